@@ -1,0 +1,75 @@
+# Fonctions communes de construction des sous-systèmes et des tests.
+
+
+# ombrelis_calcul(<dossier> SOURCES ... [DEPENDS <bibliothèques de calcul>...])
+# La bibliothèque de calcul d'un dossier : QtCore seulement. Une vérification à la
+# construction refuse toute inclusion de QtGui, QtWidgets ou d'un autre module graphique.
+function(ombrelis_calcul nom)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${nom} STATIC ${A_SOURCES})
+  target_include_directories(${nom} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${nom} PUBLIC Qt6::Core ${A_DEPENDS})
+  set_target_properties(${nom} PROPERTIES AUTOMOC ON)
+  # Vérification : aucune inclusion graphique dans le code de calcul.
+  set(temoin "${CMAKE_CURRENT_BINARY_DIR}/${nom}.calcul-verifie")
+  set(fichiers "")
+  foreach(s ${A_SOURCES})
+    get_filename_component(abs "${s}" ABSOLUTE)
+    list(APPEND fichiers "${abs}")
+    get_filename_component(base "${abs}" NAME_WE)
+    get_filename_component(rep "${abs}" DIRECTORY)
+    if(EXISTS "${rep}/${base}.h")
+      list(APPEND fichiers "${rep}/${base}.h")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES fichiers)
+  set(liste "${CMAKE_CURRENT_BINARY_DIR}/${nom}.sources-calcul")
+  string(REPLACE ";" "\n" contenu "${fichiers}")
+  file(WRITE "${liste}" "${contenu}\n")
+  add_custom_command(OUTPUT "${temoin}"
+    COMMAND ${CMAKE_COMMAND} -DLISTE=${liste} -DTEMOIN=${temoin}
+            -P ${CMAKE_SOURCE_DIR}/cmake/VerifieCalcul.cmake
+    DEPENDS ${fichiers} ${CMAKE_SOURCE_DIR}/cmake/VerifieCalcul.cmake
+    VERBATIM
+    COMMENT "Vérification : ${nom} n'inclut que QtCore")
+  add_custom_target(${nom}_verification DEPENDS "${temoin}")
+  add_dependencies(${nom} ${nom}_verification)
+  set_property(GLOBAL APPEND PROPERTY OMBRELIS_BIBLIOTHEQUES_CALCUL ${nom})
+endfunction()
+
+# ombrelis_ui(<nom> SOURCES ... [DEPENDS ...]) : les fenêtres d'un dossier (QtWidgets).
+function(ombrelis_ui nom)
+  if(OMBRELIS_CALCUL_SEUL)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${nom} STATIC ${A_SOURCES})
+  target_include_directories(${nom} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${nom} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${A_DEPENDS})
+  set_target_properties(${nom} PROPERTIES AUTOMOC ON AUTORCC ON)
+endfunction()
+
+# ombrelis_test(<nom> SOURCES ... LIBS ... [UI]) : un exécutable GoogleTest, ses cas
+# découverts au moment du test. Les tests marqués UI ne sont pas construits dans la
+# construction « calcul seul ». Aucun test ne touche le dossier de l'utilisateur :
+# XDG_DATA_HOME pointe dans le dossier de construction et chaque test qui en a besoin
+# prend un dossier programme temporaire.
+function(ombrelis_test nom)
+  cmake_parse_arguments(A "UI" "" "SOURCES;LIBS" ${ARGN})
+  if(A_UI AND OMBRELIS_CALCUL_SEUL)
+    return()
+  endif()
+  add_executable(${nom} ${A_SOURCES})
+  target_link_libraries(${nom} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${nom} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${nom} PRIVATE
+    OMBRELIS_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+    OMBRELIS_ARTEFACTS="${CMAKE_BINARY_DIR}/artefacts")
+  set_target_properties(${nom} PROPERTIES AUTOMOC ON)
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/artefacts" "${CMAKE_BINARY_DIR}/xdg-tests")
+  gtest_discover_tests(${nom}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-tests;OMBRELIS_DOSSIER=;LC_ALL=C.UTF-8")
+endfunction()

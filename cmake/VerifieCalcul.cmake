@@ -1,0 +1,18 @@
+# Refuse une inclusion graphique (QtGui, QtWidgets, ...) dans le code de calcul.
+# Appelé avec -DLISTE=<fichier des sources, une par ligne> -DTEMOIN=<fichier témoin>.
+file(STRINGS "${LISTE}" liste)
+set(interdits "QtGui|QtWidgets|QtPrintSupport|QtMultimedia|QtMultimediaWidgets|QtSvg|QtOpenGL|QtUiPlugin|QtDesigner")
+set(classes "QWidget|QApplication|QGuiApplication|QPainter|QImage|QPixmap|QColor|QFont|QFontMetrics|QPen|QBrush|QIcon|QDialog|QMessageBox|QPrinter|QMainWindow|QAbstractItemView|QPolygon|QPolygonF|QTransform|QRegion|QKeyEvent|QMouseEvent|QWheelEvent|QPaintEvent")
+set(erreurs "")
+foreach(f ${liste})
+  file(STRINGS "${f}" lignes REGEX "^[ \t]*#[ \t]*include")
+  foreach(l ${lignes})
+    if(l MATCHES "[<\"](${interdits})[/>\"]" OR l MATCHES "[<\"](${classes})[>\"]")
+      string(APPEND erreurs "  ${f} : ${l}\n")
+    endif()
+  endforeach()
+endforeach()
+if(erreurs)
+  message(FATAL_ERROR "Le code de calcul ne doit utiliser que QtCore :\n${erreurs}")
+endif()
+file(TOUCH "${TEMOIN}")

@@ -1,0 +1,91 @@
+#pragma once
+// Fichiers texte séquentiels, la forme qu'utilisent tous les fichiers de la suite :
+// - écriture : les éléments d'une ligne séparés par des virgules, les textes entre
+//   guillemets, les nombres nus avec « . », les booléens #TRUE# et #FALSE#, les lignes
+//   finies par CR LF, le tout en Windows-1252 ;
+// - lecture par éléments : une virgule ou une fin de ligne hors guillemets termine un
+//   élément, les guillemets sont retirés ;
+// - lecture par lignes.
+// Les fins de ligne LF seules sont acceptées à la lecture.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class EcritureSequentielle {
+public:
+    // Un élément texte, entre guillemets, tel quel.
+    EcritureSequentielle& texte(const QString& t);
+    // Un entier en décimal.
+    EcritureSequentielle& entier(qint64 n);
+    // Un nombre double (15 chiffres significatifs, sans zéros de fin).
+    EcritureSequentielle& nombre(double v);
+    // Un nombre simple précision (7 chiffres significatifs).
+    EcritureSequentielle& simple(float v);
+    // #TRUE# ou #FALSE#.
+    EcritureSequentielle& booléen(bool b);
+    // Un élément déjà mis en forme, écrit sans guillemets.
+    EcritureSequentielle& brut(const QString& t);
+    // Fin de la ligne courante (une ligne sans élément est une ligne vide).
+    EcritureSequentielle& finLigne();
+
+    // Raccourcis : un élément seul sur sa ligne.
+    EcritureSequentielle& ligneTexte(const QString& t) { return texte(t).finLigne(); }
+    EcritureSequentielle& ligneEntier(qint64 n) { return entier(n).finLigne(); }
+    EcritureSequentielle& ligneNombre(double v) { return nombre(v).finLigne(); }
+    EcritureSequentielle& ligneSimple(float v) { return simple(v).finLigne(); }
+    EcritureSequentielle& ligneBooléen(bool b) { return booléen(b).finLigne(); }
+    EcritureSequentielle& ligneVide() { return finLigne(); }
+
+    // Le contenu écrit, en texte et en octets Windows-1252.
+    const QString& contenu() const { return m_texte; }
+    QByteArray octets() const;
+
+private:
+    void séparateur();
+    QString m_texte;
+    bool m_débutLigne = true;
+};
+
+// Un élément lu : son texte (sans guillemets) et sa forme dans le fichier.
+struct ElementLu {
+    enum class Genre { Vide, Texte, Nu };
+    QString texte;
+    Genre genre = Genre::Vide;
+
+    bool estTexte() const { return genre == Genre::Texte; }
+    bool estVide() const { return genre == Genre::Vide; }
+    bool estBooléen() const;
+    bool booléen() const; // #TRUE# (ou « True », « Vrai », -1) vrai, le reste faux
+    double nombre() const; // le nombre de tête, 0 sinon
+};
+
+class LectureSequentielle {
+public:
+    explicit LectureSequentielle(QString contenu);
+    // Depuis des octets de fichier (UTF-8 valide, sinon Windows-1252).
+    static LectureSequentielle depuisOctets(const QByteArray& octets);
+
+    // Plus rien à lire ?
+    bool fin() const;
+    // Élément suivant ; faux à la fin du contenu (l'élément est alors vide).
+    bool élément(ElementLu* e);
+    // Raccourcis : faux à la fin du contenu.
+    bool texte(QString* t);
+    bool nombre(double* v);
+    bool booléen(bool* b);
+    // Ligne suivante entière, sans sa fin de ligne ; faux à la fin du contenu.
+    bool ligne(QString* l);
+
+    // Nombre de caractères du contenu, position courante (pour borner des comptes lus).
+    qsizetype taille() const { return m_texte.size(); }
+    qsizetype position() const { return m_pos; }
+
+private:
+    void finDeLigne();
+    QString m_texte;
+    qsizetype m_pos = 0;
+};
+
+// Toutes les lignes d'un contenu, sans leurs fins de ligne (CR LF ou LF).
+QStringList DécoupeLignes(const QString& contenu);

@@ -1,0 +1,19 @@
+#pragma once
+// Lecture et enregistrement des fichiers en entier. L'enregistrement est atomique : un
+// fichier temporaire est écrit puis renommé, si bien qu'un échec laisse l'ancien
+// fichier intact et est rapporté.
+
+#include <QByteArray>
+#include <QString>
+
+// Enregistre `octets` dans `chemin` (crée le dossier parent au besoin). En cas d'échec,
+// rend faux, laisse le fichier précédent et met dans `erreur` un message en français.
+bool EnregistreFichier(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+
+// Lit tout le fichier. Faux avec un message en français s'il manque, ne s'ouvre pas ou
+// dépasse `tailleMax` octets.
+bool LitFichier(const QString& chemin, QByteArray* octets, QString* erreur = nullptr,
+                qint64 tailleMax = 256LL * 1024 * 1024);
+
+// Lit un fichier texte (UTF-8 valide, sinon Windows-1252).
+bool LitFichierTexte(const QString& chemin, QString* texte, QString* erreur = nullptr);

@@ -1,0 +1,17 @@
+#pragma once
+// Messages montrés dans une boîte de message modale.
+
+#include "core/messages.h"
+
+class QWidget;
+
+class MessagesQt : public Messages {
+public:
+    explicit MessagesQt(QWidget* parent = nullptr) : m_parent(parent) {}
+    RéponseMessage affiche(const QString& texte, BoutonsMessage boutons, IcôneMessage icône,
+                           const QString& titre) override;
+    void fixeParent(QWidget* parent) { m_parent = parent; }
+
+private:
+    QWidget* m_parent;
+};

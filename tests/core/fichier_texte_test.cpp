@@ -1,0 +1,69 @@
+#include "core/fichier_texte.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FichierTexte, EcritureSequentielle)
+{
+    EcritureSequentielle e;
+    e.texte(QStringLiteral("Mur Extérieur")).entier(-5).nombre(8.25).booléen(true).finLigne();
+    e.ligneVide();
+    e.ligneNombre(1245).ligneSimple(0.1f).ligneBooléen(false).ligneTexte(QString());
+    EXPECT_EQ(e.contenu(), QStringLiteral("\"Mur Extérieur\",-5,8.25,#TRUE#\r\n\r\n1245\r\n0.1\r\n#FALSE#\r\n\"\"\r\n"));
+    EXPECT_EQ(e.octets(), QByteArray("\"Mur Ext\xE9rieur\",-5,8.25,#TRUE#\r\n\r\n1245\r\n0.1\r\n#FALSE#\r\n\"\"\r\n"));
+}
+
+TEST(FichierTexte, LectureParElements)
+{
+    // Virgules et fins de ligne hors guillemets séparent ; LF seul est accepté.
+    LectureSequentielle l(QStringLiteral("\"a,b\",12, 3.5 ,#TRUE#\r\n\n\"x\"\n-4,\"\"\n\"sans fin"));
+    ElementLu e;
+    ASSERT_TRUE(l.élément(&e));
+    EXPECT_EQ(e.texte, QStringLiteral("a,b"));
+    EXPECT_TRUE(e.estTexte());
+    ASSERT_TRUE(l.élément(&e));
+    EXPECT_EQ(e.nombre(), 12);
+    EXPECT_EQ(e.genre, ElementLu::Genre::Nu);
+    ASSERT_TRUE(l.élément(&e));
+    EXPECT_EQ(e.texte, QStringLiteral("3.5"));
+    ASSERT_TRUE(l.élément(&e));
+    EXPECT_TRUE(e.estBooléen());
+    EXPECT_TRUE(e.booléen());
+    ASSERT_TRUE(l.élément(&e)); // la ligne vide est un élément vide
+    EXPECT_TRUE(e.estVide());
+    QString t;
+    ASSERT_TRUE(l.texte(&t));
+    EXPECT_EQ(t, QStringLiteral("x"));
+    double v = 0;
+    ASSERT_TRUE(l.nombre(&v));
+    EXPECT_EQ(v, -4);
+    ASSERT_TRUE(l.élément(&e));
+    EXPECT_TRUE(e.estTexte());
+    EXPECT_TRUE(e.texte.isEmpty());
+    ASSERT_TRUE(l.texte(&t));
+    EXPECT_EQ(t, QStringLiteral("sans fin"));
+    EXPECT_TRUE(l.fin());
+    EXPECT_FALSE(l.élément(&e));
+}
+
+TEST(FichierTexte, LectureParLignesEtAllerRetour)
+{
+    EcritureSequentielle e;
+    e.ligneTexte(QStringLiteral("Pièce 1")).ligneEntier(3).texte(QStringLiteral("a")).texte(QStringLiteral("b")).finLigne();
+    LectureSequentielle l = LectureSequentielle::depuisOctets(e.octets());
+    QString ligne;
+    ASSERT_TRUE(l.ligne(&ligne));
+    EXPECT_EQ(ligne, QStringLiteral("\"Pièce 1\""));
+    double v = 0;
+    ASSERT_TRUE(l.nombre(&v));
+    EXPECT_EQ(v, 3);
+    QString a, b;
+    ASSERT_TRUE(l.texte(&a));
+    ASSERT_TRUE(l.texte(&b));
+    EXPECT_EQ(a + b, QStringLiteral("ab"));
+    EXPECT_FALSE(l.ligne(&ligne));
+    EXPECT_EQ(DécoupeLignes(QStringLiteral("a\r\nb\nc")), QStringList({"a", "b", "c"}));
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "core/dossier_programme.h"
+#include "core/fichiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Fichiers, EnregistrementAtomique)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("sous/Pièces.txt"));
+    QString erreur;
+    ASSERT_TRUE(EnregistreFichier(chemin, QByteArray("un"), &erreur)) << erreur.toStdString();
+    ASSERT_TRUE(EnregistreFichier(chemin, QByteArray("deux"), &erreur));
+    QByteArray lu;
+    ASSERT_TRUE(LitFichier(chemin, &lu));
+    EXPECT_EQ(lu, QByteArray("deux"));
+
+    // Un dossier sans droit d'écriture : l'échec est rapporté, l'ancien fichier reste.
+    QFile::setPermissions(dossier.filePath(QStringLiteral("sous")), QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFileInfo(dossier.filePath(QStringLiteral("sous"))).isWritable()) {
+        EXPECT_FALSE(EnregistreFichier(chemin, QByteArray("trois"), &erreur));
+        EXPECT_FALSE(erreur.isEmpty());
+        ASSERT_TRUE(LitFichier(chemin, &lu));
+        EXPECT_EQ(lu, QByteArray("deux"));
+    }
+    QFile::setPermissions(dossier.filePath(QStringLiteral("sous")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(Fichiers, EchecRapporteQuandLaCibleEstUnDossier)
+{
+    QTemporaryDir dossier;
+    QDir().mkpath(dossier.filePath(QStringLiteral("Dessin.vec")));
+    QString erreur;
+    EXPECT_FALSE(EnregistreFichier(dossier.filePath(QStringLiteral("Dessin.vec")), "x", &erreur));
+    EXPECT_TRUE(erreur.contains(QStringLiteral("Dessin.vec")));
+    EXPECT_TRUE(QFileInfo(dossier.filePath(QStringLiteral("Dessin.vec"))).isDir());
+}
+
+TEST(Fichiers, FichierAbsent)
+{
+    QTemporaryDir dossier;
+    QByteArray lu;
+    QString erreur;
+    EXPECT_FALSE(LitFichier(dossier.filePath(QStringLiteral("absent.txt")), &lu, &erreur));
+    EXPECT_TRUE(erreur.contains(QStringLiteral("absent.txt")));
+}
+
+TEST(DossierProgramme, VariableEtCheminsSurs)
+{
+    QTemporaryDir dossier;
+    qputenv("OMBRELIS_DOSSIER", dossier.path().toUtf8());
+    EXPECT_EQ(DossierProgramme::racine(), QDir::cleanPath(dossier.path()));
+    EXPECT_EQ(DossierProgramme::chemin(QStringLiteral("\\Dessin sauvegarde automatique\\Dessin.vec")),
+              dossier.path() + QStringLiteral("/Dessin sauvegarde automatique/Dessin.vec"));
+
+    for (const char* refusé : {"", "..", ".", "../x", "a/b", "a\\b", "/etc/passwd", "C:x", "a\nb", "  "})
+        EXPECT_FALSE(DossierProgramme::nomSûr(QString::fromUtf8(refusé))) << refusé;
+    EXPECT_TRUE(DossierProgramme::nomSûr(QStringLiteral("Béton cellulaire.txt")));
+    EXPECT_EQ(DossierProgramme::joint(QStringLiteral("/a/b"), QStringLiteral("c.txt")), QStringLiteral("/a/b/c.txt"));
+    EXPECT_EQ(DossierProgramme::joint(QStringLiteral("/a/b"), QStringLiteral("../c.txt")), std::nullopt);
+    EXPECT_EQ(DossierProgramme::jointNoms({QStringLiteral("Composants"), QStringLiteral("..")}), std::nullopt);
+    qunsetenv("OMBRELIS_DOSSIER");
+}
+
+TEST(DossierProgramme, PremierDemarrageCopieLesDonneesSansRienRemplacer)
+{
+    QTemporaryDir source, cible;
+    QDir().mkpath(source.filePath(QStringLiteral("Composants/Bois")));
+    EnregistreFichier(source.filePath(QStringLiteral("Couleur.txt")), "1");
+    EnregistreFichier(source.filePath(QStringLiteral("Composants/Bois/Chêne.txt")), "2");
+    EnregistreFichier(cible.filePath(QStringLiteral("Couleur.txt")), "modifié");
+    ASSERT_TRUE(DossierProgramme::copieManquants(source.path(), cible.path()));
+    QByteArray lu;
+    ASSERT_TRUE(LitFichier(cible.filePath(QStringLiteral("Couleur.txt")), &lu));
+    EXPECT_EQ(lu, QByteArray("modifié"));
+    ASSERT_TRUE(LitFichier(cible.filePath(QStringLiteral("Composants/Bois/Chêne.txt")), &lu));
+    EXPECT_EQ(lu, QByteArray("2"));
+}
+
+} // namespace
