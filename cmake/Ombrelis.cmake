@@ -47,6 +47,7 @@ function(ombrelis_ui nom)
   target_include_directories(${nom} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${nom} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${A_DEPENDS})
   set_target_properties(${nom} PROPERTIES AUTOMOC ON AUTORCC ON)
+  set_property(GLOBAL APPEND PROPERTY OMBRELIS_BIBLIOTHEQUES_UI ${nom})
 endfunction()
 
 # ombrelis_test(<nom> SOURCES ... LIBS ... [UI]) : un exécutable GoogleTest, ses cas
@@ -72,4 +73,35 @@ function(ombrelis_test nom)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-tests;OMBRELIS_DOSSIER=;LC_ALL=C.UTF-8")
+endfunction()
+
+# ombrelis_dossier(<dossier> [DEPENDS_CALCUL ...] [DEPENDS_UI ...])
+# Les sources d'un dossier de sous-système : *.cpp en tête de dossier pour la bibliothèque
+# de calcul <dossier>, ui/*.cpp pour la bibliothèque de fenêtres <dossier>_ui. Les
+# fichiers main.cpp (programmes) ne font partie d'aucune des deux.
+function(ombrelis_dossier nom)
+  cmake_parse_arguments(A "" "" "DEPENDS_CALCUL;DEPENDS_UI" ${ARGN})
+  file(GLOB sources_calcul CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources_calcul EXCLUDE REGEX "/main\\.cpp$")
+  ombrelis_calcul(${nom} SOURCES ${sources_calcul} DEPENDS ${A_DEPENDS_CALCUL})
+  file(GLOB sources_ui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qrc)
+  if(sources_ui)
+    ombrelis_ui(${nom}_ui SOURCES ${sources_ui} DEPENDS ${nom} ${A_DEPENDS_UI})
+  endif()
+endfunction()
+
+# ombrelis_tests_dossier(<dossier> LIBS_CALCUL ... [LIBS_UI ...])
+# tests/<dossier>/*.cpp : un exécutable de tests de calcul (aussi construit avec les
+# sanitizers) ; tests/<dossier>/ui/*.cpp : un exécutable de tests de fenêtres.
+function(ombrelis_tests_dossier nom)
+  cmake_parse_arguments(A "" "" "LIBS_CALCUL;LIBS_UI" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    ombrelis_test(test_${nom} SOURCES ${sources} LIBS ${A_LIBS_CALCUL})
+  endif()
+  file(GLOB sources_ui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
+  if(sources_ui)
+    ombrelis_test(test_${nom}_ui UI SOURCES ${sources_ui} LIBS ${A_LIBS_UI} Qt6::Test)
+  endif()
 endfunction()
