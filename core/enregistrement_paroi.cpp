@@ -1,0 +1,131 @@
+#include "core/enregistrement_paroi.h"
+
+#include "core/enregistrements.h"
+#include "core/grille.h"
+#include "core/nombres.h"
+
+QStringList CellulesBaies(const Grille& grille)
+{
+    QStringList cellules;
+    for (int l = 1; l < grille.lignes(); ++l)
+        for (int c = 0; c < grille.colonnes(); ++c)
+            cellules.append(grille.texte(l, c));
+    return cellules;
+}
+
+Résultat<QString> ÉcritPartieParoi(const PartieParoi& p)
+{
+    QStringList valeurs{QString::number(p.numéro), p.typeParoi, p.hauteurDébut,
+                        p.hauteurMilieu, p.hauteurFin, p.tau};
+    valeurs += p.cellules;
+    Résultat<QString> texte = JointParties(valeurs);
+    if (!texte)
+        return texte;
+    return *texte + SéparateurParties;
+}
+
+Résultat<QString> ÉcritParoi(const QList<PartieParoi>& parties)
+{
+    QString texte;
+    for (const PartieParoi& p : parties) {
+        Résultat<QString> partie = ÉcritPartieParoi(p);
+        if (!partie)
+            return partie;
+        texte += *partie;
+    }
+    return texte;
+}
+
+namespace {
+
+// Longueur de la partie qui commence en `début` (jusqu'à son « £ » final compris), 0
+// quand le texte s'arrête avant.
+qsizetype longueurPartie(const QString& texte, qsizetype début, int cellules)
+{
+    qsizetype pos = début - 1;
+    for (int n = 0; n < SéparateursPartieParoi(cellules); ++n) {
+        pos = texte.indexOf(SéparateurParties, pos + 1);
+        if (pos < 0)
+            return 0;
+    }
+    return pos + 1 - début;
+}
+
+} // namespace
+
+std::optional<QList<PartieParoi>> LitParoi(const QString& texte, int cellules)
+{
+    QList<PartieParoi> parties;
+    qsizetype début = 0;
+    while (début < texte.size()) {
+        const qsizetype longueur = longueurPartie(texte, début, cellules);
+        if (longueur == 0)
+            return std::nullopt;
+        QStringList m = texte.mid(début, longueur).split(SéparateurParties);
+        PartieParoi p;
+        bool ok = false;
+        p.numéro = m[0].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        p.typeParoi = m[1];
+        p.hauteurDébut = m[2];
+        p.hauteurMilieu = m[3];
+        p.hauteurFin = m[4];
+        p.tau = m[5];
+        p.cellules = m.mid(6, cellules);
+        parties.append(p);
+        début += longueur;
+    }
+    return parties;
+}
+
+QString RenumérotéParoi(const QString& texte, int numéro, int cellules)
+{
+    QString résultat;
+    const QString tête = QString::number(numéro);
+    qsizetype début = 0;
+    while (début < texte.size()) {
+        const qsizetype premier = texte.indexOf(SéparateurParties, début);
+        if (premier < 0)
+            break;
+        const qsizetype longueur = longueurPartie(texte, début, cellules);
+        if (longueur == 0) {
+            // Texte qui ne forme pas une partie entière : la tête du texte est tout de
+            // même renumérotée ; un tel reste après une partie entière est laissé tel quel.
+            if (début > 0)
+                break;
+            résultat += tête;
+            résultat += QStringView(texte).mid(premier);
+            return résultat;
+        }
+        résultat += tête;
+        résultat += QStringView(texte).mid(premier, début + longueur - premier);
+        début += longueur;
+    }
+    résultat += QStringView(texte).mid(début);
+    return résultat;
+}
+
+Résultat<QString> ÉcritListeBaies(const QList<BaieParoi>& baies)
+{
+    QString texte;
+    for (const BaieParoi& b : baies) {
+        if (ValeurSaisie(b.nombre) <= 0)
+            continue;
+        Résultat<QString> paire = ÉcritChamps({b.désignation, b.nombre}, SéparateurParties);
+        if (!paire)
+            return paire;
+        texte += *paire;
+    }
+    return texte;
+}
+
+QList<BaieParoi> LitListeBaies(const QString& texte)
+{
+    QStringList m = texte.split(SéparateurParties);
+    m.removeLast();
+    QList<BaieParoi> baies;
+    for (qsizetype i = 0; i + 1 < m.size(); i += 2)
+        baies.append({m[i], m[i + 1]});
+    return baies;
+}

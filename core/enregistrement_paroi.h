@@ -1,0 +1,72 @@
+#pragma once
+// Enregistrements d'un mur ou d'une cloison : les parties de paroi (`ObjetParoi`) et la
+// liste des baies (`ObjetBaies`).
+//
+// Une partie de paroi : numéro de l'objet, type de paroi du projet, hauteurs au premier
+// bout, au milieu et au second bout (m), Tau, joints par « £ » ; puis « £ » devant chaque
+// cellule de la grille des baies (lignes 1 à la dernière, toutes les colonnes) ; puis un
+// « £ » final. Une partie compte donc 6 + nombre de cellules « £ » ; les parties d'un mur
+// se suivent sans autre séparateur, et le texte finit toujours par « £ ».
+
+#include "core/resultat.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Grille;
+
+// Grille des baies de la fenêtre des parois : 50 lignes (la ligne 0 d'en-tête) et 10
+// colonnes, soit 490 cellules par partie de paroi et 496 « £ ».
+inline constexpr int LignesGrilleBaies = 50;
+inline constexpr int ColonnesGrilleBaies = 10;
+inline constexpr int CellulesGrilleBaies = (LignesGrilleBaies - 1) * ColonnesGrilleBaies;
+constexpr int SéparateursPartieParoi(int cellules) { return 6 + cellules; }
+
+struct PartieParoi {
+    int numéro = 0;          // numéro de l'objet
+    QString typeParoi;       // désignation et U de la paroi du projet
+    QString hauteurDébut;    // m
+    QString hauteurMilieu;   // m
+    QString hauteurFin;      // m
+    QString tau;
+    QStringList cellules;    // cellules de la grille des baies, ligne par ligne
+
+    bool operator==(const PartieParoi&) const = default;
+};
+
+// Cellules de la grille des baies, lignes 1 à la dernière, toutes les colonnes.
+QStringList CellulesBaies(const Grille& grille);
+
+// Écrit une partie, ou toutes les parties d'un mur à la suite. Refusé quand une valeur
+// contient « £ ».
+Résultat<QString> ÉcritPartieParoi(const PartieParoi& partie);
+Résultat<QString> ÉcritParoi(const QList<PartieParoi>& parties);
+
+// Lit les parties d'un mur ; chaque partie porte `cellules` cellules. Rien quand le texte
+// ne se découpe pas en parties entières ; "" donne une liste vide.
+std::optional<QList<PartieParoi>> LitParoi(const QString& texte,
+                                           int cellules = CellulesGrilleBaies);
+
+// Remplace le numéro en tête de chaque partie (le texte devant son premier « £ ») par
+// `numéro`. Un texte vide reste vide. La tête du texte est toujours renumérotée ; un
+// reste qui ne forme pas une partie entière après la première partie est laissé tel quel.
+QString RenumérotéParoi(const QString& texte, int numéro, int cellules = CellulesGrilleBaies);
+
+// --- Liste des baies ----------------------------------------------------------------------
+// « <désignation>£<nombre>£ » pour chaque type de baie dont le nombre dépasse 0.
+
+struct BaieParoi {
+    QString désignation;
+    QString nombre;
+
+    bool operator==(const BaieParoi&) const = default;
+};
+
+// Écrit les baies dont le nombre est au-dessus de 0, dans l'ordre ; "" quand il n'y en a
+// aucune. Refusé quand une valeur contient « £ ».
+Résultat<QString> ÉcritListeBaies(const QList<BaieParoi>& baies);
+// Lit les paires « désignation £ nombre £ » (un reste sans « £ » final est ignoré).
+QList<BaieParoi> LitListeBaies(const QString& texte);

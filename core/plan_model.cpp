@@ -1,0 +1,135 @@
+#include "core/plan_model.h"
+
+#include "core/enregistrement_paroi.h"
+#include "core/messages.h"
+
+namespace {
+
+// Appelle f sur chacun des tableaux par objet.
+template <class F>
+void pourChaqueTableau(ModèlePlan& m, F&& f)
+{
+    for (QList<Valeur>* t : {&m.ObjetX1, &m.ObjetY1, &m.ObjetX2, &m.ObjetY2,
+                             &m.ObjetPrimitive, &m.ObjetType, &m.ObjetCouleur,
+                             &m.ObjetEpaisseur, &m.ObjetAngleDébut, &m.ObjetAngleFin})
+        f(*t);
+    for (QStringList* t : {&m.ObjetFamille, &m.ObjetPièce, &m.ObjetPièceDonnées,
+                           &m.ObjetPlancher, &m.ObjetPlafond, &m.ObjetParoi, &m.ObjetBaies,
+                           &m.ObjetBoucle})
+        f(*t);
+}
+
+} // namespace
+
+ModèlePlan::ModèlePlan()
+{
+    réinitialise();
+}
+
+void ModèlePlan::redimensionneTableaux(int taille)
+{
+    pourChaqueTableau(*this, [&](auto& t) { t.resize(taille); });
+}
+
+Résultat<> ModèlePlan::RedimensionneVariables()
+{
+    if (m_indiceObjetEnCours >= IndiceMaximal)
+        return Refus{MotifRefus::PlanComplet, 0, QString(), QChar()};
+    ++m_indiceObjetEnCours;
+    redimensionneTableaux(m_indiceObjetEnCours + 1);
+    return {};
+}
+
+bool ModèlePlan::RedimensionneVariables(Messages& messages)
+{
+    const Résultat<> r = RedimensionneVariables();
+    if (!r)
+        messages.information(r.refus().message(), IcôneMessage::Critique,
+                             QStringLiteral("Vestrane."));
+    return r.réussi();
+}
+
+Résultat<> ModèlePlan::supprime(int z)
+{
+    return supprime(z, CellulesGrilleBaies);
+}
+
+Résultat<> ModèlePlan::supprime(int z, int cellulesBaies)
+{
+    if (!estObjet(z))
+        return Refus{MotifRefus::IndiceHorsPlan, 0, QString::number(z), QChar()};
+    const int dernier = m_indiceObjetEnCours - 1;
+    pourChaqueTableau(*this, [&](auto& t) { t.remove(z); });
+    // Les murs descendus portent leur nouvel indice en tête de chacune de leurs parties.
+    for (int i = z; i <= dernier; ++i)
+        if (!ObjetParoi[i].isEmpty())
+            ObjetParoi[i] = RenumérotéParoi(ObjetParoi[i], i, cellulesBaies);
+    --m_indiceObjetEnCours;
+    return {};
+}
+
+void ModèlePlan::vide()
+{
+    pourChaqueTableau(*this, [&](auto& t) { t.clear(); });
+    m_indiceObjetEnCours = 0;
+    redimensionneTableaux(1);
+}
+
+void ModèlePlan::réinitialise()
+{
+    vide();
+    ObjetSélectionné = 0;
+    IndiceMémorisé = 0;
+    CourantX1 = CourantY1 = CourantX2 = CourantY2 = Valeur();
+    CompteurPièces = 0;
+    NombreBoucles = 0;
+    CheminImageFond.clear();
+    ImageFondX = ImageFondY = 0;
+    ImageFondLargeur = ImageFondHauteur = 0;
+    drapeaux.EtatTraitement = 0;
+    travail.EnveloppeX1.clear();
+    travail.EnveloppeY1.clear();
+    travail.EnveloppeX2.clear();
+    travail.EnveloppeY2.clear();
+    travail.TraceEnveloppe = 0;
+    RedimensionneVariables(); // ne peut pas être refusé sur un plan vide
+}
+
+Résultat<> ModèlePlan::dimensionnePourChargement(int n)
+{
+    réinitialise();
+    if (n < 0)
+        return Refus{MotifRefus::IndiceHorsPlan, 0, QString::number(n), QChar()};
+    if (n > NombreMaximalObjets)
+        return Refus{MotifRefus::PlanComplet, 0, QString::number(n), QChar()};
+    m_indiceObjetEnCours = qint16(n);
+    redimensionneTableaux(m_indiceObjetEnCours + 1);
+    return RedimensionneVariables();
+}
+
+void ModèlePlan::videEmplacement(int k)
+{
+    if (k < 0 || k > m_indiceObjetEnCours)
+        return;
+    pourChaqueTableau(*this, [&](auto& t) { t[k] = {}; });
+}
+
+void ModèlePlan::écritPatron(const GenreObjet& genre)
+{
+    const int k = m_indiceObjetEnCours;
+    if (!genre.type.isEmpty())
+        ObjetType[k] = Valeur(genre.type);
+    ObjetFamille[k] = genre.famille;
+    ObjetEpaisseur[k] = Valeur(genre.épaisseur);
+    ObjetCouleur[k] = Valeur(genre.couleur.value_or(communs.CouleurCourante));
+}
+
+void ModèlePlan::copieCourant(int k)
+{
+    if (k < 0 || k > m_indiceObjetEnCours)
+        return;
+    CourantX1 = ObjetX1[k];
+    CourantY1 = ObjetY1[k];
+    CourantX2 = ObjetX2[k];
+    CourantY2 = ObjetY2[k];
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Zones de travail partagées par les routines des pièces, des tubes et du canevas :
+// chacune reconstruit ce qu'elle lit. Et les valeurs communes d'affichage et d'état de
+// l'éditeur qui ne sont pas des données du dessin.
+
+#include "core/valeur.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// Sommet d'un polygone de pièce, en unités du canevas (en mètres depuis le coin le plus
+// bas après le calcul de l'aire).
+struct SommetSurface {
+    float X = 0;
+    float Y = 0;
+    qint32 réservé = 0; // champ inutilisé, gardé pour la forme de l'enregistrement
+};
+
+struct ZonesTravail {
+    // Sommets de la pièce courante, indices 1 à `NbPoints` (l'indice 0 n'est pas utilisé).
+    QList<SommetSurface> SommetsSurface;
+    qint16 NbPoints = 0;
+    // La pièce courante en pixels, pour les remplissages de polygones ; aussi les deux
+    // points de l'étalonnage de l'image de fond.
+    QList<QPoint> PointsPixels;
+    // Un polygone en pixels pour le test « point dans la pièce ».
+    QList<QPoint> PointsRégion;
+    // Distance tube-paroi en m de chaque côté de la pièce courante (champs 17 et suivants
+    // de son enregistrement), indices 1 à `NombreCôtés` (l'indice 0 n'est pas utilisé).
+    QStringList DistancesTubeParoi;
+
+    // −1 pendant le tracé de l'enveloppe d'une boucle.
+    qint16 TraceEnveloppe = 0;
+    // Segments d'enveloppe en attente de la boucle tracée (forme des listes de coordonnées).
+    QString EnveloppeX1, EnveloppeY1, EnveloppeX2, EnveloppeY2;
+
+    // Premier point du segment en cours de tracé, unités du canevas.
+    Valeur PointDépartX, PointDépartY;
+    // Dernier point pris sur le canevas, unités du canevas.
+    float PointCliquéX = 0;
+    float PointCliquéY = 0;
+};
+
+struct ValeursCommunes {
+    static constexpr double Pi = 3.14159265358979323846; // 4·atan 1
+    static constexpr double BlancSaisie = 16777215;      // blanc
+
+    // Couleur de la commande de dessin en cours.
+    double CouleurCourante = 0;
+    // Couleur de l'interface, lue dans « Couleur.txt ».
+    double CouleurInterface = 0;
+    // Fond des cellules et des zones qui attendent une saisie.
+    double CouleurSaisie = BlancSaisie;
+
+    // −1 pendant que l'étalonnage de l'image de fond attend ses deux clics.
+    qint16 ModeEchelle = 0;
+    // 1 pendant que la commande de texte multiple place ses textes.
+    qint16 ModeTexteMultiple = 0;
+    // Compteur des démarrages de la fenêtre d'accueil.
+    qint16 CompteurDémarrages = 0;
+
+    // Distances par défaut des tubes à une paroi extérieure et à une paroi intérieure, m
+    // (fenêtre de paramétrage) ; rayon de courbure des tubes en unités du plan.
+    double DistanceParoiExt = 0;
+    double DistanceParoiInt = 0;
+    double RayonCourbure = 0;
+};
