@@ -1,0 +1,254 @@
+#include "core/enregistrement_boucle.h"
+#include "core/enregistrement_paroi.h"
+#include "core/enregistrement_piece.h"
+#include "core/enregistrements.h"
+#include "core/grille.h"
+#include "core/liste_coordonnees.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString PièceNeuve = QStringLiteral("4-1-Pièce 3-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -");
+
+TEST(Enregistrements, ChampsLusEtRemplacésSurPlace)
+{
+    struct Cas {
+        int k;
+        QString valeur;
+        QString attendu; // "" : refus
+    };
+    const QString pièce = PièceNeuve;
+    const Cas cas[] = {
+        {2, QStringLiteral("3"), QStringLiteral("4-3-Pièce 3-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -")},
+        {1, QStringLiteral("12"), QStringLiteral("12-1-Pièce 3-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -")},
+        {15, QString(), QStringLiteral("4-1-Pièce 3-0.20-20- - - - -0-0-0.50-0.90-5.00--0-    -")},
+        {16, QStringLiteral("12"), QStringLiteral("4-1-Pièce 3-0.20-20- - - - -0-0-0.50-0.90-5.00-2-12-    -")},
+        {17, QStringLiteral("0.35"), QStringLiteral("4-1-Pièce 3-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-0.35-")},
+        {15, QStringLiteral("-1"), QString()}, // indice de liste sans choix
+        {18, QStringLiteral("1"), QString()},  // champ absent
+        {0, QStringLiteral("1"), QString()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.k);
+        QString texte = pièce;
+        const Résultat<> r = RemplaceChamp(texte, c.k, c.valeur);
+        if (c.attendu.isEmpty()) {
+            EXPECT_FALSE(r.réussi());
+            EXPECT_EQ(texte, pièce);
+        } else {
+            EXPECT_TRUE(r.réussi());
+            EXPECT_EQ(texte, c.attendu);
+            EXPECT_EQ(Champ(texte, c.k), c.valeur);
+        }
+    }
+    EXPECT_EQ(Champ(pièce, 3), QStringLiteral("Pièce 3"));
+    EXPECT_EQ(Champ(pièce, 17), QStringLiteral("    "));
+    EXPECT_EQ(Champ(pièce, 18), std::nullopt);
+    EXPECT_EQ(NombreChamps(pièce), 17);
+    EXPECT_EQ(Partie(QStringLiteral("a£b£c"), 2), QStringLiteral("b"));
+    EXPECT_EQ(Partie(QStringLiteral("a£b£c"), 4), std::nullopt);
+
+    QString refusé = pièce;
+    const Résultat<> r = RemplaceChamp(refusé, 5, QStringLiteral("-5"));
+    ASSERT_FALSE(r.réussi());
+    EXPECT_EQ(r.refus().motif, MotifRefus::SéparateurDansChamp);
+    EXPECT_EQ(r.refus().champ, 5);
+    EXPECT_FALSE(r.refus().message().isEmpty());
+}
+
+TEST(Enregistrements, NouvellePièceAvecEtSansDéfauts)
+{
+    EXPECT_EQ(*NouvelEnregistrementPièce(4, 3, DéfautsParamétrage{}), PièceNeuve);
+
+    DéfautsParamétrage d;
+    d.DéfautTempérature = QStringLiteral("19");
+    d.DéfautPasPose = QStringLiteral("0.15");
+    d.DéfautTauPlancher = QStringLiteral("0.40");
+    d.DéfautTauPlafond = QStringLiteral("0.80");
+    d.DéfautPourcentagePonts = QStringLiteral("10");
+    d.DéfautEtanchéité = QStringLiteral("3");
+    d.DéfautTauMurExt = QStringLiteral("1"); // sans effet sur la pièce
+    EXPECT_EQ(*NouvelEnregistrementPièce(4, 3, d),
+              QStringLiteral("4-1-Pièce 3-0.15-19- - - - -0-0-0.40-0.80-10-3-0-    -"));
+
+    d.DéfautTempérature = QStringLiteral("-5");
+    const Résultat<QString> r = NouvelEnregistrementPièce(4, 3, d);
+    ASSERT_FALSE(r.réussi());
+    EXPECT_EQ(r.refus().champ, ChampPièce::Température);
+
+    // La pièce neuve se relit champ par champ.
+    const auto p = LitEnregistrementPièce(PièceNeuve);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->NombreCôtés, QStringLiteral("4"));
+    EXPECT_EQ(p->nom, QStringLiteral("Pièce 3"));
+    EXPECT_EQ(p->étanchéité, QStringLiteral("2"));
+    EXPECT_EQ(p->distances, QStringList{DistanceNonSaisie});
+    EXPECT_EQ(LitEnregistrementPièce(QStringLiteral("4-1-Pièce-")), std::nullopt);
+}
+
+TEST(Enregistrements, DistancesTubeParoiDeQuatreCaractères)
+{
+    EnregistrementPièce p = *LitEnregistrementPièce(PièceNeuve);
+    struct Cas {
+        QString distance;
+        QString écrit; // "" : refus
+    };
+    const Cas cas[] = {
+        {QStringLiteral("0.3"), QStringLiteral("0.30")},
+        {QStringLiteral("0,25"), QStringLiteral("0.25")},
+        {QStringLiteral("0"), QStringLiteral("0.00")},
+        {QStringLiteral("9.99"), QStringLiteral("9.99")},
+        {QStringLiteral(""), QStringLiteral("    ")},
+        {QStringLiteral("    "), QStringLiteral("    ")},
+        {QStringLiteral("10"), QString()},
+        {QStringLiteral("9.996"), QString()},
+        {QStringLiteral("-0.2"), QString()},
+        {QStringLiteral("abc"), QString()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.distance.toStdString());
+        p.distances = {QStringLiteral("0.20"), QStringLiteral("0.20"), c.distance,
+                       QStringLiteral("0.20")};
+        const Résultat<QString> r = ÉcritEnregistrementPièce(p);
+        if (c.écrit.isEmpty()) {
+            ASSERT_FALSE(r.réussi());
+            EXPECT_EQ(r.refus().motif, MotifRefus::DistanceHorsChamp);
+            EXPECT_EQ(r.refus().champ, 19);
+        } else {
+            ASSERT_TRUE(r.réussi());
+            EXPECT_EQ(Champ(*r, 19), c.écrit);
+            EXPECT_EQ(NombreChamps(*r), 20);
+        }
+    }
+    EXPECT_EQ(*DistanceTubeEnTexte(1.255), QStringLiteral("1.26"));
+    EXPECT_FALSE(DistanceTubeEnTexte(12).réussi());
+}
+
+TEST(Enregistrements, DonnéesEtCompositionsDePièce)
+{
+    const DonnéesPièce neuves = NouvellesDonnéesPièce(
+        QStringLiteral("Bonne"), QStringLiteral("Ventilation simple flux : 15 m3/h"),
+        QStringLiteral("Carrelage"));
+    const QString texte = *ÉcritDonnéesPièce(neuves);
+    EXPECT_EQ(texte, QStringLiteral("   £Bonne£Ventilation simple flux : 15 m3/h£Carrelage£   £   £     "));
+    EXPECT_EQ(LitDonnéesPièce(texte), neuves);
+    EXPECT_EQ(LitDonnéesPièce(QStringLiteral("1£2")), std::nullopt);
+    DonnéesPièce cassées = neuves;
+    cassées.typePlancher = QStringLiteral("Parquet £");
+    EXPECT_FALSE(ÉcritDonnéesPièce(cassées).réussi());
+
+    CompositionPièce c;
+    c[0] = {QStringLiteral("Sur terre-plein"), QStringLiteral("1"), QStringLiteral("12.50")};
+    c[8] = {QStringLiteral("Sur local non chauffé"), QStringLiteral("0.8"), QStringLiteral("3")};
+    const QString composition = *ÉcritComposition(c);
+    EXPECT_EQ(composition.count(u'£'), 28);
+    EXPECT_TRUE(composition.startsWith(QStringLiteral("£Sur terre-plein£1£12.50££££")));
+    EXPECT_TRUE(composition.endsWith(QStringLiteral("£Sur local non chauffé£0.8£3£")));
+    EXPECT_EQ(LitComposition(composition), c);
+    EXPECT_EQ(LitComposition(QString()), std::nullopt);
+    c[4].tau = QStringLiteral("£");
+    EXPECT_FALSE(ÉcritComposition(c).réussi());
+}
+
+TEST(Enregistrements, PartiesDeParoiEtBaies)
+{
+    Grille grille(LignesGrilleBaies, ColonnesGrilleBaies);
+    grille.fixeTexte(1, 0, QStringLiteral("Fenêtre 120x100"));
+    grille.fixeTexte(1, 1, QStringLiteral("2"));
+    grille.fixeTexte(2, 0, QStringLiteral("Porte d'entrée"));
+    grille.fixeTexte(2, 1, QStringLiteral("0"));
+    grille.fixeTexte(3, 0, QStringLiteral("Porte-fenêtre"));
+    grille.fixeTexte(3, 1, QStringLiteral("1"));
+
+    PartieParoi p{7, QStringLiteral("Mur brique U=0.45"), QStringLiteral("2.50"),
+                  QStringLiteral("2.50"), QStringLiteral("2.50"), QStringLiteral("1"),
+                  CellulesBaies(grille)};
+    ASSERT_EQ(p.cellules.size(), CellulesGrilleBaies);
+    const QString partie = *ÉcritPartieParoi(p);
+    EXPECT_EQ(partie.count(u'£'), 496);
+    EXPECT_TRUE(partie.startsWith(QStringLiteral("7£Mur brique U=0.45£2.50£2.50£2.50£1£Fenêtre 120x100£2£")));
+    EXPECT_TRUE(partie.endsWith(u'£'));
+
+    PartieParoi haut = p;
+    haut.typeParoi = QStringLiteral("Mur bois");
+    const QString paroi = *ÉcritParoi({p, haut});
+    EXPECT_EQ(paroi, partie + *ÉcritPartieParoi(haut));
+    const auto lu = LitParoi(paroi);
+    ASSERT_TRUE(lu.has_value());
+    EXPECT_EQ(*lu, (QList<PartieParoi>{p, haut}));
+    EXPECT_EQ(LitParoi(paroi.chopped(1)), std::nullopt);
+    EXPECT_EQ(LitParoi(QString()), QList<PartieParoi>{});
+
+    // Renumérotation de toutes les têtes, sur une grille réduite aussi.
+    const QString renuméroté = RenumérotéParoi(paroi, 12);
+    EXPECT_EQ(renuméroté.size(), paroi.size() + 2);
+    const auto relu = LitParoi(renuméroté);
+    ASSERT_TRUE(relu.has_value());
+    EXPECT_EQ((*relu)[0].numéro, 12);
+    EXPECT_EQ((*relu)[1].numéro, 12);
+    EXPECT_EQ((*relu)[1].typeParoi, QStringLiteral("Mur bois"));
+    EXPECT_EQ(RenumérotéParoi(QStringLiteral("5£A£1£1£1£1£x£y£5£B£1£1£1£1£z£t£"), 4, 2),
+              QStringLiteral("4£A£1£1£1£1£x£y£4£B£1£1£1£1£z£t£"));
+    EXPECT_EQ(RenumérotéParoi(QString(), 4), QString());
+    // Un texte qui ne forme pas une partie entière garde au moins sa tête à jour.
+    EXPECT_EQ(RenumérotéParoi(QStringLiteral("5£A£reste"), 4), QStringLiteral("4£A£reste"));
+
+    p.hauteurMilieu = QStringLiteral("2£5");
+    EXPECT_FALSE(ÉcritPartieParoi(p).réussi());
+
+    const QList<BaieParoi> baies{{QStringLiteral("Fenêtre 120x100"), QStringLiteral("2")},
+                                 {QStringLiteral("Porte d'entrée"), QStringLiteral("0")},
+                                 {QStringLiteral("Porte-fenêtre"), QStringLiteral("1")},
+                                 {QString(), QString()}};
+    const QString liste = *ÉcritListeBaies(baies);
+    EXPECT_EQ(liste, QStringLiteral("Fenêtre 120x100£2£Porte-fenêtre£1£"));
+    EXPECT_EQ(LitListeBaies(liste), (QList<BaieParoi>{baies[0], baies[2]}));
+    EXPECT_EQ(*ÉcritListeBaies({}), QString());
+    EXPECT_FALSE(ÉcritListeBaies({{QStringLiteral("Baie £"), QStringLiteral("1")}}).réussi());
+}
+
+TEST(Enregistrements, BouclesDeChauffage)
+{
+    struct Cas {
+        QString texte;
+        EnregistrementBoucle attendu;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("Boucle 2-Automatique-3-"), {QStringLiteral("Boucle 2"), QStringLiteral("Automatique"), 3}},
+        {QStringLiteral("Boucle 1-16x2-"), {QStringLiteral("Boucle 1"), QStringLiteral("16x2"), 0}},
+        {QString(), {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        EXPECT_EQ(LitEnregistrementBoucle(c.texte), c.attendu);
+    }
+    EXPECT_EQ(*ÉcritEnregistrementBoucle(cas[0].attendu), cas[0].texte);
+    EXPECT_FALSE(ÉcritEnregistrementBoucle({QStringLiteral("Boucle-1"), QStringLiteral("Automatique"), 0}).réussi());
+    EXPECT_FALSE(ÉcritEnregistrementBoucle({QStringLiteral("Boucle 1"), QStringLiteral("Automatique"), -1}).réussi());
+}
+
+TEST(Enregistrements, ListesDeCoordonnéesÉcritesAvecLePointLuesAvecPointOuVirgule)
+{
+    const QList<double> valeurs{10, -20.5, 0.125, 1234.75};
+    const QString liste = ÉcritListeCoordonnées(valeurs);
+    EXPECT_EQ(liste, QStringLiteral("10$-20.5$0.125$1234.75$"));
+    EXPECT_EQ(LitListeCoordonnées(liste), valeurs);
+    EXPECT_EQ(NombreEntrées(liste), 4);
+
+    // Une liste écrite sur une machine réglée avec la virgule.
+    const QString virgules = QStringLiteral("10$-20,5$0,125$1234,75$");
+    EXPECT_EQ(LitListeCoordonnées(virgules), valeurs);
+    EXPECT_EQ(EntréeCoordonnée(virgules, 2), -20.5);
+    EXPECT_EQ(EntréeCoordonnée(virgules, 5), 0);
+
+    EXPECT_EQ(LitListeCoordonnées(QString()), QList<double>{});
+    EXPECT_EQ(LitListeCoordonnées(QStringLiteral("3$4")), QList<double>{3});
+
+    QString ajout;
+    AjouteCoordonnée(ajout, 1.5);
+    AjouteCoordonnée(ajout, 2);
+    EXPECT_EQ(ajout, QStringLiteral("1.5$2$"));
+}
+
+} // namespace
