@@ -2,7 +2,7 @@
 
 #include "core/dossier_programme.h"
 #include "core/ui/messages_qt.h"
-#include "mainwindow/ui/fenetre_principale.h"
+#include "mainwindow/ui/frm_principale.h"
 
 #include <QApplication>
 

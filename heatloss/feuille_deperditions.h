@@ -1,0 +1,69 @@
+#pragma once
+// Mise en page des grilles de la fenêtre des déperditions : la feuille de calcul d'un
+// local `FeuilleDéperditions` (grille 0, moteur du calcul des pertes de chaleur et
+// formulaire montré à l'onglet « Calculs ») et le recueil des parois du projet
+// `RecueilParois` (grille 1, onglet « Recueil de parois »). Les grilles sont celles de
+// l'étude ; la fenêtre ne fait que les montrer.
+//
+// Toute autre partie du programme désigne les cellules de la feuille par les numéros de
+// ligne et de colonne ci-dessous.
+
+#include <QString>
+#include <QStringList>
+
+class Etude;
+
+namespace FeuilleDeperditions {
+
+// Taille de la feuille telle que la mise en page la laisse.
+inline constexpr int Lignes = 23;
+inline constexpr int Colonnes = 10;
+
+// Lignes fixes de la feuille.
+inline constexpr int LigneTitre = 0;
+inline constexpr int LigneSite = 1;          // « Caractéristiques du site : »
+inline constexpr int LigneRégion = 2;
+inline constexpr int LigneDépartement = 3;
+inline constexpr int LigneCommune = 4;
+inline constexpr int LigneAltitude = 5;
+inline constexpr int LigneTempératureExt = 6;
+inline constexpr int PremièreLigneSite = LigneRégion;
+inline constexpr int DernièreLigneSite = LigneTempératureExt;
+inline constexpr int LigneLocal = 7;         // « Caractéristiques du local : »
+inline constexpr int LigneEtanchéité = 8;
+inline constexpr int LigneLongueur = 9;      // lignes 9 à 11 cachées
+inline constexpr int LigneLargeur = 10;
+inline constexpr int LigneHauteur = 11;
+inline constexpr int LigneSurface = 12;
+inline constexpr int LigneVolume = 13;
+inline constexpr int LigneTempératureLocal = 14;
+inline constexpr int LigneEstimation = 15;   // « Estimation des pertes de chaleur : »
+inline constexpr int LigneEntêteParois = 16; // « Parois », « Surface (m²) », « Pertes (W) »
+inline constexpr int PremièreLignePerte = 17;
+
+// Groupes de colonnes : libellé 0 à 4, valeur 5 à 8 (sur une ligne de perte : quantité
+// 5 et 6, perte 7 et 8), 9 colonne cachée de données.
+inline constexpr int PremièreColonneValeur = 5;
+inline constexpr int DernièreColonneValeur = 8;
+inline constexpr int ColonneDonnées = 9;
+
+// Hauteur de la liste déroulante flottante de la fenêtre, que prend chaque ligne pour
+// que la liste puisse se poser sur une cellule (twips).
+inline constexpr int HauteurLigneListe = 315;
+
+// Titre que le démarrage écrit dans les colonnes 0 à 4 de la ligne 0.
+QString TitreDémarrage();
+
+} // namespace FeuilleDeperditions
+
+// Met en page les grilles 0 et 1 : tailles, libellés, formats. Ne touche aux lignes 16 et
+// suivantes de la feuille que pour leur hauteur et leur fusion, ni aux grilles 2 à 13.
+void ConstruitFeuilleDeperditions(Etude& étude);
+
+// Titres des deux onglets de la fenêtre : 0 « Calculs », 1 « Recueil de parois ».
+QStringList TitresOngletsDeperditions();
+
+// Remet la partie des lignes de perte de la feuille (lignes 16 et suivantes) à son état
+// vide : 23 lignes, l'en-tête des parois en ligne 16 et six lignes vides dont les trois
+// groupes restent séparés.
+void EnteteParois(Etude& étude);

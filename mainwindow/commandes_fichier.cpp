@@ -1,0 +1,26 @@
+#include "mainwindow/commandes_fichier.h"
+
+#include "core/messages.h"
+
+void CommandesFichierAbsentes::signale()
+{
+    m_messages.information(QStringLiteral("Les dessins ne peuvent pas encore être enregistrés ni chargés."),
+                           IcôneMessage::Critique, QStringLiteral("Vestrane."));
+}
+
+IssueEnregistrement CommandesFichierAbsentes::Enregistre(bool)
+{
+    signale();
+    return IssueEnregistrement::Echec;
+}
+
+IssueChargement CommandesFichierAbsentes::Charge()
+{
+    signale();
+    return IssueChargement::Annulé;
+}
+
+void CommandesFichierAbsentes::OuvreSuiteDoubleClic(const QString&)
+{
+    signale();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Ce que la fenêtre principale demande aux commandes du fichier de dessin : enregistrer,
+// charger, ouvrir le dessin nommé sur la ligne de commande, sauvegarder automatiquement.
+// La fenêtre ne connaît que cette interface ; les questions avant de perdre un dessin
+// modifié, la fermeture, « Quitter » et « Nouveau dessin » se décident sans fenêtre et se
+// vérifient avec une réalisation de test.
+
+#include <QString>
+
+// Issue d'un enregistrement.
+enum class IssueEnregistrement {
+    Enregistré,  // le dessin est écrit
+    DessinVide,  // refusé : aucun trait à enregistrer (le refus a été montré)
+    Annulé,      // l'utilisateur a renoncé dans la boîte d'enregistrement
+    Echec,       // l'écriture a échoué (l'échec a été montré) ; le dessin est gardé en mémoire
+};
+
+// Issue d'un chargement.
+enum class IssueChargement {
+    Chargé,      // un dessin est ouvert
+    Annulé,      // l'utilisateur a renoncé dans la boîte d'ouverture : rien n'a changé
+    Remplacé,    // le fichier n'a pas pu être lu : l'étude est revenue à un dessin vide
+};
+
+class CommandesFichierDessin {
+public:
+    virtual ~CommandesFichierDessin() = default;
+    // « Enregistrer » (sous le nom courant, un nom n'étant demandé que quand il n'y en a
+    // pas) ou « Enregistrer sous ».
+    virtual IssueEnregistrement Enregistre(bool sousNouveauNom) = 0;
+    // « Charger un dessin ».
+    virtual IssueChargement Charge() = 0;
+    // Ouverture au démarrage du dessin nommé sur la ligne de commande (guillemets ôtés).
+    virtual void OuvreSuiteDoubleClic(const QString& nomFichierTravail) = 0;
+    // Sauvegarde automatique ; n'affiche rien, un échec est sans suite.
+    virtual void SauvegardeAutomatique() = 0;
+};
+
+// Réalisation d'attente tant que le fichier de dessin n'est pas branché : chaque commande
+// le dit par un message et n'enregistre rien.
+class Messages;
+class CommandesFichierAbsentes : public CommandesFichierDessin {
+public:
+    explicit CommandesFichierAbsentes(Messages& messages) : m_messages(messages) {}
+    IssueEnregistrement Enregistre(bool sousNouveauNom) override;
+    IssueChargement Charge() override;
+    void OuvreSuiteDoubleClic(const QString& nomFichierTravail) override;
+    void SauvegardeAutomatique() override {}
+
+private:
+    void signale();
+    Messages& m_messages;
+};

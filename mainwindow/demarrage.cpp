@@ -1,0 +1,72 @@
+// Démarrage du programme et suite de démarrage, reprise à chaque nouveau dessin.
+
+#include "mainwindow/fenetre_principale.h"
+
+#include "core/drapeaux_traitement.h"
+#include "core/etude.h"
+#include "core/parametrage.h"
+#include "heatloss/feuille_deperditions.h"
+#include "mainwindow/compteur_demarrages.h"
+#include "mainwindow/dernier_site.h"
+#include "mainwindow/fichiers_reglages.h"
+
+void FenêtrePrincipale::démarre(const QString& ligneCommande)
+{
+    // Le plan d'un programme qui démarre n'a pas encore d'emplacement : la remise à
+    // zéro ouvre celui du patron.
+    étude.plan.vide();
+    Form_Load(ligneCommande, true);
+}
+
+void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrageProgramme)
+{
+    ValeursCommunes& communs = étude.plan.communs;
+    communs.CouleurInterface = LitCouleurInterface(messages);
+    communs.CouleurSaisie = ValeursCommunes::BlancSaisie;
+    {
+        // Aucun recalcul pendant que la suite remplit les listes et les grilles.
+        GardeDrapeau remplissage(étude.plan.drapeaux.RemplissageEnCours, 1, 0);
+
+        Init();
+        ConstruitFeuilleDeperditions(étude);
+
+        // Le dernier site et le compteur des démarrages.
+        Grille& feuille = étude.FeuilleDéperditions();
+        for (int c = 0; c <= 4; ++c)
+            feuille.fixeTexte(FeuilleDeperditions::LigneTitre, c, FeuilleDeperditions::TitreDémarrage());
+        switch (LitDeperditionsIni(étude)) {
+        case LectureDernierSite::Lu:
+            break;
+        case LectureDernierSite::Absent:
+            SignaleFichierAbsent(messages, FichiersReglages::Dideveraviva);
+            break;
+        case LectureDernierSite::Incomplet:
+            SignaleFichierIncomplet(messages, FichiersReglages::Dideveraviva);
+            break;
+        }
+        communs.CompteurDémarrages =
+            AppliqueCompteurDemarrages(communs.CompteurDémarrages, [this] { return annexes().montreAccueil(); });
+
+        ValeursParDéfaut();
+        annexes().replaceCalqueHachures();
+
+        // Liste des matières du dialogue des tubes, la matière du paramétrage choisie.
+        étude.matièresTube.vide();
+        étude.matièresTube.entrées = Paramétrage::MatièresTube();
+        étude.matièresTube.choisit(étude.paramétrage.matièreTube);
+    }
+    GestionCommandesAllume(0);
+    état.HeureDernièreSauvegarde = maintenant();
+    état.NomFichierCourant = NomDessinSansFichier();
+    état.HScroll1Visible = false;
+
+    if (démarrageProgramme) {
+        // Toute la ligne de commande, guillemets ôtés, est un seul nom de fichier.
+        QString nom = ligneCommande;
+        nom.remove(u'"');
+        if (!nom.trimmed().isEmpty())
+            fichier().OuvreSuiteDoubleClic(nom);
+    }
+    annexes().créeRoseDesVents();
+    m_suivi.marque(étude);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// « Dideveraviva.ini » : le site de la dernière étude (les lignes 2 à 6 de la feuille des
+// déperditions, chaque cellule de la colonne 0 à la dernière, libellés compris) puis le
+// compteur des démarrages, un élément par ligne, textes entre guillemets, compteur nu.
+// Avec dix colonnes le fichier a 51 lignes.
+//
+// Le démarrage le lit ; il n'est écrit que quand l'utilisateur ferme la fenêtre des
+// déperditions, jamais à la fin du programme ni au nouveau dessin.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+class Etude;
+class Messages;
+
+enum class LectureDernierSite {
+    Lu,        // site et compteur repris
+    Absent,    // fichier introuvable : rien n'a changé
+    Incomplet, // moins d'éléments qu'attendu : rien n'a changé
+};
+
+// Reprend le site dans les lignes 2 à 6 de la feuille (pour son nombre de colonnes) et le
+// compteur des démarrages. Un fichier absent ou incomplet ne change rien.
+LectureDernierSite LitDeperditionsIni(Etude& étude);
+
+// Contenu du fichier pour le site et le compteur de l'étude.
+QByteArray ContenuDeperditionsIni(const Etude& étude);
+
+// Réécrit le fichier (fermeture de la fenêtre des déperditions). Un échec est montré.
+bool EcritDeperditionsIni(const Etude& étude, Messages& messages);

@@ -1,0 +1,86 @@
+#include "mainwindow/fenetre_principale.h"
+
+#include "core/etude.h"
+#include "core/messages.h"
+#include "mainwindow/reglages.h"
+
+FenêtrePrincipale::FenêtrePrincipale(Etude& e, Messages& m)
+    : étude(e)
+    , messages(m)
+    , m_fichierAbsent(std::make_unique<CommandesFichierAbsentes>(m))
+    , m_annexesVides(std::make_unique<FenêtresAnnexes>())
+{
+    m_fichier = m_fichierAbsent.get();
+    m_annexes = m_annexesVides.get();
+    m_chrono.start();
+}
+
+FenêtrePrincipale::~FenêtrePrincipale() = default;
+
+void FenêtrePrincipale::brancheFichier(CommandesFichierDessin* fichier)
+{
+    m_fichier = fichier ? fichier : m_fichierAbsent.get();
+}
+
+void FenêtrePrincipale::brancheAnnexes(FenêtresAnnexes* annexes)
+{
+    m_annexes = annexes ? annexes : m_annexesVides.get();
+}
+
+qint64 FenêtrePrincipale::maintenant() const
+{
+    return m_horloge ? m_horloge() : m_chrono.elapsed();
+}
+
+bool FenêtrePrincipale::dessinModifié() const
+{
+    return m_suivi.modifié(étude);
+}
+
+void FenêtrePrincipale::marqueDessinEnregistré()
+{
+    m_suivi.marque(étude);
+}
+
+void FenêtrePrincipale::assureParamétrage()
+{
+    if (m_paramétrageChargé)
+        return;
+    InitialiseParametrage(étude.paramétrage, messages);
+    m_paramétrageChargé = true;
+}
+
+QString TitreProgramme()
+{
+    return QStringLiteral("Ombrelis");
+}
+
+namespace AidesFenetre {
+
+QString NouveauDessin()
+{
+    return QStringLiteral("Pour commencer, tracer la périphérie extérieure du groupe de locaux chauffés."
+                          " Le tracé correspond aux côtés intérieurs des parois, côté chaud.\n"
+                          "Lancer la commande \"Mur Ext.\", pour commencer.");
+}
+
+QString Repos()
+{
+    return QStringLiteral("Cliquer sur un objet ou, cliquer dans une surface, pour afficher ses caractéristiques "
+                          "via la commande \"Propriétés\".\n"
+                          "Ou lancer une commande en cliquant sur celle souhaitée dans la zone de commandes.");
+}
+
+QString Paramétrage()
+{
+    return QStringLiteral("Cliquer sur un trait ou dans une surface, pour afficher ses caractéristiques via la "
+                          "commande \"Propriétés\" qui apparait sous le panneau de commandes.");
+}
+
+QString Collecteur()
+{
+    return QStringLiteral("Orienter le collecteur et saisir sa longueur, (en mètre), dans la fenêtre mobile : "
+                          "Longueur = nb circuits x 0.10 m.");
+}
+
+} // namespace AidesFenetre

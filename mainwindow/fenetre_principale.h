@@ -1,0 +1,136 @@
+#pragma once
+// La fenêtre principale sans ses contrôles : le démarrage et la fin du programme, la
+// remise à zéro d'un nouveau dessin, les valeurs par défaut, l'activation des commandes,
+// l'annulation d'une commande, le déplacement de la vue, le bouton « Paramétrage », la
+// minuterie, « Nouveau dessin », la demande de fermeture et « Quitter ».
+//
+// Elle tient l'étude et les messages par référence et garde l'état que la fenêtre Qt
+// montre (`état`). Les fenêtres qu'elle pilote et les commandes du fichier de dessin lui
+// sont branchées par interfaces ; sans branchement, elle prend des réalisations qui ne
+// montrent rien (fenêtres) ou qui le disent (fichier de dessin).
+
+#include "mainwindow/commandes_fichier.h"
+#include "mainwindow/etat_fenetre.h"
+#include "mainwindow/fenetres_annexes.h"
+#include "mainwindow/suivi_modifications.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Etude;
+class Messages;
+class SurfaceDessin;
+
+class FenêtrePrincipale {
+public:
+    FenêtrePrincipale(Etude& étude, Messages& messages);
+    ~FenêtrePrincipale();
+    FenêtrePrincipale(const FenêtrePrincipale&) = delete;
+    FenêtrePrincipale& operator=(const FenêtrePrincipale&) = delete;
+
+    Etude& étude;
+    Messages& messages;
+    EtatFenêtrePrincipale état;
+
+    // --- Branchements (les objets branchés vivent plus longtemps que cette fenêtre) ---
+    void brancheFichier(CommandesFichierDessin* fichier);
+    void brancheAnnexes(FenêtresAnnexes* annexes);
+    // Le canevas, que le nouveau dessin efface.
+    void brancheCanevas(SurfaceDessin* canevas) { m_canevas = canevas; }
+    // Redessin complet du plan sur le canevas (éditeur du plan) ; rien tant qu'il manque.
+    std::function<void()> Redessine;
+    // Horloge des sauvegardes automatiques, en millisecondes (monotone).
+    void fixeHorloge(std::function<qint64()> horloge) { m_horloge = std::move(horloge); }
+
+    CommandesFichierDessin& fichier() { return *m_fichier; }
+    FenêtresAnnexes& annexes() { return *m_annexes; }
+
+    // --- Démarrage et remise à zéro ---
+    // Démarrage du programme : le plan vide, puis la suite de démarrage, l'ouverture du
+    // dessin de la ligne de commande comprise.
+    void démarre(const QString& ligneCommande);
+    // La suite de démarrage ; `ligneCommande` n'est lue qu'au démarrage du programme
+    // (`démarrageProgramme`), jamais pour un nouveau dessin.
+    void Form_Load(const QString& ligneCommande, bool démarrageProgramme);
+    // Remise à zéro pour un nouveau dessin. Le plan doit avoir été vidé
+    // (`IndiceObjetEnCours()` = 0) : elle ouvre l'emplacement du patron.
+    void Init();
+    // Les valeurs par défaut de « ParamétrageDépers.txt » dans la grille et les textes
+    // partagés.
+    void ValeursParDéfaut();
+
+    // --- Activation des commandes, annulation, vue ---
+    void GestionCommandesEteint(int index);
+    void GestionCommandesAllume(int index = 0);
+    void ArrêteCommande();
+    // Amène le point du canevas (xm, ym) sous (x, y) en déplaçant les barres de
+    // défilement ; refusé en entier (faux) quand une barre sortirait de ses bornes.
+    bool DéplacementDessin(double xm, double ym, double x, double y);
+    void DessinDeCollecteur();
+    // Une barre de défilement du canevas a changé (valeur dans les unités de la barre).
+    void BarreDéfilementChangée(bool horizontale, int valeur);
+
+    // --- Paramétrage ---
+    // Bouton « Paramétrage » : la fenêtre de paramétrage, puis la boîte d'aide et les
+    // distances d'installation relues.
+    void Command3_Click();
+    // « Valider » de la fenêtre de paramétrage (et sa case de fermeture) : écrit les
+    // fichiers après contrôle des valeurs, puis annule la commande en cours.
+    void ValideParamétrage();
+    // Les distances d'installation en mètres et le rayon de courbure en unités du plan.
+    void LitDistancesInstallation();
+
+    // --- Fichier de dessin ---
+    // Boutons `Command2(0..3)` : « Charger un dessin », « Enregistrer », « Nouveau
+    // dessin », « Enregistrer sous ».
+    void Command2_Click(int index);
+    void NouveauDessin();
+    // Le dessin a-t-il changé depuis son ouverture, son enregistrement ou sa création ?
+    bool dessinModifié() const;
+    // L'étude telle qu'elle est devient la référence (après un chargement réussi par
+    // exemple).
+    void marqueDessinEnregistré();
+
+    // --- Minuterie et fin ---
+    // Un tic de la minuterie : la sauvegarde automatique quand plus de 60 s ont passé.
+    void Timer1_Timer();
+    // Demande de fermeture de la fenêtre : vrai quand le programme doit finir.
+    bool Form_QueryUnload();
+    // « Quitter » : vrai quand le programme doit finir.
+    bool Command5_Click();
+
+private:
+    enum class Suite { Continuer, Renoncer };
+    // La question d'enregistrement avant de perdre le dessin, et l'enregistrement sur
+    // « Oui » ; `toujours` pose la question même sur un dessin inchangé.
+    Suite proposeEnregistrement(bool toujours);
+    void premièreEtapeFichier();
+    // Le paramétrage est chargé de ses fichiers au premier besoin (création de la
+    // fenêtre de paramétrage), une seule fois.
+    void assureParamétrage();
+    qint64 maintenant() const;
+
+    CommandesFichierDessin* m_fichier = nullptr;
+    FenêtresAnnexes* m_annexes = nullptr;
+    std::unique_ptr<CommandesFichierDessin> m_fichierAbsent;
+    std::unique_ptr<FenêtresAnnexes> m_annexesVides;
+    SurfaceDessin* m_canevas = nullptr;
+    std::function<qint64()> m_horloge;
+    QElapsedTimer m_chrono;
+    SuiviModifications m_suivi;
+    bool m_paramétrageChargé = false;
+};
+
+// Textes de la boîte d'aide.
+namespace AidesFenetre {
+QString NouveauDessin();  // « Pour commencer, tracer la périphérie… »
+QString Repos();          // après l'annulation d'une commande
+QString Paramétrage();    // après la fenêtre de paramétrage
+QString Collecteur();     // pose d'un collecteur
+} // namespace AidesFenetre
+
+// Titre de la fenêtre principale.
+QString TitreProgramme();

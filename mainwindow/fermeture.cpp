@@ -1,0 +1,136 @@
+// Commandes du fichier de dessin vues de la fenêtre, « Nouveau dessin », minuterie,
+// demande de fermeture et « Quitter ».
+//
+// Aucun dessin modifié n'est perdu sans question : « Nouveau dessin », « Charger un
+// dessin » et « Quitter » demandent s'il faut l'enregistrer quand il a changé depuis
+// son ouverture ou son enregistrement ; la fermeture de la fenêtre le demande toujours.
+// « Annuler », une boîte d'enregistrement abandonnée ou un enregistrement en échec
+// laissent le programme et le dessin tels quels.
+
+#include "mainwindow/fenetre_principale.h"
+
+#include "core/etude.h"
+#include "core/messages.h"
+#include "core/surface_dessin.h"
+#include "heatloss/feuille_deperditions.h"
+#include "mainwindow/reglages.h"
+
+namespace {
+const QString EntréeListeParois =
+    QStringLiteral("Charger la liste de parois du projet - Bouton Bibliothèque générale - ci-dessous.");
+}
+
+FenêtrePrincipale::Suite FenêtrePrincipale::proposeEnregistrement(bool toujours)
+{
+    if (!toujours && !dessinModifié())
+        return Suite::Continuer;
+    const RéponseMessage r =
+        messages.affiche(QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées."),
+                         BoutonsMessage::OuiNonAnnuler, IcôneMessage::Aucune, QStringLiteral("Vestrane"));
+    if (r == RéponseMessage::Non)
+        return Suite::Continuer;
+    if (r != RéponseMessage::Oui)
+        return Suite::Renoncer;
+    switch (fichier().Enregistre(false)) {
+    case IssueEnregistrement::Enregistré:
+        m_suivi.marque(étude);
+        return Suite::Continuer;
+    case IssueEnregistrement::DessinVide:
+        return Suite::Continuer; // aucun trait : rien à perdre
+    case IssueEnregistrement::Annulé:
+    case IssueEnregistrement::Echec:
+        break;
+    }
+    return Suite::Renoncer;
+}
+
+void FenêtrePrincipale::premièreEtapeFichier()
+{
+    étude.FeuillePropriétés.videTextes();
+    ArrêteCommande();
+    étude.plan.ObjetSélectionné = 0;
+    état.éditeur.SélectionCourante.clear();
+}
+
+void FenêtrePrincipale::Command2_Click(int index)
+{
+    premièreEtapeFichier();
+    switch (index) {
+    case 0: {
+        if (proposeEnregistrement(false) == Suite::Renoncer)
+            return;
+        const IssueChargement issue = fichier().Charge();
+        if (issue != IssueChargement::Annulé)
+            m_suivi.marque(étude);
+        return;
+    }
+    case 1:
+    case 3:
+        if (fichier().Enregistre(index == 3) == IssueEnregistrement::Enregistré)
+            m_suivi.marque(étude);
+        return;
+    case 2:
+        NouveauDessin();
+        return;
+    default:
+        return;
+    }
+}
+
+void FenêtrePrincipale::NouveauDessin()
+{
+    if (proposeEnregistrement(false) == Suite::Renoncer)
+        return;
+    ModèlePlan& plan = étude.plan;
+    état.NomFichierCourant.clear();
+    // Plan vidé, sélection, compteurs, image de fond et enveloppe en attente remis à zéro ;
+    // la remise à zéro de la suite de démarrage rouvre l'emplacement du patron.
+    plan.réinitialise();
+    plan.vide();
+    if (m_canevas)
+        m_canevas->efface();
+    plan.drapeaux.EtatTraitement = 0;
+    plan.ObjetSélectionné = 0;
+
+    for (Grille& g : étude.grillesDéperditions)
+        g.vide();
+    étude.FeuilleBaiesParoi.vide();
+    étude.typesParoi.vide();
+    étude.typesParoi.ajoute(EntréeListeParois);
+    étude.typesParoi.choisit(0);
+    ConstruitFeuilleDeperditions(étude);
+
+    plan.drapeaux.EtatTraitement = 0;
+    Form_Load(QString(), false);
+    état.LabelMessage = AidesFenetre::NouveauDessin();
+}
+
+void FenêtrePrincipale::Timer1_Timer()
+{
+    const qint64 t = maintenant();
+    if (t > état.HeureDernièreSauvegarde + 60000) {
+        fichier().SauvegardeAutomatique();
+        état.HeureDernièreSauvegarde = t;
+    }
+}
+
+bool FenêtrePrincipale::Form_QueryUnload()
+{
+    if (proposeEnregistrement(true) == Suite::Renoncer)
+        return false;
+    // Les dialogues gardent ce qu'ils montrent et le paramétrage est validé et écrit,
+    // après l'enregistrement : ces mises à jour n'atteignent pas le fichier de dessin.
+    annexes().fermeDialoguesAvantParamétrage();
+    assureParamétrage();
+    ValideParametrage(étude.paramétrage, messages);
+    annexes().fermeDialogueParois();
+    return true;
+}
+
+bool FenêtrePrincipale::Command5_Click()
+{
+    if (proposeEnregistrement(false) == Suite::Renoncer)
+        return false;
+    fichier().SauvegardeAutomatique();
+    return true;
+}

@@ -1,0 +1,104 @@
+#include "mainwindow/fichiers_reglages.h"
+
+#include "core/dossier_programme.h"
+#include "core/fichiers.h"
+#include "core/grille.h"
+#include "core/messages.h"
+#include "core/nombres.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString Titre = QStringLiteral("Vestrane.");
+}
+
+QString CheminFichierProgramme(const QString& nom)
+{
+    return DossierProgramme::chemin(u'\\' + nom);
+}
+
+std::optional<QList<ElementLu>> LitElementsFichier(const QString& nom)
+{
+    const QString chemin = CheminFichierProgramme(nom);
+    QByteArray octets;
+    if (!QFileInfo(chemin).isFile() || !LitFichier(chemin, &octets))
+        return std::nullopt;
+    LectureSequentielle lecture = LectureSequentielle::depuisOctets(octets);
+    QList<ElementLu> éléments;
+    ElementLu e;
+    while (lecture.élément(&e))
+        éléments.append(e);
+    return éléments;
+}
+
+std::optional<QStringList> LitTextesFichier(const QString& nom)
+{
+    const auto éléments = LitElementsFichier(nom);
+    if (!éléments)
+        return std::nullopt;
+    QStringList textes;
+    for (const ElementLu& e : *éléments)
+        textes << e.texte;
+    return textes;
+}
+
+void SignaleFichierAbsent(Messages& messages, const QString& nom)
+{
+    messages.information(QStringLiteral("Le fichier « %1 » est introuvable dans le dossier programme.\n"
+                                        "Le programme continue avec les valeurs initiales.")
+                             .arg(nom),
+                         IcôneMessage::Critique, Titre);
+}
+
+void SignaleFichierIncomplet(Messages& messages, const QString& nom)
+{
+    messages.information(QStringLiteral("Le fichier « %1 » est incomplet.\n"
+                                        "Le programme continue avec les valeurs initiales pour ce qui manque.")
+                             .arg(nom),
+                         IcôneMessage::Critique, Titre);
+}
+
+bool EcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages)
+{
+    QString erreur;
+    if (EnregistreFichier(CheminFichierProgramme(nom), octets, &erreur))
+        return true;
+    messages.information(QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.\n%2").arg(nom, erreur),
+                         IcôneMessage::Critique, Titre);
+    return false;
+}
+
+double LitCouleurInterface(Messages& messages)
+{
+    const auto éléments = LitElementsFichier(FichiersReglages::Couleur);
+    if (!éléments) {
+        SignaleFichierAbsent(messages, FichiersReglages::Couleur);
+        return CouleurInterfaceParDéfaut;
+    }
+    double valeur = 0;
+    if (éléments->isEmpty() || !EstNombre(éléments->first().texte, &valeur)) {
+        SignaleFichierIncomplet(messages, FichiersReglages::Couleur);
+        return CouleurInterfaceParDéfaut;
+    }
+    return valeur;
+}
+
+QByteArray ContenuParametrageDepers(const QStringList& valeurs)
+{
+    EcritureSequentielle écriture;
+    for (const QString& v : valeurs)
+        écriture.ligneTexte(v);
+    return écriture.octets();
+}
+
+QByteArray ContenuLocauxListe(const Grille& locaux)
+{
+    EcritureSequentielle écriture;
+    for (int l = 0; l < locaux.lignes(); ++l) {
+        if (locaux.texte(l, 0).trimmed().isEmpty())
+            continue;
+        écriture.ligneTexte(locaux.texte(l, 0));
+        écriture.ligneTexte(locaux.texte(l, 1));
+    }
+    return écriture.octets();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Les petits fichiers de réglages du dossier programme : lecture de tous leurs éléments,
+// écriture entière et atomique, et les messages qui nomment un fichier absent, incomplet
+// ou impossible à écrire.
+//
+// « Couleur.txt » : la couleur de l'interface, un nombre.
+// « ParamétrageDépers.txt » : les onze valeurs par défaut, une par ligne, entre guillemets.
+// « LocauxListe.txt » : les types de locaux, deux lignes chacun (nom, température), la
+//   première paire étant l'en-tête « Désignation », « °C ».
+// « Dideveraviva.ini » : voir dernier_site.h.
+
+#include "core/couleurs.h"
+#include "core/fichier_texte.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Grille;
+class Messages;
+
+namespace FichiersReglages {
+inline const QString Couleur = QStringLiteral("Couleur.txt");
+inline const QString ParamétrageDépers = QStringLiteral("ParamétrageDépers.txt");
+inline const QString LocauxListe = QStringLiteral("LocauxListe.txt");
+inline const QString Dideveraviva = QStringLiteral("Dideveraviva.ini");
+} // namespace FichiersReglages
+
+// Couleur de l'interface quand « Couleur.txt » manque : un bleu très pâle.
+inline constexpr double CouleurInterfaceParDéfaut = 16247773; // &HF7EBDD
+
+// Chemin d'un fichier du dossier programme.
+QString CheminFichierProgramme(const QString& nom);
+
+// Tous les éléments d'un fichier du dossier programme, dans l'ordre ; rien quand le
+// fichier manque ou ne se lit pas.
+std::optional<QList<ElementLu>> LitElementsFichier(const QString& nom);
+// Les mêmes éléments en textes.
+std::optional<QStringList> LitTextesFichier(const QString& nom);
+
+// Messages qui nomment le fichier en cause ; le programme continue.
+void SignaleFichierAbsent(Messages& messages, const QString& nom);
+void SignaleFichierIncomplet(Messages& messages, const QString& nom);
+
+// Écrit un fichier du dossier programme en entier (l'ancien reste en cas d'échec, qui est
+// montré). Vrai quand le fichier est écrit.
+bool EcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages);
+
+// Couleur de l'interface lue dans « Couleur.txt » ; la couleur par défaut, avec un
+// message, quand le fichier manque ou ne tient pas de nombre.
+double LitCouleurInterface(Messages& messages);
+
+// Contenu de « ParamétrageDépers.txt » : chaque valeur entre guillemets sur sa ligne.
+QByteArray ContenuParametrageDepers(const QStringList& valeurs);
+
+// Contenu de « LocauxListe.txt » : pour chaque ligne de la grille, depuis l'en-tête,
+// dont le nom n'est pas blanc, le nom puis la température, chacun sur sa ligne.
+QByteArray ContenuLocauxListe(const Grille& locaux);

@@ -1,0 +1,248 @@
+#include "mainwindow/reglages.h"
+
+#include "core/grille.h"
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "core/parametrage.h"
+#include "mainwindow/fichiers_reglages.h"
+
+#include <array>
+
+namespace {
+
+const QString Titre = QStringLiteral("Vestrane.");
+
+const std::array<QString, 4>& motsEtanchéité()
+{
+    static const std::array<QString, 4> mots = {QStringLiteral("Médiocre"), QStringLiteral("Moyenne"),
+                                                QStringLiteral("Bonne"), QStringLiteral("Très bonne")};
+    return mots;
+}
+
+// Les guillemets ne peuvent pas s'écrire dans un fichier de textes entre guillemets :
+// ils deviennent des apostrophes, dans la grille comme dans le fichier.
+bool remplaceGuillemets(Grille& g)
+{
+    bool remplacé = false;
+    for (int l = 0; l < g.lignes(); ++l)
+        for (int c = 0; c < g.colonnes(); ++c) {
+            QString t = g.texte(l, c);
+            if (t.contains(u'"')) {
+                t.replace(u'"', u'\'');
+                g.fixeTexte(l, c, t);
+                remplacé = true;
+            }
+        }
+    return remplacé;
+}
+
+void formateLibellé(Grille& g, int ligne, Couleur fond)
+{
+    FormatCellule& f = g.format(ligne, 0);
+    f.couleurFond = fond;
+    f.alignement = AlignementCellule::DroiteCentre;
+}
+
+} // namespace
+
+std::span<const LigneDefaut> LignesDefauts()
+{
+    using D = DéfautsParamétrage;
+    static const std::array<LigneDefaut, ValeursDefaut::Nombre> lignes = {{
+        {1, QStringLiteral("Température dans les locaux (°C) "), 5, 30, QStringLiteral("##"), QStringLiteral("20"),
+         QStringLiteral("Température :"), QStringLiteral("Valeur mini = 5 et maxi = 30"),
+         QStringLiteral("La valeur retenue est de 20°C"), &D::DéfautTempérature},
+        {2, QStringLiteral("Pas de pose des tubes (m) "), 0.10, 0.40, QStringLiteral("0.00"), QStringLiteral("0.20"),
+         QStringLiteral("Pas de pose des tubes :"), QStringLiteral("Valeur mini = 0.10 et maxi = 0.40"),
+         QStringLiteral("La valeur retenue est de 0.20 m"), &D::DéfautPasPose},
+        {3, QStringLiteral("Mur extérieur, Tau (0 à 1) "), 0, 1, QStringLiteral("0.00"), QStringLiteral("1.00"),
+         QStringLiteral("Coefficient tau pour mur extérieur :"), QStringLiteral("Valeur mini = 0 et maxi = 1"),
+         QStringLiteral("La valeur retenue est de 1"), &D::DéfautTauMurExt},
+        {4, QStringLiteral("Mur intérieur, Tau (0 à 1) "), 0, 1, QStringLiteral("0.00"), QStringLiteral("0.00"),
+         QStringLiteral("Coefficient tau pour mur intérieur :"), QStringLiteral("Valeur mini = 0 et maxi = 1"),
+         QStringLiteral("La valeur retenue est de 0"), &D::DéfautTauMurInt},
+        {5, QStringLiteral("Plancher, Tau (0 à 1) "), 0, 1, QStringLiteral("0.00"), QStringLiteral("1.00"),
+         QStringLiteral("Coefficient tau pour plancher :"), QStringLiteral("Valeur mini = 0 et maxi = 1"),
+         QStringLiteral("La valeur retenue est de 1"), &D::DéfautTauPlancher},
+        {6, QStringLiteral("Plafond, Tau (0 à 1) "), 0, 1, QStringLiteral("0.00"), QStringLiteral("1.00"),
+         QStringLiteral("Coefficient tau pour plafond :"), QStringLiteral("Valeur mini = 0 et maxi = 1"),
+         QStringLiteral("La valeur retenue est de 1"), &D::DéfautTauPlafond},
+        {7, QStringLiteral("Récupération VMC double flux (%) "), 0, 100, QStringLiteral("##"), QStringLiteral("75"),
+         QStringLiteral("Rendement de l'échangeur double flux :"), QStringLiteral("Valeur mini = 0 et maxi = 100"),
+         QStringLiteral("La valeur retenue est de 75%"), nullptr},
+        {8, QStringLiteral("Etanchéité à l'air des locaux "), 0, 0, QString(), QString(), QString(), QString(),
+         QString(), &D::DéfautEtanchéité},
+        {9, QStringLiteral("Hauteur sous plafond (m) "), 0.10, 3.00, QStringLiteral("0.00"), QStringLiteral("2.5"),
+         QStringLiteral("Hauteur sous plafond :"), QStringLiteral("Valeur mini = 0.10 et maxi = 3.00"),
+         QStringLiteral("La valeur retenue est de 2.50 m"), &D::DéfautHauteurPlafond},
+        {10, QStringLiteral("Ponts thermiques (%) "), 0, 100, QStringLiteral("0.00"), QStringLiteral("5"),
+         QStringLiteral("Pourcentage de Ponts thermiques :"), QStringLiteral("Valeur mini = 0 et maxi = 100"),
+         QStringLiteral("La valeur retenue est de 5 %"), &D::DéfautPourcentagePonts},
+        {11, QStringLiteral("T surface du sol chauffant (°C) "), 20, 28, QStringLiteral("##"), QStringLiteral("28"),
+         QStringLiteral("Température de surface du sol chauffant :"),
+         QStringLiteral("Valeur mini = 20°C et maxi = 28°C"), QStringLiteral("La valeur retenue est de 28°C"),
+         &D::DéfautTempératureSol},
+    }};
+    return lignes;
+}
+
+QString MotEtancheite(const QString& code)
+{
+    const auto& mots = motsEtanchéité();
+    for (int i = 0; i < int(mots.size()); ++i)
+        if (code == QString::number(i))
+            return mots[std::size_t(i)];
+    return {};
+}
+
+std::optional<QString> CodeEtancheite(const QString& mot)
+{
+    const auto& mots = motsEtanchéité();
+    for (int i = 0; i < int(mots.size()); ++i)
+        if (mot == mots[std::size_t(i)])
+            return QString::number(i);
+    return std::nullopt;
+}
+
+QString MotEtancheiteSuivant(const QString& mot)
+{
+    const auto code = CodeEtancheite(mot);
+    if (!code)
+        return mot;
+    return motsEtanchéité()[std::size_t((code->toInt() + 1) % 4)];
+}
+
+void RangeLocaux(Grille& locaux)
+{
+    for (int l = locaux.lignes() - 1; l >= 1; --l)
+        if (locaux.texte(l, 0).trimmed().isEmpty())
+            locaux.retireLigne(l);
+    if (locaux.lignes() < 1)
+        locaux.fixeLignes(1);
+    locaux.trie(TriGrille::GénériqueCroissant, 1, locaux.lignes() - 1, 0, 0);
+    locaux.ajouteLigne(QString());
+}
+
+void InitialiseParametrage(Paramétrage& p, Messages& messages)
+{
+    // Liste des locaux : les paires de textes depuis la ligne d'en-tête.
+    Grille& locaux = p.FeuilleLocaux;
+    const auto textes = LitTextesFichier(FichiersReglages::LocauxListe);
+    if (!textes) {
+        SignaleFichierAbsent(messages, FichiersReglages::LocauxListe);
+    } else {
+        locaux.videTextes();
+        const int paires = int((textes->size() + 1) / 2);
+        if (locaux.lignes() < paires)
+            locaux.fixeLignes(paires);
+        for (int i = 0; i < textes->size(); ++i)
+            locaux.fixeTexte(i / 2, i % 2, textes->at(i));
+        if (textes->size() < 2) {
+            locaux.fixeTexte(0, 0, QStringLiteral("Désignation"));
+            locaux.fixeTexte(0, 1, QStringLiteral("°C"));
+        }
+        if (textes->size() % 2 != 0 || textes->isEmpty())
+            SignaleFichierIncomplet(messages, FichiersReglages::LocauxListe);
+    }
+    RangeLocaux(locaux);
+
+    // Valeurs par défaut : les libellés, puis les valeurs du fichier telles quelles.
+    Grille& défauts = p.FeuilleValeursParDéfaut;
+    défauts.fixeLignes(ValeursDefaut::LignesGrille);
+    for (const LigneDefaut& l : LignesDefauts()) {
+        défauts.fixeTexte(l.ligne, 0, l.libellé);
+        formateLibellé(défauts, l.ligne, Couleurs::SystèmeInfoBulle);
+    }
+    const QStringList valeurs = LitTextesFichier(FichiersReglages::ParamétrageDépers).value_or(QStringList());
+    for (int i = 0; i < valeurs.size() && i + 1 < défauts.lignes(); ++i) {
+        const int ligne = i + 1;
+        QString v = valeurs[i];
+        if (ligne == ValeursDefaut::LigneEtanchéité && !MotEtancheite(v).isEmpty())
+            v = MotEtancheite(v);
+        défauts.fixeTexte(ligne, 1, v);
+    }
+}
+
+void PrepareAffichageParametrage(Paramétrage& p)
+{
+    RangeLocaux(p.FeuilleLocaux);
+}
+
+void ChangeEtancheite(Paramétrage& p)
+{
+    Grille& g = p.FeuilleValeursParDéfaut;
+    const int l = ValeursDefaut::LigneEtanchéité;
+    g.fixeTexte(l, 1, MotEtancheiteSuivant(g.texte(l, 1)));
+}
+
+void EntreeLocaux(Grille& locaux, int ligne)
+{
+    if (ligne == locaux.lignes() - 1)
+        locaux.ajouteLigne(QString());
+}
+
+bool ValideParametrage(Paramétrage& p, Messages& messages)
+{
+    // Liste des locaux.
+    if (remplaceGuillemets(p.FeuilleLocaux))
+        messages.information(QStringLiteral("Les guillemets ne peuvent pas être enregistrés dans la liste de locaux :\n"
+                                            "ils sont remplacés par des apostrophes."),
+                             IcôneMessage::Information, Titre);
+    const bool locauxEcrits =
+        EcritFichierProgramme(FichiersReglages::LocauxListe, ContenuLocauxListe(p.FeuilleLocaux), messages);
+
+    // Valeurs par défaut, dans l'ordre des lignes ; un message par valeur hors bornes.
+    Grille& g = p.FeuilleValeursParDéfaut;
+    QStringList valeurs;
+    for (const LigneDefaut& l : LignesDefauts()) {
+        if (!l.bornée()) {
+            if (const auto code = CodeEtancheite(g.texte(l.ligne, 1)))
+                p.défauts.*l.variable = *code;
+            valeurs << p.défauts.*l.variable;
+            continue;
+        }
+        const double v = ValeurNumérique(g.texte(l.ligne, 1));
+        if (v < l.mini || v > l.maxi) {
+            messages.information(l.libelléMessage + u'\n' + l.ligneBornes + u'\n' + l.ligneRepli,
+                                 IcôneMessage::Critique, Titre);
+            g.fixeTexte(l.ligne, 1, l.repli);
+        }
+        QString texte = FormatMasque(ValeurNumérique(g.texte(l.ligne, 1)), l.masque);
+        texte.replace(u',', u'.');
+        g.fixeTexte(l.ligne, 1, texte);
+        if (l.variable)
+            p.défauts.*l.variable = texte;
+        valeurs << texte;
+    }
+    const bool défautsEcrits =
+        EcritFichierProgramme(FichiersReglages::ParamétrageDépers, ContenuParametrageDepers(valeurs), messages);
+    return locauxEcrits && défautsEcrits;
+}
+
+void ChargeValeursParDefaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés)
+{
+    Grille& g = p.FeuilleValeursParDéfaut;
+    const Couleur fond = Couleur(qint64(couleurLibellés));
+    int r = 1;
+    formateLibellé(g, r, fond);
+    for (const LigneDefaut& l : LignesDefauts()) {
+        const QString valeur = l.ligne - 1 < valeurs.size() ? valeurs[l.ligne - 1] : QString();
+        g.fixeTexte(r, 0, l.libellé);
+        g.fixeTexte(r, 1, l.ligne == ValeursDefaut::LigneEtanchéité ? MotEtancheite(valeur) : valeur);
+        if (l.variable)
+            p.défauts.*l.variable = valeur;
+        if (l.ligne == ValeursDefaut::Nombre)
+            break;
+        ++r;
+        if (g.lignes() == r)
+            g.fixeLignes(r + 1);
+        formateLibellé(g, r, fond);
+    }
+}
+
+double DistanceInstallation(const Paramétrage& p, int i)
+{
+    if (i < 0 || i >= int(p.distances.size()))
+        return 0;
+    return ValeurNumérique(p.distances[std::size_t(i)]);
+}

@@ -1,0 +1,127 @@
+// Remise à zéro d'un nouveau dessin (`Init`) et chargement des valeurs par défaut
+// (`ValeursParDéfaut`).
+
+#include "mainwindow/fenetre_principale.h"
+
+#include "core/etude.h"
+#include "core/grille.h"
+#include "core/nombres.h"
+#include "core/surface_dessin.h"
+#include "mainwindow/disposition.h"
+#include "mainwindow/fichiers_reglages.h"
+#include "mainwindow/reglages.h"
+
+namespace {
+
+// Liste de ventilation du dialogue des pièces ; `p` est le pourcentage de récupération
+// de la ventilation double flux, tel que lu.
+QStringList entréesVentilation(const QString& p)
+{
+    const QStringList fins = {QStringLiteral("15 m3/h"), QStringLiteral("30 m3/h"), QStringLiteral("60 m3/h"),
+                              QStringLiteral("90 m3/h"), QStringLiteral("Saisie manuelle")};
+    QStringList e;
+    e << QStringLiteral("Sans entrée d'air neuf : 0 m3/h");
+    for (const QString& f : fins)
+        e << QStringLiteral("Ventilation simple flux : ") + f;
+    for (const QString& f : fins)
+        e << QStringLiteral("Ventilation double flux (") + p + QStringLiteral("%) : ") + f;
+    e << QStringLiteral("Ventilation naturelle : 1 volume/h");
+    for (int n = 2; n <= 5; ++n)
+        e << QStringLiteral("Ventilation naturelle : %1 volumes/h").arg(n);
+    e << QStringLiteral("Ventilation naturelle: Saisie manuelle");
+    return e;
+}
+
+} // namespace
+
+void FenêtrePrincipale::Init()
+{
+    ModèlePlan& plan = étude.plan;
+    EtatEditeur& éd = état.éditeur;
+
+    // Type de chauffage : « Radiateur » coché, « Plancher chauffant » non, les deux figés.
+    état.PlancherChauffantCoché = false;
+    état.RadiateurCoché = true;
+    état.PlancherChauffantActif = false;
+    état.RadiateurActif = false;
+
+    // Liste de ventilation, avec le pourcentage de récupération (septième élément du
+    // fichier des valeurs par défaut ; vide quand il manque).
+    const QStringList valeurs = LitTextesFichier(FichiersReglages::ParamétrageDépers).value_or(QStringList());
+    const QString pourcentage = valeurs.size() >= 7 ? valeurs.at(6) : QString();
+    étude.ventilations.vide();
+    étude.ventilations.entrées = entréesVentilation(pourcentage);
+    étude.ventilations.choisit(1);
+
+    // Emplacement du patron de l'objet suivant.
+    plan.RedimensionneVariables(messages);
+
+    état.titre = TitreProgramme();
+    état.barresDéfilementVisibles = false;
+    état.Text_offset = QStringLiteral("1");
+    état.Text_offsetVisible = false;
+    état.Text1Visible = false;
+    plan.vue.Hs1 = qint16(ArrondiPair(VuePlan::Hs1Min / 2.0));
+    plan.vue.Vs1 = qint16(ArrondiPair(VuePlan::Vs1Max / 2.0));
+
+    état.LabelOrthoGras = true;
+    éd.ModeOrtho = 1;
+    plan.communs.CouleurCourante = 0;
+    éd.CouleurFondDessin = m_canevas ? m_canevas->couleurFond : Couleurs::Blanc;
+    état.intervalleMinuterie = 100;
+
+    état.Text2Visible = false;
+    éd.AngleTapé = 0;
+    éd.LongueurTapée = 0;
+    éd.ChampSaisieActif = 2;
+    éd.ModeCurseur = 0;
+
+    // Grille des propriétés.
+    {
+        using namespace DispositionPrincipale;
+        Grille& g = étude.FeuillePropriétés;
+        const Couleur interface = Couleur(qint64(plan.communs.CouleurInterface));
+        g.fixeLignes(50);
+        g.couleurFond = interface;
+        g.couleurSélection = interface;
+        g.fixeLargeurColonne(0, LargeurColonne0Propriétés);
+        g.fixeLargeurColonne(1, LargeurColonne1Propriétés);
+        for (int l = 0; l < g.lignes(); ++l) {
+            g.fixeHauteurLigne(l, HauteurLignePropriétés);
+            for (int c = 0; c < g.colonnes(); ++c)
+                g.format(l, c).couleurFond = interface;
+        }
+        for (int l = 1; l < g.lignes(); ++l)
+            for (int c = 0; c <= 1; ++c)
+                g.format(l, c).alignement = AlignementCellule::DroiteCentre;
+    }
+
+    plan.vue.fixeZoom(VuePlan::ZoomInitial);
+    état.Command4Visible = false;
+    état.HScroll1Visible = false;
+
+    annexes().réinitialiseCalqueHachures();
+
+    plan.ObjetSélectionné = 0;
+    éd.IndiceObjetPointé = 0;
+    éd.IndiceObjetChoisi = 0;
+    éd.IndicePremierClic = 0;
+    éd.SurfaceSélectionnée = 0;
+
+    état.LabelMessage = AidesFenetre::NouveauDessin();
+    état.Text2Fond = 14480885;
+    état.Text2Encre = 255;
+
+    LitDistancesInstallation();
+    annexes().fermeDialoguesNouveauDessin();
+}
+
+void FenêtrePrincipale::ValeursParDéfaut()
+{
+    const auto valeurs = LitTextesFichier(FichiersReglages::ParamétrageDépers);
+    if (!valeurs)
+        SignaleFichierAbsent(messages, FichiersReglages::ParamétrageDépers);
+    else if (valeurs->size() < ValeursDefaut::Nombre)
+        SignaleFichierIncomplet(messages, FichiersReglages::ParamétrageDépers);
+    ChargeValeursParDefaut(étude.paramétrage, valeurs.value_or(QStringList()), étude.plan.communs.CouleurInterface);
+}

@@ -1,0 +1,2 @@
+#include "mainwindow/ui/frm_principale.h"
+Frm_Principale::Frm_Principale(QWidget* parent) : QMainWindow(parent) {}

@@ -1,0 +1,236 @@
+#include "dossier_essai.h"
+
+#include "core/grille.h"
+#include "core/messages.h"
+#include "core/parametrage.h"
+#include "mainwindow/fichiers_reglages.h"
+#include "mainwindow/reglages.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fixture(const char* nom)
+{
+    QFile f(QStringLiteral(OMBRELIS_FIXTURES "/") + QString::fromUtf8(nom));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
+    return f.readAll();
+}
+
+// Des valeurs par défaut toutes dans leurs bornes.
+void remplitValides(Paramétrage& p)
+{
+    const QStringList valeurs = {"19", "0.25", "0.9", "0.1", "0.8", "0.7", "60", "Bonne", "2.6", "7", "25"};
+    for (int i = 0; i < valeurs.size(); ++i) {
+        p.FeuilleValeursParDéfaut.fixeTexte(i + 1, 0, LignesDefauts()[std::size_t(i)].libellé);
+        p.FeuilleValeursParDéfaut.fixeTexte(i + 1, 1, valeurs[i]);
+    }
+}
+
+TEST(Parametrage, BornesEtMessagesDeRepli)
+{
+    DossierEssai dossier;
+    struct Cas {
+        int ligne;
+        QString saisi;
+        QString gardé;
+        QString message; // vide : aucun message
+    };
+    const QString tau = QStringLiteral("Coefficient tau pour mur intérieur :\nValeur mini = 0 et maxi = 1\n"
+                                       "La valeur retenue est de 0");
+    const QList<Cas> cas = {
+        {1, "", "20", "Température :\nValeur mini = 5 et maxi = 30\nLa valeur retenue est de 20°C"},
+        {1, "abc", "20", "Température :\nValeur mini = 5 et maxi = 30\nLa valeur retenue est de 20°C"},
+        {1, "5", "5", ""},
+        {1, "30", "30", ""},
+        {2, "0,15", "0.20", "Pas de pose des tubes :\nValeur mini = 0.10 et maxi = 0.40\n"
+                            "La valeur retenue est de 0.20 m"},
+        {2, "0.15", "0.15", ""},
+        {2, "0.10", "0.10", ""},
+        {2, "0.40", "0.40", ""},
+        {2, " 0.4", "0.40", ""},
+        {3, "0", "0.00", ""},
+        {3, "1", "1.00", ""},
+        {4, "1.5", "0.00", tau},
+        {4, "-0.01", "0.00", tau},
+        {7, "0", "", ""},
+        {7, "75.4", "75", ""},
+        {7, "101", "75", "Rendement de l'échangeur double flux :\nValeur mini = 0 et maxi = 100\n"
+                         "La valeur retenue est de 75%"},
+        {9, "3.5", "2.50", "Hauteur sous plafond :\nValeur mini = 0.10 et maxi = 3.00\nLa valeur retenue est de 2.50 m"},
+        {10, "-1", "5.00", "Pourcentage de Ponts thermiques :\nValeur mini = 0 et maxi = 100\n"
+                           "La valeur retenue est de 5 %"},
+        {11, "20", "20", ""},
+        {11, "28", "28", ""},
+        {11, "29", "28", "Température de surface du sol chauffant :\nValeur mini = 20°C et maxi = 28°C\n"
+                         "La valeur retenue est de 28°C"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QStringLiteral("ligne %1, « %2 »").arg(c.ligne).arg(c.saisi).toStdString());
+        Paramétrage p;
+        remplitValides(p);
+        p.FeuilleValeursParDéfaut.fixeTexte(c.ligne, 1, c.saisi);
+        MessagesScriptés messages;
+        EXPECT_TRUE(ValideParametrage(p, messages));
+        EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(c.ligne, 1), c.gardé);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.montrés().isEmpty());
+        } else {
+            ASSERT_EQ(messages.montrés().size(), 1);
+            EXPECT_EQ(messages.montrés()[0].texte, c.message);
+            EXPECT_EQ(messages.montrés()[0].icône, IcôneMessage::Critique);
+            EXPECT_EQ(messages.montrés()[0].boutons, BoutonsMessage::Ok);
+            EXPECT_EQ(messages.montrés()[0].titre, QStringLiteral("Vestrane."));
+        }
+        // Le fichier tient la valeur gardée à sa ligne, et le texte partagé la suit.
+        const auto lus = LitTextesFichier(FichiersReglages::ParamétrageDépers);
+        ASSERT_TRUE(lus.has_value());
+        ASSERT_EQ(lus->size(), 11);
+        EXPECT_EQ(lus->at(c.ligne - 1), c.gardé);
+        const LigneDefaut& l = LignesDefauts()[std::size_t(c.ligne - 1)];
+        if (l.variable) {
+            EXPECT_EQ(p.défauts.*l.variable, c.gardé);
+        }
+    }
+}
+
+TEST(Parametrage, FichiersEcritsAuOctetPres)
+{
+    DossierEssai dossier;
+    Paramétrage p;
+    // Toutes les valeurs hors bornes : un message par ligne, dans l'ordre des lignes, et
+    // chaque valeur de repli dans le fichier.
+    for (const LigneDefaut& l : LignesDefauts())
+        p.FeuilleValeursParDéfaut.fixeTexte(l.ligne, 1, l.bornée() ? QStringLiteral("-5") : QStringLiteral("Bonne"));
+    // Liste des locaux : une ligne au nom blanc omise, un nom avec une virgule, une
+    // température vide.
+    Grille& locaux = p.FeuilleLocaux;
+    locaux.fixeLignes(5);
+    locaux.fixeTexte(1, 0, QStringLiteral("Séjour"));
+    locaux.fixeTexte(1, 1, QStringLiteral("20"));
+    locaux.fixeTexte(2, 0, QStringLiteral("   "));
+    locaux.fixeTexte(2, 1, QStringLiteral("17"));
+    locaux.fixeTexte(3, 0, QStringLiteral("Salle, étage"));
+    locaux.fixeTexte(3, 1, QStringLiteral("19"));
+    locaux.fixeTexte(4, 0, QStringLiteral("Grenier"));
+
+    MessagesScriptés messages;
+    ASSERT_TRUE(ValideParametrage(p, messages));
+    QStringList premièresLignes;
+    for (const MessageMontré& m : messages.montrés())
+        premièresLignes << m.texte.section(u'\n', 0, 0);
+    EXPECT_EQ(premièresLignes, QStringList({"Température :", "Pas de pose des tubes :",
+                                            "Coefficient tau pour mur extérieur :",
+                                            "Coefficient tau pour mur intérieur :", "Coefficient tau pour plancher :",
+                                            "Coefficient tau pour plafond :", "Rendement de l'échangeur double flux :",
+                                            "Hauteur sous plafond :", "Pourcentage de Ponts thermiques :",
+                                            "Température de surface du sol chauffant :"}));
+    EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")), fixture("ParametrageDepers_replis.txt"));
+    EXPECT_EQ(dossier.lit(QStringLiteral("LocauxListe.txt")), fixture("LocauxListe_attendu.txt"));
+
+    // Relus, la virgule reste dans le nom, la température vide reste vide, les noms
+    // sont rangés et une ligne vide attend une entrée nouvelle.
+    Paramétrage relu;
+    MessagesScriptés silence;
+    InitialiseParametrage(relu, silence);
+    EXPECT_TRUE(silence.montrés().isEmpty());
+    const Grille& g = relu.FeuilleLocaux;
+    ASSERT_EQ(g.lignes(), 5);
+    EXPECT_EQ(g.ligneTextes(0), QStringList({"Désignation", "°C"}));
+    EXPECT_EQ(g.ligneTextes(1), QStringList({"Grenier", ""}));
+    EXPECT_EQ(g.ligneTextes(2), QStringList({"Salle, étage", "19"}));
+    EXPECT_EQ(g.ligneTextes(3), QStringList({"Séjour", "20"}));
+    EXPECT_EQ(g.ligneTextes(4), QStringList({"", ""}));
+    EXPECT_EQ(relu.FeuilleValeursParDéfaut.texte(8, 1), QStringLiteral("Bonne"));
+    EXPECT_EQ(relu.FeuilleValeursParDéfaut.texte(9, 1), QStringLiteral("2.50"));
+}
+
+TEST(Parametrage, EtancheiteALAir)
+{
+    DossierEssai dossier;
+    Paramétrage p;
+    remplitValides(p);
+    p.défauts.DéfautEtanchéité = QStringLiteral("1");
+    MessagesScriptés messages;
+
+    // Un texte autre que les quatre mots garde le code précédent, qui est écrit.
+    p.FeuilleValeursParDéfaut.fixeTexte(8, 1, QStringLiteral("bonne"));
+    ValideParametrage(p, messages);
+    EXPECT_EQ(p.défauts.DéfautEtanchéité, QStringLiteral("1"));
+    EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(8, 1), QStringLiteral("bonne"));
+    EXPECT_EQ(LitTextesFichier(FichiersReglages::ParamétrageDépers)->at(7), QStringLiteral("1"));
+
+    // Un des mots donne son code.
+    p.FeuilleValeursParDéfaut.fixeTexte(8, 1, QStringLiteral("Très bonne"));
+    ValideParametrage(p, messages);
+    EXPECT_EQ(p.défauts.DéfautEtanchéité, QStringLiteral("3"));
+    EXPECT_TRUE(messages.montrés().isEmpty());
+
+    // Quatre clics ramènent le mot de départ.
+    QStringList vus;
+    for (int i = 0; i < 4; ++i) {
+        ChangeEtancheite(p);
+        vus << p.FeuilleValeursParDéfaut.texte(8, 1);
+    }
+    EXPECT_EQ(vus, QStringList({"Médiocre", "Moyenne", "Bonne", "Très bonne"}));
+}
+
+TEST(Parametrage, ListeDesLocaux)
+{
+    DossierEssai dossier;
+    // Le fichier livré se lit sans message, rangé, suivi d'une ligne vide.
+    Paramétrage p;
+    MessagesScriptés messages;
+    InitialiseParametrage(p, messages);
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    const Grille& g = p.FeuilleLocaux;
+    ASSERT_GT(g.lignes(), 3);
+    EXPECT_EQ(g.texte(1, 0), QStringLiteral("Buanderie"));
+    EXPECT_EQ(g.texte(g.lignes() - 1, 0), QString());
+    for (int l = 2; l < g.lignes() - 1; ++l)
+        EXPECT_LT(g.texte(l - 1, 0).compare(g.texte(l, 0), Qt::CaseInsensitive), 0);
+
+    // Entrée sur la dernière ligne en ajoute une ; ailleurs, rien.
+    Grille locaux = p.FeuilleLocaux;
+    const int n = locaux.lignes();
+    EntreeLocaux(locaux, 1);
+    EXPECT_EQ(locaux.lignes(), n);
+    EntreeLocaux(locaux, n - 1);
+    EXPECT_EQ(locaux.lignes(), n + 1);
+
+    // Un guillemet ne peut pas s'écrire entre guillemets : il devient une apostrophe,
+    // et l'utilisateur le sait.
+    p.FeuilleLocaux.fixeTexte(1, 0, QStringLiteral("Salle \"jeux\""));
+    ASSERT_TRUE(ValideParametrage(p, messages));
+    EXPECT_EQ(p.FeuilleLocaux.texte(1, 0), QStringLiteral("Salle 'jeux'"));
+    EXPECT_EQ(messages.montrés().size(), 1);
+    EXPECT_EQ(LitTextesFichier(FichiersReglages::LocauxListe)->at(2), QStringLiteral("Salle 'jeux'"));
+
+    // Fichier absent : un message qui le nomme, l'en-tête reste.
+    dossier.retire(QStringLiteral("LocauxListe.txt"));
+    Paramétrage sansFichier;
+    MessagesScriptés m2;
+    InitialiseParametrage(sansFichier, m2);
+    ASSERT_EQ(m2.montrés().size(), 1);
+    EXPECT_TRUE(m2.montrés()[0].texte.contains(QStringLiteral("« LocauxListe.txt »")));
+    EXPECT_EQ(sansFichier.FeuilleLocaux.ligneTextes(0), QStringList({"Désignation", "°C"}));
+}
+
+TEST(Parametrage, FichiersLivres)
+{
+    DossierEssai dossier;
+    // Les valeurs livrées sont dans leurs bornes : les valider ne dit rien et ne change
+    // pas le fichier.
+    const QByteArray livré = dossier.lit(QStringLiteral("ParamétrageDépers.txt"));
+    Paramétrage p;
+    MessagesScriptés messages;
+    InitialiseParametrage(p, messages);
+    ValideParametrage(p, messages);
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")), livré);
+    EXPECT_EQ(LitCouleurInterface(messages), CouleurInterfaceParDéfaut);
+}
+
+} // namespace
