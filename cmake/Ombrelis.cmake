@@ -16,6 +16,9 @@ function(ombrelis_calcul nom)
   foreach(s ${A_SOURCES})
     get_filename_component(abs "${s}" ABSOLUTE)
     list(APPEND fichiers "${abs}")
+    if(abs MATCHES "\\.h$")
+      continue()
+    endif()
     get_filename_component(base "${abs}" NAME_WE)
     get_filename_component(rep "${abs}" DIRECTORY)
     if(EXISTS "${rep}/${base}.h")
@@ -81,11 +84,14 @@ endfunction()
 # fichiers main.cpp (programmes) ne font partie d'aucune des deux.
 function(ombrelis_dossier nom)
   cmake_parse_arguments(A "" "" "DEPENDS_CALCUL;DEPENDS_UI" ${ARGN})
-  file(GLOB sources_calcul CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # Les en-têtes font partie des sources : la vérification « QtCore seul » les lit et
+  # le moc automatique voit tout de suite un nouvel en-tête Q_OBJECT.
+  file(GLOB sources_calcul CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources_calcul EXCLUDE REGEX "/main\\.cpp$")
   ombrelis_calcul(${nom} SOURCES ${sources_calcul} DEPENDS ${A_DEPENDS_CALCUL})
   file(GLOB sources_ui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp
-       ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qrc)
+       ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qrc)
   if(sources_ui)
     ombrelis_ui(${nom}_ui SOURCES ${sources_ui} DEPENDS ${nom} ${A_DEPENDS_UI})
   endif()
