@@ -75,48 +75,8 @@ double arrondiEntierProche(double v)
 
 std::optional<double> NombreDuCalcul(const QString& texte)
 {
-    const qsizetype n = texte.size();
-    qsizetype i = 0;
-    while (i < n && texte.at(i) == u' ')
-        ++i;
-    QString nombre;
-    if (i < n && (texte.at(i) == u'+' || texte.at(i) == u'-'))
-        nombre += texte.at(i++);
-    int chiffres = 0;
-    while (i < n && estChiffre(texte.at(i))) {
-        nombre += texte.at(i++);
-        ++chiffres;
-    }
-    if (i < n && texte.at(i) == u',') {
-        nombre += u'.';
-        ++i;
-        while (i < n && estChiffre(texte.at(i))) {
-            nombre += texte.at(i++);
-            ++chiffres;
-        }
-    }
-    if (chiffres == 0)
-        return std::nullopt;
-    if (i < n && (texte.at(i) == u'e' || texte.at(i) == u'E')) {
-        nombre += u'e';
-        ++i;
-        if (i < n && (texte.at(i) == u'+' || texte.at(i) == u'-'))
-            nombre += texte.at(i++);
-        int chiffresExposant = 0;
-        while (i < n && estChiffre(texte.at(i))) {
-            nombre += texte.at(i++);
-            ++chiffresExposant;
-        }
-        if (chiffresExposant == 0)
-            return std::nullopt;
-    }
-    while (i < n && texte.at(i) == u' ')
-        ++i;
-    if (i != n)
-        return std::nullopt;
-    bool ok = false;
-    const double v = nombre.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    double v = 0;
+    if (!EstNombre(texte, &v, SéparateurDécimal::Virgule))
         return std::nullopt;
     return v;
 }
