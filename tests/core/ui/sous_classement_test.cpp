@@ -1,6 +1,6 @@
 #include "core/ui/sous_classement.h"
 
-#include "application_test.h"
+#include "commun/application_test.h"
 
 #include <QCoreApplication>
 #include <QStringList>

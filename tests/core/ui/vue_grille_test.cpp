@@ -1,7 +1,7 @@
 #include "core/ui/sous_classement.h"
 #include "core/ui/vue_grille.h"
 
-#include "application_test.h"
+#include "commun/application_test.h"
 
 #include <QDir>
 #include <QLineEdit>
