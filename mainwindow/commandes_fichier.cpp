@@ -4,7 +4,7 @@
 
 void CommandesFichierAbsentes::signale()
 {
-    m_messages.information(QStringLiteral("Les dessins ne peuvent pas encore être enregistrés ni chargés."),
+    m_messages.information(QStringLiteral("Les dessins ne peuvent pas encore être enregistrés, chargés ni exportés."),
                            IcôneMessage::Critique, QStringLiteral("Vestrane."));
 }
 
@@ -21,6 +21,11 @@ IssueChargement CommandesFichierAbsentes::Charge()
 }
 
 void CommandesFichierAbsentes::OuvreSuiteDoubleClic(const QString&)
+{
+    signale();
+}
+
+void CommandesFichierAbsentes::ExportationDideveraviva()
 {
     signale();
 }

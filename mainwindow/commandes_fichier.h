@@ -34,6 +34,8 @@ public:
     virtual void OuvreSuiteDoubleClic(const QString& nomFichierTravail) = 0;
     // Sauvegarde automatique ; n'affiche rien, un échec est sans suite.
     virtual void SauvegardeAutomatique() = 0;
+    // « Exportation Dideveraviva » : les fichiers de transfert, puis le programme frère.
+    virtual void ExportationDideveraviva() = 0;
 };
 
 // Réalisation d'attente tant que le fichier de dessin n'est pas branché : chaque commande
@@ -46,6 +48,7 @@ public:
     IssueChargement Charge() override;
     void OuvreSuiteDoubleClic(const QString& nomFichierTravail) override;
     void SauvegardeAutomatique() override {}
+    void ExportationDideveraviva() override;
 
 private:
     void signale();

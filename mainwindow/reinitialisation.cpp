@@ -82,6 +82,7 @@ void FenêtrePrincipale::Init()
         Grille& g = étude.FeuillePropriétés;
         const Couleur interface = Couleur(qint64(plan.communs.CouleurInterface));
         g.fixeLignes(50);
+        g.barresDéfilement = 2; // verticale seule : les deux colonnes tiennent dans la largeur
         g.couleurFond = interface;
         g.couleurSélection = interface;
         g.fixeLargeurColonne(0, LargeurColonne0Propriétés);

@@ -1,2 +1,433 @@
 #include "mainwindow/ui/frm_principale.h"
-Frm_Principale::Frm_Principale(QWidget* parent) : QMainWindow(parent) {}
+
+#include "core/etude.h"
+#include "core/ui/couleur_qt.h"
+#include "core/ui/vue_grille.h"
+#include "core/ui/zone_dessin.h"
+#include "editor/barre_outils.h"
+#include "mainwindow/disposition.h"
+#include "mainwindow/ui/annexes_qt.h"
+#include "mainwindow/ui/icones.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using namespace DispositionPrincipale;
+
+// Twips en pixels (15 twips par pixel), arrondi au plus proche.
+int px(int twips)
+{
+    return TwipsEnPixels(twips);
+}
+
+QRect enPixels(const QRect& r)
+{
+    return QRect(px(r.x()), px(r.y()), px(r.width()), px(r.height()));
+}
+
+// Bordures de la fenêtre que la disposition compte dans sa largeur et sa hauteur
+// extérieures (twips) : bords et barre de titre.
+constexpr int BordsLargeur = 120;
+constexpr int BordsHauteur = 510;
+
+QFont policeSansSerif(double taille, bool gras = false)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(taille);
+    f.setBold(gras);
+    return f;
+}
+
+// Une zone d'image : un widget de fond uni.
+QWidget* zone(QWidget* parent, const QString& nom, const QColor& fond)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(nom);
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fond);
+    w->setPalette(p);
+    return w;
+}
+
+// Les étiquettes cliquables (« Ortho (F8) ») passent leur clic par ce filtre.
+class FiltreClic : public QObject {
+public:
+    FiltreClic(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* parent)
+    : QMainWindow(parent)
+    , m_logique(étude, messages)
+{
+    m_annexes = std::make_unique<FenetresAnnexesQt>(m_logique, this);
+    m_logique.brancheAnnexes(m_annexes.get());
+    construit();
+    m_logique.brancheCanevas(&m_canevas->surface());
+}
+
+Frm_Principale::~Frm_Principale()
+{
+    m_logique.brancheAnnexes(nullptr);
+}
+
+void Frm_Principale::construit()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(TitreProgramme());
+    setWindowIcon(IconeProgramme());
+    resize(px(LargeurFenêtre - BordsLargeur), px(HauteurFenêtre - BordsHauteur));
+
+    m_centre = zone(this, QStringLiteral("Form1_fond"), Qt::white);
+    m_centre->setFont(policeSansSerif(9.75));
+    setCentralWidget(m_centre);
+
+    // Canevas, avec son bord, et barres de défilement.
+    auto* bord = new QFrame(m_centre);
+    bord->setFrameShape(QFrame::Box);
+    bord->setFrameShadow(QFrame::Plain);
+    bord->setForegroundRole(QPalette::Mid);
+    m_bordCanevas = bord;
+    m_canevas = new ZoneDessin(m_centre);
+    m_canevas->setObjectName(QStringLiteral("Picture2"));
+    m_canevas->setCursor(Qt::CrossCursor);
+    m_canevas->setFont(policeSansSerif(8.25));
+    m_hs1 = new QScrollBar(Qt::Horizontal, m_centre);
+    m_hs1->setObjectName(QStringLiteral("Hs1"));
+    m_hs1->setRange(0, VuePlan::Hs1Min - VuePlan::Hs1Max);
+    m_vs1 = new QScrollBar(Qt::Vertical, m_centre);
+    m_vs1->setObjectName(QStringLiteral("Vs1"));
+    m_vs1->setRange(0, VuePlan::Vs1Min - VuePlan::Vs1Max);
+    for (QScrollBar* b : {m_hs1, m_vs1}) {
+        b->setSingleStep(10);
+        b->setPageStep(100);
+    }
+    connect(m_hs1, &QScrollBar::valueChanged, this, [this](int v) { barreChangée(true, v); });
+    connect(m_vs1, &QScrollBar::valueChanged, this, [this](int v) { barreChangée(false, v); });
+
+    // Boîte de saisie flottante de l'angle et de la longueur : sans menu contextuel.
+    m_text2 = new QLineEdit(m_canevas);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setGeometry(enPixels(DispositionPrincipale::Text2));
+    m_text2->setContextMenuPolicy(Qt::NoContextMenu);
+    m_text2->setFont(policeSansSerif(8.25));
+    m_text2->hide();
+
+    // Bande d'aide.
+    m_bandeAide = zone(m_centre, QStringLiteral("Picture3"), palette().color(QPalette::Window));
+    m_bandeAide->setFont(policeSansSerif(8.25));
+    m_aide = new QPlainTextEdit(m_bandeAide);
+    m_aide->setObjectName(QStringLiteral("LabelMessage"));
+    m_aide->setReadOnly(true);
+    m_aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_aide->viewport()->setCursor(Qt::ArrowCursor);
+    m_aide->setToolTip(QStringLiteral("Aide à l'utilisation."));
+    m_aimant = new QLabel(QStringLiteral("Aimant (F3)"), m_bandeAide);
+    m_aimant->setObjectName(QStringLiteral("Label_Aimant"));
+    m_aimant->move(px(Label_Aimant.x()), px(Label_Aimant.y()));
+    m_aimant->hide();
+    m_ortho = new QLabel(QStringLiteral("Ortho (F8) "), m_bandeAide);
+    m_ortho->setObjectName(QStringLiteral("LabelOrtho"));
+    m_ortho->move(px(LabelOrtho.x()), px(LabelOrtho.y()));
+    m_ortho->setToolTip(QStringLiteral("Aide aux tracés des segments (90°, 180°, 270°, 360°)"));
+    m_ortho->installEventFilter(new FiltreClic(m_ortho, [this] {
+        EtatEditeur& é = m_logique.état.éditeur;
+        é.ModeOrtho = é.ModeOrtho == 1 ? 0 : 1;
+        m_logique.état.LabelOrthoGras = é.ModeOrtho == 1;
+        actualise();
+    }));
+
+    // Panneau latéral.
+    m_panneau = zone(m_centre, QStringLiteral("Picture1"), palette().color(QPalette::Window));
+    m_panneau->setFont(policeSansSerif(8.25));
+    m_frame1 = new QGroupBox(m_panneau);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setGeometry(enPixels(Frame1));
+    m_frame1->setToolTip(QStringLiteral("Pavé des boutons de commandes."));
+    m_frame2 = new QGroupBox(m_panneau);
+    m_frame2->setObjectName(QStringLiteral("Frame2"));
+    m_frame2->setGeometry(enPixels(Frame2));
+
+    const int côté = px(BarreOutils::CôtéBouton);
+    for (const BoutonBarreOutils& b : BoutonsBarreOutils()) {
+        QWidget* conteneur = b.dansCadre ? static_cast<QWidget*>(m_frame1) : m_panneau;
+        auto* bouton = new QToolButton(conteneur);
+        bouton->setObjectName(QStringLiteral("Command1_%1").arg(b.indice));
+        bouton->setGeometry(px(b.gauche), px(b.haut), côté, côté);
+        bouton->setIcon(IconeBarre(b.indice));
+        bouton->setIconSize(QSize(côté - 6, côté - 6));
+        bouton->setToolTip(b.infoBulle);
+        bouton->setCursor(Qt::PointingHandCursor);
+        bouton->setEnabled(!b.inactifAuDépart);
+        const int i = b.indice;
+        connect(bouton, &QToolButton::clicked, this, [this, i] { clicBarre(i); });
+        m_barre[std::size_t(b.indice)] = bouton;
+    }
+    for (const BoutonFichier& b : BoutonsFichier()) {
+        auto* bouton = new QToolButton(m_panneau);
+        bouton->setObjectName(QStringLiteral("Command2_%1").arg(b.indice));
+        bouton->setGeometry(px(b.gauche), px(b.haut), côté, côté);
+        bouton->setIcon(IconeFichier(b.indice));
+        bouton->setIconSize(QSize(côté - 6, côté - 6));
+        bouton->setToolTip(b.infoBulle);
+        bouton->setCursor(Qt::PointingHandCursor);
+        const int i = b.indice;
+        connect(bouton, &QToolButton::clicked, this, [this, i] { clicFichier(i); });
+        m_fichiers[std::size_t(b.indice)] = bouton;
+    }
+
+    m_check1 = new QCheckBox(QStringLiteral("Plancher chauffant"), m_panneau);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setGeometry(enPixels(Check1).adjusted(0, -2, 0, 4));
+    m_check1->setToolTip(QStringLiteral("Pour l'étude de chauffage par plancher chauffant à eau chaude."));
+    m_check2 = new QCheckBox(QStringLiteral("Radiateur"), m_panneau);
+    m_check2->setObjectName(QStringLiteral("Check2"));
+    m_check2->setGeometry(enPixels(Check2).adjusted(0, -2, 0, 4));
+    m_check2->setToolTip(QStringLiteral("Pour l'étude de chauffage par radiateurs à eau chaude."));
+    m_check1->setEnabled(false);
+    m_check2->setEnabled(false);
+    m_check2->setChecked(true);
+
+    m_propriétés = new VueGrille(&m_logique.étude.FeuillePropriétés, m_panneau);
+    m_propriétés->setObjectName(QStringLiteral("FlexGrid1"));
+    m_propriétés->setToolTip(QStringLiteral("Affichage des caractéristiques de l'élément sélectionné dans le dessin."));
+    m_command4 = new QPushButton(QStringLiteral("Propriétés"), m_panneau);
+    m_command4->setObjectName(QStringLiteral("Command4"));
+    m_command4->hide();
+    connect(m_command4, &QPushButton::clicked, this, &Frm_Principale::proprietesDemandees);
+    m_hscroll1 = new QScrollBar(Qt::Horizontal, m_panneau);
+    m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
+    m_hscroll1->setGeometry(enPixels(HScroll1));
+    m_hscroll1->hide();
+    m_combo1 = new QComboBox(m_panneau);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setGeometry(enPixels(Combo1));
+    m_combo1->hide();
+
+    m_command6 = new QPushButton(QStringLiteral("Exportation Dideveraviva"), m_panneau);
+    m_command6->setObjectName(QStringLiteral("Command6"));
+    m_command6->setToolTip(
+        QStringLiteral("Exportation des données pour leur utilisation dans les feuilles de calculs complémentaires."));
+    connect(m_command6, &QPushButton::clicked, this, [this] {
+        m_logique.fichier().ExportationDideveraviva();
+        actualise();
+    });
+    m_command5 = new QPushButton(QStringLiteral("Quitter"), m_panneau);
+    m_command5->setObjectName(QStringLiteral("Command5"));
+    m_command5->setToolTip(QStringLiteral("Fin d'utilisation, fermeture de l'application."));
+    connect(m_command5, &QPushButton::clicked, this, [this] {
+        if (m_logique.Command5_Click()) {
+            m_fin = true;
+            close();
+        }
+        actualise();
+    });
+    m_command3 = new QPushButton(QStringLiteral("Paramétrage"), m_panneau);
+    m_command3->setObjectName(QStringLiteral("Command3"));
+    m_command3->setToolTip(QStringLiteral("Paramétrage général, valeurs par défaut, etc..."));
+    connect(m_command3, &QPushButton::clicked, this, [this] {
+        m_logique.Command3_Click();
+        actualise();
+    });
+    m_textOffset = new QLineEdit(m_panneau);
+    m_textOffset->setObjectName(QStringLiteral("Text_offset"));
+    m_textOffset->setGeometry(enPixels(Text_offset));
+    m_textOffset->hide();
+    m_text1 = new QLineEdit(m_panneau);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(enPixels(DispositionPrincipale::Text1));
+    m_text1->hide();
+
+    // Les boutons restent au-dessus du cadre qui les entoure.
+    m_frame1->lower();
+    m_frame2->lower();
+
+    m_minuterie = new QTimer(this);
+    m_minuterie->setObjectName(QStringLiteral("Timer1"));
+    connect(m_minuterie, &QTimer::timeout, this, [this] {
+        m_logique.Timer1_Timer();
+        actualise();
+    });
+    dispose();
+}
+
+void Frm_Principale::démarre(const QString& ligneCommande)
+{
+    m_logique.démarre(ligneCommande);
+    actualise();
+}
+
+int Frm_Principale::valeurBarre(bool horizontale, int position)
+{
+    return horizontale ? VuePlan::Hs1Min - position : VuePlan::Vs1Min - position;
+}
+
+int Frm_Principale::positionBarre(bool horizontale, int valeur)
+{
+    return horizontale ? VuePlan::Hs1Min - valeur : VuePlan::Vs1Min - valeur;
+}
+
+void Frm_Principale::actualise()
+{
+    m_actualisation = true;
+    const EtatFenêtrePrincipale& s = m_logique.état;
+    const Etude& étude = m_logique.étude;
+
+    if (windowTitle() != s.titre && !s.titre.isEmpty())
+        setWindowTitle(s.titre);
+    for (int i = 0; i < 32; ++i)
+        m_barre[std::size_t(i)]->setEnabled(s.Command1Actif[std::size_t(i)]);
+    for (int i = 0; i < 4; ++i)
+        m_fichiers[std::size_t(i)]->setEnabled(s.Command2Actif[std::size_t(i)]);
+    m_check1->setChecked(s.PlancherChauffantCoché);
+    m_check1->setEnabled(s.PlancherChauffantActif);
+    m_check2->setChecked(s.RadiateurCoché);
+    m_check2->setEnabled(s.RadiateurActif);
+
+    QString aide = s.LabelMessage;
+    aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (m_aide->toPlainText() != aide)
+        m_aide->setPlainText(aide);
+    const QColor interface = CouleurQt(Couleur(qint64(étude.plan.communs.CouleurInterface)));
+    QPalette pa = m_aide->palette();
+    pa.setColor(QPalette::Base, interface);
+    m_aide->setPalette(pa);
+    QFont fo = m_ortho->font();
+    fo.setBold(s.LabelOrthoGras);
+    m_ortho->setFont(fo);
+    m_ortho->adjustSize();
+    QFont fa = m_aimant->font();
+    fa.setBold(s.LabelAimantGras);
+    m_aimant->setFont(fa);
+
+    m_hs1->setVisible(s.barresDéfilementVisibles);
+    m_vs1->setVisible(s.barresDéfilementVisibles);
+    {
+        const QSignalBlocker bh(m_hs1), bv(m_vs1);
+        m_hs1->setValue(positionBarre(true, étude.plan.vue.Hs1));
+        m_vs1->setValue(positionBarre(false, étude.plan.vue.Vs1));
+    }
+
+    m_text2->setVisible(s.Text2Visible);
+    if (m_text2->text() != s.Text2Texte)
+        m_text2->setText(s.Text2Texte);
+    QPalette pt = m_text2->palette();
+    pt.setColor(QPalette::Base, CouleurQt(s.Text2Fond));
+    pt.setColor(QPalette::Text, CouleurQt(s.Text2Encre));
+    m_text2->setPalette(pt);
+
+    m_command4->setVisible(s.Command4Visible);
+    m_hscroll1->setVisible(s.HScroll1Visible);
+    m_textOffset->setText(s.Text_offset);
+    m_textOffset->setVisible(s.Text_offsetVisible);
+    m_text1->setText(s.Text1Texte);
+    m_text1->setVisible(s.Text1Visible);
+
+    if (s.intervalleMinuterie > 0) {
+        if (m_minuterie->interval() != s.intervalleMinuterie || !m_minuterie->isActive())
+            m_minuterie->start(s.intervalleMinuterie);
+    } else {
+        m_minuterie->stop();
+    }
+    m_propriétés->rafraîchit();
+    m_canevas->update();
+    m_actualisation = false;
+}
+
+void Frm_Principale::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    dispose();
+}
+
+void Frm_Principale::dispose()
+{
+    if (!m_centre)
+        return;
+    const Grille& g = m_logique.étude.FeuillePropriétés;
+    DispositionFenetre d;
+    const int w = m_centre->width() * int(TwipsParPixel) + BordsLargeur;
+    const int h = m_centre->height() * int(TwipsParPixel) + BordsHauteur;
+    DisposeFenetre(d, w, h, g.largeurColonne(0), g.hauteurLigne(0));
+
+    m_canevas->setGeometry(enPixels(d.Picture2));
+    m_bordCanevas->setGeometry(m_canevas->geometry().adjusted(-1, -1, 1, 1));
+    m_vs1->setGeometry(enPixels(d.Vs1));
+    m_hs1->setGeometry(enPixels(d.Hs1));
+    m_bandeAide->setGeometry(enPixels(d.Picture3));
+    m_aide->setGeometry(enPixels(d.LabelMessage));
+    m_panneau->setGeometry(enPixels(d.Picture1));
+    m_propriétés->setGeometry(enPixels(d.FlexGrid1));
+    m_command4->setGeometry(enPixels(d.Command4));
+    m_command5->setGeometry(enPixels(d.Command5));
+    m_command3->setGeometry(enPixels(d.Command3));
+    m_command6->setGeometry(enPixels(d.Command6));
+    m_command4->raise();
+}
+
+void Frm_Principale::clicBarre(int indice)
+{
+    // Départ commun : le canevas prend le focus, la grille des propriétés se vide.
+    m_canevas->setFocus();
+    m_logique.étude.FeuillePropriétés.videTextes();
+    if (indice == BarreOutils::VidéoAide)
+        m_logique.annexes().montreVidéoAide();
+    else
+        emit boutonBarreClique(indice);
+    actualise();
+}
+
+void Frm_Principale::clicFichier(int indice)
+{
+    m_logique.Command2_Click(indice);
+    actualise();
+}
+
+void Frm_Principale::barreChangée(bool horizontale, int position)
+{
+    if (m_actualisation)
+        return;
+    m_logique.BarreDéfilementChangée(horizontale, valeurBarre(horizontale, position));
+    actualise();
+}
+
+void Frm_Principale::closeEvent(QCloseEvent* e)
+{
+    if (m_fin || m_logique.Form_QueryUnload()) {
+        m_fin = true;
+        e->accept();
+        return;
+    }
+    e->ignore();
+    actualise();
+}

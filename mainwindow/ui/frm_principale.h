@@ -1,10 +1,113 @@
 #pragma once
-// La fenêtre principale d'Ombrelis.
+// La fenêtre principale d'Ombrelis : le canevas et ses barres de défilement, la bande
+// d'aide, le panneau latéral avec la barre d'outils des 32 commandes, les boutons de
+// fichier, le type de chauffage, la grille des propriétés et les boutons « Exportation
+// Dideveraviva », « Paramétrage » et « Quitter ».
+//
+// La logique est dans `FenêtrePrincipale` (sans fenêtre) ; cette classe la montre :
+// après chaque action elle se règle sur `logique().état` par `actualise()`. L'éditeur du
+// plan reçoit les clics de la barre d'outils par `boutonBarreClique` et écrit dans l'état ;
+// il appelle ensuite `actualise()`.
+
+#include "mainwindow/fenetre_principale.h"
 
 #include <QMainWindow>
+#include <array>
+#include <memory>
+
+class Etude;
+class Messages;
+class FenetresAnnexesQt;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+class QComboBox;
+class VueGrille;
+class ZoneDessin;
 
 class Frm_Principale : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Frm_Principale(QWidget* parent = nullptr);
+    Frm_Principale(Etude& étude, Messages& messages, QWidget* parent = nullptr);
+    ~Frm_Principale() override;
+
+    FenêtrePrincipale& logique() { return m_logique; }
+
+    // Démarrage du programme (suite de démarrage, dessin de la ligne de commande), puis
+    // l'état montré.
+    void démarre(const QString& ligneCommande);
+    // Règle les contrôles sur l'état de la logique.
+    void actualise();
+
+    // Contrôles, pour l'éditeur du plan et les tests.
+    ZoneDessin* canevas() const { return m_canevas; }
+    QToolButton* boutonBarre(int indice) const { return m_barre.at(std::size_t(indice)); }
+    QToolButton* boutonFichier(int indice) const { return m_fichiers.at(std::size_t(indice)); }
+    QPlainTextEdit* boîteAide() const { return m_aide; }
+    QScrollBar* barreHorizontale() const { return m_hs1; }
+    QScrollBar* barreVerticale() const { return m_vs1; }
+    VueGrille* grillePropriétés() const { return m_propriétés; }
+    QLineEdit* saisieFlottante() const { return m_text2; }
+
+    // Valeur d'une barre de défilement dans les unités du plan (du minimum au maximum
+    // décroissant) et sa position Qt.
+    static int valeurBarre(bool horizontale, int position);
+    static int positionBarre(bool horizontale, int valeur);
+
+signals:
+    // Un bouton de la barre d'outils a été pressé (sauf la vidéo d'aide, que la fenêtre
+    // ouvre elle-même) ; la grille des propriétés est déjà vidée et le canevas a le focus.
+    void boutonBarreClique(int indice);
+    // Le bouton « Propriétés ».
+    void proprietesDemandees();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void construit();
+    void dispose();
+    void clicBarre(int indice);
+    void clicFichier(int indice);
+    void barreChangée(bool horizontale, int position);
+
+    FenêtrePrincipale m_logique;
+    std::unique_ptr<FenetresAnnexesQt> m_annexes;
+    bool m_fin = false;
+    bool m_actualisation = false;
+
+    QWidget* m_centre = nullptr;
+    ZoneDessin* m_canevas = nullptr;
+    QWidget* m_bordCanevas = nullptr;
+    QScrollBar* m_hs1 = nullptr;
+    QScrollBar* m_vs1 = nullptr;
+    QWidget* m_bandeAide = nullptr;   // Picture3
+    QPlainTextEdit* m_aide = nullptr; // LabelMessage
+    QLabel* m_ortho = nullptr;
+    QLabel* m_aimant = nullptr;
+    QLineEdit* m_text2 = nullptr;
+    QWidget* m_panneau = nullptr;     // Picture1
+    QGroupBox* m_frame1 = nullptr;
+    QGroupBox* m_frame2 = nullptr;
+    std::array<QToolButton*, 32> m_barre{};
+    std::array<QToolButton*, 4> m_fichiers{};
+    QCheckBox* m_check1 = nullptr;
+    QCheckBox* m_check2 = nullptr;
+    QPushButton* m_command4 = nullptr;
+    VueGrille* m_propriétés = nullptr;
+    QScrollBar* m_hscroll1 = nullptr;
+    QComboBox* m_combo1 = nullptr;
+    QPushButton* m_command6 = nullptr;
+    QPushButton* m_command5 = nullptr;
+    QPushButton* m_command3 = nullptr;
+    QLineEdit* m_textOffset = nullptr;
+    QLineEdit* m_text1 = nullptr;
+    QTimer* m_minuterie = nullptr;
 };

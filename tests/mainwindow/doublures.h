@@ -38,6 +38,8 @@ public:
     }
     void OuvreSuiteDoubleClic(const QString& nom) override { ouvertures << nom; }
     void SauvegardeAutomatique() override { ++sauvegardesAutomatiques; }
+    void ExportationDideveraviva() override { ++exportations; }
+    int exportations = 0;
 };
 
 class AnnexesEssai : public FenêtresAnnexes {

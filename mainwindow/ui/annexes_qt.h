@@ -1,0 +1,28 @@
+#pragma once
+// Les fenêtres que la fenêtre principale pilote, en Qt : l'accueil (créé pour chaque
+// affichage), le paramétrage (créé une fois puis caché), les vidéos d'aide (créée pour
+// chaque ouverture).
+
+#include "mainwindow/fenetres_annexes.h"
+
+class FenêtrePrincipale;
+class Frm_Parametrage;
+class QWidget;
+
+class FenetresAnnexesQt : public FenêtresAnnexes {
+public:
+    FenetresAnnexesQt(FenêtrePrincipale& logique, QWidget* parent);
+    ~FenetresAnnexesQt() override;
+
+    bool montreAccueil() override;
+    void montreParamétrage() override;
+    void montreVidéoAide() override;
+
+    // La fenêtre de paramétrage (créée au premier appel).
+    Frm_Parametrage& paramétrage();
+
+private:
+    FenêtrePrincipale& m_logique;
+    QWidget* m_parent;
+    Frm_Parametrage* m_paramétrage = nullptr;
+};

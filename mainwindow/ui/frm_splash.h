@@ -1,0 +1,27 @@
+#pragma once
+// La fenêtre d'accueil : le nom de la suite, son logo, ce que le programme estime et les
+// limites de cette estimation. Une touche ou un clic sur la fenêtre la ferme ; la case
+// « Ne plus afficher » seule ne la ferme pas.
+
+#include <QDialog>
+
+class QCheckBox;
+
+class Frm_Splash : public QDialog {
+    Q_OBJECT
+public:
+    explicit Frm_Splash(QWidget* parent = nullptr);
+
+    // « Ne plus afficher » est-elle cochée ?
+    bool nePlusAfficher() const;
+    QCheckBox* caseNePlusAfficher() const { return m_case; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    QCheckBox* m_case = nullptr;
+};

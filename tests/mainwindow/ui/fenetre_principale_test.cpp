@@ -1,0 +1,273 @@
+#include "../doublures.h"
+#include "../dossier_essai.h"
+
+#include "core/etude.h"
+#include "core/messages.h"
+#include "core/ui/zone_dessin.h"
+#include "editor/barre_outils.h"
+#include "mainwindow/disposition.h"
+#include "mainwindow/ui/frm_camera.h"
+#include "mainwindow/ui/frm_principale.h"
+#include "mainwindow/ui/frm_splash.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Le fichier du dernier site avec le compteur donné (site vide).
+void compteur(const DossierEssai& dossier, int valeur)
+{
+    QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
+    octets.chop(QByteArray("0\r\n").size());
+    octets += QByteArray::number(valeur) + "\r\n";
+    dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
+}
+
+TEST(FenetrePrincipale, CaptureEtBarreDOutils)
+{
+    DossierEssai dossier;
+    compteur(dossier, 4);
+    Etude étude;
+    MessagesScriptés messages;
+    Frm_Principale fenêtre(étude, messages);
+    fenêtre.démarre(QString());
+    fenêtre.resize(1440, 900);
+    fenêtre.show();
+    QApplication::processEvents();
+
+    const QImage image = fenêtre.grab().toImage();
+    QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+    ASSERT_TRUE(image.save(QStringLiteral(OMBRELIS_ARTEFACTS "/fenetre_principale.png")));
+    // Une fenêtre dessinée : bien des couleurs, et une bonne part qui n'est pas le blanc
+    // du canevas.
+    QSet<QRgb> couleurs;
+    qint64 nonBlancs = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            couleurs.insert(c);
+            if (qRed(c) < 245 || qGreen(c) < 245 || qBlue(c) < 245)
+                ++nonBlancs;
+        }
+    EXPECT_GT(couleurs.size(), 50);
+    EXPECT_GT(nonBlancs, qint64(image.width() / 2) * (image.height() / 2) / 20);
+
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    EXPECT_EQ(fenêtre.windowTitle(), QStringLiteral("Ombrelis"));
+
+    // Les 32 boutons de la barre, avec leurs infobulles et leur état.
+    for (const BoutonBarreOutils& b : BoutonsBarreOutils()) {
+        SCOPED_TRACE(b.indice);
+        QToolButton* bouton = fenêtre.findChild<QToolButton*>(QStringLiteral("Command1_%1").arg(b.indice));
+        ASSERT_NE(bouton, nullptr);
+        EXPECT_EQ(bouton->toolTip(), b.infoBulle);
+        EXPECT_FALSE(bouton->icon().isNull());
+        EXPECT_TRUE(bouton->isVisible());
+        EXPECT_EQ(bouton->isEnabled(), fenêtre.logique().état.Command1Actif[std::size_t(b.indice)]);
+    }
+    EXPECT_EQ(fenêtre.findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^Command1_\\d+$"))).size(), 32);
+    EXPECT_EQ(fenêtre.boutonBarre(BarreOutils::MurExtérieur)->toolTip(), QStringLiteral("Tracer une paroi extérieure"));
+    EXPECT_TRUE(fenêtre.boutonBarre(BarreOutils::MurExtérieur)->isEnabled());
+    EXPECT_FALSE(fenêtre.boutonBarre(BarreOutils::Tube)->isEnabled());
+    EXPECT_FALSE(fenêtre.boutonBarre(BarreOutils::Bouton31)->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(fenêtre.boutonFichier(i)->toolTip(), BoutonsFichier()[std::size_t(i)].infoBulle);
+
+    // Type de chauffage : « Radiateur » coché et figé.
+    auto* radiateur = fenêtre.findChild<QCheckBox*>(QStringLiteral("Check2"));
+    auto* plancher = fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
+    ASSERT_TRUE(radiateur && plancher);
+    EXPECT_EQ(radiateur->text(), QStringLiteral("Radiateur"));
+    EXPECT_TRUE(radiateur->isChecked());
+    EXPECT_FALSE(radiateur->isEnabled());
+    EXPECT_FALSE(plancher->isChecked());
+    EXPECT_FALSE(plancher->isEnabled());
+
+    // Canevas, bande d'aide, panneau latéral, boutons du côté ; les barres de défilement
+    // existent avec leurs bornes et la remise à zéro les cache.
+    EXPECT_TRUE(fenêtre.canevas()->isVisible());
+    EXPECT_GT(fenêtre.canevas()->width(), 600);
+    EXPECT_TRUE(fenêtre.boîteAide()->isVisible());
+    EXPECT_TRUE(fenêtre.boîteAide()->toPlainText().startsWith(QStringLiteral("Pour commencer")));
+    for (const char* nom : {"Command3", "Command5", "Command6", "FlexGrid1", "Picture1"}) {
+        QWidget* w = fenêtre.findChild<QWidget*>(QString::fromUtf8(nom));
+        ASSERT_NE(w, nullptr) << nom;
+        EXPECT_TRUE(w->isVisible()) << nom;
+    }
+    EXPECT_EQ(Frm_Principale::valeurBarre(true, fenêtre.barreHorizontale()->value()), 15780);
+    EXPECT_EQ(Frm_Principale::valeurBarre(false, fenêtre.barreVerticale()->value()), -3000);
+    EXPECT_FALSE(fenêtre.barreHorizontale()->isVisible());
+    // Les boutons du côté se suivent sous la grille : « Exportation », « Paramétrage »,
+    // « Quitter ».
+    const QWidget* exportation = fenêtre.findChild<QWidget*>(QStringLiteral("Command6"));
+    const QWidget* paramétrage = fenêtre.findChild<QWidget*>(QStringLiteral("Command3"));
+    const QWidget* quitter = fenêtre.findChild<QWidget*>(QStringLiteral("Command5"));
+    EXPECT_LT(exportation->y(), paramétrage->y());
+    EXPECT_LT(paramétrage->y(), quitter->y());
+}
+
+TEST(FenetrePrincipale, AccueilAuDemarrage)
+{
+    DossierEssai dossier; // compteur livré : 0
+    Etude étude;
+    MessagesScriptés messages;
+    Frm_Principale fenêtre(étude, messages);
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* accueil = qobject_cast<Frm_Splash*>(QApplication::activeModalWidget());
+        ASSERT_NE(accueil, nullptr);
+        vu = true;
+        accueil->caseNePlusAfficher()->click(); // la case ne ferme pas
+        EXPECT_TRUE(accueil->isVisible());
+        QTest::keyClick(accueil, Qt::Key_A);
+    });
+    fenêtre.démarre(QString());
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(étude.plan.communs.CompteurDémarrages, -1);
+}
+
+TEST(FenetrePrincipale, FenetreDAccueil)
+{
+    struct Cas {
+        const char* quoi;
+        bool coche;
+        std::function<void(Frm_Splash&)> ferme;
+    };
+    const QList<Cas> cas = {
+        {"touche", false, [](Frm_Splash& s) { QTest::keyClick(&s, Qt::Key_Space); }},
+        {"clic sur le logo", true,
+         [](Frm_Splash& s) { QTest::mouseClick(s.findChild<QWidget*>(QStringLiteral("imgLogo")), Qt::LeftButton); }},
+        {"clic sur le texte", false,
+         [](Frm_Splash& s) { QTest::mouseClick(s.findChild<QWidget*>(QStringLiteral("Text2")), Qt::LeftButton); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Frm_Splash accueil;
+        accueil.show();
+        EXPECT_FALSE(accueil.nePlusAfficher());
+        if (c.coche) {
+            QTest::mouseClick(accueil.caseNePlusAfficher(), Qt::LeftButton);
+            EXPECT_TRUE(accueil.isVisible());
+        }
+        c.ferme(accueil);
+        EXPECT_FALSE(accueil.isVisible());
+        EXPECT_EQ(accueil.nePlusAfficher(), c.coche);
+        EXPECT_EQ(accueil.result(), QDialog::Accepted);
+    }
+    // Le nom de la suite et sa propre présentation, rien d'autre.
+    Frm_Splash accueil;
+    const QString titre = accueil.findChild<QLabel*>(QStringLiteral("lblCompanyProduct"))->text();
+    EXPECT_TRUE(titre.startsWith(QStringLiteral("Ombrelis")));
+}
+
+TEST(FenetrePrincipale, FermetureEtQuitter)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    DossierEssai dossier;
+    compteur(dossier, 3);
+    Etude étude;
+    MessagesScriptés messages;
+    FichierEssai fichier;
+    Frm_Principale fenêtre(étude, messages);
+    fenêtre.logique().brancheFichier(&fichier);
+    fenêtre.démarre(QString());
+    fenêtre.show();
+
+    // Fermeture annulée : la fenêtre reste.
+    messages.prévoit(RéponseMessage::Annuler);
+    EXPECT_FALSE(fenêtre.close());
+    EXPECT_TRUE(fenêtre.isVisible());
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_EQ(messages.montrés()[0].boutons, BoutonsMessage::OuiNonAnnuler);
+
+    // « Quitter » sur un dessin inchangé : la sauvegarde automatique, puis la fin.
+    fenêtre.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+    EXPECT_EQ(fichier.sauvegardesAutomatiques, 1);
+    EXPECT_FALSE(fenêtre.isVisible());
+    EXPECT_EQ(messages.montrés().size(), 1);
+}
+
+TEST(FenetrePrincipale, VideosDAide)
+{
+    DossierEssai dossier;
+    MessagesScriptés messages;
+    Frm_Camera vidéo(messages);
+    vidéo.resize(640, 480);
+    vidéo.show();
+
+    // La vidéo d'introduction manque : un message la nomme, la fenêtre reste utilisable.
+    EXPECT_FALSE(vidéo.joue(QStringLiteral("Dessin - Page d'accueil.mp4")));
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_EQ(messages.montrés()[0].texte,
+              QStringLiteral("La vidéo d'aide « Vidéo/Dessin - Page d'accueil.mp4 » est introuvable dans le dossier "
+                             "programme."));
+    EXPECT_TRUE(vidéo.lecteur()->isVisible());
+    EXPECT_FALSE(vidéo.palette()->isVisible());
+
+    // Choisir : la palette et ses 33 boutons ; seul le premier a une vidéo.
+    vidéo.boutonChoix()->click();
+    EXPECT_TRUE(vidéo.palette()->isVisible());
+    EXPECT_FALSE(vidéo.lecteur()->isVisible());
+    EXPECT_EQ(vidéo.boutonPalette(1)->toolTip(), QStringLiteral("Tracer une paroi extérieure"));
+    EXPECT_EQ(vidéo.boutonPalette(26)->toolTip(), QStringLiteral("Nouveau dessin"));
+    EXPECT_EQ(vidéo.boutonPalette(33)->toolTip(), QStringLiteral("Effacer l'image."));
+    vidéo.boutonPalette(2)->click();
+    EXPECT_TRUE(vidéo.palette()->isVisible());
+    EXPECT_EQ(messages.montrés().size(), 1);
+    vidéo.boutonPalette(1)->click();
+    EXPECT_FALSE(vidéo.palette()->isVisible());
+    EXPECT_TRUE(vidéo.lecteur()->isVisible());
+    ASSERT_EQ(messages.montrés().size(), 2);
+    EXPECT_TRUE(messages.montrés()[1].texte.contains(QStringLiteral("Dessin - Tracer un mur extérieur.mp4")));
+
+    // Une vidéo présente est donnée au lecteur.
+    QDir().mkpath(dossier.chemin(QStringLiteral("Vidéo")));
+    dossier.écritOctets(QStringLiteral("Vidéo/Dessin - Page d'accueil.mp4"), QByteArray("pas une vraie vidéo"));
+    EXPECT_TRUE(vidéo.joue(QStringLiteral("Dessin - Page d'accueil.mp4")));
+    EXPECT_TRUE(vidéo.joueur()->source().toLocalFile().endsWith(QStringLiteral("Vidéo/Dessin - Page d'accueil.mp4")));
+    vidéo.fermeVidéo();
+    EXPECT_TRUE(vidéo.joueur()->source().isEmpty());
+
+    // Le lecteur suit la largeur ; le bouton court 980 twips au-dessus du bas.
+    vidéo.resize(800, 600);
+    EXPECT_EQ(vidéo.lecteur()->width(), 800);
+    EXPECT_EQ(vidéo.boutonChoix()->y(), TwipsEnPixels(600 * 15 - 980));
+}
+
+TEST(FenetrePrincipale, BoutonVideoOuvreLaFenetre)
+{
+    DossierEssai dossier;
+    compteur(dossier, 2);
+    Etude étude;
+    MessagesScriptés messages;
+    Frm_Principale fenêtre(étude, messages);
+    fenêtre.démarre(QString());
+    int ouvertures = 0;
+    QTimer::singleShot(0, [&] {
+        auto* vidéo = qobject_cast<Frm_Camera*>(QApplication::activeModalWidget());
+        ASSERT_NE(vidéo, nullptr);
+        ++ouvertures;
+        vidéo->close();
+    });
+    fenêtre.boutonBarre(BarreOutils::VidéoAide)->click();
+    EXPECT_EQ(ouvertures, 1);
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("Dessin - Page d'accueil.mp4")));
+}
+
+} // namespace

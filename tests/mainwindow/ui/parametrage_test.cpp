@@ -1,0 +1,116 @@
+#include "../dossier_essai.h"
+
+#include "core/etude.h"
+#include "core/messages.h"
+#include "core/ui/vue_grille.h"
+#include "mainwindow/fenetre_principale.h"
+#include "mainwindow/fichiers_reglages.h"
+#include "mainwindow/ui/frm_parametrage.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Programme {
+    Etude étude;
+    MessagesScriptés messages;
+    FenêtrePrincipale logique{étude, messages};
+    Programme() { logique.démarre(QString()); messages.vide(); }
+};
+
+void clicCellule(VueGrille* vue, int ligne, int colonne)
+{
+    const QRect r = vue->rectangleCellule(ligne, colonne);
+    ASSERT_FALSE(r.isEmpty());
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+TEST(FenetreParametrage, LeParametrageSurvitALaFenetre)
+{
+    DossierEssai dossier;
+    Programme p;
+    Paramétrage& réglages = p.étude.paramétrage;
+    // Une valeur par défaut venue d'un dessin ouvert.
+    réglages.FeuilleValeursParDéfaut.fixeTexte(1, 1, QStringLiteral("22"));
+
+    {
+        Frm_Parametrage fenêtre(p.logique);
+        fenêtre.show();
+        EXPECT_EQ(fenêtre.distance(0)->text(), QStringLiteral("0.30"));
+        EXPECT_TRUE(fenêtre.matière(0)->isChecked());
+        fenêtre.distance(0)->setText(QStringLiteral("0.25"));
+        fenêtre.matière(2)->click();
+        EXPECT_EQ(réglages.distances[0], QStringLiteral("0.25"));
+        EXPECT_EQ(réglages.matièreTube, 2);
+        // La case de fermeture valide : fichiers écrits, fenêtre cachée.
+        dossier.retire(QStringLiteral("ParamétrageDépers.txt"));
+        fenêtre.close();
+        EXPECT_FALSE(fenêtre.isVisible());
+        EXPECT_EQ(LitTextesFichier(FichiersReglages::ParamétrageDépers)->at(0), QStringLiteral("22"));
+    }
+    // Une fenêtre nouvelle montre ce que l'étude garde, pas les fichiers.
+    Frm_Parametrage encore(p.logique);
+    encore.charge();
+    EXPECT_EQ(encore.distance(0)->text(), QStringLiteral("0.25"));
+    EXPECT_TRUE(encore.matière(2)->isChecked());
+    EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("22"));
+    p.logique.LitDistancesInstallation();
+    EXPECT_DOUBLE_EQ(p.étude.plan.communs.DistanceParoiExt, 0.25);
+    EXPECT_TRUE(p.messages.montrés().isEmpty());
+}
+
+TEST(FenetreParametrage, EditionDesGrilles)
+{
+    DossierEssai dossier;
+    Programme p;
+    Paramétrage& réglages = p.étude.paramétrage;
+    Frm_Parametrage fenêtre(p.logique);
+    fenêtre.resize(fenêtre.size());
+    fenêtre.show();
+
+    // Un clic sur la ligne de l'étanchéité change le mot, sans éditeur.
+    VueGrille* défauts = fenêtre.grilleDéfauts();
+    clicCellule(défauts, 8, 1);
+    EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(8, 1), QStringLiteral("Bonne"));
+    EXPECT_FALSE(fenêtre.éditeurDéfauts()->isVisible());
+
+    // Ailleurs, l'éditeur s'ouvre sur la cellule et y écrit à chaque frappe.
+    clicCellule(défauts, 1, 1);
+    ASSERT_TRUE(fenêtre.éditeurDéfauts()->isVisible());
+    EXPECT_EQ(fenêtre.éditeurDéfauts()->text(), QStringLiteral("20"));
+    fenêtre.éditeurDéfauts()->selectAll();
+    QTest::keyClicks(fenêtre.éditeurDéfauts(), QStringLiteral("45"));
+    EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("45"));
+
+    // Liste des locaux : Entrée sur la dernière ligne en ajoute une.
+    VueGrille* locaux = fenêtre.grilleLocaux();
+    const int n = réglages.FeuilleLocaux.lignes();
+    clicCellule(locaux, 1, 0);
+    ASSERT_TRUE(fenêtre.éditeurLocaux()->isVisible());
+    EXPECT_EQ(fenêtre.éditeurLocaux()->text(), QStringLiteral("Buanderie"));
+    QTest::keyClick(fenêtre.éditeurLocaux(), Qt::Key_Return);
+    EXPECT_FALSE(fenêtre.éditeurLocaux()->isVisible());
+    EXPECT_EQ(réglages.FeuilleLocaux.lignes(), n);
+    locaux->montreCellule(n - 1, 0);
+    clicCellule(locaux, n - 1, 0);
+    QTest::keyClicks(fenêtre.éditeurLocaux(), QStringLiteral("Atelier"));
+    QTest::keyClick(fenêtre.éditeurLocaux(), Qt::Key_Return);
+    EXPECT_EQ(réglages.FeuilleLocaux.lignes(), n + 1);
+    EXPECT_EQ(réglages.FeuilleLocaux.texte(n - 1, 0), QStringLiteral("Atelier"));
+
+    // « Valider » : la valeur hors bornes donne son message et sa valeur de repli.
+    fenêtre.boutonValider()->click();
+    ASSERT_EQ(p.messages.montrés().size(), 1);
+    EXPECT_TRUE(p.messages.montrés()[0].texte.startsWith(QStringLiteral("Température :")));
+    EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("20"));
+    EXPECT_EQ(réglages.défauts.DéfautEtanchéité, QStringLiteral("2"));
+    EXPECT_TRUE(LitTextesFichier(FichiersReglages::LocauxListe)->contains(QStringLiteral("Atelier")));
+    EXPECT_FALSE(fenêtre.isVisible());
+}
+
+} // namespace
