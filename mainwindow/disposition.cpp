@@ -68,3 +68,9 @@ int TwipsEnPixels(int twips, double twipsParPixel)
         return 0;
     return int(ArrondiPair(twips / pas));
 }
+
+void TwipsToPixel(qint16& x, qint16& y, double twipsParPixel)
+{
+    x = qint16(TwipsEnPixels(x, twipsParPixel));
+    y = qint16(TwipsEnPixels(y, twipsParPixel));
+}

@@ -90,3 +90,8 @@ void DisposeFenetre(DispositionFenetre& d, int w, int h, int largeurCellule00, i
 // Twips en pixels de l'écran (`twipsParPixel` arrondi), chaque résultat arrondi à
 // l'entier le plus proche, la moitié vers le pair.
 int TwipsEnPixels(int twips, double twipsParPixel = 15);
+// Les deux valeurs d'un point changées en place de twips en pixels.
+void TwipsToPixel(qint16& x, qint16& y, double twipsParPixel = 15);
+
+// L'aide en bas de page de la fenêtre des planchers : ne fait rien.
+inline void AfficheAideBasDePage() {}

@@ -257,6 +257,7 @@ void Frm_Principale::construit()
     m_command3->setToolTip(QStringLiteral("Paramétrage général, valeurs par défaut, etc..."));
     connect(m_command3, &QPushButton::clicked, this, [this] {
         m_logique.Command3_Click();
+        m_canevas->setFocus();
         actualise();
     });
     m_textOffset = new QLineEdit(m_panneau);
@@ -274,10 +275,8 @@ void Frm_Principale::construit()
 
     m_minuterie = new QTimer(this);
     m_minuterie->setObjectName(QStringLiteral("Timer1"));
-    connect(m_minuterie, &QTimer::timeout, this, [this] {
-        m_logique.Timer1_Timer();
-        actualise();
-    });
+    // La minuterie ne change rien de ce que la fenêtre montre : pas d'actualisation.
+    connect(m_minuterie, &QTimer::timeout, this, [this] { m_logique.Timer1_Timer(); });
     dispose();
 }
 

@@ -214,8 +214,10 @@ TEST(Commandes, DispositionDeLaFenetre)
     EXPECT_EQ(petite.FlexGrid1.height(), 2755 - 480);
     EXPECT_EQ(petite.Picture3.top(), 1024 - 800 - 580);
 
-    EXPECT_EQ(TwipsEnPixels(8400), 560);
-    EXPECT_EQ(TwipsEnPixels(7), 0);
+    qint16 x = 8400, y = 7;
+    TwipsToPixel(x, y);
+    EXPECT_EQ(x, 560);
+    EXPECT_EQ(y, 0);
     EXPECT_EQ(TwipsEnPixels(8), 1);
 }
 
