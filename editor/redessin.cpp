@@ -123,7 +123,7 @@ public:
     void enveloppe();
 
 private:
-    void polyligne(int k, const QString& famille, Couleur couleur);
+    void polyligne(int k, const QString& famille, Couleur couleur, int épaisseur);
 
     ModèlePlan& m_plan;
     SurfaceDessin& m_canevas;
@@ -188,7 +188,7 @@ void Redessin::objet(int k)
     // texte « Cloison » ou « Tube » reste un texte.
     const QString primitive = m_plan.ObjetPrimitive[k].texte();
     if (primitive == Primitives::PolyLigne) {
-        polyligne(k, famille, *couleur);
+        polyligne(k, famille, *couleur, *épaisseur);
         return;
     }
     if (primitive == Primitives::Texte) {
@@ -247,13 +247,12 @@ void Redessin::objet(int k)
     }
 }
 
-void Redessin::polyligne(int k, const QString& famille, Couleur couleur)
+void Redessin::polyligne(int k, const QString& famille, Couleur couleur, int épaisseur)
 {
     const bool tube = famille == FamilleTube;
     const bool bitube = famille == FamilleBitube;
     const bool plancher = m_contexte.PlancherChauffant;
     const bool radiateur = m_contexte.Radiateur;
-    const int épaisseur = m_canevas.épaisseur;
 
     QString x1 = m_plan.ObjetX1[k].texte(), y1 = m_plan.ObjetY1[k].texte();
     QString x2 = m_plan.ObjetX2[k].texte(), y2 = m_plan.ObjetY2[k].texte();

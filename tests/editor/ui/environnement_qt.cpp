@@ -1,0 +1,29 @@
+// Application Qt commune aux tests des fenêtres (plate-forme hors écran).
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class EnvironnementQt : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char nom[] = "test_editor_ui";
+        static char* argv[] = {nom, nullptr};
+        m_application = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_application.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_application;
+};
+
+[[maybe_unused]] testing::Environment* const environnement =
+    testing::AddGlobalTestEnvironment(new EnvironnementQt);
+
+} // namespace
