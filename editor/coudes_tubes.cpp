@@ -1,6 +1,5 @@
 #include "editor/coudes_tubes.h"
 
-#include "core/zones_travail.h"
 #include "editor/geometrie_rendu.h"
 
 #include <cmath>
@@ -9,7 +8,7 @@ using GéoRendu::Arrondi2;
 
 namespace {
 
-constexpr double Pi = ValeursCommunes::Pi;
+constexpr double Pi = 3.141592653589793238462643383279502884; // 4·atan 1
 // Degrés par radian tels que le calcul du demi-angle au sommet les emploie.
 constexpr double DegrésParRadian = 57.295564553;
 

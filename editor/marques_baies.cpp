@@ -47,9 +47,9 @@ void RedessineFenêtres(const ModèlePlan& plan, int a, double v1, double v2, do
 
     // Pas et direction : les murs parallèles aux axes avancent exactement le long de l'axe.
     const int n = baies.NbBaiesParoi;
-    const double longueur = GéoRendu::Distance2Points(v1, v3, v2, v4);
+    const double longueur = GéoRendu::Distance({v1, v2}, {v3, v4});
     const double pas = longueur / (n + 1);
-    const double degrés = GéoRendu::AngleSegment(v1, v2, v3, v4);
+    const double degrés = GéoRendu::AngleSegment({v1, v2}, {v3, v4});
     double dx, dy;
     if (degrés == 0) {
         dx = pas, dy = 0;

@@ -4,6 +4,7 @@
 #include "core/genres_objets.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
+#include "core/poignees.h"
 #include "core/texte_sur_dessin.h"
 #include "editor/coudes_tubes.h"
 #include "editor/geometrie_rendu.h"

@@ -492,8 +492,8 @@ TEST(Redessin, PoignéesDeLaLigneSélectionnée)
         for (qsizetype i = 0; i < boîtes.size(); ++i) {
             const PointDessin p = c.centres[i];
             EXPECT_EQ(boîtes[i].points, Points(p.x - 70, p.y - 70, p.x + 70, p.y + 70));
-            EXPECT_TRUE(boîtes[i].plein);
             EXPECT_EQ(boîtes[i].couleur, 128);
+            EXPECT_EQ(boîtes[i].styleRemplissage, StyleRemplissage::Plein);
             EXPECT_EQ(boîtes[i].épaisseur, 1);
             EXPECT_EQ(boîtes[i].styleTrait, StyleTrait::Plein);
         }
