@@ -94,6 +94,22 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     m_logique.brancheAnnexes(m_annexes.get());
     construit();
     m_logique.brancheCanevas(&m_canevas->surface());
+    m_logique.Redessine = [this] { redessine(); };
+    connect(m_canevas, &ZoneDessin::redimensionnee, this, [this] { redessine(); });
+}
+
+void Frm_Principale::redessine()
+{
+    const EtatFenêtrePrincipale& s = m_logique.état;
+    ContexteRedessin contexte;
+    contexte.IndiceEnCoursSauvegardé = s.éditeur.IndiceEnCoursSauvegardé;
+    contexte.SélectionCourante = s.éditeur.SélectionCourante;
+    contexte.EtapeDéplacement = s.éditeur.EtapeDéplacement;
+    contexte.ModeCopie = s.éditeur.ModeCopie;
+    contexte.ModeCurseur = qint16(s.éditeur.ModeCurseur);
+    contexte.PlancherChauffant = s.PlancherChauffantCoché;
+    contexte.Radiateur = s.RadiateurCoché;
+    Redessine(m_logique.étude.plan, m_canevas->surface(), contexte, m_travailRedessin);
 }
 
 Frm_Principale::~Frm_Principale()
@@ -283,6 +299,7 @@ void Frm_Principale::construit()
 void Frm_Principale::démarre(const QString& ligneCommande)
 {
     m_logique.démarre(ligneCommande);
+    redessine();
     actualise();
 }
 

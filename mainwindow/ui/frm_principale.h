@@ -7,8 +7,10 @@
 // La logique est dans `FenêtrePrincipale` (sans fenêtre) ; cette classe la montre :
 // après chaque action elle se règle sur `logique().état` par `actualise()`. L'éditeur du
 // plan reçoit les clics de la barre d'outils par `boutonBarreClique` et écrit dans l'état ;
-// il appelle ensuite `actualise()`.
+// il appelle ensuite `actualise()`. Le redessin du plan sur le canevas est branché sur
+// `logique().Redessine`.
 
+#include "editor/redessin.h"
 #include "mainwindow/fenetre_principale.h"
 
 #include <QMainWindow>
@@ -55,6 +57,9 @@ public:
     VueGrille* grillePropriétés() const { return m_propriétés; }
     QLineEdit* saisieFlottante() const { return m_text2; }
 
+    // Ce que le dernier redessin du plan a laissé (textes, baies du mur sélectionné).
+    TravailRedessin& travailRedessin() { return m_travailRedessin; }
+
     // Valeur d'une barre de défilement dans les unités du plan (du minimum au maximum
     // décroissant) et sa position Qt.
     static int valeurBarre(bool horizontale, int position);
@@ -77,8 +82,10 @@ private:
     void clicBarre(int indice);
     void clicFichier(int indice);
     void barreChangée(bool horizontale, int position);
+    void redessine();
 
     FenêtrePrincipale m_logique;
+    TravailRedessin m_travailRedessin;
     std::unique_ptr<FenetresAnnexesQt> m_annexes;
     bool m_fin = false;
     bool m_actualisation = false;
