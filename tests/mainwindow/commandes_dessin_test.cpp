@@ -53,6 +53,7 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
     };
     for (const Cas& c : cas) {
         Banc b;
+        b.étude.FeuilleMasquesLointains.fixeLignes(10);
         b.commandes.fixeNomFichierCourant(c.nomCourant);
         if (!c.réponse.isEmpty())
             b.dialogues.prévoit(c.réponse);
@@ -75,6 +76,8 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
         EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonTubeDansLocal, true), false) << c.nom;
         EXPECT_GE(b.fenêtre.arrêts, 1) << c.nom;
         EXPECT_FALSE(b.commandes.modifié()) << c.nom;
+        // La grille des masques garde la taille que l'enregistrement lui a donnée.
+        EXPECT_EQ(b.étude.FeuilleMasquesLointains.lignes(), 73) << c.nom;
         QFile::remove(c.dessin);
     }
 }
@@ -345,6 +348,9 @@ TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDemarrage)
         EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, false), true);
         EXPECT_FALSE(b.fenêtre.boutons.contains(FenêtreDessin::BoutonTubeDansLocal));
         EXPECT_EQ(b.fenêtre.arrêts, 0);
+        // Sans « Planchers.ini », la liste des types de plancher chauffant reste vide.
+        EXPECT_EQ(b.étude.typesPlancherChauffant.nombre(), 0);
+        EXPECT_EQ(b.étude.typesPlancherChauffant.sélection, -1);
         // Le premier « Enregistrer » demande un nom ; ensuite la sauvegarde prend ce nom.
         b.dialogues.prévoit(dossier.chemin(QStringLiteral("Dossiers/Copie")));
         ASSERT_TRUE(b.commandes.enregistrer());
