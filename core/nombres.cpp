@@ -120,9 +120,20 @@ double ValeurSaisie(const QString& texte)
     return ValeurNumérique(t);
 }
 
-bool EstNombre(const QString& texte, double* valeur)
+bool EstNombre(const QString& texte, double* valeur, SéparateurDécimal séparateur)
 {
-    const QString t = texte.trimmed();
+    const bool virguleSeule = séparateur == SéparateurDécimal::Virgule;
+    QString t = texte;
+    if (virguleSeule) {
+        qsizetype début = 0, fin = t.size();
+        while (début < fin && t.at(début) == u' ')
+            ++début;
+        while (fin > début && t.at(fin - 1) == u' ')
+            --fin;
+        t = t.mid(début, fin - début);
+    } else {
+        t = t.trimmed();
+    }
     qsizetype i = 0;
     const qsizetype n = t.size();
     QString nombre;
@@ -133,7 +144,7 @@ bool EstNombre(const QString& texte, double* valeur)
         nombre += t.at(i++);
         ++chiffres;
     }
-    if (i < n && (t.at(i) == u'.' || t.at(i) == u',')) {
+    if (i < n && (t.at(i) == u',' || (!virguleSeule && t.at(i) == u'.'))) {
         nombre += u'.';
         ++i;
         while (i < n && estChiffre(t.at(i))) {

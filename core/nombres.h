@@ -24,9 +24,16 @@ double ValeurNumérique(const QString& texte);
 // groupement sont retirées avant la lecture du nombre de tête.
 double ValeurSaisie(const QString& texte);
 
+// Séparateurs décimaux acceptés par `EstNombre`.
+enum class SéparateurDécimal { PointOuVirgule, Virgule };
+
 // Le texte entier est-il un nombre ? (blancs autour permis, signe, chiffres avec au plus
-// un séparateur « . » ou « , », exposant facultatif). Donne la valeur quand c'est le cas.
-bool EstNombre(const QString& texte, double* valeur = nullptr);
+// un séparateur décimal, exposant facultatif). Donne la valeur quand c'est le cas.
+// Par défaut « . » et « , » sont acceptés et tout blanc autour est permis ; avec
+// `Virgule`, seule la virgule sépare les décimales et seules des espaces entourent le
+// nombre (la forme des nombres de la calculatrice).
+bool EstNombre(const QString& texte, double* valeur = nullptr,
+               SéparateurDécimal séparateur = SéparateurDécimal::PointOuVirgule);
 
 // Nombre en texte, au plus `chiffres` chiffres significatifs (15 pour un double, 7 pour
 // un simple), sans zéros de fin, « . » décimal, sans groupement ; forme exponentielle

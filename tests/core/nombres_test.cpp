@@ -161,6 +161,12 @@ TEST(Nombres, EstNombre)
     EXPECT_TRUE(EstNombre(QStringLiteral(",5")));
     for (const char* non : {"", " ", ",", ".", "1.2.3", "1,2,3", "2+3", "5-", "abc", "1e", "1e+", "--1"})
         EXPECT_FALSE(EstNombre(QString::fromUtf8(non))) << non;
+
+    // Forme de la calculatrice : virgule décimale seule, espaces autour seulement.
+    EXPECT_TRUE(EstNombre(QStringLiteral(" 2,5e-3 "), &v, SéparateurDécimal::Virgule));
+    EXPECT_DOUBLE_EQ(v, 0.0025);
+    EXPECT_FALSE(EstNombre(QStringLiteral("2.5"), nullptr, SéparateurDécimal::Virgule));
+    EXPECT_FALSE(EstNombre(QStringLiteral("\t2"), nullptr, SéparateurDécimal::Virgule));
 }
 
 TEST(Nombres, ArrondisEntiers)

@@ -1,4 +1,5 @@
-// Application Qt commune aux tests des fenêtres (plate-forme hors écran).
+// Application Qt commune aux tests des fenêtres (plate-forme hors écran), créée avant le
+// premier test et détruite après le dernier.
 
 #include <QApplication>
 
@@ -13,7 +14,7 @@ public:
     void SetUp() override
     {
         static int argc = 1;
-        static char nom[] = "test_core_ui";
+        static char nom[] = "tests";
         static char* argv[] = {nom, nullptr};
         m_application = std::make_unique<QApplication>(argc, argv);
     }

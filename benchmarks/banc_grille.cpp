@@ -1,0 +1,76 @@
+// Grandes grilles : lecture et écriture d'un fichier de grille de quelques milliers de
+// lignes, dessin de la vue au milieu d'une telle grille.
+#include "core/fichier_grille.h"
+#include "core/ui/vue_grille.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Grille grandeGrille(int lignes)
+{
+    Grille g(lignes, 14, 3, 0);
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < 14; ++c)
+            g.fixeTexte(l, c, c == 1 ? QStringLiteral("Mur Extérieur %1").arg(l) : QString::number(l * 0.01 + c));
+    g.modeFusion = FusionCellules::Libre;
+    for (int l = 5; l < lignes; l += 7)
+        g.fixeFusionLigne(l, true);
+    return g;
+}
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char nom[] = "banc";
+    static char* argv[] = {nom, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+} // namespace
+
+static void BM_EcritFichierGrille(benchmark::State& state)
+{
+    const Grille g = grandeGrille(int(state.range(0)));
+    QByteArray octets;
+    for (auto _ : state) {
+        EcritFichierGrille(g, {}, &octets);
+        benchmark::DoNotOptimize(octets.data());
+    }
+}
+BENCHMARK(BM_EcritFichierGrille)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+static void BM_LitFichierGrille(benchmark::State& state)
+{
+    QByteArray octets;
+    EcritFichierGrille(grandeGrille(int(state.range(0))), {}, &octets);
+    for (auto _ : state) {
+        Grille g;
+        LitFichierGrille(octets, &g, nullptr);
+        benchmark::DoNotOptimize(g.lignes());
+    }
+}
+BENCHMARK(BM_LitFichierGrille)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+static void BM_DessinVueGrille(benchmark::State& state)
+{
+    application();
+    Grille g = grandeGrille(int(state.range(0)));
+    VueGrille vue(&g);
+    vue.resize(1000, 700);
+    vue.rafraîchit();
+    g.fixeLigneHaut(g.lignes() / 2);
+    QImage image(vue.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        vue.render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_DessinVueGrille)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,660 @@
+#include "core/ui/vue_grille.h"
+
+#include "core/nombres.h"
+#include "core/surface_dessin.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// Twips en pixels ; une taille non nulle garde au moins un pixel.
+int px(int twips)
+{
+    if (twips <= 0)
+        return 0;
+    return std::max(1, qRound(twips / TwipsParPixel));
+}
+
+QColor couleurQt(Couleur c)
+{
+    return QColor::fromRgb(CouleurRVB(c));
+}
+
+Qt::Alignment alignementQt(int code, const QString& texte)
+{
+    switch (code) {
+    case AlignementCellule::GaucheHaut: return Qt::AlignLeft | Qt::AlignTop;
+    case AlignementCellule::GaucheCentre: return Qt::AlignLeft | Qt::AlignVCenter;
+    case AlignementCellule::GaucheBas: return Qt::AlignLeft | Qt::AlignBottom;
+    case AlignementCellule::CentreHaut: return Qt::AlignHCenter | Qt::AlignTop;
+    case AlignementCellule::CentreCentre: return Qt::AlignCenter;
+    case AlignementCellule::CentreBas: return Qt::AlignHCenter | Qt::AlignBottom;
+    case AlignementCellule::DroiteHaut: return Qt::AlignRight | Qt::AlignTop;
+    case AlignementCellule::DroiteCentre: return Qt::AlignRight | Qt::AlignVCenter;
+    case AlignementCellule::DroiteBas: return Qt::AlignRight | Qt::AlignBottom;
+    default: // général : texte à gauche, nombres à droite
+        return (EstNombre(texte) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+VueGrille::VueGrille(Grille* grille, QWidget* parent)
+    : QWidget(parent), m_grille(grille)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_barreV = new QScrollBar(Qt::Vertical, this);
+    m_barreH = new QScrollBar(Qt::Horizontal, this);
+    for (QScrollBar* b : {m_barreV, m_barreH}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSingleStep(1);
+        b->hide();
+    }
+    connect(m_barreV, &QScrollBar::valueChanged, this, [this](int v) {
+        if (m_majBarres || !m_grille || v == m_grille->ligneHaut())
+            return;
+        m_grille->fixeLigneHaut(v);
+        update();
+        emit defilement();
+    });
+    connect(m_barreH, &QScrollBar::valueChanged, this, [this](int v) {
+        if (m_majBarres || !m_grille || v == m_grille->colonneGauche())
+            return;
+        m_grille->fixeColonneGauche(v);
+        update();
+        emit defilement();
+    });
+}
+
+void VueGrille::fixeGrille(Grille* grille)
+{
+    m_grille = grille;
+    placeBarres();
+    update();
+}
+
+void VueGrille::rafraîchit()
+{
+    if (m_grille && !m_grille->redessin)
+        return;
+    placeBarres();
+    update();
+}
+
+QSize VueGrille::sizeHint() const
+{
+    return {400, 250};
+}
+
+// --- Géométrie ---
+
+QRect VueGrille::zoneCellules() const
+{
+    const int ext = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int l = width() - (m_barreV->isVisibleTo(this) ? ext : 0);
+    const int h = height() - (m_barreH->isVisibleTo(this) ? ext : 0);
+    return QRect(0, 0, std::max(l, 0), std::max(h, 0));
+}
+
+QList<VueGrille::Bande> VueGrille::bandesLignes() const
+{
+    QList<Bande> bandes;
+    if (!m_grille)
+        return bandes;
+    const Grille& g = *m_grille;
+    const int fin = zoneCellules().height();
+    int y = 0;
+    for (int l = 0; l < g.lignesFixes(); ++l) {
+        const int t = px(g.hauteurLigne(l));
+        if (t > 0) {
+            bandes.append({l, y, t});
+            y += t;
+        }
+    }
+    for (int l = std::max(g.ligneHaut(), g.lignesFixes()); l < g.lignes() && y < fin; ++l) {
+        const int t = px(g.hauteurLigne(l));
+        if (t > 0) {
+            bandes.append({l, y, t});
+            y += t;
+        }
+    }
+    return bandes;
+}
+
+QList<VueGrille::Bande> VueGrille::bandesColonnes() const
+{
+    QList<Bande> bandes;
+    if (!m_grille)
+        return bandes;
+    const Grille& g = *m_grille;
+    const int fin = zoneCellules().width();
+    int x = 0;
+    for (int c = 0; c < g.colonnesFixes(); ++c) {
+        const int t = px(g.largeurColonne(c));
+        if (t > 0) {
+            bandes.append({c, x, t});
+            x += t;
+        }
+    }
+    for (int c = std::max(g.colonneGauche(), g.colonnesFixes()); c < g.colonnes() && x < fin; ++c) {
+        const int t = px(g.largeurColonne(c));
+        if (t > 0) {
+            bandes.append({c, x, t});
+            x += t;
+        }
+    }
+    return bandes;
+}
+
+int VueGrille::positionLigne(int ligne) const
+{
+    const Grille& g = *m_grille;
+    int y = 0;
+    if (ligne < g.lignesFixes()) {
+        for (int l = 0; l < ligne; ++l)
+            y += px(g.hauteurLigne(l));
+        return y;
+    }
+    for (int l = 0; l < g.lignesFixes(); ++l)
+        y += px(g.hauteurLigne(l));
+    const int haut = std::max(g.ligneHaut(), g.lignesFixes());
+    if (ligne >= haut) {
+        for (int l = haut; l < ligne; ++l)
+            y += px(g.hauteurLigne(l));
+    } else {
+        for (int l = ligne; l < haut; ++l)
+            y -= px(g.hauteurLigne(l));
+    }
+    return y;
+}
+
+int VueGrille::positionColonne(int colonne) const
+{
+    const Grille& g = *m_grille;
+    int x = 0;
+    if (colonne < g.colonnesFixes()) {
+        for (int c = 0; c < colonne; ++c)
+            x += px(g.largeurColonne(c));
+        return x;
+    }
+    for (int c = 0; c < g.colonnesFixes(); ++c)
+        x += px(g.largeurColonne(c));
+    const int gauche = std::max(g.colonneGauche(), g.colonnesFixes());
+    if (colonne >= gauche) {
+        for (int c = gauche; c < colonne; ++c)
+            x += px(g.largeurColonne(c));
+    } else {
+        for (int c = colonne; c < gauche; ++c)
+            x -= px(g.largeurColonne(c));
+    }
+    return x;
+}
+
+QRect VueGrille::rectangleCellule(int ligne, int colonne) const
+{
+    if (!m_grille || !m_grille->contient(ligne, colonne))
+        return {};
+    const Grille& g = *m_grille;
+    const int h = px(g.hauteurLigne(ligne));
+    const int l = px(g.largeurColonne(colonne));
+    if (h == 0 || l == 0)
+        return {};
+    if ((ligne >= g.lignesFixes() && ligne < std::max(g.ligneHaut(), g.lignesFixes()))
+        || (colonne >= g.colonnesFixes() && colonne < std::max(g.colonneGauche(), g.colonnesFixes())))
+        return {};
+    const QRect zone = zoneCellules();
+    const QRect r(positionColonne(colonne), positionLigne(ligne), l, h);
+    if (r.top() >= zone.bottom() + 1 || r.left() >= zone.right() + 1)
+        return {};
+    return r;
+}
+
+QRect VueGrille::rectangleEtendue(int ligne, int colonne) const
+{
+    if (!m_grille || !m_grille->contient(ligne, colonne))
+        return {};
+    const Grille& g = *m_grille;
+    const Grille::Etendue e = g.étendue(ligne, colonne);
+    const int x1 = positionColonne(e.colonne1);
+    const int x2 = positionColonne(e.colonne2) + px(g.largeurColonne(e.colonne2));
+    const int y1 = positionLigne(e.ligne1);
+    const int y2 = positionLigne(e.ligne2) + px(g.hauteurLigne(e.ligne2));
+    return QRect(x1, y1, x2 - x1, y2 - y1);
+}
+
+bool VueGrille::celluleEn(const QPoint& point, int* ligne, int* colonne) const
+{
+    *ligne = *colonne = -1;
+    if (!m_grille || !zoneCellules().contains(point))
+        return false;
+    for (const Bande& b : bandesLignes())
+        if (point.y() >= b.début && point.y() < b.début + b.taille)
+            *ligne = b.indice;
+    for (const Bande& b : bandesColonnes())
+        if (point.x() >= b.début && point.x() < b.début + b.taille)
+            *colonne = b.indice;
+    if (*ligne < 0 || *colonne < 0) {
+        *ligne = *colonne = -1;
+        return false;
+    }
+    return true;
+}
+
+bool VueGrille::placeSurCellule(QWidget* widget, int ligne, int colonne) const
+{
+    const QRect r = rectangleCellule(ligne, colonne);
+    if (!widget || r.isEmpty())
+        return false;
+    QWidget* parent = widget->parentWidget();
+    QPoint place = parent == this ? r.topLeft() : mapToGlobal(r.topLeft());
+    if (parent && parent != this)
+        place = parent->mapFromGlobal(place);
+    widget->setGeometry(QRect(place, r.size()));
+    widget->raise();
+    return true;
+}
+
+int VueGrille::ligneHautMax(int hauteurZone) const
+{
+    const Grille& g = *m_grille;
+    int disponible = hauteurZone;
+    for (int l = 0; l < g.lignesFixes(); ++l)
+        disponible -= px(g.hauteurLigne(l));
+    int cumul = 0;
+    for (int l = g.lignes() - 1; l >= g.lignesFixes(); --l) {
+        cumul += px(g.hauteurLigne(l));
+        if (cumul > disponible)
+            return std::min(l + 1, g.lignes() - 1);
+    }
+    return g.lignesFixes();
+}
+
+int VueGrille::colonneGaucheMax(int largeurZone) const
+{
+    const Grille& g = *m_grille;
+    int disponible = largeurZone;
+    for (int c = 0; c < g.colonnesFixes(); ++c)
+        disponible -= px(g.largeurColonne(c));
+    int cumul = 0;
+    for (int c = g.colonnes() - 1; c >= g.colonnesFixes(); --c) {
+        cumul += px(g.largeurColonne(c));
+        if (cumul > disponible)
+            return std::min(c + 1, g.colonnes() - 1);
+    }
+    return g.colonnesFixes();
+}
+
+void VueGrille::placeBarres()
+{
+    m_majBarres = true;
+    const int ext = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool v = false, h = false;
+    if (m_grille) {
+        const Grille& g = *m_grille;
+        const bool verticalePermise = g.barresDéfilement & 2;
+        const bool horizontalePermise = g.barresDéfilement & 1;
+        // Chaque barre prend de la place à l'autre : deux passes suffisent.
+        for (int passe = 0; passe < 2; ++passe) {
+            const int hauteur = height() - (h ? ext : 0);
+            const int largeur = width() - (v ? ext : 0);
+            v = verticalePermise
+                && (ligneHautMax(hauteur) > g.lignesFixes() || g.ligneHaut() > g.lignesFixes());
+            h = horizontalePermise
+                && (colonneGaucheMax(largeur) > g.colonnesFixes() || g.colonneGauche() > g.colonnesFixes());
+        }
+    }
+    if (m_barreV->isVisibleTo(this) != v)
+        m_barreV->setVisible(v);
+    if (m_barreH->isVisibleTo(this) != h)
+        m_barreH->setVisible(h);
+    const QRect zone = zoneCellules();
+    m_barreV->setGeometry(width() - ext, 0, ext, zone.height());
+    m_barreH->setGeometry(0, height() - ext, zone.width(), ext);
+    if (m_grille) {
+        Grille& g = *m_grille;
+        const int hautMax = ligneHautMax(zone.height());
+        if (g.ligneHaut() > hautMax)
+            g.fixeLigneHaut(hautMax);
+        const int gaucheMax = colonneGaucheMax(zone.width());
+        if (g.colonneGauche() > gaucheMax)
+            g.fixeColonneGauche(gaucheMax);
+        const int lignesVues = std::max(1, int(bandesLignes().size()) - g.lignesFixes());
+        const int colonnesVues = std::max(1, int(bandesColonnes().size()) - g.colonnesFixes());
+        m_barreV->setRange(g.lignesFixes(), std::max(hautMax, g.lignesFixes()));
+        m_barreV->setPageStep(lignesVues);
+        m_barreV->setValue(g.ligneHaut());
+        m_barreH->setRange(g.colonnesFixes(), std::max(gaucheMax, g.colonnesFixes()));
+        m_barreH->setPageStep(colonnesVues);
+        m_barreH->setValue(g.colonneGauche());
+    }
+    m_majBarres = false;
+}
+
+void VueGrille::montreCellule(int ligne, int colonne)
+{
+    if (!m_grille || !m_grille->contient(ligne, colonne))
+        return;
+    Grille& g = *m_grille;
+    const int hautAvant = g.ligneHaut();
+    const int gaucheAvant = g.colonneGauche();
+    const QRect zone = zoneCellules();
+    if (ligne >= g.lignesFixes()) {
+        if (ligne < g.ligneHaut()) {
+            g.fixeLigneHaut(ligne);
+        } else {
+            // La ligne du haut la plus basse qui montre encore la ligne entière.
+            int disponible = zone.height();
+            for (int l = 0; l < g.lignesFixes(); ++l)
+                disponible -= px(g.hauteurLigne(l));
+            int haut = ligne;
+            int cumul = px(g.hauteurLigne(ligne));
+            while (haut - 1 >= g.lignesFixes() && cumul + px(g.hauteurLigne(haut - 1)) <= disponible) {
+                --haut;
+                cumul += px(g.hauteurLigne(haut));
+            }
+            if (haut > g.ligneHaut())
+                g.fixeLigneHaut(haut);
+        }
+    }
+    if (colonne >= g.colonnesFixes()) {
+        if (colonne < g.colonneGauche()) {
+            g.fixeColonneGauche(colonne);
+        } else {
+            int disponible = zone.width();
+            for (int c = 0; c < g.colonnesFixes(); ++c)
+                disponible -= px(g.largeurColonne(c));
+            int gauche = colonne;
+            int cumul = px(g.largeurColonne(colonne));
+            while (gauche - 1 >= g.colonnesFixes() && cumul + px(g.largeurColonne(gauche - 1)) <= disponible) {
+                --gauche;
+                cumul += px(g.largeurColonne(gauche));
+            }
+            if (gauche > g.colonneGauche())
+                g.fixeColonneGauche(gauche);
+        }
+    }
+    if (g.ligneHaut() != hautAvant || g.colonneGauche() != gaucheAvant) {
+        rafraîchit();
+        emit defilement();
+    }
+}
+
+// --- Dessin ---
+
+const QFont& VueGrille::police(const FormatCellule& f)
+{
+    const bool même = m_policePrête && f.police == m_formatPolice.police && f.taille == m_formatPolice.taille
+        && f.gras == m_formatPolice.gras && f.italique == m_formatPolice.italique
+        && f.souligné == m_formatPolice.souligné && f.barré == m_formatPolice.barré;
+    if (!même) {
+        m_police = QFont(f.police);
+        // Points en pixels au même compte que les twips : 20 twips le point.
+        m_police.setPixelSize(std::max(1, qRound(f.taille * 20.0 / TwipsParPixel)));
+        m_police.setBold(f.gras);
+        m_police.setItalic(f.italique);
+        m_police.setUnderline(f.souligné);
+        m_police.setStrikeOut(f.barré);
+        m_formatPolice = f;
+        m_policePrête = true;
+    }
+    return m_police;
+}
+
+void VueGrille::dessineCellule(QPainter& p, const QRect& r, int ligne, int colonne, const Grille::Etendue& e)
+{
+    const Grille& g = *m_grille;
+    const bool fixe = ligne < g.lignesFixes() || colonne < g.colonnesFixes();
+    const bool courante = g.ligneCourante() >= e.ligne1 && g.ligneCourante() <= e.ligne2
+        && g.colonneCourante() >= e.colonne1 && g.colonneCourante() <= e.colonne2;
+    const int l1 = std::min(g.ligneCourante(), g.ligneSélection());
+    const int l2 = std::max(g.ligneCourante(), g.ligneSélection());
+    const int c1 = std::min(g.colonneCourante(), g.colonneSélection());
+    const int c2 = std::max(g.colonneCourante(), g.colonneSélection());
+    const bool sélectionnée = !fixe && !courante && ligne >= l1 && ligne <= l2 && colonne >= c1 && colonne <= c2;
+    const FormatCellule& f = g.format(e.ligne1, e.colonne1);
+
+    p.fillRect(r, couleurQt(sélectionnée ? g.couleurSélection : f.couleurFond));
+    const QString texte = g.texte(ligne, colonne);
+    if (!texte.isEmpty()) {
+        p.setFont(police(f));
+        p.setPen(couleurQt(sélectionnée ? g.couleurTexteSélection : f.couleurTexte));
+        p.drawText(r.adjusted(2, 1, -3, -2), int(alignementQt(f.alignement, texte)), texte);
+    }
+    p.setPen(couleurQt(fixe ? couleurLignesFixes : couleurLignes));
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    if (courante && !fixe) {
+        QPen pointillé(couleurQt(f.couleurTexte));
+        pointillé.setStyle(Qt::DotLine);
+        p.setPen(pointillé);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -2, -2));
+    }
+}
+
+void VueGrille::dessine(QPainter& p)
+{
+    const QRect zone = zoneCellules();
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.fillRect(zone, couleurQt(m_grille ? m_grille->couleurFondGrille : Couleurs::SystèmeFondAppli));
+    if (!m_grille)
+        return;
+    const Grille& g = *m_grille;
+    const QList<Bande> lignes = bandesLignes();
+    const QList<Bande> colonnes = bandesColonnes();
+    if (lignes.isEmpty() || colonnes.isEmpty())
+        return;
+    const qsizetype lignesFixes = std::count_if(lignes.cbegin(), lignes.cend(),
+                                                [&](const Bande& b) { return b.indice < g.lignesFixes(); });
+    const qsizetype colonnesFixes = std::count_if(colonnes.cbegin(), colonnes.cend(),
+                                                  [&](const Bande& b) { return b.indice < g.colonnesFixes(); });
+    const int hauteurFixe = lignesFixes ? lignes[lignesFixes - 1].début + lignes[lignesFixes - 1].taille : 0;
+    const int largeurFixe = colonnesFixes ? colonnes[colonnesFixes - 1].début + colonnes[colonnesFixes - 1].taille : 0;
+
+    // Cellules déjà couvertes par une étendue fusionnée dessinée.
+    QList<char> couverte(lignes.size() * colonnes.size(), 0);
+    auto indice = [&](qsizetype i, qsizetype j) { return i * colonnes.size() + j; };
+
+    // Quatre zones : fixes × fixes, fixes × défilantes, défilantes × fixes, défilantes ×
+    // défilantes ; une étendue ne sort pas de sa zone.
+    for (int zl = 0; zl < 2; ++zl) {
+        const qsizetype i1 = zl == 0 ? 0 : lignesFixes;
+        const qsizetype i2 = zl == 0 ? lignesFixes : lignes.size();
+        for (int zc = 0; zc < 2; ++zc) {
+            const qsizetype j1 = zc == 0 ? 0 : colonnesFixes;
+            const qsizetype j2 = zc == 0 ? colonnesFixes : colonnes.size();
+            if (i1 >= i2 || j1 >= j2)
+                continue;
+            const QRect clip = QRect(QPoint(zc == 0 ? 0 : largeurFixe, zl == 0 ? 0 : hauteurFixe),
+                                     QPoint(zc == 0 ? largeurFixe - 1 : zone.right(),
+                                            zl == 0 ? hauteurFixe - 1 : zone.bottom()))
+                                   .intersected(zone);
+            p.setClipRect(clip);
+            for (qsizetype i = i1; i < i2; ++i) {
+                for (qsizetype j = j1; j < j2; ++j) {
+                    if (couverte[indice(i, j)])
+                        continue;
+                    const int l = lignes[i].indice;
+                    const int c = colonnes[j].indice;
+                    const Grille::Etendue e = g.étendue(l, c);
+                    QRect r(colonnes[j].début, lignes[i].début, colonnes[j].taille, lignes[i].taille);
+                    if (e.ligne1 != e.ligne2 || e.colonne1 != e.colonne2) {
+                        r = rectangleEtendue(l, c);
+                        for (qsizetype a = i; a < i2 && lignes[a].indice <= e.ligne2; ++a)
+                            for (qsizetype b = j1; b < j2 && colonnes[b].indice <= e.colonne2; ++b)
+                                if (colonnes[b].indice >= e.colonne1)
+                                    couverte[indice(a, b)] = 1;
+                    }
+                    dessineCellule(p, r, l, c, e);
+                }
+            }
+        }
+    }
+    p.setClipping(false);
+}
+
+void VueGrille::paintEvent(QPaintEvent*)
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize taille = size() * dpr;
+    const bool suspendu = m_grille && !m_grille->redessin;
+    if (!suspendu || m_image.size() != taille) {
+        m_image = QImage(taille, QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(dpr);
+        QPainter ip(&m_image);
+        dessine(ip);
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, m_image);
+}
+
+void VueGrille::resizeEvent(QResizeEvent*)
+{
+    placeBarres();
+}
+
+// --- Souris et clavier ---
+
+void VueGrille::noteSouris(const QPoint& point)
+{
+    celluleEn(point, &m_ligneSouris, &m_colonneSouris);
+}
+
+void VueGrille::changeCellule(int ligne, int colonne, bool étend)
+{
+    Grille& g = *m_grille;
+    if (étend)
+        g.fixeSélection(ligne, colonne);
+    else
+        g.fixeCellule(ligne, colonne);
+    montreCellule(ligne, colonne);
+    update();
+    emit celluleChangee(g.ligneCourante(), g.colonneCourante());
+}
+
+void VueGrille::mousePressEvent(QMouseEvent* e)
+{
+    noteSouris(e->position().toPoint());
+    const int l = m_ligneSouris, c = m_colonneSouris;
+    emit appuiSouris(l, c, e->button(), e->modifiers());
+    if (e->button() != Qt::LeftButton || !m_grille)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    if (l >= m_grille->lignesFixes() && c >= m_grille->colonnesFixes()) {
+        changeCellule(l, c, e->modifiers() & Qt::ShiftModifier);
+        m_glisse = true;
+    }
+}
+
+void VueGrille::mouseMoveEvent(QMouseEvent* e)
+{
+    const int avantL = m_ligneSouris, avantC = m_colonneSouris;
+    noteSouris(e->position().toPoint());
+    const int l = m_ligneSouris, c = m_colonneSouris;
+    emit survol(l, c);
+    if (m_glisse && m_grille && (e->buttons() & Qt::LeftButton) && (l != avantL || c != avantC)
+        && l >= m_grille->lignesFixes() && c >= m_grille->colonnesFixes())
+        changeCellule(l, c, true);
+}
+
+void VueGrille::mouseReleaseEvent(QMouseEvent* e)
+{
+    noteSouris(e->position().toPoint());
+    const int l = m_ligneSouris, c = m_colonneSouris;
+    emit relacheSouris(l, c, e->button(), e->modifiers());
+    if (e->button() == Qt::LeftButton) {
+        m_glisse = false;
+        if (l >= 0 && c >= 0)
+            emit clic(l, c);
+    }
+}
+
+void VueGrille::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    noteSouris(e->position().toPoint());
+    if (m_ligneSouris >= 0 && m_colonneSouris >= 0)
+        emit doubleClic(m_ligneSouris, m_colonneSouris);
+}
+
+void VueGrille::keyPressEvent(QKeyEvent* e)
+{
+    emit toucheAppuyee(e->key(), e->modifiers());
+    const QString t = e->text();
+    if (!t.isEmpty() && t.at(0).isPrint())
+        emit caractereTape(t);
+    if (!m_navigationClavier || !m_grille || m_grille->lignes() == 0 || m_grille->colonnes() == 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    const Grille& g = *m_grille;
+    const bool étend = e->modifiers() & Qt::ShiftModifier;
+    int l = étend ? g.ligneSélection() : g.ligneCourante();
+    int c = étend ? g.colonneSélection() : g.colonneCourante();
+    // Ligne ou colonne montrée suivante dans un sens, en sautant les cachées ; reste
+    // sur place quand il n'y en a plus.
+    auto ligneVers = [&](int départ, int pas, int nombre) {
+        int r = départ;
+        for (int i = départ + pas; i >= g.lignesFixes() && i < g.lignes() && nombre > 0; i += pas) {
+            if (!g.ligneCachée(i)) {
+                r = i;
+                --nombre;
+            }
+        }
+        return r;
+    };
+    auto colonneVers = [&](int départ, int pas, int nombre) {
+        int r = départ;
+        for (int i = départ + pas; i >= g.colonnesFixes() && i < g.colonnes() && nombre > 0; i += pas) {
+            if (g.largeurColonne(i) > 0) {
+                r = i;
+                --nombre;
+            }
+        }
+        return r;
+    };
+    const int page = std::max(1, int(bandesLignes().size()) - g.lignesFixes() - 1);
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    switch (e->key()) {
+    case Qt::Key_Up: l = ligneVers(l, -1, 1); break;
+    case Qt::Key_Down: l = ligneVers(l, 1, 1); break;
+    case Qt::Key_Left: c = colonneVers(c, -1, 1); break;
+    case Qt::Key_Right: c = colonneVers(c, 1, 1); break;
+    case Qt::Key_PageUp: l = ligneVers(l, -1, page); break;
+    case Qt::Key_PageDown: l = ligneVers(l, 1, page); break;
+    case Qt::Key_Home:
+        c = colonneVers(g.colonnesFixes() - 1, 1, 1);
+        if (ctrl)
+            l = ligneVers(g.lignesFixes() - 1, 1, 1);
+        break;
+    case Qt::Key_End:
+        c = colonneVers(g.colonnes(), -1, 1);
+        if (ctrl)
+            l = ligneVers(g.lignes(), -1, 1);
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (l < g.lignesFixes() || c < g.colonnesFixes() || !g.contient(l, c))
+        return;
+    changeCellule(l, c, étend);
+}
+
+void VueGrille::wheelEvent(QWheelEvent* e)
+{
+    if (!m_molette || !m_grille || !m_barreV->isVisibleTo(this)) {
+        e->ignore();
+        return;
+    }
+    const int crans = e->angleDelta().y() / 120;
+    m_barreV->setValue(m_barreV->value() - 3 * crans);
+}

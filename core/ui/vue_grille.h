@@ -1,0 +1,137 @@
+#pragma once
+// Vue d'une grille : dessine une `Grille` qu'elle ne possède pas (la grille appartient
+// à l'étude ou à la fenêtre ; la vue ne fait que la montrer et y noter la cellule
+// courante, la sélection, la ligne du haut et la colonne de gauche).
+//
+// - Lignes et colonnes fixes en tête, qui restent en place pendant le défilement ;
+//   largeurs et hauteurs en twips (15 twips par pixel), 0 pour une ligne ou une
+//   colonne cachée.
+// - Police, alignement et couleurs de chaque cellule d'après son format ; les cellules
+//   fusionnées (`Grille::étendue`) dessinées d'un seul tenant.
+// - Défilement par lignes et colonnes entières (`ligneHaut`, `colonneGauche` de la
+//   grille) ; barres de défilement selon `barresDéfilement`.
+// - Après un changement de la grille, la fenêtre appelle `rafraîchit` ; tant que
+//   `Grille::redessin` est faux, la vue garde l'image d'avant et ne redessine rien.
+// - Souris : un appui gauche sur une cellule non fixe la rend courante (Maj : étend la
+//   sélection) ; clic, double clic, appuis, survol et touches sont signalés.
+// - La molette ne fait rien par défaut (elle passe au parent) : les fenêtres qui font
+//   défiler leur grille à la molette s'abonnent à ses événements (sous_classement.h)
+//   ou demandent le défilement ordinaire par `fixeDéfilementMolette`.
+// Seules les cellules visibles sont dessinées.
+
+#include "core/couleurs.h"
+#include "core/grille.h"
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+class QScrollBar;
+
+class VueGrille : public QWidget {
+    Q_OBJECT
+public:
+    explicit VueGrille(Grille* grille = nullptr, QWidget* parent = nullptr);
+
+    Grille* grille() const { return m_grille; }
+    void fixeGrille(Grille* grille);
+
+    // À appeler après avoir changé la grille (sans effet tant que son `redessin` est faux).
+    void rafraîchit();
+
+    // --- Géométrie, en pixels, dans les coordonnées de la vue ---
+    // Zone des cellules (la vue moins ses barres de défilement).
+    QRect zoneCellules() const;
+    // Rectangle d'une cellule montrée (il peut déborder de la zone quand la cellule
+    // n'est qu'en partie visible) ; vide pour une cellule cachée ou hors de la vue.
+    QRect rectangleCellule(int ligne, int colonne) const;
+    // Rectangle de l'étendue fusionnée de la cellule.
+    QRect rectangleEtendue(int ligne, int colonne) const;
+    // Cellule sous un point de la vue ; faux hors des cellules.
+    bool celluleEn(const QPoint& point, int* ligne, int* colonne) const;
+    // Pose `widget` (un éditeur) exactement sur la cellule et le met au premier plan ;
+    // faux, sans le bouger, quand la cellule n'est pas montrée.
+    bool placeSurCellule(QWidget* widget, int ligne, int colonne) const;
+    // Fait défiler pour que la cellule soit entièrement visible si possible.
+    void montreCellule(int ligne, int colonne);
+
+    // Cellule sous la souris lors du dernier événement de souris (-1 hors des cellules).
+    int ligneSouris() const { return m_ligneSouris; }
+    int colonneSouris() const { return m_colonneSouris; }
+
+    // --- Réglages ---
+    // Flèches, pages, début et fin déplacent la cellule courante (vrai par défaut).
+    void fixeNavigationClavier(bool oui) { m_navigationClavier = oui; }
+    bool navigationClavier() const { return m_navigationClavier; }
+    // La molette fait défiler de trois lignes par cran (faux par défaut).
+    void fixeDéfilementMolette(bool oui) { m_molette = oui; }
+    bool défilementMolette() const { return m_molette; }
+    // Couleurs des lignes de la grille entre cellules ordinaires et entre cellules fixes.
+    Couleur couleurLignes = RVB(192, 192, 192);
+    Couleur couleurLignesFixes = RVB(128, 128, 128);
+
+    QSize sizeHint() const override;
+
+signals:
+    // La cellule courante ou la sélection a changé par la souris ou le clavier.
+    void celluleChangee(int ligne, int colonne);
+    // Bouton gauche relâché sur une cellule.
+    void clic(int ligne, int colonne);
+    void doubleClic(int ligne, int colonne);
+    // Tout appui et tout relâchement de bouton (ligne et colonne -1 hors des cellules).
+    void appuiSouris(int ligne, int colonne, Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs);
+    void relacheSouris(int ligne, int colonne, Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs);
+    // La souris passe sur une cellule (-1 hors des cellules).
+    void survol(int ligne, int colonne);
+    // Une touche est appuyée (avant le déplacement par le clavier).
+    void toucheAppuyee(int touche, Qt::KeyboardModifiers modificateurs);
+    // Un caractère est tapé.
+    void caractereTape(const QString& texte);
+    // La ligne du haut ou la colonne de gauche a changé.
+    void defilement();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    // Une ligne (ou colonne) montrée : son indice, sa position et sa taille en pixels.
+    struct Bande {
+        int indice;
+        int début;
+        int taille;
+    };
+    QList<Bande> bandesLignes() const;
+    QList<Bande> bandesColonnes() const;
+    int positionLigne(int ligne) const;     // y du haut de la ligne, même hors de la vue
+    int positionColonne(int colonne) const; // x de la gauche de la colonne
+    // Ligne du haut (colonne de gauche) la plus grande utile pour une zone de cette taille.
+    int ligneHautMax(int hauteurZone) const;
+    int colonneGaucheMax(int largeurZone) const;
+    void placeBarres();
+    void dessine(QPainter& p);
+    void dessineCellule(QPainter& p, const QRect& r, int ligne, int colonne, const Grille::Etendue& e);
+    const QFont& police(const FormatCellule& f);
+    void changeCellule(int ligne, int colonne, bool étend);
+    void noteSouris(const QPoint& p);
+
+    Grille* m_grille = nullptr;
+    QScrollBar* m_barreV = nullptr;
+    QScrollBar* m_barreH = nullptr;
+    bool m_majBarres = false;
+    bool m_navigationClavier = true;
+    bool m_molette = false;
+    bool m_glisse = false;
+    int m_ligneSouris = -1, m_colonneSouris = -1;
+    QImage m_image; // dernière image dessinée, gardée pendant que le dessin est suspendu
+    QFont m_police;
+    FormatCellule m_formatPolice;
+    bool m_policePrête = false;
+};
