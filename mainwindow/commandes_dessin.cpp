@@ -8,7 +8,6 @@
 #include "mainwindow/fichier_dessin_image.h"
 #include "mainwindow/ouverture_ligne_commande.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 
 const QString CommandesDessin::NomSansFichier = QStringLiteral("Dessin.vec");
@@ -117,7 +116,6 @@ CommandesDessin::CommandesDessin(Etude& étude, Messages& messages, DemandeFichi
     , m_fenêtre(fenêtre)
     , m_nomFichierCourant(NomSansFichier)
 {
-    marqueNonModifié();
 }
 
 void CommandesDessin::premierPas()
@@ -131,28 +129,7 @@ void CommandesDessin::erreur(const QString& détail)
     m_messages.information(TextesDessin::ErreurConstatée + u'\n' + détail, IcôneMessage::Critique, TitreVestrane);
 }
 
-void CommandesDessin::commande(int indice)
-{
-    switch (indice) {
-    case 0:
-        ouvrir();
-        break;
-    case 1:
-        enregistrer();
-        break;
-    case 2:
-        nouveau();
-        break;
-    case 3:
-        enregistrerSous();
-        break;
-    default:
-        premierPas();
-        break;
-    }
-}
-
-bool CommandesDessin::ouvrir()
+IssueCommandeDessin CommandesDessin::ouvrir()
 {
     premierPas();
     DialogueFichier d;
@@ -161,23 +138,23 @@ bool CommandesDessin::ouvrir()
     d.indiceFiltre = 1;
     const std::optional<QString> chemin = m_dialogues.demande(d);
     if (!chemin || chemin->isEmpty())
-        return false;
+        return IssueCommandeDessin::Annulée;
     return ouvreChoisi(*chemin);
 }
 
-bool CommandesDessin::ouvrir(const QString& chemin)
+IssueCommandeDessin CommandesDessin::ouvrir(const QString& chemin)
 {
     premierPas();
     return ouvreChoisi(chemin);
 }
 
-bool CommandesDessin::ouvreChoisi(const QString& chemin)
+IssueCommandeDessin CommandesDessin::ouvreChoisi(const QString& chemin)
 {
     if (!FinitParVec(chemin)) {
         erreur(QStringLiteral("Le fichier « %1 » n'est pas un dessin : son nom ne finit pas par « .vec ». "
                               "Le dessin en cours est gardé.")
                    .arg(QFileInfo(chemin).fileName()));
-        return false;
+        return IssueCommandeDessin::Refusée;
     }
     return charge(chemin, false);
 }
@@ -187,16 +164,16 @@ bool CommandesDessin::ouvrirLigneCommande(const QString& ligneCommande)
     const QString chemin = CheminDessinLigneCommande(ligneCommande);
     if (chemin.isEmpty())
         return false;
-    return charge(chemin, true);
+    return charge(chemin, true) == IssueCommandeDessin::Faite;
 }
 
-bool CommandesDessin::charge(const QString& chemin, bool depuisLigneCommande)
+IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLigneCommande)
 {
     QByteArray octets;
     QString détail;
     if (!LitFichier(chemin, &octets, &détail)) {
         erreur(détail + QStringLiteral(" Le dessin en cours est gardé."));
-        return false;
+        return IssueCommandeDessin::Refusée;
     }
 
     // Tout est préparé puis lu dans une nouvelle étude ; l'étude ouverte n'est remplacée
@@ -211,7 +188,7 @@ bool CommandesDessin::charge(const QString& chemin, bool depuisLigneCommande)
     if (!LitFichierDessin(octets, nouvelle, &détail)) {
         erreur(QStringLiteral("Le fichier « %1 » ne peut pas être ouvert. %2 Le dessin en cours est gardé.")
                    .arg(QFileInfo(chemin).fileName(), détail));
-        return false;
+        return IssueCommandeDessin::Refusée;
     }
     RelitTypesPlancherChauffant(nouvelle.typesPlancherChauffant);
     // La liste des types de parois, vidée puis remplie par le recueil, reste sans choix :
@@ -250,27 +227,26 @@ bool CommandesDessin::charge(const QString& chemin, bool depuisLigneCommande)
         m_nomFichierCourant = chemin;
         m_cheminLigneCommande.clear();
     }
-    marqueNonModifié();
-    return true;
+    return IssueCommandeDessin::Faite;
 }
 
-bool CommandesDessin::enregistrer()
+IssueCommandeDessin CommandesDessin::enregistrer()
 {
     premierPas();
     return enregistreSous(m_nomFichierCourant == NomSansFichier || m_nomFichierCourant.isEmpty());
 }
 
-bool CommandesDessin::enregistrerSous()
+IssueCommandeDessin CommandesDessin::enregistrerSous()
 {
     premierPas();
     return enregistreSous(true);
 }
 
-bool CommandesDessin::enregistreSous(bool demanderNom)
+IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
 {
     if (m_étude.plan.nombreObjets() == 0) {
         m_messages.information(TextesDessin::DessinVide, IcôneMessage::Critique, QString());
-        return false;
+        return IssueCommandeDessin::Refusée;
     }
     QString chemin = m_nomFichierCourant;
     if (demanderNom) {
@@ -284,7 +260,7 @@ bool CommandesDessin::enregistreSous(bool demanderNom)
         d.dossierExistantSeul = true;
         const std::optional<QString> choisi = m_dialogues.demande(d);
         if (!choisi || choisi->isEmpty())
-            return false;
+            return IssueCommandeDessin::Annulée;
         chemin = *choisi;
     }
     if (!FinitParVec(chemin))
@@ -295,7 +271,7 @@ bool CommandesDessin::enregistreSous(bool demanderNom)
     QString détail;
     if (!EnregistreFichier(chemin, EcritFichierDessin(m_étude), &détail)) {
         erreur(détail);
-        return false;
+        return IssueCommandeDessin::Echec;
     }
     const QString résumé = CheminRésuméPièces(chemin);
     if (!EnregistreFichier(résumé, EcritRésuméPièces(m_étude.plan), &détail))
@@ -307,8 +283,7 @@ bool CommandesDessin::enregistreSous(bool demanderNom)
     m_fenêtre.fixeTitre(m_titre);
     m_fenêtre.fixeAide(TextesDessin::AideEnregistrement);
     m_fenêtre.activeBouton(FenêtreDessin::BoutonTubeDansLocal, false);
-    marqueNonModifié();
-    return true;
+    return IssueCommandeDessin::Faite;
 }
 
 void CommandesDessin::nouveau()
@@ -316,8 +291,10 @@ void CommandesDessin::nouveau()
     premierPas();
     m_nomFichierCourant.clear();
     m_cheminLigneCommande.clear();
+    // Plan vidé jusqu'à l'emplacement du patron, que la remise à zéro du démarrage rouvre.
     ModèlePlan& plan = m_étude.plan;
     plan.réinitialise();
+    plan.vide();
     plan.vue.réinitialise();
     m_fenêtre.effaceCanevas();
     for (Grille& g : m_étude.grillesDéperditions)
@@ -327,9 +304,10 @@ void CommandesDessin::nouveau()
     m_étude.typesParoi.ajoute(InviteTypesParoi);
     m_étude.typesParoi.choisit(0);
     m_fenêtre.relanceDémarrage();
+    if (plan.IndiceObjetEnCours() == 0)
+        plan.RedimensionneVariables();
     m_nomFichierCourant = NomSansFichier;
     m_fenêtre.fixeAide(TextesDessin::AideNouveauDessin);
-    marqueNonModifié();
 }
 
 QString CommandesDessin::nomSauvegardeAutomatique() const
@@ -340,19 +318,4 @@ QString CommandesDessin::nomSauvegardeAutomatique() const
     const qsizetype séparateur = std::max(source.lastIndexOf(u'\\'), source.lastIndexOf(u'/'));
     const QString nom = source.mid(séparateur + 1);
     return DossierProgramme::nomSûr(nom) ? nom : NomSansFichier;
-}
-
-QByteArray CommandesDessin::empreinte() const
-{
-    return QCryptographicHash::hash(ContenuFichierDessin(m_étude).toUtf8(), QCryptographicHash::Sha1);
-}
-
-bool CommandesDessin::modifié() const
-{
-    return empreinte() != m_empreinte;
-}
-
-void CommandesDessin::marqueNonModifié()
-{
-    m_empreinte = empreinte();
 }

@@ -14,12 +14,15 @@
 //   donne un message et ne change rien. Un fichier choisi qui ne finit pas par « .vec »
 //   est refusé avec un message, l'étude est gardée.
 // - Après une ouverture, le titre de la fenêtre nomme le fichier ouvert.
+//
+// La fenêtre principale donne le premier pas commun des quatre boutons (grille des
+// propriétés vidée, commande de dessin arrêtée) par `FenêtreDessin::arrêteCommande` et
+// garde la question « Sauvegarder le dessin… » avant de perdre un dessin modifié.
 
 #include "core/demande.h"
 #include "core/etude.h"
 #include "core/messages.h"
 
-#include <QByteArray>
 #include <QString>
 
 // Le dialogue de fichier que demande une commande.
@@ -70,9 +73,21 @@ public:
     // quand elle ne se charge pas. Par défaut : vrai quand le fichier existe.
     virtual bool chargeImageFond(const QString& chemin);
     // Nouveau dessin : mise en page des feuilles des déperditions puis séquence de
-    // démarrage, sans l'ouverture de la ligne de commande ; le plan est déjà vide, avec son
-    // emplacement de patron (la séquence n'en ajoute pas).
+    // démarrage, sans l'ouverture de la ligne de commande. Le plan est vidé
+    // (`IndiceObjetEnCours()` = 0) : la remise à zéro de la séquence ouvre l'emplacement du
+    // patron (sans séquence, `nouveau()` l'ouvre lui-même).
     virtual void relanceDémarrage() {}
+};
+
+// Issue d'une commande du fichier de dessin.
+enum class IssueCommandeDessin {
+    Faite,   // le dessin est ouvert, ou enregistré
+    Annulée, // l'utilisateur a renoncé dans le dialogue : rien n'a changé
+    Refusée, // ouverture : fichier qui n'est pas un « .vec », introuvable, illisible ou
+             // abîmé ; enregistrement : dessin vide. Le refus a été montré, l'étude et le
+             // nom courant n'ont pas changé.
+    Echec,   // enregistrement : l'écriture a échoué (montré) ; l'ancien fichier reste,
+             // l'étude est gardée en mémoire
 };
 
 class CommandesDessin {
@@ -84,19 +99,14 @@ public:
 
     CommandesDessin(Etude& étude, Messages& messages, DemandeFichier& dialogues, FenêtreDessin& fenêtre);
 
-    // Clic d'un des quatre boutons : 0 « Charger un dessin », 1 « Enregistrer »,
-    // 2 « Nouveau dessin », 3 « Enregistrer sous » ; un autre indice ne fait que le premier
-    // pas commun.
-    void commande(int indice);
-
     // « Charger un dessin » : dialogue d'ouverture, puis ouverture du fichier choisi.
-    bool ouvrir();
+    IssueCommandeDessin ouvrir();
     // Ouverture du fichier `chemin`, comme s'il avait été choisi dans le dialogue.
-    bool ouvrir(const QString& chemin);
+    IssueCommandeDessin ouvrir(const QString& chemin);
     // « Enregistrer » : sous le nom courant, en demandant un nom s'il n'y en a pas encore.
-    bool enregistrer();
+    IssueCommandeDessin enregistrer();
     // « Enregistrer sous » : sous un nom demandé.
-    bool enregistrerSous();
+    IssueCommandeDessin enregistrerSous();
     // « Nouveau dessin » : étude vidée, séquence de démarrage relancée, sans question.
     void nouveau();
     // Ouverture au démarrage du dessin nommé par la ligne de commande (la ligne entière,
@@ -115,20 +125,12 @@ public:
     // Dernier titre donné à la fenêtre par une commande (vide : aucun).
     const QString& titreFenêtre() const { return m_titre; }
 
-    // L'étude a-t-elle changé depuis la dernière ouverture, le dernier enregistrement ou le
-    // dernier nouveau dessin ? (Ce qu'un enregistrement écrirait diffère de ce qui a été lu
-    // ou écrit.)
-    bool modifié() const;
-    // L'état présent devient la référence (fin du démarrage, par exemple).
-    void marqueNonModifié();
-
 private:
     void premierPas();
-    bool ouvreChoisi(const QString& chemin);
-    bool enregistreSous(bool demanderNom);
-    bool charge(const QString& chemin, bool depuisLigneCommande);
+    IssueCommandeDessin ouvreChoisi(const QString& chemin);
+    IssueCommandeDessin enregistreSous(bool demanderNom);
+    IssueCommandeDessin charge(const QString& chemin, bool depuisLigneCommande);
     void erreur(const QString& détail);
-    QByteArray empreinte() const;
 
     Etude& m_étude;
     Messages& m_messages;
@@ -137,7 +139,6 @@ private:
     QString m_nomFichierCourant;
     QString m_cheminLigneCommande;
     QString m_titre;
-    QByteArray m_empreinte;
 };
 
 // --- Textes de l'aide et des messages -----------------------------------------------------

@@ -57,7 +57,9 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
         b.commandes.fixeNomFichierCourant(c.nomCourant);
         if (!c.réponse.isEmpty())
             b.dialogues.prévoit(c.réponse);
-        b.commandes.commande(c.indice);
+        const IssueCommandeDessin issue =
+            c.indice == 3 ? b.commandes.enregistrerSous() : b.commandes.enregistrer();
+        EXPECT_EQ(issue, IssueCommandeDessin::Faite) << c.nom;
         EXPECT_EQ(b.dialogues.nombreDeQuestions(), c.réponse.isEmpty() ? 0 : 1) << c.nom;
         if (b.dialogues.nombreDeQuestions() == 1) {
             const DialogueFichier q = std::get<0>(b.dialogues.questions().first());
@@ -75,7 +77,6 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
         EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideEnregistrement) << c.nom;
         EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonTubeDansLocal, true), false) << c.nom;
         EXPECT_GE(b.fenêtre.arrêts, 1) << c.nom;
-        EXPECT_FALSE(b.commandes.modifié()) << c.nom;
         // La grille des masques garde la taille que l'enregistrement lui a donnée.
         EXPECT_EQ(b.étude.FeuilleMasquesLointains.lignes(), 73) << c.nom;
         QFile::remove(c.dessin);
@@ -90,7 +91,7 @@ TEST(CommandesDessin, EnregistrementRefuseAnnuleOuEnEchec)
         Banc b;
         b.étude = Etude();
         b.dialogues.prévoit(dossier.chemin(QStringLiteral("Vide.vec")));
-        EXPECT_FALSE(b.commandes.enregistrer());
+        EXPECT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Refusée);
         ASSERT_EQ(b.messages.montrés().size(), 1);
         EXPECT_EQ(b.messages.montrés()[0].texte, TextesDessin::DessinVide);
         EXPECT_EQ(b.messages.montrés()[0].icône, IcôneMessage::Critique);
@@ -101,7 +102,7 @@ TEST(CommandesDessin, EnregistrementRefuseAnnuleOuEnEchec)
     // Dialogue annulé : rien n'est écrit, le nom courant reste.
     {
         Banc b;
-        EXPECT_FALSE(b.commandes.enregistrerSous());
+        EXPECT_EQ(b.commandes.enregistrerSous(), IssueCommandeDessin::Annulée);
         EXPECT_EQ(b.dialogues.nombreDeQuestions(), 1);
         EXPECT_EQ(b.commandes.NomFichierCourant(), CommandesDessin::NomSansFichier);
         EXPECT_TRUE(b.messages.montrés().isEmpty());
@@ -114,16 +115,14 @@ TEST(CommandesDessin, EnregistrementRefuseAnnuleOuEnEchec)
         QDir().mkpath(bloqué + QStringLiteral("/occupé"));
         dossier.écrit(QStringLiteral("Bloqué.Pc1"), "ancien");
         b.commandes.fixeNomFichierCourant(dossier.chemin(QStringLiteral("Ancien.vec")));
-        b.étude.plan.ObjetType[8] = Valeur(QStringLiteral("Salle d'eau"));
         b.dialogues.prévoit(bloqué);
-        EXPECT_FALSE(b.commandes.enregistrerSous());
+        EXPECT_EQ(b.commandes.enregistrerSous(), IssueCommandeDessin::Echec);
         ASSERT_EQ(b.messages.montrés().size(), 1);
         EXPECT_TRUE(b.messages.montrés()[0].texte.startsWith(TextesDessin::ErreurConstatée));
         EXPECT_TRUE(b.messages.montrés()[0].texte.contains(QStringLiteral("Bloqué.vec")));
         EXPECT_EQ(b.messages.montrés()[0].titre, u"Vestrane");
         EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Bloqué.Pc1"))), "ancien");
         EXPECT_EQ(b.commandes.NomFichierCourant(), dossier.chemin(QStringLiteral("Ancien.vec")));
-        EXPECT_TRUE(b.commandes.modifié());
     }
     // Dossier sans droit d'écriture (sans effet pour l'administrateur) : l'ancien dessin reste.
     {
@@ -134,7 +133,7 @@ TEST(CommandesDessin, EnregistrementRefuseAnnuleOuEnEchec)
         QFile::setPermissions(sousDossier, QFile::ReadOwner | QFile::ExeOwner);
         if (!QFileInfo(sousDossier).isWritable()) {
             b.commandes.fixeNomFichierCourant(chemin);
-            EXPECT_FALSE(b.commandes.enregistrer());
+            EXPECT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Echec);
             EXPECT_EQ(Octets(chemin), "ancien dessin");
             EXPECT_EQ(b.messages.montrés().size(), 1);
         }
@@ -162,7 +161,7 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     Banc b;
     b.étude.plan.communs.CouleurInterface = 15794160;
     b.dialogues.prévoit(chemin);
-    b.commandes.commande(0);
+    EXPECT_EQ(b.commandes.ouvrir(), IssueCommandeDessin::Faite);
     ASSERT_TRUE(b.messages.montrés().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
     const DialogueFichier q = std::get<0>(b.dialogues.questions().first());
     EXPECT_EQ(q.genre, DialogueFichier::Genre::Ouvrir);
@@ -191,14 +190,11 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     // Ce que le fichier ne porte pas reste : grilles d'autres fenêtres, ponts choisis.
     EXPECT_EQ(b.étude.FeuillePontsChoisis.texte(1, 1), u"Liaison plancher");
     EXPECT_EQ(b.étude.paramétrage.distances[3], u"0.70");
-    EXPECT_FALSE(b.commandes.modifié());
-    b.étude.plan.ObjetType[3] = Valeur(QStringLiteral("Salon"));
-    EXPECT_TRUE(b.commandes.modifié());
 
     // Un dessin avec des boucles allume le calcul du plancher chauffant.
     Etude avecBoucles = ÉtudeComplète();
     dossier.écrit(QStringLiteral("Dossiers/boucles.vec"), EcritFichierDessin(avecBoucles));
-    ASSERT_TRUE(b.commandes.ouvrir(dossier.chemin(QStringLiteral("Dossiers/boucles.vec"))));
+    ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("Dossiers/boucles.vec"))), IssueCommandeDessin::Faite);
     EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonCalculPlancher, false), true);
     EXPECT_TRUE(b.fenêtre.titre.endsWith(u"boucles.vec"));
 }
@@ -227,7 +223,7 @@ TEST(CommandesDessin, OuvertureRefuseeGardeLEtude)
         b.commandes.fixeNomFichierCourant(dossier.chemin(QStringLiteral("Courant.vec")));
         const QString avant = ContenuFichierDessin(b.étude);
         b.dialogues.prévoit(dossier.chemin(c.fichier));
-        EXPECT_FALSE(b.commandes.ouvrir()) << c.nom;
+        EXPECT_EQ(b.commandes.ouvrir(), IssueCommandeDessin::Refusée) << c.nom;
         ASSERT_EQ(b.messages.montrés().size(), 1) << c.nom;
         const MessageMontré& m = b.messages.montrés()[0];
         EXPECT_TRUE(m.texte.startsWith(TextesDessin::ErreurConstatée)) << c.nom;
@@ -242,7 +238,7 @@ TEST(CommandesDessin, OuvertureRefuseeGardeLEtude)
     // Dialogue annulé : rien ne change, aucun message.
     Banc b;
     const QString avant = ContenuFichierDessin(b.étude);
-    EXPECT_FALSE(b.commandes.ouvrir());
+    EXPECT_EQ(b.commandes.ouvrir(), IssueCommandeDessin::Annulée);
     EXPECT_TRUE(b.messages.montrés().isEmpty());
     EXPECT_EQ(ContenuFichierDessin(b.étude), avant);
 }
@@ -274,7 +270,8 @@ TEST(CommandesDessin, ImageDeFondChercheeSousDessinPlansSeulement)
         Etude source = ÉtudeComplète();
         source.plan.CheminImageFond = c.enregistré;
         dossier.écrit(QStringLiteral("image.vec"), EcritFichierDessin(source));
-        ASSERT_TRUE(b.commandes.ouvrir(dossier.chemin(QStringLiteral("image.vec")))) << c.nom;
+        ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("image.vec"))), IssueCommandeDessin::Faite)
+            << c.nom;
         EXPECT_EQ(b.fenêtre.imagesDemandées, c.demandées) << c.nom;
         EXPECT_EQ(b.messages.montrés().size(), c.message ? 1 : 0) << c.nom;
         if (c.message) {
@@ -306,11 +303,10 @@ TEST(CommandesDessin, NouveauDessin)
     EXPECT_EQ(b.fenêtre.démarrages, 1);
     EXPECT_EQ(b.fenêtre.effacements, 1);
     EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideNouveauDessin);
-    EXPECT_FALSE(b.commandes.modifié());
     // Les masques lointains et l'orientation ne sont pas remis à zéro par un nouveau dessin.
     EXPECT_EQ(b.étude.orientation, 450);
     // Après un nouveau dessin, « Enregistrer » est refusé : le dessin est vide.
-    EXPECT_FALSE(b.commandes.enregistrer());
+    EXPECT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Refusée);
     EXPECT_EQ(b.messages.textes(), QStringList{TextesDessin::DessinVide});
 }
 
@@ -353,7 +349,7 @@ TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDemarrage)
         EXPECT_EQ(b.étude.typesPlancherChauffant.sélection, -1);
         // Le premier « Enregistrer » demande un nom ; ensuite la sauvegarde prend ce nom.
         b.dialogues.prévoit(dossier.chemin(QStringLiteral("Dossiers/Copie")));
-        ASSERT_TRUE(b.commandes.enregistrer());
+        ASSERT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Faite);
         EXPECT_EQ(b.dialogues.nombreDeQuestions(), 1);
         EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"Copie.vec");
         // Un nouveau dessin ne rouvre pas le dessin de la ligne de commande.

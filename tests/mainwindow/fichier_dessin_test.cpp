@@ -34,7 +34,7 @@ TEST(FichierDessin, EnregistrerOuvrirEnregistrerDonneLesMemesOctets)
     DialoguesScriptés dialogues({chemin});
     FenêtreNotée fenêtre;
     CommandesDessin commandes(source, messages, dialogues, fenêtre);
-    ASSERT_TRUE(commandes.enregistrer());
+    ASSERT_EQ(commandes.enregistrer(), IssueCommandeDessin::Faite);
     const QByteArray premier = Octets(chemin);
     ASSERT_FALSE(premier.isEmpty());
     // Les guillemets des textes sont écrits « $$$ » ; chaque texte reste sur sa ligne.
@@ -43,12 +43,12 @@ TEST(FichierDessin, EnregistrerOuvrirEnregistrerDonneLesMemesOctets)
 
     Etude lue;
     CommandesDessin ouverture(lue, messages, dialogues, fenêtre);
-    ASSERT_TRUE(ouverture.ouvrir(chemin)) << messages.textes().join(u'\n').toStdString();
+    ASSERT_EQ(ouverture.ouvrir(chemin), IssueCommandeDessin::Faite) << messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
     const QStringList différences = DifférencesDessin(source, lue);
     EXPECT_TRUE(différences.isEmpty()) << différences.join(u'\n').toStdString();
 
-    ASSERT_TRUE(ouverture.enregistrer());
+    ASSERT_EQ(ouverture.enregistrer(), IssueCommandeDessin::Faite);
     EXPECT_EQ(Octets(chemin), premier);
 }
 
