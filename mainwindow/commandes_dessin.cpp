@@ -91,7 +91,7 @@ void PrépareGrilleBaies(Grille& grille, double couleurInterface, double couleur
 {
     const Couleur interface = Couleur(qint64(couleurInterface));
     const Couleur saisie = Couleur(qint64(couleurSaisie));
-    grille.couleurFondGrille = interface;
+    FixeFondGrille(grille, interface);
     for (int l = 1; l < grille.lignes(); ++l)
         grille.format(l, 1).couleurFond = saisie;
     for (int c = 0; c < grille.colonnes(); ++c) {

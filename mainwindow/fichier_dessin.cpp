@@ -661,14 +661,15 @@ bool LitRecueil(Lecteur& l, Etude& étude)
         return l.incohérent(QStringLiteral("il annonce un recueil de parois de %1 × %2 cellules, plus que le "
                                            "reste du fichier ne peut en tenir")
                                 .arg(lignes).arg(colonnes));
-    // Préparation : cellules vidées, colonnes 0 et 3 cachées, couleurs de l'interface.
+    // Préparation : cellules vidées, colonnes 0 et 3 cachées, fond et sélection dans la
+    // couleur de l'interface.
     g.videTextes();
-    const Couleur interface = Couleur(qint64(étude.plan.communs.CouleurInterface));
-    g.couleurFondGrille = interface;
-    g.couleurSélection = interface;
     RetailleGrille(g, lignes, colonnes);
     g.fixeLargeurColonne(0, 0);
     g.fixeLargeurColonne(3, 0);
+    const Couleur interface = Couleur(qint64(étude.plan.communs.CouleurInterface));
+    FixeFondGrille(g, interface);
+    g.couleurSélection = interface;
     étude.typesParoi.vide();
     étude.catégoriesPlancher.vide();
     étude.catégoriesPlafond.vide();
@@ -822,6 +823,14 @@ bool LitOrientation(Lecteur& l, Etude& étude)
 }
 
 } // namespace
+
+void FixeFondGrille(Grille& grille, Couleur couleur)
+{
+    grille.couleurFond = couleur;
+    for (int l = grille.lignesFixes(); l < grille.lignes(); ++l)
+        for (int c = grille.colonnesFixes(); c < grille.colonnes(); ++c)
+            grille.format(l, c).couleurFond = couleur;
+}
 
 QString TexteVersFichier(const QString& texte)
 {

@@ -81,6 +81,10 @@ QByteArray EcritFichierDessin(const Etude& étude, VarianteDessin variante = Var
 // fichier ne se lit pas en entier : l'étude n'est alors pas touchée.
 bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur = nullptr);
 
+// Couleur de fond d'une grille : celle des cellules nouvelles et de chaque cellule non
+// fixe.
+void FixeFondGrille(Grille& grille, Couleur couleur);
+
 // La grille des masques lointains prend 73 lignes et 2 colonnes (avant l'écriture d'un
 // dessin ou d'un dessin de transfert, comme la grille vivante le garde ensuite).
 void DimensionneMasquesLointains(Etude& étude);

@@ -187,6 +187,10 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     EXPECT_TRUE(b.étude.FeuilleBaiesParoi.format(0, 0).gras);
     EXPECT_EQ(b.étude.FeuilleBaiesParoi.largeurColonne(0), 6910);
     EXPECT_EQ(b.étude.FeuilleBaiesParoi.format(5, 1).couleurFond, Couleurs::Blanc);
+    EXPECT_EQ(b.étude.FeuilleBaiesParoi.format(5, 0).couleurFond, 15794160);
+    // Le recueil des parois prend la couleur de l'interface, colonnes 0 et 3 cachées.
+    EXPECT_EQ(b.étude.RecueilParois().format(2, 1).couleurFond, 15794160);
+    EXPECT_EQ(b.étude.RecueilParois().couleurSélection, 15794160);
     // Ce que le fichier ne porte pas reste : grilles d'autres fenêtres, ponts choisis.
     EXPECT_EQ(b.étude.FeuillePontsChoisis.texte(1, 1), u"Liaison plancher");
     EXPECT_EQ(b.étude.paramétrage.distances[3], u"0.70");
