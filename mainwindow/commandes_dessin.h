@@ -47,8 +47,9 @@ struct DialogueFichier {
 // Chemin choisi dans le dialogue ; rien quand l'utilisateur renonce.
 using DemandeFichier = Demande<QString, DialogueFichier>;
 
-// Ce que les commandes demandent à la fenêtre principale. Chaque méthode a un défaut qui
-// ne fait rien, pour que les tests et les appelants sans fenêtre n'aient rien à écrire.
+// Ce que les commandes demandent à la fenêtre principale. Chaque méthode a un défaut sans
+// effet (l'image de fond : « chargée » quand son fichier existe), pour que les tests et
+// les appelants sans fenêtre n'aient rien à écrire.
 class FenêtreDessin {
 public:
     virtual ~FenêtreDessin() = default;
