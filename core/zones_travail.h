@@ -3,6 +3,7 @@
 // chacune reconstruit ce qu'elle lit. Et les valeurs communes d'affichage et d'état de
 // l'éditeur qui ne sont pas des données du dessin.
 
+#include "core/geometrie.h"
 #include "core/valeur.h"
 
 #include <QList>
@@ -11,16 +12,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Sommet d'un polygone de pièce, en unités du canevas (en mètres depuis le coin le plus
-// bas après le calcul de l'aire).
-struct SommetSurface {
-    float X = 0;
-    float Y = 0;
-    qint32 réservé = 0; // champ inutilisé, gardé pour la forme de l'enregistrement
-};
-
 struct ZonesTravail {
-    // Sommets de la pièce courante, indices 1 à `NbPoints` (l'indice 0 n'est pas utilisé).
+    // Sommets de la pièce courante, indices 1 à `NbPoints` (l'indice 0 n'est pas utilisé),
+    // en unités du canevas (en mètres depuis le coin le plus bas après le calcul de l'aire).
     QList<SommetSurface> SommetsSurface;
     qint16 NbPoints = 0;
     // La pièce courante en pixels, pour les remplissages de polygones ; aussi les deux
@@ -45,7 +39,7 @@ struct ZonesTravail {
 };
 
 struct ValeursCommunes {
-    static constexpr double Pi = 3.14159265358979323846; // 4·atan 1
+    static constexpr double Pi = ::Pi; // 4·atan 1
     static constexpr double BlancSaisie = 16777215;      // blanc
 
     // Couleur de la commande de dessin en cours.

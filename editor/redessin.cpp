@@ -1,0 +1,377 @@
+#include "editor/redessin.h"
+
+#include "core/dossier_programme.h"
+#include "core/genres_objets.h"
+#include "core/nombres.h"
+#include "core/plan_model.h"
+#include "core/poignees.h"
+#include "core/texte_sur_dessin.h"
+#include "editor/coudes_tubes.h"
+#include "editor/geometrie_rendu.h"
+#include "editor/stylos_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString FamilleTube = QStringLiteral("Tube");
+const QString FamilleBitube = QStringLiteral("2Tubes");
+const QString FamilleSurface = QStringLiteral("Surface");
+
+constexpr qint16 CurseurZoomAvant = 102;
+constexpr qint16 CurseurZoomArrière = 103;
+constexpr double BrasMireZoom = 1000;
+constexpr double RayonMireZoom = 900;
+constexpr Couleur CouleurEnveloppe = 128;
+constexpr int ÉpaisseurEnveloppe = 3;
+constexpr double UnTour = 2 * ValeursCommunes::Pi;
+
+// Nombre d'une valeur du plan : une valeur vide vaut 0 ; un texte doit être un nombre
+// entier (« . » ou « , » décimal) ; rien pour ce qui ne peut pas se dessiner.
+std::optional<double> NombreDe(const Valeur& v)
+{
+    double n = 0;
+    if (v.estVide())
+        return 0.0;
+    if (v.estNombre())
+        n = v.nombre();
+    else if (!EstNombre(v.texte(), &n))
+        return std::nullopt;
+    if (!std::isfinite(n))
+        return std::nullopt;
+    return n;
+}
+
+template <typename Liste>
+auto Élément(const Liste& liste, int k)
+{
+    return k >= 0 && k < liste.size() ? liste[k] : typename Liste::value_type{};
+}
+
+// Le passage du plan au canevas, en double précision, rendu en simple précision.
+struct Passage {
+    double zoom, hs, vs;
+    double x(double v) const { return double(EnSimple(zoom * (v + hs))); }
+    double y(double v) const { return double(EnSimple(zoom * (v + vs))); }
+    std::optional<PointDessin> point(const Valeur& vx, const Valeur& vy) const
+    {
+        const auto px = NombreDe(vx), py = NombreDe(vy);
+        if (!px || !py)
+            return std::nullopt;
+        return PointDessin{x(*px), y(*py)};
+    }
+};
+
+// Coupe une copie de liste après son premier « $ » et rend le nombre qui le précède ;
+// rien quand la copie n'a plus de « $ » ou que l'entrée n'est pas un nombre.
+std::optional<double> Entrée(QString& copie)
+{
+    const qsizetype fin = copie.indexOf(u'$');
+    if (fin < 0)
+        return std::nullopt;
+    const QString texte = copie.left(fin);
+    copie.remove(0, fin + 1);
+    double v = 0;
+    if (!EstNombre(texte, &v) || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// Les quatre premières entrées des copies de listes, coupées ; rien quand l'une manque.
+std::optional<std::pair<PointDessin, PointDessin>> SegmentSuivant(QString& x1, QString& y1,
+                                                                 QString& x2, QString& y2,
+                                                                 const Passage& passage)
+{
+    const auto a = Entrée(x1), b = Entrée(y1), c = Entrée(x2), d = Entrée(y2);
+    if (!a || !b || !c || !d)
+        return std::nullopt;
+    return std::pair{PointDessin{passage.x(*a), passage.y(*b)}, PointDessin{passage.x(*c), passage.y(*d)}};
+}
+
+// Mesure d'un texte avec la police de l'étiquette de mesure ; la police du canevas est rendue.
+std::pair<double, double> MesureÉtiquette(SurfaceDessin& canevas, const QString& texte)
+{
+    const QString nom = canevas.nomPolice;
+    const double taille = canevas.taillePolice;
+    const bool gras = canevas.policeGrasse, italique = canevas.policeItalique;
+    canevas.nomPolice = QStringLiteral("MS Sans Serif");
+    canevas.taillePolice = 8.25;
+    canevas.policeGrasse = canevas.policeItalique = false;
+    const std::pair mesure{canevas.largeurTexte(texte), canevas.hauteurTexte(texte)};
+    canevas.nomPolice = nom;
+    canevas.taillePolice = taille;
+    canevas.policeGrasse = gras;
+    canevas.policeItalique = italique;
+    return mesure;
+}
+
+class Redessin {
+public:
+    Redessin(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
+             TravailRedessin& travail)
+        : m_plan(plan), m_canevas(canevas), m_contexte(contexte), m_travail(travail)
+        , m_passage{plan.vue.Zoom(), double(plan.vue.Hs1), double(plan.vue.Vs1)}
+    {
+    }
+
+    void fond(const RésolveurImageFond& résolveur);
+    int dernierEmplacement() const;
+    void objet(int k);
+    void textes();
+    void mireZoom();
+    void enveloppe();
+
+private:
+    void polyligne(int k, const QString& famille, Couleur couleur, int épaisseur);
+
+    ModèlePlan& m_plan;
+    SurfaceDessin& m_canevas;
+    const ContexteRedessin& m_contexte;
+    TravailRedessin& m_travail;
+    Passage m_passage;
+};
+
+void Redessin::fond(const RésolveurImageFond& résolveur)
+{
+    if (m_plan.CheminImageFond.isEmpty() || !résolveur)
+        return;
+    const QString chemin = résolveur(m_plan.CheminImageFond);
+    if (chemin.isEmpty())
+        return;
+    const double zoom = m_passage.zoom;
+    m_canevas.image(chemin, double(ArrondiPair(zoom * (m_passage.hs + m_plan.ImageFondX))),
+                    double(ArrondiPair(zoom * (m_passage.vs + m_plan.ImageFondY))),
+                    zoom * m_plan.ImageFondLargeur, zoom * m_plan.ImageFondHauteur);
+}
+
+int Redessin::dernierEmplacement() const
+{
+    // Jamais au-delà des tableaux, même si la borne gardée les dépasse.
+    const int taille = int(std::min({m_plan.ObjetX1.size(), m_plan.ObjetY1.size(),
+                                     m_plan.ObjetX2.size(), m_plan.ObjetY2.size(),
+                                     m_plan.ObjetPrimitive.size(), m_plan.ObjetCouleur.size(),
+                                     m_plan.ObjetEpaisseur.size()}));
+    int b = m_contexte.IndiceEnCoursSauvegardé > 0 ? m_contexte.IndiceEnCoursSauvegardé
+                                                  : m_plan.IndiceObjetEnCours();
+    b = std::min(b, taille - 1);
+    if (b <= 0)
+        return -1;
+    return m_plan.ObjetPrimitive[b].texte() == Primitives::PolyLigne ? b : b - 1;
+}
+
+void Redessin::objet(int k)
+{
+    Valeur& couleurStockée = m_plan.ObjetCouleur[k];
+    if (couleurStockée.estVide())
+        couleurStockée = Valeur(0);
+    const auto nombreCouleur = NombreDe(couleurStockée);
+    const auto couleur = nombreCouleur ? EnEntier32(*nombreCouleur) : std::nullopt;
+    if (!couleur)
+        return;
+    m_canevas.couleurRemplissage = *couleur;
+
+    Valeur& épaisseurStockée = m_plan.ObjetEpaisseur[k];
+    if (épaisseurStockée.estVide() || (épaisseurStockée.estTexte() && épaisseurStockée.texte().isEmpty())
+        || épaisseurStockée.nombre() == 0)
+        épaisseurStockée = Valeur(1);
+    const auto nombreÉpaisseur = NombreDe(épaisseurStockée);
+    const auto épaisseur = nombreÉpaisseur ? EnEntier16(*nombreÉpaisseur) : std::nullopt;
+    if (!épaisseur || *épaisseur < 1)
+        return;
+    m_canevas.épaisseur = *épaisseur;
+
+    const QString famille = Élément(m_plan.ObjetFamille, k);
+    SélectionTrait(m_canevas, famille);
+
+    // La primitive d'abord : un texte garde son texte dans `ObjetType`, si bien qu'un
+    // texte « Cloison » ou « Tube » reste un texte.
+    const QString primitive = m_plan.ObjetPrimitive[k].texte();
+    if (primitive == Primitives::PolyLigne) {
+        polyligne(k, famille, *couleur, *épaisseur);
+        return;
+    }
+    if (primitive == Primitives::Texte) {
+        const auto x = NombreDe(m_plan.ObjetX2[k]), y = NombreDe(m_plan.ObjetY2[k]);
+        const auto tx = x ? EnEntier32(m_passage.zoom * (m_passage.hs + *x)) : std::nullopt;
+        const auto ty = y ? EnEntier32(m_passage.zoom * (m_passage.vs + *y)) : std::nullopt;
+        if (tx && ty)
+            m_travail.textes.append({Élément(m_plan.ObjetType, k).texte(), *tx, *ty});
+        return;
+    }
+
+    const auto s = m_passage.point(m_plan.ObjetX1[k], m_plan.ObjetY1[k]);
+    if (!s)
+        return;
+    if (primitive == u"Arc" || primitive == u"Secteur" || primitive == u"Cercle") {
+        const auto r = NombreDe(m_plan.ObjetX2[k]);
+        if (!r)
+            return;
+        const double rayon = double(EnSimple(m_passage.zoom * *r));
+        if (primitive == u"Cercle") {
+            m_canevas.cercle(s->x, s->y, rayon, *couleur);
+            return;
+        }
+        const auto début = NombreDe(Élément(m_plan.ObjetAngleDébut, k));
+        const auto fin = NombreDe(Élément(m_plan.ObjetAngleFin, k));
+        if (!début || !fin)
+            return;
+        const double a = GéoRendu::DegresEnRadians(*début), b = GéoRendu::DegresEnRadians(*fin);
+        // Un angle au-delà d'un tour ne se trace pas : l'objet est laissé de côté.
+        constexpr double tolérance = 1e-9;
+        if (std::abs(a) > UnTour + tolérance || std::abs(b) > UnTour + tolérance)
+            return;
+        if (primitive == u"Arc")
+            m_canevas.cercle(s->x, s->y, rayon, *couleur, a, b);
+        else
+            m_canevas.cercle(s->x, s->y, rayon, *couleur, -a, -b);
+        return;
+    }
+
+    const auto e = m_passage.point(m_plan.ObjetX2[k], m_plan.ObjetY2[k]);
+    if (!e)
+        return;
+    if (primitive == Primitives::Ligne) {
+        const bool suitLaSouris = m_contexte.EtapeDéplacement == 3 && m_contexte.ModeCopie == 0
+                                  && k == m_plan.ObjetSélectionné;
+        if (!suitLaSouris)
+            m_canevas.ligne(s->x, s->y, e->x, e->y, *couleur);
+        const QString type = Élément(m_plan.ObjetType, k).texte();
+        if ((type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)
+            && !Élément(m_plan.ObjetBaies, k).isEmpty())
+            RedessineFenêtres(m_plan, k, s->x, s->y, e->x, e->y, m_canevas, m_travail.baies);
+    } else if (primitive == u"Rayon") {
+        m_canevas.ligne(s->x, s->y, e->x, e->y, *couleur);
+    } else if (primitive == u"Rect") {
+        m_canevas.boîte(s->x, s->y, e->x, e->y, *couleur);
+    }
+}
+
+void Redessin::polyligne(int k, const QString& famille, Couleur couleur, int épaisseur)
+{
+    const bool tube = famille == FamilleTube;
+    const bool bitube = famille == FamilleBitube;
+    const bool plancher = m_contexte.PlancherChauffant;
+    const bool radiateur = m_contexte.Radiateur;
+
+    QString x1 = m_plan.ObjetX1[k].texte(), y1 = m_plan.ObjetY1[k].texte();
+    QString x2 = m_plan.ObjetX2[k].texte(), y2 = m_plan.ObjetY2[k].texte();
+    CoudesTubes coudes(m_passage.zoom, m_plan.communs.RayonCourbure);
+    std::optional<std::pair<PointDessin, PointDessin>> précédent;
+
+    // Une liste vide, ou qui commence par « $ », n'a aucun segment.
+    while (x1.indexOf(u'$') >= 1) {
+        const auto segment = SegmentSuivant(x1, y1, x2, y2, m_passage);
+        if (!segment)
+            break; // une entrée manquante ou illisible termine l'objet
+        const auto [s, e] = *segment;
+        m_canevas.épaisseur = épaisseur;
+        if (tube && précédent && plancher)
+            coudes.règleTube(m_canevas, précédent->first, précédent->second, e);
+        if (bitube && précédent && radiateur) {
+            coudes.règleBitube(m_canevas, précédent->first, précédent->second, e);
+        } else if (!précédent && (tube || bitube || famille == FamilleSurface)) {
+            // Règle du premier segment.
+            SélectionTrait(m_canevas, famille);
+            if (famille == FamilleSurface && k == m_plan.IndiceObjetEnCours()) {
+                m_canevas.épaisseur = 1;
+                m_canevas.ligne(s.x, s.y, e.x, e.y, Couleurs::Rouge);
+            } else if (tube) {
+                m_canevas.ligne(s.x, s.y, e.x, e.y, couleur);
+                m_travail.PointPrécédentXRemisÀZéro = true;
+            } else if (bitube && radiateur) {
+                m_travail.PointPrécédentXRemisÀZéro = true;
+            }
+        } else if (tube && précédent && !plancher) {
+            // Sans plancher chauffant, le tube montre tout son parcours, sans coudes.
+            SélectionTrait(m_canevas, famille);
+            m_canevas.ligne(s.x, s.y, e.x, e.y, couleur);
+        }
+        précédent = segment;
+        if (radiateur && !coudes.départPosé())
+            coudes.départBitube(s, e);
+    }
+    if (précédent)
+        coudes.achèvement(m_canevas, bitube && radiateur, tube && plancher, précédent->first,
+                          précédent->second);
+}
+
+void Redessin::textes()
+{
+    const PoliceTexte police; // « Arial », 10 points, angle 0, ni gras, ni italique, ni souligné
+    for (const TexteDessin& t : m_travail.textes) {
+        if (t.texte.isEmpty())
+            continue;
+        const auto [largeur, hauteur] = MesureÉtiquette(m_canevas, t.texte);
+        m_canevas.boîte(t.x, t.y, t.x + largeur + ÉlargissementFondTexte, t.y + hauteur,
+                        Couleurs::Blanc, true);
+        m_canevas.xCourant = t.x;
+        m_canevas.yCourant = t.y;
+        EcritTexteSurDessin(m_canevas, t.texte, police);
+    }
+}
+
+void Redessin::mireZoom()
+{
+    if (m_contexte.ModeCurseur != CurseurZoomAvant && m_contexte.ModeCurseur != CurseurZoomArrière)
+        return;
+    m_canevas.styleTrait = StyleTrait::Tirets;
+    m_canevas.épaisseur = 1;
+    m_canevas.couleurRemplissage = Couleurs::Noir;
+    m_canevas.styleRemplissage = StyleRemplissage::Transparent;
+    const double cx = m_canevas.largeurTwips() / 2, cy = m_canevas.hauteurTwips() / 2;
+    m_canevas.ligne(cx - BrasMireZoom, cy, cx + BrasMireZoom, cy, Couleurs::Rouge);
+    m_canevas.ligne(cx, cy - BrasMireZoom, cx, cy + BrasMireZoom, Couleurs::Rouge);
+    m_canevas.cercle(cx, cy, RayonMireZoom, Couleurs::Rouge);
+}
+
+void Redessin::enveloppe()
+{
+    const ZonesTravail& travail = m_plan.travail;
+    if (travail.EnveloppeX1.isEmpty())
+        return;
+    QString x1 = travail.EnveloppeX1, y1 = travail.EnveloppeY1;
+    QString x2 = travail.EnveloppeX2, y2 = travail.EnveloppeY2;
+    while (x1.contains(u'$')) {
+        const auto segment = SegmentSuivant(x1, y1, x2, y2, m_passage);
+        if (!segment)
+            break;
+        m_canevas.épaisseur = ÉpaisseurEnveloppe;
+        m_canevas.ligne(segment->first.x, segment->first.y, segment->second.x, segment->second.y,
+                        CouleurEnveloppe);
+    }
+}
+
+} // namespace
+
+QString CheminImageFondDessinPlans(const QString& cheminEnregistré)
+{
+    const qsizetype séparateur = std::max(cheminEnregistré.lastIndexOf(u'\\'),
+                                          cheminEnregistré.lastIndexOf(u'/'));
+    const QString nom = cheminEnregistré.mid(séparateur + 1);
+    return DossierProgramme::joint(DossierProgramme::chemin(QStringLiteral("\\DessinPlans")), nom)
+        .value_or(QString());
+}
+
+bool Redessine(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
+               TravailRedessin& travail, const RésolveurImageFond& résolveur)
+{
+    if (plan.drapeaux.EtatTraitement == 1)
+        return false;
+    travail.PointPrécédentXRemisÀZéro = false;
+    travail.textes.clear();
+    Redessin redessin(plan, canevas, contexte, travail);
+    canevas.efface();
+    redessin.fond(résolveur);
+    const int dernier = redessin.dernierEmplacement();
+    if (dernier < 0)
+        return true;
+    for (int k = 0; k <= dernier; ++k)
+        redessin.objet(k);
+    redessin.textes();
+    DessinePoignees(canevas, contexte.SélectionCourante, contexte.EtapeDéplacement);
+    redessin.mireZoom();
+    redessin.enveloppe();
+    return true;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// Redessin du plan : efface le canevas et redessine tout le plan depuis le modèle —
+// l'image de fond, chaque objet dans l'ordre des indices, les textes, les poignées de la
+// ligne sélectionnée, la mire du zoom et l'enveloppe de boucle en attente. C'est la seule
+// routine qui dessine tout le plan ; les commandes d'édition l'appellent après avoir
+// changé le modèle ou la vue, et le survol du canevas à chaque mouvement de la souris.
+//
+// Le canevas est une `SurfaceDessin` en twips : une image dans la fenêtre, un
+// enregistreur dans les tests. La plume du canevas garde ses réglages d'un appel à
+// l'autre ; le redessin ne pose que ceux qu'il nomme.
+
+#include "core/surface_dessin.h"
+#include "editor/marques_baies.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+class ModèlePlan;
+
+// Ce que le redessin lit de l'éditeur en plus du modèle du plan.
+struct ContexteRedessin {
+    // Borne haute gardée pendant qu'on prolonge un tube existant ; 0 sinon.
+    qint16 IndiceEnCoursSauvegardé = 0;
+    // Clé de la sélection (« <indice>-<x1>-<y1>-<x2>-<y2> », « <indice>-PolyLine »,
+    // « ··PolyLine » ou vide).
+    QString SélectionCourante;
+    // Étape du déplacement ou de la copie (3 : l'objet suit la souris) ; 1 copie, 0 déplacement.
+    qint16 EtapeDéplacement = 0;
+    qint16 ModeCopie = 0;
+    // Curseur du mode de vue (102 zoom avant, 103 zoom arrière).
+    qint16 ModeCurseur = 0;
+    // Type de chauffage : cases « Plancher chauffant » et « Radiateur » cochées.
+    bool PlancherChauffant = false;
+    bool Radiateur = false;
+};
+
+// Un texte de la liste de travail : le texte et son coin haut gauche sur le canevas.
+struct TexteDessin {
+    QString texte;
+    qint32 x = 0;
+    qint32 y = 0;
+};
+
+// Ce que le redessin laisse après lui, d'un appel à l'autre.
+struct TravailRedessin {
+    // Textes de ce redessin, dans l'ordre des objets (`NbTextes` = leur nombre), vides
+    // compris.
+    QList<TexteDessin> textes;
+    int NbTextes() const { return int(textes.size()); }
+    // Comptes et désignations des baies du dernier mur traité et du mur sélectionné.
+    BaiesDeParoi baies;
+    // Vrai quand la règle du premier segment d'un tube ou d'un bitube a remis à 0 le
+    // sommet précédent de la chaîne en cours de tracé (`PointPrécédentX`) ; l'appelant
+    // l'applique. Remis à faux à chaque redessin.
+    bool PointPrécédentXRemisÀZéro = false;
+};
+
+// Chemin à lire pour l'image de fond enregistrée dans le dessin ; vide : pas d'image.
+using RésolveurImageFond = std::function<QString(const QString& cheminEnregistré)>;
+
+// L'image de fond se cherche seulement dans le dossier « DessinPlans » du dossier
+// programme, par son nom de fichier (ce qui suit le dernier « \ » ou « / ») ; vide quand
+// le nom n'est pas un simple nom de fichier.
+QString CheminImageFondDessinPlans(const QString& cheminEnregistré);
+
+// Polices du redessin : les textes en « Arial » 10 points, mesurés pour leur fond blanc
+// avec la police de l'étiquette de mesure (« MS Sans Serif » 8,25 points).
+inline constexpr double ÉlargissementFondTexte = 80;
+
+// Redessine tout le plan sur le canevas. Ne fait rien (et rend faux) quand
+// `EtatTraitement` vaut 1 : le canevas garde son dessin. Écrit dans le modèle les défauts
+// de chaque objet (couleur vide → 0, épaisseur 0 ou vide → 1). Un objet dont une valeur
+// ne peut pas se dessiner (coordonnée qui n'est pas un nombre, angle d'arc au-delà d'un
+// tour, épaisseur hors de portée) est laissé de côté et le redessin continue.
+bool Redessine(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
+               TravailRedessin& travail,
+               const RésolveurImageFond& résolveur = CheminImageFondDessinPlans);

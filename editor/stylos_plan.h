@@ -1,0 +1,23 @@
+#pragma once
+// Plumes du plan : le trait de chaque famille d'objets, posé sur le canevas.
+
+#include "core/surface_dessin.h"
+
+#include <QString>
+
+#include <optional>
+
+// Plume d'une famille d'objets (`ObjetFamille`) : largeur en pixels et style.
+struct PlumeFamille {
+    int épaisseur;
+    StyleTrait style;
+};
+
+// « Mur » 4 tirets ; « Cloison » 2 tirets ; « Tube » 3 tirets ; « Surface » 1 tiret-point ;
+// « Epure » 1 pointillé ; « Collecteur » 6 tirets. Rien pour une autre famille (« 2Tubes »,
+// « 1 » d'un texte…). Un trait large se trace plein quel que soit son style.
+std::optional<PlumeFamille> PlumeDeFamille(const QString& famille);
+
+// Pose sur le canevas la plume de la famille ; une autre famille laisse la plume telle
+// qu'elle est. Ne dessine rien.
+void SélectionTrait(SurfaceDessin& canevas, const QString& famille);

@@ -1,0 +1,237 @@
+#include "editor/plan_essai.h"
+
+#include "core/enregistreur_dessin.h"
+#include "editor/coudes_tubes.h"
+#include "editor/redessin.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using Genre = OpérationDessin::Genre;
+constexpr double Pi = std::numbers::pi;
+constexpr Couleur Vert = 32768; // couleur propre du tube, distincte du rouge des coudes
+
+// Les arrondis à deux décimales des directions décalent les points de quelques twips.
+constexpr double Tolérance = 2;
+constexpr double ToléranceAngle = 0.02;
+
+struct Rendu {
+    ModèlePlan plan;
+    ContexteRedessin contexte;
+    TravailRedessin travail;
+    EnregistreurDessin canevas;
+
+    explicit Rendu(double rayonCourbure = 100)
+    {
+        VueUnitaire(plan);
+        plan.communs.RayonCourbure = rayonCourbure;
+    }
+    // Les tracés du redessin, effacement ôté.
+    QList<OpérationDessin> redessine()
+    {
+        canevas.oublie();
+        EXPECT_TRUE(Redessine(plan, canevas, contexte, travail, {}));
+        QList<OpérationDessin> ops = canevas.opérations();
+        ops.removeFirst();
+        return ops;
+    }
+};
+
+void PrèsDe(PointDessin p, PointDessin attendu, double tolérance = Tolérance)
+{
+    EXPECT_NEAR(p.x, attendu.x, tolérance);
+    EXPECT_NEAR(p.y, attendu.y, tolérance);
+}
+
+void Trait(const OpérationDessin& o, PointDessin a, PointDessin b, Couleur c, int épaisseur)
+{
+    ASSERT_EQ(o.genre, Genre::Ligne);
+    PrèsDe(o.points[0], a);
+    PrèsDe(o.points[1], b);
+    EXPECT_EQ(o.couleur, c);
+    EXPECT_EQ(o.épaisseur, épaisseur);
+}
+
+void Arc(const OpérationDessin& o, PointDessin centre, double rayon, double début, double fin, Couleur c)
+{
+    ASSERT_EQ(o.genre, Genre::Cercle);
+    PrèsDe(o.points[0], centre);
+    EXPECT_DOUBLE_EQ(o.rayon, rayon);
+    ASSERT_TRUE(o.début && o.fin);
+    EXPECT_NEAR(*o.début, début, ToléranceAngle);
+    EXPECT_NEAR(*o.fin, fin, ToléranceAngle);
+    EXPECT_EQ(o.couleur, c);
+}
+
+TEST(CoudesTubes, TubeÀAngleDroit)
+{
+    // Vers la droite puis vers le bas de l'écran ; rayon de courbure 100.
+    Rendu r;
+    r.contexte.PlancherChauffant = true;
+    Ajoute(r.plan, Polyligne("Tube", {{1000, 1000}, {2000, 1000}, {2000, 2000}}, Vert, 3));
+    const auto ops = r.redessine();
+    ASSERT_EQ(ops.size(), 4);
+    // Le premier segment entier, dans la couleur du tube ; sous l'arc, le coin reste visible.
+    Trait(ops[0], {1000, 1000}, {2000, 1000}, Vert, 3);
+    // La course droite jusqu'à l'entrée du coude, l'arc, puis la course après le dernier coude.
+    Trait(ops[1], {1000, 1000}, {1900, 1000}, Couleurs::Rouge, 3);
+    Arc(ops[2], {1900, 1100}, 100, 0, Pi / 2, Couleurs::Rouge);
+    Trait(ops[3], {2000, 1100}, {2000, 2000}, Couleurs::Rouge, 3);
+}
+
+TEST(CoudesTubes, CoudesEnChaîne)
+{
+    // Un U renversé : chaque course part de la sortie du coude précédent.
+    Rendu r;
+    r.contexte.PlancherChauffant = true;
+    Ajoute(r.plan, Polyligne("Tube", {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, Vert, 3));
+    const auto ops = r.redessine();
+    ASSERT_EQ(ops.size(), 6);
+    Trait(ops[1], {0, 0}, {900, 0}, Couleurs::Rouge, 3);
+    Arc(ops[2], {900, 100}, 100, 0, Pi / 2, Couleurs::Rouge);
+    Trait(ops[3], {1000, 100}, {1000, 900}, Couleurs::Rouge, 3);
+    Arc(ops[4], {900, 900}, 100, 3 * Pi / 2, 2 * Pi, Couleurs::Rouge);
+    Trait(ops[5], {900, 1000}, {0, 1000}, Couleurs::Rouge, 3);
+}
+
+TEST(CoudesTubes, SommetsParticuliers)
+{
+    struct Cas {
+        const char* nom;
+        QList<QPointF> points;
+        double rayonCourbure;
+        int arcs;
+        PointDessin finPremièreCourse, débutDernièreCourse;
+        double distanceCentre; // du sommet au centre du coude, en rayons ; 0 : pas vérifiée
+    };
+    const QList<Cas> cas = {
+        // h = 1,57, α = 0 : pas d'arc, les deux courses s'arrêtent au sommet.
+        {"deux segments alignés", {{0, 0}, {1000, 0}, {2000, 0}}, 100, 0, {1000, 0}, {1000, 0}, 0},
+        // Angle au sommet nul : α = 1,57 et le centre est à environ 1256 rayons du sommet.
+        {"segment replié", {{0, 0}, {1000, 0}, {0, 0}}, 100, 1, {}, {}, 1256},
+        // Rayon nul : angles vifs.
+        {"rayon de courbure nul", {{0, 0}, {1000, 0}, {1000, 1000}}, 0, 1, {1000, 0}, {1000, 0}, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Rendu r(c.rayonCourbure);
+        r.contexte.PlancherChauffant = true;
+        Ajoute(r.plan, Polyligne("Tube", c.points, Vert, 3));
+        const auto ops = r.redessine();
+        ASSERT_EQ(r.canevas.opérations(Genre::Cercle).size(), c.arcs);
+        ASSERT_EQ(ops.size(), 3 + c.arcs);
+        if (c.distanceCentre > 0) {
+            const OpérationDessin& arc = ops[2];
+            ASSERT_EQ(arc.genre, Genre::Cercle);
+            const double distance = std::hypot(arc.points[0].x - 1000, arc.points[0].y);
+            EXPECT_NEAR(distance / c.rayonCourbure, c.distanceCentre, 1);
+            continue;
+        }
+        PrèsDe(ops[1].points[1], c.finPremièreCourse, 0.5);
+        PrèsDe(ops.back().points[0], c.débutDernièreCourse, 0.5);
+    }
+}
+
+TEST(CoudesTubes, SansPlancherChauffantPasDeCoude)
+{
+    // La règle des coudes ne court pas : tout le parcours se montre droit, dans la couleur
+    // du tube et sa plume.
+    Rendu r;
+    Ajoute(r.plan, Polyligne("Tube", {{0, 0}, {1000, 0}, {1000, 1000}}, Vert, 1));
+    const auto ops = r.redessine();
+    ASSERT_EQ(ops.size(), 2);
+    Trait(ops[0], {0, 0}, {1000, 0}, Vert, 3);
+    Trait(ops[1], {1000, 0}, {1000, 1000}, Vert, 3);
+}
+
+TEST(CoudesTubes, BitubeDUnSegment)
+{
+    struct Cas {
+        const char* nom;
+        QList<QPointF> points;
+        double yBleu;
+    };
+    const QList<Cas> cas = {
+        {"de gauche à droite : le bleu dessous", {{1000, 1000}, {2000, 1000}}, 1050},
+        {"de droite à gauche : le bleu dessus", {{2000, 1000}, {1000, 1000}}, 950},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Rendu r;
+        r.contexte.Radiateur = true;
+        Ajoute(r.plan, Polyligne("2Tubes", c.points, Vert, 5));
+        const auto ops = r.redessine();
+        ASSERT_EQ(ops.size(), 2);
+        const PointDessin s{c.points[0].x(), c.points[0].y()}, e{c.points[1].x(), c.points[1].y()};
+        // Deux traits parallèles dans l'épaisseur du bitube : rouge sur les points, bleu à d.
+        Trait(ops[0], s, e, Couleurs::Rouge, 5);
+        Trait(ops[1], {s.x, c.yBleu}, {e.x, c.yBleu}, Couleurs::Bleu, 5);
+    }
+}
+
+TEST(CoudesTubes, BitubeÀAngleDroit)
+{
+    Rendu r;
+    r.contexte.Radiateur = true;
+    Ajoute(r.plan, Polyligne("2Tubes", {{1000, 1000}, {2000, 1000}, {2000, 2000}}, Vert, 5));
+    const auto ops = r.redessine();
+    ASSERT_EQ(ops.size(), 6);
+    // Au coude : la course rouge, la course bleue (à droite, donc à l'intérieur du virage),
+    // l'arc rouge, l'arc bleu ; puis les deux dernières courses.
+    Trait(ops[0], {1000, 1000}, {1900, 1000}, Couleurs::Rouge, 2);
+    Trait(ops[1], {1000, 1050}, {1850, 1050}, Couleurs::Bleu, 2);
+    Arc(ops[2], {1900, 1100}, 100, 0, Pi / 2, Couleurs::Rouge);
+    Arc(ops[3], {1850, 1150}, 100, 0, Pi / 2, Couleurs::Bleu);
+    Trait(ops[4], {2000, 1100}, {2000, 2000}, Couleurs::Rouge, 2);
+    Trait(ops[5], {1950, 1150}, {1950, 2000}, Couleurs::Bleu, 2);
+}
+
+TEST(CoudesTubes, BitubeDeRayonNulRougeEtBleuConfondus)
+{
+    Rendu r(0);
+    r.contexte.Radiateur = true;
+    Ajoute(r.plan, Polyligne("2Tubes", {{0, 0}, {1000, 0}, {1000, 1000}}, Vert, 2));
+    const auto ops = r.redessine();
+    const auto lignes = r.canevas.opérations(Genre::Ligne);
+    ASSERT_EQ(lignes.size(), 4);
+    for (int i = 0; i < 4; i += 2) {
+        EXPECT_EQ(lignes[i].couleur, Couleurs::Rouge);
+        EXPECT_EQ(lignes[i + 1].couleur, Couleurs::Bleu);
+        PrèsDe(lignes[i + 1].points[0], lignes[i].points[0], 0.01);
+        PrèsDe(lignes[i + 1].points[1], lignes[i].points[1], 0.01);
+    }
+    ASSERT_GE(ops.size(), 4);
+}
+
+TEST(CoudesTubes, BitubeSansRadiateurInvisible)
+{
+    Rendu r;
+    r.contexte.PlancherChauffant = true;
+    Ajoute(r.plan, Polyligne("2Tubes", {{0, 0}, {1000, 0}, {1000, 1000}}, Vert, 2));
+    EXPECT_TRUE(r.redessine().isEmpty());
+}
+
+TEST(CoudesTubes, ÉtatRemisÀZéroDUnObjetÀLAutre)
+{
+    // Le second tube commence sa première course à son propre premier point.
+    Rendu r;
+    r.contexte.PlancherChauffant = true;
+    Ajoute(r.plan, Polyligne("Tube", {{0, 0}, {1000, 0}, {1000, 1000}}, Vert, 3));
+    Ajoute(r.plan, Polyligne("Tube", {{5000, 0}, {6000, 0}, {6000, 1000}}, Vert, 3));
+    const auto ops = r.redessine();
+    ASSERT_EQ(ops.size(), 8);
+    Trait(ops[5], {5000, 0}, {5900, 0}, Couleurs::Rouge, 3);
+}
+
+TEST(CoudesTubes, RayonEtÉcartArrondis)
+{
+    const CoudesTubes coudes(5, -12.3456);
+    EXPECT_DOUBLE_EQ(coudes.rayon(), 61.73);
+    EXPECT_DOUBLE_EQ(coudes.écart(), 30.86);
+}
+
+} // namespace
