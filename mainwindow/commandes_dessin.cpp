@@ -5,7 +5,7 @@
 #include "core/fichiers.h"
 #include "core/nombres.h"
 #include "mainwindow/fichier_dessin.h"
-#include "mainwindow/fichier_dessin_image.h"
+#include "core/image_fond.h"
 #include "mainwindow/ouverture_ligne_commande.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "mainwindow/fichier_dessin_image.h"
+#include "core/image_fond.h"
 
 #include "core/dossier_programme.h"
 
