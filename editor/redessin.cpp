@@ -2,6 +2,7 @@
 
 #include "core/dossier_programme.h"
 #include "core/genres_objets.h"
+#include "core/image_fond.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
 #include "core/poignees.h"
@@ -347,11 +348,7 @@ void Redessin::enveloppe()
 
 QString CheminImageFondDessinPlans(const QString& cheminEnregistré)
 {
-    const qsizetype séparateur = std::max(cheminEnregistré.lastIndexOf(u'\\'),
-                                          cheminEnregistré.lastIndexOf(u'/'));
-    const QString nom = cheminEnregistré.mid(séparateur + 1);
-    return DossierProgramme::joint(DossierProgramme::chemin(QStringLiteral("\\DessinPlans")), nom)
-        .value_or(QString());
+    return CheminImageFondDessin(cheminEnregistré).value_or(QString());
 }
 
 bool Redessine(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,

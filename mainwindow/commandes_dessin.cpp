@@ -1,0 +1,321 @@
+#include "mainwindow/commandes_dessin.h"
+
+#include "core/dossier_programme.h"
+#include "core/fichier_texte.h"
+#include "core/fichiers.h"
+#include "core/nombres.h"
+#include "mainwindow/fichier_dessin.h"
+#include "core/image_fond.h"
+#include "mainwindow/ouverture_ligne_commande.h"
+
+#include <QFileInfo>
+
+const QString CommandesDessin::NomSansFichier = QStringLiteral("Dessin.vec");
+const QString CommandesDessin::InviteTypesParoi =
+    QStringLiteral("Charger la liste de parois du projet - Bouton Bibliothèque générale - ci-dessous.");
+
+namespace TextesDessin {
+const QString AideOuverture =
+    QStringLiteral("Cliquer sur un trait ou dans une surface pour afficher ses caractéristiques.\n"
+                   "Ou lancer une commande en cliquant sur celle souhaitée dans la zone de commandes.\n"
+                   "Placer le curseur de la souris sur une commande pour avoir des information sur celle-ci.");
+const QString AideEnregistrement =
+    QStringLiteral("Cliquer sur un trait ou dans une surface pour afficher ses caractéristiques.\n"
+                   "Ou lancer une commande en cliquant sur celle souhaitée dans la zone de commandes.");
+const QString AideNouveauDessin =
+    QStringLiteral("Pour commencer, tracer la périphérie extérieure du groupe de locaux chauffés."
+                   " Le tracé correspond aux côtés intérieurs des parois, côté chaud.\n"
+                   "Lancer la commande \"Mur Ext.\", pour commencer.");
+const QString ErreurConstatée = QStringLiteral("Erreur constatée ");
+const QString DessinVide = QStringLiteral("Vous devez avoir tracé au moins un trait avant d'enregistrer.");
+const QString ImageIntrouvable = QStringLiteral("Nous ne trouvons pas l'image attendue.");
+} // namespace TextesDessin
+
+namespace {
+
+const QString TitreVestrane = QStringLiteral("Vestrane");
+const QString TitreVestranePoint = QStringLiteral("Vestrane.");
+const QString SuffixeDessin = QStringLiteral(".vec");
+
+bool FinitParVec(const QString& chemin)
+{
+    return chemin.right(4).toLower() == SuffixeDessin;
+}
+
+} // namespace
+
+// --- Dialogue de fichier ------------------------------------------------------------------
+
+QString DialogueFichier::filtreQt() const
+{
+    const QStringList morceaux = filtre.split(u'|');
+    QStringList filtres;
+    for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2) {
+        const QString& description = morceaux.at(i);
+        const QString& motif = morceaux.at(i + 1);
+        filtres << (description.contains(u'(') ? description
+                                               : QStringLiteral("%1 (%2)").arg(description, motif));
+    }
+    return filtres.join(QStringLiteral(";;"));
+}
+
+bool FenêtreDessin::chargeImageFond(const QString& chemin)
+{
+    return QFileInfo(chemin).isFile();
+}
+
+// --- Listes et grilles préparées par l'ouverture --------------------------------------------
+
+void RelitTypesPlancherChauffant(ListeChoix& liste)
+{
+    liste.vide();
+    QString contenu;
+    if (!LitFichierTexte(DossierProgramme::chemin(QStringLiteral("\\Planchers.ini")), &contenu))
+        return;
+    LectureSequentielle l(contenu);
+    QStringList enregistrement;
+    ElementLu e;
+    while (l.élément(&e)) {
+        enregistrement << e.texte;
+        if (enregistrement.size() == 14) {
+            const QString& revêtement = enregistrement.at(2);
+            liste.ajoute(revêtement.left(std::max<qsizetype>(revêtement.size() - 4, 0)));
+            enregistrement.clear();
+        }
+    }
+    if (liste.nombre() > 0)
+        liste.choisit(0);
+}
+
+void PrépareGrilleBaies(Grille& grille, double couleurInterface, double couleurSaisie)
+{
+    const Couleur interface = Couleur(qint64(couleurInterface));
+    const Couleur saisie = Couleur(qint64(couleurSaisie));
+    FixeFondGrille(grille, interface);
+    for (int l = 1; l < grille.lignes(); ++l)
+        grille.format(l, 1).couleurFond = saisie;
+    for (int c = 0; c < grille.colonnes(); ++c) {
+        FormatCellule& f = grille.format(0, c);
+        f.alignement = AlignementCellule::CentreCentre;
+        f.gras = true;
+        f.couleurFond = interface;
+    }
+    grille.fixeLargeurColonne(0, 6910);
+    grille.fixeTexte(0, 0, QStringLiteral("Désignation"));
+    grille.fixeLargeurColonne(1, 400);
+    grille.fixeTexte(0, 1, QStringLiteral("Nb"));
+}
+
+// --- Commandes ----------------------------------------------------------------------------
+
+CommandesDessin::CommandesDessin(Etude& étude, Messages& messages, DemandeFichier& dialogues,
+                                 FenêtreDessin& fenêtre)
+    : m_étude(étude)
+    , m_messages(messages)
+    , m_dialogues(dialogues)
+    , m_fenêtre(fenêtre)
+    , m_nomFichierCourant(NomSansFichier)
+{
+}
+
+void CommandesDessin::premierPas()
+{
+    m_fenêtre.arrêteCommande();
+    m_étude.plan.ObjetSélectionné = 0;
+}
+
+void CommandesDessin::erreur(const QString& détail)
+{
+    m_messages.information(TextesDessin::ErreurConstatée + u'\n' + détail, IcôneMessage::Critique, TitreVestrane);
+}
+
+IssueCommandeDessin CommandesDessin::ouvrir()
+{
+    premierPas();
+    DialogueFichier d;
+    d.genre = DialogueFichier::Genre::Ouvrir;
+    d.filtre = QStringLiteral("Dessin (*.vec)|*.vec");
+    d.indiceFiltre = 1;
+    const std::optional<QString> chemin = m_dialogues.demande(d);
+    if (!chemin || chemin->isEmpty())
+        return IssueCommandeDessin::Annulée;
+    return ouvreChoisi(*chemin);
+}
+
+IssueCommandeDessin CommandesDessin::ouvrir(const QString& chemin)
+{
+    premierPas();
+    return ouvreChoisi(chemin);
+}
+
+IssueCommandeDessin CommandesDessin::ouvreChoisi(const QString& chemin)
+{
+    if (!FinitParVec(chemin)) {
+        erreur(QStringLiteral("Le fichier « %1 » n'est pas un dessin : son nom ne finit pas par « .vec ». "
+                              "Le dessin en cours est gardé.")
+                   .arg(QFileInfo(chemin).fileName()));
+        return IssueCommandeDessin::Refusée;
+    }
+    return charge(chemin, false);
+}
+
+bool CommandesDessin::ouvrirLigneCommande(const QString& ligneCommande)
+{
+    const QString chemin = CheminDessinLigneCommande(ligneCommande);
+    if (chemin.isEmpty())
+        return false;
+    return charge(chemin, true) == IssueCommandeDessin::Faite;
+}
+
+IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLigneCommande)
+{
+    QByteArray octets;
+    QString détail;
+    if (!LitFichier(chemin, &octets, &détail)) {
+        erreur(détail + QStringLiteral(" Le dessin en cours est gardé."));
+        return IssueCommandeDessin::Refusée;
+    }
+
+    // Tout est préparé puis lu dans une nouvelle étude ; l'étude ouverte n'est remplacée
+    // qu'une fois le fichier lu en entier.
+    Etude nouvelle = m_étude;
+    PrépareGrilleBaies(nouvelle.FeuilleBaiesParoi, nouvelle.plan.communs.CouleurInterface,
+                       nouvelle.plan.communs.CouleurSaisie);
+    nouvelle.typesParoi.vide();
+    nouvelle.catégoriesPlancher.vide();
+    nouvelle.catégoriesPlafond.vide();
+    nouvelle.CompteurTypesBaies = 0;
+    if (!LitFichierDessin(octets, nouvelle, &détail)) {
+        erreur(QStringLiteral("Le fichier « %1 » ne peut pas être ouvert. %2 Le dessin en cours est gardé.")
+                   .arg(QFileInfo(chemin).fileName(), détail));
+        return IssueCommandeDessin::Refusée;
+    }
+    RelitTypesPlancherChauffant(nouvelle.typesPlancherChauffant);
+    // La liste des types de parois, vidée puis remplie par le recueil, reste sans choix :
+    // le dialogue des parois y choisit le type par défaut de chaque mur à son ouverture.
+    ValeursCommunes& communs = nouvelle.plan.communs;
+    communs.DistanceParoiExt = ValeurNumérique(nouvelle.paramétrage.distances[0]);
+    communs.DistanceParoiInt = ValeurNumérique(nouvelle.paramétrage.distances[1]);
+    communs.RayonCourbure = ValeurNumérique(nouvelle.paramétrage.distances[2]) * 100;
+    nouvelle.plan.drapeaux.EtatTraitement = 0;
+    m_étude = std::move(nouvelle);
+
+    m_fenêtre.activeBouton(FenêtreDessin::BoutonCalculPlancher, m_étude.plan.NombreBoucles != 0);
+
+    // Image de fond : cherchée sous « DessinPlans » seulement, par son nom de fichier.
+    bool imageChargée = false;
+    ModèlePlan& plan = m_étude.plan;
+    if (!plan.CheminImageFond.isEmpty()) {
+        const std::optional<QString> image = CheminImageFondDessin(plan.CheminImageFond);
+        imageChargée = image && m_fenêtre.chargeImageFond(*image);
+        if (!imageChargée) {
+            m_messages.information(TextesDessin::ImageIntrouvable, IcôneMessage::Critique, TitreVestranePoint);
+            plan.CheminImageFond.clear();
+        }
+    }
+    m_fenêtre.activeBouton(FenêtreDessin::BoutonEchelleImage, imageChargée);
+
+    m_fenêtre.redessine();
+    m_titre = chemin;
+    m_fenêtre.fixeTitre(m_titre);
+    m_fenêtre.fixeAide(TextesDessin::AideOuverture);
+    m_fenêtre.masqueParamétrage();
+    if (depuisLigneCommande) {
+        m_cheminLigneCommande = chemin;
+    } else {
+        m_fenêtre.activeBouton(FenêtreDessin::BoutonTubeDansLocal, false);
+        m_nomFichierCourant = chemin;
+        m_cheminLigneCommande.clear();
+    }
+    return IssueCommandeDessin::Faite;
+}
+
+IssueCommandeDessin CommandesDessin::enregistrer()
+{
+    premierPas();
+    return enregistreSous(m_nomFichierCourant == NomSansFichier || m_nomFichierCourant.isEmpty());
+}
+
+IssueCommandeDessin CommandesDessin::enregistrerSous()
+{
+    premierPas();
+    return enregistreSous(true);
+}
+
+IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
+{
+    if (m_étude.plan.nombreObjets() == 0) {
+        m_messages.information(TextesDessin::DessinVide, IcôneMessage::Critique, QString());
+        return IssueCommandeDessin::Refusée;
+    }
+    QString chemin = m_nomFichierCourant;
+    if (demanderNom) {
+        DialogueFichier d;
+        d.genre = DialogueFichier::Genre::Enregistrer;
+        d.titre = TitreVestranePoint;
+        d.dossierInitial = DossierProgramme::chemin(QStringLiteral("\\Dossiers"));
+        d.filtre = QStringLiteral("vec|*.vec");
+        d.indiceFiltre = 1;
+        d.confirmeRemplacement = true;
+        d.dossierExistantSeul = true;
+        const std::optional<QString> choisi = m_dialogues.demande(d);
+        if (!choisi || choisi->isEmpty())
+            return IssueCommandeDessin::Annulée;
+        chemin = *choisi;
+    }
+    if (!FinitParVec(chemin))
+        chemin += SuffixeDessin;
+
+    // La grille des masques lointains garde la taille que l'écriture lui donne.
+    DimensionneMasquesLointains(m_étude);
+    QString détail;
+    if (!EnregistreFichier(chemin, EcritFichierDessin(m_étude), &détail)) {
+        erreur(détail);
+        return IssueCommandeDessin::Echec;
+    }
+    const QString résumé = CheminRésuméPièces(chemin);
+    if (!EnregistreFichier(résumé, EcritRésuméPièces(m_étude.plan), &détail))
+        erreur(QStringLiteral("Le dessin est enregistré, mais pas le résumé des pièces. %1").arg(détail));
+
+    m_nomFichierCourant = chemin;
+    m_cheminLigneCommande.clear();
+    m_titre = chemin;
+    m_fenêtre.fixeTitre(m_titre);
+    m_fenêtre.fixeAide(TextesDessin::AideEnregistrement);
+    m_fenêtre.activeBouton(FenêtreDessin::BoutonTubeDansLocal, false);
+    return IssueCommandeDessin::Faite;
+}
+
+void CommandesDessin::nouveau()
+{
+    premierPas();
+    m_nomFichierCourant.clear();
+    m_cheminLigneCommande.clear();
+    // Plan vidé jusqu'à l'emplacement du patron, que la remise à zéro du démarrage rouvre.
+    ModèlePlan& plan = m_étude.plan;
+    plan.réinitialise();
+    plan.vide();
+    plan.vue.réinitialise();
+    m_fenêtre.effaceCanevas();
+    for (Grille& g : m_étude.grillesDéperditions)
+        g.vide();
+    m_étude.FeuilleBaiesParoi.vide();
+    m_étude.typesParoi.vide();
+    m_étude.typesParoi.ajoute(InviteTypesParoi);
+    m_étude.typesParoi.choisit(0);
+    m_fenêtre.relanceDémarrage();
+    if (plan.IndiceObjetEnCours() == 0)
+        plan.RedimensionneVariables();
+    m_nomFichierCourant = NomSansFichier;
+    m_fenêtre.fixeAide(TextesDessin::AideNouveauDessin);
+}
+
+QString CommandesDessin::nomSauvegardeAutomatique() const
+{
+    const QString source = (m_nomFichierCourant == NomSansFichier && !m_cheminLigneCommande.isEmpty())
+        ? m_cheminLigneCommande
+        : m_nomFichierCourant;
+    const qsizetype séparateur = std::max(source.lastIndexOf(u'\\'), source.lastIndexOf(u'/'));
+    const QString nom = source.mid(séparateur + 1);
+    return DossierProgramme::nomSûr(nom) ? nom : NomSansFichier;
+}

@@ -1,0 +1,162 @@
+#pragma once
+// Commandes du fichier de dessin, sans fenêtre : les quatre boutons du panneau latéral
+// (« Charger un dessin », « Enregistrer », « Nouveau dessin », « Enregistrer sous ») et
+// l'ouverture d'un dessin nommé sur la ligne de commande au démarrage.
+//
+// Les commandes travaillent sur l'étude que tient la fenêtre principale. Elles demandent
+// les noms de fichier par une `DemandeFichier` (la fenêtre ouvre son dialogue, les tests
+// répondent), montrent leurs messages par `Messages` et disent à la fenêtre ce qu'elle
+// doit changer (titre, aide, boutons, dessin) par `FenêtreDessin`.
+//
+// - Un enregistrement est atomique : un échec laisse l'ancien fichier et le dit.
+// - Une ouverture lit le fichier dans une nouvelle étude, qui ne remplace l'étude ouverte
+//   qu'une fois le fichier lu en entier ; un fichier illisible, vide, tronqué ou abîmé
+//   donne un message et ne change rien. Un fichier choisi qui ne finit pas par « .vec »
+//   est refusé avec un message, l'étude est gardée.
+// - Après une ouverture, le titre de la fenêtre nomme le fichier ouvert.
+//
+// La fenêtre principale donne le premier pas commun des quatre boutons (grille des
+// propriétés vidée, commande de dessin arrêtée) par `FenêtreDessin::arrêteCommande` et
+// garde la question « Sauvegarder le dessin… » avant de perdre un dessin modifié.
+
+#include "core/demande.h"
+#include "core/etude.h"
+#include "core/messages.h"
+
+#include <QString>
+
+// Le dialogue de fichier que demande une commande.
+struct DialogueFichier {
+    enum class Genre { Ouvrir, Enregistrer };
+    Genre genre = Genre::Ouvrir;
+    QString titre;
+    QString dossierInitial;
+    // Filtre à la manière « description|motif|description|motif… », indice depuis 1.
+    QString filtre;
+    int indiceFiltre = 1;
+    // Demander avant de remplacer un fichier existant ; n'accepter qu'un dossier existant.
+    bool confirmeRemplacement = false;
+    bool dossierExistantSeul = false;
+
+    // Le filtre sous la forme des dialogues Qt : « Dessin (*.vec) », filtres joints par « ;; ».
+    QString filtreQt() const;
+
+    bool operator==(const DialogueFichier&) const = default;
+};
+
+// Chemin choisi dans le dialogue ; rien quand l'utilisateur renonce.
+using DemandeFichier = Demande<QString, DialogueFichier>;
+
+// Ce que les commandes demandent à la fenêtre principale. Chaque méthode a un défaut sans
+// effet (l'image de fond : « chargée » quand son fichier existe), pour que les tests et
+// les appelants sans fenêtre n'aient rien à écrire.
+class FenêtreDessin {
+public:
+    virtual ~FenêtreDessin() = default;
+
+    // Boutons de la barre d'outils que les commandes allument ou éteignent.
+    static constexpr int BoutonCalculPlancher = 8; // « Calcul du plancher chauffant. »
+    static constexpr int BoutonTubeDansLocal = 20; // « Trace le tube dans le local. »
+    static constexpr int BoutonEchelleImage = 23;  // « Mise aux dimensions du fond de plan. »
+
+    // Premier pas de chaque commande : vider la grille des propriétés, arrêter la commande
+    // de dessin en cours, oublier la sélection courante.
+    virtual void arrêteCommande() {}
+    virtual void fixeTitre(const QString& /*titre*/) {}
+    virtual void fixeAide(const QString& /*texte*/) {}
+    virtual void activeBouton(int /*indice*/, bool /*actif*/) {}
+    virtual void redessine() {}
+    // Nouveau dessin : le canevas est effacé et le compte des textes dessinés remis à 0.
+    virtual void effaceCanevas() {}
+    // La fenêtre de paramétrage est cachée (ses contrôles ont servi sans la montrer).
+    virtual void masqueParamétrage() {}
+    // Charge l'image de fond du fichier `chemin` (toujours sous « DessinPlans ») ; faux
+    // quand elle ne se charge pas. Par défaut : vrai quand le fichier existe.
+    virtual bool chargeImageFond(const QString& chemin);
+    // Nouveau dessin : mise en page des feuilles des déperditions puis séquence de
+    // démarrage, sans l'ouverture de la ligne de commande. Le plan est vidé
+    // (`IndiceObjetEnCours()` = 0) : la remise à zéro de la séquence ouvre l'emplacement du
+    // patron (sans séquence, `nouveau()` l'ouvre lui-même).
+    virtual void relanceDémarrage() {}
+};
+
+// Issue d'une commande du fichier de dessin.
+enum class IssueCommandeDessin {
+    Faite,   // le dessin est ouvert, ou enregistré
+    Annulée, // l'utilisateur a renoncé dans le dialogue : rien n'a changé
+    Refusée, // ouverture : fichier qui n'est pas un « .vec », introuvable, illisible ou
+             // abîmé ; enregistrement : dessin vide. Le refus a été montré, l'étude et le
+             // nom courant n'ont pas changé.
+    Echec,   // enregistrement : l'écriture a échoué (montré) ; l'ancien fichier reste,
+             // l'étude est gardée en mémoire
+};
+
+class CommandesDessin {
+public:
+    // Nom d'un dessin qui n'a pas encore de fichier : « Enregistrer » demande alors un nom.
+    static const QString NomSansFichier; // « Dessin.vec »
+    // Entrée unique de la liste des types de parois d'un nouveau dessin.
+    static const QString InviteTypesParoi;
+
+    CommandesDessin(Etude& étude, Messages& messages, DemandeFichier& dialogues, FenêtreDessin& fenêtre);
+
+    // « Charger un dessin » : dialogue d'ouverture, puis ouverture du fichier choisi.
+    IssueCommandeDessin ouvrir();
+    // Ouverture du fichier `chemin`, comme s'il avait été choisi dans le dialogue.
+    IssueCommandeDessin ouvrir(const QString& chemin);
+    // « Enregistrer » : sous le nom courant, en demandant un nom s'il n'y en a pas encore.
+    IssueCommandeDessin enregistrer();
+    // « Enregistrer sous » : sous un nom demandé.
+    IssueCommandeDessin enregistrerSous();
+    // « Nouveau dessin » : étude vidée, séquence de démarrage relancée, sans question.
+    void nouveau();
+    // Ouverture au démarrage du dessin nommé par la ligne de commande (la ligne entière,
+    // guillemets retirés, est un seul chemin ; une ligne vide n'ouvre rien). Le fichier est
+    // lu quel que soit son suffixe ; le nom courant reste « Dessin.vec », le titre nomme le
+    // fichier et les sauvegardes automatiques prennent son nom. Faux quand rien n'est
+    // ouvert ; le démarrage continue dans tous les cas.
+    bool ouvrirLigneCommande(const QString& ligneCommande);
+
+    // Chemin du dessin courant (« Dessin.vec » tant qu'il n'a pas de fichier).
+    const QString& NomFichierCourant() const { return m_nomFichierCourant; }
+    void fixeNomFichierCourant(const QString& nom) { m_nomFichierCourant = nom; }
+    // Nom de fichier de la sauvegarde automatique : celui du dessin courant, ou celui du
+    // dessin ouvert par la ligne de commande tant qu'il n'a pas été enregistré.
+    QString nomSauvegardeAutomatique() const;
+    // Dernier titre donné à la fenêtre par une commande (vide : aucun).
+    const QString& titreFenêtre() const { return m_titre; }
+
+private:
+    void premierPas();
+    IssueCommandeDessin ouvreChoisi(const QString& chemin);
+    IssueCommandeDessin enregistreSous(bool demanderNom);
+    IssueCommandeDessin charge(const QString& chemin, bool depuisLigneCommande);
+    void erreur(const QString& détail);
+
+    Etude& m_étude;
+    Messages& m_messages;
+    DemandeFichier& m_dialogues;
+    FenêtreDessin& m_fenêtre;
+    QString m_nomFichierCourant;
+    QString m_cheminLigneCommande;
+    QString m_titre;
+};
+
+// --- Textes de l'aide et des messages -----------------------------------------------------
+namespace TextesDessin {
+extern const QString AideOuverture;
+extern const QString AideEnregistrement;
+extern const QString AideNouveauDessin;
+extern const QString ErreurConstatée;  // « Erreur constatée » (avec son espace finale)
+extern const QString DessinVide;       // refus d'enregistrer un dessin vide
+extern const QString ImageIntrouvable; // image de fond absente
+} // namespace TextesDessin
+
+// La liste des types de plancher chauffant, refaite depuis « Planchers.ini » : le nom du
+// revêtement de chaque enregistrement de 14 lignes (la troisième sans ses quatre derniers
+// caractères « .txt ») ; la première entrée choisie. Un fichier absent donne une liste vide.
+void RelitTypesPlancherChauffant(ListeChoix& liste);
+
+// Prépare la grille des baies du dialogue des parois : fond de l'interface, colonne 1 en
+// couleur de saisie, ligne 0 centrée, grasse, titres « Désignation » et « Nb ».
+void PrépareGrilleBaies(Grille& grille, double couleurInterface, double couleurSaisie);

@@ -1,0 +1,86 @@
+#include "mainwindow/exportation.h"
+
+#include "core/dossier_programme.h"
+#include "core/fichier_texte.h"
+#include "core/fichiers.h"
+#include "mainwindow/fichier_dessin.h"
+
+#include <limits>
+
+namespace {
+
+const QString TitreVestranePoint = QStringLiteral("Vestrane.");
+
+QByteArray UnTexte(const QString& texte)
+{
+    EcritureSequentielle e;
+    e.ligneTexte(TexteVersFichier(texte));
+    return e.octets();
+}
+
+bool Ecrit(const QString& nom, const QByteArray& octets, Messages& messages)
+{
+    QString détail;
+    if (EnregistreFichier(DossierProgramme::chemin(u'\\' + nom), octets, &détail))
+        return true;
+    messages.information(QStringLiteral("Erreur constatée \nL'exportation n'a pas pu écrire « %1 ». %2")
+                             .arg(nom, détail),
+                         IcôneMessage::Critique, QStringLiteral("Vestrane"));
+    return false;
+}
+
+} // namespace
+
+void PrépareBibliothèqueTransfert(Etude& étude)
+{
+    Grille& g = étude.FeuilleParoisProjet();
+    int dernière = -1;
+    for (int l = g.lignes() - 1; l >= 0 && dernière < 0; --l)
+        for (int c = 0; c < g.colonnes(); ++c) {
+            QString t = g.texte(l, c);
+            if (!t.remove(u' ').isEmpty()) {
+                dernière = l;
+                break;
+            }
+        }
+    g.fixeLignes(dernière + 5);
+    for (int l = 0; l < g.lignes(); ++l) {
+        if (g.texte(l, 2).isEmpty())
+            continue;
+        if (étude.NuméroRepère == std::numeric_limits<qint16>::max())
+            étude.NuméroRepère = 0;
+        ++étude.NuméroRepère;
+        g.fixeTexte(l, 0, QString::number(étude.NuméroRepère).rightJustified(4, u'0'));
+    }
+}
+
+bool ExporteVersKalvent(Etude& étude, Messages& messages, LanceurProcessus& lanceur)
+{
+    const Grille& site = étude.FeuilleDéperditions();
+    const QString région = site.texte(2, 5);
+    const QString département = site.texte(3, 5);
+    const QString commune = site.texte(4, 5);
+    const QString altitude = site.texte(5, 5);
+    const QString température = site.texte(6, 5);
+    const QString livre = QStringLiteral("£");
+
+    EcritureSequentielle transfert;
+    transfert.ligneBooléen(true);
+    if (!Ecrit(Exportation::FichierTransfert, transfert.octets(), messages)
+        || !Ecrit(Exportation::FichierMétéo, UnTexte(région + u'\\' + département), messages)
+        || !Ecrit(Exportation::FichierVille,
+                  UnTexte(commune + livre + altitude + livre + température + livre + département), messages))
+        return false;
+
+    DimensionneMasquesLointains(étude);
+    PrépareBibliothèqueTransfert(étude);
+    if (!Ecrit(Exportation::FichierDessinTransfert, EcritFichierDessin(étude, VarianteDessin::Transfert), messages))
+        return false;
+
+    QString détail;
+    if (!DémarreProgrammeFrère(Exportation::ProgrammeFrère, lanceur, &détail))
+        messages.information(QStringLiteral("Les fichiers d'exportation sont écrits dans le dossier programme. %1")
+                                 .arg(détail),
+                             IcôneMessage::Critique, TitreVestranePoint);
+    return true;
+}

@@ -1,0 +1,943 @@
+#include "mainwindow/fichier_dessin.h"
+
+#include "core/cp1252.h"
+#include "core/enregistrements.h"
+#include "core/fichier_texte.h"
+#include "core/nombres.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace FichierDessin;
+
+const QString guillemetFichier = QStringLiteral("$$$");
+
+// Entier d'une colonne de couleur : un entier 32 bits signé (les couleurs système sont
+// négatives) ; une couleur écrite sans signe (jusqu'à 2^32 − 1) est aussi acceptée.
+constexpr qint64 CouleurMin = std::numeric_limits<qint32>::min();
+constexpr qint64 CouleurMax = std::numeric_limits<quint32>::max();
+
+// --- Écriture ---------------------------------------------------------------------------
+
+// Nombre en texte qui se relit à la même valeur : 15 chiffres significatifs quand ils
+// suffisent, 17 sinon.
+QString NombreExact(double v)
+{
+    const QString court = NombreEnTexte(v, 15);
+    double relu = 0;
+    if (!std::isfinite(v) || (EstNombre(court, &relu) && relu == v))
+        return court;
+    return NombreEnTexte(v, 17);
+}
+
+// Simple précision : 7 chiffres quand ils suffisent pour relire le même simple, sinon 9.
+QString SimpleExact(float v)
+{
+    for (int chiffres : {7, 8, 9}) {
+        const QString t = NombreEnTexte(double(v), chiffres);
+        double relu = 0;
+        if (!std::isfinite(v) || (EstNombre(t, &relu) && float(relu) == v))
+            return t;
+    }
+    return NombreEnTexte(double(v), 9);
+}
+
+class Ecrivain {
+public:
+    void texte(const QString& t) { m_e.ligneTexte(TexteVersFichier(t)); }
+    void entier(qint64 n) { m_e.ligneEntier(n); }
+    void nombre(double v) { m_e.brut(NombreExact(v)).finLigne(); }
+    void simple(float v) { m_e.brut(SimpleExact(v)).finLigne(); }
+    void booléen(bool b) { m_e.ligneBooléen(b); }
+    void vide() { m_e.ligneVide(); }
+    void deuxEntiers(qint64 a, qint64 b) { m_e.entier(a).entier(b).finLigne(); }
+    void valeur(const Valeur& v)
+    {
+        if (v.estNombre())
+            nombre(v.nombre());
+        else if (v.estTexte())
+            texte(v.texte());
+        else
+            vide();
+    }
+    void format(const FormatCellule& f)
+    {
+        booléen(f.gras);
+        entier(f.alignement);
+        entier(f.couleurFond);
+        booléen(f.italique);
+        texte(f.police);
+        simple(EnSimple(f.taille));
+        booléen(f.barré);
+        booléen(f.souligné);
+        entier(f.couleurTexte);
+        entier(f.styleTexte);
+    }
+    const QString& contenu() const { return m_e.contenu(); }
+
+private:
+    EcritureSequentielle m_e;
+};
+
+void EcritObjets(Ecrivain& e, const ModèlePlan& p)
+{
+    for (int k = 1; k <= p.nombreObjets(); ++k) {
+        e.valeur(p.ObjetX1[k]);
+        e.valeur(p.ObjetY1[k]);
+        e.valeur(p.ObjetX2[k]);
+        e.valeur(p.ObjetY2[k]);
+        e.valeur(p.ObjetCouleur[k]);
+        e.valeur(p.ObjetEpaisseur[k]);
+        e.valeur(p.ObjetPrimitive[k]);
+        e.texte(p.ObjetFamille[k]);
+        e.valeur(p.ObjetType[k]);
+        e.texte(p.ObjetParoi[k]);
+        e.texte(p.ObjetPlancher[k]);
+        e.texte(p.ObjetPlafond[k]);
+        e.texte(p.ObjetBaies[k]);
+        e.texte(p.ObjetPièce[k]);
+        e.texte(p.ObjetPièceDonnées[k]);
+        e.texte(p.ObjetBoucle[k]);
+    }
+}
+
+void EcritFinDessin(Ecrivain& e, const Etude& étude)
+{
+    const ModèlePlan& p = étude.plan;
+    e.entier(p.vue.Hs1);
+    e.entier(p.vue.Vs1);
+    for (int i = 0; i < 3; ++i)
+        e.texte(étude.paramétrage.distances[i]);
+    for (int i = 0; i < 4; ++i)
+        e.booléen(étude.paramétrage.matièreTube == i);
+    e.entier(p.CompteurPièces);
+    e.nombre(p.NombreBoucles);
+    e.texte(étude.NombreTypesBaies);
+    e.texte(p.CheminImageFond);
+    e.vide();
+    e.vide();
+    e.simple(p.ImageFondX);
+    e.simple(p.ImageFondY);
+    e.entier(p.ImageFondLargeur);
+    e.entier(p.ImageFondHauteur);
+}
+
+void EcritSite(Ecrivain& e, const Etude& étude)
+{
+    const Grille& g = étude.FeuilleDéperditions();
+    for (int l = PremièreLigneSite; l < PremièreLigneSite + LignesSite; ++l)
+        for (int c = 0; c < ColonnesSite; ++c)
+            e.texte(g.texte(l, c));
+}
+
+void EcritRecueil(Ecrivain& e, const Etude& étude)
+{
+    const Grille& g = étude.RecueilParois();
+    e.entier(g.lignes());
+    e.entier(g.colonnes());
+    for (int l = 0; l < g.lignes(); ++l)
+        for (int c = 0; c < g.colonnes(); ++c)
+            e.texte(g.texte(l, c));
+}
+
+void EcritBaies(Ecrivain& e, const Etude& étude)
+{
+    for (int l = 0; l < Etude::LignesBaies; ++l)
+        for (int c = 0; c < Etude::ColonnesBaies; ++c)
+            e.texte(étude.FeuilleBaiesParoi.texte(l, c));
+}
+
+void EcritDéfauts(Ecrivain& e, const Etude& étude)
+{
+    for (int l = 1; l <= LignesDéfauts; ++l)
+        e.texte(étude.paramétrage.FeuilleValeursParDéfaut.texte(l, 1));
+}
+
+// Grille avec formats : taille (sur deux lignes, ou sur une seule séparée d'une virgule),
+// puis format et texte de chaque cellule.
+void EcritGrilleFormatée(Ecrivain& e, const Grille& g, bool tailleSurUneLigne)
+{
+    if (tailleSurUneLigne) {
+        e.deuxEntiers(g.lignes(), g.colonnes());
+    } else {
+        e.entier(g.lignes());
+        e.entier(g.colonnes());
+    }
+    for (int l = 0; l < g.lignes(); ++l)
+        for (int c = 0; c < g.colonnes(); ++c) {
+            e.format(g.format(l, c));
+            e.texte(g.texte(l, c));
+        }
+}
+
+void EcritMasques(Ecrivain& e, const Etude& étude)
+{
+    for (int l = 1; l <= HauteursMasques; ++l)
+        e.texte(étude.FeuilleMasquesLointains.texte(l, 1));
+}
+
+// --- Lecture ----------------------------------------------------------------------------
+
+// Noms des seize lignes d'un objet et des dix-neuf lignes de fin, pour les messages.
+const char* const nomsLignesObjet[LignesObjet] = {
+    "X1", "Y1", "X2", "Y2", "couleur", "épaisseur", "primitive", "famille", "type",
+    "paroi", "plancher", "plafond", "baies", "pièce", "données de pièce", "boucle",
+};
+const char* const nomsLignesFin[19] = {
+    "le défilement horizontal",
+    "le défilement vertical",
+    "la distance des tubes à une paroi extérieure",
+    "la distance des tubes à une paroi intérieure",
+    "le rayon de courbure des tubes",
+    "la matière de tube 1",
+    "la matière de tube 2",
+    "la matière de tube 3",
+    "la matière de tube 4",
+    "le compteur de pièces",
+    "le nombre de boucles",
+    "le nombre de types de baies",
+    "le chemin de l'image de fond",
+    "la ligne réservée 14",
+    "la ligne réservée 15",
+    "la gauche de l'image de fond",
+    "le haut de l'image de fond",
+    "la largeur de l'image de fond",
+    "la hauteur de l'image de fond",
+};
+const char* const nomsPropriétés[11] = {
+    "gras", "alignement", "couleur de fond", "italique", "police", "taille",
+    "barré", "souligné", "couleur du texte", "style du texte", "texte",
+};
+
+// Lecture élément par élément. Le lieu de l'élément en cours n'est mis en mots qu'en cas
+// d'échec, pour que la lecture d'un grand dessin ne fabrique pas un texte par élément.
+class Lecteur {
+public:
+    enum class Section { Zoom, Nombre, Objet, Fin, Site, Recueil, TailleRecueil, Baies, Défauts,
+                         Bibliothèque, TailleBibliothèque, Masques, Orientation, Suite };
+
+    explicit Lecteur(const QString& contenu) : m_contenu(contenu), m_lecture(contenu) {}
+
+    void lieu(Section s, int a = 0, int b = 0, int c = 0)
+    {
+        m_section = s;
+        m_a = a;
+        m_b = b;
+        m_c = c;
+    }
+
+    // Nombre d'éléments que le reste du fichier peut encore tenir au plus (chaque élément
+    // prend au moins un caractère, son séparateur, sauf le dernier).
+    qint64 élémentsPossibles() const { return qint64(m_lecture.taille() - m_lecture.position()) + 1; }
+
+    bool élément(ElementLu* e)
+    {
+        m_début = m_lecture.position();
+        if (!m_lecture.élément(e))
+            return incomplet();
+        return true;
+    }
+
+    bool valeur(Valeur* v)
+    {
+        ElementLu e;
+        if (!élément(&e))
+            return false;
+        switch (e.genre) {
+        case ElementLu::Genre::Vide:
+            *v = Valeur();
+            return true;
+        case ElementLu::Genre::Texte:
+            *v = Valeur(TexteDepuisFichier(e.texte));
+            return true;
+        case ElementLu::Genre::Nu: {
+            double d = 0;
+            if (!EstNombre(e.texte, &d))
+                return endommagé(QStringLiteral("%1 n'est ni un nombre ni un texte entre guillemets (« %2 »)")
+                                     .arg(quoi(), extrait(e.texte)));
+            *v = Valeur(d);
+            return true;
+        }
+        }
+        return true;
+    }
+
+    // Un nombre, écrit nu ou entre guillemets.
+    bool nombre(double* v)
+    {
+        ElementLu e;
+        if (!élément(&e))
+            return false;
+        if (!EstNombre(e.texte, v))
+            return endommagé(QStringLiteral("%1 n'est pas un nombre (« %2 »)").arg(quoi(), extrait(e.texte)));
+        return true;
+    }
+
+    // Un entier (arrondi, la moitié vers le pair) dans [min, max].
+    bool entier(qint64* v, qint64 min, qint64 max)
+    {
+        double d = 0;
+        if (!nombre(&d))
+            return false;
+        return dansBornes(ArrondiPair(d), min, max, v);
+    }
+
+    bool entier16(qint16* v)
+    {
+        qint64 n = 0;
+        if (!entier(&n, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()))
+            return false;
+        *v = qint16(n);
+        return true;
+    }
+
+    bool entier32(int* v)
+    {
+        qint64 n = 0;
+        if (!entier(&n, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()))
+            return false;
+        *v = int(n);
+        return true;
+    }
+
+    bool couleur(Couleur* v)
+    {
+        qint64 n = 0;
+        if (!entier(&n, CouleurMin, CouleurMax))
+            return false;
+        *v = Couleur(quint32(n));
+        return true;
+    }
+
+    // Un nombre pris en tête d'un texte (0 quand le texte ne commence pas par un nombre),
+    // arrondi à l'entier, dans [min, max].
+    bool entierDeTête(qint64* v, qint64 min, qint64 max)
+    {
+        ElementLu e;
+        if (!élément(&e))
+            return false;
+        return dansBornes(ArrondiPair(ValeurNumérique(e.texte)), min, max, v);
+    }
+
+    bool simple(float* v)
+    {
+        double d = 0;
+        if (!nombre(&d))
+            return false;
+        if (std::fabs(d) > double(std::numeric_limits<float>::max()))
+            return endommagé(QStringLiteral("%1 dépasse la simple précision (« %2 »)")
+                                 .arg(quoi(), NombreEnTexte(d)));
+        *v = EnSimple(d);
+        return true;
+    }
+
+    bool booléen(bool* v)
+    {
+        ElementLu e;
+        if (!élément(&e))
+            return false;
+        const QString t = e.texte.trimmed();
+        const bool reconnu = EstNombre(t) || t.compare(u"#TRUE#", Qt::CaseInsensitive) == 0
+            || t.compare(u"#FALSE#", Qt::CaseInsensitive) == 0 || t.compare(u"True", Qt::CaseInsensitive) == 0
+            || t.compare(u"False", Qt::CaseInsensitive) == 0 || t.compare(u"Vrai", Qt::CaseInsensitive) == 0
+            || t.compare(u"Faux", Qt::CaseInsensitive) == 0;
+        if (!reconnu)
+            return endommagé(QStringLiteral("%1 n'est pas un booléen (« %2 »)").arg(quoi(), extrait(e.texte)));
+        *v = e.booléen();
+        return true;
+    }
+
+    // Un texte : entre guillemets, ou nu, ou une ligne vide (texte vide).
+    bool texte(QString* v)
+    {
+        ElementLu e;
+        if (!élément(&e))
+            return false;
+        *v = TexteDepuisFichier(e.texte);
+        return true;
+    }
+
+    // Le dernier élément lu finissait-il par une fin de ligne ? (Un fichier coupé au milieu
+    // de sa dernière ligne ne l'a pas.)
+    bool finDeLigneLue() const
+    {
+        const qsizetype p = m_lecture.position();
+        if (p <= 0 || p > m_contenu.size())
+            return false;
+        const QChar c = m_contenu.at(p - 1);
+        return c == u'\n' || c == u'\r';
+    }
+
+    // Il ne reste que des blancs et des fins de ligne.
+    bool resteBlanc() const
+    {
+        for (qsizetype i = m_lecture.position(); i < m_contenu.size(); ++i)
+            if (!m_contenu.at(i).isSpace())
+                return false;
+        return true;
+    }
+    qsizetype position() const { return m_lecture.position(); }
+    void marqueDébut() { m_début = m_lecture.position(); }
+
+    bool endommagé(const QString& détail)
+    {
+        m_erreur = QStringLiteral("Le fichier de dessin est endommagé : %1 (ligne %2 du fichier).")
+                       .arg(détail, QString::number(ligneFichier()));
+        return false;
+    }
+
+    // Échec sans élément en cause (un compte que le fichier ne peut pas tenir).
+    bool incohérent(const QString& détail)
+    {
+        m_erreur = QStringLiteral("Le fichier de dessin est endommagé : %1.").arg(détail);
+        return false;
+    }
+
+    QString quoi() const
+    {
+        switch (m_section) {
+        case Section::Zoom:
+            return QStringLiteral("le zoom");
+        case Section::Nombre:
+            return QStringLiteral("le nombre d'objets");
+        case Section::Objet:
+            return QStringLiteral("la ligne %1 (%2) de l'objet %3")
+                .arg(QString::number(m_b + 1), QString::fromUtf8(nomsLignesObjet[m_b]), QString::number(m_a));
+        case Section::Fin:
+            return QString::fromUtf8(nomsLignesFin[m_a]);
+        case Section::Site:
+            return QStringLiteral("la cellule (ligne %1, colonne %2) du site").arg(m_a).arg(m_b);
+        case Section::TailleRecueil:
+            return QStringLiteral("la taille du recueil de parois");
+        case Section::Recueil:
+            return QStringLiteral("la cellule (ligne %1, colonne %2) du recueil de parois").arg(m_a).arg(m_b);
+        case Section::Baies:
+            return QStringLiteral("la cellule (ligne %1, colonne %2) de la grille des baies").arg(m_a).arg(m_b);
+        case Section::Défauts:
+            return QStringLiteral("la valeur par défaut de la ligne %1").arg(m_a);
+        case Section::TailleBibliothèque:
+            return QStringLiteral("la taille de la bibliothèque de parois du projet");
+        case Section::Bibliothèque:
+            return QStringLiteral("la cellule (ligne %1, colonne %2) de la bibliothèque de parois du projet, %3")
+                .arg(QString::number(m_a), QString::number(m_b), QString::fromUtf8(nomsPropriétés[m_c]));
+        case Section::Masques:
+            return QStringLiteral("la hauteur de masque lointain de la ligne %1").arg(m_a);
+        case Section::Orientation:
+            return QStringLiteral("l'orientation du plan");
+        case Section::Suite:
+            return QStringLiteral("la fin du fichier");
+        }
+        return {};
+    }
+
+    const QString& erreur() const { return m_erreur; }
+
+private:
+    bool dansBornes(qint64 n, qint64 min, qint64 max, qint64* v)
+    {
+        if (n < min || n > max)
+            return endommagé(QStringLiteral("%1 vaut %2, hors des bornes permises (%3 à %4)")
+                                 .arg(quoi(), QString::number(n), QString::number(min), QString::number(max)));
+        *v = n;
+        return true;
+    }
+
+    bool incomplet()
+    {
+        m_erreur = QStringLiteral("Le fichier de dessin est incomplet : il s'arrête avant %1.").arg(quoi());
+        return false;
+    }
+
+    static QString extrait(const QString& t)
+    {
+        return t.size() <= 40 ? t : t.left(40) + QStringLiteral("…");
+    }
+
+    // Numéro (depuis 1) de la ligne du fichier où commence l'élément en cours.
+    int ligneFichier() const
+    {
+        int n = 1;
+        for (qsizetype i = 0; i < m_début && i < m_contenu.size(); ++i) {
+            const QChar c = m_contenu.at(i);
+            if (c == u'\n' || (c == u'\r' && (i + 1 >= m_contenu.size() || m_contenu.at(i + 1) != u'\n')))
+                ++n;
+        }
+        return n;
+    }
+
+    const QString& m_contenu;
+    LectureSequentielle m_lecture;
+    QString m_erreur;
+    qsizetype m_début = 0;
+    Section m_section = Section::Zoom;
+    int m_a = 0, m_b = 0, m_c = 0;
+};
+
+using Section = Lecteur::Section;
+
+// La grille a au moins `lignes` lignes et `colonnes` colonnes (elle ne rapetisse pas).
+void AgranditGrille(Grille& g, int lignes, int colonnes)
+{
+    if (g.lignes() < lignes)
+        g.fixeLignes(lignes);
+    if (g.colonnes() < colonnes)
+        g.fixeColonnes(colonnes);
+}
+
+// Donne à la grille la taille lue (les lignes, puis les colonnes) ; quand les colonnes
+// diminuent, elles le font d'abord, pour ne jamais passer par une grille faite des
+// nouvelles lignes et des anciennes colonnes.
+void RetailleGrille(Grille& g, int lignes, int colonnes)
+{
+    if (colonnes < g.colonnes())
+        g.fixeColonnes(colonnes);
+    g.fixeLignes(lignes);
+    g.fixeColonnes(colonnes);
+}
+
+bool LitEnTête(Lecteur& l, Etude& étude, int* nombreObjets)
+{
+    l.lieu(Section::Zoom);
+    double zoom = 0;
+    if (!l.nombre(&zoom))
+        return false;
+    l.lieu(Section::Nombre);
+    qint16 n = 0;
+    if (!l.entier16(&n))
+        return false;
+    if (n < 0)
+        return l.endommagé(QStringLiteral("le nombre d'objets est négatif (%1)").arg(n));
+    if (qint64(n) * LignesObjet > l.élémentsPossibles())
+        return l.incohérent(QStringLiteral("il annonce %1 objets, plus que le reste du fichier ne peut en tenir")
+                                .arg(n));
+    if (!étude.plan.dimensionnePourChargement(n))
+        return l.incohérent(QStringLiteral("il annonce %1 objets, plus qu'un plan ne peut en tenir").arg(n));
+    étude.plan.vue.fixeZoom(zoom);
+    *nombreObjets = n;
+    return true;
+}
+
+bool LitObjets(Lecteur& l, ModèlePlan& p, int n)
+{
+    for (int k = 1; k <= n; ++k) {
+        QList<Valeur>* valeurs[] = {&p.ObjetX1, &p.ObjetY1, &p.ObjetX2, &p.ObjetY2,
+                                    &p.ObjetCouleur, &p.ObjetEpaisseur, &p.ObjetPrimitive};
+        int ligne = 0;
+        for (QList<Valeur>* t : valeurs) {
+            l.lieu(Section::Objet, k, ligne++);
+            if (!l.valeur(&(*t)[k]))
+                return false;
+        }
+        l.lieu(Section::Objet, k, ligne++);
+        if (!l.texte(&p.ObjetFamille[k]))
+            return false;
+        l.lieu(Section::Objet, k, ligne++);
+        if (!l.valeur(&p.ObjetType[k]))
+            return false;
+        QStringList* textes[] = {&p.ObjetParoi, &p.ObjetPlancher, &p.ObjetPlafond, &p.ObjetBaies,
+                                 &p.ObjetPièce, &p.ObjetPièceDonnées, &p.ObjetBoucle};
+        for (QStringList* t : textes) {
+            l.lieu(Section::Objet, k, ligne++);
+            if (!l.texte(&(*t)[k]))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool LitFinDessin(Lecteur& l, Etude& étude)
+{
+    ModèlePlan& p = étude.plan;
+    qint16 hs = 0, vs = 0;
+    l.lieu(Section::Fin, 0);
+    if (!l.entier16(&hs))
+        return false;
+    l.lieu(Section::Fin, 1);
+    if (!l.entier16(&vs))
+        return false;
+    // Les barres de défilement ne prennent que les valeurs de leur course.
+    p.vue.Hs1 = qint16(std::clamp<int>(hs, VuePlan::Hs1Max, VuePlan::Hs1Min));
+    p.vue.Vs1 = qint16(std::clamp<int>(vs, VuePlan::Vs1Max, VuePlan::Vs1Min));
+    for (int i = 0; i < 3; ++i) {
+        l.lieu(Section::Fin, 2 + i);
+        if (!l.texte(&étude.paramétrage.distances[i]))
+            return false;
+    }
+    // Boutons d'option : chaque bouton mis à vrai devient le choix.
+    int matière = -1;
+    for (int i = 0; i < 4; ++i) {
+        l.lieu(Section::Fin, 5 + i);
+        bool b = false;
+        if (!l.booléen(&b))
+            return false;
+        if (b)
+            matière = i;
+    }
+    if (matière >= 0)
+        étude.paramétrage.matièreTube = matière;
+    l.lieu(Section::Fin, 9);
+    if (!l.entier16(&p.CompteurPièces))
+        return false;
+    l.lieu(Section::Fin, 10);
+    Valeur boucles;
+    if (!l.valeur(&boucles))
+        return false;
+    if (boucles.estTexte() && !EstNombre(boucles.texte()))
+        return l.endommagé(QStringLiteral("%1 n'est pas un nombre (« %2 »)").arg(l.quoi(), boucles.texte()));
+    p.NombreBoucles = boucles.nombre();
+    l.lieu(Section::Fin, 11);
+    if (!l.texte(&étude.NombreTypesBaies))
+        return false;
+    l.lieu(Section::Fin, 12);
+    if (!l.texte(&p.CheminImageFond))
+        return false;
+    // Deux lignes écrites vides ; n'importe quel élément y est accepté.
+    for (int i = 13; i <= 14; ++i) {
+        l.lieu(Section::Fin, i);
+        ElementLu ignoré;
+        if (!l.élément(&ignoré))
+            return false;
+    }
+    l.lieu(Section::Fin, 15);
+    if (!l.simple(&p.ImageFondX))
+        return false;
+    l.lieu(Section::Fin, 16);
+    if (!l.simple(&p.ImageFondY))
+        return false;
+    l.lieu(Section::Fin, 17);
+    if (!l.entier16(&p.ImageFondLargeur))
+        return false;
+    l.lieu(Section::Fin, 18);
+    return l.entier16(&p.ImageFondHauteur);
+}
+
+bool LitSite(Lecteur& l, Etude& étude)
+{
+    Grille& g = étude.FeuilleDéperditions();
+    AgranditGrille(g, PremièreLigneSite + LignesSite, ColonnesSite);
+    for (int r = PremièreLigneSite; r < PremièreLigneSite + LignesSite; ++r)
+        for (int c = 0; c < ColonnesSite; ++c) {
+            l.lieu(Section::Site, r, c);
+            QString t;
+            if (!l.texte(&t))
+                return false;
+            g.fixeTexte(r, c, t);
+        }
+    return true;
+}
+
+// Place une ligne du recueil des parois dans les listes qui en viennent, selon sa nature.
+void RangeParoiDuRecueil(Etude& étude, const QString& nature, const QString& désignation, const QString& u)
+{
+    const QString entrée = QStringLiteral("%1, (%2 W/m².K)").arg(désignation, u);
+    if (nature == u"Mur Ext." || nature == u"Mur Int.") {
+        étude.typesParoi.ajoute(entrée);
+    } else if (nature == u"Fen. Porte et Porte-fen.") {
+        if (étude.CompteurTypesBaies < std::numeric_limits<qint16>::max())
+            ++étude.CompteurTypesBaies;
+        étude.FeuilleBaiesParoi.fixeTexte(étude.CompteurTypesBaies, 0, entrée);
+    } else if (nature.left(5) == u"Plan.") {
+        étude.catégoriesPlancher.ajoute(entrée);
+    } else if (nature.left(5) == u"Plaf.") {
+        étude.catégoriesPlafond.ajoute(entrée);
+    }
+}
+
+bool LitRecueil(Lecteur& l, Etude& étude)
+{
+    Grille& g = étude.RecueilParois();
+    l.lieu(Section::TailleRecueil);
+    int lignes = 0, colonnes = 0;
+    if (!l.entier32(&lignes) || !l.entier32(&colonnes))
+        return false;
+    if (lignes < 0 || colonnes < 0)
+        return l.incohérent(QStringLiteral("la taille du recueil de parois est négative (%1 × %2)")
+                                .arg(lignes).arg(colonnes));
+    const qint64 possibles = l.élémentsPossibles();
+    if (lignes > possibles || colonnes > possibles || qint64(lignes) * colonnes > possibles)
+        return l.incohérent(QStringLiteral("il annonce un recueil de parois de %1 × %2 cellules, plus que le "
+                                           "reste du fichier ne peut en tenir")
+                                .arg(lignes).arg(colonnes));
+    // Préparation : cellules vidées, colonnes 0 et 3 cachées, fond et sélection dans la
+    // couleur de l'interface.
+    g.videTextes();
+    RetailleGrille(g, lignes, colonnes);
+    g.fixeLargeurColonne(0, 0);
+    g.fixeLargeurColonne(3, 0);
+    const Couleur interface = Couleur(qint64(étude.plan.communs.CouleurInterface));
+    FixeFondGrille(g, interface);
+    g.couleurSélection = interface;
+    étude.typesParoi.vide();
+    étude.catégoriesPlancher.vide();
+    étude.catégoriesPlafond.vide();
+    étude.CompteurTypesBaies = 0;
+    for (int r = 0; r < lignes; ++r) {
+        QString nature, désignation;
+        for (int c = 0; c < colonnes; ++c) {
+            l.lieu(Section::Recueil, r, c);
+            QString t;
+            if (!l.texte(&t))
+                return false;
+            g.fixeTexte(r, c, t);
+            if (c == 0)
+                nature = t;
+            else if (c == 1)
+                désignation = t;
+            else if (c == 2)
+                RangeParoiDuRecueil(étude, nature, désignation, t);
+        }
+    }
+    return true;
+}
+
+bool LitBaies(Lecteur& l, Etude& étude)
+{
+    Grille& g = étude.FeuilleBaiesParoi;
+    if (g.lignes() != Etude::LignesBaies || g.colonnes() != Etude::ColonnesBaies)
+        RetailleGrille(g, Etude::LignesBaies, Etude::ColonnesBaies);
+    for (int r = 0; r < Etude::LignesBaies; ++r)
+        for (int c = 0; c < Etude::ColonnesBaies; ++c) {
+            l.lieu(Section::Baies, r, c);
+            QString t;
+            if (!l.texte(&t))
+                return false;
+            g.fixeTexte(r, c, t);
+        }
+    return true;
+}
+
+bool LitDéfauts(Lecteur& l, Etude& étude)
+{
+    Grille& g = étude.paramétrage.FeuilleValeursParDéfaut;
+    AgranditGrille(g, LignesDéfauts + 1, 2);
+    for (int r = 1; r <= LignesDéfauts; ++r) {
+        l.lieu(Section::Défauts, r);
+        QString t;
+        if (!l.texte(&t))
+            return false;
+        g.fixeTexte(r, 1, t);
+    }
+    return true;
+}
+
+bool LitFormat(Lecteur& l, FormatCellule* f, int r, int c)
+{
+    auto lieu = [&](int propriété) { l.lieu(Section::Bibliothèque, r, c, propriété); };
+    lieu(0);
+    if (!l.booléen(&f->gras))
+        return false;
+    lieu(1);
+    qint64 alignement = 0;
+    if (!l.entier(&alignement, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()))
+        return false;
+    f->alignement = int(alignement);
+    lieu(2);
+    if (!l.couleur(&f->couleurFond))
+        return false;
+    lieu(3);
+    if (!l.booléen(&f->italique))
+        return false;
+    lieu(4);
+    if (!l.texte(&f->police))
+        return false;
+    lieu(5);
+    float taille = 0;
+    if (!l.simple(&taille))
+        return false;
+    f->taille = taille;
+    lieu(6);
+    if (!l.booléen(&f->barré))
+        return false;
+    lieu(7);
+    if (!l.booléen(&f->souligné))
+        return false;
+    lieu(8);
+    if (!l.couleur(&f->couleurTexte))
+        return false;
+    lieu(9);
+    return l.entier32(&f->styleTexte);
+}
+
+bool LitBibliothèque(Lecteur& l, Etude& étude)
+{
+    Grille& g = étude.FeuilleParoisProjet();
+    const qint64 possibles = l.élémentsPossibles();
+    qint64 lignes = 0, colonnes = 0;
+    l.lieu(Section::TailleBibliothèque);
+    if (!l.entierDeTête(&lignes, 0, std::numeric_limits<qint32>::max())
+        || !l.entierDeTête(&colonnes, 0, std::numeric_limits<qint32>::max()))
+        return false;
+    if (lignes > possibles || colonnes > possibles || lignes * colonnes * 11 > possibles)
+        return l.incohérent(QStringLiteral("il annonce une bibliothèque de parois du projet de %1 × %2 "
+                                           "cellules, plus que le reste du fichier ne peut en tenir")
+                                .arg(lignes).arg(colonnes));
+    RetailleGrille(g, int(lignes), int(colonnes));
+    for (int r = 0; r < lignes; ++r)
+        for (int c = 0; c < colonnes; ++c) {
+            FormatCellule f;
+            if (!LitFormat(l, &f, r, c))
+                return false;
+            l.lieu(Section::Bibliothèque, r, c, 10);
+            QString t;
+            if (!l.texte(&t))
+                return false;
+            g.fixeCellule(r, c);
+            g.fixeFormat(r, c, f);
+            g.fixeTexte(r, c, t);
+        }
+    return true;
+}
+
+bool LitMasques(Lecteur& l, Etude& étude)
+{
+    DimensionneMasquesLointains(étude);
+    for (int r = 1; r <= HauteursMasques; ++r) {
+        l.lieu(Section::Masques, r);
+        QString t;
+        if (!l.texte(&t))
+            return false;
+        étude.FeuilleMasquesLointains.fixeTexte(r, 1, t);
+    }
+    return true;
+}
+
+bool LitOrientation(Lecteur& l, Etude& étude)
+{
+    l.lieu(Section::Orientation);
+    qint64 v = 0;
+    if (!l.entierDeTête(&v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()))
+        return false;
+    // Un fichier coupé au milieu de sa dernière ligne donnerait un nombre tronqué.
+    if (!l.finDeLigneLue())
+        return l.incohérent(QStringLiteral("sa dernière ligne, l'orientation du plan, est coupée"));
+    étude.orientation = qint16(std::clamp<qint64>(v, OrientationMin, OrientationMax));
+    l.lieu(Section::Suite);
+    l.marqueDébut();
+    if (!l.resteBlanc())
+        return l.endommagé(QStringLiteral("des données suivent l'orientation du plan, la dernière ligne d'un "
+                                          "dessin"));
+    return true;
+}
+
+} // namespace
+
+void FixeFondGrille(Grille& grille, Couleur couleur)
+{
+    grille.couleurFond = couleur;
+    for (int l = grille.lignesFixes(); l < grille.lignes(); ++l)
+        for (int c = grille.colonnesFixes(); c < grille.colonnes(); ++c)
+            grille.format(l, c).couleurFond = couleur;
+}
+
+QString TexteVersFichier(const QString& texte)
+{
+    if (!texte.contains(u'"'))
+        return texte;
+    QString t = texte;
+    return t.replace(u'"', guillemetFichier);
+}
+
+QString TexteDepuisFichier(const QString& texte)
+{
+    if (!texte.contains(guillemetFichier))
+        return texte;
+    QString t = texte;
+    return t.replace(guillemetFichier, QStringLiteral("\""));
+}
+
+QString ContenuFichierDessin(const Etude& étude, VarianteDessin variante)
+{
+    Ecrivain e;
+    const ModèlePlan& p = étude.plan;
+    e.nombre(p.vue.Zoom());
+    if (variante == VarianteDessin::SauvegardeAutomatique)
+        e.entier(p.ObjetSélectionné);
+    e.entier(p.nombreObjets());
+    EcritObjets(e, p);
+    EcritFinDessin(e, étude);
+    EcritSite(e, étude);
+    EcritRecueil(e, étude);
+    switch (variante) {
+    case VarianteDessin::Dessin:
+        EcritBaies(e, étude);
+        EcritDéfauts(e, étude);
+        EcritGrilleFormatée(e, étude.FeuilleParoisProjet(), false);
+        EcritMasques(e, étude);
+        e.entier(étude.orientation);
+        break;
+    case VarianteDessin::SauvegardeAutomatique:
+        EcritDéfauts(e, étude);
+        EcritGrilleFormatée(e, étude.FeuillePontsChoisis, false);
+        EcritGrilleFormatée(e, étude.FeuilleParoisProjet(), true);
+        break;
+    case VarianteDessin::Transfert:
+        EcritDéfauts(e, étude);
+        EcritMasques(e, étude);
+        e.entier(étude.orientation);
+        EcritGrilleFormatée(e, étude.FeuilleParoisProjet(), true);
+        break;
+    }
+    return e.contenu();
+}
+
+QByteArray EcritFichierDessin(const Etude& étude, VarianteDessin variante)
+{
+    return EnWindows1252(ContenuFichierDessin(étude, variante));
+}
+
+bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur)
+{
+    const QString contenu = DecodeTexteFichier(octets);
+    if (contenu.trimmed().isEmpty()) {
+        if (erreur)
+            *erreur = QStringLiteral("Le fichier de dessin est vide.");
+        return false;
+    }
+    // Tout est lu dans une copie : l'étude n'est remplacée qu'après une lecture complète.
+    Etude lue = étude;
+    Lecteur l(contenu);
+    int n = 0;
+    const bool ok = LitEnTête(l, lue, &n) && LitObjets(l, lue.plan, n) && LitFinDessin(l, lue)
+        && LitSite(l, lue) && LitRecueil(l, lue) && LitBaies(l, lue) && LitDéfauts(l, lue)
+        && LitBibliothèque(l, lue) && LitMasques(l, lue) && LitOrientation(l, lue);
+    if (!ok) {
+        if (erreur)
+            *erreur = l.erreur();
+        return false;
+    }
+    étude = std::move(lue);
+    return true;
+}
+
+void DimensionneMasquesLointains(Etude& étude)
+{
+    Grille& g = étude.FeuilleMasquesLointains;
+    if (g.lignes() != HauteursMasques + 1)
+        g.fixeLignes(HauteursMasques + 1);
+    if (g.colonnes() != 2)
+        g.fixeColonnes(2);
+}
+
+QString CheminRésuméPièces(const QString& cheminDessin)
+{
+    return cheminDessin.left(std::max<qsizetype>(cheminDessin.size() - 3, 0)) + QStringLiteral("Pc1");
+}
+
+QByteArray EcritRésuméPièces(const ModèlePlan& plan)
+{
+    EcritureSequentielle e;
+    for (int k = 1; k <= plan.nombreObjets(); ++k) {
+        const QString& pièce = plan.ObjetPièce[k];
+        if (pièce.isEmpty())
+            continue;
+        QString pertes = Partie(plan.ObjetPièceDonnées[k], 1).value_or(QString());
+        pertes.remove(EspaceInsécable);
+        e.ligneTexte(TexteVersFichier(Champ(pièce, 3).value_or(QString())));
+        e.ligneTexte(TexteVersFichier(Champ(pièce, 5).value_or(QString())));
+        e.ligneTexte(TexteVersFichier(pertes));
+    }
+    return e.octets();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Fichier de dessin « <nom>.vec » : l'étude entière dans un fichier texte séquentiel
+// (Windows-1252, CR LF, un élément par ligne). Il est positionnel : ni signature, ni
+// version ; le lecteur sait ce qu'est une ligne par sa place seule. Dans l'ordre :
+//
+//   en-tête        Zoom (valeur), N = nombre d'objets (entier 16 bits)
+//   objets         N fois 16 lignes : X1, Y1, X2, Y2, couleur, épaisseur, primitive
+//                  (valeurs), famille (texte), type (valeur), paroi, plancher, plafond,
+//                  baies, pièce, données de pièce, boucle (textes)
+//   fin du dessin  19 lignes : défilements horizontal et vertical, trois distances
+//                  d'installation (textes), quatre booléens de la matière des tubes,
+//                  compteur de pièces, nombre de boucles, nombre de types de baies,
+//                  chemin de l'image de fond, deux lignes vides, place (simples) et taille
+//                  (entiers) de l'image de fond
+//   site           lignes 2 à 6 de la feuille des déperditions, colonnes 0 à 9 (50 textes)
+//   recueil        recueil des parois : lignes R, colonnes C (deux lignes), R × C textes
+//   baies          grille des baies du dialogue des parois, 50 × 10 textes
+//   défauts        colonne 1 des lignes 1 à 15 des valeurs par défaut
+//   bibliothèque   bibliothèque de parois du projet : R et C (deux lignes), puis pour chaque
+//                  cellule ses dix propriétés de format et son texte (11 lignes)
+//   masques        colonne 1 des lignes 1 à 72 des masques lointains
+//   orientation    orientation du plan (entier 16 bits)
+//
+// Une valeur (élément d'un tableau du plan qui tient un nombre, un texte ou rien) s'écrit
+// sous sa forme : nombre nu, texte entre guillemets, ligne vide. Dans tout texte, le
+// guillemet s'écrit « $$$ » et se relit en guillemet, comme dans les fichiers de grille.
+//
+// Deux variantes partagent cette disposition : la sauvegarde automatique (sélection après
+// le zoom, sans baies, masques ni orientation, avec les ponts thermiques choisis après les
+// défauts, taille de la bibliothèque sur une ligne) et le dessin de transfert de
+// l'exportation (sans baies, bibliothèque en dernier avec sa taille sur une ligne).
+//
+// La lecture se fait dans une copie de l'étude, qui ne remplace l'étude qu'une fois le
+// fichier lu en entier. Tout compte lu (objets, lignes, colonnes) est confronté à ce que
+// le reste du fichier peut contenir avant toute allocation. Un fichier vide, tronqué,
+// abîmé ou étranger donne un message en français et laisse l'étude intacte.
+
+#include "core/etude.h"
+
+#include <QByteArray>
+#include <QString>
+
+enum class VarianteDessin {
+    Dessin,               // « Enregistrer », « Enregistrer sous »
+    SauvegardeAutomatique, // « \Dessin sauvegarde automatique\<nom> »
+    Transfert,            // « DessinTransfert.vec » de l'exportation
+};
+
+namespace FichierDessin {
+// Lignes 2 à 6 de la feuille des déperditions, colonnes 0 à 9.
+inline constexpr int PremièreLigneSite = 2;
+inline constexpr int LignesSite = 5;
+inline constexpr int ColonnesSite = 10;
+// Colonne 1 des lignes 1 à 15 des valeurs par défaut.
+inline constexpr int LignesDéfauts = 15;
+// Colonne 1 des lignes 1 à 72 des masques lointains (73 lignes et 2 colonnes).
+inline constexpr int HauteursMasques = 72;
+// Bornes de la barre d'orientation du plan, en dixièmes de degré.
+inline constexpr int OrientationMin = -50;
+inline constexpr int OrientationMax = 3650;
+// Lignes d'un objet.
+inline constexpr int LignesObjet = 16;
+} // namespace FichierDessin
+
+// Texte tel qu'il s'écrit entre guillemets (guillemet → « $$$ ») et tel qu'il se relit.
+QString TexteVersFichier(const QString& texte);
+QString TexteDepuisFichier(const QString& texte);
+
+// Contenu du fichier de la variante donnée, tiré de l'étude telle qu'elle est ; l'écriture
+// ne change rien à l'étude (les commandes mettent elles-mêmes la grille des masques à
+// 73 × 2 par `DimensionneMasquesLointains`, et l'exportation renumérote la bibliothèque).
+QString ContenuFichierDessin(const Etude& étude, VarianteDessin variante = VarianteDessin::Dessin);
+// Le même contenu en octets Windows-1252.
+QByteArray EcritFichierDessin(const Etude& étude, VarianteDessin variante = VarianteDessin::Dessin);
+
+// Lit un fichier de dessin (UTF-8 valide, sinon Windows-1252) : l'étude prend le plan, la
+// fin du dessin, les blocs de grilles, et les listes que le recueil des parois remplit
+// (types de parois du dialogue des parois, planchers et plafonds du dialogue des pièces,
+// compteur des types de baies). Ce que le fichier ne porte pas (autres grilles, listes et
+// réglages) reste tel quel. Faux, avec un message en français dans `erreur`, quand le
+// fichier ne se lit pas en entier : l'étude n'est alors pas touchée.
+bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur = nullptr);
+
+// Couleur de fond d'une grille : celle des cellules nouvelles et de chaque cellule non
+// fixe.
+void FixeFondGrille(Grille& grille, Couleur couleur);
+
+// La grille des masques lointains prend 73 lignes et 2 colonnes (avant l'écriture d'un
+// dessin ou d'un dessin de transfert, comme la grille vivante le garde ensuite).
+void DimensionneMasquesLointains(Etude& étude);
+
+// --- Fichier résumé des pièces « <nom>.Pc1 » ----------------------------------------------
+
+// Chemin du résumé : le chemin du dessin dont les trois derniers caractères deviennent
+// « Pc1 » (Maison.vec → Maison.Pc1, MAISON.VEC → MAISON.Pc1).
+QString CheminRésuméPièces(const QString& cheminDessin);
+
+// Trois lignes par objet qui a un enregistrement de pièce, dans l'ordre des objets : nom
+// de la pièce (champ 3), température (champ 5), déperditions (première partie des données
+// de pièce, espaces insécables retirées) ; textes entre guillemets. Octets Windows-1252.
+QByteArray EcritRésuméPièces(const ModèlePlan& plan);

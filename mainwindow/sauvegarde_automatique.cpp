@@ -1,0 +1,57 @@
+#include "mainwindow/sauvegarde_automatique.h"
+
+#include "core/dossier_programme.h"
+#include "core/fichiers.h"
+#include "mainwindow/fichier_dessin.h"
+
+const QString SauvegardeAutomatique::Dossier = QStringLiteral("\\Dessin sauvegarde automatique");
+
+SauvegardeAutomatique::SauvegardeAutomatique(const Etude& étude, std::function<QString()> nomFichier,
+                                             Horloge horloge)
+    : m_étude(étude)
+    , m_nomFichier(std::move(nomFichier))
+    , m_horloge(std::move(horloge))
+{
+    if (!m_horloge) {
+        m_minuteur.start();
+        m_horloge = [this] { return m_minuteur.elapsed(); };
+    }
+    démarre();
+}
+
+void SauvegardeAutomatique::démarre()
+{
+    m_dernièreSauvegarde = m_horloge();
+}
+
+bool SauvegardeAutomatique::tic()
+{
+    const qint64 maintenant = m_horloge();
+    if (maintenant - m_dernièreSauvegarde <= IntervalleMs)
+        return false;
+    sauvegarde();
+    m_dernièreSauvegarde = maintenant;
+    return true;
+}
+
+QString SauvegardeAutomatique::chemin() const
+{
+    const QString nom = m_nomFichier ? m_nomFichier() : QString();
+    const QString dossier = DossierProgramme::chemin(Dossier);
+    return DossierProgramme::joint(dossier, nom).value_or(dossier + QStringLiteral("/Dessin.vec"));
+}
+
+bool SauvegardeAutomatique::sauvegarde()
+{
+    QString détail;
+    if (EnregistreFichier(chemin(), EcritFichierDessin(m_étude, VarianteDessin::SauvegardeAutomatique), &détail)) {
+        m_dernierEchec.clear();
+        m_échecSignalé = false;
+        return true;
+    }
+    m_dernierEchec = QStringLiteral("La sauvegarde automatique du dessin a échoué. %1").arg(détail);
+    if (!m_échecSignalé && m_signale)
+        m_signale(m_dernierEchec);
+    m_échecSignalé = true;
+    return false;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Sauvegarde automatique : une copie de l'étude, dans la variante « sauvegarde
+// automatique » du fichier de dessin, écrite dans « \Dessin sauvegarde automatique\ »
+// du dossier programme sous le nom de fichier du dessin courant (« Dessin.vec » tant
+// qu'il n'en a pas). Rien ne la relit.
+//
+// Le minuteur de la fenêtre principale appelle `tic()` toutes les 100 ms ; une
+// sauvegarde part quand plus de 60 secondes ont passé depuis la précédente, mesurées sur
+// une horloge monotone (qui ne repart pas à minuit). « Quitter » appelle `sauvegarde()`.
+// Le dossier est créé au besoin ; l'écriture est atomique. Un échec est signalé une fois
+// dans la boîte d'aide (par la fonction de signalement), puis plus jusqu'à la prochaine
+// sauvegarde réussie.
+
+#include "core/etude.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+
+class SauvegardeAutomatique {
+public:
+    // Millisecondes d'une horloge monotone.
+    using Horloge = std::function<qint64()>;
+    static constexpr qint64 IntervalleMs = 60 * 1000;
+    static const QString Dossier; // « \Dessin sauvegarde automatique »
+
+    // `nomFichier` donne le nom de fichier du dessin courant (par exemple
+    // `CommandesDessin::nomSauvegardeAutomatique`). Sans horloge donnée, un QElapsedTimer.
+    SauvegardeAutomatique(const Etude& étude, std::function<QString()> nomFichier, Horloge horloge = {});
+    SauvegardeAutomatique(const SauvegardeAutomatique&) = delete;
+    SauvegardeAutomatique& operator=(const SauvegardeAutomatique&) = delete;
+
+    // Fonction qui écrit un texte dans la boîte d'aide de la fenêtre principale.
+    void fixeSignalement(std::function<void(const QString&)> signale) { m_signale = std::move(signale); }
+
+    // Le moment présent devient celui de la dernière sauvegarde (fin du démarrage).
+    void démarre();
+    // Tic du minuteur : sauvegarde quand plus de 60 s ont passé depuis la dernière, et
+    // retient le moment présent, que la sauvegarde ait réussi ou non. Vrai quand une
+    // sauvegarde a été tentée.
+    bool tic();
+    // Sauvegarde tout de suite. Faux quand elle a échoué.
+    bool sauvegarde();
+
+    // Chemin du fichier que la prochaine sauvegarde écrira.
+    QString chemin() const;
+    // Message du dernier échec (vide après une réussite).
+    const QString& dernierEchec() const { return m_dernierEchec; }
+
+private:
+    const Etude& m_étude;
+    std::function<QString()> m_nomFichier;
+    Horloge m_horloge;
+    QElapsedTimer m_minuteur;
+    std::function<void(const QString&)> m_signale;
+    qint64 m_dernièreSauvegarde = 0;
+    QString m_dernierEchec;
+    bool m_échecSignalé = false;
+};

@@ -1,0 +1,388 @@
+// Commandes du fichier de dessin : enregistrer, ouvrir, nouveau dessin, ouverture par la
+// ligne de commande.
+
+#include "etude_exemple.h"
+
+#include "core/fichier_texte.h"
+#include "core/messages.h"
+#include "mainwindow/commandes_dessin.h"
+#include "mainwindow/fichier_dessin.h"
+#include "mainwindow/ouverture_ligne_commande.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace exemple;
+
+namespace {
+
+QByteArray Fixture(const QString& nom)
+{
+    return Octets(QStringLiteral(OMBRELIS_FIXTURES "/") + nom);
+}
+
+// Une commande et ce qu'elle touche, réunis pour un test.
+struct Banc {
+    Etude étude = ÉtudeComplète();
+    MessagesScriptés messages;
+    DialoguesScriptés dialogues;
+    FenêtreNotée fenêtre;
+    CommandesDessin commandes{étude, messages, dialogues, fenêtre};
+};
+
+TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
+{
+    DossierProgrammeTemporaire dossier;
+    const QString d = dossier.racine() + QStringLiteral("/Dossiers/");
+    QDir().mkpath(d);
+    struct Cas {
+        const char* nom;
+        QString nomCourant;  // avant la commande
+        int indice;          // 1 « Enregistrer », 3 « Enregistrer sous »
+        QString réponse;     // du dialogue ; vide : aucun dialogue attendu
+        QString dessin;      // fichier attendu
+        QString résumé;
+    };
+    const Cas cas[] = {
+        {"nouveau dessin, nom tapé sans suffixe", "Dessin.vec", 1, d + "Maison", d + "Maison.vec", d + "Maison.Pc1"},
+        {"nom tapé en capitales", "Dessin.vec", 1, d + "MAISON.VEC", d + "MAISON.VEC", d + "MAISON.Pc1"},
+        {"dessin ouvert : pas de dialogue", d + "Ouvert.vec", 1, "", d + "Ouvert.vec", d + "Ouvert.Pc1"},
+        {"enregistrer sous un autre nom", d + "Ouvert.vec", 3, d + "Autre.vec", d + "Autre.vec", d + "Autre.Pc1"},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        b.étude.FeuilleMasquesLointains.fixeLignes(10);
+        b.commandes.fixeNomFichierCourant(c.nomCourant);
+        if (!c.réponse.isEmpty())
+            b.dialogues.prévoit(c.réponse);
+        const IssueCommandeDessin issue =
+            c.indice == 3 ? b.commandes.enregistrerSous() : b.commandes.enregistrer();
+        EXPECT_EQ(issue, IssueCommandeDessin::Faite) << c.nom;
+        EXPECT_EQ(b.dialogues.nombreDeQuestions(), c.réponse.isEmpty() ? 0 : 1) << c.nom;
+        if (b.dialogues.nombreDeQuestions() == 1) {
+            const DialogueFichier q = std::get<0>(b.dialogues.questions().first());
+            EXPECT_EQ(q.genre, DialogueFichier::Genre::Enregistrer);
+            EXPECT_EQ(q.titre, u"Vestrane.");
+            EXPECT_EQ(q.dossierInitial, dossier.racine() + QStringLiteral("/Dossiers"));
+            EXPECT_EQ(q.filtreQt(), u"vec (*.vec)");
+            EXPECT_TRUE(q.confirmeRemplacement);
+        }
+        EXPECT_TRUE(b.messages.montrés().isEmpty()) << c.nom << b.messages.textes().join(u'\n').toStdString();
+        EXPECT_EQ(Octets(c.dessin), EcritFichierDessin(b.étude)) << c.nom;
+        EXPECT_EQ(Octets(c.résumé), EcritRésuméPièces(b.étude.plan)) << c.nom;
+        EXPECT_EQ(b.commandes.NomFichierCourant(), c.dessin) << c.nom;
+        EXPECT_EQ(b.fenêtre.titre, c.dessin) << c.nom;
+        EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideEnregistrement) << c.nom;
+        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonTubeDansLocal, true), false) << c.nom;
+        EXPECT_GE(b.fenêtre.arrêts, 1) << c.nom;
+        // La grille des masques garde la taille que l'enregistrement lui a donnée.
+        EXPECT_EQ(b.étude.FeuilleMasquesLointains.lignes(), 73) << c.nom;
+        QFile::remove(c.dessin);
+    }
+}
+
+TEST(CommandesDessin, EnregistrementRefuseAnnuleOuEnEchec)
+{
+    DossierProgrammeTemporaire dossier;
+    // Dessin vide : refusé, aucun fichier touché, aucun dialogue.
+    {
+        Banc b;
+        b.étude = Etude();
+        b.dialogues.prévoit(dossier.chemin(QStringLiteral("Vide.vec")));
+        EXPECT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Refusée);
+        ASSERT_EQ(b.messages.montrés().size(), 1);
+        EXPECT_EQ(b.messages.montrés()[0].texte, TextesDessin::DessinVide);
+        EXPECT_EQ(b.messages.montrés()[0].icône, IcôneMessage::Critique);
+        EXPECT_EQ(b.messages.montrés()[0].titre, QString());
+        EXPECT_EQ(b.dialogues.nombreDeQuestions(), 0);
+        EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("Vide.vec"))));
+    }
+    // Dialogue annulé : rien n'est écrit, le nom courant reste.
+    {
+        Banc b;
+        EXPECT_EQ(b.commandes.enregistrerSous(), IssueCommandeDessin::Annulée);
+        EXPECT_EQ(b.dialogues.nombreDeQuestions(), 1);
+        EXPECT_EQ(b.commandes.NomFichierCourant(), CommandesDessin::NomSansFichier);
+        EXPECT_TRUE(b.messages.montrés().isEmpty());
+        EXPECT_TRUE(b.fenêtre.titre.isEmpty());
+    }
+    // Échec d'écriture : un message, le nom courant et l'ancien résumé restent.
+    {
+        Banc b;
+        const QString bloqué = dossier.chemin(QStringLiteral("Bloqué.vec"));
+        QDir().mkpath(bloqué + QStringLiteral("/occupé"));
+        dossier.écrit(QStringLiteral("Bloqué.Pc1"), "ancien");
+        b.commandes.fixeNomFichierCourant(dossier.chemin(QStringLiteral("Ancien.vec")));
+        b.dialogues.prévoit(bloqué);
+        EXPECT_EQ(b.commandes.enregistrerSous(), IssueCommandeDessin::Echec);
+        ASSERT_EQ(b.messages.montrés().size(), 1);
+        EXPECT_TRUE(b.messages.montrés()[0].texte.startsWith(TextesDessin::ErreurConstatée));
+        EXPECT_TRUE(b.messages.montrés()[0].texte.contains(QStringLiteral("Bloqué.vec")));
+        EXPECT_EQ(b.messages.montrés()[0].titre, u"Vestrane");
+        EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Bloqué.Pc1"))), "ancien");
+        EXPECT_EQ(b.commandes.NomFichierCourant(), dossier.chemin(QStringLiteral("Ancien.vec")));
+    }
+    // Dossier sans droit d'écriture (sans effet pour l'administrateur) : l'ancien dessin reste.
+    {
+        Banc b;
+        const QString sousDossier = dossier.chemin(QStringLiteral("lecture"));
+        const QString chemin = sousDossier + QStringLiteral("/Maison.vec");
+        dossier.écrit(QStringLiteral("lecture/Maison.vec"), "ancien dessin");
+        QFile::setPermissions(sousDossier, QFile::ReadOwner | QFile::ExeOwner);
+        if (!QFileInfo(sousDossier).isWritable()) {
+            b.commandes.fixeNomFichierCourant(chemin);
+            EXPECT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Echec);
+            EXPECT_EQ(Octets(chemin), "ancien dessin");
+            EXPECT_EQ(b.messages.montrés().size(), 1);
+        }
+        QFile::setPermissions(sousDossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
+{
+    DossierProgrammeTemporaire dossier;
+    const QString chemin = dossier.chemin(QStringLiteral("Dossiers/maison.vec"));
+    dossier.écrit(QStringLiteral("Dossiers/maison.vec"), Fixture(QStringLiteral("maison.vec")));
+    dossier.écrit(QStringLiteral("DessinPlans/rdc.bmp"), "BM");
+    // Deux revêtements choisis : 3 + 11 lignes chacun ; un enregistrement incomplet à la fin.
+    EcritureSequentielle planchers;
+    for (const char* revêtement : {"Carrelage.txt", "Parquet collé.txt"}) {
+        planchers.ligneTexte(QStringLiteral("Sur terre-plein")).ligneTexte(QStringLiteral("Dalle"));
+        planchers.ligneTexte(QString::fromUtf8(revêtement));
+        for (int i = 0; i < 11; ++i)
+            planchers.ligneTexte(QStringLiteral("a\tb\t"));
+    }
+    planchers.ligneTexte(QStringLiteral("Incomplet"));
+    dossier.écrit(QStringLiteral("Planchers.ini"), planchers.octets());
+
+    Banc b;
+    b.étude.plan.communs.CouleurInterface = 15794160;
+    b.dialogues.prévoit(chemin);
+    EXPECT_EQ(b.commandes.ouvrir(), IssueCommandeDessin::Faite);
+    ASSERT_TRUE(b.messages.montrés().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
+    const DialogueFichier q = std::get<0>(b.dialogues.questions().first());
+    EXPECT_EQ(q.genre, DialogueFichier::Genre::Ouvrir);
+    EXPECT_EQ(q.filtreQt(), u"Dessin (*.vec)");
+
+    EXPECT_EQ(b.commandes.NomFichierCourant(), chemin);
+    EXPECT_EQ(b.fenêtre.titre, chemin);
+    EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideOuverture);
+    EXPECT_EQ(b.fenêtre.masquages, 1);
+    EXPECT_GE(b.fenêtre.redessins, 1);
+    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonCalculPlancher, true), false);
+    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, false), true);
+    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonTubeDansLocal, true), false);
+    EXPECT_EQ(b.fenêtre.imagesDemandées, QStringList{dossier.racine() + QStringLiteral("/DessinPlans/rdc.bmp")});
+    EXPECT_EQ(b.étude.plan.nombreObjets(), 3);
+    EXPECT_EQ(b.étude.typesPlancherChauffant.entrées, (QStringList{"Carrelage", "Parquet collé"}));
+    EXPECT_EQ(b.étude.typesPlancherChauffant.sélection, 0);
+    EXPECT_DOUBLE_EQ(b.étude.plan.communs.DistanceParoiExt, 0.25);
+    EXPECT_DOUBLE_EQ(b.étude.plan.communs.DistanceParoiInt, 0.12);
+    EXPECT_DOUBLE_EQ(b.étude.plan.communs.RayonCourbure, 15);
+    EXPECT_EQ(b.étude.plan.drapeaux.EtatTraitement, 0);
+    // La grille des baies est mise en forme : titres centrés et gras, colonne 1 en saisie.
+    EXPECT_TRUE(b.étude.FeuilleBaiesParoi.format(0, 0).gras);
+    EXPECT_EQ(b.étude.FeuilleBaiesParoi.largeurColonne(0), 6910);
+    EXPECT_EQ(b.étude.FeuilleBaiesParoi.format(5, 1).couleurFond, Couleurs::Blanc);
+    EXPECT_EQ(b.étude.FeuilleBaiesParoi.format(5, 0).couleurFond, 15794160);
+    // Le recueil des parois prend la couleur de l'interface, colonnes 0 et 3 cachées.
+    EXPECT_EQ(b.étude.RecueilParois().format(2, 1).couleurFond, 15794160);
+    EXPECT_EQ(b.étude.RecueilParois().couleurSélection, 15794160);
+    // Ce que le fichier ne porte pas reste : grilles d'autres fenêtres, ponts choisis.
+    EXPECT_EQ(b.étude.FeuillePontsChoisis.texte(1, 1), u"Liaison plancher");
+    EXPECT_EQ(b.étude.paramétrage.distances[3], u"0.70");
+
+    // Un dessin avec des boucles allume le calcul du plancher chauffant.
+    Etude avecBoucles = ÉtudeComplète();
+    dossier.écrit(QStringLiteral("Dossiers/boucles.vec"), EcritFichierDessin(avecBoucles));
+    ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("Dossiers/boucles.vec"))), IssueCommandeDessin::Faite);
+    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonCalculPlancher, false), true);
+    EXPECT_TRUE(b.fenêtre.titre.endsWith(u"boucles.vec"));
+}
+
+TEST(CommandesDessin, OuvertureRefuseeGardeLEtude)
+{
+    DossierProgrammeTemporaire dossier;
+    const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
+    struct Cas {
+        const char* nom;
+        QString fichier;      // sous le dossier programme
+        QByteArray contenu;   // écrit quand le fichier n'est pas « absent »
+        const char* extrait;  // dans le message
+    };
+    const Cas cas[] = {
+        {"fichier qui n'est pas un .vec", "plan.txt", maison, ".vec"},
+        {"fichier absent", "absent.vec", QByteArray(), "introuvable"},
+        {"fichier vide", "vide.vec", "", "vide"},
+        {"fichier tronqué", "coupé.vec", maison.left(maison.size() / 2), "incomplet"},
+        {"octets au hasard", "hasard.vec", QByteArray("\x01\x9f\xff\x00zz\r\n,,\"", 11).repeated(50), "endommagé"},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        if (QString::fromUtf8(c.nom) != u"fichier absent")
+            dossier.écrit(c.fichier, c.contenu);
+        b.commandes.fixeNomFichierCourant(dossier.chemin(QStringLiteral("Courant.vec")));
+        const QString avant = ContenuFichierDessin(b.étude);
+        b.dialogues.prévoit(dossier.chemin(c.fichier));
+        EXPECT_EQ(b.commandes.ouvrir(), IssueCommandeDessin::Refusée) << c.nom;
+        ASSERT_EQ(b.messages.montrés().size(), 1) << c.nom;
+        const MessageMontré& m = b.messages.montrés()[0];
+        EXPECT_TRUE(m.texte.startsWith(TextesDessin::ErreurConstatée)) << c.nom;
+        EXPECT_TRUE(m.texte.contains(QString::fromUtf8(c.extrait))) << c.nom << " : " << m.texte.toStdString();
+        EXPECT_EQ(m.icône, IcôneMessage::Critique);
+        EXPECT_EQ(m.titre, u"Vestrane");
+        EXPECT_EQ(ContenuFichierDessin(b.étude), avant) << c.nom;
+        EXPECT_EQ(b.étude.typesParoi, ÉtudeComplète().typesParoi) << c.nom;
+        EXPECT_EQ(b.commandes.NomFichierCourant(), dossier.chemin(QStringLiteral("Courant.vec"))) << c.nom;
+        EXPECT_TRUE(b.fenêtre.titre.isEmpty()) << c.nom;
+    }
+    // Dialogue annulé : rien ne change, aucun message.
+    Banc b;
+    const QString avant = ContenuFichierDessin(b.étude);
+    EXPECT_EQ(b.commandes.ouvrir(), IssueCommandeDessin::Annulée);
+    EXPECT_TRUE(b.messages.montrés().isEmpty());
+    EXPECT_EQ(ContenuFichierDessin(b.étude), avant);
+}
+
+TEST(CommandesDessin, ImageDeFondChercheeSousDessinPlansSeulement)
+{
+    DossierProgrammeTemporaire dossier;
+    dossier.écrit(QStringLiteral("DessinPlans/rdc.bmp"), "BM");
+    dossier.écrit(QStringLiteral("ailleurs/secret.bmp"), "BM");
+    const QString dessinPlans = dossier.racine() + QStringLiteral("/DessinPlans/");
+    struct Cas {
+        const char* nom;
+        QString enregistré;        // chemin de l'image dans le dessin
+        QStringList demandées;     // chemins que la fenêtre doit charger
+        bool message;
+        bool bouton;
+        QString cheminAprès;
+    };
+    const Cas cas[] = {
+        {"chemin d'une autre machine", "C:\\Ombrelis\\DessinPlans\\rdc.bmp", {dessinPlans + "rdc.bmp"}, false, true,
+         "C:\\Ombrelis\\DessinPlans\\rdc.bmp"},
+        {"image présente ailleurs seulement", dossier.chemin(QStringLiteral("ailleurs/secret.bmp")),
+         {dessinPlans + "secret.bmp"}, true, false, ""},
+        {"remontée de dossier", "..\\..\\ailleurs\\..", {}, true, false, ""},
+        {"pas d'image", "", {}, false, false, ""},
+    };
+    for (const Cas& c : cas) {
+        Banc b;
+        Etude source = ÉtudeComplète();
+        source.plan.CheminImageFond = c.enregistré;
+        dossier.écrit(QStringLiteral("image.vec"), EcritFichierDessin(source));
+        ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("image.vec"))), IssueCommandeDessin::Faite)
+            << c.nom;
+        EXPECT_EQ(b.fenêtre.imagesDemandées, c.demandées) << c.nom;
+        EXPECT_EQ(b.messages.montrés().size(), c.message ? 1 : 0) << c.nom;
+        if (c.message) {
+            EXPECT_EQ(b.messages.montrés()[0].texte, TextesDessin::ImageIntrouvable);
+            EXPECT_EQ(b.messages.montrés()[0].titre, u"Vestrane.");
+        }
+        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, !c.bouton), c.bouton) << c.nom;
+        EXPECT_EQ(b.étude.plan.CheminImageFond, c.cheminAprès) << c.nom;
+    }
+}
+
+TEST(CommandesDessin, NouveauDessin)
+{
+    DossierProgrammeTemporaire dossier;
+    Banc b;
+    b.commandes.fixeNomFichierCourant(dossier.chemin(QStringLiteral("Maison.vec")));
+    b.commandes.nouveau();
+    EXPECT_EQ(b.étude.plan.IndiceObjetEnCours(), 1);
+    EXPECT_EQ(b.étude.plan.CompteurPièces, 0);
+    EXPECT_TRUE(b.étude.plan.CheminImageFond.isEmpty());
+    EXPECT_EQ(b.étude.plan.vue.Zoom(), VuePlan::ZoomInitial);
+    for (const Grille& g : b.étude.grillesDéperditions)
+        for (int i = 0; i < g.nombreCellules(); ++i)
+            EXPECT_TRUE(g.texte(i).isEmpty());
+    EXPECT_TRUE(b.étude.FeuilleBaiesParoi.texte(1, 0).isEmpty());
+    EXPECT_EQ(b.étude.typesParoi.entrées, QStringList{CommandesDessin::InviteTypesParoi});
+    EXPECT_EQ(b.étude.typesParoi.sélection, 0);
+    EXPECT_EQ(b.commandes.NomFichierCourant(), CommandesDessin::NomSansFichier);
+    EXPECT_EQ(b.fenêtre.démarrages, 1);
+    EXPECT_EQ(b.fenêtre.effacements, 1);
+    EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideNouveauDessin);
+    // Les masques lointains et l'orientation ne sont pas remis à zéro par un nouveau dessin.
+    EXPECT_EQ(b.étude.orientation, 450);
+    // Après un nouveau dessin, « Enregistrer » est refusé : le dessin est vide.
+    EXPECT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Refusée);
+    EXPECT_EQ(b.messages.textes(), QStringList{TextesDessin::DessinVide});
+}
+
+TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDemarrage)
+{
+    struct Cas {
+        QStringList arguments;
+        QString chemin;
+    };
+    const Cas cas[] = {
+        {{"ombrelis", "\"path/with blanks/maison.vec\""}, "path/with blanks/maison.vec"},
+        {{"ombrelis", "path/with", "blanks/maison.vec"}, "path/with blanks/maison.vec"},
+        {{"ombrelis", "\"/a b/un.vec\"", "\"/c/deux.vec\""}, "/a b/un.vec /c/deux.vec"},
+        {{"ombrelis"}, ""},
+        {{"ombrelis", "\"\""}, ""},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(CheminDessinLigneCommande(LigneCommandeProgramme(c.arguments)), c.chemin)
+            << c.arguments.join(u' ').toStdString();
+
+    DossierProgrammeTemporaire dossier;
+    const QString chemin = dossier.chemin(QStringLiteral("path/with blanks/maison.vec"));
+    dossier.écrit(QStringLiteral("path/with blanks/maison.vec"), Fixture(QStringLiteral("maison.vec")));
+    dossier.écrit(QStringLiteral("DessinPlans/rdc.bmp"), "BM");
+    {
+        Banc b;
+        b.étude = Etude();
+        ASSERT_TRUE(b.commandes.ouvrirLigneCommande(
+            LigneCommandeProgramme({QStringLiteral("ombrelis"), u'"' + chemin + u'"'})));
+        EXPECT_TRUE(b.messages.montrés().isEmpty());
+        EXPECT_EQ(b.étude.plan.nombreObjets(), 3);
+        EXPECT_EQ(b.commandes.NomFichierCourant(), CommandesDessin::NomSansFichier);
+        EXPECT_EQ(b.fenêtre.titre, chemin);
+        EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"maison.vec");
+        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, false), true);
+        EXPECT_FALSE(b.fenêtre.boutons.contains(FenêtreDessin::BoutonTubeDansLocal));
+        EXPECT_EQ(b.fenêtre.arrêts, 0);
+        // Sans « Planchers.ini », la liste des types de plancher chauffant reste vide.
+        EXPECT_EQ(b.étude.typesPlancherChauffant.nombre(), 0);
+        EXPECT_EQ(b.étude.typesPlancherChauffant.sélection, -1);
+        // Le premier « Enregistrer » demande un nom ; ensuite la sauvegarde prend ce nom.
+        b.dialogues.prévoit(dossier.chemin(QStringLiteral("Dossiers/Copie")));
+        ASSERT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Faite);
+        EXPECT_EQ(b.dialogues.nombreDeQuestions(), 1);
+        EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"Copie.vec");
+        // Un nouveau dessin ne rouvre pas le dessin de la ligne de commande.
+        b.commandes.nouveau();
+        EXPECT_EQ(b.étude.plan.nombreObjets(), 0);
+        EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"Dessin.vec");
+    }
+    // Un fichier dont le nom ne finit pas par « .vec » est lu quand même.
+    {
+        dossier.écrit(QStringLiteral("plan.dat"), Fixture(QStringLiteral("maison.vec")));
+        Banc b;
+        EXPECT_TRUE(b.commandes.ouvrirLigneCommande(dossier.chemin(QStringLiteral("plan.dat"))));
+        EXPECT_EQ(b.étude.plan.nombreObjets(), 3);
+    }
+    // Un fichier absent : un message, l'étude reste, le démarrage continue.
+    {
+        Banc b;
+        const QString avant = ContenuFichierDessin(b.étude);
+        EXPECT_FALSE(b.commandes.ouvrirLigneCommande(dossier.chemin(QStringLiteral("absent dossier/x.vec"))));
+        EXPECT_EQ(b.messages.montrés().size(), 1);
+        EXPECT_EQ(ContenuFichierDessin(b.étude), avant);
+        EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"Dessin.vec");
+    }
+    // Une ligne vide n'ouvre rien et ne dit rien.
+    {
+        Banc b;
+        EXPECT_FALSE(b.commandes.ouvrirLigneCommande(QStringLiteral("  ")));
+        EXPECT_TRUE(b.messages.montrés().isEmpty());
+    }
+}
+
+} // namespace

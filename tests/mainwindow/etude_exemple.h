@@ -1,0 +1,329 @@
+#pragma once
+// Aides des tests du fichier de dessin : un dossier programme temporaire, une étude qui
+// porte tout ce qu'un dessin peut porter, la comparaison champ par champ de deux études
+// sur ce que le fichier garde, et une fenêtre et des dialogues qui notent ce qu'on leur
+// demande.
+
+#include "core/cp1252.h"
+#include "core/demande.h"
+#include "core/fichier_texte.h"
+#include "core/etude.h"
+#include "core/fichiers.h"
+#include "mainwindow/commandes_dessin.h"
+#include "mainwindow/fichier_dessin.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QMap>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <ostream>
+
+// Les textes en clair dans les messages des tests.
+inline void PrintTo(const QString& texte, std::ostream* flux)
+{
+    *flux << '"' << texte.toStdString() << '"';
+}
+
+namespace exemple {
+
+// Dossier programme temporaire : $OMBRELIS_DOSSIER y pointe le temps du test.
+class DossierProgrammeTemporaire {
+public:
+    DossierProgrammeTemporaire()
+        : m_ancien(qgetenv("OMBRELIS_DOSSIER"))
+    {
+        qputenv("OMBRELIS_DOSSIER", m_dossier.path().toUtf8());
+    }
+    ~DossierProgrammeTemporaire() { qputenv("OMBRELIS_DOSSIER", m_ancien); }
+    QString chemin(const QString& relatif) const { return m_dossier.filePath(relatif); }
+    QString racine() const { return QDir::cleanPath(m_dossier.path()); }
+    // Écrit un fichier (dossiers créés au besoin).
+    void écrit(const QString& relatif, const QByteArray& octets) const
+    {
+        EnregistreFichier(chemin(relatif), octets);
+    }
+
+private:
+    QTemporaryDir m_dossier;
+    QByteArray m_ancien;
+};
+
+// Ajoute un objet terminé au plan (emplacement du patron, puis un emplacement de plus).
+struct Objet {
+    Valeur x1, y1, x2, y2, couleur, épaisseur, primitive;
+    QString famille;
+    Valeur type;
+    QString paroi, plancher, plafond, baies, pièce, données, boucle;
+};
+
+inline void Ajoute(ModèlePlan& p, const Objet& o)
+{
+    const int k = p.IndiceObjetEnCours();
+    p.ObjetX1[k] = o.x1;
+    p.ObjetY1[k] = o.y1;
+    p.ObjetX2[k] = o.x2;
+    p.ObjetY2[k] = o.y2;
+    p.ObjetCouleur[k] = o.couleur;
+    p.ObjetEpaisseur[k] = o.épaisseur;
+    p.ObjetPrimitive[k] = o.primitive;
+    p.ObjetFamille[k] = o.famille;
+    p.ObjetType[k] = o.type;
+    p.ObjetParoi[k] = o.paroi;
+    p.ObjetPlancher[k] = o.plancher;
+    p.ObjetPlafond[k] = o.plafond;
+    p.ObjetBaies[k] = o.baies;
+    p.ObjetPièce[k] = o.pièce;
+    p.ObjetPièceDonnées[k] = o.données;
+    p.ObjetBoucle[k] = o.boucle;
+    p.RedimensionneVariables();
+}
+
+// Une partie de paroi complète : 496 « £ », la grille des baies de 49 × 10 cellules.
+inline QString PartieParoi(int numéro, const QString& type, const QString& baie, const QString& nombre)
+{
+    QString t = QStringLiteral("%1£%2£2.50£2.50£2.50£1.00").arg(numéro).arg(type);
+    for (int i = 0; i < 490; ++i)
+        t += u'£' + (i == 0 ? baie : i == 1 ? nombre : QString());
+    return t + u'£';
+}
+
+// Une étude qui porte chaque genre d'objet, des enregistrements de pièce et de paroi, des
+// baies, le site, le recueil des parois, la bibliothèque du projet avec ses formats, les
+// masques lointains et l'orientation. Textes du jeu Windows-1252, guillemets compris.
+inline Etude ÉtudeComplète()
+{
+    Etude e;
+    ModèlePlan& p = e.plan;
+    p.vue.fixeZoom(3.5);
+    p.vue.Hs1 = 12000;
+    p.vue.Vs1 = -1500;
+    const QString fenêtre = QStringLiteral("Fenêtre PVC, (1.4 W/m².K)");
+    Ajoute(p, {100, 200, 600, 200, 9498256, 4, u"Line", QStringLiteral("Mur"), u"Mur Extérieur",
+               PartieParoi(1, QStringLiteral("Mur béton, (0.36 W/m².K)"), fenêtre, QStringLiteral("2")),
+               {}, {}, fenêtre + QStringLiteral("£2£"), {}, {}, {}});
+    Ajoute(p, {600, 200, 600, 500, 14772545, 2, u"Line", QStringLiteral("Cloison"), u"Cloison",
+               {}, {}, {}, {}, {}, {}, {}});
+    QString plancher = QStringLiteral("£Plancher VS, (0.25 W/m².K)£0.50£15.00");
+    for (int i = 2; i <= 9; ++i)
+        plancher += QStringLiteral("£££");
+    plancher += u'£';
+    Ajoute(p, {u"100$600$600$100$", u"200$200$500$500$", u"600$600$100$100$", u"200$500$500$200$",
+               2330219, 1, u"PolyLine", QStringLiteral("Surface"), u"Surface", {}, plancher, plancher, {},
+               QStringLiteral("4-1-Séjour \"sud\"-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-0.00-0.00-0.10-0.00-"),
+               QStringLiteral("1\u00A0250£Perméabilité à l'air : Bonne£Naturelle££   £15.00£37.50"), {}});
+    Ajoute(p, {u"150$300$", u"250$250$", u"300$300$", u"250$400$", 255, 3, u"PolyLine", QStringLiteral("Tube"),
+               u"Tube", {}, {}, {}, {}, {}, {}, QStringLiteral("Boucle 1-Automatique-0-")});
+    Ajoute(p, {u"120.5$", u"220.25$", u"180.75$", u"220.25$", 255, 2, u"PolyLine", QStringLiteral("2Tubes"),
+               u"2Tubes", {}, {}, {}, {}, {}, {}, {}});
+    Ajoute(p, {110, 210, 140, 210, 255, 6, u"Line", QStringLiteral("Collecteur"), u"Collecteur",
+               {}, {}, {}, {}, {}, {}, {}});
+    Ajoute(p, {-50.5, 0.001, 1e-7, 123456789.125, 8421504, 1, u"Line", QStringLiteral("Epure"), u"Epure",
+               {}, {}, {}, {}, {}, {}, {}});
+    Ajoute(p, {0, 0, 150.5, 350.25, 0, 1, u"Texte", QStringLiteral("1"), u"Cuisine \"ouest\", 3 m²",
+               {}, {}, {}, {}, {}, {}, {}});
+    Ajoute(p, {0, 0, 160, 380, 0, 1, u"Texte", QStringLiteral("1"), u"Ligne 1\r\nLigne 2",
+               {}, {}, {}, {}, {}, {}, {}});
+    Ajoute(p, {300, 300, 50, Valeur(), 8421504, 1, u"Cercle", QStringLiteral("Epure"), u"Epure",
+               {}, {}, {}, {}, {}, {}, {}});
+    p.CompteurPièces = 1;
+    p.NombreBoucles = 1;
+    p.CheminImageFond = QStringLiteral("C:\\Ombrelis\\DessinPlans\\rdc.bmp");
+    p.ImageFondX = 12.5f;
+    p.ImageFondY = -30.1f;
+    p.ImageFondLargeur = 800;
+    p.ImageFondHauteur = 600;
+
+    e.paramétrage.distances = {QStringLiteral("0.25"), QStringLiteral("0.12"), QStringLiteral("0.15"),
+                               QStringLiteral("0.70")};
+    e.paramétrage.matièreTube = 2;
+    e.NombreTypesBaies = QStringLiteral("1");
+
+    Grille& site = e.FeuilleDéperditions();
+    site.fixeLignes(30);
+    site.fixeColonnes(10);
+    const QStringList libellés = {QStringLiteral("Région :"), QStringLiteral("Département :"),
+                                  QStringLiteral("Commune :"), QStringLiteral("Altitude (m) :"),
+                                  QStringLiteral("Température extérieure corrigée :")};
+    const QStringList valeurs = {QStringLiteral("Bretagne"), QStringLiteral("Finistère"),
+                                 QStringLiteral("Brest"), QStringLiteral("50"), QStringLiteral("-4")};
+    for (int i = 0; i < 5; ++i) {
+        site.fixeTexte(2 + i, 0, libellés[i]);
+        for (int c = 5; c <= 8; ++c)
+            site.fixeTexte(2 + i, c, valeurs[i]);
+    }
+
+    Grille& recueil = e.RecueilParois();
+    recueil.fixeLignes(6);
+    recueil.fixeColonnes(4);
+    const QStringList lignes[6] = {
+        {QStringLiteral("Mur Ext."), QStringLiteral("Mur béton"), QStringLiteral("0.36"), QString()},
+        {QStringLiteral("Mur Int."), QStringLiteral("Cloison \"plâtre\""), QStringLiteral("2.1"), QString()},
+        {QStringLiteral("Fen. Porte et Porte-fen."), QStringLiteral("Fenêtre PVC"), QStringLiteral("1.4"),
+         QStringLiteral("1.8")},
+        {QStringLiteral("Plan. sur VS."), QStringLiteral("Plancher VS"), QStringLiteral("0.25"), QString()},
+        {QStringLiteral("Mur Ent."), QStringLiteral("Mur enterré"), QStringLiteral("0.5"), QString()},
+        {QStringLiteral("Plaf. combles"), QStringLiteral("Plafond combles"), QStringLiteral("0.2"), QString()},
+    };
+    for (int l = 0; l < 6; ++l)
+        for (int c = 0; c < 4; ++c)
+            recueil.fixeTexte(l, c, lignes[l][c]);
+
+    e.FeuilleBaiesParoi.fixeTexte(0, 0, QStringLiteral("Désignation"));
+    e.FeuilleBaiesParoi.fixeTexte(0, 1, QStringLiteral("Nb"));
+    e.FeuilleBaiesParoi.fixeTexte(1, 0, fenêtre);
+    e.FeuilleBaiesParoi.fixeTexte(1, 1, QStringLiteral("2"));
+    e.FeuilleBaiesParoi.fixeTexte(1, 4, QStringLiteral("1.20x1.50"));
+
+    const QStringList défauts = {"20", "0.20", "1.00", "0.00", "0.50", "0.90", "", "2", "2.50", "5.00", "25"};
+    for (int l = 1; l <= défauts.size(); ++l)
+        e.paramétrage.FeuilleValeursParDéfaut.fixeTexte(l, 1, défauts[l - 1]);
+
+    Grille& bibliothèque = e.FeuilleParoisProjet();
+    bibliothèque.fixeLignes(5);
+    bibliothèque.fixeColonnes(14);
+    for (int l = 0; l < 5; ++l)
+        for (int c = 0; c < 14; ++c) {
+            FormatCellule& f = bibliothèque.format(l, c);
+            f.gras = l == 0;
+            f.alignement = (l + c) % 10;
+            f.couleurFond = l == 0 ? Couleurs::SystèmeBouton : Couleur(15794160 + c);
+            f.italique = c == 3;
+            f.police = c == 1 ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif");
+            f.taille = c == 1 ? 9.75 : 8.25;
+            f.barré = l == 4 && c == 0;
+            f.souligné = c == 2;
+            f.couleurTexte = l == 0 ? Couleurs::SystèmeTexteBouton : Couleur(c * 1000);
+            f.styleTexte = c % 5;
+            if (l >= 1 && l <= 3)
+                bibliothèque.fixeTexte(l, c, QStringLiteral("L%1 C%2").arg(l).arg(c));
+        }
+    bibliothèque.fixeTexte(0, 1, QStringLiteral("Désignation"));
+    bibliothèque.fixeTexte(2, 1, QStringLiteral("Mur \"béton\" 20 cm"));
+
+    for (int l = 1; l <= 72; ++l)
+        e.FeuilleMasquesLointains.fixeTexte(l, 1, QString::number(l % 9));
+    e.FeuilleMasquesLointains.fixeTexte(72, 1, QStringLiteral("45,5"));
+    e.orientation = 450;
+
+    e.FeuillePontsChoisis.fixeLignes(3);
+    e.FeuillePontsChoisis.fixeColonnes(3);
+    e.FeuillePontsChoisis.fixeTexte(1, 0, QStringLiteral("0001"));
+    e.FeuillePontsChoisis.fixeTexte(1, 1, QStringLiteral("Liaison plancher"));
+    return e;
+}
+
+// Différences entre deux études sur ce que porte le fichier de dessin (vide : égales).
+inline QStringList DifférencesDessin(const Etude& a, const Etude& b)
+{
+    QStringList d;
+    auto compare = [&](const QString& quoi, const auto& x, const auto& y) {
+        if (!(x == y))
+            d << quoi;
+    };
+    const ModèlePlan& p = a.plan;
+    const ModèlePlan& q = b.plan;
+    compare(QStringLiteral("nombre d'objets"), p.nombreObjets(), q.nombreObjets());
+    if (p.nombreObjets() == q.nombreObjets())
+        for (int k = 1; k <= p.nombreObjets(); ++k) {
+            const QString o = QStringLiteral("objet %1 ").arg(k);
+            compare(o + QStringLiteral("X1"), p.ObjetX1[k], q.ObjetX1[k]);
+            compare(o + QStringLiteral("Y1"), p.ObjetY1[k], q.ObjetY1[k]);
+            compare(o + QStringLiteral("X2"), p.ObjetX2[k], q.ObjetX2[k]);
+            compare(o + QStringLiteral("Y2"), p.ObjetY2[k], q.ObjetY2[k]);
+            compare(o + QStringLiteral("couleur"), p.ObjetCouleur[k], q.ObjetCouleur[k]);
+            compare(o + QStringLiteral("épaisseur"), p.ObjetEpaisseur[k], q.ObjetEpaisseur[k]);
+            compare(o + QStringLiteral("primitive"), p.ObjetPrimitive[k], q.ObjetPrimitive[k]);
+            compare(o + QStringLiteral("famille"), p.ObjetFamille[k], q.ObjetFamille[k]);
+            compare(o + QStringLiteral("type"), p.ObjetType[k], q.ObjetType[k]);
+            compare(o + QStringLiteral("paroi"), p.ObjetParoi[k], q.ObjetParoi[k]);
+            compare(o + QStringLiteral("plancher"), p.ObjetPlancher[k], q.ObjetPlancher[k]);
+            compare(o + QStringLiteral("plafond"), p.ObjetPlafond[k], q.ObjetPlafond[k]);
+            compare(o + QStringLiteral("baies"), p.ObjetBaies[k], q.ObjetBaies[k]);
+            compare(o + QStringLiteral("pièce"), p.ObjetPièce[k], q.ObjetPièce[k]);
+            compare(o + QStringLiteral("données"), p.ObjetPièceDonnées[k], q.ObjetPièceDonnées[k]);
+            compare(o + QStringLiteral("boucle"), p.ObjetBoucle[k], q.ObjetBoucle[k]);
+        }
+    compare(QStringLiteral("zoom"), p.vue.Zoom(), q.vue.Zoom());
+    compare(QStringLiteral("Hs1"), p.vue.Hs1, q.vue.Hs1);
+    compare(QStringLiteral("Vs1"), p.vue.Vs1, q.vue.Vs1);
+    for (int i = 0; i < 3; ++i)
+        compare(QStringLiteral("distance %1").arg(i), a.paramétrage.distances[i], b.paramétrage.distances[i]);
+    compare(QStringLiteral("matière"), a.paramétrage.matièreTube, b.paramétrage.matièreTube);
+    compare(QStringLiteral("CompteurPièces"), p.CompteurPièces, q.CompteurPièces);
+    compare(QStringLiteral("NombreBoucles"), p.NombreBoucles, q.NombreBoucles);
+    compare(QStringLiteral("NombreTypesBaies"), a.NombreTypesBaies, b.NombreTypesBaies);
+    compare(QStringLiteral("CheminImageFond"), p.CheminImageFond, q.CheminImageFond);
+    compare(QStringLiteral("ImageFondX"), p.ImageFondX, q.ImageFondX);
+    compare(QStringLiteral("ImageFondY"), p.ImageFondY, q.ImageFondY);
+    compare(QStringLiteral("ImageFondLargeur"), p.ImageFondLargeur, q.ImageFondLargeur);
+    compare(QStringLiteral("ImageFondHauteur"), p.ImageFondHauteur, q.ImageFondHauteur);
+    for (int l = 2; l <= 6; ++l)
+        compare(QStringLiteral("site ligne %1").arg(l), a.FeuilleDéperditions().ligneTextes(l).mid(0, 10),
+                b.FeuilleDéperditions().ligneTextes(l).mid(0, 10));
+    auto compareGrille = [&](const QString& nom, const Grille& x, const Grille& y, bool formats) {
+        compare(nom + QStringLiteral(" taille"), std::pair(x.lignes(), x.colonnes()), std::pair(y.lignes(), y.colonnes()));
+        for (int l = 0; l < std::min(x.lignes(), y.lignes()); ++l)
+            for (int c = 0; c < std::min(x.colonnes(), y.colonnes()); ++c) {
+                compare(QStringLiteral("%1 (%2, %3)").arg(nom).arg(l).arg(c), x.texte(l, c), y.texte(l, c));
+                if (formats)
+                    compare(QStringLiteral("%1 format (%2, %3)").arg(nom).arg(l).arg(c), x.format(l, c),
+                            y.format(l, c));
+            }
+    };
+    compareGrille(QStringLiteral("recueil"), a.RecueilParois(), b.RecueilParois(), false);
+    compareGrille(QStringLiteral("baies"), a.FeuilleBaiesParoi, b.FeuilleBaiesParoi, false);
+    compareGrille(QStringLiteral("bibliothèque"), a.FeuilleParoisProjet(), b.FeuilleParoisProjet(), true);
+    for (int l = 1; l <= 15; ++l)
+        compare(QStringLiteral("défaut %1").arg(l), a.paramétrage.FeuilleValeursParDéfaut.texte(l, 1),
+                b.paramétrage.FeuilleValeursParDéfaut.texte(l, 1));
+    for (int l = 1; l <= 72; ++l)
+        compare(QStringLiteral("masque %1").arg(l), a.FeuilleMasquesLointains.texte(l, 1),
+                b.FeuilleMasquesLointains.texte(l, 1));
+    compare(QStringLiteral("orientation"), a.orientation, b.orientation);
+    return d;
+}
+
+// Fenêtre des tests : note ce que les commandes lui demandent.
+class FenêtreNotée : public FenêtreDessin {
+public:
+    void arrêteCommande() override { ++arrêts; }
+    void fixeTitre(const QString& t) override { titre = t; }
+    void fixeAide(const QString& t) override { aide = t; }
+    void activeBouton(int i, bool actif) override { boutons[i] = actif; }
+    void redessine() override { ++redessins; }
+    void effaceCanevas() override { ++effacements; }
+    void masqueParamétrage() override { ++masquages; }
+    bool chargeImageFond(const QString& chemin) override
+    {
+        imagesDemandées << chemin;
+        return FenêtreDessin::chargeImageFond(chemin);
+    }
+    void relanceDémarrage() override { ++démarrages; }
+
+    int arrêts = 0, redessins = 0, effacements = 0, masquages = 0, démarrages = 0;
+    QString titre, aide;
+    QMap<int, bool> boutons;
+    QStringList imagesDemandées;
+};
+
+using DialoguesScriptés = DemandeScriptée<QString, DialogueFichier>;
+
+// Lignes d'un fichier (sans fins de ligne), lu en Windows-1252 ou UTF-8.
+inline QStringList LignesFichier(const QString& chemin)
+{
+    QByteArray octets;
+    LitFichier(chemin, &octets);
+    return DécoupeLignes(DecodeTexteFichier(octets));
+}
+
+inline QByteArray Octets(const QString& chemin)
+{
+    QByteArray octets;
+    LitFichier(chemin, &octets);
+    return octets;
+}
+
+} // namespace exemple

@@ -1,0 +1,318 @@
+// Fichier de dessin : aller-retour complet, fichier fait main, cas limites du format,
+// fichiers abîmés et troncatures.
+
+#include "etude_exemple.h"
+
+#include "core/cp1252.h"
+#include "core/fichier_texte.h"
+#include "core/messages.h"
+#include "mainwindow/commandes_dessin.h"
+#include "mainwindow/fichier_dessin.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+using namespace exemple;
+
+namespace {
+
+QByteArray Fixture(const QString& nom)
+{
+    return Octets(QStringLiteral(OMBRELIS_FIXTURES "/") + nom);
+}
+
+TEST(FichierDessin, EnregistrerOuvrirEnregistrerDonneLesMemesOctets)
+{
+    DossierProgrammeTemporaire dossier;
+    dossier.écrit(QStringLiteral("DessinPlans/rdc.bmp"), "BM");
+    const QString chemin = dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
+    QDir().mkpath(dossier.chemin(QStringLiteral("Dossiers")));
+
+    Etude source = ÉtudeComplète();
+    MessagesScriptés messages;
+    DialoguesScriptés dialogues({chemin});
+    FenêtreNotée fenêtre;
+    CommandesDessin commandes(source, messages, dialogues, fenêtre);
+    ASSERT_EQ(commandes.enregistrer(), IssueCommandeDessin::Faite);
+    const QByteArray premier = Octets(chemin);
+    ASSERT_FALSE(premier.isEmpty());
+    // Les guillemets des textes sont écrits « $$$ » ; chaque texte reste sur sa ligne.
+    EXPECT_TRUE(premier.contains(EnWindows1252(u"\"Cuisine $$$ouest$$$, 3 m²\"\r\n")));
+    EXPECT_TRUE(premier.contains("\"Mur $$$b\xe9ton$$$ 20 cm\"\r\n"));
+
+    Etude lue;
+    CommandesDessin ouverture(lue, messages, dialogues, fenêtre);
+    ASSERT_EQ(ouverture.ouvrir(chemin), IssueCommandeDessin::Faite) << messages.textes().join(u'\n').toStdString();
+    EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+    const QStringList différences = DifférencesDessin(source, lue);
+    EXPECT_TRUE(différences.isEmpty()) << différences.join(u'\n').toStdString();
+
+    ASSERT_EQ(ouverture.enregistrer(), IssueCommandeDessin::Faite);
+    EXPECT_EQ(Octets(chemin), premier);
+}
+
+TEST(FichierDessin, FichierFaitMainArriveOuIlFaut)
+{
+    Etude e;
+    QString erreur;
+    ASSERT_TRUE(LitFichierDessin(Fixture(QStringLiteral("maison.vec")), e, &erreur)) << erreur.toStdString();
+    const ModèlePlan& p = e.plan;
+    const Grille& bibliothèque = e.FeuilleParoisProjet();
+    struct Cas {
+        const char* quoi;
+        QString lu;
+        QString attendu;
+    };
+    auto v = [](const Valeur& x) {
+        return x.estVide() ? QStringLiteral("<vide>")
+                           : (x.estNombre() ? QStringLiteral("nombre ") : QStringLiteral("texte ")) + x.texte();
+    };
+    auto n = [](double x) { return QString::number(x); };
+    const Cas cas[] = {
+        {"zoom", n(p.vue.Zoom()), "2.5"},
+        {"indice du patron", n(p.IndiceObjetEnCours()), "4"},
+        {"mur X1", v(p.ObjetX1[1]), "nombre 100"},
+        {"mur Y2", v(p.ObjetY2[1]), "nombre 200"},
+        {"mur couleur", v(p.ObjetCouleur[1]), "nombre 9498256"},
+        {"mur primitive", v(p.ObjetPrimitive[1]), "texte Line"},
+        {"mur famille", p.ObjetFamille[1], "Mur"},
+        {"mur type", v(p.ObjetType[1]), "texte Mur Extérieur"},
+        {"mur paroi", p.ObjetParoi[1], "1£Mur béton, (0.36 W/m².K)£2.50£2.50£2.50£1.00£"},
+        {"mur baies", p.ObjetBaies[1], "Fenêtre PVC, (1.4 W/m².K)£2£"},
+        {"surface X1", v(p.ObjetX1[2]), "texte 100$600$600$100$"},
+        {"surface Y2", v(p.ObjetY2[2]), "texte 200$500$500$200$"},
+        {"surface pièce", p.ObjetPièce[2], "4-1-Séjour-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -"},
+        {"surface données", p.ObjetPièceDonnées[2],
+         QStringLiteral("1\u00A0250£Perméabilité à l'air : Bonne£Naturelle££   £15.00£37.50")},
+        {"surface plancher", p.ObjetPlancher[2].left(38), "£Plancher VS, (0.25 W/m².K)£0.50£15.00"},
+        {"texte X1 non affecté", v(p.ObjetX1[3]), "<vide>"},
+        {"texte X2", v(p.ObjetX2[3]), "nombre 150"},
+        {"texte famille", p.ObjetFamille[3], "1"},
+        {"texte lui-même", v(p.ObjetType[3]), "texte Cuisine \"ouest\""},
+        {"patron vide", v(p.ObjetPrimitive[4]), "<vide>"},
+        {"Hs1", n(p.vue.Hs1), "15000"},
+        {"Vs1", n(p.vue.Vs1), "-2500"},
+        {"distance extérieure", e.paramétrage.distances[0], "0.25"},
+        {"distance intérieure", e.paramétrage.distances[1], "0.12"},
+        {"rayon de courbure", e.paramétrage.distances[2], "0.15"},
+        {"quatrième distance (pas dans le fichier)", e.paramétrage.distances[3], "0.60"},
+        {"matière", n(e.paramétrage.matièreTube), "1"},
+        {"CompteurPièces", n(p.CompteurPièces), "1"},
+        {"NombreBoucles", n(p.NombreBoucles), "0"},
+        {"NombreTypesBaies", e.NombreTypesBaies, "2"},
+        {"CheminImageFond", p.CheminImageFond, "C:\\Program Files\\Ombrelis\\DessinPlans\\rdc.bmp"},
+        {"ImageFondX", n(p.ImageFondX), "12.5"},
+        {"ImageFondY", n(p.ImageFondY), "-30.25"},
+        {"ImageFondLargeur", n(p.ImageFondLargeur), "800"},
+        {"ImageFondHauteur", n(p.ImageFondHauteur), "600"},
+        {"site région, colonne 0", e.FeuilleDéperditions().texte(2, 0), "Région :"},
+        {"site région, colonne 5", e.FeuilleDéperditions().texte(2, 5), "Bretagne"},
+        {"site département, colonne 8", e.FeuilleDéperditions().texte(3, 8), "Finistère"},
+        {"site température, colonne 6", e.FeuilleDéperditions().texte(6, 6), "-4"},
+        {"recueil taille", QStringLiteral("%1x%2").arg(e.RecueilParois().lignes()).arg(e.RecueilParois().colonnes()),
+         "6x4"},
+        {"recueil (2, 3)", e.RecueilParois().texte(2, 3), "1.8"},
+        {"recueil colonne 0 cachée", n(e.RecueilParois().largeurColonne(0)), "0"},
+        {"recueil colonne 3 cachée", n(e.RecueilParois().largeurColonne(3)), "0"},
+        {"types de parois", e.typesParoi.entrées.join(u'|'),
+         "Mur béton, (0.36 W/m².K)|Cloison plâtre, (2.1 W/m².K)"},
+        {"type de paroi choisi", n(e.typesParoi.sélection), "-1"},
+        {"planchers (« Plan. sur VS. » seulement)", e.catégoriesPlancher.entrées.join(u'|'),
+         "Plancher VS, (0.25 W/m².K)"},
+        {"plafonds", e.catégoriesPlafond.entrées.join(u'|'), "Plafond combles, (0.2 W/m².K)"},
+        {"CompteurTypesBaies", n(e.CompteurTypesBaies), "1"},
+        {"baies (1, 0), le bloc des baies passe après le recueil", e.FeuilleBaiesParoi.texte(1, 0),
+         "Fenêtre bois, (1.6 W/m².K)"},
+        {"baies (1, 4)", e.FeuilleBaiesParoi.texte(1, 4), "1.20x1.50"},
+        {"baies (0, 0)", e.FeuilleBaiesParoi.texte(0, 0), "Désignation"},
+        {"défaut 1", e.paramétrage.FeuilleValeursParDéfaut.texte(1, 1), "20"},
+        {"défaut 9", e.paramétrage.FeuilleValeursParDéfaut.texte(9, 1), "2.50"},
+        {"défaut 11", e.paramétrage.FeuilleValeursParDéfaut.texte(11, 1), "25"},
+        {"bibliothèque taille", QStringLiteral("%1x%2").arg(bibliothèque.lignes()).arg(bibliothèque.colonnes()),
+         "2x2"},
+        {"bibliothèque (0, 0) texte", bibliothèque.texte(0, 0), "Réf."},
+        {"bibliothèque (0, 0) gras", n(bibliothèque.format(0, 0).gras), "1"},
+        {"bibliothèque (0, 0) alignement", n(bibliothèque.format(0, 0).alignement), "4"},
+        {"bibliothèque (0, 0) fond", n(bibliothèque.format(0, 0).couleurFond), n(Couleurs::SystèmeBouton)},
+        {"bibliothèque (0, 0) police", bibliothèque.format(0, 0).police, "Arial"},
+        {"bibliothèque (0, 0) taille", n(bibliothèque.format(0, 0).taille), "9.75"},
+        {"bibliothèque (0, 0) encre", n(bibliothèque.format(0, 0).couleurTexte), n(Couleurs::SystèmeTexteBouton)},
+        {"bibliothèque (0, 1) italique", n(bibliothèque.format(0, 1).italique), "1"},
+        {"bibliothèque (0, 1) barré", n(bibliothèque.format(0, 1).barré), "1"},
+        {"bibliothèque (0, 1) souligné", n(bibliothèque.format(0, 1).souligné), "1"},
+        {"bibliothèque (0, 1) style", n(bibliothèque.format(0, 1).styleTexte), "3"},
+        {"bibliothèque (1, 1) texte", bibliothèque.texte(1, 1), "Mur \"béton\" 20 cm"},
+        {"bibliothèque (1, 1) police", bibliothèque.format(1, 1).police, "Courier New"},
+        {"bibliothèque (1, 1) encre", n(bibliothèque.format(1, 1).couleurTexte), "128"},
+        {"masques taille", QStringLiteral("%1x%2").arg(e.FeuilleMasquesLointains.lignes()).arg(
+                               e.FeuilleMasquesLointains.colonnes()),
+         "73x2"},
+        {"masque 1", e.FeuilleMasquesLointains.texte(1, 1), "1"},
+        {"masque 7", e.FeuilleMasquesLointains.texte(7, 1), "0"},
+        {"masque 72", e.FeuilleMasquesLointains.texte(72, 1), "45,5"},
+        {"orientation", n(e.orientation), "450"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(c.lu, c.attendu) << c.quoi;
+}
+
+// Remplace la ligne `numéro` (depuis 1) d'un contenu CR LF.
+QByteArray RemplaceLigne(const QByteArray& octets, int numéro, const QByteArray& ligne)
+{
+    QList<QByteArray> lignes = octets.split('\n');
+    lignes[numéro - 1] = ligne + '\r';
+    return lignes.join('\n');
+}
+
+TEST(FichierDessin, CasLimitesDuFormat)
+{
+    // Un dessin sans objet : l'en-tête est suivi directement de la fin du dessin.
+    {
+        Etude vide;
+        const QStringList lignes = DécoupeLignes(ContenuFichierDessin(vide));
+        ASSERT_GE(lignes.size(), 3);
+        EXPECT_EQ(lignes[1], u"0");
+        EXPECT_EQ(lignes[2], QString::number(vide.plan.vue.Hs1));
+        EXPECT_EQ(lignes.size(), 2 + 19 + 50 + 2 + 4 + 500 + 15 + 2 + 11 * 4 + 72 + 1);
+        Etude lue = ÉtudeComplète();
+        ASSERT_TRUE(LitFichierDessin(EcritFichierDessin(vide), lue));
+        EXPECT_EQ(lue.plan.IndiceObjetEnCours(), 1);
+    }
+    const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
+    // Lignes 14 et 15 de la fin du dessin (lignes 64 et 65 du fichier) : tout élément seul.
+    {
+        QByteArray modifié = RemplaceLigne(RemplaceLigne(maison, 64, "\"quelque chose\""), 65, "42");
+        Etude e;
+        QString erreur;
+        EXPECT_TRUE(LitFichierDessin(modifié, e, &erreur)) << erreur.toStdString();
+    }
+    // Un fichier en LF seuls et un fichier en UTF-8 se lisent aussi.
+    {
+        QByteArray lf = maison;
+        lf.replace("\r\n", "\n");
+        Etude a, b;
+        EXPECT_TRUE(LitFichierDessin(lf, a));
+        EXPECT_TRUE(LitFichierDessin(DepuisWindows1252(maison).toUtf8(), b));
+        EXPECT_EQ(b.plan.ObjetType[1].texte(), u"Mur Extérieur");
+    }
+    // Les bornes de la barre d'orientation et des barres de défilement sont tenues.
+    {
+        QList<QByteArray> lignes = maison.split('\n');
+        lignes[lignes.size() - 2] = "9000\r";
+        lignes[50] = "32000\r"; // ligne 51 : défilement horizontal
+        Etude e;
+        ASSERT_TRUE(LitFichierDessin(lignes.join('\n'), e));
+        EXPECT_EQ(e.orientation, FichierDessin::OrientationMax);
+        EXPECT_EQ(e.plan.vue.Hs1, VuePlan::Hs1Min);
+    }
+    // La grille des masques a 73 × 2 cellules après une lecture, quelle que soit sa taille avant.
+    {
+        Etude e;
+        e.FeuilleMasquesLointains.fixeLignes(10);
+        e.FeuilleMasquesLointains.fixeColonnes(3);
+        ASSERT_TRUE(LitFichierDessin(maison, e));
+        EXPECT_EQ(e.FeuilleMasquesLointains.lignes(), 73);
+        EXPECT_EQ(e.FeuilleMasquesLointains.colonnes(), 2);
+    }
+    // Deux ouvertures de suite : les listes ne gardent que les entrées du second dessin.
+    {
+        Etude e;
+        ASSERT_TRUE(LitFichierDessin(maison, e));
+        Etude autre = ÉtudeComplète();
+        autre.RecueilParois().fixeTexte(3, 1, QStringLiteral("Dalle"));
+        ASSERT_TRUE(LitFichierDessin(EcritFichierDessin(autre), e));
+        EXPECT_EQ(e.catégoriesPlancher.entrées, QStringList{QStringLiteral("Dalle, (0.25 W/m².K)")});
+        EXPECT_EQ(e.typesParoi.nombre(), 2);
+        EXPECT_EQ(e.CompteurTypesBaies, 1);
+    }
+}
+
+TEST(FichierDessin, FichiersAbimesDonnentUnMessageEtNeChangentRien)
+{
+    const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
+    QByteArray aléatoire(4096, '\0');
+    QRandomGenerator générateur(20240611);
+    for (char& c : aléatoire)
+        c = char(générateur.bounded(256));
+    QByteArray chiffres;
+    for (int i = 0; i < 2000; ++i)
+        chiffres += QByteArray::number(générateur.bounded(100)) + "\r\n";
+    Etude pourSauvegarde = ÉtudeComplète();
+    pourSauvegarde.plan.supprime(9);
+
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        const char* extrait; // ce que le message doit contenir
+    };
+    const Cas cas[] = {
+        {"vide", QByteArray(), "vide"},
+        {"blancs seuls", "\r\n  \r\n", "vide"},
+        {"tronqué au milieu", maison.left(maison.size() / 2), "incomplet"},
+        {"tronqué dans la dernière ligne", maison.left(maison.size() - 3), "coupée"},
+        {"octets au hasard", aléatoire, "endommagé"},
+        {"nombres au hasard", chiffres, "Le fichier de dessin"},
+        {"nombre d'objets démesuré", RemplaceLigne(maison, 2, "30000"), "30000 objets"},
+        {"nombre d'objets négatif", RemplaceLigne(maison, 2, "-3"), "négatif"},
+        {"zoom qui n'est pas un nombre", RemplaceLigne(maison, 1, "\"abc\""), "le zoom"},
+        {"booléen illisible", RemplaceLigne(maison, 56, "\"peut-être\""), "matière de tube"},
+        {"recueil démesuré", RemplaceLigne(RemplaceLigne(maison, 120, "2000000"), 121, "2000000"),
+         "recueil de parois"},
+        {"bibliothèque démesurée", RemplaceLigne(maison, 661, "900000000"), "bibliothèque de parois du projet"},
+        {"objets en trop", RemplaceLigne(maison, 2, "4"), "Le fichier de dessin"},
+        {"objets en moins", RemplaceLigne(maison, 2, "2"), "Le fichier de dessin"},
+        {"données après l'orientation", maison + "\"encore\"\r\n", "suivent l'orientation"},
+        {"sauvegarde automatique", EcritFichierDessin(pourSauvegarde, VarianteDessin::SauvegardeAutomatique),
+         "Le fichier de dessin"},
+    };
+    for (const Cas& c : cas) {
+        Etude e = ÉtudeComplète();
+        const QString avant = ContenuFichierDessin(e);
+        QString erreur;
+        EXPECT_FALSE(LitFichierDessin(c.octets, e, &erreur)) << c.nom;
+        EXPECT_TRUE(erreur.contains(QString::fromUtf8(c.extrait))) << c.nom << " : " << erreur.toStdString();
+        EXPECT_EQ(ContenuFichierDessin(e), avant) << c.nom;
+        EXPECT_EQ(e.typesParoi, ÉtudeComplète().typesParoi) << c.nom;
+    }
+}
+
+// Plusieurs centaines de troncatures d'un vrai dessin : aucune ne plante (le test tourne
+// aussi sous les sanitizers), aucune ne se lit, sauf celle qui n'ôte que le LF final.
+TEST(FichierDessin, TroncaturesDUnVraiDessin)
+{
+    Etude source = ÉtudeComplète();
+    const QByteArray complet = EcritFichierDessin(source);
+    ASSERT_TRUE(complet.endsWith("\r\n"));
+    QList<qsizetype> coupes;
+    for (qsizetype i = 0; i < 64; ++i) {
+        coupes << i << complet.size() - 1 - i;
+    }
+    const qsizetype pas = complet.size() / 300;
+    for (qsizetype i = 64; i < complet.size() - 64; i += pas)
+        coupes << i;
+    ASSERT_GE(coupes.size(), 300);
+    for (qsizetype coupe : coupes) {
+        Etude e;
+        const bool lu = LitFichierDessin(complet.left(coupe), e);
+        EXPECT_EQ(lu, coupe == complet.size() - 1) << "coupe à " << coupe;
+    }
+}
+
+TEST(FichierDessin, ResumeDesPieces)
+{
+    Etude e = ÉtudeComplète();
+    // Une pièce que la fenêtre des pièces n'a pas encore confirmée est listée aussi.
+    ModèlePlan& p = e.plan;
+    exemple::Ajoute(p, {u"0$", u"0$", u"10$", u"0$", 2330219, 1, u"PolyLine", QStringLiteral("Surface"), u"Surface",
+                        {}, {}, {}, {}, QStringLiteral("3-1-Pièce 2-0.20-19- - - - -0-0-0.50-0.90-5.00-2-0-    -"),
+                        QStringLiteral("   £Bonne£Naturelle££   £   £     "), {}});
+    const QStringList lignes = DécoupeLignes(DecodeTexteFichier(EcritRésuméPièces(p)));
+    const QStringList attendues = {"\"Séjour $$$sud$$$\"", "\"20\"", "\"1250\"", "\"Pièce 2\"", "\"19\"", "\"   \""};
+    EXPECT_EQ(lignes, attendues);
+    EXPECT_TRUE(EcritRésuméPièces(ModèlePlan()).isEmpty());
+    EXPECT_EQ(CheminRésuméPièces(QStringLiteral("/d/Maison.vec")), u"/d/Maison.Pc1");
+    EXPECT_EQ(CheminRésuméPièces(QStringLiteral("/d/MAISON.VEC")), u"/d/MAISON.Pc1");
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// Sauvegarde automatique : minutage sur une horloge monotone, contenu de la variante,
+// dossier créé, échec signalé une fois.
+
+#include "etude_exemple.h"
+
+#include "mainwindow/sauvegarde_automatique.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace exemple;
+
+namespace {
+
+TEST(SauvegardeAutomatique, MinuteeSurUneHorlogeMonotone)
+{
+    DossierProgrammeTemporaire dossier;
+    Etude étude = ÉtudeComplète();
+    qint64 maintenant = 5'000;
+    QString nom = QStringLiteral("Dessin.vec");
+    SauvegardeAutomatique sauvegarde(étude, [&] { return nom; }, [&] { return maintenant; });
+    const QString fichier = dossier.chemin(QStringLiteral("Dessin sauvegarde automatique/Dessin.vec"));
+    EXPECT_EQ(sauvegarde.chemin(), fichier);
+
+    // (moment du tic en ms depuis le démarrage, sauvegarde attendue)
+    // Le passage de minuit ne compte pas : l'horloge monotone continue.
+    const std::pair<qint64, bool> tics[] = {
+        {100, false},     {30'000, false},  {60'000, false},     {60'001, true},     {60'101, false},
+        {120'001, false}, {120'002, true},  {86'400'000, true},  {86'400'100, false},
+    };
+    for (const auto& [moment, attendue] : tics) {
+        maintenant = 5'000 + moment;
+        EXPECT_EQ(sauvegarde.tic(), attendue) << moment;
+    }
+    // Le dossier manquant a été créé ; le fichier est la variante de sauvegarde.
+    EXPECT_EQ(Octets(fichier), EcritFichierDessin(étude, VarianteDessin::SauvegardeAutomatique));
+
+    // Le nom suit le dessin courant ; un nom dangereux retombe sur « Dessin.vec ».
+    nom = QStringLiteral("Maison.vec");
+    EXPECT_TRUE(sauvegarde.sauvegarde());
+    EXPECT_TRUE(QFileInfo::exists(dossier.chemin(QStringLiteral("Dessin sauvegarde automatique/Maison.vec"))));
+    nom = QStringLiteral("..");
+    EXPECT_EQ(sauvegarde.chemin(), fichier);
+}
+
+TEST(SauvegardeAutomatique, ContenuDeLaVariante)
+{
+    DossierProgrammeTemporaire dossier;
+    struct Cas {
+        const char* nom;
+        bool vide;
+        qint16 sélection;
+    };
+    for (const Cas& c : {Cas{"élément 3 choisi", false, 3}, Cas{"dessin vide, rien de choisi", true, -1}}) {
+        Etude étude = ÉtudeComplète();
+        étude.plan.supprime(9); // pas de texte sur deux lignes : une ligne par élément
+        if (c.vide)
+            étude.plan.réinitialise();
+        étude.plan.ObjetSélectionné = c.sélection;
+        SauvegardeAutomatique sauvegarde(étude, [] { return QStringLiteral("Dessin.vec"); });
+        ASSERT_TRUE(sauvegarde.sauvegarde());
+        const QStringList l = LignesFichier(sauvegarde.chemin());
+        const int n = étude.plan.nombreObjets();
+        const Grille& recueil = étude.RecueilParois();
+        const Grille& ponts = étude.FeuillePontsChoisis;
+        const Grille& bibliothèque = étude.FeuilleParoisProjet();
+        EXPECT_EQ(l[0], u"3.5") << c.nom;
+        EXPECT_EQ(l[1], QString::number(c.sélection)) << c.nom;
+        EXPECT_EQ(l[2], QString::number(n)) << c.nom;
+        EXPECT_EQ(l[3 + 16 * n], QString::number(étude.plan.vue.Hs1)) << c.nom;
+        const int aprèsDéfauts = 3 + 16 * n + 19 + 50 + 2 + recueil.lignes() * recueil.colonnes() + 15;
+        EXPECT_EQ(l[aprèsDéfauts - 5], u"\"25\"") << c.nom; // ligne 11 des valeurs par défaut
+        EXPECT_EQ(l[aprèsDéfauts], QString::number(ponts.lignes())) << c.nom;
+        EXPECT_EQ(l[aprèsDéfauts + 1], QString::number(ponts.colonnes())) << c.nom;
+        const int bibli = aprèsDéfauts + 2 + 11 * ponts.lignes() * ponts.colonnes();
+        EXPECT_EQ(l[bibli], QStringLiteral("%1,%2").arg(bibliothèque.lignes()).arg(bibliothèque.colonnes())) << c.nom;
+        EXPECT_EQ(l.size(), bibli + 1 + 11 * bibliothèque.lignes() * bibliothèque.colonnes()) << c.nom;
+        EXPECT_EQ(l.last(), u'"' + bibliothèque.texte(bibliothèque.lignes() - 1, bibliothèque.colonnes() - 1) + u'"')
+            << c.nom;
+        // Rien n'est écrit dans l'étude (la grille des masques garde sa taille).
+        EXPECT_EQ(étude.FeuilleMasquesLointains.lignes(), 73);
+    }
+}
+
+TEST(SauvegardeAutomatique, EchecSignaleUneFoisDansLaBoiteDAide)
+{
+    DossierProgrammeTemporaire dossier;
+    Etude étude = ÉtudeComplète();
+    qint64 maintenant = 0;
+    SauvegardeAutomatique sauvegarde(étude, [] { return QStringLiteral("Dessin.vec"); }, [&] { return maintenant; });
+    QStringList aide;
+    sauvegarde.fixeSignalement([&](const QString& t) { aide << t; });
+    // Un fichier à la place du dossier : la sauvegarde ne peut pas se faire.
+    dossier.écrit(QStringLiteral("Dessin sauvegarde automatique"), "bloque");
+    for (int i = 1; i <= 3; ++i) {
+        maintenant += 61'000;
+        EXPECT_TRUE(sauvegarde.tic());
+    }
+    ASSERT_EQ(aide.size(), 1);
+    EXPECT_TRUE(aide[0].startsWith(u"La sauvegarde automatique du dessin a échoué."));
+    EXPECT_FALSE(sauvegarde.dernierEchec().isEmpty());
+    // « Quitter » : la sauvegarde échoue encore, sans nouveau signalement.
+    EXPECT_FALSE(sauvegarde.sauvegarde());
+    EXPECT_EQ(aide.size(), 1);
+    // Le dossier revenu, la sauvegarde réussit ; un nouvel échec est signalé de nouveau.
+    QFile::remove(dossier.chemin(QStringLiteral("Dessin sauvegarde automatique")));
+    EXPECT_TRUE(sauvegarde.sauvegarde());
+    EXPECT_TRUE(sauvegarde.dernierEchec().isEmpty());
+    QDir(dossier.chemin(QStringLiteral("Dessin sauvegarde automatique"))).removeRecursively();
+    dossier.écrit(QStringLiteral("Dessin sauvegarde automatique"), "bloque");
+    EXPECT_FALSE(sauvegarde.sauvegarde());
+    EXPECT_EQ(aide.size(), 2);
+}
+
+} // namespace
