@@ -36,6 +36,10 @@ public:
     virtual void SauvegardeAutomatique() = 0;
     // « Exportation Dideveraviva » : les fichiers de transfert, puis le programme frère.
     virtual void ExportationDideveraviva() = 0;
+    // « Nouveau dessin », la question déjà posée : vide l'étude et relance la suite de
+    // démarrage. Faux quand la réalisation ne s'en charge pas : la fenêtre le fait alors
+    // elle-même.
+    virtual bool NouveauDessin() { return false; }
 };
 
 // Réalisation d'attente tant que le fichier de dessin n'est pas branché : chaque commande

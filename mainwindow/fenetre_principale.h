@@ -46,6 +46,7 @@ public:
     void fixeHorloge(std::function<qint64()> horloge) { m_horloge = std::move(horloge); }
 
     CommandesFichierDessin& fichier() { return *m_fichier; }
+    SurfaceDessin* canevas() const { return m_canevas; }
     FenêtresAnnexes& annexes() { return *m_annexes; }
 
     // --- Démarrage et remise à zéro ---
@@ -87,7 +88,15 @@ public:
     // Boutons `Command2(0..3)` : « Charger un dessin », « Enregistrer », « Nouveau
     // dessin », « Enregistrer sous ».
     void Command2_Click(int index);
+    // « Nouveau dessin » : la question d'enregistrement quand le dessin a changé, puis
+    // l'étude vidée (par les commandes du fichier de dessin, sinon par `RemetANeuf`).
     void NouveauDessin();
+    // Étude vidée, feuilles des déperditions remises en page, suite de démarrage relancée
+    // sans la ligne de commande ; aucune question.
+    void RemetANeuf();
+    // Premier pas commun des boutons de fichier : grille des propriétés vidée, commande
+    // en cours annulée, sélection oubliée.
+    void PremièreEtapeFichier();
     // Le dessin a-t-il changé depuis son ouverture, son enregistrement ou sa création ?
     bool dessinModifié() const;
     // L'étude telle qu'elle est devient la référence (après un chargement réussi par
@@ -107,7 +116,6 @@ private:
     // La question d'enregistrement avant de perdre le dessin, et l'enregistrement sur
     // « Oui » ; `toujours` pose la question même sur un dessin inchangé.
     Suite proposeEnregistrement(bool toujours);
-    void premièreEtapeFichier();
     // Le paramétrage est chargé de ses fichiers au premier besoin (création de la
     // fenêtre de paramétrage), une seule fois.
     void assureParamétrage();

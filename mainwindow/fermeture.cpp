@@ -44,7 +44,7 @@ FenêtrePrincipale::Suite FenêtrePrincipale::proposeEnregistrement(bool toujour
     return Suite::Renoncer;
 }
 
-void FenêtrePrincipale::premièreEtapeFichier()
+void FenêtrePrincipale::PremièreEtapeFichier()
 {
     étude.FeuillePropriétés.videTextes();
     ArrêteCommande();
@@ -54,7 +54,7 @@ void FenêtrePrincipale::premièreEtapeFichier()
 
 void FenêtrePrincipale::Command2_Click(int index)
 {
-    premièreEtapeFichier();
+    PremièreEtapeFichier();
     switch (index) {
     case 0: {
         if (proposeEnregistrement(false) == Suite::Renoncer)
@@ -81,12 +81,20 @@ void FenêtrePrincipale::NouveauDessin()
 {
     if (proposeEnregistrement(false) == Suite::Renoncer)
         return;
+    if (!fichier().NouveauDessin())
+        RemetANeuf();
+    m_suivi.marque(étude);
+}
+
+void FenêtrePrincipale::RemetANeuf()
+{
     ModèlePlan& plan = étude.plan;
     état.NomFichierCourant.clear();
     // Plan vidé, sélection, compteurs, image de fond et enveloppe en attente remis à zéro ;
     // la remise à zéro de la suite de démarrage rouvre l'emplacement du patron.
     plan.réinitialise();
     plan.vide();
+    plan.vue.réinitialise();
     if (m_canevas)
         m_canevas->efface();
     plan.drapeaux.EtatTraitement = 0;

@@ -2,12 +2,15 @@
 
 #include "core/dossier_programme.h"
 #include "core/etude.h"
+#include "core/processus.h"
 #include "core/ui/messages_qt.h"
+#include "mainwindow/fichier_dessin_branche.h"
+#include "mainwindow/ouverture_ligne_commande.h"
+#include "mainwindow/ui/dialogue_fichier_qt.h"
 #include "mainwindow/ui/frm_principale.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QStringList>
 
 int main(int argc, char* argv[])
 {
@@ -20,15 +23,23 @@ int main(int argc, char* argv[])
         messages.information(erreur, IcôneMessage::Critique, QStringLiteral("Vestrane."));
 
     // Toute la ligne de commande est un seul nom de dessin, même avec des blancs.
-    const QString ligneCommande = QApplication::arguments().mid(1).join(u' ');
+    const QString ligneCommande = LigneCommandeProgramme(QApplication::arguments());
 
     Etude étude;
     Frm_Principale fenêtre(étude, messages);
     messages.fixeParent(&fenêtre);
+    // Les commandes du fichier de dessin, leurs dialogues et le démarrage des programmes
+    // frères.
+    DemandeFichierQt dialogues(&fenêtre);
+    LanceurDétaché lanceur;
+    FichierDessinBranche fichier(fenêtre.logique(), dialogues, lanceur);
+    fenêtre.logique().brancheFichier(&fichier);
     fenêtre.démarre(ligneCommande);
     // Agrandie ; sans gestionnaire de fenêtres, elle prend déjà toute la place de l'écran.
     if (const QScreen* écran = QGuiApplication::primaryScreen())
         fenêtre.setGeometry(écran->availableGeometry());
     fenêtre.showMaximized();
-    return application.exec();
+    const int code = application.exec();
+    fenêtre.logique().brancheFichier(nullptr);
+    return code;
 }

@@ -291,8 +291,14 @@ void Frm_Principale::construit()
 
     m_minuterie = new QTimer(this);
     m_minuterie->setObjectName(QStringLiteral("Timer1"));
-    // La minuterie ne change rien de ce que la fenêtre montre : pas d'actualisation.
-    connect(m_minuterie, &QTimer::timeout, this, [this] { m_logique.Timer1_Timer(); });
+    // La minuterie ne change d'ordinaire rien de ce que la fenêtre montre ; seul l'échec
+    // d'une sauvegarde automatique, dit dans la boîte d'aide, demande une actualisation.
+    connect(m_minuterie, &QTimer::timeout, this, [this] {
+        const QString aide = m_logique.état.LabelMessage;
+        m_logique.Timer1_Timer();
+        if (m_logique.état.LabelMessage != aide)
+            actualise();
+    });
     dispose();
 }
 

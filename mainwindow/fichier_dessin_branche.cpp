@@ -1,0 +1,122 @@
+#include "mainwindow/fichier_dessin_branche.h"
+
+#include "core/etude.h"
+#include "core/surface_dessin.h"
+#include "heatloss/feuille_deperditions.h"
+#include "mainwindow/exportation.h"
+#include "mainwindow/fenetre_principale.h"
+
+FichierDessinBranche::FichierDessinBranche(FenêtrePrincipale& fenêtre, DemandeFichier& dialogues,
+                                           LanceurProcessus& lanceur)
+    : m_fenêtre(fenêtre)
+    , m_lanceur(lanceur)
+    , m_commandes(fenêtre.étude, fenêtre.messages, dialogues, *this)
+    , m_sauvegarde(fenêtre.étude, [this] {
+        avant();
+        return m_commandes.nomSauvegardeAutomatique();
+    })
+{
+    m_sauvegarde.fixeSignalement([this](const QString& texte) { m_fenêtre.état.LabelMessage = texte; });
+}
+
+void FichierDessinBranche::avant()
+{
+    const QString& nom = m_fenêtre.état.NomFichierCourant;
+    m_commandes.fixeNomFichierCourant(nom.isEmpty() ? CommandesDessin::NomSansFichier : nom);
+}
+
+void FichierDessinBranche::après()
+{
+    m_fenêtre.état.NomFichierCourant = m_commandes.NomFichierCourant();
+}
+
+IssueEnregistrement FichierDessinBranche::Enregistre(bool sousNouveauNom)
+{
+    avant();
+    const IssueCommandeDessin issue = sousNouveauNom ? m_commandes.enregistrerSous() : m_commandes.enregistrer();
+    après();
+    switch (issue) {
+    case IssueCommandeDessin::Faite:
+        return IssueEnregistrement::Enregistré;
+    case IssueCommandeDessin::Annulée:
+        return IssueEnregistrement::Annulé;
+    case IssueCommandeDessin::Refusée:
+        return IssueEnregistrement::DessinVide;
+    case IssueCommandeDessin::Echec:
+        break;
+    }
+    return IssueEnregistrement::Echec;
+}
+
+IssueChargement FichierDessinBranche::Charge()
+{
+    avant();
+    const IssueCommandeDessin issue = m_commandes.ouvrir();
+    après();
+    // Un fichier refusé ne change ni l'étude ni le nom courant : comme un renoncement.
+    return issue == IssueCommandeDessin::Faite ? IssueChargement::Chargé : IssueChargement::Annulé;
+}
+
+void FichierDessinBranche::OuvreSuiteDoubleClic(const QString& nomFichierTravail)
+{
+    avant();
+    m_commandes.ouvrirLigneCommande(nomFichierTravail);
+    après();
+}
+
+void FichierDessinBranche::SauvegardeAutomatique()
+{
+    m_sauvegarde.sauvegarde();
+}
+
+void FichierDessinBranche::ExportationDideveraviva()
+{
+    ExporteVersKalvent(m_fenêtre.étude, m_fenêtre.messages, m_lanceur);
+}
+
+bool FichierDessinBranche::NouveauDessin()
+{
+    avant();
+    m_commandes.nouveau();
+    après();
+    return true;
+}
+
+void FichierDessinBranche::arrêteCommande()
+{
+    m_fenêtre.PremièreEtapeFichier();
+}
+
+void FichierDessinBranche::fixeTitre(const QString& titre)
+{
+    m_fenêtre.état.titre = titre;
+}
+
+void FichierDessinBranche::fixeAide(const QString& texte)
+{
+    m_fenêtre.état.LabelMessage = texte;
+}
+
+void FichierDessinBranche::activeBouton(int indice, bool actif)
+{
+    if (indice >= 0 && indice < int(m_fenêtre.état.Command1Actif.size()))
+        m_fenêtre.état.Command1Actif[std::size_t(indice)] = actif;
+}
+
+void FichierDessinBranche::redessine()
+{
+    if (m_fenêtre.Redessine)
+        m_fenêtre.Redessine();
+}
+
+void FichierDessinBranche::effaceCanevas()
+{
+    if (SurfaceDessin* canevas = m_fenêtre.canevas())
+        canevas->efface();
+}
+
+void FichierDessinBranche::relanceDémarrage()
+{
+    ConstruitFeuilleDeperditions(m_fenêtre.étude);
+    m_fenêtre.Form_Load(QString(), false);
+}

@@ -1,0 +1,26 @@
+#include "mainwindow/ui/dialogue_fichier_qt.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+std::optional<QString> DemandeFichierQt::demande(DialogueFichier d)
+{
+    QFileDialog boîte(m_parent, d.titre, d.dossierInitial);
+    const QStringList filtres = d.filtreQt().split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    boîte.setNameFilters(filtres);
+    if (d.indiceFiltre >= 1 && d.indiceFiltre <= filtres.size())
+        boîte.selectNameFilter(filtres.at(d.indiceFiltre - 1));
+    if (d.genre == DialogueFichier::Genre::Enregistrer) {
+        boîte.setAcceptMode(QFileDialog::AcceptSave);
+        boîte.setFileMode(QFileDialog::AnyFile);
+        if (!d.dossierInitial.isEmpty())
+            QDir().mkpath(d.dossierInitial);
+    } else {
+        boîte.setAcceptMode(QFileDialog::AcceptOpen);
+        boîte.setFileMode(QFileDialog::ExistingFile);
+    }
+    boîte.setOption(QFileDialog::DontConfirmOverwrite, !d.confirmeRemplacement);
+    if (boîte.exec() != QDialog::Accepted || boîte.selectedFiles().isEmpty())
+        return std::nullopt;
+    return boîte.selectedFiles().constFirst();
+}

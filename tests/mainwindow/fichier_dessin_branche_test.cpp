@@ -1,0 +1,119 @@
+#include "doublures.h"
+#include "dossier_essai.h"
+
+#include "core/demande.h"
+#include "core/etude.h"
+#include "core/messages.h"
+#include "core/processus.h"
+#include "mainwindow/fenetre_principale.h"
+#include "mainwindow/fichier_dessin_branche.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LanceurNoté : public LanceurProcessus {
+public:
+    QStringList programmes;
+    bool démarre(const QString& programme, const QStringList&, const QString&) override
+    {
+        programmes << programme;
+        return true;
+    }
+};
+
+// La fenêtre principale sans écran avec les vraies commandes du fichier de dessin ; les
+// dialogues de fichier répondent ce que le test prévoit.
+struct Programme {
+    Etude étude;
+    MessagesScriptés messages;
+    AnnexesEssai annexes;
+    DemandeScriptée<QString, DialogueFichier> dialogues;
+    LanceurNoté lanceur;
+    FenêtrePrincipale fenêtre{étude, messages};
+    FichierDessinBranche fichier{fenêtre, dialogues, lanceur};
+    explicit Programme(const QString& ligneCommande = QString())
+    {
+        fenêtre.brancheAnnexes(&annexes);
+        fenêtre.brancheFichier(&fichier);
+        fenêtre.démarre(ligneCommande);
+    }
+    ~Programme() { fenêtre.brancheFichier(nullptr); }
+    void dessine()
+    {
+        ModèlePlan& plan = étude.plan;
+        const int k = plan.IndiceObjetEnCours();
+        plan.ObjetX1[k] = 0;
+        plan.ObjetY1[k] = 0;
+        plan.ObjetX2[k] = 250;
+        plan.ObjetY2[k] = 0;
+        plan.ObjetPrimitive[k] = QStringLiteral("Line");
+        plan.ObjetType[k] = QStringLiteral("Mur Extérieur");
+        plan.ObjetFamille[k] = QStringLiteral("Mur");
+        plan.ObjetCouleur[k] = 9498256;
+        plan.ObjetEpaisseur[k] = 4;
+        ASSERT_TRUE(plan.RedimensionneVariables());
+    }
+};
+
+TEST(FichierDessinBranche, EnregistrerNouveauChargerQuitter)
+{
+    DossierEssai dossier;
+    const QString maison = dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
+    QDir().mkpath(dossier.chemin(QStringLiteral("Dossiers")));
+    {
+        Programme p;
+        // Nouveau dessin sur un dessin modifié : « Oui », le nom est demandé, le dessin
+        // écrit, puis l'étude repart à neuf.
+        p.dessine();
+        p.messages.prévoit(RéponseMessage::Oui);
+        p.dialogues.prévoit(dossier.chemin(QStringLiteral("Dossiers/Maison")));
+        p.fenêtre.Command2_Click(2);
+        EXPECT_TRUE(QFileInfo::exists(maison));
+        EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
+        EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
+        EXPECT_FALSE(p.fenêtre.dessinModifié());
+        EXPECT_TRUE(p.fenêtre.état.LabelMessage.startsWith(QStringLiteral("Pour commencer")));
+        EXPECT_EQ(p.annexes.accueils, 2);
+
+        // Charger : sans question (rien de changé), le dessin revient, le titre le nomme.
+        p.messages.vide();
+        p.dialogues.prévoit(maison);
+        p.fenêtre.Command2_Click(0);
+        EXPECT_TRUE(p.messages.montrés().isEmpty()) << p.messages.textes().join(u'|').toStdString();
+        EXPECT_EQ(p.étude.plan.nombreObjets(), 1);
+        EXPECT_EQ(p.fenêtre.état.NomFichierCourant, maison);
+        EXPECT_EQ(p.fenêtre.état.titre, maison);
+        EXPECT_FALSE(p.fenêtre.dessinModifié());
+
+        // Modifié puis « Quitter », « Non » : la sauvegarde automatique seule, sous le nom
+        // du dessin.
+        p.dessine();
+        p.messages.prévoit(RéponseMessage::Non);
+        EXPECT_TRUE(p.fenêtre.Command5_Click());
+        EXPECT_TRUE(QFileInfo::exists(dossier.chemin(QStringLiteral("Dessin sauvegarde automatique/Maison.vec"))));
+    }
+    {
+        // Le dessin de la ligne de commande s'ouvre au démarrage ; son nom reste à
+        // donner. Fermeture, « Oui », boîte d'enregistrement abandonnée : le programme
+        // reste ouvert.
+        Programme p(QStringLiteral("\"") + maison + QStringLiteral("\""));
+        EXPECT_EQ(p.étude.plan.nombreObjets(), 1);
+        EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
+        EXPECT_EQ(p.fenêtre.état.titre, maison);
+        EXPECT_FALSE(p.fenêtre.dessinModifié());
+        p.messages.prévoit(RéponseMessage::Oui);
+        p.dialogues.prévoit(std::nullopt);
+        EXPECT_FALSE(p.fenêtre.Form_QueryUnload());
+        EXPECT_EQ(p.dialogues.nombreDeQuestions(), 1);
+
+        // Exportation : les fichiers de transfert, puis le programme frère.
+        p.fenêtre.fichier().ExportationDideveraviva();
+        EXPECT_TRUE(QFileInfo::exists(dossier.chemin(QStringLiteral("DessinTransfert.vec"))));
+    }
+}
+
+} // namespace
