@@ -1,11 +1,12 @@
 #pragma once
 // La barre d'outils de la fenêtre principale : les 32 boutons de commande `Command1(0)` à
-// `Command1(31)`, chacun avec son infobulle, sa place dans le panneau latéral (twips) et
-// son appartenance au type de chauffage « Plancher chauffant ». Ce que fait chaque
-// bouton appartient à l'éditeur du plan.
+// `Command1(31)`, chacun avec son infobulle, sa place dans le panneau latéral (twips), son
+// appartenance au type de chauffage « Plancher chauffant » et le texte d'aide qu'il écrit
+// dans la boîte d'aide. Ce que fait chaque bouton : `CommandesBarre` (commandes_barre.h).
 
 #include <QString>
 
+#include <initializer_list>
 #include <span>
 
 namespace BarreOutils {
@@ -58,10 +59,17 @@ struct BoutonBarreOutils {
     bool dansCadre;           // dans le cadre `Frame1` plutôt que sur le panneau
     bool plancherChauffant;   // offert seulement sous le type « Plancher chauffant »
     bool inactifAuDépart;     // désactivé dès la création de la fenêtre
+    // Texte d'aide écrit dans la boîte d'aide quand la commande s'arme, lignes séparées
+    // par CR LF ; vide : le bouton n'en écrit pas. Celui du tube dans le local n'est
+    // écrit que quand la fin du tube est dans une pièce.
+    QString aide = {};
 };
 
 // Les 32 boutons, dans l'ordre des indices.
 std::span<const BoutonBarreOutils> BoutonsBarreOutils();
+
+// Lignes de la boîte d'aide jointes par un retour à la ligne (CR LF).
+QString LignesAide(std::initializer_list<QString> lignes);
 
 // Le bouton d'indice i (0 à 31).
 const BoutonBarreOutils& BoutonBarre(int indice);

@@ -9,6 +9,7 @@
 // (`ModèlePlan::vue`).
 
 #include "core/couleurs.h"
+#include "core/geometrie_plan.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -52,9 +53,13 @@ struct EtatEditeur {
     qint16 EtatDéplacementVue = 0;  // déplacement sur le dessin : 1 armé, 2 en cours
     qint16 PoseCollecteur = 0;      // pose d'un collecteur armée
     qint16 ToucheEnfoncée = 0;      // 17 tant que Ctrl est tenue
-    qint16 PointDansSurface = 0;
+    qint16 PointDansSurface = 0;    // −1 : le dernier test « point dans une pièce » a trouvé une surface
     qint16 IndiceEnCoursSauvegardé = 0;
     Couleur CouleurFondDessin = Couleurs::Blanc;
+    // Valeurs de travail de l'aimant « point quelconque ».
+    CerclePlan CercleAimant;
+    SegmentPlan SegmentAimant;
+    PointPlan PointIntersection1, PointIntersection2;
 };
 
 struct EtatFenêtrePrincipale {

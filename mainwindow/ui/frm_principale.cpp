@@ -5,6 +5,8 @@
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "editor/barre_outils.h"
+#include "editor/contexte_editeur.h"
+#include "editor/ui/fenetres_editeur_qt.h"
 #include "mainwindow/disposition.h"
 #include "mainwindow/ui/annexes_qt.h"
 #include "mainwindow/ui/icones.h"
@@ -96,25 +98,25 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     m_logique.brancheCanevas(&m_canevas->surface());
     m_logique.Redessine = [this] { redessine(); };
     connect(m_canevas, &ZoneDessin::redimensionnee, this, [this] { redessine(); });
+
+    m_fenêtresEditeur = std::make_unique<FenetresEditeurQt>(messages, this, [this] { return m_canevas->size(); });
+    m_commandes = std::make_unique<CommandesBarre>(m_logique);
+    m_commandes->brancheFenêtres(m_fenêtresEditeur.get());
+    connect(this, &Frm_Principale::boutonBarreClique, this, [this](int indice) { m_commandes->Command1_Click(indice); });
 }
 
 void Frm_Principale::redessine()
 {
-    const EtatFenêtrePrincipale& s = m_logique.état;
-    ContexteRedessin contexte;
-    contexte.IndiceEnCoursSauvegardé = s.éditeur.IndiceEnCoursSauvegardé;
-    contexte.SélectionCourante = s.éditeur.SélectionCourante;
-    contexte.EtapeDéplacement = s.éditeur.EtapeDéplacement;
-    contexte.ModeCopie = s.éditeur.ModeCopie;
-    contexte.ModeCurseur = qint16(s.éditeur.ModeCurseur);
-    contexte.PlancherChauffant = s.PlancherChauffantCoché;
-    contexte.Radiateur = s.RadiateurCoché;
-    Redessine(m_logique.étude.plan, m_canevas->surface(), contexte, m_travailRedessin);
+    EtatFenêtrePrincipale& s = m_logique.état;
+    Redessine(m_logique.étude.plan, m_canevas->surface(), ContexteRedessinEditeur(s), m_travailRedessin);
+    if (m_travailRedessin.PointPrécédentXRemisÀZéro)
+        s.éditeur.PointPrécédentX = 0;
 }
 
 Frm_Principale::~Frm_Principale()
 {
     m_logique.brancheAnnexes(nullptr);
+    m_commandes->brancheFenêtres(nullptr);
 }
 
 void Frm_Principale::construit()
@@ -419,13 +421,10 @@ void Frm_Principale::dispose()
 
 void Frm_Principale::clicBarre(int indice)
 {
-    // Départ commun : le canevas prend le focus, la grille des propriétés se vide.
+    // Départ commun : le canevas prend le focus ; les commandes vident la grille des
+    // propriétés.
     m_canevas->setFocus();
-    m_logique.étude.FeuillePropriétés.videTextes();
-    if (indice == BarreOutils::VidéoAide)
-        m_logique.annexes().montreVidéoAide();
-    else
-        emit boutonBarreClique(indice);
+    emit boutonBarreClique(indice);
     actualise();
 }
 

@@ -5,11 +5,12 @@
 // Dideveraviva », « Paramétrage » et « Quitter ».
 //
 // La logique est dans `FenêtrePrincipale` (sans fenêtre) ; cette classe la montre :
-// après chaque action elle se règle sur `logique().état` par `actualise()`. L'éditeur du
-// plan reçoit les clics de la barre d'outils par `boutonBarreClique` et écrit dans l'état ;
-// il appelle ensuite `actualise()`. Le redessin du plan sur le canevas est branché sur
-// `logique().Redessine`.
+// après chaque action elle se règle sur `logique().état` par `actualise()`. Les clics de
+// la barre d'outils passent par `boutonBarreClique` aux commandes de l'éditeur du plan
+// (`CommandesBarre`), qui écrivent dans l'état ; la fenêtre s'actualise ensuite. Le
+// redessin du plan sur le canevas est branché sur `logique().Redessine`.
 
+#include "editor/commandes_barre.h"
 #include "editor/redessin.h"
 #include "mainwindow/fenetre_principale.h"
 
@@ -20,6 +21,7 @@
 class Etude;
 class Messages;
 class FenetresAnnexesQt;
+class FenetresEditeurQt;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -57,6 +59,9 @@ public:
     VueGrille* grillePropriétés() const { return m_propriétés; }
     QLineEdit* saisieFlottante() const { return m_text2; }
 
+    // Les commandes de la barre d'outils.
+    CommandesBarre& commandesBarre() { return *m_commandes; }
+
     // Ce que le dernier redessin du plan a laissé (textes, baies du mur sélectionné).
     TravailRedessin& travailRedessin() { return m_travailRedessin; }
 
@@ -66,8 +71,8 @@ public:
     static int positionBarre(bool horizontale, int valeur);
 
 signals:
-    // Un bouton de la barre d'outils a été pressé (sauf la vidéo d'aide, que la fenêtre
-    // ouvre elle-même) ; la grille des propriétés est déjà vidée et le canevas a le focus.
+    // Un bouton de la barre d'outils a été pressé (une fois par pression) ; le canevas a
+    // le focus. Branché sur les commandes de la barre d'outils.
     void boutonBarreClique(int indice);
     // Le bouton « Propriétés ».
     void proprietesDemandees();
@@ -87,6 +92,8 @@ private:
     FenêtrePrincipale m_logique;
     TravailRedessin m_travailRedessin;
     std::unique_ptr<FenetresAnnexesQt> m_annexes;
+    std::unique_ptr<FenetresEditeurQt> m_fenêtresEditeur;
+    std::unique_ptr<CommandesBarre> m_commandes;
     bool m_fin = false;
     bool m_actualisation = false;
 

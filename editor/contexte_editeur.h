@@ -1,0 +1,18 @@
+#pragma once
+// Ce que le redessin du plan lit de l'éditeur : le même contexte pour le canevas et pour
+// l'impression, qui montre le plan tel que le canevas le montre.
+
+#include "editor/redessin.h"
+
+struct EtatFenêtrePrincipale;
+class ModèlePlan;
+class SurfaceDessin;
+
+// Le contexte du redessin tiré de l'état de la fenêtre (sélection, déplacement en cours,
+// curseur du mode de vue, type de chauffage).
+ContexteRedessin ContexteRedessinEditeur(const EtatFenêtrePrincipale& état);
+
+// Le plan tel que le canevas le montre, dessiné sur une autre surface (la page imprimée) :
+// le même redessin, avec sa propre zone de travail, sans rien changer à l'éditeur. Faux
+// quand le redessin n'a rien dessiné (un traitement est en cours).
+bool DessinePlanCommeLeCanevas(ModèlePlan& plan, const EtatFenêtrePrincipale& état, SurfaceDessin& surface);

@@ -1,0 +1,28 @@
+#pragma once
+// Les fenêtres de l'éditeur en Qt. Seule l'impression a déjà sa fenêtre (le dialogue
+// d'impression) ; les autres ne montrent encore rien.
+
+#include "editor/fenetres_editeur.h"
+
+#include <QSize>
+
+#include <functional>
+
+class Messages;
+class QWidget;
+
+class FenetresEditeurQt : public FenêtresEditeur {
+public:
+    // `tailleCanevas` donne la taille du canevas en pixels au moment d'imprimer.
+    FenetresEditeurQt(Messages& messages, QWidget* parent, std::function<QSize()> tailleCanevas);
+
+    void imprimePlan(const DessinPage& dessin) override;
+
+    // Message d'une impression qui n'a pas pu se faire.
+    static QString MessageEchecImpression();
+
+private:
+    Messages& m_messages;
+    QWidget* m_parent;
+    std::function<QSize()> m_tailleCanevas;
+};

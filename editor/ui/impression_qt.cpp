@@ -1,0 +1,25 @@
+#include "editor/ui/impression_qt.h"
+
+#include "core/ui/surface_image.h"
+#include "editor/impression.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+bool ImprimePage(QPrinter& imprimante, QSize taillePixels, const DessinPage& dessin)
+{
+    if (taillePixels.isEmpty() || !dessin)
+        return false;
+    SurfaceImage page(taillePixels.width(), taillePixels.height());
+    if (!dessin(page))
+        return false;
+
+    QPainter peintre;
+    if (!peintre.begin(&imprimante))
+        return false;
+    const QRectF zone = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
+    const QRectF cible = PlaceImageSurPage(zone.size(), QSizeF(page.rendu().size()));
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+    peintre.drawImage(cible, page.rendu());
+    return peintre.end();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Impression du plan avec Qt : une page sur l'imprimante donnée. Le dialogue d'impression
+// est ouvert par les fenêtres de l'éditeur ; les tests impriment sans dialogue dans un
+// fichier PDF.
+
+#include "editor/fenetres_editeur.h"
+
+#include <QSize>
+
+class QPrinter;
+
+// Dessine la page avec `dessin` sur une image de `taillePixels` (la taille du canevas),
+// puis l'imprime en une page, placée par `PlaceImageSurPage`. Faux quand rien n'a été
+// dessiné ou que l'impression n'a pas pu commencer.
+bool ImprimePage(QPrinter& imprimante, QSize taillePixels, const DessinPage& dessin);
