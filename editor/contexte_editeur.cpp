@@ -1,5 +1,6 @@
 #include "editor/contexte_editeur.h"
 
+#include "core/drapeaux_traitement.h"
 #include "core/plan_model.h"
 #include "mainwindow/etat_fenetre.h"
 
@@ -19,6 +20,10 @@ ContexteRedessin ContexteRedessinEditeur(const EtatFenêtrePrincipale& état)
 
 bool DessinePlanCommeLeCanevas(ModèlePlan& plan, const EtatFenêtrePrincipale& état, SurfaceDessin& surface)
 {
+    // Le drapeau d'occupation protège le canevas pendant une mise à jour du programme ;
+    // une page se dessine à la demande de l'utilisateur, hors de toute mise à jour, même
+    // quand une fin de commande a laissé le drapeau levé jusqu'au prochain survol.
+    GardeDrapeau libre(plan.drapeaux.EtatTraitement, 0);
     TravailRedessin travail;
     return Redessine(plan, surface, ContexteRedessinEditeur(état), travail);
 }

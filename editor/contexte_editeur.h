@@ -13,6 +13,7 @@ class SurfaceDessin;
 ContexteRedessin ContexteRedessinEditeur(const EtatFenêtrePrincipale& état);
 
 // Le plan tel que le canevas le montre, dessiné sur une autre surface (la page imprimée) :
-// le même redessin, avec sa propre zone de travail, sans rien changer à l'éditeur. Faux
-// quand le redessin n'a rien dessiné (un traitement est en cours).
+// le même redessin, avec sa propre zone de travail, sans rien changer à l'éditeur ; le
+// drapeau `EtatTraitement` n'y fait pas obstacle et garde sa valeur. Vrai quand la page
+// est dessinée.
 bool DessinePlanCommeLeCanevas(ModèlePlan& plan, const EtatFenêtrePrincipale& état, SurfaceDessin& surface);

@@ -571,11 +571,13 @@ TEST(CommandesBarre, ImpressionUneFoisLePlanDuCanevas)
     EXPECT_EQ(page.opérations(OpérationDessin::Genre::Ligne).size(),
               canevas.opérations(OpérationDessin::Genre::Ligne).size());
 
-    // Rien n'est imprimé pendant un traitement.
+    // Une fin de commande qui a laissé le drapeau d'occupation levé n'empêche pas la page,
+    // et le drapeau reste levé.
     e.étude.plan.drapeaux.EtatTraitement = 1;
-    EnregistreurDessin occupé;
-    EXPECT_FALSE(e.fenêtres.page(occupé));
-    EXPECT_TRUE(occupé.opérations().isEmpty());
+    EnregistreurDessin occupé(9000, 6000);
+    EXPECT_TRUE(e.fenêtres.page(occupé));
+    EXPECT_EQ(occupé.opérations().size(), canevas.opérations().size());
+    EXPECT_EQ(e.étude.plan.drapeaux.EtatTraitement, 1);
     EXPECT_EQ(e.redessins, 0);
 }
 

@@ -82,7 +82,7 @@ TEST(ImpressionPlan, RienDImpriméSansDessin)
         DessinPage dessin;
     };
     const QList<Cas> cas = {
-        {"redessin refusé (traitement en cours)", QSize(200, 100), [](SurfaceDessin&) { return false; }},
+        {"rien de dessiné", QSize(200, 100), [](SurfaceDessin&) { return false; }},
         {"canevas sans surface", QSize(0, 0), [](SurfaceDessin&) { return true; }},
         {"pas de dessin", QSize(200, 100), DessinPage()},
     };
