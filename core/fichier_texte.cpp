@@ -195,3 +195,23 @@ QStringList DécoupeLignes(const QString& contenu)
         lignes << ligne;
     return lignes;
 }
+
+namespace {
+const QString guillemetFichier = QStringLiteral("$$$");
+} // namespace
+
+QString TexteVersFichier(const QString& texte)
+{
+    if (!texte.contains(u'"'))
+        return texte;
+    QString t = texte;
+    return t.replace(u'"', guillemetFichier);
+}
+
+QString TexteDepuisFichier(const QString& texte)
+{
+    if (!texte.contains(guillemetFichier))
+        return texte;
+    QString t = texte;
+    return t.replace(guillemetFichier, QStringLiteral("\""));
+}

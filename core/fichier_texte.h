@@ -89,3 +89,8 @@ private:
 
 // Toutes les lignes d'un contenu, sans leurs fins de ligne (CR LF ou LF).
 QStringList DécoupeLignes(const QString& contenu);
+
+// Texte tel qu'il s'écrit entre guillemets dans les fichiers de grille et de dessin
+// (le guillemet, qui finirait l'élément, devient « $$$ »), et tel qu'il se relit.
+QString TexteVersFichier(const QString& texte);
+QString TexteDepuisFichier(const QString& texte);

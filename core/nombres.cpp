@@ -207,6 +207,26 @@ QString NombreEnTexteSimple(float valeur)
     return NombreEnTexte(static_cast<double>(valeur), 7);
 }
 
+QString NombreEnTexteExact(double valeur)
+{
+    const QString court = NombreEnTexte(valeur, 15);
+    double relu = 0;
+    if (!std::isfinite(valeur) || (EstNombre(court, &relu) && relu == valeur))
+        return court;
+    return NombreEnTexte(valeur, 17);
+}
+
+QString SimpleEnTexteExact(float valeur)
+{
+    for (int chiffres : {7, 8, 9}) {
+        const QString t = NombreEnTexte(double(valeur), chiffres);
+        double relu = 0;
+        if (!std::isfinite(valeur) || (EstNombre(t, &relu) && float(relu) == valeur))
+            return t;
+    }
+    return NombreEnTexte(double(valeur), 9);
+}
+
 QString NombreEnTexteStr(double valeur)
 {
     QString t = NombreEnTexte(valeur);

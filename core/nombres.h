@@ -44,6 +44,14 @@ QString NombreEnTexte(double valeur, int chiffres = 15);
 // Nombre simple précision en texte (7 chiffres significatifs).
 QString NombreEnTexteSimple(float valeur);
 
+// Nombre en texte qui se relit (par `EstNombre`) à la même valeur : 15 chiffres
+// significatifs quand ils suffisent, 17 sinon.
+QString NombreEnTexteExact(double valeur);
+
+// Simple précision en texte qui se relit au même simple : 7 chiffres quand ils
+// suffisent, sinon 8 ou 9.
+QString SimpleEnTexteExact(float valeur);
+
 // Forme « Str$ » : une espace en tête pour un nombre positif ou nul, pas de zéro avant
 // le point (« .5 », « -.5 », « 12 »).
 QString NombreEnTexteStr(double valeur);

@@ -3,54 +3,36 @@
 #include "core/cp1252.h"
 #include "core/enregistrements.h"
 #include "core/fichier_texte.h"
+#include "core/format_cellule_fichier.h"
+#include "core/lecture_verifiee.h"
 #include "core/nombres.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace {
 
 using namespace FichierDessin;
 
-const QString guillemetFichier = QStringLiteral("$$$");
-
-// Entier d'une colonne de couleur : un entier 32 bits signé (les couleurs système sont
-// négatives) ; une couleur écrite sans signe (jusqu'à 2^32 − 1) est aussi acceptée.
-constexpr qint64 CouleurMin = std::numeric_limits<qint32>::min();
-constexpr qint64 CouleurMax = std::numeric_limits<quint32>::max();
+// Forme des formats de cellule du dessin : taille en simple précision, alignement 16 bits,
+// couleurs avec ou sans signe, guillemets de la police écrits « $$$ ».
+const FormeFormatCellule formeDessin = [] {
+    FormeFormatCellule f;
+    f.tailleSimple = true;
+    f.guillemetsÉchappés = true;
+    f.alignement16 = true;
+    f.couleursSansSigne = true;
+    return f;
+}();
 
 // --- Écriture ---------------------------------------------------------------------------
-
-// Nombre en texte qui se relit à la même valeur : 15 chiffres significatifs quand ils
-// suffisent, 17 sinon.
-QString NombreExact(double v)
-{
-    const QString court = NombreEnTexte(v, 15);
-    double relu = 0;
-    if (!std::isfinite(v) || (EstNombre(court, &relu) && relu == v))
-        return court;
-    return NombreEnTexte(v, 17);
-}
-
-// Simple précision : 7 chiffres quand ils suffisent pour relire le même simple, sinon 9.
-QString SimpleExact(float v)
-{
-    for (int chiffres : {7, 8, 9}) {
-        const QString t = NombreEnTexte(double(v), chiffres);
-        double relu = 0;
-        if (!std::isfinite(v) || (EstNombre(t, &relu) && float(relu) == v))
-            return t;
-    }
-    return NombreEnTexte(double(v), 9);
-}
 
 class Ecrivain {
 public:
     void texte(const QString& t) { m_e.ligneTexte(TexteVersFichier(t)); }
     void entier(qint64 n) { m_e.ligneEntier(n); }
-    void nombre(double v) { m_e.brut(NombreExact(v)).finLigne(); }
-    void simple(float v) { m_e.brut(SimpleExact(v)).finLigne(); }
+    void nombre(double v) { m_e.brut(NombreEnTexteExact(v)).finLigne(); }
+    void simple(float v) { m_e.brut(SimpleEnTexteExact(v)).finLigne(); }
     void booléen(bool b) { m_e.ligneBooléen(b); }
     void vide() { m_e.ligneVide(); }
     void deuxEntiers(qint64 a, qint64 b) { m_e.entier(a).entier(b).finLigne(); }
@@ -63,19 +45,7 @@ public:
         else
             vide();
     }
-    void format(const FormatCellule& f)
-    {
-        booléen(f.gras);
-        entier(f.alignement);
-        entier(f.couleurFond);
-        booléen(f.italique);
-        texte(f.police);
-        simple(EnSimple(f.taille));
-        booléen(f.barré);
-        booléen(f.souligné);
-        entier(f.couleurTexte);
-        entier(f.styleTexte);
-    }
+    void format(const FormatCellule& f) { EcritFormatCellule(m_e, f, formeDessin); }
     const QString& contenu() const { return m_e.contenu(); }
 
 private:
@@ -207,19 +177,15 @@ const char* const nomsLignesFin[19] = {
     "la largeur de l'image de fond",
     "la hauteur de l'image de fond",
 };
-const char* const nomsPropriétés[11] = {
-    "gras", "alignement", "couleur de fond", "italique", "police", "taille",
-    "barré", "souligné", "couleur du texte", "style du texte", "texte",
-};
 
 // Lecture élément par élément. Le lieu de l'élément en cours n'est mis en mots qu'en cas
 // d'échec, pour que la lecture d'un grand dessin ne fabrique pas un texte par élément.
-class Lecteur {
+class Lecteur : public LectureVérifiée {
 public:
     enum class Section { Zoom, Nombre, Objet, Fin, Site, Recueil, TailleRecueil, Baies, Défauts,
                          Bibliothèque, TailleBibliothèque, Masques, Orientation, Suite };
 
-    explicit Lecteur(const QString& contenu) : m_contenu(contenu), m_lecture(contenu) {}
+    explicit Lecteur(const QString& contenu) : LectureVérifiée(contenu, QStringLiteral("Le fichier de dessin")) {}
 
     void lieu(Section s, int a = 0, int b = 0, int c = 0)
     {
@@ -229,18 +195,7 @@ public:
         m_c = c;
     }
 
-    // Nombre d'éléments que le reste du fichier peut encore tenir au plus (chaque élément
-    // prend au moins un caractère, son séparateur, sauf le dernier).
-    qint64 élémentsPossibles() const { return qint64(m_lecture.taille() - m_lecture.position()) + 1; }
-
-    bool élément(ElementLu* e)
-    {
-        m_début = m_lecture.position();
-        if (!m_lecture.élément(e))
-            return incomplet();
-        return true;
-    }
-
+    // Une valeur : un nombre nu, un texte entre guillemets ou rien.
     bool valeur(Valeur* v)
     {
         ElementLu e;
@@ -265,138 +220,18 @@ public:
         return true;
     }
 
-    // Un nombre, écrit nu ou entre guillemets.
-    bool nombre(double* v)
+    // Un texte du dessin : entre guillemets, ou nu, ou une ligne vide (texte vide) ; les
+    // « $$$ » redeviennent des guillemets.
+    bool texteDessin(QString* v)
     {
-        ElementLu e;
-        if (!élément(&e))
+        if (!texte(v))
             return false;
-        if (!EstNombre(e.texte, v))
-            return endommagé(QStringLiteral("%1 n'est pas un nombre (« %2 »)").arg(quoi(), extrait(e.texte)));
+        *v = TexteDepuisFichier(*v);
         return true;
     }
 
-    // Un entier (arrondi, la moitié vers le pair) dans [min, max].
-    bool entier(qint64* v, qint64 min, qint64 max)
-    {
-        double d = 0;
-        if (!nombre(&d))
-            return false;
-        return dansBornes(ArrondiPair(d), min, max, v);
-    }
-
-    bool entier16(qint16* v)
-    {
-        qint64 n = 0;
-        if (!entier(&n, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()))
-            return false;
-        *v = qint16(n);
-        return true;
-    }
-
-    bool entier32(int* v)
-    {
-        qint64 n = 0;
-        if (!entier(&n, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()))
-            return false;
-        *v = int(n);
-        return true;
-    }
-
-    bool couleur(Couleur* v)
-    {
-        qint64 n = 0;
-        if (!entier(&n, CouleurMin, CouleurMax))
-            return false;
-        *v = Couleur(quint32(n));
-        return true;
-    }
-
-    // Un nombre pris en tête d'un texte (0 quand le texte ne commence pas par un nombre),
-    // arrondi à l'entier, dans [min, max].
-    bool entierDeTête(qint64* v, qint64 min, qint64 max)
-    {
-        ElementLu e;
-        if (!élément(&e))
-            return false;
-        return dansBornes(ArrondiPair(ValeurNumérique(e.texte)), min, max, v);
-    }
-
-    bool simple(float* v)
-    {
-        double d = 0;
-        if (!nombre(&d))
-            return false;
-        if (std::fabs(d) > double(std::numeric_limits<float>::max()))
-            return endommagé(QStringLiteral("%1 dépasse la simple précision (« %2 »)")
-                                 .arg(quoi(), NombreEnTexte(d)));
-        *v = EnSimple(d);
-        return true;
-    }
-
-    bool booléen(bool* v)
-    {
-        ElementLu e;
-        if (!élément(&e))
-            return false;
-        const QString t = e.texte.trimmed();
-        const bool reconnu = EstNombre(t) || t.compare(u"#TRUE#", Qt::CaseInsensitive) == 0
-            || t.compare(u"#FALSE#", Qt::CaseInsensitive) == 0 || t.compare(u"True", Qt::CaseInsensitive) == 0
-            || t.compare(u"False", Qt::CaseInsensitive) == 0 || t.compare(u"Vrai", Qt::CaseInsensitive) == 0
-            || t.compare(u"Faux", Qt::CaseInsensitive) == 0;
-        if (!reconnu)
-            return endommagé(QStringLiteral("%1 n'est pas un booléen (« %2 »)").arg(quoi(), extrait(e.texte)));
-        *v = e.booléen();
-        return true;
-    }
-
-    // Un texte : entre guillemets, ou nu, ou une ligne vide (texte vide).
-    bool texte(QString* v)
-    {
-        ElementLu e;
-        if (!élément(&e))
-            return false;
-        *v = TexteDepuisFichier(e.texte);
-        return true;
-    }
-
-    // Le dernier élément lu finissait-il par une fin de ligne ? (Un fichier coupé au milieu
-    // de sa dernière ligne ne l'a pas.)
-    bool finDeLigneLue() const
-    {
-        const qsizetype p = m_lecture.position();
-        if (p <= 0 || p > m_contenu.size())
-            return false;
-        const QChar c = m_contenu.at(p - 1);
-        return c == u'\n' || c == u'\r';
-    }
-
-    // Il ne reste que des blancs et des fins de ligne.
-    bool resteBlanc() const
-    {
-        for (qsizetype i = m_lecture.position(); i < m_contenu.size(); ++i)
-            if (!m_contenu.at(i).isSpace())
-                return false;
-        return true;
-    }
-    qsizetype position() const { return m_lecture.position(); }
-    void marqueDébut() { m_début = m_lecture.position(); }
-
-    bool endommagé(const QString& détail)
-    {
-        m_erreur = QStringLiteral("Le fichier de dessin est endommagé : %1 (ligne %2 du fichier).")
-                       .arg(détail, QString::number(ligneFichier()));
-        return false;
-    }
-
-    // Échec sans élément en cause (un compte que le fichier ne peut pas tenir).
-    bool incohérent(const QString& détail)
-    {
-        m_erreur = QStringLiteral("Le fichier de dessin est endommagé : %1.").arg(détail);
-        return false;
-    }
-
-    QString quoi() const
+protected:
+    QString lieuEnMots() const override
     {
         switch (m_section) {
         case Section::Zoom:
@@ -422,7 +257,8 @@ public:
             return QStringLiteral("la taille de la bibliothèque de parois du projet");
         case Section::Bibliothèque:
             return QStringLiteral("la cellule (ligne %1, colonne %2) de la bibliothèque de parois du projet, %3")
-                .arg(QString::number(m_a), QString::number(m_b), QString::fromUtf8(nomsPropriétés[m_c]));
+                .arg(QString::number(m_a), QString::number(m_b),
+                     m_c < PropriétésFormatCellule ? NomPropriétéFormat(m_c) : QStringLiteral("texte"));
         case Section::Masques:
             return QStringLiteral("la hauteur de masque lointain de la ligne %1").arg(m_a);
         case Section::Orientation:
@@ -433,45 +269,7 @@ public:
         return {};
     }
 
-    const QString& erreur() const { return m_erreur; }
-
 private:
-    bool dansBornes(qint64 n, qint64 min, qint64 max, qint64* v)
-    {
-        if (n < min || n > max)
-            return endommagé(QStringLiteral("%1 vaut %2, hors des bornes permises (%3 à %4)")
-                                 .arg(quoi(), QString::number(n), QString::number(min), QString::number(max)));
-        *v = n;
-        return true;
-    }
-
-    bool incomplet()
-    {
-        m_erreur = QStringLiteral("Le fichier de dessin est incomplet : il s'arrête avant %1.").arg(quoi());
-        return false;
-    }
-
-    static QString extrait(const QString& t)
-    {
-        return t.size() <= 40 ? t : t.left(40) + QStringLiteral("…");
-    }
-
-    // Numéro (depuis 1) de la ligne du fichier où commence l'élément en cours.
-    int ligneFichier() const
-    {
-        int n = 1;
-        for (qsizetype i = 0; i < m_début && i < m_contenu.size(); ++i) {
-            const QChar c = m_contenu.at(i);
-            if (c == u'\n' || (c == u'\r' && (i + 1 >= m_contenu.size() || m_contenu.at(i + 1) != u'\n')))
-                ++n;
-        }
-        return n;
-    }
-
-    const QString& m_contenu;
-    LectureSequentielle m_lecture;
-    QString m_erreur;
-    qsizetype m_début = 0;
     Section m_section = Section::Zoom;
     int m_a = 0, m_b = 0, m_c = 0;
 };
@@ -532,7 +330,7 @@ bool LitObjets(Lecteur& l, ModèlePlan& p, int n)
                 return false;
         }
         l.lieu(Section::Objet, k, ligne++);
-        if (!l.texte(&p.ObjetFamille[k]))
+        if (!l.texteDessin(&p.ObjetFamille[k]))
             return false;
         l.lieu(Section::Objet, k, ligne++);
         if (!l.valeur(&p.ObjetType[k]))
@@ -541,7 +339,7 @@ bool LitObjets(Lecteur& l, ModèlePlan& p, int n)
                                  &p.ObjetPièce, &p.ObjetPièceDonnées, &p.ObjetBoucle};
         for (QStringList* t : textes) {
             l.lieu(Section::Objet, k, ligne++);
-            if (!l.texte(&(*t)[k]))
+            if (!l.texteDessin(&(*t)[k]))
                 return false;
         }
     }
@@ -563,7 +361,7 @@ bool LitFinDessin(Lecteur& l, Etude& étude)
     p.vue.Vs1 = qint16(std::clamp<int>(vs, VuePlan::Vs1Max, VuePlan::Vs1Min));
     for (int i = 0; i < 3; ++i) {
         l.lieu(Section::Fin, 2 + i);
-        if (!l.texte(&étude.paramétrage.distances[i]))
+        if (!l.texteDessin(&étude.paramétrage.distances[i]))
             return false;
     }
     // Boutons d'option : chaque bouton mis à vrai devient le choix.
@@ -589,10 +387,10 @@ bool LitFinDessin(Lecteur& l, Etude& étude)
         return l.endommagé(QStringLiteral("%1 n'est pas un nombre (« %2 »)").arg(l.quoi(), boucles.texte()));
     p.NombreBoucles = boucles.nombre();
     l.lieu(Section::Fin, 11);
-    if (!l.texte(&étude.NombreTypesBaies))
+    if (!l.texteDessin(&étude.NombreTypesBaies))
         return false;
     l.lieu(Section::Fin, 12);
-    if (!l.texte(&p.CheminImageFond))
+    if (!l.texteDessin(&p.CheminImageFond))
         return false;
     // Deux lignes écrites vides ; n'importe quel élément y est accepté.
     for (int i = 13; i <= 14; ++i) {
@@ -622,7 +420,7 @@ bool LitSite(Lecteur& l, Etude& étude)
         for (int c = 0; c < ColonnesSite; ++c) {
             l.lieu(Section::Site, r, c);
             QString t;
-            if (!l.texte(&t))
+            if (!l.texteDessin(&t))
                 return false;
             g.fixeTexte(r, c, t);
         }
@@ -679,7 +477,7 @@ bool LitRecueil(Lecteur& l, Etude& étude)
         for (int c = 0; c < colonnes; ++c) {
             l.lieu(Section::Recueil, r, c);
             QString t;
-            if (!l.texte(&t))
+            if (!l.texteDessin(&t))
                 return false;
             g.fixeTexte(r, c, t);
             if (c == 0)
@@ -702,7 +500,7 @@ bool LitBaies(Lecteur& l, Etude& étude)
         for (int c = 0; c < Etude::ColonnesBaies; ++c) {
             l.lieu(Section::Baies, r, c);
             QString t;
-            if (!l.texte(&t))
+            if (!l.texteDessin(&t))
                 return false;
             g.fixeTexte(r, c, t);
         }
@@ -716,49 +514,11 @@ bool LitDéfauts(Lecteur& l, Etude& étude)
     for (int r = 1; r <= LignesDéfauts; ++r) {
         l.lieu(Section::Défauts, r);
         QString t;
-        if (!l.texte(&t))
+        if (!l.texteDessin(&t))
             return false;
         g.fixeTexte(r, 1, t);
     }
     return true;
-}
-
-bool LitFormat(Lecteur& l, FormatCellule* f, int r, int c)
-{
-    auto lieu = [&](int propriété) { l.lieu(Section::Bibliothèque, r, c, propriété); };
-    lieu(0);
-    if (!l.booléen(&f->gras))
-        return false;
-    lieu(1);
-    qint64 alignement = 0;
-    if (!l.entier(&alignement, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()))
-        return false;
-    f->alignement = int(alignement);
-    lieu(2);
-    if (!l.couleur(&f->couleurFond))
-        return false;
-    lieu(3);
-    if (!l.booléen(&f->italique))
-        return false;
-    lieu(4);
-    if (!l.texte(&f->police))
-        return false;
-    lieu(5);
-    float taille = 0;
-    if (!l.simple(&taille))
-        return false;
-    f->taille = taille;
-    lieu(6);
-    if (!l.booléen(&f->barré))
-        return false;
-    lieu(7);
-    if (!l.booléen(&f->souligné))
-        return false;
-    lieu(8);
-    if (!l.couleur(&f->couleurTexte))
-        return false;
-    lieu(9);
-    return l.entier32(&f->styleTexte);
 }
 
 bool LitBibliothèque(Lecteur& l, Etude& étude)
@@ -770,7 +530,7 @@ bool LitBibliothèque(Lecteur& l, Etude& étude)
     if (!l.entierDeTête(&lignes, 0, std::numeric_limits<qint32>::max())
         || !l.entierDeTête(&colonnes, 0, std::numeric_limits<qint32>::max()))
         return false;
-    if (lignes > possibles || colonnes > possibles || lignes * colonnes * 11 > possibles)
+    if (lignes > possibles || colonnes > possibles || lignes * colonnes * (PropriétésFormatCellule + 1) > possibles)
         return l.incohérent(QStringLiteral("il annonce une bibliothèque de parois du projet de %1 × %2 "
                                            "cellules, plus que le reste du fichier ne peut en tenir")
                                 .arg(lignes).arg(colonnes));
@@ -778,11 +538,12 @@ bool LitBibliothèque(Lecteur& l, Etude& étude)
     for (int r = 0; r < lignes; ++r)
         for (int c = 0; c < colonnes; ++c) {
             FormatCellule f;
-            if (!LitFormat(l, &f, r, c))
+            if (!LitFormatCellule(l, &f, formeDessin,
+                                  [&](int propriété) { l.lieu(Section::Bibliothèque, r, c, propriété); }))
                 return false;
-            l.lieu(Section::Bibliothèque, r, c, 10);
+            l.lieu(Section::Bibliothèque, r, c, PropriétésFormatCellule); // le texte
             QString t;
-            if (!l.texte(&t))
+            if (!l.texteDessin(&t))
                 return false;
             g.fixeCellule(r, c);
             g.fixeFormat(r, c, f);
@@ -797,7 +558,7 @@ bool LitMasques(Lecteur& l, Etude& étude)
     for (int r = 1; r <= HauteursMasques; ++r) {
         l.lieu(Section::Masques, r);
         QString t;
-        if (!l.texte(&t))
+        if (!l.texteDessin(&t))
             return false;
         étude.FeuilleMasquesLointains.fixeTexte(r, 1, t);
     }
@@ -830,22 +591,6 @@ void FixeFondGrille(Grille& grille, Couleur couleur)
     for (int l = grille.lignesFixes(); l < grille.lignes(); ++l)
         for (int c = grille.colonnesFixes(); c < grille.colonnes(); ++c)
             grille.format(l, c).couleurFond = couleur;
-}
-
-QString TexteVersFichier(const QString& texte)
-{
-    if (!texte.contains(u'"'))
-        return texte;
-    QString t = texte;
-    return t.replace(u'"', guillemetFichier);
-}
-
-QString TexteDepuisFichier(const QString& texte)
-{
-    if (!texte.contains(guillemetFichier))
-        return texte;
-    QString t = texte;
-    return t.replace(guillemetFichier, QStringLiteral("\""));
 }
 
 QString ContenuFichierDessin(const Etude& étude, VarianteDessin variante)

@@ -36,6 +36,7 @@
 // abîmé ou étranger donne un message en français et laisse l'étude intacte.
 
 #include "core/etude.h"
+#include "core/fichier_texte.h" // TexteVersFichier, TexteDepuisFichier : le guillemet écrit « $$$ »
 
 #include <QByteArray>
 #include <QString>
@@ -61,10 +62,6 @@ inline constexpr int OrientationMax = 3650;
 // Lignes d'un objet.
 inline constexpr int LignesObjet = 16;
 } // namespace FichierDessin
-
-// Texte tel qu'il s'écrit entre guillemets (guillemet → « $$$ ») et tel qu'il se relit.
-QString TexteVersFichier(const QString& texte);
-QString TexteDepuisFichier(const QString& texte);
 
 // Contenu du fichier de la variante donnée, tiré de l'étude telle qu'elle est ; l'écriture
 // ne change rien à l'étude (les commandes mettent elles-mêmes la grille des masques à

@@ -1,8 +1,11 @@
 #include "core/nombres.h"
 
 #include <QList>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -115,6 +118,27 @@ TEST(Nombres, NombreEnTexte)
     EXPECT_EQ(NombreEnTexteStr(-0.5), QStringLiteral("-.5"));
     EXPECT_EQ(NombreEnTexteStr(12), QStringLiteral(" 12"));
     EXPECT_EQ(NombreEnTexteStr(0), QStringLiteral(" 0"));
+}
+
+TEST(Nombres, TexteExactSeRelitALaMemeValeur)
+{
+    // Le moins de chiffres qui suffisent : 15 (ou 7 en simple) quand ils relisent la valeur.
+    EXPECT_EQ(NombreEnTexteExact(8.25), QStringLiteral("8.25"));
+    EXPECT_EQ(NombreEnTexteExact(0.1), QStringLiteral("0.1"));
+    EXPECT_EQ(NombreEnTexteExact(0.1 + 0.2), QStringLiteral("0.30000000000000004"));
+    EXPECT_EQ(SimpleEnTexteExact(0.1f), QStringLiteral("0.1"));
+    EXPECT_EQ(SimpleEnTexteExact(std::nextafter(1.0f, 2.0f)), QStringLiteral("1.0000001"));
+
+    QRandomGenerator hasard(20240611);
+    for (int i = 0; i < 2000; ++i) {
+        const double d = (hasard.generateDouble() - 0.5) * std::pow(10.0, hasard.bounded(-30, 30));
+        const float f = float(d);
+        double relu = 0;
+        ASSERT_TRUE(EstNombre(NombreEnTexteExact(d), &relu));
+        EXPECT_EQ(relu, d);
+        ASSERT_TRUE(EstNombre(SimpleEnTexteExact(f), &relu));
+        EXPECT_EQ(float(relu), f);
+    }
 }
 
 TEST(Nombres, LectureDuNombreDeTete)

@@ -1,0 +1,186 @@
+#include "core/lecture_verifiee.h"
+
+#include "core/nombres.h"
+
+#include <cmath>
+#include <limits>
+
+LectureVérifiée::LectureVérifiée(QString contenu, QString sujet)
+    : m_contenu(std::move(contenu)), m_lecture(m_contenu), m_sujet(std::move(sujet))
+{
+}
+
+bool LectureVérifiée::élément(ElementLu* e)
+{
+    m_début = m_lecture.position();
+    if (!m_lecture.élément(e))
+        return incomplet();
+    return true;
+}
+
+bool LectureVérifiée::nombre(double* v)
+{
+    ElementLu e;
+    if (!élément(&e))
+        return false;
+    if (!EstNombre(e.texte, v))
+        return pasUnNombre(e.texte);
+    return true;
+}
+
+bool LectureVérifiée::entier(qint64* v, qint64 min, qint64 max)
+{
+    double d = 0;
+    if (!nombre(&d))
+        return false;
+    return dansBornes(ArrondiPair(d), min, max, v);
+}
+
+bool LectureVérifiée::entier16(qint16* v)
+{
+    qint64 n = 0;
+    if (!entier(&n, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()))
+        return false;
+    *v = qint16(n);
+    return true;
+}
+
+bool LectureVérifiée::entier32(int* v)
+{
+    qint64 n = 0;
+    if (!entier(&n, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()))
+        return false;
+    *v = int(n);
+    return true;
+}
+
+bool LectureVérifiée::couleur(Couleur* v)
+{
+    qint64 n = 0;
+    if (!entier(&n, std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max()))
+        return false;
+    *v = Couleur(quint32(n));
+    return true;
+}
+
+bool LectureVérifiée::entierDeTête(qint64* v, qint64 min, qint64 max)
+{
+    ElementLu e;
+    if (!élément(&e))
+        return false;
+    return dansBornes(ArrondiPair(ValeurNumérique(e.texte)), min, max, v);
+}
+
+bool LectureVérifiée::simple(float* v)
+{
+    double d = 0;
+    if (!nombre(&d))
+        return false;
+    if (std::fabs(d) > double(std::numeric_limits<float>::max()))
+        return endommagé(QStringLiteral("%1 dépasse la simple précision (« %2 »)").arg(quoi(), NombreEnTexte(d)));
+    *v = EnSimple(d);
+    return true;
+}
+
+bool LectureVérifiée::booléen(bool* v)
+{
+    ElementLu e;
+    if (!élément(&e))
+        return false;
+    const QString t = e.texte.trimmed();
+    const bool reconnu = EstNombre(t) || t.compare(u"#TRUE#", Qt::CaseInsensitive) == 0
+        || t.compare(u"#FALSE#", Qt::CaseInsensitive) == 0 || t.compare(u"True", Qt::CaseInsensitive) == 0
+        || t.compare(u"False", Qt::CaseInsensitive) == 0 || t.compare(u"Vrai", Qt::CaseInsensitive) == 0
+        || t.compare(u"Faux", Qt::CaseInsensitive) == 0;
+    if (!reconnu)
+        return endommagé(QStringLiteral("%1 n'est pas un booléen (« %2 »)").arg(quoi(), extrait(e.texte)));
+    *v = e.booléen();
+    return true;
+}
+
+bool LectureVérifiée::texte(QString* v)
+{
+    ElementLu e;
+    if (!élément(&e))
+        return false;
+    *v = e.texte;
+    return true;
+}
+
+bool LectureVérifiée::texteEntreGuillemets(QString* v)
+{
+    ElementLu e;
+    if (!élément(&e))
+        return false;
+    if (!e.estTexte())
+        return endommagé(
+            QStringLiteral("%1 n'est pas un texte entre guillemets (« %2 »)").arg(quoi(), extrait(e.texte)));
+    *v = e.texte;
+    return true;
+}
+
+bool LectureVérifiée::endommagé(const QString& détail)
+{
+    m_erreur = QStringLiteral("%1 est endommagé : %2 (ligne %3 du fichier).")
+                   .arg(m_sujet, détail, QString::number(ligneFichier()));
+    return false;
+}
+
+bool LectureVérifiée::incohérent(const QString& détail)
+{
+    m_erreur = QStringLiteral("%1 est endommagé : %2.").arg(m_sujet, détail);
+    return false;
+}
+
+bool LectureVérifiée::finDeLigneLue() const
+{
+    const qsizetype p = m_lecture.position();
+    if (p <= 0 || p > m_contenu.size())
+        return false;
+    const QChar c = m_contenu.at(p - 1);
+    return c == u'\n' || c == u'\r';
+}
+
+bool LectureVérifiée::resteBlanc() const
+{
+    for (qsizetype i = m_lecture.position(); i < m_contenu.size(); ++i)
+        if (!m_contenu.at(i).isSpace())
+            return false;
+    return true;
+}
+
+QString LectureVérifiée::extrait(const QString& t)
+{
+    return t.size() <= 40 ? t : t.left(40) + QStringLiteral("…");
+}
+
+bool LectureVérifiée::incomplet()
+{
+    m_erreur = QStringLiteral("%1 est incomplet : il s'arrête avant %2.").arg(m_sujet, quoi());
+    return false;
+}
+
+bool LectureVérifiée::pasUnNombre(const QString& t)
+{
+    return endommagé(QStringLiteral("%1 n'est pas un nombre (« %2 »)").arg(quoi(), extrait(t)));
+}
+
+bool LectureVérifiée::dansBornes(qint64 n, qint64 min, qint64 max, qint64* v)
+{
+    if (n < min || n > max)
+        return endommagé(QStringLiteral("%1 vaut %2, hors des bornes permises (%3 à %4)")
+                             .arg(quoi(), QString::number(n), QString::number(min), QString::number(max)));
+    *v = n;
+    return true;
+}
+
+int LectureVérifiée::ligneFichier() const
+{
+    int n = 1;
+    for (qsizetype i = 0; i < m_début && i < m_contenu.size(); ++i) {
+        const QChar c = m_contenu.at(i);
+        if (c == u'\n' || (c == u'\r' && (i + 1 >= m_contenu.size() || m_contenu.at(i + 1) != u'\n')))
+            ++n;
+    }
+    return n;
+}
