@@ -157,13 +157,9 @@ void CommandesBarre::commandeDessin(int index)
         plan.ObjetCouleur[k] = Valeur(couleur);
     plan.communs.CouleurCourante = couleur;
 
-    éd.SélectionCourante.clear();
-    plan.travail.PointCliquéX = 0;
-    éd.EtapeSaisie = 0;
-    éd.SurfaceSélectionnée = -1;
+    remetSaisieAZéro();
     if (index == MurExtérieur || index == Cloison || index == Epure || index == Collecteur) {
-        éd.IndiceObjetPointé = 0;
-        éd.IndicePremierClic = 0;
+        oublieObjetPointé();
         plan.travail.PointDépartX = Valeur(0);
         plan.travail.PointDépartY = Valeur(0);
     }
@@ -175,6 +171,25 @@ void CommandesBarre::commandeDessin(int index)
     // Épures et collecteurs laissent toute la barre active.
     if (index != Epure && index != Collecteur)
         m_fenêtre.GestionCommandesEteint(index);
+}
+
+// Saisie de points remise à zéro : plus de sélection, plus de point pris, pas de point
+// de départ, plus de segment mis en évidence.
+void CommandesBarre::remetSaisieAZéro()
+{
+    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    éd.SélectionCourante.clear();
+    m_fenêtre.étude.plan.travail.PointCliquéX = 0;
+    éd.EtapeSaisie = 0;
+    éd.SurfaceSélectionnée = -1;
+}
+
+// Plus d'objet sous le curseur ni d'objet du premier clic.
+void CommandesBarre::oublieObjetPointé()
+{
+    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    éd.IndiceObjetPointé = 0;
+    éd.IndicePremierClic = 0;
 }
 
 void CommandesBarre::gomme()
@@ -228,23 +243,15 @@ void CommandesBarre::vidéoAide()
     ModèlePlan& plan = m_fenêtre.étude.plan;
     EtatEditeur& éd = m_fenêtre.état.éditeur;
     éd.PrimitiveCourante.clear();
-    éd.SélectionCourante.clear();
-    plan.travail.PointCliquéX = 0;
-    éd.EtapeSaisie = 0;
-    éd.SurfaceSélectionnée = -1;
+    remetSaisieAZéro();
     plan.ObjetSélectionné = 0;
-    éd.IndiceObjetPointé = 0;
-    éd.IndicePremierClic = 0;
+    oublieObjetPointé();
     m_fenêtre.annexes().montreVidéoAide();
 }
 
 void CommandesBarre::calculPlancher()
 {
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
-    éd.SélectionCourante.clear();
-    m_fenêtre.étude.plan.travail.PointCliquéX = 0;
-    éd.EtapeSaisie = 0;
-    éd.SurfaceSélectionnée = -1;
+    remetSaisieAZéro();
     m_fenêtres->CalculPlancher();
     m_fenêtre.GestionCommandesEteint(CalculPlancher);
 }
@@ -256,14 +263,10 @@ void CommandesBarre::texteMultiple()
     EtatEditeur& éd = m_fenêtre.état.éditeur;
     éd.PrimitiveCourante = Primitives::Texte;
     écritAide(TexteMultiple);
-    éd.SélectionCourante.clear();
     plan.communs.ModeTexteMultiple = 1;
-    plan.travail.PointCliquéX = 0;
-    éd.EtapeSaisie = 0;
-    éd.SurfaceSélectionnée = -1;
+    remetSaisieAZéro();
     plan.ObjetSélectionné = 0;
-    éd.IndiceObjetPointé = 0;
-    éd.IndicePremierClic = 0;
+    oublieObjetPointé();
 }
 
 // Zoom plus, zoom moins : la commande de dessin en cours reste armée ; les clics sont

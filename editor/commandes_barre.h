@@ -50,6 +50,8 @@ private:
     void imprime();
     void effaceImage();
 
+    void remetSaisieAZéro();
+    void oublieObjetPointé();
     void redessine();
     void écritAide(int index);
 

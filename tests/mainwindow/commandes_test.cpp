@@ -11,15 +11,6 @@
 
 namespace {
 
-QList<int> actifs(const std::array<bool, 32>& boutons)
-{
-    QList<int> r;
-    for (int i = 0; i < 32; ++i)
-        if (boutons[std::size_t(i)])
-            r << i;
-    return r;
-}
-
 struct Fenêtre {
     Etude étude;
     MessagesScriptés messages;
@@ -44,7 +35,7 @@ TEST(Commandes, PendantUneCommande)
         Fenêtre w;
         w.f.GestionCommandesAllume();
         w.f.GestionCommandesEteint(c.index);
-        EXPECT_EQ(actifs(w.f.état.Command1Actif), c.actifs);
+        EXPECT_EQ(BoutonsActifs(w.f.état.Command1Actif), c.actifs);
         EXPECT_EQ(w.f.état.Command2Actif, (std::array<bool, 4>{}));
     }
 }

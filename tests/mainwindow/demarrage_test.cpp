@@ -13,27 +13,7 @@
 
 namespace {
 
-struct Programme {
-    Etude étude;
-    MessagesScriptés messages;
-    FichierEssai fichier;
-    AnnexesEssai annexes;
-    FenêtrePrincipale fenêtre{étude, messages};
-    Programme()
-    {
-        fenêtre.brancheFichier(&fichier);
-        fenêtre.brancheAnnexes(&annexes);
-    }
-};
-
-QList<int> actifs(const std::array<bool, 32>& boutons)
-{
-    QList<int> r;
-    for (int i = 0; i < 32; ++i)
-        if (boutons[std::size_t(i)])
-            r << i;
-    return r;
-}
+using Programme = ProgrammeEssai;
 
 TEST(Demarrage, SuiteComplete)
 {
@@ -92,7 +72,7 @@ TEST(Demarrage, SuiteComplete)
 
     // Tout est actif sauf les commandes du plancher chauffant, des tubes jumeaux, la
     // gomme et la mise aux dimensions du fond de plan (sans image).
-    EXPECT_EQ(actifs(s.Command1Actif), QList<int>({0, 1, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+    EXPECT_EQ(BoutonsActifs(s.Command1Actif), QList<int>({0, 1, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
                                                   21, 22, 24, 26, 28}));
     EXPECT_EQ(s.Command2Actif, (std::array<bool, 4>{true, true, true, true}));
 }

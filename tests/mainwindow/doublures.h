@@ -3,13 +3,19 @@
 // par le test et notent les appels, et des fenêtres annexes qui notent ce qui a été
 // montré.
 
+#include "core/etude.h"
+#include "core/messages.h"
 #include "mainwindow/commandes_fichier.h"
+#include "mainwindow/fenetre_principale.h"
 #include "mainwindow/fenetres_annexes.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <functional>
 
 class FichierEssai : public CommandesFichierDessin {
@@ -66,3 +72,43 @@ public:
     void fermeDialogueParois() override { fermetures << QStringLiteral("parois"); }
     void créeRoseDesVents() override { ++rosesDesVents; }
 };
+
+// La fenêtre principale sans écran, branchée sur les doublures ci-dessus.
+struct ProgrammeEssai {
+    Etude étude;
+    MessagesScriptés messages;
+    FichierEssai fichier;
+    AnnexesEssai annexes;
+    FenêtrePrincipale fenêtre{étude, messages};
+    ProgrammeEssai()
+    {
+        fenêtre.brancheFichier(&fichier);
+        fenêtre.brancheAnnexes(&annexes);
+    }
+};
+
+// Indices des boutons actifs de la barre.
+inline QList<int> BoutonsActifs(const std::array<bool, 32>& boutons)
+{
+    QList<int> r;
+    for (int i = 0; i < 32; ++i)
+        if (boutons[std::size_t(i)])
+            r << i;
+    return r;
+}
+
+// Termine un mur extérieur de (0, 0) à (longueur, 0) : le dessin change.
+inline void DessineUnMur(ModèlePlan& plan, double longueur = 100)
+{
+    const int k = plan.IndiceObjetEnCours();
+    plan.ObjetX1[k] = 0;
+    plan.ObjetY1[k] = 0;
+    plan.ObjetX2[k] = longueur;
+    plan.ObjetY2[k] = 0;
+    plan.ObjetPrimitive[k] = QStringLiteral("Line");
+    plan.ObjetType[k] = QStringLiteral("Mur Extérieur");
+    plan.ObjetFamille[k] = QStringLiteral("Mur");
+    plan.ObjetCouleur[k] = 9498256;
+    plan.ObjetEpaisseur[k] = 4;
+    ASSERT_TRUE(plan.RedimensionneVariables());
+}

@@ -13,32 +13,14 @@ namespace {
 
 const QString Question = QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées.");
 
-struct Programme {
-    Etude étude;
-    MessagesScriptés messages;
-    FichierEssai fichier;
-    AnnexesEssai annexes;
-    FenêtrePrincipale fenêtre{étude, messages};
+struct Programme : ProgrammeEssai {
     Programme()
     {
-        fenêtre.brancheFichier(&fichier);
-        fenêtre.brancheAnnexes(&annexes);
         fenêtre.démarre(QString());
         messages.vide();
     }
     // Un mur de plus : le dessin change.
-    void dessine()
-    {
-        ModèlePlan& plan = étude.plan;
-        const int k = plan.IndiceObjetEnCours();
-        plan.ObjetX1[k] = 0;
-        plan.ObjetY1[k] = 0;
-        plan.ObjetX2[k] = 100;
-        plan.ObjetY2[k] = 0;
-        plan.ObjetPrimitive[k] = QStringLiteral("Line");
-        plan.ObjetType[k] = QStringLiteral("Mur Extérieur");
-        ASSERT_TRUE(plan.RedimensionneVariables());
-    }
+    void dessine() { DessineUnMur(étude.plan); }
     // La question posée, avec ses boutons, son icône et son titre.
     bool questionPosée() const
     {

@@ -42,21 +42,7 @@ struct Programme {
         fenêtre.démarre(ligneCommande);
     }
     ~Programme() { fenêtre.brancheFichier(nullptr); }
-    void dessine()
-    {
-        ModèlePlan& plan = étude.plan;
-        const int k = plan.IndiceObjetEnCours();
-        plan.ObjetX1[k] = 0;
-        plan.ObjetY1[k] = 0;
-        plan.ObjetX2[k] = 250;
-        plan.ObjetY2[k] = 0;
-        plan.ObjetPrimitive[k] = QStringLiteral("Line");
-        plan.ObjetType[k] = QStringLiteral("Mur Extérieur");
-        plan.ObjetFamille[k] = QStringLiteral("Mur");
-        plan.ObjetCouleur[k] = 9498256;
-        plan.ObjetEpaisseur[k] = 4;
-        ASSERT_TRUE(plan.RedimensionneVariables());
-    }
+    void dessine() { DessineUnMur(étude.plan, 250); }
 };
 
 TEST(FichierDessinBranche, EnregistrerNouveauChargerQuitter)

@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include "commun/pixels_test.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,29 +20,6 @@ namespace {
 int Px(double plan)
 {
     return int(plan * 3 / TwipsParPixel + 0.5);
-}
-
-quint32 Rvb(const QImage& im, int x, int y)
-{
-    return im.pixel(x, y) & 0xFFFFFFu;
-}
-
-bool CouleurPrès(const QImage& im, int x, int y, Couleur c, int marge)
-{
-    for (int dy = -marge; dy <= marge; ++dy)
-        for (int dx = -marge; dx <= marge; ++dx)
-            if (im.valid(x + dx, y + dy) && Rvb(im, x + dx, y + dy) == CouleurRVB(c))
-                return true;
-    return false;
-}
-
-int PixelsNonBlancs(const QImage& im, const QRect& zone)
-{
-    int n = 0;
-    for (int y = zone.top(); y <= zone.bottom(); ++y)
-        for (int x = zone.left(); x <= zone.right(); ++x)
-            n += Rvb(im, x, y) != 0xFFFFFFu;
-    return n;
 }
 
 int PixelsSombres(const QImage& im, const QRect& zone)
