@@ -176,3 +176,15 @@ void EnteteParois(Etude& étude)
         écrit(g, l, 7, 8, estEntête ? QStringLiteral("Pertes (W)") : QStringLiteral("   "), s);
     }
 }
+
+QString AltitudeSiteFeuille(const Etude& étude)
+{
+    const Grille& g = étude.FeuilleDéperditions();
+    return g.texte(LigneAltitude * g.colonnes() + g.colonnes() - 2);
+}
+
+QString DonnéesSiteFeuille(const Etude& étude)
+{
+    const Grille& g = étude.FeuilleDéperditions();
+    return g.texte(LigneAltitude * g.colonnes() + g.colonnes() - 1);
+}

@@ -56,6 +56,14 @@ QString TitreDémarrage();
 
 } // namespace FeuilleDeperditions
 
+// Site de l'étude sur la ligne de l'altitude (ligne 5) : l'altitude en mètres, telle que
+// l'avant-dernière colonne la porte, et `DonnéesSite`, le texte de la dernière colonne
+// (cachée) : commune, champ libre, longitude et latitude séparés par « ; ». Cellules
+// désignées par leur numéro plat (ligne × nombre de colonnes + colonne), comme le choix de
+// la commune les écrit.
+QString AltitudeSiteFeuille(const Etude& étude);
+QString DonnéesSiteFeuille(const Etude& étude);
+
 // Met en page les grilles 0 et 1 : tailles, libellés, formats. Ne touche aux lignes 16 et
 // suivantes de la feuille que pour leur hauteur et leur fusion, ni aux grilles 2 à 13.
 void ConstruitFeuilleDeperditions(Etude& étude);

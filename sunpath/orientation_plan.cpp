@@ -1,0 +1,28 @@
+#include "sunpath/orientation_plan.h"
+
+namespace OrientationPlan {
+
+int Ramenée(int valeur)
+{
+    if (valeur == Maximum)
+        return 0;
+    if (valeur == Minimum)
+        return 3600;
+    return valeur;
+}
+
+bool DansLaPlage(qint64 valeur)
+{
+    return valeur >= Minimum && valeur <= Maximum;
+}
+
+QString MessageHorsPlage(qint64 valeur)
+{
+    return QStringLiteral("L'orientation du plan lue dans le dessin (%1 dixièmes de degré) n'est pas comprise "
+                          "entre %2 et %3 : le plan reprend l'orientation par défaut, le Nord en haut.")
+        .arg(valeur)
+        .arg(Minimum)
+        .arg(Maximum);
+}
+
+} // namespace OrientationPlan
