@@ -70,7 +70,10 @@ GéométrieDiagramme CalculeGéométrie(double largeurImage, double hauteurImage
     g.CentreX = float(largeurImage / 2);
     g.CentreY = float(hauteurImage / 2);
     g.Rayon = double(std::min(g.CentreX, g.CentreY)) - 80;
-    g.Orientation = valeurBarre / 10.0;
+    // Un tour entier ne change rien : 3600 dessine exactement comme 0.
+    g.Orientation = std::fmod(valeurBarre / 10.0, 360.0);
+    if (g.Orientation < 0)
+        g.Orientation += 360;
     return g;
 }
 

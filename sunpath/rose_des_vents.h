@@ -23,7 +23,7 @@ struct GéométrieDiagramme {
     float CentreX = 0;  // moitié de la largeur intérieure de l'image, pixels
     float CentreY = 0;  // moitié de sa hauteur
     double Rayon = 0;   // rayon du cercle de l'horizon : le plus petit des deux, moins 80
-    double Orientation = 0; // degrés : valeur de la barre ÷ 10
+    double Orientation = 0; // degrés : valeur de la barre ÷ 10, ramenée entre 0 et 360
 };
 GéométrieDiagramme CalculeGéométrie(double largeurImage, double hauteurImage, int valeurBarre);
 

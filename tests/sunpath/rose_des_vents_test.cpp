@@ -34,13 +34,15 @@ TEST(RoseDesVents, GéométrieDeLImage)
         {500, 500, 0, 250, 250, 170, 0},
         {700, 500, 125, 350, 250, 170, 12.5},  // plus large que haute
         {500, 801, 900, 250, 400.5, 170, 90},  // plus haute que large
+        {500, 500, 3600, 250, 250, 170, 0},    // un tour entier
+        {500, 500, -49, 250, 250, 170, 355.1},
     };
     for (const Cas& c : cas) {
         const GéométrieDiagramme g = CalculeGéométrie(c.largeur, c.hauteur, c.barre);
         EXPECT_EQ(g.CentreX, c.cx);
         EXPECT_EQ(g.CentreY, c.cy);
         EXPECT_EQ(g.Rayon, c.rayon);
-        EXPECT_EQ(g.Orientation, c.orientation);
+        EXPECT_NEAR(g.Orientation, c.orientation, 1e-12);
     }
 }
 
@@ -56,6 +58,7 @@ TEST(RoseDesVents, AnglesDesTextes)
         {0, {{"Nord (géographique)", 0}, {"Est", 90}, {"Ouest", 90}, {"Sso", -22}, {"Nne", -22}, {"Nno", 22},
              {"Sse", 22}, {"Oso", -68}, {"Ene", -68}, {"Ono", 68}, {"Ese", 68}}},
         {900, {{"Nord (géographique)", 90}, {"Est", 180}}},
+        {-49, {{"Nord (géographique)", 355}, {"Sso", 333}}},
     };
     MesureFixe mesure;
     for (const Cas& c : cas) {
