@@ -50,9 +50,9 @@ void RemplitParDéfaut(Grille& feuille, const QByteArray& contenuFichier)
     feuille.fixeLignes(Lignes);
     for (int l = 1; l <= Directions; ++l)
         feuille.fixeTexte(l, ColonneHauteur, QStringLiteral("0"));
-    LectureSequentielle lecture = LectureSequentielle::depuisOctets(contenuFichier);
+    LectureSéquentielle lecture = LectureSéquentielle::depuisOctets(contenuFichier);
     for (int l = 1; l <= Directions; ++l) {
-        ElementLu e;
+        ÉlémentLu e;
         if (!lecture.élément(&e))
             break;
         feuille.fixeTexte(l, ColonneHauteur, e.texte);

@@ -122,7 +122,7 @@ TEST(MasquesLointains, MiseEnPageDeLaGrille)
     EXPECT_EQ(g.largeurColonne(1), 3678);
     EXPECT_EQ(g.texte(0, 0), EnTête());
     EXPECT_EQ(g.texte(0, 1), EnTête());
-    EXPECT_EQ(g.étendue(0, 0), (Grille::Etendue{0, 0, 0, 1}));
+    EXPECT_EQ(g.étendue(0, 0), (Grille::Étendue{0, 0, 0, 1}));
     EXPECT_EQ(g.texte(37, 0), QStringLiteral("Azimut 0° (Sud) : "));
     EXPECT_EQ(g.format(37, 0).alignement, AlignementCellule::DroiteCentre);
     EXPECT_EQ(g.format(37, 0).couleurFond, Couleur(0xE0E0E0));

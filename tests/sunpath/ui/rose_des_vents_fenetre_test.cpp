@@ -31,11 +31,11 @@ namespace {
 // 1044 m.
 void SiteChamonix(Etude& étude)
 {
-    ConstruitFeuilleDeperditions(étude);
+    ConstruitFeuilleDéperditions(étude);
     Grille& g = étude.FeuilleDéperditions();
-    for (int c = FeuilleDeperditions::PremièreColonneValeur; c <= FeuilleDeperditions::DernièreColonneValeur; ++c)
-        g.fixeTexte(FeuilleDeperditions::LigneAltitude, c, QStringLiteral("1044"));
-    g.fixeTexte(FeuilleDeperditions::LigneAltitude, FeuilleDeperditions::ColonneDonnées,
+    for (int c = DispositionDéperditions::PremièreColonneValeur; c <= DispositionDéperditions::DernièreColonneValeur; ++c)
+        g.fixeTexte(DispositionDéperditions::LigneAltitude, c, QStringLiteral("1044"));
+    g.fixeTexte(DispositionDéperditions::LigneAltitude, DispositionDéperditions::ColonneDonnées,
                 QStringLiteral("Chamonix-Mont-Blanc;74056;6.86933;45.92375"));
 }
 
@@ -58,7 +58,7 @@ struct Fenêtre {
         if (avecSite)
             SiteChamonix(étude);
         else
-            ConstruitFeuilleDeperditions(étude);
+            ConstruitFeuilleDéperditions(étude);
         MasquesSudEst(étude);
         f = std::make_unique<Frm_RoseDesVents>(étude, messages);
     }
