@@ -6,6 +6,8 @@
 #include "core/format_cellule_fichier.h"
 #include "core/lecture_verifiee.h"
 #include "core/nombres.h"
+#include "sunpath/masques_lointains.h"
+#include "sunpath/orientation_plan.h"
 
 #include <algorithm>
 #include <limits>
@@ -552,20 +554,23 @@ bool LitBibliothèque(Lecteur& l, Etude& étude)
     return true;
 }
 
-bool LitMasques(Lecteur& l, Etude& étude)
+bool LitMasques(Lecteur& l, Etude& étude, QStringList* avertissements)
 {
     DimensionneMasquesLointains(étude);
+    QStringList refusées;
     for (int r = 1; r <= HauteursMasques; ++r) {
         l.lieu(Section::Masques, r);
         QString t;
         if (!l.texteDessin(&t))
             return false;
-        étude.FeuilleMasquesLointains.fixeTexte(r, 1, t);
+        étude.FeuilleMasquesLointains.fixeTexte(r, 1, MasquesLointains::HauteurLue(r, t, &refusées));
     }
+    if (!refusées.isEmpty())
+        avertissements->append(MasquesLointains::MessageHauteursRefusées(refusées));
     return true;
 }
 
-bool LitOrientation(Lecteur& l, Etude& étude)
+bool LitOrientation(Lecteur& l, Etude& étude, QStringList* avertissements)
 {
     l.lieu(Section::Orientation);
     qint64 v = 0;
@@ -574,7 +579,10 @@ bool LitOrientation(Lecteur& l, Etude& étude)
     // Un fichier coupé au milieu de sa dernière ligne donnerait un nombre tronqué.
     if (!l.finDeLigneLue())
         return l.incohérent(QStringLiteral("sa dernière ligne, l'orientation du plan, est coupée"));
-    étude.orientation = qint16(std::clamp<qint64>(v, OrientationMin, OrientationMax));
+    QString horsPlage;
+    étude.orientation = OrientationPlan::Lue(v, &horsPlage);
+    if (!horsPlage.isEmpty())
+        avertissements->append(horsPlage);
     l.lieu(Section::Suite);
     l.marqueDébut();
     if (!l.resteBlanc())
@@ -633,7 +641,7 @@ QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante)
     return EnWindows1252(ContenuFichierDessin(étude, variante));
 }
 
-bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur)
+bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur, QStringList* avertissements)
 {
     const QString contenu = DécodeTexteFichier(octets);
     if (contenu.trimmed().isEmpty()) {
@@ -645,15 +653,18 @@ bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur)
     Etude lue = étude;
     Lecteur l(contenu);
     int n = 0;
+    QStringList remarques;
     const bool ok = LitEnTête(l, lue, &n) && LitObjets(l, lue.plan, n) && LitFinDessin(l, lue)
         && LitSite(l, lue) && LitRecueil(l, lue) && LitBaies(l, lue) && LitDéfauts(l, lue)
-        && LitBibliothèque(l, lue) && LitMasques(l, lue) && LitOrientation(l, lue);
+        && LitBibliothèque(l, lue) && LitMasques(l, lue, &remarques) && LitOrientation(l, lue, &remarques);
     if (!ok) {
         if (erreur)
             *erreur = l.erreur();
         return false;
     }
     étude = std::move(lue);
+    if (avertissements)
+        *avertissements = remarques;
     return true;
 }
 

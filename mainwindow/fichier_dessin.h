@@ -40,6 +40,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 enum class VarianteDessin {
     Dessin,               // « Enregistrer », « Enregistrer sous »
@@ -56,9 +57,6 @@ inline constexpr int ColonnesSite = 10;
 inline constexpr int LignesDéfauts = 15;
 // Colonne 1 des lignes 1 à 72 des masques lointains (73 lignes et 2 colonnes).
 inline constexpr int HauteursMasques = 72;
-// Bornes de la barre d'orientation du plan, en dixièmes de degré.
-inline constexpr int OrientationMin = -50;
-inline constexpr int OrientationMax = 3650;
 // Lignes d'un objet.
 inline constexpr int LignesObjet = 16;
 } // namespace FichierDessin
@@ -76,7 +74,12 @@ QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante = Va
 // compteur des types de baies). Ce que le fichier ne porte pas (autres grilles, listes et
 // réglages) reste tel quel. Faux, avec un message en français dans `erreur`, quand le
 // fichier ne se lit pas en entier : l'étude n'est alors pas touchée.
-bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur = nullptr);
+//
+// Ce que la lecture corrige sans refuser le fichier est rapporté dans `avertissements` :
+// une hauteur de masque lointain au-dessus de 90° devient « 0 » comme à la saisie, une
+// orientation du plan hors de −50 à 3650 devient l'orientation par défaut (0).
+bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur = nullptr,
+                      QStringList* avertissements = nullptr);
 
 // Couleur de fond d'une grille : celle des cellules nouvelles et de chaque cellule non
 // fixe.

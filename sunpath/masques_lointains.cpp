@@ -43,6 +43,22 @@ double Hauteur(const QString& texte)
     return ValeurNumérique(texte);
 }
 
+QString HauteurLue(int ligne, const QString& texte, QStringList* refusées)
+{
+    if (Hauteur(texte) <= HauteurMax)
+        return texte;
+    if (refusées)
+        refusées->append(QStringLiteral("azimut %1° : « %2 »").arg(Azimut(ligne)).arg(texte));
+    return QStringLiteral("0");
+}
+
+QString MessageHauteursRefusées(const QStringList& refusées)
+{
+    return QStringLiteral("Le dessin porte des hauteurs de masques lointains supérieures à 90°, remplacées par 0 "
+                          "(%1).")
+        .arg(refusées.join(QStringLiteral(" ; ")));
+}
+
 void RemplitParDéfaut(Grille& feuille, const QByteArray& contenuFichier)
 {
     feuille.redessin = false;

@@ -58,6 +58,12 @@ void RemplitDepuisDossierProgramme(Grille& feuille);
 // cellule courante en ligne 72, colonne 1.
 void MetEnPage(Grille& feuille, int largeurGrilleTwips, Couleur couleurInterface);
 
+// Hauteur lue dans un dessin : refusée comme à la saisie quand son nombre de tête dépasse
+// 90° (elle devient « 0 » et la ligne est notée dans `refusées`), sinon gardée telle quelle.
+QString HauteurLue(int ligne, const QString& texte, QStringList* refusées);
+// Message des hauteurs refusées à la lecture d'un dessin.
+QString MessageHauteursRefusées(const QStringList& refusées);
+
 // Nombre de pas de 5° d'une orientation (dixièmes de degré) : la plus proche, la moitié
 // vers le pas pair ; 0 et 3600 donnent 0 modulo 72.
 int PasOrientation(int orientation);

@@ -25,4 +25,13 @@ QString MessageHorsPlage(qint64 valeur)
         .arg(Maximum);
 }
 
+qint16 Lue(qint64 valeur, QString* avertissement)
+{
+    if (DansLaPlage(valeur))
+        return qint16(Ramenée(int(valeur)));
+    if (avertissement)
+        *avertissement = MessageHorsPlage(valeur);
+    return ParDéfaut;
+}
+
 } // namespace OrientationPlan

@@ -26,4 +26,9 @@ bool DansLaPlage(qint64 valeur);
 // Message quand un dessin porte une orientation hors de la plage.
 QString MessageHorsPlage(qint64 valeur);
 
+// Orientation lue dans un dessin, telle que la barre la prend : ramenée au tour quand elle
+// est dans la plage ; hors de la plage, l'orientation par défaut et le message dans
+// `avertissement`.
+qint16 Lue(qint64 valeur, QString* avertissement);
+
 } // namespace OrientationPlan

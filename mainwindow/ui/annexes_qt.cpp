@@ -5,6 +5,7 @@
 #include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/frm_parametrage.h"
 #include "mainwindow/ui/frm_splash.h"
+#include "sunpath/ui/frm_rose_des_vents.h"
 
 #include <QWidget>
 
@@ -39,4 +40,17 @@ void FenêtresAnnexesQt::montreVidéoAide()
 {
     Frm_Camera vidéo(m_logique.messages, m_parent);
     vidéo.montre();
+}
+
+Frm_RoseDesVents& FenêtresAnnexesQt::roseDesVents()
+{
+    if (!m_roseDesVents)
+        m_roseDesVents = new Frm_RoseDesVents(m_logique.étude, m_logique.messages, m_parent);
+    return *m_roseDesVents;
+}
+
+void FenêtresAnnexesQt::créeRoseDesVents()
+{
+    // Un nouveau dessin ne la recrée pas : elle garde sa vue et ses cases cochées.
+    roseDesVents();
 }

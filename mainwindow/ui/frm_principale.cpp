@@ -9,6 +9,7 @@
 #include "editor/ui/fenetres_editeur_qt.h"
 #include "mainwindow/disposition.h"
 #include "mainwindow/ui/annexes_qt.h"
+#include "mainwindow/ui/fenetres_editeur_principale.h"
 #include "mainwindow/ui/icones.h"
 
 #include <QCheckBox>
@@ -99,7 +100,8 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     m_logique.Redessine = [this] { redessine(); };
     connect(m_canevas, &ZoneDessin::redimensionnee, this, [this] { redessine(); });
 
-    m_fenêtresÉditeur = std::make_unique<FenêtresÉditeurQt>(messages, this, [this] { return m_canevas->size(); });
+    m_fenêtresÉditeur = std::make_unique<FenêtresÉditeurPrincipale>(*m_annexes, messages, this,
+                                                                     [this] { return m_canevas->size(); });
     m_commandes = std::make_unique<CommandesBarre>(m_logique);
     m_commandes->brancheFenêtres(m_fenêtresÉditeur.get());
     connect(this, &Frm_Principale::boutonBarreClique, this, [this](int indice) { m_commandes->Command1_Click(indice); });
