@@ -1,5 +1,7 @@
 #include "sunpath/orientation_plan.h"
 
+#include "core/nombres.h"
+
 namespace OrientationPlan {
 
 int Ramenée(int valeur)
@@ -9,6 +11,11 @@ int Ramenée(int valeur)
     if (valeur == Minimum)
         return 3600;
     return valeur;
+}
+
+int PlusProchePas(int valeur)
+{
+    return int(ArrondiPair(valeur / double(PetitPas))) * PetitPas;
 }
 
 bool DansLaPlage(qint64 valeur)

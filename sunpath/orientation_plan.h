@@ -20,6 +20,9 @@ inline constexpr int ParDéfaut = 0;
 // Retour au tour : 3650 devient 0 et −50 devient 3600 ; toute autre valeur reste.
 int Ramenée(int valeur);
 
+// Le multiple de 50 le plus proche (la moitié vers le pas pair).
+int PlusProchePas(int valeur);
+
 // La valeur est-elle une position de la barre (−50 à 3650) ?
 bool DansLaPlage(qint64 valeur);
 

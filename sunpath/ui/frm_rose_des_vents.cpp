@@ -105,6 +105,12 @@ Frm_RoseDesVents::Frm_RoseDesVents(Etude& étude, Messages& messages, QWidget* p
     m_barre->setPageStep(OrientationPlan::GrandPas);
     m_barre->setValue(OrientationPlan::Ramenée(étude.orientation));
     connect(m_barre, &QScrollBar::valueChanged, this, &Frm_RoseDesVents::changeOrientation);
+    // Le curseur glissé s'arrête aussi sur les multiples de 5°, comme les masques qui ne
+    // tournent que de pas de 5°.
+    connect(m_barre, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderMove)
+            m_barre->setSliderPosition(OrientationPlan::PlusProchePas(m_barre->sliderPosition()));
+    });
 
     const std::array<QString, 4> légendes{QStringLiteral("Commune"), QStringLiteral("Altitude"),
                                           QStringLiteral("Latitude"), QStringLiteral("Longitude")};

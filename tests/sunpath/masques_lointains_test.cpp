@@ -144,4 +144,7 @@ TEST(OrientationPlan, RetourAuTour)
     EXPECT_FALSE(OrientationPlan::DansLaPlage(-51));
     EXPECT_FALSE(OrientationPlan::DansLaPlage(3651));
     EXPECT_EQ(OrientationPlan::GrandPas % OrientationPlan::PetitPas, 0);
+    const QList<std::pair<int, int>> pas = {{137, 150}, {125, 100}, {175, 200}, {-30, -50}, {3640, 3650}, {20, 0}};
+    for (const auto& [valeur, arrondie] : pas)
+        EXPECT_EQ(OrientationPlan::PlusProchePas(valeur), arrondie) << valeur;
 }

@@ -128,6 +128,13 @@ TEST(FenetreRoseDesVents, BarreDOrientation)
         {QAbstractSlider::SliderPageStepAdd, 450},
         {QAbstractSlider::SliderPageStepSub, 0},
     };
+    // Le curseur glissé s'arrête sur un multiple de 5°.
+    b->setSliderDown(true);
+    b->setSliderPosition(137);
+    b->setSliderDown(false);
+    EXPECT_EQ(b->value(), 150);
+    EXPECT_EQ(t.étude.orientation, 150);
+    b->setValue(0);
     for (const Pas& p : pas) {
         b->triggerAction(p.action);
         EXPECT_EQ(b->value(), p.valeur);
