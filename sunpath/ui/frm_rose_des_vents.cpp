@@ -128,6 +128,7 @@ Frm_RoseDesVents::Frm_RoseDesVents(Etude& étude, Messages& messages, QWidget* p
         const CourseSoleil::Mois& mois = CourseSoleil::TableMois()[std::size_t(m)];
         auto* c = new QCheckBox(mois.libellé, this);
         c->setObjectName(QStringLiteral("Check1_%1").arg(m));
+        c->setFont(PoliceÉtiquettesSite());
         c->setChecked(true);
         Colore(c, mois.couleur);
         connect(c, &QCheckBox::clicked, this, &Frm_RoseDesVents::dispose);
@@ -192,7 +193,9 @@ Frm_RoseDesVents::Frm_RoseDesVents(Etude& étude, Messages& messages, QWidget* p
         aprèsSaisie();
     });
 
-    resize(LargeurInitiale, LargeurInitiale + 80);
+    // Assez large pour que chaque case de mois montre son libellé entier.
+    setMinimumWidth(std::max(LargeurMinimale, placeCasesMois()));
+    resize(std::max(LargeurInitiale, minimumWidth()), LargeurInitiale + 80);
     dispose();
 }
 
@@ -275,18 +278,34 @@ void Frm_RoseDesVents::dispose()
     m_image->setGeometry(0, 0, largeur, largeur);
     m_imprimer->setGeometry(GaucheBoutons, hautBoutons, LargeurBoutons, hauteurBouton);
     m_masques->setGeometry(GaucheBoutons, hautBoutons + hauteurBouton, LargeurBoutons, hauteurBouton);
-    for (std::size_t m = 0; m < m_mois.size(); ++m) {
-        QCheckBox* c = m_mois[m];
-        c->adjustSize();
-        const int haut = m < 6 ? m_imprimer->y() : m_masques->y();
-        c->move(int(std::lround(GaucheMois[m] / 15.0)), haut + (hauteurBouton - c->height()) / 2);
-    }
+    placeCasesMois();
     const int hauteurBarre = m_barre->sizeHint().height();
     m_barre->setGeometry(0, largeur - hauteurBarre, largeur, hauteurBarre);
     if (vueGrille())
         m_grille->setGeometry(0, 0, largeur - RetraitGrille, largeur);
     m_dispositionEnCours = false;
     Dessine();
+}
+
+int Frm_RoseDesVents::placeCasesMois()
+{
+    // Chaque case à sa place dessinée, ou juste après sa voisine quand son libellé la
+    // dépasse ; les six premières sur la ligne de « Imprimer », les autres sur celle de
+    // « Masques lointains ».
+    int droiteMax = 0;
+    int droite = 0;
+    for (std::size_t m = 0; m < m_mois.size(); ++m) {
+        QCheckBox* c = m_mois[m];
+        c->adjustSize();
+        if (m % 6 == 0)
+            droite = 0;
+        const QPushButton* bouton = m < 6 ? m_imprimer : m_masques;
+        const int gauche = std::max(int(std::lround(GaucheMois[m] / 15.0)), droite + 4);
+        c->move(gauche, bouton->y() + (bouton->height() - c->height()) / 2);
+        droite = gauche + c->width();
+        droiteMax = std::max(droiteMax, droite + 4);
+    }
+    return droiteMax;
 }
 
 void Frm_RoseDesVents::resizeEvent(QResizeEvent* e)

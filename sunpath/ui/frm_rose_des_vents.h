@@ -91,6 +91,8 @@ protected:
 
 private:
     void changeOrientation(int valeur);
+    // Place les cases des mois ; rend la largeur qu'elles demandent.
+    int placeCasesMois();
     void montreEditeur();
     void aprèsSaisie();
     void imprimeParDéfaut(const QImage& page);

@@ -60,6 +60,7 @@ struct Fenêtre {
         else
             ConstruitFeuilleDéperditions(étude);
         MasquesSudEst(étude);
+        étude.plan.communs.CouleurInterface = 16247773; // &HF7EBDD
         f = std::make_unique<Frm_RoseDesVents>(étude, messages);
     }
     const QImage& image() const { return f->image()->image; }
@@ -234,7 +235,10 @@ TEST(FenetreRoseDesVents, VueDesMasquesEtSaisie)
     EXPECT_EQ(f.boutonMasques()->toolTip(), QStringLiteral("Pour revenir à la rose des vents."));
     Grille& g = t.étude.FeuilleMasquesLointains;
     EXPECT_EQ(g.texte(1, 0), QStringLiteral("Azimut -180° (Nord) : "));
+    QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+    f.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/fenetre_masques_lointains.png"));
     EXPECT_EQ(g.ligneCourante(), 72);
+    EXPECT_EQ(g.format(5, 0).couleurFond, Couleur(16247773));
 
     // 95 puis Entrée sur la ligne 3 : le message, « 0 », une ligne plus bas.
     g.fixeCellule(3, 1);
@@ -322,8 +326,9 @@ TEST(FenetreRoseDesVents, ImpressionSansLesBoutons)
     f.basculeVue();
     f.boutonImprimer()->click();
     EXPECT_TRUE(réussie);
-    EXPECT_EQ(Rvb(pageRose, 262, 60), CouleurRVB(Couleurs::Bleu));
-    EXPECT_NE(Rvb(page, 262, 60), CouleurRVB(Couleurs::Bleu));
+    const QPoint pointe(pageRose.width() / 2, 60);
+    EXPECT_EQ(Rvb(pageRose, pointe.x(), pointe.y()), CouleurRVB(Couleurs::Bleu));
+    EXPECT_NE(Rvb(page, pointe.x(), pointe.y()), CouleurRVB(Couleurs::Bleu));
     EXPECT_TRUE(t.messages.montrés().isEmpty());
     f.hide();
 }
@@ -346,32 +351,36 @@ TEST(FenetreRoseDesVents, ImageDeChamonix)
     Fenêtre t;
     Frm_RoseDesVents& f = *t.f;
     f.show();
+    f.resize(600, f.height());
     QCoreApplication::processEvents();
     const QImage im = t.image();
-    ASSERT_EQ(im.size(), QSize(525, 525));
+    ASSERT_EQ(im.size(), QSize(600, 600));
     EXPECT_TRUE(f.image()->grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/diagramme_solaire_chamonix.png")));
     EXPECT_TRUE(im.save(QStringLiteral(OMBRELIS_ARTEFACTS "/diagramme_solaire_chamonix_seul.png")));
+    EXPECT_TRUE(f.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/fenetre_rose_des_vents.png")));
 
-    const double R = 262.5 - 80;
+    const double c = 300, R = c - 80;
     // Le fond.
     EXPECT_EQ(Rvb(im, 3, 3), CouleurRVB(CouleurFond));
     // Le masque du Sud-Est au Sud, gris clair, entre l'horizon et le cercle de 25°.
-    for (const auto& [angle, retrait] : {std::pair{-70.0, 4.0}, std::pair{-70.0, 8.0}, std::pair{-100.0, 4.0}}) {
+    for (const auto& [angle, retrait] : {std::pair{-60.0, 5.0}, std::pair{-80.0, 8.0}, std::pair{-100.0, 8.0}}) {
         const QPoint masque = PointEcran(im, angle, R - retrait);
         EXPECT_EQ(Rvb(im, masque.x(), masque.y()), CouleurRVB(RVB(211, 211, 211))) << angle;
     }
-    // Hors des masques, au Nord-Est, le fond.
-    const QPoint libre = PointEcran(im, 47.5, R - 8);
-    EXPECT_EQ(Rvb(im, libre.x(), libre.y()), CouleurRVB(CouleurFond));
+    // Hors des masques, au Nord-Est et juste après le dernier masqué (azimut 20°), le fond.
+    for (const double angle : {47.5, -110.0}) {
+        const QPoint libre = PointEcran(im, angle, R - 8);
+        EXPECT_EQ(Rvb(im, libre.x(), libre.y()), CouleurRVB(CouleurFond)) << angle;
+    }
     // La pointe du Nord, pleine, au-dessus de l'horizon.
-    EXPECT_EQ(Rvb(im, 262, 60), CouleurRVB(Couleurs::Bleu));
+    EXPECT_EQ(Rvb(im, 300, int(c - R - 20)), CouleurRVB(Couleurs::Bleu));
     // L'horizon en pointillés bleus, 10° à l'Ouest du Nord.
     const QPoint horizon = PointEcran(im, 100, R);
     EXPECT_TRUE(CouleurPrès(im, horizon.x(), horizon.y(), Couleurs::Bleu));
     EXPECT_EQ(Rvb(im, horizon.x(), horizon.y() + 6), CouleurRVB(CouleurFond));
     // Midi de décembre sur l'axe, côté Sud : hauteur 90 − 45,92 − 23 = 21,08°.
-    const int yMidi = int(std::lround(262.5 + R * std::cos(Rad(90 - 45.92375 - 23))));
-    EXPECT_TRUE(CouleurPrès(im, 262, yMidi, Couleur(0x008080)));
+    const int yMidi = int(std::lround(c + R * std::cos(Rad(90 - 45.92375 - 23))));
+    EXPECT_TRUE(CouleurPrès(im, 300, yMidi, Couleur(0x008080)));
     // Les étiquettes du site sont sur l'image.
     EXPECT_TRUE(f.étiquetteSite(0)->isVisible());
     f.hide();
