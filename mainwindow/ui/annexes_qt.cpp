@@ -38,15 +38,20 @@ void FenêtresAnnexesQt::montreParamétrage()
 
 void FenêtresAnnexesQt::montreVidéoAide()
 {
-    Frm_Camera vidéo(m_logique.messages, m_parent);
+    Frm_Camera vidéo(m_logique.messages(), m_parent);
     vidéo.montre();
 }
 
 Frm_RoseDesVents& FenêtresAnnexesQt::roseDesVents()
 {
     if (!m_roseDesVents)
-        m_roseDesVents = new Frm_RoseDesVents(m_logique.étude, m_logique.messages, m_parent);
+        m_roseDesVents = new Frm_RoseDesVents(m_logique.étude, m_logique.messages(), m_parent);
     return *m_roseDesVents;
+}
+
+void FenêtresAnnexesQt::montreRoseDesVents()
+{
+    roseDesVents().montre();
 }
 
 void FenêtresAnnexesQt::créeRoseDesVents()

@@ -19,6 +19,7 @@ public:
     bool montreAccueil() override;
     void montreParamétrage() override;
     void montreVidéoAide() override;
+    void montreRoseDesVents() override;
     void créeRoseDesVents() override;
 
     // La fenêtre de paramétrage (créée au premier appel).
