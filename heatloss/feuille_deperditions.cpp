@@ -1,11 +1,11 @@
 #include "heatloss/feuille_deperditions.h"
 
-#include "core/etude.h"
 #include "core/grille.h"
+#include "heatloss/etude_deperditions.h"
 
 namespace {
 
-using namespace DispositionDéperditions;
+using namespace DispositionPertes;
 
 constexpr int DernièreColonneLibellé = 4;
 
@@ -141,12 +141,12 @@ void construitRecueil(Grille& g)
 
 } // namespace
 
-QString DispositionDéperditions::TitreDémarrage()
+QString DispositionPertes::TitreDémarrage()
 {
     return QStringLiteral("Estimation des pertes de chaleur.");
 }
 
-void ConstruitFeuilleDéperditions(Etude& étude)
+void ConstruitFeuilleDéperditions(ÉtudeDéperditions& étude)
 {
     construitFeuille(étude.FeuilleDéperditions());
     construitRecueil(étude.RecueilParois());
@@ -157,7 +157,7 @@ QStringList TitresOngletsDéperditions()
     return {QStringLiteral("Calculs"), QStringLiteral("Recueil de parois")};
 }
 
-void EnteteParois(Etude& étude)
+void EnteteParois(ÉtudeDéperditions& étude)
 {
     using namespace AlignementCellule;
     Grille& g = étude.FeuilleDéperditions();
@@ -175,16 +175,4 @@ void EnteteParois(Etude& étude)
         écrit(g, l, 5, 6, estEntête ? QStringLiteral("Surface (m²)") : QStringLiteral("  "), s);
         écrit(g, l, 7, 8, estEntête ? QStringLiteral("Pertes (W)") : QStringLiteral("   "), s);
     }
-}
-
-QString AltitudeSiteFeuille(const Etude& étude)
-{
-    const Grille& g = étude.FeuilleDéperditions();
-    return g.texte(LigneAltitude * g.colonnes() + g.colonnes() - 2);
-}
-
-QString DonnéesSiteFeuille(const Etude& étude)
-{
-    const Grille& g = étude.FeuilleDéperditions();
-    return g.texte(LigneAltitude * g.colonnes() + g.colonnes() - 1);
 }

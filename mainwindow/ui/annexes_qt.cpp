@@ -1,6 +1,7 @@
 #include "mainwindow/ui/annexes_qt.h"
 
 #include "core/dossier_programme.h"
+#include "mainwindow/etude.h"
 #include "mainwindow/fenetre_principale.h"
 #include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/frm_parametrage.h"
@@ -45,7 +46,10 @@ void FenêtresAnnexesQt::montreVidéoAide()
 Frm_RoseDesVents& FenêtresAnnexesQt::roseDesVents()
 {
     if (!m_roseDesVents)
-        m_roseDesVents = new Frm_RoseDesVents(m_logique.étude, m_logique.messages(), m_parent);
+        m_roseDesVents = new Frm_RoseDesVents(
+            m_logique.étude.solaire, m_logique.étude.déperditions,
+            [this] { return Couleur(qint64(m_logique.étude.plan.communs.CouleurInterface)); }, m_logique.messages(),
+            m_parent);
     return *m_roseDesVents;
 }
 

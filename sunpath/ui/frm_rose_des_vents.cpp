@@ -1,13 +1,13 @@
 #include "sunpath/ui/frm_rose_des_vents.h"
 
-#include "core/etude.h"
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
-#include "heatloss/feuille_deperditions.h"
+#include "heatloss/etude_deperditions.h"
 #include "sunpath/course_soleil.h"
 #include "sunpath/diagramme_solaire.h"
+#include "sunpath/etude_solaire.h"
 #include "sunpath/masques_lointains.h"
 #include "sunpath/orientation_plan.h"
 #include "sunpath/saisie_masques.h"
@@ -50,14 +50,6 @@ const QString TexteRose = QStringLiteral("Rose des vents");
 const QString AideMasques = QStringLiteral("Pour entrer les coordonnées des masques lointains.");
 const QString AideRose = QStringLiteral("Pour revenir à la rose des vents.");
 
-Couleur CouleurInterfaceDe(const Etude& étude)
-{
-    const double v = étude.plan.communs.CouleurInterface;
-    if (!(v >= -2147483648.0 && v <= 4294967295.0))
-        return Couleurs::SystèmeBouton;
-    return Couleur(quint32(qint64(v)));
-}
-
 void Colore(QWidget* w, Couleur texte, std::optional<Couleur> fond = {})
 {
     QPalette p = w->palette();
@@ -83,12 +75,15 @@ void ImageDiagramme::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, image);
 }
 
-Frm_RoseDesVents::Frm_RoseDesVents(Etude& étude, Messages& messages, QWidget* parent)
+Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperditions& déperditions,
+                                   std::function<Couleur()> couleurInterface, Messages& messages, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_étude(étude)
+    , m_solaire(solaire)
+    , m_déperditions(déperditions)
+    , m_couleurInterface(std::move(couleurInterface))
     , m_messages(messages)
     , m_mesure(std::make_unique<MesureTextesQt>())
-    , m_saisie(std::make_unique<SaisieMasques>(étude.FeuilleMasquesLointains, messages))
+    , m_saisie(std::make_unique<SaisieMasques>(solaire.FeuilleMasquesLointains, messages))
 {
     setObjectName(QStringLiteral("Frm_RoseDesVents"));
     setWindowTitle(QStringLiteral(" Rose des Vents"));
@@ -103,7 +98,7 @@ Frm_RoseDesVents::Frm_RoseDesVents(Etude& étude, Messages& messages, QWidget* p
     m_barre->setRange(OrientationPlan::Minimum, OrientationPlan::Maximum);
     m_barre->setSingleStep(OrientationPlan::PetitPas);
     m_barre->setPageStep(OrientationPlan::GrandPas);
-    m_barre->setValue(OrientationPlan::Ramenée(étude.orientation));
+    m_barre->setValue(OrientationPlan::Ramenée(solaire.orientation));
     connect(m_barre, &QScrollBar::valueChanged, this, &Frm_RoseDesVents::changeOrientation);
     // Le curseur glissé s'arrête aussi sur les multiples de 5°, comme les masques qui ne
     // tournent que de pas de 5°.
@@ -146,7 +141,7 @@ Frm_RoseDesVents::Frm_RoseDesVents(Etude& étude, Messages& messages, QWidget* p
     m_masques->setAutoDefault(false);
     connect(m_masques, &QPushButton::clicked, this, &Frm_RoseDesVents::basculeVue);
 
-    m_grille = new VueGrille(&étude.FeuilleMasquesLointains, this);
+    m_grille = new VueGrille(&solaire.FeuilleMasquesLointains, this);
     m_grille->setObjectName(QStringLiteral("MSFlexGrid1"));
     m_grille->setToolTip(QStringLiteral("Entrer la hauteur du masque, (en °), pour chaque orientation."));
     m_grille->fixeDéfilementMolette(true);
@@ -216,9 +211,9 @@ void Frm_RoseDesVents::synchronise()
 {
     {
         const QSignalBlocker bloque(m_barre);
-        const int valeur = std::clamp(int(m_étude.orientation), OrientationPlan::Minimum, OrientationPlan::Maximum);
+        const int valeur = std::clamp(int(m_solaire.orientation), OrientationPlan::Minimum, OrientationPlan::Maximum);
         m_barre->setValue(OrientationPlan::Ramenée(valeur));
-        m_étude.orientation = qint16(m_barre->value());
+        m_solaire.orientation = qint16(m_barre->value());
     }
     if (vueGrille())
         m_grille->rafraîchit();
@@ -232,7 +227,7 @@ void Frm_RoseDesVents::changeOrientation(int valeur)
         m_barre->setValue(ramenée); // ce changement redessine
         return;
     }
-    m_étude.orientation = qint16(valeur);
+    m_solaire.orientation = qint16(valeur);
     Dessine();
 }
 
@@ -244,9 +239,9 @@ void Frm_RoseDesVents::Dessine()
     e.orientation = m_barre->value();
     for (std::size_t m = 0; m < m_mois.size(); ++m)
         e.moisCochés[m] = m_mois[m]->isChecked();
-    e.altitudeSite = AltitudeSiteFeuille(m_étude);
-    e.donnéesSite = DonnéesSiteFeuille(m_étude);
-    e.masquesOrientés = MasquesLointains::Tourne(m_étude.FeuilleMasquesLointains, e.orientation);
+    e.altitudeSite = m_déperditions.altitude();
+    e.donnéesSite = m_déperditions.donnéesSite();
+    e.masquesOrientés = MasquesLointains::Tourne(m_solaire.FeuilleMasquesLointains, e.orientation);
     const DiagrammeSolaire d = ::Dessine(e, *m_mesure);
 
     QImage image(m_image->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -332,7 +327,7 @@ void Frm_RoseDesVents::basculeVue()
         m_masques->setToolTip(AideRose);
         const int largeur = m_image->width() - RetraitGrille;
         m_grille->setGeometry(0, 0, largeur, m_image->height());
-        MasquesLointains::MetEnPage(m_étude.FeuilleMasquesLointains, largeur * 15, CouleurInterfaceDe(m_étude));
+        MasquesLointains::MetEnPage(m_solaire.FeuilleMasquesLointains, largeur * 15, m_couleurInterface ? m_couleurInterface() : Couleurs::SystèmeBouton);
         m_grille->show();
         m_grille->montreCellule(MasquesLointains::Directions, MasquesLointains::ColonneHauteur);
         m_grille->rafraîchit();
@@ -356,7 +351,7 @@ void Frm_RoseDesVents::montreEditeur()
 {
     if (!m_saisie->visible())
         return;
-    const Grille& g = m_étude.FeuilleMasquesLointains;
+    const Grille& g = m_solaire.FeuilleMasquesLointains;
     m_grille->montreCellule(g.ligneCourante(), g.colonneCourante());
     m_grille->rafraîchit();
     if (!m_grille->placeSurCellule(m_éditeur, g.ligneCourante(), g.colonneCourante())) {
@@ -374,7 +369,7 @@ void Frm_RoseDesVents::aprèsSaisie()
     if (m_saisie->visible())
         return;
     m_éditeur->hide();
-    const Grille& g = m_étude.FeuilleMasquesLointains;
+    const Grille& g = m_solaire.FeuilleMasquesLointains;
     m_grille->montreCellule(g.ligneCourante(), g.colonneCourante());
     m_grille->rafraîchit();
     m_grille->setFocus();

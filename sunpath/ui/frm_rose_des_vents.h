@@ -21,7 +21,6 @@
 #include <functional>
 #include <memory>
 
-class Etude;
 class Messages;
 class MesureTextesQt;
 class SaisieMasques;
@@ -32,6 +31,8 @@ class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QScrollBar;
+class ÉtudeDéperditions;
+struct ÉtudeSolaire;
 
 // Zone de l'image du diagramme : montre l'image persistante que le redessin laisse.
 class ImageDiagramme : public QWidget {
@@ -47,7 +48,11 @@ protected:
 class Frm_RoseDesVents : public QDialog {
     Q_OBJECT
 public:
-    Frm_RoseDesVents(Etude& étude, Messages& messages, QWidget* parent = nullptr);
+    // `solaire` : les masques et l'orientation, que la fenêtre modifie ; `déperditions` :
+    // la feuille dont la ligne de l'altitude donne le site ; `couleurInterface` : le fond
+    // des libellés de la grille des masques.
+    Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperditions& déperditions,
+                     std::function<Couleur()> couleurInterface, Messages& messages, QWidget* parent = nullptr);
     ~Frm_RoseDesVents() override;
 
     // Montre la fenêtre, modale, sur l'orientation et les masques de l'étude ; rend la main
@@ -97,7 +102,9 @@ private:
     void aprèsSaisie();
     void imprimeParDéfaut(const QImage& page);
 
-    Etude& m_étude;
+    ÉtudeSolaire& m_solaire;
+    const ÉtudeDéperditions& m_déperditions;
+    std::function<Couleur()> m_couleurInterface;
     Messages& m_messages;
     std::unique_ptr<MesureTextesQt> m_mesure;
     std::unique_ptr<SaisieMasques> m_saisie;

@@ -1,6 +1,6 @@
 #include "../dossier_essai.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "editor/barre_outils.h"
 #include "editor/fenetres_editeur.h"
@@ -130,7 +130,7 @@ TEST(BarreOutilsFenetre, BoussoleOuvreLaRoseDesVents)
     EXPECT_FALSE(rose->isVisible());
 
     // Un dessin ouvert entre-temps a changé l'orientation : la fenêtre la montre.
-    étude.orientation = 900;
+    étude.solaire.orientation = 900;
     int ouvertures = 0;
     QTimer::singleShot(0, [&] {
         EXPECT_EQ(QApplication::activeModalWidget(), rose);
@@ -142,7 +142,7 @@ TEST(BarreOutilsFenetre, BoussoleOuvreLaRoseDesVents)
     fenêtre.boutonBarre(BoutonBarre::Boussole)->click();
     EXPECT_EQ(ouvertures, 1);
     EXPECT_FALSE(rose->isVisible());
-    EXPECT_EQ(étude.orientation, 1350);
+    EXPECT_EQ(étude.solaire.orientation, 1350);
     EXPECT_EQ(fenêtre.findChildren<Frm_RoseDesVents*>().size(), 1);
 
     // Rouverte : la même fenêtre, la même orientation.

@@ -1,11 +1,12 @@
 #include "commun/pixels_test.h"
 
-#include "core/etude.h"
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/ui/vue_grille.h"
+#include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
 #include "sunpath/course_soleil.h"
+#include "sunpath/etude_solaire.h"
 #include "sunpath/masques_lointains.h"
 #include "sunpath/rose_des_vents.h"
 #include "sunpath/ui/frm_rose_des_vents.h"
@@ -29,18 +30,18 @@ namespace {
 
 // Chamonix-Mont-Blanc, d'après le tableau des communes livré : 45,92375° N, 6,86933° E,
 // 1044 m.
-void SiteChamonix(Etude& étude)
+void SiteChamonix(ÉtudeDéperditions& étude)
 {
     ConstruitFeuilleDéperditions(étude);
     Grille& g = étude.FeuilleDéperditions();
-    for (int c = DispositionDéperditions::PremièreColonneValeur; c <= DispositionDéperditions::DernièreColonneValeur; ++c)
-        g.fixeTexte(DispositionDéperditions::LigneAltitude, c, QStringLiteral("1044"));
-    g.fixeTexte(DispositionDéperditions::LigneAltitude, DispositionDéperditions::ColonneDonnées,
+    for (int c = DispositionPertes::PremièreColonneValeur; c <= DispositionPertes::DernièreColonneValeur; ++c)
+        g.fixeTexte(DispositionPertes::LigneAltitude, c, QStringLiteral("1044"));
+    g.fixeTexte(DispositionPertes::LigneAltitude, DispositionPertes::ColonneDonnées,
                 QStringLiteral("Chamonix-Mont-Blanc;74056;6.86933;45.92375"));
 }
 
 // Masques d'essai : 25° du Sud-Est au Sud (azimuts −45 à 15, lignes 28 à 40).
-void MasquesSudEst(Etude& étude)
+void MasquesSudEst(ÉtudeSolaire& étude)
 {
     QByteArray fichier;
     for (int l = 1; l <= 72; ++l)
@@ -49,19 +50,20 @@ void MasquesSudEst(Etude& étude)
 }
 
 struct Fenêtre {
-    Etude étude;
+    ÉtudeSolaire étude;
+    ÉtudeDéperditions déperditions;
     MessagesScriptés messages;
     std::unique_ptr<Frm_RoseDesVents> f;
 
     explicit Fenêtre(bool avecSite = true)
     {
         if (avecSite)
-            SiteChamonix(étude);
+            SiteChamonix(déperditions);
         else
-            ConstruitFeuilleDéperditions(étude);
+            ConstruitFeuilleDéperditions(déperditions);
         MasquesSudEst(étude);
-        étude.plan.communs.CouleurInterface = 16247773; // &HF7EBDD
-        f = std::make_unique<Frm_RoseDesVents>(étude, messages);
+        f = std::make_unique<Frm_RoseDesVents>(
+            étude, déperditions, [] { return Couleur(16247773); } /* &HF7EBDD */, messages);
     }
     const QImage& image() const { return f->image()->image; }
 };
