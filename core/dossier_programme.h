@@ -15,7 +15,7 @@ namespace DossierProgramme {
 QString racine();
 
 // Dossier de données livré avec le programme (« donnees » à côté de l'exécutable, sinon
-// « share/ombrelis/donnees » d'une installation, sinon celui des sources), vide s'il est
+// « share/ombrelis-donnees » d'une installation, sinon celui des sources), vide s'il est
 // introuvable.
 QString donnéesLivrées();
 
