@@ -2,7 +2,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -18,27 +17,6 @@ QColor Teinte(const Tuile& t)
                                            QColor(0x4E, 0x9A, 0x6E), QColor(0x9C, 0x6A, 0x30)};
     const int k = (t.rang - 1) * 2 + (t.colonne - 1) % 2;
     return t.cadre == CadreTuiles::Liées ? liées[(t.colonne - 1) % 4] : indépendantes[k % 4];
-}
-
-// Une maison sous un toit en ombrelle, dans un carré de 100 unités.
-void Maison(QPainter& p)
-{
-    QPainterPath toit(QPointF(8, 50));
-    toit.cubicTo(QPointF(14, 22), QPointF(86, 22), QPointF(92, 50));
-    for (int k = 0; k < 4; ++k) {
-        const double x0 = 92 - 21 * k;
-        toit.quadTo(QPointF(x0 - 10.5, 42), QPointF(x0 - 21, 50));
-    }
-    p.setPen(QPen(QColor(0x1F, 0x4E, 0x8C), 2));
-    p.setBrush(QColor(0x3A, 0x7B, 0xC8));
-    p.drawPath(toit);
-    p.setBrush(QColor(0xFF, 0xF4, 0xE0));
-    p.drawRect(QRectF(22, 50, 56, 42));
-    p.setBrush(QColor(0xFF, 0xC8, 0x60));
-    p.drawRect(QRectF(30, 60, 14, 12));
-    p.drawRect(QRectF(56, 60, 14, 12));
-    p.setBrush(QColor(0x8C, 0x5A, 0x2B));
-    p.drawRect(QRectF(44, 74, 12, 18));
 }
 
 QPixmap Bouton(bool insérer, int côté)
@@ -83,22 +61,12 @@ QPixmap ImageTuile(const Tuile& tuile, QSize taille)
     const QString nom = tuile.numéro == NuméroTuile::Ombrane ? QStringLiteral("Ombrelis")
                         : tuile.programme.isEmpty()           ? QStringLiteral("Chaufferies")
                                                               : tuile.programme;
-    if (tuile.numéro == NuméroTuile::Ombrane) {
-        p.save();
-        const double côté = cadre.height() * 0.62;
-        p.translate(cadre.center().x() - côté / 2, cadre.top() + 6);
-        p.scale(côté / 100.0, côté / 100.0);
-        Maison(p);
-        p.restore();
-    } else {
-        QFont initiale = p.font();
-        initiale.setPixelSize(int(cadre.height() * 0.5));
-        initiale.setBold(true);
-        p.setFont(initiale);
-        p.setPen(QColor(255, 255, 255, 220));
-        p.drawText(QRectF(cadre.left(), cadre.top(), cadre.width(), cadre.height() * 0.68), Qt::AlignCenter,
-                   nom.left(1));
-    }
+    QFont initiale = p.font();
+    initiale.setPixelSize(int(cadre.height() * 0.5));
+    initiale.setBold(true);
+    p.setFont(initiale);
+    p.setPen(QColor(255, 255, 255, 220));
+    p.drawText(QRectF(cadre.left(), cadre.top(), cadre.width(), cadre.height() * 0.68), Qt::AlignCenter, nom.left(1));
     QFont police = p.font();
     police.setPixelSize(std::max(10, int(cadre.height() * 0.14)));
     police.setBold(true);

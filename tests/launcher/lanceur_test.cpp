@@ -176,19 +176,52 @@ TEST(TuilesLanceur, PlacesEtTextesDAide)
     EXPECT_TRUE(TuileNuméro(NuméroTuile::Chaufferie).aide.endsWith(QStringLiteral("(non applicable dans cette version).")));
     EXPECT_EQ(TuileNuméro(NuméroTuile::Dravik).aide.split(u'\n').join(u' ').count(PhraseApplicationsLiées), 1);
 
-    // Survols.
-    const TexteAide cadre = AideSurvol(ZoneSurvol::CadreApplicationsLiées, Onglet::Applications);
-    EXPECT_EQ(cadre.texte, TexteAideParDéfaut());
-    EXPECT_FALSE(cadre.mesuré);
-    const TexteAide onglets = AideSurvol(ZoneSurvol::Onglets, Onglet::Applications);
-    EXPECT_EQ(onglets.texte, QStringLiteral("Vestrane 2022, déplacer le pointeur de la souris sur une image pour "
-                                            "sélectionner une application."));
-    EXPECT_TRUE(onglets.mesuré);
-    const TexteAide fond = AideSurvol(ZoneSurvol::Fond, Onglet::Références);
-    EXPECT_EQ(fond.texte, QStringLiteral("Vestrane 2023, Référencement des études et recherche. Enregsitrement "
-                                         "automatique du fichier\nTouches flèche vers le bas et flèche vers le haut "
-                                         "pour le sens de la recherche."));
-    EXPECT_FALSE(fond.mesuré);
+    // Survols : le texte, et si la zone d'aide est mesurée de nouveau.
+    const QString liées = PhraseApplicationsLiées;
+    const QString flèches =
+        QStringLiteral("Touches flèche vers le bas et flèche vers le haut pour le sens de la recherche.");
+    struct Cas {
+        ZoneSurvol zone;
+        Onglet onglet;
+        QString texte;
+        bool mesuré;
+    };
+    const QList<Cas> cas = {
+        {ZoneSurvol::CadreApplicationsLiées, Onglet::Applications,
+         QStringLiteral("Vestrane 2022, déplacer le pointeur de la souris sur une image pour sélectionner une "
+                        "application.\n") + liées,
+         false},
+        {ZoneSurvol::Fond, Onglet::Applications,
+         QStringLiteral("Vestrane 2023, déplacer le pointeur de la souris sur une image pour sélectionner une "
+                        "application.\n") + liées,
+         false},
+        {ZoneSurvol::Fond, Onglet::Dossiers,
+         QStringLiteral("Vestrane 2023, Liste des fichiers enregistrés sur le disque. Recherche dans la liste.\n")
+             + flèches,
+         false},
+        {ZoneSurvol::Fond, Onglet::Références,
+         QStringLiteral("Vestrane 2023, Référencement des études et recherche. Enregsitrement automatique du "
+                        "fichier\n") + flèches,
+         false},
+        {ZoneSurvol::Onglets, Onglet::Applications,
+         QStringLiteral("Vestrane 2022, déplacer le pointeur de la souris sur une image pour sélectionner une "
+                        "application."),
+         true},
+        {ZoneSurvol::Onglets, Onglet::Dossiers,
+         QStringLiteral("Vestrane 2022, Liste des fichiers enregistrés sur le disque. Recherche dans la liste.\n")
+             + flèches,
+         true},
+        {ZoneSurvol::Onglets, Onglet::Références,
+         QStringLiteral("Vestrane 2022, Référencement des études et recherche. Enregsitrement automatique du "
+                        "fichier\n") + flèches,
+         true},
+    };
+    for (const Cas& c : cas) {
+        const TexteAide aide = AideSurvol(c.zone, c.onglet);
+        EXPECT_EQ(aide.texte, c.texte);
+        EXPECT_EQ(aide.mesuré, c.mesuré) << c.texte.toStdString();
+    }
+    EXPECT_EQ(TexteAideParDéfaut(), cas.first().texte);
 }
 
 TEST(DispositionLanceur, LaZoneDAideSuitLeNombreDeLignes)
