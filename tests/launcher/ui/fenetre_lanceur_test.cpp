@@ -305,6 +305,19 @@ TEST_F(FenetreLanceur, RegistreImpossibleAEcrire)
     EXPECT_TRUE(fenêtre->isVisible());
     messages.prévoit(RéponseMessage::Oui);
     EXPECT_TRUE(fenêtre->close());
+
+    // Un registre qui ne se lit pas au démarrage (ici un dossier à sa place) : un message,
+    // puis il n'est plus jamais écrit, ni à l'entrée des onglets ni à la fermeture.
+    messages.vide();
+    Frm_Lanceur autre(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.startsWith(QStringLiteral("Le registre des études n'a pas pu être lu")));
+    autre.registre().grille().fixeTexte(1, 0, QStringLiteral("R9"));
+    autre.montreOnglet(Onglet::Dossiers);
+    autre.montreOnglet(Onglet::Applications);
+    EXPECT_TRUE(autre.close());
+    EXPECT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(QFileInfo(chemin(FichierRegistreÉtudes)).isDir());
 }
 
 TEST_F(FenetreLanceur, NavigateurDesEtudes)
