@@ -125,8 +125,8 @@ void Frm_Lanceur::initialise()
                 .arg(erreur),
             IcôneMessage::Exclamation, TitreLanceur);
     m_références->fixeCouleurGrille(m_couleur);
-    m_références->registreRecharge();
-    m_dossiers->placeAuDemarrage();
+    m_références->registreRechargé();
+    m_dossiers->placeAuDémarrage();
 }
 
 bool Frm_Lanceur::enregistreRegistre()
@@ -200,7 +200,7 @@ void Frm_Lanceur::fixeAide(const TexteAide& aide)
 
 void Frm_Lanceur::survole(ZoneSurvol zone)
 {
-    fixeAide(AideSurvol(zone, ongletMontre()));
+    fixeAide(AideSurvol(zone, ongletMontré()));
 }
 
 void Frm_Lanceur::survoleTuile(int numéro)
@@ -219,7 +219,7 @@ void Frm_Lanceur::cliqueTuile(int numéro)
     LanceTuile(NuméroTuile(numéro), démarrage);
 }
 
-Onglet Frm_Lanceur::ongletMontre() const
+Onglet Frm_Lanceur::ongletMontré() const
 {
     return Onglet(m_barre->currentIndex());
 }
@@ -240,11 +240,11 @@ void Frm_Lanceur::entreOnglet(int indice)
         enregistreRegistre();
         break;
     case Onglet::Dossiers:
-        m_dossiers->entreeOnglet();
+        m_dossiers->entréeOnglet();
         enregistreRegistre();
         break;
     case Onglet::Références:
-        m_références->entreeOnglet();
+        m_références->entréeOnglet();
         break;
     }
 }

@@ -53,7 +53,7 @@ public:
     void survoleTuile(int numéro);
     void cliqueTuile(int numéro);
 
-    Onglet ongletMontre() const;
+    Onglet ongletMontré() const;
     void montreOnglet(Onglet onglet);
 
     // Écrit le registre ; faux, après un message, quand il n'a pas pu l'être.
@@ -68,7 +68,7 @@ public:
     RegistreÉtudes& registre() { return m_registre; }
     Couleur couleurInterface() const { return m_couleur; }
     // Le texte sur lequel la hauteur de la zone d'aide est mesurée.
-    QString texteMesure() const { return m_texteMesuré; }
+    QString texteMesuré() const { return m_texteMesuré; }
     // Hauteur des lignes d'un texte d'aide, en twips.
     int hauteurTexteAide(const QString& texte) const;
 

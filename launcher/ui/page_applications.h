@@ -14,8 +14,8 @@ class PageApplications : public QWidget {
 public:
     explicit PageApplications(QWidget* parent = nullptr);
 
-    QGroupBox* cadreLiees() const { return m_cadreLiées; }
-    QGroupBox* cadreIndependantes() const { return m_cadreIndépendantes; }
+    QGroupBox* cadreLiées() const { return m_cadreLiées; }
+    QGroupBox* cadreIndépendantes() const { return m_cadreIndépendantes; }
     QLabel* tuile(int numéro) const { return m_tuiles.at(numéro); }
 
 signals:

@@ -70,7 +70,7 @@ PageDossiers::PageDossiers(OuvreurDocument& ouvreur, Messages& messages, QWidget
                     montreDossier(m_modèle->filePath(index));
             });
     connect(m_fichiers, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { ouvreEntree(m_fichiers->row(item)); });
+            [this](QListWidgetItem* item) { ouvreEntrée(m_fichiers->row(item)); });
     connect(m_initialiser, &QPushButton::clicked, this, &PageDossiers::initialiserDemande);
 }
 
@@ -119,7 +119,7 @@ void PageDossiers::montreDossier(const QString& dossier)
     filtreFichiers();
 }
 
-void PageDossiers::placeAuDemarrage()
+void PageDossiers::placeAuDémarrage()
 {
     QDir().mkpath(DossierÉtudes());
     const QString racine = QStorageInfo(DossierProgramme::racine()).rootPath();
@@ -156,14 +156,14 @@ void PageDossiers::listeFichiers()
     m_fichiers->addItems(QDir(m_dossier).entryList(m_motifs, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase));
 }
 
-void PageDossiers::entreeOnglet()
+void PageDossiers::entréeOnglet()
 {
     filtreFichiers();
     m_recherche->setFocus(Qt::OtherFocusReason);
     m_recherche->selectAll();
 }
 
-QStringList PageDossiers::entrees() const
+QStringList PageDossiers::entrées() const
 {
     QStringList e;
     for (int i = 0; i < m_fichiers->count(); ++i)
@@ -171,12 +171,12 @@ QStringList PageDossiers::entrees() const
     return e;
 }
 
-int PageDossiers::entreeChoisie() const
+int PageDossiers::entréeChoisie() const
 {
     return m_fichiers->currentRow();
 }
 
-void PageDossiers::ouvreEntree(int indice)
+void PageDossiers::ouvreEntrée(int indice)
 {
     if (indice < 0 || indice >= m_fichiers->count())
         return;
@@ -190,7 +190,7 @@ bool PageDossiers::eventFilter(QObject* objet, QEvent* événement)
         if (touche->isAutoRepeat())
             return false;
         const RésultatRecherche r =
-            RechercheFichier(entrees(), entreeChoisie(), CodeToucheQt(touche->key()), m_recherche->text());
+            RechercheFichier(entrées(), entréeChoisie(), CodeToucheQt(touche->key()), m_recherche->text());
         if (r.courant >= 0 && r.courant < m_fichiers->count()) {
             m_fichiers->setCurrentRow(r.courant);
             if (r.trouvé)

@@ -30,17 +30,17 @@ public:
     void dispose(int hautRecherche, int hautFiltre, int hauteurDossiers, int hauteurFichiers);
 
     // Le volume et le dossier du dossier programme, puis le dossier des études.
-    void placeAuDemarrage();
+    void placeAuDémarrage();
     // Applique les options du filtre à la liste des fichiers.
     void filtreFichiers();
     // L'entrée de l'onglet : le filtre, puis la zone de recherche prête à la frappe.
-    void entreeOnglet();
+    void entréeOnglet();
 
-    QString dossierMontre() const { return m_dossier; }
-    QStringList entrees() const;
-    int entreeChoisie() const;
+    QString dossierMontré() const { return m_dossier; }
+    QStringList entrées() const;
+    int entréeChoisie() const;
     // Ouvre l'entrée `indice` de la liste.
-    void ouvreEntree(int indice);
+    void ouvreEntrée(int indice);
 
     QComboBox* volumes() const { return m_volumes; }
     QTreeView* dossiers() const { return m_arbre; }

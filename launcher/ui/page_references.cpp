@@ -43,7 +43,7 @@ PageReferences::PageReferences(RegistreÉtudes& registre, QWidget* parent)
 
     connect(m_vue, &VueGrille::clic, this, [this](int, int) {
         if (m_registre.grille().ligneCourante() > 0) {
-            placeEditeur();
+            placeÉditeur();
             m_éditeur->setFocus(Qt::MouseFocusReason);
         }
     });
@@ -60,12 +60,12 @@ PageReferences::PageReferences(RegistreÉtudes& registre, QWidget* parent)
     connect(m_insérer, &QToolButton::clicked, this, [this] {
         m_registre.insèreLigne();
         m_éditeur->setText(QString());
-        rafraichit();
+        rafraîchit();
     });
     connect(m_supprimer, &QToolButton::clicked, this, [this] {
         m_registre.supprimeLigne();
         m_éditeur->setText(m_registre.grille().texteCourant());
-        rafraichit();
+        rafraîchit();
     });
 }
 
@@ -76,7 +76,7 @@ void PageReferences::dispose(int hautRecherche, int hautBoutons, int hauteurGril
     m_supprimer->move(m_supprimer->x(), Px(hautBoutons));
     m_vue->resize(m_vue->width(), Px(hauteurGrille));
     if (m_éditeur->isVisible())
-        placeEditeur();
+        placeÉditeur();
 }
 
 void PageReferences::fixeCouleurGrille(qint32 couleur)
@@ -89,26 +89,26 @@ void PageReferences::fixeCouleurGrille(qint32 couleur)
     m_vue->rafraîchit();
 }
 
-void PageReferences::registreRecharge()
+void PageReferences::registreRechargé()
 {
     m_éditeur->hide();
     m_vue->rafraîchit();
 }
 
-void PageReferences::rafraichit()
+void PageReferences::rafraîchit()
 {
     m_vue->rafraîchit();
     if (m_éditeur->isVisible())
-        placeEditeur();
+        placeÉditeur();
 }
 
-void PageReferences::entreeOnglet()
+void PageReferences::entréeOnglet()
 {
     m_recherche->setFocus(Qt::OtherFocusReason);
     m_recherche->selectAll();
 }
 
-void PageReferences::placeEditeur()
+void PageReferences::placeÉditeur()
 {
     const QScopedValueRollback garde(m_placementEnCours, true);
     const Grille& g = m_registre.grille();
@@ -121,7 +121,7 @@ void PageReferences::placeEditeur()
         m_éditeur->hide();
 }
 
-bool PageReferences::toucheEditeur(CodeTouche touche)
+bool PageReferences::toucheÉditeur(CodeTouche touche)
 {
     // Le texte de l'éditeur est déjà dans la cellule courante (à chaque changement).
     switch (touche) {
@@ -130,7 +130,7 @@ bool PageReferences::toucheEditeur(CodeTouche touche)
         return true;
     case CodeTouche::Entrée:
         m_registre.entrée();
-        placeEditeur();
+        placeÉditeur();
         m_éditeur->selectAll();
         return true;
     case CodeTouche::Gauche:
@@ -139,7 +139,7 @@ bool PageReferences::toucheEditeur(CodeTouche touche)
     case CodeTouche::Bas:
         if (!m_registre.flèche(touche))
             return false; // au bord : la flèche reste au texte
-        placeEditeur();
+        placeÉditeur();
         m_éditeur->selectAll();
         return true;
     default:
@@ -151,7 +151,7 @@ bool PageReferences::eventFilter(QObject* objet, QEvent* événement)
 {
     if (objet == m_éditeur) {
         if (événement->type() == QEvent::KeyPress)
-            return toucheEditeur(CodeToucheQt(static_cast<QKeyEvent*>(événement)->key()));
+            return toucheÉditeur(CodeToucheQt(static_cast<QKeyEvent*>(événement)->key()));
         if (événement->type() == QEvent::FocusIn)
             m_éditeur->selectAll();
         return false;
@@ -163,7 +163,7 @@ bool PageReferences::eventFilter(QObject* objet, QEvent* événement)
         const bool trouvé = m_registre.recherche(CodeToucheQt(touche->key()), m_recherche->text());
         m_vue->rafraîchit();
         if (trouvé)
-            placeEditeur(); // le focus reste dans la zone de recherche
+            placeÉditeur(); // le focus reste dans la zone de recherche
     }
     return false;
 }

@@ -24,25 +24,25 @@ public:
     // La couleur de fond des cellules d'études (&HBBGGRR).
     void fixeCouleurGrille(qint32 couleur);
     // Après un changement du registre (chargement) : la grille redessinée, l'éditeur caché.
-    void registreRecharge();
+    void registreRechargé();
     // L'entrée de l'onglet : la zone de recherche prête à la frappe.
-    void entreeOnglet();
+    void entréeOnglet();
 
     // Pose l'éditeur sur la cellule courante, avec son texte, et le montre.
-    void placeEditeur();
+    void placeÉditeur();
 
     VueGrille* vue() const { return m_vue; }
-    QLineEdit* editeur() const { return m_éditeur; }
+    QLineEdit* éditeur() const { return m_éditeur; }
     QLineEdit* recherche() const { return m_recherche; }
-    QToolButton* boutonInserer() const { return m_insérer; }
+    QToolButton* boutonInsérer() const { return m_insérer; }
     QToolButton* boutonSupprimer() const { return m_supprimer; }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* événement) override;
 
 private:
-    bool toucheEditeur(CodeTouche touche);
-    void rafraichit();
+    bool toucheÉditeur(CodeTouche touche);
+    void rafraîchit();
 
     RegistreÉtudes& m_registre;
     VueGrille* m_vue;

@@ -38,7 +38,7 @@ QString GreffonObliquo::includeFile() const
     return QStringLiteral("rotlabel/ui/obliquo.h");
 }
 
-QPixmap IconeObliquo()
+QPixmap IcôneObliquo()
 {
     // Un « A » penché sur fond clair, avec son ombre décalée.
     QPixmap image(16, 15);
@@ -61,7 +61,7 @@ QPixmap IconeObliquo()
 
 QIcon GreffonObliquo::icon() const
 {
-    return QIcon(IconeObliquo());
+    return QIcon(IcôneObliquo());
 }
 
 bool GreffonObliquo::isContainer() const

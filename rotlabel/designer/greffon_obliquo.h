@@ -31,4 +31,4 @@ private:
 };
 
 // L'icône de la boîte à outils, 16 × 15 pixels.
-QPixmap IconeObliquo();
+QPixmap IcôneObliquo();

@@ -115,7 +115,7 @@ TEST_F(FenetreLanceur, DemarrageEtZoneDAide)
     EXPECT_EQ(fenêtre->windowTitle(),
               QStringLiteral("Vestrane 2022. Calcul et mise au point des installations de chauffage à eau chaude."));
     EXPECT_EQ(fenêtre->size(), QSize(626, 645));
-    EXPECT_EQ(fenêtre->ongletMontre(), Onglet::Applications);
+    EXPECT_EQ(fenêtre->ongletMontré(), Onglet::Applications);
     EXPECT_TRUE(fenêtre->pageApplications()->isVisibleTo(fenêtre.get()));
     EXPECT_FALSE(fenêtre->pageReferences()->isVisibleTo(fenêtre.get()));
     EXPECT_EQ(fenêtre->barreOnglets()->tabText(2), QStringLiteral("Références dossiers d'études"));
@@ -239,7 +239,7 @@ TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
     const QRect cellule = vue->rectangleCellule(1, 1);
     ASSERT_FALSE(cellule.isEmpty());
     QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, cellule.center());
-    QLineEdit* éditeur = page->editeur();
+    QLineEdit* éditeur = page->éditeur();
     ASSERT_TRUE(éditeur->isVisible());
     EXPECT_EQ(éditeur->geometry(), cellule);
     QTest::keyClicks(éditeur, QStringLiteral("Mme \"Petit\""));
@@ -268,7 +268,7 @@ TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
     EXPECT_EQ(r.grille().ligneCourante(), 3); // « Durand »
 
     // Insérer une ligne au-dessus de la ligne 3.
-    QTest::mouseClick(page->boutonInserer(), Qt::LeftButton);
+    QTest::mouseClick(page->boutonInsérer(), Qt::LeftButton);
     EXPECT_TRUE(r.ligneBlanche(3));
     EXPECT_EQ(r.grille().texte(4, 0), QStringLiteral("R1"));
 
@@ -326,8 +326,8 @@ TEST_F(FenetreLanceur, NavigateurDesEtudes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
     PageDossiers* page = fenêtre->pageDossiers();
     // Au démarrage : le dossier des études, les études « *.dep ».
-    EXPECT_EQ(page->dossierMontre(), QDir::cleanPath(chemin(QStringLiteral("Dossiers"))));
-    EXPECT_EQ(page->entrees(), (QStringList{QStringLiteral("Alpha.dep"), QStringLiteral("Bureau.dep"),
+    EXPECT_EQ(page->dossierMontré(), QDir::cleanPath(chemin(QStringLiteral("Dossiers"))));
+    EXPECT_EQ(page->entrées(), (QStringList{QStringLiteral("Alpha.dep"), QStringLiteral("Bureau.dep"),
                                             QStringLiteral("Cabane.dep"), QStringLiteral("Garage.dep"),
                                             QStringLiteral("Zabre.dep")}));
     EXPECT_GE(page->volumes()->currentIndex(), 0);
@@ -338,25 +338,25 @@ TEST_F(FenetreLanceur, NavigateurDesEtudes)
     EXPECT_EQ(recherche->selectedText(), QStringLiteral("Texte à rechercher"));
     // « a » puis « ab » : la première qui contient « A », puis « AB » depuis là.
     QTest::keyClicks(recherche, QStringLiteral("a"));
-    EXPECT_EQ(page->entreeChoisie(), 0);
+    EXPECT_EQ(page->entréeChoisie(), 0);
     QTest::keyClicks(recherche, QStringLiteral("b"));
-    EXPECT_EQ(page->entreeChoisie(), 2); // Cabane
+    EXPECT_EQ(page->entréeChoisie(), 2); // Cabane
     QTest::keyClick(recherche, Qt::Key_Down);
-    EXPECT_EQ(page->entreeChoisie(), 4); // Zabre
+    EXPECT_EQ(page->entréeChoisie(), 4); // Zabre
     QTest::keyClick(recherche, Qt::Key_Down);
-    EXPECT_EQ(page->entreeChoisie(), 4); // la dernière : rien
+    EXPECT_EQ(page->entréeChoisie(), 4); // la dernière : rien
     QTest::keyClick(recherche, Qt::Key_Up);
-    EXPECT_EQ(page->entreeChoisie(), 2);
+    EXPECT_EQ(page->entréeChoisie(), 2);
 
     // Le double clic ouvre le fichier du dossier montré.
-    page->ouvreEntree(page->entreeChoisie());
+    page->ouvreEntrée(page->entréeChoisie());
     EXPECT_EQ(ouvreur.ouverts, QStringList{chemin(QStringLiteral("Dossiers/Cabane.dep"))});
 
     // Filtre : les dessins ; « Radiateurs » garde le filtre d'avant.
     page->option(FiltreÉtudes::Ombrane)->click();
-    EXPECT_EQ(page->entrees(), QStringList{QStringLiteral("Plan.vec")});
+    EXPECT_EQ(page->entrées(), QStringList{QStringLiteral("Plan.vec")});
     page->option(FiltreÉtudes::Radiateurs)->click();
-    EXPECT_EQ(page->entrees(), QStringList{QStringLiteral("Plan.vec")});
+    EXPECT_EQ(page->entrées(), QStringList{QStringLiteral("Plan.vec")});
     page->option(FiltreÉtudes::Ombrane)->click();
 
     // Un autre dossier montré, puis « Initialiser » : retour au dossier des études, le
@@ -364,14 +364,14 @@ TEST_F(FenetreLanceur, NavigateurDesEtudes)
     Écrit(chemin(QStringLiteral("Ailleurs/Loin.vec")), "x");
     page->dossiers()->setCurrentIndex(
         static_cast<QFileSystemModel*>(page->dossiers()->model())->index(chemin(QStringLiteral("Ailleurs"))));
-    EXPECT_EQ(page->dossierMontre(), QDir::cleanPath(chemin(QStringLiteral("Ailleurs"))));
-    EXPECT_EQ(page->entrees(), QStringList{QStringLiteral("Loin.vec")});
-    page->ouvreEntree(0);
+    EXPECT_EQ(page->dossierMontré(), QDir::cleanPath(chemin(QStringLiteral("Ailleurs"))));
+    EXPECT_EQ(page->entrées(), QStringList{QStringLiteral("Loin.vec")});
+    page->ouvreEntrée(0);
     EXPECT_EQ(ouvreur.ouverts.last(), chemin(QStringLiteral("Ailleurs/Loin.vec")));
     QTest::mouseClick(page->initialiser(), Qt::LeftButton);
-    EXPECT_EQ(page->dossierMontre(), QDir::cleanPath(chemin(QStringLiteral("Dossiers"))));
+    EXPECT_EQ(page->dossierMontré(), QDir::cleanPath(chemin(QStringLiteral("Dossiers"))));
     EXPECT_TRUE(page->option(FiltreÉtudes::Ombrane)->isChecked());
-    EXPECT_EQ(page->entrees(), QStringList{QStringLiteral("Plan.vec")});
+    EXPECT_EQ(page->entrées(), QStringList{QStringLiteral("Plan.vec")});
 }
 
 } // namespace
