@@ -92,7 +92,8 @@ public:
     QString commune() const;
     QString altitude() const;
     QString températureExtérieure() const; // corrigée
-    // `DonnéesSite` : la cellule cachée de la ligne de l'altitude (colonne 9).
+    // `DonnéesSite`, la colonne cachée (9) de la ligne de l'altitude : la commune, un champ
+    // libre, la longitude et la latitude du site, séparées par « ; ».
     QString DonnéesSite() const;
     // Toutes les cellules des lignes du site, libellés compris, ligne par ligne de la
     // colonne 0 à la dernière, et leur nombre.
