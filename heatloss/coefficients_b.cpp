@@ -10,6 +10,9 @@ namespace {
 
 constexpr int LignesAuDépart = 20;
 constexpr int LargeurTexte = 7100;
+// La fenêtre du sélecteur est en 12 points : la grille aussi, avec des lignes à sa mesure.
+constexpr double TaillePolice = 12;
+constexpr int HauteurLigne = 360;
 
 } // namespace
 
@@ -35,13 +38,19 @@ bool EstLigneValeurB(const QString& élément)
 Grille GrilleCoefficientsB(const QStringList& éléments, Couleur couleurInterface)
 {
     Grille g(LignesAuDépart, 2, 0, 0);
+    g.tailleParDéfaut = TaillePolice;
+    g.hauteurParDéfaut = HauteurLigne;
     g.fixeLargeurColonne(0, LargeurTexte);
     g.fixeLargeurColonne(1, 0);
     g.couleurFond = couleurInterface;
     g.couleurSélection = couleurInterface;
-    for (int l = 0; l < g.lignes(); ++l)
-        for (int c = 0; c < g.colonnes(); ++c)
+    for (int l = 0; l < g.lignes(); ++l) {
+        g.fixeHauteurLigne(l, HauteurLigne);
+        for (int c = 0; c < g.colonnes(); ++c) {
             g.format(l, c).couleurFond = couleurInterface;
+            g.format(l, c).taille = TaillePolice;
+        }
+    }
     for (int i = 0; i < éléments.size(); ++i) {
         g.fixeLigneCourante(i);
         FormatCellule& f = g.format(i, 0);

@@ -62,6 +62,12 @@ public:
     // Les commandes de la barre d'outils.
     CommandesBarre& commandesBarre() { return *m_commandes; }
 
+    // Menu du clic droit de la grille des propriétés : le site de l'étude (ses lignes de
+    // la feuille des déperditions, écrites dans « Dideveraviva.ini » à la fermeture) et
+    // la table des coefficients b en consultation.
+    void montreSiteEtude();
+    void montreCoefficientsB();
+
     // Ce que le dernier redessin du plan a laissé (textes, baies du mur sélectionné).
     TravailRedessin& travailRedessin() { return m_travailRedessin; }
 
