@@ -21,7 +21,7 @@ bool LitCoefficientsB(QStringList* éléments, QString* erreur)
     QString contenu;
     if (!LitFichierTexte(DossierProgramme::chemin(CoefficientsB::NomFichier), &contenu, erreur))
         return false;
-    LectureSequentielle lecture(contenu);
+    LectureSéquentielle lecture(contenu);
     QStringList lus;
     QString élément;
     while (lecture.texte(&élément))

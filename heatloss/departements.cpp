@@ -9,8 +9,8 @@
 
 TempératureBase TempératureBaseDansContenu(const QString& contenu, int numéro, const QString& nomFichier)
 {
-    LectureSequentielle lecture(contenu);
-    ElementLu élément;
+    LectureSéquentielle lecture(contenu);
+    ÉlémentLu élément;
     lecture.élément(&élément); // en-tête
     // La dernière ligne de la clé compte.
     QStringList trouvée;

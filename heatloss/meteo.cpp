@@ -148,7 +148,7 @@ bool ListeCommunes(const QString& région, const QString& département, QStringL
 
 bool AnalyseFiche(const QByteArray& clair, const QString& nomFichier, FicheCommune* fiche, QString* erreur)
 {
-    LectureSequentielle lecture = LectureSequentielle::depuisOctets(clair);
+    LectureSéquentielle lecture = LectureSéquentielle::depuisOctets(clair);
     QString premier;
     lecture.texte(&premier);
     const QStringList champs = premier.split(u'\t');

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace FeuilleDeperditions;
+using namespace DispositionDéperditions;
 
 QString valeur(const Grille& feuille, int ligne)
 {

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace FeuilleDeperditions;
+using namespace DispositionDéperditions;
 
 bool parmi(int d, std::initializer_list<int> liste)
 {
@@ -106,5 +106,5 @@ IssueTempératureExt TempératureExtCorrigée(Grille& feuille, const QString& Co
         feuille.fixeTexte(LigneTempératureExt, c, texte);
         feuille.format(LigneTempératureExt, c).alignement = AlignementCellule::GaucheCentre;
     }
-    return IssueTempératureExt::Ecrite;
+    return IssueTempératureExt::Écrite;
 }

@@ -25,7 +25,7 @@ double DistanceMerLue(const QString& texte);
 double CorrectionCôtière(int département, double distanceKm, double t);
 
 enum class IssueTempératureExt {
-    Ecrite,    // la ligne 6 a reçu la température corrigée
+    Écrite,    // la ligne 6 a reçu la température corrigée
     Inchangée, // code postal, département ou fichier en défaut : message montré, ligne 6 gardée
 };
 

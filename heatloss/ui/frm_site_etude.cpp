@@ -18,7 +18,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-using namespace FeuilleDeperditions;
+using namespace DispositionDéperditions;
 
 namespace {
 

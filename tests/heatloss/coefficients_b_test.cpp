@@ -59,8 +59,9 @@ TEST(CoefficientsB, Choix)
         EXPECT_EQ(plancher, c.plancher);
         EXPECT_EQ(plafond, c.plafond);
         EXPECT_EQ(drapeaux.EtatTraitement, c.etatTraitement);
-        if (!c.paroi.isEmpty())
+        if (!c.paroi.isEmpty()) {
             EXPECT_EQ(étatAuMoment, 2) << "EtatTraitement à 2 avant l'écriture";
+        }
     }
 }
 

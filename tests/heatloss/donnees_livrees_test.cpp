@@ -22,7 +22,7 @@
 namespace {
 
 using namespace DonnéesSiteSource;
-using namespace FeuilleDeperditions;
+using namespace DispositionDéperditions;
 
 const QString Sources = QStringLiteral(OMBRELIS_DATA_SRC);
 const QString Données = QStringLiteral(OMBRELIS_DATA);
@@ -179,7 +179,7 @@ TEST(DonneesLivrees, TroisCommunesReelles)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.commune.toStdString());
         Etude étude;
-        ConstruitFeuilleDeperditions(étude);
+        ConstruitFeuilleDéperditions(étude);
         Grille& g = étude.FeuilleDéperditions();
         MessagesScriptés messages;
         DemandeScriptée<QString> distance;

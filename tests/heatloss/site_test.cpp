@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace FeuilleDeperditions;
+using namespace DispositionDéperditions;
 
 // Une feuille mise en page avec un site déjà choisi et quelques lignes de perte ; les
 // services notent les messages, les questions et les recalculs.
@@ -34,7 +34,7 @@ struct Essai {
         dossier.commune("Provence-Alpes-Côte d'Azur", "Hautes-Alpes", "Briançon",
                         DossierSite::fiche("Briançon", "05100", "44.89", "6.63", "1301"));
         dossier.commune("Île-de-France", "Paris", "Paris", DossierSite::fiche("Paris", "75001", "48.85", "2.35", "42"));
-        ConstruitFeuilleDeperditions(étude);
+        ConstruitFeuilleDéperditions(étude);
         site({"Bretagne", "Finistère", "Brest", "52", "-4"});
         g.fixeTexte(LigneAltitude, ColonneDonnées, QStringLiteral("Brest;29200;-4.49;48.39"));
         // Lignes de perte : positive (avec l'espace insécable d'un groupement), nulle,
@@ -207,7 +207,7 @@ TEST(Site, CommuneSansCodePostal)
 
 TEST(Site, LignesSansListeIgnorees)
 {
-    for (int ligne : {LigneAltitude, LigneTempératureExt, LigneEtanchéité, PremièreLignePerte}) {
+    for (int ligne : {LigneAltitude, LigneTempératureExt, LigneÉtanchéité, PremièreLignePerte}) {
         Essai e;
         const Grille avant = e.g;
         e.g.fixeCellule(ligne, 5);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace FeuilleDeperditions;
+using namespace DispositionDéperditions;
 
 // Une feuille mise en page, la ligne 6 remplie d'une valeur témoin, l'altitude donnée
 // et la ligne courante sur la commune.
@@ -25,7 +25,7 @@ struct Feuille {
 
     explicit Feuille(const QString& altitude)
     {
-        ConstruitFeuilleDeperditions(étude);
+        ConstruitFeuilleDéperditions(étude);
         for (int c = 5; c <= 8; ++c) {
             g.fixeTexte(LigneAltitude, c, altitude);
             g.fixeTexte(LigneTempératureExt, c, QStringLiteral("témoin"));
@@ -84,7 +84,7 @@ TEST(TemperatureExterieure, DepartementsEtDistanceALaMer)
         SCOPED_TRACE((c.codePostal + u' ' + c.altitude + u' ' + c.distance.value_or("(fermé)")).toStdString());
         Feuille f(c.altitude);
         f.distance.prévoit(c.distance);
-        EXPECT_EQ(TempératureExtCorrigée(f.g, c.codePostal, f.services), IssueTempératureExt::Ecrite);
+        EXPECT_EQ(TempératureExtCorrigée(f.g, c.codePostal, f.services), IssueTempératureExt::Écrite);
         EXPECT_EQ(f.distance.nombreDeQuestions(), c.dialogue ? 1 : 0);
         for (int col = 5; col <= 8; ++col) {
             EXPECT_EQ(f.g.texte(LigneTempératureExt, col), c.attendue);
@@ -114,7 +114,7 @@ TEST(TemperatureExterieure, AltitudeHorsTableSignalee)
     DossierSite dossier;
     départementsEssai(dossier);
     Feuille f(QStringLiteral("1600"));
-    EXPECT_EQ(TempératureExtCorrigée(f.g, QStringLiteral("98000"), f.services), IssueTempératureExt::Ecrite);
+    EXPECT_EQ(TempératureExtCorrigée(f.g, QStringLiteral("98000"), f.services), IssueTempératureExt::Écrite);
     EXPECT_EQ(f.te(), QStringLiteral("-24"));
     ASSERT_EQ(f.messages.montrés().size(), 1);
     const MessageMontré& m = f.messages.montrés().at(0);

@@ -208,7 +208,7 @@ bool ContenuDépartements(const Tableau& départements, const Tableau& communes,
         g.altitudeMax = std::max(g.altitudeMax, altitude);
     }
 
-    EcritureSequentielle écriture;
+    ÉcritureSéquentielle écriture;
     const QStringList entête = {
         QStringLiteral("Clé"),
         QStringLiteral("Département"),
@@ -324,7 +324,7 @@ bool ContenuCoefficientsB(const Tableau& coefficients, QByteArray* contenu, QStr
         éléments << b + u' ' + cas;
     }
 
-    EcritureSequentielle écriture;
+    ÉcritureSéquentielle écriture;
     for (const QString& é : éléments) {
         const bool valeur = é.size() >= 2 && é.at(1) == u'.';
         if (valeur != formeB.match(é.left(4)).hasMatch() || é.contains(u'"') || !dansWindows1252(é)) {
@@ -369,7 +369,7 @@ bool FicheMétéoEnClair(const Tableau& communes, const QStringList& commune, QB
     return true;
 }
 
-bool EcritMétéo(const Tableau& communes, const QString& dossier, int* nombre, QString* erreur)
+bool ÉcritMétéo(const Tableau& communes, const QString& dossier, int* nombre, QString* erreur)
 {
     QList<int> k;
     if (!colonnes(communes, {QStringLiteral("region"), QStringLiteral("nom_departement"), QStringLiteral("nom")}, &k,

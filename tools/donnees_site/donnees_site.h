@@ -39,7 +39,7 @@ bool FicheMétéoEnClair(const Tableau& communes, const QStringList& commune, QB
 
 // Écrit l'arborescence « Météo » dans `dossier` (l'ancienne est d'abord retirée) ; rend
 // le nombre de fichiers de commune écrits dans `nombre`.
-bool EcritMétéo(const Tableau& communes, const QString& dossier, int* nombre, QString* erreur);
+bool ÉcritMétéo(const Tableau& communes, const QString& dossier, int* nombre, QString* erreur);
 
 // Texte des sources et de l'attribution joint aux données des communes.
 QString SourcesCommunes();

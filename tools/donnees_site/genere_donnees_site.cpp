@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     }
     if (météo) {
         int nombre = 0;
-        if (!EcritMétéo(communes, sortie, &nombre, &erreur))
+        if (!ÉcritMétéo(communes, sortie, &nombre, &erreur))
             return échec(erreur);
         std::printf("%d fichiers de commune écrits dans %s/Météo\n", nombre, sortie.toLocal8Bit().constData());
     }

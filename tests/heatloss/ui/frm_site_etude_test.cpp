@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace FeuilleDeperditions;
+using namespace DispositionDéperditions;
 
 QStringList éléments(const QComboBox* liste)
 {
@@ -42,7 +42,7 @@ struct Essai {
         dossier.commune("Bretagne", "Morbihan", "Vannes", DossierSite::fiche("Vannes", "56000", "47.66", "-2.76", "30"));
         dossier.commune("Provence-Alpes-Côte d'Azur", "Hautes-Alpes", "Briançon",
                         DossierSite::fiche("Briançon", "05100", "44.89", "6.63", "1301"));
-        ConstruitFeuilleDeperditions(étude);
+        ConstruitFeuilleDéperditions(étude);
     }
 };
 

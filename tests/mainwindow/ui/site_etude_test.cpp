@@ -39,7 +39,7 @@ TEST(FenetrePrincipale, SiteEtudeParLaGrilleDesProprietes)
     EXPECT_TRUE(grille->actions().contains(site));
 
     for (int c = 5; c <= 8; ++c)
-        étude.FeuilleDéperditions().fixeTexte(FeuilleDeperditions::LigneRégion, c, QStringLiteral("Bretagne"));
+        étude.FeuilleDéperditions().fixeTexte(DispositionDéperditions::LigneRégion, c, QStringLiteral("Bretagne"));
     bool montrée = false;
     QuandModal<Frm_SiteEtude>([&](Frm_SiteEtude* f) {
         montrée = true;
