@@ -4,19 +4,14 @@
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/nombres.h"
-#include "heatloss/feuille_deperditions.h"
+#include "heatloss/etude_deperditions.h"
 #include "heatloss/meteo.h"
 #include "heatloss/services_site.h"
 #include "heatloss/temperature_exterieure.h"
 
 namespace {
 
-using namespace DispositionDéperditions;
-
-QString valeur(const Grille& feuille, int ligne)
-{
-    return feuille.texte(ligne, PremièreColonneValeur);
-}
+using namespace DispositionPertes;
 
 void écritValeur(Grille& feuille, int ligne, const QString& texte)
 {
@@ -43,14 +38,14 @@ void recalcule(const DrapeauxTraitement& drapeaux, ServicesSite& services)
         services.recalculeLocal();
 }
 
-IssueChoixSite choixCommune(Grille& feuille, DrapeauxTraitement& drapeaux, const QString& choix,
+IssueChoixSite choixCommune(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& choix,
                             ServicesSite& services)
 {
+    Grille& feuille = déperditions.FeuilleDéperditions();
     // Le fichier météo est lu avant toute écriture : un défaut laisse le site tel quel.
     Météo::FicheCommune fiche;
     QString erreur;
-    if (!Météo::LitCommune(valeur(feuille, LigneRégion), valeur(feuille, LigneDépartement), choix, &fiche,
-                           &erreur)) {
+    if (!Météo::LitCommune(déperditions.région(), déperditions.département(), choix, &fiche, &erreur)) {
         services.messages.information(erreur, IcôneMessage::Critique, TitreMessagesSite);
         return IssueChoixSite::Refusé;
     }
@@ -64,7 +59,7 @@ IssueChoixSite choixCommune(Grille& feuille, DrapeauxTraitement& drapeaux, const
     feuille.fixeTexte(LigneAltitude, ColonneDonnées,
                       QStringList{fiche.nom(), fiche.codePostal(), fiche.longitude(), fiche.latitude()}.join(u';'));
     drapeaux.IgnoreEvénement = 0;
-    TempératureExtCorrigée(feuille, fiche.codePostal(), services);
+    TempératureExtCorrigée(déperditions, fiche.codePostal(), services);
     recalcule(drapeaux, services);
     return IssueChoixSite::Fait;
 }
@@ -77,45 +72,21 @@ QString virguleEnPoint(QString texte)
 
 } // namespace
 
-QString DonnéesSite(const Grille& feuille)
+QString DonnéesSite(const ÉtudeDéperditions& déperditions)
 {
-    return feuille.texte(LigneAltitude, ColonneDonnées);
+    return déperditions.FeuilleDéperditions().texte(LigneAltitude, ColonneDonnées);
 }
 
-DonnéesSiteLues LitDonnéesSite(const Grille& feuille)
+DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions)
 {
-    const QStringList parties = DonnéesSite(feuille).split(u';');
+    const QStringList parties = DonnéesSite(déperditions).split(u';');
     return {parties.value(0), parties.value(1), parties.value(2), parties.value(3)};
 }
 
-QString RégionDuSite(const Grille& feuille)
-{
-    return valeur(feuille, LigneRégion);
-}
-
-QString DépartementDuSite(const Grille& feuille)
-{
-    return valeur(feuille, LigneDépartement);
-}
-
-QString CommuneDuSite(const Grille& feuille)
-{
-    return valeur(feuille, LigneCommune);
-}
-
-QString AltitudeDuSite(const Grille& feuille)
-{
-    return valeur(feuille, LigneAltitude);
-}
-
-QString TempératureExtérieureDuSite(const Grille& feuille)
-{
-    return valeur(feuille, LigneTempératureExt);
-}
-
-IssueChoixSite ChoixSite(Grille& feuille, DrapeauxTraitement& drapeaux, const QString& choix,
+IssueChoixSite ChoixSite(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& choix,
                          ServicesSite& services)
 {
+    Grille& feuille = déperditions.FeuilleDéperditions();
     const int ligne = feuille.ligneCourante();
     switch (ligne) {
     case LigneRégion:
@@ -132,24 +103,27 @@ IssueChoixSite ChoixSite(Grille& feuille, DrapeauxTraitement& drapeaux, const QS
         drapeaux.IgnoreEvénement = 0;
         return IssueChoixSite::Fait;
     case LigneCommune:
-        return choixCommune(feuille, drapeaux, choix, services);
+        return choixCommune(déperditions, drapeaux, choix, services);
     default:
         return IssueChoixSite::Ignoré;
     }
 }
 
-void ValideAltitude(Grille& feuille, DrapeauxTraitement& drapeaux, const QString& texte, ServicesSite& services)
+void ValideAltitude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& texte,
+                    ServicesSite& services)
 {
+    Grille& feuille = déperditions.FeuilleDéperditions();
     écritValeur(feuille, LigneAltitude, virguleEnPoint(texte));
     feuille.fixeLigneCourante(LigneAltitude);
-    TempératureExtCorrigée(feuille, LitDonnéesSite(feuille).codePostal, services);
+    TempératureExtCorrigée(déperditions, LitDonnéesSite(déperditions).codePostal, services);
     recalcule(drapeaux, services);
     feuille.fixeLigneCourante(LigneTempératureExt);
 }
 
-void ValideTempératureExtérieure(Grille& feuille, DrapeauxTraitement& drapeaux, const QString& texte,
-                                 ServicesSite& services)
+void ValideTempératureExtérieure(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux,
+                                 const QString& texte, ServicesSite& services)
 {
+    Grille& feuille = déperditions.FeuilleDéperditions();
     écritValeur(feuille, LigneTempératureExt, virguleEnPoint(texte));
     recalcule(drapeaux, services);
     feuille.fixeLigneCourante(LigneTempératureExt);

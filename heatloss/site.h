@@ -10,7 +10,7 @@
 
 #include <QString>
 
-class Grille;
+class ÉtudeDéperditions;
 struct DrapeauxTraitement;
 struct ServicesSite;
 
@@ -23,15 +23,9 @@ struct DonnéesSiteLues {
 };
 
 // `DonnéesSite` tel que la feuille le tient, et ses parties (vides quand il en manque).
-QString DonnéesSite(const Grille& feuille);
-DonnéesSiteLues LitDonnéesSite(const Grille& feuille);
-
-// Valeurs du site (colonne 5 des lignes 2 à 6).
-QString RégionDuSite(const Grille& feuille);
-QString DépartementDuSite(const Grille& feuille);
-QString CommuneDuSite(const Grille& feuille);
-QString AltitudeDuSite(const Grille& feuille);
-QString TempératureExtérieureDuSite(const Grille& feuille);
+// Les valeurs des lignes 2 à 6 se lisent par `ÉtudeDéperditions::région()`…
+QString DonnéesSite(const ÉtudeDéperditions& déperditions);
+DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions);
 
 enum class IssueChoixSite {
     Fait,     // le choix est écrit dans la feuille
@@ -50,17 +44,18 @@ enum class IssueChoixSite {
 //   dans la ligne 5, `DonnéesSite`, la température corrigée (ligne 6), puis le recalcul
 //   du local quand `RemplissageEnCours` vaut 0.
 // `IgnoreEvénement` est remis à 0.
-IssueChoixSite ChoixSite(Grille& feuille, DrapeauxTraitement& drapeaux, const QString& choix,
+IssueChoixSite ChoixSite(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& choix,
                          ServicesSite& services);
 
 // Saisie validée de l'altitude (ligne 5) : le texte (« , » devient « . ») dans les
 // colonnes 5 à 8, `DonnéesSite` gardé ; température corrigée recalculée avec le code
 // postal de `DonnéesSite` ; recalcul du local quand `RemplissageEnCours` vaut 0 ; la
 // ligne 6 devient la ligne courante.
-void ValideAltitude(Grille& feuille, DrapeauxTraitement& drapeaux, const QString& texte, ServicesSite& services);
+void ValideAltitude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& texte,
+                    ServicesSite& services);
 
 // Saisie validée de la température extérieure corrigée (ligne 6) : le texte (« , »
 // devient « . ») dans les colonnes 5 à 8 ; recalcul du local quand `RemplissageEnCours`
 // vaut 0.
-void ValideTempératureExtérieure(Grille& feuille, DrapeauxTraitement& drapeaux, const QString& texte,
-                                 ServicesSite& services);
+void ValideTempératureExtérieure(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux,
+                                 const QString& texte, ServicesSite& services);

@@ -5,7 +5,7 @@
 #include "core/nombres.h"
 #include "heatloss/correction_altitude.h"
 #include "heatloss/departements.h"
-#include "heatloss/feuille_deperditions.h"
+#include "heatloss/etude_deperditions.h"
 #include "heatloss/services_site.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace DispositionDéperditions;
+using namespace DispositionPertes;
 
 bool parmi(int d, std::initializer_list<int> liste)
 {
@@ -61,8 +61,10 @@ double CorrectionCôtière(int d, double distanceKm, double t)
     return t;
 }
 
-IssueTempératureExt TempératureExtCorrigée(Grille& feuille, const QString& CodePostal, ServicesSite& services)
+IssueTempératureExt TempératureExtCorrigée(ÉtudeDéperditions& déperditions, const QString& CodePostal,
+                                           ServicesSite& services)
 {
+    Grille& feuille = déperditions.FeuilleDéperditions();
     // La ligne courante (commune ou altitude) descend d'une ligne, quoi qu'il arrive.
     feuille.fixeLigneCourante(std::min(feuille.ligneCourante() + 1, feuille.lignes() - 1));
 
@@ -82,7 +84,7 @@ IssueTempératureExt TempératureExtCorrigée(Grille& feuille, const QString& Co
     if (!base.trouvée())
         return refuse(base.erreur);
 
-    const double altitude = ValeurNumérique(feuille.texte(LigneAltitude, PremièreColonneValeur));
+    const double altitude = ValeurNumérique(déperditions.altitude());
     const TempératureCorrigée corrigée = TempératureExtérieureCorrigéeHiver(altitude, *base.valeur);
     double t = corrigée.valeur;
     if (corrigée.horsTable)

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class Grille;
+class ÉtudeDéperditions;
 struct ServicesSite;
 
 // Départements côtiers : ceux pour lesquels la distance à la mer est demandée.
@@ -38,4 +38,5 @@ enum class IssueTempératureExt {
 //   la température de cette tranche.
 // - Département côtier : le dialogue de la distance à la mer ; la distance se lit avec
 //   « . » ou « , » décimal ; un dialogue fermé sans valider ne corrige rien.
-IssueTempératureExt TempératureExtCorrigée(Grille& feuille, const QString& CodePostal, ServicesSite& services);
+IssueTempératureExt TempératureExtCorrigée(ÉtudeDéperditions& déperditions, const QString& CodePostal,
+                                           ServicesSite& services);

@@ -3,7 +3,7 @@
 #include "core/drapeaux_traitement.h"
 #include "core/grille.h"
 #include "core/messages.h"
-#include "heatloss/feuille_deperditions.h"
+#include "heatloss/etude_deperditions.h"
 #include "heatloss/meteo.h"
 #include "heatloss/services_site.h"
 #include "heatloss/site.h"
@@ -18,7 +18,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-using namespace DispositionDéperditions;
+using namespace DispositionPertes;
 
 namespace {
 
@@ -36,10 +36,11 @@ void remplit(QComboBox* liste, const QStringList& noms, const QString& valeur)
 
 } // namespace
 
-Frm_SiteEtude::Frm_SiteEtude(Grille& feuille, DrapeauxTraitement& drapeaux, Messages& messages,
+Frm_SiteEtude::Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, Messages& messages,
                              std::function<void()> recalculeLocal, QWidget* parent)
     : QDialog(parent)
-    , m_feuille(feuille)
+    , m_déperditions(déperditions)
+    , m_feuille(déperditions.FeuilleDéperditions())
     , m_drapeaux(drapeaux)
     , m_messages(messages)
     , m_recalculeLocal(std::move(recalculeLocal))
@@ -112,7 +113,7 @@ Frm_SiteEtude::Frm_SiteEtude(Grille& feuille, DrapeauxTraitement& drapeaux, Mess
     QString erreur;
     if (!Météo::ListeRégions(&régions, &erreur))
         m_messages.information(erreur, IcôneMessage::Critique, TitreMessagesSite);
-    remplit(m_régions, régions, RégionDuSite(m_feuille));
+    remplit(m_régions, régions, m_déperditions.région());
     actualiseDépartements(false);
     actualiseCommunes(false);
     actualiseValeurs();
@@ -122,22 +123,22 @@ void Frm_SiteEtude::actualiseDépartements(bool signale)
 {
     QStringList noms;
     QString erreur;
-    const QString région = RégionDuSite(m_feuille);
+    const QString région = m_déperditions.région();
     if (!région.trimmed().isEmpty() && !Météo::ListeDépartements(région, &noms, &erreur) && signale)
         m_messages.information(erreur, IcôneMessage::Critique, TitreMessagesSite);
-    remplit(m_départements, noms, DépartementDuSite(m_feuille));
+    remplit(m_départements, noms, m_déperditions.département());
 }
 
 void Frm_SiteEtude::actualiseCommunes(bool signale)
 {
     QStringList noms;
     QString erreur;
-    const QString région = RégionDuSite(m_feuille);
-    const QString département = DépartementDuSite(m_feuille);
+    const QString région = m_déperditions.région();
+    const QString département = m_déperditions.département();
     if (!région.trimmed().isEmpty() && !département.trimmed().isEmpty()
         && !Météo::ListeCommunes(région, département, &noms, &erreur) && signale)
         m_messages.information(erreur, IcôneMessage::Critique, TitreMessagesSite);
-    remplit(m_communes, noms, CommuneDuSite(m_feuille));
+    remplit(m_communes, noms, m_déperditions.commune());
 }
 
 void Frm_SiteEtude::actualiseValeurs()
@@ -149,9 +150,9 @@ void Frm_SiteEtude::actualiseValeurs()
         liste->setCurrentIndex(valeur.isEmpty() ? -1 : int(liste->findText(valeur)));
         liste->setPlaceholderText(valeur);
     }
-    m_altitude->setText(AltitudeDuSite(m_feuille).trimmed());
-    m_température->setText(TempératureExtérieureDuSite(m_feuille).trimmed());
-    const DonnéesSiteLues d = LitDonnéesSite(m_feuille);
+    m_altitude->setText(m_déperditions.altitude().trimmed());
+    m_température->setText(m_déperditions.températureExtérieure().trimmed());
+    const DonnéesSiteLues d = LitDonnéesSite(m_déperditions);
     m_données->setText(d.codePostal.isEmpty()
                            ? QString()
                            : QStringLiteral("%1, code postal %2, latitude %3° N, longitude %4° E")
@@ -163,7 +164,7 @@ void Frm_SiteEtude::choisit(int ligne, const QString& choix)
     DemandeDistanceMerQt distance(m_messages, this);
     ServicesSite services{m_messages, distance, m_recalculeLocal};
     m_feuille.fixeCellule(ligne, PremièreColonneValeur);
-    if (ChoixSite(m_feuille, m_drapeaux, choix, services) == IssueChoixSite::Fait) {
+    if (ChoixSite(m_déperditions, m_drapeaux, choix, services) == IssueChoixSite::Fait) {
         if (ligne == LigneRégion)
             actualiseDépartements(true);
         if (ligne == LigneRégion || ligne == LigneDépartement)
@@ -177,7 +178,7 @@ void Frm_SiteEtude::valideAltitude()
     DemandeDistanceMerQt distance(m_messages, this);
     ServicesSite services{m_messages, distance, m_recalculeLocal};
     m_feuille.fixeCellule(LigneAltitude, PremièreColonneValeur);
-    ValideAltitude(m_feuille, m_drapeaux, m_altitude->text(), services);
+    ValideAltitude(m_déperditions, m_drapeaux, m_altitude->text(), services);
     actualiseValeurs();
 }
 
@@ -186,6 +187,6 @@ void Frm_SiteEtude::valideTempérature()
     DemandeDistanceMerQt distance(m_messages, this);
     ServicesSite services{m_messages, distance, m_recalculeLocal};
     m_feuille.fixeCellule(LigneTempératureExt, PremièreColonneValeur);
-    ValideTempératureExtérieure(m_feuille, m_drapeaux, m_température->text(), services);
+    ValideTempératureExtérieure(m_déperditions, m_drapeaux, m_température->text(), services);
     actualiseValeurs();
 }

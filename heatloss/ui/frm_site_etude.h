@@ -12,6 +12,8 @@
 #include <functional>
 
 class Grille;
+
+class ÉtudeDéperditions;
 class Messages;
 class QComboBox;
 class QLabel;
@@ -21,7 +23,7 @@ struct DrapeauxTraitement;
 class Frm_SiteEtude : public QDialog {
     Q_OBJECT
 public:
-    Frm_SiteEtude(Grille& feuille, DrapeauxTraitement& drapeaux, Messages& messages,
+    Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, Messages& messages,
                   std::function<void()> recalculeLocal, QWidget* parent = nullptr);
 
     // Contrôles, pour les tests.
@@ -45,6 +47,7 @@ private:
     // Règle les listes et les boîtes sur les valeurs de la feuille.
     void actualiseValeurs();
 
+    ÉtudeDéperditions& m_déperditions;
     Grille& m_feuille;
     DrapeauxTraitement& m_drapeaux;
     Messages& m_messages;

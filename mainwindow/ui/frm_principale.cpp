@@ -1,6 +1,6 @@
 #include "mainwindow/ui/frm_principale.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
@@ -316,7 +316,7 @@ void Frm_Principale::construit()
 void Frm_Principale::montreSiteEtude()
 {
     Etude& étude = m_logique.étude;
-    Frm_SiteEtude site(étude.FeuilleDéperditions(), étude.plan.drapeaux, m_logique.messages(), {}, this);
+    Frm_SiteEtude site(étude.déperditions, étude.plan.drapeaux, m_logique.messages(), {}, this);
     site.exec();
     EcritDeperditionsIni(étude, m_logique.messages());
     actualise();

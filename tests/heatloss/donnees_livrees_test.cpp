@@ -2,7 +2,8 @@
 // sources, lus par le programme comme le disent les tableaux, et l'arborescence
 // « Météo » que la construction écrit, complète et fidèle au tableau des communes.
 
-#include "core/etude.h"
+#include "core/drapeaux_traitement.h"
+#include "heatloss/etude_deperditions.h"
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "heatloss/coefficients_b.h"
@@ -22,7 +23,7 @@
 namespace {
 
 using namespace DonnéesSiteSource;
-using namespace DispositionDéperditions;
+using namespace DispositionPertes;
 
 const QString Sources = QStringLiteral(OMBRELIS_DATA_SRC);
 const QString Données = QStringLiteral(OMBRELIS_DATA);
@@ -178,7 +179,8 @@ TEST(DonneesLivrees, TroisCommunesReelles)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.commune.toStdString());
-        Etude étude;
+        ÉtudeDéperditions étude;
+        DrapeauxTraitement drapeaux;
         ConstruitFeuilleDéperditions(étude);
         Grille& g = étude.FeuilleDéperditions();
         MessagesScriptés messages;
@@ -188,10 +190,10 @@ TEST(DonneesLivrees, TroisCommunesReelles)
         for (const auto& [ligne, choix] :
              {std::pair{LigneRégion, c.région}, {LigneDépartement, c.département}, {LigneCommune, c.commune}}) {
             g.fixeCellule(ligne, 5);
-            ASSERT_EQ(ChoixSite(g, étude.plan.drapeaux, choix, services), IssueChoixSite::Fait);
+            ASSERT_EQ(ChoixSite(étude, drapeaux, choix, services), IssueChoixSite::Fait);
         }
-        EXPECT_EQ(AltitudeDuSite(g), c.altitude);
-        EXPECT_EQ(TempératureExtérieureDuSite(g), c.température);
+        EXPECT_EQ(étude.altitude(), c.altitude);
+        EXPECT_EQ(étude.températureExtérieure(), c.température);
         EXPECT_EQ(distance.nombreDeQuestions(), c.distance ? 1 : 0);
         EXPECT_TRUE(messages.montrés().isEmpty());
     }

@@ -1,6 +1,7 @@
 #include "heatloss/site.h"
 
-#include "core/etude.h"
+#include "core/drapeaux_traitement.h"
+#include "heatloss/etude_deperditions.h"
 #include "core/messages.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/services_site.h"
@@ -12,15 +13,15 @@
 
 namespace {
 
-using namespace DispositionDéperditions;
+using namespace DispositionPertes;
 
 // Une feuille mise en page avec un site déjà choisi et quelques lignes de perte ; les
 // services notent les messages, les questions et les recalculs.
 struct Essai {
     DossierSite dossier;
-    Etude étude;
+    ÉtudeDéperditions étude;
     Grille& g = étude.FeuilleDéperditions();
-    DrapeauxTraitement& drapeaux = étude.plan.drapeaux;
+    DrapeauxTraitement drapeaux;
     MessagesScriptés messages;
     DemandeScriptée<QString> distance;
     int recalculs = 0;
@@ -69,7 +70,7 @@ struct Essai {
     {
         g.fixeCellule(ligne, 5);
         drapeaux.IgnoreEvénement = 1;
-        return ChoixSite(g, drapeaux, choix, services);
+        return ChoixSite(étude, drapeaux, choix, services);
     }
 };
 
@@ -125,8 +126,8 @@ TEST(Site, ChoixDUneCommune)
         EXPECT_EQ(e.g.texte(LigneTempératureExt, c), QStringLiteral("-21"));
         EXPECT_EQ(e.g.format(LigneCommune, c).alignement, AlignementCellule::GaucheCentre);
     }
-    EXPECT_EQ(DonnéesSite(e.g), QStringLiteral("Briançon;05100;6.63;44.89"));
-    const DonnéesSiteLues lues = LitDonnéesSite(e.g);
+    EXPECT_EQ(DonnéesSite(e.étude), QStringLiteral("Briançon;05100;6.63;44.89"));
+    const DonnéesSiteLues lues = LitDonnéesSite(e.étude);
     EXPECT_EQ(lues.codePostal, QStringLiteral("05100"));
     EXPECT_EQ(lues.longitude, QStringLiteral("6.63"));
     EXPECT_EQ(lues.latitude, QStringLiteral("44.89"));
@@ -154,10 +155,10 @@ TEST(Site, CommuneCotiere)
     });
     ServicesSite services{e.messages, dialogue, {}};
     e.g.fixeCellule(LigneCommune, 5);
-    EXPECT_EQ(ChoixSite(e.g, e.drapeaux, "Brest", services), IssueChoixSite::Fait);
+    EXPECT_EQ(ChoixSite(e.étude, e.drapeaux, "Brest", services), IssueChoixSite::Fait);
     EXPECT_EQ(e.g.texte(LigneTempératureExt, 5), QStringLiteral("-2"));
     e.g.fixeCellule(LigneCommune, 5);
-    ChoixSite(e.g, e.drapeaux, "Brest", services);
+    ChoixSite(e.étude, e.drapeaux, "Brest", services);
     EXPECT_EQ(vuesPendantLeDialogue, QStringList({"  ", "  "}));
 }
 
@@ -211,7 +212,7 @@ TEST(Site, LignesSansListeIgnorees)
         Essai e;
         const Grille avant = e.g;
         e.g.fixeCellule(ligne, 5);
-        EXPECT_EQ(ChoixSite(e.g, e.drapeaux, "Brest", e.services), IssueChoixSite::Ignoré);
+        EXPECT_EQ(ChoixSite(e.étude, e.drapeaux, "Brest", e.services), IssueChoixSite::Ignoré);
         Grille après = e.g;
         après.fixeCellule(avant.ligneCourante(), avant.colonneCourante());
         EXPECT_TRUE(après == avant) << ligne;
@@ -225,13 +226,13 @@ TEST(Site, AltitudeValidee)
     Essai e;
     e.distance.prévoit(QStringLiteral("30"));
     e.g.fixeCellule(LigneAltitude, 5);
-    ValideAltitude(e.g, e.drapeaux, QStringLiteral("450,5"), e.services);
+    ValideAltitude(e.étude, e.drapeaux, QStringLiteral("450,5"), e.services);
     // Finistère, base −4 °C, 450.5 m (tranche de 401 à 500 m) : −6 ; à 30 km de la mer,
     // pas de correction côtière.
     EXPECT_EQ(e.valeursSite(), QStringList({"Bretagne", "Finistère", "Brest", "450.5", "-6"}));
     for (int c = 5; c <= 8; ++c)
         EXPECT_EQ(e.g.texte(LigneAltitude, c), QStringLiteral("450.5"));
-    EXPECT_EQ(DonnéesSite(e.g), QStringLiteral("Brest;29200;-4.49;48.39"));
+    EXPECT_EQ(DonnéesSite(e.étude), QStringLiteral("Brest;29200;-4.49;48.39"));
     EXPECT_EQ(e.distance.nombreDeQuestions(), 1);
     EXPECT_EQ(e.g.ligneCourante(), LigneTempératureExt);
     EXPECT_EQ(e.recalculs, 1);
@@ -239,7 +240,7 @@ TEST(Site, AltitudeValidee)
     // Sans `DonnéesSite` (site d'un ancien fichier) : message, température gardée.
     Essai sans;
     sans.g.fixeTexte(LigneAltitude, ColonneDonnées, QString());
-    ValideAltitude(sans.g, sans.drapeaux, QStringLiteral("800"), sans.services);
+    ValideAltitude(sans.étude, sans.drapeaux, QStringLiteral("800"), sans.services);
     EXPECT_EQ(sans.valeursSite(), QStringList({"Bretagne", "Finistère", "Brest", "800", "-4"}));
     ASSERT_EQ(sans.messages.montrés().size(), 1);
 }
@@ -248,8 +249,8 @@ TEST(Site, TemperatureSaisie)
 {
     Essai e;
     e.drapeaux.RemplissageEnCours = 1;
-    ValideTempératureExtérieure(e.g, e.drapeaux, QStringLiteral("-7,5"), e.services);
-    EXPECT_EQ(TempératureExtérieureDuSite(e.g), QStringLiteral("-7.5"));
+    ValideTempératureExtérieure(e.étude, e.drapeaux, QStringLiteral("-7,5"), e.services);
+    EXPECT_EQ(e.étude.températureExtérieure(), QStringLiteral("-7.5"));
     EXPECT_EQ(e.g.texte(LigneTempératureExt, 8), QStringLiteral("-7.5"));
     EXPECT_EQ(e.recalculs, 0);
     EXPECT_EQ(e.g.ligneCourante(), LigneTempératureExt);

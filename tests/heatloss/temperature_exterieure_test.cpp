@@ -1,6 +1,6 @@
 #include "heatloss/temperature_exterieure.h"
 
-#include "core/etude.h"
+#include "heatloss/etude_deperditions.h"
 #include "core/messages.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/services_site.h"
@@ -12,12 +12,12 @@
 
 namespace {
 
-using namespace DispositionDéperditions;
+using namespace DispositionPertes;
 
 // Une feuille mise en page, la ligne 6 remplie d'une valeur témoin, l'altitude donnée
 // et la ligne courante sur la commune.
 struct Feuille {
-    Etude étude;
+    ÉtudeDéperditions étude;
     Grille& g = étude.FeuilleDéperditions();
     MessagesScriptés messages;
     DemandeScriptée<QString> distance;
@@ -84,7 +84,7 @@ TEST(TemperatureExterieure, DepartementsEtDistanceALaMer)
         SCOPED_TRACE((c.codePostal + u' ' + c.altitude + u' ' + c.distance.value_or("(fermé)")).toStdString());
         Feuille f(c.altitude);
         f.distance.prévoit(c.distance);
-        EXPECT_EQ(TempératureExtCorrigée(f.g, c.codePostal, f.services), IssueTempératureExt::Écrite);
+        EXPECT_EQ(TempératureExtCorrigée(f.étude, c.codePostal, f.services), IssueTempératureExt::Écrite);
         EXPECT_EQ(f.distance.nombreDeQuestions(), c.dialogue ? 1 : 0);
         for (int col = 5; col <= 8; ++col) {
             EXPECT_EQ(f.g.texte(LigneTempératureExt, col), c.attendue);
@@ -114,7 +114,7 @@ TEST(TemperatureExterieure, AltitudeHorsTableSignalee)
     DossierSite dossier;
     départementsEssai(dossier);
     Feuille f(QStringLiteral("1600"));
-    EXPECT_EQ(TempératureExtCorrigée(f.g, QStringLiteral("98000"), f.services), IssueTempératureExt::Écrite);
+    EXPECT_EQ(TempératureExtCorrigée(f.étude, QStringLiteral("98000"), f.services), IssueTempératureExt::Écrite);
     EXPECT_EQ(f.te(), QStringLiteral("-24"));
     ASSERT_EQ(f.messages.montrés().size(), 1);
     const MessageMontré& m = f.messages.montrés().at(0);
@@ -159,7 +159,7 @@ TEST(TemperatureExterieure, DefautsLaissentLaTemperature)
             dossier.écrit(nom, c.fichier);
         Feuille f(QStringLiteral("10"));
         f.distance.prévoit(QStringLiteral("1"));
-        EXPECT_EQ(TempératureExtCorrigée(f.g, c.codePostal, f.services), IssueTempératureExt::Inchangée);
+        EXPECT_EQ(TempératureExtCorrigée(f.étude, c.codePostal, f.services), IssueTempératureExt::Inchangée);
         EXPECT_EQ(f.te(), QStringLiteral("témoin"));
         EXPECT_EQ(f.distance.nombreDeQuestions(), 0);
         ASSERT_EQ(f.messages.montrés().size(), 1);
@@ -175,7 +175,7 @@ TEST(TemperatureExterieure, DerniereLigneDuDepartement)
     DossierSite dossier;
     dossier.départements({{"75", "-3"}, {"75", "-5"}});
     Feuille f(QStringLiteral("42"));
-    TempératureExtCorrigée(f.g, QStringLiteral("75001"), f.services);
+    TempératureExtCorrigée(f.étude, QStringLiteral("75001"), f.services);
     EXPECT_EQ(f.te(), QStringLiteral("-5"));
 }
 

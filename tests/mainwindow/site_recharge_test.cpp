@@ -1,6 +1,6 @@
 #include "dossier_essai.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "heatloss/brouillage_meteo.h"
 #include "heatloss/feuille_deperditions.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace DispositionDéperditions;
+using namespace DispositionPertes;
 
 // Un site rechargé d'un fichier de dessin ou de « Dideveraviva.ini » dont la région a
 // été forgée pour sortir du dossier « Météo » : la feuille la reprend telle quelle, mais
@@ -29,17 +29,17 @@ TEST(SiteRecharge, RegionForgeeRefusee)
     dossier.écritOctets(QStringLiteral("x/D/C.met"), BrouilleMétéo(fiche));
 
     Etude forgée;
-    ConstruitFeuilleDéperditions(forgée);
+    ConstruitFeuilleDéperditions(forgée.déperditions);
     for (int c = 5; c <= 8; ++c) {
-        forgée.FeuilleDéperditions().fixeTexte(LigneRégion, c, QStringLiteral("../x"));
-        forgée.FeuilleDéperditions().fixeTexte(LigneDépartement, c, QStringLiteral("D"));
-        forgée.FeuilleDéperditions().fixeTexte(LigneAltitude, c, QStringLiteral("100"));
+        forgée.déperditions.FeuilleDéperditions().fixeTexte(LigneRégion, c, QStringLiteral("../x"));
+        forgée.déperditions.FeuilleDéperditions().fixeTexte(LigneDépartement, c, QStringLiteral("D"));
+        forgée.déperditions.FeuilleDéperditions().fixeTexte(LigneAltitude, c, QStringLiteral("100"));
     }
 
     for (bool parDessin : {true, false}) {
         SCOPED_TRACE(parDessin ? "fichier de dessin" : "Dideveraviva.ini");
         Etude étude;
-        ConstruitFeuilleDéperditions(étude);
+        ConstruitFeuilleDéperditions(étude.déperditions);
         if (parDessin) {
             QString erreur;
             ASSERT_TRUE(LitFichierDessin(ÉcritFichierDessin(forgée), étude, &erreur)) << erreur.toStdString();
@@ -47,21 +47,21 @@ TEST(SiteRecharge, RegionForgeeRefusee)
             dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ContenuDéperditionsIni(forgée));
             ASSERT_EQ(LitDéperditionsIni(étude), LectureDernierSite::Lu);
         }
-        Grille& g = étude.FeuilleDéperditions();
-        ASSERT_EQ(RégionDuSite(g), QStringLiteral("../x"));
+        Grille& g = étude.déperditions.FeuilleDéperditions();
+        ASSERT_EQ(étude.déperditions.région(), QStringLiteral("../x"));
 
         MessagesScriptés messages;
         DemandeScriptée<QString> distance;
         ServicesSite services{messages, distance, {}};
         g.fixeCellule(LigneCommune, 5);
-        EXPECT_EQ(ChoixSite(g, étude.plan.drapeaux, QStringLiteral("C"), services), IssueChoixSite::Refusé);
+        EXPECT_EQ(ChoixSite(étude.déperditions, étude.plan.drapeaux, QStringLiteral("C"), services), IssueChoixSite::Refusé);
         ASSERT_EQ(messages.montrés().size(), 1);
         EXPECT_EQ(messages.montrés().at(0).texte,
                   QStringLiteral("Le dossier de la région « ../x » est refusé : ce n'est pas un simple nom du dossier "
                                  "des données météo."));
-        EXPECT_EQ(AltitudeDuSite(g), QStringLiteral("100"));
-        EXPECT_EQ(CommuneDuSite(g), QStringLiteral(" "));
-        EXPECT_TRUE(DonnéesSite(g).isEmpty());
+        EXPECT_EQ(étude.déperditions.altitude(), QStringLiteral("100"));
+        EXPECT_EQ(étude.déperditions.commune(), QStringLiteral(" "));
+        EXPECT_TRUE(DonnéesSite(étude.déperditions).isEmpty());
     }
 }
 

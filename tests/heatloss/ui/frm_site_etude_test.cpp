@@ -1,6 +1,7 @@
 #include "heatloss/ui/frm_site_etude.h"
 
-#include "core/etude.h"
+#include "core/drapeaux_traitement.h"
+#include "heatloss/etude_deperditions.h"
 #include "core/messages.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/site.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-using namespace DispositionDéperditions;
+using namespace DispositionPertes;
 
 QStringList éléments(const QComboBox* liste)
 {
@@ -30,8 +31,9 @@ QStringList éléments(const QComboBox* liste)
 
 struct Essai {
     DossierSite dossier;
-    Etude étude;
+    ÉtudeDéperditions étude;
     Grille& g = étude.FeuilleDéperditions();
+    DrapeauxTraitement drapeaux;
     MessagesScriptés messages;
     int recalculs = 0;
 
@@ -49,7 +51,7 @@ struct Essai {
 TEST(FenetreSite, ChoixSuccessifs)
 {
     Essai e;
-    Frm_SiteEtude f(e.g, e.étude.plan.drapeaux, e.messages, [&] { ++e.recalculs; });
+    Frm_SiteEtude f(e.étude, e.drapeaux, e.messages, [&] { ++e.recalculs; });
     f.show();
     EXPECT_EQ(éléments(f.listeRégions()), QStringList({"Bretagne", "Provence-Alpes-Côte d'Azur"}));
     EXPECT_EQ(f.listeRégions()->currentIndex(), -1);
@@ -57,14 +59,14 @@ TEST(FenetreSite, ChoixSuccessifs)
 
     // Par la liste, comme l'utilisateur : la région, puis le département, puis la commune.
     f.listeRégions()->activated(1);
-    EXPECT_EQ(RégionDuSite(e.g), QStringLiteral("Provence-Alpes-Côte d'Azur"));
+    EXPECT_EQ(e.étude.région(), QStringLiteral("Provence-Alpes-Côte d'Azur"));
     EXPECT_EQ(éléments(f.listeDépartements()), QStringList({"Hautes-Alpes"}));
     f.listeDépartements()->activated(0);
     EXPECT_EQ(éléments(f.listeCommunes()), QStringList({"Briançon"}));
     f.listeCommunes()->activated(0);
     EXPECT_EQ(f.boîteAltitude()->text(), QStringLiteral("1301"));
     EXPECT_EQ(f.boîteTempérature()->text(), QStringLiteral("-21"));
-    EXPECT_EQ(TempératureExtérieureDuSite(e.g), QStringLiteral("-21"));
+    EXPECT_EQ(e.étude.températureExtérieure(), QStringLiteral("-21"));
     EXPECT_EQ(f.donnéesCommune()->text(),
               QStringLiteral("Briançon, code postal 05100, latitude 44.89° N, longitude 6.63° E"));
     EXPECT_EQ(e.recalculs, 1);
@@ -78,7 +80,7 @@ TEST(FenetreSite, ChoixSuccessifs)
     // Température tapée.
     f.boîteTempérature()->setText(QStringLiteral("-15,5"));
     QTest::keyClick(f.boîteTempérature(), Qt::Key_Return);
-    EXPECT_EQ(TempératureExtérieureDuSite(e.g), QStringLiteral("-15.5"));
+    EXPECT_EQ(e.étude.températureExtérieure(), QStringLiteral("-15.5"));
     EXPECT_EQ(e.recalculs, 3);
 
     // Une autre région efface le département et la commune.
@@ -97,7 +99,7 @@ TEST(FenetreSite, DistanceALaMer)
         e.g.fixeTexte(LigneRégion, c, QStringLiteral("Bretagne"));
         e.g.fixeTexte(LigneDépartement, c, QStringLiteral("Finistère"));
     }
-    Frm_SiteEtude f(e.g, e.étude.plan.drapeaux, e.messages, {});
+    Frm_SiteEtude f(e.étude, e.drapeaux, e.messages, {});
     f.show();
     EXPECT_EQ(f.listeRégions()->currentText(), QStringLiteral("Bretagne"));
     EXPECT_EQ(éléments(f.listeCommunes()), QStringList({"Brest"}));
@@ -118,14 +120,14 @@ TEST(FenetreSite, SiteInconnuEtDonneesAbsentes)
     for (int c = 5; c <= 8; ++c)
         e.g.fixeTexte(LigneRégion, c, QStringLiteral("../ailleurs"));
     {
-        Frm_SiteEtude f(e.g, e.étude.plan.drapeaux, e.messages, {});
+        Frm_SiteEtude f(e.étude, e.drapeaux, e.messages, {});
         EXPECT_EQ(f.listeRégions()->currentIndex(), -1);
         EXPECT_EQ(f.listeRégions()->placeholderText(), QStringLiteral("../ailleurs"));
         EXPECT_EQ(f.listeDépartements()->count(), 0);
         EXPECT_TRUE(e.messages.montrés().isEmpty());
     }
     QDir(e.dossier.chemin(QStringLiteral("Météo"))).removeRecursively();
-    Frm_SiteEtude f(e.g, e.étude.plan.drapeaux, e.messages, {});
+    Frm_SiteEtude f(e.étude, e.drapeaux, e.messages, {});
     ASSERT_EQ(e.messages.montrés().size(), 1);
     EXPECT_EQ(e.messages.montrés().at(0).texte,
               "Le dossier des données météo « " + e.dossier.chemin("Météo") + " » est introuvable.");

@@ -1,6 +1,6 @@
 #include "../dossier_essai.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/feuille_deperditions.h"
@@ -39,7 +39,7 @@ TEST(FenetrePrincipale, SiteEtudeParLaGrilleDesProprietes)
     EXPECT_TRUE(grille->actions().contains(site));
 
     for (int c = 5; c <= 8; ++c)
-        étude.FeuilleDéperditions().fixeTexte(DispositionDéperditions::LigneRégion, c, QStringLiteral("Bretagne"));
+        étude.déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneRégion, c, QStringLiteral("Bretagne"));
     bool montrée = false;
     QuandModal<Frm_SiteEtude>([&](Frm_SiteEtude* f) {
         montrée = true;
