@@ -10,6 +10,7 @@ TEST(CorrectionAltitude, TableEtEchelles)
         double altitude;
         double base;
         double attendue;
+        bool horsTable = false;
     };
     const Cas cas[] = {
         // Tranches : jusqu'à 200 m la première, puis 100 m par tranche, au-delà de
@@ -57,33 +58,18 @@ TEST(CorrectionAltitude, TableEtEchelles)
         {150, -18, -15},
         {150, -4.5, -5},
         {150, -3.5, -4},
+        // Au-dessus de 1500 m, la table porte 0 °C pour les bases de −11 à −15 : la
+        // valeur retenue est celle de 1401 à 1500 m, et le résultat le signale.
+        {1600, -11, -24, true},
+        {1501, -12, -24, true},
+        {2000, -13, -25, true},
+        {3500, -15, -25, true},
+        {1600, -20, -25, true},
     };
     for (const Cas& c : cas) {
         const TempératureCorrigée t = TempératureExtérieureCorrigéeHiver(c.altitude, c.base);
-        EXPECT_EQ(t.valeur, c.attendue) << c.altitude << " m, base " << c.base;
-        EXPECT_FALSE(t.horsTable) << c.altitude << " m, base " << c.base;
-    }
-}
-
-// Au-dessus de 1500 m, la table porte 0 °C pour les bases de −11 à −15 : la valeur
-// retenue est celle de 1401 à 1500 m, et le résultat le signale.
-TEST(CorrectionAltitude, SansValeurDansLaTable)
-{
-    struct Cas {
-        double altitude;
-        double base;
-        double attendue;
-    };
-    const Cas cas[] = {
-        {1600, -11, -24},
-        {1501, -12, -24},
-        {2000, -13, -25},
-        {3500, -15, -25},
-        {1600, -20, -25},
-    };
-    for (const Cas& c : cas) {
-        const TempératureCorrigée t = TempératureExtérieureCorrigéeHiver(c.altitude, c.base);
-        EXPECT_EQ(t, (TempératureCorrigée{c.attendue, true, 1500})) << c.altitude << " m, base " << c.base;
+        EXPECT_EQ(t, (TempératureCorrigée{c.attendue, c.horsTable, c.horsTable ? 1500 : 0}))
+            << c.altitude << " m, base " << c.base;
     }
 }
 

@@ -5,8 +5,12 @@
 // touché.
 
 #include "core/cp1252.h"
+#include "core/drapeaux_traitement.h"
 #include "core/fichiers.h"
+#include "core/messages.h"
 #include "heatloss/brouillage_meteo.h"
+#include "heatloss/etude_deperditions.h"
+#include "heatloss/feuille_deperditions.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -85,4 +89,25 @@ public:
 private:
     QByteArray m_ancien;
     QTemporaryDir m_dossier;
+};
+
+// Une part des déperditions mise en page, dans un dossier programme temporaire qui tient
+// le fichier des départements (05 Hautes-Alpes, 29 Finistère, 75 Paris) et les données
+// météo de Brest et de Briançon ; les messages et les recalculs du local sont notés.
+struct SiteEssai {
+    DossierSite dossier;
+    ÉtudeDéperditions étude;
+    Grille& g = étude.FeuilleDéperditions();
+    DrapeauxTraitement drapeaux;
+    MessagesScriptés messages;
+    int recalculs = 0;
+
+    SiteEssai()
+    {
+        dossier.départements({{"05", "-10"}, {"29", "-4"}, {"75", "-5"}});
+        dossier.commune("Bretagne", "Finistère", "Brest", DossierSite::fiche("Brest", "29200", "48.39", "-4.49", "52"));
+        dossier.commune("Provence-Alpes-Côte d'Azur", "Hautes-Alpes", "Briançon",
+                        DossierSite::fiche("Briançon", "05100", "44.89", "6.63", "1301"));
+        ConstruitFeuilleDéperditions(étude);
+    }
 };

@@ -17,25 +17,14 @@ using namespace DispositionPertes;
 
 // Une feuille mise en page avec un site déjà choisi et quelques lignes de perte ; les
 // services notent les messages, les questions et les recalculs.
-struct Essai {
-    DossierSite dossier;
-    ÉtudeDéperditions étude;
-    Grille& g = étude.FeuilleDéperditions();
-    DrapeauxTraitement drapeaux;
-    MessagesScriptés messages;
+struct Essai : SiteEssai {
     DemandeScriptée<QString> distance;
-    int recalculs = 0;
     ServicesSite services{messages, distance, [this] { ++recalculs; }};
 
     Essai()
     {
-        dossier.départements({{"05", "-10"}, {"29", "-4"}, {"75", "-5"}});
-        dossier.commune("Bretagne", "Finistère", "Brest", DossierSite::fiche("Brest", "29200", "48.39", "-4.49", "52"));
         dossier.commune("Bretagne", "Finistère", "Sans code", DossierSite::fiche("Sans code", "", "48", "-4", "52"));
-        dossier.commune("Provence-Alpes-Côte d'Azur", "Hautes-Alpes", "Briançon",
-                        DossierSite::fiche("Briançon", "05100", "44.89", "6.63", "1301"));
         dossier.commune("Île-de-France", "Paris", "Paris", DossierSite::fiche("Paris", "75001", "48.85", "2.35", "42"));
-        ConstruitFeuilleDéperditions(étude);
         site({"Bretagne", "Finistère", "Brest", "52", "-4"});
         g.fixeTexte(LigneAltitude, ColonneDonnées, QStringLiteral("Brest;29200;-4.49;48.39"));
         // Lignes de perte : positive (avec l'espace insécable d'un groupement), nulle,

@@ -29,22 +29,10 @@ QStringList éléments(const QComboBox* liste)
     return t;
 }
 
-struct Essai {
-    DossierSite dossier;
-    ÉtudeDéperditions étude;
-    Grille& g = étude.FeuilleDéperditions();
-    DrapeauxTraitement drapeaux;
-    MessagesScriptés messages;
-    int recalculs = 0;
-
+struct Essai : SiteEssai {
     Essai()
     {
-        dossier.départements({{"05", "-10"}, {"29", "-4"}});
-        dossier.commune("Bretagne", "Finistère", "Brest", DossierSite::fiche("Brest", "29200", "48.39", "-4.49", "52"));
         dossier.commune("Bretagne", "Morbihan", "Vannes", DossierSite::fiche("Vannes", "56000", "47.66", "-2.76", "30"));
-        dossier.commune("Provence-Alpes-Côte d'Azur", "Hautes-Alpes", "Briançon",
-                        DossierSite::fiche("Briançon", "05100", "44.89", "6.63", "1301"));
-        ConstruitFeuilleDéperditions(étude);
     }
 };
 
