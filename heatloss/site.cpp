@@ -72,14 +72,9 @@ QString virguleEnPoint(QString texte)
 
 } // namespace
 
-QString DonnéesSite(const ÉtudeDéperditions& déperditions)
-{
-    return déperditions.FeuilleDéperditions().texte(LigneAltitude, ColonneDonnées);
-}
-
 DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions)
 {
-    const QStringList parties = DonnéesSite(déperditions).split(u';');
+    const QStringList parties = déperditions.donnéesSite().split(u';');
     return {parties.value(0), parties.value(1), parties.value(2), parties.value(3)};
 }
 

@@ -22,9 +22,8 @@ struct DonnéesSiteLues {
     QString latitude;
 };
 
-// `DonnéesSite` tel que la feuille le tient, et ses parties (vides quand il en manque).
-// Les valeurs des lignes 2 à 6 se lisent par `ÉtudeDéperditions::région()`…
-QString DonnéesSite(const ÉtudeDéperditions& déperditions);
+// Les parties de `DonnéesSite` (`ÉtudeDéperditions::donnéesSite()`), vides quand il en
+// manque. Les valeurs des lignes 2 à 6 se lisent par `ÉtudeDéperditions::région()`…
 DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions);
 
 enum class IssueChoixSite {
