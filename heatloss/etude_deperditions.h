@@ -92,8 +92,8 @@ public:
     QString commune() const;
     QString altitude() const;
     QString températureExtérieure() const; // corrigée
-    // `DonnéesSite`, la colonne cachée (9) de la ligne de l'altitude : la commune, un champ
-    // libre, la longitude et la latitude du site, séparées par « ; ».
+    // `DonnéesSite`, la colonne cachée (9) de la ligne de l'altitude : la commune, son code
+    // postal, la longitude et la latitude du site, séparés par « ; » (site.h).
     QString DonnéesSite() const;
     // Toutes les cellules des lignes du site, libellés compris, ligne par ligne de la
     // colonne 0 à la dernière, et leur nombre.
