@@ -22,14 +22,6 @@ double lectureNormalisée(FeuilleU& f, int ligne, int colonne = ColonneU::Épais
     return ValeurSaisie(t);
 }
 
-// U d'un plancher sans isolation périphérique pour une épaisseur équivalente d.
-double uPlancher(double lambda, double bPrime, double d)
-{
-    if (d < bPrime)
-        return 2 * lambda / (PiSol * bPrime + d) * std::log(PiSol * bPrime / d + 1);
-    return lambda / (0.457 * bPrime + d);
-}
-
 // Première ligne de `de` à `jusqu'à` (comprise) dont le libellé est exactement `libellé`.
 std::optional<int> ligneLibellé(const FeuilleU& f, int de, int jusquà, const QString& libellé)
 {
@@ -40,6 +32,13 @@ std::optional<int> ligneLibellé(const FeuilleU& f, int de, int jusquà, const Q
 }
 
 } // namespace
+
+double UPlancherSol(double lambda, double bPrime, double d)
+{
+    if (d < bPrime)
+        return 2 * lambda / (PiSol * bPrime + d) * std::log(PiSol * bPrime / d + 1);
+    return lambda / (0.457 * bPrime + d);
+}
 
 std::optional<TypeParoi> NatureBlocSol(const FeuilleU& f, int ligneType)
 {
@@ -121,9 +120,9 @@ IssuePlancherSol CalculPlancherSol(FeuilleU& f)
     const double dt = w + lambda * résistance;
     double u = 0;
     if (sousSol) {
-        u = uPlancher(lambda, bPrime, dt + z / 2);
+        u = UPlancherSol(lambda, bPrime, dt + z / 2);
     } else {
-        u = uPlancher(lambda, bPrime, dt);
+        u = UPlancherSol(lambda, bPrime, dt);
         if (périphérique) {
             const auto entête = ligneLibellé(
                 f, ligneEntrée, e,

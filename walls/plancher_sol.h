@@ -21,6 +21,11 @@ class FeuilleU;
 // calculé ; rien pour un autre bloc.
 std::optional<TypeParoi> NatureBlocSol(const FeuilleU& feuille, int ligneType);
 
+// U d'un plancher sans isolation périphérique, pour une épaisseur équivalente `d` (dt, ou
+// dt + z/2 pour un sous-sol chauffé) : la formule logarithmique tant que d < B', celle du
+// coefficient 0.457 ensuite (d = B' compris).
+double UPlancherSol(double lambda, double bPrime, double d);
+
 enum class IssuePlancherSol {
     Suite, // le calcul continue par la fin commune du calcul d'un bloc
     Arrêt, // un paramètre manque : la cellule courante est sur lui, rien d'autre ne suit
