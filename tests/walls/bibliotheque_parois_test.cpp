@@ -52,8 +52,9 @@ TEST(BibliothequeParois, AllerRetourDuFichier)
     const FeuilleU& f = relu.feuille;
     EXPECT_EQ(f.lignes(), b.feuille.lignes());
     for (int r = 3; r < f.lignes(); ++r) {
-        if (r != 10)
+        if (r != 10) {
             EXPECT_EQ(f.grille.ligneTextes(r), b.feuille.grille.ligneTextes(r)) << r;
+        }
     }
     EXPECT_EQ(f.texte(10, ColonneU::Paroi), "a\"b");
     EXPECT_EQ(f.fond(3, ColonneU::Paroi), Couleurs::Rouge);
