@@ -21,8 +21,6 @@ const QString FamilleTube = QStringLiteral("Tube");
 const QString FamilleBitube = QStringLiteral("2Tubes");
 const QString FamilleSurface = QStringLiteral("Surface");
 
-constexpr qint16 CurseurZoomAvant = 102;
-constexpr qint16 CurseurZoomArrière = 103;
 constexpr double BrasMireZoom = 1000;
 constexpr double RayonMireZoom = 900;
 constexpr Couleur CouleurEnveloppe = 128;
@@ -113,7 +111,7 @@ public:
     Redessin(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
              TravailRedessin& travail)
         : m_plan(plan), m_canevas(canevas), m_contexte(contexte), m_travail(travail)
-        , m_passage{plan.vue.Zoom(), double(plan.vue.Hs1), double(plan.vue.Vs1)}
+        , m_passage{plan.vue.Zoom(), double(plan.vue.DéfilementH), double(plan.vue.DéfilementV)}
     {
     }
 
@@ -315,7 +313,7 @@ void Redessin::textes()
 
 void Redessin::mireZoom()
 {
-    if (m_contexte.ModeCurseur != CurseurZoomAvant && m_contexte.ModeCurseur != CurseurZoomArrière)
+    if (m_contexte.ModeCurseur != CurseurVue::ZoomAvant && m_contexte.ModeCurseur != CurseurVue::ZoomArrière)
         return;
     m_canevas.styleTrait = StyleTrait::Tirets;
     m_canevas.épaisseur = 1;

@@ -6,42 +6,41 @@
 #include "core/drapeaux_traitement.h"
 #include "core/etude.h"
 #include "core/nombres.h"
-#include "editor/barre_outils.h"
 
 #include <initializer_list>
 
 namespace {
 
-void active(std::array<bool, 32>& boutons, std::initializer_list<int> indices, bool actif)
+void active(DrapeauxBarre& boutons, std::initializer_list<BoutonBarre> liste, bool actif)
 {
-    for (int i : indices)
-        boutons[std::size_t(i)] = actif;
+    for (BoutonBarre b : liste)
+        boutons[b] = actif;
 }
 
 } // namespace
 
-void FenêtrePrincipale::GestionCommandesEteint(int index)
+void FenêtrePrincipale::GestionCommandesEteint(BoutonBarre bouton)
 {
-    using namespace BarreOutils;
-    état.Command1Actif.fill(false);
-    état.Command2Actif.fill(false);
-    const std::initializer_list<int> vueEtAimants = {VidéoAide, ZoomPlus, ZoomMoins, AimantExtrémité, AimantCentre,
-                                                    AimantPerpendiculaire, AimantQuelconque, AimantIntersection,
-                                                    DéplacementVue};
-    switch (index) {
+    using enum BoutonBarre;
+    état.boutonsBarreActifs.fixeTous(false);
+    état.boutonsFichierActifs.fill(false);
+    const std::initializer_list<BoutonBarre> vueEtAimants = {VidéoAide, ZoomPlus, ZoomMoins, AimantExtrémité,
+                                                            AimantCentre, AimantPerpendiculaire, AimantQuelconque,
+                                                            AimantIntersection, DéplacementVue};
+    switch (bouton) {
     case MurExtérieur:
     case Cloison:
     case Surface:
-    case Epure:
+    case Épure:
     case DeuxTubes:
-        active(état.Command1Actif, vueEtAimants, true);
+        active(état.boutonsBarreActifs, vueEtAimants, true);
         break;
     case Tube:
-        active(état.Command1Actif, vueEtAimants, true);
-        active(état.Command1Actif, {TubeDansLocal}, true);
+        active(état.boutonsBarreActifs, vueEtAimants, true);
+        active(état.boutonsBarreActifs, {TubeDansLocal}, true);
         break;
     case TubeDansLocal:
-        active(état.Command1Actif, {VidéoAide, ZoomPlus, ZoomMoins}, true);
+        active(état.boutonsBarreActifs, {VidéoAide, ZoomPlus, ZoomMoins}, true);
         break;
     default:
         break;
@@ -50,17 +49,17 @@ void FenêtrePrincipale::GestionCommandesEteint(int index)
 
 void FenêtrePrincipale::GestionCommandesAllume(int)
 {
-    using namespace BarreOutils;
-    état.Command1Actif.fill(true);
-    état.Command2Actif.fill(true);
+    using enum BoutonBarre;
+    état.boutonsBarreActifs.fixeTous(true);
+    état.boutonsFichierActifs.fill(true);
     if (!état.PlancherChauffantCoché)
-        active(état.Command1Actif, {Tube, CalculPlancher, TubeDansLocal, Collecteur, Imprimer}, false);
+        active(état.boutonsBarreActifs, {Tube, CalculPlancher, TubeDansLocal, Collecteur, Imprimer}, false);
     if (état.RadiateurCoché)
-        active(état.Command1Actif, {DeuxTubes, DeuxTubes30, Bouton31}, false);
-    active(état.Command1Actif, {Gommer}, false);
+        active(état.boutonsBarreActifs, {DeuxTubes, DeuxTubes30, Bouton31}, false);
+    active(état.boutonsBarreActifs, {Gommer}, false);
     if (étude.plan.NombreBoucles == 0)
-        active(état.Command1Actif, {CalculPlancher}, false);
-    état.Command1Actif[EchelleFond] = !étude.plan.CheminImageFond.isEmpty();
+        active(état.boutonsBarreActifs, {CalculPlancher}, false);
+    état.boutonsBarreActifs[ÉchelleFond] = !étude.plan.CheminImageFond.isEmpty();
 }
 
 void FenêtrePrincipale::ArrêteCommande()
@@ -68,46 +67,13 @@ void FenêtrePrincipale::ArrêteCommande()
     ModèlePlan& plan = étude.plan;
     if (plan.drapeaux.EtatTraitement == 1)
         return;
-    état.Text2Visible = false;
-
-    EtatEditeur& éd = état.éditeur;
-    éd.PrimitiveCourante.clear();
-    éd.SélectionCourante.clear();
-    éd.EtapeSaisie = 0;
-    éd.EtapeDéplacement = 0;
-    éd.ModeCopie = 0;
-    éd.EtapeCoupeEtend = 0;
-    éd.EtapeRotation = 0;
-    éd.ValidationRotation = 0;
-    éd.IndiceObjetPointé = -1;
-    éd.IndiceObjetChoisi = 0;
-    éd.IndicePremierClic = 0;
-    éd.SélectionArmée = 0;
-    éd.ModeCurseur = 0;
-    éd.SuiviSouris = 0;
-    éd.PoseCollecteur = 0;
-    éd.ToucheEnfoncée = 0;
-
-    // Emplacement du patron vidé.
-    const int k = plan.IndiceObjetEnCours();
-    const Valeur texteVide{QString()};
-    plan.ObjetX1[k] = plan.ObjetY1[k] = plan.ObjetX2[k] = plan.ObjetY2[k] = texteVide;
-    plan.ObjetCouleur[k] = plan.ObjetPrimitive[k] = plan.ObjetType[k] = texteVide;
-    plan.ObjetEpaisseur[k] = Valeur(1);
-    plan.ObjetFamille[k].clear();
-    plan.ObjetPièce[k].clear();
-    plan.ObjetPièceDonnées[k].clear();
-    plan.ObjetPlancher[k].clear();
-    plan.ObjetPlafond[k].clear();
-    plan.ObjetBaies[k].clear();
-    plan.ObjetBoucle[k].clear();
-    plan.ObjetParoi[k].clear();
-
+    état.saisieFlottanteVisible = false;
+    éditeur.annuleCommande();
     étude.FeuillePropriétés.videTextes();
     plan.drapeaux.EtatTraitement = 0;
     plan.drapeaux.IgnoreEvénement = 0;
     plan.communs.ModeTexteMultiple = 0;
-    état.LabelMessage = AidesFenetre::Repos();
+    état.texteAide = AideRepos();
     GestionCommandesAllume(2);
 }
 
@@ -115,30 +81,34 @@ bool FenêtrePrincipale::DéplacementDessin(double xm, double ym, double x, doub
 {
     VuePlan& vue = étude.plan.vue;
     GardeDrapeau traitement(étude.plan.drapeaux.EtatTraitement, 1, 0);
-    const double h = vue.Hs1 + (x - xm) / vue.Zoom();
-    const double v = vue.Vs1 + (y - ym) / vue.Zoom();
+    const double h = vue.DéfilementH + (x - xm) / vue.Zoom();
+    const double v = vue.DéfilementV + (y - ym) / vue.Zoom();
     // Les barres vont d'un minimum plus grand à un maximum plus petit.
-    if (h > VuePlan::Hs1Min || h < VuePlan::Hs1Max || v > VuePlan::Vs1Min || v < VuePlan::Vs1Max)
+    if (h > VuePlan::DéfilementHMin || h < VuePlan::DéfilementHMax || v > VuePlan::DéfilementVMin || v < VuePlan::DéfilementVMax)
         return false;
-    vue.Hs1 = qint16(ArrondiPair(h));
-    vue.Vs1 = qint16(ArrondiPair(v));
+    vue.DéfilementH = qint16(ArrondiPair(h));
+    vue.DéfilementV = qint16(ArrondiPair(v));
     return true;
 }
 
 void FenêtrePrincipale::DessinDeCollecteur()
 {
-    état.LabelMessage = AidesFenetre::Collecteur();
+    état.texteAide = TextesAide::Collecteur();
 }
 
 void FenêtrePrincipale::BarreDéfilementChangée(bool horizontale, int valeur)
 {
     VuePlan& vue = étude.plan.vue;
     if (horizontale)
-        vue.Hs1 = qint16(std::clamp(valeur, VuePlan::Hs1Max, VuePlan::Hs1Min));
+        vue.DéfilementH = qint16(std::clamp(valeur, VuePlan::DéfilementHMax, VuePlan::DéfilementHMin));
     else
-        vue.Vs1 = qint16(std::clamp(valeur, VuePlan::Vs1Max, VuePlan::Vs1Min));
+        vue.DéfilementV = qint16(std::clamp(valeur, VuePlan::DéfilementVMax, VuePlan::DéfilementVMin));
     if (étude.plan.drapeaux.EtatTraitement != 1)
-        état.éditeur.SélectionCourante.clear();
-    if (Redessine)
-        Redessine();
+        éditeur.oublieSélection();
+    Redessine();
+}
+
+void FenêtrePrincipale::LabelOrtho_Click()
+{
+    état.orthoEnGras = éditeur.basculeOrtho();
 }

@@ -72,9 +72,9 @@ void RelitTypesPlancherChauffant(ListeChoix& liste)
     QString contenu;
     if (!LitFichierTexte(DossierProgramme::chemin(QStringLiteral("\\Planchers.ini")), &contenu))
         return;
-    LectureSequentielle l(contenu);
+    LectureSéquentielle l(contenu);
     QStringList enregistrement;
-    ElementLu e;
+    ÉlémentLu e;
     while (l.élément(&e)) {
         enregistrement << e.texte;
         if (enregistrement.size() == 14) {
@@ -200,7 +200,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     nouvelle.plan.drapeaux.EtatTraitement = 0;
     m_étude = std::move(nouvelle);
 
-    m_fenêtre.activeBouton(FenêtreDessin::BoutonCalculPlancher, m_étude.plan.NombreBoucles != 0);
+    m_fenêtre.activeBouton(BoutonBarre::CalculPlancher, m_étude.plan.NombreBoucles != 0);
 
     // Image de fond : cherchée sous « DessinPlans » seulement, par son nom de fichier.
     bool imageChargée = false;
@@ -213,7 +213,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
             plan.CheminImageFond.clear();
         }
     }
-    m_fenêtre.activeBouton(FenêtreDessin::BoutonEchelleImage, imageChargée);
+    m_fenêtre.activeBouton(BoutonBarre::ÉchelleFond, imageChargée);
 
     m_fenêtre.redessine();
     m_titre = chemin;
@@ -223,7 +223,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     if (depuisLigneCommande) {
         m_cheminLigneCommande = chemin;
     } else {
-        m_fenêtre.activeBouton(FenêtreDessin::BoutonTubeDansLocal, false);
+        m_fenêtre.activeBouton(BoutonBarre::TubeDansLocal, false);
         m_nomFichierCourant = chemin;
         m_cheminLigneCommande.clear();
     }
@@ -269,12 +269,12 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
     // La grille des masques lointains garde la taille que l'écriture lui donne.
     DimensionneMasquesLointains(m_étude);
     QString détail;
-    if (!EnregistreFichier(chemin, EcritFichierDessin(m_étude), &détail)) {
+    if (!EnregistreFichier(chemin, ÉcritFichierDessin(m_étude), &détail)) {
         erreur(détail);
-        return IssueCommandeDessin::Echec;
+        return IssueCommandeDessin::Échec;
     }
     const QString résumé = CheminRésuméPièces(chemin);
-    if (!EnregistreFichier(résumé, EcritRésuméPièces(m_étude.plan), &détail))
+    if (!EnregistreFichier(résumé, ÉcritRésuméPièces(m_étude.plan), &détail))
         erreur(QStringLiteral("Le dessin est enregistré, mais pas le résumé des pièces. %1").arg(détail));
 
     m_nomFichierCourant = chemin;
@@ -282,7 +282,7 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
     m_titre = chemin;
     m_fenêtre.fixeTitre(m_titre);
     m_fenêtre.fixeAide(TextesDessin::AideEnregistrement);
-    m_fenêtre.activeBouton(FenêtreDessin::BoutonTubeDansLocal, false);
+    m_fenêtre.activeBouton(BoutonBarre::TubeDansLocal, false);
     return IssueCommandeDessin::Faite;
 }
 

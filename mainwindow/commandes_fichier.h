@@ -7,12 +7,21 @@
 
 #include <QString>
 
+// Les boutons de fichier du panneau latéral, `Command2(0)` à `Command2(3)` : la valeur est
+// l'indice du bouton.
+enum class BoutonFichier {
+    ChargerDessin = 0,
+    Enregistrer = 1,
+    NouveauDessin = 2,
+    EnregistrerSous = 3,
+};
+
 // Issue d'un enregistrement.
 enum class IssueEnregistrement {
     Enregistré,  // le dessin est écrit
     DessinVide,  // refusé : aucun trait à enregistrer (le refus a été montré)
     Annulé,      // l'utilisateur a renoncé dans la boîte d'enregistrement
-    Echec,       // l'écriture a échoué (l'échec a été montré) ; le dessin est gardé en mémoire
+    Échec,       // l'écriture a échoué (l'échec a été montré) ; le dessin est gardé en mémoire
 };
 
 // Issue d'un chargement.

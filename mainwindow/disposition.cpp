@@ -21,18 +21,19 @@ void hauteur(QRect& r, int h)
 
 } // namespace
 
-const std::array<BoutonFichier, 4>& BoutonsFichier()
+const std::array<DescriptionBoutonFichier, 4>& BoutonsFichier()
 {
-    static const std::array<BoutonFichier, 4> b = {{
-        {0, QStringLiteral("Charger un dessin"), 600, 3000},
-        {1, QStringLiteral("Enregistrer"), 1080, 3000},
-        {2, QStringLiteral("Nouveau dessin"), 120, 3000},
-        {3, QStringLiteral("Enregistrer sous"), 1560, 3000},
+    using enum BoutonFichier;
+    static const std::array<DescriptionBoutonFichier, 4> b = {{
+        {ChargerDessin, QStringLiteral("Charger un dessin"), 600, 3000},
+        {Enregistrer, QStringLiteral("Enregistrer"), 1080, 3000},
+        {NouveauDessin, QStringLiteral("Nouveau dessin"), 120, 3000},
+        {EnregistrerSous, QStringLiteral("Enregistrer sous"), 1560, 3000},
     }};
     return b;
 }
 
-void DisposeFenetre(DispositionFenetre& d, int w, int h, int largeurCellule00, int hauteurCellule00)
+void DisposeFenêtre(DispositionFenêtre& d, int w, int h, int largeurCellule00, int hauteurCellule00)
 {
     d.Picture1.moveLeft(w - d.Picture1.width() - 200);
     largeur(d.Picture2, w - d.Picture1.width() - 350);

@@ -3,6 +3,8 @@
 // fenêtre change de taille. Le calcul est sans fenêtre ; la fenêtre Qt le traduit en
 // pixels (15 twips par pixel).
 
+#include "mainwindow/commandes_fichier.h"
+
 #include <QRect>
 #include <QString>
 
@@ -54,18 +56,18 @@ inline constexpr int HauteurLignePropriétés = 315;
 } // namespace DispositionPrincipale
 
 // Un bouton de fichier `Command2(i)` : infobulle et place dans le panneau latéral.
-struct BoutonFichier {
-    int indice;
+struct DescriptionBoutonFichier {
+    BoutonFichier bouton;
     QString infoBulle;
     int gauche;
     int haut;
 };
 // Les quatre boutons de fichier, dans l'ordre des indices : 0 « Charger un dessin »,
 // 1 « Enregistrer », 2 « Nouveau dessin », 3 « Enregistrer sous ».
-const std::array<BoutonFichier, 4>& BoutonsFichier();
+const std::array<DescriptionBoutonFichier, 4>& BoutonsFichier();
 
 // Ce que la disposition déplace quand la taille de la fenêtre change.
-struct DispositionFenetre {
+struct DispositionFenêtre {
     QRect Picture2 = DispositionPrincipale::Picture2;
     QRect Vs1 = DispositionPrincipale::Vs1;
     QRect Hs1 = DispositionPrincipale::Hs1;
@@ -85,7 +87,7 @@ struct DispositionFenetre {
 // ignoré, le contrôle garde la sienne et la suite se fait avec elle. `largeurCellule00`
 // et `hauteurCellule00` sont la taille de la première cellule de la grille des
 // propriétés, où se pose le bouton « Propriétés ».
-void DisposeFenetre(DispositionFenetre& d, int w, int h, int largeurCellule00, int hauteurCellule00);
+void DisposeFenêtre(DispositionFenêtre& d, int w, int h, int largeurCellule00, int hauteurCellule00);
 
 // Twips en pixels de l'écran (`twipsParPixel` arrondi), chaque résultat arrondi à
 // l'entier le plus proche, la moitié vers le pair.

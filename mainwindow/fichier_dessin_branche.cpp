@@ -10,13 +10,13 @@ FichierDessinBranche::FichierDessinBranche(FenêtrePrincipale& fenêtre, Demande
                                            LanceurProcessus& lanceur)
     : m_fenêtre(fenêtre)
     , m_lanceur(lanceur)
-    , m_commandes(fenêtre.étude, fenêtre.messages, dialogues, *this)
+    , m_commandes(fenêtre.étude, fenêtre.messages(), dialogues, *this)
     , m_sauvegarde(fenêtre.étude, [this] {
         avant();
         return m_commandes.nomSauvegardeAutomatique();
     })
 {
-    m_sauvegarde.fixeSignalement([this](const QString& texte) { m_fenêtre.état.LabelMessage = texte; });
+    m_sauvegarde.fixeSignalement([this](const QString& texte) { m_fenêtre.état.texteAide = texte; });
 }
 
 void FichierDessinBranche::avant()
@@ -42,10 +42,10 @@ IssueEnregistrement FichierDessinBranche::Enregistre(bool sousNouveauNom)
         return IssueEnregistrement::Annulé;
     case IssueCommandeDessin::Refusée:
         return IssueEnregistrement::DessinVide;
-    case IssueCommandeDessin::Echec:
+    case IssueCommandeDessin::Échec:
         break;
     }
-    return IssueEnregistrement::Echec;
+    return IssueEnregistrement::Échec;
 }
 
 IssueChargement FichierDessinBranche::Charge()
@@ -71,7 +71,7 @@ void FichierDessinBranche::SauvegardeAutomatique()
 
 void FichierDessinBranche::ExportationDideveraviva()
 {
-    ExporteVersKalvent(m_fenêtre.étude, m_fenêtre.messages, m_lanceur);
+    ExporteVersKalvent(m_fenêtre.étude, m_fenêtre.messages(), m_lanceur);
 }
 
 bool FichierDessinBranche::NouveauDessin()
@@ -84,7 +84,7 @@ bool FichierDessinBranche::NouveauDessin()
 
 void FichierDessinBranche::arrêteCommande()
 {
-    m_fenêtre.PremièreEtapeFichier();
+    m_fenêtre.PremièreÉtapeFichier();
 }
 
 void FichierDessinBranche::fixeTitre(const QString& titre)
@@ -94,19 +94,17 @@ void FichierDessinBranche::fixeTitre(const QString& titre)
 
 void FichierDessinBranche::fixeAide(const QString& texte)
 {
-    m_fenêtre.état.LabelMessage = texte;
+    m_fenêtre.état.texteAide = texte;
 }
 
-void FichierDessinBranche::activeBouton(int indice, bool actif)
+void FichierDessinBranche::activeBouton(BoutonBarre bouton, bool actif)
 {
-    if (indice >= 0 && indice < int(m_fenêtre.état.Command1Actif.size()))
-        m_fenêtre.état.Command1Actif[std::size_t(indice)] = actif;
+    m_fenêtre.activeBouton(bouton, actif);
 }
 
 void FichierDessinBranche::redessine()
 {
-    if (m_fenêtre.Redessine)
-        m_fenêtre.Redessine();
+    m_fenêtre.Redessine();
 }
 
 void FichierDessinBranche::effaceCanevas()
@@ -117,6 +115,6 @@ void FichierDessinBranche::effaceCanevas()
 
 void FichierDessinBranche::relanceDémarrage()
 {
-    ConstruitFeuilleDeperditions(m_fenêtre.étude);
+    ConstruitFeuilleDéperditions(m_fenêtre.étude);
     m_fenêtre.Form_Load(QString(), false);
 }

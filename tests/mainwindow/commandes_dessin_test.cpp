@@ -70,12 +70,12 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
             EXPECT_TRUE(q.confirmeRemplacement);
         }
         EXPECT_TRUE(b.messages.montrés().isEmpty()) << c.nom << b.messages.textes().join(u'\n').toStdString();
-        EXPECT_EQ(Octets(c.dessin), EcritFichierDessin(b.étude)) << c.nom;
-        EXPECT_EQ(Octets(c.résumé), EcritRésuméPièces(b.étude.plan)) << c.nom;
+        EXPECT_EQ(Octets(c.dessin), ÉcritFichierDessin(b.étude)) << c.nom;
+        EXPECT_EQ(Octets(c.résumé), ÉcritRésuméPièces(b.étude.plan)) << c.nom;
         EXPECT_EQ(b.commandes.NomFichierCourant(), c.dessin) << c.nom;
         EXPECT_EQ(b.fenêtre.titre, c.dessin) << c.nom;
         EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideEnregistrement) << c.nom;
-        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonTubeDansLocal, true), false) << c.nom;
+        EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::TubeDansLocal, true), false) << c.nom;
         EXPECT_GE(b.fenêtre.arrêts, 1) << c.nom;
         // La grille des masques garde la taille que l'enregistrement lui a donnée.
         EXPECT_EQ(b.étude.FeuilleMasquesLointains.lignes(), 73) << c.nom;
@@ -116,7 +116,7 @@ TEST(CommandesDessin, EnregistrementRefuseAnnuleOuEnEchec)
         dossier.écrit(QStringLiteral("Bloqué.Pc1"), "ancien");
         b.commandes.fixeNomFichierCourant(dossier.chemin(QStringLiteral("Ancien.vec")));
         b.dialogues.prévoit(bloqué);
-        EXPECT_EQ(b.commandes.enregistrerSous(), IssueCommandeDessin::Echec);
+        EXPECT_EQ(b.commandes.enregistrerSous(), IssueCommandeDessin::Échec);
         ASSERT_EQ(b.messages.montrés().size(), 1);
         EXPECT_TRUE(b.messages.montrés()[0].texte.startsWith(TextesDessin::ErreurConstatée));
         EXPECT_TRUE(b.messages.montrés()[0].texte.contains(QStringLiteral("Bloqué.vec")));
@@ -133,7 +133,7 @@ TEST(CommandesDessin, EnregistrementRefuseAnnuleOuEnEchec)
         QFile::setPermissions(sousDossier, QFile::ReadOwner | QFile::ExeOwner);
         if (!QFileInfo(sousDossier).isWritable()) {
             b.commandes.fixeNomFichierCourant(chemin);
-            EXPECT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Echec);
+            EXPECT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Échec);
             EXPECT_EQ(Octets(chemin), "ancien dessin");
             EXPECT_EQ(b.messages.montrés().size(), 1);
         }
@@ -148,7 +148,7 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     dossier.écrit(QStringLiteral("Dossiers/maison.vec"), Fixture(QStringLiteral("maison.vec")));
     dossier.écrit(QStringLiteral("DessinPlans/rdc.bmp"), "BM");
     // Deux revêtements choisis : 3 + 11 lignes chacun ; un enregistrement incomplet à la fin.
-    EcritureSequentielle planchers;
+    ÉcritureSéquentielle planchers;
     for (const char* revêtement : {"Carrelage.txt", "Parquet collé.txt"}) {
         planchers.ligneTexte(QStringLiteral("Sur terre-plein")).ligneTexte(QStringLiteral("Dalle"));
         planchers.ligneTexte(QString::fromUtf8(revêtement));
@@ -172,9 +172,9 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideOuverture);
     EXPECT_EQ(b.fenêtre.masquages, 1);
     EXPECT_GE(b.fenêtre.redessins, 1);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonCalculPlancher, true), false);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, false), true);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonTubeDansLocal, true), false);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::CalculPlancher, true), false);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, false), true);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::TubeDansLocal, true), false);
     EXPECT_EQ(b.fenêtre.imagesDemandées, QStringList{dossier.racine() + QStringLiteral("/DessinPlans/rdc.bmp")});
     EXPECT_EQ(b.étude.plan.nombreObjets(), 3);
     EXPECT_EQ(b.étude.typesPlancherChauffant.entrées, (QStringList{"Carrelage", "Parquet collé"}));
@@ -197,9 +197,9 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
 
     // Un dessin avec des boucles allume le calcul du plancher chauffant.
     Etude avecBoucles = ÉtudeComplète();
-    dossier.écrit(QStringLiteral("Dossiers/boucles.vec"), EcritFichierDessin(avecBoucles));
+    dossier.écrit(QStringLiteral("Dossiers/boucles.vec"), ÉcritFichierDessin(avecBoucles));
     ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("Dossiers/boucles.vec"))), IssueCommandeDessin::Faite);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonCalculPlancher, false), true);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::CalculPlancher, false), true);
     EXPECT_TRUE(b.fenêtre.titre.endsWith(u"boucles.vec"));
 }
 
@@ -273,7 +273,7 @@ TEST(CommandesDessin, ImageDeFondChercheeSousDessinPlansSeulement)
         Banc b;
         Etude source = ÉtudeComplète();
         source.plan.CheminImageFond = c.enregistré;
-        dossier.écrit(QStringLiteral("image.vec"), EcritFichierDessin(source));
+        dossier.écrit(QStringLiteral("image.vec"), ÉcritFichierDessin(source));
         ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("image.vec"))), IssueCommandeDessin::Faite)
             << c.nom;
         EXPECT_EQ(b.fenêtre.imagesDemandées, c.demandées) << c.nom;
@@ -282,7 +282,7 @@ TEST(CommandesDessin, ImageDeFondChercheeSousDessinPlansSeulement)
             EXPECT_EQ(b.messages.montrés()[0].texte, TextesDessin::ImageIntrouvable);
             EXPECT_EQ(b.messages.montrés()[0].titre, u"Vestrane.");
         }
-        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, !c.bouton), c.bouton) << c.nom;
+        EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, !c.bouton), c.bouton) << c.nom;
         EXPECT_EQ(b.étude.plan.CheminImageFond, c.cheminAprès) << c.nom;
     }
 }
@@ -345,8 +345,8 @@ TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDemarrage)
         EXPECT_EQ(b.commandes.NomFichierCourant(), CommandesDessin::NomSansFichier);
         EXPECT_EQ(b.fenêtre.titre, chemin);
         EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"maison.vec");
-        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, false), true);
-        EXPECT_FALSE(b.fenêtre.boutons.contains(FenêtreDessin::BoutonTubeDansLocal));
+        EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, false), true);
+        EXPECT_FALSE(b.fenêtre.boutons.contains(BoutonBarre::TubeDansLocal));
         EXPECT_EQ(b.fenêtre.arrêts, 0);
         // Sans « Planchers.ini », la liste des types de plancher chauffant reste vide.
         EXPECT_EQ(b.étude.typesPlancherChauffant.nombre(), 0);

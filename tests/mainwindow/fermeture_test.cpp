@@ -48,7 +48,7 @@ const QList<Réponse>& réponses()
         {"Non", RéponseMessage::Non, std::nullopt},
         {"Oui, enregistré", RéponseMessage::Oui, IssueEnregistrement::Enregistré},
         {"Oui, boîte abandonnée", RéponseMessage::Oui, IssueEnregistrement::Annulé},
-        {"Oui, échec", RéponseMessage::Oui, IssueEnregistrement::Echec},
+        {"Oui, échec", RéponseMessage::Oui, IssueEnregistrement::Échec},
         {"Oui, dessin vide", RéponseMessage::Oui, IssueEnregistrement::DessinVide},
     };
     return r;
@@ -129,7 +129,7 @@ TEST(Fermeture, NouveauDessin)
         p.messages.prévoit(r.réponse);
         if (r.issue)
             p.fichier.issueEnregistrement = *r.issue;
-        p.fenêtre.Command2_Click(2);
+        p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
         EXPECT_TRUE(p.questionPosée());
         if (continue_(r)) {
             EXPECT_EQ(p.étude.plan.IndiceObjetEnCours(), 1);
@@ -139,7 +139,7 @@ TEST(Fermeture, NouveauDessin)
             EXPECT_EQ(p.étude.typesParoi.entrées,
                       QStringList({"Charger la liste de parois du projet - Bouton Bibliothèque générale - ci-dessous."}));
             EXPECT_EQ(p.étude.typesParoi.sélection, 0);
-            EXPECT_TRUE(p.fenêtre.état.LabelMessage.startsWith(QStringLiteral("Pour commencer")));
+            EXPECT_TRUE(p.fenêtre.état.texteAide.startsWith(QStringLiteral("Pour commencer")));
             EXPECT_FALSE(p.fenêtre.dessinModifié());
         } else {
             EXPECT_EQ(p.étude.plan.nombreObjets(), 2);
@@ -151,10 +151,10 @@ TEST(Fermeture, NouveauDessin)
     // Dessin inchangé depuis son enregistrement : aucune question.
     Programme p;
     p.dessine();
-    p.fenêtre.Command2_Click(1);
+    p.fenêtre.Command2_Click(BoutonFichier::Enregistrer);
     EXPECT_EQ(p.fichier.enregistrements, 1);
     EXPECT_FALSE(p.fenêtre.dessinModifié());
-    p.fenêtre.Command2_Click(2);
+    p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
     EXPECT_FALSE(p.questionPosée());
     EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
 }
@@ -165,7 +165,7 @@ TEST(Fermeture, ChargerUnDessinDemandeAvant)
     Programme p;
     p.dessine();
     p.messages.prévoit(RéponseMessage::Annuler);
-    p.fenêtre.Command2_Click(0);
+    p.fenêtre.Command2_Click(BoutonFichier::ChargerDessin);
     EXPECT_TRUE(p.questionPosée());
     EXPECT_EQ(p.fichier.chargements, 0);
 
@@ -174,7 +174,7 @@ TEST(Fermeture, ChargerUnDessinDemandeAvant)
     p.messages.vide();
     p.messages.prévoit(RéponseMessage::Oui);
     p.fichier.quandCharge = [&] { p.dessine(); };
-    p.fenêtre.Command2_Click(0);
+    p.fenêtre.Command2_Click(BoutonFichier::ChargerDessin);
     EXPECT_EQ(p.fichier.enregistrements, 1);
     EXPECT_EQ(p.fichier.chargements, 1);
     EXPECT_FALSE(p.fenêtre.dessinModifié());
@@ -189,7 +189,7 @@ TEST(Fermeture, CeQuiCompteCommeModification)
         bool modifié;
     };
     const QList<Cas> cas = {
-        {"zoom et défilement", [](Etude& e) { e.plan.vue.fixeZoom(9); e.plan.vue.Hs1 = 100; }, false},
+        {"zoom et défilement", [](Etude& e) { e.plan.vue.fixeZoom(9); e.plan.vue.DéfilementH = 100; }, false},
         {"patron en construction",
          [](Etude& e) { e.plan.ObjetType[e.plan.IndiceObjetEnCours()] = QStringLiteral("Cloison"); }, false},
         {"lignes de perte recalculées", [](Etude& e) { e.FeuilleDéperditions().fixeTexte(17, 0, "Mur"); }, false},
@@ -217,7 +217,7 @@ TEST(Fermeture, SauvegardeAutomatiqueParLaMinuterie)
     Programme p;
     qint64 horloge = 1000;
     p.fenêtre.fixeHorloge([&] { return horloge; });
-    p.fenêtre.Command2_Click(2); // l'heure de la dernière sauvegarde est prise au démarrage
+    p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin); // l'heure de la dernière sauvegarde est prise au démarrage
     ASSERT_EQ(p.fenêtre.état.HeureDernièreSauvegarde, 1000);
     struct Tic {
         qint64 à;

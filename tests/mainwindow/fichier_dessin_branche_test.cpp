@@ -57,18 +57,18 @@ TEST(FichierDessinBranche, EnregistrerNouveauChargerQuitter)
         p.dessine();
         p.messages.prévoit(RéponseMessage::Oui);
         p.dialogues.prévoit(dossier.chemin(QStringLiteral("Dossiers/Maison")));
-        p.fenêtre.Command2_Click(2);
+        p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
         EXPECT_TRUE(QFileInfo::exists(maison));
         EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
         EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
         EXPECT_FALSE(p.fenêtre.dessinModifié());
-        EXPECT_TRUE(p.fenêtre.état.LabelMessage.startsWith(QStringLiteral("Pour commencer")));
+        EXPECT_TRUE(p.fenêtre.état.texteAide.startsWith(QStringLiteral("Pour commencer")));
         EXPECT_EQ(p.annexes.accueils, 2);
 
         // Charger : sans question (rien de changé), le dessin revient, le titre le nomme.
         p.messages.vide();
         p.dialogues.prévoit(maison);
-        p.fenêtre.Command2_Click(0);
+        p.fenêtre.Command2_Click(BoutonFichier::ChargerDessin);
         EXPECT_TRUE(p.messages.montrés().isEmpty()) << p.messages.textes().join(u'|').toStdString();
         EXPECT_EQ(p.étude.plan.nombreObjets(), 1);
         EXPECT_EQ(p.fenêtre.état.NomFichierCourant, maison);
