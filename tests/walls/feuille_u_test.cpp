@@ -33,8 +33,8 @@ TEST(FeuilleU, ConstructionDeLaFeuilleVide)
     EXPECT_EQ(g.ligneTextes(2), ligne2);
     EXPECT_EQ(g.texte(1, 1).size(), 40);
     // Les colonnes 1 à 6 montrent un seul titre sur deux lignes.
-    EXPECT_EQ(g.étendue(1, 6), (Grille::Etendue{1, 6, 2, 6}));
-    EXPECT_EQ(g.étendue(1, 7), (Grille::Etendue{1, 7, 1, 7}));
+    EXPECT_EQ(g.étendue(1, 6), (Grille::Étendue{1, 6, 2, 6}));
+    EXPECT_EQ(g.étendue(1, 7), (Grille::Étendue{1, 7, 1, 7}));
     for (int c = 1; c <= 12; ++c) {
         const int alignement = c >= 4 ? AlignementCellule::CentreCentre : AlignementCellule::Général;
         EXPECT_EQ(g.format(1, c).alignement, alignement) << c;
