@@ -18,6 +18,8 @@
 #include <memory>
 
 class Etude;
+class FeuilleU;
+class Frm_Coefficient_U_Calcul;
 class Messages;
 class FenêtresAnnexesQt;
 class FenêtresÉditeurQt;
@@ -65,6 +67,11 @@ public:
     // décroissant) et sa position Qt.
     static int valeurBarre(bool horizontale, int position);
     static int positionBarre(bool horizontale, int valeur);
+
+    // La feuille des coefficients U (bibliothèque générale des parois), modale.
+    void montreBibliothèqueParois();
+    QToolButton* boutonBibliothèqueParois() const { return m_bibliothèqueParois; }
+    Frm_Coefficient_U_Calcul* fenêtreFeuilleU() const { return m_fenêtreFeuilleU; }
 
 signals:
     // Un bouton de la barre d'outils a été pressé (une fois par pression) ; le canevas a
@@ -119,4 +126,8 @@ private:
     QLineEdit* m_textOffset = nullptr;
     QLineEdit* m_text1 = nullptr;
     QTimer* m_minuterie = nullptr;
+    QToolButton* m_bibliothèqueParois = nullptr;
+    // La feuille des coefficients U et sa fenêtre, créées à la première ouverture.
+    std::unique_ptr<FeuilleU> m_feuilleU;
+    Frm_Coefficient_U_Calcul* m_fenêtreFeuilleU = nullptr;
 };

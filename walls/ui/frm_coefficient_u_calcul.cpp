@@ -68,7 +68,9 @@ QIcon icôneBouton(int indice)
     return QIcon(image);
 }
 
-QIcon icôneFenêtre()
+} // namespace
+
+QIcon IcôneFeuilleU()
 {
     QPixmap image(32, 32);
     image.fill(Qt::transparent);
@@ -81,8 +83,6 @@ QIcon icôneFenêtre()
     p.drawRect(4, 4, 23, 24);
     return QIcon(image);
 }
-
-} // namespace
 
 // Les passages de la feuille : le focus est l'affaire de la fenêtre, le reste va aux
 // sous-systèmes qui l'offrent (rien quand ils ne sont pas là).
@@ -142,7 +142,7 @@ void Frm_Coefficient_U_Calcul::construit()
 {
     setObjectName(QStringLiteral("Frm_Coefficient_U_Calcul"));
     setWindowTitle(QStringLiteral(" Parois : Bibliothèque générale : "));
-    setWindowIcon(icôneFenêtre());
+    setWindowIcon(IcôneFeuilleU());
     setModal(true);
     resize(px(16815), px(11655));
 

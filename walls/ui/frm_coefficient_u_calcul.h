@@ -13,6 +13,7 @@
 // calculé) et qu'Échap referme sans rien écrire.
 
 #include <QDialog>
+#include <QIcon>
 
 #include <array>
 #include <memory>
@@ -34,6 +35,9 @@ class QToolButton;
 class VueGrille;
 struct DrapeauxTraitement;
 struct ServicesFeuilleU;
+
+// Icône de la fenêtre : la coupe d'une paroi.
+QIcon IcôneFeuilleU();
 
 class Frm_Coefficient_U_Calcul : public QDialog {
     Q_OBJECT
