@@ -1,10 +1,8 @@
 #include "mainwindow/ui/frm_principale.h"
 
+#include "mainwindow/etude.h"
 #include "walls/bibliotheque_parois.h"
-#include "walls/feuille_u.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
-
-#include "core/etude.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
@@ -113,14 +111,13 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
 void Frm_Principale::montreBibliothèqueParois()
 {
     Etude& étude = m_logique.étude;
-    if (!m_fenêtreFeuilleU) {
-        m_feuilleU = std::make_unique<FeuilleU>();
-        m_fenêtreFeuilleU = new Frm_Coefficient_U_Calcul(*m_feuilleU, m_logique.messages(), étude.plan.drapeaux,
+    FeuilleU& feuille = étude.parois.feuilleU;
+    if (!m_fenêtreFeuilleU)
+        m_fenêtreFeuilleU = new Frm_Coefficient_U_Calcul(feuille, m_logique.messages(), étude.plan.drapeaux,
                                                         CheminBibliothèqueParois(), nullptr, this);
-    }
-    m_feuilleU->CouleurInterface = Couleur(qint64(étude.plan.communs.CouleurInterface));
-    m_feuilleU->CouleurSaisie = Couleur(qint64(étude.plan.communs.CouleurSaisie));
-    m_feuilleU->ModeBibliothèqueParois = ModeBibliothèque::Générale;
+    feuille.CouleurInterface = Couleur(qint64(étude.plan.communs.CouleurInterface));
+    feuille.CouleurSaisie = Couleur(qint64(étude.plan.communs.CouleurSaisie));
+    feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
     m_fenêtreFeuilleU->ouvre();
     m_canevas->setFocus();
     actualise();
@@ -133,7 +130,6 @@ void Frm_Principale::redessine()
 
 Frm_Principale::~Frm_Principale()
 {
-    delete m_fenêtreFeuilleU; // avant la feuille qu'elle montre
     m_logique.brancheAnnexes(nullptr);
     m_logique.éditeur.brancheFenêtres(nullptr);
 }

@@ -18,7 +18,6 @@
 #include <memory>
 
 class Etude;
-class FeuilleU;
 class Frm_Coefficient_U_Calcul;
 class Messages;
 class FenêtresAnnexesQt;
@@ -127,7 +126,6 @@ private:
     QLineEdit* m_text1 = nullptr;
     QTimer* m_minuterie = nullptr;
     QToolButton* m_bibliothèqueParois = nullptr;
-    // La feuille des coefficients U et sa fenêtre, créées à la première ouverture.
-    std::unique_ptr<FeuilleU> m_feuilleU;
+    // La fenêtre de la feuille des coefficients U, créée à la première ouverture.
     Frm_Coefficient_U_Calcul* m_fenêtreFeuilleU = nullptr;
 };
