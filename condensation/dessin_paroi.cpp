@@ -69,6 +69,15 @@ Couleur CouleurCouche(int position)
     }
 }
 
+EchelleVerticale EchelleDesTempératures(double Th, double Tb)
+{
+    const double S = std::abs(Th - Tb);
+    EchelleVerticale e;
+    e.H = int(std::floor(S + 10));
+    e.D = Th + (e.H - std::floor(e.H / 2.0)) - std::floor(S / 2);
+    return e;
+}
+
 DessinParoi DessineParoi(SurfaceDessin& zone, const ParoiCondensation& paroi, const ProfilParoi& profil,
                          const AmbiancesCondensation& ambiances, AirHumide& air,
                          const LégendeCondensation& légende)
@@ -112,9 +121,9 @@ DessinParoi DessineParoi(SurfaceDessin& zone, const ParoiCondensation& paroi, co
     // 5 K de marge en haut et en bas (un air extérieur plus chaud reste dans la zone).
     const double Th = std::max({Ta, Tri, Te, Tre});
     const double Tb = std::min({Ta, Tri, Te, Tre});
-    const double S = std::abs(Th - Tb);
-    r.H = int(std::floor(S + 10));
-    r.D = Th + (r.H - std::floor(r.H / 2.0)) - std::floor(S / 2);
+    const EchelleVerticale échelle = EchelleDesTempératures(Th, Tb);
+    r.H = échelle.H;
+    r.D = échelle.D;
     const int H = r.H;
     const double D = r.D;
     // Étendue horizontale : toute la coupe, centrée sur 72.
@@ -125,7 +134,8 @@ DessinParoi DessineParoi(SurfaceDessin& zone, const ParoiCondensation& paroi, co
     double x = x0;
     for (int i = n - 1; i >= 0; --i) {
         const double largeur = 100 * ValeurNumérique(paroi.couches[i].épaisseur);
-        zone.boîte(x, 0, x + largeur, H, CouleurCouche(i + 1), true);
+        if (largeur > 0)
+            zone.boîte(x, 0, x + largeur, H, CouleurCouche(i + 1), true);
         x += largeur;
     }
 
