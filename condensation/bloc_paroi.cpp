@@ -42,7 +42,7 @@ ParoiCondensation ExtraitParoi(const Grille& FeuilleU, int LigneDébutBloc, int 
         CoucheParoi c;
         c.ligne = l;
         c.désignation = FeuilleU.texte(l, ColonneFeuilleU::Libellé);
-        c.épaisseur = FeuilleU.texte(l, ColonneFeuilleU::Epaisseur);
+        c.épaisseur = FeuilleU.texte(l, ColonneFeuilleU::Épaisseur);
         c.résistance = FeuilleU.texte(l, ColonneFeuilleU::Résistance);
         c.donnéesMatériau = FeuilleU.texte(l, ColonneFeuilleU::DonnéesMatériau);
         p.couches.append(c);

@@ -19,7 +19,7 @@
 namespace ColonneFeuilleU {
 inline constexpr int Désignation = 1;
 inline constexpr int Libellé = 6;
-inline constexpr int Epaisseur = 7;
+inline constexpr int Épaisseur = 7;
 inline constexpr int Résistance = 10;
 inline constexpr int DonnéesMatériau = 13;
 } // namespace ColonneFeuilleU

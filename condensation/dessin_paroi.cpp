@@ -69,10 +69,10 @@ Couleur CouleurCouche(int position)
     }
 }
 
-EchelleVerticale EchelleDesTempératures(double Th, double Tb)
+ÉchelleVerticale ÉchelleDesTempératures(double Th, double Tb)
 {
     const double S = std::abs(Th - Tb);
-    EchelleVerticale e;
+    ÉchelleVerticale e;
     e.H = int(std::floor(S + 10));
     e.D = Th + (e.H - std::floor(e.H / 2.0)) - std::floor(S / 2);
     return e;
@@ -121,7 +121,7 @@ DessinParoi DessineParoi(SurfaceDessin& zone, const ParoiCondensation& paroi, co
     // 5 K de marge en haut et en bas (un air extérieur plus chaud reste dans la zone).
     const double Th = std::max({Ta, Tri, Te, Tre});
     const double Tb = std::min({Ta, Tri, Te, Tre});
-    const EchelleVerticale échelle = EchelleDesTempératures(Th, Tb);
+    const ÉchelleVerticale échelle = ÉchelleDesTempératures(Th, Tb);
     r.H = échelle.H;
     r.D = échelle.D;
     const int H = r.H;

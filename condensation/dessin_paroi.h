@@ -55,11 +55,11 @@ inline constexpr Couleur Rosée = RVB(0, 0, 255);
 // Échelle verticale pour des températures de Th (haut) à Tb (bas) : H = partie entière
 // de (S + 10) avec S = |Th − Tb|, D = Th + (H − partie entière de H / 2) − partie
 // entière de S / 2 ; l'écart se place vers le milieu avec environ 5 K de marge.
-struct EchelleVerticale {
+struct ÉchelleVerticale {
     int H = 0;
     double D = 0;
 };
-EchelleVerticale EchelleDesTempératures(double Th, double Tb);
+ÉchelleVerticale ÉchelleDesTempératures(double Th, double Tb);
 
 // Couleur de la bande (et de la cellule de la feuille) de la couche à la position donnée
 // depuis le haut du bloc (1 la plus extérieure) ; noir à partir de la septième.

@@ -47,7 +47,7 @@ DernièresSaisies LitDernièresSaisies(const QString& contenu)
 {
     DernièresSaisies s;
     const DernièresSaisies exemple;
-    LectureSequentielle lecture(contenu);
+    LectureSéquentielle lecture(contenu);
     for (int i = 0; i < 6; ++i) {
         QString t;
         if (!lecture.texte(&t))
@@ -65,7 +65,7 @@ DernièresSaisies LitDernièresSaisies(const QString& contenu)
 
 QByteArray OctetsDernièresSaisies(const DernièresSaisies& saisies)
 {
-    EcritureSequentielle e;
+    ÉcritureSéquentielle e;
     for (const QString& t : saisies.textes)
         e.ligneTexte(TexteVersFichier(t));
     e.ligneNombre(saisies.gaucheTwips);
@@ -75,7 +75,7 @@ QByteArray OctetsDernièresSaisies(const DernièresSaisies& saisies)
 
 QByteArray OctetsAltitude(qint16 altitude)
 {
-    EcritureSequentielle e;
+    ÉcritureSéquentielle e;
     e.ligneEntier(altitude);
     return e.octets();
 }

@@ -6,7 +6,7 @@
 bool ParoiÀVérifier(const Grille& FeuilleU, int LigneDébutBloc, int LigneFinBloc)
 {
     for (int l = LigneDébutBloc + 1; l < LigneFinBloc; ++l)
-        if (ValeurNumérique(FeuilleU.texte(l, ColonneFeuilleU::Epaisseur)) == 0)
+        if (ValeurNumérique(FeuilleU.texte(l, ColonneFeuilleU::Épaisseur)) == 0)
             return false;
     return !FeuilleU.texte(LigneDébutBloc, ColonneFeuilleU::Désignation).startsWith(QStringLiteral("Plan. TP,"));
 }

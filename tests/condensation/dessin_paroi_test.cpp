@@ -77,7 +77,7 @@ struct Rendu {
     }
 };
 
-TEST(DessinParoi, EchelleVerticale)
+TEST(DessinParoi, ÉchelleVerticale)
 {
     struct Cas {
         double Th, Tb;
@@ -86,7 +86,7 @@ TEST(DessinParoi, EchelleVerticale)
     };
     for (const Cas& c : {Cas{20, -7.7, 37, 26}, Cas{20, 0, 30, 25}, Cas{20.5, -3.01, 33, 26.5}})
     {
-        const EchelleVerticale e = EchelleDesTempératures(c.Th, c.Tb);
+        const ÉchelleVerticale e = ÉchelleDesTempératures(c.Th, c.Tb);
         EXPECT_EQ(e.H, c.H) << c.Th << " " << c.Tb;
         EXPECT_DOUBLE_EQ(e.D, c.D) << c.Th << " " << c.Tb;
     }
@@ -224,7 +224,7 @@ TEST(DessinParoi, HumiditeInterieureAuDelaDeCentLEchelleCommenceAuPointDeRosee)
     intérieur.fixeAltitude(0);
     intérieur.TeneurEau(20, 130);
     intérieur.TRosée(20, intérieur.TeneurCourante);
-    const EchelleVerticale e = EchelleDesTempératures(intérieur.TempératureRosée, Tre);
+    const ÉchelleVerticale e = ÉchelleDesTempératures(intérieur.TempératureRosée, Tre);
     EXPECT_EQ(r.dessin.H, e.H);
     EXPECT_DOUBLE_EQ(r.dessin.D, e.D);
 }

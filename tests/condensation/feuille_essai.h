@@ -32,7 +32,7 @@ inline int PoseBloc(Grille& g, int début, const QString& Rse, const QList<Couch
     int l = début + 1;
     for (const CoucheEssai& c : couches) {
         g.fixeTexte(l, ColonneFeuilleU::Libellé, c.désignation);
-        g.fixeTexte(l, ColonneFeuilleU::Epaisseur, c.épaisseur);
+        g.fixeTexte(l, ColonneFeuilleU::Épaisseur, c.épaisseur);
         g.fixeTexte(l, ColonneFeuilleU::Résistance, c.résistance);
         g.fixeTexte(l, ColonneFeuilleU::DonnéesMatériau, c.matériau);
         ++l;
