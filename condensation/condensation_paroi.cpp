@@ -27,24 +27,23 @@ CondensationParoi::CondensationParoi()
 {
 }
 
-void CondensationParoi::ouvre(FeuilleCondensation feuille, Couleur CouleurInterface, SurfaceDessin& zone,
-                              const LégendeCondensation& légende)
+void CondensationParoi::ouvre(FeuilleCondensation feuille, SurfaceDessin& zone, const LégendeCondensation& légende)
 {
     m_feuille.reset();
     m_feuille.emplace(feuille);
     m_légende = légende;
     InitialisationEnCours = 1;
-    Initialise(CouleurInterface);
+    Initialise();
     InitialisationEnCours = 0;
     CalculCoefUParoi(zone);
 }
 
-void CondensationParoi::Initialise(Couleur CouleurInterface)
+void CondensationParoi::Initialise()
 {
     const FeuilleCondensation& f = *m_feuille;
     air.fixeAltitude(AltitudeSelonTexte(f.FeuilleU.texte(CelluleAltitudeFeuilleU)));
 
-    saisies = GrilleSaisiesVide(CouleurInterface);
+    saisies = GrilleSaisiesVide(f.CouleurInterface);
     QString contenu;
     LitFichierTexte(CheminProgramme(FichierCondensation), &contenu); // absent : valeurs d'exemple
     const DernièresSaisies dernières = LitDernièresSaisies(contenu);
@@ -60,7 +59,7 @@ void CondensationParoi::Initialise(Couleur CouleurInterface)
         barres[i] = int(std::clamp<qint64>(v, b.minimum, b.maximum));
     }
     if (f.ListeTypeOuverte)
-        *f.ListeTypeOuverte = QStringLiteral("Non");
+        *f.ListeTypeOuverte = false;
     calculePression(ColonneSaisie::Ta, ColonneSaisie::Hri, ColonneSaisie::Pvi);
     calculePression(ColonneSaisie::Te, ColonneSaisie::Hre, ColonneSaisie::Pve);
 }
@@ -87,8 +86,8 @@ void CondensationParoi::CalculCoefUParoi(SurfaceDessin& zone)
     FeuilleCondensation& f = *m_feuille;
     const int début = ChercheLigneDébut(f.FeuilleU, f.LigneCourante);
     const int fin = ChercheLigneFin(f.FeuilleU, début);
-    f.LigneDébutBloc = qint16(début);
-    f.LigneFinBloc = qint16(fin);
+    f.LigneDébutBloc = début;
+    f.LigneFinBloc = fin;
 
     ParoiCondensation bloc = ExtraitParoi(f.FeuilleU, début, fin);
     std::optional<ProfilParoi> p = CalculeProfil(bloc, ValeurNumérique(valeur(ColonneSaisie::Ta)),
@@ -174,12 +173,12 @@ bool CondensationParoi::lanceDiagramme(LanceurProcessus& lanceur, Messages& mess
     return true;
 }
 
-bool CondensationParoi::ferme(double gauche, double haut, Couleur CouleurSaisie, Messages& messages)
+bool CondensationParoi::ferme(double gauche, double haut, Messages& messages)
 {
     bool ok = true;
     if (m_feuille) {
         FeuilleCondensation& f = *m_feuille;
-        RendCouleursSaisie(f.FeuilleU, f.LigneDébutBloc, f.LigneFinBloc, CouleurSaisie, f.LigneCourante);
+        RendCouleursSaisie(f.FeuilleU, f.LigneDébutBloc, f.LigneFinBloc, f.CouleurSaisie, f.LigneCourante);
     }
     gaucheTwips = gauche;
     hautTwips = haut;

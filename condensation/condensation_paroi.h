@@ -48,8 +48,7 @@ public:
 
     // Ouverture pour le bloc de la feuille qui tient `LigneCourante` : relit les
     // dernières saisies et l'altitude, puis calcule le profil et le dessine sur `zone`.
-    void ouvre(FeuilleCondensation feuille, Couleur CouleurInterface, SurfaceDessin& zone,
-               const LégendeCondensation& légende = {});
+    void ouvre(FeuilleCondensation feuille, SurfaceDessin& zone, const LégendeCondensation& légende = {});
     bool ouverte() const { return m_feuille.has_value(); }
 
     // Profil du bloc courant (recherche du bloc, températures, surfaces), puis dessin.
@@ -77,13 +76,13 @@ public:
     // « Condensation.txt » avec la place de la fenêtre (twips), rend la cellule courante
     // (`LigneCourante`, 6). Un échec d'écriture est montré (l'ancien fichier reste) ; la
     // fenêtre se ferme quand même.
-    bool ferme(double gaucheTwips, double hautTwips, Couleur CouleurSaisie, Messages& messages);
+    bool ferme(double gaucheTwips, double hautTwips, Messages& messages);
 
     // Texte d'une cellule des valeurs.
     QString valeur(ColonneSaisie c) const { return saisies.texte(LigneValeursSaisies, int(c)); }
 
 private:
-    void Initialise(Couleur CouleurInterface);
+    void Initialise();
     void fixeValeur(ColonneSaisie c, const QString& t) { saisies.fixeTexte(LigneValeursSaisies, int(c), t); }
     // Pression de vapeur de l'air (température, humidité) dans sa cellule.
     void calculePression(ColonneSaisie température, ColonneSaisie humidité, ColonneSaisie pression);

@@ -12,6 +12,7 @@
 // Le calcul tient une `VérificationCondensation` ; la fenêtre de condensation (ui/) la
 // réalise, les tests en donnent une qui note les demandes.
 
+#include "core/couleurs.h"
 #include "core/grille.h"
 
 #include <QString>
@@ -20,12 +21,16 @@
 // Ce que la fenêtre de condensation reçoit de la feuille U.
 struct FeuilleCondensation {
     Grille& FeuilleU;
-    qint16 LigneCourante;
-    qint16& LigneDébutBloc;
-    qint16& LigneFinBloc;
-    // Drapeau de la liste déroulante de la feuille (« Oui » ou « Non »), mis à « Non » ;
+    int LigneCourante;
+    int& LigneDébutBloc;
+    int& LigneFinBloc;
+    // Fond des libellés et des cellules calculées, et fond des cellules de saisie (rendu
+    // aux couches à la fermeture).
+    Couleur CouleurInterface;
+    Couleur CouleurSaisie;
+    // Drapeau de la liste déroulante de la feuille (ouverte ou non), baissé à l'ouverture ;
     // rien quand l'appelant n'en a pas.
-    QString* ListeTypeOuverte = nullptr;
+    bool* ListeTypeOuverte = nullptr;
 };
 
 class VérificationCondensation {

@@ -5,7 +5,6 @@
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
-#include "core/zones_travail.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -53,15 +52,15 @@ constexpr double HauteurDessin = 5000;
 } // namespace
 
 Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleCondensation feuille,
-                                   Couleur CouleurInterface, Couleur CouleurSaisie, Messages& messages,
-                                   LanceurProcessus& lanceur, QWidget* parent)
+                                   Messages& messages, LanceurProcessus& lanceur, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_condensation(condensation), m_couleurSaisie(CouleurSaisie), m_messages(messages), m_lanceur(lanceur)
+      m_condensation(condensation), m_messages(messages), m_lanceur(lanceur)
 {
     setObjectName(QStringLiteral("Frm_Condensation"));
     setWindowTitle(TitreFenêtreCondensation);
     setModal(true);
     setFixedSize(px(8040), px(6915));
+    const Couleur CouleurInterface = feuille.CouleurInterface;
     const QColor fond = CouleurQt(CouleurInterface);
     setAutoFillBackground(true);
     Colore(this, QPalette::Window, fond);
@@ -154,7 +153,7 @@ Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleConde
     m_avis->hide();
 
     // Ouverture : le calcul pose les saisies, les barres et le premier dessin.
-    m_condensation.ouvre(feuille, CouleurInterface, m_zone->surface(), légendeEnTwips());
+    m_condensation.ouvre(feuille, m_zone->surface(), légendeEnTwips());
     for (int i = 0; i < 4; ++i) {
         QScrollBar* barre = m_barres[size_t(i)];
         barre->setValue(m_condensation.barres[size_t(i)]);
@@ -260,7 +259,7 @@ void Frm_Condensation::done(int r)
 {
     if (!m_fermée) {
         m_fermée = true;
-        m_condensation.ferme(x() * TwipsParPixel, y() * TwipsParPixel, m_couleurSaisie, m_messages);
+        m_condensation.ferme(x() * TwipsParPixel, y() * TwipsParPixel, m_messages);
     }
     QDialog::done(r);
 }
@@ -271,15 +270,14 @@ QImage Frm_Condensation::capture()
     return grab().toImage();
 }
 
-VérificationCondensationQt::VérificationCondensationQt(const ValeursCommunes& valeurs, Messages& messages,
-                                                       LanceurProcessus& lanceur, QWidget* parent)
-    : m_valeurs(valeurs), m_messages(messages), m_lanceur(lanceur), m_parent(parent)
+VérificationCondensationQt::VérificationCondensationQt(Messages& messages, LanceurProcessus& lanceur,
+                                                       QWidget* parent)
+    : m_messages(messages), m_lanceur(lanceur), m_parent(parent)
 {
 }
 
 void VérificationCondensationQt::montre(FeuilleCondensation feuille)
 {
-    Frm_Condensation fenêtre(m_condensation, feuille, Couleur(qint64(m_valeurs.CouleurInterface)),
-                             Couleur(qint64(m_valeurs.CouleurSaisie)), m_messages, m_lanceur, m_parent);
+    Frm_Condensation fenêtre(m_condensation, feuille, m_messages, m_lanceur, m_parent);
     fenêtre.exec();
 }

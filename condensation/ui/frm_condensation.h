@@ -22,14 +22,12 @@ class QPushButton;
 class QScrollBar;
 class VueGrille;
 class ZoneDessin;
-struct ValeursCommunes;
 
 class Frm_Condensation : public QDialog {
     Q_OBJECT
 public:
-    Frm_Condensation(CondensationParoi& condensation, FeuilleCondensation feuille, Couleur CouleurInterface,
-                     Couleur CouleurSaisie, Messages& messages, LanceurProcessus& lanceur,
-                     QWidget* parent = nullptr);
+    Frm_Condensation(CondensationParoi& condensation, FeuilleCondensation feuille, Messages& messages,
+                     LanceurProcessus& lanceur, QWidget* parent = nullptr);
 
     // Contrôles, pour les tests.
     QLabel* libelléAltitude() const { return m_altitude; }           // « Label1 »
@@ -61,7 +59,6 @@ private:
     LégendeCondensation légendeEnTwips() const;
 
     CondensationParoi& m_condensation;
-    Couleur m_couleurSaisie;
     Messages& m_messages;
     LanceurProcessus& m_lanceur;
     bool m_fermée = false;
@@ -82,14 +79,12 @@ private:
 // demande, sur un état gardé d'une demande à l'autre.
 class VérificationCondensationQt : public VérificationCondensation {
 public:
-    VérificationCondensationQt(const ValeursCommunes& valeurs, Messages& messages, LanceurProcessus& lanceur,
-                               QWidget* parent = nullptr);
+    VérificationCondensationQt(Messages& messages, LanceurProcessus& lanceur, QWidget* parent = nullptr);
     void montre(FeuilleCondensation feuille) override;
 
     CondensationParoi& condensation() { return m_condensation; }
 
 private:
-    const ValeursCommunes& m_valeurs;
     Messages& m_messages;
     LanceurProcessus& m_lanceur;
     QWidget* m_parent;

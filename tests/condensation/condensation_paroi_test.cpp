@@ -22,17 +22,17 @@ const Couleur Saisie = 16777215;
 struct Essai {
     DossierEssai dossier;
     Grille feuille = FeuilleUVide();
-    qint16 début = 0;
-    qint16 fin = 0;
-    QString listeOuverte = QStringLiteral("Oui");
+    int début = 0;
+    int fin = 0;
+    bool listeOuverte = true;
     EnregistreurDessin zone{7700, 5000};
     CondensationParoi condensation;
     MessagesScriptés messages;
 
     Essai() { PoseBloc(feuille, 3, QStringLiteral("0.04"), CouchesExemple(), QStringLiteral("0.13")); }
-    void ouvre(qint16 ligneCourante = 4)
+    void ouvre(int ligneCourante = 4)
     {
-        condensation.ouvre({feuille, ligneCourante, début, fin, &listeOuverte}, Interface, zone);
+        condensation.ouvre({feuille, ligneCourante, début, fin, Interface, Saisie, &listeOuverte}, zone);
     }
     QString valeur(ColonneSaisie c) const { return condensation.valeur(c); }
     void dernièresSaisies(const QStringList& lignes) { dossier.écrit(FichierCondensation, lignes); }
@@ -69,7 +69,7 @@ TEST(CondensationParoi, OuvertureRestaureLesDernieresSaisies)
     EXPECT_EQ(e.début, 3);
     EXPECT_EQ(e.fin, 6);
     EXPECT_TRUE(e.condensation.dessin.dessiné);
-    EXPECT_EQ(e.listeOuverte, QStringLiteral("Non"));
+    EXPECT_FALSE(e.listeOuverte);
     EXPECT_EQ(e.condensation.InitialisationEnCours, 0);
     // La grille des saisies : titres et couleurs.
     const Grille& g = e.condensation.saisies;
@@ -114,7 +114,7 @@ TEST(CondensationParoi, FichierAbsentCourtOuIllisible)
     e.ouvre();
     EXPECT_EQ(e.valeur(ColonneSaisie::Pvi), QStringLiteral("1171.7"));
     EXPECT_EQ(e.valeur(ColonneSaisie::Pve), QStringLiteral("487.2"));
-    EXPECT_TRUE(e.condensation.ferme(4560, 2910, Saisie, e.messages));
+    EXPECT_TRUE(e.condensation.ferme(4560, 2910, e.messages));
     EXPECT_EQ(e.dossier.lit(FichierCondensation),
               QByteArray("\"20\"\r\n\"50\"\r\n\"1171.7\"\r\n\"0\"\r\n\"80\"\r\n\"487.2\"\r\n4560\r\n2910\r\n"));
 }
@@ -293,7 +293,7 @@ TEST(CondensationParoi, FermetureRendLesCouleursEtEcritLesSaisies)
     e.condensation.changeBarre(1, 65, e.zone);
     e.feuille.fixeCellule(9, 3);
 
-    EXPECT_TRUE(e.condensation.ferme(3000, 1500, Saisie, e.messages));
+    EXPECT_TRUE(e.condensation.ferme(3000, 1500, e.messages));
     EXPECT_EQ(e.feuille.format(4, 6).couleurFond, Saisie);
     EXPECT_EQ(e.feuille.format(5, 6).couleurFond, Saisie);
     EXPECT_EQ(e.feuille.format(3, 6).couleurFond, Interface);
@@ -316,7 +316,7 @@ TEST(CondensationParoi, EchecDEcritureMontreEtGardeLAncienFichier)
     e.ouvre();
     // Un dossier à la place du fichier : l'enregistrement échoue.
     QDir().mkpath(e.dossier.chemin(FichierCondensation));
-    EXPECT_FALSE(e.condensation.ferme(0, 0, Saisie, e.messages));
+    EXPECT_FALSE(e.condensation.ferme(0, 0, e.messages));
     ASSERT_EQ(e.messages.montrés().size(), 1);
     EXPECT_EQ(e.messages.montrés()[0].titre, TitreFenêtreCondensation);
     // La feuille retrouve quand même ses couleurs.

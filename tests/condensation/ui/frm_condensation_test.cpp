@@ -10,7 +10,6 @@
 #include "core/processus.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
-#include "core/zones_travail.h"
 #include "mainwindow/dossier_essai.h"
 
 #include <QDir>
@@ -55,8 +54,8 @@ public:
 struct Essai {
     DossierEssai dossier;
     Grille feuille = FeuilleUVide();
-    qint16 début = 0;
-    qint16 fin = 0;
+    int début = 0;
+    int fin = 0;
     int ligneFin = 0;
     MessagesScriptés messages;
     LanceurNoté lanceur;
@@ -71,11 +70,11 @@ struct Essai {
                        QStringLiteral("\"-5\""), QStringLiteral("\"90\""), QStringLiteral("\"0\""),
                        QStringLiteral("600"), QStringLiteral("450")});
     }
-    std::unique_ptr<Frm_Condensation> fenêtre(qint16 ligneCourante = 5)
+    std::unique_ptr<Frm_Condensation> fenêtre(int ligneCourante = 5)
     {
-        return std::make_unique<Frm_Condensation>(condensation,
-                                                  FeuilleCondensation{feuille, ligneCourante, début, fin, nullptr},
-                                                  Interface, Saisie, messages, lanceur);
+        return std::make_unique<Frm_Condensation>(
+            condensation, FeuilleCondensation{feuille, ligneCourante, début, fin, Interface, Saisie}, messages,
+            lanceur);
     }
 };
 
@@ -241,9 +240,7 @@ TEST(FrmCondensation, AvisQuandLesDonneesDeVapeurManquent)
 TEST(FrmCondensation, VerificationQtOuvreLaFenetreModale)
 {
     Essai e;
-    ValeursCommunes valeurs;
-    valeurs.CouleurInterface = Interface;
-    VérificationCondensationQt vérification(valeurs, e.messages, e.lanceur);
+    VérificationCondensationQt vérification(e.messages, e.lanceur);
     bool vue = false;
     QTimer::singleShot(0, [&] {
         auto* f = qobject_cast<Frm_Condensation*>(QApplication::activeModalWidget());
@@ -251,9 +248,9 @@ TEST(FrmCondensation, VerificationQtOuvreLaFenetreModale)
         vue = true;
         f->close();
     });
-    qint16 début = 0;
-    qint16 fin = 0;
-    vérification.montre({e.feuille, 4, début, fin, nullptr});
+    int début = 0;
+    int fin = 0;
+    vérification.montre({e.feuille, 4, début, fin, Interface, Saisie});
     EXPECT_TRUE(vue);
     EXPECT_EQ(début, 3);
     EXPECT_EQ(fin, e.ligneFin);
