@@ -61,6 +61,6 @@ bool LitFichierTexte(const QString& chemin, QString* texte, QString* erreur)
     QByteArray octets;
     if (!LitFichier(chemin, &octets, erreur))
         return false;
-    *texte = DecodeTexteFichier(octets);
+    *texte = DécodeTexteFichier(octets);
     return true;
 }

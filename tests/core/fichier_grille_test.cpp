@@ -62,7 +62,7 @@ TEST(FichierGrille, FixtureLueEtReecriteOctetPourOctet)
              return g.formatParDéfaut(l, c);
          }},
         // Le même contenu en UTF-8 se lit de même.
-        {"UTF-8", grande, DecodeTexteFichier(octets).toUtf8(), [&](int, int) { return marqué; }},
+        {"UTF-8", grande, DécodeTexteFichier(octets).toUtf8(), [&](int, int) { return marqué; }},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
@@ -112,7 +112,7 @@ TEST(FichierGrille, FixtureLueEtReecriteOctetPourOctet)
                 EXPECT_EQ(g.format(l, c), k.formatFin(l, c)) << l << "," << c;
 
         QByteArray écrit;
-        ASSERT_TRUE(EcritFichierGrille(g, lu.place, &écrit, &erreur));
+        ASSERT_TRUE(ÉcritFichierGrille(g, lu.place, &écrit, &erreur));
         EXPECT_EQ(écrit, octets);
     }
 }
@@ -163,7 +163,7 @@ TEST(FichierGrille, LigneIrreguliereNeDecalePasLesSuivantes)
         source.fixeTexte(i, textes[i]);
     source.fixeTexte(0, 1, QStringLiteral("x\ty"));
     QByteArray octets;
-    ASSERT_TRUE(EcritFichierGrille(source, {}, &octets));
+    ASSERT_TRUE(ÉcritFichierGrille(source, {}, &octets));
     EXPECT_TRUE(octets.contains("\"a1\tx y\t\"\r\n"));
 
     // Une ligne trop courte, une ligne trop longue, une ligne sans tabulation.
@@ -223,7 +223,7 @@ TEST(FichierGrille, AllerRetourDeChaqueProprieteDeFormat)
     source.barresDéfilement = 1;
     const PlaceFenêtre place{-15, 0.25, 1e6, 3};
     QByteArray octets;
-    ASSERT_TRUE(EcritFichierGrille(source, place, &octets));
+    ASSERT_TRUE(ÉcritFichierGrille(source, place, &octets));
 
     Grille lue;
     LectureFichierGrille lu;
@@ -248,7 +248,7 @@ TEST(FichierGrille, AllerRetourDeChaqueProprieteDeFormat)
     for (const auto& [taille, attendue] : tailles) {
         Grille g(3, 1, 0, 0);
         g.format(0, 0).taille = taille;
-        ASSERT_TRUE(EcritFichierGrille(g, {}, &octets));
+        ASSERT_TRUE(ÉcritFichierGrille(g, {}, &octets));
         Grille relue;
         ASSERT_TRUE(LitFichierGrille(octets, &relue, nullptr, nullptr, entière));
         EXPECT_EQ(relue.format(0, 0).taille, attendue) << taille;
@@ -352,7 +352,7 @@ TEST(FichierGrille, EnregistrementEtChargementSurDisque)
     // Une grille trop grande pour le format n'est pas écrite.
     Grille énorme(MaxLignesFichierGrille + 1, 1, 0, 0);
     QByteArray octets;
-    EXPECT_FALSE(EcritFichierGrille(énorme, {}, &octets, &erreur));
+    EXPECT_FALSE(ÉcritFichierGrille(énorme, {}, &octets, &erreur));
     EXPECT_TRUE(erreur.contains(u"32767")) << s(erreur);
 }
 
