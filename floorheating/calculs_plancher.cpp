@@ -30,7 +30,7 @@ const QString AideRevêtement = QStringLiteral("cliquer sur le nouveau revêteme
 const QString Valider = QStringLiteral("Valider les planchers sélectionnés");
 } // namespace TextesPlancher
 
-std::optional<QString> EpaisseurSaisie(const QString& texte)
+std::optional<QString> ÉpaisseurSaisie(const QString& texte)
 {
     QString t = texte;
     t.remove(u' ');
@@ -60,7 +60,7 @@ Grille& CalculsPlancher::grille(GrillePlancher g)
     switch (g) {
     case GrillePlancher::Recueil:
         return recueil;
-    case GrillePlancher::Emission:
+    case GrillePlancher::Émission:
         return tableau;
     case GrillePlancher::Couches:
         break;
@@ -76,7 +76,7 @@ const Grille& CalculsPlancher::grille(GrillePlancher g) const
 QString CalculsPlancher::texteAide() const
 {
     QStringList parties;
-    for (const QString& t : {aide, m_indicationChargement, m_indicationRésistances, m_indicationEmission}) {
+    for (const QString& t : {aide, m_indicationChargement, m_indicationRésistances, m_indicationÉmission}) {
         if (!t.isEmpty())
             parties << t;
     }
@@ -147,7 +147,7 @@ void CalculsPlancher::ouvre()
 void CalculsPlancher::active()
 {
     calculeRésistances();
-    calculeEmission();
+    calculeÉmission();
 }
 
 void CalculsPlancher::ferme()
@@ -183,14 +183,14 @@ void CalculsPlancher::calculeRésistances()
     m_indicationRésistances = r.Rtotal > 0 ? r.indication : QString();
 }
 
-void CalculsPlancher::calculeEmission()
+void CalculsPlancher::calculeÉmission()
 {
     const CatalogueTubes catalogue = CatalogueTubes::chargeDossierProgramme();
-    const RésultatEmission r = CalculEmission(feuille, tableau, catalogue);
+    const RésultatÉmission r = CalculEmission(feuille, tableau, catalogue);
     liste.entrées = r.liste;
     liste.sélection = r.sélection;
     liste.genre = ListeDéroulante::Genre::Tubes;
-    m_indicationEmission = r.indication;
+    m_indicationÉmission = r.indication;
 }
 
 // --- Recherches de la case suivante ---------------------------------------------------------
@@ -279,22 +279,22 @@ void CalculsPlancher::FlexGrid1_Click(GrillePlancher g)
             liste.sélection = EstBlanc(t) ? 0 : int(matériaux.indexOf(t));
             liste.visible = true;
             liste.prendFocus = true;
-        } else if (c == ColonneEpaisseur && r > LigneTitres) {
+        } else if (c == ColonneÉpaisseur && r > LigneTitres) {
             ouvreEditeur();
         }
         break;
     case GrillePlancher::Recueil:
         ouvreEditeur();
         break;
-    case GrillePlancher::Emission:
-        if (c > 1 && r == TableauEmission::LigneTube) {
+    case GrillePlancher::Émission:
+        if (c > 1 && r == TableauÉmission::LigneTube) {
             liste.genre = ListeDéroulante::Genre::Tubes;
             liste.entrées = CatalogueTubes::chargeDossierProgramme().listeTubes();
             const QString t = cliquée.texte(r, c);
             liste.sélection = EstBlanc(t) ? (liste.entrées.isEmpty() ? -1 : 0) : int(liste.entrées.indexOf(t));
             liste.visible = true;
             liste.prendFocus = false;
-            calculeEmission();
+            calculeÉmission();
         } else {
             liste.visible = false;
         }
@@ -316,7 +316,7 @@ void CalculsPlancher::choisit(int indice)
 
     if (IndexFeuilleActive == GrillePlancher::Couches && liste.genre == ListeDéroulante::Genre::Matériaux) {
         if (r == LignePosition) {
-            EcritValeurEnTête(feuille, LignePosition, t);
+            ÉcritValeurEnTête(feuille, LignePosition, t);
             calculeRésistances();
         } else if (EstLigneCouche(r)) {
             if (t == MatériauAucun) {
@@ -329,16 +329,16 @@ void CalculsPlancher::choisit(int indice)
                 if (const std::optional<QString> lambda = ConductivitéMatériau(recueil, t))
                     feuille.fixeTexte(r, ColonneConductivité, *lambda);
             }
-            feuille.fixeColonneCourante(ColonneEpaisseur);
+            feuille.fixeColonneCourante(ColonneÉpaisseur);
             FlexGrid1_Click(GrillePlancher::Couches);
             calculeRésistances();
-            calculeEmission();
+            calculeÉmission();
         }
-    } else if (IndexFeuilleActive == GrillePlancher::Emission && liste.genre == ListeDéroulante::Genre::Tubes) {
-        for (int k = TableauEmission::PremièreColonnePas; k <= TableauEmission::DernièreColonnePas; ++k)
+    } else if (IndexFeuilleActive == GrillePlancher::Émission && liste.genre == ListeDéroulante::Genre::Tubes) {
+        for (int k = TableauÉmission::PremièreColonnePas; k <= TableauÉmission::DernièreColonnePas; ++k)
             tableau.fixeTexte(r, k, t);
-        tableau.fixeColonneCourante(TableauEmission::PremièreColonnePas);
-        calculeEmission();
+        tableau.fixeColonneCourante(TableauÉmission::PremièreColonnePas);
+        calculeÉmission();
     }
     liste.visible = false;
 }
@@ -353,8 +353,8 @@ bool CalculsPlancher::enregistreEditeur(const QString& texte)
     QString t = texte;
     // Une tabulation couperait la case en deux dans les fichiers.
     t.replace(u'\t', u' ');
-    if (onglet == 0 && c == ColonneEpaisseur && EstLigneCouche(r)) {
-        const std::optional<QString> e = EpaisseurSaisie(t);
+    if (onglet == 0 && c == ColonneÉpaisseur && EstLigneCouche(r)) {
+        const std::optional<QString> e = ÉpaisseurSaisie(t);
         if (!e) {
             refuse(QStringLiteral("L'épaisseur « %1 » n'est pas un nombre.\n"
                                   "Taper l'épaisseur de la couche en mètres, par exemple 0.05.")
@@ -378,11 +378,11 @@ void CalculsPlancher::toucheEditeur(TouchePlancher touche, const QString& texte)
         if (!enregistreEditeur(texte))
             return;
         calculeRésistances();
-        calculeEmission();
+        calculeÉmission();
         éditeur.visible = false;
         liste.visible = false;
         return;
-    case TouchePlancher::Echap:
+    case TouchePlancher::Échap:
         éditeur.visible = false;
         liste.visible = false;
         return;
@@ -394,7 +394,7 @@ void CalculsPlancher::toucheEditeur(TouchePlancher touche, const QString& texte)
             return;
         if (onglet == 0) {
             calculeRésistances();
-            calculeEmission();
+            calculeÉmission();
         }
         if (!rechercheHaut(r - 1, c))
             g.fixeCellule(r, c);
@@ -408,16 +408,16 @@ void CalculsPlancher::toucheEditeur(TouchePlancher touche, const QString& texte)
         if (onglet != 0)
             return;
         if (r == LigneRevêtement) {
-            EcritValeurEnTête(feuille, LigneRevêtement, texte.isEmpty() ? Blancs(3) : texte);
+            ÉcritValeurEnTête(feuille, LigneRevêtement, texte.isEmpty() ? Blancs(3) : texte);
             feuille.fixeCellule(LigneRéférence, ColonneMatériau);
             FlexGrid1_Click(GrillePlancher::Couches);
             return;
         }
-        if (c == ColonneEpaisseur && r > LigneTitres) {
+        if (c == ColonneÉpaisseur && r > LigneTitres) {
             if (!enregistreEditeur(texte))
                 return;
             calculeRésistances();
-            calculeEmission();
+            calculeÉmission();
             if (r < DernièreCouche) {
                 feuille.fixeCellule(r + 1, ColonneMatériau);
                 FlexGrid1_Click(GrillePlancher::Couches);
@@ -507,7 +507,7 @@ void CalculsPlancher::sauvePlancherAffiché()
     QString erreur;
     if (!chemin)
         erreur = QStringLiteral("son nom ne peut pas servir de nom de fichier.");
-    else if (EnregistreFichier(*chemin, EcritFichierRevêtement(LignesCouches(feuille)), &erreur))
+    else if (EnregistreFichier(*chemin, ÉcritFichierRevêtement(LignesCouches(feuille)), &erreur))
         return;
     refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : %2").arg(n->texte, erreur));
 }
@@ -529,8 +529,8 @@ void CalculsPlancher::chargePlancher(IdNoeud id)
 void CalculsPlancher::TreeView1_Click()
 {
     // 1. Les résultats d'émission d'avant ne valent plus.
-    for (int l = TableauEmission::LigneHaute; l <= TableauEmission::LignePourcentage; ++l) {
-        for (int c = TableauEmission::PremièreColonnePas; c <= TableauEmission::DernièreColonnePas; ++c)
+    for (int l = TableauÉmission::LigneHaute; l <= TableauÉmission::LignePourcentage; ++l) {
+        for (int c = TableauÉmission::PremièreColonnePas; c <= TableauÉmission::DernièreColonnePas; ++c)
             tableau.fixeTexte(l, c, QString());
     }
     // 2. Propagation des coches.
@@ -550,12 +550,12 @@ void CalculsPlancher::TreeView1_Click()
     } else {
         const QString valeurs[3] = {noms.value(0, Blancs(1)), noms.value(1, Blancs(2)), noms.value(2, Blancs(3))};
         for (int l = 0; l < 3; ++l)
-            EcritValeurEnTête(feuille, l, valeurs[l]);
+            ÉcritValeurEnTête(feuille, l, valeurs[l]);
         sauvePlancherAffiché();
         RemetCouchesAZéro(feuille);
         if (genre == GenreNoeud::Plancher) {
             chargePlancher(id);
-            calculeEmission();
+            calculeÉmission();
         }
     }
     // 7.
@@ -652,9 +652,9 @@ bool CalculsPlancher::renomme(IdNoeud id, const QString& texte)
     if (genre == GenreNoeud::Revêtement) {
         if (ValeurEnTête(feuille, LigneRevêtement) == ancien
             && ValeurEnTête(feuille, LignePosition) == arbre.noms(id).value(0))
-            EcritValeurEnTête(feuille, LigneRevêtement, texte);
+            ÉcritValeurEnTête(feuille, LigneRevêtement, texte);
     } else if (id == IndiceNoeudPrécédent) {
-        EcritValeurEnTête(feuille, LigneRéférence, texte);
+        ÉcritValeurEnTête(feuille, LigneRéférence, texte);
     }
     return true;
 }

@@ -27,10 +27,10 @@
 #include <optional>
 
 // Index des grilles de la fenêtre (`FlexGrid1(i)`).
-enum class GrillePlancher { Couches = 0, Recueil = 1, Emission = 2 };
+enum class GrillePlancher { Couches = 0, Recueil = 1, Émission = 2 };
 
 // Touches de l'éditeur de texte (codes de touche virtuels).
-enum class TouchePlancher { Entrée = 13, Echap = 27, Gauche = 37, Haut = 38, Droite = 39, Bas = 40 };
+enum class TouchePlancher { Entrée = 13, Échap = 27, Gauche = 37, Haut = 38, Droite = 39, Bas = 40 };
 
 namespace TextesPlancher {
 extern const QString Titre;            // « Calcul plancher chauffant. » (espace en tête)
@@ -45,7 +45,7 @@ extern const QString Valider;          // « Valider les planchers sélectionné
 
 // Épaisseur tapée mise en forme « #0.000 » (virgule lue comme un point, blancs retirés,
 // rien tapé : « 0.000 ») ; rien quand le texte n'est pas un nombre positif ou nul.
-std::optional<QString> EpaisseurSaisie(const QString& texte);
+std::optional<QString> ÉpaisseurSaisie(const QString& texte);
 
 class CalculsPlancher {
 public:
@@ -65,7 +65,7 @@ public:
     // Grille de l'onglet courant (couches sur l'onglet 0, recueil sur l'onglet 1).
     GrillePlancher grilleOnglet() const { return onglet == 0 ? GrillePlancher::Couches : GrillePlancher::Recueil; }
 
-    struct EditeurTexte {
+    struct ÉditeurTexte {
         bool visible = false;
         QString texte;
         bool curseurAuDébut = false; // texte blanc : le curseur au début
@@ -82,7 +82,7 @@ public:
         bool visible = false;
         QString légende;
     };
-    EditeurTexte éditeur;       // `Text1`
+    ÉditeurTexte éditeur;       // `Text1`
     ListeDéroulante liste;      // `Combo1`
     GrillePlancher IndexFeuilleActive = GrillePlancher::Couches;
     int onglet = 0;             // `SSTab1` : 0 « Détail plancher chauffant », 1 « Composants »
@@ -137,7 +137,7 @@ public:
 
     // Recalculs, sur demande de la fenêtre ou des tests.
     void calculeRésistances();
-    void calculeEmission();
+    void calculeÉmission();
 
     QString dossierBibliothèque() const { return m_dossier; }
 
@@ -159,6 +159,6 @@ private:
     QString m_dossier;
     QString m_cheminIni;
     QString m_indicationRésistances;
-    QString m_indicationEmission;
+    QString m_indicationÉmission;
     QString m_indicationChargement;
 };

@@ -12,8 +12,8 @@ bool LitFichierTubes(const QString& matière, const QString& contenu, FichierTub
                      QString* erreur)
 {
     const QString nom = QStringLiteral("Le fichier de tubes « %1.txt »").arg(matière);
-    LectureSequentielle lecture(contenu);
-    ElementLu e;
+    LectureSéquentielle lecture(contenu);
+    ÉlémentLu e;
     for (int i = 0; i < 4; ++i) {
         if (!lecture.élément(&e)) {
             if (erreur)
@@ -116,18 +116,18 @@ QStringList CatalogueTubes::listeTubes() const
     for (const FichierTubes& f : m_fichiers) {
         for (const TubeCatalogue& t : f.tubes) {
             if (t.diamètreExtérieur > DiamètreListeMin && t.diamètreExtérieur < DiamètreListeMax)
-                liste << ElémentListeTube(f.matière, t.désignation);
+                liste << ÉlémentListeTube(f.matière, t.désignation);
         }
     }
     return liste;
 }
 
-QString ElémentListeTube(const QString& matière, const QString& désignation)
+QString ÉlémentListeTube(const QString& matière, const QString& désignation)
 {
     return matière + QStringLiteral(", ") + désignation;
 }
 
-bool SépareElémentTube(const QString& élément, QString* matière, QString* désignation)
+bool SépareÉlémentTube(const QString& élément, QString* matière, QString* désignation)
 {
     const qsizetype virgule = élément.indexOf(u',');
     if (virgule < 0)

@@ -89,5 +89,5 @@ private:
 
 // Élément de la liste des tubes ↔ matière et désignation (« <matière>, <désignation> » :
 // la matière avant la première virgule, la désignation deux caractères après).
-QString ElémentListeTube(const QString& matière, const QString& désignation);
-bool SépareElémentTube(const QString& élément, QString* matière, QString* désignation);
+QString ÉlémentListeTube(const QString& matière, const QString& désignation);
+bool SépareÉlémentTube(const QString& élément, QString* matière, QString* désignation);

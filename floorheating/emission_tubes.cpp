@@ -19,8 +19,8 @@ double Relue(QString t)
 
 void VideRésultats(Grille& tableau)
 {
-    for (int l = TableauEmission::LigneHaute; l <= TableauEmission::LignePourcentage; ++l) {
-        for (int c = TableauEmission::PremièreColonnePas; c <= TableauEmission::DernièreColonnePas; ++c)
+    for (int l = TableauÉmission::LigneHaute; l <= TableauÉmission::LignePourcentage; ++l) {
+        for (int c = TableauÉmission::PremièreColonnePas; c <= TableauÉmission::DernièreColonnePas; ++c)
             tableau.fixeTexte(l, c, QString());
     }
 }
@@ -36,7 +36,7 @@ bool PartCalculable(double a)
     return a > 0 && a < 1;
 }
 
-std::optional<EmissionPas> EmissionTube(const CôtésPlancher& côtés, const DonnéesTube& tube, double pas)
+std::optional<ÉmissionPas> ÉmissionTube(const CôtésPlancher& côtés, const DonnéesTube& tube, double pas)
 {
     if (!(côtés.Ru > 0) || !(côtés.Rd > 0) || !PartCalculable(côtés.a))
         return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<EmissionPas> EmissionTube(const CôtésPlancher& côtés, const Do
     const double R = B + A1 + RésistanceParoiTube(tube);
     if (!(R > 0) || !std::isfinite(R))
         return std::nullopt;
-    EmissionPas e;
+    ÉmissionPas e;
     e.haute = côtés.a / R;
     e.basse = côtés.b / R;
     e.totale = 1 / R;
@@ -87,10 +87,10 @@ CôtésPlancher LitCôtésPlancher(const Grille& feuille)
     return c;
 }
 
-RésultatEmission CalculEmission(const Grille& feuille, Grille& tableau, const CatalogueTubes& catalogue)
+RésultatÉmission CalculEmission(const Grille& feuille, Grille& tableau, const CatalogueTubes& catalogue)
 {
-    using namespace TableauEmission;
-    RésultatEmission r;
+    using namespace TableauÉmission;
+    RésultatÉmission r;
 
     // 1 et 2. La liste des tubes et le tube choisi.
     r.liste = catalogue.listeTubes();
@@ -100,7 +100,7 @@ RésultatEmission CalculEmission(const Grille& feuille, Grille& tableau, const C
     else
         r.sélection = int(r.liste.indexOf(caseTube));
 
-    auto échec = [&](RésultatEmission::Fin fin, const QString& indication) {
+    auto échec = [&](RésultatÉmission::Fin fin, const QString& indication) {
         VideRésultats(tableau);
         r.fin = fin;
         r.indication = indication;
@@ -110,7 +110,7 @@ RésultatEmission CalculEmission(const Grille& feuille, Grille& tableau, const C
     // 3 et 4. Le tube et ses dimensions.
     QString matière, désignation;
     std::optional<DonnéesTube> tube;
-    if (r.sélection >= 0 && SépareElémentTube(r.liste.at(r.sélection), &matière, &désignation))
+    if (r.sélection >= 0 && SépareÉlémentTube(r.liste.at(r.sélection), &matière, &désignation))
         tube = catalogue.tube(matière, désignation);
     if (!tube) {
         QString indication = r.liste.isEmpty()
@@ -121,15 +121,15 @@ RésultatEmission CalculEmission(const Grille& feuille, Grille& tableau, const C
                   .arg(r.sélection >= 0 ? r.liste.at(r.sélection) : caseTube);
         if (!catalogue.erreurs().isEmpty())
             indication += u'\n' + catalogue.erreurs().join(u'\n');
-        return échec(RésultatEmission::Fin::TubeInconnu, indication);
+        return échec(RésultatÉmission::Fin::TubeInconnu, indication);
     }
 
     // 6 et 7. Les valeurs du plancher.
     const CôtésPlancher côtés = LitCôtésPlancher(feuille);
     if (côtés.Ru == 0 || côtés.Rd == 0)
-        return échec(RésultatEmission::Fin::RésistancesAbsentes, QString());
+        return échec(RésultatÉmission::Fin::RésistancesAbsentes, QString());
     if (!PartCalculable(côtés.a)) {
-        return échec(RésultatEmission::Fin::PartIncalculable,
+        return échec(RésultatÉmission::Fin::PartIncalculable,
                      QStringLiteral("La part de la chaleur vers le haut vaut %1 : l'émission des tubes ne "
                                     "peut être calculée que pour une part comprise entre 0 et 1 (exclus). "
                                     "Vérifier les couches des deux côtés de l'axe des tubes.")
@@ -138,9 +138,9 @@ RésultatEmission CalculEmission(const Grille& feuille, Grille& tableau, const C
 
     // 8 et 9. Une colonne par pas de pose.
     for (int c = PremièreColonnePas; c <= DernièreColonnePas; ++c) {
-        const std::optional<EmissionPas> e = EmissionTube(côtés, *tube, PasDePose(c));
+        const std::optional<ÉmissionPas> e = ÉmissionTube(côtés, *tube, PasDePose(c));
         if (!e)
-            return échec(RésultatEmission::Fin::PartIncalculable,
+            return échec(RésultatÉmission::Fin::PartIncalculable,
                          QStringLiteral("L'émission des tubes ne peut pas être calculée pour ce plancher."));
         tableau.fixeTexte(LigneHaute, c, FormatMasque(e->haute, QStringLiteral("#0.000")));
         tableau.fixeTexte(LigneBasse, c, FormatMasque(e->basse, QStringLiteral("#0.000")));

@@ -27,7 +27,7 @@ struct CôtésPlancher {
     double b = 0;  // vers le bas
 };
 
-struct EmissionPas {
+struct ÉmissionPas {
     double haute = 0;   // W/(m.K)
     double basse = 0;
     double totale = 0;
@@ -43,13 +43,13 @@ bool PartCalculable(double a);
 
 // Émission pour un pas de pose T (m). Rien quand Ru ou Rd n'est pas positif, que la part
 // n'est pas calculable ou que le tube n'a pas de dimensions utilisables.
-std::optional<EmissionPas> EmissionTube(const CôtésPlancher& côtés, const DonnéesTube& tube, double pas);
+std::optional<ÉmissionPas> ÉmissionTube(const CôtésPlancher& côtés, const DonnéesTube& tube, double pas);
 
 // Valeurs lues de la feuille : lignes juste au-dessus et au-dessous de la ligne de l'axe
 // (colonnes 10 et 6).
 CôtésPlancher LitCôtésPlancher(const Grille& feuille);
 
-struct RésultatEmission {
+struct RésultatÉmission {
     enum class Fin {
         Calculé,
         RésistancesAbsentes, // Ru ou Rd nul : résistances non calculées
@@ -65,4 +65,4 @@ struct RésultatEmission {
 // Le calcul complet sur les grilles de la fenêtre : refait la liste des tubes, choisit le
 // tube de la case (le premier quand elle est blanche) et écrit les lignes 3 à 6 du
 // tableau ; quand rien ne peut être calculé, ces lignes sont vidées.
-RésultatEmission CalculEmission(const Grille& feuille, Grille& tableau, const CatalogueTubes& catalogue);
+RésultatÉmission CalculEmission(const Grille& feuille, Grille& tableau, const CatalogueTubes& catalogue);

@@ -116,7 +116,7 @@ void DisposeFeuilleCouchesPlancher(Grille& feuille)
         }
         compteur += l < LigneAxe ? -1 : 1;
         feuille.fixeTexte(l, ColonneNuméro, QString::number(compteur));
-        for (int c : {ColonneMatériau, ColonneEpaisseur}) {
+        for (int c : {ColonneMatériau, ColonneÉpaisseur}) {
             FormatCellule& f = feuille.format(l, c);
             f.couleurFond = CouleurSaisiePlancher;
             f.alignement = AlignementCellule::DroiteCentre;
@@ -131,7 +131,7 @@ void DisposeFeuilleCouchesPlancher(Grille& feuille)
 
 void DisposeTableauEmissionTubes(Grille& tableau, const QString& tube)
 {
-    namespace T = TableauEmission;
+    namespace T = TableauÉmission;
     tableau = Grille(T::Lignes, T::Colonnes, 0, 0);
     tableau.modeFusion = FusionCellules::Libre;
     FondInfo(tableau);
@@ -188,7 +188,7 @@ QString ValeurEnTête(const Grille& feuille, int ligne)
     return feuille.texte(ligne, ColonneValeur);
 }
 
-void EcritValeurEnTête(Grille& feuille, int ligne, const QString& valeur)
+void ÉcritValeurEnTête(Grille& feuille, int ligne, const QString& valeur)
 {
     for (int c = ColonneValeur; c < feuille.colonnes(); ++c)
         feuille.fixeTexte(ligne, c, valeur);
@@ -237,7 +237,7 @@ double PasDePose(int colonne)
 {
     // Valeur courante qui part de 0.05 et croît de 0.05 avant chaque colonne.
     double pas = 0.05;
-    for (int c = TableauEmission::PremièreColonnePas; c <= colonne; ++c)
+    for (int c = TableauÉmission::PremièreColonnePas; c <= colonne; ++c)
         pas += 0.05;
     return pas;
 }

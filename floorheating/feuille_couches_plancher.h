@@ -38,7 +38,7 @@ inline constexpr int NombreLignesCouches = DernièreCouche - PremièreCouche + 1
 
 inline constexpr int ColonneNuméro = 0;
 inline constexpr int ColonneMatériau = 1;
-inline constexpr int ColonneEpaisseur = 2;
+inline constexpr int ColonneÉpaisseur = 2;
 inline constexpr int ColonneConductivité = 3;
 inline constexpr int ColonneRésistance = 4;
 inline constexpr int ColonneValeur = 2;      // valeur des lignes d'en-tête
@@ -58,7 +58,7 @@ inline bool EstLigneCouche(int ligne)
 }
 } // namespace FeuilleCouches
 
-namespace TableauEmission {
+namespace TableauÉmission {
 inline constexpr int Lignes = 7;
 inline constexpr int Colonnes = 8;
 inline constexpr int LigneTube = 1;
@@ -69,7 +69,7 @@ inline constexpr int LigneTotale = 5;
 inline constexpr int LignePourcentage = 6;
 inline constexpr int PremièreColonnePas = 2;
 inline constexpr int DernièreColonnePas = 7;
-} // namespace TableauEmission
+} // namespace TableauÉmission
 
 // Couleurs des grilles de la fenêtre : couleur des infobulles pour ce qui ne se saisit
 // pas, couleur des fenêtres pour les cases de saisie.
@@ -99,7 +99,7 @@ void DisposeRecueilMatériaux(Grille& recueil);
 // Valeur d'une ligne d'en-tête (colonne 2).
 QString ValeurEnTête(const Grille& feuille, int ligne);
 // Écrit la valeur dans les colonnes 2 à la dernière de la ligne d'en-tête.
-void EcritValeurEnTête(Grille& feuille, int ligne, const QString& valeur);
+void ÉcritValeurEnTête(Grille& feuille, int ligne, const QString& valeur);
 
 // Remise à zéro des lignes de couches : numéros, cases vides, blancs de remplissage ;
 // la ligne de l'axe garde ses colonnes 2 à 5.

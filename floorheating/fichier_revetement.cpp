@@ -4,9 +4,9 @@
 #include "core/fichier_texte.h"
 #include "floorheating/feuille_couches_plancher.h"
 
-QByteArray EcritFichierRevêtement(const QList<QStringList>& lignes)
+QByteArray ÉcritFichierRevêtement(const QList<QStringList>& lignes)
 {
-    EcritureSequentielle e;
+    ÉcritureSéquentielle e;
     for (const QStringList& textes : lignes)
         e.ligneTexte(LigneTabulée(textes));
     return e.octets();
@@ -14,9 +14,9 @@ QByteArray EcritFichierRevêtement(const QList<QStringList>& lignes)
 
 QStringList LignesBrutesRevêtement(const QByteArray& octets)
 {
-    LectureSequentielle lecture = LectureSequentielle::depuisOctets(octets);
+    LectureSéquentielle lecture = LectureSéquentielle::depuisOctets(octets);
     QStringList lignes;
-    ElementLu e;
+    ÉlémentLu e;
     while (lignes.size() < FeuilleCouches::NombreLignesCouches && lecture.élément(&e))
         lignes << e.texte;
     return lignes;

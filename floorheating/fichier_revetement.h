@@ -19,7 +19,7 @@
 #include <QStringList>
 
 // Contenu du fichier pour ces lignes de couches (11 lignes de 11 textes attendues).
-QByteArray EcritFichierRevêtement(const QList<QStringList>& lignes);
+QByteArray ÉcritFichierRevêtement(const QList<QStringList>& lignes);
 
 // Lignes de couches lues d'un contenu : au plus 11 lignes de 11 textes (moins quand le
 // fichier est court ; aucune pour un fichier vide).

@@ -26,9 +26,9 @@ QList<QStringList> EnregistrementPlanchersIni::couches() const
 QList<EnregistrementPlanchersIni> LitPlanchersIni(const QByteArray& octets)
 {
     QList<EnregistrementPlanchersIni> r;
-    LectureSequentielle lecture = LectureSequentielle::depuisOctets(octets);
+    LectureSéquentielle lecture = LectureSéquentielle::depuisOctets(octets);
     QStringList éléments;
-    ElementLu e;
+    ÉlémentLu e;
     while (lecture.élément(&e)) {
         éléments << e.texte;
         if (éléments.size() == LignesEnregistrementPlanchersIni) {
@@ -52,9 +52,9 @@ QList<EnregistrementPlanchersIni> LitPlanchersIniDossierProgramme()
     return LitPlanchersIni(octets);
 }
 
-QByteArray EcritPlanchersIniOctets(const QList<EnregistrementPlanchersIni>& enregistrements)
+QByteArray OctetsPlanchersIni(const QList<EnregistrementPlanchersIni>& enregistrements)
 {
-    EcritureSequentielle e;
+    ÉcritureSéquentielle e;
     for (const EnregistrementPlanchersIni& en : enregistrements) {
         e.ligneTexte(en.position).ligneTexte(en.revêtement).ligneTexte(en.fichier);
         for (const QString& l : en.lignes)
@@ -117,7 +117,7 @@ RésultatPlanchersIni EcritPlanchersIni(const ArbrePlanchers& arbre, const QStri
         en.lignes = lignes;
         enregistrements << en;
     }
-    r.écrit = EnregistreFichier(cheminIni, EcritPlanchersIniOctets(enregistrements), &r.erreur);
+    r.écrit = EnregistreFichier(cheminIni, OctetsPlanchersIni(enregistrements), &r.erreur);
     if (r.écrit)
         RemplitTypesPlancherChauffant(enregistrements, typesPlancher);
     return r;

@@ -41,7 +41,7 @@ QList<EnregistrementPlanchersIni> LitPlanchersIni(const QByteArray& octets);
 // Ceux du dossier programme (aucun quand le fichier manque).
 QList<EnregistrementPlanchersIni> LitPlanchersIniDossierProgramme();
 // Le fichier pour ces enregistrements.
-QByteArray EcritPlanchersIniOctets(const QList<EnregistrementPlanchersIni>& enregistrements);
+QByteArray OctetsPlanchersIni(const QList<EnregistrementPlanchersIni>& enregistrements);
 
 // Refait la liste des types de plancher chauffant d'après ces enregistrements (le nom de
 // chaque plancher) ; la première entrée choisie quand la liste n'est pas vide.

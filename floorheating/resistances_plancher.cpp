@@ -78,7 +78,7 @@ RésultatRésistances CalculRésistance(Grille& feuille)
     for (int l = PremièreCouche; l <= DernièreCouche; ++l) {
         if (l == LigneAxe)
             continue;
-        const double e = ValeurCouche(feuille.texte(l, ColonneEpaisseur));
+        const double e = ValeurCouche(feuille.texte(l, ColonneÉpaisseur));
         const double lambda = ValeurCouche(feuille.texte(l, ColonneConductivité));
         if (e > 0 && lambda > 0) {
             feuille.fixeTexte(l, ColonneRésistance, FormatMasque(e / lambda, QStringLiteral("##0.000")));

@@ -34,7 +34,7 @@ void DessineSchémaPlancher(const Grille& feuille, SurfaceDessin& surface)
         int k = 0;
         const int pas = dessus ? -1 : 1;
         for (int l = LigneAxe + pas; l >= PremièreCouche && l <= DernièreCouche; l += pas) {
-            const double e = ValeurCouche(feuille.texte(l, ColonneEpaisseur));
+            const double e = ValeurCouche(feuille.texte(l, ColonneÉpaisseur));
             if (!(e > 0))
                 continue;
             ++k;

@@ -44,10 +44,10 @@ Frm_CalculsPlancher::Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* par
     , m_calculs(m_messages, typesPlancher)
 {
     setWindowTitle(TextesPlancher::Titre);
-    disposeControles();
+    disposeContrôles();
     resize(px(18735), px(9100));
     m_calculs.ouvre();
-    rafraichit();
+    rafraîchit();
 }
 
 VueGrille* Frm_CalculsPlancher::vue(GrillePlancher g) const
@@ -55,7 +55,7 @@ VueGrille* Frm_CalculsPlancher::vue(GrillePlancher g) const
     return m_vues[int(g)];
 }
 
-void Frm_CalculsPlancher::disposeControles()
+void Frm_CalculsPlancher::disposeContrôles()
 {
     m_arbre = new QTreeWidget(this);
     m_arbre->setHeaderHidden(true);
@@ -68,11 +68,11 @@ void Frm_CalculsPlancher::disposeControles()
     m_valider = new QPushButton(TextesPlancher::Valider, this);
     connect(m_ajouter, &QPushButton::clicked, this, [this] {
         m_calculs.ajoute();
-        rafraichit();
+        rafraîchit();
     });
     connect(m_supprimer, &QPushButton::clicked, this, [this] {
         m_calculs.supprime();
-        rafraichit();
+        rafraîchit();
     });
     connect(m_valider, &QPushButton::clicked, this, [this] {
         m_calculs.valide();
@@ -86,21 +86,21 @@ void Frm_CalculsPlancher::disposeControles()
     m_onglets->addTab(m_page1, QStringLiteral("Composants"));
     connect(m_onglets, &QTabWidget::currentChanged, this, [this](int i) {
         m_calculs.changeOnglet(i);
-        rafraichit();
+        rafraîchit();
     });
 
-    const GrillePlancher grilles[] = {GrillePlancher::Couches, GrillePlancher::Recueil, GrillePlancher::Emission};
+    const GrillePlancher grilles[] = {GrillePlancher::Couches, GrillePlancher::Recueil, GrillePlancher::Émission};
     for (GrillePlancher g : grilles) {
         VueGrille* v = new VueGrille(&m_calculs.grille(g), g == GrillePlancher::Recueil ? m_page1 : m_page0);
         m_vues[int(g)] = v;
         connect(v, &VueGrille::clic, this, [this, g](int l, int c) {
             m_calculs.cliqueCellule(g, l, c);
-            rafraichit();
+            rafraîchit();
         });
         connect(v, &VueGrille::defilement, this, [this] {
             if (!m_défilementMolette)
                 m_calculs.défilement();
-            placeEditeurs();
+            placeÉditeurs();
         });
     }
     vue(GrillePlancher::Recueil)->fixeDéfilementMolette(true);
@@ -128,7 +128,7 @@ void Frm_CalculsPlancher::disposeControles()
     m_cadreOptions->resize(px(2600), px(600));
     connect(m_schémaOption, &QRadioButton::toggled, this, [this](bool oui) {
         m_calculs.schéma = oui;
-        rafraichit();
+        rafraîchit();
     });
 
     m_éditeur = new QLineEdit(this);
@@ -151,7 +151,7 @@ void Frm_CalculsPlancher::disposeControles()
     m_liste->installEventFilter(this);
     connect(m_liste, &QComboBox::activated, this, [this](int i) {
         m_calculs.choisit(i);
-        rafraichit();
+        rafraîchit();
     });
 
     m_aide = new QPlainTextEdit(this);
@@ -183,7 +183,7 @@ void Frm_CalculsPlancher::dispose()
         vue(GrillePlancher::Recueil)->setGeometry(px(120), px(120), px(largeurPage - 230),
                                                   std::max(1, m_page1->height() - px(240)));
     }
-    vue(GrillePlancher::Emission)->setGeometry(px(120), px(120 + 5030 + 50), px(8780), px(2160));
+    vue(GrillePlancher::Émission)->setGeometry(px(120), px(120 + 5030 + 50), px(8780), px(2160));
     // La coupe couvre les colonnes de calcul, depuis la ligne 5 de la feuille.
     const Grille& f = m_calculs.feuille;
     double haut = 120 + 180;
@@ -197,10 +197,10 @@ void Frm_CalculsPlancher::dispose()
     m_ajouter->move(m_ajouter->x(), px(hauteurArbre + 10));
     m_supprimer->move(m_supprimer->x(), px(hauteurArbre + 10));
     m_valider->setGeometry(0, px(hauteurArbre + (boutons ? 400 : 0)), px(largeurArbre), px(375));
-    placeEditeurs();
+    placeÉditeurs();
 }
 
-void Frm_CalculsPlancher::rafraichit()
+void Frm_CalculsPlancher::rafraîchit()
 {
     for (VueGrille* v : m_vues)
         v->rafraîchit();
@@ -265,9 +265,9 @@ void Frm_CalculsPlancher::rafraichit()
     dispose();
 }
 
-void Frm_CalculsPlancher::placeEditeurs()
+void Frm_CalculsPlancher::placeÉditeurs()
 {
-    const CalculsPlancher::EditeurTexte& e = m_calculs.éditeur;
+    const CalculsPlancher::ÉditeurTexte& e = m_calculs.éditeur;
     VueGrille* vueTexte = vue(m_calculs.grilleOnglet());
     const Grille& gTexte = m_calculs.grille(m_calculs.grilleOnglet());
     const bool texteMontré = e.visible && vueTexte->placeSurCellule(m_éditeur, gTexte.ligneCourante(), gTexte.colonneCourante());
@@ -347,7 +347,7 @@ void Frm_CalculsPlancher::noeudClique(QTreeWidgetItem* item)
     if (id == m_cocheTraitée)
         return;
     m_calculs.cliqueNoeud(id);
-    rafraichit();
+    rafraîchit();
 }
 
 void Frm_CalculsPlancher::noeudChange(QTreeWidgetItem* item)
@@ -368,7 +368,7 @@ void Frm_CalculsPlancher::noeudChange(QTreeWidgetItem* item)
         // Le nom refusé est remis.
         m_calculs.renomme(id, texte);
     }
-    rafraichit();
+    rafraîchit();
 }
 
 void Frm_CalculsPlancher::molette(int rotation)
@@ -386,7 +386,7 @@ void Frm_CalculsPlancher::molette(int rotation)
     m_défilementMolette = true;
     vue(m_calculs.grilleOnglet())->rafraîchit();
     m_défilementMolette = false;
-    placeEditeurs();
+    placeÉditeurs();
 }
 
 bool Frm_CalculsPlancher::eventFilter(QObject* objet, QEvent* événement)
@@ -406,7 +406,7 @@ bool Frm_CalculsPlancher::eventFilter(QObject* objet, QEvent* événement)
             t = TouchePlancher::Entrée;
             break;
         case Qt::Key_Escape:
-            t = TouchePlancher::Echap;
+            t = TouchePlancher::Échap;
             break;
         case Qt::Key_Up:
             t = TouchePlancher::Haut;
@@ -419,14 +419,14 @@ bool Frm_CalculsPlancher::eventFilter(QObject* objet, QEvent* événement)
         }
         if (t) {
             m_calculs.toucheEditeur(*t, m_éditeur->text());
-            rafraichit();
+            rafraîchit();
             if (!m_calculs.éditeur.visible)
                 vue(m_calculs.grilleOnglet())->setFocus();
             return true;
         }
     } else if (objet == m_liste && touche == Qt::Key_Escape) {
         m_calculs.échappeListe();
-        rafraichit();
+        rafraîchit();
         return true;
     }
     return QDialog::eventFilter(objet, événement);
@@ -436,7 +436,7 @@ bool Frm_CalculsPlancher::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && !m_calculs.fermée) {
         m_calculs.active();
-        rafraichit();
+        rafraîchit();
     }
     return QDialog::event(e);
 }
@@ -448,7 +448,7 @@ void Frm_CalculsPlancher::done(int r)
     QDialog::done(r);
 }
 
-void OuvreFenetrePlanchers(ListeChoix& typesPlancher, QWidget* parent)
+void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent)
 {
     Frm_CalculsPlancher fenêtre(typesPlancher, parent);
     fenêtre.exec();

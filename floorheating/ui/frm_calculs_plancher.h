@@ -47,12 +47,12 @@ public:
     QTabWidget* onglets() const { return m_onglets; }
     ZoneDessin* coupe() const { return m_coupe; }
     QRadioButton* optionCalculs() const { return m_calculsOption; }
-    QRadioButton* optionSchema() const { return m_schémaOption; }
+    QRadioButton* optionSchéma() const { return m_schémaOption; }
     QPlainTextEdit* aide() const { return m_aide; }
     QTreeWidgetItem* élément(IdNoeud id) const { return m_éléments.value(id); }
 
     // Montre l'état de la logique (grilles, éditeurs, arbre, boutons, aide).
-    void rafraichit();
+    void rafraîchit();
 
 protected:
     bool eventFilter(QObject* objet, QEvent* événement) override;
@@ -61,10 +61,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void disposeControles();
+    void disposeContrôles();
     void dispose(); // règles de disposition
     void refaitArbre();
-    void placeEditeurs();
+    void placeÉditeurs();
     void molette(int rotation);
     void noeudClique(QTreeWidgetItem* item);
     void noeudChange(QTreeWidgetItem* item);
@@ -95,4 +95,4 @@ private:
 };
 
 // Ouvre la fenêtre, modale, et rend la main quand elle est fermée.
-void OuvreFenetrePlanchers(ListeChoix& typesPlancher, QWidget* parent = nullptr);
+void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent = nullptr);

@@ -24,7 +24,7 @@ void Bibliothèque(const BibliothèqueEssai& d)
 
 // L'arbre en une ligne : « indice:texte » par nœud, suivi de « + » s'il est coché et de
 // « r » (rouge) ou « n » (noir) pour un plancher coloré.
-QString Etat(const ArbrePlanchers& a)
+QString État(const ArbrePlanchers& a)
 {
     QStringList r;
     for (int i = 1; i <= a.nombre(); ++i) {
@@ -85,7 +85,7 @@ TEST(ArbrePlanchers, ChoixDeLEtudeRestaures)
         {"Sur terre plein", "Dalle", "Z.txt"},                                // tout dernier nœud
     });
     EXPECT_EQ(dernier, a.idIndice(13));
-    EXPECT_EQ(Etat(a), u"1 2 3 4 5 6+ 7 8 9+r 10 11 12+ 13+r");
+    EXPECT_EQ(État(a), u"1 2 3 4 5 6+ 7 8 9+r 10 11 12+ 13+r");
     EXPECT_EQ(a.planchersCochés(), (QList<IdNoeud>{a.idIndice(9), a.idIndice(13)}));
 }
 
@@ -126,15 +126,15 @@ TEST(ArbrePlanchers, PropagationDesCoches)
             a.fixeCoche(a.idIndice(g.indice), g.coché);
             a.MarqueCheck(a.idIndice(g.indice));
         }
-        EXPECT_EQ(Etat(a), c.état);
+        EXPECT_EQ(État(a), c.état);
     }
     // Sans nœud désigné, rien ne change.
     ArbrePlanchers a;
     a.construit(d.bibliothèque());
-    const QString avant = Etat(a);
+    const QString avant = État(a);
     a.MarqueCheck(0);
     a.MarqueCheck(999);
-    EXPECT_EQ(Etat(a), avant);
+    EXPECT_EQ(État(a), avant);
 }
 
 TEST(ArbrePlanchers, IdentiteStableApresUnRetrait)

@@ -138,7 +138,7 @@ TEST(CalculsPlancher, EditionDeLaFeuille)
     EXPECT_TRUE(f.éditeur.visible);
 
     // Échap cache l'éditeur sans rien écrire.
-    f.toucheEditeur(TouchePlancher::Echap, QStringLiteral("9"));
+    f.toucheEditeur(TouchePlancher::Échap, QStringLiteral("9"));
     EXPECT_FALSE(f.éditeur.visible);
     EXPECT_EQ(w.c(11, 2), u"0.080");
 }
@@ -188,7 +188,7 @@ TEST(CalculsPlancher, ListesDesMateriauxEtDesTubes)
     w.clique("Dalle A");
 
     // Case du tube : la liste des tubes, le tube montré choisi, l'émission calculée ; pas de focus.
-    f.cliqueCellule(GrillePlancher::Emission, 1, 5);
+    f.cliqueCellule(GrillePlancher::Émission, 1, 5);
     EXPECT_TRUE(f.liste.visible);
     EXPECT_FALSE(f.liste.prendFocus);
     EXPECT_EQ(f.liste.entrées, (QStringList{"Polyéthylène, 12/16", "Polyéthylène, 16/20"}));
@@ -201,8 +201,8 @@ TEST(CalculsPlancher, ListesDesMateriauxEtDesTubes)
     EXPECT_FALSE(f.liste.visible);
 
     // Un clic sur un résultat cache la liste ; le calcul suivant garde le tube de sa case.
-    f.cliqueCellule(GrillePlancher::Emission, 1, 3);
-    f.cliqueCellule(GrillePlancher::Emission, 4, 6);
+    f.cliqueCellule(GrillePlancher::Émission, 1, 3);
+    f.cliqueCellule(GrillePlancher::Émission, 4, 6);
     EXPECT_FALSE(f.liste.visible);
     EXPECT_EQ(f.tableau.ligneCourante(), 4);
     f.active();
@@ -448,7 +448,7 @@ TEST(CalculsPlancher, DeBoutEnBoutJusquAPlanchersIni)
     RemplitDossier(d);
     // L'étude avait choisi « Dalle B », dont le fichier est resté vide.
     EnregistrementPlanchersIni ancien{TerrePlein, "Carrelage", "Dalle B.txt", QStringList(11, "a\t")};
-    d.écritOctets("Planchers.ini", EcritPlanchersIniOctets({ancien}));
+    d.écritOctets("Planchers.ini", OctetsPlanchersIni({ancien}));
     {
         Fenêtre w(d);
         CalculsPlancher& f = w.f;

@@ -69,8 +69,8 @@ TEST(CatalogueTubes, FichiersAbimesEtEnregistrementsEnDouble)
 TEST(CatalogueTubes, ElementDeLaListe)
 {
     QString m, d;
-    ASSERT_TRUE(SépareElémentTube(ElémentListeTube("Multicouche", "16/20"), &m, &d));
+    ASSERT_TRUE(SépareÉlémentTube(ÉlémentListeTube("Multicouche", "16/20"), &m, &d));
     EXPECT_EQ(m, u"Multicouche");
     EXPECT_EQ(d, u"16/20");
-    EXPECT_FALSE(SépareElémentTube("sans virgule", &m, &d));
+    EXPECT_FALSE(SépareÉlémentTube("sans virgule", &m, &d));
 }

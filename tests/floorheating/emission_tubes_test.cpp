@@ -57,14 +57,14 @@ TEST(EmissionTubes, ExempleChiffre)
     EXPECT_NEAR(RésistanceParoiTube(tube), 0.12992, 5e-6);
     const CôtésPlancher côtés{0.13, 1.36, 0.957, 0.043};
     // R = B + A1 + Rt, avec A1 = 0.44223 et A2 = −0.50127 : 0.73722 au pas de 0.10, 0.58759 à 0.35.
-    EXPECT_NEAR(1 / EmissionTube(côtés, tube, 0.10)->totale, 0.73722, 5e-5);
-    EXPECT_NEAR(1 / EmissionTube(côtés, tube, 0.35)->totale, 0.58759, 5e-5);
+    EXPECT_NEAR(1 / ÉmissionTube(côtés, tube, 0.10)->totale, 0.73722, 5e-5);
+    EXPECT_NEAR(1 / ÉmissionTube(côtés, tube, 0.35)->totale, 0.58759, 5e-5);
 
     Grille f = Feuille();
     Grille t;
     DisposeTableauEmissionTubes(t, QStringLiteral("Polyéthylène, 12/16"));
-    const RésultatEmission r = CalculEmission(f, t, Catalogue());
-    EXPECT_EQ(r.fin, RésultatEmission::Fin::Calculé);
+    const RésultatÉmission r = CalculEmission(f, t, Catalogue());
+    EXPECT_EQ(r.fin, RésultatÉmission::Fin::Calculé);
     EXPECT_EQ(r.liste, (QStringList{"Polyéthylène, 12/16", "Polyéthylène, 16/20"}));
     EXPECT_EQ(r.sélection, 0);
     EXPECT_EQ(Colonne(t, 2), (QStringList{"1.298", "0.058", "1.356", "4.3"}));
@@ -85,12 +85,12 @@ TEST(EmissionTubes, TubeChoisi)
         const char* nom;
         QString caseTube;
         int sélection;
-        RésultatEmission::Fin fin;
+        RésultatÉmission::Fin fin;
     };
     const Cas cas[] = {
-        {"case blanche : le premier tube", QStringLiteral("      "), 0, RésultatEmission::Fin::Calculé},
-        {"le second tube", QStringLiteral("Polyéthylène, 16/20"), 1, RésultatEmission::Fin::Calculé},
-        {"tube disparu du catalogue", QStringLiteral("Cuivre, 14/16"), -1, RésultatEmission::Fin::TubeInconnu},
+        {"case blanche : le premier tube", QStringLiteral("      "), 0, RésultatÉmission::Fin::Calculé},
+        {"le second tube", QStringLiteral("Polyéthylène, 16/20"), 1, RésultatÉmission::Fin::Calculé},
+        {"tube disparu du catalogue", QStringLiteral("Cuivre, 14/16"), -1, RésultatÉmission::Fin::TubeInconnu},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -98,11 +98,11 @@ TEST(EmissionTubes, TubeChoisi)
         Grille t;
         DisposeTableauEmissionTubes(t, c.caseTube);
         t.fixeTexte(3, 2, QStringLiteral("ancien"));
-        const RésultatEmission r = CalculEmission(f, t, Catalogue());
+        const RésultatÉmission r = CalculEmission(f, t, Catalogue());
         EXPECT_EQ(r.sélection, c.sélection);
         EXPECT_EQ(r.fin, c.fin);
-        EXPECT_EQ(t.texte(3, 2).isEmpty(), c.fin != RésultatEmission::Fin::Calculé);
-        EXPECT_EQ(r.indication.isEmpty(), c.fin == RésultatEmission::Fin::Calculé);
+        EXPECT_EQ(t.texte(3, 2).isEmpty(), c.fin != RésultatÉmission::Fin::Calculé);
+        EXPECT_EQ(r.indication.isEmpty(), c.fin == RésultatÉmission::Fin::Calculé);
         // La case du tube n'est pas réécrite.
         EXPECT_EQ(t.texte(1, 4), c.caseTube);
     }
@@ -113,14 +113,14 @@ TEST(EmissionTubes, PlancherIncalculableVideLeTableau)
     struct Cas {
         const char* nom;
         Grille feuille;
-        RésultatEmission::Fin fin;
+        RésultatÉmission::Fin fin;
         bool indication;
     };
     const Cas cas[] = {
         {"résistances jamais calculées", Feuille(u"0.957", u"0.043", u"  ", u"              "),
-         RésultatEmission::Fin::RésistancesAbsentes, false},
-        {"part vers le haut nulle", Feuille(u"0.000", u"1.000"), RésultatEmission::Fin::PartIncalculable, true},
-        {"part vers le haut entière", Feuille(u"1.000", u"0.000"), RésultatEmission::Fin::PartIncalculable, true},
+         RésultatÉmission::Fin::RésistancesAbsentes, false},
+        {"part vers le haut nulle", Feuille(u"0.000", u"1.000"), RésultatÉmission::Fin::PartIncalculable, true},
+        {"part vers le haut entière", Feuille(u"1.000", u"0.000"), RésultatÉmission::Fin::PartIncalculable, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -129,7 +129,7 @@ TEST(EmissionTubes, PlancherIncalculableVideLeTableau)
         for (int l = 3; l <= 6; ++l)
             for (int col = 2; col <= 7; ++col)
                 t.fixeTexte(l, col, QStringLiteral("1.000"));
-        const RésultatEmission r = CalculEmission(c.feuille, t, Catalogue());
+        const RésultatÉmission r = CalculEmission(c.feuille, t, Catalogue());
         EXPECT_EQ(r.fin, c.fin);
         EXPECT_EQ(!r.indication.isEmpty(), c.indication);
         for (int l = 3; l <= 6; ++l)

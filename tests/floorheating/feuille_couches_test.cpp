@@ -27,8 +27,8 @@ TEST(FeuilleCouches, DispositionDesLignesEtDesTitres)
     EXPECT_EQ(f.texte(0, 5), u" ");
     EXPECT_EQ(f.texte(1, 5), u"   ");
     EXPECT_EQ(f.texte(2, 5), u"    ");
-    EXPECT_EQ(f.étendue(0, 5), (Grille::Etendue{0, 2, 0, 10}));
-    EXPECT_EQ(f.étendue(0, 0), (Grille::Etendue{0, 0, 0, 1}));
+    EXPECT_EQ(f.étendue(0, 5), (Grille::Étendue{0, 2, 0, 10}));
+    EXPECT_EQ(f.étendue(0, 0), (Grille::Étendue{0, 0, 0, 1}));
     // Cases de saisie : matériau et épaisseur des lignes de couches seulement.
     EXPECT_FALSE(EstCaseInfo(f, 4, 1));
     EXPECT_FALSE(EstCaseInfo(f, 14, 2));
@@ -53,7 +53,7 @@ TEST(FeuilleCouches, LesCasesDeRemplissageNeSeFusionnentJamais)
         for (int c = 6; c <= 10; ++c) {
             if (l == 9)
                 continue;
-            EXPECT_EQ(f.étendue(l, c), (Grille::Etendue{l, c, l, c})) << l << "," << c;
+            EXPECT_EQ(f.étendue(l, c), (Grille::Étendue{l, c, l, c})) << l << "," << c;
             textes.insert(f.texte(l, c));
         }
     }
@@ -73,8 +73,8 @@ TEST(FeuilleCouches, TableauDesEmissions)
         pas << t.texte(2, c);
     EXPECT_EQ(pas, (QStringList{"0.10", "0.15", "0.20", "0.25", "0.30", "0.35"}));
     EXPECT_EQ(t.texte(0, 0), u"Emission des tubes, (W/m.K).");
-    EXPECT_EQ(t.étendue(0, 3), (Grille::Etendue{0, 0, 0, 7}));
-    EXPECT_EQ(t.étendue(1, 4), (Grille::Etendue{1, 2, 1, 7}));
+    EXPECT_EQ(t.étendue(0, 3), (Grille::Étendue{0, 0, 0, 7}));
+    EXPECT_EQ(t.étendue(1, 4), (Grille::Étendue{1, 2, 1, 7}));
     EXPECT_EQ(t.texte(1, 0), u"Tube : ");
     EXPECT_EQ(t.texte(6, 1), u"Emission Basse (%) : ");
     EXPECT_FALSE(EstCaseInfo(t, 1, 2));

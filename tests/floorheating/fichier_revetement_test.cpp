@@ -13,7 +13,7 @@ TEST(FichierRevetement, LigneDeLaCoucheRemiseAZero)
     Grille f;
     DisposeFeuilleCouchesPlancher(f);
     RemetCouchesAZéro(f);
-    const QByteArray octets = EcritFichierRevêtement(LignesCouches(f));
+    const QByteArray octets = ÉcritFichierRevêtement(LignesCouches(f));
     const QList<QByteArray> lignes = octets.split('\n');
     ASSERT_EQ(lignes.size(), 12); // 11 lignes finies par CR LF
     // Ligne 7 du fichier : la ligne 10 de la feuille.
@@ -34,7 +34,7 @@ TEST(FichierRevetement, AllerRetourALOctetPres)
     f.fixeTexte(8, 2, QStringLiteral("0.010"));
     f.fixeTexte(8, 3, QStringLiteral("1.3"));
     f.fixeTexte(10, 1, QStringLiteral("tapé $$$ ici"));
-    const QByteArray octets = EcritFichierRevêtement(LignesCouches(f));
+    const QByteArray octets = ÉcritFichierRevêtement(LignesCouches(f));
     // Le guillemet est écrit « $$$ » : aucun guillemet entre les deux guillemets d'une ligne.
     EXPECT_TRUE(octets.contains(EnWindows1252(u"$$$grès$$$")));
     const QList<QStringList> relues = LitFichierRevêtement(octets);
@@ -45,7 +45,7 @@ TEST(FichierRevetement, AllerRetourALOctetPres)
     Grille g;
     DisposeFeuilleCouchesPlancher(g);
     PoseLignesCouches(g, relues);
-    EXPECT_EQ(EcritFichierRevêtement(LignesCouches(g)), octets);
+    EXPECT_EQ(ÉcritFichierRevêtement(LignesCouches(g)), octets);
 }
 
 TEST(FichierRevetement, FichiersCourtsLongsEtTabulations)
@@ -64,7 +64,7 @@ TEST(FichierRevetement, FichiersCourtsLongsEtTabulations)
     QList<QStringList> lignes(11, QStringList(11, QString()));
     lignes[0][1] = QStringLiteral("a\tb");
     lignes[0][2] = QStringLiteral("0.050");
-    const QList<QStringList> relues = LitFichierRevêtement(EcritFichierRevêtement(lignes));
+    const QList<QStringList> relues = LitFichierRevêtement(ÉcritFichierRevêtement(lignes));
     EXPECT_EQ(relues.at(0).at(1), u"a b");
     EXPECT_EQ(relues.at(0).at(2), u"0.050");
 }

@@ -24,7 +24,7 @@ inline QList<QStringList> CouchesDalleA()
 {
     Grille f;
     DisposeFeuilleCouchesPlancher(f);
-    EcritValeurEnTête(f, FeuilleCouches::LignePosition, TerrePlein);
+    ÉcritValeurEnTête(f, FeuilleCouches::LignePosition, TerrePlein);
     const struct {
         int ligne;
         const char* matériau;
@@ -56,9 +56,9 @@ inline void RemplitDossier(const BibliothèqueEssai& d)
         recueil.format(l, 1).couleurFond = Couleurs::Blanc;
     }
     QByteArray octets;
-    EXPECT_TRUE(EcritFichierGrille(recueil, {}, &octets));
+    EXPECT_TRUE(ÉcritFichierGrille(recueil, {}, &octets));
     d.écritOctets("Planchers-Composants.txt", octets);
-    d.écritOctets(DalleA, EcritFichierRevêtement(CouchesDalleA()));
+    d.écritOctets(DalleA, ÉcritFichierRevêtement(CouchesDalleA()));
     d.écritOctets(DalleB, QByteArray());
     d.créeDossier("Planchers Chauffants/Intermédiaire entre locaux chauffés/Parquet");
     for (const char* p : {"Sur porche extérieur", "Sur sous-sol non chauffé", "Sous terrasse extérieure"})

@@ -12,7 +12,7 @@ TEST(PlanchersIni, LectureDesEnregistrementsEntiers)
 {
     EnregistrementPlanchersIni a{TerrePlein, "Carrelage", "Dalle A.txt", QStringList(11, "1\t$$$\t")};
     EnregistrementPlanchersIni b{Intermédiaire, "Parquet", "P.txt", QStringList(11, "x\t")};
-    QByteArray octets = EcritPlanchersIniOctets({a, b});
+    QByteArray octets = OctetsPlanchersIni({a, b});
     EXPECT_EQ(octets.count('\n'), 28);
     EXPECT_TRUE(octets.contains("\"1\t$$$\t\"\r\n")); // recopié tel quel
     // Un enregistrement coupé à la fin est ignoré.

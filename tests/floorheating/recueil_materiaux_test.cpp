@@ -18,7 +18,7 @@ QByteArray Fichier(const QList<QStringList>& lignes, int lignesFixes = 0)
         for (int c = 0; c < 2; ++c)
             g.fixeTexte(l, c, lignes.at(l).value(c));
     QByteArray octets;
-    EXPECT_TRUE(EcritFichierGrille(g, {}, &octets));
+    EXPECT_TRUE(ÉcritFichierGrille(g, {}, &octets));
     return octets;
 }
 

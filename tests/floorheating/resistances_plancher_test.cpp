@@ -21,9 +21,9 @@ Grille Feuille(const QString& position, std::initializer_list<Couche> couches)
 {
     Grille f;
     DisposeFeuilleCouchesPlancher(f);
-    EcritValeurEnTête(f, LignePosition, position);
+    ÉcritValeurEnTête(f, LignePosition, position);
     for (const Couche& c : couches) {
-        f.fixeTexte(c.ligne, ColonneEpaisseur, QString::fromUtf16(c.épaisseur));
+        f.fixeTexte(c.ligne, ColonneÉpaisseur, QString::fromUtf16(c.épaisseur));
         f.fixeTexte(c.ligne, ColonneConductivité, QString::fromUtf16(c.conductivité));
     }
     return f;
@@ -126,7 +126,7 @@ TEST(ResistancesPlancher, RienDePerimeNeReste)
          },
          RésultatRésistances::Fin::CôtéSansCouche, "0.042", "", false, false},
         {"position effacée : parts gardées, coefficients et côtés vidés",
-         [](Grille& f) { EcritValeurEnTête(f, LignePosition, QStringLiteral(" ")); },
+         [](Grille& f) { ÉcritValeurEnTête(f, LignePosition, QStringLiteral(" ")); },
          RésultatRésistances::Fin::PositionVide, "0.042", "0.017", true, false},
         {"épaisseur tapée avec une virgule : la couche compte",
          [](Grille& f) { f.fixeTexte(8, 2, QStringLiteral("0,05")); }, RésultatRésistances::Fin::Complet, "0.042",

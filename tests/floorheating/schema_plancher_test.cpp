@@ -83,8 +83,8 @@ TEST(SchemaPlancher, LesLignesDEnTeteNeSontJamaisDesCouches)
 {
     Grille f;
     DisposeFeuilleCouchesPlancher(f);
-    EcritValeurEnTête(f, LigneRéférence, QStringLiteral("12 Carrelage sur chape"));
-    EcritValeurEnTête(f, LignePosition, QStringLiteral("3"));
+    ÉcritValeurEnTête(f, LigneRéférence, QStringLiteral("12 Carrelage sur chape"));
+    ÉcritValeurEnTête(f, LignePosition, QStringLiteral("3"));
     f.fixeTexte(8, 2, QStringLiteral("0.05"));
     EnregistreurDessin s(4000, 3000);
     DessineSchémaPlancher(f, s);

@@ -24,7 +24,7 @@ using namespace essai;
 
 namespace {
 
-QTreeWidgetItem* Element(const Frm_CalculsPlancher& f, const QString& texte)
+QTreeWidgetItem* Élément(const Frm_CalculsPlancher& f, const QString& texte)
 {
     const QList<QTreeWidgetItem*> trouvés = f.arbre()->findItems(texte, Qt::MatchExactly | Qt::MatchRecursive);
     EXPECT_EQ(trouvés.size(), 1) << texte.toStdString();
@@ -33,7 +33,7 @@ QTreeWidgetItem* Element(const Frm_CalculsPlancher& f, const QString& texte)
 
 void CliqueNoeud(Frm_CalculsPlancher& f, const QString& texte)
 {
-    QTreeWidgetItem* item = Element(f, texte);
+    QTreeWidgetItem* item = Élément(f, texte);
     f.arbre()->scrollToItem(item);
     const QRect r = f.arbre()->visualItemRect(item);
     QTest::mouseClick(f.arbre()->viewport(), Qt::LeftButton, {}, r.center() + QPoint(r.width() / 4, 0));
@@ -68,7 +68,7 @@ TEST(FrmCalculsPlancher, OuvertureEtOnglets)
     EXPECT_EQ(f.arbre()->topLevelItem(0)->text(0), u"Planchers/Plafonds");
     EXPECT_EQ(f.arbre()->topLevelItem(0)->childCount(), 5);
     EXPECT_EQ(f.arbre()->currentItem(), f.arbre()->topLevelItem(0));
-    EXPECT_TRUE(f.optionSchema()->isChecked());
+    EXPECT_TRUE(f.optionSchéma()->isChecked());
     EXPECT_TRUE(f.coupe()->isVisible());
     EXPECT_FALSE(f.éditeur()->isVisible());
     EXPECT_FALSE(f.liste()->isVisible());
@@ -127,7 +127,7 @@ TEST(FrmCalculsPlancher, SaisieALaSourisEtAuClavier)
     EXPECT_TRUE(f.isVisible());
 
     // La coupe se dessine au clic : une bande grise juste au-dessus de l'axe.
-    f.optionSchema()->click();
+    f.optionSchéma()->click();
     QTest::mouseClick(f.coupe(), Qt::LeftButton, {}, QPoint(5, 5));
     const QImage& image = f.coupe()->surface().rendu();
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2 - 3), QColor(169, 169, 169));
@@ -172,23 +172,23 @@ TEST(FrmCalculsPlancher, CochesNomsEtValidation)
     f.show();
 
     // Cocher la position coche le revêtement et ses planchers, en rouge.
-    Element(f, TerrePlein)->setCheckState(0, Qt::Checked);
-    EXPECT_EQ(Element(f, "Carrelage")->checkState(0), Qt::Checked);
-    EXPECT_EQ(Element(f, "Dalle A")->checkState(0), Qt::Checked);
-    EXPECT_EQ(Element(f, "Dalle A")->foreground(0).color(), QColor(255, 0, 0));
-    Element(f, "Dalle B")->setCheckState(0, Qt::Unchecked);
-    EXPECT_EQ(Element(f, "Carrelage")->checkState(0), Qt::Unchecked);
-    EXPECT_EQ(Element(f, "Dalle B")->foreground(0).color(), QColor(0, 0, 0));
+    Élément(f, TerrePlein)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Élément(f, "Carrelage")->checkState(0), Qt::Checked);
+    EXPECT_EQ(Élément(f, "Dalle A")->checkState(0), Qt::Checked);
+    EXPECT_EQ(Élément(f, "Dalle A")->foreground(0).color(), QColor(255, 0, 0));
+    Élément(f, "Dalle B")->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(Élément(f, "Carrelage")->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(Élément(f, "Dalle B")->foreground(0).color(), QColor(0, 0, 0));
 
     // Un revêtement ajouté puis nommé en place : le dossier est créé.
     CliqueNoeud(f, Intermédiaire);
     ASSERT_TRUE(f.boutonAjouter()->isVisible());
     EXPECT_EQ(f.boutonAjouter()->text(), u"Ajouter un revêtement.");
     f.boutonAjouter()->click();
-    QTreeWidgetItem* nouveau = Element(f, "Revêtement ");
+    QTreeWidgetItem* nouveau = Élément(f, "Revêtement ");
     ASSERT_TRUE(nouveau);
     EXPECT_TRUE(nouveau->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(Element(f, TerrePlein)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(Élément(f, TerrePlein)->flags() & Qt::ItemIsEditable);
     nouveau->setText(0, "Moquette");
     EXPECT_TRUE(QFileInfo(d.chemin("Planchers Chauffants/Intermédiaire entre locaux chauffés/Moquette")).isDir());
 
