@@ -4,6 +4,7 @@
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
 #include "core/nombres.h"
+#include "floorheating/planchers_ini.h"
 #include "mainwindow/fichier_dessin.h"
 #include "core/image_fond.h"
 #include "mainwindow/ouverture_ligne_commande.h"
@@ -68,23 +69,7 @@ bool FenêtreDessin::chargeImageFond(const QString& chemin)
 
 void RelitTypesPlancherChauffant(ListeChoix& liste)
 {
-    liste.vide();
-    QString contenu;
-    if (!LitFichierTexte(DossierProgramme::chemin(QStringLiteral("\\Planchers.ini")), &contenu))
-        return;
-    LectureSéquentielle l(contenu);
-    QStringList enregistrement;
-    ÉlémentLu e;
-    while (l.élément(&e)) {
-        enregistrement << e.texte;
-        if (enregistrement.size() == 14) {
-            const QString& revêtement = enregistrement.at(2);
-            liste.ajoute(revêtement.left(std::max<qsizetype>(revêtement.size() - 4, 0)));
-            enregistrement.clear();
-        }
-    }
-    if (liste.nombre() > 0)
-        liste.choisit(0);
+    RemplitTypesPlancherChauffant(LitPlanchersIniDossierProgramme(), liste);
 }
 
 void PrépareGrilleBaies(Grille& grille, double couleurInterface, double couleurSaisie)
