@@ -114,6 +114,23 @@ void ModèlePlan::videEmplacement(int k)
     pourChaqueTableau(*this, [&](auto& t) { t[k] = {}; });
 }
 
+void ModèlePlan::videPatron()
+{
+    const int k = m_indiceObjetEnCours;
+    const Valeur texteVide{QString()};
+    ObjetX1[k] = ObjetY1[k] = ObjetX2[k] = ObjetY2[k] = texteVide;
+    ObjetCouleur[k] = ObjetPrimitive[k] = ObjetType[k] = texteVide;
+    ObjetEpaisseur[k] = Valeur(1);
+    ObjetFamille[k].clear();
+    ObjetPièce[k].clear();
+    ObjetPièceDonnées[k].clear();
+    ObjetPlancher[k].clear();
+    ObjetPlafond[k].clear();
+    ObjetBaies[k].clear();
+    ObjetBoucle[k].clear();
+    ObjetParoi[k].clear();
+}
+
 void ModèlePlan::écritPatron(const GenreObjet& genre)
 {
     const int k = m_indiceObjetEnCours;

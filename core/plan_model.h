@@ -93,6 +93,10 @@ public:
 
     // Vide l'emplacement k (toutes les valeurs d'un emplacement neuf).
     void videEmplacement(int k);
+    // Vide le patron comme le fait l'annulation d'une commande : coordonnées, couleur,
+    // primitive et type en texte vide, épaisseur 1, enregistrements vides ; les angles
+    // d'arc restent.
+    void videPatron();
     // Écrit dans le patron le type, la famille, l'épaisseur et la couleur d'un genre
     // (un texte : famille « 1 », épaisseur 1, la couleur courante ; l'appelant y met le
     // texte comme type).

@@ -21,8 +21,6 @@ const QString FamilleTube = QStringLiteral("Tube");
 const QString FamilleBitube = QStringLiteral("2Tubes");
 const QString FamilleSurface = QStringLiteral("Surface");
 
-constexpr qint16 CurseurZoomAvant = 102;
-constexpr qint16 CurseurZoomArrière = 103;
 constexpr double BrasMireZoom = 1000;
 constexpr double RayonMireZoom = 900;
 constexpr Couleur CouleurEnveloppe = 128;
@@ -315,7 +313,7 @@ void Redessin::textes()
 
 void Redessin::mireZoom()
 {
-    if (m_contexte.ModeCurseur != CurseurZoomAvant && m_contexte.ModeCurseur != CurseurZoomArrière)
+    if (m_contexte.ModeCurseur != CurseurVue::ZoomAvant && m_contexte.ModeCurseur != CurseurVue::ZoomArrière)
         return;
     m_canevas.styleTrait = StyleTrait::Tirets;
     m_canevas.épaisseur = 1;

@@ -17,7 +17,7 @@ void FenêtrePrincipale::Command3_Click()
 void FenêtrePrincipale::ValideParamétrage()
 {
     assureParamétrage();
-    ValideEtÉcritParamétrage(étude.paramétrage, messages);
+    ValideEtÉcritParamétrage(étude.paramétrage, messages());
     ArrêteCommande();
 }
 

@@ -185,7 +185,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     nouvelle.plan.drapeaux.EtatTraitement = 0;
     m_étude = std::move(nouvelle);
 
-    m_fenêtre.activeBouton(FenêtreDessin::BoutonCalculPlancher, m_étude.plan.NombreBoucles != 0);
+    m_fenêtre.activeBouton(BoutonBarre::CalculPlancher, m_étude.plan.NombreBoucles != 0);
 
     // Image de fond : cherchée sous « DessinPlans » seulement, par son nom de fichier.
     bool imageChargée = false;
@@ -198,7 +198,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
             plan.CheminImageFond.clear();
         }
     }
-    m_fenêtre.activeBouton(FenêtreDessin::BoutonEchelleImage, imageChargée);
+    m_fenêtre.activeBouton(BoutonBarre::ÉchelleFond, imageChargée);
 
     m_fenêtre.redessine();
     m_titre = chemin;
@@ -208,7 +208,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     if (depuisLigneCommande) {
         m_cheminLigneCommande = chemin;
     } else {
-        m_fenêtre.activeBouton(FenêtreDessin::BoutonTubeDansLocal, false);
+        m_fenêtre.activeBouton(BoutonBarre::TubeDansLocal, false);
         m_nomFichierCourant = chemin;
         m_cheminLigneCommande.clear();
     }
@@ -267,7 +267,7 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
     m_titre = chemin;
     m_fenêtre.fixeTitre(m_titre);
     m_fenêtre.fixeAide(TextesDessin::AideEnregistrement);
-    m_fenêtre.activeBouton(FenêtreDessin::BoutonTubeDansLocal, false);
+    m_fenêtre.activeBouton(BoutonBarre::TubeDansLocal, false);
     return IssueCommandeDessin::Faite;
 }
 

@@ -22,6 +22,7 @@
 #include "core/demande.h"
 #include "core/etude.h"
 #include "core/messages.h"
+#include "editor/barre_outils.h"
 
 #include <QString>
 
@@ -54,17 +55,14 @@ class FenêtreDessin {
 public:
     virtual ~FenêtreDessin() = default;
 
-    // Boutons de la barre d'outils que les commandes allument ou éteignent.
-    static constexpr int BoutonCalculPlancher = 8; // « Calcul du plancher chauffant. »
-    static constexpr int BoutonTubeDansLocal = 20; // « Trace le tube dans le local. »
-    static constexpr int BoutonEchelleImage = 23;  // « Mise aux dimensions du fond de plan. »
-
     // Premier pas de chaque commande : vider la grille des propriétés, arrêter la commande
     // de dessin en cours, oublier la sélection courante.
     virtual void arrêteCommande() {}
     virtual void fixeTitre(const QString& /*titre*/) {}
     virtual void fixeAide(const QString& /*texte*/) {}
-    virtual void activeBouton(int /*indice*/, bool /*actif*/) {}
+    // Les commandes allument ou éteignent le calcul du plancher, le tube dans le local et
+    // la mise aux dimensions du fond de plan.
+    virtual void activeBouton(BoutonBarre /*bouton*/, bool /*actif*/) {}
     virtual void redessine() {}
     // Nouveau dessin : le canevas est effacé et le compte des textes dessinés remis à 0.
     virtual void effaceCanevas() {}

@@ -21,7 +21,7 @@ void FenêtrePrincipale::démarre(const QString& ligneCommande)
 void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrageProgramme)
 {
     ValeursCommunes& communs = étude.plan.communs;
-    communs.CouleurInterface = LitCouleurInterface(messages);
+    communs.CouleurInterface = LitCouleurInterface(messages());
     communs.CouleurSaisie = ValeursCommunes::BlancSaisie;
     {
         // Aucun recalcul pendant que la suite remplit les listes et les grilles.
@@ -38,10 +38,10 @@ void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrage
         case LectureDernierSite::Lu:
             break;
         case LectureDernierSite::Absent:
-            SignaleFichierAbsent(messages, FichiersRéglages::Dideveraviva);
+            SignaleFichierAbsent(messages(), FichiersRéglages::Dideveraviva);
             break;
         case LectureDernierSite::Incomplet:
-            SignaleFichierIncomplet(messages, FichiersRéglages::Dideveraviva);
+            SignaleFichierIncomplet(messages(), FichiersRéglages::Dideveraviva);
             break;
         }
         communs.CompteurDémarrages =

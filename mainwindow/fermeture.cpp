@@ -25,7 +25,7 @@ FenêtrePrincipale::Suite FenêtrePrincipale::proposeEnregistrement(bool toujour
     if (!toujours && !dessinModifié())
         return Suite::Continuer;
     const RéponseMessage r =
-        messages.affiche(QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées."),
+        messages().affiche(QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées."),
                          BoutonsMessage::OuiNonAnnuler, IcôneMessage::Aucune, QStringLiteral("Vestrane"));
     if (r == RéponseMessage::Non)
         return Suite::Continuer;
@@ -49,14 +49,14 @@ void FenêtrePrincipale::PremièreÉtapeFichier()
     étude.FeuillePropriétés.videTextes();
     ArrêteCommande();
     étude.plan.ObjetSélectionné = 0;
-    état.éditeur.SélectionCourante.clear();
+    éditeur.oublieSélection();
 }
 
-void FenêtrePrincipale::Command2_Click(int index)
+void FenêtrePrincipale::Command2_Click(BoutonFichier bouton)
 {
     PremièreÉtapeFichier();
-    switch (index) {
-    case 0: {
+    switch (bouton) {
+    case BoutonFichier::ChargerDessin: {
         if (proposeEnregistrement(false) == Suite::Renoncer)
             return;
         const IssueChargement issue = fichier().Charge();
@@ -64,15 +64,13 @@ void FenêtrePrincipale::Command2_Click(int index)
             m_suivi.marque(étude);
         return;
     }
-    case 1:
-    case 3:
-        if (fichier().Enregistre(index == 3) == IssueEnregistrement::Enregistré)
+    case BoutonFichier::Enregistrer:
+    case BoutonFichier::EnregistrerSous:
+        if (fichier().Enregistre(bouton == BoutonFichier::EnregistrerSous) == IssueEnregistrement::Enregistré)
             m_suivi.marque(étude);
         return;
-    case 2:
+    case BoutonFichier::NouveauDessin:
         NouveauDessin();
-        return;
-    default:
         return;
     }
 }
@@ -130,7 +128,7 @@ bool FenêtrePrincipale::Form_QueryUnload()
     // après l'enregistrement : ces mises à jour n'atteignent pas le fichier de dessin.
     annexes().fermeDialoguesAvantParamétrage();
     assureParamétrage();
-    ValideEtÉcritParamétrage(étude.paramétrage, messages);
+    ValideEtÉcritParamétrage(étude.paramétrage, messages());
     annexes().fermeDialogueParois();
     return true;
 }

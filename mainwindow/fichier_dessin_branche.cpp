@@ -10,7 +10,7 @@ FichierDessinBranche::FichierDessinBranche(FenêtrePrincipale& fenêtre, Demande
                                            LanceurProcessus& lanceur)
     : m_fenêtre(fenêtre)
     , m_lanceur(lanceur)
-    , m_commandes(fenêtre.étude, fenêtre.messages, dialogues, *this)
+    , m_commandes(fenêtre.étude, fenêtre.messages(), dialogues, *this)
     , m_sauvegarde(fenêtre.étude, [this] {
         avant();
         return m_commandes.nomSauvegardeAutomatique();
@@ -71,7 +71,7 @@ void FichierDessinBranche::SauvegardeAutomatique()
 
 void FichierDessinBranche::ExportationDideveraviva()
 {
-    ExporteVersKalvent(m_fenêtre.étude, m_fenêtre.messages, m_lanceur);
+    ExporteVersKalvent(m_fenêtre.étude, m_fenêtre.messages(), m_lanceur);
 }
 
 bool FichierDessinBranche::NouveauDessin()
@@ -97,16 +97,14 @@ void FichierDessinBranche::fixeAide(const QString& texte)
     m_fenêtre.état.texteAide = texte;
 }
 
-void FichierDessinBranche::activeBouton(int indice, bool actif)
+void FichierDessinBranche::activeBouton(BoutonBarre bouton, bool actif)
 {
-    if (indice >= 0 && indice < int(m_fenêtre.état.boutonsBarreActifs.size()))
-        m_fenêtre.état.boutonsBarreActifs[std::size_t(indice)] = actif;
+    m_fenêtre.activeBouton(bouton, actif);
 }
 
 void FichierDessinBranche::redessine()
 {
-    if (m_fenêtre.Redessine)
-        m_fenêtre.Redessine();
+    m_fenêtre.Redessine();
 }
 
 void FichierDessinBranche::effaceCanevas()

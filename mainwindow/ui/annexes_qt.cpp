@@ -37,6 +37,6 @@ void FenêtresAnnexesQt::montreParamétrage()
 
 void FenêtresAnnexesQt::montreVidéoAide()
 {
-    Frm_Camera vidéo(m_logique.messages, m_parent);
+    Frm_Camera vidéo(m_logique.messages(), m_parent);
     vidéo.montre();
 }

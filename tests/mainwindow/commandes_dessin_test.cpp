@@ -75,7 +75,7 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
         EXPECT_EQ(b.commandes.NomFichierCourant(), c.dessin) << c.nom;
         EXPECT_EQ(b.fenêtre.titre, c.dessin) << c.nom;
         EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideEnregistrement) << c.nom;
-        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonTubeDansLocal, true), false) << c.nom;
+        EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::TubeDansLocal, true), false) << c.nom;
         EXPECT_GE(b.fenêtre.arrêts, 1) << c.nom;
         // La grille des masques garde la taille que l'enregistrement lui a donnée.
         EXPECT_EQ(b.étude.FeuilleMasquesLointains.lignes(), 73) << c.nom;
@@ -172,9 +172,9 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideOuverture);
     EXPECT_EQ(b.fenêtre.masquages, 1);
     EXPECT_GE(b.fenêtre.redessins, 1);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonCalculPlancher, true), false);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, false), true);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonTubeDansLocal, true), false);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::CalculPlancher, true), false);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, false), true);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::TubeDansLocal, true), false);
     EXPECT_EQ(b.fenêtre.imagesDemandées, QStringList{dossier.racine() + QStringLiteral("/DessinPlans/rdc.bmp")});
     EXPECT_EQ(b.étude.plan.nombreObjets(), 3);
     EXPECT_EQ(b.étude.typesPlancherChauffant.entrées, (QStringList{"Carrelage", "Parquet collé"}));
@@ -199,7 +199,7 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     Etude avecBoucles = ÉtudeComplète();
     dossier.écrit(QStringLiteral("Dossiers/boucles.vec"), ÉcritFichierDessin(avecBoucles));
     ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("Dossiers/boucles.vec"))), IssueCommandeDessin::Faite);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonCalculPlancher, false), true);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::CalculPlancher, false), true);
     EXPECT_TRUE(b.fenêtre.titre.endsWith(u"boucles.vec"));
 }
 
@@ -282,7 +282,7 @@ TEST(CommandesDessin, ImageDeFondChercheeSousDessinPlansSeulement)
             EXPECT_EQ(b.messages.montrés()[0].texte, TextesDessin::ImageIntrouvable);
             EXPECT_EQ(b.messages.montrés()[0].titre, u"Vestrane.");
         }
-        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, !c.bouton), c.bouton) << c.nom;
+        EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, !c.bouton), c.bouton) << c.nom;
         EXPECT_EQ(b.étude.plan.CheminImageFond, c.cheminAprès) << c.nom;
     }
 }
@@ -345,8 +345,8 @@ TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDemarrage)
         EXPECT_EQ(b.commandes.NomFichierCourant(), CommandesDessin::NomSansFichier);
         EXPECT_EQ(b.fenêtre.titre, chemin);
         EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"maison.vec");
-        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, false), true);
-        EXPECT_FALSE(b.fenêtre.boutons.contains(FenêtreDessin::BoutonTubeDansLocal));
+        EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, false), true);
+        EXPECT_FALSE(b.fenêtre.boutons.contains(BoutonBarre::TubeDansLocal));
         EXPECT_EQ(b.fenêtre.arrêts, 0);
         // Sans « Planchers.ini », la liste des types de plancher chauffant reste vide.
         EXPECT_EQ(b.étude.typesPlancherChauffant.nombre(), 0);

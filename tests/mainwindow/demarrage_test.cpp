@@ -85,7 +85,7 @@ TEST(Demarrage, NouveauDessinRepriseSansLigneDeCommande)
     ASSERT_EQ(p.fichier.ouvertures.size(), 1);
     const Grille mise = p.étude.FeuilleDéperditions();
 
-    p.fenêtre.Command2_Click(2);
+    p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
     // Le dessin de la ligne de commande n'est pas rouvert ; le fichier du dernier site
     // tient toujours 0 (la fenêtre des déperditions n'a pas été fermée) : l'accueil
     // revient.
@@ -161,7 +161,7 @@ TEST(Demarrage, FichiersAbsentsOuIncomplets)
                             "« LocauxListe.txt »"})
         EXPECT_EQ(tout.count(QString::fromUtf8(nom)), 1) << nom;
     EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
-    EXPECT_TRUE(p.fenêtre.état.boutonsBarreActifs[0]);
+    EXPECT_TRUE(p.fenêtre.état.boutonsBarreActifs[BoutonBarre::MurExtérieur]);
     EXPECT_EQ(p.étude.plan.communs.CouleurInterface, 16247773.0);
     EXPECT_EQ(p.étude.FeuilleDéperditions().texte(2, 0), QStringLiteral("Région :"));
     EXPECT_EQ(p.étude.paramétrage.défauts.DéfautTempérature, QString());

@@ -88,11 +88,11 @@ struct ProgrammeEssai {
 };
 
 // Indices des boutons actifs de la barre.
-inline QList<int> BoutonsActifs(const std::array<bool, 32>& boutons)
+inline QList<int> BoutonsActifs(const DrapeauxBarre& boutons)
 {
     QList<int> r;
     for (int i = 0; i < 32; ++i)
-        if (boutons[std::size_t(i)])
+        if (boutons.parIndice()[std::size_t(i)])
             r << i;
     return r;
 }

@@ -292,7 +292,7 @@ public:
     void arrêteCommande() override { ++arrêts; }
     void fixeTitre(const QString& t) override { titre = t; }
     void fixeAide(const QString& t) override { aide = t; }
-    void activeBouton(int i, bool actif) override { boutons[i] = actif; }
+    void activeBouton(BoutonBarre b, bool actif) override { boutons[b] = actif; }
     void redessine() override { ++redessins; }
     void effaceCanevas() override { ++effacements; }
     void masqueParamétrage() override { ++masquages; }
@@ -305,7 +305,7 @@ public:
 
     int arrêts = 0, redessins = 0, effacements = 0, masquages = 0, démarrages = 0;
     QString titre, aide;
-    QMap<int, bool> boutons;
+    QMap<BoutonBarre, bool> boutons;
     QStringList imagesDemandées;
 };
 

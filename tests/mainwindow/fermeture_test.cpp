@@ -129,7 +129,7 @@ TEST(Fermeture, NouveauDessin)
         p.messages.prévoit(r.réponse);
         if (r.issue)
             p.fichier.issueEnregistrement = *r.issue;
-        p.fenêtre.Command2_Click(2);
+        p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
         EXPECT_TRUE(p.questionPosée());
         if (continue_(r)) {
             EXPECT_EQ(p.étude.plan.IndiceObjetEnCours(), 1);
@@ -151,10 +151,10 @@ TEST(Fermeture, NouveauDessin)
     // Dessin inchangé depuis son enregistrement : aucune question.
     Programme p;
     p.dessine();
-    p.fenêtre.Command2_Click(1);
+    p.fenêtre.Command2_Click(BoutonFichier::Enregistrer);
     EXPECT_EQ(p.fichier.enregistrements, 1);
     EXPECT_FALSE(p.fenêtre.dessinModifié());
-    p.fenêtre.Command2_Click(2);
+    p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
     EXPECT_FALSE(p.questionPosée());
     EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
 }
@@ -165,7 +165,7 @@ TEST(Fermeture, ChargerUnDessinDemandeAvant)
     Programme p;
     p.dessine();
     p.messages.prévoit(RéponseMessage::Annuler);
-    p.fenêtre.Command2_Click(0);
+    p.fenêtre.Command2_Click(BoutonFichier::ChargerDessin);
     EXPECT_TRUE(p.questionPosée());
     EXPECT_EQ(p.fichier.chargements, 0);
 
@@ -174,7 +174,7 @@ TEST(Fermeture, ChargerUnDessinDemandeAvant)
     p.messages.vide();
     p.messages.prévoit(RéponseMessage::Oui);
     p.fichier.quandCharge = [&] { p.dessine(); };
-    p.fenêtre.Command2_Click(0);
+    p.fenêtre.Command2_Click(BoutonFichier::ChargerDessin);
     EXPECT_EQ(p.fichier.enregistrements, 1);
     EXPECT_EQ(p.fichier.chargements, 1);
     EXPECT_FALSE(p.fenêtre.dessinModifié());
@@ -217,7 +217,7 @@ TEST(Fermeture, SauvegardeAutomatiqueParLaMinuterie)
     Programme p;
     qint64 horloge = 1000;
     p.fenêtre.fixeHorloge([&] { return horloge; });
-    p.fenêtre.Command2_Click(2); // l'heure de la dernière sauvegarde est prise au démarrage
+    p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin); // l'heure de la dernière sauvegarde est prise au démarrage
     ASSERT_EQ(p.fenêtre.état.HeureDernièreSauvegarde, 1000);
     struct Tic {
         qint64 à;

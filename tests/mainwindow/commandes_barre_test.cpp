@@ -4,10 +4,9 @@
 #include "core/etude.h"
 #include "core/messages.h"
 #include "editor/barre_outils.h"
-#include "editor/commandes_barre.h"
-#include "editor/contexte_editeur.h"
 #include "editor/fenetres_editeur.h"
 #include "editor/impression.h"
+#include "editor/session_editeur.h"
 #include "mainwindow/fenetre_principale.h"
 
 #include <QList>
@@ -20,12 +19,9 @@ namespace {
 
 // Fenêtres de l'éditeur qui notent chaque ouverture.
 struct FenêtresEssai : FenêtresÉditeur {
-    int calculs = 0, roses = 0, échelles = 0, imports = 0, impressions = 0;
+    int échelles = 0, impressions = 0;
     DessinPage page;
-    void CalculPlancher() override { ++calculs; }
-    void montreRoseDesVents() override { ++roses; }
     void montreÉchelleFond() override { ++échelles; }
-    void ImportImage() override { ++imports; }
     void imprimePlan(const DessinPage& dessin) override
     {
         ++impressions;
@@ -33,9 +29,13 @@ struct FenêtresEssai : FenêtresÉditeur {
     }
 };
 
+// Fenêtres des autres sous-systèmes, ouvertes par la fenêtre principale pour l'éditeur.
 struct AnnexesEssai : FenêtresAnnexes {
-    int vidéos = 0;
+    int vidéos = 0, calculs = 0, roses = 0, imports = 0;
     void montreVidéoAide() override { ++vidéos; }
+    void CalculPlancher() override { ++calculs; }
+    void montreRoseDesVents() override { ++roses; }
+    void ImportImage() override { ++imports; }
 };
 
 const QString Repos = QStringLiteral(
@@ -51,16 +51,15 @@ struct Editeur {
     Etude étude;
     MessagesScriptés messages;
     FenêtrePrincipale f{étude, messages};
-    CommandesBarre barre{f};
     FenêtresEssai fenêtres;
     AnnexesEssai annexes;
     int redessins = 0;
 
     explicit Editeur(Chauffage chauffage = Chauffage::Figé)
     {
-        barre.brancheFenêtres(&fenêtres);
+        f.éditeur.brancheFenêtres(&fenêtres);
         f.brancheAnnexes(&annexes);
-        f.Redessine = [this] { ++redessins; };
+        f.brancheRedessin([this] { ++redessins; });
         f.état.PlancherChauffantCoché = chauffage == Chauffage::Plancher;
         f.état.RadiateurCoché = chauffage == Chauffage::Figé;
         ModèlePlan& plan = étude.plan;
@@ -70,21 +69,26 @@ struct Editeur {
         Ajoute(plan, Ligne(TypesObjets::Cloison, QStringLiteral("Cloison"), 500, 0, 500, 800, 14772545, 2));
         f.GestionCommandesAllume();
     }
-    ~Editeur() { f.brancheAnnexes(nullptr); }
+    ~Editeur()
+    {
+        f.brancheAnnexes(nullptr);
+        f.éditeur.brancheFenêtres(nullptr);
+    }
 
-    void presse(int bouton)
+    void presse(BoutonBarre bouton)
     {
         étude.FeuillePropriétés.fixeTexte(1, 1, QStringLiteral("ancien"));
-        barre.Command1_Click(bouton);
+        f.éditeur.Command1_Click(bouton);
         EXPECT_TRUE(étude.FeuillePropriétés.texte(1, 1).isEmpty()) << "grille des propriétés vidée";
     }
-    ÉtatÉditeur& éd() { return f.état.éditeur; }
+    ÉtatÉditeur& éd() { return f.éditeur.état(); }
+    CommandeEnCours& com() { return f.éditeur.commande(); }
     int patron() const { return étude.plan.IndiceObjetEnCours(); }
     QList<int> actifs() const
     {
         QList<int> r;
         for (int i = 0; i < BarreOutils::NombreBoutons; ++i)
-            if (f.état.boutonsBarreActifs[std::size_t(i)])
+            if (f.état.boutonsBarreActifs.parIndice()[std::size_t(i)])
                 r << i;
         return r;
     }
@@ -104,7 +108,7 @@ QList<int> BarreComplète(Chauffage chauffage, bool image = false)
                                                              : QList<int>{4, 8, 23};
     QList<int> r;
     for (int i = 0; i < BarreOutils::NombreBoutons; ++i)
-        if (!inactifs.contains(i) || (image && i == BarreOutils::ÉchelleFond))
+        if (!inactifs.contains(i) || (image && i == 23))
             r << i;
     return r;
 }
@@ -114,34 +118,34 @@ const QList<int> VueEtAimants = {6, 12, 13, 14, 15, 16, 17, 18, 21};
 TEST(CommandesBarre, ActivationDeLaBarrePendantEtAprèsLaCommande)
 {
     struct Cas {
-        int bouton;
+        BoutonBarre bouton;
         Chauffage chauffage;
         std::optional<QList<int>> pendant; // rien : la barre ne change pas
     };
     const QList<Cas> cas = {
-        {0, Chauffage::Figé, VueEtAimants},
-        {1, Chauffage::Figé, VueEtAimants},
-        {3, Chauffage::Figé, VueEtAimants},
-        {2, Chauffage::Plancher, QList<int>{6, 12, 13, 14, 15, 16, 17, 18, 20, 21}},
-        {29, Chauffage::Plancher, VueEtAimants},
-        {24, Chauffage::Figé, std::nullopt},
-        {25, Chauffage::Plancher, std::nullopt},
-        {5, Chauffage::Figé, QList<int>{}},
-        {22, Chauffage::Figé, QList<int>{}},
-        {7, Chauffage::Figé, QList<int>{}},
-        {9, Chauffage::Figé, QList<int>{}},
-        {10, Chauffage::Figé, QList<int>{}},
-        {21, Chauffage::Figé, QList<int>{}},
-        {8, Chauffage::Plancher, QList<int>{}},
-        {11, Chauffage::Figé, std::nullopt},
-        {12, Chauffage::Figé, std::nullopt},
-        {13, Chauffage::Figé, std::nullopt},
-        {16, Chauffage::Figé, std::nullopt},
-        {19, Chauffage::Figé, std::nullopt},
-        {30, Chauffage::Figé, std::nullopt},
+        {BoutonBarre::MurExtérieur, Chauffage::Figé, VueEtAimants},
+        {BoutonBarre::Cloison, Chauffage::Figé, VueEtAimants},
+        {BoutonBarre::Surface, Chauffage::Figé, VueEtAimants},
+        {BoutonBarre::Tube, Chauffage::Plancher, QList<int>{6, 12, 13, 14, 15, 16, 17, 18, 20, 21}},
+        {BoutonBarre::DeuxTubes, Chauffage::Plancher, VueEtAimants},
+        {BoutonBarre::Épure, Chauffage::Figé, std::nullopt},
+        {BoutonBarre::Collecteur, Chauffage::Plancher, std::nullopt},
+        {BoutonBarre::Déplacer, Chauffage::Figé, QList<int>{}},
+        {BoutonBarre::Copier, Chauffage::Figé, QList<int>{}},
+        {BoutonBarre::Rotation, Chauffage::Figé, QList<int>{}},
+        {BoutonBarre::Couper, Chauffage::Figé, QList<int>{}},
+        {BoutonBarre::Étendre, Chauffage::Figé, QList<int>{}},
+        {BoutonBarre::DéplacementVue, Chauffage::Figé, QList<int>{}},
+        {BoutonBarre::CalculPlancher, Chauffage::Plancher, QList<int>{}},
+        {BoutonBarre::TexteMultiple, Chauffage::Figé, std::nullopt},
+        {BoutonBarre::ZoomPlus, Chauffage::Figé, std::nullopt},
+        {BoutonBarre::ZoomMoins, Chauffage::Figé, std::nullopt},
+        {BoutonBarre::AimantPerpendiculaire, Chauffage::Figé, std::nullopt},
+        {BoutonBarre::Boussole, Chauffage::Figé, std::nullopt},
+        {BoutonBarre::DeuxTubes30, Chauffage::Figé, std::nullopt},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.bouton);
+        SCOPED_TRACE(int(c.bouton));
         Editeur e(c.chauffage);
         const QList<int> avant = e.actifs();
         ASSERT_EQ(avant, BarreComplète(c.chauffage));
@@ -157,25 +161,39 @@ TEST(CommandesBarre, ActivationDeLaBarrePendantEtAprèsLaCommande)
 
 TEST(CommandesBarre, AimantsEtZoomsGardentLaCommandeDeDessinArmée)
 {
-    for (int bouton : {12, 13, 14, 15, 16, 17, 18}) {
-        SCOPED_TRACE(bouton);
+    struct Cas {
+        BoutonBarre bouton;
+        CurseurVue curseur;
+        GenreAimant aimant;
+    };
+    const QList<Cas> cas = {
+        {BoutonBarre::ZoomPlus, CurseurVue(102), GenreAimant(0)},
+        {BoutonBarre::ZoomMoins, CurseurVue(103), GenreAimant(0)},
+        {BoutonBarre::AimantExtrémité, CurseurVue(105), GenreAimant(1)},
+        {BoutonBarre::AimantCentre, CurseurVue(105), GenreAimant(2)},
+        {BoutonBarre::AimantPerpendiculaire, CurseurVue(105), GenreAimant(3)},
+        {BoutonBarre::AimantQuelconque, CurseurVue(105), GenreAimant(4)},
+        {BoutonBarre::AimantIntersection, CurseurVue(105), GenreAimant(5)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.bouton));
         Editeur e;
-        e.presse(BarreOutils::MurExtérieur);
-        e.presse(bouton);
-        EXPECT_EQ(e.éd().PrimitiveCourante, QStringLiteral("Line"));
+        e.presse(BoutonBarre::MurExtérieur);
+        e.presse(c.bouton);
+        EXPECT_EQ(e.com().PrimitiveCourante, QStringLiteral("Line"));
         EXPECT_EQ(e.étude.plan.ObjetType[e.patron()].texte(), TypesObjets::MurExtérieur);
         EXPECT_EQ(e.étude.plan.ObjetFamille[e.patron()], QStringLiteral("Mur"));
         EXPECT_EQ(e.actifs(), VueEtAimants);
-        EXPECT_EQ(e.éd().ModeCurseur, bouton <= 13 ? 90 + bouton : 105);
-        EXPECT_EQ(e.éd().ModeAimant, bouton <= 13 ? 0 : bouton - 13);
-        EXPECT_EQ(e.f.état.aimantEnGras, bouton > 13);
+        EXPECT_EQ(e.com().ModeCurseur, c.curseur);
+        EXPECT_EQ(e.éd().ModeAimant, c.aimant);
+        EXPECT_EQ(e.f.état.aimantEnGras, c.aimant != GenreAimant(0));
     }
 }
 
 TEST(CommandesBarre, PatronsDesCommandesDeDessin)
 {
     struct Cas {
-        int bouton;
+        BoutonBarre bouton;
         QString primitive, type, famille;
         double épaisseur;
         double couleur;
@@ -193,35 +211,35 @@ TEST(CommandesBarre, PatronsDesCommandesDeDessin)
     const QString tube = QStringLiteral("Trace un tube. Clique sur le point suivant du tracé ou touche \"u\" du "
                                         "clavier pour annuler le dernier point saisi.");
     const QList<Cas> cas = {
-        {0, "Line", "Mur Extérieur", "Mur", 4, 9498256, true, true,
+        {BoutonBarre::MurExtérieur, "Line", "Mur Extérieur", "Mur", 4, 9498256, true, true,
          "Trace un Mur extérieur. Clique gauche sur le point de départ pour commencer." + murs},
-        {1, "Line", "Cloison", "Cloison", 2, 14772545, true, true,
+        {BoutonBarre::Cloison, "Line", "Cloison", "Cloison", 2, 14772545, true, true,
          "Trace un Mur intérieur. Clique gauche sur le point de départ pour commencer." + murs},
-        {2, "PolyLine", "Tube", "Tube", 3, 255, false, false, tube},
-        {3, "PolyLine", "Surface", "Surface", 1, 2330219, false, false,
+        {BoutonBarre::Tube, "PolyLine", "Tube", "Tube", 3, 255, false, false, tube},
+        {BoutonBarre::Surface, "PolyLine", "Surface", "Surface", 1, 2330219, false, false,
          QStringLiteral("Trace une surface, Cliquer successivement sur les points de coordonnées de la surface. "
                         "L'appui simultané sur la touche CTRL du clavier permet de tracer rapidement une surface "
                         "rectangulaire.\r\nCliquer avec le bouton droit sur le dernier point de coordonnées pour "
                         "clore la surface.\r\nPour faire le calcul des pertes de chaleur, la surface doit être "
                         "saisie point par point, en utilisant la commande de collage aux parois correspondantes.")},
-        {24, "Line", "Epure", "Epure", 1, 8421504, false, true, Repos},
-        {25, "Line", "Collecteur", "Collecteur", 6, 255, false, true,
+        {BoutonBarre::Épure, "Line", "Epure", "Epure", 1, 8421504, false, true, Repos},
+        {BoutonBarre::Collecteur, "Line", "Collecteur", "Collecteur", 6, 255, false, true,
          QStringLiteral("Cliquer à l'endroit d'insertion du collecteur, d'une extrémité, gauche ou droite.")},
-        {29, "PolyLine", "2Tubes", "2Tubes", 2, 255, false, false, tube},
+        {BoutonBarre::DeuxTubes, "PolyLine", "2Tubes", "2Tubes", 2, 255, false, false, tube},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.bouton);
+        SCOPED_TRACE(int(c.bouton));
         Editeur e(Chauffage::Plancher);
         ModèlePlan& plan = e.étude.plan;
         const int k = e.patron();
         // Une commande précédente à moitié faite : elle est annulée, le patron vidé.
-        e.éd().PrimitiveCourante = QStringLiteral("PolyLine");
-        e.éd().EtapeSaisie = 2;
+        e.com().PrimitiveCourante = QStringLiteral("PolyLine");
+        e.com().EtapeSaisie = 2;
         e.éd().SélectionCourante = QStringLiteral("2-5-5-50-50");
         e.éd().IndiceObjetPointé = 3;
-        e.éd().IndicePremierClic = 2;
+        e.com().IndicePremierClic = 2;
         e.éd().SurfaceSélectionnée = 2;
-        e.éd().EtapeRotation = 2;
+        e.com().EtapeRotation = 2;
         plan.travail.PointCliquéX = 77;
         plan.travail.PointDépartX = Valeur(120);
         plan.travail.PointDépartY = Valeur(130);
@@ -232,7 +250,7 @@ TEST(CommandesBarre, PatronsDesCommandesDeDessin)
 
         e.presse(c.bouton);
 
-        EXPECT_EQ(e.éd().PrimitiveCourante, c.primitive);
+        EXPECT_EQ(e.com().PrimitiveCourante, c.primitive);
         EXPECT_EQ(plan.ObjetType[k].texte(), c.type);
         EXPECT_EQ(plan.ObjetFamille[k], c.famille);
         EXPECT_EQ(plan.ObjetEpaisseur[k].nombre(), c.épaisseur);
@@ -246,18 +264,18 @@ TEST(CommandesBarre, PatronsDesCommandesDeDessin)
         EXPECT_TRUE(plan.ObjetPièce[k].isEmpty());
         EXPECT_EQ(plan.ObjetPrimitive[k].texte(), QString()); // la primitive vient à la création
 
-        EXPECT_EQ(e.éd().EtapeSaisie, 0);
-        EXPECT_EQ(e.éd().EtapeRotation, 0);
+        EXPECT_EQ(e.com().EtapeSaisie, 0);
+        EXPECT_EQ(e.com().EtapeRotation, 0);
         EXPECT_TRUE(e.éd().SélectionCourante.isEmpty());
         EXPECT_EQ(e.éd().SurfaceSélectionnée, -1);
         EXPECT_EQ(plan.travail.PointCliquéX, 0);
         EXPECT_EQ(e.éd().IndiceObjetPointé, c.repèresRemisÀZéro ? 0 : -1); // −1 : annulation
-        EXPECT_EQ(e.éd().IndicePremierClic, 0);
+        EXPECT_EQ(e.com().IndicePremierClic, 0);
         EXPECT_EQ(plan.travail.PointDépartX.nombre(), c.repèresRemisÀZéro ? 0 : 120);
         EXPECT_EQ(plan.travail.PointDépartY.nombre(), c.repèresRemisÀZéro ? 0 : 130);
-        EXPECT_EQ(e.éd().PoseCollecteur, c.bouton == 25 ? 1 : 0);
+        EXPECT_EQ(e.com().PoseCollecteur, c.bouton == BoutonBarre::Collecteur ? 1 : 0);
         EXPECT_EQ(e.f.état.texteAide, c.aide);
-        EXPECT_EQ(e.f.état.texteAide, c.bouton == 24 ? Repos : BoutonBarre(c.bouton).aide);
+        EXPECT_EQ(e.f.état.texteAide, c.bouton == BoutonBarre::Épure ? Repos : DescriptionBouton(c.bouton).aide);
         EXPECT_EQ(plan.nombreObjets(), 3);
         EXPECT_TRUE(e.messages.montrés().isEmpty());
     }
@@ -267,71 +285,71 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
 {
     using Vérifie = std::function<void(Editeur&)>;
     struct Cas {
-        int bouton;
+        BoutonBarre bouton;
         Vérifie vérifie;
         bool commandeDeDessinGardée; // le mur armé avant reste armé
         int redessins;
     };
     const QString texteDéplacer = QStringLiteral("1 - Choix de l'objet à déplacer.");
     const QList<Cas> cas = {
-        {5,
+        {BoutonBarre::Déplacer,
          [&](Editeur& e) {
-             EXPECT_EQ(e.éd().EtapeDéplacement, 1);
-             EXPECT_EQ(e.éd().ModeCopie, 0);
-             EXPECT_EQ(e.éd().EtapeCoupeEtend, 0);
+             EXPECT_EQ(e.com().EtapeDéplacement, 1);
+             EXPECT_EQ(e.com().ModeCopie, 0);
+             EXPECT_EQ(e.com().EtapeCoupeEtend, 0);
              EXPECT_EQ(e.étude.plan.ObjetSélectionné, -1);
              EXPECT_EQ(e.f.état.texteAide, texteDéplacer);
          },
          true, 0},
-        {22,
+        {BoutonBarre::Copier,
          [](Editeur& e) {
-             EXPECT_EQ(e.éd().EtapeDéplacement, 1);
-             EXPECT_EQ(e.éd().ModeCopie, 1);
-             EXPECT_EQ(e.éd().EtapeCoupeEtend, 4); // la copie ne touche pas au découpage
+             EXPECT_EQ(e.com().EtapeDéplacement, 1);
+             EXPECT_EQ(e.com().ModeCopie, 1);
+             EXPECT_EQ(e.com().EtapeCoupeEtend, 4); // la copie ne touche pas au découpage
              EXPECT_EQ(e.étude.plan.ObjetSélectionné, -1);
              EXPECT_EQ(e.f.état.texteAide, QStringLiteral("1 - Choix de l'objet à copier."));
          },
          true, 0},
-        {7,
+        {BoutonBarre::Rotation,
          [](Editeur& e) {
-             EXPECT_EQ(e.éd().EtapeRotation, 1);
-             EXPECT_EQ(e.éd().EtapeCoupeEtend, 4);
+             EXPECT_EQ(e.com().EtapeRotation, 1);
+             EXPECT_EQ(e.com().EtapeCoupeEtend, 4);
              EXPECT_EQ(e.étude.plan.ObjetSélectionné, -1);
              EXPECT_EQ(e.f.état.texteAide, QStringLiteral("1 - Choix de l'objet à traiter."));
          },
          false, 1},
-        {9,
+        {BoutonBarre::Couper,
          [](Editeur& e) {
-             EXPECT_EQ(e.éd().EtapeCoupeEtend, 3);
-             EXPECT_EQ(e.éd().EtapeRotation, 0);
+             EXPECT_EQ(e.com().EtapeCoupeEtend, 3);
+             EXPECT_EQ(e.com().EtapeRotation, 0);
              EXPECT_TRUE(e.f.état.texteAide.startsWith(QStringLiteral("1 - Choix de l'objet référence. C'est le "
                                                                          "trait sur lequel, par coupure")));
          },
          false, 1},
-        {10,
+        {BoutonBarre::Étendre,
          [](Editeur& e) {
-             EXPECT_EQ(e.éd().EtapeCoupeEtend, 1);
+             EXPECT_EQ(e.com().EtapeCoupeEtend, 1);
              EXPECT_TRUE(e.f.état.texteAide.endsWith(QStringLiteral("par extension, le trait à ajusté sera étendu.")));
          },
          false, 1},
-        {6,
+        {BoutonBarre::VidéoAide,
          [](Editeur& e) {
              EXPECT_EQ(e.annexes.vidéos, 1);
              EXPECT_EQ(e.étude.plan.ObjetSélectionné, 0);
              EXPECT_EQ(e.éd().IndiceObjetPointé, 0);
-             EXPECT_EQ(e.éd().IndicePremierClic, 0);
+             EXPECT_EQ(e.com().IndicePremierClic, 0);
              EXPECT_EQ(e.étude.plan.drapeaux.IgnoreEvénement, 0);
          },
          false, 0},
-        {8,
+        {BoutonBarre::CalculPlancher,
          [](Editeur& e) {
-             EXPECT_EQ(e.fenêtres.calculs, 1);
+             EXPECT_EQ(e.annexes.calculs, 1);
              EXPECT_EQ(e.étude.plan.drapeaux.IgnoreEvénement, 0);
          },
          true, 0},
-        {11,
+        {BoutonBarre::TexteMultiple,
          [](Editeur& e) {
-             EXPECT_EQ(e.éd().PrimitiveCourante, QStringLiteral("Texte"));
+             EXPECT_EQ(e.com().PrimitiveCourante, QStringLiteral("Texte"));
              EXPECT_EQ(e.étude.plan.communs.ModeTexteMultiple, 1);
              EXPECT_EQ(e.étude.plan.ObjetSélectionné, 0);
              EXPECT_EQ(e.éd().IndiceObjetPointé, 0);
@@ -340,16 +358,16 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
              EXPECT_EQ(e.f.état.texteAide, QStringLiteral("Pointer sur la position haut et gauche du texte"));
          },
          false, 0},
-        {12,
+        {BoutonBarre::ZoomPlus,
          [](Editeur& e) {
-             EXPECT_EQ(e.éd().ModeCurseur, 102);
-             EXPECT_EQ(e.éd().EtapeCoupeEtend, 0);
+             EXPECT_EQ(e.com().ModeCurseur, CurseurVue(102));
+             EXPECT_EQ(e.com().EtapeCoupeEtend, 0);
              EXPECT_TRUE(e.f.état.texteAide.startsWith(QStringLiteral("Cliquer sur le point à agrandir.")));
          },
          true, 1},
-        {13,
+        {BoutonBarre::ZoomMoins,
          [](Editeur& e) {
-             EXPECT_EQ(e.éd().ModeCurseur, 103);
+             EXPECT_EQ(e.com().ModeCurseur, CurseurVue(103));
              EXPECT_EQ(e.f.état.texteAide,
                        QStringLiteral("Cliquer sur le point à rétrécir. Il se trouve ensuite au centre du viseur qui "
                                       "s'affiche à l'écran.\r\nCliquer avec appui sut la touche \"Majuscule\" pour "
@@ -357,26 +375,26 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
                                       "stopper la commande."));
          },
          true, 1},
-        {18,
+        {BoutonBarre::AimantIntersection,
          [](Editeur& e) {
-             EXPECT_EQ(e.éd().ModeAimant, 5);
-             EXPECT_EQ(e.éd().ModeCurseur, 105);
+             EXPECT_EQ(e.éd().ModeAimant, GenreAimant(5));
+             EXPECT_EQ(e.com().ModeCurseur, CurseurVue(105));
              EXPECT_TRUE(e.f.état.aimantEnGras);
          },
          true, 0},
-        {19, [](Editeur& e) { EXPECT_EQ(e.fenêtres.roses, 1); }, true, 0},
-        {21,
+        {BoutonBarre::Boussole, [](Editeur& e) { EXPECT_EQ(e.annexes.roses, 1); }, true, 0},
+        {BoutonBarre::DéplacementVue,
          [](Editeur& e) {
-             EXPECT_EQ(e.éd().ModeCurseur, 106);
+             EXPECT_EQ(e.com().ModeCurseur, CurseurVue(106));
              EXPECT_EQ(e.éd().EtatDéplacementVue, 1);
-             EXPECT_EQ(e.éd().EtapeCoupeEtend, 0);
+             EXPECT_EQ(e.com().EtapeCoupeEtend, 0);
              EXPECT_EQ(e.f.état.texteAide,
                        QStringLiteral("Maintenir le bouton gauche de la souris appuyé et déplacement sur le dessin "
                                       "pour en modifier la position à l'écran.\r\nClique à droite pour terminer la "
                                       "commande."));
          },
          true, 0},
-        {23,
+        {BoutonBarre::ÉchelleFond,
          [](Editeur& e) {
              EXPECT_EQ(e.étude.plan.communs.ModeEchelle, -1);
              EXPECT_EQ(e.fenêtres.échelles, 1);
@@ -384,32 +402,32 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
              EXPECT_EQ(e.actifs(), BarreComplète(Chauffage::Figé, true));
          },
          false, 0},
-        {26,
+        {BoutonBarre::ImporterImage,
          [](Editeur& e) {
-             EXPECT_EQ(e.fenêtres.imports, 1);
+             EXPECT_EQ(e.annexes.imports, 1);
              EXPECT_EQ(e.actifs(), BarreComplète(Chauffage::Figé, true));
          },
          true, 0},
-        {28,
+        {BoutonBarre::EffacerImage,
          [](Editeur& e) {
              EXPECT_TRUE(e.étude.plan.CheminImageFond.isEmpty());
-             EXPECT_FALSE(e.f.état.boutonsBarreActifs[BarreOutils::ÉchelleFond]);
+             EXPECT_FALSE(e.f.état.boutonsBarreActifs[BoutonBarre::ÉchelleFond]);
          },
          true, 1},
-        {31, [](Editeur&) {}, true, 0},
+        {BoutonBarre::Bouton31, [](Editeur&) {}, true, 0},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.bouton);
+        SCOPED_TRACE(int(c.bouton));
         Editeur e;
-        e.presse(BarreOutils::MurExtérieur);
-        e.éd().EtapeCoupeEtend = 4;
-        e.éd().EtapeSaisie = 1;
+        e.presse(BoutonBarre::MurExtérieur);
+        e.com().EtapeCoupeEtend = 4;
+        e.com().EtapeSaisie = 1;
         e.éd().SurfaceSélectionnée = 2;
         e.éd().SélectionCourante = QStringLiteral("1-0-0-1000-0");
         e.étude.plan.ObjetSélectionné = 1;
         e.étude.plan.CheminImageFond = QStringLiteral("fond.bmp");
         const QString aideAvant = e.f.état.texteAide;
-        const qint16 étapeSaisieAvant = e.éd().EtapeSaisie;
+        const qint16 étapeSaisieAvant = e.com().EtapeSaisie;
 
         e.presse(c.bouton);
         c.vérifie(e);
@@ -417,14 +435,14 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
         EXPECT_EQ(e.redessins, c.redessins);
         EXPECT_EQ(e.étude.plan.nombreObjets(), 3);
         EXPECT_TRUE(e.messages.montrés().isEmpty());
-        EXPECT_EQ(e.éd().PrimitiveCourante == QStringLiteral("Line"), c.commandeDeDessinGardée);
+        EXPECT_EQ(e.com().PrimitiveCourante == QStringLiteral("Line"), c.commandeDeDessinGardée);
         // Les boutons sans texte d'aide laissent celui de la commande armée.
-        if (BoutonBarre(c.bouton).aide.isEmpty() && c.bouton != 23) {
+        if (DescriptionBouton(c.bouton).aide.isEmpty() && c.bouton != BoutonBarre::ÉchelleFond) {
             EXPECT_EQ(e.f.état.texteAide, aideAvant);
         }
         // Les modes de vue, d'aimant et les boutons sans commande laissent la saisie en cours.
-        const bool saisieGardée = QList<int>{12, 13, 18, 19, 21, 26, 28, 31}.contains(c.bouton);
-        EXPECT_EQ(e.éd().EtapeSaisie, saisieGardée ? étapeSaisieAvant : 0);
+        const bool saisieGardée = QList<int>{12, 13, 18, 19, 21, 26, 28, 31}.contains(int(c.bouton));
+        EXPECT_EQ(e.com().EtapeSaisie, saisieGardée ? étapeSaisieAvant : 0);
     }
 }
 
@@ -449,30 +467,30 @@ TEST(CommandesBarre, GommeSeulementUneSélection)
         SCOPED_TRACE(c.quoi);
         Editeur e;
         ModèlePlan& plan = e.étude.plan;
-        e.f.état.boutonsBarreActifs[BarreOutils::Gommer] = true; // une sélection l'a rendu actif
+        e.f.état.boutonsBarreActifs[BoutonBarre::Gommer] = true; // une sélection l'a rendu actif
         e.éd().SélectionCourante = c.sélection;
-        e.éd().PrimitiveCourante = QStringLiteral("Line");
+        e.com().PrimitiveCourante = QStringLiteral("Line");
         plan.ObjetSélectionné = c.objet;
         plan.drapeaux.EtatTraitement = c.traitement;
         const QString aideAvant = e.f.état.texteAide;
 
-        e.presse(BarreOutils::Gommer);
+        e.presse(BoutonBarre::Gommer);
 
         EXPECT_EQ(plan.nombreObjets(), c.supprimé ? 2 : 3);
         EXPECT_EQ(plan.ObjetSélectionné, -1);
-        EXPECT_FALSE(e.f.état.boutonsBarreActifs[BarreOutils::Gommer]);
+        EXPECT_FALSE(e.f.état.boutonsBarreActifs[BoutonBarre::Gommer]);
         EXPECT_EQ(e.redessins, c.supprimé ? 1 : 0);
         if (!c.supprimé) {
             EXPECT_EQ(plan.ObjetX1[2].nombre(), 1000);
             EXPECT_EQ(e.f.état.texteAide, aideAvant);
-            EXPECT_EQ(e.éd().PrimitiveCourante, QStringLiteral("Line"));
+            EXPECT_EQ(e.com().PrimitiveCourante, QStringLiteral("Line"));
         } else if (c.traitement == 1) {
             // L'annulation ne se fait pas pendant un traitement : le compte reste affiché.
             EXPECT_EQ(e.f.état.texteAide, QStringLiteral("3 : ") + Repos);
-            EXPECT_EQ(e.éd().PrimitiveCourante, QStringLiteral("Line"));
+            EXPECT_EQ(e.com().PrimitiveCourante, QStringLiteral("Line"));
         } else {
             EXPECT_EQ(e.f.état.texteAide, Repos);
-            EXPECT_TRUE(e.éd().PrimitiveCourante.isEmpty());
+            EXPECT_TRUE(e.com().PrimitiveCourante.isEmpty());
             EXPECT_TRUE(e.éd().SélectionCourante.isEmpty());
         }
         if (c.supprimé && c.objet == 2) { // le mur suivant a pris la place du mur 2
@@ -518,7 +536,7 @@ TEST(CommandesBarre, TubeDansLeLocal)
         Ajoute(plan, étiquette);
         Ajoute(plan, Polyligne(QStringLiteral("Surface"), {{0, 0}, {500, 0}, {500, 800}, {0, 800}, {0, 0}}));
         Ajoute(plan, Polyligne(QStringLiteral("Surface"), {{500, 0}, {1000, 0}, {1000, 800}, {500, 800}, {500, 0}}));
-        e.presse(BarreOutils::Tube);
+        e.presse(BoutonBarre::Tube);
         const int k = e.patron();
         if (!c.tube.isEmpty()) {
             const ObjetEssai tube = Polyligne(QStringLiteral("Tube"), c.tube);
@@ -528,7 +546,7 @@ TEST(CommandesBarre, TubeDansLeLocal)
         plan.IndiceMémorisé = 7;
         plan.travail.TraceEnveloppe = 5; // valeur témoin
 
-        e.presse(BarreOutils::TubeDansLocal);
+        e.presse(BoutonBarre::TubeDansLocal);
 
         EXPECT_EQ(e.éd().PointDansSurface, c.trouvé ? -1 : 0);
         if (c.trouvé) {
@@ -549,7 +567,7 @@ TEST(CommandesBarre, TubeDansLeLocal)
             EXPECT_EQ(e.actifs(), (QList<int>{6, 12, 13, 14, 15, 16, 17, 18, 20, 21}));
         }
         // Le tube reste armé.
-        EXPECT_EQ(e.éd().PrimitiveCourante, QStringLiteral("PolyLine"));
+        EXPECT_EQ(e.com().PrimitiveCourante, QStringLiteral("PolyLine"));
     }
 }
 
@@ -557,7 +575,7 @@ TEST(CommandesBarre, ImpressionUneFoisLePlanDuCanevas)
 {
     Editeur e(Chauffage::Plancher);
     e.éd().SélectionCourante = QStringLiteral("2-1000-0-1000-800");
-    e.presse(BarreOutils::Imprimer);
+    e.presse(BoutonBarre::Imprimer);
     ASSERT_EQ(e.fenêtres.impressions, 1);
     ASSERT_TRUE(e.fenêtres.page);
 
@@ -565,7 +583,7 @@ TEST(CommandesBarre, ImpressionUneFoisLePlanDuCanevas)
     EnregistreurDessin page(9000, 6000), canevas(9000, 6000);
     ASSERT_TRUE(e.fenêtres.page(page));
     TravailRedessin travail;
-    ASSERT_TRUE(Redessine(e.étude.plan, canevas, ContexteRedessinÉditeur(e.f.état), travail));
+    ASSERT_TRUE(Redessine(e.étude.plan, canevas, e.f.éditeur.contexteRedessin(), travail));
     EXPECT_EQ(page.opérations().size(), canevas.opérations().size());
     EXPECT_FALSE(page.opérations(OpérationDessin::Genre::Boîte).isEmpty());
     EXPECT_EQ(page.opérations(OpérationDessin::Genre::Ligne).size(),
@@ -606,14 +624,14 @@ TEST(CommandesBarre, TextesDAideDesBoutons)
 {
     // Les boutons qui écrivent un texte d'aide, et eux seuls.
     QList<int> avecAide;
-    for (const BoutonBarreOutils& b : BoutonsBarreOutils())
+    for (const DescriptionBoutonBarre& b : DescriptionsBoutonsBarre())
         if (!b.aide.isEmpty())
-            avecAide << b.indice;
+            avecAide << int(b.bouton);
     EXPECT_EQ(avecAide, (QList<int>{0, 1, 2, 3, 5, 7, 9, 10, 11, 12, 13, 20, 21, 22, 25, 29}));
-    EXPECT_EQ(BoutonBarre(29).aide, BoutonBarre(2).aide);
+    EXPECT_EQ(DescriptionBouton(BoutonBarre::DeuxTubes).aide, DescriptionBouton(BoutonBarre::Tube).aide);
     // Murs et cloisons finissent par les mêmes quatre lignes.
-    EXPECT_EQ(BoutonBarre(0).aide.count(QStringLiteral("\r\n")), 4);
-    EXPECT_EQ(BoutonBarre(0).aide.section(QStringLiteral("\r\n"), 1), BoutonBarre(1).aide.section(QStringLiteral("\r\n"), 1));
+    EXPECT_EQ(DescriptionBouton(BoutonBarre::MurExtérieur).aide.count(QStringLiteral("\r\n")), 4);
+    EXPECT_EQ(DescriptionBouton(BoutonBarre::MurExtérieur).aide.section(QStringLiteral("\r\n"), 1), DescriptionBouton(BoutonBarre::Cloison).aide.section(QStringLiteral("\r\n"), 1));
 }
 
 } // namespace
