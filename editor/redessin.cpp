@@ -148,10 +148,7 @@ void Redessin::fond(const RésolveurImageFond& résolveur)
 int Redessin::dernierEmplacement() const
 {
     // Jamais au-delà des tableaux, même si la borne gardée les dépasse.
-    const int taille = int(std::min({m_plan.ObjetX1.size(), m_plan.ObjetY1.size(),
-                                     m_plan.ObjetX2.size(), m_plan.ObjetY2.size(),
-                                     m_plan.ObjetPrimitive.size(), m_plan.ObjetCouleur.size(),
-                                     m_plan.ObjetEpaisseur.size()}));
+    const int taille = m_plan.nombreEmplacements();
     int b = m_contexte.IndiceEnCoursSauvegardé > 0 ? m_contexte.IndiceEnCoursSauvegardé
                                                   : m_plan.IndiceObjetEnCours();
     b = std::min(b, taille - 1);

@@ -4,7 +4,7 @@
 #include "mainwindow/fenetre_principale.h"
 
 #include "core/drapeaux_traitement.h"
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/nombres.h"
 
 #include <initializer_list>

@@ -4,7 +4,7 @@
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
 #include "core/nombres.h"
-#include "floorheating/planchers_ini.h"
+#include "floorheating/etude_plancher_chauffant.h"
 #include "mainwindow/fichier_dessin.h"
 #include "core/image_fond.h"
 #include "mainwindow/ouverture_ligne_commande.h"
@@ -12,8 +12,6 @@
 #include <QFileInfo>
 
 const QString CommandesDessin::NomSansFichier = QStringLiteral("Dessin.vec");
-const QString CommandesDessin::InviteTypesParoi =
-    QStringLiteral("Charger la liste de parois du projet - Bouton Bibliothèque générale - ci-dessous.");
 
 namespace TextesDessin {
 const QString AideOuverture =
@@ -63,32 +61,6 @@ QString DialogueFichier::filtreQt() const
 bool FenêtreDessin::chargeImageFond(const QString& chemin)
 {
     return QFileInfo(chemin).isFile();
-}
-
-// --- Listes et grilles préparées par l'ouverture --------------------------------------------
-
-void RelitTypesPlancherChauffant(ListeChoix& liste)
-{
-    RemplitTypesPlancherChauffant(LitPlanchersIniDossierProgramme(), liste);
-}
-
-void PrépareGrilleBaies(Grille& grille, double couleurInterface, double couleurSaisie)
-{
-    const Couleur interface = Couleur(qint64(couleurInterface));
-    const Couleur saisie = Couleur(qint64(couleurSaisie));
-    FixeFondGrille(grille, interface);
-    for (int l = 1; l < grille.lignes(); ++l)
-        grille.format(l, 1).couleurFond = saisie;
-    for (int c = 0; c < grille.colonnes(); ++c) {
-        FormatCellule& f = grille.format(0, c);
-        f.alignement = AlignementCellule::CentreCentre;
-        f.gras = true;
-        f.couleurFond = interface;
-    }
-    grille.fixeLargeurColonne(0, 6910);
-    grille.fixeTexte(0, 0, QStringLiteral("Désignation"));
-    grille.fixeLargeurColonne(1, 400);
-    grille.fixeTexte(0, 1, QStringLiteral("Nb"));
 }
 
 // --- Commandes ----------------------------------------------------------------------------
@@ -164,18 +136,15 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     // Tout est préparé puis lu dans une nouvelle étude ; l'étude ouverte n'est remplacée
     // qu'une fois le fichier lu en entier.
     Etude nouvelle = m_étude;
-    PrépareGrilleBaies(nouvelle.FeuilleBaiesParoi, nouvelle.plan.communs.CouleurInterface,
-                       nouvelle.plan.communs.CouleurSaisie);
-    nouvelle.typesParoi.vide();
-    nouvelle.catégoriesPlancher.vide();
-    nouvelle.catégoriesPlafond.vide();
-    nouvelle.CompteurTypesBaies = 0;
+    nouvelle.déperditions.parois.prépareGrilleBaies(Couleur(qint64(nouvelle.plan.communs.CouleurInterface)),
+                                                    Couleur(qint64(nouvelle.plan.communs.CouleurSaisie)));
+    nouvelle.déperditions.parois.videListes();
     if (!LitFichierDessin(octets, nouvelle, &détail)) {
         erreur(QStringLiteral("Le fichier « %1 » ne peut pas être ouvert. %2 Le dessin en cours est gardé.")
                    .arg(QFileInfo(chemin).fileName(), détail));
         return IssueCommandeDessin::Refusée;
     }
-    RelitTypesPlancherChauffant(nouvelle.typesPlancherChauffant);
+    RelitTypesPlancherChauffant(nouvelle.plancherChauffant.typesPlancherChauffant);
     // La liste des types de parois, vidée puis remplie par le recueil, reste sans choix :
     // le dialogue des parois y choisit le type par défaut de chaque mur à son ouverture.
     ValeursCommunes& communs = nouvelle.plan.communs;
@@ -252,7 +221,7 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
         chemin += SuffixeDessin;
 
     // La grille des masques lointains garde la taille que l'écriture lui donne.
-    DimensionneMasquesLointains(m_étude);
+    m_étude.solaire.dimensionneMasques();
     QString détail;
     if (!EnregistreFichier(chemin, ÉcritFichierDessin(m_étude), &détail)) {
         erreur(détail);
@@ -282,12 +251,7 @@ void CommandesDessin::nouveau()
     plan.vide();
     plan.vue.réinitialise();
     m_fenêtre.effaceCanevas();
-    for (Grille& g : m_étude.grillesDéperditions)
-        g.vide();
-    m_étude.FeuilleBaiesParoi.vide();
-    m_étude.typesParoi.vide();
-    m_étude.typesParoi.ajoute(InviteTypesParoi);
-    m_étude.typesParoi.choisit(0);
+    m_étude.déperditions.nouveauDessin();
     m_fenêtre.relanceDémarrage();
     if (plan.IndiceObjetEnCours() == 0)
         plan.RedimensionneVariables();

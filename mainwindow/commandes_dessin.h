@@ -20,7 +20,7 @@
 // garde la question « Sauvegarder le dessin… » avant de perdre un dessin modifié.
 
 #include "core/demande.h"
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "editor/barre_outils.h"
 
@@ -93,8 +93,6 @@ class CommandesDessin {
 public:
     // Nom d'un dessin qui n'a pas encore de fichier : « Enregistrer » demande alors un nom.
     static const QString NomSansFichier; // « Dessin.vec »
-    // Entrée unique de la liste des types de parois d'un nouveau dessin.
-    static const QString InviteTypesParoi;
 
     CommandesDessin(Etude& étude, Messages& messages, DemandeFichier& dialogues, FenêtreDessin& fenêtre);
 
@@ -150,11 +148,3 @@ extern const QString DessinVide;       // refus d'enregistrer un dessin vide
 extern const QString ImageIntrouvable; // image de fond absente
 } // namespace TextesDessin
 
-// La liste des types de plancher chauffant, refaite depuis « Planchers.ini » : le nom du
-// revêtement de chaque enregistrement de 14 lignes (la troisième sans ses quatre derniers
-// caractères « .txt ») ; la première entrée choisie. Un fichier absent donne une liste vide.
-void RelitTypesPlancherChauffant(ListeChoix& liste);
-
-// Prépare la grille des baies du dialogue des parois : fond de l'interface, colonne 1 en
-// couleur de saisie, ligne 0 centrée, grasse, titres « Désignation » et « Nb ».
-void PrépareGrilleBaies(Grille& grille, double couleurInterface, double couleurSaisie);

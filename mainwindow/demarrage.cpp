@@ -3,7 +3,7 @@
 #include "mainwindow/fenetre_principale.h"
 
 #include "core/drapeaux_traitement.h"
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/parametrage.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/compteur_demarrages.h"
@@ -28,12 +28,12 @@ void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrage
         GardeDrapeau remplissage(étude.plan.drapeaux.RemplissageEnCours, 1, 0);
 
         Init();
-        ConstruitFeuilleDéperditions(étude);
+        ConstruitFeuilleDéperditions(étude.déperditions);
 
         // Le dernier site et le compteur des démarrages.
-        Grille& feuille = étude.FeuilleDéperditions();
+        Grille& feuille = étude.déperditions.FeuilleDéperditions();
         for (int c = 0; c <= 4; ++c)
-            feuille.fixeTexte(DispositionDéperditions::LigneTitre, c, DispositionDéperditions::TitreDémarrage());
+            feuille.fixeTexte(DispositionPertes::LigneTitre, c, DispositionPertes::TitreDémarrage());
         switch (LitDéperditionsIni(étude)) {
         case LectureDernierSite::Lu:
             break;
@@ -51,9 +51,10 @@ void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrage
         annexes().replaceCalqueHachures();
 
         // Liste des matières du dialogue des tubes, la matière du paramétrage choisie.
-        étude.matièresTube.vide();
-        étude.matièresTube.entrées = Paramétrage::MatièresTube();
-        étude.matièresTube.choisit(étude.paramétrage.matièreTube);
+        ListeChoix& matières = étude.éditeur.matièresTube;
+        matières.vide();
+        matières.entrées = Paramétrage::MatièresTube();
+        matières.choisit(étude.paramétrage.matièreTube);
     }
     GestionCommandesAllume(0);
     état.HeureDernièreSauvegarde = maintenant();

@@ -1,6 +1,6 @@
 #include "mainwindow/fenetre_principale.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "mainwindow/reglages.h"
 

@@ -9,16 +9,11 @@
 
 #include "mainwindow/fenetre_principale.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "core/surface_dessin.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/reglages.h"
-
-namespace {
-const QString EntréeListeParois =
-    QStringLiteral("Charger la liste de parois du projet - Bouton Bibliothèque générale - ci-dessous.");
-}
 
 FenêtrePrincipale::Suite FenêtrePrincipale::proposeEnregistrement(bool toujours)
 {
@@ -98,13 +93,8 @@ void FenêtrePrincipale::RemetANeuf()
     plan.drapeaux.EtatTraitement = 0;
     plan.ObjetSélectionné = 0;
 
-    for (Grille& g : étude.grillesDéperditions)
-        g.vide();
-    étude.FeuilleBaiesParoi.vide();
-    étude.typesParoi.vide();
-    étude.typesParoi.ajoute(EntréeListeParois);
-    étude.typesParoi.choisit(0);
-    ConstruitFeuilleDéperditions(étude);
+    étude.déperditions.nouveauDessin();
+    ConstruitFeuilleDéperditions(étude.déperditions);
 
     plan.drapeaux.EtatTraitement = 0;
     Form_Load(QString(), false);

@@ -1,6 +1,6 @@
 #include "mainwindow/fichier_dessin_branche.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/surface_dessin.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/exportation.h"
@@ -115,6 +115,6 @@ void FichierDessinBranche::effaceCanevas()
 
 void FichierDessinBranche::relanceDémarrage()
 {
-    ConstruitFeuilleDéperditions(m_fenêtre.étude);
+    ConstruitFeuilleDéperditions(m_fenêtre.étude.déperditions);
     m_fenêtre.Form_Load(QString(), false);
 }

@@ -3,7 +3,7 @@
 
 #include "mainwindow/fenetre_principale.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/grille.h"
 #include "core/nombres.h"
 #include "core/surface_dessin.h"
@@ -48,9 +48,10 @@ void FenêtrePrincipale::Init()
     // fichier des valeurs par défaut ; vide quand il manque).
     const QStringList valeurs = LitTextesFichier(FichiersRéglages::ParamétrageDépers).value_or(QStringList());
     const QString pourcentage = valeurs.size() >= 7 ? valeurs.at(6) : QString();
-    étude.ventilations.vide();
-    étude.ventilations.entrées = entréesVentilation(pourcentage);
-    étude.ventilations.choisit(1);
+    ListeChoix& ventilations = étude.identification.ventilations;
+    ventilations.vide();
+    ventilations.entrées = entréesVentilation(pourcentage);
+    ventilations.choisit(1);
 
     // Emplacement du patron de l'objet suivant.
     plan.RedimensionneVariables(messages());

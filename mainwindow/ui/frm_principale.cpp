@@ -1,6 +1,6 @@
 #include "mainwindow/ui/frm_principale.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"

@@ -1,7 +1,7 @@
 #include "editor/plan_essai.h"
 
 #include "core/enregistreur_dessin.h"
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "editor/barre_outils.h"
 #include "editor/fenetres_editeur.h"

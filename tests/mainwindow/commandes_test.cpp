@@ -1,7 +1,7 @@
 #include "doublures.h"
 #include "dossier_essai.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "editor/barre_outils.h"
 #include "mainwindow/disposition.h"

@@ -3,7 +3,7 @@
 // par le test et notent les appels, et des fenêtres annexes qui notent ce qui a été
 // montré.
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/fenetre_principale.h"

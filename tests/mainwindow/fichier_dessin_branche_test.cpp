@@ -2,7 +2,7 @@
 #include "dossier_essai.h"
 
 #include "core/demande.h"
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "core/processus.h"
 #include "mainwindow/fenetre_principale.h"

@@ -22,14 +22,14 @@ TEST(PlanchersDessin, ChoixDeLEtudeOffertALaReouverture)
         Etude étude = ÉtudeComplète();
         MessagesScriptés messages;
         // Le plancher coché puis validé dans la fenêtre des types de plancher.
-        CalculsPlancher planchers(messages, étude.typesPlancherChauffant);
+        CalculsPlancher planchers(messages, étude.plancherChauffant.typesPlancherChauffant);
         planchers.ouvre();
         planchers.active();
         for (const NoeudPlancher& n : planchers.arbre.noeuds())
             if (n.texte == nom)
                 planchers.cocheNoeud(n.id, true);
         planchers.valide();
-        EXPECT_EQ(étude.typesPlancherChauffant.entrées, QStringList{nom});
+        EXPECT_EQ(étude.plancherChauffant.typesPlancherChauffant.entrées, QStringList{nom});
 
         DialoguesScriptés dialogues;
         FenêtreNotée fenêtre;
@@ -45,6 +45,6 @@ TEST(PlanchersDessin, ChoixDeLEtudeOffertALaReouverture)
     CommandesDessin commandes{étude, messages, dialogues, fenêtre};
     dialogues.prévoit(dessin);
     EXPECT_EQ(commandes.ouvrir(), IssueCommandeDessin::Faite);
-    EXPECT_EQ(étude.typesPlancherChauffant.entrées, QStringList{nom});
-    EXPECT_EQ(étude.typesPlancherChauffant.sélection, 0);
+    EXPECT_EQ(étude.plancherChauffant.typesPlancherChauffant.entrées, QStringList{nom});
+    EXPECT_EQ(étude.plancherChauffant.typesPlancherChauffant.sélection, 0);
 }

@@ -1,6 +1,6 @@
 #include "../dossier_essai.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "editor/barre_outils.h"
 #include "editor/fenetres_editeur.h"

@@ -1,4 +1,4 @@
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,13 @@ namespace {
 TEST(Etude, GrillesEtListesALaCreation)
 {
     const Etude e;
-    EXPECT_EQ(e.grillesDéperditions.size(), 14);
-    EXPECT_EQ(e.FeuilleBaiesParoi.lignes(), 50);
-    EXPECT_EQ(e.FeuilleBaiesParoi.colonnes(), 10);
-    EXPECT_EQ(e.FeuilleMasquesLointains.lignes(), 73);
+    EXPECT_EQ(ÉtudeDéperditions::NombreGrilles, 14);
+    EXPECT_EQ(e.déperditions.grille(13).lignes(), 2);
+    EXPECT_EQ(e.déperditions.parois.FeuilleBaiesParoi.lignes(), 50);
+    EXPECT_EQ(e.déperditions.parois.FeuilleBaiesParoi.colonnes(), 10);
+    EXPECT_EQ(e.solaire.FeuilleMasquesLointains.lignes(), 73);
     EXPECT_EQ(e.plan.IndiceObjetEnCours(), 1);
-    EXPECT_EQ(e.matièresTube.texte(), QStringLiteral("Polyéthylène avec BAO."));
+    EXPECT_EQ(e.éditeur.matièresTube.texte(), QStringLiteral("Polyéthylène avec BAO."));
     EXPECT_EQ(e.paramétrage.distances[3], QStringLiteral("0.60"));
     EXPECT_EQ(e.paramétrage.FeuilleValeursParDéfaut.lignes(), 50);
 
