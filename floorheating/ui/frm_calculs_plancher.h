@@ -94,5 +94,7 @@ private:
     bool m_défilementMolette = false;
 };
 
-// Ouvre la fenêtre, modale, et rend la main quand elle est fermée.
+// Ouvre la fenêtre, modale, et rend la main quand elle est fermée. `typesPlancher` est la
+// liste de la part de l'étude du plancher chauffant (`ÉtudePlancherChauffant`), que la
+// fenêtre refait en écrivant « Planchers.ini ».
 void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent = nullptr);
