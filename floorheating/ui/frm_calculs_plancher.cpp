@@ -316,6 +316,7 @@ void Frm_CalculsPlancher::refaitArbre()
             if (g == GenreNoeud::Revêtement || g == GenreNoeud::Plancher)
                 drapeaux |= Qt::ItemIsEditable;
             item->setFlags(drapeaux);
+            item->setCheckState(0, n.coché ? Qt::Checked : Qt::Unchecked); // la case se montre
             m_éléments.insert(n.id, item);
         }
         m_arbre->expandAll();

@@ -68,6 +68,9 @@ TEST(FrmCalculsPlancher, OuvertureEtOnglets)
     EXPECT_EQ(f.arbre()->topLevelItem(0)->text(0), u"Planchers/Plafonds");
     EXPECT_EQ(f.arbre()->topLevelItem(0)->childCount(), 5);
     EXPECT_EQ(f.arbre()->currentItem(), f.arbre()->topLevelItem(0));
+    // Chaque nœud montre sa case à cocher.
+    EXPECT_TRUE(f.arbre()->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_TRUE(Élément(f, "Dalle B")->data(0, Qt::CheckStateRole).isValid());
     EXPECT_TRUE(f.optionSchéma()->isChecked());
     EXPECT_TRUE(f.coupe()->isVisible());
     EXPECT_FALSE(f.éditeur()->isVisible());
@@ -131,6 +134,9 @@ TEST(FrmCalculsPlancher, SaisieALaSourisEtAuClavier)
     QTest::mouseClick(f.coupe(), Qt::LeftButton, {}, QPoint(5, 5));
     const QImage& image = f.coupe()->surface().rendu();
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2 - 3), QColor(169, 169, 169));
+    // Image de contrôle de la fenêtre.
+    QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+    EXPECT_TRUE(f.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/calcul_plancher.png")));
 }
 
 TEST(FrmCalculsPlancher, MoletteTroisLignesParCran)
