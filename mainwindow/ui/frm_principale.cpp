@@ -1,6 +1,8 @@
 #include "mainwindow/ui/frm_principale.h"
 
 #include "mainwindow/etude.h"
+#include "walls/bibliotheque_parois.h"
+#include "walls/ui/frm_coefficient_u_calcul.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
@@ -110,6 +112,21 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     });
 }
 
+void Frm_Principale::montreBibliothèqueParois()
+{
+    Etude& étude = m_logique.étude;
+    FeuilleU& feuille = étude.parois.feuilleU;
+    if (!m_fenêtreFeuilleU)
+        m_fenêtreFeuilleU = new Frm_Coefficient_U_Calcul(feuille, m_logique.messages(), étude.plan.drapeaux,
+                                                        CheminBibliothèqueParois(), nullptr, this);
+    feuille.CouleurInterface = Couleur(qint64(étude.plan.communs.CouleurInterface));
+    feuille.CouleurSaisie = Couleur(qint64(étude.plan.communs.CouleurSaisie));
+    feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
+    m_fenêtreFeuilleU->ouvre();
+    m_canevas->setFocus();
+    actualise();
+}
+
 void Frm_Principale::redessine()
 {
     m_logique.éditeur.redessineSur(m_canevas->surface(), m_travailRedessin);
@@ -210,6 +227,31 @@ void Frm_Principale::construit()
         bouton->setEnabled(!b.inactifAuDépart);
         connect(bouton, &QToolButton::clicked, this, [this, i] { clicBarre(i); });
         m_barre[std::size_t(i)] = bouton;
+    }
+    // La bibliothèque générale des parois (feuille des coefficients U), que le dialogue des
+    // parois ouvrira : en attendant, un bouton à la suite de la barre d'outils.
+    {
+        const DescriptionBoutonBarre* dernier = nullptr;
+        const DescriptionBoutonBarre* avantDernier = nullptr;
+        for (const DescriptionBoutonBarre& b : DescriptionsBoutonsBarre()) {
+            if (!dernier || b.haut > dernier->haut || (b.haut == dernier->haut && b.gauche > dernier->gauche)) {
+                avantDernier = dernier && dernier->haut == b.haut ? dernier : nullptr;
+                dernier = &b;
+            } else if (b.haut == dernier->haut && (!avantDernier || b.gauche > avantDernier->gauche)) {
+                avantDernier = &b;
+            }
+        }
+        QWidget* conteneur = dernier && dernier->dansCadre ? static_cast<QWidget*>(m_frame1) : m_panneau;
+        m_bibliothèqueParois = new QToolButton(conteneur);
+        m_bibliothèqueParois->setObjectName(QStringLiteral("BibliothequeParois"));
+        const int pas = dernier && avantDernier ? dernier->gauche - avantDernier->gauche : BarreOutils::CôtéBouton;
+        if (dernier)
+            m_bibliothèqueParois->setGeometry(px(dernier->gauche + pas), px(dernier->haut), côté, côté);
+        m_bibliothèqueParois->setIcon(IcôneFeuilleU());
+        m_bibliothèqueParois->setIconSize(QSize(côté - 6, côté - 6));
+        m_bibliothèqueParois->setToolTip(QStringLiteral("Bibliothèque générale des parois"));
+        m_bibliothèqueParois->setCursor(Qt::PointingHandCursor);
+        connect(m_bibliothèqueParois, &QToolButton::clicked, this, &Frm_Principale::montreBibliothèqueParois);
     }
     for (const DescriptionBoutonFichier& b : BoutonsFichier()) {
         auto* bouton = new QToolButton(m_panneau);

@@ -18,6 +18,7 @@
 #include <memory>
 
 class Etude;
+class Frm_Coefficient_U_Calcul;
 class Messages;
 class FenêtresAnnexesQt;
 class FenêtresÉditeurQt;
@@ -72,6 +73,11 @@ public:
     static int valeurBarre(bool horizontale, int position);
     static int positionBarre(bool horizontale, int valeur);
 
+    // La feuille des coefficients U (bibliothèque générale des parois), modale.
+    void montreBibliothèqueParois();
+    QToolButton* boutonBibliothèqueParois() const { return m_bibliothèqueParois; }
+    Frm_Coefficient_U_Calcul* fenêtreFeuilleU() const { return m_fenêtreFeuilleU; }
+
 signals:
     // Un bouton de la barre d'outils a été pressé (une fois par pression) ; le canevas a
     // le focus. Branché sur les commandes de la barre d'outils.
@@ -125,4 +131,7 @@ private:
     QLineEdit* m_textOffset = nullptr;
     QLineEdit* m_text1 = nullptr;
     QTimer* m_minuterie = nullptr;
+    QToolButton* m_bibliothèqueParois = nullptr;
+    // La fenêtre de la feuille des coefficients U, créée à la première ouverture.
+    Frm_Coefficient_U_Calcul* m_fenêtreFeuilleU = nullptr;
 };
