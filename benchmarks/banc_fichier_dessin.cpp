@@ -1,5 +1,10 @@
 // Enregistrement et ouverture d'un dessin de 10 000 objets : murs identifiés (une partie
 // de paroi complète chacun), pièces avec leurs enregistrements, textes.
+//
+// Chaque banc donne dans la même exécution sa ligne de base, ce que toute écriture ou
+// lecture paie : l'écriture des mêmes octets déjà prêts, la lecture des mêmes octets
+// suivie de leur découpe en lignes. Les compteurs « base_ms » et « rapport » la reprennent
+// à côté du banc (rapport = temps du banc / ligne de base).
 #include "mainwindow/etude.h"
 #include "core/fichiers.h"
 #include "mainwindow/fichier_dessin.h"
@@ -8,7 +13,57 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
 namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+double Millisecondes(Horloge::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Temps médian (ms) de quelques exécutions de la ligne de base.
+double MédianeLigneDeBase(const std::function<void()>& ligneDeBase)
+{
+    std::vector<double> temps;
+    for (int i = 0; i < 9; ++i) {
+        const auto début = Horloge::now();
+        ligneDeBase();
+        temps.push_back(Millisecondes(Horloge::now() - début));
+    }
+    std::nth_element(temps.begin(), temps.begin() + 4, temps.end());
+    return temps[4];
+}
+
+// Fait tourner le banc en chronométrant chaque tour, et pose les compteurs de la ligne de
+// base.
+void AvecLigneDeBase(benchmark::State& state, const std::function<void()>& opération,
+                     const std::function<void()>& ligneDeBase)
+{
+    const double base = MédianeLigneDeBase(ligneDeBase);
+    Horloge::duration total{};
+    for (auto _ : state) {
+        const auto début = Horloge::now();
+        opération();
+        total += Horloge::now() - début;
+    }
+    state.counters["base_ms"] = base;
+    state.counters["rapport"] = Millisecondes(total) / double(state.iterations()) / base;
+}
+
+// La ligne de base de l'ouverture : lire les octets et les découper en lignes.
+qsizetype LitEtDécoupe(const QString& chemin)
+{
+    QByteArray octets;
+    LitFichier(chemin, &octets);
+    const QList<QByteArray> lignes = octets.split('\n');
+    return lignes.size();
+}
 
 Etude GrandeEtude(int objets)
 {
@@ -67,10 +122,25 @@ void BM_EnregistrerDessin(benchmark::State& state)
     const Etude e = GrandeEtude(int(state.range(0)));
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Grand.vec"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(EnregistreFichier(chemin, ÉcritFichierDessin(e)));
+    const QString cheminBase = dossier.filePath(QStringLiteral("Base.vec"));
+    const QByteArray octets = ÉcritFichierDessin(e);
+    AvecLigneDeBase(
+        state, [&] { benchmark::DoNotOptimize(EnregistreFichier(chemin, ÉcritFichierDessin(e))); },
+        [&] { benchmark::DoNotOptimize(EnregistreFichier(cheminBase, octets)); });
+    state.counters["octets"] = double(octets.size());
 }
 BENCHMARK(BM_EnregistrerDessin)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Ligne de base de l'enregistrement : les mêmes octets, déjà prêts, écrits de la même façon.
+void BM_LigneDeBaseÉcriture(benchmark::State& state)
+{
+    const QByteArray octets = ÉcritFichierDessin(GrandeEtude(int(state.range(0))));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("Base.vec"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EnregistreFichier(chemin, octets));
+}
+BENCHMARK(BM_LigneDeBaseÉcriture)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_OuvrirDessin(benchmark::State& state)
 {
@@ -78,13 +148,27 @@ void BM_OuvrirDessin(benchmark::State& state)
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Grand.vec"));
     EnregistreFichier(chemin, ÉcritFichierDessin(e));
-    for (auto _ : state) {
-        QByteArray octets;
-        LitFichier(chemin, &octets);
-        Etude lue;
-        benchmark::DoNotOptimize(LitFichierDessin(octets, lue));
-    }
+    AvecLigneDeBase(
+        state,
+        [&] {
+            QByteArray octets;
+            LitFichier(chemin, &octets);
+            Etude lue;
+            benchmark::DoNotOptimize(LitFichierDessin(octets, lue));
+        },
+        [&] { benchmark::DoNotOptimize(LitEtDécoupe(chemin)); });
 }
 BENCHMARK(BM_OuvrirDessin)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Ligne de base de l'ouverture : la lecture des mêmes octets et leur découpe en lignes.
+void BM_LigneDeBaseLecture(benchmark::State& state)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("Grand.vec"));
+    EnregistreFichier(chemin, ÉcritFichierDessin(GrandeEtude(int(state.range(0)))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LitEtDécoupe(chemin));
+}
+BENCHMARK(BM_LigneDeBaseLecture)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

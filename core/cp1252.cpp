@@ -1,6 +1,6 @@
 #include "core/cp1252.h"
 
-#include <QStringDecoder>
+#include <array>
 
 namespace {
 
@@ -12,6 +12,15 @@ constexpr char16_t plage80[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 };
 
+// Le caractère de chaque octet.
+constexpr std::array<char16_t, 256> TableDécodage = [] {
+    std::array<char16_t, 256> t{};
+    for (int o = 0; o < 256; ++o)
+        t[std::size_t(o)] = o >= 0x80 && o <= 0x9F && plage80[o - 0x80] != 0 ? plage80[o - 0x80] : char16_t(o);
+    return t;
+}();
+
+// L'octet d'un caractère, −1 hors de la page.
 int octetPour(char16_t u)
 {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
@@ -32,38 +41,45 @@ bool EstDansWindows1252(QChar c)
     return octetPour(c.unicode()) >= 0;
 }
 
+void AjouteEnWindows1252(QByteArray& octets, QStringView texte)
+{
+    const qsizetype début = octets.size();
+    octets.resize(début + texte.size());
+    char* sortie = octets.data() + début;
+    for (QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *sortie++ = char(u);
+        } else {
+            const int o = octetPour(u);
+            *sortie++ = o >= 0 ? char(o) : '?';
+        }
+    }
+}
+
 QByteArray EnWindows1252(QStringView texte)
 {
     QByteArray r;
-    r.reserve(texte.size());
-    for (QChar c : texte) {
-        const int o = octetPour(c.unicode());
-        r.append(o >= 0 ? char(o) : '?');
-    }
+    AjouteEnWindows1252(r, texte);
     return r;
 }
 
 QString DepuisWindows1252(QByteArrayView octets)
 {
-    QString r;
-    r.reserve(octets.size());
-    for (char o : octets) {
-        const auto u = static_cast<unsigned char>(o);
-        if (u >= 0x80 && u <= 0x9F && plage80[u - 0x80] != 0)
-            r.append(QChar(plage80[u - 0x80]));
-        else
-            r.append(QChar(char16_t(u)));
-    }
+    QString r(octets.size(), Qt::Uninitialized);
+    char16_t* sortie = reinterpret_cast<char16_t*>(r.data());
+    for (char o : octets)
+        *sortie++ = TableDécodage[static_cast<unsigned char>(o)];
     return r;
 }
 
 QString DécodeTexteFichier(const QByteArray& octets)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texte = utf8.decode(octets);
-    if (utf8.hasError())
+    // Une passe pour savoir si c'est de l'UTF-8, une pour décoder.
+    if (!octets.isValidUtf8())
         return DepuisWindows1252(octets);
-    if (texte.startsWith(QChar(0xFEFF)))
-        texte.remove(0, 1);
-    return texte;
+    QByteArrayView contenu(octets);
+    if (contenu.startsWith("\xEF\xBB\xBF"))
+        contenu = contenu.sliced(3);
+    return QString::fromUtf8(contenu);
 }

@@ -8,6 +8,8 @@
 
 // Texte en octets Windows-1252 ; un caractère hors de la page devient « ? ».
 QByteArray EnWindows1252(QStringView texte);
+// Le même, ajouté au bout de `octets`.
+void AjouteEnWindows1252(QByteArray& octets, QStringView texte);
 
 // Octets Windows-1252 en texte. Les cinq octets sans caractère (0x81, 0x8D, 0x8F, 0x90,
 // 0x9D) gardent le point de code de même valeur.

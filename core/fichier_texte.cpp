@@ -3,67 +3,104 @@
 #include "core/cp1252.h"
 #include "core/nombres.h"
 
+#include <charconv>
+
+void ÉcritureSéquentielle::ajouteAscii(const char* t, qsizetype longueur)
+{
+    if (m_forme == Forme::Octets)
+        m_octets.append(t, longueur);
+    else
+        m_texte.append(QLatin1StringView(t, longueur));
+}
+
+void ÉcritureSéquentielle::ajouteTexte(QStringView t)
+{
+    if (m_forme == Forme::Octets)
+        AjouteEnWindows1252(m_octets, t);
+    else
+        m_texte.append(t);
+}
+
 void ÉcritureSéquentielle::séparateur()
 {
     if (!m_débutLigne)
-        m_texte += u',';
+        ajouteAscii(",", 1);
     m_débutLigne = false;
 }
 
-ÉcritureSéquentielle& ÉcritureSéquentielle::texte(const QString& t)
+ÉcritureSéquentielle& ÉcritureSéquentielle::texte(QStringView t)
 {
     séparateur();
-    m_texte += u'"';
-    m_texte += t;
-    m_texte += u'"';
+    ajouteAscii("\"", 1);
+    ajouteTexte(t);
+    ajouteAscii("\"", 1);
     return *this;
 }
 
 ÉcritureSéquentielle& ÉcritureSéquentielle::entier(qint64 n)
 {
     séparateur();
-    m_texte += QString::number(n);
+    char tampon[24];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, n);
+    ajouteAscii(tampon, r.ptr - tampon);
     return *this;
 }
 
 ÉcritureSéquentielle& ÉcritureSéquentielle::nombre(double v)
 {
     séparateur();
-    m_texte += NombreEnTexte(v);
+    char tampon[TailleTamponNombre];
+    ajouteAscii(tampon, ÉcritNombreEnTexte(v, 15, tampon));
     return *this;
 }
 
 ÉcritureSéquentielle& ÉcritureSéquentielle::simple(float v)
 {
     séparateur();
-    m_texte += NombreEnTexteSimple(v);
+    char tampon[TailleTamponNombre];
+    ajouteAscii(tampon, ÉcritNombreEnTexte(double(v), 7, tampon));
     return *this;
 }
 
 ÉcritureSéquentielle& ÉcritureSéquentielle::booléen(bool b)
 {
     séparateur();
-    m_texte += b ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
+    if (b)
+        ajouteAscii("#TRUE#", 6);
+    else
+        ajouteAscii("#FALSE#", 7);
     return *this;
 }
 
-ÉcritureSéquentielle& ÉcritureSéquentielle::brut(const QString& t)
+ÉcritureSéquentielle& ÉcritureSéquentielle::brut(QStringView t)
 {
     séparateur();
-    m_texte += t;
+    ajouteTexte(t);
+    return *this;
+}
+
+ÉcritureSéquentielle& ÉcritureSéquentielle::brutAscii(const char* t, qsizetype longueur)
+{
+    séparateur();
+    ajouteAscii(t, longueur);
     return *this;
 }
 
 ÉcritureSéquentielle& ÉcritureSéquentielle::finLigne()
 {
-    m_texte += QStringLiteral("\r\n");
+    ajouteAscii("\r\n", 2);
     m_débutLigne = true;
     return *this;
 }
 
+QString ÉcritureSéquentielle::contenu() const
+{
+    return m_forme == Forme::Texte ? m_texte : DepuisWindows1252(m_octets);
+}
+
 QByteArray ÉcritureSéquentielle::octets() const
 {
-    return EnWindows1252(m_texte);
+    return m_forme == Forme::Octets ? m_octets : EnWindows1252(m_texte);
 }
 
 bool ÉlémentLu::estBooléen() const
@@ -210,7 +247,7 @@ QString TexteVersFichier(const QString& texte)
 
 QString TexteDepuisFichier(const QString& texte)
 {
-    if (!texte.contains(guillemetFichier))
+    if (!texte.contains(u'$') || !texte.contains(guillemetFichier))
         return texte;
     QString t = texte;
     return t.replace(guillemetFichier, QStringLiteral("\""));

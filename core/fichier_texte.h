@@ -14,8 +14,15 @@
 
 class ÉcritureSéquentielle {
 public:
+    // Ce que l'écriture garde : les octets Windows-1252 du fichier (ce qu'on enregistre),
+    // ou le texte tel quel (ce qu'on compare, où un caractère hors de la page reste
+    // lui-même au lieu de devenir « ? »). Les deux se demandent toujours ; l'autre forme
+    // est alors convertie.
+    enum class Forme { Octets, Texte };
+    explicit ÉcritureSéquentielle(Forme forme = Forme::Octets) : m_forme(forme) {}
+
     // Un élément texte, entre guillemets, tel quel.
-    ÉcritureSéquentielle& texte(const QString& t);
+    ÉcritureSéquentielle& texte(QStringView t);
     // Un entier en décimal.
     ÉcritureSéquentielle& entier(qint64 n);
     // Un nombre double (15 chiffres significatifs, sans zéros de fin).
@@ -25,12 +32,14 @@ public:
     // #TRUE# ou #FALSE#.
     ÉcritureSéquentielle& booléen(bool b);
     // Un élément déjà mis en forme, écrit sans guillemets.
-    ÉcritureSéquentielle& brut(const QString& t);
+    ÉcritureSéquentielle& brut(QStringView t);
+    // Un élément déjà mis en forme en caractères ASCII, écrit sans guillemets.
+    ÉcritureSéquentielle& brutAscii(const char* t, qsizetype longueur);
     // Fin de la ligne courante (une ligne sans élément est une ligne vide).
     ÉcritureSéquentielle& finLigne();
 
     // Raccourcis : un élément seul sur sa ligne.
-    ÉcritureSéquentielle& ligneTexte(const QString& t) { return texte(t).finLigne(); }
+    ÉcritureSéquentielle& ligneTexte(QStringView t) { return texte(t).finLigne(); }
     ÉcritureSéquentielle& ligneEntier(qint64 n) { return entier(n).finLigne(); }
     ÉcritureSéquentielle& ligneNombre(double v) { return nombre(v).finLigne(); }
     ÉcritureSéquentielle& ligneSimple(float v) { return simple(v).finLigne(); }
@@ -38,11 +47,15 @@ public:
     ÉcritureSéquentielle& ligneVide() { return finLigne(); }
 
     // Le contenu écrit, en texte et en octets Windows-1252.
-    const QString& contenu() const { return m_texte; }
+    QString contenu() const;
     QByteArray octets() const;
 
 private:
     void séparateur();
+    void ajouteAscii(const char* t, qsizetype longueur);
+    void ajouteTexte(QStringView t);
+    Forme m_forme;
+    QByteArray m_octets;
     QString m_texte;
     bool m_débutLigne = true;
 };

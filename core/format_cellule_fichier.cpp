@@ -26,7 +26,10 @@ void ÉcritFormatCellule(ÉcritureSéquentielle& e, const FormatCellule& f, cons
     e.ligneBooléen(f.italique);
     e.ligneTexte(forme.guillemetsÉchappés ? TexteVersFichier(f.police) : f.police);
     if (forme.tailleSimple)
-        e.brut(SimpleEnTexteExact(EnSimple(f.taille))).finLigne();
+    {
+        char tampon[TailleTamponNombre];
+        e.brutAscii(tampon, ÉcritSimpleEnTexteExact(EnSimple(f.taille), tampon)).finLigne();
+    }
     else
         e.ligneNombre(f.taille);
     e.ligneBooléen(f.barré);

@@ -1,8 +1,12 @@
 #include "core/nombres.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#include <QVarLengthArray>
 
 namespace {
 
@@ -16,87 +20,86 @@ bool estChiffre(QChar c) { return c >= u'0' && c <= u'9'; }
 // Chiffres décimaux d'un nombre positif non nul, arrondis à `chiffres` chiffres
 // significatifs : valeur = 0.d1d2d3… × 10^(exposant + 1), d1 non nul.
 struct Décimal {
-    QString chiffres; // sans zéros de fin (au moins un chiffre)
+    char chiffres[48]; // sans zéros de fin (au moins un chiffre)
+    int nombreChiffres = 0;
     int exposant = 0; // exposant décimal du premier chiffre
 };
 
-Décimal décompose(double valeurPositive, int chiffres)
+// Lit la forme scientifique « d.ddde±xx » de std::to_chars.
+void lisScientifique(const char* début, const char* fin, Décimal& d)
 {
-    const QString e = QString::number(valeurPositive, 'e', chiffres - 1);
-    const qsizetype posE = e.indexOf(u'e');
-    Décimal d;
-    d.chiffres = e.left(posE);
-    d.chiffres.remove(u'.');
-    d.exposant = e.mid(posE + 1).toInt();
-    while (d.chiffres.size() > 1 && d.chiffres.endsWith(u'0'))
-        d.chiffres.chop(1);
-    return d;
+    d.nombreChiffres = 0;
+    const char* p = début;
+    for (; p < fin && *p != 'e'; ++p)
+        if (*p != '.')
+            d.chiffres[d.nombreChiffres++] = *p;
+    int exposant = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), fin, exposant);
+    d.exposant = exposant;
+    while (d.nombreChiffres > 1 && d.chiffres[d.nombreChiffres - 1] == '0')
+        --d.nombreChiffres;
 }
 
-} // namespace
-
-double ValeurNumérique(const QString& texte)
+// L'écriture de référence : `QString::number` arrondit au plus proche, la moitié exacte
+// loin de zéro.
+void décomposeParQt(double valeurPositive, int chiffres, Décimal& d)
 {
-    // On recopie les caractères acceptés en sautant les blancs, puis on convertit.
-    QString nombre;
-    qsizetype i = 0;
-    const qsizetype n = texte.size();
-    auto suivant = [&]() -> QChar {
-        while (i < n && estBlanc(texte.at(i)))
-            ++i;
-        return i < n ? texte.at(i) : QChar();
-    };
-    QChar c = suivant();
-    if (c == u'-' || c == u'+') {
-        nombre += c;
-        ++i;
-        c = suivant();
+    const QByteArray e = QString::number(valeurPositive, 'e', chiffres - 1).toLatin1();
+    lisScientifique(e.constData(), e.constData() + e.size(), d);
+}
+
+// Même résultat que `décomposeParQt`, sans passer par un texte : l'écriture la plus
+// courte qui se relit (std::to_chars) quand elle a au plus 15 chiffres (la grille des
+// 15 chiffres est alors plus grossière que celle des doubles : c'est l'arrondi au plus
+// proche), sinon l'arrondi à `chiffres` chiffres de std::to_chars. Ce dernier va au pair
+// sur une moitié exacte : seul un chiffre suivant égal à 5 peut en être une, et ce cas
+// rare passe par l'écriture de référence.
+void décompose(double valeurPositive, int chiffres, Décimal& d)
+{
+    char tampon[64];
+    if (chiffres <= 15) {
+        const auto r = std::to_chars(tampon, tampon + sizeof tampon, valeurPositive, std::chars_format::scientific);
+        lisScientifique(tampon, r.ptr, d);
+        if (d.nombreChiffres <= chiffres)
+            return;
     }
-    bool chiffreVu = false;
-    while (estChiffre(c)) {
-        nombre += c;
-        chiffreVu = true;
-        ++i;
-        c = suivant();
+    const auto suivant =
+        std::to_chars(tampon, tampon + sizeof tampon, valeurPositive, std::chars_format::scientific, chiffres);
+    const char* e = static_cast<const char*>(std::memchr(tampon, 'e', std::size_t(suivant.ptr - tampon)));
+    if (e && e[-1] == '5') {
+        décomposeParQt(valeurPositive, chiffres, d);
+        return;
     }
-    if (c == u'.') {
-        nombre += c;
-        ++i;
-        c = suivant();
-        while (estChiffre(c)) {
-            nombre += c;
-            chiffreVu = true;
-            ++i;
-            c = suivant();
-        }
-    }
-    if (!chiffreVu)
-        return 0.0;
-    if (c == u'e' || c == u'E' || c == u'd' || c == u'D') {
-        QString exposant = QStringLiteral("e");
-        ++i;
-        c = suivant();
-        if (c == u'-' || c == u'+') {
-            exposant += c;
-            ++i;
-            c = suivant();
-        }
-        bool chiffreExposant = false;
-        while (estChiffre(c)) {
-            exposant += c;
-            chiffreExposant = true;
-            ++i;
-            c = suivant();
-        }
-        if (chiffreExposant)
-            nombre += exposant;
-    }
-    if (nombre.endsWith(u'.'))
-        nombre.chop(1);
+    const auto r =
+        std::to_chars(tampon, tampon + sizeof tampon, valeurPositive, std::chars_format::scientific, chiffres - 1);
+    lisScientifique(tampon, r.ptr, d);
+}
+
+// Texte d'un nombre ASCII lu par std::from_chars : signe,
+// chiffres, « . » et décimales, exposant « e » signé. Faux quand le nombre sort de la
+// portée d'un double (dépassement, ou sous-dépassement vers 0).
+bool LitAscii(const char* début, const char* fin, double* valeur)
+{
+    if (début < fin && *début == '+')
+        ++début;
+    double v = 0;
+    const auto r = std::from_chars(début, fin, v);
+    if (r.ec != std::errc() || r.ptr != fin)
+        return false;
+    *valeur = v;
+    return true;
+}
+
+// Les caractères d'un nombre, recopiés en ASCII pour std::from_chars.
+using NombreAscii = QVarLengthArray<char, 64>;
+
+// La lecture « Val » par Qt, pour les nombres que std::from_chars ne rend pas (hors de
+// portée) : le dépassement est borné, le sous-dépassement vaut 0.
+double ValeurNumériqueHorsPortée(const QString& nombre)
+{
     bool ok = false;
-    double v = nombre.toDouble(&ok);
+    const double v = nombre.toDouble(&ok);
     if (!ok) {
-        // Dépassement : on borne plutôt que de rendre une valeur infinie.
         if (nombre.contains(u'e')) {
             const bool négatif = nombre.startsWith(u'-');
             const int exp = nombre.mid(nombre.indexOf(u'e') + 1).toInt();
@@ -111,8 +114,78 @@ double ValeurNumérique(const QString& texte)
     return v;
 }
 
+} // namespace
+
+double ValeurNumérique(const QString& texte)
+{
+    // On recopie les caractères acceptés en sautant les blancs, puis on convertit.
+    NombreAscii nombre;
+    auto ajoute = [&](QChar c) { nombre.append(char(c.unicode())); };
+    qsizetype i = 0;
+    const qsizetype n = texte.size();
+    auto suivant = [&]() -> QChar {
+        while (i < n && estBlanc(texte.at(i)))
+            ++i;
+        return i < n ? texte.at(i) : QChar();
+    };
+    QChar c = suivant();
+    if (c == u'-' || c == u'+') {
+        ajoute(c);
+        ++i;
+        c = suivant();
+    }
+    bool chiffreVu = false;
+    while (estChiffre(c)) {
+        ajoute(c);
+        chiffreVu = true;
+        ++i;
+        c = suivant();
+    }
+    if (c == u'.') {
+        ajoute(c);
+        ++i;
+        c = suivant();
+        while (estChiffre(c)) {
+            ajoute(c);
+            chiffreVu = true;
+            ++i;
+            c = suivant();
+        }
+    }
+    if (!chiffreVu)
+        return 0.0;
+    if (c == u'e' || c == u'E' || c == u'd' || c == u'D') {
+        const qsizetype avantExposant = nombre.size();
+        ajoute(u'e');
+        ++i;
+        c = suivant();
+        if (c == u'-' || c == u'+') {
+            ajoute(c);
+            ++i;
+            c = suivant();
+        }
+        bool chiffreExposant = false;
+        while (estChiffre(c)) {
+            ajoute(c);
+            chiffreExposant = true;
+            ++i;
+            c = suivant();
+        }
+        if (!chiffreExposant)
+            nombre.resize(avantExposant);
+    }
+    if (nombre.back() == '.')
+        nombre.removeLast();
+    double v = 0;
+    if (LitAscii(nombre.cbegin(), nombre.cend(), &v))
+        return v;
+    return ValeurNumériqueHorsPortée(QString::fromLatin1(nombre.constData(), nombre.size()));
+}
+
 double ValeurSaisie(const QString& texte)
 {
+    if (!texte.contains(u',') && !texte.contains(EspaceInsécable) && !texte.contains(QChar(0x202F)))
+        return ValeurNumérique(texte);
     QString t = texte;
     t.replace(u',', u'.');
     t.remove(EspaceInsécable);
@@ -123,7 +196,7 @@ double ValeurSaisie(const QString& texte)
 bool EstNombre(const QString& texte, double* valeur, SéparateurDécimal séparateur)
 {
     const bool virguleSeule = séparateur == SéparateurDécimal::Virgule;
-    QString t = texte;
+    QStringView t(texte);
     if (virguleSeule) {
         qsizetype début = 0, fin = t.size();
         while (début < fin && t.at(début) == u' ')
@@ -134,34 +207,35 @@ bool EstNombre(const QString& texte, double* valeur, SéparateurDécimal sépara
     } else {
         t = t.trimmed();
     }
-    qsizetype i = 0;
     const qsizetype n = t.size();
-    QString nombre;
+    NombreAscii nombre;
+    auto recopie = [&](qsizetype i) { nombre.append(char(t.at(i).unicode())); };
+    qsizetype i = 0;
     if (i < n && (t.at(i) == u'-' || t.at(i) == u'+'))
-        nombre += t.at(i++);
+        recopie(i++);
     int chiffres = 0;
     while (i < n && estChiffre(t.at(i))) {
-        nombre += t.at(i++);
+        recopie(i++);
         ++chiffres;
     }
     if (i < n && (t.at(i) == u',' || (!virguleSeule && t.at(i) == u'.'))) {
-        nombre += u'.';
+        nombre.append('.');
         ++i;
         while (i < n && estChiffre(t.at(i))) {
-            nombre += t.at(i++);
+            recopie(i++);
             ++chiffres;
         }
     }
     if (chiffres == 0)
         return false;
     if (i < n && (t.at(i) == u'e' || t.at(i) == u'E')) {
-        nombre += u'e';
+        nombre.append('e');
         ++i;
         if (i < n && (t.at(i) == u'-' || t.at(i) == u'+'))
-            nombre += t.at(i++);
+            recopie(i++);
         int chiffresExposant = 0;
         while (i < n && estChiffre(t.at(i))) {
-            nombre += t.at(i++);
+            recopie(i++);
             ++chiffresExposant;
         }
         if (chiffresExposant == 0)
@@ -169,37 +243,68 @@ bool EstNombre(const QString& texte, double* valeur, SéparateurDécimal sépara
     }
     if (i != n)
         return false;
-    bool ok = false;
-    const double v = nombre.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    // Un « . » final (« 5. ») se lit comme le nombre entier.
+    if (nombre.back() == '.')
+        nombre.removeLast();
+    double v = 0;
+    if (!LitAscii(nombre.cbegin(), nombre.cend(), &v) || !std::isfinite(v))
         return false;
     if (valeur)
         *valeur = v;
     return true;
 }
 
+int ÉcritNombreEnTexte(double valeur, int chiffres, char* tampon)
+{
+    if (!std::isfinite(valeur) || valeur == 0.0) {
+        tampon[0] = '0';
+        return 1;
+    }
+    Décimal d;
+    décompose(std::fabs(valeur), chiffres, d);
+    char* p = tampon;
+    if (valeur < 0)
+        *p++ = '-';
+    const int n = d.nombreChiffres;
+    if (d.exposant < -4 || d.exposant >= chiffres) {
+        *p++ = d.chiffres[0];
+        if (n > 1) {
+            *p++ = '.';
+            std::memcpy(p, d.chiffres + 1, std::size_t(n - 1));
+            p += n - 1;
+        }
+        *p++ = 'E';
+        *p++ = d.exposant < 0 ? '-' : '+';
+        const int e = std::abs(d.exposant);
+        if (e < 10)
+            *p++ = '0';
+        p = std::to_chars(p, p + 4, e).ptr;
+    } else if (d.exposant < 0) {
+        *p++ = '0';
+        *p++ = '.';
+        for (int z = 0; z < -d.exposant - 1; ++z)
+            *p++ = '0';
+        std::memcpy(p, d.chiffres, std::size_t(n));
+        p += n;
+    } else if (n <= d.exposant + 1) {
+        std::memcpy(p, d.chiffres, std::size_t(n));
+        p += n;
+        for (int z = 0; z < d.exposant + 1 - n; ++z)
+            *p++ = '0';
+    } else {
+        std::memcpy(p, d.chiffres, std::size_t(d.exposant + 1));
+        p += d.exposant + 1;
+        *p++ = '.';
+        std::memcpy(p, d.chiffres + d.exposant + 1, std::size_t(n - d.exposant - 1));
+        p += n - d.exposant - 1;
+    }
+    return int(p - tampon);
+}
+
 QString NombreEnTexte(double valeur, int chiffres)
 {
-    if (!std::isfinite(valeur) || valeur == 0.0)
-        return QStringLiteral("0");
-    const bool négatif = valeur < 0;
-    const Décimal d = décompose(std::fabs(valeur), chiffres);
-    QString r;
-    if (d.exposant < -4 || d.exposant >= chiffres) {
-        r = d.chiffres.left(1);
-        if (d.chiffres.size() > 1)
-            r += u'.' + d.chiffres.mid(1);
-        r += u'E';
-        r += d.exposant < 0 ? u'-' : u'+';
-        r += QString::number(std::abs(d.exposant)).rightJustified(2, u'0');
-    } else if (d.exposant < 0) {
-        r = QStringLiteral("0.") + QString(-d.exposant - 1, u'0') + d.chiffres;
-    } else if (d.chiffres.size() <= d.exposant + 1) {
-        r = d.chiffres + QString(d.exposant + 1 - d.chiffres.size(), u'0');
-    } else {
-        r = d.chiffres.left(d.exposant + 1) + u'.' + d.chiffres.mid(d.exposant + 1);
-    }
-    return négatif ? u'-' + r : r;
+    char tampon[TailleTamponNombre];
+    return QString::fromLatin1(tampon, ÉcritNombreEnTexte(valeur, chiffres, tampon));
 }
 
 QString NombreEnTexteSimple(float valeur)
@@ -207,24 +312,36 @@ QString NombreEnTexteSimple(float valeur)
     return NombreEnTexte(static_cast<double>(valeur), 7);
 }
 
+int ÉcritNombreEnTexteExact(double valeur, char* tampon)
+{
+    const int court = ÉcritNombreEnTexte(valeur, 15, tampon);
+    double relu = 0;
+    if (!std::isfinite(valeur) || (LitAscii(tampon, tampon + court, &relu) && relu == valeur))
+        return court;
+    return ÉcritNombreEnTexte(valeur, 17, tampon);
+}
+
 QString NombreEnTexteExact(double valeur)
 {
-    const QString court = NombreEnTexte(valeur, 15);
-    double relu = 0;
-    if (!std::isfinite(valeur) || (EstNombre(court, &relu) && relu == valeur))
-        return court;
-    return NombreEnTexte(valeur, 17);
+    char tampon[TailleTamponNombre];
+    return QString::fromLatin1(tampon, ÉcritNombreEnTexteExact(valeur, tampon));
+}
+
+int ÉcritSimpleEnTexteExact(float valeur, char* tampon)
+{
+    for (int chiffres : {7, 8, 9}) {
+        const int n = ÉcritNombreEnTexte(double(valeur), chiffres, tampon);
+        double relu = 0;
+        if (!std::isfinite(valeur) || (LitAscii(tampon, tampon + n, &relu) && float(relu) == valeur))
+            return n;
+    }
+    return ÉcritNombreEnTexte(double(valeur), 9, tampon);
 }
 
 QString SimpleEnTexteExact(float valeur)
 {
-    for (int chiffres : {7, 8, 9}) {
-        const QString t = NombreEnTexte(double(valeur), chiffres);
-        double relu = 0;
-        if (!std::isfinite(valeur) || (EstNombre(t, &relu) && float(relu) == valeur))
-            return t;
-    }
-    return NombreEnTexte(double(valeur), 9);
+    char tampon[TailleTamponNombre];
+    return QString::fromLatin1(tampon, ÉcritSimpleEnTexteExact(valeur, tampon));
 }
 
 QString NombreEnTexteStr(double valeur)
@@ -267,18 +384,19 @@ QString FormatMasque(double valeur, const QString& masque)
     QString entiers;  // sans zéros de tête
     QString décimales(décimalesMax, u'0');
     if (valeur != 0.0) {
-        const Décimal d = décompose(std::fabs(valeur), 15);
+        Décimal d;
+        décompose(std::fabs(valeur), 15, d);
         // Chiffres à la position 10^p : d.chiffres[i] a le poids 10^(exposant − i).
         const int dernierPoids = -décimalesMax; // on garde les poids ≥ dernierPoids
         QString gardés; // du poids max(exposant, 0) jusqu'à dernierPoids
         const int poidsHaut = std::max(d.exposant, 0);
         for (int p = poidsHaut; p >= dernierPoids; --p) {
             const int idx = d.exposant - p;
-            gardés += (idx >= 0 && idx < d.chiffres.size()) ? d.chiffres.at(idx) : u'0';
+            gardés += (idx >= 0 && idx < d.nombreChiffres) ? QChar(d.chiffres[idx]) : QChar(u'0');
         }
         const int idxSuivant = d.exposant - (dernierPoids - 1);
-        const bool arrondiHaut = idxSuivant >= 0 && idxSuivant < d.chiffres.size()
-            && d.chiffres.at(idxSuivant) >= u'5';
+        const bool arrondiHaut = idxSuivant >= 0 && idxSuivant < d.nombreChiffres
+            && d.chiffres[idxSuivant] >= '5';
         if (arrondiHaut) {
             qsizetype k = gardés.size() - 1;
             while (k >= 0) {

@@ -41,6 +41,13 @@ bool EstNombre(const QString& texte, double* valeur = nullptr,
 // 3E-05, 1E+16, 1.5E-07, 0.0003, -7.
 QString NombreEnTexte(double valeur, int chiffres = 15);
 
+// Les mêmes écritures en caractères ASCII dans un tampon d'au moins `TailleTamponNombre`
+// caractères ; rendent le nombre de caractères écrits (pour les écrivains de fichiers).
+inline constexpr int TailleTamponNombre = 32;
+int ÉcritNombreEnTexte(double valeur, int chiffres, char* tampon);
+int ÉcritNombreEnTexteExact(double valeur, char* tampon);
+int ÉcritSimpleEnTexteExact(float valeur, char* tampon);
+
 // Nombre simple précision en texte (7 chiffres significatifs).
 QString NombreEnTexteSimple(float valeur);
 

@@ -30,12 +30,14 @@ void ÉcrivainDessin::entier(qint64 n)
 
 void ÉcrivainDessin::nombre(double v)
 {
-    m_e.brut(NombreEnTexteExact(v)).finLigne();
+    char tampon[TailleTamponNombre];
+    m_e.brutAscii(tampon, ÉcritNombreEnTexteExact(v, tampon)).finLigne();
 }
 
 void ÉcrivainDessin::simple(float v)
 {
-    m_e.brut(SimpleEnTexteExact(v)).finLigne();
+    char tampon[TailleTamponNombre];
+    m_e.brutAscii(tampon, ÉcritSimpleEnTexteExact(v, tampon)).finLigne();
 }
 
 void ÉcrivainDessin::booléen(bool b)

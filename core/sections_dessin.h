@@ -29,6 +29,11 @@ const FormeFormatCellule& FormeFormatDessin();
 
 class ÉcrivainDessin {
 public:
+    explicit ÉcrivainDessin(ÉcritureSéquentielle::Forme forme = ÉcritureSéquentielle::Forme::Octets)
+        : m_e(forme)
+    {
+    }
+
     void texte(const QString& t);
     void entier(qint64 n);
     void nombre(double v);
@@ -41,7 +46,8 @@ public:
     // Grille avec formats : taille (lignes puis colonnes, sur deux lignes ou sur une seule
     // séparées d'une virgule), puis le format et le texte de chaque cellule.
     void grilleFormatée(const Grille& g, bool tailleSurUneLigne);
-    const QString& contenu() const { return m_e.contenu(); }
+    QString contenu() const { return m_e.contenu(); }
+    QByteArray octets() const { return m_e.octets(); }
 
 private:
     ÉcritureSéquentielle m_e;

@@ -46,9 +46,10 @@ bool FinDuFichier(LecteurDessin& l)
 
 } // namespace
 
-QString ContenuFichierDessin(const Etude& étude, VarianteDessin variante)
+namespace {
+
+void ÉcritDessin(ÉcrivainDessin& e, const Etude& étude, VarianteDessin variante)
 {
-    ÉcrivainDessin e;
     const bool avecVue = variante != VarianteDessin::Empreinte;
     if (avecVue)
         ÉcritZoom(e, étude.plan);
@@ -79,12 +80,23 @@ QString ContenuFichierDessin(const Etude& étude, VarianteDessin variante)
         ÉcritBibliothèque(e, étude.déperditions, true);
         break;
     }
+}
+
+} // namespace
+
+QString ContenuFichierDessin(const Etude& étude, VarianteDessin variante)
+{
+    ÉcrivainDessin e(ÉcritureSéquentielle::Forme::Texte);
+    ÉcritDessin(e, étude, variante);
     return e.contenu();
 }
 
 QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante)
 {
-    return EnWindows1252(ContenuFichierDessin(étude, variante));
+    // Les octets du fichier s'écrivent directement, sans passer par le texte.
+    ÉcrivainDessin e;
+    ÉcritDessin(e, étude, variante);
+    return e.octets();
 }
 
 bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur, QStringList* avertissements)
