@@ -24,8 +24,10 @@
 #include "core/liste_choix.h"
 #include "heatloss/feuille_deperditions.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // Les parois du projet tirées du recueil et de la bibliothèque du projet, que les dialogues
@@ -96,6 +98,10 @@ public:
     QString donnéesSite() const;
 
     ParoisDuProjet parois;
+
+    // Avertissements du dernier recalcul de chaque pièce (par indice), pour ne pas les
+    // redire à chaque recalcul de la même pièce. Vidés par le nouveau dessin.
+    QHash<int, QStringList> avertissementsMontrés;
 
 private:
     QList<Grille> m_grilles;

@@ -10,6 +10,7 @@
 #include "mainwindow/ui/annexes_qt.h"
 #include "mainwindow/ui/icones.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -240,6 +241,16 @@ void Frm_Principale::construit()
     m_command4->setObjectName(QStringLiteral("Command4"));
     m_command4->hide();
     connect(m_command4, &QPushButton::clicked, this, &Frm_Principale::proprietesDemandees);
+    // En attendant le dialogue des pièces, qui l'ouvrira : la fenêtre des déperditions par
+    // le menu du clic droit de la grille des propriétés.
+    m_propriétés->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* actionPertes = new QAction(QStringLiteral("Estimation des pertes de chaleur…"), m_propriétés);
+    actionPertes->setObjectName(QStringLiteral("ActionPertesChaleur"));
+    connect(actionPertes, &QAction::triggered, this, [this] {
+        m_logique.EstimationPertes();
+        actualise();
+    });
+    m_propriétés->addAction(actionPertes);
     m_hscroll1 = new QScrollBar(Qt::Horizontal, m_panneau);
     m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
     m_hscroll1->setGeometry(enPixels(HScroll1));
