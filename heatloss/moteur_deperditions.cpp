@@ -26,6 +26,8 @@ namespace {
 constexpr int DernièreColonneLibellé = 4;
 const int Droite = AlignementCellule::DroiteCentre;
 
+using PartiesLues = MoteurDéperditions::PartiesLues;
+
 // Ce que partagent les écrivains des lignes d'un recalcul.
 struct Calcul {
     ModèlePlan& plan;
@@ -36,6 +38,8 @@ struct Calcul {
     double te = 0;
     double ti = 0;
     QStringList& avertissements;
+    // Parties des murs déjà lues pendant ce calcul (un mur longe souvent deux pièces).
+    PartiesLues& parties;
 
     void avertit(const QString& texte)
     {
@@ -113,7 +117,10 @@ void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, i
         return;
     if (objet == GenresParoi::Vide)
         return;
-    const std::optional<QList<PartieParoi>> parties = partiesDuMur(paroi, a, c.lignesBaies, c.colonnesBaies);
+    auto lue = c.parties.find(a);
+    if (lue == c.parties.end())
+        lue = c.parties.insert(a, partiesDuMur(paroi, a, c.lignesBaies, c.colonnesBaies));
+    const std::optional<QList<PartieParoi>>& parties = *lue;
     if (!parties) {
         c.avertit(QStringLiteral("L'enregistrement du mur n° %1 ne se découpe pas en parties : ses pertes ne "
                                  "sont pas comptées.")
@@ -133,6 +140,8 @@ void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, i
         double baies = 0;
         for (int i = 0; i + 1 < partie.cellules.size(); i += colonnes) {
             const QString& désignation = partie.cellules.at(i);
+            if (partie.cellules.at(i + 1).isEmpty())
+                continue;
             const double n = ValeurNumérique(partie.cellules.at(i + 1));
             if (n <= 0)
                 continue;
@@ -237,19 +246,21 @@ BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs)
 {
     const IndexParois parois(m_plan);
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
-    BilanPièce bilan = analyse(valeurs, parois, recueil, true);
+    PartiesLues parties;
+    BilanPièce bilan = analyse(valeurs, parois, recueil, parties, true);
     montre(nouveaux(m_plan.ObjetSélectionné, bilan.avertissements));
     return bilan;
 }
 
 BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& parois, const RecueilIndexé& recueil,
-                                       bool écritPropriétés)
+                                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour)
 {
     BilanPièce bilan;
     DrapeauxTraitement& drapeaux = m_plan.drapeaux;
     if (drapeaux.RemplissageEnCours == 1)
         return bilan;
-    const QList<QPointF> sommets = SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());
+    const QList<QPointF> sommets =
+        contour ? *contour : SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());
     if (sommets.isEmpty())
         return bilan;
 
@@ -265,7 +276,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
             f.fixeTexte(l, c, QStringLiteral(" "));
 
     const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
-    Calcul calcul{m_plan, f, recueil, baies.lignes(), baies.colonnes(), 0, 0, bilan.avertissements};
+    Calcul calcul{m_plan, f, recueil, baies.lignes(), baies.colonnes(), 0, 0, bilan.avertissements, parties};
     calcul.te = ValeurNumérique(f.texte(LigneTempératureExt, PremièreColonneValeur));
     calcul.ti = ValeurNumérique(température);
 
@@ -375,17 +386,20 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     const qint16 gardée = m_plan.ObjetSélectionné;
     Grille& f = m_déperditions.FeuilleDéperditions();
     QStringList avertissements, àMontrer;
+    PartiesLues parties;
     for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k) {
         if (m_plan.ObjetType[k].texte() != QStringLiteral("Surface"))
             continue;
         bool murs = false;
-        std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs);
+        QList<QPointF> contour;
+        std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &contour);
         if (!v || !murs)
             continue;
         m_plan.ObjetSélectionné = qint16(k);
         m_plan.copieCourant(k);
         ÉcritValeursDansFeuille(f, *v);
-        const BilanPièce bilan = analyse(*v, parois, recueil, k == gardée);
+        // Le contour lu pour les valeurs est celui de la copie de travail.
+        const BilanPièce bilan = analyse(*v, parois, recueil, parties, k == gardée, &contour);
         for (const QString& a : bilan.avertissements)
             if (!avertissements.contains(a))
                 avertissements.append(a);

@@ -18,11 +18,16 @@
 // Deux opérations pour les dialogues : recalculer une pièce, recalculer toutes les pièces
 // (après la fermeture du dialogue des parois), chacune avec ses propres valeurs.
 
+#include "core/enregistrement_paroi.h"
 #include "heatloss/valeurs_piece.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class Grille;
 class IndexParois;
@@ -41,6 +46,9 @@ struct BilanPièce {
 
 class MoteurDéperditions {
 public:
+    // Parties des murs lues pendant un calcul, par indice de mur.
+    using PartiesLues = QHash<int, std::optional<QList<PartieParoi>>>;
+
     MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions, const Paramétrage& paramétrage);
 
     // La grille des propriétés de la fenêtre principale, où le total et les débits de la
@@ -69,7 +77,7 @@ public:
 
 private:
     BilanPièce analyse(ValeursPièce& valeurs, const IndexParois& parois, const RecueilIndexé& recueil,
-                       bool écritPropriétés);
+                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour = nullptr);
     // Les avertissements de la pièce qui n'étaient pas au recalcul précédent de la même
     // pièce (ils sont retenus pour le suivant).
     QStringList nouveaux(int pièce, const QStringList& avertissements);

@@ -41,7 +41,7 @@ QString DébitAirAffiché(const QString& texte)
 
 std::optional<ValeursPièce> ValeursPièceDuPlan(const ModèlePlan& plan, int k, const IndexParois& parois,
                                                const RecueilIndexé& recueil, const ListesPièce& listes,
-                                               bool* murs)
+                                               bool* murs, QList<QPointF>* sommetsLus)
 {
     if (murs)
         *murs = false;
@@ -87,6 +87,8 @@ std::optional<ValeursPièce> ValeursPièceDuPlan(const ModèlePlan& plan, int k,
     v.débitAir = DébitAirAffiché(v.débitAir);
 
     const QList<QPointF> sommets = SommetsPièce(plan.ObjetX1[k].texte(), plan.ObjetY1[k].texte());
+    if (sommetsLus)
+        *sommetsLus = sommets;
     v.surface = FormatMasque(AirePièce(sommets), QStringLiteral("###,##0.00"));
     if (const std::optional<double> h = HauteurMoyennePièce(plan, parois, sommets)) {
         v.volume = FormatMasque(ValeurSaisie(v.surface) * *h, QStringLiteral("##0.00"));

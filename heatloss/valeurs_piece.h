@@ -8,6 +8,8 @@
 // Ce sont des textes, tels qu'une boîte les tient (« , » décimal et espaces insécables de
 // groupement possibles).
 
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -60,9 +62,10 @@ const QStringList& EntréesPerméabilité();
 // (« ##0.00 »). Rien pour un objet qui n'est pas une surface ou dont l'enregistrement ne se
 // lit pas. `murs` reçoit vrai quand un côté au moins est sur un mur (sinon le volume reste
 // vide et la perte est celle qu'on a tapée).
+// `sommets` reçoit, quand il est donné, le contour lu (unités du plan).
 std::optional<ValeursPièce> ValeursPièceDuPlan(const ModèlePlan& plan, int indice, const IndexParois& parois,
                                                const RecueilIndexé& recueil, const ListesPièce& listes,
-                                               bool* murs = nullptr);
+                                               bool* murs = nullptr, QList<QPointF>* sommets = nullptr);
 
 // Débit d'air mis en forme comme le dialogue le montre : « ###,##0 » à partir de 500,
 // « ###,##0.00 » au-dessous (« , » lue comme « . », espaces insécables retirées).
