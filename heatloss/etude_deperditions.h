@@ -93,8 +93,8 @@ public:
     QString commune() const;
     QString altitude() const;
     QString températureExtérieure() const; // corrigée
-    // `DonnéesSite`, la dernière colonne (cachée) de la ligne de l'altitude : la commune, un
-    // champ libre, la longitude et la latitude du site, séparées par « ; ».
+    // `DonnéesSite`, la dernière colonne (cachée) de la ligne de l'altitude : la commune, son
+    // code postal, la longitude et la latitude du site, séparés par « ; » (site.h).
     QString donnéesSite() const;
 
     ParoisDuProjet parois;
