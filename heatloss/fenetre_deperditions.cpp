@@ -9,7 +9,10 @@
 #include "heatloss/evaluation_feuille.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/lignes_perte.h"
+#include "heatloss/meteo.h"
 #include "heatloss/moteur_deperditions.h"
+#include "heatloss/services_site.h"
+#include "heatloss/site.h"
 #include "heatloss/valeurs_piece.h"
 
 using namespace DispositionPertes;
@@ -45,7 +48,13 @@ FenêtreDéperditions::FenêtreDéperditions(ModèlePlan& plan, ÉtudeDéperditi
     , m_valeurs(valeurs)
     , m_messages(messages)
     , m_services(std::move(services))
+    , m_sansDistance(std::make_unique<DemandeFonction<QString>>([] { return std::optional<QString>(); }))
 {
+}
+
+ServicesSite FenêtreDéperditions::servicesSite()
+{
+    return {m_messages, m_services.distanceMer ? *m_services.distanceMer : *m_sansDistance, [this] { recalcule(); }};
 }
 
 Grille& FenêtreDéperditions::grilleCourante()
@@ -189,7 +198,20 @@ void FenêtreDéperditions::montreBoîteSur(int ligne, int colonne)
 void FenêtreDéperditions::ouvreListeSite(int ligne)
 {
     QStringList entrées;
-    const bool liste = m_services.listeSite && m_services.listeSite(ligne, entrées);
+    bool liste = false;
+    if (m_services.listeSite) {
+        liste = m_services.listeSite(ligne, entrées);
+    } else {
+        QString erreur;
+        if (ligne == LigneRégion)
+            liste = Météo::ListeRégions(&entrées, &erreur);
+        else if (ligne == LigneDépartement)
+            liste = Météo::ListeDépartements(m_déperditions.région(), &entrées, &erreur);
+        else
+            liste = Météo::ListeCommunes(m_déperditions.région(), m_déperditions.département(), &entrées, &erreur);
+        if (!liste)
+            m_messages.information(erreur, IcôneMessage::Critique, TitreMessagesSite);
+    }
     if (!liste || entrées.isEmpty()) {
         m_liste.visible = false;
         return;
@@ -333,19 +355,26 @@ void FenêtreDéperditions::toucheBoîte(int touche)
 void FenêtreDéperditions::valideLigne(int ligne, const QString& texte)
 {
     Grille& f = m_déperditions.FeuilleDéperditions();
-    if (ligne == LigneAltitude && m_services.valideAltitude) {
-        m_services.valideAltitude(texte);
+    if (ligne == LigneAltitude) {
+        if (m_services.valideAltitude) {
+            m_services.valideAltitude(texte);
+        } else {
+            ServicesSite site = servicesSite();
+            ValideAltitude(m_déperditions, m_plan.drapeaux, texte, site);
+        }
         return;
     }
-    if (ligne == LigneTempératureExt && m_services.valideTempérature) {
-        m_services.valideTempérature(texte);
+    if (ligne == LigneTempératureExt) {
+        if (m_services.valideTempérature) {
+            m_services.valideTempérature(texte);
+        } else {
+            ServicesSite site = servicesSite();
+            ValideTempératureExtérieure(m_déperditions, m_plan.drapeaux, texte, site);
+        }
         return;
     }
-    QString t = texte;
-    if (ligne == LigneAltitude || ligne == LigneTempératureExt)
-        t.replace(u',', u'.');
     for (int c = PremièreColonneValeur; c <= DernièreColonneValeur; ++c)
-        f.fixeTexte(ligne, c, t);
+        f.fixeTexte(ligne, c, texte);
     recalcule();
 }
 
@@ -373,8 +402,8 @@ void FenêtreDéperditions::choixListe(int position)
         if (m_services.choixSite) {
             m_services.choixSite(choix);
         } else {
-            écritValeur(f, r, choix);
-            d.IgnoreEvénement = 0;
+            ServicesSite site = servicesSite();
+            ChoixSite(m_déperditions, d, choix, site);
         }
     } else {
         // Ni une ligne du site, ni une ligne codée (une ligne du recalcul d'une pièce, par

@@ -11,12 +11,14 @@
 // « Dideveraviva.ini » lui sont branchés.
 
 #include "core/couleurs.h"
+#include "core/demande.h"
 #include "core/grille.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class Messages;
 class ModèlePlan;
@@ -43,20 +45,22 @@ inline constexpr int Haut = 38;
 inline constexpr int Bas = 40;
 } // namespace TouchesFeuille
 
-// Ce que la fenêtre demande au reste du programme. Une fonction vide prend la conduite par
-// défaut dite à côté.
+// Ce que la fenêtre demande au reste du programme. Le site (listes et choix des lignes 2 à
+// 4, validations de l'altitude et de la température extérieure) passe par les règles du
+// site (site.h, meteo.h) ; une fonction donnée ici les remplace (essais).
 struct ServicesDéperditions {
     // Réécrit « Dideveraviva.ini » (fermeture de la fenêtre). Défaut : rien.
     std::function<void()> écritDernierSite;
+    // La distance à la mer demandée pour un département côtier. Défaut : pas de réponse
+    // (pas de correction côtière).
+    Demande<QString>* distanceMer = nullptr;
     // Entrées de la liste d'une ligne du site : 2 les régions, 3 les départements de la
     // région, 4 les communes du département. Faux (un message dit pourquoi) quand il n'y a
-    // pas de liste. Défaut : pas de liste.
+    // pas de liste.
     std::function<bool(int ligne, QStringList& entrées)> listeSite;
-    // Choix dans la liste de la ligne du site courante (2, 3 ou 4). Défaut : le texte dans
-    // les colonnes de valeur de la ligne.
+    // Choix dans la liste de la ligne du site courante (2, 3 ou 4).
     std::function<void(const QString& choix)> choixSite;
     // Validation de l'altitude (ligne 5) et de la température extérieure (ligne 6) tapées.
-    // Défaut : le texte dans les colonnes de valeur de la ligne, puis le recalcul.
     std::function<void(const QString& texte)> valideAltitude;
     std::function<void(const QString& texte)> valideTempérature;
 };
@@ -146,6 +150,8 @@ private:
     void choixVentilation(int ligne, int position, const QString& choix);
     void choixParoi(int ligne, int position, const QString& choix);
     void valideLigne(int ligne, const QString& texte);
+    // Les services des règles du site : messages, distance à la mer, recalcul de la pièce.
+    struct ServicesSite servicesSite();
     void rechercheHaut(bool suiteBas);
     QString pourcentageRécupération() const;
 
@@ -160,6 +166,8 @@ private:
     int m_onglet = 0;
     Boîte m_boîte;
     Liste m_liste;
+    // Sans question de distance à la mer branchée : aucune réponse.
+    std::unique_ptr<Demande<QString>> m_sansDistance;
     // Lignes du recueil offertes par la liste des parois, dans l'ordre de la liste.
     QList<int> m_paroisOffertes;
 };

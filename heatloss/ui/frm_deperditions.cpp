@@ -5,6 +5,7 @@
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
+#include "heatloss/ui/frm_distance_mer.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -50,7 +51,7 @@ Frm_Deperditions::Frm_Deperditions(ModèlePlan& plan, ÉtudeDéperditions& dépe
                                    ValeursPièce& valeurs, Messages& messages, ServicesDéperditions services,
                                    QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_logique(plan, déperditions, paramétrage, valeurs, messages, std::move(services))
+    , m_logique(plan, déperditions, paramétrage, valeurs, messages, avecDistanceMer(std::move(services), messages))
     , m_déperditions(déperditions)
 {
     setObjectName(QStringLiteral("Frm_Deperditions"));
@@ -62,6 +63,15 @@ Frm_Deperditions::Frm_Deperditions(ModèlePlan& plan, ÉtudeDéperditions& dépe
     Subclass(m_molette, *this, m_feuille, {QEvent::Wheel});
     resize(px(12435), px(9270));
     synchronise();
+}
+
+ServicesDéperditions Frm_Deperditions::avecDistanceMer(ServicesDéperditions services, Messages& messages)
+{
+    if (!services.distanceMer) {
+        m_distanceMer = std::make_unique<DemandeDistanceMerQt>(messages, this);
+        services.distanceMer = m_distanceMer.get();
+    }
+    return services;
 }
 
 Frm_Deperditions::~Frm_Deperditions()

@@ -13,6 +13,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
 class QStatusBar;
@@ -52,9 +54,12 @@ protected:
 
 private:
     void construit();
+    ServicesDéperditions avecDistanceMer(ServicesDéperditions services, Messages& messages);
     void dispose();
     void celluleChangée(int grille);
 
+    // La question de la distance à la mer, quand les services n'en donnent pas.
+    std::unique_ptr<Demande<QString>> m_distanceMer;
     FenêtreDéperditions m_logique;
     ÉtudeDéperditions& m_déperditions;
     SubclassState m_molette;

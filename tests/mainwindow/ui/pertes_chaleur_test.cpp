@@ -1,12 +1,17 @@
 // De bout en bout sous la plate-forme hors écran : le programme démarré, le Séjour posé sur
-// le plan avec ses murs, sa cloison, ses fenêtres et ses enregistrements, le site à −7 °C ;
-// le menu de la grille des propriétés ouvre la fenêtre des déperditions, qui montre le
+// le plan avec ses murs, sa cloison, ses fenêtres et ses enregistrements ; le menu de la
+// grille des propriétés ouvre la fenêtre des déperditions ; on y choisit la région, le
+// département et la commune (Orléans, Loiret : −7 °C de base, −8 °C corrigée à 116 m) ; le
+// Séjour, à 19 °C, garde l'écart de 27 °C de son calcul à la main : la feuille montre le
 // total calculé à la main ; sa fermeture écrit « Dideveraviva.ini ».
 
 #include "../dossier_essai.h"
 
+#include "core/cp1252.h"
+#include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/ui/vue_grille.h"
+#include "heatloss/brouillage_meteo.h"
 #include "heatloss/plan_pertes.h"
 #include "heatloss/ui/frm_deperditions.h"
 #include "mainwindow/etude.h"
@@ -14,6 +19,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -30,6 +37,18 @@ void SansAccueil(const DossierEssai& dossier)
     dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
 }
 
+// Un clic sur la cellule (l, 5) de la feuille, puis le choix de la première entrée de la
+// liste qui s'ouvre.
+void ChoisitPremière(Frm_Deperditions& f, int ligne)
+{
+    VueGrille* vue = f.vueFeuille();
+    vue->montreCellule(ligne, 5);
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(ligne, 5).center());
+    ASSERT_TRUE(f.liste()->isVisible()) << ligne;
+    ASSERT_GE(f.liste()->count(), 1);
+    emit f.liste()->activated(0);
+}
+
 } // namespace
 
 TEST(PertesChaleurFenêtre, DuMenuAuTotal)
@@ -43,13 +62,19 @@ TEST(PertesChaleurFenêtre, DuMenuAuTotal)
     fenêtre.show();
     QApplication::processEvents();
 
-    // Le Séjour et le recueil de ses parois ; le site à −7 °C.
+    // Les données météo d'Orléans ; le Séjour et le recueil de ses parois.
+    QString erreur;
+    ASSERT_TRUE(EnregistreFichier(
+        dossier.chemin(QStringLiteral("Météo/Centre-Val de Loire/Loiret/Orléans.met")),
+        BrouilleMétéo(EnWindows1252(QStringLiteral("Orléans\t45234\t45000\t45\t47.90\t1.90\t116\tLoiret\t"
+                                                   "Centre-Val de Loire\t116000\r\n"))),
+        &erreur))
+        << erreur.toStdString();
     const PlanPertes::Étude séjour;
     étude.plan = séjour.plan;
+    étude.plan.ObjetPièce[4] = PlanPertes::EnregistrementSéjour(QStringLiteral("19"));
     étude.déperditions.RecueilParois() = séjour.déperditions.RecueilParois();
     étude.déperditions.parois = séjour.déperditions.parois;
-    for (int c = 5; c <= 8; ++c)
-        étude.déperditions.FeuilleDéperditions().fixeTexte(LigneTempératureExt, c, QStringLiteral("-7"));
 
     QAction* action = fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionPertesChaleur"));
     ASSERT_NE(action, nullptr);
@@ -59,7 +84,13 @@ TEST(PertesChaleurFenêtre, DuMenuAuTotal)
         auto* pertes = qobject_cast<Frm_Deperditions*>(QApplication::activeModalWidget());
         ASSERT_NE(pertes, nullptr);
         ++ouvertures;
+        ChoisitPremière(*pertes, LigneRégion);
+        ChoisitPremière(*pertes, LigneDépartement);
+        ChoisitPremière(*pertes, LigneCommune);
         const Grille& f = *pertes->vueFeuille()->grille();
+        EXPECT_EQ(f.texte(LigneCommune, 5), QStringLiteral("Orléans"));
+        EXPECT_EQ(f.texte(LigneAltitude, 5), QStringLiteral("116"));
+        EXPECT_EQ(f.texte(LigneTempératureExt, 5), QStringLiteral("-8"));
         total = f.texte(28, 7);
         EXPECT_EQ(f.texte(28, 5), QStringLiteral("Total (W)"));
         EXPECT_EQ(f.texte(LigneTitre, 0), QStringLiteral("Séjour, estimation des pertes de chaleur."));
@@ -76,5 +107,6 @@ TEST(PertesChaleurFenêtre, DuMenuAuTotal)
     const QString ini = QString::fromLatin1(dossier.lit(QStringLiteral("Dideveraviva.ini")));
     const QStringList lignes = ini.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lignes.size(), 51);
-    EXPECT_EQ(lignes[4 * 10 + 5], QStringLiteral("\"-7\""));
+    EXPECT_EQ(lignes[4 * 10 + 5], QStringLiteral("\"-8\""));
+    EXPECT_EQ(lignes[2 * 10 + 5], QStringLiteral("\"Orl\u00E9ans\""));
 }
