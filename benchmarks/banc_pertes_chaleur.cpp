@@ -3,6 +3,7 @@
 // 430 murs et cloisons avec leurs enregistrements (une fenêtre par mur), et 9 370 autres
 // objets (épures, tubes, collecteurs, textes) semés sur le plan.
 #include "core/enregistrement_paroi.h"
+#include "benchmarks/tirage.h"
 #include "core/liste_coordonnees.h"
 #include "core/parametrage.h"
 #include "core/plan_model.h"
@@ -19,18 +20,6 @@ namespace {
 constexpr int NombreObjets = 10000;
 constexpr int Colonnes = 20, Rangées = 10;
 constexpr double Largeur = 500, Profondeur = 400;
-
-class Tirage {
-public:
-    double entre(double a, double b)
-    {
-        m_état = m_état * 6364136223846793005ULL + 1442695040888963407ULL;
-        return a + (b - a) * double(m_état >> 11) / double(1ULL << 53);
-    }
-
-private:
-    quint64 m_état = 4242;
-};
 
 QString Paroi(int k, const QString& type, int fenêtres)
 {
@@ -108,7 +97,7 @@ struct ÉtudeDeBanc {
                 o.PièceDonnées = QStringLiteral("   £a£b££   £   £     ");
                 plan.pose(k++, o);
             }
-        Tirage t;
+        Tirage t(4242);
         const double xMax = Colonnes * Largeur, yMax = Rangées * Profondeur;
         for (; k <= NombreObjets; ++k) {
             const double x = t.entre(0, xMax), y = t.entre(0, yMax);

@@ -74,6 +74,16 @@ bool estLigne(const ModèlePlan& plan, int k)
     return plan.ObjetPrimitive[k].texte() == PrimitiveLigne;
 }
 
+// Type de l'objet k quand c'est un mur extérieur ou une cloison tracés en « Line » ; vide
+// sinon.
+QString typeDeParoi(const ModèlePlan& plan, int k)
+{
+    if (!estLigne(plan, k))
+        return {};
+    const QString type = plan.ObjetType[k].texte();
+    return type == TypeMurExtérieur || type == TypeCloison ? type : QString();
+}
+
 QString genreDuType(const QString& type)
 {
     if (type == TypeMurExtérieur)
@@ -128,14 +138,9 @@ void EcritDépersCôté(const ModèlePlan& plan, QPointF a, QPointF b, const Rap
 {
     if (a == b)
         return;
-    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
-        if (!estLigne(plan, k))
-            continue;
-        const QString type = plan.ObjetType[k].texte();
-        if (type != TypeMurExtérieur && type != TypeCloison)
-            continue;
-        appelleSiLeLong(a, b, qint16(k), type, bout1(plan, k), bout2(plan, k), rappel);
-    }
+    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k)
+        if (const QString type = typeDeParoi(plan, k); !type.isEmpty())
+            appelleSiLeLong(a, b, qint16(k), type, bout1(plan, k), bout2(plan, k), rappel);
 }
 
 // --- Index ---------------------------------------------------------------------------------
@@ -153,10 +158,8 @@ IndexParois::IndexParois(const ModèlePlan& plan)
     double xMax = 0, yMax = 0;
     bool premier = true;
     for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
-        if (!estLigne(plan, k))
-            continue;
-        const QString type = plan.ObjetType[k].texte();
-        if (type != TypeMurExtérieur && type != TypeCloison)
+        const QString type = typeDeParoi(plan, k);
+        if (type.isEmpty())
             continue;
         const Trait t{qint16(k), bout1(plan, k), bout2(plan, k), type == TypeMurExtérieur};
         if (!std::isfinite(t.p.x()) || !std::isfinite(t.p.y()) || !std::isfinite(t.q.x())
