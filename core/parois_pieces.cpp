@@ -181,7 +181,7 @@ IndexParois::IndexParois(const ModèlePlan& plan)
     const double marge = std::max(TolerancesParois::Boîte, TolerancesParois::Bande);
     m_xMin -= marge, m_yMin -= marge, xMax += marge, yMax += marge;
     double côté = CôtéCase;
-    while ((xMax - m_xMin) / côté * ((yMax - m_yMin) / côté) > CasesMaximum)
+    while (((xMax - m_xMin) / côté + 1) * ((yMax - m_yMin) / côté + 1) > CasesMaximum)
         côté *= 2;
     m_côté = côté;
     m_colonnes = int((xMax - m_xMin) / côté) + 1;
@@ -199,12 +199,12 @@ IndexParois::IndexParois(const ModèlePlan& plan)
 
 int IndexParois::caseX(double x) const
 {
-    return std::clamp(int(std::floor((x - m_xMin) / m_côté)), 0, m_colonnes - 1);
+    return int(std::clamp(std::floor((x - m_xMin) / m_côté), 0.0, double(m_colonnes - 1)));
 }
 
 int IndexParois::caseY(double y) const
 {
-    return std::clamp(int(std::floor((y - m_yMin) / m_côté)), 0, m_lignes - 1);
+    return int(std::clamp(std::floor((y - m_yMin) / m_côté), 0.0, double(m_lignes - 1)));
 }
 
 QList<int> IndexParois::traitsDans(double xMin, double yMin, double xMax, double yMax) const

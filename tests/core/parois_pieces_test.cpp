@@ -138,6 +138,16 @@ TEST(ParoisLeLong, TraitSousUnPoint)
     }
 }
 
+// Un mur tracé très loin n'empêche pas l'index de ranger les autres.
+TEST(ParoisLeLong, IndexAvecUnMurTrèsLoin)
+{
+    const ModèlePlan plan = Plan({{Ext, {0, 0}, {600, 0}}, {Int, {1e12, 0}, {1e12 + 600, 0}}});
+    const IndexParois index(plan);
+    EXPECT_EQ(index.chercheAuPoint(300, 6).indice, 1);
+    EXPECT_EQ(index.chercheAuPoint(1e12 + 300, 0).indice, 2);
+    EXPECT_EQ(ParIndex(plan, {0, 0}, {600, 0}).size(), 1);
+}
+
 TEST(ParoisLeLong, HauteurMoyenneNomAire)
 {
     ModèlePlan plan = Plan({{Ext, {0, 0}, {500, 0}}, {Int, {500, 0}, {500, 400}}, {Ext, {0, 400}, {500, 400}}});
