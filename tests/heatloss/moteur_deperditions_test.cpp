@@ -224,6 +224,22 @@ TEST(RecalculPièce, PartieSansBPasséeSeule)
     }
 }
 
+// Un mur enregistré quand la grille des baies avait une autre taille se lit encore ; un
+// enregistrement qui ne se découpe pas en parties est dit.
+TEST(RecalculPièce, EnregistrementsDeMursDUneAutreTaille)
+{
+    Recalcul r;
+    PartieParoi petite = Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00"));
+    petite.cellules = petite.cellules.mid(0, 39 * ColonnesGrilleBaies);
+    r.plan.ObjetParoi[3] = *ÉcritParoi({petite});
+    r.plan.ObjetParoi[2] = QStringLiteral("2£") + Plâtre + QStringLiteral("£2.50£2.50£2.50£0.20£x£");
+    const BilanPièce bilan = r.calcule();
+    EXPECT_EQ(r.feuille().texte(21, 0), Béton);
+    EXPECT_EQ(r.feuille().texte(21, 7), QStringLiteral("117"));
+    ASSERT_EQ(bilan.avertissements.size(), 1);
+    EXPECT_TRUE(bilan.avertissements[0].contains(QStringLiteral("mur n° 2")));
+}
+
 // Baies plus grandes que la partie : surface nette 0 et un avertissement ; type de baie
 // absent du recueil : 0 et un avertissement qui le nomme.
 TEST(RecalculPièce, BaiesEnDéfaut)
