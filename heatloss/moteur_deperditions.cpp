@@ -23,7 +23,6 @@ using namespace DispositionPertes;
 
 namespace {
 
-constexpr int DernièreColonneLibellé = 4;
 const int Droite = AlignementCellule::DroiteCentre;
 
 using PartiesLues = MoteurDéperditions::PartiesLues;
