@@ -41,6 +41,16 @@ TEST(Windows1252, DétectionUtf8ÀLaLecture)
     // Le même texte en Windows-1252 n'est pas de l'UTF-8 valide.
     EXPECT_EQ(DécodeTexteFichier(QByteArray("Pi\xE8" "ce \x80")), QStringLiteral("Pièce €"));
     EXPECT_EQ(DécodeTexteFichier(QByteArray("M\xB2 \xA3")), QStringLiteral("M² £"));
+    // Ce qui n'est pas de l'UTF-8 jusqu'au bout fait tout lire en Windows-1252 : une
+    // séquence coupée à la fin, une forme trop longue, une demi-paire de substitution.
+    const QList<std::pair<QByteArray, QString>> cas = {
+        {QByteArray("Pi\xC3\xA8" "ce \xC3"), QStringLiteral("PiÃ¨ce Ã")},
+        {QByteArray("a\xC0\x80"), QStringLiteral("aÀ") + QChar(0x20AC)},
+        {QByteArray("\xED\xA0\x80"), QStringLiteral("í") + QChar(0xA0) + QChar(0x20AC)},
+        {QByteArray("\xEF\xBB\xBF" "\xE9t\xE9"), QStringLiteral("ï»¿été")},
+    };
+    for (const auto& [octets, texte] : cas)
+        EXPECT_EQ(DécodeTexteFichier(octets), texte) << octets.toHex().constData();
 }
 
 } // namespace

@@ -120,6 +120,44 @@ TEST(Nombres, NombreEnTexte)
     EXPECT_EQ(NombreEnTexteStr(0), QStringLiteral(" 0"));
 }
 
+TEST(Nombres, MoitiéExacteArrondieLoinDeZéro)
+{
+    // Une valeur exactement à mi-chemin de deux écritures prend la plus éloignée de zéro,
+    // comme l'écriture des nombres l'a toujours fait (et non le chiffre pair).
+    struct Cas {
+        double valeur;
+        int chiffres;
+        const char* attendu;
+    };
+    const QList<Cas> cas = {
+        {1024.0625, 7, "1024.063"},
+        {-1024.0625, 7, "-1024.063"},
+        {0.125, 2, "0.13"},
+        {2.5, 1, "3"},
+        {-2.5, 1, "-3"},
+        {0.375, 2, "0.38"},
+        {1125899906842624.25, 17, "1125899906842624.3"},
+        {1024.0635, 7, "1024.063"}, // 1024.06349999… : pas une moitié exacte
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(NombreEnTexte(c.valeur, c.chiffres), QString::fromUtf8(c.attendu)) << c.valeur;
+    EXPECT_EQ(NombreEnTexteSimple(1024.0625f), QStringLiteral("1024.063"));
+
+    // Sur des valeurs quelconques et des moitiés exactes, les chiffres sont ceux de
+    // l'écriture scientifique de Qt au même nombre de chiffres.
+    QRandomGenerator hasard(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = i % 2 == 0
+            ? (hasard.generateDouble() - 0.5) * std::pow(10.0, hasard.bounded(-20, 20))
+            : double(hasard.bounded(-2000000, 2000000)) / double(1 << hasard.bounded(0, 12));
+        for (int chiffres : {7, 15, 17}) {
+            double lu = 0;
+            ASSERT_TRUE(EstNombre(NombreEnTexte(v, chiffres), &lu));
+            EXPECT_EQ(lu, QString::number(v, 'e', chiffres - 1).toDouble()) << v << " " << chiffres;
+        }
+    }
+}
+
 TEST(Nombres, TexteExactSeRelitÀLaMêmeValeur)
 {
     // Le moins de chiffres qui suffisent : 15 (ou 7 en simple) quand ils relisent la valeur.
