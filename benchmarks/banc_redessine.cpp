@@ -1,149 +1,100 @@
-// Redessin complet d'un plan de 10 000 objets sur une image, comme à chaque mouvement de
-// la souris sur le canevas : murs à baies, cloisons, épures, collecteurs, tubes et bitubes
-// à coudes, textes.
-#include "benchmarks/tirage.h"
-#include "core/liste_coordonnees.h"
-#include "core/plan_model.h"
+// Redessin complet d'un plan de 10 000 objets sur une image, comme quand la couche du plan
+// se refait : murs à baies, cloisons, épures, collecteurs, tubes et bitubes à coudes,
+// textes ; à la vue de tout le plan (zoom 5) et de près (zoom 20, la plupart des objets
+// hors de vue).
+//
+// Dans la même exécution, la ligne de base que tout redessin paie : 30 000 segments de 1 à
+// 4 pixels tracés par un seul `QPainter` sur une image de même taille. Les compteurs
+// « base_ms » et « rapport » la reprennent à côté du banc (rapport = temps du banc / ligne
+// de base).
+
+#include "plan_de_banc.h"
+
 #include "core/ui/surface_image.h"
 #include "editor/redessin.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace {
 
-constexpr int NombreObjets = 10000;
+using namespace BancPlan;
+using Horloge = std::chrono::steady_clock;
 
-// Une application graphique pour les polices, hors écran quand rien d'autre n'est dit.
-// Elle vit jusqu'à la fin du processus : la détruire pendant la sortie, après les données
-// globales de Qt, ferait planter le banc.
-void PrépareApplication()
+double Millisecondes(Horloge::duration d)
 {
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nom[] = "banc_redessine";
-    static char* argv[] = {nom, nullptr};
-    new QGuiApplication(argc, argv);
+    return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void PoseLigne(ModèlePlan& plan, int k, const QString& type, const QString& famille, double x1,
-               double y1, double x2, double y2, double couleur, double épaisseur)
+// Temps médian (ms) de la ligne de base sur quelques tracés.
+double MédianeLigneDeBase()
 {
-    ObjetPlan o;
-    o.Primitive = Valeur(QStringLiteral("Line"));
-    o.Type = Valeur(type);
-    o.Famille = famille;
-    o.X1 = Valeur(x1);
-    o.Y1 = Valeur(y1);
-    o.X2 = Valeur(x2);
-    o.Y2 = Valeur(y2);
-    o.Couleur = Valeur(couleur);
-    o.Epaisseur = Valeur(épaisseur);
-    plan.pose(k, o);
-}
-
-void PosePolyligne(ModèlePlan& plan, int k, const QString& famille, Tirage& t, double couleur,
-                   double épaisseur)
-{
-    QList<double> x1, y1, x2, y2;
-    double x = t.entre(0, 4000), y = t.entre(0, 2500);
-    for (int i = 0; i < 6; ++i) {
-        const double nx = i % 2 == 0 ? x + t.entre(-400, 400) : x;
-        const double ny = i % 2 == 0 ? y : y + t.entre(-400, 400);
-        x1 << x, y1 << y, x2 << nx, y2 << ny;
-        x = nx, y = ny;
+    const QList<std::pair<QLineF, int>> segments = SegmentsDeBase();
+    QImage image(LargeurImage, HauteurImage, QImage::Format_RGB32);
+    std::vector<double> temps;
+    for (int i = 0; i < 9; ++i) {
+        const auto début = Horloge::now();
+        TraceSegments(image, segments);
+        temps.push_back(Millisecondes(Horloge::now() - début));
     }
-    plan.ObjetPrimitive[k] = Valeur(QStringLiteral("PolyLine"));
-    plan.ObjetType[k] = Valeur(famille);
-    plan.ObjetFamille[k] = famille;
-    plan.ObjetX1[k] = ÉcritListeCoordonnées(x1);
-    plan.ObjetY1[k] = ÉcritListeCoordonnées(y1);
-    plan.ObjetX2[k] = ÉcritListeCoordonnées(x2);
-    plan.ObjetY2[k] = ÉcritListeCoordonnées(y2);
-    plan.ObjetCouleur[k] = couleur;
-    plan.ObjetEpaisseur[k] = épaisseur;
+    std::nth_element(temps.begin(), temps.begin() + 4, temps.end());
+    return temps[4];
 }
 
-void PoseTexte(ModèlePlan& plan, int k, const QString& texte, double x, double y)
+void RedessinePlan(benchmark::State& state, double zoom, qint16 défilementV)
 {
-    const Valeur zéro(0.0), un(1.0), vx(x), vy(y);
-    plan.ObjetPrimitive[k] = Valeur(QStringLiteral("Texte"));
-    plan.ObjetType[k] = Valeur(texte);
-    plan.ObjetFamille[k] = QStringLiteral("1");
-    plan.ObjetX1[k] = zéro;
-    plan.ObjetY1[k] = zéro;
-    plan.ObjetX2[k] = vx;
-    plan.ObjetY2[k] = vy;
-    plan.ObjetCouleur[k] = zéro;
-    plan.ObjetEpaisseur[k] = un;
-}
-
-std::unique_ptr<ModèlePlan> PlanDeBanc()
-{
-    auto plan = std::make_unique<ModèlePlan>();
-    plan->dimensionnePourChargement(NombreObjets);
-    plan->vue.fixeZoom(5);
-    plan->vue.DéfilementH = 0;
-    plan->vue.DéfilementV = 0;
-    plan->communs.RayonCourbure = 20;
-    Tirage t;
-    for (int k = 1; k <= NombreObjets; ++k) {
-        const double x = t.entre(0, 4000), y = t.entre(0, 2500);
-        switch (k % 8) {
-        case 0:
-        case 1:
-            PoseLigne(*plan, k, QStringLiteral("Mur Extérieur"), QStringLiteral("Mur"), x, y,
-                      x + t.entre(-600, 600), y, 9498256, 4);
-            plan->ObjetBaies[k] = QStringLiteral("Fenêtre 1£2£Porte£1£");
-            break;
-        case 2:
-            PoseLigne(*plan, k, QStringLiteral("Cloison"), QStringLiteral("Cloison"), x, y, x,
-                      y + t.entre(-600, 600), 14772545, 2);
-            plan->ObjetBaies[k] = QStringLiteral("Porte£1£");
-            break;
-        case 3:
-            PoseLigne(*plan, k, QStringLiteral("Epure"), QStringLiteral("Epure"), x, y,
-                      x + t.entre(-900, 900), y + t.entre(-900, 900), 8421504, 1);
-            break;
-        case 4:
-            PosePolyligne(*plan, k, QStringLiteral("Tube"), t, 255, 3);
-            break;
-        case 5:
-            PosePolyligne(*plan, k, QStringLiteral("2Tubes"), t, 255, 2);
-            break;
-        case 6:
-            PoseLigne(*plan, k, QStringLiteral("Collecteur"), QStringLiteral("Collecteur"), x, y, x + 60,
-                      y, 255, 6);
-            break;
-        default:
-            PoseTexte(*plan, k, QStringLiteral("Chambre %1").arg(k), x, y);
-            break;
-        }
-    }
-    return plan;
-}
-
-void BM_RedessinePlan10000(benchmark::State& state)
-{
+    const int bandes = int(state.range(0));
     PrépareApplication();
     auto plan = PlanDeBanc();
+    plan->vue.fixeZoom(zoom);
+    plan->vue.DéfilementV = défilementV;
     ContexteRedessin contexte;
     contexte.PlancherChauffant = true;
     contexte.Radiateur = true;
     TravailRedessin travail;
-    SurfaceImage canevas(1600, 1000);
+    SurfaceImage canevas(LargeurImage, HauteurImage);
+    canevas.fixeBandesConseillées(bandes);
+    const double base = MédianeLigneDeBase();
+    Horloge::duration total{};
     for (auto _ : state) {
+        const auto début = Horloge::now();
         Redessine(*plan, canevas, contexte, travail, {});
+        total += Horloge::now() - début;
         benchmark::DoNotOptimize(canevas.rendu().constBits());
     }
     state.counters["objets"] = NombreObjets;
+    state.counters["base_ms"] = base;
+    state.counters["rapport"] = Millisecondes(total) / double(state.iterations()) / base;
 }
-BENCHMARK(BM_RedessinePlan10000)->Unit(benchmark::kMillisecond);
+
+void BM_RedessinePlan10000(benchmark::State& state)
+{
+    RedessinePlan(state, 5, 0);
+}
+// Argument : nombre de bandes peintes en parallèle (0 : autant que de cœurs).
+BENCHMARK(BM_RedessinePlan10000)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RedessinePlan10000Zoom20(benchmark::State& state)
+{
+    RedessinePlan(state, 20, -1000);
+}
+BENCHMARK(BM_RedessinePlan10000Zoom20)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// La ligne de base : 30 000 segments de 1 à 4 pixels, un seul peintre.
+void BM_LigneDeBase30000Segments(benchmark::State& state)
+{
+    PrépareApplication();
+    const QList<std::pair<QLineF, int>> segments = SegmentsDeBase();
+    QImage image(LargeurImage, HauteurImage, QImage::Format_RGB32);
+    for (auto _ : state) {
+        TraceSegments(image, segments);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["segments"] = double(segments.size());
+}
+BENCHMARK(BM_LigneDeBase30000Segments)->Unit(benchmark::kMillisecond);
 
 } // namespace

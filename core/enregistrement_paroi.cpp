@@ -132,3 +132,23 @@ QList<BaieParoi> LitListeBaies(const QString& texte)
         baies.append({m[i], m[i + 1]});
     return baies;
 }
+
+BaiesComptées CompteBaies(const QString& liste)
+{
+    BaiesComptées c;
+    QString reste;
+    const QStringList champs =
+        liste.startsWith(SéparateurParties) ? QStringList() : ChampsTerminés(liste, SéparateurParties, &reste);
+    qint64 total = 0;
+    for (qsizetype i = 0; i < champs.size(); i += 2) {
+        c.désignations.append(champs[i]);
+        const QString& nombre = i + 1 < champs.size() ? champs[i + 1] : reste;
+        total = ArrondiPair(double(total) + ValeurNumérique(nombre));
+        if (total < -32768 || total > 32767) {
+            c.horsPortée = true;
+            break;
+        }
+        c.nombre = qint16(total);
+    }
+    return c;
+}

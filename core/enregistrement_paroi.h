@@ -70,3 +70,20 @@ struct BaieParoi {
 Résultat<QString> ÉcritListeBaies(const QList<BaieParoi>& baies);
 // Lit les paires « désignation £ nombre £ » (un reste sans « £ » final est ignoré).
 QList<BaieParoi> LitListeBaies(const QString& texte);
+
+// Les baies d'un mur telles que ses marques les comptent : « désignation £ nombre £ » par
+// paires, sauf quand la liste s'ouvre sur un « £ » ; un dernier nombre sans « £ » compte
+// encore. Un nombre qui n'est pas un nombre compte 0 ; la somme courante est arrondie à
+// l'entier (moitié au pair) ; un total qui sort de la portée d'un entier 16 bits arrête la
+// lecture.
+struct BaiesComptées {
+    // Désignations des paires lues, dans l'ordre (celle qui fait sortir de la portée comprise).
+    QStringList désignations;
+    // Le total avant l'arrêt de la lecture.
+    qint16 nombre = 0;
+    // Le total est sorti de la portée d'un entier 16 bits.
+    bool horsPortée = false;
+
+    bool operator==(const BaiesComptées&) const = default;
+};
+BaiesComptées CompteBaies(const QString& liste);

@@ -66,8 +66,8 @@ Résultat<> ModèlePlan::supprime(int z, int cellulesBaies)
     pourChaqueTableau(*this, [&](auto& t) { t.remove(z); });
     // Les murs descendus portent leur nouvel indice en tête de chacune de leurs parties.
     for (int i = z; i <= dernier; ++i)
-        if (!ObjetParoi[i].isEmpty())
-            ObjetParoi[i] = RenumérotéParoi(ObjetParoi[i], i, cellulesBaies);
+        if (!ObjetParoi.at(i).isEmpty())
+            ObjetParoi[i] = RenumérotéParoi(ObjetParoi.at(i), i, cellulesBaies);
     --m_indiceObjetEnCours;
     return {};
 }
@@ -170,8 +170,8 @@ void ModèlePlan::copieCourant(int k)
 {
     if (k < 0 || k > m_indiceObjetEnCours)
         return;
-    CourantX1 = ObjetX1[k];
-    CourantY1 = ObjetY1[k];
-    CourantX2 = ObjetX2[k];
-    CourantY2 = ObjetY2[k];
+    CourantX1 = ObjetX1.at(k);
+    CourantY1 = ObjetY1.at(k);
+    CourantX2 = ObjetX2.at(k);
+    CourantY2 = ObjetY2.at(k);
 }

@@ -9,15 +9,20 @@
 // l'emplacement `IndiceObjetEnCours()` est le patron de l'objet en construction. Les
 // lecteurs et les écrivains accèdent directement aux tableaux ; seuls
 // `RedimensionneVariables`, `supprime` et les remises à zéro changent leur taille. Les
-// tableaux sont ceux de la table des champs (`OMBRELIS_CHAMPS_OBJET`).
+// tableaux sont ceux de la table des champs (`OMBRELIS_CHAMPS_OBJET`) ; chacun note ses
+// changements dans un journal (core/tableau_objet.h), d'où le modèle tient à jour les
+// formes lues de ses objets (`formes`). On lit un tableau par `at` ou par une référence
+// constante : `[]` sur un tableau modifiable compte comme une écriture.
 //
 // Le modèle écrit et relit ses sections du fichier de dessin par sections_plan.h.
 //
 // Les fenêtres tiennent le modèle par référence ; il n'y a pas de variable globale.
 
 #include "core/drapeaux_traitement.h"
+#include "core/formes_objets.h"
 #include "core/genres_objets.h"
 #include "core/resultat.h"
+#include "core/tableau_objet.h"
 #include "core/valeur.h"
 #include "core/vue_plan.h"
 #include "core/zones_travail.h"
@@ -72,7 +77,7 @@ class ModèlePlan;
 // libellé (UTF-8) et sa présence dans le fichier de dessin.
 template <class Genre>
 struct ChampObjet {
-    QList<Genre> ModèlePlan::*tableau;
+    TableauObjet<Genre> ModèlePlan::*tableau;
     Genre ObjetPlan::*membre;
     const char* libellé;
     bool dansFichier;
@@ -89,7 +94,7 @@ public:
 
     // --- Tableaux par objet (emplacements 0 à IndiceObjetEnCours()) ---------------------
     // Un tableau par champ de la table des champs : `ObjetX1`, `ObjetY1` … `ObjetAngleFin`.
-#define OMBRELIS_TABLEAU_OBJET(genre, nom, libellé, dansFichier) QList<genre> Objet##nom;
+#define OMBRELIS_TABLEAU_OBJET(genre, nom, libellé, dansFichier) TableauObjet<genre> Objet##nom;
     OMBRELIS_CHAMPS_OBJET(OMBRELIS_TABLEAU_OBJET)
 #undef OMBRELIS_TABLEAU_OBJET
 
@@ -170,6 +175,17 @@ public:
     qint16 ImageFondLargeur = 0;
     qint16 ImageFondHauteur = 0;
 
+    // --- Formes lues des objets ---------------------------------------------------------
+    // Les formes de tous les emplacements, à jour des derniers changements des tableaux
+    // (seuls les emplacements changés depuis la demande précédente sont relus). Se demande
+    // sur le fil de l'interface ; la référence rendue reste valable jusqu'au prochain
+    // changement du plan.
+    const FormesPlan& formes() const
+    {
+        m_formes.metÀJour(*this);
+        return m_formes;
+    }
+
     // --- Vue, drapeaux, valeurs communes, zones de travail -------------------------------
     VuePlan vue;
     DrapeauxTraitement drapeaux;
@@ -180,6 +196,7 @@ private:
     void redimensionneTableaux(int taille);
 
     qint16 m_indiceObjetEnCours = 0;
+    mutable FormesPlan m_formes;
 };
 
 // Appelle f(ChampObjet<Genre>{…}) pour chaque champ de la table, dans son ordre.

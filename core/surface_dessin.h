@@ -81,6 +81,7 @@ public:
     void échelle(double x1, double y1, double x2, double y2);
     // Retour à l'échelle en twips (origine en haut à gauche).
     void échelleTwips();
+    bool échelleUtilisateur() const { return m_échelleUtilisateur; }
     double échelleGauche() const { return m_gauche; }
     double échelleHaut() const { return m_haut; }
     double échelleLargeur() const;
@@ -122,7 +123,48 @@ public:
     // Image lue dans un fichier, posée dans le rectangle donné (unités courantes).
     void image(const QString& chemin, double x, double y, double largeur, double hauteur);
 
+    // --- Lots de tracés ---
+    // Entre `commenceLot` et `termineLot` (appels appariés, qui peuvent s'emboîter), la
+    // surface peut garder ses outils de dessin d'un tracé à l'autre et ne signaler sa
+    // modification qu'à la fin : le dessin est le même. `LotTracés` les appelle.
+    virtual void commenceLot() {}
+    virtual void termineLot() {}
+
+    // La partie de la surface que l'on voit, en twips, quand la surface ne garde que ce
+    // qui y tombe (une image) : un tracé qui en reste loin peut ne pas être demandé, le
+    // dessin est le même. Rien quand tout tracé compte (l'enregistreur des essais).
+    struct ZoneTwips {
+        double gauche, haut, droite, bas;
+    };
+    virtual std::optional<ZoneTwips> zoneVisible() const { return std::nullopt; }
+
+    // --- Peinture en bandes ---
+    // Une surface qui le peut se partage en bandes horizontales : chaque bande est une
+    // surface qui ne peint que ses lignes de pixels, avec les pixels que la surface entière
+    // aurait peints ; des bandes différentes peuvent peindre en même temps, chacune sur
+    // son fil, une même suite de tracés. Chaque bande part de l'état de la surface (plume,
+    // point courant, police). Les bandes vivent jusqu'au prochain partage ou à
+    // `rassembleBandes`, qui rend à la surface l'état de la première bande (toutes finissent
+    // dans le même état après la même suite de tracés).
+    // Nombre de bandes conseillé pour une peinture en parallèle (1 : pas de partage).
+    virtual int bandesConseillées() const { return 1; }
+    // Les bandes ; vide quand la surface ne se partage pas.
+    virtual QList<SurfaceDessin*> partageEnBandes(int nombre)
+    {
+        Q_UNUSED(nombre);
+        return {};
+    }
+    virtual void rassembleBandes() {}
+
+    // Reprend l'état d'une autre surface : plume, remplissage, mode, point courant, police
+    // et échelle.
+    void reprendÉtat(const SurfaceDessin& autre) { *this = autre; }
+
 protected:
+    SurfaceDessin() = default;
+    SurfaceDessin(const SurfaceDessin&) = default;
+    SurfaceDessin& operator=(const SurfaceDessin&) = default;
+
     // Réalisations, en unités de l'échelle courante (`versTwips` les convertit).
     virtual void traceEfface() = 0;
     virtual void traceLigne(PointDessin a, PointDessin b, Couleur c) = 0;
@@ -144,4 +186,16 @@ private:
     void aLaLigne(const QString& texte, const PoliceLogique& police);
     bool m_échelleUtilisateur = false;
     double m_gauche = 0, m_haut = 0, m_largeur = 0, m_hauteur = 0;
+};
+
+// Un lot de tracés sur une surface, le temps d'une portée.
+class LotTracés {
+public:
+    explicit LotTracés(SurfaceDessin& surface) : m_surface(surface) { m_surface.commenceLot(); }
+    ~LotTracés() { m_surface.termineLot(); }
+    LotTracés(const LotTracés&) = delete;
+    LotTracés& operator=(const LotTracés&) = delete;
+
+private:
+    SurfaceDessin& m_surface;
 };

@@ -4,6 +4,7 @@
 // nombre de chaque type dans la liste des baies du mur (`ObjetBaies`) ; les marques
 // montrent donc combien le mur en porte, pas où elles sont.
 
+#include "core/enregistrement_paroi.h"
 #include "core/surface_dessin.h"
 
 #include <QString>
@@ -34,3 +35,11 @@ inline constexpr Couleur CouleurMarqueBaie = Couleurs::Rouge;
 // au pair) ; un total hors de la portée d'un entier 16 bits ne dessine aucune marque.
 void RedessineFenêtres(const ModèlePlan& plan, int a, double v1, double v2, double v3, double v4,
                        SurfaceDessin& canevas, BaiesDeParoi& baies);
+
+// Les deux moitiés de `RedessineFenêtres`, pour des baies déjà comptées :
+// ce que la lecture laisse (`NbBaiesParoi` ; pour le mur sélectionné, ses désignations
+// quand il en a) …
+void RetientBaies(const BaiesComptées& comptées, bool sélectionné, BaiesDeParoi& baies);
+// … et les marques, sans rien retenir.
+void DessineMarquesBaies(const BaiesComptées& comptées, double v1, double v2, double v3, double v4,
+                         SurfaceDessin& canevas);

@@ -1,6 +1,7 @@
 #include "editor/redessin.h"
 
 #include "core/dossier_programme.h"
+#include "core/formes_objets.h"
 #include "core/genres_objets.h"
 #include "core/image_fond.h"
 #include "core/liste_coordonnees.h"
@@ -15,12 +16,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
-
-const QString FamilleTube = QStringLiteral("Tube");
-const QString FamilleBitube = QStringLiteral("2Tubes");
-const QString FamilleSurface = QStringLiteral("Surface");
 
 constexpr double BrasMireZoom = 1000;
 constexpr double RayonMireZoom = 900;
@@ -28,46 +27,16 @@ constexpr Couleur CouleurEnveloppe = 128;
 constexpr int ÉpaisseurEnveloppe = 3;
 constexpr double UnTour = 2 * ValeursCommunes::Pi;
 
-// Nombre d'une valeur du plan : une valeur vide vaut 0 ; un texte doit être un nombre
-// entier (« . » ou « , » décimal) ; rien pour ce qui ne peut pas se dessiner.
-std::optional<double> NombreDe(const Valeur& v)
-{
-    double n = 0;
-    if (v.estVide())
-        return 0.0;
-    if (v.estNombre())
-        n = v.nombre();
-    else if (!EstNombre(v.texte(), &n))
-        return std::nullopt;
-    if (!std::isfinite(n))
-        return std::nullopt;
-    return n;
-}
-
-template <typename Liste>
-auto Élément(const Liste& liste, int k)
-{
-    return k >= 0 && k < liste.size() ? liste[k] : typename Liste::value_type{};
-}
-
 // Un point du plan sur le canevas : le passage de la vue, rendu en simple précision.
 PointDessin SurCanevas(const VuePlan& vue, double x, double y)
 {
     return {double(EnSimple(vue.canevasX(x))), double(EnSimple(vue.canevasY(y)))};
 }
 
-std::optional<PointDessin> PointDe(const VuePlan& vue, const Valeur& vx, const Valeur& vy)
-{
-    const auto px = NombreDe(vx), py = NombreDe(vy);
-    if (!px || !py)
-        return std::nullopt;
-    return SurCanevas(vue, *px, *py);
-}
-
 using Segment = std::pair<PointDessin, PointDessin>;
 
-// Les segments d'une polyligne sur le canevas : un par entrée que les quatre listes de
-// coordonnées lisent toutes ; une entrée manquante ou illisible dans l'une termine l'objet.
+// Les segments d'une liste de travail sur le canevas : un par entrée que les quatre listes
+// de coordonnées lisent toutes ; une entrée manquante ou illisible dans l'une termine.
 QList<Segment> Segments(const VuePlan& vue, const QString& x1, const QString& y1, const QString& x2,
                         const QString& y2)
 {
@@ -98,225 +67,329 @@ std::pair<double, double> MesureÉtiquette(SurfaceDessin& canevas, const QString
     return mesure;
 }
 
-class Redessin {
-public:
-    Redessin(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
-             TravailRedessin& travail)
-        : m_plan(plan), m_canevas(canevas), m_contexte(contexte), m_travail(travail), m_vue(plan.vue)
-    {
-    }
-
-    void fond(const RésolveurImageFond& résolveur);
-    int dernierEmplacement() const;
-    void objet(int k);
-    void textes();
-    void mireZoom();
-    void enveloppe();
-
-private:
-    void polyligne(int k, const QString& famille, Couleur couleur, int épaisseur);
-
-    ModèlePlan& m_plan;
-    SurfaceDessin& m_canevas;
-    const ContexteRedessin& m_contexte;
-    TravailRedessin& m_travail;
-    const VuePlan& m_vue;
+// La couleur et l'épaisseur d'un objet telles qu'il se dessine ; rien quand l'une ne
+// peut pas se dessiner (l'objet est laissé de côté).
+struct Trait {
+    Couleur couleur;
+    int épaisseur;
 };
 
-void Redessin::fond(const RésolveurImageFond& résolveur)
+std::optional<Trait> TraitDe(const FormeObjet& f)
 {
-    if (m_plan.CheminImageFond.isEmpty() || !résolveur)
-        return;
-    const QString chemin = résolveur(m_plan.CheminImageFond);
-    if (chemin.isEmpty())
-        return;
-    const double zoom = m_vue.Zoom();
-    m_canevas.image(chemin, double(ArrondiPair(m_vue.canevasX(m_plan.ImageFondX))),
-                    double(ArrondiPair(m_vue.canevasY(m_plan.ImageFondY))),
-                    zoom * m_plan.ImageFondLargeur, zoom * m_plan.ImageFondHauteur);
+    const auto couleur = f.couleur ? EnEntier32(*f.couleur) : std::nullopt;
+    if (!couleur)
+        return std::nullopt;
+    const auto épaisseur = f.épaisseur ? EnEntier16(*f.épaisseur) : std::nullopt;
+    if (!épaisseur || *épaisseur < 1)
+        return std::nullopt;
+    return Trait{*couleur, *épaisseur};
 }
 
-int Redessin::dernierEmplacement() const
+// Les défauts qu'un objet garde dans le modèle : une couleur vide devient 0, puis, quand
+// la couleur se dessine, une épaisseur 0 ou vide devient 1. Rien n'est écrit quand la
+// valeur est déjà bonne.
+void ÉcritDéfauts(ModèlePlan& plan, int k)
+{
+    if (plan.ObjetCouleur.at(k).estVide())
+        plan.ObjetCouleur[k] = Valeur(0);
+    const auto couleur = NombreDessinable(plan.ObjetCouleur.at(k));
+    if (!couleur || !EnEntier32(*couleur))
+        return;
+    const Valeur& épaisseur = plan.ObjetEpaisseur.at(k);
+    if (épaisseur.estVide() || (épaisseur.estTexte() && épaisseur.texte().isEmpty()) || épaisseur.nombre() == 0)
+        plan.ObjetEpaisseur[k] = Valeur(1);
+}
+
+// Le dernier emplacement dessiné ; −1 quand il n'y en a aucun.
+int DernierEmplacement(const ModèlePlan& plan, const ContexteRedessin& contexte)
 {
     // Jamais au-delà des tableaux, même si la borne gardée les dépasse.
-    const int taille = m_plan.nombreEmplacements();
-    int b = m_contexte.IndiceEnCoursSauvegardé > 0 ? m_contexte.IndiceEnCoursSauvegardé
-                                                  : m_plan.IndiceObjetEnCours();
+    const int taille = plan.nombreEmplacements();
+    int b = contexte.IndiceEnCoursSauvegardé > 0 ? contexte.IndiceEnCoursSauvegardé : plan.IndiceObjetEnCours();
     b = std::min(b, taille - 1);
     if (b <= 0)
         return -1;
-    return m_plan.ObjetPrimitive[b].texte() == Primitives::PolyLigne ? b : b - 1;
+    return plan.ObjetPrimitive.at(b).texte() == Primitives::PolyLigne ? b : b - 1;
 }
 
-void Redessin::objet(int k)
+// Ce que le redessin laisse de l'objet k, hors du dessin : son texte dans la liste de
+// travail, ses baies (mur), la remise à zéro du point précédent (premier segment d'un
+// tube, ou d'un bitube avec « Radiateur »).
+void Retient(const ModèlePlan& plan, const FormeObjet& f, int k, const ContexteRedessin& contexte,
+             TravailRedessin& travail)
 {
-    Valeur& couleurStockée = m_plan.ObjetCouleur[k];
-    if (couleurStockée.estVide())
-        couleurStockée = Valeur(0);
-    const auto nombreCouleur = NombreDe(couleurStockée);
-    const auto couleur = nombreCouleur ? EnEntier32(*nombreCouleur) : std::nullopt;
-    if (!couleur)
+    if (!TraitDe(f))
         return;
-    m_canevas.couleurRemplissage = *couleur;
+    const VuePlan& vue = plan.vue;
+    switch (f.primitive) {
+    case PrimitiveForme::Polyligne:
+        if (f.nombreSegments() > 0
+            && (f.famille == FamilleForme::Tube || (f.famille == FamilleForme::DeuxTubes && contexte.Radiateur)))
+            travail.PointPrécédentXRemisÀZéro = true;
+        break;
+    case PrimitiveForme::Texte: {
+        const auto tx = f.x2 ? EnEntier32(vue.canevasX(*f.x2)) : std::nullopt;
+        const auto ty = f.y2 ? EnEntier32(vue.canevasY(*f.y2)) : std::nullopt;
+        if (tx && ty)
+            travail.textes.append({f.texte, *tx, *ty});
+        break;
+    }
+    case PrimitiveForme::Ligne:
+        if (f.x1 && f.y1 && f.x2 && f.y2 && f.baies)
+            RetientBaies(*f.baies, k == plan.ObjetSélectionné, travail.baies);
+        break;
+    default:
+        break;
+    }
+}
 
-    Valeur& épaisseurStockée = m_plan.ObjetEpaisseur[k];
-    if (épaisseurStockée.estVide() || (épaisseurStockée.estTexte() && épaisseurStockée.texte().isEmpty())
-        || épaisseurStockée.nombre() == 0)
-        épaisseurStockée = Valeur(1);
-    const auto nombreÉpaisseur = NombreDe(épaisseurStockée);
-    const auto épaisseur = nombreÉpaisseur ? EnEntier16(*nombreÉpaisseur) : std::nullopt;
-    if (!épaisseur || *épaisseur < 1)
+// Le dessin des objets 0 à `dernier` puis des textes, sur une surface. Il ne fait que lire
+// le plan, ses formes et la liste des textes.
+class PeintureObjets {
+public:
+    PeintureObjets(const ModèlePlan& plan, const FormesPlan& formes, const ContexteRedessin& contexte, int dernier,
+                   const QList<TexteDessin>& textes)
+        : m_plan(plan), m_formes(formes), m_contexte(contexte), m_vue(plan.vue), m_dernier(dernier), m_textes(textes)
+    {
+    }
+
+    void peint(SurfaceDessin& canevas) const
+    {
+        const std::optional<SurfaceDessin::ZoneTwips> zone = canevas.zoneVisible();
+        for (int k = 0; k <= m_dernier; ++k)
+            objet(canevas, k, zone);
+        textes(canevas);
+    }
+
+private:
+    void objet(SurfaceDessin& c, int k, const std::optional<SurfaceDessin::ZoneTwips>& zone) const;
+    void polyligne(SurfaceDessin& c, int k, const FormeObjet& f, Trait trait) const;
+    void textes(SurfaceDessin& c) const;
+    // La boîte de l'objet, élargie de `marge` twips, tombe-t-elle hors de la zone visible ?
+    bool horsZone(const FormeObjet& f, const std::optional<SurfaceDessin::ZoneTwips>& zone, double marge) const;
+
+    const ModèlePlan& m_plan;
+    const FormesPlan& m_formes;
+    const ContexteRedessin& m_contexte;
+    const VuePlan& m_vue;
+    int m_dernier;
+    const QList<TexteDessin>& m_textes;
+};
+
+bool PeintureObjets::horsZone(const FormeObjet& f, const std::optional<SurfaceDessin::ZoneTwips>& zone,
+                              double marge) const
+{
+    if (!zone || !f.boîte)
+        return false;
+    // Le zoom n'est jamais sous 1 : le passage au canevas garde l'ordre des coordonnées.
+    return m_vue.canevasX(f.droite) + marge < zone->gauche || m_vue.canevasX(f.gauche) - marge > zone->droite
+        || m_vue.canevasY(f.bas) + marge < zone->haut || m_vue.canevasY(f.haut) - marge > zone->bas;
+}
+
+void PeintureObjets::objet(SurfaceDessin& c, int k, const std::optional<SurfaceDessin::ZoneTwips>& zone) const
+{
+    const FormeObjet& f = m_formes[k];
+    const std::optional<Trait> trait = TraitDe(f);
+    if (!trait)
         return;
-    m_canevas.épaisseur = *épaisseur;
-
-    const QString famille = Élément(m_plan.ObjetFamille, k);
-    SélectionTrait(m_canevas, famille);
+    c.couleurRemplissage = trait->couleur;
+    c.épaisseur = trait->épaisseur;
+    SélectionTrait(c, f.famille);
 
     // La primitive d'abord : un texte garde son texte dans `ObjetType`, si bien qu'un
     // texte « Cloison » ou « Tube » reste un texte.
-    const QString primitive = m_plan.ObjetPrimitive[k].texte();
-    if (primitive == Primitives::PolyLigne) {
-        polyligne(k, famille, *couleur, *épaisseur);
+    switch (f.primitive) {
+    case PrimitiveForme::Polyligne:
+        polyligne(c, k, f, *trait);
         return;
-    }
-    if (primitive == Primitives::Texte) {
-        const auto x = NombreDe(m_plan.ObjetX2[k]), y = NombreDe(m_plan.ObjetY2[k]);
-        const auto tx = x ? EnEntier32(m_vue.canevasX(*x)) : std::nullopt;
-        const auto ty = y ? EnEntier32(m_vue.canevasY(*y)) : std::nullopt;
-        if (tx && ty)
-            m_travail.textes.append({Élément(m_plan.ObjetType, k).texte(), *tx, *ty});
+    case PrimitiveForme::Texte:
+    case PrimitiveForme::Aucune:
         return;
+    default:
+        break;
     }
 
-    const auto s = PointDe(m_vue, m_plan.ObjetX1[k], m_plan.ObjetY1[k]);
-    if (!s)
+    if (!f.x1 || !f.y1)
         return;
-    if (primitive == u"Arc" || primitive == u"Secteur" || primitive == u"Cercle") {
-        const auto r = NombreDe(m_plan.ObjetX2[k]);
-        if (!r)
+    const PointDessin s = SurCanevas(m_vue, *f.x1, *f.y1);
+    // Marge des objets qui ne sortent pas de leur boîte : le trait et ses pixels d'arrondi.
+    const double marge = (c.épaisseur + 3) * TwipsParPixel;
+    if (f.primitive == PrimitiveForme::Arc || f.primitive == PrimitiveForme::Secteur
+        || f.primitive == PrimitiveForme::Cercle) {
+        if (!f.x2)
             return;
-        const double rayon = double(EnSimple(m_vue.Zoom() * *r));
-        if (primitive == u"Cercle") {
-            m_canevas.cercle(s->x, s->y, rayon, *couleur);
+        const double rayon = double(EnSimple(m_vue.Zoom() * *f.x2));
+        if (f.primitive == PrimitiveForme::Cercle) {
+            if (horsZone(f, zone, marge)) {
+                c.xCourant = s.x;
+                c.yCourant = s.y;
+            } else {
+                c.cercle(s.x, s.y, rayon, trait->couleur);
+            }
             return;
         }
-        const auto début = NombreDe(Élément(m_plan.ObjetAngleDébut, k));
-        const auto fin = NombreDe(Élément(m_plan.ObjetAngleFin, k));
-        if (!début || !fin)
+        if (!f.angleDébut || !f.angleFin)
             return;
-        const double a = GéoRendu::DegresEnRadians(*début), b = GéoRendu::DegresEnRadians(*fin);
+        const double a = GéoRendu::DegresEnRadians(*f.angleDébut), b = GéoRendu::DegresEnRadians(*f.angleFin);
         // Un angle au-delà d'un tour ne se trace pas : l'objet est laissé de côté.
         constexpr double tolérance = 1e-9;
         if (std::abs(a) > UnTour + tolérance || std::abs(b) > UnTour + tolérance)
             return;
-        if (primitive == u"Arc")
-            m_canevas.cercle(s->x, s->y, rayon, *couleur, a, b);
-        else
-            m_canevas.cercle(s->x, s->y, rayon, *couleur, -a, -b);
+        if (horsZone(f, zone, marge)) {
+            c.xCourant = s.x;
+            c.yCourant = s.y;
+        } else if (f.primitive == PrimitiveForme::Arc) {
+            c.cercle(s.x, s.y, rayon, trait->couleur, a, b);
+        } else {
+            c.cercle(s.x, s.y, rayon, trait->couleur, -a, -b);
+        }
         return;
     }
 
-    const auto e = PointDe(m_vue, m_plan.ObjetX2[k], m_plan.ObjetY2[k]);
-    if (!e)
+    if (!f.x2 || !f.y2)
         return;
-    if (primitive == Primitives::Ligne) {
+    const PointDessin e = SurCanevas(m_vue, *f.x2, *f.y2);
+    if (f.primitive == PrimitiveForme::Ligne) {
         const bool suitLaSouris = m_contexte.EtapeDéplacement == 3 && m_contexte.ModeCopie == 0
                                   && k == m_plan.ObjetSélectionné;
-        if (!suitLaSouris)
-            m_canevas.ligne(s->x, s->y, e->x, e->y, *couleur);
-        const QString type = Élément(m_plan.ObjetType, k).texte();
-        if ((type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)
-            && !Élément(m_plan.ObjetBaies, k).isEmpty())
-            RedessineFenêtres(m_plan, k, s->x, s->y, e->x, e->y, m_canevas, m_travail.baies);
-    } else if (primitive == u"Rayon") {
-        m_canevas.ligne(s->x, s->y, e->x, e->y, *couleur);
-    } else if (primitive == u"Rect") {
-        m_canevas.boîte(s->x, s->y, e->x, e->y, *couleur);
+        if (!suitLaSouris) {
+            // Un mur hors de vue laisse le canevas tel que son trait l'aurait laissé ; ses
+            // marques, elles, se demandent (elles déplacent le point courant à leur façon).
+            if (!f.baies && horsZone(f, zone, marge)) {
+                c.xCourant = e.x;
+                c.yCourant = e.y;
+                return;
+            }
+            c.ligne(s.x, s.y, e.x, e.y, trait->couleur);
+        }
+        if (f.baies)
+            DessineMarquesBaies(*f.baies, s.x, s.y, e.x, e.y, c);
+    } else if (f.primitive == PrimitiveForme::Rayon || f.primitive == PrimitiveForme::Rect) {
+        if (horsZone(f, zone, marge)) {
+            c.xCourant = e.x;
+            c.yCourant = e.y;
+        } else if (f.primitive == PrimitiveForme::Rayon) {
+            c.ligne(s.x, s.y, e.x, e.y, trait->couleur);
+        } else {
+            c.boîte(s.x, s.y, e.x, e.y, trait->couleur);
+        }
     }
 }
 
-void Redessin::polyligne(int k, const QString& famille, Couleur couleur, int épaisseur)
+void PeintureObjets::polyligne(SurfaceDessin& c, int k, const FormeObjet& f, Trait trait) const
 {
-    const bool tube = famille == FamilleTube;
-    const bool bitube = famille == FamilleBitube;
+    const bool tube = f.famille == FamilleForme::Tube;
+    const bool bitube = f.famille == FamilleForme::DeuxTubes;
+    const bool surface = f.famille == FamilleForme::Surface;
     const bool plancher = m_contexte.PlancherChauffant;
     const bool radiateur = m_contexte.Radiateur;
 
     CoudesTubes coudes(m_vue.Zoom(), m_plan.communs.RayonCourbure);
     std::optional<Segment> précédent;
 
-    for (const Segment& segment : Segments(m_vue, m_plan.ObjetX1[k].texte(), m_plan.ObjetY1[k].texte(),
-                                           m_plan.ObjetX2[k].texte(), m_plan.ObjetY2[k].texte())) {
+    const int n = f.nombreSegments();
+    const double* v = f.segments.constData();
+    for (int i = 0; i < n; ++i, v += 4) {
+        const Segment segment{SurCanevas(m_vue, v[0], v[1]), SurCanevas(m_vue, v[2], v[3])};
         const auto [s, e] = segment;
-        m_canevas.épaisseur = épaisseur;
+        c.épaisseur = trait.épaisseur;
         if (tube && précédent && plancher)
-            coudes.règleTube(m_canevas, précédent->first, précédent->second, e);
+            coudes.règleTube(c, précédent->first, précédent->second, e);
         if (bitube && précédent && radiateur) {
-            coudes.règleBitube(m_canevas, précédent->first, précédent->second, e);
-        } else if (!précédent && (tube || bitube || famille == FamilleSurface)) {
+            coudes.règleBitube(c, précédent->first, précédent->second, e);
+        } else if (!précédent && (tube || bitube || surface)) {
             // Règle du premier segment.
-            SélectionTrait(m_canevas, famille);
-            if (famille == FamilleSurface && k == m_plan.IndiceObjetEnCours()) {
-                m_canevas.épaisseur = 1;
-                m_canevas.ligne(s.x, s.y, e.x, e.y, Couleurs::Rouge);
+            SélectionTrait(c, f.famille);
+            if (surface && k == m_plan.IndiceObjetEnCours()) {
+                c.épaisseur = 1;
+                c.ligne(s.x, s.y, e.x, e.y, Couleurs::Rouge);
             } else if (tube) {
-                m_canevas.ligne(s.x, s.y, e.x, e.y, couleur);
-                m_travail.PointPrécédentXRemisÀZéro = true;
-            } else if (bitube && radiateur) {
-                m_travail.PointPrécédentXRemisÀZéro = true;
+                c.ligne(s.x, s.y, e.x, e.y, trait.couleur);
             }
         } else if (tube && précédent && !plancher) {
             // Sans plancher chauffant, le tube montre tout son parcours, sans coudes.
-            SélectionTrait(m_canevas, famille);
-            m_canevas.ligne(s.x, s.y, e.x, e.y, couleur);
+            SélectionTrait(c, f.famille);
+            c.ligne(s.x, s.y, e.x, e.y, trait.couleur);
         }
         précédent = segment;
         if (radiateur && !coudes.départPosé())
             coudes.départBitube(s, e);
     }
     if (précédent)
-        coudes.achèvement(m_canevas, bitube && radiateur, tube && plancher, précédent->first,
-                          précédent->second);
+        coudes.achèvement(c, bitube && radiateur, tube && plancher, précédent->first, précédent->second);
 }
 
-void Redessin::textes()
+void PeintureObjets::textes(SurfaceDessin& c) const
 {
     const PoliceTexte police; // « Arial », 10 points, angle 0, ni gras, ni italique, ni souligné
-    for (const TexteDessin& t : m_travail.textes) {
+    for (const TexteDessin& t : m_textes) {
         if (t.texte.isEmpty())
             continue;
-        const auto [largeur, hauteur] = MesureÉtiquette(m_canevas, t.texte);
-        m_canevas.boîte(t.x, t.y, t.x + largeur + ÉlargissementFondTexte, t.y + hauteur,
-                        Couleurs::Blanc, true);
-        m_canevas.xCourant = t.x;
-        m_canevas.yCourant = t.y;
-        EcritTexteSurDessin(m_canevas, t.texte, police);
+        const auto [largeur, hauteur] = MesureÉtiquette(c, t.texte);
+        c.boîte(t.x, t.y, t.x + largeur + ÉlargissementFondTexte, t.y + hauteur, Couleurs::Blanc, true);
+        c.xCourant = t.x;
+        c.yCourant = t.y;
+        EcritTexteSurDessin(c, t.texte, police);
     }
 }
 
-void Redessin::mireZoom()
+// Peint les objets et les textes, en bandes sur plusieurs fils quand la surface se
+// partage : chaque bande refait toute la suite des tracés, limitée à ses lignes.
+void PeintObjets(const PeintureObjets& peinture, SurfaceDessin& canevas)
 {
-    if (m_contexte.ModeCurseur != CurseurVue::ZoomAvant && m_contexte.ModeCurseur != CurseurVue::ZoomArrière)
+    const int nombre = canevas.bandesConseillées();
+    const QList<SurfaceDessin*> bandes = nombre > 1 ? canevas.partageEnBandes(nombre) : QList<SurfaceDessin*>();
+    if (bandes.isEmpty()) {
+        peinture.peint(canevas);
         return;
-    m_canevas.styleTrait = StyleTrait::Tirets;
-    m_canevas.épaisseur = 1;
-    m_canevas.couleurRemplissage = Couleurs::Noir;
-    m_canevas.styleRemplissage = StyleRemplissage::Transparent;
-    const double cx = m_canevas.largeurTwips() / 2, cy = m_canevas.hauteurTwips() / 2;
-    m_canevas.ligne(cx - BrasMireZoom, cy, cx + BrasMireZoom, cy, Couleurs::Rouge);
-    m_canevas.ligne(cx, cy - BrasMireZoom, cx, cy + BrasMireZoom, Couleurs::Rouge);
-    m_canevas.cercle(cx, cy, RayonMireZoom, Couleurs::Rouge);
+    }
+    std::vector<std::thread> fils;
+    fils.reserve(std::size_t(bandes.size() - 1));
+    for (qsizetype i = 1; i < bandes.size(); ++i)
+        fils.emplace_back([&peinture, bande = bandes[i]] { peinture.peint(*bande); });
+    peinture.peint(*bandes.front());
+    for (std::thread& f : fils)
+        f.join();
+    canevas.rassembleBandes();
 }
 
-void Redessin::enveloppe()
+void DessineFond(const ModèlePlan& plan, SurfaceDessin& canevas, const RésolveurImageFond& résolveur)
 {
-    const ZonesTravail& travail = m_plan.travail;
+    if (plan.CheminImageFond.isEmpty() || !résolveur)
+        return;
+    const QString chemin = résolveur(plan.CheminImageFond);
+    if (chemin.isEmpty())
+        return;
+    const VuePlan& vue = plan.vue;
+    const double zoom = vue.Zoom();
+    canevas.image(chemin, double(ArrondiPair(vue.canevasX(plan.ImageFondX))),
+                  double(ArrondiPair(vue.canevasY(plan.ImageFondY))), zoom * plan.ImageFondLargeur,
+                  zoom * plan.ImageFondHauteur);
+}
+
+void DessineMireZoom(SurfaceDessin& canevas, const ContexteRedessin& contexte)
+{
+    if (contexte.ModeCurseur != CurseurVue::ZoomAvant && contexte.ModeCurseur != CurseurVue::ZoomArrière)
+        return;
+    canevas.styleTrait = StyleTrait::Tirets;
+    canevas.épaisseur = 1;
+    canevas.couleurRemplissage = Couleurs::Noir;
+    canevas.styleRemplissage = StyleRemplissage::Transparent;
+    const double cx = canevas.largeurTwips() / 2, cy = canevas.hauteurTwips() / 2;
+    canevas.ligne(cx - BrasMireZoom, cy, cx + BrasMireZoom, cy, Couleurs::Rouge);
+    canevas.ligne(cx, cy - BrasMireZoom, cx, cy + BrasMireZoom, Couleurs::Rouge);
+    canevas.cercle(cx, cy, RayonMireZoom, Couleurs::Rouge);
+}
+
+void DessineEnveloppe(const ModèlePlan& plan, SurfaceDessin& canevas)
+{
+    const ZonesTravail& travail = plan.travail;
     if (travail.EnveloppeX1.isEmpty())
         return;
     for (const Segment& segment :
-         Segments(m_vue, travail.EnveloppeX1, travail.EnveloppeY1, travail.EnveloppeX2, travail.EnveloppeY2)) {
-        m_canevas.épaisseur = ÉpaisseurEnveloppe;
-        m_canevas.ligne(segment.first.x, segment.first.y, segment.second.x, segment.second.y, CouleurEnveloppe);
+         Segments(plan.vue, travail.EnveloppeX1, travail.EnveloppeY1, travail.EnveloppeX2, travail.EnveloppeY2)) {
+        canevas.épaisseur = ÉpaisseurEnveloppe;
+        canevas.ligne(segment.first.x, segment.first.y, segment.second.x, segment.second.y, CouleurEnveloppe);
     }
 }
 
@@ -334,17 +407,22 @@ bool Redessine(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin
         return false;
     travail.PointPrécédentXRemisÀZéro = false;
     travail.textes.clear();
-    Redessin redessin(plan, canevas, contexte, travail);
+    LotTracés lot(canevas);
     canevas.efface();
-    redessin.fond(résolveur);
-    const int dernier = redessin.dernierEmplacement();
+    DessineFond(plan, canevas, résolveur);
+    const int dernier = DernierEmplacement(plan, contexte);
     if (dernier < 0)
         return true;
+    // D'abord ce que le redessin écrit ou laisse (défauts des objets, textes, baies, point
+    // précédent), puis le dessin, qui ne fait que lire.
     for (int k = 0; k <= dernier; ++k)
-        redessin.objet(k);
-    redessin.textes();
+        ÉcritDéfauts(plan, k);
+    const FormesPlan& formes = plan.formes();
+    for (int k = 0; k <= dernier; ++k)
+        Retient(plan, formes[k], k, contexte, travail);
+    PeintObjets(PeintureObjets(plan, formes, contexte, dernier, travail.textes), canevas);
     DessinePoignees(canevas, contexte.SélectionCourante, contexte.EtapeDéplacement);
-    redessin.mireZoom();
-    redessin.enveloppe();
+    DessineMireZoom(canevas, contexte);
+    DessineEnveloppe(plan, canevas);
     return true;
 }

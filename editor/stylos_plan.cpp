@@ -1,26 +1,34 @@
 #include "editor/stylos_plan.h"
 
-std::optional<PlumeFamille> PlumeDeFamille(const QString& famille)
+std::optional<PlumeFamille> PlumeDeFamille(FamilleForme famille)
 {
-    if (famille == u"Mur")
-        return PlumeFamille{4, StyleTrait::Tirets};
-    if (famille == u"Cloison")
-        return PlumeFamille{2, StyleTrait::Tirets};
-    if (famille == u"Tube")
-        return PlumeFamille{3, StyleTrait::Tirets};
-    if (famille == u"Surface")
-        return PlumeFamille{1, StyleTrait::TiretPoint};
-    if (famille == u"Epure")
-        return PlumeFamille{1, StyleTrait::Points};
-    if (famille == u"Collecteur")
-        return PlumeFamille{6, StyleTrait::Tirets};
+    switch (famille) {
+    case FamilleForme::Mur: return PlumeFamille{4, StyleTrait::Tirets};
+    case FamilleForme::Cloison: return PlumeFamille{2, StyleTrait::Tirets};
+    case FamilleForme::Tube: return PlumeFamille{3, StyleTrait::Tirets};
+    case FamilleForme::Surface: return PlumeFamille{1, StyleTrait::TiretPoint};
+    case FamilleForme::Épure: return PlumeFamille{1, StyleTrait::Points};
+    case FamilleForme::Collecteur: return PlumeFamille{6, StyleTrait::Tirets};
+    case FamilleForme::DeuxTubes:
+    case FamilleForme::Autre: break;
+    }
     return std::nullopt;
 }
 
-void SélectionTrait(SurfaceDessin& canevas, const QString& famille)
+std::optional<PlumeFamille> PlumeDeFamille(const QString& famille)
+{
+    return PlumeDeFamille(FamilleDeTexte(famille));
+}
+
+void SélectionTrait(SurfaceDessin& canevas, FamilleForme famille)
 {
     if (const auto plume = PlumeDeFamille(famille)) {
         canevas.épaisseur = plume->épaisseur;
         canevas.styleTrait = plume->style;
     }
+}
+
+void SélectionTrait(SurfaceDessin& canevas, const QString& famille)
+{
+    SélectionTrait(canevas, FamilleDeTexte(famille));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Plumes du plan : le trait de chaque famille d'objets, posé sur le canevas.
 
+#include "core/formes_objets.h"
 #include "core/surface_dessin.h"
 
 #include <QString>
@@ -17,7 +18,9 @@ struct PlumeFamille {
 // « Epure » 1 pointillé ; « Collecteur » 6 tirets. Rien pour une autre famille (« 2Tubes »,
 // « 1 » d'un texte…). Un trait large se trace plein quel que soit son style.
 std::optional<PlumeFamille> PlumeDeFamille(const QString& famille);
+std::optional<PlumeFamille> PlumeDeFamille(FamilleForme famille);
 
 // Pose sur le canevas la plume de la famille ; une autre famille laisse la plume telle
 // qu'elle est. Ne dessine rien.
 void SélectionTrait(SurfaceDessin& canevas, const QString& famille);
+void SélectionTrait(SurfaceDessin& canevas, FamilleForme famille);

@@ -12,9 +12,11 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 
@@ -43,10 +45,80 @@ double PixelProche(double twips)
 // Lignes d'un texte (retours chariot et sauts de ligne) ; un texte vide fait une ligne.
 QStringList Lignes(const QString& texte)
 {
+    if (!texte.contains(u'\r') && !texte.contains(u'\n'))
+        return {texte};
     QString t = texte;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(u'\r', u'\n');
     return t.split(u'\n');
+}
+
+// Nombre de lignes d'un texte, comme `Lignes` les découpe.
+qsizetype NombreLignes(const QString& texte)
+{
+    qsizetype n = 1;
+    const qsizetype taille = texte.size();
+    for (qsizetype i = 0; i < taille; ++i) {
+        const QChar c = texte.at(i);
+        if (c == u'\n' || (c == u'\r' && (i + 1 >= taille || texte.at(i + 1) != u'\n')))
+            ++n;
+    }
+    return n;
+}
+
+// Le chemin d'un cercle, d'un arc ou d'un secteur de centre `centre` et de rayons rx, ry
+// (pixels) ; rien quand un angle dépasse un tour. `fermé` dit si la figure se remplit.
+std::optional<QPainterPath> CheminCercle(QPointF centre, double rx, double ry, std::optional<double> début,
+                                         std::optional<double> fin, bool* fermé)
+{
+    const QRectF cadre(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    QPainterPath chemin;
+    *fermé = false;
+    if (!début && !fin) {
+        chemin.addEllipse(cadre);
+        *fermé = true;
+        return chemin;
+    }
+    double a = début.value_or(0.0);
+    double b = fin.value_or(DeuxPi);
+    constexpr double tolérance = 1e-9;
+    if (!std::isfinite(a) || !std::isfinite(b) || std::abs(a) > DeuxPi + tolérance
+        || std::abs(b) > DeuxPi + tolérance)
+        return std::nullopt; // un arc de plus d'un tour ne se trace pas
+    const bool rayonDébut = a < 0, rayonFin = b < 0;
+    a = std::abs(a);
+    b = std::abs(b);
+    double balayage = b - a;
+    if (balayage <= 0)
+        balayage += DeuxPi; // début et fin confondus : l'ellipse entière
+    const QPointF départ(centre.x() + rx * std::cos(a), centre.y() - ry * std::sin(a));
+    if (rayonDébut) {
+        chemin.moveTo(centre);
+        chemin.lineTo(départ);
+    } else {
+        chemin.moveTo(départ);
+    }
+    chemin.arcTo(cadre, a * 180 / std::numbers::pi, balayage * 180 / std::numbers::pi);
+    if (rayonFin)
+        chemin.lineTo(centre);
+    if (rayonDébut && rayonFin) {
+        chemin.closeSubpath();
+        *fermé = true;
+    }
+    return chemin;
+}
+
+// Rayon au-delà duquel un cercle se trace directement plutôt que par un tampon (pixels).
+constexpr double RayonMaximalTampon = 48;
+// Nombre de tampons gardés ; au-delà, la réserve repart de zéro.
+constexpr int TamponsGardés = 2048;
+// Polices gardées avec leurs mesures.
+constexpr int PolicesGardées = 4;
+constexpr int LargeursGardées = 8192;
+
+void Ajoute(QByteArray& clé, const void* valeur, std::size_t taille)
+{
+    clé.append(static_cast<const char*>(valeur), qsizetype(taille));
 }
 
 Qt::BrushStyle MotifQt(StyleRemplissage s)
@@ -66,10 +138,110 @@ Qt::BrushStyle MotifQt(StyleRemplissage s)
 
 } // namespace
 
+// Le peintre d'un tracé : celui du lot en cours, sinon un peintre ouvert le temps du
+// tracé. La surface est signalée modifiée à la fin du tracé, ou à la fin du lot.
+class SurfaceImage::Peintre {
+public:
+    explicit Peintre(SurfaceImage& s) : m_surface(s)
+    {
+        if (s.m_lot > 0) {
+            if (!s.m_peintre) {
+                s.m_peintre = std::make_unique<QPainter>(&s.m_image);
+                prépare(*s.m_peintre);
+            }
+            m_peintre = s.m_peintre.get();
+        } else {
+            m_propre.emplace(&s.m_image);
+            prépare(*m_propre);
+            m_peintre = &*m_propre;
+        }
+    }
+    ~Peintre()
+    {
+        if (m_propre) {
+            m_propre->end();
+            m_surface.oublieOutils();
+        }
+        if (m_surface.m_lot > 0)
+            m_surface.m_modifiéeDansLot = true;
+        else
+            m_surface.modifiée();
+    }
+    QPainter& operator*() { return *m_peintre; }
+    QPainter* operator->() { return m_peintre; }
+
+private:
+    void prépare(QPainter& p)
+    {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        if (m_surface.m_bande)
+            p.setClipRect(*m_surface.m_bande);
+        m_surface.oublieOutils();
+    }
+
+    SurfaceImage& m_surface;
+    std::optional<QPainter> m_propre;
+    QPainter* m_peintre = nullptr;
+};
+
 SurfaceImage::SurfaceImage(int largeurPixels, int hauteurPixels)
     : m_image(std::max(1, largeurPixels), std::max(1, hauteurPixels), QImage::Format_RGB32)
 {
     m_image.fill(CouleurQt(couleurFond));
+}
+
+SurfaceImage::SurfaceImage(uchar* pixels, const QImage& format, const QRect& bande)
+    : m_image(pixels, format.width(), format.height(), format.bytesPerLine(), format.format())
+    , m_lot(1)
+    , m_bande(bande)
+{
+}
+
+SurfaceImage::~SurfaceImage()
+{
+    m_bandes.clear();
+    m_peintre.reset();
+}
+
+int SurfaceImage::bandesConseillées() const
+{
+    if (m_bandesFixées > 0)
+        return m_bandesFixées;
+    // Des bandes d'au moins 64 lignes, une par cœur, huit au plus.
+    return std::clamp(std::min(QThread::idealThreadCount(), m_image.height() / 64), 1, 8);
+}
+
+QList<SurfaceDessin*> SurfaceImage::partageEnBandes(int nombre)
+{
+    m_bandes.clear();
+    m_peintre.reset();
+    oublieOutils();
+    const int hauteur = m_image.height();
+    nombre = std::clamp(nombre, 1, hauteur);
+    // Les bandes peignent les pixels de cette image, qui ne doit donc pas être partagée.
+    uchar* pixels = m_image.bits();
+    QList<SurfaceDessin*> bandes;
+    for (int i = 0; i < nombre; ++i) {
+        const int haut = hauteur * i / nombre, bas = hauteur * (i + 1) / nombre;
+        auto bande = std::unique_ptr<SurfaceImage>(
+            new SurfaceImage(pixels, m_image, QRect(0, haut, m_image.width(), bas - haut)));
+        bande->reprendÉtat(*this);
+        bandes.append(bande.get());
+        m_bandes.push_back(std::move(bande));
+    }
+    return bandes;
+}
+
+void SurfaceImage::rassembleBandes()
+{
+    if (m_bandes.empty())
+        return;
+    reprendÉtat(*m_bandes.front());
+    m_bandes.clear();
+    if (m_lot > 0)
+        m_modifiéeDansLot = true;
+    else
+        modifiée();
 }
 
 void SurfaceImage::redimensionne(int largeurPixels, int hauteurPixels)
@@ -78,6 +250,8 @@ void SurfaceImage::redimensionne(int largeurPixels, int hauteurPixels)
     const int h = std::max(1, hauteurPixels);
     if (l == m_image.width() && h == m_image.height())
         return;
+    m_bandes.clear();
+    m_peintre.reset();
     QImage nouvelle(l, h, QImage::Format_RGB32);
     nouvelle.fill(CouleurQt(couleurFond));
     {
@@ -95,21 +269,76 @@ QPointF SurfaceImage::versPixels(PointDessin p) const
     return {PixelProche(t.x), PixelProche(t.y)};
 }
 
+void SurfaceImage::commenceLot()
+{
+    ++m_lot;
+}
+
+void SurfaceImage::termineLot()
+{
+    if (m_lot <= 0 || --m_lot > 0)
+        return;
+    m_peintre.reset();
+    oublieOutils();
+    if (m_modifiéeDansLot) {
+        m_modifiéeDansLot = false;
+        modifiée();
+    }
+}
+
+std::optional<SurfaceDessin::ZoneTwips> SurfaceImage::zoneVisible() const
+{
+    if (échelleUtilisateur())
+        return std::nullopt;
+    const QRect zone = zonePeinte();
+    return ZoneTwips{zone.left() * TwipsParPixel, zone.top() * TwipsParPixel, (zone.right() + 1) * TwipsParPixel,
+                     (zone.bottom() + 1) * TwipsParPixel};
+}
+
 void SurfaceImage::modifiée()
 {
     if (m_modifiée)
         m_modifiée();
 }
 
-void SurfaceImage::préparePeintre(QPainter& peintre) const
+void SurfaceImage::oublieOutils()
+{
+    m_modePosé.reset();
+    m_plumePosée.reset();
+    m_brossePosée.reset();
+}
+
+void SurfaceImage::préparePeintre(QPainter& peintre)
 {
     // Tracés nets, pixel par pixel, comme la zone d'image d'origine.
-    peintre.setRenderHint(QPainter::Antialiasing, false);
+    if (m_modePosé == modeTracé)
+        return;
+    m_modePosé = modeTracé;
     switch (modeTracé) {
     case ModeTracé::Copie: peintre.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
     case ModeTracé::OuExclusif: peintre.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
     case ModeTracé::Inversion: peintre.setCompositionMode(QPainter::RasterOp_NotDestination); break;
     }
+}
+
+void SurfaceImage::posePlume(QPainter& peintre, Couleur c)
+{
+    const CléPlume clé{c, épaisseur, styleTrait};
+    if (m_plumePosée == clé)
+        return;
+    m_plumePosée = clé;
+    peintre.setPen(stylo(c));
+}
+
+void SurfaceImage::poseBrosse(QPainter& peintre, bool fermé)
+{
+    std::optional<CléBrosse> clé;
+    if (fermé && styleRemplissage != StyleRemplissage::Transparent)
+        clé = CléBrosse{couleurRemplissage, styleRemplissage};
+    if (m_brossePosée == clé)
+        return;
+    m_brossePosée = clé;
+    peintre.setBrush(clé ? brosseRemplissage() : QBrush(Qt::NoBrush));
 }
 
 QPen SurfaceImage::stylo(Couleur c) const
@@ -147,10 +376,23 @@ QBrush SurfaceImage::brosseRemplissage() const
     return QBrush(CouleurQt(couleurRemplissage), motif);
 }
 
+bool SurfaceImage::horsImage(double gauche, double haut, double droite, double bas, double marge) const
+{
+    const QRect zone = zonePeinte();
+    return droite + marge < zone.left() || bas + marge < zone.top() || gauche - marge > zone.right() + 1
+        || haut - marge > zone.bottom() + 1;
+}
+
 void SurfaceImage::traceEfface()
 {
+    // L'image est remplie hors de tout peintre ; celui du lot se rouvrira au tracé suivant.
+    m_bandes.clear();
+    m_peintre.reset();
     m_image.fill(CouleurQt(couleurFond));
-    modifiée();
+    if (m_lot > 0)
+        m_modifiéeDansLot = true;
+    else
+        modifiée();
 }
 
 void SurfaceImage::traceLigne(PointDessin a, PointDessin b, Couleur c)
@@ -158,11 +400,13 @@ void SurfaceImage::traceLigne(PointDessin a, PointDessin b, Couleur c)
     const QPointF pa = versPixels(a), pb = versPixels(b);
     if (!Dessinables({pa.x(), pa.y(), pb.x(), pb.y()}))
         return;
-    QPainter peintre(&m_image);
-    préparePeintre(peintre);
-    peintre.setPen(stylo(c));
-    peintre.drawLine(pa, pb);
-    modifiée();
+    if (horsImage(std::min(pa.x(), pb.x()), std::min(pa.y(), pb.y()), std::max(pa.x(), pb.x()),
+                  std::max(pa.y(), pb.y()), épaisseur + 2))
+        return;
+    Peintre peintre(*this);
+    préparePeintre(*peintre);
+    posePlume(*peintre, c);
+    peintre->drawLine(pa, pb);
 }
 
 void SurfaceImage::traceBoîte(PointDessin a, PointDessin b, Couleur c, bool plein)
@@ -170,12 +414,14 @@ void SurfaceImage::traceBoîte(PointDessin a, PointDessin b, Couleur c, bool ple
     const QPointF pa = versPixels(a), pb = versPixels(b);
     if (!Dessinables({pa.x(), pa.y(), pb.x(), pb.y()}))
         return;
-    QPainter peintre(&m_image);
-    préparePeintre(peintre);
+    if (horsImage(std::min(pa.x(), pb.x()), std::min(pa.y(), pb.y()), std::max(pa.x(), pb.x()),
+                  std::max(pa.y(), pb.y()), épaisseur + 2))
+        return;
+    Peintre peintre(*this);
+    préparePeintre(*peintre);
     if (plein) {
         // Boîte pleine : remplie de sa couleur, coins compris.
-        peintre.fillRect(QRectF(pa, pb).normalized().adjusted(0, 0, 1, 1), CouleurQt(c));
-        modifiée();
+        peintre->fillRect(QRectF(pa, pb).normalized().adjusted(0, 0, 1, 1), CouleurQt(c));
         return;
     }
     QRectF cadre = QRectF(pa, pb).normalized();
@@ -183,10 +429,9 @@ void SurfaceImage::traceBoîte(PointDessin a, PointDessin b, Couleur c, bool ple
         const double retrait = std::min({épaisseur / 2.0, cadre.width() / 2, cadre.height() / 2});
         cadre.adjust(retrait, retrait, -retrait, -retrait);
     }
-    peintre.setPen(stylo(c));
-    peintre.setBrush(brosseRemplissage());
-    peintre.drawRect(cadre);
-    modifiée();
+    posePlume(*peintre, c);
+    poseBrosse(*peintre, true);
+    peintre->drawRect(cadre);
 }
 
 void SurfaceImage::traceCercle(PointDessin centre, double rayon, Couleur c, std::optional<double> début,
@@ -209,48 +454,91 @@ void SurfaceImage::traceCercle(PointDessin centre, double rayon, Couleur c, std:
         rx = std::max(0.0, rx - épaisseur / 2.0);
         ry = std::max(0.0, ry - épaisseur / 2.0);
     }
-    const QRectF cadre(pc.x() - rx, pc.y() - ry, 2 * rx, 2 * ry);
-
-    QPainterPath chemin;
+    if (horsImage(pc.x() - rx, pc.y() - ry, pc.x() + rx, pc.y() + ry, épaisseur + 2))
+        return;
+    if (cercleParTampon(pc, rx, ry, c, début, fin))
+        return;
     bool fermé = false;
-    if (!début && !fin) {
-        chemin.addEllipse(cadre);
-        fermé = true;
-    } else {
-        double a = début.value_or(0.0);
-        double b = fin.value_or(DeuxPi);
-        constexpr double tolérance = 1e-9;
-        if (!std::isfinite(a) || !std::isfinite(b) || std::abs(a) > DeuxPi + tolérance
-            || std::abs(b) > DeuxPi + tolérance)
-            return; // un arc de plus d'un tour ne se trace pas
-        const bool rayonDébut = a < 0, rayonFin = b < 0;
-        a = std::abs(a);
-        b = std::abs(b);
-        double balayage = b - a;
-        if (balayage <= 0)
-            balayage += DeuxPi; // début et fin confondus : l'ellipse entière
-        const QPointF départ(pc.x() + rx * std::cos(a), pc.y() - ry * std::sin(a));
-        if (rayonDébut) {
-            chemin.moveTo(pc);
-            chemin.lineTo(départ);
-        } else {
-            chemin.moveTo(départ);
-        }
-        chemin.arcTo(cadre, a * 180 / std::numbers::pi, balayage * 180 / std::numbers::pi);
-        if (rayonFin)
-            chemin.lineTo(pc);
-        if (rayonDébut && rayonFin) {
-            chemin.closeSubpath();
-            fermé = true;
-        }
-    }
+    const std::optional<QPainterPath> chemin = CheminCercle(pc, rx, ry, début, fin, &fermé);
+    if (!chemin)
+        return;
+    Peintre peintre(*this);
+    préparePeintre(*peintre);
+    posePlume(*peintre, c);
+    poseBrosse(*peintre, fermé);
+    peintre->drawPath(*chemin);
+}
 
-    QPainter peintre(&m_image);
-    préparePeintre(peintre);
-    peintre.setPen(stylo(c));
-    peintre.setBrush(fermé ? brosseRemplissage() : QBrush(Qt::NoBrush));
-    peintre.drawPath(chemin);
-    modifiée();
+bool SurfaceImage::cercleParTampon(QPointF centre, double rx, double ry, Couleur c, std::optional<double> début,
+                                   std::optional<double> fin)
+{
+    // Seuls les traits larges (pleins, sans motif de tirets) en mode copie, remplis d'une
+    // couleur unie ou pas du tout, se recopient à l'identique d'un centre à l'autre.
+    if (!m_tamponsPermis || épaisseur <= 1 || styleTrait == StyleTrait::Invisible || modeTracé != ModeTracé::Copie
+        || rx > RayonMaximalTampon || ry > RayonMaximalTampon)
+        return false;
+    if (styleRemplissage != StyleRemplissage::Transparent && styleRemplissage != StyleRemplissage::Plein)
+        return false;
+    // Le tracé d'un centre entier à l'autre ne garde ses arrondis que si ses coordonnées
+    // restent entre les deux mêmes puissances de 2 : les sommes d'un entier et d'une même
+    // fraction s'arrondissent alors de même. Ailleurs (près de 0, à cheval sur une
+    // puissance de 2), le tracé se fait directement.
+    const int marge = épaisseur + 2;
+    const int demi = int(std::max(rx, ry)) + marge;
+    auto puissance = [&](double milieu) -> std::optional<int> {
+        const double bas = milieu - 2 * demi, haut = milieu + 2 * demi;
+        if (bas < 1)
+            return std::nullopt;
+        const int p = std::ilogb(bas);
+        return p == std::ilogb(haut) ? std::optional<int>(p) : std::nullopt;
+    };
+    const std::optional<int> px = puissance(centre.x()), py = puissance(centre.y());
+    if (!px || !py)
+        return false;
+    const bool plein = styleRemplissage == StyleRemplissage::Plein;
+    QByteArray clé;
+    clé.reserve(64);
+    const bool aDébut = début.has_value(), aFin = fin.has_value();
+    const double vDébut = début.value_or(0), vFin = fin.value_or(0);
+    Ajoute(clé, &rx, sizeof rx);
+    Ajoute(clé, &ry, sizeof ry);
+    Ajoute(clé, &aDébut, sizeof aDébut);
+    Ajoute(clé, &aFin, sizeof aFin);
+    Ajoute(clé, &vDébut, sizeof vDébut);
+    Ajoute(clé, &vFin, sizeof vFin);
+    Ajoute(clé, &c, sizeof c);
+    Ajoute(clé, &épaisseur, sizeof épaisseur);
+    Ajoute(clé, &plein, sizeof plein);
+    if (plein)
+        Ajoute(clé, &couleurRemplissage, sizeof couleurRemplissage);
+    Ajoute(clé, &*px, sizeof *px);
+    Ajoute(clé, &*py, sizeof *py);
+    auto trouvé = m_tampons.constFind(clé);
+    if (trouvé == m_tampons.constEnd()) {
+        // Le tampon est le tracé même de ce centre, déplacé d'un nombre entier de pixels.
+        bool fermé = false;
+        const std::optional<QPainterPath> chemin = CheminCercle(centre, rx, ry, début, fin, &fermé);
+        if (!chemin)
+            return true; // rien ne se trace
+        QImage tampon(2 * demi + 1, 2 * demi + 1, QImage::Format_ARGB32_Premultiplied);
+        tampon.fill(Qt::transparent);
+        {
+            QPainter p(&tampon);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.translate(demi - centre.x(), demi - centre.y());
+            p.setPen(stylo(c));
+            p.setBrush(fermé && plein ? brosseRemplissage() : QBrush(Qt::NoBrush));
+            p.drawPath(*chemin);
+        }
+        if (m_tampons.size() >= TamponsGardés)
+            m_tampons.clear();
+        trouvé = m_tampons.insert(clé, tampon);
+    }
+    Peintre peintre(*this);
+    préparePeintre(*peintre);
+    peintre->drawImage(QPointF(centre.x() - demi, centre.y() - demi), *trouvé);
+    return true;
 }
 
 void SurfaceImage::tracePoint(PointDessin p, Couleur c)
@@ -258,10 +546,12 @@ void SurfaceImage::tracePoint(PointDessin p, Couleur c)
     const QPointF pp = versPixels(p);
     if (!Dessinables({pp.x(), pp.y()}))
         return;
-    QPainter peintre(&m_image);
-    préparePeintre(peintre);
+    if (horsImage(pp.x(), pp.y(), pp.x(), pp.y(), épaisseur + 2))
+        return;
+    Peintre peintre(*this);
+    préparePeintre(*peintre);
     if (épaisseur <= 1) {
-        peintre.fillRect(QRectF(pp, QSizeF(1, 1)), CouleurQt(c));
+        peintre->fillRect(QRectF(pp, QSizeF(1, 1)), CouleurQt(c));
     } else {
         // Un point large est un disque du diamètre du trait, centré sur son pixel : ses
         // pixels, rangée par rangée, sont peints chacun une seule fois.
@@ -272,9 +562,8 @@ void SurfaceImage::tracePoint(PointDessin p, Couleur c)
             const int dx = int(std::floor(std::sqrt(r * r - double(dy) * dy)));
             disque.addRect(QRectF(pp.x() - dx, pp.y() + dy, 2 * dx + 1, 1));
         }
-        peintre.fillPath(disque, CouleurQt(c));
+        peintre->fillPath(disque, CouleurQt(c));
     }
-    modifiée();
 }
 
 void SurfaceImage::tracePolygone(const QList<PointDessin>& sommets)
@@ -286,12 +575,46 @@ void SurfaceImage::tracePolygone(const QList<PointDessin>& sommets)
             return;
         polygone << p;
     }
-    QPainter peintre(&m_image);
-    préparePeintre(peintre);
-    peintre.setPen(stylo(couleurAvant));
-    peintre.setBrush(brosseRemplissage());
-    peintre.drawPolygon(polygone, Qt::OddEvenFill);
-    modifiée();
+    const QRectF boîte = polygone.boundingRect();
+    if (horsImage(boîte.left(), boîte.top(), boîte.right(), boîte.bottom(), épaisseur + 2))
+        return;
+    Peintre peintre(*this);
+    préparePeintre(*peintre);
+    posePlume(*peintre, couleurAvant);
+    poseBrosse(*peintre, true);
+    peintre->drawPolygon(polygone, Qt::OddEvenFill);
+}
+
+const SurfaceImage::PoliceGardée& SurfaceImage::police(const PoliceLogique& logique) const
+{
+    for (const auto& gardée : m_polices)
+        if (gardée->logique == logique)
+            return *gardée;
+    auto nouvelle = std::make_unique<PoliceGardée>();
+    nouvelle->logique = logique;
+    nouvelle->police = PoliceQt(logique);
+    const QFontMetricsF mesures(nouvelle->police);
+    nouvelle->hauteurLigne = mesures.height();
+    nouvelle->montant = mesures.ascent();
+    if (m_polices.size() >= std::size_t(PolicesGardées))
+        m_polices.erase(m_polices.begin());
+    m_polices.push_back(std::move(nouvelle));
+    return *m_polices.back();
+}
+
+double SurfaceImage::largeurPixels(const PoliceGardée& p, const QString& texte) const
+{
+    const auto trouvée = p.largeurs.constFind(texte);
+    if (trouvée != p.largeurs.constEnd())
+        return *trouvée;
+    const QFontMetricsF mesures(p.police);
+    double largeur = 0;
+    for (const QString& ligne : Lignes(texte))
+        largeur = std::max(largeur, mesures.horizontalAdvance(ligne));
+    if (p.largeurs.size() >= LargeursGardées)
+        p.largeurs.clear();
+    p.largeurs.insert(texte, largeur);
+    return largeur;
 }
 
 void SurfaceImage::traceTexte(PointDessin p, const QString& texte, const PoliceLogique& police)
@@ -299,38 +622,49 @@ void SurfaceImage::traceTexte(PointDessin p, const QString& texte, const PoliceL
     const QPointF coin = versPixels(p);
     if (!Dessinables({coin.x(), coin.y()}) || texte.isEmpty())
         return;
-    QFont f = PoliceQt(police);
-    if (modeTracé != ModeTracé::Copie)
-        f.setStyleStrategy(QFont::NoAntialias); // les opérations sur les bits veulent des pixels entiers
-    const QFontMetricsF mesures(f);
-    QPainter peintre(&m_image);
-    préparePeintre(peintre);
-    peintre.setFont(f);
-    peintre.setPen(CouleurQt(couleurAvant));
-    // Le coin haut gauche reste en place ; la ligne de base tourne autour de lui.
-    peintre.translate(coin);
-    peintre.rotate(-police.échappement / 10.0);
-    double y = mesures.ascent();
-    for (const QString& ligne : Lignes(texte)) {
-        peintre.drawText(QPointF(0, y), ligne);
-        y += mesures.height();
+    const PoliceGardée& gardée = this->police(police);
+    // Le texte part de son coin ; tourné, il peut aller de tous côtés autour de lui.
+    const double largeur = largeurPixels(gardée, texte);
+    const double hauteur = double(NombreLignes(texte)) * gardée.hauteurLigne;
+    const double marge = 4 + gardée.hauteurLigne;
+    if (police.échappement == 0) {
+        if (horsImage(coin.x(), coin.y(), coin.x() + largeur, coin.y() + hauteur, marge))
+            return;
+    } else {
+        const double portée = largeur + hauteur;
+        if (horsImage(coin.x() - portée, coin.y() - portée, coin.x() + portée, coin.y() + portée, marge))
+            return;
     }
-    modifiée();
+    Peintre peintre(*this);
+    préparePeintre(*peintre);
+    if (modeTracé != ModeTracé::Copie) {
+        QFont f = gardée.police;
+        f.setStyleStrategy(QFont::NoAntialias); // les opérations sur les bits veulent des pixels entiers
+        peintre->setFont(f);
+    } else {
+        peintre->setFont(gardée.police);
+    }
+    peintre->setPen(CouleurQt(couleurAvant));
+    m_plumePosée.reset();
+    // Le coin haut gauche reste en place ; la ligne de base tourne autour de lui.
+    peintre->translate(coin);
+    peintre->rotate(-police.échappement / 10.0);
+    double y = gardée.montant;
+    for (const QString& ligne : Lignes(texte)) {
+        peintre->drawText(QPointF(0, y), ligne);
+        y += gardée.hauteurLigne;
+    }
+    peintre->resetTransform();
 }
 
 double SurfaceImage::mesureLargeurTwips(const QString& texte, const PoliceLogique& police) const
 {
-    const QFontMetricsF mesures(PoliceQt(police));
-    double largeur = 0;
-    for (const QString& ligne : Lignes(texte))
-        largeur = std::max(largeur, mesures.horizontalAdvance(ligne));
-    return largeur * TwipsParPixel;
+    return largeurPixels(this->police(police), texte) * TwipsParPixel;
 }
 
 double SurfaceImage::mesureHauteurTwips(const QString& texte, const PoliceLogique& police) const
 {
-    const QFontMetricsF mesures(PoliceQt(police));
-    return Lignes(texte).size() * mesures.height() * TwipsParPixel;
+    return double(NombreLignes(texte)) * this->police(police).hauteurLigne * TwipsParPixel;
 }
 
 const QImage* SurfaceImage::imageDuFichier(const QString& chemin)
@@ -369,11 +703,12 @@ void SurfaceImage::traceImage(const QString& chemin, PointDessin coin, double la
     const QImage* image = imageDuFichier(chemin);
     if (!image)
         return; // fichier absent ou illisible : rien n'est peint
-    QPainter peintre(&m_image);
+    Peintre peintre(*this);
     // L'image copie ses pixels quel que soit le mode de tracé ; une taille négative la retourne.
-    peintre.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    peintre.translate(a);
-    peintre.scale(b.x() > a.x() ? 1 : -1, b.y() > a.y() ? 1 : -1);
-    peintre.drawImage(QRectF(0, 0, std::abs(b.x() - a.x()), std::abs(b.y() - a.y())), *image);
-    modifiée();
+    peintre->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_modePosé = ModeTracé::Copie;
+    peintre->translate(a);
+    peintre->scale(b.x() > a.x() ? 1 : -1, b.y() > a.y() ? 1 : -1);
+    peintre->drawImage(QRectF(0, 0, std::abs(b.x() - a.x()), std::abs(b.y() - a.y())), *image);
+    peintre->resetTransform();
 }

@@ -14,15 +14,28 @@
 // - un texte part de son coin haut gauche, tourné autour de ce coin de son échappement ;
 // - le mode de tracé (copie, ou exclusif, inversion) vaut pour les traits, figures, points
 //   et textes ; l'effacement et les images copient toujours.
+//
+// Vitesse, sans rien changer aux pixels :
+// - dans un lot de tracés, un seul `QPainter` sert à tous les tracés, et la plume, la
+//   brosse et la police ne sont refaites que quand elles changent ;
+// - un tracé qui tombe entièrement hors de l'image n'est pas peint ;
+// - un cercle ou un arc large et petit (marques des baies, coudes des tubes) est peint une
+//   fois dans un tampon, puis recopié à chaque centre : les centres tombent toujours sur
+//   des pixels entiers, si bien que la copie a les pixels du tracé.
 
 #include "core/surface_dessin.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPen>
 #include <QPointF>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class QPainter;
 class QPen;
@@ -31,6 +44,7 @@ class QBrush;
 class SurfaceImage : public SurfaceDessin {
 public:
     SurfaceImage(int largeurPixels, int hauteurPixels);
+    ~SurfaceImage() override;
 
     double largeurTwips() const override { return m_image.width() * TwipsParPixel; }
     double hauteurTwips() const override { return m_image.height() * TwipsParPixel; }
@@ -48,6 +62,21 @@ public:
     // Pixel d'un point de l'échelle courante (arrondi au plus proche).
     QPointF versPixels(PointDessin p) const;
 
+    void commenceLot() override;
+    void termineLot() override;
+    std::optional<ZoneTwips> zoneVisible() const override;
+
+    // Bandes : chacune peint sur la mémoire même de l'image, limitée à ses lignes.
+    int bandesConseillées() const override;
+    QList<SurfaceDessin*> partageEnBandes(int nombre) override;
+    void rassembleBandes() override;
+    // Nombre de bandes que `bandesConseillées` donne ; 0 (au départ) : selon les cœurs de
+    // la machine et la hauteur de l'image.
+    void fixeBandesConseillées(int nombre) { m_bandesFixées = nombre; }
+    // Les petits cercles et arcs passent par leurs tampons (vrai au départ) ; faux : chacun
+    // est tracé (pour comparer les deux).
+    void utiliseTampons(bool oui) { m_tamponsPermis = oui; }
+
 protected:
     void traceEfface() override;
     void traceLigne(PointDessin a, PointDessin b, Couleur c) override;
@@ -62,11 +91,50 @@ protected:
     double mesureHauteurTwips(const QString& texte, const PoliceLogique& police) const override;
 
 private:
-    void préparePeintre(QPainter& peintre) const;
+    class Peintre;
+    friend class Peintre;
+    // Une bande peinte sur les pixels d'une image (du format et de la taille de `format`),
+    // limitée aux lignes de `bande` ; elle ne possède pas ces pixels.
+    SurfaceImage(uchar* pixels, const QImage& format, const QRect& bande);
+    // Les pixels où cette surface peint : toute l'image, ou la bande.
+    QRect zonePeinte() const { return m_bande.value_or(m_image.rect()); }
+    struct CléPlume {
+        Couleur couleur;
+        int épaisseur;
+        StyleTrait style;
+        bool operator==(const CléPlume&) const = default;
+    };
+    struct CléBrosse {
+        Couleur couleur;
+        StyleRemplissage style;
+        bool operator==(const CléBrosse&) const = default;
+    };
+    struct PoliceGardée {
+        PoliceLogique logique;
+        QFont police;
+        double hauteurLigne = 0;
+        double montant = 0;
+        mutable QHash<QString, double> largeurs;
+    };
+
+    void oublieOutils();
+    void préparePeintre(QPainter& peintre);
+    void posePlume(QPainter& peintre, Couleur c);
+    void poseBrosse(QPainter& peintre, bool fermé);
     QPen stylo(Couleur c) const;
     QBrush brosseRemplissage() const;
     void modifiée();
     const QImage* imageDuFichier(const QString& chemin);
+    // La police d'une police logique et ses mesures, gardées d'un appel à l'autre.
+    const PoliceGardée& police(const PoliceLogique& logique) const;
+    // Largeur (pixels) de la plus longue ligne d'un texte.
+    double largeurPixels(const PoliceGardée& police, const QString& texte) const;
+    // Le tracé dont la boîte (pixels), élargie de la marge, ne touche pas l'image.
+    bool horsImage(double gauche, double haut, double droite, double bas, double marge) const;
+    // Un cercle, arc ou secteur petit et large, copié d'un tampon ; faux quand le tracé
+    // doit se faire directement.
+    bool cercleParTampon(QPointF centre, double rx, double ry, Couleur c, std::optional<double> début,
+                         std::optional<double> fin);
 
     struct ImageLue {
         QDateTime modifiée;
@@ -77,4 +145,21 @@ private:
     QImage m_image;
     QHash<QString, ImageLue> m_imagesLues;
     std::function<void()> m_modifiée;
+
+    // Lot de tracés : profondeur, peintre commun, outils posés sur lui.
+    int m_lot = 0;
+    bool m_modifiéeDansLot = false;
+    std::unique_ptr<QPainter> m_peintre;
+    std::optional<ModeTracé> m_modePosé;
+    std::optional<CléPlume> m_plumePosée;
+    std::optional<std::optional<CléBrosse>> m_brossePosée;
+    mutable std::vector<std::unique_ptr<PoliceGardée>> m_polices;
+    // Tampons des petits cercles et arcs.
+    QHash<QByteArray, QImage> m_tampons;
+
+    // Bande : les lignes de l'image où cette surface peint.
+    std::optional<QRect> m_bande;
+    std::vector<std::unique_ptr<SurfaceImage>> m_bandes;
+    int m_bandesFixées = 0;
+    bool m_tamponsPermis = true;
 };

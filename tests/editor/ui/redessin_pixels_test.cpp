@@ -240,9 +240,11 @@ Scène Plan10000(double zoom, qint16 défilementH, qint16 défilementV, int larg
     return s;
 }
 
-QImage Rendu(Scène& s)
+// Rendu de la scène, peinte en `bandes` bandes horizontales.
+QImage Rendu(Scène& s, int bandes)
 {
     SurfaceImage canevas(s.largeur, s.hauteur);
+    canevas.fixeBandesConseillées(bandes);
     canevas.styleRemplissage = s.remplissage;
     canevas.couleurAvant = s.couleurTexte;
     TravailRedessin travail;
@@ -320,11 +322,15 @@ TEST(RedessinPixels, ScènesDeRéférence)
              return Plan10000(2.7, 100, 50, 1000, 600, false, true, StyleRemplissage::Plein);
          }},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        Scène s = c.scène();
-        CompareÀLaRéférence(QString::fromUtf8(c.nom), Rendu(s));
-    }
+    // Le même dessin d'un seul tenant et en bandes peintes chacune sur son fil, quel que
+    // soit leur nombre.
+    const bool écriture = !qEnvironmentVariableIsEmpty("OMBRELIS_IMAGES_REFERENCE");
+    for (const Cas& c : cas)
+        for (int bandes : écriture ? QList<int>{1} : QList<int>{1, 2, 3, 7}) {
+            SCOPED_TRACE(QStringLiteral("%1 en %2 bandes").arg(QString::fromUtf8(c.nom)).arg(bandes).toStdString());
+            Scène s = c.scène();
+            CompareÀLaRéférence(QString::fromUtf8(c.nom), Rendu(s, bandes));
+        }
 }
 
 } // namespace
