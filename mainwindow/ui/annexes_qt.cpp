@@ -9,6 +9,7 @@
 #include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/frm_parametrage.h"
 #include "mainwindow/ui/frm_splash.h"
+#include "sunpath/ui/frm_rose_des_vents.h"
 
 #include <QWidget>
 
@@ -85,4 +86,25 @@ void FenêtresAnnexesQt::montreDialogueParoi(int k)
 void FenêtresAnnexesQt::montreDialoguePièce(int k)
 {
     MontreDialogueProvisoire(m_parent, QStringLiteral("Identification des pièces"), texteProvisoirePièce(k));
+}
+
+Frm_RoseDesVents& FenêtresAnnexesQt::roseDesVents()
+{
+    if (!m_roseDesVents)
+        m_roseDesVents = new Frm_RoseDesVents(
+            m_logique.étude.solaire, m_logique.étude.déperditions,
+            [this] { return Couleur(qint64(m_logique.étude.plan.communs.CouleurInterface)); }, m_logique.messages(),
+            m_parent);
+    return *m_roseDesVents;
+}
+
+void FenêtresAnnexesQt::montreRoseDesVents()
+{
+    roseDesVents().montre();
+}
+
+void FenêtresAnnexesQt::créeRoseDesVents()
+{
+    // Un nouveau dessin ne la recrée pas : elle garde sa vue et ses cases cochées.
+    roseDesVents();
 }
