@@ -6,6 +6,15 @@
 
 #include <cmath>
 
+namespace {
+
+// Un segment qui repart sur le précédent à moins de ce nombre de degrés fait demi-tour
+// (l'angle au sommet d'un repli exact ne tombe pas juste sur 0 : un côté nul compte pour
+// 0.001).
+constexpr float AngleDemiTour = 0.01f;
+
+} // namespace
+
 MesureBoucle MesureListes(const QString& x1, const QString& y1, const QString& x2, const QString& y2, double rayonM)
 {
     const QList<QLineF> segments = SegmentsDesListes(x1, y1, x2, y2);
@@ -32,8 +41,9 @@ MesureBoucle MesureListes(const QString& x1, const QString& y1, const QString& x
             if (std::round(déviation * 100.0f) > 500.0f)
                 ++m.coudes;
             float coupé = 0, arc = 0;
-            if (sommet <= 0.0f) {
-                // Demi-tour : un demi-cercle de rayon r.
+            if (sommet < AngleDemiTour) {
+                // Demi-tour : un demi-cercle de rayon r (la tangente du demi-angle serait
+                // infinie).
                 coupé = r;
                 arc = pi * r;
             } else {

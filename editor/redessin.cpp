@@ -154,7 +154,7 @@ int Redessin::dernierEmplacement() const
     b = std::min(b, taille - 1);
     if (b <= 0)
         return -1;
-    return m_plan.ObjetPrimitive[b].texte() == Primitives::PolyLigne ? b : b - 1;
+    return m_plan.ObjetPrimitive.at(b).texte() == Primitives::PolyLigne ? b : b - 1;
 }
 
 void Redessin::objet(int k)
