@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,10 +51,13 @@ void SaisieFlottanteQt::montre(const BoîteFlottante& boîte)
                       std::max(1, Pixels(boîte.hauteur)));
     if (m_boîte->geometry() != place)
         m_boîte->setGeometry(place);
-    if (boîte.longueurSélection > 0)
-        m_boîte->setSelection(boîte.débutSélection, boîte.longueurSélection);
+    const int n = int(boîte.texte.size());
+    const int début = std::clamp(boîte.débutSélection, 0, n);
+    const int longueur = std::clamp(boîte.longueurSélection, 0, n - début);
+    if (longueur > 0)
+        m_boîte->setSelection(début, longueur);
     else
-        m_boîte->setCursorPosition(boîte.débutSélection);
+        m_boîte->setCursorPosition(début);
     if (m_boîte->isVisible() != boîte.visible)
         m_boîte->setVisible(boîte.visible);
     m_réglage = false;

@@ -182,10 +182,11 @@ void Frm_Principale::brancheCanevas()
                 actualiseÉditeur();
             });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* maintenant) {
-        if (maintenant == m_canevas)
-            m_logique.éditeur.focusChangé(FocusÉditeur::Canevas);
-        else if (maintenant == m_text2)
-            m_logique.éditeur.focusChangé(FocusÉditeur::Boîte);
+        const FocusÉditeur focus = maintenant == m_canevas ? FocusÉditeur::Canevas
+                                   : maintenant == m_text2 ? FocusÉditeur::Boîte
+                                                           : FocusÉditeur::Ailleurs;
+        m_logique.éditeur.focusChangé(focus);
+        m_focusMontré = focus;
     });
 }
 
@@ -565,13 +566,19 @@ void Frm_Principale::actualiseÉditeur()
         m_canevas->setCursor(CurseurDuCanevas(é.CurseurCanevas));
         m_curseurMontré = é.CurseurCanevas;
     }
+    // Le focus va où l'éditeur l'a envoyé, une fois par changement : le canevas avant que
+    // la boîte se cache (elle ne l'emporte pas ailleurs), la boîte une fois montrée.
+    const bool versLeCanevas = é.focus == FocusÉditeur::Canevas
+                               || (é.focus == FocusÉditeur::Boîte && !é.boîte.visible && m_text2->hasFocus());
+    if (isVisible() && versLeCanevas && !m_canevas->hasFocus()) {
+        m_canevas->setFocus();
+        m_logique.éditeur.focusChangé(FocusÉditeur::Canevas);
+    }
     if (m_saisieFlottante)
         m_saisieFlottante->montre(é.boîte);
-    if (isVisible()) {
-        if (é.focus == FocusÉditeur::Boîte && é.boîte.visible && !m_text2->hasFocus())
-            m_text2->setFocus();
-        else if (é.focus == FocusÉditeur::Canevas && m_text2->hasFocus())
-            m_canevas->setFocus();
+    if (isVisible() && é.focus == FocusÉditeur::Boîte && é.boîte.visible && m_focusMontré != FocusÉditeur::Boîte) {
+        m_text2->setFocus();
+        m_focusMontré = FocusÉditeur::Boîte;
     }
     m_actualisation = actualisation;
 }

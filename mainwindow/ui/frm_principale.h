@@ -111,6 +111,7 @@ private:
     Grille m_grilleMontrée;
     QList<bool> m_barreMontrée;
     int m_curseurMontré = 0;
+    FocusÉditeur m_focusMontré = FocusÉditeur::Canevas;
     std::unique_ptr<FenêtresAnnexesQt> m_annexes;
     std::unique_ptr<FenêtresÉditeurQt> m_fenêtresÉditeur;
     bool m_fin = false;
