@@ -196,3 +196,58 @@ TEST(CanevasSaisie, PièceFerméeEtDialogueProvisoire)
     // Les données de la pièce prennent les choix courants du dialogue des pièces.
     EXPECT_TRUE(plan.ObjetPièceDonnées.at(1).contains(f.étude.identification.ventilations.texte()));
 }
+
+TEST(CanevasSaisie, ZoomEtVueGlisséeALaSouris)
+{
+    FenêtreEssai f;
+    FermeDialogues dialogues;
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.clic(1000, 0);
+    f.clic(1000, 0, Qt::RightButton);
+    ModèlePlan& plan = f.étude.plan;
+    ASSERT_EQ(plan.nombreObjets(), 1);
+
+    // Zoom plus au milieu du mur : le point vient au centre du canevas, le mur s'y peint.
+    f.fenêtre.boutonBarre(BoutonBarre::ZoomPlus)->click();
+    f.clic(500, 0);
+    EXPECT_EQ(plan.vue.Zoom(), 4);
+    const QPoint centre(f.canevas()->width() / 2, f.canevas()->height() / 2);
+    EXPECT_LE((f.pixel(500, 0) - centre).manhattanLength(), 2);
+    f.clic(500, 0, Qt::RightButton);
+    EXPECT_EQ(f.fenêtre.logique().éditeur.commande().ModeCurseur, CurseurVue::Aucun);
+    EXPECT_TRUE(CouleurPrès(f.canevas()->grab().toImage(), centre.x(), centre.y(), Couleur(9498256), 3));
+
+    // La vue glissée de 100 pixels vers la droite : le mur aussi.
+    f.fenêtre.boutonBarre(BoutonBarre::DéplacementVue)->click();
+    const QPoint avant = f.pixel(500, 0);
+    f.souris(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    QMouseEvent glisse(QEvent::MouseMove, QPointF(centre + QPoint(100, 0)),
+                       f.canevas()->mapToGlobal(QPointF(centre + QPoint(100, 0))), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(f.canevas(), &glisse);
+    f.souris(QEvent::MouseButtonRelease, centre + QPoint(100, 0), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_LE((f.pixel(500, 0) - (avant + QPoint(100, 0))).manhattanLength(), 1);
+    const QPoint mur = f.pixel(500, 0);
+    EXPECT_TRUE(CouleurPrès(f.canevas()->grab().toImage(), mur.x(), mur.y(), Couleur(9498256), 3));
+}
+
+TEST(CanevasSaisie, MurEffacéAprèsSaQuestion)
+{
+    FenêtreEssai f;
+    FermeDialogues dialogues;
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.clic(1000, 0);
+    f.clic(1000, 500);
+    QApplication::setActiveWindow(&f.fenêtre);
+    QTest::keyClick(f.canevas(), Qt::Key_Escape);
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 2);
+    f.clic(1000, 250);
+    f.messages.prévoit(RéponseMessage::Oui);
+    QTest::keyClick(f.canevas(), Qt::Key_Delete);
+    ASSERT_EQ(f.messages.montrés().size(), 1);
+    EXPECT_EQ(f.messages.montrés().front().boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(f.étude.plan.nombreObjets(), 1);
+}
