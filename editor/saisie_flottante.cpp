@@ -50,9 +50,17 @@ void SessionÉditeur::Text2_KeyDown(int code, int)
         PolyLineEffaceDernierPoint();
         return;
     }
-    if (code == Code(CodeTouche::Échap) && c.EtapeSaisie > 0) {
+    if (code == Code(CodeTouche::Échap) && c.EtapeSaisie > 0 && (é.AngleTapé != 0 || é.LongueurTapée != 0)) {
         é.AngleTapé = 0;
         é.LongueurTapée = 0;
+        return;
+    }
+    if (code == Code(CodeTouche::Échap)) {
+        // Rien de tapé : Échap fait ce qu'elle fait sur le canevas, et une seule touche
+        // laisse le canevas au repos.
+        é.focus = FocusÉditeur::Canevas;
+        Picture2_KeyDown(code, 0);
+        Picture2_KeyPress(CaractèreÉchap);
         return;
     }
     if (code == Code(CodeTouche::Gauche) || code == Code(CodeTouche::Droite)) {

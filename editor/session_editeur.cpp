@@ -42,6 +42,10 @@ void SessionÉditeur::annuleCommande()
 void SessionÉditeur::nouveauDessin(Couleur fondCanevas)
 {
     ÉtatÉditeur& é = m_état;
+    finitTubeRepris(); // le plan a été vidé : plus de tube repris
+    é.sélection.vide();
+    é.focus = FocusÉditeur::Canevas;
+    m_couchePlan.oublie();
     é.ModeOrtho = 1;
     é.boîte.visible = false;
     é.CouleurFondDessin = fondCanevas;

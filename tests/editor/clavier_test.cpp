@@ -178,9 +178,10 @@ TEST(BoîteFlottanteSaisie, TouchesDeLaBoîte)
     EXPECT_EQ(e.é().boîte.texte, QStringLiteral("90.00° ; 2.40 m"));
     EXPECT_EQ(e.é().LongueurTapée, 1);
     EXPECT_EQ(e.é().AngleTapé, 0);
-    // Échap : les deux champs suivent de nouveau le pointeur.
+    // Échap : les deux champs suivent de nouveau le pointeur ; la commande continue.
     e.touche(CodeTouche::Échap);
     EXPECT_EQ(e.é().LongueurTapée, 0);
+    EXPECT_EQ(e.com().EtapeSaisie, 1);
     // Ctrl pendant un mur : le champ est tapé, rien n'est gardé pour un rectangle.
     e.touche(Code(CodeTouche::Ctrl));
     EXPECT_EQ(e.com().ToucheEnfoncée, 0);
@@ -196,6 +197,22 @@ TEST(BoîteFlottanteSaisie, TouchesDeLaBoîte)
     e.session.Text2_MouseDown(BoutonSouris::Droit);
     EXPECT_FALSE(e.é().boîte.visible);
     EXPECT_EQ(e.é().focus, FocusÉditeur::Canevas);
+}
+
+TEST(BoîteFlottanteSaisie, ÉchapSansRienDeTapéLaisseLeCanevasAuRepos)
+{
+    ÉditeurEssai e;
+    e.presse(B::MurExtérieur);
+    e.clicPlan(0, 0);
+    e.bouge(e.canevas(0, -240));
+    ASSERT_EQ(e.é().focus, FocusÉditeur::Boîte);
+    e.touche(CodeTouche::Échap);
+    EXPECT_TRUE(e.com().PrimitiveCourante.isEmpty());
+    EXPECT_EQ(e.com().EtapeSaisie, 0);
+    EXPECT_FALSE(e.é().boîte.visible);
+    EXPECT_EQ(e.é().focus, FocusÉditeur::Canevas);
+    EXPECT_EQ(e.port.aide, AideRepos());
+    EXPECT_EQ(e.objets(), 0);
 }
 
 TEST(BoîteFlottanteSaisie, CtrlPendantUneSurfaceEtTabPendantUneChaîne)
