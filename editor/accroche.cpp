@@ -93,6 +93,20 @@ QPointF PiedPerpendiculaire(const SegmentCanevas& s, QPointF P)
     return pied;
 }
 
+QPointF PiedDepuisLePointeur(const SegmentCanevas& s, double x, double y)
+{
+    CerclePlan cercle;
+    cercle.Centre = {float(x), float(y), true};
+    cercle.Rayon = DistancePointDroite(float(x), float(y), float(s.x1), float(s.y1), float(s.x2), float(s.y2))
+                   + 50000.0f;
+    SegmentPlan segment;
+    segment.A = {float(s.x1), float(s.y1), true};
+    segment.B = {float(s.x2), float(s.y2), true};
+    PointPlan p1, p2;
+    IntersectionCercleSegment(cercle, segment, p1, p2);
+    return {(double(p1.X) + double(p2.X)) / 2, (double(p1.Y) + double(p2.Y)) / 2};
+}
+
 std::optional<QPointF> CroisementDroites(const SegmentCanevas& a, const SegmentCanevas& b)
 {
     const double ax = a.x2 - a.x1, ay = a.y2 - a.y1, bx = b.x2 - b.x1, by = b.y2 - b.y1;
@@ -155,20 +169,10 @@ std::optional<QPointF> PointAccroché(const ModèlePlan& plan, GenreAimant mode,
         if (!l.trouvé())
             return std::nullopt;
         return PiedPerpendiculaire(s, départ);
-    case GenreAimant::PointQuelconque: {
+    case GenreAimant::PointQuelconque:
         if (!trouvée)
             return std::nullopt;
-        CerclePlan cercle;
-        cercle.Centre = {float(X), float(Y), true};
-        cercle.Rayon = DistancePointDroite(float(X), float(Y), float(s.x1), float(s.y1), float(s.x2), float(s.y2))
-                       + 50000.0f;
-        SegmentPlan segment;
-        segment.A = {float(s.x1), float(s.y1), true};
-        segment.B = {float(s.x2), float(s.y2), true};
-        PointPlan p1, p2;
-        IntersectionCercleSegment(cercle, segment, p1, p2);
-        return QPointF((double(p1.X) + double(p2.X)) / 2, (double(p1.Y) + double(p2.Y)) / 2);
-    }
+        return PiedDepuisLePointeur(s, X, Y);
     case GenreAimant::Intersection: {
         const ObjetSousPoint l2 = LigneSousLePoint(plan, X, Y, l.trouvé() ? l.indice + 1 : 1);
         if (!l.trouvé() || !l2.trouvé())

@@ -61,6 +61,12 @@ ObjetSousPoint LigneSousLePoint(const ModèlePlan& plan, double X, double Y, int
 // oblique, l'intersection de sa droite avec l'horizontale de P puis la projection.
 QPointF PiedPerpendiculaire(const SegmentCanevas& s, QPointF P);
 
+// Pied de la perpendiculaire menée du pointeur (x, y) à la droite du segment, tel que le
+// trouve l'aimant « point quelconque » : le milieu des deux points où un cercle centré sur
+// le pointeur, de rayon sa distance à la droite plus 50000, coupe la droite (simple
+// précision).
+QPointF PiedDepuisLePointeur(const SegmentCanevas& s, double x, double y);
+
 // Le point d'accroche que montre la cible pendant le survol (`PointImpact`), pour le
 // pointeur (X, Y) et le point de départ du tracé ; rien quand l'aimant ne trouve rien.
 // Le mode « intersection » donne le croisement de deux lignes sous le pointeur (rien pour

@@ -31,7 +31,6 @@ QString SansDernièreEntrée(const QString& liste)
 void SessionÉditeur::PolyLineEffaceDernierPoint()
 {
     ÉtatÉditeur& é = m_état;
-    CommandeEnCours& c = é.commande;
     ZonesTravail& travail = m_plan.travail;
     const VuePlan& vue = m_plan.vue;
     const int e = objetEnConstruction();
@@ -39,11 +38,7 @@ void SessionÉditeur::PolyLineEffaceDernierPoint()
 
     // Rien de tracé : la commande s'arrête.
     if (!x1.contains(FinEntréeCoordonnée)) {
-        é.PointPrécédentX = 0;
-        é.PointPrécédentY = 0;
-        c.EtapeSaisie = 0;
-        é.boîte.visible = false;
-        c.PrimitiveCourante.clear();
+        finTracé();
         return;
     }
 
@@ -59,10 +54,7 @@ void SessionÉditeur::PolyLineEffaceDernierPoint()
         é.PointDépartPlanY = vue.planY(travail.PointDépartY.nombre());
         if (!travail.EnveloppeX1.contains(FinEntréeCoordonnée)) {
             é.boîte.visible = false;
-            travail.EnveloppeX1.clear();
-            travail.EnveloppeY1.clear();
-            travail.EnveloppeX2.clear();
-            travail.EnveloppeY2.clear();
+            videEnveloppe();
             travail.TraceEnveloppe = 0;
             m_port.GestionCommandesEteint(BoutonBarre::Tube);
             return;
@@ -75,11 +67,7 @@ void SessionÉditeur::PolyLineEffaceDernierPoint()
     // n'est perdu et le patron reste à sa place.
     if (é.TubeRepris > 0 && NombreEntrées(x1) <= 1) {
         finitTubeRepris();
-        é.PointPrécédentX = 0;
-        é.PointPrécédentY = 0;
-        c.EtapeSaisie = 0;
-        é.boîte.visible = false;
-        c.PrimitiveCourante.clear();
+        finTracé();
         Redessine();
         return;
     }
@@ -96,11 +84,7 @@ void SessionÉditeur::PolyLineEffaceDernierPoint()
     m_plan.ObjetX2[e] = Valeur(SansDernièreEntrée(m_plan.ObjetX2.at(e).texte()));
     m_plan.ObjetY2[e] = Valeur(SansDernièreEntrée(m_plan.ObjetY2.at(e).texte()));
     if (!nx1.contains(FinEntréeCoordonnée)) {
-        é.PointPrécédentX = 0;
-        é.PointPrécédentY = 0;
-        c.EtapeSaisie = 0;
-        é.boîte.visible = false;
-        c.PrimitiveCourante.clear();
+        finTracé();
         m_plan.ObjetX1[e] = Valeur(QString());
         m_plan.ObjetY1[e] = Valeur(QString());
         m_plan.ObjetX2[e] = Valeur(QString());

@@ -104,16 +104,7 @@ void SessionÉditeur::remiseÀZéroÉchap()
     m_port.montreBarrePartiesParoi(false);
     é.boîte.visible = false;
     rendTubeRepris();
-    c.PrimitiveCourante.clear();
-    é.sélection.vide();
-    é.SurfaceSélectionnée = -1;
-    c.EtapeSaisie = 0;
-    c.EtapeDéplacement = 0;
-    c.EtapeCoupeEtend = 0;
-    c.ModeCopie = 0;
-    m_plan.ObjetSélectionné = 0;
-    é.IndiceObjetPointé = 0;
-    c.IndicePremierClic = 0;
+    oublieÉtapes();
     // Une seule touche Échap laisse le canevas au repos : plus de mode de vue, de texte à
     // placer, de collecteur à poser ni d'enveloppe en attente.
     c.ModeCurseur = CurseurVue::Aucun;
@@ -121,12 +112,8 @@ void SessionÉditeur::remiseÀZéroÉchap()
     c.PoseCollecteur = 0;
     c.SuiviSouris = 0;
     m_plan.communs.ModeTexteMultiple = 0;
-    ZonesTravail& travail = m_plan.travail;
-    travail.TraceEnveloppe = 0;
-    travail.EnveloppeX1.clear();
-    travail.EnveloppeY1.clear();
-    travail.EnveloppeX2.clear();
-    travail.EnveloppeY2.clear();
+    m_plan.travail.TraceEnveloppe = 0;
+    videEnveloppe();
     é.AngleTapé = 0;
     é.LongueurTapée = 0;
     // L'emplacement en construction vide.

@@ -86,6 +86,56 @@ void SessionÉditeur::stockeLigne(int k, double x1, double y1, double x2, double
     m_plan.ObjetEpaisseur[k] = Valeur(ÉpaisseurDuTracé(m_plan.ObjetFamille.at(k), int(m_plan.ObjetEpaisseur.at(k).nombre())));
 }
 
+void SessionÉditeur::premierPoint(double x, double y)
+{
+    ÉtatÉditeur& é = m_état;
+    const VuePlan& vue = m_plan.vue;
+    m_plan.travail.PointDépartX = Valeur(x);
+    m_plan.travail.PointDépartY = Valeur(y);
+    é.commande.EtapeSaisie = 1;
+    é.PremierPointX = x;
+    é.PremierPointY = y;
+    é.PremierPointPlanX = vue.planX(x);
+    é.PremierPointPlanY = vue.planY(y);
+    é.PointDépartPlanX = vue.planX(x);
+    é.PointDépartPlanY = vue.planY(y);
+}
+
+void SessionÉditeur::finTracé()
+{
+    ÉtatÉditeur& é = m_état;
+    é.PointPrécédentX = 0;
+    é.PointPrécédentY = 0;
+    é.commande.EtapeSaisie = 0;
+    é.boîte.visible = false;
+    é.commande.PrimitiveCourante.clear();
+}
+
+void SessionÉditeur::oublieÉtapes()
+{
+    ÉtatÉditeur& é = m_état;
+    CommandeEnCours& c = é.commande;
+    c.PrimitiveCourante.clear();
+    é.sélection.vide();
+    é.SurfaceSélectionnée = -1;
+    c.EtapeSaisie = 0;
+    c.EtapeDéplacement = 0;
+    c.EtapeCoupeEtend = 0;
+    c.ModeCopie = 0;
+    m_plan.ObjetSélectionné = 0;
+    é.IndiceObjetPointé = 0;
+    c.IndicePremierClic = 0;
+}
+
+void SessionÉditeur::videEnveloppe()
+{
+    ZonesTravail& travail = m_plan.travail;
+    travail.EnveloppeX1.clear();
+    travail.EnveloppeY1.clear();
+    travail.EnveloppeX2.clear();
+    travail.EnveloppeY2.clear();
+}
+
 void SessionÉditeur::finCommuneLigne()
 {
     m_état.AimantEnGras = false;
@@ -99,17 +149,10 @@ void SessionÉditeur::prog_line(BoutonSouris bouton, double& X, double& Y)
     ÉtatÉditeur& é = m_état;
     CommandeEnCours& c = é.commande;
     ZonesTravail& travail = m_plan.travail;
-    const VuePlan& vue = m_plan.vue;
 
     if (bouton == BoutonSouris::Gauche) {
         if (c.EtapeSaisie == 0) {
-            travail.PointDépartX = Valeur(X);
-            travail.PointDépartY = Valeur(Y);
-            c.EtapeSaisie = 1;
-            é.PremierPointX = X;
-            é.PremierPointY = Y;
-            é.PremierPointPlanX = vue.planX(X);
-            é.PremierPointPlanY = vue.planY(Y);
+            premierPoint(X, Y);
         } else if (c.EtapeSaisie == 1) {
             if (!é.AimantEnGras) {
                 if (typePatron() == TypesObjets::Collecteur)
@@ -141,16 +184,7 @@ void SessionÉditeur::prog_line(BoutonSouris bouton, double& X, double& Y)
                     // Un collecteur n'a qu'un segment : la commande s'arrête.
                     travail.PointCliquéX = 0;
                     é.boîte.visible = false;
-                    c.PrimitiveCourante.clear();
-                    é.sélection.vide();
-                    é.SurfaceSélectionnée = -1;
-                    c.EtapeSaisie = 0;
-                    c.EtapeDéplacement = 0;
-                    c.EtapeCoupeEtend = 0;
-                    c.ModeCopie = 0;
-                    é.IndiceObjetPointé = 0;
-                    c.IndicePremierClic = 0;
-                    m_plan.ObjetSélectionné = 0;
+                    oublieÉtapes();
                     m_plan.videPatron();
                     m_plan.ObjetEpaisseur[m_plan.IndiceObjetEnCours()] = Valeur(QString());
                     m_propriétés.videTextes();

@@ -52,15 +52,7 @@ void SessionÉditeur::prog_PolyLine(BoutonSouris bouton, double& X, double& Y)
 
     if (bouton == BoutonSouris::Gauche) {
         if (c.EtapeSaisie == 0) {
-            travail.PointDépartX = Valeur(X);
-            travail.PointDépartY = Valeur(Y);
-            c.EtapeSaisie = 1;
-            é.PremierPointX = X;
-            é.PremierPointY = Y;
-            é.PremierPointPlanX = vue.planX(X);
-            é.PremierPointPlanY = vue.planY(Y);
-            é.PointDépartPlanX = vue.planX(X);
-            é.PointDépartPlanY = vue.planY(Y);
+            premierPoint(X, Y);
         } else if (c.EtapeSaisie == 1 && travail.TraceEnveloppe != -1) {
             if (!é.AimantEnGras)
                 pointDeLaBoîte(X, Y, false);
@@ -101,10 +93,7 @@ void SessionÉditeur::prog_PolyLine(BoutonSouris bouton, double& X, double& Y)
             if (é.PointDansSurface != -1) {
                 m_port.messages().information(MessagesTracé::EnveloppeHorsSurface(), IcôneMessage::Critique,
                                               MessagesTracé::Titre());
-                travail.EnveloppeX1.clear();
-                travail.EnveloppeY1.clear();
-                travail.EnveloppeX2.clear();
-                travail.EnveloppeY2.clear();
+                videEnveloppe();
                 travail.TraceEnveloppe = 0;
                 return;
             }
@@ -194,11 +183,7 @@ void SessionÉditeur::prog_PolyLine(BoutonSouris bouton, double& X, double& Y)
         m_port.activeBouton(BoutonBarre::TubeDansLocal, false);
     }
 
-    é.PointPrécédentX = 0;
-    é.PointPrécédentY = 0;
-    c.EtapeSaisie = 0;
-    é.boîte.visible = false;
-    c.PrimitiveCourante.clear();
+    finTracé();
     finCommunePolyligne();
 }
 
@@ -215,10 +200,7 @@ void SessionÉditeur::ValideEnveloppe()
     m_plan.ObjetY1[k] = Valeur(m_plan.ObjetY1.at(k).texte() + travail.EnveloppeY1);
     m_plan.ObjetX2[k] = Valeur(m_plan.ObjetX2.at(k).texte() + travail.EnveloppeX2);
     m_plan.ObjetY2[k] = Valeur(m_plan.ObjetY2.at(k).texte() + travail.EnveloppeY2);
-    travail.EnveloppeX1.clear();
-    travail.EnveloppeY1.clear();
-    travail.EnveloppeX2.clear();
-    travail.EnveloppeY2.clear();
+    videEnveloppe();
 }
 
 void SessionÉditeur::rendTubeRepris()

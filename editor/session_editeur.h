@@ -205,6 +205,14 @@ private:
     // Le type du patron de l'objet en construction, sa famille.
     QString typePatron() const;
     QString famillePatron() const;
+    // Le premier point d'un tracé, en (x, y) sur le canevas.
+    void premierPoint(double x, double y);
+    // Le tracé en cours s'arrête : plus de point de départ, plus de primitive, la boîte cachée.
+    void finTracé();
+    // Plus de commande ni d'étape, plus rien de choisi ni de pointé.
+    void oublieÉtapes();
+    // L'enveloppe de boucle en attente est abandonnée.
+    void videEnveloppe();
     // Fin commune des clics des commandes de dessin.
     void finCommuneLigne();
     void finCommunePolyligne();

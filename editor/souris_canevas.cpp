@@ -15,29 +15,6 @@
 
 #include <QPoint>
 
-#include <cmath>
-
-namespace {
-
-// Le pied de la perpendiculaire menée du pointeur à la droite du segment, tel que le
-// donne l'aimant « point quelconque » : le milieu des deux points où un grand cercle
-// centré sur le pointeur coupe la droite.
-QPointF PiedDepuisLePointeur(const SegmentCanevas& s, double x, double y)
-{
-    CerclePlan cercle;
-    cercle.Centre = {float(x), float(y), true};
-    cercle.Rayon = DistancePointDroite(float(x), float(y), float(s.x1), float(s.y1), float(s.x2), float(s.y2))
-                   + 50000.0f;
-    SegmentPlan segment;
-    segment.A = {float(s.x1), float(s.y1), true};
-    segment.B = {float(s.x2), float(s.y2), true};
-    PointPlan p1, p2;
-    IntersectionCercleSegment(cercle, segment, p1, p2);
-    return {(double(p1.X) + double(p2.X)) / 2, (double(p1.Y) + double(p2.Y)) / 2};
-}
-
-} // namespace
-
 void SessionÉditeur::Picture2_MouseDown(BoutonSouris bouton, int touches, double X, double Y)
 {
     ÉtatÉditeur& é = m_état;

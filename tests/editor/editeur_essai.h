@@ -7,6 +7,8 @@
 // La vue : zoom 5, défilement 200 et 200, si bien que le point (0, 0) du plan tombe en
 // (1000, 1000) sur le canevas et qu'un mètre (100 unités du plan) y fait 500 twips.
 
+#include "canevas_essai.h"
+
 #include "core/enregistreur_dessin.h"
 #include "core/grille.h"
 #include "core/liste_coordonnees.h"
@@ -106,16 +108,6 @@ struct FenêtresÉditeurEssai : FenêtresÉditeur {
     void montreDialogueTube(int k) override { dialoguesTube << k; }
     void écritDimensionMesurée(const QString& texte) override { dimensions << texte; }
     void montreSaisieTexte(double x, double y) override { saisiesTexte << QPointF(x, y); }
-};
-
-struct CanevasEssai : CanevasÉditeur {
-    EnregistreurDessin plan{15000, 12000};
-    EnregistreurDessin suivi{15000, 12000};
-    SurfaceDessin& couchePlan() override { return plan; }
-    SurfaceDessin& coucheSuivi() override { return suivi; }
-    void effaceSuivi() override { suivi.oublie(); }
-    // Nombre de fois que la couche du plan a été redessinée.
-    qsizetype redessinsDuPlan() const { return plan.opérations(OpérationDessin::Genre::Efface).size(); }
 };
 
 struct ÉditeurEssai {

@@ -5,23 +5,14 @@
 #include "dossier_essai.h"
 #include "doublures.h"
 
-#include "core/enregistreur_dessin.h"
+#include "editor/canevas_essai.h"
 #include "core/enregistrement_piece.h"
 #include "core/genres_objets.h"
-#include "editor/canevas_editeur.h"
 #include "mainwindow/fichier_dessin.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CanevasEssai : CanevasÉditeur {
-    EnregistreurDessin plan{15000, 12000};
-    EnregistreurDessin suivi{15000, 12000};
-    SurfaceDessin& couchePlan() override { return plan; }
-    SurfaceDessin& coucheSuivi() override { return suivi; }
-    void effaceSuivi() override { suivi.oublie(); }
-};
 
 struct Main {
     ProgrammeEssai& p;
