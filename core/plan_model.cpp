@@ -170,6 +170,8 @@ void ModèlePlan::copieCourant(int k)
 {
     if (k < 0 || k > m_indiceObjetEnCours)
         return;
+    // Lecture par `at` : la copie ne touche pas aux tableaux (une lecture par `[]` les
+    // détacherait de leurs copies partagées et compterait comme une écriture).
     CourantX1 = ObjetX1.at(k);
     CourantY1 = ObjetY1.at(k);
     CourantX2 = ObjetX2.at(k);

@@ -15,11 +15,15 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <atomic>
 #include <vector>
 
 class ModèlePlan;
 
-// Le journal des changements d'un tableau.
+// Le journal des changements d'un tableau. Chaque changement reçoit un numéro unique dans
+// tout le programme, croissant : deux tableaux qui portent le même dernier numéro ont la
+// même histoire, donc le même contenu, même après qu'un plan a été remplacé par un autre.
 class JournalTableau {
 public:
     struct Changement {
@@ -32,22 +36,21 @@ public:
         int indice;
     };
 
-    // Nombre de changements notés depuis la création du tableau.
+    // Numéro du dernier changement (0 : aucun depuis la création du tableau).
     quint64 révision() const { return m_révision; }
 
-    // Appelle f(Changement) pour chaque changement noté après la révision `depuis`, dans
-    // l'ordre. Faux, sans rien appeler, quand le journal ne les garde plus tous : le
-    // lecteur reprend alors tout le tableau.
+    // Appelle f(Changement) pour chaque changement noté après la révision `depuis` (une
+    // révision que ce tableau a eue), dans l'ordre. Faux, sans rien appeler, quand le
+    // journal ne les garde plus tous : le lecteur reprend alors tout le tableau.
     template <class F>
     bool rejoue(quint64 depuis, F&& f) const
     {
-        if (depuis > m_révision)
+        if (depuis < m_oubliésJusquÀ)
             return false;
-        const quint64 premier = m_révision - quint64(m_changements.size());
-        if (depuis < premier)
-            return false;
-        for (std::size_t i = std::size_t(depuis - premier); i < m_changements.size(); ++i)
-            f(m_changements[i]);
+        auto premier = std::upper_bound(m_changements.begin(), m_changements.end(), depuis,
+                                        [](quint64 r, const Noté& n) { return r < n.numéro; });
+        for (; premier != m_changements.end(); ++premier)
+            f(premier->changement);
         m_lu = m_révision;
         return true;
     }
@@ -60,23 +63,32 @@ public:
         // Deux écritures du même élément de suite, sans lecture du journal entre elles,
         // n'en font qu'une.
         if (genre == Changement::Genre::Écriture && m_révision > m_lu && !m_changements.empty()
-            && m_changements.back().genre == genre && m_changements.back().indice == indice)
+            && m_changements.back().changement.genre == genre && m_changements.back().changement.indice == indice)
             return;
         if (m_changements.size() >= ChangementsGardés) {
             // Les plus anciens sont oubliés : un lecteur aussi en retard relira tout.
-            m_changements.erase(m_changements.begin(), m_changements.begin() + ChangementsGardés / 2);
+            const auto fin = m_changements.begin() + ChangementsGardés / 2;
+            m_oubliésJusquÀ = (fin - 1)->numéro;
+            m_changements.erase(m_changements.begin(), fin);
         }
-        m_changements.push_back({genre, indice});
-        ++m_révision;
+        m_révision = s_numéros.fetch_add(1, std::memory_order_relaxed) + 1;
+        m_changements.push_back({m_révision, {genre, indice}});
     }
 
 private:
+    struct Noté {
+        quint64 numéro;
+        Changement changement;
+    };
     static constexpr std::size_t ChangementsGardés = 4096;
+    static inline std::atomic<quint64> s_numéros{0};
 
     quint64 m_révision = 0;
+    // Les changements numérotés jusque-là ne sont plus gardés.
+    quint64 m_oubliésJusquÀ = 0;
     // Révision jusqu'à laquelle un lecteur a rejoué le journal.
     mutable quint64 m_lu = 0;
-    std::vector<Changement> m_changements;
+    std::vector<Noté> m_changements;
 };
 
 template <class T>

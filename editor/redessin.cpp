@@ -401,26 +401,30 @@ QString CheminImageFondDessinPlans(const QString& cheminEnregistré)
 }
 
 bool Redessine(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
-               TravailRedessin& travail, const RésolveurImageFond& résolveur)
+               TravailRedessin& travail, const RésolveurImageFond& résolveur, CouchesRedessin couches)
 {
     if (plan.drapeaux.EtatTraitement == 1)
         return false;
-    travail.PointPrécédentXRemisÀZéro = false;
-    travail.textes.clear();
     LotTracés lot(canevas);
-    canevas.efface();
-    DessineFond(plan, canevas, résolveur);
     const int dernier = DernierEmplacement(plan, contexte);
-    if (dernier < 0)
+    if (couches != CouchesRedessin::Dessus) {
+        travail.PointPrécédentXRemisÀZéro = false;
+        travail.textes.clear();
+        canevas.efface();
+        DessineFond(plan, canevas, résolveur);
+        if (dernier >= 0) {
+            // D'abord ce que le redessin écrit ou laisse (défauts des objets, textes, baies,
+            // point précédent), puis le dessin, qui ne fait que lire.
+            for (int k = 0; k <= dernier; ++k)
+                ÉcritDéfauts(plan, k);
+            const FormesPlan& formes = plan.formes();
+            for (int k = 0; k <= dernier; ++k)
+                Retient(plan, formes[k], k, contexte, travail);
+            PeintObjets(PeintureObjets(plan, formes, contexte, dernier, travail.textes), canevas);
+        }
+    }
+    if (dernier < 0 || couches == CouchesRedessin::Plan)
         return true;
-    // D'abord ce que le redessin écrit ou laisse (défauts des objets, textes, baies, point
-    // précédent), puis le dessin, qui ne fait que lire.
-    for (int k = 0; k <= dernier; ++k)
-        ÉcritDéfauts(plan, k);
-    const FormesPlan& formes = plan.formes();
-    for (int k = 0; k <= dernier; ++k)
-        Retient(plan, formes[k], k, contexte, travail);
-    PeintObjets(PeintureObjets(plan, formes, contexte, dernier, travail.textes), canevas);
     DessinePoignees(canevas, contexte.SélectionCourante, contexte.EtapeDéplacement);
     DessineMireZoom(canevas, contexte);
     DessineEnveloppe(plan, canevas);

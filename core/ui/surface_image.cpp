@@ -237,6 +237,8 @@ void SurfaceImage::rassembleBandes()
     if (m_bandes.empty())
         return;
     reprendÉtat(*m_bandes.front());
+    for (const auto& bande : m_bandes)
+        m_zone |= bande->m_zone;
     m_bandes.clear();
     if (m_lot > 0)
         m_modifiéeDansLot = true;
@@ -293,6 +295,34 @@ std::optional<SurfaceDessin::ZoneTwips> SurfaceImage::zoneVisible() const
     const QRect zone = zonePeinte();
     return ZoneTwips{zone.left() * TwipsParPixel, zone.top() * TwipsParPixel, (zone.right() + 1) * TwipsParPixel,
                      (zone.bottom() + 1) * TwipsParPixel};
+}
+
+void SurfaceImage::touche(const QRectF& pixels, double marge)
+{
+    const double m = marge + 2;
+    const QRect zone = pixels.normalized().adjusted(-m, -m, m + 1, m + 1).toAlignedRect() & m_image.rect();
+    m_zone |= zone;
+}
+
+void SurfaceImage::recopie(const QImage& source, const QRect& zone)
+{
+    const QRect z = zone & m_image.rect() & source.rect();
+    if (z.isEmpty())
+        return;
+    m_bandes.clear();
+    m_peintre.reset();
+    oublieOutils();
+    QPainter peintre(&m_image);
+    peintre.setCompositionMode(QPainter::CompositionMode_Source);
+    peintre.drawImage(z.topLeft(), source, z);
+}
+
+void SurfaceImage::remplaceImage(const QImage& image)
+{
+    m_bandes.clear();
+    m_peintre.reset();
+    oublieOutils();
+    m_image = image;
 }
 
 void SurfaceImage::modifiée()
@@ -389,6 +419,7 @@ void SurfaceImage::traceEfface()
     m_bandes.clear();
     m_peintre.reset();
     m_image.fill(CouleurQt(couleurFond));
+    m_zone = m_image.rect();
     if (m_lot > 0)
         m_modifiéeDansLot = true;
     else
@@ -407,6 +438,7 @@ void SurfaceImage::traceLigne(PointDessin a, PointDessin b, Couleur c)
     préparePeintre(*peintre);
     posePlume(*peintre, c);
     peintre->drawLine(pa, pb);
+    touche(QRectF(pa, pb), épaisseur);
 }
 
 void SurfaceImage::traceBoîte(PointDessin a, PointDessin b, Couleur c, bool plein)
@@ -422,6 +454,7 @@ void SurfaceImage::traceBoîte(PointDessin a, PointDessin b, Couleur c, bool ple
     if (plein) {
         // Boîte pleine : remplie de sa couleur, coins compris.
         peintre->fillRect(QRectF(pa, pb).normalized().adjusted(0, 0, 1, 1), CouleurQt(c));
+        touche(QRectF(pa, pb), 1);
         return;
     }
     QRectF cadre = QRectF(pa, pb).normalized();
@@ -432,6 +465,7 @@ void SurfaceImage::traceBoîte(PointDessin a, PointDessin b, Couleur c, bool ple
     posePlume(*peintre, c);
     poseBrosse(*peintre, true);
     peintre->drawRect(cadre);
+    touche(QRectF(pa, pb), épaisseur);
 }
 
 void SurfaceImage::traceCercle(PointDessin centre, double rayon, Couleur c, std::optional<double> début,
@@ -456,8 +490,11 @@ void SurfaceImage::traceCercle(PointDessin centre, double rayon, Couleur c, std:
     }
     if (horsImage(pc.x() - rx, pc.y() - ry, pc.x() + rx, pc.y() + ry, épaisseur + 2))
         return;
-    if (cercleParTampon(pc, rx, ry, c, début, fin))
+    const QRectF cadre(pc.x() - rx, pc.y() - ry, 2 * rx, 2 * ry);
+    if (cercleParTampon(pc, rx, ry, c, début, fin)) {
+        touche(cadre, épaisseur);
         return;
+    }
     bool fermé = false;
     const std::optional<QPainterPath> chemin = CheminCercle(pc, rx, ry, début, fin, &fermé);
     if (!chemin)
@@ -467,6 +504,7 @@ void SurfaceImage::traceCercle(PointDessin centre, double rayon, Couleur c, std:
     posePlume(*peintre, c);
     poseBrosse(*peintre, fermé);
     peintre->drawPath(*chemin);
+    touche(cadre, épaisseur);
 }
 
 bool SurfaceImage::cercleParTampon(QPointF centre, double rx, double ry, Couleur c, std::optional<double> début,
@@ -564,6 +602,7 @@ void SurfaceImage::tracePoint(PointDessin p, Couleur c)
         }
         peintre->fillPath(disque, CouleurQt(c));
     }
+    touche(QRectF(pp, pp), épaisseur);
 }
 
 void SurfaceImage::tracePolygone(const QList<PointDessin>& sommets)
@@ -583,6 +622,7 @@ void SurfaceImage::tracePolygone(const QList<PointDessin>& sommets)
     posePlume(*peintre, couleurAvant);
     poseBrosse(*peintre, true);
     peintre->drawPolygon(polygone, Qt::OddEvenFill);
+    touche(polygone.boundingRect(), épaisseur);
 }
 
 const SurfaceImage::PoliceGardée& SurfaceImage::police(const PoliceLogique& logique) const
@@ -655,6 +695,9 @@ void SurfaceImage::traceTexte(PointDessin p, const QString& texte, const PoliceL
         y += gardée.hauteurLigne;
     }
     peintre->resetTransform();
+    // Le texte tourne autour de son coin : la zone couvre toutes ses orientations.
+    const double portée = largeur + y;
+    touche(QRectF(coin.x() - portée, coin.y() - portée, 2 * portée, 2 * portée), 1);
 }
 
 double SurfaceImage::mesureLargeurTwips(const QString& texte, const PoliceLogique& police) const
@@ -711,4 +754,5 @@ void SurfaceImage::traceImage(const QString& chemin, PointDessin coin, double la
     peintre->scale(b.x() > a.x() ? 1 : -1, b.y() > a.y() ? 1 : -1);
     peintre->drawImage(QRectF(0, 0, std::abs(b.x() - a.x()), std::abs(b.y() - a.y())), *image);
     peintre->resetTransform();
+    touche(QRectF(a, b), 1);
 }
