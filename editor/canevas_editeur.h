@@ -27,4 +27,8 @@ public:
     // Tout ce qui a été tracé sur la couche de suivi disparaît : la vue montre de nouveau
     // la couche du plan seule.
     virtual void effaceSuivi() = 0;
+    // Le canevas est-il à l'écran ? Tant qu'il ne l'est pas (fenêtre qui démarre), la
+    // couche du plan n'est pas peinte : elle l'est à son premier affichage, à la taille
+    // qu'il a alors.
+    virtual bool montré() const { return true; }
 };

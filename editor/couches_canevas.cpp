@@ -29,13 +29,30 @@ bool SessionÉditeur::Redessine()
     SurfaceDessin& couche = m_canevas->couchePlan();
     const ContexteRedessin contexte = contexteRedessin();
     if (!m_couchePlan.àJour(m_plan, contexte, couche.largeurTwips(), couche.hauteurTwips())) {
-        ::Redessine(m_plan, couche, contexte, m_travail, CheminImageFondDessinPlans, CouchesRedessin::Plan);
-        m_couchePlan.retient(m_plan, contexte, couche.largeurTwips(), couche.hauteurTwips());
+        if (m_canevas->montré()) {
+            ::Redessine(m_plan, couche, contexte, m_travail, CheminImageFondDessinPlans, CouchesRedessin::Plan);
+            m_couchePlan.retient(m_plan, contexte, couche.largeurTwips(), couche.hauteurTwips());
+            m_coucheEnAttente = false;
+            ++m_peinturesCouchePlan;
+        } else {
+            // Un canevas pas encore à l'écran (la fenêtre démarre, un dessin s'ouvre avant
+            // qu'elle ne se montre) n'est pas peint : il le sera une fois, à son premier
+            // affichage, à sa taille d'alors. Ce que le redessin écrit et laisse se fait
+            // tout de suite.
+            PrépareRedessin(m_plan, contexte, m_travail);
+            m_coucheEnAttente = true;
+        }
     }
     if (m_travail.PointPrécédentXRemisÀZéro)
         m_état.PointPrécédentX = 0;
     effaceSuivi();
     return true;
+}
+
+void SessionÉditeur::peintCoucheEnAttente()
+{
+    if (m_coucheEnAttente && m_canevas && m_canevas->montré())
+        Redessine();
 }
 
 void SessionÉditeur::effaceSuivi()

@@ -393,11 +393,33 @@ void DessineEnveloppe(const ModèlePlan& plan, SurfaceDessin& canevas)
     }
 }
 
+// Ce que le redessin écrit ou laisse des objets 0 à `dernier` : leurs défauts, les textes,
+// les baies, le point précédent.
+void Prépare(ModèlePlan& plan, const ContexteRedessin& contexte, TravailRedessin& travail, int dernier)
+{
+    travail.PointPrécédentXRemisÀZéro = false;
+    travail.textes.clear();
+    if (dernier < 0)
+        return;
+    for (int k = 0; k <= dernier; ++k)
+        ÉcritDéfauts(plan, k);
+    const FormesPlan& formes = plan.formes();
+    for (int k = 0; k <= dernier; ++k)
+        Retient(plan, formes[k], k, contexte, travail);
+}
+
 } // namespace
 
 QString CheminImageFondDessinPlans(const QString& cheminEnregistré)
 {
     return CheminImageFondDessin(cheminEnregistré).value_or(QString());
+}
+
+void PrépareRedessin(ModèlePlan& plan, const ContexteRedessin& contexte, TravailRedessin& travail)
+{
+    if (plan.drapeaux.EtatTraitement == 1)
+        return;
+    Prépare(plan, contexte, travail, DernierEmplacement(plan, contexte));
 }
 
 bool Redessine(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
@@ -408,20 +430,12 @@ bool Redessine(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin
     LotTracés lot(canevas);
     const int dernier = DernierEmplacement(plan, contexte);
     if (couches != CouchesRedessin::Dessus) {
-        travail.PointPrécédentXRemisÀZéro = false;
-        travail.textes.clear();
         canevas.efface();
         DessineFond(plan, canevas, résolveur);
-        if (dernier >= 0) {
-            // D'abord ce que le redessin écrit ou laisse (défauts des objets, textes, baies,
-            // point précédent), puis le dessin, qui ne fait que lire.
-            for (int k = 0; k <= dernier; ++k)
-                ÉcritDéfauts(plan, k);
-            const FormesPlan& formes = plan.formes();
-            for (int k = 0; k <= dernier; ++k)
-                Retient(plan, formes[k], k, contexte, travail);
-            PeintObjets(PeintureObjets(plan, formes, contexte, dernier, travail.textes), canevas);
-        }
+        // D'abord ce que le redessin écrit ou laisse, puis le dessin, qui ne fait que lire.
+        Prépare(plan, contexte, travail, dernier);
+        if (dernier >= 0)
+            PeintObjets(PeintureObjets(plan, plan.formes(), contexte, dernier, travail.textes), canevas);
     }
     if (dernier < 0 || couches == CouchesRedessin::Plan)
         return true;

@@ -86,7 +86,16 @@ inline constexpr double ÉlargissementFondTexte = 80;
 // tour, épaisseur hors de portée) est laissé de côté et le redessin continue.
 //
 // La couche du plan puis celle du dessus, sur la même surface, font le dessin complet.
+//
+// Le redessin lit chaque objet une fois par changement (les formes du modèle), dessine les
+// objets d'un seul peintre et, sur une image, en bandes horizontales peintes en parallèle
+// (au pixel près le même dessin).
 bool Redessine(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
                TravailRedessin& travail,
                const RésolveurImageFond& résolveur = CheminImageFondDessinPlans,
                CouchesRedessin couches = CouchesRedessin::Tout);
+
+// Ce que le redessin de la couche du plan écrit et laisse, sans rien dessiner : les
+// défauts des objets dans le modèle, la liste des textes, les baies du dernier mur et du
+// mur sélectionné, la remise à zéro du point précédent. Rien pendant `EtatTraitement` = 1.
+void PrépareRedessin(ModèlePlan& plan, const ContexteRedessin& contexte, TravailRedessin& travail);

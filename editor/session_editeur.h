@@ -179,6 +179,11 @@ public:
     // et reçoit ce qui se pose par-dessus. Rien pendant `EtatTraitement` = 1. Faux quand
     // le canevas a gardé son dessin.
     bool Redessine();
+    // Le canevas va se peindre à l'écran : la couche du plan laissée de côté tant qu'il
+    // n'était pas montré est peinte maintenant.
+    void peintCoucheEnAttente();
+    // Nombre de fois que la couche du plan a été peinte.
+    int peinturesCouchePlan() const { return m_peinturesCouchePlan; }
     // La couche du plan est à redessiner au prochain redessin (le canevas a été effacé ou
     // a changé de taille).
     void coucheAOublier() { m_couchePlan.oublie(); }
@@ -256,6 +261,8 @@ private:
     CanevasÉditeur* m_canevas = nullptr;
     ÉtatÉditeur m_état;
     CouchePlan m_couchePlan;
+    bool m_coucheEnAttente = false;
+    int m_peinturesCouchePlan = 0;
     PiècesDuPlan m_pièces;
     TravailRedessin m_travail;
     QList<std::pair<int, CrochetSuperposition>> m_superpositions;

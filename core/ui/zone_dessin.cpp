@@ -41,6 +41,8 @@ bool ZoneDessin::event(QEvent* e)
 
 void ZoneDessin::paintEvent(QPaintEvent* e)
 {
+    if (m_avantPeinture)
+        m_avantPeinture();
     QPainter peintre(this);
     const QRect r = e->rect();
     peintre.fillRect(r, palette().color(QPalette::Base));

@@ -25,6 +25,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // Appelé au début de chaque peinture de la zone, avant que les couches ne soient
+    // montrées (une couche laissée de côté tant que la zone était cachée s'y peint).
+    void avantPeinture(std::function<void()> rappel) { m_avantPeinture = std::move(rappel); }
+
 signals:
     void sourisEnfoncee(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, double x, double y);
     void sourisDeplacee(Qt::MouseButtons boutons, Qt::KeyboardModifiers touches, double x, double y);
@@ -50,4 +54,5 @@ protected:
 
 private:
     CalquesImage m_calques;
+    std::function<void()> m_avantPeinture;
 };

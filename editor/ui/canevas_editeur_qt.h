@@ -5,14 +5,22 @@
 #include "core/ui/calques_image.h"
 #include "editor/canevas_editeur.h"
 
+#include <QWidget>
+
 class CanevasÉditeurQt : public CanevasÉditeur {
 public:
-    explicit CanevasÉditeurQt(CalquesImage& calques) : m_calques(calques) {}
+    // `zone` : le widget qui montre les couches (aucun : toujours montré).
+    explicit CanevasÉditeurQt(CalquesImage& calques, const QWidget* zone = nullptr)
+        : m_calques(calques), m_zone(zone)
+    {
+    }
 
     SurfaceDessin& couchePlan() override { return m_calques.retenue(); }
     SurfaceDessin& coucheSuivi() override { return m_calques.dessus(); }
     void effaceSuivi() override { m_calques.effaceDessus(); }
+    bool montré() const override { return !m_zone || m_zone->isVisible(); }
 
 private:
     CalquesImage& m_calques;
+    const QWidget* m_zone;
 };

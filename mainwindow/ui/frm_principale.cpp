@@ -142,8 +142,9 @@ void Frm_Principale::brancheCanevas()
 {
     SessionÉditeur& éditeur = m_logique.éditeur;
     m_logique.brancheCanevas(&m_canevas->surface());
-    m_canevasÉditeur = std::make_unique<CanevasÉditeurQt>(m_canevas->calques());
+    m_canevasÉditeur = std::make_unique<CanevasÉditeurQt>(m_canevas->calques(), m_canevas);
     éditeur.brancheCanevas(m_canevasÉditeur.get());
+    m_canevas->avantPeinture([&éditeur] { éditeur.peintCoucheEnAttente(); });
     m_logique.brancheMesureBoîte([this](const QString& texte) {
         return QFontMetricsF(m_text2->font()).horizontalAdvance(texte) * TwipsParPixel;
     });

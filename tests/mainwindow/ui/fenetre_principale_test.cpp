@@ -2,10 +2,14 @@
 #include "../dossier_essai.h"
 
 #include "mainwindow/etude.h"
+#include "core/demande.h"
 #include "core/messages.h"
+#include "core/processus.h"
 #include "core/ui/zone_dessin.h"
 #include "editor/barre_outils.h"
 #include "mainwindow/disposition.h"
+#include "mainwindow/fichier_dessin.h"
+#include "mainwindow/fichier_dessin_branche.h"
 #include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/frm_principale.h"
 #include "mainwindow/ui/frm_splash.h"
@@ -19,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -119,6 +124,77 @@ TEST(FenetrePrincipale, CaptureEtBarreDOutils)
     const QWidget* quitter = fenêtre.findChild<QWidget*>(QStringLiteral("Command5"));
     EXPECT_LT(exportation->y(), paramétrage->y());
     EXPECT_LT(paramétrage->y(), quitter->y());
+}
+
+// Le programme lancé avec un dessin sur la ligne de commande, comme `main` le fait :
+// chargé avant que la fenêtre ne se montre, puis la fenêtre agrandie. Le plan n'est peint
+// qu'une fois, à la taille finale du canevas, et c'est le dessin qu'un redessin fait.
+TEST(FenetrePrincipale, DemarrageAvecUnDessinPeintUneFois)
+{
+    DossierEssai dossier;
+    compteur(dossier, 4);
+    {
+        // Des murs en quadrillage, assez grand pour que la vue en montre quelques-uns.
+        Etude source;
+        ModèlePlan& plan = source.plan;
+        for (int i = -10; i <= 10; ++i) {
+            const int k = plan.IndiceObjetEnCours();
+            const bool vertical = i % 2 == 0;
+            plan.ObjetX1[k] = vertical ? 3000.0 * i : -40000.0;
+            plan.ObjetY1[k] = vertical ? -40000.0 : 3000.0 * i;
+            plan.ObjetX2[k] = vertical ? 3000.0 * i : 40000.0;
+            plan.ObjetY2[k] = vertical ? 40000.0 : 3000.0 * i;
+            plan.ObjetPrimitive[k] = QStringLiteral("Line");
+            plan.ObjetType[k] = QStringLiteral("Mur Extérieur");
+            plan.ObjetFamille[k] = QStringLiteral("Mur");
+            plan.ObjetCouleur[k] = 9498256;
+            plan.ObjetEpaisseur[k] = 4;
+            ASSERT_TRUE(plan.RedimensionneVariables());
+        }
+        dossier.écritOctets(QStringLiteral("maison.vec"), ÉcritFichierDessin(source));
+    }
+
+    struct LanceurMuet : LanceurProcessus {
+        bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
+    } lanceur;
+    DemandeScriptée<QString, DialogueFichier> dialogues;
+    Etude étude;
+    MessagesScriptés messages;
+    Frm_Principale fenêtre(étude, messages);
+    FichierDessinBranche fichier(fenêtre.logique(), dialogues, lanceur);
+    fenêtre.logique().brancheFichier(&fichier);
+    SessionÉditeur& éditeur = fenêtre.logique().éditeur;
+
+    fenêtre.démarre(dossier.chemin(QStringLiteral("maison.vec")));
+    EXPECT_EQ(étude.plan.nombreObjets(), 21);
+    // Rien n'est peint tant que la fenêtre est cachée, mais ce que le redessin laisse est là.
+    EXPECT_EQ(éditeur.peinturesCouchePlan(), 0);
+    if (const QScreen* écran = QGuiApplication::primaryScreen())
+        fenêtre.setGeometry(écran->availableGeometry());
+    fenêtre.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenêtre));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(éditeur.peinturesCouchePlan(), 1);
+    EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'|').toStdString();
+
+    // La couche montrée est celle d'un redessin fait maintenant, à la même taille.
+    const QImage montrée = fenêtre.canevas()->surface().rendu().copy();
+    EXPECT_EQ(montrée.size(), fenêtre.canevas()->size());
+    QSet<QRgb> couleurs;
+    for (int y = 0; y < montrée.height(); y += 3)
+        for (int x = 0; x < montrée.width(); x += 3)
+            couleurs.insert(montrée.pixel(x, y));
+    EXPECT_GT(couleurs.size(), 1);
+    éditeur.coucheAOublier();
+    fenêtre.logique().Redessine();
+    EXPECT_EQ(éditeur.peinturesCouchePlan(), 2);
+    EXPECT_TRUE(fenêtre.canevas()->surface().rendu() == montrée);
+
+    // Une fois montrée, la fenêtre repeint le plan tout de suite quand il change.
+    fenêtre.canevas()->resize(fenêtre.canevas()->width() - 10, fenêtre.canevas()->height());
+    EXPECT_EQ(éditeur.peinturesCouchePlan(), 3);
+    fenêtre.logique().brancheFichier(nullptr);
 }
 
 TEST(FenetrePrincipale, AccueilAuDemarrage)
