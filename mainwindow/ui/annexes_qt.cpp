@@ -1,10 +1,12 @@
 #include "mainwindow/ui/annexes_qt.h"
 
 #include "core/dossier_programme.h"
+#include "mainwindow/etude.h"
 #include "mainwindow/fenetre_principale.h"
 #include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/frm_parametrage.h"
 #include "mainwindow/ui/frm_splash.h"
+#include "sunpath/ui/frm_rose_des_vents.h"
 
 #include <QWidget>
 
@@ -39,4 +41,25 @@ void FenêtresAnnexesQt::montreVidéoAide()
 {
     Frm_Camera vidéo(m_logique.messages(), m_parent);
     vidéo.montre();
+}
+
+Frm_RoseDesVents& FenêtresAnnexesQt::roseDesVents()
+{
+    if (!m_roseDesVents)
+        m_roseDesVents = new Frm_RoseDesVents(
+            m_logique.étude.solaire, m_logique.étude.déperditions,
+            [this] { return Couleur(qint64(m_logique.étude.plan.communs.CouleurInterface)); }, m_logique.messages(),
+            m_parent);
+    return *m_roseDesVents;
+}
+
+void FenêtresAnnexesQt::montreRoseDesVents()
+{
+    roseDesVents().montre();
+}
+
+void FenêtresAnnexesQt::créeRoseDesVents()
+{
+    // Un nouveau dessin ne la recrée pas : elle garde sa vue et ses cases cochées.
+    roseDesVents();
 }

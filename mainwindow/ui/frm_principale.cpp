@@ -8,10 +8,14 @@
 #include "core/ui/zone_dessin.h"
 #include "editor/barre_outils.h"
 #include "editor/ui/fenetres_editeur_qt.h"
+#include "heatloss/ui/frm_calculb.h"
+#include "heatloss/ui/frm_site_etude.h"
+#include "mainwindow/dernier_site.h"
 #include "mainwindow/disposition.h"
 #include "mainwindow/ui/annexes_qt.h"
 #include "mainwindow/ui/icones.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -282,6 +286,14 @@ void Frm_Principale::construit()
     m_command4->setObjectName(QStringLiteral("Command4"));
     m_command4->hide();
     connect(m_command4, &QPushButton::clicked, this, &Frm_Principale::proprietesDemandees);
+    m_propriétés->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* actionSite = new QAction(QStringLiteral("Site de l'étude…"), m_propriétés);
+    actionSite->setObjectName(QStringLiteral("ActionSiteEtude"));
+    connect(actionSite, &QAction::triggered, this, &Frm_Principale::montreSiteEtude);
+    auto* actionB = new QAction(QStringLiteral("Coefficients de réduction b…"), m_propriétés);
+    actionB->setObjectName(QStringLiteral("ActionCoefficientsB"));
+    connect(actionB, &QAction::triggered, this, &Frm_Principale::montreCoefficientsB);
+    m_propriétés->addActions({actionSite, actionB});
     m_hscroll1 = new QScrollBar(Qt::Horizontal, m_panneau);
     m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
     m_hscroll1->setGeometry(enPixels(HScroll1));
@@ -341,6 +353,22 @@ void Frm_Principale::construit()
             actualise();
     });
     dispose();
+}
+
+void Frm_Principale::montreSiteEtude()
+{
+    Etude& étude = m_logique.étude;
+    Frm_SiteEtude site(étude.déperditions, étude.plan.drapeaux, m_logique.messages(), {}, this);
+    site.exec();
+    EcritDeperditionsIni(étude, m_logique.messages());
+    actualise();
+}
+
+void Frm_Principale::montreCoefficientsB()
+{
+    Etude& étude = m_logique.étude;
+    Frm_Calculb::ouvre(OrigineCoefficientB::Aucune, {}, étude.plan.drapeaux,
+                       Couleur(qint64(étude.plan.communs.CouleurInterface)), m_logique.messages(), this);
 }
 
 void Frm_Principale::démarre(const QString& ligneCommande)

@@ -59,6 +59,12 @@ public:
     VueGrille* grillePropriétés() const { return m_propriétés; }
     QLineEdit* saisieFlottante() const { return m_text2; }
 
+    // Menu du clic droit de la grille des propriétés : le site de l'étude (ses lignes de
+    // la feuille des déperditions, écrites dans « Dideveraviva.ini » à la fermeture) et
+    // la table des coefficients b en consultation.
+    void montreSiteEtude();
+    void montreCoefficientsB();
+
     // Ce que le dernier redessin du plan a laissé (textes, baies du mur sélectionné).
     TravailRedessin& travailRedessin() { return m_travailRedessin; }
 
