@@ -123,9 +123,14 @@ void Frm_Composants::construit()
         actualise();
     });
 
+    // Légendes et valeurs en 8 points, pour que la plus longue légende laisse la place de sa
+    // valeur dans la largeur fixe de la fenêtre.
+    QFont petite = font();
+    petite.setPointSizeF(8);
     const QStringList légendes = LégendesComposant();
     for (int i = 0; i < CasesComposant; ++i) {
         auto* l = new QLabel(légendes[i], this);
+        l->setFont(petite);
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));
         l->move(px(GaucheLégendes), px(120 + 360 * i));
         l->adjustSize();
@@ -142,12 +147,14 @@ void Frm_Composants::construit()
             boîte = m_commentaire;
         }
         boîte->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        boîte->setFont(petite);
         boîte->resize(px(1575), px(285));
         aspect(boîte, false);
         boîte->hide();
     }
     m_label2 = new QLabel(this);
     m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setFont(petite);
     m_label2->hide();
 
     m_command4 = new QPushButton(QStringLiteral("Valider"), this);
@@ -312,7 +319,7 @@ void Frm_Composants::actualise()
         }
         m_versionLameMontrée = c.versionLameAir();
         if (c.lameAir()) {
-            m_panneau = new Frm_LameAirResistance(*c.lameAir(), HauteurFenêtre, this);
+            m_panneau = new Frm_LameAirResistance(*c.lameAir(), HauteurFenêtre, LargeurFenêtre - 6950, this);
             m_panneau->move(px(6950), px(380));
             m_panneau->resize(std::min(m_panneau->width(), width() - px(6950)), height() - px(600));
             connect(m_panneau, &Frm_LameAirResistance::valide, this, &Frm_Composants::valideLameAir);

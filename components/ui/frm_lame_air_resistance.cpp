@@ -46,7 +46,8 @@ QString TexteAideLameAir()
         "sont négligées ; la face intérieure de la lame prend la résistance superficielle intérieure Rsi.");
 }
 
-Frm_LameAirResistance::Frm_LameAirResistance(LameAirRésistance& lame, int hauteurCatalogue, QWidget* parent)
+Frm_LameAirResistance::Frm_LameAirResistance(LameAirRésistance& lame, int hauteurCatalogue, int largeurMax,
+                                             QWidget* parent)
     : QFrame(parent)
     , m_lame(&lame)
 {
@@ -79,7 +80,10 @@ Frm_LameAirResistance::Frm_LameAirResistance(LameAirRésistance& lame, int haute
             boîte->setPalette(p);
         }
     }
-    const double W = twips(largeur);
+    // Les quatre cases tiennent dans la largeur disponible.
+    const double W = std::min(twips(largeur), (largeurMax - 480.0 - 3 * 50) / 4);
+    for (QLabel* l : m_label1)
+        l->resize(px(W), l->sizeHint().height());
     // Disposition : les quatre cases sur une ligne, l'épaisseur d'abord.
     const int ordre[] = {3, 0, 1, 2};
     for (int k = 0; k < 4; ++k) {
@@ -116,6 +120,7 @@ Frm_LameAirResistance::Frm_LameAirResistance(LameAirRésistance& lame, int haute
     m_text2 = new QPlainTextEdit(TexteAideLameAir(), this);
     m_text2->setObjectName(QStringLiteral("Text2"));
     m_text2->setReadOnly(true);
+    m_text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const double hauteurAide = std::max(600.0, double(hauteurCatalogue) - 3500);
     m_text2->setGeometry(px(240), px(2550), px(largeurLigne), px(hauteurAide));
     resize(px(largeurLigne + 480), px(2550 + hauteurAide + 120));

@@ -22,8 +22,9 @@ QString TexteAideLameAir();
 class Frm_LameAirResistance : public QFrame {
     Q_OBJECT
 public:
-    // `hauteurCatalogue` : hauteur de la fenêtre du catalogue, en twips.
-    Frm_LameAirResistance(LameAirRésistance& lame, int hauteurCatalogue, QWidget* parent = nullptr);
+    // `hauteurCatalogue` : hauteur de la fenêtre du catalogue ; `largeurMax` : largeur dont le
+    // panneau dispose, en twips.
+    Frm_LameAirResistance(LameAirRésistance& lame, int hauteurCatalogue, int largeurMax, QWidget* parent = nullptr);
 
     QLineEdit* épaisseur() const { return m_text1[3]; }
     QLineEdit* résultat(int i) const { return m_text1.at(std::size_t(i)); }
