@@ -344,25 +344,25 @@ void CatalogueComposants::Command5_Click(const QString& texte)
         RechercheNoeudPrécédent(texte, position - 1);
 }
 
-void CatalogueComposants::RechercheNoeudSuivant(const QString& texte, int début)
+bool CatalogueComposants::choisit(int trouvé)
 {
-    const int trouvé = m_arbre.chercheSuivant(texte, début);
     if (trouvé < 0)
-        return;
+        return false;
     m_arbre.rendVisible(trouvé);
     m_sélection = trouvé;
     if (m_arbre.aDesEnfants(trouvé))
         m_arbre.développe(trouvé, true);
-    TreeViewCtl_NodeClick(trouvé);
+    return true;
+}
+
+void CatalogueComposants::RechercheNoeudSuivant(const QString& texte, int début)
+{
+    const int trouvé = m_arbre.chercheSuivant(texte, début);
+    if (choisit(trouvé))
+        TreeViewCtl_NodeClick(trouvé);
 }
 
 void CatalogueComposants::RechercheNoeudPrécédent(const QString& texte, int début)
 {
-    const int trouvé = m_arbre.cherchePrécédent(texte, début);
-    if (trouvé < 0)
-        return;
-    m_arbre.rendVisible(trouvé);
-    m_sélection = trouvé;
-    if (m_arbre.aDesEnfants(trouvé))
-        m_arbre.développe(trouvé, true);
+    choisit(m_arbre.cherchePrécédent(texte, début));
 }

@@ -119,6 +119,9 @@ private:
     std::optional<QStringList> nomsDuNœud(int nœud) const;
     void cacheComposant(const QString& message);
     void reconstruitTroisNiveaux();
+    // Le nœud trouvé par une recherche devient visible et choisi (développé s'il a des
+    // enfants) ; faux sans nœud.
+    bool choisit(int trouvé);
 
     QString m_dossier;
     PortFeuilleU& m_feuille;

@@ -217,6 +217,13 @@ TEST(CatalogueComposants, ModifierEtEnregistrerAjouteUnComposant)
     EXPECT_EQ(lu.valeurs, Valeurs("Essai", "10 à 200", "0.032", "1030", "1", "1", "Nouvelle\nlaine"));
     b.nœud("Isolants/Laines/Laine 032");
     b.nœud("Isolants/Polystyrènes/Majuscules.TXT");
+    // Le composant cliqué en dernier reste celui que « Supprimer » vise : l'ancien.
+    EXPECT_EQ(b.c().CheminNoeudArbre(), b.c().dossier() + "/Isolants/Laines/Laine 035");
+    b.messages.prévoit(RéponseMessage::Oui);
+    b.c().Command2_Click();
+    EXPECT_FALSE(b.disque.existe("Isolants/Laines/Laine 035.txt"));
+    EXPECT_TRUE(b.disque.existe("Isolants/Laines/Laine 032.txt"));
+    b.messages.vide();
     // Nouvelle catégorie et nouvelle variété.
     ASSERT_TRUE(b.enregistre({"Bois", "Massif", "Chêne"}));
     EXPECT_TRUE(b.disque.existe("Bois/Massif/Chêne.txt"));
