@@ -285,9 +285,12 @@ void Frm_Composants::actualise()
 
     const QStringList légendes = LégendesComposant();
     if (c.composantMontré()) {
+        // En édition, les cases gardent ce que l'utilisateur y tape ; elles ne reprennent les
+        // valeurs qu'en affichage et à l'entrée en édition.
+        const bool garde = c.état() == ÉtatCatalogue::Édition && m_étatMontré == ÉtatCatalogue::Édition;
         for (int i = 0; i < CasesComposant; ++i) {
             m_label1[std::size_t(i)]->setText(légendes[i]);
-            if (c.état() == ÉtatCatalogue::Affichage || texteCase(i) != c.valeur(i))
+            if (!garde)
                 fixeTexteCase(i, c.valeur(i));
         }
         placeCases();
@@ -304,6 +307,7 @@ void Frm_Composants::actualise()
         m_label1[0]->adjustSize();
         m_label1[0]->show();
     }
+    m_étatMontré = c.état();
     m_command1->setText(c.état() == ÉtatCatalogue::Affichage ? QStringLiteral("Modifier") : QStringLiteral("Enregistrer"));
     m_command1->setVisible(c.boutonsComposant());
     m_command2->setVisible(c.boutonsComposant());

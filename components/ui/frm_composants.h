@@ -15,6 +15,7 @@
 #include <memory>
 
 class CatalogueComposants;
+enum class ÉtatCatalogue;
 class Frm_LameAirResistance;
 class Messages;
 class PortFeuilleU;
@@ -65,6 +66,7 @@ private:
     bool m_àDécharger = false;
     int m_versionMontrée = -1;
     int m_versionLameMontrée = 0;
+    ÉtatCatalogue m_étatMontré{};
 
     QTreeWidget* m_tree = nullptr;          // TreeViewCtl
     QLineEdit* m_text2 = nullptr;           // recherche

@@ -101,6 +101,9 @@ TEST(FrmComposants, ChargementEtComposantMontré)
     EXPECT_FALSE(lambda->isReadOnly());
     b.fenêtre->fixeTexteCase(2, "Laine 032");
     b.fenêtre->fixeTexteCase(5, "0.032");
+    // Une recherche sans résultat ne reprend pas ce qui a été tapé.
+    b.fenêtre->recherche()->setText("introuvable");
+    EXPECT_EQ(b.fenêtre->texteCase(2), "Laine 032");
     QTest::mouseClick(b.fenêtre->bouton(1), Qt::LeftButton);
     EXPECT_TRUE(b.messages.montrés().isEmpty());
     EXPECT_EQ(LitComposant(b.disque.lit("Isolants/Laines/Laine 032.txt")).valeurs[2], "0.032");
