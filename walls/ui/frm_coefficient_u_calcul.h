@@ -27,7 +27,10 @@ class Frm_UVitrages;
 class PortFeuilleUParois;
 class FeuilleU;
 class Messages;
+class LanceurDétaché;
 class PassagesFeuilleU;
+class VérificationCondensation;
+class VérificationCondensationQt;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -60,6 +63,11 @@ public:
     void charge();
 
     FenêtreFeuilleU& logique() { return *m_logique; }
+
+    // La vérification de condensation que la feuille montre après le calcul d'un bloc
+    // opaque, quand aucun passage n'a été donné : la fenêtre de condensation, sauf si une
+    // autre est fixée ici (tests).
+    void fixeVérificationCondensation(VérificationCondensation* vérification) { m_condensation = vérification; }
 
     // Contrôles, pour les tests.
     VueGrille* feuille() const { return m_grille; }
@@ -103,6 +111,10 @@ private:
     std::unique_ptr<ServicesFeuilleU> m_services;
     std::unique_ptr<FenêtreFeuilleU> m_logique;
     std::unique_ptr<CalculatriceExpression> m_calculatrice;
+    std::unique_ptr<LanceurDétaché> m_lanceur;
+    std::unique_ptr<VérificationCondensationQt> m_condensationQt;
+    VérificationCondensation* m_condensation = nullptr;
+    void montreCondensation(FeuilleU& f);
     std::unique_ptr<PortFeuilleUParois> m_port;
     std::unique_ptr<Frm_Composants> m_catalogue;
     std::unique_ptr<Frm_UVitrages> m_options;
