@@ -1,6 +1,7 @@
 #include "heatloss/etude_deperditions.h"
 
 #include "core/sections_dessin.h"
+#include "heatloss/recueil_parois.h"
 
 #include <limits>
 
@@ -13,7 +14,7 @@ ParoisDuProjet::ParoisDuProjet()
 
 void ParoisDuProjet::range(const QString& nature, const QString& désignation, const QString& u)
 {
-    const QString entrée = QStringLiteral("%1, (%2 W/m².K)").arg(désignation, u);
+    const QString entrée = TexteTypeParoi(désignation, u);
     if (nature == u"Mur Ext." || nature == u"Mur Int.") {
         typesParoi.ajoute(entrée);
     } else if (nature == u"Fen. Porte et Porte-fen.") {
@@ -77,6 +78,7 @@ void ÉtudeDéperditions::nouveauDessin()
     for (Grille& g : m_grilles)
         g.vide();
     parois.nouveauDessin();
+    avertissementsMontrés.clear();
 }
 
 QString ÉtudeDéperditions::région() const

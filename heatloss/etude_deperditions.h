@@ -24,6 +24,7 @@
 #include "core/liste_choix.h"
 #include "heatloss/feuille_deperditions.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -112,6 +113,10 @@ public:
     void ramèneEtRenuméroteBibliothèque(qint16& repère);
 
     ParoisDuProjet parois;
+
+    // Avertissements du dernier recalcul de chaque pièce (par indice), pour ne pas les
+    // redire à chaque recalcul de la même pièce. Vidés par le nouveau dessin.
+    QHash<int, QStringList> avertissementsMontrés;
 
 private:
     QList<Grille> m_grilles;
