@@ -43,17 +43,34 @@ bool EstDansWindows1252(QChar c)
 
 void AjouteEnWindows1252(QByteArray& octets, QStringView texte)
 {
+    const qsizetype n = texte.size();
     const qsizetype début = octets.size();
-    octets.resize(début + texte.size());
+    octets.resize(début + n);
     char* sortie = octets.data() + début;
-    for (QChar c : texte) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *sortie++ = char(u);
-        } else {
-            const int o = octetPour(u);
-            *sortie++ = o >= 0 ? char(o) : '?';
+    const char16_t* entrée = texte.utf16();
+    // Par blocs de 16 : un bloc dont tous les caractères sont leur propre octet (sous 0x80,
+    // ou de 0xA0 à 0xFF) se recopie d'un coup ; les autres passent par la table.
+    constexpr qsizetype Bloc = 16;
+    qsizetype i = 0;
+    for (; i + Bloc <= n; i += Bloc) {
+        unsigned autres = 0;
+        for (qsizetype j = 0; j < Bloc; ++j) {
+            const char16_t u = entrée[i + j];
+            autres |= unsigned(u >= 0x100) | unsigned(u >= 0x80 && u < 0xA0);
         }
+        if (autres) {
+            for (qsizetype j = 0; j < Bloc; ++j) {
+                const int o = octetPour(entrée[i + j]);
+                sortie[i + j] = o >= 0 ? char(o) : '?';
+            }
+        } else {
+            for (qsizetype j = 0; j < Bloc; ++j)
+                sortie[i + j] = char(entrée[i + j]);
+        }
+    }
+    for (; i < n; ++i) {
+        const int o = octetPour(entrée[i]);
+        sortie[i] = o >= 0 ? char(o) : '?';
     }
 }
 

@@ -7,9 +7,12 @@
 
 void ÉcritureSéquentielle::ajouteAscii(const char* t, qsizetype longueur)
 {
-    if (m_forme == Forme::Octets)
-        m_octets.append(t, longueur);
-    else
+    if (m_forme == Forme::Octets) {
+        if (longueur == 1)
+            m_octets.push_back(*t);
+        else
+            m_octets.append(t, longueur);
+    } else
         m_texte.append(QLatin1StringView(t, longueur));
 }
 

@@ -33,6 +33,27 @@ TEST(Windows1252, CaractèreHorsDeLaPage)
     EXPECT_TRUE(EstDansWindows1252(QChar(u'€')));
 }
 
+TEST(Windows1252, TextesLongsCodésParBlocs)
+{
+    // Un texte long se code par blocs de 16 caractères : un seul caractère de la plage
+    // 0x80–0x9F, hors de la page ou de Latin-1 dans un bloc, au début, au milieu, au bout
+    // ou dans la queue qui suit le dernier bloc, a son propre octet.
+    const QString fond = QStringLiteral("Mur béton £ 2.50 ");
+    for (const QChar spécial : {QChar(u'€'), QChar(0x03BB), QChar(0x80), QChar(u'é'), QChar(0x9D), QChar(u'Ÿ')}) {
+        for (int position : {0, 7, 15, 16, 31, 40, 49, 50}) {
+            QString texte = fond.repeated(3); // 51 caractères
+            texte[position] = spécial;
+            QByteArray attendu;
+            for (const QChar c : texte)
+                attendu += EnWindows1252(QString(c));
+            EXPECT_EQ(EnWindows1252(texte), attendu) << int(spécial.unicode()) << " en " << position;
+            if (spécial != QChar(0x03BB) && spécial != QChar(0x80)) {
+                EXPECT_EQ(DepuisWindows1252(attendu), texte);
+            }
+        }
+    }
+}
+
 TEST(Windows1252, DétectionUtf8ÀLaLecture)
 {
     // De l'UTF-8 valide est lu en UTF-8, sa marque d'ordre retirée.
