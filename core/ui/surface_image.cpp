@@ -520,11 +520,14 @@ bool SurfaceImage::cercleParTampon(QPointF centre, double rx, double ry, Couleur
     // Le tracé d'un centre entier à l'autre ne garde ses arrondis que si ses coordonnées
     // restent entre les deux mêmes puissances de 2 : les sommes d'un entier et d'une même
     // fraction s'arrondissent alors de même. Ailleurs (près de 0, à cheval sur une
-    // puissance de 2), le tracé se fait directement.
+    // puissance de 2), le tracé se fait directement. Les coordonnées en jeu (contour du
+    // trait, points de contrôle des courbes, au plus 1,15 fois le rayon plus l'épaisseur)
+    // restent à `portée` du centre.
     const int marge = épaisseur + 2;
     const int demi = int(std::max(rx, ry)) + marge;
+    const double portée = std::ceil(1.25 * (std::max(rx, ry) + épaisseur)) + 2;
     auto puissance = [&](double milieu) -> std::optional<int> {
-        const double bas = milieu - 2 * demi, haut = milieu + 2 * demi;
+        const double bas = milieu - portée, haut = milieu + portée;
         if (bas < 1)
             return std::nullopt;
         const int p = std::ilogb(bas);

@@ -323,6 +323,76 @@ TEST(SurfaceImage, CerclesArcsEtEllipses)
     }
 }
 
+TEST(SurfaceImage, PetitsCerclesEtArcsRecopiésAuPixelPrès)
+{
+    // Des milliers de petits cercles, arcs et secteurs larges, à des centres pris partout
+    // (près de 0 et des puissances de 2 compris), peints une fois par leurs tampons et une
+    // fois directement : les deux images sont identiques. Chaque tracé est répété à un
+    // autre centre pour que les tampons servent.
+    quint64 état = 20261213;
+    auto tire = [&](double a, double b) {
+        état = état * 6364136223846793005ULL + 1442695040888963407ULL;
+        return a + (b - a) * double(état >> 11) / double(1ULL << 53);
+    };
+    const QList<double> repères = {0, 16, 32, 64, 128, 256, 512, 1024};
+    auto coordonnée = [&](double maximum) {
+        if (tire(0, 1) < 0.7)
+            return std::floor(tire(0, maximum));
+        const double r = repères[qsizetype(tire(0, double(repères.size())))];
+        return std::clamp(std::floor(r + tire(-60, 60)), 0.0, maximum - 1);
+    };
+    SurfaceImage parTampons(1300, 1100), directs(1300, 1100);
+    directs.utiliseTampons(false);
+    for (SurfaceImage* s : {&parTampons, &directs})
+        s->commenceLot();
+    for (int i = 0; i < 3000; ++i) {
+        const double rayon = std::floor(i % 10 == 0 ? tire(1, 50) : tire(1, 16)) * T;
+        const int épaisseur = int(tire(2, 7));
+        const double quart = Pi / 2;
+        std::optional<double> début, fin;
+        switch (i % 4) {
+        case 0: break; // cercle entier
+        case 1: // arc aux angles ronds (coudes à angle droit)
+            début = std::round(quart * std::floor(tire(0, 4)) * 100) / 100;
+            fin = std::round((*début + quart) * 100) / 100;
+            break;
+        case 2: // arc quelconque
+            début = tire(0, 2 * Pi);
+            fin = tire(0, 2 * Pi);
+            break;
+        default: // secteur
+            début = -tire(0.01, 2 * Pi);
+            fin = -tire(0.01, 2 * Pi);
+            break;
+        }
+        const bool plein = i % 7 == 0;
+        const Couleur couleur = Couleur(0x100000 * (i % 13) + 0x40 * (i % 3));
+        double x = coordonnée(1300) * T, y = coordonnée(1100) * T;
+        for (int fois = 0; fois < 2; ++fois) {
+            if (fois == 1) {
+                x = std::clamp(x + std::floor(tire(-40, 40)) * T, 0.0, 1299 * T);
+                y = std::clamp(y + std::floor(tire(-40, 40)) * T, 0.0, 1099 * T);
+            }
+            for (SurfaceImage* s : {&parTampons, &directs}) {
+                s->épaisseur = épaisseur;
+                s->styleRemplissage = plein ? StyleRemplissage::Plein : StyleRemplissage::Transparent;
+                s->couleurRemplissage = Couleurs::Rouge;
+                s->cercle(x, y, rayon, couleur, début, fin);
+            }
+        }
+    }
+    for (SurfaceImage* s : {&parTampons, &directs})
+        s->termineLot();
+    const QImage& a = parTampons.rendu();
+    const QImage& b = directs.rendu();
+    int différents = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            différents += a.pixel(x, y) != b.pixel(x, y);
+    EXPECT_EQ(différents, 0);
+    EXPECT_GT(PixelsNonBlancs(a, a.rect()), 100000);
+}
+
 TEST(SurfaceImage, PointsEtÉchelleUtilisateur)
 {
     struct Cas {
