@@ -200,6 +200,7 @@ SurfaceImage::SurfaceImage(uchar* pixels, const QImage& format, const QRect& ban
 SurfaceImage::~SurfaceImage()
 {
     m_bandes.clear();
+    m_bandesGardées.clear();
     m_peintre.reset();
 }
 
@@ -220,15 +221,29 @@ QList<SurfaceDessin*> SurfaceImage::partageEnBandes(int nombre)
     nombre = std::clamp(nombre, 1, hauteur);
     // Les bandes peignent les pixels de cette image, qui ne doit donc pas être partagée.
     uchar* pixels = m_image.bits();
+    // Les bandes du partage précédent resservent, avec leurs polices et leurs tampons,
+    // quand elles peignaient déjà ces pixels-là.
+    const bool mêmesBandes = m_bandesGardées.size() == std::size_t(nombre)
+                             && m_bandesGardées.front()->m_image.constBits() == pixels
+                             && m_bandesGardées.front()->m_image.size() == m_image.size()
+                             && m_bandesGardées.front()->m_image.bytesPerLine() == m_image.bytesPerLine();
+    if (!mêmesBandes)
+        m_bandesGardées.clear();
     QList<SurfaceDessin*> bandes;
     for (int i = 0; i < nombre; ++i) {
-        const int haut = hauteur * i / nombre, bas = hauteur * (i + 1) / nombre;
-        auto bande = std::unique_ptr<SurfaceImage>(
-            new SurfaceImage(pixels, m_image, QRect(0, haut, m_image.width(), bas - haut)));
+        std::unique_ptr<SurfaceImage> bande;
+        if (mêmesBandes) {
+            bande = std::move(m_bandesGardées[std::size_t(i)]);
+            bande->m_zone = QRect();
+        } else {
+            const int haut = hauteur * i / nombre, bas = hauteur * (i + 1) / nombre;
+            bande.reset(new SurfaceImage(pixels, m_image, QRect(0, haut, m_image.width(), bas - haut)));
+        }
         bande->reprendÉtat(*this);
         bandes.append(bande.get());
         m_bandes.push_back(std::move(bande));
     }
+    m_bandesGardées.clear();
     return bandes;
 }
 
@@ -237,8 +252,12 @@ void SurfaceImage::rassembleBandes()
     if (m_bandes.empty())
         return;
     reprendÉtat(*m_bandes.front());
-    for (const auto& bande : m_bandes)
+    for (const auto& bande : m_bandes) {
         m_zone |= bande->m_zone;
+        bande->m_peintre.reset();
+        bande->oublieOutils();
+    }
+    m_bandesGardées = std::move(m_bandes);
     m_bandes.clear();
     if (m_lot > 0)
         m_modifiéeDansLot = true;
@@ -253,6 +272,7 @@ void SurfaceImage::redimensionne(int largeurPixels, int hauteurPixels)
     if (l == m_image.width() && h == m_image.height())
         return;
     m_bandes.clear();
+    m_bandesGardées.clear();
     m_peintre.reset();
     QImage nouvelle(l, h, QImage::Format_RGB32);
     nouvelle.fill(CouleurQt(couleurFond));
@@ -320,6 +340,7 @@ void SurfaceImage::recopie(const QImage& source, const QRect& zone)
 void SurfaceImage::remplaceImage(const QImage& image)
 {
     m_bandes.clear();
+    m_bandesGardées.clear();
     m_peintre.reset();
     oublieOutils();
     m_image = image;

@@ -172,6 +172,8 @@ private:
     // Bande : les lignes de l'image où cette surface peint.
     std::optional<QRect> m_bande;
     std::vector<std::unique_ptr<SurfaceImage>> m_bandes;
+    // Les bandes du dernier partage, gardées pour le suivant.
+    std::vector<std::unique_ptr<SurfaceImage>> m_bandesGardées;
     int m_bandesFixées = 0;
     bool m_tamponsPermis = true;
 };

@@ -316,7 +316,13 @@ TEST(RedessinPixels, ScènesDeRéférence)
         {"selection", [] { return Sélection(); }},
         {"deplacement", [] { return Déplacement(); }},
         {"plan_complet", [&] { return PlanComplet(fond); }},
-        {"plan10000_zoom5", [] { return Plan10000(5, 0, 0, 1600, 1000, true, true); }},
+        // Deux redessins de suite : le second reprend les bandes du premier, avec leurs
+        // polices et leurs tampons.
+        {"plan10000_zoom5", [] {
+             Scène s = Plan10000(5, 0, 0, 1600, 1000, true, true);
+             s.redessins = 2;
+             return s;
+         }},
         {"plan10000_zoom20", [] { return Plan10000(20, 0, -1000, 1000, 600, true, true); }},
         {"plan10000_zoom2_7", [] {
              return Plan10000(2.7, 100, 50, 1000, 600, false, true, StyleRemplissage::Plein);
