@@ -123,6 +123,7 @@ void BM_DémarrageAvecPlan(benchmark::State& state)
             LanceurMuet lanceur;
             FichierDessinBranche fichier(fenêtre.logique(), dialogues, lanceur);
             fenêtre.logique().brancheFichier(&fichier);
+            fenêtre.canevas()->surface().fixeBandesConseillées(int(state.range(0)));
             GuettePeinture guetteur;
             fenêtre.canevas()->installEventFilter(&guetteur);
             fenêtre.démarre(chemin);
@@ -140,6 +141,8 @@ void BM_DémarrageAvecPlan(benchmark::State& state)
     state.counters["peintures"] = peintures;
     state.counters["base_ms"] = base;
 }
-BENCHMARK(BM_DémarrageAvecPlan)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// Argument : nombre de bandes du redessin (0 : selon les cœurs de la machine, comme le
+// programme).
+BENCHMARK(BM_DémarrageAvecPlan)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
