@@ -9,6 +9,19 @@
 
 class FeuilleU;
 
+// Fenêtres de choix qu'un clic droit ouvre sur la feuille, selon le libellé de la ligne
+// courante (colonne 6). Chacune trouve elle-même sa ligne (ligne courante de la grille ou
+// `LigneCourante`), y écrit sa valeur et fait recalculer le bloc.
+enum class SélecteurFeuilleU {
+    RésistanceSuperficielle, // calcul d'une résistance superficielle (colonne 9)
+    ConductivitéSol,         // conductivité du sol sous un plancher sur terre-plein
+    AideSurfaceMenuiserie,   // dessin de la baie et aide à la surface de menuiserie
+    AideSurfaceVitrage,      // dessin de la baie et aide à la surface de vitrage
+    PiècesMenuiserie,        // bibliothèques de menuiseries, vitrages, intercalaires,
+                             // volets et coffres
+    Composants,              // catalogue des composants de parois
+};
+
 class PassagesFeuilleU {
 public:
     virtual ~PassagesFeuilleU() = default;
@@ -23,6 +36,11 @@ public:
     virtual void montreSaisieFenêtre(FeuilleU&) {}
     // La grille de la feuille prend le focus.
     virtual void donneFocusFeuille() {}
+    // Fenêtre de choix ouverte, modale, par un clic droit sur la feuille.
+    virtual void montreSélecteur(SélecteurFeuilleU, FeuilleU&) {}
+    // Le catalogue des composants (et le choix des lames d'air qui l'accompagne) se ferme
+    // s'il est ouvert.
+    virtual void fermeCatalogueComposants() {}
     // Après l'enregistrement de la bibliothèque générale : les listes de parois du projet
     // sont reconstruites à partir du fichier.
     virtual void rechargeListesProjet() {}

@@ -7,19 +7,23 @@
 // fenêtre (`FenêtreFeuilleU`, calcul, modèles, édition). Ouverte modale par `ouvre` ; OK la
 // cache, la case de fermeture la décharge (la prochaine ouverture relit le fichier).
 //
-// Souris et clavier : un clic enregistre la cellule courante ; un clic droit sans Maj sur
-// la colonne 1 ou 2 ouvre la liste ; un caractère tapé ou un double clic sur une cellule qui
-// n'est pas verrouillée ouvre l'éditeur, que Entrée valide (la saisie est écrite et le bloc
-// calculé) et qu'Échap referme sans rien écrire.
+// Souris et clavier : la logique sans fenêtre `CommandesFeuilleU` (commandes_feuille_u.h)
+// reçoit les touches traduites en codes de touches virtuelles, les clics, les appuis et
+// l'éditeur ; la fenêtre montre la liste et l'éditeur d'après son état et fait traiter par
+// la grille, une fois le gestionnaire revenu, les touches qu'elle met en file. Le bouton de
+// recherche ouvre l'arbre des parois (`Frm_Recherche`).
 
 #include <QDialog>
 #include <QIcon>
+#include <QPoint>
 
 #include <array>
 #include <memory>
 
 class CalculatriceExpression;
+class CommandesFeuilleU;
 class FenêtreFeuilleU;
+class Frm_Recherche;
 class FeuilleU;
 class Messages;
 class PassagesFeuilleU;
@@ -55,6 +59,7 @@ public:
     void charge();
 
     FenêtreFeuilleU& logique() { return *m_logique; }
+    CommandesFeuilleU& commandes() { return *m_commandes; }
 
     // Contrôles, pour les tests.
     VueGrille* feuille() const { return m_grille; }
@@ -63,6 +68,8 @@ public:
     QPlainTextEdit* boîteAide() const { return m_text2; }
     QToolButton* bouton(int indice) const { return m_boutons.at(std::size_t(indice)); }
     QPushButton* boutonOK() const { return m_ok; }
+    // L'arbre de recherche des parois, tant qu'il est ouvert.
+    Frm_Recherche* arbreParois() const { return m_recherche; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -77,12 +84,15 @@ private:
     void dispose();
     void actualise();
     void montreAide(const QString& texte);
-    void clic(int ligne, int colonne);
-    void appui(int ligne, int colonne, Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs);
-    void commenceÉdition(const QString& caractère);
-    void valideÉdition();
+    void appui(Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs);
+    void touche(int touche, Qt::KeyboardModifiers modificateurs);
     void choixListe(QListWidgetItem* élément);
     void cacheListesEtÉditeur();
+    // La liste et l'éditeur montrés d'après l'état des commandes ; la grille redessinée.
+    void suitCommandes(bool suivreCellule = true);
+    void planifie(int suite);
+    void valide();
+    void montreArbreParois();
 
     FeuilleU& m_feuille;
     Messages& m_messages;
@@ -90,6 +100,9 @@ private:
     std::unique_ptr<ServicesFeuilleU> m_services;
     std::unique_ptr<FenêtreFeuilleU> m_logique;
     std::unique_ptr<CalculatriceExpression> m_calculatrice;
+    std::unique_ptr<CommandesFeuilleU> m_commandes;
+    Frm_Recherche* m_recherche = nullptr;
+    QPoint m_celluleSuivie{-1, -1}; // cellule courante que la vue montrait au dernier suivi
 
     VueGrille* m_grille = nullptr;        // MSHFlexGrid(0)
     QFrame* m_frame1 = nullptr;           // pavé de commandes
