@@ -13,7 +13,7 @@ ParoisDuProjet::ParoisDuProjet()
 
 void ParoisDuProjet::range(const QString& nature, const QString& désignation, const QString& u)
 {
-    const QString entrée = QStringLiteral("%1, (%2 W/m².K)").arg(désignation, u);
+    const QString entrée = TexteEntrée(désignation, u);
     if (nature == u"Mur Ext." || nature == u"Mur Int.") {
         typesParoi.ajoute(entrée);
     } else if (nature == u"Fen. Porte et Porte-fen.") {
@@ -59,6 +59,11 @@ void ParoisDuProjet::prépareGrilleBaies(Couleur couleurInterface, Couleur coule
     g.fixeTexte(0, 0, QStringLiteral("Désignation"));
     g.fixeLargeurColonne(1, 400);
     g.fixeTexte(0, 1, QStringLiteral("Nb"));
+}
+
+QString ParoisDuProjet::TexteEntrée(const QString& désignation, const QString& u)
+{
+    return désignation + QStringLiteral(", (") + u + QStringLiteral(" W/m².K)");
 }
 
 QString ParoisDuProjet::InviteTypesParoi()
@@ -109,4 +114,23 @@ QString ÉtudeDéperditions::donnéesSite() const
 QString ÉtudeDéperditions::températureExtérieure() const
 {
     return FeuilleDéperditions().texte(LigneTempératureExt, PremièreColonneValeur);
+}
+
+EntréeRecueil ÉtudeDéperditions::entréeRecueil(int ligne) const
+{
+    const Grille& g = RecueilParois();
+    return {g.texte(ligne, ColonneRecueil::Nature), g.texte(ligne, ColonneRecueil::Désignation),
+            g.texte(ligne, ColonneRecueil::U), g.texte(ligne, ColonneRecueil::Surface)};
+}
+
+QList<EntréeRecueil> ÉtudeDéperditions::entréesRecueil() const
+{
+    QList<EntréeRecueil> e;
+    for (int l = 0; l < lignesRecueil(); ++l) {
+        const EntréeRecueil entrée = entréeRecueil(l);
+        if (entrée.désignation.isEmpty())
+            break;
+        e << entrée;
+    }
+    return e;
 }

@@ -35,9 +35,9 @@ int px(double twips)
     return qRound(twips / TwipsParPixel);
 }
 
-// Images des quatre boutons du pavé : insérer une ligne, supprimer une ligne, rechercher,
-// vidéo d'aide.
-QIcon icôneBouton(int indice)
+} // namespace
+
+QIcon IcôneBoutonFeuilleU(int indice)
 {
     QPixmap image(20, 20);
     image.fill(Qt::transparent);
@@ -68,6 +68,8 @@ QIcon icôneBouton(int indice)
     }
     return QIcon(image);
 }
+
+namespace {
 
 // Code de touche virtuelle d'une touche Qt (0 pour une touche sans code).
 int CodeTouche(int touche)
@@ -232,7 +234,7 @@ void Frm_Coefficient_U_Calcul::construit()
     for (int i = 0; i < 4; ++i) {
         auto* b = new QToolButton(m_frame1);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setIcon(icôneBouton(i));
+        b->setIcon(IcôneBoutonFeuilleU(i));
         b->setToolTip(bulles[i]);
         b->setGeometry(px(places[i].x()), px(places[i].y()), px(375), px(375));
         b->installEventFilter(this);

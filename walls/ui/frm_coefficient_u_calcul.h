@@ -42,6 +42,9 @@ struct ServicesFeuilleU;
 
 // Icône de la fenêtre : la coupe d'une paroi.
 QIcon IcôneFeuilleU();
+// Images des quatre boutons du pavé : 0 insérer une ligne, 1 supprimer une ligne,
+// 2 rechercher, 3 vidéo d'aide.
+QIcon IcôneBoutonFeuilleU(int indice);
 
 class Frm_Coefficient_U_Calcul : public QDialog {
     Q_OBJECT

@@ -4,10 +4,9 @@
 #include "core/ui/couleur_qt.h"
 #include "walls/arbre_parois.h"
 #include "walls/feuille_u.h"
+#include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QHeaderView>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -19,22 +18,6 @@ namespace {
 int px(double twips)
 {
     return qRound(twips / TwipsParPixel);
-}
-
-// Image du bouton de la vidéo d'aide : un triangle de lecture.
-QIcon icôneVidéo()
-{
-    QPixmap image(20, 20);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath triangle;
-    triangle.moveTo(6, 4);
-    triangle.lineTo(16, 10);
-    triangle.lineTo(6, 16);
-    triangle.closeSubpath();
-    p.fillPath(triangle, QColor(30, 90, 170));
-    return QIcon(image);
 }
 
 } // namespace
@@ -109,7 +92,7 @@ void Frm_Recherche::construit()
     connect(m_créer, &QPushButton::clicked, this, &QDialog::reject);
     m_vidéo = new QToolButton(this);
     m_vidéo->setObjectName(QStringLiteral("Command3"));
-    m_vidéo->setIcon(icôneVidéo());
+    m_vidéo->setIcon(IcôneBoutonFeuilleU(3));
 }
 
 int Frm_Recherche::indiceDe(QTreeWidgetItem* é) const
