@@ -104,13 +104,6 @@ QString ÉtudeDéperditions::altitude() const
     return FeuilleDéperditions().texte(LigneAltitude, PremièreColonneValeur);
 }
 
-QString ÉtudeDéperditions::donnéesSite() const
-{
-    // Par son numéro plat, comme le choix de la commune l'écrit.
-    const Grille& g = FeuilleDéperditions();
-    return g.texte(LigneAltitude * g.colonnes() + g.colonnes() - 1);
-}
-
 QString ÉtudeDéperditions::températureExtérieure() const
 {
     return FeuilleDéperditions().texte(LigneTempératureExt, PremièreColonneValeur);
@@ -133,4 +126,62 @@ QList<EntréeRecueil> ÉtudeDéperditions::entréesRecueil() const
         e << entrée;
     }
     return e;
+}
+
+QString ÉtudeDéperditions::DonnéesSite() const
+{
+    return FeuilleDéperditions().texte(LigneAltitude, ColonneDonnées);
+}
+
+QStringList ÉtudeDéperditions::cellulesSite() const
+{
+    const Grille& g = FeuilleDéperditions();
+    QStringList cellules;
+    for (int l = PremièreLigneSite; l <= DernièreLigneSite; ++l)
+        for (int c = 0; c < g.colonnes(); ++c)
+            cellules << g.texte(l, c);
+    return cellules;
+}
+
+int ÉtudeDéperditions::nombreCellulesSite() const
+{
+    return (DernièreLigneSite - PremièreLigneSite + 1) * FeuilleDéperditions().colonnes();
+}
+
+void ÉtudeDéperditions::fixeCellulesSite(const QStringList& cellules)
+{
+    Grille& g = FeuilleDéperditions();
+    qsizetype i = 0;
+    for (int l = PremièreLigneSite; l <= DernièreLigneSite; ++l)
+        for (int c = 0; c < g.colonnes() && i < cellules.size(); ++c)
+            g.fixeTexte(l, c, cellules.at(i++));
+}
+
+void ÉtudeDéperditions::fixeTitre(const QString& titre)
+{
+    for (int c = 0; c <= DernièreColonneLibellé; ++c)
+        FeuilleDéperditions().fixeTexte(LigneTitre, c, titre);
+}
+
+void ÉtudeDéperditions::ramèneEtRenuméroteBibliothèque(qint16& repère)
+{
+    Grille& g = FeuilleParoisProjet();
+    int dernière = -1;
+    for (int l = g.lignes() - 1; l >= 0 && dernière < 0; --l)
+        for (int c = 0; c < g.colonnes(); ++c) {
+            QString t = g.texte(l, c);
+            if (!t.remove(u' ').isEmpty()) {
+                dernière = l;
+                break;
+            }
+        }
+    g.fixeLignes(dernière + 5);
+    for (int l = 0; l < g.lignes(); ++l) {
+        if (g.texte(l, 2).isEmpty())
+            continue;
+        if (repère == std::numeric_limits<qint16>::max())
+            repère = 0;
+        ++repère;
+        g.fixeTexte(l, 0, QString::number(repère).rightJustified(4, u'0'));
+    }
 }

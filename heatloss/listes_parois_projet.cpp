@@ -26,24 +26,23 @@ bool blanc(const QString& t)
     return QString(t).remove(u' ').isEmpty();
 }
 
-void ajouteEntrée(Grille& g, const EntréeRecueil& e)
+// Les grilles de travail sont taillées une fois, puis remplies : jamais agrandies ligne à
+// ligne (chaque agrandissement recopie toute la grille).
+
+void écritEntrée(Grille& g, int ligne, const EntréeRecueil& e)
 {
-    const int l = g.lignes();
-    g.fixeLignes(l + 1);
-    g.fixeTexte(l, ColonneRecueil::Nature, e.nature);
-    g.fixeTexte(l, ColonneRecueil::Désignation, e.désignation);
-    g.fixeTexte(l, ColonneRecueil::U, e.u);
-    g.fixeTexte(l, ColonneRecueil::Surface, e.surface);
+    g.fixeTexte(ligne, ColonneRecueil::Nature, e.nature);
+    g.fixeTexte(ligne, ColonneRecueil::Désignation, e.désignation);
+    g.fixeTexte(ligne, ColonneRecueil::U, e.u);
+    g.fixeTexte(ligne, ColonneRecueil::Surface, e.surface);
 }
 
-// Copie la ligne `ligne` de `source` (textes et formats) à la fin de `cible`.
-void ajouteLigne(Grille& cible, const Grille& source, int ligne)
+// Copie la ligne `ligneSource` de `source` (textes et formats) sur la ligne `ligneCible`.
+void copieLigne(Grille& cible, int ligneCible, const Grille& source, int ligneSource)
 {
-    const int l = cible.lignes();
-    cible.fixeLignes(l + 1);
     for (int c = 0; c < std::min(source.colonnes(), cible.colonnes()); ++c) {
-        cible.fixeFormat(l, c, source.format(ligne, c));
-        cible.fixeTexte(l, c, source.texte(ligne, c));
+        cible.fixeFormat(ligneCible, c, source.format(ligneSource, c));
+        cible.fixeTexte(ligneCible, c, source.texte(ligneSource, c));
     }
 }
 
@@ -114,42 +113,43 @@ QList<TypeParoiProjet> RangeDansLeRecueil(ÉtudeDéperditions& d, const QList<Ty
     Grille& recueil = d.RecueilParois();
     if (recueil.colonnes() < ColonneRecueil::Nombre)
         recueil.fixeColonnes(ColonneRecueil::Nombre);
-    // Les listes par nature, refaites du recueil tel qu'il est.
+    // Les entrées par nature : celles du recueil tel qu'il est, puis les types qu'il ne tient
+    // pas encore.
+    QList<EntréeRecueil> parNature[std::size(ToutesLesListes)];
     QList<EntréeRecueil> présentes;
-    for (NatureListe n : ToutesLesListes) {
-        Grille& liste = d.liste(n);
-        liste = Grille(0, ColonneRecueil::Nombre, 0, 0);
-        liste.redessin = false;
-    }
     for (int l = 0; l < recueil.lignes(); ++l) {
         const EntréeRecueil e = d.entréeRecueil(l);
         const auto n = NatureListeDe(e.nature);
         if (!n || blanc(e.désignation))
             continue;
-        ajouteEntrée(d.liste(*n), e);
+        parNature[int(*n)] << e;
         présentes << e;
     }
-    // Les types que le recueil ne tient pas encore.
     QList<TypeParoiProjet> ajoutés;
     for (const TypeParoiProjet& t : types) {
         const auto n = NatureListeDe(t.nature);
         if (!n || blanc(t.désignation) || présentes.contains(t.entrée()))
             continue;
-        ajouteEntrée(d.liste(*n), t.entrée());
+        parNature[int(*n)] << t.entrée();
         présentes << t.entrée();
         ajoutés << t;
     }
-    // Chaque liste par désignation, puis le recueil groupe par groupe.
-    int total = 0;
+    // Chaque liste triée par désignation.
     for (NatureListe n : ToutesLesListes) {
+        const QList<EntréeRecueil>& entrées = parNature[int(n)];
         Grille& liste = d.liste(n);
+        liste = Grille(int(entrées.size()), ColonneRecueil::Nombre, 0, 0);
+        liste.redessin = false;
+        for (int l = 0; l < entrées.size(); ++l)
+            écritEntrée(liste, l, entrées[l]);
         liste.trie(TriGrille::GénériqueCroissant, 0, liste.lignes() - 1, ColonneRecueil::Désignation,
                    ColonneRecueil::Désignation);
-        total += liste.lignes();
     }
+    // Le recueil, groupe par groupe ; il s'agrandit quand il le faut.
     recueil.vide();
     FixeFondGrille(recueil, Couleurs::SystèmeInfoBulle);
     recueil.couleurSélection = Couleurs::SystèmeInfoBulle;
+    const int total = int(présentes.size());
     if (total > recueil.lignes()) {
         const int avant = recueil.lignes();
         const int hauteur = avant > 0 ? recueil.hauteurLigne(0) : DispositionPertes::HauteurLigneListe;
@@ -314,36 +314,44 @@ bool BibliothèqueChargerFichier(ÉtudeDéperditions& d, const QString& chemin, 
     refaitGrilleBaies(p, fenêtres, s.messages);
 
     // Les blocs des types choisis, par nature, chacun suivi de deux lignes de séparation.
+    constexpr int Séparation = 2;
+    int lignesBlocs[std::size(ToutesLesListes)] = {};
+    for (const TypeParoiProjet& t : choisis)
+        lignesBlocs[int(*NatureListeDe(t.nature))] += t.dernièreLigne - t.ligne + 1 + Séparation;
+    int suivante[std::size(ToutesLesListes)] = {};
     for (NatureListe n : ToutesLesListes) {
         Grille& blocs = d.blocs(n);
-        blocs = Grille(0, FeuilleU::Colonnes, 0, 0);
+        blocs = Grille(lignesBlocs[int(n)], FeuilleU::Colonnes, 0, 0);
         blocs.redessin = false;
     }
     for (const TypeParoiProjet& t : choisis) {
-        Grille& blocs = d.blocs(*NatureListeDe(t.nature));
+        const int n = int(*NatureListeDe(t.nature));
+        Grille& blocs = d.blocs(NatureListe(n));
         for (int r = t.ligne; r <= t.dernièreLigne; ++r)
-            ajouteLigne(blocs, bibliothèque, r);
-        for (int i = 0; i < 2; ++i) {
-            const int l = blocs.lignes();
-            blocs.fixeLignes(l + 1);
-            for (int c = 0; c < bibliothèque.colonnes(); ++c)
-                blocs.format(l, c).couleurFond = Couleurs::SystèmeInfoBulle;
-        }
+            copieLigne(blocs, suivante[n]++, bibliothèque, r);
+        for (int i = 0; i < Séparation; ++i, ++suivante[n])
+            for (int c = 0; c < blocs.colonnes(); ++c)
+                blocs.format(suivante[n], c).couleurFond = Couleurs::SystèmeInfoBulle;
     }
 
     choisitPremièresEntrées(p, s);
 
     // La bibliothèque du projet : les blocs, nature après nature, chaque nature suivie d'une
     // ligne vide ; refaite de zéro à chaque fois.
+    constexpr NatureListe OrdreDuProjet[] = {NatureListe::MursExt, NatureListe::MursInt, NatureListe::Fenêtres,
+                                             NatureListe::Planchers, NatureListe::Plafonds};
+    int totalProjet = 0;
+    for (NatureListe n : OrdreDuProjet)
+        totalProjet += d.blocs(n).lignes() + 1;
     Grille& projet = d.FeuilleParoisProjet();
-    projet = Grille(0, FeuilleU::Colonnes, 0, 0);
+    projet = Grille(totalProjet, FeuilleU::Colonnes, 0, 0);
     projet.redessin = false;
-    for (NatureListe n : {NatureListe::MursExt, NatureListe::MursInt, NatureListe::Fenêtres, NatureListe::Planchers,
-                          NatureListe::Plafonds}) {
+    int ligne = 0;
+    for (NatureListe n : OrdreDuProjet) {
         const Grille& blocs = d.blocs(n);
         for (int r = 0; r < blocs.lignes(); ++r)
-            ajouteLigne(projet, blocs, r);
-        projet.fixeLignes(projet.lignes() + 1);
+            copieLigne(projet, ligne++, blocs, r);
+        ++ligne;
     }
     s.drapeaux.EtatTraitement = 1;
     return true;

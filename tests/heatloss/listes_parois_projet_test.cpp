@@ -310,6 +310,7 @@ TEST(ListesParoisProjet, PlusDeTypesQueLesGrillesNeDessinent)
 {
     BancListes banc;
     Bibliothèque b;
+    b.feuille.grille.fixeLignes(3 + 52 * 9 + 460 * 5);
     for (int i = 0; i < 52; ++i)
         b.fenêtre(QStringLiteral("Fenêtre %1").arg(i, 2, 10, QLatin1Char('0')), "1 x H 1", "1.40");
     for (int i = 0; i < 460; ++i)

@@ -4,8 +4,11 @@
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
+#include "condensation/ui/frm_condensation.h"
+#include "core/processus.h"
 #include "walls/aide_feuille_u.h"
 #include "walls/commandes_feuille_u.h"
+#include "walls/condensation_feuille_u.h"
 #include "walls/fenetre_feuille_u.h"
 #include "walls/feuille_u.h"
 #include "walls/services_feuille_u.h"
@@ -119,16 +122,12 @@ QIcon IcôneFeuilleU()
     return QIcon(image);
 }
 
-// Les passages de la feuille : le focus est l'affaire de la fenêtre, le reste va aux
-// sous-systèmes qui l'offrent (rien quand ils ne sont pas là).
+// Les passages de la feuille : le focus et la vérification de condensation sont l'affaire
+// de la fenêtre, le reste va aux sous-systèmes qui l'offrent (rien quand ils ne sont pas là).
 class Frm_Coefficient_U_Calcul::Passages : public PassagesFeuilleU {
 public:
     Passages(Frm_Coefficient_U_Calcul& fenêtre, PassagesFeuilleU* autres) : m_fenêtre(fenêtre), m_autres(autres) {}
-    void montreCondensation(FeuilleU& f) override
-    {
-        if (m_autres)
-            m_autres->montreCondensation(f);
-    }
+    void montreCondensation(FeuilleU& f) override { m_fenêtre.montreCondensation(f); }
     void calculeFenêtre(FeuilleU& f) override
     {
         if (m_autres)
@@ -183,6 +182,16 @@ Frm_Coefficient_U_Calcul::Frm_Coefficient_U_Calcul(FeuilleU& feuille, Messages& 
 }
 
 Frm_Coefficient_U_Calcul::~Frm_Coefficient_U_Calcul() = default;
+
+void Frm_Coefficient_U_Calcul::montreCondensation(FeuilleU& f)
+{
+    if (!m_condensation) {
+        m_lanceur = std::make_unique<LanceurDétaché>();
+        m_condensationQt = std::make_unique<VérificationCondensationQt>(m_messages, *m_lanceur, this);
+        m_condensation = m_condensationQt.get();
+    }
+    m_condensation->montre(FeuillePourCondensation(f));
+}
 
 void Frm_Coefficient_U_Calcul::construit()
 {

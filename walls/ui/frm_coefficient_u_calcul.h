@@ -26,7 +26,10 @@ class FenêtreFeuilleU;
 class Frm_Recherche;
 class FeuilleU;
 class Messages;
+class LanceurDétaché;
 class PassagesFeuilleU;
+class VérificationCondensation;
+class VérificationCondensationQt;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -63,6 +66,11 @@ public:
 
     FenêtreFeuilleU& logique() { return *m_logique; }
     CommandesFeuilleU& commandes() { return *m_commandes; }
+
+    // La vérification de condensation que la feuille montre après le calcul d'un bloc
+    // opaque (les passages donnés n'y changent rien) : la fenêtre de condensation, sauf si
+    // une autre est fixée ici (tests).
+    void fixeVérificationCondensation(VérificationCondensation* vérification) { m_condensation = vérification; }
 
     // Contrôles, pour les tests.
     VueGrille* feuille() const { return m_grille; }
@@ -106,6 +114,10 @@ private:
     std::unique_ptr<CommandesFeuilleU> m_commandes;
     Frm_Recherche* m_recherche = nullptr;
     QPoint m_celluleSuivie{-1, -1}; // cellule courante que la vue montrait au dernier suivi
+    std::unique_ptr<LanceurDétaché> m_lanceur;
+    std::unique_ptr<VérificationCondensationQt> m_condensationQt;
+    VérificationCondensation* m_condensation = nullptr;
+    void montreCondensation(FeuilleU& f);
 
     VueGrille* m_grille = nullptr;        // MSHFlexGrid(0)
     QFrame* m_frame1 = nullptr;           // pavé de commandes

@@ -5,6 +5,7 @@
 #include "walls/bibliotheque_parois.h"
 #include "walls/bloc_paroi.h"
 #include "walls/fenetre_feuille_u.h"
+#include "condensation/verification_condensation.h"
 
 #include "commun/application_test.h"
 #include "walls/banc_feuille_u.h"
@@ -23,10 +24,19 @@
 
 namespace {
 
+// La vérification de condensation des essais : elle note le bloc au lieu d'ouvrir la
+// fenêtre de condensation.
+class CondensationNotée : public VérificationCondensation {
+public:
+    void montre(FeuilleCondensation f) override { blocs << std::pair{f.LigneDébutBloc, f.LigneFinBloc}; }
+    QList<std::pair<int, int>> blocs;
+};
+
 // La fenêtre sur une copie de la bibliothèque livrée.
 struct BancFenêtreQt : BancFeuilleU {
     QTemporaryDir dossier;
     QString chemin = dossier.filePath(NomBibliothèqueParois);
+    CondensationNotée condensation;
     std::unique_ptr<Frm_Coefficient_U_Calcul> fenêtre;
 
     BancFenêtreQt()
@@ -34,6 +44,7 @@ struct BancFenêtreQt : BancFeuilleU {
         ApplicationDeTest();
         QFile::copy(QDir(DossierProgramme::donnéesLivrées()).filePath(NomBibliothèqueParois), chemin);
         fenêtre = std::make_unique<Frm_Coefficient_U_Calcul>(feuille, messages, drapeaux, chemin, &passages);
+        fenêtre->fixeVérificationCondensation(&condensation);
         fenêtre->charge();
         fenêtre->show();
         QCoreApplication::processEvents();
