@@ -14,7 +14,9 @@ ParoisDuProjet::ParoisDuProjet()
 void ParoisDuProjet::range(const QString& nature, const QString& désignation, const QString& u)
 {
     const QString entrée = TexteEntrée(désignation, u);
-    if (nature == u"Mur Ext." || nature == u"Mur Int.") {
+    // Les murs enterrés aussi, comme les listes du projet les y mettent : un dessin rouvert
+    // offre les mêmes types de parois qu'à son enregistrement.
+    if (nature == u"Mur Ext." || nature == u"Mur Int." || nature == u"Mur Ent.") {
         typesParoi.ajoute(entrée);
     } else if (nature == u"Fen. Porte et Porte-fen.") {
         if (CompteurTypesBaies < std::numeric_limits<qint16>::max())

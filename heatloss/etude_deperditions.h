@@ -76,7 +76,7 @@ struct ParoisDuProjet {
     QString NombreTypesBaies;       // le même compte en chiffres
 
     // Place une ligne du recueil (nature, désignation, U) dans la liste de sa nature :
-    // « Mur Ext. » et « Mur Int. » dans les types de parois, « Fen. Porte et Porte-fen. »
+    // « Mur Ext. », « Mur Int. » et « Mur Ent. » dans les types de parois, « Fen. Porte et Porte-fen. »
     // dans la grille des baies (ligne suivante), « Plan.… » et « Plaf.… » dans les
     // planchers et les plafonds ; l'entrée est « <désignation>, (<U> W/m².K) ».
     void range(const QString& nature, const QString& désignation, const QString& u);

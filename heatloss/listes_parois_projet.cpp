@@ -243,6 +243,27 @@ void refaitGrilleBaies(ParoisDuProjet& p, const QList<TypeParoiProjet>& fenêtre
     p.NombreTypesBaies = QString::number(p.CompteurTypesBaies);
 }
 
+// Ajoute le texte d'un type de paroi, de plancher ou de plafond à la fin de sa liste des
+// dialogues (après un plancher ou un plafond, `EtatTraitement` vaut 1). Faux pour une
+// fenêtre ou une porte, qui va à la grille des baies.
+bool ajouteÀLaListeDuDialogue(ParoisDuProjet& p, const TypeParoiProjet& t, DrapeauxTraitement& drapeaux)
+{
+    switch (*NatureListeDe(t.nature)) {
+    case NatureListe::MursExt:
+    case NatureListe::MursInt: p.typesParoi.ajoute(t.texte()); return true;
+    case NatureListe::Planchers:
+        p.catégoriesPlancher.ajoute(t.texte());
+        drapeaux.EtatTraitement = 1;
+        return true;
+    case NatureListe::Plafonds:
+        p.catégoriesPlafond.ajoute(t.texte());
+        drapeaux.EtatTraitement = 1;
+        return true;
+    case NatureListe::Fenêtres: break;
+    }
+    return false;
+}
+
 // Choisit la première entrée de chaque liste des dialogues qui en a, comme le ferait un
 // clic ; le dialogue des pièces recalcule, ce qui peut remettre `EtatTraitement` à 0.
 void choisitPremièresEntrées(ParoisDuProjet& p, ServicesListesProjet& s)
@@ -292,21 +313,8 @@ bool BibliothèqueChargerFichier(ÉtudeDéperditions& d, const QString& chemin, 
             bibliothèque.fixeTexte(t.ligne, ColonneU::Résistance, t.surface);
 
     // Le recueil, et les listes des dialogues pour les types qu'il ne tenait pas.
-    for (const TypeParoiProjet& t : RangeDansLeRecueil(d, choisis)) {
-        switch (*NatureListeDe(t.nature)) {
-        case NatureListe::MursExt:
-        case NatureListe::MursInt: p.typesParoi.ajoute(t.texte()); break;
-        case NatureListe::Planchers:
-            p.catégoriesPlancher.ajoute(t.texte());
-            s.drapeaux.EtatTraitement = 1;
-            break;
-        case NatureListe::Plafonds:
-            p.catégoriesPlafond.ajoute(t.texte());
-            s.drapeaux.EtatTraitement = 1;
-            break;
-        case NatureListe::Fenêtres: break;
-        }
-    }
+    for (const TypeParoiProjet& t : RangeDansLeRecueil(d, choisis))
+        ajouteÀLaListeDuDialogue(p, t, s.drapeaux);
     QList<TypeParoiProjet> fenêtres;
     for (const TypeParoiProjet& t : choisis)
         if (NatureListeDe(t.nature) == NatureListe::Fenêtres)
@@ -389,27 +397,16 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
     const QList<TypeParoiProjet> types = TypesDeLaBibliothèque(projet, false);
     QStringList baiesEnTrop;
     for (const TypeParoiProjet& t : types) {
-        switch (*NatureListeDe(t.nature)) {
-        case NatureListe::MursExt:
-        case NatureListe::MursInt: p.typesParoi.ajoute(t.texte()); break;
-        case NatureListe::Fenêtres:
-            if (p.CompteurTypesBaies >= placeDesBaies(baies)) {
-                baiesEnTrop << t.texte();
-                break;
-            }
-            ++p.CompteurTypesBaies;
-            baies.fixeTexte(p.CompteurTypesBaies, 0, t.texte());
-            baies.fixeTexte(p.CompteurTypesBaies, 1, QStringLiteral("0"));
-            break;
-        case NatureListe::Planchers:
-            p.catégoriesPlancher.ajoute(t.texte());
-            s.drapeaux.EtatTraitement = 1;
-            break;
-        case NatureListe::Plafonds:
-            p.catégoriesPlafond.ajoute(t.texte());
-            s.drapeaux.EtatTraitement = 1;
-            break;
+        if (ajouteÀLaListeDuDialogue(p, t, s.drapeaux))
+            continue;
+        // Une fenêtre ou une porte : la ligne suivante de la grille des baies.
+        if (p.CompteurTypesBaies >= placeDesBaies(baies)) {
+            baiesEnTrop << t.texte();
+            continue;
         }
+        ++p.CompteurTypesBaies;
+        baies.fixeTexte(p.CompteurTypesBaies, 0, t.texte());
+        baies.fixeTexte(p.CompteurTypesBaies, 1, QStringLiteral("0"));
     }
     p.NombreTypesBaies = QString::number(p.CompteurTypesBaies);
     if (!baiesEnTrop.isEmpty())
