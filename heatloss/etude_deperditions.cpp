@@ -1,6 +1,7 @@
 #include "heatloss/etude_deperditions.h"
 
 #include "core/sections_dessin.h"
+#include "heatloss/recueil_parois.h"
 
 #include <limits>
 
@@ -13,10 +14,11 @@ ParoisDuProjet::ParoisDuProjet()
 
 void ParoisDuProjet::range(const QString& nature, const QString& désignation, const QString& u)
 {
-    const QString entrée = TexteEntrée(désignation, u);
+    const QString entrée = TexteTypeParoi(désignation, u);
     // Les murs enterrés aussi, comme les listes du projet les y mettent : un dessin rouvert
     // offre les mêmes types de parois qu'à son enregistrement.
-    if (nature == u"Mur Ext." || nature == u"Mur Int." || nature == u"Mur Ent.") {
+    if (nature == NaturesParoi::MurExtérieur || nature == NaturesParoi::MurIntérieur
+        || nature == NaturesParoi::MurEnterré) {
         typesParoi.ajoute(entrée);
     } else if (nature == u"Fen. Porte et Porte-fen.") {
         if (CompteurTypesBaies < std::numeric_limits<qint16>::max())
@@ -63,11 +65,6 @@ void ParoisDuProjet::prépareGrilleBaies(Couleur couleurInterface, Couleur coule
     g.fixeTexte(0, 1, QStringLiteral("Nb"));
 }
 
-QString ParoisDuProjet::TexteEntrée(const QString& désignation, const QString& u)
-{
-    return désignation + QStringLiteral(", (") + u + QStringLiteral(" W/m².K)");
-}
-
 QString ParoisDuProjet::InviteTypesParoi()
 {
     return QStringLiteral("Charger la liste de parois du projet - Bouton Bibliothèque générale - ci-dessous.");
@@ -84,6 +81,7 @@ void ÉtudeDéperditions::nouveauDessin()
     for (Grille& g : m_grilles)
         g.vide();
     parois.nouveauDessin();
+    avertissementsMontrés.clear();
 }
 
 QString ÉtudeDéperditions::région() const

@@ -24,6 +24,7 @@
 #include "core/liste_choix.h"
 #include "heatloss/feuille_deperditions.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -93,9 +94,6 @@ struct ParoisDuProjet {
 
     // Entrée unique de la liste des types de parois d'un nouveau dessin.
     static QString InviteTypesParoi();
-    // Texte d'un type de paroi dans les listes des dialogues, la grille des baies et les
-    // enregistrements des parois : « <désignation>, (<U> W/m².K) ».
-    static QString TexteEntrée(const QString& désignation, const QString& u);
 };
 
 class ÉtudeDéperditions {
@@ -161,6 +159,10 @@ public:
     void ramèneEtRenuméroteBibliothèque(qint16& repère);
 
     ParoisDuProjet parois;
+
+    // Avertissements du dernier recalcul de chaque pièce (par indice), pour ne pas les
+    // redire à chaque recalcul de la même pièce. Vidés par le nouveau dessin.
+    QHash<int, QStringList> avertissementsMontrés;
 
 private:
     QList<Grille> m_grilles;

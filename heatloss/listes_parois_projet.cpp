@@ -50,15 +50,15 @@ void copieLigne(Grille& cible, int ligneCible, const Grille& source, int ligneSo
 
 std::optional<NatureListe> NatureListeDe(const QString& nature)
 {
-    if (nature == u"Mur Ext.")
+    if (nature == NaturesParoi::MurExtérieur)
         return NatureListe::MursExt;
-    if (nature == u"Mur Int." || nature == u"Mur Ent.")
+    if (nature == NaturesParoi::MurIntérieur || nature == NaturesParoi::MurEnterré)
         return NatureListe::MursInt;
-    if (nature == u"Fen. Porte et Porte-fen.")
+    if (nature == NaturesParoi::Baie)
         return NatureListe::Fenêtres;
-    if (nature.left(5) == u"Plan.")
+    if (nature.startsWith(NaturesParoi::DébutPlancher))
         return NatureListe::Planchers;
-    if (nature.left(5) == u"Plaf.")
+    if (nature.startsWith(NaturesParoi::DébutPlafond))
         return NatureListe::Plafonds;
     return std::nullopt;
 }

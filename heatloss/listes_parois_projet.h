@@ -25,6 +25,7 @@
 // retrouvent).
 
 #include "heatloss/etude_deperditions.h"
+#include "heatloss/recueil_parois.h"
 
 #include <QList>
 #include <QString>
@@ -64,7 +65,7 @@ struct TypeParoiProjet {
     QString géométrie;      // fenêtre ou porte : colonne 0 de la cinquième ligne sous elle
 
     EntréeRecueil entrée() const { return {nature, désignation, u, surface}; }
-    QString texte() const { return ParoisDuProjet::TexteEntrée(désignation, u); }
+    QString texte() const { return TexteTypeParoi(désignation, u); }
 };
 
 // La liste d'une nature ; rien pour une autre nature (comparaisons exactes).

@@ -389,7 +389,7 @@ TEST(TransfertParoisProjet, TouteLaFeuilleDansLOrdre)
     // Le recueil connaît les types transférés : le calcul des pertes les retrouve.
     QStringList textes;
     for (const EntréeRecueil& e : banc.d.entréesRecueil())
-        textes << ParoisDuProjet::TexteEntrée(e.désignation, e.u);
+        textes << TexteTypeParoi(e.désignation, e.u);
     for (const QString& t : p.typesParoi.entrées + p.catégoriesPlancher.entrées + p.catégoriesPlafond.entrées)
         EXPECT_TRUE(textes.contains(t)) << t.toStdString();
     EXPECT_TRUE(textes.contains("Fenêtre 1, (1.40 W/m².K)"));

@@ -7,6 +7,7 @@
 #include "core/calcul_expression.h"
 #include "core/messages.h"
 #include "heatloss/feuille_deperditions.h"
+#include "heatloss/recueil_parois.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fichier_dessin.h"
 #include "mainwindow/passages_parois.h"
@@ -181,7 +182,7 @@ TEST(ListesParoisEtude, DeLaFeuilleAuDessinEtRetour)
     // Chaque entrée offerte se retrouve dans le recueil pour le calcul des pertes.
     QStringList connus;
     for (const EntréeRecueil& e : l.entréesRecueil())
-        connus << ParoisDuProjet::TexteEntrée(e.désignation, e.u);
+        connus << TexteTypeParoi(e.désignation, e.u);
     for (const QString& t : l.parois.typesParoi.entrées + l.parois.catégoriesPlancher.entrées
                                 + l.parois.catégoriesPlafond.entrées)
         EXPECT_TRUE(connus.contains(t)) << t.toStdString();
