@@ -96,25 +96,25 @@ void ArbreParois::ConstruitArbreParois()
         ajoute(QString::fromUtf16(g.clé), QString::fromUtf16(g.texte), racine);
 
     Grille& grille = m_feuille.grille;
-    const bool redessin = grille.redessin;
-    grille.redessin = false;
-    grille.fixeColonneCourante(ColonneU::Paroi);
-    int compteurs[NombreGroupes] = {};
-    for (int r = FeuilleU::LignesFixes; r < grille.lignes(); ++r) {
-        grille.fixeLigneCourante(r);
-        const int g = groupeDeNature(m_feuille.texte(r, ColonneU::Données));
-        if (g < 0)
-            continue;
-        const int groupe = PremierGroupe + g;
-        ++compteurs[g];
-        const int i = ajoute(QString::fromUtf16(Groupes[g].préfixeParoi) + QString::number(compteurs[g]),
-                             m_feuille.texte(r, ColonneU::Paroi), groupe, r);
-        const bool choisie = EstParoiChoisie(grille, r);
-        m_nœuds[i - 1].coché = choisie;
-        m_nœuds[groupe - 1].coché = choisie; // l'état de la dernière paroi du groupe
-        colore(i);
+    {
+        const DessinSuspendu suspendu(grille);
+        grille.fixeColonneCourante(ColonneU::Paroi);
+        int compteurs[NombreGroupes] = {};
+        for (int r = FeuilleU::LignesFixes; r < grille.lignes(); ++r) {
+            grille.fixeLigneCourante(r);
+            const int g = groupeDeNature(m_feuille.texte(r, ColonneU::Données));
+            if (g < 0)
+                continue;
+            const int groupe = PremierGroupe + g;
+            ++compteurs[g];
+            const int i = ajoute(QString::fromUtf16(Groupes[g].préfixeParoi) + QString::number(compteurs[g]),
+                                 m_feuille.texte(r, ColonneU::Paroi), groupe, r);
+            const bool choisie = EstParoiChoisie(grille, r);
+            m_nœuds[i - 1].coché = choisie;
+            m_nœuds[groupe - 1].coché = choisie; // l'état de la dernière paroi du groupe
+            colore(i);
+        }
     }
-    grille.redessin = redessin;
     grille.fixeCellule(grille.lignes() - 1, ColonneU::Paroi);
     règleDeLaRacine();
 }
@@ -143,8 +143,7 @@ void ArbreParois::règleDeLaRacine()
 void ArbreParois::repèreEtMarque(int indice, bool coché)
 {
     Grille& g = m_feuille.grille;
-    const bool redessin = g.redessin;
-    g.redessin = false;
+    const DessinSuspendu suspendu(g);
     g.fixeColonneCourante(ColonneU::Paroi);
     const int ligne = nœud(indice).ligne;
     if (g.contient(ligne, ColonneU::Paroi)) {
@@ -153,7 +152,6 @@ void ArbreParois::repèreEtMarque(int indice, bool coché)
         m_nœuds[indice - 1].couleurTexte = coché ? FondParoiChoisie : Couleurs::Noir;
         MarqueParoi(m_feuille, ligne, coché);
     }
-    g.redessin = redessin;
 }
 
 void ArbreParois::TreeView1_NodeClick(int indice)

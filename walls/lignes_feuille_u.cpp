@@ -9,6 +9,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// La ligne `de` passe sur la ligne `vers` : textes, fonds, alignements, couleurs du texte,
+// gras et hauteur ; les autres propriétés des cellules restent à leur place, et les
+// cellules quittées prennent le fond des fenêtres.
+void déplaceLigne(Grille& g, int de, int vers)
+{
+    for (int j = 0; j < g.colonnes(); ++j) {
+        g.fixeTexte(vers, j, g.texte(de, j));
+        const FormatCellule source = g.format(de, j);
+        FormatCellule& cible = g.format(vers, j);
+        cible.couleurFond = source.couleurFond;
+        cible.alignement = source.alignement;
+        cible.couleurTexte = source.couleurTexte;
+        cible.gras = source.gras;
+        g.format(de, j).couleurFond = Couleurs::SystèmeFenêtre;
+    }
+    g.fixeHauteurLigne(vers, g.hauteurLigne(de));
+}
+
+} // namespace
+
 void MnuInsertionLigne_Click(FeuilleU& feuille, DrapeauxTraitement& drapeaux)
 {
     if (feuille.LigneCourante <= FeuilleU::LignesFixes - 1)
@@ -19,18 +41,9 @@ void MnuInsertionLigne_Click(FeuilleU& feuille, DrapeauxTraitement& drapeaux)
     const int départ = g.ligneCourante();
     g.fixeLignes(g.lignes() + 1);
     for (int i = g.lignes() - 1; i > départ; --i) {
-        for (int j = 0; j < g.colonnes(); ++j) {
-            g.fixeTexte(i, j, g.texte(i - 1, j));
+        déplaceLigne(g, i - 1, i);
+        for (int j = 0; j < g.colonnes(); ++j)
             g.fixeTexte(i - 1, j, QString());
-            const FormatCellule haut = g.format(i - 1, j);
-            FormatCellule& bas = g.format(i, j);
-            bas.couleurFond = haut.couleurFond;
-            bas.alignement = haut.alignement;
-            bas.couleurTexte = haut.couleurTexte;
-            bas.gras = haut.gras;
-            g.format(i - 1, j).couleurFond = Couleurs::SystèmeFenêtre;
-        }
-        g.fixeHauteurLigne(i, g.hauteurLigne(i - 1));
     }
     const int l = feuille.LigneCourante;
     g.fixeCellule(l, feuille.ColonneCouranteU);
@@ -107,33 +120,22 @@ void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services)
     // Un bloc qui a perdu sa ligne de fin va jusqu'au bout de la feuille : tout part
     // jusqu'au bout, sans déborder.
     N = std::min(N, g.lignes() - F0);
-    const bool redessin = g.redessin;
-    g.redessin = false;
-    for (int i = F0; i < g.lignes() - N; ++i) {
-        for (int j = 0; j < g.colonnes(); ++j) {
-            g.fixeTexte(i, j, g.texte(i + N, j));
-            const FormatCellule source = g.format(i + N, j);
-            FormatCellule& cible = g.format(i, j);
-            cible.couleurFond = source.couleurFond;
-            cible.alignement = source.alignement;
-            cible.couleurTexte = source.couleurTexte;
-            cible.gras = source.gras;
-            g.format(i + N, j).couleurFond = Couleurs::SystèmeFenêtre;
+    {
+        const DessinSuspendu suspendu(g);
+        for (int i = F0; i < g.lignes() - N; ++i)
+            déplaceLigne(g, i + N, i);
+        // F0 n'est jamais une ligne de titre : la feuille garde ses trois lignes fixes.
+        const int restantes = g.lignes() - N;
+        g.fixeLignes(restantes);
+        if (L >= restantes) {
+            g.fixeLignes(L + 1); // la ligne courante existe toujours, vide
+            for (int r = restantes; r <= L; ++r)
+                g.fixeHauteurLigne(r, FeuilleU::HauteurLigne);
         }
-        g.fixeHauteurLigne(i, g.hauteurLigne(i + N));
+        g.fixeCellule(L, feuille.ColonneCouranteU);
+        if (!feuille.estSaisie(g.ligneCourante(), g.colonneCourante()))
+            RechercheCelluleSuivanteBas(feuille);
     }
-    // F0 n'est jamais une ligne de titre : la feuille garde ses trois lignes fixes.
-    const int restantes = g.lignes() - N;
-    g.fixeLignes(restantes);
-    if (L >= restantes) {
-        g.fixeLignes(L + 1); // la ligne courante existe toujours, vide
-        for (int r = restantes; r <= L; ++r)
-            g.fixeHauteurLigne(r, FeuilleU::HauteurLigne);
-    }
-    g.fixeCellule(L, feuille.ColonneCouranteU);
-    if (!feuille.estSaisie(g.ligneCourante(), g.colonneCourante()))
-        RechercheCelluleSuivanteBas(feuille);
-    g.redessin = redessin;
     services.passages.donneFocusFeuille();
     if (feuille.ColonneCouranteU == ColonneU::Composant && N == 1)
         CalculCoefUParoi(feuille, services);

@@ -4,19 +4,6 @@
 
 namespace {
 
-// Suspend le dessin de la grille le temps d'une recherche et le rend tel qu'il était.
-class DessinSuspendu {
-public:
-    explicit DessinSuspendu(Grille& g) : m_grille(g), m_avant(g.redessin) { g.redessin = false; }
-    ~DessinSuspendu() { m_grille.redessin = m_avant; }
-    DessinSuspendu(const DessinSuspendu&) = delete;
-    DessinSuspendu& operator=(const DessinSuspendu&) = delete;
-
-private:
-    Grille& m_grille;
-    bool m_avant;
-};
-
 // Visite la cellule : elle devient courante ; vrai quand c'est une cellule de saisie.
 bool visite(FeuilleU& f, int ligne, int colonne)
 {

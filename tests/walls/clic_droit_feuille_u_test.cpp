@@ -85,8 +85,9 @@ TEST(ClicDroitFeuilleU, ChoixSelonLeLibelleEtLaColonne)
             EXPECT_EQ(b.messages.montrés().last().titre, "Vestrane");
             EXPECT_EQ(b.messages.montrés().last().icône, IcôneMessage::Information);
         }
-        if (c.sélecteur)
+        if (c.sélecteur) {
             EXPECT_EQ(b.passages.ligneSélecteur, 10);
+        }
     }
 }
 

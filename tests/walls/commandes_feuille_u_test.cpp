@@ -205,8 +205,9 @@ TEST(CommandesFeuilleU, FlechesGardesEtRecherches)
         EXPECT_EQ(b.courante(), c.arrivée) << c.cas;
         EXPECT_EQ(b.notée(), c.départ) << c.cas;
         EXPECT_EQ(b.feuille.lignes(), 40 + 6 + c.lignesEnPlus) << c.cas;
-        if (c.lignesEnPlus)
+        if (c.lignesEnPlus) {
             EXPECT_EQ(b.feuille.grille.hauteurLigne(b.feuille.lignes() - 1), 280) << c.cas;
+        }
     }
 }
 
