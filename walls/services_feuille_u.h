@@ -6,21 +6,9 @@
 
 #include "core/drapeaux_traitement.h"
 #include "core/messages.h"
+#include "walls/selecteurs_feuille_u.h"
 
 class FeuilleU;
-
-// Fenêtres de choix qu'un clic droit ouvre sur la feuille, selon le libellé de la ligne
-// courante (colonne 6). Chacune trouve elle-même sa ligne (ligne courante de la grille ou
-// `LigneCourante`), y écrit sa valeur et fait recalculer le bloc.
-enum class SélecteurFeuilleU {
-    RésistanceSuperficielle, // calcul d'une résistance superficielle (colonne 9)
-    ConductivitéSol,         // conductivité du sol sous un plancher sur terre-plein
-    AideSurfaceMenuiserie,   // dessin de la baie et aide à la surface de menuiserie
-    AideSurfaceVitrage,      // dessin de la baie et aide à la surface de vitrage
-    PiècesMenuiserie,        // bibliothèques de menuiseries, vitrages, intercalaires,
-                             // volets et coffres
-    Composants,              // catalogue des composants de parois
-};
 
 class PassagesFeuilleU {
 public:
@@ -36,7 +24,9 @@ public:
     virtual void montreSaisieFenêtre(FeuilleU&) {}
     // La grille de la feuille prend le focus.
     virtual void donneFocusFeuille() {}
-    // Fenêtre de choix ouverte, modale, par un clic droit sur la feuille.
+    // Fenêtre de choix ouverte, modale, par un clic droit sur la feuille (selecteurs_feuille_u.h ;
+    // les messages d'aide, non : les commandes de la feuille les montrent). Chacune trouve
+    // elle-même sa ligne, y écrit sa valeur et fait recalculer le bloc.
     virtual void montreSélecteur(SélecteurFeuilleU, FeuilleU&) {}
     // Le catalogue des composants (et le choix des lames d'air qui l'accompagne) se ferme
     // s'il est ouvert.

@@ -36,11 +36,11 @@ TEST(ClicDroitFeuilleU, ChoixSelonLeLibelleEtLaColonne)
 {
     using S = SélecteurFeuilleU;
     const QString m1 = "Entrez la surface de plancher en contact avec le sol dans la colonne d (m) suivante.";
-    const QString m2 = "Entrez le périmètre de plancher en contact avec le sol dans la colonne d (m) suivante,\r\n"
+    const QString m2 = "Entrez le périmètre de plancher en contact avec le sol dans la colonne d (m) suivante,\n"
                        "mesuré côté intérieur";
-    const QString m3 = "Entrez l'épaisseur du mur extérieur situé au-dessus du plancher,\r\ntoutes épaisseurs confondues";
+    const QString m3 = "Entrez l'épaisseur du mur extérieur situé au-dessus du plancher,\ntoutes épaisseurs confondues";
     const QString m4 = "Dans les cellules suivantes, au-dessous, entrez successivement les composants situés au-dessus "
-                       "du sol et leur épaisseur dans la colonne d (m) à droite,\r\nClick droit dans la cellule au-dessous.";
+                       "du sol et leur épaisseur dans la colonne d (m) à droite,\nClick droit dans la cellule au-dessous.";
     const struct {
         const char* libellé;
         int colonne;
@@ -48,11 +48,11 @@ TEST(ClicDroitFeuilleU, ChoixSelonLeLibelleEtLaColonne)
         QString message;
         bool focus;
     } cas[] = {
-        {"Résistance de sortie mur extérieur", 9, S::RésistanceSuperficielle, "", false},
-        {"Résistance de sortie mur extérieur", 6, S::Composants, "", true},
+        {"Résistance de sortie mur extérieur", 9, S::RésistanceSortie, "", false},
+        {"Résistance de sortie mur extérieur", 6, S::Catalogue, "", true},
         {"Résistance de sortie mur extérieur", 7, std::nullopt, "", true},
-        {"Résistance de sortie.", 9, S::RésistanceSuperficielle, "", false},
-        {"Résistance d'entrée mur extérieur", 9, S::RésistanceSuperficielle, "", false},
+        {"Résistance de sortie.", 9, S::RésistanceSortie, "", false},
+        {"Résistance d'entrée mur extérieur", 9, S::RésistanceEntrée, "", false},
         {"Résistance d'entrée.", 9, std::nullopt, "", true},
         {"Aire du plancher en contact avec le sol", 6, std::nullopt, m1, false},
         {"Aire du plancher en contact avec le sol", 7, std::nullopt, m1, false},
@@ -61,16 +61,16 @@ TEST(ClicDroitFeuilleU, ChoixSelonLeLibelleEtLaColonne)
         {"Epai. mur sup., toutes couches comprises", 7, std::nullopt, m3, false},
         {"Conductivité thermique du sol non gelé", 7, S::ConductivitéSol, "", false},
         {"Composition du plancher en partie courante", 6, std::nullopt, m4, false},
-        {"Coefficient des profils de menuiserie (Uf) :", 9, S::PiècesMenuiserie, "", false},
-        {"Coefficient des profils bois, 1.8 :", 9, S::PiècesMenuiserie, "", false},
-        {"Coefficient surfacique du vitrage (Ug) :", 9, S::PiècesMenuiserie, "", false},
+        {"Coefficient des profils de menuiserie (Uf) :", 9, S::ProfilsMenuiserie, "", false},
+        {"Coefficient des profils bois, 1.8 :", 9, S::ProfilsMenuiserie, "", false},
+        {"Coefficient surfacique du vitrage (Ug) :", 9, S::VitrageUg, "", false},
         {"Coefficient surfacique du vitrage (Ug) : ", 9, std::nullopt, "", true},
-        {"Coefficient linéique du vitrage (psi-g) :", 9, S::PiècesMenuiserie, "", false},
-        {"Résistance additionnelle volets (R) :", 9, S::PiècesMenuiserie, "", false},
-        {"Coefficient surfacique du coffre (Uc) :", 9, S::PiècesMenuiserie, "", false},
+        {"Coefficient linéique du vitrage (psi-g) :", 9, S::VitragePsi, "", false},
+        {"Résistance additionnelle volets (R) :", 9, S::VoletsR, "", false},
+        {"Coefficient surfacique du coffre (Uc) :", 9, S::CoffreUc, "", false},
         {"Surface de menuiserie (m²), (hors tout : L 1 x H 1) :", 9, S::AideSurfaceMenuiserie, "", false},
         {"Surface de vitrage (m²) , (Rcl = 0.75)", 9, S::AideSurfaceVitrage, "", false},
-        {"Béton plein", 6, S::Composants, "", true},
+        {"Béton plein", 6, S::Catalogue, "", true},
         {"Béton plein", 9, std::nullopt, "", true},
     };
     for (const auto& c : cas) {
@@ -161,29 +161,6 @@ TEST(ClicDroitFeuilleU, ListesDeLaColonneDesTeintes)
     ASSERT_TRUE(natures);
     EXPECT_EQ(natures->éléments.size(), 16);
     EXPECT_EQ(natures->hauteur, 2700);
-}
-
-TEST(ClicDroitFeuilleU, PresentationDesValeursDOption)
-{
-    const auto sol = PrésentationSélecteur(SélecteurFeuilleU::ConductivitéSol);
-    ASSERT_TRUE(sol);
-    EXPECT_EQ(sol->titre, "Conductivité thermique du sol (W/(m.K)).");
-    EXPECT_EQ(sol->options, (QStringList{"argile ou limon   : 1.50", "sable ou gravier  : 2.00",
-                                         "roche homogène    : 3.50", "en absence de toute information : 2.00"}));
-    EXPECT_EQ(sol->largeur, 6200);
-    EXPECT_FALSE(sol->dessinBaie);
-    const auto vitrage = PrésentationSélecteur(SélecteurFeuilleU::AideSurfaceVitrage);
-    ASSERT_TRUE(vitrage);
-    EXPECT_EQ(vitrage->titre, "Surface de la menuiserie.");
-    EXPECT_TRUE(vitrage->options.isEmpty());
-    EXPECT_TRUE(vitrage->dessinBaie);
-    EXPECT_EQ(vitrage->largeur, 10000);
-    EXPECT_EQ(vitrage->note, "Entrez la surface de vitrage (bleu), dans la colonne 8.\r\nC'est la plus petite des aires "
-                             "visible du vitrage, vue des deux côtés de la paroi, en m². On ne tient pas compte du "
-                             "débordement des joints ");
-    EXPECT_TRUE(PrésentationSélecteur(SélecteurFeuilleU::AideSurfaceMenuiserie)->note.startsWith(
-        "Entrez la surface de menuiserie (jaune), dans la colonne 8.\r\nC'est la plus grande aire projetée"));
-    EXPECT_FALSE(PrésentationSélecteur(SélecteurFeuilleU::Composants));
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
+#include "components/catalogue_composants.h"
+#include "components/ui/frm_composants.h"
+#include "components/ui/frm_resistance_superficielle.h"
+#include "components/ui/frm_uvitrages.h"
 #include "core/calcul_expression.h"
+#include "core/dossier_programme.h"
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
@@ -11,6 +16,8 @@
 #include "walls/condensation_feuille_u.h"
 #include "walls/fenetre_feuille_u.h"
 #include "walls/feuille_u.h"
+#include "walls/port_feuille_u_parois.h"
+#include "walls/selecteurs_feuille_u.h"
 #include "walls/services_feuille_u.h"
 #include "walls/touches_feuille_u.h"
 #include "walls/ui/frm_recherche.h"
@@ -139,16 +146,11 @@ public:
             m_autres->montreSaisieFenêtre(f);
     }
     void donneFocusFeuille() override { m_fenêtre.m_grille->setFocus(); }
-    void montreSélecteur(SélecteurFeuilleU sélecteur, FeuilleU& f) override
+    void montreSélecteur(SélecteurFeuilleU sélecteur, FeuilleU&) override
     {
-        if (m_autres)
-            m_autres->montreSélecteur(sélecteur, f);
+        m_fenêtre.ouvreSélecteur(int(sélecteur));
     }
-    void fermeCatalogueComposants() override
-    {
-        if (m_autres)
-            m_autres->fermeCatalogueComposants();
-    }
+    void fermeCatalogueComposants() override { m_fenêtre.déchargeCatalogue(); }
     void rechargeListesProjet() override
     {
         if (m_autres)
@@ -177,11 +179,16 @@ Frm_Coefficient_U_Calcul::Frm_Coefficient_U_Calcul(FeuilleU& feuille, Messages& 
     , m_logique(std::make_unique<FenêtreFeuilleU>(feuille, *m_services, cheminBibliothèque))
     , m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
     , m_commandes(std::make_unique<CommandesFeuilleU>(feuille, *m_services, *m_calculatrice))
+    , m_port(std::make_unique<PortFeuilleUParois>(feuille, *m_services))
 {
     construit();
 }
 
-Frm_Coefficient_U_Calcul::~Frm_Coefficient_U_Calcul() = default;
+Frm_Coefficient_U_Calcul::~Frm_Coefficient_U_Calcul()
+{
+    m_catalogue.reset();
+    m_options.reset();
+}
 
 void Frm_Coefficient_U_Calcul::montreCondensation(FeuilleU& f)
 {
@@ -325,6 +332,7 @@ int Frm_Coefficient_U_Calcul::ouvre()
 
 void Frm_Coefficient_U_Calcul::valide()
 {
+    déchargeCatalogue();
     const QRect g = geometry();
     m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
                         double(g.height()) * TwipsParPixel, double(g.width()) * TwipsParPixel};
@@ -391,6 +399,7 @@ void Frm_Coefficient_U_Calcul::resizeEvent(QResizeEvent* e)
 
 void Frm_Coefficient_U_Calcul::closeEvent(QCloseEvent* e)
 {
+    déchargeCatalogue();
     const QRect g = geometry();
     m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
                         double(g.height()) * TwipsParPixel, double(g.width()) * TwipsParPixel};
@@ -567,4 +576,80 @@ void Frm_Coefficient_U_Calcul::choixListe(QListWidgetItem* élément)
     m_commandes->Combo3_Click(élément->text());
     m_combo3->hide();
     suitCommandes();
+}
+
+void Frm_Coefficient_U_Calcul::ouvreSélecteur(int numéro)
+{
+    const auto sélecteur = SélecteurFeuilleU(numéro);
+    switch (sélecteur) {
+    case SélecteurFeuilleU::RésistanceSortie:
+    case SélecteurFeuilleU::RésistanceEntrée: {
+        Frm_ResistanceSuperficielle fenêtre(*m_port, m_messages, this);
+        fenêtre.exec();
+        break;
+    }
+    case SélecteurFeuilleU::MessageAire:
+    case SélecteurFeuilleU::MessagePérimètre:
+    case SélecteurFeuilleU::MessageÉpaisseurMur:
+    case SélecteurFeuilleU::MessageComposition:
+        // Les messages d'aide sont montrés par les commandes de la feuille elles-mêmes.
+        break;
+    case SélecteurFeuilleU::ConductivitéSol:
+    case SélecteurFeuilleU::AideSurfaceMenuiserie:
+    case SélecteurFeuilleU::AideSurfaceVitrage:
+        ouvreOptions(numéro);
+        break;
+    case SélecteurFeuilleU::Catalogue:
+        ouvreCatalogue();
+        break;
+    case SélecteurFeuilleU::ProfilsMenuiserie:
+    case SélecteurFeuilleU::VitrageUg:
+    case SélecteurFeuilleU::VitragePsi:
+    case SélecteurFeuilleU::VoletsR:
+    case SélecteurFeuilleU::CoffreUc:
+        // Les bibliothèques des parties de fenêtre ne sont pas encore là.
+    case SélecteurFeuilleU::Aucun:
+        break;
+    }
+}
+
+void Frm_Coefficient_U_Calcul::ouvreCatalogue()
+{
+    if (!m_catalogue)
+        m_catalogue = std::make_unique<Frm_Composants>(*m_port, m_messages,
+                                                       DossierProgramme::chemin(QStringLiteral("\\Composants")), this);
+    m_catalogue->exec();
+    if (m_catalogue && m_catalogue->àDécharger())
+        déchargeCatalogue();
+}
+
+void Frm_Coefficient_U_Calcul::déchargeCatalogue()
+{
+    if (!m_catalogue)
+        return;
+    // Le panneau des lames d'air se ferme avec le catalogue ; ce qu'il a écrit est recalculé.
+    auto catalogue = std::move(m_catalogue);
+    catalogue->logique().fermeLameAir();
+    catalogue.reset();
+    actualise();
+}
+
+void Frm_Coefficient_U_Calcul::ouvreOptions(int numéro)
+{
+    if (!m_options)
+        m_options = std::make_unique<Frm_UVitrages>(*m_port, m_messages, this);
+    switch (SélecteurFeuilleU(numéro)) {
+    case SélecteurFeuilleU::ConductivitéSol:
+        m_options->prépareConductivitéSol();
+        break;
+    case SélecteurFeuilleU::AideSurfaceMenuiserie:
+        m_options->prépareAideSurfaceMenuiserie();
+        break;
+    default:
+        m_options->prépareAideSurfaceVitrage();
+        break;
+    }
+    m_options->exec();
+    if (m_options && m_options->àDécharger())
+        m_options.reset();
 }

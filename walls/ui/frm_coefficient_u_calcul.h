@@ -10,8 +10,10 @@
 // Souris et clavier : la logique sans fenêtre `CommandesFeuilleU` (commandes_feuille_u.h)
 // reçoit les touches traduites en codes de touches virtuelles, les clics, les appuis et
 // l'éditeur ; la fenêtre montre la liste et l'éditeur d'après son état et fait traiter par
-// la grille, une fois le gestionnaire revenu, les touches qu'elle met en file. Le bouton de
-// recherche ouvre l'arbre des parois (`Frm_Recherche`).
+// la grille, une fois le gestionnaire revenu, les touches qu'elle met en file. Un clic droit
+// sur les colonnes 6, 7 et 9 ouvre le sélecteur que le libellé de la ligne appelle
+// (catalogue des composants, résistance superficielle, conductivité du sol, aides des
+// surfaces). Le bouton de recherche ouvre l'arbre des parois (`Frm_Recherche`).
 
 #include <QDialog>
 #include <QIcon>
@@ -24,6 +26,9 @@ class CalculatriceExpression;
 class CommandesFeuilleU;
 class FenêtreFeuilleU;
 class Frm_Recherche;
+class Frm_Composants;
+class Frm_UVitrages;
+class PortFeuilleUParois;
 class FeuilleU;
 class Messages;
 class LanceurDétaché;
@@ -81,6 +86,11 @@ public:
     QPushButton* boutonOK() const { return m_ok; }
     // L'arbre de recherche des parois, tant qu'il est ouvert.
     Frm_Recherche* arbreParois() const { return m_recherche; }
+    // Catalogue des composants et fenêtre des options, quand ils sont chargés.
+    Frm_Composants* catalogue() const { return m_catalogue.get(); }
+    Frm_UVitrages* fenêtreOptions() const { return m_options.get(); }
+    // Décharge le catalogue des composants (et son panneau des lames d'air).
+    void déchargeCatalogue();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -104,6 +114,9 @@ private:
     void planifie(int suite);
     void valide();
     void montreArbreParois();
+    void ouvreSélecteur(int sélecteur);
+    void ouvreCatalogue();
+    void ouvreOptions(int sélecteur);
 
     FeuilleU& m_feuille;
     Messages& m_messages;
@@ -118,6 +131,9 @@ private:
     std::unique_ptr<VérificationCondensationQt> m_condensationQt;
     VérificationCondensation* m_condensation = nullptr;
     void montreCondensation(FeuilleU& f);
+    std::unique_ptr<PortFeuilleUParois> m_port;
+    std::unique_ptr<Frm_Composants> m_catalogue;
+    std::unique_ptr<Frm_UVitrages> m_options;
 
     VueGrille* m_grille = nullptr;        // MSHFlexGrid(0)
     QFrame* m_frame1 = nullptr;           // pavé de commandes
