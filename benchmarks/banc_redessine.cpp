@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -59,13 +60,19 @@ void RedessinePlan(benchmark::State& state, double zoom, qint16 défilementV)
     canevas.fixeBandesConseillées(bandes);
     const double base = MédianeLigneDeBase();
     Horloge::duration total{};
+    std::clock_t processeur = 0;
     for (auto _ : state) {
         const auto début = Horloge::now();
+        const std::clock_t débutProcesseur = std::clock();
         Redessine(*plan, canevas, contexte, travail, {});
+        processeur += std::clock() - débutProcesseur;
         total += Horloge::now() - début;
         benchmark::DoNotOptimize(canevas.rendu().constBits());
     }
     state.counters["objets"] = NombreObjets;
+    // Temps de processeur de tous les fils par redessin : sur une machine chargée, le
+    // temps écoulé des bandes dit surtout l'attente des cœurs.
+    state.counters["cpu_tous_fils_ms"] = 1000.0 * double(processeur) / CLOCKS_PER_SEC / double(state.iterations());
     state.counters["base_ms"] = base;
     state.counters["rapport"] = Millisecondes(total) / double(state.iterations()) / base;
 }

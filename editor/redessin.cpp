@@ -155,11 +155,16 @@ public:
 
     void peint(SurfaceDessin& canevas) const
     {
+        peintObjets(canevas);
+        textes(canevas);
+    }
+    void peintObjets(SurfaceDessin& canevas) const
+    {
         const std::optional<SurfaceDessin::ZoneTwips> zone = canevas.zoneVisible();
         for (int k = 0; k <= m_dernier; ++k)
             objet(canevas, k, zone);
-        textes(canevas);
     }
+    void peintTextes(SurfaceDessin& canevas) const { textes(canevas); }
 
 private:
     void objet(SurfaceDessin& c, int k, const std::optional<SurfaceDessin::ZoneTwips>& zone) const;
@@ -333,8 +338,11 @@ void PeintureObjets::textes(SurfaceDessin& c) const
     }
 }
 
-// Peint les objets et les textes, en bandes sur plusieurs fils quand la surface se
-// partage : chaque bande refait toute la suite des tracés, limitée à ses lignes.
+// Peint les objets et les textes. Quand la surface se partage, les objets se peignent en
+// bandes sur plusieurs fils (chaque bande refait toute la suite des tracés, limitée à ses
+// lignes), puis les textes, qui viennent après tous les objets, sur la surface entière :
+// les polices de Qt ne se servent qu'à un fil à la fois, si bien que des textes peints en
+// bandes s'attendraient les uns les autres.
 void PeintObjets(const PeintureObjets& peinture, SurfaceDessin& canevas)
 {
     const int nombre = canevas.bandesConseillées();
@@ -346,11 +354,12 @@ void PeintObjets(const PeintureObjets& peinture, SurfaceDessin& canevas)
     std::vector<std::thread> fils;
     fils.reserve(std::size_t(bandes.size() - 1));
     for (qsizetype i = 1; i < bandes.size(); ++i)
-        fils.emplace_back([&peinture, bande = bandes[i]] { peinture.peint(*bande); });
-    peinture.peint(*bandes.front());
+        fils.emplace_back([&peinture, bande = bandes[i]] { peinture.peintObjets(*bande); });
+    peinture.peintObjets(*bandes.front());
     for (std::thread& f : fils)
         f.join();
     canevas.rassembleBandes();
+    peinture.peintTextes(canevas);
 }
 
 void DessineFond(const ModèlePlan& plan, SurfaceDessin& canevas, const RésolveurImageFond& résolveur)
