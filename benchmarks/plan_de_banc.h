@@ -4,6 +4,7 @@
 // graphique hors écran qu'il faut pour les polices, et la ligne de base de tout dessin du
 // plan : 30 000 segments tracés par un seul `QPainter` sur une image de même taille.
 
+#include "benchmarks/tirage.h"
 #include "core/liste_coordonnees.h"
 #include "core/plan_model.h"
 
@@ -34,19 +35,6 @@ inline void PrépareApplication()
     static char* argv[] = {nom, nullptr};
     new QGuiApplication(argc, argv);
 }
-
-// Suite pseudo-aléatoire fixe : le même plan à chaque exécution.
-class Tirage {
-public:
-    double entre(double a, double b)
-    {
-        m_état = m_état * 6364136223846793005ULL + 1442695040888963407ULL;
-        return a + (b - a) * double(m_état >> 11) / double(1ULL << 53);
-    }
-
-private:
-    quint64 m_état = 12345;
-};
 
 inline void PoseLigne(ModèlePlan& plan, int k, const QString& type, const QString& famille, double x1,
                double y1, double x2, double y2, double couleur, double épaisseur)
