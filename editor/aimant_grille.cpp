@@ -133,7 +133,8 @@ std::optional<QPointF> Aimant::montant(QPointF point, QPointF P1, QPointF P2, QP
     const double p = m_g.pas;
     const double sy = θ == 90 ? p : p / std::abs(std::sin(Radians(90 - θ)));
     const double sx = θ == 0 ? p : p / std::abs(std::sin(Radians(θ)));
-    const double dy = θ == 90 ? distance(m_g.côté) : distance(m_g.côté) / std::abs(std::sin(Radians(90 - θ)));
+    const double D = m_g.distanceCôtéOblique;
+    const double dy = θ == 90 ? D : D / std::abs(std::sin(Radians(90 - θ)));
     double minX = m_g.minX;
     const double minY = m_g.minY, maxX = m_g.maxX, maxY = m_g.maxY;
 

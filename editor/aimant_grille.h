@@ -34,8 +34,12 @@ struct GrilleAimant {
     int côté = 1;
     // Pas de pose.
     double pas = 0;
-    // Distance de pose de chaque côté (le côté 1 à l'indice 0).
+    // Distance de pose de chaque côté (le côté 1 à l'indice 0), telle que la grille et les
+    // marges la tracent (« 0.00 » compte pour 0.01 m).
     QList<double> distances;
+    // La distance du côté d'alignement quand il est oblique, telle qu'elle est lue
+    // (« 0.00 » vaut 0), comme la grille oblique la prend.
+    double distanceCôtéOblique = 0;
     // Champs 6 et 7 de l'enregistrement de la pièce.
     QString origineX;
     QString origineY;

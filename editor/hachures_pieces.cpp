@@ -165,12 +165,12 @@ void SessionÉditeur::RecherchePointIntersectionLignesHachures(int k, double& x,
     g.côté = int(ValeurNumérique(pièce->CôtéAlignement));
     g.pas = PasDePose(pièce->pasPose) * 100 * zoom;
     const QStringList distances = DistancesTubeParoiPièce(plan, enregistrement, côtés, m_port.distancesPose());
-    for (qsizetype j = 0; j < distances.size(); ++j) {
-        // La distance du côté d'alignement telle qu'elle est ; un voisin sans mur compte
-        // pour sa marge (0.01 m).
-        const double d = j == g.côté - 1 ? ValeurNumérique(distances[j]) : DistanceTracée(distances[j]);
-        g.distances.append(d * 100 * zoom);
-    }
+    // Les distances telles que la grille dessinée les prend, pour que le point tombe sur
+    // ses droites.
+    for (const QString& d : distances)
+        g.distances.append(DistanceTracée(d) * 100 * zoom);
+    if (g.côté >= 1 && g.côté <= distances.size())
+        g.distanceCôtéOblique = ValeurNumérique(distances[g.côté - 1]) * 100 * zoom;
     g.origineX = pièce->codeLignesVerticales;
     g.origineY = pièce->codeLignesHorizontales;
     if (const std::optional<QPointF> p = PointSurGrille(g, QPointF(x, y))) {

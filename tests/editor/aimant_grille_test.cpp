@@ -79,6 +79,7 @@ TEST(AimantGrille, CôtéOblique)
     g.côté = 1;
     g.pas = 100;
     g.distances = {100, 0, 0};
+    g.distanceCôtéOblique = 100;
     const QPointF point(880, 830);
     const std::optional<QPointF> p = PointSurGrille(g, point);
     ASSERT_TRUE(p);
