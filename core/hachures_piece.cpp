@@ -74,8 +74,11 @@ private:
         return std::nullopt;
     }
 
-    void horizontal(QPointF S, QPointF E, double D, const QString& précédent, const QString& suivant);
-    void vertical(QPointF S, QPointF E, double D, const QString& précédent, const QString& suivant);
+    // Côté d'alignement horizontal ou vertical : les deux familles et leurs codes.
+    void axe(bool horizontal, QPointF S, QPointF E, double D, const QString& précédent, const QString& suivant);
+    // Droites horizontales ou verticales depuis le bord minimum (haut, gauche) ou maximum
+    // de l'encombrement, à `décalage` de lui ; le code de ce bord est écrit.
+    void droites(bool horizontales, bool depuisLeMinimum, double décalage);
     bool oblique(QPointF S, QPointF E);
 
     // Droites de pas `pas` depuis `départ` tant que `dans(v)` : v croît (pas > 0) ou
@@ -121,10 +124,7 @@ std::optional<GrilleHachures> CalculGrille::calcule()
         const double d = DistanceTracée(distance(c));
         const double D = d > 0 ? m_p.zoom * d * 100 : distanceDuMur(genre(c)).value_or(0.0);
         m_résultat.codes = CodesGrille{};
-        if (mêmeY)
-            horizontal(S, E, D, genre(c - 1), genre(c + 1));
-        else
-            vertical(S, E, D, genre(c - 1), genre(c + 1));
+        axe(mêmeY, S, E, D, genre(c - 1), genre(c + 1));
     } else if (!oblique(S, E)) {
         return std::nullopt;
     }
@@ -134,86 +134,52 @@ std::optional<GrilleHachures> CalculGrille::calcule()
     return m_résultat;
 }
 
-void CalculGrille::horizontal(QPointF S, QPointF E, double D, const QString& précédent, const QString& suivant)
+void CalculGrille::droites(bool horizontales, bool depuisLeMinimum, double décalage)
 {
-    const double P = m_p.pas;
     CodesGrille& codes = *m_résultat.codes;
-    const double y = S.y();
-    const auto horizontale = [&](double Y) { return m_tracé.ligne(m_xMin, Y, m_xMax, Y); };
-    const auto verticale = [&](double X) { return m_tracé.ligne(X, m_yMin, X, m_yMax); };
-    const double yMax = m_yMax, yMin = m_yMin, xMax = m_xMax, xMin = m_xMin;
-    codes.marqueY = Dispo;
-    if (y - m_yMin < m_yMax - y) {
-        codes.origineY = QStringLiteral("3");
-        famille(m_yMin + D, P, [yMax](double Y) { return Y <= yMax; }, horizontale);
-    } else {
-        codes.origineY = QStringLiteral("4");
-        famille(m_yMax - D, -P, [yMin](double Y) { return Y >= yMin; }, horizontale);
-    }
-    // Le mur au bout gauche du côté, puis celui au bout droit.
-    const bool sÀGauche = S.x() < E.x();
-    const QString gauche = sÀGauche ? précédent : suivant;
-    const QString droite = sÀGauche ? suivant : précédent;
-    codes.marqueX = Dispo;
-    const auto depuisLaGauche = [&](double e) {
-        codes.origineX = QStringLiteral("1");
-        famille(xMin + e, P, [xMax](double X) { return X <= xMax; }, verticale);
+    QString& code = horizontales ? codes.origineY : codes.origineX;
+    code = horizontales ? (depuisLeMinimum ? QStringLiteral("3") : QStringLiteral("4"))
+                        : (depuisLeMinimum ? QStringLiteral("1") : QStringLiteral("2"));
+    const double minimum = horizontales ? m_yMin : m_xMin;
+    const double maximum = horizontales ? m_yMax : m_xMax;
+    const auto trace = [&](double v) {
+        return horizontales ? m_tracé.ligne(m_xMin, v, m_xMax, v) : m_tracé.ligne(v, m_yMin, v, m_yMax);
     };
-    const auto depuisLaDroite = [&](double e) {
-        codes.origineX = QStringLiteral("2");
-        famille(xMax - e, -P, [xMin](double X) { return X >= xMin; }, verticale);
-    };
-    if (gauche == GenresParoi::Extérieure)
-        depuisLaGauche(m_p.distanceExtérieure);
-    else if (droite == GenresParoi::Extérieure)
-        depuisLaDroite(m_p.distanceExtérieure);
-    else if (gauche == GenresParoi::Intérieure)
-        depuisLaGauche(m_p.distanceIntérieure);
-    else if (droite == GenresParoi::Intérieure)
-        depuisLaDroite(m_p.distanceIntérieure);
+    if (depuisLeMinimum)
+        famille(minimum + décalage, m_p.pas, [maximum](double v) { return v <= maximum; }, trace);
     else
-        depuisLaGauche(0);
+        famille(maximum - décalage, -m_p.pas, [minimum](double v) { return v >= minimum; }, trace);
 }
 
-void CalculGrille::vertical(QPointF S, QPointF E, double D, const QString& précédent, const QString& suivant)
+void CalculGrille::axe(bool horizontal, QPointF S, QPointF E, double D, const QString& précédent,
+                       const QString& suivant)
 {
-    const double P = m_p.pas;
     CodesGrille& codes = *m_résultat.codes;
-    const double x = S.x();
-    const auto horizontale = [&](double Y) { return m_tracé.ligne(m_xMin, Y, m_xMax, Y); };
-    const auto verticale = [&](double X) { return m_tracé.ligne(X, m_yMin, X, m_yMax); };
-    const double yMax = m_yMax, yMin = m_yMin, xMax = m_xMax, xMin = m_xMin;
-    codes.marqueX = Dispo;
-    if (x - m_xMin < m_xMax - x) {
-        codes.origineX = QStringLiteral("1");
-        famille(m_xMin + D, P, [xMax](double X) { return X <= xMax; }, verticale);
-    } else {
-        codes.origineX = QStringLiteral("2");
-        famille(m_xMax - D, -P, [xMin](double X) { return X >= xMin; }, verticale);
-    }
-    // Le mur au bout bas du côté, puis celui au bout haut.
-    const bool sEnHaut = S.y() < E.y();
-    const QString haut = sEnHaut ? précédent : suivant;
-    const QString bas = sEnHaut ? suivant : précédent;
-    codes.marqueY = Dispo;
-    const auto depuisLeBas = [&](double e) {
-        codes.origineY = QStringLiteral("4");
-        famille(yMax - e, -P, [yMin](double Y) { return Y >= yMin; }, horizontale);
-    };
-    const auto depuisLeHaut = [&](double e) {
-        codes.origineY = QStringLiteral("3");
-        famille(yMin + e, P, [yMax](double Y) { return Y <= yMax; }, horizontale);
-    };
-    if (bas == GenresParoi::Extérieure)
-        depuisLeBas(m_p.distanceExtérieure);
-    else if (haut == GenresParoi::Extérieure)
-        depuisLeHaut(m_p.distanceExtérieure);
-    else if (bas == GenresParoi::Intérieure)
-        depuisLeBas(m_p.distanceIntérieure);
-    else if (haut == GenresParoi::Intérieure)
-        depuisLeHaut(m_p.distanceIntérieure);
-    else
-        depuisLeHaut(0);
+    codes.marqueX = codes.marqueY = Dispo;
+    // La famille parallèle part du bord le plus proche du côté (du maximum à égalité).
+    const double c = horizontal ? S.y() : S.x();
+    const double minimum = horizontal ? m_yMin : m_xMin;
+    const double maximum = horizontal ? m_yMax : m_xMax;
+    droites(horizontal, c - minimum < maximum - c, D);
+
+    // La famille qui le croise part du bout du côté où un mur le touche : le bout au
+    // minimum (gauche) avant l'autre pour un côté horizontal, le bout au maximum (bas)
+    // avant l'autre pour un côté vertical ; un mur extérieur avant une cloison.
+    const bool sAuMinimum = horizontal ? S.x() < E.x() : S.y() < E.y();
+    const QString& auMinimum = sAuMinimum ? précédent : suivant;
+    const QString& auMaximum = sAuMinimum ? suivant : précédent;
+    const std::pair<const QString*, bool> bouts[2] = {
+        horizontal ? std::pair{&auMinimum, true} : std::pair{&auMaximum, false},
+        horizontal ? std::pair{&auMaximum, false} : std::pair{&auMinimum, true}};
+    for (const auto& [genre, distance] :
+         {std::pair{GenresParoi::Extérieure, m_p.distanceExtérieure},
+          std::pair{GenresParoi::Intérieure, m_p.distanceIntérieure}})
+        for (const auto& [mur, auMin] : bouts)
+            if (*mur == genre) {
+                droites(!horizontal, auMin, distance);
+                return;
+            }
+    droites(!horizontal, true, 0);
 }
 
 bool CalculGrille::oblique(QPointF S, QPointF E)

@@ -55,6 +55,19 @@ struct Balayage {
         return true;
     }
     bool épuisé() const { return balayées > BalayageMaximum; }
+
+    // Les droites `droite(v)` pour v = départ, départ + pas, … tant que v n'a pas passé
+    // la borne, jusqu'à la première qui n'est pas plus proche ; rend le v où le balayage
+    // s'est arrêté (ou le premier au-delà de la borne).
+    template <class Droite>
+    double balaie(QPointF point, double départ, double pas, double borne, Droite droite)
+    {
+        double v = départ;
+        for (; (pas > 0 ? v <= borne : v >= borne) && !épuisé(); v += pas)
+            if (!essaie(point, droite(v)))
+                break;
+        return v;
+    }
 };
 
 class Aimant {
@@ -164,26 +177,16 @@ std::optional<QPointF> Aimant::montant(QPointF point, QPointF P1, QPointF P2, QP
     const double W = maxX - minX;
     const double H = W * sy / sx;
     Balayage parallèle;
-    double t = ys;
-    for (; t <= maxY + sy && !parallèle.épuisé(); t += sy)
-        if (!parallèle.essaie(point, QLineF(minX, t, maxX, t - H)))
-            break;
+    const double t = parallèle.balaie(point, ys, sy, maxY + sy, [&](double v) { return QLineF(minX, v, maxX, v - H); });
     const double w = sx * (t - ys) / sy;
-    for (double s = minX; s <= maxX && !parallèle.épuisé(); s += sx)
-        if (!parallèle.essaie(point, QLineF(s, t, s + w, ys)))
-            break;
+    parallèle.balaie(point, minX, sx, maxX, [&](double s) { return QLineF(s, t, s + w, ys); });
 
     // La droite qui la croise la plus proche : sur le bord droit, puis sur le niveau atteint.
     const double K = W * sx / sy;
     Balayage croisée;
-    double u = ys;
-    for (; u <= maxY + sx && !croisée.épuisé(); u += sx)
-        if (!croisée.essaie(point, QLineF(maxX, u, minX, u - K)))
-            break;
+    const double u = croisée.balaie(point, ys, sx, maxY + sx, [&](double v) { return QLineF(maxX, v, minX, v - K); });
     const double w2 = sy * (u - ys) / sx;
-    for (double v = maxX; v >= minX && !croisée.épuisé(); v -= sy)
-        if (!croisée.essaie(point, QLineF(v, u, v - w2, ys)))
-            break;
+    croisée.balaie(point, maxX, -sy, minX, [&](double v) { return QLineF(v, u, v - w2, ys); });
 
     if (!parallèle.droite || !croisée.droite || parallèle.épuisé() || croisée.épuisé())
         return std::nullopt;
