@@ -287,8 +287,9 @@ void LectureNomTempératurePièce(const ModèlePlan& plan, int indice, QString& 
 
 QList<QPointF> SommetsPièce(const QString& x1, const QString& y1)
 {
-    const QList<double> xs = LitListeCoordonnées(x1);
-    const QList<double> ys = LitListeCoordonnées(y1);
+    // Le contour s'arrête à la première entrée vide (ou qui n'est pas un nombre).
+    const QList<double> xs = EntréesNumériques(x1);
+    const QList<double> ys = EntréesNumériques(y1);
     QList<QPointF> sommets;
     sommets.reserve(xs.size());
     for (qsizetype i = 0; i < xs.size(); ++i)

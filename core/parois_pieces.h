@@ -124,8 +124,9 @@ std::optional<double> HauteurMoyennePièce(const ModèlePlan& plan, const IndexP
 // rien n'est changé quand l'enregistrement est vide, et un champ absent laisse sa sortie.
 void LectureNomTempératurePièce(const ModèlePlan& plan, int indice, QString& nom, QString& température);
 
-// Sommets d'une pièce, unités du plan, d'après ses quatre listes de coordonnées : le
-// sommet i est le début du côté i.
+// Sommets d'une pièce, unités du plan, d'après ses listes de coordonnées des débuts de
+// côté : le sommet i est le début du côté i ; le contour s'arrête à la première entrée de
+// X vide ou qui n'est pas un nombre (un Y qui manque vaut 0).
 QList<QPointF> SommetsPièce(const QString& x1, const QString& y1);
 
 // Aire d'un polygone en m² (formule du lacet en simple précision, sommets en mètres depuis

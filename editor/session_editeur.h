@@ -10,9 +10,9 @@
 //
 // Elle reçoit aussi les événements du canevas, en twips, comme la fenêtre les reçoit :
 // souris enfoncée, déplacée, relâchée ; touches et caractères du canevas et de la boîte
-// flottante ; perte du focus ; tic de la minuterie ; clic d'une barre de défilement. La
-// fenêtre ne fait que les transmettre et peindre ; les essais les donnent dans l'ordre
-// où un utilisateur les produirait.
+// flottante ; perte du focus ; tic de la minuterie. La fenêtre ne fait que les
+// transmettre et peindre ; les essais les donnent dans l'ordre où un utilisateur les
+// produirait.
 //
 // Les commandes de la barre sont dans commandes_barre.cpp, la suppression dans
 // suppression.cpp, le clic du canevas dans souris_canevas.cpp, le survol dans
@@ -223,8 +223,6 @@ public:
     bool DessinePlanCommeLeCanevas(SurfaceDessin& surface);
 
 private:
-    friend class GestesCanevas;
-
     // Couche de suivi effacée, puis ce qui se pose par-dessus le plan.
     void effaceSuivi();
     // La couche de suivi, ou rien sans canevas.

@@ -83,7 +83,7 @@ void FenêtreDéperditions::choixVentilation(int r, int position, const QString&
         montreBoîteSur(ligne, PremièreColonneValeur);
         return;
     }
-    ÉcritGroupe(f, r, 0, 4, choix, AlignementCellule::DroiteCentre, false);
+    ÉcritGroupe(f, r, 0, DernièreColonneLibellé, choix, AlignementCellule::DroiteCentre, false);
     f.fixeTexte(r, ColonneDonnées, CodesPertes::VentilationSimple);
     const auto colore = [&](Couleur couleur) {
         f.format(r, PremièreColonneValeur).couleurFond = couleur;
@@ -124,7 +124,7 @@ void FenêtreDéperditions::choixVentilation(int r, int position, const QString&
 void FenêtreDéperditions::choixParoi(int r, int position, const QString& choix)
 {
     Grille& f = m_déperditions.FeuilleDéperditions();
-    ÉcritGroupe(f, r, 0, 4, choix, AlignementCellule::DroiteCentre, false);
+    ÉcritGroupe(f, r, 0, DernièreColonneLibellé, choix, AlignementCellule::DroiteCentre, false);
     // La paroi offerte à cette position de la liste ; b vaut 1 (la feuille ne le saisit pas).
     if (position < m_paroisOffertes.size()) {
         const Grille& recueil = m_déperditions.RecueilParois();
@@ -142,7 +142,7 @@ void FenêtreDéperditions::choixParoi(int r, int position, const QString& choix
         f.fixeHauteurLigne(f.lignes() - 1, HauteurLigneListe);
         f.fixeFusionLigne(nouvelle, true);
         f.fixeFusionLigne(f.lignes() - 1, true);
-        ÉcritGroupe(f, nouvelle, 0, 4, QStringLiteral(" "), AlignementCellule::DroiteCentre, false);
+        ÉcritGroupe(f, nouvelle, 0, DernièreColonneLibellé, QStringLiteral(" "), AlignementCellule::DroiteCentre, false);
         ÉcritGroupe(f, nouvelle, 5, 6, QStringLiteral("  "), AlignementCellule::DroiteCentre, false);
         ÉcritGroupe(f, nouvelle, 7, ColonneDonnées, QStringLiteral("   "), AlignementCellule::DroiteCentre, false);
         for (int c = 0; c <= 6; ++c)

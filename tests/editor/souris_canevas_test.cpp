@@ -147,10 +147,16 @@ TEST(SourisCanevas, BoutonDroitSansCommande)
     e.port.boutonPropriétés = true;
     e.clicPlan(500, 600, BoutonSouris::Droit);
     EXPECT_FALSE(e.port.boutonPropriétés);
-    // Un mur choisi : le bouton droit fait comme Échap.
+    // Un clic dans le vide ne choisit rien ; un clic sur le mur le choisit. Aucun ne laisse
+    // le drapeau d'occupation levé.
+    e.clicPlan(500, 600);
+    EXPECT_TRUE(e.é().sélection.estVide());
+    EXPECT_EQ(e.plan.drapeaux.EtatTraitement, 0);
     e.clicPlan(500, 0);
     ASSERT_FALSE(e.é().sélection.estVide());
+    EXPECT_EQ(e.plan.drapeaux.EtatTraitement, 0);
     EXPECT_TRUE(e.port.boutonPropriétés);
+    EXPECT_TRUE(e.port.actifs[B::Gommer]);
     e.clicPlan(500, 600, BoutonSouris::Droit);
     EXPECT_TRUE(e.é().sélection.estVide());
     EXPECT_EQ(e.plan.ObjetSélectionné, 0);
