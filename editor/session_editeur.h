@@ -20,7 +20,8 @@
 // creation_polyligne.cpp et fermeture_surface.cpp, le clavier dans clavier_canevas.cpp,
 // la boîte flottante et la minuterie dans saisie_flottante.cpp, l'annulation d'un point
 // dans annulation_point.cpp, le clic de sélection dans selection_clic.cpp, le dessin des
-// deux couches dans couches_canevas.cpp.
+// couches du plan et de suivi dans couches_canevas.cpp, les pièces montrées avec leurs
+// hachures dans hachures_pieces.cpp.
 
 #include "core/couleurs.h"
 #include "editor/accroche.h"
@@ -80,7 +81,8 @@ public:
     void annuleCommande();
     // La part de l'éditeur dans la remise à zéro d'un nouveau dessin (`Init`) : angle
     // droit en service, boîte flottante sur la longueur, aucun curseur de vue, rien de
-    // pointé ni de choisi, et le fond du canevas retenu.
+    // pointé ni de choisi, le fond du canevas retenu, et la couche des hachures cachée et
+    // effacée dans son fond bleu pâle.
     void nouveauDessin(Couleur fondCanevas);
     // Saisie de points remise à zéro : plus de sélection, plus de point pris, pas de point
     // de départ, plus de segment mis en évidence.

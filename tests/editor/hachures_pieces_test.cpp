@@ -31,6 +31,7 @@ struct ÉditeurAvecPièce : ÉditeurEssai {
         pièce = Ajoute(plan, Polyligne(TypesObjets::Surface, {{0, 0}, {1000, 0}, {1000, 800}, {0, 800}, {0, 0}},
                                        2330219));
         plan.ObjetPièce[pièce] = NouvellePièce;
+        couches.hachures.oublie(); // l'effacement du nouveau dessin
     }
     QList<OpérationDessin> lignesHachures() const { return couches.hachures.opérations(Genre::Ligne); }
     qsizetype effacementsHachures() const { return couches.hachures.opérations(Genre::Efface).size(); }
@@ -48,6 +49,7 @@ TEST(HachuresPièces, PièceSurvoléeSousPlancherChauffant)
     ASSERT_TRUE(e.couches.hachuresMontrées);
     EXPECT_EQ(*e.couches.hachuresMontrées, PolygoneDeLaPièce);
     EXPECT_EQ(e.couches.hachures.couleurFond, CouleurFondHachures);
+    EXPECT_EQ(e.couches.hachures.couleurAvant, CouleurAvantHachures);
 
     // La grille alignée sur le côté 1 (en haut, sans mur : une unité du plan du bord), les
     // droites qui la croisent depuis le mur extérieur de gauche (0.30 m) ; les codes et
@@ -115,6 +117,11 @@ TEST(HachuresPièces, SansPlancherChauffant)
     EXPECT_EQ(e.couches.hachures.opérations().front().genre, Genre::Efface);
     EXPECT_EQ(e.plan.ObjetPièce.at(e.pièce), NouvellePièce);
     EXPECT_FALSE(e.é().AimantEnGras);
+
+    // Un nouveau dessin la cache et l'efface.
+    e.session.nouveauDessin(Couleurs::Blanc);
+    EXPECT_FALSE(e.couches.hachuresMontrées);
+    EXPECT_EQ(e.couches.hachures.opérations().last().genre, Genre::Efface);
 
     // Pendant un zoom, la couche des hachures est seulement effacée.
     e.com().ModeCurseur = CurseurVue::ZoomAvant;
