@@ -26,8 +26,10 @@
 class ModèlePlan;
 
 // Couleurs de la couche des hachures (&HBBGGRR).
+// Le fond est bleu pâle ; la couleur de tracé reste le noir, celle des textes du canevas,
+// pour que les textes redessinés sur les hachures s'y lisent comme sur le plan.
 inline constexpr Couleur CouleurFondHachures = 0xFFF8F0; // bleu pâle
-inline constexpr Couleur CouleurAvantHachures = 0x238E6B; // vert olive
+inline constexpr Couleur CouleurAvantHachures = Couleurs::Noir;
 
 struct RésultatSurHachures {
     // Faux quand `EtatTraitement` vaut 1 : rien n'est dessiné.

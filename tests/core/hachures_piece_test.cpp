@@ -33,22 +33,27 @@ ParamètresHachures PièceRectangle(int côté, QStringList genres, QStringList 
     return p;
 }
 
+// Les ordonnées des droites horizontales, ou les abscisses des verticales.
+QList<double> Droites(const GrilleHachures& g, bool horizontales)
+{
+    QList<double> r;
+    for (const QLineF& l : g.lignes) {
+        if (horizontales && l.y1() == l.y2())
+            r.append(l.y1());
+        else if (!horizontales && l.x1() == l.x2())
+            r.append(l.x1());
+    }
+    return r;
+}
+
 QList<double> Horizontales(const GrilleHachures& g)
 {
-    QList<double> ys;
-    for (const QLineF& l : g.lignes)
-        if (l.y1() == l.y2())
-            ys.append(l.y1());
-    return ys;
+    return Droites(g, true);
 }
 
 QList<double> Verticales(const GrilleHachures& g)
 {
-    QList<double> xs;
-    for (const QLineF& l : g.lignes)
-        if (l.x1() == l.x2())
-            xs.append(l.x1());
-    return xs;
+    return Droites(g, false);
 }
 
 QList<double> Suite(double départ, double pas, int n)

@@ -49,7 +49,8 @@ TEST(HachuresPièces, PièceSurvoléeSousPlancherChauffant)
     ASSERT_TRUE(e.couches.hachuresMontrées);
     EXPECT_EQ(*e.couches.hachuresMontrées, PolygoneDeLaPièce);
     EXPECT_EQ(e.couches.hachures.couleurFond, CouleurFondHachures);
-    EXPECT_EQ(e.couches.hachures.couleurAvant, CouleurAvantHachures);
+    // Les textes redessinés sur les hachures, en noir comme sur le canevas.
+    EXPECT_EQ(e.couches.hachures.couleurAvant, Couleurs::Noir);
 
     // La grille alignée sur le côté 1 (en haut, sans mur : une unité du plan du bord), les
     // droites qui la croisent depuis le mur extérieur de gauche (0.30 m) ; les codes et
