@@ -326,16 +326,7 @@ void PeintureObjets::polyligne(SurfaceDessin& c, int k, const FormeObjet& f, Tra
 
 void PeintureObjets::textes(SurfaceDessin& c) const
 {
-    const PoliceTexte police; // « Arial », 10 points, angle 0, ni gras, ni italique, ni souligné
-    for (const TexteDessin& t : m_textes) {
-        if (t.texte.isEmpty())
-            continue;
-        const auto [largeur, hauteur] = MesureÉtiquette(c, t.texte);
-        c.boîte(t.x, t.y, t.x + largeur + ÉlargissementFondTexte, t.y + hauteur, Couleurs::Blanc, true);
-        c.xCourant = t.x;
-        c.yCourant = t.y;
-        EcritTexteSurDessin(c, t.texte, police);
-    }
+    DessineTextes(c, m_textes);
 }
 
 // Peint les objets et les textes. Quand la surface se partage, les objets se peignent en
@@ -376,20 +367,6 @@ void DessineFond(const ModèlePlan& plan, SurfaceDessin& canevas, const Résolve
                   zoom * plan.ImageFondHauteur);
 }
 
-void DessineMireZoom(SurfaceDessin& canevas, const ContexteRedessin& contexte)
-{
-    if (contexte.ModeCurseur != CurseurVue::ZoomAvant && contexte.ModeCurseur != CurseurVue::ZoomArrière)
-        return;
-    canevas.styleTrait = StyleTrait::Tirets;
-    canevas.épaisseur = 1;
-    canevas.couleurRemplissage = Couleurs::Noir;
-    canevas.styleRemplissage = StyleRemplissage::Transparent;
-    const double cx = canevas.largeurTwips() / 2, cy = canevas.hauteurTwips() / 2;
-    canevas.ligne(cx - BrasMireZoom, cy, cx + BrasMireZoom, cy, Couleurs::Rouge);
-    canevas.ligne(cx, cy - BrasMireZoom, cx, cy + BrasMireZoom, Couleurs::Rouge);
-    canevas.cercle(cx, cy, RayonMireZoom, Couleurs::Rouge);
-}
-
 void DessineEnveloppe(const ModèlePlan& plan, SurfaceDessin& canevas)
 {
     const ZonesTravail& travail = plan.travail;
@@ -418,6 +395,34 @@ void Prépare(ModèlePlan& plan, const ContexteRedessin& contexte, TravailRedess
 }
 
 } // namespace
+
+void DessineMireZoom(SurfaceDessin& canevas, CurseurVue curseur)
+{
+    if (curseur != CurseurVue::ZoomAvant && curseur != CurseurVue::ZoomArrière)
+        return;
+    canevas.styleTrait = StyleTrait::Tirets;
+    canevas.épaisseur = 1;
+    canevas.couleurRemplissage = Couleurs::Noir;
+    canevas.styleRemplissage = StyleRemplissage::Transparent;
+    const double cx = canevas.largeurTwips() / 2, cy = canevas.hauteurTwips() / 2;
+    canevas.ligne(cx - BrasMireZoom, cy, cx + BrasMireZoom, cy, Couleurs::Rouge);
+    canevas.ligne(cx, cy - BrasMireZoom, cx, cy + BrasMireZoom, Couleurs::Rouge);
+    canevas.cercle(cx, cy, RayonMireZoom, Couleurs::Rouge);
+}
+
+void DessineTextes(SurfaceDessin& canevas, const QList<TexteDessin>& textes)
+{
+    const PoliceTexte police; // « Arial », 10 points, angle 0, ni gras, ni italique, ni souligné
+    for (const TexteDessin& t : textes) {
+        if (t.texte.isEmpty())
+            continue;
+        const auto [largeur, hauteur] = MesureÉtiquette(canevas, t.texte);
+        canevas.boîte(t.x, t.y, t.x + largeur + ÉlargissementFondTexte, t.y + hauteur, Couleurs::Blanc, true);
+        canevas.xCourant = t.x;
+        canevas.yCourant = t.y;
+        EcritTexteSurDessin(canevas, t.texte, police);
+    }
+}
 
 QString CheminImageFondDessinPlans(const QString& cheminEnregistré)
 {
@@ -449,7 +454,7 @@ bool Redessine(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin
     if (dernier < 0 || couches == CouchesRedessin::Plan)
         return true;
     DessinePoignees(canevas, contexte.SélectionCourante, contexte.EtapeDéplacement);
-    DessineMireZoom(canevas, contexte);
+    DessineMireZoom(canevas, contexte.ModeCurseur);
     DessineEnveloppe(plan, canevas);
     return true;
 }

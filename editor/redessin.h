@@ -79,6 +79,14 @@ QString CheminImageFondDessinPlans(const QString& cheminEnregistré);
 // avec la police de l'étiquette de mesure (« MS Sans Serif » 8,25 points).
 inline constexpr double ÉlargissementFondTexte = 80;
 
+// La mire du zoom (en zoom avant ou arrière seulement) : deux traits rouges tiretés et un
+// cercle autour du centre de la surface ; la surface garde le trait tireté.
+void DessineMireZoom(SurfaceDessin& canevas, CurseurVue curseur);
+
+// Les textes d'une liste de travail, chacun sur son fond blanc élargi de
+// `ÉlargissementFondTexte`, dans l'ordre de la liste ; les textes vides sont passés.
+void DessineTextes(SurfaceDessin& canevas, const QList<TexteDessin>& textes);
+
 // Redessine tout le plan sur le canevas. Ne fait rien (et rend faux) quand
 // `EtatTraitement` vaut 1 : le canevas garde son dessin. Écrit dans le modèle les défauts
 // de chaque objet (couleur vide → 0, épaisseur 0 ou vide → 1). Un objet dont une valeur
