@@ -28,7 +28,7 @@ void EcritFormatCellule(EcritureSequentielle& e, const FormatCellule& f, const F
     if (forme.tailleSimple)
         e.brut(SimpleEnTexteExact(EnSimple(f.taille))).finLigne();
     else
-        e.ligneNombre(f.taille);
+        e.brut(NombreEnTexteExact(f.taille)).finLigne();
     e.ligneBooléen(f.barré);
     e.ligneBooléen(f.souligné);
     e.ligneEntier(f.couleurTexte);

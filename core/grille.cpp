@@ -319,6 +319,30 @@ void Grille::retireLigne(int ligne)
     borneCurseur();
 }
 
+void Grille::retireLignes(const QList<bool>& retirées)
+{
+    int gardées = 0;
+    for (int l = 0; l < m_lignes; ++l) {
+        if (l < retirées.size() && retirées[l])
+            continue;
+        if (gardées != l) {
+            for (int c = 0; c < m_colonnes; ++c)
+                m_cellules[indice(gardées, c)] = std::move(m_cellules[indice(l, c)]);
+            m_hauteurs[gardées] = m_hauteurs[l];
+            m_fusionLignes[gardées] = m_fusionLignes[l];
+        }
+        ++gardées;
+    }
+    if (gardées == m_lignes)
+        return;
+    m_cellules.resize(qsizetype(gardées) * m_colonnes);
+    m_hauteurs.resize(gardées);
+    m_fusionLignes.resize(gardées);
+    m_lignes = gardées;
+    m_lignesFixes = std::min(m_lignesFixes, m_lignes);
+    borneCurseur();
+}
+
 void Grille::déplaceLigne(int de, int vers)
 {
     if (de < 0 || de >= m_lignes || vers < 0 || vers >= m_lignes || de == vers)

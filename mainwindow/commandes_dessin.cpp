@@ -89,8 +89,8 @@ void RelitTypesPlancherChauffant(ListeChoix& liste)
 
 void PrépareGrilleBaies(Grille& grille, double couleurInterface, double couleurSaisie)
 {
-    const Couleur interface = Couleur(qint64(couleurInterface));
-    const Couleur saisie = Couleur(qint64(couleurSaisie));
+    const Couleur interface = CouleurOuDéfaut(couleurInterface, Couleur(ValeursCommunes::InterfaceParDéfaut));
+    const Couleur saisie = CouleurOuDéfaut(couleurSaisie, Couleurs::Blanc);
     FixeFondGrille(grille, interface);
     for (int l = 1; l < grille.lignes(); ++l)
         grille.format(l, 1).couleurFond = saisie;

@@ -465,7 +465,7 @@ bool LitRecueil(Lecteur& l, Etude& étude)
     RetailleGrille(g, lignes, colonnes);
     g.fixeLargeurColonne(0, 0);
     g.fixeLargeurColonne(3, 0);
-    const Couleur interface = Couleur(qint64(étude.plan.communs.CouleurInterface));
+    const Couleur interface = étude.plan.communs.couleurInterface();
     FixeFondGrille(g, interface);
     g.couleurSélection = interface;
     étude.typesParoi.vide();

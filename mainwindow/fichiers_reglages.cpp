@@ -3,6 +3,7 @@
 #include "core/dossier_programme.h"
 #include "core/fichiers.h"
 #include "core/grille.h"
+#include "core/lecture_verifiee.h"
 #include "core/messages.h"
 #include "core/nombres.h"
 
@@ -75,12 +76,25 @@ double LitCouleurInterface(Messages& messages)
         SignaleFichierAbsent(messages, FichiersReglages::Couleur);
         return CouleurInterfaceParDéfaut;
     }
+    return CouleurInterfaceDepuis(*éléments, messages);
+}
+
+double CouleurInterfaceDepuis(const QList<ElementLu>& éléments, Messages& messages)
+{
     double valeur = 0;
-    if (éléments->isEmpty() || !EstNombre(éléments->first().texte, &valeur)) {
+    if (éléments.isEmpty() || !EstNombre(éléments.first().texte, &valeur)) {
         SignaleFichierIncomplet(messages, FichiersReglages::Couleur);
         return CouleurInterfaceParDéfaut;
     }
-    return valeur;
+    const std::optional<::Couleur> couleur = CouleurDeNombre(valeur);
+    if (!couleur) {
+        messages.information(QStringLiteral("Le fichier « %1 » ne tient pas une couleur (« %2 »).\n"
+                                            "Le programme continue avec la couleur par défaut.")
+                                 .arg(FichiersReglages::Couleur, LectureVérifiée::extrait(éléments.first().texte)),
+                             IcôneMessage::Critique, Titre);
+        return CouleurInterfaceParDéfaut;
+    }
+    return double(*couleur);
 }
 
 QByteArray ContenuParametrageDepers(const QStringList& valeurs)

@@ -114,9 +114,12 @@ QString MotEtancheiteSuivant(const QString& mot)
 
 void RangeLocaux(Grille& locaux)
 {
-    for (int l = locaux.lignes() - 1; l >= 1; --l)
-        if (locaux.texte(l, 0).trimmed().isEmpty())
-            locaux.retireLigne(l);
+    // En une passe : un fichier aux nombreuses lignes blanches se range en un temps
+    // proportionnel à sa taille.
+    QList<bool> blanches(locaux.lignes(), false);
+    for (int l = 1; l < locaux.lignes(); ++l)
+        blanches[l] = locaux.texte(l, 0).trimmed().isEmpty();
+    locaux.retireLignes(blanches);
     if (locaux.lignes() < 1)
         locaux.fixeLignes(1);
     locaux.trie(TriGrille::GénériqueCroissant, 1, locaux.lignes() - 1, 0, 0);
@@ -222,7 +225,7 @@ bool ValideParametrage(Paramétrage& p, Messages& messages)
 void ChargeValeursParDefaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés)
 {
     Grille& g = p.FeuilleValeursParDéfaut;
-    const Couleur fond = Couleur(qint64(couleurLibellés));
+    const Couleur fond = CouleurOuDéfaut(couleurLibellés, Couleur(ValeursCommunes::InterfaceParDéfaut));
     int r = 1;
     formateLibellé(g, r, fond);
     for (const LigneDefaut& l : LignesDefauts()) {

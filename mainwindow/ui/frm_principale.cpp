@@ -342,7 +342,7 @@ void Frm_Principale::actualise()
     aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (m_aide->toPlainText() != aide)
         m_aide->setPlainText(aide);
-    const QColor interface = CouleurQt(Couleur(qint64(étude.plan.communs.CouleurInterface)));
+    const QColor interface = CouleurQt(étude.plan.communs.couleurInterface());
     QPalette pa = m_aide->palette();
     pa.setColor(QPalette::Base, interface);
     m_aide->setPalette(pa);
