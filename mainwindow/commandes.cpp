@@ -87,6 +87,7 @@ void FenêtrePrincipale::ArrêteCommande()
     éd.SuiviSouris = 0;
     éd.PoseCollecteur = 0;
     éd.ToucheEnfoncée = 0;
+    éd.SurfaceSélectionnée = -1;
 
     // Emplacement du patron vidé.
     const int k = plan.IndiceObjetEnCours();

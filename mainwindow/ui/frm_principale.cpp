@@ -86,6 +86,36 @@ private:
     std::function<void()> m_action;
 };
 
+// Les boutons de la barre d'outils lancent leur commande au relâchement de n'importe quel
+// bouton de la souris au-dessus d'eux : le bouton gauche par leur clic, les autres par ce
+// filtre (une exécution par relâchement, comme le gauche). Le bouton droit pressé sur un
+// bouton n'atteint pas ce qui est dessous.
+class FiltreAutresBoutons : public QObject {
+public:
+    FiltreAutresBoutons(QObject* parent, std::function<void()> action)
+        : QObject(parent), m_action(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const bool pression = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        if (!pression && e->type() != QEvent::MouseButtonRelease)
+            return QObject::eventFilter(o, e);
+        auto* souris = static_cast<QMouseEvent*>(e);
+        if (souris->button() == Qt::LeftButton)
+            return QObject::eventFilter(o, e);
+        auto* bouton = qobject_cast<QWidget*>(o);
+        if (!pression && bouton && bouton->isEnabled() && bouton->rect().contains(souris->position().toPoint()))
+            m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 } // namespace
 
 Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* parent)
@@ -209,6 +239,7 @@ void Frm_Principale::construit()
         bouton->setEnabled(!b.inactifAuDépart);
         const int i = b.indice;
         connect(bouton, &QToolButton::clicked, this, [this, i] { clicBarre(i); });
+        bouton->installEventFilter(new FiltreAutresBoutons(bouton, [this, i] { clicBarre(i); }));
         m_barre[std::size_t(b.indice)] = bouton;
     }
     for (const BoutonFichier& b : BoutonsFichier()) {

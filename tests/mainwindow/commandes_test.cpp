@@ -97,6 +97,7 @@ TEST(Commandes, AnnulationDeLaCommande)
         w.f.état.éditeur.ModeCurseur = 102;
         w.f.état.éditeur.ModeOrtho = 0;
         w.f.état.éditeur.EtatDéplacementVue = 1;
+        w.f.état.éditeur.SurfaceSélectionnée = 2;
         plan.ObjetType[k] = QStringLiteral("Mur Extérieur");
         plan.ObjetEpaisseur[k] = 4;
         plan.ObjetSélectionné = 3;
@@ -122,6 +123,7 @@ TEST(Commandes, AnnulationDeLaCommande)
     EXPECT_EQ(é.EtapeSaisie, 0);
     EXPECT_EQ(é.ModeCurseur, 0);
     EXPECT_EQ(é.IndiceObjetPointé, -1);
+    EXPECT_EQ(é.SurfaceSélectionnée, -1);
     EXPECT_EQ(plan.ObjetType[k], Valeur(QString()));
     EXPECT_EQ(plan.ObjetEpaisseur[k], Valeur(1));
     EXPECT_EQ(w.étude.FeuillePropriétés.texte(1, 1), QString());

@@ -74,11 +74,26 @@ TEST(BarreOutilsFenetre, UnePressionUneCommande)
     EXPECT_EQ(fenêtre.logique().état.éditeur.ModeAimant, 1);
     EXPECT_EQ(fenêtre.logique().état.éditeur.PrimitiveCourante, QStringLiteral("Line"));
 
-    // Un bouton désactivé ne fait rien ; le bouton droit non plus.
+    // Un bouton désactivé ne fait rien, d'aucun bouton de la souris.
     QTest::mouseClick(fenêtre.boutonBarre(BarreOutils::Cloison), Qt::LeftButton);
-    QTest::mouseClick(fenêtre.boutonBarre(BarreOutils::VidéoAide), Qt::RightButton);
+    QTest::mouseClick(fenêtre.boutonBarre(BarreOutils::Cloison), Qt::RightButton);
     EXPECT_EQ(pressions.count(), 2);
     EXPECT_EQ(étude.plan.ObjetType[k].texte(), QStringLiteral("Mur Extérieur"));
+
+    // Le relâchement du bouton droit au-dessus d'un bouton lance sa commande, une fois
+    // (comme le bouton gauche) ; relâché hors du bouton, rien.
+    QTest::mouseClick(fenêtre.boutonBarre(BarreOutils::AimantCentre), Qt::RightButton);
+    ASSERT_EQ(pressions.count(), 3);
+    EXPECT_EQ(pressions.at(2).at(0).toInt(), BarreOutils::AimantCentre);
+    EXPECT_EQ(fenêtre.logique().état.éditeur.ModeAimant, 2);
+    QToolButton* perpendiculaire = fenêtre.boutonBarre(BarreOutils::AimantPerpendiculaire);
+    QTest::mousePress(perpendiculaire, Qt::RightButton);
+    QTest::mouseRelease(perpendiculaire, Qt::RightButton, {}, QPoint(perpendiculaire->width() + 5, 2));
+    EXPECT_EQ(pressions.count(), 3);
+    QTest::mouseClick(perpendiculaire, Qt::MiddleButton);
+    EXPECT_EQ(pressions.count(), 4);
+    EXPECT_EQ(fenêtre.logique().état.éditeur.ModeAimant, 3);
+    EXPECT_EQ(fenêtre.logique().état.éditeur.PrimitiveCourante, QStringLiteral("Line"));
 
     // La commande annulée : toute la barre revient, comme le type de chauffage figé le
     // permet, l'impression (plancher chauffant) comprise parmi les boutons éteints.
@@ -89,7 +104,7 @@ TEST(BarreOutilsFenetre, UnePressionUneCommande)
 
     // La rose des vents : une pression, une fenêtre.
     QTest::mouseClick(fenêtre.boutonBarre(BarreOutils::Boussole), Qt::LeftButton);
-    EXPECT_EQ(pressions.count(), 3);
+    EXPECT_EQ(pressions.count(), 5);
     EXPECT_EQ(fenêtres.roses, 1);
     EXPECT_EQ(étude.plan.drapeaux.IgnoreEvénement, 0);
     QTest::mouseClick(fenêtre.boutonBarre(BarreOutils::Boussole), Qt::LeftButton);
