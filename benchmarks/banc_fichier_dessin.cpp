@@ -68,7 +68,7 @@ void BM_EnregistrerDessin(benchmark::State& state)
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Grand.vec"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(EnregistreFichier(chemin, EcritFichierDessin(e)));
+        benchmark::DoNotOptimize(EnregistreFichier(chemin, ÉcritFichierDessin(e)));
 }
 BENCHMARK(BM_EnregistrerDessin)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +77,7 @@ void BM_OuvrirDessin(benchmark::State& state)
     const Etude e = GrandeEtude(int(state.range(0)));
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Grand.vec"));
-    EnregistreFichier(chemin, EcritFichierDessin(e));
+    EnregistreFichier(chemin, ÉcritFichierDessin(e));
     for (auto _ : state) {
         QByteArray octets;
         LitFichier(chemin, &octets);

@@ -42,7 +42,7 @@ void BM_PointDansPolygone(benchmark::State& state)
 }
 BENCHMARK(BM_PointDansPolygone);
 
-void BM_PointDansRegion(benchmark::State& state)
+void BM_PointDansRégion(benchmark::State& state)
 {
     const QList<QPoint> p = ContourPixels(Contour());
     int x = 1333;
@@ -51,6 +51,6 @@ void BM_PointDansRegion(benchmark::State& state)
         x = x > 5333 ? 1333 : x + 3;
     }
 }
-BENCHMARK(BM_PointDansRegion);
+BENCHMARK(BM_PointDansRégion);
 
 } // namespace

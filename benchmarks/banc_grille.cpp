@@ -36,21 +36,21 @@ QApplication& application()
 
 } // namespace
 
-static void BM_EcritFichierGrille(benchmark::State& state)
+static void BM_ÉcritFichierGrille(benchmark::State& state)
 {
     const Grille g = grandeGrille(int(state.range(0)));
     QByteArray octets;
     for (auto _ : state) {
-        EcritFichierGrille(g, {}, &octets);
+        ÉcritFichierGrille(g, {}, &octets);
         benchmark::DoNotOptimize(octets.data());
     }
 }
-BENCHMARK(BM_EcritFichierGrille)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ÉcritFichierGrille)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 static void BM_LitFichierGrille(benchmark::State& state)
 {
     QByteArray octets;
-    EcritFichierGrille(grandeGrille(int(state.range(0))), {}, &octets);
+    ÉcritFichierGrille(grandeGrille(int(state.range(0))), {}, &octets);
     for (auto _ : state) {
         Grille g;
         LitFichierGrille(octets, &g, nullptr);

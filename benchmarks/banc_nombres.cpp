@@ -23,10 +23,10 @@ static void BM_NombreEnTexte(benchmark::State& state)
 }
 BENCHMARK(BM_NombreEnTexte);
 
-static void BM_ValeurNumerique(benchmark::State& state)
+static void BM_ValeurNumérique(benchmark::State& state)
 {
     const QString t = QStringLiteral("  1234.5678 W");
     for (auto _ : state)
         benchmark::DoNotOptimize(ValeurNumérique(t));
 }
-BENCHMARK(BM_ValeurNumerique);
+BENCHMARK(BM_ValeurNumérique);

@@ -99,8 +99,8 @@ std::unique_ptr<ModèlePlan> PlanDeBanc()
     auto plan = std::make_unique<ModèlePlan>();
     plan->dimensionnePourChargement(NombreObjets);
     plan->vue.fixeZoom(5);
-    plan->vue.Hs1 = 0;
-    plan->vue.Vs1 = 0;
+    plan->vue.DéfilementH = 0;
+    plan->vue.DéfilementV = 0;
     plan->communs.RayonCourbure = 20;
     Tirage t;
     for (int k = 1; k <= NombreObjets; ++k) {

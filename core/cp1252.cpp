@@ -57,7 +57,7 @@ QString DepuisWindows1252(QByteArrayView octets)
     return r;
 }
 
-QString DecodeTexteFichier(const QByteArray& octets)
+QString DécodeTexteFichier(const QByteArray& octets)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString texte = utf8.decode(octets);

@@ -18,4 +18,4 @@ bool EstDansWindows1252(QChar c);
 
 // Contenu d'un fichier texte : UTF-8 (marque d'ordre retirée) quand les octets sont de
 // l'UTF-8 valide, sinon Windows-1252.
-QString DecodeTexteFichier(const QByteArray& octets);
+QString DécodeTexteFichier(const QByteArray& octets);

@@ -33,7 +33,7 @@ inline constexpr int CatégoriePlafond = 11;
 inline constexpr int TauPlancher = 12;
 inline constexpr int TauPlafond = 13;
 inline constexpr int PourcentagePonts = 14;
-inline constexpr int Etanchéité = 15;
+inline constexpr int Étanchéité = 15;
 inline constexpr int Ventilation = 16;
 inline constexpr int PremièreDistance = 17; // distance du côté i : champ 16 + i
 } // namespace ChampPièce

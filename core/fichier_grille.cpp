@@ -105,7 +105,7 @@ QStringList CellulesLigneTabulée(const QString& ligne, int colonnes, bool* rég
     return cellules;
 }
 
-bool EcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByteArray* octets, QString* erreur)
+bool ÉcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByteArray* octets, QString* erreur)
 {
     if (grille.lignes() > MaxLignesFichierGrille || grille.colonnes() > MaxLignesFichierGrille) {
         if (erreur)
@@ -117,7 +117,7 @@ bool EcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByteA
     }
     const int lignes = grille.lignes();
     const int colonnes = grille.colonnes();
-    EcritureSequentielle e;
+    ÉcritureSéquentielle e;
     e.entier(lignes).entier(colonnes).entier(grille.lignesFixes()).entier(grille.colonnesFixes()).finLigne();
     for (int l = 0; l < lignes; ++l)
         e.ligneTexte(LigneTabulée(grille.ligneTextes(l)));
@@ -133,7 +133,7 @@ bool EcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByteA
     e.entier(grille.colonneCourante()).entier(grille.ligneCourante()).finLigne();
     for (int l = 0; l < lignes - 2; ++l) {
         for (int c = 0; c < colonnes; ++c)
-            EcritFormatCellule(e, grille.format(l, c), formeGrille); // taille en double
+            ÉcritFormatCellule(e, grille.format(l, c), formeGrille); // taille en double
     }
     *octets = e.octets();
     return true;
@@ -142,7 +142,7 @@ bool EcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByteA
 bool LitFichierGrille(const QByteArray& octets, Grille* grille, LectureFichierGrille* lecture, QString* erreur,
                       const OptionsLectureGrille& options)
 {
-    const QString contenu = DecodeTexteFichier(octets);
+    const QString contenu = DécodeTexteFichier(octets);
     const QString sujet = options.nomFichier.isEmpty()
         ? QStringLiteral("Le fichier de grille")
         : QStringLiteral("Le fichier « %1 »").arg(options.nomFichier);
@@ -258,7 +258,7 @@ bool LitFichierGrille(const QByteArray& octets, Grille* grille, LectureFichierGr
 bool EnregistreFichierGrille(const QString& chemin, const Grille& grille, const PlaceFenêtre& place, QString* erreur)
 {
     QByteArray octets;
-    if (!EcritFichierGrille(grille, place, &octets, erreur))
+    if (!ÉcritFichierGrille(grille, place, &octets, erreur))
         return false;
     return EnregistreFichier(chemin, octets, erreur);
 }

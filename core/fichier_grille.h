@@ -61,7 +61,7 @@ QStringList CellulesLigneTabulée(const QString& ligne, int colonnes, bool* rég
 
 // Le fichier de la grille et de la place de sa fenêtre, en octets Windows-1252. Faux,
 // avec un message, pour une grille de plus de 32 767 lignes ou colonnes.
-bool EcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByteArray* octets,
+bool ÉcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByteArray* octets,
                         QString* erreur = nullptr);
 
 // --- Lecture ---

@@ -3,14 +3,14 @@
 #include "core/cp1252.h"
 #include "core/nombres.h"
 
-void EcritureSequentielle::séparateur()
+void ÉcritureSéquentielle::séparateur()
 {
     if (!m_débutLigne)
         m_texte += u',';
     m_débutLigne = false;
 }
 
-EcritureSequentielle& EcritureSequentielle::texte(const QString& t)
+ÉcritureSéquentielle& ÉcritureSéquentielle::texte(const QString& t)
 {
     séparateur();
     m_texte += u'"';
@@ -19,59 +19,59 @@ EcritureSequentielle& EcritureSequentielle::texte(const QString& t)
     return *this;
 }
 
-EcritureSequentielle& EcritureSequentielle::entier(qint64 n)
+ÉcritureSéquentielle& ÉcritureSéquentielle::entier(qint64 n)
 {
     séparateur();
     m_texte += QString::number(n);
     return *this;
 }
 
-EcritureSequentielle& EcritureSequentielle::nombre(double v)
+ÉcritureSéquentielle& ÉcritureSéquentielle::nombre(double v)
 {
     séparateur();
     m_texte += NombreEnTexte(v);
     return *this;
 }
 
-EcritureSequentielle& EcritureSequentielle::simple(float v)
+ÉcritureSéquentielle& ÉcritureSéquentielle::simple(float v)
 {
     séparateur();
     m_texte += NombreEnTexteSimple(v);
     return *this;
 }
 
-EcritureSequentielle& EcritureSequentielle::booléen(bool b)
+ÉcritureSéquentielle& ÉcritureSéquentielle::booléen(bool b)
 {
     séparateur();
     m_texte += b ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
     return *this;
 }
 
-EcritureSequentielle& EcritureSequentielle::brut(const QString& t)
+ÉcritureSéquentielle& ÉcritureSéquentielle::brut(const QString& t)
 {
     séparateur();
     m_texte += t;
     return *this;
 }
 
-EcritureSequentielle& EcritureSequentielle::finLigne()
+ÉcritureSéquentielle& ÉcritureSéquentielle::finLigne()
 {
     m_texte += QStringLiteral("\r\n");
     m_débutLigne = true;
     return *this;
 }
 
-QByteArray EcritureSequentielle::octets() const
+QByteArray ÉcritureSéquentielle::octets() const
 {
     return EnWindows1252(m_texte);
 }
 
-bool ElementLu::estBooléen() const
+bool ÉlémentLu::estBooléen() const
 {
     return genre == Genre::Nu && (texte == u"#TRUE#" || texte == u"#FALSE#");
 }
 
-bool ElementLu::booléen() const
+bool ÉlémentLu::booléen() const
 {
     const QString t = texte.trimmed();
     if (t.compare(u"#TRUE#", Qt::CaseInsensitive) == 0 || t.compare(u"True", Qt::CaseInsensitive) == 0
@@ -83,27 +83,27 @@ bool ElementLu::booléen() const
     return ValeurNumérique(t) != 0.0;
 }
 
-double ElementLu::nombre() const
+double ÉlémentLu::nombre() const
 {
     return ValeurNumérique(texte);
 }
 
-LectureSequentielle::LectureSequentielle(QString contenu)
+LectureSéquentielle::LectureSéquentielle(QString contenu)
     : m_texte(std::move(contenu))
 {
 }
 
-LectureSequentielle LectureSequentielle::depuisOctets(const QByteArray& octets)
+LectureSéquentielle LectureSéquentielle::depuisOctets(const QByteArray& octets)
 {
-    return LectureSequentielle(DecodeTexteFichier(octets));
+    return LectureSéquentielle(DécodeTexteFichier(octets));
 }
 
-bool LectureSequentielle::fin() const
+bool LectureSéquentielle::fin() const
 {
     return m_pos >= m_texte.size();
 }
 
-void LectureSequentielle::finDeLigne()
+void LectureSéquentielle::finDeLigne()
 {
     // Consomme une fin de ligne (CR LF, LF ou CR seul) à la position courante.
     if (m_pos < m_texte.size() && m_texte.at(m_pos) == u'\r')
@@ -112,9 +112,9 @@ void LectureSequentielle::finDeLigne()
         ++m_pos;
 }
 
-bool LectureSequentielle::élément(ElementLu* e)
+bool LectureSéquentielle::élément(ÉlémentLu* e)
 {
-    *e = ElementLu();
+    *e = ÉlémentLu();
     if (fin())
         return false;
     const qsizetype n = m_texte.size();
@@ -126,7 +126,7 @@ bool LectureSequentielle::élément(ElementLu* e)
         const qsizetype fermeture = m_texte.indexOf(u'"', m_pos);
         const qsizetype finTexte = fermeture < 0 ? n : fermeture;
         e->texte = m_texte.mid(m_pos, finTexte - m_pos);
-        e->genre = ElementLu::Genre::Texte;
+        e->genre = ÉlémentLu::Genre::Texte;
         m_pos = fermeture < 0 ? n : fermeture + 1;
         // Ce qui suit le guillemet fermant jusqu'au séparateur est ignoré.
         while (m_pos < n && m_texte.at(m_pos) != u',' && m_texte.at(m_pos) != u'\r'
@@ -138,7 +138,7 @@ bool LectureSequentielle::élément(ElementLu* e)
                && m_texte.at(m_pos) != u'\n')
             ++m_pos;
         e->texte = m_texte.mid(début, m_pos - début).trimmed();
-        e->genre = e->texte.isEmpty() ? ElementLu::Genre::Vide : ElementLu::Genre::Nu;
+        e->genre = e->texte.isEmpty() ? ÉlémentLu::Genre::Vide : ÉlémentLu::Genre::Nu;
     }
     if (m_pos < n && m_texte.at(m_pos) == u',')
         ++m_pos;
@@ -147,31 +147,31 @@ bool LectureSequentielle::élément(ElementLu* e)
     return true;
 }
 
-bool LectureSequentielle::texte(QString* t)
+bool LectureSéquentielle::texte(QString* t)
 {
-    ElementLu e;
+    ÉlémentLu e;
     const bool ok = élément(&e);
     *t = e.texte;
     return ok;
 }
 
-bool LectureSequentielle::nombre(double* v)
+bool LectureSéquentielle::nombre(double* v)
 {
-    ElementLu e;
+    ÉlémentLu e;
     const bool ok = élément(&e);
     *v = e.nombre();
     return ok;
 }
 
-bool LectureSequentielle::booléen(bool* b)
+bool LectureSéquentielle::booléen(bool* b)
 {
-    ElementLu e;
+    ÉlémentLu e;
     const bool ok = élément(&e);
     *b = e.booléen();
     return ok;
 }
 
-bool LectureSequentielle::ligne(QString* l)
+bool LectureSéquentielle::ligne(QString* l)
 {
     if (fin()) {
         l->clear();
@@ -188,7 +188,7 @@ bool LectureSequentielle::ligne(QString* l)
 
 QStringList DécoupeLignes(const QString& contenu)
 {
-    LectureSequentielle l(contenu);
+    LectureSéquentielle l(contenu);
     QStringList lignes;
     QString ligne;
     while (l.ligne(&ligne))

@@ -12,30 +12,30 @@
 #include <QString>
 #include <QStringList>
 
-class EcritureSequentielle {
+class ÉcritureSéquentielle {
 public:
     // Un élément texte, entre guillemets, tel quel.
-    EcritureSequentielle& texte(const QString& t);
+    ÉcritureSéquentielle& texte(const QString& t);
     // Un entier en décimal.
-    EcritureSequentielle& entier(qint64 n);
+    ÉcritureSéquentielle& entier(qint64 n);
     // Un nombre double (15 chiffres significatifs, sans zéros de fin).
-    EcritureSequentielle& nombre(double v);
+    ÉcritureSéquentielle& nombre(double v);
     // Un nombre simple précision (7 chiffres significatifs).
-    EcritureSequentielle& simple(float v);
+    ÉcritureSéquentielle& simple(float v);
     // #TRUE# ou #FALSE#.
-    EcritureSequentielle& booléen(bool b);
+    ÉcritureSéquentielle& booléen(bool b);
     // Un élément déjà mis en forme, écrit sans guillemets.
-    EcritureSequentielle& brut(const QString& t);
+    ÉcritureSéquentielle& brut(const QString& t);
     // Fin de la ligne courante (une ligne sans élément est une ligne vide).
-    EcritureSequentielle& finLigne();
+    ÉcritureSéquentielle& finLigne();
 
     // Raccourcis : un élément seul sur sa ligne.
-    EcritureSequentielle& ligneTexte(const QString& t) { return texte(t).finLigne(); }
-    EcritureSequentielle& ligneEntier(qint64 n) { return entier(n).finLigne(); }
-    EcritureSequentielle& ligneNombre(double v) { return nombre(v).finLigne(); }
-    EcritureSequentielle& ligneSimple(float v) { return simple(v).finLigne(); }
-    EcritureSequentielle& ligneBooléen(bool b) { return booléen(b).finLigne(); }
-    EcritureSequentielle& ligneVide() { return finLigne(); }
+    ÉcritureSéquentielle& ligneTexte(const QString& t) { return texte(t).finLigne(); }
+    ÉcritureSéquentielle& ligneEntier(qint64 n) { return entier(n).finLigne(); }
+    ÉcritureSéquentielle& ligneNombre(double v) { return nombre(v).finLigne(); }
+    ÉcritureSéquentielle& ligneSimple(float v) { return simple(v).finLigne(); }
+    ÉcritureSéquentielle& ligneBooléen(bool b) { return booléen(b).finLigne(); }
+    ÉcritureSéquentielle& ligneVide() { return finLigne(); }
 
     // Le contenu écrit, en texte et en octets Windows-1252.
     const QString& contenu() const { return m_texte; }
@@ -48,7 +48,7 @@ private:
 };
 
 // Un élément lu : son texte (sans guillemets) et sa forme dans le fichier.
-struct ElementLu {
+struct ÉlémentLu {
     enum class Genre { Vide, Texte, Nu };
     QString texte;
     Genre genre = Genre::Vide;
@@ -60,16 +60,16 @@ struct ElementLu {
     double nombre() const; // le nombre de tête, 0 sinon
 };
 
-class LectureSequentielle {
+class LectureSéquentielle {
 public:
-    explicit LectureSequentielle(QString contenu);
+    explicit LectureSéquentielle(QString contenu);
     // Depuis des octets de fichier (UTF-8 valide, sinon Windows-1252).
-    static LectureSequentielle depuisOctets(const QByteArray& octets);
+    static LectureSéquentielle depuisOctets(const QByteArray& octets);
 
     // Plus rien à lire ?
     bool fin() const;
     // Élément suivant ; faux à la fin du contenu (l'élément est alors vide).
-    bool élément(ElementLu* e);
+    bool élément(ÉlémentLu* e);
     // Raccourcis : faux à la fin du contenu.
     bool texte(QString* t);
     bool nombre(double* v);

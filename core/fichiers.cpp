@@ -19,14 +19,14 @@ bool EnregistreFichier(const QString& chemin, const QByteArray& octets, QString*
     if (!fichier.open(QIODevice::WriteOnly)) {
         if (erreur)
             *erreur = QStringLiteral("Impossible d'écrire le fichier « %1 » (%2).")
-                          .arg(chemin, RaisonEchecFichier(fichier, true));
+                          .arg(chemin, RaisonÉchecFichier(fichier, true));
         return false;
     }
     if (fichier.write(octets) != octets.size() || !fichier.commit()) {
         if (erreur)
             *erreur = QStringLiteral("L'enregistrement du fichier « %1 » a échoué (%2) ; "
                                      "le fichier précédent est conservé.")
-                          .arg(chemin, RaisonEchecFichier(fichier, true));
+                          .arg(chemin, RaisonÉchecFichier(fichier, true));
         fichier.cancelWriting();
         return false;
     }
@@ -44,7 +44,7 @@ bool LitFichier(const QString& chemin, QByteArray* octets, QString* erreur, qint
     if (!fichier.open(QIODevice::ReadOnly)) {
         if (erreur)
             *erreur = QStringLiteral("Impossible d'ouvrir le fichier « %1 » (%2).")
-                          .arg(chemin, RaisonEchecFichier(fichier, false));
+                          .arg(chemin, RaisonÉchecFichier(fichier, false));
         return false;
     }
     if (fichier.size() > tailleMax) {
@@ -61,11 +61,11 @@ bool LitFichierTexte(const QString& chemin, QString* texte, QString* erreur)
     QByteArray octets;
     if (!LitFichier(chemin, &octets, erreur))
         return false;
-    *texte = DecodeTexteFichier(octets);
+    *texte = DécodeTexteFichier(octets);
     return true;
 }
 
-QString RaisonEchecFichier(const QFileDevice& fichier, bool écriture)
+QString RaisonÉchecFichier(const QFileDevice& fichier, bool écriture)
 {
     const QFileInfo info(fichier.fileName());
     // Un chemin qui désigne un dossier : Qt le dit par une erreur d'ouverture ou

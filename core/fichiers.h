@@ -24,4 +24,4 @@ bool LitFichierTexte(const QString& chemin, QString* texte, QString* erreur = nu
 // anglais de Qt) : d'après son code d'erreur et, pour une ouverture, l'état du chemin
 // sur le disque (un dossier, un fichier absent, un droit qui manque). `écriture` : le
 // fichier était ouvert pour être écrit.
-QString RaisonEchecFichier(const QFileDevice& fichier, bool écriture);
+QString RaisonÉchecFichier(const QFileDevice& fichier, bool écriture);

@@ -18,7 +18,7 @@ QString NomPropriétéFormat(int numéro)
     return QString::fromUtf8(nomsPropriétés[numéro]);
 }
 
-void EcritFormatCellule(EcritureSequentielle& e, const FormatCellule& f, const FormeFormatCellule& forme)
+void ÉcritFormatCellule(ÉcritureSéquentielle& e, const FormatCellule& f, const FormeFormatCellule& forme)
 {
     e.ligneBooléen(f.gras);
     e.ligneEntier(f.alignement);

@@ -39,7 +39,7 @@ struct FormeFormatCellule {
 QString NomPropriétéFormat(int numéro);
 
 // Écrit les dix lignes du format.
-void EcritFormatCellule(EcritureSequentielle& e, const FormatCellule& f, const FormeFormatCellule& forme);
+void ÉcritFormatCellule(ÉcritureSéquentielle& e, const FormatCellule& f, const FormeFormatCellule& forme);
 
 // Lit les dix lignes d'un format dans `f`. `lieu` est appelée avec le numéro de chaque
 // propriété avant sa lecture, pour que le lecteur la nomme dans ses messages. Faux, avec

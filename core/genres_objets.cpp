@@ -17,7 +17,7 @@ const std::array<GenreObjet, 8>& tableGenres()
          QStringLiteral("Surface"), 1, 2330219.0},
         {BoutonDessin::Texte, Primitives::Texte, QString(), QStringLiteral("1"), 1,
          std::nullopt},
-        {BoutonDessin::Epure, Primitives::Ligne, TypesObjets::Epure, QStringLiteral("Epure"),
+        {BoutonDessin::Épure, Primitives::Ligne, TypesObjets::Épure, QStringLiteral("Epure"),
          1, 8421504.0},
         {BoutonDessin::Collecteur, Primitives::Ligne, TypesObjets::Collecteur,
          QStringLiteral("Collecteur"), 6, 255.0},

@@ -22,7 +22,7 @@ inline const QString Cloison = QStringLiteral("Cloison");
 inline const QString Tube = QStringLiteral("Tube");
 inline const QString DeuxTubes = QStringLiteral("2Tubes");
 inline const QString Surface = QStringLiteral("Surface");
-inline const QString Epure = QStringLiteral("Epure");
+inline const QString Épure = QStringLiteral("Epure");
 inline const QString Collecteur = QStringLiteral("Collecteur");
 } // namespace TypesObjets
 
@@ -33,7 +33,7 @@ enum class BoutonDessin {
     Tube = 2,
     Surface = 3,
     Texte = 11,
-    Epure = 24,
+    Épure = 24,
     Collecteur = 25,
     DeuxTubes = 29,
 };

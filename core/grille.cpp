@@ -221,9 +221,9 @@ bool Grille::peutFusionnerVertical(int colonne) const
     return mode && fusionColonne(colonne);
 }
 
-Grille::Etendue Grille::étendue(int ligne, int colonne) const
+Grille::Étendue Grille::étendue(int ligne, int colonne) const
 {
-    Etendue e{ligne, colonne, ligne, colonne};
+    Étendue e{ligne, colonne, ligne, colonne};
     if (!contient(ligne, colonne))
         return e;
     const QString t = texte(ligne, colonne);

@@ -133,11 +133,11 @@ public:
     void fixeFusionColonne(int colonne, bool oui);
     // Étendue fusionnée de la cellule (textes égaux voisins où la fusion est permise) :
     // première et dernière ligne, première et dernière colonne.
-    struct Etendue {
+    struct Étendue {
         int ligne1, colonne1, ligne2, colonne2;
-        bool operator==(const Etendue&) const = default;
+        bool operator==(const Étendue&) const = default;
     };
-    Etendue étendue(int ligne, int colonne) const;
+    Étendue étendue(int ligne, int colonne) const;
 
     // --- Cellule courante, sélection, défilement ---
     int ligneCourante() const { return m_ligne; }

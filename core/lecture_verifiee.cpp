@@ -10,7 +10,7 @@ LectureVérifiée::LectureVérifiée(QString contenu, QString sujet)
 {
 }
 
-bool LectureVérifiée::élément(ElementLu* e)
+bool LectureVérifiée::élément(ÉlémentLu* e)
 {
     m_début = m_lecture.position();
     if (!m_lecture.élément(e))
@@ -20,7 +20,7 @@ bool LectureVérifiée::élément(ElementLu* e)
 
 bool LectureVérifiée::nombre(double* v)
 {
-    ElementLu e;
+    ÉlémentLu e;
     if (!élément(&e))
         return false;
     if (!EstNombre(e.texte, v))
@@ -65,7 +65,7 @@ bool LectureVérifiée::couleur(Couleur* v)
 
 bool LectureVérifiée::entierDeTête(qint64* v, qint64 min, qint64 max)
 {
-    ElementLu e;
+    ÉlémentLu e;
     if (!élément(&e))
         return false;
     return dansBornes(ArrondiPair(ValeurNumérique(e.texte)), min, max, v);
@@ -84,7 +84,7 @@ bool LectureVérifiée::simple(float* v)
 
 bool LectureVérifiée::booléen(bool* v)
 {
-    ElementLu e;
+    ÉlémentLu e;
     if (!élément(&e))
         return false;
     const QString t = e.texte.trimmed();
@@ -100,7 +100,7 @@ bool LectureVérifiée::booléen(bool* v)
 
 bool LectureVérifiée::texte(QString* v)
 {
-    ElementLu e;
+    ÉlémentLu e;
     if (!élément(&e))
         return false;
     *v = e.texte;
@@ -109,7 +109,7 @@ bool LectureVérifiée::texte(QString* v)
 
 bool LectureVérifiée::texteEntreGuillemets(QString* v)
 {
-    ElementLu e;
+    ÉlémentLu e;
     if (!élément(&e))
         return false;
     if (!e.estTexte())

@@ -29,7 +29,7 @@ public:
     // convient pas ; la valeur n'est alors pas touchée. ---
 
     // L'élément suivant, quel qu'il soit.
-    bool élément(ElementLu* e);
+    bool élément(ÉlémentLu* e);
     // Un nombre (nu ou entre guillemets, « . » ou « , » décimal).
     bool nombre(double* v);
     // Un nombre arrondi à l'entier (la moitié vers le pair) dans [min, max].
@@ -95,7 +95,7 @@ private:
     int ligneFichier() const;
 
     QString m_contenu;
-    LectureSequentielle m_lecture;
+    LectureSéquentielle m_lecture;
     QString m_sujet;
     QString m_erreur;
     qsizetype m_début = 0;

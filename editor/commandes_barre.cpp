@@ -37,14 +37,14 @@ QString Titre()
 
 CommandesBarre::CommandesBarre(FenêtrePrincipale& fenêtre)
     : m_fenêtre(fenêtre)
-    , m_fenêtresVides(std::make_unique<FenêtresEditeur>())
+    , m_fenêtresVides(std::make_unique<FenêtresÉditeur>())
 {
     m_fenêtres = m_fenêtresVides.get();
 }
 
 CommandesBarre::~CommandesBarre() = default;
 
-void CommandesBarre::brancheFenêtres(FenêtresEditeur* fenêtres)
+void CommandesBarre::brancheFenêtres(FenêtresÉditeur* fenêtres)
 {
     m_fenêtres = fenêtres ? fenêtres : m_fenêtresVides.get();
 }
@@ -61,7 +61,7 @@ void CommandesBarre::Command1_Click(int index)
     case Cloison:
     case Tube:
     case Surface:
-    case Epure:
+    case Épure:
     case Collecteur:
     case DeuxTubes:
         commandeDessin(index);
@@ -75,8 +75,8 @@ void CommandesBarre::Command1_Click(int index)
         break;
     case Rotation:
     case Couper:
-    case Etendre:
-        tourneCoupeOuEtend(index);
+    case Étendre:
+        tourneCoupeOuÉtend(index);
         break;
     case VidéoAide:
         vidéoAide();
@@ -107,7 +107,7 @@ void CommandesBarre::Command1_Click(int index)
     case DéplacementVue:
         déplacementVue();
         break;
-    case EchelleFond:
+    case ÉchelleFond:
         échelleFond();
         break;
     case ImporterImage:
@@ -132,7 +132,7 @@ void CommandesBarre::redessine()
 
 void CommandesBarre::écritAide(int index)
 {
-    m_fenêtre.état.LabelMessage = BoutonBarre(index).aide;
+    m_fenêtre.état.texteAide = BoutonBarre(index).aide;
 }
 
 // Murs, cloisons, tubes, surfaces, épures, collecteurs, tubes doubles : la commande en
@@ -141,7 +141,7 @@ void CommandesBarre::écritAide(int index)
 void CommandesBarre::commandeDessin(int index)
 {
     ModèlePlan& plan = m_fenêtre.étude.plan;
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
     m_fenêtre.ArrêteCommande();
 
     const GenreObjet& genre = GenreDuBouton(BoutonDessin(index));
@@ -158,18 +158,18 @@ void CommandesBarre::commandeDessin(int index)
     plan.communs.CouleurCourante = couleur;
 
     remetSaisieAZéro();
-    if (index == MurExtérieur || index == Cloison || index == Epure || index == Collecteur) {
+    if (index == MurExtérieur || index == Cloison || index == Épure || index == Collecteur) {
         oublieObjetPointé();
         plan.travail.PointDépartX = Valeur(0);
         plan.travail.PointDépartY = Valeur(0);
     }
     // L'épure garde le texte de repos qu'`ArrêteCommande` vient d'écrire.
-    if (index != Epure)
+    if (index != Épure)
         écritAide(index);
     if (index == Collecteur)
         éd.PoseCollecteur = 1;
     // Épures et collecteurs laissent toute la barre active.
-    if (index != Epure && index != Collecteur)
+    if (index != Épure && index != Collecteur)
         m_fenêtre.GestionCommandesEteint(index);
 }
 
@@ -177,7 +177,7 @@ void CommandesBarre::commandeDessin(int index)
 // de départ, plus de segment mis en évidence.
 void CommandesBarre::remetSaisieAZéro()
 {
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
     éd.SélectionCourante.clear();
     m_fenêtre.étude.plan.travail.PointCliquéX = 0;
     éd.EtapeSaisie = 0;
@@ -187,7 +187,7 @@ void CommandesBarre::remetSaisieAZéro()
 // Plus d'objet sous le curseur ni d'objet du premier clic.
 void CommandesBarre::oublieObjetPointé()
 {
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
     éd.IndiceObjetPointé = 0;
     éd.IndicePremierClic = 0;
 }
@@ -198,13 +198,13 @@ void CommandesBarre::gomme()
     if (!m_fenêtre.état.éditeur.SélectionCourante.isEmpty())
         SupprimeObjet(m_fenêtre, plan.ObjetSélectionné);
     plan.ObjetSélectionné = -1;
-    m_fenêtre.état.Command1Actif[Gommer] = false;
+    m_fenêtre.état.boutonsBarreActifs[Gommer] = false;
 }
 
 void CommandesBarre::déplaceOuCopie(int index)
 {
     ModèlePlan& plan = m_fenêtre.étude.plan;
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
     éd.EtapeDéplacement = 1;
     if (index == Copier)
         éd.ModeCopie = 1;
@@ -217,10 +217,10 @@ void CommandesBarre::déplaceOuCopie(int index)
     m_fenêtre.GestionCommandesEteint(index);
 }
 
-void CommandesBarre::tourneCoupeOuEtend(int index)
+void CommandesBarre::tourneCoupeOuÉtend(int index)
 {
     ModèlePlan& plan = m_fenêtre.étude.plan;
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
     if (index == Rotation)
         éd.EtapeRotation = 1;
     else
@@ -241,7 +241,7 @@ void CommandesBarre::tourneCoupeOuEtend(int index)
 void CommandesBarre::vidéoAide()
 {
     ModèlePlan& plan = m_fenêtre.étude.plan;
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
     éd.PrimitiveCourante.clear();
     remetSaisieAZéro();
     plan.ObjetSélectionné = 0;
@@ -260,7 +260,7 @@ void CommandesBarre::calculPlancher()
 void CommandesBarre::texteMultiple()
 {
     ModèlePlan& plan = m_fenêtre.étude.plan;
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
     éd.PrimitiveCourante = Primitives::Texte;
     écritAide(TexteMultiple);
     plan.communs.ModeTexteMultiple = 1;
@@ -273,7 +273,7 @@ void CommandesBarre::texteMultiple()
 // pris par le canevas.
 void CommandesBarre::zoom(int index)
 {
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
     éd.ModeCurseur = index == ZoomPlus ? 102 : 103;
     éd.SélectionCourante.clear();
     éd.EtapeCoupeEtend = 0;
@@ -285,9 +285,9 @@ void CommandesBarre::zoom(int index)
 // La commande de dessin en cours reste armée.
 void CommandesBarre::aimant(int index)
 {
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
     éd.ModeAimant = qint16(index - 13);
-    m_fenêtre.état.LabelAimantGras = true;
+    m_fenêtre.état.aimantEnGras = true;
     éd.ModeCurseur = 105;
 }
 
@@ -296,7 +296,7 @@ void CommandesBarre::aimant(int index)
 void CommandesBarre::tubeDansLocal()
 {
     ModèlePlan& plan = m_fenêtre.étude.plan;
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
     const VuePlan& vue = plan.vue;
     const int k = plan.IndiceObjetEnCours();
 
@@ -342,7 +342,7 @@ void CommandesBarre::tubeDansLocal()
 
 void CommandesBarre::déplacementVue()
 {
-    EtatEditeur& éd = m_fenêtre.état.éditeur;
+    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
     éd.ModeCurseur = 106;
     éd.EtatDéplacementVue = 1;
     éd.EtapeCoupeEtend = 0;
@@ -354,7 +354,7 @@ void CommandesBarre::échelleFond()
 {
     m_fenêtre.ArrêteCommande();
     m_fenêtre.étude.plan.communs.ModeEchelle = -1;
-    m_fenêtres->montreEchelleFond();
+    m_fenêtres->montreÉchelleFond();
     m_fenêtre.GestionCommandesAllume();
 }
 
@@ -375,6 +375,6 @@ void CommandesBarre::imprime()
 void CommandesBarre::effaceImage()
 {
     m_fenêtre.étude.plan.CheminImageFond.clear();
-    m_fenêtre.état.Command1Actif[EchelleFond] = false;
+    m_fenêtre.état.boutonsBarreActifs[ÉchelleFond] = false;
     redessine();
 }

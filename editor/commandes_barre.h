@@ -8,14 +8,14 @@
 //
 // Sans fenêtre : tout passe par la logique de la fenêtre principale (son état, l'étude,
 // `ArrêteCommande`, l'activation des boutons, le redessin) et par les fenêtres de
-// l'éditeur (`FenêtresEditeur`). Une pression d'un bouton exécute sa commande une fois.
+// l'éditeur (`FenêtresÉditeur`). Une pression d'un bouton exécute sa commande une fois.
 
 #include <QString>
 
 #include <memory>
 
 class FenêtrePrincipale;
-class FenêtresEditeur;
+class FenêtresÉditeur;
 
 class CommandesBarre {
 public:
@@ -26,7 +26,7 @@ public:
 
     // Les fenêtres de l'éditeur (qui vivent plus longtemps que ces commandes) ; sans
     // branchement, des fenêtres qui ne montrent rien.
-    void brancheFenêtres(FenêtresEditeur* fenêtres);
+    void brancheFenêtres(FenêtresÉditeur* fenêtres);
 
     // La commande du bouton `Command1(index)`, 0 à 31 ; un autre indice ne fait rien. Le
     // départ commun (grille des propriétés vidée) précède chaque commande ; la fenêtre
@@ -37,7 +37,7 @@ private:
     void commandeDessin(int index);
     void gomme();
     void déplaceOuCopie(int index);
-    void tourneCoupeOuEtend(int index);
+    void tourneCoupeOuÉtend(int index);
     void vidéoAide();
     void calculPlancher();
     void texteMultiple();
@@ -56,8 +56,8 @@ private:
     void écritAide(int index);
 
     FenêtrePrincipale& m_fenêtre;
-    FenêtresEditeur* m_fenêtres;
-    std::unique_ptr<FenêtresEditeur> m_fenêtresVides;
+    FenêtresÉditeur* m_fenêtres;
+    std::unique_ptr<FenêtresÉditeur> m_fenêtresVides;
 };
 
 // Messages du tube dans le local.

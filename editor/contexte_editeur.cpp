@@ -4,9 +4,9 @@
 #include "core/plan_model.h"
 #include "mainwindow/etat_fenetre.h"
 
-ContexteRedessin ContexteRedessinEditeur(const EtatFenêtrePrincipale& état)
+ContexteRedessin ContexteRedessinÉditeur(const ÉtatFenêtrePrincipale& état)
 {
-    const EtatEditeur& éd = état.éditeur;
+    const ÉtatÉditeur& éd = état.éditeur;
     ContexteRedessin contexte;
     contexte.IndiceEnCoursSauvegardé = éd.IndiceEnCoursSauvegardé;
     contexte.SélectionCourante = éd.SélectionCourante;
@@ -18,12 +18,12 @@ ContexteRedessin ContexteRedessinEditeur(const EtatFenêtrePrincipale& état)
     return contexte;
 }
 
-bool DessinePlanCommeLeCanevas(ModèlePlan& plan, const EtatFenêtrePrincipale& état, SurfaceDessin& surface)
+bool DessinePlanCommeLeCanevas(ModèlePlan& plan, const ÉtatFenêtrePrincipale& état, SurfaceDessin& surface)
 {
     // Le drapeau d'occupation protège le canevas pendant une mise à jour du programme ;
     // une page se dessine à la demande de l'utilisateur, hors de toute mise à jour, même
     // quand une fin de commande a laissé le drapeau levé jusqu'au prochain survol.
     GardeDrapeau libre(plan.drapeaux.EtatTraitement, 0);
     TravailRedessin travail;
-    return Redessine(plan, surface, ContexteRedessinEditeur(état), travail);
+    return Redessine(plan, surface, ContexteRedessinÉditeur(état), travail);
 }

@@ -4,16 +4,16 @@
 
 #include "editor/redessin.h"
 
-struct EtatFenêtrePrincipale;
+struct ÉtatFenêtrePrincipale;
 class ModèlePlan;
 class SurfaceDessin;
 
 // Le contexte du redessin tiré de l'état de la fenêtre (sélection, déplacement en cours,
 // curseur du mode de vue, type de chauffage).
-ContexteRedessin ContexteRedessinEditeur(const EtatFenêtrePrincipale& état);
+ContexteRedessin ContexteRedessinÉditeur(const ÉtatFenêtrePrincipale& état);
 
 // Le plan tel que le canevas le montre, dessiné sur une autre surface (la page imprimée) :
 // le même redessin, avec sa propre zone de travail, sans rien changer à l'éditeur ; le
 // drapeau `EtatTraitement` n'y fait pas obstacle et garde sa valeur. Vrai quand la page
 // est dessinée.
-bool DessinePlanCommeLeCanevas(ModèlePlan& plan, const EtatFenêtrePrincipale& état, SurfaceDessin& surface);
+bool DessinePlanCommeLeCanevas(ModèlePlan& plan, const ÉtatFenêtrePrincipale& état, SurfaceDessin& surface);

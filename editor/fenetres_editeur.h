@@ -14,9 +14,9 @@ class SurfaceDessin;
 // Dessine la page à imprimer sur la surface donnée ; faux quand rien n'a pu être dessiné.
 using DessinPage = std::function<bool(SurfaceDessin&)>;
 
-class FenêtresEditeur {
+class FenêtresÉditeur {
 public:
-    virtual ~FenêtresEditeur() = default;
+    virtual ~FenêtresÉditeur() = default;
 
     // Calcul de toutes les boucles du plan et fenêtre de ses résultats, modale.
     virtual void CalculPlancher() {}
@@ -24,7 +24,7 @@ public:
     virtual void montreRoseDesVents() {}
     // Dialogue de mise aux dimensions de l'image de fond, non modal, qui reste devant ;
     // les deux clics de mesure arrivent au canevas tant que `ModeEchelle` vaut −1.
-    virtual void montreEchelleFond() {}
+    virtual void montreÉchelleFond() {}
     // Import d'une image en fond de plan (dialogue de fichier, copie dans « DessinPlans »).
     virtual void ImportImage() {}
     // Impression : le dialogue d'impression, puis une page dessinée par `dessin`.

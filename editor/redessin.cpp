@@ -113,7 +113,7 @@ public:
     Redessin(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
              TravailRedessin& travail)
         : m_plan(plan), m_canevas(canevas), m_contexte(contexte), m_travail(travail)
-        , m_passage{plan.vue.Zoom(), double(plan.vue.Hs1), double(plan.vue.Vs1)}
+        , m_passage{plan.vue.Zoom(), double(plan.vue.DéfilementH), double(plan.vue.DéfilementV)}
     {
     }
 

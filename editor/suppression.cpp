@@ -8,8 +8,8 @@ bool SupprimeObjet(FenêtrePrincipale& fenêtre, int z)
     ModèlePlan& plan = fenêtre.étude.plan;
     if (!plan.supprime(z).réussi())
         return false;
-    fenêtre.état.LabelMessage = QString::number(plan.IndiceObjetEnCours()) + QStringLiteral(" : ")
-                                + AidesFenetre::Repos();
+    fenêtre.état.texteAide = QString::number(plan.IndiceObjetEnCours()) + QStringLiteral(" : ")
+                                + TextesAide::Repos();
     if (fenêtre.Redessine)
         fenêtre.Redessine();
     fenêtre.ArrêteCommande();

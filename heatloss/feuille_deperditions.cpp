@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace FeuilleDeperditions;
+using namespace DispositionDéperditions;
 
 constexpr int DernièreColonneLibellé = 4;
 
@@ -81,7 +81,7 @@ const QList<LigneFeuille>& lignesFeuille()
         {LigneTempératureExt, QStringLiteral("Température extérieure corrigée :"), blanc, libellé, valeur, true},
         {LigneLocal, QStringLiteral("Caractéristiques du local :"), QStringLiteral("Caractéristiques du local :"),
          rubrique, rubriqueValeur},
-        {LigneEtanchéité, QStringLiteral("Niveau d'imperméabilité à l'air :"), QStringLiteral("Moyen"), libellé, valeur},
+        {LigneÉtanchéité, QStringLiteral("Niveau d'imperméabilité à l'air :"), QStringLiteral("Moyen"), libellé, valeur},
         {LigneLongueur, QStringLiteral("Longueur (m) :"), blanc, libellé, valeur},
         {LigneLargeur, QStringLiteral("Largeur (m) :"), blanc, libellé, valeur},
         {LigneHauteur, QStringLiteral("Hauteur (m) :"), blanc, libellé, valeur},
@@ -141,18 +141,18 @@ void construitRecueil(Grille& g)
 
 } // namespace
 
-QString FeuilleDeperditions::TitreDémarrage()
+QString DispositionDéperditions::TitreDémarrage()
 {
     return QStringLiteral("Estimation des pertes de chaleur.");
 }
 
-void ConstruitFeuilleDeperditions(Etude& étude)
+void ConstruitFeuilleDéperditions(Etude& étude)
 {
     construitFeuille(étude.FeuilleDéperditions());
     construitRecueil(étude.RecueilParois());
 }
 
-QStringList TitresOngletsDeperditions()
+QStringList TitresOngletsDéperditions()
 {
     return {QStringLiteral("Calculs"), QStringLiteral("Recueil de parois")};
 }

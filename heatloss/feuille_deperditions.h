@@ -13,7 +13,7 @@
 
 class Etude;
 
-namespace FeuilleDeperditions {
+namespace DispositionDéperditions {
 
 // Taille de la feuille telle que la mise en page la laisse.
 inline constexpr int Lignes = 23;
@@ -30,7 +30,7 @@ inline constexpr int LigneTempératureExt = 6;
 inline constexpr int PremièreLigneSite = LigneRégion;
 inline constexpr int DernièreLigneSite = LigneTempératureExt;
 inline constexpr int LigneLocal = 7;         // « Caractéristiques du local : »
-inline constexpr int LigneEtanchéité = 8;
+inline constexpr int LigneÉtanchéité = 8;
 inline constexpr int LigneLongueur = 9;      // lignes 9 à 11 cachées
 inline constexpr int LigneLargeur = 10;
 inline constexpr int LigneHauteur = 11;
@@ -54,14 +54,14 @@ inline constexpr int HauteurLigneListe = 315;
 // Titre que le démarrage écrit dans les colonnes 0 à 4 de la ligne 0.
 QString TitreDémarrage();
 
-} // namespace FeuilleDeperditions
+} // namespace DispositionDéperditions
 
 // Met en page les grilles 0 et 1 : tailles, libellés, formats. Ne touche aux lignes 16 et
 // suivantes de la feuille que pour leur hauteur et leur fusion, ni aux grilles 2 à 13.
-void ConstruitFeuilleDeperditions(Etude& étude);
+void ConstruitFeuilleDéperditions(Etude& étude);
 
 // Titres des deux onglets de la fenêtre : 0 « Calculs », 1 « Recueil de parois ».
-QStringList TitresOngletsDeperditions();
+QStringList TitresOngletsDéperditions();
 
 // Remet la partie des lignes de perte de la feuille (lignes 16 et suivantes) à son état
 // vide : 23 lignes, l'en-tête des parois en ligne 16 et six lignes vides dont les trois

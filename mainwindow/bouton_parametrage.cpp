@@ -8,16 +8,16 @@
 void FenêtrePrincipale::Command3_Click()
 {
     assureParamétrage();
-    PrepareAffichageParametrage(étude.paramétrage);
+    PrépareAffichageParamétrage(étude.paramétrage);
     annexes().montreParamétrage();
-    état.LabelMessage = AidesFenetre::Paramétrage();
+    état.texteAide = TextesAide::Paramétrage();
     LitDistancesInstallation();
 }
 
 void FenêtrePrincipale::ValideParamétrage()
 {
     assureParamétrage();
-    ValideParametrage(étude.paramétrage, messages);
+    ValideEtÉcritParamétrage(étude.paramétrage, messages);
     ArrêteCommande();
 }
 

@@ -23,8 +23,8 @@ void active(std::array<bool, 32>& boutons, std::initializer_list<int> indices, b
 void FenêtrePrincipale::GestionCommandesEteint(int index)
 {
     using namespace BarreOutils;
-    état.Command1Actif.fill(false);
-    état.Command2Actif.fill(false);
+    état.boutonsBarreActifs.fill(false);
+    état.boutonsFichierActifs.fill(false);
     const std::initializer_list<int> vueEtAimants = {VidéoAide, ZoomPlus, ZoomMoins, AimantExtrémité, AimantCentre,
                                                     AimantPerpendiculaire, AimantQuelconque, AimantIntersection,
                                                     DéplacementVue};
@@ -32,16 +32,16 @@ void FenêtrePrincipale::GestionCommandesEteint(int index)
     case MurExtérieur:
     case Cloison:
     case Surface:
-    case Epure:
+    case Épure:
     case DeuxTubes:
-        active(état.Command1Actif, vueEtAimants, true);
+        active(état.boutonsBarreActifs, vueEtAimants, true);
         break;
     case Tube:
-        active(état.Command1Actif, vueEtAimants, true);
-        active(état.Command1Actif, {TubeDansLocal}, true);
+        active(état.boutonsBarreActifs, vueEtAimants, true);
+        active(état.boutonsBarreActifs, {TubeDansLocal}, true);
         break;
     case TubeDansLocal:
-        active(état.Command1Actif, {VidéoAide, ZoomPlus, ZoomMoins}, true);
+        active(état.boutonsBarreActifs, {VidéoAide, ZoomPlus, ZoomMoins}, true);
         break;
     default:
         break;
@@ -51,16 +51,16 @@ void FenêtrePrincipale::GestionCommandesEteint(int index)
 void FenêtrePrincipale::GestionCommandesAllume(int)
 {
     using namespace BarreOutils;
-    état.Command1Actif.fill(true);
-    état.Command2Actif.fill(true);
+    état.boutonsBarreActifs.fill(true);
+    état.boutonsFichierActifs.fill(true);
     if (!état.PlancherChauffantCoché)
-        active(état.Command1Actif, {Tube, CalculPlancher, TubeDansLocal, Collecteur, Imprimer}, false);
+        active(état.boutonsBarreActifs, {Tube, CalculPlancher, TubeDansLocal, Collecteur, Imprimer}, false);
     if (état.RadiateurCoché)
-        active(état.Command1Actif, {DeuxTubes, DeuxTubes30, Bouton31}, false);
-    active(état.Command1Actif, {Gommer}, false);
+        active(état.boutonsBarreActifs, {DeuxTubes, DeuxTubes30, Bouton31}, false);
+    active(état.boutonsBarreActifs, {Gommer}, false);
     if (étude.plan.NombreBoucles == 0)
-        active(état.Command1Actif, {CalculPlancher}, false);
-    état.Command1Actif[EchelleFond] = !étude.plan.CheminImageFond.isEmpty();
+        active(état.boutonsBarreActifs, {CalculPlancher}, false);
+    état.boutonsBarreActifs[ÉchelleFond] = !étude.plan.CheminImageFond.isEmpty();
 }
 
 void FenêtrePrincipale::ArrêteCommande()
@@ -68,9 +68,9 @@ void FenêtrePrincipale::ArrêteCommande()
     ModèlePlan& plan = étude.plan;
     if (plan.drapeaux.EtatTraitement == 1)
         return;
-    état.Text2Visible = false;
+    état.saisieFlottanteVisible = false;
 
-    EtatEditeur& éd = état.éditeur;
+    ÉtatÉditeur& éd = état.éditeur;
     éd.PrimitiveCourante.clear();
     éd.SélectionCourante.clear();
     éd.EtapeSaisie = 0;
@@ -108,7 +108,7 @@ void FenêtrePrincipale::ArrêteCommande()
     plan.drapeaux.EtatTraitement = 0;
     plan.drapeaux.IgnoreEvénement = 0;
     plan.communs.ModeTexteMultiple = 0;
-    état.LabelMessage = AidesFenetre::Repos();
+    état.texteAide = TextesAide::Repos();
     GestionCommandesAllume(2);
 }
 
@@ -116,28 +116,28 @@ bool FenêtrePrincipale::DéplacementDessin(double xm, double ym, double x, doub
 {
     VuePlan& vue = étude.plan.vue;
     GardeDrapeau traitement(étude.plan.drapeaux.EtatTraitement, 1, 0);
-    const double h = vue.Hs1 + (x - xm) / vue.Zoom();
-    const double v = vue.Vs1 + (y - ym) / vue.Zoom();
+    const double h = vue.DéfilementH + (x - xm) / vue.Zoom();
+    const double v = vue.DéfilementV + (y - ym) / vue.Zoom();
     // Les barres vont d'un minimum plus grand à un maximum plus petit.
-    if (h > VuePlan::Hs1Min || h < VuePlan::Hs1Max || v > VuePlan::Vs1Min || v < VuePlan::Vs1Max)
+    if (h > VuePlan::DéfilementHMin || h < VuePlan::DéfilementHMax || v > VuePlan::DéfilementVMin || v < VuePlan::DéfilementVMax)
         return false;
-    vue.Hs1 = qint16(ArrondiPair(h));
-    vue.Vs1 = qint16(ArrondiPair(v));
+    vue.DéfilementH = qint16(ArrondiPair(h));
+    vue.DéfilementV = qint16(ArrondiPair(v));
     return true;
 }
 
 void FenêtrePrincipale::DessinDeCollecteur()
 {
-    état.LabelMessage = AidesFenetre::Collecteur();
+    état.texteAide = TextesAide::Collecteur();
 }
 
 void FenêtrePrincipale::BarreDéfilementChangée(bool horizontale, int valeur)
 {
     VuePlan& vue = étude.plan.vue;
     if (horizontale)
-        vue.Hs1 = qint16(std::clamp(valeur, VuePlan::Hs1Max, VuePlan::Hs1Min));
+        vue.DéfilementH = qint16(std::clamp(valeur, VuePlan::DéfilementHMax, VuePlan::DéfilementHMin));
     else
-        vue.Vs1 = qint16(std::clamp(valeur, VuePlan::Vs1Max, VuePlan::Vs1Min));
+        vue.DéfilementV = qint16(std::clamp(valeur, VuePlan::DéfilementVMax, VuePlan::DéfilementVMin));
     if (étude.plan.drapeaux.EtatTraitement != 1)
         état.éditeur.SélectionCourante.clear();
     if (Redessine)

@@ -72,9 +72,9 @@ void RelitTypesPlancherChauffant(ListeChoix& liste)
     QString contenu;
     if (!LitFichierTexte(DossierProgramme::chemin(QStringLiteral("\\Planchers.ini")), &contenu))
         return;
-    LectureSequentielle l(contenu);
+    LectureSéquentielle l(contenu);
     QStringList enregistrement;
-    ElementLu e;
+    ÉlémentLu e;
     while (l.élément(&e)) {
         enregistrement << e.texte;
         if (enregistrement.size() == 14) {
@@ -269,12 +269,12 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
     // La grille des masques lointains garde la taille que l'écriture lui donne.
     DimensionneMasquesLointains(m_étude);
     QString détail;
-    if (!EnregistreFichier(chemin, EcritFichierDessin(m_étude), &détail)) {
+    if (!EnregistreFichier(chemin, ÉcritFichierDessin(m_étude), &détail)) {
         erreur(détail);
-        return IssueCommandeDessin::Echec;
+        return IssueCommandeDessin::Échec;
     }
     const QString résumé = CheminRésuméPièces(chemin);
-    if (!EnregistreFichier(résumé, EcritRésuméPièces(m_étude.plan), &détail))
+    if (!EnregistreFichier(résumé, ÉcritRésuméPièces(m_étude.plan), &détail))
         erreur(QStringLiteral("Le dessin est enregistré, mais pas le résumé des pièces. %1").arg(détail));
 
     m_nomFichierCourant = chemin;

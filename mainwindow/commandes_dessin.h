@@ -87,7 +87,7 @@ enum class IssueCommandeDessin {
     Refusée, // ouverture : fichier qui n'est pas un « .vec », introuvable, illisible ou
              // abîmé ; enregistrement : dessin vide. Le refus a été montré, l'étude et le
              // nom courant n'ont pas changé.
-    Echec,   // enregistrement : l'écriture a échoué (montré) ; l'ancien fichier reste,
+    Échec,   // enregistrement : l'écriture a échoué (montré) ; l'ancien fichier reste,
              // l'étude est gardée en mémoire
 };
 

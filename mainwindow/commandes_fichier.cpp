@@ -11,7 +11,7 @@ void CommandesFichierAbsentes::signale()
 IssueEnregistrement CommandesFichierAbsentes::Enregistre(bool)
 {
     signale();
-    return IssueEnregistrement::Echec;
+    return IssueEnregistrement::Échec;
 }
 
 IssueChargement CommandesFichierAbsentes::Charge()

@@ -12,7 +12,7 @@ enum class IssueEnregistrement {
     Enregistré,  // le dessin est écrit
     DessinVide,  // refusé : aucun trait à enregistrer (le refus a été montré)
     Annulé,      // l'utilisateur a renoncé dans la boîte d'enregistrement
-    Echec,       // l'écriture a échoué (l'échec a été montré) ; le dessin est gardé en mémoire
+    Échec,       // l'écriture a échoué (l'échec a été montré) ; le dessin est gardé en mémoire
 };
 
 // Issue d'un chargement.

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-qint16 AppliqueCompteurDemarrages(qint16 compteur, const std::function<bool()>& montreAccueil)
+qint16 AppliqueCompteurDémarrages(qint16 compteur, const std::function<bool()>& montreAccueil)
 {
     if (compteur > 0) {
         if (compteur == std::numeric_limits<qint16>::max())
@@ -12,7 +12,7 @@ qint16 AppliqueCompteurDemarrages(qint16 compteur, const std::function<bool()>& 
     }
     if (compteur == 0) {
         const bool nePlusAfficher = montreAccueil ? montreAccueil() : false;
-        return nePlusAfficher ? CompteurAccueilDesactive : qint16(1);
+        return nePlusAfficher ? CompteurAccueilDésactivé : qint16(1);
     }
     return compteur;
 }

@@ -28,24 +28,24 @@ void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrage
         GardeDrapeau remplissage(étude.plan.drapeaux.RemplissageEnCours, 1, 0);
 
         Init();
-        ConstruitFeuilleDeperditions(étude);
+        ConstruitFeuilleDéperditions(étude);
 
         // Le dernier site et le compteur des démarrages.
         Grille& feuille = étude.FeuilleDéperditions();
         for (int c = 0; c <= 4; ++c)
-            feuille.fixeTexte(FeuilleDeperditions::LigneTitre, c, FeuilleDeperditions::TitreDémarrage());
-        switch (LitDeperditionsIni(étude)) {
+            feuille.fixeTexte(DispositionDéperditions::LigneTitre, c, DispositionDéperditions::TitreDémarrage());
+        switch (LitDéperditionsIni(étude)) {
         case LectureDernierSite::Lu:
             break;
         case LectureDernierSite::Absent:
-            SignaleFichierAbsent(messages, FichiersReglages::Dideveraviva);
+            SignaleFichierAbsent(messages, FichiersRéglages::Dideveraviva);
             break;
         case LectureDernierSite::Incomplet:
-            SignaleFichierIncomplet(messages, FichiersReglages::Dideveraviva);
+            SignaleFichierIncomplet(messages, FichiersRéglages::Dideveraviva);
             break;
         }
         communs.CompteurDémarrages =
-            AppliqueCompteurDemarrages(communs.CompteurDémarrages, [this] { return annexes().montreAccueil(); });
+            AppliqueCompteurDémarrages(communs.CompteurDémarrages, [this] { return annexes().montreAccueil(); });
 
         ValeursParDéfaut();
         annexes().replaceCalqueHachures();
@@ -58,7 +58,7 @@ void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrage
     GestionCommandesAllume(0);
     état.HeureDernièreSauvegarde = maintenant();
     état.NomFichierCourant = NomDessinSansFichier();
-    état.HScroll1Visible = false;
+    état.barrePartiesParoiVisible = false;
 
     if (démarrageProgramme) {
         // Toute la ligne de commande, guillemets ôtés, est un seul nom de fichier.

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <limits>
 
-using namespace FeuilleDeperditions;
+using namespace DispositionDéperditions;
 
-LectureDernierSite LitDeperditionsIni(Etude& étude)
+LectureDernierSite LitDéperditionsIni(Etude& étude)
 {
-    const auto éléments = LitElementsFichier(FichiersReglages::Dideveraviva);
+    const auto éléments = LitÉlémentsFichier(FichiersRéglages::Dideveraviva);
     if (!éléments)
         return LectureDernierSite::Absent;
     Grille& feuille = étude.FeuilleDéperditions();
@@ -32,10 +32,10 @@ LectureDernierSite LitDeperditionsIni(Etude& étude)
     return LectureDernierSite::Lu;
 }
 
-QByteArray ContenuDeperditionsIni(const Etude& étude)
+QByteArray ContenuDéperditionsIni(const Etude& étude)
 {
     const Grille& feuille = étude.FeuilleDéperditions();
-    EcritureSequentielle écriture;
+    ÉcritureSéquentielle écriture;
     for (int l = PremièreLigneSite; l <= DernièreLigneSite; ++l)
         for (int c = 0; c < feuille.colonnes(); ++c)
             écriture.ligneTexte(feuille.texte(l, c));
@@ -45,5 +45,5 @@ QByteArray ContenuDeperditionsIni(const Etude& étude)
 
 bool EcritDeperditionsIni(const Etude& étude, Messages& messages)
 {
-    return EcritFichierProgramme(FichiersReglages::Dideveraviva, ContenuDeperditionsIni(étude), messages);
+    return ÉcritFichierProgramme(FichiersRéglages::Dideveraviva, ContenuDéperditionsIni(étude), messages);
 }

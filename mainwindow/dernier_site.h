@@ -21,10 +21,10 @@ enum class LectureDernierSite {
 
 // Reprend le site dans les lignes 2 à 6 de la feuille (pour son nombre de colonnes) et le
 // compteur des démarrages. Un fichier absent ou incomplet ne change rien.
-LectureDernierSite LitDeperditionsIni(Etude& étude);
+LectureDernierSite LitDéperditionsIni(Etude& étude);
 
 // Contenu du fichier pour le site et le compteur de l'étude.
-QByteArray ContenuDeperditionsIni(const Etude& étude);
+QByteArray ContenuDéperditionsIni(const Etude& étude);
 
 // Réécrit le fichier (fermeture de la fenêtre des déperditions). Un échec est montré.
 bool EcritDeperditionsIni(const Etude& étude, Messages& messages);

@@ -32,7 +32,7 @@ const std::array<BoutonFichier, 4>& BoutonsFichier()
     return b;
 }
 
-void DisposeFenetre(DispositionFenetre& d, int w, int h, int largeurCellule00, int hauteurCellule00)
+void DisposeFenêtre(DispositionFenêtre& d, int w, int h, int largeurCellule00, int hauteurCellule00)
 {
     d.Picture1.moveLeft(w - d.Picture1.width() - 200);
     largeur(d.Picture2, w - d.Picture1.width() - 350);

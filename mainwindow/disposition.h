@@ -65,7 +65,7 @@ struct BoutonFichier {
 const std::array<BoutonFichier, 4>& BoutonsFichier();
 
 // Ce que la disposition déplace quand la taille de la fenêtre change.
-struct DispositionFenetre {
+struct DispositionFenêtre {
     QRect Picture2 = DispositionPrincipale::Picture2;
     QRect Vs1 = DispositionPrincipale::Vs1;
     QRect Hs1 = DispositionPrincipale::Hs1;
@@ -85,7 +85,7 @@ struct DispositionFenetre {
 // ignoré, le contrôle garde la sienne et la suite se fait avec elle. `largeurCellule00`
 // et `hauteurCellule00` sont la taille de la première cellule de la grille des
 // propriétés, où se pose le bouton « Propriétés ».
-void DisposeFenetre(DispositionFenetre& d, int w, int h, int largeurCellule00, int hauteurCellule00);
+void DisposeFenêtre(DispositionFenêtre& d, int w, int h, int largeurCellule00, int hauteurCellule00);
 
 // Twips en pixels de l'écran (`twipsParPixel` arrondi), chaque résultat arrondi à
 // l'entier le plus proche, la moitié vers le pair.

@@ -19,7 +19,7 @@
 // Membres de l'éditeur : la commande en cours, ses étapes et la saisie. Les valeurs
 // initiales sont celles d'un nouveau dessin ; `ArrêteCommande` en remet une partie à
 // leur valeur d'annulation.
-struct EtatEditeur {
+struct ÉtatÉditeur {
     QString PrimitiveCourante;  // « Line », « PolyLine », « Texte » ; "" : aucune commande
     QString SélectionCourante;  // « <indice>-<x1>-<y1>-<x2>-<y2> », « ␣␣PolyLine », "" : rien
     qint16 EtapeSaisie = 0;     // points saisis de la commande de dessin en cours
@@ -62,15 +62,15 @@ struct EtatEditeur {
     PointPlan PointIntersection1, PointIntersection2;
 };
 
-struct EtatFenêtrePrincipale {
+struct ÉtatFenêtrePrincipale {
     static constexpr int NombreBoutonsFichier = 4;
 
     // --- Fenêtre ---
     QString titre;
 
     // --- Boutons de commande : `Command1(0..31)` et les boutons de fichier `Command2(0..3)` ---
-    std::array<bool, 32> Command1Actif{};
-    std::array<bool, NombreBoutonsFichier> Command2Actif{};
+    std::array<bool, 32> boutonsBarreActifs{};
+    std::array<bool, NombreBoutonsFichier> boutonsFichierActifs{};
 
     // --- Type de chauffage ---
     bool PlancherChauffantCoché = false; // `Check1`
@@ -79,25 +79,28 @@ struct EtatFenêtrePrincipale {
     bool RadiateurActif = false;
 
     // --- Bande d'aide ---
-    QString LabelMessage = QStringLiteral("Sélectionnez une commande\n");
-    bool LabelOrthoGras = true;
-    bool LabelAimantGras = false;
+    QString texteAide = QStringLiteral("Sélectionnez une commande\n"); // `LabelMessage`
+    bool orthoEnGras = true;   // `LabelOrtho` en gras : mode orthogonal en service
+    bool aimantEnGras = false; // `Label_Aimant` en gras : un aimant est armé
 
     // --- Canevas ---
-    bool barresDéfilementVisibles = true; // `Hs1` et `Vs1`
-    bool Text2Visible = false;            // boîte de saisie flottante
-    QString Text2Texte;
-    Couleur Text2Fond = Couleurs::Blanc;
-    Couleur Text2Encre = Couleurs::Noir;
-    int intervalleMinuterie = 0;          // ms ; 0 : minuterie arrêtée
+    bool barresDéfilementVisibles = true;         // `Hs1` et `Vs1`
+    // Boîte de saisie flottante de l'angle et de la longueur (`Text2`).
+    bool saisieFlottanteVisible = false;
+    QString texteSaisieFlottante;
+    Couleur fondSaisieFlottante = Couleurs::Blanc;
+    Couleur encreSaisieFlottante = Couleurs::Noir;
+    int intervalleMinuterie = 0;                  // ms ; 0 : minuterie arrêtée
 
     // --- Panneau latéral ---
-    bool Command4Visible = false;         // « Propriétés »
-    bool HScroll1Visible = false;         // parties de paroi de la grille des propriétés
-    QString Text_offset;
-    bool Text_offsetVisible = false;
-    QString Text1Texte;
-    bool Text1Visible = false;
+    bool boutonPropriétésVisible = false;         // « Propriétés » (`Command4`)
+    bool barrePartiesParoiVisible = false;        // parties de paroi (`HScroll1`)
+    // Diviseur de la taille de police de la mesure affichée près du pointeur (`Text_offset`).
+    QString diviseurPoliceMesure;
+    bool diviseurPoliceMesureVisible = false;
+    // Texte affiché près du pointeur par la mesure du canevas (`Text1`).
+    QString texteMesure;
+    bool texteMesureVisible = false;
 
     // --- Fichier de dessin ---
     // Chemin du dessin courant ; « Dessin.vec » tant que l'étude n'a pas de nom.
@@ -106,7 +109,7 @@ struct EtatFenêtrePrincipale {
     qint64 HeureDernièreSauvegarde = 0;
 
     // --- Éditeur ---
-    EtatEditeur éditeur;
+    ÉtatÉditeur éditeur;
 };
 
 // Nom du dessin qui n'a pas encore de fichier.

@@ -13,7 +13,7 @@ const QString TitreVestranePoint = QStringLiteral("Vestrane.");
 
 QByteArray UnTexte(const QString& texte)
 {
-    EcritureSequentielle e;
+    ÉcritureSéquentielle e;
     e.ligneTexte(TexteVersFichier(texte));
     return e.octets();
 }
@@ -64,7 +64,7 @@ bool ExporteVersKalvent(Etude& étude, Messages& messages, LanceurProcessus& lan
     const QString température = site.texte(6, 5);
     const QString livre = QStringLiteral("£");
 
-    EcritureSequentielle transfert;
+    ÉcritureSéquentielle transfert;
     transfert.ligneBooléen(true);
     if (!Ecrit(Exportation::FichierTransfert, transfert.octets(), messages)
         || !Ecrit(Exportation::FichierMétéo, UnTexte(région + u'\\' + département), messages)
@@ -74,7 +74,7 @@ bool ExporteVersKalvent(Etude& étude, Messages& messages, LanceurProcessus& lan
 
     DimensionneMasquesLointains(étude);
     PrépareBibliothèqueTransfert(étude);
-    if (!Ecrit(Exportation::FichierDessinTransfert, EcritFichierDessin(étude, VarianteDessin::Transfert), messages))
+    if (!Ecrit(Exportation::FichierDessinTransfert, ÉcritFichierDessin(étude, VarianteDessin::Transfert), messages))
         return false;
 
     QString détail;

@@ -46,7 +46,7 @@ void FenêtrePrincipale::assureParamétrage()
 {
     if (m_paramétrageChargé)
         return;
-    InitialiseParametrage(étude.paramétrage, messages);
+    InitialiseParamétrage(étude.paramétrage, messages);
     m_paramétrageChargé = true;
 }
 
@@ -55,7 +55,7 @@ QString TitreProgramme()
     return QStringLiteral("Ombrelis");
 }
 
-namespace AidesFenetre {
+namespace TextesAide {
 
 QString NouveauDessin()
 {
@@ -83,4 +83,4 @@ QString Collecteur()
                           "Longueur = nb circuits x 0.10 m.");
 }
 
-} // namespace AidesFenetre
+} // namespace TextesAide

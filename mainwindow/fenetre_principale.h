@@ -33,7 +33,7 @@ public:
 
     Etude& étude;
     Messages& messages;
-    EtatFenêtrePrincipale état;
+    ÉtatFenêtrePrincipale état;
 
     // --- Branchements (les objets branchés vivent plus longtemps que cette fenêtre) ---
     void brancheFichier(CommandesFichierDessin* fichier);
@@ -96,7 +96,7 @@ public:
     void RemetANeuf();
     // Premier pas commun des boutons de fichier : grille des propriétés vidée, commande
     // en cours annulée, sélection oubliée.
-    void PremièreEtapeFichier();
+    void PremièreÉtapeFichier();
     // Le dessin a-t-il changé depuis son ouverture, son enregistrement ou sa création ?
     bool dessinModifié() const;
     // L'étude telle qu'elle est devient la référence (après un chargement réussi par
@@ -133,12 +133,12 @@ private:
 };
 
 // Textes de la boîte d'aide.
-namespace AidesFenetre {
+namespace TextesAide {
 QString NouveauDessin();  // « Pour commencer, tracer la périphérie… »
 QString Repos();          // après l'annulation d'une commande
 QString Paramétrage();    // après la fenêtre de paramétrage
 QString Collecteur();     // pose d'un collecteur
-} // namespace AidesFenetre
+} // namespace TextesAide
 
 // Titre de la fenêtre principale.
 QString TitreProgramme();

@@ -38,13 +38,13 @@ FenêtrePrincipale::Suite FenêtrePrincipale::proposeEnregistrement(bool toujour
     case IssueEnregistrement::DessinVide:
         return Suite::Continuer; // aucun trait : rien à perdre
     case IssueEnregistrement::Annulé:
-    case IssueEnregistrement::Echec:
+    case IssueEnregistrement::Échec:
         break;
     }
     return Suite::Renoncer;
 }
 
-void FenêtrePrincipale::PremièreEtapeFichier()
+void FenêtrePrincipale::PremièreÉtapeFichier()
 {
     étude.FeuillePropriétés.videTextes();
     ArrêteCommande();
@@ -54,7 +54,7 @@ void FenêtrePrincipale::PremièreEtapeFichier()
 
 void FenêtrePrincipale::Command2_Click(int index)
 {
-    PremièreEtapeFichier();
+    PremièreÉtapeFichier();
     switch (index) {
     case 0: {
         if (proposeEnregistrement(false) == Suite::Renoncer)
@@ -106,11 +106,11 @@ void FenêtrePrincipale::RemetANeuf()
     étude.typesParoi.vide();
     étude.typesParoi.ajoute(EntréeListeParois);
     étude.typesParoi.choisit(0);
-    ConstruitFeuilleDeperditions(étude);
+    ConstruitFeuilleDéperditions(étude);
 
     plan.drapeaux.EtatTraitement = 0;
     Form_Load(QString(), false);
-    état.LabelMessage = AidesFenetre::NouveauDessin();
+    état.texteAide = TextesAide::NouveauDessin();
 }
 
 void FenêtrePrincipale::Timer1_Timer()
@@ -130,7 +130,7 @@ bool FenêtrePrincipale::Form_QueryUnload()
     // après l'enregistrement : ces mises à jour n'atteignent pas le fichier de dessin.
     annexes().fermeDialoguesAvantParamétrage();
     assureParamétrage();
-    ValideParametrage(étude.paramétrage, messages);
+    ValideEtÉcritParamétrage(étude.paramétrage, messages);
     annexes().fermeDialogueParois();
     return true;
 }

@@ -27,7 +27,7 @@ const FormeFormatCellule formeDessin = [] {
 
 // --- Écriture ---------------------------------------------------------------------------
 
-class Ecrivain {
+class Écrivain {
 public:
     void texte(const QString& t) { m_e.ligneTexte(TexteVersFichier(t)); }
     void entier(qint64 n) { m_e.ligneEntier(n); }
@@ -45,14 +45,14 @@ public:
         else
             vide();
     }
-    void format(const FormatCellule& f) { EcritFormatCellule(m_e, f, formeDessin); }
+    void format(const FormatCellule& f) { ÉcritFormatCellule(m_e, f, formeDessin); }
     const QString& contenu() const { return m_e.contenu(); }
 
 private:
-    EcritureSequentielle m_e;
+    ÉcritureSéquentielle m_e;
 };
 
-void EcritObjets(Ecrivain& e, const ModèlePlan& p)
+void ÉcritObjets(Écrivain& e, const ModèlePlan& p)
 {
     for (int k = 1; k <= p.nombreObjets(); ++k) {
         e.valeur(p.ObjetX1[k]);
@@ -74,11 +74,11 @@ void EcritObjets(Ecrivain& e, const ModèlePlan& p)
     }
 }
 
-void EcritFinDessin(Ecrivain& e, const Etude& étude)
+void ÉcritFinDessin(Écrivain& e, const Etude& étude)
 {
     const ModèlePlan& p = étude.plan;
-    e.entier(p.vue.Hs1);
-    e.entier(p.vue.Vs1);
+    e.entier(p.vue.DéfilementH);
+    e.entier(p.vue.DéfilementV);
     for (int i = 0; i < 3; ++i)
         e.texte(étude.paramétrage.distances[i]);
     for (int i = 0; i < 4; ++i)
@@ -95,7 +95,7 @@ void EcritFinDessin(Ecrivain& e, const Etude& étude)
     e.entier(p.ImageFondHauteur);
 }
 
-void EcritSite(Ecrivain& e, const Etude& étude)
+void ÉcritSite(Écrivain& e, const Etude& étude)
 {
     const Grille& g = étude.FeuilleDéperditions();
     for (int l = PremièreLigneSite; l < PremièreLigneSite + LignesSite; ++l)
@@ -103,7 +103,7 @@ void EcritSite(Ecrivain& e, const Etude& étude)
             e.texte(g.texte(l, c));
 }
 
-void EcritRecueil(Ecrivain& e, const Etude& étude)
+void ÉcritRecueil(Écrivain& e, const Etude& étude)
 {
     const Grille& g = étude.RecueilParois();
     e.entier(g.lignes());
@@ -113,14 +113,14 @@ void EcritRecueil(Ecrivain& e, const Etude& étude)
             e.texte(g.texte(l, c));
 }
 
-void EcritBaies(Ecrivain& e, const Etude& étude)
+void ÉcritBaies(Écrivain& e, const Etude& étude)
 {
     for (int l = 0; l < Etude::LignesBaies; ++l)
         for (int c = 0; c < Etude::ColonnesBaies; ++c)
             e.texte(étude.FeuilleBaiesParoi.texte(l, c));
 }
 
-void EcritDéfauts(Ecrivain& e, const Etude& étude)
+void ÉcritDéfauts(Écrivain& e, const Etude& étude)
 {
     for (int l = 1; l <= LignesDéfauts; ++l)
         e.texte(étude.paramétrage.FeuilleValeursParDéfaut.texte(l, 1));
@@ -128,7 +128,7 @@ void EcritDéfauts(Ecrivain& e, const Etude& étude)
 
 // Grille avec formats : taille (sur deux lignes, ou sur une seule séparée d'une virgule),
 // puis format et texte de chaque cellule.
-void EcritGrilleFormatée(Ecrivain& e, const Grille& g, bool tailleSurUneLigne)
+void ÉcritGrilleFormatée(Écrivain& e, const Grille& g, bool tailleSurUneLigne)
 {
     if (tailleSurUneLigne) {
         e.deuxEntiers(g.lignes(), g.colonnes());
@@ -143,7 +143,7 @@ void EcritGrilleFormatée(Ecrivain& e, const Grille& g, bool tailleSurUneLigne)
         }
 }
 
-void EcritMasques(Ecrivain& e, const Etude& étude)
+void ÉcritMasques(Écrivain& e, const Etude& étude)
 {
     for (int l = 1; l <= HauteursMasques; ++l)
         e.texte(étude.FeuilleMasquesLointains.texte(l, 1));
@@ -198,17 +198,17 @@ public:
     // Une valeur : un nombre nu, un texte entre guillemets ou rien.
     bool valeur(Valeur* v)
     {
-        ElementLu e;
+        ÉlémentLu e;
         if (!élément(&e))
             return false;
         switch (e.genre) {
-        case ElementLu::Genre::Vide:
+        case ÉlémentLu::Genre::Vide:
             *v = Valeur();
             return true;
-        case ElementLu::Genre::Texte:
+        case ÉlémentLu::Genre::Texte:
             *v = Valeur(TexteDepuisFichier(e.texte));
             return true;
-        case ElementLu::Genre::Nu: {
+        case ÉlémentLu::Genre::Nu: {
             double d = 0;
             if (!EstNombre(e.texte, &d))
                 return endommagé(QStringLiteral("%1 n'est ni un nombre ni un texte entre guillemets (« %2 »)")
@@ -357,8 +357,8 @@ bool LitFinDessin(Lecteur& l, Etude& étude)
     if (!l.entier16(&vs))
         return false;
     // Les barres de défilement ne prennent que les valeurs de leur course.
-    p.vue.Hs1 = qint16(std::clamp<int>(hs, VuePlan::Hs1Max, VuePlan::Hs1Min));
-    p.vue.Vs1 = qint16(std::clamp<int>(vs, VuePlan::Vs1Max, VuePlan::Vs1Min));
+    p.vue.DéfilementH = qint16(std::clamp<int>(hs, VuePlan::DéfilementHMax, VuePlan::DéfilementHMin));
+    p.vue.DéfilementV = qint16(std::clamp<int>(vs, VuePlan::DéfilementVMax, VuePlan::DéfilementVMin));
     for (int i = 0; i < 3; ++i) {
         l.lieu(Section::Fin, 2 + i);
         if (!l.texteDessin(&étude.paramétrage.distances[i]))
@@ -395,7 +395,7 @@ bool LitFinDessin(Lecteur& l, Etude& étude)
     // Deux lignes écrites vides ; n'importe quel élément y est accepté.
     for (int i = 13; i <= 14; ++i) {
         l.lieu(Section::Fin, i);
-        ElementLu ignoré;
+        ÉlémentLu ignoré;
         if (!l.élément(&ignoré))
             return false;
     }
@@ -595,47 +595,47 @@ void FixeFondGrille(Grille& grille, Couleur couleur)
 
 QString ContenuFichierDessin(const Etude& étude, VarianteDessin variante)
 {
-    Ecrivain e;
+    Écrivain e;
     const ModèlePlan& p = étude.plan;
     e.nombre(p.vue.Zoom());
     if (variante == VarianteDessin::SauvegardeAutomatique)
         e.entier(p.ObjetSélectionné);
     e.entier(p.nombreObjets());
-    EcritObjets(e, p);
-    EcritFinDessin(e, étude);
-    EcritSite(e, étude);
-    EcritRecueil(e, étude);
+    ÉcritObjets(e, p);
+    ÉcritFinDessin(e, étude);
+    ÉcritSite(e, étude);
+    ÉcritRecueil(e, étude);
     switch (variante) {
     case VarianteDessin::Dessin:
-        EcritBaies(e, étude);
-        EcritDéfauts(e, étude);
-        EcritGrilleFormatée(e, étude.FeuilleParoisProjet(), false);
-        EcritMasques(e, étude);
+        ÉcritBaies(e, étude);
+        ÉcritDéfauts(e, étude);
+        ÉcritGrilleFormatée(e, étude.FeuilleParoisProjet(), false);
+        ÉcritMasques(e, étude);
         e.entier(étude.orientation);
         break;
     case VarianteDessin::SauvegardeAutomatique:
-        EcritDéfauts(e, étude);
-        EcritGrilleFormatée(e, étude.FeuillePontsChoisis, false);
-        EcritGrilleFormatée(e, étude.FeuilleParoisProjet(), true);
+        ÉcritDéfauts(e, étude);
+        ÉcritGrilleFormatée(e, étude.FeuillePontsChoisis, false);
+        ÉcritGrilleFormatée(e, étude.FeuilleParoisProjet(), true);
         break;
     case VarianteDessin::Transfert:
-        EcritDéfauts(e, étude);
-        EcritMasques(e, étude);
+        ÉcritDéfauts(e, étude);
+        ÉcritMasques(e, étude);
         e.entier(étude.orientation);
-        EcritGrilleFormatée(e, étude.FeuilleParoisProjet(), true);
+        ÉcritGrilleFormatée(e, étude.FeuilleParoisProjet(), true);
         break;
     }
     return e.contenu();
 }
 
-QByteArray EcritFichierDessin(const Etude& étude, VarianteDessin variante)
+QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante)
 {
     return EnWindows1252(ContenuFichierDessin(étude, variante));
 }
 
 bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur)
 {
-    const QString contenu = DecodeTexteFichier(octets);
+    const QString contenu = DécodeTexteFichier(octets);
     if (contenu.trimmed().isEmpty()) {
         if (erreur)
             *erreur = QStringLiteral("Le fichier de dessin est vide.");
@@ -671,9 +671,9 @@ QString CheminRésuméPièces(const QString& cheminDessin)
     return cheminDessin.left(std::max<qsizetype>(cheminDessin.size() - 3, 0)) + QStringLiteral("Pc1");
 }
 
-QByteArray EcritRésuméPièces(const ModèlePlan& plan)
+QByteArray ÉcritRésuméPièces(const ModèlePlan& plan)
 {
-    EcritureSequentielle e;
+    ÉcritureSéquentielle e;
     for (int k = 1; k <= plan.nombreObjets(); ++k) {
         const QString& pièce = plan.ObjetPièce[k];
         if (pièce.isEmpty())

@@ -68,7 +68,7 @@ inline constexpr int LignesObjet = 16;
 // 73 × 2 par `DimensionneMasquesLointains`, et l'exportation renumérote la bibliothèque).
 QString ContenuFichierDessin(const Etude& étude, VarianteDessin variante = VarianteDessin::Dessin);
 // Le même contenu en octets Windows-1252.
-QByteArray EcritFichierDessin(const Etude& étude, VarianteDessin variante = VarianteDessin::Dessin);
+QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante = VarianteDessin::Dessin);
 
 // Lit un fichier de dessin (UTF-8 valide, sinon Windows-1252) : l'étude prend le plan, la
 // fin du dessin, les blocs de grilles, et les listes que le recueil des parois remplit
@@ -95,4 +95,4 @@ QString CheminRésuméPièces(const QString& cheminDessin);
 // Trois lignes par objet qui a un enregistrement de pièce, dans l'ordre des objets : nom
 // de la pièce (champ 3), température (champ 5), déperditions (première partie des données
 // de pièce, espaces insécables retirées) ; textes entre guillemets. Octets Windows-1252.
-QByteArray EcritRésuméPièces(const ModèlePlan& plan);
+QByteArray ÉcritRésuméPièces(const ModèlePlan& plan);

@@ -21,7 +21,7 @@ FichierDessinBranche::FichierDessinBranche(FenêtrePrincipale& fenêtre, Demande
         return m_commandes.nomSauvegardeAutomatique();
     })
 {
-    m_sauvegarde.fixeSignalement([this](const QString& texte) { m_fenêtre.état.LabelMessage = texte; });
+    m_sauvegarde.fixeSignalement([this](const QString& texte) { m_fenêtre.état.texteAide = texte; });
 }
 
 void FichierDessinBranche::avant()
@@ -69,10 +69,10 @@ IssueEnregistrement FichierDessinBranche::Enregistre(bool sousNouveauNom)
         return IssueEnregistrement::Annulé;
     case IssueCommandeDessin::Refusée:
         return IssueEnregistrement::DessinVide;
-    case IssueCommandeDessin::Echec:
+    case IssueCommandeDessin::Échec:
         break;
     }
-    return IssueEnregistrement::Echec;
+    return IssueEnregistrement::Échec;
 }
 
 IssueChargement FichierDessinBranche::Charge()
@@ -118,7 +118,7 @@ bool FichierDessinBranche::NouveauDessin()
 
 void FichierDessinBranche::arrêteCommande()
 {
-    m_fenêtre.PremièreEtapeFichier();
+    m_fenêtre.PremièreÉtapeFichier();
 }
 
 void FichierDessinBranche::fixeTitre(const QString& titre)
@@ -128,13 +128,13 @@ void FichierDessinBranche::fixeTitre(const QString& titre)
 
 void FichierDessinBranche::fixeAide(const QString& texte)
 {
-    m_fenêtre.état.LabelMessage = texte;
+    m_fenêtre.état.texteAide = texte;
 }
 
 void FichierDessinBranche::activeBouton(int indice, bool actif)
 {
-    if (indice >= 0 && indice < int(m_fenêtre.état.Command1Actif.size()))
-        m_fenêtre.état.Command1Actif[std::size_t(indice)] = actif;
+    if (indice >= 0 && indice < int(m_fenêtre.état.boutonsBarreActifs.size()))
+        m_fenêtre.état.boutonsBarreActifs[std::size_t(indice)] = actif;
 }
 
 void FichierDessinBranche::redessine()
@@ -151,6 +151,6 @@ void FichierDessinBranche::effaceCanevas()
 
 void FichierDessinBranche::relanceDémarrage()
 {
-    ConstruitFeuilleDeperditions(m_fenêtre.étude);
+    ConstruitFeuilleDéperditions(m_fenêtre.étude);
     m_fenêtre.Form_Load(QString(), false);
 }

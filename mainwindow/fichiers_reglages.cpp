@@ -18,15 +18,15 @@ QString CheminFichierProgramme(const QString& nom)
     return DossierProgramme::chemin(u'\\' + nom);
 }
 
-std::optional<QList<ElementLu>> LitElementsFichier(const QString& nom)
+std::optional<QList<ÉlémentLu>> LitÉlémentsFichier(const QString& nom)
 {
     const QString chemin = CheminFichierProgramme(nom);
     QByteArray octets;
     if (!QFileInfo(chemin).isFile() || !LitFichier(chemin, &octets))
         return std::nullopt;
-    LectureSequentielle lecture = LectureSequentielle::depuisOctets(octets);
-    QList<ElementLu> éléments;
-    ElementLu e;
+    LectureSéquentielle lecture = LectureSéquentielle::depuisOctets(octets);
+    QList<ÉlémentLu> éléments;
+    ÉlémentLu e;
     while (lecture.élément(&e))
         éléments.append(e);
     return éléments;
@@ -34,11 +34,11 @@ std::optional<QList<ElementLu>> LitElementsFichier(const QString& nom)
 
 std::optional<QStringList> LitTextesFichier(const QString& nom)
 {
-    const auto éléments = LitElementsFichier(nom);
+    const auto éléments = LitÉlémentsFichier(nom);
     if (!éléments)
         return std::nullopt;
     QStringList textes;
-    for (const ElementLu& e : *éléments)
+    for (const ÉlémentLu& e : *éléments)
         textes << e.texte;
     return textes;
 }
@@ -59,7 +59,7 @@ void SignaleFichierIncomplet(Messages& messages, const QString& nom)
                          IcôneMessage::Critique, Titre);
 }
 
-bool EcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages)
+bool ÉcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages)
 {
     QString erreur;
     if (EnregistreFichier(CheminFichierProgramme(nom), octets, &erreur))
@@ -71,35 +71,35 @@ bool EcritFichierProgramme(const QString& nom, const QByteArray& octets, Message
 
 double LitCouleurInterface(Messages& messages)
 {
-    const auto éléments = LitElementsFichier(FichiersReglages::Couleur);
+    const auto éléments = LitÉlémentsFichier(FichiersRéglages::Couleur);
     if (!éléments) {
-        SignaleFichierAbsent(messages, FichiersReglages::Couleur);
+        SignaleFichierAbsent(messages, FichiersRéglages::Couleur);
         return CouleurInterfaceParDéfaut;
     }
     return CouleurInterfaceDepuis(*éléments, messages);
 }
 
-double CouleurInterfaceDepuis(const QList<ElementLu>& éléments, Messages& messages)
+double CouleurInterfaceDepuis(const QList<ÉlémentLu>& éléments, Messages& messages)
 {
     double valeur = 0;
     if (éléments.isEmpty() || !EstNombre(éléments.first().texte, &valeur)) {
-        SignaleFichierIncomplet(messages, FichiersReglages::Couleur);
+        SignaleFichierIncomplet(messages, FichiersRéglages::Couleur);
         return CouleurInterfaceParDéfaut;
     }
     const std::optional<::Couleur> couleur = CouleurDeNombre(valeur);
     if (!couleur) {
         messages.information(QStringLiteral("Le fichier « %1 » ne tient pas une couleur (« %2 »).\n"
                                             "Le programme continue avec la couleur par défaut.")
-                                 .arg(FichiersReglages::Couleur, LectureVérifiée::extrait(éléments.first().texte)),
+                                 .arg(FichiersRéglages::Couleur, LectureVérifiée::extrait(éléments.first().texte)),
                              IcôneMessage::Critique, Titre);
         return CouleurInterfaceParDéfaut;
     }
     return double(*couleur);
 }
 
-QByteArray ContenuParametrageDepers(const QStringList& valeurs)
+QByteArray ContenuParamétrageDépers(const QStringList& valeurs)
 {
-    EcritureSequentielle écriture;
+    ÉcritureSéquentielle écriture;
     for (const QString& v : valeurs)
         écriture.ligneTexte(v);
     return écriture.octets();
@@ -107,7 +107,7 @@ QByteArray ContenuParametrageDepers(const QStringList& valeurs)
 
 QByteArray ContenuLocauxListe(const Grille& locaux)
 {
-    EcritureSequentielle écriture;
+    ÉcritureSéquentielle écriture;
     for (int l = 0; l < locaux.lignes(); ++l) {
         if (locaux.texte(l, 0).trimmed().isEmpty())
             continue;

@@ -23,12 +23,12 @@
 class Grille;
 class Messages;
 
-namespace FichiersReglages {
+namespace FichiersRéglages {
 inline const QString Couleur = QStringLiteral("Couleur.txt");
 inline const QString ParamétrageDépers = QStringLiteral("ParamétrageDépers.txt");
 inline const QString LocauxListe = QStringLiteral("LocauxListe.txt");
 inline const QString Dideveraviva = QStringLiteral("Dideveraviva.ini");
-} // namespace FichiersReglages
+} // namespace FichiersRéglages
 
 // Couleur de l'interface quand « Couleur.txt » manque : un bleu très pâle.
 inline constexpr double CouleurInterfaceParDéfaut = ValeursCommunes::InterfaceParDéfaut;
@@ -38,7 +38,7 @@ QString CheminFichierProgramme(const QString& nom);
 
 // Tous les éléments d'un fichier du dossier programme, dans l'ordre ; rien quand le
 // fichier manque ou ne se lit pas.
-std::optional<QList<ElementLu>> LitElementsFichier(const QString& nom);
+std::optional<QList<ÉlémentLu>> LitÉlémentsFichier(const QString& nom);
 // Les mêmes éléments en textes.
 std::optional<QStringList> LitTextesFichier(const QString& nom);
 
@@ -48,17 +48,17 @@ void SignaleFichierIncomplet(Messages& messages, const QString& nom);
 
 // Écrit un fichier du dossier programme en entier (l'ancien reste en cas d'échec, qui est
 // montré). Vrai quand le fichier est écrit.
-bool EcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages);
+bool ÉcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages);
 
 // Couleur de l'interface lue dans « Couleur.txt » ; la couleur par défaut, avec un
 // message, quand le fichier manque, ne tient pas de nombre ou tient un nombre qui n'est pas
 // une couleur (hors des 32 bits).
 double LitCouleurInterface(Messages& messages);
 // La même, depuis les éléments du fichier.
-double CouleurInterfaceDepuis(const QList<ElementLu>& éléments, Messages& messages);
+double CouleurInterfaceDepuis(const QList<ÉlémentLu>& éléments, Messages& messages);
 
 // Contenu de « ParamétrageDépers.txt » : chaque valeur entre guillemets sur sa ligne.
-QByteArray ContenuParametrageDepers(const QStringList& valeurs);
+QByteArray ContenuParamétrageDépers(const QStringList& valeurs);
 
 // Contenu de « LocauxListe.txt » : pour chaque ligne de la grille, depuis l'en-tête,
 // dont le nom n'est pas blanc, le nom puis la température, chacun sur sa ligne.

@@ -12,7 +12,7 @@ namespace {
 
 const QString Titre = QStringLiteral("Vestrane.");
 
-const std::array<QString, 4>& motsEtanchéité()
+const std::array<QString, 4>& motsÉtanchéité()
 {
     static const std::array<QString, 4> mots = {QStringLiteral("Médiocre"), QStringLiteral("Moyenne"),
                                                 QStringLiteral("Bonne"), QStringLiteral("Très bonne")};
@@ -45,10 +45,10 @@ void formateLibellé(Grille& g, int ligne, Couleur fond)
 
 } // namespace
 
-std::span<const LigneDefaut> LignesDefauts()
+std::span<const LigneDéfaut> LignesDéfauts()
 {
     using D = DéfautsParamétrage;
-    static const std::array<LigneDefaut, ValeursDefaut::Nombre> lignes = {{
+    static const std::array<LigneDéfaut, ValeursDéfaut::Nombre> lignes = {{
         {1, QStringLiteral("Température dans les locaux (°C) "), 5, 30, QStringLiteral("##"), QStringLiteral("20"),
          QStringLiteral("Température :"), QStringLiteral("Valeur mini = 5 et maxi = 30"),
          QStringLiteral("La valeur retenue est de 20°C"), &D::DéfautTempérature},
@@ -86,30 +86,30 @@ std::span<const LigneDefaut> LignesDefauts()
     return lignes;
 }
 
-QString MotEtancheite(const QString& code)
+QString MotÉtanchéité(const QString& code)
 {
-    const auto& mots = motsEtanchéité();
+    const auto& mots = motsÉtanchéité();
     for (int i = 0; i < int(mots.size()); ++i)
         if (code == QString::number(i))
             return mots[std::size_t(i)];
     return {};
 }
 
-std::optional<QString> CodeEtancheite(const QString& mot)
+std::optional<QString> CodeÉtanchéité(const QString& mot)
 {
-    const auto& mots = motsEtanchéité();
+    const auto& mots = motsÉtanchéité();
     for (int i = 0; i < int(mots.size()); ++i)
         if (mot == mots[std::size_t(i)])
             return QString::number(i);
     return std::nullopt;
 }
 
-QString MotEtancheiteSuivant(const QString& mot)
+QString MotÉtanchéitéSuivant(const QString& mot)
 {
-    const auto code = CodeEtancheite(mot);
+    const auto code = CodeÉtanchéité(mot);
     if (!code)
         return mot;
-    return motsEtanchéité()[std::size_t((code->toInt() + 1) % 4)];
+    return motsÉtanchéité()[std::size_t((code->toInt() + 1) % 4)];
 }
 
 void RangeLocaux(Grille& locaux)
@@ -126,13 +126,13 @@ void RangeLocaux(Grille& locaux)
     locaux.ajouteLigne(QString());
 }
 
-void InitialiseParametrage(Paramétrage& p, Messages& messages)
+void InitialiseParamétrage(Paramétrage& p, Messages& messages)
 {
     // Liste des locaux : les paires de textes depuis la ligne d'en-tête.
     Grille& locaux = p.FeuilleLocaux;
-    const auto textes = LitTextesFichier(FichiersReglages::LocauxListe);
+    const auto textes = LitTextesFichier(FichiersRéglages::LocauxListe);
     if (!textes) {
-        SignaleFichierAbsent(messages, FichiersReglages::LocauxListe);
+        SignaleFichierAbsent(messages, FichiersRéglages::LocauxListe);
     } else {
         locaux.videTextes();
         const int paires = int((textes->size() + 1) / 2);
@@ -145,61 +145,61 @@ void InitialiseParametrage(Paramétrage& p, Messages& messages)
             locaux.fixeTexte(0, 1, QStringLiteral("°C"));
         }
         if (textes->size() % 2 != 0 || textes->isEmpty())
-            SignaleFichierIncomplet(messages, FichiersReglages::LocauxListe);
+            SignaleFichierIncomplet(messages, FichiersRéglages::LocauxListe);
     }
     RangeLocaux(locaux);
 
     // Valeurs par défaut : les libellés, puis les valeurs du fichier telles quelles.
     Grille& défauts = p.FeuilleValeursParDéfaut;
-    défauts.fixeLignes(ValeursDefaut::LignesGrille);
-    for (const LigneDefaut& l : LignesDefauts()) {
+    défauts.fixeLignes(ValeursDéfaut::LignesGrille);
+    for (const LigneDéfaut& l : LignesDéfauts()) {
         défauts.fixeTexte(l.ligne, 0, l.libellé);
         formateLibellé(défauts, l.ligne, Couleurs::SystèmeInfoBulle);
     }
-    const QStringList valeurs = LitTextesFichier(FichiersReglages::ParamétrageDépers).value_or(QStringList());
+    const QStringList valeurs = LitTextesFichier(FichiersRéglages::ParamétrageDépers).value_or(QStringList());
     for (int i = 0; i < valeurs.size() && i + 1 < défauts.lignes(); ++i) {
         const int ligne = i + 1;
         QString v = valeurs[i];
-        if (ligne == ValeursDefaut::LigneEtanchéité && !MotEtancheite(v).isEmpty())
-            v = MotEtancheite(v);
+        if (ligne == ValeursDéfaut::LigneÉtanchéité && !MotÉtanchéité(v).isEmpty())
+            v = MotÉtanchéité(v);
         défauts.fixeTexte(ligne, 1, v);
     }
 }
 
-void PrepareAffichageParametrage(Paramétrage& p)
+void PrépareAffichageParamétrage(Paramétrage& p)
 {
     RangeLocaux(p.FeuilleLocaux);
 }
 
-void ChangeEtancheite(Paramétrage& p)
+void ChangeÉtanchéité(Paramétrage& p)
 {
     Grille& g = p.FeuilleValeursParDéfaut;
-    const int l = ValeursDefaut::LigneEtanchéité;
-    g.fixeTexte(l, 1, MotEtancheiteSuivant(g.texte(l, 1)));
+    const int l = ValeursDéfaut::LigneÉtanchéité;
+    g.fixeTexte(l, 1, MotÉtanchéitéSuivant(g.texte(l, 1)));
 }
 
-void EntreeLocaux(Grille& locaux, int ligne)
+void EntréeLocaux(Grille& locaux, int ligne)
 {
     if (ligne == locaux.lignes() - 1)
         locaux.ajouteLigne(QString());
 }
 
-bool ValideParametrage(Paramétrage& p, Messages& messages)
+bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages)
 {
     // Liste des locaux.
     if (remplaceGuillemets(p.FeuilleLocaux))
         messages.information(QStringLiteral("Les guillemets ne peuvent pas être enregistrés dans la liste de locaux :\n"
                                             "ils sont remplacés par des apostrophes."),
                              IcôneMessage::Information, Titre);
-    const bool locauxEcrits =
-        EcritFichierProgramme(FichiersReglages::LocauxListe, ContenuLocauxListe(p.FeuilleLocaux), messages);
+    const bool locauxÉcrits =
+        ÉcritFichierProgramme(FichiersRéglages::LocauxListe, ContenuLocauxListe(p.FeuilleLocaux), messages);
 
     // Valeurs par défaut, dans l'ordre des lignes ; un message par valeur hors bornes.
     Grille& g = p.FeuilleValeursParDéfaut;
     QStringList valeurs;
-    for (const LigneDefaut& l : LignesDefauts()) {
+    for (const LigneDéfaut& l : LignesDéfauts()) {
         if (!l.bornée()) {
-            if (const auto code = CodeEtancheite(g.texte(l.ligne, 1)))
+            if (const auto code = CodeÉtanchéité(g.texte(l.ligne, 1)))
                 p.défauts.*l.variable = *code;
             valeurs << p.défauts.*l.variable;
             continue;
@@ -217,24 +217,24 @@ bool ValideParametrage(Paramétrage& p, Messages& messages)
             p.défauts.*l.variable = texte;
         valeurs << texte;
     }
-    const bool défautsEcrits =
-        EcritFichierProgramme(FichiersReglages::ParamétrageDépers, ContenuParametrageDepers(valeurs), messages);
-    return locauxEcrits && défautsEcrits;
+    const bool défautsÉcrits =
+        ÉcritFichierProgramme(FichiersRéglages::ParamétrageDépers, ContenuParamétrageDépers(valeurs), messages);
+    return locauxÉcrits && défautsÉcrits;
 }
 
-void ChargeValeursParDefaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés)
+void ChargeValeursParDéfaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés)
 {
     Grille& g = p.FeuilleValeursParDéfaut;
     const Couleur fond = CouleurOuDéfaut(couleurLibellés, Couleur(ValeursCommunes::InterfaceParDéfaut));
     int r = 1;
     formateLibellé(g, r, fond);
-    for (const LigneDefaut& l : LignesDefauts()) {
+    for (const LigneDéfaut& l : LignesDéfauts()) {
         const QString valeur = l.ligne - 1 < valeurs.size() ? valeurs[l.ligne - 1] : QString();
         g.fixeTexte(r, 0, l.libellé);
-        g.fixeTexte(r, 1, l.ligne == ValeursDefaut::LigneEtanchéité ? MotEtancheite(valeur) : valeur);
+        g.fixeTexte(r, 1, l.ligne == ValeursDéfaut::LigneÉtanchéité ? MotÉtanchéité(valeur) : valeur);
         if (l.variable)
             p.défauts.*l.variable = valeur;
-        if (l.ligne == ValeursDefaut::Nombre)
+        if (l.ligne == ValeursDéfaut::Nombre)
             break;
         ++r;
         if (g.lignes() == r)

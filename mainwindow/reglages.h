@@ -21,7 +21,7 @@ class Messages;
 struct Paramétrage;
 
 // Une ligne de la grille des valeurs par défaut (lignes 1 à 11).
-struct LigneDefaut {
+struct LigneDéfaut {
     int ligne;
     QString libellé;          // colonne 0, avec son blanc final
     double mini = 0;          // bornes permises, incluses
@@ -35,29 +35,29 @@ struct LigneDefaut {
     bool bornée() const { return !masque.isEmpty(); }
 };
 
-namespace ValeursDefaut {
+namespace ValeursDéfaut {
 inline constexpr int Nombre = 11;
 inline constexpr int LigneRécupération = 7; // récupération de la VMC double flux, %
-inline constexpr int LigneEtanchéité = 8;   // étanchéité à l'air : un mot, un code dans le fichier
+inline constexpr int LigneÉtanchéité = 8;   // étanchéité à l'air : un mot, un code dans le fichier
 inline constexpr int LignesGrille = 50;
-} // namespace ValeursDefaut
+} // namespace ValeursDéfaut
 
 // Les onze lignes, dans l'ordre.
-std::span<const LigneDefaut> LignesDefauts();
+std::span<const LigneDéfaut> LignesDéfauts();
 
 // Mot de l'étanchéité à l'air d'un code « 0 » à « 3 » ; vide pour un autre code.
-QString MotEtancheite(const QString& code);
+QString MotÉtanchéité(const QString& code);
 // Code d'un des quatre mots (écrits exactement) ; rien pour un autre texte.
-std::optional<QString> CodeEtancheite(const QString& mot);
+std::optional<QString> CodeÉtanchéité(const QString& mot);
 // Mot suivant dans le cycle « Médiocre », « Moyenne », « Bonne », « Très bonne » ; un
 // autre texte reste tel quel.
-QString MotEtancheiteSuivant(const QString& mot);
+QString MotÉtanchéitéSuivant(const QString& mot);
 
 // Premier chargement du paramétrage (création de la fenêtre) : la liste des locaux depuis
 // « LocauxListe.txt », rangée, et les valeurs par défaut depuis « ParamétrageDépers.txt »
 // dans la grille, sans contrôle. Un fichier des locaux absent ou incomplet est signalé ;
 // celui des valeurs par défaut l'est par `ValeursParDéfaut`.
-void InitialiseParametrage(Paramétrage& p, Messages& messages);
+void InitialiseParamétrage(Paramétrage& p, Messages& messages);
 
 // La liste des locaux rangée : lignes au nom blanc ôtées, lignes triées par nom (les
 // nombres comme nombres), une ligne vide à la fin pour une entrée nouvelle.
@@ -65,26 +65,26 @@ void RangeLocaux(Grille& locaux);
 
 // Avant chaque affichage de la fenêtre : la liste des locaux rangée. Les valeurs de
 // l'étude restent.
-void PrepareAffichageParametrage(Paramétrage& p);
+void PrépareAffichageParamétrage(Paramétrage& p);
 
 // Un clic sur la ligne de l'étanchéité de la grille des valeurs par défaut : le mot passe
 // au suivant.
-void ChangeEtancheite(Paramétrage& p);
+void ChangeÉtanchéité(Paramétrage& p);
 
 // Entrée frappée dans l'éditeur de la liste des locaux à la ligne donnée : une ligne est
 // ajoutée quand c'est la dernière.
-void EntreeLocaux(Grille& locaux, int ligne);
+void EntréeLocaux(Grille& locaux, int ligne);
 
 // « Valider » : écrit « LocauxListe.txt » (lignes au nom blanc omises), contrôle chaque
 // valeur par défaut (hors bornes : message de repli, valeur de repli), la met en forme,
 // met à jour les textes partagés et écrit « ParamétrageDépers.txt ». Vrai quand les deux
 // fichiers sont écrits.
-bool ValideParametrage(Paramétrage& p, Messages& messages);
+bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages);
 
 // Les valeurs par défaut du fichier (onze textes au plus, lus tels quels) dans la grille
 // et les textes partagés ; `couleurLibellés` est le fond des cellules de libellé. Une
 // valeur absente laisse sa ligne vide.
-void ChargeValeursParDefaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés);
+void ChargeValeursParDéfaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés);
 
 // Distance d'installation i (0 à 3) en mètres : le nombre en tête du texte (« . »
 // décimal, 0 sans nombre).

@@ -37,7 +37,7 @@ QStringList entréesVentilation(const QString& p)
 void FenêtrePrincipale::Init()
 {
     ModèlePlan& plan = étude.plan;
-    EtatEditeur& éd = état.éditeur;
+    ÉtatÉditeur& éd = état.éditeur;
 
     // Type de chauffage : « Radiateur » coché, « Plancher chauffant » non, les deux figés.
     état.PlancherChauffantCoché = false;
@@ -47,7 +47,7 @@ void FenêtrePrincipale::Init()
 
     // Liste de ventilation, avec le pourcentage de récupération (septième élément du
     // fichier des valeurs par défaut ; vide quand il manque).
-    const QStringList valeurs = LitTextesFichier(FichiersReglages::ParamétrageDépers).value_or(QStringList());
+    const QStringList valeurs = LitTextesFichier(FichiersRéglages::ParamétrageDépers).value_or(QStringList());
     const QString pourcentage = valeurs.size() >= 7 ? valeurs.at(6) : QString();
     étude.ventilations.vide();
     étude.ventilations.entrées = entréesVentilation(pourcentage);
@@ -58,19 +58,19 @@ void FenêtrePrincipale::Init()
 
     état.titre = TitreProgramme();
     état.barresDéfilementVisibles = false;
-    état.Text_offset = QStringLiteral("1");
-    état.Text_offsetVisible = false;
-    état.Text1Visible = false;
-    plan.vue.Hs1 = qint16(ArrondiPair(VuePlan::Hs1Min / 2.0));
-    plan.vue.Vs1 = qint16(ArrondiPair(VuePlan::Vs1Max / 2.0));
+    état.diviseurPoliceMesure = QStringLiteral("1");
+    état.diviseurPoliceMesureVisible = false;
+    état.texteMesureVisible = false;
+    plan.vue.DéfilementH = qint16(ArrondiPair(VuePlan::DéfilementHMin / 2.0));
+    plan.vue.DéfilementV = qint16(ArrondiPair(VuePlan::DéfilementVMax / 2.0));
 
-    état.LabelOrthoGras = true;
+    état.orthoEnGras = true;
     éd.ModeOrtho = 1;
     plan.communs.CouleurCourante = 0;
     éd.CouleurFondDessin = m_canevas ? m_canevas->couleurFond : Couleurs::Blanc;
     état.intervalleMinuterie = 100;
 
-    état.Text2Visible = false;
+    état.saisieFlottanteVisible = false;
     éd.AngleTapé = 0;
     éd.LongueurTapée = 0;
     éd.ChampSaisieActif = 2;
@@ -98,8 +98,8 @@ void FenêtrePrincipale::Init()
     }
 
     plan.vue.fixeZoom(VuePlan::ZoomInitial);
-    état.Command4Visible = false;
-    état.HScroll1Visible = false;
+    état.boutonPropriétésVisible = false;
+    état.barrePartiesParoiVisible = false;
 
     annexes().réinitialiseCalqueHachures();
 
@@ -109,9 +109,9 @@ void FenêtrePrincipale::Init()
     éd.IndicePremierClic = 0;
     éd.SurfaceSélectionnée = 0;
 
-    état.LabelMessage = AidesFenetre::NouveauDessin();
-    état.Text2Fond = 14480885;
-    état.Text2Encre = 255;
+    état.texteAide = TextesAide::NouveauDessin();
+    état.fondSaisieFlottante = 14480885;
+    état.encreSaisieFlottante = 255;
 
     LitDistancesInstallation();
     annexes().fermeDialoguesNouveauDessin();
@@ -119,10 +119,10 @@ void FenêtrePrincipale::Init()
 
 void FenêtrePrincipale::ValeursParDéfaut()
 {
-    const auto valeurs = LitTextesFichier(FichiersReglages::ParamétrageDépers);
+    const auto valeurs = LitTextesFichier(FichiersRéglages::ParamétrageDépers);
     if (!valeurs)
-        SignaleFichierAbsent(messages, FichiersReglages::ParamétrageDépers);
-    else if (valeurs->size() < ValeursDefaut::Nombre)
-        SignaleFichierIncomplet(messages, FichiersReglages::ParamétrageDépers);
-    ChargeValeursParDefaut(étude.paramétrage, valeurs.value_or(QStringList()), étude.plan.communs.CouleurInterface);
+        SignaleFichierAbsent(messages, FichiersRéglages::ParamétrageDépers);
+    else if (valeurs->size() < ValeursDéfaut::Nombre)
+        SignaleFichierIncomplet(messages, FichiersRéglages::ParamétrageDépers);
+    ChargeValeursParDéfaut(étude.paramétrage, valeurs.value_or(QStringList()), étude.plan.communs.CouleurInterface);
 }

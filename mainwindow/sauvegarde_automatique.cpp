@@ -44,7 +44,7 @@ QString SauvegardeAutomatique::chemin() const
 bool SauvegardeAutomatique::sauvegarde()
 {
     QString détail;
-    if (EnregistreFichier(chemin(), EcritFichierDessin(m_étude, VarianteDessin::SauvegardeAutomatique), &détail)) {
+    if (EnregistreFichier(chemin(), ÉcritFichierDessin(m_étude, VarianteDessin::SauvegardeAutomatique), &détail)) {
         m_dernierEchec.clear();
         m_échecSignalé = false;
         return true;

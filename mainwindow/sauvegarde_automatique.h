@@ -46,7 +46,7 @@ public:
     // Chemin du fichier que la prochaine sauvegarde écrira.
     QString chemin() const;
     // Message du dernier échec (vide après une réussite).
-    const QString& dernierEchec() const { return m_dernierEchec; }
+    const QString& dernierÉchec() const { return m_dernierEchec; }
 
 private:
     const Etude& m_étude;

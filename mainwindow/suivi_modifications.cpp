@@ -63,7 +63,7 @@ QStringList EmpreinteDessin(const Etude& étude)
       << p.CheminImageFond << NombreEnTexte(p.ImageFondX) << NombreEnTexte(p.ImageFondY)
       << QString::number(p.ImageFondLargeur) << QString::number(p.ImageFondHauteur);
 
-    using namespace FeuilleDeperditions;
+    using namespace DispositionDéperditions;
     const Grille& feuille = étude.FeuilleDéperditions();
     textes(e, feuille, PremièreLigneSite, DernièreLigneSite, 0, feuille.colonnes() - 1);
     grilleEntière(e, étude.RecueilParois(), false);

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace VideosAide {
+namespace VidéosAide {
 
 QString Introduction()
 {
@@ -46,4 +46,4 @@ CommandePalette CommandeDuBoutonPalette(int i)
     return commandes[std::size_t(i - 1)];
 }
 
-} // namespace VideosAide
+} // namespace VidéosAide

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace VideosAide {
+namespace VidéosAide {
 
 inline constexpr int BoutonsPalette = 33;
 
@@ -32,4 +32,4 @@ struct CommandePalette {
 };
 CommandePalette CommandeDuBoutonPalette(int i);
 
-} // namespace VideosAide
+} // namespace VidéosAide

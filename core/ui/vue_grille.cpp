@@ -218,12 +218,12 @@ QRect VueGrille::rectangleCellule(int ligne, int colonne) const
     return r;
 }
 
-QRect VueGrille::rectangleEtendue(int ligne, int colonne) const
+QRect VueGrille::rectangleÉtendue(int ligne, int colonne) const
 {
     if (!m_grille || !m_grille->contient(ligne, colonne))
         return {};
     const Grille& g = *m_grille;
-    const Grille::Etendue e = g.étendue(ligne, colonne);
+    const Grille::Étendue e = g.étendue(ligne, colonne);
     const int x1 = positionColonne(e.colonne1);
     const int x2 = positionColonne(e.colonne2) + px(g.largeurColonne(e.colonne2));
     const int y1 = positionLigne(e.ligne1);
@@ -409,7 +409,7 @@ const QFont& VueGrille::police(const FormatCellule& f)
     return m_police;
 }
 
-void VueGrille::dessineCellule(QPainter& p, const QRect& r, int ligne, int colonne, const Grille::Etendue& e)
+void VueGrille::dessineCellule(QPainter& p, const QRect& r, int ligne, int colonne, const Grille::Étendue& e)
 {
     const Grille& g = *m_grille;
     const bool fixe = ligne < g.lignesFixes() || colonne < g.colonnesFixes();
@@ -485,10 +485,10 @@ void VueGrille::dessine(QPainter& p)
                         continue;
                     const int l = lignes[i].indice;
                     const int c = colonnes[j].indice;
-                    const Grille::Etendue e = g.étendue(l, c);
+                    const Grille::Étendue e = g.étendue(l, c);
                     QRect r(colonnes[j].début, lignes[i].début, colonnes[j].taille, lignes[i].taille);
                     if (e.ligne1 != e.ligne2 || e.colonne1 != e.colonne2) {
-                        r = rectangleEtendue(l, c);
+                        r = rectangleÉtendue(l, c);
                         for (qsizetype a = i; a < i2 && lignes[a].indice <= e.ligne2; ++a)
                             for (qsizetype b = j1; b < j2 && colonnes[b].indice <= e.colonne2; ++b)
                                 if (colonnes[b].indice >= e.colonne1)
@@ -551,7 +551,7 @@ void VueGrille::mousePressEvent(QMouseEvent* e)
     setFocus(Qt::MouseFocusReason);
     if (l >= m_grille->lignesFixes() && c >= m_grille->colonnesFixes()) {
         changeCellule(l, c, e->modifiers() & Qt::ShiftModifier);
-        m_glisse = true;
+        m_glissé = true;
     }
 }
 
@@ -561,7 +561,7 @@ void VueGrille::mouseMoveEvent(QMouseEvent* e)
     noteSouris(e->position().toPoint());
     const int l = m_ligneSouris, c = m_colonneSouris;
     emit survol(l, c);
-    if (m_glisse && m_grille && (e->buttons() & Qt::LeftButton) && (l != avantL || c != avantC)
+    if (m_glissé && m_grille && (e->buttons() & Qt::LeftButton) && (l != avantL || c != avantC)
         && l >= m_grille->lignesFixes() && c >= m_grille->colonnesFixes())
         changeCellule(l, c, true);
 }
@@ -572,7 +572,7 @@ void VueGrille::mouseReleaseEvent(QMouseEvent* e)
     const int l = m_ligneSouris, c = m_colonneSouris;
     emit relacheSouris(l, c, e->button(), e->modifiers());
     if (e->button() == Qt::LeftButton) {
-        m_glisse = false;
+        m_glissé = false;
         if (l >= 0 && c >= 0)
             emit clic(l, c);
     }

@@ -47,7 +47,7 @@ public:
     // n'est qu'en partie visible) ; vide pour une cellule cachée ou hors de la vue.
     QRect rectangleCellule(int ligne, int colonne) const;
     // Rectangle de l'étendue fusionnée de la cellule.
-    QRect rectangleEtendue(int ligne, int colonne) const;
+    QRect rectangleÉtendue(int ligne, int colonne) const;
     // Cellule sous un point de la vue ; faux hors des cellules.
     bool celluleEn(const QPoint& point, int* ligne, int* colonne) const;
     // Pose `widget` (un éditeur) exactement sur la cellule et le met au premier plan ;
@@ -117,7 +117,7 @@ private:
     int colonneGaucheMax(int largeurZone) const;
     void placeBarres();
     void dessine(QPainter& p);
-    void dessineCellule(QPainter& p, const QRect& r, int ligne, int colonne, const Grille::Etendue& e);
+    void dessineCellule(QPainter& p, const QRect& r, int ligne, int colonne, const Grille::Étendue& e);
     const QFont& police(const FormatCellule& f);
     void changeCellule(int ligne, int colonne, bool étend);
     void noteSouris(const QPoint& p);
@@ -128,7 +128,7 @@ private:
     bool m_majBarres = false;
     bool m_navigationClavier = true;
     bool m_molette = false;
-    bool m_glisse = false;
+    bool m_glissé = false;
     int m_ligneSouris = -1, m_colonneSouris = -1;
     QImage m_image; // dernière image dessinée, gardée pendant que le dessin est suspendu
     QFont m_police;

@@ -8,14 +8,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-FenetresEditeurQt::FenetresEditeurQt(Messages& messages, QWidget* parent, std::function<QSize()> tailleCanevas)
+FenêtresÉditeurQt::FenêtresÉditeurQt(Messages& messages, QWidget* parent, std::function<QSize()> tailleCanevas)
     : m_messages(messages)
     , m_parent(parent)
     , m_tailleCanevas(std::move(tailleCanevas))
 {
 }
 
-void FenetresEditeurQt::imprimePlan(const DessinPage& dessin)
+void FenêtresÉditeurQt::imprimePlan(const DessinPage& dessin)
 {
     const QSize taille = m_tailleCanevas ? m_tailleCanevas() : QSize();
     QPrinter imprimante(QPrinter::HighResolution);
@@ -26,10 +26,10 @@ void FenetresEditeurQt::imprimePlan(const DessinPage& dessin)
     if (dialogue.exec() != QDialog::Accepted)
         return;
     if (!ImprimePage(imprimante, taille, dessin))
-        m_messages.information(MessageEchecImpression(), IcôneMessage::Exclamation, QStringLiteral("Imprimer"));
+        m_messages.information(MessageÉchecImpression(), IcôneMessage::Exclamation, QStringLiteral("Imprimer"));
 }
 
-QString FenetresEditeurQt::MessageEchecImpression()
+QString FenêtresÉditeurQt::MessageÉchecImpression()
 {
     return QStringLiteral("Le plan n'a pas pu être imprimé : vérifier l'imprimante choisie, puis recommencer.");
 }

@@ -11,15 +11,15 @@
 class Messages;
 class QWidget;
 
-class FenetresEditeurQt : public FenêtresEditeur {
+class FenêtresÉditeurQt : public FenêtresÉditeur {
 public:
     // `tailleCanevas` donne la taille du canevas en pixels au moment d'imprimer.
-    FenetresEditeurQt(Messages& messages, QWidget* parent, std::function<QSize()> tailleCanevas);
+    FenêtresÉditeurQt(Messages& messages, QWidget* parent, std::function<QSize()> tailleCanevas);
 
     void imprimePlan(const DessinPage& dessin) override;
 
     // Message d'une impression qui n'a pas pu se faire.
-    static QString MessageEchecImpression();
+    static QString MessageÉchecImpression();
 
 private:
     Messages& m_messages;

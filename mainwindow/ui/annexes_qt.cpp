@@ -8,34 +8,34 @@
 
 #include <QWidget>
 
-FenetresAnnexesQt::FenetresAnnexesQt(FenêtrePrincipale& logique, QWidget* parent)
+FenêtresAnnexesQt::FenêtresAnnexesQt(FenêtrePrincipale& logique, QWidget* parent)
     : m_logique(logique)
     , m_parent(parent)
 {
 }
 
-FenetresAnnexesQt::~FenetresAnnexesQt() = default;
+FenêtresAnnexesQt::~FenêtresAnnexesQt() = default;
 
-bool FenetresAnnexesQt::montreAccueil()
+bool FenêtresAnnexesQt::montreAccueil()
 {
     Frm_Splash accueil(m_parent);
     accueil.exec();
     return accueil.nePlusAfficher();
 }
 
-Frm_Parametrage& FenetresAnnexesQt::paramétrage()
+Frm_Parametrage& FenêtresAnnexesQt::paramétrage()
 {
     if (!m_paramétrage)
         m_paramétrage = new Frm_Parametrage(m_logique, m_parent);
     return *m_paramétrage;
 }
 
-void FenetresAnnexesQt::montreParamétrage()
+void FenêtresAnnexesQt::montreParamétrage()
 {
     paramétrage().montre();
 }
 
-void FenetresAnnexesQt::montreVidéoAide()
+void FenêtresAnnexesQt::montreVidéoAide()
 {
     Frm_Camera vidéo(m_logique.messages, m_parent);
     vidéo.montre();

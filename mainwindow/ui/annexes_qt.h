@@ -9,10 +9,10 @@ class FenêtrePrincipale;
 class Frm_Parametrage;
 class QWidget;
 
-class FenetresAnnexesQt : public FenêtresAnnexes {
+class FenêtresAnnexesQt : public FenêtresAnnexes {
 public:
-    FenetresAnnexesQt(FenêtrePrincipale& logique, QWidget* parent);
-    ~FenetresAnnexesQt() override;
+    FenêtresAnnexesQt(FenêtrePrincipale& logique, QWidget* parent);
+    ~FenêtresAnnexesQt() override;
 
     bool montreAccueil() override;
     void montreParamétrage() override;

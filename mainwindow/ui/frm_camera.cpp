@@ -79,16 +79,16 @@ Frm_Camera::Frm_Camera(Messages& messages, QWidget* parent)
     m_palette->setObjectName(QStringLiteral("Frame1"));
     m_palette->setGeometry(px(60), px(60), px(2535), px(3615));
     const int côté = px(BarreOutils::CôtéBouton);
-    for (int i = 1; i <= VideosAide::BoutonsPalette; ++i) {
+    for (int i = 1; i <= VidéosAide::BoutonsPalette; ++i) {
         auto* b = new QToolButton(m_palette);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         b->setGeometry(px(120 + 480 * ((i - 1) % 5)), px(240 + 480 * ((i - 1) / 5)), côté, côté);
-        const VideosAide::CommandePalette c = VideosAide::CommandeDuBoutonPalette(i);
+        const VidéosAide::CommandePalette c = VidéosAide::CommandeDuBoutonPalette(i);
         if (c.fichier) {
-            b->setIcon(IconeFichier(c.indice));
+            b->setIcon(IcôneFichier(c.indice));
             b->setToolTip(BoutonsFichier().at(std::size_t(c.indice)).infoBulle);
         } else {
-            b->setIcon(IconeBarre(c.indice));
+            b->setIcon(IcôneBarre(c.indice));
             b->setToolTip(BoutonBarre(c.indice).infoBulle);
         }
         b->setIconSize(QSize(côté - 6, côté - 6));
@@ -113,17 +113,17 @@ void Frm_Camera::montre()
 {
     setWindowModality(Qt::ApplicationModal);
     show();
-    joue(VideosAide::Introduction());
+    joue(VidéosAide::Introduction());
     exec();
     fermeVidéo();
 }
 
 bool Frm_Camera::joue(const QString& nom)
 {
-    const QString chemin = VideosAide::Chemin(nom);
+    const QString chemin = VidéosAide::Chemin(nom);
     if (!QFileInfo(chemin).isFile()) {
         fermeVidéo();
-        m_messages.information(VideosAide::MessageAbsente(nom), IcôneMessage::Information, QStringLiteral("Vestrane."));
+        m_messages.information(VidéosAide::MessageAbsente(nom), IcôneMessage::Information, QStringLiteral("Vestrane."));
         return false;
     }
     m_joueur->setSource(QUrl::fromLocalFile(chemin));
@@ -147,7 +147,7 @@ void Frm_Camera::choisit()
 
 void Frm_Camera::clicPalette(int i)
 {
-    const auto vidéo = VideosAide::DuBoutonPalette(i);
+    const auto vidéo = VidéosAide::DuBoutonPalette(i);
     if (!vidéo)
         return;
     m_palette->hide();

@@ -31,7 +31,7 @@ QRect enPixels(int x, int y, int l, int h)
 }
 
 // Éditeur en place : Entrée le referme (le signal `entree` est émis).
-class EditeurCellule : public QLineEdit {
+class ÉditeurCellule : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
     std::function<void()> quandEntrée;
@@ -134,13 +134,13 @@ Frm_Parametrage::Frm_Parametrage(FenêtrePrincipale& logique, QWidget* parent)
     m_défauts = new VueGrille(&m_p.FeuilleValeursParDéfaut, m_frame5);
     m_défauts->setObjectName(QStringLiteral("MSHFlexGrid2"));
 
-    auto* éditeurLocaux = new EditeurCellule(m_frame4);
+    auto* éditeurLocaux = new ÉditeurCellule(m_frame4);
     éditeurLocaux->setObjectName(QStringLiteral("Text2"));
     éditeurLocaux->setFrame(false);
     éditeurLocaux->hide();
     éditeurLocaux->quandEntrée = [this] { entrée(m_locaux, m_éditeurLocaux); };
     m_éditeurLocaux = éditeurLocaux;
-    auto* éditeurDéfauts = new EditeurCellule(m_frame5);
+    auto* éditeurDéfauts = new ÉditeurCellule(m_frame5);
     éditeurDéfauts->setObjectName(QStringLiteral("Text3"));
     éditeurDéfauts->setFrame(false);
     éditeurDéfauts->hide();
@@ -156,7 +156,7 @@ Frm_Parametrage::Frm_Parametrage(FenêtrePrincipale& logique, QWidget* parent)
             vue->rafraîchit();
         });
     }
-    connect(m_locaux, &VueGrille::clic, this, [this](int, int) { ouvreEditeur(m_locaux, m_éditeurLocaux); });
+    connect(m_locaux, &VueGrille::clic, this, [this](int, int) { ouvreÉditeur(m_locaux, m_éditeurLocaux); });
     connect(m_défauts, &VueGrille::clic, this, [this](int, int) { clicDéfauts(); });
 
     m_valider = new QPushButton(QStringLiteral("Valider"), this);
@@ -215,7 +215,7 @@ void Frm_Parametrage::montre()
     exec();
 }
 
-void Frm_Parametrage::ouvreEditeur(VueGrille* vue, QLineEdit* éditeur)
+void Frm_Parametrage::ouvreÉditeur(VueGrille* vue, QLineEdit* éditeur)
 {
     const Grille& g = *vue->grille();
     if (!vue->placeSurCellule(éditeur, g.ligneCourante(), g.colonneCourante()))
@@ -233,22 +233,22 @@ void Frm_Parametrage::clicDéfauts()
 {
     const Grille& g = m_p.FeuilleValeursParDéfaut;
     const int ligne = g.ligneCourante();
-    if (ligne == ValeursDefaut::LigneEtanchéité) {
+    if (ligne == ValeursDéfaut::LigneÉtanchéité) {
         m_éditeurDéfauts->hide();
-        ChangeEtancheite(m_p);
+        ChangeÉtanchéité(m_p);
         m_défauts->rafraîchit();
         return;
     }
-    if (ligne > ValeursDefaut::Nombre)
+    if (ligne > ValeursDéfaut::Nombre)
         return;
-    ouvreEditeur(m_défauts, m_éditeurDéfauts);
+    ouvreÉditeur(m_défauts, m_éditeurDéfauts);
 }
 
 void Frm_Parametrage::entrée(VueGrille* vue, QLineEdit* éditeur)
 {
     éditeur->hide();
     Grille& g = *vue->grille();
-    EntreeLocaux(g, g.ligneCourante());
+    EntréeLocaux(g, g.ligneCourante());
     vue->rafraîchit();
 }
 

@@ -43,7 +43,7 @@ protected:
 
 private:
     void dispose();
-    void ouvreEditeur(VueGrille* vue, QLineEdit* éditeur);
+    void ouvreÉditeur(VueGrille* vue, QLineEdit* éditeur);
     void clicDéfauts();
     void entrée(VueGrille* vue, QLineEdit* éditeur);
 

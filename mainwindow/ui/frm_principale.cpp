@@ -122,23 +122,23 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     : QMainWindow(parent)
     , m_logique(étude, messages)
 {
-    m_annexes = std::make_unique<FenetresAnnexesQt>(m_logique, this);
+    m_annexes = std::make_unique<FenêtresAnnexesQt>(m_logique, this);
     m_logique.brancheAnnexes(m_annexes.get());
     construit();
     m_logique.brancheCanevas(&m_canevas->surface());
     m_logique.Redessine = [this] { redessine(); };
     connect(m_canevas, &ZoneDessin::redimensionnee, this, [this] { redessine(); });
 
-    m_fenêtresEditeur = std::make_unique<FenetresEditeurQt>(messages, this, [this] { return m_canevas->size(); });
+    m_fenêtresÉditeur = std::make_unique<FenêtresÉditeurQt>(messages, this, [this] { return m_canevas->size(); });
     m_commandes = std::make_unique<CommandesBarre>(m_logique);
-    m_commandes->brancheFenêtres(m_fenêtresEditeur.get());
+    m_commandes->brancheFenêtres(m_fenêtresÉditeur.get());
     connect(this, &Frm_Principale::boutonBarreClique, this, [this](int indice) { m_commandes->Command1_Click(indice); });
 }
 
 void Frm_Principale::redessine()
 {
-    EtatFenêtrePrincipale& s = m_logique.état;
-    Redessine(m_logique.étude.plan, m_canevas->surface(), ContexteRedessinEditeur(s), m_travailRedessin);
+    ÉtatFenêtrePrincipale& s = m_logique.état;
+    Redessine(m_logique.étude.plan, m_canevas->surface(), ContexteRedessinÉditeur(s), m_travailRedessin);
     if (m_travailRedessin.PointPrécédentXRemisÀZéro)
         s.éditeur.PointPrécédentX = 0;
 }
@@ -153,7 +153,7 @@ void Frm_Principale::construit()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(TitreProgramme());
-    setWindowIcon(IconeProgramme());
+    setWindowIcon(IcôneProgramme());
     resize(px(LargeurFenêtre - BordsLargeur), px(HauteurFenêtre - BordsHauteur));
 
     m_centre = zone(this, QStringLiteral("Form1_fond"), Qt::white);
@@ -172,10 +172,10 @@ void Frm_Principale::construit()
     m_canevas->setFont(policeSansSerif(8.25));
     m_hs1 = new QScrollBar(Qt::Horizontal, m_centre);
     m_hs1->setObjectName(QStringLiteral("Hs1"));
-    m_hs1->setRange(0, VuePlan::Hs1Min - VuePlan::Hs1Max);
+    m_hs1->setRange(0, VuePlan::DéfilementHMin - VuePlan::DéfilementHMax);
     m_vs1 = new QScrollBar(Qt::Vertical, m_centre);
     m_vs1->setObjectName(QStringLiteral("Vs1"));
-    m_vs1->setRange(0, VuePlan::Vs1Min - VuePlan::Vs1Max);
+    m_vs1->setRange(0, VuePlan::DéfilementVMin - VuePlan::DéfilementVMax);
     for (QScrollBar* b : {m_hs1, m_vs1}) {
         b->setSingleStep(10);
         b->setPageStep(100);
@@ -209,9 +209,9 @@ void Frm_Principale::construit()
     m_ortho->move(px(LabelOrtho.x()), px(LabelOrtho.y()));
     m_ortho->setToolTip(QStringLiteral("Aide aux tracés des segments (90°, 180°, 270°, 360°)"));
     m_ortho->installEventFilter(new FiltreClic(m_ortho, [this] {
-        EtatEditeur& é = m_logique.état.éditeur;
+        ÉtatÉditeur& é = m_logique.état.éditeur;
         é.ModeOrtho = é.ModeOrtho == 1 ? 0 : 1;
-        m_logique.état.LabelOrthoGras = é.ModeOrtho == 1;
+        m_logique.état.orthoEnGras = é.ModeOrtho == 1;
         actualise();
     }));
 
@@ -232,7 +232,7 @@ void Frm_Principale::construit()
         auto* bouton = new QToolButton(conteneur);
         bouton->setObjectName(QStringLiteral("Command1_%1").arg(b.indice));
         bouton->setGeometry(px(b.gauche), px(b.haut), côté, côté);
-        bouton->setIcon(IconeBarre(b.indice));
+        bouton->setIcon(IcôneBarre(b.indice));
         bouton->setIconSize(QSize(côté - 6, côté - 6));
         bouton->setToolTip(b.infoBulle);
         bouton->setCursor(Qt::PointingHandCursor);
@@ -246,7 +246,7 @@ void Frm_Principale::construit()
         auto* bouton = new QToolButton(m_panneau);
         bouton->setObjectName(QStringLiteral("Command2_%1").arg(b.indice));
         bouton->setGeometry(px(b.gauche), px(b.haut), côté, côté);
-        bouton->setIcon(IconeFichier(b.indice));
+        bouton->setIcon(IcôneFichier(b.indice));
         bouton->setIconSize(QSize(côté - 6, côté - 6));
         bouton->setToolTip(b.infoBulle);
         bouton->setCursor(Qt::PointingHandCursor);
@@ -327,9 +327,9 @@ void Frm_Principale::construit()
     // La minuterie ne change d'ordinaire rien de ce que la fenêtre montre ; seul l'échec
     // d'une sauvegarde automatique, dit dans la boîte d'aide, demande une actualisation.
     connect(m_minuterie, &QTimer::timeout, this, [this] {
-        const QString aide = m_logique.état.LabelMessage;
+        const QString aide = m_logique.état.texteAide;
         m_logique.Timer1_Timer();
-        if (m_logique.état.LabelMessage != aide)
+        if (m_logique.état.texteAide != aide)
             actualise();
     });
     dispose();
@@ -344,32 +344,32 @@ void Frm_Principale::démarre(const QString& ligneCommande)
 
 int Frm_Principale::valeurBarre(bool horizontale, int position)
 {
-    return horizontale ? VuePlan::Hs1Min - position : VuePlan::Vs1Min - position;
+    return horizontale ? VuePlan::DéfilementHMin - position : VuePlan::DéfilementVMin - position;
 }
 
 int Frm_Principale::positionBarre(bool horizontale, int valeur)
 {
-    return horizontale ? VuePlan::Hs1Min - valeur : VuePlan::Vs1Min - valeur;
+    return horizontale ? VuePlan::DéfilementHMin - valeur : VuePlan::DéfilementVMin - valeur;
 }
 
 void Frm_Principale::actualise()
 {
     m_actualisation = true;
-    const EtatFenêtrePrincipale& s = m_logique.état;
+    const ÉtatFenêtrePrincipale& s = m_logique.état;
     const Etude& étude = m_logique.étude;
 
     if (windowTitle() != s.titre && !s.titre.isEmpty())
         setWindowTitle(s.titre);
     for (int i = 0; i < 32; ++i)
-        m_barre[std::size_t(i)]->setEnabled(s.Command1Actif[std::size_t(i)]);
+        m_barre[std::size_t(i)]->setEnabled(s.boutonsBarreActifs[std::size_t(i)]);
     for (int i = 0; i < 4; ++i)
-        m_fichiers[std::size_t(i)]->setEnabled(s.Command2Actif[std::size_t(i)]);
+        m_fichiers[std::size_t(i)]->setEnabled(s.boutonsFichierActifs[std::size_t(i)]);
     m_check1->setChecked(s.PlancherChauffantCoché);
     m_check1->setEnabled(s.PlancherChauffantActif);
     m_check2->setChecked(s.RadiateurCoché);
     m_check2->setEnabled(s.RadiateurActif);
 
-    QString aide = s.LabelMessage;
+    QString aide = s.texteAide;
     aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (m_aide->toPlainText() != aide)
         m_aide->setPlainText(aide);
@@ -378,35 +378,35 @@ void Frm_Principale::actualise()
     pa.setColor(QPalette::Base, interface);
     m_aide->setPalette(pa);
     QFont fo = m_ortho->font();
-    fo.setBold(s.LabelOrthoGras);
+    fo.setBold(s.orthoEnGras);
     m_ortho->setFont(fo);
     m_ortho->adjustSize();
     QFont fa = m_aimant->font();
-    fa.setBold(s.LabelAimantGras);
+    fa.setBold(s.aimantEnGras);
     m_aimant->setFont(fa);
 
     m_hs1->setVisible(s.barresDéfilementVisibles);
     m_vs1->setVisible(s.barresDéfilementVisibles);
     {
         const QSignalBlocker bh(m_hs1), bv(m_vs1);
-        m_hs1->setValue(positionBarre(true, étude.plan.vue.Hs1));
-        m_vs1->setValue(positionBarre(false, étude.plan.vue.Vs1));
+        m_hs1->setValue(positionBarre(true, étude.plan.vue.DéfilementH));
+        m_vs1->setValue(positionBarre(false, étude.plan.vue.DéfilementV));
     }
 
-    m_text2->setVisible(s.Text2Visible);
-    if (m_text2->text() != s.Text2Texte)
-        m_text2->setText(s.Text2Texte);
+    m_text2->setVisible(s.saisieFlottanteVisible);
+    if (m_text2->text() != s.texteSaisieFlottante)
+        m_text2->setText(s.texteSaisieFlottante);
     QPalette pt = m_text2->palette();
-    pt.setColor(QPalette::Base, CouleurQt(s.Text2Fond));
-    pt.setColor(QPalette::Text, CouleurQt(s.Text2Encre));
+    pt.setColor(QPalette::Base, CouleurQt(s.fondSaisieFlottante));
+    pt.setColor(QPalette::Text, CouleurQt(s.encreSaisieFlottante));
     m_text2->setPalette(pt);
 
-    m_command4->setVisible(s.Command4Visible);
-    m_hscroll1->setVisible(s.HScroll1Visible);
-    m_textOffset->setText(s.Text_offset);
-    m_textOffset->setVisible(s.Text_offsetVisible);
-    m_text1->setText(s.Text1Texte);
-    m_text1->setVisible(s.Text1Visible);
+    m_command4->setVisible(s.boutonPropriétésVisible);
+    m_hscroll1->setVisible(s.barrePartiesParoiVisible);
+    m_textOffset->setText(s.diviseurPoliceMesure);
+    m_textOffset->setVisible(s.diviseurPoliceMesureVisible);
+    m_text1->setText(s.texteMesure);
+    m_text1->setVisible(s.texteMesureVisible);
 
     if (s.intervalleMinuterie > 0) {
         if (m_minuterie->interval() != s.intervalleMinuterie || !m_minuterie->isActive())
@@ -430,10 +430,10 @@ void Frm_Principale::dispose()
     if (!m_centre)
         return;
     const Grille& g = m_logique.étude.FeuillePropriétés;
-    DispositionFenetre d;
+    DispositionFenêtre d;
     const int w = m_centre->width() * int(TwipsParPixel) + BordsLargeur;
     const int h = m_centre->height() * int(TwipsParPixel) + BordsHauteur;
-    DisposeFenetre(d, w, h, g.largeurColonne(0), g.hauteurLigne(0));
+    DisposeFenêtre(d, w, h, g.largeurColonne(0), g.hauteurLigne(0));
 
     m_canevas->setGeometry(enPixels(d.Picture2));
     m_bordCanevas->setGeometry(m_canevas->geometry().adjusted(-1, -1, 1, 1));

@@ -20,8 +20,8 @@
 
 class Etude;
 class Messages;
-class FenetresAnnexesQt;
-class FenetresEditeurQt;
+class FenêtresAnnexesQt;
+class FenêtresÉditeurQt;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -91,8 +91,8 @@ private:
 
     FenêtrePrincipale m_logique;
     TravailRedessin m_travailRedessin;
-    std::unique_ptr<FenetresAnnexesQt> m_annexes;
-    std::unique_ptr<FenetresEditeurQt> m_fenêtresEditeur;
+    std::unique_ptr<FenêtresAnnexesQt> m_annexes;
+    std::unique_ptr<FenêtresÉditeurQt> m_fenêtresÉditeur;
     std::unique_ptr<CommandesBarre> m_commandes;
     bool m_fin = false;
     bool m_actualisation = false;

@@ -207,7 +207,7 @@ void dessineBarre(QPainter& p, int i)
         p.setPen(stylo(Rouge, 2, Qt::DotLine));
         p.drawLine(QPointF(13, 12), QPointF(21, 12));
         break;
-    case Etendre:
+    case Étendre:
         p.setPen(stylo(Encre, 2));
         p.drawLine(QPointF(20, 3), QPointF(20, 21));
         p.setPen(stylo(Gris, 2));
@@ -287,7 +287,7 @@ void dessineBarre(QPainter& p, int i)
         p.setBrush(QColor(0xFF, 0xFF, 0xFF));
         p.drawRect(QRectF(10, 10, 11, 11));
         break;
-    case EchelleFond:
+    case ÉchelleFond:
         image(p);
         p.setPen(stylo(Encre, 1));
         p.setBrush(QColor(0xFF, 0xE0, 0x80));
@@ -295,7 +295,7 @@ void dessineBarre(QPainter& p, int i)
         for (int x = 4; x <= 20; x += 4)
             p.drawLine(QPointF(x, 18), QPointF(x, 20));
         break;
-    case Epure:
+    case Épure:
         p.setPen(stylo(Gris, 1.5, Qt::DashLine));
         p.drawLine(QPointF(3, 21), QPointF(21, 3));
         p.drawLine(QPointF(3, 8), QPointF(21, 8));
@@ -384,12 +384,12 @@ void dessineFichier(QPainter& p, int i)
 
 } // namespace
 
-QIcon IconeBarre(int indice)
+QIcon IcôneBarre(int indice)
 {
     return icône([indice](QPainter& p) { dessineBarre(p, indice); });
 }
 
-QIcon IconeFichier(int indice)
+QIcon IcôneFichier(int indice)
 {
     return icône([indice](QPainter& p) { dessineFichier(p, indice); });
 }
@@ -429,7 +429,7 @@ QPixmap LogoOmbrelis(QSize taille)
     return pix;
 }
 
-QIcon IconeProgramme()
+QIcon IcôneProgramme()
 {
     QIcon i;
     for (int s : {16, 32, 64, 128})

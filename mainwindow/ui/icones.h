@@ -7,11 +7,11 @@
 #include <QSize>
 
 // Image du bouton `Command1(indice)` de la barre d'outils (0 à 31).
-QIcon IconeBarre(int indice);
+QIcon IcôneBarre(int indice);
 // Image du bouton de fichier `Command2(indice)` (0 charger, 1 enregistrer, 2 nouveau,
 // 3 enregistrer sous).
-QIcon IconeFichier(int indice);
+QIcon IcôneFichier(int indice);
 // Logo d'Ombrelis : une maison sous un toit en ombrelle, la chaleur qui en sort.
 QPixmap LogoOmbrelis(QSize taille);
 // Icône de la fenêtre principale.
-QIcon IconeProgramme();
+QIcon IcôneProgramme();

@@ -36,11 +36,11 @@ TEST(Windows1252, CaractereHorsDeLaPage)
 TEST(Windows1252, DetectionUtf8ALaLecture)
 {
     // De l'UTF-8 valide est lu en UTF-8, sa marque d'ordre retirée.
-    EXPECT_EQ(DecodeTexteFichier(QByteArray("Pi\xC3\xA8" "ce")), QStringLiteral("Pièce"));
-    EXPECT_EQ(DecodeTexteFichier(QByteArray("\xEF\xBB\xBF" "abc")), QStringLiteral("abc"));
+    EXPECT_EQ(DécodeTexteFichier(QByteArray("Pi\xC3\xA8" "ce")), QStringLiteral("Pièce"));
+    EXPECT_EQ(DécodeTexteFichier(QByteArray("\xEF\xBB\xBF" "abc")), QStringLiteral("abc"));
     // Le même texte en Windows-1252 n'est pas de l'UTF-8 valide.
-    EXPECT_EQ(DecodeTexteFichier(QByteArray("Pi\xE8" "ce \x80")), QStringLiteral("Pièce €"));
-    EXPECT_EQ(DecodeTexteFichier(QByteArray("M\xB2 \xA3")), QStringLiteral("M² £"));
+    EXPECT_EQ(DécodeTexteFichier(QByteArray("Pi\xE8" "ce \x80")), QStringLiteral("Pièce €"));
+    EXPECT_EQ(DécodeTexteFichier(QByteArray("M\xB2 \xA3")), QStringLiteral("M² £"));
 }
 
 } // namespace

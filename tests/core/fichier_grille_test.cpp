@@ -62,7 +62,7 @@ TEST(FichierGrille, FixtureLueEtReecriteOctetPourOctet)
              return g.formatParDéfaut(l, c);
          }},
         // Le même contenu en UTF-8 se lit de même.
-        {"UTF-8", grande, DecodeTexteFichier(octets).toUtf8(), [&](int, int) { return marqué; }},
+        {"UTF-8", grande, DécodeTexteFichier(octets).toUtf8(), [&](int, int) { return marqué; }},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
@@ -112,7 +112,7 @@ TEST(FichierGrille, FixtureLueEtReecriteOctetPourOctet)
                 EXPECT_EQ(g.format(l, c), k.formatFin(l, c)) << l << "," << c;
 
         QByteArray écrit;
-        ASSERT_TRUE(EcritFichierGrille(g, lu.place, &écrit, &erreur));
+        ASSERT_TRUE(ÉcritFichierGrille(g, lu.place, &écrit, &erreur));
         EXPECT_EQ(écrit, octets);
     }
 }
@@ -163,7 +163,7 @@ TEST(FichierGrille, LigneIrreguliereNeDecalePasLesSuivantes)
         source.fixeTexte(i, textes[i]);
     source.fixeTexte(0, 1, QStringLiteral("x\ty"));
     QByteArray octets;
-    ASSERT_TRUE(EcritFichierGrille(source, {}, &octets));
+    ASSERT_TRUE(ÉcritFichierGrille(source, {}, &octets));
     EXPECT_TRUE(octets.contains("\"a1\tx y\t\"\r\n"));
 
     // Une ligne trop courte, une ligne trop longue, une ligne sans tabulation.
@@ -224,7 +224,7 @@ TEST(FichierGrille, AllerRetourDeChaqueProprieteDeFormat)
     source.barresDéfilement = 1;
     const PlaceFenêtre place{-15, 0.25, 1e6, 3};
     QByteArray octets;
-    ASSERT_TRUE(EcritFichierGrille(source, place, &octets));
+    ASSERT_TRUE(ÉcritFichierGrille(source, place, &octets));
 
     Grille lue;
     LectureFichierGrille lu;
@@ -249,7 +249,7 @@ TEST(FichierGrille, AllerRetourDeChaqueProprieteDeFormat)
     for (const auto& [taille, attendue] : tailles) {
         Grille g(3, 1, 0, 0);
         g.format(0, 0).taille = taille;
-        ASSERT_TRUE(EcritFichierGrille(g, {}, &octets));
+        ASSERT_TRUE(ÉcritFichierGrille(g, {}, &octets));
         Grille relue;
         ASSERT_TRUE(LitFichierGrille(octets, &relue, nullptr, nullptr, entière));
         EXPECT_EQ(relue.format(0, 0).taille, attendue) << taille;
@@ -288,13 +288,13 @@ TEST(FichierGrille, RelectureStableDeToutFichierAccepte)
         EXPECT_EQ(première.format(0, 0).police, c.police);
         EXPECT_EQ(première.texte(0, 0), QStringLiteral("a\"b"));
         QByteArray écrit1, écrit2;
-        ASSERT_TRUE(EcritFichierGrille(première, lue1.place, &écrit1));
+        ASSERT_TRUE(ÉcritFichierGrille(première, lue1.place, &écrit1));
         Grille seconde;
         LectureFichierGrille lue2;
         ASSERT_TRUE(LitFichierGrille(écrit1, &seconde, &lue2, &erreur)) << s(erreur);
         EXPECT_EQ(seconde, première);
         EXPECT_EQ(lue2.place, lue1.place);
-        ASSERT_TRUE(EcritFichierGrille(seconde, lue2.place, &écrit2));
+        ASSERT_TRUE(ÉcritFichierGrille(seconde, lue2.place, &écrit2));
         EXPECT_EQ(écrit2, écrit1);
     }
 }
@@ -394,7 +394,7 @@ TEST(FichierGrille, EnregistrementEtChargementSurDisque)
     // Une grille trop grande pour le format n'est pas écrite.
     Grille énorme(MaxLignesFichierGrille + 1, 1, 0, 0);
     QByteArray octets;
-    EXPECT_FALSE(EcritFichierGrille(énorme, {}, &octets, &erreur));
+    EXPECT_FALSE(ÉcritFichierGrille(énorme, {}, &octets, &erreur));
     EXPECT_TRUE(erreur.contains(u"32767")) << s(erreur);
 }
 

@@ -4,9 +4,9 @@
 
 namespace {
 
-TEST(FichierTexte, EcritureSequentielle)
+TEST(FichierTexte, ÉcritureSéquentielle)
 {
-    EcritureSequentielle e;
+    ÉcritureSéquentielle e;
     e.texte(QStringLiteral("Mur Extérieur")).entier(-5).nombre(8.25).booléen(true).finLigne();
     e.ligneVide();
     e.ligneNombre(1245).ligneSimple(0.1f).ligneBooléen(false).ligneTexte(QString());
@@ -17,14 +17,14 @@ TEST(FichierTexte, EcritureSequentielle)
 TEST(FichierTexte, LectureParElements)
 {
     // Virgules et fins de ligne hors guillemets séparent ; LF seul est accepté.
-    LectureSequentielle l(QStringLiteral("\"a,b\",12, 3.5 ,#TRUE#\r\n\n\"x\"\n-4,\"\"\n\"sans fin"));
-    ElementLu e;
+    LectureSéquentielle l(QStringLiteral("\"a,b\",12, 3.5 ,#TRUE#\r\n\n\"x\"\n-4,\"\"\n\"sans fin"));
+    ÉlémentLu e;
     ASSERT_TRUE(l.élément(&e));
     EXPECT_EQ(e.texte, QStringLiteral("a,b"));
     EXPECT_TRUE(e.estTexte());
     ASSERT_TRUE(l.élément(&e));
     EXPECT_EQ(e.nombre(), 12);
-    EXPECT_EQ(e.genre, ElementLu::Genre::Nu);
+    EXPECT_EQ(e.genre, ÉlémentLu::Genre::Nu);
     ASSERT_TRUE(l.élément(&e));
     EXPECT_EQ(e.texte, QStringLiteral("3.5"));
     ASSERT_TRUE(l.élément(&e));
@@ -49,9 +49,9 @@ TEST(FichierTexte, LectureParElements)
 
 TEST(FichierTexte, LectureParLignesEtAllerRetour)
 {
-    EcritureSequentielle e;
+    ÉcritureSéquentielle e;
     e.ligneTexte(QStringLiteral("Pièce 1")).ligneEntier(3).texte(QStringLiteral("a")).texte(QStringLiteral("b")).finLigne();
-    LectureSequentielle l = LectureSequentielle::depuisOctets(e.octets());
+    LectureSéquentielle l = LectureSéquentielle::depuisOctets(e.octets());
     QString ligne;
     ASSERT_TRUE(l.ligne(&ligne));
     EXPECT_EQ(ligne, QStringLiteral("\"Pièce 1\""));

@@ -130,16 +130,16 @@ TEST(Grille, EtenduesFusionnees)
     Grille g(4, 4, 1, 0);
     for (int c = 0; c < 4; ++c)
         g.fixeTexte(2, c, c < 3 ? QStringLiteral("Coefficients") : QStringLiteral("x"));
-    EXPECT_EQ(g.étendue(2, 1), (Grille::Etendue{2, 1, 2, 1})); // pas de fusion par défaut
+    EXPECT_EQ(g.étendue(2, 1), (Grille::Étendue{2, 1, 2, 1})); // pas de fusion par défaut
     g.modeFusion = FusionCellules::Libre;
     g.fixeFusionLigne(2, true);
-    EXPECT_EQ(g.étendue(2, 1), (Grille::Etendue{2, 0, 2, 2}));
-    EXPECT_EQ(g.étendue(2, 3), (Grille::Etendue{2, 3, 2, 3}));
+    EXPECT_EQ(g.étendue(2, 1), (Grille::Étendue{2, 0, 2, 2}));
+    EXPECT_EQ(g.étendue(2, 3), (Grille::Étendue{2, 3, 2, 3}));
     g.fixeTexte(3, 3, QStringLiteral("x"));
     g.fixeFusionColonne(3, true);
-    EXPECT_EQ(g.étendue(3, 3), (Grille::Etendue{2, 3, 3, 3}));
+    EXPECT_EQ(g.étendue(3, 3), (Grille::Étendue{2, 3, 3, 3}));
     g.modeFusion = FusionCellules::LignesSeules; // les colonnes ne fusionnent plus
-    EXPECT_EQ(g.étendue(3, 3), (Grille::Etendue{3, 3, 3, 3}));
+    EXPECT_EQ(g.étendue(3, 3), (Grille::Étendue{3, 3, 3, 3}));
 }
 
 } // namespace

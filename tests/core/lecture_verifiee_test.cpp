@@ -159,7 +159,7 @@ TEST(LectureVerifiee, LeMessageNommeLeLieuEtLaLigneDeLElementEnCause)
     };
     for (const Cas& c : cas) {
         LectureEssai l(c.contenu);
-        ElementLu e;
+        ÉlémentLu e;
         for (int i = 0; i < c.lectures; ++i)
             ASSERT_TRUE(l.élément(&e)) << c.nom;
         l.lieu = QStringLiteral("la largeur de la colonne 3");
@@ -198,7 +198,7 @@ TEST(LectureVerifiee, ElementsPossiblesBornentCeQuiPeutEncoreSeLire)
         const qint64 possibles = l.élémentsPossibles();
         EXPECT_EQ(l.resteÀLire(), contenu.size());
         qint64 lus = 0;
-        ElementLu e;
+        ÉlémentLu e;
         while (l.élément(&e))
             ++lus;
         EXPECT_LE(lus, possibles) << s(contenu);
@@ -225,7 +225,7 @@ TEST(LectureVerifiee, FinDeLigneEtResteDuFichier)
     };
     for (const Cas& c : cas) {
         LectureEssai l(c.contenu);
-        ElementLu e;
+        ÉlémentLu e;
         ASSERT_TRUE(l.élément(&e));
         EXPECT_EQ(l.finDeLigneLue(), c.finDeLigne) << s(c.contenu);
         EXPECT_EQ(l.resteBlanc(), c.resteBlanc) << s(c.contenu);
@@ -249,8 +249,8 @@ TEST(FormatCelluleFichier, LesDeuxFormesSeRelisentEtNommentLaPropriete)
     for (const FormeFormatCellule& forme : {double_, simple}) {
         // Un guillemet ne passe que dans la forme qui l'écrit « $$$ ».
         f.police = forme.guillemetsÉchappés ? QStringLiteral("Police \"large\"") : QStringLiteral("Police large");
-        EcritureSequentielle e;
-        EcritFormatCellule(e, f, forme);
+        ÉcritureSéquentielle e;
+        ÉcritFormatCellule(e, f, forme);
         EXPECT_EQ(e.contenu().count(QStringLiteral("\r\n")), PropriétésFormatCellule);
         EXPECT_EQ(e.contenu().contains(QStringLiteral("$$$")), forme.guillemetsÉchappés);
         LectureEssai l(e.contenu());
@@ -261,9 +261,9 @@ TEST(FormatCelluleFichier, LesDeuxFormesSeRelisentEtNommentLaPropriete)
     }
 
     // Taille entière ; propriété abîmée nommée par le lieu que donne l'appelant.
-    EcritureSequentielle e;
+    ÉcritureSéquentielle e;
     f.taille = 10.5;
-    EcritFormatCellule(e, f, {});
+    ÉcritFormatCellule(e, f, {});
     FormeFormatCellule entière;
     entière.tailleEntière = true;
     {

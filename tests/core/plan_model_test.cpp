@@ -94,7 +94,7 @@ TEST(ModèlePlan, SuppressionDescendLesObjetsEtRenuméroteLesParois)
     dessine(m, BoutonDessin::Surface, 2);
     dessine(m, BoutonDessin::MurExtérieur, 3, mur3);
     dessine(m, BoutonDessin::Cloison, 4, mur4);
-    m.écritPatron(GenreDuBouton(BoutonDessin::Epure));
+    m.écritPatron(GenreDuBouton(BoutonDessin::Épure));
     ASSERT_EQ(m.IndiceObjetEnCours(), 5);
 
     ASSERT_TRUE(m.supprime(2).réussi());
@@ -217,11 +217,11 @@ TEST(VuePlan, PassagePlanCanevasDansLesDeuxSens)
 {
     VuePlan v;
     EXPECT_EQ(v.Zoom(), 5);
-    EXPECT_EQ(v.Hs1, 15780);
-    EXPECT_EQ(v.Vs1, -3000);
+    EXPECT_EQ(v.DéfilementH, 15780);
+    EXPECT_EQ(v.DéfilementV, -3000);
 
-    v.Hs1 = 100;
-    v.Vs1 = -50;
+    v.DéfilementH = 100;
+    v.DéfilementV = -50;
     EXPECT_EQ(v.versCanevas({10, 20}), QPointF(550, -150));
     EXPECT_EQ(v.versPlan({550, -150}), QPointF(10, 20));
 
@@ -235,7 +235,7 @@ TEST(VuePlan, PassagePlanCanevasDansLesDeuxSens)
     }
     v.réinitialise();
     EXPECT_EQ(v.Zoom(), 5);
-    EXPECT_EQ(v.Hs1, 15780);
+    EXPECT_EQ(v.DéfilementH, 15780);
 }
 
 TEST(DrapeauxTraitement, LesGardesRendentLeDrapeauÀLaSortie)

@@ -19,12 +19,12 @@
 namespace {
 
 // Fenêtres de l'éditeur qui notent chaque ouverture.
-struct FenêtresEssai : FenêtresEditeur {
+struct FenêtresEssai : FenêtresÉditeur {
     int calculs = 0, roses = 0, échelles = 0, imports = 0, impressions = 0;
     DessinPage page;
     void CalculPlancher() override { ++calculs; }
     void montreRoseDesVents() override { ++roses; }
-    void montreEchelleFond() override { ++échelles; }
+    void montreÉchelleFond() override { ++échelles; }
     void ImportImage() override { ++imports; }
     void imprimePlan(const DessinPage& dessin) override
     {
@@ -78,19 +78,19 @@ struct Editeur {
         barre.Command1_Click(bouton);
         EXPECT_TRUE(étude.FeuillePropriétés.texte(1, 1).isEmpty()) << "grille des propriétés vidée";
     }
-    EtatEditeur& éd() { return f.état.éditeur; }
+    ÉtatÉditeur& éd() { return f.état.éditeur; }
     int patron() const { return étude.plan.IndiceObjetEnCours(); }
     QList<int> actifs() const
     {
         QList<int> r;
         for (int i = 0; i < BarreOutils::NombreBoutons; ++i)
-            if (f.état.Command1Actif[std::size_t(i)])
+            if (f.état.boutonsBarreActifs[std::size_t(i)])
                 r << i;
         return r;
     }
     bool fichiersActifs() const
     {
-        for (bool a : f.état.Command2Actif)
+        for (bool a : f.état.boutonsFichierActifs)
             if (!a)
                 return false;
         return true;
@@ -104,7 +104,7 @@ QList<int> BarreComplète(Chauffage chauffage, bool image = false)
                                                              : QList<int>{4, 8, 23};
     QList<int> r;
     for (int i = 0; i < BarreOutils::NombreBoutons; ++i)
-        if (!inactifs.contains(i) || (image && i == BarreOutils::EchelleFond))
+        if (!inactifs.contains(i) || (image && i == BarreOutils::ÉchelleFond))
             r << i;
     return r;
 }
@@ -168,7 +168,7 @@ TEST(CommandesBarre, AimantsEtZoomsGardentLaCommandeDeDessinArmée)
         EXPECT_EQ(e.actifs(), VueEtAimants);
         EXPECT_EQ(e.éd().ModeCurseur, bouton <= 13 ? 90 + bouton : 105);
         EXPECT_EQ(e.éd().ModeAimant, bouton <= 13 ? 0 : bouton - 13);
-        EXPECT_EQ(e.f.état.LabelAimantGras, bouton > 13);
+        EXPECT_EQ(e.f.état.aimantEnGras, bouton > 13);
     }
 }
 
@@ -256,8 +256,8 @@ TEST(CommandesBarre, PatronsDesCommandesDeDessin)
         EXPECT_EQ(plan.travail.PointDépartX.nombre(), c.repèresRemisÀZéro ? 0 : 120);
         EXPECT_EQ(plan.travail.PointDépartY.nombre(), c.repèresRemisÀZéro ? 0 : 130);
         EXPECT_EQ(e.éd().PoseCollecteur, c.bouton == 25 ? 1 : 0);
-        EXPECT_EQ(e.f.état.LabelMessage, c.aide);
-        EXPECT_EQ(e.f.état.LabelMessage, c.bouton == 24 ? Repos : BoutonBarre(c.bouton).aide);
+        EXPECT_EQ(e.f.état.texteAide, c.aide);
+        EXPECT_EQ(e.f.état.texteAide, c.bouton == 24 ? Repos : BoutonBarre(c.bouton).aide);
         EXPECT_EQ(plan.nombreObjets(), 3);
         EXPECT_TRUE(e.messages.montrés().isEmpty());
     }
@@ -280,7 +280,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
              EXPECT_EQ(e.éd().ModeCopie, 0);
              EXPECT_EQ(e.éd().EtapeCoupeEtend, 0);
              EXPECT_EQ(e.étude.plan.ObjetSélectionné, -1);
-             EXPECT_EQ(e.f.état.LabelMessage, texteDéplacer);
+             EXPECT_EQ(e.f.état.texteAide, texteDéplacer);
          },
          true, 0},
         {22,
@@ -289,7 +289,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
              EXPECT_EQ(e.éd().ModeCopie, 1);
              EXPECT_EQ(e.éd().EtapeCoupeEtend, 4); // la copie ne touche pas au découpage
              EXPECT_EQ(e.étude.plan.ObjetSélectionné, -1);
-             EXPECT_EQ(e.f.état.LabelMessage, QStringLiteral("1 - Choix de l'objet à copier."));
+             EXPECT_EQ(e.f.état.texteAide, QStringLiteral("1 - Choix de l'objet à copier."));
          },
          true, 0},
         {7,
@@ -297,21 +297,21 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
              EXPECT_EQ(e.éd().EtapeRotation, 1);
              EXPECT_EQ(e.éd().EtapeCoupeEtend, 4);
              EXPECT_EQ(e.étude.plan.ObjetSélectionné, -1);
-             EXPECT_EQ(e.f.état.LabelMessage, QStringLiteral("1 - Choix de l'objet à traiter."));
+             EXPECT_EQ(e.f.état.texteAide, QStringLiteral("1 - Choix de l'objet à traiter."));
          },
          false, 1},
         {9,
          [](Editeur& e) {
              EXPECT_EQ(e.éd().EtapeCoupeEtend, 3);
              EXPECT_EQ(e.éd().EtapeRotation, 0);
-             EXPECT_TRUE(e.f.état.LabelMessage.startsWith(QStringLiteral("1 - Choix de l'objet référence. C'est le "
+             EXPECT_TRUE(e.f.état.texteAide.startsWith(QStringLiteral("1 - Choix de l'objet référence. C'est le "
                                                                          "trait sur lequel, par coupure")));
          },
          false, 1},
         {10,
          [](Editeur& e) {
              EXPECT_EQ(e.éd().EtapeCoupeEtend, 1);
-             EXPECT_TRUE(e.f.état.LabelMessage.endsWith(QStringLiteral("par extension, le trait à ajusté sera étendu.")));
+             EXPECT_TRUE(e.f.état.texteAide.endsWith(QStringLiteral("par extension, le trait à ajusté sera étendu.")));
          },
          false, 1},
         {6,
@@ -337,20 +337,20 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
              EXPECT_EQ(e.éd().IndiceObjetPointé, 0);
              // La commande en cours n'est pas annulée : le patron du mur reste.
              EXPECT_EQ(e.étude.plan.ObjetType[e.patron()].texte(), TypesObjets::MurExtérieur);
-             EXPECT_EQ(e.f.état.LabelMessage, QStringLiteral("Pointer sur la position haut et gauche du texte"));
+             EXPECT_EQ(e.f.état.texteAide, QStringLiteral("Pointer sur la position haut et gauche du texte"));
          },
          false, 0},
         {12,
          [](Editeur& e) {
              EXPECT_EQ(e.éd().ModeCurseur, 102);
              EXPECT_EQ(e.éd().EtapeCoupeEtend, 0);
-             EXPECT_TRUE(e.f.état.LabelMessage.startsWith(QStringLiteral("Cliquer sur le point à agrandir.")));
+             EXPECT_TRUE(e.f.état.texteAide.startsWith(QStringLiteral("Cliquer sur le point à agrandir.")));
          },
          true, 1},
         {13,
          [](Editeur& e) {
              EXPECT_EQ(e.éd().ModeCurseur, 103);
-             EXPECT_EQ(e.f.état.LabelMessage,
+             EXPECT_EQ(e.f.état.texteAide,
                        QStringLiteral("Cliquer sur le point à rétrécir. Il se trouve ensuite au centre du viseur qui "
                                       "s'affiche à l'écran.\r\nCliquer avec appui sut la touche \"Majuscule\" pour "
                                       "augmenter le pas de zoom. Cliquer sur le bouton droit de la souris pour "
@@ -361,7 +361,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
          [](Editeur& e) {
              EXPECT_EQ(e.éd().ModeAimant, 5);
              EXPECT_EQ(e.éd().ModeCurseur, 105);
-             EXPECT_TRUE(e.f.état.LabelAimantGras);
+             EXPECT_TRUE(e.f.état.aimantEnGras);
          },
          true, 0},
         {19, [](Editeur& e) { EXPECT_EQ(e.fenêtres.roses, 1); }, true, 0},
@@ -370,7 +370,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
              EXPECT_EQ(e.éd().ModeCurseur, 106);
              EXPECT_EQ(e.éd().EtatDéplacementVue, 1);
              EXPECT_EQ(e.éd().EtapeCoupeEtend, 0);
-             EXPECT_EQ(e.f.état.LabelMessage,
+             EXPECT_EQ(e.f.état.texteAide,
                        QStringLiteral("Maintenir le bouton gauche de la souris appuyé et déplacement sur le dessin "
                                       "pour en modifier la position à l'écran.\r\nClique à droite pour terminer la "
                                       "commande."));
@@ -380,7 +380,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
          [](Editeur& e) {
              EXPECT_EQ(e.étude.plan.communs.ModeEchelle, -1);
              EXPECT_EQ(e.fenêtres.échelles, 1);
-             EXPECT_EQ(e.f.état.LabelMessage, Repos);
+             EXPECT_EQ(e.f.état.texteAide, Repos);
              EXPECT_EQ(e.actifs(), BarreComplète(Chauffage::Figé, true));
          },
          false, 0},
@@ -393,7 +393,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
         {28,
          [](Editeur& e) {
              EXPECT_TRUE(e.étude.plan.CheminImageFond.isEmpty());
-             EXPECT_FALSE(e.f.état.Command1Actif[BarreOutils::EchelleFond]);
+             EXPECT_FALSE(e.f.état.boutonsBarreActifs[BarreOutils::ÉchelleFond]);
          },
          true, 1},
         {31, [](Editeur&) {}, true, 0},
@@ -408,7 +408,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
         e.éd().SélectionCourante = QStringLiteral("1-0-0-1000-0");
         e.étude.plan.ObjetSélectionné = 1;
         e.étude.plan.CheminImageFond = QStringLiteral("fond.bmp");
-        const QString aideAvant = e.f.état.LabelMessage;
+        const QString aideAvant = e.f.état.texteAide;
         const qint16 étapeSaisieAvant = e.éd().EtapeSaisie;
 
         e.presse(c.bouton);
@@ -420,7 +420,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
         EXPECT_EQ(e.éd().PrimitiveCourante == QStringLiteral("Line"), c.commandeDeDessinGardée);
         // Les boutons sans texte d'aide laissent celui de la commande armée.
         if (BoutonBarre(c.bouton).aide.isEmpty() && c.bouton != 23) {
-            EXPECT_EQ(e.f.état.LabelMessage, aideAvant);
+            EXPECT_EQ(e.f.état.texteAide, aideAvant);
         }
         // Les modes de vue, d'aimant et les boutons sans commande laissent la saisie en cours.
         const bool saisieGardée = QList<int>{12, 13, 18, 19, 21, 26, 28, 31}.contains(c.bouton);
@@ -449,29 +449,29 @@ TEST(CommandesBarre, GommeSeulementUneSélection)
         SCOPED_TRACE(c.quoi);
         Editeur e;
         ModèlePlan& plan = e.étude.plan;
-        e.f.état.Command1Actif[BarreOutils::Gommer] = true; // une sélection l'a rendu actif
+        e.f.état.boutonsBarreActifs[BarreOutils::Gommer] = true; // une sélection l'a rendu actif
         e.éd().SélectionCourante = c.sélection;
         e.éd().PrimitiveCourante = QStringLiteral("Line");
         plan.ObjetSélectionné = c.objet;
         plan.drapeaux.EtatTraitement = c.traitement;
-        const QString aideAvant = e.f.état.LabelMessage;
+        const QString aideAvant = e.f.état.texteAide;
 
         e.presse(BarreOutils::Gommer);
 
         EXPECT_EQ(plan.nombreObjets(), c.supprimé ? 2 : 3);
         EXPECT_EQ(plan.ObjetSélectionné, -1);
-        EXPECT_FALSE(e.f.état.Command1Actif[BarreOutils::Gommer]);
+        EXPECT_FALSE(e.f.état.boutonsBarreActifs[BarreOutils::Gommer]);
         EXPECT_EQ(e.redessins, c.supprimé ? 1 : 0);
         if (!c.supprimé) {
             EXPECT_EQ(plan.ObjetX1[2].nombre(), 1000);
-            EXPECT_EQ(e.f.état.LabelMessage, aideAvant);
+            EXPECT_EQ(e.f.état.texteAide, aideAvant);
             EXPECT_EQ(e.éd().PrimitiveCourante, QStringLiteral("Line"));
         } else if (c.traitement == 1) {
             // L'annulation ne se fait pas pendant un traitement : le compte reste affiché.
-            EXPECT_EQ(e.f.état.LabelMessage, QStringLiteral("3 : ") + Repos);
+            EXPECT_EQ(e.f.état.texteAide, QStringLiteral("3 : ") + Repos);
             EXPECT_EQ(e.éd().PrimitiveCourante, QStringLiteral("Line"));
         } else {
-            EXPECT_EQ(e.f.état.LabelMessage, Repos);
+            EXPECT_EQ(e.f.état.texteAide, Repos);
             EXPECT_TRUE(e.éd().PrimitiveCourante.isEmpty());
             EXPECT_TRUE(e.éd().SélectionCourante.isEmpty());
         }
@@ -508,8 +508,8 @@ TEST(CommandesBarre, TubeDansLeLocal)
         Editeur e(Chauffage::Plancher);
         ModèlePlan& plan = e.étude.plan;
         plan.vue.fixeZoom(c.zoom);
-        plan.vue.Hs1 = c.hs1;
-        plan.vue.Vs1 = c.vs1;
+        plan.vue.DéfilementH = c.hs1;
+        plan.vue.DéfilementV = c.vs1;
         // Un texte dont le texte est « Surface » n'est pas une pièce, même avec des
         // coordonnées en liste qui couvriraient le point hors des pièces.
         ObjetEssai étiquette = Polyligne(QStringLiteral("1"), {{1200, 0}, {1600, 0}, {1600, 800}, {1200, 800}, {1200, 0}});
@@ -535,7 +535,7 @@ TEST(CommandesBarre, TubeDansLeLocal)
             EXPECT_EQ(plan.travail.TraceEnveloppe, -1);
             EXPECT_EQ(plan.IndiceMémorisé, 0);
             EXPECT_EQ(e.actifs(), (QList<int>{6, 12, 13}));
-            EXPECT_EQ(e.f.état.LabelMessage,
+            EXPECT_EQ(e.f.état.texteAide,
                       QStringLiteral("Tracer le contour enveloppe de la boucle par saisies successives, (clique du "
                                      "bouton gauche), des points d'ancrage de la boucle.\r\nTerminer la saisie par "
                                      "un clique à droite."));
@@ -565,7 +565,7 @@ TEST(CommandesBarre, ImpressionUneFoisLePlanDuCanevas)
     EnregistreurDessin page(9000, 6000), canevas(9000, 6000);
     ASSERT_TRUE(e.fenêtres.page(page));
     TravailRedessin travail;
-    ASSERT_TRUE(Redessine(e.étude.plan, canevas, ContexteRedessinEditeur(e.f.état), travail));
+    ASSERT_TRUE(Redessine(e.étude.plan, canevas, ContexteRedessinÉditeur(e.f.état), travail));
     EXPECT_EQ(page.opérations().size(), canevas.opérations().size());
     EXPECT_FALSE(page.opérations(OpérationDessin::Genre::Boîte).isEmpty());
     EXPECT_EQ(page.opérations(OpérationDessin::Genre::Ligne).size(),

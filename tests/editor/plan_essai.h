@@ -26,8 +26,8 @@ struct ObjetEssai {
 inline void VueUnitaire(ModèlePlan& plan)
 {
     plan.vue.fixeZoom(1);
-    plan.vue.Hs1 = 0;
-    plan.vue.Vs1 = 0;
+    plan.vue.DéfilementH = 0;
+    plan.vue.DéfilementV = 0;
 }
 
 // Pose l'objet dans l'emplacement k.

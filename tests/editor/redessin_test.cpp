@@ -142,8 +142,8 @@ TEST(Redessin, PrimitivesSurLeCanevas)
         SCOPED_TRACE(c.nom);
         Rendu r;
         r.plan.vue.fixeZoom(2);
-        r.plan.vue.Hs1 = 100;
-        r.plan.vue.Vs1 = -50;
+        r.plan.vue.DéfilementH = 100;
+        r.plan.vue.DéfilementV = -50;
         Ajoute(r.plan, c.objet);
         Ajoute(r.plan, Ligne("", "", 0, 0, 1, 1, 255)); // le suivant est toujours dessiné
         const auto ops = r.redessine();
@@ -390,8 +390,8 @@ TEST(Redessin, ImageDeFondCherchéeDansDessinPlans)
         SCOPED_TRACE(c.nom);
         Rendu r;
         r.plan.vue.fixeZoom(2);
-        r.plan.vue.Hs1 = 100;
-        r.plan.vue.Vs1 = -50;
+        r.plan.vue.DéfilementH = 100;
+        r.plan.vue.DéfilementV = -50;
         r.plan.CheminImageFond = c.enregistré;
         r.plan.ImageFondX = 10.25f;
         r.plan.ImageFondY = 0;
@@ -418,7 +418,7 @@ TEST(Redessin, MireDuZoomAuCentreDuCanevas)
     for (qint16 mode : {qint16(102), qint16(103), qint16(0), qint16(106)}) {
         SCOPED_TRACE(mode);
         Rendu r;
-        r.plan.vue.Hs1 = 1234; // quel que soit le défilement
+        r.plan.vue.DéfilementH = 1234; // quel que soit le défilement
         r.contexte.ModeCurseur = mode;
         const auto ops = r.redessine();
         if (mode != 102 && mode != 103) {

@@ -6,15 +6,15 @@
 
 namespace {
 
-using namespace FeuilleDeperditions;
+using namespace DispositionDéperditions;
 
-TEST(FeuilleDeperditions, MiseEnPage)
+TEST(DispositionDéperditions, MiseEnPage)
 {
     Etude e;
     // Une feuille déjà remplie et agrandie par un calcul revient à sa mise en page.
     e.FeuilleDéperditions().fixeLignes(40);
     e.FeuilleDéperditions().fixeTexte(3, 5, QStringLiteral("Rhône"));
-    ConstruitFeuilleDeperditions(e);
+    ConstruitFeuilleDéperditions(e);
     const Grille& g = e.FeuilleDéperditions();
 
     ASSERT_EQ(g.lignes(), 23);
@@ -70,8 +70,8 @@ TEST(FeuilleDeperditions, MiseEnPage)
     EXPECT_EQ(g.format(1, 0).taille, 10.0);
     EXPECT_EQ(g.format(2, 0).alignement, DroiteCentre);
     // Les libellés et les valeurs se fusionnent en deux cellules.
-    EXPECT_EQ(g.étendue(2, 1), (Grille::Etendue{2, 0, 2, 4}));
-    EXPECT_EQ(g.étendue(2, 6), (Grille::Etendue{2, 5, 2, 8}));
+    EXPECT_EQ(g.étendue(2, 1), (Grille::Étendue{2, 0, 2, 4}));
+    EXPECT_EQ(g.étendue(2, 6), (Grille::Étendue{2, 5, 2, 8}));
 
     const Grille& r = e.RecueilParois();
     EXPECT_EQ(r.lignes(), 500);
@@ -79,13 +79,13 @@ TEST(FeuilleDeperditions, MiseEnPage)
     EXPECT_EQ(QList<int>({r.largeurColonne(0), r.largeurColonne(1), r.largeurColonne(2), r.largeurColonne(3)}),
               QList<int>({0, 7500, 1000, 1000}));
     EXPECT_EQ(r.format(499, 3).couleurFond, bulle);
-    EXPECT_EQ(TitresOngletsDeperditions(), QStringList({"Calculs", "Recueil de parois"}));
+    EXPECT_EQ(TitresOngletsDéperditions(), QStringList({"Calculs", "Recueil de parois"}));
 }
 
-TEST(FeuilleDeperditions, EnteteDesParois)
+TEST(DispositionDéperditions, EnteteDesParois)
 {
     Etude e;
-    ConstruitFeuilleDeperditions(e);
+    ConstruitFeuilleDéperditions(e);
     Grille& g = e.FeuilleDéperditions();
     g.fixeLignes(31);
     g.fixeTexte(20, 0, QStringLiteral("Mur"));
@@ -100,9 +100,9 @@ TEST(FeuilleDeperditions, EnteteDesParois)
     EXPECT_EQ(g.texte(20, 9), QStringLiteral("Paroi-1")) << "la colonne 9 n'est pas touchée";
     EXPECT_FALSE(g.format(20, 0).gras);
     // Une ligne vide montre trois cellules séparées.
-    EXPECT_EQ(g.étendue(18, 0), (Grille::Etendue{18, 0, 18, 4}));
-    EXPECT_EQ(g.étendue(18, 5), (Grille::Etendue{18, 5, 18, 6}));
-    EXPECT_EQ(g.étendue(18, 7), (Grille::Etendue{18, 7, 18, 8}));
+    EXPECT_EQ(g.étendue(18, 0), (Grille::Étendue{18, 0, 18, 4}));
+    EXPECT_EQ(g.étendue(18, 5), (Grille::Étendue{18, 5, 18, 6}));
+    EXPECT_EQ(g.étendue(18, 7), (Grille::Étendue{18, 7, 18, 8}));
 }
 
 } // namespace

@@ -70,8 +70,8 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
             EXPECT_TRUE(q.confirmeRemplacement);
         }
         EXPECT_TRUE(b.messages.montrés().isEmpty()) << c.nom << b.messages.textes().join(u'\n').toStdString();
-        EXPECT_EQ(Octets(c.dessin), EcritFichierDessin(b.étude)) << c.nom;
-        EXPECT_EQ(Octets(c.résumé), EcritRésuméPièces(b.étude.plan)) << c.nom;
+        EXPECT_EQ(Octets(c.dessin), ÉcritFichierDessin(b.étude)) << c.nom;
+        EXPECT_EQ(Octets(c.résumé), ÉcritRésuméPièces(b.étude.plan)) << c.nom;
         EXPECT_EQ(b.commandes.NomFichierCourant(), c.dessin) << c.nom;
         EXPECT_EQ(b.fenêtre.titre, c.dessin) << c.nom;
         EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideEnregistrement) << c.nom;
@@ -116,7 +116,7 @@ TEST(CommandesDessin, EnregistrementRefuseAnnuleOuEnEchec)
         dossier.écrit(QStringLiteral("Bloqué.Pc1"), "ancien");
         b.commandes.fixeNomFichierCourant(dossier.chemin(QStringLiteral("Ancien.vec")));
         b.dialogues.prévoit(bloqué);
-        EXPECT_EQ(b.commandes.enregistrerSous(), IssueCommandeDessin::Echec);
+        EXPECT_EQ(b.commandes.enregistrerSous(), IssueCommandeDessin::Échec);
         ASSERT_EQ(b.messages.montrés().size(), 1);
         EXPECT_TRUE(b.messages.montrés()[0].texte.startsWith(TextesDessin::ErreurConstatée));
         EXPECT_TRUE(b.messages.montrés()[0].texte.contains(QStringLiteral("Bloqué.vec")));
@@ -133,7 +133,7 @@ TEST(CommandesDessin, EnregistrementRefuseAnnuleOuEnEchec)
         QFile::setPermissions(sousDossier, QFile::ReadOwner | QFile::ExeOwner);
         if (!QFileInfo(sousDossier).isWritable()) {
             b.commandes.fixeNomFichierCourant(chemin);
-            EXPECT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Echec);
+            EXPECT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Échec);
             EXPECT_EQ(Octets(chemin), "ancien dessin");
             EXPECT_EQ(b.messages.montrés().size(), 1);
         }
@@ -148,7 +148,7 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     dossier.écrit(QStringLiteral("Dossiers/maison.vec"), Fixture(QStringLiteral("maison.vec")));
     dossier.écrit(QStringLiteral("DessinPlans/rdc.bmp"), "BM");
     // Deux revêtements choisis : 3 + 11 lignes chacun ; un enregistrement incomplet à la fin.
-    EcritureSequentielle planchers;
+    ÉcritureSéquentielle planchers;
     for (const char* revêtement : {"Carrelage.txt", "Parquet collé.txt"}) {
         planchers.ligneTexte(QStringLiteral("Sur terre-plein")).ligneTexte(QStringLiteral("Dalle"));
         planchers.ligneTexte(QString::fromUtf8(revêtement));
@@ -197,7 +197,7 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
 
     // Un dessin avec des boucles allume le calcul du plancher chauffant.
     Etude avecBoucles = ÉtudeComplète();
-    dossier.écrit(QStringLiteral("Dossiers/boucles.vec"), EcritFichierDessin(avecBoucles));
+    dossier.écrit(QStringLiteral("Dossiers/boucles.vec"), ÉcritFichierDessin(avecBoucles));
     ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("Dossiers/boucles.vec"))), IssueCommandeDessin::Faite);
     EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonCalculPlancher, false), true);
     EXPECT_TRUE(b.fenêtre.titre.endsWith(u"boucles.vec"));
@@ -273,7 +273,7 @@ TEST(CommandesDessin, ImageDeFondChercheeSousDessinPlansSeulement)
         Banc b;
         Etude source = ÉtudeComplète();
         source.plan.CheminImageFond = c.enregistré;
-        dossier.écrit(QStringLiteral("image.vec"), EcritFichierDessin(source));
+        dossier.écrit(QStringLiteral("image.vec"), ÉcritFichierDessin(source));
         ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("image.vec"))), IssueCommandeDessin::Faite)
             << c.nom;
         EXPECT_EQ(b.fenêtre.imagesDemandées, c.demandées) << c.nom;

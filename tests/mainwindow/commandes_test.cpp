@@ -35,8 +35,8 @@ TEST(Commandes, PendantUneCommande)
         Fenêtre w;
         w.f.GestionCommandesAllume();
         w.f.GestionCommandesEteint(c.index);
-        EXPECT_EQ(BoutonsActifs(w.f.état.Command1Actif), c.actifs);
-        EXPECT_EQ(w.f.état.Command2Actif, (std::array<bool, 4>{}));
+        EXPECT_EQ(BoutonsActifs(w.f.état.boutonsBarreActifs), c.actifs);
+        EXPECT_EQ(w.f.état.boutonsFichierActifs, (std::array<bool, 4>{}));
     }
 }
 
@@ -69,10 +69,10 @@ TEST(Commandes, ApresUneCommande)
             w.f.GestionCommandesAllume(index);
             QList<int> inactifs;
             for (int i = 0; i < 32; ++i)
-                if (!w.f.état.Command1Actif[std::size_t(i)])
+                if (!w.f.état.boutonsBarreActifs[std::size_t(i)])
                     inactifs << i;
             EXPECT_EQ(inactifs, c.inactifs);
-            EXPECT_EQ(w.f.état.Command2Actif, (std::array<bool, 4>{true, true, true, true}));
+            EXPECT_EQ(w.f.état.boutonsFichierActifs, (std::array<bool, 4>{true, true, true, true}));
         }
     }
     // Les boutons que la table de la barre donne au plancher chauffant sont ceux que le
@@ -90,7 +90,7 @@ TEST(Commandes, AnnulationDeLaCommande)
     ModèlePlan& plan = w.étude.plan;
     const int k = plan.IndiceObjetEnCours();
     auto arme = [&] {
-        w.f.état.Text2Visible = true;
+        w.f.état.saisieFlottanteVisible = true;
         w.f.état.éditeur.PrimitiveCourante = QStringLiteral("Line");
         w.f.état.éditeur.SélectionCourante = QStringLiteral("3-0-0-10-10");
         w.f.état.éditeur.EtapeSaisie = 2;
@@ -112,12 +112,12 @@ TEST(Commandes, AnnulationDeLaCommande)
     plan.drapeaux.EtatTraitement = 1;
     w.f.ArrêteCommande();
     EXPECT_EQ(w.f.état.éditeur.PrimitiveCourante, QStringLiteral("Line"));
-    EXPECT_FALSE(w.f.état.Command1Actif[0]);
+    EXPECT_FALSE(w.f.état.boutonsBarreActifs[0]);
 
     plan.drapeaux.EtatTraitement = 0;
     w.f.ArrêteCommande();
-    const EtatEditeur& é = w.f.état.éditeur;
-    EXPECT_FALSE(w.f.état.Text2Visible);
+    const ÉtatÉditeur& é = w.f.état.éditeur;
+    EXPECT_FALSE(w.f.état.saisieFlottanteVisible);
     EXPECT_EQ(é.PrimitiveCourante, QString());
     EXPECT_EQ(é.SélectionCourante, QString());
     EXPECT_EQ(é.EtapeSaisie, 0);
@@ -129,8 +129,8 @@ TEST(Commandes, AnnulationDeLaCommande)
     EXPECT_EQ(w.étude.FeuillePropriétés.texte(1, 1), QString());
     EXPECT_EQ(plan.drapeaux.IgnoreEvénement, 0);
     EXPECT_EQ(plan.communs.ModeTexteMultiple, 0);
-    EXPECT_TRUE(w.f.état.LabelMessage.startsWith(QStringLiteral("Cliquer sur un objet ou, cliquer dans une surface")));
-    EXPECT_TRUE(w.f.état.Command1Actif[0]);
+    EXPECT_TRUE(w.f.état.texteAide.startsWith(QStringLiteral("Cliquer sur un objet ou, cliquer dans une surface")));
+    EXPECT_TRUE(w.f.état.boutonsBarreActifs[0]);
     // Ni la sélection, ni l'aide orthogonale, ni le déplacement armé ne changent.
     EXPECT_EQ(plan.ObjetSélectionné, 3);
     EXPECT_EQ(é.ModeOrtho, 0);
@@ -155,11 +155,11 @@ TEST(Commandes, DeplacementDeLaVue)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.hs1);
         Fenêtre w;
-        w.étude.plan.vue.Hs1 = qint16(c.hs1);
-        w.étude.plan.vue.Vs1 = qint16(c.vs1);
+        w.étude.plan.vue.DéfilementH = qint16(c.hs1);
+        w.étude.plan.vue.DéfilementV = qint16(c.vs1);
         EXPECT_EQ(w.f.DéplacementDessin(c.xm, c.ym, c.x, c.y), c.déplacé);
-        EXPECT_EQ(w.étude.plan.vue.Hs1, c.hs1Après);
-        EXPECT_EQ(w.étude.plan.vue.Vs1, c.vs1Après);
+        EXPECT_EQ(w.étude.plan.vue.DéfilementH, c.hs1Après);
+        EXPECT_EQ(w.étude.plan.vue.DéfilementV, c.vs1Après);
         EXPECT_EQ(w.étude.plan.drapeaux.EtatTraitement, 0);
     }
 }
@@ -179,15 +179,15 @@ TEST(Commandes, DistancesRelues)
         w.f.Command3_Click();
         EXPECT_EQ(annexes.paramétrages, 1);
         EXPECT_DOUBLE_EQ(w.étude.plan.communs.RayonCourbure, c.rayon) << c.texte.toStdString();
-        EXPECT_TRUE(w.f.état.LabelMessage.startsWith(QStringLiteral("Cliquer sur un trait ou dans une surface")));
+        EXPECT_TRUE(w.f.état.texteAide.startsWith(QStringLiteral("Cliquer sur un trait ou dans une surface")));
     }
 }
 
 TEST(Commandes, DispositionDeLaFenetre)
 {
     // Une grande fenêtre : tout suit la taille.
-    DispositionFenetre d;
-    DisposeFenetre(d, 20000, 15000, 1400, 315);
+    DispositionFenêtre d;
+    DisposeFenêtre(d, 20000, 15000, 1400, 315);
     EXPECT_EQ(d.Picture1.left(), 20000 - 2600 - 200);
     EXPECT_EQ(d.Picture2.width(), 20000 - 2600 - 350);
     EXPECT_EQ(d.Picture3.top(), 15000 - 800 - 580);
@@ -201,8 +201,8 @@ TEST(Commandes, DispositionDeLaFenetre)
 
     // Une fenêtre de 1024 twips de haut : la hauteur négative de la grille est refusée
     // seule, la grille garde la sienne et les boutons se placent d'après elle.
-    DispositionFenetre petite;
-    DisposeFenetre(petite, 15000, 1024, 1400, 315);
+    DispositionFenêtre petite;
+    DisposeFenêtre(petite, 15000, 1024, 1400, 315);
     EXPECT_EQ(petite.Command5.top(), 4690 + 2755 + 470);
     EXPECT_EQ(petite.FlexGrid1.height(), 2755 - 480);
     EXPECT_EQ(petite.Picture3.top(), 1024 - 800 - 580);

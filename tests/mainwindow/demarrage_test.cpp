@@ -21,7 +21,7 @@ TEST(Demarrage, SuiteComplete)
     Programme p;
     p.fenêtre.démarre(QStringLiteral("\"/études/Maison bleue.vec\""));
     const Etude& e = p.étude;
-    const EtatFenêtrePrincipale& s = p.fenêtre.état;
+    const ÉtatFenêtrePrincipale& s = p.fenêtre.état;
 
     EXPECT_TRUE(p.messages.montrés().isEmpty()) << p.messages.textes().join(u'|').toStdString();
     // Le dessin de la ligne de commande, guillemets ôtés, blancs gardés, ouvert une fois.
@@ -32,14 +32,14 @@ TEST(Demarrage, SuiteComplete)
     EXPECT_EQ(e.plan.communs.CouleurInterface, 16247773.0);
     EXPECT_EQ(e.plan.drapeaux.RemplissageEnCours, 0);
     EXPECT_EQ(e.plan.vue.Zoom(), 5.0);
-    EXPECT_EQ(e.plan.vue.Hs1, 15780);
-    EXPECT_EQ(e.plan.vue.Vs1, -3000);
+    EXPECT_EQ(e.plan.vue.DéfilementH, 15780);
+    EXPECT_EQ(e.plan.vue.DéfilementV, -3000);
     EXPECT_FALSE(s.barresDéfilementVisibles);
     EXPECT_EQ(s.intervalleMinuterie, 100);
     EXPECT_TRUE(s.RadiateurCoché);
     EXPECT_FALSE(s.PlancherChauffantCoché);
     EXPECT_FALSE(s.RadiateurActif || s.PlancherChauffantActif);
-    EXPECT_TRUE(s.LabelMessage.startsWith(QStringLiteral("Pour commencer, tracer la périphérie")));
+    EXPECT_TRUE(s.texteAide.startsWith(QStringLiteral("Pour commencer, tracer la périphérie")));
 
     // La feuille des déperditions : titre de démarrage, site vide du fichier livré.
     const Grille& f = e.FeuilleDéperditions();
@@ -72,9 +72,9 @@ TEST(Demarrage, SuiteComplete)
 
     // Tout est actif sauf les commandes du plancher chauffant, des tubes jumeaux, la
     // gomme et la mise aux dimensions du fond de plan (sans image).
-    EXPECT_EQ(BoutonsActifs(s.Command1Actif), QList<int>({0, 1, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+    EXPECT_EQ(BoutonsActifs(s.boutonsBarreActifs), QList<int>({0, 1, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
                                                   21, 22, 24, 26, 28}));
-    EXPECT_EQ(s.Command2Actif, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(s.boutonsFichierActifs, (std::array<bool, 4>{true, true, true, true}));
 }
 
 TEST(Demarrage, NouveauDessinRepriseSansLigneDeCommande)
@@ -95,7 +95,7 @@ TEST(Demarrage, NouveauDessinRepriseSansLigneDeCommande)
     EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
     // Deux remises à zéro de suite donnent le même état.
     EXPECT_EQ(p.étude.FeuilleDéperditions(), mise);
-    EXPECT_EQ(p.étude.plan.vue.Hs1, 15780);
+    EXPECT_EQ(p.étude.plan.vue.DéfilementH, 15780);
     EXPECT_EQ(p.étude.ventilations.nombre(), 17);
     EXPECT_EQ(p.étude.ventilations.sélection, 1);
     EXPECT_TRUE(p.messages.montrés().isEmpty());
@@ -110,14 +110,14 @@ TEST(Demarrage, CompteurDesDemarrages)
         bool accueil;
     };
     const QList<Cas> cas = {
-        {9, false, 0, false},  {0, false, 1, true},   {0, true, CompteurAccueilDesactive, true},
+        {9, false, 0, false},  {0, false, 1, true},   {0, true, CompteurAccueilDésactivé, true},
         {-3, false, -3, false}, {12, false, 13, false}, {1, false, 2, false},
         {32767, false, 0, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.lu);
         int montré = 0;
-        const qint16 r = AppliqueCompteurDemarrages(c.lu, [&] {
+        const qint16 r = AppliqueCompteurDémarrages(c.lu, [&] {
             ++montré;
             return c.coché;
         });
@@ -143,7 +143,7 @@ TEST(Demarrage, CompteurDesDemarrages)
         EXPECT_EQ(p.étude.FeuilleDéperditions().texte(2, 0), QStringLiteral("x0"));
         EXPECT_EQ(p.étude.FeuilleDéperditions().texte(6, 9), QStringLiteral("x49"));
         ASSERT_TRUE(EcritDeperditionsIni(p.étude, p.messages));
-        EXPECT_EQ(p.étude.plan.communs.CompteurDémarrages, démarrage == 0 ? 0 : CompteurAccueilDesactive);
+        EXPECT_EQ(p.étude.plan.communs.CompteurDémarrages, démarrage == 0 ? 0 : CompteurAccueilDésactivé);
     }
     EXPECT_EQ(accueils, 1);
 }
@@ -161,7 +161,7 @@ TEST(Demarrage, FichiersAbsentsOuIncomplets)
                             "« LocauxListe.txt »"})
         EXPECT_EQ(tout.count(QString::fromUtf8(nom)), 1) << nom;
     EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
-    EXPECT_TRUE(p.fenêtre.état.Command1Actif[0]);
+    EXPECT_TRUE(p.fenêtre.état.boutonsBarreActifs[0]);
     EXPECT_EQ(p.étude.plan.communs.CouleurInterface, 16247773.0);
     EXPECT_EQ(p.étude.FeuilleDéperditions().texte(2, 0), QStringLiteral("Région :"));
     EXPECT_EQ(p.étude.paramétrage.défauts.DéfautTempérature, QString());
@@ -205,7 +205,7 @@ TEST(Demarrage, GrilleDesValeursParDefautAgrandie)
 {
     Paramétrage p;
     p.FeuilleValeursParDéfaut.fixeLignes(11);
-    ChargeValeursParDefaut(p, {"20"}, 0);
+    ChargeValeursParDéfaut(p, {"20"}, 0);
     EXPECT_EQ(p.FeuilleValeursParDéfaut.lignes(), 12);
     EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(11, 0), QStringLiteral("T surface du sol chauffant (°C) "));
 }
@@ -214,21 +214,21 @@ TEST(Demarrage, DernierSite)
 {
     DossierEssai dossier;
     Etude e;
-    ConstruitFeuilleDeperditions(e);
-    EXPECT_EQ(LitDeperditionsIni(e), LectureDernierSite::Lu);
+    ConstruitFeuilleDéperditions(e);
+    EXPECT_EQ(LitDéperditionsIni(e), LectureDernierSite::Lu);
     // Le fichier livré et celui que la feuille mise en page écrit sont identiques.
-    EXPECT_EQ(ContenuDeperditionsIni(e), dossier.lit(QStringLiteral("Dideveraviva.ini")));
-    EXPECT_EQ(ContenuDeperditionsIni(e).count("\r\n"), 51);
+    EXPECT_EQ(ContenuDéperditionsIni(e), dossier.lit(QStringLiteral("Dideveraviva.ini")));
+    EXPECT_EQ(ContenuDéperditionsIni(e).count("\r\n"), 51);
 
     // Incomplet : rien ne change. Compteur hors des entiers 16 bits : ramené.
     e.FeuilleDéperditions().fixeTexte(4, 5, QStringLiteral("Lyon"));
     dossier.écrit(QStringLiteral("Dideveraviva.ini"), {"\"a\"", "\"b\""});
-    EXPECT_EQ(LitDeperditionsIni(e), LectureDernierSite::Incomplet);
+    EXPECT_EQ(LitDéperditionsIni(e), LectureDernierSite::Incomplet);
     EXPECT_EQ(e.FeuilleDéperditions().texte(4, 5), QStringLiteral("Lyon"));
     QStringList lignes(50, QStringLiteral("\"\""));
     lignes << QStringLiteral("40000");
     dossier.écrit(QStringLiteral("Dideveraviva.ini"), lignes);
-    EXPECT_EQ(LitDeperditionsIni(e), LectureDernierSite::Lu);
+    EXPECT_EQ(LitDéperditionsIni(e), LectureDernierSite::Lu);
     EXPECT_EQ(e.plan.communs.CompteurDémarrages, 32767);
 }
 

@@ -98,8 +98,8 @@ inline Etude ÉtudeComplète()
     Etude e;
     ModèlePlan& p = e.plan;
     p.vue.fixeZoom(3.5);
-    p.vue.Hs1 = 12000;
-    p.vue.Vs1 = -1500;
+    p.vue.DéfilementH = 12000;
+    p.vue.DéfilementV = -1500;
     const QString fenêtre = QStringLiteral("Fenêtre PVC, (1.4 W/m².K)");
     Ajoute(p, {100, 200, 600, 200, 9498256, 4, u"Line", QStringLiteral("Mur"), u"Mur Extérieur",
                PartieParoi(1, QStringLiteral("Mur béton, (0.36 W/m².K)"), fenêtre, QStringLiteral("2")),
@@ -247,8 +247,8 @@ inline QStringList DifférencesDessin(const Etude& a, const Etude& b)
             compare(o + QStringLiteral("boucle"), p.ObjetBoucle[k], q.ObjetBoucle[k]);
         }
     compare(QStringLiteral("zoom"), p.vue.Zoom(), q.vue.Zoom());
-    compare(QStringLiteral("Hs1"), p.vue.Hs1, q.vue.Hs1);
-    compare(QStringLiteral("Vs1"), p.vue.Vs1, q.vue.Vs1);
+    compare(QStringLiteral("Hs1"), p.vue.DéfilementH, q.vue.DéfilementH);
+    compare(QStringLiteral("Vs1"), p.vue.DéfilementV, q.vue.DéfilementV);
     for (int i = 0; i < 3; ++i)
         compare(QStringLiteral("distance %1").arg(i), a.paramétrage.distances[i], b.paramétrage.distances[i]);
     compare(QStringLiteral("matière"), a.paramétrage.matièreTube, b.paramétrage.matièreTube);
@@ -316,7 +316,7 @@ inline QStringList LignesFichier(const QString& chemin)
 {
     QByteArray octets;
     LitFichier(chemin, &octets);
-    return DécoupeLignes(DecodeTexteFichier(octets));
+    return DécoupeLignes(DécodeTexteFichier(octets));
 }
 
 inline QByteArray Octets(const QString& chemin)

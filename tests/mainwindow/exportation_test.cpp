@@ -66,7 +66,7 @@ TEST(Exportation, QuatreFichiersPuisKalvent)
         EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Fichier Ville.txt"))),
                   "\"Brest\xa3" "50\xa3-4\xa3" "Finist\xe8re\"\r\n");
         EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("DessinTransfert.vec"))),
-                  EcritFichierDessin(étude, VarianteDessin::Transfert));
+                  ÉcritFichierDessin(étude, VarianteDessin::Transfert));
         EXPECT_EQ(étude.FeuilleMasquesLointains.lignes(), 73) << c.nom;
 
         EXPECT_EQ(lanceur.demandes.size(), c.demandes) << c.nom;

@@ -48,7 +48,7 @@ const QList<Réponse>& réponses()
         {"Non", RéponseMessage::Non, std::nullopt},
         {"Oui, enregistré", RéponseMessage::Oui, IssueEnregistrement::Enregistré},
         {"Oui, boîte abandonnée", RéponseMessage::Oui, IssueEnregistrement::Annulé},
-        {"Oui, échec", RéponseMessage::Oui, IssueEnregistrement::Echec},
+        {"Oui, échec", RéponseMessage::Oui, IssueEnregistrement::Échec},
         {"Oui, dessin vide", RéponseMessage::Oui, IssueEnregistrement::DessinVide},
     };
     return r;
@@ -139,7 +139,7 @@ TEST(Fermeture, NouveauDessin)
             EXPECT_EQ(p.étude.typesParoi.entrées,
                       QStringList({"Charger la liste de parois du projet - Bouton Bibliothèque générale - ci-dessous."}));
             EXPECT_EQ(p.étude.typesParoi.sélection, 0);
-            EXPECT_TRUE(p.fenêtre.état.LabelMessage.startsWith(QStringLiteral("Pour commencer")));
+            EXPECT_TRUE(p.fenêtre.état.texteAide.startsWith(QStringLiteral("Pour commencer")));
             EXPECT_FALSE(p.fenêtre.dessinModifié());
         } else {
             EXPECT_EQ(p.étude.plan.nombreObjets(), 2);
@@ -189,7 +189,7 @@ TEST(Fermeture, CeQuiCompteCommeModification)
         bool modifié;
     };
     const QList<Cas> cas = {
-        {"zoom et défilement", [](Etude& e) { e.plan.vue.fixeZoom(9); e.plan.vue.Hs1 = 100; }, false},
+        {"zoom et défilement", [](Etude& e) { e.plan.vue.fixeZoom(9); e.plan.vue.DéfilementH = 100; }, false},
         {"patron en construction",
          [](Etude& e) { e.plan.ObjetType[e.plan.IndiceObjetEnCours()] = QStringLiteral("Cloison"); }, false},
         {"lignes de perte recalculées", [](Etude& e) { e.FeuilleDéperditions().fixeTexte(17, 0, "Mur"); }, false},

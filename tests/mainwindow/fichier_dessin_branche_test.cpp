@@ -63,7 +63,7 @@ TEST(FichierDessinBranche, EnregistrerNouveauChargerQuitter)
         EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
         EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
         EXPECT_FALSE(p.fenêtre.dessinModifié());
-        EXPECT_TRUE(p.fenêtre.état.LabelMessage.startsWith(QStringLiteral("Pour commencer")));
+        EXPECT_TRUE(p.fenêtre.état.texteAide.startsWith(QStringLiteral("Pour commencer")));
         EXPECT_EQ(p.annexes.accueils, 2);
 
         // Charger : sans question (rien de changé), le dessin revient, le titre le nomme.

@@ -91,8 +91,8 @@ TEST(FichierDessin, FichierFaitMainArriveOuIlFaut)
         {"texte famille", p.ObjetFamille[3], "1"},
         {"texte lui-même", v(p.ObjetType[3]), "texte Cuisine \"ouest\""},
         {"patron vide", v(p.ObjetPrimitive[4]), "<vide>"},
-        {"Hs1", n(p.vue.Hs1), "15000"},
-        {"Vs1", n(p.vue.Vs1), "-2500"},
+        {"Hs1", n(p.vue.DéfilementH), "15000"},
+        {"Vs1", n(p.vue.DéfilementV), "-2500"},
         {"distance extérieure", e.paramétrage.distances[0], "0.25"},
         {"distance intérieure", e.paramétrage.distances[1], "0.12"},
         {"rayon de courbure", e.paramétrage.distances[2], "0.15"},
@@ -173,10 +173,10 @@ TEST(FichierDessin, CasLimitesDuFormat)
         const QStringList lignes = DécoupeLignes(ContenuFichierDessin(vide));
         ASSERT_GE(lignes.size(), 3);
         EXPECT_EQ(lignes[1], u"0");
-        EXPECT_EQ(lignes[2], QString::number(vide.plan.vue.Hs1));
+        EXPECT_EQ(lignes[2], QString::number(vide.plan.vue.DéfilementH));
         EXPECT_EQ(lignes.size(), 2 + 19 + 50 + 2 + 4 + 500 + 15 + 2 + 11 * 4 + 72 + 1);
         Etude lue = ÉtudeComplète();
-        ASSERT_TRUE(LitFichierDessin(EcritFichierDessin(vide), lue));
+        ASSERT_TRUE(LitFichierDessin(ÉcritFichierDessin(vide), lue));
         EXPECT_EQ(lue.plan.IndiceObjetEnCours(), 1);
     }
     const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
@@ -204,7 +204,7 @@ TEST(FichierDessin, CasLimitesDuFormat)
         Etude e;
         ASSERT_TRUE(LitFichierDessin(lignes.join('\n'), e));
         EXPECT_EQ(e.orientation, FichierDessin::OrientationMax);
-        EXPECT_EQ(e.plan.vue.Hs1, VuePlan::Hs1Min);
+        EXPECT_EQ(e.plan.vue.DéfilementH, VuePlan::DéfilementHMin);
     }
     // La grille des masques a 73 × 2 cellules après une lecture, quelle que soit sa taille avant.
     {
@@ -221,7 +221,7 @@ TEST(FichierDessin, CasLimitesDuFormat)
         ASSERT_TRUE(LitFichierDessin(maison, e));
         Etude autre = ÉtudeComplète();
         autre.RecueilParois().fixeTexte(3, 1, QStringLiteral("Dalle"));
-        ASSERT_TRUE(LitFichierDessin(EcritFichierDessin(autre), e));
+        ASSERT_TRUE(LitFichierDessin(ÉcritFichierDessin(autre), e));
         EXPECT_EQ(e.catégoriesPlancher.entrées, QStringList{QStringLiteral("Dalle, (0.25 W/m².K)")});
         EXPECT_EQ(e.typesParoi.nombre(), 2);
         EXPECT_EQ(e.CompteurTypesBaies, 1);
@@ -263,7 +263,7 @@ TEST(FichierDessin, FichiersAbimesDonnentUnMessageEtNeChangentRien)
         {"objets en trop", RemplaceLigne(maison, 2, "4"), "Le fichier de dessin"},
         {"objets en moins", RemplaceLigne(maison, 2, "2"), "Le fichier de dessin"},
         {"données après l'orientation", maison + "\"encore\"\r\n", "suivent l'orientation"},
-        {"sauvegarde automatique", EcritFichierDessin(pourSauvegarde, VarianteDessin::SauvegardeAutomatique),
+        {"sauvegarde automatique", ÉcritFichierDessin(pourSauvegarde, VarianteDessin::SauvegardeAutomatique),
          "Le fichier de dessin"},
     };
     for (const Cas& c : cas) {
@@ -282,7 +282,7 @@ TEST(FichierDessin, FichiersAbimesDonnentUnMessageEtNeChangentRien)
 TEST(FichierDessin, TroncaturesDUnVraiDessin)
 {
     Etude source = ÉtudeComplète();
-    const QByteArray complet = EcritFichierDessin(source);
+    const QByteArray complet = ÉcritFichierDessin(source);
     ASSERT_TRUE(complet.endsWith("\r\n"));
     QList<qsizetype> coupes;
     for (qsizetype i = 0; i < 64; ++i) {
@@ -307,10 +307,10 @@ TEST(FichierDessin, ResumeDesPieces)
     exemple::Ajoute(p, {u"0$", u"0$", u"10$", u"0$", 2330219, 1, u"PolyLine", QStringLiteral("Surface"), u"Surface",
                         {}, {}, {}, {}, QStringLiteral("3-1-Pièce 2-0.20-19- - - - -0-0-0.50-0.90-5.00-2-0-    -"),
                         QStringLiteral("   £Bonne£Naturelle££   £   £     "), {}});
-    const QStringList lignes = DécoupeLignes(DecodeTexteFichier(EcritRésuméPièces(p)));
+    const QStringList lignes = DécoupeLignes(DécodeTexteFichier(ÉcritRésuméPièces(p)));
     const QStringList attendues = {"\"Séjour $$$sud$$$\"", "\"20\"", "\"1250\"", "\"Pièce 2\"", "\"19\"", "\"   \""};
     EXPECT_EQ(lignes, attendues);
-    EXPECT_TRUE(EcritRésuméPièces(ModèlePlan()).isEmpty());
+    EXPECT_TRUE(ÉcritRésuméPièces(ModèlePlan()).isEmpty());
     EXPECT_EQ(CheminRésuméPièces(QStringLiteral("/d/Maison.vec")), u"/d/Maison.Pc1");
     EXPECT_EQ(CheminRésuméPièces(QStringLiteral("/d/MAISON.VEC")), u"/d/MAISON.Pc1");
 }

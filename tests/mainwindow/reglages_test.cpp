@@ -25,7 +25,7 @@ void remplitValides(Paramétrage& p)
 {
     const QStringList valeurs = {"19", "0.25", "0.9", "0.1", "0.8", "0.7", "60", "Bonne", "2.6", "7", "25"};
     for (int i = 0; i < valeurs.size(); ++i) {
-        p.FeuilleValeursParDéfaut.fixeTexte(i + 1, 0, LignesDefauts()[std::size_t(i)].libellé);
+        p.FeuilleValeursParDéfaut.fixeTexte(i + 1, 0, LignesDéfauts()[std::size_t(i)].libellé);
         p.FeuilleValeursParDéfaut.fixeTexte(i + 1, 1, valeurs[i]);
     }
 }
@@ -74,7 +74,7 @@ TEST(Parametrage, BornesEtMessagesDeRepli)
         remplitValides(p);
         p.FeuilleValeursParDéfaut.fixeTexte(c.ligne, 1, c.saisi);
         MessagesScriptés messages;
-        EXPECT_TRUE(ValideParametrage(p, messages));
+        EXPECT_TRUE(ValideEtÉcritParamétrage(p, messages));
         EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(c.ligne, 1), c.gardé);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(messages.montrés().isEmpty());
@@ -86,11 +86,11 @@ TEST(Parametrage, BornesEtMessagesDeRepli)
             EXPECT_EQ(messages.montrés()[0].titre, QStringLiteral("Vestrane."));
         }
         // Le fichier tient la valeur gardée à sa ligne, et le texte partagé la suit.
-        const auto lus = LitTextesFichier(FichiersReglages::ParamétrageDépers);
+        const auto lus = LitTextesFichier(FichiersRéglages::ParamétrageDépers);
         ASSERT_TRUE(lus.has_value());
         ASSERT_EQ(lus->size(), 11);
         EXPECT_EQ(lus->at(c.ligne - 1), c.gardé);
-        const LigneDefaut& l = LignesDefauts()[std::size_t(c.ligne - 1)];
+        const LigneDéfaut& l = LignesDéfauts()[std::size_t(c.ligne - 1)];
         if (l.variable) {
             EXPECT_EQ(p.défauts.*l.variable, c.gardé);
         }
@@ -103,7 +103,7 @@ TEST(Parametrage, FichiersEcritsAuOctetPres)
     Paramétrage p;
     // Toutes les valeurs hors bornes : un message par ligne, dans l'ordre des lignes, et
     // chaque valeur de repli dans le fichier.
-    for (const LigneDefaut& l : LignesDefauts())
+    for (const LigneDéfaut& l : LignesDéfauts())
         p.FeuilleValeursParDéfaut.fixeTexte(l.ligne, 1, l.bornée() ? QStringLiteral("-5") : QStringLiteral("Bonne"));
     // Liste des locaux : une ligne au nom blanc omise, un nom avec une virgule, une
     // température vide.
@@ -118,7 +118,7 @@ TEST(Parametrage, FichiersEcritsAuOctetPres)
     locaux.fixeTexte(4, 0, QStringLiteral("Grenier"));
 
     MessagesScriptés messages;
-    ASSERT_TRUE(ValideParametrage(p, messages));
+    ASSERT_TRUE(ValideEtÉcritParamétrage(p, messages));
     QStringList premièresLignes;
     for (const MessageMontré& m : messages.montrés())
         premièresLignes << m.texte.section(u'\n', 0, 0);
@@ -135,7 +135,7 @@ TEST(Parametrage, FichiersEcritsAuOctetPres)
     // sont rangés et une ligne vide attend une entrée nouvelle.
     Paramétrage relu;
     MessagesScriptés silence;
-    InitialiseParametrage(relu, silence);
+    InitialiseParamétrage(relu, silence);
     EXPECT_TRUE(silence.montrés().isEmpty());
     const Grille& g = relu.FeuilleLocaux;
     ASSERT_EQ(g.lignes(), 5);
@@ -158,21 +158,21 @@ TEST(Parametrage, EtancheiteALAir)
 
     // Un texte autre que les quatre mots garde le code précédent, qui est écrit.
     p.FeuilleValeursParDéfaut.fixeTexte(8, 1, QStringLiteral("bonne"));
-    ValideParametrage(p, messages);
+    ValideEtÉcritParamétrage(p, messages);
     EXPECT_EQ(p.défauts.DéfautEtanchéité, QStringLiteral("1"));
     EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(8, 1), QStringLiteral("bonne"));
-    EXPECT_EQ(LitTextesFichier(FichiersReglages::ParamétrageDépers)->at(7), QStringLiteral("1"));
+    EXPECT_EQ(LitTextesFichier(FichiersRéglages::ParamétrageDépers)->at(7), QStringLiteral("1"));
 
     // Un des mots donne son code.
     p.FeuilleValeursParDéfaut.fixeTexte(8, 1, QStringLiteral("Très bonne"));
-    ValideParametrage(p, messages);
+    ValideEtÉcritParamétrage(p, messages);
     EXPECT_EQ(p.défauts.DéfautEtanchéité, QStringLiteral("3"));
     EXPECT_TRUE(messages.montrés().isEmpty());
 
     // Quatre clics ramènent le mot de départ.
     QStringList vus;
     for (int i = 0; i < 4; ++i) {
-        ChangeEtancheite(p);
+        ChangeÉtanchéité(p);
         vus << p.FeuilleValeursParDéfaut.texte(8, 1);
     }
     EXPECT_EQ(vus, QStringList({"Médiocre", "Moyenne", "Bonne", "Très bonne"}));
@@ -184,7 +184,7 @@ TEST(Parametrage, ListeDesLocaux)
     // Le fichier livré se lit sans message, rangé, suivi d'une ligne vide.
     Paramétrage p;
     MessagesScriptés messages;
-    InitialiseParametrage(p, messages);
+    InitialiseParamétrage(p, messages);
     EXPECT_TRUE(messages.montrés().isEmpty());
     const Grille& g = p.FeuilleLocaux;
     ASSERT_GT(g.lignes(), 3);
@@ -196,24 +196,24 @@ TEST(Parametrage, ListeDesLocaux)
     // Entrée sur la dernière ligne en ajoute une ; ailleurs, rien.
     Grille locaux = p.FeuilleLocaux;
     const int n = locaux.lignes();
-    EntreeLocaux(locaux, 1);
+    EntréeLocaux(locaux, 1);
     EXPECT_EQ(locaux.lignes(), n);
-    EntreeLocaux(locaux, n - 1);
+    EntréeLocaux(locaux, n - 1);
     EXPECT_EQ(locaux.lignes(), n + 1);
 
     // Un guillemet ne peut pas s'écrire entre guillemets : il devient une apostrophe,
     // et l'utilisateur le sait.
     p.FeuilleLocaux.fixeTexte(1, 0, QStringLiteral("Salle \"jeux\""));
-    ASSERT_TRUE(ValideParametrage(p, messages));
+    ASSERT_TRUE(ValideEtÉcritParamétrage(p, messages));
     EXPECT_EQ(p.FeuilleLocaux.texte(1, 0), QStringLiteral("Salle 'jeux'"));
     EXPECT_EQ(messages.montrés().size(), 1);
-    EXPECT_EQ(LitTextesFichier(FichiersReglages::LocauxListe)->at(2), QStringLiteral("Salle 'jeux'"));
+    EXPECT_EQ(LitTextesFichier(FichiersRéglages::LocauxListe)->at(2), QStringLiteral("Salle 'jeux'"));
 
     // Fichier absent : un message qui le nomme, l'en-tête reste.
     dossier.retire(QStringLiteral("LocauxListe.txt"));
     Paramétrage sansFichier;
     MessagesScriptés m2;
-    InitialiseParametrage(sansFichier, m2);
+    InitialiseParamétrage(sansFichier, m2);
     ASSERT_EQ(m2.montrés().size(), 1);
     EXPECT_TRUE(m2.montrés()[0].texte.contains(QStringLiteral("« LocauxListe.txt »")));
     EXPECT_EQ(sansFichier.FeuilleLocaux.ligneTextes(0), QStringList({"Désignation", "°C"}));
@@ -236,7 +236,7 @@ TEST(Parametrage, ListeDesLocauxAuxNombreusesLignesBlanches)
     dossier.écritOctets(QStringLiteral("LocauxListe.txt"), EnWindows1252(QString::fromUtf8(octets)));
     Paramétrage p;
     MessagesScriptés messages;
-    InitialiseParametrage(p, messages);
+    InitialiseParamétrage(p, messages);
     EXPECT_TRUE(messages.montrés().isEmpty());
     const Grille& g = p.FeuilleLocaux;
     ASSERT_EQ(g.lignes(), 4);
@@ -287,8 +287,8 @@ TEST(Parametrage, FichiersLivres)
     const QByteArray livré = dossier.lit(QStringLiteral("ParamétrageDépers.txt"));
     Paramétrage p;
     MessagesScriptés messages;
-    InitialiseParametrage(p, messages);
-    ValideParametrage(p, messages);
+    InitialiseParamétrage(p, messages);
+    ValideEtÉcritParamétrage(p, messages);
     EXPECT_TRUE(messages.montrés().isEmpty());
     EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")), livré);
     EXPECT_EQ(LitCouleurInterface(messages), CouleurInterfaceParDéfaut);

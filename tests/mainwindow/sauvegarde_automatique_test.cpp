@@ -35,7 +35,7 @@ TEST(SauvegardeAutomatique, MinuteeSurUneHorlogeMonotone)
         EXPECT_EQ(sauvegarde.tic(), attendue) << moment;
     }
     // Le dossier manquant a été créé ; le fichier est la variante de sauvegarde.
-    EXPECT_EQ(Octets(fichier), EcritFichierDessin(étude, VarianteDessin::SauvegardeAutomatique));
+    EXPECT_EQ(Octets(fichier), ÉcritFichierDessin(étude, VarianteDessin::SauvegardeAutomatique));
 
     // Le nom suit le dessin courant ; un nom dangereux retombe sur « Dessin.vec ».
     nom = QStringLiteral("Maison.vec");
@@ -69,7 +69,7 @@ TEST(SauvegardeAutomatique, ContenuDeLaVariante)
         EXPECT_EQ(l[0], u"3.5") << c.nom;
         EXPECT_EQ(l[1], QString::number(c.sélection)) << c.nom;
         EXPECT_EQ(l[2], QString::number(n)) << c.nom;
-        EXPECT_EQ(l[3 + 16 * n], QString::number(étude.plan.vue.Hs1)) << c.nom;
+        EXPECT_EQ(l[3 + 16 * n], QString::number(étude.plan.vue.DéfilementH)) << c.nom;
         const int aprèsDéfauts = 3 + 16 * n + 19 + 50 + 2 + recueil.lignes() * recueil.colonnes() + 15;
         EXPECT_EQ(l[aprèsDéfauts - 5], u"\"25\"") << c.nom; // ligne 11 des valeurs par défaut
         EXPECT_EQ(l[aprèsDéfauts], QString::number(ponts.lignes())) << c.nom;
@@ -100,14 +100,14 @@ TEST(SauvegardeAutomatique, EchecSignaleUneFoisDansLaBoiteDAide)
     }
     ASSERT_EQ(aide.size(), 1);
     EXPECT_TRUE(aide[0].startsWith(u"La sauvegarde automatique du dessin a échoué."));
-    EXPECT_FALSE(sauvegarde.dernierEchec().isEmpty());
+    EXPECT_FALSE(sauvegarde.dernierÉchec().isEmpty());
     // « Quitter » : la sauvegarde échoue encore, sans nouveau signalement.
     EXPECT_FALSE(sauvegarde.sauvegarde());
     EXPECT_EQ(aide.size(), 1);
     // Le dossier revenu, la sauvegarde réussit ; un nouvel échec est signalé de nouveau.
     QFile::remove(dossier.chemin(QStringLiteral("Dessin sauvegarde automatique")));
     EXPECT_TRUE(sauvegarde.sauvegarde());
-    EXPECT_TRUE(sauvegarde.dernierEchec().isEmpty());
+    EXPECT_TRUE(sauvegarde.dernierÉchec().isEmpty());
     QDir(dossier.chemin(QStringLiteral("Dessin sauvegarde automatique"))).removeRecursively();
     dossier.écrit(QStringLiteral("Dessin sauvegarde automatique"), "bloque");
     EXPECT_FALSE(sauvegarde.sauvegarde());

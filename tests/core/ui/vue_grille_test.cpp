@@ -122,7 +122,7 @@ TEST(VueGrille, GeometrieEtEditeurPoseSurUneCellule)
     };
     for (const Cas& k : rectangles)
         EXPECT_EQ(vue.rectangleCellule(k.ligne, k.colonne), k.rectangle) << k.ligne << "," << k.colonne;
-    EXPECT_EQ(vue.rectangleEtendue(5, 2), QRect(60, 80, 180, 20));
+    EXPECT_EQ(vue.rectangleÉtendue(5, 2), QRect(60, 80, 180, 20));
 
     int l = 0, c = 0;
     EXPECT_TRUE(vue.celluleEn(QPoint(150, 65), &l, &c));

@@ -19,7 +19,7 @@
 namespace {
 
 // Les fenêtres de l'éditeur imprimant sans dialogue dans un fichier PDF.
-struct ImpressionPdf : FenêtresEditeur {
+struct ImpressionPdf : FenêtresÉditeur {
     QString fichier;
     int impressions = 0;
     bool réussie = false;
@@ -44,8 +44,8 @@ TEST(ImpressionPlan, UnePageEnPdfParPression)
     FenêtrePrincipale fenêtre(étude, messages);
     ModèlePlan& plan = étude.plan;
     plan.vue.fixeZoom(3);
-    plan.vue.Hs1 = 0;
-    plan.vue.Vs1 = 0;
+    plan.vue.DéfilementH = 0;
+    plan.vue.DéfilementV = 0;
     Ajoute(plan, Ligne(TypesObjets::MurExtérieur, QStringLiteral("Mur"), 100, 100, 2000, 100, 9498256, 4));
     Ajoute(plan, Ligne(TypesObjets::MurExtérieur, QStringLiteral("Mur"), 2000, 100, 2000, 1800, 9498256, 4));
     Ajoute(plan, Ligne(TypesObjets::Cloison, QStringLiteral("Cloison"), 1000, 100, 1000, 1800, 14772545, 2));

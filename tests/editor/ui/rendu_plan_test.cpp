@@ -51,8 +51,8 @@ TEST(RenduPlan, PlanCompletSurUneImage)
 
     ModèlePlan plan;
     plan.vue.fixeZoom(3);
-    plan.vue.Hs1 = 0;
-    plan.vue.Vs1 = 0;
+    plan.vue.DéfilementH = 0;
+    plan.vue.DéfilementV = 0;
     plan.communs.RayonCourbure = 50;
     plan.CheminImageFond = QStringLiteral("C:\\Anciens plans\\fond.bmp");
     plan.ImageFondX = 2700;

@@ -16,7 +16,7 @@
 
 namespace {
 
-struct FenêtresEssai : FenêtresEditeur {
+struct FenêtresEssai : FenêtresÉditeur {
     int roses = 0;
     int impressions = 0;
     void montreRoseDesVents() override { ++roses; }

@@ -78,7 +78,7 @@ TEST(FenetrePrincipale, CaptureEtBarreDOutils)
         EXPECT_EQ(bouton->toolTip(), b.infoBulle);
         EXPECT_FALSE(bouton->icon().isNull());
         EXPECT_TRUE(bouton->isVisible());
-        EXPECT_EQ(bouton->isEnabled(), fenêtre.logique().état.Command1Actif[std::size_t(b.indice)]);
+        EXPECT_EQ(bouton->isEnabled(), fenêtre.logique().état.boutonsBarreActifs[std::size_t(b.indice)]);
     }
     EXPECT_EQ(fenêtre.findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^Command1_\\d+$"))).size(), 32);
     EXPECT_EQ(fenêtre.boutonBarre(BarreOutils::MurExtérieur)->toolTip(), QStringLiteral("Tracer une paroi extérieure"));

@@ -51,7 +51,7 @@ TEST(FenetreParametrage, LeParametrageSurvitALaFenetre)
         dossier.retire(QStringLiteral("ParamétrageDépers.txt"));
         fenêtre.close();
         EXPECT_FALSE(fenêtre.isVisible());
-        EXPECT_EQ(LitTextesFichier(FichiersReglages::ParamétrageDépers)->at(0), QStringLiteral("22"));
+        EXPECT_EQ(LitTextesFichier(FichiersRéglages::ParamétrageDépers)->at(0), QStringLiteral("22"));
     }
     // Une fenêtre nouvelle montre ce que l'étude garde, pas les fichiers.
     Frm_Parametrage encore(p.logique);
@@ -109,7 +109,7 @@ TEST(FenetreParametrage, EditionDesGrilles)
     EXPECT_TRUE(p.messages.montrés()[0].texte.startsWith(QStringLiteral("Température :")));
     EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("20"));
     EXPECT_EQ(réglages.défauts.DéfautEtanchéité, QStringLiteral("2"));
-    EXPECT_TRUE(LitTextesFichier(FichiersReglages::LocauxListe)->contains(QStringLiteral("Atelier")));
+    EXPECT_TRUE(LitTextesFichier(FichiersRéglages::LocauxListe)->contains(QStringLiteral("Atelier")));
     EXPECT_FALSE(fenêtre.isVisible());
 }
 
