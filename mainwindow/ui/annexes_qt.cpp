@@ -37,6 +37,8 @@ void FenêtresAnnexesQt::montreParamétrage()
 
 void FenêtresAnnexesQt::montreVidéoAide()
 {
-    Frm_Camera vidéo(m_logique.messages, m_parent);
+    // Le dessin en cours est sauvegardé (sauvegarde automatique) avant le chargement du
+    // lecteur multimédia : rien de ce qui n'est pas enregistré ne se perd par ce bouton.
+    Frm_Camera vidéo(m_logique.messages, m_parent, [this] { m_logique.fichier().SauvegardeAutomatique(); });
     vidéo.montre();
 }
