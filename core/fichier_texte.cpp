@@ -210,8 +210,12 @@ QString TexteVersFichier(const QString& texte)
 
 QString TexteDepuisFichier(const QString& texte)
 {
-    if (!texte.contains(guillemetFichier))
+    if (!texte.contains(u'$'))
         return texte;
+    // Un guillemet déjà là (élément écrit sans guillemets) compte comme s'il avait été
+    // écrit « $$$ » : « $$" » se lit comme « $$$$$ », « "$$ », qui se réécrit et se relit
+    // à l'identique.
     QString t = texte;
+    t.replace(u'"', guillemetFichier);
     return t.replace(guillemetFichier, QStringLiteral("\""));
 }

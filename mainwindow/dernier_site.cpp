@@ -16,17 +16,22 @@ LectureDernierSite LitDéperditionsIni(Etude& étude)
     const auto éléments = LitÉlémentsFichier(FichiersRéglages::Dideveraviva);
     if (!éléments)
         return LectureDernierSite::Absent;
+    return LitDernierSite(*éléments, étude);
+}
+
+LectureDernierSite LitDernierSite(const QList<ÉlémentLu>& éléments, Etude& étude)
+{
     Grille& feuille = étude.FeuilleDéperditions();
     const int colonnes = feuille.colonnes();
     const int cellules = (DernièreLigneSite - PremièreLigneSite + 1) * colonnes;
-    if (éléments->size() < cellules + 1)
+    if (éléments.size() < cellules + 1)
         return LectureDernierSite::Incomplet;
     int i = 0;
     for (int l = PremièreLigneSite; l <= DernièreLigneSite; ++l)
         for (int c = 0; c < colonnes; ++c)
-            feuille.fixeTexte(l, c, éléments->at(i++).texte);
+            feuille.fixeTexte(l, c, éléments.at(i++).texte);
     // Un compteur retouché à la main hors des entiers 16 bits est ramené dans leurs bornes.
-    const double compteur = std::round(éléments->at(i).nombre());
+    const double compteur = std::round(éléments.at(i).nombre());
     étude.plan.communs.CompteurDémarrages = qint16(std::clamp(
         compteur, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
     return LectureDernierSite::Lu;

@@ -109,10 +109,14 @@ QByteArray ContenuLocauxListe(const Grille& locaux)
 {
     ÉcritureSéquentielle écriture;
     for (int l = 0; l < locaux.lignes(); ++l) {
-        if (locaux.texte(l, 0).trimmed().isEmpty())
+        // La paire d'en-tête s'écrit toujours : sans elle, le premier type de local
+        // deviendrait l'en-tête à la relecture.
+        if (l > 0 && locaux.texte(l, 0).trimmed().isEmpty())
             continue;
-        écriture.ligneTexte(locaux.texte(l, 0));
-        écriture.ligneTexte(locaux.texte(l, 1));
+        // Un guillemet finirait le texte : il s'écrit en apostrophe, comme la validation
+        // le remplace dans la grille.
+        for (int c = 0; c <= 1; ++c)
+            écriture.ligneTexte(QString(locaux.texte(l, c)).replace(u'"', u'\''));
     }
     return écriture.octets();
 }

@@ -60,6 +60,7 @@ double CouleurInterfaceDepuis(const QList<ÉlémentLu>& éléments, Messages& me
 // Contenu de « ParamétrageDépers.txt » : chaque valeur entre guillemets sur sa ligne.
 QByteArray ContenuParamétrageDépers(const QStringList& valeurs);
 
-// Contenu de « LocauxListe.txt » : pour chaque ligne de la grille, depuis l'en-tête,
-// dont le nom n'est pas blanc, le nom puis la température, chacun sur sa ligne.
+// Contenu de « LocauxListe.txt » : la paire d'en-tête, puis pour chaque ligne de la grille
+// dont le nom n'est pas blanc, le nom puis la température, chacun sur sa ligne (un
+// guillemet y devient une apostrophe : il finirait le texte).
 QByteArray ContenuLocauxListe(const Grille& locaux);

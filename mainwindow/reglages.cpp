@@ -126,27 +126,30 @@ void RangeLocaux(Grille& locaux)
     locaux.ajouteLigne(QString());
 }
 
+bool RemplitLocaux(Grille& locaux, const QStringList& textes)
+{
+    locaux.videTextes();
+    const int paires = int((textes.size() + 1) / 2);
+    if (locaux.lignes() < paires)
+        locaux.fixeLignes(paires);
+    for (int i = 0; i < textes.size(); ++i)
+        locaux.fixeTexte(i / 2, i % 2, textes.at(i));
+    if (textes.size() < 2) {
+        locaux.fixeTexte(0, 0, QStringLiteral("Désignation"));
+        locaux.fixeTexte(0, 1, QStringLiteral("°C"));
+    }
+    return textes.size() % 2 == 0 && !textes.isEmpty();
+}
+
 void InitialiseParamétrage(Paramétrage& p, Messages& messages)
 {
     // Liste des locaux : les paires de textes depuis la ligne d'en-tête.
     Grille& locaux = p.FeuilleLocaux;
     const auto textes = LitTextesFichier(FichiersRéglages::LocauxListe);
-    if (!textes) {
+    if (!textes)
         SignaleFichierAbsent(messages, FichiersRéglages::LocauxListe);
-    } else {
-        locaux.videTextes();
-        const int paires = int((textes->size() + 1) / 2);
-        if (locaux.lignes() < paires)
-            locaux.fixeLignes(paires);
-        for (int i = 0; i < textes->size(); ++i)
-            locaux.fixeTexte(i / 2, i % 2, textes->at(i));
-        if (textes->size() < 2) {
-            locaux.fixeTexte(0, 0, QStringLiteral("Désignation"));
-            locaux.fixeTexte(0, 1, QStringLiteral("°C"));
-        }
-        if (textes->size() % 2 != 0 || textes->isEmpty())
-            SignaleFichierIncomplet(messages, FichiersRéglages::LocauxListe);
-    }
+    else if (!RemplitLocaux(locaux, *textes))
+        SignaleFichierIncomplet(messages, FichiersRéglages::LocauxListe);
     RangeLocaux(locaux);
 
     // Valeurs par défaut : les libellés, puis les valeurs du fichier telles quelles.

@@ -246,6 +246,26 @@ TEST(Parametrage, ListeDesLocauxAuxNombreusesLignesBlanches)
     EXPECT_EQ(g.ligneTextes(3), QStringList({"", ""}));
 }
 
+TEST(Parametrage, EnTeteBlancDeLaListeDesLocaux)
+{
+    // Un fichier dont la paire d'en-tête a un nom vide : l'en-tête se réécrit tel quel et
+    // aucun type de local ne prend sa place à la relecture.
+    DossierEssai dossier;
+    dossier.écrit(QStringLiteral("LocauxListe.txt"), {"\"\"", "\"\"", "\"Séjour\"", "\"20\"", "\"Bureau\"", "\"19\""});
+    Paramétrage p;
+    MessagesScriptés messages;
+    InitialiseParamétrage(p, messages);
+    remplitValides(p);
+    ASSERT_TRUE(ValideEtÉcritParamétrage(p, messages));
+    Paramétrage relu;
+    InitialiseParamétrage(relu, messages);
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    ASSERT_EQ(relu.FeuilleLocaux.lignes(), 4);
+    EXPECT_EQ(relu.FeuilleLocaux.ligneTextes(0), QStringList({"", ""}));
+    EXPECT_EQ(relu.FeuilleLocaux.ligneTextes(1), QStringList({"Bureau", "19"}));
+    EXPECT_EQ(relu.FeuilleLocaux.ligneTextes(2), QStringList({"Séjour", "20"}));
+}
+
 TEST(Parametrage, CouleurDeLInterface)
 {
     DossierEssai dossier;
