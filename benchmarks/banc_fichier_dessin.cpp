@@ -1,6 +1,6 @@
 // Enregistrement et ouverture d'un dessin de 10 000 objets : murs identifiés (une partie
 // de paroi complète chacun), pièces avec leurs enregistrements, textes.
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/fichiers.h"
 #include "mainwindow/fichier_dessin.h"
 
@@ -57,8 +57,8 @@ Etude GrandeEtude(int objets)
         p.ObjetEpaisseur[i] = Valeur(4);
         p.RedimensionneVariables();
     }
-    e.FeuilleParoisProjet().fixeLignes(60);
-    e.FeuilleParoisProjet().fixeColonnes(14);
+    e.déperditions.FeuilleParoisProjet().fixeLignes(60);
+    e.déperditions.FeuilleParoisProjet().fixeColonnes(14);
     return e;
 }
 

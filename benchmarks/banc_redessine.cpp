@@ -47,15 +47,17 @@ private:
 void PoseLigne(ModèlePlan& plan, int k, const QString& type, const QString& famille, double x1,
                double y1, double x2, double y2, double couleur, double épaisseur)
 {
-    plan.ObjetPrimitive[k] = Valeur(QStringLiteral("Line"));
-    plan.ObjetType[k] = Valeur(type);
-    plan.ObjetFamille[k] = famille;
-    plan.ObjetX1[k] = Valeur(x1);
-    plan.ObjetY1[k] = Valeur(y1);
-    plan.ObjetX2[k] = Valeur(x2);
-    plan.ObjetY2[k] = Valeur(y2);
-    plan.ObjetCouleur[k] = Valeur(couleur);
-    plan.ObjetEpaisseur[k] = Valeur(épaisseur);
+    ObjetPlan o;
+    o.Primitive = Valeur(QStringLiteral("Line"));
+    o.Type = Valeur(type);
+    o.Famille = famille;
+    o.X1 = Valeur(x1);
+    o.Y1 = Valeur(y1);
+    o.X2 = Valeur(x2);
+    o.Y2 = Valeur(y2);
+    o.Couleur = Valeur(couleur);
+    o.Epaisseur = Valeur(épaisseur);
+    plan.pose(k, o);
 }
 
 void PosePolyligne(ModèlePlan& plan, int k, const QString& famille, Tirage& t, double couleur,

@@ -1,11 +1,68 @@
 # Fonctions communes de construction des sous-systèmes et des tests.
 
+# Qui peut inclure qui (ARCHITECTURE.md, §2). La construction vérifie chaque bibliothèque :
+# le calcul d'un dossier n'inclut que son dossier et les dossiers permis (jamais une
+# fenêtre, ni la sienne) ; ses fenêtres (ui/) incluent en plus les fenêtres de son dossier
+# et celles des dossiers permis. Un sous-système plus bas n'atteint un plus haut que par
+# une interface qu'il possède et que la coquille réalise. La coquille (mainwindow/)
+# inclut tous les dossiers d'Ombrelis, pas ceux des autres livrables (lanceur, étiquette).
+set(OMBRELIS_DOSSIERS core mainwindow editor identification heatloss walls components openings
+                      condensation floorheating sunpath launcher rotlabel)
+set(OMBRELIS_INCLUSIONS_core "")
+set(OMBRELIS_INCLUSIONS_rotlabel "")
+set(OMBRELIS_INCLUSIONS_launcher core)
+set(OMBRELIS_INCLUSIONS_editor core)
+set(OMBRELIS_INCLUSIONS_components core)
+set(OMBRELIS_INCLUSIONS_openings core)
+set(OMBRELIS_INCLUSIONS_condensation core)
+set(OMBRELIS_INCLUSIONS_walls core components openings condensation)
+set(OMBRELIS_INCLUSIONS_heatloss core walls)
+set(OMBRELIS_INCLUSIONS_sunpath core heatloss)
+set(OMBRELIS_INCLUSIONS_floorheating core heatloss walls)
+set(OMBRELIS_INCLUSIONS_identification core heatloss walls floorheating)
+set(OMBRELIS_INCLUSIONS_mainwindow core editor identification heatloss walls components openings
+                                   condensation floorheating sunpath)
 
-# ombrelis_calcul(<dossier> SOURCES ... [DEPENDS <bibliothèques de calcul>...])
+# Vérifie à la construction de `cible` les inclusions de ses sources (et de leurs en-têtes)
+# : le dossier `dossier`, calcul (FENETRES faux) ou fenêtres (FENETRES vrai).
+function(ombrelis_verifie_inclusions cible dossier fenetres)
+  get_target_property(sources ${cible} SOURCES)
+  set(fichiers "")
+  foreach(s ${sources})
+    if(NOT s MATCHES "\\.(h|cpp)$")
+      continue()
+    endif()
+    get_filename_component(abs "${s}" ABSOLUTE)
+    list(APPEND fichiers "${abs}")
+  endforeach()
+  set(liste "${CMAKE_CURRENT_BINARY_DIR}/${cible}.sources-inclusions")
+  string(REPLACE ";" "\n" contenu "${fichiers}")
+  file(WRITE "${liste}" "${contenu}\n")
+  set(temoin "${CMAKE_CURRENT_BINARY_DIR}/${cible}.inclusions-verifiees")
+  string(REPLACE ";" "|" permis "${OMBRELIS_INCLUSIONS_${dossier}}")
+  string(REPLACE ";" "|" connus "${OMBRELIS_DOSSIERS}")
+  add_custom_command(OUTPUT "${temoin}"
+    COMMAND ${CMAKE_COMMAND} -DLISTE=${liste} -DTEMOIN=${temoin} -DDOSSIER=${dossier}
+            -DFENETRES=${fenetres} "-DPERMIS=${permis}" "-DCONNUS=${connus}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/VerifieInclusions.cmake
+    DEPENDS ${fichiers} ${CMAKE_SOURCE_DIR}/cmake/VerifieInclusions.cmake
+    VERBATIM
+    COMMENT "Vérification : ${cible} n'inclut que les dossiers permis à ${dossier}")
+  add_custom_target(${cible}_inclusions DEPENDS "${temoin}")
+  add_dependencies(${cible} ${cible}_inclusions)
+endfunction()
+
+
+# ombrelis_calcul(<nom> SOURCES ... [DEPENDS <bibliothèques de calcul>...] [DOSSIER <dossier>])
 # La bibliothèque de calcul d'un dossier : QtCore seulement. Une vérification à la
-# construction refuse toute inclusion de QtGui, QtWidgets ou d'un autre module graphique.
+# construction refuse toute inclusion de QtGui, QtWidgets ou d'un autre module graphique,
+# et toute inclusion d'un dossier que la table ne permet pas au dossier (par défaut le
+# dossier du même nom).
 function(ombrelis_calcul nom)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "DOSSIER" "SOURCES;DEPENDS" ${ARGN})
+  if(NOT A_DOSSIER)
+    set(A_DOSSIER ${nom})
+  endif()
   add_library(${nom} STATIC ${A_SOURCES})
   target_include_directories(${nom} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${nom} PUBLIC Qt6::Core ${A_DEPENDS})
@@ -37,19 +94,22 @@ function(ombrelis_calcul nom)
     COMMENT "Vérification : ${nom} n'inclut que QtCore")
   add_custom_target(${nom}_verification DEPENDS "${temoin}")
   add_dependencies(${nom} ${nom}_verification)
+  ombrelis_verifie_inclusions(${nom} ${A_DOSSIER} FALSE)
   set_property(GLOBAL APPEND PROPERTY OMBRELIS_BIBLIOTHEQUES_CALCUL ${nom})
 endfunction()
 
-# ombrelis_ui(<nom> SOURCES ... [DEPENDS ...]) : les fenêtres d'un dossier (QtWidgets).
+# ombrelis_ui(<nom> DOSSIER <dossier> SOURCES ... [DEPENDS ...]) : les fenêtres d'un
+# dossier (QtWidgets).
 function(ombrelis_ui nom)
   if(OMBRELIS_CALCUL_SEUL)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "DOSSIER" "SOURCES;DEPENDS" ${ARGN})
   add_library(${nom} STATIC ${A_SOURCES})
   target_include_directories(${nom} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${nom} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${A_DEPENDS})
   set_target_properties(${nom} PROPERTIES AUTOMOC ON AUTORCC ON)
+  ombrelis_verifie_inclusions(${nom} ${A_DOSSIER} TRUE)
   set_property(GLOBAL APPEND PROPERTY OMBRELIS_BIBLIOTHEQUES_UI ${nom})
 endfunction()
 
@@ -125,7 +185,7 @@ function(ombrelis_dossier nom)
   file(GLOB sources_ui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qrc)
   if(sources_ui)
-    ombrelis_ui(${nom}_ui SOURCES ${sources_ui} DEPENDS ${nom} ${A_DEPENDS_UI})
+    ombrelis_ui(${nom}_ui DOSSIER ${nom} SOURCES ${sources_ui} DEPENDS ${nom} ${A_DEPENDS_UI})
   endif()
 endfunction()
 

@@ -212,14 +212,17 @@ std::optional<QString> CalculatriceExpression::Passe(QString& t)
     if (aucunOpérateur)
         t = ReduitAdditions(t);
 
-    for (int code = 1; code <= m_opérateurs.size(); ++code) {
+    for (CodeOpérateur code : OpérateursDeLaTable) {
+        const QString* texteOp = texteOpérateur(code);
+        if (!texteOp)
+            break;
         if (estBlanc(t))
             return QString();
-        const QString& op = m_opérateurs.at(code - 1);
+        const QString& op = *texteOp;
         qsizetype p = cherche(t, op, m_débutNombre);
         if (p == 0)
             continue;
-        if (code >= 4 && !t.contains(u'e') && (t.contains(u'+') || t.contains(u'-'))) {
+        if (code >= CodeOpérateur::InférieurOuÉgal && !t.contains(u'e') && (t.contains(u'+') || t.contains(u'-'))) {
             // 1+2=3 compare 3 avec 3 : les additions d'abord.
             t = ReduitAdditions(t);
             p = cherche(t, op, m_débutNombre);
@@ -362,7 +365,8 @@ QString CalculatriceExpression::ReduitAdditions(const QString& texte)
                     }
                 }
                 const QString paire = milieu(t, début, fin - début + 1);
-                const int code = car(t, opérateur) == u'+' ? 100 : 101;
+                const CodeOpérateur code =
+                    car(t, opérateur) == u'+' ? CodeOpérateur::Addition : CodeOpérateur::Soustraction;
                 remplacePremier(t, paire, AppliqueOperateur(paire, code));
             }
             if (t.isEmpty() || NombreDuCalcul(t) || (!t.mid(1).contains(u'-') && !t.contains(u'+')))
@@ -378,13 +382,22 @@ QString CalculatriceExpression::ReduitAdditions(const QString& texte)
     }
 }
 
-QString CalculatriceExpression::AppliqueOperateur(const QString& paire, int code)
+const QString* CalculatriceExpression::texteOpérateur(CodeOpérateur code) const
+{
+    // Le code d'un opérateur de la table est sa place dans la table, à partir de 1.
+    const int place = int(code);
+    if (place < 1 || place > m_opérateurs.size())
+        return nullptr;
+    return &m_opérateurs.at(place - 1);
+}
+
+QString CalculatriceExpression::AppliqueOperateur(const QString& paire, CodeOpérateur code)
 {
     if (m_opérateurs.isEmpty())
         InitOperateurs();
     double résultat = 0;
-    if (code >= 1 && code <= m_opérateurs.size()) {
-        const QString& op = m_opérateurs.at(code - 1);
+    if (const QString* texteOp = texteOpérateur(code)) {
+        const QString& op = *texteOp;
         const qsizetype i = paire.indexOf(op);
         if (i < 0)
             return {};
@@ -393,41 +406,42 @@ QString CalculatriceExpression::AppliqueOperateur(const QString& paire, int code
         if (!g || !d)
             return {};
         switch (code) {
-        case 1:
+        case CodeOpérateur::Puissance:
             résultat = std::pow(*g, *d);
             break;
-        case 2:
+        case CodeOpérateur::Division:
             if (*d == 0)
                 return {};
             résultat = *g / *d;
             break;
-        case 3:
+        case CodeOpérateur::Multiplication:
             résultat = *g * *d;
             break;
-        case 4:
+        case CodeOpérateur::InférieurOuÉgal:
             résultat = *g <= *d ? -1 : 0;
             break;
-        case 5:
+        case CodeOpérateur::SupérieurOuÉgal:
             résultat = *g >= *d ? -1 : 0;
             break;
-        case 6:
+        case CodeOpérateur::Égal:
             résultat = *g == *d ? -1 : 0;
             break;
-        case 7:
+        case CodeOpérateur::Supérieur:
             résultat = *g > *d ? -1 : 0;
             break;
         default:
             résultat = *g < *d ? -1 : 0;
             break;
         }
-    } else if (code == 100 || code == 101) {
-        const QChar signe = code == 100 ? u'+' : u'-';
-        const QString exposant = code == 100 ? QStringLiteral("e+") : QStringLiteral("e-");
+    } else if (code == CodeOpérateur::Addition || code == CodeOpérateur::Soustraction) {
+        const bool addition = code == CodeOpérateur::Addition;
+        const QChar signe = addition ? u'+' : u'-';
+        const QString exposant = addition ? QStringLiteral("e+") : QStringLiteral("e-");
         const qsizetype premier = paire.indexOf(signe);
         const qsizetype posExposant = paire.toLower().indexOf(exposant);
         qsizetype coupe = -1;
         if (posExposant >= 0 && posExposant > premier)
-            coupe = code == 100 ? premier : paire.indexOf(signe, m_débutNombre - 1);
+            coupe = addition ? premier : paire.indexOf(signe, m_débutNombre - 1);
         else
             coupe = paire.lastIndexOf(signe);
         if (coupe < 0)
@@ -435,7 +449,7 @@ QString CalculatriceExpression::AppliqueOperateur(const QString& paire, int code
         const QString gauche = paire.left(coupe);
         double g = 0;
         if (estBlanc(gauche)) {
-            if (code == 101)
+            if (!addition)
                 ++m_débutNombre; // le signe d'un nombre négatif n'est plus un opérateur
         } else if (const std::optional<double> v = NombreDuCalcul(gauche)) {
             g = *v;
@@ -445,7 +459,7 @@ QString CalculatriceExpression::AppliqueOperateur(const QString& paire, int code
         const std::optional<double> d = NombreDuCalcul(paire.mid(coupe + 1));
         if (!d)
             return {};
-        résultat = code == 100 ? g + *d : g - *d;
+        résultat = addition ? g + *d : g - *d;
     } else {
         return {};
     }

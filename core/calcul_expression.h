@@ -25,6 +25,28 @@
 
 #include <optional>
 
+// Codes des opérations : ceux des huit opérateurs de la table, dans leur ordre de priorité,
+// puis l'addition et la soustraction.
+enum class CodeOpérateur {
+    Puissance = 1,       // « ^ »
+    Division = 2,        // « / »
+    Multiplication = 3,  // « * »
+    InférieurOuÉgal = 4, // « <= »
+    SupérieurOuÉgal = 5, // « >= »
+    Égal = 6,            // « = »
+    Supérieur = 7,       // « > »
+    Inférieur = 8,       // « < »
+    Addition = 100,
+    Soustraction = 101,
+};
+
+// Les opérateurs de la table, dans l'ordre de priorité.
+inline constexpr CodeOpérateur OpérateursDeLaTable[] = {
+    CodeOpérateur::Puissance, CodeOpérateur::Division, CodeOpérateur::Multiplication,
+    CodeOpérateur::InférieurOuÉgal, CodeOpérateur::SupérieurOuÉgal, CodeOpérateur::Égal,
+    CodeOpérateur::Supérieur, CodeOpérateur::Inférieur,
+};
+
 // Échec d'une étape de l'évaluation : son numéro (5 argument ou position incorrects,
 // 6 dépassement, 13 pas un nombre) et sa description. `ResoutParenthese` le lève ;
 // `EvalueExpression` l'attrape et le montre.
@@ -70,11 +92,10 @@ public:
     QString ResoutParenthese(const QString& texte);
     // Le texte dont les additions et soustractions sont réduites.
     QString ReduitAdditions(const QString& texte);
-    // Résultat d'une opération sur une paire d'opérandes : codes 1 à 8 de la table, 100
-    // addition, 101 soustraction ; texte vide quand l'opération échoue (côté qui n'est
-    // pas un nombre, division par zéro, puissance fractionnaire d'un nombre négatif,
-    // dépassement).
-    QString AppliqueOperateur(const QString& paire, int code);
+    // Résultat d'une opération sur une paire d'opérandes ; texte vide quand l'opération
+    // échoue (côté qui n'est pas un nombre, division par zéro, puissance fractionnaire
+    // d'un nombre négatif, dépassement).
+    QString AppliqueOperateur(const QString& paire, CodeOpérateur code);
 
     // Lettre : un caractère qui devient une lettre de « a » à « z » en minuscule.
     static bool EstLettre(QChar c);
@@ -83,6 +104,9 @@ public:
 
 private:
     std::optional<QString> Passe(QString& t);
+    // Texte d'un opérateur de la table ; rien pour l'addition, la soustraction ou un
+    // opérateur que la table ne tient pas.
+    const QString* texteOpérateur(CodeOpérateur code) const;
     void MontreÉchec(const QString& texte);
 
     Messages& m_messages;

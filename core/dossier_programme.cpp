@@ -21,8 +21,11 @@ QString racine()
 QString donnéesLivrées()
 {
     QStringList candidats;
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
         candidats << QCoreApplication::applicationDirPath() + QStringLiteral("/donnees");
+        // Une installation : bin/ombrelis et share/ombrelis-donnees.
+        candidats << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/ombrelis-donnees");
+    }
 #ifdef OMBRELIS_DONNEES_SOURCE
     candidats << QStringLiteral(OMBRELIS_DONNEES_SOURCE);
 #endif

@@ -14,8 +14,9 @@ namespace DossierProgramme {
 // Chemin absolu du dossier programme (sans barre finale).
 QString racine();
 
-// Dossier de données livré avec le programme (à côté de l'exécutable, sinon celui des
-// sources), vide s'il est introuvable.
+// Dossier de données livré avec le programme (« donnees » à côté de l'exécutable, sinon
+// « share/ombrelis-donnees » d'une installation, sinon celui des sources), vide s'il est
+// introuvable.
 QString donnéesLivrées();
 
 // Crée le dossier programme au besoin et y copie chaque fichier livré qui manque

@@ -18,25 +18,27 @@
 // fermée porte à la place des distances un seul champ de quatre blancs.
 
 // Numéros des champs.
-namespace ChampPièce {
-inline constexpr int NombreCôtés = 1;
-inline constexpr int CôtéAlignement = 2;
-inline constexpr int Nom = 3;
-inline constexpr int PasPose = 4;
-inline constexpr int Température = 5;
-inline constexpr int CodeLignesVerticales = 6;
-inline constexpr int CodeLignesHorizontales = 7;
-inline constexpr int MarqueHachures1 = 8;
-inline constexpr int MarqueHachures2 = 9;
-inline constexpr int CatégoriePlancher = 10;
-inline constexpr int CatégoriePlafond = 11;
-inline constexpr int TauPlancher = 12;
-inline constexpr int TauPlafond = 13;
-inline constexpr int PourcentagePonts = 14;
-inline constexpr int Étanchéité = 15;
-inline constexpr int Ventilation = 16;
-inline constexpr int PremièreDistance = 17; // distance du côté i : champ 16 + i
-} // namespace ChampPièce
+// (Une structure plutôt qu'un espace de noms : le moc refuse un espace de noms accentué
+// dans un en-tête qu'il lit.)
+struct ChampPièce {
+    static constexpr int NombreCôtés = 1;
+    static constexpr int CôtéAlignement = 2;
+    static constexpr int Nom = 3;
+    static constexpr int PasPose = 4;
+    static constexpr int Température = 5;
+    static constexpr int CodeLignesVerticales = 6;
+    static constexpr int CodeLignesHorizontales = 7;
+    static constexpr int MarqueHachures1 = 8;
+    static constexpr int MarqueHachures2 = 9;
+    static constexpr int CatégoriePlancher = 10;
+    static constexpr int CatégoriePlafond = 11;
+    static constexpr int TauPlancher = 12;
+    static constexpr int TauPlafond = 13;
+    static constexpr int PourcentagePonts = 14;
+    static constexpr int Étanchéité = 15;
+    static constexpr int Ventilation = 16;
+    static constexpr int PremièreDistance = 17; // distance du côté i : champ 16 + i
+};
 
 // Les quatre blancs qui tiennent la place des distances d'une pièce nouvelle, et qui
 // valent la distance par défaut de la paroi le long du côté.

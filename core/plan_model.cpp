@@ -3,23 +3,27 @@
 #include "core/enregistrement_paroi.h"
 #include "core/messages.h"
 
+#include <algorithm>
+#include <limits>
+#include <type_traits>
+
 namespace {
 
 // Appelle f sur chacun des tableaux par objet.
 template <class F>
 void pourChaqueTableau(ModèlePlan& m, F&& f)
 {
-    for (QList<Valeur>* t : {&m.ObjetX1, &m.ObjetY1, &m.ObjetX2, &m.ObjetY2,
-                             &m.ObjetPrimitive, &m.ObjetType, &m.ObjetCouleur,
-                             &m.ObjetEpaisseur, &m.ObjetAngleDébut, &m.ObjetAngleFin})
-        f(*t);
-    for (QStringList* t : {&m.ObjetFamille, &m.ObjetPièce, &m.ObjetPièceDonnées,
-                           &m.ObjetPlancher, &m.ObjetPlafond, &m.ObjetParoi, &m.ObjetBaies,
-                           &m.ObjetBoucle})
-        f(*t);
+    PourChaqueChampObjet([&](const auto& champ) { f(m.*champ.tableau); });
 }
 
 } // namespace
+
+int NombreChampsFichier()
+{
+    int n = 0;
+    PourChaqueChampObjet([&](const auto& champ) { n += champ.dansFichier ? 1 : 0; });
+    return n;
+}
 
 ModèlePlan::ModèlePlan()
 {
@@ -112,6 +116,44 @@ void ModèlePlan::videEmplacement(int k)
     if (k < 0 || k > m_indiceObjetEnCours)
         return;
     pourChaqueTableau(*this, [&](auto& t) { t[k] = {}; });
+}
+
+void ModèlePlan::videPatron()
+{
+    const int k = m_indiceObjetEnCours;
+    PourChaqueChampObjet([&](const auto& champ) {
+        if (!champ.dansFichier)
+            return;
+        auto& valeur = (this->*champ.tableau)[k];
+        if constexpr (std::is_same_v<std::decay_t<decltype(valeur)>, Valeur>)
+            valeur = Valeur(QString());
+        else
+            valeur.clear();
+    });
+    ObjetEpaisseur[k] = Valeur(1);
+}
+
+ObjetPlan ModèlePlan::objet(int k) const
+{
+    ObjetPlan o;
+    if (k < 0 || k >= nombreEmplacements())
+        return o;
+    PourChaqueChampObjet([&](const auto& champ) { o.*champ.membre = (this->*champ.tableau)[k]; });
+    return o;
+}
+
+void ModèlePlan::pose(int k, const ObjetPlan& o)
+{
+    if (k < 0 || k >= nombreEmplacements())
+        return;
+    PourChaqueChampObjet([&](const auto& champ) { (this->*champ.tableau)[k] = o.*champ.membre; });
+}
+
+int ModèlePlan::nombreEmplacements() const
+{
+    qsizetype n = std::numeric_limits<qsizetype>::max();
+    PourChaqueChampObjet([&](const auto& champ) { n = std::min(n, (this->*champ.tableau).size()); });
+    return int(n);
 }
 
 void ModèlePlan::écritPatron(const GenreObjet& genre)

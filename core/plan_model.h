@@ -8,7 +8,10 @@
 // jamais un objet, les objets terminés sont 1 à `IndiceObjetEnCours()` − 1, et
 // l'emplacement `IndiceObjetEnCours()` est le patron de l'objet en construction. Les
 // lecteurs et les écrivains accèdent directement aux tableaux ; seuls
-// `RedimensionneVariables`, `supprime` et les remises à zéro changent leur taille.
+// `RedimensionneVariables`, `supprime` et les remises à zéro changent leur taille. Les
+// tableaux sont ceux de la table des champs (`OMBRELIS_CHAMPS_OBJET`).
+//
+// Le modèle écrit et relit ses sections du fichier de dessin par sections_plan.h.
 //
 // Les fenêtres tiennent le modèle par référence ; il n'y a pas de variable globale.
 
@@ -26,6 +29,55 @@
 
 class Messages;
 
+// La table des champs d'un objet du plan : un champ par ligne, avec son genre (`Valeur`,
+// qui tient un nombre, un texte ou rien, ou `QString`), son nom, son libellé dans les
+// messages et s'il est porté par le fichier de dessin. Les champs du fichier sont dans
+// l'ordre de ses seize lignes par objet. Tout ce qui traite un objet entier (tableaux,
+// `ObjetPlan`, agrandissement, suppression, écriture et lecture du fichier, messages)
+// parcourt cette table : ajouter un champ, c'est ajouter une ligne ici.
+#define OMBRELIS_CHAMPS_OBJET(CHAMP)                                                            \
+    /* Coordonnées du plan ; pour une « PolyLine » le texte de sa liste de coordonnées ;    */ \
+    /* pour un « Texte » 0 et 0 puis son point de placement dans X2, Y2.                    */ \
+    CHAMP(Valeur, X1, "X1", true)                                                               \
+    CHAMP(Valeur, Y1, "Y1", true)                                                               \
+    CHAMP(Valeur, X2, "X2", true)                                                               \
+    CHAMP(Valeur, Y2, "Y2", true)                                                               \
+    CHAMP(Valeur, Couleur, "couleur", true)      /* couleur du trait, &HBBGGRR            */   \
+    CHAMP(Valeur, Epaisseur, "épaisseur", true)  /* épaisseur du trait en pixels          */   \
+    CHAMP(Valeur, Primitive, "primitive", true)  /* « Line », « PolyLine » ou « Texte »   */   \
+    CHAMP(QString, Famille, "famille", true)     /* famille ; « 1 » pour un « Texte »     */   \
+    CHAMP(Valeur, Type, "type", true)            /* type ; pour un « Texte » le texte     */   \
+    CHAMP(QString, Paroi, "paroi", true)         /* parties de paroi d'un mur, cloison    */   \
+    CHAMP(QString, Plancher, "plancher", true)   /* composition du plancher d'une surface */   \
+    CHAMP(QString, Plafond, "plafond", true)     /* composition du plafond d'une surface  */   \
+    CHAMP(QString, Baies, "baies", true)         /* liste des baies d'un mur, cloison     */   \
+    CHAMP(QString, Pièce, "pièce", true)         /* enregistrement de pièce d'une surface */   \
+    CHAMP(QString, PièceDonnées, "données de pièce", true) /* données de pièce            */   \
+    CHAMP(QString, Boucle, "boucle", true)       /* enregistrement de boucle d'un tube    */   \
+    /* Angles de début et de fin d'un arc ou d'un secteur.                                  */ \
+    CHAMP(Valeur, AngleDébut, "angle de début", false)                                          \
+    CHAMP(Valeur, AngleFin, "angle de fin", false)
+
+// Un objet du plan entier (`ObjetPlan`) : un membre par champ de la table, dans son ordre.
+struct ObjetPlan {
+#define OMBRELIS_MEMBRE_OBJET(genre, nom, libellé, dansFichier) genre nom{};
+    OMBRELIS_CHAMPS_OBJET(OMBRELIS_MEMBRE_OBJET)
+#undef OMBRELIS_MEMBRE_OBJET
+    bool operator==(const ObjetPlan&) const = default;
+};
+
+class ModèlePlan;
+
+// Un champ de la table : son tableau dans le modèle, son membre dans `ObjetPlan`, son
+// libellé (UTF-8) et sa présence dans le fichier de dessin.
+template <class Genre>
+struct ChampObjet {
+    QList<Genre> ModèlePlan::*tableau;
+    Genre ObjetPlan::*membre;
+    const char* libellé;
+    bool dansFichier;
+};
+
 class ModèlePlan {
 public:
     // L'indice est un entier 16 bits : 32766 objets terminés au plus, plus le patron.
@@ -36,23 +88,17 @@ public:
     ModèlePlan();
 
     // --- Tableaux par objet (emplacements 0 à IndiceObjetEnCours()) ---------------------
-    // Coordonnées du plan ; pour une « PolyLine » le texte de sa liste de coordonnées ;
-    // pour un « Texte » 0 et 0 puis son point de placement dans X2, Y2.
-    QList<Valeur> ObjetX1, ObjetY1, ObjetX2, ObjetY2;
-    QList<Valeur> ObjetPrimitive; // « Line », « PolyLine » ou « Texte »
-    QList<Valeur> ObjetType;      // type d'objet ; pour un « Texte » le texte lui-même
-    QStringList ObjetFamille;     // famille ; « 1 » pour un « Texte »
-    QList<Valeur> ObjetCouleur;   // couleur du trait, &HBBGGRR
-    QList<Valeur> ObjetEpaisseur; // épaisseur du trait en pixels
-    QStringList ObjetPièce;        // enregistrement de pièce d'une « Surface »
-    QStringList ObjetPièceDonnées; // données de pièce d'une « Surface »
-    QStringList ObjetPlancher;     // composition du plancher d'une « Surface »
-    QStringList ObjetPlafond;      // composition du plafond d'une « Surface »
-    QStringList ObjetParoi;        // parties de paroi d'un mur ou d'une cloison
-    QStringList ObjetBaies;        // liste des baies d'un mur ou d'une cloison
-    QStringList ObjetBoucle;       // enregistrement de boucle d'un « Tube »
-    // Angles de début et de fin d'un arc ou d'un secteur (pas dans le fichier de dessin).
-    QList<Valeur> ObjetAngleDébut, ObjetAngleFin;
+    // Un tableau par champ de la table des champs : `ObjetX1`, `ObjetY1` … `ObjetAngleFin`.
+#define OMBRELIS_TABLEAU_OBJET(genre, nom, libellé, dansFichier) QList<genre> Objet##nom;
+    OMBRELIS_CHAMPS_OBJET(OMBRELIS_TABLEAU_OBJET)
+#undef OMBRELIS_TABLEAU_OBJET
+
+    // L'objet k entier ; un objet vide hors des emplacements.
+    ObjetPlan objet(int k) const;
+    // Pose l'objet entier dans l'emplacement k (sans effet hors des emplacements).
+    void pose(int k, const ObjetPlan& o);
+    // Nombre d'emplacements que tous les tableaux ont (IndiceObjetEnCours() + 1 d'ordinaire).
+    int nombreEmplacements() const;
 
     // Borne de tous les tableaux et emplacement du patron.
     qint16 IndiceObjetEnCours() const { return m_indiceObjetEnCours; }
@@ -93,6 +139,10 @@ public:
 
     // Vide l'emplacement k (toutes les valeurs d'un emplacement neuf).
     void videEmplacement(int k);
+    // Vide le patron comme le fait l'annulation d'une commande : chaque champ que porte le
+    // fichier de dessin vide (les valeurs en texte vide), puis l'épaisseur à 1 ; les
+    // angles d'arc restent.
+    void videPatron();
     // Écrit dans le patron le type, la famille, l'épaisseur et la couleur d'un genre
     // (un texte : famille « 1 », épaisseur 1, la couleur courante ; l'appelant y met le
     // texte comme type).
@@ -131,3 +181,16 @@ private:
 
     qint16 m_indiceObjetEnCours = 0;
 };
+
+// Appelle f(ChampObjet<Genre>{…}) pour chaque champ de la table, dans son ordre.
+template <class F>
+void PourChaqueChampObjet(F&& f)
+{
+#define OMBRELIS_APPEL_CHAMP(genre, nom, libellé, dansFichier) \
+    f(ChampObjet<genre>{&ModèlePlan::Objet##nom, &ObjetPlan::nom, libellé, dansFichier});
+    OMBRELIS_CHAMPS_OBJET(OMBRELIS_APPEL_CHAMP)
+#undef OMBRELIS_APPEL_CHAMP
+}
+
+// Nombre de champs que porte le fichier de dessin (lignes d'un objet).
+int NombreChampsFichier();

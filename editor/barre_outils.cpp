@@ -94,59 +94,60 @@ QString tubeDansLocal()
 
 } // namespace Aide
 
-const std::array<BoutonBarreOutils, BarreOutils::NombreBoutons>& boutons()
+const std::array<DescriptionBoutonBarre, BarreOutils::NombreBoutons>& boutons()
 {
-    static const std::array<BoutonBarreOutils, BarreOutils::NombreBoutons> b = {{
-        {0, QStringLiteral("Tracer une paroi extérieure"), C1, R1, false, false, false,
+    using enum BoutonBarre;
+    static const std::array<DescriptionBoutonBarre, BarreOutils::NombreBoutons> b = {{
+        {MurExtérieur, QStringLiteral("Tracer une paroi extérieure"), C1, R1, false, false, false,
          Aide::murExtérieur()},
-        {1, QStringLiteral("Tracer une paroi intérieure"), C2, R1, false, false, false,
+        {Cloison, QStringLiteral("Tracer une paroi intérieure"), C2, R1, false, false, false,
          Aide::cloison()},
-        {2, QStringLiteral("Tracer un tube"), C3, R5, false, true, false,
+        {Tube, QStringLiteral("Tracer un tube"), C3, R5, false, true, false,
          Aide::tube()},
-        {3, QStringLiteral("Tracer une surface"), C1, R5, false, false, false,
+        {Surface, QStringLiteral("Tracer une surface"), C1, R5, false, false, false,
          Aide::surface()},
-        {4, QStringLiteral("Gommer"), C4, R2, false, false, false},
-        {5, QStringLiteral("Déplacer"), C2, R2, false, false, false,
+        {Gommer, QStringLiteral("Gommer"), C4, R2, false, false, false},
+        {Déplacer, QStringLiteral("Déplacer"), C2, R2, false, false, false,
          QStringLiteral("1 - Choix de l'objet à déplacer.")},
-        {6, QStringLiteral("Vidéo d'aide à l'utilisation."), C5, R1, false, false, false},
-        {7, QStringLiteral("Rotation"), C5, R2, false, false, false,
+        {VidéoAide, QStringLiteral("Vidéo d'aide à l'utilisation."), C5, R1, false, false, false},
+        {Rotation, QStringLiteral("Rotation"), C5, R2, false, false, false,
          QStringLiteral("1 - Choix de l'objet à traiter.")},
-        {8, QStringLiteral("Calcul du plancher chauffant."), C5, R5, false, true, false},
-        {9, QStringLiteral("Couper un objet"), C1, R3, false, false, false,
+        {CalculPlancher, QStringLiteral("Calcul du plancher chauffant."), C5, R5, false, true, false},
+        {Couper, QStringLiteral("Couper un objet"), C1, R3, false, false, false,
          QStringLiteral("1 - Choix de l'objet référence. C'est le trait sur lequel, par coupure de la partie en "
                         "dépassement, le trait à ajusté sera coupé.")},
-        {10, QStringLiteral("Etendre un objet"), C2, R3, false, false, false,
+        {Étendre, QStringLiteral("Etendre un objet"), C2, R3, false, false, false,
          QStringLiteral("1 - Choix de l'objet référence. C'est le trait sur lequel, par extension, le trait à "
                         "ajusté sera étendu.")},
-        {11, QStringLiteral("Texte multiple"), C3, R3, false, false, false,
+        {TexteMultiple, QStringLiteral("Texte multiple"), C3, R3, false, false, false,
          QStringLiteral("Pointer sur la position haut et gauche du texte")},
-        {12, QStringLiteral("Zoom plus"), C4, R3, false, false, false,
+        {ZoomPlus, QStringLiteral("Zoom plus"), C4, R3, false, false, false,
          Aide::zoomPlus()},
-        {13, QStringLiteral("Zoom moins"), C5, R3, false, false, false,
+        {ZoomMoins, QStringLiteral("Zoom moins"), C5, R3, false, false, false,
          Aide::zoomMoins()},
-        {14, QStringLiteral("Extrémité"), C1, R4, false, false, false},
-        {15, QStringLiteral("Lier au centre"), C2, R4, false, false, false},
-        {16, QStringLiteral("Lier à angle droit"), C3, R4, false, false, false},
-        {17, QStringLiteral("Lier en un point quelconque"), C4, R4, false, false, false},
-        {18, QStringLiteral("Lier à une intersection"), C5, R4, false, false, false},
-        {19, QStringLiteral("Boussole d'orientation du plan."), C4, R1, false, false, false},
-        {20, QStringLiteral("Trace le tube dans le local."), C4, R5, false, true, true,
+        {AimantExtrémité, QStringLiteral("Extrémité"), C1, R4, false, false, false},
+        {AimantCentre, QStringLiteral("Lier au centre"), C2, R4, false, false, false},
+        {AimantPerpendiculaire, QStringLiteral("Lier à angle droit"), C3, R4, false, false, false},
+        {AimantQuelconque, QStringLiteral("Lier en un point quelconque"), C4, R4, false, false, false},
+        {AimantIntersection, QStringLiteral("Lier à une intersection"), C5, R4, false, false, false},
+        {Boussole, QStringLiteral("Boussole d'orientation du plan."), C4, R1, false, false, false},
+        {TubeDansLocal, QStringLiteral("Trace le tube dans le local."), C4, R5, false, true, true,
          Aide::tubeDansLocal()},
-        {21, QStringLiteral("Déplacement sur le dessin"), C1, R2, false, false, false,
+        {DéplacementVue, QStringLiteral("Déplacement sur le dessin"), C1, R2, false, false, false,
          Aide::déplacementVue()},
-        {22, QStringLiteral("Copier un objet"), C3, R2, false, false, false,
+        {Copier, QStringLiteral("Copier un objet"), C3, R2, false, false, false,
          QStringLiteral("1 - Choix de l'objet à copier.")},
-        {23, QStringLiteral("Mise aux dimensions du fond de plan."), K2, KBas, true, false, false},
-        {24, QStringLiteral("Tracer une épure"), C3, R1, false, false, false},
-        {25, QStringLiteral("Place un collecteur"), C2, R5, false, true, false,
+        {ÉchelleFond, QStringLiteral("Mise aux dimensions du fond de plan."), K2, KBas, true, false, false},
+        {Épure, QStringLiteral("Tracer une épure"), C3, R1, false, false, false},
+        {Collecteur, QStringLiteral("Place un collecteur"), C2, R5, false, true, false,
          QStringLiteral("Cliquer à l'endroit d'insertion du collecteur, d'une extrémité, gauche ou droite.")},
-        {26, QStringLiteral("Importer une image en fond de plan."), C1, R8, false, false, false},
-        {27, QStringLiteral("Imprimer"), C5, R7, false, true, false},
-        {28, QStringLiteral("Effacer l'image."), K3, KBas, true, false, false},
-        {29, QStringLiteral("Tracer des tubes"), K1, KHaut, true, false, true,
+        {ImporterImage, QStringLiteral("Importer une image en fond de plan."), C1, R8, false, false, false},
+        {Imprimer, QStringLiteral("Imprimer"), C5, R7, false, true, false},
+        {EffacerImage, QStringLiteral("Effacer l'image."), K3, KBas, true, false, false},
+        {DeuxTubes, QStringLiteral("Tracer des tubes"), K1, KHaut, true, false, true,
          Aide::tube()},
-        {30, QStringLiteral("Tracer des tubes"), K2, KHaut, true, false, true},
-        {31, QString(), K3, KHaut, true, false, true},
+        {DeuxTubes30, QStringLiteral("Tracer des tubes"), K2, KHaut, true, false, true},
+        {Bouton31, QString(), K3, KHaut, true, false, true},
     }};
     return b;
 }
@@ -164,12 +165,19 @@ QString LignesAide(std::initializer_list<QString> lignes)
     return texte;
 }
 
-std::span<const BoutonBarreOutils> BoutonsBarreOutils()
+std::optional<BoutonBarre> BoutonDIndice(int indice)
+{
+    if (indice < 0 || indice >= BarreOutils::NombreBoutons)
+        return std::nullopt;
+    return boutons()[std::size_t(indice)].bouton;
+}
+
+std::span<const DescriptionBoutonBarre> DescriptionsBoutonsBarre()
 {
     return boutons();
 }
 
-const BoutonBarreOutils& BoutonBarre(int indice)
+const DescriptionBoutonBarre& DescriptionBouton(BoutonBarre bouton)
 {
-    return boutons().at(std::size_t(indice));
+    return boutons().at(std::size_t(bouton));
 }

@@ -2,57 +2,79 @@
 // La barre d'outils de la fenêtre principale : les 32 boutons de commande `Command1(0)` à
 // `Command1(31)`, chacun avec son infobulle, sa place dans le panneau latéral (twips), son
 // appartenance au type de chauffage « Plancher chauffant » et le texte d'aide qu'il écrit
-// dans la boîte d'aide. Ce que fait chaque bouton : `CommandesBarre` (commandes_barre.h).
+// dans la boîte d'aide. Ce que fait chaque bouton : `SessionÉditeur::Command1_Click`
+// (commandes_barre.cpp).
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 namespace BarreOutils {
-
 inline constexpr int NombreBoutons = 32;
 // Côté d'un bouton (twips).
 inline constexpr int CôtéBouton = 420;
-
-// Indices des boutons que d'autres parties du programme nomment.
-inline constexpr int MurExtérieur = 0;
-inline constexpr int Cloison = 1;
-inline constexpr int Tube = 2;
-inline constexpr int Surface = 3;
-inline constexpr int Gommer = 4;
-inline constexpr int Déplacer = 5;
-inline constexpr int VidéoAide = 6;
-inline constexpr int Rotation = 7;
-inline constexpr int CalculPlancher = 8;
-inline constexpr int Couper = 9;
-inline constexpr int Étendre = 10;
-inline constexpr int TexteMultiple = 11;
-inline constexpr int ZoomPlus = 12;
-inline constexpr int ZoomMoins = 13;
-inline constexpr int AimantExtrémité = 14;
-inline constexpr int AimantCentre = 15;
-inline constexpr int AimantPerpendiculaire = 16;
-inline constexpr int AimantQuelconque = 17;
-inline constexpr int AimantIntersection = 18;
-inline constexpr int Boussole = 19;
-inline constexpr int TubeDansLocal = 20;
-inline constexpr int DéplacementVue = 21;  // « Déplacement sur le dessin »
-inline constexpr int Copier = 22;
-inline constexpr int ÉchelleFond = 23;
-inline constexpr int Épure = 24;
-inline constexpr int Collecteur = 25;
-inline constexpr int ImporterImage = 26;
-inline constexpr int Imprimer = 27;
-inline constexpr int EffacerImage = 28;
-inline constexpr int DeuxTubes = 29;
-inline constexpr int DeuxTubes30 = 30; // sans commande
-inline constexpr int Bouton31 = 31;    // sans commande ni infobulle
-
 } // namespace BarreOutils
 
-struct BoutonBarreOutils {
-    int indice;
+// Les boutons de la barre, `Command1(0)` à `Command1(31)` : la valeur est l'indice du bouton.
+enum class BoutonBarre {
+    MurExtérieur = 0,
+    Cloison = 1,
+    Tube = 2,
+    Surface = 3,
+    Gommer = 4,
+    Déplacer = 5,
+    VidéoAide = 6,
+    Rotation = 7,
+    CalculPlancher = 8,
+    Couper = 9,
+    Étendre = 10,
+    TexteMultiple = 11,
+    ZoomPlus = 12,
+    ZoomMoins = 13,
+    AimantExtrémité = 14,
+    AimantCentre = 15,
+    AimantPerpendiculaire = 16,
+    AimantQuelconque = 17,
+    AimantIntersection = 18,
+    Boussole = 19,
+    TubeDansLocal = 20,
+    DéplacementVue = 21, // « Déplacement sur le dessin »
+    Copier = 22,
+    ÉchelleFond = 23,
+    Épure = 24,
+    Collecteur = 25,
+    ImporterImage = 26,
+    Imprimer = 27,
+    EffacerImage = 28,
+    DeuxTubes = 29,
+    DeuxTubes30 = 30, // sans commande
+    Bouton31 = 31,    // sans commande ni infobulle
+};
+
+// Le bouton d'indice i, quand i est de 0 à 31.
+std::optional<BoutonBarre> BoutonDIndice(int indice);
+
+// Un drapeau par bouton de la barre (actif, visible…), lu et écrit par le bouton.
+class DrapeauxBarre {
+public:
+    bool& operator[](BoutonBarre b) { return m_drapeaux[std::size_t(b)]; }
+    bool operator[](BoutonBarre b) const { return m_drapeaux[std::size_t(b)]; }
+    void fixeTous(bool valeur) { m_drapeaux.fill(valeur); }
+    // Les drapeaux dans l'ordre des indices.
+    const std::array<bool, BarreOutils::NombreBoutons>& parIndice() const { return m_drapeaux; }
+    bool operator==(const DrapeauxBarre&) const = default;
+
+private:
+    std::array<bool, BarreOutils::NombreBoutons> m_drapeaux{};
+};
+
+// Ce que la fenêtre montre d'un bouton et ce qu'il écrit dans la boîte d'aide.
+struct DescriptionBoutonBarre {
+    BoutonBarre bouton;
     QString infoBulle;        // vide : pas d'infobulle
     int gauche;               // place dans son conteneur (twips)
     int haut;
@@ -66,10 +88,10 @@ struct BoutonBarreOutils {
 };
 
 // Les 32 boutons, dans l'ordre des indices.
-std::span<const BoutonBarreOutils> BoutonsBarreOutils();
+std::span<const DescriptionBoutonBarre> DescriptionsBoutonsBarre();
 
 // Lignes de la boîte d'aide jointes par un retour à la ligne (CR LF).
 QString LignesAide(std::initializer_list<QString> lignes);
 
-// Le bouton d'indice i (0 à 31).
-const BoutonBarreOutils& BoutonBarre(int indice);
+// La description d'un bouton.
+const DescriptionBoutonBarre& DescriptionBouton(BoutonBarre bouton);

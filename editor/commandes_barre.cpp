@@ -1,20 +1,23 @@
-#include "editor/commandes_barre.h"
+// Les commandes de la barre d'outils de l'éditeur du plan (`Command1_Click`) : chaque
+// bouton arme une commande de dessin (le patron de l'objet dans l'emplacement en
+// construction et la primitive sur laquelle le clic du canevas aiguille), arme un mode de
+// modification, de vue ou d'aimant que les gestionnaires du canevas mènent ensuite, ou
+// fait une action d'un coup (gommer, vidéo d'aide, calcul des boucles, rose des vents,
+// image de fond, impression).
 
-#include "core/etude.h"
+#include "editor/session_editeur.h"
+
 #include "core/genres_objets.h"
+#include "core/grille.h"
 #include "core/liste_coordonnees.h"
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "core/plan_model.h"
 #include "core/region_polygone.h"
-#include "editor/barre_outils.h"
-#include "editor/contexte_editeur.h"
 #include "editor/fenetres_editeur.h"
-#include "editor/suppression.h"
-#include "mainwindow/fenetre_principale.h"
+#include "editor/port_editeur.h"
 
 #include <QPoint>
-
-using namespace BarreOutils;
 
 namespace MessagesTubeDansLocal {
 
@@ -35,28 +38,73 @@ QString Titre()
 
 } // namespace MessagesTubeDansLocal
 
-CommandesBarre::CommandesBarre(FenêtrePrincipale& fenêtre)
-    : m_fenêtre(fenêtre)
-    , m_fenêtresVides(std::make_unique<FenêtresÉditeur>())
+namespace {
+
+using enum BoutonBarre;
+
+// L'aimant qu'arme chaque bouton d'aimant.
+GenreAimant AimantDuBouton(BoutonBarre bouton)
 {
-    m_fenêtres = m_fenêtresVides.get();
+    switch (bouton) {
+    case AimantExtrémité:
+        return GenreAimant::Extrémité;
+    case AimantCentre:
+        return GenreAimant::Milieu;
+    case AimantPerpendiculaire:
+        return GenreAimant::Perpendiculaire;
+    case AimantQuelconque:
+        return GenreAimant::PointQuelconque;
+    case AimantIntersection:
+        return GenreAimant::Intersection;
+    default:
+        return GenreAimant::Aucun;
+    }
 }
 
-CommandesBarre::~CommandesBarre() = default;
+// Les commandes d'une pression, sur la session qui les reçoit.
+class Commandes {
+public:
+    explicit Commandes(SessionÉditeur& session)
+        : m_session(session), m_plan(session.plan()), m_port(session.port()), m_é(session.état())
+        , m_commande(session.commande())
+    {
+    }
 
-void CommandesBarre::brancheFenêtres(FenêtresÉditeur* fenêtres)
-{
-    m_fenêtres = fenêtres ? fenêtres : m_fenêtresVides.get();
-}
+    void commandeDessin(BoutonBarre bouton);
+    void gomme();
+    void déplaceOuCopie(BoutonBarre bouton);
+    void tourneCoupeOuÉtend(BoutonBarre bouton);
+    void vidéoAide();
+    void calculPlancher();
+    void texteMultiple();
+    void zoom(BoutonBarre bouton);
+    void aimant(BoutonBarre bouton);
+    void tubeDansLocal();
+    void déplacementVue();
+    void échelleFond();
+    void importeImage();
+    void imprime();
+    void effaceImage();
 
-void CommandesBarre::Command1_Click(int index)
+private:
+    void écritAide(BoutonBarre bouton) { m_port.écritAide(DescriptionBouton(bouton).aide); }
+
+    SessionÉditeur& m_session;
+    ModèlePlan& m_plan;
+    PortÉditeur& m_port;
+    ÉtatÉditeur& m_é;
+    CommandeEnCours& m_commande;
+};
+
+} // namespace
+
+void SessionÉditeur::Command1_Click(BoutonBarre bouton)
 {
-    if (index < 0 || index >= NombreBoutons)
-        return;
     // Départ commun : la grille des propriétés se vide.
-    m_fenêtre.étude.FeuillePropriétés.videTextes();
+    m_propriétés.videTextes();
 
-    switch (index) {
+    Commandes c(*this);
+    switch (bouton) {
     case MurExtérieur:
     case Cloison:
     case Tube:
@@ -64,317 +112,271 @@ void CommandesBarre::Command1_Click(int index)
     case Épure:
     case Collecteur:
     case DeuxTubes:
-        commandeDessin(index);
+        c.commandeDessin(bouton);
         break;
     case Gommer:
-        gomme();
+        c.gomme();
         break;
     case Déplacer:
     case Copier:
-        déplaceOuCopie(index);
+        c.déplaceOuCopie(bouton);
         break;
     case Rotation:
     case Couper:
     case Étendre:
-        tourneCoupeOuÉtend(index);
+        c.tourneCoupeOuÉtend(bouton);
         break;
     case VidéoAide:
-        vidéoAide();
+        c.vidéoAide();
         break;
     case CalculPlancher:
-        calculPlancher();
+        c.calculPlancher();
         break;
     case TexteMultiple:
-        texteMultiple();
+        c.texteMultiple();
         break;
     case ZoomPlus:
     case ZoomMoins:
-        zoom(index);
+        c.zoom(bouton);
         break;
     case AimantExtrémité:
     case AimantCentre:
     case AimantPerpendiculaire:
     case AimantQuelconque:
     case AimantIntersection:
-        aimant(index);
+        c.aimant(bouton);
         break;
     case Boussole:
-        m_fenêtres->montreRoseDesVents();
+        m_port.montreRoseDesVents();
         break;
     case TubeDansLocal:
-        tubeDansLocal();
+        c.tubeDansLocal();
         break;
     case DéplacementVue:
-        déplacementVue();
+        c.déplacementVue();
         break;
     case ÉchelleFond:
-        échelleFond();
+        c.échelleFond();
         break;
     case ImporterImage:
-        importeImage();
+        c.importeImage();
         break;
     case Imprimer:
-        imprime();
+        c.imprime();
         break;
     case EffacerImage:
-        effaceImage();
+        c.effaceImage();
         break;
-    default: // 30 et 31 : le départ commun seul
+    case DeuxTubes30:
+    case Bouton31: // le départ commun seul
         break;
     }
-}
-
-void CommandesBarre::redessine()
-{
-    if (m_fenêtre.Redessine)
-        m_fenêtre.Redessine();
-}
-
-void CommandesBarre::écritAide(int index)
-{
-    m_fenêtre.état.texteAide = BoutonBarre(index).aide;
 }
 
 // Murs, cloisons, tubes, surfaces, épures, collecteurs, tubes doubles : la commande en
 // cours annulée, le patron du genre dans l'emplacement en construction, la saisie des
 // points remise à zéro.
-void CommandesBarre::commandeDessin(int index)
+void Commandes::commandeDessin(BoutonBarre bouton)
 {
-    ModèlePlan& plan = m_fenêtre.étude.plan;
-    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
-    m_fenêtre.ArrêteCommande();
+    m_port.ArrêteCommande();
 
-    const GenreObjet& genre = GenreDuBouton(BoutonDessin(index));
-    const int k = plan.IndiceObjetEnCours();
-    éd.PrimitiveCourante = genre.primitive;
-    plan.ObjetType[k] = Valeur(genre.type);
-    plan.ObjetFamille[k] = genre.famille;
-    plan.ObjetEpaisseur[k] = Valeur(genre.épaisseur);
-    const double couleur = genre.couleur.value_or(plan.communs.CouleurCourante);
+    const GenreObjet& genre = GenreDuBouton(BoutonDessin(bouton));
+    const int k = m_plan.IndiceObjetEnCours();
+    m_commande.PrimitiveCourante = genre.primitive;
+    m_plan.ObjetType[k] = Valeur(genre.type);
+    m_plan.ObjetFamille[k] = genre.famille;
+    m_plan.ObjetEpaisseur[k] = Valeur(genre.épaisseur);
+    const double couleur = genre.couleur.value_or(m_plan.communs.CouleurCourante);
     // Les murs et les cloisons portent leur couleur dès le patron ; les autres genres
     // la reçoivent de la couleur courante à leur création.
-    if (index == MurExtérieur || index == Cloison)
-        plan.ObjetCouleur[k] = Valeur(couleur);
-    plan.communs.CouleurCourante = couleur;
+    if (bouton == MurExtérieur || bouton == Cloison)
+        m_plan.ObjetCouleur[k] = Valeur(couleur);
+    m_plan.communs.CouleurCourante = couleur;
 
-    remetSaisieAZéro();
-    if (index == MurExtérieur || index == Cloison || index == Épure || index == Collecteur) {
-        oublieObjetPointé();
-        plan.travail.PointDépartX = Valeur(0);
-        plan.travail.PointDépartY = Valeur(0);
+    m_session.remetSaisieAZéro();
+    if (bouton == MurExtérieur || bouton == Cloison || bouton == Épure || bouton == Collecteur) {
+        m_session.oublieObjetPointé();
+        m_plan.travail.PointDépartX = Valeur(0);
+        m_plan.travail.PointDépartY = Valeur(0);
     }
     // L'épure garde le texte de repos qu'`ArrêteCommande` vient d'écrire.
-    if (index != Épure)
-        écritAide(index);
-    if (index == Collecteur)
-        éd.PoseCollecteur = 1;
+    if (bouton != Épure)
+        écritAide(bouton);
+    if (bouton == Collecteur)
+        m_commande.PoseCollecteur = 1;
     // Épures et collecteurs laissent toute la barre active.
-    if (index != Épure && index != Collecteur)
-        m_fenêtre.GestionCommandesEteint(index);
+    if (bouton != Épure && bouton != Collecteur)
+        m_port.GestionCommandesEteint(bouton);
 }
 
-// Saisie de points remise à zéro : plus de sélection, plus de point pris, pas de point
-// de départ, plus de segment mis en évidence.
-void CommandesBarre::remetSaisieAZéro()
+void Commandes::gomme()
 {
-    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
-    éd.SélectionCourante.clear();
-    m_fenêtre.étude.plan.travail.PointCliquéX = 0;
-    éd.EtapeSaisie = 0;
-    éd.SurfaceSélectionnée = -1;
+    if (!m_é.SélectionCourante.isEmpty())
+        m_session.SupprimeObjet(m_plan.ObjetSélectionné);
+    m_plan.ObjetSélectionné = -1;
+    m_port.activeBouton(Gommer, false);
 }
 
-// Plus d'objet sous le curseur ni d'objet du premier clic.
-void CommandesBarre::oublieObjetPointé()
+void Commandes::déplaceOuCopie(BoutonBarre bouton)
 {
-    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
-    éd.IndiceObjetPointé = 0;
-    éd.IndicePremierClic = 0;
+    m_commande.EtapeDéplacement = 1;
+    if (bouton == Copier)
+        m_commande.ModeCopie = 1;
+    m_commande.EtapeSaisie = 0;
+    m_é.SurfaceSélectionnée = -1;
+    m_plan.ObjetSélectionné = -1;
+    écritAide(bouton);
+    if (bouton == Déplacer)
+        m_commande.EtapeCoupeEtend = 0;
+    m_port.GestionCommandesEteint(bouton);
 }
 
-void CommandesBarre::gomme()
+void Commandes::tourneCoupeOuÉtend(BoutonBarre bouton)
 {
-    ModèlePlan& plan = m_fenêtre.étude.plan;
-    if (!m_fenêtre.état.éditeur.SélectionCourante.isEmpty())
-        SupprimeObjet(m_fenêtre, plan.ObjetSélectionné);
-    plan.ObjetSélectionné = -1;
-    m_fenêtre.état.boutonsBarreActifs[Gommer] = false;
-}
-
-void CommandesBarre::déplaceOuCopie(int index)
-{
-    ModèlePlan& plan = m_fenêtre.étude.plan;
-    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
-    éd.EtapeDéplacement = 1;
-    if (index == Copier)
-        éd.ModeCopie = 1;
-    éd.EtapeSaisie = 0;
-    éd.SurfaceSélectionnée = -1;
-    plan.ObjetSélectionné = -1;
-    écritAide(index);
-    if (index == Déplacer)
-        éd.EtapeCoupeEtend = 0;
-    m_fenêtre.GestionCommandesEteint(index);
-}
-
-void CommandesBarre::tourneCoupeOuÉtend(int index)
-{
-    ModèlePlan& plan = m_fenêtre.étude.plan;
-    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
-    if (index == Rotation)
-        éd.EtapeRotation = 1;
+    if (bouton == Rotation)
+        m_commande.EtapeRotation = 1;
     else
-        éd.EtapeCoupeEtend = index == Couper ? 3 : 1;
-    éd.EtapeSaisie = 0;
-    éd.SurfaceSélectionnée = -1;
-    plan.ObjetSélectionné = -1;
-    écritAide(index);
-    éd.SélectionCourante.clear();
-    éd.PrimitiveCourante.clear();
-    const int k = plan.IndiceObjetEnCours();
-    plan.ObjetFamille[k].clear();
-    plan.ObjetType[k] = Valeur(QString());
-    redessine();
-    m_fenêtre.GestionCommandesEteint(index);
+        m_commande.EtapeCoupeEtend = bouton == Couper ? 3 : 1;
+    m_commande.EtapeSaisie = 0;
+    m_é.SurfaceSélectionnée = -1;
+    m_plan.ObjetSélectionné = -1;
+    écritAide(bouton);
+    m_é.SélectionCourante.clear();
+    m_commande.PrimitiveCourante.clear();
+    const int k = m_plan.IndiceObjetEnCours();
+    m_plan.ObjetFamille[k].clear();
+    m_plan.ObjetType[k] = Valeur(QString());
+    m_port.Redessine();
+    m_port.GestionCommandesEteint(bouton);
 }
 
-void CommandesBarre::vidéoAide()
+void Commandes::vidéoAide()
 {
-    ModèlePlan& plan = m_fenêtre.étude.plan;
-    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
-    éd.PrimitiveCourante.clear();
-    remetSaisieAZéro();
-    plan.ObjetSélectionné = 0;
-    oublieObjetPointé();
-    m_fenêtre.annexes().montreVidéoAide();
+    m_commande.PrimitiveCourante.clear();
+    m_session.remetSaisieAZéro();
+    m_plan.ObjetSélectionné = 0;
+    m_session.oublieObjetPointé();
+    m_port.montreVidéoAide();
 }
 
-void CommandesBarre::calculPlancher()
+void Commandes::calculPlancher()
 {
-    remetSaisieAZéro();
-    m_fenêtres->CalculPlancher();
-    m_fenêtre.GestionCommandesEteint(CalculPlancher);
+    m_session.remetSaisieAZéro();
+    m_port.CalculPlancher();
+    m_port.GestionCommandesEteint(CalculPlancher);
 }
 
 // Texte multiple : la commande en cours n'est pas annulée et la barre ne change pas.
-void CommandesBarre::texteMultiple()
+void Commandes::texteMultiple()
 {
-    ModèlePlan& plan = m_fenêtre.étude.plan;
-    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
-    éd.PrimitiveCourante = Primitives::Texte;
+    m_commande.PrimitiveCourante = Primitives::Texte;
     écritAide(TexteMultiple);
-    plan.communs.ModeTexteMultiple = 1;
-    remetSaisieAZéro();
-    plan.ObjetSélectionné = 0;
-    oublieObjetPointé();
+    m_plan.communs.ModeTexteMultiple = 1;
+    m_session.remetSaisieAZéro();
+    m_plan.ObjetSélectionné = 0;
+    m_session.oublieObjetPointé();
 }
 
 // Zoom plus, zoom moins : la commande de dessin en cours reste armée ; les clics sont
 // pris par le canevas.
-void CommandesBarre::zoom(int index)
+void Commandes::zoom(BoutonBarre bouton)
 {
-    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
-    éd.ModeCurseur = index == ZoomPlus ? 102 : 103;
-    éd.SélectionCourante.clear();
-    éd.EtapeCoupeEtend = 0;
-    redessine();
-    écritAide(index);
+    m_commande.ModeCurseur = bouton == ZoomPlus ? CurseurVue::ZoomAvant : CurseurVue::ZoomArrière;
+    m_é.SélectionCourante.clear();
+    m_commande.EtapeCoupeEtend = 0;
+    m_port.Redessine();
+    écritAide(bouton);
 }
 
-// Aimants : 1 extrémité, 2 milieu, 3 perpendiculaire, 4 point quelconque, 5 intersection.
-// La commande de dessin en cours reste armée.
-void CommandesBarre::aimant(int index)
+// Aimants : extrémité, milieu, perpendiculaire, point quelconque, intersection. La
+// commande de dessin en cours reste armée.
+void Commandes::aimant(BoutonBarre bouton)
 {
-    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
-    éd.ModeAimant = qint16(index - 13);
-    m_fenêtre.état.aimantEnGras = true;
-    éd.ModeCurseur = 105;
+    m_é.ModeAimant = AimantDuBouton(bouton);
+    m_port.montreAimantArmé();
+    m_commande.ModeCurseur = CurseurVue::Aimant;
 }
 
 // Le bout du tube en cours de tracé est-il dans une pièce ? Oui : le tracé de
 // l'enveloppe de la boucle commence.
-void CommandesBarre::tubeDansLocal()
+void Commandes::tubeDansLocal()
 {
-    ModèlePlan& plan = m_fenêtre.étude.plan;
-    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
-    const VuePlan& vue = plan.vue;
-    const int k = plan.IndiceObjetEnCours();
+    const VuePlan& vue = m_plan.vue;
+    const int k = m_plan.IndiceObjetEnCours();
 
-    const QList<double> finsX = LitListeCoordonnées(plan.ObjetX2[k].texte());
-    const QList<double> finsY = LitListeCoordonnées(plan.ObjetY2[k].texte());
+    const QList<double> finsX = LitListeCoordonnées(m_plan.ObjetX2[k].texte());
+    const QList<double> finsY = LitListeCoordonnées(m_plan.ObjetY2[k].texte());
     if (finsX.isEmpty() || finsY.isEmpty()) {
-        m_fenêtre.messages.information(MessagesTubeDansLocal::SansSegment(), IcôneMessage::Exclamation,
-                                       MessagesTubeDansLocal::Titre());
+        m_port.messages().information(MessagesTubeDansLocal::SansSegment(), IcôneMessage::Exclamation,
+                                      MessagesTubeDansLocal::Titre());
         return;
     }
     // Les sommets et le point en unités du canevas, au nombre entier le plus proche.
     const auto entier = [](double v) { return int(ArrondiPair(v)); };
     const QPoint bout(entier(vue.canevasX(finsX.last())), entier(vue.canevasY(finsY.last())));
 
-    éd.PointDansSurface = 0;
+    m_é.PointDansSurface = 0;
     for (int i = 1; i <= k; ++i) {
-        if (plan.ObjetPrimitive[i].texte() != Primitives::PolyLigne
-            || plan.ObjetType[i].texte() != TypesObjets::Surface)
+        if (m_plan.ObjetPrimitive[i].texte() != Primitives::PolyLigne
+            || m_plan.ObjetType[i].texte() != TypesObjets::Surface)
             continue;
-        const QList<double> xs = LitListeCoordonnées(plan.ObjetX1[i].texte());
-        const QList<double> ys = LitListeCoordonnées(plan.ObjetY1[i].texte());
-        QList<QPoint>& région = plan.travail.PointsRégion;
+        const QList<double> xs = LitListeCoordonnées(m_plan.ObjetX1[i].texte());
+        const QList<double> ys = LitListeCoordonnées(m_plan.ObjetY1[i].texte());
+        QList<QPoint>& région = m_plan.travail.PointsRégion;
         région.clear();
         for (qsizetype j = 0; j < std::min(xs.size(), ys.size()); ++j)
             région.append(QPoint(entier(vue.canevasX(xs[j])), entier(vue.canevasY(ys[j]))));
         if (PointDansRégion(région, bout)) {
-            éd.PointDansSurface = -1;
+            m_é.PointDansSurface = -1;
             break;
         }
     }
 
-    if (éd.PointDansSurface == -1) {
-        plan.travail.TraceEnveloppe = -1;
+    if (m_é.PointDansSurface == -1) {
+        m_plan.travail.TraceEnveloppe = -1;
         écritAide(TubeDansLocal);
-        m_fenêtre.GestionCommandesEteint(TubeDansLocal);
-        plan.IndiceMémorisé = 0;
+        m_port.GestionCommandesEteint(TubeDansLocal);
+        m_plan.IndiceMémorisé = 0;
     } else {
-        m_fenêtre.messages.information(MessagesTubeDansLocal::HorsSurface(), IcôneMessage::Critique,
-                                       MessagesTubeDansLocal::Titre());
-        plan.travail.TraceEnveloppe = 0;
+        m_port.messages().information(MessagesTubeDansLocal::HorsSurface(), IcôneMessage::Critique,
+                                      MessagesTubeDansLocal::Titre());
+        m_plan.travail.TraceEnveloppe = 0;
     }
 }
 
-void CommandesBarre::déplacementVue()
+void Commandes::déplacementVue()
 {
-    ÉtatÉditeur& éd = m_fenêtre.état.éditeur;
-    éd.ModeCurseur = 106;
-    éd.EtatDéplacementVue = 1;
-    éd.EtapeCoupeEtend = 0;
+    m_commande.ModeCurseur = CurseurVue::Déplacement;
+    m_é.EtatDéplacementVue = 1;
+    m_commande.EtapeCoupeEtend = 0;
     écritAide(DéplacementVue);
-    m_fenêtre.GestionCommandesEteint(DéplacementVue);
+    m_port.GestionCommandesEteint(DéplacementVue);
 }
 
-void CommandesBarre::échelleFond()
+void Commandes::échelleFond()
 {
-    m_fenêtre.ArrêteCommande();
-    m_fenêtre.étude.plan.communs.ModeEchelle = -1;
-    m_fenêtres->montreÉchelleFond();
-    m_fenêtre.GestionCommandesAllume();
+    m_port.ArrêteCommande();
+    m_plan.communs.ModeEchelle = -1;
+    m_session.fenêtres().montreÉchelleFond();
+    m_port.GestionCommandesAllume();
 }
 
-void CommandesBarre::importeImage()
+void Commandes::importeImage()
 {
-    m_fenêtres->ImportImage();
-    m_fenêtre.GestionCommandesAllume();
+    m_port.ImportImage();
+    m_port.GestionCommandesAllume();
 }
 
 // Une page, le plan tel que le canevas le montre.
-void CommandesBarre::imprime()
+void Commandes::imprime()
 {
-    FenêtrePrincipale& f = m_fenêtre;
-    m_fenêtres->imprimePlan(
-        [&f](SurfaceDessin& page) { return DessinePlanCommeLeCanevas(f.étude.plan, f.état, page); });
+    SessionÉditeur& session = m_session;
+    session.fenêtres().imprimePlan([&session](SurfaceDessin& page) { return session.DessinePlanCommeLeCanevas(page); });
 }
 
-void CommandesBarre::effaceImage()
+void Commandes::effaceImage()
 {
-    m_fenêtre.étude.plan.CheminImageFond.clear();
-    m_fenêtre.état.boutonsBarreActifs[ÉchelleFond] = false;
-    redessine();
+    m_plan.CheminImageFond.clear();
+    m_port.activeBouton(ÉchelleFond, false);
+    m_port.Redessine();
 }

@@ -1,8 +1,7 @@
 #pragma once
-// Les fenêtres que la barre d'outils de l'éditeur ouvre : le calcul des boucles du
-// plancher chauffant, la rose des vents, la mise à l'échelle de l'image de fond, l'import
-// de l'image de fond et l'impression du plan. La réalisation Qt les montre ; la
-// réalisation par défaut ne montre rien (code sans écran, tests, fenêtres encore à venir).
+// Les fenêtres propres à l'éditeur que la barre d'outils ouvre : la mise à l'échelle de
+// l'image de fond et l'impression du plan. La réalisation Qt les montre ; la réalisation
+// par défaut ne montre rien (code sans écran, essais, fenêtres encore à venir).
 //
 // Chaque pression d'un bouton appelle sa fenêtre une seule fois : aucune de ces fenêtres
 // n'a à absorber une seconde exécution de la commande.
@@ -18,15 +17,9 @@ class FenêtresÉditeur {
 public:
     virtual ~FenêtresÉditeur() = default;
 
-    // Calcul de toutes les boucles du plan et fenêtre de ses résultats, modale.
-    virtual void CalculPlancher() {}
-    // Rose des vents et diagramme solaire, modale.
-    virtual void montreRoseDesVents() {}
     // Dialogue de mise aux dimensions de l'image de fond, non modal, qui reste devant ;
     // les deux clics de mesure arrivent au canevas tant que `ModeEchelle` vaut −1.
     virtual void montreÉchelleFond() {}
-    // Import d'une image en fond de plan (dialogue de fichier, copie dans « DessinPlans »).
-    virtual void ImportImage() {}
     // Impression : le dialogue d'impression, puis une page dessinée par `dessin`.
     virtual void imprimePlan(const DessinPage& dessin) { (void)dessin; }
 };

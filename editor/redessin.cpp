@@ -21,8 +21,6 @@ const QString FamilleTube = QStringLiteral("Tube");
 const QString FamilleBitube = QStringLiteral("2Tubes");
 const QString FamilleSurface = QStringLiteral("Surface");
 
-constexpr qint16 CurseurZoomAvant = 102;
-constexpr qint16 CurseurZoomArrière = 103;
 constexpr double BrasMireZoom = 1000;
 constexpr double RayonMireZoom = 900;
 constexpr Couleur CouleurEnveloppe = 128;
@@ -150,10 +148,7 @@ void Redessin::fond(const RésolveurImageFond& résolveur)
 int Redessin::dernierEmplacement() const
 {
     // Jamais au-delà des tableaux, même si la borne gardée les dépasse.
-    const int taille = int(std::min({m_plan.ObjetX1.size(), m_plan.ObjetY1.size(),
-                                     m_plan.ObjetX2.size(), m_plan.ObjetY2.size(),
-                                     m_plan.ObjetPrimitive.size(), m_plan.ObjetCouleur.size(),
-                                     m_plan.ObjetEpaisseur.size()}));
+    const int taille = m_plan.nombreEmplacements();
     int b = m_contexte.IndiceEnCoursSauvegardé > 0 ? m_contexte.IndiceEnCoursSauvegardé
                                                   : m_plan.IndiceObjetEnCours();
     b = std::min(b, taille - 1);
@@ -315,7 +310,7 @@ void Redessin::textes()
 
 void Redessin::mireZoom()
 {
-    if (m_contexte.ModeCurseur != CurseurZoomAvant && m_contexte.ModeCurseur != CurseurZoomArrière)
+    if (m_contexte.ModeCurseur != CurseurVue::ZoomAvant && m_contexte.ModeCurseur != CurseurVue::ZoomArrière)
         return;
     m_canevas.styleTrait = StyleTrait::Tirets;
     m_canevas.épaisseur = 1;

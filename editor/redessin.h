@@ -10,6 +10,7 @@
 // l'autre ; le redessin ne pose que ceux qu'il nomme.
 
 #include "core/surface_dessin.h"
+#include "editor/etat_editeur.h"
 #include "editor/marques_baies.h"
 
 #include <QList>
@@ -30,8 +31,8 @@ struct ContexteRedessin {
     // Étape du déplacement ou de la copie (3 : l'objet suit la souris) ; 1 copie, 0 déplacement.
     qint16 EtapeDéplacement = 0;
     qint16 ModeCopie = 0;
-    // Curseur du mode de vue (102 zoom avant, 103 zoom arrière).
-    qint16 ModeCurseur = 0;
+    // Curseur du mode de vue (la mire se montre en zoom avant et en zoom arrière).
+    CurseurVue ModeCurseur = CurseurVue::Aucun;
     // Type de chauffage : cases « Plancher chauffant » et « Radiateur » cochées.
     bool PlancherChauffant = false;
     bool Radiateur = false;

@@ -1,18 +1,18 @@
-#include "editor/suppression.h"
+// Suppression d'un objet du plan par l'éditeur : la touche Suppr, le bouton « Gommer » et
+// les boutons de suppression des dialogues des tubes et des pièces y passent.
 
-#include "core/etude.h"
-#include "mainwindow/fenetre_principale.h"
+#include "editor/session_editeur.h"
 
-bool SupprimeObjet(FenêtrePrincipale& fenêtre, int z)
+#include "core/plan_model.h"
+#include "editor/port_editeur.h"
+
+bool SessionÉditeur::SupprimeObjet(int z)
 {
-    ModèlePlan& plan = fenêtre.étude.plan;
-    if (!plan.supprime(z).réussi())
+    if (!m_plan.supprime(z).réussi())
         return false;
-    fenêtre.état.texteAide = QString::number(plan.IndiceObjetEnCours()) + QStringLiteral(" : ")
-                                + TextesAide::Repos();
-    if (fenêtre.Redessine)
-        fenêtre.Redessine();
-    fenêtre.ArrêteCommande();
-    plan.ObjetSélectionné = 0;
+    m_port.écritAide(QString::number(m_plan.IndiceObjetEnCours()) + QStringLiteral(" : ") + AideRepos());
+    m_port.Redessine();
+    m_port.ArrêteCommande();
+    m_plan.ObjetSélectionné = 0;
     return true;
 }

@@ -1,11 +1,11 @@
 #include "heatloss/feuille_deperditions.h"
 
-#include "core/etude.h"
 #include "core/grille.h"
+#include "heatloss/etude_deperditions.h"
 
 namespace {
 
-using namespace DispositionDéperditions;
+using namespace DispositionPertes;
 
 constexpr int DernièreColonneLibellé = 4;
 
@@ -141,12 +141,12 @@ void construitRecueil(Grille& g)
 
 } // namespace
 
-QString DispositionDéperditions::TitreDémarrage()
+QString DispositionPertes::TitreDémarrage()
 {
     return QStringLiteral("Estimation des pertes de chaleur.");
 }
 
-void ConstruitFeuilleDéperditions(Etude& étude)
+void ConstruitFeuilleDéperditions(ÉtudeDéperditions& étude)
 {
     construitFeuille(étude.FeuilleDéperditions());
     construitRecueil(étude.RecueilParois());
@@ -157,7 +157,7 @@ QStringList TitresOngletsDéperditions()
     return {QStringLiteral("Calculs"), QStringLiteral("Recueil de parois")};
 }
 
-void EnteteParois(Etude& étude)
+void EnteteParois(ÉtudeDéperditions& étude)
 {
     using namespace AlignementCellule;
     Grille& g = étude.FeuilleDéperditions();

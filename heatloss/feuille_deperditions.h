@@ -2,18 +2,21 @@
 // Mise en page des grilles de la fenêtre des déperditions : la feuille de calcul d'un
 // local `FeuilleDéperditions` (grille 0, moteur du calcul des pertes de chaleur et
 // formulaire montré à l'onglet « Calculs ») et le recueil des parois du projet
-// `RecueilParois` (grille 1, onglet « Recueil de parois »). Les grilles sont celles de
-// l'étude ; la fenêtre ne fait que les montrer.
+// `RecueilParois` (grille 1, onglet « Recueil de parois »). Les grilles sont celles de la
+// part des déperditions de l'étude (`ÉtudeDéperditions`) ; la fenêtre ne fait que les
+// montrer.
 //
-// Toute autre partie du programme désigne les cellules de la feuille par les numéros de
-// ligne et de colonne ci-dessous.
+// Les numéros de ligne et de colonne ci-dessous servent au calcul des déperditions ; les
+// autres sous-systèmes lisent la feuille par les accesseurs nommés de `ÉtudeDéperditions`.
 
 #include <QString>
 #include <QStringList>
 
-class Etude;
+class ÉtudeDéperditions;
 
-namespace DispositionDéperditions {
+// (Un espace de noms sans accent : le moc refuse un espace de noms accentué dans un
+// en-tête qu'il lit.)
+namespace DispositionPertes {
 
 // Taille de la feuille telle que la mise en page la laisse.
 inline constexpr int Lignes = 23;
@@ -54,11 +57,11 @@ inline constexpr int HauteurLigneListe = 315;
 // Titre que le démarrage écrit dans les colonnes 0 à 4 de la ligne 0.
 QString TitreDémarrage();
 
-} // namespace DispositionDéperditions
+} // namespace DispositionPertes
 
 // Met en page les grilles 0 et 1 : tailles, libellés, formats. Ne touche aux lignes 16 et
 // suivantes de la feuille que pour leur hauteur et leur fusion, ni aux grilles 2 à 13.
-void ConstruitFeuilleDéperditions(Etude& étude);
+void ConstruitFeuilleDéperditions(ÉtudeDéperditions& étude);
 
 // Titres des deux onglets de la fenêtre : 0 « Calculs », 1 « Recueil de parois ».
 QStringList TitresOngletsDéperditions();
@@ -66,4 +69,4 @@ QStringList TitresOngletsDéperditions();
 // Remet la partie des lignes de perte de la feuille (lignes 16 et suivantes) à son état
 // vide : 23 lignes, l'en-tête des parois en ligne 16 et six lignes vides dont les trois
 // groupes restent séparés.
-void EnteteParois(Etude& étude);
+void EnteteParois(ÉtudeDéperditions& étude);

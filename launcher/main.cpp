@@ -1,8 +1,10 @@
 // Vestrane : le lanceur de la suite.
 
 #include "core/dossier_programme.h"
+#include "core/processus.h"
 #include "core/ui/messages_qt.h"
 #include "launcher/ui/fenetre_lanceur.h"
+#include "launcher/ui/ouvreur_bureau.h"
 
 #include <QApplication>
 
@@ -10,14 +12,17 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vestrane"));
+    QApplication::setDesktopFileName(QStringLiteral("vestrane"));
 
+    MessagesQt messages;
     QString erreur;
-    if (!DossierProgramme::prépare(&erreur)) {
-        MessagesQt messages;
+    if (!DossierProgramme::prépare(&erreur))
         messages.information(erreur, IcôneMessage::Critique, QStringLiteral("Vestrane"));
-    }
 
-    Frm_Lanceur fenêtre;
+    LanceurDétaché lanceur;
+    OuvreurBureau ouvreur;
+    Frm_Lanceur fenêtre(ServicesLanceur{messages, lanceur, ouvreur, QCoreApplication::applicationDirPath()});
+    messages.fixeParent(&fenêtre);
     fenêtre.show();
     return application.exec();
 }

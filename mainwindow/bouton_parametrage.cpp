@@ -2,7 +2,7 @@
 
 #include "mainwindow/fenetre_principale.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "mainwindow/reglages.h"
 
 void FenêtrePrincipale::Command3_Click()
@@ -17,7 +17,7 @@ void FenêtrePrincipale::Command3_Click()
 void FenêtrePrincipale::ValideParamétrage()
 {
     assureParamétrage();
-    ValideEtÉcritParamétrage(étude.paramétrage, messages);
+    ValideEtÉcritParamétrage(étude.paramétrage, messages());
     ArrêteCommande();
 }
 

@@ -4,31 +4,30 @@
 #include "mainwindow/fenetre_principale.h"
 
 #include "core/drapeaux_traitement.h"
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/nombres.h"
-#include "editor/barre_outils.h"
 
 #include <initializer_list>
 
 namespace {
 
-void active(std::array<bool, 32>& boutons, std::initializer_list<int> indices, bool actif)
+void active(DrapeauxBarre& boutons, std::initializer_list<BoutonBarre> liste, bool actif)
 {
-    for (int i : indices)
-        boutons[std::size_t(i)] = actif;
+    for (BoutonBarre b : liste)
+        boutons[b] = actif;
 }
 
 } // namespace
 
-void FenêtrePrincipale::GestionCommandesEteint(int index)
+void FenêtrePrincipale::GestionCommandesEteint(BoutonBarre bouton)
 {
-    using namespace BarreOutils;
-    état.boutonsBarreActifs.fill(false);
+    using enum BoutonBarre;
+    état.boutonsBarreActifs.fixeTous(false);
     état.boutonsFichierActifs.fill(false);
-    const std::initializer_list<int> vueEtAimants = {VidéoAide, ZoomPlus, ZoomMoins, AimantExtrémité, AimantCentre,
-                                                    AimantPerpendiculaire, AimantQuelconque, AimantIntersection,
-                                                    DéplacementVue};
-    switch (index) {
+    const std::initializer_list<BoutonBarre> vueEtAimants = {VidéoAide, ZoomPlus, ZoomMoins, AimantExtrémité,
+                                                            AimantCentre, AimantPerpendiculaire, AimantQuelconque,
+                                                            AimantIntersection, DéplacementVue};
+    switch (bouton) {
     case MurExtérieur:
     case Cloison:
     case Surface:
@@ -50,8 +49,8 @@ void FenêtrePrincipale::GestionCommandesEteint(int index)
 
 void FenêtrePrincipale::GestionCommandesAllume(int)
 {
-    using namespace BarreOutils;
-    état.boutonsBarreActifs.fill(true);
+    using enum BoutonBarre;
+    état.boutonsBarreActifs.fixeTous(true);
     état.boutonsFichierActifs.fill(true);
     if (!état.PlancherChauffantCoché)
         active(état.boutonsBarreActifs, {Tube, CalculPlancher, TubeDansLocal, Collecteur, Imprimer}, false);
@@ -69,46 +68,12 @@ void FenêtrePrincipale::ArrêteCommande()
     if (plan.drapeaux.EtatTraitement == 1)
         return;
     état.saisieFlottanteVisible = false;
-
-    ÉtatÉditeur& éd = état.éditeur;
-    éd.PrimitiveCourante.clear();
-    éd.SélectionCourante.clear();
-    éd.EtapeSaisie = 0;
-    éd.EtapeDéplacement = 0;
-    éd.ModeCopie = 0;
-    éd.EtapeCoupeEtend = 0;
-    éd.EtapeRotation = 0;
-    éd.ValidationRotation = 0;
-    éd.IndiceObjetPointé = -1;
-    éd.IndiceObjetChoisi = 0;
-    éd.IndicePremierClic = 0;
-    éd.SélectionArmée = 0;
-    éd.ModeCurseur = 0;
-    éd.SuiviSouris = 0;
-    éd.PoseCollecteur = 0;
-    éd.ToucheEnfoncée = 0;
-    éd.SurfaceSélectionnée = -1;
-
-    // Emplacement du patron vidé.
-    const int k = plan.IndiceObjetEnCours();
-    const Valeur texteVide{QString()};
-    plan.ObjetX1[k] = plan.ObjetY1[k] = plan.ObjetX2[k] = plan.ObjetY2[k] = texteVide;
-    plan.ObjetCouleur[k] = plan.ObjetPrimitive[k] = plan.ObjetType[k] = texteVide;
-    plan.ObjetEpaisseur[k] = Valeur(1);
-    plan.ObjetFamille[k].clear();
-    plan.ObjetPièce[k].clear();
-    plan.ObjetPièceDonnées[k].clear();
-    plan.ObjetPlancher[k].clear();
-    plan.ObjetPlafond[k].clear();
-    plan.ObjetBaies[k].clear();
-    plan.ObjetBoucle[k].clear();
-    plan.ObjetParoi[k].clear();
-
+    éditeur.annuleCommande();
     étude.FeuillePropriétés.videTextes();
     plan.drapeaux.EtatTraitement = 0;
     plan.drapeaux.IgnoreEvénement = 0;
     plan.communs.ModeTexteMultiple = 0;
-    état.texteAide = TextesAide::Repos();
+    état.texteAide = AideRepos();
     GestionCommandesAllume(2);
 }
 
@@ -139,7 +104,11 @@ void FenêtrePrincipale::BarreDéfilementChangée(bool horizontale, int valeur)
     else
         vue.DéfilementV = qint16(std::clamp(valeur, VuePlan::DéfilementVMax, VuePlan::DéfilementVMin));
     if (étude.plan.drapeaux.EtatTraitement != 1)
-        état.éditeur.SélectionCourante.clear();
-    if (Redessine)
-        Redessine();
+        éditeur.oublieSélection();
+    Redessine();
+}
+
+void FenêtrePrincipale::LabelOrtho_Click()
+{
+    état.orthoEnGras = éditeur.basculeOrtho();
 }

@@ -4,6 +4,7 @@
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
 #include "core/nombres.h"
+#include "floorheating/etude_plancher_chauffant.h"
 #include "mainwindow/fichier_dessin.h"
 #include "core/image_fond.h"
 #include "mainwindow/ouverture_ligne_commande.h"
@@ -11,8 +12,6 @@
 #include <QFileInfo>
 
 const QString CommandesDessin::NomSansFichier = QStringLiteral("Dessin.vec");
-const QString CommandesDessin::InviteTypesParoi =
-    QStringLiteral("Charger la liste de parois du projet - Bouton Bibliothèque générale - ci-dessous.");
 
 namespace TextesDessin {
 const QString AideOuverture =
@@ -62,48 +61,6 @@ QString DialogueFichier::filtreQt() const
 bool FenêtreDessin::chargeImageFond(const QString& chemin)
 {
     return QFileInfo(chemin).isFile();
-}
-
-// --- Listes et grilles préparées par l'ouverture --------------------------------------------
-
-void RelitTypesPlancherChauffant(ListeChoix& liste)
-{
-    liste.vide();
-    QString contenu;
-    if (!LitFichierTexte(DossierProgramme::chemin(QStringLiteral("\\Planchers.ini")), &contenu))
-        return;
-    LectureSéquentielle l(contenu);
-    QStringList enregistrement;
-    ÉlémentLu e;
-    while (l.élément(&e)) {
-        enregistrement << e.texte;
-        if (enregistrement.size() == 14) {
-            const QString& revêtement = enregistrement.at(2);
-            liste.ajoute(revêtement.left(std::max<qsizetype>(revêtement.size() - 4, 0)));
-            enregistrement.clear();
-        }
-    }
-    if (liste.nombre() > 0)
-        liste.choisit(0);
-}
-
-void PrépareGrilleBaies(Grille& grille, double couleurInterface, double couleurSaisie)
-{
-    const Couleur interface = CouleurOuDéfaut(couleurInterface, Couleur(ValeursCommunes::InterfaceParDéfaut));
-    const Couleur saisie = CouleurOuDéfaut(couleurSaisie, Couleurs::Blanc);
-    FixeFondGrille(grille, interface);
-    for (int l = 1; l < grille.lignes(); ++l)
-        grille.format(l, 1).couleurFond = saisie;
-    for (int c = 0; c < grille.colonnes(); ++c) {
-        FormatCellule& f = grille.format(0, c);
-        f.alignement = AlignementCellule::CentreCentre;
-        f.gras = true;
-        f.couleurFond = interface;
-    }
-    grille.fixeLargeurColonne(0, 6910);
-    grille.fixeTexte(0, 0, QStringLiteral("Désignation"));
-    grille.fixeLargeurColonne(1, 400);
-    grille.fixeTexte(0, 1, QStringLiteral("Nb"));
 }
 
 // --- Commandes ----------------------------------------------------------------------------
@@ -179,18 +136,15 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     // Tout est préparé puis lu dans une nouvelle étude ; l'étude ouverte n'est remplacée
     // qu'une fois le fichier lu en entier.
     Etude nouvelle = m_étude;
-    PrépareGrilleBaies(nouvelle.FeuilleBaiesParoi, nouvelle.plan.communs.CouleurInterface,
-                       nouvelle.plan.communs.CouleurSaisie);
-    nouvelle.typesParoi.vide();
-    nouvelle.catégoriesPlancher.vide();
-    nouvelle.catégoriesPlafond.vide();
-    nouvelle.CompteurTypesBaies = 0;
+    nouvelle.déperditions.parois.prépareGrilleBaies(nouvelle.plan.communs.couleurInterface(),
+                                                    nouvelle.plan.communs.couleurSaisie());
+    nouvelle.déperditions.parois.videListes();
     if (!LitFichierDessin(octets, nouvelle, &détail)) {
         erreur(QStringLiteral("Le fichier « %1 » ne peut pas être ouvert. %2 Le dessin en cours est gardé.")
                    .arg(QFileInfo(chemin).fileName(), détail));
         return IssueCommandeDessin::Refusée;
     }
-    RelitTypesPlancherChauffant(nouvelle.typesPlancherChauffant);
+    RelitTypesPlancherChauffant(nouvelle.plancherChauffant.typesPlancherChauffant);
     // La liste des types de parois, vidée puis remplie par le recueil, reste sans choix :
     // le dialogue des parois y choisit le type par défaut de chaque mur à son ouverture.
     ValeursCommunes& communs = nouvelle.plan.communs;
@@ -200,7 +154,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     nouvelle.plan.drapeaux.EtatTraitement = 0;
     m_étude = std::move(nouvelle);
 
-    m_fenêtre.activeBouton(FenêtreDessin::BoutonCalculPlancher, m_étude.plan.NombreBoucles != 0);
+    m_fenêtre.activeBouton(BoutonBarre::CalculPlancher, m_étude.plan.NombreBoucles != 0);
 
     // Image de fond : cherchée sous « DessinPlans » seulement, par son nom de fichier.
     bool imageChargée = false;
@@ -213,7 +167,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
             plan.CheminImageFond.clear();
         }
     }
-    m_fenêtre.activeBouton(FenêtreDessin::BoutonEchelleImage, imageChargée);
+    m_fenêtre.activeBouton(BoutonBarre::ÉchelleFond, imageChargée);
 
     m_fenêtre.redessine();
     m_titre = chemin;
@@ -223,7 +177,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     if (depuisLigneCommande) {
         m_cheminLigneCommande = chemin;
     } else {
-        m_fenêtre.activeBouton(FenêtreDessin::BoutonTubeDansLocal, false);
+        m_fenêtre.activeBouton(BoutonBarre::TubeDansLocal, false);
         m_nomFichierCourant = chemin;
         m_cheminLigneCommande.clear();
     }
@@ -267,7 +221,7 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
         chemin += SuffixeDessin;
 
     // La grille des masques lointains garde la taille que l'écriture lui donne.
-    DimensionneMasquesLointains(m_étude);
+    m_étude.solaire.dimensionneMasques();
     QString détail;
     if (!EnregistreFichier(chemin, ÉcritFichierDessin(m_étude), &détail)) {
         erreur(détail);
@@ -282,7 +236,7 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
     m_titre = chemin;
     m_fenêtre.fixeTitre(m_titre);
     m_fenêtre.fixeAide(TextesDessin::AideEnregistrement);
-    m_fenêtre.activeBouton(FenêtreDessin::BoutonTubeDansLocal, false);
+    m_fenêtre.activeBouton(BoutonBarre::TubeDansLocal, false);
     return IssueCommandeDessin::Faite;
 }
 
@@ -297,12 +251,7 @@ void CommandesDessin::nouveau()
     plan.vide();
     plan.vue.réinitialise();
     m_fenêtre.effaceCanevas();
-    for (Grille& g : m_étude.grillesDéperditions)
-        g.vide();
-    m_étude.FeuilleBaiesParoi.vide();
-    m_étude.typesParoi.vide();
-    m_étude.typesParoi.ajoute(InviteTypesParoi);
-    m_étude.typesParoi.choisit(0);
+    m_étude.déperditions.nouveauDessin();
     m_fenêtre.relanceDémarrage();
     if (plan.IndiceObjetEnCours() == 0)
         plan.RedimensionneVariables();

@@ -20,8 +20,9 @@
 // garde la question « Sauvegarder le dessin… » avant de perdre un dessin modifié.
 
 #include "core/demande.h"
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
+#include "editor/barre_outils.h"
 
 #include <QString>
 
@@ -54,17 +55,14 @@ class FenêtreDessin {
 public:
     virtual ~FenêtreDessin() = default;
 
-    // Boutons de la barre d'outils que les commandes allument ou éteignent.
-    static constexpr int BoutonCalculPlancher = 8; // « Calcul du plancher chauffant. »
-    static constexpr int BoutonTubeDansLocal = 20; // « Trace le tube dans le local. »
-    static constexpr int BoutonEchelleImage = 23;  // « Mise aux dimensions du fond de plan. »
-
     // Premier pas de chaque commande : vider la grille des propriétés, arrêter la commande
     // de dessin en cours, oublier la sélection courante.
     virtual void arrêteCommande() {}
     virtual void fixeTitre(const QString& /*titre*/) {}
     virtual void fixeAide(const QString& /*texte*/) {}
-    virtual void activeBouton(int /*indice*/, bool /*actif*/) {}
+    // Les commandes allument ou éteignent le calcul du plancher, le tube dans le local et
+    // la mise aux dimensions du fond de plan.
+    virtual void activeBouton(BoutonBarre /*bouton*/, bool /*actif*/) {}
     virtual void redessine() {}
     // Nouveau dessin : le canevas est effacé et le compte des textes dessinés remis à 0.
     virtual void effaceCanevas() {}
@@ -95,8 +93,6 @@ class CommandesDessin {
 public:
     // Nom d'un dessin qui n'a pas encore de fichier : « Enregistrer » demande alors un nom.
     static const QString NomSansFichier; // « Dessin.vec »
-    // Entrée unique de la liste des types de parois d'un nouveau dessin.
-    static const QString InviteTypesParoi;
 
     CommandesDessin(Etude& étude, Messages& messages, DemandeFichier& dialogues, FenêtreDessin& fenêtre);
 
@@ -152,11 +148,3 @@ extern const QString DessinVide;       // refus d'enregistrer un dessin vide
 extern const QString ImageIntrouvable; // image de fond absente
 } // namespace TextesDessin
 
-// La liste des types de plancher chauffant, refaite depuis « Planchers.ini » : le nom du
-// revêtement de chaque enregistrement de 14 lignes (la troisième sans ses quatre derniers
-// caractères « .txt ») ; la première entrée choisie. Un fichier absent donne une liste vide.
-void RelitTypesPlancherChauffant(ListeChoix& liste);
-
-// Prépare la grille des baies du dialogue des parois : fond de l'interface, colonne 1 en
-// couleur de saisie, ligne 0 centrée, grasse, titres « Désignation » et « Nb ».
-void PrépareGrilleBaies(Grille& grille, double couleurInterface, double couleurSaisie);

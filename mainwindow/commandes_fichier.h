@@ -7,6 +7,15 @@
 
 #include <QString>
 
+// Les boutons de fichier du panneau latéral, `Command2(0)` à `Command2(3)` : la valeur est
+// l'indice du bouton.
+enum class BoutonFichier {
+    ChargerDessin = 0,
+    Enregistrer = 1,
+    NouveauDessin = 2,
+    EnregistrerSous = 3,
+};
+
 // Issue d'un enregistrement.
 enum class IssueEnregistrement {
     Enregistré,  // le dessin est écrit

@@ -3,7 +3,7 @@
 #include "mainwindow/fenetre_principale.h"
 
 #include "core/drapeaux_traitement.h"
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/parametrage.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/compteur_demarrages.h"
@@ -21,27 +21,27 @@ void FenêtrePrincipale::démarre(const QString& ligneCommande)
 void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrageProgramme)
 {
     ValeursCommunes& communs = étude.plan.communs;
-    communs.CouleurInterface = LitCouleurInterface(messages);
+    communs.CouleurInterface = LitCouleurInterface(messages());
     communs.CouleurSaisie = ValeursCommunes::BlancSaisie;
     {
         // Aucun recalcul pendant que la suite remplit les listes et les grilles.
         GardeDrapeau remplissage(étude.plan.drapeaux.RemplissageEnCours, 1, 0);
 
         Init();
-        ConstruitFeuilleDéperditions(étude);
+        ConstruitFeuilleDéperditions(étude.déperditions);
 
         // Le dernier site et le compteur des démarrages.
-        Grille& feuille = étude.FeuilleDéperditions();
+        Grille& feuille = étude.déperditions.FeuilleDéperditions();
         for (int c = 0; c <= 4; ++c)
-            feuille.fixeTexte(DispositionDéperditions::LigneTitre, c, DispositionDéperditions::TitreDémarrage());
+            feuille.fixeTexte(DispositionPertes::LigneTitre, c, DispositionPertes::TitreDémarrage());
         switch (LitDéperditionsIni(étude)) {
         case LectureDernierSite::Lu:
             break;
         case LectureDernierSite::Absent:
-            SignaleFichierAbsent(messages, FichiersRéglages::Dideveraviva);
+            SignaleFichierAbsent(messages(), FichiersRéglages::Dideveraviva);
             break;
         case LectureDernierSite::Incomplet:
-            SignaleFichierIncomplet(messages, FichiersRéglages::Dideveraviva);
+            SignaleFichierIncomplet(messages(), FichiersRéglages::Dideveraviva);
             break;
         }
         communs.CompteurDémarrages =
@@ -51,9 +51,10 @@ void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrage
         annexes().replaceCalqueHachures();
 
         // Liste des matières du dialogue des tubes, la matière du paramétrage choisie.
-        étude.matièresTube.vide();
-        étude.matièresTube.entrées = Paramétrage::MatièresTube();
-        étude.matièresTube.choisit(étude.paramétrage.matièreTube);
+        ListeChoix& matières = étude.éditeur.matièresTube;
+        matières.vide();
+        matières.entrées = Paramétrage::MatièresTube();
+        matières.choisit(étude.paramétrage.matièreTube);
     }
     GestionCommandesAllume(0);
     état.HeureDernièreSauvegarde = maintenant();

@@ -1,6 +1,6 @@
 #include "mainwindow/dernier_site.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/fichier_texte.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/fichiers_reglages.h"
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-using namespace DispositionDéperditions;
+using namespace DispositionPertes;
 
 LectureDernierSite LitDéperditionsIni(Etude& étude)
 {
@@ -21,7 +21,7 @@ LectureDernierSite LitDéperditionsIni(Etude& étude)
 
 LectureDernierSite LitDernierSite(const QList<ÉlémentLu>& éléments, Etude& étude)
 {
-    Grille& feuille = étude.FeuilleDéperditions();
+    Grille& feuille = étude.déperditions.FeuilleDéperditions();
     const int colonnes = feuille.colonnes();
     const int cellules = (DernièreLigneSite - PremièreLigneSite + 1) * colonnes;
     if (éléments.size() < cellules + 1)
@@ -39,7 +39,7 @@ LectureDernierSite LitDernierSite(const QList<ÉlémentLu>& éléments, Etude& �
 
 QByteArray ContenuDéperditionsIni(const Etude& étude)
 {
-    const Grille& feuille = étude.FeuilleDéperditions();
+    const Grille& feuille = étude.déperditions.FeuilleDéperditions();
     ÉcritureSéquentielle écriture;
     for (int l = PremièreLigneSite; l <= DernièreLigneSite; ++l)
         for (int c = 0; c < feuille.colonnes(); ++c)

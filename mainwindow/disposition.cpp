@@ -21,13 +21,14 @@ void hauteur(QRect& r, int h)
 
 } // namespace
 
-const std::array<BoutonFichier, 4>& BoutonsFichier()
+const std::array<DescriptionBoutonFichier, 4>& BoutonsFichier()
 {
-    static const std::array<BoutonFichier, 4> b = {{
-        {0, QStringLiteral("Charger un dessin"), 600, 3000},
-        {1, QStringLiteral("Enregistrer"), 1080, 3000},
-        {2, QStringLiteral("Nouveau dessin"), 120, 3000},
-        {3, QStringLiteral("Enregistrer sous"), 1560, 3000},
+    using enum BoutonFichier;
+    static const std::array<DescriptionBoutonFichier, 4> b = {{
+        {ChargerDessin, QStringLiteral("Charger un dessin"), 600, 3000},
+        {Enregistrer, QStringLiteral("Enregistrer"), 1080, 3000},
+        {NouveauDessin, QStringLiteral("Nouveau dessin"), 120, 3000},
+        {EnregistrerSous, QStringLiteral("Enregistrer sous"), 1560, 3000},
     }};
     return b;
 }

@@ -3,6 +3,8 @@
 // fenêtre change de taille. Le calcul est sans fenêtre ; la fenêtre Qt le traduit en
 // pixels (15 twips par pixel).
 
+#include "mainwindow/commandes_fichier.h"
+
 #include <QRect>
 #include <QString>
 
@@ -54,15 +56,15 @@ inline constexpr int HauteurLignePropriétés = 315;
 } // namespace DispositionPrincipale
 
 // Un bouton de fichier `Command2(i)` : infobulle et place dans le panneau latéral.
-struct BoutonFichier {
-    int indice;
+struct DescriptionBoutonFichier {
+    BoutonFichier bouton;
     QString infoBulle;
     int gauche;
     int haut;
 };
 // Les quatre boutons de fichier, dans l'ordre des indices : 0 « Charger un dessin »,
 // 1 « Enregistrer », 2 « Nouveau dessin », 3 « Enregistrer sous ».
-const std::array<BoutonFichier, 4>& BoutonsFichier();
+const std::array<DescriptionBoutonFichier, 4>& BoutonsFichier();
 
 // Ce que la disposition déplace quand la taille de la fenêtre change.
 struct DispositionFenêtre {

@@ -33,7 +33,8 @@ bool Ecrit(const QString& nom, const QByteArray& octets, Messages& messages)
 
 void PrépareBibliothèqueTransfert(Etude& étude)
 {
-    Grille& g = étude.FeuilleParoisProjet();
+    Grille& g = étude.déperditions.FeuilleParoisProjet();
+    qint16& repère = étude.ouvertures.NuméroRepère;
     int dernière = -1;
     for (int l = g.lignes() - 1; l >= 0 && dernière < 0; --l)
         for (int c = 0; c < g.colonnes(); ++c) {
@@ -47,21 +48,21 @@ void PrépareBibliothèqueTransfert(Etude& étude)
     for (int l = 0; l < g.lignes(); ++l) {
         if (g.texte(l, 2).isEmpty())
             continue;
-        if (étude.NuméroRepère == std::numeric_limits<qint16>::max())
-            étude.NuméroRepère = 0;
-        ++étude.NuméroRepère;
-        g.fixeTexte(l, 0, QString::number(étude.NuméroRepère).rightJustified(4, u'0'));
+        if (repère == std::numeric_limits<qint16>::max())
+            repère = 0;
+        ++repère;
+        g.fixeTexte(l, 0, QString::number(repère).rightJustified(4, u'0'));
     }
 }
 
 bool ExporteVersKalvent(Etude& étude, Messages& messages, LanceurProcessus& lanceur)
 {
-    const Grille& site = étude.FeuilleDéperditions();
-    const QString région = site.texte(2, 5);
-    const QString département = site.texte(3, 5);
-    const QString commune = site.texte(4, 5);
-    const QString altitude = site.texte(5, 5);
-    const QString température = site.texte(6, 5);
+    const ÉtudeDéperditions& site = étude.déperditions;
+    const QString région = site.région();
+    const QString département = site.département();
+    const QString commune = site.commune();
+    const QString altitude = site.altitude();
+    const QString température = site.températureExtérieure();
     const QString livre = QStringLiteral("£");
 
     ÉcritureSéquentielle transfert;
@@ -72,7 +73,7 @@ bool ExporteVersKalvent(Etude& étude, Messages& messages, LanceurProcessus& lan
                   UnTexte(commune + livre + altitude + livre + température + livre + département), messages))
         return false;
 
-    DimensionneMasquesLointains(étude);
+    étude.solaire.dimensionneMasques();
     PrépareBibliothèqueTransfert(étude);
     if (!Ecrit(Exportation::FichierDessinTransfert, ÉcritFichierDessin(étude, VarianteDessin::Transfert), messages))
         return false;

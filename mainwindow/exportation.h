@@ -10,7 +10,7 @@
 //                               corrigée, « £ », département
 //   « DessinTransfert.vec »     le dessin de transfert (variante du fichier de dessin)
 //
-// Les valeurs du site sont la colonne 5 des lignes 2 à 6 de la feuille des déperditions.
+// Les valeurs du site sont celles de la feuille des déperditions (`ÉtudeDéperditions`).
 // Avant l'écriture du dessin de transfert, la bibliothèque de parois du projet est
 // ramenée à sa dernière ligne utilisée plus quatre lignes vides et chaque ligne dont la
 // colonne 2 n'est pas vide reçoit en colonne 0 un nouveau repère (le repère courant du
@@ -19,7 +19,7 @@
 // Un fichier qui ne s'écrit pas, un « Kalvent » absent ou qui ne démarre pas sont dits
 // par un message en français ; « Kalvent » absent, les quatre fichiers sont écrits.
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "core/processus.h"
 

@@ -1,12 +1,13 @@
 #include "mainwindow/fenetre_principale.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "mainwindow/reglages.h"
 
 FenêtrePrincipale::FenêtrePrincipale(Etude& e, Messages& m)
     : étude(e)
-    , messages(m)
+    , éditeur(e.plan, e.FeuillePropriétés, *this)
+    , m_messages(m)
     , m_fichierAbsent(std::make_unique<CommandesFichierAbsentes>(m))
     , m_annexesVides(std::make_unique<FenêtresAnnexes>())
 {
@@ -42,11 +43,42 @@ void FenêtrePrincipale::marqueDessinEnregistré()
     m_suivi.marque(étude);
 }
 
+void FenêtrePrincipale::Redessine()
+{
+    if (m_redessin)
+        m_redessin();
+}
+
+TypeChauffage FenêtrePrincipale::typeChauffage() const
+{
+    return {état.PlancherChauffantCoché, état.RadiateurCoché};
+}
+
+void FenêtrePrincipale::montreVidéoAide()
+{
+    annexes().montreVidéoAide();
+}
+
+void FenêtrePrincipale::CalculPlancher()
+{
+    annexes().CalculPlancher();
+}
+
+void FenêtrePrincipale::montreRoseDesVents()
+{
+    annexes().montreRoseDesVents();
+}
+
+void FenêtrePrincipale::ImportImage()
+{
+    annexes().ImportImage();
+}
+
 void FenêtrePrincipale::assureParamétrage()
 {
     if (m_paramétrageChargé)
         return;
-    InitialiseParamétrage(étude.paramétrage, messages);
+    InitialiseParamétrage(étude.paramétrage, messages());
     m_paramétrageChargé = true;
 }
 
@@ -62,13 +94,6 @@ QString NouveauDessin()
     return QStringLiteral("Pour commencer, tracer la périphérie extérieure du groupe de locaux chauffés."
                           " Le tracé correspond aux côtés intérieurs des parois, côté chaud.\n"
                           "Lancer la commande \"Mur Ext.\", pour commencer.");
-}
-
-QString Repos()
-{
-    return QStringLiteral("Cliquer sur un objet ou, cliquer dans une surface, pour afficher ses caractéristiques "
-                          "via la commande \"Propriétés\".\n"
-                          "Ou lancer une commande en cliquant sur celle souhaitée dans la zone de commandes.");
 }
 
 QString Paramétrage()

@@ -5,10 +5,14 @@
 // minuterie, « Nouveau dessin », la demande de fermeture et « Quitter ».
 //
 // Elle tient l'étude et les messages par référence et garde l'état que la fenêtre Qt
-// montre (`état`). Les fenêtres qu'elle pilote et les commandes du fichier de dessin lui
+// montre (`état`). Elle porte la session de l'éditeur du plan (`éditeur`), qu'elle change
+// par ses opérations nommées, et réalise le port par lequel l'éditeur l'atteint
+// (`PortÉditeur`). Les fenêtres qu'elle pilote et les commandes du fichier de dessin lui
 // sont branchées par interfaces ; sans branchement, elle prend des réalisations qui ne
 // montrent rien (fenêtres) ou qui le disent (fichier de dessin).
 
+#include "editor/port_editeur.h"
+#include "editor/session_editeur.h"
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/etat_fenetre.h"
 #include "mainwindow/fenetres_annexes.h"
@@ -24,7 +28,7 @@ class Etude;
 class Messages;
 class SurfaceDessin;
 
-class FenêtrePrincipale {
+class FenêtrePrincipale : public PortÉditeur {
 public:
     FenêtrePrincipale(Etude& étude, Messages& messages);
     ~FenêtrePrincipale();
@@ -32,16 +36,16 @@ public:
     FenêtrePrincipale& operator=(const FenêtrePrincipale&) = delete;
 
     Etude& étude;
-    Messages& messages;
     ÉtatFenêtrePrincipale état;
+    SessionÉditeur éditeur;
 
     // --- Branchements (les objets branchés vivent plus longtemps que cette fenêtre) ---
     void brancheFichier(CommandesFichierDessin* fichier);
     void brancheAnnexes(FenêtresAnnexes* annexes);
     // Le canevas, que le nouveau dessin efface.
     void brancheCanevas(SurfaceDessin* canevas) { m_canevas = canevas; }
-    // Redessin complet du plan sur le canevas (éditeur du plan) ; rien tant qu'il manque.
-    std::function<void()> Redessine;
+    // Redessin complet du plan sur le canevas (`Redessine`) ; rien tant qu'il manque.
+    void brancheRedessin(std::function<void()> redessin) { m_redessin = std::move(redessin); }
     // Horloge des sauvegardes automatiques, en millisecondes (monotone).
     void fixeHorloge(std::function<qint64()> horloge) { m_horloge = std::move(horloge); }
 
@@ -64,15 +68,34 @@ public:
     void ValeursParDéfaut();
 
     // --- Activation des commandes, annulation, vue ---
-    void GestionCommandesEteint(int index);
-    void GestionCommandesAllume(int index = 0);
-    void ArrêteCommande();
+    void GestionCommandesEteint(BoutonBarre bouton) override;
+    void GestionCommandesAllume(int index);
+    void GestionCommandesAllume() override { GestionCommandesAllume(0); }
+    // Annulation de la commande en cours : la part de la fenêtre (boîte flottante cachée,
+    // grille des propriétés vidée, drapeaux, texte de repos, barre rallumée) et celle de
+    // l'éditeur (`SessionÉditeur::annuleCommande`). Rien pendant un traitement
+    // (`EtatTraitement` à 1).
+    void ArrêteCommande() override;
     // Amène le point du canevas (xm, ym) sous (x, y) en déplaçant les barres de
     // défilement ; refusé en entier (faux) quand une barre sortirait de ses bornes.
     bool DéplacementDessin(double xm, double ym, double x, double y);
     void DessinDeCollecteur();
     // Une barre de défilement du canevas a changé (valeur dans les unités de la barre).
     void BarreDéfilementChangée(bool horizontale, int valeur);
+    // Clic sur l'étiquette « Ortho (F8) » : le mode orthogonal change, l'étiquette le montre.
+    void LabelOrtho_Click();
+
+    // --- Port de l'éditeur ---
+    Messages& messages() override { return m_messages; }
+    void écritAide(const QString& texte) override { état.texteAide = texte; }
+    void activeBouton(BoutonBarre bouton, bool actif) override { état.boutonsBarreActifs[bouton] = actif; }
+    void montreAimantArmé() override { état.aimantEnGras = true; }
+    void Redessine() override;
+    TypeChauffage typeChauffage() const override;
+    void montreVidéoAide() override;
+    void CalculPlancher() override;
+    void montreRoseDesVents() override;
+    void ImportImage() override;
 
     // --- Paramétrage ---
     // Bouton « Paramétrage » : la fenêtre de paramétrage, puis la boîte d'aide et les
@@ -87,7 +110,7 @@ public:
     // --- Fichier de dessin ---
     // Boutons `Command2(0..3)` : « Charger un dessin », « Enregistrer », « Nouveau
     // dessin », « Enregistrer sous ».
-    void Command2_Click(int index);
+    void Command2_Click(BoutonFichier bouton);
     // « Nouveau dessin » : la question d'enregistrement quand le dessin a changé, puis
     // l'étude vidée (par les commandes du fichier de dessin, sinon par `RemetANeuf`).
     void NouveauDessin();
@@ -121,21 +144,23 @@ private:
     void assureParamétrage();
     qint64 maintenant() const;
 
+    Messages& m_messages;
     CommandesFichierDessin* m_fichier = nullptr;
     FenêtresAnnexes* m_annexes = nullptr;
     std::unique_ptr<CommandesFichierDessin> m_fichierAbsent;
     std::unique_ptr<FenêtresAnnexes> m_annexesVides;
     SurfaceDessin* m_canevas = nullptr;
+    std::function<void()> m_redessin;
     std::function<qint64()> m_horloge;
     QElapsedTimer m_chrono;
     SuiviModifications m_suivi;
     bool m_paramétrageChargé = false;
 };
 
-// Textes de la boîte d'aide.
+// Textes de la boîte d'aide (celui qui suit l'annulation d'une commande est `AideRepos`
+// de l'éditeur).
 namespace TextesAide {
 QString NouveauDessin();  // « Pour commencer, tracer la périphérie… »
-QString Repos();          // après l'annulation d'une commande
 QString Paramétrage();    // après la fenêtre de paramétrage
 QString Collecteur();     // pose d'un collecteur
 } // namespace TextesAide

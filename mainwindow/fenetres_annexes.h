@@ -15,6 +15,12 @@ public:
     virtual void montreParamétrage() {}
     // Fenêtre des vidéos d'aide, modale.
     virtual void montreVidéoAide() {}
+    // Calcul de toutes les boucles du plan et fenêtre de ses résultats, modale.
+    virtual void CalculPlancher() {}
+    // Rose des vents et diagramme solaire, modale.
+    virtual void montreRoseDesVents() {}
+    // Import d'une image en fond de plan (dialogue de fichier, copie dans « DessinPlans »).
+    virtual void ImportImage() {}
 
     // Calque des hachures : remis à zéro (rendu invisible, ses couleurs et sa place) par
     // la remise à zéro d'un nouveau dessin, puis replacé à la fin du démarrage.

@@ -9,23 +9,18 @@
 
 #include "mainwindow/fenetre_principale.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "core/surface_dessin.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/reglages.h"
-
-namespace {
-const QString EntréeListeParois =
-    QStringLiteral("Charger la liste de parois du projet - Bouton Bibliothèque générale - ci-dessous.");
-}
 
 FenêtrePrincipale::Suite FenêtrePrincipale::proposeEnregistrement(bool toujours)
 {
     if (!toujours && !dessinModifié())
         return Suite::Continuer;
     const RéponseMessage r =
-        messages.affiche(QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées."),
+        messages().affiche(QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées."),
                          BoutonsMessage::OuiNonAnnuler, IcôneMessage::Aucune, QStringLiteral("Vestrane"));
     if (r == RéponseMessage::Non)
         return Suite::Continuer;
@@ -49,14 +44,14 @@ void FenêtrePrincipale::PremièreÉtapeFichier()
     étude.FeuillePropriétés.videTextes();
     ArrêteCommande();
     étude.plan.ObjetSélectionné = 0;
-    état.éditeur.SélectionCourante.clear();
+    éditeur.oublieSélection();
 }
 
-void FenêtrePrincipale::Command2_Click(int index)
+void FenêtrePrincipale::Command2_Click(BoutonFichier bouton)
 {
     PremièreÉtapeFichier();
-    switch (index) {
-    case 0: {
+    switch (bouton) {
+    case BoutonFichier::ChargerDessin: {
         if (proposeEnregistrement(false) == Suite::Renoncer)
             return;
         const IssueChargement issue = fichier().Charge();
@@ -64,15 +59,13 @@ void FenêtrePrincipale::Command2_Click(int index)
             m_suivi.marque(étude);
         return;
     }
-    case 1:
-    case 3:
-        if (fichier().Enregistre(index == 3) == IssueEnregistrement::Enregistré)
+    case BoutonFichier::Enregistrer:
+    case BoutonFichier::EnregistrerSous:
+        if (fichier().Enregistre(bouton == BoutonFichier::EnregistrerSous) == IssueEnregistrement::Enregistré)
             m_suivi.marque(étude);
         return;
-    case 2:
+    case BoutonFichier::NouveauDessin:
         NouveauDessin();
-        return;
-    default:
         return;
     }
 }
@@ -100,13 +93,8 @@ void FenêtrePrincipale::RemetANeuf()
     plan.drapeaux.EtatTraitement = 0;
     plan.ObjetSélectionné = 0;
 
-    for (Grille& g : étude.grillesDéperditions)
-        g.vide();
-    étude.FeuilleBaiesParoi.vide();
-    étude.typesParoi.vide();
-    étude.typesParoi.ajoute(EntréeListeParois);
-    étude.typesParoi.choisit(0);
-    ConstruitFeuilleDéperditions(étude);
+    étude.déperditions.nouveauDessin();
+    ConstruitFeuilleDéperditions(étude.déperditions);
 
     plan.drapeaux.EtatTraitement = 0;
     Form_Load(QString(), false);
@@ -130,7 +118,7 @@ bool FenêtrePrincipale::Form_QueryUnload()
     // après l'enregistrement : ces mises à jour n'atteignent pas le fichier de dessin.
     annexes().fermeDialoguesAvantParamétrage();
     assureParamétrage();
-    ValideEtÉcritParamétrage(étude.paramétrage, messages);
+    ValideEtÉcritParamétrage(étude.paramétrage, messages());
     annexes().fermeDialogueParois();
     return true;
 }

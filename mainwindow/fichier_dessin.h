@@ -4,9 +4,10 @@
 // version ; le lecteur sait ce qu'est une ligne par sa place seule. Dans l'ordre :
 //
 //   en-tête        Zoom (valeur), N = nombre d'objets (entier 16 bits)
-//   objets         N fois 16 lignes : X1, Y1, X2, Y2, couleur, épaisseur, primitive
-//                  (valeurs), famille (texte), type (valeur), paroi, plancher, plafond,
-//                  baies, pièce, données de pièce, boucle (textes)
+//   objets         N fois 16 lignes, les champs du plan que porte le fichier : X1, Y1, X2,
+//                  Y2, couleur, épaisseur, primitive (valeurs), famille (texte), type
+//                  (valeur), paroi, plancher, plafond, baies, pièce, données de pièce,
+//                  boucle (textes)
 //   fin du dessin  19 lignes : défilements horizontal et vertical, trois distances
 //                  d'installation (textes), quatre booléens de la matière des tubes,
 //                  compteur de pièces, nombre de boucles, nombre de types de baies,
@@ -21,9 +22,10 @@
 //   masques        colonne 1 des lignes 1 à 72 des masques lointains
 //   orientation    orientation du plan (entier 16 bits)
 //
-// Une valeur (élément d'un tableau du plan qui tient un nombre, un texte ou rien) s'écrit
-// sous sa forme : nombre nu, texte entre guillemets, ligne vide. Dans tout texte, le
-// guillemet s'écrit « $$$ » et se relit en guillemet, comme dans les fichiers de grille.
+// Chaque section est écrite et relue par le sous-système qui en possède les données
+// (core/sections_plan.h, core/sections_parametrage.h, heatloss/sections_deperditions.h,
+// sunpath/sections_solaire.h, openings/sections_ouvertures.h, avec les outils de
+// core/sections_dessin.h) ; ce fichier ne fait que les mettre dans leur ordre.
 //
 // Deux variantes partagent cette disposition : la sauvegarde automatique (sélection après
 // le zoom, sans baies, masques ni orientation, avec les ponts thermiques choisis après les
@@ -35,8 +37,7 @@
 // le reste du fichier peut contenir avant toute allocation. Un fichier vide, tronqué,
 // abîmé ou étranger donne un message en français et laisse l'étude intacte.
 
-#include "core/etude.h"
-#include "core/fichier_texte.h" // TexteVersFichier, TexteDepuisFichier : le guillemet écrit « $$$ »
+#include "mainwindow/etude.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,27 +46,13 @@ enum class VarianteDessin {
     Dessin,               // « Enregistrer », « Enregistrer sous »
     SauvegardeAutomatique, // « \Dessin sauvegarde automatique\<nom> »
     Transfert,            // « DessinTransfert.vec » de l'exportation
+    Empreinte,            // le dessin sans la vue (zoom, défilement) : ce qui dit qu'un
+                          // dessin a changé ; jamais écrit sur disque
 };
-
-namespace FichierDessin {
-// Lignes 2 à 6 de la feuille des déperditions, colonnes 0 à 9.
-inline constexpr int PremièreLigneSite = 2;
-inline constexpr int LignesSite = 5;
-inline constexpr int ColonnesSite = 10;
-// Colonne 1 des lignes 1 à 15 des valeurs par défaut.
-inline constexpr int LignesDéfauts = 15;
-// Colonne 1 des lignes 1 à 72 des masques lointains (73 lignes et 2 colonnes).
-inline constexpr int HauteursMasques = 72;
-// Bornes de la barre d'orientation du plan, en dixièmes de degré.
-inline constexpr int OrientationMin = -50;
-inline constexpr int OrientationMax = 3650;
-// Lignes d'un objet.
-inline constexpr int LignesObjet = 16;
-} // namespace FichierDessin
 
 // Contenu du fichier de la variante donnée, tiré de l'étude telle qu'elle est ; l'écriture
 // ne change rien à l'étude (les commandes mettent elles-mêmes la grille des masques à
-// 73 × 2 par `DimensionneMasquesLointains`, et l'exportation renumérote la bibliothèque).
+// 73 × 2, et l'exportation renumérote la bibliothèque).
 QString ContenuFichierDessin(const Etude& étude, VarianteDessin variante = VarianteDessin::Dessin);
 // Le même contenu en octets Windows-1252.
 QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante = VarianteDessin::Dessin);
@@ -77,14 +64,6 @@ QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante = Va
 // réglages) reste tel quel. Faux, avec un message en français dans `erreur`, quand le
 // fichier ne se lit pas en entier : l'étude n'est alors pas touchée.
 bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur = nullptr);
-
-// Couleur de fond d'une grille : celle des cellules nouvelles et de chaque cellule non
-// fixe.
-void FixeFondGrille(Grille& grille, Couleur couleur);
-
-// La grille des masques lointains prend 73 lignes et 2 colonnes (avant l'écriture d'un
-// dessin ou d'un dessin de transfert, comme la grille vivante le garde ensuite).
-void DimensionneMasquesLointains(Etude& étude);
 
 // --- Fichier résumé des pièces « <nom>.Pc1 » ----------------------------------------------
 

@@ -1,6 +1,6 @@
 #include "mainwindow/fichier_dessin_branche.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/surface_dessin.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/exportation.h"
@@ -12,7 +12,7 @@ FichierDessinBranche::FichierDessinBranche(FenêtrePrincipale& fenêtre, Demande
                                            LanceurProcessus& lanceur)
     : m_fenêtre(fenêtre)
     , m_lanceur(lanceur)
-    , m_commandes(fenêtre.étude, fenêtre.messages, dialogues, *this)
+    , m_commandes(fenêtre.étude, fenêtre.messages(), dialogues, *this)
     , m_sauvegarde(fenêtre.étude, [this] {
         // Pendant une commande, le nom des commandes fait foi : celui de la fenêtre n'est
         // repris qu'à la fin de la commande.
@@ -105,7 +105,7 @@ void FichierDessinBranche::SauvegardeAutomatique()
 
 void FichierDessinBranche::ExportationDideveraviva()
 {
-    ExporteVersKalvent(m_fenêtre.étude, m_fenêtre.messages, m_lanceur);
+    ExporteVersKalvent(m_fenêtre.étude, m_fenêtre.messages(), m_lanceur);
 }
 
 bool FichierDessinBranche::NouveauDessin()
@@ -131,16 +131,14 @@ void FichierDessinBranche::fixeAide(const QString& texte)
     m_fenêtre.état.texteAide = texte;
 }
 
-void FichierDessinBranche::activeBouton(int indice, bool actif)
+void FichierDessinBranche::activeBouton(BoutonBarre bouton, bool actif)
 {
-    if (indice >= 0 && indice < int(m_fenêtre.état.boutonsBarreActifs.size()))
-        m_fenêtre.état.boutonsBarreActifs[std::size_t(indice)] = actif;
+    m_fenêtre.activeBouton(bouton, actif);
 }
 
 void FichierDessinBranche::redessine()
 {
-    if (m_fenêtre.Redessine)
-        m_fenêtre.Redessine();
+    m_fenêtre.Redessine();
 }
 
 void FichierDessinBranche::effaceCanevas()
@@ -151,6 +149,6 @@ void FichierDessinBranche::effaceCanevas()
 
 void FichierDessinBranche::relanceDémarrage()
 {
-    ConstruitFeuilleDéperditions(m_fenêtre.étude);
+    ConstruitFeuilleDéperditions(m_fenêtre.étude.déperditions);
     m_fenêtre.Form_Load(QString(), false);
 }

@@ -34,7 +34,7 @@ private:
     void arrêteCommande() override;
     void fixeTitre(const QString& titre) override;
     void fixeAide(const QString& texte) override;
-    void activeBouton(int indice, bool actif) override;
+    void activeBouton(BoutonBarre bouton, bool actif) override;
     void redessine() override;
     void effaceCanevas() override;
     void relanceDémarrage() override;

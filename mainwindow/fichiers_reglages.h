@@ -23,12 +23,12 @@
 class Grille;
 class Messages;
 
-namespace FichiersRéglages {
-inline const QString Couleur = QStringLiteral("Couleur.txt");
-inline const QString ParamétrageDépers = QStringLiteral("ParamétrageDépers.txt");
-inline const QString LocauxListe = QStringLiteral("LocauxListe.txt");
-inline const QString Dideveraviva = QStringLiteral("Dideveraviva.ini");
-} // namespace FichiersRéglages
+struct FichiersRéglages {
+    static inline const QString Couleur = QStringLiteral("Couleur.txt");
+    static inline const QString ParamétrageDépers = QStringLiteral("ParamétrageDépers.txt");
+    static inline const QString LocauxListe = QStringLiteral("LocauxListe.txt");
+    static inline const QString Dideveraviva = QStringLiteral("Dideveraviva.ini");
+};
 
 // Couleur de l'interface quand « Couleur.txt » manque : un bleu très pâle.
 inline constexpr double CouleurInterfaceParDéfaut = ValeursCommunes::InterfaceParDéfaut;

@@ -1,7 +1,7 @@
 // Ombrelis : programme principal de l'étude de chauffage.
 
 #include "core/dossier_programme.h"
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/processus.h"
 #include "core/ui/messages_qt.h"
 #include "mainwindow/fichier_dessin_branche.h"

@@ -35,12 +35,12 @@ struct LigneDéfaut {
     bool bornée() const { return !masque.isEmpty(); }
 };
 
-namespace ValeursDéfaut {
-inline constexpr int Nombre = 11;
-inline constexpr int LigneRécupération = 7; // récupération de la VMC double flux, %
-inline constexpr int LigneÉtanchéité = 8;   // étanchéité à l'air : un mot, un code dans le fichier
-inline constexpr int LignesGrille = 50;
-} // namespace ValeursDéfaut
+struct ValeursDéfaut {
+    static constexpr int Nombre = 11;
+    static constexpr int LigneRécupération = 7; // récupération de la VMC double flux, %
+    static constexpr int LigneÉtanchéité = 8;   // étanchéité à l'air : un mot, un code dans le fichier
+    static constexpr int LignesGrille = 50;
+};
 
 // Les onze lignes, dans l'ordre.
 std::span<const LigneDéfaut> LignesDéfauts();

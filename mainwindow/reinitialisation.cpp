@@ -3,7 +3,7 @@
 
 #include "mainwindow/fenetre_principale.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/grille.h"
 #include "core/nombres.h"
 #include "core/surface_dessin.h"
@@ -37,7 +37,6 @@ QStringList entréesVentilation(const QString& p)
 void FenêtrePrincipale::Init()
 {
     ModèlePlan& plan = étude.plan;
-    ÉtatÉditeur& éd = état.éditeur;
 
     // Type de chauffage : « Radiateur » coché, « Plancher chauffant » non, les deux figés.
     état.PlancherChauffantCoché = false;
@@ -49,12 +48,13 @@ void FenêtrePrincipale::Init()
     // fichier des valeurs par défaut ; vide quand il manque).
     const QStringList valeurs = LitTextesFichier(FichiersRéglages::ParamétrageDépers).value_or(QStringList());
     const QString pourcentage = valeurs.size() >= 7 ? valeurs.at(6) : QString();
-    étude.ventilations.vide();
-    étude.ventilations.entrées = entréesVentilation(pourcentage);
-    étude.ventilations.choisit(1);
+    ListeChoix& ventilations = étude.identification.ventilations;
+    ventilations.vide();
+    ventilations.entrées = entréesVentilation(pourcentage);
+    ventilations.choisit(1);
 
     // Emplacement du patron de l'objet suivant.
-    plan.RedimensionneVariables(messages);
+    plan.RedimensionneVariables(messages());
 
     état.titre = TitreProgramme();
     état.barresDéfilementVisibles = false;
@@ -65,16 +65,11 @@ void FenêtrePrincipale::Init()
     plan.vue.DéfilementV = qint16(ArrondiPair(VuePlan::DéfilementVMax / 2.0));
 
     état.orthoEnGras = true;
-    éd.ModeOrtho = 1;
+    éditeur.nouveauDessin(m_canevas ? m_canevas->couleurFond : Couleurs::Blanc);
     plan.communs.CouleurCourante = 0;
-    éd.CouleurFondDessin = m_canevas ? m_canevas->couleurFond : Couleurs::Blanc;
     état.intervalleMinuterie = 100;
 
     état.saisieFlottanteVisible = false;
-    éd.AngleTapé = 0;
-    éd.LongueurTapée = 0;
-    éd.ChampSaisieActif = 2;
-    éd.ModeCurseur = 0;
 
     // Grille des propriétés.
     {
@@ -104,10 +99,6 @@ void FenêtrePrincipale::Init()
     annexes().réinitialiseCalqueHachures();
 
     plan.ObjetSélectionné = 0;
-    éd.IndiceObjetPointé = 0;
-    éd.IndiceObjetChoisi = 0;
-    éd.IndicePremierClic = 0;
-    éd.SurfaceSélectionnée = 0;
 
     état.texteAide = TextesAide::NouveauDessin();
     état.fondSaisieFlottante = 14480885;
@@ -121,8 +112,8 @@ void FenêtrePrincipale::ValeursParDéfaut()
 {
     const auto valeurs = LitTextesFichier(FichiersRéglages::ParamétrageDépers);
     if (!valeurs)
-        SignaleFichierAbsent(messages, FichiersRéglages::ParamétrageDépers);
+        SignaleFichierAbsent(messages(), FichiersRéglages::ParamétrageDépers);
     else if (valeurs->size() < ValeursDéfaut::Nombre)
-        SignaleFichierIncomplet(messages, FichiersRéglages::ParamétrageDépers);
+        SignaleFichierIncomplet(messages(), FichiersRéglages::ParamétrageDépers);
     ChargeValeursParDéfaut(étude.paramétrage, valeurs.value_or(QStringList()), étude.plan.communs.CouleurInterface);
 }

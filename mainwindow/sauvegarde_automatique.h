@@ -11,7 +11,7 @@
 // dans la boîte d'aide (par la fonction de signalement), puis plus jusqu'à la prochaine
 // sauvegarde réussie.
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 
 #include <QElapsedTimer>
 #include <QString>

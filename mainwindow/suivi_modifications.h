@@ -2,21 +2,17 @@
 // Le dessin a-t-il changé depuis qu'il a été ouvert ou enregistré ?
 //
 // On ne compte pas les changements : chaque écrivain de l'étude devrait y penser. On
-// garde plutôt l'empreinte de ce que le fichier de dessin porte (les objets du plan et
-// leurs enregistrements, les réglages d'installation et la matière des tubes, les
-// compteurs et l'image de fond, le site, le recueil des parois, la grille des baies, les
-// valeurs par défaut, la bibliothèque de parois du projet avec ses formats, les masques
-// lointains et l'orientation), prise à l'ouverture, à l'enregistrement, au démarrage et
-// au nouveau dessin, et on la compare à l'étude au moment de la question. La vue (zoom,
-// défilement) et l'emplacement en construction n'en font pas partie : ils ne changent
-// pas le dessin.
+// garde plutôt l'empreinte de ce que le fichier de dessin porte (le fichier lui-même, sans
+// la vue), prise à l'ouverture, à l'enregistrement, au démarrage et au nouveau dessin, et
+// on la compare à l'étude au moment de la question. La vue (zoom, défilement) et
+// l'emplacement en construction n'en font pas partie : ils ne changent pas le dessin.
 
-#include <QStringList>
+#include <QString>
 
 class Etude;
 
-// Ce que le fichier de dessin porterait, en textes comparables.
-QStringList EmpreinteDessin(const Etude& étude);
+// Ce que le fichier de dessin porterait, sans la vue.
+QString EmpreinteDessin(const Etude& étude);
 
 class SuiviModifications {
 public:
@@ -26,5 +22,5 @@ public:
     bool modifié(const Etude& étude) const { return EmpreinteDessin(étude) != m_référence; }
 
 private:
-    QStringList m_référence;
+    QString m_référence;
 };

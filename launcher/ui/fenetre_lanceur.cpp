@@ -1,15 +1,284 @@
 #include "launcher/ui/fenetre_lanceur.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "core/dossier_programme.h"
+#include "core/messages.h"
+#include "core/ui/couleur_qt.h"
+#include "launcher/couleur_interface.h"
+#include "launcher/disposition_lanceur.h"
+#include "launcher/tuiles.h"
+#include "launcher/ui/images_lanceur.h"
+#include "launcher/ui/page_applications.h"
+#include "launcher/ui/page_dossiers.h"
+#include "launcher/ui/page_references.h"
+#include "launcher/ui/twips.h"
 
-Frm_Lanceur::Frm_Lanceur(QWidget* parent)
-    : QWidget(parent)
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabBar>
+
+// Le contrôle d'onglets : la barre des onglets, les pages, et sous elles le fond clair.
+class ZoneOnglets : public QWidget {
+public:
+    using QWidget::QWidget;
+    QRect fond; // en pixels
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(fond, QColor(0xFF, 0xE0, 0xC0)); // &H00C0E0FF&
+    }
+};
+
+namespace {
+
+// Ce que le cadre d'une fenêtre ajoute à sa zone cliente, en twips : la disposition
+// compte sur la taille de la fenêtre avec son cadre.
+constexpr int CadreLargeur = 90;
+constexpr int CadreHauteur = 440;
+// Ce que le cadre et les marges de la zone d'aide prennent sur sa largeur, en pixels.
+constexpr int MargesZoneAide = 14;
+
+const QString TitreFenêtre =
+    QStringLiteral("Vestrane 2022. Calcul et mise au point des installations de chauffage à eau chaude.");
+
+} // namespace
+
+Frm_Lanceur::Frm_Lanceur(const ServicesLanceur& services, QWidget* parent)
+    : QWidget(parent), m_services(services)
 {
-    setWindowTitle(QStringLiteral("Vestrane"));
-    auto* disposition = new QVBoxLayout(this);
-    auto* titre = new QLabel(QStringLiteral("Vestrane — lanceur de la suite"), this);
-    titre->setAlignment(Qt::AlignCenter);
-    disposition->addWidget(titre);
-    resize(640, 400);
+    setWindowTitle(TitreFenêtre);
+    setWindowIcon(IcôneVestrane());
+    // Une police aux mesures de celle des fenêtres d'origine : les places en twips lui
+    // conviennent.
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPointSizeF(8.25);
+    setFont(police);
+
+    // La zone d'aide : ses lignes trop longues passent à la ligne, et sa hauteur compte
+    // les lignes affichées ; rien ne défile.
+    m_aide = new QPlainTextEdit(this);
+    m_aide->setReadOnly(true);
+    m_aide->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_aide->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_aide->setPlainText(QStringLiteral("Aide \n"));
+
+    m_zoneOnglets = new ZoneOnglets(this);
+    m_applications = new PageApplications(m_zoneOnglets);
+    m_dossiers = new PageDossiers(m_services.ouvreur, m_services.messages, m_zoneOnglets);
+    m_références = new PageReferences(m_registre, m_zoneOnglets);
+    m_barre = new QTabBar(m_zoneOnglets);
+    m_barre->addTab(QStringLiteral("Applications"));
+    m_barre->addTab(QStringLiteral("Dossiers d'études"));
+    m_barre->addTab(QStringLiteral("Références dossiers d'études"));
+    m_barre->setExpanding(true);
+
+    // Les survols : le fond et le pourtour des pages, la barre des onglets.
+    for (QWidget* w : {static_cast<QWidget*>(m_zoneOnglets), static_cast<QWidget*>(m_applications),
+                       static_cast<QWidget*>(m_dossiers), static_cast<QWidget*>(m_références),
+                       static_cast<QWidget*>(m_barre)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    connect(m_applications, &PageApplications::tuileSurvolee, this, &Frm_Lanceur::survoleTuile);
+    connect(m_applications, &PageApplications::tuileCliquee, this, &Frm_Lanceur::cliqueTuile);
+    connect(m_applications, &PageApplications::cadreLieesSurvole, this,
+            [this] { survole(ZoneSurvol::CadreApplicationsLiées); });
+    connect(m_dossiers, &PageDossiers::initialiserDemande, this, &Frm_Lanceur::initialise);
+    connect(m_barre, &QTabBar::currentChanged, this, &Frm_Lanceur::entreOnglet);
+
+    m_dossiers->hide();
+    m_références->hide();
+
+    // Le registre et le navigateur d'abord, puis la première disposition.
+    initialise();
+    resize(LargeurDépart, HauteurDépart);
+    if (const QScreen* écran = QGuiApplication::primaryScreen())
+        move(écran->availableGeometry().center() - rect().center());
+    appliqueRedimensionnement();
+}
+
+QWidget* Frm_Lanceur::onglets() const
+{
+    return m_zoneOnglets;
+}
+
+QString Frm_Lanceur::cheminRegistre() const
+{
+    return DossierProgramme::chemin(QStringLiteral("\\") + FichierRegistreÉtudes);
+}
+
+void Frm_Lanceur::initialise()
+{
+    QString erreur;
+    m_registreNonLu = !m_registre.chargeFichier(cheminRegistre(), &erreur);
+    if (m_registreNonLu)
+        m_services.messages.information(
+            QStringLiteral("Le registre des études n'a pas pu être lu : %1\nIl ne sera pas enregistré, pour ne "
+                           "pas remplacer ce fichier.")
+                .arg(erreur),
+            IcôneMessage::Exclamation, TitreLanceur);
+    m_références->fixeCouleurGrille(m_couleur);
+    m_références->registreRechargé();
+    m_dossiers->placeAuDémarrage();
+}
+
+bool Frm_Lanceur::enregistreRegistre()
+{
+    if (m_registreNonLu)
+        return true;
+    QString erreur;
+    if (m_registre.enregistre(cheminRegistre(), &erreur))
+        return true;
+    m_services.messages.information(QStringLiteral("Le registre des études n'a pas pu être enregistré.\n") + erreur,
+                                    IcôneMessage::Exclamation, TitreLanceur);
+    return false;
+}
+
+int Frm_Lanceur::hauteurTexteAide(const QString& texte) const
+{
+    // Une ligne de texte par ligne du texte, et une de plus chaque fois qu'une ligne trop
+    // longue pour la largeur de la zone d'aide passe à la ligne.
+    const QFontMetrics mesures = m_aide->fontMetrics();
+    const int largeur = std::max(1, Px(width() * 15 + CadreLargeur - 150) - MargesZoneAide);
+    int lignes = 0;
+    for (const QString& ligne : texte.split(u'\n')) {
+        const QRect r = mesures.boundingRect(QRect(0, 0, largeur, 1 << 20), Qt::TextWordWrap, ligne);
+        lignes += std::max(1, qRound(double(r.height()) / mesures.lineSpacing()));
+    }
+    return lignes * mesures.lineSpacing() * 15;
+}
+
+void Frm_Lanceur::appliqueRedimensionnement()
+{
+    // Sans « Couleur.txt », la couleur par défaut : la disposition continue.
+    m_couleur = LitCouleurInterfaceLanceur(DossierProgramme::chemin(QStringLiteral("\\Couleur.txt")));
+    QPalette palette = m_aide->palette();
+    palette.setColor(QPalette::Base, CouleurQt(m_couleur));
+    m_aide->setPalette(palette);
+    m_références->fixeCouleurGrille(m_couleur);
+
+    // Le texte par défaut, sur lequel la zone d'aide est aussi mesurée : deux
+    // redimensionnements de suite donnent la même disposition.
+    m_aide->setPlainText(TexteAideParDéfaut());
+    m_texteMesuré = TexteAideParDéfaut();
+    dispose();
+}
+
+void Frm_Lanceur::dispose()
+{
+    const int largeur = width() * 15 + CadreLargeur, hauteur = height() * 15 + CadreHauteur;
+    const DispositionLanceur d = DisposeLanceur(largeur, hauteur, hauteurTexteAide(m_texteMesuré));
+    m_aide->setGeometry(PxRect(d.aide));
+    m_zoneOnglets->setGeometry(PxRect(d.onglets));
+    m_zoneOnglets->fond = PxRect(d.fond);
+    const QRect pages(QPoint(0, 0), m_zoneOnglets->size());
+    for (QWidget* page : {static_cast<QWidget*>(m_applications), static_cast<QWidget*>(m_dossiers),
+                          static_cast<QWidget*>(m_références)})
+        page->setGeometry(pages);
+    m_barre->setGeometry(0, 0, m_zoneOnglets->width(), m_barre->sizeHint().height());
+    m_barre->raise();
+    m_dossiers->dispose(d.hautRecherche, d.hautFiltre, d.hauteurDossiers, d.hauteurFichiers);
+    m_références->dispose(d.hautRecherche, d.hautBoutonsLignes, d.hauteurGrille);
+    m_zoneOnglets->update();
+}
+
+void Frm_Lanceur::fixeAide(const TexteAide& aide)
+{
+    m_aide->setPlainText(aide.texte);
+    if (aide.mesuré && aide.texte != m_texteMesuré) {
+        m_texteMesuré = aide.texte;
+        dispose();
+    }
+}
+
+void Frm_Lanceur::survole(ZoneSurvol zone)
+{
+    fixeAide(AideSurvol(zone, ongletMontré()));
+}
+
+void Frm_Lanceur::survoleTuile(int numéro)
+{
+    if (numéro >= 0 && numéro < NombreTuiles)
+        fixeAide({Tuiles().at(numéro).aide, true});
+}
+
+void Frm_Lanceur::cliqueTuile(int numéro)
+{
+    if (numéro < 0 || numéro >= NombreTuiles)
+        return;
+    const DémarrageTuile démarrage{DossierProgramme::racine(), m_services.dossierExécutables, m_services.lanceur,
+                                   m_services.messages,
+                                   [this] { setWindowState(windowState() | Qt::WindowMinimized); }};
+    LanceTuile(NuméroTuile(numéro), démarrage);
+}
+
+Onglet Frm_Lanceur::ongletMontré() const
+{
+    return Onglet(m_barre->currentIndex());
+}
+
+void Frm_Lanceur::montreOnglet(Onglet onglet)
+{
+    m_barre->setCurrentIndex(int(onglet));
+}
+
+void Frm_Lanceur::entreOnglet(int indice)
+{
+    m_applications->setVisible(indice == int(Onglet::Applications));
+    m_dossiers->setVisible(indice == int(Onglet::Dossiers));
+    m_références->setVisible(indice == int(Onglet::Références));
+    m_barre->raise();
+    switch (Onglet(indice)) {
+    case Onglet::Applications:
+        enregistreRegistre();
+        break;
+    case Onglet::Dossiers:
+        m_dossiers->entréeOnglet();
+        enregistreRegistre();
+        break;
+    case Onglet::Références:
+        m_références->entréeOnglet();
+        break;
+    }
+}
+
+void Frm_Lanceur::resizeEvent(QResizeEvent*)
+{
+    appliqueRedimensionnement();
+}
+
+void Frm_Lanceur::closeEvent(QCloseEvent* événement)
+{
+    QString erreur;
+    if (m_registreNonLu || m_registre.enregistre(cheminRegistre(), &erreur)) {
+        événement->accept();
+        return;
+    }
+    const RéponseMessage r = m_services.messages.affiche(
+        QStringLiteral("Le registre des études n'a pas pu être enregistré.\n%1\nFermer quand même le lanceur ? "
+                       "Les changements du registre seront perdus.")
+            .arg(erreur),
+        BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur);
+    if (r == RéponseMessage::Oui)
+        événement->accept();
+    else
+        événement->ignore();
+}
+
+bool Frm_Lanceur::eventFilter(QObject* objet, QEvent* événement)
+{
+    if (événement->type() != QEvent::MouseMove)
+        return false;
+    auto* w = static_cast<QWidget*>(objet);
+    const QPoint p = w->mapTo(m_zoneOnglets, static_cast<QMouseEvent*>(événement)->position().toPoint());
+    const bool surFond = w != m_barre && m_zoneOnglets->fond.contains(p);
+    survole(surFond ? ZoneSurvol::Fond : ZoneSurvol::Onglets);
+    return w != m_barre; // la barre garde ses survols
 }

@@ -1,10 +1,98 @@
 #pragma once
-// La fenêtre du lanceur de la suite.
+// La fenêtre du lanceur Vestrane : trois onglets (les tuiles des applications, les
+// dossiers d'études, le registre des études) et, en bas, la zone d'aide qui explique ce
+// que survole la souris. La zone d'aide prend la hauteur des lignes de son texte ; les
+// onglets prennent le reste de la fenêtre (disposition_lanceur.h).
+//
+// Le registre est lu au démarrage (et par « Initialiser »), et écrit sans question à
+// l'entrée des onglets « Applications » et « Dossiers d'études » et à la fermeture.
 
+#include "core/couleurs.h"
+#include "launcher/textes_aide.h"
+#include "launcher/registre_etudes.h"
+
+#include <QString>
 #include <QWidget>
+
+class LanceurProcessus;
+class Messages;
+class OuvreurDocument;
+class PageApplications;
+class PageDossiers;
+class PageReferences;
+class QPlainTextEdit;
+class QTabBar;
+class ZoneOnglets;
+
+// Ce dont la fenêtre se sert pour agir au-dehors.
+struct ServicesLanceur {
+    Messages& messages;
+    LanceurProcessus& lanceur;
+    OuvreurDocument& ouvreur;
+    QString dossierExécutables; // celui du lanceur, où se trouve « ombrelis »
+};
 
 class Frm_Lanceur : public QWidget {
     Q_OBJECT
 public:
-    explicit Frm_Lanceur(QWidget* parent = nullptr);
+    // Taille de la fenêtre au départ : 9390 × 9675 twips.
+    static constexpr int LargeurDépart = 626;
+    static constexpr int HauteurDépart = 645;
+
+    explicit Frm_Lanceur(const ServicesLanceur& services, QWidget* parent = nullptr);
+
+    // Le chargement de la fenêtre, que « Initialiser » refait : le registre relu, le
+    // navigateur replacé sur le dossier des études.
+    void initialise();
+    // La disposition de chaque redimensionnement : la couleur de l'interface relue, le
+    // texte d'aide par défaut, puis tout placé.
+    void appliqueRedimensionnement();
+
+    // Survols et clics (les événements de la souris y mènent).
+    void survole(ZoneSurvol zone);
+    void survoleTuile(int numéro);
+    void cliqueTuile(int numéro);
+
+    Onglet ongletMontré() const;
+    void montreOnglet(Onglet onglet);
+
+    // Écrit le registre ; faux, après un message, quand il n'a pas pu l'être.
+    bool enregistreRegistre();
+
+    QPlainTextEdit* zoneAide() const { return m_aide; }
+    QWidget* onglets() const;
+    QTabBar* barreOnglets() const { return m_barre; }
+    PageApplications* pageApplications() const { return m_applications; }
+    PageDossiers* pageDossiers() const { return m_dossiers; }
+    PageReferences* pageReferences() const { return m_références; }
+    RegistreÉtudes& registre() { return m_registre; }
+    Couleur couleurInterface() const { return m_couleur; }
+    // Le texte sur lequel la hauteur de la zone d'aide est mesurée.
+    QString texteMesuré() const { return m_texteMesuré; }
+    // Hauteur des lignes d'un texte d'aide, en twips.
+    int hauteurTexteAide(const QString& texte) const;
+
+protected:
+    void resizeEvent(QResizeEvent* événement) override;
+    void closeEvent(QCloseEvent* événement) override;
+    bool eventFilter(QObject* objet, QEvent* événement) override;
+
+private:
+    void dispose();
+    void fixeAide(const TexteAide& aide);
+    void entreOnglet(int indice);
+    QString cheminRegistre() const;
+
+    ServicesLanceur m_services;
+    RegistreÉtudes m_registre;
+    bool m_registreNonLu = false; // un fichier illisible n'est pas remplacé
+    Couleur m_couleur = 0;
+    QString m_texteMesuré;
+
+    QPlainTextEdit* m_aide;
+    ZoneOnglets* m_zoneOnglets;
+    QTabBar* m_barre;
+    PageApplications* m_applications;
+    PageDossiers* m_dossiers;
+    PageReferences* m_références;
 };

@@ -39,6 +39,6 @@ void FenêtresAnnexesQt::montreVidéoAide()
 {
     // Le dessin en cours est sauvegardé (sauvegarde automatique) avant le chargement du
     // lecteur multimédia : rien de ce qui n'est pas enregistré ne se perd par ce bouton.
-    Frm_Camera vidéo(m_logique.messages, m_parent, [this] { m_logique.fichier().SauvegardeAutomatique(); });
+    Frm_Camera vidéo(m_logique.messages(), m_parent, [this] { m_logique.fichier().SauvegardeAutomatique(); });
     vidéo.montre();
 }

@@ -100,11 +100,11 @@ Frm_Camera::Frm_Camera(Messages& messages, QWidget* parent, std::function<void()
         b->setGeometry(px(120 + 480 * ((i - 1) % 5)), px(240 + 480 * ((i - 1) / 5)), côté, côté);
         const VidéosAide::CommandePalette c = VidéosAide::CommandeDuBoutonPalette(i);
         if (c.fichier) {
-            b->setIcon(IcôneFichier(c.indice));
+            b->setIcon(IcôneFichier(BoutonFichier(c.indice)));
             b->setToolTip(BoutonsFichier().at(std::size_t(c.indice)).infoBulle);
         } else {
-            b->setIcon(IcôneBarre(c.indice));
-            b->setToolTip(BoutonBarre(c.indice).infoBulle);
+            b->setIcon(IcôneBarre(BoutonBarre(c.indice)));
+            b->setToolTip(DescriptionBouton(BoutonBarre(c.indice)).infoBulle);
         }
         b->setIconSize(QSize(côté - 6, côté - 6));
         connect(b, &QToolButton::clicked, this, [this, i] { clicPalette(i); });

@@ -1,6 +1,6 @@
 #include "mainwindow/ui/frm_parametrage.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/grille.h"
 #include "core/parametrage.h"
 #include "core/ui/vue_grille.h"

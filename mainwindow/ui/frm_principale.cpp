@@ -1,11 +1,10 @@
 #include "mainwindow/ui/frm_principale.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "editor/barre_outils.h"
-#include "editor/contexte_editeur.h"
 #include "editor/ui/fenetres_editeur_qt.h"
 #include "mainwindow/disposition.h"
 #include "mainwindow/ui/annexes_qt.h"
@@ -126,27 +125,26 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     m_logique.brancheAnnexes(m_annexes.get());
     construit();
     m_logique.brancheCanevas(&m_canevas->surface());
-    m_logique.Redessine = [this] { redessine(); };
+    m_logique.brancheRedessin([this] { redessine(); });
     connect(m_canevas, &ZoneDessin::redimensionnee, this, [this] { redessine(); });
 
     m_fenêtresÉditeur = std::make_unique<FenêtresÉditeurQt>(messages, this, [this] { return m_canevas->size(); });
-    m_commandes = std::make_unique<CommandesBarre>(m_logique);
-    m_commandes->brancheFenêtres(m_fenêtresÉditeur.get());
-    connect(this, &Frm_Principale::boutonBarreClique, this, [this](int indice) { m_commandes->Command1_Click(indice); });
+    m_logique.éditeur.brancheFenêtres(m_fenêtresÉditeur.get());
+    connect(this, &Frm_Principale::boutonBarreClique, this, [this](int indice) {
+        if (const std::optional<BoutonBarre> bouton = BoutonDIndice(indice))
+            m_logique.éditeur.Command1_Click(*bouton);
+    });
 }
 
 void Frm_Principale::redessine()
 {
-    ÉtatFenêtrePrincipale& s = m_logique.état;
-    Redessine(m_logique.étude.plan, m_canevas->surface(), ContexteRedessinÉditeur(s), m_travailRedessin);
-    if (m_travailRedessin.PointPrécédentXRemisÀZéro)
-        s.éditeur.PointPrécédentX = 0;
+    m_logique.éditeur.redessineSur(m_canevas->surface(), m_travailRedessin);
 }
 
 Frm_Principale::~Frm_Principale()
 {
     m_logique.brancheAnnexes(nullptr);
-    m_commandes->brancheFenêtres(nullptr);
+    m_logique.éditeur.brancheFenêtres(nullptr);
 }
 
 void Frm_Principale::construit()
@@ -209,9 +207,7 @@ void Frm_Principale::construit()
     m_ortho->move(px(LabelOrtho.x()), px(LabelOrtho.y()));
     m_ortho->setToolTip(QStringLiteral("Aide aux tracés des segments (90°, 180°, 270°, 360°)"));
     m_ortho->installEventFilter(new FiltreClic(m_ortho, [this] {
-        ÉtatÉditeur& é = m_logique.état.éditeur;
-        é.ModeOrtho = é.ModeOrtho == 1 ? 0 : 1;
-        m_logique.état.orthoEnGras = é.ModeOrtho == 1;
+        m_logique.LabelOrtho_Click();
         actualise();
     }));
 
@@ -227,32 +223,33 @@ void Frm_Principale::construit()
     m_frame2->setGeometry(enPixels(Frame2));
 
     const int côté = px(BarreOutils::CôtéBouton);
-    for (const BoutonBarreOutils& b : BoutonsBarreOutils()) {
+    for (const DescriptionBoutonBarre& b : DescriptionsBoutonsBarre()) {
         QWidget* conteneur = b.dansCadre ? static_cast<QWidget*>(m_frame1) : m_panneau;
         auto* bouton = new QToolButton(conteneur);
-        bouton->setObjectName(QStringLiteral("Command1_%1").arg(b.indice));
+        const int i = int(b.bouton);
+        bouton->setObjectName(QStringLiteral("Command1_%1").arg(i));
         bouton->setGeometry(px(b.gauche), px(b.haut), côté, côté);
-        bouton->setIcon(IcôneBarre(b.indice));
+        bouton->setIcon(IcôneBarre(b.bouton));
         bouton->setIconSize(QSize(côté - 6, côté - 6));
         bouton->setToolTip(b.infoBulle);
         bouton->setCursor(Qt::PointingHandCursor);
         bouton->setEnabled(!b.inactifAuDépart);
-        const int i = b.indice;
         connect(bouton, &QToolButton::clicked, this, [this, i] { clicBarre(i); });
         bouton->installEventFilter(new FiltreAutresBoutons(bouton, [this, i] { clicBarre(i); }));
-        m_barre[std::size_t(b.indice)] = bouton;
+        m_barre[std::size_t(i)] = bouton;
     }
-    for (const BoutonFichier& b : BoutonsFichier()) {
+    for (const DescriptionBoutonFichier& b : BoutonsFichier()) {
         auto* bouton = new QToolButton(m_panneau);
-        bouton->setObjectName(QStringLiteral("Command2_%1").arg(b.indice));
+        const int i = int(b.bouton);
+        bouton->setObjectName(QStringLiteral("Command2_%1").arg(i));
         bouton->setGeometry(px(b.gauche), px(b.haut), côté, côté);
-        bouton->setIcon(IcôneFichier(b.indice));
+        bouton->setIcon(IcôneFichier(b.bouton));
         bouton->setIconSize(QSize(côté - 6, côté - 6));
         bouton->setToolTip(b.infoBulle);
         bouton->setCursor(Qt::PointingHandCursor);
-        const int i = b.indice;
-        connect(bouton, &QToolButton::clicked, this, [this, i] { clicFichier(i); });
-        m_fichiers[std::size_t(b.indice)] = bouton;
+        const BoutonFichier choisi = b.bouton;
+        connect(bouton, &QToolButton::clicked, this, [this, choisi] { clicFichier(choisi); });
+        m_fichiers[std::size_t(i)] = bouton;
     }
 
     m_check1 = new QCheckBox(QStringLiteral("Plancher chauffant"), m_panneau);
@@ -360,8 +357,8 @@ void Frm_Principale::actualise()
 
     if (windowTitle() != s.titre && !s.titre.isEmpty())
         setWindowTitle(s.titre);
-    for (int i = 0; i < 32; ++i)
-        m_barre[std::size_t(i)]->setEnabled(s.boutonsBarreActifs[std::size_t(i)]);
+    for (const DescriptionBoutonBarre& b : DescriptionsBoutonsBarre())
+        m_barre[std::size_t(b.bouton)]->setEnabled(s.boutonsBarreActifs[b.bouton]);
     for (int i = 0; i < 4; ++i)
         m_fichiers[std::size_t(i)]->setEnabled(s.boutonsFichierActifs[std::size_t(i)]);
     m_check1->setChecked(s.PlancherChauffantCoché);
@@ -459,9 +456,9 @@ void Frm_Principale::clicBarre(int indice)
     actualise();
 }
 
-void Frm_Principale::clicFichier(int indice)
+void Frm_Principale::clicFichier(BoutonFichier bouton)
 {
-    m_logique.Command2_Click(indice);
+    m_logique.Command2_Click(bouton);
     actualise();
 }
 

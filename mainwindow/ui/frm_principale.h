@@ -6,11 +6,10 @@
 //
 // La logique est dans `FenêtrePrincipale` (sans fenêtre) ; cette classe la montre :
 // après chaque action elle se règle sur `logique().état` par `actualise()`. Les clics de
-// la barre d'outils passent par `boutonBarreClique` aux commandes de l'éditeur du plan
-// (`CommandesBarre`), qui écrivent dans l'état ; la fenêtre s'actualise ensuite. Le
+// la barre d'outils passent par `boutonBarreClique` à la session de l'éditeur du plan
+// (`logique().éditeur`), qui écrit dans l'état ; la fenêtre s'actualise ensuite. Le
 // redessin du plan sur le canevas est branché sur `logique().Redessine`.
 
-#include "editor/commandes_barre.h"
 #include "editor/redessin.h"
 #include "mainwindow/fenetre_principale.h"
 
@@ -51,16 +50,13 @@ public:
 
     // Contrôles, pour l'éditeur du plan et les tests.
     ZoneDessin* canevas() const { return m_canevas; }
-    QToolButton* boutonBarre(int indice) const { return m_barre.at(std::size_t(indice)); }
-    QToolButton* boutonFichier(int indice) const { return m_fichiers.at(std::size_t(indice)); }
+    QToolButton* boutonBarre(BoutonBarre bouton) const { return m_barre.at(std::size_t(bouton)); }
+    QToolButton* boutonFichier(BoutonFichier bouton) const { return m_fichiers.at(std::size_t(bouton)); }
     QPlainTextEdit* boîteAide() const { return m_aide; }
     QScrollBar* barreHorizontale() const { return m_hs1; }
     QScrollBar* barreVerticale() const { return m_vs1; }
     VueGrille* grillePropriétés() const { return m_propriétés; }
     QLineEdit* saisieFlottante() const { return m_text2; }
-
-    // Les commandes de la barre d'outils.
-    CommandesBarre& commandesBarre() { return *m_commandes; }
 
     // Ce que le dernier redessin du plan a laissé (textes, baies du mur sélectionné).
     TravailRedessin& travailRedessin() { return m_travailRedessin; }
@@ -85,7 +81,7 @@ private:
     void construit();
     void dispose();
     void clicBarre(int indice);
-    void clicFichier(int indice);
+    void clicFichier(BoutonFichier bouton);
     void barreChangée(bool horizontale, int position);
     void redessine();
 
@@ -93,7 +89,6 @@ private:
     TravailRedessin m_travailRedessin;
     std::unique_ptr<FenêtresAnnexesQt> m_annexes;
     std::unique_ptr<FenêtresÉditeurQt> m_fenêtresÉditeur;
-    std::unique_ptr<CommandesBarre> m_commandes;
     bool m_fin = false;
     bool m_actualisation = false;
 

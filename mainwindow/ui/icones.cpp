@@ -127,10 +127,10 @@ void flècheCirculaire(QPainter& p, const QColor& c)
 
 // --- Les boutons de la barre d'outils ---
 
-void dessineBarre(QPainter& p, int i)
+void dessineBarre(QPainter& p, BoutonBarre bouton)
 {
-    using namespace BarreOutils;
-    switch (i) {
+    using enum BoutonBarre;
+    switch (bouton) {
     case MurExtérieur:
         p.setPen(stylo(Encre, 1));
         p.setBrush(VertMur);
@@ -158,10 +158,10 @@ void dessineBarre(QPainter& p, int i)
         break;
     case Déplacer:
     case DéplacementVue: {
-        p.setPen(stylo(i == Déplacer ? Encre : BleuCloison, 1.8));
+        p.setPen(stylo(bouton == Déplacer ? Encre : BleuCloison, 1.8));
         p.drawLine(QPointF(12, 3), QPointF(12, 21));
         p.drawLine(QPointF(3, 12), QPointF(21, 12));
-        p.setBrush(i == Déplacer ? Encre : BleuCloison);
+        p.setBrush(bouton == Déplacer ? Encre : BleuCloison);
         for (int k = 0; k < 4; ++k) {
             p.save();
             p.translate(12, 12);
@@ -169,7 +169,7 @@ void dessineBarre(QPainter& p, int i)
             p.drawPolygon(QPolygonF({QPointF(0, -10), QPointF(-3, -6.5), QPointF(3, -6.5)}));
             p.restore();
         }
-        if (i == DéplacementVue) {
+        if (bouton == DéplacementVue) {
             p.setPen(stylo(Encre, 1));
             p.setBrush(Papier);
             p.drawRect(QRectF(9, 9, 6, 6));
@@ -226,7 +226,7 @@ void dessineBarre(QPainter& p, int i)
     }
     case ZoomPlus:
     case ZoomMoins:
-        loupe(p, i == ZoomPlus);
+        loupe(p, bouton == ZoomPlus);
         break;
     case AimantExtrémité:
         traitAimant(p);
@@ -335,7 +335,7 @@ void dessineBarre(QPainter& p, int i)
         p.setPen(stylo(Rouge, 1.8));
         p.drawLine(QPointF(3, 9), QPointF(21, 9));
         p.drawLine(QPointF(3, 15), QPointF(21, 15));
-        if (i == DeuxTubes30) {
+        if (bouton == DeuxTubes30) {
             p.setPen(stylo(BleuCloison, 1.8));
             p.drawLine(QPointF(3, 15), QPointF(21, 15));
         }
@@ -352,10 +352,10 @@ void dessineBarre(QPainter& p, int i)
     }
 }
 
-void dessineFichier(QPainter& p, int i)
+void dessineFichier(QPainter& p, BoutonFichier bouton)
 {
-    switch (i) {
-    case 0: // charger
+    switch (bouton) {
+    case BoutonFichier::ChargerDessin:
         p.setPen(stylo(Encre, 1.2));
         p.setBrush(QColor(0xF0, 0xC8, 0x50));
         p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(9, 6), QPointF(11, 8), QPointF(20, 8), QPointF(20, 20),
@@ -363,35 +363,33 @@ void dessineFichier(QPainter& p, int i)
         p.setBrush(QColor(0xFA, 0xDC, 0x78));
         p.drawPolygon(QPolygonF({QPointF(4, 11), QPointF(22, 11), QPointF(20, 20), QPointF(2, 20)}));
         break;
-    case 1: // enregistrer
+    case BoutonFichier::Enregistrer:
         disquette(p);
         break;
-    case 2: // nouveau
+    case BoutonFichier::NouveauDessin:
         page(p);
         p.setPen(stylo(Olive, 1.8));
         p.drawLine(QPointF(9, 14), QPointF(15, 14));
         p.drawLine(QPointF(12, 11), QPointF(12, 17));
         break;
-    case 3: // enregistrer sous
+    case BoutonFichier::EnregistrerSous:
         disquette(p);
         p.setPen(stylo(Rouge, 2.5));
         p.drawLine(QPointF(13, 21), QPointF(22, 12));
-        break;
-    default:
         break;
     }
 }
 
 } // namespace
 
-QIcon IcôneBarre(int indice)
+QIcon IcôneBarre(BoutonBarre bouton)
 {
-    return icône([indice](QPainter& p) { dessineBarre(p, indice); });
+    return icône([bouton](QPainter& p) { dessineBarre(p, bouton); });
 }
 
-QIcon IcôneFichier(int indice)
+QIcon IcôneFichier(BoutonFichier bouton)
 {
-    return icône([indice](QPainter& p) { dessineFichier(p, indice); });
+    return icône([bouton](QPainter& p) { dessineFichier(p, bouton); });
 }
 
 QPixmap LogoOmbrelis(QSize taille)

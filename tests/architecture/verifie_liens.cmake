@@ -1,12 +1,14 @@
-# Vérifie que les bibliothèques de calcul ne se lient qu'aux bibliothèques permises.
-string(REPLACE "|" ";" permis "${PERMIS}")
+# Vérifie que chaque bibliothèque de calcul ne se lie qu'à QtCore et aux bibliothèques de
+# calcul que la table des dépendances lui permet. Chaque ligne du fichier LIENS :
+# « <bibliothèque>=<liens séparés par |>=<liens permis séparés par |> ».
 file(STRINGS "${LIENS}" lignes)
 set(erreurs "")
 set(n 0)
 foreach(l ${lignes})
-  string(REGEX MATCH "^([^=]+)=(.*)$" _ "${l}")
+  string(REGEX MATCH "^([^=]+)=([^=]*)=(.*)$" _ "${l}")
   set(bib "${CMAKE_MATCH_1}")
   string(REPLACE "|" ";" liens "${CMAKE_MATCH_2}")
+  string(REPLACE "|" ";" permis "${CMAKE_MATCH_3}")
   math(EXPR n "${n} + 1")
   foreach(lien ${liens})
     list(FIND permis "${lien}" i)
@@ -19,6 +21,6 @@ if(n EQUAL 0)
   message(FATAL_ERROR "Aucune bibliothèque de calcul trouvée")
 endif()
 if(erreurs)
-  message(FATAL_ERROR "Bibliothèques de calcul liées à autre chose que QtCore :\n${erreurs}")
+  message(FATAL_ERROR "Bibliothèques de calcul liées hors de la table des dépendances :\n${erreurs}")
 endif()
-message(STATUS "${n} bibliothèques de calcul, liées à QtCore seulement")
+message(STATUS "${n} bibliothèques de calcul, liées selon la table des dépendances")

@@ -133,15 +133,15 @@ TEST(CalculExpression, EtapesSeparees)
               QStringLiteral("^ / * <= >= = > <").split(u' '));
     // Un résultat à moins de 1e-10 d'un entier devient cet entier ; une opération
     // impossible rend un texte vide.
-    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("1e-11+0"), 100), QStringLiteral("0"));
-    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("0,99999999999999*1"), 3), QStringLiteral("1"));
-    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("0/0"), 2), QString());
-    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("2*"), 3), QString());
-    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("3<=3"), 4), QStringLiteral("-1"));
+    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("1e-11+0"), CodeOpérateur::Addition), QStringLiteral("0"));
+    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("0,99999999999999*1"), CodeOpérateur::Multiplication), QStringLiteral("1"));
+    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("0/0"), CodeOpérateur::Division), QString());
+    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("2*"), CodeOpérateur::Multiplication), QString());
+    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("3<=3"), CodeOpérateur::InférieurOuÉgal), QStringLiteral("-1"));
     // La soustraction sans rien à gauche avance DébutNombre : le signe n'est plus un
     // opérateur pour la suite du calcul.
     EXPECT_EQ(calc.DébutNombre(), 1);
-    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("-2"), 101), QStringLiteral("-2"));
+    EXPECT_EQ(calc.AppliqueOperateur(QStringLiteral("-2"), CodeOpérateur::Soustraction), QStringLiteral("-2"));
     EXPECT_EQ(calc.DébutNombre(), 2);
 
     EXPECT_TRUE(CalculatriceExpression::EstLettre(u'Q'));

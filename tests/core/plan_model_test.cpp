@@ -2,6 +2,8 @@
 #include "core/messages.h"
 #include "core/plan_model.h"
 
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,14 +37,27 @@ void dessine(ModèlePlan& m, BoutonDessin bouton, double x1, const QString& paro
 void vérifieBornes(const ModèlePlan& m)
 {
     const qsizetype n = m.IndiceObjetEnCours() + 1;
-    for (qsizetype taille :
-         {m.ObjetX1.size(), m.ObjetY1.size(), m.ObjetX2.size(), m.ObjetY2.size(),
-          m.ObjetPrimitive.size(), m.ObjetType.size(), m.ObjetFamille.size(),
-          m.ObjetCouleur.size(), m.ObjetEpaisseur.size(), m.ObjetPièce.size(),
-          m.ObjetPièceDonnées.size(), m.ObjetPlancher.size(), m.ObjetPlafond.size(),
-          m.ObjetParoi.size(), m.ObjetBaies.size(), m.ObjetBoucle.size(),
-          m.ObjetAngleDébut.size(), m.ObjetAngleFin.size()})
-        EXPECT_EQ(taille, n);
+    int champs = 0;
+    PourChaqueChampObjet([&](const auto& champ) {
+        EXPECT_EQ((m.*champ.tableau).size(), n) << champ.libellé;
+        ++champs;
+    });
+    EXPECT_EQ(champs, 18);
+    EXPECT_EQ(m.nombreEmplacements(), n);
+}
+
+// Un objet dont chaque champ porte un texte qui le nomme, suivi du numéro donné.
+ObjetPlan objetMarqué(int numéro)
+{
+    ObjetPlan o;
+    PourChaqueChampObjet([&](const auto& champ) {
+        const QString t = QString::fromUtf8(champ.libellé) + QString::number(numéro);
+        if constexpr (std::is_same_v<std::decay_t<decltype(o.*champ.membre)>, Valeur>)
+            o.*champ.membre = Valeur(t);
+        else
+            o.*champ.membre = t;
+    });
+    return o;
 }
 
 TEST(ModèlePlan, CroissanceGardeLesObjetsEtLePatron)
@@ -126,6 +141,42 @@ TEST(ModèlePlan, SuppressionDescendLesObjetsEtRenuméroteLesParois)
     EXPECT_EQ(m.ObjetType[3], Valeur(u"Epure"));
     EXPECT_EQ(m.ObjetX1[2], Valeur(3));
     vérifieBornes(m);
+}
+
+TEST(ModèlePlan, ObjetEntierPoséRelu)
+{
+    ModèlePlan m;
+    for (int i = 1; i <= 3; ++i) {
+        m.pose(m.IndiceObjetEnCours(), objetMarqué(i));
+        ASSERT_TRUE(m.RedimensionneVariables().réussi());
+    }
+    // Chaque champ va dans son tableau, et revient entier.
+    EXPECT_EQ(m.ObjetX1[2], Valeur(QStringLiteral("X12")));
+    EXPECT_EQ(m.ObjetPièceDonnées[2], QStringLiteral("données de pièce2"));
+    EXPECT_EQ(m.ObjetAngleFin[3], Valeur(QStringLiteral("angle de fin3")));
+    EXPECT_EQ(m.objet(2), objetMarqué(2));
+    // Le patron neuf est vide ; hors des emplacements, rien n'est posé ni lu.
+    EXPECT_EQ(m.objet(m.IndiceObjetEnCours()), ObjetPlan{});
+    EXPECT_EQ(m.objet(-1), ObjetPlan{});
+    EXPECT_EQ(m.objet(m.IndiceObjetEnCours() + 1), ObjetPlan{});
+    m.pose(m.IndiceObjetEnCours() + 1, objetMarqué(9));
+    vérifieBornes(m);
+
+    // La suppression fait descendre chaque champ de l'objet suivant.
+    ASSERT_TRUE(m.supprime(1).réussi());
+    EXPECT_EQ(m.objet(1), objetMarqué(2));
+    EXPECT_EQ(m.objet(2), objetMarqué(3));
+    vérifieBornes(m);
+
+    // L'annulation d'une commande vide ce que le fichier porte et garde les angles.
+    m.pose(m.IndiceObjetEnCours(), objetMarqué(4));
+    m.videPatron();
+    const ObjetPlan patron = m.objet(m.IndiceObjetEnCours());
+    EXPECT_EQ(patron.X1, Valeur(QString()));
+    EXPECT_EQ(patron.Epaisseur, Valeur(1));
+    EXPECT_TRUE(patron.Boucle.isEmpty());
+    EXPECT_EQ(patron.AngleDébut, Valeur(QStringLiteral("angle de début4")));
+    EXPECT_EQ(NombreChampsFichier(), 16);
 }
 
 TEST(ModèlePlan, SuppressionHorsDesObjetsRefusée)

@@ -30,21 +30,23 @@ inline void VueUnitaire(ModèlePlan& plan)
     plan.vue.DéfilementV = 0;
 }
 
-// Pose l'objet dans l'emplacement k.
+// Pose l'objet dans l'emplacement k ; les champs qu'il ne donne pas restent vides.
 inline void Pose(ModèlePlan& plan, int k, const ObjetEssai& o)
 {
-    plan.ObjetPrimitive[k] = Valeur(o.primitive);
-    plan.ObjetType[k] = Valeur(o.type);
-    plan.ObjetFamille[k] = o.famille;
-    plan.ObjetX1[k] = o.x1;
-    plan.ObjetY1[k] = o.y1;
-    plan.ObjetX2[k] = o.x2;
-    plan.ObjetY2[k] = o.y2;
-    plan.ObjetCouleur[k] = o.couleur;
-    plan.ObjetEpaisseur[k] = o.épaisseur;
-    plan.ObjetBaies[k] = o.baies;
-    plan.ObjetAngleDébut[k] = o.angleDébut;
-    plan.ObjetAngleFin[k] = o.angleFin;
+    ObjetPlan objet;
+    objet.Primitive = Valeur(o.primitive);
+    objet.Type = Valeur(o.type);
+    objet.Famille = o.famille;
+    objet.X1 = o.x1;
+    objet.Y1 = o.y1;
+    objet.X2 = o.x2;
+    objet.Y2 = o.y2;
+    objet.Couleur = o.couleur;
+    objet.Epaisseur = o.épaisseur;
+    objet.Baies = o.baies;
+    objet.AngleDébut = o.angleDébut;
+    objet.AngleFin = o.angleFin;
+    plan.pose(k, objet);
 }
 
 // Pose l'objet dans le patron puis ouvre l'emplacement suivant ; rend son indice.

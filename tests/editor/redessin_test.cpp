@@ -63,7 +63,7 @@ TEST(Redessin, DernierEmplacementNulNeMontreQueLeFond)
     Rendu r;
     r.plan.vide(); // plus aucun emplacement
     r.plan.CheminImageFond = QStringLiteral("fond.bmp");
-    r.contexte.ModeCurseur = 102;
+    r.contexte.ModeCurseur = CurseurVue::ZoomAvant;
     r.contexte.SélectionCourante = QStringLiteral("1-10-10-20-20");
     ZonesTravail& t = r.plan.travail;
     t.EnveloppeX1 = t.EnveloppeY1 = t.EnveloppeX2 = t.EnveloppeY2 = QStringLiteral("1$");
@@ -419,7 +419,7 @@ TEST(Redessin, MireDuZoomAuCentreDuCanevas)
         SCOPED_TRACE(mode);
         Rendu r;
         r.plan.vue.DéfilementH = 1234; // quel que soit le défilement
-        r.contexte.ModeCurseur = mode;
+        r.contexte.ModeCurseur = CurseurVue(mode);
         const auto ops = r.redessine();
         if (mode != 102 && mode != 103) {
             EXPECT_EQ(ops.size(), 1);
@@ -445,7 +445,7 @@ TEST(Redessin, EnveloppeEnAttentePardessusTout)
     Rendu r;
     r.plan.vue.fixeZoom(2);
     Ajoute(r.plan, Texte("Salon", 0, 0));
-    r.contexte.ModeCurseur = 102;
+    r.contexte.ModeCurseur = CurseurVue::ZoomAvant;
     ZonesTravail& t = r.plan.travail;
     t.EnveloppeX1 = QStringLiteral("10$20$");
     t.EnveloppeY1 = QStringLiteral("0$5$");

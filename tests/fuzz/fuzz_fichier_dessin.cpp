@@ -4,7 +4,7 @@
 
 #include "fuzz_commun.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "mainwindow/fichier_dessin.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)

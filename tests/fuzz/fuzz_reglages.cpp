@@ -5,7 +5,7 @@
 
 #include "fuzz_commun.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/fichier_texte.h"
 #include "core/grille.h"
 #include "core/messages.h"

@@ -1,16 +1,16 @@
 #include "heatloss/feuille_deperditions.h"
 
-#include "core/etude.h"
+#include "heatloss/etude_deperditions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace DispositionDéperditions;
+using namespace DispositionPertes;
 
-TEST(DispositionDéperditions, MiseEnPage)
+TEST(FeuilleDéperditions, MiseEnPage)
 {
-    Etude e;
+    ÉtudeDéperditions e;
     // Une feuille déjà remplie et agrandie par un calcul revient à sa mise en page.
     e.FeuilleDéperditions().fixeLignes(40);
     e.FeuilleDéperditions().fixeTexte(3, 5, QStringLiteral("Rhône"));
@@ -82,9 +82,9 @@ TEST(DispositionDéperditions, MiseEnPage)
     EXPECT_EQ(TitresOngletsDéperditions(), QStringList({"Calculs", "Recueil de parois"}));
 }
 
-TEST(DispositionDéperditions, EnteteDesParois)
+TEST(FeuilleDéperditions, EnteteDesParois)
 {
-    Etude e;
+    ÉtudeDéperditions e;
     ConstruitFeuilleDéperditions(e);
     Grille& g = e.FeuilleDéperditions();
     g.fixeLignes(31);

@@ -53,7 +53,7 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
     };
     for (const Cas& c : cas) {
         Banc b;
-        b.étude.FeuilleMasquesLointains.fixeLignes(10);
+        b.étude.solaire.FeuilleMasquesLointains.fixeLignes(10);
         b.commandes.fixeNomFichierCourant(c.nomCourant);
         if (!c.réponse.isEmpty())
             b.dialogues.prévoit(c.réponse);
@@ -75,10 +75,10 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
         EXPECT_EQ(b.commandes.NomFichierCourant(), c.dessin) << c.nom;
         EXPECT_EQ(b.fenêtre.titre, c.dessin) << c.nom;
         EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideEnregistrement) << c.nom;
-        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonTubeDansLocal, true), false) << c.nom;
+        EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::TubeDansLocal, true), false) << c.nom;
         EXPECT_GE(b.fenêtre.arrêts, 1) << c.nom;
         // La grille des masques garde la taille que l'enregistrement lui a donnée.
-        EXPECT_EQ(b.étude.FeuilleMasquesLointains.lignes(), 73) << c.nom;
+        EXPECT_EQ(b.étude.solaire.FeuilleMasquesLointains.lignes(), 73) << c.nom;
         QFile::remove(c.dessin);
     }
 }
@@ -172,34 +172,34 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideOuverture);
     EXPECT_EQ(b.fenêtre.masquages, 1);
     EXPECT_GE(b.fenêtre.redessins, 1);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonCalculPlancher, true), false);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, false), true);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonTubeDansLocal, true), false);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::CalculPlancher, true), false);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, false), true);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::TubeDansLocal, true), false);
     EXPECT_EQ(b.fenêtre.imagesDemandées, QStringList{dossier.racine() + QStringLiteral("/DessinPlans/rdc.bmp")});
     EXPECT_EQ(b.étude.plan.nombreObjets(), 3);
-    EXPECT_EQ(b.étude.typesPlancherChauffant.entrées, (QStringList{"Carrelage", "Parquet collé"}));
-    EXPECT_EQ(b.étude.typesPlancherChauffant.sélection, 0);
+    EXPECT_EQ(b.étude.plancherChauffant.typesPlancherChauffant.entrées, (QStringList{"Carrelage", "Parquet collé"}));
+    EXPECT_EQ(b.étude.plancherChauffant.typesPlancherChauffant.sélection, 0);
     EXPECT_DOUBLE_EQ(b.étude.plan.communs.DistanceParoiExt, 0.25);
     EXPECT_DOUBLE_EQ(b.étude.plan.communs.DistanceParoiInt, 0.12);
     EXPECT_DOUBLE_EQ(b.étude.plan.communs.RayonCourbure, 15);
     EXPECT_EQ(b.étude.plan.drapeaux.EtatTraitement, 0);
     // La grille des baies est mise en forme : titres centrés et gras, colonne 1 en saisie.
-    EXPECT_TRUE(b.étude.FeuilleBaiesParoi.format(0, 0).gras);
-    EXPECT_EQ(b.étude.FeuilleBaiesParoi.largeurColonne(0), 6910);
-    EXPECT_EQ(b.étude.FeuilleBaiesParoi.format(5, 1).couleurFond, Couleurs::Blanc);
-    EXPECT_EQ(b.étude.FeuilleBaiesParoi.format(5, 0).couleurFond, 15794160);
+    EXPECT_TRUE(b.étude.déperditions.parois.FeuilleBaiesParoi.format(0, 0).gras);
+    EXPECT_EQ(b.étude.déperditions.parois.FeuilleBaiesParoi.largeurColonne(0), 6910);
+    EXPECT_EQ(b.étude.déperditions.parois.FeuilleBaiesParoi.format(5, 1).couleurFond, Couleurs::Blanc);
+    EXPECT_EQ(b.étude.déperditions.parois.FeuilleBaiesParoi.format(5, 0).couleurFond, 15794160);
     // Le recueil des parois prend la couleur de l'interface, colonnes 0 et 3 cachées.
-    EXPECT_EQ(b.étude.RecueilParois().format(2, 1).couleurFond, 15794160);
-    EXPECT_EQ(b.étude.RecueilParois().couleurSélection, 15794160);
+    EXPECT_EQ(b.étude.déperditions.RecueilParois().format(2, 1).couleurFond, 15794160);
+    EXPECT_EQ(b.étude.déperditions.RecueilParois().couleurSélection, 15794160);
     // Ce que le fichier ne porte pas reste : grilles d'autres fenêtres, ponts choisis.
-    EXPECT_EQ(b.étude.FeuillePontsChoisis.texte(1, 1), u"Liaison plancher");
+    EXPECT_EQ(b.étude.ouvertures.FeuillePontsChoisis.texte(1, 1), u"Liaison plancher");
     EXPECT_EQ(b.étude.paramétrage.distances[3], u"0.70");
 
     // Un dessin avec des boucles allume le calcul du plancher chauffant.
     Etude avecBoucles = ÉtudeComplète();
     dossier.écrit(QStringLiteral("Dossiers/boucles.vec"), ÉcritFichierDessin(avecBoucles));
     ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("Dossiers/boucles.vec"))), IssueCommandeDessin::Faite);
-    EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonCalculPlancher, false), true);
+    EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::CalculPlancher, false), true);
     EXPECT_TRUE(b.fenêtre.titre.endsWith(u"boucles.vec"));
 }
 
@@ -235,7 +235,7 @@ TEST(CommandesDessin, OuvertureRefuseeGardeLEtude)
         EXPECT_EQ(m.icône, IcôneMessage::Critique);
         EXPECT_EQ(m.titre, u"Vestrane");
         EXPECT_EQ(ContenuFichierDessin(b.étude), avant) << c.nom;
-        EXPECT_EQ(b.étude.typesParoi, ÉtudeComplète().typesParoi) << c.nom;
+        EXPECT_EQ(b.étude.déperditions.parois.typesParoi, ÉtudeComplète().déperditions.parois.typesParoi) << c.nom;
         EXPECT_EQ(b.commandes.NomFichierCourant(), dossier.chemin(QStringLiteral("Courant.vec"))) << c.nom;
         EXPECT_TRUE(b.fenêtre.titre.isEmpty()) << c.nom;
     }
@@ -282,7 +282,7 @@ TEST(CommandesDessin, ImageDeFondChercheeSousDessinPlansSeulement)
             EXPECT_EQ(b.messages.montrés()[0].texte, TextesDessin::ImageIntrouvable);
             EXPECT_EQ(b.messages.montrés()[0].titre, u"Vestrane.");
         }
-        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, !c.bouton), c.bouton) << c.nom;
+        EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, !c.bouton), c.bouton) << c.nom;
         EXPECT_EQ(b.étude.plan.CheminImageFond, c.cheminAprès) << c.nom;
     }
 }
@@ -297,18 +297,20 @@ TEST(CommandesDessin, NouveauDessin)
     EXPECT_EQ(b.étude.plan.CompteurPièces, 0);
     EXPECT_TRUE(b.étude.plan.CheminImageFond.isEmpty());
     EXPECT_EQ(b.étude.plan.vue.Zoom(), VuePlan::ZoomInitial);
-    for (const Grille& g : b.étude.grillesDéperditions)
+    for (int n = 0; n < ÉtudeDéperditions::NombreGrilles; ++n) {
+        const Grille& g = b.étude.déperditions.grille(n);
         for (int i = 0; i < g.nombreCellules(); ++i)
             EXPECT_TRUE(g.texte(i).isEmpty());
-    EXPECT_TRUE(b.étude.FeuilleBaiesParoi.texte(1, 0).isEmpty());
-    EXPECT_EQ(b.étude.typesParoi.entrées, QStringList{CommandesDessin::InviteTypesParoi});
-    EXPECT_EQ(b.étude.typesParoi.sélection, 0);
+    }
+    EXPECT_TRUE(b.étude.déperditions.parois.FeuilleBaiesParoi.texte(1, 0).isEmpty());
+    EXPECT_EQ(b.étude.déperditions.parois.typesParoi.entrées, QStringList{QStringLiteral("Charger la liste de parois du projet - Bouton Bibliothèque générale - ci-dessous.")});
+    EXPECT_EQ(b.étude.déperditions.parois.typesParoi.sélection, 0);
     EXPECT_EQ(b.commandes.NomFichierCourant(), CommandesDessin::NomSansFichier);
     EXPECT_EQ(b.fenêtre.démarrages, 1);
     EXPECT_EQ(b.fenêtre.effacements, 1);
     EXPECT_EQ(b.fenêtre.aide, TextesDessin::AideNouveauDessin);
     // Les masques lointains et l'orientation ne sont pas remis à zéro par un nouveau dessin.
-    EXPECT_EQ(b.étude.orientation, 450);
+    EXPECT_EQ(b.étude.solaire.orientation, 450);
     // Après un nouveau dessin, « Enregistrer » est refusé : le dessin est vide.
     EXPECT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Refusée);
     EXPECT_EQ(b.messages.textes(), QStringList{TextesDessin::DessinVide});
@@ -345,12 +347,12 @@ TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDemarrage)
         EXPECT_EQ(b.commandes.NomFichierCourant(), CommandesDessin::NomSansFichier);
         EXPECT_EQ(b.fenêtre.titre, chemin);
         EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"maison.vec");
-        EXPECT_EQ(b.fenêtre.boutons.value(FenêtreDessin::BoutonEchelleImage, false), true);
-        EXPECT_FALSE(b.fenêtre.boutons.contains(FenêtreDessin::BoutonTubeDansLocal));
+        EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, false), true);
+        EXPECT_FALSE(b.fenêtre.boutons.contains(BoutonBarre::TubeDansLocal));
         EXPECT_EQ(b.fenêtre.arrêts, 0);
         // Sans « Planchers.ini », la liste des types de plancher chauffant reste vide.
-        EXPECT_EQ(b.étude.typesPlancherChauffant.nombre(), 0);
-        EXPECT_EQ(b.étude.typesPlancherChauffant.sélection, -1);
+        EXPECT_EQ(b.étude.plancherChauffant.typesPlancherChauffant.nombre(), 0);
+        EXPECT_EQ(b.étude.plancherChauffant.typesPlancherChauffant.sélection, -1);
         // Le premier « Enregistrer » demande un nom ; ensuite la sauvegarde prend ce nom.
         b.dialogues.prévoit(dossier.chemin(QStringLiteral("Dossiers/Copie")));
         ASSERT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Faite);

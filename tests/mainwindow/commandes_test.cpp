@@ -1,7 +1,7 @@
 #include "doublures.h"
 #include "dossier_essai.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "editor/barre_outils.h"
 #include "mainwindow/disposition.h"
@@ -19,22 +19,23 @@ struct Fenêtre {
 
 TEST(Commandes, PendantUneCommande)
 {
+    using enum BoutonBarre;
     struct Cas {
-        int index;
+        BoutonBarre bouton;
         QList<int> actifs;
     };
     const QList<int> vue = {6, 12, 13, 14, 15, 16, 17, 18, 21};
     const QList<Cas> cas = {
-        {0, vue}, {1, vue}, {3, vue}, {24, vue}, {29, vue},
-        {2, {6, 12, 13, 14, 15, 16, 17, 18, 20, 21}},
-        {20, {6, 12, 13}},
-        {5, {}}, {8, {}}, {-1, {}},
+        {MurExtérieur, vue}, {Cloison, vue}, {Surface, vue}, {Épure, vue}, {DeuxTubes, vue},
+        {Tube, {6, 12, 13, 14, 15, 16, 17, 18, 20, 21}},
+        {TubeDansLocal, {6, 12, 13}},
+        {Déplacer, {}}, {CalculPlancher, {}}, {Bouton31, {}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.index);
+        SCOPED_TRACE(int(c.bouton));
         Fenêtre w;
         w.f.GestionCommandesAllume();
-        w.f.GestionCommandesEteint(c.index);
+        w.f.GestionCommandesEteint(c.bouton);
         EXPECT_EQ(BoutonsActifs(w.f.état.boutonsBarreActifs), c.actifs);
         EXPECT_EQ(w.f.état.boutonsFichierActifs, (std::array<bool, 4>{}));
     }
@@ -65,11 +66,11 @@ TEST(Commandes, ApresUneCommande)
         w.étude.plan.CheminImageFond = c.image;
         // Le même résultat quel que soit l'index.
         for (int index : {0, 2, 7}) {
-            w.f.GestionCommandesEteint(5);
+            w.f.GestionCommandesEteint(BoutonBarre::Déplacer);
             w.f.GestionCommandesAllume(index);
             QList<int> inactifs;
             for (int i = 0; i < 32; ++i)
-                if (!w.f.état.boutonsBarreActifs[std::size_t(i)])
+                if (!w.f.état.boutonsBarreActifs.parIndice()[std::size_t(i)])
                     inactifs << i;
             EXPECT_EQ(inactifs, c.inactifs);
             EXPECT_EQ(w.f.état.boutonsFichierActifs, (std::array<bool, 4>{true, true, true, true}));
@@ -78,9 +79,9 @@ TEST(Commandes, ApresUneCommande)
     // Les boutons que la table de la barre donne au plancher chauffant sont ceux que le
     // type « Radiateur » éteint (hors la gomme, les tubes jumeaux et le fond de plan).
     QList<int> plancher;
-    for (const BoutonBarreOutils& b : BoutonsBarreOutils())
+    for (const DescriptionBoutonBarre& b : DescriptionsBoutonsBarre())
         if (b.plancherChauffant)
-            plancher << b.indice;
+            plancher << int(b.bouton);
     EXPECT_EQ(plancher, QList<int>({2, 8, 20, 25, 27}));
 }
 
@@ -91,37 +92,37 @@ TEST(Commandes, AnnulationDeLaCommande)
     const int k = plan.IndiceObjetEnCours();
     auto arme = [&] {
         w.f.état.saisieFlottanteVisible = true;
-        w.f.état.éditeur.PrimitiveCourante = QStringLiteral("Line");
-        w.f.état.éditeur.SélectionCourante = QStringLiteral("3-0-0-10-10");
-        w.f.état.éditeur.EtapeSaisie = 2;
-        w.f.état.éditeur.ModeCurseur = 102;
-        w.f.état.éditeur.ModeOrtho = 0;
-        w.f.état.éditeur.EtatDéplacementVue = 1;
-        w.f.état.éditeur.SurfaceSélectionnée = 2;
+        w.f.éditeur.commande().PrimitiveCourante = QStringLiteral("Line");
+        w.f.éditeur.état().SélectionCourante = QStringLiteral("3-0-0-10-10");
+        w.f.éditeur.commande().EtapeSaisie = 2;
+        w.f.éditeur.commande().ModeCurseur = CurseurVue::ZoomAvant;
+        w.f.éditeur.état().ModeOrtho = 0;
+        w.f.éditeur.état().EtatDéplacementVue = 1;
+        w.f.éditeur.état().SurfaceSélectionnée = 2;
         plan.ObjetType[k] = QStringLiteral("Mur Extérieur");
         plan.ObjetEpaisseur[k] = 4;
         plan.ObjetSélectionné = 3;
         plan.drapeaux.IgnoreEvénement = 1;
         plan.communs.ModeTexteMultiple = 1;
         w.étude.FeuillePropriétés.fixeTexte(1, 1, QStringLiteral("x"));
-        w.f.GestionCommandesEteint(0);
+        w.f.GestionCommandesEteint(BoutonBarre::MurExtérieur);
     };
 
     // Pendant une mise à jour du programme, l'annulation ne fait rien.
     arme();
     plan.drapeaux.EtatTraitement = 1;
     w.f.ArrêteCommande();
-    EXPECT_EQ(w.f.état.éditeur.PrimitiveCourante, QStringLiteral("Line"));
-    EXPECT_FALSE(w.f.état.boutonsBarreActifs[0]);
+    EXPECT_EQ(w.f.éditeur.commande().PrimitiveCourante, QStringLiteral("Line"));
+    EXPECT_FALSE(w.f.état.boutonsBarreActifs[BoutonBarre::MurExtérieur]);
 
     plan.drapeaux.EtatTraitement = 0;
     w.f.ArrêteCommande();
-    const ÉtatÉditeur& é = w.f.état.éditeur;
+    const ÉtatÉditeur& é = w.f.éditeur.état();
     EXPECT_FALSE(w.f.état.saisieFlottanteVisible);
-    EXPECT_EQ(é.PrimitiveCourante, QString());
+    EXPECT_EQ(é.commande.PrimitiveCourante, QString());
     EXPECT_EQ(é.SélectionCourante, QString());
-    EXPECT_EQ(é.EtapeSaisie, 0);
-    EXPECT_EQ(é.ModeCurseur, 0);
+    EXPECT_EQ(é.commande.EtapeSaisie, 0);
+    EXPECT_EQ(é.commande.ModeCurseur, CurseurVue(0));
     EXPECT_EQ(é.IndiceObjetPointé, -1);
     EXPECT_EQ(é.SurfaceSélectionnée, -1);
     EXPECT_EQ(plan.ObjetType[k], Valeur(QString()));
@@ -130,7 +131,7 @@ TEST(Commandes, AnnulationDeLaCommande)
     EXPECT_EQ(plan.drapeaux.IgnoreEvénement, 0);
     EXPECT_EQ(plan.communs.ModeTexteMultiple, 0);
     EXPECT_TRUE(w.f.état.texteAide.startsWith(QStringLiteral("Cliquer sur un objet ou, cliquer dans une surface")));
-    EXPECT_TRUE(w.f.état.boutonsBarreActifs[0]);
+    EXPECT_TRUE(w.f.état.boutonsBarreActifs[BoutonBarre::MurExtérieur]);
     // Ni la sélection, ni l'aide orthogonale, ni le déplacement armé ne changent.
     EXPECT_EQ(plan.ObjetSélectionné, 3);
     EXPECT_EQ(é.ModeOrtho, 0);

@@ -1,7 +1,7 @@
 #include "doublures.h"
 #include "dossier_essai.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/compteur_demarrages.h"
@@ -42,7 +42,7 @@ TEST(Demarrage, SuiteComplete)
     EXPECT_TRUE(s.texteAide.startsWith(QStringLiteral("Pour commencer, tracer la périphérie")));
 
     // La feuille des déperditions : titre de démarrage, site vide du fichier livré.
-    const Grille& f = e.FeuilleDéperditions();
+    const Grille& f = e.déperditions.FeuilleDéperditions();
     EXPECT_EQ(f.texte(0, 4), QStringLiteral("Estimation des pertes de chaleur."));
     EXPECT_EQ(f.texte(0, 5), QStringLiteral("Estimation des pertes de chaleur d'un local."));
     EXPECT_EQ(f.texte(4, 0), QStringLiteral("Commune :"));
@@ -54,19 +54,19 @@ TEST(Demarrage, SuiteComplete)
     EXPECT_EQ(p.annexes.rosesDesVents, 1);
 
     // Liste de ventilation avec le pourcentage livré, l'entrée 1 choisie.
-    ASSERT_EQ(e.ventilations.nombre(), 17);
-    EXPECT_EQ(e.ventilations.texte(), QStringLiteral("Ventilation simple flux : 15 m3/h"));
-    EXPECT_EQ(e.ventilations.entrées[6], QStringLiteral("Ventilation double flux (75%) : 15 m3/h"));
-    EXPECT_EQ(e.ventilations.entrées[16], QStringLiteral("Ventilation naturelle: Saisie manuelle"));
+    ASSERT_EQ(e.identification.ventilations.nombre(), 17);
+    EXPECT_EQ(e.identification.ventilations.texte(), QStringLiteral("Ventilation simple flux : 15 m3/h"));
+    EXPECT_EQ(e.identification.ventilations.entrées[6], QStringLiteral("Ventilation double flux (75%) : 15 m3/h"));
+    EXPECT_EQ(e.identification.ventilations.entrées[16], QStringLiteral("Ventilation naturelle: Saisie manuelle"));
 
     // Valeurs par défaut, matières des tubes, distances d'installation.
     EXPECT_EQ(e.paramétrage.défauts.DéfautTempérature, QStringLiteral("20"));
     EXPECT_EQ(e.paramétrage.défauts.DéfautEtanchéité, QStringLiteral("1"));
     EXPECT_EQ(e.paramétrage.FeuilleValeursParDéfaut.texte(8, 1), QStringLiteral("Moyenne"));
     EXPECT_EQ(e.paramétrage.FeuilleValeursParDéfaut.texte(11, 0), QStringLiteral("T surface du sol chauffant (°C) "));
-    EXPECT_EQ(e.matièresTube.entrées,
+    EXPECT_EQ(e.éditeur.matièresTube.entrées,
               QStringList({"Polyéthylène avec BAO.", "Cuivre nu.", "Cuivre gainé.", "Acier noir."}));
-    EXPECT_EQ(e.matièresTube.sélection, 0);
+    EXPECT_EQ(e.éditeur.matièresTube.sélection, 0);
     EXPECT_DOUBLE_EQ(e.plan.communs.DistanceParoiExt, 0.30);
     EXPECT_DOUBLE_EQ(e.plan.communs.RayonCourbure, 10.0);
 
@@ -83,9 +83,9 @@ TEST(Demarrage, NouveauDessinRepriseSansLigneDeCommande)
     Programme p;
     p.fenêtre.démarre(QStringLiteral("Maison.vec"));
     ASSERT_EQ(p.fichier.ouvertures.size(), 1);
-    const Grille mise = p.étude.FeuilleDéperditions();
+    const Grille mise = p.étude.déperditions.FeuilleDéperditions();
 
-    p.fenêtre.Command2_Click(2);
+    p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
     // Le dessin de la ligne de commande n'est pas rouvert ; le fichier du dernier site
     // tient toujours 0 (la fenêtre des déperditions n'a pas été fermée) : l'accueil
     // revient.
@@ -94,10 +94,10 @@ TEST(Demarrage, NouveauDessinRepriseSansLigneDeCommande)
     EXPECT_EQ(p.étude.plan.IndiceObjetEnCours(), 1);
     EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
     // Deux remises à zéro de suite donnent le même état.
-    EXPECT_EQ(p.étude.FeuilleDéperditions(), mise);
+    EXPECT_EQ(p.étude.déperditions.FeuilleDéperditions(), mise);
     EXPECT_EQ(p.étude.plan.vue.DéfilementH, 15780);
-    EXPECT_EQ(p.étude.ventilations.nombre(), 17);
-    EXPECT_EQ(p.étude.ventilations.sélection, 1);
+    EXPECT_EQ(p.étude.identification.ventilations.nombre(), 17);
+    EXPECT_EQ(p.étude.identification.ventilations.sélection, 1);
     EXPECT_TRUE(p.messages.montrés().isEmpty());
 }
 
@@ -140,8 +140,8 @@ TEST(Demarrage, CompteurDesDemarrages)
         p.annexes.nePlusAfficher = true;
         p.fenêtre.démarre(QString());
         accueils += p.annexes.accueils;
-        EXPECT_EQ(p.étude.FeuilleDéperditions().texte(2, 0), QStringLiteral("x0"));
-        EXPECT_EQ(p.étude.FeuilleDéperditions().texte(6, 9), QStringLiteral("x49"));
+        EXPECT_EQ(p.étude.déperditions.FeuilleDéperditions().texte(2, 0), QStringLiteral("x0"));
+        EXPECT_EQ(p.étude.déperditions.FeuilleDéperditions().texte(6, 9), QStringLiteral("x49"));
         ASSERT_TRUE(EcritDeperditionsIni(p.étude, p.messages));
         EXPECT_EQ(p.étude.plan.communs.CompteurDémarrages, démarrage == 0 ? 0 : CompteurAccueilDésactivé);
     }
@@ -161,11 +161,11 @@ TEST(Demarrage, FichiersAbsentsOuIncomplets)
                             "« LocauxListe.txt »"})
         EXPECT_EQ(tout.count(QString::fromUtf8(nom)), 1) << nom;
     EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
-    EXPECT_TRUE(p.fenêtre.état.boutonsBarreActifs[0]);
+    EXPECT_TRUE(p.fenêtre.état.boutonsBarreActifs[BoutonBarre::MurExtérieur]);
     EXPECT_EQ(p.étude.plan.communs.CouleurInterface, 16247773.0);
-    EXPECT_EQ(p.étude.FeuilleDéperditions().texte(2, 0), QStringLiteral("Région :"));
+    EXPECT_EQ(p.étude.déperditions.FeuilleDéperditions().texte(2, 0), QStringLiteral("Région :"));
     EXPECT_EQ(p.étude.paramétrage.défauts.DéfautTempérature, QString());
-    EXPECT_EQ(p.étude.ventilations.entrées[7], QStringLiteral("Ventilation double flux (%) : 30 m3/h"));
+    EXPECT_EQ(p.étude.identification.ventilations.entrées[7], QStringLiteral("Ventilation double flux (%) : 30 m3/h"));
 
     // Fichier des valeurs par défaut de cinq éléments, septième élément à 80 dans un
     // autre, code d'étanchéité inconnu.
@@ -187,7 +187,7 @@ TEST(Demarrage, FichiersAbsentsOuIncomplets)
         q.fenêtre.démarre(QString());
         const QStringList textes = q.messages.textes().filter(QStringLiteral("ParamétrageDépers.txt"));
         EXPECT_EQ(textes.size(), c.incomplet ? 1 : 0);
-        EXPECT_EQ(q.étude.ventilations.entrées[6],
+        EXPECT_EQ(q.étude.identification.ventilations.entrées[6],
                   QStringLiteral("Ventilation double flux (%1%) : 15 m3/h").arg(c.pourcentage));
         EXPECT_EQ(q.étude.paramétrage.défauts.DéfautTempérature, QStringLiteral("21"));
         if (!c.incomplet) {
@@ -214,17 +214,17 @@ TEST(Demarrage, DernierSite)
 {
     DossierEssai dossier;
     Etude e;
-    ConstruitFeuilleDéperditions(e);
+    ConstruitFeuilleDéperditions(e.déperditions);
     EXPECT_EQ(LitDéperditionsIni(e), LectureDernierSite::Lu);
     // Le fichier livré et celui que la feuille mise en page écrit sont identiques.
     EXPECT_EQ(ContenuDéperditionsIni(e), dossier.lit(QStringLiteral("Dideveraviva.ini")));
     EXPECT_EQ(ContenuDéperditionsIni(e).count("\r\n"), 51);
 
     // Incomplet : rien ne change. Compteur hors des entiers 16 bits : ramené.
-    e.FeuilleDéperditions().fixeTexte(4, 5, QStringLiteral("Lyon"));
+    e.déperditions.FeuilleDéperditions().fixeTexte(4, 5, QStringLiteral("Lyon"));
     dossier.écrit(QStringLiteral("Dideveraviva.ini"), {"\"a\"", "\"b\""});
     EXPECT_EQ(LitDéperditionsIni(e), LectureDernierSite::Incomplet);
-    EXPECT_EQ(e.FeuilleDéperditions().texte(4, 5), QStringLiteral("Lyon"));
+    EXPECT_EQ(e.déperditions.FeuilleDéperditions().texte(4, 5), QStringLiteral("Lyon"));
     QStringList lignes(50, QStringLiteral("\"\""));
     lignes << QStringLiteral("40000");
     dossier.écrit(QStringLiteral("Dideveraviva.ini"), lignes);

@@ -3,7 +3,7 @@
 // par le test et notent les appels, et des fenêtres annexes qui notent ce qui a été
 // montré.
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/fenetre_principale.h"
@@ -93,11 +93,11 @@ struct ProgrammeEssai {
 };
 
 // Indices des boutons actifs de la barre.
-inline QList<int> BoutonsActifs(const std::array<bool, 32>& boutons)
+inline QList<int> BoutonsActifs(const DrapeauxBarre& boutons)
 {
     QList<int> r;
     for (int i = 0; i < 32; ++i)
-        if (boutons[std::size_t(i)])
+        if (boutons.parIndice()[std::size_t(i)])
             r << i;
     return r;
 }

@@ -7,7 +7,7 @@
 #include "core/cp1252.h"
 #include "core/demande.h"
 #include "core/fichier_texte.h"
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/fichiers.h"
 #include "mainwindow/commandes_dessin.h"
 #include "mainwindow/fichier_dessin.h"
@@ -51,33 +51,13 @@ private:
     QByteArray m_ancien;
 };
 
-// Ajoute un objet terminé au plan (emplacement du patron, puis un emplacement de plus).
-struct Objet {
-    Valeur x1, y1, x2, y2, couleur, épaisseur, primitive;
-    QString famille;
-    Valeur type;
-    QString paroi, plancher, plafond, baies, pièce, données, boucle;
-};
+// Ajoute un objet terminé au plan (emplacement du patron, puis un emplacement de plus) ;
+// ses champs dans l'ordre de la table des champs du plan.
+using Objet = ObjetPlan;
 
 inline void Ajoute(ModèlePlan& p, const Objet& o)
 {
-    const int k = p.IndiceObjetEnCours();
-    p.ObjetX1[k] = o.x1;
-    p.ObjetY1[k] = o.y1;
-    p.ObjetX2[k] = o.x2;
-    p.ObjetY2[k] = o.y2;
-    p.ObjetCouleur[k] = o.couleur;
-    p.ObjetEpaisseur[k] = o.épaisseur;
-    p.ObjetPrimitive[k] = o.primitive;
-    p.ObjetFamille[k] = o.famille;
-    p.ObjetType[k] = o.type;
-    p.ObjetParoi[k] = o.paroi;
-    p.ObjetPlancher[k] = o.plancher;
-    p.ObjetPlafond[k] = o.plafond;
-    p.ObjetBaies[k] = o.baies;
-    p.ObjetPièce[k] = o.pièce;
-    p.ObjetPièceDonnées[k] = o.données;
-    p.ObjetBoucle[k] = o.boucle;
+    p.pose(p.IndiceObjetEnCours(), o);
     p.RedimensionneVariables();
 }
 
@@ -139,9 +119,9 @@ inline Etude ÉtudeComplète()
     e.paramétrage.distances = {QStringLiteral("0.25"), QStringLiteral("0.12"), QStringLiteral("0.15"),
                                QStringLiteral("0.70")};
     e.paramétrage.matièreTube = 2;
-    e.NombreTypesBaies = QStringLiteral("1");
+    e.déperditions.parois.NombreTypesBaies = QStringLiteral("1");
 
-    Grille& site = e.FeuilleDéperditions();
+    Grille& site = e.déperditions.FeuilleDéperditions();
     site.fixeLignes(30);
     site.fixeColonnes(10);
     const QStringList libellés = {QStringLiteral("Région :"), QStringLiteral("Département :"),
@@ -155,7 +135,7 @@ inline Etude ÉtudeComplète()
             site.fixeTexte(2 + i, c, valeurs[i]);
     }
 
-    Grille& recueil = e.RecueilParois();
+    Grille& recueil = e.déperditions.RecueilParois();
     recueil.fixeLignes(6);
     recueil.fixeColonnes(4);
     const QStringList lignes[6] = {
@@ -171,17 +151,17 @@ inline Etude ÉtudeComplète()
         for (int c = 0; c < 4; ++c)
             recueil.fixeTexte(l, c, lignes[l][c]);
 
-    e.FeuilleBaiesParoi.fixeTexte(0, 0, QStringLiteral("Désignation"));
-    e.FeuilleBaiesParoi.fixeTexte(0, 1, QStringLiteral("Nb"));
-    e.FeuilleBaiesParoi.fixeTexte(1, 0, fenêtre);
-    e.FeuilleBaiesParoi.fixeTexte(1, 1, QStringLiteral("2"));
-    e.FeuilleBaiesParoi.fixeTexte(1, 4, QStringLiteral("1.20x1.50"));
+    e.déperditions.parois.FeuilleBaiesParoi.fixeTexte(0, 0, QStringLiteral("Désignation"));
+    e.déperditions.parois.FeuilleBaiesParoi.fixeTexte(0, 1, QStringLiteral("Nb"));
+    e.déperditions.parois.FeuilleBaiesParoi.fixeTexte(1, 0, fenêtre);
+    e.déperditions.parois.FeuilleBaiesParoi.fixeTexte(1, 1, QStringLiteral("2"));
+    e.déperditions.parois.FeuilleBaiesParoi.fixeTexte(1, 4, QStringLiteral("1.20x1.50"));
 
     const QStringList défauts = {"20", "0.20", "1.00", "0.00", "0.50", "0.90", "", "2", "2.50", "5.00", "25"};
     for (int l = 1; l <= défauts.size(); ++l)
         e.paramétrage.FeuilleValeursParDéfaut.fixeTexte(l, 1, défauts[l - 1]);
 
-    Grille& bibliothèque = e.FeuilleParoisProjet();
+    Grille& bibliothèque = e.déperditions.FeuilleParoisProjet();
     bibliothèque.fixeLignes(5);
     bibliothèque.fixeColonnes(14);
     for (int l = 0; l < 5; ++l)
@@ -204,14 +184,14 @@ inline Etude ÉtudeComplète()
     bibliothèque.fixeTexte(2, 1, QStringLiteral("Mur \"béton\" 20 cm"));
 
     for (int l = 1; l <= 72; ++l)
-        e.FeuilleMasquesLointains.fixeTexte(l, 1, QString::number(l % 9));
-    e.FeuilleMasquesLointains.fixeTexte(72, 1, QStringLiteral("45,5"));
-    e.orientation = 450;
+        e.solaire.FeuilleMasquesLointains.fixeTexte(l, 1, QString::number(l % 9));
+    e.solaire.FeuilleMasquesLointains.fixeTexte(72, 1, QStringLiteral("45,5"));
+    e.solaire.orientation = 450;
 
-    e.FeuillePontsChoisis.fixeLignes(3);
-    e.FeuillePontsChoisis.fixeColonnes(3);
-    e.FeuillePontsChoisis.fixeTexte(1, 0, QStringLiteral("0001"));
-    e.FeuillePontsChoisis.fixeTexte(1, 1, QStringLiteral("Liaison plancher"));
+    e.ouvertures.FeuillePontsChoisis.fixeLignes(3);
+    e.ouvertures.FeuillePontsChoisis.fixeColonnes(3);
+    e.ouvertures.FeuillePontsChoisis.fixeTexte(1, 0, QStringLiteral("0001"));
+    e.ouvertures.FeuillePontsChoisis.fixeTexte(1, 1, QStringLiteral("Liaison plancher"));
     return e;
 }
 
@@ -227,25 +207,12 @@ inline QStringList DifférencesDessin(const Etude& a, const Etude& b)
     const ModèlePlan& q = b.plan;
     compare(QStringLiteral("nombre d'objets"), p.nombreObjets(), q.nombreObjets());
     if (p.nombreObjets() == q.nombreObjets())
-        for (int k = 1; k <= p.nombreObjets(); ++k) {
-            const QString o = QStringLiteral("objet %1 ").arg(k);
-            compare(o + QStringLiteral("X1"), p.ObjetX1[k], q.ObjetX1[k]);
-            compare(o + QStringLiteral("Y1"), p.ObjetY1[k], q.ObjetY1[k]);
-            compare(o + QStringLiteral("X2"), p.ObjetX2[k], q.ObjetX2[k]);
-            compare(o + QStringLiteral("Y2"), p.ObjetY2[k], q.ObjetY2[k]);
-            compare(o + QStringLiteral("couleur"), p.ObjetCouleur[k], q.ObjetCouleur[k]);
-            compare(o + QStringLiteral("épaisseur"), p.ObjetEpaisseur[k], q.ObjetEpaisseur[k]);
-            compare(o + QStringLiteral("primitive"), p.ObjetPrimitive[k], q.ObjetPrimitive[k]);
-            compare(o + QStringLiteral("famille"), p.ObjetFamille[k], q.ObjetFamille[k]);
-            compare(o + QStringLiteral("type"), p.ObjetType[k], q.ObjetType[k]);
-            compare(o + QStringLiteral("paroi"), p.ObjetParoi[k], q.ObjetParoi[k]);
-            compare(o + QStringLiteral("plancher"), p.ObjetPlancher[k], q.ObjetPlancher[k]);
-            compare(o + QStringLiteral("plafond"), p.ObjetPlafond[k], q.ObjetPlafond[k]);
-            compare(o + QStringLiteral("baies"), p.ObjetBaies[k], q.ObjetBaies[k]);
-            compare(o + QStringLiteral("pièce"), p.ObjetPièce[k], q.ObjetPièce[k]);
-            compare(o + QStringLiteral("données"), p.ObjetPièceDonnées[k], q.ObjetPièceDonnées[k]);
-            compare(o + QStringLiteral("boucle"), p.ObjetBoucle[k], q.ObjetBoucle[k]);
-        }
+        for (int k = 1; k <= p.nombreObjets(); ++k)
+            PourChaqueChampObjet([&](const auto& champ) {
+                if (champ.dansFichier)
+                    compare(QStringLiteral("objet %1 %2").arg(k).arg(QString::fromUtf8(champ.libellé)),
+                            (p.*champ.tableau)[k], (q.*champ.tableau)[k]);
+            });
     compare(QStringLiteral("zoom"), p.vue.Zoom(), q.vue.Zoom());
     compare(QStringLiteral("Hs1"), p.vue.DéfilementH, q.vue.DéfilementH);
     compare(QStringLiteral("Vs1"), p.vue.DéfilementV, q.vue.DéfilementV);
@@ -254,15 +221,15 @@ inline QStringList DifférencesDessin(const Etude& a, const Etude& b)
     compare(QStringLiteral("matière"), a.paramétrage.matièreTube, b.paramétrage.matièreTube);
     compare(QStringLiteral("CompteurPièces"), p.CompteurPièces, q.CompteurPièces);
     compare(QStringLiteral("NombreBoucles"), p.NombreBoucles, q.NombreBoucles);
-    compare(QStringLiteral("NombreTypesBaies"), a.NombreTypesBaies, b.NombreTypesBaies);
+    compare(QStringLiteral("NombreTypesBaies"), a.déperditions.parois.NombreTypesBaies, b.déperditions.parois.NombreTypesBaies);
     compare(QStringLiteral("CheminImageFond"), p.CheminImageFond, q.CheminImageFond);
     compare(QStringLiteral("ImageFondX"), p.ImageFondX, q.ImageFondX);
     compare(QStringLiteral("ImageFondY"), p.ImageFondY, q.ImageFondY);
     compare(QStringLiteral("ImageFondLargeur"), p.ImageFondLargeur, q.ImageFondLargeur);
     compare(QStringLiteral("ImageFondHauteur"), p.ImageFondHauteur, q.ImageFondHauteur);
     for (int l = 2; l <= 6; ++l)
-        compare(QStringLiteral("site ligne %1").arg(l), a.FeuilleDéperditions().ligneTextes(l).mid(0, 10),
-                b.FeuilleDéperditions().ligneTextes(l).mid(0, 10));
+        compare(QStringLiteral("site ligne %1").arg(l), a.déperditions.FeuilleDéperditions().ligneTextes(l).mid(0, 10),
+                b.déperditions.FeuilleDéperditions().ligneTextes(l).mid(0, 10));
     auto compareGrille = [&](const QString& nom, const Grille& x, const Grille& y, bool formats) {
         compare(nom + QStringLiteral(" taille"), std::pair(x.lignes(), x.colonnes()), std::pair(y.lignes(), y.colonnes()));
         for (int l = 0; l < std::min(x.lignes(), y.lignes()); ++l)
@@ -273,16 +240,16 @@ inline QStringList DifférencesDessin(const Etude& a, const Etude& b)
                             y.format(l, c));
             }
     };
-    compareGrille(QStringLiteral("recueil"), a.RecueilParois(), b.RecueilParois(), false);
-    compareGrille(QStringLiteral("baies"), a.FeuilleBaiesParoi, b.FeuilleBaiesParoi, false);
-    compareGrille(QStringLiteral("bibliothèque"), a.FeuilleParoisProjet(), b.FeuilleParoisProjet(), true);
+    compareGrille(QStringLiteral("recueil"), a.déperditions.RecueilParois(), b.déperditions.RecueilParois(), false);
+    compareGrille(QStringLiteral("baies"), a.déperditions.parois.FeuilleBaiesParoi, b.déperditions.parois.FeuilleBaiesParoi, false);
+    compareGrille(QStringLiteral("bibliothèque"), a.déperditions.FeuilleParoisProjet(), b.déperditions.FeuilleParoisProjet(), true);
     for (int l = 1; l <= 15; ++l)
         compare(QStringLiteral("défaut %1").arg(l), a.paramétrage.FeuilleValeursParDéfaut.texte(l, 1),
                 b.paramétrage.FeuilleValeursParDéfaut.texte(l, 1));
     for (int l = 1; l <= 72; ++l)
-        compare(QStringLiteral("masque %1").arg(l), a.FeuilleMasquesLointains.texte(l, 1),
-                b.FeuilleMasquesLointains.texte(l, 1));
-    compare(QStringLiteral("orientation"), a.orientation, b.orientation);
+        compare(QStringLiteral("masque %1").arg(l), a.solaire.FeuilleMasquesLointains.texte(l, 1),
+                b.solaire.FeuilleMasquesLointains.texte(l, 1));
+    compare(QStringLiteral("orientation"), a.solaire.orientation, b.solaire.orientation);
     return d;
 }
 
@@ -292,7 +259,7 @@ public:
     void arrêteCommande() override { ++arrêts; }
     void fixeTitre(const QString& t) override { titre = t; }
     void fixeAide(const QString& t) override { aide = t; }
-    void activeBouton(int i, bool actif) override { boutons[i] = actif; }
+    void activeBouton(BoutonBarre b, bool actif) override { boutons[b] = actif; }
     void redessine() override { ++redessins; }
     void effaceCanevas() override { ++effacements; }
     void masqueParamétrage() override { ++masquages; }
@@ -305,7 +272,7 @@ public:
 
     int arrêts = 0, redessins = 0, effacements = 0, masquages = 0, démarrages = 0;
     QString titre, aide;
-    QMap<int, bool> boutons;
+    QMap<BoutonBarre, bool> boutons;
     QStringList imagesDemandées;
 };
 

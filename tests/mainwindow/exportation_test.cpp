@@ -56,7 +56,7 @@ TEST(Exportation, QuatreFichiersPuisKalvent)
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         Etude étude = ÉtudeComplète();
-        étude.FeuilleMasquesLointains.fixeLignes(20);
+        étude.solaire.FeuilleMasquesLointains.fixeLignes(20);
         MessagesScriptés messages;
         LanceurNoté lanceur(c.démarrageRéussi);
         EXPECT_TRUE(ExporteVersKalvent(étude, messages, lanceur)) << c.nom;
@@ -67,7 +67,7 @@ TEST(Exportation, QuatreFichiersPuisKalvent)
                   "\"Brest\xa3" "50\xa3-4\xa3" "Finist\xe8re\"\r\n");
         EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("DessinTransfert.vec"))),
                   ÉcritFichierDessin(étude, VarianteDessin::Transfert));
-        EXPECT_EQ(étude.FeuilleMasquesLointains.lignes(), 73) << c.nom;
+        EXPECT_EQ(étude.solaire.FeuilleMasquesLointains.lignes(), 73) << c.nom;
 
         EXPECT_EQ(lanceur.demandes.size(), c.demandes) << c.nom;
         if (c.demandes > 0) {
@@ -89,15 +89,15 @@ TEST(Exportation, DessinDeTransfert)
     Etude étude = ÉtudeComplète();
     étude.plan.supprime(9); // une ligne par élément
     // Feuille des déperditions plus large : le site n'en garde que les colonnes 0 à 9.
-    étude.FeuilleDéperditions().fixeColonnes(12);
-    étude.FeuilleDéperditions().fixeTexte(2, 11, QStringLiteral("hors du bloc"));
+    étude.déperditions.FeuilleDéperditions().fixeColonnes(12);
+    étude.déperditions.FeuilleDéperditions().fixeTexte(2, 11, QStringLiteral("hors du bloc"));
     MessagesScriptés messages;
     LanceurNoté lanceur(true);
     ASSERT_TRUE(ExporteVersKalvent(étude, messages, lanceur));
     const QStringList l = LignesFichier(dossier.chemin(QStringLiteral("DessinTransfert.vec")));
     const int n = étude.plan.nombreObjets();
-    const Grille& recueil = étude.RecueilParois();
-    const Grille& bibliothèque = étude.FeuilleParoisProjet();
+    const Grille& recueil = étude.déperditions.RecueilParois();
+    const Grille& bibliothèque = étude.déperditions.FeuilleParoisProjet();
     EXPECT_EQ(l[1], QString::number(n));
     const int site = 2 + 16 * n + 19;
     EXPECT_EQ(l[site], u"\"Région :\"");
@@ -117,7 +117,7 @@ TEST(Exportation, BibliothequeRenumeroteeEtRamenee)
     // Trois lignes utilisées (0 à 2) dans une grille de 10 : 7 lignes ensuite. La ligne 1
     // n'a que des espaces en colonne 2 (renumérotée), la ligne 3 rien (gardée telle quelle).
     Etude étude;
-    Grille& g = étude.FeuilleParoisProjet();
+    Grille& g = étude.déperditions.FeuilleParoisProjet();
     g.fixeLignes(10);
     g.fixeColonnes(14);
     g.fixeTexte(0, 2, QStringLiteral("Mur béton"));
@@ -135,19 +135,19 @@ TEST(Exportation, BibliothequeRenumeroteeEtRamenee)
     PrépareBibliothèqueTransfert(étude);
     EXPECT_EQ(g.lignes(), 7);
     EXPECT_EQ(QStringList({g.texte(0, 0), g.texte(1, 0), g.texte(2, 0)}), QStringList({"0004", "0005", "0006"}));
-    EXPECT_EQ(étude.NuméroRepère, 6);
+    EXPECT_EQ(étude.ouvertures.NuméroRepère, 6);
 
     // Grille vide : quatre lignes. Après 32767, le repère repart à 1.
     Etude vide;
-    vide.FeuilleParoisProjet().fixeLignes(3);
+    vide.déperditions.FeuilleParoisProjet().fixeLignes(3);
     PrépareBibliothèqueTransfert(vide);
-    EXPECT_EQ(vide.FeuilleParoisProjet().lignes(), 4);
+    EXPECT_EQ(vide.déperditions.FeuilleParoisProjet().lignes(), 4);
     Etude fin;
-    fin.NuméroRepère = 32767;
-    fin.FeuilleParoisProjet().fixeColonnes(3);
-    fin.FeuilleParoisProjet().fixeTexte(0, 2, QStringLiteral("x"));
+    fin.ouvertures.NuméroRepère = 32767;
+    fin.déperditions.FeuilleParoisProjet().fixeColonnes(3);
+    fin.déperditions.FeuilleParoisProjet().fixeTexte(0, 2, QStringLiteral("x"));
     PrépareBibliothèqueTransfert(fin);
-    EXPECT_EQ(fin.FeuilleParoisProjet().texte(0, 0), u"0001");
+    EXPECT_EQ(fin.déperditions.FeuilleParoisProjet().texte(0, 0), u"0001");
 }
 
 TEST(Exportation, SiteVideGardeSesSeparateurs)
@@ -172,7 +172,7 @@ TEST(Exportation, FichierQuiNeSEcritPasArreteLExportation)
     ASSERT_EQ(messages.montrés().size(), 1);
     EXPECT_TRUE(messages.montrés()[0].texte.contains(u"Fichier Ville.txt"));
     EXPECT_TRUE(lanceur.demandes.isEmpty());
-    EXPECT_EQ(étude.NuméroRepère, 0);
+    EXPECT_EQ(étude.ouvertures.NuméroRepère, 0);
 }
 
 } // namespace

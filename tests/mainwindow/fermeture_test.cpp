@@ -1,7 +1,7 @@
 #include "doublures.h"
 #include "dossier_essai.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "mainwindow/fenetre_principale.h"
 
@@ -124,26 +124,26 @@ TEST(Fermeture, NouveauDessin)
         Programme p;
         p.dessine();
         p.dessine();
-        p.étude.FeuilleDéperditions().fixeTexte(4, 5, QStringLiteral("Lyon"));
+        p.étude.déperditions.FeuilleDéperditions().fixeTexte(4, 5, QStringLiteral("Lyon"));
         p.fenêtre.état.NomFichierCourant = QStringLiteral("/études/Maison.vec");
         p.messages.prévoit(r.réponse);
         if (r.issue)
             p.fichier.issueEnregistrement = *r.issue;
-        p.fenêtre.Command2_Click(2);
+        p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
         EXPECT_TRUE(p.questionPosée());
         if (continue_(r)) {
             EXPECT_EQ(p.étude.plan.IndiceObjetEnCours(), 1);
             EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
             EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
-            EXPECT_EQ(p.étude.FeuilleDéperditions().texte(4, 5), QStringLiteral(" "));
-            EXPECT_EQ(p.étude.typesParoi.entrées,
+            EXPECT_EQ(p.étude.déperditions.FeuilleDéperditions().texte(4, 5), QStringLiteral(" "));
+            EXPECT_EQ(p.étude.déperditions.parois.typesParoi.entrées,
                       QStringList({"Charger la liste de parois du projet - Bouton Bibliothèque générale - ci-dessous."}));
-            EXPECT_EQ(p.étude.typesParoi.sélection, 0);
+            EXPECT_EQ(p.étude.déperditions.parois.typesParoi.sélection, 0);
             EXPECT_TRUE(p.fenêtre.état.texteAide.startsWith(QStringLiteral("Pour commencer")));
             EXPECT_FALSE(p.fenêtre.dessinModifié());
         } else {
             EXPECT_EQ(p.étude.plan.nombreObjets(), 2);
-            EXPECT_EQ(p.étude.FeuilleDéperditions().texte(4, 5), QStringLiteral("Lyon"));
+            EXPECT_EQ(p.étude.déperditions.FeuilleDéperditions().texte(4, 5), QStringLiteral("Lyon"));
             EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("/études/Maison.vec"));
             EXPECT_TRUE(p.fenêtre.dessinModifié());
         }
@@ -151,10 +151,10 @@ TEST(Fermeture, NouveauDessin)
     // Dessin inchangé depuis son enregistrement : aucune question.
     Programme p;
     p.dessine();
-    p.fenêtre.Command2_Click(1);
+    p.fenêtre.Command2_Click(BoutonFichier::Enregistrer);
     EXPECT_EQ(p.fichier.enregistrements, 1);
     EXPECT_FALSE(p.fenêtre.dessinModifié());
-    p.fenêtre.Command2_Click(2);
+    p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
     EXPECT_FALSE(p.questionPosée());
     EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
 }
@@ -165,7 +165,7 @@ TEST(Fermeture, ChargerUnDessinDemandeAvant)
     Programme p;
     p.dessine();
     p.messages.prévoit(RéponseMessage::Annuler);
-    p.fenêtre.Command2_Click(0);
+    p.fenêtre.Command2_Click(BoutonFichier::ChargerDessin);
     EXPECT_TRUE(p.questionPosée());
     EXPECT_EQ(p.fichier.chargements, 0);
 
@@ -174,7 +174,7 @@ TEST(Fermeture, ChargerUnDessinDemandeAvant)
     p.messages.vide();
     p.messages.prévoit(RéponseMessage::Oui);
     p.fichier.quandCharge = [&] { p.dessine(); };
-    p.fenêtre.Command2_Click(0);
+    p.fenêtre.Command2_Click(BoutonFichier::ChargerDessin);
     EXPECT_EQ(p.fichier.enregistrements, 1);
     EXPECT_EQ(p.fichier.chargements, 1);
     EXPECT_FALSE(p.fenêtre.dessinModifié());
@@ -192,15 +192,15 @@ TEST(Fermeture, CeQuiCompteCommeModification)
         {"zoom et défilement", [](Etude& e) { e.plan.vue.fixeZoom(9); e.plan.vue.DéfilementH = 100; }, false},
         {"patron en construction",
          [](Etude& e) { e.plan.ObjetType[e.plan.IndiceObjetEnCours()] = QStringLiteral("Cloison"); }, false},
-        {"lignes de perte recalculées", [](Etude& e) { e.FeuilleDéperditions().fixeTexte(17, 0, "Mur"); }, false},
-        {"site", [](Etude& e) { e.FeuilleDéperditions().fixeTexte(5, 7, QStringLiteral("250")); }, true},
+        {"lignes de perte recalculées", [](Etude& e) { e.déperditions.FeuilleDéperditions().fixeTexte(17, 0, "Mur"); }, false},
+        {"site", [](Etude& e) { e.déperditions.FeuilleDéperditions().fixeTexte(5, 7, QStringLiteral("250")); }, true},
         {"distance d'installation", [](Etude& e) { e.paramétrage.distances[0] = QStringLiteral("0.25"); }, true},
         {"matière des tubes", [](Etude& e) { e.paramétrage.matièreTube = 2; }, true},
         {"valeur par défaut", [](Etude& e) { e.paramétrage.FeuilleValeursParDéfaut.fixeTexte(1, 1, "19"); }, true},
         {"format de la bibliothèque du projet",
-         [](Etude& e) { e.FeuilleParoisProjet().format(0, 0).gras = true; }, true},
-        {"masque lointain", [](Etude& e) { e.FeuilleMasquesLointains.fixeTexte(3, 1, QStringLiteral("12")); }, true},
-        {"orientation", [](Etude& e) { e.orientation = 450; }, true},
+         [](Etude& e) { e.déperditions.FeuilleParoisProjet().format(0, 0).gras = true; }, true},
+        {"masque lointain", [](Etude& e) { e.solaire.FeuilleMasquesLointains.fixeTexte(3, 1, QStringLiteral("12")); }, true},
+        {"orientation", [](Etude& e) { e.solaire.orientation = 450; }, true},
         {"image de fond", [](Etude& e) { e.plan.CheminImageFond = QStringLiteral("plan.bmp"); }, true},
     };
     for (const Cas& c : cas) {
@@ -217,7 +217,7 @@ TEST(Fermeture, SauvegardeAutomatiqueParLaMinuterie)
     Programme p;
     qint64 horloge = 1000;
     p.fenêtre.fixeHorloge([&] { return horloge; });
-    p.fenêtre.Command2_Click(2); // l'heure de la dernière sauvegarde est prise au démarrage
+    p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin); // l'heure de la dernière sauvegarde est prise au démarrage
     ASSERT_EQ(p.fenêtre.état.HeureDernièreSauvegarde, 1000);
     struct Tic {
         qint64 à;

@@ -2,7 +2,7 @@
 #include "dossier_essai.h"
 
 #include "core/demande.h"
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "core/processus.h"
 #include "mainwindow/fenetre_principale.h"
@@ -58,7 +58,7 @@ TEST(FichierDessinBranche, EnregistrerNouveauChargerQuitter)
         p.dessine();
         p.messages.prévoit(RéponseMessage::Oui);
         p.dialogues.prévoit(dossier.chemin(QStringLiteral("Dossiers/Maison")));
-        p.fenêtre.Command2_Click(2);
+        p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
         EXPECT_TRUE(QFileInfo::exists(maison));
         EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
         EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
@@ -69,7 +69,7 @@ TEST(FichierDessinBranche, EnregistrerNouveauChargerQuitter)
         // Charger : sans question (rien de changé), le dessin revient, le titre le nomme.
         p.messages.vide();
         p.dialogues.prévoit(maison);
-        p.fenêtre.Command2_Click(0);
+        p.fenêtre.Command2_Click(BoutonFichier::ChargerDessin);
         EXPECT_TRUE(p.messages.montrés().isEmpty()) << p.messages.textes().join(u'|').toStdString();
         EXPECT_EQ(p.étude.plan.nombreObjets(), 1);
         EXPECT_EQ(p.fenêtre.état.NomFichierCourant, maison);
@@ -137,7 +137,7 @@ TEST(FichierDessinBranche, SauvegardeAutomatiquePendantLeNouveauDessin)
         ++ticsPendantAccueil;
     };
     p.messages.prévoit(RéponseMessage::Non);
-    p.fenêtre.Command2_Click(2);
+    p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
     ASSERT_EQ(ticsPendantAccueil, 1);
     EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
     ASSERT_TRUE(maison.open(QIODevice::ReadOnly));

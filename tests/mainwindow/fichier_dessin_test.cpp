@@ -58,7 +58,7 @@ TEST(FichierDessin, FichierFaitMainArriveOuIlFaut)
     QString erreur;
     ASSERT_TRUE(LitFichierDessin(Fixture(QStringLiteral("maison.vec")), e, &erreur)) << erreur.toStdString();
     const ModèlePlan& p = e.plan;
-    const Grille& bibliothèque = e.FeuilleParoisProjet();
+    const Grille& bibliothèque = e.déperditions.FeuilleParoisProjet();
     struct Cas {
         const char* quoi;
         QString lu;
@@ -100,32 +100,32 @@ TEST(FichierDessin, FichierFaitMainArriveOuIlFaut)
         {"matière", n(e.paramétrage.matièreTube), "1"},
         {"CompteurPièces", n(p.CompteurPièces), "1"},
         {"NombreBoucles", n(p.NombreBoucles), "0"},
-        {"NombreTypesBaies", e.NombreTypesBaies, "2"},
+        {"NombreTypesBaies", e.déperditions.parois.NombreTypesBaies, "2"},
         {"CheminImageFond", p.CheminImageFond, "C:\\Program Files\\Ombrelis\\DessinPlans\\rdc.bmp"},
         {"ImageFondX", n(p.ImageFondX), "12.5"},
         {"ImageFondY", n(p.ImageFondY), "-30.25"},
         {"ImageFondLargeur", n(p.ImageFondLargeur), "800"},
         {"ImageFondHauteur", n(p.ImageFondHauteur), "600"},
-        {"site région, colonne 0", e.FeuilleDéperditions().texte(2, 0), "Région :"},
-        {"site région, colonne 5", e.FeuilleDéperditions().texte(2, 5), "Bretagne"},
-        {"site département, colonne 8", e.FeuilleDéperditions().texte(3, 8), "Finistère"},
-        {"site température, colonne 6", e.FeuilleDéperditions().texte(6, 6), "-4"},
-        {"recueil taille", QStringLiteral("%1x%2").arg(e.RecueilParois().lignes()).arg(e.RecueilParois().colonnes()),
+        {"site région, colonne 0", e.déperditions.FeuilleDéperditions().texte(2, 0), "Région :"},
+        {"site région, colonne 5", e.déperditions.FeuilleDéperditions().texte(2, 5), "Bretagne"},
+        {"site département, colonne 8", e.déperditions.FeuilleDéperditions().texte(3, 8), "Finistère"},
+        {"site température, colonne 6", e.déperditions.FeuilleDéperditions().texte(6, 6), "-4"},
+        {"recueil taille", QStringLiteral("%1x%2").arg(e.déperditions.RecueilParois().lignes()).arg(e.déperditions.RecueilParois().colonnes()),
          "6x4"},
-        {"recueil (2, 3)", e.RecueilParois().texte(2, 3), "1.8"},
-        {"recueil colonne 0 cachée", n(e.RecueilParois().largeurColonne(0)), "0"},
-        {"recueil colonne 3 cachée", n(e.RecueilParois().largeurColonne(3)), "0"},
-        {"types de parois", e.typesParoi.entrées.join(u'|'),
+        {"recueil (2, 3)", e.déperditions.RecueilParois().texte(2, 3), "1.8"},
+        {"recueil colonne 0 cachée", n(e.déperditions.RecueilParois().largeurColonne(0)), "0"},
+        {"recueil colonne 3 cachée", n(e.déperditions.RecueilParois().largeurColonne(3)), "0"},
+        {"types de parois", e.déperditions.parois.typesParoi.entrées.join(u'|'),
          "Mur béton, (0.36 W/m².K)|Cloison plâtre, (2.1 W/m².K)"},
-        {"type de paroi choisi", n(e.typesParoi.sélection), "-1"},
-        {"planchers (« Plan. sur VS. » seulement)", e.catégoriesPlancher.entrées.join(u'|'),
+        {"type de paroi choisi", n(e.déperditions.parois.typesParoi.sélection), "-1"},
+        {"planchers (« Plan. sur VS. » seulement)", e.déperditions.parois.catégoriesPlancher.entrées.join(u'|'),
          "Plancher VS, (0.25 W/m².K)"},
-        {"plafonds", e.catégoriesPlafond.entrées.join(u'|'), "Plafond combles, (0.2 W/m².K)"},
-        {"CompteurTypesBaies", n(e.CompteurTypesBaies), "1"},
-        {"baies (1, 0), le bloc des baies passe après le recueil", e.FeuilleBaiesParoi.texte(1, 0),
+        {"plafonds", e.déperditions.parois.catégoriesPlafond.entrées.join(u'|'), "Plafond combles, (0.2 W/m².K)"},
+        {"CompteurTypesBaies", n(e.déperditions.parois.CompteurTypesBaies), "1"},
+        {"baies (1, 0), le bloc des baies passe après le recueil", e.déperditions.parois.FeuilleBaiesParoi.texte(1, 0),
          "Fenêtre bois, (1.6 W/m².K)"},
-        {"baies (1, 4)", e.FeuilleBaiesParoi.texte(1, 4), "1.20x1.50"},
-        {"baies (0, 0)", e.FeuilleBaiesParoi.texte(0, 0), "Désignation"},
+        {"baies (1, 4)", e.déperditions.parois.FeuilleBaiesParoi.texte(1, 4), "1.20x1.50"},
+        {"baies (0, 0)", e.déperditions.parois.FeuilleBaiesParoi.texte(0, 0), "Désignation"},
         {"défaut 1", e.paramétrage.FeuilleValeursParDéfaut.texte(1, 1), "20"},
         {"défaut 9", e.paramétrage.FeuilleValeursParDéfaut.texte(9, 1), "2.50"},
         {"défaut 11", e.paramétrage.FeuilleValeursParDéfaut.texte(11, 1), "25"},
@@ -145,13 +145,13 @@ TEST(FichierDessin, FichierFaitMainArriveOuIlFaut)
         {"bibliothèque (1, 1) texte", bibliothèque.texte(1, 1), "Mur \"béton\" 20 cm"},
         {"bibliothèque (1, 1) police", bibliothèque.format(1, 1).police, "Courier New"},
         {"bibliothèque (1, 1) encre", n(bibliothèque.format(1, 1).couleurTexte), "128"},
-        {"masques taille", QStringLiteral("%1x%2").arg(e.FeuilleMasquesLointains.lignes()).arg(
-                               e.FeuilleMasquesLointains.colonnes()),
+        {"masques taille", QStringLiteral("%1x%2").arg(e.solaire.FeuilleMasquesLointains.lignes()).arg(
+                               e.solaire.FeuilleMasquesLointains.colonnes()),
          "73x2"},
-        {"masque 1", e.FeuilleMasquesLointains.texte(1, 1), "1"},
-        {"masque 7", e.FeuilleMasquesLointains.texte(7, 1), "0"},
-        {"masque 72", e.FeuilleMasquesLointains.texte(72, 1), "45,5"},
-        {"orientation", n(e.orientation), "450"},
+        {"masque 1", e.solaire.FeuilleMasquesLointains.texte(1, 1), "1"},
+        {"masque 7", e.solaire.FeuilleMasquesLointains.texte(7, 1), "0"},
+        {"masque 72", e.solaire.FeuilleMasquesLointains.texte(72, 1), "45,5"},
+        {"orientation", n(e.solaire.orientation), "450"},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(c.lu, c.attendu) << c.quoi;
@@ -203,28 +203,28 @@ TEST(FichierDessin, CasLimitesDuFormat)
         lignes[50] = "32000\r"; // ligne 51 : défilement horizontal
         Etude e;
         ASSERT_TRUE(LitFichierDessin(lignes.join('\n'), e));
-        EXPECT_EQ(e.orientation, FichierDessin::OrientationMax);
+        EXPECT_EQ(e.solaire.orientation, ÉtudeSolaire::OrientationMax);
         EXPECT_EQ(e.plan.vue.DéfilementH, VuePlan::DéfilementHMin);
     }
     // La grille des masques a 73 × 2 cellules après une lecture, quelle que soit sa taille avant.
     {
         Etude e;
-        e.FeuilleMasquesLointains.fixeLignes(10);
-        e.FeuilleMasquesLointains.fixeColonnes(3);
+        e.solaire.FeuilleMasquesLointains.fixeLignes(10);
+        e.solaire.FeuilleMasquesLointains.fixeColonnes(3);
         ASSERT_TRUE(LitFichierDessin(maison, e));
-        EXPECT_EQ(e.FeuilleMasquesLointains.lignes(), 73);
-        EXPECT_EQ(e.FeuilleMasquesLointains.colonnes(), 2);
+        EXPECT_EQ(e.solaire.FeuilleMasquesLointains.lignes(), 73);
+        EXPECT_EQ(e.solaire.FeuilleMasquesLointains.colonnes(), 2);
     }
     // Deux ouvertures de suite : les listes ne gardent que les entrées du second dessin.
     {
         Etude e;
         ASSERT_TRUE(LitFichierDessin(maison, e));
         Etude autre = ÉtudeComplète();
-        autre.RecueilParois().fixeTexte(3, 1, QStringLiteral("Dalle"));
+        autre.déperditions.RecueilParois().fixeTexte(3, 1, QStringLiteral("Dalle"));
         ASSERT_TRUE(LitFichierDessin(ÉcritFichierDessin(autre), e));
-        EXPECT_EQ(e.catégoriesPlancher.entrées, QStringList{QStringLiteral("Dalle, (0.25 W/m².K)")});
-        EXPECT_EQ(e.typesParoi.nombre(), 2);
-        EXPECT_EQ(e.CompteurTypesBaies, 1);
+        EXPECT_EQ(e.déperditions.parois.catégoriesPlancher.entrées, QStringList{QStringLiteral("Dalle, (0.25 W/m².K)")});
+        EXPECT_EQ(e.déperditions.parois.typesParoi.nombre(), 2);
+        EXPECT_EQ(e.déperditions.parois.CompteurTypesBaies, 1);
     }
 }
 
@@ -273,7 +273,7 @@ TEST(FichierDessin, FichiersAbimesDonnentUnMessageEtNeChangentRien)
         EXPECT_FALSE(LitFichierDessin(c.octets, e, &erreur)) << c.nom;
         EXPECT_TRUE(erreur.contains(QString::fromUtf8(c.extrait))) << c.nom << " : " << erreur.toStdString();
         EXPECT_EQ(ContenuFichierDessin(e), avant) << c.nom;
-        EXPECT_EQ(e.typesParoi, ÉtudeComplète().typesParoi) << c.nom;
+        EXPECT_EQ(e.déperditions.parois.typesParoi, ÉtudeComplète().déperditions.parois.typesParoi) << c.nom;
     }
 }
 

@@ -63,9 +63,9 @@ TEST(SauvegardeAutomatique, ContenuDeLaVariante)
         ASSERT_TRUE(sauvegarde.sauvegarde());
         const QStringList l = LignesFichier(sauvegarde.chemin());
         const int n = étude.plan.nombreObjets();
-        const Grille& recueil = étude.RecueilParois();
-        const Grille& ponts = étude.FeuillePontsChoisis;
-        const Grille& bibliothèque = étude.FeuilleParoisProjet();
+        const Grille& recueil = étude.déperditions.RecueilParois();
+        const Grille& ponts = étude.ouvertures.FeuillePontsChoisis;
+        const Grille& bibliothèque = étude.déperditions.FeuilleParoisProjet();
         EXPECT_EQ(l[0], u"3.5") << c.nom;
         EXPECT_EQ(l[1], QString::number(c.sélection)) << c.nom;
         EXPECT_EQ(l[2], QString::number(n)) << c.nom;
@@ -80,7 +80,7 @@ TEST(SauvegardeAutomatique, ContenuDeLaVariante)
         EXPECT_EQ(l.last(), u'"' + bibliothèque.texte(bibliothèque.lignes() - 1, bibliothèque.colonnes() - 1) + u'"')
             << c.nom;
         // Rien n'est écrit dans l'étude (la grille des masques garde sa taille).
-        EXPECT_EQ(étude.FeuilleMasquesLointains.lignes(), 73);
+        EXPECT_EQ(étude.solaire.FeuilleMasquesLointains.lignes(), 73);
     }
 }
 

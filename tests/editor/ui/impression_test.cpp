@@ -1,13 +1,13 @@
 #include "editor/plan_essai.h"
 
-#include "core/etude.h"
+#include "core/grille.h"
 #include "core/messages.h"
+#include "core/plan_model.h"
 #include "editor/barre_outils.h"
-#include "editor/commandes_barre.h"
-#include "editor/contexte_editeur.h"
 #include "editor/fenetres_editeur.h"
+#include "editor/port_editeur.h"
+#include "editor/session_editeur.h"
 #include "editor/ui/impression_qt.h"
-#include "mainwindow/fenetre_principale.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,10 +39,13 @@ TEST(ImpressionPlan, UnePageEnPdfParPression)
     const QString pdf = QStringLiteral(OMBRELIS_ARTEFACTS "/plan_imprime.pdf");
     QFile::remove(pdf);
 
-    Etude étude;
-    MessagesScriptés messages;
-    FenêtrePrincipale fenêtre(étude, messages);
-    ModèlePlan& plan = étude.plan;
+    struct PortEssai : PortÉditeur {
+        MessagesScriptés boîte;
+        Messages& messages() override { return boîte; }
+    } port;
+    ModèlePlan plan;
+    Grille propriétés(50, 2, 0, 0);
+    SessionÉditeur session(plan, propriétés, port);
     plan.vue.fixeZoom(3);
     plan.vue.DéfilementH = 0;
     plan.vue.DéfilementV = 0;
@@ -51,11 +54,10 @@ TEST(ImpressionPlan, UnePageEnPdfParPression)
     Ajoute(plan, Ligne(TypesObjets::Cloison, QStringLiteral("Cloison"), 1000, 100, 1000, 1800, 14772545, 2));
     Ajoute(plan, Texte(QStringLiteral("Séjour"), 300, 600));
 
-    CommandesBarre barre(fenêtre);
     ImpressionPdf impression;
     impression.fichier = pdf;
-    barre.brancheFenêtres(&impression);
-    barre.Command1_Click(BarreOutils::Imprimer);
+    session.brancheFenêtres(&impression);
+    session.Command1_Click(BoutonBarre::Imprimer);
 
     EXPECT_EQ(impression.impressions, 1);
     EXPECT_TRUE(impression.réussie);
@@ -68,7 +70,7 @@ TEST(ImpressionPlan, UnePageEnPdfParPression)
     EXPECT_TRUE(octets.startsWith("%PDF"));
     EXPECT_EQ(octets.count("/Type /Page\n") + octets.count("/Type /Page\r") + octets.count("/Type /Page "), 1)
         << "une seule page";
-    EXPECT_TRUE(messages.montrés().isEmpty());
+    EXPECT_TRUE(port.boîte.montrés().isEmpty());
 }
 
 TEST(ImpressionPlan, RienDImpriméSansDessin)

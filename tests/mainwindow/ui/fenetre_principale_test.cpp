@@ -1,7 +1,7 @@
 #include "../doublures.h"
 #include "../dossier_essai.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "core/ui/zone_dessin.h"
 #include "editor/barre_outils.h"
@@ -69,22 +69,22 @@ TEST(FenetrePrincipale, CaptureEtBarreDOutils)
     EXPECT_EQ(fenêtre.windowTitle(), QStringLiteral("Ombrelis"));
 
     // Les 32 boutons de la barre, avec leurs infobulles et leur état.
-    for (const BoutonBarreOutils& b : BoutonsBarreOutils()) {
-        SCOPED_TRACE(b.indice);
-        QToolButton* bouton = fenêtre.findChild<QToolButton*>(QStringLiteral("Command1_%1").arg(b.indice));
+    for (const DescriptionBoutonBarre& b : DescriptionsBoutonsBarre()) {
+        SCOPED_TRACE(int(b.bouton));
+        QToolButton* bouton = fenêtre.findChild<QToolButton*>(QStringLiteral("Command1_%1").arg(int(b.bouton)));
         ASSERT_NE(bouton, nullptr);
         EXPECT_EQ(bouton->toolTip(), b.infoBulle);
         EXPECT_FALSE(bouton->icon().isNull());
         EXPECT_TRUE(bouton->isVisible());
-        EXPECT_EQ(bouton->isEnabled(), fenêtre.logique().état.boutonsBarreActifs[std::size_t(b.indice)]);
+        EXPECT_EQ(bouton->isEnabled(), fenêtre.logique().état.boutonsBarreActifs[b.bouton]);
     }
     EXPECT_EQ(fenêtre.findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^Command1_\\d+$"))).size(), 32);
-    EXPECT_EQ(fenêtre.boutonBarre(BarreOutils::MurExtérieur)->toolTip(), QStringLiteral("Tracer une paroi extérieure"));
-    EXPECT_TRUE(fenêtre.boutonBarre(BarreOutils::MurExtérieur)->isEnabled());
-    EXPECT_FALSE(fenêtre.boutonBarre(BarreOutils::Tube)->isEnabled());
-    EXPECT_FALSE(fenêtre.boutonBarre(BarreOutils::Bouton31)->isEnabled());
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(fenêtre.boutonFichier(i)->toolTip(), BoutonsFichier()[std::size_t(i)].infoBulle);
+    EXPECT_EQ(fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->toolTip(), QStringLiteral("Tracer une paroi extérieure"));
+    EXPECT_TRUE(fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->isEnabled());
+    EXPECT_FALSE(fenêtre.boutonBarre(BoutonBarre::Tube)->isEnabled());
+    EXPECT_FALSE(fenêtre.boutonBarre(BoutonBarre::Bouton31)->isEnabled());
+    for (const DescriptionBoutonFichier& b : BoutonsFichier())
+        EXPECT_EQ(fenêtre.boutonFichier(b.bouton)->toolTip(), b.infoBulle);
 
     // Type de chauffage : « Radiateur » coché et figé.
     auto* radiateur = fenêtre.findChild<QCheckBox*>(QStringLiteral("Check2"));

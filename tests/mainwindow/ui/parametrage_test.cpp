@@ -1,6 +1,6 @@
 #include "../dossier_essai.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "core/ui/vue_grille.h"
 #include "mainwindow/fenetre_principale.h"

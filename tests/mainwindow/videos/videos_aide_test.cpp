@@ -7,7 +7,7 @@
 #include "../doublures.h"
 #include "../dossier_essai.h"
 
-#include "core/etude.h"
+#include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "editor/barre_outils.h"
 #include "mainwindow/disposition.h"
@@ -129,7 +129,7 @@ TEST(FenetrePrincipale, BoutonVideoOuvreLaFenetre)
 
     // La vidéo d'introduction manque : la fenêtre s'ouvre, un message la nomme.
     fermeLaFenêtre();
-    fenêtre.boutonBarre(BarreOutils::VidéoAide)->click();
+    fenêtre.boutonBarre(BoutonBarre::VidéoAide)->click();
     EXPECT_EQ(ouvertures, 1);
     ASSERT_EQ(messages.montrés().size(), 1);
     EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("Dessin - Page d'accueil.mp4")));
@@ -140,7 +140,7 @@ TEST(FenetrePrincipale, BoutonVideoOuvreLaFenetre)
     poseVidéo(dossier, Accueil);
     messages.vide();
     fermeLaFenêtre();
-    fenêtre.boutonBarre(BarreOutils::VidéoAide)->click();
+    fenêtre.boutonBarre(BoutonBarre::VidéoAide)->click();
     EXPECT_EQ(ouvertures, 2);
     EXPECT_EQ(fichier.sauvegardesAutomatiques, 1);
     EXPECT_EQ(messages.textes(), QStringList{VidéosAide::MessageSansLecteur(Accueil)});

@@ -1,0 +1,92 @@
+#pragma once
+// Écriture et lecture d'une section du fichier de dessin. Le fichier est positionnel :
+// chaque sous-système écrit et relit ses propres sections avec ces deux outils, et le
+// fichier de dessin (mainwindow/fichier_dessin.h) ne fait que les mettre dans leur ordre.
+//
+// - Une valeur (élément d'un tableau du plan qui tient un nombre, un texte ou rien)
+//   s'écrit sous sa forme : nombre nu, texte entre guillemets, ligne vide.
+// - Dans tout texte, le guillemet s'écrit « $$$ » et se relit en guillemet, comme dans
+//   les fichiers de grille.
+// - Les formats de cellule y ont la forme du dessin : taille en simple précision,
+//   alignement 16 bits, couleurs avec ou sans signe, guillemets de la police écrits
+//   « $$$ ».
+//
+// Le lecteur nomme l'élément en cours dans ses messages : chaque section donne son lieu
+// par une fonction qui le met en mots et jusqu'à trois nombres, mis en mots seulement en
+// cas d'échec.
+
+#include "core/fichier_texte.h"
+#include "core/format_cellule_fichier.h"
+#include "core/lecture_verifiee.h"
+#include "core/valeur.h"
+
+#include <QString>
+
+class Grille;
+
+// Forme des formats de cellule dans le fichier de dessin.
+const FormeFormatCellule& FormeFormatDessin();
+
+class ÉcrivainDessin {
+public:
+    void texte(const QString& t);
+    void entier(qint64 n);
+    void nombre(double v);
+    void simple(float v);
+    void booléen(bool b);
+    void vide();
+    void deuxEntiers(qint64 a, qint64 b);
+    void valeur(const Valeur& v);
+    void format(const FormatCellule& f);
+    // Grille avec formats : taille (lignes puis colonnes, sur deux lignes ou sur une seule
+    // séparées d'une virgule), puis le format et le texte de chaque cellule.
+    void grilleFormatée(const Grille& g, bool tailleSurUneLigne);
+    const QString& contenu() const { return m_e.contenu(); }
+
+private:
+    ÉcritureSéquentielle m_e;
+};
+
+class LecteurDessin : public LectureVérifiée {
+public:
+    // Met en mots le lieu de l'élément en cours à partir des nombres donnés avec lui.
+    using Description = QString (*)(int a, int b, int c);
+
+    explicit LecteurDessin(const QString& contenu);
+
+    void lieu(Description description, int a = 0, int b = 0, int c = 0)
+    {
+        m_description = description;
+        m_a = a;
+        m_b = b;
+        m_c = c;
+    }
+
+    // Une valeur : un nombre nu, un texte entre guillemets ou rien.
+    bool valeur(Valeur* v);
+    // Un texte du dessin : entre guillemets, ou nu, ou une ligne vide (texte vide) ; les
+    // « $$$ » redeviennent des guillemets.
+    bool texteDessin(QString* v);
+    // Le format d'une cellule, chaque propriété nommée par `description` avec les nombres
+    // a et b et son numéro.
+    bool format(FormatCellule* f, Description description, int a, int b);
+
+protected:
+    QString lieuEnMots() const override;
+
+private:
+    Description m_description = nullptr;
+    int m_a = 0, m_b = 0, m_c = 0;
+};
+
+// La grille a au moins `lignes` lignes et `colonnes` colonnes (elle ne rapetisse pas).
+void AgranditGrille(Grille& g, int lignes, int colonnes);
+
+// Donne à la grille la taille lue (les lignes, puis les colonnes) ; quand les colonnes
+// diminuent, elles le font d'abord, pour ne jamais passer par une grille faite des
+// nouvelles lignes et des anciennes colonnes.
+void RetailleGrille(Grille& g, int lignes, int colonnes);
+
+// Couleur de fond d'une grille : celle des cellules nouvelles et de chaque cellule non
+// fixe.
+void FixeFondGrille(Grille& grille, Couleur couleur);

@@ -1,0 +1,90 @@
+#pragma once
+// L'état de l'éditeur du plan : la commande en cours avec ses étapes, la sélection, la
+// saisie des points et de la boîte flottante, les modes de vue, d'aimant et d'angle
+// droit. Il appartient à la session de l'éditeur (`SessionÉditeur`) ; la fenêtre
+// principale ne le change que par les opérations nommées de la session.
+//
+// Les valeurs initiales sont celles d'un nouveau dessin.
+
+#include "core/couleurs.h"
+#include "core/geometrie_plan.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// Curseur du mode de vue en service (`ModeCurseur`), qui est aussi le numéro de l'image du
+// curseur que montre le canevas.
+enum class CurseurVue : qint16 {
+    Aucun = 0,
+    ZoomAvant = 102,
+    ZoomArrière = 103,
+    Aimant = 105,
+    Déplacement = 106,
+};
+
+// Aimant armé (`ModeAimant`).
+enum class GenreAimant : qint16 {
+    Aucun = 0,
+    Extrémité = 1,
+    Milieu = 2,
+    Perpendiculaire = 3,
+    PointQuelconque = 4,
+    Intersection = 5,
+};
+
+// La commande en cours et ses étapes. Une commande annulée les remet toutes à ces valeurs.
+struct CommandeEnCours {
+    QString PrimitiveCourante;      // « Line », « PolyLine », « Texte » ; "" : aucune commande
+    qint16 EtapeSaisie = 0;         // points saisis de la commande de dessin en cours
+    qint16 EtapeDéplacement = 0;    // déplacer ou copier
+    qint16 ModeCopie = 0;
+    qint16 EtapeCoupeEtend = 0;     // 3 couper, 1 étendre
+    qint16 EtapeRotation = 0;
+    qint16 ValidationRotation = 0;  // Entrée frappée dans la boîte d'aide
+    qint16 IndiceObjetChoisi = 0;   // objet pris par une commande de modification
+    qint16 IndicePremierClic = 0;   // objet gardé du premier choix d'une modification à deux choix
+    qint16 SélectionArmée = 0;      // le premier choix est fait
+    CurseurVue ModeCurseur = CurseurVue::Aucun;
+    qint16 SuiviSouris = 0;         // 1 : la minuterie laisse la boîte flottante telle quelle
+    qint16 PoseCollecteur = 0;      // pose d'un collecteur armée
+    qint16 ToucheEnfoncée = 0;      // 17 tant que Ctrl est tenue
+};
+
+struct ÉtatÉditeur {
+    CommandeEnCours commande;
+
+    // --- Sélection ---
+    QString SélectionCourante;      // « <indice>-<x1>-<y1>-<x2>-<y2> », « ␣␣PolyLine », "" : rien
+    qint16 IndiceObjetPointé = 0;   // objet trouvé par le dernier clic de sélection
+    qint16 SurfaceSélectionnée = 0;
+    double SegmentSélectionnéX1 = 0, SegmentSélectionnéY1 = 0;
+    double SegmentSélectionnéX2 = 0, SegmentSélectionnéY2 = 0;
+    qint16 PointDansSurface = 0;    // −1 : le dernier test « point dans une pièce » a trouvé une surface
+    qint16 IndiceEnCoursSauvegardé = 0;
+
+    // --- Saisie des points ---
+    double PremierPointX = 0, PremierPointY = 0;           // unités du canevas
+    double PremierPointPlanX = 0, PremierPointPlanY = 0;   // unités du plan
+    double PointDépartPlanX = 0, PointDépartPlanY = 0;     // unités du plan
+    double PointPrécédentX = 0, PointPrécédentY = 0;       // unités du canevas
+    float SourisX = 0, SourisY = 0;
+    float SourisPrécédenteX = 0, SourisPrécédenteY = 0;
+
+    // --- Boîte de saisie flottante de l'angle et de la longueur ---
+    double AngleCourant = 0;
+    double LongueurCourante = 0;
+    qint16 AngleTapé = 0;           // l'angle de la boîte flottante a été tapé
+    qint16 LongueurTapée = 0;       // la longueur de la boîte flottante a été tapée
+    double ChampSaisieActif = 2;    // partie de la boîte flottante : 1 angle, 2 longueur
+
+    // --- Modes ---
+    GenreAimant ModeAimant = GenreAimant::Aucun;
+    qint16 ModeOrtho = 1;
+    qint16 EtatDéplacementVue = 0;  // déplacement sur le dessin : 1 armé, 2 en cours
+    Couleur CouleurFondDessin = Couleurs::Blanc;
+
+    // Valeurs de travail de l'aimant « point quelconque ».
+    CerclePlan CercleAimant;
+    SegmentPlan SegmentAimant;
+    PointPlan PointIntersection1, PointIntersection2;
+};

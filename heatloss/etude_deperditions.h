@@ -1,0 +1,99 @@
+#pragma once
+// La part de l'étude qui revient aux déperditions : les quatorze grilles de la fenêtre
+// des déperditions (`MSHFlexGrid1(0)` à `MSHFlexGrid1(13)`) et les parois du projet qui en
+// sont tirées pour les dialogues des parois et des pièces. Ce sont des données, pas des
+// contrôles : la fenêtre des déperditions, le dialogue des parois et celui des pièces ne
+// font que les montrer.
+//
+//   0  `FeuilleDéperditions`   la feuille de calcul d'un local, moteur des pertes de chaleur
+//   1  `RecueilParois`         le recueil des parois du projet (onglet « Recueil de parois »)
+//   2 à 6                      les listes de parois par nature (murs extérieurs, murs
+//                              intérieurs, fenêtres et portes, planchers, plafonds)
+//   7  `FeuilleBibliothèque`   la bibliothèque générale de parois telle que lue
+//   8 à 12                     les blocs des parois choisies, par nature
+//   13 `FeuilleParoisProjet`   la bibliothèque de parois du projet, avec ses formats
+//
+// Les autres sous-systèmes lisent la feuille par les accesseurs nommés ci-dessous, jamais
+// par numéros de ligne et de colonne. Les sections du fichier de dessin qui portent cette
+// part (site, recueil, grille des baies, nombre de types de baies, bibliothèque du projet)
+// s'écrivent et se relisent par sections_deperditions.h ; la mise en page de la feuille et
+// du recueil est dans feuille_deperditions.h.
+
+#include "core/enregistrement_paroi.h"
+#include "core/grille.h"
+#include "core/liste_choix.h"
+#include "heatloss/feuille_deperditions.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// Les parois du projet tirées du recueil et de la bibliothèque du projet, que les dialogues
+// des parois et des pièces montrent : listes par nature, grille des baies et compteurs.
+struct ParoisDuProjet {
+    ParoisDuProjet();
+
+    ListeChoix typesParoi;          // types de parois du dialogue des parois (« Combo1 »)
+    ListeChoix catégoriesPlancher;  // planchers du dialogue des pièces (« Combo3(0) »)
+    ListeChoix catégoriesPlafond;   // plafonds du dialogue des pièces (« Combo3(1) »)
+    // Grille des baies du dialogue des parois : 50 lignes (la ligne 0 fixe, les titres) et
+    // 10 colonnes, taille donnée une fois pour toutes ; la ligne n est le n-ième type de
+    // fenêtre ou de porte du projet.
+    Grille FeuilleBaiesParoi;
+    qint16 CompteurTypesBaies = 0;  // types de fenêtres et de portes du projet
+    QString NombreTypesBaies;       // le même compte en chiffres
+
+    // Place une ligne du recueil (nature, désignation, U) dans la liste de sa nature :
+    // « Mur Ext. » et « Mur Int. » dans les types de parois, « Fen. Porte et Porte-fen. »
+    // dans la grille des baies (ligne suivante), « Plan.… » et « Plaf.… » dans les
+    // planchers et les plafonds ; l'entrée est « <désignation>, (<U> W/m².K) ».
+    void range(const QString& nature, const QString& désignation, const QString& u);
+    // Les listes du recueil vidées et le compteur des baies remis à 0 (la grille des baies
+    // garde ses cellules).
+    void videListes();
+    // Nouveau dessin : la grille des baies vidée, la liste des types de parois réduite à
+    // l'invite de charger la bibliothèque, choisie.
+    void nouveauDessin();
+    // Mise en page de la grille des baies à l'ouverture d'un dessin : fond de l'interface,
+    // colonne 1 en couleur de saisie, ligne 0 centrée, grasse, titres « Désignation » et
+    // « Nb ».
+    void prépareGrilleBaies(Couleur couleurInterface, Couleur couleurSaisie);
+
+    // Entrée unique de la liste des types de parois d'un nouveau dessin.
+    static QString InviteTypesParoi();
+};
+
+class ÉtudeDéperditions {
+public:
+    static constexpr int NombreGrilles = 14;
+
+    ÉtudeDéperditions();
+
+    // La grille `MSHFlexGrid1(i)`, i de 0 à 13.
+    Grille& grille(int i) { return m_grilles[i]; }
+    const Grille& grille(int i) const { return m_grilles[i]; }
+    // Nouveau dessin : les quatorze grilles vidées, les parois du projet remises à leur
+    // invite.
+    void nouveauDessin();
+
+    Grille& FeuilleDéperditions() { return m_grilles[0]; }
+    const Grille& FeuilleDéperditions() const { return m_grilles[0]; }
+    Grille& RecueilParois() { return m_grilles[1]; }
+    const Grille& RecueilParois() const { return m_grilles[1]; }
+    Grille& FeuilleBibliothèque() { return m_grilles[7]; }
+    const Grille& FeuilleBibliothèque() const { return m_grilles[7]; }
+    Grille& FeuilleParoisProjet() { return m_grilles[13]; }
+    const Grille& FeuilleParoisProjet() const { return m_grilles[13]; }
+
+    // --- Le site, valeurs des lignes 2 à 6 de la feuille ---
+    QString région() const;
+    QString département() const;
+    QString commune() const;
+    QString altitude() const;
+    QString températureExtérieure() const; // corrigée
+
+    ParoisDuProjet parois;
+
+private:
+    QList<Grille> m_grilles;
+};

@@ -1,0 +1,206 @@
+#include "heatloss/sections_deperditions.h"
+
+#include "core/sections_dessin.h"
+#include "heatloss/etude_deperditions.h"
+
+#include <limits>
+
+using namespace DispositionPertes;
+namespace {
+
+// Le site : lignes 2 à 6 de la feuille des déperditions, colonnes 0 à 9.
+constexpr int ColonnesSite = 10;
+
+QString LieuCelluleSite(int ligne, int colonne, int)
+{
+    return QStringLiteral("la cellule (ligne %1, colonne %2) du site").arg(ligne).arg(colonne);
+}
+
+QString LieuNombreTypesBaies(int, int, int)
+{
+    return QStringLiteral("le nombre de types de baies");
+}
+
+QString LieuTailleRecueil(int, int, int)
+{
+    return QStringLiteral("la taille du recueil de parois");
+}
+
+QString LieuCelluleRecueil(int ligne, int colonne, int)
+{
+    return QStringLiteral("la cellule (ligne %1, colonne %2) du recueil de parois").arg(ligne).arg(colonne);
+}
+
+QString LieuCelluleBaies(int ligne, int colonne, int)
+{
+    return QStringLiteral("la cellule (ligne %1, colonne %2) de la grille des baies").arg(ligne).arg(colonne);
+}
+
+QString LieuTailleBibliothèque(int, int, int)
+{
+    return QStringLiteral("la taille de la bibliothèque de parois du projet");
+}
+
+QString LieuCelluleBibliothèque(int ligne, int colonne, int propriété)
+{
+    return QStringLiteral("la cellule (ligne %1, colonne %2) de la bibliothèque de parois du projet, %3")
+        .arg(QString::number(ligne), QString::number(colonne),
+             propriété < PropriétésFormatCellule ? NomPropriétéFormat(propriété) : QStringLiteral("texte"));
+}
+
+} // namespace
+
+// --- Site ----------------------------------------------------------------------------------
+
+void ÉcritSite(ÉcrivainDessin& e, const ÉtudeDéperditions& d)
+{
+    const Grille& g = d.FeuilleDéperditions();
+    for (int l = PremièreLigneSite; l <= DernièreLigneSite; ++l)
+        for (int c = 0; c < ColonnesSite; ++c)
+            e.texte(g.texte(l, c));
+}
+
+bool LitSite(LecteurDessin& l, ÉtudeDéperditions& d)
+{
+    Grille& g = d.FeuilleDéperditions();
+    AgranditGrille(g, DernièreLigneSite + 1, ColonnesSite);
+    for (int r = PremièreLigneSite; r <= DernièreLigneSite; ++r)
+        for (int c = 0; c < ColonnesSite; ++c) {
+            l.lieu(LieuCelluleSite, r, c);
+            QString t;
+            if (!l.texteDessin(&t))
+                return false;
+            g.fixeTexte(r, c, t);
+        }
+    return true;
+}
+
+// --- Nombre de types de baies --------------------------------------------------------------
+
+void ÉcritNombreTypesBaies(ÉcrivainDessin& e, const ParoisDuProjet& p)
+{
+    e.texte(p.NombreTypesBaies);
+}
+
+bool LitNombreTypesBaies(LecteurDessin& l, ParoisDuProjet& p)
+{
+    l.lieu(LieuNombreTypesBaies);
+    return l.texteDessin(&p.NombreTypesBaies);
+}
+
+// --- Recueil des parois --------------------------------------------------------------------
+
+void ÉcritRecueil(ÉcrivainDessin& e, const ÉtudeDéperditions& d)
+{
+    const Grille& g = d.RecueilParois();
+    e.entier(g.lignes());
+    e.entier(g.colonnes());
+    for (int l = 0; l < g.lignes(); ++l)
+        for (int c = 0; c < g.colonnes(); ++c)
+            e.texte(g.texte(l, c));
+}
+
+bool LitRecueil(LecteurDessin& l, ÉtudeDéperditions& d, Couleur couleurInterface)
+{
+    Grille& g = d.RecueilParois();
+    l.lieu(LieuTailleRecueil);
+    int lignes = 0, colonnes = 0;
+    if (!l.entier32(&lignes) || !l.entier32(&colonnes))
+        return false;
+    if (lignes < 0 || colonnes < 0)
+        return l.incohérent(QStringLiteral("la taille du recueil de parois est négative (%1 × %2)")
+                                .arg(lignes).arg(colonnes));
+    const qint64 possibles = l.élémentsPossibles();
+    if (lignes > possibles || colonnes > possibles || qint64(lignes) * colonnes > possibles)
+        return l.incohérent(QStringLiteral("il annonce un recueil de parois de %1 × %2 cellules, plus que le "
+                                           "reste du fichier ne peut en tenir")
+                                .arg(lignes).arg(colonnes));
+    // Préparation : cellules vidées, colonnes 0 et 3 cachées, fond et sélection dans la
+    // couleur de l'interface.
+    g.videTextes();
+    RetailleGrille(g, lignes, colonnes);
+    g.fixeLargeurColonne(0, 0);
+    g.fixeLargeurColonne(3, 0);
+    FixeFondGrille(g, couleurInterface);
+    g.couleurSélection = couleurInterface;
+    d.parois.videListes();
+    for (int r = 0; r < lignes; ++r) {
+        QString nature, désignation;
+        for (int c = 0; c < colonnes; ++c) {
+            l.lieu(LieuCelluleRecueil, r, c);
+            QString t;
+            if (!l.texteDessin(&t))
+                return false;
+            g.fixeTexte(r, c, t);
+            if (c == 0)
+                nature = t;
+            else if (c == 1)
+                désignation = t;
+            else if (c == 2)
+                d.parois.range(nature, désignation, t);
+        }
+    }
+    return true;
+}
+
+// --- Grille des baies ----------------------------------------------------------------------
+
+void ÉcritBaies(ÉcrivainDessin& e, const ParoisDuProjet& p)
+{
+    for (int l = 0; l < LignesGrilleBaies; ++l)
+        for (int c = 0; c < ColonnesGrilleBaies; ++c)
+            e.texte(p.FeuilleBaiesParoi.texte(l, c));
+}
+
+bool LitBaies(LecteurDessin& l, ParoisDuProjet& p)
+{
+    Grille& g = p.FeuilleBaiesParoi;
+    if (g.lignes() != LignesGrilleBaies || g.colonnes() != ColonnesGrilleBaies)
+        RetailleGrille(g, LignesGrilleBaies, ColonnesGrilleBaies);
+    for (int r = 0; r < LignesGrilleBaies; ++r)
+        for (int c = 0; c < ColonnesGrilleBaies; ++c) {
+            l.lieu(LieuCelluleBaies, r, c);
+            QString t;
+            if (!l.texteDessin(&t))
+                return false;
+            g.fixeTexte(r, c, t);
+        }
+    return true;
+}
+
+// --- Bibliothèque de parois du projet ------------------------------------------------------
+
+void ÉcritBibliothèque(ÉcrivainDessin& e, const ÉtudeDéperditions& d, bool tailleSurUneLigne)
+{
+    e.grilleFormatée(d.FeuilleParoisProjet(), tailleSurUneLigne);
+}
+
+bool LitBibliothèque(LecteurDessin& l, ÉtudeDéperditions& d)
+{
+    Grille& g = d.FeuilleParoisProjet();
+    const qint64 possibles = l.élémentsPossibles();
+    qint64 lignes = 0, colonnes = 0;
+    l.lieu(LieuTailleBibliothèque);
+    if (!l.entierDeTête(&lignes, 0, std::numeric_limits<qint32>::max())
+        || !l.entierDeTête(&colonnes, 0, std::numeric_limits<qint32>::max()))
+        return false;
+    if (lignes > possibles || colonnes > possibles || lignes * colonnes * (PropriétésFormatCellule + 1) > possibles)
+        return l.incohérent(QStringLiteral("il annonce une bibliothèque de parois du projet de %1 × %2 "
+                                           "cellules, plus que le reste du fichier ne peut en tenir")
+                                .arg(lignes).arg(colonnes));
+    RetailleGrille(g, int(lignes), int(colonnes));
+    for (int r = 0; r < lignes; ++r)
+        for (int c = 0; c < colonnes; ++c) {
+            FormatCellule f;
+            if (!l.format(&f, LieuCelluleBibliothèque, r, c))
+                return false;
+            l.lieu(LieuCelluleBibliothèque, r, c, PropriétésFormatCellule); // le texte
+            QString t;
+            if (!l.texteDessin(&t))
+                return false;
+            g.fixeCellule(r, c);
+            g.fixeFormat(r, c, f);
+            g.fixeTexte(r, c, t);
+        }
+    return true;
+}

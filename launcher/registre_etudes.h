@@ -1,0 +1,80 @@
+#pragma once
+// Le registre des études du bureau : une ligne par étude, avec sa référence, son
+// client, son affaire, sa mission et sa date, tenu dans une grille de cinq colonnes et
+// gardé dans « Etudes-Références.txt » du dossier programme.
+//
+// Le fichier : une suite d'études, sans en-tête ni compte ; chaque étude tient en cinq
+// lignes (Référence, Client, Affaire, Mission, Date), chacune un texte entre guillemets
+// suivi de CR LF, en Windows-1252. Un guillemet dans un texte s'écrit « $$$ », comme dans
+// les autres fichiers de la suite, et se relit en guillemet.
+//
+// La grille : une ligne d'en-tête, 50 lignes au départ (l'en-tête et 49 lignes
+// d'études) ; le nombre de lignes ne fait que croître : la grille gagne une ligne
+// chaque fois que les données atteindraient sa dernière ligne, si bien qu'aucune étude
+// n'en sort jamais. Une ligne est blanche quand ses cinq textes, espaces retirées,
+// sont vides ; une ligne blanche n'est jamais écrite.
+
+#include "core/grille.h"
+#include "launcher/codes_touches.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Nom du fichier du registre dans le dossier programme.
+inline const QString FichierRegistreÉtudes = QStringLiteral("Etudes-Références.txt");
+
+class RegistreÉtudes {
+public:
+    static constexpr int Colonnes = 5;
+    static constexpr int LignesDépart = 50;
+
+    RegistreÉtudes();
+
+    Grille& grille() { return m_grille; }
+    const Grille& grille() const { return m_grille; }
+    int dernièreLigne() const { return m_grille.lignes() - 1; }
+
+    // Remplit la grille depuis le contenu d'un fichier : les lignes d'études sont
+    // d'abord vidées, puis les études sont lues, triées par référence décroissante (deux
+    // nombres comparés comme nombres, sinon comme textes ; les lignes blanches en
+    // dernier), et la ligne 1 est laissée blanche pour une nouvelle étude. La ligne
+    // courante devient la ligne 1, la colonne courante la colonne 0.
+    void charge(const QString& contenu);
+    // Depuis le fichier : un fichier absent donne un registre vide. Faux, avec un
+    // message, quand il existe et ne se lit pas (le registre est alors vide).
+    bool chargeFichier(const QString& chemin, QString* erreur = nullptr);
+
+    // Le contenu du fichier : les lignes non blanches, dans l'ordre de la grille.
+    QByteArray contenuFichier() const;
+    // Écrit le fichier (atomiquement) ; faux, avec un message, en cas d'échec.
+    bool enregistre(const QString& chemin, QString* erreur = nullptr) const;
+
+    bool ligneBlanche(int ligne) const;
+
+    // Insère une ligne blanche à la ligne courante (les suivantes descendent) ;
+    // supprime la ligne courante (les suivantes remontent, la dernière est vidée). La
+    // colonne courante devient 0.
+    void insèreLigne();
+    void supprimeLigne();
+
+    // Entrée dans l'éditeur de cellule : une ligne de plus quand la ligne courante est la
+    // dernière ; puis une colonne à droite, ou la colonne 0 de la ligne suivante.
+    void entrée();
+    // Flèche dans l'éditeur : déplace la cellule courante d'une colonne ou d'une ligne
+    // quand ce n'est pas le bord (pas au-dessus de la ligne 1). Vrai quand elle a bougé.
+    bool flèche(CodeTouche touche);
+
+    // Une touche relâchée dans la zone de recherche du registre, de texte `texte` :
+    // cherche la première cellule qui contient le texte (en majuscules), ligne par
+    // ligne et dans chaque ligne des colonnes 0 à 4. Trouvée, elle devient la cellule
+    // courante et sa ligne la ligne du haut. Vrai quand une cellule est trouvée.
+    bool recherche(CodeTouche touche, const QString& texte);
+
+private:
+    void ajouteLigne();
+    void copieLigne(int de, int vers);
+    void videLigne(int ligne);
+    int colonneTrouvée(int ligne, const QString& texte) const;
+
+    Grille m_grille;
+};

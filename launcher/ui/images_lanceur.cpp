@@ -1,0 +1,119 @@
+#include "launcher/ui/images_lanceur.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+// Teinte de chaque tuile : les applications liées en bleus, les indépendantes en verts
+// et ocres ; la tuile sans programme en gris.
+QColor Teinte(const Tuile& t)
+{
+    if (t.programme.isEmpty())
+        return QColor(0x9A, 0x9A, 0x9A);
+    static const QColor liées[] = {QColor(0x2E, 0x6D, 0xB4), QColor(0x1F, 0x4E, 0x8C), QColor(0x3A, 0x86, 0xC8),
+                                   QColor(0x25, 0x5E, 0xA0)};
+    static const QColor indépendantes[] = {QColor(0x3C, 0x8D, 0x5A), QColor(0xB0, 0x7A, 0x2A),
+                                           QColor(0x4E, 0x9A, 0x6E), QColor(0x9C, 0x6A, 0x30)};
+    const int k = (t.rang - 1) * 2 + (t.colonne - 1) % 2;
+    return t.cadre == CadreTuiles::Liées ? liées[(t.colonne - 1) % 4] : indépendantes[k % 4];
+}
+
+QPixmap Bouton(bool insérer, int côté)
+{
+    QPixmap pix(côté, côté);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(côté / 24.0, côté / 24.0);
+    // Trois lignes d'une grille, celle du milieu ajoutée ou retirée.
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2, 3, 14, 5));
+    p.drawRect(QRectF(2, 16, 14, 5));
+    p.setBrush(insérer ? QColor(0xC8, 0xF0, 0xC8) : QColor(0xF8, 0xD0, 0xD0));
+    p.drawRect(QRectF(2, 9.5, 14, 5));
+    p.setPen(QPen(insérer ? QColor(0x10, 0x80, 0x10) : QColor(0xC0, 0x10, 0x10), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(17.5, 12), QPointF(22.5, 12));
+    if (insérer)
+        p.drawLine(QPointF(20, 9.5), QPointF(20, 14.5));
+    p.end();
+    return pix;
+}
+
+} // namespace
+
+QPixmap ImageTuile(const Tuile& tuile, QSize taille)
+{
+    QPixmap pix(taille);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF cadre = QRectF(QPointF(0, 0), QSizeF(taille)).adjusted(2, 2, -2, -2);
+    const QColor teinte = Teinte(tuile);
+    QLinearGradient dégradé(cadre.topLeft(), cadre.bottomRight());
+    dégradé.setColorAt(0, teinte.lighter(150));
+    dégradé.setColorAt(1, teinte);
+    p.setPen(QPen(teinte.darker(140), 2));
+    p.setBrush(dégradé);
+    p.drawRoundedRect(cadre, 10, 10);
+
+    const QString nom = tuile.numéro == NuméroTuile::Ombrane ? QStringLiteral("Ombrelis")
+                        : tuile.programme.isEmpty()           ? QStringLiteral("Chaufferies")
+                                                              : tuile.programme;
+    QFont initiale = p.font();
+    initiale.setPixelSize(int(cadre.height() * 0.5));
+    initiale.setBold(true);
+    p.setFont(initiale);
+    p.setPen(QColor(255, 255, 255, 220));
+    p.drawText(QRectF(cadre.left(), cadre.top(), cadre.width(), cadre.height() * 0.68), Qt::AlignCenter, nom.left(1));
+    QFont police = p.font();
+    police.setPixelSize(std::max(10, int(cadre.height() * 0.14)));
+    police.setBold(true);
+    p.setFont(police);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(cadre.left(), cadre.top() + cadre.height() * 0.68, cadre.width(), cadre.height() * 0.3),
+               Qt::AlignCenter, nom);
+    p.end();
+    return pix;
+}
+
+QIcon IcôneVestrane()
+{
+    QIcon icône;
+    for (int s : {16, 32, 64, 128}) {
+        QPixmap pix(s, s);
+        pix.fill(Qt::transparent);
+        {
+            QPainter p(&pix);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(s / 24.0, s / 24.0);
+            // Quatre tuiles de couleurs différentes.
+            const QColor couleurs[] = {QColor(0x2E, 0x6D, 0xB4), QColor(0x3C, 0x8D, 0x5A), QColor(0xB0, 0x7A, 0x2A),
+                                       QColor(0xE0, 0x50, 0x30)};
+            for (int i = 0; i < 4; ++i) {
+                p.setPen(QPen(couleurs[i].darker(140), 0.8));
+                p.setBrush(couleurs[i]);
+                p.drawRoundedRect(QRectF(2 + (i % 2) * 11, 2 + (i / 2) * 11, 9, 9), 2, 2);
+            }
+        }
+        icône.addPixmap(pix);
+    }
+    return icône;
+}
+
+QIcon IcôneInsérerLigne()
+{
+    QIcon icône;
+    icône.addPixmap(Bouton(true, 24));
+    icône.addPixmap(Bouton(true, 48));
+    return icône;
+}
+
+QIcon IcôneSupprimerLigne()
+{
+    QIcon icône;
+    icône.addPixmap(Bouton(false, 24));
+    icône.addPixmap(Bouton(false, 48));
+    return icône;
+}

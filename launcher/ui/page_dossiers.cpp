@@ -1,0 +1,201 @@
+#include "launcher/ui/page_dossiers.h"
+
+#include "core/dossier_programme.h"
+#include "launcher/codes_touches.h"
+#include "launcher/ui/twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QStorageInfo>
+#include <QTreeView>
+
+PageDossiers::PageDossiers(OuvreurDocument& ouvreur, Messages& messages, QWidget* parent)
+    : QWidget(parent), m_ouvreur(ouvreur), m_messages(messages)
+{
+    m_volumes = new QComboBox(this);
+    m_volumes->setGeometry(PxRect(120, 480, 2030, 315));
+    m_volumes->setToolTip(QStringLiteral("Volumes montés"));
+    remplitVolumes();
+
+    m_initialiser = new QPushButton(QStringLiteral("Initialiser"), this);
+    m_initialiser->setGeometry(PxRect(2160, 480, 855, 300));
+
+    m_modèle = new QFileSystemModel(this);
+    m_modèle->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_modèle->setReadOnly(true);
+    m_arbre = new QTreeView(this);
+    m_arbre->setModel(m_modèle);
+    for (int c = 1; c < m_modèle->columnCount(); ++c)
+        m_arbre->hideColumn(c);
+    m_arbre->header()->hide();
+    m_arbre->setGeometry(PxRect(120, 840, 2895, 1000));
+
+    m_cadreFiltre = new QGroupBox(QStringLiteral("Filtre de sélection :"), this);
+    m_cadreFiltre->setGeometry(PxRect(120, 0, 2895, 2055));
+    for (int i = 0; i < NombreFiltres; ++i) {
+        auto* option = new QRadioButton(LégendeFiltre(FiltreÉtudes(i)), m_cadreFiltre);
+        option->setGeometry(PxRect(120, 240 + 300 * i, 2655, 270));
+        connect(option, &QRadioButton::clicked, this, &PageDossiers::filtreFichiers);
+        m_options << option;
+    }
+    m_options.first()->setChecked(true);
+
+    m_fichiers = new QListWidget(this);
+    m_fichiers->setGeometry(PxRect(3120, 480, 6100, 3000));
+    m_fichiers->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    m_cadreRecherche = new QGroupBox(QStringLiteral("Recherche :"), this);
+    m_cadreRecherche->setGeometry(PxRect(120, 0, 2895, 615));
+    m_recherche = new QLineEdit(QStringLiteral("Texte à rechercher"), m_cadreRecherche);
+    m_recherche->setToolTip(QStringLiteral("Entrer le texte à rechercher."));
+    m_recherche->setGeometry(PxRect(120, 240, 2655, 300));
+    m_recherche->installEventFilter(this);
+
+    connect(m_volumes, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!m_changementInterne)
+            montreVolume(m_volumes->currentData().toString());
+    });
+    connect(m_arbre->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                if (!m_changementInterne && index.isValid())
+                    montreDossier(m_modèle->filePath(index));
+            });
+    connect(m_fichiers, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { ouvreEntrée(m_fichiers->row(item)); });
+    connect(m_initialiser, &QPushButton::clicked, this, &PageDossiers::initialiserDemande);
+}
+
+void PageDossiers::dispose(int hautRecherche, int hautFiltre, int hauteurDossiers, int hauteurFichiers)
+{
+    m_cadreRecherche->move(Px(120), Px(hautRecherche));
+    m_cadreFiltre->move(Px(120), Px(hautFiltre));
+    m_arbre->resize(m_arbre->width(), Px(hauteurDossiers));
+    m_fichiers->resize(m_fichiers->width(), Px(hauteurFichiers));
+}
+
+void PageDossiers::remplitVolumes()
+{
+    const QScopedValueRollback garde(m_changementInterne, true);
+    m_volumes->clear();
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const QString nom = volume.displayName() == volume.rootPath()
+            ? volume.rootPath()
+            : QStringLiteral("%1 [%2]").arg(volume.rootPath(), volume.displayName());
+        m_volumes->addItem(nom, volume.rootPath());
+    }
+}
+
+void PageDossiers::montreVolume(const QString& racine)
+{
+    {
+        const QScopedValueRollback garde(m_changementInterne, true);
+        m_arbre->setRootIndex(m_modèle->setRootPath(racine));
+    }
+    montreDossier(racine);
+}
+
+void PageDossiers::montreDossier(const QString& dossier)
+{
+    m_dossier = QDir::cleanPath(dossier);
+    {
+        const QScopedValueRollback garde(m_changementInterne, true);
+        const QModelIndex index = m_modèle->index(m_dossier);
+        if (index.isValid()) {
+            m_arbre->setCurrentIndex(index);
+            m_arbre->scrollTo(index);
+        }
+    }
+    filtreFichiers();
+}
+
+void PageDossiers::placeAuDémarrage()
+{
+    QDir().mkpath(DossierÉtudes());
+    const QString racine = QStorageInfo(DossierProgramme::racine()).rootPath();
+    remplitVolumes();
+    {
+        const QScopedValueRollback garde(m_changementInterne, true);
+        int indice = m_volumes->findData(racine);
+        if (indice < 0) {
+            m_volumes->addItem(racine, racine);
+            indice = m_volumes->count() - 1;
+        }
+        m_volumes->setCurrentIndex(indice);
+        m_arbre->setRootIndex(m_modèle->setRootPath(racine));
+    }
+    montreDossier(QFileInfo(DossierÉtudes()).isDir() ? DossierÉtudes() : DossierProgramme::racine());
+}
+
+void PageDossiers::filtreFichiers()
+{
+    for (int i = 0; i < m_options.size(); ++i) {
+        if (m_options[i]->isChecked()) {
+            m_motifs = MotifsFiltre(FiltreÉtudes(i), m_motifs);
+            break;
+        }
+    }
+    listeFichiers();
+}
+
+void PageDossiers::listeFichiers()
+{
+    m_fichiers->clear();
+    if (m_dossier.isEmpty())
+        return;
+    m_fichiers->addItems(QDir(m_dossier).entryList(m_motifs, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase));
+}
+
+void PageDossiers::entréeOnglet()
+{
+    filtreFichiers();
+    m_recherche->setFocus(Qt::OtherFocusReason);
+    m_recherche->selectAll();
+}
+
+QStringList PageDossiers::entrées() const
+{
+    QStringList e;
+    for (int i = 0; i < m_fichiers->count(); ++i)
+        e << m_fichiers->item(i)->text();
+    return e;
+}
+
+int PageDossiers::entréeChoisie() const
+{
+    return m_fichiers->currentRow();
+}
+
+void PageDossiers::ouvreEntrée(int indice)
+{
+    if (indice < 0 || indice >= m_fichiers->count())
+        return;
+    OuvreÉtude(m_dossier, m_fichiers->item(indice)->text(), m_ouvreur, m_messages);
+}
+
+bool PageDossiers::eventFilter(QObject* objet, QEvent* événement)
+{
+    if (objet == m_recherche && événement->type() == QEvent::KeyRelease) {
+        auto* touche = static_cast<QKeyEvent*>(événement);
+        if (touche->isAutoRepeat())
+            return false;
+        const RésultatRecherche r =
+            RechercheFichier(entrées(), entréeChoisie(), CodeToucheQt(touche->key()), m_recherche->text());
+        if (r.courant >= 0 && r.courant < m_fichiers->count()) {
+            m_fichiers->setCurrentRow(r.courant);
+            if (r.trouvé)
+                m_fichiers->scrollToItem(m_fichiers->item(r.courant), QAbstractItemView::PositionAtTop);
+        }
+    }
+    return false;
+}

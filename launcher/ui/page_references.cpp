@@ -1,0 +1,169 @@
+#include "launcher/ui/page_references.h"
+
+#include "core/ui/vue_grille.h"
+#include "launcher/registre_etudes.h"
+#include "launcher/ui/images_lanceur.h"
+#include "launcher/ui/twips.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QToolButton>
+
+PageReferences::PageReferences(RegistreÉtudes& registre, QWidget* parent)
+    : QWidget(parent), m_registre(registre)
+{
+    m_vue = new VueGrille(&m_registre.grille(), this);
+    m_vue->setGeometry(PxRect(120, 480, 9255, 3000));
+    m_vue->fixeDéfilementMolette(true);
+
+    m_éditeur = new QLineEdit(m_vue);
+    m_éditeur->setFrame(false);
+    m_éditeur->hide();
+    m_éditeur->installEventFilter(this);
+
+    m_cadreRecherche = new QGroupBox(
+        QStringLiteral("Recherche (flèches du clavier, vers le haut ou vers le bas pour rechercher dans la liste) :"),
+        this);
+    m_cadreRecherche->setGeometry(PxRect(120, 0, 7695, 615));
+    m_recherche = new QLineEdit(QStringLiteral("Texte à rechercher"), m_cadreRecherche);
+    m_recherche->setToolTip(QStringLiteral("Entrer le texte à rechercher."));
+    m_recherche->setGeometry(PxRect(120, 240, 7455, 300));
+    m_recherche->installEventFilter(this);
+
+    m_insérer = new QToolButton(this);
+    m_insérer->setIcon(IcôneInsérerLigne());
+    m_insérer->setToolTip(QStringLiteral("Insérer une ligne"));
+    m_insérer->setGeometry(PxRect(7935, 0, 495, 495));
+    m_supprimer = new QToolButton(this);
+    m_supprimer->setIcon(IcôneSupprimerLigne());
+    m_supprimer->setToolTip(QStringLiteral("supprimer une ligne"));
+    m_supprimer->setGeometry(PxRect(8550, 0, 495, 495));
+
+    connect(m_vue, &VueGrille::clic, this, [this](int, int) {
+        if (m_registre.grille().ligneCourante() > 0) {
+            placeÉditeur();
+            m_éditeur->setFocus(Qt::MouseFocusReason);
+        }
+    });
+    connect(m_vue, &VueGrille::defilement, this, [this] {
+        if (!m_placementEnCours)
+            m_éditeur->hide();
+    });
+    connect(m_éditeur, &QLineEdit::textChanged, this, [this](const QString& texte) {
+        if (m_placementEnCours)
+            return;
+        m_registre.grille().fixeTexteCourant(texte);
+        m_vue->rafraîchit();
+    });
+    connect(m_insérer, &QToolButton::clicked, this, [this] {
+        m_registre.insèreLigne();
+        m_éditeur->setText(QString());
+        rafraîchit();
+    });
+    connect(m_supprimer, &QToolButton::clicked, this, [this] {
+        m_registre.supprimeLigne();
+        m_éditeur->setText(m_registre.grille().texteCourant());
+        rafraîchit();
+    });
+}
+
+void PageReferences::dispose(int hautRecherche, int hautBoutons, int hauteurGrille)
+{
+    m_cadreRecherche->move(Px(120), Px(hautRecherche));
+    m_insérer->move(m_insérer->x(), Px(hautBoutons));
+    m_supprimer->move(m_supprimer->x(), Px(hautBoutons));
+    m_vue->resize(m_vue->width(), Px(hauteurGrille));
+    if (m_éditeur->isVisible())
+        placeÉditeur();
+}
+
+void PageReferences::fixeCouleurGrille(qint32 couleur)
+{
+    Grille& g = m_registre.grille();
+    g.couleurFond = couleur;
+    for (int l = g.lignesFixes(); l < g.lignes(); ++l)
+        for (int c = 0; c < g.colonnes(); ++c)
+            g.format(l, c).couleurFond = couleur;
+    m_vue->rafraîchit();
+}
+
+void PageReferences::registreRechargé()
+{
+    m_éditeur->hide();
+    m_vue->rafraîchit();
+}
+
+void PageReferences::rafraîchit()
+{
+    m_vue->rafraîchit();
+    if (m_éditeur->isVisible())
+        placeÉditeur();
+}
+
+void PageReferences::entréeOnglet()
+{
+    m_recherche->setFocus(Qt::OtherFocusReason);
+    m_recherche->selectAll();
+}
+
+void PageReferences::placeÉditeur()
+{
+    const QScopedValueRollback garde(m_placementEnCours, true);
+    const Grille& g = m_registre.grille();
+    m_vue->montreCellule(g.ligneCourante(), g.colonneCourante());
+    m_vue->rafraîchit();
+    m_éditeur->setText(g.texteCourant());
+    if (m_vue->placeSurCellule(m_éditeur, g.ligneCourante(), g.colonneCourante()))
+        m_éditeur->show();
+    else
+        m_éditeur->hide();
+}
+
+bool PageReferences::toucheÉditeur(CodeTouche touche)
+{
+    // Le texte de l'éditeur est déjà dans la cellule courante (à chaque changement).
+    switch (touche) {
+    case CodeTouche::Échap:
+        m_éditeur->hide();
+        return true;
+    case CodeTouche::Entrée:
+        m_registre.entrée();
+        placeÉditeur();
+        m_éditeur->selectAll();
+        return true;
+    case CodeTouche::Gauche:
+    case CodeTouche::Haut:
+    case CodeTouche::Droite:
+    case CodeTouche::Bas:
+        if (!m_registre.flèche(touche))
+            return false; // au bord : la flèche reste au texte
+        placeÉditeur();
+        m_éditeur->selectAll();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PageReferences::eventFilter(QObject* objet, QEvent* événement)
+{
+    if (objet == m_éditeur) {
+        if (événement->type() == QEvent::KeyPress)
+            return toucheÉditeur(CodeToucheQt(static_cast<QKeyEvent*>(événement)->key()));
+        if (événement->type() == QEvent::FocusIn)
+            m_éditeur->selectAll();
+        return false;
+    }
+    if (objet == m_recherche && événement->type() == QEvent::KeyRelease) {
+        auto* touche = static_cast<QKeyEvent*>(événement);
+        if (touche->isAutoRepeat())
+            return false;
+        const bool trouvé = m_registre.recherche(CodeToucheQt(touche->key()), m_recherche->text());
+        m_vue->rafraîchit();
+        if (trouvé)
+            placeÉditeur(); // le focus reste dans la zone de recherche
+    }
+    return false;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// L'étude : tout ce qu'un dessin porte et que le programme garde pendant qu'il tourne,
+// sans fenêtre, composée des parts des sous-systèmes. Chaque sous-système déclare sa part
+// (ses grilles, listes et valeurs) avec l'écriture et la lecture de ses sections du
+// fichier de dessin ; la coquille les compose ici, et le fichier de dessin
+// (fichier_dessin.h) ne fait que mettre les sections dans leur ordre.
+//
+//   core/          le modèle du plan (`ModèlePlan`), le paramétrage, la grille des
+//                  propriétés de la fenêtre principale
+//   editor/        les matières de tube du dialogue des tubes
+//   heatloss/      les quatorze grilles de la fenêtre des déperditions (feuille de calcul,
+//                  recueil des parois, bibliothèque du projet…) et les parois du projet
+//                  (listes par nature, grille des baies, compteurs)
+//   identification/ les listes de perméabilité et de ventilation du dialogue des pièces
+//   floorheating/  les types de plancher chauffant de l'étude
+//   openings/      les ponts thermiques choisis et le repère courant
+//   sunpath/       les masques lointains et l'orientation du plan
+//
+// Un sous-système qui reçoit sa part de l'étude l'ajoute ici. Les fenêtres tiennent
+// l'étude par référence et ne font que montrer ses grilles ; chaque sous-système ne
+// reçoit que les parts qu'il peut inclure.
+
+#include "core/grille.h"
+#include "core/parametrage.h"
+#include "core/plan_model.h"
+#include "editor/etude_editeur.h"
+#include "floorheating/etude_plancher_chauffant.h"
+#include "heatloss/etude_deperditions.h"
+#include "identification/etude_identification.h"
+#include "openings/etude_ouvertures.h"
+#include "sunpath/etude_solaire.h"
+
+class Etude {
+public:
+    Etude();
+
+    ModèlePlan plan;
+    Paramétrage paramétrage;
+    // Grille des propriétés de la fenêtre principale (50 lignes, 2 colonnes).
+    Grille FeuillePropriétés;
+
+    ÉtudeÉditeur éditeur;
+    ÉtudeDéperditions déperditions;
+    ÉtudeIdentification identification;
+    ÉtudePlancherChauffant plancherChauffant;
+    ÉtudeOuvertures ouvertures;
+    ÉtudeSolaire solaire;
+};

@@ -1,0 +1,6 @@
+#include "openings/etude_ouvertures.h"
+
+ÉtudeOuvertures::ÉtudeOuvertures()
+    : FeuillePontsChoisis(2, 2, 1, 0)
+{
+}

@@ -1,0 +1,20 @@
+#pragma once
+// La part de l'étude qui revient aux fenêtres, portes et ponts thermiques : la liste des
+// ponts thermiques choisis (`FeuillePontsChoisis`) et le repère courant du programme
+// (`NuméroRepère`), qui numérote les ponts choisis et les parois exportées.
+//
+// La sauvegarde automatique porte la liste des ponts choisis (sections_ouvertures.h) ;
+// le fichier de dessin ne la porte pas.
+
+#include "core/grille.h"
+
+#include <QtGlobal>
+
+struct ÉtudeOuvertures {
+    ÉtudeOuvertures();
+
+    Grille FeuillePontsChoisis;
+    // Repère courant du programme : 0 au lancement, jamais remis à zéro ; augmenté de 1
+    // avant chaque emploi.
+    qint16 NuméroRepère = 0;
+};

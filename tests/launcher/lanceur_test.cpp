@@ -1,0 +1,365 @@
+#include "core/messages.h"
+#include "core/processus.h"
+#include "launcher/couleur_interface.h"
+#include "launcher/disposition_lanceur.h"
+#include "launcher/dossiers_etudes.h"
+#include "launcher/textes_aide.h"
+#include "launcher/tuiles.h"
+
+#include "commun/impression_qt.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Un lanceur qui note ce qu'on lui demande de démarrer.
+class LanceurNoté : public LanceurProcessus {
+public:
+    bool démarre(const QString& programme, const QStringList& arguments, const QString& dossierTravail) override
+    {
+        démarrés << programme;
+        if (journal)
+            *journal << QStringLiteral("démarre ") + QDir(base).relativeFilePath(programme);
+        this->arguments = arguments;
+        this->dossierTravail = dossierTravail;
+        return réussit;
+    }
+    QStringList démarrés;
+    QStringList arguments;
+    QString dossierTravail;
+    bool réussit = true;
+    QStringList* journal = nullptr;
+    QString base;
+};
+
+// Un fichier exécutable (un script) à `chemin`.
+void ÉcritExécutable(const QString& chemin, const QByteArray& contenu = "#!/bin/sh\nexit 0\n")
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+class ClicsTuiles : public testing::Test {
+protected:
+    QTemporaryDir programme, exécutables;
+    LanceurNoté lanceur;
+    MessagesScriptés messages;
+    QStringList journal; // réductions de la fenêtre et démarrages, dans l'ordre
+
+    DémarrageTuile démarrage()
+    {
+        return DémarrageTuile{programme.path(), exécutables.path(), lanceur, messages,
+                              [this] { journal << QStringLiteral("réduite"); }};
+    }
+    IssueTuile clic(NuméroTuile n)
+    {
+        lanceur.journal = &journal;
+        lanceur.base = programme.path();
+        const IssueTuile issue = LanceTuile(n, démarrage());
+        if (!messages.montrés().isEmpty())
+            journal << QStringLiteral("message");
+        messages.vide();
+        return issue;
+    }
+};
+
+TEST_F(ClicsTuiles, ProgrammePresentAbsentOuSansProgramme)
+{
+    ÉcritExécutable(programme.filePath(QStringLiteral("Kalvent")));
+    ÉcritExécutable(programme.filePath(QStringLiteral("Trevandel/Zemorant")));
+    ÉcritExécutable(programme.filePath(QStringLiteral("Pluvane")));
+    QFile(programme.filePath(QStringLiteral("Gorvane"))).open(QIODevice::WriteOnly); // pas exécutable
+
+    struct Cas {
+        NuméroTuile tuile;
+        IssueTuile issue;
+        QStringList journal;
+    };
+    const QList<Cas> cas = {
+        // La tuile 9 ne fait rien : ni programme, ni message, ni réduction.
+        {NuméroTuile::Chaufferie, IssueTuile::Rien, {}},
+        // Tuile 0 : démarrer, puis réduire ; absente, le message sans réduction.
+        {NuméroTuile::Kalvent, IssueTuile::Démarrée, {QStringLiteral("démarre Kalvent"), QStringLiteral("réduite")}},
+        // Les autres : réduire, puis démarrer ; absentes, la fenêtre reste réduite.
+        {NuméroTuile::Dravik, IssueTuile::NonDisponible, {QStringLiteral("réduite"), QStringLiteral("message")}},
+        {NuméroTuile::Zemorant, IssueTuile::Démarrée,
+         {QStringLiteral("réduite"), QStringLiteral("démarre Trevandel/Zemorant")}},
+        {NuméroTuile::Pluvane, IssueTuile::Démarrée, {QStringLiteral("réduite"), QStringLiteral("démarre Pluvane")}},
+        {NuméroTuile::Gorvane, IssueTuile::NonDisponible, {QStringLiteral("réduite"), QStringLiteral("message")}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.tuile));
+        journal.clear();
+        EXPECT_EQ(clic(c.tuile), c.issue);
+        EXPECT_EQ(journal, c.journal);
+    }
+    EXPECT_EQ(lanceur.dossierTravail, programme.path());
+    EXPECT_TRUE(lanceur.arguments.isEmpty());
+
+    // Kalvent absent : le message, et la fenêtre n'est pas réduite.
+    QFile::remove(programme.filePath(QStringLiteral("Kalvent")));
+    LanceTuile(NuméroTuile::Kalvent, démarrage());
+    ASSERT_EQ(messages.montrés().size(), 1);
+    const MessageMontré& m = messages.montrés().first();
+    EXPECT_EQ(m.texte, QStringLiteral("Application non disponible\nPour l'obtenir, adressez-vous au fournisseur de la suite."));
+    EXPECT_EQ(m.icône, IcôneMessage::Critique);
+    EXPECT_EQ(m.titre, QStringLiteral("Vestrane"));
+
+    // Un programme qui ne démarre pas : le même message.
+    messages.vide();
+    ÉcritExécutable(programme.filePath(QStringLiteral("Kalvent")));
+    lanceur.réussit = false;
+    EXPECT_EQ(LanceTuile(NuméroTuile::Kalvent, démarrage()), IssueTuile::NonDisponible);
+    EXPECT_EQ(messages.montrés().size(), 1);
+}
+
+// La tuile 4 démarre « ombrelis » pris à côté du lanceur (et non dans le dossier
+// programme), ici un programme de remplacement qui laisse une trace.
+TEST_F(ClicsTuiles, TuileQuatreDemarreOmbrelis)
+{
+    const QString trace = exécutables.filePath(QStringLiteral("trace.txt"));
+    ÉcritExécutable(exécutables.filePath(QStringLiteral("ombrelis")),
+                    "#!/bin/sh\necho \"démarré dans $(pwd)\" > '" + trace.toUtf8() + "'\n");
+    ÉcritExécutable(programme.filePath(QStringLiteral("ombrelis")), "#!/bin/sh\nexit 1\n"); // pas celui-ci
+    EXPECT_EQ(CheminProgrammeTuile(TuileNuméro(NuméroTuile::Ombrane), programme.path(), exécutables.path()),
+              exécutables.filePath(QStringLiteral("ombrelis")));
+
+    LanceurDétaché vrai;
+    bool réduite = false;
+    const DémarrageTuile d{programme.path(), exécutables.path(), vrai, messages, [&] { réduite = true; }};
+    EXPECT_EQ(LanceTuile(NuméroTuile::Ombrane, d), IssueTuile::Démarrée);
+    EXPECT_TRUE(réduite);
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    QDeadlineTimer limite(10000);
+    while (!QFile::exists(trace) && !limite.hasExpired())
+        QThread::msleep(20);
+    QFile f(trace);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "le programme de remplacement n'a pas été démarré";
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("démarré dans ") + programme.path());
+
+    // Sans « ombrelis » à côté du lanceur : le message.
+    QFile::remove(exécutables.filePath(QStringLiteral("ombrelis")));
+    EXPECT_EQ(LanceTuile(NuméroTuile::Ombrane, d), IssueTuile::NonDisponible);
+    EXPECT_EQ(messages.montrés().size(), 1);
+}
+
+TEST(TuilesLanceur, PlacesEtTextesDAide)
+{
+    // Chaque place de chaque cadre est prise une fois.
+    QSet<QString> places;
+    for (const Tuile& t : Tuiles())
+        places.insert(QStringLiteral("%1 %2 %3").arg(int(t.cadre)).arg(HautTuile(t)).arg(GaucheTuile(t)));
+    EXPECT_EQ(places.size(), NombreTuiles);
+    EXPECT_EQ(GaucheTuile(TuileNuméro(NuméroTuile::Dravik)), 6900);
+    EXPECT_EQ(HautTuile(TuileNuméro(NuméroTuile::Pluvane)), 2640);
+    // Nombre de lignes des textes d'aide.
+    const QList<std::pair<NuméroTuile, int>> lignes = {
+        {NuméroTuile::Kalvent, 3}, {NuméroTuile::Dravik, 4},  {NuméroTuile::Pluvane, 2},
+        {NuméroTuile::Zemorant, 2}, {NuméroTuile::Ombrane, 4}, {NuméroTuile::Brisolt, 2},
+        {NuméroTuile::Feldrun, 1}, {NuméroTuile::Quellin, 3}, {NuméroTuile::Chaufferie, 1},
+    };
+    for (const auto& [n, nombre] : lignes)
+        EXPECT_EQ(TuileNuméro(n).aide.split(u'\n').size(), nombre) << int(n);
+    EXPECT_TRUE(TuileNuméro(NuméroTuile::Quellin).aide.endsWith(QStringLiteral("\n(Non applicable dans cette version).")));
+    EXPECT_TRUE(TuileNuméro(NuméroTuile::Chaufferie).aide.endsWith(QStringLiteral("(non applicable dans cette version).")));
+    EXPECT_EQ(TuileNuméro(NuméroTuile::Dravik).aide.split(u'\n').join(u' ').count(PhraseApplicationsLiées), 1);
+
+    // Survols : le texte, et si la zone d'aide est mesurée de nouveau.
+    const QString liées = PhraseApplicationsLiées;
+    const QString flèches =
+        QStringLiteral("Touches flèche vers le bas et flèche vers le haut pour le sens de la recherche.");
+    struct Cas {
+        ZoneSurvol zone;
+        Onglet onglet;
+        QString texte;
+        bool mesuré;
+    };
+    const QList<Cas> cas = {
+        {ZoneSurvol::CadreApplicationsLiées, Onglet::Applications,
+         QStringLiteral("Vestrane 2022, déplacer le pointeur de la souris sur une image pour sélectionner une "
+                        "application.\n") + liées,
+         false},
+        {ZoneSurvol::Fond, Onglet::Applications,
+         QStringLiteral("Vestrane 2023, déplacer le pointeur de la souris sur une image pour sélectionner une "
+                        "application.\n") + liées,
+         false},
+        {ZoneSurvol::Fond, Onglet::Dossiers,
+         QStringLiteral("Vestrane 2023, Liste des fichiers enregistrés sur le disque. Recherche dans la liste.\n")
+             + flèches,
+         false},
+        {ZoneSurvol::Fond, Onglet::Références,
+         QStringLiteral("Vestrane 2023, Référencement des études et recherche. Enregsitrement automatique du "
+                        "fichier\n") + flèches,
+         false},
+        {ZoneSurvol::Onglets, Onglet::Applications,
+         QStringLiteral("Vestrane 2022, déplacer le pointeur de la souris sur une image pour sélectionner une "
+                        "application."),
+         true},
+        {ZoneSurvol::Onglets, Onglet::Dossiers,
+         QStringLiteral("Vestrane 2022, Liste des fichiers enregistrés sur le disque. Recherche dans la liste.\n")
+             + flèches,
+         true},
+        {ZoneSurvol::Onglets, Onglet::Références,
+         QStringLiteral("Vestrane 2022, Référencement des études et recherche. Enregsitrement automatique du "
+                        "fichier\n") + flèches,
+         true},
+    };
+    for (const Cas& c : cas) {
+        const TexteAide aide = AideSurvol(c.zone, c.onglet);
+        EXPECT_EQ(aide.texte, c.texte);
+        EXPECT_EQ(aide.mesuré, c.mesuré) << c.texte.toStdString();
+    }
+    EXPECT_EQ(TexteAideParDéfaut(), cas.first().texte);
+}
+
+TEST(DispositionLanceur, LaZoneDAideSuitLeNombreDeLignes)
+{
+    const int ligne = 195; // hauteur d'une ligne de texte, en twips
+    const DispositionLanceur deux = DisposeLanceur(9500, 10200, 2 * ligne);
+    const DispositionLanceur quatre = DisposeLanceur(9500, 10200, 4 * ligne);
+    EXPECT_EQ(quatre.aide, QRect(30, 10200 - (4 * ligne + 330) - 500, 9350, 4 * ligne + 330));
+    EXPECT_EQ(quatre.onglets, QRect(30, 0, 9350, 10200 - (4 * ligne + 330) - 530));
+    // Les onglets rétrécissent d'autant que la zone d'aide grandit ; les pages suivent.
+    EXPECT_EQ(deux.onglets.height() - quatre.onglets.height(), 2 * ligne);
+    EXPECT_EQ(quatre.fond, QRect(60, HautFond, 9350 - 120, quatre.onglets.height() - 480));
+    EXPECT_EQ(quatre.hautRecherche, quatre.onglets.height() - 615 - 130);
+    EXPECT_EQ(quatre.hautBoutonsLignes, quatre.hautRecherche + 80);
+    EXPECT_EQ(quatre.hauteurGrille, quatre.hautRecherche - 580);
+    EXPECT_EQ(quatre.hautFiltre, quatre.hautRecherche - 2055 - 100);
+    EXPECT_EQ(quatre.hauteurDossiers, quatre.hautFiltre - 830);
+    EXPECT_EQ(quatre.hauteurFichiers, quatre.onglets.height() - 580);
+    EXPECT_EQ(deux.hauteurFichiers - quatre.hauteurFichiers, 2 * ligne);
+
+    // Une fenêtre minuscule : pas de hauteur négative.
+    const DispositionLanceur minuscule = DisposeLanceur(100, 300, 4 * ligne);
+    EXPECT_EQ(minuscule.onglets.height(), 0);
+    EXPECT_EQ(minuscule.aide.width(), 0);
+    EXPECT_EQ(minuscule.hauteurGrille, 0);
+    EXPECT_EQ(minuscule.hauteurDossiers, 0);
+}
+
+TEST(CouleurInterfaceLanceur, LectureDeCouleurTxt)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("Couleur.txt"));
+    EXPECT_EQ(LitCouleurInterfaceLanceur(chemin), CouleurInterfaceLanceurParDéfaut); // absent
+    const QList<std::pair<QByteArray, Couleur>> cas = {
+        {"16247773\r\n", 16247773},
+        {"255", 255},
+        {" 12632256.4 \r\n", 12632256},
+        {"-2147483633\r\n", Couleur(0x8000000Fu)},
+        {"", CouleurInterfaceLanceurParDéfaut},
+        {"bleu\r\n", CouleurInterfaceLanceurParDéfaut},
+        {"1e300\r\n", CouleurInterfaceLanceurParDéfaut}, // hors des 32 bits
+        {"4294967296\r\n", CouleurInterfaceLanceurParDéfaut},
+    };
+    for (const auto& [octets, couleur] : cas) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+        f.close();
+        EXPECT_EQ(LitCouleurInterfaceLanceur(chemin), couleur) << octets.toStdString();
+    }
+}
+
+TEST(DossiersEtudes, FiltresEtRechercheDansLaListe)
+{
+    const QStringList avant{QStringLiteral("*.vec")};
+    EXPECT_EQ(MotifsFiltre(FiltreÉtudes::Kalvent, avant), QStringList{QStringLiteral("*.dep")});
+    EXPECT_EQ(MotifsFiltre(FiltreÉtudes::Dravik, avant), QStringList{QStringLiteral("*.pdc")});
+    EXPECT_EQ(MotifsFiltre(FiltreÉtudes::Tous, avant),
+              (QStringList{QStringLiteral("*.dep"), QStringLiteral("*.vec"), QStringLiteral("*.pdc")}));
+    EXPECT_EQ(MotifsFiltre(FiltreÉtudes::Radiateurs, avant), avant);
+    EXPECT_EQ(MotifsFiltre(FiltreÉtudes::PlanchersChauffants, avant), avant);
+
+    const QStringList entrées = {QStringLiteral("Alpha.vec"), QStringLiteral("Bureau.vec"), QStringLiteral("Cabane.vec"),
+                                 QStringLiteral("Garage.vec"), QStringLiteral("Zabre.vec")};
+    struct Cas {
+        int choisie;
+        CodeTouche touche;
+        QString texte;
+        int après;
+        bool trouvé;
+    };
+    const QList<Cas> cas = {
+        {-1, CodeTouche::Autre, QStringLiteral("a"), 0, true},     // « a » : la première qui contient « A »
+        {0, CodeTouche::Autre, QStringLiteral("ab"), 2, true},     // « ab » : depuis là, « Cabane »
+        {2, CodeTouche::Bas, QStringLiteral("ab"), 4, true},       // la suivante : « Zabre »
+        {4, CodeTouche::Bas, QStringLiteral("ab"), 4, false},      // sur la dernière : rien
+        {0, CodeTouche::Bas, QStringLiteral("ab"), 0, false},      // sur la première : rien
+        {0, CodeTouche::Haut, QStringLiteral("ab"), 0, false},     // vers le haut sur la première : rien
+        {4, CodeTouche::Haut, QStringLiteral("ab"), 2, true},
+        {3, CodeTouche::Haut, QStringLiteral("z"), 4, true},       // un caractère : depuis la dernière
+        {1, CodeTouche::Bas, QStringLiteral("g"), 3, true},        // un caractère : depuis la première
+        {1, CodeTouche::Autre, QStringLiteral("xyz"), 1, false},   // rien ne correspond : la sélection reste
+        {1, CodeTouche::Autre, QString(), 1, false},
+        {1, CodeTouche::Bas, QString(), 2, false},                 // flèche sans texte : l'entrée suivante
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString() + " " + std::to_string(c.choisie));
+        const RésultatRecherche r = RechercheFichier(entrées, c.choisie, c.touche, c.texte);
+        EXPECT_EQ(r.courant, c.après);
+        EXPECT_EQ(r.trouvé, c.trouvé);
+    }
+    // Une liste vide : rien.
+    EXPECT_FALSE(RechercheFichier({}, -1, CodeTouche::Autre, QStringLiteral("a")).trouvé);
+}
+
+class OuvreurNoté : public OuvreurDocument {
+public:
+    bool ouvre(const QString& chemin) override
+    {
+        ouverts << chemin;
+        return réussit;
+    }
+    QStringList ouverts;
+    bool réussit = true;
+};
+
+TEST(DossiersEtudes, OuvertureDUneEtude)
+{
+    QTemporaryDir autreDossier;
+    QFile(autreDossier.filePath(QStringLiteral("Maison.vec"))).open(QIODevice::WriteOnly);
+    OuvreurNoté ouvreur;
+    MessagesScriptés messages;
+
+    // Le fichier du dossier montré par la liste, même hors du dossier des études.
+    EXPECT_TRUE(OuvreÉtude(autreDossier.path(), QStringLiteral("Maison.vec"), ouvreur, messages));
+    EXPECT_EQ(ouvreur.ouverts, QStringList{autreDossier.filePath(QStringLiteral("Maison.vec"))});
+    EXPECT_TRUE(messages.montrés().isEmpty());
+
+    // Aucun programme associé.
+    ouvreur.réussit = false;
+    EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("Maison.vec"), ouvreur, messages));
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_EQ(messages.montrés()[0].texte,
+              QStringLiteral("Error n°-2147220425\nAucune association définie pour ce type de fichier sur ouverture  : \n")
+                  + autreDossier.filePath(QStringLiteral("Maison.vec")));
+    EXPECT_EQ(messages.montrés()[0].icône, IcôneMessage::Critique);
+    EXPECT_EQ(messages.montrés()[0].titre, QString());
+
+    // Fichier disparu entre la liste et le double clic, ou nom qui sortirait du dossier :
+    // non trouvé, rien n'est ouvert.
+    messages.vide();
+    ouvreur.ouverts.clear();
+    EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("Disparu.vec"), ouvreur, messages));
+    EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("../Maison.vec"), ouvreur, messages));
+    EXPECT_TRUE(ouvreur.ouverts.isEmpty());
+    ASSERT_EQ(messages.montrés().size(), 2);
+    EXPECT_EQ(messages.montrés()[0].texte, QStringLiteral("Error n°53\nFichier non trouvé sur ouverture  : \n")
+                                              + autreDossier.filePath(QStringLiteral("Disparu.vec")));
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+#include "core/cp1252.h"
+#include "launcher/registre_etudes.h"
+
+#include "commun/impression_qt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Contenu d'un fichier du registre : cinq lignes entre guillemets par étude.
+QString Fichier(const QList<QStringList>& études)
+{
+    QString t;
+    for (const QStringList& é : études)
+        for (const QString& texte : é)
+            t += u'"' + texte + QStringLiteral("\"\r\n");
+    return t;
+}
+
+QStringList Ligne(const RegistreÉtudes& r, int ligne)
+{
+    return r.grille().ligneTextes(ligne);
+}
+
+QStringList Références(const RegistreÉtudes& r)
+{
+    QStringList refs;
+    for (int l = 1; l < r.grille().lignes(); ++l)
+        refs << r.grille().texte(l, 0);
+    return refs;
+}
+
+TEST(RegistreEtudes, ChargementNombreDeLignes)
+{
+    struct Cas {
+        int études;
+        int lignes;
+    };
+    const QList<Cas> cas = {{0, 50}, {1, 50}, {48, 50}, {49, 51}, {50, 52}, {120, 122}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.études);
+        QList<QStringList> études;
+        for (int i = 0; i < c.études; ++i)
+            études << QStringList{QString::number(1000 + i), QStringLiteral("Client"), QString(), QString(), QString()};
+        RegistreÉtudes r;
+        r.charge(Fichier(études));
+        EXPECT_EQ(r.grille().lignes(), c.lignes);
+        EXPECT_EQ(r.grille().ligneCourante(), 1);
+        EXPECT_EQ(r.grille().colonneCourante(), 0);
+        // Ligne 1 blanche, puis les études, puis des lignes blanches.
+        EXPECT_TRUE(r.ligneBlanche(1));
+        for (int l = 2; l < r.grille().lignes(); ++l)
+            EXPECT_EQ(r.ligneBlanche(l), l > c.études + 1) << l;
+        if (c.études > 0) {
+            EXPECT_EQ(r.grille().texte(2, 0), QString::number(1000 + c.études - 1));
+            EXPECT_EQ(r.grille().texte(c.études + 1, 0), QStringLiteral("1000"));
+        }
+    }
+    // L'en-tête, gras, centré en bas, et les largeurs des colonnes.
+    RegistreÉtudes r;
+    EXPECT_EQ(Ligne(r, 0), (QStringList{QStringLiteral("Référence"), QStringLiteral("Client"),
+                                        QStringLiteral("Affaire"), QStringLiteral("Mission"), QStringLiteral("Date")}));
+    EXPECT_TRUE(r.grille().format(0, 2).gras);
+    EXPECT_EQ(r.grille().format(0, 2).alignement, AlignementCellule::CentreBas);
+    EXPECT_EQ(r.grille().largeurColonne(2), 3880);
+}
+
+TEST(RegistreEtudes, TriParReferenceDecroissanteEtEnregistrement)
+{
+    RegistreÉtudes r;
+    r.charge(Fichier({
+        {QStringLiteral("B12"), QStringLiteral("Martin"), QStringLiteral("Maison"), QStringLiteral("DCE"), QStringLiteral("2021")},
+        {QStringLiteral("9"), QStringLiteral("Neuf"), QString(), QString(), QString()},
+        {QStringLiteral("A7"), QStringLiteral("Durand"), QString(), QString(), QStringLiteral("2020")},
+        {QStringLiteral("   "), QString(), QStringLiteral(" "), QString(), QString()}, // blanche
+        {QStringLiteral("C3"), QStringLiteral("Dubois"), QString(), QString(), QString()},
+        {QStringLiteral("12"), QStringLiteral("Douze"), QString(), QString(), QString()},
+        {QString(), QStringLiteral("Sans référence"), QString(), QString(), QString()},
+    }));
+    // Deux nombres se comparent comme nombres (12 avant 9), sinon comme textes.
+    EXPECT_EQ(Références(r).mid(0, 8), (QStringList{QString(), QStringLiteral("C3"), QStringLiteral("B12"),
+                                                    QStringLiteral("A7"), QStringLiteral("12"), QStringLiteral("9"),
+                                                    QString(), QString()}));
+    EXPECT_EQ(r.grille().texte(7, 1), QStringLiteral("Sans référence"));
+    EXPECT_TRUE(r.ligneBlanche(8));
+
+    // L'enregistrement suit l'ordre de la grille et laisse les lignes blanches.
+    const QString attendu = Fichier({
+        {QStringLiteral("C3"), QStringLiteral("Dubois"), QString(), QString(), QString()},
+        {QStringLiteral("B12"), QStringLiteral("Martin"), QStringLiteral("Maison"), QStringLiteral("DCE"), QStringLiteral("2021")},
+        {QStringLiteral("A7"), QStringLiteral("Durand"), QString(), QString(), QStringLiteral("2020")},
+        {QStringLiteral("12"), QStringLiteral("Douze"), QString(), QString(), QString()},
+        {QStringLiteral("9"), QStringLiteral("Neuf"), QString(), QString(), QString()},
+        {QString(), QStringLiteral("Sans référence"), QString(), QString(), QString()},
+    });
+    EXPECT_EQ(r.contenuFichier(), EnWindows1252(attendu));
+}
+
+TEST(RegistreEtudes, GuillemetsEtAccentsSurviventALEnregistrement)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(FichierRegistreÉtudes);
+    RegistreÉtudes r;
+    r.grille().fixeTexte(1, 0, QStringLiteral("R1"));
+    r.grille().fixeTexte(1, 1, QStringLiteral("Mme \"Dupont\""));
+    r.grille().fixeTexte(1, 2, QStringLiteral("Chauffage, « sol »"));
+    QString erreur;
+    ASSERT_TRUE(r.enregistre(chemin, &erreur)) << erreur.toStdString();
+
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), EnWindows1252(u"\"R1\"\r\n\"Mme $$$Dupont$$$\"\r\n\"Chauffage, « sol »\"\r\n\"\"\r\n\"\"\r\n"));
+
+    RegistreÉtudes relu;
+    ASSERT_TRUE(relu.chargeFichier(chemin, &erreur));
+    EXPECT_EQ(Ligne(relu, 2), (QStringList{QStringLiteral("R1"), QStringLiteral("Mme \"Dupont\""),
+                                           QStringLiteral("Chauffage, « sol »"), QString(), QString()}));
+}
+
+TEST(RegistreEtudes, FichierAbsentIncompletOuImpossibleAEcrire)
+{
+    QTemporaryDir dossier;
+    RegistreÉtudes r;
+    QString erreur;
+    // Absent : un registre vide.
+    EXPECT_TRUE(r.chargeFichier(dossier.filePath(QStringLiteral("absent.txt")), &erreur));
+    EXPECT_EQ(r.grille().lignes(), 50);
+    // Une dernière étude de trois lignes : complétée de textes vides.
+    r.charge(QStringLiteral("\"R1\"\r\n\"Client\"\r\n\"Affaire\"\r\n"));
+    EXPECT_EQ(Ligne(r, 2), (QStringList{QStringLiteral("R1"), QStringLiteral("Client"), QStringLiteral("Affaire"),
+                                        QString(), QString()}));
+    // Impossible à écrire : un message, rien de perdu dans la grille.
+    QDir().mkpath(dossier.filePath(QStringLiteral("dossier.txt")));
+    EXPECT_FALSE(r.enregistre(dossier.filePath(QStringLiteral("dossier.txt")), &erreur));
+    EXPECT_TRUE(erreur.contains(QStringLiteral("dossier.txt")));
+    EXPECT_EQ(r.grille().texte(2, 0), QStringLiteral("R1"));
+}
+
+TEST(RegistreEtudes, RelectureDeuxFoisDeSuite)
+{
+    const QString contenu = Fichier({{QStringLiteral("A1"), QStringLiteral("x"), QString(), QString(), QString()},
+                                     {QStringLiteral("A2"), QStringLiteral("y"), QString(), QString(), QString()}});
+    RegistreÉtudes r;
+    r.charge(contenu);
+    const Grille aprèsDémarrage = r.grille();
+    r.grille().fixeTexte(5, 3, QStringLiteral("modifié puis relu"));
+    r.grille().fixeLignes(60);
+    r.charge(contenu);
+    r.charge(contenu);
+    // Le nombre de lignes ne fait que croître ; le contenu est celui du démarrage.
+    EXPECT_EQ(r.grille().lignes(), 60);
+    r.grille().fixeLignes(50);
+    EXPECT_EQ(r.grille(), aprèsDémarrage);
+}
+
+TEST(RegistreEtudes, EditeurEntreeEtFleches)
+{
+    RegistreÉtudes r;
+    // Entrée : colonne suivante, puis colonne 0 de la ligne suivante.
+    r.grille().fixeCellule(3, 3);
+    r.entrée();
+    EXPECT_EQ(r.grille().colonneCourante(), 4);
+    r.entrée();
+    EXPECT_EQ(r.grille().ligneCourante(), 4);
+    EXPECT_EQ(r.grille().colonneCourante(), 0);
+    // Entrée en colonne 4 de la dernière ligne : une ligne de plus, colonne 0 de celle-ci.
+    r.grille().fixeCellule(49, 4);
+    r.entrée();
+    EXPECT_EQ(r.grille().lignes(), 51);
+    EXPECT_EQ(r.grille().ligneCourante(), 50);
+    EXPECT_EQ(r.grille().colonneCourante(), 0);
+
+    struct Cas {
+        int ligne, colonne;
+        CodeTouche touche;
+        bool bouge;
+        int ligneAprès, colonneAprès;
+    };
+    const QList<Cas> cas = {
+        {1, 2, CodeTouche::Haut, false, 1, 2}, // pas au-dessus de la ligne 1
+        {2, 2, CodeTouche::Haut, true, 1, 2},
+        {50, 2, CodeTouche::Bas, false, 50, 2}, // la dernière ligne
+        {49, 2, CodeTouche::Bas, true, 50, 2},
+        {5, 0, CodeTouche::Gauche, false, 5, 0},
+        {5, 4, CodeTouche::Droite, false, 5, 4},
+        {5, 1, CodeTouche::Droite, true, 5, 2},
+        {5, 1, CodeTouche::Échap, false, 5, 1},
+    };
+    for (const Cas& c : cas) {
+        r.grille().fixeCellule(c.ligne, c.colonne);
+        EXPECT_EQ(r.flèche(c.touche), c.bouge) << c.ligne << "," << c.colonne << " " << int(c.touche);
+        EXPECT_EQ(r.grille().ligneCourante(), c.ligneAprès);
+        EXPECT_EQ(r.grille().colonneCourante(), c.colonneAprès);
+    }
+}
+
+TEST(RegistreEtudes, InsertionEtSuppressionDeLignes)
+{
+    RegistreÉtudes r;
+    for (int l = 1; l <= 4; ++l)
+        r.grille().fixeTexte(l, 0, QStringLiteral("E%1").arg(l));
+    r.grille().fixeCellule(2, 3);
+    r.insèreLigne();
+    EXPECT_EQ(Références(r).mid(0, 6), (QStringList{QStringLiteral("E1"), QString(), QStringLiteral("E2"),
+                                                    QStringLiteral("E3"), QStringLiteral("E4"), QString()}));
+    EXPECT_EQ(r.grille().colonneCourante(), 0);
+    EXPECT_EQ(r.grille().lignes(), 50);
+    r.grille().fixeCellule(3, 2);
+    r.supprimeLigne();
+    EXPECT_EQ(Références(r).mid(0, 5),
+              (QStringList{QStringLiteral("E1"), QString(), QStringLiteral("E3"), QStringLiteral("E4"), QString()}));
+
+    // La dernière ligne occupée : l'insertion ajoute une ligne, rien ne sort de la grille.
+    r.grille().fixeTexte(49, 0, QStringLiteral("Dernière"));
+    r.grille().fixeCellule(1, 0);
+    r.insèreLigne();
+    EXPECT_EQ(r.grille().lignes(), 51);
+    EXPECT_EQ(r.grille().texte(50, 0), QStringLiteral("Dernière"));
+    // Supprimer la dernière ligne ne fait que la vider.
+    r.grille().fixeCellule(50, 0);
+    r.supprimeLigne();
+    EXPECT_EQ(r.grille().lignes(), 51);
+    EXPECT_TRUE(r.ligneBlanche(50));
+}
+
+TEST(RegistreEtudes, RechercheAuClavier)
+{
+    RegistreÉtudes r;
+    r.charge(Fichier({
+        {QStringLiteral("R5"), QStringLiteral("Martin"), QStringLiteral("École du bourg"), QString(), QString()},
+        {QStringLiteral("R4"), QStringLiteral("Durand"), QString(), QString(), QString()},
+        {QStringLiteral("R3"), QStringLiteral("Leroy"), QStringLiteral("Pavillon"), QString(), QString()},
+        {QStringLiteral("R2"), QStringLiteral("Dumas"), QString(), QString(), QString()},
+    }));
+    // Lignes : 1 blanche, 2 R5 (« du bourg »), 3 R4 Durand, 4 R3, 5 R2 Dumas.
+    struct Cas {
+        CodeTouche touche;
+        QString texte;
+        bool trouvé;
+        int ligne, colonne;
+    };
+    const QList<Cas> cas = {
+        {CodeTouche::Autre, QStringLiteral("d"), true, 2, 2},  // depuis la ligne 1 : « du bourg »
+        {CodeTouche::Bas, QStringLiteral("d"), true, 2, 2},    // un caractère : la même cellule
+        {CodeTouche::Autre, QStringLiteral("du"), true, 2, 2}, // la recherche repart de la ligne trouvée
+        {CodeTouche::Bas, QStringLiteral("du"), true, 3, 1},   // la ligne suivante qui tient « DU »
+        {CodeTouche::Bas, QStringLiteral("du"), true, 5, 1},
+        {CodeTouche::Haut, QStringLiteral("du"), true, 3, 1},
+        {CodeTouche::Haut, QStringLiteral("d"), true, 5, 1},   // un caractère : depuis la dernière ligne
+        {CodeTouche::Autre, QStringLiteral("pav"), false, 5, 1}, // rien après la ligne 5 : la ligne reste
+        {CodeTouche::Autre, QStringLiteral("p"), true, 4, 2},
+        {CodeTouche::Autre, QString(), false, 4, 2},           // texte vide : rien
+        {CodeTouche::Bas, QString(), false, 5, 2},             // flèche sans texte : une ligne plus bas
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString() + " " + std::to_string(int(c.touche)));
+        EXPECT_EQ(r.recherche(c.touche, c.texte), c.trouvé);
+        EXPECT_EQ(r.grille().ligneCourante(), c.ligne);
+        EXPECT_EQ(r.grille().colonneCourante(), c.colonne);
+        if (c.trouvé) {
+            EXPECT_EQ(r.grille().ligneHaut(), c.ligne);
+        }
+    }
+    // La flèche vers le bas n'agit pas sur la ligne 1, ni sous l'avant-dernière.
+    r.grille().fixeCellule(1, 0);
+    EXPECT_FALSE(r.recherche(CodeTouche::Bas, QString()));
+    EXPECT_EQ(r.grille().ligneCourante(), 1);
+    r.grille().fixeCellule(48, 0);
+    EXPECT_FALSE(r.recherche(CodeTouche::Bas, QStringLiteral("du")));
+    EXPECT_EQ(r.grille().ligneCourante(), 48);
+    // La flèche vers le haut n'agit pas sur la ligne 1.
+    r.grille().fixeCellule(1, 0);
+    EXPECT_FALSE(r.recherche(CodeTouche::Haut, QStringLiteral("du")));
+    EXPECT_EQ(r.grille().ligneCourante(), 1);
+}
+
+} // namespace

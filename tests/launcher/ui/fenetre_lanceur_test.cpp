@@ -1,0 +1,377 @@
+#include "core/cp1252.h"
+#include "core/messages.h"
+#include "core/processus.h"
+#include "core/ui/vue_grille.h"
+#include "launcher/disposition_lanceur.h"
+#include "launcher/dossiers_etudes.h"
+#include "launcher/tuiles.h"
+#include "launcher/ui/fenetre_lanceur.h"
+#include "launcher/ui/page_applications.h"
+#include "launcher/ui/page_dossiers.h"
+#include "launcher/ui/page_references.h"
+#include "launcher/ui/twips.h"
+
+#include "commun/impression_qt.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class LanceurNoté : public LanceurProcessus {
+public:
+    bool démarre(const QString& programme, const QStringList&, const QString&) override
+    {
+        démarrés << programme;
+        return true;
+    }
+    QStringList démarrés;
+};
+
+class OuvreurNoté : public OuvreurDocument {
+public:
+    bool ouvre(const QString& chemin) override
+    {
+        ouverts << chemin;
+        return true;
+    }
+    QStringList ouverts;
+};
+
+void Écrit(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+QByteArray Lit(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Un dossier programme temporaire (jamais celui de l'utilisateur) avec la couleur de
+// l'interface, un registre et quelques études, et la fenêtre du lanceur.
+class FenetreLanceur : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ancien = qgetenv("OMBRELIS_DOSSIER");
+        qputenv("OMBRELIS_DOSSIER", programme.path().toUtf8());
+        Écrit(chemin(QStringLiteral("Couleur.txt")), "12648447\r\n"); // &HC0FFFF
+        Écrit(chemin(FichierRegistreÉtudes),
+              EnWindows1252(u"\"R2\"\r\n\"Dumas\"\r\n\"Chauffage\"\r\n\"\"\r\n\"2023\"\r\n"
+                            u"\"R1\"\r\n\"Durand\"\r\n\"Maison\"\r\n\"DCE\"\r\n\"2022\"\r\n"));
+        for (const char* nom : {"Alpha.dep", "Bureau.dep", "Cabane.dep", "Garage.dep", "Zabre.dep", "Plan.vec"})
+            Écrit(chemin(QStringLiteral("Dossiers/") + QString::fromLatin1(nom)), "x");
+        fenêtre = std::make_unique<Frm_Lanceur>(
+            ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
+    }
+    void TearDown() override
+    {
+        fenêtre.reset();
+        qputenv("OMBRELIS_DOSSIER", m_ancien);
+    }
+    QString chemin(const QString& nom) const { return programme.filePath(nom); }
+    // Hauteur de la zone d'aide pour un texte de `lignes` lignes qui tiennent chacune
+    // dans sa largeur.
+    int pixelsAide(int lignes) const
+    {
+        return Px(lignes * fenêtre->zoneAide()->fontMetrics().lineSpacing() * 15 + 330);
+    }
+
+    QTemporaryDir programme, exécutables;
+    MessagesScriptés messages;
+    LanceurNoté lanceur;
+    OuvreurNoté ouvreur;
+    std::unique_ptr<Frm_Lanceur> fenêtre;
+
+private:
+    QByteArray m_ancien;
+};
+
+TEST_F(FenetreLanceur, DemarrageEtZoneDAide)
+{
+    EXPECT_EQ(fenêtre->windowTitle(),
+              QStringLiteral("Vestrane 2022. Calcul et mise au point des installations de chauffage à eau chaude."));
+    EXPECT_EQ(fenêtre->size(), QSize(626, 645));
+    EXPECT_EQ(fenêtre->ongletMontré(), Onglet::Applications);
+    EXPECT_TRUE(fenêtre->pageApplications()->isVisibleTo(fenêtre.get()));
+    EXPECT_FALSE(fenêtre->pageReferences()->isVisibleTo(fenêtre.get()));
+    EXPECT_EQ(fenêtre->barreOnglets()->tabText(2), QStringLiteral("Références dossiers d'études"));
+    // Le texte par défaut : deux lignes, la seconde trop longue pour la fenêtre passe à
+    // la ligne ; la zone d'aide mesure ses lignes affichées et 330 twips.
+    EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), TexteAideParDéfaut());
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(3));
+    EXPECT_EQ(fenêtre->zoneAide()->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+    EXPECT_EQ(fenêtre->registre().grille().format(3, 1).couleurFond, 12648447);
+    EXPECT_TRUE(messages.montrés().isEmpty());
+
+    // Une fenêtre assez large pour que chaque ligne des textes d'aide tienne sur une ligne.
+    fenêtre->resize(1600, 645);
+    fenêtre->appliqueRedimensionnement();
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(2));
+    const int hauteurOnglets = fenêtre->onglets()->height();
+    // Une tuile de quatre lignes d'aide : quatre lignes et 330 twips, les onglets
+    // rétrécissent d'autant.
+    fenêtre->survoleTuile(int(NuméroTuile::Dravik));
+    EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), TuileNuméro(NuméroTuile::Dravik).aide);
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(4));
+    EXPECT_NEAR(hauteurOnglets - fenêtre->onglets()->height(), pixelsAide(4) - pixelsAide(2), 1);
+    EXPECT_EQ(fenêtre->zoneAide()->geometry().bottom() + 1, fenêtre->height() - Px(60));
+    // Le cadre des applications liées change le texte, pas la hauteur.
+    fenêtre->survole(ZoneSurvol::CadreApplicationsLiées);
+    EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), TexteAideParDéfaut());
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(4));
+    // Les onglets, l'onglet 0 montré : une seule phrase.
+    fenêtre->survole(ZoneSurvol::Onglets);
+    EXPECT_EQ(fenêtre->zoneAide()->toPlainText().count(u'\n'), 0);
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(1));
+
+    // Par la souris : survol d'une tuile, puis du fond de la page.
+    fenêtre->resize(626, 645);
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    QLabel* tuile = fenêtre->pageApplications()->tuile(int(NuméroTuile::Ombrane));
+    QTest::mouseMove(tuile, QPoint(10, 10));
+    EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), TuileNuméro(NuméroTuile::Ombrane).aide);
+    const QPoint fond = fenêtre->pageApplications()->mapTo(fenêtre.get(), QPoint(Px(4000), Px(3430)));
+    QTest::mouseMove(fenêtre.get(), fond);
+    EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), AideSurvol(ZoneSurvol::Fond, Onglet::Applications).texte);
+
+    // Les trois pages, pour les voir.
+    QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+    for (Onglet o : {Onglet::Applications, Onglet::Dossiers, Onglet::Références}) {
+        fenêtre->montreOnglet(o);
+        fenêtre->grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/vestrane-onglet-%1.png").arg(int(o)));
+    }
+}
+
+TEST_F(FenetreLanceur, RedimensionnementsSansCouleurNiChangementDeTexte)
+{
+    // Deux redimensionnements de suite : la zone d'aide garde ses deux lignes et 330
+    // twips, et les listes suivent la fenêtre.
+    fenêtre->resize(1600, 800);
+    fenêtre->appliqueRedimensionnement();
+    fenêtre->appliqueRedimensionnement();
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(2));
+    const DispositionLanceur d =
+        DisposeLanceur(1600 * 15 + 90, 800 * 15 + 440, 2 * fenêtre->zoneAide()->fontMetrics().lineSpacing() * 15);
+    EXPECT_EQ(fenêtre->onglets()->geometry(), PxRect(d.onglets));
+    EXPECT_EQ(fenêtre->pageDossiers()->fichiers()->height(), Px(d.hauteurFichiers));
+    EXPECT_EQ(fenêtre->pageReferences()->vue()->height(), Px(d.hauteurGrille));
+
+    // Sans « Couleur.txt », la disposition se fait quand même, avec la couleur par défaut.
+    QFile::remove(chemin(QStringLiteral("Couleur.txt")));
+    fenêtre->survoleTuile(int(NuméroTuile::Dravik));
+    fenêtre->resize(1500, 700);
+    fenêtre->appliqueRedimensionnement();
+    EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), TexteAideParDéfaut());
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(2));
+    EXPECT_EQ(fenêtre->zoneAide()->geometry().bottom() + 1, 700 - Px(60));
+    EXPECT_EQ(fenêtre->couleurInterface(), 16247773);
+    EXPECT_TRUE(messages.montrés().isEmpty());
+}
+
+TEST_F(FenetreLanceur, ClicsSurLesTuiles)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    // La tuile 9 : rien.
+    fenêtre->cliqueTuile(int(NuméroTuile::Chaufferie));
+    EXPECT_FALSE(fenêtre->isMinimized());
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    EXPECT_TRUE(lanceur.démarrés.isEmpty());
+    // Kalvent absent : le message, la fenêtre n'est pas réduite.
+    fenêtre->cliqueTuile(int(NuméroTuile::Kalvent));
+    EXPECT_FALSE(fenêtre->isMinimized());
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_EQ(messages.montrés()[0].titre, QStringLiteral("Vestrane"));
+    EXPECT_TRUE(messages.montrés()[0].texte.startsWith(QStringLiteral("Application non disponible\n")));
+    // Dravik absent : la fenêtre est réduite, puis le message.
+    fenêtre->cliqueTuile(int(NuméroTuile::Dravik));
+    EXPECT_TRUE(fenêtre->isMinimized());
+    EXPECT_EQ(messages.montrés().size(), 2);
+
+    // Un clic de la souris sur la tuile 4 démarre « ombrelis » pris à côté du lanceur.
+    fenêtre->showNormal();
+    Écrit(exécutables.filePath(QStringLiteral("ombrelis")), "#!/bin/sh\n");
+    QFile::setPermissions(exécutables.filePath(QStringLiteral("ombrelis")), QFile::ReadOwner | QFile::ExeOwner);
+    QTest::mouseClick(fenêtre->pageApplications()->tuile(int(NuméroTuile::Ombrane)), Qt::LeftButton);
+    EXPECT_EQ(lanceur.démarrés, QStringList{exécutables.filePath(QStringLiteral("ombrelis"))});
+    EXPECT_TRUE(fenêtre->isMinimized());
+}
+
+TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    RegistreÉtudes& r = fenêtre->registre();
+    EXPECT_EQ(r.grille().texte(2, 0), QStringLiteral("R2"));
+    fenêtre->montreOnglet(Onglet::Références);
+    PageReferences* page = fenêtre->pageReferences();
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(page->recherche()->hasFocus());
+    EXPECT_EQ(page->recherche()->selectedText(), QStringLiteral("Texte à rechercher"));
+
+    // Un clic sur une cellule y pose l'éditeur ; la frappe remplit la cellule.
+    VueGrille* vue = page->vue();
+    const QRect cellule = vue->rectangleCellule(1, 1);
+    ASSERT_FALSE(cellule.isEmpty());
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, cellule.center());
+    QLineEdit* éditeur = page->éditeur();
+    ASSERT_TRUE(éditeur->isVisible());
+    EXPECT_EQ(éditeur->geometry(), cellule);
+    QTest::keyClicks(éditeur, QStringLiteral("Mme \"Petit\""));
+    EXPECT_EQ(r.grille().texte(1, 1), QStringLiteral("Mme \"Petit\""));
+    // Entrée : la cellule de droite ; flèche vers le haut sur la ligne 1 : rien.
+    QTest::keyClick(éditeur, Qt::Key_Return);
+    EXPECT_EQ(r.grille().colonneCourante(), 2);
+    EXPECT_EQ(éditeur->geometry(), vue->rectangleCellule(1, 2));
+    QTest::keyClicks(éditeur, QStringLiteral("Gymnase"));
+    QTest::keyClick(éditeur, Qt::Key_Up);
+    EXPECT_EQ(r.grille().ligneCourante(), 1);
+    QTest::keyClick(éditeur, Qt::Key_Down);
+    EXPECT_EQ(r.grille().ligneCourante(), 2);
+    EXPECT_EQ(éditeur->text(), QStringLiteral("Chauffage"));
+    QTest::keyClick(éditeur, Qt::Key_Escape);
+    EXPECT_FALSE(éditeur->isVisible());
+
+    // Recherche : « du », puis flèche vers le bas.
+    page->recherche()->clear();
+    QTest::keyClicks(page->recherche(), QStringLiteral("du"));
+    EXPECT_EQ(r.grille().ligneCourante(), 2);
+    EXPECT_EQ(r.grille().colonneCourante(), 1); // « Dumas »
+    EXPECT_TRUE(éditeur->isVisible());
+    EXPECT_TRUE(page->recherche()->hasFocus());
+    QTest::keyClick(page->recherche(), Qt::Key_Down);
+    EXPECT_EQ(r.grille().ligneCourante(), 3); // « Durand »
+
+    // Insérer une ligne au-dessus de la ligne 3.
+    QTest::mouseClick(page->boutonInsérer(), Qt::LeftButton);
+    EXPECT_TRUE(r.ligneBlanche(3));
+    EXPECT_EQ(r.grille().texte(4, 0), QStringLiteral("R1"));
+
+    // Entrer dans l'onglet « Applications » écrit le registre, guillemet compris.
+    fenêtre->montreOnglet(Onglet::Applications);
+    EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)),
+              EnWindows1252(u"\"\"\r\n\"Mme $$$Petit$$$\"\r\n\"Gymnase\"\r\n\"\"\r\n\"\"\r\n"
+                            u"\"R2\"\r\n\"Dumas\"\r\n\"Chauffage\"\r\n\"\"\r\n\"2023\"\r\n"
+                            u"\"R1\"\r\n\"Durand\"\r\n\"Maison\"\r\n\"DCE\"\r\n\"2022\"\r\n"));
+
+    // « Initialiser » relit le registre : triée, la ligne sans référence vient en dernier.
+    fenêtre->initialise();
+    EXPECT_EQ(r.grille().texte(2, 0), QStringLiteral("R2"));
+    EXPECT_EQ(r.grille().texte(4, 1), QStringLiteral("Mme \"Petit\""));
+    // La fermeture écrit aussi le registre.
+    r.grille().fixeTexte(1, 0, QStringLiteral("R9"));
+    fenêtre->close();
+    EXPECT_TRUE(Lit(chemin(FichierRegistreÉtudes)).startsWith("\"R9\""));
+}
+
+TEST_F(FenetreLanceur, RegistreImpossibleAEcrire)
+{
+    // Le registre remplacé par un dossier : l'écriture échoue, le message le dit, et la
+    // fermeture demande avant de perdre les changements.
+    QFile::remove(chemin(FichierRegistreÉtudes));
+    QDir().mkpath(chemin(FichierRegistreÉtudes));
+    fenêtre->show();
+    fenêtre->montreOnglet(Onglet::Dossiers);
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.startsWith(QStringLiteral("Le registre des études n'a pas pu être enregistré.")));
+    messages.vide();
+    messages.prévoit(RéponseMessage::Non);
+    EXPECT_FALSE(fenêtre->close());
+    EXPECT_TRUE(fenêtre->isVisible());
+    messages.prévoit(RéponseMessage::Oui);
+    EXPECT_TRUE(fenêtre->close());
+
+    // Un registre qui ne se lit pas au démarrage (ici un dossier à sa place) : un message,
+    // puis il n'est plus jamais écrit, ni à l'entrée des onglets ni à la fermeture.
+    messages.vide();
+    Frm_Lanceur autre(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.startsWith(QStringLiteral("Le registre des études n'a pas pu être lu")));
+    autre.registre().grille().fixeTexte(1, 0, QStringLiteral("R9"));
+    autre.montreOnglet(Onglet::Dossiers);
+    autre.montreOnglet(Onglet::Applications);
+    EXPECT_TRUE(autre.close());
+    EXPECT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(QFileInfo(chemin(FichierRegistreÉtudes)).isDir());
+}
+
+TEST_F(FenetreLanceur, NavigateurDesEtudes)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    PageDossiers* page = fenêtre->pageDossiers();
+    // Au démarrage : le dossier des études, les études « *.dep ».
+    EXPECT_EQ(page->dossierMontré(), QDir::cleanPath(chemin(QStringLiteral("Dossiers"))));
+    EXPECT_EQ(page->entrées(), (QStringList{QStringLiteral("Alpha.dep"), QStringLiteral("Bureau.dep"),
+                                            QStringLiteral("Cabane.dep"), QStringLiteral("Garage.dep"),
+                                            QStringLiteral("Zabre.dep")}));
+    EXPECT_GE(page->volumes()->currentIndex(), 0);
+
+    fenêtre->montreOnglet(Onglet::Dossiers);
+    QLineEdit* recherche = page->recherche();
+    EXPECT_TRUE(recherche->hasFocus());
+    EXPECT_EQ(recherche->selectedText(), QStringLiteral("Texte à rechercher"));
+    // « a » puis « ab » : la première qui contient « A », puis « AB » depuis là.
+    QTest::keyClicks(recherche, QStringLiteral("a"));
+    EXPECT_EQ(page->entréeChoisie(), 0);
+    QTest::keyClicks(recherche, QStringLiteral("b"));
+    EXPECT_EQ(page->entréeChoisie(), 2); // Cabane
+    QTest::keyClick(recherche, Qt::Key_Down);
+    EXPECT_EQ(page->entréeChoisie(), 4); // Zabre
+    QTest::keyClick(recherche, Qt::Key_Down);
+    EXPECT_EQ(page->entréeChoisie(), 4); // la dernière : rien
+    QTest::keyClick(recherche, Qt::Key_Up);
+    EXPECT_EQ(page->entréeChoisie(), 2);
+
+    // Le double clic ouvre le fichier du dossier montré.
+    page->ouvreEntrée(page->entréeChoisie());
+    EXPECT_EQ(ouvreur.ouverts, QStringList{chemin(QStringLiteral("Dossiers/Cabane.dep"))});
+
+    // Filtre : les dessins ; « Radiateurs » garde le filtre d'avant.
+    page->option(FiltreÉtudes::Ombrane)->click();
+    EXPECT_EQ(page->entrées(), QStringList{QStringLiteral("Plan.vec")});
+    page->option(FiltreÉtudes::Radiateurs)->click();
+    EXPECT_EQ(page->entrées(), QStringList{QStringLiteral("Plan.vec")});
+    page->option(FiltreÉtudes::Ombrane)->click();
+
+    // Un autre dossier montré, puis « Initialiser » : retour au dossier des études, le
+    // filtre choisi reste.
+    Écrit(chemin(QStringLiteral("Ailleurs/Loin.vec")), "x");
+    page->dossiers()->setCurrentIndex(
+        static_cast<QFileSystemModel*>(page->dossiers()->model())->index(chemin(QStringLiteral("Ailleurs"))));
+    EXPECT_EQ(page->dossierMontré(), QDir::cleanPath(chemin(QStringLiteral("Ailleurs"))));
+    EXPECT_EQ(page->entrées(), QStringList{QStringLiteral("Loin.vec")});
+    page->ouvreEntrée(0);
+    EXPECT_EQ(ouvreur.ouverts.last(), chemin(QStringLiteral("Ailleurs/Loin.vec")));
+    QTest::mouseClick(page->initialiser(), Qt::LeftButton);
+    EXPECT_EQ(page->dossierMontré(), QDir::cleanPath(chemin(QStringLiteral("Dossiers"))));
+    EXPECT_TRUE(page->option(FiltreÉtudes::Ombrane)->isChecked());
+    EXPECT_EQ(page->entrées(), QStringList{QStringLiteral("Plan.vec")});
+}
+
+} // namespace
