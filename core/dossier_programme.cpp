@@ -40,20 +40,36 @@ bool copieManquants(const QString& source, const QString& cible, QString* erreur
     const QDir dossierSource(source);
     QDirIterator it(source, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
+    QString dernierDossier;
     while (it.hasNext()) {
         const QString fichier = it.next();
         const QString relatif = dossierSource.relativeFilePath(fichier);
         const QString destination = cible + u'/' + relatif;
         if (QFileInfo::exists(destination))
             continue;
-        if (!QDir().mkpath(QFileInfo(destination).absolutePath()) || !QFile::copy(fichier, destination)) {
+        // Copie par lecture et écriture : le dossier livré compte des milliers de petits
+        // fichiers (données météo), que `QFile::copy` copierait trente fois plus
+        // lentement. Une copie interrompue est retirée.
+        const QString dossier = QFileInfo(destination).absolutePath();
+        bool copié = dossier == dernierDossier || QDir().mkpath(dossier);
+        if (copié) {
+            dernierDossier = dossier;
+            QFile lu(fichier);
+            QFile écrit(destination);
+            copié = lu.open(QIODevice::ReadOnly) && écrit.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+            if (copié) {
+                const QByteArray octets = lu.readAll();
+                copié = écrit.write(octets) == octets.size() && écrit.flush();
+                if (!copié)
+                    écrit.remove();
+            }
+        }
+        if (!copié) {
             if (erreur)
                 *erreur = QStringLiteral("Impossible de copier « %1 » dans le dossier programme « %2 ».")
                               .arg(relatif, cible);
             return false;
         }
-        QFile::setPermissions(destination, QFile::permissions(destination) | QFile::WriteOwner
-                                               | QFile::ReadOwner);
     }
     return true;
 }

@@ -99,6 +99,13 @@ QString ÉtudeDéperditions::altitude() const
     return FeuilleDéperditions().texte(LigneAltitude, PremièreColonneValeur);
 }
 
+QString ÉtudeDéperditions::donnéesSite() const
+{
+    // Par son numéro plat, comme le choix de la commune l'écrit.
+    const Grille& g = FeuilleDéperditions();
+    return g.texte(LigneAltitude * g.colonnes() + g.colonnes() - 1);
+}
+
 QString ÉtudeDéperditions::températureExtérieure() const
 {
     return FeuilleDéperditions().texte(LigneTempératureExt, PremièreColonneValeur);

@@ -91,6 +91,9 @@ public:
     QString commune() const;
     QString altitude() const;
     QString températureExtérieure() const; // corrigée
+    // `DonnéesSite`, la dernière colonne (cachée) de la ligne de l'altitude : la commune, son
+    // code postal, la longitude et la latitude du site, séparés par « ; » (site.h).
+    QString donnéesSite() const;
 
     ParoisDuProjet parois;
 

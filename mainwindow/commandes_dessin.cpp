@@ -139,7 +139,8 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     nouvelle.déperditions.parois.prépareGrilleBaies(nouvelle.plan.communs.couleurInterface(),
                                                     nouvelle.plan.communs.couleurSaisie());
     nouvelle.déperditions.parois.videListes();
-    if (!LitFichierDessin(octets, nouvelle, &détail)) {
+    QStringList avertissements;
+    if (!LitFichierDessin(octets, nouvelle, &détail, &avertissements)) {
         erreur(QStringLiteral("Le fichier « %1 » ne peut pas être ouvert. %2 Le dessin en cours est gardé.")
                    .arg(QFileInfo(chemin).fileName(), détail));
         return IssueCommandeDessin::Refusée;
@@ -153,6 +154,8 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     communs.RayonCourbure = ValeurNumérique(nouvelle.paramétrage.distances[2]) * 100;
     nouvelle.plan.drapeaux.EtatTraitement = 0;
     m_étude = std::move(nouvelle);
+    for (const QString& a : avertissements)
+        m_messages.information(a, IcôneMessage::Exclamation, TitreVestrane);
 
     m_fenêtre.activeBouton(BoutonBarre::CalculPlancher, m_étude.plan.NombreBoucles != 0);
 

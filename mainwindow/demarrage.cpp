@@ -9,12 +9,16 @@
 #include "mainwindow/compteur_demarrages.h"
 #include "mainwindow/dernier_site.h"
 #include "mainwindow/fichiers_reglages.h"
+#include "sunpath/masques_lointains.h"
 
 void FenêtrePrincipale::démarre(const QString& ligneCommande)
 {
     // Le plan d'un programme qui démarre n'a pas encore d'emplacement : la remise à
     // zéro ouvre celui du patron.
     étude.plan.vide();
+    // Les masques lointains par défaut, une fois par lancement et avant le dessin de la
+    // ligne de commande, qui les remplace ; un nouveau dessin les garde.
+    MasquesLointains::RemplitDepuisDossierProgramme(étude.solaire.FeuilleMasquesLointains);
     Form_Load(ligneCommande, true);
 }
 

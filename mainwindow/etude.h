@@ -15,6 +15,8 @@
 //   floorheating/  les types de plancher chauffant de l'étude
 //   openings/      les ponts thermiques choisis et le repère courant
 //   sunpath/       les masques lointains et l'orientation du plan
+//   walls/         la feuille des coefficients U (bibliothèque générale des parois en
+//                  cours d'édition)
 //
 // Un sous-système qui reçoit sa part de l'étude l'ajoute ici. Les fenêtres tiennent
 // l'étude par référence et ne font que montrer ses grilles ; chaque sous-système ne
@@ -29,6 +31,7 @@
 #include "identification/etude_identification.h"
 #include "openings/etude_ouvertures.h"
 #include "sunpath/etude_solaire.h"
+#include "walls/etude_parois.h"
 
 class Etude {
 public:
@@ -45,4 +48,5 @@ public:
     ÉtudePlancherChauffant plancherChauffant;
     ÉtudeOuvertures ouvertures;
     ÉtudeSolaire solaire;
+    ÉtudeParois parois;
 };

@@ -87,7 +87,7 @@ QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante)
     return EnWindows1252(ContenuFichierDessin(étude, variante));
 }
 
-bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur)
+bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur, QStringList* avertissements)
 {
     const QString contenu = DécodeTexteFichier(octets);
     if (contenu.trimmed().isEmpty()) {
@@ -99,19 +99,22 @@ bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur)
     Etude lue = étude;
     LecteurDessin l(contenu);
     const Couleur interface = lue.plan.communs.couleurInterface();
+    QStringList remarques;
     const bool ok = LitZoom(l, lue.plan) && LitObjets(l, lue.plan) && LitDéfilement(l, lue.plan)
         && LitInstallation(l, lue.paramétrage) && LitCompteurs(l, lue.plan)
         && LitNombreTypesBaies(l, lue.déperditions.parois) && LitImageFond(l, lue.plan)
         && LitSite(l, lue.déperditions) && LitRecueil(l, lue.déperditions, interface)
         && LitBaies(l, lue.déperditions.parois) && LitDéfauts(l, lue.paramétrage)
-        && LitBibliothèque(l, lue.déperditions) && LitMasques(l, lue.solaire) && LitOrientation(l, lue.solaire)
-        && FinDuFichier(l);
+        && LitBibliothèque(l, lue.déperditions) && LitMasques(l, lue.solaire, &remarques)
+        && LitOrientation(l, lue.solaire, &remarques) && FinDuFichier(l);
     if (!ok) {
         if (erreur)
             *erreur = l.erreur();
         return false;
     }
     étude = std::move(lue);
+    if (avertissements)
+        *avertissements = remarques;
     return true;
 }
 

@@ -41,6 +41,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 enum class VarianteDessin {
     Dessin,               // « Enregistrer », « Enregistrer sous »
@@ -63,7 +64,12 @@ QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante = Va
 // compteur des types de baies). Ce que le fichier ne porte pas (autres grilles, listes et
 // réglages) reste tel quel. Faux, avec un message en français dans `erreur`, quand le
 // fichier ne se lit pas en entier : l'étude n'est alors pas touchée.
-bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur = nullptr);
+//
+// Ce que la lecture corrige sans refuser le fichier est rapporté dans `avertissements` :
+// une hauteur de masque lointain au-dessus de 90° devient « 0 » comme à la saisie, une
+// orientation du plan hors de −50 à 3650 devient l'orientation par défaut (0).
+bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur = nullptr,
+                      QStringList* avertissements = nullptr);
 
 // --- Fichier résumé des pièces « <nom>.Pc1 » ----------------------------------------------
 

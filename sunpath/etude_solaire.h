@@ -7,15 +7,17 @@
 // sections_solaire.h.
 
 #include "core/grille.h"
+#include "sunpath/masques_lointains.h"
+#include "sunpath/orientation_plan.h"
 
 #include <QtGlobal>
 
 struct ÉtudeSolaire {
     // Hauteurs de masque : lignes 1 à 72 ; la grille a 73 lignes et 2 colonnes.
-    static constexpr int HauteursMasques = 72;
+    static constexpr int HauteursMasques = MasquesLointains::Directions;
     // Bornes de la barre d'orientation du plan, en dixièmes de degré.
-    static constexpr int OrientationMin = -50;
-    static constexpr int OrientationMax = 3650;
+    static constexpr int OrientationMin = OrientationPlan::Minimum;
+    static constexpr int OrientationMax = OrientationPlan::Maximum;
 
     ÉtudeSolaire();
 

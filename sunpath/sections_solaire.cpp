@@ -3,7 +3,6 @@
 #include "core/sections_dessin.h"
 #include "sunpath/etude_solaire.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace {
@@ -26,16 +25,19 @@ void ÉcritMasques(ÉcrivainDessin& e, const ÉtudeSolaire& s)
         e.texte(s.FeuilleMasquesLointains.texte(l, 1));
 }
 
-bool LitMasques(LecteurDessin& l, ÉtudeSolaire& s)
+bool LitMasques(LecteurDessin& l, ÉtudeSolaire& s, QStringList* avertissements)
 {
     s.dimensionneMasques();
+    QStringList refusées;
     for (int r = 1; r <= ÉtudeSolaire::HauteursMasques; ++r) {
         l.lieu(LieuMasque, r);
         QString t;
         if (!l.texteDessin(&t))
             return false;
-        s.FeuilleMasquesLointains.fixeTexte(r, 1, t);
+        s.FeuilleMasquesLointains.fixeTexte(r, 1, MasquesLointains::HauteurLue(r, t, &refusées));
     }
+    if (!refusées.isEmpty() && avertissements)
+        avertissements->append(MasquesLointains::MessageHauteursRefusées(refusées));
     return true;
 }
 
@@ -44,12 +46,15 @@ void ÉcritOrientation(ÉcrivainDessin& e, const ÉtudeSolaire& s)
     e.entier(s.orientation);
 }
 
-bool LitOrientation(LecteurDessin& l, ÉtudeSolaire& s)
+bool LitOrientation(LecteurDessin& l, ÉtudeSolaire& s, QStringList* avertissements)
 {
     l.lieu(LieuOrientation);
     qint64 v = 0;
     if (!l.entierDeTête(&v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()))
         return false;
-    s.orientation = qint16(std::clamp<qint64>(v, ÉtudeSolaire::OrientationMin, ÉtudeSolaire::OrientationMax));
+    QString horsPlage;
+    s.orientation = OrientationPlan::Lue(v, &horsPlage);
+    if (!horsPlage.isEmpty() && avertissements)
+        avertissements->append(horsPlage);
     return true;
 }

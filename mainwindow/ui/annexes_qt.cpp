@@ -1,10 +1,12 @@
 #include "mainwindow/ui/annexes_qt.h"
 
 #include "core/dossier_programme.h"
+#include "mainwindow/etude.h"
 #include "mainwindow/fenetre_principale.h"
 #include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/frm_parametrage.h"
 #include "mainwindow/ui/frm_splash.h"
+#include "sunpath/ui/frm_rose_des_vents.h"
 
 #include <QWidget>
 
@@ -41,4 +43,25 @@ void FenêtresAnnexesQt::montreVidéoAide()
     // lecteur multimédia : rien de ce qui n'est pas enregistré ne se perd par ce bouton.
     Frm_Camera vidéo(m_logique.messages(), m_parent, [this] { m_logique.fichier().SauvegardeAutomatique(); });
     vidéo.montre();
+}
+
+Frm_RoseDesVents& FenêtresAnnexesQt::roseDesVents()
+{
+    if (!m_roseDesVents)
+        m_roseDesVents = new Frm_RoseDesVents(
+            m_logique.étude.solaire, m_logique.étude.déperditions,
+            [this] { return m_logique.étude.plan.communs.couleurInterface(); }, m_logique.messages(),
+            m_parent);
+    return *m_roseDesVents;
+}
+
+void FenêtresAnnexesQt::montreRoseDesVents()
+{
+    roseDesVents().montre();
+}
+
+void FenêtresAnnexesQt::créeRoseDesVents()
+{
+    // Un nouveau dessin ne la recrée pas : elle garde sa vue et ses cases cochées.
+    roseDesVents();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Les fenêtres que la fenêtre principale pilote, en Qt : l'accueil (créé pour chaque
 // affichage), le paramétrage (créé une fois puis caché), les vidéos d'aide (créée pour
-// chaque ouverture).
+// chaque ouverture), la rose des vents (créée cachée à la fin du démarrage, puis
+// seulement cachée).
 
 #include "mainwindow/fenetres_annexes.h"
 
 class FenêtrePrincipale;
 class Frm_Parametrage;
+class Frm_RoseDesVents;
 class QWidget;
 
 class FenêtresAnnexesQt : public FenêtresAnnexes {
@@ -17,12 +19,17 @@ public:
     bool montreAccueil() override;
     void montreParamétrage() override;
     void montreVidéoAide() override;
+    void montreRoseDesVents() override;
+    void créeRoseDesVents() override;
 
     // La fenêtre de paramétrage (créée au premier appel).
     Frm_Parametrage& paramétrage();
+    // La fenêtre de la rose des vents (créée au premier appel).
+    Frm_RoseDesVents& roseDesVents();
 
 private:
     FenêtrePrincipale& m_logique;
     QWidget* m_parent;
     Frm_Parametrage* m_paramétrage = nullptr;
+    Frm_RoseDesVents* m_roseDesVents = nullptr;
 };

@@ -1,15 +1,21 @@
 #include "mainwindow/ui/frm_principale.h"
 
 #include "mainwindow/etude.h"
+#include "walls/bibliotheque_parois.h"
+#include "walls/ui/frm_coefficient_u_calcul.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "editor/barre_outils.h"
 #include "editor/ui/fenetres_editeur_qt.h"
+#include "heatloss/ui/frm_calculb.h"
+#include "heatloss/ui/frm_site_etude.h"
+#include "mainwindow/dernier_site.h"
 #include "mainwindow/disposition.h"
 #include "mainwindow/ui/annexes_qt.h"
 #include "mainwindow/ui/icones.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -136,6 +142,21 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     });
 }
 
+void Frm_Principale::montreBibliothèqueParois()
+{
+    Etude& étude = m_logique.étude;
+    FeuilleU& feuille = étude.parois.feuilleU;
+    if (!m_fenêtreFeuilleU)
+        m_fenêtreFeuilleU = new Frm_Coefficient_U_Calcul(feuille, m_logique.messages(), étude.plan.drapeaux,
+                                                        CheminBibliothèqueParois(), nullptr, this);
+    feuille.CouleurInterface = étude.plan.communs.couleurInterface();
+    feuille.CouleurSaisie = étude.plan.communs.couleurSaisie();
+    feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
+    m_fenêtreFeuilleU->ouvre();
+    m_canevas->setFocus();
+    actualise();
+}
+
 void Frm_Principale::redessine()
 {
     m_logique.éditeur.redessineSur(m_canevas->surface(), m_travailRedessin);
@@ -238,6 +259,31 @@ void Frm_Principale::construit()
         bouton->installEventFilter(new FiltreAutresBoutons(bouton, [this, i] { clicBarre(i); }));
         m_barre[std::size_t(i)] = bouton;
     }
+    // La bibliothèque générale des parois (feuille des coefficients U), que le dialogue des
+    // parois ouvrira : en attendant, un bouton à la suite de la barre d'outils.
+    {
+        const DescriptionBoutonBarre* dernier = nullptr;
+        const DescriptionBoutonBarre* avantDernier = nullptr;
+        for (const DescriptionBoutonBarre& b : DescriptionsBoutonsBarre()) {
+            if (!dernier || b.haut > dernier->haut || (b.haut == dernier->haut && b.gauche > dernier->gauche)) {
+                avantDernier = dernier && dernier->haut == b.haut ? dernier : nullptr;
+                dernier = &b;
+            } else if (b.haut == dernier->haut && (!avantDernier || b.gauche > avantDernier->gauche)) {
+                avantDernier = &b;
+            }
+        }
+        QWidget* conteneur = dernier && dernier->dansCadre ? static_cast<QWidget*>(m_frame1) : m_panneau;
+        m_bibliothèqueParois = new QToolButton(conteneur);
+        m_bibliothèqueParois->setObjectName(QStringLiteral("BibliothequeParois"));
+        const int pas = dernier && avantDernier ? dernier->gauche - avantDernier->gauche : BarreOutils::CôtéBouton;
+        if (dernier)
+            m_bibliothèqueParois->setGeometry(px(dernier->gauche + pas), px(dernier->haut), côté, côté);
+        m_bibliothèqueParois->setIcon(IcôneFeuilleU());
+        m_bibliothèqueParois->setIconSize(QSize(côté - 6, côté - 6));
+        m_bibliothèqueParois->setToolTip(QStringLiteral("Bibliothèque générale des parois"));
+        m_bibliothèqueParois->setCursor(Qt::PointingHandCursor);
+        connect(m_bibliothèqueParois, &QToolButton::clicked, this, &Frm_Principale::montreBibliothèqueParois);
+    }
     for (const DescriptionBoutonFichier& b : BoutonsFichier()) {
         auto* bouton = new QToolButton(m_panneau);
         const int i = int(b.bouton);
@@ -271,6 +317,14 @@ void Frm_Principale::construit()
     m_command4->setObjectName(QStringLiteral("Command4"));
     m_command4->hide();
     connect(m_command4, &QPushButton::clicked, this, &Frm_Principale::proprietesDemandees);
+    m_propriétés->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* actionSite = new QAction(QStringLiteral("Site de l'étude…"), m_propriétés);
+    actionSite->setObjectName(QStringLiteral("ActionSiteEtude"));
+    connect(actionSite, &QAction::triggered, this, &Frm_Principale::montreSiteEtude);
+    auto* actionB = new QAction(QStringLiteral("Coefficients de réduction b…"), m_propriétés);
+    actionB->setObjectName(QStringLiteral("ActionCoefficientsB"));
+    connect(actionB, &QAction::triggered, this, &Frm_Principale::montreCoefficientsB);
+    m_propriétés->addActions({actionSite, actionB});
     m_hscroll1 = new QScrollBar(Qt::Horizontal, m_panneau);
     m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
     m_hscroll1->setGeometry(enPixels(HScroll1));
@@ -330,6 +384,22 @@ void Frm_Principale::construit()
             actualise();
     });
     dispose();
+}
+
+void Frm_Principale::montreSiteEtude()
+{
+    Etude& étude = m_logique.étude;
+    Frm_SiteEtude site(étude.déperditions, étude.plan.drapeaux, m_logique.messages(), {}, this);
+    site.exec();
+    EcritDeperditionsIni(étude, m_logique.messages());
+    actualise();
+}
+
+void Frm_Principale::montreCoefficientsB()
+{
+    Etude& étude = m_logique.étude;
+    Frm_Calculb::ouvre(OrigineCoefficientB::Aucune, {}, étude.plan.drapeaux,
+                       étude.plan.communs.couleurInterface(), m_logique.messages(), this);
 }
 
 void Frm_Principale::démarre(const QString& ligneCommande)

@@ -18,6 +18,7 @@
 #include <memory>
 
 class Etude;
+class Frm_Coefficient_U_Calcul;
 class Messages;
 class FenêtresAnnexesQt;
 class FenêtresÉditeurQt;
@@ -58,6 +59,12 @@ public:
     VueGrille* grillePropriétés() const { return m_propriétés; }
     QLineEdit* saisieFlottante() const { return m_text2; }
 
+    // Menu du clic droit de la grille des propriétés : le site de l'étude (ses lignes de
+    // la feuille des déperditions, écrites dans « Dideveraviva.ini » à la fermeture) et
+    // la table des coefficients b en consultation.
+    void montreSiteEtude();
+    void montreCoefficientsB();
+
     // Ce que le dernier redessin du plan a laissé (textes, baies du mur sélectionné).
     TravailRedessin& travailRedessin() { return m_travailRedessin; }
 
@@ -65,6 +72,11 @@ public:
     // décroissant) et sa position Qt.
     static int valeurBarre(bool horizontale, int position);
     static int positionBarre(bool horizontale, int valeur);
+
+    // La feuille des coefficients U (bibliothèque générale des parois), modale.
+    void montreBibliothèqueParois();
+    QToolButton* boutonBibliothèqueParois() const { return m_bibliothèqueParois; }
+    Frm_Coefficient_U_Calcul* fenêtreFeuilleU() const { return m_fenêtreFeuilleU; }
 
 signals:
     // Un bouton de la barre d'outils a été pressé (une fois par pression) ; le canevas a
@@ -119,4 +131,7 @@ private:
     QLineEdit* m_textOffset = nullptr;
     QLineEdit* m_text1 = nullptr;
     QTimer* m_minuterie = nullptr;
+    QToolButton* m_bibliothèqueParois = nullptr;
+    // La fenêtre de la feuille des coefficients U, créée à la première ouverture.
+    Frm_Coefficient_U_Calcul* m_fenêtreFeuilleU = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -97,7 +98,10 @@ TEST(DossierProgramme, PremierDemarrageCopieLesDonneesSansRienRemplacer)
     EnregistreFichier(source.filePath(QStringLiteral("Couleur.txt")), "1");
     EnregistreFichier(source.filePath(QStringLiteral("Composants/Bois/Chêne.txt")), "2");
     EnregistreFichier(cible.filePath(QStringLiteral("Couleur.txt")), "modifié");
+    // Un dossier livré en lecture seule donne des copies que l'utilisateur peut modifier.
+    QFile::setPermissions(source.filePath(QStringLiteral("Composants/Bois/Chêne.txt")), QFile::ReadOwner);
     ASSERT_TRUE(DossierProgramme::copieManquants(source.path(), cible.path()));
+    EXPECT_TRUE(QFileInfo(cible.filePath(QStringLiteral("Composants/Bois/Chêne.txt"))).isWritable());
     QByteArray lu;
     ASSERT_TRUE(LitFichier(cible.filePath(QStringLiteral("Couleur.txt")), &lu));
     EXPECT_EQ(lu, QByteArray("modifié"));

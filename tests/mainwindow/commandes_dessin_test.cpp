@@ -3,6 +3,7 @@
 
 #include "etude_exemple.h"
 
+#include "core/cp1252.h"
 #include "core/fichier_texte.h"
 #include "core/messages.h"
 #include "mainwindow/commandes_dessin.h"
@@ -201,6 +202,31 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("Dossiers/boucles.vec"))), IssueCommandeDessin::Faite);
     EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::CalculPlancher, false), true);
     EXPECT_TRUE(b.fenêtre.titre.endsWith(u"boucles.vec"));
+}
+
+TEST(CommandesDessin, OuvertureSignaleMasquesEtOrientationCorrigés)
+{
+    DossierProgrammeTemporaire dossier;
+    dossier.écrit(QStringLiteral("DessinPlans/rdc.bmp"), "BM");
+    Etude source = ÉtudeComplète();
+    source.solaire.FeuilleMasquesLointains.fixeTexte(5, 1, QStringLiteral("120"));
+    QString contenu = ContenuFichierDessin(source);
+    ASSERT_TRUE(contenu.endsWith(u"\r\n450\r\n"));
+    contenu.chop(5);
+    contenu += QStringLiteral("4000\r\n");
+    dossier.écrit(QStringLiteral("Dossiers/corrigé.vec"), EnWindows1252(contenu));
+
+    Banc b;
+    ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("Dossiers/corrigé.vec"))), IssueCommandeDessin::Faite);
+    EXPECT_EQ(b.étude.solaire.FeuilleMasquesLointains.texte(5, 1), u"0");
+    EXPECT_EQ(b.étude.solaire.orientation, 0);
+    ASSERT_EQ(b.messages.montrés().size(), 2) << b.messages.textes().join(u'\n').toStdString();
+    EXPECT_TRUE(b.messages.montrés()[0].texte.contains(u"azimut -160° : « 120 »"));
+    EXPECT_TRUE(b.messages.montrés()[1].texte.contains(u"(4000 dixièmes de degré)"));
+    for (const MessageMontré& m : b.messages.montrés()) {
+        EXPECT_EQ(m.icône, IcôneMessage::Exclamation);
+        EXPECT_EQ(m.titre, u"Vestrane");
+    }
 }
 
 TEST(CommandesDessin, OuvertureRefuseeGardeLEtude)

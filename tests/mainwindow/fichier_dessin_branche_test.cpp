@@ -153,4 +153,52 @@ TEST(FichierDessinBranche, SauvegardeAutomatiquePendantLeNouveauDessin)
     EXPECT_EQ(maison.readAll(), modifiée);
 }
 
+TEST(FichierDessinBranche, MasquesLointainsEtOrientationDuDessin)
+{
+    DossierEssai dossier;
+    QDir().mkpath(dossier.chemin(QStringLiteral("Dossiers")));
+    const QString maison = dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
+    // Les hauteurs par défaut du dossier programme : 15° au Nord et 5° plus à l'Est.
+    dossier.écrit(QStringLiteral("MasquesLointains.txt"), {QStringLiteral("15"), QStringLiteral("15")});
+    {
+        Programme p;
+        const Grille& masques = p.étude.solaire.FeuilleMasquesLointains;
+        EXPECT_EQ(masques.lignes(), 73);
+        EXPECT_EQ(masques.texte(1, 1), u"15");
+        EXPECT_EQ(masques.texte(2, 1), u"15");
+        EXPECT_EQ(masques.texte(3, 1), u"0");
+
+        // Modifiés, puis enregistrés avec le dessin ; un nouveau dessin les garde.
+        p.étude.solaire.FeuilleMasquesLointains.fixeTexte(40, 1, QStringLiteral("32,5"));
+        p.étude.solaire.orientation = 1250;
+        p.dessine();
+        p.dialogues.prévoit(maison);
+        p.fenêtre.Command2_Click(BoutonFichier::Enregistrer);
+        ASSERT_TRUE(QFileInfo::exists(maison));
+        p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
+        EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
+        EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(40, 1), u"32,5");
+        EXPECT_EQ(p.étude.solaire.orientation, 1250);
+
+        // Changés encore, puis le dessin rouvert : ceux du dessin reviennent.
+        p.étude.solaire.FeuilleMasquesLointains.fixeTexte(40, 1, QStringLiteral("0"));
+        p.étude.solaire.FeuilleMasquesLointains.fixeTexte(1, 1, QStringLiteral("0"));
+        p.étude.solaire.orientation = 0;
+        p.messages.prévoit(RéponseMessage::Non);
+        p.dialogues.prévoit(maison);
+        p.fenêtre.Command2_Click(BoutonFichier::ChargerDessin);
+        EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(40, 1), u"32,5");
+        EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(1, 1), u"15");
+        EXPECT_EQ(p.étude.solaire.orientation, 1250);
+    }
+    {
+        // Le dessin de la ligne de commande remplace les hauteurs par défaut.
+        dossier.écrit(QStringLiteral("MasquesLointains.txt"), {QStringLiteral("60")});
+        Programme p(maison);
+        EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(1, 1), u"15");
+        EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(40, 1), u"32,5");
+        EXPECT_EQ(p.étude.solaire.orientation, 1250);
+    }
+}
+
 } // namespace

@@ -196,14 +196,12 @@ TEST(FichierDessin, CasLimitesDuFormat)
         EXPECT_TRUE(LitFichierDessin(DepuisWindows1252(maison).toUtf8(), b));
         EXPECT_EQ(b.plan.ObjetType[1].texte(), u"Mur Extérieur");
     }
-    // Les bornes de la barre d'orientation et des barres de défilement sont tenues.
+    // Les bornes des barres de défilement sont tenues.
     {
         QList<QByteArray> lignes = maison.split('\n');
-        lignes[lignes.size() - 2] = "9000\r";
         lignes[50] = "32000\r"; // ligne 51 : défilement horizontal
         Etude e;
         ASSERT_TRUE(LitFichierDessin(lignes.join('\n'), e));
-        EXPECT_EQ(e.solaire.orientation, ÉtudeSolaire::OrientationMax);
         EXPECT_EQ(e.plan.vue.DéfilementH, VuePlan::DéfilementHMin);
     }
     // La grille des masques a 73 × 2 cellules après une lecture, quelle que soit sa taille avant.
@@ -225,6 +223,51 @@ TEST(FichierDessin, CasLimitesDuFormat)
         EXPECT_EQ(e.déperditions.parois.catégoriesPlancher.entrées, QStringList{QStringLiteral("Dalle, (0.25 W/m².K)")});
         EXPECT_EQ(e.déperditions.parois.typesParoi.nombre(), 2);
         EXPECT_EQ(e.déperditions.parois.CompteurTypesBaies, 1);
+    }
+}
+
+TEST(FichierDessin, MasquesEtOrientationLusSousContrôle)
+{
+    const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
+    const int nombreLignes = int(maison.split('\n').size()) - 1; // la dernière ligne finit le fichier
+    const int ligneOrientation = nombreLignes;
+    auto ligneMasque = [&](int r) { return nombreLignes - 72 + r - 1; };
+    const QString horsPlage = QStringLiteral(
+        "L'orientation du plan lue dans le dessin (%1 dixièmes de degré) n'est pas comprise entre -50 et 3650 : le "
+        "plan reprend l'orientation par défaut, le Nord en haut.");
+    struct Cas {
+        const char* quoi;
+        QList<std::pair<int, QByteArray>> lignes; // numéro de ligne, contenu
+        qint16 orientation;
+        QList<std::pair<int, QString>> masques;    // ligne de la grille, texte lu
+        QStringList avertissements;
+    };
+    const QList<Cas> cas = {
+        {"orientation dans la plage", {{ligneOrientation, "1800"}}, 1800, {}, {}},
+        {"3650 revient à 0", {{ligneOrientation, "3650"}}, 0, {}, {}},
+        {"-50 devient 3600", {{ligneOrientation, "-50"}}, 3600, {}, {}},
+        {"au-delà de 3650", {{ligneOrientation, "9000"}}, 0, {}, {horsPlage.arg(9000)}},
+        {"en deçà de -50", {{ligneOrientation, "-51"}}, 0, {}, {horsPlage.arg(-51)}},
+        {"hauteurs de 90 et 45,5 gardées", {{ligneMasque(2), "\"90\""}, {ligneMasque(3), "\"45,5\""}}, 450,
+         {{2, "90"}, {3, "45,5"}}, {}},
+        {"hauteurs au-dessus de 90 refusées",
+         {{ligneMasque(2), "\"95\""}, {ligneMasque(37), "\"90.5 colline\""}, {ligneMasque(4), "\"-10\""}}, 450,
+         {{2, "0"}, {37, "0"}, {4, "-10"}},
+         {QStringLiteral("Le dessin porte des hauteurs de masques lointains supérieures à 90°, remplacées par 0 "
+                         "(azimut -175° : « 95 » ; azimut 0° : « 90.5 colline »).")}},
+    };
+    for (const Cas& c : cas) {
+        QByteArray modifié = maison;
+        for (const auto& [numéro, contenu] : c.lignes)
+            modifié = RemplaceLigne(modifié, numéro, contenu);
+        Etude e;
+        QString erreur;
+        QStringList avertissements{QStringLiteral("ancien")};
+        ASSERT_TRUE(LitFichierDessin(modifié, e, &erreur, &avertissements)) << c.quoi << erreur.toStdString();
+        EXPECT_EQ(e.solaire.orientation, c.orientation) << c.quoi;
+        for (const auto& [ligne, texte] : c.masques)
+            EXPECT_EQ(e.solaire.FeuilleMasquesLointains.texte(ligne, 1), texte) << c.quoi << " ligne " << ligne;
+        EXPECT_EQ(avertissements, c.avertissements) << c.quoi;
     }
 }
 

@@ -7,11 +7,14 @@
 #include "mainwindow/disposition.h"
 #include "mainwindow/fenetres_annexes.h"
 #include "mainwindow/ui/frm_principale.h"
+#include "sunpath/ui/frm_rose_des_vents.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -126,6 +129,46 @@ TEST(BarreOutilsFenetre, UnePressionUneCommande)
     QTest::mouseClick(fenêtre.boutonBarre(BoutonBarre::Imprimer), Qt::LeftButton);
     EXPECT_EQ(fenêtres.impressions, 1);
     EXPECT_TRUE(messages.montrés().isEmpty());
+}
+
+TEST(BarreOutilsFenetre, BoussoleOuvreLaRoseDesVents)
+{
+    DossierEssai dossier;
+    SansAccueil(dossier);
+    Etude étude;
+    MessagesScriptés messages;
+    Frm_Principale fenêtre(étude, messages);
+    fenêtre.démarre(QString());
+    // Créée cachée à la fin du démarrage.
+    auto* rose = fenêtre.findChild<Frm_RoseDesVents*>();
+    ASSERT_NE(rose, nullptr);
+    EXPECT_FALSE(rose->isVisible());
+
+    // Un dessin ouvert entre-temps a changé l'orientation : la fenêtre la montre.
+    étude.solaire.orientation = 900;
+    int ouvertures = 0;
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), rose);
+        ++ouvertures;
+        EXPECT_EQ(rose->barreOrientation()->value(), 900);
+        rose->barreOrientation()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        rose->close();
+    });
+    fenêtre.boutonBarre(BoutonBarre::Boussole)->click();
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_FALSE(rose->isVisible());
+    EXPECT_EQ(étude.solaire.orientation, 1350);
+    EXPECT_EQ(fenêtre.findChildren<Frm_RoseDesVents*>().size(), 1);
+
+    // Rouverte : la même fenêtre, la même orientation.
+    QTimer::singleShot(0, [&] {
+        ++ouvertures;
+        EXPECT_EQ(rose->barreOrientation()->value(), 1350);
+        rose->close();
+    });
+    fenêtre.boutonBarre(BoutonBarre::Boussole)->click();
+    EXPECT_EQ(ouvertures, 2);
+    EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
 }
 
 } // namespace

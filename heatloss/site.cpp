@@ -1,0 +1,125 @@
+#include "heatloss/site.h"
+
+#include "core/drapeaux_traitement.h"
+#include "core/grille.h"
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "heatloss/etude_deperditions.h"
+#include "heatloss/meteo.h"
+#include "heatloss/services_site.h"
+#include "heatloss/temperature_exterieure.h"
+
+namespace {
+
+using namespace DispositionPertes;
+
+void écritValeur(Grille& feuille, int ligne, const QString& texte)
+{
+    for (int c = PremièreColonneValeur; c <= DernièreColonneValeur; ++c)
+        feuille.fixeTexte(ligne, c, texte);
+}
+
+// Ce qu'un choix efface : les valeurs des lignes du site au-dessous de la ligne choisie,
+// et les pertes positives des lignes de perte et du total.
+void effaceAprès(Grille& feuille, int ligne)
+{
+    for (int l = ligne + 1; l <= DernièreLigneSite; ++l)
+        écritValeur(feuille, l, QStringLiteral("  "));
+    for (int l = PremièreLignePerte; l < feuille.lignes(); ++l)
+        if (ValeurNumérique(feuille.texte(l, 7)) > 0) {
+            feuille.fixeTexte(l, 7, QStringLiteral("   "));
+            feuille.fixeTexte(l, 8, QStringLiteral("   "));
+        }
+}
+
+void recalcule(const DrapeauxTraitement& drapeaux, ServicesSite& services)
+{
+    if (drapeaux.RemplissageEnCours == 0 && services.recalculeLocal)
+        services.recalculeLocal();
+}
+
+IssueChoixSite choixCommune(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& choix,
+                            ServicesSite& services)
+{
+    Grille& feuille = déperditions.FeuilleDéperditions();
+    // Le fichier météo est lu avant toute écriture : un défaut laisse le site tel quel.
+    Météo::FicheCommune fiche;
+    QString erreur;
+    if (!Météo::LitCommune(déperditions.région(), déperditions.département(), choix, &fiche, &erreur)) {
+        services.messages.information(erreur, IcôneMessage::Critique, TitreMessagesSite);
+        return IssueChoixSite::Refusé;
+    }
+    écritValeur(feuille, LigneCommune, choix);
+    effaceAprès(feuille, LigneCommune);
+    for (int c = PremièreColonneValeur; c <= DernièreColonneValeur; ++c) {
+        feuille.fixeTexte(LigneAltitude, c, fiche.altitude());
+        feuille.fixeCellule(LigneCommune, c);
+        feuille.format(LigneCommune, c).alignement = AlignementCellule::GaucheCentre;
+    }
+    feuille.fixeTexte(LigneAltitude, ColonneDonnées,
+                      QStringList{fiche.nom(), fiche.codePostal(), fiche.longitude(), fiche.latitude()}.join(u';'));
+    drapeaux.IgnoreEvénement = 0;
+    TempératureExtCorrigée(déperditions, fiche.codePostal(), services);
+    recalcule(drapeaux, services);
+    return IssueChoixSite::Fait;
+}
+
+QString virguleEnPoint(QString texte)
+{
+    texte.replace(u',', u'.');
+    return texte;
+}
+
+} // namespace
+
+DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions)
+{
+    const QStringList parties = déperditions.donnéesSite().split(u';');
+    return {parties.value(0), parties.value(1), parties.value(2), parties.value(3)};
+}
+
+IssueChoixSite ChoixSite(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& choix,
+                         ServicesSite& services)
+{
+    Grille& feuille = déperditions.FeuilleDéperditions();
+    const int ligne = feuille.ligneCourante();
+    switch (ligne) {
+    case LigneRégion:
+        écritValeur(feuille, ligne, choix);
+        effaceAprès(feuille, ligne);
+        drapeaux.IgnoreEvénement = 0;
+        return IssueChoixSite::Fait;
+    case LigneDépartement:
+        écritValeur(feuille, ligne, choix);
+        effaceAprès(feuille, ligne);
+        // Département montré après son code entre parenthèses : la colonne 5 garde le
+        // nom du dossier.
+        feuille.fixeTexte(ligne, PremièreColonneValeur, Météo::DossierDépartement(choix));
+        drapeaux.IgnoreEvénement = 0;
+        return IssueChoixSite::Fait;
+    case LigneCommune:
+        return choixCommune(déperditions, drapeaux, choix, services);
+    default:
+        return IssueChoixSite::Ignoré;
+    }
+}
+
+void ValideAltitude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& texte,
+                    ServicesSite& services)
+{
+    Grille& feuille = déperditions.FeuilleDéperditions();
+    écritValeur(feuille, LigneAltitude, virguleEnPoint(texte));
+    feuille.fixeLigneCourante(LigneAltitude);
+    TempératureExtCorrigée(déperditions, LitDonnéesSite(déperditions).codePostal, services);
+    recalcule(drapeaux, services);
+    feuille.fixeLigneCourante(LigneTempératureExt);
+}
+
+void ValideTempératureExtérieure(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux,
+                                 const QString& texte, ServicesSite& services)
+{
+    Grille& feuille = déperditions.FeuilleDéperditions();
+    écritValeur(feuille, LigneTempératureExt, virguleEnPoint(texte));
+    recalcule(drapeaux, services);
+    feuille.fixeLigneCourante(LigneTempératureExt);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Le site de l'étude dans les lignes 2 à 6 de la feuille des déperditions : ce que fait
+// un choix fait dans la liste d'une ligne du site (région, département, commune), les
+// saisies validées de l'altitude et de la température extérieure, et `DonnéesSite`.
+//
+// `DonnéesSite` (ligne 5, colonne cachée 9) : nom du site, code postal, longitude et
+// latitude de la commune choisie, joints par « ; » sans blanc. Seul le choix d'une
+// commune l'écrit ; le diagramme solaire le lit, et la validation de l'altitude y prend
+// le code postal.
+
+#include <QString>
+
+class ÉtudeDéperditions;
+struct DrapeauxTraitement;
+struct ServicesSite;
+
+// Les quatre parties de `DonnéesSite`.
+struct DonnéesSiteLues {
+    QString nom;
+    QString codePostal;
+    QString longitude;
+    QString latitude;
+};
+
+// Les parties de `DonnéesSite` (`ÉtudeDéperditions::donnéesSite()`), vides quand il en
+// manque. Les valeurs des lignes 2 à 6 se lisent par `ÉtudeDéperditions::région()`…
+DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions);
+
+enum class IssueChoixSite {
+    Fait,     // le choix est écrit dans la feuille
+    Refusé,   // nom refusé ou données météo en défaut : message montré, feuille inchangée
+    Ignoré,   // la ligne courante n'est pas une ligne du site à liste (2, 3 ou 4)
+};
+
+// Choix `choix` fait dans la liste de la ligne courante de la feuille (2 région,
+// 3 département, 4 commune) :
+// - le choix dans les colonnes 5 à 8 de la ligne ; deux blancs dans les colonnes de
+//   valeur des lignes du site au-dessous ; trois blancs dans les colonnes 7 et 8 de
+//   chaque ligne de perte (et du total) dont la perte est positive ;
+// - département dont le texte commence par « ( » : la colonne 5 garde le texte sans
+//   ses cinq premiers caractères ;
+// - commune : son fichier météo est lu d'abord (un défaut ne change rien) ; l'altitude
+//   dans la ligne 5, `DonnéesSite`, la température corrigée (ligne 6), puis le recalcul
+//   du local quand `RemplissageEnCours` vaut 0.
+// `IgnoreEvénement` est remis à 0.
+IssueChoixSite ChoixSite(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& choix,
+                         ServicesSite& services);
+
+// Saisie validée de l'altitude (ligne 5) : le texte (« , » devient « . ») dans les
+// colonnes 5 à 8, `DonnéesSite` gardé ; température corrigée recalculée avec le code
+// postal de `DonnéesSite` ; recalcul du local quand `RemplissageEnCours` vaut 0 ; la
+// ligne 6 devient la ligne courante.
+void ValideAltitude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& texte,
+                    ServicesSite& services);
+
+// Saisie validée de la température extérieure corrigée (ligne 6) : le texte (« , »
+// devient « . ») dans les colonnes 5 à 8 ; recalcul du local quand `RemplissageEnCours`
+// vaut 0.
+void ValideTempératureExtérieure(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux,
+                                 const QString& texte, ServicesSite& services);

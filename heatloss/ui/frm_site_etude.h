@@ -1,0 +1,61 @@
+#pragma once
+// Fenêtre du site de l'étude : les lignes du site de la feuille des déperditions
+// (région, département, commune, altitude, température extérieure corrigée), choisies
+// dans les données météo livrées ou tapées. Chaque choix et chaque saisie validée
+// (Entrée) passe par les mêmes règles que la feuille : effacement des lignes au-dessous,
+// lecture de la commune, température corrigée, dialogue de la distance à la mer pour
+// les départements côtiers, recalcul du local. La fenêtre ne garde rien : elle montre
+// la feuille de l'étude.
+
+#include <QDialog>
+
+#include <functional>
+
+class Grille;
+
+class ÉtudeDéperditions;
+class Messages;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+struct DrapeauxTraitement;
+
+class Frm_SiteEtude : public QDialog {
+    Q_OBJECT
+public:
+    Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, Messages& messages,
+                  std::function<void()> recalculeLocal, QWidget* parent = nullptr);
+
+    // Contrôles, pour les tests.
+    QComboBox* listeRégions() const { return m_régions; }
+    QComboBox* listeDépartements() const { return m_départements; }
+    QComboBox* listeCommunes() const { return m_communes; }
+    QLineEdit* boîteAltitude() const { return m_altitude; }
+    QLineEdit* boîteTempérature() const { return m_température; }
+    QLabel* donnéesCommune() const { return m_données; }
+
+    // Choix dans une des trois listes (ligne 2, 3 ou 4 de la feuille).
+    void choisit(int ligne, const QString& choix);
+
+private:
+    void valideAltitude();
+    void valideTempérature();
+    // Relit les départements de la région ou les communes du département de la feuille ;
+    // `signale` : un dossier en défaut est dit par un message.
+    void actualiseDépartements(bool signale);
+    void actualiseCommunes(bool signale);
+    // Règle les listes et les boîtes sur les valeurs de la feuille.
+    void actualiseValeurs();
+
+    ÉtudeDéperditions& m_déperditions;
+    Grille& m_feuille;
+    DrapeauxTraitement& m_drapeaux;
+    Messages& m_messages;
+    std::function<void()> m_recalculeLocal;
+    QComboBox* m_régions = nullptr;
+    QComboBox* m_départements = nullptr;
+    QComboBox* m_communes = nullptr;
+    QLineEdit* m_altitude = nullptr;
+    QLineEdit* m_température = nullptr;
+    QLabel* m_données = nullptr;
+};

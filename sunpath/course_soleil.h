@@ -1,0 +1,54 @@
+#pragma once
+// Course du soleil vue du site, en temps solaire vrai (midi : passage du soleil au Sud).
+//
+// Le ciel est le disque de rayon `Rayon` : l'horizon est son cercle, le zénith son centre,
+// et une direction de hauteur h est à `Rayon` × cos h du centre. L'azimut A se compte
+// depuis le Sud, de 0 à π, le même le matin et l'après-midi.
+
+#include "core/couleurs.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace CourseSoleil {
+
+inline constexpr int NombreMois = 12;
+
+// π tel que le redessin le pose : 4 × arctan(1).
+double Pi();
+
+// Déclinaisons du soleil des douze mois, en degrés, champs de cinq caractères.
+QString TableDéclinaisons();
+// Déclinaison du mois m (1 janvier à 12 décembre), en degrés.
+double Déclinaison(int mois);
+
+// Case d'un mois de la fenêtre : libellé et couleur (celle de sa course).
+struct Mois {
+    QString libellé;
+    Couleur couleur;
+};
+const std::array<Mois, NombreMois>& TableMois();
+
+// Position du soleil à l'angle horaire H (degrés, 0 à midi, négatif le matin, 15° par
+// heure), pour la déclinaison δ et la latitude φ (radians), sur un disque de rayon
+// `rayon` : hauteur h et azimut A en radians, distance r au centre. A vaut 0 à midi sans
+// calcul, et aussi quand son cosinus vaut exactement 1 ; un sinus ou un cosinus que
+// l'arrondi pousse hors de −1 à 1 est ramené à la borne.
+struct Position {
+    double h = 0;
+    double A = 0;
+    double r = 0;
+};
+Position PositionSoleil(double H, double δ, double φ, double rayon);
+
+// Azimut du lever compté depuis le Nord, arccos(sin δ ÷ cos φ), en radians ; rien quand
+// il n'existe pas (pôle, site au-delà d'un cercle polaire pour ce mois).
+std::optional<double> AzimutLever(double δ, double φ);
+
+// Angle horaire de la première heure entière tracée d'un mois (degrés, multiple de 15) :
+// 15 × (N + 1) − 180, N l'heure entière du lever ; rien sans lever.
+std::optional<int> AngleDébut(double δ, double φ);
+
+} // namespace CourseSoleil

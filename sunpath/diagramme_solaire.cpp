@@ -1,0 +1,179 @@
+#include "sunpath/diagramme_solaire.h"
+
+#include "core/nombres.h"
+#include "sunpath/course_soleil.h"
+#include "sunpath/dessin_masques.h"
+#include "sunpath/mesure_textes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DiagrammeTextes {
+
+QString Titre()
+{
+    return QStringLiteral("Diagramme solaire, projection stéréographique");
+}
+
+QString TitreSansSite()
+{
+    return Titre() + QStringLiteral(" — aucun site choisi : diagramme de la latitude 45° N");
+}
+
+QString NombreÉtiquette(double valeur)
+{
+    const QString t = NombreEnTexte(valeur);
+    return valeur < 0 ? t : QStringLiteral(" ") + t;
+}
+
+QString Heure(int heure)
+{
+    return QStringLiteral(" ") + QString::number(heure) + QStringLiteral("h");
+}
+
+} // namespace DiagrammeTextes
+
+PointDessin PointCourse(const GéométrieDiagramme& g, double θ, double A, double r, int signe)
+{
+    const double angle = θ + signe * A;
+    return {g.CentreX + r * std::sin(angle), g.CentreY + r * std::cos(angle)};
+}
+
+PointDessin Symétrique(const AxeNordSud& axe, PointDessin p)
+{
+    const PointPlan sud = axe.PointSud;
+    const PointPlan v{float(sud.X - p.x), float(sud.Y - p.y), false};
+    const PointPlan direction{sud.X - axe.PointNord.X, sud.Y - axe.PointNord.Y, false};
+    const PointPlan image = ReflexionVecteur(v, direction);
+    return {double(float(sud.X - image.X)), double(float(sud.Y - image.Y))};
+}
+
+namespace {
+
+using namespace DiagrammeTextes;
+
+constexpr double ÉpaisseurCourse = 2;
+
+TraitAffiché Trait(PointDessin a, PointDessin b, Couleur c)
+{
+    return {a, b, c, ÉpaisseurCourse, AllureTrait::Plein, BoutTrait::Rond};
+}
+
+void TraceCerclesHauteur(const GéométrieDiagramme& g, double pi, ListeAffichage& liste)
+{
+    for (int e = 80; e >= 0; e -= 10)
+        liste.append(CercleAffiché{{g.CentreX, g.CentreY}, g.Rayon * std::cos(e * pi / 180), CouleurDessin, 1,
+                                   AllureTrait::Pointillé});
+}
+
+// Courses des mois cochés ; faux quand un mois n'a pas de lever (le tracé s'arrête là).
+bool TraceCourses(const EntréesDiagramme& entrées, double φ, double pi, DiagrammeSolaire& d)
+{
+    const double θ = d.géométrie.Orientation * pi / 180;
+    for (int m = 1; m <= CourseSoleil::NombreMois; ++m) {
+        if (!entrées.moisCochés[m - 1])
+            continue;
+        const double δ = CourseSoleil::Déclinaison(m) * pi / 180;
+        const std::optional<int> Hs = CourseSoleil::AngleDébut(δ, φ);
+        if (!Hs)
+            return false;
+        d.AngleDébutMin = std::min(d.AngleDébutMin, double(*Hs));
+        const Couleur couleur = CourseSoleil::TableMois()[m - 1].couleur;
+        PointDessin E0, E0s;
+        for (int H = *Hs; H <= 0; H += 15) {
+            const CourseSoleil::Position p = CourseSoleil::PositionSoleil(H, δ, φ, d.géométrie.Rayon);
+            const PointDessin E = PointCourse(d.géométrie, θ, p.A, p.r, 1);
+            const PointDessin Es = Symétrique(d.axe, E);
+            if (H > *Hs) {
+                d.affichage.append(Trait(E0, E, couleur));
+                d.affichage.append(Trait(E0s, Es, couleur));
+            }
+            E0 = E;
+            E0s = Es;
+        }
+    }
+    return true;
+}
+
+void TraceLignesHeures(double φ, double pi, const MesureTextes& mesure, DiagrammeSolaire& d)
+{
+    const double θ = d.géométrie.Orientation * pi / 180;
+    const int début = int(d.AngleDébutMin);
+    for (int H = début + 15; H <= -début - 15; H += 15) {
+        PointDessin W0, W0s;
+        for (int m = 1; m <= 6; ++m) {
+            const double δ = CourseSoleil::Déclinaison(m) * pi / 180;
+            const CourseSoleil::Position p = CourseSoleil::PositionSoleil(H, δ, φ, d.géométrie.Rayon);
+            const PointDessin W = PointCourse(d.géométrie, θ, p.A, p.r, -1);
+            const PointDessin Ws = Symétrique(d.axe, W);
+            if (m > 1) {
+                d.affichage.append(Trait(W0, W, CouleurDessin));
+                d.affichage.append(Trait(W0s, Ws, CouleurDessin));
+            }
+            W0 = W;
+            W0s = Ws;
+        }
+        const int heure = 12 + H / 15;
+        const QString texte = Heure(heure);
+        const double w = mesure.largeurMesurée(texte);
+        const PointDessin juin = heure > 12 ? W0 : W0s;
+        PoliceTexte police;
+        police.Taille = 10;
+        police.Gras = false;
+        police.Angle = 0;
+        police.Nom = QStringLiteral("Arial");
+        d.affichage.append(TexteAffiché{texte, {juin.x - w / 2, juin.y - w / 2}, police, CouleurDessin});
+    }
+}
+
+void PlaceÉtiquettes(const MesureTextes& mesure, DiagrammeSolaire& d)
+{
+    std::array<QString, 4> textes;
+    if (d.site) {
+        const SiteDiagramme& s = *d.site;
+        const QString sens = s.longitude > 0 ? QStringLiteral("° E")
+                             : s.longitude < 0 ? QStringLiteral("° O")
+                                               : QStringLiteral("°");
+        textes = {s.commune, QStringLiteral("Altitude :") + NombreÉtiquette(s.altitude) + QStringLiteral(" m"),
+                  QStringLiteral("Latitude :") + NombreÉtiquette(s.latitude) + QStringLiteral("° N"),
+                  QStringLiteral("Longitude :") + NombreÉtiquette(s.longitude) + sens};
+    } else {
+        textes = {QStringLiteral("Aucun site choisi"), QStringLiteral("Altitude : inconnue"),
+                  QStringLiteral("Latitude :") + NombreÉtiquette(LatitudeSansSite) + QStringLiteral("° N"),
+                  QStringLiteral("Longitude : inconnue")};
+    }
+    double haut = d.géométrie.CentreY - 1.25 * d.géométrie.Rayon;
+    for (size_t i = 0; i < textes.size(); ++i) {
+        if (i > 0)
+            haut += mesure.hauteurÉtiquette(textes[i - 1]) + 5;
+        d.étiquettes[i] = {textes[i], 10, haut};
+    }
+}
+
+} // namespace
+
+DiagrammeSolaire Dessine(const EntréesDiagramme& entrées, const MesureTextes& mesure)
+{
+    DiagrammeSolaire d;
+    const double pi = CourseSoleil::Pi();
+    d.site = CoupeSite(entrées.altitudeSite, entrées.donnéesSite);
+    const double latitude = d.site ? d.site->latitude : LatitudeSansSite;
+    const double φ = latitude * pi / 180;
+    d.géométrie = CalculeGéométrie(entrées.largeurImage, entrées.hauteurImage, entrées.orientation);
+    const GéométrieDiagramme& g = d.géométrie;
+    // Une image trop petite pour le cercle de l'horizon reste vide.
+    if (!(g.Rayon > 0))
+        return d;
+
+    for (const PolygoneAffiché& secteur : TracéDesMasques(g.CentreX, g.CentreY, g.Rayon, pi, entrées.masquesOrientés))
+        d.affichage.append(secteur);
+    TraceCerclesHauteur(g, pi, d.affichage);
+    d.axe = TraceRose(g, mesure, d.affichage);
+    if (!TraceCourses(entrées, φ, pi, d))
+        return d;
+    TraceLignesHeures(φ, pi, mesure, d);
+    d.titre = d.site ? Titre() : TitreSansSite();
+    PlaceÉtiquettes(mesure, d);
+    d.complet = true;
+    return d;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Mesure des textes du diagramme solaire, que le calcul demande à la fenêtre (ou, dans les
+// tests, à une mesure fixe). Tout en pixels.
+
+#include <QString>
+
+class MesureTextes {
+public:
+    virtual ~MesureTextes() = default;
+    // Largeur d'un texte dans l'étiquette de mesure, à 15 points : chaque texte du redessin
+    // se centre d'après elle, quelle que soit la taille dans laquelle il s'écrit.
+    virtual double largeurMesurée(const QString& texte) const = 0;
+    // Hauteur d'une étiquette du site qui prend la taille de son texte.
+    virtual double hauteurÉtiquette(const QString& texte) const = 0;
+};

@@ -1,0 +1,115 @@
+#include "sunpath/saisie_masques.h"
+
+#include "core/grille.h"
+#include "core/messages.h"
+#include "sunpath/masques_lointains.h"
+
+namespace SaisieMasquesTextes {
+
+QString MessageAngleTropGrand()
+{
+    return QStringLiteral("Il n'est pas possible de saisir un angle supérieur à 90°");
+}
+
+QString TitreMessage()
+{
+    return QStringLiteral("Vestrane");
+}
+
+} // namespace SaisieMasquesTextes
+
+SaisieMasques::SaisieMasques(Grille& feuille, Messages& messages)
+    : m_feuille(feuille)
+    , m_messages(messages)
+{
+}
+
+void SaisieMasques::colonneDesHauteurs()
+{
+    if (m_feuille.colonneCourante() == MasquesLointains::ColonneLibellé)
+        m_feuille.fixeColonneCourante(MasquesLointains::ColonneHauteur);
+}
+
+void SaisieMasques::caractèreSurGrille(int code)
+{
+    colonneDesHauteurs();
+    ouvre(code);
+}
+
+void SaisieMasques::doubleClic()
+{
+    colonneDesHauteurs();
+    ouvre(32);
+}
+
+void SaisieMasques::clic()
+{
+    colonneDesHauteurs();
+}
+
+void SaisieMasques::ouvre(int code)
+{
+    if (code >= 0 && code <= 32)
+        m_texte = m_feuille.texteCourant();
+    else
+        m_texte = QString(QChar(char16_t(code)));
+    m_curseur = int(m_texte.size());
+    m_visible = true;
+}
+
+void SaisieMasques::valide()
+{
+    if (!m_visible)
+        return;
+    if (MasquesLointains::Hauteur(m_texte) > MasquesLointains::HauteurMax) {
+        m_messages.information(SaisieMasquesTextes::MessageAngleTropGrand(), IcôneMessage::Critique,
+                               SaisieMasquesTextes::TitreMessage());
+        m_texte = QStringLiteral("0");
+    }
+    m_feuille.fixeTexteCourant(m_texte);
+    abandonne();
+}
+
+void SaisieMasques::abandonne()
+{
+    m_texte.clear();
+    m_curseur = 0;
+    m_visible = false;
+}
+
+bool SaisieMasques::toucheÉditeur(int code)
+{
+    const int dernière = m_feuille.lignes() - 1;
+    switch (ToucheSaisie(code)) {
+    case ToucheSaisie::Entrée:
+        if (m_feuille.ligneCourante() < dernière) {
+            valide(); // la cellule courante va changer
+            m_feuille.fixeLigneCourante(m_feuille.ligneCourante() + 1);
+        }
+        valide();
+        return true;
+    case ToucheSaisie::Échap:
+        abandonne();
+        return true;
+    case ToucheSaisie::Gauche:
+        valide();
+        colonneDesHauteurs();
+        return true;
+    case ToucheSaisie::Haut:
+        valide();
+        if (m_feuille.ligneCourante() > 1)
+            m_feuille.fixeLigneCourante(m_feuille.ligneCourante() - 1);
+        return true;
+    case ToucheSaisie::Droite:
+        valide();
+        if (m_feuille.colonneCourante() < m_feuille.colonnes() - 1)
+            m_feuille.fixeColonneCourante(m_feuille.colonneCourante() + 1);
+        return true;
+    case ToucheSaisie::Bas:
+        valide();
+        if (m_feuille.ligneCourante() < dernière)
+            m_feuille.fixeLigneCourante(m_feuille.ligneCourante() + 1);
+        return true;
+    }
+    return false;
+}

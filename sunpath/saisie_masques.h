@@ -1,0 +1,71 @@
+#pragma once
+// Saisie en place des hauteurs de masque dans la feuille des masques lointains : un
+// éditeur d'une ligne, posé sur la cellule courante, toujours dans la colonne des hauteurs.
+//
+// - Un caractère tapé sur la grille ouvre l'éditeur : avec le texte de la cellule et le
+//   curseur à sa fin pour un code de 0 à 32 (Entrée, retour arrière, espace, codes de
+//   contrôle), avec ce seul caractère et le curseur après lui pour tout autre code. Un
+//   double clic l'ouvre comme l'espace ; un clic ne l'ouvre pas. Sur la colonne des
+//   libellés, la cellule courante passe d'abord dans la colonne des hauteurs.
+// - Dans l'éditeur : Entrée valide et descend d'une ligne (sauf sur la dernière), Échap
+//   ferme sans rien garder, les flèches valident puis déplacent la cellule courante
+//   (haut et bas dans la grille, gauche et droite restent dans la colonne des hauteurs).
+// - Valider (la grille reprend la main, ou sa cellule courante va changer), seulement
+//   pendant que l'éditeur est ouvert : un texte dont le nombre de tête dépasse 90 est
+//   refusé par un message et devient « 0 » ; la cellule prend le texte tel qu'il est
+//   (« 45,5 » reste « 45,5 ») ; l'éditeur se vide et se ferme. Valider ne redessine pas le
+//   diagramme.
+
+#include <QString>
+
+class Grille;
+class Messages;
+
+namespace SaisieMasquesTextes {
+QString MessageAngleTropGrand();
+QString TitreMessage();
+} // namespace SaisieMasquesTextes
+
+// Touches de l'éditeur (codes des touches du clavier du système d'origine).
+enum class ToucheSaisie : int {
+    Entrée = 13,
+    Échap = 27,
+    Gauche = 37,
+    Haut = 38,
+    Droite = 39,
+    Bas = 40,
+};
+
+class SaisieMasques {
+public:
+    SaisieMasques(Grille& feuille, Messages& messages);
+
+    // L'éditeur, tel que la fenêtre le montre.
+    bool visible() const { return m_visible; }
+    const QString& texte() const { return m_texte; }
+    int curseur() const { return m_curseur; }
+    // Ce que l'utilisateur a tapé dans l'éditeur ouvert.
+    void fixeTexte(const QString& texte) { m_texte = texte; }
+
+    // Un caractère tapé sur la grille (son code).
+    void caractèreSurGrille(int code);
+    void doubleClic();
+    void clic();
+    // Une touche de l'éditeur ; faux pour toute autre touche (saisie ordinaire).
+    bool toucheÉditeur(int code);
+    // La grille reprend la main, ou sa cellule courante va changer : valide l'édition
+    // ouverte (rien quand l'éditeur est fermé).
+    void valide();
+    // Ferme l'éditeur sans rien garder (Échap, retour à la rose des vents).
+    void abandonne();
+
+private:
+    void ouvre(int code);
+    void colonneDesHauteurs();
+
+    Grille& m_feuille;
+    Messages& m_messages;
+    bool m_visible = false;
+    QString m_texte;
+    int m_curseur = 0;
+};

@@ -1,0 +1,450 @@
+#include "sunpath/ui/frm_rose_des_vents.h"
+
+#include "core/grille.h"
+#include "core/messages.h"
+#include "core/ui/couleur_qt.h"
+#include "core/ui/vue_grille.h"
+#include "heatloss/etude_deperditions.h"
+#include "sunpath/course_soleil.h"
+#include "sunpath/diagramme_solaire.h"
+#include "sunpath/etude_solaire.h"
+#include "sunpath/masques_lointains.h"
+#include "sunpath/orientation_plan.h"
+#include "sunpath/saisie_masques.h"
+#include "sunpath/ui/peintre_diagramme.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Taille de la fenêtre à sa création : 7875 twips de large.
+constexpr int LargeurInitiale = 525;
+constexpr int LargeurMinimale = 240;
+// Boutons : à 80 twips du bord gauche.
+constexpr int GaucheBoutons = 5;
+constexpr int LargeurBoutons = 120;
+// Marge sous les boutons.
+constexpr int MargeBas = 6;
+// La grille des masques est 180 twips moins large que l'image.
+constexpr int RetraitGrille = 12;
+// Abscisses des cases des mois, 0 à 5 sur la ligne de « Imprimer », 6 à 11 sur celle de
+// « Masques lointains » (twips).
+constexpr std::array<int, 12> GaucheMois{1920, 2790, 3600, 4710, 5640, 6690, 1890, 2790, 3600, 4710, 5640, 6690};
+
+const QString TexteMasques = QStringLiteral("Masques lointains");
+const QString TexteRose = QStringLiteral("Rose des vents");
+const QString AideMasques = QStringLiteral("Pour entrer les coordonnées des masques lointains.");
+const QString AideRose = QStringLiteral("Pour revenir à la rose des vents.");
+
+void Colore(QWidget* w, Couleur texte, std::optional<Couleur> fond = {})
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, CouleurQt(texte));
+    if (fond) {
+        p.setColor(QPalette::Window, CouleurQt(*fond));
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+} // namespace
+
+ImageDiagramme::ImageDiagramme(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void ImageDiagramme::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), CouleurQt(CouleurFond));
+    p.drawImage(0, 0, image);
+}
+
+Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperditions& déperditions,
+                                   std::function<Couleur()> couleurInterface, Messages& messages, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_solaire(solaire)
+    , m_déperditions(déperditions)
+    , m_couleurInterface(std::move(couleurInterface))
+    , m_messages(messages)
+    , m_mesure(std::make_unique<MesureTextesQt>())
+    , m_saisie(std::make_unique<SaisieMasques>(solaire.FeuilleMasquesLointains, messages))
+{
+    setObjectName(QStringLiteral("Frm_RoseDesVents"));
+    setWindowTitle(QStringLiteral(" Rose des Vents"));
+    setMinimumWidth(LargeurMinimale);
+
+    m_image = new ImageDiagramme(this);
+    m_image->setObjectName(QStringLiteral("Picture1"));
+    m_image->setToolTip(QStringLiteral("Cliquez sur l'orientation de la paroi ou de la baie vitrée."));
+
+    m_barre = new QScrollBar(Qt::Horizontal, m_image);
+    m_barre->setObjectName(QStringLiteral("HScroll1"));
+    m_barre->setRange(OrientationPlan::Minimum, OrientationPlan::Maximum);
+    m_barre->setSingleStep(OrientationPlan::PetitPas);
+    m_barre->setPageStep(OrientationPlan::GrandPas);
+    m_barre->setValue(OrientationPlan::Ramenée(solaire.orientation));
+    connect(m_barre, &QScrollBar::valueChanged, this, &Frm_RoseDesVents::changeOrientation);
+    // Le curseur glissé s'arrête aussi sur les multiples de 5°, comme les masques qui ne
+    // tournent que de pas de 5°.
+    connect(m_barre, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderMove)
+            m_barre->setSliderPosition(OrientationPlan::PlusProchePas(m_barre->sliderPosition()));
+    });
+
+    const std::array<QString, 4> légendes{QStringLiteral("Commune"), QStringLiteral("Altitude"),
+                                          QStringLiteral("Latitude"), QStringLiteral("Longitude")};
+    const std::array<QString, 4> noms{QStringLiteral("LabelCommune"), QStringLiteral("LabelAltitude"),
+                                      QStringLiteral("LabelLatitude"), QStringLiteral("LabelLongitude")};
+    for (std::size_t i = 0; i < m_site.size(); ++i) {
+        m_site[i] = new QLabel(légendes[i], m_image);
+        m_site[i]->setObjectName(noms[i]);
+        m_site[i]->setFont(PoliceÉtiquettesSite());
+        Colore(m_site[i], CouleurDessin, CouleurFond);
+        m_site[i]->adjustSize();
+    }
+
+    for (int m = 0; m < CourseSoleil::NombreMois; ++m) {
+        const CourseSoleil::Mois& mois = CourseSoleil::TableMois()[std::size_t(m)];
+        auto* c = new QCheckBox(mois.libellé, this);
+        c->setObjectName(QStringLiteral("Check1_%1").arg(m));
+        c->setFont(PoliceÉtiquettesSite());
+        c->setChecked(true);
+        Colore(c, mois.couleur);
+        connect(c, &QCheckBox::clicked, this, &Frm_RoseDesVents::dispose);
+        m_mois[std::size_t(m)] = c;
+    }
+
+    m_imprimer = new QPushButton(QStringLiteral("Imprimer"), this);
+    m_imprimer->setObjectName(QStringLiteral("Command1_0"));
+    m_imprimer->setToolTip(QStringLiteral("Pour imprimer la rose des vents."));
+    m_imprimer->setAutoDefault(false);
+    connect(m_imprimer, &QPushButton::clicked, this, &Frm_RoseDesVents::imprime);
+    m_masques = new QPushButton(TexteMasques, this);
+    m_masques->setObjectName(QStringLiteral("Command1_1"));
+    m_masques->setToolTip(AideMasques);
+    m_masques->setAutoDefault(false);
+    connect(m_masques, &QPushButton::clicked, this, &Frm_RoseDesVents::basculeVue);
+
+    m_grille = new VueGrille(&solaire.FeuilleMasquesLointains, this);
+    m_grille->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_grille->setToolTip(QStringLiteral("Entrer la hauteur du masque, (en °), pour chaque orientation."));
+    m_grille->fixeDéfilementMolette(true);
+    m_grille->hide();
+    m_grille->installEventFilter(this);
+    m_éditeur = new QLineEdit(m_grille);
+    m_éditeur->setObjectName(QStringLiteral("Text1"));
+    m_éditeur->setFrame(false);
+    m_éditeur->hide();
+    m_éditeur->installEventFilter(this);
+    connect(m_éditeur, &QLineEdit::textEdited, this, [this](const QString& t) { m_saisie->fixeTexte(t); });
+
+    connect(m_grille, &VueGrille::caractereTape, this, [this](const QString& t) {
+        if (m_saisie->visible() || t.isEmpty())
+            return;
+        m_saisie->caractèreSurGrille(t.at(0).unicode());
+        montreEditeur();
+    });
+    connect(m_grille, &VueGrille::toucheAppuyee, this, [this](int touche, Qt::KeyboardModifiers) {
+        if (m_saisie->visible())
+            return;
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
+            m_saisie->caractèreSurGrille(13);
+        else if (touche == Qt::Key_Backspace)
+            m_saisie->caractèreSurGrille(8);
+        else
+            return;
+        montreEditeur();
+    });
+    connect(m_grille, &VueGrille::doubleClic, this, [this](int, int) {
+        m_saisie->doubleClic();
+        montreEditeur();
+    });
+    connect(m_grille, &VueGrille::clic, this, [this](int, int) {
+        m_saisie->clic();
+        m_grille->rafraîchit();
+    });
+    // Avant que la cellule courante ne change sous la souris, l'édition ouverte est validée.
+    connect(m_grille, &VueGrille::appuiSouris, this, [this](int, int, Qt::MouseButton, Qt::KeyboardModifiers) {
+        if (!m_saisie->visible())
+            return;
+        m_saisie->fixeTexte(m_éditeur->text());
+        m_saisie->valide();
+        aprèsSaisie();
+    });
+
+    // Assez large pour que chaque case de mois montre son libellé entier.
+    setMinimumWidth(std::max(LargeurMinimale, placeCasesMois()));
+    resize(std::max(LargeurInitiale, minimumWidth()), LargeurInitiale + 80);
+    dispose();
+}
+
+Frm_RoseDesVents::~Frm_RoseDesVents() = default;
+
+bool Frm_RoseDesVents::vueGrille() const
+{
+    return m_masques->text() == TexteRose;
+}
+
+void Frm_RoseDesVents::montre()
+{
+    synchronise();
+    exec();
+}
+
+void Frm_RoseDesVents::synchronise()
+{
+    {
+        const QSignalBlocker bloque(m_barre);
+        const int valeur = std::clamp(int(m_solaire.orientation), OrientationPlan::Minimum, OrientationPlan::Maximum);
+        m_barre->setValue(OrientationPlan::Ramenée(valeur));
+        m_solaire.orientation = qint16(m_barre->value());
+    }
+    if (vueGrille())
+        m_grille->rafraîchit();
+    Dessine();
+}
+
+void Frm_RoseDesVents::changeOrientation(int valeur)
+{
+    const int ramenée = OrientationPlan::Ramenée(valeur);
+    if (ramenée != valeur) {
+        m_barre->setValue(ramenée); // ce changement redessine
+        return;
+    }
+    m_solaire.orientation = qint16(valeur);
+    Dessine();
+}
+
+void Frm_RoseDesVents::Dessine()
+{
+    EntréesDiagramme e;
+    e.largeurImage = m_image->width();
+    e.hauteurImage = m_image->height();
+    e.orientation = m_barre->value();
+    for (std::size_t m = 0; m < m_mois.size(); ++m)
+        e.moisCochés[m] = m_mois[m]->isChecked();
+    e.altitudeSite = m_déperditions.altitude();
+    e.donnéesSite = m_déperditions.donnéesSite();
+    e.masquesOrientés = MasquesLointains::Tourne(m_solaire.FeuilleMasquesLointains, e.orientation);
+    const DiagrammeSolaire d = ::Dessine(e, *m_mesure);
+
+    QImage image(m_image->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    PeintDiagramme(image, CouleurFond, d.affichage);
+    m_image->image = image;
+    m_image->update();
+    if (!d.complet)
+        return;
+    setWindowTitle(d.titre);
+    for (std::size_t i = 0; i < m_site.size(); ++i) {
+        m_site[i]->setText(d.étiquettes[i].texte);
+        m_site[i]->adjustSize();
+        m_site[i]->move(int(std::lround(d.étiquettes[i].gauche)), int(std::lround(d.étiquettes[i].haut)));
+    }
+}
+
+void Frm_RoseDesVents::dispose()
+{
+    if (m_dispositionEnCours)
+        return;
+    m_dispositionEnCours = true;
+    const int largeur = width();
+    const int hauteurBouton = m_imprimer->sizeHint().height();
+    const int hautBoutons = largeur + 1;
+    const int hauteurVoulue = hautBoutons + 2 * hauteurBouton + MargeBas;
+    if (height() != hauteurVoulue)
+        resize(largeur, hauteurVoulue);
+
+    m_image->setGeometry(0, 0, largeur, largeur);
+    m_imprimer->setGeometry(GaucheBoutons, hautBoutons, LargeurBoutons, hauteurBouton);
+    m_masques->setGeometry(GaucheBoutons, hautBoutons + hauteurBouton, LargeurBoutons, hauteurBouton);
+    placeCasesMois();
+    const int hauteurBarre = m_barre->sizeHint().height();
+    m_barre->setGeometry(0, largeur - hauteurBarre, largeur, hauteurBarre);
+    if (vueGrille())
+        m_grille->setGeometry(0, 0, largeur - RetraitGrille, largeur);
+    m_dispositionEnCours = false;
+    Dessine();
+}
+
+int Frm_RoseDesVents::placeCasesMois()
+{
+    // Chaque case à sa place dessinée, ou juste après sa voisine quand son libellé la
+    // dépasse ; les six premières sur la ligne de « Imprimer », les autres sur celle de
+    // « Masques lointains ».
+    int droiteMax = 0;
+    int droite = 0;
+    for (std::size_t m = 0; m < m_mois.size(); ++m) {
+        QCheckBox* c = m_mois[m];
+        c->adjustSize();
+        if (m % 6 == 0)
+            droite = 0;
+        const QPushButton* bouton = m < 6 ? m_imprimer : m_masques;
+        const int gauche = std::max(int(std::lround(GaucheMois[m] / 15.0)), droite + 4);
+        c->move(gauche, bouton->y() + (bouton->height() - c->height()) / 2);
+        droite = gauche + c->width();
+        droiteMax = std::max(droiteMax, droite + 4);
+    }
+    return droiteMax;
+}
+
+void Frm_RoseDesVents::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    dispose();
+}
+
+void Frm_RoseDesVents::showEvent(QShowEvent* e)
+{
+    if (m_premièreMontre) {
+        m_premièreMontre = false;
+        if (const QScreen* écran = screen())
+            move(écran->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(e);
+}
+
+void Frm_RoseDesVents::basculeVue()
+{
+    if (!vueGrille()) {
+        m_image->hide();
+        m_masques->setText(TexteRose);
+        m_masques->setToolTip(AideRose);
+        const int largeur = m_image->width() - RetraitGrille;
+        m_grille->setGeometry(0, 0, largeur, m_image->height());
+        MasquesLointains::MetEnPage(m_solaire.FeuilleMasquesLointains, largeur * 15, m_couleurInterface ? m_couleurInterface() : Couleurs::SystèmeBouton);
+        m_grille->show();
+        m_grille->montreCellule(MasquesLointains::Directions, MasquesLointains::ColonneHauteur);
+        m_grille->rafraîchit();
+        for (QCheckBox* c : m_mois)
+            c->hide();
+        return;
+    }
+    // Un texte en cours de saisie est perdu.
+    m_saisie->abandonne();
+    m_éditeur->hide();
+    m_image->show();
+    m_grille->hide();
+    m_masques->setText(TexteMasques);
+    m_masques->setToolTip(AideMasques);
+    for (QCheckBox* c : m_mois)
+        c->show();
+    changeOrientation(m_barre->value());
+}
+
+void Frm_RoseDesVents::montreEditeur()
+{
+    if (!m_saisie->visible())
+        return;
+    const Grille& g = m_solaire.FeuilleMasquesLointains;
+    m_grille->montreCellule(g.ligneCourante(), g.colonneCourante());
+    m_grille->rafraîchit();
+    if (!m_grille->placeSurCellule(m_éditeur, g.ligneCourante(), g.colonneCourante())) {
+        m_saisie->abandonne();
+        return;
+    }
+    m_éditeur->setText(m_saisie->texte());
+    m_éditeur->setCursorPosition(m_saisie->curseur());
+    m_éditeur->show();
+    m_éditeur->setFocus();
+}
+
+void Frm_RoseDesVents::aprèsSaisie()
+{
+    if (m_saisie->visible())
+        return;
+    m_éditeur->hide();
+    const Grille& g = m_solaire.FeuilleMasquesLointains;
+    m_grille->montreCellule(g.ligneCourante(), g.colonneCourante());
+    m_grille->rafraîchit();
+    m_grille->setFocus();
+}
+
+bool Frm_RoseDesVents::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == m_grille && e->type() == QEvent::FocusIn && m_saisie->visible()) {
+        // La grille reprend la main : l'édition ouverte est validée.
+        m_saisie->fixeTexte(m_éditeur->text());
+        m_saisie->valide();
+        aprèsSaisie();
+    } else if (objet == m_éditeur && e->type() == QEvent::KeyPress) {
+        int code = 0;
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: code = int(ToucheSaisie::Entrée); break;
+        case Qt::Key_Escape: code = int(ToucheSaisie::Échap); break;
+        case Qt::Key_Left: code = int(ToucheSaisie::Gauche); break;
+        case Qt::Key_Up: code = int(ToucheSaisie::Haut); break;
+        case Qt::Key_Right: code = int(ToucheSaisie::Droite); break;
+        case Qt::Key_Down: code = int(ToucheSaisie::Bas); break;
+        default: return QDialog::eventFilter(objet, e);
+        }
+        m_saisie->fixeTexte(m_éditeur->text());
+        m_saisie->toucheÉditeur(code);
+        aprèsSaisie();
+        return true;
+    }
+    return QDialog::eventFilter(objet, e);
+}
+
+void Frm_RoseDesVents::imprime()
+{
+    // La page montre ce que montre la fenêtre, sans ses deux boutons.
+    m_imprimer->hide();
+    m_masques->hide();
+    const QImage page = grab().toImage();
+    m_imprimer->show();
+    m_masques->show();
+    if (m_impression)
+        m_impression(page);
+    else
+        imprimeParDéfaut(page);
+}
+
+void Frm_RoseDesVents::imprimeParDéfaut(const QImage& page)
+{
+    const QString titre = QStringLiteral("Imprimer");
+    const QPrinterInfo imprimante = QPrinterInfo::defaultPrinter();
+    if (imprimante.isNull()) {
+        m_messages.information(QStringLiteral("Aucune imprimante n'est installée : la rose des vents n'a pas été "
+                                              "imprimée."),
+                               IcôneMessage::Exclamation, titre);
+        return;
+    }
+    QPrinter sortie(imprimante, QPrinter::HighResolution);
+    if (!ImprimeImage(sortie, page, logicalDpiX()))
+        m_messages.information(QStringLiteral("La rose des vents n'a pas pu être imprimée : vérifier l'imprimante "
+                                              "par défaut, puis recommencer."),
+                               IcôneMessage::Exclamation, titre);
+}
+
+bool Frm_RoseDesVents::ImprimeImage(QPrinter& imprimante, const QImage& page, double pointsParPouceÉcran)
+{
+    if (page.isNull() || pointsParPouceÉcran <= 0)
+        return false;
+    QPainter peintre;
+    if (!peintre.begin(&imprimante))
+        return false;
+    const QSizeF zone = imprimante.pageLayout().paintRectPixels(imprimante.resolution()).size();
+    QSizeF taille = QSizeF(page.size()) * (imprimante.resolution() / pointsParPouceÉcran);
+    if (taille.width() > zone.width() || taille.height() > zone.height())
+        taille.scale(zone, Qt::KeepAspectRatio);
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+    peintre.drawImage(QRectF(QPointF(0, 0), taille), page);
+    return peintre.end();
+}

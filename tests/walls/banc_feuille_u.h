@@ -1,0 +1,67 @@
+#pragma once
+// Banc d'essai de la feuille des coefficients U : une feuille, des messages scriptés, des
+// passages qui notent ce qui leur est demandé, les drapeaux partagés.
+
+#include "core/drapeaux_traitement.h"
+#include "core/messages.h"
+#include "walls/feuille_u.h"
+#include "walls/liste_feuille_u.h"
+#include "walls/services_feuille_u.h"
+#include "walls/types_paroi.h"
+
+#include <QStringList>
+
+class PassagesNotés : public PassagesFeuilleU {
+public:
+    void montreCondensation(FeuilleU& f) override
+    {
+        appels << QStringLiteral("condensation");
+        blocCondensation = {f.LigneDébutBloc, f.LigneFinBloc};
+    }
+    void calculeFenêtre(FeuilleU&) override { appels << QStringLiteral("fenêtre"); }
+    void montreSaisieFenêtre(FeuilleU& f) override
+    {
+        appels << QStringLiteral("saisie fenêtre");
+        ligneSaisieFenêtre = f.LigneCourante;
+    }
+    void donneFocusFeuille() override { appels << QStringLiteral("focus"); }
+    void rechargeListesProjet() override { appels << QStringLiteral("listes projet"); }
+    void transfèreVersProjet(FeuilleU&) override { appels << QStringLiteral("transfert"); }
+
+    QStringList appels;
+    std::pair<int, int> blocCondensation{-1, -1};
+    int ligneSaisieFenêtre = -1;
+};
+
+struct BancFeuilleU {
+    FeuilleU feuille;
+    MessagesScriptés messages;
+    PassagesNotés passages;
+    DrapeauxTraitement drapeaux;
+    ServicesFeuilleU services{messages, passages, drapeaux};
+
+    // La cellule (ligne, colonne) devient courante, comme un clic de l'utilisateur.
+    void clic(int ligne, int colonne)
+    {
+        feuille.grille.fixeCellule(ligne, colonne);
+        feuille.LigneCourante = ligne;
+        feuille.ColonneCouranteU = colonne;
+    }
+
+    // Choisit la nature dans la liste ouverte sur la cellule de type de `ligne`.
+    void poseBloc(int ligne, TypeParoi type)
+    {
+        clic(ligne, ColonneU::Paroi);
+        Combo3_Click(feuille, services, TextesTypesParoi().first(), TexteTypeParoi(type));
+    }
+
+    // Écrit une couche : composant, épaisseur, conductivité, données du matériau.
+    void couche(int ligne, const QString& composant, const QString& d, const QString& lambda,
+                const QString& données = QString())
+    {
+        feuille.fixeTexte(ligne, ColonneU::Composant, composant);
+        feuille.fixeTexte(ligne, ColonneU::Épaisseur, d);
+        feuille.fixeTexte(ligne, ColonneU::Conductivité, lambda);
+        feuille.fixeTexte(ligne, ColonneU::Données, données);
+    }
+};

@@ -1,0 +1,164 @@
+#include "walls/bibliotheque_parois.h"
+
+#include "core/dossier_programme.h"
+#include "walls/bloc_paroi.h"
+#include "walls/calcul_coef_u.h"
+
+#include "banc_feuille_u.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString bibliothèqueLivrée()
+{
+    return QDir(DossierProgramme::donnéesLivrées()).filePath(NomBibliothèqueParois);
+}
+
+// Premières lignes des blocs de la feuille.
+QList<int> débutsDesBlocs(const FeuilleU& f)
+{
+    QList<int> débuts;
+    for (int r = FeuilleU::LignesFixes; r < f.lignes(); ++r)
+        if (EstLibelléDébutBloc(f.texte(r, ColonneU::Composant)))
+            débuts << r;
+    return débuts;
+}
+
+TEST(BibliothequeParois, AllerRetourDuFichier)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(NomBibliothèqueParois);
+    BancFeuilleU b;
+    b.poseBloc(3, TypeParoi::MurExt);
+    b.couche(4, "Béton \"armé\", 2 % d'acier", "0,20", "  2.3");
+    b.feuille.fixeTexte(10, ColonneU::Paroi, "a$$$b");
+    b.feuille.fixeFond(3, ColonneU::Paroi, Couleurs::Rouge); // paroi choisie
+    b.feuille.fixeCouleurTexte(3, ColonneU::Paroi, Couleurs::Blanc);
+    b.feuille.grille.format(4, 6).taille = 8.25;
+    b.feuille.grille.format(5, 6).couleurFond = Couleurs::SystèmeFenêtre;
+    ASSERT_TRUE(EcritBibliothèqueParois(b.feuille, chemin, PlaceFenêtre{100, 20, 11655, 17185}, b.messages));
+
+    BancFeuilleU relu;
+    PlaceFenêtre place;
+    ASSERT_TRUE(LitBibliothèqueParois(relu.feuille, chemin, relu.messages, &place));
+    EXPECT_TRUE(relu.messages.montrés().isEmpty());
+    EXPECT_EQ(place, (PlaceFenêtre{100, 20, 11655, 17185}));
+    const FeuilleU& f = relu.feuille;
+    EXPECT_EQ(f.lignes(), b.feuille.lignes());
+    for (int r = 3; r < f.lignes(); ++r) {
+        if (r != 10) {
+            EXPECT_EQ(f.grille.ligneTextes(r), b.feuille.grille.ligneTextes(r)) << r;
+        }
+    }
+    EXPECT_EQ(f.texte(10, ColonneU::Paroi), "a\"b");
+    EXPECT_EQ(f.fond(3, ColonneU::Paroi), Couleurs::Rouge);
+    EXPECT_EQ(f.grille.format(3, ColonneU::Paroi).couleurTexte, Couleurs::Blanc);
+    EXPECT_EQ(f.grille.format(4, 6).taille, 8.25);
+    EXPECT_EQ(f.fond(5, 6), Couleurs::SystèmeFenêtre);
+    // Vue de bibliothèque : colonnes 2 à 5 cachées, « Paroi » sans espaces, hauteurs fixes.
+    EXPECT_EQ(f.texte(1, 1), "Paroi");
+    EXPECT_EQ(f.texte(1, 8), QString(QChar(0x03BB)));
+    for (int c = 2; c <= 5; ++c)
+        EXPECT_EQ(f.grille.largeurColonne(c), 0) << c;
+    EXPECT_EQ(f.grille.largeurColonne(6), 6500);
+    EXPECT_EQ(f.grille.hauteurLigne(0), 10);
+    EXPECT_EQ(f.grille.hauteurLigne(f.lignes() - 1), 280);
+    EXPECT_EQ(f.grille.modeFusion, FusionCellules::ColonnesSeules);
+}
+
+TEST(BibliothequeParois, UnBlocDeFenetreFusionneSaLigneDeResultat)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(NomBibliothèqueParois);
+    BancFeuilleU b;
+    b.poseBloc(3, TypeParoi::FenêtrePorte);
+    ASSERT_TRUE(EcritBibliothèqueParois(b.feuille, chemin, {}, b.messages));
+    BancFeuilleU relu;
+    ASSERT_TRUE(LitBibliothèqueParois(relu.feuille, chemin, relu.messages));
+    EXPECT_EQ(relu.feuille.grille.modeFusion, FusionCellules::Libre);
+    EXPECT_TRUE(relu.feuille.grille.fusionLigne(20));
+    EXPECT_FALSE(relu.feuille.grille.fusionLigne(19));
+}
+
+TEST(BibliothequeParois, FichierAbsentOuAbime)
+{
+    QTemporaryDir dossier;
+    BancFeuilleU b;
+    b.feuille.fixeTexte(5, 6, "gardé");
+    EXPECT_FALSE(LitBibliothèqueParois(b.feuille, dossier.filePath("absent.txt"), b.messages));
+    ASSERT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_EQ(b.messages.montrés().first().icône, IcôneMessage::Critique);
+    EXPECT_EQ(b.messages.montrés().first().titre, "Vestrane.");
+    EXPECT_EQ(b.feuille.texte(5, 6), "gardé");
+
+    const QString abîmé = dossier.filePath("abîmé.txt");
+    QFile fichier(abîmé);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("5000,14,3,0\r\n\"a\tb\"\r\n");
+    fichier.close();
+    EXPECT_FALSE(LitBibliothèqueParois(b.feuille, abîmé, b.messages));
+    EXPECT_EQ(b.messages.montrés().size(), 2);
+    EXPECT_EQ(b.feuille.lignes(), 40);
+    EXPECT_EQ(b.feuille.texte(5, 6), "gardé");
+
+    // Un enregistrement impossible (le chemin est un dossier) : message, faux.
+    ASSERT_TRUE(QDir(dossier.path()).mkdir("dossier"));
+    EXPECT_FALSE(EcritBibliothèqueParois(b.feuille, dossier.filePath("dossier"), {}, b.messages));
+    EXPECT_EQ(b.messages.montrés().size(), 3);
+}
+
+TEST(BibliothequeParois, LaBibliothequeLivreeSeRecalculeALIdentique)
+{
+    BancFeuilleU b;
+    ASSERT_TRUE(LitBibliothèqueParois(b.feuille, bibliothèqueLivrée(), b.messages));
+    const FeuilleU livrée = b.feuille;
+    const QList<int> débuts = débutsDesBlocs(livrée);
+    ASSERT_GE(débuts.size(), 12);
+
+    QSet<QString> natures;
+    for (int début : débuts) {
+        const QString nom = livrée.texte(début, ColonneU::Paroi);
+        natures.insert(livrée.texte(début, ColonneU::Données));
+        EXPECT_FALSE(UDuBloc(livrée.grille, début).isEmpty()) << nom.toStdString();
+        // Recalcul depuis chaque ligne du bloc : rien ne change dans la feuille.
+        for (int r = début; r <= FinBloc(livrée.grille, début); ++r) {
+            BancFeuilleU banc;
+            banc.feuille.grille = livrée.grille;
+            banc.clic(r, ColonneU::Composant);
+            CalculCoefUParoi(banc.feuille, banc.services);
+            EXPECT_TRUE(banc.messages.montrés().isEmpty()) << nom.toStdString();
+            for (int l = 0; l < livrée.lignes(); ++l)
+                ASSERT_EQ(banc.feuille.grille.ligneTextes(l), livrée.grille.ligneTextes(l))
+                    << nom.toStdString() << " recalculé depuis la ligne " << r << ", ligne " << l;
+        }
+    }
+    for (const char* nature : {"Mur Ext.", "Mur Int.", "Mur Ent.", "Plaf. sous Comble.", "Plaf. sous Ramp.",
+                               "Plaf. sous  Terr.", "Plan. sur VS.", "Plan. TP, isol. continue.",
+                               "Plan. TP, isol. péri. vert.", "Plan. sur local chauffé, (sans déperditions)."})
+        EXPECT_TRUE(natures.contains(QString::fromUtf8(nature))) << nature;
+}
+
+TEST(BibliothequeParois, ValeursDeLaBibliothequeLivree)
+{
+    // Quelques U lus dans la bibliothèque livrée, recomptés à la main.
+    BancFeuilleU b;
+    ASSERT_TRUE(LitBibliothèqueParois(b.feuille, bibliothèqueLivrée(), b.messages));
+    QMap<QString, QString> u;
+    for (int début : débutsDesBlocs(b.feuille))
+        u.insert(b.feuille.texte(début, ColonneU::Paroi), UDuBloc(b.feuille.grille, début));
+    // 0.040 + 0.015 + 0.190 + 2.857 + 0.052 + 0.130 = 3.284
+    EXPECT_EQ(u.value("Mur en blocs creux de béton 20 cm, doublage laine minérale 100 mm et plaque de plâtre"),
+              "0.30");
+    // 0.100 + 7.500 + 0.052 + 0.100 = 7.752
+    EXPECT_EQ(u.value("Plafond sous combles perdus, laine minérale 300 mm sur plaque de plâtre"), "0.13");
+    // 0.040 + 0.015 + 0.100 + 0.052 + 0.130 = 0.337
+    EXPECT_EQ(u.value("Mur en béton banché 20 cm non isolé, enduit extérieur et plaque de plâtre collée"), "2.97");
+}
+
+} // namespace

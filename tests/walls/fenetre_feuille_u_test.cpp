@@ -1,0 +1,170 @@
+#include "walls/fenetre_feuille_u.h"
+
+#include "core/dossier_programme.h"
+#include "walls/aide_feuille_u.h"
+#include "walls/bibliotheque_parois.h"
+
+#include "banc_feuille_u.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Une copie de la bibliothèque livrée dans un dossier temporaire, et la fenêtre chargée.
+struct BancFenêtre : BancFeuilleU {
+    QTemporaryDir dossier;
+    QString chemin = dossier.filePath(NomBibliothèqueParois);
+    FenêtreFeuilleU fenêtre{feuille, services, chemin};
+
+    BancFenêtre()
+    {
+        QFile::copy(QDir(DossierProgramme::donnéesLivrées()).filePath(NomBibliothèqueParois), chemin);
+        fenêtre.Form_Load();
+    }
+    QByteArray fichier() const
+    {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST(FenetreFeuilleU, ChargementSurLaBibliotheque)
+{
+    BancFenêtre b;
+    EXPECT_TRUE(b.fenêtre.chargée());
+    EXPECT_EQ(b.feuille.IndexFeuilleActive, 1);
+    EXPECT_EQ(b.drapeaux.IgnoreEvénement, 1);
+    EXPECT_EQ(b.fenêtre.TexteAide, "Clic dans les cellules blanches pour entrer les données correspondantes.");
+    EXPECT_FALSE(b.feuille.ListeTypeOuverte);
+    EXPECT_GT(b.feuille.lignes(), 100);
+    EXPECT_EQ(b.feuille.texte(1, 1), "Paroi");
+    EXPECT_TRUE(b.messages.montrés().isEmpty());
+
+    // Déjà chargée : la feuille reste telle quelle.
+    b.feuille.IndexFeuilleActive = 3;
+    b.feuille.fixeTexte(4, 6, "modifié");
+    b.fenêtre.Form_Load();
+    EXPECT_EQ(b.feuille.IndexFeuilleActive, 3);
+    EXPECT_EQ(b.feuille.texte(4, 6), "modifié");
+}
+
+TEST(FenetreFeuilleU, BibliothequeAbsente)
+{
+    BancFeuilleU b;
+    QTemporaryDir dossier;
+    FenêtreFeuilleU fenêtre(b.feuille, b.services, dossier.filePath(NomBibliothèqueParois));
+    fenêtre.Form_Load();
+    EXPECT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_EQ(b.feuille.lignes(), 40);
+    EXPECT_EQ(b.feuille.texte(1, 6), "Composant");
+}
+
+TEST(FenetreFeuilleU, OkRefuseUneMenuiserieNonCalculee)
+{
+    const struct {
+        int ligne;
+        const char* texte;
+        bool refusé;
+    } cas[] = {{20, "Faux", true}, {0, "Faux", true}, {20, "faux", false}, {20, "Faux ", false}};
+    for (const auto& c : cas) {
+        BancFenêtre b;
+        const QByteArray avant = b.fichier();
+        b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
+        b.feuille.fixeTexte(c.ligne, ColonneU::UJour, QString::fromUtf8(c.texte));
+        const bool caché = b.fenêtre.Command2_Click();
+        EXPECT_EQ(caché, !c.refusé) << c.texte;
+        if (c.refusé) {
+            EXPECT_EQ(b.messages.textes(), QStringList{"Une menuiserie n'est pas correctement calculée."});
+            EXPECT_EQ(b.messages.montrés().first().titre, "Vestrane.");
+            EXPECT_EQ(b.messages.montrés().first().icône, IcôneMessage::Critique);
+            EXPECT_EQ(b.fichier(), avant);
+            EXPECT_EQ(b.feuille.ModeBibliothèqueParois, ModeBibliothèque::Projet);
+            EXPECT_TRUE(b.passages.appels.isEmpty());
+        } else {
+            // Mode projet : OK enregistre la bibliothèque et ne transfère pas.
+            EXPECT_NE(b.fichier(), avant);
+            EXPECT_EQ(b.passages.appels, QStringList{"listes projet"});
+            EXPECT_EQ(b.feuille.ModeBibliothèqueParois, ModeBibliothèque::Générale);
+            EXPECT_TRUE(b.fenêtre.chargée()); // cachée, pas déchargée
+        }
+    }
+}
+
+TEST(FenetreFeuilleU, OkEnregistreLaFeuilleTelleQuelle)
+{
+    BancFenêtre b;
+    b.feuille.fixeTexte(4, ColonneU::Paroi, "Mur modifié");
+    ASSERT_TRUE(b.fenêtre.Command2_Click());
+    BancFeuilleU relu;
+    ASSERT_TRUE(LitBibliothèqueParois(relu.feuille, b.chemin, relu.messages));
+    EXPECT_EQ(relu.feuille.texte(4, ColonneU::Paroi), "Mur modifié");
+    EXPECT_EQ(b.drapeaux.EtatTraitement, 1);
+}
+
+TEST(FenetreFeuilleU, FermetureSelonLeMode)
+{
+    {
+        BancFenêtre b;
+        const QByteArray avant = b.fichier();
+        b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
+        b.feuille.fixeTexte(20, ColonneU::UJour, "Faux");
+        EXPECT_TRUE(b.fenêtre.Form_QueryUnload());
+        EXPECT_EQ(b.passages.appels, QStringList{"transfert"});
+        EXPECT_EQ(b.fichier(), avant);
+        EXPECT_EQ(b.feuille.ModeBibliothèqueParois, ModeBibliothèque::Générale);
+        EXPECT_FALSE(b.fenêtre.chargée());
+        EXPECT_EQ(b.feuille.lignes(), 40); // la feuille est jetée
+    }
+    {
+        BancFenêtre b;
+        const QByteArray avant = b.fichier();
+        b.feuille.fixeTexte(20, ColonneU::UJour, "Faux"); // la case ne vérifie pas
+        EXPECT_TRUE(b.fenêtre.Form_QueryUnload());
+        EXPECT_EQ(b.passages.appels, QStringList{"listes projet"});
+        EXPECT_NE(b.fichier(), avant);
+        EXPECT_FALSE(b.fenêtre.chargée());
+        // La prochaine ouverture relit le fichier.
+        b.fenêtre.Form_Load();
+        EXPECT_EQ(b.feuille.texte(20, ColonneU::UJour), "Faux");
+    }
+}
+
+TEST(FenetreFeuilleU, EnregistrementImpossibleGardeLaFenetreOuverte)
+{
+    BancFenêtre b;
+    QFile::remove(b.chemin);
+    ASSERT_TRUE(QDir(b.dossier.path()).mkdir(NomBibliothèqueParois)); // le fichier est un dossier
+    b.feuille.fixeTexte(4, ColonneU::Paroi, "Travail en cours");
+    EXPECT_FALSE(b.fenêtre.Command2_Click());
+    EXPECT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_FALSE(b.fenêtre.Form_QueryUnload());
+    EXPECT_EQ(b.messages.montrés().size(), 2);
+    EXPECT_TRUE(b.passages.appels.isEmpty()); // les listes du projet ne sont pas touchées
+    EXPECT_TRUE(b.fenêtre.chargée());
+    EXPECT_EQ(b.feuille.texte(4, ColonneU::Paroi), "Travail en cours");
+}
+
+TEST(FenetreFeuilleU, BoutonsDuPave)
+{
+    BancFenêtre b;
+    b.fenêtre.Command1_Click(3);
+    ASSERT_EQ(b.messages.montrés().size(), 1);
+    const MessageMontré& m = b.messages.montrés().first();
+    EXPECT_EQ(m.texte, "Voir la vidéo BIBLIOTHEQUE depuis la feuille précédente, de détermination des coefficients "
+                       "de transmission thermique des parois.");
+    EXPECT_EQ(m.icône, IcôneMessage::Information);
+    EXPECT_EQ(m.titre, "Vestrane");
+
+    const int lignes = b.feuille.lignes();
+    b.clic(4, ColonneU::Composant);
+    b.fenêtre.Command1_Click(0);
+    EXPECT_EQ(b.feuille.lignes(), lignes + 1);
+    EXPECT_TRUE(b.feuille.texte(4, ColonneU::Composant).isEmpty());
+    EXPECT_EQ(b.drapeaux.IgnoreEvénement, 0);
+}
+
+} // namespace

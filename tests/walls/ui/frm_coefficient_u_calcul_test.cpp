@@ -1,0 +1,180 @@
+#include "walls/ui/frm_coefficient_u_calcul.h"
+
+#include "core/dossier_programme.h"
+#include "core/ui/vue_grille.h"
+#include "walls/bibliotheque_parois.h"
+#include "walls/bloc_paroi.h"
+#include "walls/fenetre_feuille_u.h"
+
+#include "commun/application_test.h"
+#include "walls/banc_feuille_u.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// La fenêtre sur une copie de la bibliothèque livrée.
+struct BancFenêtreQt : BancFeuilleU {
+    QTemporaryDir dossier;
+    QString chemin = dossier.filePath(NomBibliothèqueParois);
+    std::unique_ptr<Frm_Coefficient_U_Calcul> fenêtre;
+
+    BancFenêtreQt()
+    {
+        ApplicationDeTest();
+        QFile::copy(QDir(DossierProgramme::donnéesLivrées()).filePath(NomBibliothèqueParois), chemin);
+        fenêtre = std::make_unique<Frm_Coefficient_U_Calcul>(feuille, messages, drapeaux, chemin, &passages);
+        fenêtre->charge();
+        fenêtre->show();
+        QCoreApplication::processEvents();
+    }
+    VueGrille* vue() const { return fenêtre->feuille(); }
+    QPoint centre(int ligne, int colonne)
+    {
+        vue()->montreCellule(ligne, colonne);
+        return vue()->rectangleCellule(ligne, colonne).center();
+    }
+    void clicCellule(int ligne, int colonne, Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        QTest::mouseClick(vue(), bouton, {}, centre(ligne, colonne));
+    }
+    // Tape `texte` sur la cellule (ligne, colonne) : le premier caractère ouvre l'éditeur,
+    // Entrée valide.
+    void tape(int ligne, int colonne, const QString& texte)
+    {
+        clicCellule(ligne, colonne);
+        QTest::keyClick(vue(), texte.at(0).toLatin1() ? texte.at(0).toLatin1() : 'x');
+        QLineEdit* éditeur = fenêtre->éditeur();
+        ASSERT_TRUE(éditeur->isVisible()) << ligne << "," << colonne;
+        éditeur->setText(texte);
+        QTest::keyClick(éditeur, Qt::Key_Return);
+    }
+    void choisit(const QString& élément)
+    {
+        QListWidget* liste = fenêtre->listeType();
+        ASSERT_TRUE(liste->isVisible());
+        const auto trouvés = liste->findItems(élément, Qt::MatchExactly);
+        ASSERT_EQ(trouvés.size(), 1);
+        liste->scrollToItem(trouvés.first());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouvés.first()).center());
+    }
+};
+
+int premièreLigneLibre(const FeuilleU& f)
+{
+    int dernière = FeuilleU::LignesFixes;
+    for (int r = FeuilleU::LignesFixes; r < f.lignes(); ++r)
+        for (int c = 0; c < FeuilleU::Colonnes; ++c)
+            if (!f.texte(r, c).isEmpty())
+                dernière = r;
+    return dernière + 3;
+}
+
+TEST(FrmCoefficientUCalcul, MurExterieurTapeDansLaFeuille)
+{
+    BancFenêtreQt b;
+    ASSERT_TRUE(b.messages.montrés().isEmpty());
+    EXPECT_EQ(b.fenêtre->windowTitle(), " Parois : Bibliothèque générale : ");
+    EXPECT_EQ(b.fenêtre->boîteAide()->toPlainText(),
+              "Clic dans les cellules blanches pour entrer les données correspondantes.");
+    const int r = premièreLigneLibre(b.feuille);
+    ASSERT_LT(r + 6, b.feuille.lignes());
+
+    // Clic sur la cellule de type, clic droit : la liste des natures ; « Mur Ext. ».
+    b.clicCellule(r, ColonneU::Paroi);
+    b.clicCellule(r, ColonneU::Paroi, Qt::RightButton);
+    ASSERT_EQ(b.fenêtre->listeType()->count(), 16);
+    b.choisit("Mur Ext.");
+    EXPECT_FALSE(b.fenêtre->listeType()->isVisible());
+    EXPECT_EQ(b.feuille.texte(r, ColonneU::Paroi), "Mur Ext.");
+    EXPECT_EQ(b.feuille.texte(r + 3, ColonneU::UJour), "5.88");
+    EXPECT_EQ(b.feuille.grille.ligneCourante(), r + 1);
+    EXPECT_EQ(b.feuille.grille.colonneCourante(), 6);
+
+    // Première couche : béton de 20 cm.
+    b.tape(r + 1, ColonneU::Composant, "Béton plein");
+    b.tape(r + 1, ColonneU::Épaisseur, "0,20");
+    b.tape(r + 1, ColonneU::Conductivité, "1.75");
+    EXPECT_EQ(b.feuille.texte(r + 1, ColonneU::Composant), "Béton plein");
+    EXPECT_EQ(b.feuille.texte(r + 1, ColonneU::Épaisseur), "0.2000");
+    EXPECT_EQ(b.feuille.texte(r + 3, ColonneU::UJour), "3.52");
+
+    // Une ligne insérée au-dessus de la résistance d'entrée : la seconde couche.
+    b.clicCellule(r + 2, ColonneU::RésistanceSuperficielle);
+    QTest::mouseClick(b.fenêtre->bouton(0), Qt::LeftButton);
+    EXPECT_EQ(b.feuille.texte(r + 3, ColonneU::Composant), "Résistance d'entrée mur extérieur");
+    b.tape(r + 2, ColonneU::Composant, "Laine minérale");
+    b.tape(r + 2, ColonneU::Épaisseur, "0.10");
+    b.tape(r + 2, ColonneU::Conductivité, "0.035");
+
+    // U lu dans la grille que montre la vue : 1 / (0.040 + 0.114 + 2.857 + 0.130).
+    const Grille* montrée = b.vue()->grille();
+    EXPECT_EQ(montrée->texte(r + 2, ColonneU::Résistance), "2.857");
+    EXPECT_EQ(montrée->texte(r + 4, ColonneU::Résistance), "3.141");
+    EXPECT_EQ(montrée->texte(r + 4, ColonneU::UJour), "0.32");
+    EXPECT_EQ(montrée->texte(r + 4, ColonneU::UNuit), "0.32");
+    EXPECT_TRUE(b.messages.montrés().isEmpty());
+
+    b.vue()->montreCellule(r + 4, ColonneU::UJour);
+    QCoreApplication::processEvents();
+    const QImage image = b.fenêtre->grab().toImage();
+    QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+    EXPECT_TRUE(image.save(QStringLiteral(OMBRELIS_ARTEFACTS "/feuille_u_mur_exterieur.png")));
+
+    // Aide : la colonne 11 sous le pointeur.
+    QTest::mouseMove(b.vue(), b.centre(r + 4, ColonneU::UJour));
+    EXPECT_TRUE(b.fenêtre->boîteAide()->toPlainText().startsWith("Colonne 7 : Coefficient U de la paroi."));
+
+    // OK : la bibliothèque est enregistrée avec le nouveau mur, la fenêtre se cache.
+    QTest::mouseClick(b.fenêtre->boutonOK(), Qt::LeftButton);
+    EXPECT_FALSE(b.fenêtre->isVisible());
+    EXPECT_EQ(b.passages.appels.last(), "listes projet");
+    BancFeuilleU relu;
+    ASSERT_TRUE(LitBibliothèqueParois(relu.feuille, b.chemin, relu.messages));
+    EXPECT_EQ(UDuBloc(relu.feuille.grille, r), "0.32");
+}
+
+TEST(FrmCoefficientUCalcul, TeinteEtFermetureEnModeProjet)
+{
+    BancFenêtreQt b;
+    const int r = premièreLigneLibre(b.feuille);
+    b.clicCellule(r, ColonneU::Paroi);
+    b.clicCellule(r, ColonneU::Paroi, Qt::RightButton);
+    b.choisit("Mur Ext.");
+    // La colonne des teintes est cachée dans la vue de bibliothèque : la teinte se choisit
+    // sur une feuille où elle se voit.
+    b.feuille.grille.fixeLargeurColonne(ColonneU::Teinte, 650);
+    b.clicCellule(r, ColonneU::Teinte);
+    b.clicCellule(r, ColonneU::Teinte, Qt::RightButton);
+    EXPECT_EQ(b.fenêtre->listeType()->count(), 4);
+    b.choisit("Noir");
+    EXPECT_EQ(b.feuille.texte(r, ColonneU::Teinte), "Noir");
+    EXPECT_EQ(b.feuille.texte(r, ColonneU::FacteurSolaire), "0.69");
+
+    // Échap ne ferme pas ; la case de fermeture en mode projet transfère sans enregistrer.
+    QTest::keyClick(b.fenêtre.get(), Qt::Key_Escape);
+    EXPECT_TRUE(b.fenêtre->isVisible());
+    QFile fichier(b.chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray avant = fichier.readAll();
+    fichier.close();
+    b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
+    b.passages.appels.clear();
+    EXPECT_TRUE(b.fenêtre->close());
+    EXPECT_EQ(b.passages.appels, QStringList{"transfert"});
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(), avant);
+    EXPECT_FALSE(b.fenêtre->logique().chargée());
+}
+
+} // namespace

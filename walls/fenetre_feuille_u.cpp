@@ -1,0 +1,82 @@
+#include "walls/fenetre_feuille_u.h"
+
+#include "walls/aide_feuille_u.h"
+#include "walls/bibliotheque_parois.h"
+#include "walls/feuille_u.h"
+#include "walls/lignes_feuille_u.h"
+#include "walls/services_feuille_u.h"
+
+FenêtreFeuilleU::FenêtreFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services, QString cheminBibliothèque)
+    : m_feuille(feuille), m_services(services), m_chemin(std::move(cheminBibliothèque))
+{
+}
+
+void FenêtreFeuilleU::Form_Load()
+{
+    if (m_chargée)
+        return;
+    m_feuille.IndexFeuilleActive = 1;
+    m_services.drapeaux.IgnoreEvénement = 1;
+    TexteAide = TexteAideChargement();
+    m_feuille.ListeTypeOuverte = false;
+    m_feuille.vide();
+    LitBibliothèqueParois(m_feuille, m_chemin, m_services.messages, &place);
+    m_chargée = true;
+}
+
+bool FenêtreFeuilleU::enregistre()
+{
+    if (!EcritBibliothèqueParois(m_feuille, m_chemin, place, m_services.messages))
+        return false;
+    m_services.drapeaux.EtatTraitement = 1;
+    m_services.passages.rechargeListesProjet();
+    return true;
+}
+
+bool FenêtreFeuilleU::Command2_Click()
+{
+    const Grille& g = m_feuille.grille;
+    for (int r = 0; r < g.lignes(); ++r) {
+        if (g.texte(r, ColonneU::UJour) == QStringLiteral("Faux")) {
+            m_services.messages.information(QStringLiteral("Une menuiserie n'est pas correctement calculée."),
+                                            IcôneMessage::Critique, QStringLiteral("Vestrane."));
+            return false;
+        }
+    }
+    if (!enregistre())
+        return false;
+    m_feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
+    return true;
+}
+
+bool FenêtreFeuilleU::Form_QueryUnload()
+{
+    if (m_feuille.ModeBibliothèqueParois == ModeBibliothèque::Générale) {
+        if (!enregistre())
+            return false;
+    } else {
+        m_services.passages.transfèreVersProjet(m_feuille);
+    }
+    m_feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
+    m_feuille.vide();
+    m_chargée = false;
+    return true;
+}
+
+void FenêtreFeuilleU::Command1_Click(int indice)
+{
+    switch (indice) {
+    case 0:
+        m_services.drapeaux.IgnoreEvénement = 1;
+        MnuInsertionLigne_Click(m_feuille, m_services.drapeaux);
+        break;
+    case 3:
+        m_services.messages.information(
+            QStringLiteral("Voir la vidéo BIBLIOTHEQUE depuis la feuille précédente, de détermination des "
+                           "coefficients de transmission thermique des parois."),
+            IcôneMessage::Information, QStringLiteral("Vestrane"));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Ce que fait la fenêtre de la feuille des coefficients U (`Frm_Coefficient_U_Calcul`),
+// sans fenêtre : chargement, validation OK, fermeture par la case, boutons du pavé de
+// commandes. La fenêtre Qt montre la feuille et la boîte d'aide et appelle ces opérations.
+//
+//   mode (ModeBibliothèqueParois)   case de fermeture                    OK
+//   Générale (0)                    enregistre la bibliothèque générale   refuse tant qu'une
+//   Projet (1)                      copie la feuille dans le projet       menuiserie porte
+//                                   sans enregistrer le fichier           « Faux », sinon
+//                                                                         enregistre et cache
+//
+// Après OK la fenêtre n'est que cachée : la feuille reste en mémoire et sa prochaine
+// ouverture la montre telle quelle. Après la fermeture par la case, la feuille est jetée et
+// la prochaine ouverture relit le fichier.
+
+#include "core/fichier_grille.h"
+
+#include <QString>
+
+class FeuilleU;
+struct ServicesFeuilleU;
+
+class FenêtreFeuilleU {
+public:
+    FenêtreFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services, QString cheminBibliothèque);
+
+    FeuilleU& feuille() { return m_feuille; }
+    ServicesFeuilleU& services() { return m_services; }
+    const QString& cheminBibliothèque() const { return m_chemin; }
+
+    // La fenêtre est-elle chargée (sa feuille en mémoire) ?
+    bool chargée() const { return m_chargée; }
+    // Texte de la boîte d'aide `Text2`.
+    QString TexteAide;
+    // Place de la fenêtre, en twips, pour le fichier de la bibliothèque.
+    PlaceFenêtre place;
+
+    // Chargement : `IndexFeuilleActive` = 1, initialisation (drapeau `IgnoreEvénement`
+    // levé, texte d'aide, listes fermées, feuille vide mise en page), puis lecture du
+    // fichier de la bibliothèque. Sans effet quand la fenêtre est déjà chargée.
+    void Form_Load();
+
+    // OK : refuse avec « Une menuiserie n'est pas correctement calculée. » quand une
+    // cellule de la colonne 11 vaut exactement « Faux » ; sinon enregistre la bibliothèque
+    // générale, fait reconstruire les listes du projet et remet le mode à « Générale ».
+    // Vrai quand la fenêtre doit se cacher ; un enregistrement qui échoue (message montré)
+    // la laisse ouverte et ne touche pas aux listes du projet.
+    bool Command2_Click();
+
+    // Fermeture par la case : enregistre (mode « Générale ») ou copie la feuille dans le
+    // projet (mode « Projet »), remet le mode à « Générale » et jette la feuille. Faux, la
+    // fenêtre restant ouverte et la feuille gardée, quand l'enregistrement échoue.
+    bool Form_QueryUnload();
+
+    // Boutons du pavé : 0 insère une ligne, 3 montre le message de la vidéo d'aide.
+    void Command1_Click(int indice);
+
+private:
+    // Enregistre la bibliothèque puis fait reconstruire les listes du projet.
+    bool enregistre();
+
+    FeuilleU& m_feuille;
+    ServicesFeuilleU& m_services;
+    QString m_chemin;
+    bool m_chargée = false;
+};

@@ -1,0 +1,77 @@
+#include "walls/liste_feuille_u.h"
+
+#include "walls/calcul_coef_u.h"
+#include "walls/feuille_u.h"
+#include "walls/modeles_parois.h"
+#include "walls/services_feuille_u.h"
+#include "walls/types_paroi.h"
+
+namespace {
+
+// Fin avec calcul : la cellule courante passe en colonne 6 de la ligne suivante.
+void finAvecCalcul(FeuilleU& f, ServicesFeuilleU& s)
+{
+    CalculCoefUParoi(f, s);
+    f.grille.fixeCellule(f.LigneCourante + 1, ColonneU::Composant);
+    f.LigneCourante += 1;
+    f.ColonneCouranteU = ColonneU::Composant;
+    s.passages.donneFocusFeuille();
+}
+
+} // namespace
+
+std::optional<ListeFeuilleU> ClicDroitFeuilleU(FeuilleU& f, int colonne)
+{
+    std::optional<ListeFeuilleU> liste;
+    if (colonne == ColonneU::Paroi && !f.ListeTypeOuverte) {
+        liste = ListeFeuilleU{TextesTypesParoi(), 0, 2700};
+        f.ListeTypeOuverte = true;
+    } else {
+        f.ListeTypeOuverte = false;
+    }
+    if (colonne == ColonneU::Teinte && !f.ListeTypeOuverte) {
+        const QString teinte = f.texte(f.grille.ligneCourante(), ColonneU::Teinte);
+        if (TeintesParoi().contains(teinte))
+            liste = ListeFeuilleU{TeintesParoi(), 80, 1200};
+        else if (CoefficientsMenuiserie().contains(teinte))
+            liste = ListeFeuilleU{CouleursMenuiserie(), 900, 3000};
+        else
+            return liste;
+        f.ListeTypeOuverte = true;
+    } else {
+        f.ListeTypeOuverte = false;
+    }
+    return liste;
+}
+
+void Combo3_Click(FeuilleU& f, ServicesFeuilleU& s, const QString& premier, const QString& choisi)
+{
+    const int colonne = f.grille.colonneCourante();
+    if (colonne == ColonneU::Teinte) {
+        if (premier == TeintesParoi().first()) {
+            f.fixeTexte(f.LigneCourante, f.ColonneCouranteU, choisi);
+            finAvecCalcul(f, s);
+            return;
+        }
+        if (premier == CouleursMenuiserie().first()) {
+            const QString coefficient = CoefficientCouleurMenuiserie(choisi);
+            if (!coefficient.isEmpty())
+                f.fixeTexte(f.LigneCourante, f.ColonneCouranteU, coefficient);
+        }
+        CalculCoefUParoi(f, s);
+        f.grille.fixeCellule(f.LigneCourante, ColonneU::Teinte);
+        f.ColonneCouranteU = ColonneU::Teinte;
+        return;
+    }
+    if (colonne == ColonneU::Paroi) {
+        const auto type = TypeParoiDuTexte(choisi);
+        if (type)
+            PoseModèleParoi(f, s, *type);
+        if (type && ModèleRecalculé(*type))
+            finAvecCalcul(f, s);
+        else
+            s.passages.donneFocusFeuille();
+        return;
+    }
+    finAvecCalcul(f, s);
+}

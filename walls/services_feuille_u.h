@@ -1,0 +1,37 @@
+#pragma once
+// Ce que le calcul et la mise en page de la feuille des coefficients U demandent hors
+// d'eux : les messages, les drapeaux de traitement partagés et les passages vers d'autres
+// fenêtres ou sous-systèmes. La fenêtre de la feuille donne les passages ; sans elle (tests,
+// outils), `PassagesFeuilleU` ne fait rien.
+
+#include "core/drapeaux_traitement.h"
+#include "core/messages.h"
+
+class FeuilleU;
+
+class PassagesFeuilleU {
+public:
+    virtual ~PassagesFeuilleU() = default;
+
+    // Fenêtre de condensation, modale, sur le bloc qui tient la ligne courante ; à sa
+    // fermeture (`LigneCourante`, 6) est la cellule courante de la feuille.
+    virtual void montreCondensation(FeuilleU&) {}
+    // Calcul d'un bloc de fenêtre ou de porte (Uw, Uwf, facteur solaire).
+    virtual void calculeFenêtre(FeuilleU&) {}
+    // Saisie des dimensions d'une fenêtre ou d'une porte, modale, sur le bloc posé à
+    // `LigneCourante`.
+    virtual void montreSaisieFenêtre(FeuilleU&) {}
+    // La grille de la feuille prend le focus.
+    virtual void donneFocusFeuille() {}
+    // Après l'enregistrement de la bibliothèque générale : les listes de parois du projet
+    // sont reconstruites à partir du fichier.
+    virtual void rechargeListesProjet() {}
+    // Fermeture en mode « projet » : toute la feuille devient la bibliothèque du projet.
+    virtual void transfèreVersProjet(FeuilleU&) {}
+};
+
+struct ServicesFeuilleU {
+    Messages& messages;
+    PassagesFeuilleU& passages;
+    DrapeauxTraitement& drapeaux;
+};

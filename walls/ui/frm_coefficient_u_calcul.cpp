@@ -1,0 +1,455 @@
+#include "walls/ui/frm_coefficient_u_calcul.h"
+
+#include "core/calcul_expression.h"
+#include "core/surface_dessin.h"
+#include "core/ui/couleur_qt.h"
+#include "core/ui/vue_grille.h"
+#include "walls/aide_feuille_u.h"
+#include "walls/edition_cellule_u.h"
+#include "walls/fenetre_feuille_u.h"
+#include "walls/feuille_u.h"
+#include "walls/lignes_feuille_u.h"
+#include "walls/liste_feuille_u.h"
+#include "walls/services_feuille_u.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+
+int px(double twips)
+{
+    return qRound(twips / TwipsParPixel);
+}
+
+// Images des quatre boutons du pavé : insérer une ligne, supprimer une ligne, rechercher,
+// vidéo d'aide.
+QIcon icôneBouton(int indice)
+{
+    QPixmap image(20, 20);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (indice <= 1) {
+        // Trois lignes d'une feuille, la ligne du milieu ajoutée ou retirée.
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        for (int y : {3, 15})
+            p.drawRect(2, y, 12, 3);
+        const QColor couleur = indice == 0 ? QColor(0, 140, 0) : QColor(200, 0, 0);
+        p.fillRect(2, 9, 12, 3, couleur.lighter(160));
+        p.setPen(QPen(couleur, 2));
+        p.drawLine(13, 10, 19, 10);
+        if (indice == 0)
+            p.drawLine(16, 7, 16, 13);
+    } else if (indice == 2) {
+        p.setPen(QPen(QColor(40, 40, 110), 2));
+        p.drawEllipse(QPointF(8, 8), 5, 5);
+        p.drawLine(QPointF(12, 12), QPointF(18, 18));
+    } else {
+        QPainterPath triangle;
+        triangle.moveTo(6, 4);
+        triangle.lineTo(16, 10);
+        triangle.lineTo(6, 16);
+        triangle.closeSubpath();
+        p.fillPath(triangle, QColor(30, 90, 170));
+    }
+    return QIcon(image);
+}
+
+} // namespace
+
+QIcon IcôneFeuilleU()
+{
+    QPixmap image(32, 32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    // Coupe d'une paroi : trois couches.
+    p.fillRect(4, 4, 7, 24, QColor(170, 170, 170));
+    p.fillRect(11, 4, 12, 24, QColor(250, 220, 90));
+    p.fillRect(23, 4, 4, 24, QColor(235, 235, 235));
+    p.setPen(QColor(60, 60, 60));
+    p.drawRect(4, 4, 23, 24);
+    return QIcon(image);
+}
+
+// Les passages de la feuille : le focus est l'affaire de la fenêtre, le reste va aux
+// sous-systèmes qui l'offrent (rien quand ils ne sont pas là).
+class Frm_Coefficient_U_Calcul::Passages : public PassagesFeuilleU {
+public:
+    Passages(Frm_Coefficient_U_Calcul& fenêtre, PassagesFeuilleU* autres) : m_fenêtre(fenêtre), m_autres(autres) {}
+    void montreCondensation(FeuilleU& f) override
+    {
+        if (m_autres)
+            m_autres->montreCondensation(f);
+    }
+    void calculeFenêtre(FeuilleU& f) override
+    {
+        if (m_autres)
+            m_autres->calculeFenêtre(f);
+    }
+    void montreSaisieFenêtre(FeuilleU& f) override
+    {
+        if (m_autres)
+            m_autres->montreSaisieFenêtre(f);
+    }
+    void donneFocusFeuille() override { m_fenêtre.m_grille->setFocus(); }
+    void rechargeListesProjet() override
+    {
+        if (m_autres)
+            m_autres->rechargeListesProjet();
+    }
+    void transfèreVersProjet(FeuilleU& f) override
+    {
+        if (m_autres)
+            m_autres->transfèreVersProjet(f);
+    }
+
+private:
+    Frm_Coefficient_U_Calcul& m_fenêtre;
+    PassagesFeuilleU* m_autres;
+};
+
+Frm_Coefficient_U_Calcul::Frm_Coefficient_U_Calcul(FeuilleU& feuille, Messages& messages,
+                                                   DrapeauxTraitement& drapeaux,
+                                                   const QString& cheminBibliothèque, PassagesFeuilleU* autres,
+                                                   QWidget* parent)
+    : QDialog(parent)
+    , m_feuille(feuille)
+    , m_messages(messages)
+    , m_passages(std::make_unique<Passages>(*this, autres))
+    , m_services(std::make_unique<ServicesFeuilleU>(ServicesFeuilleU{messages, *m_passages, drapeaux}))
+    , m_logique(std::make_unique<FenêtreFeuilleU>(feuille, *m_services, cheminBibliothèque))
+    , m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
+{
+    construit();
+}
+
+Frm_Coefficient_U_Calcul::~Frm_Coefficient_U_Calcul() = default;
+
+void Frm_Coefficient_U_Calcul::construit()
+{
+    setObjectName(QStringLiteral("Frm_Coefficient_U_Calcul"));
+    setWindowTitle(QStringLiteral(" Parois : Bibliothèque générale : "));
+    setWindowIcon(IcôneFeuilleU());
+    setModal(true);
+    resize(px(16815), px(11655));
+
+    m_grille = new VueGrille(&m_feuille.grille, this);
+    m_grille->setObjectName(QStringLiteral("MSHFlexGrid"));
+    m_grille->couleurLignes = Couleurs::SystèmeBouton;
+    m_grille->couleurLignesFixes = Couleurs::SystèmeBouton;
+    m_grille->installEventFilter(this);
+    connect(m_grille, &VueGrille::clic, this, &Frm_Coefficient_U_Calcul::clic);
+    connect(m_grille, &VueGrille::appuiSouris, this, &Frm_Coefficient_U_Calcul::appui);
+    connect(m_grille, &VueGrille::doubleClic, this, [this](int ligne, int colonne) {
+        if (m_feuille.fond(ligne, colonne) != m_feuille.CouleurInterface)
+            commenceÉdition(QString());
+    });
+    connect(m_grille, &VueGrille::caractereTape, this, [this](const QString& texte) {
+        const Grille& g = m_feuille.grille;
+        if (m_feuille.fond(g.ligneCourante(), g.colonneCourante()) != m_feuille.CouleurInterface)
+            commenceÉdition(texte);
+    });
+    connect(m_grille, &VueGrille::defilement, this, [this] {
+        m_combo2->hide();
+        m_combo3->hide();
+        m_text1->hide();
+    });
+
+    m_frame1 = new QFrame(this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setFrameShape(QFrame::StyledPanel);
+    m_frame1->setToolTip(QStringLiteral("Insérer une ligne"));
+    m_frame1->setGeometry(0, px(7950), px(870), px(1260));
+    const QStringList bulles = {QStringLiteral("Insérer une ligne (Ctrl + i ou F2)"),
+                                QStringLiteral("Supprimer une ligne (Ctrl + s ou F3)"),
+                                QStringLiteral("Rechercher des parois dans la bibliothèque"),
+                                QStringLiteral("Vidéo d'aide")};
+    const QPoint places[] = {{50, 120}, {450, 120}, {50, 500}, {450, 500}};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QToolButton(m_frame1);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        b->setIcon(icôneBouton(i));
+        b->setToolTip(bulles[i]);
+        b->setGeometry(px(places[i].x()), px(places[i].y()), px(375), px(375));
+        b->installEventFilter(this);
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            m_logique->Command1_Click(i);
+            actualise();
+            m_grille->setFocus();
+        });
+        m_boutons[std::size_t(i)] = b;
+    }
+    // La suppression de lignes et l'arbre de recherche des parois ne sont pas encore là.
+    m_boutons[1]->setEnabled(false);
+    m_boutons[2]->setEnabled(false);
+    m_ok = new QPushButton(QStringLiteral("OK"), m_frame1);
+    m_ok->setObjectName(QStringLiteral("Command2"));
+    m_ok->setToolTip(QStringLiteral("Valider les sélections"));
+    m_ok->setGeometry(px(50), px(900), px(780), px(315));
+    m_ok->setAutoDefault(false);
+    m_ok->installEventFilter(this);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        const QRect g = geometry();
+        m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
+                            double(g.height()) * TwipsParPixel, double(g.width()) * TwipsParPixel};
+        cacheListesEtÉditeur();
+        if (m_logique->Command2_Click())
+            accept();
+        actualise();
+    });
+
+    m_text2 = new QPlainTextEdit(this);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setReadOnly(true);
+    m_text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text2->viewport()->setMouseTracking(true);
+    m_text2->viewport()->installEventFilter(this);
+
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setFrame(false);
+    m_text1->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    m_text1->hide();
+    m_text1->installEventFilter(this);
+
+    m_combo1 = new QComboBox(this);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setToolTip(QStringLiteral("Clique pour sélectionner"));
+    m_combo1->resize(px(2295), px(315));
+    m_combo1->hide();
+    m_combo2 = new QListWidget(this);
+    m_combo2->setObjectName(QStringLiteral("Combo2"));
+    m_combo2->setSortingEnabled(true);
+    m_combo2->setToolTip(QStringLiteral("Clique pour sélectionner."));
+    m_combo2->hide();
+    m_combo3 = new QListWidget(this);
+    m_combo3->setObjectName(QStringLiteral("Combo3"));
+    m_combo3->setToolTip(QStringLiteral("Clique pour sélectionner."));
+    m_combo3->hide();
+    connect(m_combo3, &QListWidget::itemClicked, this, &Frm_Coefficient_U_Calcul::choixListe);
+    m_labelTestLongueur = new QLabel(QStringLiteral("TestLongueur"), this);
+    m_labelTestLongueur->setObjectName(QStringLiteral("LabelTestLongueur"));
+    m_labelTestLongueur->hide();
+}
+
+void Frm_Coefficient_U_Calcul::charge()
+{
+    if (m_logique->chargée())
+        return;
+    m_logique->Form_Load();
+    cacheListesEtÉditeur();
+    montreAide(m_logique->TexteAide);
+    m_grille->fixeGrille(&m_feuille.grille);
+    dispose();
+    actualise();
+}
+
+int Frm_Coefficient_U_Calcul::ouvre()
+{
+    charge();
+    return exec();
+}
+
+void Frm_Coefficient_U_Calcul::dispose()
+{
+    // Hauteur de l'écran moins 500 twips, largeur de la grille de bibliothèque plus 250 : la
+    // fenêtre n'a qu'une taille, que l'utilisateur peut déplacer mais pas changer.
+    const QScreen* écran = screen();
+    const QRect zone = écran ? écran->geometry() : QRect(0, 0, 1024, 768);
+    const int hauteur = std::max(px(zone.height() * TwipsParPixel - 500), px(6000));
+    const int largeur = px(LargeurGrilleBibliothèque + 250);
+    setFixedSize(largeur, hauteur);
+    m_grille->setGeometry(0, 0, px(LargeurGrilleBibliothèque), hauteur - px(2000));
+    m_frame1->move(0, hauteur - px(1900));
+    const int gaucheAide = m_frame1->x() + m_frame1->width() + px(100);
+    m_text2->setGeometry(gaucheAide, m_frame1->y() + px(80), largeur - px(1200), m_frame1->height() - px(90));
+    QPalette palette = m_text2->palette();
+    palette.setColor(QPalette::Base, CouleurQt(m_feuille.CouleurInterface));
+    m_text2->setPalette(palette);
+}
+
+void Frm_Coefficient_U_Calcul::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (const QScreen* écran = screen()) {
+        const QRect zone = écran->geometry();
+        move(zone.x() + (zone.width() - width()) / 2, zone.y() + px(100));
+    }
+    m_grille->setFocus();
+}
+
+void Frm_Coefficient_U_Calcul::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (m_logique->chargée())
+        dispose();
+}
+
+void Frm_Coefficient_U_Calcul::closeEvent(QCloseEvent* e)
+{
+    const QRect g = geometry();
+    m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
+                        double(g.height()) * TwipsParPixel, double(g.width()) * TwipsParPixel};
+    cacheListesEtÉditeur();
+    if (!m_logique->chargée() || m_logique->Form_QueryUnload()) {
+        e->accept();
+        QDialog::closeEvent(e);
+        m_grille->rafraîchit();
+        return;
+    }
+    e->ignore();
+}
+
+void Frm_Coefficient_U_Calcul::keyPressEvent(QKeyEvent* e)
+{
+    // Échap ne ferme pas la fenêtre : seules la case de fermeture et OK la quittent.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool Frm_Coefficient_U_Calcul::eventFilter(QObject* objet, QEvent* e)
+{
+    const bool survol = e->type() == QEvent::MouseMove || e->type() == QEvent::Enter;
+    if (objet == m_grille && e->type() == QEvent::MouseMove) {
+        const auto* souris = static_cast<QMouseEvent*>(e);
+        if (souris->modifiers() != Qt::ShiftModifier) {
+            const QPointF p = souris->position();
+            const int colonne = ColonneAide(m_feuille.grille, qRound(p.x() * TwipsParPixel));
+            if (colonne >= 0) {
+                const int ligne = LigneAide(m_feuille.grille, qRound(p.y() * TwipsParPixel));
+                montreAide(TexteAideColonne(m_feuille.grille, colonne, ligne));
+            }
+        }
+    } else if (survol && objet == m_ok) {
+        montreAide(TexteAideOK());
+    } else if (survol && objet == m_text2->viewport()) {
+        montreAide(TexteAideBoîte());
+    } else if (survol) {
+        for (int i = 0; i < 4; ++i)
+            if (objet == m_boutons[std::size_t(i)])
+                montreAide(TexteAideBouton(i));
+    }
+    if (objet == m_text1 && e->type() == QEvent::KeyPress) {
+        const auto* touche = static_cast<QKeyEvent*>(e);
+        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+            valideÉdition();
+            return true;
+        }
+        if (touche->key() == Qt::Key_Escape) {
+            m_text1->hide();
+            m_grille->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, e);
+}
+
+void Frm_Coefficient_U_Calcul::actualise()
+{
+    m_grille->rafraîchit();
+}
+
+void Frm_Coefficient_U_Calcul::montreAide(const QString& texte)
+{
+    m_logique->TexteAide = texte;
+    QString affiché = texte;
+    affiché.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (m_text2->toPlainText() != affiché)
+        m_text2->setPlainText(affiché);
+}
+
+void Frm_Coefficient_U_Calcul::cacheListesEtÉditeur()
+{
+    m_combo2->hide();
+    m_combo3->hide();
+    m_text1->hide();
+}
+
+void Frm_Coefficient_U_Calcul::clic(int ligne, int colonne)
+{
+    cacheListesEtÉditeur();
+    if (m_feuille.fond(ligne, colonne) == m_feuille.CouleurInterface) {
+        // Une cellule verrouillée : la cellule de saisie suivante devient courante.
+        RechercheCelluleSuivanteBas(m_feuille);
+        m_grille->montreCellule(m_feuille.grille.ligneCourante(), m_feuille.grille.colonneCourante());
+        actualise();
+        return;
+    }
+    m_feuille.LigneCourante = ligne;
+    m_feuille.ColonneCouranteU = colonne;
+}
+
+void Frm_Coefficient_U_Calcul::appui(int ligne, int colonne, Qt::MouseButton bouton,
+                                     Qt::KeyboardModifiers modificateurs)
+{
+    Q_UNUSED(ligne);
+    Q_UNUSED(colonne);
+    if (bouton != Qt::RightButton || (modificateurs & Qt::ShiftModifier) || m_feuille.IndexFeuilleActive != 1)
+        return;
+    const Grille& g = m_feuille.grille;
+    const auto liste = ClicDroitFeuilleU(m_feuille, g.colonneCourante());
+    if (!liste)
+        return;
+    m_combo3->clear();
+    m_combo3->addItems(liste->éléments);
+    const QRect cellule = m_grille->rectangleCellule(g.ligneCourante(), g.colonneCourante());
+    const QPoint coin = m_grille->mapTo(this, cellule.topLeft());
+    m_combo3->setGeometry(coin.x(), coin.y(), cellule.width() + px(liste->largeurEnPlus), px(liste->hauteur));
+    m_combo3->show();
+    m_combo3->raise();
+}
+
+void Frm_Coefficient_U_Calcul::choixListe(QListWidgetItem* élément)
+{
+    if (!élément || m_combo3->count() == 0)
+        return;
+    const QString premier = m_combo3->item(0)->text();
+    const QString choisi = élément->text();
+    Combo3_Click(m_feuille, *m_services, premier, choisi);
+    m_combo3->hide();
+    m_grille->montreCellule(m_feuille.grille.ligneCourante(), m_feuille.grille.colonneCourante());
+    actualise();
+}
+
+void Frm_Coefficient_U_Calcul::commenceÉdition(const QString& caractère)
+{
+    Grille& g = m_feuille.grille;
+    m_feuille.LigneCourante = g.ligneCourante();
+    m_feuille.ColonneCouranteU = g.colonneCourante();
+    const QString texte = DébutÉditionCellule(m_feuille, caractère);
+    m_grille->montreCellule(g.ligneCourante(), g.colonneCourante());
+    const QRect cellule = m_grille->rectangleCellule(g.ligneCourante(), g.colonneCourante());
+    const QPoint coin = m_grille->mapTo(this, cellule.topLeft());
+    m_text1->setGeometry(coin.x(), coin.y(), qRound(cellule.width() * 3.5), std::max(cellule.height() - 1, 12));
+    m_text1->setText(texte);
+    m_text1->setCursorPosition(int(texte.size()));
+    m_text1->show();
+    m_text1->raise();
+    m_text1->setFocus();
+}
+
+void Frm_Coefficient_U_Calcul::valideÉdition()
+{
+    const QString texte = m_text1->text();
+    m_text1->hide();
+    ValideÉditionCellule(m_feuille, *m_services, texte, *m_calculatrice);
+    m_grille->montreCellule(m_feuille.grille.ligneCourante(), m_feuille.grille.colonneCourante());
+    actualise();
+    m_grille->setFocus();
+}

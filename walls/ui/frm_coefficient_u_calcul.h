@@ -1,0 +1,104 @@
+#pragma once
+// La fenêtre de la feuille des coefficients U : la bibliothèque générale des parois montrée
+// comme une feuille de calcul, le pavé de commandes (insérer, supprimer, rechercher, vidéo,
+// OK), la boîte d'aide et la liste des natures et des teintes.
+//
+// Elle montre la `FeuilleU` qu'on lui donne (elle lui survit) et appelle la logique sans
+// fenêtre (`FenêtreFeuilleU`, calcul, modèles, édition). Ouverte modale par `ouvre` ; OK la
+// cache, la case de fermeture la décharge (la prochaine ouverture relit le fichier).
+//
+// Souris et clavier : un clic enregistre la cellule courante ; un clic droit sans Maj sur
+// la colonne 1 ou 2 ouvre la liste ; un caractère tapé ou un double clic sur une cellule qui
+// n'est pas verrouillée ouvre l'éditeur, que Entrée valide (la saisie est écrite et le bloc
+// calculé) et qu'Échap referme sans rien écrire.
+
+#include <QDialog>
+#include <QIcon>
+
+#include <array>
+#include <memory>
+
+class CalculatriceExpression;
+class FenêtreFeuilleU;
+class FeuilleU;
+class Messages;
+class PassagesFeuilleU;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class VueGrille;
+struct DrapeauxTraitement;
+struct ServicesFeuilleU;
+
+// Icône de la fenêtre : la coupe d'une paroi.
+QIcon IcôneFeuilleU();
+
+class Frm_Coefficient_U_Calcul : public QDialog {
+    Q_OBJECT
+public:
+    // `autres` : les passages vers la condensation, la saisie et le calcul des fenêtres et
+    // les listes du projet (sans effet quand rien n'est donné).
+    Frm_Coefficient_U_Calcul(FeuilleU& feuille, Messages& messages, DrapeauxTraitement& drapeaux,
+                             const QString& cheminBibliothèque, PassagesFeuilleU* autres = nullptr,
+                             QWidget* parent = nullptr);
+    ~Frm_Coefficient_U_Calcul() override;
+
+    // Charge la fenêtre si elle ne l'est pas, puis la montre, modale.
+    int ouvre();
+    // Chargement sans montrer (pour une ouverture non modale, les tests).
+    void charge();
+
+    FenêtreFeuilleU& logique() { return *m_logique; }
+
+    // Contrôles, pour les tests.
+    VueGrille* feuille() const { return m_grille; }
+    QListWidget* listeType() const { return m_combo3; }
+    QLineEdit* éditeur() const { return m_text1; }
+    QPlainTextEdit* boîteAide() const { return m_text2; }
+    QToolButton* bouton(int indice) const { return m_boutons.at(std::size_t(indice)); }
+    QPushButton* boutonOK() const { return m_ok; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    class Passages;
+    void construit();
+    void dispose();
+    void actualise();
+    void montreAide(const QString& texte);
+    void clic(int ligne, int colonne);
+    void appui(int ligne, int colonne, Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs);
+    void commenceÉdition(const QString& caractère);
+    void valideÉdition();
+    void choixListe(QListWidgetItem* élément);
+    void cacheListesEtÉditeur();
+
+    FeuilleU& m_feuille;
+    Messages& m_messages;
+    std::unique_ptr<Passages> m_passages;
+    std::unique_ptr<ServicesFeuilleU> m_services;
+    std::unique_ptr<FenêtreFeuilleU> m_logique;
+    std::unique_ptr<CalculatriceExpression> m_calculatrice;
+
+    VueGrille* m_grille = nullptr;        // MSHFlexGrid(0)
+    QFrame* m_frame1 = nullptr;           // pavé de commandes
+    std::array<QToolButton*, 4> m_boutons{}; // Command1(0) à Command1(3)
+    QPushButton* m_ok = nullptr;          // Command2
+    QPlainTextEdit* m_text2 = nullptr;    // boîte d'aide
+    QLineEdit* m_text1 = nullptr;         // éditeur de cellule
+    QComboBox* m_combo1 = nullptr;        // listes des sélecteurs (à venir)
+    QListWidget* m_combo2 = nullptr;
+    QListWidget* m_combo3 = nullptr;      // natures et teintes
+    QLabel* m_labelTestLongueur = nullptr;
+};
