@@ -102,6 +102,35 @@ TEST(Grille, LignesRetireesEnUnePasse)
     }
 }
 
+TEST(Grille, AgrandieLigneApresLigne)
+{
+    // Une grille qui gagne une ligne à chaque texte posé (les lecteurs de fichiers le
+    // font) : chaque cellule garde son texte et son format, les nouvelles ont le format
+    // par défaut de leur place (fixe ou non).
+    Grille g(2, 3, 1, 1);
+    g.format(1, 2).gras = true;
+    g.fixeHauteurLigne(1, 77);
+    for (int l = 1; l < 3000; ++l) {
+        g.fixeTexte(l, 1, QString::number(l));
+        if (g.lignes() == l + 1)
+            g.fixeLignes(l + 2);
+    }
+    ASSERT_EQ(g.lignes(), 3001);
+    for (int l = 1; l < 3000; l += 37)
+        EXPECT_EQ(g.texte(l, 1), QString::number(l));
+    EXPECT_TRUE(g.format(1, 2).gras);
+    EXPECT_EQ(g.hauteurLigne(1), 77);
+    EXPECT_EQ(g.hauteurLigne(2999), g.hauteurParDéfaut);
+    EXPECT_EQ(g.format(2999, 0), g.formatParDéfaut(2999, 0));
+    EXPECT_EQ(g.format(2999, 0).couleurFond, Couleurs::SystèmeBouton); // colonne fixe
+    EXPECT_EQ(g.format(2999, 2), g.formatParDéfaut(2999, 2));
+    // Réduite puis agrandie : les lignes revenues sont neuves.
+    g.fixeLignes(10);
+    g.fixeLignes(20);
+    EXPECT_EQ(g.texte(9, 1), QStringLiteral("9"));
+    EXPECT_EQ(g.texte(12, 1), QString());
+}
+
 TEST(Grille, TriGeneriqueNumeriqueEtTexte)
 {
     Grille g(6, 2, 1, 0);
