@@ -1,6 +1,7 @@
 // Redessin complet d'un plan de 10 000 objets sur une image, comme à chaque mouvement de
 // la souris sur le canevas : murs à baies, cloisons, épures, collecteurs, tubes et bitubes
 // à coudes, textes.
+#include "benchmarks/tirage.h"
 #include "core/liste_coordonnees.h"
 #include "core/plan_model.h"
 #include "core/ui/surface_image.h"
@@ -30,19 +31,6 @@ void PrépareApplication()
     static char* argv[] = {nom, nullptr};
     new QGuiApplication(argc, argv);
 }
-
-// Suite pseudo-aléatoire fixe : le même plan à chaque exécution.
-class Tirage {
-public:
-    double entre(double a, double b)
-    {
-        m_état = m_état * 6364136223846793005ULL + 1442695040888963407ULL;
-        return a + (b - a) * double(m_état >> 11) / double(1ULL << 53);
-    }
-
-private:
-    quint64 m_état = 12345;
-};
 
 void PoseLigne(ModèlePlan& plan, int k, const QString& type, const QString& famille, double x1,
                double y1, double x2, double y2, double couleur, double épaisseur)

@@ -55,26 +55,29 @@ qsizetype longueurPartie(const QString& texte, qsizetype début, int cellules)
 
 std::optional<QList<PartieParoi>> LitParoi(const QString& texte, int cellules)
 {
+    // Les champs terminés du texte, lus une fois ; une partie en prend 6 + `cellules`.
+    const QList<QStringView> champs = QStringView(texte).split(SéparateurParties);
+    const qsizetype parPartie = SéparateursPartieParoi(cellules);
+    const qsizetype terminés = champs.size() - 1;
+    if (!champs.last().isEmpty() || terminés % parPartie != 0)
+        return std::nullopt; // un reste qui ne forme pas une partie entière
     QList<PartieParoi> parties;
-    qsizetype début = 0;
-    while (début < texte.size()) {
-        const qsizetype longueur = longueurPartie(texte, début, cellules);
-        if (longueur == 0)
-            return std::nullopt;
-        QStringList m = texte.mid(début, longueur).split(SéparateurParties);
+    parties.reserve(terminés / parPartie);
+    for (qsizetype début = 0; début < terminés; début += parPartie) {
         PartieParoi p;
         bool ok = false;
-        p.numéro = m[0].trimmed().toInt(&ok);
+        p.numéro = champs[début].trimmed().toInt(&ok);
         if (!ok)
             return std::nullopt;
-        p.typeParoi = m[1];
-        p.hauteurDébut = m[2];
-        p.hauteurMilieu = m[3];
-        p.hauteurFin = m[4];
-        p.tau = m[5];
-        p.cellules = m.mid(6, cellules);
-        parties.append(p);
-        début += longueur;
+        p.typeParoi = champs[début + 1].toString();
+        p.hauteurDébut = champs[début + 2].toString();
+        p.hauteurMilieu = champs[début + 3].toString();
+        p.hauteurFin = champs[début + 4].toString();
+        p.tau = champs[début + 5].toString();
+        p.cellules.reserve(cellules);
+        for (qsizetype i = début + 6; i < début + parPartie; ++i)
+            p.cellules.append(champs[i].toString());
+        parties.append(std::move(p));
     }
     return parties;
 }

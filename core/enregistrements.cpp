@@ -12,6 +12,16 @@ int NombreChamps(const QString& enregistrement, QChar séparateur)
     return int(enregistrement.count(séparateur));
 }
 
+QStringList ChampsTerminés(const QString& enregistrement, QChar séparateur, QString* reste)
+{
+    QStringList champs = enregistrement.split(séparateur);
+    // Le dernier morceau n'a pas de séparateur après lui : c'est le reste.
+    const QString fin = champs.takeLast();
+    if (reste)
+        *reste = fin;
+    return champs;
+}
+
 namespace {
 
 // Position du k-ième séparateur (k ≥ 1), −1 s'il manque ; k = 0 donne −1 aussi, ce qui

@@ -33,6 +33,10 @@ Résultat<> VérifieChamp(const QString& valeur, QChar séparateur, int champ = 
 // Nombre de champs terminés (nombre de séparateurs).
 int NombreChamps(const QString& enregistrement, QChar séparateur = SéparateurChamps);
 
+// Les champs terminés d'un enregistrement, dans l'ordre ; `reste` reçoit ce qui suit le
+// dernier séparateur (vide quand l'enregistrement finit par lui).
+QStringList ChampsTerminés(const QString& enregistrement, QChar séparateur, QString* reste = nullptr);
+
 // Champ k d'un enregistrement à champs terminés ; rien quand le k-ième séparateur manque.
 std::optional<QString> Champ(const QString& enregistrement, int k,
                              QChar séparateur = SéparateurChamps);

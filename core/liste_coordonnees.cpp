@@ -2,6 +2,8 @@
 
 #include "core/nombres.h"
 
+#include <cmath>
+
 QString ÉcritListeCoordonnées(const QList<double>& valeurs)
 {
     QString liste;
@@ -23,6 +25,21 @@ QList<double> LitListeCoordonnées(const QString& liste)
     for (qsizetype fin = liste.indexOf(FinEntréeCoordonnée); fin >= 0;
          fin = liste.indexOf(FinEntréeCoordonnée, début)) {
         valeurs.append(ValeurSaisie(liste.mid(début, fin - début)));
+        début = fin + 1;
+    }
+    return valeurs;
+}
+
+QList<double> EntréesNumériques(const QString& liste)
+{
+    QList<double> valeurs;
+    qsizetype début = 0;
+    for (qsizetype fin = liste.indexOf(FinEntréeCoordonnée); fin >= 0;
+         fin = liste.indexOf(FinEntréeCoordonnée, début)) {
+        double v = 0;
+        if (!EstNombre(liste.mid(début, fin - début), &v) || !std::isfinite(v))
+            break;
+        valeurs.append(v);
         début = fin + 1;
     }
     return valeurs;

@@ -23,6 +23,11 @@ void AjouteCoordonnée(QString& liste, double valeur);
 // ignoré) ; une entrée qui n'est pas un nombre vaut 0.
 QList<double> LitListeCoordonnées(const QString& liste);
 
+// Les entrées de tête qui sont des nombres finis, tout le texte de l'entrée (« . » ou
+// « , » décimal) : la lecture s'arrête à la première entrée vide ou qui n'est pas un
+// nombre ; un reste sans « $ » final est ignoré. Ce qu'on peut tracer d'une liste.
+QList<double> EntréesNumériques(const QString& liste);
+
 // Nombre d'entrées (de « $ ») d'une liste.
 int NombreEntrées(const QString& liste);
 

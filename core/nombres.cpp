@@ -1,5 +1,8 @@
 #include "core/nombres.h"
 
+#include <QVarLengthArray>
+
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -22,10 +25,14 @@ struct Décimal {
 
 Décimal décompose(double valeurPositive, int chiffres)
 {
-    const QString e = QString::number(valeurPositive, 'e', chiffres - 1);
+    // Écriture scientifique exacte, arrondie à `chiffres` chiffres : « d.ddddde+XX ».
+    char tampon[64];
+    const std::to_chars_result r =
+        std::to_chars(tampon, tampon + sizeof tampon, valeurPositive, std::chars_format::scientific, chiffres - 1);
+    const QLatin1StringView e(tampon, r.ptr - tampon);
     const qsizetype posE = e.indexOf(u'e');
     Décimal d;
-    d.chiffres = e.left(posE);
+    d.chiffres = e.left(posE).toString();
     d.chiffres.remove(u'.');
     d.exposant = e.mid(posE + 1).toInt();
     while (d.chiffres.size() > 1 && d.chiffres.endsWith(u'0'))
@@ -37,8 +44,10 @@ Décimal décompose(double valeurPositive, int chiffres)
 
 double ValeurNumérique(const QString& texte)
 {
-    // On recopie les caractères acceptés en sautant les blancs, puis on convertit.
-    QString nombre;
+    // On recopie les caractères acceptés (tous ASCII) en sautant les blancs, puis on
+    // convertit.
+    QVarLengthArray<char, 64> nombre;
+    const auto ajoute = [&](QChar c) { nombre.append(char(c.unicode())); };
     qsizetype i = 0;
     const qsizetype n = texte.size();
     auto suivant = [&]() -> QChar {
@@ -48,23 +57,23 @@ double ValeurNumérique(const QString& texte)
     };
     QChar c = suivant();
     if (c == u'-' || c == u'+') {
-        nombre += c;
+        ajoute(c);
         ++i;
         c = suivant();
     }
     bool chiffreVu = false;
     while (estChiffre(c)) {
-        nombre += c;
+        ajoute(c);
         chiffreVu = true;
         ++i;
         c = suivant();
     }
     if (c == u'.') {
-        nombre += c;
+        ajoute(c);
         ++i;
         c = suivant();
         while (estChiffre(c)) {
-            nombre += c;
+            ajoute(c);
             chiffreVu = true;
             ++i;
             c = suivant();
@@ -73,33 +82,44 @@ double ValeurNumérique(const QString& texte)
     if (!chiffreVu)
         return 0.0;
     if (c == u'e' || c == u'E' || c == u'd' || c == u'D') {
-        QString exposant = QStringLiteral("e");
+        QVarLengthArray<char, 8> exposant;
+        exposant.append('e');
         ++i;
         c = suivant();
         if (c == u'-' || c == u'+') {
-            exposant += c;
+            exposant.append(char(c.unicode()));
             ++i;
             c = suivant();
         }
         bool chiffreExposant = false;
         while (estChiffre(c)) {
-            exposant += c;
+            exposant.append(char(c.unicode()));
             chiffreExposant = true;
             ++i;
             c = suivant();
         }
         if (chiffreExposant)
-            nombre += exposant;
+            nombre.append(exposant.constData(), exposant.size());
     }
-    if (nombre.endsWith(u'.'))
-        nombre.chop(1);
+    if (nombre.back() == '.')
+        nombre.removeLast();
+    // Conversion directe (exacte, sans dépendre des réglages régionaux) ; les cas limites
+    // (dépassement, valeur trop petite) passent par la conversion de Qt ci-dessous.
+    {
+        const char* début = nombre.constData() + (nombre.front() == '+' ? 1 : 0);
+        double v = 0;
+        const std::from_chars_result r = std::from_chars(début, nombre.constData() + nombre.size(), v);
+        if (r.ec == std::errc() && r.ptr == nombre.constData() + nombre.size() && std::isfinite(v))
+            return v;
+    }
+    const QString texteNombre = QString::fromLatin1(nombre.constData(), nombre.size());
     bool ok = false;
-    double v = nombre.toDouble(&ok);
+    double v = texteNombre.toDouble(&ok);
     if (!ok) {
         // Dépassement : on borne plutôt que de rendre une valeur infinie.
-        if (nombre.contains(u'e')) {
-            const bool négatif = nombre.startsWith(u'-');
-            const int exp = nombre.mid(nombre.indexOf(u'e') + 1).toInt();
+        if (texteNombre.contains(u'e')) {
+            const bool négatif = texteNombre.startsWith(u'-');
+            const int exp = texteNombre.mid(texteNombre.indexOf(u'e') + 1).toInt();
             if (exp > 0)
                 return négatif ? -DBL_MAX : DBL_MAX;
             return 0.0;

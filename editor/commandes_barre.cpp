@@ -42,6 +42,17 @@ namespace {
 
 using enum BoutonBarre;
 
+// Les boutons de dessin de core (`BoutonDessin`, qui choisissent le genre du patron) sont
+// ceux de la barre, aux mêmes indices.
+constexpr bool MêmeIndice(BoutonDessin d, BoutonBarre b)
+{
+    return int(d) == int(b);
+}
+static_assert(MêmeIndice(BoutonDessin::MurExtérieur, MurExtérieur) && MêmeIndice(BoutonDessin::Cloison, Cloison)
+              && MêmeIndice(BoutonDessin::Tube, Tube) && MêmeIndice(BoutonDessin::Surface, Surface)
+              && MêmeIndice(BoutonDessin::Texte, TexteMultiple) && MêmeIndice(BoutonDessin::Épure, Épure)
+              && MêmeIndice(BoutonDessin::Collecteur, Collecteur) && MêmeIndice(BoutonDessin::DeuxTubes, DeuxTubes));
+
 // L'aimant qu'arme chaque bouton d'aimant.
 GenreAimant AimantDuBouton(BoutonBarre bouton)
 {

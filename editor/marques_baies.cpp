@@ -1,14 +1,11 @@
 #include "editor/marques_baies.h"
 
+#include "core/enregistrements.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
 #include "editor/geometrie_rendu.h"
 
 #include <cmath>
-
-namespace {
-constexpr QChar Livre{u'£'};
-}
 
 void RedessineFenêtres(const ModèlePlan& plan, int a, double v1, double v2, double v3, double v4,
                        SurfaceDessin& canevas, BaiesDeParoi& baies)
@@ -16,31 +13,29 @@ void RedessineFenêtres(const ModèlePlan& plan, int a, double v1, double v2, do
     const QString liste = a >= 0 && a < plan.ObjetBaies.size() ? plan.ObjetBaies[a] : QString();
     const bool sélectionné = a == plan.ObjetSélectionné;
 
-    // Lecture : « désignation £ nombre £ » tant que le « £ » suivant n'ouvre pas la liste.
+    // Lecture : « désignation £ nombre £ » par paires de champs, sauf quand la liste
+    // s'ouvre sur un « £ » ; un dernier nombre sans « £ » compte encore.
     qint64 total = 0;
     bool horsPortée = false;
-    int m = 0;
     baies.NbBaiesParoi = 0;
-    qsizetype p = 0;
-    for (qsizetype fin = liste.indexOf(Livre, p); fin >= 1; fin = liste.indexOf(Livre, p)) {
+    QString reste;
+    const QStringList champs = liste.startsWith(SéparateurParties)
+        ? QStringList()
+        : ChampsTerminés(liste, SéparateurParties, &reste);
+    for (qsizetype i = 0; i < champs.size(); i += 2) {
         if (sélectionné) {
-            ++m;
+            const int m = int(i / 2) + 1;
             baies.ListeBaiesParoi.resize(m);
-            baies.ListeBaiesParoi[m - 1] = liste.mid(p, fin - p);
+            baies.ListeBaiesParoi[m - 1] = champs[i];
             baies.NombreBaiesParoi = QString::number(m);
         }
-        p = fin + 1;
-        const qsizetype finNombre = liste.indexOf(Livre, p);
-        const QString nombre = finNombre < 0 ? liste.mid(p) : liste.mid(p, finNombre - p);
+        const QString& nombre = i + 1 < champs.size() ? champs[i + 1] : reste;
         total = ArrondiPair(double(total) + ValeurNumérique(nombre));
         if (total < -32768 || total > 32767) {
             horsPortée = true;
             break;
         }
         baies.NbBaiesParoi = qint16(total);
-        if (finNombre < 0)
-            break;
-        p = finNombre + 1;
     }
     if (horsPortée || baies.NbBaiesParoi <= 0)
         return;

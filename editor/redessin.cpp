@@ -3,6 +3,7 @@
 #include "core/dossier_programme.h"
 #include "core/genres_objets.h"
 #include "core/image_fond.h"
+#include "core/liste_coordonnees.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
 #include "core/poignees.h"
@@ -49,44 +50,35 @@ auto Élément(const Liste& liste, int k)
     return k >= 0 && k < liste.size() ? liste[k] : typename Liste::value_type{};
 }
 
-// Le passage du plan au canevas, en double précision, rendu en simple précision.
-struct Passage {
-    double zoom, hs, vs;
-    double x(double v) const { return double(EnSimple(zoom * (v + hs))); }
-    double y(double v) const { return double(EnSimple(zoom * (v + vs))); }
-    std::optional<PointDessin> point(const Valeur& vx, const Valeur& vy) const
-    {
-        const auto px = NombreDe(vx), py = NombreDe(vy);
-        if (!px || !py)
-            return std::nullopt;
-        return PointDessin{x(*px), y(*py)};
-    }
-};
-
-// Coupe une copie de liste après son premier « $ » et rend le nombre qui le précède ;
-// rien quand la copie n'a plus de « $ » ou que l'entrée n'est pas un nombre.
-std::optional<double> Entrée(QString& copie)
+// Un point du plan sur le canevas : le passage de la vue, rendu en simple précision.
+PointDessin SurCanevas(const VuePlan& vue, double x, double y)
 {
-    const qsizetype fin = copie.indexOf(u'$');
-    if (fin < 0)
-        return std::nullopt;
-    const QString texte = copie.left(fin);
-    copie.remove(0, fin + 1);
-    double v = 0;
-    if (!EstNombre(texte, &v) || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return {double(EnSimple(vue.canevasX(x))), double(EnSimple(vue.canevasY(y)))};
 }
 
-// Les quatre premières entrées des copies de listes, coupées ; rien quand l'une manque.
-std::optional<std::pair<PointDessin, PointDessin>> SegmentSuivant(QString& x1, QString& y1,
-                                                                 QString& x2, QString& y2,
-                                                                 const Passage& passage)
+std::optional<PointDessin> PointDe(const VuePlan& vue, const Valeur& vx, const Valeur& vy)
 {
-    const auto a = Entrée(x1), b = Entrée(y1), c = Entrée(x2), d = Entrée(y2);
-    if (!a || !b || !c || !d)
+    const auto px = NombreDe(vx), py = NombreDe(vy);
+    if (!px || !py)
         return std::nullopt;
-    return std::pair{PointDessin{passage.x(*a), passage.y(*b)}, PointDessin{passage.x(*c), passage.y(*d)}};
+    return SurCanevas(vue, *px, *py);
+}
+
+using Segment = std::pair<PointDessin, PointDessin>;
+
+// Les segments d'une polyligne sur le canevas : un par entrée que les quatre listes de
+// coordonnées lisent toutes ; une entrée manquante ou illisible dans l'une termine l'objet.
+QList<Segment> Segments(const VuePlan& vue, const QString& x1, const QString& y1, const QString& x2,
+                        const QString& y2)
+{
+    const QList<double> a = EntréesNumériques(x1), b = EntréesNumériques(y1);
+    const QList<double> c = EntréesNumériques(x2), d = EntréesNumériques(y2);
+    const qsizetype n = std::min({a.size(), b.size(), c.size(), d.size()});
+    QList<Segment> segments;
+    segments.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        segments.append({SurCanevas(vue, a[i], b[i]), SurCanevas(vue, c[i], d[i])});
+    return segments;
 }
 
 // Mesure d'un texte avec la police de l'étiquette de mesure ; la police du canevas est rendue.
@@ -110,8 +102,7 @@ class Redessin {
 public:
     Redessin(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
              TravailRedessin& travail)
-        : m_plan(plan), m_canevas(canevas), m_contexte(contexte), m_travail(travail)
-        , m_passage{plan.vue.Zoom(), double(plan.vue.DéfilementH), double(plan.vue.DéfilementV)}
+        : m_plan(plan), m_canevas(canevas), m_contexte(contexte), m_travail(travail), m_vue(plan.vue)
     {
     }
 
@@ -129,7 +120,7 @@ private:
     SurfaceDessin& m_canevas;
     const ContexteRedessin& m_contexte;
     TravailRedessin& m_travail;
-    Passage m_passage;
+    const VuePlan& m_vue;
 };
 
 void Redessin::fond(const RésolveurImageFond& résolveur)
@@ -139,9 +130,9 @@ void Redessin::fond(const RésolveurImageFond& résolveur)
     const QString chemin = résolveur(m_plan.CheminImageFond);
     if (chemin.isEmpty())
         return;
-    const double zoom = m_passage.zoom;
-    m_canevas.image(chemin, double(ArrondiPair(zoom * (m_passage.hs + m_plan.ImageFondX))),
-                    double(ArrondiPair(zoom * (m_passage.vs + m_plan.ImageFondY))),
+    const double zoom = m_vue.Zoom();
+    m_canevas.image(chemin, double(ArrondiPair(m_vue.canevasX(m_plan.ImageFondX))),
+                    double(ArrondiPair(m_vue.canevasY(m_plan.ImageFondY))),
                     zoom * m_plan.ImageFondLargeur, zoom * m_plan.ImageFondHauteur);
 }
 
@@ -190,21 +181,21 @@ void Redessin::objet(int k)
     }
     if (primitive == Primitives::Texte) {
         const auto x = NombreDe(m_plan.ObjetX2[k]), y = NombreDe(m_plan.ObjetY2[k]);
-        const auto tx = x ? EnEntier32(m_passage.zoom * (m_passage.hs + *x)) : std::nullopt;
-        const auto ty = y ? EnEntier32(m_passage.zoom * (m_passage.vs + *y)) : std::nullopt;
+        const auto tx = x ? EnEntier32(m_vue.canevasX(*x)) : std::nullopt;
+        const auto ty = y ? EnEntier32(m_vue.canevasY(*y)) : std::nullopt;
         if (tx && ty)
             m_travail.textes.append({Élément(m_plan.ObjetType, k).texte(), *tx, *ty});
         return;
     }
 
-    const auto s = m_passage.point(m_plan.ObjetX1[k], m_plan.ObjetY1[k]);
+    const auto s = PointDe(m_vue, m_plan.ObjetX1[k], m_plan.ObjetY1[k]);
     if (!s)
         return;
     if (primitive == u"Arc" || primitive == u"Secteur" || primitive == u"Cercle") {
         const auto r = NombreDe(m_plan.ObjetX2[k]);
         if (!r)
             return;
-        const double rayon = double(EnSimple(m_passage.zoom * *r));
+        const double rayon = double(EnSimple(m_vue.Zoom() * *r));
         if (primitive == u"Cercle") {
             m_canevas.cercle(s->x, s->y, rayon, *couleur);
             return;
@@ -225,7 +216,7 @@ void Redessin::objet(int k)
         return;
     }
 
-    const auto e = m_passage.point(m_plan.ObjetX2[k], m_plan.ObjetY2[k]);
+    const auto e = PointDe(m_vue, m_plan.ObjetX2[k], m_plan.ObjetY2[k]);
     if (!e)
         return;
     if (primitive == Primitives::Ligne) {
@@ -251,17 +242,12 @@ void Redessin::polyligne(int k, const QString& famille, Couleur couleur, int ép
     const bool plancher = m_contexte.PlancherChauffant;
     const bool radiateur = m_contexte.Radiateur;
 
-    QString x1 = m_plan.ObjetX1[k].texte(), y1 = m_plan.ObjetY1[k].texte();
-    QString x2 = m_plan.ObjetX2[k].texte(), y2 = m_plan.ObjetY2[k].texte();
-    CoudesTubes coudes(m_passage.zoom, m_plan.communs.RayonCourbure);
-    std::optional<std::pair<PointDessin, PointDessin>> précédent;
+    CoudesTubes coudes(m_vue.Zoom(), m_plan.communs.RayonCourbure);
+    std::optional<Segment> précédent;
 
-    // Une liste vide, ou qui commence par « $ », n'a aucun segment.
-    while (x1.indexOf(u'$') >= 1) {
-        const auto segment = SegmentSuivant(x1, y1, x2, y2, m_passage);
-        if (!segment)
-            break; // une entrée manquante ou illisible termine l'objet
-        const auto [s, e] = *segment;
+    for (const Segment& segment : Segments(m_vue, m_plan.ObjetX1[k].texte(), m_plan.ObjetY1[k].texte(),
+                                           m_plan.ObjetX2[k].texte(), m_plan.ObjetY2[k].texte())) {
+        const auto [s, e] = segment;
         m_canevas.épaisseur = épaisseur;
         if (tube && précédent && plancher)
             coudes.règleTube(m_canevas, précédent->first, précédent->second, e);
@@ -327,15 +313,10 @@ void Redessin::enveloppe()
     const ZonesTravail& travail = m_plan.travail;
     if (travail.EnveloppeX1.isEmpty())
         return;
-    QString x1 = travail.EnveloppeX1, y1 = travail.EnveloppeY1;
-    QString x2 = travail.EnveloppeX2, y2 = travail.EnveloppeY2;
-    while (x1.contains(u'$')) {
-        const auto segment = SegmentSuivant(x1, y1, x2, y2, m_passage);
-        if (!segment)
-            break;
+    for (const Segment& segment :
+         Segments(m_vue, travail.EnveloppeX1, travail.EnveloppeY1, travail.EnveloppeX2, travail.EnveloppeY2)) {
         m_canevas.épaisseur = ÉpaisseurEnveloppe;
-        m_canevas.ligne(segment->first.x, segment->first.y, segment->second.x, segment->second.y,
-                        CouleurEnveloppe);
+        m_canevas.ligne(segment.first.x, segment.first.y, segment.second.x, segment.second.y, CouleurEnveloppe);
     }
 }
 

@@ -12,6 +12,8 @@ struct ÉtudePlancherChauffant {
 };
 
 // La liste des types de plancher chauffant, refaite depuis « Planchers.ini » : le nom du
-// revêtement de chaque enregistrement de 14 lignes (la troisième sans ses quatre derniers
-// caractères « .txt ») ; la première entrée choisie. Un fichier absent donne une liste vide.
+// plancher de chaque enregistrement entier de 14 lignes (la troisième sans ses quatre
+// derniers caractères « .txt ») ; la première entrée choisie. Un fichier absent donne une
+// liste vide. « Planchers.ini » est écrit par `EcritPlanchersIni` (planchers_ini.h) à la
+// validation et à la fermeture de la fenêtre des types de plancher.
 void RelitTypesPlancherChauffant(ListeChoix& liste);

@@ -1,6 +1,7 @@
 #include "heatloss/etude_deperditions.h"
 
 #include "core/sections_dessin.h"
+#include "heatloss/recueil_parois.h"
 
 #include <limits>
 
@@ -13,7 +14,7 @@ ParoisDuProjet::ParoisDuProjet()
 
 void ParoisDuProjet::range(const QString& nature, const QString& désignation, const QString& u)
 {
-    const QString entrée = QStringLiteral("%1, (%2 W/m².K)").arg(désignation, u);
+    const QString entrée = TexteTypeParoi(désignation, u);
     if (nature == u"Mur Ext." || nature == u"Mur Int.") {
         typesParoi.ajoute(entrée);
     } else if (nature == u"Fen. Porte et Porte-fen.") {
@@ -77,6 +78,7 @@ void ÉtudeDéperditions::nouveauDessin()
     for (Grille& g : m_grilles)
         g.vide();
     parois.nouveauDessin();
+    avertissementsMontrés.clear();
 }
 
 QString ÉtudeDéperditions::région() const
@@ -99,14 +101,65 @@ QString ÉtudeDéperditions::altitude() const
     return FeuilleDéperditions().texte(LigneAltitude, PremièreColonneValeur);
 }
 
-QString ÉtudeDéperditions::donnéesSite() const
-{
-    // Par son numéro plat, comme le choix de la commune l'écrit.
-    const Grille& g = FeuilleDéperditions();
-    return g.texte(LigneAltitude * g.colonnes() + g.colonnes() - 1);
-}
-
 QString ÉtudeDéperditions::températureExtérieure() const
 {
     return FeuilleDéperditions().texte(LigneTempératureExt, PremièreColonneValeur);
+}
+
+QString ÉtudeDéperditions::DonnéesSite() const
+{
+    return FeuilleDéperditions().texte(LigneAltitude, ColonneDonnées);
+}
+
+QStringList ÉtudeDéperditions::cellulesSite() const
+{
+    const Grille& g = FeuilleDéperditions();
+    QStringList cellules;
+    for (int l = PremièreLigneSite; l <= DernièreLigneSite; ++l)
+        for (int c = 0; c < g.colonnes(); ++c)
+            cellules << g.texte(l, c);
+    return cellules;
+}
+
+int ÉtudeDéperditions::nombreCellulesSite() const
+{
+    return (DernièreLigneSite - PremièreLigneSite + 1) * FeuilleDéperditions().colonnes();
+}
+
+void ÉtudeDéperditions::fixeCellulesSite(const QStringList& cellules)
+{
+    Grille& g = FeuilleDéperditions();
+    qsizetype i = 0;
+    for (int l = PremièreLigneSite; l <= DernièreLigneSite; ++l)
+        for (int c = 0; c < g.colonnes() && i < cellules.size(); ++c)
+            g.fixeTexte(l, c, cellules.at(i++));
+}
+
+void ÉtudeDéperditions::fixeTitre(const QString& titre)
+{
+    for (int c = 0; c <= DernièreColonneLibellé; ++c)
+        FeuilleDéperditions().fixeTexte(LigneTitre, c, titre);
+}
+
+void ÉtudeDéperditions::ramèneEtRenuméroteBibliothèque(qint16& repère)
+{
+    Grille& g = FeuilleParoisProjet();
+    int dernière = -1;
+    for (int l = g.lignes() - 1; l >= 0 && dernière < 0; --l)
+        for (int c = 0; c < g.colonnes(); ++c) {
+            QString t = g.texte(l, c);
+            if (!t.remove(u' ').isEmpty()) {
+                dernière = l;
+                break;
+            }
+        }
+    g.fixeLignes(dernière + 5);
+    for (int l = 0; l < g.lignes(); ++l) {
+        if (g.texte(l, 2).isEmpty())
+            continue;
+        if (repère == std::numeric_limits<qint16>::max())
+            repère = 0;
+        ++repère;
+        g.fixeTexte(l, 0, QString::number(repère).rightJustified(4, u'0'));
+    }
 }

@@ -24,8 +24,10 @@
 #include "core/liste_choix.h"
 #include "heatloss/feuille_deperditions.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // Les parois du projet tirées du recueil et de la bibliothèque du projet, que les dialogues
@@ -91,11 +93,30 @@ public:
     QString commune() const;
     QString altitude() const;
     QString températureExtérieure() const; // corrigée
-    // `DonnéesSite`, la dernière colonne (cachée) de la ligne de l'altitude : la commune, son
-    // code postal, la longitude et la latitude du site, séparés par « ; » (site.h).
-    QString donnéesSite() const;
+    // `DonnéesSite`, la colonne cachée (9) de la ligne de l'altitude : la commune, son code
+    // postal, la longitude et la latitude du site, séparés par « ; » (site.h).
+    QString DonnéesSite() const;
+    // Toutes les cellules des lignes du site, libellés compris, ligne par ligne de la
+    // colonne 0 à la dernière, et leur nombre.
+    QStringList cellulesSite() const;
+    int nombreCellulesSite() const;
+    // Reprend les cellules des lignes du site dans le même ordre (les premières de la liste).
+    void fixeCellulesSite(const QStringList& cellules);
+    // Le titre de la feuille (ligne 0, colonnes du libellé).
+    void fixeTitre(const QString& titre);
+
+    // --- La bibliothèque de parois du projet ---
+    // Ramène la bibliothèque à sa dernière ligne utilisée (une cellule dont le texte,
+    // espaces retirées, n'est pas vide) plus quatre lignes, et renumérote en colonne 0, sur
+    // quatre chiffres, chaque ligne dont la colonne 2 n'est pas vide, en continuant le
+    // repère courant `repère` (après 32767, il repart à 1).
+    void ramèneEtRenuméroteBibliothèque(qint16& repère);
 
     ParoisDuProjet parois;
+
+    // Avertissements du dernier recalcul de chaque pièce (par indice), pour ne pas les
+    // redire à chaque recalcul de la même pièce. Vidés par le nouveau dessin.
+    QHash<int, QStringList> avertissementsMontrés;
 
 private:
     QList<Grille> m_grilles;

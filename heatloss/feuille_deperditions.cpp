@@ -7,7 +7,6 @@ namespace {
 
 using namespace DispositionPertes;
 
-constexpr int DernièreColonneLibellé = 4;
 
 // Dessin de la grille suspendu le temps d'une mise en page, rétabli à la sortie.
 class DessinSuspendu {

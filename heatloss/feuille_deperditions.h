@@ -46,6 +46,7 @@ inline constexpr int PremièreLignePerte = 17;
 
 // Groupes de colonnes : libellé 0 à 4, valeur 5 à 8 (sur une ligne de perte : quantité
 // 5 et 6, perte 7 et 8), 9 colonne cachée de données.
+inline constexpr int DernièreColonneLibellé = 4;
 inline constexpr int PremièreColonneValeur = 5;
 inline constexpr int DernièreColonneValeur = 8;
 inline constexpr int ColonneDonnées = 9;

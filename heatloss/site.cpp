@@ -74,7 +74,7 @@ QString virguleEnPoint(QString texte)
 
 DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions)
 {
-    const QStringList parties = déperditions.donnéesSite().split(u';');
+    const QStringList parties = déperditions.DonnéesSite().split(u';');
     return {parties.value(0), parties.value(1), parties.value(2), parties.value(3)};
 }
 

@@ -22,7 +22,7 @@ struct DonnéesSiteLues {
     QString latitude;
 };
 
-// Les parties de `DonnéesSite` (`ÉtudeDéperditions::donnéesSite()`), vides quand il en
+// Les parties de `DonnéesSite` (`ÉtudeDéperditions::DonnéesSite()`), vides quand il en
 // manque. Les valeurs des lignes 2 à 6 se lisent par `ÉtudeDéperditions::région()`…
 DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions);
 

@@ -35,9 +35,7 @@ void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrage
         ConstruitFeuilleDéperditions(étude.déperditions);
 
         // Le dernier site et le compteur des démarrages.
-        Grille& feuille = étude.déperditions.FeuilleDéperditions();
-        for (int c = 0; c <= 4; ++c)
-            feuille.fixeTexte(DispositionPertes::LigneTitre, c, DispositionPertes::TitreDémarrage());
+        étude.déperditions.fixeTitre(DispositionPertes::TitreDémarrage());
         switch (LitDéperditionsIni(étude)) {
         case LectureDernierSite::Lu:
             break;

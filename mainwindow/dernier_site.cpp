@@ -2,14 +2,11 @@
 
 #include "mainwindow/etude.h"
 #include "core/fichier_texte.h"
-#include "heatloss/feuille_deperditions.h"
 #include "mainwindow/fichiers_reglages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-using namespace DispositionPertes;
 
 LectureDernierSite LitDéperditionsIni(Etude& étude)
 {
@@ -21,15 +18,14 @@ LectureDernierSite LitDéperditionsIni(Etude& étude)
 
 LectureDernierSite LitDernierSite(const QList<ÉlémentLu>& éléments, Etude& étude)
 {
-    Grille& feuille = étude.déperditions.FeuilleDéperditions();
-    const int colonnes = feuille.colonnes();
-    const int cellules = (DernièreLigneSite - PremièreLigneSite + 1) * colonnes;
+    const int cellules = étude.déperditions.nombreCellulesSite();
     if (éléments.size() < cellules + 1)
         return LectureDernierSite::Incomplet;
-    int i = 0;
-    for (int l = PremièreLigneSite; l <= DernièreLigneSite; ++l)
-        for (int c = 0; c < colonnes; ++c)
-            feuille.fixeTexte(l, c, éléments.at(i++).texte);
+    QStringList site;
+    for (int i = 0; i < cellules; ++i)
+        site << éléments.at(i).texte;
+    étude.déperditions.fixeCellulesSite(site);
+    const int i = cellules;
     // Un compteur retouché à la main hors des entiers 16 bits est ramené dans leurs bornes.
     const double compteur = std::round(éléments.at(i).nombre());
     étude.plan.communs.CompteurDémarrages = qint16(std::clamp(
@@ -39,11 +35,9 @@ LectureDernierSite LitDernierSite(const QList<ÉlémentLu>& éléments, Etude& �
 
 QByteArray ContenuDéperditionsIni(const Etude& étude)
 {
-    const Grille& feuille = étude.déperditions.FeuilleDéperditions();
     ÉcritureSéquentielle écriture;
-    for (int l = PremièreLigneSite; l <= DernièreLigneSite; ++l)
-        for (int c = 0; c < feuille.colonnes(); ++c)
-            écriture.ligneTexte(feuille.texte(l, c));
+    for (const QString& cellule : étude.déperditions.cellulesSite())
+        écriture.ligneTexte(cellule);
     écriture.ligneEntier(étude.plan.communs.CompteurDémarrages);
     return écriture.octets();
 }

@@ -5,7 +5,6 @@
 #include "core/fichiers.h"
 #include "mainwindow/fichier_dessin.h"
 
-#include <limits>
 
 namespace {
 
@@ -33,26 +32,7 @@ bool Ecrit(const QString& nom, const QByteArray& octets, Messages& messages)
 
 void PrépareBibliothèqueTransfert(Etude& étude)
 {
-    Grille& g = étude.déperditions.FeuilleParoisProjet();
-    qint16& repère = étude.ouvertures.NuméroRepère;
-    int dernière = -1;
-    for (int l = g.lignes() - 1; l >= 0 && dernière < 0; --l)
-        for (int c = 0; c < g.colonnes(); ++c) {
-            QString t = g.texte(l, c);
-            if (!t.remove(u' ').isEmpty()) {
-                dernière = l;
-                break;
-            }
-        }
-    g.fixeLignes(dernière + 5);
-    for (int l = 0; l < g.lignes(); ++l) {
-        if (g.texte(l, 2).isEmpty())
-            continue;
-        if (repère == std::numeric_limits<qint16>::max())
-            repère = 0;
-        ++repère;
-        g.fixeTexte(l, 0, QString::number(repère).rightJustified(4, u'0'));
-    }
+    étude.déperditions.ramèneEtRenuméroteBibliothèque(étude.ouvertures.NuméroRepère);
 }
 
 bool ExporteVersKalvent(Etude& étude, Messages& messages, LanceurProcessus& lanceur)

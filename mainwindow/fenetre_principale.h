@@ -13,6 +13,7 @@
 
 #include "editor/port_editeur.h"
 #include "editor/session_editeur.h"
+#include "identification/recalcul_pieces.h"
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/etat_fenetre.h"
 #include "mainwindow/fenetres_annexes.h"
@@ -125,6 +126,18 @@ public:
     // L'étude telle qu'elle est devient la référence (après un chargement réussi par
     // exemple).
     void marqueDessinEnregistré();
+
+    // --- Pertes de chaleur ---
+    // La fenêtre des déperditions sur la pièce sélectionnée (la première pièce du plan
+    // quand aucune ne l'est), avec les valeurs tirées de ses enregistrements, comme le
+    // bouton du dialogue des pièces l'ouvrira : refusée, avec un message, sans pièce ou
+    // quand la température de la pièce n'est pas entre 0 et 30 °C. Vrai quand la fenêtre a
+    // été montrée.
+    bool EstimationPertes();
+    // Recalcule toutes les pièces, chacune avec ses valeurs ; rend les avertissements.
+    QStringList RecalculeToutesPièces();
+    // Les recalculs des pièces sur l'étude, la grille des propriétés et les messages.
+    RecalculPièces recalculs();
 
     // --- Minuterie et fin ---
     // Un tic de la minuterie : la sauvegarde automatique quand plus de 60 s ont passé.

@@ -19,6 +19,9 @@ public:
     virtual void CalculPlancher() {}
     // Rose des vents et diagramme solaire, modale.
     virtual void montreRoseDesVents() {}
+    // Fenêtre des déperditions sur la pièce sélectionnée, modale ; sa fermeture écrit
+    // « Dideveraviva.ini ».
+    virtual void montreDéperditions() {}
     // Import d'une image en fond de plan (dialogue de fichier, copie dans « DessinPlans »).
     virtual void ImportImage() {}
 

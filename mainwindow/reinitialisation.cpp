@@ -7,32 +7,10 @@
 #include "core/grille.h"
 #include "core/nombres.h"
 #include "core/surface_dessin.h"
+#include "heatloss/debits_air.h"
 #include "mainwindow/disposition.h"
 #include "mainwindow/fichiers_reglages.h"
 #include "mainwindow/reglages.h"
-
-namespace {
-
-// Liste de ventilation du dialogue des pièces ; `p` est le pourcentage de récupération
-// de la ventilation double flux, tel que lu.
-QStringList entréesVentilation(const QString& p)
-{
-    const QStringList fins = {QStringLiteral("15 m3/h"), QStringLiteral("30 m3/h"), QStringLiteral("60 m3/h"),
-                              QStringLiteral("90 m3/h"), QStringLiteral("Saisie manuelle")};
-    QStringList e;
-    e << QStringLiteral("Sans entrée d'air neuf : 0 m3/h");
-    for (const QString& f : fins)
-        e << QStringLiteral("Ventilation simple flux : ") + f;
-    for (const QString& f : fins)
-        e << QStringLiteral("Ventilation double flux (") + p + QStringLiteral("%) : ") + f;
-    e << QStringLiteral("Ventilation naturelle : 1 volume/h");
-    for (int n = 2; n <= 5; ++n)
-        e << QStringLiteral("Ventilation naturelle : %1 volumes/h").arg(n);
-    e << QStringLiteral("Ventilation naturelle: Saisie manuelle");
-    return e;
-}
-
-} // namespace
 
 void FenêtrePrincipale::Init()
 {
@@ -50,7 +28,7 @@ void FenêtrePrincipale::Init()
     const QString pourcentage = valeurs.size() >= 7 ? valeurs.at(6) : QString();
     ListeChoix& ventilations = étude.identification.ventilations;
     ventilations.vide();
-    ventilations.entrées = entréesVentilation(pourcentage);
+    ventilations.entrées = EntréesVentilation(pourcentage);
     ventilations.choisit(1);
 
     // Emplacement du patron de l'objet suivant.

@@ -1,6 +1,8 @@
 #include "mainwindow/ui/annexes_qt.h"
 
 #include "core/dossier_programme.h"
+#include "heatloss/ui/frm_deperditions.h"
+#include "mainwindow/dernier_site.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fenetre_principale.h"
 #include "mainwindow/ui/frm_camera.h"
@@ -64,4 +66,22 @@ void FenêtresAnnexesQt::créeRoseDesVents()
 {
     // Un nouveau dessin ne la recrée pas : elle garde sa vue et ses cases cochées.
     roseDesVents();
+}
+
+Frm_Deperditions& FenêtresAnnexesQt::déperditions()
+{
+    if (!m_déperditions) {
+        Etude& étude = m_logique.étude;
+        ServicesDéperditions services;
+        services.écritDernierSite = [this] { EcritDeperditionsIni(m_logique.étude, m_logique.messages()); };
+        m_déperditions = new Frm_Deperditions(étude.plan, étude.déperditions, étude.paramétrage,
+                                              étude.identification.pièce, m_logique.messages(), services, m_parent);
+        m_déperditions->logique().brancheGrillePropriétés(&étude.FeuillePropriétés);
+    }
+    return *m_déperditions;
+}
+
+void FenêtresAnnexesQt::montreDéperditions()
+{
+    déperditions().montre();
 }

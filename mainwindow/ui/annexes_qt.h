@@ -2,11 +2,12 @@
 // Les fenêtres que la fenêtre principale pilote, en Qt : l'accueil (créé pour chaque
 // affichage), le paramétrage (créé une fois puis caché), les vidéos d'aide (créée pour
 // chaque ouverture), la rose des vents (créée cachée à la fin du démarrage, puis
-// seulement cachée).
+// seulement cachée), les déperditions (créée une fois, puis seulement cachée).
 
 #include "mainwindow/fenetres_annexes.h"
 
 class FenêtrePrincipale;
+class Frm_Deperditions;
 class Frm_Parametrage;
 class Frm_RoseDesVents;
 class QWidget;
@@ -21,15 +22,19 @@ public:
     void montreVidéoAide() override;
     void montreRoseDesVents() override;
     void créeRoseDesVents() override;
+    void montreDéperditions() override;
 
     // La fenêtre de paramétrage (créée au premier appel).
     Frm_Parametrage& paramétrage();
     // La fenêtre de la rose des vents (créée au premier appel).
     Frm_RoseDesVents& roseDesVents();
+    // La fenêtre des déperditions (créée au premier appel, puis seulement cachée).
+    Frm_Deperditions& déperditions();
 
 private:
     FenêtrePrincipale& m_logique;
     QWidget* m_parent;
     Frm_Parametrage* m_paramétrage = nullptr;
     Frm_RoseDesVents* m_roseDesVents = nullptr;
+    Frm_Deperditions* m_déperditions = nullptr;
 };

@@ -317,7 +317,16 @@ void Frm_Principale::construit()
     m_command4->setObjectName(QStringLiteral("Command4"));
     m_command4->hide();
     connect(m_command4, &QPushButton::clicked, this, &Frm_Principale::proprietesDemandees);
+    // En attendant le dialogue des pièces, qui l'ouvrira : la fenêtre des déperditions par
+    // le menu du clic droit de la grille des propriétés.
     m_propriétés->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* actionPertes = new QAction(QStringLiteral("Estimation des pertes de chaleur…"), m_propriétés);
+    actionPertes->setObjectName(QStringLiteral("ActionPertesChaleur"));
+    connect(actionPertes, &QAction::triggered, this, [this] {
+        m_logique.EstimationPertes();
+        actualise();
+    });
+    m_propriétés->addAction(actionPertes);
     auto* actionSite = new QAction(QStringLiteral("Site de l'étude…"), m_propriétés);
     actionSite->setObjectName(QStringLiteral("ActionSiteEtude"));
     connect(actionSite, &QAction::triggered, this, &Frm_Principale::montreSiteEtude);

@@ -240,7 +240,7 @@ void Frm_RoseDesVents::Dessine()
     for (std::size_t m = 0; m < m_mois.size(); ++m)
         e.moisCochés[m] = m_mois[m]->isChecked();
     e.altitudeSite = m_déperditions.altitude();
-    e.donnéesSite = m_déperditions.donnéesSite();
+    e.donnéesSite = m_déperditions.DonnéesSite();
     e.masquesOrientés = MasquesLointains::Tourne(m_solaire.FeuilleMasquesLointains, e.orientation);
     const DiagrammeSolaire d = ::Dessine(e, *m_mesure);
 

@@ -121,7 +121,7 @@ TEST(CalculExpression, ValeursEtMessages)
     }
 }
 
-TEST(CalculExpression, EtapesSeparees)
+TEST(CalculExpression, ÉtapesSéparées)
 {
     MessagesMuets muets;
     CalculatriceExpression calc(muets);

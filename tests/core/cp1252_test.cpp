@@ -26,14 +26,14 @@ TEST(Windows1252, PlageDe0x80a0x9F)
     }
 }
 
-TEST(Windows1252, CaractereHorsDeLaPage)
+TEST(Windows1252, CaractèreHorsDeLaPage)
 {
     EXPECT_EQ(EnWindows1252(u"a\u03BBb"), QByteArray("a?b")); // lambda
     EXPECT_FALSE(EstDansWindows1252(QChar(0x03BB)));
     EXPECT_TRUE(EstDansWindows1252(QChar(u'€')));
 }
 
-TEST(Windows1252, DetectionUtf8ALaLecture)
+TEST(Windows1252, DétectionUtf8ÀLaLecture)
 {
     // De l'UTF-8 valide est lu en UTF-8, sa marque d'ordre retirée.
     EXPECT_EQ(DécodeTexteFichier(QByteArray("Pi\xC3\xA8" "ce")), QStringLiteral("Pièce"));

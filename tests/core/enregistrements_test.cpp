@@ -255,4 +255,47 @@ TEST(Enregistrements, ListesDeCoordonnéesÉcritesAvecLePointLuesAvecPointOuVirg
     EXPECT_EQ(ajout, QStringLiteral("1.5$2$"));
 }
 
+TEST(Enregistrements, EntréesNumériquesJusquÀLaPremièreIllisible)
+{
+    struct Cas {
+        QString liste;
+        QList<double> entrées;
+    };
+    const QList<Cas> cas = {
+        {"10$-20,5$0.125$", {10, -20.5, 0.125}},
+        {"", {}},
+        {"$3$", {}},                  // une entrée vide arrête la lecture
+        {"1$abc$3$", {1}},            // une entrée qui n'est pas un nombre aussi
+        {"1$2x$3$", {1}},             // tout le texte de l'entrée doit être un nombre
+        {"1$1e999$3$", {1}},          // un nombre infini ne se trace pas
+        {"1$2$3", {1, 2}},            // un reste sans « $ » est ignoré
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.liste.toStdString());
+        EXPECT_EQ(EntréesNumériques(c.liste), c.entrées);
+    }
+}
+
+TEST(Enregistrements, ChampsTerminésEtReste)
+{
+    struct Cas {
+        QString texte;
+        QStringList champs;
+        QString reste;
+    };
+    const QList<Cas> cas = {
+        {"Fenêtre£2£Porte£1£", {"Fenêtre", "2", "Porte", "1"}, ""},
+        {"F£1", {"F"}, "1"},
+        {"£2£", {"", "2"}, ""},
+        {"sans séparateur", {}, "sans séparateur"},
+        {"", {}, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        QString reste = QStringLiteral("témoin");
+        EXPECT_EQ(ChampsTerminés(c.texte, SéparateurParties, &reste), c.champs);
+        EXPECT_EQ(reste, c.reste);
+    }
+}
+
 } // namespace

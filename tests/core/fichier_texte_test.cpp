@@ -14,7 +14,7 @@ TEST(FichierTexte, ÉcritureSéquentielle)
     EXPECT_EQ(e.octets(), QByteArray("\"Mur Ext\xE9rieur\",-5,8.25,#TRUE#\r\n\r\n1245\r\n0.1\r\n#FALSE#\r\n\"\"\r\n"));
 }
 
-TEST(FichierTexte, LectureParElements)
+TEST(FichierTexte, LectureParÉléments)
 {
     // Virgules et fins de ligne hors guillemets séparent ; LF seul est accepté.
     LectureSéquentielle l(QStringLiteral("\"a,b\",12, 3.5 ,#TRUE#\r\n\n\"x\"\n-4,\"\"\n\"sans fin"));

@@ -8,13 +8,13 @@ namespace {
 
 const SegmentPlan Axe010{{0, 0, false}, {10, 0, false}};
 
-TEST(GeometriePlan, Longueurs)
+TEST(GéométriePlan, Longueurs)
 {
     EXPECT_FLOAT_EQ(LongueurSegment({{1, 1, false}, {4, 5, false}}), 5);
     EXPECT_FLOAT_EQ(DistanceEntrePoints({-1, -1, false}, {2, 3, false}), 5);
 }
 
-TEST(GeometriePlan, PointProcheSegment)
+TEST(GéométriePlan, PointProcheSegment)
 {
     const SegmentPlan marqué{{0, 0, true}, {10, 0, false}};
     const SegmentPlan nul{{3, 3, true}, {3, 3, true}};
@@ -46,7 +46,7 @@ TEST(GeometriePlan, PointProcheSegment)
     EXPECT_EQ(PointProcheSegment({1, 0, false}, court).Valide, false);
 }
 
-TEST(GeometriePlan, IntersectionSegments)
+TEST(GéométriePlan, IntersectionSegments)
 {
     struct Cas {
         SegmentPlan s1, s2;
@@ -66,7 +66,7 @@ TEST(GeometriePlan, IntersectionSegments)
     }
 }
 
-TEST(GeometriePlan, IntersectionCercleSegment)
+TEST(GéométriePlan, IntersectionCercleSegment)
 {
     const CerclePlan cercle{{0, 0, false}, 5};
     struct Cas {
@@ -98,7 +98,7 @@ TEST(GeometriePlan, IntersectionCercleSegment)
     EXPECT_EQ(p2, (PointPlan{9997, 20000, true}));
 }
 
-TEST(GeometriePlan, ReflexionVecteur)
+TEST(GéométriePlan, ReflexionVecteur)
 {
     struct Cas {
         PointPlan v, axe, attendu;

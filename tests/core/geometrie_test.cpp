@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(Geometrie, AngleSegment)
+TEST(Géométrie, AngleSegment)
 {
     struct Cas {
         Valeur x1, y1, x2, y2;
@@ -46,7 +46,7 @@ TEST(Geometrie, AngleSegment)
     EXPECT_EQ(*AngleSegment(3, 4, -1, 4), 180.0);
 }
 
-TEST(Geometrie, MesuresDeBase)
+TEST(Géométrie, MesuresDeBase)
 {
     double dx = 0, dy = 0;
     PolaireVersXY(90, 5, dx, dy);
@@ -66,7 +66,7 @@ TEST(Geometrie, MesuresDeBase)
     EXPECT_FLOAT_EQ(DistancePointDroite(3, 4, 0, 0, 10, 10), float(1 / std::sqrt(2.0)));
 }
 
-TEST(Geometrie, AngleSommet)
+TEST(Géométrie, AngleSommet)
 {
     struct Cas {
         double x1, y1, x2, y2, x3, y3;
@@ -88,7 +88,7 @@ TEST(Geometrie, AngleSommet)
     EXPECT_NEAR(droit, 90, 1e-3);
 }
 
-TEST(Geometrie, RotationPoint)
+TEST(Géométrie, RotationPoint)
 {
     struct Cas {
         double px, py, angle;
@@ -122,7 +122,7 @@ TEST(Geometrie, RotationPoint)
     EXPECT_EQ(vy, Valeur(-10.0));
 }
 
-TEST(Geometrie, Atan2)
+TEST(Géométrie, Atan2)
 {
     struct Cas {
         float y, x, attendu;
@@ -153,7 +153,7 @@ QList<SommetSurface> sommets(const QList<QPointF>& points)
     return s;
 }
 
-TEST(Geometrie, PointDansPolygone)
+TEST(Géométrie, PointDansPolygone)
 {
     const QList<SommetSurface> carré = sommets({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
     const QList<SommetSurface> carréInverse = sommets({{0, 0}, {0, 100}, {100, 100}, {100, 0}});
@@ -186,7 +186,7 @@ TEST(Geometrie, PointDansPolygone)
         EXPECT_EQ(PointDansPolygone(c.x, c.y, c.nombre, *c.liste), c.dedans) << c.x << ", " << c.y;
 }
 
-TEST(Geometrie, IntersectionDroites)
+TEST(Géométrie, IntersectionDroites)
 {
     // Droite 1 verticale x = 5, droite 2 horizontale y = 7 : rien n'est touché.
     double x1 = 5, x3 = 0, xi = 0, yi = 0;
@@ -230,7 +230,7 @@ TEST(Geometrie, IntersectionDroites)
     EXPECT_NEAR(vyi.nombre(), 4, 1e-9);
 }
 
-TEST(Geometrie, DessinePoignees)
+TEST(Géométrie, DessinePoignees)
 {
     struct Cas {
         QString clé;
@@ -269,7 +269,7 @@ TEST(Geometrie, DessinePoignees)
     }
 }
 
-TEST(Geometrie, PointDansRegion)
+TEST(Géométrie, PointDansRégion)
 {
     const QList<QPoint> carré = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     const QList<QPoint> triangle = {{0, 0}, {10, 0}, {0, 10}};

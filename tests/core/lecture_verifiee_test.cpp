@@ -48,7 +48,7 @@ Lit Lecture(bool (LectureVérifiée::*lit)(T*, Bornes...), Arguments... bornes)
     };
 }
 
-TEST(LectureVerifiee, ElementsTypesBornesEtMessages)
+TEST(LectureVérifiée, ÉlémentsTypesBornesEtMessages)
 {
     const Lit entier = Lecture(&LectureVérifiée::entier, 0, 10);
     const Lit entier16 = Lecture(&LectureVérifiée::entier16);
@@ -116,7 +116,7 @@ TEST(LectureVerifiee, ElementsTypesBornesEtMessages)
     }
 }
 
-TEST(LectureVerifiee, BooleensReconnusEtRefuses)
+TEST(LectureVérifiée, BooléensReconnusEtRefusés)
 {
     struct Cas {
         QString élément;
@@ -141,7 +141,7 @@ TEST(LectureVerifiee, BooleensReconnusEtRefuses)
     }
 }
 
-TEST(LectureVerifiee, LeMessageNommeLeLieuEtLaLigneDeLElementEnCause)
+TEST(LectureVérifiée, LeMessageNommeLeLieuEtLaLigneDeLÉlémentEnCause)
 {
     struct Cas {
         const char* nom;
@@ -187,7 +187,7 @@ TEST(LectureVerifiee, LeMessageNommeLeLieuEtLaLigneDeLElementEnCause)
     EXPECT_EQ(s(l.erreur()), "Le fichier d'essai est incomplet : il s'arrête avant la cellule courante.");
 }
 
-TEST(LectureVerifiee, ElementsPossiblesBornentCeQuiPeutEncoreSeLire)
+TEST(LectureVérifiée, ÉlémentsPossiblesBornentCeQuiPeutEncoreSeLire)
 {
     // Le compte des éléments possibles ne refuse jamais ce qui se lit vraiment.
     const QStringList contenus = {
@@ -212,7 +212,7 @@ TEST(LectureVerifiee, ElementsPossiblesBornentCeQuiPeutEncoreSeLire)
     EXPECT_EQ(l.élémentsPossibles(), 6);
 }
 
-TEST(LectureVerifiee, FinDeLigneEtResteDuFichier)
+TEST(LectureVérifiée, FinDeLigneEtResteDuFichier)
 {
     struct Cas {
         QString contenu;
@@ -232,7 +232,7 @@ TEST(LectureVerifiee, FinDeLigneEtResteDuFichier)
     }
 }
 
-TEST(FormatCelluleFichier, LesDeuxFormesSeRelisentEtNommentLaPropriete)
+TEST(FormatCelluleFichier, LesDeuxFormesSeRelisentEtNommentLaPropriété)
 {
     FormatCellule f;
     f.gras = true;

@@ -120,7 +120,7 @@ TEST(Nombres, NombreEnTexte)
     EXPECT_EQ(NombreEnTexteStr(0), QStringLiteral(" 0"));
 }
 
-TEST(Nombres, TexteExactSeRelitALaMemeValeur)
+TEST(Nombres, TexteExactSeRelitÀLaMêmeValeur)
 {
     // Le moins de chiffres qui suffisent : 15 (ou 7 en simple) quand ils relisent la valeur.
     EXPECT_EQ(NombreEnTexteExact(8.25), QStringLiteral("8.25"));
@@ -141,7 +141,7 @@ TEST(Nombres, TexteExactSeRelitALaMemeValeur)
     }
 }
 
-TEST(Nombres, LectureDuNombreDeTete)
+TEST(Nombres, LectureDuNombreDeTête)
 {
     const QList<std::pair<QString, double>> cas = {
         {"", 0},

@@ -42,7 +42,7 @@ TEST(TexteSurDessin, PoliceLogique)
     EXPECT_EQ(CréePoliceLogique(longNom)->nom.size(), 31);
 }
 
-TEST(TexteSurDessin, EcritALaPositionCouranteEtPasseALaLigne)
+TEST(TexteSurDessin, ÉcritÀLaPositionCouranteEtPasseÀLaLigne)
 {
     EnregistreurDessin d;
     d.xCourant = 300;
@@ -66,7 +66,7 @@ TEST(TexteSurDessin, EcritALaPositionCouranteEtPasseALaLigne)
     EXPECT_EQ(d.opérations().size(), 1);
 }
 
-TEST(SurfaceDessin, EchelleUtilisateurEtPositionCourante)
+TEST(SurfaceDessin, ÉchelleUtilisateurEtPositionCourante)
 {
     EnregistreurDessin d(3000, 1500);
     d.échelle(-100, 50, 100, -50); // y vers le haut

@@ -206,7 +206,7 @@ TEST(Redessin, ObjetIndessinableLaisséDeCôté)
     EXPECT_EQ(lignes[0].points, Points(0, 0, 10, 0));
 }
 
-TEST(Redessin, DéfautsDeCouleurEtDEpaisseurGardésDansLeModèle)
+TEST(Redessin, DéfautsDeCouleurEtDÉpaisseurGardésDansLeModèle)
 {
     struct Cas {
         const char* nom;

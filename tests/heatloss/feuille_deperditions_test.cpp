@@ -82,7 +82,7 @@ TEST(FeuilleDéperditions, MiseEnPage)
     EXPECT_EQ(TitresOngletsDéperditions(), QStringList({"Calculs", "Recueil de parois"}));
 }
 
-TEST(FeuilleDéperditions, EnteteDesParois)
+TEST(FeuilleDéperditions, EntêteDesParois)
 {
     ÉtudeDéperditions e;
     ConstruitFeuilleDéperditions(e);

@@ -115,7 +115,7 @@ TEST(Site, ChoixDUneCommune)
         EXPECT_EQ(e.g.texte(LigneTempératureExt, c), QStringLiteral("-21"));
         EXPECT_EQ(e.g.format(LigneCommune, c).alignement, AlignementCellule::GaucheCentre);
     }
-    EXPECT_EQ(e.étude.donnéesSite(), QStringLiteral("Briançon;05100;6.63;44.89"));
+    EXPECT_EQ(e.étude.DonnéesSite(), QStringLiteral("Briançon;05100;6.63;44.89"));
     const DonnéesSiteLues lues = LitDonnéesSite(e.étude);
     EXPECT_EQ(lues.codePostal, QStringLiteral("05100"));
     EXPECT_EQ(lues.longitude, QStringLiteral("6.63"));
@@ -221,7 +221,7 @@ TEST(Site, AltitudeValidee)
     EXPECT_EQ(e.valeursSite(), QStringList({"Bretagne", "Finistère", "Brest", "450.5", "-6"}));
     for (int c = 5; c <= 8; ++c)
         EXPECT_EQ(e.g.texte(LigneAltitude, c), QStringLiteral("450.5"));
-    EXPECT_EQ(e.étude.donnéesSite(), QStringLiteral("Brest;29200;-4.49;48.39"));
+    EXPECT_EQ(e.étude.DonnéesSite(), QStringLiteral("Brest;29200;-4.49;48.39"));
     EXPECT_EQ(e.distance.nombreDeQuestions(), 1);
     EXPECT_EQ(e.g.ligneCourante(), LigneTempératureExt);
     EXPECT_EQ(e.recalculs, 1);

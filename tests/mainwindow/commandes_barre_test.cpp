@@ -47,7 +47,7 @@ enum class Chauffage { Figé, Plancher };
 
 // L'éditeur sans fenêtre : la logique de la fenêtre principale, les commandes de la barre,
 // des fenêtres qui notent ce qu'on leur demande, un plan de trois murs et une surface.
-struct Editeur {
+struct Éditeur {
     Etude étude;
     MessagesScriptés messages;
     FenêtrePrincipale f{étude, messages};
@@ -55,7 +55,7 @@ struct Editeur {
     AnnexesEssai annexes;
     int redessins = 0;
 
-    explicit Editeur(Chauffage chauffage = Chauffage::Figé)
+    explicit Éditeur(Chauffage chauffage = Chauffage::Figé)
     {
         f.éditeur.brancheFenêtres(&fenêtres);
         f.brancheAnnexes(&annexes);
@@ -69,7 +69,7 @@ struct Editeur {
         Ajoute(plan, Ligne(TypesObjets::Cloison, QStringLiteral("Cloison"), 500, 0, 500, 800, 14772545, 2));
         f.GestionCommandesAllume();
     }
-    ~Editeur()
+    ~Éditeur()
     {
         f.brancheAnnexes(nullptr);
         f.éditeur.brancheFenêtres(nullptr);
@@ -146,7 +146,7 @@ TEST(CommandesBarre, ActivationDeLaBarrePendantEtAprèsLaCommande)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(int(c.bouton));
-        Editeur e(c.chauffage);
+        Éditeur e(c.chauffage);
         const QList<int> avant = e.actifs();
         ASSERT_EQ(avant, BarreComplète(c.chauffage));
         e.presse(c.bouton);
@@ -177,7 +177,7 @@ TEST(CommandesBarre, AimantsEtZoomsGardentLaCommandeDeDessinArmée)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(int(c.bouton));
-        Editeur e;
+        Éditeur e;
         e.presse(BoutonBarre::MurExtérieur);
         e.presse(c.bouton);
         EXPECT_EQ(e.com().PrimitiveCourante, QStringLiteral("Line"));
@@ -229,7 +229,7 @@ TEST(CommandesBarre, PatronsDesCommandesDeDessin)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(int(c.bouton));
-        Editeur e(Chauffage::Plancher);
+        Éditeur e(Chauffage::Plancher);
         ModèlePlan& plan = e.étude.plan;
         const int k = e.patron();
         // Une commande précédente à moitié faite : elle est annulée, le patron vidé.
@@ -281,9 +281,9 @@ TEST(CommandesBarre, PatronsDesCommandesDeDessin)
     }
 }
 
-TEST(CommandesBarre, EtatArméParLesAutresBoutons)
+TEST(CommandesBarre, ÉtatArméParLesAutresBoutons)
 {
-    using Vérifie = std::function<void(Editeur&)>;
+    using Vérifie = std::function<void(Éditeur&)>;
     struct Cas {
         BoutonBarre bouton;
         Vérifie vérifie;
@@ -293,7 +293,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
     const QString texteDéplacer = QStringLiteral("1 - Choix de l'objet à déplacer.");
     const QList<Cas> cas = {
         {BoutonBarre::Déplacer,
-         [&](Editeur& e) {
+         [&](Éditeur& e) {
              EXPECT_EQ(e.com().EtapeDéplacement, 1);
              EXPECT_EQ(e.com().ModeCopie, 0);
              EXPECT_EQ(e.com().EtapeCoupeEtend, 0);
@@ -302,7 +302,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
          },
          true, 0},
         {BoutonBarre::Copier,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.com().EtapeDéplacement, 1);
              EXPECT_EQ(e.com().ModeCopie, 1);
              EXPECT_EQ(e.com().EtapeCoupeEtend, 4); // la copie ne touche pas au découpage
@@ -311,7 +311,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
          },
          true, 0},
         {BoutonBarre::Rotation,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.com().EtapeRotation, 1);
              EXPECT_EQ(e.com().EtapeCoupeEtend, 4);
              EXPECT_EQ(e.étude.plan.ObjetSélectionné, -1);
@@ -319,7 +319,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
          },
          false, 1},
         {BoutonBarre::Couper,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.com().EtapeCoupeEtend, 3);
              EXPECT_EQ(e.com().EtapeRotation, 0);
              EXPECT_TRUE(e.f.état.texteAide.startsWith(QStringLiteral("1 - Choix de l'objet référence. C'est le "
@@ -327,13 +327,13 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
          },
          false, 1},
         {BoutonBarre::Étendre,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.com().EtapeCoupeEtend, 1);
              EXPECT_TRUE(e.f.état.texteAide.endsWith(QStringLiteral("par extension, le trait à ajusté sera étendu.")));
          },
          false, 1},
         {BoutonBarre::VidéoAide,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.annexes.vidéos, 1);
              EXPECT_EQ(e.étude.plan.ObjetSélectionné, 0);
              EXPECT_EQ(e.éd().IndiceObjetPointé, 0);
@@ -342,13 +342,13 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
          },
          false, 0},
         {BoutonBarre::CalculPlancher,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.annexes.calculs, 1);
              EXPECT_EQ(e.étude.plan.drapeaux.IgnoreEvénement, 0);
          },
          true, 0},
         {BoutonBarre::TexteMultiple,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.com().PrimitiveCourante, QStringLiteral("Texte"));
              EXPECT_EQ(e.étude.plan.communs.ModeTexteMultiple, 1);
              EXPECT_EQ(e.étude.plan.ObjetSélectionné, 0);
@@ -359,14 +359,14 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
          },
          false, 0},
         {BoutonBarre::ZoomPlus,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.com().ModeCurseur, CurseurVue(102));
              EXPECT_EQ(e.com().EtapeCoupeEtend, 0);
              EXPECT_TRUE(e.f.état.texteAide.startsWith(QStringLiteral("Cliquer sur le point à agrandir.")));
          },
          true, 1},
         {BoutonBarre::ZoomMoins,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.com().ModeCurseur, CurseurVue(103));
              EXPECT_EQ(e.f.état.texteAide,
                        QStringLiteral("Cliquer sur le point à rétrécir. Il se trouve ensuite au centre du viseur qui "
@@ -376,15 +376,15 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
          },
          true, 1},
         {BoutonBarre::AimantIntersection,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.éd().ModeAimant, GenreAimant(5));
              EXPECT_EQ(e.com().ModeCurseur, CurseurVue(105));
              EXPECT_TRUE(e.f.état.aimantEnGras);
          },
          true, 0},
-        {BoutonBarre::Boussole, [](Editeur& e) { EXPECT_EQ(e.annexes.roses, 1); }, true, 0},
+        {BoutonBarre::Boussole, [](Éditeur& e) { EXPECT_EQ(e.annexes.roses, 1); }, true, 0},
         {BoutonBarre::DéplacementVue,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.com().ModeCurseur, CurseurVue(106));
              EXPECT_EQ(e.éd().EtatDéplacementVue, 1);
              EXPECT_EQ(e.com().EtapeCoupeEtend, 0);
@@ -395,7 +395,7 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
          },
          true, 0},
         {BoutonBarre::ÉchelleFond,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.étude.plan.communs.ModeEchelle, -1);
              EXPECT_EQ(e.fenêtres.échelles, 1);
              EXPECT_EQ(e.f.état.texteAide, Repos);
@@ -403,22 +403,22 @@ TEST(CommandesBarre, EtatArméParLesAutresBoutons)
          },
          false, 0},
         {BoutonBarre::ImporterImage,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_EQ(e.annexes.imports, 1);
              EXPECT_EQ(e.actifs(), BarreComplète(Chauffage::Figé, true));
          },
          true, 0},
         {BoutonBarre::EffacerImage,
-         [](Editeur& e) {
+         [](Éditeur& e) {
              EXPECT_TRUE(e.étude.plan.CheminImageFond.isEmpty());
              EXPECT_FALSE(e.f.état.boutonsBarreActifs[BoutonBarre::ÉchelleFond]);
          },
          true, 1},
-        {BoutonBarre::Bouton31, [](Editeur&) {}, true, 0},
+        {BoutonBarre::Bouton31, [](Éditeur&) {}, true, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(int(c.bouton));
-        Editeur e;
+        Éditeur e;
         e.presse(BoutonBarre::MurExtérieur);
         e.com().EtapeCoupeEtend = 4;
         e.com().EtapeSaisie = 1;
@@ -465,7 +465,7 @@ TEST(CommandesBarre, GommeSeulementUneSélection)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        Editeur e;
+        Éditeur e;
         ModèlePlan& plan = e.étude.plan;
         e.f.état.boutonsBarreActifs[BoutonBarre::Gommer] = true; // une sélection l'a rendu actif
         e.éd().SélectionCourante = c.sélection;
@@ -523,7 +523,7 @@ TEST(CommandesBarre, TubeDansLeLocal)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        Editeur e(Chauffage::Plancher);
+        Éditeur e(Chauffage::Plancher);
         ModèlePlan& plan = e.étude.plan;
         plan.vue.fixeZoom(c.zoom);
         plan.vue.DéfilementH = c.hs1;
@@ -573,7 +573,7 @@ TEST(CommandesBarre, TubeDansLeLocal)
 
 TEST(CommandesBarre, ImpressionUneFoisLePlanDuCanevas)
 {
-    Editeur e(Chauffage::Plancher);
+    Éditeur e(Chauffage::Plancher);
     e.éd().SélectionCourante = QStringLiteral("2-1000-0-1000-800");
     e.presse(BoutonBarre::Imprimer);
     ASSERT_EQ(e.fenêtres.impressions, 1);

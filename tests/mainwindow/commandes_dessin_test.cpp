@@ -84,7 +84,7 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
     }
 }
 
-TEST(CommandesDessin, EnregistrementRefuseAnnuleOuEnEchec)
+TEST(CommandesDessin, EnregistrementRefuséAnnuléOuEnÉchec)
 {
     DossierProgrammeTemporaire dossier;
     // Dessin vide : refusé, aucun fichier touché, aucun dialogue.
@@ -229,7 +229,7 @@ TEST(CommandesDessin, OuvertureSignaleMasquesEtOrientationCorrigés)
     }
 }
 
-TEST(CommandesDessin, OuvertureRefuseeGardeLEtude)
+TEST(CommandesDessin, OuvertureRefuséeGardeLÉtude)
 {
     DossierProgrammeTemporaire dossier;
     const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
@@ -273,7 +273,7 @@ TEST(CommandesDessin, OuvertureRefuseeGardeLEtude)
     EXPECT_EQ(ContenuFichierDessin(b.étude), avant);
 }
 
-TEST(CommandesDessin, ImageDeFondChercheeSousDessinPlansSeulement)
+TEST(CommandesDessin, ImageDeFondCherchéeSousDessinPlansSeulement)
 {
     DossierProgrammeTemporaire dossier;
     dossier.écrit(QStringLiteral("DessinPlans/rdc.bmp"), "BM");
@@ -342,7 +342,7 @@ TEST(CommandesDessin, NouveauDessin)
     EXPECT_EQ(b.messages.textes(), QStringList{TextesDessin::DessinVide});
 }
 
-TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDemarrage)
+TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDémarrage)
 {
     struct Cas {
         QStringList arguments;

@@ -15,7 +15,7 @@ namespace {
 
 using Programme = ProgrammeEssai;
 
-TEST(Demarrage, SuiteComplete)
+TEST(Démarrage, SuiteComplète)
 {
     DossierEssai dossier;
     Programme p;
@@ -77,7 +77,7 @@ TEST(Demarrage, SuiteComplete)
     EXPECT_EQ(s.boutonsFichierActifs, (std::array<bool, 4>{true, true, true, true}));
 }
 
-TEST(Demarrage, NouveauDessinRepriseSansLigneDeCommande)
+TEST(Démarrage, NouveauDessinRepriseSansLigneDeCommande)
 {
     DossierEssai dossier;
     Programme p;
@@ -101,7 +101,7 @@ TEST(Demarrage, NouveauDessinRepriseSansLigneDeCommande)
     EXPECT_TRUE(p.messages.montrés().isEmpty());
 }
 
-TEST(Demarrage, CompteurDesDemarrages)
+TEST(Démarrage, CompteurDesDémarrages)
 {
     struct Cas {
         qint16 lu;
@@ -148,7 +148,7 @@ TEST(Demarrage, CompteurDesDemarrages)
     EXPECT_EQ(accueils, 1);
 }
 
-TEST(Demarrage, FichiersAbsentsOuIncomplets)
+TEST(Démarrage, FichiersAbsentsOuIncomplets)
 {
     DossierEssai dossier;
     for (const char* nom : {"Couleur.txt", "Dideveraviva.ini", "ParamétrageDépers.txt", "LocauxListe.txt"})
@@ -201,7 +201,7 @@ TEST(Demarrage, FichiersAbsentsOuIncomplets)
     }
 }
 
-TEST(Demarrage, GrilleDesValeursParDefautAgrandie)
+TEST(Démarrage, GrilleDesValeursParDéfautAgrandie)
 {
     Paramétrage p;
     p.FeuilleValeursParDéfaut.fixeLignes(11);
@@ -210,7 +210,7 @@ TEST(Demarrage, GrilleDesValeursParDefautAgrandie)
     EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(11, 0), QStringLiteral("T surface du sol chauffant (°C) "));
 }
 
-TEST(Demarrage, DernierSite)
+TEST(Démarrage, DernierSite)
 {
     DossierEssai dossier;
     Etude e;

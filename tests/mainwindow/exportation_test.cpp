@@ -112,7 +112,7 @@ TEST(Exportation, DessinDeTransfert)
     EXPECT_FALSE(l.join(u'\n').contains(u"hors du bloc"));
 }
 
-TEST(Exportation, BibliothequeRenumeroteeEtRamenee)
+TEST(Exportation, BibliothèqueRenumérotéeEtRamenée)
 {
     // Trois lignes utilisées (0 à 2) dans une grille de 10 : 7 lignes ensuite. La ligne 1
     // n'a que des espaces en colonne 2 (renumérotée), la ligne 3 rien (gardée telle quelle).
@@ -150,7 +150,7 @@ TEST(Exportation, BibliothequeRenumeroteeEtRamenee)
     EXPECT_EQ(fin.déperditions.FeuilleParoisProjet().texte(0, 0), u"0001");
 }
 
-TEST(Exportation, SiteVideGardeSesSeparateurs)
+TEST(Exportation, SiteVideGardeSesSéparateurs)
 {
     DossierProgrammeTemporaire dossier;
     Etude étude;
@@ -161,7 +161,7 @@ TEST(Exportation, SiteVideGardeSesSeparateurs)
     EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Fichier Ville.txt"))), "\"\xa3\xa3\xa3\"\r\n");
 }
 
-TEST(Exportation, FichierQuiNeSEcritPasArreteLExportation)
+TEST(Exportation, FichierQuiNeSÉcritPasArrêteLExportation)
 {
     DossierProgrammeTemporaire dossier;
     QDir().mkpath(dossier.chemin(QStringLiteral("Fichier Ville.txt/occupé")));

@@ -22,7 +22,7 @@ QByteArray Fixture(const QString& nom)
     return Octets(QStringLiteral(OMBRELIS_FIXTURES "/") + nom);
 }
 
-TEST(FichierDessin, EnregistrerOuvrirEnregistrerDonneLesMemesOctets)
+TEST(FichierDessin, EnregistrerOuvrirEnregistrerDonneLesMêmesOctets)
 {
     DossierProgrammeTemporaire dossier;
     dossier.écrit(QStringLiteral("DessinPlans/rdc.bmp"), "BM");
@@ -271,7 +271,7 @@ TEST(FichierDessin, MasquesEtOrientationLusSousContrôle)
     }
 }
 
-TEST(FichierDessin, FichiersAbimesDonnentUnMessageEtNeChangentRien)
+TEST(FichierDessin, FichiersAbîmésDonnentUnMessageEtNeChangentRien)
 {
     const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
     QByteArray aléatoire(4096, '\0');
@@ -342,7 +342,7 @@ TEST(FichierDessin, TroncaturesDUnVraiDessin)
     }
 }
 
-TEST(FichierDessin, ResumeDesPieces)
+TEST(FichierDessin, RésuméDesPièces)
 {
     Etude e = ÉtudeComplète();
     // Une pièce que la fenêtre des pièces n'a pas encore confirmée est listée aussi.

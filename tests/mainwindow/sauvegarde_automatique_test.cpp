@@ -14,7 +14,7 @@ using namespace exemple;
 
 namespace {
 
-TEST(SauvegardeAutomatique, MinuteeSurUneHorlogeMonotone)
+TEST(SauvegardeAutomatique, MinutéeSurUneHorlogeMonotone)
 {
     DossierProgrammeTemporaire dossier;
     Etude étude = ÉtudeComplète();
@@ -84,7 +84,7 @@ TEST(SauvegardeAutomatique, ContenuDeLaVariante)
     }
 }
 
-TEST(SauvegardeAutomatique, EchecSignaleUneFoisDansLaBoiteDAide)
+TEST(SauvegardeAutomatique, ÉchecSignaléUneFoisDansLaBoîteDAide)
 {
     DossierProgrammeTemporaire dossier;
     Etude étude = ÉtudeComplète();

@@ -61,7 +61,7 @@ TEST(SiteRecharge, RegionForgeeRefusee)
                                  "des données météo."));
         EXPECT_EQ(étude.déperditions.altitude(), QStringLiteral("100"));
         EXPECT_EQ(étude.déperditions.commune(), QStringLiteral(" "));
-        EXPECT_TRUE(étude.déperditions.donnéesSite().isEmpty());
+        EXPECT_TRUE(étude.déperditions.DonnéesSite().isEmpty());
     }
 }
 

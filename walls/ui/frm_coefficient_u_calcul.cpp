@@ -4,7 +4,10 @@
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
+#include "condensation/ui/frm_condensation.h"
+#include "core/processus.h"
 #include "walls/aide_feuille_u.h"
+#include "walls/condensation_feuille_u.h"
 #include "walls/edition_cellule_u.h"
 #include "walls/fenetre_feuille_u.h"
 #include "walls/feuille_u.h"
@@ -93,6 +96,8 @@ public:
     {
         if (m_autres)
             m_autres->montreCondensation(f);
+        else
+            m_fenêtre.montreCondensation(f);
     }
     void calculeFenêtre(FeuilleU& f) override
     {
@@ -137,6 +142,16 @@ Frm_Coefficient_U_Calcul::Frm_Coefficient_U_Calcul(FeuilleU& feuille, Messages& 
 }
 
 Frm_Coefficient_U_Calcul::~Frm_Coefficient_U_Calcul() = default;
+
+void Frm_Coefficient_U_Calcul::montreCondensation(FeuilleU& f)
+{
+    if (!m_condensation) {
+        m_lanceur = std::make_unique<LanceurDétaché>();
+        m_condensationQt = std::make_unique<VérificationCondensationQt>(m_messages, *m_lanceur, this);
+        m_condensation = m_condensationQt.get();
+    }
+    m_condensation->montre(FeuillePourCondensation(f));
+}
 
 void Frm_Coefficient_U_Calcul::construit()
 {

@@ -22,7 +22,10 @@ class CalculatriceExpression;
 class FenêtreFeuilleU;
 class FeuilleU;
 class Messages;
+class LanceurDétaché;
 class PassagesFeuilleU;
+class VérificationCondensation;
+class VérificationCondensationQt;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -55,6 +58,11 @@ public:
     void charge();
 
     FenêtreFeuilleU& logique() { return *m_logique; }
+
+    // La vérification de condensation que la feuille montre après le calcul d'un bloc
+    // opaque, quand aucun passage n'a été donné : la fenêtre de condensation, sauf si une
+    // autre est fixée ici (tests).
+    void fixeVérificationCondensation(VérificationCondensation* vérification) { m_condensation = vérification; }
 
     // Contrôles, pour les tests.
     VueGrille* feuille() const { return m_grille; }
@@ -90,6 +98,10 @@ private:
     std::unique_ptr<ServicesFeuilleU> m_services;
     std::unique_ptr<FenêtreFeuilleU> m_logique;
     std::unique_ptr<CalculatriceExpression> m_calculatrice;
+    std::unique_ptr<LanceurDétaché> m_lanceur;
+    std::unique_ptr<VérificationCondensationQt> m_condensationQt;
+    VérificationCondensation* m_condensation = nullptr;
+    void montreCondensation(FeuilleU& f);
 
     VueGrille* m_grille = nullptr;        // MSHFlexGrid(0)
     QFrame* m_frame1 = nullptr;           // pavé de commandes

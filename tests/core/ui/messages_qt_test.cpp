@@ -47,7 +47,7 @@ RéponseMessage Répond(BoutonsMessage boutons, const QString& bouton, Vu& vu)
                             IcôneMessage::Question, QStringLiteral("Vestrane."));
 }
 
-TEST(MessagesQt, ReponseDuBoutonClique)
+TEST(MessagesQt, RéponseDuBoutonCliqué)
 {
     struct Cas {
         BoutonsMessage boutons;

@@ -71,7 +71,7 @@ bool envoie(QObject* o, QEvent::Type t)
     return QCoreApplication::sendEvent(o, &e);
 }
 
-TEST(SousClassement, DistributionSelonLaListeEtLaReponseDeLAbonne)
+TEST(SousClassement, DistributionSelonLaListeEtLaRéponseDeLAbonné)
 {
     ApplicationDeTest();
     struct Cas {
@@ -113,7 +113,7 @@ TEST(SousClassement, DistributionSelonLaListeEtLaReponseDeLAbonne)
     }
 }
 
-TEST(SousClassement, DecrochageEtReaccrochage)
+TEST(SousClassement, DécrochageEtRéaccrochage)
 {
     ApplicationDeTest();
     Journal journal;
@@ -170,7 +170,7 @@ TEST(SousClassement, DecrochageEtReaccrochage)
     UnSubclass(abonné.état);
 }
 
-TEST(SousClassement, AbonnementsEmpiles)
+TEST(SousClassement, AbonnementsEmpilés)
 {
     ApplicationDeTest();
     Journal journal;

@@ -50,7 +50,7 @@ void VérifieSondes(const QImage& im, const QList<Sonde>& sondes)
     }
 }
 
-TEST(SurfaceImage, SceneDeReference)
+TEST(SurfaceImage, ScèneDeRéférence)
 {
     SurfaceImage s(300, 200);
     ASSERT_EQ(s.largeurTwips(), 300 * T);
@@ -323,7 +323,7 @@ TEST(SurfaceImage, CerclesArcsEtEllipses)
     }
 }
 
-TEST(SurfaceImage, PointsEtEchelleUtilisateur)
+TEST(SurfaceImage, PointsEtÉchelleUtilisateur)
 {
     struct Cas {
         const char* quoi;

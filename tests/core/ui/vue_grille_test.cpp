@@ -54,7 +54,7 @@ quint32 pixel(const QImage& image, int x, int y)
     return image.pixel(x, y) & 0xFFFFFFu;
 }
 
-TEST(VueGrille, DessinCouleursLignesCacheesFusionEtDefilement)
+TEST(VueGrille, DessinCouleursLignesCachéesFusionEtDéfilement)
 {
     ApplicationDeTest();
     Grille g = grilleEssai();
@@ -97,7 +97,7 @@ TEST(VueGrille, DessinCouleursLignesCacheesFusionEtDefilement)
     EXPECT_TRUE(vue.rectangleCellule(5, 2).isEmpty());
 }
 
-TEST(VueGrille, GeometrieEtEditeurPoseSurUneCellule)
+TEST(VueGrille, GéométrieEtÉditeurPoséSurUneCellule)
 {
     ApplicationDeTest();
     Grille g = grilleEssai();
@@ -276,7 +276,7 @@ private:
     VueGrille* m_vue;
 };
 
-TEST(VueGrille, MoletteParAbonnementOuDefilementOrdinaire)
+TEST(VueGrille, MoletteParAbonnementOuDéfilementOrdinaire)
 {
     ApplicationDeTest();
     Grille g = grilleEssai();

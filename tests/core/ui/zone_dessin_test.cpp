@@ -14,7 +14,7 @@ namespace {
 
 constexpr double T = TwipsParPixel;
 
-TEST(ZoneDessin, EvenementsEnTwips)
+TEST(ZoneDessin, ÉvénementsEnTwips)
 {
     ZoneDessin zone;
     zone.resize(200, 100);

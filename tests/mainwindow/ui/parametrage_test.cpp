@@ -30,7 +30,7 @@ void clicCellule(VueGrille* vue, int ligne, int colonne)
     QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, r.center());
 }
 
-TEST(FenetreParametrage, LeParametrageSurvitALaFenetre)
+TEST(FenêtreParamétrage, LeParamétrageSurvitÀLaFenêtre)
 {
     DossierEssai dossier;
     Programme p;
@@ -64,7 +64,7 @@ TEST(FenetreParametrage, LeParametrageSurvitALaFenetre)
     EXPECT_TRUE(p.messages.montrés().isEmpty());
 }
 
-TEST(FenetreParametrage, EditionDesGrilles)
+TEST(FenêtreParamétrage, ÉditionDesGrilles)
 {
     DossierEssai dossier;
     Programme p;

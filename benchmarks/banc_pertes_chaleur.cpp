@@ -1,0 +1,150 @@
+// Recalcul des pertes de chaleur de toutes les pièces d'un plan de 10 000 objets, comme à
+// la fermeture du dialogue des parois : 200 pièces en damier (20 × 10, 5 m × 4 m), leurs
+// 430 murs et cloisons avec leurs enregistrements (une fenêtre par mur), et 9 370 autres
+// objets (épures, tubes, collecteurs, textes) semés sur le plan.
+#include "core/enregistrement_paroi.h"
+#include "benchmarks/tirage.h"
+#include "core/liste_coordonnees.h"
+#include "core/parametrage.h"
+#include "core/plan_model.h"
+#include "heatloss/debits_air.h"
+#include "heatloss/etude_deperditions.h"
+#include "heatloss/feuille_deperditions.h"
+#include "heatloss/moteur_deperditions.h"
+#include "heatloss/valeurs_piece.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int NombreObjets = 10000;
+constexpr int Colonnes = 20, Rangées = 10;
+constexpr double Largeur = 500, Profondeur = 400;
+
+QString Paroi(int k, const QString& type, int fenêtres)
+{
+    PartieParoi p;
+    p.numéro = k;
+    p.typeParoi = type;
+    p.hauteurDébut = p.hauteurMilieu = p.hauteurFin = QStringLiteral("2.50");
+    p.tau = QStringLiteral("1.00");
+    p.cellules = QStringList(CellulesGrilleBaies);
+    p.cellules[0] = QStringLiteral("Fenêtre, (1.40 W/m².K)");
+    p.cellules[1] = QString::number(fenêtres);
+    return *ÉcritParoi({p});
+}
+
+struct ÉtudeDeBanc {
+    ModèlePlan plan;
+    ÉtudeDéperditions déperditions;
+    Paramétrage paramétrage;
+    ListesPièce listes;
+
+    ÉtudeDeBanc()
+    {
+        ConstruitFeuilleDéperditions(déperditions);
+        EnteteParois(déperditions);
+        Grille& r = déperditions.RecueilParois();
+        const QStringList lignes[] = {
+            {"Mur Ext.", "Béton", "0.36", ""},
+            {"Fen. Porte et Porte-fen.", "Fenêtre", "1.40", "1.62"},
+            {"Mur Int.", "Cloison", "1.50", ""},
+            {"Plan. sur VS.", "Plancher", "0.30", ""},
+            {"Plaf. sous Comble.", "Plafond", "0.20", ""},
+        };
+        for (int l = 0; l < 5; ++l) {
+            for (int c = 0; c < 4; ++c)
+                r.fixeTexte(l, c, lignes[l][c]);
+            déperditions.parois.range(lignes[l][0], lignes[l][1], lignes[l][2]);
+        }
+        for (int c = 5; c <= 8; ++c)
+            déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneTempératureExt, c, "-7");
+        paramétrage.FeuilleValeursParDéfaut.fixeTexte(7, 1, "80");
+        listes = {déperditions.parois.catégoriesPlancher.entrées, déperditions.parois.catégoriesPlafond.entrées,
+                  EntréesPerméabilité(), EntréesVentilation("80")};
+
+        plan.dimensionnePourChargement(NombreObjets);
+        int k = 1;
+        const auto ligne = [&](double x1, double y1, double x2, double y2, bool extérieur) {
+            ObjetPlan o;
+            o.Primitive = Valeur(QStringLiteral("Line"));
+            o.Type = Valeur(extérieur ? QStringLiteral("Mur Extérieur") : QStringLiteral("Cloison"));
+            o.Famille = extérieur ? QStringLiteral("Mur") : QStringLiteral("Cloison");
+            o.X1 = x1, o.Y1 = y1, o.X2 = x2, o.Y2 = y2;
+            o.Paroi = Paroi(k, extérieur ? QStringLiteral("Béton, (0.36 W/m².K)") : QStringLiteral("Cloison, (1.50 W/m².K)"),
+                            extérieur ? 1 : 0);
+            plan.pose(k++, o);
+        };
+        for (int j = 0; j <= Rangées; ++j)
+            for (int i = 0; i < Colonnes; ++i)
+                ligne(i * Largeur, j * Profondeur, (i + 1) * Largeur, j * Profondeur, j == 0 || j == Rangées);
+        for (int i = 0; i <= Colonnes; ++i)
+            for (int j = 0; j < Rangées; ++j)
+                ligne(i * Largeur, j * Profondeur, i * Largeur, (j + 1) * Profondeur, i == 0 || i == Colonnes);
+        for (int j = 0; j < Rangées; ++j)
+            for (int i = 0; i < Colonnes; ++i) {
+                const double x = i * Largeur, y = j * Profondeur;
+                const QList<double> xs = {x, x + Largeur, x + Largeur, x}, ys = {y, y, y + Profondeur, y + Profondeur};
+                const QList<double> xe = {x + Largeur, x + Largeur, x, x}, ye = {y, y + Profondeur, y + Profondeur, y};
+                ObjetPlan o;
+                o.Primitive = Valeur(QStringLiteral("PolyLine"));
+                o.Type = Valeur(QStringLiteral("Surface"));
+                o.Famille = QStringLiteral("Surface");
+                o.X1 = ÉcritListeCoordonnées(xs), o.Y1 = ÉcritListeCoordonnées(ys);
+                o.X2 = ÉcritListeCoordonnées(xe), o.Y2 = ÉcritListeCoordonnées(ye);
+                o.Pièce = QStringLiteral("4-1-Pièce %1-0.20-20- - - - -0-0-0.80-1.00-5.00-1-2-0.00-0.00-0.00-0.00-")
+                              .arg(k);
+                o.PièceDonnées = QStringLiteral("   £a£b££   £   £     ");
+                plan.pose(k++, o);
+            }
+        Tirage t(4242);
+        const double xMax = Colonnes * Largeur, yMax = Rangées * Profondeur;
+        for (; k <= NombreObjets; ++k) {
+            const double x = t.entre(0, xMax), y = t.entre(0, yMax);
+            ObjetPlan o;
+            switch (k % 4) {
+            case 0:
+                o.Primitive = Valeur(QStringLiteral("Line"));
+                o.Type = Valeur(QStringLiteral("Epure"));
+                o.X1 = x, o.Y1 = y, o.X2 = x + t.entre(-900, 900), o.Y2 = y + t.entre(-900, 900);
+                break;
+            case 1:
+                o.Primitive = Valeur(QStringLiteral("Line"));
+                o.Type = Valeur(QStringLiteral("Collecteur"));
+                o.X1 = x, o.Y1 = y, o.X2 = x + 60, o.Y2 = y;
+                break;
+            case 2:
+                o.Primitive = Valeur(QStringLiteral("PolyLine"));
+                o.Type = Valeur(QStringLiteral("Tube"));
+                o.X1 = ÉcritListeCoordonnées({x, x + 100}), o.Y1 = ÉcritListeCoordonnées({y, y});
+                o.X2 = ÉcritListeCoordonnées({x + 100, x + 100}), o.Y2 = ÉcritListeCoordonnées({y, y + 100});
+                break;
+            default:
+                o.Primitive = Valeur(QStringLiteral("Texte"));
+                o.Type = Valeur(QStringLiteral("Chambre"));
+                o.X1 = 0, o.Y1 = 0, o.X2 = x, o.Y2 = y;
+                break;
+            }
+            plan.pose(k, o);
+        }
+    }
+};
+
+void BM_RecalculeToutesPièces(benchmark::State& state)
+{
+    ÉtudeDeBanc e;
+    MoteurDéperditions moteur(e.plan, e.déperditions, e.paramétrage);
+    for (auto _ : state) {
+        const QStringList avertissements = moteur.recalculeToutesPièces(e.listes);
+        benchmark::DoNotOptimize(avertissements);
+    }
+    // Chaque pièce a bien reçu sa perte.
+    for (int k = 1; k < e.plan.IndiceObjetEnCours(); ++k)
+        if (e.plan.ObjetType[k].texte() == QStringLiteral("Surface") && e.plan.ObjetPièceDonnées[k].startsWith(' '))
+            state.SkipWithError("une pièce n'a pas été calculée");
+    state.counters["pièces"] = Colonnes * Rangées;
+    state.counters["objets"] = NombreObjets;
+}
+BENCHMARK(BM_RecalculeToutesPièces)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "condensation/saisies_condensation.h"
+
+#include "core/fichier_texte.h"
+#include "core/nombres.h"
+
+#include <cmath>
+
+QString TitreSaisie(ColonneSaisie colonne)
+{
+    switch (colonne) {
+    case ColonneSaisie::Ta: return QStringLiteral("Ta (°C)");
+    case ColonneSaisie::Hri: return QStringLiteral("Hri (%)");
+    case ColonneSaisie::Pvi: return QStringLiteral("Pvi (Pa)");
+    case ColonneSaisie::Te: return QStringLiteral("Te (°C)");
+    case ColonneSaisie::Hre: return QStringLiteral("Hre (%)");
+    case ColonneSaisie::Pve: return QStringLiteral("Pve (Pa)");
+    case ColonneSaisie::TSi: return QStringLiteral("TSi (°C)");
+    case ColonneSaisie::TSe: return QStringLiteral("TSe (°C)");
+    }
+    return {};
+}
+
+QString InfoBulleSaisie(ColonneSaisie colonne)
+{
+    switch (colonne) {
+    case ColonneSaisie::Ta: return QStringLiteral("Température ambiante à l'intérieure.");
+    case ColonneSaisie::Hri: return QStringLiteral("Humidité relative de l'air à l'intérieure.");
+    case ColonneSaisie::Pvi: return QStringLiteral("Pression de vapeur de l'air à l'intérieure.");
+    case ColonneSaisie::Te: return QStringLiteral("Température ambiante à l'extérieure.");
+    case ColonneSaisie::Hre: return QStringLiteral("Humidité relative de l'air à l'extérieure.");
+    case ColonneSaisie::Pve: return QStringLiteral("Pression de vapeur de l'air à l'extérieure.");
+    case ColonneSaisie::TSi: return QStringLiteral("Température de surface de la paroi à l'intérieure.");
+    case ColonneSaisie::TSe: return QStringLiteral("Température de surface de la paroi à l'extérieure.");
+    }
+    return {};
+}
+
+int BarreDeColonne(int colonne)
+{
+    for (int i = 0; i < int(BarresSaisie.size()); ++i)
+        if (int(BarresSaisie[i].colonne) == colonne)
+            return i;
+    return -1;
+}
+
+DernièresSaisies LitDernièresSaisies(const QString& contenu)
+{
+    DernièresSaisies s;
+    const DernièresSaisies exemple;
+    LectureSéquentielle lecture(contenu);
+    for (int i = 0; i < 6; ++i) {
+        QString t;
+        if (!lecture.texte(&t))
+            return s;
+        // Pvi et Pve se recalculent ; une ambiance illisible reprend sa valeur d'exemple.
+        s.textes[i] = EstNombre(t) ? t.trimmed() : exemple.textes[i];
+    }
+    double v = 0;
+    if (lecture.nombre(&v) && std::isfinite(v))
+        s.gaucheTwips = v;
+    if (lecture.nombre(&v) && std::isfinite(v))
+        s.hautTwips = v;
+    return s;
+}
+
+QByteArray OctetsDernièresSaisies(const DernièresSaisies& saisies)
+{
+    ÉcritureSéquentielle e;
+    for (const QString& t : saisies.textes)
+        e.ligneTexte(TexteVersFichier(t));
+    e.ligneNombre(saisies.gaucheTwips);
+    e.ligneNombre(saisies.hautTwips);
+    return e.octets();
+}
+
+QByteArray OctetsAltitude(qint16 altitude)
+{
+    ÉcritureSéquentielle e;
+    e.ligneEntier(altitude);
+    return e.octets();
+}
+
+qint16 AltitudeSelonTexte(const QString& texte)
+{
+    const QChar CR(13);
+    const qsizetype L1 = texte.indexOf(CR);
+    if (L1 <= 0)
+        return 0;
+    // Lignes finies par CR LF : la deuxième commence deux caractères après le premier CR.
+    const qsizetype s2 = L1 + 2;
+    qsizetype fin2 = texte.indexOf(CR, s2);
+    if (fin2 < 0)
+        return 0;
+    const qsizetype s3 = fin2 + 2;
+    if (s3 > texte.size())
+        return 0;
+    qsizetype fin3 = texte.indexOf(CR, s3);
+    if (fin3 < 0)
+        fin3 = texte.size();
+    return EnEntier16(ValeurNumérique(texte.mid(s3, fin3 - s3))).value_or(0);
+}
+
+Grille GrilleSaisiesVide(Couleur CouleurInterface)
+{
+    Grille g(2, ColonnesSaisies, 1, 0);
+    for (int c = 0; c < ColonnesSaisies; ++c) {
+        g.fixeLargeurColonne(c, 960);
+        g.fixeTexte(0, c, TitreSaisie(ColonneSaisie(c)));
+        for (int l = 0; l < 2; ++l)
+            g.format(l, c).alignement = AlignementCellule::CentreCentre;
+        g.format(0, c).couleurFond = CouleurInterface;
+    }
+    for (int l = 0; l < 2; ++l)
+        g.fixeHauteurLigne(l, 300);
+    for (ColonneSaisie c : {ColonneSaisie::Pvi, ColonneSaisie::Pve, ColonneSaisie::TSi, ColonneSaisie::TSe})
+        g.format(LigneValeursSaisies, int(c)).couleurFond = CouleurInterface;
+    g.fixeCellule(LigneValeursSaisies, int(ColonneSaisie::Ta));
+    return g;
+}

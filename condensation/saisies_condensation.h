@@ -1,0 +1,83 @@
+#pragma once
+// Les saisies de la fenêtre de condensation et leurs fichiers.
+//
+// Grille des saisies : 2 lignes × 8 colonnes, la ligne 0 fixe (les titres), la ligne 1
+// les valeurs (numéros plats 8 à 15). Les valeurs sont des textes.
+//
+// « \Condensation.txt » (dossier programme), écrit à chaque fermeture et lu à chaque
+// ouverture : huit lignes finies par CR LF, en Windows-1252 :
+//   1 à 6  les textes de Ta, Hri, Pvi, Te, Hre et Pve, entre guillemets ;
+//   7 et 8 les bords gauche et haut de la fenêtre, en twips, nombres nus.
+// Un fichier absent ou court prend, pour ce qui manque, les valeurs d'exemple "20",
+// "50", "1171.7", "0", "80", "487.2", 4560 et 2910 ; une ambiance qui n'est pas un
+// nombre prend sa valeur d'exemple.
+//
+// « \Altitude.txt » (dossier programme) : l'altitude du site en m, un entier seul sur sa
+// ligne ; c'est ce que lit le diagramme de l'air humide (« Pluvane »).
+
+#include "core/grille.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+// Colonnes de la grille des saisies.
+enum class ColonneSaisie : int { Ta = 0, Hri = 1, Pvi = 2, Te = 3, Hre = 4, Pve = 5, TSi = 6, TSe = 7 };
+
+inline constexpr int LigneValeursSaisies = 1;
+inline constexpr int ColonnesSaisies = 8;
+
+inline const QString FichierCondensation = QStringLiteral("Condensation.txt");
+inline const QString FichierAltitude = QStringLiteral("Altitude.txt");
+inline const QString ProgrammeAirHumide = QStringLiteral("Pluvane");
+
+// Titres de la ligne 0.
+QString TitreSaisie(ColonneSaisie colonne);
+// Infobulle de la colonne sous la souris.
+QString InfoBulleSaisie(ColonneSaisie colonne);
+
+// Une barre de défilement par ambiance réglable.
+struct BarreSaisie {
+    ColonneSaisie colonne;
+    int minimum;
+    int maximum;
+    int gaucheTwips; // bord gauche de la barre dans la fenêtre
+};
+inline constexpr std::array<BarreSaisie, 4> BarresSaisie{{
+    {ColonneSaisie::Ta, -10, 30, 120},
+    {ColonneSaisie::Hri, 0, 100, 1080},
+    {ColonneSaisie::Te, -15, 40, 3010},
+    {ColonneSaisie::Hre, 0, 100, 3970},
+}};
+// Barre d'une colonne (0 à 3), -1 pour une colonne sans barre.
+int BarreDeColonne(int colonne);
+
+// Les dernières saisies et la place de la fenêtre.
+struct DernièresSaisies {
+    // Ta, Hri, Pvi, Te, Hre, Pve.
+    std::array<QString, 6> textes{QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("1171.7"),
+                                  QStringLiteral("0"), QStringLiteral("80"), QStringLiteral("487.2")};
+    double gaucheTwips = 4560;
+    double hautTwips = 2910;
+};
+
+// Lecture du contenu de « Condensation.txt » (vide pour un fichier absent).
+DernièresSaisies LitDernièresSaisies(const QString& contenu);
+// Contenu de « Condensation.txt ».
+QByteArray OctetsDernièresSaisies(const DernièresSaisies& saisies);
+// Contenu de « Altitude.txt ».
+QByteArray OctetsAltitude(qint16 altitude);
+
+// Altitude du site lue dans un texte de trois lignes finies par CR LF : l'entier le plus
+// proche (la moitié au pair) de la troisième ligne ; 0 quand le texte n'a pas de saut de
+// ligne (cellule vide, teinte…) ou commence par un. Une troisième ligne sans fin de ligne
+// va jusqu'au bout du texte ; une altitude hors de la portée d'un entier 16 bits vaut 0.
+qint16 AltitudeSelonTexte(const QString& texte);
+// Numéro plat de la cellule de la feuille U qui porte l'altitude du site.
+inline constexpr int CelluleAltitudeFeuilleU = 240;
+
+// Grille des saisies vide : titres, hauteurs de 300 twips, largeurs de 960 twips, textes
+// centrés, cellules fixes et calculées (Pvi, Pve, TSi, TSe) du fond de l'interface.
+Grille GrilleSaisiesVide(Couleur CouleurInterface);

@@ -1,0 +1,283 @@
+#include "condensation/ui/frm_condensation.h"
+
+#include "condensation/ui/frm_references_humidite.h"
+#include "core/nombres.h"
+#include "core/ui/couleur_qt.h"
+#include "core/ui/vue_grille.h"
+#include "core/ui/zone_dessin.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int px(double twips)
+{
+    return int(std::lround(twips / TwipsParPixel));
+}
+
+QRect enPixels(double x, double y, double l, double h)
+{
+    return QRect(px(x), px(y), px(l), px(h));
+}
+
+void Colore(QWidget* w, QPalette::ColorRole rôle, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(rôle, c);
+    w->setPalette(p);
+}
+
+QLabel* Libellé(QWidget* parent, const QString& nom, const QString& texte, const QColor& fond)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    l->setAutoFillBackground(true);
+    Colore(l, QPalette::Window, fond);
+    return l;
+}
+
+// Largeur et hauteur du dessin : celles de « Picture3 ».
+constexpr double GaucheDessin = 120;
+constexpr double HautDessin = 1800;
+constexpr double LargeurGrille = 7700;
+constexpr double HauteurDessin = 5000;
+
+} // namespace
+
+Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleCondensation feuille,
+                                   Messages& messages, LanceurProcessus& lanceur, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_condensation(condensation), m_messages(messages), m_lanceur(lanceur)
+{
+    setObjectName(QStringLiteral("Frm_Condensation"));
+    setWindowTitle(TitreFenêtreCondensation);
+    setModal(true);
+    setFixedSize(px(8040), px(6915));
+    const Couleur CouleurInterface = feuille.CouleurInterface;
+    const QColor fond = CouleurQt(CouleurInterface);
+    setAutoFillBackground(true);
+    Colore(this, QPalette::Window, fond);
+
+    QFont policeTitre(QStringLiteral("MS Sans Serif"));
+    policeTitre.setPointSize(12);
+    policeTitre.setBold(true);
+    m_altitude = Libellé(this, QStringLiteral("Label1"), QString(), fond);
+    m_pression = Libellé(this, QStringLiteral("Label6"), QString(), fond);
+    for (QLabel* l : {m_altitude, m_pression}) {
+        l->setFont(policeTitre);
+        Colore(l, QPalette::WindowText, QColor(0, 0, 255));
+    }
+    m_altitude->move(px(120), px(100));
+    m_pression->move(px(120), px(400));
+
+    m_diagramme = new QPushButton(QStringLiteral("Diagramme de l'air humide"), this);
+    m_diagramme->setObjectName(QStringLiteral("Command1"));
+    m_diagramme->setGeometry(enPixels(4560, 120, 2175, 375));
+    m_diagramme->setAutoDefault(false);
+    m_références = new QPushButton(QStringLiteral("Références"), this);
+    m_références->setObjectName(QStringLiteral("Command2"));
+    m_références->setGeometry(enPixels(6840, 120, 1095, 375));
+    m_références->setAutoDefault(false);
+    // Les boutons gardent leur bord droit et s'élargissent vers la gauche si leur texte
+    // le demande.
+    for (QPushButton* b : {m_diagramme, m_références}) {
+        const int largeur = std::max(b->width(), b->sizeHint().width());
+        b->setGeometry(b->geometry().right() + 1 - largeur, b->y(), largeur, b->height());
+    }
+    connect(m_diagramme, &QPushButton::clicked, this, &Frm_Condensation::diagramme);
+    connect(m_références, &QPushButton::clicked, this, &Frm_Condensation::references);
+
+    m_vue = new VueGrille(&m_condensation.saisies, this);
+    m_vue->setObjectName(QStringLiteral("FlexGrid1"));
+    m_vue->setGeometry(enPixels(120, 840, LargeurGrille, 620));
+    m_vue->fixeNavigationClavier(false);
+    connect(m_vue, &VueGrille::clic, this, &Frm_Condensation::clicSaisie);
+    connect(m_vue, &VueGrille::survol, this, &Frm_Condensation::survolSaisie);
+
+    for (int i = 0; i < 4; ++i) {
+        const BarreSaisie& b = BarresSaisie[size_t(i)];
+        auto* barre = new QScrollBar(Qt::Horizontal, this);
+        barre->setObjectName(QStringLiteral("ScrollBar1_%1").arg(i));
+        barre->setRange(b.minimum, b.maximum);
+        barre->setSingleStep(1);
+        barre->setPageStep(1);
+        barre->setGeometry(enPixels(b.gaucheTwips, 840 + 650, 960, 255));
+        barre->hide();
+        m_barres[size_t(i)] = barre;
+    }
+
+    m_zone = new ZoneDessin(this);
+    m_zone->setObjectName(QStringLiteral("Picture3"));
+    m_zone->setGeometry(enPixels(GaucheDessin, HautDessin, LargeurGrille, HauteurDessin));
+    m_zone->surface().redimensionne(m_zone->width(), m_zone->height());
+    m_zone->surface().couleurFond = CouleurInterface;
+    m_zone->surface().efface();
+    m_zone->setFocusPolicy(Qt::NoFocus);
+    connect(m_zone, &ZoneDessin::sourisDeplacee, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { survolDessin(x, y); });
+
+    QFont policeLégende = font();
+    struct Légende {
+        const char* nom;
+        const char* texte;
+        QColor couleur;
+        int haut;
+        bool gras;
+    };
+    for (const Légende& l : {Légende{"Label2", "Températures :", QColor(0, 0, 192), 120, true},
+                             Légende{"Label3", "Sèche  ", QColor(255, 0, 0), 360, false},
+                             Légende{"Label4", "Rosée ", QColor(0, 0, 192), 600, false}}) {
+        QLabel* label = Libellé(m_zone, QString::fromLatin1(l.nom), QString::fromUtf8(l.texte), fond);
+        QFont f = policeLégende;
+        f.setBold(l.gras);
+        label->setFont(f);
+        Colore(label, QPalette::WindowText, l.couleur);
+        label->adjustSize();
+        label->move(px(120), px(l.haut));
+        label->hide();
+        m_légende.append(label);
+    }
+    m_lecture = Libellé(m_zone, QStringLiteral("Label5"), QStringLiteral("Valeur Y"), fond);
+    m_lecture->move(px(480), px(1680));
+    m_lecture->hide();
+    m_avis = Libellé(m_zone, QStringLiteral("AvisVapeur"), QString(), fond);
+    m_avis->setWordWrap(true);
+    Colore(m_avis, QPalette::WindowText, QColor(192, 0, 0));
+    m_avis->hide();
+
+    // Ouverture : le calcul pose les saisies, les barres et le premier dessin.
+    m_condensation.ouvre(feuille, m_zone->surface(), légendeEnTwips());
+    for (int i = 0; i < 4; ++i) {
+        QScrollBar* barre = m_barres[size_t(i)];
+        barre->setValue(m_condensation.barres[size_t(i)]);
+        connect(barre, &QScrollBar::valueChanged, this, [this, i] { barreChangee(i); });
+    }
+    m_altitude->setText(QStringLiteral("Altitude : %1 m ;").arg(m_condensation.air.AltitudeSite));
+    m_pression->setText(QStringLiteral("Pression atmosphérique : %1 Pa")
+                            .arg(FormatMasque(double(m_condensation.air.PressionSite), QStringLiteral("############"))));
+    m_altitude->adjustSize();
+    m_pression->adjustSize();
+
+    // Place gardée de la dernière fermeture, ramenée sur l'écran.
+    QPoint place(px(m_condensation.gaucheTwips), px(m_condensation.hautTwips));
+    if (const QScreen* écran = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect dispo = écran->availableGeometry();
+        place.setX(std::clamp(place.x(), dispo.left(), std::max(dispo.left(), dispo.right() - width())));
+        place.setY(std::clamp(place.y(), dispo.top(), std::max(dispo.top(), dispo.bottom() - height())));
+    }
+    move(place);
+    actualise();
+}
+
+LégendeCondensation Frm_Condensation::légendeEnTwips() const
+{
+    LégendeCondensation l;
+    const QLabel* sèche = m_légende.value(1);
+    const QLabel* rosée = m_légende.value(2);
+    l.hautSèche = sèche->y() * TwipsParPixel;
+    l.hauteurSèche = sèche->height() * TwipsParPixel;
+    l.hautRosée = rosée->y() * TwipsParPixel;
+    l.hauteurRosée = rosée->height() * TwipsParPixel;
+    l.droiteRosée = (rosée->x() + rosée->width()) * TwipsParPixel;
+    return l;
+}
+
+void Frm_Condensation::actualise()
+{
+    m_vue->rafraîchit();
+    for (QLabel* l : m_légende)
+        l->setVisible(m_condensation.dessin.dessiné || !l->isHidden());
+    const QString avis = m_condensation.avisVapeur();
+    m_avis->setText(avis);
+    if (!avis.isEmpty()) {
+        m_avis->setFixedWidth(m_zone->width() - 2 * px(120));
+        m_avis->adjustSize();
+        m_avis->move(px(120), m_zone->height() - m_avis->height() - px(60));
+    }
+    m_avis->setVisible(!avis.isEmpty());
+}
+
+void Frm_Condensation::barreChangee(int indice)
+{
+    m_condensation.changeBarre(indice, m_barres[size_t(indice)]->value(), m_zone->surface());
+    actualise();
+}
+
+void Frm_Condensation::clicSaisie(int ligne, int colonne)
+{
+    Q_UNUSED(ligne);
+    const int barre = BarreDeColonne(colonne);
+    if (barre < 0)
+        return;
+    for (int i = 0; i < 4; ++i)
+        m_barres[size_t(i)]->setVisible(i == barre);
+}
+
+void Frm_Condensation::survolSaisie(int ligne, int colonne)
+{
+    Q_UNUSED(ligne);
+    if (colonne >= 0 && colonne < ColonnesSaisies)
+        m_vue->setToolTip(InfoBulleSaisie(ColonneSaisie(colonne)));
+}
+
+void Frm_Condensation::survolDessin(double xTwips, double yTwips)
+{
+    for (QScrollBar* b : m_barres)
+        b->hide();
+    const PointDessin p = m_zone->surface().depuisTwips({xTwips, yTwips});
+    const std::optional<QString> lecture = m_condensation.lectureTempérature(p.x, p.y);
+    if (!lecture) {
+        m_lecture->hide();
+        return;
+    }
+    m_lecture->setText(*lecture);
+    m_lecture->adjustSize();
+    const PointDessin coin = m_zone->surface().versTwips({p.x + 5, p.y});
+    m_lecture->move(px(coin.x), px(coin.y) - m_lecture->height());
+    m_lecture->show();
+}
+
+void Frm_Condensation::diagramme()
+{
+    m_condensation.lanceDiagramme(m_lanceur, m_messages);
+}
+
+void Frm_Condensation::references()
+{
+    Frm_ReferencesHumidite références(this);
+    références.exec();
+}
+
+void Frm_Condensation::done(int r)
+{
+    if (!m_fermée) {
+        m_fermée = true;
+        m_condensation.ferme(x() * TwipsParPixel, y() * TwipsParPixel, m_messages);
+    }
+    QDialog::done(r);
+}
+
+QImage Frm_Condensation::capture()
+{
+    ensurePolished();
+    return grab().toImage();
+}
+
+VérificationCondensationQt::VérificationCondensationQt(Messages& messages, LanceurProcessus& lanceur,
+                                                       QWidget* parent)
+    : m_messages(messages), m_lanceur(lanceur), m_parent(parent)
+{
+}
+
+void VérificationCondensationQt::montre(FeuilleCondensation feuille)
+{
+    Frm_Condensation fenêtre(m_condensation, feuille, m_messages, m_lanceur, m_parent);
+    fenêtre.exec();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// La fenêtre « Evolutions dans la paroi. » : les ambiances intérieure et extérieure
+// réglées par quatre barres de défilement, l'altitude et la pression du site, les
+// pressions de vapeur et les températures de surface, et la coupe de la paroi avec ses
+// courbes et ses avertissements. Le calcul est celui de `CondensationParoi` ; la fenêtre
+// ne fait que le montrer.
+//
+// Modale ; elle ne touche pas aux drapeaux de traitement de la fenêtre principale.
+
+#include "condensation/condensation_paroi.h"
+#include "condensation/verification_condensation.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <array>
+
+class LanceurProcessus;
+class Messages;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class VueGrille;
+class ZoneDessin;
+
+class Frm_Condensation : public QDialog {
+    Q_OBJECT
+public:
+    Frm_Condensation(CondensationParoi& condensation, FeuilleCondensation feuille, Messages& messages,
+                     LanceurProcessus& lanceur, QWidget* parent = nullptr);
+
+    // Contrôles, pour les tests.
+    QLabel* libelléAltitude() const { return m_altitude; }           // « Label1 »
+    QLabel* libelléPression() const { return m_pression; }           // « Label6 »
+    QPushButton* boutonDiagramme() const { return m_diagramme; }     // « Command1 »
+    QPushButton* boutonRéférences() const { return m_références; }   // « Command2 »
+    VueGrille* vueSaisies() const { return m_vue; }                  // « FlexGrid1(1) »
+    QScrollBar* barre(int i) const { return m_barres[size_t(i)]; }   // « ScrollBar1(i) »
+    ZoneDessin* zoneDessin() const { return m_zone; }                // « Picture3 »
+    QLabel* lecture() const { return m_lecture; }                    // « Label5 »
+    QLabel* avisVapeur() const { return m_avis; }
+    QList<QLabel*> légende() const { return m_légende; }             // « Label2 » à « Label4 »
+
+    // Rend la fenêtre telle qu'elle s'affiche (pour les tests et les captures).
+    QImage capture();
+
+    void done(int r) override;
+
+private slots:
+    void barreChangee(int indice);
+    void clicSaisie(int ligne, int colonne);
+    void survolSaisie(int ligne, int colonne);
+    void survolDessin(double xTwips, double yTwips);
+    void diagramme();
+    void references();
+
+private:
+    void actualise();
+    LégendeCondensation légendeEnTwips() const;
+
+    CondensationParoi& m_condensation;
+    Messages& m_messages;
+    LanceurProcessus& m_lanceur;
+    bool m_fermée = false;
+
+    QLabel* m_altitude = nullptr;
+    QLabel* m_pression = nullptr;
+    QPushButton* m_diagramme = nullptr;
+    QPushButton* m_références = nullptr;
+    VueGrille* m_vue = nullptr;
+    std::array<QScrollBar*, 4> m_barres{};
+    ZoneDessin* m_zone = nullptr;
+    QList<QLabel*> m_légende;
+    QLabel* m_lecture = nullptr;
+    QLabel* m_avis = nullptr;
+};
+
+// La vérification de condensation du programme : une `Frm_Condensation` modale à chaque
+// demande, sur un état gardé d'une demande à l'autre.
+class VérificationCondensationQt : public VérificationCondensation {
+public:
+    VérificationCondensationQt(Messages& messages, LanceurProcessus& lanceur, QWidget* parent = nullptr);
+    void montre(FeuilleCondensation feuille) override;
+
+    CondensationParoi& condensation() { return m_condensation; }
+
+private:
+    Messages& m_messages;
+    LanceurProcessus& m_lanceur;
+    QWidget* m_parent;
+    CondensationParoi m_condensation;
+};

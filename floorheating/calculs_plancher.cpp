@@ -1,0 +1,721 @@
+#include "floorheating/calculs_plancher.h"
+
+#include "core/dossier_programme.h"
+#include "core/fichiers.h"
+#include "core/nombres.h"
+#include "floorheating/bibliotheque_planchers.h"
+#include "floorheating/emission_tubes.h"
+#include "floorheating/feuille_couches_plancher.h"
+#include "floorheating/fichier_revetement.h"
+#include "floorheating/planchers_ini.h"
+#include "floorheating/recueil_materiaux.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace FeuilleCouches;
+
+namespace TextesPlancher {
+const QString Titre = QStringLiteral(" Calcul plancher chauffant.");
+const QString TitreMessages = QStringLiteral("Vestrane");
+const QString RecueilVide = QStringLiteral("La feuille 'Recueil de matéraux' est vide.");
+const QString Effacement = QStringLiteral("Attention, effacement irréversible");
+const QString NomUnique = QStringLiteral("Le nom doit être unique dans la fenêtre.");
+const QString AideOuverture =
+    QStringLiteral("Sélectionner un plancher.\r\n"
+                   "Les cases à cocher permettent de sélectionner les planchers à enregistrer dans l'étude en cours.");
+const QString AideRevêtement = QStringLiteral("cliquer sur le nouveau revêtement pour adapter son nom.\r\n"
+                                              "Le nom doit être unique dans la fenêtre.");
+const QString Valider = QStringLiteral("Valider les planchers sélectionnés");
+} // namespace TextesPlancher
+
+std::optional<QString> ÉpaisseurSaisie(const QString& texte)
+{
+    QString t = texte;
+    t.remove(u' ');
+    t.replace(u',', u'.');
+    if (t.isEmpty())
+        return QStringLiteral("0.000");
+    double v = 0;
+    if (!EstNombre(t, &v) || v < 0 || !std::isfinite(v))
+        return std::nullopt;
+    return FormatMasque(v, QStringLiteral("#0.000"));
+}
+
+CalculsPlancher::CalculsPlancher(Messages& messages, ListeChoix& typesPlancher, QString dossierBibliothèque,
+                                 QString cheminIni)
+    : m_messages(messages)
+    , m_types(typesPlancher)
+    , m_dossier(dossierBibliothèque.isEmpty() ? BibliothèquePlanchers::dossier() : dossierBibliothèque)
+    , m_cheminIni(cheminIni.isEmpty() ? DossierProgramme::chemin(QStringLiteral("\\Planchers.ini")) : cheminIni)
+{
+    DisposeFeuilleCouchesPlancher(feuille);
+    DisposeRecueilMatériaux(recueil);
+    DisposeTableauEmissionTubes(tableau, QString());
+}
+
+Grille& CalculsPlancher::grille(GrillePlancher g)
+{
+    switch (g) {
+    case GrillePlancher::Recueil:
+        return recueil;
+    case GrillePlancher::Émission:
+        return tableau;
+    case GrillePlancher::Couches:
+        break;
+    }
+    return feuille;
+}
+
+const Grille& CalculsPlancher::grille(GrillePlancher g) const
+{
+    return const_cast<CalculsPlancher*>(this)->grille(g);
+}
+
+QString CalculsPlancher::texteAide() const
+{
+    QStringList parties;
+    for (const QString& t : {aide, m_indicationChargement, m_indicationRésistances, m_indicationÉmission}) {
+        if (!t.isEmpty())
+            parties << t;
+    }
+    return parties.join(QStringLiteral("\r\n"));
+}
+
+void CalculsPlancher::refuse(const QString& message)
+{
+    m_messages.information(message, IcôneMessage::Critique, TextesPlancher::TitreMessages);
+}
+
+// --- Vie de la fenêtre ---------------------------------------------------------------------
+
+void CalculsPlancher::ouvre()
+{
+    éditeur = {};
+    liste = {};
+    aide.clear();
+    fermée = false;
+    IndiceNoeudCourant = 0;
+    IndiceNoeudPrécédent = 0;
+
+    // Grilles et liste des tubes ; le premier tube dans sa case.
+    DisposeFeuilleCouchesPlancher(feuille);
+    DisposeRecueilMatériaux(recueil);
+    const CatalogueTubes catalogue = CatalogueTubes::chargeDossierProgramme();
+    liste.entrées = catalogue.listeTubes();
+    liste.sélection = liste.entrées.isEmpty() ? -1 : 0;
+    DisposeTableauEmissionTubes(tableau, liste.entrées.value(0));
+
+    // Arbre et choix de l'étude.
+    arbre.construit(m_dossier);
+    QList<ArbrePlanchers::Choix> choix;
+    QByteArray octets;
+    if (LitFichier(m_cheminIni, &octets)) {
+        for (const EnregistrementPlanchersIni& e : LitPlanchersIni(octets))
+            choix << ArbrePlanchers::Choix{e.position, e.revêtement, e.fichier};
+    }
+    arbre.restaureSélection(choix);
+    noeudSélectionné = arbre.idIndice(7);
+
+    // Recueil des matériaux.
+    QString erreur;
+    if (!ChargeRecueilMatériaux(DossierProgramme::chemin(QStringLiteral("\\Planchers-Composants.txt")), recueil,
+                                &erreur))
+        refuse(erreur);
+    feuille.fixeLigneHaut(1);
+    bool entêteVide = false;
+    for (int l = LignePosition; l <= LigneRéférence; ++l) {
+        QString v = ValeurEnTête(feuille, l);
+        v.remove(u' ');
+        entêteVide = entêteVide || v.isEmpty();
+    }
+    if (entêteVide) {
+        noeudSélectionné = arbre.racine();
+        aide = TextesPlancher::AideOuverture;
+    } else {
+        feuille.fixeCellule(8, ColonneMatériau);
+    }
+
+    onglet = 0;
+    calculeRésistances();
+    schéma = true;
+    ajouter = {};
+    supprimer = {};
+}
+
+void CalculsPlancher::active()
+{
+    calculeRésistances();
+    calculeÉmission();
+}
+
+void CalculsPlancher::ferme()
+{
+    if (fermée)
+        return;
+    fermée = true;
+    sauvePlancherAffiché();
+    const RésultatPlanchersIni r = EcritPlanchersIni(arbre, m_dossier, m_cheminIni, m_types);
+    IndiceNoeudPrécédent = 0;
+    const QString message = r.message();
+    if (!message.isEmpty())
+        refuse(message);
+}
+
+void CalculsPlancher::changeOnglet(int nouvelOnglet)
+{
+    onglet = nouvelOnglet == 1 ? 1 : 0;
+    éditeur.visible = false;
+    ajouter.visible = false;
+    supprimer.visible = false;
+    éditeur.texte = grille(grilleOnglet()).texteCourant();
+    if (onglet == 1)
+        liste.visible = false;
+}
+
+// --- Calculs ---------------------------------------------------------------------------
+
+void CalculsPlancher::calculeRésistances()
+{
+    const RésultatRésistances r = CalculRésistance(feuille);
+    // Une feuille sans aucune couche n'a rien à signaler.
+    m_indicationRésistances = r.Rtotal > 0 ? r.indication : QString();
+}
+
+void CalculsPlancher::calculeÉmission()
+{
+    const CatalogueTubes catalogue = CatalogueTubes::chargeDossierProgramme();
+    const RésultatÉmission r = CalculEmission(feuille, tableau, catalogue);
+    liste.entrées = r.liste;
+    liste.sélection = r.sélection;
+    liste.genre = ListeDéroulante::Genre::Tubes;
+    m_indicationÉmission = r.indication;
+}
+
+// --- Recherches de la case suivante ---------------------------------------------------------
+
+void CalculsPlancher::rechercheDroite()
+{
+    Grille& g = grille(grilleOnglet());
+    const int cols = g.colonnes();
+    for (int l = g.ligneCourante(); l < g.lignes(); ++l) {
+        for (int c = l == g.ligneCourante() ? g.colonneCourante() : 1; c <= cols - 2; ++c) {
+            if (!EstCaseInfo(g, l, c)) {
+                g.fixeCellule(l, c);
+                return;
+            }
+        }
+    }
+    rechercheGauche();
+}
+
+void CalculsPlancher::rechercheGauche()
+{
+    Grille& g = grille(grilleOnglet());
+    const int cols = g.colonnes();
+    for (int l = g.ligneCourante(); l >= 1; --l) {
+        for (int c = l == g.ligneCourante() ? g.colonneCourante() : cols - 2; c >= 0; --c) {
+            if (!EstCaseInfo(g, l, c)) {
+                g.fixeCellule(l, c);
+                return;
+            }
+        }
+    }
+    // Rien à droite ni à gauche : la case reste où elle est.
+}
+
+bool CalculsPlancher::rechercheHaut(int ligneDépart, int colonne)
+{
+    // Vers le haut dans la même colonne, jusqu'à la ligne 1 : la première case qui se saisit.
+    Grille& g = grille(grilleOnglet());
+    for (int l = ligneDépart; l >= 1; --l) {
+        if (!EstCaseInfo(g, l, colonne)) {
+            g.fixeCellule(l, colonne);
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- Clic sur une case --------------------------------------------------------------------
+
+void CalculsPlancher::cliqueCellule(GrillePlancher g, int ligne, int colonne)
+{
+    grille(g).fixeCellule(ligne, colonne);
+    FlexGrid1_Click(g);
+}
+
+void CalculsPlancher::FlexGrid1_Click(GrillePlancher g)
+{
+    ajouter.visible = false;
+    supprimer.visible = false;
+    IndexFeuilleActive = g;
+    éditeur.visible = false;
+    Grille& cliquée = grille(g);
+    if (EstCaseInfo(cliquée, cliquée.ligneCourante(), cliquée.colonneCourante()))
+        rechercheDroite();
+    const int r = cliquée.ligneCourante();
+    const int c = cliquée.colonneCourante();
+
+    auto ouvreEditeur = [&]() {
+        liste.visible = false;
+        éditeur.texte = cliquée.texte(r, c);
+        éditeur.curseurAuDébut = EstBlanc(éditeur.texte);
+        éditeur.visible = true;
+    };
+
+    switch (g) {
+    case GrillePlancher::Couches:
+        if (c == ColonneMatériau && r > LigneTitres) {
+            const QStringList matériaux = ListeMatériaux(recueil);
+            if (matériaux.size() == 1) {
+                refuse(TextesPlancher::RecueilVide);
+                return;
+            }
+            liste.genre = ListeDéroulante::Genre::Matériaux;
+            liste.entrées = matériaux;
+            const QString t = cliquée.texte(r, c);
+            liste.sélection = EstBlanc(t) ? 0 : int(matériaux.indexOf(t));
+            liste.visible = true;
+            liste.prendFocus = true;
+        } else if (c == ColonneÉpaisseur && r > LigneTitres) {
+            ouvreEditeur();
+        }
+        break;
+    case GrillePlancher::Recueil:
+        ouvreEditeur();
+        break;
+    case GrillePlancher::Émission:
+        if (c > 1 && r == TableauÉmission::LigneTube) {
+            liste.genre = ListeDéroulante::Genre::Tubes;
+            liste.entrées = CatalogueTubes::chargeDossierProgramme().listeTubes();
+            const QString t = cliquée.texte(r, c);
+            liste.sélection = EstBlanc(t) ? (liste.entrées.isEmpty() ? -1 : 0) : int(liste.entrées.indexOf(t));
+            liste.visible = true;
+            liste.prendFocus = false;
+            calculeÉmission();
+        } else {
+            liste.visible = false;
+        }
+        break;
+    }
+}
+
+// --- Choix dans la liste --------------------------------------------------------------------
+
+void CalculsPlancher::choisit(int indice)
+{
+    if (onglet != 0 || indice < 0 || indice >= liste.entrées.size())
+        return;
+    const QString t = liste.entrées.at(indice);
+    liste.sélection = indice;
+    Grille& g = grille(IndexFeuilleActive);
+    const int r = g.ligneCourante();
+    const int c = g.colonneCourante();
+
+    if (IndexFeuilleActive == GrillePlancher::Couches && liste.genre == ListeDéroulante::Genre::Matériaux) {
+        if (r == LignePosition) {
+            ÉcritValeurEnTête(feuille, LignePosition, t);
+            calculeRésistances();
+        } else if (EstLigneCouche(r)) {
+            if (t == MatériauAucun) {
+                // Des blancs de longueurs différentes : rien ne se fusionne.
+                for (int k = 0; k < 4; ++k)
+                    feuille.fixeTexte(r, ColonneMatériau + k, Blancs(r + c + k));
+            } else {
+                feuille.fixeTexte(r, ColonneMatériau, t);
+                feuille.format(r, c).alignement = AlignementCellule::DroiteCentre;
+                if (const std::optional<QString> lambda = ConductivitéMatériau(recueil, t))
+                    feuille.fixeTexte(r, ColonneConductivité, *lambda);
+            }
+            feuille.fixeColonneCourante(ColonneÉpaisseur);
+            FlexGrid1_Click(GrillePlancher::Couches);
+            calculeRésistances();
+            calculeÉmission();
+        }
+    } else if (IndexFeuilleActive == GrillePlancher::Émission && liste.genre == ListeDéroulante::Genre::Tubes) {
+        for (int k = TableauÉmission::PremièreColonnePas; k <= TableauÉmission::DernièreColonnePas; ++k)
+            tableau.fixeTexte(r, k, t);
+        tableau.fixeColonneCourante(TableauÉmission::PremièreColonnePas);
+        calculeÉmission();
+    }
+    liste.visible = false;
+}
+
+// --- Éditeur de texte -------------------------------------------------------------------
+
+bool CalculsPlancher::enregistreEditeur(const QString& texte)
+{
+    Grille& g = grille(grilleOnglet());
+    const int r = g.ligneCourante();
+    const int c = g.colonneCourante();
+    QString t = texte;
+    // Une tabulation couperait la case en deux dans les fichiers.
+    t.replace(u'\t', u' ');
+    if (onglet == 0 && c == ColonneÉpaisseur && EstLigneCouche(r)) {
+        const std::optional<QString> e = ÉpaisseurSaisie(t);
+        if (!e) {
+            refuse(QStringLiteral("L'épaisseur « %1 » n'est pas un nombre.\n"
+                                  "Taper l'épaisseur de la couche en mètres, par exemple 0.05.")
+                       .arg(texte));
+            return false;
+        }
+        t = *e;
+    }
+    g.fixeTexte(r, c, t);
+    return true;
+}
+
+void CalculsPlancher::toucheEditeur(TouchePlancher touche, const QString& texte)
+{
+    éditeur.texte = texte;
+    Grille& g = grille(grilleOnglet());
+    const int r = g.ligneCourante();
+    const int c = g.colonneCourante();
+    switch (touche) {
+    case TouchePlancher::Entrée:
+        if (!enregistreEditeur(texte))
+            return;
+        calculeRésistances();
+        calculeÉmission();
+        éditeur.visible = false;
+        liste.visible = false;
+        return;
+    case TouchePlancher::Échap:
+        éditeur.visible = false;
+        liste.visible = false;
+        return;
+    case TouchePlancher::Haut: {
+        if (r <= 5)
+            return;
+        // Le texte tapé est gardé dans la case qu'on quitte.
+        if (!enregistreEditeur(texte))
+            return;
+        if (onglet == 0) {
+            calculeRésistances();
+            calculeÉmission();
+        }
+        if (!rechercheHaut(r - 1, c))
+            g.fixeCellule(r, c);
+        éditeur.texte = g.texteCourant();
+        éditeur.curseurAuDébut = EstBlanc(éditeur.texte);
+        éditeur.visible = true;
+        liste.visible = false;
+        return;
+    }
+    case TouchePlancher::Bas:
+        if (onglet != 0)
+            return;
+        if (r == LigneRevêtement) {
+            ÉcritValeurEnTête(feuille, LigneRevêtement, texte.isEmpty() ? Blancs(3) : texte);
+            feuille.fixeCellule(LigneRéférence, ColonneMatériau);
+            FlexGrid1_Click(GrillePlancher::Couches);
+            return;
+        }
+        if (c == ColonneÉpaisseur && r > LigneTitres) {
+            if (!enregistreEditeur(texte))
+                return;
+            calculeRésistances();
+            calculeÉmission();
+            if (r < DernièreCouche) {
+                feuille.fixeCellule(r + 1, ColonneMatériau);
+                FlexGrid1_Click(GrillePlancher::Couches);
+            } else {
+                éditeur.texte = EstBlanc(feuille.texteCourant()) ? QString() : feuille.texteCourant();
+                éditeur.curseurAuDébut = false;
+                éditeur.visible = true;
+            }
+        }
+        return;
+    case TouchePlancher::Gauche:
+    case TouchePlancher::Droite:
+        return;
+    }
+}
+
+void CalculsPlancher::défilement()
+{
+    éditeur.visible = false;
+    liste.visible = false;
+}
+
+// --- Arbre ------------------------------------------------------------------------------
+
+void CalculsPlancher::cliqueNoeud(IdNoeud id)
+{
+    if (!arbre.noeud(id))
+        return;
+    IndiceNoeudCourant = id;
+    noeudSélectionné = id;
+    TreeView1_Click();
+}
+
+void CalculsPlancher::cocheNoeud(IdNoeud id, bool coché)
+{
+    if (!arbre.noeud(id))
+        return;
+    IndiceNoeudCourant = id;
+    noeudSélectionné = id;
+    arbre.fixeCoche(id, coché);
+    TreeView1_Click();
+}
+
+void CalculsPlancher::placeBoutons()
+{
+    ajouter = {};
+    supprimer = {};
+    switch (arbre.genre(IndiceNoeudCourant)) {
+    case GenreNoeud::Position:
+        ajouter = {true, QStringLiteral("Ajouter un revêtement.")};
+        break;
+    case GenreNoeud::Revêtement:
+        ajouter = {true, QStringLiteral("Ajouter un plancher.")};
+        supprimer = {true, QStringLiteral("Supprimer le revêtement.")};
+        break;
+    case GenreNoeud::Plancher:
+        supprimer = {true, QStringLiteral("Supprimer le plancher.")};
+        break;
+    case GenreNoeud::Racine:
+    case GenreNoeud::Aucun:
+        break;
+    }
+}
+
+std::optional<QString> CalculsPlancher::cheminPlancher(IdNoeud id) const
+{
+    const QStringList noms = arbre.noms(id);
+    if (arbre.genre(id) != GenreNoeud::Plancher || noms.size() != 3)
+        return std::nullopt;
+    return BibliothèquePlanchers::Chemin(m_dossier, {noms.at(0), noms.at(1), noms.at(2) + QStringLiteral(".txt")});
+}
+
+std::optional<QString> CalculsPlancher::cheminRevêtement(IdNoeud id) const
+{
+    const QStringList noms = arbre.noms(id);
+    if (arbre.genre(id) != GenreNoeud::Revêtement || noms.size() != 2)
+        return std::nullopt;
+    return BibliothèquePlanchers::Chemin(m_dossier, noms);
+}
+
+void CalculsPlancher::sauvePlancherAffiché()
+{
+    const NoeudPlancher* n = arbre.noeud(IndiceNoeudPrécédent);
+    if (!n || arbre.genre(n->id) != GenreNoeud::Plancher || n->texte == TextesArbre::NouveauPlancher)
+        return;
+    const std::optional<QString> chemin = cheminPlancher(n->id);
+    QString erreur;
+    if (!chemin)
+        erreur = QStringLiteral("son nom ne peut pas servir de nom de fichier.");
+    else if (EnregistreFichier(*chemin, ÉcritFichierRevêtement(LignesCouches(feuille)), &erreur))
+        return;
+    refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : %2").arg(n->texte, erreur));
+}
+
+void CalculsPlancher::chargePlancher(IdNoeud id)
+{
+    m_indicationChargement.clear();
+    const std::optional<QString> chemin = cheminPlancher(id);
+    QByteArray octets;
+    QString erreur;
+    if (!chemin || !LitFichier(*chemin, &octets, &erreur)) {
+        m_indicationChargement =
+            QStringLiteral("Le fichier du plancher « %1 » n'a pas pu être lu.").arg(arbre.noeud(id)->texte);
+        return;
+    }
+    PoseLignesCouches(feuille, LitFichierRevêtement(octets));
+}
+
+void CalculsPlancher::TreeView1_Click()
+{
+    // 1. Les résultats d'émission d'avant ne valent plus.
+    for (int l = TableauÉmission::LigneHaute; l <= TableauÉmission::LignePourcentage; ++l) {
+        for (int c = TableauÉmission::PremièreColonnePas; c <= TableauÉmission::DernièreColonnePas; ++c)
+            tableau.fixeTexte(l, c, QString());
+    }
+    // 2. Propagation des coches.
+    const IdNoeud id = IndiceNoeudCourant;
+    if (!arbre.noeud(id))
+        return;
+    arbre.MarqueCheck(id);
+    // 4. Boutons.
+    placeBoutons();
+    // 6. Feuille.
+    m_indicationChargement.clear();
+    const GenreNoeud genre = arbre.genre(id);
+    const QStringList noms = arbre.noms(id);
+    if (genre == GenreNoeud::Plancher && arbre.noeud(id)->texte == TextesArbre::NouveauPlancher) {
+        // Le plancher montré est gardé avant que la feuille passe au nouveau plancher.
+        sauvePlancherAffiché();
+    } else {
+        const QString valeurs[3] = {noms.value(0, Blancs(1)), noms.value(1, Blancs(2)), noms.value(2, Blancs(3))};
+        for (int l = 0; l < 3; ++l)
+            ÉcritValeurEnTête(feuille, l, valeurs[l]);
+        sauvePlancherAffiché();
+        RemetCouchesAZéro(feuille);
+        if (genre == GenreNoeud::Plancher) {
+            chargePlancher(id);
+            calculeÉmission();
+        }
+    }
+    // 7.
+    IndiceNoeudPrécédent = id;
+}
+
+void CalculsPlancher::ajoute()
+{
+    const IdNoeud id = IndiceNoeudCourant;
+    switch (arbre.genre(id)) {
+    case GenreNoeud::Position: {
+        const QString clé = TextesArbre::PréfixeRevêtement + TextesArbre::NouveauRevêtement;
+        if (arbre.cléPrise(clé)) {
+            refuse(TextesPlancher::NomUnique);
+            return;
+        }
+        arbre.ajoute(id, clé, TextesArbre::NouveauRevêtement);
+        aide = TextesPlancher::AideRevêtement;
+        break;
+    }
+    case GenreNoeud::Revêtement: {
+        const QString clé = TextesArbre::PréfixePlancher + TextesArbre::NouveauPlancher;
+        if (arbre.cléPrise(clé)) {
+            refuse(TextesPlancher::NomUnique);
+            return;
+        }
+        arbre.ajoute(id, clé, TextesArbre::NouveauPlancher);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool CalculsPlancher::renomme(IdNoeud id, const QString& texte)
+{
+    const NoeudPlancher* n = arbre.noeud(id);
+    if (!n)
+        return false;
+    const QString ancien = n->texte;
+    const GenreNoeud genre = arbre.genre(id);
+    if (genre != GenreNoeud::Revêtement && genre != GenreNoeud::Plancher)
+        return false;
+    if (texte == ancien)
+        return true;
+    if (genre == GenreNoeud::Plancher && texte == TextesArbre::NouveauPlancher) {
+        refuse(QStringLiteral("Le nom « Nouveau » est celui d'un plancher qui attend son nom : choisir un autre "
+                              "nom."));
+        return false;
+    }
+    if (const QString refus = BibliothèquePlanchers::RefusNom(texte); !refus.isEmpty()) {
+        refuse(refus);
+        return false;
+    }
+    const QString préfixe =
+        genre == GenreNoeud::Revêtement ? TextesArbre::PréfixeRevêtement : TextesArbre::PréfixePlancher;
+    if (arbre.cléPrise(préfixe + texte, id)) {
+        refuse(TextesPlancher::NomUnique);
+        return false;
+    }
+
+    const std::optional<QString> ancienChemin =
+        genre == GenreNoeud::Revêtement ? cheminRevêtement(id) : cheminPlancher(id);
+    QStringList nouveauxNoms = arbre.noms(id);
+    nouveauxNoms.last() = texte + (genre == GenreNoeud::Plancher ? QStringLiteral(".txt") : QString());
+    const std::optional<QString> nouveauChemin = BibliothèquePlanchers::Chemin(m_dossier, nouveauxNoms);
+    if (!nouveauChemin) {
+        refuse(QStringLiteral("Le nom « %1 » mènerait hors de la bibliothèque des planchers.").arg(texte));
+        return false;
+    }
+    if (QFileInfo::exists(*nouveauChemin)) {
+        refuse(TextesPlancher::NomUnique);
+        return false;
+    }
+    const bool existait = ancienChemin && QFileInfo::exists(*ancienChemin);
+    QString échec;
+    if (genre == GenreNoeud::Revêtement) {
+        if (existait ? !QDir().rename(*ancienChemin, *nouveauChemin) : !QDir().mkpath(*nouveauChemin))
+            échec = QStringLiteral("Le dossier « %1 » n'a pas pu être créé.").arg(texte);
+    } else {
+        const QString dossierRevêtement = QFileInfo(*nouveauChemin).absolutePath();
+        if (!QFileInfo(dossierRevêtement).isDir())
+            échec = QStringLiteral("Le revêtement de ce plancher n'a pas encore de nom : nommer d'abord le "
+                                   "revêtement.");
+        else if (existait ? !QFile::rename(*ancienChemin, *nouveauChemin)
+                          : !EnregistreFichier(*nouveauChemin, QByteArray(), &échec))
+            échec = QStringLiteral("Le fichier du plancher « %1 » n'a pas pu être créé. %2").arg(texte, échec);
+    }
+    if (!échec.isEmpty()) {
+        refuse(échec.trimmed());
+        return false;
+    }
+    arbre.renomme(id, texte, préfixe + texte);
+    if (genre == GenreNoeud::Revêtement) {
+        if (ValeurEnTête(feuille, LigneRevêtement) == ancien
+            && ValeurEnTête(feuille, LignePosition) == arbre.noms(id).value(0))
+            ÉcritValeurEnTête(feuille, LigneRevêtement, texte);
+    } else if (id == IndiceNoeudPrécédent) {
+        ÉcritValeurEnTête(feuille, LigneRéférence, texte);
+    }
+    return true;
+}
+
+void CalculsPlancher::supprime()
+{
+    const IdNoeud id = IndiceNoeudCourant;
+    const GenreNoeud genre = arbre.genre(id);
+    if (genre != GenreNoeud::Revêtement && genre != GenreNoeud::Plancher)
+        return;
+    if (m_messages.affiche(TextesPlancher::Effacement, BoutonsMessage::OuiNon, IcôneMessage::Aucune,
+                           TextesPlancher::TitreMessages)
+        != RéponseMessage::Oui)
+        return;
+    const QString nom = arbre.noeud(id)->texte;
+    if (genre == GenreNoeud::Plancher) {
+        const std::optional<QString> chemin = cheminPlancher(id);
+        if (chemin && QFileInfo::exists(*chemin)
+            && (!BibliothèquePlanchers::SousLaBibliothèque(m_dossier, *chemin) || !QFile::remove(*chemin))) {
+            refuse(QStringLiteral("Le fichier du plancher « %1 » n'a pas pu être supprimé.").arg(nom));
+            return;
+        }
+    } else {
+        const std::optional<QString> chemin = cheminRevêtement(id);
+        if (chemin && QFileInfo(*chemin).isDir()) {
+            QDir dossier(*chemin);
+            if (!BibliothèquePlanchers::SousLaBibliothèque(m_dossier, *chemin)
+                || QFileInfo(*chemin).isSymLink()) {
+                refuse(QStringLiteral("Le dossier du revêtement « %1 » n'est pas dans la bibliothèque des "
+                                      "planchers : il n'est pas supprimé.")
+                           .arg(nom));
+                return;
+            }
+            if (!dossier.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty()) {
+                refuse(QStringLiteral("Le dossier du revêtement « %1 » contient des sous-dossiers : il n'est "
+                                      "pas supprimé.")
+                           .arg(nom));
+                return;
+            }
+            bool ok = true;
+            for (const QString& f : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System))
+                ok = QFile::remove(dossier.filePath(f)) && ok;
+            ok = ok && QDir().rmdir(*chemin);
+            if (!ok) {
+                refuse(QStringLiteral("Le dossier du revêtement « %1 » n'a pas pu être supprimé entièrement.")
+                           .arg(nom));
+                // Les planchers dont le fichier a disparu quittent l'arbre avec lui.
+                for (IdNoeud f : arbre.enfants(id)) {
+                    const std::optional<QString> cf = cheminPlancher(f);
+                    if (arbre.noeud(f)->texte != TextesArbre::NouveauPlancher && cf && !QFileInfo::exists(*cf))
+                        arbre.retire(f);
+                }
+                return;
+            }
+        }
+    }
+    arbre.retire(id);
+    // Plus rien n'est désigné : les boutons se cachent jusqu'au prochain clic.
+    IndiceNoeudCourant = 0;
+    if (!arbre.noeud(noeudSélectionné))
+        noeudSélectionné = 0;
+    ajouter = {};
+    supprimer = {};
+}

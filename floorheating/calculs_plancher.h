@@ -1,0 +1,164 @@
+#pragma once
+// La fenêtre des types de plancher chauffant (`Frm_CalculsPlancher`, « Calcul plancher
+// chauffant. ») sans fenêtre : ses trois grilles, l'arbre de la bibliothèque, l'état de
+// ses deux éditeurs de case et de ses boutons, et tout ce que font ses gestionnaires. La
+// fenêtre Qt (ui/) ne fait que montrer cet état et lui passer les gestes de l'utilisateur.
+//
+// Grilles : 0 la feuille des couches, 1 le recueil des matériaux (second onglet), 2 le
+// tableau des émissions des tubes. Éditeurs : le texte (`Text1`) posé sur la case
+// courante de la grille de l'onglet courant, la liste (`Combo1`) posée sur la case
+// courante de la grille cliquée en dernier (`IndexFeuilleActive`).
+//
+// Rien n'est écrit sur le disque que par un clic dans l'arbre (le plancher montré est
+// enregistré dans son fichier), par les commandes de l'arbre (dossiers et fichiers des
+// revêtements et planchers), par la validation et la fermeture (le plancher montré,
+// puis « Planchers.ini »).
+
+#include "core/grille.h"
+#include "core/liste_choix.h"
+#include "core/messages.h"
+#include "floorheating/arbre_planchers.h"
+#include "floorheating/catalogue_tubes.h"
+#include "floorheating/resistances_plancher.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Index des grilles de la fenêtre (`FlexGrid1(i)`).
+enum class GrillePlancher { Couches = 0, Recueil = 1, Émission = 2 };
+
+// Touches de l'éditeur de texte (codes de touche virtuels).
+enum class TouchePlancher { Entrée = 13, Échap = 27, Gauche = 37, Haut = 38, Droite = 39, Bas = 40 };
+
+namespace TextesPlancher {
+extern const QString Titre;            // « Calcul plancher chauffant. » (espace en tête)
+extern const QString TitreMessages;    // « Vestrane »
+extern const QString RecueilVide;      // « La feuille 'Recueil de matéraux' est vide. »
+extern const QString Effacement;       // « Attention, effacement irréversible »
+extern const QString NomUnique;        // « Le nom doit être unique dans la fenêtre. »
+extern const QString AideOuverture;    // « Sélectionner un plancher. » …
+extern const QString AideRevêtement;   // après l'ajout d'un revêtement
+extern const QString Valider;          // « Valider les planchers sélectionnés »
+} // namespace TextesPlancher
+
+// Épaisseur tapée mise en forme « #0.000 » (virgule lue comme un point, blancs retirés,
+// rien tapé : « 0.000 ») ; rien quand le texte n'est pas un nombre positif ou nul.
+std::optional<QString> ÉpaisseurSaisie(const QString& texte);
+
+class CalculsPlancher {
+public:
+    // `typesPlancher` : la liste des types de plancher chauffant du dialogue des pièces,
+    // refaite à la validation et à la fermeture. `dossierBibliothèque` et `cheminIni` :
+    // vides, ceux du dossier programme.
+    CalculsPlancher(Messages& messages, ListeChoix& typesPlancher, QString dossierBibliothèque = {},
+                    QString cheminIni = {});
+
+    // --- Données montrées ---
+    Grille feuille;  // `FeuilleCouchesPlancher`
+    Grille recueil;  // `RecueilMatériaux`
+    Grille tableau;  // `TableauEmissionTubes`
+    ArbrePlanchers arbre;
+    Grille& grille(GrillePlancher g);
+    const Grille& grille(GrillePlancher g) const;
+    // Grille de l'onglet courant (couches sur l'onglet 0, recueil sur l'onglet 1).
+    GrillePlancher grilleOnglet() const { return onglet == 0 ? GrillePlancher::Couches : GrillePlancher::Recueil; }
+
+    struct ÉditeurTexte {
+        bool visible = false;
+        QString texte;
+        bool curseurAuDébut = false; // texte blanc : le curseur au début
+    };
+    struct ListeDéroulante {
+        enum class Genre { Matériaux, Tubes };
+        bool visible = false;
+        Genre genre = Genre::Tubes;
+        QStringList entrées;
+        int sélection = -1;
+        bool prendFocus = false;
+    };
+    struct Bouton {
+        bool visible = false;
+        QString légende;
+    };
+    ÉditeurTexte éditeur;       // `Text1`
+    ListeDéroulante liste;      // `Combo1`
+    GrillePlancher IndexFeuilleActive = GrillePlancher::Couches;
+    int onglet = 0;             // `SSTab1` : 0 « Détail plancher chauffant », 1 « Composants »
+    bool schéma = true;         // option « Schéma » (sinon « Calculs »)
+    Bouton ajouter;             // `Command1`
+    Bouton supprimer;           // `Command2`
+    QString aide;               // `Text2`
+    IdNoeud IndiceNoeudCourant = 0;  // nœud désigné (identité)
+    IdNoeud IndiceNoeudPrécédent = 0; // nœud du dernier clic : la feuille tient ce plancher
+    IdNoeud noeudSélectionné = 0;     // nœud choisi dans l'arbre
+    bool fermée = false;
+
+    // Texte de la boîte d'aide : l'aide, puis ce que le chargement et les calculs ont à
+    // dire (un tube inconnu, une part de chaleur incalculable…).
+    QString texteAide() const;
+
+    // --- Vie de la fenêtre ---
+    // Chargement : grilles, arbre, recueil, résistances.
+    void ouvre();
+    // Activation : résistances puis émission.
+    void active();
+    // Fermeture (et validation) : le plancher montré est enregistré, puis « Planchers.ini »
+    // écrit d'après les planchers cochés. Une seule fois.
+    void ferme();
+    // `Command3` « Valider les planchers sélectionnés ».
+    void valide() { ferme(); }
+    void changeOnglet(int nouvelOnglet);
+
+    // --- Grilles et éditeurs ---
+    // Clic sur une case d'une grille (la case devient courante, puis `FlexGrid1_Click`).
+    void cliqueCellule(GrillePlancher g, int ligne, int colonne);
+    // `FlexGrid1_Click` sur la case courante.
+    void FlexGrid1_Click(GrillePlancher g);
+    // Choix de l'utilisateur dans la liste (`Combo1_Click`).
+    void choisit(int indice);
+    // Échap dans la liste.
+    void échappeListe() { liste.visible = false; }
+    // Touche relâchée dans l'éditeur de texte, qui tient `texte`.
+    void toucheEditeur(TouchePlancher touche, const QString& texte);
+    // Défilement d'une grille par sa barre : les éditeurs se cachent.
+    void défilement();
+
+    // --- Arbre ---
+    void cliqueNoeud(IdNoeud id);
+    void cocheNoeud(IdNoeud id, bool coché);
+    // `Command1` : ajoute un revêtement ou un plancher au nœud désigné.
+    void ajoute();
+    // `Command2` : supprime le revêtement ou le plancher désigné (après confirmation).
+    void supprime();
+    // Fin de l'édition du nom d'un nœud ; faux : le nom est refusé, le nœud garde l'ancien.
+    bool renomme(IdNoeud id, const QString& texte);
+
+    // Recalculs, sur demande de la fenêtre ou des tests.
+    void calculeRésistances();
+    void calculeÉmission();
+
+    QString dossierBibliothèque() const { return m_dossier; }
+
+private:
+    void TreeView1_Click();
+    void placeBoutons();
+    void sauvePlancherAffiché();
+    void chargePlancher(IdNoeud id);
+    void rechercheDroite();
+    void rechercheGauche();
+    bool rechercheHaut(int ligneDépart, int colonne);
+    bool enregistreEditeur(const QString& texte);
+    void refuse(const QString& message);
+    std::optional<QString> cheminPlancher(IdNoeud id) const;
+    std::optional<QString> cheminRevêtement(IdNoeud id) const;
+
+    Messages& m_messages;
+    ListeChoix& m_types;
+    QString m_dossier;
+    QString m_cheminIni;
+    QString m_indicationRésistances;
+    QString m_indicationÉmission;
+    QString m_indicationChargement;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// Recueil des matériaux des planchers (`RecueilMatériaux`) : la liste des matériaux et de
+// leur conductivité, chargée du fichier de grille « \Planchers-Composants.txt » livré avec
+// le programme (jamais écrit par lui) et triée par nom.
+//
+// Colonne 0 le nom, colonne 1 la conductivité en W/(m.K) (« . » ou « , » décimal) ; les
+// autres colonnes, s'il y en a, sont montrées et non lues.
+
+#include "core/grille.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Marque qui tient lieu de nom vide pendant le tri (19 « z ») : elle range les lignes sans
+// nom après les autres ; une ligne sans nom mais avec une conductivité la garde.
+extern const QString MarqueNomVide;
+
+// Premier élément de la liste des matériaux : vide la couche.
+extern const QString MatériauAucun; // « Aucun »
+
+// Trie les lignes non fixes par nom (ordre générique de la grille), les lignes sans nom
+// à la fin.
+void TrieRecueilMatériaux(Grille& recueil);
+
+// Charge le fichier de grille dans le recueil puis le trie. Faux, avec un message en
+// français, quand le fichier manque ou est abîmé : le recueil reste alors tel qu'il était.
+bool ChargeRecueilMatériaux(const QString& chemin, Grille& recueil, QString* erreur = nullptr);
+
+// La liste des matériaux : « Aucun » puis les noms de la colonne 0 depuis la ligne 0,
+// jusqu'à la première ligne dont le nom est blanc.
+QStringList ListeMatériaux(const Grille& recueil);
+
+// Conductivité du premier matériau de ce nom (virgule changée en point) ; rien quand le
+// recueil ne le tient pas.
+std::optional<QString> ConductivitéMatériau(const Grille& recueil, const QString& nom);

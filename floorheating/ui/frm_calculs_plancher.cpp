@@ -1,0 +1,456 @@
+#include "floorheating/ui/frm_calculs_plancher.h"
+
+#include "core/ui/couleur_qt.h"
+#include "core/ui/vue_grille.h"
+#include "core/ui/zone_dessin.h"
+#include "floorheating/feuille_couches_plancher.h"
+#include "floorheating/schema_plancher.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+namespace {
+
+// Twips en pixels (15 twips par pixel).
+int px(double twips)
+{
+    return int(std::lround(twips / TwipsParPixel));
+}
+
+void FondInfo(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, CouleurQt(CouleurInfo));
+    p.setColor(QPalette::Base, CouleurQt(CouleurInfo));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Frm_CalculsPlancher::Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_messages(this)
+    , m_calculs(m_messages, typesPlancher)
+{
+    setWindowTitle(TextesPlancher::Titre);
+    disposeContrôles();
+    resize(px(18735), px(9100));
+    m_calculs.ouvre();
+    rafraîchit();
+}
+
+VueGrille* Frm_CalculsPlancher::vue(GrillePlancher g) const
+{
+    return m_vues[int(g)];
+}
+
+void Frm_CalculsPlancher::disposeContrôles()
+{
+    m_arbre = new QTreeWidget(this);
+    m_arbre->setHeaderHidden(true);
+    m_arbre->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    connect(m_arbre, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { noeudClique(item); });
+    connect(m_arbre, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { noeudChange(item); });
+
+    m_ajouter = new QPushButton(this);
+    m_supprimer = new QPushButton(this);
+    m_valider = new QPushButton(TextesPlancher::Valider, this);
+    connect(m_ajouter, &QPushButton::clicked, this, [this] {
+        m_calculs.ajoute();
+        rafraîchit();
+    });
+    connect(m_supprimer, &QPushButton::clicked, this, [this] {
+        m_calculs.supprime();
+        rafraîchit();
+    });
+    connect(m_valider, &QPushButton::clicked, this, [this] {
+        m_calculs.valide();
+        accept();
+    });
+
+    m_onglets = new QTabWidget(this);
+    m_page0 = new QWidget;
+    m_page1 = new QWidget;
+    m_onglets->addTab(m_page0, QStringLiteral("Détail plancher chauffant"));
+    m_onglets->addTab(m_page1, QStringLiteral("Composants"));
+    connect(m_onglets, &QTabWidget::currentChanged, this, [this](int i) {
+        m_calculs.changeOnglet(i);
+        rafraîchit();
+    });
+
+    const GrillePlancher grilles[] = {GrillePlancher::Couches, GrillePlancher::Recueil, GrillePlancher::Émission};
+    for (GrillePlancher g : grilles) {
+        VueGrille* v = new VueGrille(&m_calculs.grille(g), g == GrillePlancher::Recueil ? m_page1 : m_page0);
+        m_vues[int(g)] = v;
+        connect(v, &VueGrille::clic, this, [this, g](int l, int c) {
+            m_calculs.cliqueCellule(g, l, c);
+            rafraîchit();
+        });
+        connect(v, &VueGrille::defilement, this, [this] {
+            if (!m_défilementMolette)
+                m_calculs.défilement();
+            placeÉditeurs();
+        });
+    }
+    vue(GrillePlancher::Recueil)->fixeDéfilementMolette(true);
+    vue(GrillePlancher::Couches)->installEventFilter(this);
+
+    m_coupe = new ZoneDessin(m_page0);
+    FondInfo(m_coupe);
+    m_coupe->surface().couleurFond = CouleurInfo;
+    connect(m_coupe, &ZoneDessin::sourisRelachee, this, [this] {
+        DessineSchémaPlancher(m_calculs.feuille, m_coupe->surface());
+    });
+
+    m_cadreOptions = new QFrame(m_page0);
+    FondInfo(m_cadreOptions);
+    m_calculsOption = new QRadioButton(QStringLiteral("Calculs"), m_cadreOptions);
+    m_schémaOption = new QRadioButton(QStringLiteral("Schéma"), m_cadreOptions);
+    QFont gras = m_calculsOption->font();
+    gras.setBold(true);
+    for (QRadioButton* b : {m_calculsOption, m_schémaOption}) {
+        b->setFont(gras);
+        FondInfo(b);
+    }
+    m_calculsOption->setGeometry(px(180), px(200), px(1035), px(195) + 4);
+    m_schémaOption->setGeometry(px(1440), px(200), px(1035), px(195) + 4);
+    m_cadreOptions->resize(px(2600), px(600));
+    connect(m_schémaOption, &QRadioButton::toggled, this, [this](bool oui) {
+        m_calculs.schéma = oui;
+        rafraîchit();
+    });
+
+    m_éditeur = new QLineEdit(this);
+    m_éditeur->setFrame(false);
+    {
+        QPalette p = m_éditeur->palette();
+        p.setColor(QPalette::Base, CouleurQt(Couleur(0x80000016u)));
+        p.setColor(QPalette::Text, QColor(0, 0, 255));
+        m_éditeur->setPalette(p);
+        QFont f(QStringLiteral("MS Sans Serif"));
+        f.setPointSizeF(9.75);
+        m_éditeur->setFont(f);
+    }
+    m_éditeur->hide();
+    m_éditeur->installEventFilter(this);
+
+    m_liste = new QComboBox(this);
+    m_liste->setEditable(false);
+    m_liste->hide();
+    m_liste->installEventFilter(this);
+    connect(m_liste, &QComboBox::activated, this, [this](int i) {
+        m_calculs.choisit(i);
+        rafraîchit();
+    });
+
+    m_aide = new QPlainTextEdit(this);
+    m_aide->setReadOnly(true);
+}
+
+void Frm_CalculsPlancher::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    dispose();
+}
+
+void Frm_CalculsPlancher::dispose()
+{
+    // Règles de disposition, en twips ; une règle impossible (taille négative) est sautée.
+    const double H = height() * TwipsParPixel;
+    const double W = width() * TwipsParPixel;
+    const bool boutons = m_calculs.ajouter.visible;
+    const double hauteurArbre = H - (boutons ? 2100 : 1700);
+    const double largeurArbre = 5000;
+    if (hauteurArbre > 0)
+        m_arbre->setGeometry(0, 0, px(largeurArbre), px(hauteurArbre));
+    const double largeurOnglets = W - 5155;
+    if (largeurOnglets > 0 && hauteurArbre > 0)
+        m_onglets->setGeometry(px(largeurArbre + 50), 0, px(largeurOnglets), px(hauteurArbre + 800));
+    const double largeurPage = m_page0->width() * TwipsParPixel;
+    if (largeurPage - 230 > 0) {
+        vue(GrillePlancher::Couches)->setGeometry(px(120), px(120), px(largeurPage - 230), px(5030));
+        vue(GrillePlancher::Recueil)->setGeometry(px(120), px(120), px(largeurPage - 230),
+                                                  std::max(1, m_page1->height() - px(240)));
+    }
+    vue(GrillePlancher::Émission)->setGeometry(px(120), px(120 + 5030 + 50), px(8780), px(2160));
+    // La coupe couvre les colonnes de calcul, depuis la ligne 5 de la feuille.
+    const Grille& f = m_calculs.feuille;
+    double haut = 120 + 180;
+    for (int l = 0; l < 5; ++l)
+        haut += f.hauteurLigne(l);
+    if (largeurPage - 8940 > 0)
+        m_coupe->setGeometry(px(8820), px(haut), px(largeurPage - 8940), px(3500));
+    m_cadreOptions->move(px(9900), px(1450 - 480 + 120));
+    if (W - 130 > 0)
+        m_aide->setGeometry(0, px(H - 1275), px(W - 130), px(780));
+    m_ajouter->move(m_ajouter->x(), px(hauteurArbre + 10));
+    m_supprimer->move(m_supprimer->x(), px(hauteurArbre + 10));
+    m_valider->setGeometry(0, px(hauteurArbre + (boutons ? 400 : 0)), px(largeurArbre), px(375));
+    placeÉditeurs();
+}
+
+void Frm_CalculsPlancher::rafraîchit()
+{
+    for (VueGrille* v : m_vues)
+        v->rafraîchit();
+    refaitArbre();
+
+    // Boutons sous l'arbre : places selon le nœud désigné.
+    const int largeurArbre = px(5000);
+    const CalculsPlancher::Bouton& a = m_calculs.ajouter;
+    const CalculsPlancher::Bouton& s = m_calculs.supprimer;
+    m_ajouter->setText(a.légende);
+    m_supprimer->setText(s.légende);
+    m_ajouter->setVisible(a.visible);
+    m_supprimer->setVisible(s.visible);
+    if (a.visible && s.visible) {
+        const int demi = (largeurArbre - px(30)) / 2;
+        m_ajouter->resize(demi, px(375));
+        m_ajouter->move(px(10), m_ajouter->y());
+        m_supprimer->resize(demi, px(375));
+        m_supprimer->move(px(10) + demi + px(20), m_supprimer->y());
+    } else {
+        for (QPushButton* b : {m_ajouter, m_supprimer}) {
+            b->resize(largeurArbre - px(20), px(375));
+            b->move(px(10), b->y());
+        }
+    }
+
+    // Onglets, coupe, options.
+    const int onglet = m_calculs.onglet;
+    if (m_onglets->currentIndex() != onglet) {
+        QSignalBlocker b(m_onglets);
+        m_onglets->setCurrentIndex(onglet);
+    }
+    m_arbre->setEnabled(onglet == 0);
+    m_cadreOptions->setVisible(onglet == 0);
+    {
+        QSignalBlocker b1(m_schémaOption), b2(m_calculsOption);
+        m_schémaOption->setChecked(m_calculs.schéma);
+        m_calculsOption->setChecked(!m_calculs.schéma);
+    }
+    m_coupe->setVisible(m_calculs.schéma);
+
+    // Aide.
+    const QString aide = m_calculs.texteAide();
+    if (m_aide->toPlainText() != QString(aide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+        m_aide->setPlainText(QString(aide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    // Éditeurs.
+    const CalculsPlancher::ListeDéroulante& l = m_calculs.liste;
+    {
+        QSignalBlocker b(m_liste);
+        QStringList actuelles;
+        for (int i = 0; i < m_liste->count(); ++i)
+            actuelles << m_liste->itemText(i);
+        if (actuelles != l.entrées) {
+            m_liste->clear();
+            m_liste->addItems(l.entrées);
+        }
+        m_liste->setCurrentIndex(l.sélection);
+    }
+    if (m_calculs.éditeur.visible && m_éditeur->text() != m_calculs.éditeur.texte)
+        m_éditeur->setText(m_calculs.éditeur.texte);
+    dispose();
+}
+
+void Frm_CalculsPlancher::placeÉditeurs()
+{
+    const CalculsPlancher::ÉditeurTexte& e = m_calculs.éditeur;
+    VueGrille* vueTexte = vue(m_calculs.grilleOnglet());
+    const Grille& gTexte = m_calculs.grille(m_calculs.grilleOnglet());
+    const bool texteMontré = e.visible && vueTexte->placeSurCellule(m_éditeur, gTexte.ligneCourante(), gTexte.colonneCourante());
+    if (texteMontré && !m_éditeur->isVisible()) {
+        m_éditeur->show();
+        m_éditeur->setCursorPosition(e.curseurAuDébut ? 0 : int(m_éditeur->text().size()));
+        m_éditeur->setFocus();
+    } else if (!texteMontré) {
+        m_éditeur->hide();
+    }
+
+    const CalculsPlancher::ListeDéroulante& l = m_calculs.liste;
+    VueGrille* vueListe = vue(m_calculs.IndexFeuilleActive);
+    const Grille& gListe = m_calculs.grille(m_calculs.IndexFeuilleActive);
+    const int largeur = vueListe->rectangleCellule(gListe.ligneCourante(), gListe.colonneCourante()).width();
+    bool listeMontrée = false;
+    if (l.visible && vueListe->placeSurCellule(m_liste, gListe.ligneCourante(), gListe.colonneCourante())) {
+        m_liste->resize(std::max(largeur, px(2355)), m_liste->sizeHint().height());
+        listeMontrée = true;
+    }
+    if (listeMontrée && !m_liste->isVisible()) {
+        m_liste->show();
+        if (l.prendFocus)
+            m_liste->setFocus();
+    } else if (!listeMontrée) {
+        m_liste->hide();
+    }
+}
+
+void Frm_CalculsPlancher::refaitArbre()
+{
+    const ArbrePlanchers& a = m_calculs.arbre;
+    QList<IdNoeud> ids;
+    for (const NoeudPlancher& n : a.noeuds())
+        ids << n.id;
+    m_remplissage = true;
+    if (ids != m_idsMontrés) {
+        m_arbre->clear();
+        m_éléments.clear();
+        for (const NoeudPlancher& n : a.noeuds()) {
+            QTreeWidgetItem* parent = m_éléments.value(n.parent);
+            QTreeWidgetItem* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_arbre);
+            item->setData(0, Qt::UserRole, n.id);
+            Qt::ItemFlags drapeaux = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+            const GenreNoeud g = a.genre(n.id);
+            if (g == GenreNoeud::Revêtement || g == GenreNoeud::Plancher)
+                drapeaux |= Qt::ItemIsEditable;
+            item->setFlags(drapeaux);
+            item->setCheckState(0, n.coché ? Qt::Checked : Qt::Unchecked); // la case se montre
+            m_éléments.insert(n.id, item);
+        }
+        m_arbre->expandAll();
+        m_idsMontrés = ids;
+    }
+    for (const NoeudPlancher& n : a.noeuds()) {
+        QTreeWidgetItem* item = m_éléments.value(n.id);
+        if (item->text(0) != n.texte)
+            item->setText(0, n.texte);
+        const Qt::CheckState coche = n.coché ? Qt::Checked : Qt::Unchecked;
+        if (item->checkState(0) != coche)
+            item->setCheckState(0, coche);
+        if (n.couleur == Couleurs::SystèmeTexteFenêtre)
+            item->setData(0, Qt::ForegroundRole, QVariant());
+        else
+            item->setForeground(0, CouleurQt(n.couleur));
+    }
+    if (QTreeWidgetItem* choisi = m_éléments.value(m_calculs.noeudSélectionné); choisi && m_arbre->currentItem() != choisi)
+        m_arbre->setCurrentItem(choisi);
+    m_remplissage = false;
+}
+
+void Frm_CalculsPlancher::noeudClique(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const IdNoeud id = item->data(0, Qt::UserRole).toUInt();
+    // Un clic sur la case à cocher a déjà été traité par le changement de coche.
+    if (id == m_cocheTraitée)
+        return;
+    m_calculs.cliqueNoeud(id);
+    rafraîchit();
+}
+
+void Frm_CalculsPlancher::noeudChange(QTreeWidgetItem* item)
+{
+    if (m_remplissage || !item)
+        return;
+    const IdNoeud id = item->data(0, Qt::UserRole).toUInt();
+    const NoeudPlancher* n = m_calculs.arbre.noeud(id);
+    if (!n)
+        return;
+    const bool coché = item->checkState(0) == Qt::Checked;
+    if (coché != n->coché) {
+        m_calculs.cocheNoeud(id, coché);
+        m_cocheTraitée = id;
+        QTimer::singleShot(0, this, [this] { m_cocheTraitée = 0; });
+    } else if (item->text(0) != n->texte) {
+        const QString texte = item->text(0);
+        // Le nom refusé est remis.
+        m_calculs.renomme(id, texte);
+    }
+    rafraîchit();
+}
+
+void Frm_CalculsPlancher::molette(int rotation)
+{
+    const int crans = m_crans.ajoute(rotation);
+    if (crans == 0)
+        return;
+    Grille& g = m_calculs.grille(m_calculs.grilleOnglet());
+    const int sens = crans > 0 ? 1 : -1;
+    for (int i = 0; i < std::abs(crans); ++i) {
+        const int haut = LigneHautMolette(g.ligneHaut(), sens, g.lignes());
+        g.fixeLigneHaut(std::max(haut, g.lignesFixes()));
+    }
+    // Le défilement par la molette ne cache pas les éditeurs : ils suivent leur case.
+    m_défilementMolette = true;
+    vue(m_calculs.grilleOnglet())->rafraîchit();
+    m_défilementMolette = false;
+    placeÉditeurs();
+}
+
+bool Frm_CalculsPlancher::eventFilter(QObject* objet, QEvent* événement)
+{
+    if (objet == vue(GrillePlancher::Couches) && événement->type() == QEvent::Wheel) {
+        molette(static_cast<QWheelEvent*>(événement)->angleDelta().y());
+        return true;
+    }
+    if (événement->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objet, événement);
+    const int touche = static_cast<QKeyEvent*>(événement)->key();
+    if (objet == m_éditeur) {
+        std::optional<TouchePlancher> t;
+        switch (touche) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            t = TouchePlancher::Entrée;
+            break;
+        case Qt::Key_Escape:
+            t = TouchePlancher::Échap;
+            break;
+        case Qt::Key_Up:
+            t = TouchePlancher::Haut;
+            break;
+        case Qt::Key_Down:
+            t = TouchePlancher::Bas;
+            break;
+        default:
+            break;
+        }
+        if (t) {
+            m_calculs.toucheEditeur(*t, m_éditeur->text());
+            rafraîchit();
+            if (!m_calculs.éditeur.visible)
+                vue(m_calculs.grilleOnglet())->setFocus();
+            return true;
+        }
+    } else if (objet == m_liste && touche == Qt::Key_Escape) {
+        m_calculs.échappeListe();
+        rafraîchit();
+        return true;
+    }
+    return QDialog::eventFilter(objet, événement);
+}
+
+bool Frm_CalculsPlancher::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && !m_calculs.fermée) {
+        m_calculs.active();
+        rafraîchit();
+    }
+    return QDialog::event(e);
+}
+
+void Frm_CalculsPlancher::done(int r)
+{
+    // Valider, fermer ou Échap : le plancher montré puis le choix de l'étude sont écrits.
+    m_calculs.ferme();
+    QDialog::done(r);
+}
+
+void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent)
+{
+    Frm_CalculsPlancher fenêtre(typesPlancher, parent);
+    fenêtre.exec();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Fenêtre des types de plancher chauffant « Calcul plancher chauffant. » : l'arbre de la
+// bibliothèque à gauche, deux onglets (la feuille des couches avec le tableau des
+// émissions et la coupe du plancher ; le recueil des matériaux), la boîte d'aide en bas.
+// Toute la logique est dans `CalculsPlancher` ; la fenêtre montre son état et lui passe
+// les gestes de l'utilisateur.
+//
+// Ouverture : `OuvreFenêtrePlanchers`, modale ; elle est appelée par le bouton du type de
+// plancher du dialogue des pièces, et écrit « Planchers.ini » à sa validation ou à sa
+// fermeture en refaisant la liste des types de plancher chauffant qu'on lui donne.
+
+#include "core/ui/messages_qt.h"
+#include "floorheating/calculs_plancher.h"
+#include "floorheating/molette_plancher.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class VueGrille;
+class ZoneDessin;
+
+class Frm_CalculsPlancher : public QDialog {
+    Q_OBJECT
+public:
+    // `typesPlancher` : la liste des types de plancher chauffant du dialogue des pièces.
+    explicit Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent = nullptr);
+
+    CalculsPlancher& calculs() { return m_calculs; }
+
+    // Contrôles, pour les tests de la fenêtre.
+    QTreeWidget* arbre() const { return m_arbre; }
+    VueGrille* vue(GrillePlancher g) const;
+    QLineEdit* éditeur() const { return m_éditeur; }
+    QComboBox* liste() const { return m_liste; }
+    QPushButton* boutonAjouter() const { return m_ajouter; }
+    QPushButton* boutonSupprimer() const { return m_supprimer; }
+    QPushButton* boutonValider() const { return m_valider; }
+    QTabWidget* onglets() const { return m_onglets; }
+    ZoneDessin* coupe() const { return m_coupe; }
+    QRadioButton* optionCalculs() const { return m_calculsOption; }
+    QRadioButton* optionSchéma() const { return m_schémaOption; }
+    QPlainTextEdit* aide() const { return m_aide; }
+    QTreeWidgetItem* élément(IdNoeud id) const { return m_éléments.value(id); }
+
+    // Montre l'état de la logique (grilles, éditeurs, arbre, boutons, aide).
+    void rafraîchit();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* événement) override;
+    bool event(QEvent* e) override;
+    void done(int r) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void disposeContrôles();
+    void dispose(); // règles de disposition
+    void refaitArbre();
+    void placeÉditeurs();
+    void molette(int rotation);
+    void noeudClique(QTreeWidgetItem* item);
+    void noeudChange(QTreeWidgetItem* item);
+
+    MessagesQt m_messages;
+    CalculsPlancher m_calculs;
+    QTreeWidget* m_arbre = nullptr;
+    QPushButton* m_ajouter = nullptr;
+    QPushButton* m_supprimer = nullptr;
+    QPushButton* m_valider = nullptr;
+    QTabWidget* m_onglets = nullptr;
+    QWidget* m_page0 = nullptr;
+    QWidget* m_page1 = nullptr;
+    VueGrille* m_vues[3] = {nullptr, nullptr, nullptr};
+    ZoneDessin* m_coupe = nullptr;
+    QFrame* m_cadreOptions = nullptr;
+    QRadioButton* m_calculsOption = nullptr;
+    QRadioButton* m_schémaOption = nullptr;
+    QLineEdit* m_éditeur = nullptr;
+    QComboBox* m_liste = nullptr;
+    QPlainTextEdit* m_aide = nullptr;
+    QHash<IdNoeud, QTreeWidgetItem*> m_éléments;
+    QList<IdNoeud> m_idsMontrés;
+    CransMolette m_crans;
+    bool m_remplissage = false;
+    IdNoeud m_cocheTraitée = 0;
+    bool m_défilementMolette = false;
+};
+
+// Ouvre la fenêtre, modale, et rend la main quand elle est fermée. `typesPlancher` est la
+// liste de la part de l'étude du plancher chauffant (`ÉtudePlancherChauffant`), que la
+// fenêtre refait en écrivant « Planchers.ini ».
+void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent = nullptr);

@@ -1,0 +1,207 @@
+#include "heatloss/debits_air.h"
+
+#include "core/drapeaux_traitement.h"
+#include "core/enregistrements.h"
+#include "core/grille.h"
+#include "core/nombres.h"
+#include "heatloss/feuille_deperditions.h"
+#include "heatloss/lignes_perte.h"
+#include "heatloss/recueil_parois.h"
+#include "heatloss/valeurs_piece.h"
+
+#include <array>
+
+namespace {
+
+const QString SansAirNeuf = QStringLiteral("Sans entrée d'air neuf : 0 m3/h");
+const QString SimpleFlux = QStringLiteral("Ventilation simple flux : ");
+const QString DébutDoubleFlux = QStringLiteral("Ventilation double flux (");
+const QString FinPourcentage = QStringLiteral("%) : ");
+const QString NaturelleUnVolume = QStringLiteral("Ventilation naturelle : 1 volume/h");
+const QString NaturelleVolumes = QStringLiteral("Ventilation naturelle : %1 volumes/h");
+const QString NaturelleManuelle = QStringLiteral("Ventilation naturelle: Saisie manuelle");
+const QString SaisieManuelle = QStringLiteral("Saisie manuelle");
+
+// Fins communes aux entrées simple et double flux, et leurs débits.
+struct FinFlux {
+    QString texte;
+    double débit;
+};
+const std::array<FinFlux, 4>& finsFlux()
+{
+    static const std::array<FinFlux, 4> fins = {{
+        {QStringLiteral("15 m3/h"), 15},
+        {QStringLiteral("30 m3/h"), 30},
+        {QStringLiteral("60 m3/h"), 60},
+        {QStringLiteral("90 m3/h"), 90},
+    }};
+    return fins;
+}
+
+// Mode d'une fin d'entrée de flux (« 30 m3/h » ou « Saisie manuelle »).
+ModeVentilation modeDeFin(const QString& fin, bool doubleFlux)
+{
+    ModeVentilation m;
+    m.doubleFlux = doubleFlux;
+    if (fin == SaisieManuelle) {
+        m.reconnu = m.manuel = true;
+        return m;
+    }
+    for (const FinFlux& f : finsFlux())
+        if (fin == f.texte) {
+            m.reconnu = true;
+            m.débit = f.débit;
+        }
+    return m;
+}
+
+// Nature de paroi pour les sommes de surfaces : 0 murs extérieurs, 1 murs intérieurs,
+// 2 planchers, 3 plafonds, 4 fenêtres et portes, -1 aucune.
+int rangNature(const QString& nature)
+{
+    if (nature == NaturesParoi::MurExtérieur)
+        return 0;
+    if (nature == NaturesParoi::MurIntérieur)
+        return 1;
+    if (nature.startsWith(NaturesParoi::DébutPlancher))
+        return 2;
+    if (nature.startsWith(NaturesParoi::DébutPlafond))
+        return 3;
+    if (nature == NaturesParoi::Baie)
+        return 4;
+    return -1;
+}
+
+struct Perméabilité {
+    QString entrée;
+    std::array<double, 5> coefficients; // m³/h par m², dans l'ordre des natures
+    QString niveau;
+};
+
+const std::array<Perméabilité, 4>& perméabilités()
+{
+    static const std::array<Perméabilité, 4> table = {{
+        {EntréesPerméabilité().at(0), {0.9, 0.3, 0.3, 0.3, 1.2}, QStringLiteral("Médiocre")},
+        {EntréesPerméabilité().at(1), {0.51, 0.17, 0.17, 0.17, 0.68}, QStringLiteral("Moyenne")},
+        {EntréesPerméabilité().at(2), {0.18, 0.06, 0.06, 0.06, 0.24}, QStringLiteral("Bonne")},
+        {EntréesPerméabilité().at(3), {0.06, 0.02, 0.02, 0.02, 0.08}, QStringLiteral("Très bonne")},
+    }};
+    return table;
+}
+
+} // namespace
+
+QStringList EntréesVentilation(const QString& r)
+{
+    QStringList fins;
+    for (const FinFlux& f : finsFlux())
+        fins << f.texte;
+    fins << SaisieManuelle;
+    QStringList e;
+    e << SansAirNeuf;
+    for (const QString& f : fins)
+        e << SimpleFlux + f;
+    for (const QString& f : fins)
+        e << DébutDoubleFlux + r + FinPourcentage + f;
+    e << NaturelleUnVolume;
+    for (int n = 2; n <= 5; ++n)
+        e << NaturelleVolumes.arg(n);
+    e << NaturelleManuelle;
+    return e;
+}
+
+ModeVentilation ModeDeVentilation(const QString& entrée)
+{
+    if (entrée == SansAirNeuf) {
+        ModeVentilation m;
+        m.reconnu = true;
+        return m;
+    }
+    if (entrée.startsWith(SimpleFlux))
+        return modeDeFin(entrée.mid(SimpleFlux.size()), false);
+    if (entrée.startsWith(DébutDoubleFlux)) {
+        // Le pourcentage écrit dans l'entrée peut dater d'un autre réglage : seul le genre
+        // compte.
+        const qsizetype fin = entrée.indexOf(FinPourcentage, DébutDoubleFlux.size());
+        if (fin < 0)
+            return {};
+        return modeDeFin(entrée.mid(fin + FinPourcentage.size()), true);
+    }
+    ModeVentilation m;
+    if (entrée == NaturelleManuelle) {
+        m.reconnu = m.manuel = true;
+        return m;
+    }
+    for (int n = 1; n <= 5; ++n)
+        if (entrée == (n == 1 ? NaturelleUnVolume : NaturelleVolumes.arg(n))) {
+            m.reconnu = true;
+            m.volumes = n;
+        }
+    return m;
+}
+
+void LecturePièceChamp(const QString& donnéesPièce, ValeursPièce& valeurs)
+{
+    QString pertes = Partie(donnéesPièce, 1).value_or(QString());
+    pertes.remove(u' ');
+    if (ValeurNumérique(pertes) <= 0)
+        return;
+    if (const std::optional<QString> débit = Partie(donnéesPièce, 5))
+        valeurs.débitAir = *débit;
+}
+
+DébitsAir CalculDébitsAir(const Grille& feuille, int première, int dernière, const RecueilIndexé& recueil,
+                          ValeursPièce& valeurs, const QString& r, const QString& donnéesPièce,
+                          DrapeauxTraitement& drapeaux)
+{
+    using namespace DispositionPertes;
+    DébitsAir d;
+
+    // Surfaces par nature : chaque ligne compte une fois, à la première ligne du recueil
+    // qui porte sa désignation.
+    std::array<double, 5> surfaces{};
+    for (int l = première; l <= dernière; ++l) {
+        const int ligne = recueil.ligne(feuille.texte(l, 0));
+        if (ligne < 0)
+            continue;
+        const int rang = rangNature(recueil.nature(ligne));
+        if (rang >= 0)
+            surfaces[std::size_t(rang)] += ValeurSaisie(feuille.texte(l, PremièreColonneValeur));
+    }
+
+    for (const Perméabilité& p : perméabilités())
+        if (valeurs.perméabilité == p.entrée) {
+            for (std::size_t i = 0; i < surfaces.size(); ++i)
+                d.DébitParasite += p.coefficients[i] * surfaces[i];
+            d.NiveauPerméabilité = p.niveau;
+        }
+
+    {
+        // Le débit d'air réécrit ci-dessous ne doit pas relancer de recalcul.
+        GardeDrapeau ignore(drapeaux.IgnoreEvénement, 1, 0);
+        const ModeVentilation mode = ModeDeVentilation(valeurs.ventilation);
+        const double facteur = mode.doubleFlux ? (100 - ValeurNumérique(r)) / 100 : 1;
+        if (!mode.reconnu) {
+            d.DébitVentilation = 0;
+            d.FacteurVentilation = 1;
+        } else if (mode.manuel) {
+            LecturePièceChamp(donnéesPièce, valeurs);
+            drapeaux.EtatTraitement = 3;
+            QString tapé = valeurs.débitAir;
+            tapé.remove(EspaceInsécable);
+            d.DébitVentilation = ValeurNumérique(tapé);
+            d.DébitParasite = 0;
+            d.FacteurVentilation = facteur;
+        } else {
+            const double volume = ValeurNumérique(feuille.texte(LigneVolume, PremièreColonneValeur));
+            d.DébitVentilation = mode.volumes > 0 ? mode.volumes * volume : mode.débit;
+            d.FacteurVentilation = facteur;
+            valeurs.débitAir = NombreEnTexteSimple(EnSimple(d.DébitVentilation + d.DébitParasite));
+        }
+        if (drapeaux.EtatTraitement == 3)
+            drapeaux.EtatTraitement = 0; // le débit tapé garde son texte
+        else
+            valeurs.débitAir = DébitAirAffiché(valeurs.débitAir);
+    }
+    return d;
+}

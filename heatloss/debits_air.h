@@ -1,0 +1,58 @@
+#pragma once
+// Débits d'air d'une pièce (`CalculDébitsAir`), étape du recalcul d'une pièce entre
+// l'en-tête de la ventilation et la ligne de ventilation :
+//
+// - l'air parasite `DébitParasite`, tiré des surfaces des lignes déjà écrites, rangées par
+//   nature de paroi (murs extérieurs, murs intérieurs, planchers, plafonds, fenêtres et
+//   portes), et de la perméabilité à l'air choisie ;
+// - le débit du mode de ventilation choisi `DébitVentilation` et le facteur
+//   `FacteurVentilation` qu'y applique la récupération de chaleur d'un double flux ;
+// - le débit d'air que montre le dialogue des pièces, tenu à jour.
+//
+// Les entrées de la liste de ventilation se reconnaissent par leur genre : un double flux
+// est reconnu quel que soit le pourcentage écrit dans son texte, et son facteur prend le
+// pourcentage de récupération R du paramétrage au moment du calcul.
+
+#include <QString>
+#include <QStringList>
+
+class Grille;
+class RecueilIndexé;
+struct DrapeauxTraitement;
+struct ValeursPièce;
+
+// Les dix-sept entrées de la liste de ventilation du dialogue des pièces, avec le
+// pourcentage de récupération `r` tel qu'il est écrit.
+QStringList EntréesVentilation(const QString& r);
+
+// Mode de ventilation d'une entrée de la liste.
+struct ModeVentilation {
+    bool reconnu = false;
+    bool manuel = false;     // « Saisie manuelle » : le débit tapé est tout l'air
+    bool doubleFlux = false; // facteur (100 − R) / 100
+    double débit = 0;        // m³/h
+    double volumes = 0;      // ventilation naturelle : volumes de la pièce par heure
+};
+ModeVentilation ModeDeVentilation(const QString& entrée);
+
+// Débits en m³/h que le recalcul tire de la perméabilité et de la ventilation.
+struct DébitsAir {
+    double DébitParasite = 0;
+    double DébitVentilation = 0;
+    double FacteurVentilation = 1;
+    QString NiveauPerméabilité; // « Médiocre », « Moyenne », « Bonne », « Très bonne » ou vide
+};
+
+// `CalculDébitsAir` sur les lignes de perte `première` à `dernière` de la feuille : leurs
+// surfaces (colonne 5) comptées une fois par ligne, à la nature de la première ligne du
+// recueil qui porte leur désignation. `r` est le texte du pourcentage de récupération du
+// paramétrage ; `donnéesPièce` les données de la pièce (débit tapé d'un mode manuel). Le
+// débit d'air des valeurs est réécrit (« ###,##0 » à partir de 500, « ###,##0.00 »
+// au-dessous), sauf en saisie manuelle où il garde son texte.
+DébitsAir CalculDébitsAir(const Grille& feuille, int première, int dernière, const RecueilIndexé& recueil,
+                          ValeursPièce& valeurs, const QString& r, const QString& donnéesPièce,
+                          DrapeauxTraitement& drapeaux);
+
+// `LecturePièceChamp` : quand la perte gardée dans les données de la pièce (champ 1, blancs
+// retirés) est au-dessus de 0, le débit tapé (champ 5) revient dans les valeurs.
+void LecturePièceChamp(const QString& donnéesPièce, ValeursPièce& valeurs);

@@ -1,0 +1,436 @@
+#include "heatloss/fenetre_deperditions.h"
+
+#include "core/drapeaux_traitement.h"
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "core/parametrage.h"
+#include "core/plan_model.h"
+#include "heatloss/etude_deperditions.h"
+#include "heatloss/evaluation_feuille.h"
+#include "heatloss/feuille_deperditions.h"
+#include "heatloss/lignes_perte.h"
+#include "heatloss/meteo.h"
+#include "heatloss/moteur_deperditions.h"
+#include "heatloss/services_site.h"
+#include "heatloss/site.h"
+#include "heatloss/valeurs_piece.h"
+
+using namespace DispositionPertes;
+
+namespace {
+
+const QStringList& niveauxÉtanchéité()
+{
+    static const QStringList n = {QStringLiteral("Mauvais"), QStringLiteral("Moyen"), QStringLiteral("Bonne"),
+                                  QStringLiteral("Très bonne")};
+    return n;
+}
+
+bool estBlanc(const QString& t)
+{
+    return t.trimmed().isEmpty();
+}
+
+} // namespace
+
+FenêtreDéperditions::FenêtreDéperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions,
+                                         const Paramétrage& paramétrage, ValeursPièce& valeurs,
+                                         Messages& messages, ServicesDéperditions services)
+    : m_plan(plan)
+    , m_déperditions(déperditions)
+    , m_paramétrage(paramétrage)
+    , m_valeurs(valeurs)
+    , m_messages(messages)
+    , m_services(std::move(services))
+    , m_sansDistance(std::make_unique<DemandeFonction<QString>>([] { return std::optional<QString>(); }))
+{
+}
+
+ServicesSite FenêtreDéperditions::servicesSite()
+{
+    return {m_messages, m_services.distanceMer ? *m_services.distanceMer : *m_sansDistance, [this] { recalcule(); }};
+}
+
+Grille& FenêtreDéperditions::grilleCourante()
+{
+    return m_onglet == 0 ? m_déperditions.FeuilleDéperditions() : m_déperditions.RecueilParois();
+}
+
+QString FenêtreDéperditions::pourcentageRécupération() const
+{
+    return PourcentageRécupération(m_paramétrage);
+}
+
+// --- Vie de la fenêtre ------------------------------------------------------------------
+
+void FenêtreDéperditions::chargement()
+{
+    DrapeauxTraitement& d = m_plan.drapeaux;
+    m_boîte.visible = false;
+    d.IgnoreEvénement = 1;
+    m_onglet = 0;
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    f.fixeColonneCourante(PremièreColonneValeur);
+    f.fixeLigneCourante(LigneTempératureLocal);
+    m_boîte.texte = f.texte(LigneTempératureLocal, PremièreColonneValeur);
+    m_boîte.ligne = LigneTempératureLocal;
+    m_boîte.colonne = PremièreColonneValeur;
+    d.IgnoreEvénement = 0;
+}
+
+void FenêtreDéperditions::activation()
+{
+    EnteteParois(m_déperditions);
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    const bool avant = f.redessin;
+    f.redessin = false;
+    ÉcritValeursDansFeuille(f, m_valeurs);
+    recalcule();
+    f.redessin = avant;
+}
+
+void FenêtreDéperditions::fermeture()
+{
+    if (m_services.écritDernierSite)
+        m_services.écritDernierSite();
+    m_boîte.visible = false;
+    m_liste.visible = false;
+}
+
+void FenêtreDéperditions::recalcule()
+{
+    if (m_plan.drapeaux.RemplissageEnCours != 0)
+        return;
+    MoteurDéperditions moteur(m_plan, m_déperditions, m_paramétrage);
+    moteur.brancheGrillePropriétés(m_propriétés);
+    moteur.brancheMessages(&m_messages);
+    moteur.LectureAnalyseSurface(m_valeurs);
+}
+
+void FenêtreDéperditions::changeOnglet(int onglet)
+{
+    m_boîte.visible = false;
+    m_onglet = onglet == 1 ? 1 : 0;
+    if (m_onglet == 0) {
+        m_boîte.texte = grilleCourante().texteCourant();
+        PositionText1();
+    }
+}
+
+void FenêtreDéperditions::molette(int signe)
+{
+    DrapeauxTraitement& d = m_plan.drapeaux;
+    d.IgnoreEvénement = 1;
+    Grille& g = grilleCourante();
+    const int haut = g.ligneHaut(), n = g.lignes();
+    if (haut - 3 * signe > 0 && haut - 3 * signe < n)
+        g.fixeLigneHaut(haut - 3 * signe);
+    else if (haut - signe > -1 && haut - signe < n)
+        g.fixeLigneHaut(haut - signe);
+    d.IgnoreEvénement = 0;
+}
+
+TailleFenêtreDéperditions FenêtreDéperditions::taille(int hauteurFenêtre)
+{
+    const Grille& g = grilleCourante();
+    TailleFenêtreDéperditions t;
+    int largeur = 0;
+    for (int c = 0; c < g.colonnes(); ++c)
+        largeur += g.largeurColonne(c);
+    t.largeurGrille = largeur + 330;
+    t.largeurOnglets = t.largeurGrille + 150;
+    t.largeurFenêtre = t.largeurOnglets + 230;
+    t.hauteurGrille = std::max(0, hauteurFenêtre - 1550);
+    t.hauteurOnglets = t.hauteurGrille + 430;
+    return t;
+}
+
+// --- Placement des éditeurs ---------------------------------------------------------------
+
+void FenêtreDéperditions::PositionText1()
+{
+    m_liste.visible = false;
+    Grille& g = grilleCourante();
+    const int c = g.colonneCourante();
+    if (m_onglet == 0 && c == g.colonnes() - 1)
+        return;
+    if (m_onglet == 1 && c == 4)
+        return;
+    if (g.hauteurLigne(g.ligneCourante()) > 0) {
+        m_boîte.ligne = g.ligneCourante();
+        m_boîte.colonne = c;
+    }
+}
+
+void FenêtreDéperditions::PositionCombo1()
+{
+    const Grille& g = grilleCourante();
+    m_liste.ligne = g.ligneCourante();
+    m_liste.colonne = g.colonneCourante();
+}
+
+void FenêtreDéperditions::ouvreListe(const QStringList& entrées)
+{
+    m_liste.entrées = entrées;
+    m_liste.visible = true;
+    // Le premier choix est fait par le programme : le gestionnaire du choix l'absorbe.
+    m_plan.drapeaux.IgnoreEvénement = 1;
+    m_liste.choix = entrées.isEmpty() ? -1 : 0;
+    choixListe(m_liste.choix);
+}
+
+void FenêtreDéperditions::montreBoîteSur(int ligne, int colonne)
+{
+    Grille& g = grilleCourante();
+    g.fixeCellule(ligne, colonne);
+    m_boîte.texte = g.texte(ligne, colonne);
+    PositionText1();
+    m_boîte.visible = true;
+    m_boîte.focus = true;
+}
+
+void FenêtreDéperditions::ouvreListeSite(int ligne)
+{
+    QStringList entrées;
+    bool liste = false;
+    if (m_services.listeSite) {
+        liste = m_services.listeSite(ligne, entrées);
+    } else {
+        QString erreur;
+        if (ligne == LigneRégion)
+            liste = Météo::ListeRégions(&entrées, &erreur);
+        else if (ligne == LigneDépartement)
+            liste = Météo::ListeDépartements(m_déperditions.région(), &entrées, &erreur);
+        else
+            liste = Météo::ListeCommunes(m_déperditions.région(), m_déperditions.département(), &entrées, &erreur);
+        if (!liste)
+            m_messages.information(erreur, IcôneMessage::Critique, TitreMessagesSite);
+    }
+    if (!liste || entrées.isEmpty()) {
+        m_liste.visible = false;
+        return;
+    }
+    PositionCombo1();
+    ouvreListe(entrées);
+}
+
+// --- Édition ------------------------------------------------------------------------------
+
+void FenêtreDéperditions::clicCellule(int grille)
+{
+    if (grille == 1)
+        return;
+    m_boîte.visible = false;
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    if (f.format(f.ligneCourante(), f.colonneCourante()).couleurFond == CouleursFeuille::SansSaisie)
+        RechercheCelluleSuivanteDroite();
+    int ligne = f.ligneCourante();
+    const bool région = !estBlanc(f.texte(LigneRégion, PremièreColonneValeur));
+    const bool département = !estBlanc(f.texte(LigneDépartement, PremièreColonneValeur));
+    if ((ligne == LigneDépartement && !région) || (ligne == LigneCommune && !(région && département))) {
+        f.fixeLigneCourante(LigneRégion);
+        ligne = LigneRégion;
+    }
+    if (ligne >= LigneRégion && ligne <= LigneCommune) {
+        ouvreListeSite(ligne);
+        return;
+    }
+    m_liste.visible = false;
+    m_boîte.texte = f.texteCourant();
+    PositionText1();
+    m_boîte.visible = true;
+    m_boîte.focus = true;
+}
+
+void FenêtreDéperditions::clicBoîte()
+{
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    const int r = f.ligneCourante(), c = f.colonneCourante(), n = f.lignes();
+    if (r == LigneÉtanchéité) {
+        PositionCombo1();
+        ouvreListe(niveauxÉtanchéité());
+    }
+    if (r > LigneEntêteParois && r < n - 3 && c < PremièreColonneValeur) {
+        m_boîte.visible = false;
+        // Les parois offertes : chaque ligne du recueil jusqu'à la première sans
+        // désignation.
+        m_paroisOffertes.clear();
+        QStringList entrées;
+        const Grille& recueil = m_déperditions.RecueilParois();
+        for (int l = 0; l < recueil.lignes() && !estBlanc(recueil.texte(l, 1)); ++l) {
+            m_paroisOffertes.append(l);
+            entrées.append(recueil.texte(l, 1));
+        }
+        if (entrées.isEmpty()) {
+            m_messages.affiche(QStringLiteral("La feuille 'Recueil de données' est vide."), BoutonsMessage::Ok,
+                               IcôneMessage::Critique, Titre());
+            return;
+        }
+        PositionCombo1();
+        ouvreListe(entrées);
+        m_liste.focus = true;
+    }
+    if (r == n - 2 && c < PremièreColonneValeur && r > LigneEntêteParois) {
+        PositionCombo1();
+        ouvreListe(ModesVentilationFeuille(pourcentageRécupération()));
+    }
+}
+
+void FenêtreDéperditions::changementCellule(int grille)
+{
+    if (grille != 0)
+        return;
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    const int r = f.ligneCourante(), c = f.colonneCourante();
+    if (r >= LigneRégion && r <= LigneCommune)
+        return;
+    if (c < PremièreColonneValeur && r > LigneEntêteParois
+        && f.texte(r, ColonneDonnées).startsWith(CodesPertes::DébutParoi))
+        return;
+    if (r == LigneAltitude || r == LigneTempératureExt || (r >= LigneÉtanchéité && r <= LigneTempératureLocal)) {
+        m_boîte.texte = f.texte(r, PremièreColonneValeur);
+        return;
+    }
+    m_boîte.texte = f.texteCourant();
+    PositionText1();
+}
+
+void FenêtreDéperditions::quitteCellule(int grille, int ligneQuittée)
+{
+    if (grille != 0)
+        return;
+    if (ligneQuittée == LigneRégion || ligneQuittée == LigneDépartement || ligneQuittée == LigneCommune
+        || ligneQuittée == LigneÉtanchéité)
+        return;
+    m_boîte.texte.clear();
+    m_boîte.visible = false;
+}
+
+void FenêtreDéperditions::défilement(int grille)
+{
+    if (grille == 1 || m_plan.drapeaux.IgnoreEvénement == 1)
+        return;
+    m_boîte.visible = false;
+    m_liste.visible = false;
+    m_boîte.focus = false;
+}
+
+void FenêtreDéperditions::toucheBoîte(int touche)
+{
+    Grille& g = grilleCourante();
+    const int r = g.ligneCourante(), c = g.colonneCourante();
+    if (touche == TouchesFeuille::Échap) {
+        m_boîte.visible = false;
+        m_boîte.focus = false;
+        return;
+    }
+    if (touche == TouchesFeuille::Haut && r == LigneTempératureExt && m_onglet == 0) {
+        m_boîte.visible = false;
+        valideLigne(LigneTempératureExt, m_boîte.texte);
+        quitteCellule(0, r);
+        g.fixeLigneCourante(LigneAltitude);
+        changementCellule(0);
+        return;
+    }
+    if (touche == TouchesFeuille::Gauche && c > 0 && c < PremièreColonneValeur) {
+        g.fixeColonneCourante(PremièreColonneValeur);
+        changementCellule(m_onglet);
+        return;
+    }
+    if ((touche == TouchesFeuille::Bas || touche == TouchesFeuille::Entrée) && m_onglet == 0) {
+        m_boîte.visible = false;
+        valideLigne(r, m_boîte.texte);
+        quitteCellule(0, r);
+        g.fixeLigneCourante(LigneTempératureExt);
+        changementCellule(0);
+    }
+}
+
+void FenêtreDéperditions::valideLigne(int ligne, const QString& texte)
+{
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    if (ligne == LigneAltitude) {
+        if (m_services.valideAltitude) {
+            m_services.valideAltitude(texte);
+        } else {
+            ServicesSite site = servicesSite();
+            ValideAltitude(m_déperditions, m_plan.drapeaux, texte, site);
+        }
+        return;
+    }
+    if (ligne == LigneTempératureExt) {
+        if (m_services.valideTempérature) {
+            m_services.valideTempérature(texte);
+        } else {
+            ServicesSite site = servicesSite();
+            ValideTempératureExtérieure(m_déperditions, m_plan.drapeaux, texte, site);
+        }
+        return;
+    }
+    for (int c = PremièreColonneValeur; c <= DernièreColonneValeur; ++c)
+        f.fixeTexte(ligne, c, texte);
+    recalcule();
+}
+
+// --- Recherches ---------------------------------------------------------------------------
+
+void FenêtreDéperditions::RechercheCelluleSuivanteDroite()
+{
+    Grille& g = grilleCourante();
+    const int r0 = g.ligneCourante(), c0 = g.colonneCourante(), k = g.colonnes();
+    for (int r = r0; r < g.lignes(); ++r)
+        for (int c = r == r0 ? c0 : 2; c <= k - 2; ++c)
+            if (g.format(r, c).couleurFond != CouleursFeuille::SansSaisie) {
+                g.fixeCellule(r, c);
+                return;
+            }
+    RechercheCelluleSuivanteGauche();
+}
+
+void FenêtreDéperditions::RechercheCelluleSuivanteGauche()
+{
+    Grille& g = grilleCourante();
+    const int r0 = g.ligneCourante(), c0 = g.colonneCourante(), k = g.colonnes();
+    for (int r = r0; r >= 1; --r)
+        for (int c = r == r0 ? c0 : k - 2; c >= 0; --c)
+            if (g.format(r, c).couleurFond != CouleursFeuille::SansSaisie) {
+                g.fixeCellule(r, c);
+                return;
+            }
+    RechercheCelluleSuivanteHaut();
+}
+
+void FenêtreDéperditions::RechercheCelluleSuivanteHaut()
+{
+    rechercheHaut(true);
+}
+
+void FenêtreDéperditions::rechercheHaut(bool suiteBas)
+{
+    Grille& g = grilleCourante();
+    const int r0 = g.ligneCourante(), c0 = g.colonneCourante();
+    for (int r = r0; r >= 1; --r)
+        for (int c : {5, 6})
+            if (c < g.colonnes() && g.format(r, c).couleurFond != CouleursFeuille::SansSaisie) {
+                g.fixeCellule(r, m_onglet == 1 ? c0 : c);
+                return;
+            }
+    // Sans issue vers le haut, vers le bas ; la recherche vers le bas ne revient pas ici
+    // une seconde fois.
+    if (suiteBas)
+        RechercheCelluleSuivanteBas();
+    g.fixeColonneCourante(c0);
+}
+
+void FenêtreDéperditions::RechercheCelluleSuivanteBas()
+{
+    Grille& g = grilleCourante();
+    const int r0 = g.ligneCourante(), c0 = g.colonneCourante(), k = g.colonnes();
+    for (int r = r0; r < g.lignes(); ++r)
+        for (int c = r == r0 ? c0 : 5; c <= k - 2; ++c)
+            if (g.format(r, c).couleurFond == CouleursFeuille::Saisie) {
+                g.fixeCellule(r, c);
+                return;
+            }
+    rechercheHaut(false);
+}

@@ -1,0 +1,173 @@
+#pragma once
+// La fenêtre des déperditions sans ses contrôles : ce que font son chargement, chaque
+// activation, sa fermeture, la molette et le redimensionnement, et l'édition en place de
+// la feuille — quelle cellule reçoit la boîte flottante `Text1` ou la liste flottante
+// `Combo1`, ce que font les touches de la boîte, où la cellule courante passe, et ce que
+// fait un choix dans la liste (site, étanchéité, ventilation, paroi).
+//
+// Elle tient la feuille, le recueil et les valeurs de la pièce par référence, et garde
+// l'état que la fenêtre Qt montre (onglet, boîte, liste). Le site (listes et choix des
+// lignes 2 à 4, validation de l'altitude et de la température extérieure) et l'écriture de
+// « Dideveraviva.ini » lui sont branchés.
+
+#include "core/couleurs.h"
+#include "core/demande.h"
+#include "core/grille.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class Messages;
+class ModèlePlan;
+class ÉtudeDéperditions;
+struct Paramétrage;
+struct ValeursPièce;
+
+// Couleurs propres aux cellules, que l'édition teste : une cellule « sans saisie »
+// (valeur calculée : la boîte ne s'y pose pas, la recherche passe à droite) et une cellule
+// « de saisie ». La teinte sans saisie est celle du fond de la feuille (les infobulles),
+// posée comme couleur propre de la cellule ; les cellules sans couleur propre gardent la
+// couleur du fond de la feuille.
+namespace CouleursFeuille {
+inline constexpr Couleur SansSaisie = RVB(0xFF, 0xFF, 0xE1);
+inline constexpr Couleur Saisie = Couleurs::SystèmeFenêtre;
+} // namespace CouleursFeuille
+
+// Codes des touches de la boîte flottante.
+namespace TouchesFeuille {
+inline constexpr int Entrée = 13;
+inline constexpr int Échap = 27;
+inline constexpr int Gauche = 37;
+inline constexpr int Haut = 38;
+inline constexpr int Bas = 40;
+} // namespace TouchesFeuille
+
+// Ce que la fenêtre demande au reste du programme. Le site (listes et choix des lignes 2 à
+// 4, validations de l'altitude et de la température extérieure) passe par les règles du
+// site (site.h, meteo.h) ; une fonction donnée ici les remplace (essais).
+struct ServicesDéperditions {
+    // Réécrit « Dideveraviva.ini » (fermeture de la fenêtre). Défaut : rien.
+    std::function<void()> écritDernierSite;
+    // La distance à la mer demandée pour un département côtier. Défaut : pas de réponse
+    // (pas de correction côtière).
+    Demande<QString>* distanceMer = nullptr;
+    // Entrées de la liste d'une ligne du site : 2 les régions, 3 les départements de la
+    // région, 4 les communes du département. Faux (un message dit pourquoi) quand il n'y a
+    // pas de liste.
+    std::function<bool(int ligne, QStringList& entrées)> listeSite;
+    // Choix dans la liste de la ligne du site courante (2, 3 ou 4).
+    std::function<void(const QString& choix)> choixSite;
+    // Validation de l'altitude (ligne 5) et de la température extérieure (ligne 6) tapées.
+    std::function<void(const QString& texte)> valideAltitude;
+    std::function<void(const QString& texte)> valideTempérature;
+};
+
+// Largeurs et hauteurs de la fenêtre (twips) selon la règle du redimensionnement : la
+// largeur suit les colonnes de la grille de l'onglet montré, seule la hauteur est libre.
+struct TailleFenêtreDéperditions {
+    int largeurGrille = 0;
+    int largeurOnglets = 0;
+    int largeurFenêtre = 0;
+    int hauteurGrille = 0;
+    int hauteurOnglets = 0;
+};
+
+class FenêtreDéperditions {
+public:
+    FenêtreDéperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions, const Paramétrage& paramétrage,
+                        ValeursPièce& valeurs, Messages& messages, ServicesDéperditions services = {});
+
+    // La grille des propriétés de la fenêtre principale, que le recalcul met à jour.
+    void brancheGrillePropriétés(Grille* grille) { m_propriétés = grille; }
+
+    // --- État montré ---
+    struct Boîte {
+        bool visible = false;
+        QString texte;
+        int ligne = 14, colonne = 5; // cellule sur laquelle elle est posée
+        bool focus = false;
+    };
+    struct Liste {
+        bool visible = false;
+        QStringList entrées;
+        int choix = -1;
+        int ligne = 0, colonne = 0;
+        bool focus = false;
+    };
+    int onglet() const { return m_onglet; }
+    const Boîte& boîte() const { return m_boîte; }
+    const Liste& liste() const { return m_liste; }
+    // La grille de l'onglet montré : la feuille (0) ou le recueil (1).
+    Grille& grilleCourante();
+    // Le texte tapé dans la boîte.
+    void fixeTexteBoîte(const QString& t) { m_boîte.texte = t; }
+
+    // --- Vie de la fenêtre ---
+    void chargement();
+    // Chaque fois que la fenêtre devient active : en-tête des parois, surface, volume et
+    // température de la pièce dans les lignes 12 à 14, recalcul de la pièce.
+    void activation();
+    // Demande de fermeture : « Dideveraviva.ini » est écrit ; la fenêtre est seulement cachée.
+    void fermeture();
+    void changeOnglet(int onglet);
+    // Un cran de molette sur la feuille : signe +1 en s'éloignant de soi, −1 vers soi.
+    void molette(int signe);
+    TailleFenêtreDéperditions taille(int hauteurFenêtre);
+
+    // --- Édition en place (la grille a déjà pris la cellule cliquée comme courante) ---
+    void clicCellule(int grille);
+    void changementCellule(int grille);
+    void quitteCellule(int grille, int ligneQuittée);
+    void défilement(int grille);
+    void clicBoîte();
+    void toucheBoîte(int touche);
+    // Choix de l'entrée `position` de la liste.
+    void choixListe(int position);
+
+    // Recherches de la cellule suivante de la grille montrée.
+    void RechercheCelluleSuivanteDroite();
+    void RechercheCelluleSuivanteGauche();
+    void RechercheCelluleSuivanteHaut();
+    void RechercheCelluleSuivanteBas();
+
+    // Recalcul de la pièce sélectionnée (rien pendant un remplissage).
+    void recalcule();
+
+    // Titre des messages de la feuille.
+    static QString Titre() { return QStringLiteral("Vestrane"); }
+
+private:
+    void PositionText1();
+    void PositionCombo1();
+    // Remplit la liste et y choisit la première entrée sans que ce choix compte.
+    void ouvreListe(const QStringList& entrées);
+    void ouvreListeSite(int ligne);
+    void montreBoîteSur(int ligne, int colonne);
+    void choixÉtanchéité(const QString& choix);
+    void choixVentilation(int ligne, int position, const QString& choix);
+    void choixParoi(int ligne, int position, const QString& choix);
+    void valideLigne(int ligne, const QString& texte);
+    // Les services des règles du site : messages, distance à la mer, recalcul de la pièce.
+    struct ServicesSite servicesSite();
+    void rechercheHaut(bool suiteBas);
+    QString pourcentageRécupération() const;
+
+    ModèlePlan& m_plan;
+    ÉtudeDéperditions& m_déperditions;
+    const Paramétrage& m_paramétrage;
+    ValeursPièce& m_valeurs;
+    Messages& m_messages;
+    ServicesDéperditions m_services;
+    Grille* m_propriétés = nullptr;
+
+    int m_onglet = 0;
+    Boîte m_boîte;
+    Liste m_liste;
+    // Sans question de distance à la mer branchée : aucune réponse.
+    std::unique_ptr<Demande<QString>> m_sansDistance;
+    // Lignes du recueil offertes par la liste des parois, dans l'ordre de la liste.
+    QList<int> m_paroisOffertes;
+};

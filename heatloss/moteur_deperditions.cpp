@@ -1,0 +1,433 @@
+#include "heatloss/moteur_deperditions.h"
+
+#include "core/drapeaux_traitement.h"
+#include "core/enregistrement_paroi.h"
+#include "core/enregistrements.h"
+#include "core/grille.h"
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "core/parametrage.h"
+#include "core/parois_pieces.h"
+#include "core/plan_model.h"
+#include "heatloss/debits_air.h"
+#include "heatloss/etude_deperditions.h"
+#include "heatloss/feuille_deperditions.h"
+#include "heatloss/lignes_perte.h"
+#include "heatloss/recueil_parois.h"
+
+#include <QSet>
+
+#include <cmath>
+
+using namespace DispositionPertes;
+
+namespace {
+
+const int Droite = AlignementCellule::DroiteCentre;
+
+using PartiesLues = MoteurDéperditions::PartiesLues;
+
+// Ce que partagent les écrivains des lignes d'un recalcul.
+struct Calcul {
+    ModèlePlan& plan;
+    Grille& feuille;
+    const RecueilIndexé& recueil;
+    int lignesBaies;   // taille de la grille des baies du dialogue des parois
+    int colonnesBaies;
+    double te = 0;
+    double ti = 0;
+    QStringList& avertissements;
+    // Parties des murs déjà lues pendant ce calcul (un mur longe souvent deux pièces).
+    PartiesLues& parties;
+
+    void avertit(const QString& texte)
+    {
+        if (!avertissements.contains(texte))
+            avertissements.append(texte);
+    }
+};
+
+// Une ligne de perte : désignation, quantité, perte (colonnes 7 à 9).
+void écritLigne(Grille& f, int ligne, const QString& désignation, const QString& quantité, const QString& perte)
+{
+    ÉcritGroupe(f, ligne, 0, DernièreColonneLibellé, désignation, Droite, false);
+    ÉcritGroupe(f, ligne, 5, 6, quantité, Droite, false);
+    ÉcritGroupe(f, ligne, 7, ColonneDonnées, perte, Droite, false);
+}
+
+QString surface(double valeur)
+{
+    return FormatMasque(valeur, MasquesPertes::Surface);
+}
+
+QString perte(double valeur)
+{
+    return FormatMasque(valeur, MasquesPertes::Perte);
+}
+
+// U d'un texte de type « <désignation>, (<U> W/m².K) » : le nombre qui suit la première
+// « ( », ou le nombre de tête quand il n'y en a pas.
+double uDuType(const QString& type)
+{
+    const qsizetype parenthèse = type.indexOf(u'(');
+    return ValeurNumérique(parenthèse < 0 ? type : type.mid(parenthèse + 1));
+}
+
+// Les parties d'un mur. Chaque partie porte les cellules de la grille des baies telle
+// qu'elle est ; un enregistrement écrit quand la grille avait une autre taille se découpe
+// en parties qui commencent toutes par le numéro du mur, d'une taille faite de lignes
+// entières de la grille.
+std::optional<QList<PartieParoi>> partiesDuMur(const QString& paroi, int numéro, int lignesBaies,
+                                               int colonnesBaies)
+{
+    const int cellulesCourantes = (lignesBaies - 1) * colonnesBaies;
+    if (auto p = LitParoi(paroi, cellulesCourantes))
+        return p;
+    const int séparateurs = int(paroi.count(SéparateurParties));
+    for (int n = 1; n <= séparateurs / 6; ++n) {
+        if (séparateurs % n != 0)
+            continue;
+        const int cellules = séparateurs / n - 6;
+        if (colonnesBaies <= 0 || cellules % colonnesBaies != 0)
+            continue;
+        auto p = LitParoi(paroi, cellules);
+        if (!p)
+            continue;
+        bool tête = true;
+        for (const PartieParoi& partie : *p)
+            tête = tête && partie.numéro == numéro;
+        if (tête)
+            return p;
+    }
+    return std::nullopt;
+}
+
+// `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté.
+void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, int& ligne)
+{
+    ModèlePlan& plan = c.plan;
+    const QString& paroi = plan.ObjetParoi[a];
+    if (paroi.isEmpty())
+        return;
+    // Pendant le tracé d'un mur extérieur, son patron attend dans l'emplacement en cours.
+    if (plan.ObjetType[plan.IndiceObjetEnCours()].texte() == TypeMurExtérieur)
+        return;
+    if (!paroi.endsWith(SéparateurParties))
+        return;
+    if (objet == GenresParoi::Vide)
+        return;
+    auto lue = c.parties.find(a);
+    if (lue == c.parties.end())
+        lue = c.parties.insert(a, partiesDuMur(paroi, a, c.lignesBaies, c.colonnesBaies));
+    const std::optional<QList<PartieParoi>>& parties = *lue;
+    if (!parties) {
+        c.avertit(QStringLiteral("L'enregistrement du mur n° %1 ne se découpe pas en parties : ses pertes ne "
+                                 "sont pas comptées.")
+                      .arg(a));
+        return;
+    }
+    const int colonnes = std::max(c.colonnesBaies, 2);
+    for (int j = 0; j < parties->size(); ++j) {
+        const PartieParoi& partie = parties->at(j);
+        const QString& type = partie.typeParoi;
+        const double u = uDuType(type);
+        const double hauteur = ValeurNumérique(partie.hauteurMilieu);
+        const double b = ValeurNumérique(partie.tau);
+        // Une partie sans hauteur ou sans b n'a pas de perte ; les suivantes comptent.
+        if (longueur * hauteur * b == 0)
+            continue;
+        double baies = 0;
+        for (int i = 0; i + 1 < partie.cellules.size(); i += colonnes) {
+            const QString& désignation = partie.cellules.at(i);
+            if (partie.cellules.at(i + 1).isEmpty())
+                continue;
+            const double n = ValeurNumérique(partie.cellules.at(i + 1));
+            if (n <= 0)
+                continue;
+            double aire = 0, uw = 0;
+            if (!ChercheSurfaceMenuiserie(c.recueil, désignation, aire, uw))
+                c.avertit(QStringLiteral("Le type de baie « %1 » n'est pas dans le recueil des parois du projet : "
+                                         "sa surface et sa perte comptent pour 0.")
+                              .arg(désignation));
+            OuvreLignePerte(c.feuille, ligne);
+            écritLigne(c.feuille, ligne, désignation, surface(n * aire), perte(uw * (c.ti - c.te) * b * n * aire));
+            baies += n * aire;
+        }
+        double nette = longueur * hauteur - baies;
+        if (nette < 0) {
+            c.avertit(QStringLiteral("Les baies de la partie %1 du mur n° %2 (« %3 ») dépassent sa surface : sa "
+                                     "surface nette compte pour 0.")
+                          .arg(j + 1)
+                          .arg(a)
+                          .arg(type));
+            nette = 0;
+        }
+        OuvreLignePerte(c.feuille, ligne);
+        // Sans écart de température, la ligne montre sa surface et pas de perte.
+        écritLigne(c.feuille, ligne, type, surface(nette),
+                   c.ti <= c.te ? QStringLiteral(" ") : perte(u * (c.ti - c.te) * b * nette));
+    }
+}
+
+// Ligne du plancher ou du plafond ; aucune sans type du projet, sans U ou sans Tau.
+void ligneParoiHorizontale(Calcul& c, int& ligne, const QString& nom, const QString& aucun, const QString& tau,
+                           double s, bool plancher)
+{
+    double u = 0;
+    QString référence;
+    if (plancher)
+        ChercheUPlancher(c.recueil, référence, nom, u);
+    else
+        ChercheUPlafond(c.recueil, nom, u);
+    const double t = nom == aucun ? 0 : ValeurSaisie(tau);
+    if (t == 0 || u == 0)
+        return;
+    OuvreLignePerte(c.feuille, ligne);
+    écritLigne(c.feuille, ligne, nom, surface(s), c.ti <= c.te ? QStringLiteral(" ") : perte(u * (c.ti - c.te) * t * s));
+}
+
+// Ligne de la grille des propriétés dont la colonne 0 porte `libellé` ; -1 quand aucune.
+int ligneDePropriété(const Grille& g, const QString& libellé)
+{
+    for (int l = 0; l < g.lignes(); ++l)
+        if (g.texte(l, 0) == libellé)
+            return l;
+    return -1;
+}
+
+void écritPropriété(Grille& g, const QString& libellé, const QString& valeur)
+{
+    const int l = ligneDePropriété(g, libellé);
+    if (l >= 0)
+        g.fixeTexte(l, 1, valeur);
+}
+
+// Le dessin de la feuille suspendu pendant le recalcul.
+class DessinSuspendu {
+public:
+    explicit DessinSuspendu(Grille& g) : m_grille(g), m_avant(g.redessin) { g.redessin = false; }
+    ~DessinSuspendu() { m_grille.redessin = m_avant; }
+    DessinSuspendu(const DessinSuspendu&) = delete;
+    DessinSuspendu& operator=(const DessinSuspendu&) = delete;
+
+private:
+    Grille& m_grille;
+    bool m_avant;
+};
+
+} // namespace
+
+void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs)
+{
+    const QString* textes[] = {&valeurs.surface, &valeurs.volume, &valeurs.température};
+    for (int i = 0; i < 3; ++i) {
+        QString t = *textes[i];
+        t.replace(u',', u'.');
+        for (int c = PremièreColonneValeur; c <= ColonneDonnées; ++c)
+            feuille.fixeTexte(LigneSurface + i, c, t);
+    }
+}
+
+QString PourcentageRécupération(const Paramétrage& paramétrage)
+{
+    return paramétrage.FeuilleValeursParDéfaut.texte(7, 1);
+}
+
+MoteurDéperditions::MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions,
+                                       const Paramétrage& paramétrage)
+    : m_plan(plan)
+    , m_déperditions(déperditions)
+    , m_paramétrage(paramétrage)
+{
+}
+
+BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs)
+{
+    const IndexParois parois(m_plan);
+    const RecueilIndexé recueil(m_déperditions.RecueilParois());
+    PartiesLues parties;
+    BilanPièce bilan = analyse(valeurs, parois, recueil, parties, true);
+    montre(nouveaux(m_plan.ObjetSélectionné, bilan.avertissements));
+    return bilan;
+}
+
+BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& parois, const RecueilIndexé& recueil,
+                                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour)
+{
+    BilanPièce bilan;
+    DrapeauxTraitement& drapeaux = m_plan.drapeaux;
+    if (drapeaux.RemplissageEnCours == 1)
+        return bilan;
+    const QList<QPointF> sommets =
+        contour ? *contour : SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());
+    if (sommets.isEmpty())
+        return bilan;
+
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    DessinSuspendu suspendu(f);
+    const int pièce = m_plan.ObjetSélectionné;
+    QString nom, température;
+    LectureNomTempératurePièce(m_plan, pièce, nom, température);
+    for (int c = 0; c < f.colonnes(); ++c)
+        f.fixeTexte(LigneTitre, c, nom + QStringLiteral(", estimation des pertes de chaleur."));
+    for (int l = PremièreLignePerte; l < f.lignes(); ++l)
+        for (int c = 0; c < f.colonnes(); ++c)
+            f.fixeTexte(l, c, QStringLiteral(" "));
+
+    const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
+    Calcul calcul{m_plan, f, recueil, baies.lignes(), baies.colonnes(), 0, 0, bilan.avertissements, parties};
+    calcul.te = ValeurNumérique(f.texte(LigneTempératureExt, PremièreColonneValeur));
+    calcul.ti = ValeurNumérique(température);
+
+    int ligne = LigneEntêteParois;
+    const qsizetype n = sommets.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF a = sommets[i], b = sommets[(i + 1) % n];
+        const QPointF milieu = (a + b) / 2.0;
+        if (parois.chercheAuPoint(milieu.x(), milieu.y()).genre == GenresParoi::Vide)
+            continue;
+        parois.paroisLeLong(a, b, [&](const ParoiLeLong& p) {
+            EcritDépersMurs(calcul, p.type, p.longueurM, p.indice, ligne);
+        });
+    }
+
+    // --- `EcritDépersReste` ---
+    if (drapeaux.IgnoreEvénement == 1)
+        return bilan;
+    const double ti = calcul.ti, te = calcul.te, écart = ti - te;
+    const double s = ValeurSaisie(v.surface);
+    ligneParoiHorizontale(calcul, ligne, v.catégoriePlancher, AucunPlancher, v.tauPlancher, s, true);
+    ligneParoiHorizontale(calcul, ligne, v.catégoriePlafond, AucunPlafond, v.tauPlafond, s, false);
+
+    // Ponts thermiques : un pourcentage des pertes des lignes au-dessus.
+    OuvreLignePerte(f, ligne);
+    ÉcritGroupe(f, ligne, 0, DernièreColonneLibellé,
+                QStringLiteral("Ponts thermiques (") + v.pourcentagePonts + QStringLiteral("%)"), Droite, false);
+    ÉcritGroupe(f, ligne, 5, 6, QStringLiteral(" "), Droite, false);
+    if (ti <= te) {
+        ÉcritGroupe(f, ligne, 7, ColonneDonnées, QStringLiteral("  "), Droite, false);
+    } else {
+        const double base = SommeColonne(f, LigneEntêteParois, ligne - 1, ColonneDonnées);
+        ÉcritGroupe(f, ligne, 7, ColonneDonnées, perte(ValeurNumérique(v.pourcentagePonts) / 100 * base), Droite,
+                    false);
+    }
+
+    OuvreLignePerte(f, ligne);
+    const int centre = AlignementCellule::CentreCentre;
+    ÉcritGroupe(f, ligne, 0, DernièreColonneLibellé, QStringLiteral("Ventilation"), centre, true);
+    ÉcritGroupe(f, ligne, 5, 6, QStringLiteral("Volume (m³/h)"), centre, true);
+    ÉcritGroupe(f, ligne, 7, ColonneDonnées, QStringLiteral("Pertes (W)"), centre, true);
+
+    const QString donnéesPièce = m_plan.estObjet(pièce) ? m_plan.ObjetPièceDonnées[pièce] : QString();
+    const DébitsAir débits = CalculDébitsAir(f, PremièreLignePerte, ligne - 1, recueil, v,
+                                             PourcentageRécupération(m_paramétrage), donnéesPièce, drapeaux);
+
+    OuvreLignePerte(f, ligne);
+    ÉcritGroupe(f, ligne, 0, ColonneDonnées, v.ventilation + QStringLiteral(", plus entrée d'air parasite"), Droite,
+                false);
+    const float débitMontré = EnSimple(débits.DébitVentilation + débits.DébitParasite);
+    ÉcritGroupe(f, ligne, 5, 6, surface(débitMontré), Droite, false);
+    if (ti > te) {
+        const float débitPerdu = EnSimple(débits.FacteurVentilation * débits.DébitVentilation + débits.DébitParasite);
+        ÉcritGroupe(f, ligne, 7, ColonneDonnées, perte(0.34 * écart * débitPerdu), Droite, false);
+    }
+
+    const double total = SommeColonne(f, LigneEntêteParois, ligne, ColonneDonnées);
+    OuvreLignePerte(f, ligne);
+    ÉcritGroupe(f, ligne, 0, DernièreColonneLibellé, QStringLiteral(" "), Droite, false);
+    ÉcritGroupe(f, ligne, 5, 6, QStringLiteral("Total (W)"), Droite, true);
+    bilan.total = perte(total);
+    ÉcritGroupe(f, ligne, 7, ColonneDonnées, bilan.total, Droite, true);
+
+    // Le total revient dans les valeurs, les données de la pièce et les propriétés.
+    {
+        GardeDrapeau remplissage(drapeaux.RemplissageEnCours, 1, 0);
+        v.pertes = bilan.total;
+        if (m_plan.estObjet(pièce)) {
+            QString surfaceTexte = v.surface, volumeTexte = v.volume;
+            surfaceTexte.replace(u',', u'.');
+            volumeTexte.replace(u',', u'.');
+            const Résultat<QString> données = JointParties(
+                {v.pertes, v.perméabilité, v.ventilation, v.typePlancher, v.débitAir, surfaceTexte, volumeTexte});
+            if (données)
+                m_plan.ObjetPièceDonnées[pièce] = *données;
+            else
+                calcul.avertit(données.refus().message());
+        }
+        if (écritPropriétés && m_propriétés) {
+            using namespace LibellesProprietes;
+            écritPropriété(*m_propriétés, Nom, nom);
+            écritPropriété(*m_propriétés, Température, température);
+            écritPropriété(*m_propriétés, Pertes, bilan.total);
+            écritPropriété(*m_propriétés, Perméabilité, débits.NiveauPerméabilité);
+            écritPropriété(*m_propriétés, Ventilation, perte(débitMontré));
+            écritPropriété(*m_propriétés, PasGrille, v.pasPose);
+        }
+    }
+    bilan.calculée = true;
+    return bilan;
+}
+
+BilanPièce MoteurDéperditions::recalculePièce(int indice, ValeursPièce& valeurs)
+{
+    if (!m_plan.estObjet(indice))
+        return {};
+    m_plan.ObjetSélectionné = qint16(indice);
+    m_plan.copieCourant(indice);
+    ÉcritValeursDansFeuille(m_déperditions.FeuilleDéperditions(), valeurs);
+    return LectureAnalyseSurface(valeurs);
+}
+
+QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& listes)
+{
+    const IndexParois parois(m_plan);
+    const RecueilIndexé recueil(m_déperditions.RecueilParois());
+    const qint16 gardée = m_plan.ObjetSélectionné;
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    QStringList avertissements, àMontrer;
+    PartiesLues parties;
+    for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k) {
+        if (m_plan.ObjetType[k].texte() != QStringLiteral("Surface"))
+            continue;
+        bool murs = false;
+        QList<QPointF> contour;
+        std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &contour);
+        if (!v || !murs)
+            continue;
+        m_plan.ObjetSélectionné = qint16(k);
+        m_plan.copieCourant(k);
+        ÉcritValeursDansFeuille(f, *v);
+        // Le contour lu pour les valeurs est celui de la copie de travail.
+        const BilanPièce bilan = analyse(*v, parois, recueil, parties, k == gardée, &contour);
+        for (const QString& a : bilan.avertissements)
+            if (!avertissements.contains(a))
+                avertissements.append(a);
+        for (const QString& a : nouveaux(k, bilan.avertissements))
+            if (!àMontrer.contains(a))
+                àMontrer.append(a);
+    }
+    m_plan.ObjetSélectionné = gardée;
+    if (m_plan.estObjet(gardée))
+        m_plan.copieCourant(gardée);
+    montre(àMontrer);
+    return avertissements;
+}
+
+QStringList MoteurDéperditions::nouveaux(int pièce, const QStringList& avertissements)
+{
+    // Chaque avertissement n'est dit qu'une fois tant qu'il revient aux recalculs de la
+    // même pièce : le dialogue des pièces recalcule à chaque changement.
+    QStringList& déjà = m_déperditions.avertissementsMontrés[pièce];
+    QStringList r;
+    for (const QString& a : avertissements)
+        if (!déjà.contains(a))
+            r.append(a);
+    déjà = avertissements;
+    return r;
+}
+
+void MoteurDéperditions::montre(const QStringList& avertissements)
+{
+    if (m_messages && !avertissements.isEmpty())
+        m_messages->information(avertissements.join(u'\n'), IcôneMessage::Exclamation, TitreAvertissements);
+}

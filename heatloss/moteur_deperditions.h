@@ -1,0 +1,112 @@
+#pragma once
+// Le moteur des pertes de chaleur : le recalcul d'une pièce du plan dans la feuille des
+// déperditions (`LectureAnalyseSurface`), ligne par ligne :
+//
+// - pour chaque côté de la pièce posé sur un mur extérieur ou une cloison, chaque mur qui
+//   le longe, pour la longueur qu'ils partagent, et dans chaque partie de ce mur une ligne
+//   par type de fenêtre ou de porte puis la ligne du mur (`EcritDépersMurs`) ;
+// - puis le plancher, le plafond, les ponts thermiques, l'en-tête et la ligne de la
+//   ventilation (air du mode choisi et air parasite) et le total (`EcritDépersReste`) ;
+// - enfin le total revient dans les valeurs de la pièce, ses données de pièce et la grille
+//   des propriétés.
+//
+// Chaque perte vaut b × U × surface × (Ti − Te), la ventilation 0,34 × débit × (Ti − Te) ;
+// Ti est la température de l'enregistrement de la pièce, Te la température extérieure
+// corrigée de la feuille (ligne 6). Le moteur n'a pas de fenêtre : les valeurs de la pièce
+// (celles du dialogue des pièces) lui sont données.
+//
+// Deux opérations pour les dialogues : recalculer une pièce, recalculer toutes les pièces
+// (après la fermeture du dialogue des parois), chacune avec ses propres valeurs.
+
+#include "core/enregistrement_paroi.h"
+#include "heatloss/valeurs_piece.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Grille;
+class IndexParois;
+class Messages;
+class ModèlePlan;
+class RecueilIndexé;
+class ÉtudeDéperditions;
+struct Paramétrage;
+
+// Ce qu'un recalcul a fait.
+struct BilanPièce {
+    bool calculée = false; // faux : rien n'a été écrit (remplissage en cours, pièce sans côté…)
+    QString total;         // le texte du total, tel que la feuille et les valeurs le portent
+    QStringList avertissements; // ce qui n'a pas pu compter (type de baie absent…)
+};
+
+class MoteurDéperditions {
+public:
+    // Parties des murs lues pendant un calcul, par indice de mur.
+    using PartiesLues = QHash<int, std::optional<QList<PartieParoi>>>;
+
+    MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions, const Paramétrage& paramétrage);
+
+    // La grille des propriétés de la fenêtre principale, où le total et les débits de la
+    // pièce sont écrits (lignes retrouvées par leur libellé). Sans elle, rien n'y est écrit.
+    void brancheGrillePropriétés(Grille* grille) { m_propriétés = grille; }
+    // Les messages qui disent ce qui n'a pas pu compter. Sans eux, les avertissements ne
+    // sont que rendus.
+    void brancheMessages(Messages* messages) { m_messages = messages; }
+
+    // `LectureAnalyseSurface` : la pièce `ObjetSélectionné`, son contour dans la copie de
+    // travail (`CourantX1`…), ses valeurs `valeurs` (dont la perte et le débit d'air sont
+    // réécrits). Ne fait rien pendant un remplissage (`RemplissageEnCours`) ni pour un
+    // contour sans côté.
+    BilanPièce LectureAnalyseSurface(ValeursPièce& valeurs);
+
+    // Recalcule la pièce `indice` : elle devient la pièce sélectionnée, son contour la
+    // copie de travail, sa surface, son volume et sa température les lignes 12 à 14 de la
+    // feuille ; puis `LectureAnalyseSurface`.
+    BilanPièce recalculePièce(int indice, ValeursPièce& valeurs);
+
+    // Recalcule chaque pièce du plan avec ses propres valeurs, tirées de ses
+    // enregistrements (`ValeursPièceDuPlan`) ; une pièce dont aucun côté n'est sur un mur
+    // garde la perte qu'on a tapée. La pièce sélectionnée le reste ; elle seule écrit dans
+    // la grille des propriétés. Rend les avertissements de toutes les pièces.
+    QStringList recalculeToutesPièces(const ListesPièce& listes);
+
+private:
+    BilanPièce analyse(ValeursPièce& valeurs, const IndexParois& parois, const RecueilIndexé& recueil,
+                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour = nullptr);
+    // Les avertissements de la pièce qui n'étaient pas au recalcul précédent de la même
+    // pièce (ils sont retenus pour le suivant).
+    QStringList nouveaux(int pièce, const QStringList& avertissements);
+    void montre(const QStringList& avertissements);
+
+    ModèlePlan& m_plan;
+    ÉtudeDéperditions& m_déperditions;
+    const Paramétrage& m_paramétrage;
+    Grille* m_propriétés = nullptr;
+    Messages* m_messages = nullptr;
+};
+
+// Libellés des lignes de la grille des propriétés qu'écrit le recalcul d'une pièce.
+namespace LibellesProprietes {
+inline const QString Nom = QStringLiteral("Nom");
+inline const QString Température = QStringLiteral("Température (°C)");
+inline const QString Pertes = QStringLiteral("Dideveraviva (W)");
+inline const QString Perméabilité = QStringLiteral("Perméabilité");
+inline const QString Ventilation = QStringLiteral("Ventilation (m³/h)");
+inline const QString PasGrille = QStringLiteral("Pas grille (m)");
+} // namespace LibellesProprietes
+
+// Titre du message des avertissements.
+inline const QString TitreAvertissements = QStringLiteral(" Vestrane.");
+
+// Surface, volume et température de la pièce dans les lignes 12 à 14 de la feuille,
+// colonnes 5 à 9, « , » devenue « . ».
+void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs);
+
+// Le pourcentage de récupération de la ventilation double flux, tel que le paramétrage le
+// tient (ligne 7 des valeurs par défaut).
+QString PourcentageRécupération(const Paramétrage& paramétrage);

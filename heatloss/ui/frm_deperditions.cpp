@@ -1,0 +1,285 @@
+#include "heatloss/ui/frm_deperditions.h"
+
+#include "core/surface_dessin.h"
+#include "core/ui/couleur_qt.h"
+#include "core/ui/vue_grille.h"
+#include "heatloss/etude_deperditions.h"
+#include "heatloss/feuille_deperditions.h"
+#include "heatloss/ui/frm_distance_mer.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+int px(int twips)
+{
+    return int(std::lround(twips / TwipsParPixel));
+}
+
+// Code de touche de la boîte flottante ; 0 pour une touche qu'elle ne traite pas.
+int codeTouche(int touche)
+{
+    switch (touche) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TouchesFeuille::Entrée;
+    case Qt::Key_Escape:
+        return TouchesFeuille::Échap;
+    case Qt::Key_Left:
+        return TouchesFeuille::Gauche;
+    case Qt::Key_Up:
+        return TouchesFeuille::Haut;
+    case Qt::Key_Down:
+        return TouchesFeuille::Bas;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+Frm_Deperditions::Frm_Deperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions, const Paramétrage& paramétrage,
+                                   ValeursPièce& valeurs, Messages& messages, ServicesDéperditions services,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_logique(plan, déperditions, paramétrage, valeurs, messages, avecDistanceMer(std::move(services), messages))
+    , m_déperditions(déperditions)
+{
+    setObjectName(QStringLiteral("Frm_Deperditions"));
+    setWindowTitle(QStringLiteral(" Estimation des pertes de chaleur."));
+    setModal(true);
+    construit();
+    m_logique.chargement();
+    // Les messages de la feuille passent par la molette avant la grille.
+    Subclass(m_molette, *this, m_feuille, {QEvent::Wheel});
+    resize(px(12435), px(9270));
+    synchronise();
+}
+
+ServicesDéperditions Frm_Deperditions::avecDistanceMer(ServicesDéperditions services, Messages& messages)
+{
+    if (!services.distanceMer) {
+        m_distanceMer = std::make_unique<DemandeDistanceMerQt>(messages, this);
+        services.distanceMer = m_distanceMer.get();
+    }
+    return services;
+}
+
+Frm_Deperditions::~Frm_Deperditions()
+{
+    UnSubclass(m_molette);
+}
+
+void Frm_Deperditions::construit()
+{
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    m_onglets = new QTabWidget(this);
+    m_onglets->setObjectName(QStringLiteral("SSTab1"));
+    m_feuille = new VueGrille(&m_déperditions.FeuilleDéperditions());
+    m_feuille->setObjectName(QStringLiteral("MSHFlexGrid1_0"));
+    m_feuille->fixeNavigationClavier(true);
+    m_recueil = new VueGrille(&m_déperditions.RecueilParois());
+    m_recueil->setObjectName(QStringLiteral("MSHFlexGrid1_1"));
+    const QStringList titres = TitresOngletsDéperditions();
+    m_onglets->addTab(m_feuille, titres.value(0));
+    m_onglets->addTab(m_recueil, titres.value(1));
+    disposition->addWidget(m_onglets, 1);
+    m_barreÉtat = new QStatusBar(this);
+    m_barreÉtat->setFixedHeight(px(270));
+    m_barreÉtat->setSizeGripEnabled(true);
+    disposition->addWidget(m_barreÉtat);
+
+    // `Text1` : la boîte flottante, sans bord, texte bleu.
+    m_text1 = new QLineEdit(m_feuille);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setFrame(false);
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPointSizeF(9.75);
+    m_text1->setFont(police);
+    QPalette palette = m_text1->palette();
+    palette.setColor(QPalette::Base, CouleurQt(Couleur(0x80000016u)));
+    palette.setColor(QPalette::Text, CouleurQt(Couleurs::Bleu));
+    m_text1->setPalette(palette);
+    m_text1->setContextMenuPolicy(Qt::NoContextMenu);
+    m_text1->hide();
+    m_text1->installEventFilter(this);
+    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& t) { m_logique.fixeTexteBoîte(t); });
+
+    // `Combo1` : la liste flottante.
+    m_combo1 = new QComboBox(m_feuille);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->hide();
+    connect(m_combo1, &QComboBox::activated, this, [this](int i) {
+        m_logique.choixListe(i);
+        synchronise();
+    });
+
+    connect(m_feuille, &VueGrille::celluleChangee, this, [this] { celluleChangée(0); });
+    connect(m_recueil, &VueGrille::celluleChangee, this, [this] { celluleChangée(1); });
+    connect(m_feuille, &VueGrille::clic, this, [this] {
+        m_logique.clicCellule(0);
+        synchronise();
+    });
+    connect(m_recueil, &VueGrille::clic, this, [this] { m_logique.clicCellule(1); });
+    connect(m_feuille, &VueGrille::defilement, this, [this] {
+        if (m_synchronisation)
+            return;
+        m_logique.défilement(0);
+        synchronise();
+    });
+    connect(m_onglets, &QTabWidget::currentChanged, this, [this](int i) {
+        if (m_synchronisation)
+            return;
+        m_logique.changeOnglet(i);
+        dispose();
+        synchronise();
+    });
+}
+
+void Frm_Deperditions::celluleChangée(int grille)
+{
+    if (m_synchronisation)
+        return;
+    if (grille == 0) {
+        m_logique.quitteCellule(0, m_lignePrécédente);
+        m_lignePrécédente = m_déperditions.FeuilleDéperditions().ligneCourante();
+    }
+    m_logique.changementCellule(grille);
+    synchronise();
+}
+
+void Frm_Deperditions::montre()
+{
+    exec();
+}
+
+void Frm_Deperditions::synchronise()
+{
+    m_synchronisation = true;
+    if (m_onglets->currentIndex() != m_logique.onglet())
+        m_onglets->setCurrentIndex(m_logique.onglet());
+    m_feuille->rafraîchit();
+    m_recueil->rafraîchit();
+    m_lignePrécédente = m_déperditions.FeuilleDéperditions().ligneCourante();
+
+    const FenêtreDéperditions::Boîte& b = m_logique.boîte();
+    if (m_text1->text() != b.texte)
+        m_text1->setText(b.texte);
+    m_feuille->placeSurCellule(m_text1, b.ligne, b.colonne);
+    m_text1->setVisible(b.visible && m_logique.onglet() == 0);
+
+    const FenêtreDéperditions::Liste& l = m_logique.liste();
+    {
+        const QSignalBlocker bloque(m_combo1);
+        QStringList actuelles;
+        for (int i = 0; i < m_combo1->count(); ++i)
+            actuelles << m_combo1->itemText(i);
+        if (actuelles != l.entrées) {
+            m_combo1->clear();
+            m_combo1->addItems(l.entrées);
+        }
+        m_combo1->setCurrentIndex(l.choix);
+    }
+    const QRect cellule = m_feuille->rectangleCellule(l.ligne, l.colonne);
+    if (!cellule.isEmpty())
+        m_combo1->setGeometry(cellule.left(), cellule.top(), cellule.width(), m_combo1->sizeHint().height());
+    m_combo1->setVisible(l.visible && m_logique.onglet() == 0);
+    if (m_combo1->isVisible())
+        m_combo1->raise();
+    if (b.visible && b.focus && m_text1->isVisible() && !m_combo1->isVisible())
+        m_text1->setFocus();
+    else if (!b.visible && m_logique.onglet() == 0)
+        m_feuille->setFocus();
+    m_synchronisation = false;
+}
+
+void Frm_Deperditions::dispose()
+{
+    const TailleFenêtreDéperditions t = m_logique.taille(int(std::lround(height() * TwipsParPixel)));
+    // Seule la hauteur est libre : la largeur suit les colonnes de la grille montrée.
+    setFixedWidth(px(t.largeurFenêtre));
+    setMinimumHeight(px(2500));
+    setMaximumHeight(QWIDGETSIZE_MAX);
+}
+
+void Frm_Deperditions::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    dispose();
+    m_logique.activation();
+    synchronise();
+}
+
+void Frm_Deperditions::reject()
+{
+    // Case de fermeture comme Échap : « Dideveraviva.ini » écrit, la fenêtre cachée.
+    m_logique.fermeture();
+    synchronise();
+    QDialog::reject();
+}
+
+void Frm_Deperditions::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (isVisible())
+        synchronise();
+}
+
+bool Frm_Deperditions::WindowProc(QObject*, QEvent* événement)
+{
+    if (événement->type() != QEvent::Wheel)
+        return false;
+    const auto* molette = static_cast<QWheelEvent*>(événement);
+    const int delta = molette->angleDelta().y();
+    if (delta != 0) {
+        m_logique.molette(delta > 0 ? 1 : -1);
+        synchronise();
+    }
+    return true;
+}
+
+bool Frm_Deperditions::eventFilter(QObject* objet, QEvent* événement)
+{
+    if (objet != m_text1)
+        return QDialog::eventFilter(objet, événement);
+    switch (événement->type()) {
+    case QEvent::KeyPress: {
+        // Entrée et Échap ne vont pas à la boîte (ni à la fenêtre, qui se fermerait).
+        const int code = codeTouche(static_cast<QKeyEvent*>(événement)->key());
+        if (code == TouchesFeuille::Entrée || code == TouchesFeuille::Échap)
+            return true;
+        if (code == TouchesFeuille::Haut || code == TouchesFeuille::Bas)
+            return true;
+        return false;
+    }
+    case QEvent::KeyRelease: {
+        const auto* touche = static_cast<QKeyEvent*>(événement);
+        if (touche->isAutoRepeat())
+            return false;
+        if (const int code = codeTouche(touche->key())) {
+            m_logique.fixeTexteBoîte(m_text1->text());
+            m_logique.toucheBoîte(code);
+            synchronise();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+        m_logique.clicBoîte();
+        QMetaObject::invokeMethod(this, [this] { synchronise(); }, Qt::QueuedConnection);
+        return false;
+    default:
+        return false;
+    }
+}

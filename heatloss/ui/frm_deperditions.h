@@ -1,0 +1,74 @@
+#pragma once
+// Fenêtre des déperditions « Estimation des pertes de chaleur. » : la feuille de calcul
+// d'une pièce (onglet « Calculs ») et le recueil des parois du projet (onglet « Recueil de
+// parois »), montrés par la vue des grilles, avec la boîte et la liste flottantes de
+// l'édition en place et le défilement à la molette de la feuille.
+//
+// Créée une fois, cachée ; montrée en fenêtre modale. Chaque affichage recalcule la pièce
+// sélectionnée ; sa fermeture écrit « Dideveraviva.ini » et ne fait que la cacher. Toute la
+// conduite est dans `FenêtreDéperditions` ; la fenêtre ne fait que la montrer.
+
+#include "core/ui/sous_classement.h"
+#include "heatloss/fenetre_deperditions.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QStatusBar;
+class QTabWidget;
+class VueGrille;
+
+class Frm_Deperditions : public QDialog, public ISubclasser {
+    Q_OBJECT
+public:
+    Frm_Deperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions, const Paramétrage& paramétrage,
+                     ValeursPièce& valeurs, Messages& messages, ServicesDéperditions services,
+                     QWidget* parent = nullptr);
+    ~Frm_Deperditions() override;
+
+    FenêtreDéperditions& logique() { return m_logique; }
+
+    // Montre la fenêtre, modale, jusqu'à sa fermeture.
+    void montre();
+    // Remet les contrôles au diapason de la logique (après un changement fait ailleurs).
+    void synchronise();
+
+    // Contrôles, pour les tests.
+    QTabWidget* onglets() const { return m_onglets; }
+    VueGrille* vueFeuille() const { return m_feuille; }
+    VueGrille* vueRecueil() const { return m_recueil; }
+    QLineEdit* boîte() const { return m_text1; }
+    QComboBox* liste() const { return m_combo1; }
+
+    bool WindowProc(QObject* fenêtre, QEvent* événement) override;
+    // Fermeture (case de fermeture, Échap) : « Dideveraviva.ini » écrit, la fenêtre cachée.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* événement) override;
+
+private:
+    void construit();
+    ServicesDéperditions avecDistanceMer(ServicesDéperditions services, Messages& messages);
+    void dispose();
+    void celluleChangée(int grille);
+
+    // La question de la distance à la mer, quand les services n'en donnent pas.
+    std::unique_ptr<Demande<QString>> m_distanceMer;
+    FenêtreDéperditions m_logique;
+    ÉtudeDéperditions& m_déperditions;
+    SubclassState m_molette;
+    QTabWidget* m_onglets = nullptr;
+    VueGrille* m_feuille = nullptr;
+    VueGrille* m_recueil = nullptr;
+    QLineEdit* m_text1 = nullptr;
+    QComboBox* m_combo1 = nullptr;
+    QStatusBar* m_barreÉtat = nullptr;
+    int m_lignePrécédente = 14;
+    bool m_synchronisation = false;
+};

@@ -1,0 +1,52 @@
+// La fenêtre des déperditions ouverte sur une pièce, et les recalculs des pièces.
+
+#include "mainwindow/fenetre_principale.h"
+
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "identification/recalcul_pieces.h"
+#include "mainwindow/etude.h"
+
+RecalculPièces FenêtrePrincipale::recalculs()
+{
+    return RecalculPièces(étude.plan, étude.déperditions, étude.identification, étude.paramétrage,
+                          &étude.FeuillePropriétés, m_messages);
+}
+
+bool FenêtrePrincipale::EstimationPertes()
+{
+    const ModèlePlan& plan = étude.plan;
+    const auto estPièce = [&](int k) { return plan.estObjet(k) && plan.ObjetType[k].texte() == u"Surface"; };
+    int pièce = estPièce(plan.ObjetSélectionné) ? plan.ObjetSélectionné : 0;
+    for (int k = 1; pièce == 0 && k < plan.IndiceObjetEnCours(); ++k)
+        if (estPièce(k))
+            pièce = k;
+    const QString titre = QStringLiteral(" Vestrane");
+    if (pièce == 0) {
+        m_messages.affiche(QStringLiteral("Le dessin ne contient aucune pièce : tracer d'abord une surface sur "
+                                          "les murs."),
+                           BoutonsMessage::Ok, IcôneMessage::Critique, titre);
+        return false;
+    }
+    RecalculPièces r = recalculs();
+    if (!r.prépare(pièce)) {
+        m_messages.affiche(QStringLiteral("L'enregistrement de la pièce n° %1 ne se lit pas.").arg(pièce),
+                           BoutonsMessage::Ok, IcôneMessage::Critique, titre);
+        return false;
+    }
+    // La température doit être saisie, entre 0 et 30 °C.
+    const QString t = étude.identification.pièce.température;
+    double valeur = 0;
+    if (!EstNombre(t, &valeur) || valeur < 0 || valeur > 30) {
+        m_messages.affiche(QStringLiteral("La température ambiante, entre 0 et 30°C doit être saisie."),
+                           BoutonsMessage::Ok, IcôneMessage::Critique, titre);
+        return false;
+    }
+    annexes().montreDéperditions();
+    return true;
+}
+
+QStringList FenêtrePrincipale::RecalculeToutesPièces()
+{
+    return recalculs().recalculeToutesPièces();
+}

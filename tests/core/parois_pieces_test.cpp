@@ -1,0 +1,186 @@
+// Les murs le long des côtés d'une pièce, en unités du plan (au zoom 5, 1 unité du plan vaut
+// 5 unités du canevas) : trait sous un point, murs qui longent un côté et longueur
+// partagée, hauteur moyenne, nom et température, aire.
+
+#include "core/enregistrement_paroi.h"
+#include "core/parois_pieces.h"
+#include "core/plan_model.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Trait {
+    QString type;
+    QPointF a, b;
+    QString primitive = QStringLiteral("Line");
+};
+
+ModèlePlan Plan(const QList<Trait>& traits)
+{
+    ModèlePlan plan;
+    plan.dimensionnePourChargement(int(traits.size()));
+    for (int i = 0; i < traits.size(); ++i) {
+        const Trait& t = traits[i];
+        ObjetPlan o;
+        o.Primitive = Valeur(t.primitive);
+        o.Type = Valeur(t.type);
+        o.X1 = t.a.x(), o.Y1 = t.a.y(), o.X2 = t.b.x(), o.Y2 = t.b.y();
+        plan.pose(i + 1, o);
+    }
+    return plan;
+}
+
+const QString Ext = QStringLiteral("Mur Extérieur");
+const QString Int = QStringLiteral("Cloison");
+
+using Recherche = std::function<QList<ParoiLeLong>(const ModèlePlan&, QPointF, QPointF)>;
+
+QList<ParoiLeLong> Direct(const ModèlePlan& plan, QPointF a, QPointF b)
+{
+    QList<ParoiLeLong> r;
+    EcritDépersCôté(plan, a, b, [&](const ParoiLeLong& p) { r.append(p); });
+    return r;
+}
+
+QList<ParoiLeLong> ParIndex(const ModèlePlan& plan, QPointF a, QPointF b)
+{
+    QList<ParoiLeLong> r;
+    IndexParois(plan).paroisLeLong(a, b, [&](const ParoiLeLong& p) { r.append(p); });
+    return r;
+}
+
+} // namespace
+
+// Les murs qui longent un côté, par la recherche directe et par l'index.
+TEST(ParoisLeLong, CôtésEtMurs)
+{
+    struct Cas {
+        const char* nom;
+        QList<Trait> traits;
+        QPointF a, b;
+        QList<std::pair<int, double>> appels; // indice, longueur en m
+    };
+    const QList<Cas> cas = {
+        {"mur posé sur le côté", {{Ext, {0, 0}, {600, 0}}}, {0, 0}, {600, 0}, {{1, 6}}},
+        {"côté tracé à l'envers", {{Ext, {0, 0}, {600, 0}}}, {600, 0}, {0, 0}, {{1, 6}}},
+        {"mur parallèle décalé de 2", {{Ext, {0, 2}, {600, 2}}}, {0, 0}, {600, 0}, {}},
+        {"mur un peu penché sur la droite du côté", {{Ext, {0, -1}, {600, 1}}}, {0, 0}, {600, 0}, {{1, 6}}},
+        {"trois morceaux de 2 m", {{Ext, {0, 0}, {200, 0}}, {Ext, {200, 0}, {400, 0}}, {Ext, {400, 0}, {600, 0}}},
+         {0, 0}, {600, 0}, {{1, 2}, {2, 2}, {3, 2}}},
+        {"mur qui dépasse des deux bouts", {{Ext, {-100, 0}, {900, 0}}}, {0, 0}, {600, 0}, {{1, 6}}},
+        {"mur qui touche seulement le bout", {{Ext, {600, 0}, {900, 0}}}, {0, 0}, {600, 0}, {}},
+        {"diagonale", {{Ext, {720, -120}, {-120, 720}}}, {600, 0}, {0, 600}, {{1, 8.485281374}}},
+        {"cloison et mur sur le côté", {{Int, {0, 0}, {300, 0}}, {Ext, {300, 0}, {600, 0}}}, {0, 0}, {600, 0},
+         {{1, 3}, {2, 3}}},
+        {"côté vertical", {{Int, {0, 0}, {0, 400}}}, {0, 400}, {0, 0}, {{1, 4}}},
+        {"épure et polyligne ignorées",
+         {{QStringLiteral("Epure"), {0, 0}, {600, 0}}, {Ext, {0, 0}, {600, 0}, QStringLiteral("PolyLine")}},
+         {0, 0},
+         {600, 0},
+         {}},
+        {"côté de longueur nulle", {{Ext, {0, 0}, {600, 0}}}, {300, 0}, {300, 0}, {}},
+    };
+    for (const auto& [nomRecherche, recherche] : {std::pair<const char*, Recherche>{"directe", Direct},
+                                                  std::pair<const char*, Recherche>{"index", ParIndex}}) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(nomRecherche) + " : " + c.nom);
+            const QList<ParoiLeLong> r = recherche(Plan(c.traits), c.a, c.b);
+            ASSERT_EQ(r.size(), c.appels.size());
+            for (int i = 0; i < r.size(); ++i) {
+                EXPECT_EQ(r[i].indice, c.appels[i].first);
+                EXPECT_NEAR(r[i].longueurM, c.appels[i].second, 1e-6);
+                EXPECT_EQ(r[i].type, c.traits[r[i].indice - 1].type);
+            }
+        }
+    }
+}
+
+// Trait sous un point (tolérances : boîte élargie de 10, droite à moins de 20).
+TEST(ParoisLeLong, TraitSousUnPoint)
+{
+    struct Cas {
+        const char* nom;
+        QList<Trait> traits;
+        QPointF point;
+        QString genre;
+        int indice; // 0 : IndiceObjetEnCours
+        bool paroisSeules = false;
+    };
+    const QList<Cas> cas = {
+        {"6 au-dessus du milieu d'un mur", {{Ext, {0, 0}, {600, 0}}}, {300, 6}, GenresParoi::Extérieure, 1},
+        {"24 au-dessus : rien", {{Ext, {0, 0}, {600, 0}}}, {300, 24}, GenresParoi::Vide, 0},
+        {"sur le prolongement, 8 après le bout", {{Int, {0, 0}, {600, 0}}}, {608, 0}, GenresParoi::Intérieure, 1},
+        {"mur horizontal, 14 au-dessus : hors de la boîte", {{Ext, {0, 0}, {600, 0}}}, {300, 14}, GenresParoi::Vide, 0},
+        {"mur en diagonale, même écart", {{Ext, {0, 0}, {600, 600}}}, {300, 314}, GenresParoi::Extérieure, 1},
+        {"l'indice le plus bas l'emporte", {{Int, {0, 0}, {600, 0}}, {Ext, {0, 0}, {600, 0}}}, {300, 0},
+         GenresParoi::Intérieure, 1},
+        {"une épure avant le mur le cache", {{QStringLiteral("Epure"), {0, 0}, {600, 0}}, {Ext, {0, 0}, {600, 0}}},
+         {300, 0}, GenresParoi::Vide, 1},
+        {"sauf pour les murs seuls", {{QStringLiteral("Epure"), {0, 0}, {600, 0}}, {Ext, {0, 0}, {600, 0}}},
+         {300, 0}, GenresParoi::Extérieure, 2, true},
+        {"trait de longueur nulle", {{Ext, {300, 0}, {300, 0}}}, {300, 0}, GenresParoi::Vide, 0},
+        {"aucun objet", {}, {0, 0}, GenresParoi::Vide, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const ModèlePlan plan = Plan(c.traits);
+        const ParoiAuPoint p = ChercheParoiAuPoint(plan, c.point.x(), c.point.y(), c.paroisSeules);
+        EXPECT_EQ(p.genre, c.genre);
+        EXPECT_EQ(p.indice, c.indice == 0 ? plan.IndiceObjetEnCours() : c.indice);
+        if (c.paroisSeules || c.genre != GenresParoi::Vide) {
+            const ParoiAuPoint i = IndexParois(plan).chercheAuPoint(c.point.x(), c.point.y());
+            EXPECT_EQ(i.genre, p.genre);
+            EXPECT_EQ(i.indice, p.indice);
+        }
+    }
+}
+
+// Un mur tracé très loin n'empêche pas l'index de ranger les autres.
+TEST(ParoisLeLong, IndexAvecUnMurTrèsLoin)
+{
+    const ModèlePlan plan = Plan({{Ext, {0, 0}, {600, 0}}, {Int, {1e12, 0}, {1e12 + 600, 0}}});
+    const IndexParois index(plan);
+    EXPECT_EQ(index.chercheAuPoint(300, 6).indice, 1);
+    EXPECT_EQ(index.chercheAuPoint(1e12 + 300, 0).indice, 2);
+    EXPECT_EQ(ParIndex(plan, {0, 0}, {600, 0}).size(), 1);
+}
+
+TEST(ParoisLeLong, HauteurMoyenneNomAire)
+{
+    ModèlePlan plan = Plan({{Ext, {0, 0}, {500, 0}}, {Int, {500, 0}, {500, 400}}, {Ext, {0, 400}, {500, 400}}});
+    const auto partie = [](const QString& h) {
+        PartieParoi p;
+        p.typeParoi = QStringLiteral("Mur, (0.36 W/m².K)");
+        p.hauteurDébut = p.hauteurMilieu = p.hauteurFin = h;
+        p.tau = QStringLiteral("1.00");
+        p.cellules = QStringList(CellulesGrilleBaies);
+        return *ÉcritParoi({p});
+    };
+    plan.ObjetParoi[1] = partie(QStringLiteral("2.50"));
+    plan.ObjetParoi[2] = QStringLiteral("2£court£"); // pas de champ 4 : ne compte pas
+    plan.ObjetParoi[3] = partie(QStringLiteral("2.70"));
+    const QList<QPointF> pièce = {{0, 0}, {500, 0}, {500, 400}, {0, 400}};
+    const std::optional<double> h = HauteurMoyennePièce(plan, IndexParois(plan), pièce);
+    ASSERT_TRUE(h);
+    EXPECT_NEAR(*h, 2.60, 1e-12);
+    const QList<QPointF> loin = {{2000, 0}, {2500, 0}, {2500, 400}};
+    EXPECT_FALSE(HauteurMoyennePièce(plan, IndexParois(plan), loin));
+
+    // Rectangle de (100, 100) à (600, 400) : 15 m².
+    EXPECT_NEAR(AirePièce({{100, 100}, {600, 100}, {600, 400}, {100, 400}}), 15.0, 1e-6);
+    EXPECT_EQ(AirePièce({{0, 0}, {600, 0}}), 0);
+    EXPECT_EQ(SommetsPièce(QStringLiteral("100$600$"), QStringLiteral("100$200$")),
+              (QList<QPointF>{{100, 100}, {600, 200}}));
+
+    QString nom = QStringLiteral("avant"), température = QStringLiteral("avant");
+    plan.RedimensionneVariables();
+    LectureNomTempératurePièce(plan, 4, nom, température);
+    EXPECT_EQ(nom, QStringLiteral("avant")) << "enregistrement vide : rien ne change";
+    plan.ObjetPièce[4] = QStringLiteral("4-1-Cuisine-0.20-19.5- - - - -0-0-0.80-1.00-5.00-1-2-    -");
+    LectureNomTempératurePièce(plan, 4, nom, température);
+    EXPECT_EQ(nom, QStringLiteral("Cuisine"));
+    EXPECT_EQ(température, QStringLiteral("19.5"));
+}

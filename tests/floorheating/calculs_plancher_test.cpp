@@ -1,0 +1,503 @@
+// Fenêtre des types de plancher sans écran : ouverture, édition de la feuille, clics et
+// commandes de l'arbre, validation.
+
+#include "plancher_essai.h"
+
+#include "floorheating/calculs_plancher.h"
+#include "floorheating/planchers_ini.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace FeuilleCouches;
+using namespace essai;
+
+namespace {
+
+// Une fenêtre ouverte et activée sur le dossier d'essai.
+struct Fenêtre {
+    explicit Fenêtre(const BibliothèqueEssai& d)
+        : dossier(d)
+    {
+        f.ouvre();
+        f.active();
+    }
+    const BibliothèqueEssai& dossier;
+    MessagesScriptés messages;
+    ListeChoix types;
+    CalculsPlancher f{messages, types};
+
+    IdNoeud noeud(const QString& texte) const
+    {
+        for (const NoeudPlancher& n : f.arbre.noeuds())
+            if (n.texte == texte)
+                return n.id;
+        ADD_FAILURE() << "pas de nœud " << texte.toStdString();
+        return 0;
+    }
+    void clique(const QString& texte) { f.cliqueNoeud(noeud(texte)); }
+    QString c(int l, int col) const { return f.feuille.texte(l, col); }
+};
+
+} // namespace
+
+TEST(CalculsPlancher, Ouverture)
+{
+    BibliothèqueEssai d;
+    RemplitDossier(d);
+    Fenêtre w(d);
+    EXPECT_EQ(w.f.aide, TextesPlancher::AideOuverture);
+    EXPECT_EQ(w.f.noeudSélectionné, w.f.arbre.racine());
+    EXPECT_EQ(w.f.arbre.nombre(), 10);
+    EXPECT_EQ(w.f.tableau.texte(1, 2), u"Polyéthylène, 12/16");
+    EXPECT_EQ(w.f.recueil.texte(0, 0), u"Béton"); // recueil trié
+    EXPECT_FALSE(w.f.ajouter.visible);
+    EXPECT_FALSE(w.f.supprimer.visible);
+    EXPECT_TRUE(w.f.schéma);
+    // Feuille vide : aucune émission, rien à signaler.
+    EXPECT_EQ(w.f.tableau.texte(3, 2), QString());
+    EXPECT_EQ(w.f.texteAide(), TextesPlancher::AideOuverture);
+    EXPECT_TRUE(w.messages.montrés().isEmpty());
+}
+
+TEST(CalculsPlancher, EditionDeLaFeuille)
+{
+    BibliothèqueEssai d;
+    RemplitDossier(d);
+    Fenêtre w(d);
+    CalculsPlancher& f = w.f;
+    w.clique("Dalle A");
+
+    // Liste des matériaux sur la case du matériau de la ligne 10.
+    f.cliqueCellule(GrillePlancher::Couches, 10, 1);
+    EXPECT_TRUE(f.liste.visible);
+    EXPECT_EQ(f.liste.entrées, (QStringList{"Aucun", "Béton", "Carrelage", "Chape", "Polystyrène"}));
+    EXPECT_EQ(f.liste.sélection, 3); // « Chape », le matériau de la case
+    EXPECT_FALSE(f.éditeur.visible);
+
+    // « Aucun » vide la couche avec des blancs de longueurs différentes, puis ouvre l'épaisseur.
+    f.choisit(0);
+    EXPECT_EQ(w.c(10, 1), QString(11, u' '));
+    EXPECT_EQ(w.c(10, 2), QString(12, u' '));
+    EXPECT_EQ(w.c(10, 3), QString(13, u' '));
+    EXPECT_EQ(w.c(10, 4), QString(14, u' '));
+    EXPECT_FALSE(f.liste.visible);
+    EXPECT_TRUE(f.éditeur.visible);
+    EXPECT_TRUE(f.éditeur.curseurAuDébut);
+    EXPECT_EQ(f.feuille.ligneCourante(), 10);
+    EXPECT_EQ(f.feuille.colonneCourante(), 2);
+
+    // Un matériau écrit à « 1,3 » dans le recueil arrive « 1.3 » dans la couche.
+    f.cliqueCellule(GrillePlancher::Couches, 10, 1);
+    f.choisit(2);
+    EXPECT_EQ(w.c(10, 1), u"Carrelage");
+    EXPECT_EQ(w.c(10, 3), u"1.3");
+
+    // Bas sur l'épaisseur : « 0,05 » devient « 0.050 », puis la liste du matériau suivant s'ouvre.
+    f.toucheEditeur(TouchePlancher::Bas, QStringLiteral("0,05"));
+    EXPECT_EQ(w.c(10, 2), u"0.050");
+    EXPECT_EQ(w.c(10, 4), u"0.038");
+    EXPECT_EQ(f.feuille.ligneCourante(), 11);
+    EXPECT_TRUE(f.liste.visible);
+
+    // Bas sur l'épaisseur de la ligne 8 : l'axe est sauté, la liste s'ouvre sur la ligne 10.
+    f.cliqueCellule(GrillePlancher::Couches, 8, 2);
+    f.toucheEditeur(TouchePlancher::Bas, QStringLiteral("0.06"));
+    EXPECT_EQ(w.c(8, 2), u"0.060");
+    EXPECT_EQ(f.feuille.ligneCourante(), 10);
+    EXPECT_EQ(f.feuille.colonneCourante(), 1);
+    EXPECT_TRUE(f.liste.visible);
+
+    // Bas sur la ligne 14 : l'éditeur reste et montre la valeur gardée ; rien tapé donne 0.000.
+    f.cliqueCellule(GrillePlancher::Couches, 14, 2);
+    f.toucheEditeur(TouchePlancher::Bas, QString());
+    EXPECT_EQ(w.c(14, 2), u"0.000");
+    EXPECT_EQ(f.feuille.ligneCourante(), 14);
+    EXPECT_TRUE(f.éditeur.visible);
+    EXPECT_EQ(f.éditeur.texte, u"0.000");
+
+    // Entrée met en forme comme Bas : une virgule ne fait plus disparaître la couche.
+    f.cliqueCellule(GrillePlancher::Couches, 11, 2);
+    f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral(" 0,08 "));
+    EXPECT_EQ(w.c(11, 2), u"0.080");
+    EXPECT_EQ(w.c(11, 4), u"2.286");
+    EXPECT_FALSE(f.éditeur.visible);
+    EXPECT_FALSE(f.tableau.texte(5, 2).isEmpty());
+
+    // Un texte qui n'est pas une épaisseur est refusé ; la case et l'éditeur restent.
+    f.cliqueCellule(GrillePlancher::Couches, 11, 2);
+    f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("5 cm"));
+    f.toucheEditeur(TouchePlancher::Bas, QStringLiteral("-0.02"));
+    ASSERT_EQ(w.messages.montrés().size(), 2);
+    EXPECT_EQ(w.messages.montrés().at(0).texte,
+              u"L'épaisseur « 5 cm » n'est pas un nombre.\nTaper l'épaisseur de la couche en mètres, par exemple 0.05.");
+    EXPECT_EQ(w.messages.montrés().at(0).icône, IcôneMessage::Critique);
+    EXPECT_EQ(w.messages.montrés().at(0).titre, u"Vestrane");
+    EXPECT_EQ(w.c(11, 2), u"0.080");
+    EXPECT_TRUE(f.éditeur.visible);
+
+    // Échap cache l'éditeur sans rien écrire.
+    f.toucheEditeur(TouchePlancher::Échap, QStringLiteral("9"));
+    EXPECT_FALSE(f.éditeur.visible);
+    EXPECT_EQ(w.c(11, 2), u"0.080");
+}
+
+TEST(CalculsPlancher, HautGardeLeTexteEtSauteLAxe)
+{
+    struct Cas {
+        const char* nom;
+        int ligne;
+        QString tapé;
+        int ligneAprès;
+        QString caseQuittée; // texte de l'épaisseur quittée après la touche
+    };
+    const Cas cas[] = {
+        {"de la ligne 10, par-dessus l'axe, à la ligne 8", 10, "0,02", 8, "0.020"},
+        {"de la ligne 7 à la ligne 6", 7, "0.015", 6, "0.015"},
+        {"ligne 5 : rien ne bouge, rien n'est écrit", 5, "0.3", 5, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BibliothèqueEssai d;
+        RemplitDossier(d);
+        Fenêtre w(d);
+        w.clique("Dalle A");
+        w.f.cliqueCellule(GrillePlancher::Couches, c.ligne, 2);
+        const QString avant = w.c(c.ligne, 2);
+        w.f.toucheEditeur(TouchePlancher::Haut, c.tapé);
+        EXPECT_EQ(w.f.feuille.ligneCourante(), c.ligneAprès);
+        EXPECT_EQ(w.f.feuille.colonneCourante(), 2);
+        EXPECT_EQ(w.c(c.ligne, 2), c.caseQuittée.isEmpty() ? avant : c.caseQuittée);
+        EXPECT_TRUE(w.f.éditeur.visible);
+        if (c.ligneAprès != c.ligne) {
+            EXPECT_EQ(w.f.éditeur.texte, w.c(c.ligneAprès, 2));
+        }
+        // Les cases de remplissage ne reçoivent jamais le texte tapé.
+        for (int col : {5, 7, 9})
+            EXPECT_TRUE(EstBlanc(w.c(c.ligne, col))) << col;
+    }
+}
+
+TEST(CalculsPlancher, ListesDesMateriauxEtDesTubes)
+{
+    BibliothèqueEssai d;
+    RemplitDossier(d);
+    Fenêtre w(d);
+    CalculsPlancher& f = w.f;
+    w.clique("Dalle A");
+
+    // Case du tube : la liste des tubes, le tube montré choisi, l'émission calculée ; pas de focus.
+    f.cliqueCellule(GrillePlancher::Émission, 1, 5);
+    EXPECT_TRUE(f.liste.visible);
+    EXPECT_FALSE(f.liste.prendFocus);
+    EXPECT_EQ(f.liste.entrées, (QStringList{"Polyéthylène, 12/16", "Polyéthylène, 16/20"}));
+    EXPECT_EQ(f.liste.sélection, 0);
+    const QString émission12 = f.tableau.texte(5, 2);
+    EXPECT_FALSE(émission12.isEmpty());
+    f.choisit(1);
+    EXPECT_EQ(f.tableau.texte(1, 7), u"Polyéthylène, 16/20");
+    EXPECT_NE(f.tableau.texte(5, 2), émission12);
+    EXPECT_FALSE(f.liste.visible);
+
+    // Un clic sur un résultat cache la liste ; le calcul suivant garde le tube de sa case.
+    f.cliqueCellule(GrillePlancher::Émission, 1, 3);
+    f.cliqueCellule(GrillePlancher::Émission, 4, 6);
+    EXPECT_FALSE(f.liste.visible);
+    EXPECT_EQ(f.tableau.ligneCourante(), 4);
+    f.active();
+    EXPECT_EQ(f.liste.sélection, 1);
+
+    // Échap dans la liste ne change rien.
+    f.cliqueCellule(GrillePlancher::Couches, 8, 1);
+    f.échappeListe();
+    EXPECT_FALSE(f.liste.visible);
+    EXPECT_EQ(w.c(8, 1), u"Chape");
+
+    // Un recueil dont la première ligne est sans nom : message, pas de liste.
+    f.recueil.fixeTexte(0, 0, QStringLiteral("   "));
+    f.cliqueCellule(GrillePlancher::Couches, 8, 1);
+    EXPECT_FALSE(f.liste.visible);
+    ASSERT_EQ(w.messages.montrés().size(), 1);
+    EXPECT_EQ(w.messages.montrés().at(0).texte, u"La feuille 'Recueil de matéraux' est vide.");
+    EXPECT_EQ(w.messages.montrés().at(0).titre, u"Vestrane");
+}
+
+TEST(CalculsPlancher, ClicsDeLArbre)
+{
+    BibliothèqueEssai d;
+    RemplitDossier(d);
+    Fenêtre w(d);
+    CalculsPlancher& f = w.f;
+    const QByteArray fichierA = d.lit(DalleA);
+
+    // Premier clic : un revêtement ; aucun fichier n'est écrit, la feuille est remise à zéro.
+    const QStringList inventaire = d.inventaire();
+    w.clique("Carrelage");
+    EXPECT_EQ(d.inventaire(), inventaire);
+    EXPECT_EQ(ValeurEnTête(f.feuille, 0), TerrePlein);
+    EXPECT_EQ(ValeurEnTête(f.feuille, 1), u"Carrelage");
+    EXPECT_EQ(f.feuille.texte(2, 10), u"   ");
+    EXPECT_TRUE(f.ajouter.visible);
+    EXPECT_EQ(f.ajouter.légende, u"Ajouter un plancher.");
+    EXPECT_TRUE(f.supprimer.visible);
+    EXPECT_EQ(f.supprimer.légende, u"Supprimer le revêtement.");
+
+    // Un plancher : ses couches chargées, l'émission calculée avec les valeurs gardées.
+    w.clique("Dalle A");
+    EXPECT_EQ(ValeurEnTête(f.feuille, 2), u"Dalle A");
+    EXPECT_EQ(w.c(8, 1), u"Chape");
+    EXPECT_FALSE(f.tableau.texte(3, 2).isEmpty());
+    EXPECT_FALSE(f.ajouter.visible);
+    EXPECT_EQ(f.supprimer.légende, u"Supprimer le plancher.");
+    // Un second clic sur le même plancher l'écrit et le relit : rien ne change.
+    w.clique("Dalle A");
+    EXPECT_EQ(d.lit(DalleA), fichierA);
+    EXPECT_EQ(w.c(8, 1), u"Chape");
+
+    // Modifié puis quitté pour la position : le plancher est écrit dans son fichier.
+    f.cliqueCellule(GrillePlancher::Couches, 8, 2);
+    f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.07"));
+    w.clique(TerrePlein);
+    EXPECT_NE(d.lit(DalleA), fichierA);
+    EXPECT_EQ(LitFichierRevêtement(d.lit(DalleA)).at(4).at(2), u"0.070");
+    EXPECT_EQ(ValeurEnTête(f.feuille, 1), u"  ");
+    EXPECT_EQ(w.c(8, 2), QString());
+    EXPECT_EQ(f.ajouter.légende, u"Ajouter un revêtement.");
+    EXPECT_FALSE(f.supprimer.visible);
+
+    // Un plancher de 0 octet se charge comme des couches remises à zéro, avec ses trois noms.
+    w.clique("Dalle B");
+    EXPECT_EQ(ValeurEnTête(f.feuille, 2), u"Dalle B");
+    EXPECT_EQ(w.c(8, 0), u"1");
+    EXPECT_EQ(w.c(8, 1), QString());
+    EXPECT_TRUE(w.messages.montrés().isEmpty());
+}
+
+TEST(CalculsPlancher, LePlancherMontreNEstJamaisPerdu)
+{
+    // Les modifications du plancher montré sont écrites avant un clic sur un nouveau
+    // plancher, avant la validation et avant la fermeture.
+    struct Cas {
+        const char* nom;
+        std::function<void(Fenêtre&)> geste;
+    };
+    const Cas cas[] = {
+        {"clic sur un nouveau plancher",
+         [](Fenêtre& w) {
+             w.clique("Carrelage");
+             w.f.ajoute();
+             w.clique("Dalle A");
+             w.f.cliqueCellule(GrillePlancher::Couches, 11, 2);
+             w.f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.1"));
+             w.clique("Nouveau");
+         }},
+        {"validation",
+         [](Fenêtre& w) {
+             w.clique("Dalle A");
+             w.f.cliqueCellule(GrillePlancher::Couches, 11, 2);
+             w.f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.1"));
+             w.f.valide();
+         }},
+        {"fermeture",
+         [](Fenêtre& w) {
+             w.clique("Dalle A");
+             w.f.cliqueCellule(GrillePlancher::Couches, 11, 2);
+             w.f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.1"));
+             w.f.ferme();
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BibliothèqueEssai d;
+        RemplitDossier(d);
+        Fenêtre w(d);
+        c.geste(w);
+        const QList<QStringList> couches = LitFichierRevêtement(d.lit(DalleA));
+        ASSERT_EQ(couches.size(), 11);
+        EXPECT_EQ(couches.at(7).at(2), u"0.100");
+        EXPECT_EQ(couches.at(7).at(4), u"2.857");
+    }
+}
+
+TEST(CalculsPlancher, SuppressionsSansEcrireAilleurs)
+{
+    BibliothèqueEssai d;
+    RemplitDossier(d);
+    Fenêtre w(d);
+    CalculsPlancher& f = w.f;
+
+    // « Non » : rien n'est supprimé.
+    w.clique("Dalle A");
+    w.messages.prévoit(RéponseMessage::Non);
+    f.supprime();
+    EXPECT_TRUE(d.existe(DalleA));
+    ASSERT_EQ(w.messages.montrés().size(), 1);
+    EXPECT_EQ(w.messages.montrés().at(0).texte, u"Attention, effacement irréversible");
+    EXPECT_EQ(w.messages.montrés().at(0).boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(w.messages.montrés().at(0).icône, IcôneMessage::Aucune);
+
+    // Le plancher montré supprimé : le clic suivant n'écrit ni son fichier ni celui d'un autre.
+    w.messages.vide();
+    f.supprime();
+    EXPECT_FALSE(d.existe(DalleA));
+    EXPECT_EQ(f.arbre.nombre(), 9);
+    EXPECT_FALSE(f.supprimer.visible);
+    EXPECT_EQ(f.IndiceNoeudCourant, IdNoeud(0));
+    f.ajoute(); // sans nœud désigné : rien
+    EXPECT_EQ(f.arbre.nombre(), 9);
+    w.clique("Dalle B");
+    EXPECT_FALSE(d.existe(DalleA));
+    EXPECT_EQ(d.lit(DalleB), QByteArray());
+
+    // Un revêtement : tous les fichiers de son dossier, même ceux qui ne sont pas des planchers.
+    d.écrit("Planchers Chauffants/Sur terre plein/Carrelage/notes.doc", {"x"});
+    w.clique("Carrelage");
+    f.supprime();
+    EXPECT_FALSE(d.existe("Planchers Chauffants/Sur terre plein/Carrelage"));
+    EXPECT_TRUE(d.existe("Planchers Chauffants/Sur terre plein"));
+    EXPECT_EQ(f.arbre.nombre(), 7);
+
+    // Un revêtement qui tient un sous-dossier n'est pas supprimé, et reste dans l'arbre.
+    d.créeDossier("Planchers Chauffants/Intermédiaire entre locaux chauffés/Parquet/Archives");
+    w.clique("Parquet");
+    f.supprime();
+    EXPECT_TRUE(d.existe("Planchers Chauffants/Intermédiaire entre locaux chauffés/Parquet/Archives"));
+    EXPECT_EQ(f.arbre.nombre(), 7);
+    EXPECT_EQ(w.messages.montrés().last().texte,
+              u"Le dossier du revêtement « Parquet » contient des sous-dossiers : il n'est pas supprimé.");
+}
+
+TEST(CalculsPlancher, AjoutsEtNoms)
+{
+    BibliothèqueEssai d;
+    RemplitDossier(d);
+    Fenêtre w(d);
+    CalculsPlancher& f = w.f;
+    const QString dossierTerrePlein = QStringLiteral("Planchers Chauffants/Sur terre plein/");
+
+    // Un revêtement ajouté : l'aide sur deux lignes ; un second avant d'avoir nommé le premier est refusé.
+    w.clique(TerrePlein);
+    f.ajoute();
+    EXPECT_EQ(f.aide, u"cliquer sur le nouveau revêtement pour adapter son nom.\r\nLe nom doit être unique dans la fenêtre.");
+    const IdNoeud nouveau = w.noeud("Revêtement ");
+    EXPECT_EQ(f.arbre.noeud(nouveau)->clé, u"N002-Revêtement ");
+    EXPECT_FALSE(d.existe(dossierTerrePlein + "Revêtement "));
+    f.ajoute();
+    EXPECT_EQ(f.arbre.nombre(), 11);
+    EXPECT_EQ(w.messages.montrés().last().texte, u"Le nom doit être unique dans la fenêtre.");
+
+    struct Cas {
+        const char* nom;
+        QString texte;
+        bool accepté;
+    };
+    const Cas refus[] = {
+        {"chemin qui sort de la bibliothèque", "../x", false},
+        {"barre inverse", "a\\b", false},
+        {"deux points seuls", "..", false},
+        {"caractère de contrôle", QStringLiteral("a\tb"), false},
+        {"guillemet, qui casserait Planchers.ini", "a\"b", false},
+        {"vide", "   ", false},
+        {"revêtement déjà dans l'arbre, sous une autre position", "Parquet", false},
+    };
+    const QStringList avant = d.inventaire();
+    for (const Cas& c : refus) {
+        SCOPED_TRACE(c.nom);
+        w.messages.vide();
+        EXPECT_EQ(f.renomme(nouveau, c.texte), c.accepté);
+        EXPECT_EQ(w.messages.montrés().size(), 1);
+        EXPECT_EQ(f.arbre.noeud(nouveau)->texte, u"Revêtement ");
+        EXPECT_EQ(d.inventaire(), avant);
+    }
+    EXPECT_FALSE(QFileInfo::exists(d.chemin("x")));
+
+    // Un dossier de même nom qui existe déjà sous la position : refusé, rien n'est créé.
+    d.créeDossier(dossierTerrePlein + "Moquette");
+    EXPECT_FALSE(f.renomme(nouveau, "Moquette"));
+    EXPECT_EQ(f.arbre.noeud(nouveau)->clé, u"N002-Revêtement ");
+
+    // Un nom libre : le dossier est créé, la clé suit.
+    w.clique("Revêtement ");
+    EXPECT_TRUE(f.renomme(nouveau, "Plastique"));
+    EXPECT_TRUE(QFileInfo(d.chemin(dossierTerrePlein + "Plastique")).isDir());
+    EXPECT_EQ(f.arbre.noeud(nouveau)->clé, u"N002-Plastique");
+    EXPECT_EQ(ValeurEnTête(f.feuille, 1), u"Plastique");
+
+    // Un plancher ajouté puis nommé : un fichier vide, la référence dans la feuille.
+    f.ajoute();
+    const IdNoeud plancher = w.noeud("Nouveau");
+    w.clique("Nouveau");
+    EXPECT_TRUE(f.renomme(plancher, "Nouveau"));
+    EXPECT_EQ(f.arbre.noeud(plancher)->texte, u"Nouveau");
+    EXPECT_FALSE(f.renomme(plancher, "Dalle A")); // déjà un plancher de ce nom
+    EXPECT_TRUE(f.renomme(plancher, "Dalle PVC"));
+    EXPECT_TRUE(d.existe(dossierTerrePlein + "Plastique/Dalle PVC.txt"));
+    EXPECT_EQ(d.lit(dossierTerrePlein + "Plastique/Dalle PVC.txt"), QByteArray());
+    EXPECT_EQ(ValeurEnTête(f.feuille, 2), u"Dalle PVC");
+    // Un plancher déjà enregistré qui change de nom garde son contenu sous le nouveau nom.
+    const QByteArray a = d.lit(DalleA);
+    EXPECT_TRUE(f.renomme(w.noeud("Dalle A"), "Dalle A2"));
+    EXPECT_FALSE(d.existe(DalleA));
+    EXPECT_EQ(d.lit(dossierTerrePlein + "Carrelage/Dalle A2.txt"), a);
+}
+
+TEST(CalculsPlancher, DeBoutEnBoutJusquAPlanchersIni)
+{
+    BibliothèqueEssai d;
+    RemplitDossier(d);
+    // L'étude avait choisi « Dalle B », dont le fichier est resté vide.
+    EnregistrementPlanchersIni ancien{TerrePlein, "Carrelage", "Dalle B.txt", QStringList(11, "a\t")};
+    d.écritOctets("Planchers.ini", OctetsPlanchersIni({ancien}));
+    {
+        Fenêtre w(d);
+        CalculsPlancher& f = w.f;
+        EXPECT_TRUE(f.arbre.noeud(w.noeud("Dalle B"))->coché);
+        // Un plancher neuf sous « Parquet » : nommé, cliqué, ses couches tapées.
+        w.clique("Parquet");
+        f.ajoute();
+        const IdNoeud neuf = w.noeud("Nouveau");
+        w.clique("Nouveau");
+        ASSERT_TRUE(f.renomme(neuf, "Parquet collé"));
+        w.clique("Parquet collé");
+        f.cliqueCellule(GrillePlancher::Couches, 8, 1);
+        f.choisit(int(f.liste.entrées.indexOf("Chape")));
+        f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.05"));
+        f.cliqueCellule(GrillePlancher::Couches, 10, 1);
+        f.choisit(int(f.liste.entrées.indexOf("Polystyrène")));
+        f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.04"));
+        EXPECT_FALSE(f.tableau.texte(5, 2).isEmpty());
+        // Cochés : le plancher neuf, Dalle A, et un nouveau plancher encore sans nom.
+        f.cocheNoeud(neuf, true);
+        f.cocheNoeud(w.noeud("Dalle A"), true);
+        w.clique("Carrelage");
+        f.ajoute();
+        f.cocheNoeud(w.noeud("Nouveau"), true);
+        f.valide();
+        ASSERT_EQ(w.messages.montrés().size(), 1);
+        EXPECT_EQ(w.messages.montrés().at(0).texte,
+                  u"Ces planchers cochés ne sont pas retenus pour l'étude : leur fichier est absent, vide ou "
+                  u"incomplet. Cliquer sur un plancher enregistre ses couches.\n- Carrelage / Dalle B\n"
+                  u"- Carrelage / Nouveau");
+        // La liste du dialogue des pièces suit le fichier écrit, dans l'ordre de l'arbre.
+        EXPECT_EQ(w.types.entrées, (QStringList{"Dalle A", "Parquet collé"}));
+        EXPECT_EQ(w.types.sélection, 0);
+    }
+    const QByteArray ini = d.lit("Planchers.ini");
+    const QList<QByteArray> lignes = ini.split('\n');
+    ASSERT_EQ(lignes.size(), 29); // deux enregistrements de 14 lignes
+    EXPECT_EQ(lignes.at(14), EnWindows1252(u"\"Intermédiaire entre locaux chauffés\"\r"));
+    EXPECT_EQ(lignes.at(15), "\"Parquet\"\r");
+    EXPECT_EQ(lignes.at(16), EnWindows1252(u"\"Parquet collé.txt\"\r"));
+    const QList<EnregistrementPlanchersIni> enregistrements = LitPlanchersIni(ini);
+    ASSERT_EQ(enregistrements.size(), 2);
+    EXPECT_EQ(enregistrements.at(0).lignes, LignesBrutesRevêtement(d.lit(DalleA)));
+    EXPECT_EQ(enregistrements.at(1).couches().at(4).at(1), u"Chape");
+    EXPECT_EQ(enregistrements.at(1).couches().at(6).at(2), u"0.040");
+
+    // À la réouverture, les mêmes planchers sont cochés.
+    Fenêtre w(d);
+    EXPECT_TRUE(w.f.arbre.noeud(w.noeud("Parquet collé"))->coché);
+    EXPECT_TRUE(w.f.arbre.noeud(w.noeud("Dalle A"))->coché);
+    EXPECT_FALSE(w.f.arbre.noeud(w.noeud("Dalle B"))->coché);
+}

@@ -1,0 +1,50 @@
+#include "heatloss/etude_deperditions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ÉtudeDéperditions, SiteLuParSesAccesseurs)
+{
+    ÉtudeDéperditions d;
+    ConstruitFeuilleDéperditions(d);
+    Grille& g = d.FeuilleDéperditions();
+    // Les valeurs du site sont dans les colonnes 5 à 8 ; `DonnéesSite` dans la colonne 9.
+    const QStringList valeurs = {"Bretagne", "Finistère", "Brest", "50", "-4"};
+    for (int i = 0; i < valeurs.size(); ++i)
+        for (int c = 5; c <= 8; ++c)
+            g.fixeTexte(2 + i, c, valeurs[i]);
+    g.fixeTexte(5, 9, QStringLiteral("Brest;29200;-4.49;48.39"));
+
+    EXPECT_EQ(d.région(), QStringLiteral("Bretagne"));
+    EXPECT_EQ(d.département(), QStringLiteral("Finistère"));
+    EXPECT_EQ(d.commune(), QStringLiteral("Brest"));
+    EXPECT_EQ(d.altitude(), QStringLiteral("50"));
+    EXPECT_EQ(d.températureExtérieure(), QStringLiteral("-4"));
+    EXPECT_EQ(d.DonnéesSite(), QStringLiteral("Brest;29200;-4.49;48.39"));
+
+    // Les cinquante cellules du site, libellés compris, ligne par ligne.
+    const QStringList cellules = d.cellulesSite();
+    ASSERT_EQ(cellules.size(), 50);
+    EXPECT_EQ(d.nombreCellulesSite(), 50);
+    EXPECT_EQ(cellules[0], QStringLiteral("Région :"));
+    EXPECT_EQ(cellules[5], QStringLiteral("Bretagne"));
+    EXPECT_EQ(cellules[39], QStringLiteral("Brest;29200;-4.49;48.39"));
+
+    ÉtudeDéperditions autre;
+    ConstruitFeuilleDéperditions(autre);
+    autre.fixeCellulesSite(cellules);
+    EXPECT_EQ(autre.cellulesSite(), cellules);
+    EXPECT_EQ(autre.commune(), QStringLiteral("Brest"));
+    // Une liste plus courte ne remplace que ses premières cellules.
+    autre.fixeCellulesSite({QStringLiteral("Lieu :")});
+    EXPECT_EQ(autre.FeuilleDéperditions().texte(2, 0), QStringLiteral("Lieu :"));
+    EXPECT_EQ(autre.région(), QStringLiteral("Bretagne"));
+
+    d.fixeTitre(QStringLiteral("Titre"));
+    for (int c = 0; c <= 4; ++c)
+        EXPECT_EQ(g.texte(0, c), QStringLiteral("Titre"));
+    EXPECT_NE(g.texte(0, 5), QStringLiteral("Titre"));
+}
+
+} // namespace

@@ -1,0 +1,349 @@
+// Le recalcul d'une pièce du plan : lignes des murs et des baies, plancher, plafond, ponts
+// thermiques, ventilation, total, et son retour dans les valeurs, les données de la pièce
+// et la grille des propriétés.
+
+#include "core/drapeaux_traitement.h"
+#include "core/messages.h"
+#include "core/parois_pieces.h"
+#include "heatloss/lignes_perte.h"
+#include "heatloss/moteur_deperditions.h"
+#include "heatloss/plan_pertes.h"
+
+#include <gtest/gtest.h>
+
+using namespace PlanPertes;
+using namespace DispositionPertes;
+
+namespace {
+
+const QString Nbsp(QChar(0x00A0));
+
+// Le recalcul du Séjour sélectionné, avec les valeurs de son dialogue.
+struct Recalcul : Étude {
+    ValeursPièce v = valeurs();
+    MessagesScriptés messages;
+
+    BilanPièce calcule()
+    {
+        MoteurDéperditions m(plan, déperditions, paramétrage);
+        m.brancheGrillePropriétés(&propriétés);
+        m.brancheMessages(&messages);
+        return m.recalculePièce(4, v);
+    }
+    // `LectureAnalyseSurface` seul, sur le Séjour sélectionné.
+    BilanPièce analyse()
+    {
+        plan.ObjetSélectionné = 4;
+        plan.copieCourant(4);
+        MoteurDéperditions m(plan, déperditions, paramétrage);
+        return m.LectureAnalyseSurface(v);
+    }
+    const Grille& feuille() const { return déperditions.FeuilleDéperditions(); }
+    int ligneTotal() const
+    {
+        for (int l = PremièreLignePerte; l < feuille().lignes(); ++l)
+            if (feuille().texte(l, 5) == QStringLiteral("Total (W)"))
+                return l;
+        return -1;
+    }
+};
+
+const QString VentilationParasite = SimpleFlux30 + QStringLiteral(", plus entrée d'air parasite");
+
+} // namespace
+
+// Chaque ligne et le total, faits à la main (Ti − Te = 27) :
+//   fenêtres 2 × 1.62 = 3.24 m², 1.40 × 27 × 1 × 3.24 = 122.47 ; mur 5 × 1 − 3.24 = 1.76,
+//   0.36 × 27 × 1.76 = 17.11 ; porte-fenêtre 2.20, 1.60 × 27 × 0.8 × 2.2 = 76.03 ; brique
+//   5 × 1.5 − 2.2 = 5.30, 0.45 × 27 × 0.8 × 5.3 = 51.52 ; cloison 4 × 2.5 = 10, 1.5 × 27 ×
+//   0.2 × 10 = 81 ; mur du bas 5 × 2.4 = 12, 0.36 × 27 × 12 = 116.64 ; plancher 0.3 × 27 ×
+//   0.8 × 20 = 129.6 ; plafond 0.2 × 27 × 20 = 108 ; ponts 5 % de 703 = 35.15 ;
+//   air parasite 0.51 × 19.06 + 0.17 × 10 + 0.17 × 20 + 0.17 × 20 + 0.68 × 5.44 = 21.92,
+//   plus 30 m³/h : 51.92, 0.34 × 27 × 51.92 = 476.6 ; total 703 + 35 + 477 = 1215.
+TEST(RecalculPièce, LignesDuSéjourFaitesÀLaMain)
+{
+    Recalcul r;
+    const BilanPièce bilan = r.calcule();
+    ASSERT_TRUE(bilan.calculée);
+    EXPECT_TRUE(bilan.avertissements.isEmpty()) << bilan.avertissements.join(u'\n').toStdString();
+    const QList<LigneVue> attendues = {
+        {Fenêtre, "3.24", "122"},
+        {Béton, "1.76", "17"},
+        {PorteFenêtre, "2.20", "76"},
+        {Brique, "5.30", "52"},
+        {Plâtre, "10.00", "81"},
+        {Béton, "12.00", "117"},
+        {Plancher, "20.00", "130"},
+        {Plafond, "20.00", "108"},
+        {"Ponts thermiques (5.00%)", " ", "35"},
+        {"Ventilation", "Volume (m³/h)", "Pertes (W)"},
+        {VentilationParasite, "51.92", "477"},
+        {" ", "Total (W)", "1" + Nbsp + "215"},
+    };
+    EXPECT_EQ(LignesDe(r.feuille(), r.ligneTotal()), attendues);
+    EXPECT_EQ(r.feuille().texte(LigneTitre, 9), QStringLiteral("Séjour, estimation des pertes de chaleur."));
+    // La perte de chaque ligne de mur ou de baie est aussi dans la colonne cachée.
+    for (int l = PremièreLignePerte; l <= r.ligneTotal(); ++l)
+        EXPECT_EQ(r.feuille().texte(l, 9), r.feuille().texte(l, 7)) << l;
+
+    // Le même texte du total dans la feuille, les valeurs, les données de la pièce et la
+    // grille des propriétés.
+    const QString total = "1" + Nbsp + "215";
+    EXPECT_EQ(bilan.total, total);
+    EXPECT_EQ(r.v.pertes, total);
+    EXPECT_EQ(r.v.débitAir, QStringLiteral("51.92"));
+    EXPECT_EQ(r.plan.ObjetPièceDonnées[4], total + QStringLiteral("£Perméabilité à l'air : Moyenne£") + SimpleFlux30
+                                               + QStringLiteral("££51.92£20.00£39.33"));
+    EXPECT_EQ(r.plan.drapeaux.RemplissageEnCours, 0);
+    EXPECT_EQ(r.plan.drapeaux.IgnoreEvénement, 0);
+}
+
+// La grille des propriétés est écrite par libellé, quelle que soit la place des lignes.
+TEST(RecalculPièce, PropriétésParLibellé)
+{
+    Recalcul r;
+    // Une pièce sans volume : la température est en ligne 4, la perte en 5 ; pas de ligne
+    // de ventilation ni de perméabilité.
+    const QStringList libellés = {"Propriétés :", "Nom", "Périmètre (m)", "Surface (m²)", "Température (°C)",
+                                  "Dideveraviva (W)", "Pas grille (m)", "", "Région : "};
+    for (int l = 0; l < libellés.size(); ++l)
+        r.propriétés.fixeTexte(l, 0, libellés[l]);
+    r.propriétés.fixeTexte(8, 1, QStringLiteral("Bretagne"));
+    r.calcule();
+    EXPECT_EQ(r.propriétés.texte(1, 1), QStringLiteral("Séjour"));
+    EXPECT_EQ(r.propriétés.texte(4, 1), QStringLiteral("20"));
+    EXPECT_EQ(r.propriétés.texte(5, 1), "1" + Nbsp + "215");
+    EXPECT_EQ(r.propriétés.texte(6, 1), QStringLiteral("0.20"));
+    EXPECT_EQ(r.propriétés.texte(8, 1), QStringLiteral("Bretagne")) << "ligne du site intacte";
+
+    // Avec le volume, perméabilité et ventilation ont leurs lignes.
+    Recalcul s;
+    const QStringList avecVolume = {"Propriétés :", "Nom", "Périmètre (m)", "Surface (m²)", "Volume (m³)",
+                                    "Température (°C)", "Dideveraviva (W)", "Perméabilité", "Ventilation (m³/h)",
+                                    "Pas grille (m)"};
+    for (int l = 0; l < avecVolume.size(); ++l)
+        s.propriétés.fixeTexte(l, 0, avecVolume[l]);
+    s.calcule();
+    EXPECT_EQ(s.propriétés.texte(6, 1), "1" + Nbsp + "215");
+    EXPECT_EQ(s.propriétés.texte(7, 1), QStringLiteral("Moyenne"));
+    EXPECT_EQ(s.propriétés.texte(8, 1), QStringLiteral("52"));
+    EXPECT_EQ(s.propriétés.texte(9, 1), QStringLiteral("0.20"));
+}
+
+// Les tolérances sont en unités du plan : le zoom et le défilement ne changent rien.
+TEST(RecalculPièce, IndépendantDuZoomEtDuDéfilement)
+{
+    Recalcul a;
+    a.calcule();
+    Recalcul b;
+    b.plan.vue.fixeZoom(1);
+    b.plan.vue.DéfilementH = 1234;
+    b.plan.vue.DéfilementV = -2500;
+    b.calcule();
+    EXPECT_EQ(LignesDe(a.feuille()), LignesDe(b.feuille()));
+}
+
+// Les cas où le recalcul n'écrit rien, ou seulement une partie des lignes.
+TEST(RecalculPièce, ConditionsDeDépart)
+{
+    {
+        SCOPED_TRACE("copie de travail sans côté : feuille inchangée");
+        Recalcul r;
+        const Grille avant = r.feuille();
+        r.plan.ObjetSélectionné = 4;
+        r.plan.CourantX1 = Valeur(QString());
+        r.plan.CourantY1 = Valeur(QString());
+        MoteurDéperditions m(r.plan, r.déperditions, r.paramétrage);
+        EXPECT_FALSE(m.LectureAnalyseSurface(r.v).calculée);
+        EXPECT_EQ(r.feuille(), avant);
+    }
+    {
+        SCOPED_TRACE("remplissage en cours : feuille inchangée");
+        Recalcul r;
+        const Grille avant = r.feuille();
+        r.plan.drapeaux.RemplissageEnCours = 1;
+        EXPECT_FALSE(r.analyse().calculée);
+        EXPECT_EQ(r.feuille(), avant);
+    }
+    {
+        SCOPED_TRACE("IgnoreEvénement à 1 : les murs, mais ni reste ni retour");
+        Recalcul r;
+        r.plan.drapeaux.IgnoreEvénement = 1;
+        EXPECT_FALSE(r.calcule().calculée);
+        EXPECT_EQ(r.plan.drapeaux.IgnoreEvénement, 1);
+        EXPECT_EQ(r.feuille().texte(22, 0), Béton);
+        EXPECT_EQ(r.feuille().lignes(), 23);
+        EXPECT_EQ(r.plan.ObjetPièceDonnées[4], DonnéesVides);
+    }
+    {
+        SCOPED_TRACE("patron d'un mur extérieur en attente : aucune ligne de mur");
+        Recalcul r;
+        r.plan.ObjetType[r.plan.IndiceObjetEnCours()] = Valeur(QStringLiteral("Mur Extérieur"));
+        r.calcule();
+        EXPECT_EQ(r.feuille().texte(PremièreLignePerte, 0), Plancher);
+    }
+    {
+        SCOPED_TRACE("enregistrement vide : Ti = 0, titre sans nom");
+        Recalcul r;
+        r.plan.ObjetPièce[4].clear();
+        r.fixeTe(QStringLiteral("-10"));
+        r.calcule();
+        EXPECT_EQ(r.feuille().texte(LigneTitre, 0), QStringLiteral(", estimation des pertes de chaleur."));
+        EXPECT_EQ(r.feuille().texte(PremièreLignePerte, 7), QStringLiteral("45")) << "1.40 × 10 × 3.24";
+    }
+}
+
+// Ti ≤ Te : les lignes des baies montrent leur perte (nulle ou négative), les murs leur
+// surface sans perte, et toutes les parties sont écrites.
+TEST(RecalculPièce, SansÉcartDeTempérature)
+{
+    Recalcul r;
+    r.fixeTe(QStringLiteral("25"));
+    r.calcule();
+    const QList<LigneVue> attendues = {
+        {Fenêtre, "3.24", "-23"}, {Béton, "1.76", " "},          {PorteFenêtre, "2.20", "-14"},
+        {Brique, "5.30", " "},    {Plâtre, "10.00", " "},        {Béton, "12.00", " "},
+        {Plancher, "20.00", " "}, {Plafond, "20.00", " "},       {"Ponts thermiques (5.00%)", " ", "  "},
+        {"Ventilation", "Volume (m³/h)", "Pertes (W)"},          {VentilationParasite, "51.92", VentilationParasite},
+        {" ", "Total (W)", "-37"},
+    };
+    EXPECT_EQ(LignesDe(r.feuille(), r.ligneTotal()), attendues);
+}
+
+// Une partie sans b ou sans hauteur n'a pas de ligne ; les parties suivantes comptent.
+TEST(RecalculPièce, PartieSansBPasséeSeule)
+{
+    for (const auto& [hauteur, tau] : {std::pair{"1.00", "0"}, std::pair{"0", "1.00"}}) {
+        Recalcul r;
+        r.plan.ObjetParoi[1] = *ÉcritParoi({Partie(1, Béton, hauteur, tau, 2),
+                                            Partie(1, Brique, QStringLiteral("1.50"), QStringLiteral("0.80"), 0, 1)});
+        r.calcule();
+        EXPECT_EQ(r.feuille().texte(17, 0), PorteFenêtre);
+        EXPECT_EQ(r.feuille().texte(18, 0), Brique);
+        EXPECT_EQ(r.feuille().texte(18, 7), QStringLiteral("52"));
+    }
+}
+
+// Un mur enregistré quand la grille des baies avait une autre taille se lit encore ; un
+// enregistrement qui ne se découpe pas en parties est dit.
+TEST(RecalculPièce, EnregistrementsDeMursDUneAutreTaille)
+{
+    Recalcul r;
+    PartieParoi petite = Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00"));
+    petite.cellules = petite.cellules.mid(0, 39 * ColonnesGrilleBaies);
+    r.plan.ObjetParoi[3] = *ÉcritParoi({petite});
+    r.plan.ObjetParoi[2] = QStringLiteral("2£") + Plâtre + QStringLiteral("£2.50£2.50£2.50£0.20£x£");
+    const BilanPièce bilan = r.calcule();
+    EXPECT_EQ(r.feuille().texte(21, 0), Béton);
+    EXPECT_EQ(r.feuille().texte(21, 7), QStringLiteral("117"));
+    ASSERT_EQ(bilan.avertissements.size(), 1);
+    EXPECT_TRUE(bilan.avertissements[0].contains(QStringLiteral("mur n° 2")));
+}
+
+// Baies plus grandes que la partie : surface nette 0 et un avertissement ; type de baie
+// absent du recueil : 0 et un avertissement qui le nomme.
+TEST(RecalculPièce, BaiesEnDéfaut)
+{
+    Recalcul r;
+    r.plan.ObjetParoi[1] = *ÉcritParoi({Partie(1, Béton, QStringLiteral("1.00"), QStringLiteral("1.00"), 4)});
+    r.déperditions.RecueilParois().fixeTexte(3, 1, QStringLiteral("Porte-fenêtre bois"));
+    r.plan.ObjetParoi[3] = *ÉcritParoi({Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00"), 0, 1)});
+    const BilanPièce bilan = r.calcule();
+    EXPECT_EQ(r.feuille().texte(17, 5), QStringLiteral("6.48"));
+    EXPECT_EQ(r.feuille().texte(18, 0), Béton);
+    EXPECT_EQ(r.feuille().texte(18, 5), QStringLiteral("0.00"));
+    EXPECT_EQ(r.feuille().texte(18, 7), QStringLiteral("0"));
+    // Mur du bas : la porte-fenêtre n'est plus dans le recueil.
+    EXPECT_EQ(r.feuille().texte(20, 0), PorteFenêtre);
+    EXPECT_EQ(r.feuille().texte(20, 5), QStringLiteral("0.00"));
+    EXPECT_EQ(r.feuille().texte(21, 5), QStringLiteral("12.00"));
+    ASSERT_EQ(bilan.avertissements.size(), 2);
+    EXPECT_TRUE(bilan.avertissements[0].contains(QStringLiteral("dépassent sa surface")));
+    EXPECT_TRUE(bilan.avertissements[1].contains(QStringLiteral("« ") + PorteFenêtre + QStringLiteral(" »")));
+    ASSERT_EQ(r.messages.montrés().size(), 1);
+    EXPECT_EQ(r.messages.montrés()[0].icône, IcôneMessage::Exclamation);
+    // Le même recalcul ne les redit pas.
+    r.calcule();
+    EXPECT_EQ(r.messages.montrés().size(), 1);
+}
+
+// Une épure tracée avant le mur et posée sur lui ne le cache plus ; une surface dont aucun
+// côté n'est sur un mur n'a pas de ligne de mur.
+TEST(RecalculPièce, CôtésEtTraitsNonMurs)
+{
+    Recalcul r;
+    // L'objet 1 devient une épure sur le côté haut, le mur passe en 5.
+    r.plan.RedimensionneVariables();
+    ObjetPlan mur = r.plan.objet(1);
+    r.plan.pose(5, mur);
+    r.plan.ObjetParoi[5] = RenumérotéParoi(mur.Paroi, 5);
+    PoseLigne(r.plan, 1, QStringLiteral("Epure"), {0, 0}, {500, 0});
+    r.plan.ObjetParoi[1].clear();
+    r.calcule();
+    // Le côté haut trouve le mur (objet 5) malgré l'épure : ses lignes viennent d'abord.
+    EXPECT_EQ(r.feuille().texte(17, 0), Fenêtre);
+    EXPECT_EQ(r.feuille().texte(20, 0), Brique);
+    EXPECT_EQ(r.feuille().texte(21, 0), Plâtre);
+
+    Recalcul loin;
+    for (int k = 1; k <= 3; ++k)
+        loin.plan.ObjetX1[k] = loin.plan.ObjetX1[k].nombre() + 5000, loin.plan.ObjetX2[k] = loin.plan.ObjetX2[k].nombre() + 5000;
+    loin.calcule();
+    EXPECT_EQ(loin.feuille().texte(17, 0), Plancher);
+}
+
+// Plancher et plafond : pas de ligne sans type, sans U ou sans Tau ; Tau à la virgule.
+TEST(RecalculPièce, PlancherEtPlafond)
+{
+    struct Cas {
+        const char* nom;
+        QString plancher, tauPlancher, plafond;
+        QStringList premières; // désignations des lignes après les murs
+    };
+    const QList<Cas> cas = {
+        {"aucun type", AucunPlancher, "0.80", AucunPlafond, {"Ponts thermiques (5.00%)", "Ventilation"}},
+        {"Tau 0", Plancher, "0", Plafond, {Plafond, "Ponts thermiques (5.00%)"}},
+        {"Tau à la virgule", Plancher, "0,5", Plafond, {Plancher, Plafond}},
+        {"type hors du recueil", "Plancher inconnu, (0.30 W/m².K)", "0.80", Plafond, {Plafond, "Ponts thermiques (5.00%)"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Recalcul r;
+        r.v.catégoriePlancher = c.plancher;
+        r.v.tauPlancher = c.tauPlancher;
+        r.v.catégoriePlafond = c.plafond;
+        r.calcule();
+        EXPECT_EQ(r.feuille().texte(23, 0), c.premières[0]);
+        EXPECT_EQ(r.feuille().texte(24, 0), c.premières[1]);
+    }
+    Recalcul virgule;
+    virgule.v.tauPlancher = QStringLiteral("0,5");
+    virgule.calcule();
+    EXPECT_EQ(virgule.feuille().texte(23, 7), QStringLiteral("81")) << "0.3 × 27 × 0.5 × 20";
+}
+
+// Ponts thermiques : pourcentage des colonnes cachées au-dessus, groupement compris ; la
+// feuille grandit d'une ligne à chaque ligne qui dépasse.
+TEST(RecalculPièce, PontsThermiquesEtFeuilleQuiGrandit)
+{
+    Recalcul r;
+    // Dix mètres de baies sur chaque côté : la feuille dépasse ses 23 lignes.
+    r.v.pourcentagePonts = QStringLiteral("10");
+    r.plan.ObjetParoi[3] = *ÉcritParoi({Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00")),
+                                        Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00")),
+                                        Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00")),
+                                        Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00"))});
+    r.calcule();
+    const int total = r.ligneTotal();
+    EXPECT_EQ(total, 31);
+    EXPECT_EQ(r.feuille().lignes(), 32);
+    // 703 + 3 × 117 = 1054 W au-dessus : 105.4 W.
+    EXPECT_EQ(r.feuille().texte(total - 3, 0), QStringLiteral("Ponts thermiques (10%)"));
+    EXPECT_EQ(r.feuille().texte(total - 3, 7), QStringLiteral("105"));
+
+    // Une perte de 1 234 W écrite avec l'espace insécable compte 1234.
+    Grille g(20, 10, 0, 0);
+    g.fixeTexte(17, 9, "1" + Nbsp + "234");
+    g.fixeTexte(18, 9, QStringLiteral("Pertes (W)"));
+    EXPECT_EQ(SommeColonne(g, 16, 19, 9), 1234);
+}

@@ -1,0 +1,120 @@
+// Les valeurs d'une pièce tirées de ses enregistrements, et le recalcul de toutes les
+// pièces du plan, chacune avec les siennes.
+
+#include "core/parois_pieces.h"
+#include "heatloss/moteur_deperditions.h"
+#include "heatloss/plan_pertes.h"
+
+#include <gtest/gtest.h>
+
+using namespace PlanPertes;
+
+namespace {
+
+const QString Nbsp(QChar(0x00A0));
+
+std::optional<ValeursPièce> ValeursDe(const Étude& e, int k, bool* murs = nullptr)
+{
+    const IndexParois parois(e.plan);
+    const RecueilIndexé recueil(e.déperditions.RecueilParois());
+    return ValeursPièceDuPlan(e.plan, k, parois, recueil, e.listes(), murs);
+}
+
+} // namespace
+
+TEST(ValeursPièce, TiréesDesEnregistrements)
+{
+    Étude e;
+    bool murs = false;
+    const std::optional<ValeursPièce> v = ValeursDe(e, 4, &murs);
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(murs);
+    ValeursPièce attendues = e.valeurs();
+    attendues.débitAir = QStringLiteral("0.00"); // une pièce sans perte calculée
+    EXPECT_EQ(*v, attendues);
+
+    // Une perte déjà calculée ramène le débit d'air gardé, mis en forme.
+    e.plan.ObjetPièceDonnées[4] = QStringLiteral("850£a£b£Plancher bois£499,5£20.00£39.33");
+    const std::optional<ValeursPièce> calculée = ValeursDe(e, 4);
+    EXPECT_EQ(calculée->pertes, QStringLiteral("850"));
+    EXPECT_EQ(calculée->débitAir, QStringLiteral("499.50"));
+    EXPECT_EQ(calculée->typePlancher, QStringLiteral("Plancher bois"));
+
+    EXPECT_FALSE(ValeursDe(e, 1)) << "un mur n'est pas une pièce";
+    e.plan.ObjetPièce[4] = QStringLiteral("abîmé");
+    EXPECT_FALSE(ValeursDe(e, 4));
+}
+
+TEST(ValeursPièce, TauSelonLaNatureDuPlancher)
+{
+    struct Cas {
+        const char* nature;
+        const char* tauGardé;
+        const char* tau;
+    };
+    for (const Cas& c : {Cas{"Plan. TP, isol. continue.", "0.80", "1.00"},
+                         Cas{"Plan. sur local chauffé, (sans déperditions).", "0.80", "0.00"},
+                         Cas{"Plan. sur VS.", "0.00", "1.00"}, Cas{"Plan. sur VS.", "0.60", "0.60"}}) {
+        SCOPED_TRACE(c.nature);
+        Étude e;
+        e.déperditions.RecueilParois().fixeTexte(5, 0, c.nature);
+        QString enregistrement = EnregistrementSéjour();
+        enregistrement.replace(QStringLiteral("-0.80-"), QStringLiteral("-") + c.tauGardé + QStringLiteral("-"));
+        e.plan.ObjetPièce[4] = enregistrement;
+        EXPECT_EQ(ValeursDe(e, 4)->tauPlancher, QString(c.tau));
+    }
+    // Un plafond sous local chauffé ; des listes vides.
+    Étude e;
+    e.déperditions.parois.catégoriesPlafond.entrées = {"Plaf. sous local chauffé, (0.00 W/m².K)"};
+    ListesPièce l = e.listes();
+    l.catégoriesPlafond = {"Plaf. sous local chauffé, (0.00 W/m².K)"};
+    l.catégoriesPlancher.clear();
+    const IndexParois parois(e.plan);
+    const RecueilIndexé recueil(e.déperditions.RecueilParois());
+    const std::optional<ValeursPièce> v = ValeursPièceDuPlan(e.plan, 4, parois, recueil, l);
+    EXPECT_EQ(v->tauPlafond, QStringLiteral("0.00"));
+    EXPECT_EQ(v->catégoriePlancher, AucunPlancher);
+}
+
+// Chaque pièce avec ses propres valeurs ; la sélection et la copie de travail reviennent ;
+// une pièce sans mur garde la perte tapée ; seule la pièce sélectionnée écrit les
+// propriétés.
+TEST(RecalculToutesPièces, ChacuneAvecSesValeurs)
+{
+    Étude e;
+    e.plan.RedimensionneVariables();
+    e.plan.RedimensionneVariables();
+    // La chambre à droite, à 18 °C, ventilée à 15 m³/h, contre la cloison.
+    PoseSurface(e.plan, 5, {{500, 0}, {800, 0}, {800, 400}, {500, 400}},
+                QStringLiteral("4-1-Chambre-0.20-18- - - - -0-0-0.80-1.00-5.00-1-1-0.00-0.00-0.00-0.00-"),
+                DonnéesVides);
+    // Un bureau loin de tout mur, dont on a tapé la perte.
+    PoseSurface(e.plan, 6, {{2000, 0}, {2300, 0}, {2300, 300}, {2000, 300}},
+                QStringLiteral("4-1-Bureau-0.20-19- - - - -0-0-0.80-1.00-5.00-1-2-0.00-0.00-0.00-0.00-"),
+                QStringLiteral("1500£a£b££0.00£9.00£"));
+    e.plan.ObjetSélectionné = 5;
+    e.plan.copieCourant(5);
+    e.propriétés.fixeTexte(1, 0, QStringLiteral("Nom"));
+    e.propriétés.fixeTexte(2, 0, QStringLiteral("Dideveraviva (W)"));
+
+    MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
+    m.brancheGrillePropriétés(&e.propriétés);
+    EXPECT_TRUE(m.recalculeToutesPièces(e.listes()).isEmpty());
+
+    EXPECT_TRUE(e.plan.ObjetPièceDonnées[4].startsWith("1" + Nbsp + "215£")) << e.plan.ObjetPièceDonnées[4].toStdString();
+    EXPECT_TRUE(e.plan.ObjetPièceDonnées[4].contains(SimpleFlux30));
+    EXPECT_TRUE(e.plan.ObjetPièceDonnées[5].contains(QStringLiteral("Ventilation simple flux : 15 m3/h")));
+    EXPECT_EQ(e.plan.ObjetPièceDonnées[6], QStringLiteral("1500£a£b££0.00£9.00£"));
+    EXPECT_EQ(e.plan.ObjetSélectionné, 5);
+    EXPECT_EQ(e.plan.CourantX1, e.plan.ObjetX1[5]);
+
+    // La chambre seule, recalculée de ses valeurs, donne le même total, qui est aussi celui
+    // des propriétés.
+    const QString totalChambre = e.plan.ObjetPièceDonnées[5].section(QChar(0x00A3), 0, 0);
+    EXPECT_EQ(e.propriétés.texte(1, 1), QStringLiteral("Chambre"));
+    EXPECT_EQ(e.propriétés.texte(2, 1), totalChambre);
+    std::optional<ValeursPièce> v = ValeursDe(e, 5);
+    MoteurDéperditions seul(e.plan, e.déperditions, e.paramétrage);
+    EXPECT_EQ(seul.recalculePièce(5, *v).total, totalChambre);
+    EXPECT_NE(totalChambre, "1" + Nbsp + "215");
+}

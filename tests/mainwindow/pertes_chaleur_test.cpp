@@ -1,0 +1,131 @@
+// Les pertes de chaleur dans l'étude : le Séjour fait à la main recalculé avant et après un
+// enregistrement et une réouverture du dessin ; l'ouverture de la fenêtre des
+// déperditions sur une pièce ; l'écriture de « Dideveraviva.ini ».
+
+#include "dossier_essai.h"
+
+#include "core/messages.h"
+#include "heatloss/plan_pertes.h"
+#include "identification/recalcul_pieces.h"
+#include "mainwindow/dernier_site.h"
+#include "mainwindow/etude.h"
+#include "mainwindow/fenetre_principale.h"
+#include "mainwindow/fichier_dessin.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace PlanPertes;
+using namespace DispositionPertes;
+
+namespace {
+
+// L'étude du programme avec le Séjour.
+void MetLeSéjour(Etude& étude)
+{
+    const PlanPertes::Étude séjour;
+    étude.plan = séjour.plan;
+    étude.déperditions = séjour.déperditions;
+    étude.paramétrage.FeuilleValeursParDéfaut.fixeTexte(7, 1, QStringLiteral("80"));
+    étude.identification.ventilations.entrées = EntréesVentilation(QStringLiteral("80"));
+}
+
+struct AnnexesEssai : FenêtresAnnexes {
+    int déperditions = 0;
+    void montreDéperditions() override { ++déperditions; }
+};
+
+} // namespace
+
+TEST(PertesChaleurÉtude, SéjourAvantEtAprèsRéouverture)
+{
+    Etude a;
+    MetLeSéjour(a);
+    MessagesScriptés messages;
+    RecalculPièces ra(a.plan, a.déperditions, a.identification, a.paramétrage, &a.FeuillePropriétés, messages);
+    ASSERT_TRUE(ra.prépare(4));
+    const BilanPièce avant = ra.recalculePièce();
+    EXPECT_EQ(avant.total, QStringLiteral("1\u00A0215"));
+    const QList<LigneVue> lignes = LignesDe(a.déperditions.FeuilleDéperditions(), 28);
+
+    Etude b;
+    ConstruitFeuilleDéperditions(b.déperditions);
+    EnteteParois(b.déperditions);
+    QString erreur;
+    ASSERT_TRUE(LitFichierDessin(ÉcritFichierDessin(a), b, &erreur)) << erreur.toStdString();
+    b.identification.ventilations.entrées = EntréesVentilation(QStringLiteral("80"));
+    EXPECT_EQ(b.plan.ObjetPièceDonnées[4], a.plan.ObjetPièceDonnées[4]);
+    RecalculPièces rb(b.plan, b.déperditions, b.identification, b.paramétrage, &b.FeuillePropriétés, messages);
+    ASSERT_TRUE(rb.prépare(4));
+    EXPECT_EQ(rb.recalculePièce().total, avant.total);
+    EXPECT_EQ(LignesDe(b.déperditions.FeuilleDéperditions(), 28), lignes);
+    EXPECT_TRUE(messages.montrés().isEmpty());
+}
+
+TEST(PertesChaleurÉtude, OuvertureDeLaFenêtre)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(Etude&)> prépare;
+        QString message; // vide : la fenêtre s'ouvre
+    };
+    const QList<Cas> cas = {
+        {"sans pièce", [](Etude& e) { e.plan.ObjetType[4] = Valeur(QStringLiteral("Epure")); },
+         "Le dessin ne contient aucune pièce : tracer d'abord une surface sur les murs."},
+        {"température au-delà de 30 °C", [](Etude& e) { e.plan.ObjetPièce[4] = EnregistrementSéjour("35"); },
+         "La température ambiante, entre 0 et 30°C doit être saisie."},
+        {"température vide", [](Etude& e) { e.plan.ObjetPièce[4] = EnregistrementSéjour(""); },
+         "La température ambiante, entre 0 et 30°C doit être saisie."},
+        {"0 °C", [](Etude& e) { e.plan.ObjetPièce[4] = EnregistrementSéjour("0"); }, ""},
+        {"le Séjour", [](Etude&) {}, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Etude étude;
+        MetLeSéjour(étude);
+        c.prépare(étude);
+        MessagesScriptés messages;
+        AnnexesEssai annexes;
+        FenêtrePrincipale fenêtre(étude, messages);
+        fenêtre.brancheAnnexes(&annexes);
+        EXPECT_EQ(fenêtre.EstimationPertes(), c.message.isEmpty());
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(annexes.déperditions, 1);
+            EXPECT_EQ(étude.plan.ObjetSélectionné, 4);
+            EXPECT_EQ(étude.plan.CourantX1, étude.plan.ObjetX1[4]);
+            EXPECT_EQ(étude.identification.pièce.surface, QStringLiteral("20.00"));
+            EXPECT_TRUE(messages.montrés().isEmpty());
+        } else {
+            EXPECT_EQ(annexes.déperditions, 0);
+            ASSERT_EQ(messages.montrés().size(), 1);
+            EXPECT_EQ(messages.montrés()[0].texte, c.message);
+            EXPECT_EQ(messages.montrés()[0].icône, IcôneMessage::Critique);
+        }
+    }
+}
+
+TEST(PertesChaleurÉtude, DernierSiteÉcritOuRefusé)
+{
+    DossierEssai dossier;
+    Etude étude;
+    MetLeSéjour(étude);
+    étude.déperditions.FeuilleDéperditions().fixeTexte(LigneCommune, 5, QStringLiteral("Quimper"));
+    étude.plan.communs.CompteurDémarrages = 3;
+    MessagesScriptés messages;
+    ASSERT_TRUE(EcritDeperditionsIni(étude, messages));
+    const QStringList lignes = QString::fromLatin1(dossier.lit(QStringLiteral("Dideveraviva.ini")))
+                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lignes.size(), 51);
+    EXPECT_EQ(lignes[2 * 10 + 5], QStringLiteral("\"Quimper\""));
+    EXPECT_EQ(lignes[4 * 10 + 5], QStringLiteral("\"-7\""));
+    EXPECT_EQ(lignes[50], QStringLiteral("3"));
+
+    // Un fichier qu'on ne peut pas remplacer : un message, rien de perdu dans la feuille.
+    dossier.retire(QStringLiteral("Dideveraviva.ini"));
+    ASSERT_TRUE(QDir(dossier.chemin(QString())).mkdir(QStringLiteral("Dideveraviva.ini")));
+    EXPECT_FALSE(EcritDeperditionsIni(étude, messages));
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("Dideveraviva.ini")));
+    EXPECT_EQ(étude.déperditions.FeuilleDéperditions().texte(LigneCommune, 5), QStringLiteral("Quimper"));
+}

@@ -1,0 +1,9 @@
+#include "walls/condensation_feuille_u.h"
+
+#include "walls/feuille_u.h"
+
+FeuilleCondensation FeuillePourCondensation(FeuilleU& feuille)
+{
+    return {feuille.grille,         feuille.LigneCourante,  feuille.LigneDébutBloc, feuille.LigneFinBloc,
+            feuille.CouleurInterface, feuille.CouleurSaisie, &feuille.ListeTypeOuverte};
+}
