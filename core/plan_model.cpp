@@ -170,8 +170,10 @@ void ModèlePlan::copieCourant(int k)
 {
     if (k < 0 || k > m_indiceObjetEnCours)
         return;
-    CourantX1 = ObjetX1[k];
-    CourantY1 = ObjetY1[k];
-    CourantX2 = ObjetX2[k];
-    CourantY2 = ObjetY2[k];
+    // Lecture par `at` : la copie ne touche pas aux tableaux (une lecture par `[]` les
+    // détacherait de leurs copies partagées).
+    CourantX1 = ObjetX1.at(k);
+    CourantY1 = ObjetY1.at(k);
+    CourantX2 = ObjetX2.at(k);
+    CourantY2 = ObjetY2.at(k);
 }

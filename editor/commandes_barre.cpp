@@ -13,11 +13,9 @@
 #include "core/messages.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
-#include "core/region_polygone.h"
 #include "editor/fenetres_editeur.h"
 #include "editor/port_editeur.h"
 
-#include <QPoint>
 
 namespace MessagesTubeDansLocal {
 
@@ -222,7 +220,7 @@ void Commandes::commandeDessin(BoutonBarre bouton)
 
 void Commandes::gomme()
 {
-    if (!m_é.SélectionCourante.isEmpty())
+    if (!m_é.sélection.estVide())
         m_session.SupprimeObjet(m_plan.ObjetSélectionné);
     m_plan.ObjetSélectionné = -1;
     m_port.activeBouton(Gommer, false);
@@ -252,7 +250,7 @@ void Commandes::tourneCoupeOuÉtend(BoutonBarre bouton)
     m_é.SurfaceSélectionnée = -1;
     m_plan.ObjetSélectionné = -1;
     écritAide(bouton);
-    m_é.SélectionCourante.clear();
+    m_é.sélection.vide();
     m_commande.PrimitiveCourante.clear();
     const int k = m_plan.IndiceObjetEnCours();
     m_plan.ObjetFamille[k].clear();
@@ -293,7 +291,7 @@ void Commandes::texteMultiple()
 void Commandes::zoom(BoutonBarre bouton)
 {
     m_commande.ModeCurseur = bouton == ZoomPlus ? CurseurVue::ZoomAvant : CurseurVue::ZoomArrière;
-    m_é.SélectionCourante.clear();
+    m_é.sélection.vide();
     m_commande.EtapeCoupeEtend = 0;
     m_port.Redessine();
     écritAide(bouton);
@@ -304,7 +302,7 @@ void Commandes::zoom(BoutonBarre bouton)
 void Commandes::aimant(BoutonBarre bouton)
 {
     m_é.ModeAimant = AimantDuBouton(bouton);
-    m_port.montreAimantArmé();
+    m_é.AimantEnGras = true;
     m_commande.ModeCurseur = CurseurVue::Aimant;
 }
 
@@ -322,26 +320,9 @@ void Commandes::tubeDansLocal()
                                       MessagesTubeDansLocal::Titre());
         return;
     }
-    // Les sommets et le point en unités du canevas, au nombre entier le plus proche.
-    const auto entier = [](double v) { return int(ArrondiPair(v)); };
-    const QPoint bout(entier(vue.canevasX(finsX.last())), entier(vue.canevasY(finsY.last())));
-
-    m_é.PointDansSurface = 0;
-    for (int i = 1; i <= k; ++i) {
-        if (m_plan.ObjetPrimitive[i].texte() != Primitives::PolyLigne
-            || m_plan.ObjetType[i].texte() != TypesObjets::Surface)
-            continue;
-        const QList<double> xs = LitListeCoordonnées(m_plan.ObjetX1[i].texte());
-        const QList<double> ys = LitListeCoordonnées(m_plan.ObjetY1[i].texte());
-        QList<QPoint>& région = m_plan.travail.PointsRégion;
-        région.clear();
-        for (qsizetype j = 0; j < std::min(xs.size(), ys.size()); ++j)
-            région.append(QPoint(entier(vue.canevasX(xs[j])), entier(vue.canevasY(ys[j]))));
-        if (PointDansRégion(région, bout)) {
-            m_é.PointDansSurface = -1;
-            break;
-        }
-    }
+    // La première surface qui contient le bout du tube.
+    const int pièce = m_session.pièceSous(vue.canevasX(finsX.last()), vue.canevasY(finsY.last()));
+    m_é.PointDansSurface = pièce > 0 ? -1 : 0;
 
     if (m_é.PointDansSurface == -1) {
         m_plan.travail.TraceEnveloppe = -1;

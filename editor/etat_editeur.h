@@ -8,6 +8,8 @@
 
 #include "core/couleurs.h"
 #include "core/geometrie_plan.h"
+#include "editor/boite_flottante.h"
+#include "editor/selection_plan.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -32,6 +34,9 @@ enum class GenreAimant : qint16 {
     Intersection = 5,
 };
 
+// Où va le clavier : le canevas, la boîte flottante, ou une autre fenêtre.
+enum class FocusÉditeur { Canevas, Boîte, Ailleurs };
+
 // La commande en cours et ses étapes. Une commande annulée les remet toutes à ces valeurs.
 struct CommandeEnCours {
     QString PrimitiveCourante;      // « Line », « PolyLine », « Texte » ; "" : aucune commande
@@ -54,13 +59,19 @@ struct ÉtatÉditeur {
     CommandeEnCours commande;
 
     // --- Sélection ---
-    QString SélectionCourante;      // « <indice>-<x1>-<y1>-<x2>-<y2> », « ␣␣PolyLine », "" : rien
+    // L'objet choisi et son segment ; sa clé texte est `SessionÉditeur::SélectionCourante`.
+    SélectionPlan sélection;
     qint16 IndiceObjetPointé = 0;   // objet trouvé par le dernier clic de sélection
     qint16 SurfaceSélectionnée = 0;
     double SegmentSélectionnéX1 = 0, SegmentSélectionnéY1 = 0;
     double SegmentSélectionnéX2 = 0, SegmentSélectionnéY2 = 0;
     qint16 PointDansSurface = 0;    // −1 : le dernier test « point dans une pièce » a trouvé une surface
     qint16 IndiceEnCoursSauvegardé = 0;
+    // Tube terminé repris pour être prolongé (touche U) : son indice, et ses quatre listes
+    // telles qu'elles étaient, rendues si la reprise est annulée. 0 : aucun. Le tube est
+    // prolongé dans son propre emplacement ; le patron reste où il est.
+    qint16 TubeRepris = 0;
+    QString TubeReprisX1, TubeReprisY1, TubeReprisX2, TubeReprisY2;
 
     // --- Saisie des points ---
     double PremierPointX = 0, PremierPointY = 0;           // unités du canevas
@@ -76,12 +87,17 @@ struct ÉtatÉditeur {
     qint16 AngleTapé = 0;           // l'angle de la boîte flottante a été tapé
     qint16 LongueurTapée = 0;       // la longueur de la boîte flottante a été tapée
     double ChampSaisieActif = 2;    // partie de la boîte flottante : 1 angle, 2 longueur
+    BoîteFlottante boîte;           // `Text2`
+    FocusÉditeur focus = FocusÉditeur::Canevas;
 
     // --- Modes ---
     GenreAimant ModeAimant = GenreAimant::Aucun;
+    bool AimantEnGras = false;      // `Label_Aimant` en gras : l'aimant est armé
     qint16 ModeOrtho = 1;
     qint16 EtatDéplacementVue = 0;  // déplacement sur le dessin : 1 armé, 2 en cours
     Couleur CouleurFondDessin = Couleurs::Blanc;
+    // Curseur que montre le canevas : 0 la croix ; sinon le numéro du curseur (102 à 106).
+    qint16 CurseurCanevas = 0;
 
     // Valeurs de travail de l'aimant « point quelconque ».
     CerclePlan CercleAimant;

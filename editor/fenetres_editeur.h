@@ -6,6 +6,8 @@
 // Chaque pression d'un bouton appelle sa fenêtre une seule fois : aucune de ces fenêtres
 // n'a à absorber une seconde exécution de la commande.
 
+#include <QString>
+
 #include <functional>
 
 class SurfaceDessin;
@@ -22,4 +24,11 @@ public:
     virtual void montreÉchelleFond() {}
     // Impression : le dialogue d'impression, puis une page dessinée par `dessin`.
     virtual void imprimePlan(const DessinPage& dessin) { (void)dessin; }
+    // La longueur mesurée par les deux clics d'étalonnage, écrite dans le dialogue de
+    // mise aux dimensions (« Dimension mesurée : »).
+    virtual void écritDimensionMesurée(const QString& texte) { (void)texte; }
+    // Dialogue des tubes, modal, pour le tube k qu'on vient de terminer.
+    virtual void montreDialogueTube(int k) { (void)k; }
+    // Fenêtre de saisie d'un texte, modale, placée en (x, y) (twips du canevas).
+    virtual void montreSaisieTexte(double x, double y) { (void)x, (void)y; }
 };

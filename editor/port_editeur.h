@@ -8,11 +8,19 @@
 // Chaque méthode, sauf les messages, a un défaut sans effet, pour que les essais n'aient à
 // écrire que ce qu'ils observent.
 
+#include "core/defauts_parametrage.h"
 #include "editor/barre_outils.h"
 
 #include <QString>
 
 class Messages;
+
+// Les choix courants des listes du dialogue des pièces que prend une surface fermée.
+struct ChoixDialoguePièce {
+    QString perméabilité; // `Combo4`
+    QString ventilation;  // `Combo5`
+    QString typePlancher; // `Combo1`
+};
 
 // Le type de chauffage de la fenêtre : les cases « Plancher chauffant » et « Radiateur ».
 struct TypeChauffage {
@@ -33,8 +41,6 @@ public:
     virtual void GestionCommandesEteint(BoutonBarre bouton) { (void)bouton; }
     virtual void GestionCommandesAllume() {}
     virtual void activeBouton(BoutonBarre bouton, bool actif) { (void)bouton, (void)actif; }
-    // L'étiquette de l'aimant passe en gras : un aimant est armé.
-    virtual void montreAimantArmé() {}
     // Annulation de la commande en cours (`ArrêteCommande`) : la fenêtre remet sa part à
     // zéro et demande à la session d'annuler la sienne.
     virtual void ArrêteCommande() {}
@@ -42,6 +48,27 @@ public:
     virtual void Redessine() {}
     // Le type de chauffage coché.
     virtual TypeChauffage typeChauffage() const { return {}; }
+    // Le bouton « Propriétés » (`Command4`) et la barre des parties de paroi (`HScroll1`)
+    // montrés ou cachés.
+    virtual void montreBoutonPropriétés(bool visible) { (void)visible; }
+    virtual void montreBarrePartiesParoi(bool visible) { (void)visible; }
+    // Largeur en twips d'un texte dans la police de la boîte flottante (« MS Sans Serif »
+    // 8,25) ; par défaut 90 twips par caractère.
+    virtual double largeurTexteBoîte(const QString& texte) const { return 90.0 * double(texte.size()); }
+    // Le collecteur se pose : la boîte d'aide le dit (`DessinDeCollecteur`).
+    virtual void DessinDeCollecteur() {}
+
+    // --- Dialogues des pièces et des parois, modaux ---
+    // Le dialogue des parois pour le mur ou la cloison k (`ObjetSélectionné`) : il peut
+    // changer son type, sa couleur, son épaisseur et sa famille.
+    virtual void montreDialogueParoi(int k) { (void)k; }
+    // Les valeurs par défaut d'une pièce nouvelle (paramétrage).
+    virtual DéfautsParamétrage défautsParamétrage() const { return {}; }
+    // Les choix des listes du dialogue des pièces, lus pour les données d'une surface
+    // qu'on vient de fermer.
+    virtual ChoixDialoguePièce choixDialoguePièce() const { return {}; }
+    // Le dialogue des pièces pour la surface k.
+    virtual void montreDialoguePièce(int k) { (void)k; }
 
     // --- Fenêtres des autres sous-systèmes ---
     // Vidéos d'aide, modale.

@@ -145,7 +145,7 @@ int Redessin::dernierEmplacement() const
     b = std::min(b, taille - 1);
     if (b <= 0)
         return -1;
-    return m_plan.ObjetPrimitive[b].texte() == Primitives::PolyLigne ? b : b - 1;
+    return m_plan.ObjetPrimitive.at(b).texte() == Primitives::PolyLigne ? b : b - 1;
 }
 
 void Redessin::objet(int k)
@@ -328,21 +328,24 @@ QString CheminImageFondDessinPlans(const QString& cheminEnregistré)
 }
 
 bool Redessine(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
-               TravailRedessin& travail, const RésolveurImageFond& résolveur)
+               TravailRedessin& travail, const RésolveurImageFond& résolveur, CouchesRedessin couches)
 {
     if (plan.drapeaux.EtatTraitement == 1)
         return false;
-    travail.PointPrécédentXRemisÀZéro = false;
-    travail.textes.clear();
     Redessin redessin(plan, canevas, contexte, travail);
-    canevas.efface();
-    redessin.fond(résolveur);
     const int dernier = redessin.dernierEmplacement();
-    if (dernier < 0)
+    if (couches != CouchesRedessin::Dessus) {
+        travail.PointPrécédentXRemisÀZéro = false;
+        travail.textes.clear();
+        canevas.efface();
+        redessin.fond(résolveur);
+        for (int k = 0; k <= dernier; ++k)
+            redessin.objet(k);
+        if (dernier >= 0)
+            redessin.textes();
+    }
+    if (dernier < 0 || couches == CouchesRedessin::Plan)
         return true;
-    for (int k = 0; k <= dernier; ++k)
-        redessin.objet(k);
-    redessin.textes();
     DessinePoignees(canevas, contexte.SélectionCourante, contexte.EtapeDéplacement);
     redessin.mireZoom();
     redessin.enveloppe();

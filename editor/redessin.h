@@ -36,7 +36,15 @@ struct ContexteRedessin {
     // Type de chauffage : cases « Plancher chauffant » et « Radiateur » cochées.
     bool PlancherChauffant = false;
     bool Radiateur = false;
+
+    bool operator==(const ContexteRedessin&) const = default;
 };
+
+// Ce que dessine un appel du redessin : tout (le canevas d'un seul tenant, la page
+// imprimée), la couche retenue du plan seule (effacement, image de fond, objets, textes),
+// ou ce qui se pose par-dessus (poignées de la sélection, mire du zoom, enveloppe de
+// boucle en attente), sans effacer.
+enum class CouchesRedessin { Tout, Plan, Dessus };
 
 // Un texte de la liste de travail : le texte et son coin haut gauche sur le canevas.
 struct TexteDessin {
@@ -76,6 +84,9 @@ inline constexpr double ÉlargissementFondTexte = 80;
 // de chaque objet (couleur vide → 0, épaisseur 0 ou vide → 1). Un objet dont une valeur
 // ne peut pas se dessiner (coordonnée qui n'est pas un nombre, angle d'arc au-delà d'un
 // tour, épaisseur hors de portée) est laissé de côté et le redessin continue.
+//
+// La couche du plan puis celle du dessus, sur la même surface, font le dessin complet.
 bool Redessine(ModèlePlan& plan, SurfaceDessin& canevas, const ContexteRedessin& contexte,
                TravailRedessin& travail,
-               const RésolveurImageFond& résolveur = CheminImageFondDessinPlans);
+               const RésolveurImageFond& résolveur = CheminImageFondDessinPlans,
+               CouchesRedessin couches = CouchesRedessin::Tout);

@@ -1,7 +1,9 @@
 #include "editor/session_editeur.h"
 
 #include "core/drapeaux_traitement.h"
+#include "core/nombres.h"
 #include "core/plan_model.h"
+#include "editor/canevas_editeur.h"
 #include "editor/fenetres_editeur.h"
 #include "editor/port_editeur.h"
 
@@ -21,19 +23,32 @@ void SessionÉditeur::brancheFenêtres(FenêtresÉditeur* fenêtres)
     m_fenêtres = fenêtres ? fenêtres : m_fenêtresVides.get();
 }
 
+void SessionÉditeur::brancheCanevas(CanevasÉditeur* canevas)
+{
+    m_canevas = canevas;
+    m_couchePlan.oublie();
+}
+
 void SessionÉditeur::annuleCommande()
 {
+    rendTubeRepris();
     m_état.commande = CommandeEnCours{};
-    m_état.SélectionCourante.clear();
+    m_état.sélection.vide();
     m_état.IndiceObjetPointé = -1;
     m_état.SurfaceSélectionnée = -1;
+    m_état.boîte.visible = false;
     m_plan.videPatron();
 }
 
 void SessionÉditeur::nouveauDessin(Couleur fondCanevas)
 {
     ÉtatÉditeur& é = m_état;
+    finitTubeRepris(); // le plan a été vidé : plus de tube repris
+    é.sélection.vide();
+    é.focus = FocusÉditeur::Canevas;
+    m_couchePlan.oublie();
     é.ModeOrtho = 1;
+    é.boîte.visible = false;
     é.CouleurFondDessin = fondCanevas;
     é.AngleTapé = 0;
     é.LongueurTapée = 0;
@@ -47,7 +62,7 @@ void SessionÉditeur::nouveauDessin(Couleur fondCanevas)
 
 void SessionÉditeur::remetSaisieAZéro()
 {
-    m_état.SélectionCourante.clear();
+    m_état.sélection.vide();
     m_plan.travail.PointCliquéX = 0;
     m_état.commande.EtapeSaisie = 0;
     m_état.SurfaceSélectionnée = -1;
@@ -61,7 +76,27 @@ void SessionÉditeur::oublieObjetPointé()
 
 void SessionÉditeur::oublieSélection()
 {
-    m_état.SélectionCourante.clear();
+    m_état.sélection.vide();
+}
+
+QString SessionÉditeur::SélectionCourante() const
+{
+    return m_état.sélection.clé(m_plan.vue);
+}
+
+bool SessionÉditeur::DéplacementDessin(double xm, double ym, double x, double y)
+{
+    VuePlan& vue = m_plan.vue;
+    GardeDrapeau traitement(m_plan.drapeaux.EtatTraitement, 1, 0);
+    const double h = vue.DéfilementH + (x - xm) / vue.Zoom();
+    const double v = vue.DéfilementV + (y - ym) / vue.Zoom();
+    // Les barres vont d'un minimum plus grand à un maximum plus petit.
+    if (h > VuePlan::DéfilementHMin || h < VuePlan::DéfilementHMax || v > VuePlan::DéfilementVMin
+        || v < VuePlan::DéfilementVMax)
+        return false;
+    vue.DéfilementH = qint16(ArrondiPair(h));
+    vue.DéfilementV = qint16(ArrondiPair(v));
+    return true;
 }
 
 bool SessionÉditeur::basculeOrtho()
@@ -74,7 +109,7 @@ ContexteRedessin SessionÉditeur::contexteRedessin() const
 {
     ContexteRedessin contexte;
     contexte.IndiceEnCoursSauvegardé = m_état.IndiceEnCoursSauvegardé;
-    contexte.SélectionCourante = m_état.SélectionCourante;
+    contexte.SélectionCourante = SélectionCourante();
     contexte.EtapeDéplacement = m_état.commande.EtapeDéplacement;
     contexte.ModeCopie = m_état.commande.ModeCopie;
     contexte.ModeCurseur = m_état.commande.ModeCurseur;
@@ -84,14 +119,6 @@ ContexteRedessin SessionÉditeur::contexteRedessin() const
     return contexte;
 }
 
-bool SessionÉditeur::redessineSur(SurfaceDessin& canevas, TravailRedessin& travail)
-{
-    const bool dessiné = Redessine(m_plan, canevas, contexteRedessin(), travail);
-    if (travail.PointPrécédentXRemisÀZéro)
-        m_état.PointPrécédentX = 0;
-    return dessiné;
-}
-
 bool SessionÉditeur::DessinePlanCommeLeCanevas(SurfaceDessin& surface)
 {
     // Le drapeau d'occupation protège le canevas pendant une mise à jour du programme ;
@@ -99,7 +126,7 @@ bool SessionÉditeur::DessinePlanCommeLeCanevas(SurfaceDessin& surface)
     // quand une fin de commande a laissé le drapeau levé jusqu'au prochain survol.
     GardeDrapeau libre(m_plan.drapeaux.EtatTraitement, 0);
     TravailRedessin travail;
-    return Redessine(m_plan, surface, contexteRedessin(), travail);
+    return ::Redessine(m_plan, surface, contexteRedessin(), travail);
 }
 
 QString AideRepos()

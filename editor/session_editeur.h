@@ -8,18 +8,36 @@
 // atteint la fenêtre qui la porte par son port (`PortÉditeur`) et ses propres fenêtres
 // par `FenêtresÉditeur`. Elle n'inclut rien de la fenêtre principale.
 //
+// Elle reçoit aussi les événements du canevas, en twips, comme la fenêtre les reçoit :
+// souris enfoncée, déplacée, relâchée ; touches et caractères du canevas et de la boîte
+// flottante ; perte du focus ; tic de la minuterie. La fenêtre ne fait que les
+// transmettre et peindre ; les essais les donnent dans l'ordre où un utilisateur les
+// produirait.
+//
 // Les commandes de la barre sont dans commandes_barre.cpp, la suppression dans
-// suppression.cpp.
+// suppression.cpp, le clic du canevas dans souris_canevas.cpp, le survol dans
+// survol_canevas.cpp, les lignes dans creation_ligne.cpp, les polylignes dans
+// creation_polyligne.cpp et fermeture_surface.cpp, le clavier dans clavier_canevas.cpp,
+// la boîte flottante et la minuterie dans saisie_flottante.cpp, l'annulation d'un point
+// dans annulation_point.cpp, le clic de sélection dans selection_clic.cpp, le dessin des
+// deux couches dans couches_canevas.cpp.
 
 #include "core/couleurs.h"
+#include "editor/accroche.h"
 #include "editor/barre_outils.h"
+#include "editor/codes_canevas.h"
+#include "editor/couche_plan.h"
 #include "editor/etat_editeur.h"
+#include "editor/pieces_plan.h"
 #include "editor/redessin.h"
 
+#include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class CanevasÉditeur;
 class FenêtresÉditeur;
 class Grille;
 class ModèlePlan;
@@ -37,6 +55,10 @@ public:
     // Les fenêtres de l'éditeur (qui vivent plus longtemps que la session) ; sans
     // branchement, des fenêtres qui ne montrent rien.
     void brancheFenêtres(FenêtresÉditeur* fenêtres);
+    // Le canevas et ses deux couches (qui vit plus longtemps que la session) ; sans
+    // canevas, rien ne se dessine.
+    void brancheCanevas(CanevasÉditeur* canevas);
+    CanevasÉditeur* canevas() const { return m_canevas; }
 
     // L'état de l'éditeur : la fenêtre le lit pour se montrer ; les gestionnaires du
     // canevas et les essais l'écrivent.
@@ -67,6 +89,12 @@ public:
     void oublieSélection();
     // Le mode orthogonal passe à l'autre valeur ; vrai quand il est en service.
     bool basculeOrtho();
+    // La clé texte de la sélection, dans la vue du moment (`SélectionCourante`).
+    QString SélectionCourante() const;
+    // Amène le point du canevas (xm, ym) sous (x, y) en déplaçant les barres de
+    // défilement ; refusé en entier (faux) quand une barre sortirait de ses bornes.
+    // `EtatTraitement` vaut 1 pendant le déplacement et 0 après, même refusé.
+    bool DéplacementDessin(double xm, double ym, double x, double y);
 
     // La commande du bouton `Command1(index)` de la barre. Le départ commun (grille des
     // propriétés vidée) précède chaque commande ; la fenêtre donne en plus le focus au
@@ -81,13 +109,86 @@ public:
     // Vrai quand l'objet a été supprimé.
     bool SupprimeObjet(int z);
 
+    // --- Événements du canevas (twips) ---
+    // Bouton enfoncé : étalonnage, rectangle Ctrl, texte multiple, zoom, déplacement de la
+    // vue, aimants et angle droit, puis la commande de dessin armée ou le clic de sélection.
+    void Picture2_MouseDown(BoutonSouris bouton, int touches, double x, double y);
+    // Le pointeur bouge : la couche du plan à jour, puis ce qui suit le pointeur.
+    void Picture2_MouseMove(int touches, double x, double y);
+    // Bouton relâché : fin d'un glissé de la vue, annulation de l'étape au bouton droit.
+    void Picture2_MouseUp(BoutonSouris bouton, int touches, double x, double y);
+    // Clic (après le relâchement du bouton gauche) : la pose d'un collecteur.
+    void Picture2_Click();
+    // Touches du canevas : code de touche, puis caractère (Échap seul agit).
+    void Picture2_KeyDown(int code, int touches);
+    void Picture2_KeyPress(int caractère);
+    // Le canevas perd le focus pendant que Tab ou Échap est tenue.
+    void Picture2_Validate(CodeTouche tenue);
+    // Clic droit sur la grille des propriétés : la remise à zéro de la touche Échap.
+    void FlexGrid1_ClicDroit() { Picture2_KeyPress(CaractèreÉchap); }
+    // Touches de la boîte flottante : code de touche, puis caractère (filtré).
+    void Text2_KeyDown(int code, int touches);
+    void Text2_KeyPress(int caractère);
+    // La boîte perd le focus pendant que Tab est tenue : le genre du tracé change.
+    void Text2_Validate(CodeTouche tenue);
+    // Bouton de la souris sur la boîte : le droit la cache et rend le focus au canevas.
+    void Text2_MouseDown(BoutonSouris bouton);
+    // L'utilisateur a placé le point d'insertion ou sélectionné dans la boîte.
+    void boîteSélectionnée(int début, int longueur);
+    // Le focus va à `focus` (la fenêtre le dit quand l'utilisateur le déplace).
+    void focusChangé(FocusÉditeur focus);
+    // Un tic de la minuterie (toutes les 100 ms) : la boîte flottante suit le pointeur.
+    void Timer1_Timer();
+
+    // --- Opérations des Parties voisines ---
+    // Clic d'une commande de dessin « Line » et « PolyLine » au point (x, y) du canevas,
+    // qui peut être remplacé par l'angle et la longueur de la boîte (`prog_line`,
+    // `prog_PolyLine`).
+    void prog_line(BoutonSouris bouton, double& x, double& y);
+    void prog_PolyLine(BoutonSouris bouton, double& x, double& y);
+    // Retire le dernier point de la polyligne en cours (touche U).
+    void PolyLineEffaceDernierPoint();
+    // Les segments de l'enveloppe en attente rejoignent le tube en construction.
+    void ValideEnveloppe();
+    // La pièce sous le point (x, y) du canevas (`ChercheSurface`) : la première surface qui
+    // le contient devient `ObjetSélectionné`, sa copie de travail est faite et
+    // `PointDansSurface` vaut −1 ; sans pièce, la grille des propriétés se vide.
+    void ChercheSurface(double x, double y);
+    // La première surface qui contient le point (x, y) du canevas ; 0 sans pièce.
+    int pièceSous(double x, double y) { return m_pièces.pièceSous(m_plan, x, y); }
+    // Recherche de la ligne ou du segment sous le point pour l'aimant du clic
+    // (`Picture2ObjetAimant`) : un segment de polyligne touché est sélectionné. Vrai avec
+    // le segment de la ligne touchée, depuis l'objet `début` ; `début` reçoit son indice.
+    bool Picture2ObjetAimant(double x, double y, SegmentCanevas& ligne, int& début);
+    // Clic de sélection, sans commande de dessin armée (`Picture2Clique`).
+    void Picture2Clique(double x, double y);
+    // Le point du canevas aligné sur le point de départ en mode orthogonal.
+    void alignementOrtho(double& x, double& y) const;
+
+    // --- Crochets de superposition ---
+    // Chaque crochet dessine par-dessus la couche du plan, après ce que l'éditeur y met, à
+    // chaque mouvement et à chaque redessin (hachures d'une pièce, repères d'autres
+    // commandes). Rend son numéro, pour l'enlever.
+    using CrochetSuperposition = std::function<void(SurfaceDessin&)>;
+    int ajouteSuperposition(CrochetSuperposition crochet);
+    void enlèveSuperposition(int numéro);
+
     // --- Redessin ---
+    // Redessin du plan sur le canevas branché (`Redessine`) : la couche du plan est
+    // redessinée si le plan, la vue ou le fond ont changé, la couche de suivi est effacée
+    // et reçoit ce qui se pose par-dessus. Rien pendant `EtatTraitement` = 1. Faux quand
+    // le canevas a gardé son dessin.
+    bool Redessine();
+    // La couche du plan est à redessiner au prochain redessin (le canevas a été effacé ou
+    // a changé de taille).
+    void coucheAOublier() { m_couchePlan.oublie(); }
+    // Ce que le dernier redessin a laissé (textes, baies du mur sélectionné).
+    TravailRedessin& travailRedessin() { return m_travail; }
+
+    // --- Redessin sur une surface ---
     // Ce que le redessin lit de l'éditeur : sélection, déplacement en cours, curseur du
     // mode de vue, type de chauffage.
     ContexteRedessin contexteRedessin() const;
-    // Redessine le plan sur le canevas ; la remise à 0 du sommet précédent que demande le
-    // redessin est appliquée. Faux quand le canevas a gardé son dessin (`EtatTraitement`).
-    bool redessineSur(SurfaceDessin& canevas, TravailRedessin& travail);
     // Le plan tel que le canevas le montre, dessiné sur une autre surface (la page
     // imprimée) : le même redessin, avec sa propre zone de travail, sans rien changer à
     // l'éditeur ; le drapeau `EtatTraitement` n'y fait pas obstacle et garde sa valeur.
@@ -95,12 +196,70 @@ public:
     bool DessinePlanCommeLeCanevas(SurfaceDessin& surface);
 
 private:
+    // Couche de suivi effacée, puis ce qui se pose par-dessus le plan.
+    void effaceSuivi();
+    // La couche de suivi, ou rien sans canevas.
+    SurfaceDessin* suivi();
+    // Le type du patron de l'objet en construction, sa famille.
+    QString typePatron() const;
+    QString famillePatron() const;
+    // Le premier point d'un tracé, en (x, y) sur le canevas.
+    void premierPoint(double x, double y);
+    // Le tracé en cours s'arrête : plus de point de départ, plus de primitive, la boîte cachée.
+    void finTracé();
+    // Plus de commande ni d'étape, plus rien de choisi ni de pointé.
+    void oublieÉtapes();
+    // L'enveloppe de boucle en attente est abandonnée.
+    void videEnveloppe();
+    // Fin commune des clics des commandes de dessin.
+    void finCommuneLigne();
+    void finCommunePolyligne();
+    // Lecture de la boîte : le point à l'angle et à la longueur de la boîte depuis le
+    // point de départ ; faux quand la boîte ne donne pas de longueur positive.
+    bool pointDeLaBoîte(double& x, double& y, bool arrondiTroisDécimales);
+    // Le texte de la boîte pour sa lecture par un clic : les champs qui n'ont pas été
+    // tapés suivent l'élastique, comme la minuterie les montrerait.
+    QString texteBoîteÀLire() const;
+    // Annulation complète de l'éditeur (Échap du canevas, clic droit de la grille).
+    void remiseÀZéroÉchap();
+    // Ferme la surface en construction et crée sa pièce (bouton droit d'une surface) ;
+    // faux quand la surface n'avait aucun côté (le clic s'arrête là).
+    bool fermeSurface(double x, double y);
+    // Le segment (x1, y1)–(x2, y2) du canevas dans l'emplacement k, comme une ligne.
+    void stockeLigne(int k, double x1, double y1, double x2, double y2);
+    // Les poignées et le surlignage d'un segment de polyligne touché.
+    void surligneSegment(const ObjetSousPoint& trouvé);
+    void basculeGenreParoi(int k, bool patron);
+    void prendTubeÀNouveau();
+    // L'objet en construction : le tube repris, sinon le patron (`IndiceObjetEnCours`).
+    int objetEnConstruction() const;
+    // Une reprise de tube annulée rend au tube ses listes d'avant.
+    void rendTubeRepris();
+    // La reprise finit : le tube garde ce qu'il a.
+    void finitTubeRepris();
+    // Taille du canevas (twips) ; 0 sans canevas.
+    double largeurCanevas();
+    double hauteurCanevas();
+    // Le clic de l'aimant armé sur (x, y), puis l'alignement des tubes doubles.
+    void aimantDuClic(double& x, double& y);
+    void zoomeAuClic(BoutonSouris bouton, int touches, double& x, double& y, bool avant);
+    void déplaceSegmentSurligné(bool versLaDroite);
+    void supprimeSélection();
+    void cibleAimant(double& x, double& y);
+    void DessineCible(double x, double y);
+
     ModèlePlan& m_plan;
     Grille& m_propriétés;
     PortÉditeur& m_port;
     FenêtresÉditeur* m_fenêtres;
     std::unique_ptr<FenêtresÉditeur> m_fenêtresVides;
+    CanevasÉditeur* m_canevas = nullptr;
     ÉtatÉditeur m_état;
+    CouchePlan m_couchePlan;
+    PiècesDuPlan m_pièces;
+    TravailRedessin m_travail;
+    QList<std::pair<int, CrochetSuperposition>> m_superpositions;
+    int m_prochaineSuperposition = 1;
 };
 
 // Messages du tube dans le local.
@@ -109,6 +268,18 @@ QString HorsSurface();   // « L'enveloppe d'une boucle ne peut pas être situé
 QString SansSegment();   // le tube n'a pas encore de segment
 QString Titre();         // « Vestrane. »
 } // namespace MessagesTubeDansLocal
+
+// Messages du tracé. (Une structure plutôt qu'un espace de noms : le moc refuse un espace
+// de noms accentué dans un en-tête qu'il lit.)
+struct MessagesTracé {
+    static QString SegmentNul();             // un segment de longueur nulle n'est pas enregistré
+    static QString PlanComplet();            // le plan ne peut plus grandir
+    static QString SurfaceTropPetite();      // une surface de moins de trois côtés n'est pas enregistrée
+    static QString EnveloppeHorsSurface();   // « L'enveloppe de la boucle doit être située dans une surface »
+    static QString EnveloppeDansPlusieurs(); // « … dans plusieurs surfaces à la fois. »
+    static QString QuestionSuppression(const QString& type); // avant la touche Suppr
+    static QString Titre();                  // « Vestrane. »
+};
 
 // Texte de la boîte d'aide après l'annulation d'une commande.
 QString AideRepos();

@@ -21,3 +21,8 @@ std::optional<PlumeFamille> PlumeDeFamille(const QString& famille);
 // Pose sur le canevas la plume de la famille ; une autre famille laisse la plume telle
 // qu'elle est. Ne dessine rien.
 void SélectionTrait(SurfaceDessin& canevas, const QString& famille);
+
+// Épaisseur du trait que prend un objet tracé par l'éditeur : celle de l'élastique de sa
+// famille (« Mur » 4, « Cloison » 2, « Epure » 1, « Collecteur » 6, « Surface » 1,
+// « Tube » 3, « 2Tubes » 2) ; pour une autre famille, l'épaisseur du patron.
+int ÉpaisseurDuTracé(const QString& famille, int épaisseurPatron);

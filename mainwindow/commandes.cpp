@@ -67,7 +67,6 @@ void FenêtrePrincipale::ArrêteCommande()
     ModèlePlan& plan = étude.plan;
     if (plan.drapeaux.EtatTraitement == 1)
         return;
-    état.saisieFlottanteVisible = false;
     éditeur.annuleCommande();
     étude.FeuillePropriétés.videTextes();
     plan.drapeaux.EtatTraitement = 0;
@@ -75,20 +74,6 @@ void FenêtrePrincipale::ArrêteCommande()
     plan.communs.ModeTexteMultiple = 0;
     état.texteAide = AideRepos();
     GestionCommandesAllume(2);
-}
-
-bool FenêtrePrincipale::DéplacementDessin(double xm, double ym, double x, double y)
-{
-    VuePlan& vue = étude.plan.vue;
-    GardeDrapeau traitement(étude.plan.drapeaux.EtatTraitement, 1, 0);
-    const double h = vue.DéfilementH + (x - xm) / vue.Zoom();
-    const double v = vue.DéfilementV + (y - ym) / vue.Zoom();
-    // Les barres vont d'un minimum plus grand à un maximum plus petit.
-    if (h > VuePlan::DéfilementHMin || h < VuePlan::DéfilementHMax || v > VuePlan::DéfilementVMin || v < VuePlan::DéfilementVMax)
-        return false;
-    vue.DéfilementH = qint16(ArrondiPair(h));
-    vue.DéfilementV = qint16(ArrondiPair(v));
-    return true;
 }
 
 void FenêtrePrincipale::DessinDeCollecteur()
@@ -110,5 +95,5 @@ void FenêtrePrincipale::BarreDéfilementChangée(bool horizontale, int valeur)
 
 void FenêtrePrincipale::LabelOrtho_Click()
 {
-    état.orthoEnGras = éditeur.basculeOrtho();
+    éditeur.basculeOrtho();
 }

@@ -34,14 +34,13 @@ struct ÉtatFenêtrePrincipale {
 
     // --- Bande d'aide ---
     QString texteAide = QStringLiteral("Sélectionnez une commande\n"); // `LabelMessage`
-    bool orthoEnGras = true;   // `LabelOrtho` en gras : mode orthogonal en service
-    bool aimantEnGras = false; // `Label_Aimant` en gras : un aimant est armé
+    // `LabelOrtho` et `Label_Aimant` montrent en gras le mode orthogonal et l'aimant de
+    // l'éditeur (`ÉtatÉditeur::ModeOrtho`, `ÉtatÉditeur::AimantEnGras`).
 
     // --- Canevas ---
     bool barresDéfilementVisibles = true;         // `Hs1` et `Vs1`
-    // Boîte de saisie flottante de l'angle et de la longueur (`Text2`).
-    bool saisieFlottanteVisible = false;
-    QString texteSaisieFlottante;
+    // Couleurs de la boîte de saisie flottante de l'angle et de la longueur (`Text2`) ;
+    // son texte, sa place et sa sélection sont dans l'éditeur (`ÉtatÉditeur::boîte`).
     Couleur fondSaisieFlottante = Couleurs::Blanc;
     Couleur encreSaisieFlottante = Couleurs::Noir;
     int intervalleMinuterie = 0;                  // ms ; 0 : minuterie arrêtée

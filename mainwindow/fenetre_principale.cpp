@@ -45,8 +45,42 @@ void FenêtrePrincipale::marqueDessinEnregistré()
 
 void FenêtrePrincipale::Redessine()
 {
+    éditeur.Redessine();
     if (m_redessin)
         m_redessin();
+}
+
+void FenêtrePrincipale::effaceCanevas()
+{
+    if (m_canevas)
+        m_canevas->efface();
+    éditeur.coucheAOublier();
+}
+
+double FenêtrePrincipale::largeurTexteBoîte(const QString& texte) const
+{
+    return m_mesureBoîte ? m_mesureBoîte(texte) : PortÉditeur::largeurTexteBoîte(texte);
+}
+
+DéfautsParamétrage FenêtrePrincipale::défautsParamétrage() const
+{
+    return étude.paramétrage.défauts;
+}
+
+ChoixDialoguePièce FenêtrePrincipale::choixDialoguePièce() const
+{
+    return {étude.identification.perméabilités.texte(), étude.identification.ventilations.texte(),
+            étude.plancherChauffant.typesPlancherChauffant.texte()};
+}
+
+void FenêtrePrincipale::montreDialogueParoi(int k)
+{
+    annexes().montreDialogueParoi(k);
+}
+
+void FenêtrePrincipale::montreDialoguePièce(int k)
+{
+    annexes().montreDialoguePièce(k);
 }
 
 TypeChauffage FenêtrePrincipale::typeChauffage() const

@@ -45,13 +45,17 @@ public:
     void brancheAnnexes(FenêtresAnnexes* annexes);
     // Le canevas, que le nouveau dessin efface.
     void brancheCanevas(SurfaceDessin* canevas) { m_canevas = canevas; }
-    // Redessin complet du plan sur le canevas (`Redessine`) ; rien tant qu'il manque.
+    // Appelé à chaque redessin complet du plan (`Redessine`), après celui de l'éditeur.
     void brancheRedessin(std::function<void()> redessin) { m_redessin = std::move(redessin); }
+    // Largeur en twips d'un texte dans la police de la boîte flottante.
+    void brancheMesureBoîte(std::function<double(const QString&)> mesure) { m_mesureBoîte = std::move(mesure); }
     // Horloge des sauvegardes automatiques, en millisecondes (monotone).
     void fixeHorloge(std::function<qint64()> horloge) { m_horloge = std::move(horloge); }
 
     CommandesFichierDessin& fichier() { return *m_fichier; }
     SurfaceDessin* canevas() const { return m_canevas; }
+    // Le canevas effacé ; le plan s'y redessinera en entier au prochain redessin.
+    void effaceCanevas();
     FenêtresAnnexes& annexes() { return *m_annexes; }
 
     // --- Démarrage et remise à zéro ---
@@ -79,8 +83,11 @@ public:
     void ArrêteCommande() override;
     // Amène le point du canevas (xm, ym) sous (x, y) en déplaçant les barres de
     // défilement ; refusé en entier (faux) quand une barre sortirait de ses bornes.
-    bool DéplacementDessin(double xm, double ym, double x, double y);
-    void DessinDeCollecteur();
+    bool DéplacementDessin(double xm, double ym, double x, double y)
+    {
+        return éditeur.DéplacementDessin(xm, ym, x, y);
+    }
+    void DessinDeCollecteur() override;
     // Une barre de défilement du canevas a changé (valeur dans les unités de la barre).
     void BarreDéfilementChangée(bool horizontale, int valeur);
     // Clic sur l'étiquette « Ortho (F8) » : le mode orthogonal change, l'étiquette le montre.
@@ -90,7 +97,13 @@ public:
     Messages& messages() override { return m_messages; }
     void écritAide(const QString& texte) override { état.texteAide = texte; }
     void activeBouton(BoutonBarre bouton, bool actif) override { état.boutonsBarreActifs[bouton] = actif; }
-    void montreAimantArmé() override { état.aimantEnGras = true; }
+    void montreBoutonPropriétés(bool visible) override { état.boutonPropriétésVisible = visible; }
+    void montreBarrePartiesParoi(bool visible) override { état.barrePartiesParoiVisible = visible; }
+    double largeurTexteBoîte(const QString& texte) const override;
+    DéfautsParamétrage défautsParamétrage() const override;
+    ChoixDialoguePièce choixDialoguePièce() const override;
+    void montreDialogueParoi(int k) override;
+    void montreDialoguePièce(int k) override;
     void Redessine() override;
     TypeChauffage typeChauffage() const override;
     void montreVidéoAide() override;
@@ -164,6 +177,7 @@ private:
     std::unique_ptr<FenêtresAnnexes> m_annexesVides;
     SurfaceDessin* m_canevas = nullptr;
     std::function<void()> m_redessin;
+    std::function<double(const QString&)> m_mesureBoîte;
     std::function<qint64()> m_horloge;
     QElapsedTimer m_chrono;
     SuiviModifications m_suivi;

@@ -24,6 +24,11 @@ public:
     virtual void montreDéperditions() {}
     // Import d'une image en fond de plan (dialogue de fichier, copie dans « DessinPlans »).
     virtual void ImportImage() {}
+    // Dialogue des parois pour le mur ou la cloison k qu'on vient de tracer ou de changer
+    // de genre, modal.
+    virtual void montreDialogueParoi(int k) { (void)k; }
+    // Dialogue des pièces pour la surface k qu'on vient de fermer, modal.
+    virtual void montreDialoguePièce(int k) { (void)k; }
 
     // Calque des hachures : remis à zéro (rendu invisible, ses couleurs et sa place) par
     // la remise à zéro d'un nouveau dessin, puis replacé à la fin du démarrage.

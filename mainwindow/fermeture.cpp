@@ -88,8 +88,7 @@ void FenêtrePrincipale::RemetANeuf()
     plan.réinitialise();
     plan.vide();
     plan.vue.réinitialise();
-    if (m_canevas)
-        m_canevas->efface();
+    effaceCanevas();
     plan.drapeaux.EtatTraitement = 0;
     plan.ObjetSélectionné = 0;
 
@@ -108,6 +107,8 @@ void FenêtrePrincipale::Timer1_Timer()
         fichier().SauvegardeAutomatique();
         état.HeureDernièreSauvegarde = t;
     }
+    // La boîte flottante suit le pointeur.
+    éditeur.Timer1_Timer();
 }
 
 bool FenêtrePrincipale::Form_QueryUnload()

@@ -143,8 +143,7 @@ void FichierDessinBranche::redessine()
 
 void FichierDessinBranche::effaceCanevas()
 {
-    if (SurfaceDessin* canevas = m_fenêtre.canevas())
-        canevas->efface();
+    m_fenêtre.effaceCanevas();
 }
 
 void FichierDessinBranche::relanceDémarrage()

@@ -42,12 +42,9 @@ void FenêtrePrincipale::Init()
     plan.vue.DéfilementH = qint16(ArrondiPair(VuePlan::DéfilementHMin / 2.0));
     plan.vue.DéfilementV = qint16(ArrondiPair(VuePlan::DéfilementVMax / 2.0));
 
-    état.orthoEnGras = true;
     éditeur.nouveauDessin(m_canevas ? m_canevas->couleurFond : Couleurs::Blanc);
     plan.communs.CouleurCourante = 0;
     état.intervalleMinuterie = 100;
-
-    état.saisieFlottanteVisible = false;
 
     // Grille des propriétés.
     {

@@ -95,6 +95,28 @@ QPointF SurfaceImage::versPixels(PointDessin p) const
     return {PixelProche(t.x), PixelProche(t.y)};
 }
 
+void SurfaceImage::touche(const QRectF& pixels, double marge)
+{
+    const double m = marge + 2;
+    const QRect zone = pixels.normalized().adjusted(-m, -m, m + 1, m + 1).toAlignedRect() & m_image.rect();
+    m_zone |= zone;
+}
+
+void SurfaceImage::recopie(const QImage& source, const QRect& zone)
+{
+    const QRect z = zone & m_image.rect() & source.rect();
+    if (z.isEmpty())
+        return;
+    QPainter peintre(&m_image);
+    peintre.setCompositionMode(QPainter::CompositionMode_Source);
+    peintre.drawImage(z.topLeft(), source, z);
+}
+
+void SurfaceImage::remplaceImage(const QImage& image)
+{
+    m_image = image;
+}
+
 void SurfaceImage::modifiée()
 {
     if (m_modifiée)
@@ -150,6 +172,7 @@ QBrush SurfaceImage::brosseRemplissage() const
 void SurfaceImage::traceEfface()
 {
     m_image.fill(CouleurQt(couleurFond));
+    m_zone = m_image.rect();
     modifiée();
 }
 
@@ -162,6 +185,7 @@ void SurfaceImage::traceLigne(PointDessin a, PointDessin b, Couleur c)
     préparePeintre(peintre);
     peintre.setPen(stylo(c));
     peintre.drawLine(pa, pb);
+    touche(QRectF(pa, pb), épaisseur);
     modifiée();
 }
 
@@ -175,6 +199,7 @@ void SurfaceImage::traceBoîte(PointDessin a, PointDessin b, Couleur c, bool ple
     if (plein) {
         // Boîte pleine : remplie de sa couleur, coins compris.
         peintre.fillRect(QRectF(pa, pb).normalized().adjusted(0, 0, 1, 1), CouleurQt(c));
+        touche(QRectF(pa, pb), 1);
         modifiée();
         return;
     }
@@ -186,6 +211,7 @@ void SurfaceImage::traceBoîte(PointDessin a, PointDessin b, Couleur c, bool ple
     peintre.setPen(stylo(c));
     peintre.setBrush(brosseRemplissage());
     peintre.drawRect(cadre);
+    touche(QRectF(pa, pb), épaisseur);
     modifiée();
 }
 
@@ -250,6 +276,7 @@ void SurfaceImage::traceCercle(PointDessin centre, double rayon, Couleur c, std:
     peintre.setPen(stylo(c));
     peintre.setBrush(fermé ? brosseRemplissage() : QBrush(Qt::NoBrush));
     peintre.drawPath(chemin);
+    touche(cadre, épaisseur);
     modifiée();
 }
 
@@ -274,6 +301,7 @@ void SurfaceImage::tracePoint(PointDessin p, Couleur c)
         }
         peintre.fillPath(disque, CouleurQt(c));
     }
+    touche(QRectF(pp, pp), épaisseur);
     modifiée();
 }
 
@@ -291,6 +319,7 @@ void SurfaceImage::tracePolygone(const QList<PointDessin>& sommets)
     peintre.setPen(stylo(couleurAvant));
     peintre.setBrush(brosseRemplissage());
     peintre.drawPolygon(polygone, Qt::OddEvenFill);
+    touche(polygone.boundingRect(), épaisseur);
     modifiée();
 }
 
@@ -311,10 +340,15 @@ void SurfaceImage::traceTexte(PointDessin p, const QString& texte, const PoliceL
     peintre.translate(coin);
     peintre.rotate(-police.échappement / 10.0);
     double y = mesures.ascent();
+    double largeur = 0;
     for (const QString& ligne : Lignes(texte)) {
         peintre.drawText(QPointF(0, y), ligne);
         y += mesures.height();
+        largeur = std::max(largeur, mesures.horizontalAdvance(ligne));
     }
+    // Le texte tourne autour de son coin : la zone couvre toutes ses orientations.
+    const double portée = largeur + y;
+    touche(QRectF(coin.x() - portée, coin.y() - portée, 2 * portée, 2 * portée), 1);
     modifiée();
 }
 
@@ -375,5 +409,6 @@ void SurfaceImage::traceImage(const QString& chemin, PointDessin coin, double la
     peintre.translate(a);
     peintre.scale(b.x() > a.x() ? 1 : -1, b.y() > a.y() ? 1 : -1);
     peintre.drawImage(QRectF(0, 0, std::abs(b.x() - a.x()), std::abs(b.y() - a.y())), *image);
+    touche(QRectF(a, b), 1);
     modifiée();
 }

@@ -48,6 +48,16 @@ public:
     // Pixel d'un point de l'échelle courante (arrondi au plus proche).
     QPointF versPixels(PointDessin p) const;
 
+    // La zone (pixels) que les tracés ont touchée depuis le dernier oubli : chaque tracé y
+    // ajoute sa boîte, élargie de l'épaisseur du trait.
+    QRect zoneModifiée() const { return m_zone; }
+    void oublieZoneModifiée() { m_zone = QRect(); }
+    // Recopie les pixels de `source` (de la même taille) sur la zone, sans compter cette
+    // recopie comme un tracé.
+    void recopie(const QImage& source, const QRect& zone);
+    // L'image entière remplacée par `image` (partagée jusqu'au prochain tracé).
+    void remplaceImage(const QImage& image);
+
 protected:
     void traceEfface() override;
     void traceLigne(PointDessin a, PointDessin b, Couleur c) override;
@@ -66,6 +76,7 @@ private:
     QPen stylo(Couleur c) const;
     QBrush brosseRemplissage() const;
     void modifiée();
+    void touche(const QRectF& pixels, double marge);
     const QImage* imageDuFichier(const QString& chemin);
 
     struct ImageLue {
@@ -75,6 +86,7 @@ private:
     };
 
     QImage m_image;
+    QRect m_zone;
     QHash<QString, ImageLue> m_imagesLues;
     std::function<void()> m_modifiée;
 };

@@ -7,13 +7,18 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
-ZoneDessin::ZoneDessin(QWidget* parent) : QWidget(parent), m_surface(1, 1)
+ZoneDessin::ZoneDessin(QWidget* parent) : QWidget(parent), m_calques(1, 1)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_surface.redimensionne(width(), height());
-    m_surface.quandModifiée([this] { update(); });
+    m_calques.redimensionne(width(), height());
+    m_calques.quandÀRepeindre([this](const QRect& zone) {
+        if (zone.isEmpty())
+            update();
+        else
+            update(zone);
+    });
 }
 
 QSize ZoneDessin::sizeHint() const
@@ -39,13 +44,13 @@ void ZoneDessin::paintEvent(QPaintEvent* e)
     QPainter peintre(this);
     const QRect r = e->rect();
     peintre.fillRect(r, palette().color(QPalette::Base));
-    peintre.drawImage(r.topLeft(), m_surface.rendu(), r);
+    peintre.drawImage(r.topLeft(), m_calques.image(), r);
 }
 
 void ZoneDessin::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    m_surface.redimensionne(e->size().width(), e->size().height());
+    m_calques.redimensionne(e->size().width(), e->size().height());
     emit redimensionnee();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // Zone de dessin : montre une `SurfaceImage` dont le dessin persiste (ce qui est tracé
-// reste affiché jusqu'au prochain effacement) et transmet la souris, la molette et le
-// clavier en signaux, les positions en twips. L'image suit la taille de la zone en
-// gardant son dessin ; `redimensionnee` invite la fenêtre à redessiner.
+// reste affiché jusqu'au prochain effacement), avec par-dessus une couche de ce qui suit
+// le pointeur (`calques()`), et transmet la souris, la molette et le clavier en signaux,
+// les positions en twips. L'image suit la taille de la zone en gardant son dessin ;
+// `redimensionnee` invite la fenêtre à redessiner. Seule la zone qui a changé se repeint.
 //
 // Comme une zone d'image, un double clic donne `doubleClic` puis `sourisRelachee`, sans
 // second `sourisEnfoncee` ; la tabulation arrive à la zone comme une touche.
 
-#include "core/ui/surface_image.h"
+#include "core/ui/calques_image.h"
 
 #include <QWidget>
 
@@ -16,8 +17,11 @@ class ZoneDessin : public QWidget {
 public:
     explicit ZoneDessin(QWidget* parent = nullptr);
 
-    SurfaceImage& surface() { return m_surface; }
-    const SurfaceImage& surface() const { return m_surface; }
+    // La couche retenue.
+    SurfaceImage& surface() { return m_calques.retenue(); }
+    const SurfaceImage& surface() const { return m_calques.retenue(); }
+    // La couche retenue et ce qui se trace par-dessus.
+    CalquesImage& calques() { return m_calques; }
 
     QSize sizeHint() const override;
 
@@ -45,5 +49,5 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    SurfaceImage m_surface;
+    CalquesImage m_calques;
 };

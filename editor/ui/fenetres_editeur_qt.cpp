@@ -1,6 +1,7 @@
 #include "editor/ui/fenetres_editeur_qt.h"
 
 #include "core/messages.h"
+#include "core/ui/dialogue_provisoire.h"
 #include "editor/impression.h"
 #include "editor/ui/impression_qt.h"
 
@@ -32,4 +33,17 @@ void FenêtresÉditeurQt::imprimePlan(const DessinPage& dessin)
 QString FenêtresÉditeurQt::MessageÉchecImpression()
 {
     return QStringLiteral("Le plan n'a pas pu être imprimé : vérifier l'imprimante choisie, puis recommencer.");
+}
+
+void FenêtresÉditeurQt::montreDialogueTube(int k)
+{
+    MontreDialogueProvisoire(m_parent, QStringLiteral("Identification des boucles"), TexteProvisoireTube(k));
+}
+
+QString FenêtresÉditeurQt::TexteProvisoireTube(int k)
+{
+    return QStringLiteral("Le tube n° %1 est enregistré tel qu'il est tracé. Son nom de boucle, son matériau et "
+                          "son diamètre se donneront dans la fenêtre d'identification des boucles, qui n'est pas "
+                          "encore disponible.")
+        .arg(k);
 }

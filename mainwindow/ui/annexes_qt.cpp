@@ -1,6 +1,9 @@
 #include "mainwindow/ui/annexes_qt.h"
 
 #include "core/dossier_programme.h"
+#include "core/enregistrement_piece.h"
+#include "core/nombres.h"
+#include "core/ui/dialogue_provisoire.h"
 #include "heatloss/ui/frm_deperditions.h"
 #include "mainwindow/dernier_site.h"
 #include "mainwindow/etude.h"
@@ -11,6 +14,8 @@
 #include "sunpath/ui/frm_rose_des_vents.h"
 
 #include <QWidget>
+
+#include <cmath>
 
 FenêtresAnnexesQt::FenêtresAnnexesQt(FenêtrePrincipale& logique, QWidget* parent)
     : m_logique(logique)
@@ -45,6 +50,46 @@ void FenêtresAnnexesQt::montreVidéoAide()
     // lecteur multimédia : rien de ce qui n'est pas enregistré ne se perd par ce bouton.
     Frm_Camera vidéo(m_logique.messages(), m_parent, [this] { m_logique.fichier().SauvegardeAutomatique(); });
     vidéo.montre();
+}
+
+QString FenêtresAnnexesQt::texteProvisoireParoi(int k) const
+{
+    const ModèlePlan& plan = m_logique.étude.plan;
+    if (!plan.estObjet(k) && k != plan.IndiceObjetEnCours())
+        return {};
+    const double dx = plan.ObjetX2.at(k).nombre() - plan.ObjetX1.at(k).nombre();
+    const double dy = plan.ObjetY2.at(k).nombre() - plan.ObjetY1.at(k).nombre();
+    QString longueur = FormatMasque(std::hypot(dx, dy) / 100, QStringLiteral("###,##0.00"));
+    longueur.replace(u',', u'.');
+    return QStringLiteral("%1 n° %2, longueur %3 m : enregistré tel qu'il est tracé. Ses parties, ses hauteurs "
+                          "et ses baies se donneront dans la fenêtre d'identification des parois, qui n'est pas "
+                          "encore disponible.")
+        .arg(plan.ObjetType.at(k).texte())
+        .arg(k)
+        .arg(longueur);
+}
+
+QString FenêtresAnnexesQt::texteProvisoirePièce(int k) const
+{
+    const ModèlePlan& plan = m_logique.étude.plan;
+    if (k < 0 || k >= plan.nombreEmplacements())
+        return {};
+    const std::optional<EnregistrementPièce> pièce = LitEnregistrementPièce(plan.ObjetPièce.at(k));
+    const QString nom = pièce ? pièce->nom : QString();
+    return QStringLiteral("« %1 » est enregistrée avec les valeurs par défaut du paramétrage. Son type, ses "
+                          "températures, son plancher et son plafond se donneront dans la fenêtre "
+                          "d'identification des pièces, qui n'est pas encore disponible.")
+        .arg(nom);
+}
+
+void FenêtresAnnexesQt::montreDialogueParoi(int k)
+{
+    MontreDialogueProvisoire(m_parent, QStringLiteral("Identification des parois"), texteProvisoireParoi(k));
+}
+
+void FenêtresAnnexesQt::montreDialoguePièce(int k)
+{
+    MontreDialogueProvisoire(m_parent, QStringLiteral("Identification des pièces"), texteProvisoirePièce(k));
 }
 
 Frm_RoseDesVents& FenêtresAnnexesQt::roseDesVents()

@@ -6,6 +6,8 @@
 
 #include "mainwindow/fenetres_annexes.h"
 
+#include <QString>
+
 class FenêtrePrincipale;
 class Frm_Deperditions;
 class Frm_Parametrage;
@@ -20,6 +22,14 @@ public:
     bool montreAccueil() override;
     void montreParamétrage() override;
     void montreVidéoAide() override;
+    // Les dialogues des parois et des pièces sont tenus par un dialogue provisoire qui
+    // garde l'élément tel qu'il est.
+    void montreDialogueParoi(int k) override;
+    void montreDialoguePièce(int k) override;
+
+    // Textes de ces dialogues provisoires pour l'objet k de l'étude.
+    QString texteProvisoireParoi(int k) const;
+    QString texteProvisoirePièce(int k) const;
     void montreRoseDesVents() override;
     void créeRoseDesVents() override;
     void montreDéperditions() override;

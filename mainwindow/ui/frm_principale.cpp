@@ -7,7 +7,11 @@
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "editor/barre_outils.h"
+#include "editor/ui/canevas_editeur_qt.h"
+#include "editor/ui/curseurs_qt.h"
+#include "editor/ui/evenements_qt.h"
 #include "editor/ui/fenetres_editeur_qt.h"
+#include "editor/ui/saisie_flottante_qt.h"
 #include "heatloss/ui/frm_calculb.h"
 #include "heatloss/ui/frm_site_etude.h"
 #include "mainwindow/dernier_site.h"
@@ -15,10 +19,12 @@
 #include "mainwindow/ui/annexes_qt.h"
 #include "mainwindow/ui/icones.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -130,8 +136,7 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     m_annexes = std::make_unique<FenêtresAnnexesQt>(m_logique, this);
     m_logique.brancheAnnexes(m_annexes.get());
     construit();
-    m_logique.brancheCanevas(&m_canevas->surface());
-    m_logique.brancheRedessin([this] { redessine(); });
+    brancheCanevas();
     connect(m_canevas, &ZoneDessin::redimensionnee, this, [this] { redessine(); });
 
     m_fenêtresÉditeur = std::make_unique<FenêtresÉditeurQt>(messages, this, [this] { return m_canevas->size(); });
@@ -159,13 +164,67 @@ void Frm_Principale::montreBibliothèqueParois()
 
 void Frm_Principale::redessine()
 {
-    m_logique.éditeur.redessineSur(m_canevas->surface(), m_travailRedessin);
+    m_logique.Redessine();
+}
+
+// Le canevas de l'éditeur : ses deux couches, ses événements, la boîte flottante.
+void Frm_Principale::brancheCanevas()
+{
+    SessionÉditeur& éditeur = m_logique.éditeur;
+    m_logique.brancheCanevas(&m_canevas->surface());
+    m_canevasÉditeur = std::make_unique<CanevasÉditeurQt>(m_canevas->calques());
+    éditeur.brancheCanevas(m_canevasÉditeur.get());
+    m_logique.brancheMesureBoîte([this](const QString& texte) {
+        return QFontMetricsF(m_text2->font()).horizontalAdvance(texte) * TwipsParPixel;
+    });
+    m_saisieFlottante = new SaisieFlottanteQt(m_text2, éditeur, [this] { actualiseÉditeur(); });
+
+    connect(m_canevas, &ZoneDessin::sourisEnfoncee, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, double x, double y) {
+                m_logique.éditeur.focusChangé(FocusÉditeur::Canevas);
+                m_logique.éditeur.Picture2_MouseDown(BoutonDeQt(b), ModificateursDeQt(m), x, y);
+                actualiseÉditeur();
+            });
+    connect(m_canevas, &ZoneDessin::sourisDeplacee, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers m, double x, double y) {
+                m_logique.éditeur.Picture2_MouseMove(ModificateursDeQt(m), x, y);
+                actualiseÉditeur();
+            });
+    connect(m_canevas, &ZoneDessin::sourisRelachee, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, double x, double y) {
+                m_logique.éditeur.Picture2_MouseUp(BoutonDeQt(b), ModificateursDeQt(m), x, y);
+                if (b == Qt::LeftButton)
+                    m_logique.éditeur.Picture2_Click();
+                actualiseÉditeur();
+            });
+    connect(m_canevas, &ZoneDessin::toucheEnfoncee, this,
+            [this](int touche, Qt::KeyboardModifiers m, const QString& texte) {
+                SessionÉditeur& é = m_logique.éditeur;
+                const int code = CodeToucheDeQt(touche);
+                if (code == Code(CodeTouche::Tabulation)) {
+                    é.Picture2_Validate(CodeTouche::Tabulation);
+                } else {
+                    é.Picture2_KeyDown(code, ModificateursDeQt(m));
+                    const int caractère = CaractèreDeQt(texte);
+                    if (caractère > 0)
+                        é.Picture2_KeyPress(caractère);
+                }
+                actualiseÉditeur();
+            });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* maintenant) {
+        const FocusÉditeur focus = maintenant == m_canevas ? FocusÉditeur::Canevas
+                                   : maintenant == m_text2 ? FocusÉditeur::Boîte
+                                                           : FocusÉditeur::Ailleurs;
+        m_logique.éditeur.focusChangé(focus);
+        m_focusMontré = focus;
+    });
 }
 
 Frm_Principale::~Frm_Principale()
 {
     m_logique.brancheAnnexes(nullptr);
     m_logique.éditeur.brancheFenêtres(nullptr);
+    m_logique.éditeur.brancheCanevas(nullptr);
 }
 
 void Frm_Principale::construit()
@@ -391,6 +450,8 @@ void Frm_Principale::construit()
         m_logique.Timer1_Timer();
         if (m_logique.état.texteAide != aide)
             actualise();
+        else
+            actualiseÉditeur();
     });
     dispose();
 }
@@ -453,13 +514,6 @@ void Frm_Principale::actualise()
     QPalette pa = m_aide->palette();
     pa.setColor(QPalette::Base, interface);
     m_aide->setPalette(pa);
-    QFont fo = m_ortho->font();
-    fo.setBold(s.orthoEnGras);
-    m_ortho->setFont(fo);
-    m_ortho->adjustSize();
-    QFont fa = m_aimant->font();
-    fa.setBold(s.aimantEnGras);
-    m_aimant->setFont(fa);
 
     m_hs1->setVisible(s.barresDéfilementVisibles);
     m_vs1->setVisible(s.barresDéfilementVisibles);
@@ -469,9 +523,6 @@ void Frm_Principale::actualise()
         m_vs1->setValue(positionBarre(false, étude.plan.vue.DéfilementV));
     }
 
-    m_text2->setVisible(s.saisieFlottanteVisible);
-    if (m_text2->text() != s.texteSaisieFlottante)
-        m_text2->setText(s.texteSaisieFlottante);
     QPalette pt = m_text2->palette();
     pt.setColor(QPalette::Base, CouleurQt(s.fondSaisieFlottante));
     pt.setColor(QPalette::Text, CouleurQt(s.encreSaisieFlottante));
@@ -491,8 +542,85 @@ void Frm_Principale::actualise()
         m_minuterie->stop();
     }
     m_propriétés->rafraîchit();
+    m_grilleMontrée = étude.FeuillePropriétés;
     m_canevas->update();
     m_actualisation = false;
+    actualiseÉditeur();
+}
+
+void Frm_Principale::actualiseÉditeur()
+{
+    const ÉtatFenêtrePrincipale& s = m_logique.état;
+    const ÉtatÉditeur& é = m_logique.éditeur.état();
+    const Etude& étude = m_logique.étude;
+    const bool actualisation = m_actualisation;
+    m_actualisation = true;
+
+    // Barre d'outils et boutons de fichier, seulement quand ils changent.
+    QList<bool> barre;
+    for (const bool actif : s.boutonsBarreActifs.parIndice())
+        barre << actif;
+    for (const bool actif : s.boutonsFichierActifs)
+        barre << actif;
+    if (barre != m_barreMontrée) {
+        for (const DescriptionBoutonBarre& b : DescriptionsBoutonsBarre())
+            m_barre[std::size_t(b.bouton)]->setEnabled(s.boutonsBarreActifs[b.bouton]);
+        for (int i = 0; i < 4; ++i)
+            m_fichiers[std::size_t(i)]->setEnabled(s.boutonsFichierActifs[std::size_t(i)]);
+        m_barreMontrée = barre;
+    }
+
+    QString aide = s.texteAide;
+    aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (m_aide->toPlainText() != aide)
+        m_aide->setPlainText(aide);
+    if (m_ortho->font().bold() != (é.ModeOrtho == 1)) {
+        QFont fo = m_ortho->font();
+        fo.setBold(é.ModeOrtho == 1);
+        m_ortho->setFont(fo);
+        m_ortho->adjustSize();
+    }
+    if (m_aimant->font().bold() != é.AimantEnGras) {
+        QFont fa = m_aimant->font();
+        fa.setBold(é.AimantEnGras);
+        m_aimant->setFont(fa);
+    }
+    if (m_command4->isVisible() != s.boutonPropriétésVisible)
+        m_command4->setVisible(s.boutonPropriétésVisible);
+    if (m_hscroll1->isVisible() != s.barrePartiesParoiVisible)
+        m_hscroll1->setVisible(s.barrePartiesParoiVisible);
+    {
+        const QSignalBlocker bh(m_hs1), bv(m_vs1);
+        if (m_hs1->value() != positionBarre(true, étude.plan.vue.DéfilementH))
+            m_hs1->setValue(positionBarre(true, étude.plan.vue.DéfilementH));
+        if (m_vs1->value() != positionBarre(false, étude.plan.vue.DéfilementV))
+            m_vs1->setValue(positionBarre(false, étude.plan.vue.DéfilementV));
+    }
+    if (!(étude.FeuillePropriétés == m_grilleMontrée)) {
+        m_propriétés->rafraîchit();
+        m_grilleMontrée = étude.FeuillePropriétés;
+    }
+
+    // Curseur du canevas, boîte flottante et focus.
+    if (m_curseurMontré != é.CurseurCanevas) {
+        m_canevas->setCursor(CurseurDuCanevas(é.CurseurCanevas));
+        m_curseurMontré = é.CurseurCanevas;
+    }
+    // Le focus va où l'éditeur l'a envoyé, une fois par changement : le canevas avant que
+    // la boîte se cache (elle ne l'emporte pas ailleurs), la boîte une fois montrée.
+    const bool versLeCanevas = é.focus == FocusÉditeur::Canevas
+                               || (é.focus == FocusÉditeur::Boîte && !é.boîte.visible && m_text2->hasFocus());
+    if (isVisible() && versLeCanevas && !m_canevas->hasFocus()) {
+        m_canevas->setFocus();
+        m_logique.éditeur.focusChangé(FocusÉditeur::Canevas);
+    }
+    if (m_saisieFlottante)
+        m_saisieFlottante->montre(é.boîte);
+    if (isVisible() && é.focus == FocusÉditeur::Boîte && é.boîte.visible && m_focusMontré != FocusÉditeur::Boîte) {
+        m_text2->setFocus();
+        m_focusMontré = FocusÉditeur::Boîte;
+    }
+    m_actualisation = actualisation;
 }
 
 void Frm_Principale::resizeEvent(QResizeEvent* e)

@@ -10,6 +10,7 @@
 // (`logique().éditeur`), qui écrit dans l'état ; la fenêtre s'actualise ensuite. Le
 // redessin du plan sur le canevas est branché sur `logique().Redessine`.
 
+#include "core/grille.h"
 #include "editor/redessin.h"
 #include "mainwindow/fenetre_principale.h"
 
@@ -20,8 +21,10 @@
 class Etude;
 class Frm_Coefficient_U_Calcul;
 class Messages;
+class CanevasÉditeurQt;
 class FenêtresAnnexesQt;
 class FenêtresÉditeurQt;
+class SaisieFlottanteQt;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -48,6 +51,10 @@ public:
     void démarre(const QString& ligneCommande);
     // Règle les contrôles sur l'état de la logique.
     void actualise();
+    // Règle ce qu'un événement du canevas peut changer (barre, aide, boîte flottante,
+    // étiquettes, curseur, focus, grille des propriétés quand elle a changé), sans le
+    // reste de la fenêtre : c'est ce qui suit chaque mouvement de la souris.
+    void actualiseÉditeur();
 
     // Contrôles, pour l'éditeur du plan et les tests.
     ZoneDessin* canevas() const { return m_canevas; }
@@ -66,7 +73,7 @@ public:
     void montreCoefficientsB();
 
     // Ce que le dernier redessin du plan a laissé (textes, baies du mur sélectionné).
-    TravailRedessin& travailRedessin() { return m_travailRedessin; }
+    TravailRedessin& travailRedessin() { return m_logique.éditeur.travailRedessin(); }
 
     // Valeur d'une barre de défilement dans les unités du plan (du minimum au maximum
     // décroissant) et sa position Qt.
@@ -96,9 +103,15 @@ private:
     void clicFichier(BoutonFichier bouton);
     void barreChangée(bool horizontale, int position);
     void redessine();
+    void brancheCanevas();
 
     FenêtrePrincipale m_logique;
-    TravailRedessin m_travailRedessin;
+    std::unique_ptr<CanevasÉditeurQt> m_canevasÉditeur;
+    SaisieFlottanteQt* m_saisieFlottante = nullptr;
+    Grille m_grilleMontrée;
+    QList<bool> m_barreMontrée;
+    int m_curseurMontré = 0;
+    FocusÉditeur m_focusMontré = FocusÉditeur::Canevas;
     std::unique_ptr<FenêtresAnnexesQt> m_annexes;
     std::unique_ptr<FenêtresÉditeurQt> m_fenêtresÉditeur;
     bool m_fin = false;

@@ -1,9 +1,12 @@
 // Le fichier de dessin : un fichier refusé laisse l'étude et donne un message ; un fichier
 // accepté se réécrit, se relit et se réécrit à l'identique ; la sauvegarde automatique,
-// le dessin de transfert et le résumé des pièces s'écrivent de toute étude lue.
+// le dessin de transfert et le résumé des pièces s'écrivent de toute étude lue, et son
+// plan se redessine.
 
 #include "fuzz_commun.h"
 
+#include "core/enregistreur_dessin.h"
+#include "editor/redessin.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fichier_dessin.h"
 
@@ -22,6 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)
     (void)ÉcritFichierDessin(étude, VarianteDessin::SauvegardeAutomatique);
     (void)ÉcritFichierDessin(étude, VarianteDessin::Transfert);
     (void)ÉcritRésuméPièces(étude.plan);
+    {
+        Etude dessinée = étude;
+        EnregistreurDessin canevas;
+        ContexteRedessin contexte;
+        contexte.PlancherChauffant = true;
+        TravailRedessin travail;
+        (void)Redessine(dessinée.plan, canevas, contexte, travail, [](const QString&) { return QString(); });
+    }
 
     const QByteArray écrit = ÉcritFichierDessin(étude);
     if (!RelectureSansAmbiguïté(écrit) || !ToutEnWindows1252(octets))

@@ -42,6 +42,23 @@ const QString Repos = QStringLiteral(
     "Cliquer sur un objet ou, cliquer dans une surface, pour afficher ses caractéristiques via la commande "
     "\"Propriétés\".\nOu lancer une commande en cliquant sur celle souhaitée dans la zone de commandes.");
 
+// Une sélection de la forme de sa clé texte : « <k>-<x1>-<y1>-<x2>-<y2> » (le plan vu au
+// zoom 1 sans défilement), « ␣␣PolyLine » pour la pièce k donnée, ou vide.
+SélectionPlan SélectionDeClé(const QString& clé, int pièce = 0)
+{
+    if (clé.isEmpty())
+        return {};
+    if (clé == QStringLiteral("  PolyLine")) {
+        SélectionPlan s;
+        s.genre = SélectionPlan::Genre::Pièce;
+        s.objet = pièce;
+        return s;
+    }
+    const QStringList n = clé.split(u'-');
+    return SélectionSegment(n[0].toInt(), 0, QPointF(n[1].toDouble(), n[2].toDouble()),
+                            QPointF(n[3].toDouble(), n[4].toDouble()));
+}
+
 // Le type de chauffage de la fenêtre : figé (« Radiateur » coché) ou plancher chauffant.
 enum class Chauffage { Figé, Plancher };
 
@@ -186,7 +203,7 @@ TEST(CommandesBarre, AimantsEtZoomsGardentLaCommandeDeDessinArmée)
         EXPECT_EQ(e.actifs(), VueEtAimants);
         EXPECT_EQ(e.com().ModeCurseur, c.curseur);
         EXPECT_EQ(e.éd().ModeAimant, c.aimant);
-        EXPECT_EQ(e.f.état.aimantEnGras, c.aimant != GenreAimant(0));
+        EXPECT_EQ(e.éd().AimantEnGras, c.aimant != GenreAimant(0));
     }
 }
 
@@ -235,7 +252,7 @@ TEST(CommandesBarre, PatronsDesCommandesDeDessin)
         // Une commande précédente à moitié faite : elle est annulée, le patron vidé.
         e.com().PrimitiveCourante = QStringLiteral("PolyLine");
         e.com().EtapeSaisie = 2;
-        e.éd().SélectionCourante = QStringLiteral("2-5-5-50-50");
+        e.éd().sélection = SélectionDeClé(QStringLiteral("2-5-5-50-50"));
         e.éd().IndiceObjetPointé = 3;
         e.com().IndicePremierClic = 2;
         e.éd().SurfaceSélectionnée = 2;
@@ -266,7 +283,7 @@ TEST(CommandesBarre, PatronsDesCommandesDeDessin)
 
         EXPECT_EQ(e.com().EtapeSaisie, 0);
         EXPECT_EQ(e.com().EtapeRotation, 0);
-        EXPECT_TRUE(e.éd().SélectionCourante.isEmpty());
+        EXPECT_TRUE(e.éd().sélection.estVide());
         EXPECT_EQ(e.éd().SurfaceSélectionnée, -1);
         EXPECT_EQ(plan.travail.PointCliquéX, 0);
         EXPECT_EQ(e.éd().IndiceObjetPointé, c.repèresRemisÀZéro ? 0 : -1); // −1 : annulation
@@ -379,7 +396,7 @@ TEST(CommandesBarre, ÉtatArméParLesAutresBoutons)
          [](Éditeur& e) {
              EXPECT_EQ(e.éd().ModeAimant, GenreAimant(5));
              EXPECT_EQ(e.com().ModeCurseur, CurseurVue(105));
-             EXPECT_TRUE(e.f.état.aimantEnGras);
+             EXPECT_TRUE(e.éd().AimantEnGras);
          },
          true, 0},
         {BoutonBarre::Boussole, [](Éditeur& e) { EXPECT_EQ(e.annexes.roses, 1); }, true, 0},
@@ -423,7 +440,7 @@ TEST(CommandesBarre, ÉtatArméParLesAutresBoutons)
         e.com().EtapeCoupeEtend = 4;
         e.com().EtapeSaisie = 1;
         e.éd().SurfaceSélectionnée = 2;
-        e.éd().SélectionCourante = QStringLiteral("1-0-0-1000-0");
+        e.éd().sélection = SélectionDeClé(QStringLiteral("1-0-0-1000-0"));
         e.étude.plan.ObjetSélectionné = 1;
         e.étude.plan.CheminImageFond = QStringLiteral("fond.bmp");
         const QString aideAvant = e.f.état.texteAide;
@@ -468,7 +485,7 @@ TEST(CommandesBarre, GommeSeulementUneSélection)
         Éditeur e;
         ModèlePlan& plan = e.étude.plan;
         e.f.état.boutonsBarreActifs[BoutonBarre::Gommer] = true; // une sélection l'a rendu actif
-        e.éd().SélectionCourante = c.sélection;
+        e.éd().sélection = SélectionDeClé(c.sélection, c.objet);
         e.com().PrimitiveCourante = QStringLiteral("Line");
         plan.ObjetSélectionné = c.objet;
         plan.drapeaux.EtatTraitement = c.traitement;
@@ -491,7 +508,7 @@ TEST(CommandesBarre, GommeSeulementUneSélection)
         } else {
             EXPECT_EQ(e.f.état.texteAide, Repos);
             EXPECT_TRUE(e.com().PrimitiveCourante.isEmpty());
-            EXPECT_TRUE(e.éd().SélectionCourante.isEmpty());
+            EXPECT_TRUE(e.éd().sélection.estVide());
         }
         if (c.supprimé && c.objet == 2) { // le mur suivant a pris la place du mur 2
             EXPECT_EQ(plan.ObjetType[2].texte(), TypesObjets::Cloison);
@@ -574,7 +591,7 @@ TEST(CommandesBarre, TubeDansLeLocal)
 TEST(CommandesBarre, ImpressionUneFoisLePlanDuCanevas)
 {
     Éditeur e(Chauffage::Plancher);
-    e.éd().SélectionCourante = QStringLiteral("2-1000-0-1000-800");
+    e.éd().sélection = SélectionDeClé(QStringLiteral("2-1000-0-1000-800"));
     e.presse(BoutonBarre::Imprimer);
     ASSERT_EQ(e.fenêtres.impressions, 1);
     ASSERT_TRUE(e.fenêtres.page);

@@ -91,9 +91,9 @@ TEST(Commandes, AnnulationDeLaCommande)
     ModèlePlan& plan = w.étude.plan;
     const int k = plan.IndiceObjetEnCours();
     auto arme = [&] {
-        w.f.état.saisieFlottanteVisible = true;
+        w.f.éditeur.état().boîte.visible = true;
         w.f.éditeur.commande().PrimitiveCourante = QStringLiteral("Line");
-        w.f.éditeur.état().SélectionCourante = QStringLiteral("3-0-0-10-10");
+        w.f.éditeur.état().sélection = SélectionSegment(3, 0, QPointF(0, 0), QPointF(10, 10));
         w.f.éditeur.commande().EtapeSaisie = 2;
         w.f.éditeur.commande().ModeCurseur = CurseurVue::ZoomAvant;
         w.f.éditeur.état().ModeOrtho = 0;
@@ -118,9 +118,9 @@ TEST(Commandes, AnnulationDeLaCommande)
     plan.drapeaux.EtatTraitement = 0;
     w.f.ArrêteCommande();
     const ÉtatÉditeur& é = w.f.éditeur.état();
-    EXPECT_FALSE(w.f.état.saisieFlottanteVisible);
+    EXPECT_FALSE(é.boîte.visible);
     EXPECT_EQ(é.commande.PrimitiveCourante, QString());
-    EXPECT_EQ(é.SélectionCourante, QString());
+    EXPECT_EQ(w.f.éditeur.SélectionCourante(), QString());
     EXPECT_EQ(é.commande.EtapeSaisie, 0);
     EXPECT_EQ(é.commande.ModeCurseur, CurseurVue(0));
     EXPECT_EQ(é.IndiceObjetPointé, -1);

@@ -1,0 +1,137 @@
+// Le dessin des deux couches du canevas : la couche retenue du plan, redessinée quand le
+// plan, la vue ou le fond ont changé, et la couche de suivi, effacée à chaque redessin et
+// à chaque mouvement ; la cible de l'aimant ; la pièce sous un point.
+
+#include "editor/session_editeur.h"
+
+#include "core/drapeaux_traitement.h"
+#include "core/enregistrements.h"
+#include "core/grille.h"
+#include "core/nombres.h"
+#include "core/plan_model.h"
+#include "editor/canevas_editeur.h"
+#include "editor/port_editeur.h"
+#include "editor/stylos_plan.h"
+
+namespace {
+
+// La cible de l'aimant : un cercle de 400 et deux traits, en &H4763FF.
+constexpr Couleur CouleurCible = 0x4763FF;
+
+} // namespace
+
+bool SessionÉditeur::Redessine()
+{
+    if (m_plan.drapeaux.EtatTraitement == 1)
+        return false;
+    if (!m_canevas)
+        return true;
+    SurfaceDessin& couche = m_canevas->couchePlan();
+    const ContexteRedessin contexte = contexteRedessin();
+    if (!m_couchePlan.àJour(m_plan, contexte, couche.largeurTwips(), couche.hauteurTwips())) {
+        m_couchePlan.relâche();
+        ::Redessine(m_plan, couche, contexte, m_travail, CheminImageFondDessinPlans, CouchesRedessin::Plan);
+        m_couchePlan.retient(m_plan, contexte, couche.largeurTwips(), couche.hauteurTwips());
+    }
+    if (m_travail.PointPrécédentXRemisÀZéro)
+        m_état.PointPrécédentX = 0;
+    effaceSuivi();
+    return true;
+}
+
+void SessionÉditeur::effaceSuivi()
+{
+    if (!m_canevas)
+        return;
+    m_canevas->effaceSuivi();
+    SurfaceDessin& suivi = m_canevas->coucheSuivi();
+    ::Redessine(m_plan, suivi, contexteRedessin(), m_travail, {}, CouchesRedessin::Dessus);
+    for (const auto& [numéro, crochet] : m_superpositions)
+        crochet(suivi);
+}
+
+SurfaceDessin* SessionÉditeur::suivi()
+{
+    return m_canevas ? &m_canevas->coucheSuivi() : nullptr;
+}
+
+int SessionÉditeur::ajouteSuperposition(CrochetSuperposition crochet)
+{
+    const int numéro = m_prochaineSuperposition++;
+    m_superpositions.append({numéro, std::move(crochet)});
+    return numéro;
+}
+
+void SessionÉditeur::enlèveSuperposition(int numéro)
+{
+    m_superpositions.removeIf([numéro](const auto& c) { return c.first == numéro; });
+}
+
+double SessionÉditeur::largeurCanevas()
+{
+    return m_canevas ? m_canevas->couchePlan().largeurTwips() : 0.0;
+}
+
+double SessionÉditeur::hauteurCanevas()
+{
+    return m_canevas ? m_canevas->couchePlan().hauteurTwips() : 0.0;
+}
+
+void SessionÉditeur::DessineCible(double x, double y)
+{
+    SurfaceDessin* s = suivi();
+    if (!s)
+        return;
+    s->épaisseur = 1;
+    s->styleTrait = StyleTrait::Tirets;
+    s->styleRemplissage = StyleRemplissage::Transparent;
+    s->cercle(x, y, 400, CouleurCible);
+    s->ligne(x - 450, y, x + 500, y, CouleurCible);
+    s->ligne(x, y - 450, x, y + 500, CouleurCible);
+}
+
+void SessionÉditeur::cibleAimant(double& x, double& y)
+{
+    const GenreAimant mode = m_état.ModeAimant;
+    if (mode == GenreAimant::Aucun)
+        return;
+    const QPointF départ(m_plan.travail.PointDépartX.nombre(), m_plan.travail.PointDépartY.nombre());
+    const std::optional<QPointF> p = PointAccroché(m_plan, mode, x, y, départ);
+    if (!p)
+        return;
+    DessineCible(p->x(), p->y());
+    if (mode == GenreAimant::Intersection) {
+        x = p->x();
+        y = p->y();
+    }
+}
+
+void SessionÉditeur::ChercheSurface(double x, double y)
+{
+    const CurseurVue vue = m_état.commande.ModeCurseur;
+    if (vue == CurseurVue::ZoomAvant || vue == CurseurVue::ZoomArrière || vue == CurseurVue::Déplacement)
+        return;
+    DrapeauxTraitement& drapeaux = m_plan.drapeaux;
+    m_état.PointDansSurface = 0;
+    drapeaux.EtatTraitement = 0;
+    GardeDrapeau recherche(drapeaux.RechercheSurfaceEnCours, 1, 0);
+    const int k = pièceSous(x, y);
+    if (k == 0) {
+        m_propriétés.videTextes();
+        return;
+    }
+    m_plan.ObjetSélectionné = qint16(k);
+    m_état.PointDansSurface = -1;
+    // La copie de travail n'est écrite que si elle change : une lecture du plan ne doit
+    // pas le faire paraître modifié.
+    const ModèlePlan& plan = m_plan;
+    if (!(plan.CourantX1 == plan.ObjetX1.at(k)) || !(plan.CourantY1 == plan.ObjetY1.at(k))
+        || !(plan.CourantX2 == plan.ObjetX2.at(k)) || !(plan.CourantY2 == plan.ObjetY2.at(k)))
+        m_plan.copieCourant(k);
+    if (SurfaceDessin* s = suivi())
+        SélectionTrait(*s, plan.ObjetFamille.at(k));
+    // La couleur d'une pièce est celle des surfaces.
+    constexpr double CouleurSurface = 2330219;
+    if (!(plan.ObjetCouleur.at(k) == Valeur(CouleurSurface)))
+        m_plan.ObjetCouleur[k] = Valeur(CouleurSurface);
+}

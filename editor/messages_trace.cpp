@@ -1,0 +1,39 @@
+// Les messages du tracé sur le canevas.
+
+#include "editor/session_editeur.h"
+
+QString MessagesTracé::SegmentNul()
+{
+    return QStringLiteral("Le segment tracé a une longueur nulle : il n'est pas enregistré.");
+}
+
+QString MessagesTracé::PlanComplet()
+{
+    return QStringLiteral("Le plan compte déjà le nombre maximal d'objets : le tracé s'arrête.");
+}
+
+QString MessagesTracé::SurfaceTropPetite()
+{
+    return QStringLiteral("Une surface doit avoir au moins trois côtés de longueur non nulle : "
+                          "elle n'est pas enregistrée.");
+}
+
+QString MessagesTracé::EnveloppeHorsSurface()
+{
+    return QStringLiteral("L'enveloppe de la boucle doit être située dans une surface");
+}
+
+QString MessagesTracé::EnveloppeDansPlusieurs()
+{
+    return QStringLiteral("L'enveloppe de la boucle ne peut pas être située dans plusieurs surfaces à la fois.");
+}
+
+QString MessagesTracé::QuestionSuppression(const QString& type)
+{
+    return QStringLiteral("Attention, effacement irréversible.\nEffacer l'objet sélectionné (%1) ?").arg(type);
+}
+
+QString MessagesTracé::Titre()
+{
+    return QStringLiteral("Vestrane.");
+}

@@ -1,0 +1,199 @@
+// La boîte flottante de l'angle et de la longueur : ses touches (`Text2_KeyDown`), ses
+// caractères (`Text2_KeyPress`), la perte du focus avec Tab (`Text2_Validate`), le bouton
+// droit (`Text2_MouseDown`), et le tic de la minuterie qui la remplit, la place près du
+// pointeur et lui donne le focus (`Timer1_Timer`).
+
+#include "editor/session_editeur.h"
+
+#include "core/genres_objets.h"
+#include "core/plan_model.h"
+#include "editor/port_editeur.h"
+
+namespace {
+
+ChampBoîte ChampActif(double champ)
+{
+    return champ == 1 ? ChampBoîte::Angle : ChampBoîte::Longueur;
+}
+
+} // namespace
+
+void SessionÉditeur::Text2_KeyPress(int caractère)
+{
+    if (CaractèreAdmisDansBoîte(caractère))
+        m_état.boîte.tape(QChar(caractère));
+}
+
+void SessionÉditeur::Text2_KeyDown(int code, int)
+{
+    ÉtatÉditeur& é = m_état;
+    CommandeEnCours& c = é.commande;
+    BoîteFlottante& boîte = é.boîte;
+
+    if (code == Code(CodeTouche::Ctrl) && famillePatron() == TypesObjets::Surface) {
+        c.ToucheEnfoncée = qint16(Code(CodeTouche::Ctrl));
+        return;
+    }
+    if (code == Code(CodeTouche::Entrée)) {
+        double x = é.SourisX, y = é.SourisY;
+        if (c.PrimitiveCourante == Primitives::Ligne)
+            prog_line(BoutonSouris::Gauche, x, y);
+        else if (c.PrimitiveCourante == Primitives::PolyLigne)
+            prog_PolyLine(BoutonSouris::Gauche, x, y);
+        else
+            return;
+        é.SourisX = float(x);
+        é.SourisY = float(y);
+        return;
+    }
+    if (code == Code(CodeTouche::U) && c.PrimitiveCourante == Primitives::PolyLigne) {
+        PolyLineEffaceDernierPoint();
+        return;
+    }
+    if (code == Code(CodeTouche::Échap) && c.EtapeSaisie > 0 && (é.AngleTapé != 0 || é.LongueurTapée != 0)) {
+        é.AngleTapé = 0;
+        é.LongueurTapée = 0;
+        return;
+    }
+    if (code == Code(CodeTouche::Échap)) {
+        // Rien de tapé : Échap fait ce qu'elle fait sur le canevas, et une seule touche
+        // laisse le canevas au repos.
+        é.focus = FocusÉditeur::Canevas;
+        Picture2_KeyDown(code, 0);
+        Picture2_KeyPress(CaractèreÉchap);
+        return;
+    }
+    if (code == Code(CodeTouche::Gauche) || code == Code(CodeTouche::Droite)) {
+        // La flèche passe à l'autre champ ; un texte qui n'a plus la forme de la lecture
+        // la reprend d'abord, les deux champs suivant de nouveau l'élastique.
+        if (!SélectionDuChamp(boîte.texte, ChampBoîte::Angle)) {
+            é.AngleTapé = 0;
+            é.LongueurTapée = 0;
+            boîte.fixeTexte(TexteLecture(é.AngleCourant, é.LongueurCourante / m_plan.vue.Zoom()));
+        }
+        const ChampBoîte vers = é.ChampSaisieActif == 2 ? ChampBoîte::Angle : ChampBoîte::Longueur;
+        if (const auto s = SélectionDuChamp(boîte.texte, vers))
+            boîte.sélectionne(s->first, s->second);
+        é.ChampSaisieActif = vers == ChampBoîte::Angle ? 1 : 2;
+        c.SuiviSouris = 0;
+        return;
+    }
+    if (code == Code(CodeTouche::C)) {
+        boîte.texte = QStringLiteral("c");
+        double x = é.PremierPointX, y = é.PremierPointY;
+        if (c.PrimitiveCourante == Primitives::Ligne) {
+            prog_line(BoutonSouris::Droit, x, y);
+            boîte.visible = false;
+        } else if (c.PrimitiveCourante == Primitives::PolyLigne) {
+            prog_PolyLine(BoutonSouris::Droit, x, y);
+        }
+        é.AngleTapé = 0;
+        é.LongueurTapée = 0;
+        return;
+    }
+    if (code == Code(CodeTouche::F3)) {
+        é.AimantEnGras = !é.AimantEnGras;
+        é.ModeAimant = é.AimantEnGras ? GenreAimant::Extrémité : GenreAimant::Aucun;
+        c.SuiviSouris = 0;
+        return;
+    }
+    if (code == Code(CodeTouche::F8)) {
+        basculeOrtho();
+        c.SuiviSouris = 0;
+        return;
+    }
+    // Toute autre touche : le champ choisi est tapé.
+    if (ChampActif(é.ChampSaisieActif) == ChampBoîte::Angle)
+        é.AngleTapé = 1;
+    else
+        é.LongueurTapée = 1;
+    c.SuiviSouris = 0;
+    if (code == Code(CodeTouche::Suppr))
+        boîte.supprime();
+}
+
+void SessionÉditeur::Text2_Validate(CodeTouche tenue)
+{
+    if (tenue != CodeTouche::Tabulation)
+        return;
+    basculeGenreParoi(m_plan.IndiceObjetEnCours(), true);
+}
+
+void SessionÉditeur::Text2_MouseDown(BoutonSouris bouton)
+{
+    if (bouton != BoutonSouris::Droit)
+        return;
+    m_état.boîte.visible = false;
+    m_état.focus = FocusÉditeur::Canevas;
+}
+
+void SessionÉditeur::boîteSélectionnée(int début, int longueur)
+{
+    m_état.boîte.sélectionne(début, longueur);
+}
+
+void SessionÉditeur::focusChangé(FocusÉditeur focus)
+{
+    m_état.focus = focus;
+}
+
+void SessionÉditeur::Timer1_Timer()
+{
+    ÉtatÉditeur& é = m_état;
+    BoîteFlottante& boîte = é.boîte;
+    const auto donneFocus = [&] {
+        if (boîte.visible)
+            é.focus = FocusÉditeur::Boîte;
+    };
+
+    // Pendant le tracé d'une enveloppe, la boîte ne se montre pas.
+    if (m_plan.travail.TraceEnveloppe == -1) {
+        boîte.visible = false;
+        return;
+    }
+    // La souris au repos : la boîte garde son texte et sa place et reprend le focus.
+    if (é.SourisX == é.SourisPrécédenteX && é.SourisY == é.SourisPrécédenteY) {
+        donneFocus();
+        return;
+    }
+    if (é.commande.SuiviSouris == 1)
+        return;
+
+    // Aussi large que son texte et une lettre « m » de plus.
+    boîte.largeur = m_port.largeurTexteBoîte(boîte.texte + u'm');
+
+    const double longueurM = é.LongueurCourante / m_plan.vue.Zoom();
+    const bool saisie = é.commande.EtapeSaisie >= 1;
+    const auto place = [&] {
+        const PlaceBoîte p =
+            PlacePrèsDuPointeur(largeurCanevas(), hauteurCanevas(), boîte.largeur, boîte.hauteur, é.SourisX, é.SourisY);
+        boîte.gauche = p.gauche;
+        boîte.haut = p.haut;
+        boîte.visible = true;
+    };
+    const auto curseur = [&] {
+        if (const std::optional<int> p = CurseurDuChamp(boîte.texte, ChampActif(é.ChampSaisieActif)))
+            boîte.placeCurseur(*p);
+    };
+
+    if (é.AngleTapé == 0 && é.LongueurTapée == 0) {
+        boîte.fixeTexte(TexteLecture(é.AngleCourant, longueurM));
+        if (boîte.texte == TexteLectureVide() || !saisie)
+            return;
+        place();
+        if (const auto s = SélectionDuChamp(boîte.texte, ChampActif(é.ChampSaisieActif)))
+            boîte.sélectionne(s->first, s->second);
+    } else {
+        if (!saisie)
+            return;
+        place();
+        if (é.AngleTapé == 0)
+            boîte.texte = TexteLongueurTapée(é.AngleCourant, boîte.texte);
+        else if (é.LongueurTapée == 0)
+            boîte.texte = TexteAngleTapé(boîte.texte, longueurM);
+        curseur();
+    }
+    donneFocus();
+    é.SourisPrécédenteX = é.SourisX;
+    é.SourisPrécédenteY = é.SourisY;
+}

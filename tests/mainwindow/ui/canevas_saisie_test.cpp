@@ -1,0 +1,253 @@
+// Le canevas de la fenêtre principale mené à la souris et au clavier, sous la plate-forme
+// hors écran : un rectangle de murs cliqué puis fermé par « C », le plan peint sur le
+// canevas, la boîte flottante qui montre l'angle et la longueur et reçoit une longueur
+// tapée, son bouton droit, les dialogues provisoires des parois et des pièces.
+
+#include "../dossier_essai.h"
+
+#include "core/genres_objets.h"
+#include "core/liste_coordonnees.h"
+#include "core/messages.h"
+#include "core/ui/dialogue_provisoire.h"
+#include "core/ui/zone_dessin.h"
+#include "commun/pixels_test.h"
+#include "editor/barre_outils.h"
+#include "mainwindow/etude.h"
+#include "mainwindow/ui/frm_principale.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Ferme, dès qu'il s'ouvre, chaque dialogue modal, et garde leurs textes.
+class FermeDialogues : public QObject {
+public:
+    QStringList textes;
+    FermeDialogues()
+    {
+        m_minuterie.setInterval(20);
+        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
+            if (auto* d = qobject_cast<DialogueProvisoire*>(QApplication::activeModalWidget())) {
+                textes << d->texte();
+                d->accept();
+            }
+        });
+        m_minuterie.start();
+    }
+
+private:
+    QTimer m_minuterie;
+};
+
+struct FenêtreEssai {
+    DossierEssai dossier;
+    Etude étude;
+    MessagesScriptés messages;
+    Frm_Principale fenêtre{étude, messages};
+    FenêtreEssai()
+    {
+        // Pas de fenêtre d'accueil.
+        QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
+        octets.chop(QByteArray("0\r\n").size());
+        octets += "4\r\n";
+        dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
+        fenêtre.démarre(QString());
+        fenêtre.resize(1440, 900);
+        fenêtre.show();
+        QApplication::setActiveWindow(&fenêtre);
+        QApplication::processEvents();
+        // Au zoom 3, un pixel fait 5 unités du plan ; le point (0, 0) du plan tombe en
+        // (900, 900) twips sur le canevas.
+        étude.plan.vue.fixeZoom(3);
+        étude.plan.vue.DéfilementH = 300;
+        étude.plan.vue.DéfilementV = 300;
+        fenêtre.logique().Redessine();
+    }
+    ZoneDessin* canevas() { return fenêtre.canevas(); }
+    // Le pixel du canevas d'un point du plan.
+    QPoint pixel(double x, double y) const
+    {
+        return QPoint(int(std::lround(étude.plan.vue.canevasX(x) / 15)), int(std::lround(étude.plan.vue.canevasY(y) / 15)));
+    }
+    void souris(QEvent::Type genre, QPoint p, Qt::MouseButton bouton = Qt::NoButton)
+    {
+        const Qt::MouseButtons tenus = genre == QEvent::MouseButtonPress ? Qt::MouseButtons(bouton) : Qt::NoButton;
+        QMouseEvent e(genre, QPointF(p), canevas()->mapToGlobal(QPointF(p)), bouton, tenus, Qt::NoModifier);
+        QApplication::sendEvent(canevas(), &e);
+    }
+    // Le pointeur va au point, la minuterie passe, puis le bouton est cliqué.
+    void clic(double x, double y, Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        const QPoint p = pixel(x, y);
+        souris(QEvent::MouseMove, p);
+        QTest::qWait(130);
+        souris(QEvent::MouseButtonPress, p, bouton);
+        souris(QEvent::MouseButtonRelease, p, bouton);
+        QApplication::processEvents();
+    }
+    void touche(Qt::Key t, const QString& texte = {})
+    {
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : canevas();
+        QTest::keyClick(cible, t, Qt::NoModifier);
+        (void)texte;
+    }
+};
+
+} // namespace
+
+TEST(CanevasSaisie, RectangleDeMursALaSouris)
+{
+    FenêtreEssai f;
+    FermeDialogues dialogues;
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.clic(1000, 20);
+    f.clic(1010, 800);
+    f.clic(0, 790);
+    f.souris(QEvent::MouseMove, f.pixel(300, 300));
+    QTest::qWait(130);
+    f.touche(Qt::Key_C);
+    QApplication::processEvents();
+
+    const ModèlePlan& plan = f.étude.plan;
+    ASSERT_EQ(plan.nombreObjets(), 4);
+    const QList<QLineF> attendus = {{0, 0, 1000, 0}, {1000, 0, 1000, 800}, {1000, 800, 0, 800}, {0, 800, 0, 0}};
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(plan.ObjetX1.at(k).nombre(), attendus[k - 1].x1(), 1e-6);
+        EXPECT_NEAR(plan.ObjetY1.at(k).nombre(), attendus[k - 1].y1(), 1e-6);
+        EXPECT_NEAR(plan.ObjetX2.at(k).nombre(), attendus[k - 1].x2(), 1e-6);
+        EXPECT_NEAR(plan.ObjetY2.at(k).nombre(), attendus[k - 1].y2(), 1e-6);
+        EXPECT_EQ(plan.ObjetType.at(k).texte(), TypesObjets::MurExtérieur);
+    }
+    // Le dialogue provisoire des parois s'est ouvert pour chaque mur et l'a gardé.
+    ASSERT_EQ(dialogues.textes.size(), 4);
+    EXPECT_TRUE(dialogues.textes.front().startsWith(QStringLiteral("Mur Extérieur n° 1, longueur 10.00 m")));
+
+    // Le plan est peint sur le canevas : le vert des murs au milieu du premier.
+    f.fenêtre.logique().Redessine();
+    const QImage image = f.canevas()->grab().toImage();
+    const QPoint milieu = f.pixel(500, 0);
+    EXPECT_TRUE(CouleurPrès(image, milieu.x(), milieu.y(), Couleur(9498256), 2));
+}
+
+TEST(CanevasSaisie, BoîteFlottanteEtLongueurTapée)
+{
+    FenêtreEssai f;
+    FermeDialogues dialogues;
+    QLineEdit* boîte = f.fenêtre.saisieFlottante();
+    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+    f.clic(0, 0);
+    // Le pointeur à 3,50 m à droite : la minuterie montre « 0.00° ; 3.50 m » près de lui.
+    f.souris(QEvent::MouseMove, f.pixel(350, 0));
+    QTest::qWait(250);
+    ASSERT_TRUE(boîte->isVisible());
+    EXPECT_EQ(boîte->text(), QStringLiteral("0.00° ; 3.50 m"));
+    EXPECT_EQ(boîte->selectedText(), QStringLiteral("3.50"));
+    EXPECT_TRUE(boîte->hasFocus());
+    EXPECT_EQ(boîte->pos(), f.pixel(350, 0) + QPoint(12, 12)); // 180 twips
+    // « 5 » remplace la longueur ; un « - » n'entre pas ; Entrée pose le point à 5 m.
+    QTest::keyClick(boîte, Qt::Key_5);
+    QTest::keyClick(boîte, Qt::Key_Minus);
+    EXPECT_EQ(boîte->text(), QStringLiteral("0.00° ; 5 m"));
+    QTest::keyClick(boîte, Qt::Key_Return);
+    QApplication::processEvents();
+    const ModèlePlan& plan = f.étude.plan;
+    ASSERT_EQ(plan.nombreObjets(), 1);
+    EXPECT_NEAR(plan.ObjetX2.at(1).nombre(), 500, 1e-6);
+    EXPECT_NEAR(plan.ObjetY2.at(1).nombre(), 0, 1e-6);
+    EXPECT_FALSE(boîte->isVisible());
+    // Le dialogue provisoire des parois fermé, la fenêtre principale reprend la main.
+    EXPECT_EQ(dialogues.textes.size(), 1);
+    QApplication::setActiveWindow(&f.fenêtre);
+
+    // Le bouton droit sur la boîte : pas de menu, la boîte se cache, le canevas a le focus.
+    f.souris(QEvent::MouseMove, f.pixel(500, 300));
+    QTest::qWait(250);
+    ASSERT_TRUE(boîte->isVisible());
+    QTest::mouseClick(boîte, Qt::RightButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(boîte->isVisible());
+    EXPECT_TRUE(f.canevas()->hasFocus());
+    EXPECT_EQ(boîte->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+TEST(CanevasSaisie, PièceFerméeEtDialogueProvisoire)
+{
+    FenêtreEssai f;
+    FermeDialogues dialogues;
+    f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+    QTest::keyClick(f.canevas(), Qt::Key_Control);
+    f.clic(0, 0);
+    f.clic(600, 400, Qt::RightButton);
+    const ModèlePlan& plan = f.étude.plan;
+    ASSERT_EQ(plan.nombreObjets(), 1);
+    EXPECT_EQ(plan.ObjetType.at(1).texte(), TypesObjets::Surface);
+    EXPECT_EQ(NombreEntrées(plan.ObjetX1.at(1).texte()), 4);
+    ASSERT_EQ(dialogues.textes.size(), 1);
+    EXPECT_TRUE(dialogues.textes.front().startsWith(QStringLiteral("« Pièce 1 »")));
+    // Les données de la pièce prennent les choix courants du dialogue des pièces.
+    EXPECT_TRUE(plan.ObjetPièceDonnées.at(1).contains(f.étude.identification.ventilations.texte()));
+}
+
+TEST(CanevasSaisie, ZoomEtVueGlisséeALaSouris)
+{
+    FenêtreEssai f;
+    FermeDialogues dialogues;
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.clic(1000, 0);
+    f.clic(1000, 0, Qt::RightButton);
+    ModèlePlan& plan = f.étude.plan;
+    ASSERT_EQ(plan.nombreObjets(), 1);
+
+    // Zoom plus au milieu du mur : le point vient au centre du canevas, le mur s'y peint.
+    f.fenêtre.boutonBarre(BoutonBarre::ZoomPlus)->click();
+    f.clic(500, 0);
+    EXPECT_EQ(plan.vue.Zoom(), 4);
+    const QPoint centre(f.canevas()->width() / 2, f.canevas()->height() / 2);
+    EXPECT_LE((f.pixel(500, 0) - centre).manhattanLength(), 2);
+    f.clic(500, 0, Qt::RightButton);
+    EXPECT_EQ(f.fenêtre.logique().éditeur.commande().ModeCurseur, CurseurVue::Aucun);
+    EXPECT_TRUE(CouleurPrès(f.canevas()->grab().toImage(), centre.x(), centre.y(), Couleur(9498256), 3));
+
+    // La vue glissée de 100 pixels vers la droite : le mur aussi.
+    f.fenêtre.boutonBarre(BoutonBarre::DéplacementVue)->click();
+    const QPoint avant = f.pixel(500, 0);
+    f.souris(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    QMouseEvent glisse(QEvent::MouseMove, QPointF(centre + QPoint(100, 0)),
+                       f.canevas()->mapToGlobal(QPointF(centre + QPoint(100, 0))), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(f.canevas(), &glisse);
+    f.souris(QEvent::MouseButtonRelease, centre + QPoint(100, 0), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_LE((f.pixel(500, 0) - (avant + QPoint(100, 0))).manhattanLength(), 1);
+    const QPoint mur = f.pixel(500, 0);
+    EXPECT_TRUE(CouleurPrès(f.canevas()->grab().toImage(), mur.x(), mur.y(), Couleur(9498256), 3));
+}
+
+TEST(CanevasSaisie, MurEffacéAprèsSaQuestion)
+{
+    FenêtreEssai f;
+    FermeDialogues dialogues;
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.clic(1000, 0);
+    f.clic(1000, 500);
+    QApplication::setActiveWindow(&f.fenêtre);
+    QTest::keyClick(f.canevas(), Qt::Key_Escape);
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 2);
+    f.clic(1000, 250);
+    f.messages.prévoit(RéponseMessage::Oui);
+    QTest::keyClick(f.canevas(), Qt::Key_Delete);
+    ASSERT_EQ(f.messages.montrés().size(), 1);
+    EXPECT_EQ(f.messages.montrés().front().boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(f.étude.plan.nombreObjets(), 1);
+}
