@@ -1,6 +1,11 @@
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
+#include "components/catalogue_composants.h"
+#include "components/ui/frm_composants.h"
+#include "components/ui/frm_resistance_superficielle.h"
+#include "components/ui/frm_uvitrages.h"
 #include "core/calcul_expression.h"
+#include "core/dossier_programme.h"
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
@@ -13,6 +18,8 @@
 #include "walls/feuille_u.h"
 #include "walls/lignes_feuille_u.h"
 #include "walls/liste_feuille_u.h"
+#include "walls/port_feuille_u_parois.h"
+#include "walls/selecteurs_feuille_u.h"
 #include "walls/services_feuille_u.h"
 
 #include <QCloseEvent>
@@ -137,11 +144,16 @@ Frm_Coefficient_U_Calcul::Frm_Coefficient_U_Calcul(FeuilleU& feuille, Messages& 
     , m_services(std::make_unique<ServicesFeuilleU>(ServicesFeuilleU{messages, *m_passages, drapeaux}))
     , m_logique(std::make_unique<FenêtreFeuilleU>(feuille, *m_services, cheminBibliothèque))
     , m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
+    , m_port(std::make_unique<PortFeuilleUParois>(feuille, *m_services))
 {
     construit();
 }
 
-Frm_Coefficient_U_Calcul::~Frm_Coefficient_U_Calcul() = default;
+Frm_Coefficient_U_Calcul::~Frm_Coefficient_U_Calcul()
+{
+    m_catalogue.reset();
+    m_options.reset();
+}
 
 void Frm_Coefficient_U_Calcul::montreCondensation(FeuilleU& f)
 {
@@ -217,6 +229,7 @@ void Frm_Coefficient_U_Calcul::construit()
     m_ok->setAutoDefault(false);
     m_ok->installEventFilter(this);
     connect(m_ok, &QPushButton::clicked, this, [this] {
+        déchargeCatalogue();
         const QRect g = geometry();
         m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
                             double(g.height()) * TwipsParPixel, double(g.width()) * TwipsParPixel};
@@ -315,6 +328,7 @@ void Frm_Coefficient_U_Calcul::resizeEvent(QResizeEvent* e)
 
 void Frm_Coefficient_U_Calcul::closeEvent(QCloseEvent* e)
 {
+    déchargeCatalogue();
     const QRect g = geometry();
     m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
                         double(g.height()) * TwipsParPixel, double(g.width()) * TwipsParPixel};
@@ -408,6 +422,8 @@ void Frm_Coefficient_U_Calcul::clic(int ligne, int colonne)
     }
     m_feuille.LigneCourante = ligne;
     m_feuille.ColonneCouranteU = colonne;
+    if (m_feuille.grille.colonneCourante() != ColonneU::Composant)
+        déchargeCatalogue();
 }
 
 void Frm_Coefficient_U_Calcul::appui(int ligne, int colonne, Qt::MouseButton bouton,
@@ -418,9 +434,20 @@ void Frm_Coefficient_U_Calcul::appui(int ligne, int colonne, Qt::MouseButton bou
     if (bouton != Qt::RightButton || (modificateurs & Qt::ShiftModifier) || m_feuille.IndexFeuilleActive != 1)
         return;
     const Grille& g = m_feuille.grille;
-    const auto liste = ClicDroitFeuilleU(m_feuille, g.colonneCourante());
-    if (!liste)
+    const int colonneCourante = g.colonneCourante();
+    const auto liste = ClicDroitFeuilleU(m_feuille, colonneCourante);
+    if (!liste) {
+        // Une teinte que la liste ne connaît pas : rien ne s'ouvre.
+        if (colonneCourante == ColonneU::Teinte)
+            return;
+        const auto sélecteur =
+            SélecteurClicDroit(m_feuille.texte(g.ligneCourante(), ColonneU::Composant), colonneCourante);
+        ouvreSélecteur(int(sélecteur));
+        actualise();
+        if (FocusAprèsSélecteur(sélecteur))
+            m_grille->setFocus();
         return;
+    }
     m_combo3->clear();
     m_combo3->addItems(liste->éléments);
     const QRect cellule = m_grille->rectangleCellule(g.ligneCourante(), g.colonneCourante());
@@ -467,4 +494,81 @@ void Frm_Coefficient_U_Calcul::valideÉdition()
     m_grille->montreCellule(m_feuille.grille.ligneCourante(), m_feuille.grille.colonneCourante());
     actualise();
     m_grille->setFocus();
+}
+
+void Frm_Coefficient_U_Calcul::ouvreSélecteur(int numéro)
+{
+    const auto sélecteur = SélecteurFeuilleU(numéro);
+    switch (sélecteur) {
+    case SélecteurFeuilleU::RésistanceSortie:
+    case SélecteurFeuilleU::RésistanceEntrée: {
+        Frm_ResistanceSuperficielle fenêtre(*m_port, m_messages, this);
+        fenêtre.exec();
+        break;
+    }
+    case SélecteurFeuilleU::MessageAire:
+    case SélecteurFeuilleU::MessagePérimètre:
+    case SélecteurFeuilleU::MessageÉpaisseurMur:
+    case SélecteurFeuilleU::MessageComposition:
+        m_messages.affiche(MessageSélecteur(sélecteur), BoutonsMessage::Ok, IcôneMessage::Information,
+                           QStringLiteral("Vestrane"));
+        break;
+    case SélecteurFeuilleU::ConductivitéSol:
+    case SélecteurFeuilleU::AideSurfaceMenuiserie:
+    case SélecteurFeuilleU::AideSurfaceVitrage:
+        ouvreOptions(numéro);
+        break;
+    case SélecteurFeuilleU::Catalogue:
+        ouvreCatalogue();
+        break;
+    case SélecteurFeuilleU::ProfilsMenuiserie:
+    case SélecteurFeuilleU::VitrageUg:
+    case SélecteurFeuilleU::VitragePsi:
+    case SélecteurFeuilleU::VoletsR:
+    case SélecteurFeuilleU::CoffreUc:
+        // Les bibliothèques des parties de fenêtre ne sont pas encore là.
+    case SélecteurFeuilleU::Aucun:
+        break;
+    }
+}
+
+void Frm_Coefficient_U_Calcul::ouvreCatalogue()
+{
+    if (!m_catalogue)
+        m_catalogue = std::make_unique<Frm_Composants>(*m_port, m_messages,
+                                                       DossierProgramme::chemin(QStringLiteral("\\Composants")), this);
+    m_catalogue->exec();
+    if (m_catalogue && m_catalogue->àDécharger())
+        déchargeCatalogue();
+}
+
+void Frm_Coefficient_U_Calcul::déchargeCatalogue()
+{
+    if (!m_catalogue)
+        return;
+    // Le panneau des lames d'air se ferme avec le catalogue ; ce qu'il a écrit est recalculé.
+    auto catalogue = std::move(m_catalogue);
+    catalogue->logique().fermeLameAir();
+    catalogue.reset();
+    actualise();
+}
+
+void Frm_Coefficient_U_Calcul::ouvreOptions(int numéro)
+{
+    if (!m_options)
+        m_options = std::make_unique<Frm_UVitrages>(*m_port, m_messages, this);
+    switch (SélecteurFeuilleU(numéro)) {
+    case SélecteurFeuilleU::ConductivitéSol:
+        m_options->prépareConductivitéSol();
+        break;
+    case SélecteurFeuilleU::AideSurfaceMenuiserie:
+        m_options->prépareAideSurfaceMenuiserie();
+        break;
+    default:
+        m_options->prépareAideSurfaceVitrage();
+        break;
+    }
+    m_options->exec();
+    if (m_options && m_options->àDécharger())
+        m_options.reset();
 }

@@ -8,7 +8,9 @@
 // cache, la case de fermeture la décharge (la prochaine ouverture relit le fichier).
 //
 // Souris et clavier : un clic enregistre la cellule courante ; un clic droit sans Maj sur
-// la colonne 1 ou 2 ouvre la liste ; un caractère tapé ou un double clic sur une cellule qui
+// la colonne 1 ou 2 ouvre la liste ; sur les colonnes 6, 7 et 9, le sélecteur que le
+// libellé de la ligne appelle (catalogue des composants, résistance superficielle,
+// conductivité du sol, aides des surfaces) ; un caractère tapé ou un double clic sur une cellule qui
 // n'est pas verrouillée ouvre l'éditeur, que Entrée valide (la saisie est écrite et le bloc
 // calculé) et qu'Échap referme sans rien écrire.
 
@@ -20,6 +22,9 @@
 
 class CalculatriceExpression;
 class FenêtreFeuilleU;
+class Frm_Composants;
+class Frm_UVitrages;
+class PortFeuilleUParois;
 class FeuilleU;
 class Messages;
 class LanceurDétaché;
@@ -71,6 +76,11 @@ public:
     QPlainTextEdit* boîteAide() const { return m_text2; }
     QToolButton* bouton(int indice) const { return m_boutons.at(std::size_t(indice)); }
     QPushButton* boutonOK() const { return m_ok; }
+    // Catalogue des composants et fenêtre des options, quand ils sont chargés.
+    Frm_Composants* catalogue() const { return m_catalogue.get(); }
+    Frm_UVitrages* fenêtreOptions() const { return m_options.get(); }
+    // Décharge le catalogue des composants (et son panneau des lames d'air).
+    void déchargeCatalogue();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -91,6 +101,9 @@ private:
     void valideÉdition();
     void choixListe(QListWidgetItem* élément);
     void cacheListesEtÉditeur();
+    void ouvreSélecteur(int sélecteur);
+    void ouvreCatalogue();
+    void ouvreOptions(int sélecteur);
 
     FeuilleU& m_feuille;
     Messages& m_messages;
@@ -102,6 +115,9 @@ private:
     std::unique_ptr<VérificationCondensationQt> m_condensationQt;
     VérificationCondensation* m_condensation = nullptr;
     void montreCondensation(FeuilleU& f);
+    std::unique_ptr<PortFeuilleUParois> m_port;
+    std::unique_ptr<Frm_Composants> m_catalogue;
+    std::unique_ptr<Frm_UVitrages> m_options;
 
     VueGrille* m_grille = nullptr;        // MSHFlexGrid(0)
     QFrame* m_frame1 = nullptr;           // pavé de commandes

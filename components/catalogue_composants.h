@@ -1,0 +1,144 @@
+#pragma once
+// Le catalogue des composants de parois (`frm_Composants`), sans fenêtre : l'arbre des
+// catégories, variétés et composants rangés sous « Composants » dans le dossier programme,
+// le composant montré, ses modifications, sa suppression, la recherche dans l'arbre, et la
+// remise d'un composant à la ligne courante de la feuille des coefficients U.
+//
+// Un clic sur un nœud :
+//   1. ferme le panneau des lames d'air et prépare la ligne courante de la feuille (fonds
+//      de saisie de λ puis de d, d devient la cellule courante) ;
+//   2. un nœud nommé « Lame d'air » ouvre le panneau des lames d'air, qui écrit aussitôt ;
+//   3. un composant (un fichier « <nœud>.txt ») est lu et montré, puis remis à la feuille :
+//      nom en colonne « Composant », λ en « Conductivité », masse volumique, capacité
+//      thermique et facteur de vapeur sec dans la colonne cachée ; le bloc est recalculé.
+//
+// Les noms tapés pour une catégorie, une variété ou un composant deviennent des noms de
+// dossier et de fichier : chacun doit être un simple nom (ni séparateur, ni « . » en tête,
+// ni caractère de contrôle), vérifié avant que rien ne soit créé, écrit ou supprimé ; tout
+// chemin reste sous le dossier du catalogue.
+
+#include "components/arbre_composants.h"
+#include "components/lame_air.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class Messages;
+class PortFeuilleU;
+
+// Les dix cases de valeurs (`Text1(0)` à `Text1(9)`).
+namespace CaseComposant {
+enum : int {
+    Catégorie = 0,
+    Variété = 1,
+    Composant = 2,
+    Références = 3,
+    MasseVolumique = 4,
+    Conductivité = 5,
+    CapacitéThermique = 6,
+    FacteurVapeurSec = 7,
+    FacteurVapeurHumide = 8,
+    Commentaire = 9,
+};
+} // namespace CaseComposant
+inline constexpr int CasesComposant = 10;
+
+// Légendes des dix cases (`Label1(0)` à `Label1(9)`) quand un composant est montré.
+QStringList LégendesComposant();
+
+// État du bouton `Command1` : « Modifier » en affichage, « Enregistrer » en édition.
+enum class ÉtatCatalogue { Affichage, Édition };
+
+class CatalogueComposants {
+public:
+    CatalogueComposants(QString dossier, PortFeuilleU& feuille, Messages& messages);
+    ~CatalogueComposants();
+
+    static inline const QString NomLameAir = QStringLiteral("Lame d'air");
+    static inline const QString MessageSélectionner = QStringLiteral("Sélectionner un composant.");
+    static inline const QString MessageÉtendre =
+        QStringLiteral("Etendre la branche pour sélectionner un composant.");
+
+    const QString& dossier() const { return m_dossier; }
+    const ArbreComposants& arbre() const { return m_arbre; }
+    // Change à chaque reconstruction de l'arbre (la fenêtre refait alors sa vue).
+    int versionArbre() const { return m_versionArbre; }
+    int sélection() const { return m_sélection; }
+    // La vue a développé ou replié un nœud.
+    void développe(int nœud, bool développé) { m_arbre.développe(nœud, développé); }
+
+    // Ce que montre la partie droite : les dix légendes et cases d'un composant, ou le seul
+    // message de `Label1(0)`.
+    bool composantMontré() const { return m_composantMontré; }
+    const QString& message() const { return m_message; }
+    const QString& valeur(int c) const { return m_valeurs.at(std::size_t(c)); }
+    void fixeValeur(int c, const QString& texte) { m_valeurs.at(std::size_t(c)) = texte; }
+    ÉtatCatalogue état() const { return m_état; }
+    // `Command1` (« Modifier » / « Enregistrer ») et `Command2` (« Supprimer ») visibles ?
+    bool boutonsComposant() const { return m_boutonsComposant; }
+    // Nœud cliqué en dernier (`CheminNoeudArbre`, `ExtensionNoeudArbre`).
+    QString CheminNoeudArbre() const;
+    const QString& ExtensionNoeudArbre() const { return m_extensionNœud; }
+
+    // Panneau des lames d'air ouvert par le dernier clic (sinon nul).
+    LameAirRésistance* lameAir() const { return m_lameAir.get(); }
+    // Change à chaque ouverture ou fermeture du panneau.
+    int versionLameAir() const { return m_versionLameAir; }
+    // Fermeture du panneau (le dernier état écrit est recalculé).
+    void fermeLameAir();
+
+    // Chargement (`Form_Load`) : arbre à trois niveaux, racine choisie et seule développée.
+    void Form_Load();
+    // Clic sur un nœud (`TreeViewCtl_NodeClick`).
+    void TreeViewCtl_NodeClick(int nœud);
+    // « Modifier » ou « Enregistrer » selon l'état (`Command1_Click`) ; les cases ont été
+    // recopiées par `fixeValeur`. Faux quand l'enregistrement a échoué (message montré).
+    bool Command1_Click();
+    // « Supprimer » (`Command2_Click`) : le composant cliqué en dernier, après confirmation.
+    void Command2_Click();
+    // « Valider » (`Command4_Click`) : la fenêtre se cache ; le panneau recalcule ce qu'il a
+    // écrit.
+    void Command4_Click();
+    // Recherche : changement du texte (`Text2_Change`), « + » (`Command6_Click`) et « - »
+    // (`Command5_Click`).
+    void Text2_Change(const QString& texte);
+    void Command6_Click(const QString& texte);
+    void Command5_Click(const QString& texte);
+    void RechercheNoeudSuivant(const QString& texte, int début);
+    void RechercheNoeudPrécédent(const QString& texte, int début);
+
+private:
+    bool enregistre();
+    void erreurEnregistrement(const QString& texte);
+    // Noms des nœuds de la catégorie jusqu'au nœud ; rien quand l'un d'eux n'est pas un
+    // simple nom ou que le nœud est la racine.
+    std::optional<QStringList> nomsDuNœud(int nœud) const;
+    void cacheComposant(const QString& message);
+    void reconstruitTroisNiveaux();
+    // Le nœud trouvé par une recherche devient visible et choisi (développé s'il a des
+    // enfants) ; faux sans nœud.
+    bool choisit(int trouvé);
+
+    QString m_dossier;
+    PortFeuilleU& m_feuille;
+    Messages& m_messages;
+    ArbreComposants m_arbre;
+    int m_versionArbre = 0;
+    int m_sélection = -1;
+    std::array<QString, CasesComposant> m_valeurs;
+    bool m_composantMontré = false;
+    QString m_message;
+    ÉtatCatalogue m_état = ÉtatCatalogue::Affichage;
+    bool m_boutonsComposant = false;
+    QStringList m_nomsNœud;
+    QString m_extensionNœud;
+    std::unique_ptr<LameAirRésistance> m_lameAir;
+    int m_versionLameAir = 0;
+};
+
+// Un nom tapé peut-il devenir un nom de dossier ou de fichier du catalogue ?
+bool NomDeCataloguePermis(const QString& nom);

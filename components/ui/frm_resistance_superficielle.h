@@ -1,0 +1,41 @@
+#pragma once
+// La fenêtre du calcul d'une résistance superficielle (`Frm_RésistanceSuperficielle`) :
+// sept cases (Tm, hro, e, hr, v, ha, Rs), leurs légendes, la formule et « Valider ». Chaque
+// ouverture crée une fenêtre neuve ; « Valider » écrit Rs dans la feuille et la ferme, la
+// case de fermeture la ferme sans rien écrire. La logique est `RésistanceSuperficielle`.
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class Messages;
+class PortFeuilleU;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RésistanceSuperficielle;
+
+class Frm_ResistanceSuperficielle : public QDialog {
+    Q_OBJECT
+public:
+    Frm_ResistanceSuperficielle(PortFeuilleU& feuille, Messages& messages, QWidget* parent = nullptr);
+    ~Frm_ResistanceSuperficielle() override;
+
+    RésistanceSuperficielle& logique() { return *m_logique; }
+    // Case de rang i (0 Tm, 1 hro, 2 e, 3 hr, 4 v, 5 ha, 6 Rs).
+    QLineEdit* boîte(int i) const { return m_cases.at(std::size_t(i)); }
+    QLabel* entête() const { return m_label1; }
+    QPushButton* boutonValider() const { return m_command1; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void actualise();
+
+    std::unique_ptr<RésistanceSuperficielle> m_logique;
+    std::array<QLineEdit*, 7> m_cases{}; // TempératureMoyenne, Text1 à Text6
+    QLabel* m_label1 = nullptr;
+    QPushButton* m_command1 = nullptr;
+};

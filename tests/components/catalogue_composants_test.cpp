@@ -1,0 +1,317 @@
+#include "components/catalogue_composants.h"
+
+#include "core/messages.h"
+
+#include "catalogue_essai.h"
+#include "feuille_essai.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using C = ChampFeuilleU;
+
+struct BancCatalogue {
+    CatalogueEssai disque;
+    FeuilleEssai feuille;
+    MessagesScriptés messages;
+    std::unique_ptr<CatalogueComposants> catalogue;
+
+    BancCatalogue()
+    {
+        disque.composant("Isolants/Laines/Laine 035.txt",
+                         Valeurs("Essai", "10 à 200", "0.035", "1030", "1", "1", "Deux\nlignes"));
+        disque.composant("Isolants/Laines/Laine 040.txt", Valeurs("Essai", "", "0.040", "", "", "", ""));
+        disque.composant("Isolants/Polystyrènes/PSE.txt", Valeurs("Essai", "10 à 50", "0.038", "1450", "60", "60", ""));
+        disque.écrit("Isolants/Polystyrènes/Majuscules.TXT", ÉcritComposant(Valeurs("", "", "9", "", "", "", "")));
+        disque.crée("Lame d'air");
+        feuille.clic(5);
+        feuille.fixeTexte(5, C::Épaisseur, "0.10");
+        charge();
+    }
+    void charge()
+    {
+        catalogue = std::make_unique<CatalogueComposants>(disque.dossier, feuille, messages);
+        catalogue->Form_Load();
+    }
+    CatalogueComposants& c() { return *catalogue; }
+    // Nœud par son chemin sous le catalogue (« Isolants/Laines/Laine 035 »).
+    int nœud(const QString& relatif) const
+    {
+        const QString chemin = catalogue->dossier() + '/' + relatif;
+        for (int i = 0; i < catalogue->arbre().taille(); ++i)
+            if (catalogue->arbre().chemin(i) == chemin)
+                return i;
+        ADD_FAILURE() << "nœud absent : " << relatif.toStdString();
+        return -1;
+    }
+    void clic(const QString& relatif) { catalogue->TreeViewCtl_NodeClick(nœud(relatif)); }
+    QString t(C champ) const { return feuille.texte(5, champ); }
+    // Passe en édition, remplit les cases données et enregistre.
+    bool enregistre(const QStringList& noms, const QString& lambda = "0.5")
+    {
+        if (c().état() == ÉtatCatalogue::Affichage)
+            c().Command1_Click();
+        for (int i = 0; i < noms.size(); ++i)
+            c().fixeValeur(i, noms[i]);
+        c().fixeValeur(CaseComposant::Conductivité, lambda);
+        return c().Command1_Click();
+    }
+};
+
+} // namespace
+
+TEST(CatalogueComposants, Chargement)
+{
+    BancCatalogue b;
+    EXPECT_EQ(b.c().sélection(), 0);
+    EXPECT_TRUE(b.c().arbre().nœud(0).développé);
+    EXPECT_FALSE(b.c().arbre().nœud(1).développé);
+    EXPECT_FALSE(b.c().composantMontré());
+    EXPECT_EQ(b.c().message(), "Sélectionner un composant.");
+    EXPECT_FALSE(b.c().boutonsComposant());
+    EXPECT_EQ(b.c().état(), ÉtatCatalogue::Affichage);
+}
+
+TEST(CatalogueComposants, UnClicSurUnDossierPrépareLaLigneSansRienÉcrire)
+{
+    BancCatalogue b;
+    const int avant = b.feuille.écritures();
+    b.clic("Isolants");
+    EXPECT_EQ(b.c().message(), "Etendre la branche pour sélectionner un composant.");
+    b.c().développe(b.nœud("Isolants"), true);
+    b.clic("Isolants");
+    EXPECT_EQ(b.c().message(), "Sélectionner un composant.");
+    b.clic("Isolants/Laines");
+    EXPECT_FALSE(b.c().composantMontré());
+    EXPECT_FALSE(b.c().boutonsComposant());
+    EXPECT_EQ(b.feuille.écritures(), avant);
+    EXPECT_EQ(b.feuille.fond(5, C::Épaisseur), FeuilleEssai::Fond::Saisie);
+    EXPECT_EQ(b.feuille.fond(5, C::Conductivité), FeuilleEssai::Fond::Saisie);
+    EXPECT_EQ(b.feuille.ligneCellule, 5);
+    EXPECT_EQ(b.feuille.champCellule, C::Épaisseur);
+    EXPECT_TRUE(b.feuille.recalculs.isEmpty());
+    EXPECT_EQ(b.c().ExtensionNoeudArbre(), "");
+}
+
+TEST(CatalogueComposants, UnClicSurUnComposantLeMontreEtLeRemetÀLaFeuille)
+{
+    BancCatalogue b;
+    b.clic("Isolants/Laines/Laine 035");
+    ASSERT_TRUE(b.c().composantMontré());
+    EXPECT_EQ(b.c().valeur(CaseComposant::Catégorie), "Isolants");
+    EXPECT_EQ(b.c().valeur(CaseComposant::Variété), "Laines");
+    EXPECT_EQ(b.c().valeur(CaseComposant::Composant), "Laine 035");
+    EXPECT_EQ(b.c().valeur(CaseComposant::MasseVolumique), "10 à 200");
+    EXPECT_EQ(b.c().valeur(CaseComposant::Commentaire), "Deux\nlignes");
+    EXPECT_TRUE(b.c().boutonsComposant());
+    EXPECT_EQ(b.c().ExtensionNoeudArbre(), ".txt");
+    EXPECT_EQ(b.c().CheminNoeudArbre(), b.c().dossier() + "/Isolants/Laines/Laine 035");
+    EXPECT_EQ(b.t(C::Composant), "Laine 035");
+    EXPECT_EQ(b.t(C::Conductivité), "0.035");
+    EXPECT_EQ(b.t(C::Données), "10 à 200£1030£1£");
+    EXPECT_EQ(b.t(C::Épaisseur), "0.10"); // l'épaisseur tapée reste
+    ASSERT_EQ(b.feuille.recalculs.size(), 1);
+    EXPECT_EQ(b.feuille.recalculs[0], qMakePair(5, C::Épaisseur));
+
+    // Un second composant remplace le premier ; sans données, trois « £ ».
+    b.clic("Isolants/Laines/Laine 040");
+    EXPECT_EQ(b.t(C::Composant), "Laine 040");
+    EXPECT_EQ(b.t(C::Conductivité), "0.040");
+    EXPECT_EQ(b.t(C::Données), "£££");
+    EXPECT_EQ(b.feuille.recalculs.size(), 2);
+}
+
+TEST(CatalogueComposants, UneExtensionEnMajusculesNEstPasUnComposant)
+{
+    BancCatalogue b;
+    b.clic("Isolants/Polystyrènes/Majuscules");
+    EXPECT_FALSE(b.c().composantMontré());
+    EXPECT_EQ(b.t(C::Composant), "");
+    EXPECT_TRUE(b.feuille.recalculs.isEmpty());
+}
+
+TEST(CatalogueComposants, LaLigneEnCoursDoitÊtreUneLigneDeDonnées)
+{
+    BancCatalogue b;
+    b.feuille.clic(1); // une ligne de titres
+    b.clic("Isolants/Laines/Laine 035");
+    EXPECT_TRUE(b.c().composantMontré());
+    EXPECT_EQ(b.feuille.texte(1, C::Composant), "");
+    EXPECT_EQ(b.feuille.fond(1, C::Épaisseur), FeuilleEssai::Fond::Aucun);
+    EXPECT_TRUE(b.feuille.recalculs.isEmpty());
+    b.clic("Lame d'air");
+    EXPECT_EQ(b.c().lameAir(), nullptr);
+}
+
+TEST(CatalogueComposants, LeNœudLameDairOuvreLePanneauQuiÉcritLaLame)
+{
+    BancCatalogue b;
+    b.feuille.fixeTexte(3, C::Code, "A1");
+    b.clic("Lame d'air");
+    ASSERT_NE(b.c().lameAir(), nullptr);
+    EXPECT_EQ(b.t(C::Composant), "Lame d'air verticale non ventilée, flux horizontal");
+    EXPECT_EQ(b.t(C::Épaisseur), "0.050");
+    EXPECT_EQ(b.t(C::Résistance), "0.180");
+    EXPECT_EQ(b.feuille.recalculs.size(), 1);
+    EXPECT_FALSE(b.c().composantMontré());
+    // Un clic sur un autre nœud ferme le panneau, après avoir recalculé ce qu'il a écrit.
+    const int version = b.c().versionLameAir();
+    b.c().lameAir()->fixeÉpaisseur("0.02");
+    b.clic("Isolants");
+    EXPECT_EQ(b.c().lameAir(), nullptr);
+    EXPECT_NE(b.c().versionLameAir(), version);
+    EXPECT_EQ(b.feuille.recalculs.size(), 2);
+}
+
+TEST(CatalogueComposants, Recherche)
+{
+    BancCatalogue b;
+    // Chaque changement du texte clique le premier nœud trouvé : le composant part à la
+    // feuille.
+    b.c().Text2_Change("pse");
+    EXPECT_EQ(b.c().sélection(), b.nœud("Isolants/Polystyrènes/PSE"));
+    EXPECT_TRUE(b.c().arbre().nœud(b.nœud("Isolants/Polystyrènes")).développé);
+    EXPECT_EQ(b.t(C::Composant), "PSE");
+    // « - » ne fait que choisir.
+    b.c().Command5_Click("laine");
+    EXPECT_EQ(b.c().sélection(), b.nœud("Isolants/Laines/Laine 040"));
+    EXPECT_EQ(b.t(C::Composant), "PSE");
+    b.c().Command5_Click("laine");
+    EXPECT_EQ(b.c().sélection(), b.nœud("Isolants/Laines/Laine 035"));
+    // « + » choisit et remet le suivant.
+    b.c().Command6_Click("laine");
+    EXPECT_EQ(b.c().sélection(), b.nœud("Isolants/Laines/Laine 040"));
+    EXPECT_EQ(b.t(C::Composant), "Laine 040");
+    // Le chemin du catalogue est le texte de la racine : elle est trouvée d'abord.
+    b.c().Text2_Change("composants");
+    EXPECT_EQ(b.c().sélection(), 0);
+    // Texte vide : rien.
+    b.c().Text2_Change("");
+    EXPECT_EQ(b.c().sélection(), 0);
+    // « - » ne fait rien sur les deux premières positions, « + » sur les deux dernières.
+    b.c().Command5_Click("composants");
+    EXPECT_EQ(b.c().sélection(), 0);
+    const int dernier = b.c().arbre().taille() - 1;
+    b.c().TreeViewCtl_NodeClick(dernier - 1);
+    b.c().Command6_Click(b.c().arbre().nœud(dernier).texte);
+    EXPECT_EQ(b.c().sélection(), dernier - 1);
+}
+
+TEST(CatalogueComposants, ModifierEtEnregistrerAjouteUnComposant)
+{
+    BancCatalogue b;
+    b.clic("Isolants/Laines/Laine 035");
+    ASSERT_TRUE(b.c().Command1_Click());
+    EXPECT_EQ(b.c().état(), ÉtatCatalogue::Édition);
+    b.c().fixeValeur(CaseComposant::Composant, "Laine 032");
+    b.c().fixeValeur(CaseComposant::Conductivité, "0.032");
+    b.c().fixeValeur(CaseComposant::Commentaire, "Nouvelle\nlaine");
+    ASSERT_TRUE(b.c().Command1_Click());
+    EXPECT_EQ(b.c().état(), ÉtatCatalogue::Affichage);
+    EXPECT_FALSE(b.c().composantMontré());
+    EXPECT_EQ(b.c().message(), "Sélectionner un composant.");
+    // L'ancien reste, le nouveau est écrit ; l'arbre refait montre tous les niveaux.
+    EXPECT_TRUE(b.disque.existe("Isolants/Laines/Laine 035.txt"));
+    const ComposantLu lu = LitComposant(b.disque.lit("Isolants/Laines/Laine 032.txt"));
+    EXPECT_EQ(lu.valeurs, Valeurs("Essai", "10 à 200", "0.032", "1030", "1", "1", "Nouvelle\nlaine"));
+    b.nœud("Isolants/Laines/Laine 032");
+    b.nœud("Isolants/Polystyrènes/Majuscules.TXT");
+    // Le composant cliqué en dernier reste celui que « Supprimer » vise : l'ancien.
+    EXPECT_EQ(b.c().CheminNoeudArbre(), b.c().dossier() + "/Isolants/Laines/Laine 035");
+    b.messages.prévoit(RéponseMessage::Oui);
+    b.c().Command2_Click();
+    EXPECT_FALSE(b.disque.existe("Isolants/Laines/Laine 035.txt"));
+    EXPECT_TRUE(b.disque.existe("Isolants/Laines/Laine 032.txt"));
+    b.messages.vide();
+    // Nouvelle catégorie et nouvelle variété.
+    ASSERT_TRUE(b.enregistre({"Bois", "Massif", "Chêne"}));
+    EXPECT_TRUE(b.disque.existe("Bois/Massif/Chêne.txt"));
+}
+
+TEST(CatalogueComposants, NomsRefusésAvantToutÉcriture)
+{
+    struct Cas {
+        QStringList noms;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {{"../x", "V", "C"}, "Nom de catégorie erroné."},
+        {{"a/b", "V", "C"}, "Nom de catégorie erroné."},
+        {{"..", "V", "C"}, "Nom de catégorie erroné."},
+        {{"", "V", "C"}, "Nom de catégorie erroné."},
+        {{"/tmp", "V", "C"}, "Nom de catégorie erroné."},
+        {{"isolants", "Laines", "C"}, "Nom de catégorie erroné."}, // autre casse qu'un dossier
+        {{"Nouvelle", "../../x", "C"}, "Nom de variété erroné."},
+        {{"Nouvelle", "a\\b", "C"}, "Nom de variété erroné."},
+        {{"Nouvelle", "V", "../../../témoin"}, "Nom de composant erroné."},
+        {{"Nouvelle", "V", "a/b"}, "Nom de composant erroné."},
+        {{"Nouvelle", "V", QString("a") + QChar(0x0A) + "b"}, "Nom de composant erroné."},
+        {{"Nouvelle", "V", ".caché"}, "Nom de composant erroné."},
+        {{"Isolants", "Laines", "laine 035"}, "Nom de composant erroné."}, // autre casse
+    };
+    for (const Cas& c : cas) {
+        BancCatalogue b;
+        const QStringList avant = b.disque.contenu();
+        const QByteArray témoin = b.disque.lit("../témoin.txt");
+        b.clic("Isolants/Laines/Laine 035");
+        EXPECT_FALSE(b.enregistre(c.noms)) << c.noms.join('|').toStdString();
+        ASSERT_EQ(b.messages.montrés().size(), 1) << c.noms.join('|').toStdString();
+        const MessageMontré& m = b.messages.montrés()[0];
+        EXPECT_EQ(m.texte, QString::fromUtf8(c.message) + "\nVeuillez n'utiliser que des caractères autorisés.");
+        EXPECT_EQ(m.icône, IcôneMessage::Critique);
+        EXPECT_EQ(m.titre, "Vestrane");
+        EXPECT_EQ(b.c().état(), ÉtatCatalogue::Édition);
+        EXPECT_EQ(b.disque.contenu(), avant) << c.noms.join('|').toStdString();
+        EXPECT_EQ(b.disque.lit("../témoin.txt"), témoin);
+    }
+}
+
+TEST(CatalogueComposants, UnCaractèreHorsDeLaPageDuFichierEstRefusé)
+{
+    BancCatalogue b;
+    const QStringList avant = b.disque.contenu();
+    b.clic("Isolants/Laines/Laine 035");
+    b.c().Command1_Click();
+    b.c().fixeValeur(CaseComposant::Composant, "Neuf");
+    b.c().fixeValeur(CaseComposant::Commentaire, QString("λ = 0.035"));
+    EXPECT_FALSE(b.c().Command1_Click());
+    ASSERT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_TRUE(b.messages.montrés()[0].texte.startsWith("Le caractère « λ » ne peut pas être enregistré."));
+    EXPECT_EQ(b.disque.contenu(), avant);
+}
+
+TEST(CatalogueComposants, SupprimerDemandeConfirmation)
+{
+    BancCatalogue b;
+    b.clic("Isolants/Laines/Laine 035");
+    // « Non » : rien ne change.
+    b.messages.prévoit(RéponseMessage::Non);
+    b.c().Command2_Click();
+    ASSERT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_EQ(b.messages.montrés()[0].texte, "Supprimer le composant « Laine 035 » du catalogue ?");
+    EXPECT_EQ(b.messages.montrés()[0].boutons, BoutonsMessage::OuiNon);
+    EXPECT_TRUE(b.disque.existe("Isolants/Laines/Laine 035.txt"));
+    EXPECT_TRUE(b.c().composantMontré());
+    // « Oui » : le fichier est supprimé, les dossiers restent.
+    b.messages.vide();
+    b.messages.prévoit(RéponseMessage::Oui);
+    b.c().Command2_Click();
+    EXPECT_FALSE(b.disque.existe("Isolants/Laines/Laine 035.txt"));
+    EXPECT_TRUE(b.disque.existe("Isolants/Laines"));
+    EXPECT_FALSE(b.c().composantMontré());
+    EXPECT_TRUE(b.c().boutonsComposant());
+    EXPECT_EQ(b.c().message(), "Sélectionner un composant.");
+    b.nœud("Isolants/Laines/Laine 040");
+    // Un second « Supprimer » ne trouve plus le fichier.
+    b.messages.vide();
+    b.c().Command2_Click();
+    ASSERT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_EQ(b.messages.montrés()[0].texte, "Le composant « Laine 035 » n'existe plus.");
+    // « Modifier » montre les textes du composant supprimé, « Enregistrer » le réécrit.
+    b.messages.vide();
+    ASSERT_TRUE(b.c().Command1_Click());
+    EXPECT_EQ(b.c().valeur(CaseComposant::Composant), "Laine 035");
+    ASSERT_TRUE(b.c().Command1_Click());
+    EXPECT_EQ(LitComposant(b.disque.lit("Isolants/Laines/Laine 035.txt")).valeurs[2], "0.035");
+}

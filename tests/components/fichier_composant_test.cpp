@@ -1,0 +1,53 @@
+#include "components/fichier_composant.h"
+
+#include "core/cp1252.h"
+
+#include "commun/impression_qt.h"
+
+#include <gtest/gtest.h>
+
+TEST(FichierComposant, SeptÉlémentsEntreGuillemetsEnWindows1252)
+{
+    const ValeursComposant v = {"NF EN ISO 10456", "1600 à 2400", "1.35", "1000", "150", "120",
+                                "Première ligne\nSeconde ligne"};
+    const QByteArray octets = ÉcritComposant(v);
+    EXPECT_EQ(octets, EnWindows1252(u"\"NF EN ISO 10456\"\r\n\"1600 à 2400\"\r\n\"1.35\"\r\n\"1000\"\r\n"
+                                    u"\"150\"\r\n\"120\"\r\n\"Première ligne\r\nSeconde ligne\"\r\n"));
+    const ComposantLu lu = LitComposant(octets);
+    EXPECT_EQ(lu.lus, 7);
+    EXPECT_EQ(lu.valeurs, v);
+}
+
+TEST(FichierComposant, Lectures)
+{
+    struct Cas {
+        const char* contenu;
+        int lus;
+        const char* troisième;
+        const char* septième;
+    };
+    const Cas cas[] = {
+        // Au-delà du septième, les éléments sont lus et laissés.
+        {"\"a\"\r\n\"b\"\r\n\"0.5\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"g\"\r\n\"h\"\r\n", 7, "0.5", "g"},
+        {"\"a\"\n\"b\"\n\"0.5\"\n", 3, "0.5", ""},
+        {"", 0, "", ""},
+        // Un guillemet d'une valeur est écrit « $$$ ».
+        {"\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"dit $$$sec$$$\"\r\n", 7, "c", "dit \"sec\""},
+    };
+    for (const Cas& c : cas) {
+        const ComposantLu lu = LitComposant(QByteArray(c.contenu));
+        EXPECT_EQ(lu.lus, c.lus) << c.contenu;
+        EXPECT_EQ(lu.valeurs[2], c.troisième) << c.contenu;
+        EXPECT_EQ(lu.valeurs[6], QString::fromUtf8(c.septième)) << c.contenu;
+    }
+    ValeursComposant v{};
+    v[6] = "dit \"sec\"";
+    EXPECT_EQ(LitComposant(ÉcritComposant(v)).valeurs[6], "dit \"sec\"");
+}
+
+TEST(FichierComposant, DonnéesDuMatériau)
+{
+    const ValeursComposant v = {"réf", "1200 à 1500", "0.5", "1000", "16", "10", ""};
+    EXPECT_EQ(DonnéesMatériau(v), "1200 à 1500£1000£16£");
+    EXPECT_EQ(DonnéesMatériau(ValeursComposant{}), "£££");
+}
