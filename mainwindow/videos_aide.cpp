@@ -32,8 +32,8 @@ QString MessageSansLecteur(const QString& nom)
 {
     return QStringLiteral("La vidéo d'aide « Vidéo/%1 » ne peut pas être lue : aucun lecteur de vidéos MP4 (H.264) "
                           "n'est installé sur cet ordinateur.\n"
-                          "Installer les greffons de lecture de GStreamer (paquets gstreamer1.0-plugins-good et "
-                          "gstreamer1.0-libav), puis relancer le programme.")
+                          "Installer les greffons de lecture de GStreamer (paquets gstreamer1.0-plugins-base, "
+                          "gstreamer1.0-plugins-good et gstreamer1.0-libav), puis relancer le programme.")
         .arg(nom);
 }
 

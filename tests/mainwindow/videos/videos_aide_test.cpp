@@ -85,8 +85,8 @@ TEST(FenetrePrincipale, VideosDAide)
     EXPECT_EQ(messages.montrés()[2].texte,
               QStringLiteral("La vidéo d'aide « Vidéo/Dessin - Page d'accueil.mp4 » ne peut pas être lue : aucun "
                              "lecteur de vidéos MP4 (H.264) n'est installé sur cet ordinateur.\n"
-                             "Installer les greffons de lecture de GStreamer (paquets gstreamer1.0-plugins-good et "
-                             "gstreamer1.0-libav), puis relancer le programme."));
+                             "Installer les greffons de lecture de GStreamer (paquets gstreamer1.0-plugins-base, "
+                             "gstreamer1.0-plugins-good et gstreamer1.0-libav), puis relancer le programme."));
     EXPECT_EQ(messages.montrés()[2].titre, QStringLiteral("Vestrane."));
     EXPECT_EQ(vidéo.joueur(), nullptr);
     vidéo.fermeVidéo();
