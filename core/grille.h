@@ -203,3 +203,17 @@ private:
     int m_ligneHaut = 0, m_colonneGauche = 0;
     FormatCellule m_formatJetable;
 };
+
+// Suspend le dessin d'une grille pendant un travail de masse (déplacement de lignes,
+// recherche de cellule en cellule) et lui rend, à la sortie de la portée, l'état d'avant.
+class [[nodiscard]] DessinSuspendu {
+public:
+    explicit DessinSuspendu(Grille& grille) : m_grille(grille), m_avant(grille.redessin) { grille.redessin = false; }
+    ~DessinSuspendu() { m_grille.redessin = m_avant; }
+    DessinSuspendu(const DessinSuspendu&) = delete;
+    DessinSuspendu& operator=(const DessinSuspendu&) = delete;
+
+private:
+    Grille& m_grille;
+    bool m_avant;
+};

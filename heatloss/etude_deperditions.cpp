@@ -15,7 +15,10 @@ ParoisDuProjet::ParoisDuProjet()
 void ParoisDuProjet::range(const QString& nature, const QString& désignation, const QString& u)
 {
     const QString entrée = TexteTypeParoi(désignation, u);
-    if (nature == u"Mur Ext." || nature == u"Mur Int.") {
+    // Les murs enterrés aussi, comme les listes du projet les y mettent : un dessin rouvert
+    // offre les mêmes types de parois qu'à son enregistrement.
+    if (nature == NaturesParoi::MurExtérieur || nature == NaturesParoi::MurIntérieur
+        || nature == NaturesParoi::MurEnterré) {
         typesParoi.ajoute(entrée);
     } else if (nature == u"Fen. Porte et Porte-fen.") {
         if (CompteurTypesBaies < std::numeric_limits<qint16>::max())
@@ -104,6 +107,25 @@ QString ÉtudeDéperditions::altitude() const
 QString ÉtudeDéperditions::températureExtérieure() const
 {
     return FeuilleDéperditions().texte(LigneTempératureExt, PremièreColonneValeur);
+}
+
+EntréeRecueil ÉtudeDéperditions::entréeRecueil(int ligne) const
+{
+    const Grille& g = RecueilParois();
+    return {g.texte(ligne, ColonneRecueil::Nature), g.texte(ligne, ColonneRecueil::Désignation),
+            g.texte(ligne, ColonneRecueil::U), g.texte(ligne, ColonneRecueil::Surface)};
+}
+
+QList<EntréeRecueil> ÉtudeDéperditions::entréesRecueil() const
+{
+    QList<EntréeRecueil> e;
+    for (int l = 0; l < lignesRecueil(); ++l) {
+        const EntréeRecueil entrée = entréeRecueil(l);
+        if (entrée.désignation.isEmpty())
+            break;
+        e << entrée;
+    }
+    return e;
 }
 
 QString ÉtudeDéperditions::DonnéesSite() const

@@ -30,6 +30,37 @@
 #include <QStringList>
 #include <QtGlobal>
 
+// Colonnes du recueil des parois `RecueilParois` et des cinq listes par nature : une ligne
+// par type de paroi, de fenêtre, de porte, de plancher ou de plafond du projet, à partir de
+// la ligne 0.
+namespace ColonneRecueil {
+inline constexpr int Nature = 0;      // « Mur Ext. », « Mur Int. », « Mur Ent. »,
+                                      // « Fen. Porte et Porte-fen. », « Plan.… », « Plaf.… »
+inline constexpr int Désignation = 1;
+inline constexpr int U = 2;           // le U tel que la bibliothèque l'écrit (texte)
+inline constexpr int Surface = 3;     // surface d'une fenêtre ou d'une porte, m² (« 1.62 »)
+inline constexpr int Nombre = 4;
+} // namespace ColonneRecueil
+
+// Les cinq natures des listes de parois du projet (grilles 2 à 6) et des blocs des
+// parois choisies (grilles 8 à 12), dans l'ordre des grilles.
+enum class NatureListe {
+    MursExt = 0,   // « Mur Ext. »
+    MursInt = 1,   // « Mur Int. » et « Mur Ent. »
+    Fenêtres = 2,  // « Fen. Porte et Porte-fen. »
+    Planchers = 3, // natures qui commencent par « Plan. »
+    Plafonds = 4,  // natures qui commencent par « Plaf. »
+};
+
+// Une ligne du recueil.
+struct EntréeRecueil {
+    QString nature;
+    QString désignation;
+    QString u;
+    QString surface;
+    bool operator==(const EntréeRecueil&) const = default;
+};
+
 // Les parois du projet tirées du recueil et de la bibliothèque du projet, que les dialogues
 // des parois et des pièces montrent : listes par nature, grille des baies et compteurs.
 struct ParoisDuProjet {
@@ -46,7 +77,7 @@ struct ParoisDuProjet {
     QString NombreTypesBaies;       // le même compte en chiffres
 
     // Place une ligne du recueil (nature, désignation, U) dans la liste de sa nature :
-    // « Mur Ext. » et « Mur Int. » dans les types de parois, « Fen. Porte et Porte-fen. »
+    // « Mur Ext. », « Mur Int. » et « Mur Ent. » dans les types de parois, « Fen. Porte et Porte-fen. »
     // dans la grille des baies (ligne suivante), « Plan.… » et « Plaf.… » dans les
     // planchers et les plafonds ; l'entrée est « <désignation>, (<U> W/m².K) ».
     void range(const QString& nature, const QString& désignation, const QString& u);
@@ -86,6 +117,21 @@ public:
     const Grille& FeuilleBibliothèque() const { return m_grilles[7]; }
     Grille& FeuilleParoisProjet() { return m_grilles[13]; }
     const Grille& FeuilleParoisProjet() const { return m_grilles[13]; }
+    // Les listes de parois par nature (`ListeMursExt`, `ListeMursInt`, `ListeFenêtres`,
+    // `ListePlanchers`, `ListePlafonds`, colonnes de `ColonneRecueil`) et les blocs des
+    // parois choisies de chaque nature (`BlocsMursExt`… , 14 colonnes de la feuille des
+    // coefficients U), grilles de travail des listes du projet.
+    Grille& liste(NatureListe n) { return m_grilles[2 + int(n)]; }
+    const Grille& liste(NatureListe n) const { return m_grilles[2 + int(n)]; }
+    Grille& blocs(NatureListe n) { return m_grilles[8 + int(n)]; }
+    const Grille& blocs(NatureListe n) const { return m_grilles[8 + int(n)]; }
+
+    // --- Le recueil des parois, par ses colonnes nommées ---
+    // Nombre de lignes du recueil (toutes, vides comprises).
+    int lignesRecueil() const { return RecueilParois().lignes(); }
+    EntréeRecueil entréeRecueil(int ligne) const;
+    // Les entrées du recueil, dans son ordre, jusqu'à sa première ligne sans désignation.
+    QList<EntréeRecueil> entréesRecueil() const;
 
     // --- Le site, valeurs des lignes 2 à 6 de la feuille ---
     QString région() const;

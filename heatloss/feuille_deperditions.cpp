@@ -7,19 +7,6 @@ namespace {
 
 using namespace DispositionPertes;
 
-
-// Dessin de la grille suspendu le temps d'une mise en page, rétabli à la sortie.
-class DessinSuspendu {
-public:
-    explicit DessinSuspendu(Grille& g) : m_grille(g) { m_grille.redessin = false; }
-    ~DessinSuspendu() { m_grille.redessin = true; }
-    DessinSuspendu(const DessinSuspendu&) = delete;
-    DessinSuspendu& operator=(const DessinSuspendu&) = delete;
-
-private:
-    Grille& m_grille;
-};
-
 // Fond de toute la grille : la couleur par défaut des cellules nouvelles et celle de
 // chaque cellule existante.
 void fondGrille(Grille& g, Couleur couleur)

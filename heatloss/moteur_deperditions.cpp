@@ -202,19 +202,6 @@ void écritPropriété(Grille& g, const QString& libellé, const QString& valeur
         g.fixeTexte(l, 1, valeur);
 }
 
-// Le dessin de la feuille suspendu pendant le recalcul.
-class DessinSuspendu {
-public:
-    explicit DessinSuspendu(Grille& g) : m_grille(g), m_avant(g.redessin) { g.redessin = false; }
-    ~DessinSuspendu() { m_grille.redessin = m_avant; }
-    DessinSuspendu(const DessinSuspendu&) = delete;
-    DessinSuspendu& operator=(const DessinSuspendu&) = delete;
-
-private:
-    Grille& m_grille;
-    bool m_avant;
-};
-
 } // namespace
 
 void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs)

@@ -2,6 +2,7 @@
 
 #include "core/grille.h"
 #include "core/nombres.h"
+#include "heatloss/etude_deperditions.h"
 
 QString TexteTypeParoi(const QString& désignation, const QString& u)
 {
@@ -14,27 +15,27 @@ RecueilIndexé::RecueilIndexé(const Grille& recueil)
     m_lignes.reserve(recueil.lignes());
     // `insert` remplace : rangées de la dernière à la première, la première l'emporte.
     for (int l = recueil.lignes() - 1; l >= 0; --l)
-        m_lignes.insert(TexteTypeParoi(recueil.texte(l, 1), recueil.texte(l, 2)), l);
+        m_lignes.insert(TexteTypeParoi(recueil.texte(l, ColonneRecueil::Désignation), recueil.texte(l, ColonneRecueil::U)), l);
 }
 
 QString RecueilIndexé::nature(int ligne) const
 {
-    return m_recueil.texte(ligne, 0);
+    return m_recueil.texte(ligne, ColonneRecueil::Nature);
 }
 
 QString RecueilIndexé::u(int ligne) const
 {
-    return m_recueil.texte(ligne, 2);
+    return m_recueil.texte(ligne, ColonneRecueil::U);
 }
 
 double RecueilIndexé::valeurU(int ligne) const
 {
-    return ValeurNumérique(m_recueil.texte(ligne, 2));
+    return ValeurNumérique(m_recueil.texte(ligne, ColonneRecueil::U));
 }
 
 double RecueilIndexé::surfaceUnitaire(int ligne) const
 {
-    return ValeurNumérique(m_recueil.texte(ligne, 3));
+    return ValeurNumérique(m_recueil.texte(ligne, ColonneRecueil::Surface));
 }
 
 bool ChercheSurfaceMenuiserie(const RecueilIndexé& recueil, const QString& nom, double& surface, double& u)

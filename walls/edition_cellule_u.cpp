@@ -23,8 +23,33 @@ QString MasqueFormuleLigne(const QString& libellé)
     return QString();
 }
 
-void CalculCelluleSi(FeuilleU& f, const QString& texte, CalculatriceExpression& calculatrice)
+QString TexteDeCellule(const QString& saisie)
 {
+    QString t = saisie;
+    t.replace(u'\t', u' ');
+    return t;
+}
+
+bool DésignationEnDouble(const FeuilleU& f, int ligne, const QString& texte)
+{
+    if (QString(texte).remove(u' ').isEmpty())
+        return false;
+    for (int r = FeuilleU::LignesFixes; r < f.lignes(); ++r)
+        if (r != ligne && f.texte(r, ColonneU::Paroi) == texte)
+            return true;
+    return false;
+}
+
+QString MessageDésignationEnDouble(const QString& texte)
+{
+    return QStringLiteral("Une autre paroi de la bibliothèque porte déjà le nom « %1 ».\r\n"
+                          "Donnez à celle-ci un nom qui la distingue.")
+        .arg(texte);
+}
+
+void CalculCelluleSi(FeuilleU& f, const QString& saisie, CalculatriceExpression& calculatrice)
+{
+    const QString texte = TexteDeCellule(saisie);
     const int ligne = f.grille.ligneCourante();
     const int colonne = f.grille.colonneCourante();
     const QString masque = MasqueFormuleLigne(f.texte(ligne, ColonneU::Composant));
@@ -52,6 +77,11 @@ void ValideÉditionCellule(FeuilleU& f, ServicesFeuilleU& s, const QString& text
                           CalculatriceExpression& calculatrice)
 {
     CalculCelluleSi(f, texte, calculatrice);
+    SuiteValidationÉdition(f, s);
+}
+
+void SuiteValidationÉdition(FeuilleU& f, ServicesFeuilleU& s)
+{
     CalculCoefUParoi(f, s);
     Grille& g = f.grille;
     if (g.ligneCourante() >= g.lignes() - 1) {

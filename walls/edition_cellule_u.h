@@ -14,6 +14,16 @@ struct ServicesFeuilleU;
 // Masque de la ligne de libellé `libellé` ; vide pour une ligne en texte simple.
 QString MasqueFormuleLigne(const QString& libellé);
 
+// Texte tel qu'une cellule le garde : une tabulation (que le fichier de la bibliothèque ne
+// sait pas écrire) devient une espace.
+QString TexteDeCellule(const QString& saisie);
+
+// Une autre ligne de la feuille porte-t-elle déjà la désignation `texte` en colonne 1 ?
+// (Un texte blanc n'est jamais en double.)
+bool DésignationEnDouble(const FeuilleU& feuille, int ligne, const QString& texte);
+// Message du refus d'une désignation en double.
+QString MessageDésignationEnDouble(const QString& texte);
+
 // Écrit `texte` dans la cellule courante de la grille (`CalculCelluleSi`).
 void CalculCelluleSi(FeuilleU& feuille, const QString& texte, CalculatriceExpression& calculatrice);
 
@@ -26,3 +36,6 @@ QString DébutÉditionCellule(FeuilleU& feuille, const QString& caractère);
 // la dernière quand la cellule courante y est restée ; la colonne 1 passe en colonne 9.
 void ValideÉditionCellule(FeuilleU& feuille, ServicesFeuilleU& services, const QString& texte,
                           CalculatriceExpression& calculatrice);
+// La suite de la validation, une fois la saisie écrite : le calcul du bloc, la ligne
+// ajoutée, la colonne 9.
+void SuiteValidationÉdition(FeuilleU& feuille, ServicesFeuilleU& services);

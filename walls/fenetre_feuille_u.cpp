@@ -33,16 +33,29 @@ bool FenêtreFeuilleU::enregistre()
     return true;
 }
 
-bool FenêtreFeuilleU::Command2_Click()
+void FenêtreFeuilleU::Form_Activate()
+{
+    m_feuille.IndexFeuilleActive = 1;
+}
+
+bool FenêtreFeuilleU::menuiserieNonCalculée()
 {
     const Grille& g = m_feuille.grille;
     for (int r = 0; r < g.lignes(); ++r) {
         if (g.texte(r, ColonneU::UJour) == QStringLiteral("Faux")) {
             m_services.messages.information(QStringLiteral("Une menuiserie n'est pas correctement calculée."),
                                             IcôneMessage::Critique, QStringLiteral("Vestrane."));
-            return false;
+            return true;
         }
     }
+    return false;
+}
+
+bool FenêtreFeuilleU::Command2_Click()
+{
+    m_services.passages.fermeCatalogueComposants();
+    if (menuiserieNonCalculée())
+        return false;
     if (!enregistre())
         return false;
     m_feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
@@ -51,6 +64,9 @@ bool FenêtreFeuilleU::Command2_Click()
 
 bool FenêtreFeuilleU::Form_QueryUnload()
 {
+    m_services.passages.fermeCatalogueComposants();
+    if (menuiserieNonCalculée())
+        return false;
     if (m_feuille.ModeBibliothèqueParois == ModeBibliothèque::Générale) {
         if (!enregistre())
             return false;
@@ -63,13 +79,16 @@ bool FenêtreFeuilleU::Form_QueryUnload()
     return true;
 }
 
-void FenêtreFeuilleU::Command1_Click(int indice)
+ToucheDifférée FenêtreFeuilleU::Command1_Click(int indice)
 {
     switch (indice) {
     case 0:
         m_services.drapeaux.IgnoreEvénement = 1;
         MnuInsertionLigne_Click(m_feuille, m_services.drapeaux);
         break;
+    case 1:
+        MnuSuppressionLigne_Click(m_feuille, m_services);
+        return ToucheDifférée::Échap;
     case 3:
         m_services.messages.information(
             QStringLiteral("Voir la vidéo BIBLIOTHEQUE depuis la feuille précédente, de détermination des "
@@ -79,4 +98,5 @@ void FenêtreFeuilleU::Command1_Click(int indice)
     default:
         break;
     }
+    return ToucheDifférée::Aucune;
 }

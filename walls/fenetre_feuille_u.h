@@ -4,16 +4,19 @@
 // commandes. La fenêtre Qt montre la feuille et la boîte d'aide et appelle ces opérations.
 //
 //   mode (ModeBibliothèqueParois)   case de fermeture                    OK
-//   Générale (0)                    enregistre la bibliothèque générale   refuse tant qu'une
-//   Projet (1)                      copie la feuille dans le projet       menuiserie porte
-//                                   sans enregistrer le fichier           « Faux », sinon
-//                                                                         enregistre et cache
+//   Générale (0)                    enregistre la bibliothèque générale   enregistre et cache
+//   Projet (1)                      copie la feuille dans le projet
+//                                   sans enregistrer le fichier
+//
+// L'une et l'autre refusent tant qu'une menuiserie porte « Faux » (le calcul n'a pas pu la
+// faire) : une menuiserie non calculée n'arrive jamais aux listes du projet.
 //
 // Après OK la fenêtre n'est que cachée : la feuille reste en mémoire et sa prochaine
 // ouverture la montre telle quelle. Après la fermeture par la case, la feuille est jetée et
 // la prochaine ouverture relit le fichier.
 
 #include "core/fichier_grille.h"
+#include "walls/touches_feuille_u.h"
 
 #include <QString>
 
@@ -40,24 +43,36 @@ public:
     // fichier de la bibliothèque. Sans effet quand la fenêtre est déjà chargée.
     void Form_Load();
 
-    // OK : refuse avec « Une menuiserie n'est pas correctement calculée. » quand une
-    // cellule de la colonne 11 vaut exactement « Faux » ; sinon enregistre la bibliothèque
-    // générale, fait reconstruire les listes du projet et remet le mode à « Générale ».
-    // Vrai quand la fenêtre doit se cacher ; un enregistrement qui échoue (message montré)
-    // la laisse ouverte et ne touche pas aux listes du projet.
+    // Chaque fois que la fenêtre se montre : `IndexFeuilleActive` = 1 (une autre fenêtre
+    // a pu le changer pendant qu'elle était cachée ; sans lui, les touches d'insertion et
+    // de suppression et les choix du clic droit seraient sans effet).
+    void Form_Activate();
+
+    // OK : ferme le catalogue des composants ; refuse avec « Une menuiserie n'est pas
+    // correctement calculée. » quand une cellule de la colonne 11 vaut exactement
+    // « Faux » ; sinon enregistre la bibliothèque générale, fait reconstruire les listes du
+    // projet et remet le mode à « Générale ». Vrai quand la fenêtre doit se cacher ; un
+    // enregistrement qui échoue (message montré) la laisse ouverte et ne touche pas aux
+    // listes du projet.
     bool Command2_Click();
 
-    // Fermeture par la case : enregistre (mode « Générale ») ou copie la feuille dans le
+    // Fermeture par la case : ferme le catalogue des composants ; refuse comme OK une
+    // menuiserie « Faux » ; enregistre (mode « Générale ») ou copie la feuille dans le
     // projet (mode « Projet »), remet le mode à « Générale » et jette la feuille. Faux, la
-    // fenêtre restant ouverte et la feuille gardée, quand l'enregistrement échoue.
+    // fenêtre restant ouverte et la feuille gardée, sur un refus ou quand
+    // l'enregistrement échoue.
     bool Form_QueryUnload();
 
-    // Boutons du pavé : 0 insère une ligne, 3 montre le message de la vidéo d'aide.
-    void Command1_Click(int indice);
+    // Boutons du pavé : 0 insère une ligne, 1 supprime la ligne (ou la paroi) puis met
+    // Échap en file pour la grille, 3 montre le message de la vidéo d'aide ; 2 (l'arbre de
+    // recherche des parois) est l'affaire de la fenêtre.
+    ToucheDifférée Command1_Click(int indice);
 
 private:
     // Enregistre la bibliothèque puis fait reconstruire les listes du projet.
     bool enregistre();
+    // Une menuiserie « Faux » : message, vrai.
+    bool menuiserieNonCalculée();
 
     FeuilleU& m_feuille;
     ServicesFeuilleU& m_services;

@@ -1,7 +1,35 @@
 #include "walls/lignes_feuille_u.h"
 
 #include "core/drapeaux_traitement.h"
+#include "core/messages.h"
+#include "walls/bloc_paroi.h"
+#include "walls/calcul_coef_u.h"
 #include "walls/feuille_u.h"
+#include "walls/services_feuille_u.h"
+
+#include <algorithm>
+
+namespace {
+
+// La ligne `de` passe sur la ligne `vers` : textes, fonds, alignements, couleurs du texte,
+// gras et hauteur ; les autres propriétés des cellules restent à leur place, et les
+// cellules quittées prennent le fond des fenêtres.
+void déplaceLigne(Grille& g, int de, int vers)
+{
+    for (int j = 0; j < g.colonnes(); ++j) {
+        g.fixeTexte(vers, j, g.texte(de, j));
+        const FormatCellule source = g.format(de, j);
+        FormatCellule& cible = g.format(vers, j);
+        cible.couleurFond = source.couleurFond;
+        cible.alignement = source.alignement;
+        cible.couleurTexte = source.couleurTexte;
+        cible.gras = source.gras;
+        g.format(de, j).couleurFond = Couleurs::SystèmeFenêtre;
+    }
+    g.fixeHauteurLigne(vers, g.hauteurLigne(de));
+}
+
+} // namespace
 
 void MnuInsertionLigne_Click(FeuilleU& feuille, DrapeauxTraitement& drapeaux)
 {
@@ -13,18 +41,9 @@ void MnuInsertionLigne_Click(FeuilleU& feuille, DrapeauxTraitement& drapeaux)
     const int départ = g.ligneCourante();
     g.fixeLignes(g.lignes() + 1);
     for (int i = g.lignes() - 1; i > départ; --i) {
-        for (int j = 0; j < g.colonnes(); ++j) {
-            g.fixeTexte(i, j, g.texte(i - 1, j));
+        déplaceLigne(g, i - 1, i);
+        for (int j = 0; j < g.colonnes(); ++j)
             g.fixeTexte(i - 1, j, QString());
-            const FormatCellule haut = g.format(i - 1, j);
-            FormatCellule& bas = g.format(i, j);
-            bas.couleurFond = haut.couleurFond;
-            bas.alignement = haut.alignement;
-            bas.couleurTexte = haut.couleurTexte;
-            bas.gras = haut.gras;
-            g.format(i - 1, j).couleurFond = Couleurs::SystèmeFenêtre;
-        }
-        g.fixeHauteurLigne(i, g.hauteurLigne(i - 1));
     }
     const int l = feuille.LigneCourante;
     g.fixeCellule(l, feuille.ColonneCouranteU);
@@ -43,17 +62,81 @@ void MnuInsertionLigne_Click(FeuilleU& feuille, DrapeauxTraitement& drapeaux)
     g.redessin = redessin;
 }
 
-void RechercheCelluleSuivanteBas(FeuilleU& feuille)
+namespace {
+
+// La ligne ne tient-elle aucun texte (comparaison exacte : une espace compte) ?
+bool ligneSansTexte(const Grille& g, int ligne)
 {
+    for (int c = 0; c < g.colonnes(); ++c)
+        if (!g.texte(ligne, c).isEmpty())
+            return false;
+    return true;
+}
+
+// La ligne tient-elle quelque chose une fois les espaces retirées ?
+bool ligneRemplie(const FeuilleU& f, int ligne)
+{
+    for (int c = 0; c < f.grille.colonnes(); ++c)
+        if (!f.estBlanche(ligne, c))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services)
+{
+    if (feuille.LigneCourante <= FeuilleU::LignesFixes - 1)
+        return;
     Grille& g = feuille.grille;
-    const int dernièreColonne = g.colonnes() - 1;
-    for (int l = g.ligneCourante(); l < g.lignes(); ++l) {
-        for (int c = 1; c <= dernièreColonne; ++c) {
-            if (feuille.estSaisie(l, c)) {
-                g.fixeCellule(l, c);
-                return;
-            }
-        }
+    const int L = feuille.LigneCourante;
+    int N = 1;
+    int F0 = g.ligneCourante();
+    if (feuille.ColonneCouranteU == ColonneU::Paroi && ligneRemplie(feuille, L)) {
+        const RéponseMessage r = services.messages.affiche(
+            QStringLiteral("Attention, effacement irrémédiable de la paroi."), BoutonsMessage::OuiNon,
+            IcôneMessage::Aucune, QStringLiteral("Vestrane."));
+        if (r != RéponseMessage::Oui)
+            return;
+        // Le bloc et sa ligne de résultat ; une fenêtre ou une porte porte son U sur sa
+        // dernière ligne et n'a pas de ligne de résultat à emporter.
+        ChercheLigneFin(feuille, L);
+        N = LigneRésultatBloc(g, L) - L + 1;
+        int b = 0;
+        for (int r = L + N; r < g.lignes() - 1 && ligneSansTexte(g, r); ++r)
+            ++b;
+        if (g.ligneCourante() == FeuilleU::LignesFixes && b > 0)
+            N += b;
+        else if (b > 2)
+            N += b - 2;
+        int a = 0;
+        for (int r = L - 1; r >= FeuilleU::LignesFixes && ligneSansTexte(g, r); --r)
+            ++a;
+        F0 = g.ligneCourante() - a;
+        N += a;
     }
-    g.fixeCellule(g.lignes() - 1, dernièreColonne);
+    if (F0 + N == g.lignes())
+        return; // la dernière ligne de la feuille ne part jamais seule
+    // Un bloc qui a perdu sa ligne de fin va jusqu'au bout de la feuille : tout part
+    // jusqu'au bout, sans déborder.
+    N = std::min(N, g.lignes() - F0);
+    {
+        const DessinSuspendu suspendu(g);
+        for (int i = F0; i < g.lignes() - N; ++i)
+            déplaceLigne(g, i + N, i);
+        // F0 n'est jamais une ligne de titre : la feuille garde ses trois lignes fixes.
+        const int restantes = g.lignes() - N;
+        g.fixeLignes(restantes);
+        if (L >= restantes) {
+            g.fixeLignes(L + 1); // la ligne courante existe toujours, vide
+            for (int r = restantes; r <= L; ++r)
+                g.fixeHauteurLigne(r, FeuilleU::HauteurLigne);
+        }
+        g.fixeCellule(L, feuille.ColonneCouranteU);
+        if (!feuille.estSaisie(g.ligneCourante(), g.colonneCourante()))
+            RechercheCelluleSuivanteBas(feuille);
+    }
+    services.passages.donneFocusFeuille();
+    if (feuille.ColonneCouranteU == ColonneU::Composant && N == 1)
+        CalculCoefUParoi(feuille, services);
 }

@@ -1,9 +1,15 @@
 #pragma once
-// Insertion d'une ligne dans la feuille des coefficients U et recherche de la cellule de
-// saisie suivante.
+// Insertion et suppression de lignes dans la feuille des coefficients U. Les deux déplacent
+// les textes et les formats de toutes les lignes sous la ligne courante (texte, fond,
+// alignement, couleur du texte, gras et hauteur de ligne ; police, taille, italique,
+// souligné et barré restent à leur place), et laissent la cellule courante sur une cellule
+// de saisie.
+
+#include "walls/recherche_cellule_u.h"
 
 class FeuilleU;
 struct DrapeauxTraitement;
+struct ServicesFeuilleU;
 
 // Insère une ligne vide à la ligne courante de la grille (rien sur une ligne de titre,
 // `LigneCourante` ≤ 2). Les lignes d'en dessous descendent d'un cran avec leurs textes,
@@ -14,7 +20,13 @@ struct DrapeauxTraitement;
 // `ColonneCouranteU`), ou la cellule de saisie suivante quand celle-ci n'en est pas une.
 void MnuInsertionLigne_Click(FeuilleU& feuille, DrapeauxTraitement& drapeaux);
 
-// De la ligne courante de la grille jusqu'à la dernière, et dans chaque ligne de la
-// colonne 1 à la dernière, rend courante la première cellule de saisie ; sans cellule de
-// saisie, la dernière cellule de la feuille devient courante.
-void RechercheCelluleSuivanteBas(FeuilleU& feuille);
+// Supprime la ligne courante (rien sur une ligne de titre). Depuis la colonne 1 d'une
+// ligne qui tient quelque chose, c'est toute la paroi qui part, après la question
+// « Attention, effacement irrémédiable de la paroi. » (Oui / Non) : son bloc, sa ligne de
+// résultat (une fenêtre ou une porte n'en a pas : son U est sur sa dernière ligne), les
+// lignes vides qui la séparent du bloc d'au-dessus, et celles d'en dessous au-delà de deux
+// (toutes quand le bloc commence en ligne 3). Une suppression qui finirait juste sur la
+// dernière ligne de la feuille ne se fait pas : la dernière ligne ne part jamais seule. La
+// feuille garde au moins `LigneCourante` + 1 lignes. La suppression d'une couche depuis sa
+// colonne 6 recalcule le bloc.
+void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services);

@@ -6,6 +6,7 @@
 
 #include "core/drapeaux_traitement.h"
 #include "core/messages.h"
+#include "walls/selecteurs_feuille_u.h"
 
 class FeuilleU;
 
@@ -23,6 +24,13 @@ public:
     virtual void montreSaisieFenêtre(FeuilleU&) {}
     // La grille de la feuille prend le focus.
     virtual void donneFocusFeuille() {}
+    // Fenêtre de choix ouverte, modale, par un clic droit sur la feuille (selecteurs_feuille_u.h ;
+    // les messages d'aide, non : les commandes de la feuille les montrent). Chacune trouve
+    // elle-même sa ligne, y écrit sa valeur et fait recalculer le bloc.
+    virtual void montreSélecteur(SélecteurFeuilleU, FeuilleU&) {}
+    // Le catalogue des composants (et le choix des lames d'air qui l'accompagne) se ferme
+    // s'il est ouvert.
+    virtual void fermeCatalogueComposants() {}
     // Après l'enregistrement de la bibliothèque générale : les listes de parois du projet
     // sont reconstruites à partir du fichier.
     virtual void rechargeListesProjet() {}

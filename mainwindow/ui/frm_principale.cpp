@@ -1,6 +1,7 @@
 #include "mainwindow/ui/frm_principale.h"
 
 #include "mainwindow/etude.h"
+#include "mainwindow/passages_parois.h"
 #include "walls/bibliotheque_parois.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
 #include "core/ui/couleur_qt.h"
@@ -151,9 +152,12 @@ void Frm_Principale::montreBibliothèqueParois()
 {
     Etude& étude = m_logique.étude;
     FeuilleU& feuille = étude.parois.feuilleU;
-    if (!m_fenêtreFeuilleU)
+    if (!m_fenêtreFeuilleU) {
+        m_passagesParois =
+            std::make_unique<PassagesParoisÉtude>(étude, m_logique.messages(), CheminBibliothèqueParois());
         m_fenêtreFeuilleU = new Frm_Coefficient_U_Calcul(feuille, m_logique.messages(), étude.plan.drapeaux,
-                                                        CheminBibliothèqueParois(), nullptr, this);
+                                                        CheminBibliothèqueParois(), m_passagesParois.get(), this);
+    }
     feuille.CouleurInterface = étude.plan.communs.couleurInterface();
     feuille.CouleurSaisie = étude.plan.communs.couleurSaisie();
     feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;

@@ -21,6 +21,7 @@
 class Etude;
 class Frm_Coefficient_U_Calcul;
 class Messages;
+class PassagesParoisÉtude;
 class CanevasÉditeurQt;
 class FenêtresAnnexesQt;
 class FenêtresÉditeurQt;
@@ -145,6 +146,8 @@ private:
     QLineEdit* m_text1 = nullptr;
     QTimer* m_minuterie = nullptr;
     QToolButton* m_bibliothèqueParois = nullptr;
-    // La fenêtre de la feuille des coefficients U, créée à la première ouverture.
+    // La fenêtre de la feuille des coefficients U, créée à la première ouverture, et ses
+    // passages vers les listes de parois du projet.
     Frm_Coefficient_U_Calcul* m_fenêtreFeuilleU = nullptr;
+    std::unique_ptr<PassagesParoisÉtude> m_passagesParois;
 };

@@ -116,7 +116,7 @@ TEST(FichierDessin, FichierFaitMainArriveOuIlFaut)
         {"recueil colonne 0 cachée", n(e.déperditions.RecueilParois().largeurColonne(0)), "0"},
         {"recueil colonne 3 cachée", n(e.déperditions.RecueilParois().largeurColonne(3)), "0"},
         {"types de parois", e.déperditions.parois.typesParoi.entrées.join(u'|'),
-         "Mur béton, (0.36 W/m².K)|Cloison plâtre, (2.1 W/m².K)"},
+         "Mur béton, (0.36 W/m².K)|Cloison plâtre, (2.1 W/m².K)|Mur enterré, (0.5 W/m².K)"},
         {"type de paroi choisi", n(e.déperditions.parois.typesParoi.sélection), "-1"},
         {"planchers (« Plan. sur VS. » seulement)", e.déperditions.parois.catégoriesPlancher.entrées.join(u'|'),
          "Plancher VS, (0.25 W/m².K)"},
@@ -221,7 +221,7 @@ TEST(FichierDessin, CasLimitesDuFormat)
         autre.déperditions.RecueilParois().fixeTexte(3, 1, QStringLiteral("Dalle"));
         ASSERT_TRUE(LitFichierDessin(ÉcritFichierDessin(autre), e));
         EXPECT_EQ(e.déperditions.parois.catégoriesPlancher.entrées, QStringList{QStringLiteral("Dalle, (0.25 W/m².K)")});
-        EXPECT_EQ(e.déperditions.parois.typesParoi.nombre(), 2);
+        EXPECT_EQ(e.déperditions.parois.typesParoi.nombre(), 3);
         EXPECT_EQ(e.déperditions.parois.CompteurTypesBaies, 1);
     }
 }

@@ -27,8 +27,17 @@ public:
     void donneFocusFeuille() override { appels << QStringLiteral("focus"); }
     void rechargeListesProjet() override { appels << QStringLiteral("listes projet"); }
     void transfèreVersProjet(FeuilleU&) override { appels << QStringLiteral("transfert"); }
+    void montreSélecteur(SélecteurFeuilleU s, FeuilleU& f) override
+    {
+        sélecteurs << s;
+        ligneSélecteur = f.grille.ligneCourante();
+    }
+    void fermeCatalogueComposants() override { ++fermeturesComposants; }
 
     QStringList appels;
+    QList<SélecteurFeuilleU> sélecteurs;
+    int ligneSélecteur = -1;
+    int fermeturesComposants = 0;
     std::pair<int, int> blocCondensation{-1, -1};
     int ligneSaisieFenêtre = -1;
 };

@@ -72,6 +72,54 @@ TEST(BibliothequeParois, AllerRetourDuFichier)
     EXPECT_EQ(f.grille.modeFusion, FusionCellules::ColonnesSeules);
 }
 
+TEST(BibliothequeParois, FormeDuFichier)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(NomBibliothèqueParois);
+    BancFeuilleU b;
+    FeuilleU& f = b.feuille;
+    f.fixeTexte(3, ColonneU::Paroi, "  Mur, \"A\"");
+    f.grille.format(3, ColonneU::Paroi).couleurFond = Couleurs::SystèmeBouton; // négative en 32 bits
+    f.grille.format(38, ColonneU::Composant).gras = true; // avant-dernière ligne : sans format
+    f.grille.format(39, ColonneU::Composant).gras = true;
+    ASSERT_TRUE(EcritBibliothèqueParois(f, chemin, {}, b.messages));
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lignes = fichier.readAll().split('\n');
+    EXPECT_EQ(lignes.first(), "40,14,3,0\r");
+    for (int r = 0; r < 40; ++r)
+        EXPECT_EQ(lignes[1 + r].count('\t'), 14) << r;
+    EXPECT_EQ(lignes[4], QByteArray("\"\t  Mur, $$$A$$$\t\t\t\t\t\t\t\t\t\t\t\t\t\"\r"));
+    // 1 + 40 + 14 + 40 + 1 + 1 + 1 lignes, puis dix lignes par cellule des lignes 0 à 37.
+    EXPECT_EQ(lignes.size() - 1, 98 + 10 * 14 * 38);
+    const int fond = 98 + (10 * (3 * 14 + ColonneU::Paroi)) + 2;
+    EXPECT_EQ(lignes[fond], "-2147483633\r");
+
+    BancFeuilleU relu;
+    ASSERT_TRUE(LitBibliothèqueParois(relu.feuille, chemin, relu.messages));
+    EXPECT_EQ(relu.feuille.texte(3, ColonneU::Paroi), "  Mur, \"A\"");
+    EXPECT_EQ(relu.feuille.fond(3, ColonneU::Paroi), Couleurs::SystèmeBouton);
+    // Les deux dernières lignes gardent les formats que la feuille leur donnait.
+    EXPECT_FALSE(relu.feuille.grille.format(38, ColonneU::Composant).gras);
+    EXPECT_FALSE(relu.feuille.grille.format(39, ColonneU::Composant).gras);
+}
+
+TEST(BibliothequeParois, LaBibliothequeLivreeSeReecritALOctetPres)
+{
+    QFile livrée(bibliothèqueLivrée());
+    ASSERT_TRUE(livrée.open(QIODevice::ReadOnly));
+    const QByteArray octets = livrée.readAll();
+    BancFeuilleU b;
+    PlaceFenêtre place;
+    ASSERT_TRUE(LitBibliothèqueParois(b.feuille, bibliothèqueLivrée(), b.messages, &place));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(NomBibliothèqueParois);
+    ASSERT_TRUE(EcritBibliothèqueParois(b.feuille, chemin, place, b.messages));
+    QFile réécrite(chemin);
+    ASSERT_TRUE(réécrite.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(réécrite.readAll() == octets);
+}
+
 TEST(BibliothequeParois, UnBlocDeFenetreFusionneSaLigneDeResultat)
 {
     QTemporaryDir dossier;

@@ -111,7 +111,6 @@ TEST(FenetreFeuilleU, FermetureSelonLeMode)
         BancFenêtre b;
         const QByteArray avant = b.fichier();
         b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
-        b.feuille.fixeTexte(20, ColonneU::UJour, "Faux");
         EXPECT_TRUE(b.fenêtre.Form_QueryUnload());
         EXPECT_EQ(b.passages.appels, QStringList{"transfert"});
         EXPECT_EQ(b.fichier(), avant);
@@ -122,15 +121,41 @@ TEST(FenetreFeuilleU, FermetureSelonLeMode)
     {
         BancFenêtre b;
         const QByteArray avant = b.fichier();
-        b.feuille.fixeTexte(20, ColonneU::UJour, "Faux"); // la case ne vérifie pas
+        b.feuille.fixeTexte(4, ColonneU::Paroi, "Mur renommé");
         EXPECT_TRUE(b.fenêtre.Form_QueryUnload());
         EXPECT_EQ(b.passages.appels, QStringList{"listes projet"});
         EXPECT_NE(b.fichier(), avant);
         EXPECT_FALSE(b.fenêtre.chargée());
         // La prochaine ouverture relit le fichier.
         b.fenêtre.Form_Load();
-        EXPECT_EQ(b.feuille.texte(20, ColonneU::UJour), "Faux");
+        EXPECT_EQ(b.feuille.texte(4, ColonneU::Paroi), "Mur renommé");
     }
+}
+
+TEST(FenetreFeuilleU, LaCaseRefuseUneMenuiserieNonCalculeeCommeOk)
+{
+    // Une menuiserie « Faux » n'arrive ni au fichier ni au projet, par aucun des deux modes.
+    for (const ModeBibliothèque mode : {ModeBibliothèque::Générale, ModeBibliothèque::Projet}) {
+        BancFenêtre b;
+        const QByteArray avant = b.fichier();
+        b.feuille.ModeBibliothèqueParois = mode;
+        b.feuille.fixeTexte(20, ColonneU::UJour, "Faux");
+        EXPECT_FALSE(b.fenêtre.Form_QueryUnload());
+        EXPECT_EQ(b.messages.textes(), QStringList{"Une menuiserie n'est pas correctement calculée."});
+        EXPECT_TRUE(b.passages.appels.isEmpty());
+        EXPECT_EQ(b.fichier(), avant);
+        EXPECT_TRUE(b.fenêtre.chargée());
+        EXPECT_EQ(b.feuille.ModeBibliothèqueParois, mode);
+        EXPECT_EQ(b.feuille.texte(20, ColonneU::UJour), "Faux"); // la feuille est gardée
+    }
+}
+
+TEST(FenetreFeuilleU, ChaqueAffichageRendLaFeuilleActive)
+{
+    BancFenêtre b;
+    b.feuille.IndexFeuilleActive = 3; // une autre fenêtre l'a changé pendant que la feuille était cachée
+    b.fenêtre.Form_Activate();
+    EXPECT_EQ(b.feuille.IndexFeuilleActive, 1);
 }
 
 TEST(FenetreFeuilleU, EnregistrementImpossibleGardeLaFenetreOuverte)
@@ -161,10 +186,22 @@ TEST(FenetreFeuilleU, BoutonsDuPave)
 
     const int lignes = b.feuille.lignes();
     b.clic(4, ColonneU::Composant);
-    b.fenêtre.Command1_Click(0);
+    EXPECT_EQ(b.fenêtre.Command1_Click(0), ToucheDifférée::Aucune);
     EXPECT_EQ(b.feuille.lignes(), lignes + 1);
     EXPECT_TRUE(b.feuille.texte(4, ColonneU::Composant).isEmpty());
     EXPECT_EQ(b.drapeaux.IgnoreEvénement, 0);
+
+    // Suppression : la ligne insérée repart, puis Échap pour la grille.
+    b.clic(4, ColonneU::Composant);
+    EXPECT_EQ(b.fenêtre.Command1_Click(1), ToucheDifférée::Échap);
+    EXPECT_EQ(b.feuille.lignes(), lignes);
+    EXPECT_FALSE(b.feuille.texte(4, ColonneU::Composant).isEmpty());
+
+    // OK et la case ferment le catalogue des composants.
+    ASSERT_TRUE(b.fenêtre.Command2_Click());
+    EXPECT_EQ(b.passages.fermeturesComposants, 1);
+    ASSERT_TRUE(b.fenêtre.Form_QueryUnload());
+    EXPECT_EQ(b.passages.fermeturesComposants, 2);
 }
 
 } // namespace

@@ -12,15 +12,15 @@
 #include "condensation/ui/frm_condensation.h"
 #include "core/processus.h"
 #include "walls/aide_feuille_u.h"
+#include "walls/commandes_feuille_u.h"
 #include "walls/condensation_feuille_u.h"
-#include "walls/edition_cellule_u.h"
 #include "walls/fenetre_feuille_u.h"
 #include "walls/feuille_u.h"
-#include "walls/lignes_feuille_u.h"
-#include "walls/liste_feuille_u.h"
 #include "walls/port_feuille_u_parois.h"
 #include "walls/selecteurs_feuille_u.h"
 #include "walls/services_feuille_u.h"
+#include "walls/touches_feuille_u.h"
+#include "walls/ui/frm_recherche.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -44,9 +45,9 @@ int px(double twips)
     return qRound(twips / TwipsParPixel);
 }
 
-// Images des quatre boutons du pavé : insérer une ligne, supprimer une ligne, rechercher,
-// vidéo d'aide.
-QIcon icôneBouton(int indice)
+} // namespace
+
+QIcon IcôneBoutonFeuilleU(int indice)
 {
     QPixmap image(20, 20);
     image.fill(Qt::transparent);
@@ -78,6 +79,40 @@ QIcon icôneBouton(int indice)
     return QIcon(image);
 }
 
+namespace {
+
+// Code de touche virtuelle d'une touche Qt (0 pour une touche sans code).
+int CodeTouche(int touche)
+{
+    switch (touche) {
+    case Qt::Key_Backspace: return ToucheU::Retour;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ToucheU::Entrée;
+    case Qt::Key_Escape: return ToucheU::Échap;
+    case Qt::Key_Space: return ToucheU::Espace;
+    case Qt::Key_PageUp: return ToucheU::PagePrécédente;
+    case Qt::Key_PageDown: return ToucheU::PageSuivante;
+    case Qt::Key_Left: return ToucheU::Gauche;
+    case Qt::Key_Up: return ToucheU::Haut;
+    case Qt::Key_Right: return ToucheU::Droite;
+    case Qt::Key_Down: return ToucheU::Bas;
+    case Qt::Key_Delete: return ToucheU::Suppr;
+    default: break;
+    }
+    if (touche >= Qt::Key_F1 && touche <= Qt::Key_F24)
+        return 112 + (touche - Qt::Key_F1);
+    if ((touche >= Qt::Key_0 && touche <= Qt::Key_9) || (touche >= Qt::Key_A && touche <= Qt::Key_Z))
+        return touche; // mêmes codes
+    return 0;
+}
+
+// État Maj / Ctrl / Alt.
+int CodeMaj(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? MajU::Maj : 0) | (m & Qt::ControlModifier ? MajU::Ctrl : 0)
+        | (m & Qt::AltModifier ? MajU::Alt : 0);
+}
+
 } // namespace
 
 QIcon IcôneFeuilleU()
@@ -94,18 +129,12 @@ QIcon IcôneFeuilleU()
     return QIcon(image);
 }
 
-// Les passages de la feuille : le focus est l'affaire de la fenêtre, le reste va aux
-// sous-systèmes qui l'offrent (rien quand ils ne sont pas là).
+// Les passages de la feuille : le focus et la vérification de condensation sont l'affaire
+// de la fenêtre, le reste va aux sous-systèmes qui l'offrent (rien quand ils ne sont pas là).
 class Frm_Coefficient_U_Calcul::Passages : public PassagesFeuilleU {
 public:
     Passages(Frm_Coefficient_U_Calcul& fenêtre, PassagesFeuilleU* autres) : m_fenêtre(fenêtre), m_autres(autres) {}
-    void montreCondensation(FeuilleU& f) override
-    {
-        if (m_autres)
-            m_autres->montreCondensation(f);
-        else
-            m_fenêtre.montreCondensation(f);
-    }
+    void montreCondensation(FeuilleU& f) override { m_fenêtre.montreCondensation(f); }
     void calculeFenêtre(FeuilleU& f) override
     {
         if (m_autres)
@@ -117,6 +146,11 @@ public:
             m_autres->montreSaisieFenêtre(f);
     }
     void donneFocusFeuille() override { m_fenêtre.m_grille->setFocus(); }
+    void montreSélecteur(SélecteurFeuilleU sélecteur, FeuilleU&) override
+    {
+        m_fenêtre.ouvreSélecteur(int(sélecteur));
+    }
+    void fermeCatalogueComposants() override { m_fenêtre.déchargeCatalogue(); }
     void rechargeListesProjet() override
     {
         if (m_autres)
@@ -144,6 +178,7 @@ Frm_Coefficient_U_Calcul::Frm_Coefficient_U_Calcul(FeuilleU& feuille, Messages& 
     , m_services(std::make_unique<ServicesFeuilleU>(ServicesFeuilleU{messages, *m_passages, drapeaux}))
     , m_logique(std::make_unique<FenêtreFeuilleU>(feuille, *m_services, cheminBibliothèque))
     , m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
+    , m_commandes(std::make_unique<CommandesFeuilleU>(feuille, *m_services, *m_calculatrice))
     , m_port(std::make_unique<PortFeuilleUParois>(feuille, *m_services))
 {
     construit();
@@ -178,21 +213,28 @@ void Frm_Coefficient_U_Calcul::construit()
     m_grille->couleurLignes = Couleurs::SystèmeBouton;
     m_grille->couleurLignesFixes = Couleurs::SystèmeBouton;
     m_grille->installEventFilter(this);
-    connect(m_grille, &VueGrille::clic, this, &Frm_Coefficient_U_Calcul::clic);
-    connect(m_grille, &VueGrille::appuiSouris, this, &Frm_Coefficient_U_Calcul::appui);
-    connect(m_grille, &VueGrille::doubleClic, this, [this](int ligne, int colonne) {
-        if (m_feuille.fond(ligne, colonne) != m_feuille.CouleurInterface)
-            commenceÉdition(QString());
+    connect(m_grille, &VueGrille::clic, this, [this](int, int) {
+        m_commandes->MshFlexGrid_Click();
+        suitCommandes();
     });
+    connect(m_grille, &VueGrille::appuiSouris, this,
+            [this](int, int, Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs) {
+                appui(bouton, modificateurs);
+            });
+    connect(m_grille, &VueGrille::doubleClic, this, [this](int, int) {
+        m_commandes->MSHFlexGrid_DblClick();
+        suitCommandes();
+    });
+    connect(m_grille, &VueGrille::toucheAppuyee, this, &Frm_Coefficient_U_Calcul::touche);
     connect(m_grille, &VueGrille::caractereTape, this, [this](const QString& texte) {
-        const Grille& g = m_feuille.grille;
-        if (m_feuille.fond(g.ligneCourante(), g.colonneCourante()) != m_feuille.CouleurInterface)
-            commenceÉdition(texte);
+        if (texte.isEmpty())
+            return;
+        m_commandes->MSHFlexGrid_KeyPress(texte.at(0).unicode(), texte);
+        suitCommandes();
     });
     connect(m_grille, &VueGrille::defilement, this, [this] {
-        m_combo2->hide();
-        m_combo3->hide();
-        m_text1->hide();
+        cacheListesEtÉditeur();
+        suitCommandes(false);
     });
 
     m_frame1 = new QFrame(this);
@@ -208,36 +250,30 @@ void Frm_Coefficient_U_Calcul::construit()
     for (int i = 0; i < 4; ++i) {
         auto* b = new QToolButton(m_frame1);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setIcon(icôneBouton(i));
+        b->setIcon(IcôneBoutonFeuilleU(i));
         b->setToolTip(bulles[i]);
         b->setGeometry(px(places[i].x()), px(places[i].y()), px(375), px(375));
         b->installEventFilter(this);
         connect(b, &QToolButton::clicked, this, [this, i] {
-            m_logique->Command1_Click(i);
-            actualise();
+            cacheListesEtÉditeur();
+            if (i == 2) {
+                montreArbreParois();
+                return;
+            }
+            const ToucheDifférée suite = m_logique->Command1_Click(i);
             m_grille->setFocus();
+            suitCommandes();
+            planifie(int(suite));
         });
         m_boutons[std::size_t(i)] = b;
     }
-    // La suppression de lignes et l'arbre de recherche des parois ne sont pas encore là.
-    m_boutons[1]->setEnabled(false);
-    m_boutons[2]->setEnabled(false);
     m_ok = new QPushButton(QStringLiteral("OK"), m_frame1);
     m_ok->setObjectName(QStringLiteral("Command2"));
     m_ok->setToolTip(QStringLiteral("Valider les sélections"));
     m_ok->setGeometry(px(50), px(900), px(780), px(315));
     m_ok->setAutoDefault(false);
     m_ok->installEventFilter(this);
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        déchargeCatalogue();
-        const QRect g = geometry();
-        m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
-                            double(g.height()) * TwipsParPixel, double(g.width()) * TwipsParPixel};
-        cacheListesEtÉditeur();
-        if (m_logique->Command2_Click())
-            accept();
-        actualise();
-    });
+    connect(m_ok, &QPushButton::clicked, this, &Frm_Coefficient_U_Calcul::valide);
 
     m_text2 = new QPlainTextEdit(this);
     m_text2->setObjectName(QStringLiteral("Text2"));
@@ -252,6 +288,7 @@ void Frm_Coefficient_U_Calcul::construit()
     m_text1->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
     m_text1->hide();
     m_text1->installEventFilter(this);
+    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& t) { m_commandes->Text1_Change(t); });
 
     m_combo1 = new QComboBox(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
@@ -281,6 +318,7 @@ void Frm_Coefficient_U_Calcul::charge()
     cacheListesEtÉditeur();
     montreAide(m_logique->TexteAide);
     m_grille->fixeGrille(&m_feuille.grille);
+    m_celluleSuivie = QPoint(m_feuille.grille.colonneCourante(), m_feuille.grille.ligneCourante());
     dispose();
     actualise();
 }
@@ -288,7 +326,39 @@ void Frm_Coefficient_U_Calcul::charge()
 int Frm_Coefficient_U_Calcul::ouvre()
 {
     charge();
+    m_logique->Form_Activate();
     return exec();
+}
+
+void Frm_Coefficient_U_Calcul::valide()
+{
+    déchargeCatalogue();
+    const QRect g = geometry();
+    m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
+                        double(g.height()) * TwipsParPixel, double(g.width()) * TwipsParPixel};
+    cacheListesEtÉditeur();
+    if (m_logique->Command2_Click())
+        accept();
+    suitCommandes();
+}
+
+void Frm_Coefficient_U_Calcul::montreArbreParois()
+{
+    Frm_Recherche arbre(m_feuille, [this] {
+        // « Valider » : l'OK de la feuille, puis la feuille cachée, même si l'OK a refusé.
+        valide();
+        hide();
+    }, this);
+    connect(&arbre, &Frm_Recherche::feuilleChangee, this, [this] {
+        m_grille->rafraîchit();
+    });
+    m_recherche = &arbre;
+    arbre.exec();
+    m_recherche = nullptr;
+    if (isVisible()) {
+        m_grille->setFocus();
+        suitCommandes();
+    }
 }
 
 void Frm_Coefficient_U_Calcul::dispose()
@@ -312,6 +382,7 @@ void Frm_Coefficient_U_Calcul::dispose()
 void Frm_Coefficient_U_Calcul::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    m_logique->Form_Activate();
     if (const QScreen* écran = screen()) {
         const QRect zone = écran->geometry();
         move(zone.x() + (zone.width() - width()) / 2, zone.y() + px(100));
@@ -375,16 +446,17 @@ bool Frm_Coefficient_U_Calcul::eventFilter(QObject* objet, QEvent* e)
                 montreAide(TexteAideBouton(i));
     }
     if (objet == m_text1 && e->type() == QEvent::KeyPress) {
-        const auto* touche = static_cast<QKeyEvent*>(e);
-        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
-            valideÉdition();
+        const auto* clavier = static_cast<QKeyEvent*>(e);
+        m_commandes->Text1_Change(m_text1->text());
+        const ToucheÉditeur r = m_commandes->Text1_KeyDown(CodeTouche(clavier->key()));
+        suitCommandes();
+        planifie(int(r.suite));
+        if (r.traitée)
             return true;
-        }
-        if (touche->key() == Qt::Key_Escape) {
-            m_text1->hide();
-            m_grille->setFocus();
-            return true;
-        }
+    } else if (objet == m_text1 && e->type() == QEvent::FocusOut) {
+        m_commandes->Text1_Change(m_text1->text());
+        m_commandes->Text1_LostFocus();
+        QTimer::singleShot(0, this, [this] { suitCommandes(); });
     }
     return QDialog::eventFilter(objet, e);
 }
@@ -405,95 +477,105 @@ void Frm_Coefficient_U_Calcul::montreAide(const QString& texte)
 
 void Frm_Coefficient_U_Calcul::cacheListesEtÉditeur()
 {
+    m_commandes->Text1_Change(m_text1->text());
+    m_commandes->cacheListeEtÉditeur();
     m_combo2->hide();
     m_combo3->hide();
     m_text1->hide();
 }
 
-void Frm_Coefficient_U_Calcul::clic(int ligne, int colonne)
+void Frm_Coefficient_U_Calcul::suitCommandes(bool suivreCellule)
 {
-    cacheListesEtÉditeur();
-    if (m_feuille.fond(ligne, colonne) == m_feuille.CouleurInterface) {
-        // Une cellule verrouillée : la cellule de saisie suivante devient courante.
-        RechercheCelluleSuivanteBas(m_feuille);
-        m_grille->montreCellule(m_feuille.grille.ligneCourante(), m_feuille.grille.colonneCourante());
-        actualise();
-        return;
+    const Grille& g = m_feuille.grille;
+    if (!m_commandes->listeMontrée())
+        m_combo3->hide();
+    const ÉditeurCelluleU& éditeur = m_commandes->éditeur();
+    if (éditeur.montré) {
+        if (!m_text1->isVisible() || m_text1->text() != éditeur.texte) {
+            m_grille->montreCellule(g.ligneCourante(), g.colonneCourante());
+            const QRect cellule = m_grille->rectangleCellule(g.ligneCourante(), g.colonneCourante());
+            const QPoint coin = m_grille->mapTo(this, cellule.topLeft());
+            m_text1->setGeometry(coin.x(), coin.y(), qRound(cellule.width() * 3.5),
+                                 std::max(cellule.height() - 1, 12));
+            m_text1->setText(éditeur.texte);
+            m_text1->setCursorPosition(int(éditeur.texte.size()));
+            QPalette palette = m_text1->palette();
+            palette.setColor(QPalette::Base,
+                             CouleurQt(éditeur.fondSaisie ? m_feuille.CouleurSaisie : Couleurs::SystèmeFenêtre));
+            m_text1->setPalette(palette);
+            m_text1->show();
+            m_text1->raise();
+        }
+        if (éditeur.aLeFocus && !m_text1->hasFocus())
+            m_text1->setFocus();
+    } else if (m_text1->isVisible()) {
+        m_text1->hide();
     }
-    m_feuille.LigneCourante = ligne;
-    m_feuille.ColonneCouranteU = colonne;
-    if (m_feuille.grille.colonneCourante() != ColonneU::Composant)
-        déchargeCatalogue();
+    // La vue suit la cellule courante quand les commandes l'ont déplacée.
+    const QPoint courante(g.colonneCourante(), g.ligneCourante());
+    if (suivreCellule && courante != m_celluleSuivie && g.contient(g.ligneCourante(), g.colonneCourante()))
+        m_grille->montreCellule(g.ligneCourante(), g.colonneCourante());
+    m_celluleSuivie = courante;
+    actualise();
 }
 
-void Frm_Coefficient_U_Calcul::appui(int ligne, int colonne, Qt::MouseButton bouton,
-                                     Qt::KeyboardModifiers modificateurs)
+void Frm_Coefficient_U_Calcul::planifie(int suite)
 {
-    Q_UNUSED(ligne);
-    Q_UNUSED(colonne);
-    if (bouton != Qt::RightButton || (modificateurs & Qt::ShiftModifier) || m_feuille.IndexFeuilleActive != 1)
+    const auto touche = ToucheDifférée(suite);
+    if (touche == ToucheDifférée::Aucune)
         return;
-    const Grille& g = m_feuille.grille;
-    const int colonneCourante = g.colonneCourante();
-    const auto liste = ClicDroitFeuilleU(m_feuille, colonneCourante);
-    if (!liste) {
-        // Une teinte que la liste ne connaît pas : rien ne s'ouvre.
-        if (colonneCourante == ColonneU::Teinte)
+    // La touche arrive à la grille une fois le gestionnaire en cours revenu, comme une frappe.
+    QTimer::singleShot(0, this, [this, touche] {
+        if (!isVisible())
             return;
-        const auto sélecteur =
-            SélecteurClicDroit(m_feuille.texte(g.ligneCourante(), ColonneU::Composant), colonneCourante);
-        ouvreSélecteur(int(sélecteur));
-        actualise();
-        if (FocusAprèsSélecteur(sélecteur))
-            m_grille->setFocus();
-        return;
+        m_commandes->traiteToucheDifférée(touche);
+        suitCommandes();
+    });
+}
+
+void Frm_Coefficient_U_Calcul::touche(int touche, Qt::KeyboardModifiers modificateurs)
+{
+    const int code = CodeTouche(touche);
+    const ToucheDifférée suite = m_commandes->MSHFlexGrid_KeyDown(code, CodeMaj(modificateurs));
+    // Entrée, Échap et le retour arrière arrivent aussi comme caractères, sans texte.
+    if (code == ToucheU::Entrée || code == ToucheU::Échap || code == ToucheU::Retour)
+        m_commandes->MSHFlexGrid_KeyPress(code);
+    suitCommandes();
+    planifie(int(suite));
+}
+
+void Frm_Coefficient_U_Calcul::appui(Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs)
+{
+    const int code = bouton == Qt::LeftButton ? BoutonU::Gauche
+        : bouton == Qt::RightButton           ? BoutonU::Droit
+        : bouton == Qt::MiddleButton          ? BoutonU::Milieu
+                                              : 0;
+    const AppuiFeuilleU r = m_commandes->MSHFlexGrid_MouseDown(code, CodeMaj(modificateurs));
+    if (r.liste) {
+        const ListeFeuilleU& liste = *r.liste;
+        const Grille& g = m_feuille.grille;
+        m_combo3->clear();
+        m_combo3->addItems(liste.éléments);
+        const QRect cellule = m_grille->rectangleCellule(g.ligneCourante(), g.colonneCourante());
+        const QPoint coin = m_grille->mapTo(this, cellule.topLeft());
+        m_combo3->setGeometry(coin.x(), coin.y(), cellule.width() + px(liste.largeurEnPlus), px(liste.hauteur));
+        m_combo3->show();
+        m_combo3->raise();
     }
-    m_combo3->clear();
-    m_combo3->addItems(liste->éléments);
-    const QRect cellule = m_grille->rectangleCellule(g.ligneCourante(), g.colonneCourante());
-    const QPoint coin = m_grille->mapTo(this, cellule.topLeft());
-    m_combo3->setGeometry(coin.x(), coin.y(), cellule.width() + px(liste->largeurEnPlus), px(liste->hauteur));
-    m_combo3->show();
-    m_combo3->raise();
+    const bool focus = r.focusFeuille;
+    if (focus)
+        m_grille->setFocus();
+    // L'appui vient avant que la grille ne change de cellule : la vue ne bouge pas.
+    suitCommandes(false);
 }
 
 void Frm_Coefficient_U_Calcul::choixListe(QListWidgetItem* élément)
 {
-    if (!élément || m_combo3->count() == 0)
+    if (!élément)
         return;
-    const QString premier = m_combo3->item(0)->text();
-    const QString choisi = élément->text();
-    Combo3_Click(m_feuille, *m_services, premier, choisi);
+    m_commandes->Combo3_Click(élément->text());
     m_combo3->hide();
-    m_grille->montreCellule(m_feuille.grille.ligneCourante(), m_feuille.grille.colonneCourante());
-    actualise();
-}
-
-void Frm_Coefficient_U_Calcul::commenceÉdition(const QString& caractère)
-{
-    Grille& g = m_feuille.grille;
-    m_feuille.LigneCourante = g.ligneCourante();
-    m_feuille.ColonneCouranteU = g.colonneCourante();
-    const QString texte = DébutÉditionCellule(m_feuille, caractère);
-    m_grille->montreCellule(g.ligneCourante(), g.colonneCourante());
-    const QRect cellule = m_grille->rectangleCellule(g.ligneCourante(), g.colonneCourante());
-    const QPoint coin = m_grille->mapTo(this, cellule.topLeft());
-    m_text1->setGeometry(coin.x(), coin.y(), qRound(cellule.width() * 3.5), std::max(cellule.height() - 1, 12));
-    m_text1->setText(texte);
-    m_text1->setCursorPosition(int(texte.size()));
-    m_text1->show();
-    m_text1->raise();
-    m_text1->setFocus();
-}
-
-void Frm_Coefficient_U_Calcul::valideÉdition()
-{
-    const QString texte = m_text1->text();
-    m_text1->hide();
-    ValideÉditionCellule(m_feuille, *m_services, texte, *m_calculatrice);
-    m_grille->montreCellule(m_feuille.grille.ligneCourante(), m_feuille.grille.colonneCourante());
-    actualise();
-    m_grille->setFocus();
+    suitCommandes();
 }
 
 void Frm_Coefficient_U_Calcul::ouvreSélecteur(int numéro)
@@ -510,8 +592,7 @@ void Frm_Coefficient_U_Calcul::ouvreSélecteur(int numéro)
     case SélecteurFeuilleU::MessagePérimètre:
     case SélecteurFeuilleU::MessageÉpaisseurMur:
     case SélecteurFeuilleU::MessageComposition:
-        m_messages.affiche(MessageSélecteur(sélecteur), BoutonsMessage::Ok, IcôneMessage::Information,
-                           QStringLiteral("Vestrane"));
+        // Les messages d'aide sont montrés par les commandes de la feuille elles-mêmes.
         break;
     case SélecteurFeuilleU::ConductivitéSol:
     case SélecteurFeuilleU::AideSurfaceMenuiserie:

@@ -7,21 +7,25 @@
 // fenêtre (`FenêtreFeuilleU`, calcul, modèles, édition). Ouverte modale par `ouvre` ; OK la
 // cache, la case de fermeture la décharge (la prochaine ouverture relit le fichier).
 //
-// Souris et clavier : un clic enregistre la cellule courante ; un clic droit sans Maj sur
-// la colonne 1 ou 2 ouvre la liste ; sur les colonnes 6, 7 et 9, le sélecteur que le
-// libellé de la ligne appelle (catalogue des composants, résistance superficielle,
-// conductivité du sol, aides des surfaces) ; un caractère tapé ou un double clic sur une cellule qui
-// n'est pas verrouillée ouvre l'éditeur, que Entrée valide (la saisie est écrite et le bloc
-// calculé) et qu'Échap referme sans rien écrire.
+// Souris et clavier : la logique sans fenêtre `CommandesFeuilleU` (commandes_feuille_u.h)
+// reçoit les touches traduites en codes de touches virtuelles, les clics, les appuis et
+// l'éditeur ; la fenêtre montre la liste et l'éditeur d'après son état et fait traiter par
+// la grille, une fois le gestionnaire revenu, les touches qu'elle met en file. Un clic droit
+// sur les colonnes 6, 7 et 9 ouvre le sélecteur que le libellé de la ligne appelle
+// (catalogue des composants, résistance superficielle, conductivité du sol, aides des
+// surfaces). Le bouton de recherche ouvre l'arbre des parois (`Frm_Recherche`).
 
 #include <QDialog>
 #include <QIcon>
+#include <QPoint>
 
 #include <array>
 #include <memory>
 
 class CalculatriceExpression;
+class CommandesFeuilleU;
 class FenêtreFeuilleU;
+class Frm_Recherche;
 class Frm_Composants;
 class Frm_UVitrages;
 class PortFeuilleUParois;
@@ -46,6 +50,9 @@ struct ServicesFeuilleU;
 
 // Icône de la fenêtre : la coupe d'une paroi.
 QIcon IcôneFeuilleU();
+// Images des quatre boutons du pavé : 0 insérer une ligne, 1 supprimer une ligne,
+// 2 rechercher, 3 vidéo d'aide.
+QIcon IcôneBoutonFeuilleU(int indice);
 
 class Frm_Coefficient_U_Calcul : public QDialog {
     Q_OBJECT
@@ -63,10 +70,11 @@ public:
     void charge();
 
     FenêtreFeuilleU& logique() { return *m_logique; }
+    CommandesFeuilleU& commandes() { return *m_commandes; }
 
     // La vérification de condensation que la feuille montre après le calcul d'un bloc
-    // opaque, quand aucun passage n'a été donné : la fenêtre de condensation, sauf si une
-    // autre est fixée ici (tests).
+    // opaque (les passages donnés n'y changent rien) : la fenêtre de condensation, sauf si
+    // une autre est fixée ici (tests).
     void fixeVérificationCondensation(VérificationCondensation* vérification) { m_condensation = vérification; }
 
     // Contrôles, pour les tests.
@@ -76,6 +84,8 @@ public:
     QPlainTextEdit* boîteAide() const { return m_text2; }
     QToolButton* bouton(int indice) const { return m_boutons.at(std::size_t(indice)); }
     QPushButton* boutonOK() const { return m_ok; }
+    // L'arbre de recherche des parois, tant qu'il est ouvert.
+    Frm_Recherche* arbreParois() const { return m_recherche; }
     // Catalogue des composants et fenêtre des options, quand ils sont chargés.
     Frm_Composants* catalogue() const { return m_catalogue.get(); }
     Frm_UVitrages* fenêtreOptions() const { return m_options.get(); }
@@ -95,12 +105,15 @@ private:
     void dispose();
     void actualise();
     void montreAide(const QString& texte);
-    void clic(int ligne, int colonne);
-    void appui(int ligne, int colonne, Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs);
-    void commenceÉdition(const QString& caractère);
-    void valideÉdition();
+    void appui(Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs);
+    void touche(int touche, Qt::KeyboardModifiers modificateurs);
     void choixListe(QListWidgetItem* élément);
     void cacheListesEtÉditeur();
+    // La liste et l'éditeur montrés d'après l'état des commandes ; la grille redessinée.
+    void suitCommandes(bool suivreCellule = true);
+    void planifie(int suite);
+    void valide();
+    void montreArbreParois();
     void ouvreSélecteur(int sélecteur);
     void ouvreCatalogue();
     void ouvreOptions(int sélecteur);
@@ -111,6 +124,9 @@ private:
     std::unique_ptr<ServicesFeuilleU> m_services;
     std::unique_ptr<FenêtreFeuilleU> m_logique;
     std::unique_ptr<CalculatriceExpression> m_calculatrice;
+    std::unique_ptr<CommandesFeuilleU> m_commandes;
+    Frm_Recherche* m_recherche = nullptr;
+    QPoint m_celluleSuivie{-1, -1}; // cellule courante que la vue montrait au dernier suivi
     std::unique_ptr<LanceurDétaché> m_lanceur;
     std::unique_ptr<VérificationCondensationQt> m_condensationQt;
     VérificationCondensation* m_condensation = nullptr;

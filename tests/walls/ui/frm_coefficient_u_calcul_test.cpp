@@ -5,6 +5,8 @@
 #include "walls/bibliotheque_parois.h"
 #include "walls/bloc_paroi.h"
 #include "walls/fenetre_feuille_u.h"
+#include "walls/ui/frm_recherche.h"
+#include "condensation/verification_condensation.h"
 
 #include "commun/application_test.h"
 #include "walls/banc_feuille_u.h"
@@ -17,16 +19,27 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// La vérification de condensation des essais : elle note le bloc au lieu d'ouvrir la
+// fenêtre de condensation.
+class CondensationNotée : public VérificationCondensation {
+public:
+    void montre(FeuilleCondensation f) override { blocs << std::pair{f.LigneDébutBloc, f.LigneFinBloc}; }
+    QList<std::pair<int, int>> blocs;
+};
+
 // La fenêtre sur une copie de la bibliothèque livrée.
 struct BancFenêtreQt : BancFeuilleU {
     QTemporaryDir dossier;
     QString chemin = dossier.filePath(NomBibliothèqueParois);
+    CondensationNotée condensation;
     std::unique_ptr<Frm_Coefficient_U_Calcul> fenêtre;
 
     BancFenêtreQt()
@@ -34,6 +47,7 @@ struct BancFenêtreQt : BancFeuilleU {
         ApplicationDeTest();
         QFile::copy(QDir(DossierProgramme::donnéesLivrées()).filePath(NomBibliothèqueParois), chemin);
         fenêtre = std::make_unique<Frm_Coefficient_U_Calcul>(feuille, messages, drapeaux, chemin, &passages);
+        fenêtre->fixeVérificationCondensation(&condensation);
         fenêtre->charge();
         fenêtre->show();
         QCoreApplication::processEvents();
@@ -175,6 +189,99 @@ TEST(FrmCoefficientUCalcul, TeinteEtFermetureEnModeProjet)
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_EQ(fichier.readAll(), avant);
     EXPECT_FALSE(b.fenêtre->logique().chargée());
+}
+
+TEST(FrmCoefficientUCalcul, ToucheDeFonctionEtToucheEnFile)
+{
+    BancFenêtreQt b;
+    const int r = premièreLigneLibre(b.feuille);
+    b.clicCellule(r, ColonneU::Paroi);
+    b.clicCellule(r, ColonneU::Paroi, Qt::RightButton);
+    b.choisit("Mur Ext.");
+    b.tape(r + 1, ColonneU::Composant, "Béton");
+    // F2 sur la couche : une ligne insérée ; l'Échap mis en file arrive ensuite à la grille
+    // et ouvre l'éditeur sur la cellule de saisie de la nouvelle ligne.
+    const int lignes = b.feuille.lignes();
+    b.clicCellule(r + 1, ColonneU::Composant);
+    QTest::keyClick(b.vue(), Qt::Key_F2);
+    EXPECT_EQ(b.feuille.lignes(), lignes + 1);
+    EXPECT_FALSE(b.fenêtre->éditeur()->isVisible());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(b.fenêtre->éditeur()->isVisible());
+    EXPECT_TRUE(b.fenêtre->éditeur()->text().isEmpty());
+    EXPECT_EQ(b.feuille.texte(r + 2, ColonneU::Composant), "Béton");
+    // Échap dans l'éditeur : rien n'est écrit, la grille reprend la main.
+    b.fenêtre->éditeur()->setText("Laine");
+    QTest::keyClick(b.fenêtre->éditeur(), Qt::Key_Escape);
+    EXPECT_FALSE(b.fenêtre->éditeur()->isVisible());
+    EXPECT_TRUE(b.feuille.texte(r + 1, ColonneU::Composant).isEmpty());
+    // Flèche basse dans l'éditeur : la saisie de la colonne 6 reste, puis l'éditeur se
+    // rouvre sur la ligne du dessous avec son texte.
+    QTest::keyClick(b.vue(), 'L');
+    ASSERT_TRUE(b.fenêtre->éditeur()->isVisible());
+    b.fenêtre->éditeur()->setText("Laine");
+    QTest::keyClick(b.fenêtre->éditeur(), Qt::Key_Down);
+    EXPECT_EQ(b.feuille.texte(r + 1, ColonneU::Composant), "Laine");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(b.fenêtre->éditeur()->isVisible());
+    EXPECT_EQ(b.fenêtre->éditeur()->text(), "Béton");
+    QTest::keyClick(b.fenêtre->éditeur(), Qt::Key_Escape);
+    // Bouton de suppression : la ligne part, puis l'Échap en file.
+    b.clicCellule(r + 1, ColonneU::Épaisseur);
+    QTest::mouseClick(b.fenêtre->bouton(1), Qt::LeftButton);
+    EXPECT_EQ(b.feuille.lignes(), lignes);
+    EXPECT_EQ(b.feuille.texte(r + 1, ColonneU::Composant), "Béton");
+    // F7 sur le nom : la paroi choisie.
+    b.clicCellule(r, ColonneU::Paroi);
+    QTest::keyClick(b.vue(), Qt::Key_F7);
+    EXPECT_EQ(b.feuille.fond(r, ColonneU::Paroi), 255);
+}
+
+TEST(FrmCoefficientUCalcul, ArbreDesParoisEtValider)
+{
+    BancFenêtreQt b;
+    const int r = premièreLigneLibre(b.feuille);
+    b.clicCellule(r, ColonneU::Paroi);
+    b.clicCellule(r, ColonneU::Paroi, Qt::RightButton);
+    b.choisit("Plaf. sous Comble.");
+    b.tape(r, ColonneU::Paroi, "Plafond d'essai");
+    ASSERT_EQ(b.feuille.texte(r, ColonneU::Paroi), "Plafond d'essai");
+    b.fenêtre->hide();
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            Frm_Recherche* arbre = b.fenêtre->arbreParois();
+            ASSERT_NE(arbre, nullptr);
+            vu = true;
+            EXPECT_EQ(arbre->windowTitle(), " Recherche");
+            EXPECT_EQ(arbre->boutonValider()->text(), "Valider");
+            // La paroi sous « Plafonds », cochée : la feuille la marque.
+            QTreeWidgetItem* plafonds = arbre->élément(7);
+            ASSERT_NE(plafonds, nullptr);
+            EXPECT_EQ(plafonds->text(0), "Plafonds");
+            QTreeWidgetItem* paroi = nullptr;
+            for (int i = 0; i < plafonds->childCount(); ++i)
+                if (plafonds->child(i)->text(0) == "Plafond d'essai")
+                    paroi = plafonds->child(i);
+            ASSERT_NE(paroi, nullptr);
+            paroi->setCheckState(0, Qt::Checked);
+            emit arbre->arbre()->itemClicked(paroi, 0);
+            EXPECT_EQ(b.feuille.fond(r, ColonneU::Paroi), 255);
+            EXPECT_EQ(b.feuille.grille.ligneHaut(), r);
+            EXPECT_EQ(paroi->foreground(0).color(), QColor(255, 0, 0));
+            QTest::mouseClick(arbre->boutonValider(), Qt::LeftButton);
+        });
+        QTest::mouseClick(b.fenêtre->bouton(2), Qt::LeftButton);
+    });
+    b.fenêtre->ouvre();
+    EXPECT_TRUE(vu);
+    // « Valider » : l'OK de la feuille (la bibliothèque enregistrée), la feuille cachée.
+    EXPECT_FALSE(b.fenêtre->isVisible());
+    EXPECT_EQ(b.passages.appels.last(), "listes projet");
+    EXPECT_TRUE(b.fenêtre->logique().chargée());
+    BancFeuilleU relu;
+    ASSERT_TRUE(LitBibliothèqueParois(relu.feuille, b.chemin, relu.messages));
+    EXPECT_EQ(relu.feuille.fond(r, ColonneU::Paroi), 255);
 }
 
 } // namespace

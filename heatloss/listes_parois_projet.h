@@ -1,0 +1,105 @@
+#pragma once
+// Les listes de parois du projet, tirées de la bibliothèque générale des parois (la feuille
+// des coefficients U et son fichier « Bibliothèque Parois.txt ») dans la part des
+// déperditions de l'étude :
+//
+//   `RecueilParois`        le recueil : une ligne par type (nature, désignation, U,
+//                          surface d'une fenêtre ou d'une porte), rangé par groupe de
+//                          nature (murs extérieurs, fenêtres et portes, murs intérieurs et
+//                          enterrés, planchers, plafonds) puis par désignation ; le calcul
+//                          des pertes y retrouve un type par son texte « <désignation>,
+//                          (<U> W/m².K) »
+//   listes par nature      les grilles 2 à 6, triées par désignation
+//   blocs par nature       les grilles 8 à 12 : les blocs entiers des types choisis
+//   `FeuilleParoisProjet`  la bibliothèque du projet : les blocs des grilles 8 à 12, formats
+//                          compris
+//   listes des dialogues   types de parois du dialogue des parois, planchers et plafonds du
+//                          dialogue des pièces, grille des baies et compteurs de types de
+//                          baies (`ParoisDuProjet`)
+//
+// Deux chemins y mènent : l'enregistrement de la bibliothèque générale
+// (`BibliothèqueChargerFichier`, les types marqués choisis) et la fermeture de la feuille
+// en mode « projet » (`TransfertParoisProjet`, toute la feuille). Le recueil est cumulatif :
+// un type qu'il tient déjà (même nature, désignation, U et surface) n'y est pas ajouté une
+// seconde fois, et rien n'en est retiré (les parois du plan qui nomment un ancien type le
+// retrouvent).
+
+#include "heatloss/etude_deperditions.h"
+#include "heatloss/recueil_parois.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class FeuilleU;
+class Messages;
+struct DrapeauxTraitement;
+
+// Les listes des dialogues dont la première entrée vient d'être choisie.
+enum class ListeDuProjet { TypesParoi, Planchers, Plafonds };
+
+// Ce que les dialogues font quand les listes du projet choisissent leur première entrée
+// (le dialogue des pièces recalcule la pièce choisie). Rien par défaut.
+class SuitesListesProjet {
+public:
+    virtual ~SuitesListesProjet() = default;
+    virtual void premièreEntréeChoisie(ListeDuProjet) {}
+};
+
+struct ServicesListesProjet {
+    Messages& messages;
+    DrapeauxTraitement& drapeaux;
+    SuitesListesProjet* suites = nullptr;
+};
+
+// Un type de paroi de la bibliothèque tel que les listes le prennent, lu sur sa ligne de type.
+struct TypeParoiProjet {
+    int ligne = 0;          // ligne de type dans la grille lue
+    int dernièreLigne = 0;  // dernière ligne du bloc, ligne de résultat comprise
+    QString nature;         // colonne 13
+    QString désignation;    // colonne 1
+    QString u;              // colonne 11 de la ligne de résultat du bloc (vide : non calculé)
+    QString surface;        // fenêtre ou porte : largeur × hauteur hors tout, « ###0.00 »
+    QString libelléSurface; // fenêtre ou porte : colonne 6 de la ligne sous la ligne de type
+    QString géométrie;      // fenêtre ou porte : colonne 0 de la cinquième ligne sous elle
+
+    EntréeRecueil entrée() const { return {nature, désignation, u, surface}; }
+    QString texte() const { return TexteTypeParoi(désignation, u); }
+};
+
+// La liste d'une nature ; rien pour une autre nature (comparaisons exactes).
+std::optional<NatureListe> NatureListeDe(const QString& nature);
+
+// Surface hors tout d'une baie, d'après le libellé « Surface de menuiserie (m²), (hors tout :
+// L <largeur> x H <hauteur>) : » : largeur × hauteur, « ###0.00 », point décimal.
+QString SurfaceHorsTout(const QString& libelléSurface);
+
+// Le type dont la ligne de type est `ligne`.
+TypeParoiProjet TypeDeLaLigne(const Grille& bibliothèque, int ligne);
+
+// Les types de la grille (lignes de type dont la nature a une liste et la désignation n'est
+// pas blanche), dans l'ordre des lignes ; `choisisSeulement` : ceux qui portent la marque
+// de paroi choisie.
+QList<TypeParoiProjet> TypesDeLaBibliothèque(const Grille& bibliothèque, bool choisisSeulement);
+
+// Range les types dans le recueil, de façon cumulative : les listes par nature sont
+// refaites des lignes du recueil, les types qu'il ne tient pas encore leur sont ajoutés,
+// chaque liste est triée par désignation, puis le recueil est refait des listes dans l'ordre
+// des groupes (agrandi quand il le faut ; une ligne sans désignation n'y entre pas). Rend
+// les types ajoutés, dans l'ordre donné.
+QList<TypeParoiProjet> RangeDansLeRecueil(ÉtudeDéperditions& déperditions, const QList<TypeParoiProjet>& types);
+
+// `BibliothèqueChargerFichier` : relit le fichier de la bibliothèque générale que l'on vient
+// d'enregistrer et refait les listes du projet de ses types choisis. Faux, avec un message,
+// quand le fichier ne se lit pas : rien n'est alors touché. Un type de fenêtre ou de porte
+// au-delà de la 49e ligne de la grille des baies est signalé par un message.
+bool BibliothèqueChargerFichier(ÉtudeDéperditions& déperditions, const QString& chemin,
+                                ServicesListesProjet& services);
+
+// `TransfertParoisProjet` : toute la feuille des coefficients U (lignes 3 et suivantes,
+// textes et formats) devient la bibliothèque du projet ; les listes des dialogues sont
+// vidées et refaites de tous ses types, dans l'ordre de la feuille ; le recueil reçoit ceux
+// qu'il ne tient pas encore, pour que le calcul des pertes les trouve.
+void TransfertParoisProjet(ÉtudeDéperditions& déperditions, const FeuilleU& feuille,
+                           ServicesListesProjet& services);

@@ -1,0 +1,306 @@
+#include "walls/commandes_feuille_u.h"
+
+#include "core/messages.h"
+#include "walls/calcul_coef_u.h"
+#include "walls/edition_cellule_u.h"
+#include "walls/feuille_u.h"
+#include "walls/lignes_feuille_u.h"
+#include "walls/marque_paroi.h"
+#include "walls/recherche_cellule_u.h"
+#include "walls/services_feuille_u.h"
+
+CommandesFeuilleU::CommandesFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services,
+                                     CalculatriceExpression& calculatrice)
+    : m_feuille(feuille), m_services(services), m_calculatrice(calculatrice)
+{
+}
+
+bool CommandesFeuilleU::estLibellé(int ligne, int colonne) const
+{
+    return m_feuille.grille.contient(ligne, colonne) && m_feuille.fond(ligne, colonne) == m_feuille.CouleurInterface;
+}
+
+bool CommandesFeuilleU::estModifiable(int ligne, int colonne) const
+{
+    const FeuilleU& f = m_feuille;
+    if (ligne < FeuilleU::LignesFixes || !f.grille.contient(ligne, colonne))
+        return false;
+    if (f.estSaisie(ligne, colonne))
+        return true;
+    if (colonne == ColonneU::Paroi && EstParoiChoisie(f.grille, ligne))
+        return true;
+    // Les colonnes d et λ d'une ligne insérée restent au fond des fenêtres tant qu'aucun
+    // composant n'y est choisi : on peut y taper.
+    return f.fond(ligne, colonne) == Couleurs::SystèmeFenêtre;
+}
+
+void CommandesFeuilleU::cacheÉditeur()
+{
+    m_éditeur.montré = false;
+    m_éditeur.aLeFocus = false;
+}
+
+void CommandesFeuilleU::cacheListeEtÉditeur()
+{
+    m_listeMontrée = false;
+    Text1_LostFocus();
+    cacheÉditeur();
+}
+
+void CommandesFeuilleU::rechercheVersLaCellule()
+{
+    // Depuis un libellé : vers le bas quand la cellule est sous la ligne notée, vers le
+    // haut sinon.
+    if (m_feuille.LigneCourante < m_feuille.grille.ligneCourante())
+        RechercheCelluleSuivanteBas(m_feuille);
+    else
+        RechercheCelluleSuivanteHaut(m_feuille);
+}
+
+ToucheDifférée CommandesFeuilleU::MSHFlexGrid_KeyDown(int touche, int maj)
+{
+    FeuilleU& f = m_feuille;
+    if (touche == ToucheU::F12) {
+        const RéponseMessage r = m_services.messages.affiche(
+            QStringLiteral("Attention ! Effacement total de la bibliothèque de parois."), BoutonsMessage::OuiNon,
+            IcôneMessage::Aucune, QStringLiteral(" Vestrane"));
+        if (r != RéponseMessage::Oui)
+            return ToucheDifférée::Aucune;
+        f.grille = Grille(FeuilleU::LignesVide, FeuilleU::Colonnes, FeuilleU::LignesFixes, 0);
+        FeuilleUConstruction(f);
+    }
+    Grille& g = f.grille;
+    if (m_listeMontrée) {
+        g.fixeCellule(f.LigneCourante, f.ColonneCouranteU);
+        return ToucheDifférée::Aucune;
+    }
+    f.LigneCourante = g.ligneCourante();
+    f.ColonneCouranteU = g.colonneCourante();
+    const int ligne = g.ligneCourante();
+    const int colonne = g.colonneCourante();
+    const bool feuilleActive = f.IndexFeuilleActive == 1 || f.IndexFeuilleActive == 2;
+
+    if ((touche == ToucheU::I && maj == MajU::Ctrl) || touche == ToucheU::F2) {
+        if (feuilleActive)
+            MnuInsertionLigne_Click(f, m_services.drapeaux);
+        return ToucheDifférée::Échap;
+    }
+    if ((touche == ToucheU::S && maj == MajU::Ctrl) || touche == ToucheU::F3) {
+        if (feuilleActive)
+            MnuSuppressionLigne_Click(f, m_services);
+        return ToucheDifférée::Aucune;
+    }
+    if (touche == ToucheU::F4) {
+        const Couleur nouvelle = f.fond(ligne, ColonneU::Cachée) == f.CouleurInterface ? f.CouleurSaisie
+                                                                                         : f.CouleurInterface;
+        for (int c = 0; c < g.colonnes(); ++c)
+            f.fixeFond(ligne, c, nouvelle);
+        return ToucheDifférée::Aucune;
+    }
+    if (touche == ToucheU::F5) {
+        f.fixeFond(ligne, colonne, f.fond(ligne, colonne) == f.CouleurInterface ? f.CouleurSaisie : f.CouleurInterface);
+        return ToucheDifférée::Aucune;
+    }
+    if (touche == ToucheU::F6) {
+        f.fixeGras(ligne, colonne, !g.format(ligne, colonne).gras);
+        return ToucheDifférée::Aucune;
+    }
+
+    if (touche == ToucheU::F7 && colonne == ColonneU::Paroi)
+        BasculeMarqueParoi(f, ligne);
+    if (touche == ToucheU::PagePrécédente || touche == ToucheU::PageSuivante)
+        MshFlexGrid_Click();
+    // Gardes de bord.
+    if (touche == ToucheU::Haut && g.ligneCourante() == 0)
+        g.fixeLigneCourante(1);
+    if (touche == ToucheU::Gauche && g.colonneCourante() == 0)
+        g.fixeColonneCourante(1);
+    if (touche == ToucheU::Droite && g.colonneCourante() == ColonneDépart + 1)
+        g.fixeColonneCourante(ColonneDépart);
+    if (touche == ToucheU::Bas && g.ligneCourante() == g.lignes() - 1) {
+        g.fixeLignes(g.lignes() + 1);
+        g.fixeHauteurLigne(g.lignes() - 1, FeuilleU::HauteurLigne);
+    }
+    if (estLibellé(g.ligneCourante(), g.colonneCourante())) {
+        switch (touche) {
+        case ToucheU::Bas: RechercheCelluleSuivanteBas(f); break;
+        case ToucheU::Haut: RechercheCelluleSuivanteHaut(f); break;
+        case ToucheU::Gauche: RechercheCelluleSuivanteGauche(f); break;
+        case ToucheU::Droite: RechercheCelluleSuivanteDroite(f); break;
+        default: break;
+        }
+    }
+    if (touche == ToucheU::Suppr) {
+        const int l1 = std::min(g.ligneCourante(), g.ligneSélection());
+        const int l2 = std::max(g.ligneCourante(), g.ligneSélection());
+        const int c1 = std::min(g.colonneCourante(), g.colonneSélection());
+        const int c2 = std::max(g.colonneCourante(), g.colonneSélection());
+        for (int l = l1; l <= l2; ++l)
+            for (int c = c1; c <= c2; ++c)
+                f.fixeTexteIndex(f.CelluleIndex(l, c), QStringLiteral(" "));
+        g.fixeCellule(g.ligneCourante(), g.colonneCourante());
+    }
+    return ToucheDifférée::Aucune;
+}
+
+void CommandesFeuilleU::MSHFlexGrid_KeyPress(int code, const QString& caractère)
+{
+    const Grille& g = m_feuille.grille;
+    m_feuille.LigneCourante = g.ligneCourante();
+    m_feuille.ColonneCouranteU = g.colonneCourante();
+    // Seules les cellules de saisie s'éditent : une touche égarée sur un libellé ne touche
+    // pas à la structure des blocs.
+    if (estModifiable(g.ligneCourante(), g.colonneCourante()))
+        MSHFlexGridEdit(code, caractère);
+}
+
+void CommandesFeuilleU::MSHFlexGridEdit(int code, const QString& caractère)
+{
+    const bool tapé = code < 0 || code > ToucheU::Espace;
+    m_éditeur.texte = DébutÉditionCellule(m_feuille, tapé ? caractère : QString());
+    m_éditeur.montré = true;
+    m_éditeur.aLeFocus = true;
+}
+
+void CommandesFeuilleU::MshFlexGrid_Click()
+{
+    m_listeMontrée = false;
+    Text1_LostFocus();
+    cacheÉditeur();
+    FeuilleU& f = m_feuille;
+    const Grille& g = f.grille;
+    if (estLibellé(g.ligneCourante(), g.colonneCourante())) {
+        rechercheVersLaCellule();
+        return;
+    }
+    f.LigneCourante = g.ligneCourante();
+    f.ColonneCouranteU = g.colonneCourante();
+    if (g.colonneSélection() != ColonneU::Composant)
+        m_services.passages.fermeCatalogueComposants();
+}
+
+void CommandesFeuilleU::MSHFlexGrid_DblClick()
+{
+    const Grille& g = m_feuille.grille;
+    const int ligne = g.ligneCourante();
+    const int colonne = g.colonneCourante();
+    if (estLibellé(ligne, colonne))
+        rechercheVersLaCellule();
+    else if (m_feuille.estSaisie(ligne, colonne))
+        MSHFlexGridEdit(ToucheU::Espace, QStringLiteral(" "));
+}
+
+AppuiFeuilleU CommandesFeuilleU::MSHFlexGrid_MouseDown(int bouton, int maj)
+{
+    const AppuiFeuilleU appui = ::MSHFlexGrid_MouseDown(m_feuille, m_services, bouton, maj);
+    if (appui.liste) {
+        m_liste = *appui.liste;
+        m_listeMontrée = true;
+    }
+    return appui;
+}
+
+void CommandesFeuilleU::traiteToucheDifférée(ToucheDifférée touche)
+{
+    int code = 0;
+    switch (touche) {
+    case ToucheDifférée::Aucune: return;
+    case ToucheDifférée::Échap: code = ToucheU::Échap; break;
+    case ToucheDifférée::Entrée: code = ToucheU::Entrée; break;
+    }
+    MSHFlexGrid_KeyDown(code, 0);
+    MSHFlexGrid_KeyPress(code);
+}
+
+void CommandesFeuilleU::Combo3_Click(const QString& choisi)
+{
+    if (!m_listeMontrée || m_liste.éléments.isEmpty())
+        return;
+    m_listeMontrée = false;
+    ::Combo3_Click(m_feuille, m_services, m_liste.éléments.first(), choisi);
+}
+
+void CommandesFeuilleU::rendFocus()
+{
+    Text1_LostFocus();
+    cacheÉditeur();
+    m_services.passages.donneFocusFeuille();
+}
+
+ToucheÉditeur CommandesFeuilleU::Text1_KeyDown(int touche)
+{
+    m_listeMontrée = false;
+    Grille& g = m_feuille.grille;
+    switch (touche) {
+    case ToucheU::Entrée: {
+        const QString texte = TexteDeCellule(m_éditeur.texte);
+        if (g.colonneCourante() == ColonneU::Paroi && DésignationEnDouble(m_feuille, g.ligneCourante(), texte)) {
+            // Refusée : l'éditeur reste ouvert sur la saisie.
+            m_éditeur.aLeFocus = false;
+            m_services.messages.information(MessageDésignationEnDouble(texte), IcôneMessage::Critique,
+                                            QStringLiteral("Vestrane."));
+            m_éditeur.aLeFocus = true;
+            return {true, ToucheDifférée::Aucune};
+        }
+        cacheÉditeur();
+        m_éditeur.fondSaisie = true;
+        CalculCelluleSi(m_feuille, texte, m_calculatrice);
+        // L'éditeur caché perd le focus : une saisie commencée dans la colonne 1 ou 6 y
+        // reste telle que tapée (un libellé n'est jamais pris pour une formule).
+        const int colonneNotée = m_feuille.ColonneCouranteU;
+        if (colonneNotée == ColonneU::Paroi || colonneNotée == ColonneU::Composant)
+            m_feuille.fixeTexte(m_feuille.LigneCourante, colonneNotée, texte);
+        SuiteValidationÉdition(m_feuille, m_services);
+        m_services.passages.donneFocusFeuille();
+        return {true, ToucheDifférée::Aucune};
+    }
+    case ToucheU::Échap:
+        // Échap abandonne la saisie, quelle que soit la colonne.
+        cacheÉditeur();
+        m_services.passages.donneFocusFeuille();
+        return {true, ToucheDifférée::Aucune};
+    case ToucheU::Gauche:
+    case ToucheU::Droite: {
+        const Couleur fond = m_éditeur.fondSaisie ? m_feuille.CouleurSaisie : Couleurs::SystèmeFenêtre;
+        if (fond == m_feuille.CouleurInterface)
+            return {};
+        rendFocus();
+        if (touche == ToucheU::Gauche && g.colonneCourante() > 0)
+            g.fixeColonneCourante(g.colonneCourante() - 1);
+        else if (touche == ToucheU::Droite && g.colonneCourante() < g.colonnes() - 1)
+            g.fixeColonneCourante(g.colonneCourante() + 1);
+        return {true, ToucheDifférée::Aucune};
+    }
+    case ToucheU::Haut:
+        rendFocus();
+        if (g.ligneCourante() > 1)
+            g.fixeLigneCourante(g.ligneCourante() - 1);
+        return {true, ToucheDifférée::Entrée};
+    case ToucheU::Bas:
+        rendFocus();
+        if (g.ligneCourante() < g.lignes() - 1)
+            g.fixeLigneCourante(g.ligneCourante() + 1);
+        return {true, ToucheDifférée::Entrée};
+    default:
+        return {};
+    }
+}
+
+void CommandesFeuilleU::Text1_LostFocus()
+{
+    if (!m_éditeur.aLeFocus)
+        return;
+    m_éditeur.aLeFocus = false;
+    m_éditeur.montré = false;
+    FeuilleU& f = m_feuille;
+    const int colonne = f.ColonneCouranteU;
+    if (colonne != ColonneU::Paroi && colonne != ColonneU::Composant)
+        return;
+    const QString texte = TexteDeCellule(m_éditeur.texte);
+    if (colonne == ColonneU::Paroi && DésignationEnDouble(f, f.LigneCourante, texte)) {
+        m_services.messages.information(MessageDésignationEnDouble(texte), IcôneMessage::Critique,
+                                        QStringLiteral("Vestrane."));
+        return;
+    }
+    f.fixeTexte(f.LigneCourante, colonne, texte);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Clavier et souris de la feuille des coefficients U, sans fenêtre : les gestionnaires de
+// la grille (touche appuyée, caractère tapé, clic, double clic, appui d'un bouton), ceux de
+// l'éditeur de cellule `Text1` et ceux de la liste `Combo3`. La fenêtre leur passe les
+// codes des touches (touches_feuille_u.h), montre la liste et l'éditeur d'après l'état tenu
+// ici, et fait traiter par la grille, après coup, les touches mises en file.
+//
+// Cellule courante notée : `LigneCourante` et `ColonneCouranteU` (une touche appuyée, un
+// caractère tapé, un clic sur une cellule qui n'est pas un libellé) ; les recherches, les
+// gardes de bord et les déplacements propres de la grille ne la notent pas.
+//
+// Touches de la grille (la grille se déplace ensuite d'elle-même pour les flèches et les
+// pages, depuis là où le gestionnaire l'a laissée) :
+//   F12              effacement total de la feuille, après une question
+//   Ctrl+I ou F2     insère une ligne (`IndexFeuilleActive` 1 ou 2), puis Échap en file
+//   Ctrl+S ou F3     supprime la ligne ou la paroi (`IndexFeuilleActive` 1 ou 2)
+//   F4 / F5          fond de la ligne / de la cellule : interface ↔ saisie
+//   F6               gras de la cellule
+//   F7               marque de paroi choisie (colonne 1)
+//   pages            comme un clic sur la cellule courante
+//   flèches          gardes de bord (ligne 0, colonne 0, au-delà de `ColonneDépart`),
+//                    une ligne ajoutée sous la dernière par la flèche basse, puis depuis un
+//                    libellé la recherche de la cellule de saisie dans le sens de la flèche
+//   Suppr            une espace dans chaque cellule de la sélection
+// Tant que la liste est montrée, une touche ne fait que remettre la cellule notée.
+//
+// Éditeur : un caractère tapé sur une cellule de saisie (ou sur la désignation marquée
+// d'une paroi choisie, ou sur une cellule laissée au fond des fenêtres par une insertion)
+// l'ouvre ; un double clic aussi, sur une cellule de saisie seulement. Entrée écrit et
+// calcule le bloc ; Échap abandonne la saisie ; les flèches rendent la main à la grille,
+// la saisie restant seulement dans les colonnes 1 et 6 ; haut et bas rouvrent l'éditeur
+// sur la cellule voisine. Une désignation déjà portée par une autre paroi est refusée avec
+// un message.
+
+#include "walls/clic_droit_feuille_u.h"
+#include "walls/liste_feuille_u.h"
+#include "walls/touches_feuille_u.h"
+
+#include <QString>
+
+class CalculatriceExpression;
+class FeuilleU;
+struct ServicesFeuilleU;
+
+// L'éditeur de cellule `Text1`.
+struct ÉditeurCelluleU {
+    bool montré = false;
+    bool aLeFocus = false;
+    QString texte;
+    // Fond de l'éditeur : celui des fenêtres jusqu'à la première validation, puis
+    // `CouleurSaisie`.
+    bool fondSaisie = false;
+};
+
+// Ce qu'une touche de l'éditeur a fait.
+struct ToucheÉditeur {
+    bool traitée = false; // faux : la touche agit dans l'éditeur comme d'ordinaire
+    ToucheDifférée suite = ToucheDifférée::Aucune;
+};
+
+class CommandesFeuilleU {
+public:
+    CommandesFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services, CalculatriceExpression& calculatrice);
+
+    const ÉditeurCelluleU& éditeur() const { return m_éditeur; }
+    bool listeMontrée() const { return m_listeMontrée; }
+    const ListeFeuilleU& liste() const { return m_liste; }
+    // Liste et éditeur cachés (défilement de la grille, réinitialisation de la fenêtre).
+    void cacheListeEtÉditeur();
+
+    // --- Grille ---
+    ToucheDifférée MSHFlexGrid_KeyDown(int touche, int maj);
+    // Caractère tapé : `code` son code (Entrée 13, Échap 27, retour arrière 8, espace 32…),
+    // `caractère` le texte tapé.
+    void MSHFlexGrid_KeyPress(int code, const QString& caractère = QString());
+    void MshFlexGrid_Click();
+    void MSHFlexGrid_DblClick();
+    // Appui d'un bouton (`BoutonU`, `MajU`) : les choix du clic droit. La liste ouverte
+    // (aussi tenue ici) et si la grille reprend le focus.
+    AppuiFeuilleU MSHFlexGrid_MouseDown(int bouton, int maj);
+    // La grille traite une touche mise en file : appui puis caractère.
+    void traiteToucheDifférée(ToucheDifférée touche);
+
+    // --- Liste `Combo3` ---
+    void Combo3_Click(const QString& choisi);
+
+    // --- Éditeur `Text1` ---
+    void Text1_Change(const QString& texte) { m_éditeur.texte = texte; }
+    ToucheÉditeur Text1_KeyDown(int touche);
+    // L'éditeur perd le focus : la saisie va dans la colonne 1 ou 6 de la cellule notée ;
+    // dans une autre colonne elle est perdue.
+    void Text1_LostFocus();
+
+private:
+    bool estLibellé(int ligne, int colonne) const;
+    bool estModifiable(int ligne, int colonne) const;
+    void MSHFlexGridEdit(int code, const QString& caractère);
+    // L'éditeur rend le focus à la grille (validation de perte de focus comprise).
+    void rendFocus();
+    void cacheÉditeur();
+    void rechercheVersLaCellule();
+
+    FeuilleU& m_feuille;
+    ServicesFeuilleU& m_services;
+    CalculatriceExpression& m_calculatrice;
+    ÉditeurCelluleU m_éditeur;
+    bool m_listeMontrée = false;
+    ListeFeuilleU m_liste;
+};

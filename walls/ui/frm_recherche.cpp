@@ -1,0 +1,178 @@
+#include "walls/ui/frm_recherche.h"
+
+#include "core/surface_dessin.h"
+#include "core/ui/couleur_qt.h"
+#include "walls/arbre_parois.h"
+#include "walls/feuille_u.h"
+#include "walls/ui/frm_coefficient_u_calcul.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+int px(double twips)
+{
+    return qRound(twips / TwipsParPixel);
+}
+
+} // namespace
+
+Frm_Recherche::Frm_Recherche(FeuilleU& feuille, std::function<void()> valide, QWidget* parent)
+    : QDialog(parent), m_arbre(std::make_unique<ArbreParois>(feuille)), m_valide(std::move(valide))
+{
+    construit();
+    m_arbre->Form_Load();
+    QPalette palette = m_aide->palette();
+    palette.setColor(QPalette::Base, CouleurQt(feuille.CouleurInterface));
+    m_aide->setPalette(palette);
+    remplit();
+}
+
+Frm_Recherche::~Frm_Recherche() = default;
+
+void Frm_Recherche::construit()
+{
+    setObjectName(QStringLiteral("Frm_Recherche"));
+    setWindowTitle(QStringLiteral(" Recherche"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    resize(px(7155), px(6990));
+
+    m_vue = new QTreeWidget(this);
+    m_vue->setObjectName(QStringLiteral("TreeView1"));
+    m_vue->setHeaderHidden(true);
+    m_vue->setColumnCount(1);
+    connect(m_vue, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* é, int) {
+        if (m_remplissage)
+            return;
+        const int i = indiceDe(é);
+        const bool coché = é->checkState(0) == Qt::Checked;
+        if (i > 0 && coché != m_arbre->nœud(i).coché) {
+            m_arbre->TreeView1_NodeCheck(i, coché);
+            actualise();
+        }
+    });
+    connect(m_vue, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* é, int) {
+        const int i = indiceDe(é);
+        if (i <= 0)
+            return;
+        // Un clic sur une case a déjà noté son nœud (changement de case) ; un clic sur
+        // un libellé le note ici.
+        if (m_arbre->IndiceNoeud != i || m_arbre->sélection != i)
+            m_arbre->TreeView1_NodeClick(i);
+        m_arbre->TreeView1_Click();
+        actualise();
+        emit feuilleChangee();
+        m_valider->setFocus();
+    });
+
+    m_aide = new QPlainTextEdit(this);
+    m_aide->setObjectName(QStringLiteral("Text1"));
+    m_aide->setReadOnly(true);
+    m_aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    m_valider = new QPushButton(QStringLiteral("Valider"), this);
+    m_valider->setObjectName(QStringLiteral("Command1"));
+    m_valider->setToolTip(QStringLiteral("Validation de la sélection."));
+    m_valider->setAutoDefault(false);
+    connect(m_valider, &QPushButton::clicked, this, [this] {
+        if (m_valide)
+            m_valide();
+        accept();
+    });
+    m_créer = new QPushButton(QStringLiteral("Créer une nouvelle paroi"), this);
+    m_créer->setObjectName(QStringLiteral("Command2"));
+    m_créer->setToolTip(QStringLiteral("Retour à la feuille de création de paroi."));
+    m_créer->setAutoDefault(false);
+    connect(m_créer, &QPushButton::clicked, this, &QDialog::reject);
+    m_vidéo = new QToolButton(this);
+    m_vidéo->setObjectName(QStringLiteral("Command3"));
+    m_vidéo->setIcon(IcôneBoutonFeuilleU(3));
+}
+
+int Frm_Recherche::indiceDe(QTreeWidgetItem* é) const
+{
+    return int(m_éléments.indexOf(é)) + 1;
+}
+
+QTreeWidgetItem* Frm_Recherche::élément(int indice) const
+{
+    return indice >= 1 && indice <= m_éléments.size() ? m_éléments.at(indice - 1) : nullptr;
+}
+
+void Frm_Recherche::remplit()
+{
+    m_remplissage = true;
+    m_vue->clear();
+    m_éléments.clear();
+    const ArbreParois& a = *m_arbre;
+    for (int i = 1; i <= a.nombre(); ++i)
+        m_éléments.append(new QTreeWidgetItem);
+    std::function<void(int, QTreeWidgetItem*)> place = [&](int indice, QTreeWidgetItem* parent) {
+        for (int e : a.enfants(indice)) {
+            QTreeWidgetItem* é = m_éléments.at(e - 1);
+            parent->addChild(é);
+            place(e, é);
+        }
+    };
+    QTreeWidgetItem* racine = m_éléments.first();
+    m_vue->addTopLevelItem(racine);
+    place(1, racine);
+    // Tous les groupes ouverts sur leurs parois.
+    for (QTreeWidgetItem* é : m_éléments)
+        é->setExpanded(true);
+    m_remplissage = false;
+    actualise();
+    if (QTreeWidgetItem* s = élément(a.sélection))
+        m_vue->setCurrentItem(s);
+    m_aide->setPlainText(QString(a.TexteAide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void Frm_Recherche::actualise()
+{
+    m_remplissage = true;
+    const ArbreParois& a = *m_arbre;
+    for (int i = 1; i <= a.nombre(); ++i) {
+        QTreeWidgetItem* é = m_éléments.at(i - 1);
+        const NœudArbreParois& n = a.nœud(i);
+        é->setText(0, n.texte);
+        é->setFlags(é->flags() | Qt::ItemIsUserCheckable);
+        é->setCheckState(0, n.coché ? Qt::Checked : Qt::Unchecked);
+        if (n.couleurTexte)
+            é->setForeground(0, CouleurQt(*n.couleurTexte));
+        else
+            é->setForeground(0, palette().color(QPalette::Text));
+    }
+    if (QTreeWidgetItem* s = élément(a.sélection); s && m_vue->currentItem() != s)
+        m_vue->setCurrentItem(s);
+    m_remplissage = false;
+}
+
+void Frm_Recherche::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    // Largeur fixe ; les contrôles suivent la hauteur.
+    const int H = height();
+    if (width() != px(7275))
+        resize(px(7275), H);
+    m_vue->setGeometry(0, px(60), px(7035), std::max(H - px(1800), px(600)));
+    m_aide->setGeometry(px(60), H - px(1695), px(7035), px(705));
+    m_valider->setGeometry(px(120), H - px(915), px(3480), px(400));
+    m_créer->setGeometry(px(3630), H - px(915), px(3080), px(400));
+    m_vidéo->setGeometry(px(6720), H - px(915), px(400), px(400));
+    m_valider->setFocus();
+}
+
+void Frm_Recherche::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (const QScreen* écran = screen()) {
+        const QRect zone = écran->geometry();
+        move(zone.x() + (zone.width() - width()) / 2, zone.y() + px(100));
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// L'arbre de recherche des parois (`Frm_Recherche`) : une petite fenêtre modale sur la
+// feuille des coefficients U, un arbre des parois par nature avec une case à cocher par
+// nœud. Cocher une paroi la marque choisie dans la feuille (fond rouge, texte blanc) ;
+// cliquer sur une paroi fait défiler la feuille jusqu'à elle. « Valider » fait l'OK de la
+// fenêtre de la feuille, ferme l'arbre et cache la fenêtre de la feuille ; « Créer une
+// nouvelle paroi » ramène à la feuille, les marques posées.
+//
+// La logique est celle d'`ArbreParois` (walls/arbre_parois.h) ; la fenêtre ne fait que la
+// montrer.
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class ArbreParois;
+class FeuilleU;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class Frm_Recherche : public QDialog {
+    Q_OBJECT
+public:
+    // `valide` : l'OK de la fenêtre de la feuille puis son effacement, appelé par
+    // « Valider » avant que l'arbre se ferme.
+    Frm_Recherche(FeuilleU& feuille, std::function<void()> valide, QWidget* parent = nullptr);
+    ~Frm_Recherche() override;
+
+    ArbreParois& logique() { return *m_arbre; }
+    QTreeWidget* arbre() const { return m_vue; }
+    // L'élément de l'arbre du nœud `indice`.
+    QTreeWidgetItem* élément(int indice) const;
+    QPushButton* boutonValider() const { return m_valider; }
+    QPushButton* boutonCréer() const { return m_créer; }
+    QPlainTextEdit* boîteAide() const { return m_aide; }
+
+signals:
+    // La feuille a changé (défilement, cellule courante, marques).
+    void feuilleChangee();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void construit();
+    void remplit();
+    void actualise();
+    int indiceDe(QTreeWidgetItem* élément) const;
+
+    std::unique_ptr<ArbreParois> m_arbre;
+    std::function<void()> m_valide;
+    QTreeWidget* m_vue = nullptr;      // TreeView1
+    QPlainTextEdit* m_aide = nullptr;  // Text1
+    QPushButton* m_valider = nullptr;  // Command1
+    QPushButton* m_créer = nullptr;    // Command2
+    QToolButton* m_vidéo = nullptr;    // Command3
+    QList<QTreeWidgetItem*> m_éléments; // par indice de nœud − 1
+    bool m_remplissage = false;
+};
