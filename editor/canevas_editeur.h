@@ -11,8 +11,17 @@
 //   effacée à chaque mouvement et à chaque redessin, comme le redessin complet effaçait
 //   tout.
 //
-// La fenêtre réalise les deux couches sur des images (la vue montre la couche du plan,
-// puis la couche de suivi) ; les essais donnent deux enregistreurs.
+// Entre les deux, la couche des hachures d'une pièce : la grille de pose des tubes, les
+// marges et le plan redessiné par-dessus, montrés seulement dans le contour de la pièce,
+// jusqu'au prochain redessin du plan. Ce que la couche de suivi portait dans la pièce
+// avant qu'elle se montre disparaît sous elle ; ce qui s'y trace ensuite reste dessus.
+//
+// La fenêtre réalise les couches sur des images (la vue montre la couche du plan, la
+// couche des hachures dans la pièce, puis la couche de suivi) ; les essais donnent des
+// enregistreurs.
+
+#include <QList>
+#include <QPoint>
 
 class SurfaceDessin;
 
@@ -27,4 +36,12 @@ public:
     // Tout ce qui a été tracé sur la couche de suivi disparaît : la vue montre de nouveau
     // la couche du plan seule.
     virtual void effaceSuivi() = 0;
+
+    // La couche des hachures, de la taille du canevas ; son dessin reste jusqu'à ce qu'on
+    // l'efface.
+    virtual SurfaceDessin& coucheHachures() = 0;
+    // La couche des hachures se montre dans le polygone `pièce` (sommets en pixels, règle
+    // pair-impair) ; cachée, elle ne se voit plus nulle part. Son dessin ne change pas.
+    virtual void montreHachures(const QList<QPoint>& pièce) = 0;
+    virtual void cacheHachures() = 0;
 };

@@ -257,7 +257,10 @@ void SessionÉditeur::déplaceSegmentSurligné(bool versLaDroite)
     const qsizetype cible = versLaDroite ? n + 1 : n - 1;
     if (cible < 1 || cible > segments.size()) {
         aide(n);
-        return; // la sélection reste, ses poignées avec elle
+        // La sélection reste, ses poignées avec elle ; une pièce se remontre.
+        if (surface)
+            Hachures(k);
+        return;
     }
     const QLineF s = segments[cible - 1];
     aide(cible);
@@ -297,4 +300,7 @@ void SessionÉditeur::déplaceSegmentSurligné(bool versLaDroite)
             m_plan.ObjetPièce[k] = pièce;
     }
     Redessine();
+    // La pièce se montre avec sa grille alignée sur le nouveau côté.
+    if (surface)
+        Hachures(k);
 }

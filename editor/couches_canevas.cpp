@@ -6,6 +6,7 @@
 
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrements.h"
+#include "core/genres_objets.h"
 #include "core/grille.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
@@ -26,6 +27,8 @@ bool SessionÉditeur::Redessine()
         return false;
     if (!m_canevas)
         return true;
+    // Le redessin efface la pièce montrée avec ses hachures.
+    m_canevas->cacheHachures();
     SurfaceDessin& couche = m_canevas->couchePlan();
     const ContexteRedessin contexte = contexteRedessin();
     if (!m_couchePlan.àJour(m_plan, contexte, couche.largeurTwips(), couche.hauteurTwips())) {
@@ -106,11 +109,16 @@ void SessionÉditeur::cibleAimant(double& x, double& y)
     }
 }
 
-void SessionÉditeur::ChercheSurface(double x, double y)
+void SessionÉditeur::ChercheSurface(double& x, double& y)
 {
     const CurseurVue vue = m_état.commande.ModeCurseur;
-    if (vue == CurseurVue::ZoomAvant || vue == CurseurVue::ZoomArrière || vue == CurseurVue::Déplacement)
+    if (vue == CurseurVue::ZoomAvant || vue == CurseurVue::ZoomArrière || vue == CurseurVue::Déplacement) {
+        if (m_canevas) {
+            m_canevas->coucheHachures().efface();
+            m_coucheHachures.oublie();
+        }
         return;
+    }
     DrapeauxTraitement& drapeaux = m_plan.drapeaux;
     m_état.PointDansSurface = 0;
     drapeaux.EtatTraitement = 0;
@@ -118,6 +126,7 @@ void SessionÉditeur::ChercheSurface(double x, double y)
     const int k = pièceSous(x, y);
     if (k == 0) {
         m_propriétés.videTextes();
+        drapeaux.RemplissageEnCours = 0;
         return;
     }
     m_plan.ObjetSélectionné = qint16(k);
@@ -134,4 +143,23 @@ void SessionÉditeur::ChercheSurface(double x, double y)
     constexpr double CouleurSurface = 2330219;
     if (!(plan.ObjetCouleur.at(k) == Valeur(CouleurSurface)))
         m_plan.ObjetCouleur[k] = Valeur(CouleurSurface);
+
+    // La pièce montrée ; le point d'un tube tiré sur sa grille ; sous plancher chauffant,
+    // le plan redessiné sur les hachures et le côté d'alignement marqué.
+    GardeDrapeau remplissage(drapeaux.RemplissageEnCours, 1, 0);
+    const bool plancher = m_port.typeChauffage().plancherChauffant;
+    const bool tubeEnCours = plan.ObjetType.at(objetEnConstruction()).texte() == TypesObjets::Tube
+                             && m_état.commande.EtapeSaisie > 0;
+    DemandeHachures d;
+    d.pièce = k;
+    d.grille = plancher;
+    d.margesSurLaGrille = plancher && tubeEnCours;
+    d.plan = plancher;
+    d.marqueAprèsLePlan = plancher;
+    const ÉtatÉditeur& é = m_état;
+    d.pointé = QLineF(é.SegmentSélectionnéX1, é.SegmentSélectionnéY1, é.SegmentSélectionnéX2,
+                      é.SegmentSélectionnéY2);
+    montreHachures(d);
+    if (tubeEnCours)
+        RecherchePointIntersectionLignesHachures(k, x, y);
 }

@@ -9,6 +9,7 @@
 // écrire que ce qu'ils observent.
 
 #include "core/defauts_parametrage.h"
+#include "core/distances_pose.h"
 #include "editor/barre_outils.h"
 
 #include <QString>
@@ -64,6 +65,9 @@ public:
     virtual void montreDialogueParoi(int k) { (void)k; }
     // Les valeurs par défaut d'une pièce nouvelle (paramétrage).
     virtual DéfautsParamétrage défautsParamétrage() const { return {}; }
+    // Les distances d'installation des tubes du paramétrage, telles que la fenêtre de
+    // paramétrage les montre ; par défaut celles d'un paramétrage neuf.
+    virtual DistancesPose distancesPose() const;
     // Les choix des listes du dialogue des pièces, lus pour les données d'une surface
     // qu'on vient de fermer.
     virtual ChoixDialoguePièce choixDialoguePièce() const { return {}; }

@@ -28,9 +28,9 @@ constexpr Couleur CouleurEnveloppe = 128;
 constexpr int ÉpaisseurEnveloppe = 3;
 constexpr double UnTour = 2 * ValeursCommunes::Pi;
 
-// Nombre d'une valeur du plan : une valeur vide vaut 0 ; un texte doit être un nombre
-// entier (« . » ou « , » décimal) ; rien pour ce qui ne peut pas se dessiner.
-std::optional<double> NombreDe(const Valeur& v)
+} // namespace
+
+std::optional<double> NombreDessinable(const Valeur& v)
 {
     double n = 0;
     if (v.estVide())
@@ -43,6 +43,8 @@ std::optional<double> NombreDe(const Valeur& v)
         return std::nullopt;
     return n;
 }
+
+namespace {
 
 template <typename Liste>
 auto Élément(const Liste& liste, int k)
@@ -58,7 +60,7 @@ PointDessin SurCanevas(const VuePlan& vue, double x, double y)
 
 std::optional<PointDessin> PointDe(const VuePlan& vue, const Valeur& vx, const Valeur& vy)
 {
-    const auto px = NombreDe(vx), py = NombreDe(vy);
+    const auto px = NombreDessinable(vx), py = NombreDessinable(vy);
     if (!px || !py)
         return std::nullopt;
     return SurCanevas(vue, *px, *py);
@@ -153,7 +155,7 @@ void Redessin::objet(int k)
     Valeur& couleurStockée = m_plan.ObjetCouleur[k];
     if (couleurStockée.estVide())
         couleurStockée = Valeur(0);
-    const auto nombreCouleur = NombreDe(couleurStockée);
+    const auto nombreCouleur = NombreDessinable(couleurStockée);
     const auto couleur = nombreCouleur ? EnEntier32(*nombreCouleur) : std::nullopt;
     if (!couleur)
         return;
@@ -163,7 +165,7 @@ void Redessin::objet(int k)
     if (épaisseurStockée.estVide() || (épaisseurStockée.estTexte() && épaisseurStockée.texte().isEmpty())
         || épaisseurStockée.nombre() == 0)
         épaisseurStockée = Valeur(1);
-    const auto nombreÉpaisseur = NombreDe(épaisseurStockée);
+    const auto nombreÉpaisseur = NombreDessinable(épaisseurStockée);
     const auto épaisseur = nombreÉpaisseur ? EnEntier16(*nombreÉpaisseur) : std::nullopt;
     if (!épaisseur || *épaisseur < 1)
         return;
@@ -180,7 +182,7 @@ void Redessin::objet(int k)
         return;
     }
     if (primitive == Primitives::Texte) {
-        const auto x = NombreDe(m_plan.ObjetX2[k]), y = NombreDe(m_plan.ObjetY2[k]);
+        const auto x = NombreDessinable(m_plan.ObjetX2[k]), y = NombreDessinable(m_plan.ObjetY2[k]);
         const auto tx = x ? EnEntier32(m_vue.canevasX(*x)) : std::nullopt;
         const auto ty = y ? EnEntier32(m_vue.canevasY(*y)) : std::nullopt;
         if (tx && ty)
@@ -192,7 +194,7 @@ void Redessin::objet(int k)
     if (!s)
         return;
     if (primitive == u"Arc" || primitive == u"Secteur" || primitive == u"Cercle") {
-        const auto r = NombreDe(m_plan.ObjetX2[k]);
+        const auto r = NombreDessinable(m_plan.ObjetX2[k]);
         if (!r)
             return;
         const double rayon = double(EnSimple(m_vue.Zoom() * *r));
@@ -200,8 +202,8 @@ void Redessin::objet(int k)
             m_canevas.cercle(s->x, s->y, rayon, *couleur);
             return;
         }
-        const auto début = NombreDe(Élément(m_plan.ObjetAngleDébut, k));
-        const auto fin = NombreDe(Élément(m_plan.ObjetAngleFin, k));
+        const auto début = NombreDessinable(Élément(m_plan.ObjetAngleDébut, k));
+        const auto fin = NombreDessinable(Élément(m_plan.ObjetAngleFin, k));
         if (!début || !fin)
             return;
         const double a = GéoRendu::DegresEnRadians(*début), b = GéoRendu::DegresEnRadians(*fin);
@@ -281,31 +283,12 @@ void Redessin::polyligne(int k, const QString& famille, Couleur couleur, int ép
 
 void Redessin::textes()
 {
-    const PoliceTexte police; // « Arial », 10 points, angle 0, ni gras, ni italique, ni souligné
-    for (const TexteDessin& t : m_travail.textes) {
-        if (t.texte.isEmpty())
-            continue;
-        const auto [largeur, hauteur] = MesureÉtiquette(m_canevas, t.texte);
-        m_canevas.boîte(t.x, t.y, t.x + largeur + ÉlargissementFondTexte, t.y + hauteur,
-                        Couleurs::Blanc, true);
-        m_canevas.xCourant = t.x;
-        m_canevas.yCourant = t.y;
-        EcritTexteSurDessin(m_canevas, t.texte, police);
-    }
+    DessineTextes(m_canevas, m_travail.textes);
 }
 
 void Redessin::mireZoom()
 {
-    if (m_contexte.ModeCurseur != CurseurVue::ZoomAvant && m_contexte.ModeCurseur != CurseurVue::ZoomArrière)
-        return;
-    m_canevas.styleTrait = StyleTrait::Tirets;
-    m_canevas.épaisseur = 1;
-    m_canevas.couleurRemplissage = Couleurs::Noir;
-    m_canevas.styleRemplissage = StyleRemplissage::Transparent;
-    const double cx = m_canevas.largeurTwips() / 2, cy = m_canevas.hauteurTwips() / 2;
-    m_canevas.ligne(cx - BrasMireZoom, cy, cx + BrasMireZoom, cy, Couleurs::Rouge);
-    m_canevas.ligne(cx, cy - BrasMireZoom, cx, cy + BrasMireZoom, Couleurs::Rouge);
-    m_canevas.cercle(cx, cy, RayonMireZoom, Couleurs::Rouge);
+    DessineMireZoom(m_canevas, m_contexte.ModeCurseur);
 }
 
 void Redessin::enveloppe()
@@ -321,6 +304,34 @@ void Redessin::enveloppe()
 }
 
 } // namespace
+
+void DessineMireZoom(SurfaceDessin& canevas, CurseurVue curseur)
+{
+    if (curseur != CurseurVue::ZoomAvant && curseur != CurseurVue::ZoomArrière)
+        return;
+    canevas.styleTrait = StyleTrait::Tirets;
+    canevas.épaisseur = 1;
+    canevas.couleurRemplissage = Couleurs::Noir;
+    canevas.styleRemplissage = StyleRemplissage::Transparent;
+    const double cx = canevas.largeurTwips() / 2, cy = canevas.hauteurTwips() / 2;
+    canevas.ligne(cx - BrasMireZoom, cy, cx + BrasMireZoom, cy, Couleurs::Rouge);
+    canevas.ligne(cx, cy - BrasMireZoom, cx, cy + BrasMireZoom, Couleurs::Rouge);
+    canevas.cercle(cx, cy, RayonMireZoom, Couleurs::Rouge);
+}
+
+void DessineTextes(SurfaceDessin& canevas, const QList<TexteDessin>& textes)
+{
+    const PoliceTexte police; // « Arial », 10 points, angle 0, ni gras, ni italique, ni souligné
+    for (const TexteDessin& t : textes) {
+        if (t.texte.isEmpty())
+            continue;
+        const auto [largeur, hauteur] = MesureÉtiquette(canevas, t.texte);
+        canevas.boîte(t.x, t.y, t.x + largeur + ÉlargissementFondTexte, t.y + hauteur, Couleurs::Blanc, true);
+        canevas.xCourant = t.x;
+        canevas.yCourant = t.y;
+        EcritTexteSurDessin(canevas, t.texte, police);
+    }
+}
 
 QString CheminImageFondDessinPlans(const QString& cheminEnregistré)
 {

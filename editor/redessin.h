@@ -18,8 +18,10 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 class ModèlePlan;
+class Valeur;
 
 // Ce que le redessin lit de l'éditeur en plus du modèle du plan.
 struct ContexteRedessin {
@@ -78,6 +80,19 @@ QString CheminImageFondDessinPlans(const QString& cheminEnregistré);
 // Polices du redessin : les textes en « Arial » 10 points, mesurés pour leur fond blanc
 // avec la police de l'étiquette de mesure (« MS Sans Serif » 8,25 points).
 inline constexpr double ÉlargissementFondTexte = 80;
+
+// Nombre d'une valeur du plan pour le dessin : une valeur vide vaut 0 ; un texte doit
+// être un nombre entier (« . » ou « , » décimal) ; rien pour ce qui ne peut pas se
+// dessiner (texte qui n'est pas un nombre, valeur infinie).
+std::optional<double> NombreDessinable(const Valeur& v);
+
+// La mire du zoom (en zoom avant ou arrière seulement) : deux traits rouges tiretés et un
+// cercle autour du centre de la surface ; la surface garde le trait tireté.
+void DessineMireZoom(SurfaceDessin& canevas, CurseurVue curseur);
+
+// Les textes d'une liste de travail, chacun sur son fond blanc élargi de
+// `ÉlargissementFondTexte`, dans l'ordre de la liste ; les textes vides sont passés.
+void DessineTextes(SurfaceDessin& canevas, const QList<TexteDessin>& textes);
 
 // Redessine tout le plan sur le canevas. Ne fait rien (et rend faux) quand
 // `EtatTraitement` vaut 1 : le canevas garde son dessin. Écrit dans le modèle les défauts

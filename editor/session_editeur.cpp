@@ -6,6 +6,7 @@
 #include "editor/canevas_editeur.h"
 #include "editor/fenetres_editeur.h"
 #include "editor/port_editeur.h"
+#include "editor/redessin_hachures.h"
 
 SessionÉditeur::SessionÉditeur(ModèlePlan& plan, Grille& propriétés, PortÉditeur& port)
     : m_plan(plan)
@@ -27,6 +28,7 @@ void SessionÉditeur::brancheCanevas(CanevasÉditeur* canevas)
 {
     m_canevas = canevas;
     m_couchePlan.oublie();
+    m_coucheHachures.oublie();
 }
 
 void SessionÉditeur::annuleCommande()
@@ -58,6 +60,15 @@ void SessionÉditeur::nouveauDessin(Couleur fondCanevas)
     é.commande.IndiceObjetChoisi = 0;
     é.commande.IndicePremierClic = 0;
     é.SurfaceSélectionnée = 0;
+    // La couche des hachures cachée et vide, dans ses couleurs.
+    m_coucheHachures.oublie();
+    if (m_canevas) {
+        m_canevas->cacheHachures();
+        SurfaceDessin& hachures = m_canevas->coucheHachures();
+        hachures.couleurFond = CouleurFondHachures;
+        hachures.couleurAvant = CouleurAvantHachures;
+        hachures.efface();
+    }
 }
 
 void SessionÉditeur::remetSaisieAZéro()

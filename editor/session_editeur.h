@@ -20,14 +20,17 @@
 // creation_polyligne.cpp et fermeture_surface.cpp, le clavier dans clavier_canevas.cpp,
 // la boîte flottante et la minuterie dans saisie_flottante.cpp, l'annulation d'un point
 // dans annulation_point.cpp, le clic de sélection dans selection_clic.cpp, le dessin des
-// deux couches dans couches_canevas.cpp.
+// couches du plan et de suivi dans couches_canevas.cpp, les pièces montrées avec leurs
+// hachures dans hachures_pieces.cpp.
 
 #include "core/couleurs.h"
 #include "editor/accroche.h"
 #include "editor/barre_outils.h"
 #include "editor/codes_canevas.h"
+#include "editor/couche_hachures.h"
 #include "editor/couche_plan.h"
 #include "editor/etat_editeur.h"
+#include "editor/hachures_surface.h"
 #include "editor/pieces_plan.h"
 #include "editor/redessin.h"
 
@@ -78,7 +81,8 @@ public:
     void annuleCommande();
     // La part de l'éditeur dans la remise à zéro d'un nouveau dessin (`Init`) : angle
     // droit en service, boîte flottante sur la longueur, aucun curseur de vue, rien de
-    // pointé ni de choisi, et le fond du canevas retenu.
+    // pointé ni de choisi, le fond du canevas retenu, et la couche des hachures cachée et
+    // effacée dans son fond bleu pâle.
     void nouveauDessin(Couleur fondCanevas);
     // Saisie de points remise à zéro : plus de sélection, plus de point pris, pas de point
     // de départ, plus de segment mis en évidence.
@@ -151,9 +155,13 @@ public:
     // Les segments de l'enveloppe en attente rejoignent le tube en construction.
     void ValideEnveloppe();
     // La pièce sous le point (x, y) du canevas (`ChercheSurface`) : la première surface qui
-    // le contient devient `ObjetSélectionné`, sa copie de travail est faite et
-    // `PointDansSurface` vaut −1 ; sans pièce, la grille des propriétés se vide.
-    void ChercheSurface(double x, double y);
+    // le contient devient `ObjetSélectionné`, sa copie de travail est faite,
+    // `PointDansSurface` vaut −1 et la pièce se montre avec ses hachures (`Hachures`) ;
+    // sous plancher chauffant, le plan est redessiné sur les hachures et le côté
+    // d'alignement marqué ; pendant le tracé d'un tube, le point va sur la grille de la
+    // pièce (x et y changent). Sans pièce, la grille des propriétés se vide. Pendant le
+    // zoom ou le déplacement de la vue, la couche des hachures est seulement effacée.
+    void ChercheSurface(double& x, double& y);
     // La première surface qui contient le point (x, y) du canevas ; 0 sans pièce.
     int pièceSous(double x, double y) { return m_pièces.pièceSous(m_plan, x, y); }
     // Recherche de la ligne ou du segment sous le point pour l'aimant du clic
@@ -164,6 +172,23 @@ public:
     void Picture2Clique(double x, double y);
     // Le point du canevas aligné sur le point de départ en mode orthogonal.
     void alignementOrtho(double& x, double& y) const;
+
+    // --- Hachures d'une pièce (hachures_pieces.cpp) ---
+    // La pièce k montrée (`Hachures`) : la couche des hachures effacée puis, sous plancher
+    // chauffant, sa grille de pose avec ses marges ; la couche se montre dans le contour
+    // de la pièce, bordé de vert olive, jusqu'au prochain redessin. Le côté remis à la
+    // grille est le segment pointé ou le plus long.
+    void Hachures(int k);
+    // Le côté d'alignement changé dans le dialogue des pièces (`AfficheCôtéAlignement`) :
+    // la pièce `ObjetSélectionné` (sa copie de travail faite) montrée avec sa grille, le
+    // côté `côté` marqué en rouge sombre, largeur 10, puis le plan redessiné par-dessus.
+    void AfficheCôtéAlignement(int côté);
+    // Le point (x, y) du canevas tiré sur la grille de pose de la pièce k, sous plancher
+    // chauffant seulement ; l'aimant est alors montré armé.
+    void RecherchePointIntersectionLignesHachures(int k, double& x, double& y);
+    // Le plan redessiné sur la couche des hachures, par-dessus ce qu'elle montre (après
+    // la validation d'une boucle).
+    void RedessineSurHachures();
 
     // --- Crochets de superposition ---
     // Chaque crochet dessine par-dessus la couche du plan, après ce que l'éditeur y met, à
@@ -181,7 +206,11 @@ public:
     bool Redessine();
     // La couche du plan est à redessiner au prochain redessin (le canevas a été effacé ou
     // a changé de taille).
-    void coucheAOublier() { m_couchePlan.oublie(); }
+    void coucheAOublier()
+    {
+        m_couchePlan.oublie();
+        m_coucheHachures.oublie();
+    }
     // Ce que le dernier redessin a laissé (textes, baies du mur sélectionné).
     TravailRedessin& travailRedessin() { return m_travail; }
 
@@ -245,6 +274,10 @@ private:
     void zoomeAuClic(BoutonSouris bouton, int touches, double& x, double& y, bool avant);
     void déplaceSegmentSurligné(bool versLaDroite);
     void supprimeSélection();
+    // La couche des hachures dessinée pour la demande (ou gardée telle qu'elle l'a déjà
+    // été), puis montrée dans le contour de la pièce.
+    void montreHachures(const DemandeHachures& demande);
+    void dessineHachures(const DemandeHachures& demande, const PièceMontrée& pièce);
     void cibleAimant(double& x, double& y);
     void DessineCible(double x, double y);
 
@@ -256,6 +289,7 @@ private:
     CanevasÉditeur* m_canevas = nullptr;
     ÉtatÉditeur m_état;
     CouchePlan m_couchePlan;
+    CoucheHachures m_coucheHachures;
     PiècesDuPlan m_pièces;
     TravailRedessin m_travail;
     QList<std::pair<int, CrochetSuperposition>> m_superpositions;

@@ -67,6 +67,11 @@ DéfautsParamétrage FenêtrePrincipale::défautsParamétrage() const
     return étude.paramétrage.défauts;
 }
 
+DistancesPose FenêtrePrincipale::distancesPose() const
+{
+    return {étude.paramétrage.distances[0], étude.paramétrage.distances[1]};
+}
+
 ChoixDialoguePièce FenêtrePrincipale::choixDialoguePièce() const
 {
     return {étude.identification.perméabilités.texte(), étude.identification.ventilations.texte(),

@@ -101,6 +101,7 @@ public:
     void montreBarrePartiesParoi(bool visible) override { état.barrePartiesParoiVisible = visible; }
     double largeurTexteBoîte(const QString& texte) const override;
     DéfautsParamétrage défautsParamétrage() const override;
+    DistancesPose distancesPose() const override;
     ChoixDialoguePièce choixDialoguePièce() const override;
     void montreDialogueParoi(int k) override;
     void montreDialoguePièce(int k) override;

@@ -112,6 +112,24 @@ void SurfaceImage::recopie(const QImage& source, const QRect& zone)
     peintre.drawImage(z.topLeft(), source, z);
 }
 
+void SurfaceImage::recopieDans(const QImage& source, const QPolygon& pièce, const QRect& zone)
+{
+    QRect z = pièce.boundingRect().adjusted(-1, -1, 1, 1) & m_image.rect() & source.rect();
+    if (!zone.isNull())
+        z &= zone;
+    if (z.isEmpty() || pièce.size() < 3)
+        return;
+    QPainterPath découpe;
+    découpe.setFillRule(Qt::OddEvenFill);
+    découpe.addPolygon(QPolygonF(pièce));
+    QPainter peintre(&m_image);
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    peintre.setCompositionMode(QPainter::CompositionMode_Source);
+    peintre.setClipRect(z);
+    peintre.setClipPath(découpe, Qt::IntersectClip);
+    peintre.drawImage(z.topLeft(), source, z);
+}
+
 void SurfaceImage::remplaceImage(const QImage& image)
 {
     m_image = image;

@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QPolygon>
 
 #include <functional>
 
@@ -55,6 +56,10 @@ public:
     // Recopie les pixels de `source` (de la même taille) sur la zone, sans compter cette
     // recopie comme un tracé.
     void recopie(const QImage& source, const QRect& zone);
+    // Recopie les pixels de `source` (de la même taille) qui sont dans le polygone `pièce`
+    // (pixels, règle pair-impair) et, quand elle est donnée, dans la zone, sans compter
+    // cette recopie comme un tracé.
+    void recopieDans(const QImage& source, const QPolygon& pièce, const QRect& zone = QRect());
     // L'image entière remplacée par `image` (partagée jusqu'au prochain tracé).
     void remplaceImage(const QImage& image);
 

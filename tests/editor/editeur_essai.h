@@ -2,7 +2,8 @@
 // L'éditeur du plan sans fenêtre, mené comme un utilisateur le mènerait : la session de
 // l'éditeur, un port qui note ce que l'éditeur demande à la fenêtre (aide, barre,
 // dialogues, messages), des fenêtres de l'éditeur qui notent leurs ouvertures, et un
-// canevas fait de deux enregistreurs (la couche du plan et la couche de suivi).
+// canevas fait d'enregistreurs (la couche du plan, la couche de suivi et celle des
+// hachures). Le type de chauffage est « Radiateur » tant qu'un essai ne le change pas.
 //
 // La vue : zoom 5, défilement 200 et 200, si bien que le point (0, 0) du plan tombe en
 // (1000, 1000) sur le canevas et qu'un mètre (100 unités du plan) y fait 500 twips.
@@ -45,6 +46,8 @@ struct PortEssai : PortÉditeur {
     ChoixDialoguePièce choix{QStringLiteral("Ventilée"), QStringLiteral("Ventilation simple flux : 15 m3/h"),
                              QStringLiteral("Carrelage")};
     DéfautsParamétrage défauts;
+    TypeChauffage chauffage;
+    DistancesPose distances{QStringLiteral("0.30"), QStringLiteral("0.10")};
     bool boutonPropriétés = false;
     bool barreParties = false;
     int collecteurs = 0;
@@ -85,6 +88,8 @@ struct PortEssai : PortÉditeur {
     void montreBarrePartiesParoi(bool visible) override { barreParties = visible; }
     void DessinDeCollecteur() override { ++collecteurs; }
     DéfautsParamétrage défautsParamétrage() const override { return défauts; }
+    TypeChauffage typeChauffage() const override { return chauffage; }
+    DistancesPose distancesPose() const override { return distances; }
     ChoixDialoguePièce choixDialoguePièce() const override { return choix; }
     void montreDialogueParoi(int k) override
     {

@@ -57,6 +57,59 @@ TEST(CalquesImage, DessusEffacéSurLaZoneTouchée)
     EXPECT_EQ(calques.image(), retenue.rendu());
 }
 
+TEST(CalquesImage, CoucheMontréeDansUnPolygone)
+{
+    CalquesImage calques(200, 100);
+    QList<QRect> zones;
+    calques.quandÀRepeindre([&zones](const QRect& z) { zones << z; });
+    calques.retenue().boîte(0, 0, 200 * T, 100 * T, Couleurs::Blanc, true);
+    SurfaceImage& polygone = calques.polygone();
+    polygone.couleurFond = 0xFFF8F0;
+    polygone.efface();
+    polygone.ligne(0, 50 * T, 200 * T, 50 * T, Couleurs::Rouge);
+    const quint32 fond = CouleurRVB(0xFFF8F0);
+    // Tant qu'elle n'est pas montrée, rien d'elle ne se voit.
+    EXPECT_EQ(Rvb(calques.image(), 50, 40), 0xFFFFFFu);
+
+    // Ce qui est tracé par-dessus avant qu'elle se montre disparaît dans le polygone ; le
+    // reste demeure.
+    calques.dessus().point(50 * T, 30 * T, Couleurs::Vert);
+    calques.dessus().point(150 * T, 30 * T, Couleurs::Vert);
+    zones.clear();
+    const QPolygon pièce({QPoint(20, 20), QPoint(100, 20), QPoint(100, 80), QPoint(20, 80)});
+    calques.montrePolygone(pièce);
+    EXPECT_TRUE(calques.polygoneMontré());
+    ASSERT_FALSE(zones.isEmpty());
+    EXPECT_TRUE(zones.last().contains(pièce.boundingRect()));
+    EXPECT_LT(zones.last().width(), 120); // pas toute l'image
+    const QImage& montrée = calques.image();
+    EXPECT_EQ(Rvb(montrée, 50, 30), fond);
+    EXPECT_EQ(Rvb(montrée, 50, 50), CouleurRVB(Couleurs::Rouge));
+    EXPECT_EQ(Rvb(montrée, 150, 50), 0xFFFFFFu); // la ligne hors du polygone ne se voit pas
+    EXPECT_EQ(Rvb(montrée, 150, 30), CouleurRVB(Couleurs::Vert));
+    EXPECT_EQ(Rvb(montrée, 10, 10), 0xFFFFFFu);
+    // Ce qui se trace ensuite reste dessus, et son effacement rend la couche du polygone.
+    calques.dessus().point(60 * T, 60 * T, Couleurs::Bleu);
+    EXPECT_EQ(Rvb(calques.image(), 60, 60), CouleurRVB(Couleurs::Bleu));
+    calques.effaceDessus();
+    EXPECT_EQ(Rvb(calques.image(), 60, 60), fond);
+    EXPECT_EQ(Rvb(calques.image(), 150, 30), 0xFFFFFFu);
+
+    // La couche redessinée pendant qu'elle se montre.
+    polygone.ligne(0, 70 * T, 200 * T, 70 * T, Couleurs::Bleu);
+    EXPECT_EQ(Rvb(calques.image(), 50, 70), CouleurRVB(Couleurs::Bleu));
+    // La couche retenue redessinée : la couche du polygone reste par-dessus.
+    calques.retenue().boîte(0, 0, 200 * T, 100 * T, Couleurs::Noir, true);
+    EXPECT_EQ(Rvb(calques.image(), 50, 30), fond);
+    EXPECT_EQ(Rvb(calques.image(), 10, 10), 0u);
+
+    // Cachée : la couche retenue partout.
+    calques.cachePolygone();
+    EXPECT_FALSE(calques.polygoneMontré());
+    EXPECT_EQ(Rvb(calques.image(), 50, 30), 0u);
+    EXPECT_EQ(Rvb(calques.image(), 50, 50), 0u);
+}
+
 TEST(DialogueProvisoire, GardeLElementEtSeFermeParOK)
 {
     QString lu;

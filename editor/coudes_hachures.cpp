@@ -1,0 +1,198 @@
+#include "editor/coudes_hachures.h"
+
+#include "core/geometrie.h"
+#include "editor/geometrie_rendu.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Diviseur des degrés en radians de la construction des coudes (un peu plus que 180 / π).
+constexpr double K = 57.295564553;
+constexpr double DeuxPi = Pi + Pi;
+// Angle au sommet en dessous duquel un côté repart sur le précédent (demi-tour).
+constexpr double AngleDemiTour = 0.01;
+
+double Sin(double degrés) { return std::sin(degrés / K); }
+double Cos(double degrés) { return std::cos(degrés / K); }
+double Tan(double degrés) { return std::tan(degrés / K); }
+
+bool EstNul(PointDessin p) { return p.x == 0 && p.y == 0; }
+
+// Un angle d'arc ramené entre 0 et 2π (même arc à l'écran).
+double DansUnTour(double a)
+{
+    while (a > DeuxPi)
+        a -= DeuxPi;
+    return a;
+}
+
+class Construction {
+public:
+    explicit Construction(double R) : m_R(R) {}
+
+    void côté(const CôtéTube& c, bool dernier);
+    QList<MorceauTube> morceaux() { return std::move(m_morceaux); }
+
+private:
+    void trait(MorceauTube::Teinte teinte, int épaisseur, PointDessin a, PointDessin b)
+    {
+        MorceauTube m;
+        m.genre = MorceauTube::Genre::Trait;
+        m.teinte = teinte;
+        m.épaisseur = épaisseur;
+        m.a = a;
+        m.b = b;
+        m_morceaux.append(m);
+    }
+    void arc(MorceauTube::Teinte teinte, PointDessin centre, double a1, double a2)
+    {
+        MorceauTube m;
+        m.genre = MorceauTube::Genre::Arc;
+        m.teinte = teinte;
+        m.épaisseur = ÉpaisseurTubeSurHachures;
+        m.centre = centre;
+        m.rayon = m_R;
+        m.début = DansUnTour(a1);
+        m.fin = DansUnTour(a2);
+        m_morceaux.append(m);
+    }
+    // Course droite rouge depuis le départ en attente (le début du côté précédent quand
+    // aucun n'est posé).
+    void course(PointDessin vers)
+    {
+        if (EstNul(m_départ))
+            m_départ = m_débutPrécédent;
+        trait(MorceauTube::Teinte::Rouge, ÉpaisseurTubeSurHachures, m_départ, vers);
+    }
+    PointDessin surCercle(PointDessin c, double a) const
+    {
+        return {c.x + m_R * std::cos(a), c.y - m_R * std::sin(a)};
+    }
+    void jonctionDroite(PointDessin joint)
+    {
+        course(joint);
+        m_départ = m_fin = joint;
+    }
+
+    double m_R;
+    QList<MorceauTube> m_morceaux;
+    std::optional<CôtéTube> m_premier;
+    std::optional<CôtéTube> m_précédent;
+    PointDessin m_débutPrécédent; // début du côté précédent, pendant le traitement d'un côté
+    PointDessin m_départ; // (0, 0) : pas de départ posé
+    PointDessin m_fin;
+    int m_i = 0;
+};
+
+void Construction::côté(const CôtéTube& c, bool dernier)
+{
+    ++m_i;
+    if (!m_précédent) {
+        trait(MorceauTube::Teinte::Tube, 0, c.first, c.second);
+        m_premier = c;
+        m_précédent = c;
+        return;
+    }
+    const auto [p1, p2] = *m_précédent;
+    const double β = GéoRendu::AngleSegment(p1, p2);
+    const double α = GéoRendu::AngleSegment(c.first, c.second);
+    const double Δ = β - α;
+    if (m_i == 2)
+        trait(MorceauTube::Teinte::Fond, 0, m_premier->first, m_premier->second);
+    m_débutPrécédent = p1;
+    m_précédent = c;
+    if (c.first == c.second)
+        return;
+    const double θ = GéoRendu::AngleSommet(c.second, p2, p1);
+    const double d = 180 - θ;
+    const double h = d / 2;
+    const PointDessin joint = p2;
+    const bool demiTour = θ < AngleDemiTour;
+
+    if ((-5 < Δ && Δ < 5) || demiTour) {
+        jonctionDroite(joint);
+    } else if (5 <= Δ && Δ < 180) {
+        // Virage à droite.
+        const double D = m_R * Cos(h) + m_R * Sin(h) / Tan(90 - h);
+        const double u = β - 270 - h;
+        const double w = 90 - u;
+        const PointDessin C{joint.x - D * Sin(w), joint.y + D * Cos(w)};
+        double A1 = (u - h) / K;
+        double A2 = A1 + d / K;
+        if (A2 < 0)
+            A2 = (90 + β) / K;
+        if (A1 < 0)
+            A1 += DeuxPi;
+        if (!std::isfinite(D)) {
+            jonctionDroite(joint);
+        } else {
+            arc(MorceauTube::Teinte::Tube, C, A1, A2);
+            course(surCercle(C, A2));
+            m_départ = m_fin = surCercle(C, A1);
+        }
+    } else if (Δ <= -180 || (-180 < Δ && Δ <= -5)) {
+        // Virage à droite par-delà 0°, ou virage à gauche.
+        const double D = m_R * Sin(90 - h) + m_R * Cos(90 - h) / Tan(90 - h);
+        const double u = (α + β - 360) / 2;
+        const double w = 90 - u;
+        const PointDessin C{joint.x + D * Cos(w), joint.y + D * Sin(w)};
+        double A1 = (270 + β) / K;
+        if (α - 180 > β)
+            A1 = (α + 90) / K;
+        if (A1 > DeuxPi)
+            A1 = (90 - (h - u)) / K;
+        if (A1 < 0)
+            A1 = -A1;
+        if (A1 == DeuxPi)
+            A1 = 0;
+        double A2 = A1 + d / K;
+        if (A2 > DeuxPi)
+            A2 -= DeuxPi;
+        if (!std::isfinite(D)) {
+            jonctionDroite(joint);
+        } else if (Δ <= -180) {
+            arc(MorceauTube::Teinte::Rouge, C, A1, A2);
+            course(surCercle(C, A2));
+            m_départ = m_fin = surCercle(C, A1);
+        } else {
+            arc(MorceauTube::Teinte::Rouge, C, A1, A2);
+            course(surCercle(C, A1));
+            m_départ = m_fin = surCercle(C, A2);
+        }
+    } else {
+        // Virage à gauche par-delà 0° (180 ≤ Δ < 360).
+        const double D = m_R * Sin(90 - h) + m_R * Cos(90 - h) / Tan(90 - h);
+        const double u = (360 - β - α) / 2;
+        const double w = 90 - u;
+        const PointDessin C{joint.x + D * Cos(w), joint.y - D * Sin(w)};
+        double A1 = (270 - (h + u)) / K;
+        double A2 = DeuxPi - (A1 + d / K);
+        if (A2 < 0)
+            A2 = -A2;
+        else
+            A2 = (270 + α) / K;
+        if (A1 < 0)
+            A1 += DeuxPi;
+        if (!std::isfinite(D)) {
+            jonctionDroite(joint);
+        } else {
+            arc(MorceauTube::Teinte::Rouge, C, A1, A2);
+            course(surCercle(C, A1));
+            m_départ = m_fin = surCercle(C, A2);
+        }
+    }
+    if (dernier)
+        trait(MorceauTube::Teinte::Rouge, ÉpaisseurTubeSurHachures, c.second, m_fin);
+}
+
+} // namespace
+
+QList<MorceauTube> TubeSurHachures(const QList<CôtéTube>& côtés, double R)
+{
+    Construction construction(R);
+    for (qsizetype i = 0; i < côtés.size(); ++i)
+        construction.côté(côtés[i], i == côtés.size() - 1);
+    return construction.morceaux();
+}
