@@ -74,3 +74,20 @@ static void BM_DessinVueGrille(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DessinVueGrille)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Une grille qui gagne une ligne à chaque élément lu, comme la grille du sélecteur des
+// coefficients b : le temps doit croître comme le nombre de lignes.
+static void BM_GrilleAgrandieLigneParLigne(benchmark::State& state)
+{
+    const int lignes = int(state.range(0));
+    for (auto _ : state) {
+        Grille g(2, 2, 0, 0);
+        for (int l = 0; l < lignes; ++l) {
+            g.fixeTexte(l, 0, QStringLiteral("0.80 cas"));
+            if (g.lignes() == l + 1)
+                g.fixeLignes(l + 2);
+        }
+        benchmark::DoNotOptimize(g.lignes());
+    }
+}
+BENCHMARK(BM_GrilleAgrandieLigneParLigne)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Unit(benchmark::kMillisecond);

@@ -113,13 +113,14 @@ function(ombrelis_ui nom)
   set_property(GLOBAL APPEND PROPERTY OMBRELIS_BIBLIOTHEQUES_UI ${nom})
 endfunction()
 
-# ombrelis_test(<nom> SOURCES ... LIBS ... [UI]) : un exécutable GoogleTest, ses cas
-# découverts au moment du test. Les tests marqués UI ne sont pas construits dans la
-# construction « calcul seul ». Aucun test ne touche le dossier de l'utilisateur :
-# XDG_DATA_HOME pointe dans le dossier de construction et chaque test qui en a besoin
-# prend un dossier programme temporaire.
+# ombrelis_test(<nom> SOURCES ... LIBS ... [UI] [ENVIRONNEMENT VAR=valeur...]) : un
+# exécutable GoogleTest, ses cas découverts au moment du test. Les tests marqués UI ne
+# sont pas construits dans la construction « calcul seul ». Aucun test ne touche le
+# dossier de l'utilisateur : XDG_DATA_HOME pointe dans le dossier de construction et
+# chaque test qui en a besoin prend un dossier programme temporaire. ENVIRONNEMENT ajoute
+# des variables à l'environnement de chaque cas.
 function(ombrelis_test nom)
-  cmake_parse_arguments(A "UI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "UI" "" "SOURCES;LIBS;ENVIRONNEMENT" ${ARGN})
   if(A_UI AND OMBRELIS_CALCUL_SEUL)
     return()
   endif()
@@ -138,8 +139,35 @@ function(ombrelis_test nom)
   gtest_discover_tests(${nom}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-tests;OMBRELIS_DOSSIER=;LC_ALL=C.UTF-8")
+    TEST_LIST ${nom}_CAS)
+  ombrelis_environnement_cas(${nom}_CAS ${A_ENVIRONNEMENT})
+endfunction()
+
+# ombrelis_test_variante(<exécutable> SUFFIXE <suffixe> [ENVIRONNEMENT VAR=valeur...]) :
+# les cas d'un exécutable de tests déclarés une fois de plus, leur nom suivi du suffixe,
+# dans un autre environnement.
+function(ombrelis_test_variante nom)
+  cmake_parse_arguments(A "" "SUFFIXE" "ENVIRONNEMENT" ${ARGN})
+  gtest_discover_tests(${nom}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    TEST_SUFFIX ${A_SUFFIXE}
+    TEST_LIST ${nom}${A_SUFFIXE}_CAS)
+  ombrelis_environnement_cas(${nom}${A_SUFFIXE}_CAS ${A_ENVIRONNEMENT})
+endfunction()
+
+# L'environnement de chaque cas de la liste `liste` (la TEST_LIST de
+# gtest_discover_tests) : celui de tous les tests, plus les variables données. Les
+# PROPERTIES de gtest_discover_tests ne garderaient que le premier élément d'une liste :
+# l'environnement est posé après la découverte, par un fichier que CTest lit ensuite.
+function(ombrelis_environnement_cas liste)
+  set(environnement QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-tests OMBRELIS_DOSSIER=
+                    LC_ALL=C.UTF-8 ${ARGN})
+  string(MAKE_C_IDENTIFIER "${liste}" base)
+  set(fichier "${CMAKE_CURRENT_BINARY_DIR}/${base}_environnement.cmake")
+  file(WRITE "${fichier}"
+    "if(${liste})\n  set_tests_properties(\${${liste}} PROPERTIES ENVIRONMENT [==[${environnement}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${fichier}")
 endfunction()
 
 # ombrelis_dossier(<dossier> [DEPENDS_CALCUL ...] [DEPENDS_UI ...])

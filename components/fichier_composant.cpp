@@ -23,8 +23,10 @@ ComposantLu LitComposant(const QByteArray& octets)
     while (lecture.élément(&élément)) {
         if (lu.lus >= ÉlémentsComposant)
             continue;
+        // Toute fin de ligne, CR LF ou CR seul (comme à l'écriture), se relit « \n ».
         QString t = TexteDepuisFichier(élément.texte);
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t.replace(u'\r', u'\n');
         lu.valeurs[std::size_t(lu.lus++)] = t;
     }
     return lu;

@@ -47,7 +47,7 @@ struct ComposantLu {
 QByteArray ÉcritComposant(const ValeursComposant& valeurs);
 
 // Lecture d'un contenu de fichier (UTF-8 valide, sinon Windows-1252). Les fins de ligne
-// d'un commentaire se relisent « \n ».
+// d'un commentaire (CR LF, ou CR seul) se relisent « \n ».
 ComposantLu LitComposant(const QByteArray& octets);
 
 // Données du matériau que la ligne d'une couche garde dans sa colonne cachée :

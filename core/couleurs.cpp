@@ -1,5 +1,7 @@
 #include "core/couleurs.h"
 
+#include <cmath>
+
 quint32 CouleurRVB(Couleur c)
 {
     if (EstCouleurSystème(c)) {
@@ -43,4 +45,19 @@ quint32 CouleurRVB(Couleur c)
     const quint32 v = quint32(c) & 0xFFFFFFu;
     const quint32 r = v & 0xFF, g = (v >> 8) & 0xFF, b = (v >> 16) & 0xFF;
     return (r << 16) | (g << 8) | b;
+}
+
+std::optional<Couleur> CouleurDeNombre(double valeur)
+{
+    if (!std::isfinite(valeur))
+        return std::nullopt;
+    const double r = std::nearbyint(valeur);
+    if (r < double(CouleurÉcriteMin) || r > double(CouleurÉcriteMax))
+        return std::nullopt;
+    return Couleur(quint32(qint64(r)));
+}
+
+Couleur CouleurOuDéfaut(double valeur, Couleur défaut)
+{
+    return CouleurDeNombre(valeur).value_or(défaut);
 }

@@ -5,6 +5,9 @@
 
 #include <QtGlobal>
 
+#include <limits>
+#include <optional>
+
 using Couleur = qint32;
 
 namespace Couleurs {
@@ -35,6 +38,19 @@ constexpr Couleur RVB(int r, int v, int b)
 // Valeur 0xRRGGBB à afficher (les couleurs système prennent la palette Windows
 // classique, une couleur hors norme garde ses trois octets bas).
 quint32 CouleurRVB(Couleur c);
+
+// Bornes d'une couleur écrite en nombre (fichier, réglage) : un entier 32 bits signé (les
+// couleurs système sont négatives), ou écrit sans signe jusqu'à 2^32 − 1.
+inline constexpr qint64 CouleurÉcriteMin = std::numeric_limits<qint32>::min();
+inline constexpr qint64 CouleurÉcriteMax = std::numeric_limits<quint32>::max();
+
+// La lecture de toute couleur écrite en nombre : le nombre arrondi à l'entier (la moitié
+// vers le pair) quand il tient dans les bornes ci-dessus ; rien sinon (hors bornes,
+// infini, pas un nombre).
+std::optional<Couleur> CouleurDeNombre(double valeur);
+// La même, ou `défaut` pour un nombre qui n'est pas une couleur : pour les valeurs déjà
+// vérifiées à leur lecture, que rien ne doit pouvoir rendre indéfinies.
+Couleur CouleurOuDéfaut(double valeur, Couleur défaut);
 
 // Est-ce une couleur système (&H8000xxxx) ?
 inline bool EstCouleurSystème(Couleur c) { return (quint32(c) & 0xFF000000u) == 0x80000000u; }

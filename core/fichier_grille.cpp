@@ -5,6 +5,7 @@
 #include "core/fichiers.h"
 #include "core/format_cellule_fichier.h"
 #include "core/lecture_verifiee.h"
+#include "core/nombres.h"
 
 #include <QFileInfo>
 
@@ -57,6 +58,15 @@ private:
     Section m_section = Section::Taille;
     int m_a = 0, m_b = 0, m_propriété = 0;
 };
+
+// Forme des formats de cellule des fichiers de grille : taille en double, couleurs en
+// entiers 32 bits signés, le guillemet d'un nom de police écrit « $$$ » comme dans les
+// textes des cellules (sans quoi il finirait l'élément et le nom perdrait sa fin).
+const FormeFormatCellule formeGrille = [] {
+    FormeFormatCellule f;
+    f.guillemetsÉchappés = true;
+    return f;
+}();
 
 } // namespace
 
@@ -116,11 +126,14 @@ bool ÉcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByte
     for (int l = 0; l < lignes; ++l)
         e.ligneEntier(grille.hauteurLigne(l));
     e.ligneEntier(grille.barresDéfilement);
-    e.nombre(place.haut).nombre(place.gauche).nombre(place.hauteur).nombre(place.largeur).finLigne();
+    // Les nombres qui se relisent à la même valeur : lire puis réécrire ne change rien.
+    for (double v : {place.haut, place.gauche, place.hauteur, place.largeur})
+        e.brut(NombreEnTexteExact(v));
+    e.finLigne();
     e.entier(grille.colonneCourante()).entier(grille.ligneCourante()).finLigne();
     for (int l = 0; l < lignes - 2; ++l) {
         for (int c = 0; c < colonnes; ++c)
-            ÉcritFormatCellule(e, grille.format(l, c), {}); // taille en double, police telle quelle
+            ÉcritFormatCellule(e, grille.format(l, c), formeGrille); // taille en double
     }
     *octets = e.octets();
     return true;
@@ -225,7 +238,7 @@ bool LitFichierGrille(const QByteArray& octets, Grille* grille, LectureFichierGr
         g.fixeCellule(std::clamp(ligneCourante, 0, lignes - 1), std::clamp(colonneCourante, 0, colonnes - 1));
 
     // Formats des lignes 0 à Rows − 3.
-    FormeFormatCellule forme;
+    FormeFormatCellule forme = formeGrille;
     forme.tailleEntière = options.tailleEntière;
     for (int r = 0; r < lignes - 2; ++r) {
         for (int c = 0; c < colonnes; ++c) {

@@ -10,7 +10,8 @@
 //   colonne courante,ligne courante
 //   dix lignes de format par cellule des lignes 0 à Rows − 3 (les deux dernières lignes
 //     n'en ont pas), ligne après ligne, colonne 0 à Cols − 1 : gras, alignement, couleur
-//     de fond, italique, police, taille, barré, souligné, couleur du texte, style du texte.
+//     de fond, italique, police (le guillemet écrit « $$$ »), taille, barré, souligné,
+//     couleur du texte, style du texte.
 //
 // Lecture : tout est lu dans une copie de la grille cible, qui n'est remplacée qu'à la
 // fin d'une lecture réussie ; un fichier abîmé laisse la cible intacte et donne un

@@ -250,8 +250,12 @@ QString TexteVersFichier(const QString& texte)
 
 QString TexteDepuisFichier(const QString& texte)
 {
-    if (!texte.contains(u'$') || !texte.contains(guillemetFichier))
+    if (!texte.contains(u'$') || (!texte.contains(u'"') && !texte.contains(guillemetFichier)))
         return texte;
+    // Un guillemet déjà là (élément écrit sans guillemets) compte comme s'il avait été
+    // écrit « $$$ » : « $$" » se lit comme « $$$$$ », « "$$ », qui se réécrit et se relit
+    // à l'identique.
     QString t = texte;
+    t.replace(u'"', guillemetFichier);
     return t.replace(guillemetFichier, QStringLiteral("\""));
 }

@@ -104,6 +104,8 @@ private:
 QStringList DécoupeLignes(const QString& contenu);
 
 // Texte tel qu'il s'écrit entre guillemets dans les fichiers de grille et de dessin
-// (le guillemet, qui finirait l'élément, devient « $$$ »), et tel qu'il se relit.
+// (le guillemet, qui finirait l'élément, devient « $$$ »), et tel qu'il se relit (« $$$ »
+// redevient un guillemet, de gauche à droite ; un guillemet nu, d'un élément écrit sans
+// guillemets, compte pour « $$$ »). Un texte relu se réécrit et se relit à l'identique.
 QString TexteVersFichier(const QString& texte);
 QString TexteDepuisFichier(const QString& texte);

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 // Enregistre `octets` dans `chemin` (crée le dossier parent au besoin). En cas d'échec,
 // rend faux, laisse le fichier précédent et met dans `erreur` un message en français.
 bool EnregistreFichier(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
@@ -17,3 +19,9 @@ bool LitFichier(const QString& chemin, QByteArray* octets, QString* erreur = nul
 
 // Lit un fichier texte (UTF-8 valide, sinon Windows-1252).
 bool LitFichierTexte(const QString& chemin, QString* texte, QString* erreur = nullptr);
+
+// La raison d'un échec sur `fichier`, en français, pour les messages (jamais le texte
+// anglais de Qt) : d'après son code d'erreur et, pour une ouverture, l'état du chemin
+// sur le disque (un dossier, un fichier absent, un droit qui manque). `écriture` : le
+// fichier était ouvert pour être écrit.
+QString RaisonÉchecFichier(const QFileDevice& fichier, bool écriture);

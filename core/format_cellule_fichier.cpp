@@ -31,7 +31,7 @@ void ÉcritFormatCellule(ÉcritureSéquentielle& e, const FormatCellule& f, cons
         e.brutAscii(tampon, ÉcritSimpleEnTexteExact(EnSimple(f.taille), tampon)).finLigne();
     }
     else
-        e.ligneNombre(f.taille);
+        e.brut(NombreEnTexteExact(f.taille)).finLigne();
     e.ligneBooléen(f.barré);
     e.ligneBooléen(f.souligné);
     e.ligneEntier(f.couleurTexte);

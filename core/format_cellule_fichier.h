@@ -18,7 +18,8 @@ inline constexpr int PropriétésFormatCellule = 10;
 // Ce qui distingue les fichiers qui rangent des formats de cellule.
 struct FormeFormatCellule {
     // Taille en simple précision, avec le moins de chiffres qui la relisent au même
-    // simple ; sinon en double, 15 chiffres significatifs.
+    // simple ; sinon en double, avec 15 chiffres significatifs quand ils la relisent à la
+    // même valeur, 17 sinon.
     bool tailleSimple = false;
     // Guillemets de la police écrits « $$$ » (et relus en guillemets).
     bool guillemetsÉchappés = false;

@@ -17,18 +17,31 @@ Grille::Grille(int lignes, int colonnes, int lignesFixes, int colonnesFixes)
 
 void Grille::redimensionne(int lignes, int colonnes)
 {
-    QList<Cellule> nouvelles;
-    nouvelles.resize(qsizetype(lignes) * colonnes);
-    for (int l = 0; l < lignes; ++l) {
-        for (int c = 0; c < colonnes; ++c) {
-            Cellule& cel = nouvelles[qsizetype(l) * colonnes + c];
-            if (l < m_lignes && c < m_colonnes)
-                cel = m_cellules[indice(l, c)];
-            else
+    if (colonnes == m_colonnes) {
+        // Même nombre de colonnes : les cellules restent en place, les lignes nouvelles
+        // s'ajoutent au bout. Une grille qui grandit ligne après ligne le fait en un temps
+        // proportionnel à sa taille.
+        m_cellules.resize(qsizetype(std::min(lignes, m_lignes)) * colonnes);
+        for (int l = m_lignes; l < lignes; ++l)
+            for (int c = 0; c < colonnes; ++c) {
+                Cellule cel;
                 cel.format = formatParDéfaut(l, c);
+                m_cellules.append(std::move(cel));
+            }
+    } else {
+        QList<Cellule> nouvelles;
+        nouvelles.resize(qsizetype(lignes) * colonnes);
+        for (int l = 0; l < lignes; ++l) {
+            for (int c = 0; c < colonnes; ++c) {
+                Cellule& cel = nouvelles[qsizetype(l) * colonnes + c];
+                if (l < m_lignes && c < m_colonnes)
+                    cel = m_cellules[indice(l, c)];
+                else
+                    cel.format = formatParDéfaut(l, c);
+            }
         }
+        m_cellules = std::move(nouvelles);
     }
-    m_cellules = std::move(nouvelles);
     m_largeurs.resize(colonnes, largeurParDéfaut);
     m_fusionColonnes.resize(colonnes, false);
     for (int c = m_colonnes; c < colonnes; ++c) {
@@ -315,6 +328,30 @@ void Grille::retireLigne(int ligne)
     m_hauteurs.remove(ligne);
     m_fusionLignes.remove(ligne);
     --m_lignes;
+    m_lignesFixes = std::min(m_lignesFixes, m_lignes);
+    borneCurseur();
+}
+
+void Grille::retireLignes(const QList<bool>& retirées)
+{
+    int gardées = 0;
+    for (int l = 0; l < m_lignes; ++l) {
+        if (l < retirées.size() && retirées[l])
+            continue;
+        if (gardées != l) {
+            for (int c = 0; c < m_colonnes; ++c)
+                m_cellules[indice(gardées, c)] = std::move(m_cellules[indice(l, c)]);
+            m_hauteurs[gardées] = m_hauteurs[l];
+            m_fusionLignes[gardées] = m_fusionLignes[l];
+        }
+        ++gardées;
+    }
+    if (gardées == m_lignes)
+        return;
+    m_cellules.resize(qsizetype(gardées) * m_colonnes);
+    m_hauteurs.resize(gardées);
+    m_fusionLignes.resize(gardées);
+    m_lignes = gardées;
     m_lignesFixes = std::min(m_lignesFixes, m_lignes);
     borneCurseur();
 }

@@ -164,6 +164,9 @@ public:
     // cellules de la ligne reçoivent les textes séparés par des tabulations.
     void ajouteLigne(const QString& textesTabulés, int position = -1);
     void retireLigne(int ligne);
+    // Retire en une passe chaque ligne l dont `retirées[l]` est vrai (les lignes au-delà
+    // de la liste restent) ; les autres gardent leur ordre.
+    void retireLignes(const QList<bool>& retirées);
     // Déplace la ligne `de` à la position `vers` (textes, formats, hauteur).
     void déplaceLigne(int de, int vers);
     // Tri des lignes `ligneDébut`..`ligneFin` selon les colonnes `colonneDébut`..`colonneFin`.

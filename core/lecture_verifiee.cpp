@@ -57,9 +57,9 @@ bool LectureVérifiée::entier32(int* v)
 bool LectureVérifiée::couleur(Couleur* v)
 {
     qint64 n = 0;
-    if (!entier(&n, std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max()))
+    if (!entier(&n, CouleurÉcriteMin, CouleurÉcriteMax))
         return false;
-    *v = Couleur(quint32(n));
+    *v = *CouleurDeNombre(double(n));
     return true;
 }
 

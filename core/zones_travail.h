@@ -3,6 +3,7 @@
 // chacune reconstruit ce qu'elle lit. Et les valeurs communes d'affichage et d'état de
 // l'éditeur qui ne sont pas des données du dessin.
 
+#include "core/couleurs.h"
 #include "core/geometrie.h"
 #include "core/valeur.h"
 
@@ -44,10 +45,16 @@ struct ValeursCommunes {
 
     // Couleur de la commande de dessin en cours.
     double CouleurCourante = 0;
-    // Couleur de l'interface, lue dans « Couleur.txt ».
+    // Couleur de l'interface, lue dans « Couleur.txt » (par défaut un bleu très pâle).
+    static constexpr double InterfaceParDéfaut = 16247773; // &HF7EBDD
     double CouleurInterface = 0;
     // Fond des cellules et des zones qui attendent une saisie.
     double CouleurSaisie = BlancSaisie;
+    // Les deux couleurs en couleurs de grille : leur valeur par défaut si elles ne tenaient
+    // pas une couleur (elles sont vérifiées à leur lecture ; rien ne doit pouvoir rendre
+    // leur conversion indéfinie).
+    Couleur couleurInterface() const { return CouleurOuDéfaut(CouleurInterface, Couleur(InterfaceParDéfaut)); }
+    Couleur couleurSaisie() const { return CouleurOuDéfaut(CouleurSaisie, Couleurs::Blanc); }
 
     // −1 pendant que l'étalonnage de l'image de fond attend ses deux clics.
     qint16 ModeEchelle = 0;

@@ -221,7 +221,7 @@ void SessionÉditeur::prog_line(BoutonSouris bouton, double& X, double& Y)
                                                   MessagesTracé::Titre());
                 } else {
                     if (SurfaceDessin* s = suivi())
-                        s->ligne(px, py, é.PremierPointX, é.PremierPointY, Couleur(qint64(m_plan.communs.CouleurCourante)));
+                        s->ligne(px, py, é.PremierPointX, é.PremierPointY, CouleurOuDéfaut(m_plan.communs.CouleurCourante, Couleurs::Noir));
                     const int k = m_plan.IndiceObjetEnCours();
                     stockeLigne(k, px, py, é.PremierPointX, é.PremierPointY);
                     const QString type = m_plan.ObjetType.at(k).texte();

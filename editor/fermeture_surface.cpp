@@ -66,7 +66,7 @@ bool SessionÉditeur::fermeSurface(double X, double Y)
 
     const double px = travail.PointDépartX.nombre(), py = travail.PointDépartY.nombre();
     if (SurfaceDessin* s = suivi())
-        s->ligne(px, py, é.PremierPointX, é.PremierPointY, Couleur(qint64(m_plan.communs.CouleurCourante)));
+        s->ligne(px, py, é.PremierPointX, é.PremierPointY, CouleurOuDéfaut(m_plan.communs.CouleurCourante, Couleurs::Noir));
     if (m_plan.ObjetX1.at(k).texte().isEmpty())
         return false;
 

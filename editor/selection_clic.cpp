@@ -41,7 +41,7 @@ void SessionÉditeur::surligneSegment(const ObjetSousPoint& t)
     é.SurfaceSélectionnée = qint16(k);
     if (SurfaceDessin* s = suivi()) {
         const VuePlan& vue = plan.vue;
-        const Couleur couleur = Couleur(qint64(plan.ObjetCouleur.at(k).nombre()));
+        const Couleur couleur = CouleurOuDéfaut(plan.ObjetCouleur.at(k).nombre(), Couleurs::Noir);
         for (const QLineF& l : SegmentsPolyligne(plan, k))
             s->ligne(vue.canevasX(l.x1()), vue.canevasY(l.y1()), vue.canevasX(l.x2()), vue.canevasY(l.y2()), couleur);
         s->épaisseur = 1;

@@ -37,6 +37,7 @@ void SessionÉditeur::annuleCommande()
     m_état.commande = CommandeEnCours{};
     m_état.sélection.vide();
     m_état.IndiceObjetPointé = -1;
+    m_état.SurfaceSélectionnée = -1;
     m_état.boîte.visible = false;
     m_plan.videPatron();
 }

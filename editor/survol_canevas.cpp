@@ -103,7 +103,7 @@ void SessionÉditeur::Picture2_MouseMove(int, double X, double Y)
         if (!s || !plan.estObjet(o))
             return;
         const VuePlan& vue = plan.vue;
-        const Couleur couleur = Couleur(qint64(plan.ObjetCouleur.at(o).nombre()));
+        const Couleur couleur = CouleurOuDéfaut(plan.ObjetCouleur.at(o).nombre(), Couleurs::Noir);
         const QString famille = plan.ObjetFamille.at(o);
         const QString primitive = plan.ObjetPrimitive.at(o).texte();
         if (primitive == Primitives::Ligne) {
@@ -166,7 +166,7 @@ void SessionÉditeur::Picture2_MouseMove(int, double X, double Y)
     };
     const bool aimant = é.ModeAimant != GenreAimant::Aucun;
     const QString famille = plan.ObjetFamille.at(k);
-    const Couleur courante = Couleur(qint64(plan.communs.CouleurCourante));
+    const Couleur courante = CouleurOuDéfaut(plan.communs.CouleurCourante, Couleurs::Noir);
     if (c.PrimitiveCourante == Primitives::Ligne) {
         if (s)
             SélectionTrait(*s, famille);

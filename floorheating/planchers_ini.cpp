@@ -57,8 +57,11 @@ QByteArray OctetsPlanchersIni(const QList<EnregistrementPlanchersIni>& enregistr
     ÉcritureSéquentielle e;
     for (const EnregistrementPlanchersIni& en : enregistrements) {
         e.ligneTexte(en.position).ligneTexte(en.revêtement).ligneTexte(en.fichier);
+        // Une ligne de couches garde ses « $$$ » ; un guillemet resté nu (ligne d'un fichier
+        // de revêtement écrite sans guillemets) finirait le texte : il s'écrit « $$$ » aussi,
+        // ce qui ne change pas les textes des cases.
         for (const QString& l : en.lignes)
-            e.ligneTexte(l);
+            e.ligneTexte(TexteVersFichier(l));
     }
     return e.octets();
 }

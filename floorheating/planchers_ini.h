@@ -40,7 +40,8 @@ inline constexpr int LignesEnregistrementPlanchersIni = 14;
 QList<EnregistrementPlanchersIni> LitPlanchersIni(const QByteArray& octets);
 // Ceux du dossier programme (aucun quand le fichier manque).
 QList<EnregistrementPlanchersIni> LitPlanchersIniDossierProgramme();
-// Le fichier pour ces enregistrements.
+// Le fichier pour ces enregistrements (les noms ne doivent pas contenir de guillemet :
+// `EcritPlanchersIni` écarte ces planchers).
 QByteArray OctetsPlanchersIni(const QList<EnregistrementPlanchersIni>& enregistrements);
 
 // Refait la liste des types de plancher chauffant d'après ces enregistrements (le nom de

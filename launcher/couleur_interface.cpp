@@ -14,5 +14,5 @@ Couleur LitCouleurInterfaceLanceur(const QString& chemin)
     double valeur = 0;
     if (!lecture.élément(&élément) || !EstNombre(élément.texte, &valeur))
         return CouleurInterfaceLanceurParDéfaut;
-    return EnEntier32(valeur).value_or(CouleurInterfaceLanceurParDéfaut);
+    return CouleurDeNombre(valeur).value_or(CouleurInterfaceLanceurParDéfaut);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // La couleur de l'interface du lanceur : le nombre de « Couleur.txt » du dossier
-// programme (&HBBGGRR), lu comme un entier sur 32 bits à chaque redimensionnement de la
-// fenêtre. Un fichier absent, vide ou qui ne tient pas un entier sur 32 bits donne la
-// couleur par défaut, sans message : la disposition continue.
+// programme (&HBBGGRR), lu par la lecture vérifiée des couleurs (`CouleurDeNombre`) à
+// chaque redimensionnement de la fenêtre. Un fichier absent, vide ou qui ne tient pas une
+// couleur (hors des 32 bits) donne la couleur par défaut, sans message : la disposition
+// continue.
 
 #include "core/couleurs.h"
 

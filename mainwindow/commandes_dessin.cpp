@@ -136,8 +136,8 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     // Tout est préparé puis lu dans une nouvelle étude ; l'étude ouverte n'est remplacée
     // qu'une fois le fichier lu en entier.
     Etude nouvelle = m_étude;
-    nouvelle.déperditions.parois.prépareGrilleBaies(Couleur(qint64(nouvelle.plan.communs.CouleurInterface)),
-                                                    Couleur(qint64(nouvelle.plan.communs.CouleurSaisie)));
+    nouvelle.déperditions.parois.prépareGrilleBaies(nouvelle.plan.communs.couleurInterface(),
+                                                    nouvelle.plan.communs.couleurSaisie());
     nouvelle.déperditions.parois.videListes();
     QStringList avertissements;
     if (!LitFichierDessin(octets, nouvelle, &détail, &avertissements)) {

@@ -13,16 +13,21 @@ LectureDernierSite LitDéperditionsIni(Etude& étude)
     const auto éléments = LitÉlémentsFichier(FichiersRéglages::Dideveraviva);
     if (!éléments)
         return LectureDernierSite::Absent;
+    return LitDernierSite(*éléments, étude);
+}
+
+LectureDernierSite LitDernierSite(const QList<ÉlémentLu>& éléments, Etude& étude)
+{
     const int cellules = étude.déperditions.nombreCellulesSite();
-    if (éléments->size() < cellules + 1)
+    if (éléments.size() < cellules + 1)
         return LectureDernierSite::Incomplet;
     QStringList site;
     for (int i = 0; i < cellules; ++i)
-        site << éléments->at(i).texte;
+        site << éléments.at(i).texte;
     étude.déperditions.fixeCellulesSite(site);
     const int i = cellules;
     // Un compteur retouché à la main hors des entiers 16 bits est ramené dans leurs bornes.
-    const double compteur = std::round(éléments->at(i).nombre());
+    const double compteur = std::round(éléments.at(i).nombre());
     étude.plan.communs.CompteurDémarrages = qint16(std::clamp(
         compteur, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
     return LectureDernierSite::Lu;

@@ -7,7 +7,10 @@
 // Le démarrage le lit ; il n'est écrit que quand l'utilisateur ferme la fenêtre des
 // déperditions, jamais à la fin du programme ni au nouveau dessin.
 
+#include "core/fichier_texte.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 class Etude;
@@ -22,6 +25,8 @@ enum class LectureDernierSite {
 // Reprend le site dans les lignes 2 à 6 de la feuille (pour son nombre de colonnes) et le
 // compteur des démarrages. Un fichier absent ou incomplet ne change rien.
 LectureDernierSite LitDéperditionsIni(Etude& étude);
+// La même, depuis les éléments du fichier.
+LectureDernierSite LitDernierSite(const QList<ÉlémentLu>& éléments, Etude& étude);
 
 // Contenu du fichier pour le site et le compteur de l'étude.
 QByteArray ContenuDéperditionsIni(const Etude& étude);

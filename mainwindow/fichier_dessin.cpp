@@ -110,7 +110,7 @@ bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur, 
     // Tout est lu dans une copie : l'étude n'est remplacée qu'après une lecture complète.
     Etude lue = étude;
     LecteurDessin l(contenu);
-    const Couleur interface = Couleur(qint64(lue.plan.communs.CouleurInterface));
+    const Couleur interface = lue.plan.communs.couleurInterface();
     QStringList remarques;
     const bool ok = LitZoom(l, lue.plan) && LitObjets(l, lue.plan) && LitDéfilement(l, lue.plan)
         && LitInstallation(l, lue.paramétrage) && LitCompteurs(l, lue.plan)

@@ -6,13 +6,18 @@
 #include "mainwindow/exportation.h"
 #include "mainwindow/fenetre_principale.h"
 
+#include <QScopedValueRollback>
+
 FichierDessinBranche::FichierDessinBranche(FenêtrePrincipale& fenêtre, DemandeFichier& dialogues,
                                            LanceurProcessus& lanceur)
     : m_fenêtre(fenêtre)
     , m_lanceur(lanceur)
     , m_commandes(fenêtre.étude, fenêtre.messages(), dialogues, *this)
     , m_sauvegarde(fenêtre.étude, [this] {
-        avant();
+        // Pendant une commande, le nom des commandes fait foi : celui de la fenêtre n'est
+        // repris qu'à la fin de la commande.
+        if (!m_commandeEnCours)
+            avant();
         return m_commandes.nomSauvegardeAutomatique();
     })
 {
@@ -30,11 +35,33 @@ void FichierDessinBranche::après()
     m_fenêtre.état.NomFichierCourant = m_commandes.NomFichierCourant();
 }
 
+// Le temps d'une commande : le nom courant passé aux commandes au début, repris à la fin.
+class FichierDessinBranche::Commande {
+public:
+    explicit Commande(FichierDessinBranche& b) : m_b(b)
+    {
+        m_b.avant();
+        m_b.m_commandeEnCours = true;
+    }
+    ~Commande()
+    {
+        m_b.m_commandeEnCours = false;
+        m_b.après();
+    }
+    Commande(const Commande&) = delete;
+    Commande& operator=(const Commande&) = delete;
+
+private:
+    FichierDessinBranche& m_b;
+};
+
 IssueEnregistrement FichierDessinBranche::Enregistre(bool sousNouveauNom)
 {
-    avant();
-    const IssueCommandeDessin issue = sousNouveauNom ? m_commandes.enregistrerSous() : m_commandes.enregistrer();
-    après();
+    IssueCommandeDessin issue;
+    {
+        const Commande commande(*this);
+        issue = sousNouveauNom ? m_commandes.enregistrerSous() : m_commandes.enregistrer();
+    }
     switch (issue) {
     case IssueCommandeDessin::Faite:
         return IssueEnregistrement::Enregistré;
@@ -50,22 +77,29 @@ IssueEnregistrement FichierDessinBranche::Enregistre(bool sousNouveauNom)
 
 IssueChargement FichierDessinBranche::Charge()
 {
-    avant();
-    const IssueCommandeDessin issue = m_commandes.ouvrir();
-    après();
+    IssueCommandeDessin issue;
+    {
+        const Commande commande(*this);
+        issue = m_commandes.ouvrir();
+    }
     // Un fichier refusé ne change ni l'étude ni le nom courant : comme un renoncement.
     return issue == IssueCommandeDessin::Faite ? IssueChargement::Chargé : IssueChargement::Annulé;
 }
 
 void FichierDessinBranche::OuvreSuiteDoubleClic(const QString& nomFichierTravail)
 {
-    avant();
+    const Commande commande(*this);
     m_commandes.ouvrirLigneCommande(nomFichierTravail);
-    après();
 }
 
 void FichierDessinBranche::SauvegardeAutomatique()
 {
+    // Pendant « Nouveau dessin », l'étude est vidée et la suite de démarrage relancée (la
+    // fenêtre d'accueil y tourne sa boucle, le minuteur aussi) : ni le nom du dessin
+    // précédent ni celui d'un dessin sans fichier ne sont encore les siens. Aucune
+    // sauvegarde n'écrase alors celle d'une autre étude ; la suivante vient après.
+    if (m_nouveauDessinEnCours)
+        return;
     m_sauvegarde.sauvegarde();
 }
 
@@ -76,9 +110,9 @@ void FichierDessinBranche::ExportationDideveraviva()
 
 bool FichierDessinBranche::NouveauDessin()
 {
-    avant();
+    const Commande commande(*this);
+    const QScopedValueRollback<bool> nouveau(m_nouveauDessinEnCours, true);
     m_commandes.nouveau();
-    après();
     return true;
 }
 

@@ -39,6 +39,7 @@ private:
     void effaceCanevas() override;
     void relanceDémarrage() override;
 
+    class Commande;
     void avant();
     void après();
 
@@ -46,4 +47,6 @@ private:
     LanceurProcessus& m_lanceur;
     CommandesDessin m_commandes;
     ::SauvegardeAutomatique m_sauvegarde;
+    bool m_commandeEnCours = false;
+    bool m_nouveauDessinEnCours = false;
 };

@@ -3,6 +3,7 @@
 #include "core/dossier_programme.h"
 #include "core/fichiers.h"
 #include "core/grille.h"
+#include "core/lecture_verifiee.h"
 #include "core/messages.h"
 #include "core/nombres.h"
 
@@ -75,12 +76,25 @@ double LitCouleurInterface(Messages& messages)
         SignaleFichierAbsent(messages, FichiersRéglages::Couleur);
         return CouleurInterfaceParDéfaut;
     }
+    return CouleurInterfaceDepuis(*éléments, messages);
+}
+
+double CouleurInterfaceDepuis(const QList<ÉlémentLu>& éléments, Messages& messages)
+{
     double valeur = 0;
-    if (éléments->isEmpty() || !EstNombre(éléments->first().texte, &valeur)) {
+    if (éléments.isEmpty() || !EstNombre(éléments.first().texte, &valeur)) {
         SignaleFichierIncomplet(messages, FichiersRéglages::Couleur);
         return CouleurInterfaceParDéfaut;
     }
-    return valeur;
+    const std::optional<::Couleur> couleur = CouleurDeNombre(valeur);
+    if (!couleur) {
+        messages.information(QStringLiteral("Le fichier « %1 » ne tient pas une couleur (« %2 »).\n"
+                                            "Le programme continue avec la couleur par défaut.")
+                                 .arg(FichiersRéglages::Couleur, LectureVérifiée::extrait(éléments.first().texte)),
+                             IcôneMessage::Critique, Titre);
+        return CouleurInterfaceParDéfaut;
+    }
+    return double(*couleur);
 }
 
 QByteArray ContenuParamétrageDépers(const QStringList& valeurs)
@@ -95,10 +109,14 @@ QByteArray ContenuLocauxListe(const Grille& locaux)
 {
     ÉcritureSéquentielle écriture;
     for (int l = 0; l < locaux.lignes(); ++l) {
-        if (locaux.texte(l, 0).trimmed().isEmpty())
+        // La paire d'en-tête s'écrit toujours : sans elle, le premier type de local
+        // deviendrait l'en-tête à la relecture.
+        if (l > 0 && locaux.texte(l, 0).trimmed().isEmpty())
             continue;
-        écriture.ligneTexte(locaux.texte(l, 0));
-        écriture.ligneTexte(locaux.texte(l, 1));
+        // Un guillemet finirait le texte : il s'écrit en apostrophe, comme la validation
+        // le remplace dans la grille.
+        for (int c = 0; c <= 1; ++c)
+            écriture.ligneTexte(QString(locaux.texte(l, c)).replace(u'"', u'\''));
     }
     return écriture.octets();
 }

@@ -10,6 +10,7 @@
 // « Dideveraviva.ini » : voir dernier_site.h.
 
 #include "core/couleurs.h"
+#include "core/zones_travail.h"
 #include "core/fichier_texte.h"
 
 #include <QByteArray>
@@ -30,7 +31,7 @@ struct FichiersRéglages {
 };
 
 // Couleur de l'interface quand « Couleur.txt » manque : un bleu très pâle.
-inline constexpr double CouleurInterfaceParDéfaut = 16247773; // &HF7EBDD
+inline constexpr double CouleurInterfaceParDéfaut = ValeursCommunes::InterfaceParDéfaut;
 
 // Chemin d'un fichier du dossier programme.
 QString CheminFichierProgramme(const QString& nom);
@@ -50,12 +51,16 @@ void SignaleFichierIncomplet(Messages& messages, const QString& nom);
 bool ÉcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages);
 
 // Couleur de l'interface lue dans « Couleur.txt » ; la couleur par défaut, avec un
-// message, quand le fichier manque ou ne tient pas de nombre.
+// message, quand le fichier manque, ne tient pas de nombre ou tient un nombre qui n'est pas
+// une couleur (hors des 32 bits).
 double LitCouleurInterface(Messages& messages);
+// La même, depuis les éléments du fichier.
+double CouleurInterfaceDepuis(const QList<ÉlémentLu>& éléments, Messages& messages);
 
 // Contenu de « ParamétrageDépers.txt » : chaque valeur entre guillemets sur sa ligne.
 QByteArray ContenuParamétrageDépers(const QStringList& valeurs);
 
-// Contenu de « LocauxListe.txt » : pour chaque ligne de la grille, depuis l'en-tête,
-// dont le nom n'est pas blanc, le nom puis la température, chacun sur sa ligne.
+// Contenu de « LocauxListe.txt » : la paire d'en-tête, puis pour chaque ligne de la grille
+// dont le nom n'est pas blanc, le nom puis la température, chacun sur sa ligne (un
+// guillemet y devient une apostrophe : il finirait le texte).
 QByteArray ContenuLocauxListe(const Grille& locaux);

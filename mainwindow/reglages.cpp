@@ -114,13 +114,31 @@ QString MotÉtanchéitéSuivant(const QString& mot)
 
 void RangeLocaux(Grille& locaux)
 {
-    for (int l = locaux.lignes() - 1; l >= 1; --l)
-        if (locaux.texte(l, 0).trimmed().isEmpty())
-            locaux.retireLigne(l);
+    // En une passe : un fichier aux nombreuses lignes blanches se range en un temps
+    // proportionnel à sa taille.
+    QList<bool> blanches(locaux.lignes(), false);
+    for (int l = 1; l < locaux.lignes(); ++l)
+        blanches[l] = locaux.texte(l, 0).trimmed().isEmpty();
+    locaux.retireLignes(blanches);
     if (locaux.lignes() < 1)
         locaux.fixeLignes(1);
     locaux.trie(TriGrille::GénériqueCroissant, 1, locaux.lignes() - 1, 0, 0);
     locaux.ajouteLigne(QString());
+}
+
+bool RemplitLocaux(Grille& locaux, const QStringList& textes)
+{
+    locaux.videTextes();
+    const int paires = int((textes.size() + 1) / 2);
+    if (locaux.lignes() < paires)
+        locaux.fixeLignes(paires);
+    for (int i = 0; i < textes.size(); ++i)
+        locaux.fixeTexte(i / 2, i % 2, textes.at(i));
+    if (textes.size() < 2) {
+        locaux.fixeTexte(0, 0, QStringLiteral("Désignation"));
+        locaux.fixeTexte(0, 1, QStringLiteral("°C"));
+    }
+    return textes.size() % 2 == 0 && !textes.isEmpty();
 }
 
 void InitialiseParamétrage(Paramétrage& p, Messages& messages)
@@ -128,22 +146,10 @@ void InitialiseParamétrage(Paramétrage& p, Messages& messages)
     // Liste des locaux : les paires de textes depuis la ligne d'en-tête.
     Grille& locaux = p.FeuilleLocaux;
     const auto textes = LitTextesFichier(FichiersRéglages::LocauxListe);
-    if (!textes) {
+    if (!textes)
         SignaleFichierAbsent(messages, FichiersRéglages::LocauxListe);
-    } else {
-        locaux.videTextes();
-        const int paires = int((textes->size() + 1) / 2);
-        if (locaux.lignes() < paires)
-            locaux.fixeLignes(paires);
-        for (int i = 0; i < textes->size(); ++i)
-            locaux.fixeTexte(i / 2, i % 2, textes->at(i));
-        if (textes->size() < 2) {
-            locaux.fixeTexte(0, 0, QStringLiteral("Désignation"));
-            locaux.fixeTexte(0, 1, QStringLiteral("°C"));
-        }
-        if (textes->size() % 2 != 0 || textes->isEmpty())
-            SignaleFichierIncomplet(messages, FichiersRéglages::LocauxListe);
-    }
+    else if (!RemplitLocaux(locaux, *textes))
+        SignaleFichierIncomplet(messages, FichiersRéglages::LocauxListe);
     RangeLocaux(locaux);
 
     // Valeurs par défaut : les libellés, puis les valeurs du fichier telles quelles.
@@ -222,7 +228,7 @@ bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages)
 void ChargeValeursParDéfaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés)
 {
     Grille& g = p.FeuilleValeursParDéfaut;
-    const Couleur fond = Couleur(qint64(couleurLibellés));
+    const Couleur fond = CouleurOuDéfaut(couleurLibellés, Couleur(ValeursCommunes::InterfaceParDéfaut));
     int r = 1;
     formateLibellé(g, r, fond);
     for (const LigneDéfaut& l : LignesDéfauts()) {

@@ -59,6 +59,11 @@ QString MotÉtanchéitéSuivant(const QString& mot);
 // celui des valeurs par défaut l'est par `ValeursParDéfaut`.
 void InitialiseParamétrage(Paramétrage& p, Messages& messages);
 
+// Les textes de « LocauxListe.txt », deux par ligne (nom, température), dans la grille
+// des locaux depuis sa ligne d'en-tête (l'en-tête « Désignation », « °C » quand le fichier
+// n'en a pas). Faux quand le fichier est incomplet (vide, ou une paire coupée).
+bool RemplitLocaux(Grille& locaux, const QStringList& textes);
+
 // La liste des locaux rangée : lignes au nom blanc ôtées, lignes triées par nom (les
 // nombres comme nombres), une ligne vide à la fin pour une entrée nouvelle.
 void RangeLocaux(Grille& locaux);

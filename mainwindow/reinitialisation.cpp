@@ -50,7 +50,7 @@ void FenêtrePrincipale::Init()
     {
         using namespace DispositionPrincipale;
         Grille& g = étude.FeuillePropriétés;
-        const Couleur interface = Couleur(qint64(plan.communs.CouleurInterface));
+        const Couleur interface = plan.communs.couleurInterface();
         g.fixeLignes(50);
         g.barresDéfilement = 2; // verticale seule : les deux colonnes tiennent dans la largeur
         g.couleurFond = interface;

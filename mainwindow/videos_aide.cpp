@@ -28,6 +28,20 @@ QString MessageAbsente(const QString& nom)
     return QStringLiteral("La vidéo d'aide « Vidéo/%1 » est introuvable dans le dossier programme.").arg(nom);
 }
 
+QString MessageSansLecteur(const QString& nom)
+{
+    return QStringLiteral("La vidéo d'aide « Vidéo/%1 » ne peut pas être lue : aucun lecteur de vidéos MP4 (H.264) "
+                          "n'est installé sur cet ordinateur.\n"
+                          "Installer les greffons de lecture de GStreamer (paquets gstreamer1.0-plugins-base, "
+                          "gstreamer1.0-plugins-good et gstreamer1.0-libav), puis relancer le programme.")
+        .arg(nom);
+}
+
+QString MessageLectureImpossible(const QString& nom, const QString& raison)
+{
+    return QStringLiteral("La vidéo d'aide « Vidéo/%1 » ne peut pas être lue : %2.").arg(nom, raison);
+}
+
 CommandePalette CommandeDuBoutonPalette(int i)
 {
     // Palette 1 à 33 : la barre d'outils dans l'ordre de ses rangées, puis les quatre

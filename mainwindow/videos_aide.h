@@ -23,6 +23,12 @@ QString Chemin(const QString& nom);
 
 // Message d'une vidéo absente, qui la nomme.
 QString MessageAbsente(const QString& nom);
+// Message d'une vidéo présente qu'aucun lecteur de cet ordinateur ne sait lire (pas
+// d'extension multimédia, ou pas de quoi décoder le MP4 H.264), qui la nomme et dit quoi
+// installer.
+QString MessageSansLecteur(const QString& nom);
+// Message d'une vidéo que le lecteur n'a pas pu lire ; `raison` dit pourquoi, en français.
+QString MessageLectureImpossible(const QString& nom, const QString& raison);
 
 // La commande qu'un bouton de la palette représente : un bouton de la barre d'outils,
 // ou un bouton de fichier (`fichier` vrai).

@@ -26,6 +26,48 @@ QByteArray SacVariantes::versJson() const
     return QJsonDocument(QJsonObject::fromVariantMap(m_valeurs)).toJson(QJsonDocument::Indented);
 }
 
+namespace {
+
+// Ce qui ne va pas dans un texte JSON, en français (le texte de Qt est en anglais).
+QString RaisonJson(QJsonParseError::ParseError erreur)
+{
+    switch (erreur) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("objet non fermé");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("« : » manquant après un nom");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("tableau non fermé");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("« , » manquante entre deux valeurs");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("valeur illisible");
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("texte fini au milieu d'un nombre");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("nombre illisible");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("séquence d'échappement illisible");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("texte qui n'est pas de l'UTF-8");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("texte entre guillemets non fermé");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("objet attendu");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("imbrication trop profonde");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("document trop grand");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("données après la fin du document");
+    case QJsonParseError::NoError:
+        break;
+    }
+    return QStringLiteral("erreur inconnue");
+}
+
+} // namespace
+
 std::optional<SacVariantes> SacVariantes::depuisJson(const QByteArray& json, QString* erreur)
 {
     QJsonParseError e;
@@ -35,7 +77,7 @@ std::optional<SacVariantes> SacVariantes::depuisJson(const QByteArray& json, QSt
             *erreur = e.error != QJsonParseError::NoError
                 ? QStringLiteral("Les propriétés ne sont pas un texte JSON valable (position %1 : %2).")
                       .arg(e.offset)
-                      .arg(e.errorString())
+                      .arg(RaisonJson(e.error))
                 : QStringLiteral("Les propriétés ne sont pas un objet JSON.");
         return std::nullopt;
     }

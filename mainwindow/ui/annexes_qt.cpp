@@ -46,7 +46,9 @@ void FenêtresAnnexesQt::montreParamétrage()
 
 void FenêtresAnnexesQt::montreVidéoAide()
 {
-    Frm_Camera vidéo(m_logique.messages(), m_parent);
+    // Le dessin en cours est sauvegardé (sauvegarde automatique) avant le chargement du
+    // lecteur multimédia : rien de ce qui n'est pas enregistré ne se perd par ce bouton.
+    Frm_Camera vidéo(m_logique.messages(), m_parent, [this] { m_logique.fichier().SauvegardeAutomatique(); });
     vidéo.montre();
 }
 
@@ -95,7 +97,7 @@ Frm_RoseDesVents& FenêtresAnnexesQt::roseDesVents()
     if (!m_roseDesVents)
         m_roseDesVents = new Frm_RoseDesVents(
             m_logique.étude.solaire, m_logique.étude.déperditions,
-            [this] { return Couleur(qint64(m_logique.étude.plan.communs.CouleurInterface)); }, m_logique.messages(),
+            [this] { return m_logique.étude.plan.communs.couleurInterface(); }, m_logique.messages(),
             m_parent);
     return *m_roseDesVents;
 }

@@ -5,6 +5,7 @@
 #include "editor/barre_outils.h"
 #include "mainwindow/disposition.h"
 #include "mainwindow/ui/icones.h"
+#include "mainwindow/ui/lecture_video.h"
 #include "mainwindow/videos_aide.h"
 
 #include <QAudioOutput>
@@ -28,24 +29,46 @@ int px(int twips)
     return TwipsEnPixels(twips);
 }
 
+// La raison d'une erreur du lecteur, en français (le texte de Qt est en anglais).
+QString RaisonErreurLecteur(QMediaPlayer::Error erreur)
+{
+    switch (erreur) {
+    case QMediaPlayer::ResourceError:
+        return QStringLiteral("le fichier est illisible ou n'est pas une vidéo");
+    case QMediaPlayer::FormatError:
+        return QStringLiteral("son format n'est pas pris en charge par le lecteur de cet ordinateur");
+    case QMediaPlayer::NetworkError:
+        return QStringLiteral("le réseau ne répond pas");
+    case QMediaPlayer::AccessDeniedError:
+        return QStringLiteral("sa lecture n'est pas permise");
+    case QMediaPlayer::NoError:
+        break;
+    }
+    return QStringLiteral("erreur inconnue du lecteur");
+}
+
 } // namespace
 
-Frm_Camera::Frm_Camera(Messages& messages, QWidget* parent)
+Frm_Camera::Frm_Camera(Messages& messages, QWidget* parent, std::function<void()> avantLecteur)
     : QDialog(parent)
     , m_messages(messages)
+    , m_avantLecteur(std::move(avantLecteur))
 {
     setObjectName(QStringLiteral("Frm_Camera"));
     setWindowTitle(QStringLiteral("Vidéo"));
     resize(px(9600), px(7200));
 
-    // Le lecteur : l'image et, dessous, ses commandes de lecture.
+    // Le lecteur : la place de l'image et, dessous, ses commandes de lecture. L'image et
+    // le lecteur lui-même ne sont créés qu'à la première vidéo jouée.
     m_lecteur = new QWidget(this);
     m_lecteur->setObjectName(QStringLiteral("MP1"));
-    m_image = new QVideoWidget(m_lecteur);
-    m_joueur = new QMediaPlayer(this);
-    m_son = new QAudioOutput(this);
-    m_joueur->setAudioOutput(m_son);
-    m_joueur->setVideoOutput(m_image);
+    m_écran = new QWidget(m_lecteur);
+    m_écran->setAutoFillBackground(true);
+    QPalette noir = m_écran->palette();
+    noir.setColor(QPalette::Window, Qt::black);
+    m_écran->setPalette(noir);
+    auto* écran = new QVBoxLayout(m_écran);
+    écran->setContentsMargins(0, 0, 0, 0);
     m_lecture = new QToolButton(m_lecteur);
     m_lecture->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     m_lecture->setToolTip(QStringLiteral("Lecture ou pause"));
@@ -55,24 +78,16 @@ Frm_Camera::Frm_Camera(Messages& messages, QWidget* parent)
     commandes->addWidget(m_position, 1);
     auto* colonne = new QVBoxLayout(m_lecteur);
     colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->addWidget(m_image, 1);
+    colonne->addWidget(m_écran, 1);
     colonne->addLayout(commandes);
     connect(m_lecture, &QToolButton::clicked, this, [this] {
+        if (!m_joueur)
+            return;
         if (m_joueur->playbackState() == QMediaPlayer::PlayingState)
             m_joueur->pause();
         else if (!m_joueur->source().isEmpty())
             m_joueur->play();
     });
-    connect(m_joueur, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState état) {
-        m_lecture->setIcon(style()->standardIcon(état == QMediaPlayer::PlayingState ? QStyle::SP_MediaPause
-                                                                                  : QStyle::SP_MediaPlay));
-    });
-    connect(m_joueur, &QMediaPlayer::durationChanged, this, [this](qint64 d) { m_position->setRange(0, int(d)); });
-    connect(m_joueur, &QMediaPlayer::positionChanged, this, [this](qint64 p) {
-        if (!m_position->isSliderDown())
-            m_position->setValue(int(p));
-    });
-    connect(m_position, &QSlider::sliderMoved, m_joueur, [this](int p) { m_joueur->setPosition(p); });
 
     // La palette des commandes, cinq boutons par rangée comme la barre d'outils.
     m_palette = new QGroupBox(QStringLiteral("Commandes : "), this);
@@ -126,13 +141,58 @@ bool Frm_Camera::joue(const QString& nom)
         m_messages.information(VidéosAide::MessageAbsente(nom), IcôneMessage::Information, QStringLiteral("Vestrane."));
         return false;
     }
+    if (!m_joueur && !créeLecteur()) {
+        m_messages.information(VidéosAide::MessageSansLecteur(nom), IcôneMessage::Exclamation,
+                               QStringLiteral("Vestrane."));
+        return false;
+    }
+    m_vidéo = nom;
+    m_erreurDite = false;
     m_joueur->setSource(QUrl::fromLocalFile(chemin));
     m_joueur->play();
     return true;
 }
 
+bool Frm_Camera::créeLecteur()
+{
+    // Le travail en cours est sauvegardé avant que le multimédia ne se charge : ce qu'il
+    // charge n'est pas à nous.
+    if (m_avantLecteur)
+        m_avantLecteur();
+    if (!LectureVidéoPossible())
+        return false;
+    m_image = new QVideoWidget(m_écran);
+    m_écran->layout()->addWidget(m_image);
+    m_joueur = new QMediaPlayer(this);
+    m_son = new QAudioOutput(this);
+    m_joueur->setAudioOutput(m_son);
+    m_joueur->setVideoOutput(m_image);
+    connect(m_joueur, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState état) {
+        m_lecture->setIcon(style()->standardIcon(état == QMediaPlayer::PlayingState ? QStyle::SP_MediaPause
+                                                                                  : QStyle::SP_MediaPlay));
+    });
+    connect(m_joueur, &QMediaPlayer::durationChanged, this, [this](qint64 d) { m_position->setRange(0, int(d)); });
+    connect(m_joueur, &QMediaPlayer::positionChanged, this, [this](qint64 p) {
+        if (!m_position->isSliderDown())
+            m_position->setValue(int(p));
+    });
+    connect(m_position, &QSlider::sliderMoved, m_joueur, [this](int p) { m_joueur->setPosition(p); });
+    connect(m_joueur, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error erreur, const QString&) {
+        // Une erreur dite une fois par vidéo donnée au lecteur, en français.
+        if (erreur == QMediaPlayer::NoError || m_erreurDite || m_vidéo.isEmpty())
+            return;
+        m_erreurDite = true;
+        m_messages.information(VidéosAide::MessageLectureImpossible(m_vidéo, RaisonErreurLecteur(erreur)),
+                               IcôneMessage::Exclamation, QStringLiteral("Vestrane."));
+    });
+    return true;
+}
+
 void Frm_Camera::fermeVidéo()
 {
+    m_vidéo.clear();
+    if (!m_joueur)
+        return;
     m_joueur->stop();
     m_joueur->setSource(QUrl());
 }

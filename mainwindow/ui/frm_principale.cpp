@@ -98,6 +98,36 @@ private:
     std::function<void()> m_action;
 };
 
+// Les boutons de la barre d'outils lancent leur commande au relâchement de n'importe quel
+// bouton de la souris au-dessus d'eux : le bouton gauche par leur clic, les autres par ce
+// filtre (une exécution par relâchement, comme le gauche). Le bouton droit pressé sur un
+// bouton n'atteint pas ce qui est dessous.
+class FiltreAutresBoutons : public QObject {
+public:
+    FiltreAutresBoutons(QObject* parent, std::function<void()> action)
+        : QObject(parent), m_action(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const bool pression = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        if (!pression && e->type() != QEvent::MouseButtonRelease)
+            return QObject::eventFilter(o, e);
+        auto* souris = static_cast<QMouseEvent*>(e);
+        if (souris->button() == Qt::LeftButton)
+            return QObject::eventFilter(o, e);
+        auto* bouton = qobject_cast<QWidget*>(o);
+        if (!pression && bouton && bouton->isEnabled() && bouton->rect().contains(souris->position().toPoint()))
+            m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 } // namespace
 
 Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* parent)
@@ -128,8 +158,8 @@ void Frm_Principale::montreBibliothèqueParois()
         m_fenêtreFeuilleU = new Frm_Coefficient_U_Calcul(feuille, m_logique.messages(), étude.plan.drapeaux,
                                                         CheminBibliothèqueParois(), m_passagesParois.get(), this);
     }
-    feuille.CouleurInterface = Couleur(qint64(étude.plan.communs.CouleurInterface));
-    feuille.CouleurSaisie = Couleur(qint64(étude.plan.communs.CouleurSaisie));
+    feuille.CouleurInterface = étude.plan.communs.couleurInterface();
+    feuille.CouleurSaisie = étude.plan.communs.couleurSaisie();
     feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
     m_fenêtreFeuilleU->ouvre();
     m_canevas->setFocus();
@@ -290,6 +320,7 @@ void Frm_Principale::construit()
         bouton->setCursor(Qt::PointingHandCursor);
         bouton->setEnabled(!b.inactifAuDépart);
         connect(bouton, &QToolButton::clicked, this, [this, i] { clicBarre(i); });
+        bouton->installEventFilter(new FiltreAutresBoutons(bouton, [this, i] { clicBarre(i); }));
         m_barre[std::size_t(i)] = bouton;
     }
     // La bibliothèque générale des parois (feuille des coefficients U), que le dialogue des
@@ -443,7 +474,7 @@ void Frm_Principale::montreCoefficientsB()
 {
     Etude& étude = m_logique.étude;
     Frm_Calculb::ouvre(OrigineCoefficientB::Aucune, {}, étude.plan.drapeaux,
-                       Couleur(qint64(étude.plan.communs.CouleurInterface)), m_logique.messages(), this);
+                       étude.plan.communs.couleurInterface(), m_logique.messages(), this);
 }
 
 void Frm_Principale::démarre(const QString& ligneCommande)
@@ -484,7 +515,7 @@ void Frm_Principale::actualise()
     aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (m_aide->toPlainText() != aide)
         m_aide->setPlainText(aide);
-    const QColor interface = CouleurQt(Couleur(qint64(étude.plan.communs.CouleurInterface)));
+    const QColor interface = CouleurQt(étude.plan.communs.couleurInterface());
     QPalette pa = m_aide->palette();
     pa.setColor(QPalette::Base, interface);
     m_aide->setPalette(pa);

@@ -33,12 +33,20 @@ TEST(FichierComposant, Lectures)
         {"", 0, "", ""},
         // Un guillemet d'une valeur est écrit « $$$ ».
         {"\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"dit $$$sec$$$\"\r\n", 7, "c", "dit \"sec\""},
+        // Un CR seul dans un commentaire est une fin de ligne, comme à l'écriture : le
+        // composant réécrit se relit à l'identique.
+        {"\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"un\rdeux\r\ntrois\"\r\n", 7, "c",
+         "un\ndeux\ntrois"},
     };
     for (const Cas& c : cas) {
         const ComposantLu lu = LitComposant(QByteArray(c.contenu));
         EXPECT_EQ(lu.lus, c.lus) << c.contenu;
         EXPECT_EQ(lu.valeurs[2], c.troisième) << c.contenu;
         EXPECT_EQ(lu.valeurs[6], QString::fromUtf8(c.septième)) << c.contenu;
+    }
+    for (const Cas& c : cas) {
+        const ComposantLu lu = LitComposant(QByteArray(c.contenu));
+        EXPECT_EQ(LitComposant(ÉcritComposant(lu.valeurs)).valeurs, lu.valeurs) << c.contenu;
     }
     ValeursComposant v{};
     v[6] = "dit \"sec\"";

@@ -218,6 +218,10 @@ TEST(Enregistrements, BouclesDeChauffage)
         {QStringLiteral("Boucle 2-Automatique-3-"), {QStringLiteral("Boucle 2"), QStringLiteral("Automatique"), 3}},
         {QStringLiteral("Boucle 1-16x2-"), {QStringLiteral("Boucle 1"), QStringLiteral("16x2"), 0}},
         {QString(), {}},
+        // Un matériau écrit à la main : sa partie entière, 0 hors des entiers.
+        {QStringLiteral("Boucle 3-Automatique-2.7-"), {QStringLiteral("Boucle 3"), QStringLiteral("Automatique"), 2}},
+        {QStringLiteral("Boucle 4-Automatique-1e11-"), {QStringLiteral("Boucle 4"), QStringLiteral("Automatique"), 0}},
+        {QStringLiteral("Boucle 5-Automatique-1e300-"), {QStringLiteral("Boucle 5"), QStringLiteral("Automatique"), 0}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte.toStdString());

@@ -203,6 +203,7 @@ TEST(FichierGrille, AllerRetourDeChaqueProprieteDeFormat)
         {"fond", [](FormatCellule& f) { f.couleurFond = Couleur(0x80000018u); }},
         {"italique", [](FormatCellule& f) { f.italique = true; }},
         {"police", [](FormatCellule& f) { f.police = QStringLiteral("Times New Roman, « é »"); }},
+        {"police à guillemet", [](FormatCellule& f) { f.police = QStringLiteral("Arial\"Gras"); }},
         {"taille", [](FormatCellule& f) { f.taille = 13.5; }},
         {"barré", [](FormatCellule& f) { f.barré = true; }},
         {"souligné", [](FormatCellule& f) { f.souligné = true; }},
@@ -254,6 +255,47 @@ TEST(FichierGrille, AllerRetourDeChaqueProprieteDeFormat)
         EXPECT_EQ(relue.format(0, 0).taille, attendue) << taille;
         ASSERT_TRUE(LitFichierGrille(octets, &relue, nullptr));
         EXPECT_EQ(relue.format(0, 0).taille, taille);
+    }
+}
+
+TEST(FichierGrille, RelectureStableDeToutFichierAccepte)
+{
+    // Lire, écrire, relire : la grille et la place relues sont celles de la première
+    // lecture, et la seconde écriture est la première, octet pour octet.
+    auto fichier = [](const char* police, const char* taille, const char* place) {
+        return QByteArray("3,1,1,0\r\n\"a$$$b\t\"\r\n\"x\t\"\r\n\"\t\"\r\n960\r\n240\r\n240\r\n240\r\n3\r\n")
+            + place + "\r\n0,1\r\n#FALSE#\r\n9\r\n-2147483643\r\n#FALSE#\r\n" + police + "\r\n" + taille
+            + "\r\n#FALSE#\r\n#FALSE#\r\n-2147483640\r\n0\r\n";
+    };
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        QString police;
+    };
+    const QList<Cas> cas = {
+        {"police à guillemet échappé", fichier("\"Arial$$$Gras\"", "8.25", "0,0,0,0"), "Arial\"Gras"},
+        // Un guillemet non échappé finit le nom : le reste de la ligne est écarté.
+        {"police à guillemet d'un ancien fichier", fichier("\"Arial\"Gras\"", "8.25", "0,0,0,0"), "Arial"},
+        {"taille et place à 17 chiffres", fichier("\"Arial\"", "8.2500000000000018", "0.10000000000000001,1e-300,3,4"),
+         "Arial"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Grille première;
+        LectureFichierGrille lue1;
+        QString erreur;
+        ASSERT_TRUE(LitFichierGrille(c.octets, &première, &lue1, &erreur)) << s(erreur);
+        EXPECT_EQ(première.format(0, 0).police, c.police);
+        EXPECT_EQ(première.texte(0, 0), QStringLiteral("a\"b"));
+        QByteArray écrit1, écrit2;
+        ASSERT_TRUE(ÉcritFichierGrille(première, lue1.place, &écrit1));
+        Grille seconde;
+        LectureFichierGrille lue2;
+        ASSERT_TRUE(LitFichierGrille(écrit1, &seconde, &lue2, &erreur)) << s(erreur);
+        EXPECT_EQ(seconde, première);
+        EXPECT_EQ(lue2.place, lue1.place);
+        ASSERT_TRUE(ÉcritFichierGrille(seconde, lue2.place, &écrit2));
+        EXPECT_EQ(écrit2, écrit1);
     }
 }
 

@@ -66,4 +66,30 @@ TEST(FichierTexte, LectureParLignesEtAllerRetour)
     EXPECT_EQ(DécoupeLignes(QStringLiteral("a\r\nb\nc")), QStringList({"a", "b", "c"}));
 }
 
+TEST(FichierTexte, GuillemetsEcritsEnDollars)
+{
+    struct Cas {
+        QString lu;      // le texte de l'élément dans le fichier
+        QString attendu; // le texte relu
+    };
+    const QList<Cas> cas = {
+        {"Mur $$$A$$$", "Mur \"A\""},
+        {"$$$$", "\"$"},
+        {"$$$$$$$", "\"\"$"},
+        {"sans", "sans"},
+        {"a$b$$c", "a$b$$c"},
+        // Un guillemet nu (élément écrit sans guillemets) compte pour « $$$ ».
+        {"Arial\"Gras", "Arial\"Gras"},
+        {"Gs$$\"", "Gs\"$$"},
+        {"$\"", "\"$"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.lu.toStdString());
+        const QString relu = TexteDepuisFichier(c.lu);
+        EXPECT_EQ(relu, c.attendu);
+        // Réécrit puis relu : le même texte.
+        EXPECT_EQ(TexteDepuisFichier(TexteVersFichier(relu)), relu);
+    }
+}
+
 } // namespace

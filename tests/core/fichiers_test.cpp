@@ -44,6 +44,27 @@ TEST(Fichiers, EchecRapporteQuandLaCibleEstUnDossier)
     EXPECT_TRUE(QFileInfo(dossier.filePath(QStringLiteral("Dessin.vec"))).isDir());
 }
 
+TEST(Fichiers, RaisonsDesEchecsEnFrancais)
+{
+    // La raison d'un échec est dite en français, jamais par le texte anglais de Qt
+    // (« file to open is a directory », « Filename refers to a directory »…).
+    QTemporaryDir dossier;
+    const QString sousDossier = dossier.filePath(QStringLiteral("Dessin.vec"));
+    QDir().mkpath(sousDossier);
+    QString lecture, écriture;
+    QByteArray lu;
+    EXPECT_FALSE(LitFichier(sousDossier, &lu, &lecture));
+    EXPECT_FALSE(EnregistreFichier(sousDossier, "x", &écriture));
+    EXPECT_EQ(lecture.toStdString(),
+              QStringLiteral("Impossible d'ouvrir le fichier « %1 » (c'est un dossier, pas un fichier).")
+                  .arg(sousDossier)
+                  .toStdString());
+    EXPECT_EQ(écriture.toStdString(),
+              QStringLiteral("Impossible d'écrire le fichier « %1 » (c'est un dossier, pas un fichier).")
+                  .arg(sousDossier)
+                  .toStdString());
+}
+
 TEST(Fichiers, FichierAbsent)
 {
     QTemporaryDir dossier;

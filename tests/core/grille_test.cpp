@@ -64,6 +64,73 @@ TEST(Grille, LignesInsereesRetireesDeplacees)
     EXPECT_EQ(g.texte(4, 0), QStringLiteral("fin"));
 }
 
+TEST(Grille, LignesRetireesEnUnePasse)
+{
+    struct Cas {
+        const char* nom;
+        QList<bool> retirées;
+        QStringList restent; // colonne 0 des lignes qui restent
+        int ligneCourante;
+    };
+    const QList<Cas> cas = {
+        {"aucune", {}, {"0", "1", "2", "3", "4"}, 4},
+        {"alternées", {false, true, false, true, false}, {"0", "2", "4"}, 2},
+        {"liste plus courte que la grille", {true, true}, {"2", "3", "4"}, 2},
+        {"toutes", {true, true, true, true, true}, {}, 0},
+        {"les dernières", {false, false, false, true, true}, {"0", "1", "2"}, 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Grille g(5, 2, 1, 0);
+        for (int l = 0; l < 5; ++l) {
+            g.fixeTexte(l, 0, QString::number(l));
+            g.fixeHauteurLigne(l, 100 + l);
+            g.format(l, 1).gras = l % 2 == 0;
+        }
+        g.fixeCellule(4, 1);
+        g.retireLignes(c.retirées);
+        ASSERT_EQ(g.lignes(), c.restent.size());
+        for (int l = 0; l < g.lignes(); ++l) {
+            // Textes, formats et hauteurs suivent leur ligne.
+            const int origine = c.restent[l].toInt();
+            EXPECT_EQ(g.texte(l, 0), c.restent[l]);
+            EXPECT_EQ(g.hauteurLigne(l), 100 + origine);
+            EXPECT_EQ(g.format(l, 1).gras, origine % 2 == 0);
+        }
+        EXPECT_EQ(g.ligneCourante(), c.ligneCourante);
+        EXPECT_LE(g.lignesFixes(), g.lignes());
+    }
+}
+
+TEST(Grille, AgrandieLigneApresLigne)
+{
+    // Une grille qui gagne une ligne à chaque texte posé (les lecteurs de fichiers le
+    // font) : chaque cellule garde son texte et son format, les nouvelles ont le format
+    // par défaut de leur place (fixe ou non).
+    Grille g(2, 3, 1, 1);
+    g.format(1, 2).gras = true;
+    g.fixeHauteurLigne(1, 77);
+    for (int l = 1; l < 3000; ++l) {
+        g.fixeTexte(l, 1, QString::number(l));
+        if (g.lignes() == l + 1)
+            g.fixeLignes(l + 2);
+    }
+    ASSERT_EQ(g.lignes(), 3001);
+    for (int l = 1; l < 3000; l += 37)
+        EXPECT_EQ(g.texte(l, 1), QString::number(l));
+    EXPECT_TRUE(g.format(1, 2).gras);
+    EXPECT_EQ(g.hauteurLigne(1), 77);
+    EXPECT_EQ(g.hauteurLigne(2999), g.hauteurParDéfaut);
+    EXPECT_EQ(g.format(2999, 0), g.formatParDéfaut(2999, 0));
+    EXPECT_EQ(g.format(2999, 0).couleurFond, Couleurs::SystèmeBouton); // colonne fixe
+    EXPECT_EQ(g.format(2999, 2), g.formatParDéfaut(2999, 2));
+    // Réduite puis agrandie : les lignes revenues sont neuves.
+    g.fixeLignes(10);
+    g.fixeLignes(20);
+    EXPECT_EQ(g.texte(9, 1), QStringLiteral("9"));
+    EXPECT_EQ(g.texte(12, 1), QString());
+}
+
 TEST(Grille, TriGeneriqueNumeriqueEtTexte)
 {
     Grille g(6, 2, 1, 0);

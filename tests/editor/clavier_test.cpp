@@ -80,6 +80,24 @@ TEST(ClavierCanevas, ÉchapLaisseLeCanevasAuRepos)
     EXPECT_EQ(e.objets(), 1);
 }
 
+TEST(ClavierCanevas, CôtéSurlignéDUnePièceDeCouleurHorsDes32Bits)
+{
+    // Une couleur d'objet lue d'un dessin hors des 32 bits (« 1e300 ») : le côté se
+    // surligne en noir, sans conversion indéfinie.
+    ÉditeurEssai e;
+    Ajoute(e.plan, Polyligne(TypesObjets::Surface, {{0, 0}, {1000, 0}, {1000, 800}, {0, 800}, {0, 0}}, 2330219));
+    e.plan.ObjetCouleur[1] = Valeur(1e300);
+    SegmentCanevas ligne;
+    int début = 0;
+    const QPointF p = e.canevas(1000, 400);
+    EXPECT_FALSE(e.session.Picture2ObjetAimant(p.x(), p.y(), ligne, début));
+    ASSERT_EQ(e.é().SurfaceSélectionnée, 1);
+    const QList<OpérationDessin> traits = e.couches.suivi.opérations(OpérationDessin::Genre::Ligne);
+    ASSERT_FALSE(traits.isEmpty());
+    for (const OpérationDessin& t : traits)
+        EXPECT_EQ(t.couleur, Couleurs::Noir);
+}
+
 TEST(ClavierCanevas, FlèchesSurLesCôtésDUnePièce)
 {
     ÉditeurEssai e;

@@ -31,6 +31,22 @@ TEST(PlanchersIni, LectureDesEnregistrementsEntiers)
     EXPECT_EQ(liste.sélection, -1);
 }
 
+TEST(PlanchersIni, GuillemetNuDUneLigneDeCouches)
+{
+    // Une ligne de couches venue d'un fichier de revêtement écrit sans guillemets peut tenir
+    // un guillemet nu : il s'écrit « $$$ », et la relecture donne les mêmes cases (sans
+    // quoi le guillemet finirait le texte et la fin de la ligne serait perdue).
+    QStringList lignes(11, "x\t");
+    lignes[0] = "1\tMur \"A\" nord\t";
+    const EnregistrementPlanchersIni a{TerrePlein, "Carrelage", "Dalle A.txt", lignes};
+    const QByteArray octets = OctetsPlanchersIni({a});
+    EXPECT_TRUE(octets.contains("\"1\tMur $$$A$$$ nord\t\"\r\n"));
+    const QList<EnregistrementPlanchersIni> lus = LitPlanchersIni(octets);
+    ASSERT_EQ(lus.size(), 1);
+    EXPECT_EQ(lus.at(0).couches(), a.couches());
+    EXPECT_EQ(lus.at(0).couches().at(0).mid(0, 2), (QStringList{"1", "Mur \"A\" nord"}));
+}
+
 TEST(PlanchersIni, EcritureManqueeLaisseLAncienFichierEtLaListe)
 {
     BibliothèqueEssai d;

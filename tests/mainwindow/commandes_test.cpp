@@ -98,6 +98,7 @@ TEST(Commandes, AnnulationDeLaCommande)
         w.f.éditeur.commande().ModeCurseur = CurseurVue::ZoomAvant;
         w.f.éditeur.état().ModeOrtho = 0;
         w.f.éditeur.état().EtatDéplacementVue = 1;
+        w.f.éditeur.état().SurfaceSélectionnée = 2;
         plan.ObjetType[k] = QStringLiteral("Mur Extérieur");
         plan.ObjetEpaisseur[k] = 4;
         plan.ObjetSélectionné = 3;
@@ -123,6 +124,7 @@ TEST(Commandes, AnnulationDeLaCommande)
     EXPECT_EQ(é.commande.EtapeSaisie, 0);
     EXPECT_EQ(é.commande.ModeCurseur, CurseurVue(0));
     EXPECT_EQ(é.IndiceObjetPointé, -1);
+    EXPECT_EQ(é.SurfaceSélectionnée, -1);
     EXPECT_EQ(plan.ObjetType[k], Valeur(QString()));
     EXPECT_EQ(plan.ObjetEpaisseur[k], Valeur(1));
     EXPECT_EQ(w.étude.FeuillePropriétés.texte(1, 1), QString());

@@ -57,9 +57,14 @@ public:
     QStringList fermetures;
     std::function<void()> pendantParamétrage;
 
+    // Ce qui se passe pendant que la fenêtre d'accueil est ouverte (facultatif).
+    std::function<void()> pendantAccueil;
+
     bool montreAccueil() override
     {
         ++accueils;
+        if (pendantAccueil)
+            pendantAccueil();
         return nePlusAfficher;
     }
     void montreParamétrage() override

@@ -9,6 +9,7 @@
 #include "mainwindow/fichier_dessin_branche.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,56 @@ TEST(FichierDessinBranche, EnregistrerNouveauChargerQuitter)
         p.fenêtre.fichier().ExportationDideveraviva();
         EXPECT_TRUE(QFileInfo::exists(dossier.chemin(QStringLiteral("DessinTransfert.vec"))));
     }
+}
+
+TEST(FichierDessinBranche, SauvegardeAutomatiquePendantLeNouveauDessin)
+{
+    // Un dessin enregistré sous « Maison.vec », modifié ensuite : sa sauvegarde
+    // automatique tient la modification. « Nouveau dessin », « Non » : pendant que la
+    // fenêtre d'accueil est ouverte, le minuteur passe la minute ; l'étude vidée n'écrase
+    // ni la sauvegarde de « Maison.vec » ni celle d'un dessin sans fichier.
+    DossierEssai dossier;
+    QDir().mkpath(dossier.chemin(QStringLiteral("Dossiers")));
+    const QString sauvegardes = dossier.chemin(QStringLiteral("Dessin sauvegarde automatique/"));
+    qint64 horloge = 0;
+    Programme p;
+    p.fenêtre.fixeHorloge([&] { return horloge; });
+    p.dessine();
+    p.dialogues.prévoit(dossier.chemin(QStringLiteral("Dossiers/Maison.vec")));
+    ASSERT_EQ(p.fichier.Enregistre(false), IssueEnregistrement::Enregistré);
+    p.dessine();
+    p.fenêtre.état.HeureDernièreSauvegarde = horloge;
+    horloge += 61000;
+    p.fenêtre.Timer1_Timer();
+    QFile maison(sauvegardes + QStringLiteral("Maison.vec"));
+    ASSERT_TRUE(maison.open(QIODevice::ReadOnly));
+    const QByteArray modifiée = maison.readAll();
+    maison.close();
+    ASSERT_EQ(modifiée.split('\n').at(2).trimmed(), QByteArray("2")); // deux objets
+
+    // Le compteur des démarrages du fichier livré est 0 : la fenêtre d'accueil s'ouvre
+    // aussi au nouveau dessin.
+    int ticsPendantAccueil = 0;
+    p.annexes.pendantAccueil = [&] {
+        horloge += 61000;
+        p.fenêtre.Timer1_Timer();
+        ++ticsPendantAccueil;
+    };
+    p.messages.prévoit(RéponseMessage::Non);
+    p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
+    ASSERT_EQ(ticsPendantAccueil, 1);
+    EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
+    ASSERT_TRUE(maison.open(QIODevice::ReadOnly));
+    EXPECT_EQ(maison.readAll(), modifiée);
+    maison.close();
+    EXPECT_FALSE(QFileInfo::exists(sauvegardes + QStringLiteral("Dessin.vec")));
+
+    // Le dessin neuf a son nom : la sauvegarde suivante le prend.
+    horloge += 61000;
+    p.fenêtre.Timer1_Timer();
+    EXPECT_TRUE(QFileInfo::exists(sauvegardes + QStringLiteral("Dessin.vec")));
+    ASSERT_TRUE(maison.open(QIODevice::ReadOnly));
+    EXPECT_EQ(maison.readAll(), modifiée);
 }
 
 TEST(FichierDessinBranche, MasquesLointainsEtOrientationDuDessin)

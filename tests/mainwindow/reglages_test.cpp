@@ -1,5 +1,6 @@
 #include "dossier_essai.h"
 
+#include "core/cp1252.h"
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/parametrage.h"
@@ -216,6 +217,86 @@ TEST(Parametrage, ListeDesLocaux)
     ASSERT_EQ(m2.montrés().size(), 1);
     EXPECT_TRUE(m2.montrés()[0].texte.contains(QStringLiteral("« LocauxListe.txt »")));
     EXPECT_EQ(sansFichier.FeuilleLocaux.ligneTextes(0), QStringList({"Désignation", "°C"}));
+}
+
+TEST(Parametrage, ListeDesLocauxAuxNombreusesLignesBlanches)
+{
+    // Des dizaines de milliers de paires blanches entre les types de locaux : elles sont
+    // ôtées en une passe (le démarrage reste proportionnel à la taille du fichier), les
+    // types restent, rangés.
+    DossierEssai dossier;
+    QByteArray octets = "\"Désignation\"\r\n\"°C\"\r\n\"Séjour\"\r\n\"20\"\r\n";
+    const QByteArray blanche = "\"\"\r\n\"\"\r\n";
+    octets.reserve(80000 * blanche.size() + 100);
+    for (int i = 0; i < 40000; ++i)
+        octets += blanche;
+    octets += "\"Bureau\"\r\n\"19\"\r\n\"  \"\r\n\"18\"\r\n";
+    for (int i = 0; i < 40000; ++i)
+        octets += blanche;
+    dossier.écritOctets(QStringLiteral("LocauxListe.txt"), EnWindows1252(QString::fromUtf8(octets)));
+    Paramétrage p;
+    MessagesScriptés messages;
+    InitialiseParamétrage(p, messages);
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    const Grille& g = p.FeuilleLocaux;
+    ASSERT_EQ(g.lignes(), 4);
+    EXPECT_EQ(g.ligneTextes(0), QStringList({"Désignation", "°C"}));
+    EXPECT_EQ(g.ligneTextes(1), QStringList({"Bureau", "19"}));
+    EXPECT_EQ(g.ligneTextes(2), QStringList({"Séjour", "20"}));
+    EXPECT_EQ(g.ligneTextes(3), QStringList({"", ""}));
+}
+
+TEST(Parametrage, EnTeteBlancDeLaListeDesLocaux)
+{
+    // Un fichier dont la paire d'en-tête a un nom vide : l'en-tête se réécrit tel quel et
+    // aucun type de local ne prend sa place à la relecture.
+    DossierEssai dossier;
+    dossier.écrit(QStringLiteral("LocauxListe.txt"), {"\"\"", "\"\"", "\"Séjour\"", "\"20\"", "\"Bureau\"", "\"19\""});
+    Paramétrage p;
+    MessagesScriptés messages;
+    InitialiseParamétrage(p, messages);
+    remplitValides(p);
+    ASSERT_TRUE(ValideEtÉcritParamétrage(p, messages));
+    Paramétrage relu;
+    InitialiseParamétrage(relu, messages);
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    ASSERT_EQ(relu.FeuilleLocaux.lignes(), 4);
+    EXPECT_EQ(relu.FeuilleLocaux.ligneTextes(0), QStringList({"", ""}));
+    EXPECT_EQ(relu.FeuilleLocaux.ligneTextes(1), QStringList({"Bureau", "19"}));
+    EXPECT_EQ(relu.FeuilleLocaux.ligneTextes(2), QStringList({"Séjour", "20"}));
+}
+
+TEST(Parametrage, CouleurDeLInterface)
+{
+    DossierEssai dossier;
+    const QString horsBornes = QStringLiteral("Le fichier « Couleur.txt » ne tient pas une couleur (« %1 »).\n"
+                                              "Le programme continue avec la couleur par défaut.");
+    struct Cas {
+        const char* contenu;
+        double couleur;
+        QString message; // vide : aucun
+    };
+    const QString incomplet = QStringLiteral("Le fichier « Couleur.txt » est incomplet.\n"
+                                             "Le programme continue avec les valeurs initiales pour ce qui manque.");
+    const QList<Cas> cas = {
+        {"255\r\n", 255, QString()},
+        {"16247773", 16247773, QString()},
+        {"254.5\r\n", 254, QString()},
+        {"2147483663\r\n", -2147483633.0, QString()}, // couleur système écrite sans signe
+        {"-2147483633\r\n", -2147483633.0, QString()},
+        {"1e300\r\n", CouleurInterfaceParDéfaut, horsBornes.arg("1e300")},
+        {"-1E300\r\n", CouleurInterfaceParDéfaut, horsBornes.arg("-1E300")},
+        {"4294967296\r\n", CouleurInterfaceParDéfaut, horsBornes.arg("4294967296")},
+        {"abc\r\n", CouleurInterfaceParDéfaut, incomplet},
+        {"", CouleurInterfaceParDéfaut, incomplet},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.contenu);
+        dossier.écritOctets(QStringLiteral("Couleur.txt"), c.contenu);
+        MessagesScriptés messages;
+        EXPECT_EQ(LitCouleurInterface(messages), c.couleur);
+        EXPECT_EQ(messages.textes(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
 }
 
 TEST(Parametrage, FichiersLivres)

@@ -86,6 +86,11 @@ TEST(SacProprietes, TableEtJson)
     EXPECT_EQ(erreur, QStringLiteral("Les propriétés ne sont pas un objet JSON."));
     EXPECT_FALSE(SacVariantes::depuisJson("{\"Caption\": ", &erreur));
     EXPECT_TRUE(erreur.startsWith(QStringLiteral("Les propriétés ne sont pas un texte JSON valable")));
+    // La raison est dite en français, pas par le texte anglais de Qt.
+    EXPECT_EQ(erreur.toStdString(),
+              QStringLiteral("Les propriétés ne sont pas un texte JSON valable (position %1 : objet non fermé).")
+                  .arg(QByteArray("{\"Caption\": ").size())
+                  .toStdString());
 }
 
 TEST(SacProprietes, Reglages)

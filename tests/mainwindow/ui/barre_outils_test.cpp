@@ -85,11 +85,26 @@ TEST(BarreOutilsFenetre, UnePressionUneCommande)
     EXPECT_EQ(fenêtre.logique().éditeur.état().ModeAimant, GenreAimant(1));
     EXPECT_EQ(fenêtre.logique().éditeur.commande().PrimitiveCourante, QStringLiteral("Line"));
 
-    // Un bouton désactivé ne fait rien ; le bouton droit non plus.
+    // Un bouton désactivé ne fait rien, d'aucun bouton de la souris.
     QTest::mouseClick(fenêtre.boutonBarre(BoutonBarre::Cloison), Qt::LeftButton);
-    QTest::mouseClick(fenêtre.boutonBarre(BoutonBarre::VidéoAide), Qt::RightButton);
+    QTest::mouseClick(fenêtre.boutonBarre(BoutonBarre::Cloison), Qt::RightButton);
     EXPECT_EQ(pressions.count(), 2);
     EXPECT_EQ(étude.plan.ObjetType[k].texte(), QStringLiteral("Mur Extérieur"));
+
+    // Le relâchement du bouton droit au-dessus d'un bouton lance sa commande, une fois
+    // (comme le bouton gauche) ; relâché hors du bouton, rien.
+    QTest::mouseClick(fenêtre.boutonBarre(BoutonBarre::AimantCentre), Qt::RightButton);
+    ASSERT_EQ(pressions.count(), 3);
+    EXPECT_EQ(pressions.at(2).at(0).toInt(), 15);
+    EXPECT_EQ(fenêtre.logique().éditeur.état().ModeAimant, GenreAimant::Milieu);
+    QToolButton* perpendiculaire = fenêtre.boutonBarre(BoutonBarre::AimantPerpendiculaire);
+    QTest::mousePress(perpendiculaire, Qt::RightButton);
+    QTest::mouseRelease(perpendiculaire, Qt::RightButton, {}, QPoint(perpendiculaire->width() + 5, 2));
+    EXPECT_EQ(pressions.count(), 3);
+    QTest::mouseClick(perpendiculaire, Qt::MiddleButton);
+    EXPECT_EQ(pressions.count(), 4);
+    EXPECT_EQ(fenêtre.logique().éditeur.état().ModeAimant, GenreAimant::Perpendiculaire);
+    EXPECT_EQ(fenêtre.logique().éditeur.commande().PrimitiveCourante, QStringLiteral("Line"));
 
     // La commande annulée : toute la barre revient, comme le type de chauffage figé le
     // permet, l'impression (plancher chauffant) comprise parmi les boutons éteints.
@@ -100,7 +115,7 @@ TEST(BarreOutilsFenetre, UnePressionUneCommande)
 
     // La rose des vents : une pression, une fenêtre.
     QTest::mouseClick(fenêtre.boutonBarre(BoutonBarre::Boussole), Qt::LeftButton);
-    EXPECT_EQ(pressions.count(), 3);
+    EXPECT_EQ(pressions.count(), 5);
     EXPECT_EQ(annexes.roses, 1);
     EXPECT_EQ(étude.plan.drapeaux.IgnoreEvénement, 0);
     QTest::mouseClick(fenêtre.boutonBarre(BoutonBarre::Boussole), Qt::LeftButton);

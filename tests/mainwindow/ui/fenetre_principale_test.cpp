@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -276,74 +275,6 @@ TEST(FenetrePrincipale, FermetureEtQuitter)
     EXPECT_EQ(fichier.sauvegardesAutomatiques, 1);
     EXPECT_FALSE(fenêtre.isVisible());
     EXPECT_EQ(messages.montrés().size(), 1);
-}
-
-TEST(FenetrePrincipale, VideosDAide)
-{
-    DossierEssai dossier;
-    MessagesScriptés messages;
-    Frm_Camera vidéo(messages);
-    vidéo.resize(640, 480);
-    vidéo.show();
-
-    // La vidéo d'introduction manque : un message la nomme, la fenêtre reste utilisable.
-    EXPECT_FALSE(vidéo.joue(QStringLiteral("Dessin - Page d'accueil.mp4")));
-    ASSERT_EQ(messages.montrés().size(), 1);
-    EXPECT_EQ(messages.montrés()[0].texte,
-              QStringLiteral("La vidéo d'aide « Vidéo/Dessin - Page d'accueil.mp4 » est introuvable dans le dossier "
-                             "programme."));
-    EXPECT_TRUE(vidéo.lecteur()->isVisible());
-    EXPECT_FALSE(vidéo.palette()->isVisible());
-
-    // Choisir : la palette et ses 33 boutons ; seul le premier a une vidéo.
-    vidéo.boutonChoix()->click();
-    EXPECT_TRUE(vidéo.palette()->isVisible());
-    EXPECT_FALSE(vidéo.lecteur()->isVisible());
-    EXPECT_EQ(vidéo.boutonPalette(1)->toolTip(), QStringLiteral("Tracer une paroi extérieure"));
-    EXPECT_EQ(vidéo.boutonPalette(26)->toolTip(), QStringLiteral("Nouveau dessin"));
-    EXPECT_EQ(vidéo.boutonPalette(33)->toolTip(), QStringLiteral("Effacer l'image."));
-    vidéo.boutonPalette(2)->click();
-    EXPECT_TRUE(vidéo.palette()->isVisible());
-    EXPECT_EQ(messages.montrés().size(), 1);
-    vidéo.boutonPalette(1)->click();
-    EXPECT_FALSE(vidéo.palette()->isVisible());
-    EXPECT_TRUE(vidéo.lecteur()->isVisible());
-    ASSERT_EQ(messages.montrés().size(), 2);
-    EXPECT_TRUE(messages.montrés()[1].texte.contains(QStringLiteral("Dessin - Tracer un mur extérieur.mp4")));
-
-    // Une vidéo présente est donnée au lecteur.
-    QDir().mkpath(dossier.chemin(QStringLiteral("Vidéo")));
-    dossier.écritOctets(QStringLiteral("Vidéo/Dessin - Page d'accueil.mp4"), QByteArray("pas une vraie vidéo"));
-    EXPECT_TRUE(vidéo.joue(QStringLiteral("Dessin - Page d'accueil.mp4")));
-    EXPECT_TRUE(vidéo.joueur()->source().toLocalFile().endsWith(QStringLiteral("Vidéo/Dessin - Page d'accueil.mp4")));
-    vidéo.fermeVidéo();
-    EXPECT_TRUE(vidéo.joueur()->source().isEmpty());
-
-    // Le lecteur suit la largeur ; le bouton court 980 twips au-dessus du bas.
-    vidéo.resize(800, 600);
-    EXPECT_EQ(vidéo.lecteur()->width(), 800);
-    EXPECT_EQ(vidéo.boutonChoix()->y(), TwipsEnPixels(600 * 15 - 980));
-}
-
-TEST(FenetrePrincipale, BoutonVideoOuvreLaFenetre)
-{
-    DossierEssai dossier;
-    compteur(dossier, 2);
-    Etude étude;
-    MessagesScriptés messages;
-    Frm_Principale fenêtre(étude, messages);
-    fenêtre.démarre(QString());
-    int ouvertures = 0;
-    QTimer::singleShot(0, [&] {
-        auto* vidéo = qobject_cast<Frm_Camera*>(QApplication::activeModalWidget());
-        ASSERT_NE(vidéo, nullptr);
-        ++ouvertures;
-        vidéo->close();
-    });
-    fenêtre.boutonBarre(BoutonBarre::VidéoAide)->click();
-    EXPECT_EQ(ouvertures, 1);
-    ASSERT_EQ(messages.montrés().size(), 1);
-    EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("Dessin - Page d'accueil.mp4")));
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+// Le registre des études du lanceur (« Etudes-Références.txt ») et la couleur de son
+// interface : un registre chargé se réécrit et se recharge avec les mêmes études.
+
+#include "fuzz_commun.h"
+
+#include "launcher/couleur_interface.h"
+#include "launcher/registre_etudes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+// Les études d'un registre (lignes non blanches), dans l'ordre des textes : deux
+// registres qui tiennent les mêmes études, rangées autrement, sont égaux.
+QList<QStringList> Études(const RegistreÉtudes& r)
+{
+    QList<QStringList> études;
+    for (int l = 1; l < r.grille().lignes(); ++l)
+        if (!r.ligneBlanche(l))
+            études << r.grille().ligneTextes(l).mid(0, RegistreÉtudes::Colonnes);
+    std::sort(études.begin(), études.end());
+    return études;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)
+{
+    const QByteArray octets = Octets(données, taille);
+    RegistreÉtudes registre;
+    registre.charge(DécodeTexteFichier(octets));
+    Exige(registre.ligneBlanche(1), "la ligne 1 reste libre");
+    const QByteArray écrit = registre.contenuFichier();
+    if (ToutEnWindows1252(octets) && RelectureSansAmbiguïté(écrit)) {
+        RegistreÉtudes relu;
+        relu.charge(DécodeTexteFichier(écrit));
+        Exige(Études(relu) == Études(registre), "registre réécrit et rechargé");
+    }
+    (void)registre.recherche(CodeTouche::Autre, QString::fromLatin1(octets.left(8)));
+
+    // La couleur de l'interface du lanceur, lue dans un fichier.
+    static QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("Couleur.txt"));
+    QFile f(chemin);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        f.write(octets.left(64));
+        f.close();
+        (void)LitCouleurInterfaceLanceur(chemin);
+    }
+    return 0;
+}
