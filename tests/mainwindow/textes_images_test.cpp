@@ -1,11 +1,14 @@
-// Les textes du plan à travers le fichier de dessin, et l'import d'une image de fond
-// (copie dans « DessinPlans », nom libre, placement et taille, refus).
+// Les textes du plan à travers le fichier de dessin, l'import d'une image de fond (copie
+// dans « DessinPlans », nom libre, placement et taille, refus) et le bouton
+// « Propriétés » d'un texte ou d'un tube.
 
 #include "etude_exemple.h"
 
 #include "core/dossier_programme.h"
 #include "core/image_fond.h"
 #include "core/messages.h"
+#include "editor/fenetres_editeur.h"
+#include "editor/identification_boucle.h"
 #include "mainwindow/fenetre_principale.h"
 #include "mainwindow/fichier_dessin.h"
 #include "mainwindow/import_image.h"
@@ -181,4 +184,56 @@ TEST(ImportImage, ParLaFenêtrePrincipale)
     // Le chemin enregistré se relit sous « DessinPlans ».
     EXPECT_EQ(QDir::cleanPath(*CheminImageFondDessin(étude.plan.CheminImageFond)),
               QDir::cleanPath(dossier.chemin(QStringLiteral("DessinPlans/etage.jpg"))));
+}
+
+TEST(BoutonPropriétés, OuvreLaFenêtreDuTexteOuDuTube)
+{
+    Etude étude;
+    MessagesScriptés messages;
+    FenêtrePrincipale fenêtre(étude, messages);
+    struct Fenêtres : FenêtresÉditeur {
+        QStringList textes;
+        QList<int> tubes;
+        std::optional<QString> montreSaisieTexte(double, double, const QString& texte) override
+        {
+            textes << texte;
+            return QStringLiteral("Cellier");
+        }
+        void montreDialogueTube(IdentificationBoucle& b) override
+        {
+            tubes << b.IndiceBoucle();
+            b.valide();
+        }
+    } fenêtres;
+    fenêtre.éditeur.brancheFenêtres(&fenêtres);
+    ModèlePlan& plan = étude.plan;
+    Objet tube;
+    tube.Primitive = Valeur(QStringLiteral("PolyLine"));
+    tube.Type = Valeur(QStringLiteral("Tube"));
+    tube.Famille = QStringLiteral("Tube");
+    tube.X1 = Valeur(QStringLiteral("0$100$"));
+    tube.Y1 = Valeur(QStringLiteral("0$0$"));
+    tube.X2 = Valeur(QStringLiteral("100$0$"));
+    tube.Y2 = Valeur(QStringLiteral("0$0$"));
+    Ajoute(plan, TexteDuPlan(QStringLiteral("Garage"), 10, 10));
+    Ajoute(plan, tube);
+
+    plan.ObjetSélectionné = 1;
+    fenêtre.Command4_Click();
+    EXPECT_EQ(fenêtres.textes, QStringList{QStringLiteral("Garage")});
+    EXPECT_EQ(plan.ObjetType.at(1), Valeur(QStringLiteral("Cellier")));
+    EXPECT_EQ(plan.nombreObjets(), 2);
+
+    plan.ObjetSélectionné = 2;
+    fenêtre.Command4_Click();
+    EXPECT_EQ(fenêtres.tubes, QList<int>{2});
+    EXPECT_EQ(plan.ObjetBoucle.at(2), QStringLiteral("Boucle 1-Automatique-0-"));
+    EXPECT_EQ(plan.NombreBoucles, 1);
+
+    // Sans sélection : rien.
+    plan.ObjetSélectionné = 0;
+    fenêtre.Command4_Click();
+    EXPECT_EQ(fenêtres.textes.size(), 1);
+    EXPECT_EQ(fenêtres.tubes.size(), 1);
+    fenêtre.éditeur.brancheFenêtres(nullptr);
 }
