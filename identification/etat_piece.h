@@ -49,10 +49,3 @@ struct ÉtatPièce {
     // Libellé de la barre du côté d'alignement (« Label1(2) »).
     QString libelléCôté = QStringLiteral("Côté d'alignement : ");
 };
-
-// Le nom tel que l'enregistrement de la pièce le garde : un « - » y deviendrait un
-// séparateur de champs ; il est gardé en tiret demi-cadratin « – » (un caractère de
-// Windows-1252, que les autres programmes de la suite lisent).
-QString NomEnregistré(const QString& nom);
-// Le nom tel qu'on le montre : le tiret demi-cadratin de l'enregistrement redevient « - ».
-QString NomMontré(const QString& champ);
