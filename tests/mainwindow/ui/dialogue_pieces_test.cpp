@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -112,12 +113,16 @@ struct FenêtreEssai {
     }
 };
 
-// Remplace le texte d'une boîte comme on le tape.
+// Remplace le texte d'une boîte comme on le tape, caractère par caractère (accents
+// compris).
 void Tape(QLineEdit* boîte, const QString& texte)
 {
     boîte->selectAll();
     QTest::keyClick(boîte, Qt::Key_Delete);
-    QTest::keyClicks(boîte, texte);
+    for (const QChar c : texte) {
+        QTest::sendKeyEvent(QTest::Press, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 } // namespace
@@ -145,10 +150,7 @@ TEST(DialoguePiècesFenêtre, DuCanevasAuFichierDeDessin)
     // La surface fermée sur eux : le dialogue des pièces s'ouvre ; on tape le nom et la
     // température, puis on valide.
     dialogues.remplit = [](Frm_PiecesIdentification& p) {
-        QLineEdit* nom = p.nom()->lineEdit();
-        nom->selectAll();
-        QTest::keyClick(nom, Qt::Key_Delete);
-        QTest::keyClicks(nom, QStringLiteral("Arrière-cuisine"));
+        Tape(p.nom()->lineEdit(), QStringLiteral("Arrière-cuisine"));
         Tape(p.boîte(6), QStringLiteral("19"));
     };
     f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
