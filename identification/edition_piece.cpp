@@ -16,6 +16,7 @@
 #include "heatloss/moteur_deperditions.h"
 #include "heatloss/recueil_parois.h"
 #include "identification/etude_identification.h"
+#include "identification/lecture_piece.h"
 
 namespace {
 
@@ -139,22 +140,21 @@ bool ÉditionPièce::ouvre()
     {
         // Le remplissage se lève pendant la lecture et retombe à 0 à chaque sortie.
         GardeDrapeau remplissage(drapeaux.RemplissageEnCours, 1, 0);
-        const QString texte = m_plan.ObjetPièce.at(k);
-        const std::optional<EnregistrementPièce> e = LitEnregistrementPièce(texte);
-        if (!e) {
+        const DistancesPose pose{m_paramétrage.distances[0], m_paramétrage.distances[1]};
+        const std::optional<PièceLue> lue = LecturePièce(m_plan, k, pose);
+        if (!lue) {
             refusOuverture(QStringLiteral("il n'a pas ses seize champs."));
             return false;
         }
         const QList<CôtéPièce> côtés = CôtésObjet(m_plan, k);
-        double nombre = 0;
-        if (!EstNombre(e->NombreCôtés, &nombre) || nombre != double(int(nombre)) || nombre < 1
-            || nombre > double(côtés.size())) {
+        const int n = lue->nombreCôtés;
+        if (n < 1 || n > côtés.size()) {
             refusOuverture(QStringLiteral("son nombre de côtés « %1 » n'est pas celui de son contour (%2).")
-                               .arg(e->NombreCôtés)
+                               .arg(Champ(m_plan.ObjetPièce.at(k), 1).value_or(QString()))
                                .arg(côtés.size()));
             return false;
         }
-        const int n = int(nombre);
+        const EnregistrementPièce* e = &lue->champs;
 
         ÉtatPièce é;
         é.pièce = k;
@@ -181,8 +181,7 @@ bool ÉditionPièce::ouvre()
             m_identification.ventilations.choisit(*p);
         é.débitSaisi = m_identification.ventilations.texte().contains(QStringLiteral("Saisie manuelle"));
 
-        const DistancesPose pose{m_paramétrage.distances[0], m_paramétrage.distances[1]};
-        é.distances = DistancesTubeParoiPièce(m_plan, texte, côtés, pose).mid(0, n);
+        é.distances = lue->distances;
 
         é.nom = NomMontré(e->nom);
         valeurs.pasPose = e->pasPose;

@@ -238,6 +238,9 @@ void Frm_PiecesIdentification::construit()
 
     for (int i : {3, 4, 5})
         m_text1[i]->setReadOnly(true);
+    // Entrée dans une boîte n'appuie sur aucun bouton : elle a son propre sens.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
     setFixedSize(px(6825), px(HautBoutonsMurs + HauteurBouton + 120));
 }
 
