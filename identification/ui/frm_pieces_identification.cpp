@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,12 +28,28 @@ constexpr int HautBoutonsMurs = 4680;
 constexpr int HauteurFrame1 = 2235;
 constexpr int HauteurBouton = 375;
 
+// La police d'un contrôle réduite jusqu'à ce que son texte tienne dans sa largeur : les
+// places sont données pour une police plus étroite que celle du système.
+void Ajuste(QWidget* w, const QString& texte, int marge)
+{
+    QFont police = w->font();
+    while (QFontMetrics(police).horizontalAdvance(texte) + marge > w->width() && police.pointSizeF() > 6) {
+        police.setPointSizeF(police.pointSizeF() - 0.5);
+    }
+    w->setFont(police);
+}
+
 QLabel* Libellé(const QString& texte, QWidget* parent, const QRect& place, bool droite = true)
 {
     auto* l = new QLabel(texte, parent);
-    l->setGeometry(place);
+    // Un libellé aligné à droite peut s'étendre vers la gauche jusqu'au bord de son cadre.
+    QRect r = place;
+    if (droite)
+        r.setLeft(qMin(r.left(), px(60)));
+    l->setGeometry(r);
     if (droite)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Ajuste(l, texte, 2);
     return l;
 }
 
@@ -135,12 +152,17 @@ void Frm_PiecesIdentification::construit()
         barre->setValue(1);
         barre->setEnabled(false);
         barre->setGeometry(enPixels(120, haut - 30, 435, 285));
+        // Le numéro se lit dans le titre du cadre, entre le mot et les deux-points.
+        const QString titre = plafond ? QStringLiteral("          Plafond") : QStringLiteral("          Plancher");
         auto* numéro = new QLineEdit(QStringLiteral("1"), m_frame2);
         numéro->setObjectName(plafond ? QStringLiteral("Text9") : QStringLiteral("Text6"));
         numéro->setEnabled(false);
         numéro->setFrame(false);
         numéro->setReadOnly(true);
         numéro->setGeometry(enPixels(1200, haut, 200, 230));
+        numéro->move(cadre->x() + px(120) + cadre->fontMetrics().horizontalAdvance(titre + QStringLiteral("  ")),
+                     numéro->y());
+        numéro->raise();
         const int i = plafond ? 1 : 0;
         m_combo3[i] = new QComboBox(cadre);
         m_combo3[i]->setObjectName(plafond ? QStringLiteral("Combo3_1") : QStringLiteral("Combo3_0"));
@@ -227,6 +249,7 @@ void Frm_PiecesIdentification::construit()
         b->setObjectName(nom);
         b->setGeometry(enPixels(gauche, 4800, largeur, HauteurBouton));
         b->setAutoDefault(false);
+        Ajuste(b, texte, px(150));
         return b;
     };
     m_command1 = bouton(QStringLiteral("Command1"), QStringLiteral("Valider"), 60, 2065);
@@ -360,7 +383,10 @@ void Frm_PiecesIdentification::rafraîchit()
     Texte(m_text5, v.pourcentagePonts);
     m_hscroll1->setRange(1, qMax(1, é.nombreCôtés));
     m_hscroll1->setValue(é.côtéAlignement);
-    m_label1_2->setText(é.libelléCôté);
+    if (m_label1_2->text() != é.libelléCôté) {
+        m_label1_2->setText(é.libelléCôté);
+        Ajuste(m_label1_2, é.libelléCôté, 2);
+    }
 
     // Verrous : Tau fixé par la nature, débit tapé, perte tapée dans une pièce sans mur.
     colore(m_text2, é.tauPlancherVerrouillé);
