@@ -32,6 +32,17 @@ QString DeuxDécimales(double valeur)
     return t;
 }
 
+// Un Tau tapé : 1.00 au-dessus de 1, 0.05 sous 0, sinon tel qu'il est tapé.
+QString TauRamené(const QString& texte)
+{
+    const double t = ValeurSaisie(texte);
+    if (t > 1)
+        return TauUn;
+    if (t < 0)
+        return QStringLiteral("0.05");
+    return texte;
+}
+
 // Le refus d'une valeur, le message nommant sa boîte.
 QString RefusBoîte(const QString& boîte, const QString& raison)
 {
@@ -632,23 +643,13 @@ void ÉditionPièce::entrée(BoîtePièce boîte)
 
 void ÉditionPièce::changeTauPlancher(const QString& texte)
 {
-    v().tauPlancher = texte;
-    const double t = ValeurSaisie(texte);
-    if (t > 1)
-        v().tauPlancher = TauUn;
-    else if (t < 0)
-        v().tauPlancher = QStringLiteral("0.05");
+    v().tauPlancher = TauRamené(texte);
     recalcule();
 }
 
 void ÉditionPièce::changeTauPlafond(const QString& texte)
 {
-    v().tauPlafond = texte;
-    const double t = ValeurSaisie(texte);
-    if (t > 1)
-        v().tauPlafond = TauUn;
-    else if (t < 0)
-        v().tauPlafond = QStringLiteral("0.05");
+    v().tauPlafond = TauRamené(texte);
     recalcule();
 }
 
