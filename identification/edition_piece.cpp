@@ -751,20 +751,22 @@ void ÉditionPièce::choisitCoefficientB(bool plafond)
 
 IssueValidation ÉditionPièce::valide(bool actif)
 {
+    m_refus = RefusValidation::Aucun;
     const int k = m_état.pièce;
     if (!estPièce(k)) {
         m_port.montreBoutonPropriétés(false);
         return IssueValidation::Cachée;
     }
-    const auto refuse = [&](const QString& texte) {
+    const auto refuse = [&](const QString& texte, RefusValidation refus = RefusValidation::Valeur) {
         m_messages.information(texte, IcôneMessage::Critique, MessagesPièce::Titre);
+        m_refus = refus;
         return IssueValidation::Refusée;
     };
     if (actif && m_typesPlancher.texte().isEmpty() && m_port.plancherChauffant())
-        return refuse(MessagesPièce::TypePlancher);
+        return refuse(MessagesPièce::TypePlancher, RefusValidation::TypePlancher);
     // La perte se tape dans une pièce sans mur : elle ne peut pas valoir 0.
     if (!m_état.avecMurs && ValeurSaisie(v().pertes) == 0)
-        return refuse(MessagesPièce::Pertes);
+        return refuse(MessagesPièce::Pertes, RefusValidation::Pertes);
 
     if (m_état.nom.isEmpty())
         m_état.nom = QStringLiteral("Sans nom");

@@ -72,6 +72,9 @@ enum class IssueValidation {
     Faite,    // les quatre enregistrements écrits, le dialogue se cache
 };
 
+// Ce que la dernière validation refusée demandait : la boîte qui reçoit le focus.
+enum class RefusValidation { Aucun, TypePlancher, Pertes, Valeur };
+
 class ÉditionPièce {
 public:
     ÉditionPièce(ModèlePlan& plan, ÉtudeDéperditions& déperditions, ÉtudeIdentification& identification,
@@ -139,6 +142,7 @@ public:
     // « Valider » (et la case de fermeture) ; `actif` : le dialogue est la fenêtre active
     // (la fin du programme valide sans elle, et ne demande pas alors le type de plancher).
     IssueValidation valide(bool actif);
+    RefusValidation dernierRefus() const { return m_refus; }
 
 private:
     ValeursPièce& v();
@@ -167,6 +171,7 @@ private:
     Messages& m_messages;
     PortPièce& m_port;
     ÉtatPièce m_état;
+    RefusValidation m_refus = RefusValidation::Aucun;
 };
 
 namespace MessagesPièce {

@@ -425,8 +425,13 @@ bool Frm_PiecesIdentification::Command1_Click()
 {
     const IssueValidation issue = m_édition.valide(true);
     rafraîchit();
-    if (issue == IssueValidation::Refusée)
+    if (issue == IssueValidation::Refusée) {
+        if (m_édition.dernierRefus() == RefusValidation::TypePlancher)
+            m_combo1->setFocus();
+        else if (m_édition.dernierRefus() == RefusValidation::Pertes)
+            m_text1[7]->setFocus();
         return false;
+    }
     m_fermeture = true;
     accept();
     m_fermeture = false;

@@ -374,6 +374,7 @@ TEST(EditionPièce, RefusDeLaValidation)
         ASSERT_TRUE(d.ouvre());
         EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée);
         EXPECT_EQ(d.messages.textes(), QStringList{MessagesPièce::TypePlancher});
+        EXPECT_EQ(d.édition.dernierRefus(), RefusValidation::TypePlancher);
         EXPECT_EQ(d.édition.valide(false), IssueValidation::Faite) << "la fin du programme ne le demande pas";
     }
     {
@@ -387,6 +388,7 @@ TEST(EditionPièce, RefusDeLaValidation)
         EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée);
         EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée) << "le clic suivant n'est pas avalé";
         EXPECT_EQ(d.messages.textes(), (QStringList{MessagesPièce::Pertes, MessagesPièce::Pertes}));
+        EXPECT_EQ(d.édition.dernierRefus(), RefusValidation::Pertes);
         d.messages.vide();
         d.édition.changeBoîte(BoîtePièce::Pertes, "850" + Livre);
         EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée);
