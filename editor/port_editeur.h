@@ -76,6 +76,9 @@ public:
     virtual ChoixDialoguePièce choixDialoguePièce() const { return {}; }
     // Le dialogue des pièces pour la surface k.
     virtual void montreDialoguePièce(int k) { (void)k; }
+    // La feuille des propriétés de la pièce k dans la grille des propriétés
+    // (`ProprietesSurface`) ; la copie de travail est celle de la pièce.
+    virtual void ProprietesSurface(int k) { (void)k; }
 
     // --- Fenêtres des autres sous-systèmes ---
     // Vidéos d'aide, modale.

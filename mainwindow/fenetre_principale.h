@@ -113,6 +113,7 @@ public:
     ChoixDialoguePièce choixDialoguePièce() const override;
     void montreDialogueParoi(int k) override;
     void montreDialoguePièce(int k) override;
+    void ProprietesSurface(int k) override;
     void Redessine() override;
     TypeChauffage typeChauffage() const override;
     void montreVidéoAide() override;
@@ -168,6 +169,11 @@ public:
     // Les recalculs des pièces sur l'étude, la grille des propriétés et les messages.
     RecalculPièces recalculs();
 
+    // Bouton « Propriétés » (`Command4`) : le dialogue qui convient à l'objet sélectionné
+    // (dialogue des pièces pour une surface, des parois pour un mur ou une cloison), la
+    // copie de travail faite.
+    void Command4_Click();
+
     // --- Minuterie et fin ---
     // Un tic de la minuterie : la sauvegarde automatique quand plus de 60 s ont passé.
     void Timer1_Timer();
@@ -200,6 +206,12 @@ private:
     QElapsedTimer m_chrono;
     SuiviModifications m_suivi;
     bool m_paramétrageChargé = false;
+    // La dernière feuille de pièce écrite, pour ne pas la refaire à chaque mouvement de
+    // la souris dans la même pièce inchangée.
+    struct FeuillePièceMontrée {
+        int pièce = 0;
+        QString enregistrement, données, contour;
+    } m_feuillePièce;
 };
 
 // Textes de la boîte d'aide (celui qui suit l'annulation d'une commande est `AideRepos`

@@ -42,6 +42,11 @@ struct PortEssai : PortÉditeur {
     QList<BoutonBarre> extinctions;
     int redessins = 0;
     QList<int> dialoguesParoi, dialoguesPièce;
+    // Les feuilles de pièce demandées (`ProprietesSurface`), le remplissage d'alors, et
+    // combien l'étaient quand le dialogue des pièces s'est ouvert.
+    QList<int> feuillesPièce;
+    int remplissageFeuillePièce = -1;
+    qsizetype feuillesAvantDialogue = -1;
     // Ce que font les dialogues pendant qu'ils sont ouverts (l'objet k en argument).
     std::function<void(int)> pendantDialogueParoi, pendantDialoguePièce;
     ChoixDialoguePièce choix{QStringLiteral("Ventilée"), QStringLiteral("Ventilation simple flux : 15 m3/h"),
@@ -100,9 +105,15 @@ struct PortEssai : PortÉditeur {
         if (pendantDialogueParoi)
             pendantDialogueParoi(k);
     }
+    void ProprietesSurface(int k) override
+    {
+        feuillesPièce << k;
+        remplissageFeuillePièce = plan->drapeaux.RemplissageEnCours;
+    }
     void montreDialoguePièce(int k) override
     {
         dialoguesPièce << k;
+        feuillesAvantDialogue = feuillesPièce.size();
         traitementPendantDialoguePièce = plan->drapeaux.EtatTraitement;
         if (pendantDialoguePièce)
             pendantDialoguePièce(k);

@@ -1,7 +1,7 @@
 // Le canevas de la fenêtre principale mené à la souris et au clavier, sous la plate-forme
 // hors écran : un rectangle de murs cliqué puis fermé par « C », le plan peint sur le
 // canevas, la boîte flottante qui montre l'angle et la longueur et reçoit une longueur
-// tapée, son bouton droit, les dialogues provisoires des parois et des pièces.
+// tapée, son bouton droit, le dialogue provisoire des parois et le dialogue des pièces.
 
 #include "../dossier_essai.h"
 
@@ -12,10 +12,13 @@
 #include "core/ui/zone_dessin.h"
 #include "commun/pixels_test.h"
 #include "editor/barre_outils.h"
+#include "identification/ui/frm_pieces_identification.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/ui/frm_principale.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -26,7 +29,9 @@
 
 namespace {
 
-// Ferme, dès qu'il s'ouvre, chaque dialogue modal, et garde leurs textes.
+// Ferme, dès qu'il s'ouvre, chaque dialogue modal, et garde leurs textes. Le dialogue des
+// pièces est validé, une perte tapée (la pièce n'est sur aucun mur) ; son texte est le nom
+// de la pièce entre guillemets.
 class FermeDialogues : public QObject {
 public:
     QStringList textes;
@@ -37,6 +42,10 @@ public:
             if (auto* d = qobject_cast<DialogueProvisoire*>(QApplication::activeModalWidget())) {
                 textes << d->texte();
                 d->accept();
+            } else if (auto* p = qobject_cast<Frm_PiecesIdentification*>(QApplication::activeModalWidget())) {
+                textes << QStringLiteral("« %1 »").arg(p->nom()->currentText());
+                QTest::keyClicks(p->boîte(7), QStringLiteral("100"));
+                p->boutonValider()->click();
             }
         });
         m_minuterie.start();
@@ -179,7 +188,7 @@ TEST(CanevasSaisie, BoîteFlottanteEtLongueurTapée)
     EXPECT_EQ(boîte->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
-TEST(CanevasSaisie, PièceFerméeEtDialogueProvisoire)
+TEST(CanevasSaisie, PièceFerméeEtDialogueDesPièces)
 {
     FenêtreEssai f;
     FermeDialogues dialogues;
@@ -193,8 +202,10 @@ TEST(CanevasSaisie, PièceFerméeEtDialogueProvisoire)
     EXPECT_EQ(NombreEntrées(plan.ObjetX1.at(1).texte()), 4);
     ASSERT_EQ(dialogues.textes.size(), 1);
     EXPECT_TRUE(dialogues.textes.front().startsWith(QStringLiteral("« Pièce 1 »")));
-    // Les données de la pièce prennent les choix courants du dialogue des pièces.
+    // Les données de la pièce prennent les choix courants du dialogue des pièces ; la perte
+    // tapée y est à la validation.
     EXPECT_TRUE(plan.ObjetPièceDonnées.at(1).contains(f.étude.identification.ventilations.texte()));
+    EXPECT_TRUE(plan.ObjetPièceDonnées.at(1).startsWith(QStringLiteral("100\u00A3")));
 }
 
 TEST(CanevasSaisie, ZoomEtVueGlisséeALaSouris)
