@@ -169,11 +169,6 @@ public:
     // Les recalculs des pièces sur l'étude, la grille des propriétés et les messages.
     RecalculPièces recalculs();
 
-    // Bouton « Propriétés » (`Command4`) : le dialogue qui convient à l'objet sélectionné
-    // (dialogue des pièces pour une surface, des parois pour un mur ou une cloison), la
-    // copie de travail faite.
-    void Command4_Click();
-
     // --- Minuterie et fin ---
     // Un tic de la minuterie : la sauvegarde automatique quand plus de 60 s ont passé.
     void Timer1_Timer();

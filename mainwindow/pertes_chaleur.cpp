@@ -76,17 +76,3 @@ void FenêtrePrincipale::ProprietesSurface(int k)
                         });
     m = {k, plan.ObjetPièce.at(k), plan.ObjetPièceDonnées.at(k), contour};
 }
-
-void FenêtrePrincipale::Command4_Click()
-{
-    ModèlePlan& plan = étude.plan;
-    const int k = plan.ObjetSélectionné;
-    if (!plan.estObjet(k))
-        return;
-    plan.copieCourant(k);
-    const QString type = plan.ObjetType.at(k).texte();
-    if (type == QStringLiteral("Surface"))
-        montreDialoguePièce(k);
-    else if (type == QStringLiteral("Mur Extérieur") || type == QStringLiteral("Cloison"))
-        montreDialogueParoi(k);
-}
