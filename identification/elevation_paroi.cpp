@@ -40,7 +40,7 @@ std::optional<DimensionsBaie> RechercheLongueur(const QString& cellule)
 std::optional<DonnéesBaie> RechercheDimensions(const QString& cellule)
 {
     const QStringList champs = cellule.split(u'$');
-    if (champs.size() != 7)
+    if (champs.size() < 7)
         return std::nullopt;
     DonnéesBaie d;
     d.Seuil = champs[0];

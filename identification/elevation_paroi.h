@@ -40,8 +40,9 @@ struct DimensionsBaie {
 };
 std::optional<DimensionsBaie> RechercheLongueur(const QString& cellule);
 
-// `RechercheDimensions` : les sept champs d'une cellule `DonnéesBaie`. Rien quand la
-// cellule n'a pas ses six « $ ».
+// `RechercheDimensions` : les sept champs d'une cellule `DonnéesBaie` ; l'allège opaque de
+// l'imposte est le dernier caractère de la cellule. Rien quand la cellule a moins de six
+// « $ ».
 struct DonnéesBaie {
     QString Seuil;
     double NbVantaux = 0;

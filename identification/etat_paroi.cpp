@@ -12,6 +12,7 @@
 #include "heatloss/recueil_parois.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -97,10 +98,10 @@ QString ParoiEndommagée(int k)
 
 } // namespace TextesParoi
 
-ÉtatParoi::ÉtatParoi(ModèlePlan& plan, ParoisDuProjet& parois, const Grille& recueil, ServicesParoi& services)
+ÉtatParoi::ÉtatParoi(ModèlePlan& plan, ÉtudeDéperditions& déperditions, ServicesParoi& services)
     : m_plan(plan)
-    , m_parois(parois)
-    , m_recueil(recueil)
+    , m_déperditions(déperditions)
+    , m_parois(déperditions.parois)
     , m_services(services)
 {
     légende = TextesParoi::LégendeInitiale();
@@ -132,6 +133,11 @@ bool ÉtatParoi::estEmplacement(int k) const
     return k >= 1 && k <= m_plan.IndiceObjetEnCours() && k < m_plan.nombreEmplacements();
 }
 
+const Grille& ÉtatParoi::recueil() const
+{
+    return m_déperditions.RecueilParois();
+}
+
 int ÉtatParoi::cellulesGrille() const
 {
     const Grille& g = baies();
@@ -153,6 +159,7 @@ void ÉtatParoi::Initialisation(Couleur couleurInterface, Couleur couleurSaisie)
     if (typeChoisi() == ParoisDuProjet::InviteTypesParoi()) {
         GardeDrapeau garde(état, 1, 0);
         m_services.montreBibliothèque(ModeBibliothèque::Générale);
+        m_bibliothèqueMontrée = true;
     }
     écritLégende();
     TypeParDéfaut();
@@ -176,10 +183,11 @@ void ÉtatParoi::TypeParDéfaut()
         return;
     }
     const QStringList& entrées = typesParoi().entrées;
-    for (int l = 0; l < m_recueil.lignes(); ++l) {
-        if (m_recueil.texte(l, 0) != nature)
+    const Grille& r = recueil();
+    for (int l = 0; l < r.lignes(); ++l) {
+        if (r.texte(l, 0) != nature)
             continue;
-        const qsizetype i = entrées.indexOf(TexteTypeParoi(m_recueil.texte(l, 1), m_recueil.texte(l, 2)));
+        const qsizetype i = entrées.indexOf(TexteTypeParoi(r.texte(l, 1), r.texte(l, 2)));
         if (i < 0)
             continue;
         typesParoi().choisit(int(i));
@@ -224,7 +232,10 @@ bool ÉtatParoi::ouvre()
     PartiesParoi.fill(QString());
     m_cellulesLues = 0;
     m_services.cacheCommandesParoi();
-    if (typeChoisi() == ParoisDuProjet::InviteTypesParoi()) {
+    // La feuille des coefficients U n'est montrée qu'une fois quand la création du dialogue
+    // vient de la montrer.
+    const bool déjàMontrée = std::exchange(m_bibliothèqueMontrée, false);
+    if (!déjàMontrée && typeChoisi() == ParoisDuProjet::InviteTypesParoi()) {
         GardeDrapeau garde(état, 1, 0);
         m_services.montreBibliothèque(ModeBibliothèque::Générale);
     }
@@ -529,9 +540,9 @@ bool ÉtatParoi::Form_QueryUnload()
     m_plan.ObjetBaies[k] = baiesÉcrites ? *baiesÉcrites : QString();
 
     // Le trait prend le genre du type de sa première partie.
-    const RecueilIndexé recueil(m_recueil);
-    const int ligne = recueil.ligne(typeChoisi());
-    const QString nature = ligne >= 0 ? recueil.nature(ligne) : QString();
+    const RecueilIndexé index(recueil());
+    const int ligne = index.ligne(typeChoisi());
+    const QString nature = ligne >= 0 ? index.nature(ligne) : QString();
     const GenreObjet* genre = nature == NaturesParoi::MurIntérieur   ? GenreDuType(TypesObjets::Cloison)
                               : nature == NaturesParoi::MurExtérieur ? GenreDuType(TypesObjets::MurExtérieur)
                                                                      : nullptr;

@@ -30,6 +30,7 @@ class Messages;
 class ModèlePlan;
 struct ListeChoix;
 struct ParoisDuProjet;
+class ÉtudeDéperditions;
 
 // Ce que le dialogue des parois demande au reste du programme. Chaque méthode, sauf les
 // messages, a un défaut sans effet.
@@ -70,7 +71,9 @@ QString ParoiEndommagée(int k);           // enregistrement qui ne se lit pas
 
 class ÉtatParoi {
 public:
-    ÉtatParoi(ModèlePlan& plan, ParoisDuProjet& parois, const Grille& recueil, ServicesParoi& services);
+    // Le recueil des parois est relu dans la part des déperditions à chaque usage : un
+    // dessin relu remplace ses grilles.
+    ÉtatParoi(ModèlePlan& plan, ÉtudeDéperditions& déperditions, ServicesParoi& services);
 
     // --- Ce que montrent les contrôles ---
     std::array<QString, 3> hauteurs; // `Text1(0..2)` : départ, milieu, arrivée (m)
@@ -157,15 +160,18 @@ private:
     // désignations et constructions de la grille, avec un nombre « 0 ».
     QString partieÀLaTaille(const QString& partie, int cellules) const;
     int cellulesGrille() const;
+    const Grille& recueil() const;
     bool estEmplacement(int k) const;
 
     ModèlePlan& m_plan;
+    ÉtudeDéperditions& m_déperditions;
     ParoisDuProjet& m_parois;
-    const Grille& m_recueil;
     ServicesParoi& m_services;
     Couleur m_couleurSaisie = 0xFFFFFF;
     int m_murÉdité = -1;
     // Cellules par partie de l'enregistrement lu (0 : aucun) : le mur se réécrit à la plus
     // grande de cette taille et de celle de la grille.
     int m_cellulesLues = 0;
+    // La feuille des coefficients U vient d'être montrée par `Initialisation`.
+    bool m_bibliothèqueMontrée = false;
 };

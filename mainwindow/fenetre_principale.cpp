@@ -1,6 +1,7 @@
 #include "mainwindow/fenetre_principale.h"
 
 #include "mainwindow/etude.h"
+#include "core/genres_objets.h"
 #include "core/messages.h"
 #include "mainwindow/reglages.h"
 
@@ -86,6 +87,17 @@ void FenêtrePrincipale::montreDialogueParoi(int k)
 void FenêtrePrincipale::montreDialoguePièce(int k)
 {
     annexes().montreDialoguePièce(k);
+}
+
+void FenêtrePrincipale::Command4_Click()
+{
+    const ModèlePlan& plan = étude.plan;
+    const int k = plan.ObjetSélectionné;
+    if (!plan.estObjet(k) || plan.ObjetPrimitive.at(k).texte() != Primitives::Ligne)
+        return;
+    const QString type = plan.ObjetType.at(k).texte();
+    if (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)
+        montreDialogueParoi(k);
 }
 
 TypeChauffage FenêtrePrincipale::typeChauffage() const

@@ -5,11 +5,17 @@
 // seulement cachée), les déperditions (créée une fois, puis seulement cachée).
 
 #include "mainwindow/fenetres_annexes.h"
+#include "walls/feuille_u.h"
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class FenêtrePrincipale;
 class Frm_Deperditions;
+class Frm_ParoiExtSelection;
+class ServicesParoiFenêtre;
 class Frm_Parametrage;
 class Frm_RoseDesVents;
 class QWidget;
@@ -22,13 +28,16 @@ public:
     bool montreAccueil() override;
     void montreParamétrage() override;
     void montreVidéoAide() override;
-    // Les dialogues des parois et des pièces sont tenus par un dialogue provisoire qui
-    // garde l'élément tel qu'il est.
+    // Le dialogue des parois (créé au premier appel, puis seulement caché) pour le mur k.
     void montreDialogueParoi(int k) override;
+    // À la fin du programme, le dialogue des parois ne ferme qu'un mur en cours
+    // d'identification.
+    void fermeDialogueParois() override;
+    // Le dialogue des pièces est tenu par un dialogue provisoire qui garde l'élément tel
+    // qu'il est.
     void montreDialoguePièce(int k) override;
 
-    // Textes de ces dialogues provisoires pour l'objet k de l'étude.
-    QString texteProvisoireParoi(int k) const;
+    // Texte de ce dialogue provisoire pour l'objet k de l'étude.
     QString texteProvisoirePièce(int k) const;
     void montreRoseDesVents() override;
     void créeRoseDesVents() override;
@@ -40,6 +49,11 @@ public:
     Frm_RoseDesVents& roseDesVents();
     // La fenêtre des déperditions (créée au premier appel, puis seulement cachée).
     Frm_Deperditions& déperditions();
+    // Le dialogue des parois (créé au premier appel) ; la feuille des coefficients U qu'il
+    // ouvre est celle de la fenêtre principale.
+    Frm_ParoiExtSelection& dialogueParoi();
+    Frm_ParoiExtSelection* dialogueParoiCréé() const { return m_dialogueParoi; }
+    void brancheBibliothèqueParois(std::function<void(ModeBibliothèque)> ouvre) { m_bibliothèque = std::move(ouvre); }
 
 private:
     FenêtrePrincipale& m_logique;
@@ -47,4 +61,7 @@ private:
     Frm_Parametrage* m_paramétrage = nullptr;
     Frm_RoseDesVents* m_roseDesVents = nullptr;
     Frm_Deperditions* m_déperditions = nullptr;
+    std::unique_ptr<ServicesParoiFenêtre> m_servicesParoi;
+    Frm_ParoiExtSelection* m_dialogueParoi = nullptr;
+    std::function<void(ModeBibliothèque)> m_bibliothèque;
 };

@@ -53,6 +53,12 @@ TEST(ElevationParoi, LectureDesCellulesDeConstruction)
     ASSERT_TRUE(d);
     EXPECT_EQ(*d, (DonnéesBaie{QStringLiteral("Faux"), 2, 0.2, 0.4, 0.3, 1, 0}));
     EXPECT_EQ(RechercheDimensions(QStringLiteral("Vrai$1$0$0$0$0")), std::nullopt);
+    // Une cellule qui porte la désignation après ses sept champs : le dernier caractère
+    // donne l'imposte opaque.
+    EXPECT_EQ(RechercheDimensions(QStringLiteral("Vrai$1$2$3$4$1$1$Fenêtre 1")),
+              (DonnéesBaie{QStringLiteral("Vrai"), 1, 2, 3, 4, 1, 1}));
+    EXPECT_EQ(RechercheDimensions(QStringLiteral("Vrai$1$2$3$4$1$1$Fenêtre")),
+              (DonnéesBaie{QStringLiteral("Vrai"), 1, 2, 3, 4, 1, 0}));
     EXPECT_EQ(RechercheDimensions(QString()), std::nullopt);
 
     // Les types comptés de la grille, dans l'ordre ; un type sans construction lisible est laissé.

@@ -105,6 +105,30 @@ TEST(EtatParoi, SansTypeChargeLaBibliothequeEstDemandee)
     EXPECT_EQ(b.état.typeChoisi(), Béton);
 }
 
+TEST(EtatParoi, BibliothequeMontreeUneFoisALaCreation)
+{
+    ModèlePlan plan;
+    PosePlan(plan);
+    ÉtudeDéperditions d;
+    d.parois.nouveauDessin();
+    ServicesNotés services;
+    plan.ObjetSélectionné = 1;
+    ÉtatParoi état(plan, d, services);
+    ASSERT_EQ(état.typeChoisi(), ParoisDuProjet::InviteTypesParoi());
+    // La création puis la première ouverture : une seule feuille, que l'on ferme sans
+    // rien charger.
+    état.Initialisation(0xE0E0E0, 0xFFFFFF);
+    ASSERT_TRUE(état.ouvre());
+    EXPECT_EQ(services.bibliothèques.size(), 1);
+    EXPECT_EQ(plan.drapeaux.EtatTraitement, 0);
+    // Une ouverture suivante la montre de nouveau.
+    ASSERT_TRUE(état.ouvre());
+    EXPECT_EQ(services.bibliothèques.size(), 2);
+    // Fermé sans type chargé : le trait garde son genre.
+    ASSERT_TRUE(état.Form_QueryUnload());
+    EXPECT_EQ(plan.ObjetType.at(1).texte(), TypesObjets::MurExtérieur);
+}
+
 TEST(EtatParoi, EnregistrementEtListeDesBaies)
 {
     Banc b;
@@ -470,4 +494,18 @@ TEST(EtatParoi, UnLivreTapeNeDecalePasLesChamps)
     const auto lues = LitParoi(b.plan.ObjetParoi.at(1));
     ASSERT_TRUE(lues);
     EXPECT_EQ(lues->front().hauteurDébut, u"25");
+}
+
+TEST(EtatParoi, DessinReluRemplaceLesGrillesDesDeperditions)
+{
+    // Un dessin relu remplace toute la part des déperditions : le recueil est relu là.
+    Banc b;
+    ÉtudeDéperditions relue;
+    RemplitProjet(relue);
+    relue.RecueilParois().fixeTexte(0, 1, QStringLiteral("Mur relu"));
+    relue.parois.typesParoi.ajoute(QStringLiteral("Mur relu, (0.36 W/m².K)"));
+    b.déperditions = std::move(relue);
+    ASSERT_TRUE(b.ouvre(1));
+    EXPECT_EQ(b.état.typeChoisi(), u"Mur relu, (0.36 W/m².K)");
+    EXPECT_EQ(b.état.tau, u"1.00");
 }

@@ -123,7 +123,7 @@ struct Banc {
     ModèlePlan plan;
     ÉtudeDéperditions déperditions;
     ServicesNotés services;
-    ÉtatParoi état{plan, déperditions.parois, déperditions.RecueilParois(), services};
+    ÉtatParoi état{plan, déperditions, services};
     Banc()
     {
         PosePlan(plan);

@@ -1,7 +1,7 @@
 // Le canevas de la fenêtre principale mené à la souris et au clavier, sous la plate-forme
 // hors écran : un rectangle de murs cliqué puis fermé par « C », le plan peint sur le
 // canevas, la boîte flottante qui montre l'angle et la longueur et reçoit une longueur
-// tapée, son bouton droit, les dialogues provisoires des parois et des pièces.
+// tapée, son bouton droit, le dialogue des parois et le dialogue provisoire des pièces.
 
 #include "../dossier_essai.h"
 
@@ -13,9 +13,13 @@
 #include "commun/pixels_test.h"
 #include "editor/barre_outils.h"
 #include "mainwindow/etude.h"
+#include "identification/ui/dialogue_paroi.h"
 #include "mainwindow/ui/frm_principale.h"
+#include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -26,7 +30,10 @@
 
 namespace {
 
-// Ferme, dès qu'il s'ouvre, chaque dialogue modal, et garde leurs textes.
+// Ferme, dès qu'il s'ouvre, chaque dialogue modal, et garde leurs textes : le texte d'un
+// dialogue provisoire, la légende du dialogue des parois (validé), rien pour la feuille
+// des coefficients U que le dialogue des parois ouvre quand aucun type de paroi n'est
+// chargé.
 class FermeDialogues : public QObject {
 public:
     QStringList textes;
@@ -34,9 +41,15 @@ public:
     {
         m_minuterie.setInterval(20);
         QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
-            if (auto* d = qobject_cast<DialogueProvisoire*>(QApplication::activeModalWidget())) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<DialogueProvisoire*>(modal)) {
                 textes << d->texte();
                 d->accept();
+            } else if (auto* p = qobject_cast<Frm_ParoiExtSelection*>(modal); p && p->isVisible()) {
+                textes << p->cadrePartie()->title();
+                p->valider()->click();
+            } else if (auto* u = qobject_cast<Frm_Coefficient_U_Calcul*>(modal); u && u->isVisible()) {
+                u->close();
             }
         });
         m_minuterie.start();
@@ -127,9 +140,11 @@ TEST(CanevasSaisie, RectangleDeMursALaSouris)
         EXPECT_NEAR(plan.ObjetY2.at(k).nombre(), attendus[k - 1].y2(), 1e-6);
         EXPECT_EQ(plan.ObjetType.at(k).texte(), TypesObjets::MurExtérieur);
     }
-    // Le dialogue provisoire des parois s'est ouvert pour chaque mur et l'a gardé.
+    // Le dialogue des parois s'est ouvert pour chaque mur et l'a enregistré.
     ASSERT_EQ(dialogues.textes.size(), 4);
-    EXPECT_TRUE(dialogues.textes.front().startsWith(QStringLiteral("Mur Extérieur n° 1, longueur 10.00 m")));
+    EXPECT_EQ(dialogues.textes.front(), QStringLiteral("Identification de la paroi (Longueur = 10.00 m) :"));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_FALSE(plan.ObjetParoi.at(k).isEmpty()) << k;
 
     // Le plan est peint sur le canevas : le vert des murs au milieu du premier.
     f.fenêtre.logique().Redessine();
@@ -164,7 +179,7 @@ TEST(CanevasSaisie, BoîteFlottanteEtLongueurTapée)
     EXPECT_NEAR(plan.ObjetX2.at(1).nombre(), 500, 1e-6);
     EXPECT_NEAR(plan.ObjetY2.at(1).nombre(), 0, 1e-6);
     EXPECT_FALSE(boîte->isVisible());
-    // Le dialogue provisoire des parois fermé, la fenêtre principale reprend la main.
+    // Le dialogue des parois fermé, la fenêtre principale reprend la main.
     EXPECT_EQ(dialogues.textes.size(), 1);
     QApplication::setActiveWindow(&f.fenêtre);
 
