@@ -3,7 +3,7 @@
 // canevas, la boîte flottante qui montre l'angle et la longueur et reçoit une longueur
 // tapée, son bouton droit, le dialogue des parois et le dialogue provisoire des pièces.
 
-#include "../dossier_essai.h"
+#include "fenetre_canevas_essai.h"
 
 #include "core/genres_objets.h"
 #include "core/liste_coordonnees.h"
@@ -13,6 +13,7 @@
 #include "commun/pixels_test.h"
 #include "editor/barre_outils.h"
 #include "mainwindow/etude.h"
+#include "identification/paroi_essai.h"
 #include "identification/ui/dialogue_paroi.h"
 #include "mainwindow/ui/frm_principale.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
@@ -59,52 +60,7 @@ private:
     QTimer m_minuterie;
 };
 
-struct FenêtreEssai {
-    DossierEssai dossier;
-    Etude étude;
-    MessagesScriptés messages;
-    Frm_Principale fenêtre{étude, messages};
-    FenêtreEssai()
-    {
-        // Pas de fenêtre d'accueil.
-        QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
-        octets.chop(QByteArray("0\r\n").size());
-        octets += "4\r\n";
-        dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
-        fenêtre.démarre(QString());
-        fenêtre.resize(1440, 900);
-        fenêtre.show();
-        QApplication::setActiveWindow(&fenêtre);
-        QApplication::processEvents();
-        // Au zoom 3, un pixel fait 5 unités du plan ; le point (0, 0) du plan tombe en
-        // (900, 900) twips sur le canevas.
-        étude.plan.vue.fixeZoom(3);
-        étude.plan.vue.DéfilementH = 300;
-        étude.plan.vue.DéfilementV = 300;
-        fenêtre.logique().Redessine();
-    }
-    ZoneDessin* canevas() { return fenêtre.canevas(); }
-    // Le pixel du canevas d'un point du plan.
-    QPoint pixel(double x, double y) const
-    {
-        return QPoint(int(std::lround(étude.plan.vue.canevasX(x) / 15)), int(std::lround(étude.plan.vue.canevasY(y) / 15)));
-    }
-    void souris(QEvent::Type genre, QPoint p, Qt::MouseButton bouton = Qt::NoButton)
-    {
-        const Qt::MouseButtons tenus = genre == QEvent::MouseButtonPress ? Qt::MouseButtons(bouton) : Qt::NoButton;
-        QMouseEvent e(genre, QPointF(p), canevas()->mapToGlobal(QPointF(p)), bouton, tenus, Qt::NoModifier);
-        QApplication::sendEvent(canevas(), &e);
-    }
-    // Le pointeur va au point, la minuterie passe, puis le bouton est cliqué.
-    void clic(double x, double y, Qt::MouseButton bouton = Qt::LeftButton)
-    {
-        const QPoint p = pixel(x, y);
-        souris(QEvent::MouseMove, p);
-        QTest::qWait(130);
-        souris(QEvent::MouseButtonPress, p, bouton);
-        souris(QEvent::MouseButtonRelease, p, bouton);
-        QApplication::processEvents();
-    }
+struct FenêtreEssai : FenêtreCanevasEssai {
     void touche(Qt::Key t, const QString& texte = {})
     {
         QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : canevas();
@@ -156,6 +112,9 @@ TEST(CanevasSaisie, RectangleDeMursALaSouris)
 TEST(CanevasSaisie, BoîteFlottanteEtLongueurTapée)
 {
     FenêtreEssai f;
+    // Les types de parois du projet chargés : le dialogue des parois s'ouvre sans passer
+    // par la feuille des coefficients U, et la boîte se retrouve telle que le tracé l'a laissée.
+    ParoiEssai::RemplitProjet(f.étude.déperditions);
     FermeDialogues dialogues;
     QLineEdit* boîte = f.fenêtre.saisieFlottante();
     f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();

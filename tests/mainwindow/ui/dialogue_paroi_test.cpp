@@ -4,7 +4,7 @@
 // garde l'enregistrement à l'identique, et le dialogue rouvert sur le dessin relu le
 // réécrit tel quel.
 
-#include "../dossier_essai.h"
+#include "fenetre_canevas_essai.h"
 
 #include "core/enregistrement_paroi.h"
 #include "core/enregistrements.h"
@@ -75,49 +75,7 @@ void Compte(Frm_ParoiExtSelection& d, int ligne, int gauches, int droits = 0)
         QTest::mouseClick(g, Qt::RightButton, Qt::NoModifier, p);
 }
 
-struct FenêtreEssai {
-    DossierEssai dossier;
-    Etude étude;
-    MessagesScriptés messages;
-    Frm_Principale fenêtre{étude, messages};
-    FenêtreEssai()
-    {
-        QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
-        octets.chop(QByteArray("0\r\n").size());
-        octets += "4\r\n";
-        dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
-        fenêtre.démarre(QString());
-        fenêtre.resize(1440, 900);
-        fenêtre.show();
-        QApplication::setActiveWindow(&fenêtre);
-        QApplication::processEvents();
-        étude.plan.vue.fixeZoom(3);
-        étude.plan.vue.DéfilementH = 300;
-        étude.plan.vue.DéfilementV = 300;
-        fenêtre.logique().Redessine();
-    }
-    QPoint pixel(double x, double y) const
-    {
-        return QPoint(int(std::lround(étude.plan.vue.canevasX(x) / 15)),
-                      int(std::lround(étude.plan.vue.canevasY(y) / 15)));
-    }
-    void souris(QEvent::Type genre, QPoint p, Qt::MouseButton bouton = Qt::NoButton)
-    {
-        ZoneDessin* c = fenêtre.canevas();
-        const Qt::MouseButtons tenus = genre == QEvent::MouseButtonPress ? Qt::MouseButtons(bouton) : Qt::NoButton;
-        QMouseEvent e(genre, QPointF(p), c->mapToGlobal(QPointF(p)), bouton, tenus, Qt::NoModifier);
-        QApplication::sendEvent(c, &e);
-    }
-    void clic(double x, double y, Qt::MouseButton bouton = Qt::LeftButton)
-    {
-        const QPoint p = pixel(x, y);
-        souris(QEvent::MouseMove, p);
-        QTest::qWait(130);
-        souris(QEvent::MouseButtonPress, p, bouton);
-        souris(QEvent::MouseButtonRelease, p, bouton);
-        QApplication::processEvents();
-    }
-};
+using FenêtreEssai = FenêtreCanevasEssai;
 
 } // namespace
 
