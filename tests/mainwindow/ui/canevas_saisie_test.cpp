@@ -63,6 +63,8 @@ private:
 struct FenêtreEssai : FenêtreCanevasEssai {
     void touche(Qt::Key t, const QString& texte = {})
     {
+        // Après les dialogues modaux, la fenêtre principale redevient la fenêtre active.
+        QApplication::setActiveWindow(&fenêtre);
         QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : canevas();
         QTest::keyClick(cible, t, Qt::NoModifier);
         (void)texte;
@@ -74,6 +76,7 @@ struct FenêtreEssai : FenêtreCanevasEssai {
 TEST(CanevasSaisie, RectangleDeMursALaSouris)
 {
     FenêtreEssai f;
+    ParoiEssai::RemplitProjet(f.étude.déperditions);
     FermeDialogues dialogues;
     f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
     f.clic(0, 0);
@@ -132,12 +135,14 @@ TEST(CanevasSaisie, BoîteFlottanteEtLongueurTapée)
     QTest::keyClick(boîte, Qt::Key_Minus);
     EXPECT_EQ(boîte->text(), QStringLiteral("0.00° ; 5 m"));
     QTest::keyClick(boîte, Qt::Key_Return);
+    // La boîte est cachée dès le point posé (le dialogue des parois s'est ouvert et fermé
+    // pendant la frappe ; le pointeur qui bouge ensuite la remontre).
+    EXPECT_FALSE(boîte->isVisible());
     QApplication::processEvents();
     const ModèlePlan& plan = f.étude.plan;
     ASSERT_EQ(plan.nombreObjets(), 1);
     EXPECT_NEAR(plan.ObjetX2.at(1).nombre(), 500, 1e-6);
     EXPECT_NEAR(plan.ObjetY2.at(1).nombre(), 0, 1e-6);
-    EXPECT_FALSE(boîte->isVisible());
     // Le dialogue des parois fermé, la fenêtre principale reprend la main.
     EXPECT_EQ(dialogues.textes.size(), 1);
     QApplication::setActiveWindow(&f.fenêtre);
