@@ -137,7 +137,7 @@ void Frm_ParoiExtSelection::construit()
     m_frame4 = cadre(m_frame2, QStringLiteral("Hauteur sous plafond (m) :"),
                      QStringLiteral("Hauteur de la partie de paroi."), enPixels(120, 660, 2700, 915));
     m_label1 = new QLabel(QStringLiteral("  En  XY1     Moyenne     En  XY2"), m_frame4);
-    m_label1->setGeometry(enPixels(120, 240, 2370, 195));
+    m_label1->setGeometry(enPixels(120, 240, 2540, 195));
     m_label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     const QString bulles[] = {QStringLiteral("Hauteur de la paroi au point de départ du trait"),
                               QStringLiteral("Hauteur de la paroi au point moyen du trait"),

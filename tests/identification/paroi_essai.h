@@ -126,6 +126,8 @@ struct Banc {
     ÉtatParoi état{plan, déperditions, services};
     Banc()
     {
+        // La couleur de l'interface telle que le démarrage la lit.
+        plan.communs.CouleurInterface = ValeursCommunes::InterfaceParDéfaut;
         PosePlan(plan);
         RemplitProjet(déperditions);
         état.Initialisation(0xE0E0E0, 0xFFFFFF);

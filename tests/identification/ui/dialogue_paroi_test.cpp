@@ -169,6 +169,10 @@ TEST(DialogueParoi, ControlesEtSaisies)
     QTest::keyClicks(f.boîteTau(), QStringLiteral("5"));
     EXPECT_EQ(f.boîteTau()->text(), u"1.00");
 
+    // Le dialogue tel qu'il se montre, gardé parmi les artefacts.
+    QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+    f.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/dialogue_paroi.png"));
+
     // Un autre type, puis « Valider ».
     f.types()->setCurrentIndex(f.types()->findText(Brique));
     emit f.types()->activated(f.types()->currentIndex());
