@@ -3,14 +3,15 @@
 #include "core/dossier_programme.h"
 #include "core/enregistrement_piece.h"
 #include "core/nombres.h"
-#include "core/ui/dialogue_provisoire.h"
 #include "floorheating/ui/frm_calculs_plancher.h"
 #include "heatloss/ui/frm_calculb.h"
 #include "heatloss/ui/frm_deperditions.h"
+#include "identification/ui/dialogue_paroi.h"
 #include "identification/ui/frm_pieces_identification.h"
 #include "mainwindow/dernier_site.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fenetre_principale.h"
+#include "mainwindow/services_paroi.h"
 #include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/frm_parametrage.h"
 #include "mainwindow/ui/frm_splash.h"
@@ -55,26 +56,30 @@ void FenêtresAnnexesQt::montreVidéoAide()
     vidéo.montre();
 }
 
-QString FenêtresAnnexesQt::texteProvisoireParoi(int k) const
+Frm_ParoiExtSelection& FenêtresAnnexesQt::dialogueParoi()
 {
-    const ModèlePlan& plan = m_logique.étude.plan;
-    if (!plan.estObjet(k) && k != plan.IndiceObjetEnCours())
-        return {};
-    const double dx = plan.ObjetX2.at(k).nombre() - plan.ObjetX1.at(k).nombre();
-    const double dy = plan.ObjetY2.at(k).nombre() - plan.ObjetY1.at(k).nombre();
-    QString longueur = FormatMasque(std::hypot(dx, dy) / 100, QStringLiteral("###,##0.00"));
-    longueur.replace(u',', u'.');
-    return QStringLiteral("%1 n° %2, longueur %3 m : enregistré tel qu'il est tracé. Ses parties, ses hauteurs "
-                          "et ses baies se donneront dans la fenêtre d'identification des parois, qui n'est pas "
-                          "encore disponible.")
-        .arg(plan.ObjetType.at(k).texte())
-        .arg(k)
-        .arg(longueur);
+    if (!m_dialogueParoi) {
+        Etude& étude = m_logique.étude;
+        m_servicesParoi = std::make_unique<ServicesParoiFenêtre>(m_logique);
+        m_servicesParoi->brancheBibliothèque([this](ModeBibliothèque mode) {
+            if (m_bibliothèque)
+                m_bibliothèque(mode);
+        });
+        m_dialogueParoi = new Frm_ParoiExtSelection(étude.plan, étude.déperditions, *m_servicesParoi, m_parent);
+    }
+    return *m_dialogueParoi;
 }
 
 void FenêtresAnnexesQt::montreDialogueParoi(int k)
 {
-    MontreDialogueProvisoire(m_parent, QStringLiteral("Identification des parois"), texteProvisoireParoi(k));
+    m_logique.étude.plan.ObjetSélectionné = qint16(k);
+    dialogueParoi().montre();
+}
+
+void FenêtresAnnexesQt::fermeDialogueParois()
+{
+    if (m_dialogueParoi)
+        m_dialogueParoi->fermeSiOuvert();
 }
 
 Frm_PiecesIdentification& FenêtresAnnexesQt::dialoguePièce()

@@ -6,13 +6,17 @@
 
 #include "identification/edition_piece.h"
 #include "mainwindow/fenetres_annexes.h"
+#include "walls/feuille_u.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class FenêtrePrincipale;
 class Frm_Deperditions;
+class Frm_ParoiExtSelection;
+class ServicesParoiFenêtre;
 class Frm_Parametrage;
 class Frm_PiecesIdentification;
 class Frm_RoseDesVents;
@@ -28,14 +32,13 @@ public:
     bool montreAccueil() override;
     void montreParamétrage() override;
     void montreVidéoAide() override;
-    // Le dialogue des parois est tenu par un dialogue provisoire qui garde l'élément tel
-    // qu'il est.
+    // Le dialogue des parois (créé au premier appel, puis seulement caché) pour le mur k.
     void montreDialogueParoi(int k) override;
+    // À la fin du programme, le dialogue des parois ne ferme qu'un mur en cours
+    // d'identification.
+    void fermeDialogueParois() override;
     // Le dialogue des pièces (créé au premier appel, puis seulement caché) sur la surface k.
     void montreDialoguePièce(int k) override;
-
-    // Texte du dialogue provisoire des parois pour l'objet k de l'étude.
-    QString texteProvisoireParoi(int k) const;
     void montreRoseDesVents() override;
     void créeRoseDesVents() override;
     void montreDéperditions() override;
@@ -48,6 +51,11 @@ public:
     Frm_Deperditions& déperditions();
     // Le dialogue des pièces (créé au premier appel, puis seulement caché).
     Frm_PiecesIdentification& dialoguePièce();
+    // Le dialogue des parois (créé au premier appel) ; la feuille des coefficients U qu'il
+    // ouvre est celle de la fenêtre principale.
+    Frm_ParoiExtSelection& dialogueParoi();
+    Frm_ParoiExtSelection* dialogueParoiCréé() const { return m_dialogueParoi; }
+    void brancheBibliothèqueParois(std::function<void(ModeBibliothèque)> ouvre) { m_bibliothèque = std::move(ouvre); }
 
     // --- `PortPièce` ---
     bool plancherChauffant() const override;
@@ -66,4 +74,7 @@ private:
     Frm_Deperditions* m_déperditions = nullptr;
     std::unique_ptr<ÉditionPièce> m_éditionPièce;
     Frm_PiecesIdentification* m_dialoguePièce = nullptr;
+    std::unique_ptr<ServicesParoiFenêtre> m_servicesParoi;
+    Frm_ParoiExtSelection* m_dialogueParoi = nullptr;
+    std::function<void(ModeBibliothèque)> m_bibliothèque;
 };
