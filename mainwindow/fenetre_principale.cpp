@@ -89,17 +89,6 @@ void FenêtrePrincipale::montreDialoguePièce(int k)
     annexes().montreDialoguePièce(k);
 }
 
-void FenêtrePrincipale::Command4_Click()
-{
-    const ModèlePlan& plan = étude.plan;
-    const int k = plan.ObjetSélectionné;
-    if (!plan.estObjet(k) || plan.ObjetPrimitive.at(k).texte() != Primitives::Ligne)
-        return;
-    const QString type = plan.ObjetType.at(k).texte();
-    if (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)
-        montreDialogueParoi(k);
-}
-
 TypeChauffage FenêtrePrincipale::typeChauffage() const
 {
     return {état.PlancherChauffantCoché, état.RadiateurCoché};
@@ -117,7 +106,8 @@ void FenêtrePrincipale::Command4_Click()
         éditeur.ModifieTexte(k);
     else if (type == TypesObjets::Tube)
         éditeur.IdentifieBoucle(k);
-    else if (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)
+    else if ((type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)
+             && plan.ObjetPrimitive.at(k).texte() == Primitives::Ligne)
         montreDialogueParoi(k);
     else if (type == TypesObjets::Surface)
         montreDialoguePièce(k);

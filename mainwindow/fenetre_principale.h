@@ -169,10 +169,6 @@ public:
     // Les recalculs des pièces sur l'étude, la grille des propriétés et les messages.
     RecalculPièces recalculs();
 
-    // --- Propriétés ---
-    // Bouton « Propriétés » : le dialogue des parois pour un mur ou une cloison choisi.
-    void Command4_Click();
-
     // --- Minuterie et fin ---
     // Un tic de la minuterie : la sauvegarde automatique quand plus de 60 s ont passé.
     void Timer1_Timer();

@@ -399,10 +399,6 @@ void Frm_Principale::construit()
     m_command4->setObjectName(QStringLiteral("Command4"));
     m_command4->hide();
     connect(m_command4, &QPushButton::clicked, this, &Frm_Principale::proprietesDemandees);
-    connect(this, &Frm_Principale::proprietesDemandees, this, [this] {
-        m_logique.Command4_Click();
-        actualise();
-    });
     // En attendant le dialogue des pièces, qui l'ouvrira : la fenêtre des déperditions par
     // le menu du clic droit de la grille des propriétés.
     m_propriétés->setContextMenuPolicy(Qt::ActionsContextMenu);

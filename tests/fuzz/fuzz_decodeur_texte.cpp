@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)
     Exige(EnWindows1252(texte).size() == texte.size(), "un octet par caractère écrit");
 
     // Lecture par éléments : chacun avance, la lecture finit ; les textes entre
-    // guillemets se réécrivent et se relisent tels quels.
+    // guillemets se réécrivent et se relisent tels quels, aux caractères près qui n'ont
+    // pas d'octet en Windows-1252 (l'écriture les remplace par « ? »).
     LectureSéquentielle lecture(texte);
     ÉcritureSéquentielle écriture;
     QStringList textes;
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)
         Exige(lecture.position() > avant, "la lecture avance");
         avant = lecture.position();
         if (e.estTexte()) {
-            textes << e.texte;
+            textes << DepuisWindows1252(EnWindows1252(e.texte));
             écriture.ligneTexte(e.texte);
         }
         (void)e.nombre();

@@ -5,7 +5,7 @@
 // grille des propriétés montrent les valeurs ; le dessin enregistré puis relu garde le nom
 // et chaque champ à sa place ; « Propriétés » rouvre le dialogue sur la pièce.
 
-#include "../dossier_essai.h"
+#include "fenetre_canevas_essai.h"
 
 #include "core/enregistrement_piece.h"
 #include "core/enregistrements.h"
@@ -15,10 +15,12 @@
 #include "core/ui/zone_dessin.h"
 #include "editor/barre_outils.h"
 #include "heatloss/plan_pertes.h"
+#include "identification/ui/dialogue_paroi.h"
 #include "identification/ui/frm_pieces_identification.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fichier_dessin.h"
 #include "mainwindow/ui/frm_principale.h"
+#include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,8 +44,9 @@ struct Vu {
     bool cadreVentilation = false;
 };
 
-// À chaque ouverture d'un dialogue modal : le dialogue provisoire des parois fermé ; le
-// dialogue des pièces rempli par `remplit`, ce qu'il montrait gardé, puis validé.
+// À chaque ouverture d'un dialogue modal : le dialogue des parois validé (la feuille des
+// coefficients U qu'il ouvre sans types de parois chargés, fermée) ; le dialogue des pièces
+// rempli par `remplit`, ce qu'il montrait gardé, puis validé.
 class Dialogues : public QObject {
 public:
     std::function<void(Frm_PiecesIdentification&)> remplit;
@@ -55,6 +58,10 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* d = qobject_cast<DialogueProvisoire*>(modal)) {
                 d->accept();
+            } else if (auto* m = qobject_cast<Frm_ParoiExtSelection*>(modal); m && m->isVisible()) {
+                m->valider()->click();
+            } else if (auto* u = qobject_cast<Frm_Coefficient_U_Calcul*>(modal); u && u->isVisible()) {
+                u->close();
             } else if (auto* p = qobject_cast<Frm_PiecesIdentification*>(modal)) {
                 vus.append({p->nom()->currentText(), p->boîte(6)->text(), p->boîte(5)->text(), p->boîte(4)->text(),
                             p->cadreVentilation()->isVisible()});
@@ -70,48 +77,7 @@ private:
     QTimer m_minuterie;
 };
 
-struct FenêtreEssai {
-    DossierEssai dossier;
-    Etude étude;
-    MessagesScriptés messages;
-    Frm_Principale fenêtre{étude, messages};
-    FenêtreEssai()
-    {
-        QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
-        octets.chop(QByteArray("0\r\n").size());
-        octets += "4\r\n";
-        dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
-        fenêtre.démarre(QString());
-        fenêtre.resize(1440, 900);
-        fenêtre.show();
-        QApplication::setActiveWindow(&fenêtre);
-        QApplication::processEvents();
-        étude.plan.vue.fixeZoom(3);
-        étude.plan.vue.DéfilementH = 300;
-        étude.plan.vue.DéfilementV = 300;
-        fenêtre.logique().Redessine();
-    }
-    ZoneDessin* canevas() { return fenêtre.canevas(); }
-    QPoint pixel(double x, double y) const
-    {
-        return QPoint(int(std::lround(étude.plan.vue.canevasX(x) / 15)), int(std::lround(étude.plan.vue.canevasY(y) / 15)));
-    }
-    void souris(QEvent::Type genre, QPoint p, Qt::MouseButton bouton = Qt::NoButton)
-    {
-        const Qt::MouseButtons tenus = genre == QEvent::MouseButtonPress ? Qt::MouseButtons(bouton) : Qt::NoButton;
-        QMouseEvent e(genre, QPointF(p), canevas()->mapToGlobal(QPointF(p)), bouton, tenus, Qt::NoModifier);
-        QApplication::sendEvent(canevas(), &e);
-    }
-    void clic(double x, double y, Qt::MouseButton bouton = Qt::LeftButton)
-    {
-        const QPoint p = pixel(x, y);
-        souris(QEvent::MouseMove, p);
-        QTest::qWait(130);
-        souris(QEvent::MouseButtonPress, p, bouton);
-        souris(QEvent::MouseButtonRelease, p, bouton);
-        QApplication::processEvents();
-    }
-};
+using FenêtreEssai = FenêtreCanevasEssai;
 
 // Remplace le texte d'une boîte comme on le tape, caractère par caractère (accents
 // compris).
