@@ -14,6 +14,8 @@ struct ÉtudeOuvertures {
     ÉtudeOuvertures();
 
     Grille FeuillePontsChoisis;
+    // La liste a-t-elle reçu sa mise en page (au premier pont choisi) ?
+    bool FeuillePontsConstruite = false;
     // Repère courant du programme : 0 au lancement, jamais remis à zéro ; augmenté de 1
     // avant chaque emploi.
     qint16 NuméroRepère = 0;

@@ -135,11 +135,6 @@ class Frm_Coefficient_U_Calcul::Passages : public PassagesFeuilleU {
 public:
     Passages(Frm_Coefficient_U_Calcul& fenêtre, PassagesFeuilleU* autres) : m_fenêtre(fenêtre), m_autres(autres) {}
     void montreCondensation(FeuilleU& f) override { m_fenêtre.montreCondensation(f); }
-    void calculeFenêtre(FeuilleU& f) override
-    {
-        if (m_autres)
-            m_autres->calculeFenêtre(f);
-    }
     void montreSaisieFenêtre(FeuilleU& f) override
     {
         if (m_autres)
