@@ -79,12 +79,13 @@ RésultatsBaie CalculBaie(const EntréesBaie& en)
         Aa = c.Wp * c.Ha;
     else if (en.genre == GenreBaie::PorteFenêtre)
         Aa = c.Wg * c.Ha;
-    if (Ai < 0 || Av < 0 || Aa < 0 || Ac < 0 || c.Hg <= 0 || c.Wg <= 0)
+    const double Am = c.L * c.H - Ai - Av - Aa - Ac;
+    if (Ai < 0 || Av < 0 || Aa < 0 || Ac < 0 || c.Hg <= 0 || c.Wg <= 0 || Am < 0)
         return faux();
 
     using namespace CalculéBaie;
     r.textes[Coffre] = trois(Ac);
-    r.textes[Menuiserie] = trois(c.L * c.H - Ai - Av - Aa - Ac);
+    r.textes[Menuiserie] = trois(Am);
     r.textes[HauteurVitrée] = trois(c.Hg + (en.allègePleine ? 0 : c.Ha) + (en.impostePleine ? 0 : c.Hi));
     r.textes[LargeurVitrée] = trois(c.Wg);
     r.textes[VitréeVantaux] = trois(Av);

@@ -21,9 +21,9 @@
 // Les saisies se lisent avec la virgule décimale acceptée. Résultats en « ##0.000 »,
 // ouvrant en « ##0.00 », toujours avec le point.
 //
-// « Faux » dans toutes les cases calculées : N nul, une surface négative, ou une hauteur
-// ou une largeur vitrée nulle ou négative (deux valeurs négatives donneraient une
-// surface vitrée positive).
+// « Faux » dans toutes les cases calculées : N nul, une surface négative (menuiserie
+// comprise), ou une hauteur ou une largeur vitrée nulle ou négative (deux valeurs négatives
+// donneraient une surface vitrée positive).
 
 #include "core/couleurs.h"
 

@@ -1,6 +1,7 @@
 #include "openings/ui/frm_fenetres_saisies.h"
 
 #include "openings/saisie_fenetre.h"
+#include "openings/ui/frm_fenetres_donnees.h"
 
 #include "core/calcul_expression.h"
 #include "core/ui/surface_image.h"
@@ -75,6 +76,7 @@ Frm_FenetresSaisies::Frm_FenetresSaisies(PortBlocFenêtre& bloc, Messages& messa
     : QDialog(parent)
     , m_saisie(std::make_unique<SaisieFenêtre>(bloc, messages, mémoire, cheminValeurs, cheminTampon))
     , m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
+    , m_messages(messages)
 {
     construit();
     m_saisie->Form_Load();
@@ -188,7 +190,19 @@ void Frm_FenetresSaisies::construit()
     principal->addLayout(bas);
     m_valider = new QPushButton(QStringLiteral("Valider"), this);
     m_valider->setFixedSize(3800 / 15, 375 / 15);
-    principal->addWidget(m_valider, 0, Qt::AlignHCenter);
+    auto* ligneBoutons = new QHBoxLayout;
+    ligneBoutons->addStretch(1);
+    ligneBoutons->addWidget(m_valider);
+    ligneBoutons->addStretch(1);
+    // L'ancienne feuille des dimensions, pour un calcul à part (elle ne rend rien ici).
+    auto* ancienne = new QPushButton(QStringLiteral("Feuille des dimensions"), this);
+    ancienne->setToolTip(QStringLiteral("Ancienne feuille des dimensions d'une baie."));
+    ligneBoutons->addWidget(ancienne);
+    principal->addLayout(ligneBoutons);
+    connect(ancienne, &QPushButton::clicked, this, [this] {
+        Frm_FenetresDonnees feuille(m_messages, this);
+        feuille.exec();
+    });
 
     connect(m_check1, &QCheckBox::clicked, this, [this](bool oui) {
         m_saisie->Check1_Click(oui);

@@ -52,6 +52,7 @@ private:
 
     std::unique_ptr<SaisieFenêtre> m_saisie;
     std::unique_ptr<CalculatriceExpression> m_calculatrice;
+    Messages& m_messages;
     QList<QLineEdit*> m_saisies;          // `Text1(0)` à `Text1(7)`
     QList<QLabel*> m_libellésSaisie;
     QList<QLineEdit*> m_calculées;        // `Text1(8)` à `Text1(17)`

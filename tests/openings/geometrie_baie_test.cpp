@@ -82,6 +82,8 @@ TEST(GeometrieBaie, CalculsFaux)
         // Hauteur et largeur vitrées négatives donneraient une surface vitrée positive.
         {"hauteur et largeur vitrées négatives", baie({"1", "0.10", "0.10", "0", "0", "0", "0.07", "0.10"})},
         {"largeur vitrée négative", baie({"3", "0.30", "1.25", "0", "0", "0", "0.07", "0.10"})},
+        // Des dormants négatifs agrandissent le vitrage au-delà de la baie.
+        {"menuiserie négative", baie({"1", "1.00", "1.25", "0", "0", "0", "-0.05", "0.10"})},
     };
     for (const auto& c : cas) {
         const RésultatsBaie r = CalculBaie(c.e);

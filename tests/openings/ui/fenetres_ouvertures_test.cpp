@@ -7,6 +7,7 @@
 #include "openings/etude_ouvertures.h"
 #include "openings/saisie_fenetre.h"
 #include "openings/table_pont.h"
+#include "openings/ui/frm_fenetres_donnees.h"
 #include "openings/ui/frm_fenetres_saisies.h"
 #include "openings/ui/frm_ponts_thermiques.h"
 #include "openings/ui/frm_uvitrages_1.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,28 @@ TEST(FenetresOuvertures, NomsForgesRefusesEtRacineGardee)
     f.supprime();
     EXPECT_TRUE(QDir(b.racine).exists());
     EXPECT_EQ(b.messages.montrés().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FenetresOuvertures, AncienneFeuilleDesDimensions)
+{
+    ApplicationDeTest();
+    MessagesScriptés messages;
+    Frm_FenetresDonnees f(messages);
+    EXPECT_EQ(f.caseTexte(13)->text(), "0.10"); // rien n'est calculé à l'ouverture
+    // Une touche calcule d'après les textes d'avant elle ; Entrée normalise puis calcule.
+    QTest::keyClick(f.caseTexte(6), Qt::Key_End);
+    EXPECT_EQ(f.caseTexte(13)->text(), "0.069");
+    EXPECT_EQ(f.caseTexte(14)->text(), "1.55");
+    EXPECT_EQ(f.caseTexte(15)->text(), "4.480");
+    EXPECT_EQ(f.caseTexte(18)->text(), "0.300");
+    f.caseTexte(5)->setText("2*1");
+    QTest::keyClick(f.caseTexte(5), Qt::Key_Return);
+    EXPECT_EQ(f.caseTexte(5)->text(), "2.00");
+    EXPECT_EQ(f.caseTexte(15)->text(), "6.560");
 }
 
 } // namespace
