@@ -2,6 +2,7 @@
 
 #include "core/dossier_programme.h"
 #include "core/messages.h"
+#include "core/nombres.h"
 #include "openings/arbre_ponts.h"
 #include "openings/etude_ouvertures.h"
 #include "openings/ponts_choisis.h"
@@ -164,10 +165,16 @@ void Frm_PontsThermiques::construit()
     référence->addWidget(m_noms[TablePont::BorneHaute]);
     m_ligneBornes = {bornes, m_noms[TablePont::BorneBasse], à, m_noms[TablePont::BorneHaute]};
     droite->addLayout(référence);
+    // En édition, les nombres de colonnes (1 à 9) et de lignes (1 à 6) sont bornés, puis
+    // le tableau prend sa nouvelle taille.
     for (int i : {1, 2})
-        connect(m_tableau[i], &QLineEdit::textEdited, this, [this] {
-            if (m_édition)
-                dimensionneGrilles();
+        connect(m_tableau[i], &QLineEdit::textEdited, this, [this, i](const QString& texte) {
+            if (!m_édition)
+                return;
+            const qint64 n = std::clamp<qint64>(ArrondiPair(ValeurNumérique(texte)), 1, i == 1 ? 9 : 6);
+            if (QString::number(n) != texte.trimmed())
+                m_tableau[i]->setText(QString::number(n));
+            dimensionneGrilles();
         });
 
     auto* tableau = new QGridLayout;

@@ -196,3 +196,38 @@ TEST(FenetresOuvertures, AncienneFeuilleDesDimensions)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FenetresOuvertures, TailleDuTableauEnEdition)
+{
+    BancPonts b;
+    Frm_PontsThermiques f(b.ouvertures, b.messages, b.racine, b.dossier.filePath("Dessins"), Séparation);
+    f.ouvreNœud(5);
+    f.modifie();
+    auto* colonnes = f.findChildren<QLineEdit*>().value(0);
+    ASSERT_NE(colonnes, nullptr);
+    QLineEdit* m = nullptr;
+    QLineEdit* n = nullptr;
+    for (QLineEdit* e : f.findChildren<QLineEdit*>()) {
+        if (e->toolTip() == "Entrez le nombre de colonnes fixes")
+            m = e;
+        if (e->toolTip() == "Entrez le nombre de lignes fixes")
+            n = e;
+    }
+    ASSERT_TRUE(m && n);
+    const struct {
+        QLineEdit* boîte;
+        const char* tapé;
+        const char* gardé;
+    } cas[] = {{m, "12", "9"}, {m, "0", "1"}, {n, "7", "6"}, {n, "2", "2"}};
+    for (const auto& c : cas) {
+        c.boîte->setText(c.tapé);
+        emit c.boîte->textEdited(c.tapé);
+        EXPECT_EQ(c.boîte->text(), c.gardé) << c.tapé;
+    }
+    EXPECT_EQ(f.valeurs()->columnCount(), 1);
+    EXPECT_EQ(f.valeurs()->rowCount(), 2);
+}
+
+} // namespace
