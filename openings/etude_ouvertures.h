@@ -14,7 +14,12 @@ struct ÉtudeOuvertures {
     ÉtudeOuvertures();
 
     Grille FeuillePontsChoisis;
+    // La liste a-t-elle reçu sa mise en page (au premier pont choisi) ?
+    bool FeuillePontsConstruite = false;
     // Repère courant du programme : 0 au lancement, jamais remis à zéro ; augmenté de 1
     // avant chaque emploi.
     qint16 NuméroRepère = 0;
+    // Nœud de la bibliothèque des ponts thermiques où la dernière marche s'est arrêtée
+    // (garde le sens de la marche d'une ouverture de la bibliothèque à l'autre).
+    int DernierIndexNoeud = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/nombres.h"
 #include "walls/bloc_paroi.h"
+#include "walls/calcul_fenetre.h"
 #include "walls/feuille_u.h"
 #include "walls/formats_valeurs.h"
 #include "walls/libelles_feuille_u.h"
@@ -174,7 +175,7 @@ void CalculCoefUParoi(FeuilleU& f, ServicesFeuilleU& s)
     ChercheLigneFin(f, f.LigneDébutBloc);
     const QString libellé = f.texte(f.LigneDébutBloc, ColonneU::Composant);
     if (libellé.left(38) == QStringLiteral("Coefficient des profils de menuiserie ")) {
-        s.passages.calculeFenêtre(f);
+        CalculFenêtre(f, CheminTamponMenuiserie());
         return;
     }
     if (libellé == Libellé::SortieSol) {

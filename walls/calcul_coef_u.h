@@ -18,7 +18,7 @@
 //   - mur enterré : profondeur moyenne z en colonne 7 de la ligne de résultat,
 //     U = (2λs/(πz))·(1 + 0.5·dw/(z + dw))·ln(1 + z/dw), λs = 2, dw = λs × R, π = 3.1416 ;
 //   - quand toutes les couches ont une épaisseur : la fenêtre de condensation.
-// Plancher sur le sol : `plancher_sol.h`. Fenêtre ou porte : passage `calculeFenêtre`.
+// Plancher sur le sol : `plancher_sol.h`. Fenêtre ou porte : `calcul_fenetre.h`.
 //
 // Le calcul ne s'arrête jamais sur une donnée : une cellule qui se lit 0 ne compte pas ; une
 // étape impossible n'écrit rien et la suivante a lieu. Les nombres sont lus avec la virgule

@@ -1,5 +1,6 @@
 #include "walls/modeles_parois.h"
 
+#include "walls/bloc_paroi.h"
 #include "walls/feuille_u.h"
 #include "walls/libelles_feuille_u.h"
 #include "walls/lignes_feuille_u.h"
@@ -238,11 +239,41 @@ bool ModèleRecalculé(TypeParoi type)
     return modèleSimple(type) != nullptr;
 }
 
+int LigneDuNouveauBloc(const FeuilleU& feuille, int ligne)
+{
+    if (ligne <= FeuilleU::LignesFixes)
+        return ligne;
+    int début = ligne - 1;
+    while (début >= FeuilleU::LignesFixes && !EstLibelléDébutBloc(feuille.texte(début, ColonneU::Composant)))
+        --début;
+    if (début < FeuilleU::LignesFixes)
+        return ligne;
+    const int résultat = LigneRésultatBloc(feuille.grille, début);
+    if (ligne > résultat)
+        return ligne;
+    // Dans le bloc : après sa ligne de résultat et ses lignes de séparation vides.
+    int l = résultat + 1;
+    for (int vides = 0; vides < 2 && l < feuille.lignes(); ++vides, ++l) {
+        if (!feuille.estBlanche(l, ColonneU::Paroi) || !feuille.estBlanche(l, ColonneU::Composant)
+            || !feuille.estBlanche(l, ColonneU::UJour))
+            break;
+    }
+    return l;
+}
+
 void PoseModèleParoi(FeuilleU& feuille, ServicesFeuilleU& services, TypeParoi type)
 {
-    const int l = feuille.LigneCourante;
-    if (l < FeuilleU::LignesFixes)
+    if (feuille.LigneCourante < FeuilleU::LignesFixes)
         return; // les lignes de titre ne reçoivent pas de bloc
+    // Une nature choisie dans un bloc existant ne le coupe pas en deux : le nouveau bloc
+    // vient après lui.
+    if (const int après = LigneDuNouveauBloc(feuille, feuille.LigneCourante); après != feuille.LigneCourante) {
+        if (après >= feuille.lignes())
+            feuille.grille.fixeLignes(après + 1);
+        feuille.LigneCourante = après;
+        feuille.grille.fixeCellule(après, feuille.grille.colonneCourante());
+    }
+    const int l = feuille.LigneCourante;
     for (int i = LignesModèle(type); i > 0; --i)
         MnuInsertionLigne_Click(feuille, services.drapeaux);
     Grille& g = feuille.grille;

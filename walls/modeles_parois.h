@@ -24,7 +24,14 @@ int LignesModèle(TypeParoi type);
 // Le bloc posé est-il recalculé aussitôt (vrai), ou attend-il ses valeurs (faux) ?
 bool ModèleRecalculé(TypeParoi type);
 
-// Pose le modèle de la nature à la ligne `LigneCourante` (rien sur une ligne de titre).
+// Ligne où se pose un nouveau bloc choisi sur `ligne` : elle-même, sauf quand elle tombe
+// dans un bloc (sous sa première ligne, jusqu'à sa ligne de résultat) ; le nouveau bloc
+// vient alors après la ligne de résultat de ce bloc et ses deux lignes de séparation
+// vides.
+int LigneDuNouveauBloc(const FeuilleU& feuille, int ligne);
+
+// Pose le modèle de la nature à la ligne `LigneCourante` (rien sur une ligne de titre),
+// ou après le bloc qui tient cette ligne (`LigneDuNouveauBloc`).
 // Laisse la cellule courante sur la colonne 12 de la ligne de résultat des blocs à six
 // ou cinq lignes et du sous-sol chauffé, sur la cellule d'aire des planchers sur
 // terre-plein, sur la colonne 9 de la première ligne d'une fenêtre ; `LigneCourante` ne

@@ -17,8 +17,6 @@ public:
     // Fenêtre de condensation, modale, sur le bloc qui tient la ligne courante ; à sa
     // fermeture (`LigneCourante`, 6) est la cellule courante de la feuille.
     virtual void montreCondensation(FeuilleU&) {}
-    // Calcul d'un bloc de fenêtre ou de porte (Uw, Uwf, facteur solaire).
-    virtual void calculeFenêtre(FeuilleU&) {}
     // Saisie des dimensions d'une fenêtre ou d'une porte, modale, sur le bloc posé à
     // `LigneCourante`.
     virtual void montreSaisieFenêtre(FeuilleU&) {}

@@ -6,6 +6,8 @@
 // a deux espaces après « sous »). La nature d'un bloc est sa `CléTypeParoi`, en colonne 13
 // de sa ligne de type.
 
+#include "openings/couleurs_menuiserie.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -42,10 +44,5 @@ QStringList TeintesParoi();
 // rien pour un autre texte.
 std::optional<double> CoefficientTeinte(const QString& teinte);
 
-// Les treize couleurs de menuiserie, dans l'ordre de la liste.
-QStringList CouleursMenuiserie();
-// Coefficient d'absorption du cadre pour une couleur (« 0.40 », « 0.60 », « 0.80 »,
-// « 1.00 ») ; vide pour un autre texte.
-QString CoefficientCouleurMenuiserie(const QString& couleur);
 // Les coefficients qui désignent une couleur de menuiserie dans la colonne des teintes.
 QStringList CoefficientsMenuiserie();

@@ -18,7 +18,6 @@ public:
         appels << QStringLiteral("condensation");
         blocCondensation = {f.LigneDébutBloc, f.LigneFinBloc};
     }
-    void calculeFenêtre(FeuilleU&) override { appels << QStringLiteral("fenêtre"); }
     void montreSaisieFenêtre(FeuilleU& f) override
     {
         appels << QStringLiteral("saisie fenêtre");

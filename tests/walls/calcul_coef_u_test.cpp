@@ -237,10 +237,12 @@ TEST(CalculCoefUParoi, UnBlocDeFenetrePasseAuCalculDesFenetres)
     b.clic(5, ColonneU::RésistanceSuperficielle);
     b.passages.appels.clear();
     CalculCoefUParoi(b.feuille, b.services);
-    EXPECT_EQ(b.passages.appels, QStringList({"fenêtre"}));
+    EXPECT_TRUE(b.passages.appels.isEmpty()); // ni condensation ni focus
     EXPECT_EQ(b.feuille.LigneDébutBloc, 3);
     EXPECT_EQ(b.feuille.LigneFinBloc, 20);
+    // Un bloc sans surface : Uw reste tel quel, « U nuit » reçoit son espace de tête.
     EXPECT_EQ(b.feuille.texte(20, ColonneU::UJour), avant.texte(20, ColonneU::UJour));
+    EXPECT_EQ(b.feuille.texte(20, ColonneU::UNuit), " " + avant.texte(20, ColonneU::UJour));
 }
 
 TEST(CalculCoefUParoi, CondensationSeulementQuandToutesLesCouchesOntUneEpaisseur)

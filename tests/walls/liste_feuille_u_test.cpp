@@ -77,7 +77,9 @@ TEST(ListeFeuilleU, CouleurDeMenuiserieChoisie)
         b.passages.appels.clear();
         Combo3_Click(b.feuille, b.services, "Blanc", QString::fromUtf8(c.couleur));
         EXPECT_EQ(b.feuille.texte(3, ColonneU::Teinte), c.coefficient) << c.couleur;
-        EXPECT_EQ(b.passages.appels, QStringList{"fenêtre"}) << c.couleur; // recalcul, sans focus
+        // Recalcul du bloc de fenêtre (vide : « U nuit » reçoit l'espace de tête), sans focus.
+        EXPECT_EQ(b.feuille.texte(20, ColonneU::UNuit), " ") << c.couleur;
+        EXPECT_TRUE(b.passages.appels.isEmpty()) << c.couleur;
         EXPECT_EQ(b.feuille.grille.ligneCourante(), 3);
         EXPECT_EQ(b.feuille.grille.colonneCourante(), 2);
         EXPECT_EQ(b.feuille.LigneCourante, 3);

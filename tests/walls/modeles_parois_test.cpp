@@ -246,11 +246,27 @@ TEST(ModelesParois, NaturePoseeDansUnBlocExistant)
     BancFeuilleU b;
     b.poseBloc(3, TypeParoi::MurExt); // 3 à 8
     b.couche(4, "Béton", "0.20", "1.75");
-    b.poseBloc(4, TypeParoi::MurInt); // le nouveau bloc en 4 à 9, la couche du premier en 10
-    EXPECT_EQ(b.feuille.texte(3, ColonneU::Paroi), "Mur Ext.");
-    EXPECT_EQ(b.feuille.texte(4, ColonneU::Paroi), "Mur Int.");
+    // Choisie sur la couche, la ligne d'entrée ou la ligne de résultat du premier, la
+    // nouvelle nature se pose après lui et ses deux lignes de séparation : le premier
+    // bloc reste entier.
+    for (int ligne : {4, 5, 6}) {
+        BancFeuilleU c;
+        c.poseBloc(3, TypeParoi::MurExt);
+        c.couche(4, "Béton", "0.20", "1.75");
+        c.feuille.fixeTexte(20, ColonneU::Paroi, "Repère");
+        c.poseBloc(ligne, TypeParoi::MurInt);
+        EXPECT_EQ(c.feuille.texte(3, ColonneU::Paroi), "Mur Ext.") << ligne;
+        EXPECT_EQ(c.feuille.texte(4, ColonneU::Composant), "Béton") << ligne;
+        EXPECT_EQ(c.feuille.texte(5, ColonneU::Composant), "Résistance d'entrée mur extérieur") << ligne;
+        EXPECT_EQ(c.feuille.texte(9, ColonneU::Paroi), "Mur Int.") << ligne;
+        EXPECT_EQ(c.feuille.texte(9, ColonneU::Données), "Mur Int.") << ligne;
+        EXPECT_EQ(c.feuille.texte(26, ColonneU::Paroi), "Repère") << ligne;
+    }
+    // Sur la ligne de type même, le nouveau bloc se pose devant l'ancien, entier lui aussi.
+    b.poseBloc(3, TypeParoi::MurInt);
+    EXPECT_EQ(b.feuille.texte(3, ColonneU::Paroi), "Mur Int.");
+    EXPECT_EQ(b.feuille.texte(9, ColonneU::Paroi), "Mur Ext.");
     EXPECT_EQ(b.feuille.texte(10, ColonneU::Composant), "Béton");
-    EXPECT_EQ(b.feuille.texte(11, ColonneU::Composant), "Résistance d'entrée mur extérieur");
 }
 
 TEST(ModelesParois, ListeSurUneLigneDeTitreNePoseRien)

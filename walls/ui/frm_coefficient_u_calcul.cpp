@@ -11,11 +11,16 @@
 #include "core/ui/vue_grille.h"
 #include "condensation/ui/frm_condensation.h"
 #include "core/processus.h"
+#include "openings/ui/frm_fenetres_saisies.h"
+#include "openings/saisie_fenetre.h"
+#include "openings/ui/frm_uvitrages_1.h"
 #include "walls/aide_feuille_u.h"
+#include "walls/calcul_fenetre.h"
 #include "walls/commandes_feuille_u.h"
 #include "walls/condensation_feuille_u.h"
 #include "walls/fenetre_feuille_u.h"
 #include "walls/feuille_u.h"
+#include "walls/port_bloc_fenetre_parois.h"
 #include "walls/port_feuille_u_parois.h"
 #include "walls/selecteurs_feuille_u.h"
 #include "walls/services_feuille_u.h"
@@ -135,16 +140,7 @@ class Frm_Coefficient_U_Calcul::Passages : public PassagesFeuilleU {
 public:
     Passages(Frm_Coefficient_U_Calcul& fenêtre, PassagesFeuilleU* autres) : m_fenêtre(fenêtre), m_autres(autres) {}
     void montreCondensation(FeuilleU& f) override { m_fenêtre.montreCondensation(f); }
-    void calculeFenêtre(FeuilleU& f) override
-    {
-        if (m_autres)
-            m_autres->calculeFenêtre(f);
-    }
-    void montreSaisieFenêtre(FeuilleU& f) override
-    {
-        if (m_autres)
-            m_autres->montreSaisieFenêtre(f);
-    }
+    void montreSaisieFenêtre(FeuilleU&) override { m_fenêtre.montreSaisieFenêtre(); }
     void donneFocusFeuille() override { m_fenêtre.m_grille->setFocus(); }
     void montreSélecteur(SélecteurFeuilleU sélecteur, FeuilleU&) override
     {
@@ -180,6 +176,8 @@ Frm_Coefficient_U_Calcul::Frm_Coefficient_U_Calcul(FeuilleU& feuille, Messages& 
     , m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
     , m_commandes(std::make_unique<CommandesFeuilleU>(feuille, *m_services, *m_calculatrice))
     , m_port(std::make_unique<PortFeuilleUParois>(feuille, *m_services))
+    , m_portBloc(std::make_unique<PortBlocFenêtreParois>(feuille, *m_services))
+    , m_mémoireSaisie(std::make_unique<MémoireSaisieFenêtre>())
 {
     construit();
 }
@@ -569,6 +567,15 @@ void Frm_Coefficient_U_Calcul::appui(Qt::MouseButton bouton, Qt::KeyboardModifie
     suitCommandes(false);
 }
 
+void Frm_Coefficient_U_Calcul::montreSaisieFenêtre()
+{
+    Frm_FenetresSaisies fenêtre(*m_portBloc, m_messages, *m_mémoireSaisie,
+                                DossierProgramme::chemin(QStringLiteral("\\FenêtreSaisieValeurs.txt")),
+                                CheminTamponMenuiserie(), this);
+    fenêtre.exec();
+    actualise();
+}
+
 void Frm_Coefficient_U_Calcul::choixListe(QListWidgetItem* élément)
 {
     if (!élément)
@@ -606,8 +613,12 @@ void Frm_Coefficient_U_Calcul::ouvreSélecteur(int numéro)
     case SélecteurFeuilleU::VitrageUg:
     case SélecteurFeuilleU::VitragePsi:
     case SélecteurFeuilleU::VoletsR:
-    case SélecteurFeuilleU::CoffreUc:
-        // Les bibliothèques des parties de fenêtre ne sont pas encore là.
+    case SélecteurFeuilleU::CoffreUc: {
+        Frm_UVitrages_1 fenêtre(*m_portBloc, m_messages, DossierProgramme::racine(), this);
+        fenêtre.exec();
+        actualise();
+        break;
+    }
     case SélecteurFeuilleU::Aucun:
         break;
     }

@@ -38,6 +38,8 @@ class VérificationCondensationQt;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class PortBlocFenêtreParois;
+struct MémoireSaisieFenêtre;
 class QListWidget;
 class QListWidgetItem;
 class QComboBox;
@@ -132,6 +134,11 @@ private:
     VérificationCondensation* m_condensation = nullptr;
     void montreCondensation(FeuilleU& f);
     std::unique_ptr<PortFeuilleUParois> m_port;
+    // Le bloc de fenêtre donné à la saisie des fenêtres et aux bibliothèques des parties de
+    // fenêtre ; ce que la saisie garde d'une ouverture à l'autre.
+    std::unique_ptr<PortBlocFenêtreParois> m_portBloc;
+    std::unique_ptr<MémoireSaisieFenêtre> m_mémoireSaisie;
+    void montreSaisieFenêtre();
     std::unique_ptr<Frm_Composants> m_catalogue;
     std::unique_ptr<Frm_UVitrages> m_options;
 

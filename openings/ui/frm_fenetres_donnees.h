@@ -1,0 +1,39 @@
+#pragma once
+// L'ancienne feuille des dimensions d'une baie (`Frm_FenêtresDonnées`) : les dimensions
+// d'une baie tapées dans une colonne de cases, les surfaces et longueurs recalculées à
+// chaque touche (openings/feuille_baie_ancienne.h) d'après les textes d'avant la touche,
+// Entrée remplaçant une expression par sa valeur. Elle ne garde rien et ne donne rien à
+// une autre fenêtre ; la saisie des fenêtres l'offre par son bouton « Feuille des
+// dimensions ».
+
+#include <QDialog>
+#include <QList>
+
+#include <memory>
+
+class CalculatriceExpression;
+class Messages;
+class QLineEdit;
+class QPushButton;
+
+class Frm_FenetresDonnees : public QDialog {
+    Q_OBJECT
+public:
+    explicit Frm_FenetresDonnees(Messages& messages, QWidget* parent = nullptr);
+    ~Frm_FenetresDonnees() override;
+
+    // `Text1(0)` à `Text1(18)`.
+    QLineEdit* caseTexte(int i) const { return m_cases.at(i); }
+    QPushButton* validation() const { return m_validation; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void calcule();
+
+    std::unique_ptr<CalculatriceExpression> m_calculatrice;
+    QList<QLineEdit*> m_cases;
+    QList<QLineEdit*> m_masques; // Z1, X1, X2, Z2, Z3, X3, X5, X4, Z4
+    QPushButton* m_validation = nullptr;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// La bibliothèque des ponts thermiques (`Frm_PontsThermiques`) : à gauche l'arbre du dossier
+// « Ponts Thermiques », à droite la table choisie (classement, image, tableau, données et ψ,
+// description) avec « Valider », « Modifier » (« Enregistrer » pendant l'édition) et
+// « Supprimer ». Le ψ se recalcule à chaque changement des données. « Valider » ajoute le
+// pont à la liste des ponts choisis et ferme ; la référence retenue va à la grille des ponts
+// de la paroi.
+//
+// La racine de la bibliothèque n'est jamais supprimée ; les noms d'une table devenus
+// chemins restent dans la bibliothèque (openings/table_pont.h).
+
+#include "core/couleurs.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <memory>
+
+class ArbrePonts;
+class Messages;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+struct TablePont;
+struct ÉtudeOuvertures;
+
+class Frm_PontsThermiques : public QDialog {
+    Q_OBJECT
+public:
+    // `racine` : le dossier « Ponts Thermiques » ; `dessins` : « Dessins Ponts Thermiques » ;
+    // `séparation` : la couleur des lignes de séparation de la liste des ponts choisis.
+    Frm_PontsThermiques(ÉtudeOuvertures& ouvertures, Messages& messages, const QString& racine,
+                        const QString& dessins, Couleur séparation, QWidget* parent = nullptr);
+    ~Frm_PontsThermiques() override;
+
+    // La référence du pont retenu par « Valider » (vide sinon).
+    QString référenceRetenue() const { return m_retenue; }
+
+    // Commandes et contrôles, pour les essais.
+    void ouvreNœud(int nœud);
+    void valide();       // « Valider »
+    void modifie();      // « Modifier » / « Enregistrer »
+    void supprime();     // « Supprimer »
+    bool enÉdition() const { return m_édition; }
+    const ArbrePonts& arbre() const { return *m_arbre; }
+    QTreeWidget* arbreVue() const { return m_vueArbre; }
+    QLineEdit* nom(int i) const { return m_noms.at(i); }
+    QLineEdit* donnée(int i) const { return m_données.at(i); }
+    QLineEdit* résultat() const { return m_psi; }
+    QTableWidget* valeurs() const { return m_valeurs; }
+    QPushButton* bouton(int i) const { return m_boutons.at(i); }
+    QWidget* panneau() const { return m_panneau; }
+
+private:
+    void construit();
+    void construitArbre();
+    void montreTable();
+    void litTableDesCases();
+    void dimensionneGrilles();
+    void recalcule();
+    void passeEnVue();
+    int nœudCourant() const;
+
+    ÉtudeOuvertures& m_ouvertures;
+    Messages& m_messages;
+    QString m_racine;
+    QString m_dessins;
+    Couleur m_séparation;
+    std::unique_ptr<ArbrePonts> m_arbre;
+    std::unique_ptr<TablePont> m_table;
+    QString m_retenue;
+    bool m_édition = false;
+    bool m_remplissage = false;
+    int m_nœud = -1;
+
+    QTreeWidget* m_vueArbre = nullptr;
+    QWidget* m_panneau = nullptr;   // `Frame2`
+    QList<QLineEdit*> m_noms;       // `Text3(0)` à `Text3(12)`
+    QList<QLineEdit*> m_tableau;    // `Text4(0)` à `Text4(2)`
+    QList<QLineEdit*> m_données;    // `Text1(0)` à `Text1(2)`
+    QLineEdit* m_psi = nullptr;     // `Text1(3)`
+    QLineEdit* m_coin = nullptr;
+    QTableWidget* m_plages = nullptr;
+    QTableWidget* m_colonnes = nullptr;
+    QTableWidget* m_valeurs = nullptr;
+    QPlainTextEdit* m_description = nullptr;
+    QLabel* m_image = nullptr;
+    QScrollBar* m_défilement = nullptr;
+    QList<QPushButton*> m_boutons; // Valider, Modifier, Supprimer
+    QList<QWidget*> m_ligneBornes;
+    QList<QWidget*> m_ligneLignes;
+    QList<QWidget*> m_ligneColonnes;
+    QList<QWidget*> m_ligneTroisième;
+};
+
+// Ouvre la bibliothèque, modale, sur le dossier programme ; la référence retenue, ou vide.
+QString ChoisitPontThermique(QWidget* parent, ÉtudeOuvertures& ouvertures, Messages& messages, Couleur séparation);

@@ -1,0 +1,137 @@
+#include "openings/ui/frm_uvitrages_1.h"
+
+#include "openings/bibliotheque_pieces.h"
+
+#include "core/calcul_expression.h"
+#include "core/messages.h"
+#include "openings/port_bloc_fenetre.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Lignes vides offertes sous les lignes chargées pour les ajouts.
+constexpr int LignesAjout = 20;
+
+} // namespace
+
+Frm_UVitrages_1::Frm_UVitrages_1(PortBlocFenêtre& bloc, Messages& messages, const QString& dossier, QWidget* parent)
+    : QDialog(parent)
+    , m_bloc(bloc)
+    , m_messages(messages)
+    , m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
+{
+    if (const auto genre = GenreBibliothèque(bloc.texte(bloc.ligneCourante(), ColonneBloc::Libellé)))
+        m_genre = std::make_unique<GenrePièce>(*genre);
+    setWindowTitle(QStringLiteral(" Vestrane"));
+    setModal(true);
+    resize(12405 / 15, 7620 / 15);
+    auto* disposition = new QVBoxLayout(this);
+    m_grille = new QTableWidget(this);
+    m_grille->verticalHeader()->setVisible(false);
+    m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grille->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                              | QAbstractItemView::AnyKeyPressed);
+    disposition->addWidget(m_grille, 1);
+    auto* bas = new QHBoxLayout;
+    m_aide = new QPlainTextEdit(this);
+    m_aide->setReadOnly(true);
+    m_aide->setFixedHeight(830 / 15);
+    bas->addWidget(m_aide, 1);
+    m_valider = new QPushButton(QStringLiteral("Valider"), this);
+    m_valider->setFixedSize(1695 / 15, 375 / 15);
+    bas->addWidget(m_valider);
+    disposition->addLayout(bas);
+
+    if (m_genre) {
+        const int colonnes = ColonnesPièces(*m_genre);
+        m_grille->setColumnCount(colonnes);
+        m_grille->setHorizontalHeaderLabels(TitresPièces(*m_genre).replaceInStrings(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        const QList<int> largeurs = LargeursPièces(*m_genre);
+        for (int c = 0; c < colonnes; ++c)
+            m_grille->setColumnWidth(c, largeurs[c] / 15);
+        m_grille->horizontalHeader()->setMinimumHeight(530 / 15);
+        m_aide->setPlainText(AidePièces(*m_genre) + QStringLiteral("\r\n"));
+        if (*m_genre != GenrePièce::Vitrages) {
+            resize(10470 / 15, height());
+            m_valider->setToolTip(QStringLiteral("Pour valider la sélection."));
+        }
+        m_chemin = dossier + NomFichierPièces(*m_genre).replace(u'\\', u'/');
+        QList<QStringList> lignes = LitBibliothèquePièces(m_chemin, *m_genre);
+        m_nombreLignes = int(lignes.size());
+        TriePièces(lignes, colonnes - 1, true);
+        for (int i = 0; i < LignesAjout; ++i)
+            lignes << QStringList();
+        remplit(lignes);
+    }
+    connect(m_grille, &QTableWidget::cellClicked, this, [this](int ligne, int) { choisit(ligne); });
+    connect(m_grille->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { trie(c); });
+    connect(m_valider, &QPushButton::clicked, this, [this] {
+        if (enregistre())
+            accept();
+    });
+}
+
+Frm_UVitrages_1::~Frm_UVitrages_1() = default;
+
+void Frm_UVitrages_1::remplit(const QList<QStringList>& lignes)
+{
+    const int colonnes = m_grille->columnCount();
+    m_grille->setRowCount(int(lignes.size()));
+    for (int r = 0; r < lignes.size(); ++r)
+        for (int c = 0; c < colonnes; ++c)
+            m_grille->setItem(r, c, new QTableWidgetItem(lignes[r].value(c)));
+    m_grille->setCurrentCell(std::min(m_nombreLignes, m_grille->rowCount() - 1), 0);
+}
+
+QList<QStringList> Frm_UVitrages_1::lignes() const
+{
+    QList<QStringList> l;
+    for (int r = 0; r < m_grille->rowCount(); ++r) {
+        QStringList cellules;
+        for (int c = 0; c < m_grille->columnCount(); ++c) {
+            const QTableWidgetItem* item = m_grille->item(r, c);
+            cellules << (item ? item->text() : QString());
+        }
+        l << cellules;
+    }
+    return l;
+}
+
+void Frm_UVitrages_1::choisit(int ligne)
+{
+    const QList<QStringList> toutes = lignes();
+    if (ligne < 0 || ligne >= toutes.size())
+        return;
+    ChoisitPièce(m_bloc, *m_calculatrice, toutes[ligne]);
+}
+
+void Frm_UVitrages_1::trie(int colonne)
+{
+    if (!m_genre)
+        return;
+    const QList<QStringList> toutes = lignes();
+    QList<QStringList> chargées = toutes.mid(0, m_nombreLignes);
+    m_décroissant = !m_décroissant;
+    TriePièces(chargées, colonne, m_décroissant);
+    // Les lignes tapées sous les lignes chargées restent à leur place.
+    remplit(chargées + toutes.mid(m_nombreLignes));
+}
+
+bool Frm_UVitrages_1::enregistre()
+{
+    if (!m_genre)
+        return true;
+    QString erreur;
+    if (!ÉcritBibliothèquePièces(m_chemin, *m_genre, lignes(), &erreur)) {
+        m_messages.affiche(QStringLiteral("La bibliothèque n'a pas pu être enregistrée.\n") + erreur, BoutonsMessage::Ok,
+                           IcôneMessage::Critique, QStringLiteral("Vestrane"));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,193 @@
+#include "openings/table_pont.h"
+
+#include "core/fichiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Une table 3 × 2 : plages de z 0–10, 10–20, 20–30 ; e 10, 20, 30.
+TablePont table(const char* z, const char* e)
+{
+    TablePont t;
+    t.tableau = {"Tableau essai", "3", "3"};
+    t.dimensionne();
+    t.plages = {{"0", "à", "10"}, {"10", "à", "20"}, {"20", "à", "30"}};
+    t.colonnes = {{"e", "e", "e"}, {"10", "20", "30"}};
+    t.valeurs = {{"0.40", "0.30", "0.20"}, {"0.50", "0.60", "0.70"}, {"0.10", "", "0.30"}};
+    t.données[0] = z;
+    t.données[1] = e;
+    return t;
+}
+
+TEST(TablePont, RechercheDePsi)
+{
+    const struct {
+        const char* nom;
+        const char* z;
+        const char* e;
+        const char* psi;
+    } cas[] = {
+        {"interpolation", "5", "15", "0.35"},
+        {"colonne exacte, première", "5", "10", "0.40"},
+        {"colonne exacte, dernière", "5", "30", "0.20"},
+        {"borne partagée : la ligne du haut", "10", "15", "0.35"},
+        {"plage 0 à 10 : une valeur", "0", "20", "0.30"},
+        {"deuxième ligne", "15", "25", "0.65"},
+        {"z hors des plages", "31", "15", "Faux"},
+        {"e sous la première colonne", "5", "5", "Faux"},
+        {"e au-delà de la dernière", "5", "35", "Faux"},
+        {"ψ blanc : pas de zéro interpolé", "25", "15", "Faux"},
+        {"virgule décimale : 0,5 se lit 0", "5", "0,5", "Faux"},
+        {"unité après le nombre", "5", "20 cm", "0.30"},
+    };
+    for (const auto& c : cas) {
+        const RésultatPsi r = CalculPontThermique(table(c.z, c.e));
+        EXPECT_EQ(r.texte, c.psi) << c.nom;
+        EXPECT_FALSE(r.valeurUnique) << c.nom;
+    }
+}
+
+TEST(TablePont, ColonneDeValeurZeroEtPsiNegatif)
+{
+    TablePont t = table("5", "5");
+    t.colonnes[1] = {"0", "10", "20"};
+    t.valeurs[0] = {"-0.10", "0.10", "0.20"};
+    EXPECT_EQ(CalculPontThermique(t).texte, "0.00");
+    t.données[1] = "0";
+    EXPECT_EQ(CalculPontThermique(t).texte, "-0.10");
+}
+
+TEST(TablePont, ValeurUnique)
+{
+    TablePont t;
+    t.tableau = {"ISO 14683", "1", "1"};
+    t.dimensionne();
+    t.valeurs = {{"0.1"}};
+    t.données = {"", "", "", ""};
+    const RésultatPsi r = CalculPontThermique(t);
+    EXPECT_EQ(r.texte, "0.10");
+    EXPECT_TRUE(r.valeurUnique);
+    t.valeurs = {{""}};
+    EXPECT_EQ(CalculPontThermique(t).texte, "Faux");
+}
+
+TEST(TablePont, TailleDesTables)
+{
+    EXPECT_EQ(TailleTablePont("", 9), 3);
+    EXPECT_EQ(TailleTablePont("0", 9), 3);
+    EXPECT_EQ(TailleTablePont("2.5", 9), 2);
+    EXPECT_EQ(TailleTablePont("3.5", 9), 4);
+    EXPECT_EQ(TailleTablePont("12", 9), 9);
+    EXPECT_EQ(TailleTablePont("7", 6), 6);
+    EXPECT_EQ(TailleTablePont("-2", 6), 1);
+}
+
+TEST(TablePont, FichierAllerRetour)
+{
+    QTemporaryDir dossier;
+    const QString racine = dossier.filePath("Ponts Thermiques");
+    ASSERT_TRUE(QDir().mkpath(racine));
+    TablePont t = table("15", "20");
+    t.noms[TablePont::Isolation] = "Isolation par l'intérieur";
+    t.noms[TablePont::Pont] = "Plancher bas";
+    t.noms[TablePont::Paroi] = "Terre-plein";
+    t.noms[TablePont::Type] = "Dalle";
+    t.noms[TablePont::Référence] = "PB-essai";
+    t.description = "Deux lignes,\r\navec un \"guillemet\".";
+    t.coin = "z (cm)";
+    QString message;
+    ASSERT_TRUE(ÉcritTablePont(racine, t, &message)) << message.toStdString();
+    const auto chemin = CheminTablePont(racine, t);
+    ASSERT_TRUE(chemin);
+    EXPECT_TRUE(chemin->endsWith("Ponts Thermiques/Isolation par l'intérieur/Plancher bas/Terre-plein/Dalle/PB-essai.txt"));
+    QString contenu;
+    ASSERT_TRUE(LitFichierTexte(*chemin, &contenu));
+    EXPECT_EQ(contenu.count("\r\n"), 46 + 1); // 46 valeurs, la description sur deux lignes
+    TablePont relue;
+    ASSERT_TRUE(LitTablePont(*chemin, relue));
+    EXPECT_EQ(relue.données, t.données);
+    EXPECT_EQ(relue.noms, t.noms);
+    EXPECT_EQ(relue.tableau, t.tableau);
+    EXPECT_EQ(relue.coin, t.coin);
+    EXPECT_EQ(relue.plages, t.plages);
+    EXPECT_EQ(relue.colonnes, t.colonnes);
+    EXPECT_EQ(relue.valeurs, t.valeurs);
+    EXPECT_EQ(relue.description, t.description);
+}
+
+TEST(TablePont, FichierIncomplet)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("court.txt");
+    ASSERT_TRUE(EnregistreFichier(chemin, "\"1\"\r\n\"2\"\r\n"));
+    TablePont t;
+    QString erreur;
+    EXPECT_FALSE(LitTablePont(chemin, t, &erreur));
+    EXPECT_FALSE(erreur.isEmpty());
+    EXPECT_EQ(t.données[0], "1");
+    EXPECT_FALSE(LitTablePont(dossier.filePath("absent.txt"), t));
+}
+
+TEST(TablePont, NomsRefusesRienNeChangeHorsDeLaBibliotheque)
+{
+    QTemporaryDir dossier;
+    const QString racine = dossier.filePath("Ponts Thermiques");
+    ASSERT_TRUE(QDir().mkpath(racine));
+    const struct {
+        int niveau;
+        const char* nom;
+        const char* message;
+    } cas[] = {
+        {TablePont::Isolation, "..", "Nom de catégorie erroné."},
+        {TablePont::Isolation, "../dehors", "Nom de catégorie erroné."},
+        {TablePont::Isolation, "/tmp", "Nom de catégorie erroné."},
+        {TablePont::Isolation, "", "Nom de catégorie erroné."},
+        {TablePont::Pont, "a/b", "Nom de variété erroné."},
+        {TablePont::Paroi, ".", "Nom de variété erroné."},
+        {TablePont::Type, "..\\..", "Nom de variété erroné."},
+        {TablePont::Référence, "../../../evil", "Nom de composant erroné."},
+        {TablePont::Référence, "", "Nom de composant erroné."},
+        {TablePont::Référence, ".cache", "Nom de composant erroné."},
+    };
+    for (const auto& c : cas) {
+        TablePont t = table("5", "15");
+        t.noms[std::size_t(c.niveau)] = QString::fromUtf8(c.nom);
+        QString message;
+        EXPECT_FALSE(ÉcritTablePont(racine, t, &message)) << c.nom;
+        EXPECT_EQ(message, c.message) << c.nom;
+        EXPECT_FALSE(CheminTablePont(racine, t)) << c.nom;
+    }
+    // Rien n'a été écrit hors de la bibliothèque.
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"Ponts Thermiques"}));
+    EXPECT_FALSE(CheminImagePont(dossier.filePath("Dessins Ponts Thermiques"), "../x"));
+    EXPECT_TRUE(CheminImagePont(dossier.filePath("Dessins"), "PB-1")->endsWith("Dessins/PB-1.bmp"));
+}
+
+TEST(TablePont, SuppressionBornee)
+{
+    QTemporaryDir dossier;
+    const QString racine = dossier.filePath("Ponts Thermiques");
+    ASSERT_TRUE(QDir().mkpath(racine + "/A/B"));
+    ASSERT_TRUE(EnregistreFichier(racine + "/A/B/T.txt", "x"));
+    ASSERT_TRUE(EnregistreFichier(dossier.filePath("dehors.txt"), "x"));
+    EXPECT_FALSE(SupprimeDansBibliothèquePonts(racine, racine));           // la racine
+    EXPECT_FALSE(SupprimeDansBibliothèquePonts(racine, racine + "/"));
+    EXPECT_FALSE(SupprimeDansBibliothèquePonts(racine, racine + "/.."));    // au-dessus
+    EXPECT_FALSE(SupprimeDansBibliothèquePonts(racine, dossier.filePath("dehors.txt")));
+    EXPECT_FALSE(SupprimeDansBibliothèquePonts(racine, racine + "/../dehors.txt"));
+    QFile::link(dossier.path(), racine + "/lien");
+    EXPECT_FALSE(SupprimeDansBibliothèquePonts(racine, racine + "/lien"));  // un lien vers l'extérieur
+    EXPECT_TRUE(QFile::exists(dossier.filePath("dehors.txt")));
+    EXPECT_TRUE(SupprimeDansBibliothèquePonts(racine, racine + "/A/B/T.txt"));
+    EXPECT_TRUE(QDir(racine + "/A/B").exists());
+    EXPECT_TRUE(SupprimeDansBibliothèquePonts(racine, racine + "/A"));
+    EXPECT_FALSE(QDir(racine + "/A").exists());
+    EXPECT_TRUE(QDir(racine).exists());
+}
+
+} // namespace

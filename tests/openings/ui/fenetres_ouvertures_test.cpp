@@ -1,0 +1,233 @@
+// Les fenêtres des fenêtres et des ponts thermiques, hors écran : la saisie des dimensions
+// d'une baie, une bibliothèque des parties de fenêtre, la bibliothèque des ponts thermiques.
+
+#include "core/fichiers.h"
+#include "core/messages.h"
+#include "openings/arbre_ponts.h"
+#include "openings/etude_ouvertures.h"
+#include "openings/saisie_fenetre.h"
+#include "openings/table_pont.h"
+#include "openings/ui/frm_fenetres_donnees.h"
+#include "openings/ui/frm_fenetres_saisies.h"
+#include "openings/ui/frm_ponts_thermiques.h"
+#include "openings/ui/frm_uvitrages_1.h"
+
+#include "commun/application_test.h"
+#include "openings/port_bloc_note.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Couleur Séparation = RVB(0xDD, 0xEB, 0xF7);
+
+TEST(FenetresOuvertures, SaisieDesDimensions)
+{
+    ApplicationDeTest();
+    QTemporaryDir dossier;
+    PortBlocNoté bloc;
+    MessagesScriptés messages;
+    MémoireSaisieFenêtre mémoire;
+    Frm_FenetresSaisies f(bloc, messages, mémoire, dossier.filePath("FenêtreSaisieValeurs.txt"), QString());
+    EXPECT_EQ(f.caseCalculée(0)->text(), "Faux"); // rien de gardé : « Faux »
+    const char* valeurs[] = {"1", "1.00", "1.25", "0.25", "0", "0", "0.07", "0.10"};
+    for (int i = 0; i < 8; ++i) {
+        f.caseSaisie(i)->setText(valeurs[i]);
+        emit f.caseSaisie(i)->textEdited(valeurs[i]);
+    }
+    EXPECT_EQ(f.caseCalculée(0)->text(), "0.286");
+    EXPECT_EQ(f.caseCalculée(1)->text(), "0.714");
+    EXPECT_EQ(f.ouvrant()->text(), "0.89");
+    EXPECT_FALSE(f.schéma()->pixmap().isNull());
+    // Sans genre, « Valider » refuse.
+    f.valider()->click();
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    f.genre(0)->click();
+    f.valider()->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(bloc.texte(10, 1), "FE. 1.00 x 1 et coffre VR");
+    EXPECT_EQ(bloc.texte(15, 0), "Vrai$1$0.25$0$0$0$0");
+    EXPECT_EQ(bloc.appels.first(), "retire 20 4"); // l'allège d'abord, puis l'imposte
+}
+
+TEST(FenetresOuvertures, BibliothequeDesVitrages)
+{
+    ApplicationDeTest();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(EnregistreFichier(dossier.filePath("Vitrages.txt"),
+                                  "\"Simple\t0.004\t0.85\t5.8\t0.90\t\"\r\n\"Double\t0.024\t0.76\t2.7\t0.81\t\"\r\n"
+                                  "\"Triple\t0.036\t0.50\t0.7\t0.72\t\"\r\n"));
+    PortBlocNoté bloc;
+    bloc.fixeTexte(10, 6, "Coefficient surfacique du vitrage (Ug) :");
+    MessagesScriptés messages;
+    Frm_UVitrages_1 f(bloc, messages, dossier.path());
+    ASSERT_TRUE(f.aUnGenre());
+    // Trié à l'ouverture sur TL, décroissant.
+    EXPECT_EQ(f.grille()->item(0, 0)->text(), "Simple");
+    EXPECT_EQ(f.grille()->item(2, 0)->text(), "Triple");
+    f.trie(3); // croissant sur Ug
+    EXPECT_EQ(f.grille()->item(0, 0)->text(), "Triple");
+    f.choisit(1);
+    EXPECT_EQ(bloc.texte(10, 9), "2.700");
+    EXPECT_EQ(bloc.texte(8, 5), "0.76");
+    EXPECT_EQ(bloc.texte(10, 13), "0.81");
+    f.grille()->item(5, 0)->setText("Ajouté");
+    f.grille()->item(5, 3)->setText("1,1");
+    ASSERT_TRUE(f.enregistre());
+    QString contenu;
+    ASSERT_TRUE(LitFichierTexte(dossier.filePath("Vitrages.txt"), &contenu));
+    EXPECT_EQ(contenu.count("\r\n"), 4);
+    EXPECT_TRUE(contenu.contains("\"Ajouté\t\t\t1,1\t\t\"\r\n"));
+}
+
+struct BancPonts {
+    QTemporaryDir dossier;
+    QString racine = dossier.filePath("Ponts Thermiques");
+    ÉtudeOuvertures ouvertures;
+    MessagesScriptés messages;
+
+    BancPonts()
+    {
+        ApplicationDeTest();
+        TablePont t;
+        t.tableau = {"Essai", "3", "3"};
+        t.dimensionne();
+        t.noms[TablePont::Isolation] = "ITI";
+        t.noms[TablePont::Pont] = "Plancher bas";
+        t.noms[TablePont::Paroi] = "Mur";
+        t.noms[TablePont::Type] = "Tableau";
+        t.noms[TablePont::Référence] = "PB-essai";
+        t.coin = "z";
+        t.plages = {{"0", "à", "10"}, {"10", "à", "20"}, {"20", "à", "30"}};
+        t.colonnes = {{"ep", "ep", "ep"}, {"10", "20", "30"}};
+        t.valeurs = {{"0.40", "0.30", "0.20"}, {"0.50", "0.60", "0.70"}, {"0.10", "0.20", "0.30"}};
+        t.données = {"5", "15", "", ""};
+        QDir().mkpath(racine);
+        ÉcritTablePont(racine, t, nullptr);
+    }
+};
+
+TEST(FenetresOuvertures, BibliothequeDesPontsThermiques)
+{
+    BancPonts b;
+    Frm_PontsThermiques f(b.ouvertures, b.messages, b.racine, b.dossier.filePath("Dessins"), Séparation);
+    ASSERT_EQ(f.arbre().taille(), 6); // racine, ITI, Plancher bas, Mur, Tableau, PB-essai
+    f.ouvreNœud(5);
+    EXPECT_TRUE(f.panneau()->isVisibleTo(&f));
+    EXPECT_EQ(f.résultat()->text(), "0.35");
+    // Les données changent : ψ suit.
+    f.donnée(1)->setText("20");
+    emit f.donnée(1)->textEdited("20");
+    EXPECT_EQ(f.résultat()->text(), "0.30");
+    f.donnée(0)->setText("40");
+    emit f.donnée(0)->textEdited("40");
+    EXPECT_EQ(f.résultat()->text(), "Faux");
+    // « Faux » n'est pas retenu.
+    f.valide();
+    EXPECT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_TRUE(f.référenceRetenue().isEmpty());
+    f.donnée(0)->setText("15");
+    emit f.donnée(0)->textEdited("15");
+    f.valide();
+    EXPECT_EQ(f.référenceRetenue(), "PB-essai");
+    EXPECT_EQ(b.ouvertures.FeuillePontsChoisis.texte(3, 13), "0.60");
+    EXPECT_EQ(b.ouvertures.FeuillePontsChoisis.texte(3, 3), "L8");
+    EXPECT_EQ(b.ouvertures.FeuillePontsChoisis.texte(3, 0), "0001");
+}
+
+TEST(FenetresOuvertures, NomsForgesRefusesEtRacineGardee)
+{
+    BancPonts b;
+    Frm_PontsThermiques f(b.ouvertures, b.messages, b.racine, b.dossier.filePath("Dessins"), Séparation);
+    f.ouvreNœud(5);
+    f.modifie();
+    ASSERT_TRUE(f.enÉdition());
+    f.nom(0)->setText("../../dehors");
+    f.modifie(); // « Enregistrer » refusé
+    ASSERT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_EQ(b.messages.montrés().first().texte,
+              "Nom de catégorie erroné.\r\nVeuillez n'utiliser que des caractères autorisés.");
+    EXPECT_TRUE(f.enÉdition());
+    EXPECT_EQ(QDir(b.dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"Ponts Thermiques"}));
+    f.nom(0)->setText("Autre isolation");
+    f.modifie();
+    EXPECT_FALSE(f.enÉdition());
+    EXPECT_TRUE(QFile::exists(b.racine + "/Autre isolation/Plancher bas/Mur/Tableau/PB-essai.txt"));
+    // La racine n'est jamais offerte à la suppression.
+    f.ouvreNœud(0);
+    EXPECT_FALSE(f.bouton(2)->isEnabled());
+    f.supprime();
+    EXPECT_TRUE(QDir(b.racine).exists());
+    EXPECT_EQ(b.messages.montrés().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FenetresOuvertures, AncienneFeuilleDesDimensions)
+{
+    ApplicationDeTest();
+    MessagesScriptés messages;
+    Frm_FenetresDonnees f(messages);
+    EXPECT_EQ(f.caseTexte(13)->text(), "0.10"); // rien n'est calculé à l'ouverture
+    // Une touche calcule d'après les textes d'avant elle ; Entrée normalise puis calcule.
+    QTest::keyClick(f.caseTexte(6), Qt::Key_End);
+    EXPECT_EQ(f.caseTexte(13)->text(), "0.069");
+    EXPECT_EQ(f.caseTexte(14)->text(), "1.55");
+    EXPECT_EQ(f.caseTexte(15)->text(), "4.480");
+    EXPECT_EQ(f.caseTexte(18)->text(), "0.300");
+    f.caseTexte(5)->setText("2*1");
+    QTest::keyClick(f.caseTexte(5), Qt::Key_Return);
+    EXPECT_EQ(f.caseTexte(5)->text(), "2.00");
+    EXPECT_EQ(f.caseTexte(15)->text(), "6.560");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FenetresOuvertures, TailleDuTableauEnEdition)
+{
+    BancPonts b;
+    Frm_PontsThermiques f(b.ouvertures, b.messages, b.racine, b.dossier.filePath("Dessins"), Séparation);
+    f.ouvreNœud(5);
+    f.modifie();
+    auto* colonnes = f.findChildren<QLineEdit*>().value(0);
+    ASSERT_NE(colonnes, nullptr);
+    QLineEdit* m = nullptr;
+    QLineEdit* n = nullptr;
+    for (QLineEdit* e : f.findChildren<QLineEdit*>()) {
+        if (e->toolTip() == "Entrez le nombre de colonnes fixes")
+            m = e;
+        if (e->toolTip() == "Entrez le nombre de lignes fixes")
+            n = e;
+    }
+    ASSERT_TRUE(m && n);
+    const struct {
+        QLineEdit* boîte;
+        const char* tapé;
+        const char* gardé;
+    } cas[] = {{m, "12", "9"}, {m, "0", "1"}, {n, "7", "6"}, {n, "2", "2"}};
+    for (const auto& c : cas) {
+        c.boîte->setText(c.tapé);
+        emit c.boîte->textEdited(c.tapé);
+        EXPECT_EQ(c.boîte->text(), c.gardé) << c.tapé;
+    }
+    EXPECT_EQ(f.valeurs()->columnCount(), 1);
+    EXPECT_EQ(f.valeurs()->rowCount(), 2);
+}
+
+} // namespace

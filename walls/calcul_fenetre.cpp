@@ -1,0 +1,220 @@
+#include "walls/calcul_fenetre.h"
+
+#include "core/dossier_programme.h"
+#include "core/fichier_texte.h"
+#include "core/fichiers.h"
+#include "core/grille.h"
+#include "core/nombres.h"
+#include "walls/feuille_u.h"
+#include "walls/rapports_baie.h"
+
+#include <optional>
+
+namespace {
+
+// Dernière ligne relative examinée : celle du résultat quand le bloc a toutes ses lignes.
+constexpr int DernièreLigneRelative = 17;
+
+struct QuantitésFenêtre {
+    double Uf = 0, S = 0;
+    double Af = 0, Ug = 0, Ag = 0, TL = 0, psiG = 0, lg = 0;
+    double UpI = 0, Ai = 0, psiPI = 0, li = 0;
+    double UpA = 0, Aa = 0, psiPA = 0, la = 0;
+    double deltaR = 0, Uc = 0, Ac = 0;
+    std::optional<int> ligneMenuiserie, ligneTL, ligneVitrage, ligneRésultat;
+};
+
+bool commencePar(const QString& libellé, const char16_t* début)
+{
+    return libellé.startsWith(QString::fromUtf16(début));
+}
+
+bool égal(const QString& libellé, const char16_t* texte)
+{
+    return libellé == QString::fromUtf16(texte);
+}
+
+// Lit les lignes 1 à 17 du bloc ; écrit les lignes étiquetées du tampon.
+void litBloc(const FeuilleU& f, int début, QuantitésFenêtre& q, ÉcritureSéquentielle* tampon)
+{
+    auto étiquette = [&](const QString& clé, int r, bool seulementNonBlanc) {
+        if (tampon && (!seulementNonBlanc || !f.estBlanche(r, ColonneU::RésistanceSuperficielle)))
+            tampon->ligneTexte(clé + f.texte(r, ColonneU::RésistanceSuperficielle));
+    };
+    for (int r = début + 1; r <= début + DernièreLigneRelative; ++r) {
+        const QString l = f.texte(r, ColonneU::Composant);
+        const double v = f.valeur(r, ColonneU::RésistanceSuperficielle);
+        const bool blanc = f.estBlanche(r, ColonneU::RésistanceSuperficielle);
+        if (commencePar(l, u"Surface de menuiserie")) {
+            q.Af = v;
+            q.ligneMenuiserie = r;
+        }
+        if (commencePar(l, u"Coefficient surfacique du vitrage")) {
+            q.Ug = v;
+            if (!blanc) {
+                q.TL = ValeurSaisie(f.texte(r, ColonneU::Données));
+                q.ligneTL = r + 1;
+                étiquette(QStringLiteral("VitrageCoef;"), r, true);
+                if (tampon)
+                    tampon->ligneTexte(QStringLiteral("TL;") + f.texte(r, ColonneU::Données));
+            }
+        }
+        if (commencePar(l, u"Surface de vitrage")) {
+            q.Ag = v;
+            q.ligneVitrage = r;
+        }
+        if (égal(l, u"Coefficient linéique du vitrage (psi-g) :")) {
+            q.psiG = v;
+            étiquette(QStringLiteral("VitrageCoef1;"), r, true);
+        }
+        if (égal(l, u"Longueur de liaison vit. men. (m) :"))
+            q.lg = v;
+        if (égal(l, u"Coefficient surfacique de l'imposte (Up) :")) {
+            q.UpI = v;
+            étiquette(QStringLiteral("PanneauCoef;"), r, true);
+        }
+        // Une imposte ou une allège vitrée est du vitrage : elle ne compte qu'en Ag.
+        if (commencePar(l, u"Surface vitrée en imposte"))
+            q.Ag += v;
+        if (commencePar(l, u"Surface pleine en imposte"))
+            q.Ai = v;
+        if (égal(l, u"Coefficient linéique de l'imposte (psi-p) :")) {
+            q.psiPI = v;
+            étiquette(QStringLiteral("PanneauLin;"), r, true);
+        }
+        if (égal(l, u"Longueur de liaison men. imp. (m) :"))
+            q.li = v;
+        if (égal(l, u"Coefficient surfacique de l'allège (Up) :")) {
+            q.UpA = v;
+            étiquette(QStringLiteral("AllègeCoef;"), r, true);
+        }
+        if (commencePar(l, u"Surface vitrée en allège"))
+            q.Ag += v;
+        if (commencePar(l, u"Surface pleine en allège"))
+            q.Aa = v;
+        if (égal(l, u"Coefficient linéique de l'allège (psi-p) :")) {
+            q.psiPA = v;
+            étiquette(QStringLiteral("AllègeLin;"), r, true);
+        }
+        if (égal(l, u"Longueur de liaison men. allè. (m) :"))
+            q.la = v;
+        if (égal(l, u"Résistance additionnelle volets (R) :")) {
+            q.deltaR = v;
+            étiquette(QStringLiteral("VoletR;"), r, false);
+        }
+        if (égal(l, u"Coefficient surfacique du coffre (Uc) :")) {
+            q.Uc = v;
+            étiquette(QStringLiteral("Coffre;"), r, false);
+        }
+        if (commencePar(l, u"Surface du coffre"))
+            q.Ac = v;
+        if (commencePar(l, u"Coefficients de la fenêtre"))
+            q.ligneRésultat = r;
+        if (QString(l).remove(u' ').isEmpty())
+            break;
+    }
+}
+
+bool manqueCoefficient(const QuantitésFenêtre& q)
+{
+    auto manque = [](double grandeur, double coefficient) { return grandeur > 0 && coefficient == 0; };
+    return manque(q.Af, q.Uf) || manque(q.Ag, q.Ug) || manque(q.lg, q.psiG) || manque(q.Aa, q.UpA)
+        || manque(q.la, q.psiPA) || manque(q.Ai, q.UpI) || manque(q.li, q.psiPI);
+}
+
+QString deuxDécimales(double v)
+{
+    return FormatMasque(v, QStringLiteral("##0.00"));
+}
+
+} // namespace
+
+QString CheminTamponMenuiserie()
+{
+    return DossierProgramme::chemin(QStringLiteral("\\TamponMenuiserie.txt"));
+}
+
+void CalculFenêtre(FeuilleU& f, const QString& cheminTampon)
+{
+    const int début = f.LigneDébutBloc;
+    QuantitésFenêtre q;
+    q.Uf = f.valeur(début, ColonneU::RésistanceSuperficielle);
+    q.S = f.valeur(début, ColonneU::FacteurSolaire);
+
+    std::optional<ÉcritureSéquentielle> tampon;
+    if (!f.estBlanche(début, ColonneU::RésistanceSuperficielle) && !cheminTampon.isEmpty()) {
+        tampon.emplace();
+        for (int c = ColonneU::Code; c <= ColonneU::RésistanceSuperficielle; ++c)
+            tampon->ligneTexte(f.texte(début, c));
+    }
+    litBloc(f, début, q, tampon ? &*tampon : nullptr);
+    if (tampon)
+        EnregistreFichier(cheminTampon, tampon->octets());
+
+    // Rcl et Rfix sur le libellé de la surface de vitrage, d'après les dimensions hors tout
+    // portées par le libellé de la surface de menuiserie.
+    QString rcl;
+    if (q.Af > 0 && q.Ag > 0 && q.ligneMenuiserie && q.ligneVitrage) {
+        const QString libellé = f.texte(*q.ligneMenuiserie, ColonneU::Composant);
+        const qsizetype l = libellé.indexOf(QStringLiteral(": L "));
+        const QString baie = l >= 0 ? libellé.mid(l + 3) : libellé.mid(3);
+        ExtraitRCLROV(f, baie, *q.ligneVitrage, début, rcl, q.Ag, q.Af, q.Ac);
+    }
+    if (const double somme = q.Ag + q.Af + q.Ac; somme != 0)
+        rcl = FormatMasque(q.Ag / somme, QStringLiteral("#0.00"));
+    const double Rcl = ValeurNumérique(rcl);
+
+    Grille& g = f.grille;
+    if (!q.ligneRésultat) {
+        g.fixeColonneCourante(ColonneU::RésistanceSuperficielle);
+        return;
+    }
+    const int rés = *q.ligneRésultat;
+    if (manqueCoefficient(q)) {
+        f.fixeTexte(rés, ColonneU::UJour, QStringLiteral("Faux"));
+        f.fixeTexte(rés, ColonneU::UNuit, QStringLiteral("Faux"));
+        g.fixeColonneCourante(ColonneU::RésistanceSuperficielle);
+        return;
+    }
+    if (const double surfaces = q.Af + q.Ag + q.Aa + q.Ai; surfaces != 0) {
+        const double uw = (q.Af * q.Uf + q.Ag * q.Ug + q.lg * q.psiG + q.Aa * q.UpA + q.la * q.psiPA + q.Ai * q.UpI
+                           + q.li * q.psiPI)
+            / surfaces;
+        f.fixeTexte(rés, ColonneU::UJour, deuxDécimales(uw));
+    }
+    f.fixeTexte(rés, ColonneU::UNuit, u' ' + f.texte(rés, ColonneU::UJour));
+    const double uw = f.valeur(rés, ColonneU::UJour);
+    if (q.deltaR > 0 && uw > 0)
+        f.fixeTexte(rés, ColonneU::UNuit, deuxDécimales(1 / (q.deltaR + 1 / uw)));
+    const double A = q.Af + q.Ag;
+    const double u12 = f.valeur(rés, ColonneU::UNuit);
+    if (q.Uc > 0 && q.Ac > 0) {
+        f.fixeTexte(rés, ColonneU::UJour, deuxDécimales((uw * A + q.Uc * q.Ac) / (A + q.Ac)));
+        f.fixeTexte(rés, ColonneU::UNuit, deuxDécimales((u12 * A + q.Uc * q.Ac) / (A + q.Ac)));
+    }
+    for (int c : {int(ColonneU::UJour), int(ColonneU::UNuit)}) {
+        FormatCellule& format = g.format(rés, c);
+        format.gras = true;
+        format.alignement = AlignementCellule::DroiteCentre;
+    }
+    g.fixeLigneCourante(f.LigneCourante);
+    const QString ujn = FormatMasque((f.valeur(rés, ColonneU::UJour) + f.valeur(rés, ColonneU::UNuit)) / 2,
+                                     QStringLiteral("#0.00"));
+    const double alpha = f.valeur(début, ColonneU::Teinte);
+    const double sf = alpha * q.Uf / 25;
+    const QString sw1 = FormatMasque(Rcl * q.S + (1 - Rcl) * sf, QStringLiteral("#0.00"));
+    if (q.TL > 0 && q.ligneTL) {
+        const QString tlw = FormatMasque(q.TL * Rcl, QStringLiteral("#0.00"));
+        f.fixeTexte(*q.ligneTL, ColonneU::Composant,
+                    f.texte(*q.ligneTL, ColonneU::Composant).left(53) + QStringLiteral(", (TL = ") + tlw
+                        + QStringLiteral(") :"));
+    }
+    g.modeFusion = FusionCellules::Libre;
+    g.fixeFusionLigne(rés, true);
+    const QString texte = f.texte(rés, ColonneU::Composant).left(26) + QStringLiteral(", (Uw = ")
+        + f.texte(rés, ColonneU::UJour) + QStringLiteral("), (Uwf = ") + f.texte(rés, ColonneU::UNuit)
+        + QStringLiteral("), (Ujn = ") + ujn + QStringLiteral("), (Sw1 = ") + sw1 + QStringLiteral(") :");
+    for (int c = ColonneU::Composant; c <= ColonneU::Résistance; ++c)
+        f.fixeTexte(rés, c, texte);
+    g.fixeColonneCourante(ColonneU::RésistanceSuperficielle);
+}
