@@ -29,6 +29,7 @@ QList<MorceauTube> ParcoursTube(const LocauxPlan& locaux, int indiceTube, double
 
     // 1. Les bouts, chacun dans sa pièce.
     QList<Bout> bouts;
+    bool pièceVue = false;
     for (int s = 0; s < segments.size(); ++s) {
         const QPointF P = segments[s].début, Q = segments[s].fin;
         const QPointF p = canevas(P), q = canevas(Q);
@@ -58,12 +59,19 @@ QList<MorceauTube> ParcoursTube(const LocauxPlan& locaux, int indiceTube, double
                 continue;
             const QPointF a = P + (Q - P) * u1, b = P + (Q - P) * u2;
             const int local = locaux.PointDansSurface(canevas((a + b) / 2));
-            // Deux bouts voisins du même segment dans la même pièce n'en font qu'un.
-            if (!bouts.isEmpty() && bouts.last().segment == s && bouts.last().local == local) {
+            // Deux bouts voisins du même segment dans la même pièce n'en font qu'un ; un bout
+            // hors de toute pièce s'ajoute au bout d'avant du même segment (ou, avant toute
+            // pièce, au bout qui le suit).
+            if (!bouts.isEmpty() && bouts.last().segment == s
+                && (bouts.last().local == local || local == 0 || (bouts.last().local == 0 && !pièceVue))) {
+                if (bouts.last().local == 0)
+                    bouts.last().local = local;
+                pièceVue = pièceVue || local != 0;
                 bouts.last().fin = b;
                 continue;
             }
             bouts << Bout{a, b, s, local};
+            pièceVue = pièceVue || local != 0;
         }
     }
 
