@@ -328,7 +328,7 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
             RemplitFeuilleBoucle(f, D + 1, morceaux, plan, float(Te), messages);
             r.légendes << f.texte(LigneDésignation, ColonneValeur);
         } else {
-            f.fixeTexte(LigneNuméro, ColonneValeur, Masque(1 + (D + 1) / 10.0, "##.##"));
+            f.fixeTexte(LigneNuméro, ColonneValeur, NuméroCollecteurBoucle(D + 1));
             const QString texte = QStringLiteral("%1 (« %2 ») : son tube ne passe dans aucune pièce du plan ; la "
                                                  "boucle n'est pas calculée.")
                                       .arg(NomBoucle(f), boucle.nom);

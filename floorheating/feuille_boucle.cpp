@@ -65,6 +65,14 @@ double NombreCase(const Grille& feuille, int ligne, int colonne)
     return ValeurNumérique(t);
 }
 
+QString NuméroCollecteurBoucle(int numéro)
+{
+    QString t = Masque(1 + numéro / 10.0, "##.##");
+    if (!t.contains(u'.'))
+        t += u'.';
+    return t;
+}
+
 void DisposeFeuilleBoucle(Grille& f, int numéro, const QString& matière, const QString& diamètre,
                           Couleur couleurInterface)
 {
@@ -189,7 +197,7 @@ int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morce
     ÉcritValeur(f, LigneDésignation, c ? c->PièceNom : QString());
     ÉcritValeur(f, LigneTempérature, c ? c->Température : QString());
     ÉcritValeur(f, LigneDéperditions, DéperditionsPièce(plan, indice));
-    ÉcritValeur(f, LigneNuméro, Masque(1 + numéro / 10.0, "##.##"));
+    ÉcritValeur(f, LigneNuméro, NuméroCollecteurBoucle(numéro));
     f.fixeTexte(LigneLongueur, ColonneValeurDroite, Masque(total, "##0.00"));
     ÉcritValeur(f, LigneSurface, Masque(MesureSurface(plan, indice), "##0.00"));
     return indice;

@@ -84,6 +84,10 @@ extern const QString PlancherNonChoisi; // « Le plancher n'est pas sélectionn�
 // 0 quand la case ne commence pas par un nombre.
 double NombreCase(const Grille& feuille, int ligne, int colonne);
 
+// « n°Collecteur.n°Boucle » de la boucle n° `numéro` : 1 + numéro / 10 au masque « ##.## »,
+// le point gardé même sans décimale (1.1, 1.9, 2., 2.1).
+QString NuméroCollecteurBoucle(int numéro);
+
 // Mise en place de la feuille de la boucle n° `numéro` (1 pour la première), avant le
 // parcours : disposition, libellés, matière et diamètre du tube.
 void DisposeFeuilleBoucle(Grille& feuille, int numéro, const QString& matière, const QString& diamètre,
