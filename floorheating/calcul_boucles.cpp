@@ -22,6 +22,10 @@ namespace TextesBoucles {
 const QString AideRésultats = QStringLiteral("Cliquer sur les onglets pour voir les résultats correspondants.");
 const QString Récapitulation = QStringLiteral("Récapitulation");
 const QString FichierRemise = QStringLiteral("BoîteAuxLettresPlanchers.txt");
+const QString AideFermeture =
+    QStringLiteral("Cliquer sur un objet ou, cliquer dans une surface, pour afficher ses caractéristiques via le "
+                   "bouton Propriété.\r\nOu lancer une commande en cliquant sur celle souhaitée dans la zone de "
+                   "commandes.");
 } // namespace TextesBoucles
 
 namespace {

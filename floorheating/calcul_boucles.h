@@ -34,6 +34,8 @@ namespace TextesBoucles {
 extern const QString AideRésultats; // « Cliquer sur les onglets pour voir les résultats correspondants. »
 extern const QString Récapitulation; // « Récapitulation »
 extern const QString FichierRemise;  // « BoîteAuxLettresPlanchers.txt »
+// Les deux lignes d'aide de la fenêtre principale remises à la fermeture des résultats.
+extern const QString AideFermeture;
 } // namespace TextesBoucles
 
 // Nom du fichier de tubes (sans « .txt ») de la matière d'indice 0 à 3 des réglages :

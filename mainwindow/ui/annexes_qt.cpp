@@ -4,6 +4,8 @@
 #include "core/enregistrement_piece.h"
 #include "core/nombres.h"
 #include "core/ui/dialogue_provisoire.h"
+#include "floorheating/planchers_ini.h"
+#include "floorheating/ui/frm_calculs_boucles.h"
 #include "heatloss/ui/frm_deperditions.h"
 #include "mainwindow/dernier_site.h"
 #include "mainwindow/etude.h"
@@ -129,4 +131,20 @@ Frm_Deperditions& FenêtresAnnexesQt::déperditions()
 void FenêtresAnnexesQt::montreDéperditions()
 {
     déperditions().montre();
+}
+
+void FenêtresAnnexesQt::CalculPlancher()
+{
+    Etude& étude = m_logique.étude;
+    EntréesCalculBoucles e;
+    e.plan = &étude.plan;
+    e.rayonCourbure = étude.plan.communs.RayonCourbure;
+    e.températureSolMaximale = étude.paramétrage.défauts.DéfautTempératureSol;
+    e.températureExtérieure = étude.déperditions.températureExtérieure();
+    e.planchers = LitPlanchersIniDossierProgramme();
+    e.catalogue = CatalogueTubes::chargeDossierProgramme();
+    e.couleurInterface = étude.plan.communs.couleurInterface();
+    e.cheminRemise = DossierProgramme::chemin(QStringLiteral("\\") + TextesBoucles::FichierRemise);
+    LanceCalculBoucles(e, m_logique.messages(), m_parent,
+                       [this] { m_logique.écritAide(TextesBoucles::AideFermeture); });
 }
