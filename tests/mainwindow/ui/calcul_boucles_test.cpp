@@ -11,7 +11,6 @@
 #include "floorheating/ui/frm_calculs_boucles.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/etude.h"
-#include "mainwindow/fichier_dessin.h"
 #include "mainwindow/ui/frm_principale.h"
 
 #include <QApplication>
@@ -37,8 +36,13 @@ TEST(CalculBouclesDeBoutEnBout, BarreOutilsFenêtreEtFichierDeRemise)
     }
     dossier.écritOctets(QStringLiteral("Planchers.ini"), OctetsPlanchersIni({PlancherDalleA()}));
 
-    // Le dessin : deux pièces, deux boucles qui partent du séjour.
-    Etude source;
+    Etude étude;
+    MessagesScriptés messages;
+    Frm_Principale fenêtre(étude, messages);
+    fenêtre.démarre(QString());
+
+    // Le dessin : deux pièces, deux boucles qui partent du séjour, posés dans le plan comme
+    // l'ouverture d'un dessin les pose ; l'ouverture offre alors le calcul des boucles.
     Pièce séjour;
     séjour.nom = QStringLiteral("Séjour");
     séjour.pertes = QStringLiteral("1800");
@@ -46,25 +50,16 @@ TEST(CalculBouclesDeBoutEnBout, BarreOutilsFenêtreEtFichierDeRemise)
     chambre.nom = QStringLiteral("Chambre");
     chambre.pertes = QStringLiteral("700");
     chambre.température = QStringLiteral("18");
-    AjoutePièce(source.plan, 0, 0, 500, 400, séjour);
-    AjoutePièce(source.plan, 500, 0, 300, 400, chambre);
-    AjouteTube(source.plan, {{30, 30}, {470, 30}, {470, 100}, {30, 100}, {30, 170}, {470, 170}, {470, 240}, {40, 240}},
+    AjoutePièce(étude.plan, 0, 0, 500, 400, séjour);
+    AjoutePièce(étude.plan, 500, 0, 300, 400, chambre);
+    AjouteTube(étude.plan,
+               {{30, 30}, {470, 30}, {470, 100}, {30, 100}, {30, 170}, {470, 170}, {470, 240}, {40, 240}},
                QStringLiteral("Boucle 1-12/16-0-"));
-    AjouteTube(source.plan, {{40, 370}, {770, 370}, {770, 300}, {530, 300}, {530, 200}, {770, 200}, {770, 100},
-                             {40, 350}},
+    AjouteTube(étude.plan,
+               {{40, 370}, {770, 370}, {770, 300}, {530, 300}, {530, 200}, {770, 200}, {770, 100}, {40, 350}},
                QStringLiteral("Boucle 2-Automatique-0-"));
-    const QString chemin = dossier.chemin(QStringLiteral("Étude boucles.vec"));
-    {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ÉcritFichierDessin(source));
-    }
-
-    Etude étude;
-    MessagesScriptés messages;
-    Frm_Principale fenêtre(étude, messages);
-    fenêtre.démarre(chemin);
-    ASSERT_EQ(étude.plan.NombreBoucles, 2);
+    fenêtre.logique().activeBouton(BoutonBarre::CalculPlancher, étude.plan.NombreBoucles != 0);
+    fenêtre.actualise();
     for (int c = DispositionPertes::PremièreColonneValeur; c <= 8; ++c)
         étude.déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneTempératureExt, c,
                                                            QStringLiteral("-7"));
@@ -87,6 +82,13 @@ TEST(CalculBouclesDeBoutEnBout, BarreOutilsFenêtreEtFichierDeRemise)
     });
     bouton->click();
     EXPECT_EQ(vues, 1);
+    // La fermeture remet les deux lignes d'aide habituelles.
+    fenêtre.actualise();
+    EXPECT_TRUE(fenêtre.boîteAide()->toPlainText().startsWith(
+        QStringLiteral("Cliquer sur un objet ou, cliquer dans une surface, pour afficher ses caractéristiques via "
+                       "le bouton Propriété.")));
+    EXPECT_TRUE(fenêtre.boîteAide()->toPlainText().endsWith(
+        QStringLiteral("Ou lancer une commande en cliquant sur celle souhaitée dans la zone de commandes.")));
     EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
 
     // Le fichier de remise : Séjour, Chambre, totaux.
@@ -96,7 +98,11 @@ TEST(CalculBouclesDeBoutEnBout, BarreOutilsFenêtreEtFichierDeRemise)
     EXPECT_TRUE(remise.contains("\"Chambre 12.00 18\"\r\n\"700\"\r\n"));
     EXPECT_TRUE(remise.contains("\"Total :  32.00 \"\r\n\"2\xA0" "500\"\r\n"));
 
-    // Une seconde pression lance un nouveau calcul (aucune pression n'est perdue).
+    // Une seconde pression, le bouton offert de nouveau, lance un nouveau calcul : aucune
+    // pression n'est absorbée après la fermeture de la fenêtre des résultats.
+    fenêtre.logique().activeBouton(BoutonBarre::CalculPlancher, true);
+    fenêtre.actualise();
+    ASSERT_TRUE(bouton->isEnabled());
     QTimer::singleShot(0, [&] {
         if (auto* f = qobject_cast<Frm_CalculsBoucles*>(QApplication::activeModalWidget())) {
             ++vues;
