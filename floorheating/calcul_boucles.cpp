@@ -32,12 +32,6 @@ namespace {
 
 const QString Marque = QStringLiteral("OK");
 
-QString Masque(double v, const char* masque)
-{
-    QString t = FormatMasque(v, QString::fromLatin1(masque));
-    t.replace(u',', u'.');
-    return t;
-}
 
 QString NomBoucle(const Grille& f)
 {
@@ -156,7 +150,7 @@ void Résolution::résoutBoucle(int i, bool référence)
         if (référence && Ta == 0 && TaSous == 0 && pas == 0)
             break;
         if (!référence && l == PremierTronçon)
-            f.fixeTexte(PremierTronçon, ColEntrée, Masque(m_TDépart0, "#0.00"));
+            f.fixeTexte(PremierTronçon, ColEntrée, TexteMasque(m_TDépart0, "#0.00"));
 
         const EnregistrementPlanchersIni* p = TrouvePlancher(m_entrées.planchers, plancher);
         if (!p) {
@@ -200,7 +194,7 @@ void Résolution::résoutBoucle(int i, bool référence)
             return;
         }
         calculée = true;
-        f.fixeTexte(PremierTronçon, ColEntrée, Masque(m_TDépart0, "#0.00"));
+        f.fixeTexte(PremierTronçon, ColEntrée, TexteMasque(m_TDépart0, "#0.00"));
         f.fixeTexte(LigneMarque, ColonneValeurDroite, Marque);
     }
     if (!calculée)
@@ -264,8 +258,8 @@ QList<bool> Résolution::résout()
             }
         }
         if (apports >= 0) {
-            m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur, Masque(apports, "###,###"));
-            m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur + 1, Masque(apports, "###,###"));
+            m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur, TexteMasque(apports, "###,###"));
+            m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur + 1, TexteMasque(apports, "###,###"));
         }
         résoutBoucle(i, false);
     }

@@ -1,19 +1,13 @@
 #include "floorheating/couches_boucle.h"
 
 #include "core/nombres.h"
+#include "floorheating/feuille_boucle.h"
 #include "floorheating/feuille_couches_plancher.h"
 #include "floorheating/resistances_plancher.h"
 
 using namespace FeuilleCouches;
 
 namespace {
-
-QString Masque(double v, const char* masque)
-{
-    QString t = FormatMasque(v, QString::fromLatin1(masque));
-    t.replace(u',', u'.');
-    return t;
-}
 
 float Lu(const Grille& f, int l, int c)
 {
@@ -51,7 +45,7 @@ IssueCouches CalculRésistanceBoucle(Grille& f, CôtésCouches* côtés)
         const double e = ValeurCouche(f.texte(l, ColonneÉpaisseur));
         const double lambda = ValeurCouche(f.texte(l, ColonneConductivité));
         if (e > 0 && lambda > 0) {
-            f.fixeTexte(l, ColonneRésistance, Masque(e / lambda, "##0.000"));
+            f.fixeTexte(l, ColonneRésistance, TexteMasque(e / lambda, "##0.000"));
             const float r = Lu(f, l, ColonneRésistance);
             if (l < LigneAxe)
                 A += r;
@@ -64,7 +58,7 @@ IssueCouches CalculRésistanceBoucle(Grille& f, CôtésCouches* côtés)
         return IssueCouches::CôtéSansCouche;
     for (int l = PremièreCouche; l <= DernièreCouche; ++l) {
         if (l != LigneAxe)
-            f.fixeTexte(l, ColonnePart, Masque(l < LigneAxe ? B / C : A / C, "#0.000"));
+            f.fixeTexte(l, ColonnePart, TexteMasque(l < LigneAxe ? B / C : A / C, "#0.000"));
     }
     // Les lignes que lisent l'émission (8 et 10) et la température équivalente (7) doivent
     // avoir leur coefficient d'échange.
@@ -77,7 +71,7 @@ IssueCouches CalculRésistanceBoucle(Grille& f, CôtésCouches* côtés)
             continue;
         const float h = Lu(f, l, ColonneCoefficient);
         if (h > 0)
-            f.fixeTexte(l, ColonneRésistanceCôté, Masque((l < LigneAxe ? A : B) + 1 / h, "#0.00"));
+            f.fixeTexte(l, ColonneRésistanceCôté, TexteMasque((l < LigneAxe ? A : B) + 1 / h, "#0.00"));
     }
     for (int c = ColonneValeur; c < Colonnes; ++c)
         f.fixeTexte(LigneAxe, c, Blancs(9));

@@ -11,13 +11,6 @@ using namespace FeuilleBoucle;
 
 namespace {
 
-QString Masque(double v, const char* masque)
-{
-    QString t = FormatMasque(v, QString::fromLatin1(masque));
-    t.replace(u',', u'.');
-    return t;
-}
-
 float Case(const Grille& f, int l, int c)
 {
     return float(NombreCase(f, l, c));
@@ -94,9 +87,9 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float
             const float R = RésistanceTronçon(côtés, tube, *Tp);
             const float L = Case(f, l, ColLongueur);
             const float E = ÉmissionTronçon(Débit, écart, L, R);
-            f.fixeTexte(l, ColÉmHaute, Masque(s * E, "###0"));
-            f.fixeTexte(l, ColÉmBasse, Masque(E - Case(f, l, ColÉmHaute), "###0"));
-            f.fixeTexte(l, ColÉmTotale, Masque(E, "###0"));
+            f.fixeTexte(l, ColÉmHaute, TexteMasque(s * E, "###0"));
+            f.fixeTexte(l, ColÉmBasse, TexteMasque(E - Case(f, l, ColÉmHaute), "###0"));
+            f.fixeTexte(l, ColÉmTotale, TexteMasque(E, "###0"));
 
             bool bilan = true;
             if (f.texte(l, ColPièce) == LocalNom) {
@@ -118,17 +111,17 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float
                     bilan = false;
                 }
                 if (bilan) {
-                    f.fixeTexte(LigneÉmissionPlancher, ColonneValeur, Masque(s * E, "###,###"));
+                    f.fixeTexte(LigneÉmissionPlancher, ColonneValeur, TexteMasque(s * E, "###,###"));
                     f.fixeTexte(LigneDéficit, ColonneValeur,
-                                Masque(N - Case(f, LigneÉmissionPlancher, ColonneValeur), "###,###"));
+                                TexteMasque(N - Case(f, LigneÉmissionPlancher, ColonneValeur), "###,###"));
                     const float Lr = L;
                     const float surface =
                         Lr / (995.92566f * std::pow(1000 * *Tp, -0.99934451f));
-                    f.fixeTexte(LigneSurfaceChauffante, ColonneValeurDroite, Masque(surface, "###,##0.00"));
+                    f.fixeTexte(LigneSurfaceChauffante, ColonneValeurDroite, TexteMasque(surface, "###,##0.00"));
                     const float lue = Case(f, LigneSurfaceChauffante, ColonneValeurDroite);
                     if (côtés.h > 0 && lue > 0)
                         f.fixeTexte(LigneTempératureSurface, ColonneValeurDroite,
-                                    Masque(Case(f, LigneTempérature, ColonneValeur) + s * E / (côtés.h * lue),
+                                    TexteMasque(Case(f, LigneTempérature, ColonneValeur) + s * E / (côtés.h * lue),
                                            "##0.00"));
                 }
             }
@@ -136,7 +129,7 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float
             const float chute = 0.86f * Case(f, l, ColÉmTotale) / Débit;
             const float To = Case(f, l, ColEntrée);
             if (To - chute >= Teq)
-                f.fixeTexte(l, ColSortie, Masque(To - chute, "##0.00"));
+                f.fixeTexte(l, ColSortie, TexteMasque(To - chute, "##0.00"));
             else
                 f.fixeTexte(l, ColSortie, NombreEnTexteSimple(Teq));
             if (!f.texte(l + 1, ColTa).isEmpty())
@@ -145,8 +138,8 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float
     }
     if (TDépart0 == 0)
         TDépart0 = T;
-    f.fixeTexte(LigneDépart, ColonneValeur, Masque(TDépart0, "##0.00"));
-    f.fixeTexte(LigneDépart, ColonneValeur + 1, Masque(TDépart0, "##0.00"));
+    f.fixeTexte(LigneDépart, ColonneValeur, TexteMasque(TDépart0, "##0.00"));
+    f.fixeTexte(LigneDépart, ColonneValeur + 1, TexteMasque(TDépart0, "##0.00"));
     f.fixeTexte(LigneDébit, ColonneValeurDroite, NombreEnTexteSimple(Débit));
     float total = 0, haute = 0;
     for (int l = LigneTitres; l < f.lignes(); ++l) {
@@ -155,8 +148,8 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float
         if (f.texte(l, ColLongueur).isEmpty())
             break;
     }
-    f.fixeTexte(LigneÉmissionTotale, ColonneValeurDroite, Masque(total, "###,##0"));
-    f.fixeTexte(LigneÉmissionHaute, ColonneValeurDroite, Masque(haute, "###,##0"));
-    f.fixeTexte(LigneÉmissionBasse, ColonneValeurDroite, Masque(total - haute, "###,##0"));
+    f.fixeTexte(LigneÉmissionTotale, ColonneValeurDroite, TexteMasque(total, "###,##0"));
+    f.fixeTexte(LigneÉmissionHaute, ColonneValeurDroite, TexteMasque(haute, "###,##0"));
+    f.fixeTexte(LigneÉmissionBasse, ColonneValeurDroite, TexteMasque(total - haute, "###,##0"));
     return r;
 }

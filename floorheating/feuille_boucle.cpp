@@ -35,12 +35,6 @@ const QStringList TitresTronçons{
     QStringLiteral("Em t (W)"),           QStringLiteral("T  (°C)"),
 };
 
-QString Masque(double v, const char* masque)
-{
-    QString t = FormatMasque(v, QString::fromLatin1(masque));
-    t.replace(u',', u'.');
-    return t;
-}
 
 void ÉcritValeur(Grille& f, int ligne, const QString& t)
 {
@@ -57,6 +51,11 @@ bool SansDéperditions(const ModèlePlan& plan, int indice)
 
 } // namespace
 
+QString TexteMasque(double valeur, const char* masque)
+{
+    return FormatMasque(valeur, QString::fromLatin1(masque));
+}
+
 double NombreCase(const Grille& feuille, int ligne, int colonne)
 {
     QString t = feuille.texte(ligne, colonne);
@@ -67,7 +66,7 @@ double NombreCase(const Grille& feuille, int ligne, int colonne)
 
 QString NuméroCollecteurBoucle(int numéro)
 {
-    QString t = Masque(1 + numéro / 10.0, "##.##");
+    QString t = TexteMasque(1 + numéro / 10.0, "##.##");
     if (!t.contains(u'.'))
         t += u'.';
     return t;
@@ -161,15 +160,15 @@ int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morce
                 message();
         }
         f.fixeTexte(ligne, ColPièce, m.local);
-        f.fixeTexte(ligne, ColLongueur, Masque(m.longueur, "##0.00"));
+        f.fixeTexte(ligne, ColLongueur, TexteMasque(m.longueur, "##0.00"));
         f.fixeTexte(ligne, ColIndice, QString::number(i));
         const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, i);
         const float Ta = c ? float(ValeurNumérique(c->Température)) : 0.0f;
         const float tau = c ? c->PlancherTau : 0.0f;
-        f.fixeTexte(ligne, ColTa, Masque(Ta, "##0.00"));
+        f.fixeTexte(ligne, ColTa, TexteMasque(Ta, "##0.00"));
         f.fixeTexte(ligne, ColPas, c ? c->Pas : QString());
         f.fixeTexte(ligne, ColPlancher, TypePlancherPièce(plan, i));
-        f.fixeTexte(ligne, ColTaSous, Masque(Ta - tau * (Ta - Te), "0.00"));
+        f.fixeTexte(ligne, ColTaSous, TexteMasque(Ta - tau * (Ta - Te), "0.00"));
         ++ligne;
     }
     if (!morceaux.isEmpty() && SansDéperditions(plan, morceaux.last().indiceLocal))
@@ -198,8 +197,8 @@ int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morce
     ÉcritValeur(f, LigneTempérature, c ? c->Température : QString());
     ÉcritValeur(f, LigneDéperditions, DéperditionsPièce(plan, indice));
     ÉcritValeur(f, LigneNuméro, NuméroCollecteurBoucle(numéro));
-    f.fixeTexte(LigneLongueur, ColonneValeurDroite, Masque(total, "##0.00"));
-    ÉcritValeur(f, LigneSurface, Masque(MesureSurface(plan, indice), "##0.00"));
+    f.fixeTexte(LigneLongueur, ColonneValeurDroite, TexteMasque(total, "##0.00"));
+    ÉcritValeur(f, LigneSurface, TexteMasque(MesureSurface(plan, indice), "##0.00"));
     return indice;
 }
 

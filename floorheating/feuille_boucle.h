@@ -80,6 +80,10 @@ extern const QString Titre;            // « Vestrane »
 extern const QString PlancherNonChoisi; // « Le plancher n'est pas sélectionné »
 } // namespace TextesBoucles
 
+// Un nombre mis au masque d'affichage (« . » décimal, milliers groupés par l'espace
+// insécable).
+QString TexteMasque(double valeur, const char* masque);
+
 // Le nombre d'une case : les espaces insécables d'un groupement retirés, « , » lue « . »,
 // 0 quand la case ne commence pas par un nombre.
 double NombreCase(const Grille& feuille, int ligne, int colonne);

@@ -13,12 +13,6 @@ namespace {
 
 const QString Total = QStringLiteral("Total : ");
 
-QString Masque(double v, const char* masque)
-{
-    QString t = FormatMasque(v, QString::fromLatin1(masque));
-    t.replace(u',', u'.');
-    return t;
-}
 
 QString Titre2(const char* a, const char* b)
 {
@@ -144,9 +138,9 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
             g.fixeTexte(ligne, c, f.texte(LigneDésignation + c - 1, ColonneValeur));
         double h, b, t;
         sommes(nom, 0, ColPièce, &h, &b, &t);
-        g.fixeTexte(ligne, 5, Masque(h, "###,###"));
-        g.fixeTexte(ligne, 6, Masque(b, "###,###"));
-        g.fixeTexte(ligne, 7, Masque(t, "###,###"));
+        g.fixeTexte(ligne, 5, TexteMasque(h, "###,###"));
+        g.fixeTexte(ligne, 6, TexteMasque(b, "###,###"));
+        g.fixeTexte(ligne, 7, TexteMasque(t, "###,###"));
         ++ligne;
     }
     // Autres pièces.
@@ -163,14 +157,14 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
             const int k = ObjetPièceNommée(plan, nom);
             if (k != 0) {
                 const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, k);
-                g.fixeTexte(ligne, 2, Masque(MesureSurface(plan, k), "###,##0.00"));
+                g.fixeTexte(ligne, 2, TexteMasque(MesureSurface(plan, k), "###,##0.00"));
                 g.fixeTexte(ligne, 3, c ? c->Température : QString());
                 g.fixeTexte(ligne, 4, DéperditionsPièce(plan, k));
                 double h, b, t;
                 sommes(nom, D, ColTa, &h, &b, &t);
-                g.fixeTexte(ligne, 5, Masque(h, "###,##0"));
-                g.fixeTexte(ligne, 6, Masque(b, "###,##0"));
-                g.fixeTexte(ligne, 7, Masque(t, "###,##0"));
+                g.fixeTexte(ligne, 5, TexteMasque(h, "###,##0"));
+                g.fixeTexte(ligne, 6, TexteMasque(b, "###,##0"));
+                g.fixeTexte(ligne, 7, TexteMasque(t, "###,##0"));
             }
             ++ligne;
         });
@@ -185,9 +179,9 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
         for (int c = 4; c <= 7; ++c)
             colonnes[c] += NombreCase(g, l, c);
     }
-    g.fixeTexte(T, 2, Masque(surface, "###,##0.00"));
+    g.fixeTexte(T, 2, TexteMasque(surface, "###,##0.00"));
     for (int c = 4; c <= 7; ++c)
-        g.fixeTexte(T, c, Masque(colonnes[c], "###,##0"));
+        g.fixeTexte(T, c, TexteMasque(colonnes[c], "###,##0"));
 
     // Boucles.
     LigneTitre(g, T + 2, QStringLiteral("Détail des boucles : "), AlignementCellule::GaucheCentre, 8.25);
@@ -216,11 +210,11 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
         for (int c = 3; c <= 7; ++c)
             sommesBoucles[c] += NombreCase(g, l, c);
     }
-    g.fixeTexte(TB, 3, Masque(sommesBoucles[3], "###,##0.00"));
+    g.fixeTexte(TB, 3, TexteMasque(sommesBoucles[3], "###,##0.00"));
     if (NombreCase(g, TB, 3) > 999)
-        g.fixeTexte(TB, 3, Masque(sommesBoucles[3], "###,##0"));
+        g.fixeTexte(TB, 3, TexteMasque(sommesBoucles[3], "###,##0"));
     for (int c = 4; c <= 7; ++c)
-        g.fixeTexte(TB, c, Masque(sommesBoucles[c], "###,##0"));
+        g.fixeTexte(TB, c, TexteMasque(sommesBoucles[c], "###,##0"));
     g.redessin = true;
     return g;
 }

@@ -32,8 +32,9 @@ inline constexpr int Lignes = 200;
 inline constexpr int PremièrePièce = 3;
 } // namespace Récapitulation
 
-// La récapitulation des feuilles de boucles données (celles dont `calculées` est faux
-// n'ont pas de pièce principale et ne donnent pas de ligne de pièce).
+// La récapitulation des feuilles de boucles données (celles dont `parcourues` est faux :
+// tube hors de toute pièce, n'ont pas de pièce principale et ne donnent pas de ligne de
+// pièce).
 Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues, const ModèlePlan& plan,
                              Couleur couleurInterface);
 

@@ -264,6 +264,57 @@ TEST(CalculPlancher, FichierDeRemiseÉcritEnEntierOuSignalé)
         QStringLiteral("Le fichier « BoîteAuxLettresPlanchers.txt » n'a pas pu être écrit : ")));
 }
 
+TEST(CalculPlancher, BoucleDeRéférenceEtProgression)
+{
+    const auto débit = [](const Grille& f) { return f.texte(LigneDébit, 9); };
+    {
+        SCOPED_TRACE("la plus chargée par m² donne la température de départ, quel que soit son rang");
+        for (bool chargéeEnPremier : {false, true}) {
+            ModèlePlan plan;
+            AjoutePièce(plan, 0, 0, 400, 300, Nommée(chargéeEnPremier ? "B" : "A", chargéeEnPremier ? "3000" : "300"));
+            AjoutePièce(plan, 400, 0, 400, 300, Nommée(chargéeEnPremier ? "A" : "B", chargéeEnPremier ? "300" : "3000"));
+            AjouteTube(plan, Épingle(0, 0, 400, 300, {20, 20}));
+            AjouteTube(plan, Épingle(400, 0, 400, 300, {420, 20}));
+            MessagesScriptés messages;
+            const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
+            const int a = chargéeEnPremier ? 1 : 0, b = 1 - a;
+            EXPECT_EQ(r.feuilles[b].texte(LigneDépart, 1), QStringLiteral("50.00"));
+            EXPECT_EQ(r.feuilles[a].texte(LigneDépart, 1), QStringLiteral("50.00"));
+            EXPECT_EQ(r.feuilles[a].texte(15, ColEntrée), QStringLiteral("50.00"));
+            EXPECT_EQ(débit(r.feuilles[b]), QStringLiteral("300"));
+            EXPECT_LT(NombreCase(r.feuilles[a], LigneDébit, 9), 300); // A reçoit trop à 50 °C : moins d'eau
+        }
+    }
+    {
+        SCOPED_TRACE("à charge égale, la première feuille");
+        ModèlePlan plan;
+        AjoutePièce(plan, 0, 0, 400, 300, Nommée("A", "300"));
+        AjoutePièce(plan, 400, 0, 800, 300, Nommée("B", "600")); // 25 W/m² aussi
+        AjouteTube(plan, Épingle(0, 0, 400, 300, {20, 20}));
+        AjouteTube(plan, Épingle(400, 0, 400, 300, {420, 20}));
+        MessagesScriptés messages;
+        const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
+        // A cherche la température (en dessous de 50 °C) ; B, à cette température, ne reçoit
+        // pas trop et garde son débit.
+        EXPECT_LT(NombreCase(r.feuilles[0], LigneDépart, 1), 50);
+        EXPECT_EQ(r.feuilles[1].texte(LigneDépart, 1), r.feuilles[0].texte(LigneDépart, 1));
+        EXPECT_EQ(débit(r.feuilles[0]), QStringLiteral("300"));
+        EXPECT_EQ(débit(r.feuilles[1]), QStringLiteral("300"));
+    }
+    {
+        SCOPED_TRACE("quatre boucles : 0, 25, 50, 75");
+        ModèlePlan plan;
+        for (int i = 0; i < 4; ++i) {
+            AjoutePièce(plan, 400.0 * i, 0, 400, 300, Nommée("Pièce"));
+            AjouteTube(plan, Épingle(400.0 * i, 0, 400, 300, {400.0 * i + 20, 20}));
+        }
+        MessagesScriptés messages;
+        QList<int> progression;
+        CalculPlancher(Entrées(plan), messages, [&](int p) { progression << p; });
+        EXPECT_EQ(progression, (QList<int>{0, 25, 50, 75}));
+    }
+}
+
 // Feuilles faites à la main pour les règles de la récapitulation.
 Grille FeuilleFaite(const char* principale, const char* surface, const char* pertes, const char* longueur,
                     QList<std::tuple<const char*, const char*>> tronçons)
