@@ -58,6 +58,9 @@ public:
     virtual double largeurTexteBoîte(const QString& texte) const { return 90.0 * double(texte.size()); }
     // Le collecteur se pose : la boîte d'aide le dit (`DessinDeCollecteur`).
     virtual void DessinDeCollecteur() {}
+    // La matière des tubes choisie dans le paramétrage (indice 0 à 3), que prend une
+    // boucle nouvelle.
+    virtual int matièreTubeParamétrage() const { return 0; }
 
     // --- Dialogues des pièces et des parois, modaux ---
     // Le dialogue des parois pour le mur ou la cloison k (`ObjetSélectionné`) : il peut
