@@ -1,19 +1,11 @@
 #include "editor/mesure_boucles.h"
 
+#include "core/coude_jonction.h"
 #include "core/geometrie.h"
 #include "core/plan_model.h"
 #include "editor/segments_plan.h"
 
 #include <cmath>
-
-namespace {
-
-// Un segment qui repart sur le précédent à moins de ce nombre de degrés fait demi-tour
-// (l'angle au sommet d'un repli exact ne tombe pas juste sur 0 : un côté nul compte pour
-// 0.001).
-constexpr float AngleDemiTour = 0.01f;
-
-} // namespace
 
 MesureBoucle MesureListes(const QString& x1, const QString& y1, const QString& x2, const QString& y2, double rayonM)
 {
@@ -24,7 +16,6 @@ MesureBoucle MesureListes(const QString& x1, const QString& y1, const QString& x
         return m;
     }
     const float r = float(rayonM);
-    const float pi = float(Pi);
     const auto longueur = [](const QLineF& s) {
         return float(Distance2Points(s.x1(), s.x2(), s.y1(), s.y2()) / 100.0);
     };
@@ -34,22 +25,10 @@ MesureBoucle MesureListes(const QString& x1, const QString& y1, const QString& x
             const QLineF& a = segments[i - 1];
             const QLineF& b = segments[i];
             const float sommet = float(AngleSommet(a.x1(), a.y1(), b.x1(), b.y1(), b.x2(), b.y2()));
-            const float déviation = 180.0f - sommet;
-            // Le facteur de conversion de l'angle au sommet (57.295564) le rend un peu
-            // petit : une déviation de 5° tout juste se lit à quelques dix-millièmes de
-            // degré près, au centième de degré.
-            if (std::round(déviation * 100.0f) > 500.0f)
+            const CoudeJonction j = CoudeÀJonction(sommet, r);
+            if (j.compté)
                 ++m.coudes;
-            float coupé = 0, arc = 0;
-            if (sommet < AngleDemiTour) {
-                // Demi-tour : un demi-cercle de rayon r (la tangente du demi-angle serait
-                // infinie).
-                coupé = r;
-                arc = pi * r;
-            } else {
-                coupé = r * std::tan(déviation / 2.0f * pi / 180.0f);
-                arc = 2.0f * pi * r * déviation / 360.0f;
-            }
+            const float coupé = j.coupe, arc = j.arc;
             m.longueur += longueur(a) - déduit - coupé + arc;
             ++m.tronçons;
             déduit = coupé;

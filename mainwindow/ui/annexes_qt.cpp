@@ -3,6 +3,8 @@
 #include "core/dossier_programme.h"
 #include "core/enregistrement_piece.h"
 #include "core/nombres.h"
+#include "floorheating/planchers_ini.h"
+#include "floorheating/ui/frm_calculs_boucles.h"
 #include "floorheating/ui/frm_calculs_plancher.h"
 #include "heatloss/ui/frm_calculb.h"
 #include "heatloss/ui/frm_deperditions.h"
@@ -195,4 +197,22 @@ Frm_Deperditions& FenêtresAnnexesQt::déperditions()
 void FenêtresAnnexesQt::montreDéperditions()
 {
     déperditions().montre();
+}
+
+void FenêtresAnnexesQt::CalculPlancher()
+{
+    Etude& étude = m_logique.étude;
+    EntréesCalculBoucles e;
+    e.plan = &étude.plan;
+    // Le rayon des réglages (m) tant que la fenêtre de paramétrage ne l'a pas encore posé.
+    e.rayonCourbure = étude.plan.communs.RayonCourbure != 0 ? étude.plan.communs.RayonCourbure
+                                                             : ValeurSaisie(étude.paramétrage.distances[2]) * 100;
+    e.températureSolMaximale = étude.paramétrage.défauts.DéfautTempératureSol;
+    e.températureExtérieure = étude.déperditions.températureExtérieure();
+    e.planchers = LitPlanchersIniDossierProgramme();
+    e.catalogue = CatalogueTubes::chargeDossierProgramme();
+    e.couleurInterface = étude.plan.communs.couleurInterface();
+    e.cheminRemise = DossierProgramme::chemin(QStringLiteral("\\") + TextesBoucles::FichierRemise);
+    LanceCalculBoucles(e, m_logique.messages(), m_parent,
+                       [this] { m_logique.écritAide(TextesBoucles::AideFermeture); });
 }

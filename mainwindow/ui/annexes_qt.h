@@ -42,6 +42,8 @@ public:
     void montreRoseDesVents() override;
     void créeRoseDesVents() override;
     void montreDéperditions() override;
+    // Calcul des boucles du plan : progression, calcul, fenêtre des résultats (une par calcul).
+    void CalculPlancher() override;
 
     // La fenêtre de paramétrage (créée au premier appel).
     Frm_Parametrage& paramétrage();

@@ -1,0 +1,354 @@
+#include "floorheating/calcul_boucles.h"
+
+#include "core/enregistrement_boucle.h"
+#include "core/fichiers.h"
+#include "core/genres_objets.h"
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "core/parametrage.h"
+#include "core/plan_model.h"
+#include "floorheating/couches_boucle.h"
+#include "floorheating/emission_boucle.h"
+#include "floorheating/feuille_boucle.h"
+#include "floorheating/locaux_boucles.h"
+#include "floorheating/parcours_tube.h"
+#include "floorheating/recapitulation.h"
+
+#include <optional>
+
+using namespace FeuilleBoucle;
+
+namespace TextesBoucles {
+const QString AideRésultats = QStringLiteral("Cliquer sur les onglets pour voir les résultats correspondants.");
+const QString Récapitulation = QStringLiteral("Récapitulation");
+const QString FichierRemise = QStringLiteral("BoîteAuxLettresPlanchers.txt");
+const QString AideFermeture =
+    QStringLiteral("Cliquer sur un objet ou, cliquer dans une surface, pour afficher ses caractéristiques via le "
+                   "bouton Propriété.\r\nOu lancer une commande en cliquant sur celle souhaitée dans la zone de "
+                   "commandes.");
+} // namespace TextesBoucles
+
+namespace {
+
+const QString Marque = QStringLiteral("OK");
+
+
+QString NomBoucle(const Grille& f)
+{
+    return QStringLiteral("Boucle n° %1").arg(f.texte(LigneNuméro, ColonneValeur).trimmed());
+}
+
+// Le calcul d'une boucle : ce qu'il faut pour résoudre une feuille.
+class Résolution {
+public:
+    Résolution(QList<Grille>& feuilles, const QList<bool>& actives, const EntréesCalculBoucles& e, Messages& m)
+        : m_feuilles(feuilles)
+        , m_actives(actives)
+        , m_entrées(e)
+        , m_messages(m)
+        , m_résolues(int(feuilles.size()), false)
+        , m_échouées(int(feuilles.size()), false)
+    {
+    }
+
+    QList<bool> résout();
+
+private:
+    bool active(int i) const { return m_actives.value(i, false) && !m_échouées[i]; }
+    QString principale(int i) const { return m_feuilles[i].texte(LigneDésignation, ColonneValeur); }
+    // Une autre feuille que `i` (ou que `i` et `j`) a-t-elle un tronçon dans la pièce ?
+    bool traverséeAilleurs(int i, const QString& pièce) const;
+    void résoutBoucle(int i, bool référence);
+    std::optional<DonnéesTube> tube(int i);
+    void échec(int i, const QString& texte);
+
+    QList<Grille>& m_feuilles;
+    const QList<bool>& m_actives;
+    const EntréesCalculBoucles& m_entrées;
+    Messages& m_messages;
+    QList<bool> m_résolues;
+    QList<bool> m_échouées;
+    float m_TDépart0 = 0;
+};
+
+bool Résolution::traverséeAilleurs(int i, const QString& pièce) const
+{
+    for (int j = 0; j < m_feuilles.size(); ++j) {
+        if (j == i)
+            continue;
+        const Grille& f = m_feuilles[j];
+        for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColPièce).isEmpty(); ++l) {
+            if (f.texte(l, ColPièce) == pièce)
+                return true;
+        }
+    }
+    return false;
+}
+
+void Résolution::échec(int i, const QString& texte)
+{
+    m_échouées[i] = true;
+    AjouteRemarque(m_feuilles[i], texte);
+    m_messages.information(texte, IcôneMessage::Critique, TextesBoucles::Titre);
+}
+
+std::optional<DonnéesTube> Résolution::tube(int i)
+{
+    Grille& f = m_feuilles[i];
+    QString libellé = f.texte(LigneTube, ColonneLibelléTube);
+    if (libellé.endsWith(QStringLiteral(" : ")))
+        libellé.chop(3);
+    const QString fichier = FichierTubesMatière(int(Paramétrage::MatièresTube().indexOf(libellé)));
+    const QString désignation = f.texte(LigneTube, ColonneValeurDroite);
+    const FichierTubes* tubes = m_entrées.catalogue.matière(fichier);
+    if (fichier.isEmpty() || !tubes) {
+        échec(i, QStringLiteral("%1 : le fichier de tubes « %2.txt » de la matière « %3 » est introuvable dans le "
+                                "dossier « Tubes » ; la boucle n'est pas calculée.")
+                     .arg(NomBoucle(f), fichier.isEmpty() ? libellé : fichier, libellé));
+        return std::nullopt;
+    }
+    if (désignation == QStringLiteral("Automatique")) {
+        for (const TubeCatalogue& t : tubes->tubes) {
+            if (t.diamètreExtérieur > DiamètreListeMin && t.diamètreExtérieur < DiamètreListeMax
+                && t.dimensionsComplètes()) {
+                AjouteRemarque(f, QStringLiteral("Diamètre « Automatique » : le tube « %1 » est pris, le premier de "
+                                                 "la liste des tubes « %2 ».")
+                                      .arg(t.désignation, fichier));
+                return m_entrées.catalogue.tube(fichier, t.désignation);
+            }
+        }
+        échec(i, QStringLiteral("%1 : le fichier de tubes « %2.txt » ne propose aucun tube de diamètre extérieur "
+                                "compris entre 15 et 23 mm pour le diamètre « Automatique » ; la boucle n'est pas "
+                                "calculée.")
+                     .arg(NomBoucle(f), fichier));
+        return std::nullopt;
+    }
+    const std::optional<DonnéesTube> d = m_entrées.catalogue.tube(fichier, désignation);
+    if (!d)
+        échec(i, QStringLiteral("%1 : le tube « %2 » n'est pas dans le fichier de tubes « %3.txt », ou ses "
+                                "dimensions y sont incomplètes ; la boucle n'est pas calculée.")
+                     .arg(NomBoucle(f), désignation, fichier));
+    return d;
+}
+
+void Résolution::résoutBoucle(int i, bool référence)
+{
+    Grille& f = m_feuilles[i];
+    const std::optional<DonnéesTube> donnéesTube = tube(i);
+    if (!donnéesTube)
+        return;
+    float débit = 300;
+    const QString pièce = principale(i);
+    bool calculée = false;
+    for (int l = PremierTronçon; l < f.lignes(); ++l) {
+        if (!référence && f.texte(l, ColTa).isEmpty())
+            break;
+        const float Ta = float(NombreCase(f, l, ColTa));
+        const float TaSous = float(NombreCase(f, l, ColTaSous));
+        const QString plancher = f.texte(l, ColPlancher);
+        const float pas = float(NombreCase(f, l, ColPas));
+        if (référence && Ta == 0 && TaSous == 0 && pas == 0)
+            break;
+        if (!référence && l == PremierTronçon)
+            f.fixeTexte(PremierTronçon, ColEntrée, TexteMasque(m_TDépart0, "#0.00"));
+
+        const EnregistrementPlanchersIni* p = TrouvePlancher(m_entrées.planchers, plancher);
+        if (!p) {
+            échec(i, QStringLiteral("%1 : le plancher « %2 » de la pièce « %3 » n'est pas parmi les planchers "
+                                    "choisis pour l'étude (« Planchers.ini ») ; la boucle n'est pas calculée.")
+                         .arg(NomBoucle(f), plancher, f.texte(l, ColPièce)));
+            return;
+        }
+        Grille couches = FeuilleCouchesBoucle(*p);
+        CôtésCouches côtés;
+        if (CalculRésistanceBoucle(couches, &côtés) != IssueCouches::Calculé) {
+            échec(i, QStringLiteral("%1 : le plancher « %2 » est incomplet : il lui faut au moins une couche avec "
+                                    "son épaisseur et sa conductivité de chaque côté de l'axe des tubes, et le "
+                                    "coefficient d'échange de chaque côté ; la boucle n'est pas calculée.")
+                         .arg(NomBoucle(f), plancher));
+            return;
+        }
+        const float Teq = Ta * côtés.s + (1 - côtés.s) * TaSous;
+        const RésultatÉmissionBoucle r =
+            PlancherCalculEmissions(f, débit, Teq, pièce, m_TDépart0, *donnéesTube, côtés);
+        switch (r.issue) {
+        case IssueÉmission::Calculée:
+            break;
+        case IssueÉmission::PasDeSolution:
+            échec(i, QStringLiteral("%1 : pas de solution : de 50 °C à 1 °C, aucune température de départ ne "
+                                    "laisse la pièce « %2 » sans excès d'émission ; la boucle n'est pas "
+                                    "calculée.")
+                         .arg(NomBoucle(f), pièce));
+            return;
+        case IssueÉmission::PasInconnu:
+            échec(i, QStringLiteral("%1 : le pas de pose « %2 » de la pièce « %3 » n'est pas un des pas du "
+                                    "calcul (0.10, 0.15, 0.20, 0.25, 0.30 ou 0.35 m) ; la boucle n'est pas "
+                                    "calculée.")
+                         .arg(NomBoucle(f), f.texte(r.ligne, ColPas), f.texte(r.ligne, ColPièce)));
+            return;
+        case IssueÉmission::RésistancesAbsentes:
+        case IssueÉmission::PartIncalculable:
+            échec(i, QStringLiteral("%1 : le plancher « %2 » ne partage pas la chaleur des tubes entre le haut et "
+                                    "le bas ; la boucle n'est pas calculée.")
+                         .arg(NomBoucle(f), plancher));
+            return;
+        }
+        calculée = true;
+        f.fixeTexte(PremierTronçon, ColEntrée, TexteMasque(m_TDépart0, "#0.00"));
+        f.fixeTexte(LigneMarque, ColonneValeurDroite, Marque);
+    }
+    if (!calculée)
+        return;
+    m_résolues[i] = true;
+    // La température de surface au-dessus de la limite des réglages se signale.
+    const double limite = ValeurSaisie(m_entrées.températureSolMaximale);
+    const QString surface = f.texte(LigneTempératureSurface, ColonneValeurDroite);
+    if (limite > 0 && !surface.trimmed().isEmpty() && NombreCase(f, LigneTempératureSurface, ColonneValeurDroite) > limite) {
+        f.format(LigneTempératureSurface, ColonneValeurDroite).couleurFond = Couleurs::Rouge;
+        f.format(LigneTempératureSurface, ColonneValeurDroite).couleurTexte = Couleurs::Blanc;
+        AjouteRemarque(f, QStringLiteral("Température de surface %1 °C au-dessus de la limite de %2 °C des "
+                                         "réglages.")
+                              .arg(surface.trimmed(), NombreEnTexte(limite)));
+    }
+}
+
+QList<bool> Résolution::résout()
+{
+    const int N = int(m_feuilles.size());
+    // 1. La boucle de référence : seule dans sa pièce principale, la plus chargée par m².
+    int référence = -1;
+    float chargeMax = 0;
+    for (int i = 0; i < N; ++i) {
+        if (!active(i) || traverséeAilleurs(i, principale(i)))
+            continue;
+        const float surface = float(NombreCase(m_feuilles[i], LigneSurface, ColonneValeur));
+        if (!(surface > 0))
+            continue;
+        const float charge = float(NombreCase(m_feuilles[i], LigneDéperditions, ColonneValeur)) / surface;
+        if (charge > chargeMax) {
+            chargeMax = charge;
+            référence = i;
+        }
+    }
+    if (référence < 0) {
+        for (int i = 0; i < N && référence < 0; ++i) {
+            if (active(i))
+                référence = i;
+        }
+    }
+    if (référence < 0)
+        return m_résolues;
+    // 2. La référence donne la température de départ.
+    résoutBoucle(référence, true);
+    // 3. Les autres boucles seules dans leur pièce principale.
+    for (int i = 0; i < N; ++i) {
+        if (i != référence && active(i) && !traverséeAilleurs(i, principale(i)))
+            résoutBoucle(i, false);
+    }
+    // 4. Les boucles qui restent, avec les apports des tubes des autres boucles.
+    for (int i = 0; i < N; ++i) {
+        if (!active(i) || m_feuilles[i].texte(LigneMarque, ColonneValeurDroite) == Marque)
+            continue;
+        const QString pièce = principale(i);
+        double apports = 0;
+        for (const Grille& f : m_feuilles) {
+            for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColPièce).isEmpty(); ++l) {
+                if (f.texte(l, ColPièce) == pièce)
+                    apports += NombreCase(f, l, ColÉmHaute);
+            }
+        }
+        if (apports >= 0) {
+            m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur, TexteMasque(apports, "###,###"));
+            m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur + 1, TexteMasque(apports, "###,###"));
+        }
+        résoutBoucle(i, false);
+    }
+    return m_résolues;
+}
+
+} // namespace
+
+QString FichierTubesMatière(int indice)
+{
+    switch (indice) {
+    case 0:
+        return QStringLiteral("Polyéthylène");
+    case 1:
+    case 2:
+        return QStringLiteral("Cuivre");
+    case 3:
+        return QStringLiteral("Acier noir");
+    default:
+        return {};
+    }
+}
+
+QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, const EntréesCalculBoucles& entrées,
+                         Messages& messages)
+{
+    return Résolution(feuilles, actives, entrées, messages).résout();
+}
+
+RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages& messages,
+                                      const std::function<void(int)>& progression)
+{
+    RésultatsCalculBoucles r;
+    const ModèlePlan& plan = *e.plan;
+    double Te = 0;
+    if (!EstNombre(e.températureExtérieure, &Te)) {
+        messages.information(QStringLiteral("La température extérieure corrigée du site (« %1 ») n'est pas un "
+                                            "nombre : choisir le site dans la feuille des déperditions avant le "
+                                            "calcul des boucles.")
+                                 .arg(e.températureExtérieure.trimmed()),
+                             IcôneMessage::Critique, TextesBoucles::Titre);
+        r.arrêté = true;
+        return r;
+    }
+    // Les boucles : les objets « Tube » du plan, dans leur ordre.
+    for (int k = 1; k <= plan.IndiceObjetEnCours() && k < plan.nombreEmplacements(); ++k) {
+        if (plan.ObjetType.at(k).texte() == TypesObjets::Tube)
+            r.tubes << k;
+    }
+    const LocauxPlan locaux(plan);
+    QList<bool> actives;
+    const int N = int(r.tubes.size());
+    for (int D = 0; D < N; ++D) {
+        if (progression)
+            progression(int(ArrondiPair(100.0 * D / N)));
+        const int k = r.tubes[D];
+        const EnregistrementBoucle boucle = LitEnregistrementBoucle(plan.ObjetBoucle.at(k));
+        const QString matière = Paramétrage::MatièresTube().value(boucle.matériau);
+        Grille f;
+        DisposeFeuilleBoucle(f, D + 1, matière, boucle.diamètre, e.couleurInterface);
+        const QList<MorceauTube> morceaux = ParcoursTube(locaux, k, e.rayonCourbure);
+        const bool parcourue = !morceaux.isEmpty() && morceaux.first().indiceLocal != 0;
+        if (parcourue) {
+            RemplitFeuilleBoucle(f, D + 1, morceaux, plan, float(Te), messages);
+            r.légendes << f.texte(LigneDésignation, ColonneValeur);
+        } else {
+            f.fixeTexte(LigneNuméro, ColonneValeur, NuméroCollecteurBoucle(D + 1));
+            const QString texte = QStringLiteral("%1 (« %2 ») : son tube ne passe dans aucune pièce du plan ; la "
+                                                 "boucle n'est pas calculée.")
+                                      .arg(NomBoucle(f), boucle.nom);
+            AjouteRemarque(f, texte);
+            messages.information(texte, IcôneMessage::Critique, TextesBoucles::Titre);
+            r.légendes << boucle.nom;
+        }
+        f.redessin = true;
+        r.feuilles << f;
+        actives << parcourue;
+    }
+    r.résolues = CalculBoucle(r.feuilles, actives, e, messages);
+    r.récapitulation = FeuilleRécapitulation(r.feuilles, actives, plan, e.couleurInterface);
+    r.remise = BoîteAuxLettresPlanchers(r.récapitulation);
+    if (!e.cheminRemise.isEmpty()) {
+        QString erreur;
+        r.remiseÉcrite = EnregistreFichier(e.cheminRemise, r.remise, &erreur);
+        if (!r.remiseÉcrite)
+            messages.information(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2")
+                                     .arg(TextesBoucles::FichierRemise, erreur),
+                                 IcôneMessage::Critique, TextesBoucles::Titre);
+    }
+    r.aide = TextesBoucles::AideRésultats;
+    return r;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Le calcul des boucles de plancher chauffant (`CalculPlancher`), sans fenêtre : chaque
+// tube de boucle du plan, dans l'ordre des objets, est suivi à travers les pièces et donne
+// sa feuille de boucle ; les boucles sont résolues (`CalculBoucle` : une température de
+// départ commune trouvée sur la boucle de référence, puis le débit de chaque boucle) ; la
+// récapitulation et le fichier de remise « BoîteAuxLettresPlanchers.txt » suivent.
+//
+// Entrent le plan (avec sa vue : zoom et défilement), le rayon de courbure, la limite de
+// température de surface des réglages, la température extérieure corrigée du site, les
+// planchers de l'étude (« Planchers.ini »), le catalogue des tubes et les messages ;
+// sortent les feuilles, leurs légendes, la récapitulation et le texte de remise.
+//
+// Une boucle qu'on ne peut pas calculer (tube hors de toute pièce, fichier de tubes ou
+// tube absent, plancher introuvable ou incomplet, pas de pose inconnu, pas de solution)
+// donne un message qui la nomme et une remarque dans sa feuille ; les autres boucles
+// continuent.
+
+#include "core/couleurs.h"
+#include "core/grille.h"
+#include "floorheating/catalogue_tubes.h"
+#include "floorheating/planchers_ini.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Messages;
+class ModèlePlan;
+
+namespace TextesBoucles {
+extern const QString AideRésultats; // « Cliquer sur les onglets pour voir les résultats correspondants. »
+extern const QString Récapitulation; // « Récapitulation »
+extern const QString FichierRemise;  // « BoîteAuxLettresPlanchers.txt »
+// Les deux lignes d'aide de la fenêtre principale remises à la fermeture des résultats.
+extern const QString AideFermeture;
+} // namespace TextesBoucles
+
+// Nom du fichier de tubes (sans « .txt ») de la matière d'indice 0 à 3 des réglages :
+// « Polyéthylène », « Cuivre » (nu ou gainé), « Acier noir » ; vide hors des indices.
+QString FichierTubesMatière(int indice);
+
+struct EntréesCalculBoucles {
+    const ModèlePlan* plan = nullptr;
+    double rayonCourbure = 0;           // unités du plan
+    QString températureSolMaximale;     // réglages, °C (« . » décimal) ; vide : pas de limite
+    QString températureExtérieure;      // texte de la feuille des déperditions
+    QList<EnregistrementPlanchersIni> planchers;
+    CatalogueTubes catalogue;
+    Couleur couleurInterface = 0xF7EBDD;
+    // Chemin du fichier de remise ; vide : il n'est pas écrit.
+    QString cheminRemise;
+};
+
+struct RésultatsCalculBoucles {
+    bool arrêté = false;           // rien n'est calculé (température extérieure illisible)
+    QList<Grille> feuilles;        // une par boucle, dans l'ordre des tubes
+    QStringList légendes;          // légende de chaque onglet de boucle
+    QList<int> tubes;              // l'objet tube de chaque boucle
+    QList<bool> résolues;          // la boucle a ses résultats
+    Grille récapitulation;
+    QByteArray remise;             // contenu du fichier de remise
+    bool remiseÉcrite = false;
+    QString aide;
+};
+
+// Le calcul entier. `progression` reçoit 100 × D / nombre de boucles avant la boucle D
+// (0, 25, 50, 75 pour quatre boucles).
+RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& entrées, Messages& messages,
+                                      const std::function<void(int)>& progression = {});
+
+// La résolution seule, sur des feuilles déjà remplies (`actives` : feuilles dont le tube
+// a été parcouru) ; rend les boucles résolues.
+QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, const EntréesCalculBoucles& entrées,
+                         Messages& messages);

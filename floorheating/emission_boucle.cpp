@@ -1,0 +1,155 @@
+#include "floorheating/emission_boucle.h"
+
+#include "core/geometrie.h"
+#include "core/nombres.h"
+#include "floorheating/emission_tubes.h"
+#include "floorheating/feuille_boucle.h"
+
+#include <cmath>
+
+using namespace FeuilleBoucle;
+
+namespace {
+
+float Case(const Grille& f, int l, int c)
+{
+    return float(NombreCase(f, l, c));
+}
+
+constexpr float PasModèle[] = {0.10f, 0.15f, 0.20f, 0.25f, 0.30f, 0.35f};
+
+} // namespace
+
+std::optional<float> PasDuModèle(double pas)
+{
+    for (float p : PasModèle) {
+        if (std::abs(pas - double(p)) < 0.0005)
+            return p;
+    }
+    return std::nullopt;
+}
+
+float RésistanceTronçon(const CôtésCouches& c, const DonnéesTube& tube, float Tp)
+{
+    const float pi = float(Pi);
+    const float H = c.Ru + c.Rd;
+    const float Ra = std::log(2 * H / float(tube.diamètreExtérieur / 2000)) / (2 * pi) - 0.5f;
+    const float Rb = std::log(std::sin(pi * c.s) / pi) / (2 * pi);
+    const float q = std::exp(-pi * Tp / (2 * H));
+    float S = 0;
+    for (int j = 1; j <= 10; ++j) {
+        const float sn = std::sin(float(j) * pi * c.s);
+        const float q2j = std::pow(q, float(2 * j));
+        S += sn * sn * q2j / (1 - q2j) / float(j);
+    }
+    const float Rc = (2 / pi) * (2 * S / pi) + Rb + 0.5f;
+    return Ra + float(RésistanceParoiTube(tube)) + Rc;
+}
+
+float ÉmissionTronçon(float débit, float écart, float longueur, float R)
+{
+    const float x = 0.434f * longueur / (1.163f * R * débit);
+    return 1.163f * débit * (écart - écart / std::pow(10.0f, x));
+}
+
+RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float Teq, const QString& LocalNom,
+                                               float& TDépart0, const DonnéesTube& tube, const CôtésCouches& côtés)
+{
+    DessinSuspendu suspendu(f);
+    RésultatÉmissionBoucle r;
+    const bool recherche = TDépart0 == 0;
+    float T = recherche ? 50.0f : TDépart0;
+    if (côtés.Ru == 0 || côtés.Rd == 0) {
+        r.issue = IssueÉmission::RésistancesAbsentes;
+        return r;
+    }
+    if (!PartCalculable(côtés.s)) {
+        r.issue = IssueÉmission::PartIncalculable;
+        return r;
+    }
+    const float s = côtés.s;
+    for (bool reprise = true; reprise;) {
+        reprise = false;
+        for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
+            if (l == PremierTronçon)
+                f.fixeTexte(l, ColEntrée, NombreEnTexteSimple(T));
+            if (T <= 0) {
+                r.issue = IssueÉmission::PasDeSolution;
+                return r;
+            }
+            const float écart = T - Teq;
+            const std::optional<float> Tp = PasDuModèle(NombreCase(f, l, ColPas));
+            if (!Tp) {
+                r.issue = IssueÉmission::PasInconnu;
+                r.ligne = l;
+                return r;
+            }
+            const float R = RésistanceTronçon(côtés, tube, *Tp);
+            const float L = Case(f, l, ColLongueur);
+            const float E = ÉmissionTronçon(Débit, écart, L, R);
+            f.fixeTexte(l, ColÉmHaute, TexteMasque(s * E, "###0"));
+            f.fixeTexte(l, ColÉmBasse, TexteMasque(E - Case(f, l, ColÉmHaute), "###0"));
+            f.fixeTexte(l, ColÉmTotale, TexteMasque(E, "###0"));
+
+            bool bilan = true;
+            if (f.texte(l, ColPièce) == LocalNom) {
+                const float N = Case(f, LigneDéperditions, ColonneValeur) - Case(f, LigneApportsTubes, ColonneValeur)
+                    - Case(f, LigneApportsPlafond, ColonneValeur);
+                const float chute = 0.86f * E / Débit;
+                const float Ta = Case(f, l, ColTa);
+                if (Ta < T - chute && N < s * E) {
+                    if (recherche) {
+                        T -= 1;
+                        reprise = true;
+                        break;
+                    }
+                    if (Débit != 10) {
+                        Débit -= 1;
+                        reprise = true;
+                        break;
+                    }
+                    bilan = false;
+                }
+                if (bilan) {
+                    f.fixeTexte(LigneÉmissionPlancher, ColonneValeur, TexteMasque(s * E, "###,###"));
+                    f.fixeTexte(LigneDéficit, ColonneValeur,
+                                TexteMasque(N - Case(f, LigneÉmissionPlancher, ColonneValeur), "###,###"));
+                    const float Lr = L;
+                    const float surface =
+                        Lr / (995.92566f * std::pow(1000 * *Tp, -0.99934451f));
+                    f.fixeTexte(LigneSurfaceChauffante, ColonneValeurDroite, TexteMasque(surface, "###,##0.00"));
+                    const float lue = Case(f, LigneSurfaceChauffante, ColonneValeurDroite);
+                    if (côtés.h > 0 && lue > 0)
+                        f.fixeTexte(LigneTempératureSurface, ColonneValeurDroite,
+                                    TexteMasque(Case(f, LigneTempérature, ColonneValeur) + s * E / (côtés.h * lue),
+                                           "##0.00"));
+                }
+            }
+            // Température de sortie : jamais en dessous de la température équivalente.
+            const float chute = 0.86f * Case(f, l, ColÉmTotale) / Débit;
+            const float To = Case(f, l, ColEntrée);
+            if (To - chute >= Teq)
+                f.fixeTexte(l, ColSortie, TexteMasque(To - chute, "##0.00"));
+            else
+                f.fixeTexte(l, ColSortie, NombreEnTexteSimple(Teq));
+            if (!f.texte(l + 1, ColTa).isEmpty())
+                f.fixeTexte(l + 1, ColEntrée, f.texte(l, ColSortie));
+        }
+    }
+    if (TDépart0 == 0)
+        TDépart0 = T;
+    f.fixeTexte(LigneDépart, ColonneValeur, TexteMasque(TDépart0, "##0.00"));
+    f.fixeTexte(LigneDépart, ColonneValeur + 1, TexteMasque(TDépart0, "##0.00"));
+    f.fixeTexte(LigneDébit, ColonneValeurDroite, NombreEnTexteSimple(Débit));
+    float total = 0, haute = 0;
+    for (int l = LigneTitres; l < f.lignes(); ++l) {
+        total += Case(f, l, ColÉmTotale);
+        haute += Case(f, l, ColÉmHaute);
+        if (f.texte(l, ColLongueur).isEmpty())
+            break;
+    }
+    f.fixeTexte(LigneÉmissionTotale, ColonneValeurDroite, TexteMasque(total, "###,##0"));
+    f.fixeTexte(LigneÉmissionHaute, ColonneValeurDroite, TexteMasque(haute, "###,##0"));
+    f.fixeTexte(LigneÉmissionBasse, ColonneValeurDroite, TexteMasque(total - haute, "###,##0"));
+    return r;
+}

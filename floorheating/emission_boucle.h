@@ -1,0 +1,51 @@
+#pragma once
+// Émission d'une boucle, tronçon par tronçon (`PlancherCalculEmissions`) : pour chaque
+// tronçon de la feuille, la résistance entre l'eau et la pièce (tube et plancher),
+// l'émission vers le haut et vers le bas, la chute de température de l'eau et sa
+// température de sortie ; dans la pièce principale, le bilan de la pièce (émission du
+// plancher, déficit, surface chauffée, température de surface).
+//
+// Modèle, par mètre de tube (m.K/W), H = Ru + Rd, s la part vers le haut, Tp le pas :
+//   Ra = ln(2H / (de / 2000)) / (2π) − 0.5 ;  Rb = ln(sin(π s) / π) / (2π) ;
+//   q = exp(−π Tp / (2H)) ;  S = Σ(j = 1..10) sin²(j π s) q^(2j) / (1 − q^(2j)) / j ;
+//   Rc = (2/π)(2S/π) + Rb + 0.5 ;  R = Ra + Rw + Rc (Rw : paroi du tube) ;
+//   émission = 1.163 Débit (ΔT − ΔT / 10^x), x = 0.434 L / (1.163 R Débit),
+//   ΔT = température de départ de la boucle − Teq.
+// Chaque tronçon émet avec la température de départ de la boucle ; sa température
+// d'entrée ne sert qu'à sa température de sortie. Ce modèle est celui des études déjà
+// faites et des programmes voisins qui reçoivent les résultats.
+//
+// Deux recherches : sans température de départ (0), une température d'essai part de 50 °C
+// et baisse d'un degré tant que la pièce principale reçoit trop ; avec une température de
+// départ, le débit baisse d'un kg/h à la fois, jusqu'à 10 kg/h au plus bas.
+
+#include "core/grille.h"
+#include "floorheating/catalogue_tubes.h"
+#include "floorheating/couches_boucle.h"
+
+#include <QString>
+
+enum class IssueÉmission {
+    Calculée,
+    RésistancesAbsentes, // Ru ou Rd nul : rien n'est calculé
+    PasDeSolution,       // la température d'essai est descendue à 0 °C
+    PasInconnu,          // un pas de pose hors des six pas (0.10 à 0.35 m)
+    PartIncalculable,    // la part vers le haut n'est pas entre 0 et 1
+};
+
+// Les six pas de pose du modèle ; rien quand le pas n'en est pas un (à 1 mm près).
+std::optional<float> PasDuModèle(double pas);
+
+// Résistance entre l'eau et la pièce par mètre de tube (m.K/W).
+float RésistanceTronçon(const CôtésCouches& côtés, const DonnéesTube& tube, float pas);
+
+// Émission d'un tronçon (W).
+float ÉmissionTronçon(float débit, float écart, float longueur, float résistance);
+
+struct RésultatÉmissionBoucle {
+    IssueÉmission issue = IssueÉmission::Calculée;
+    int ligne = -1; // tronçon en cause
+};
+
+RésultatÉmissionBoucle PlancherCalculEmissions(Grille& feuille, float& Débit, float Teq, const QString& LocalNom,
+                                               float& TDépart0, const DonnéesTube& tube, const CôtésCouches& côtés);

@@ -1,0 +1,221 @@
+#include "floorheating/feuille_boucle.h"
+
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "core/plan_model.h"
+#include "floorheating/locaux_boucles.h"
+
+using namespace FeuilleBoucle;
+
+namespace TextesBoucles {
+const QString Titre = QStringLiteral("Vestrane");
+const QString PlancherNonChoisi = QStringLiteral("Le plancher n'est pas sélectionné");
+} // namespace TextesBoucles
+
+namespace {
+
+const QStringList LibellésGauche{
+    QStringLiteral("Température de départ (°C) : "), QStringLiteral("n°Collecteur.n°Boucle : "),
+    QStringLiteral("Désignation : "),                QStringLiteral("Surface brute (m²) : "),
+    QStringLiteral("Température ambiante (°C) : "),  QStringLiteral("Dideveraviva (W) : "),
+    QStringLiteral("Apports tubes (W) : "),          QStringLiteral("Apports plafond (W) : "),
+    QStringLiteral("Emission plancher (W) : "),      QStringLiteral("Déficit (W) : "),
+};
+// Lignes 4 à 11 (la ligne 3 porte la matière du tube).
+const QStringList LibellésDroite{
+    QStringLiteral("Longueur totale (m) : "),         QStringLiteral("Emission totale (W) : "),
+    QStringLiteral("Débit massique d'eau (kg/h) : "), QStringLiteral("Perte de charge (DaPa) : "),
+    QStringLiteral("Surface chauffante (m²) : "),     QStringLiteral("Température de surface (°C) : "),
+    QStringLiteral("Emission totale haute (W) : "),   QStringLiteral("Emission totale basse (W) : "),
+};
+const QStringList TitresTronçons{
+    QStringLiteral("Désignation locaux"), QStringLiteral("Ta (°C)"),  QStringLiteral("Ta/s(°C)"),
+    QStringLiteral("Code pr"),            QStringLiteral("Pas pose"), QStringLiteral("To (°C)"),
+    QStringLiteral("L (m)"),              QStringLiteral("Em h (W)"), QStringLiteral("Em b (W)"),
+    QStringLiteral("Em t (W)"),           QStringLiteral("T  (°C)"),
+};
+
+
+void ÉcritValeur(Grille& f, int ligne, const QString& t)
+{
+    f.fixeTexte(ligne, ColonneValeur, t);
+    f.fixeTexte(ligne, ColonneValeur + 1, t);
+}
+
+bool SansDéperditions(const ModèlePlan& plan, int indice)
+{
+    QString d = DéperditionsPièce(plan, indice);
+    d.remove(u' ');
+    return d.isEmpty();
+}
+
+} // namespace
+
+QString TexteMasque(double valeur, const char* masque)
+{
+    return FormatMasque(valeur, QString::fromLatin1(masque));
+}
+
+double NombreCase(const Grille& feuille, int ligne, int colonne)
+{
+    QString t = feuille.texte(ligne, colonne);
+    t.remove(EspaceInsécable);
+    t.replace(u',', u'.');
+    return ValeurNumérique(t);
+}
+
+QString NuméroCollecteurBoucle(int numéro)
+{
+    QString t = TexteMasque(1 + numéro / 10.0, "##.##");
+    if (!t.contains(u'.'))
+        t += u'.';
+    return t;
+}
+
+void DisposeFeuilleBoucle(Grille& f, int numéro, const QString& matière, const QString& diamètre,
+                          Couleur couleurInterface)
+{
+    f = Grille(Lignes, Colonnes, 0, 0);
+    f.couleurFond = couleurInterface;
+    f.vide();
+    f.redessin = false;
+    f.modeFusion = FusionCellules::LignesSeules;
+    f.hauteurParDéfaut = 315;
+    f.largeurParDéfaut = 907;
+    for (int c = 0; c < Colonnes; ++c)
+        f.fixeLargeurColonne(c, 907);
+    f.fixeLargeurColonne(0, 2300);
+    for (int c : {2, 3, 11})
+        f.fixeLargeurColonne(c, 0);
+    for (int l = 0; l < Lignes; ++l)
+        f.fixeHauteurLigne(l, 315);
+
+    const QString titre = QStringLiteral("Boucle n°") + NombreEnTexteStr(numéro);
+    for (int l = 0; l <= 1; ++l) {
+        f.fixeFusionLigne(l, true);
+        for (int c = 0; c < Colonnes; ++c) {
+            f.format(l, c).gras = true;
+            f.format(l, c).taille = 12;
+            if (l == 0)
+                f.fixeTexte(l, c, titre);
+        }
+    }
+    f.fixeHauteurLigne(0, 630);
+    f.fixeHauteurLigne(1, 0);
+
+    for (int l = 2; l <= 12; ++l) {
+        f.fixeFusionLigne(l, true);
+        f.format(l, 0).alignement = AlignementCellule::DroiteCentre;
+        if (l <= 11) {
+            f.fixeTexte(l, 0, LibellésGauche.at(l - 2));
+            ÉcritValeur(f, l, QStringLiteral("  "));
+        }
+        QString droite = QStringLiteral(" ");
+        if (l == LigneTube)
+            droite = matière + QStringLiteral(" : ");
+        else if (l >= 4 && l <= 11)
+            droite = LibellésDroite.at(l - 4);
+        for (int c = 3; c <= 8; ++c) {
+            f.fixeTexte(l, c, droite);
+            if (l >= 3)
+                f.format(l, c).alignement = AlignementCellule::DroiteCentre;
+        }
+        if (l == 2 || l == 12) {
+            f.fixeTexte(l, 18, QStringLiteral(" "));
+            f.fixeTexte(l, 19, QStringLiteral(" "));
+        }
+    }
+    f.format(LigneMarque, ColonneValeurDroite).couleurTexte = couleurInterface;
+    f.fixeTexte(LigneTube, ColonneValeurDroite, diamètre);
+
+    f.fixeHauteurLigne(13, 50);
+    for (int c = 0; c < Colonnes; ++c)
+        f.format(13, c).couleurFond = CouleurGrille;
+    for (int c = 0; c < TitresTronçons.size(); ++c)
+        f.fixeTexte(LigneTitres, c, TitresTronçons.at(c));
+    for (int l = LigneTitres; l < Lignes; ++l)
+        f.format(l, 0).alignement = AlignementCellule::DroiteCentre;
+}
+
+int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morceaux, const ModèlePlan& plan,
+                         float Te, Messages& messages)
+{
+    // La liste des tronçons finit toujours sur une ligne vide.
+    if (PremierTronçon + morceaux.size() + 1 > f.lignes()) {
+        const int avant = f.lignes();
+        f.fixeLignes(PremierTronçon + int(morceaux.size()) + 1);
+        for (int l = avant; l < f.lignes(); ++l) {
+            f.fixeHauteurLigne(l, 315);
+            f.format(l, 0).alignement = AlignementCellule::DroiteCentre;
+        }
+    }
+    const auto message = [&] {
+        messages.information(TextesBoucles::PlancherNonChoisi, IcôneMessage::Critique, TextesBoucles::Titre);
+    };
+    int ligne = PremierTronçon;
+    for (const MorceauTube& m : morceaux) {
+        const int i = m.indiceLocal;
+        for (int s = 0; s < m.lignes.size(); ++s) {
+            if (SansDéperditions(plan, i))
+                message();
+        }
+        f.fixeTexte(ligne, ColPièce, m.local);
+        f.fixeTexte(ligne, ColLongueur, TexteMasque(m.longueur, "##0.00"));
+        f.fixeTexte(ligne, ColIndice, QString::number(i));
+        const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, i);
+        const float Ta = c ? float(ValeurNumérique(c->Température)) : 0.0f;
+        const float tau = c ? c->PlancherTau : 0.0f;
+        f.fixeTexte(ligne, ColTa, TexteMasque(Ta, "##0.00"));
+        f.fixeTexte(ligne, ColPas, c ? c->Pas : QString());
+        f.fixeTexte(ligne, ColPlancher, TypePlancherPièce(plan, i));
+        f.fixeTexte(ligne, ColTaSous, TexteMasque(Ta - tau * (Ta - Te), "0.00"));
+        ++ligne;
+    }
+    if (!morceaux.isEmpty() && SansDéperditions(plan, morceaux.last().indiceLocal))
+        message();
+
+    // Longueur totale et pièce principale : la ligne la plus longue (la première à
+    // égalité), les longueurs telles que la feuille les montre.
+    double total = 0, plusLongue = 0;
+    int principale = -1;
+    for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColLongueur).isEmpty(); ++l) {
+        const double v = NombreCase(f, l, ColLongueur);
+        total += v;
+        if (v > plusLongue) {
+            plusLongue = v;
+            principale = l;
+        }
+    }
+    int indice = 0;
+    if (principale >= 0)
+        indice = int(NombreCase(f, principale, ColIndice));
+    else if (!morceaux.isEmpty())
+        indice = morceaux.last().indiceLocal;
+
+    const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, indice);
+    ÉcritValeur(f, LigneDésignation, c ? c->PièceNom : QString());
+    ÉcritValeur(f, LigneTempérature, c ? c->Température : QString());
+    ÉcritValeur(f, LigneDéperditions, DéperditionsPièce(plan, indice));
+    ÉcritValeur(f, LigneNuméro, NuméroCollecteurBoucle(numéro));
+    f.fixeTexte(LigneLongueur, ColonneValeurDroite, TexteMasque(total, "##0.00"));
+    ÉcritValeur(f, LigneSurface, TexteMasque(MesureSurface(plan, indice), "##0.00"));
+    return indice;
+}
+
+void AjouteRemarque(Grille& f, const QString& remarque)
+{
+    QString t = f.texte(LigneRemarques, 0).trimmed();
+    t = t.isEmpty() ? remarque : t + QStringLiteral(" — ") + remarque;
+    for (int c = 0; c < f.colonnes(); ++c) {
+        f.fixeTexte(LigneRemarques, c, t);
+        f.format(LigneRemarques, c).alignement = AlignementCellule::GaucheCentre;
+    }
+}
+
+int DernierTronçon(const Grille& f)
+{
+    int l = PremierTronçon;
+    while (l < f.lignes() && !f.texte(l, ColLongueur).isEmpty())
+        ++l;
+    return l - 1;
+}

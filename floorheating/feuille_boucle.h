@@ -1,0 +1,113 @@
+#pragma once
+// Feuille d'une boucle (`FeuilleBoucle`) : l'en-tête de la boucle (numéro, pièce
+// principale, surface, température, déperditions, totaux) et une ligne de tronçon
+// (`LigneTronçon`) par séjour du tube dans une pièce, dans l'ordre du parcours.
+//
+// 50 lignes × 20 colonnes, sans ligne ni colonne fixe (plus de lignes quand la boucle
+// traverse plus de 35 pièces : la liste finit toujours sur une ligne vide) :
+//   0      « Boucle n° k » dans toutes les colonnes ;   1 cachée ;
+//   2–11   en-tête : libellé en colonne 0, valeur en colonne 1 (copie en colonne 2
+//          cachée) ; à droite (lignes 3 à 11) libellé en colonnes 3 à 8, valeur en 9 ;
+//          la colonne 9 de la ligne 2 garde la marque invisible d'une boucle résolue ;
+//   12     les remarques du calcul sur la boucle (toute la ligne) ;
+//   13     un filet ;   14 titres des colonnes des tronçons ;
+//   15 …   tronçons : 0 pièce, 1 Ta, 2 Ta/s (cachée), 3 type de plancher (caché),
+//          4 pas de pose, 5 To, 6 L (m), 7 Em h, 8 Em b, 9 Em t, 10 T sortie,
+//          11 indice de la pièce (caché). La première ligne sans L finit la liste.
+// Les nombres s'écrivent avec « . » décimal et l'espace insécable pour grouper les
+// milliers, quels que soient les réglages régionaux.
+
+#include "core/couleurs.h"
+#include "core/grille.h"
+#include "floorheating/parcours_tube.h"
+
+#include <QString>
+
+class Messages;
+class LocauxPlan;
+
+namespace FeuilleBoucle {
+inline constexpr int Lignes = 50;
+inline constexpr int Colonnes = 20;
+inline constexpr int PremierTronçon = 15;
+inline constexpr int LigneTitres = 14;
+inline constexpr int LigneRemarques = 12;
+inline constexpr int CouleurGrille = 0x808080;
+
+// En-tête, moitié gauche (valeur en colonne 1).
+inline constexpr int LigneDépart = 2;
+inline constexpr int LigneNuméro = 3;
+inline constexpr int LigneDésignation = 4;
+inline constexpr int LigneSurface = 5;
+inline constexpr int LigneTempérature = 6;
+inline constexpr int LigneDéperditions = 7;
+inline constexpr int LigneApportsTubes = 8;
+inline constexpr int LigneApportsPlafond = 9;
+inline constexpr int LigneÉmissionPlancher = 10;
+inline constexpr int LigneDéficit = 11;
+inline constexpr int ColonneValeur = 1;
+// En-tête, moitié droite (valeur en colonne 9).
+inline constexpr int ColonneValeurDroite = 9;
+inline constexpr int LigneMarque = 2;       // « OK » invisible
+inline constexpr int LigneTube = 3;         // libellé : la matière suivie de « : »
+inline constexpr int LigneLongueur = 4;
+inline constexpr int LigneÉmissionTotale = 5;
+inline constexpr int LigneDébit = 6;
+inline constexpr int LignePerteCharge = 7;
+inline constexpr int LigneSurfaceChauffante = 8;
+inline constexpr int LigneTempératureSurface = 9;
+inline constexpr int LigneÉmissionHaute = 10;
+inline constexpr int LigneÉmissionBasse = 11;
+inline constexpr int ColonneLibelléTube = 7; // (3, 7) : libellé de la matière
+
+// Colonnes d'un tronçon.
+inline constexpr int ColPièce = 0;
+inline constexpr int ColTa = 1;
+inline constexpr int ColTaSous = 2;
+inline constexpr int ColPlancher = 3;
+inline constexpr int ColPas = 4;
+inline constexpr int ColEntrée = 5;
+inline constexpr int ColLongueur = 6;
+inline constexpr int ColÉmHaute = 7;
+inline constexpr int ColÉmBasse = 8;
+inline constexpr int ColÉmTotale = 9;
+inline constexpr int ColSortie = 10;
+inline constexpr int ColIndice = 11;
+} // namespace FeuilleBoucle
+
+namespace TextesBoucles {
+extern const QString Titre;            // « Vestrane »
+extern const QString PlancherNonChoisi; // « Le plancher n'est pas sélectionné »
+} // namespace TextesBoucles
+
+// Un nombre mis au masque d'affichage (« . » décimal, milliers groupés par l'espace
+// insécable).
+QString TexteMasque(double valeur, const char* masque);
+
+// Le nombre d'une case : les espaces insécables d'un groupement retirés, « , » lue « . »,
+// 0 quand la case ne commence pas par un nombre.
+double NombreCase(const Grille& feuille, int ligne, int colonne);
+
+// « n°Collecteur.n°Boucle » de la boucle n° `numéro` : 1 + numéro / 10 au masque « ##.## »,
+// le point gardé même sans décimale (1.1, 1.9, 2., 2.1).
+QString NuméroCollecteurBoucle(int numéro);
+
+// Mise en place de la feuille de la boucle n° `numéro` (1 pour la première), avant le
+// parcours : disposition, libellés, matière et diamètre du tube.
+void DisposeFeuilleBoucle(Grille& feuille, int numéro, const QString& matière, const QString& diamètre,
+                          Couleur couleurInterface);
+
+// Remplissage après le parcours : lignes de tronçons et valeurs de l'en-tête (pièce
+// principale, surface, température, déperditions, longueur totale). Une pièce dont les
+// données n'ont pas de déperditions donne le message « Le plancher n'est pas
+// sélectionné » pour chacun de ses segments, et encore une fois quand elle finit la
+// liste. Rend l'indice de la pièce principale.
+int RemplitFeuilleBoucle(Grille& feuille, int numéro, const QList<MorceauTube>& morceaux, const ModèlePlan& plan,
+                         float températureExtérieure, Messages& messages);
+
+// Ajoute une remarque à la ligne des remarques de la feuille.
+void AjouteRemarque(Grille& feuille, const QString& remarque);
+
+// Dernière ligne de tronçon (la ligne avant la première ligne sans longueur ; 14 quand
+// il n'y en a pas).
+int DernierTronçon(const Grille& feuille);

@@ -1,0 +1,82 @@
+#pragma once
+// Les pièces du plan vues par le calcul des boucles : dans quelle pièce tombe un point du
+// canevas (`PointDansSurface`), où un segment de tube coupe un côté (`IntersectionTronçons`),
+// ce que dit l'enregistrement d'une pièce (`LocalCaractéristiques`) et son aire
+// (`MesureSurface`).
+//
+// Une pièce est un objet de primitive « PolyLine » et de type « Surface » ; son contour est
+// la suite des débuts de ses côtés. Les points et les contours se prennent sur le canevas
+// (Zoom × (coordonnée + défilement)), en unités entières, la moitié vers le pair ; la règle
+// pair-impair de core/region_polygone.h dit si un point est dedans. Quand deux pièces se
+// recouvrent, la première dans l'ordre des objets l'emporte. Les contours sont lus une fois,
+// à la construction.
+
+#include "core/geometrie_plan.h"
+
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+class ModèlePlan;
+
+// Champs de l'enregistrement de pièce que lit le calcul des boucles.
+struct CaractéristiquesLocal {
+    int NbCôtés = 0;          // champ 1
+    QString CôtéSélection;    // 2
+    QString PièceNom;         // 3
+    QString Pas;              // 4 : pas de pose, m, tel quel (« 0.20 »)
+    QString Température;      // 5 : °C, tel quel
+    QString sens1, sens2, sensX, sensY; // 6 à 9 (réservés)
+    float PlancherTau = 0;    // 12
+};
+
+// L'enregistrement de la pièce `indice` ; rien pour l'indice 0, hors du plan, pour un
+// enregistrement vide ou de moins de douze champs. Un champ 1 qui vaut 0 ne donne que
+// `NbCôtés`.
+std::optional<CaractéristiquesLocal> LocalCaractéristiques(const ModèlePlan& plan, int indice);
+
+// Le texte des déperditions de la pièce (avant le premier « £ » de ses données) et son type
+// de plancher chauffant (entre le troisième et le quatrième « £ »).
+QString DéperditionsPièce(const ModèlePlan& plan, int indice);
+QString TypePlancherPièce(const ModèlePlan& plan, int indice);
+
+// Aire de la pièce en m² (formule du lacet sur son contour) ; ne dépend ni du zoom ni du
+// défilement.
+double MesureSurface(const ModèlePlan& plan, int indice);
+
+// Croisement du segment 1 et du segment 2 fermés (extrémités comprises), en simple
+// précision ; rien pour des segments parallèles ou qui ne se croisent pas.
+std::optional<QPointF> IntersectionTronçons(QPointF a1, QPointF b1, QPointF a2, QPointF b2);
+
+class LocauxPlan {
+public:
+    explicit LocauxPlan(const ModèlePlan& plan);
+
+    const ModèlePlan& plan() const { return m_plan; }
+    // La première pièce qui contient le point du canevas ; 0 quand aucune.
+    int PointDansSurface(QPointF canevas) const;
+    // Les côtés de toutes les pièces sur le canevas (pour chercher où un tube les coupe).
+    struct CôtéCanevas {
+        QPointF a, b;
+        QRectF boîte;
+    };
+    const QList<CôtéCanevas>& côtés() const { return m_côtés; }
+    // Nom de la pièce (champ 3 de son enregistrement ; vide quand il ne se lit pas).
+    QString nom(int indice) const;
+    // Nombre de pièces du plan.
+    int nombre() const { return int(m_locaux.size()); }
+
+private:
+    struct Local {
+        int indice = 0;
+        QList<QPoint> sommets;
+        QRect boîte;
+    };
+    const ModèlePlan& m_plan;
+    QList<Local> m_locaux;
+    QList<CôtéCanevas> m_côtés;
+};

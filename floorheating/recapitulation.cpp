@@ -1,0 +1,241 @@
+#include "floorheating/recapitulation.h"
+
+#include "core/fichier_texte.h"
+#include "core/genres_objets.h"
+#include "core/nombres.h"
+#include "core/plan_model.h"
+#include "floorheating/feuille_boucle.h"
+#include "floorheating/locaux_boucles.h"
+
+using namespace FeuilleBoucle;
+
+namespace {
+
+const QString Total = QStringLiteral("Total : ");
+
+
+QString Titre2(const char* a, const char* b)
+{
+    return QString::fromUtf8(a) + QStringLiteral("\r\n") + QString::fromUtf8(b);
+}
+
+void LigneTitre(Grille& g, int l, const QString& texte, int alignement, double taille, int hauteur = 315)
+{
+    g.fixeFusionLigne(l, true);
+    g.fixeHauteurLigne(l, hauteur);
+    for (int c = 0; c < g.colonnes(); ++c) {
+        g.fixeTexte(l, c, texte);
+        g.format(l, c).gras = true;
+        g.format(l, c).taille = taille;
+        g.format(l, c).alignement = alignement;
+    }
+}
+
+void Titres(Grille& g, int l, const QStringList& titres)
+{
+    g.fixeHauteurLigne(l, 530);
+    for (int c = 0; c < g.colonnes(); ++c) {
+        if (c < titres.size())
+            g.fixeTexte(l, c, titres.at(c));
+        g.format(l, c).gras = true;
+        g.format(l, c).alignement = AlignementCellule::CentreCentre;
+    }
+}
+
+void LigneTotal(Grille& g, int l)
+{
+    g.fixeTexte(l, 1, Total);
+    g.format(l, 1).alignement = AlignementCellule::DroiteCentre;
+    for (int c = 1; c < g.colonnes(); ++c)
+        g.format(l, c).gras = true;
+}
+
+// Les tronçons d'une feuille : de la ligne 15 à la première ligne sans pièce.
+template <class F>
+void PourChaqueTronçon(const Grille& f, int colonneFin, F&& faire)
+{
+    for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, colonneFin).isEmpty(); ++l)
+        faire(l);
+}
+
+int ObjetPièceNommée(const ModèlePlan& plan, const QString& nom)
+{
+    for (int k = 1; k <= plan.IndiceObjetEnCours() && k < plan.nombreEmplacements(); ++k) {
+        if (plan.ObjetPrimitive.at(k).texte() != Primitives::PolyLigne
+            || plan.ObjetType.at(k).texte() != TypesObjets::Surface)
+            continue;
+        const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, k);
+        if (c && c->PièceNom == nom)
+            return k;
+    }
+    return 0;
+}
+
+} // namespace
+
+Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues, const ModèlePlan& plan,
+                             Couleur couleurInterface)
+{
+    const int N = int(feuilles.size());
+    Grille g(Récapitulation::Lignes, Colonnes, 0, 0);
+    g.couleurFond = couleurInterface;
+    g.vide();
+    g.redessin = false;
+    g.modeFusion = FusionCellules::LignesSeules;
+    g.barresDéfilement = 2;
+    for (int l = 0; l < g.lignes(); ++l)
+        g.fixeHauteurLigne(l, 315);
+    g.fixeLargeurColonne(0, 350);
+    g.fixeLargeurColonne(1, 1100);
+    for (int c = 2; c <= 7; ++c)
+        g.fixeLargeurColonne(c, 700);
+    // Assez de lignes pour les deux tableaux, une ligne vide en dessous.
+    const auto assure = [&](int ligne) {
+        if (ligne + 1 >= g.lignes()) {
+            const int avant = g.lignes();
+            g.fixeLignes(ligne + 2);
+            for (int l = avant; l < g.lignes(); ++l)
+                g.fixeHauteurLigne(l, 315);
+        }
+    };
+
+    LigneTitre(g, 0, QStringLiteral("Plancher chauffant - Récapitulation."), AlignementCellule::CentreCentre, 12,
+               630);
+    LigneTitre(g, 1, QStringLiteral("Détail des locaux : "), AlignementCellule::GaucheCentre, 8.25);
+    Titres(g, 2,
+           {QStringLiteral("N°"), QStringLiteral("Local"), Titre2("Surf.", "(m²)"), Titre2("Ta", "(°C)"),
+            Titre2("Déper.", "(W)"), Titre2("Qh", "(W)"), Titre2("Qb", "(W)"), Titre2("Qt", "(W)")});
+
+    // Sommes des émissions d'une pièce sur les tronçons des feuilles `de` à la dernière.
+    const auto sommes = [&](const QString& nom, int de, int colonneFin, double* h, double* b, double* t) {
+        *h = *b = *t = 0;
+        for (int D = de; D < N; ++D) {
+            const Grille& f = feuilles.at(D);
+            PourChaqueTronçon(f, colonneFin, [&](int l) {
+                if (f.texte(l, ColPièce) != nom)
+                    return;
+                *h += NombreCase(f, l, ColÉmHaute);
+                *b += NombreCase(f, l, ColÉmBasse);
+                *t += NombreCase(f, l, ColÉmTotale);
+            });
+        }
+    };
+    QStringList noms;
+    int ligne = Récapitulation::PremièrePièce;
+
+    // Pièces principales : une ligne par pièce, au numéro de la première boucle qui l'a.
+    for (int D = 0; D < N; ++D) {
+        if (!parcourues.value(D, true))
+            continue;
+        const Grille& f = feuilles.at(D);
+        const QString nom = f.texte(LigneDésignation, ColonneValeur);
+        if (noms.contains(nom))
+            continue;
+        noms << nom;
+        assure(ligne);
+        g.fixeTexte(ligne, 0, QString::number(D + 1));
+        for (int c = 1; c <= 4; ++c)
+            g.fixeTexte(ligne, c, f.texte(LigneDésignation + c - 1, ColonneValeur));
+        double h, b, t;
+        sommes(nom, 0, ColPièce, &h, &b, &t);
+        g.fixeTexte(ligne, 5, TexteMasque(h, "###,###"));
+        g.fixeTexte(ligne, 6, TexteMasque(b, "###,###"));
+        g.fixeTexte(ligne, 7, TexteMasque(t, "###,###"));
+        ++ligne;
+    }
+    // Autres pièces.
+    for (int D = 0; D < N; ++D) {
+        const Grille& f = feuilles.at(D);
+        PourChaqueTronçon(f, ColPièce, [&](int l) {
+            const QString nom = f.texte(l, ColPièce);
+            if (noms.contains(nom))
+                return;
+            noms << nom;
+            assure(ligne);
+            g.fixeTexte(ligne, 0, QString::number(ligne - 2));
+            g.fixeTexte(ligne, 1, nom);
+            const int k = ObjetPièceNommée(plan, nom);
+            if (k != 0) {
+                const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, k);
+                g.fixeTexte(ligne, 2, TexteMasque(MesureSurface(plan, k), "###,##0.00"));
+                g.fixeTexte(ligne, 3, c ? c->Température : QString());
+                g.fixeTexte(ligne, 4, DéperditionsPièce(plan, k));
+                double h, b, t;
+                sommes(nom, D, ColTa, &h, &b, &t);
+                g.fixeTexte(ligne, 5, TexteMasque(h, "###,##0"));
+                g.fixeTexte(ligne, 6, TexteMasque(b, "###,##0"));
+                g.fixeTexte(ligne, 7, TexteMasque(t, "###,##0"));
+            }
+            ++ligne;
+        });
+    }
+    // Totaux des pièces.
+    const int T = ligne;
+    assure(T + 4 + N);
+    LigneTotal(g, T);
+    double surface = 0, colonnes[8] = {};
+    for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
+        surface += NombreCase(g, l, 2);
+        for (int c = 4; c <= 7; ++c)
+            colonnes[c] += NombreCase(g, l, c);
+    }
+    g.fixeTexte(T, 2, TexteMasque(surface, "###,##0.00"));
+    for (int c = 4; c <= 7; ++c)
+        g.fixeTexte(T, c, TexteMasque(colonnes[c], "###,##0"));
+
+    // Boucles.
+    LigneTitre(g, T + 2, QStringLiteral("Détail des boucles : "), AlignementCellule::GaucheCentre, 8.25);
+    Titres(g, T + 3,
+           {QStringLiteral("N°"), QStringLiteral("Local"), Titre2("Diam.", "(mm)"), Titre2("Long.", "(m)"),
+            Titre2("Qh", "(W)"), Titre2("Qb", "(W)"), Titre2("Qt", "(W)"), Titre2("Débit", "(kg/h)"),
+            Titre2("AP", "(DaPa)"), Titre2("Equi.", "(DaPa)")});
+    for (int D = 0; D < N; ++D) {
+        const Grille& f = feuilles.at(D);
+        const int l = T + 4 + D;
+        QString longueur = f.texte(LigneLongueur, ColonneValeurDroite);
+        longueur.replace(u',', u'.');
+        g.fixeTexte(l, 0, QString::number(D + 1));
+        g.fixeTexte(l, 1, f.texte(LigneDésignation, ColonneValeur));
+        g.fixeTexte(l, 2, f.texte(LigneTube, ColonneValeurDroite));
+        g.fixeTexte(l, 3, longueur);
+        g.fixeTexte(l, 4, f.texte(LigneÉmissionHaute, ColonneValeurDroite));
+        g.fixeTexte(l, 5, f.texte(LigneÉmissionBasse, ColonneValeurDroite));
+        g.fixeTexte(l, 6, f.texte(LigneÉmissionTotale, ColonneValeurDroite));
+        g.fixeTexte(l, 7, f.texte(LigneDébit, ColonneValeurDroite));
+    }
+    const int TB = T + 4 + N;
+    LigneTotal(g, TB);
+    double sommesBoucles[8] = {};
+    for (int l = T + 2; l < TB; ++l) {
+        for (int c = 3; c <= 7; ++c)
+            sommesBoucles[c] += NombreCase(g, l, c);
+    }
+    g.fixeTexte(TB, 3, TexteMasque(sommesBoucles[3], "###,##0.00"));
+    if (NombreCase(g, TB, 3) > 999)
+        g.fixeTexte(TB, 3, TexteMasque(sommesBoucles[3], "###,##0"));
+    for (int c = 4; c <= 7; ++c)
+        g.fixeTexte(TB, c, TexteMasque(sommesBoucles[c], "###,##0"));
+    g.redessin = true;
+    return g;
+}
+
+int LigneTotalPièces(const Grille& g)
+{
+    for (int l = Récapitulation::PremièrePièce; l < g.lignes(); ++l) {
+        if (g.texte(l, 1) == Total)
+            return l;
+    }
+    return -1;
+}
+
+QByteArray BoîteAuxLettresPlanchers(const Grille& g)
+{
+    ÉcritureSéquentielle e;
+    const int T = LigneTotalPièces(g);
+    for (int l = Récapitulation::PremièrePièce; l <= T; ++l) {
+        e.ligneTexte(g.texte(l, 1) + u' ' + g.texte(l, 2) + u' ' + g.texte(l, 3));
+        for (int c : {4, 5, 6, 0, 7})
+            e.ligneTexte(g.texte(l, c));
+    }
+    return e.octets();
+}

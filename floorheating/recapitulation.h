@@ -1,0 +1,45 @@
+#pragma once
+// Récapitulation du calcul des boucles (`FeuilleRécapitulation`) et fichier de remise
+// « BoîteAuxLettresPlanchers.txt ».
+//
+// La feuille tient deux tableaux :
+//   « Détail des locaux : » (ligne 1), titres en ligne 2, puis une ligne par pièce : d'abord
+//     la pièce principale de chaque boucle dans l'ordre des boucles (une seule ligne pour
+//     une pièce principale de plusieurs boucles), puis chaque autre pièce traversée, dans
+//     l'ordre où les boucles la rencontrent ; colonnes 0 N°, 1 Local, 2 Surf. (m²), 3 Ta,
+//     4 Déper. (W), 5 Qh, 6 Qb, 7 Qt (sommes sur tous les tronçons de toutes les boucles
+//     qui portent le nom de la pièce) ; puis la ligne « Total : » ;
+//   « Détail des boucles : » deux lignes plus bas, titres, une ligne par boucle (0 N°,
+//     1 Local, 2 Diam., 3 Long., 4 Qh, 5 Qb, 6 Qt, 7 Débit, 8 AP, 9 Equi.), puis « Total : ».
+// Les pièces se reconnaissent à leur nom, lettre pour lettre.
+//
+// Le fichier de remise : pour chaque ligne du tableau des pièces, de la première pièce à la
+// ligne des totaux comprise, six lignes entre guillemets (CR LF, Windows-1252) :
+//   1 « <Local> <Surf.> <Ta> » ; 2 Déper. ; 3 Qh ; 4 Qb ; 5 N° ; 6 Qt.
+// Les textes sont ceux des cases : « . » décimal, milliers groupés par l'espace insécable
+// (l'octet 0xA0), une émission nulle d'une pièce principale vide.
+
+#include "core/couleurs.h"
+#include "core/grille.h"
+
+#include <QByteArray>
+#include <QList>
+
+class ModèlePlan;
+
+namespace Récapitulation {
+inline constexpr int Lignes = 200;
+inline constexpr int PremièrePièce = 3;
+} // namespace Récapitulation
+
+// La récapitulation des feuilles de boucles données (celles dont `parcourues` est faux :
+// tube hors de toute pièce, n'ont pas de pièce principale et ne donnent pas de ligne de
+// pièce).
+Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues, const ModèlePlan& plan,
+                             Couleur couleurInterface);
+
+// Ligne des totaux du tableau des pièces.
+int LigneTotalPièces(const Grille& récapitulation);
+
+// Le contenu du fichier de remise.
+QByteArray BoîteAuxLettresPlanchers(const Grille& récapitulation);

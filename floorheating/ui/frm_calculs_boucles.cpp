@@ -1,0 +1,98 @@
+#include "floorheating/ui/frm_calculs_boucles.h"
+
+#include "core/ui/couleur_qt.h"
+#include "core/ui/vue_grille.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int TwipsParPixel = 15;
+} // namespace
+
+Frm_Message::Frm_Message(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral(" Vestrane : Message"));
+    setFixedSize(4635 / TwipsParPixel, 1830 / TwipsParPixel);
+    setModal(false);
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPointSizeF(9.75);
+    police.setBold(true);
+    const auto étiquette = [&](const QString& texte, int haut) {
+        auto* l = new QLabel(texte, this);
+        l->setFont(police);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(60 / TwipsParPixel, haut / TwipsParPixel, 4515 / TwipsParPixel, 315 / TwipsParPixel);
+        return l;
+    };
+    étiquette(QStringLiteral("C a l c u l   e n   c o u r s"), 420);
+    étiquette(QStringLiteral("P a t i e n t e r"), 960);
+    m_barre = new QProgressBar(this);
+    m_barre->setRange(0, 100);
+    m_barre->setValue(0);
+    m_barre->setGeometry(60 / TwipsParPixel, 1500 / TwipsParPixel, 4575 / TwipsParPixel - 8, 255 / TwipsParPixel);
+}
+
+void Frm_Message::progression(int valeur)
+{
+    m_barre->setValue(valeur);
+    repaint();
+}
+
+Frm_CalculsBoucles::Frm_CalculsBoucles(RésultatsCalculBoucles résultats, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_résultats(std::move(résultats))
+{
+    setWindowTitle(QStringLiteral(" Calcul des boucles"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(10215 / TwipsParPixel, 12270 / TwipsParPixel);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(4, 4, 4, 4);
+    m_onglets = new QTabWidget(this);
+    disposition->addWidget(m_onglets, 1);
+    m_aide = new QPlainTextEdit(this);
+    m_aide->setReadOnly(true);
+    m_aide->setFixedHeight(615 / TwipsParPixel);
+    disposition->addWidget(m_aide);
+
+    const auto ajoute = [&](Grille& g, const QString& légende) {
+        auto* v = new VueGrille(&g, m_onglets);
+        v->fixeDéfilementMolette(true);
+        m_vues << v;
+        m_onglets->addTab(v, légende);
+    };
+    for (int D = 0; D < m_résultats.feuilles.size(); ++D)
+        ajoute(m_résultats.feuilles[D], m_résultats.légendes.value(D));
+    ajoute(m_résultats.récapitulation, TextesBoucles::Récapitulation);
+    m_onglets->setCurrentIndex(m_onglets->count() - 1);
+    m_aide->setPlainText(m_résultats.aide);
+    QPalette p = m_aide->palette();
+    p.setColor(QPalette::Base, CouleurQt(m_résultats.récapitulation.couleurFond));
+    m_aide->setPalette(p);
+}
+
+VueGrille* Frm_CalculsBoucles::vue(int onglet) const
+{
+    return m_vues.value(onglet);
+}
+
+void LanceCalculBoucles(const EntréesCalculBoucles& entrées, Messages& messages, QWidget* parent,
+                        const std::function<void()>& àLaFermeture)
+{
+    Frm_Message progression(parent);
+    progression.show();
+    progression.repaint();
+    RésultatsCalculBoucles r =
+        CalculPlancher(entrées, messages, [&](int valeur) { progression.progression(valeur); });
+    if (r.arrêté)
+        return;
+    Frm_CalculsBoucles fenêtre(std::move(r), parent);
+    fenêtre.exec();
+    progression.hide();
+    if (àLaFermeture)
+        àLaFermeture();
+}

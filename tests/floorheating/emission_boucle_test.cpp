@@ -1,0 +1,196 @@
+// Résistances des couches d'un plancher, émission des tronçons d'une boucle et ses deux
+// recherches (température de départ, débit).
+
+#include "plan_boucles_essai.h"
+
+#include "core/nombres.h"
+#include "floorheating/couches_boucle.h"
+#include "floorheating/emission_boucle.h"
+#include "floorheating/feuille_boucle.h"
+#include "floorheating/feuille_couches_plancher.h"
+
+#include <gtest/gtest.h>
+
+using namespace essaiBoucles;
+using namespace FeuilleBoucle;
+
+namespace {
+
+DonnéesTube Tube16x2()
+{
+    return {16, 2, 12, 0.35};
+}
+
+TEST(CalculRésistanceBoucle, PartsRésistancesEtPlancherIncomplet)
+{
+    Grille f = FeuilleCouchesBoucle(PlancherDalleA());
+    CôtésCouches c;
+    ASSERT_EQ(CalculRésistanceBoucle(f, &c), IssueCouches::Calculé);
+    // Résistances écrites à trois décimales : 0.010/1.3 → 0.008, 0.050/1.2 → 0.042 au-dessus,
+    // 0.010/1.2 → 0.008, 0.050/0.035 → 1.429 au-dessous ; A = 0.050, B = 1.437, C = 1.487.
+    EXPECT_EQ(f.texte(7, 4), QStringLiteral("0.008"));
+    EXPECT_EQ(f.texte(11, 4), QStringLiteral("1.429"));
+    EXPECT_EQ(f.texte(8, 6), QStringLiteral("0.966")); // B / C
+    EXPECT_EQ(f.texte(10, 6), QStringLiteral("0.034")); // A / C
+    EXPECT_NEAR(NombreCase(f, 4, 6) + NombreCase(f, 14, 6), 1.0, 1e-9);
+    EXPECT_EQ(f.texte(8, 10), QStringLiteral("0.13"));  // A + 1 / 12.5
+    EXPECT_EQ(f.texte(10, 10), QStringLiteral("1.64")); // B + 1 / 5
+    EXPECT_EQ(f.texte(9, 5), QString(9, u' '));
+    EXPECT_FLOAT_EQ(c.Ru, 0.13f);
+    EXPECT_FLOAT_EQ(c.Rd, 1.64f);
+    EXPECT_FLOAT_EQ(c.s, 0.966f);
+    EXPECT_FLOAT_EQ(c.h, 12.5f);
+
+    // Plus de couche au-dessous : rien n'est partagé.
+    Grille dessus = FeuilleCouchesBoucle(PlancherDalleA());
+    for (int l = 10; l <= 14; ++l)
+        dessus.fixeTexte(l, 2, QString());
+    EXPECT_EQ(CalculRésistanceBoucle(dessus), IssueCouches::CôtéSansCouche);
+    // Un coefficient d'échange vide : le plancher est refusé plutôt que divisé par zéro.
+    Grille sansH = FeuilleCouchesBoucle(PlancherDalleA());
+    sansH.fixeTexte(10, 8, QStringLiteral("  "));
+    EXPECT_EQ(CalculRésistanceBoucle(sansH), IssueCouches::CoefficientManquant);
+}
+
+// Une feuille d'une boucle d'un seul tronçon dans sa pièce principale « Séjour ».
+Grille FeuilleUnTronçon(const char* pertes, const char* longueur = "12.00", const char* pas = "0.20",
+                        const char* Ta = "20.00")
+{
+    Grille f;
+    DisposeFeuilleBoucle(f, 1, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
+    f.fixeTexte(LigneDésignation, 1, QStringLiteral("Séjour"));
+    f.fixeTexte(LigneTempérature, 1, QStringLiteral("20"));
+    f.fixeTexte(LigneDéperditions, 1, QString::fromUtf8(pertes));
+    const QStringList tronçon{"Séjour", QString::fromUtf8(Ta), "-7.00", "Dalle A", QString::fromUtf8(pas), "",
+                              QString::fromUtf8(longueur)};
+    for (int c = 0; c < tronçon.size(); ++c)
+        f.fixeTexte(15, c, tronçon[c]);
+    return f;
+}
+
+CôtésCouches CôtésDalleA()
+{
+    Grille couches = FeuilleCouchesBoucle(PlancherDalleA());
+    CôtésCouches c;
+    CalculRésistanceBoucle(couches, &c);
+    return c;
+}
+
+TEST(PlancherCalculEmissions, UnTronçonCalculéÀLaMain)
+{
+    // Tube 16 × 2 (λ 0.35) : Rw = 0.002 / (0.35 π 0.014) = 0.12992 ; H = 0.13 + 1.64 = 1.77 ;
+    // Ra = ln(2 × 1.77 / 0.008) / 2π − 0.5 = 0.46964 ; Rb = ln(sin(0.966 π) / π) / 2π = −0.53847 ;
+    // q = exp(−π 0.20 / 3.54) = 0.83737 ; S = 0.11399 ; Rc = (2/π)(2S/π) + Rb + 0.5 = 0.00773 ;
+    // R = 0.60729 m.K/W. Teq = 20 × 0.966 + 0.034 × (−7) = 19.082 °C ; ΔT = 30.918 K à 50 °C ;
+    // x = 0.434 × 12 / (1.163 × 0.60729 × 300) = 0.024579 ;
+    // émission = 1.163 × 300 × 30.918 × (1 − 10^−x) = 593.56 W, dont 0.966 × 593.56 = 573.38 W
+    // vers le haut.
+    const CôtésCouches côtés = CôtésDalleA();
+    EXPECT_NEAR(RésistanceTronçon(côtés, Tube16x2(), 0.20f), 0.60729, 2e-5);
+    Grille f = FeuilleUnTronçon("1500");
+    float débit = 300, TDépart0 = 0;
+    const RésultatÉmissionBoucle r =
+        PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
+    ASSERT_EQ(r.issue, IssueÉmission::Calculée);
+    EXPECT_FLOAT_EQ(TDépart0, 50);
+    EXPECT_EQ(f.texte(LigneDépart, 1), QStringLiteral("50.00"));
+    EXPECT_EQ(f.texte(15, ColÉmHaute), QStringLiteral("573"));
+    EXPECT_EQ(f.texte(15, ColÉmBasse), QStringLiteral("21")); // 593.56 − 573
+    EXPECT_EQ(f.texte(15, ColÉmTotale), QStringLiteral("594"));
+    EXPECT_EQ(f.texte(15, ColSortie), QStringLiteral("48.30")); // 50 − 0.86 × 594 / 300
+    EXPECT_EQ(f.texte(LigneÉmissionPlancher, 1), QStringLiteral("573"));
+    EXPECT_EQ(f.texte(LigneDéficit, 1), QStringLiteral("927"));
+    // Surface chauffée : 12 / (995.92566 × 200^−0.99934451) = 2.40 m² ;
+    // surface : 20 + 573.38 / (12.5 × 2.40) = 39.11 °C.
+    EXPECT_EQ(f.texte(LigneSurfaceChauffante, 9), QStringLiteral("2.40"));
+    EXPECT_EQ(f.texte(LigneTempératureSurface, 9), QStringLiteral("39.11"));
+    EXPECT_EQ(f.texte(LigneÉmissionTotale, 9), QStringLiteral("594"));
+    EXPECT_EQ(f.texte(LigneÉmissionHaute, 9), QStringLiteral("573"));
+    EXPECT_EQ(f.texte(LigneÉmissionBasse, 9), QStringLiteral("21"));
+    EXPECT_EQ(f.texte(LigneDébit, 9), QStringLiteral("300"));
+}
+
+TEST(PlancherCalculEmissions, RecherchesDeTempératureEtDeDébit)
+{
+    const CôtésCouches côtés = CôtésDalleA();
+    {
+        SCOPED_TRACE("température : 0.966 × E(T) ≤ 300 W à partir de 35 °C");
+        Grille f = FeuilleUnTronçon("300");
+        float débit = 300, TDépart0 = 0;
+        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés)
+                      .issue,
+                  IssueÉmission::Calculée);
+        EXPECT_FLOAT_EQ(TDépart0, 35);
+        EXPECT_EQ(f.texte(LigneDépart, 1), QStringLiteral("35.00"));
+        EXPECT_FLOAT_EQ(débit, 300);
+    }
+    {
+        SCOPED_TRACE("débit : à 50 °C, 0.966 × E ≤ 450 W à partir de 29 kg/h");
+        Grille f = FeuilleUnTronçon("450");
+        float débit = 300, TDépart0 = 50;
+        PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
+        EXPECT_FLOAT_EQ(débit, 29);
+        EXPECT_EQ(f.texte(LigneDébit, 9), QStringLiteral("29"));
+        EXPECT_EQ(f.texte(LigneDépart, 1), QStringLiteral("50.00"));
+    }
+    {
+        SCOPED_TRACE("débit : jamais sous 10 kg/h");
+        Grille f = FeuilleUnTronçon("100");
+        float débit = 300, TDépart0 = 50;
+        PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
+        EXPECT_FLOAT_EQ(débit, 10);
+        EXPECT_EQ(f.texte(LigneÉmissionPlancher, 1), QStringLiteral("  ")); // pas de bilan écrit
+    }
+    {
+        SCOPED_TRACE("trop à toute température : pas de solution");
+        Grille f = FeuilleUnTronçon("-100000", "12.00", "0.20", "-10.00");
+        float débit = 300, TDépart0 = 0;
+        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés)
+                      .issue,
+                  IssueÉmission::PasDeSolution);
+        EXPECT_FLOAT_EQ(TDépart0, 0);
+    }
+}
+
+TEST(PlancherCalculEmissions, SortieEtPas)
+{
+    const CôtésCouches côtés = CôtésDalleA();
+    {
+        SCOPED_TRACE("le second tronçon émet avec la température de départ et sort à Teq");
+        Grille f = FeuilleUnTronçon("1500", "40.00");
+        for (int c = 0; c < 7; ++c)
+            f.fixeTexte(16, c, f.texte(15, c));
+        f.fixeTexte(15, 0, QStringLiteral("Entrée"));
+        f.fixeTexte(16, 0, QStringLiteral("Entrée"));
+        float débit = 10, TDépart0 = 50;
+        PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
+        EXPECT_EQ(f.texte(15, ColÉmTotale), f.texte(16, ColÉmTotale));
+        EXPECT_EQ(f.texte(16, ColEntrée), f.texte(15, ColSortie));
+        EXPECT_GT(NombreCase(f, 15, ColSortie), 19.082);
+        EXPECT_EQ(f.texte(16, ColSortie), QStringLiteral("19.082"));
+    }
+    {
+        SCOPED_TRACE("pas de 0.35 m");
+        Grille f = FeuilleUnTronçon("1500", "12.00", "0.35");
+        float débit = 300, TDépart0 = 50;
+        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés)
+                      .issue,
+                  IssueÉmission::Calculée);
+        const float R = RésistanceTronçon(côtés, Tube16x2(), 0.35f);
+        // Plus le pas est large, plus chaque mètre de tube a de plancher : moins de résistance.
+        EXPECT_LT(R, RésistanceTronçon(côtés, Tube16x2(), 0.20f));
+        EXPECT_EQ(f.texte(15, ColÉmTotale),
+                  FormatMasque(double(ÉmissionTronçon(300, 50 - 19.082f, 12, R)), QStringLiteral("###0")));
+    }
+    {
+        SCOPED_TRACE("pas hors des six pas");
+        Grille f = FeuilleUnTronçon("1500", "12.00", "0.22");
+        float débit = 300, TDépart0 = 50;
+        const RésultatÉmissionBoucle r =
+            PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
+        EXPECT_EQ(r.issue, IssueÉmission::PasInconnu);
+        EXPECT_EQ(r.ligne, 15);
+    }
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// Feuille d'une boucle : disposition, lignes de tronçons et en-tête.
+
+#include "plan_boucles_essai.h"
+
+#include "core/messages.h"
+#include "floorheating/feuille_boucle.h"
+#include "floorheating/locaux_boucles.h"
+
+#include <gtest/gtest.h>
+
+using namespace essaiBoucles;
+using namespace FeuilleBoucle;
+
+namespace {
+
+Pièce Nommée(const char* nom, const char* tau = "1")
+{
+    Pièce p;
+    p.nom = QString::fromUtf8(nom);
+    p.tau = QString::fromUtf8(tau);
+    return p;
+}
+
+MorceauTube Morceau(const ModèlePlan& plan, int indice, float longueur, int segments = 1)
+{
+    MorceauTube m;
+    m.indiceLocal = indice;
+    m.local = LocalCaractéristiques(plan, indice)->PièceNom;
+    m.longueur = longueur;
+    for (int i = 0; i < segments; ++i)
+        m.lignes << LigneSegment{m.local, longueur / float(segments), 0, 0, 0, 0, i + 1, indice};
+    return m;
+}
+
+TEST(FeuilleBoucle, NuméroDeBoucle)
+{
+    ModèlePlan plan;
+    const int a = AjoutePièce(plan, 0, 0, 400, 300);
+    const struct {
+        int numéro;
+        const char* titre;
+        const char* texte;
+    } cas[] = {{1, "Boucle n° 1", "1.1"}, {9, "Boucle n° 9", "1.9"}, {10, "Boucle n° 10", "2."}, {11, "Boucle n° 11", "2.1"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.numéro);
+        Grille f;
+        DisposeFeuilleBoucle(f, c.numéro, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0xF7EBDD);
+        MessagesScriptés messages;
+        RemplitFeuilleBoucle(f, c.numéro, {Morceau(plan, a, 3)}, plan, -7, messages);
+        EXPECT_EQ(f.texte(0, 5), QString::fromUtf8(c.titre));
+        EXPECT_EQ(f.texte(LigneNuméro, 1), QString::fromUtf8(c.texte));
+        EXPECT_EQ(f.texte(LigneNuméro, 2), QString::fromUtf8(c.texte));
+    }
+}
+
+TEST(FeuilleBoucle, DispositionEtEnTête)
+{
+    ModèlePlan plan;
+    Pièce p = Nommée("Séjour");
+    p.pertes = QStringLiteral("1 234");
+    const int a = AjoutePièce(plan, 0, 0, 400, 300, p);
+    Grille f;
+    DisposeFeuilleBoucle(f, 1, QStringLiteral("Cuivre nu."), QStringLiteral("Automatique"), 0xF7EBDD);
+    EXPECT_EQ(f.lignes(), 50);
+    EXPECT_EQ(f.colonnes(), 20);
+    EXPECT_EQ(f.texte(3, 7), QStringLiteral("Cuivre nu. : "));
+    EXPECT_EQ(f.texte(3, 9), QStringLiteral("Automatique"));
+    EXPECT_EQ(f.texte(7, 5), QStringLiteral("Perte de charge (DaPa) : "));
+    EXPECT_EQ(f.texte(9, 1), QStringLiteral("  "));
+    EXPECT_EQ(f.texte(14, 10), QStringLiteral("T  (°C)"));
+    EXPECT_EQ(f.largeurColonne(3), 0);
+    EXPECT_EQ(f.hauteurLigne(1), 0);
+    EXPECT_EQ(f.hauteurLigne(0), 630);
+    EXPECT_EQ(f.format(2, 9).couleurTexte, Couleur(0xF7EBDD));
+    MessagesScriptés messages;
+    RemplitFeuilleBoucle(f, 1, {Morceau(plan, a, 12)}, plan, -7, messages);
+    EXPECT_EQ(f.texte(LigneDésignation, 1), QStringLiteral("Séjour"));
+    EXPECT_EQ(f.texte(LigneSurface, 1), QStringLiteral("12.00"));
+    EXPECT_EQ(f.texte(LigneTempérature, 1), QStringLiteral("20"));
+    EXPECT_EQ(f.texte(LigneDéperditions, 1), QStringLiteral("1 234"));
+    EXPECT_EQ(f.texte(LigneLongueur, 9), QStringLiteral("12.00"));
+    EXPECT_EQ(f.texte(15, ColLongueur), QStringLiteral("12.00"));
+    EXPECT_EQ(f.texte(15, ColPas), QStringLiteral("0.20"));
+    EXPECT_EQ(f.texte(15, ColPlancher), QStringLiteral("Dalle A"));
+    EXPECT_EQ(f.texte(15, ColIndice), QString::number(a));
+    EXPECT_TRUE(f.texte(16, ColLongueur).isEmpty());
+    EXPECT_TRUE(messages.montrés().isEmpty());
+}
+
+TEST(FeuilleBoucle, TemperatureSousLePlancher)
+{
+    ModèlePlan plan;
+    const int un = AjoutePièce(plan, 0, 0, 400, 300, Nommée("A", "1"));
+    const int demi = AjoutePièce(plan, 400, 0, 400, 300, Nommée("B", "0.5"));
+    const int zéro = AjoutePièce(plan, 800, 0, 400, 300, Nommée("C", "0"));
+    Grille f;
+    DisposeFeuilleBoucle(f, 1, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
+    MessagesScriptés messages;
+    RemplitFeuilleBoucle(f, 1, {Morceau(plan, un, 1), Morceau(plan, demi, 1), Morceau(plan, zéro, 1)}, plan, -7,
+                         messages);
+    EXPECT_EQ(f.texte(15, ColTaSous), QStringLiteral("-7.00"));
+    EXPECT_EQ(f.texte(16, ColTaSous), QStringLiteral("6.50"));
+    EXPECT_EQ(f.texte(17, ColTaSous), QStringLiteral("20.00"));
+    EXPECT_EQ(f.texte(15, ColTa), QStringLiteral("20.00"));
+}
+
+TEST(FeuilleBoucle, PiècePrincipaleEtLongueurs)
+{
+    ModèlePlan plan;
+    const int a = AjoutePièce(plan, 0, 0, 400, 300, Nommée("A"));
+    const int b = AjoutePièce(plan, 400, 0, 400, 300, Nommée("B"));
+    const struct {
+        const char* nom;
+        QList<std::pair<int, float>> morceaux;
+        const char* principale;
+        const char* total;
+        QStringList longueurs;
+    } cas[] = {
+        {"égalité à l'affichage", {{a, 4.204f}, {b, 4.196f}}, "A", "8.40", {"4.20", "4.20"}},
+        {"A, B, A", {{a, 2.0f}, {b, 3.456f}, {a, 1.0f}}, "B", "6.46", {"2.00", "3.46", "1.00"}},
+        {"B la plus longue puis A", {{a, 1.0f}, {b, 5.0f}, {a, 5.0f}}, "B", "11.00", {"1.00", "5.00", "5.00"}},
+        {"aucune longueur", {{a, 0.0f}, {b, 0.0f}}, "B", "0.00", {"0.00", "0.00"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QList<MorceauTube> morceaux;
+        for (const auto& [k, l] : c.morceaux)
+            morceaux << Morceau(plan, k, l);
+        Grille f;
+        DisposeFeuilleBoucle(f, 1, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
+        MessagesScriptés messages;
+        RemplitFeuilleBoucle(f, 1, morceaux, plan, -7, messages);
+        EXPECT_EQ(f.texte(LigneDésignation, 1), QString::fromUtf8(c.principale));
+        EXPECT_EQ(f.texte(LigneLongueur, 9), QString::fromUtf8(c.total));
+        for (int i = 0; i < c.longueurs.size(); ++i) {
+            EXPECT_EQ(f.texte(15 + i, ColLongueur), c.longueurs[i]);
+            EXPECT_EQ(f.texte(15 + i, ColPièce), morceaux[i].local);
+        }
+        EXPECT_TRUE(f.texte(15 + int(c.longueurs.size()), ColLongueur).isEmpty());
+    }
+}
+
+TEST(FeuilleBoucle, PlancherNonSélectionnéEtFeuilleAgrandie)
+{
+    ModèlePlan plan;
+    const int a = AjoutePièce(plan, 0, 0, 400, 300, Nommée("A"));
+    Pièce p = Nommée("B");
+    p.pertes = QStringLiteral("     ");
+    const int b = AjoutePièce(plan, 400, 0, 400, 300, p);
+    Grille f;
+    DisposeFeuilleBoucle(f, 1, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
+    MessagesScriptés messages;
+    // B traversé deux fois, en 3 puis 2 segments, et dernier : 3 + 2 + 1 messages.
+    RemplitFeuilleBoucle(f, 1, {Morceau(plan, b, 1, 3), Morceau(plan, a, 2, 4), Morceau(plan, b, 1, 2)}, plan, -7,
+                         messages);
+    ASSERT_EQ(messages.montrés().size(), 6);
+    EXPECT_EQ(messages.montrés().first().texte, QStringLiteral("Le plancher n'est pas sélectionné"));
+    EXPECT_EQ(messages.montrés().first().titre, QStringLiteral("Vestrane"));
+    EXPECT_EQ(messages.montrés().first().icône, IcôneMessage::Critique);
+    EXPECT_EQ(f.texte(17, ColPièce), QStringLiteral("B")); // les lignes sont écrites quand même
+
+    // Plus de 35 tronçons : la feuille grandit et la liste finit sur une ligne vide.
+    QList<MorceauTube> beaucoup;
+    for (int i = 0; i < 40; ++i)
+        beaucoup << Morceau(plan, i % 2 ? b : a, 1);
+    Grille g;
+    DisposeFeuilleBoucle(g, 2, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
+    RemplitFeuilleBoucle(g, 2, beaucoup, plan, -7, messages);
+    EXPECT_GE(g.lignes(), 56);
+    EXPECT_EQ(g.texte(54, ColLongueur), QStringLiteral("1.00"));
+    EXPECT_TRUE(g.texte(55, ColLongueur).isEmpty());
+    EXPECT_EQ(g.texte(LigneLongueur, 9), QStringLiteral("40.00"));
+}
+
+} // namespace
