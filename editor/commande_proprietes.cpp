@@ -76,14 +76,15 @@ std::optional<QString> SessionÉditeur::infoBulleGrille(int r) const
     if (SélectionCourante().isEmpty() || m_port.nombreTypesBaies() <= 0)
         return std::nullopt;
     const Grille& g = m_propriétés;
-    const BaiesDeParoi& baies = m_travail.baies;
-    const int nombreBaies = int(ValeurNumérique(baies.NombreBaiesParoi));
-    if (r > 6 && r < nombreBaies + 7 && g.texte(r, 0).left(4) == QStringLiteral("Baie")) {
-        const int i = r - 7;
-        return i < baies.ListeBaiesParoi.size() ? baies.ListeBaiesParoi.at(i) : QString();
-    }
     const ModèlePlan& plan = m_plan;
     const int s = m_état.sélection.objet;
+    // Les types de baies du mur choisi, dans l'ordre de sa liste (comme ses marques les
+    // comptent).
+    const QStringList désignations =
+        plan.estObjet(s) ? CompteBaies(plan.ObjetBaies.at(s)).désignations : QStringList();
+    const int nombreBaies = int(désignations.size());
+    if (r > 6 && r < nombreBaies + 7 && g.texte(r, 0).left(4) == QStringLiteral("Baie"))
+        return désignations.at(r - 7);
     if (r == 1 && plan.estObjet(s) && !plan.ObjetParoi.at(s).isEmpty()) {
         const QStringList champs = plan.ObjetParoi.at(s).split(u'£');
         if (champs.size() > 5)

@@ -20,6 +20,7 @@
 #include "editor/port_editeur.h"
 #include "editor/session_editeur.h"
 
+#include <QHash>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -53,6 +54,13 @@ struct PortEssai : PortÉditeur {
     int collecteurs = 0;
     // `EtatTraitement` au moment où le dialogue des pièces s'ouvre.
     qint16 traitementPendantDialoguePièce = -1;
+    // La boîte d'aide ouverte à la saisie ; le maximum de la barre des parties ; les
+    // feuilles de pièces écrites ; les surfaces des baies du projet et leur nombre de types.
+    bool aideOuverte = false;
+    int maximumParties = 0;
+    QList<int> feuillesPièce;
+    QHash<QString, double> surfacesBaies;
+    int typesBaies = 0;
 
     Messages& messages() override { return messagesScriptés; }
     void écritAide(const QString& texte) override { aide = texte; }
@@ -97,6 +105,16 @@ struct PortEssai : PortÉditeur {
         if (pendantDialogueParoi)
             pendantDialogueParoi(k);
     }
+    void déverrouilleAide(bool ouverte) override { aideOuverte = ouverte; }
+    void bornesBarrePartiesParoi(int maximum) override { maximumParties = maximum; }
+    void ProprietesSurface(int k) override { feuillesPièce << k; }
+    std::optional<double> surfaceMenuiserie(const QString& d) const override
+    {
+        if (!surfacesBaies.contains(d))
+            return std::nullopt;
+        return surfacesBaies.value(d);
+    }
+    int nombreTypesBaies() const override { return typesBaies; }
     void montreDialoguePièce(int k) override
     {
         dialoguesPièce << k;
