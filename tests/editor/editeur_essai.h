@@ -37,6 +37,7 @@ struct PortEssai : PortÉditeur {
     Grille* propriétés = nullptr;
     MessagesScriptés messagesScriptés;
     QString aide;
+    QStringList aides; // tous les textes écrits, dans l'ordre
     DrapeauxBarre actifs;
     int allumages = 0;
     QList<BoutonBarre> extinctions;
@@ -63,7 +64,11 @@ struct PortEssai : PortÉditeur {
     int typesBaies = 0;
 
     Messages& messages() override { return messagesScriptés; }
-    void écritAide(const QString& texte) override { aide = texte; }
+    void écritAide(const QString& texte) override
+    {
+        aide = texte;
+        aides << texte;
+    }
     void GestionCommandesEteint(BoutonBarre bouton) override
     {
         extinctions << bouton;
