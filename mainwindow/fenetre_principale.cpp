@@ -3,6 +3,8 @@
 #include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "mainwindow/reglages.h"
+#include "core/nombres.h"
+#include "heatloss/recueil_parois.h"
 
 FenêtrePrincipale::FenêtrePrincipale(Etude& e, Messages& m)
     : étude(e)
@@ -60,6 +62,31 @@ void FenêtrePrincipale::effaceCanevas()
 double FenêtrePrincipale::largeurTexteBoîte(const QString& texte) const
 {
     return m_mesureBoîte ? m_mesureBoîte(texte) : PortÉditeur::largeurTexteBoîte(texte);
+}
+
+QSizeF FenêtrePrincipale::tailleÉtiquette(const QString& texte) const
+{
+    return m_mesureÉtiquette ? m_mesureÉtiquette(texte) : PortÉditeur::tailleÉtiquette(texte);
+}
+
+std::optional<double> FenêtrePrincipale::surfaceMenuiserie(const QString& désignation) const
+{
+    const RecueilIndexé recueil(étude.déperditions.RecueilParois());
+    double surface = 0, u = 0;
+    if (!ChercheSurfaceMenuiserie(recueil, désignation, surface, u))
+        return std::nullopt;
+    return surface;
+}
+
+int FenêtrePrincipale::nombreTypesBaies() const
+{
+    return int(ValeurNumérique(étude.déperditions.parois.NombreTypesBaies));
+}
+
+void FenêtrePrincipale::HScroll1_Change(int n)
+{
+    état.barrePartiesParoiValeur = n;
+    éditeur.HScroll1_Change(n);
 }
 
 DéfautsParamétrage FenêtrePrincipale::défautsParamétrage() const

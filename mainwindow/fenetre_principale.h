@@ -99,6 +99,19 @@ public:
     void activeBouton(BoutonBarre bouton, bool actif) override { état.boutonsBarreActifs[bouton] = actif; }
     void montreBoutonPropriétés(bool visible) override { état.boutonPropriétésVisible = visible; }
     void montreBarrePartiesParoi(bool visible) override { état.barrePartiesParoiVisible = visible; }
+    void bornesBarrePartiesParoi(int maximum) override
+    {
+        état.barrePartiesParoiMaximum = maximum;
+        état.barrePartiesParoiValeur = 1;
+    }
+    // La barre des parties de paroi mise sur la partie n par l'utilisateur.
+    void HScroll1_Change(int n);
+    void déverrouilleAide(bool ouverte) override { état.aideModifiable = ouverte; }
+    std::optional<double> surfaceMenuiserie(const QString& désignation) const override;
+    int nombreTypesBaies() const override;
+    QSizeF tailleÉtiquette(const QString& texte) const override;
+    // Taille en twips d'un texte dans la police de l'étiquette de mesure du canevas.
+    void brancheMesureÉtiquette(std::function<QSizeF(const QString&)> mesure) { m_mesureÉtiquette = std::move(mesure); }
     double largeurTexteBoîte(const QString& texte) const override;
     DéfautsParamétrage défautsParamétrage() const override;
     DistancesPose distancesPose() const override;
@@ -179,6 +192,7 @@ private:
     SurfaceDessin* m_canevas = nullptr;
     std::function<void()> m_redessin;
     std::function<double(const QString&)> m_mesureBoîte;
+    std::function<QSizeF(const QString&)> m_mesureÉtiquette;
     std::function<qint64()> m_horloge;
     QElapsedTimer m_chrono;
     SuiviModifications m_suivi;
