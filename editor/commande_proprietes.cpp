@@ -38,6 +38,9 @@ void SessionÉditeur::Command4_Click()
     }
     m_port.ArrêteCommande();
     m_plan.ObjetSélectionné = 0;
+    // Plus rien n'est choisi : le bouton et la barre des parties se cachent.
+    m_port.montreBoutonPropriétés(false);
+    m_port.montreBarrePartiesParoi(false);
 }
 
 void SessionÉditeur::HScroll1_Change(int n)

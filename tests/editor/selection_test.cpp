@@ -325,6 +325,7 @@ TEST(CommandeProprietes, LeDialogueDeLObjetPuisPlusRienDeChoisi)
     e.session.Command4_Click();
     EXPECT_EQ(e.port.dialoguesParoi, QList<int>{cloison});
     EXPECT_EQ(e.plan.ObjetSélectionné, 0);
+    EXPECT_FALSE(e.port.boutonPropriétés);
     EXPECT_TRUE(e.session.état().sélection.estVide());
     EXPECT_EQ(e.com().IndicePremierClic, 0);
 
