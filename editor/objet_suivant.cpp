@@ -9,11 +9,7 @@
 #include "core/drapeaux_traitement.h"
 #include "core/genres_objets.h"
 #include "core/plan_model.h"
-#include "editor/accroche.h"
 #include "editor/port_editeur.h"
-#include "editor/segments_plan.h"
-
-#include <QSizeF>
 
 void SessionÉditeur::ChercheObjetSuivant(int indice, double X, double Y)
 {
@@ -49,42 +45,35 @@ void SessionÉditeur::ChercheObjetSuivant(int indice, double X, double Y)
             return;
         }
         if (primitive == Primitives::PolyLigne && type == TypesObjets::Tube && type != précédent) {
-            const QList<QLineF> segments = SegmentsPolyligne(plan, a);
-            for (qsizetype i = 0; i < segments.size(); ++i) {
-                const QLineF& l = segments[i];
-                const SegmentCanevas s{vue.canevasX(l.x1()), vue.canevasY(l.y1()), vue.canevasX(l.x2()),
-                                       vue.canevasY(l.y2())};
-                // Un segment de longueur nulle n'a pas de droite : il n'est jamais touché.
-                if (!SegmentTouché(X, Y, s, ToléranceTouche::MargePolyligne, ToléranceTouche::DistancePolyligne))
-                    continue;
-                é.IndiceObjetPointé = qint16(a);
-                m_port.écritAide(QStringLiteral("Elément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
-                                 + QString::number(i + 1)
-                                 + QStringLiteral(". Touche \"u\" du clavier pour modifier la boucle.\r\n"
-                                                  "Clique avec le bouton droit de la souris pour arrêter la "
-                                                  "commande. Clique sur la commande \"Propriété\" pour afficher "
-                                                  "les caractéristiques ou pour effacer la boucle."));
-                grilleTube(a, int(i) + 1, l, true);
-                if (c.EtapeDéplacement == 0 && c.EtapeCoupeEtend == 0) {
-                    é.SegmentSélectionnéX1 = s.x1;
-                    é.SegmentSélectionnéY1 = s.y1;
-                    é.SegmentSélectionnéX2 = s.x2;
-                    é.SegmentSélectionnéY2 = s.y2;
-                    é.sélection = SélectionSegment(a, int(i) + 1, l.p1(), l.p2());
-                    m_plan.ObjetSélectionné = qint16(a);
-                }
-                é.focus = FocusÉditeur::Canevas;
-                m_plan.drapeaux.EtatTraitement = 0;
-                m_port.montreBarrePartiesParoi(false);
-                Redessine();
-                return;
+            const std::optional<std::pair<int, QLineF>> touché = segmentSous(a, X, Y);
+            if (!touché)
+                continue;
+            const int segment = touché->first;
+            const QLineF& l = touché->second;
+            é.IndiceObjetPointé = qint16(a);
+            m_port.écritAide(QStringLiteral("Elément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
+                             + QString::number(segment)
+                             + QStringLiteral(". Touche \"u\" du clavier pour modifier la boucle.\r\n"
+                                              "Clique avec le bouton droit de la souris pour arrêter la commande. "
+                                              "Clique sur la commande \"Propriété\" pour afficher les "
+                                              "caractéristiques ou pour effacer la boucle."));
+            grilleTube(a, segment, l, true);
+            if (c.EtapeDéplacement == 0 && c.EtapeCoupeEtend == 0) {
+                é.SegmentSélectionnéX1 = vue.canevasX(l.x1());
+                é.SegmentSélectionnéY1 = vue.canevasY(l.y1());
+                é.SegmentSélectionnéX2 = vue.canevasX(l.x2());
+                é.SegmentSélectionnéY2 = vue.canevasY(l.y2());
+                é.sélection = SélectionSegment(a, segment, l.p1(), l.p2());
+                m_plan.ObjetSélectionné = qint16(a);
             }
-            continue;
+            é.focus = FocusÉditeur::Canevas;
+            m_plan.drapeaux.EtatTraitement = 0;
+            m_port.montreBarrePartiesParoi(false);
+            Redessine();
+            return;
         }
         if (primitive == Primitives::Texte) {
-            const QSizeF taille = m_port.tailleÉtiquette(type);
-            const double px = vue.canevasX(plan.ObjetX2.at(a).nombre()), py = vue.canevasY(plan.ObjetY2.at(a).nombre());
-            if (X < px || X > px + taille.width() || Y < py || Y > py + taille.height())
+            if (!texteSous(a, X, Y))
                 continue;
             grilleTexte(a, true);
             const QPointF p(plan.ObjetX2.at(a).nombre(), plan.ObjetY2.at(a).nombre());
@@ -92,15 +81,8 @@ void SessionÉditeur::ChercheObjetSuivant(int indice, double X, double Y)
             m_plan.ObjetSélectionné = qint16(a);
             m_plan.travail.PointCliquéX = float(X);
             m_plan.travail.PointCliquéY = float(Y);
-            if (c.EtapeDéplacement == 1) {
-                c.EtapeDéplacement = 2;
-                m_port.écritAide(c.ModeCopie != 0 ? QStringLiteral("2 - Choix du point de base de la copie.")
-                                                  : QStringLiteral("2 - Choix du point de base du déplacement."));
-                é.AimantEnGras = false;
-                é.CurseurCanevas = 0;
-                é.ModeAimant = GenreAimant::Aucun;
-                c.ModeCurseur = CurseurVue::Aucun;
-            }
+            if (c.EtapeDéplacement == 1)
+                déplacementObjetPris(false);
             é.IndiceObjetPointé = qint16(a);
             m_plan.drapeaux.EtatTraitement = 0;
             m_port.montreBarrePartiesParoi(false);

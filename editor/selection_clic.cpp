@@ -88,6 +88,28 @@ void SessionÉditeur::surligneSegment(const ObjetSousPoint& t)
     m_plan.drapeaux.EtatTraitement = 0;
 }
 
+bool SessionÉditeur::texteSous(int k, double X, double Y) const
+{
+    const ModèlePlan& plan = m_plan;
+    const VuePlan& vue = plan.vue;
+    const QSizeF taille = m_port.tailleÉtiquette(plan.ObjetType.at(k).texte());
+    const double px = vue.canevasX(plan.ObjetX2.at(k).nombre()), py = vue.canevasY(plan.ObjetY2.at(k).nombre());
+    return X >= px && X <= px + taille.width() && Y >= py && Y <= py + taille.height();
+}
+
+std::optional<std::pair<int, QLineF>> SessionÉditeur::segmentSous(int k, double X, double Y) const
+{
+    const VuePlan& vue = m_plan.vue;
+    const QList<QLineF> segments = SegmentsPolyligne(m_plan, k);
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QLineF& l = segments[i];
+        const SegmentCanevas s{vue.canevasX(l.x1()), vue.canevasY(l.y1()), vue.canevasX(l.x2()), vue.canevasY(l.y2())};
+        if (SegmentTouché(X, Y, s, ToléranceTouche::MargePolyligne, ToléranceTouche::DistancePolyligne))
+            return std::pair<int, QLineF>(int(i) + 1, l);
+    }
+    return std::nullopt;
+}
+
 void SessionÉditeur::Picture2Clique(double X, double Y)
 {
     {
@@ -96,7 +118,9 @@ void SessionÉditeur::Picture2Clique(double X, double Y)
         GardeDrapeau occupation(m_plan.drapeaux.EtatTraitement, 1, 0);
         cliqueSélection(X, Y);
     }
-    Redessine();
+    // Une pièce choisie reste montrée avec ses hachures jusqu'au prochain mouvement.
+    if (m_état.sélection.genre != SélectionPlan::Genre::Pièce)
+        Redessine();
 }
 
 void SessionÉditeur::cliqueSélection(double X, double Y)
@@ -134,9 +158,7 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
             return;
         }
         if (primitive == Primitives::Texte) {
-            const QSizeF taille = m_port.tailleÉtiquette(type);
-            const double px = vue.canevasX(plan.ObjetX2.at(k).nombre()), py = vue.canevasY(plan.ObjetY2.at(k).nombre());
-            if (X < px || X > px + taille.width() || Y < py || Y > py + taille.height())
+            if (!texteSous(k, X, Y))
                 continue;
             texteChoisi(k, X, Y);
             return;
@@ -150,23 +172,18 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
                 return;
             }
         }
-        const QList<QLineF> segments = SegmentsPolyligne(plan, k);
-        for (qsizetype i = 0; i < segments.size(); ++i) {
-            const QLineF& l = segments[i];
-            const SegmentCanevas s{vue.canevasX(l.x1()), vue.canevasY(l.y1()), vue.canevasX(l.x2()),
-                                   vue.canevasY(l.y2())};
-            if (!SegmentTouché(X, Y, s, ToléranceTouche::MargePolyligne, ToléranceTouche::DistancePolyligne))
-                continue;
-            é.SurfaceSélectionnée = qint16(k);
-            m_port.écritAide(QStringLiteral("Elément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
-                             + QString::number(i + 1) + QStringLiteral("\r\n"));
-            // Seul un tube qui a son enregistrement de boucle est choisi ; les autres
-            // polylignes ne sont que nommées, et l'objet suivant sous le clic peut l'être.
-            if (type != TypesObjets::Tube || plan.ObjetBoucle.at(k).isEmpty())
-                break;
-            tubeChoisi(k, int(i) + 1, l, X, Y);
-            return;
-        }
+        const std::optional<std::pair<int, QLineF>> touché = segmentSous(k, X, Y);
+        if (!touché)
+            continue;
+        é.SurfaceSélectionnée = qint16(k);
+        m_port.écritAide(QStringLiteral("Elément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
+                         + QString::number(touché->first) + QStringLiteral("\r\n"));
+        // Seul un tube qui a son enregistrement de boucle est choisi ; les autres polylignes
+        // ne sont que nommées, et l'objet suivant sous le clic peut l'être.
+        if (type != TypesObjets::Tube || plan.ObjetBoucle.at(k).isEmpty())
+            continue;
+        tubeChoisi(k, touché->first, touché->second, X, Y);
+        return;
     }
     élémentTenu(X, Y);
 }

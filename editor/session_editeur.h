@@ -34,6 +34,7 @@
 #include "editor/pieces_plan.h"
 #include "editor/redessin.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QString>
 
@@ -42,7 +43,6 @@
 #include <optional>
 
 class CanevasÉditeur;
-class QLineF;
 class FenêtresÉditeur;
 class Grille;
 class ModèlePlan;
@@ -290,6 +290,13 @@ private:
     void stockeLigne(int k, double x1, double y1, double x2, double y2);
     // Les poignées et le surlignage d'un segment de polyligne touché.
     void surligneSegment(const ObjetSousPoint& trouvé);
+    // Le point (x, y) du canevas est-il dans la boîte du texte k (de son point de placement,
+    // vers la droite et le bas, de la taille de l'étiquette de mesure) ?
+    bool texteSous(int k, double x, double y) const;
+    // Le premier segment de la polyligne k sous le point (x, y) du canevas : son numéro (à
+    // partir de 1) et ses extrémités dans le plan ; un segment de longueur nulle n'est
+    // jamais touché.
+    std::optional<std::pair<int, QLineF>> segmentSous(int k, double x, double y) const;
     // Le clic de sélection sous la garde du drapeau `EtatTraitement`.
     void cliqueSélection(double x, double y);
     // Les objets choisis par le clic de sélection.

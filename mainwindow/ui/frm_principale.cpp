@@ -423,15 +423,13 @@ void Frm_Principale::construit()
     // cellule courante en haut, le survol donne l'infobulle de la ligne.
     m_propriétés->setMouseTracking(true);
     m_propriétés->installEventFilter(new FiltreÉvénements(m_propriétés, [this](QEvent* e) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            auto* souris = static_cast<QMouseEvent*>(e);
-            if (souris->button() == Qt::RightButton) {
-                m_logique.éditeur.FlexGrid1_ClicDroit();
-                actualise();
-            } else if (souris->button() == Qt::LeftButton) {
-                m_logique.éditeur.FlexGrid1_Click();
-                actualiseÉditeur();
-            }
+        auto* souris = static_cast<QMouseEvent*>(e);
+        if (e->type() == QEvent::MouseButtonPress && souris->button() == Qt::RightButton) {
+            m_logique.éditeur.FlexGrid1_ClicDroit();
+            actualise();
+        } else if (e->type() == QEvent::MouseButtonRelease && souris->button() == Qt::LeftButton) {
+            m_logique.éditeur.FlexGrid1_Click();
+            actualiseÉditeur();
         } else if (e->type() == QEvent::MouseMove) {
             const int hauteur = std::max(1, m_logique.étude.FeuillePropriétés.hauteurLigne(0) / int(TwipsParPixel));
             const int ligne = int(static_cast<QMouseEvent*>(e)->position().y()) / hauteur;
