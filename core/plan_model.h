@@ -172,8 +172,10 @@ public:
     QString CheminImageFond;   // image de fond ("" : aucune)
     float ImageFondX = 0;      // place et taille de l'image de fond, unités du plan
     float ImageFondY = 0;
-    qint16 ImageFondLargeur = 0;
-    qint16 ImageFondHauteur = 0;
+    // La taille tient sur 32 bits : une image de quelques milliers de pixels mise à
+    // l'échelle dépasse vite 32767 unités.
+    qint32 ImageFondLargeur = 0;
+    qint32 ImageFondHauteur = 0;
 
     // --- Formes lues des objets ---------------------------------------------------------
     // Les formes de tous les emplacements, à jour des derniers changements des tableaux

@@ -232,8 +232,8 @@ bool LitImageFond(LecteurDessin& l, ModèlePlan& p)
     if (!l.simple(&p.ImageFondY))
         return false;
     l.lieu(LieuImageFond, 5);
-    if (!l.entier16(&p.ImageFondLargeur))
+    if (!l.entier32(&p.ImageFondLargeur))
         return false;
     l.lieu(LieuImageFond, 6);
-    return l.entier16(&p.ImageFondHauteur);
+    return l.entier32(&p.ImageFondHauteur);
 }

@@ -160,12 +160,14 @@ void SessionÉditeur::prog_PolyLine(BoutonSouris bouton, double& X, double& Y)
             }
             m_plan.copieCourant(k);
             m_plan.ObjetSélectionné = qint16(k);
-            if (famille == TypesObjets::Tube)
-                fenêtres().montreDialogueTube(k);
+            const bool supprimé = famille == TypesObjets::Tube && !IdentifieBoucle(k);
             // L'objet est terminé : un tube repris reste dans son emplacement, un objet
-            // nouveau ouvre l'emplacement suivant.
+            // nouveau ouvre l'emplacement suivant. Un tube supprimé dans le dialogue des
+            // tubes ne laisse rien : le tube repris a été effacé du plan, le patron se vide.
             if (é.TubeRepris > 0)
                 finitTubeRepris();
+            else if (supprimé)
+                m_plan.videPatron();
             else if (!m_plan.RedimensionneVariables().réussi())
                 m_port.messages().information(MessagesTracé::PlanComplet(), IcôneMessage::Critique,
                                               MessagesTracé::Titre());

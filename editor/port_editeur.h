@@ -82,6 +82,9 @@ public:
     virtual void ProprietesSurface(int k) { (void)k; }
     // Le collecteur se pose : la boîte d'aide le dit (`DessinDeCollecteur`).
     virtual void DessinDeCollecteur() {}
+    // La matière des tubes choisie dans le paramétrage (indice 0 à 3), que prend une
+    // boucle nouvelle.
+    virtual int matièreTubeParamétrage() const { return 0; }
 
     // --- Dialogues des pièces et des parois, modaux ---
     // Le dialogue des parois pour le mur ou la cloison k (`ObjetSélectionné`) : il peut

@@ -13,6 +13,7 @@ SessionÉditeur::SessionÉditeur(ModèlePlan& plan, Grille& propriétés, PortÉ
     , m_propriétés(propriétés)
     , m_port(port)
     , m_fenêtresVides(std::make_unique<FenêtresÉditeur>())
+    , m_dernierTexteSaisi(TexteSaisieInitial())
 {
     m_fenêtres = m_fenêtresVides.get();
 }
@@ -61,6 +62,10 @@ void SessionÉditeur::nouveauDessin(Couleur fondCanevas)
     é.commande.IndiceObjetChoisi = 0;
     é.commande.IndicePremierClic = 0;
     é.SurfaceSélectionnée = 0;
+    // La fenêtre de saisie des textes repart de son texte initial ; le dialogue de mise
+    // aux dimensions de l'image de fond se ferme.
+    m_dernierTexteSaisi = TexteSaisieInitial();
+    TermineÉchelle();
     // La couche des hachures cachée et vide, dans ses couleurs.
     m_coucheHachures.oublie();
     if (m_canevas) {

@@ -21,7 +21,9 @@
 // la boîte flottante et la minuterie dans saisie_flottante.cpp, l'annulation d'un point
 // dans annulation_point.cpp, le clic de sélection dans selection_clic.cpp, le dessin des
 // couches du plan et de suivi dans couches_canevas.cpp, les pièces montrées avec leurs
-// hachures dans hachures_pieces.cpp.
+// hachures dans hachures_pieces.cpp, les textes dans textes_plan.cpp, le dialogue des
+// tubes dans identification_boucle.cpp et la mise aux dimensions de l'image de fond dans
+// echelle_fond.cpp.
 
 #include "core/couleurs.h"
 #include "editor/accroche.h"
@@ -31,6 +33,7 @@
 #include "editor/couche_plan.h"
 #include "editor/etat_editeur.h"
 #include "editor/hachures_surface.h"
+#include "editor/identification_boucle.h"
 #include "editor/pieces_plan.h"
 #include "editor/redessin.h"
 
@@ -217,6 +220,43 @@ public:
     // la validation d'une boucle).
     void RedessineSurHachures();
 
+    // --- Textes du plan (textes_plan.cpp) ---
+    // Crée un texte au point (x, y) du canevas (`prog_texte`) : le patron prend le texte,
+    // son coin haut et gauche en unités du plan, la couleur courante et la primitive de la
+    // commande ; hors traitement (`EtatTraitement` à 0) il devient un objet terminé et la
+    // commande s'arrête. Un texte vide ne crée rien.
+    void prog_texte(double x, double y, const QString& texte);
+    // Clic gauche de la commande « Texte multiple » : la fenêtre de saisie au point du
+    // clic, avec le dernier texte saisi ; sa validation crée le texte ; la commande finit.
+    void SaisieTexteAuClic(double x, double y);
+    // Modification du texte de l'objet k (bouton « Propriétés ») : la fenêtre de saisie à
+    // son coin, avec son texte ; sa validation ne change que le texte de cet objet. Faux
+    // quand k n'est pas un texte ou que la fenêtre est fermée sans validation.
+    bool ModifieTexte(int k);
+    // Ce que la fenêtre de saisie montrera à sa prochaine ouverture pour un texte nouveau.
+    const QString& dernierTexteSaisi() const { return m_dernierTexteSaisi; }
+
+    // --- Boucles de chauffage (identification_boucle.cpp) ---
+    // Le dialogue des tubes pour le tube k (terminé à l'instant ou choisi) ; faux quand le
+    // dialogue l'a supprimé.
+    bool IdentifieBoucle(int k);
+    IdentificationBoucle& identificationBoucle() { return m_boucle; }
+
+    // --- Mise aux dimensions de l'image de fond (echelle_fond.cpp) ---
+    // Largeur et hauteur de l'image de fond multipliées par Après / Avant (arrondies à
+    // l'entier pair le plus proche), son coin haut et gauche gardé, puis le plan redessiné
+    // (`ImageMiseAEchelle`). Refusé avec un message, sans rien changer, quand une taille
+    // sortirait des entiers 32 bits ou tomberait sous une unité. Vrai quand l'image a
+    // changé.
+    bool ImageMiseAEchelle(double Avant, double Après);
+    // « Valider la nouvelle dimension » : les virgules des deux textes deviennent des
+    // points ; quand la dimension mesurée et la dimension adaptée sont toutes deux
+    // positives et différentes, l'image est mise à l'échelle ; sinon rien, sans message.
+    bool ValideNouvelleDimension(QString& mesurée, QString& adaptée);
+    // « Terminer », ou la fermeture du dialogue : les clics du canevas redeviennent des
+    // clics ordinaires.
+    void TermineÉchelle();
+
     // --- Crochets de superposition ---
     // Chaque crochet dessine par-dessus la couche du plan, après ce que l'éditeur y met, à
     // chaque mouvement et à chaque redessin (hachures d'une pièce, repères d'autres
@@ -366,7 +406,13 @@ private:
     TravailRedessin m_travail;
     QList<std::pair<int, CrochetSuperposition>> m_superpositions;
     int m_prochaineSuperposition = 1;
+    QString m_dernierTexteSaisi;
+    IdentificationBoucle m_boucle{*this};
 };
+
+// Texte de la fenêtre de saisie d'un texte à sa première ouverture, et après un nouveau
+// dessin : « Entrez votre texte » suivi d'un saut de ligne (CR LF).
+const QString& TexteSaisieInitial();
 
 // Messages du tube dans le local.
 namespace MessagesTubeDansLocal {
@@ -386,6 +432,9 @@ struct MessagesTracé {
     static QString QuestionSuppression(const QString& type); // avant la touche Suppr
     static QString Titre();                  // « Vestrane. »
 };
+
+// Refus d'une mise à l'échelle de l'image de fond qui la rendrait trop grande ou nulle.
+QString MessageÉchelleHorsPortée();
 
 // Texte de la boîte d'aide après l'annulation d'une commande.
 QString AideRepos();

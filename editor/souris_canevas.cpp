@@ -71,8 +71,7 @@ void SessionÉditeur::Picture2_MouseDown(BoutonSouris bouton, int touches, doubl
     if (m_plan.communs.ModeTexteMultiple == 1) {
         if (bouton == BoutonSouris::Gauche) {
             m_plan.drapeaux.EtatTraitement = 0;
-            fenêtres().montreSaisieTexte(X, Y);
-            m_plan.communs.ModeTexteMultiple = 0;
+            SaisieTexteAuClic(X, Y);
             return;
         }
         if (bouton == BoutonSouris::Droit) {

@@ -1,6 +1,7 @@
 #include "mainwindow/fenetre_principale.h"
 
 #include "mainwindow/etude.h"
+#include "core/genres_objets.h"
 #include "core/messages.h"
 #include "mainwindow/reglages.h"
 #include "core/nombres.h"
@@ -120,6 +121,29 @@ TypeChauffage FenêtrePrincipale::typeChauffage() const
     return {état.PlancherChauffantCoché, état.RadiateurCoché};
 }
 
+void FenêtrePrincipale::Command4_Click()
+{
+    ModèlePlan& plan = étude.plan;
+    const int k = plan.ObjetSélectionné;
+    if (!plan.estObjet(k))
+        return;
+    plan.copieCourant(k);
+    const QString type = plan.ObjetType.at(k).texte();
+    if (plan.ObjetPrimitive.at(k).texte() == Primitives::Texte)
+        éditeur.ModifieTexte(k);
+    else if (type == TypesObjets::Tube)
+        éditeur.IdentifieBoucle(k);
+    else if (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)
+        montreDialogueParoi(k);
+    else if (type == TypesObjets::Surface)
+        montreDialoguePièce(k);
+}
+
+int FenêtrePrincipale::matièreTubeParamétrage() const
+{
+    return étude.paramétrage.matièreTube;
+}
+
 void FenêtrePrincipale::montreVidéoAide()
 {
     annexes().montreVidéoAide();
@@ -137,7 +161,14 @@ void FenêtrePrincipale::montreRoseDesVents()
 
 void FenêtrePrincipale::ImportImage()
 {
-    annexes().ImportImage();
+    if (!m_dialoguesImage) {
+        annexes().ImportImage();
+        return;
+    }
+    if (::ImportImage(étude.plan, *m_dialoguesImage, m_lectureImage, m_messages) == IssueImportImage::Importée) {
+        activeBouton(BoutonBarre::ÉchelleFond, true);
+        Redessine();
+    }
 }
 
 void FenêtrePrincipale::assureParamétrage()

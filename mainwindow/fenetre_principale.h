@@ -17,6 +17,7 @@
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/etat_fenetre.h"
 #include "mainwindow/fenetres_annexes.h"
+#include "mainwindow/import_image.h"
 #include "mainwindow/suivi_modifications.h"
 
 #include <QElapsedTimer>
@@ -51,6 +52,13 @@ public:
     void brancheMesureBoîte(std::function<double(const QString&)> mesure) { m_mesureBoîte = std::move(mesure); }
     // Horloge des sauvegardes automatiques, en millisecondes (monotone).
     void fixeHorloge(std::function<qint64()> horloge) { m_horloge = std::move(horloge); }
+    // Le dialogue de fichier et la lecture des images de l'import d'une image de fond ;
+    // sans eux, l'import passe par les fenêtres annexes.
+    void brancheImportImage(DemandeFichier* dialogues, LectureTailleImage lecture)
+    {
+        m_dialoguesImage = dialogues;
+        m_lectureImage = std::move(lecture);
+    }
 
     CommandesFichierDessin& fichier() { return *m_fichier; }
     SurfaceDessin* canevas() const { return m_canevas; }
@@ -124,6 +132,13 @@ public:
     void CalculPlancher() override;
     void montreRoseDesVents() override;
     void ImportImage() override;
+    int matièreTubeParamétrage() const override;
+
+    // --- Bouton « Propriétés » ---
+    // La fenêtre qui convient à l'objet sélectionné : la fenêtre de saisie pour un texte,
+    // le dialogue des tubes pour un tube, le dialogue des parois pour un mur ou une
+    // cloison, le dialogue des pièces pour une surface.
+    void Command4_Click();
 
     // --- Paramétrage ---
     // Bouton « Paramétrage » : la fenêtre de paramétrage, puis la boîte d'aide et les
@@ -194,6 +209,8 @@ private:
     std::function<double(const QString&)> m_mesureBoîte;
     std::function<QSizeF(const QString&)> m_mesureÉtiquette;
     std::function<qint64()> m_horloge;
+    DemandeFichier* m_dialoguesImage = nullptr;
+    LectureTailleImage m_lectureImage;
     QElapsedTimer m_chrono;
     SuiviModifications m_suivi;
     bool m_paramétrageChargé = false;

@@ -8,6 +8,7 @@
 #include "mainwindow/ouverture_ligne_commande.h"
 #include "mainwindow/ui/dialogue_fichier_qt.h"
 #include "mainwindow/ui/frm_principale.h"
+#include "mainwindow/ui/lecture_image_qt.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     LanceurDétaché lanceur;
     FichierDessinBranche fichier(fenêtre.logique(), dialogues, lanceur);
     fenêtre.logique().brancheFichier(&fichier);
+    fenêtre.logique().brancheImportImage(&dialogues, TailleImageQt);
     fenêtre.démarre(ligneCommande);
     // Agrandie ; sans gestionnaire de fenêtres, elle prend déjà toute la place de l'écran.
     if (const QScreen* écran = QGuiApplication::primaryScreen())
@@ -41,5 +43,6 @@ int main(int argc, char* argv[])
     fenêtre.showMaximized();
     const int code = application.exec();
     fenêtre.logique().brancheFichier(nullptr);
+    fenêtre.logique().brancheImportImage(nullptr, {});
     return code;
 }

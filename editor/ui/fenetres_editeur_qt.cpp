@@ -1,8 +1,11 @@
 #include "editor/ui/fenetres_editeur_qt.h"
 
 #include "core/messages.h"
-#include "core/ui/dialogue_provisoire.h"
 #include "editor/impression.h"
+#include "editor/session_editeur.h"
+#include "editor/ui/frm_dessin_echelle.h"
+#include "editor/ui/frm_texte.h"
+#include "editor/ui/frm_tubes_identification.h"
 #include "editor/ui/impression_qt.h"
 
 #include <QPageLayout>
@@ -14,6 +17,12 @@ FenêtresÉditeurQt::FenêtresÉditeurQt(Messages& messages, QWidget* parent, st
     , m_parent(parent)
     , m_tailleCanevas(std::move(tailleCanevas))
 {
+}
+
+FenêtresÉditeurQt::~FenêtresÉditeurQt()
+{
+    if (m_échelle)
+        m_échelle->fermeSansTerminer();
 }
 
 void FenêtresÉditeurQt::imprimePlan(const DessinPage& dessin)
@@ -35,15 +44,50 @@ QString FenêtresÉditeurQt::MessageÉchecImpression()
     return QStringLiteral("Le plan n'a pas pu être imprimé : vérifier l'imprimante choisie, puis recommencer.");
 }
 
-void FenêtresÉditeurQt::montreDialogueTube(int k)
+void FenêtresÉditeurQt::montreDialogueTube(IdentificationBoucle& boucle)
 {
-    MontreDialogueProvisoire(m_parent, QStringLiteral("Identification des boucles"), TexteProvisoireTube(k));
+    Frm_TubesIdentification dialogue(boucle, m_parent);
+    dialogue.exec();
 }
 
-QString FenêtresÉditeurQt::TexteProvisoireTube(int k)
+std::optional<QString> FenêtresÉditeurQt::montreSaisieTexte(double x, double y, const QString& texte)
 {
-    return QStringLiteral("Le tube n° %1 est enregistré tel qu'il est tracé. Son nom de boucle, son matériau et "
-                          "son diamètre se donneront dans la fenêtre d'identification des boucles, qui n'est pas "
-                          "encore disponible.")
-        .arg(k);
+    Frm_Texte fenêtre(m_parent);
+    fenêtre.fixeTexte(texte);
+    if (m_versÉcran)
+        fenêtre.move(m_versÉcran(x, y));
+    if (fenêtre.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fenêtre.texte();
+}
+
+void FenêtresÉditeurQt::montreÉchelleFond()
+{
+    if (!m_échelle) {
+        SessionÉditeur* session = m_session;
+        auto valide = [session](QString& mesurée, QString& adaptée) {
+            if (session)
+                session->ValideNouvelleDimension(mesurée, adaptée);
+        };
+        auto termine = [session] {
+            if (session)
+                session->TermineÉchelle();
+        };
+        const QColor fond = m_couleurInterface ? m_couleurInterface() : QColor(Qt::white);
+        m_échelle = new Frm_DessinEchelle(valide, termine, fond, m_parent);
+    }
+    m_échelle->show();
+    m_échelle->raise();
+}
+
+void FenêtresÉditeurQt::écritDimensionMesurée(const QString& texte)
+{
+    if (m_échelle)
+        m_échelle->ecritDimensionMesuree(texte);
+}
+
+void FenêtresÉditeurQt::fermeÉchelleFond()
+{
+    if (m_échelle)
+        m_échelle->fermeSansTerminer();
 }

@@ -7,6 +7,7 @@
 #include "core/ui/couleur_qt.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
+#include "core/surface_dessin.h"
 #include "editor/barre_outils.h"
 #include "editor/ui/canevas_editeur_qt.h"
 #include "editor/ui/curseurs_qt.h"
@@ -159,6 +160,16 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
 
     m_fenêtresÉditeur = std::make_unique<FenêtresÉditeurQt>(messages, this, [this] { return m_canevas->size(); });
     m_logique.éditeur.brancheFenêtres(m_fenêtresÉditeur.get());
+    m_fenêtresÉditeur->brancheSession(&m_logique.éditeur);
+    m_fenêtresÉditeur->brancheVersÉcran([this](double x, double y) {
+        return m_canevas->mapToGlobal(QPoint(int(x / TwipsParPixel), int(y / TwipsParPixel)));
+    });
+    m_fenêtresÉditeur->brancheCouleurInterface(
+        [this] { return CouleurQt(m_logique.étude.plan.communs.couleurInterface()); });
+    connect(this, &Frm_Principale::proprietesDemandees, this, [this] {
+        m_logique.Command4_Click();
+        actualise();
+    });
     connect(this, &Frm_Principale::boutonBarreClique, this, [this](int indice) {
         if (const std::optional<BoutonBarre> bouton = BoutonDIndice(indice))
             m_logique.éditeur.Command1_Click(*bouton);

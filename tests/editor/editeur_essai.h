@@ -27,6 +27,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,8 @@ struct PortEssai : PortÉditeur {
     DéfautsParamétrage défautsParamétrage() const override { return défauts; }
     TypeChauffage typeChauffage() const override { return chauffage; }
     DistancesPose distancesPose() const override { return distances; }
+    int matièreTube = 0;
+    int matièreTubeParamétrage() const override { return matièreTube; }
     ChoixDialoguePièce choixDialoguePièce() const override { return choix; }
     void montreDialogueParoi(int k) override
     {
@@ -133,9 +136,28 @@ struct FenêtresÉditeurEssai : FenêtresÉditeur {
     QList<int> dialoguesTube;
     QStringList dimensions;
     QList<QPointF> saisiesTexte;
-    void montreDialogueTube(int k) override { dialoguesTube << k; }
+    // Le texte que montrait la fenêtre de saisie à chaque ouverture.
+    QStringList textesMontrés;
+    int fermeturesÉchelle = 0;
+    // Ce que fait l'utilisateur dans le dialogue des tubes ouvert.
+    std::function<void(IdentificationBoucle&)> pendantDialogueTube;
+    // Ce que rend la fenêtre de saisie d'un texte, d'après le texte qu'elle montre ; sans
+    // réponse prévue, elle est fermée sans validation.
+    std::function<std::optional<QString>(const QString&)> saisie;
+    void montreDialogueTube(IdentificationBoucle& boucle) override
+    {
+        dialoguesTube << boucle.IndiceBoucle();
+        if (pendantDialogueTube)
+            pendantDialogueTube(boucle);
+    }
     void écritDimensionMesurée(const QString& texte) override { dimensions << texte; }
-    void montreSaisieTexte(double x, double y) override { saisiesTexte << QPointF(x, y); }
+    std::optional<QString> montreSaisieTexte(double x, double y, const QString& texte) override
+    {
+        saisiesTexte << QPointF(x, y);
+        textesMontrés << texte;
+        return saisie ? saisie(texte) : std::nullopt;
+    }
+    void fermeÉchelleFond() override { ++fermeturesÉchelle; }
 };
 
 struct ÉditeurEssai {

@@ -119,7 +119,9 @@ TEST(SourisCanevas, TexteMultipleEtFinDuModeAimant)
     Enfonce(e, {3000, 2000});
     EXPECT_EQ(e.fenêtres.saisiesTexte, (QList<QPointF>{{3000, 2000}}));
     EXPECT_EQ(e.plan.communs.ModeTexteMultiple, 0);
-    EXPECT_EQ(e.com().PrimitiveCourante, Primitives::Texte);
+    // La fenêtre fermée sans validation : aucun texte, la commande finit.
+    EXPECT_EQ(e.objets(), 0);
+    EXPECT_EQ(e.com().PrimitiveCourante, QString());
     e.presse(B::TexteMultiple);
     Enfonce(e, {3000, 2000}, BoutonSouris::Droit);
     EXPECT_EQ(e.fenêtres.saisiesTexte.size(), 1);

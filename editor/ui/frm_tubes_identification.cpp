@@ -1,0 +1,103 @@
+#include "editor/ui/frm_tubes_identification.h"
+
+#include "editor/ui/twips_fenetres.h"
+#include "editor/identification_boucle.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using FenêtresÉditeurUi::enPixels;
+using FenêtresÉditeurUi::px;
+
+Frm_TubesIdentification::Frm_TubesIdentification(IdentificationBoucle& boucle, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_boucle(boucle)
+{
+    setObjectName(QStringLiteral("Frm_TubesIdentification"));
+    setWindowTitle(QStringLiteral(" Identification boucle :"));
+    setModal(true);
+    setFixedSize(px(4695), px(1815));
+
+    auto* étiquetteNom = new QLabel(QStringLiteral("Nom :"), this);
+    étiquetteNom->setGeometry(enPixels(985, 120, 500, 315));
+    m_nom = new QLineEdit(this);
+    m_nom->setObjectName(QStringLiteral("Text1_0"));
+    m_nom->setGeometry(enPixels(1525, 120, 3100, 315));
+    m_nom->setToolTip(QStringLiteral("Saisir le nom de la boucke"));
+
+    auto* étiquetteTube = new QLabel(QStringLiteral("Tube :"), this);
+    étiquetteTube->setGeometry(enPixels(940, 600, 560, 315));
+    m_matériau = new QComboBox(this);
+    m_matériau->setObjectName(QStringLiteral("Combo1"));
+    m_matériau->setGeometry(enPixels(1525, 540, 3100, 315));
+    m_matériau->setToolTip(QStringLiteral("Sélectionner la nature du tube"));
+    m_matériau->addItems(boucle.matériaux());
+
+    auto* étiquetteDiamètre = new QLabel(QStringLiteral("Diamètre nominal :"), this);
+    étiquetteDiamètre->setGeometry(enPixels(100, 1020, 1400, 285));
+    m_diamètre = new QLineEdit(this);
+    m_diamètre->setObjectName(QStringLiteral("Text1_1"));
+    m_diamètre->setGeometry(enPixels(1525, 980, 1575, 285));
+    m_diamètre->setReadOnly(true);
+    m_diamètre->setCursor(Qt::ArrowCursor);
+    m_diamètre->setToolTip(QStringLiteral("Cliquer pour sélectionner le diamètre du tube"));
+
+    m_longueur = new QLabel(this);
+    m_longueur->setObjectName(QStringLiteral("Label2"));
+    m_longueur->setGeometry(enPixels(3200, 1020, 1400, 195));
+
+    m_valider = new QPushButton(QStringLiteral("Valider la boucle"), this);
+    m_valider->setObjectName(QStringLiteral("Command1"));
+    m_valider->setGeometry(enPixels(30, 1380, 2300, 375));
+    m_valider->setAutoDefault(false);
+    m_supprimer = new QPushButton(QStringLiteral("Supprimer la boucle"), this);
+    m_supprimer->setObjectName(QStringLiteral("Command2"));
+    m_supprimer->setGeometry(enPixels(2400, 1380, 2280, 375));
+    m_supprimer->setAutoDefault(false);
+
+    // Un clic sur le nom ou sur le diamètre fait avancer le diamètre.
+    m_nom->installEventFilter(this);
+    m_diamètre->installEventFilter(this);
+    connect(m_nom, &QLineEdit::textEdited, this, [this](const QString& texte) { m_boucle.nom = texte; });
+    connect(m_matériau, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_boucle.changeMatériau(i);
+        montre();
+    });
+    connect(m_valider, &QPushButton::clicked, this, [this] {
+        m_boucle.nom = m_nom->text();
+        if (m_boucle.valide())
+            accept();
+    });
+    connect(m_supprimer, &QPushButton::clicked, this, [this] {
+        if (m_boucle.supprime())
+            accept();
+    });
+    montre();
+}
+
+void Frm_TubesIdentification::montre()
+{
+    if (m_nom->text() != m_boucle.nom)
+        m_nom->setText(m_boucle.nom);
+    m_diamètre->setText(m_boucle.diamètre);
+    {
+        // Le choix montré n'est pas un choix de l'utilisateur.
+        const QSignalBlocker bloqueur(m_matériau);
+        m_matériau->setCurrentIndex(m_boucle.matériau);
+    }
+    m_longueur->setText(m_boucle.longueur);
+}
+
+bool Frm_TubesIdentification::eventFilter(QObject* objet, QEvent* évènement)
+{
+    if ((objet == m_nom || objet == m_diamètre) && évènement->type() == QEvent::MouseButtonPress) {
+        m_boucle.nom = m_nom->text();
+        m_boucle.cliqueDiamètre();
+        montre();
+    }
+    return QDialog::eventFilter(objet, évènement);
+}

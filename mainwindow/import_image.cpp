@@ -1,0 +1,104 @@
+#include "mainwindow/import_image.h"
+
+#include "core/dossier_programme.h"
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "core/plan_model.h"
+#include "core/surface_dessin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString CheminCopieLibre(const QString& dossier, const QString& nom)
+{
+    const QDir d(dossier);
+    QString chemin = d.filePath(nom);
+    for (int n = 1; QFileInfo::exists(chemin); ++n)
+        chemin = d.filePath(nom + u'(' + QString::number(n) + u')');
+    return chemin;
+}
+
+DialogueFichier DialogueImportImage()
+{
+    DialogueFichier d;
+    d.genre = DialogueFichier::Genre::Ouvrir;
+    d.filtre = QStringLiteral("Dessin (*.bmp *.png *.jpg *.jpeg)|*.bmp;*.png;*.jpg;*.jpeg|Dessin (*.bmp)|*.bmp");
+    d.indiceFiltre = 1;
+    return d;
+}
+
+IssueImportImage ImportImage(ModèlePlan& plan, DemandeFichier& dialogues, const LectureTailleImage& lecture,
+                             Messages& messages)
+{
+    const std::optional<QString> source = dialogues.demande(DialogueImportImage());
+    if (!source || source->isEmpty())
+        return IssueImportImage::Annulée;
+    const QString nom = QFileInfo(*source).fileName();
+
+    const std::optional<QSize> pixels = lecture ? lecture(*source) : std::nullopt;
+    if (!pixels || pixels->width() <= 0 || pixels->height() <= 0) {
+        messages.information(TextesImportImage::PasUneImage(nom), IcôneMessage::Critique, TextesImportImage::Titre());
+        return IssueImportImage::Refusée;
+    }
+    // Le dessin ne garde que le nom de la copie, relu sous « DessinPlans » : il doit être
+    // un simple nom, sans « \ » (le séparateur des chemins enregistrés).
+    const QString dossier = DossierProgramme::chemin(QStringLiteral("\\DessinPlans"));
+    if (!DossierProgramme::nomSûr(nom) || nom.contains(u'\\')) {
+        messages.information(TextesImportImage::NomRefusé(nom), IcôneMessage::Critique, TextesImportImage::Titre());
+        return IssueImportImage::Refusée;
+    }
+    const QString cible = CheminCopieLibre(dossier, nom);
+    if (!QDir().mkpath(dossier) || !QFile::copy(*source, cible)) {
+        messages.information(TextesImportImage::CopieImpossible(nom, dossier), IcôneMessage::Critique,
+                             TextesImportImage::Titre());
+        return IssueImportImage::Refusée;
+    }
+
+    // Twips en unités du plan ; le coin haut et gauche du canevas visible.
+    const double zoom = plan.vue.Zoom();
+    const std::optional<qint32> largeur = EnEntier32(pixels->width() * TwipsParPixel / zoom);
+    const std::optional<qint32> hauteur = EnEntier32(pixels->height() * TwipsParPixel / zoom);
+    if (!largeur || !hauteur) {
+        QFile::remove(cible);
+        messages.information(TextesImportImage::PasUneImage(nom), IcôneMessage::Critique, TextesImportImage::Titre());
+        return IssueImportImage::Refusée;
+    }
+    plan.CheminImageFond = cible;
+    plan.ImageFondLargeur = *largeur;
+    plan.ImageFondHauteur = *hauteur;
+    const double origine = double(ArrondiPair(1 / zoom));
+    plan.ImageFondX = float(origine - plan.vue.DéfilementH);
+    plan.ImageFondY = float(origine - plan.vue.DéfilementV);
+    return IssueImportImage::Importée;
+}
+
+namespace TextesImportImage {
+
+QString PasUneImage(const QString& nom)
+{
+    return QStringLiteral("Le fichier « %1 » n'est pas une image lisible (BMP, PNG ou JPEG). L'image de fond n'a "
+                          "pas changé.")
+        .arg(nom);
+}
+
+QString NomRefusé(const QString& nom)
+{
+    return QStringLiteral("Le nom du fichier « %1 » ne peut pas être gardé dans le dessin. Renommer le fichier, "
+                          "puis recommencer l'import. L'image de fond n'a pas changé.")
+        .arg(nom);
+}
+
+QString CopieImpossible(const QString& nom, const QString& dossier)
+{
+    return QStringLiteral("L'image « %1 » n'a pas pu être copiée dans le dossier « %2 ». L'image de fond n'a pas "
+                          "changé.")
+        .arg(nom, QDir::toNativeSeparators(dossier));
+}
+
+QString Titre()
+{
+    return QStringLiteral("Vestrane.");
+}
+
+} // namespace TextesImportImage
