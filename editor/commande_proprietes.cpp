@@ -26,10 +26,9 @@ void SessionÉditeur::Command4_Click()
         m_port.montreDialogueParoi(s);
         m_port.ArrêteCommande();
     } else if (primitive == Primitives::Texte) {
-        const VuePlan& vue = plan.vue;
-        fenêtres().montreSaisieTexte(vue.canevasX(plan.CourantX2.nombre()), vue.canevasY(plan.CourantY2.nombre()));
+        ModifieTexte(s);
     } else if (type == TypesObjets::Tube) {
-        fenêtres().montreDialogueTube(s);
+        IdentifieBoucle(s);
     } else if (type == TypesObjets::Surface) {
         // La pièce ouverte est celle qui est choisie, montrée avec sa copie de travail.
         double x = plan.travail.PointCliquéX, y = plan.travail.PointCliquéY;

@@ -123,20 +123,7 @@ TypeChauffage FenêtrePrincipale::typeChauffage() const
 
 void FenêtrePrincipale::Command4_Click()
 {
-    ModèlePlan& plan = étude.plan;
-    const int k = plan.ObjetSélectionné;
-    if (!plan.estObjet(k))
-        return;
-    plan.copieCourant(k);
-    const QString type = plan.ObjetType.at(k).texte();
-    if (plan.ObjetPrimitive.at(k).texte() == Primitives::Texte)
-        éditeur.ModifieTexte(k);
-    else if (type == TypesObjets::Tube)
-        éditeur.IdentifieBoucle(k);
-    else if (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)
-        montreDialogueParoi(k);
-    else if (type == TypesObjets::Surface)
-        montreDialoguePièce(k);
+    éditeur.Command4_Click();
 }
 
 int FenêtrePrincipale::matièreTubeParamétrage() const

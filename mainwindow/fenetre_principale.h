@@ -137,7 +137,8 @@ public:
     // --- Bouton « Propriétés » ---
     // La fenêtre qui convient à l'objet sélectionné : la fenêtre de saisie pour un texte,
     // le dialogue des tubes pour un tube, le dialogue des parois pour un mur ou une
-    // cloison, le dialogue des pièces pour une surface.
+    // cloison, le dialogue des pièces pour une surface ; puis la commande en cours est
+    // annulée et plus rien n'est choisi (`SessionÉditeur::Command4_Click`).
     void Command4_Click();
 
     // --- Paramétrage ---

@@ -426,10 +426,6 @@ void Frm_Principale::construit()
     m_command4->setObjectName(QStringLiteral("Command4"));
     m_command4->hide();
     connect(m_command4, &QPushButton::clicked, this, &Frm_Principale::proprietesDemandees);
-    connect(m_command4, &QPushButton::clicked, this, [this] {
-        m_logique.éditeur.Command4_Click();
-        actualise();
-    });
     // La grille des propriétés : le clic droit annule comme Échap, le clic gauche remet la
     // cellule courante en haut, le survol donne l'infobulle de la ligne.
     m_propriétés->setMouseTracking(true);
