@@ -32,16 +32,8 @@ void SessionÉditeur::ChercheObjetSuivant(int indice, double X, double Y)
                 GardeDrapeau recherche(m_plan.drapeaux.RechercheSurfaceEnCours, 1, 0);
                 montrePièce(a, x, y);
             }
-            sommetsPièce(a);
-            é.sélection = SélectionPlan{};
-            é.sélection.genre = SélectionPlan::Genre::Pièce;
-            é.sélection.objet = a;
-            é.IndiceObjetPointé = qint16(a);
-            m_plan.travail.PointCliquéX = float(X);
-            m_plan.travail.PointCliquéY = float(Y);
+            pièceChoisie(a, X, Y, false);
             m_plan.drapeaux.EtatTraitement = 0;
-            m_port.montreBoutonPropriétés(true);
-            m_port.montreBarrePartiesParoi(false);
             return;
         }
         if (primitive == Primitives::PolyLigne && type == TypesObjets::Tube && type != précédent) {

@@ -168,7 +168,7 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
         if (type == TypesObjets::Surface) {
             ChercheSurface(X, Y);
             if (é.PointDansSurface == -1) {
-                pièceChoisie(X, Y);
+                pièceChoisie(m_plan.ObjetSélectionné, X, Y, true);
                 return;
             }
         }
@@ -318,10 +318,9 @@ void SessionÉditeur::sommetsPièce(int k)
         sommets.append(SommetSurface{float(ArrondiPair(vue.canevasX(l.x1()))), float(ArrondiPair(vue.canevasY(l.y1()))), 0});
 }
 
-void SessionÉditeur::pièceChoisie(double X, double Y)
+void SessionÉditeur::pièceChoisie(int r, double X, double Y, bool avecAide)
 {
     ÉtatÉditeur& é = m_état;
-    const int r = m_plan.ObjetSélectionné;
     sommetsPièce(r);
     é.sélection = SélectionPlan{};
     é.sélection.genre = SélectionPlan::Genre::Pièce;
@@ -331,6 +330,8 @@ void SessionÉditeur::pièceChoisie(double X, double Y)
     m_plan.travail.PointCliquéY = float(Y);
     m_port.montreBoutonPropriétés(true);
     m_port.montreBarrePartiesParoi(false);
+    if (!avecAide)
+        return;
     m_port.écritAide(QStringLiteral("Elément sélectionné : Surface. Cliquer sur la commande \"Propriété\" "
                                     "pour afficher ses caractéristiques ou pour l'effacer.\r\n"
                                     "Clique droit pour annuler la commande.  Touche \"Tab\" du clavier "

@@ -342,7 +342,8 @@ private:
     // Les objets choisis par le clic de sélection.
     void ligneChoisie(int k, QPointF début, QPointF fin, double x, double y);
     void texteChoisi(int k, double x, double y);
-    void pièceChoisie(double x, double y);
+    // La pièce r choisie, ses sommets retenus ; l'aide la nomme quand `avecAide`.
+    void pièceChoisie(int r, double x, double y, bool avecAide);
     void tubeChoisi(int k, int segment, const QLineF& l, double x, double y);
     // Les lignes d'un segment de tube et d'un texte dans la grille des propriétés ; les
     // libellés du passage par Tab finissent par « : ».
