@@ -4,6 +4,8 @@
 #include "core/grille.h"
 #include "core/nombres.h"
 
+#include <limits>
+
 QStringList CellulesBaies(const Grille& grille)
 {
     QStringList cellules;
@@ -105,6 +107,39 @@ std::optional<QList<PartieParoi>> PartiesDuMur(const QString& paroi, int numéro
             return p;
     }
     return std::nullopt;
+}
+
+std::optional<DécoupageParoi> DécoupageDeParoi(const QString& texte, int colonnes)
+{
+    if (texte.isEmpty())
+        return DécoupageParoi{};
+    if (colonnes <= 0 || !texte.endsWith(SéparateurParties))
+        return std::nullopt;
+    const qsizetype séparateurs = texte.count(SéparateurParties);
+    for (int n = 1; n <= PartiesParoiMax; ++n) {
+        if (séparateurs % n != 0)
+            continue;
+        const qsizetype cellules = séparateurs / n - SéparateursPartieParoi(0);
+        if (cellules < colonnes || cellules % colonnes != 0 || cellules > std::numeric_limits<int>::max())
+            continue;
+        if (LitParoi(texte, int(cellules)))
+            return DécoupageParoi{n, int(cellules)};
+    }
+    return std::nullopt;
+}
+
+QStringList TextesPartiesParoi(const QString& texte, const DécoupageParoi& découpage)
+{
+    QStringList parties;
+    qsizetype début = 0;
+    for (int i = 0; i < découpage.parties; ++i) {
+        const qsizetype longueur = longueurPartie(texte, début, découpage.cellules);
+        if (longueur == 0)
+            break;
+        parties.append(texte.mid(début, longueur));
+        début += longueur;
+    }
+    return parties;
 }
 
 QString RenumérotéParoi(const QString& texte, int numéro, int cellules)

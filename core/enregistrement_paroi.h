@@ -60,6 +60,28 @@ std::optional<QList<PartieParoi>> PartiesDuMur(const QString& paroi, int numéro
                                                int lignesBaies = LignesGrilleBaies,
                                                int colonnesBaies = ColonnesGrilleBaies);
 
+// Un mur a au plus cinq parties, l'une au-dessus de l'autre.
+inline constexpr int PartiesParoiMax = 5;
+
+// Le découpage d'un mur tiré de son enregistrement seul, sans la taille de la grille des
+// baies du moment : n parties (1 à `PartiesParoiMax`) de 6 + c « £ », c un nombre de
+// lignes entières de `colonnes` cellules (au moins une ligne). Avec dix colonnes, le
+// nombre de « £ » ne laisse qu'un découpage possible (6 × n se termine par un chiffre
+// différent pour chaque n de 1 à 5) ; avec d'autres, le premier découpage dont chaque
+// partie commence par un numéro. Un enregistrement écrit avec une grille de baies d'une
+// autre taille se relit donc tel qu'il a été écrit. Rien quand aucun découpage ne va ;
+// "" donne 0 partie de 0 cellule.
+struct DécoupageParoi {
+    int parties = 0;
+    int cellules = 0; // cellules de la grille des baies par partie
+    bool operator==(const DécoupageParoi&) const = default;
+};
+std::optional<DécoupageParoi> DécoupageDeParoi(const QString& texte, int colonnes = ColonnesGrilleBaies);
+
+// Les textes des parties selon leur découpage, chacun jusqu'à son dernier « £ » compris,
+// tels qu'ils sont écrits.
+QStringList TextesPartiesParoi(const QString& texte, const DécoupageParoi& découpage);
+
 // Remplace le numéro en tête de chaque partie (le texte devant son premier « £ ») par
 // `numéro`. Un texte vide reste vide. La tête du texte est toujours renumérotée ; un
 // reste qui ne forme pas une partie entière après la première partie est laissé tel quel.

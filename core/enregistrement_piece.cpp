@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int ChampsFixesPièce = 16;
+constexpr QChar TiretDemiCadratin{0x2013};
 
 Refus refusDistance(const QString& valeur, int champ)
 {
@@ -34,6 +35,20 @@ QString ouDéfaut(const QString& valeur, const QString& repli)
 }
 
 } // namespace
+
+QString NomEnregistré(const QString& nom)
+{
+    QString n = nom;
+    n.replace(u'-', TiretDemiCadratin);
+    return n;
+}
+
+QString NomMontré(const QString& champ)
+{
+    QString n = champ;
+    n.replace(TiretDemiCadratin, u'-');
+    return n;
+}
 
 Résultat<QString> DistanceTubeEnTexte(double distanceM)
 {

@@ -72,6 +72,13 @@ struct EnregistrementPièce {
 // n'est pas un nombre de 0.00 à 9.99.
 Résultat<QString> ÉcritEnregistrementPièce(const EnregistrementPièce& pièce);
 
+// Le nom tel que l'enregistrement de la pièce le garde : un « - » y deviendrait un
+// séparateur de champs ; il est gardé en tiret demi-cadratin « – » (un caractère de
+// Windows-1252, que les autres programmes de la suite lisent).
+QString NomEnregistré(const QString& nom);
+// Le nom tel qu'on le montre : le tiret demi-cadratin de l'enregistrement redevient « - ».
+QString NomMontré(const QString& champ);
+
 // Lit l'enregistrement ; rien quand il a moins de seize champs. Les champs au-delà du
 // seizième sont les distances.
 std::optional<EnregistrementPièce> LitEnregistrementPièce(const QString& texte);

@@ -1,5 +1,7 @@
 #include "core/parois_pieces.h"
 
+#include "core/enregistrement_piece.h"
+
 #include "core/enregistrements.h"
 #include "core/geometrie.h"
 #include "core/liste_coordonnees.h"
@@ -280,7 +282,7 @@ void LectureNomTempératurePièce(const ModèlePlan& plan, int indice, QString& 
     if (enregistrement.isEmpty())
         return;
     if (const std::optional<QString> n = Champ(enregistrement, 3))
-        nom = *n;
+        nom = NomMontré(*n);
     if (const std::optional<QString> t = Champ(enregistrement, 5))
         température = *t;
 }

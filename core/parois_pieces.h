@@ -120,7 +120,8 @@ private:
 std::optional<double> HauteurMoyennePièce(const ModèlePlan& plan, const IndexParois& index,
                                           const QList<QPointF>& sommets);
 
-// Nom (champ 3) et température (champ 5) de l'enregistrement de pièce de l'objet `indice` ;
+// Nom (champ 3, son tiret demi-cadratin redevenu « - ») et température (champ 5) de
+// l'enregistrement de pièce de l'objet `indice` ;
 // rien n'est changé quand l'enregistrement est vide, et un champ absent laisse sa sortie.
 void LectureNomTempératurePièce(const ModèlePlan& plan, int indice, QString& nom, QString& température);
 

@@ -64,10 +64,17 @@ Résultat<> ModèlePlan::supprime(int z, int cellulesBaies)
         return Refus{MotifRefus::IndiceHorsPlan, 0, QString::number(z), QChar()};
     const int dernier = m_indiceObjetEnCours - 1;
     pourChaqueTableau(*this, [&](auto& t) { t.remove(z); });
-    // Les murs descendus portent leur nouvel indice en tête de chacune de leurs parties.
-    for (int i = z; i <= dernier; ++i)
-        if (!ObjetParoi.at(i).isEmpty())
-            ObjetParoi[i] = RenumérotéParoi(ObjetParoi.at(i), i, cellulesBaies);
+    // Les murs descendus portent leur nouvel indice en tête de chacune de leurs parties ;
+    // un mur écrit avec une grille des baies d'une autre taille se découpe d'après son
+    // enregistrement.
+    for (int i = z; i <= dernier; ++i) {
+        const QString& paroi = ObjetParoi.at(i);
+        if (paroi.isEmpty())
+            continue;
+        const std::optional<DécoupageParoi> découpage = DécoupageDeParoi(paroi);
+        const int cellules = découpage && découpage->parties > 0 ? découpage->cellules : cellulesBaies;
+        ObjetParoi[i] = RenumérotéParoi(paroi, i, cellules);
+    }
     --m_indiceObjetEnCours;
     return {};
 }

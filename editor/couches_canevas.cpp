@@ -169,6 +169,7 @@ void SessionÉditeur::montrePièce(int k, double& x, double& y)
     // La pièce montrée ; le point d'un tube tiré sur sa grille ; sous plancher chauffant,
     // le plan redessiné sur les hachures et le côté d'alignement marqué.
     GardeDrapeau remplissage(drapeaux.RemplissageEnCours, 1, 0);
+    m_port.ProprietesSurface(k);
     const bool plancher = m_port.typeChauffage().plancherChauffant;
     const bool tubeEnCours = plan.ObjetType.at(objetEnConstruction()).texte() == TypesObjets::Tube
                              && m_état.commande.EtapeSaisie > 0;
@@ -184,5 +185,4 @@ void SessionÉditeur::montrePièce(int k, double& x, double& y)
     montreHachures(d);
     if (tubeEnCours)
         RecherchePointIntersectionLignesHachures(k, x, y);
-    m_port.ProprietesSurface(k);
 }

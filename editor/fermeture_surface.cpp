@@ -115,13 +115,16 @@ bool SessionÉditeur::fermeSurface(double X, double Y)
     // La couleur des surfaces.
     m_plan.ObjetCouleur[k] = Valeur(2330219);
     m_plan.copieCourant(k);
+    m_port.ProprietesSurface(k);
+    m_plan.copieCourant(k);
 
     {
         GardeDrapeau libre(m_plan.drapeaux.EtatTraitement, 0);
         m_port.montreDialoguePièce(k);
     }
 
-    if (!m_plan.RedimensionneVariables().réussi())
+    // « Supprimer la surface » du dialogue a pu vider le patron : rien n'est ajouté.
+    if (!m_plan.ObjetPièce.at(k).isEmpty() && !m_plan.RedimensionneVariables().réussi())
         m_port.messages().information(MessagesTracé::PlanComplet(), IcôneMessage::Critique, MessagesTracé::Titre());
     m_port.écritAide(QStringLiteral("Cliquer sur un objet ou dans une surface pour afficher ses caractéristiques et "
                                     "les modifier éventuellement par la commande \"propriétés\"."));

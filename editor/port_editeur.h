@@ -77,9 +77,6 @@ public:
     }
     // Nombre de types de fenêtres et de portes du projet (`NombreTypesBaies`).
     virtual int nombreTypesBaies() const { return 0; }
-    // La feuille de la pièce k dans la grille des propriétés (`ProprietesSurface`), quand un
-    // clic ou la touche Tab la choisit.
-    virtual void ProprietesSurface(int k) { (void)k; }
     // Le collecteur se pose : la boîte d'aide le dit (`DessinDeCollecteur`).
     virtual void DessinDeCollecteur() {}
     // La matière des tubes choisie dans le paramétrage (indice 0 à 3), que prend une
@@ -100,6 +97,9 @@ public:
     virtual ChoixDialoguePièce choixDialoguePièce() const { return {}; }
     // Le dialogue des pièces pour la surface k.
     virtual void montreDialoguePièce(int k) { (void)k; }
+    // La feuille des propriétés de la pièce k dans la grille des propriétés
+    // (`ProprietesSurface`) ; la copie de travail est celle de la pièce.
+    virtual void ProprietesSurface(int k) { (void)k; }
 
     // --- Fenêtres des autres sous-systèmes ---
     // Vidéos d'aide, modale.

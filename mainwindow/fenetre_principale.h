@@ -126,6 +126,7 @@ public:
     ChoixDialoguePièce choixDialoguePièce() const override;
     void montreDialogueParoi(int k) override;
     void montreDialoguePièce(int k) override;
+    void ProprietesSurface(int k) override;
     void Redessine() override;
     TypeChauffage typeChauffage() const override;
     void montreVidéoAide() override;
@@ -215,6 +216,12 @@ private:
     QElapsedTimer m_chrono;
     SuiviModifications m_suivi;
     bool m_paramétrageChargé = false;
+    // La dernière feuille de pièce écrite, pour ne pas la refaire à chaque mouvement de
+    // la souris dans la même pièce inchangée.
+    struct FeuillePièceMontrée {
+        int pièce = 0;
+        QString enregistrement, données, contour;
+    } m_feuillePièce;
 };
 
 // Textes de la boîte d'aide (celui qui suit l'annulation d'une commande est `AideRepos`

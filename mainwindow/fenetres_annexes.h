@@ -27,7 +27,8 @@ public:
     // Dialogue des parois pour le mur ou la cloison k qu'on vient de tracer ou de changer
     // de genre, modal.
     virtual void montreDialogueParoi(int k) { (void)k; }
-    // Dialogue des pièces pour la surface k qu'on vient de fermer, modal.
+    // Dialogue des pièces pour la surface k (qu'on vient de fermer, ou choisie pour
+    // « Propriétés »), modal.
     virtual void montreDialoguePièce(int k) { (void)k; }
 
     // Calque des hachures : remis à zéro (rendu invisible, ses couleurs et sa place) par

@@ -4,6 +4,10 @@
 
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "core/plan_model.h"
+#include "floorheating/planchers_ini.h"
+#include "heatloss/moteur_deperditions.h"
+#include "identification/proprietes_piece.h"
 #include "identification/recalcul_pieces.h"
 #include "mainwindow/etude.h"
 
@@ -49,4 +53,26 @@ bool FenêtrePrincipale::EstimationPertes()
 QStringList FenêtrePrincipale::RecalculeToutesPièces()
 {
     return recalculs().recalculeToutesPièces();
+}
+
+void FenêtrePrincipale::ProprietesSurface(int k)
+{
+    ModèlePlan& plan = étude.plan;
+    if (k < 1 || k >= plan.nombreEmplacements())
+        return;
+    // La même pièce, inchangée, encore montrée dans la grille : rien à refaire.
+    const Grille& g = étude.FeuillePropriétés;
+    FeuillePièceMontrée& m = m_feuillePièce;
+    const QString contour = plan.CourantX1.texte() + plan.CourantY1.texte();
+    if (m.pièce == k && m.enregistrement == plan.ObjetPièce.at(k) && m.données == plan.ObjetPièceDonnées.at(k)
+        && m.contour == contour && g.texte(0, 0) == QStringLiteral("Propriétés :")
+        && g.texte(1, 0) == LibellesProprietes::Nom)
+        return;
+    ::ProprietesSurface(plan, k, étude.FeuillePropriétés, étude.déperditions.FeuilleDéperditions(),
+                        LitPlanchersIniDossierProgramme(), [this, k] {
+                            RecalculPièces r = recalculs();
+                            if (r.prépare(k))
+                                r.recalculePièce();
+                        });
+    m = {k, plan.ObjetPièce.at(k), plan.ObjetPièceDonnées.at(k), contour};
 }

@@ -3,11 +3,15 @@
 #include "core/dossier_programme.h"
 #include "core/enregistrement_piece.h"
 #include "core/nombres.h"
-#include "core/ui/dialogue_provisoire.h"
+#include "floorheating/ui/frm_calculs_plancher.h"
+#include "heatloss/ui/frm_calculb.h"
 #include "heatloss/ui/frm_deperditions.h"
+#include "identification/ui/dialogue_paroi.h"
+#include "identification/ui/frm_pieces_identification.h"
 #include "mainwindow/dernier_site.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fenetre_principale.h"
+#include "mainwindow/services_paroi.h"
 #include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/frm_parametrage.h"
 #include "mainwindow/ui/frm_splash.h"
@@ -52,44 +56,106 @@ void FenêtresAnnexesQt::montreVidéoAide()
     vidéo.montre();
 }
 
-QString FenêtresAnnexesQt::texteProvisoireParoi(int k) const
+Frm_ParoiExtSelection& FenêtresAnnexesQt::dialogueParoi()
 {
-    const ModèlePlan& plan = m_logique.étude.plan;
-    if (!plan.estObjet(k) && k != plan.IndiceObjetEnCours())
-        return {};
-    const double dx = plan.ObjetX2.at(k).nombre() - plan.ObjetX1.at(k).nombre();
-    const double dy = plan.ObjetY2.at(k).nombre() - plan.ObjetY1.at(k).nombre();
-    QString longueur = FormatMasque(std::hypot(dx, dy) / 100, QStringLiteral("###,##0.00"));
-    longueur.replace(u',', u'.');
-    return QStringLiteral("%1 n° %2, longueur %3 m : enregistré tel qu'il est tracé. Ses parties, ses hauteurs "
-                          "et ses baies se donneront dans la fenêtre d'identification des parois, qui n'est pas "
-                          "encore disponible.")
-        .arg(plan.ObjetType.at(k).texte())
-        .arg(k)
-        .arg(longueur);
-}
-
-QString FenêtresAnnexesQt::texteProvisoirePièce(int k) const
-{
-    const ModèlePlan& plan = m_logique.étude.plan;
-    if (k < 0 || k >= plan.nombreEmplacements())
-        return {};
-    const std::optional<EnregistrementPièce> pièce = LitEnregistrementPièce(plan.ObjetPièce.at(k));
-    const QString nom = pièce ? pièce->nom : QString();
-    return QStringLiteral("« %1 » est enregistrée avec les valeurs par défaut du paramétrage. Son type, ses "
-                          "températures, son plancher et son plafond se donneront dans la fenêtre "
-                          "d'identification des pièces, qui n'est pas encore disponible.")
-        .arg(nom);
+    if (!m_dialogueParoi) {
+        Etude& étude = m_logique.étude;
+        m_servicesParoi = std::make_unique<ServicesParoiFenêtre>(m_logique);
+        m_servicesParoi->brancheBibliothèque([this](ModeBibliothèque mode) {
+            if (m_bibliothèque)
+                m_bibliothèque(mode);
+        });
+        m_dialogueParoi = new Frm_ParoiExtSelection(étude.plan, étude.déperditions, *m_servicesParoi, m_parent);
+    }
+    return *m_dialogueParoi;
 }
 
 void FenêtresAnnexesQt::montreDialogueParoi(int k)
 {
-    MontreDialogueProvisoire(m_parent, QStringLiteral("Identification des parois"), texteProvisoireParoi(k));
+    m_logique.étude.plan.ObjetSélectionné = qint16(k);
+    dialogueParoi().montre();
+}
+
+void FenêtresAnnexesQt::fermeDialogueParois()
+{
+    if (m_dialogueParoi)
+        m_dialogueParoi->fermeSiOuvert();
+}
+
+Frm_PiecesIdentification& FenêtresAnnexesQt::dialoguePièce()
+{
+    if (!m_dialoguePièce) {
+        Etude& étude = m_logique.étude;
+        m_éditionPièce = std::make_unique<ÉditionPièce>(
+            étude.plan, étude.déperditions, étude.identification, étude.plancherChauffant.typesPlancherChauffant,
+            étude.paramétrage, étude.FeuillePropriétés, m_logique.messages(), *this);
+        m_dialoguePièce = new Frm_PiecesIdentification(
+            *m_éditionPièce, [this] { return m_logique.étude.plan.communs.couleurInterface(); }, m_parent);
+    }
+    return *m_dialoguePièce;
 }
 
 void FenêtresAnnexesQt::montreDialoguePièce(int k)
 {
-    MontreDialogueProvisoire(m_parent, QStringLiteral("Identification des pièces"), texteProvisoirePièce(k));
+    ModèlePlan& plan = m_logique.étude.plan;
+    if (k < 1 || k >= plan.nombreEmplacements())
+        return;
+    plan.ObjetSélectionné = qint16(k);
+    plan.copieCourant(k);
+    dialoguePièce().montre();
+}
+
+bool FenêtresAnnexesQt::plancherChauffant() const
+{
+    return m_logique.état.PlancherChauffantCoché;
+}
+
+void FenêtresAnnexesQt::montreBoutonPropriétés(bool visible)
+{
+    m_logique.montreBoutonPropriétés(visible);
+}
+
+void FenêtresAnnexesQt::supprimeSurface(int k)
+{
+    ModèlePlan& plan = m_logique.étude.plan;
+    if (k == plan.IndiceObjetEnCours()) {
+        // La surface qu'on vient de fermer n'est encore que le patron : il est vidé, et la
+        // fermeture n'ajoute rien.
+        plan.videPatron();
+        plan.ObjetSélectionné = 0;
+        m_logique.Redessine();
+        return;
+    }
+    m_logique.éditeur.SupprimeObjet(k);
+}
+
+void FenêtresAnnexesQt::Redessine()
+{
+    m_logique.Redessine();
+}
+
+void FenêtresAnnexesQt::AfficheCôtéAlignement(int côté)
+{
+    m_logique.éditeur.AfficheCôtéAlignement(côté);
+}
+
+void FenêtresAnnexesQt::montreTypesPlancher()
+{
+    OuvreFenêtrePlanchers(m_logique.étude.plancherChauffant.typesPlancherChauffant,
+                          m_dialoguePièce ? static_cast<QWidget*>(m_dialoguePièce) : m_parent);
+}
+
+std::optional<QString> FenêtresAnnexesQt::choisitCoefficientB(bool plafond)
+{
+    std::optional<QString> choisi;
+    CiblesCoefficientB cibles;
+    cibles.plancher = [&](const QString& b) { choisi = b; };
+    cibles.plafond = [&](const QString& b) { choisi = b; };
+    Etude& étude = m_logique.étude;
+    Frm_Calculb::ouvre(plafond ? OrigineCoefficientB::PiècePlafond : OrigineCoefficientB::PiècePlancher, cibles,
+                       étude.plan.drapeaux, étude.plan.communs.couleurInterface(), m_logique.messages(),
+                       m_dialoguePièce ? static_cast<QWidget*>(m_dialoguePièce) : m_parent);
+    return choisi;
 }
 
 Frm_RoseDesVents& FenêtresAnnexesQt::roseDesVents()

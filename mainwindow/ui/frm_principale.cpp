@@ -153,6 +153,7 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     , m_logique(étude, messages)
 {
     m_annexes = std::make_unique<FenêtresAnnexesQt>(m_logique, this);
+    m_annexes->brancheBibliothèqueParois([this](ModeBibliothèque mode) { montreBibliothèqueParois(mode); });
     m_logique.brancheAnnexes(m_annexes.get());
     construit();
     brancheCanevas();
@@ -176,7 +177,12 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     });
 }
 
-void Frm_Principale::montreBibliothèqueParois()
+Frm_ParoiExtSelection& Frm_Principale::dialogueParoi()
+{
+    return m_annexes->dialogueParoi();
+}
+
+void Frm_Principale::montreBibliothèqueParois(ModeBibliothèque mode)
 {
     Etude& étude = m_logique.étude;
     FeuilleU& feuille = étude.parois.feuilleU;
@@ -188,9 +194,10 @@ void Frm_Principale::montreBibliothèqueParois()
     }
     feuille.CouleurInterface = étude.plan.communs.couleurInterface();
     feuille.CouleurSaisie = étude.plan.communs.couleurSaisie();
-    feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
+    feuille.ModeBibliothèqueParois = mode;
     m_fenêtreFeuilleU->ouvre();
-    m_canevas->setFocus();
+    if (!QApplication::activeModalWidget())
+        m_canevas->setFocus();
     actualise();
 }
 
@@ -391,7 +398,7 @@ void Frm_Principale::construit()
         m_bibliothèqueParois->setIconSize(QSize(côté - 6, côté - 6));
         m_bibliothèqueParois->setToolTip(QStringLiteral("Bibliothèque générale des parois"));
         m_bibliothèqueParois->setCursor(Qt::PointingHandCursor);
-        connect(m_bibliothèqueParois, &QToolButton::clicked, this, &Frm_Principale::montreBibliothèqueParois);
+        connect(m_bibliothèqueParois, &QToolButton::clicked, this, [this] { montreBibliothèqueParois(); });
     }
     for (const DescriptionBoutonFichier& b : BoutonsFichier()) {
         auto* bouton = new QToolButton(m_panneau);

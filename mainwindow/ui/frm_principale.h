@@ -14,12 +14,15 @@
 #include "editor/redessin.h"
 #include "mainwindow/fenetre_principale.h"
 
+#include "walls/feuille_u.h"
+
 #include <QMainWindow>
 #include <array>
 #include <memory>
 
 class Etude;
 class Frm_Coefficient_U_Calcul;
+class Frm_ParoiExtSelection;
 class Messages;
 class PassagesParoisÉtude;
 class CanevasÉditeurQt;
@@ -81,8 +84,12 @@ public:
     static int valeurBarre(bool horizontale, int position);
     static int positionBarre(bool horizontale, int valeur);
 
-    // La feuille des coefficients U (bibliothèque générale des parois), modale.
-    void montreBibliothèqueParois();
+    // La feuille des coefficients U (bibliothèque générale des parois), modale ; le
+    // dialogue des parois l'ouvre aussi en mode « projet ».
+    void montreBibliothèqueParois() { montreBibliothèqueParois(ModeBibliothèque::Générale); }
+    void montreBibliothèqueParois(ModeBibliothèque mode);
+    // Le dialogue des parois (créé au premier appel).
+    Frm_ParoiExtSelection& dialogueParoi();
     QToolButton* boutonBibliothèqueParois() const { return m_bibliothèqueParois; }
     Frm_Coefficient_U_Calcul* fenêtreFeuilleU() const { return m_fenêtreFeuilleU; }
 

@@ -299,3 +299,51 @@ TEST(Enregistrements, ChampsTerminésEtReste)
 }
 
 } // namespace
+
+// Le découpage d'un mur se lit dans son enregistrement, quelle que soit la taille de la
+// grille des baies qui l'a écrit.
+TEST(EnregistrementParoi, DecoupageTireDeLEnregistrement)
+{
+    auto mur = [](int parties, int lignes, const QString& tête = QStringLiteral("7")) {
+        QString texte;
+        for (int i = 0; i < parties; ++i) {
+            PartieParoi p;
+            p.numéro = 7;
+            p.typeParoi = QStringLiteral("Mur, (0.40 W/m².K)");
+            p.hauteurDébut = p.hauteurMilieu = p.hauteurFin = QStringLiteral("2.50");
+            p.tau = QStringLiteral("1.00");
+            p.cellules = QStringList((lignes - 1) * ColonnesGrilleBaies);
+            p.cellules[1] = QString::number(i);
+            texte += *ÉcritPartieParoi(p);
+        }
+        return texte.isEmpty() ? texte : tête + texte.mid(1);
+    };
+    struct Cas {
+        const char* nom;
+        QString texte;
+        std::optional<DécoupageParoi> attendu;
+    };
+    const Cas cas[] = {
+        {"vide", QString(), DécoupageParoi{0, 0}},
+        {"une partie", mur(1, 50), DécoupageParoi{1, 490}},
+        {"trois parties", mur(3, 50), DécoupageParoi{3, 490}},
+        {"cinq parties", mur(5, 50), DécoupageParoi{5, 490}},
+        {"grille de 30 lignes", mur(2, 30), DécoupageParoi{2, 290}},
+        {"grille de 80 lignes", mur(4, 80), DécoupageParoi{4, 790}},
+        {"grille d'une ligne", mur(5, 2), DécoupageParoi{5, 10}},
+        {"tête qui n'est pas un numéro", mur(1, 50, QStringLiteral("x")), std::nullopt},
+        {"sept parties", mur(7, 50), std::nullopt},
+        {"« £ » final perdu", mur(2, 50).chopped(1), std::nullopt},
+        {"reste", mur(1, 50) + QStringLiteral("7£A£"), std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(DécoupageDeParoi(c.texte), c.attendu);
+    }
+    const QString trois = mur(3, 30);
+    const QStringList parties = TextesPartiesParoi(trois, {3, 290});
+    ASSERT_EQ(parties.size(), 3);
+    EXPECT_EQ(parties.join(QString()), trois);
+    for (const QString& p : parties)
+        EXPECT_EQ(p.count(SéparateurParties), 296);
+}

@@ -3,6 +3,7 @@
 // partagée, hauteur moyenne, nom et température, aire.
 
 #include "core/enregistrement_paroi.h"
+#include "core/enregistrement_piece.h"
 #include "core/parois_pieces.h"
 #include "core/plan_model.h"
 
@@ -183,4 +184,10 @@ TEST(ParoisLeLong, HauteurMoyenneNomAire)
     LectureNomTempératurePièce(plan, 4, nom, température);
     EXPECT_EQ(nom, QStringLiteral("Cuisine"));
     EXPECT_EQ(température, QStringLiteral("19.5"));
+    // Le « - » d'un nom est gardé en tiret demi-cadratin et rendu en « - ».
+    plan.ObjetPièce[4] = QStringLiteral("4-1-Arrière\u2013cuisine-0.20-18- - - - -0-0-0.80-1.00-5.00-1-2-    -");
+    LectureNomTempératurePièce(plan, 4, nom, température);
+    EXPECT_EQ(nom, QStringLiteral("Arrière-cuisine"));
+    EXPECT_EQ(température, QStringLiteral("18"));
+    EXPECT_EQ(NomEnregistré(QStringLiteral("Arrière-cuisine")), QStringLiteral("Arrière\u2013cuisine"));
 }

@@ -99,6 +99,30 @@ TEST(ModèlePlan, CroissanceGardeLesObjetsEtLePatron)
     EXPECT_EQ(m.ObjetFamille[4], QStringLiteral("1"));
 }
 
+TEST(ModèlePlan, SuppressionRenumeroteUnMurEcritAvecUneAutreGrille)
+{
+    // Deux parties écrites quand la grille des baies avait 30 lignes.
+    QString mur;
+    for (const QString& type : {QStringLiteral("Mur A"), QStringLiteral("Mur B")}) {
+        PartieParoi p;
+        p.numéro = 3;
+        p.typeParoi = type;
+        p.cellules = QStringList(29 * ColonnesGrilleBaies);
+        mur += *ÉcritPartieParoi(p);
+    }
+    ModèlePlan m;
+    dessine(m, BoutonDessin::Surface, 1);
+    dessine(m, BoutonDessin::Surface, 2);
+    dessine(m, BoutonDessin::MurExtérieur, 3, mur);
+    ASSERT_TRUE(m.supprime(1).réussi());
+    const auto parties = LitParoi(m.ObjetParoi[2], 290);
+    ASSERT_TRUE(parties.has_value());
+    ASSERT_EQ(parties->size(), 2);
+    EXPECT_EQ((*parties)[0].numéro, 2);
+    EXPECT_EQ((*parties)[1].numéro, 2);
+    EXPECT_EQ((*parties)[1].typeParoi, QStringLiteral("Mur B"));
+}
+
 TEST(ModèlePlan, SuppressionDescendLesObjetsEtRenuméroteLesParois)
 {
     const QString mur3 = partieParoi(3, QStringLiteral("Mur béton U=0.35"));

@@ -44,6 +44,11 @@ struct PortEssai : PortÉditeur {
     QList<BoutonBarre> extinctions;
     int redessins = 0;
     QList<int> dialoguesParoi, dialoguesPièce;
+    // Les feuilles de pièce demandées (`ProprietesSurface`), le remplissage d'alors, et
+    // combien l'étaient quand le dialogue des pièces s'est ouvert.
+    QList<int> feuillesPièce;
+    int remplissageFeuillePièce = -1;
+    qsizetype feuillesAvantDialogue = -1;
     // Ce que font les dialogues pendant qu'ils sont ouverts (l'objet k en argument).
     std::function<void(int)> pendantDialogueParoi, pendantDialoguePièce;
     ChoixDialoguePièce choix{QStringLiteral("Ventilée"), QStringLiteral("Ventilation simple flux : 15 m3/h"),
@@ -57,10 +62,9 @@ struct PortEssai : PortÉditeur {
     // `EtatTraitement` au moment où le dialogue des pièces s'ouvre.
     qint16 traitementPendantDialoguePièce = -1;
     // La boîte d'aide ouverte à la saisie ; le maximum de la barre des parties ; les
-    // feuilles de pièces écrites ; les surfaces des baies du projet et leur nombre de types.
+    // surfaces des baies du projet et leur nombre de types.
     bool aideOuverte = false;
     int maximumParties = 0;
-    QList<int> feuillesPièce;
     QHash<QString, double> surfacesBaies;
     int typesBaies = 0;
 
@@ -115,7 +119,6 @@ struct PortEssai : PortÉditeur {
     }
     void déverrouilleAide(bool ouverte) override { aideOuverte = ouverte; }
     void bornesBarrePartiesParoi(int maximum) override { maximumParties = maximum; }
-    void ProprietesSurface(int k) override { feuillesPièce << k; }
     std::optional<double> surfaceMenuiserie(const QString& d) const override
     {
         if (!surfacesBaies.contains(d))
@@ -123,9 +126,15 @@ struct PortEssai : PortÉditeur {
         return surfacesBaies.value(d);
     }
     int nombreTypesBaies() const override { return typesBaies; }
+    void ProprietesSurface(int k) override
+    {
+        feuillesPièce << k;
+        remplissageFeuillePièce = plan->drapeaux.RemplissageEnCours;
+    }
     void montreDialoguePièce(int k) override
     {
         dialoguesPièce << k;
+        feuillesAvantDialogue = feuillesPièce.size();
         traitementPendantDialoguePièce = plan->drapeaux.EtatTraitement;
         if (pendantDialoguePièce)
             pendantDialoguePièce(k);

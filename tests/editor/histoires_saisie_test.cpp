@@ -200,6 +200,27 @@ TEST(HistoiresSaisie, PièceRectangulaireTracéeAvecCtrl)
     EXPECT_EQ(e.com().ToucheEnfoncée, 0);
     EXPECT_EQ(e.port.dialoguesPièce, QList<int>{1});
     EXPECT_EQ(e.plan.drapeaux.EtatTraitement, 0);
+    // La feuille de la pièce est écrite avant le dialogue, pendant le remplissage (sans
+    // recalcul).
+    EXPECT_EQ(e.port.feuillesPièce.value(0), 1);
+    EXPECT_EQ(e.port.feuillesAvantDialogue, 1);
+    EXPECT_EQ(e.port.remplissageFeuillePièce, 1);
+}
+
+// « Supprimer la surface » dans le dialogue d'une surface qu'on vient de fermer : le patron
+// est vidé, rien n'est ajouté au plan.
+TEST(HistoiresSaisie, SurfaceSuppriméeDansSonDialogue)
+{
+    ÉditeurEssai e;
+    e.port.pendantDialoguePièce = [&](int) { e.plan.videPatron(); };
+    e.presse(B::Surface);
+    e.touche(Code(CodeTouche::Ctrl));
+    e.clicPlan(100, 100);
+    e.clicPlan(600, 400, BoutonSouris::Droit);
+    EXPECT_EQ(e.port.dialoguesPièce, QList<int>{1});
+    EXPECT_EQ(e.objets(), 0);
+    EXPECT_EQ(e.plan.IndiceObjetEnCours(), 1);
+    EXPECT_EQ(e.plan.drapeaux.RemplissageEnCours, 0);
 }
 
 TEST(HistoiresSaisie, TubeEtTubeDoubleAvecUnPointRepris)

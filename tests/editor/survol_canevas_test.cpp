@@ -123,6 +123,9 @@ TEST(SurvolCanevas, PièceSansDéperditionsEtObjetChoisi)
     EXPECT_EQ(e.plan.ObjetSélectionné, 1);
     EXPECT_EQ(e.port.aide, QStringLiteral("Clic dans la surface pour calculer les déperditions, (commande de propriétés)."));
     EXPECT_TRUE(e.propriétés.texte(6, 1).isEmpty());
+    // Chaque pièce trouvée a sa feuille de propriétés, écrite sans recalcul.
+    EXPECT_EQ(e.port.feuillesPièce, (QList<int>{2, 1}));
+    EXPECT_EQ(e.port.remplissageFeuillePièce, 1);
     // Hors des pièces, la grille se vide et l'objet survolé reste le dernier trouvé.
     e.bouge(e.canevas(1500, 400));
     EXPECT_EQ(e.plan.ObjetSélectionné, 1);

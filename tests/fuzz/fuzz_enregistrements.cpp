@@ -74,6 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)
         Stable(texte, [](const QString& t) { return LitParoi(t); }, ÉcritParoi);
         Stable(texte, [](const QString& t) { return LitParoi(t, 2); }, ÉcritParoi);
         (void)RenumérotéParoi(texte, 7, 2);
+        // Le découpage lu dans l'enregistrement : ses parties mises bout à bout le refont.
+        if (const std::optional<DécoupageParoi> d = DécoupageDeParoi(texte, 2)) {
+            Exige(d->parties >= 0 && d->parties <= PartiesParoiMax, "nombre de parties");
+            Exige(TextesPartiesParoi(texte, *d).join(QString()) == texte, "parties du découpage");
+        }
         break;
     case 5:
         Stable(texte, [](const QString& t) { return std::optional(LitListeBaies(t)); }, ÉcritListeBaies);

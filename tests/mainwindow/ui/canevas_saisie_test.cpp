@@ -1,9 +1,9 @@
 // Le canevas de la fenêtre principale mené à la souris et au clavier, sous la plate-forme
 // hors écran : un rectangle de murs cliqué puis fermé par « C », le plan peint sur le
 // canevas, la boîte flottante qui montre l'angle et la longueur et reçoit une longueur
-// tapée, son bouton droit, les dialogues provisoires des parois et des pièces.
+// tapée, son bouton droit, le dialogue des parois et le dialogue des pièces.
 
-#include "../dossier_essai.h"
+#include "fenetre_canevas_essai.h"
 
 #include "core/enregistrement_paroi.h"
 #include "core/genres_objets.h"
@@ -14,10 +14,17 @@
 #include "core/ui/zone_dessin.h"
 #include "commun/pixels_test.h"
 #include "editor/barre_outils.h"
+#include "identification/ui/frm_pieces_identification.h"
 #include "mainwindow/etude.h"
+#include "identification/paroi_essai.h"
+#include "identification/ui/dialogue_paroi.h"
 #include "mainwindow/ui/frm_principale.h"
+#include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -30,7 +37,11 @@
 
 namespace {
 
-// Ferme, dès qu'il s'ouvre, chaque dialogue modal, et garde leurs textes.
+// Ferme, dès qu'il s'ouvre, chaque dialogue modal, et garde leurs textes : la légende du
+// dialogue des parois (validé), rien pour la feuille des coefficients U que le dialogue des
+// parois ouvre quand aucun type de paroi n'est chargé ; le dialogue des pièces est validé,
+// une perte tapée (la pièce n'est sur aucun mur), son texte est le nom de la pièce entre
+// guillemets.
 class FermeDialogues : public QObject {
 public:
     QStringList textes;
@@ -38,9 +49,19 @@ public:
     {
         m_minuterie.setInterval(20);
         QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
-            if (auto* d = qobject_cast<DialogueProvisoire*>(QApplication::activeModalWidget())) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<DialogueProvisoire*>(modal)) {
                 textes << d->texte();
                 d->accept();
+            } else if (auto* p = qobject_cast<Frm_PiecesIdentification*>(modal)) {
+                textes << QStringLiteral("« %1 »").arg(p->nom()->currentText());
+                QTest::keyClicks(p->boîte(7), QStringLiteral("100"));
+                p->boutonValider()->click();
+            } else if (auto* p = qobject_cast<Frm_ParoiExtSelection*>(modal); p && p->isVisible()) {
+                textes << p->cadrePartie()->title();
+                p->valider()->click();
+            } else if (auto* u = qobject_cast<Frm_Coefficient_U_Calcul*>(modal); u && u->isVisible()) {
+                u->close();
             }
         });
         m_minuterie.start();
@@ -50,54 +71,11 @@ private:
     QTimer m_minuterie;
 };
 
-struct FenêtreEssai {
-    DossierEssai dossier;
-    Etude étude;
-    MessagesScriptés messages;
-    Frm_Principale fenêtre{étude, messages};
-    FenêtreEssai()
-    {
-        // Pas de fenêtre d'accueil.
-        QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
-        octets.chop(QByteArray("0\r\n").size());
-        octets += "4\r\n";
-        dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
-        fenêtre.démarre(QString());
-        fenêtre.resize(1440, 900);
-        fenêtre.show();
-        QApplication::setActiveWindow(&fenêtre);
-        QApplication::processEvents();
-        // Au zoom 3, un pixel fait 5 unités du plan ; le point (0, 0) du plan tombe en
-        // (900, 900) twips sur le canevas.
-        étude.plan.vue.fixeZoom(3);
-        étude.plan.vue.DéfilementH = 300;
-        étude.plan.vue.DéfilementV = 300;
-        fenêtre.logique().Redessine();
-    }
-    ZoneDessin* canevas() { return fenêtre.canevas(); }
-    // Le pixel du canevas d'un point du plan.
-    QPoint pixel(double x, double y) const
-    {
-        return QPoint(int(std::lround(étude.plan.vue.canevasX(x) / 15)), int(std::lround(étude.plan.vue.canevasY(y) / 15)));
-    }
-    void souris(QEvent::Type genre, QPoint p, Qt::MouseButton bouton = Qt::NoButton)
-    {
-        const Qt::MouseButtons tenus = genre == QEvent::MouseButtonPress ? Qt::MouseButtons(bouton) : Qt::NoButton;
-        QMouseEvent e(genre, QPointF(p), canevas()->mapToGlobal(QPointF(p)), bouton, tenus, Qt::NoModifier);
-        QApplication::sendEvent(canevas(), &e);
-    }
-    // Le pointeur va au point, la minuterie passe, puis le bouton est cliqué.
-    void clic(double x, double y, Qt::MouseButton bouton = Qt::LeftButton)
-    {
-        const QPoint p = pixel(x, y);
-        souris(QEvent::MouseMove, p);
-        QTest::qWait(130);
-        souris(QEvent::MouseButtonPress, p, bouton);
-        souris(QEvent::MouseButtonRelease, p, bouton);
-        QApplication::processEvents();
-    }
+struct FenêtreEssai : FenêtreCanevasEssai {
     void touche(Qt::Key t, const QString& texte = {})
     {
+        // Après les dialogues modaux, la fenêtre principale redevient la fenêtre active.
+        QApplication::setActiveWindow(&fenêtre);
         QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : canevas();
         QTest::keyClick(cible, t, Qt::NoModifier);
         (void)texte;
@@ -109,6 +87,7 @@ struct FenêtreEssai {
 TEST(CanevasSaisie, RectangleDeMursALaSouris)
 {
     FenêtreEssai f;
+    ParoiEssai::RemplitProjet(f.étude.déperditions);
     FermeDialogues dialogues;
     f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
     f.clic(0, 0);
@@ -131,9 +110,11 @@ TEST(CanevasSaisie, RectangleDeMursALaSouris)
         EXPECT_NEAR(plan.ObjetY2.at(k).nombre(), attendus[k - 1].y2(), 1e-6);
         EXPECT_EQ(plan.ObjetType.at(k).texte(), TypesObjets::MurExtérieur);
     }
-    // Le dialogue provisoire des parois s'est ouvert pour chaque mur et l'a gardé.
+    // Le dialogue des parois s'est ouvert pour chaque mur et l'a enregistré.
     ASSERT_EQ(dialogues.textes.size(), 4);
-    EXPECT_TRUE(dialogues.textes.front().startsWith(QStringLiteral("Mur Extérieur n° 1, longueur 10.00 m")));
+    EXPECT_EQ(dialogues.textes.front(), QStringLiteral("Identification de la paroi (Longueur = 10.00 m) :"));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_FALSE(plan.ObjetParoi.at(k).isEmpty()) << k;
 
     // Le plan est peint sur le canevas : le vert des murs au milieu du premier.
     f.fenêtre.logique().Redessine();
@@ -145,6 +126,9 @@ TEST(CanevasSaisie, RectangleDeMursALaSouris)
 TEST(CanevasSaisie, BoîteFlottanteEtLongueurTapée)
 {
     FenêtreEssai f;
+    // Les types de parois du projet chargés : le dialogue des parois s'ouvre sans passer
+    // par la feuille des coefficients U, et la boîte se retrouve telle que le tracé l'a laissée.
+    ParoiEssai::RemplitProjet(f.étude.déperditions);
     FermeDialogues dialogues;
     QLineEdit* boîte = f.fenêtre.saisieFlottante();
     f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
@@ -162,13 +146,15 @@ TEST(CanevasSaisie, BoîteFlottanteEtLongueurTapée)
     QTest::keyClick(boîte, Qt::Key_Minus);
     EXPECT_EQ(boîte->text(), QStringLiteral("0.00° ; 5 m"));
     QTest::keyClick(boîte, Qt::Key_Return);
+    // La boîte est cachée dès le point posé (le dialogue des parois s'est ouvert et fermé
+    // pendant la frappe ; le pointeur qui bouge ensuite la remontre).
+    EXPECT_FALSE(boîte->isVisible());
     QApplication::processEvents();
     const ModèlePlan& plan = f.étude.plan;
     ASSERT_EQ(plan.nombreObjets(), 1);
     EXPECT_NEAR(plan.ObjetX2.at(1).nombre(), 500, 1e-6);
     EXPECT_NEAR(plan.ObjetY2.at(1).nombre(), 0, 1e-6);
-    EXPECT_FALSE(boîte->isVisible());
-    // Le dialogue provisoire des parois fermé, la fenêtre principale reprend la main.
+    // Le dialogue des parois fermé, la fenêtre principale reprend la main.
     EXPECT_EQ(dialogues.textes.size(), 1);
     QApplication::setActiveWindow(&f.fenêtre);
 
@@ -183,7 +169,7 @@ TEST(CanevasSaisie, BoîteFlottanteEtLongueurTapée)
     EXPECT_EQ(boîte->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
-TEST(CanevasSaisie, PièceFerméeEtDialogueProvisoire)
+TEST(CanevasSaisie, PièceFerméeEtDialogueDesPièces)
 {
     FenêtreEssai f;
     FermeDialogues dialogues;
@@ -197,8 +183,10 @@ TEST(CanevasSaisie, PièceFerméeEtDialogueProvisoire)
     EXPECT_EQ(NombreEntrées(plan.ObjetX1.at(1).texte()), 4);
     ASSERT_EQ(dialogues.textes.size(), 1);
     EXPECT_TRUE(dialogues.textes.front().startsWith(QStringLiteral("« Pièce 1 »")));
-    // Les données de la pièce prennent les choix courants du dialogue des pièces.
+    // Les données de la pièce prennent les choix courants du dialogue des pièces ; la perte
+    // tapée y est à la validation.
     EXPECT_TRUE(plan.ObjetPièceDonnées.at(1).contains(f.étude.identification.ventilations.texte()));
+    EXPECT_TRUE(plan.ObjetPièceDonnées.at(1).startsWith(QStringLiteral("100\u00A3")));
 }
 
 TEST(CanevasSaisie, ZoomEtVueGlisséeALaSouris)

@@ -1,0 +1,807 @@
+#include "identification/edition_piece.h"
+
+#include "core/contour_piece.h"
+#include "core/distances_pose.h"
+#include "core/drapeaux_traitement.h"
+#include "core/enregistrements.h"
+#include "core/grille.h"
+#include "core/liste_choix.h"
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "core/parametrage.h"
+#include "core/parois_pieces.h"
+#include "core/plan_model.h"
+#include "heatloss/etude_deperditions.h"
+#include "heatloss/feuille_deperditions.h"
+#include "heatloss/moteur_deperditions.h"
+#include "heatloss/recueil_parois.h"
+#include "identification/etude_identification.h"
+#include "identification/lecture_piece.h"
+
+namespace {
+
+const QString TypeSurface = QStringLiteral("Surface");
+const QString TauUn = QStringLiteral("1.00");
+const QString TauNul = QStringLiteral("0.00");
+
+// Les textes d'une boîte, « , » lue comme « . », mis à deux décimales.
+QString DeuxDécimales(double valeur)
+{
+    QString t = FormatMasque(valeur, QStringLiteral("0.00"));
+    t.replace(u',', u'.');
+    return t;
+}
+
+// Un Tau tapé : 1.00 au-dessus de 1, 0.05 sous 0, sinon tel qu'il est tapé.
+QString TauRamené(const QString& texte)
+{
+    const double t = ValeurSaisie(texte);
+    if (t > 1)
+        return TauUn;
+    if (t < 0)
+        return QStringLiteral("0.05");
+    return texte;
+}
+
+// Le refus d'une valeur, le message nommant sa boîte.
+QString RefusBoîte(const QString& boîte, const QString& raison)
+{
+    return boîte + QStringLiteral(" : ") + raison;
+}
+
+const QString SansNégatif = QStringLiteral("le signe « - » ne peut pas être enregistré (une valeur négative "
+                                           "n'est pas permise).");
+const QString SansLivre = QStringLiteral("le caractère « £ » ne peut pas être enregistré.");
+const QString ChoixManquant = QStringLiteral("choisir une entrée de la liste.");
+
+// Position d'un champ de liste lu dans l'enregistrement ; rien quand il n'est pas une
+// position de la liste.
+std::optional<int> Position(const QString& champ, qsizetype taille)
+{
+    double v = 0;
+    if (!EstNombre(champ, &v) || v < 0 || v >= double(taille) || v != double(int(v)))
+        return std::nullopt;
+    return int(v);
+}
+
+} // namespace
+
+ÉditionPièce::ÉditionPièce(ModèlePlan& plan, ÉtudeDéperditions& déperditions, ÉtudeIdentification& identification,
+                           ListeChoix& typesPlancher, const Paramétrage& paramétrage, Grille& propriétés,
+                           Messages& messages, PortPièce& port)
+    : m_plan(plan)
+    , m_déperditions(déperditions)
+    , m_identification(identification)
+    , m_typesPlancher(typesPlancher)
+    , m_paramétrage(paramétrage)
+    , m_propriétés(propriétés)
+    , m_messages(messages)
+    , m_port(port)
+{
+}
+
+const ValeursPièce& ÉditionPièce::valeurs() const
+{
+    return m_identification.pièce;
+}
+
+ValeursPièce& ÉditionPièce::v()
+{
+    return m_identification.pièce;
+}
+
+QStringList ÉditionPièce::entréesPlancher() const
+{
+    const QStringList& e = m_déperditions.parois.catégoriesPlancher.entrées;
+    return e.isEmpty() ? QStringList{AucunPlancher} : e;
+}
+
+QStringList ÉditionPièce::entréesPlafond() const
+{
+    const QStringList& e = m_déperditions.parois.catégoriesPlafond.entrées;
+    return e.isEmpty() ? QStringList{AucunPlafond} : e;
+}
+
+QStringList ÉditionPièce::typesPièce() const
+{
+    QStringList types;
+    const Grille& locaux = m_paramétrage.FeuilleLocaux;
+    for (int l = 1; l < locaux.lignes(); ++l)
+        if (!locaux.texte(l, 0).trimmed().isEmpty())
+            types.append(locaux.texte(l, 0));
+    return types;
+}
+
+const ListeChoix& ÉditionPièce::perméabilités() const
+{
+    return m_identification.perméabilités;
+}
+
+const ListeChoix& ÉditionPièce::ventilations() const
+{
+    return m_identification.ventilations;
+}
+
+bool ÉditionPièce::estPièce(int k) const
+{
+    return k >= 1 && k < m_plan.nombreEmplacements() && m_plan.ObjetType.at(k).texte() == TypeSurface
+           && !m_plan.ObjetPièce.at(k).isEmpty();
+}
+
+void ÉditionPièce::refusOuverture(const QString& raison)
+{
+    m_messages.information(QStringLiteral("L'enregistrement de la pièce n° %1 est endommagé : %2")
+                               .arg(m_plan.ObjetSélectionné)
+                               .arg(raison),
+                           IcôneMessage::Critique, MessagesPièce::Titre);
+}
+
+bool ÉditionPièce::ouvre()
+{
+    m_port.montreBoutonPropriétés(false);
+    DrapeauxTraitement& drapeaux = m_plan.drapeaux;
+    if (drapeaux.EtatTraitement == 1)
+        return false;
+    const int k = m_plan.ObjetSélectionné;
+    if (!estPièce(k))
+        return false;
+    const bool plancherChauffant = m_port.plancherChauffant();
+    drapeaux.EtatTraitement = 0;
+    bool données = false;
+    {
+        // Le remplissage se lève pendant la lecture et retombe à 0 à chaque sortie.
+        GardeDrapeau remplissage(drapeaux.RemplissageEnCours, 1, 0);
+        const DistancesPose pose{m_paramétrage.distances[0], m_paramétrage.distances[1]};
+        const std::optional<PièceLue> lue = LecturePièce(m_plan, k, pose);
+        if (!lue) {
+            refusOuverture(QStringLiteral("il n'a pas ses seize champs."));
+            return false;
+        }
+        const QList<CôtéPièce> côtés = CôtésObjet(m_plan, k);
+        const int n = lue->nombreCôtés;
+        if (n < 1 || n > côtés.size()) {
+            refusOuverture(QStringLiteral("son nombre de côtés « %1 » n'est pas celui de son contour (%2).")
+                               .arg(Champ(m_plan.ObjetPièce.at(k), 1).value_or(QString()))
+                               .arg(côtés.size()));
+            return false;
+        }
+        const EnregistrementPièce* e = &lue->champs;
+
+        ÉtatPièce é;
+        é.pièce = k;
+        é.nombreCôtés = n;
+        é.plancherChauffant = plancherChauffant;
+        ValeursPièce valeurs;
+
+        // Planchers et plafonds : la position lue, le Tau du plancher suit sa nature.
+        const QStringList planchers = entréesPlancher(), plafonds = entréesPlafond();
+        é.plancher = Position(e->catégoriePlancher, planchers.size()).value_or(-1);
+        é.plafond = Position(e->catégoriePlafond, plafonds.size()).value_or(-1);
+        {
+            const RecueilIndexé recueil(m_déperditions.RecueilParois());
+            QString référence;
+            double u = 0;
+            ChercheUPlancher(recueil, référence, planchers.value(é.plancher), u);
+            valeurs.tauPlancher = référence.startsWith(QStringLiteral("Plan. TP")) ? TauUn : e->tauPlancher;
+        }
+        valeurs.tauPlafond = e->tauPlafond;
+        valeurs.pourcentagePonts = e->pourcentagePonts;
+        if (const std::optional<int> p = Position(e->étanchéité, m_identification.perméabilités.nombre()))
+            m_identification.perméabilités.choisit(*p);
+        if (const std::optional<int> p = Position(e->ventilation, m_identification.ventilations.nombre()))
+            m_identification.ventilations.choisit(*p);
+        é.débitSaisi = m_identification.ventilations.texte().contains(QStringLiteral("Saisie manuelle"));
+
+        é.distances = lue->distances;
+
+        é.nom = NomMontré(e->nom);
+        valeurs.pasPose = e->pasPose;
+        valeurs.pasPose.remove(u' ');
+        valeurs.température = e->température;
+
+        // Les données de la pièce : rien n'en vient tant que sa perte n'est pas au-dessus de 0.
+        QString perteGardée;
+        if (const std::optional<DonnéesPièce> d = LitDonnéesPièce(m_plan.ObjetPièceDonnées.at(k))) {
+            QString perte = d->pertes;
+            perte.remove(u' ');
+            if (ValeurNumérique(perte) > 0) {
+                perteGardée = d->pertes;
+                valeurs.pertes = d->pertes;
+                const int type = int(m_typesPlancher.entrées.indexOf(d->typePlancher));
+                if (type >= 0)
+                    m_typesPlancher.choisit(type);
+                valeurs.débitAir = d->débitManuel;
+            }
+        }
+        é.bulleTypePlancher = m_typesPlancher.texte();
+
+        // Côté d'alignement.
+        double côté = 0;
+        if (!EstNombre(e->CôtéAlignement, &côté) || côté != double(int(côté)) || côté < 1 || côté > n) {
+            refusOuverture(QStringLiteral("son côté d'alignement « %1 » n'est pas un de ses %2 côtés ; le côté 1 "
+                                          "est pris.")
+                               .arg(e->CôtéAlignement)
+                               .arg(n));
+            côté = 1;
+        }
+        é.côtéAlignement = int(côté);
+        é.libelléCôté = QStringLiteral("Côté d'alignement, %1 : ").arg(é.côtéAlignement);
+        é.distanceCôté = é.distances.value(é.côtéAlignement - 1);
+
+        // Surface de la pièce, aussi dans la ligne 3 des propriétés.
+        const double aire = AireSurface(côtés);
+        EcritAireSurface(m_propriétés, 3, aire);
+        valeurs.surface = FormatMasque(aire, QStringLiteral("###,##0.00"));
+        valeurs.surface.replace(u',', u'.');
+        é.surfaceChauffante = valeurs.surface;
+
+        // Plancher et plafond en parties ; une composition illisible ne compte pas.
+        const auto lit = [&](const QString& composition, const QString& genre) -> std::optional<CompositionPièce> {
+            QString sansLivres = composition;
+            sansLivres.remove(SéparateurParties);
+            if (sansLivres.isEmpty())
+                return std::nullopt;
+            std::optional<CompositionPièce> c = LitComposition(composition);
+            if (!c)
+                refusOuverture(QStringLiteral("la composition du %1 n'a pas ses neuf parties ; elle sera remplacée "
+                                              "par celle que montre le dialogue à la validation.")
+                                   .arg(genre));
+            return c;
+        };
+        é.surfacePlancher = é.surfacePlafond = valeurs.surface;
+        if (const std::optional<CompositionPièce> c = lit(m_plan.ObjetPlancher.at(k), QStringLiteral("plancher"))) {
+            é.partiesPlancher = *c;
+            valeurs.tauPlancher = c->at(0).tau;
+            é.surfacePlancher = é.surfacePlafond = c->at(0).surface;
+            if (const int i = int(planchers.indexOf(c->at(0).catégorie)); i >= 0)
+                é.plancher = i;
+        } else {
+            é.partiesPlancher[0].surface = valeurs.surface;
+        }
+        if (const std::optional<CompositionPièce> c = lit(m_plan.ObjetPlafond.at(k), QStringLiteral("plafond"))) {
+            é.partiesPlafond = *c;
+            valeurs.tauPlafond = c->at(0).tau;
+            é.surfacePlafond = c->at(0).surface;
+            if (const int i = int(plafonds.indexOf(c->at(0).catégorie)); i >= 0)
+                é.plafond = i;
+        }
+
+        // Volume : la hauteur moyenne des murs sous les côtés ; sans mur, la perte se tape.
+        const IndexParois parois(m_plan);
+        const std::optional<double> h =
+            HauteurMoyennePièce(m_plan, parois, SommetsPièce(m_plan.ObjetX1.at(k).texte(), m_plan.ObjetY1.at(k).texte()));
+        é.avecMurs = h.has_value() && *h != 0;
+        if (é.avecMurs) {
+            valeurs.volume = FormatMasque(ValeurSaisie(valeurs.surface) * *h, QStringLiteral("##0.00"));
+            valeurs.volume.replace(u',', u'.');
+        }
+        valeurs.débitAir = DébitAirAffiché(valeurs.débitAir);
+        valeurs.débitAir.replace(u',', u'.');
+        if (!é.avecMurs)
+            valeurs.pertes = perteGardée;
+
+        m_état = é;
+        v() = valeurs;
+        appliquePlancher(false);
+        // Le plafond sous un local chauffé garde son Tau de 0.00, verrouillé.
+        m_état.tauPlafondVerrouillé = entréesPlafond().value(m_état.plafond).startsWith(QStringLiteral("Plaf. sous local"));
+        if (m_état.tauPlafondVerrouillé)
+            v().tauPlafond = TauNul;
+        synchronise();
+        écritDansFeuille();
+        // La perméabilité choisie va dans la ligne 8 de la feuille, même pendant la lecture.
+        for (int c = DispositionPertes::PremièreColonneValeur; c <= DispositionPertes::ColonneDonnées; ++c)
+            m_déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneÉtanchéité, c,
+                                                          m_identification.perméabilités.texte());
+        données = !m_plan.ObjetPièceDonnées.at(k).isEmpty();
+    }
+    m_plan.copieCourant(k);
+    if (données)
+        recalcule();
+    return true;
+}
+
+void ÉditionPièce::synchronise()
+{
+    ValeursPièce& valeurs = v();
+    valeurs.catégoriePlancher = entréesPlancher().value(m_état.plancher);
+    valeurs.catégoriePlafond = entréesPlafond().value(m_état.plafond);
+    valeurs.perméabilité = m_identification.perméabilités.texte();
+    valeurs.ventilation = m_identification.ventilations.texte();
+    valeurs.typePlancher = m_typesPlancher.texte();
+}
+
+void ÉditionPièce::écritDansFeuille()
+{
+    ÉcritValeursDansFeuille(m_déperditions.FeuilleDéperditions(), v());
+}
+
+void ÉditionPièce::recalcule()
+{
+    const int k = m_état.pièce;
+    if (m_plan.drapeaux.RemplissageEnCours == 1 || !m_état.avecMurs || !estPièce(k))
+        return;
+    synchronise();
+    m_plan.ObjetSélectionné = qint16(k);
+    m_plan.copieCourant(k);
+    MoteurDéperditions moteur(m_plan, m_déperditions, m_paramétrage);
+    moteur.brancheGrillePropriétés(&m_propriétés);
+    moteur.brancheMessages(&m_messages);
+    moteur.LectureAnalyseSurface(v());
+}
+
+std::optional<QString> ÉditionPièce::enregistrement(QString* refus) const
+{
+    const auto refuse = [&](const QString& boîte, const QString& raison) -> std::optional<QString> {
+        if (refus)
+            *refus = RefusBoîte(boîte, raison);
+        return std::nullopt;
+    };
+    const int k = m_état.pièce;
+    if (!estPièce(k))
+        return std::nullopt;
+    const std::optional<EnregistrementPièce> e = LitEnregistrementPièce(m_plan.ObjetPièce.at(k));
+    if (!e)
+        return refuse(QStringLiteral("Enregistrement de la pièce"), QStringLiteral("il n'a pas ses seize champs."));
+    const ValeursPièce& valeurs = m_identification.pièce;
+    if (m_état.nom.contains(SéparateurParties))
+        return refuse(QStringLiteral("Nom"), SansLivre);
+    const struct {
+        QString boîte;
+        QString valeur;
+    } textes[] = {
+        {QStringLiteral("Pas de la grille (m)"), valeurs.pasPose},
+        {QStringLiteral("Température (°C)"), valeurs.température},
+        {QStringLiteral("Coefficient Tau du plancher"), valeurs.tauPlancher},
+        {QStringLiteral("Coefficient Tau du plafond"), valeurs.tauPlafond},
+        {QStringLiteral("Taux de ponts thermiques (%)"), valeurs.pourcentagePonts},
+    };
+    for (const auto& t : textes)
+        if (t.valeur.contains(SéparateurChamps))
+            return refuse(t.boîte, SansNégatif);
+    // Une liste sans choix n'a pas de position à garder ; une liste vide garde 0.
+    const auto position = [](int choix, qsizetype taille) -> std::optional<QString> {
+        if (taille == 0)
+            return QStringLiteral("0");
+        if (choix < 0)
+            return std::nullopt;
+        return QString::number(choix);
+    };
+    const std::optional<QString> plancher = position(m_état.plancher, entréesPlancher().size());
+    if (!plancher)
+        return refuse(QStringLiteral("Plancher"), ChoixManquant);
+    const std::optional<QString> plafond = position(m_état.plafond, entréesPlafond().size());
+    if (!plafond)
+        return refuse(QStringLiteral("Plafond"), ChoixManquant);
+    const std::optional<QString> perméabilité =
+        position(m_identification.perméabilités.sélection, m_identification.perméabilités.nombre());
+    if (!perméabilité)
+        return refuse(QStringLiteral("Perméabilité à l'air"), ChoixManquant);
+    const std::optional<QString> ventilation =
+        position(m_identification.ventilations.sélection, m_identification.ventilations.nombre());
+    if (!ventilation)
+        return refuse(QStringLiteral("Ventilation"), ChoixManquant);
+
+    EnregistrementPièce p = *e; // champs 1 et 6 à 9 tels qu'ils sont
+    p.CôtéAlignement = QString::number(m_état.côtéAlignement);
+    p.nom = NomEnregistré(m_état.nom);
+    p.pasPose = valeurs.pasPose;
+    p.température = valeurs.température;
+    p.catégoriePlancher = *plancher;
+    p.catégoriePlafond = *plafond;
+    p.tauPlancher = valeurs.tauPlancher;
+    p.tauPlafond = valeurs.tauPlafond;
+    p.pourcentagePonts = valeurs.pourcentagePonts;
+    p.étanchéité = *perméabilité;
+    p.ventilation = *ventilation;
+    p.distances.clear();
+    for (int i = 0; i < m_état.nombreCôtés; ++i) {
+        const double d = ValeurSaisie(m_état.distances.value(i));
+        const Résultat<QString> t = DistanceTubeEnTexte(d);
+        if (!t)
+            return refuse(QStringLiteral("Distance tube paroi (m), côté %1").arg(i + 1),
+                          QStringLiteral("la distance doit être comprise entre 0.00 et 9.99 m."));
+        p.distances.append(*t);
+    }
+    const Résultat<QString> texte = ÉcritEnregistrementPièce(p);
+    if (!texte)
+        return refuse(QStringLiteral("Enregistrement de la pièce"), texte.refus().message());
+    return *texte;
+}
+
+bool ÉditionPièce::reconstruit()
+{
+    const std::optional<QString> texte = enregistrement();
+    if (!texte)
+        return false;
+    if (m_plan.ObjetPièce.at(m_état.pièce) != *texte)
+        m_plan.ObjetPièce[m_état.pièce] = *texte;
+    return true;
+}
+
+std::optional<QString> ÉditionPièce::donnéesPièce(QString* refus) const
+{
+    const ValeursPièce& valeurs = m_identification.pièce;
+    const struct {
+        QString boîte;
+        QString valeur;
+    } champs[] = {
+        {QStringLiteral("Dideveraviva (W)"), valeurs.pertes},
+        {QStringLiteral("Perméabilité à l'air"), m_identification.perméabilités.texte()},
+        {QStringLiteral("Ventilation"), m_identification.ventilations.texte()},
+        {QStringLiteral("Plancher chauffant"), m_typesPlancher.texte()},
+        {QStringLiteral("Total d'air renouvelé (m³/h)"), valeurs.débitAir},
+    };
+    QStringList parties;
+    for (const auto& c : champs) {
+        if (c.valeur.contains(SéparateurParties)) {
+            if (refus)
+                *refus = RefusBoîte(c.boîte, SansLivre);
+            return std::nullopt;
+        }
+        parties.append(c.valeur);
+    }
+    QString surface = valeurs.surface, volume = valeurs.volume;
+    parties << surface.replace(u',', u'.') << volume.replace(u',', u'.');
+    const Résultat<QString> texte = JointParties(parties);
+    if (!texte) {
+        if (refus)
+            *refus = texte.refus().message();
+        return std::nullopt;
+    }
+    return *texte;
+}
+
+void ÉditionPièce::écritDonnéesPièce()
+{
+    if (!estPièce(m_état.pièce))
+        return;
+    if (const std::optional<QString> d = donnéesPièce())
+        m_plan.ObjetPièceDonnées[m_état.pièce] = *d;
+}
+
+void ÉditionPièce::remplaceChamp(int champ, int position)
+{
+    if (!estPièce(m_état.pièce) || position < 0)
+        return;
+    QString texte = m_plan.ObjetPièce.at(m_état.pièce);
+    if (RemplaceChamp(texte, champ, QString::number(position)))
+        m_plan.ObjetPièce[m_état.pièce] = texte;
+}
+
+void ÉditionPièce::appliquePlancher(bool recalcul)
+{
+    const QString gardé = v().tauPlancher;
+    const RecueilIndexé recueil(m_déperditions.RecueilParois());
+    QString référence;
+    double u = 0;
+    ChercheUPlancher(recueil, référence, entréesPlancher().value(m_état.plancher), u);
+    if (référence.startsWith(QStringLiteral("Plan. TP"))) {
+        m_état.tauPlancherVerrouillé = true;
+        v().tauPlancher = TauUn;
+    } else if (référence.startsWith(QStringLiteral("Plan. sur local"))) {
+        m_état.tauPlancherVerrouillé = true;
+        v().tauPlancher = TauNul;
+    } else {
+        m_état.tauPlancherVerrouillé = false;
+        v().tauPlancher = gardé == TauNul ? TauUn : gardé;
+    }
+    if (recalcul)
+        changeTauPlancher(v().tauPlancher);
+}
+
+void ÉditionPièce::appliquePlafond(bool recalcul)
+{
+    const QString gardé = v().tauPlafond;
+    if (entréesPlafond().value(m_état.plafond).startsWith(QStringLiteral("Plaf. sous local"))) {
+        m_état.tauPlafondVerrouillé = true;
+        v().tauPlafond = TauNul;
+    } else {
+        m_état.tauPlafondVerrouillé = false;
+        v().tauPlafond = gardé == TauNul ? TauUn : gardé;
+    }
+    if (recalcul)
+        changeTauPlafond(v().tauPlafond);
+}
+
+void ÉditionPièce::tapeNom(const QString& texte)
+{
+    m_état.nom = texte;
+    if (m_plan.drapeaux.RemplissageEnCours == 1 || !estPièce(m_état.pièce))
+        return;
+    reconstruit();
+}
+
+void ÉditionPièce::choisitTypePièce(int position)
+{
+    if (m_plan.drapeaux.RemplissageEnCours == 1 || !estPièce(m_état.pièce))
+        return;
+    const Grille& locaux = m_paramétrage.FeuilleLocaux;
+    int trouvés = -1;
+    for (int l = 1; l < locaux.lignes(); ++l) {
+        if (locaux.texte(l, 0).trimmed().isEmpty())
+            continue;
+        if (++trouvés == position) {
+            m_état.nom = locaux.texte(l, 0);
+            v().température = locaux.texte(l, 1);
+            écritDansFeuille();
+            reconstruit();
+            recalcule();
+            return;
+        }
+    }
+}
+
+void ÉditionPièce::choisitPlancher(int position)
+{
+    if (position < -1 || position >= entréesPlancher().size())
+        return;
+    m_état.plancher = position;
+    appliquePlancher(true);
+}
+
+void ÉditionPièce::choisitPlafond(int position)
+{
+    if (position < -1 || position >= entréesPlafond().size())
+        return;
+    m_état.plafond = position;
+    appliquePlafond(true);
+}
+
+void ÉditionPièce::choisitPerméabilité(int position)
+{
+    if (!m_identification.perméabilités.choisit(position))
+        return;
+    const QString texte = m_identification.perméabilités.texte();
+    for (int c = DispositionPertes::PremièreColonneValeur; c <= DispositionPertes::ColonneDonnées; ++c)
+        m_déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneÉtanchéité, c, texte);
+    if (m_plan.drapeaux.RemplissageEnCours == 1)
+        return;
+    remplaceChamp(ChampPièce::Étanchéité, position);
+    recalcule();
+}
+
+void ÉditionPièce::choisitVentilation(int position)
+{
+    if (!m_identification.ventilations.choisit(position))
+        return;
+    m_état.débitSaisi = m_identification.ventilations.texte().contains(QStringLiteral("Saisie manuelle"));
+    if (m_plan.drapeaux.RemplissageEnCours == 1)
+        return;
+    remplaceChamp(ChampPièce::Ventilation, position);
+    recalcule();
+}
+
+void ÉditionPièce::choisitTypePlancher(int position)
+{
+    if (!m_typesPlancher.choisit(position))
+        return;
+    m_état.bulleTypePlancher = m_typesPlancher.texte();
+    v().typePlancher = m_typesPlancher.texte();
+}
+
+void ÉditionPièce::changeBoîte(BoîtePièce boîte, const QString& texte)
+{
+    const bool remplissage = m_plan.drapeaux.RemplissageEnCours == 1;
+    switch (boîte) {
+    case BoîtePièce::Nom:
+        tapeNom(texte);
+        break;
+    case BoîtePièce::Pas:
+        v().pasPose = texte;
+        break;
+    case BoîtePièce::Distance:
+        m_état.distanceCôté = texte;
+        if (remplissage || !estPièce(m_état.pièce))
+            break;
+        if (m_état.côtéAlignement >= 1 && m_état.côtéAlignement <= m_état.distances.size())
+            m_état.distances[m_état.côtéAlignement - 1] = DeuxDécimales(ValeurSaisie(texte));
+        reconstruit();
+        break;
+    case BoîtePièce::Température:
+        v().température = texte;
+        écritDansFeuille();
+        if (!remplissage && estPièce(m_état.pièce))
+            reconstruit();
+        recalcule();
+        break;
+    case BoîtePièce::Pertes:
+        v().pertes = texte;
+        break;
+    case BoîtePièce::SurfaceChauffante:
+    case BoîtePièce::Surface:
+    case BoîtePièce::Volume:
+        break; // boîtes verrouillées
+    }
+}
+
+void ÉditionPièce::entrée(BoîtePièce boîte)
+{
+    // La ligne « Pas grille (m) » des propriétés prend le pas.
+    for (int l = 0; l < m_propriétés.lignes(); ++l)
+        if (m_propriétés.texte(l, 0) == LibellesProprietes::PasGrille) {
+            m_propriétés.fixeTexte(l, 1, v().pasPose);
+            break;
+        }
+    if (m_plan.drapeaux.RemplissageEnCours == 1)
+        return;
+    if (boîte == BoîtePièce::Pas) {
+        double pas = ValeurSaisie(v().pasPose);
+        if (pas < 0.10 || pas > 0.40) {
+            m_messages.information(MessagesPièce::Pas, IcôneMessage::Critique, MessagesPièce::Titre);
+            pas = 0.20;
+        }
+        v().pasPose = DeuxDécimales(pas);
+        if (!estPièce(m_état.pièce))
+            return;
+        reconstruit();
+        m_port.AfficheCôtéAlignement(m_état.côtéAlignement);
+    } else if (boîte == BoîtePièce::Distance) {
+        changeBoîte(BoîtePièce::Distance, m_état.distanceCôté);
+    }
+}
+
+void ÉditionPièce::changeTauPlancher(const QString& texte)
+{
+    v().tauPlancher = TauRamené(texte);
+    recalcule();
+}
+
+void ÉditionPièce::changeTauPlafond(const QString& texte)
+{
+    v().tauPlafond = TauRamené(texte);
+    recalcule();
+}
+
+void ÉditionPièce::changeDébitAir(const QString& texte)
+{
+    v().débitAir = texte;
+    synchronise();
+    écritDonnéesPièce();
+    recalcule();
+}
+
+void ÉditionPièce::changePonts(const QString& texte)
+{
+    v().pourcentagePonts = texte;
+    recalcule();
+}
+
+void ÉditionPièce::changeSurfacePlancher(const QString& texte)
+{
+    m_état.surfacePlancher = texte;
+}
+
+void ÉditionPièce::changeSurfacePlafond(const QString& texte)
+{
+    m_état.surfacePlafond = texte;
+}
+
+void ÉditionPièce::changeCôtéAlignement(int côté)
+{
+    if (m_plan.drapeaux.EtatTraitement == 1 || !estPièce(m_état.pièce) || côté < 1 || côté > m_état.nombreCôtés)
+        return;
+    m_état.côtéAlignement = côté;
+    m_port.Redessine();
+    remplaceChamp(ChampPièce::CôtéAlignement, côté);
+    m_plan.copieCourant(m_état.pièce);
+    changeBoîte(BoîtePièce::Distance, m_état.distances.value(côté - 1));
+    m_état.libelléCôté = QStringLiteral("Côté d'alignement, %1 : ").arg(côté);
+    m_port.AfficheCôtéAlignement(côté);
+}
+
+bool ÉditionPièce::supprime()
+{
+    const int k = m_état.pièce;
+    if (!estPièce(k))
+        return false;
+    if (m_messages.affiche(MessagesPièce::Suppression, BoutonsMessage::OuiNon, IcôneMessage::Question,
+                           MessagesPièce::Titre)
+        != RéponseMessage::Oui)
+        return false;
+    m_port.supprimeSurface(k);
+    m_état.pièce = 0;
+    m_port.montreBoutonPropriétés(false);
+    return true;
+}
+
+bool ÉditionPièce::ouvreDéperditions()
+{
+    const int k = m_état.pièce;
+    if (!estPièce(k))
+        return false;
+    m_plan.copieCourant(k);
+    double t = 0;
+    if (!EstNombre(v().température, &t) || t < 0 || t > 30) {
+        m_messages.information(MessagesPièce::Température, IcôneMessage::Critique, MessagesPièce::TitreTempérature);
+        return false;
+    }
+    // Ce qui a été changé depuis la dernière reconstruction n'est pas perdu à la relecture.
+    reconstruit();
+    m_plan.ObjetSélectionné = qint16(k);
+    m_port.montreDéperditions();
+    m_plan.ObjetSélectionné = qint16(k);
+    ouvre();
+    return true;
+}
+
+void ÉditionPièce::ouvreTypesPlancher()
+{
+    const int k = m_état.pièce;
+    if (!estPièce(k))
+        return;
+    synchronise();
+    écritDonnéesPièce();
+    reconstruit();
+    m_port.montreTypesPlancher();
+    m_plan.ObjetSélectionné = qint16(k);
+    ouvre();
+}
+
+void ÉditionPièce::choisitCoefficientB(bool plafond)
+{
+    const std::optional<QString> b = m_port.choisitCoefficientB(plafond);
+    if (!b)
+        return;
+    if (plafond)
+        changeTauPlafond(*b);
+    else
+        changeTauPlancher(*b);
+}
+
+IssueValidation ÉditionPièce::valide(bool actif)
+{
+    m_refus = RefusValidation::Aucun;
+    const int k = m_état.pièce;
+    if (!estPièce(k)) {
+        m_port.montreBoutonPropriétés(false);
+        return IssueValidation::Cachée;
+    }
+    const auto refuse = [&](const QString& texte, RefusValidation refus = RefusValidation::Valeur) {
+        m_messages.information(texte, IcôneMessage::Critique, MessagesPièce::Titre);
+        m_refus = refus;
+        return IssueValidation::Refusée;
+    };
+    if (actif && m_typesPlancher.texte().isEmpty() && m_port.plancherChauffant())
+        return refuse(MessagesPièce::TypePlancher, RefusValidation::TypePlancher);
+    // La perte se tape dans une pièce sans mur : elle ne peut pas valoir 0.
+    if (!m_état.avecMurs && ValeurSaisie(v().pertes) == 0)
+        return refuse(MessagesPièce::Pertes, RefusValidation::Pertes);
+
+    if (m_état.nom.isEmpty())
+        m_état.nom = QStringLiteral("Sans nom");
+    if (v().pasPose.isEmpty()) {
+        v().pasPose = m_paramétrage.défauts.DéfautPasPose;
+        if (v().pasPose.trimmed().isEmpty())
+            v().pasPose = QStringLiteral("0.20");
+    }
+    synchronise();
+    QString raison;
+    const std::optional<QString> pièce = enregistrement(&raison);
+    if (!pièce)
+        return refuse(raison);
+    const std::optional<QString> données = donnéesPièce(&raison);
+    if (!données)
+        return refuse(raison);
+    ÉtatPièce& é = m_état;
+    é.partiesPlancher[0] = {entréesPlancher().value(é.plancher), v().tauPlancher, é.surfacePlancher};
+    é.partiesPlafond[0] = {entréesPlafond().value(é.plafond), v().tauPlafond, é.surfacePlafond};
+    const Résultat<QString> plancher = ÉcritComposition(é.partiesPlancher);
+    if (!plancher)
+        return refuse(RefusBoîte(QStringLiteral("Plancher"), SansLivre));
+    const Résultat<QString> plafond = ÉcritComposition(é.partiesPlafond);
+    if (!plafond)
+        return refuse(RefusBoîte(QStringLiteral("Plafond"), SansLivre));
+
+    m_plan.ObjetPièce[k] = *pièce;
+    m_plan.ObjetPièceDonnées[k] = *données;
+    m_plan.ObjetPlancher[k] = *plancher;
+    m_plan.ObjetPlafond[k] = *plafond;
+    // Les distances gardées sont celles que l'enregistrement porte désormais.
+    for (int i = 0; i < é.nombreCôtés && i < é.distances.size(); ++i)
+        é.distances[i] = DeuxDécimales(ValeurSaisie(é.distances[i]));
+    é.partiesPlancher = {};
+    é.partiesPlafond = {};
+    m_port.montreBoutonPropriétés(false);
+    return IssueValidation::Faite;
+}

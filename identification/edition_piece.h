@@ -1,0 +1,186 @@
+#pragma once
+// L'identification d'une pièce, sans fenêtre : ce que fait le dialogue des pièces
+// (« Identification du local : ») sur les enregistrements d'une surface fermée.
+//
+// - `ouvre` : la lecture des enregistrements de la pièce dans l'état du dialogue (à chaque
+//   montrée du dialogue, et au retour d'une fenêtre qu'il a ouverte et qui a pu changer
+//   la pièce) ;
+// - les changements des boîtes et des listes : l'enregistrement de la pièce ou ses données
+//   suivent, et la pièce est recalculée ;
+// - `valide` : « Valider » et la case de fermeture ; les quatre enregistrements écrits.
+//
+// Les enregistrements vont dans le fichier de dessin : une valeur qui casserait leurs
+// champs (« - » ou « £ » là où ils séparent, indice de liste sans choix, distance de
+// 10 m ou plus) n'y entre jamais. Un changement en cours de frappe qui en porterait une
+// laisse l'enregistrement tel qu'il était ; la validation la refuse avec un message qui
+// nomme la boîte. Le « - » d'un nom est gardé en tiret demi-cadratin (`NomEnregistré`).
+//
+// La fenêtre et la fenêtre principale sont atteintes par `PortPièce`.
+
+#include "identification/etat_piece.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Grille;
+class Messages;
+class ModèlePlan;
+class ÉtudeDéperditions;
+struct ListeChoix;
+struct Paramétrage;
+struct ValeursPièce;
+struct ÉtudeIdentification;
+
+// Ce que le dialogue des pièces demande à ce qui l'entoure. Chaque méthode a un défaut
+// sans effet.
+class PortPièce {
+public:
+    virtual ~PortPièce() = default;
+    // La case « Plancher chauffant » de la fenêtre principale.
+    virtual bool plancherChauffant() const { return false; }
+    // Le bouton « Propriétés » de la fenêtre principale.
+    virtual void montreBoutonPropriétés(bool visible) { (void)visible; }
+    // Supprime la surface k du plan (le canevas reprend le focus, la commande s'arrête).
+    virtual void supprimeSurface(int k) { (void)k; }
+    // Redessin du plan.
+    virtual void Redessine() {}
+    // La pièce sélectionnée montrée avec sa grille de pose, le côté `côté` marqué.
+    virtual void AfficheCôtéAlignement(int côté) { (void)côté; }
+    // La fenêtre des déperditions, modale, sur la pièce sélectionnée.
+    virtual void montreDéperditions() {}
+    // La fenêtre des types de plancher chauffant, modale.
+    virtual void montreTypesPlancher() {}
+    // Le sélecteur du coefficient b, modal : le coefficient choisi (quatre caractères),
+    // rien quand il est fermé sans choix.
+    virtual std::optional<QString> choisitCoefficientB(bool plafond)
+    {
+        (void)plafond;
+        return std::nullopt;
+    }
+};
+
+// Les boîtes « Text1 » du dialogue, par leur indice.
+enum class BoîtePièce { Nom = 0, Pas = 1, Distance = 2, SurfaceChauffante = 3, Surface = 4, Volume = 5,
+                        Température = 6, Pertes = 7 };
+
+// Issue d'une validation.
+enum class IssueValidation {
+    Refusée,  // un message a été montré, le dialogue reste ouvert, rien n'est écrit
+    Cachée,   // l'objet n'est pas une pièce : le dialogue se cache, rien n'est écrit
+    Faite,    // les quatre enregistrements écrits, le dialogue se cache
+};
+
+// Ce que la dernière validation refusée demandait : la boîte qui reçoit le focus.
+enum class RefusValidation { Aucun, TypePlancher, Pertes, Valeur };
+
+class ÉditionPièce {
+public:
+    ÉditionPièce(ModèlePlan& plan, ÉtudeDéperditions& déperditions, ÉtudeIdentification& identification,
+                 ListeChoix& typesPlancher, const Paramétrage& paramétrage, Grille& propriétés, Messages& messages,
+                 PortPièce& port);
+
+    const ÉtatPièce& état() const { return m_état; }
+    const ValeursPièce& valeurs() const;
+    // Les entrées montrées par les listes des planchers et des plafonds : celles des
+    // parois du projet, ou la seule entrée qui dit qu'il n'y en a aucune.
+    QStringList entréesPlancher() const;
+    QStringList entréesPlafond() const;
+    // Les types de pièce (« Désignation » de la grille des locaux du paramétrage, les
+    // désignations blanches écartées) et leur ligne dans cette grille.
+    QStringList typesPièce() const;
+    const ListeChoix& perméabilités() const;
+    const ListeChoix& ventilations() const;
+    const ListeChoix& typesPlancher() const { return m_typesPlancher; }
+
+    // Ouverture sur la surface `ObjetSélectionné` : ses enregistrements lus dans l'état,
+    // puis la pièce recalculée. Faux quand l'objet n'est pas une pièce qu'on peut ouvrir ;
+    // un enregistrement endommagé (nombre de côtés, côté d'alignement…) le dit par un
+    // message. `RemplissageEnCours` vaut 0 à la sortie, quelle qu'elle soit.
+    bool ouvre();
+
+    // --- Changements de l'utilisateur ---
+    // Nom tapé (« Combo6 » Change) : l'enregistrement suit, pas de recalcul.
+    void tapeNom(const QString& texte);
+    // Type de pièce choisi (« Combo6 » Click) : nom et température du type.
+    void choisitTypePièce(int position);
+    // Catégorie de plancher ou de plafond choisie (« Combo3 » Click).
+    void choisitPlancher(int position);
+    void choisitPlafond(int position);
+    void choisitPerméabilité(int position);
+    void choisitVentilation(int position);
+    void choisitTypePlancher(int position);
+    // Une boîte « Text1 » changée.
+    void changeBoîte(BoîtePièce boîte, const QString& texte);
+    // Entrée dans une boîte « Text1 » : la ligne « Pas grille (m) » des propriétés ; le pas
+    // vérifié (0.10 à 0.40 m) et mis à deux décimales ; la distance du côté retenue.
+    void entrée(BoîtePièce boîte);
+    // Tau du plancher ou du plafond tapé : ramené à 1.00 au-dessus de 1, à 0.05 sous 0.
+    void changeTauPlancher(const QString& texte);
+    void changeTauPlafond(const QString& texte);
+    void changeDébitAir(const QString& texte);
+    void changePonts(const QString& texte);
+    void changeSurfacePlancher(const QString& texte);
+    void changeSurfacePlafond(const QString& texte);
+    // Côté d'alignement choisi à la barre.
+    void changeCôtéAlignement(int côté);
+
+    // --- Boutons ---
+    // « Supprimer la surface » : demande Oui/Non ; vrai quand la surface est supprimée (le
+    // dialogue se ferme alors).
+    bool supprime();
+    // « Pour Estimer les pertes de chaleur. » : la température vérifiée (0 à 30 °C), puis
+    // la fenêtre des déperditions ; au retour la pièce est relue. Faux sur refus.
+    bool ouvreDéperditions();
+    // « Pour créer un type de plancher. » : les données de la pièce écrites, la fenêtre des
+    // types de plancher, puis la pièce relue.
+    void ouvreTypesPlancher();
+    // « Choix » du plancher ou du plafond : le sélecteur du coefficient b.
+    void choisitCoefficientB(bool plafond);
+
+    // « Valider » (et la case de fermeture) ; `actif` : le dialogue est la fenêtre active
+    // (la fin du programme valide sans elle, et ne demande pas alors le type de plancher).
+    IssueValidation valide(bool actif);
+    RefusValidation dernierRefus() const { return m_refus; }
+
+private:
+    ValeursPièce& v();
+    bool estPièce(int k) const;
+    void appliquePlancher(bool recalcul);
+    void appliquePlafond(bool recalcul);
+    void recalcule();
+    // Les textes des listes choisies dans les valeurs que lit le calcul.
+    void synchronise();
+    // L'enregistrement refait depuis l'état ; faux (rien d'écrit) quand une valeur
+    // casserait ses champs.
+    bool reconstruit();
+    std::optional<QString> enregistrement(QString* refus = nullptr) const;
+    std::optional<QString> donnéesPièce(QString* refus = nullptr) const;
+    void écritDonnéesPièce();
+    void remplaceChamp(int champ, int position);
+    void écritDansFeuille();
+    void refusOuverture(const QString& raison);
+
+    ModèlePlan& m_plan;
+    ÉtudeDéperditions& m_déperditions;
+    ÉtudeIdentification& m_identification;
+    ListeChoix& m_typesPlancher;
+    const Paramétrage& m_paramétrage;
+    Grille& m_propriétés;
+    Messages& m_messages;
+    PortPièce& m_port;
+    ÉtatPièce m_état;
+    RefusValidation m_refus = RefusValidation::Aucun;
+};
+
+namespace MessagesPièce {
+inline const QString Titre = QStringLiteral("Vestrane.");
+inline const QString TitreTempérature = QStringLiteral(" Vestrane");
+inline const QString TypePlancher = QStringLiteral("Sélectionner une catégorie de plancher.");
+inline const QString Pertes = QStringLiteral("Saisir une valeur de déperditions de chaleur.");
+inline const QString Température = QStringLiteral("La température ambiante, entre 0 et 30°C doit être saisie.");
+inline const QString Pas = QStringLiteral("Pas de pose des tubes :\r\nValeur mini = 0.10 et maxi = 0.40\r\n"
+                                          "La valeur retenue est de 0.20 m");
+inline const QString Suppression = QStringLiteral("Attention, effacement irréversible.\nSupprimer la surface ?");
+} // namespace MessagesPièce

@@ -1,0 +1,569 @@
+#include "identification/etat_paroi.h"
+
+#include "core/enregistrement_paroi.h"
+#include "core/enregistrements.h"
+#include "core/genres_objets.h"
+#include "core/grille.h"
+#include "core/liste_choix.h"
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "core/plan_model.h"
+#include "heatloss/etude_deperditions.h"
+#include "heatloss/recueil_parois.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Une valeur écrite dans une partie ne peut pas tenir de « £ » : il décalerait les champs.
+QString sansSéparateur(QString t)
+{
+    return t.remove(SéparateurParties);
+}
+
+QString hauteurÉcrite(const QString& texte)
+{
+    return FormatMasque(ValeurSaisie(texte), QStringLiteral("#0.00")).replace(u',', u'.');
+}
+
+bool blanc(const QString& t)
+{
+    return t.trimmed().isEmpty();
+}
+
+} // namespace
+
+namespace TextesParoi {
+
+QString Légende(const QString& longueur)
+{
+    return QStringLiteral("Identification de la paroi (Longueur = ") + longueur + QStringLiteral(" m) :");
+}
+
+QString LégendeInitiale()
+{
+    return QStringLiteral("Identification de la paroi :");
+}
+
+QString AideEnBasPage()
+{
+    return QStringLiteral(
+        "Dans la liste déroulante, sélection du type de la paroi en cours de dessin.\r\n"
+        "Dans les fenêtres \"Hauteurs sous plafond\", entrer les hauteurs correspondantes;\r\n"
+        "Dans la fenêtre \"Coefficient Tau\", entrer le coefficient correspondant à la paroi en cours de dessin ou "
+        "sélectionner le dans la feuille de choix accessible par le bouton \"Choix\".\r\n"
+        "La bibliothèque générale est accessible pour ajouter une paroi par le bouton correspondant.\r\n"
+        "Dans le tableau des baies, entrer le nombre de baies existantes dans la partie de paroi en cours de "
+        "dessin.\r\n"
+        "Si la paroi comporte plusieurs parties différentes, à la verticales de la même longueur au sol, le bouton "
+        "d'ajout et de retrait de partie, en haut à gauche de la feuille, permet d'ajouter, ou d'oter, une feuille "
+        "pour la saisie nécessaire.");
+}
+
+QString AideBaies()
+{
+    return QStringLiteral("Cliquer dans une ligne pour sélectionner une désignation\r\n"
+                          "Entrer le nombre de baie dans la désignation sélectionnée et existant dans la paroi ou la "
+                          "partie de paroi en cours de dessin.");
+}
+
+QString AideHauteur(int boîte)
+{
+    switch (boîte) {
+    case 0: return QStringLiteral("Entrer la hauteur de la paroi à son extrémité d'origine.");
+    case 1: return QStringLiteral("Entrer la hauteur moyenne de la paroi ou de la longueur de paroi considérée.");
+    default: return QStringLiteral("Entrer la hauteur de la paroi à son extrémité de fin ou à la longueur considérée.");
+    }
+}
+
+QString AideTau()
+{
+    return QStringLiteral("Entrer le coefficient Tau de la paroi ou cliquer sur Choix pour le sélectionner.");
+}
+
+QString LégendeOnglet(int i, int nombre)
+{
+    const QString début = i == 0 && nombre > 4 ? QStringLiteral("    Partie ") : QStringLiteral("Partie ");
+    return début + QString::number(i + 1);
+}
+
+QString ParoiEndommagée(int k)
+{
+    return QStringLiteral("L'enregistrement de la paroi n° %1 est endommagé : ses parties ne se lisent pas.\r\n"
+                          "La paroi s'ouvre avec une seule partie et les valeurs par défaut ; sa validation "
+                          "remplacera l'ancien enregistrement.")
+        .arg(k);
+}
+
+} // namespace TextesParoi
+
+ÉtatParoi::ÉtatParoi(ModèlePlan& plan, ÉtudeDéperditions& déperditions, ServicesParoi& services)
+    : m_plan(plan)
+    , m_déperditions(déperditions)
+    , m_parois(déperditions.parois)
+    , m_services(services)
+{
+    légende = TextesParoi::LégendeInitiale();
+    aide = QStringLiteral("Aide en bas de page\r\n");
+}
+
+ListeChoix& ÉtatParoi::typesParoi()
+{
+    return m_parois.typesParoi;
+}
+
+Grille& ÉtatParoi::baies()
+{
+    return m_parois.FeuilleBaiesParoi;
+}
+
+const Grille& ÉtatParoi::baies() const
+{
+    return m_parois.FeuilleBaiesParoi;
+}
+
+QString ÉtatParoi::typeChoisi() const
+{
+    return m_parois.typesParoi.texte();
+}
+
+bool ÉtatParoi::estEmplacement(int k) const
+{
+    return k >= 1 && k <= m_plan.IndiceObjetEnCours() && k < m_plan.nombreEmplacements();
+}
+
+const Grille& ÉtatParoi::recueil() const
+{
+    return m_déperditions.RecueilParois();
+}
+
+int ÉtatParoi::cellulesGrille() const
+{
+    const Grille& g = baies();
+    return std::max(0, g.lignes() - 1) * g.colonnes();
+}
+
+// --- Ouverture -------------------------------------------------------------------------
+
+void ÉtatParoi::Initialisation(Couleur couleurInterface, Couleur couleurSaisie)
+{
+    qint16& état = m_plan.drapeaux.EtatTraitement;
+    if (état == 1)
+        return;
+    typesParoi().choisit(0);
+    m_couleurSaisie = couleurSaisie;
+    m_parois.prépareGrilleBaies(couleurInterface, couleurSaisie);
+    const QString défaut = m_services.défautHauteurPlafond();
+    hauteurs = {défaut, défaut, défaut};
+    if (typeChoisi() == ParoisDuProjet::InviteTypesParoi()) {
+        GardeDrapeau garde(état, 1, 0);
+        m_services.montreBibliothèque(ModeBibliothèque::Générale);
+        m_bibliothèqueMontrée = true;
+    }
+    écritLégende();
+    TypeParDéfaut();
+    aide = TextesParoi::AideEnBasPage();
+}
+
+void ÉtatParoi::TypeParDéfaut()
+{
+    const int k = m_plan.ObjetSélectionné;
+    if (!estEmplacement(k))
+        return;
+    const QString type = m_plan.ObjetType.at(k).texte();
+    QString nature, tauDéfaut;
+    if (type == TypesObjets::MurExtérieur) {
+        nature = NaturesParoi::MurExtérieur;
+        tauDéfaut = QStringLiteral("1.00");
+    } else if (type == TypesObjets::Cloison) {
+        nature = NaturesParoi::MurIntérieur;
+        tauDéfaut = QStringLiteral("0.00");
+    } else {
+        return;
+    }
+    const QStringList& entrées = typesParoi().entrées;
+    const Grille& r = recueil();
+    for (int l = 0; l < r.lignes(); ++l) {
+        if (r.texte(l, 0) != nature)
+            continue;
+        const qsizetype i = entrées.indexOf(TexteTypeParoi(r.texte(l, 1), r.texte(l, 2)));
+        if (i < 0)
+            continue;
+        typesParoi().choisit(int(i));
+        if (m_plan.ObjetParoi.at(k).isEmpty())
+            tau = tauDéfaut;
+        return;
+    }
+}
+
+double ÉtatParoi::longueurMur() const
+{
+    const int k = m_plan.ObjetSélectionné;
+    if (!estEmplacement(k))
+        return 0;
+    const double dx = m_plan.ObjetX2.at(k).nombre() - m_plan.ObjetX1.at(k).nombre();
+    const double dy = m_plan.ObjetY2.at(k).nombre() - m_plan.ObjetY1.at(k).nombre();
+    return ValeurSaisie(FormatMasque(std::hypot(dx, dy) / 100, QStringLiteral("###,##0.00")));
+}
+
+void ÉtatParoi::écritLégende()
+{
+    const int k = m_plan.ObjetSélectionné;
+    if (!estEmplacement(k))
+        return;
+    const double dx = m_plan.ObjetX2.at(k).nombre() - m_plan.ObjetX1.at(k).nombre();
+    const double dy = m_plan.ObjetY2.at(k).nombre() - m_plan.ObjetY1.at(k).nombre();
+    légende = TextesParoi::Légende(
+        FormatMasque(std::hypot(dx, dy) / 100, QStringLiteral("###,##0.00")).replace(u',', u'.'));
+}
+
+bool ÉtatParoi::ouvre()
+{
+    const int k = m_plan.ObjetSélectionné;
+    if (!estEmplacement(k))
+        return false;
+    qint16& état = m_plan.drapeaux.EtatTraitement;
+    // Un drapeau laissé levé ne doit pas empêcher la lecture de l'enregistrement : la
+    // fermeture réécrirait le mur de ce que montrent les contrôles.
+    état = 0;
+    nombreOnglets = 1;
+    onglet = 0;
+    PartiesParoi.fill(QString());
+    m_cellulesLues = 0;
+    m_services.cacheCommandesParoi();
+    // La feuille des coefficients U n'est montrée qu'une fois quand la création du dialogue
+    // vient de la montrer.
+    const bool déjàMontrée = std::exchange(m_bibliothèqueMontrée, false);
+    if (!déjàMontrée && typeChoisi() == ParoisDuProjet::InviteTypesParoi()) {
+        GardeDrapeau garde(état, 1, 0);
+        m_services.montreBibliothèque(ModeBibliothèque::Générale);
+    }
+    TypeParDéfaut();
+
+    // L'enregistrement du mur.
+    Grille& g = baies();
+    const QString& enregistrement = m_plan.ObjetParoi.at(k);
+    std::optional<DécoupageParoi> découpage = DécoupageDeParoi(enregistrement, g.colonnes());
+    if (!enregistrement.isEmpty() && !découpage)
+        m_services.messages().information(TextesParoi::ParoiEndommagée(k), IcôneMessage::Exclamation,
+                                          QStringLiteral("Vestrane."));
+    if (!découpage || découpage->parties == 0) {
+        for (int l = 1; l < g.lignes(); ++l)
+            if (!blanc(g.texte(l, 0)))
+                g.fixeTexte(l, 1, QStringLiteral("0"));
+        const QString défaut = m_services.défautHauteurPlafond();
+        hauteurs = {défaut, défaut, défaut};
+    } else {
+        const QStringList parties = TextesPartiesParoi(enregistrement, *découpage);
+        nombreOnglets = int(parties.size());
+        for (int i = 0; i < nombreOnglets; ++i)
+            PartiesParoi[std::size_t(i)] = parties[i];
+        m_cellulesLues = découpage->cellules;
+        montrePartie(parties.first(), true);
+    }
+    écritLégende();
+    aide = TextesParoi::AideEnBasPage();
+    m_murÉdité = k;
+    return true;
+}
+
+void ÉtatParoi::choisitTypeSansEnregistrer(const QString& texte)
+{
+    qint16& état = m_plan.drapeaux.EtatTraitement;
+    const qint16 avant = état;
+    GardeDrapeau garde(état, 1, avant == 2 ? 2 : 0);
+    const qsizetype i = typesParoi().entrées.indexOf(texte);
+    if (i >= 0)
+        typesParoi().choisit(int(i));
+}
+
+void ÉtatParoi::montrePartie(const QString& partie, bool zéros)
+{
+    const QStringList champs = partie.split(SéparateurParties);
+    if (champs.size() < 7)
+        return;
+    choisitTypeSansEnregistrer(champs[1]);
+    hauteurs = {champs[2], champs[3], champs[4]};
+    tau = champs[5];
+    Grille& g = baies();
+    const int colonnes = g.colonnes();
+    const qsizetype cellules = champs.size() - 7; // le dernier champ suit le « £ » final
+    const int placées = int(std::min<qsizetype>(cellules, cellulesGrille()));
+    for (int i = 0; i < placées; ++i)
+        g.fixeTexte(1 + i / colonnes, i % colonnes, champs[6 + i]);
+    // Une grille plus grande que la partie : ses lignes en plus n'ont pas de baie.
+    for (int l = 1 + (placées + colonnes - 1) / std::max(colonnes, 1); l < g.lignes(); ++l)
+        g.fixeTexte(l, 1, blanc(g.texte(l, 0)) ? QString() : QStringLiteral("0"));
+    for (int l = 1; l < g.lignes(); ++l) {
+        g.format(l, 1).couleurFond = m_couleurSaisie;
+        if (zéros && !blanc(g.texte(l, 0)) && blanc(g.texte(l, 1)))
+            g.fixeTexte(l, 1, QStringLiteral("0"));
+    }
+}
+
+// --- Parties ---------------------------------------------------------------------------
+
+QString ÉtatParoi::textePartie() const
+{
+    PartieParoi p;
+    p.numéro = m_plan.ObjetSélectionné;
+    p.typeParoi = sansSéparateur(typeChoisi());
+    p.hauteurDébut = sansSéparateur(hauteurs[0]);
+    p.hauteurMilieu = sansSéparateur(hauteurs[1]);
+    p.hauteurFin = sansSéparateur(hauteurs[2]);
+    p.tau = sansSéparateur(tau);
+    for (const QString& c : CellulesBaies(baies()))
+        p.cellules.append(sansSéparateur(c));
+    // Une partie lue plus grande que la grille garde ses cellules en plus.
+    const int grille = cellulesGrille();
+    if (m_cellulesLues > grille) {
+        const QStringList anciens = PartiesParoi[std::size_t(onglet)].split(SéparateurParties);
+        for (int i = grille; i < m_cellulesLues; ++i)
+            p.cellules.append(anciens.value(6 + i));
+    }
+    const Résultat<QString> texte = ÉcritPartieParoi(p);
+    return texte ? *texte : QString();
+}
+
+QString ÉtatParoi::partieÀLaTaille(const QString& partie, int cellules) const
+{
+    QStringList champs = partie.split(SéparateurParties);
+    if (champs.size() < 7)
+        return partie;
+    champs.removeLast();
+    const int présentes = int(champs.size()) - 6;
+    if (présentes >= cellules)
+        return partie;
+    const Grille& g = baies();
+    const int colonnes = std::max(g.colonnes(), 1);
+    for (int i = présentes; i < cellules; ++i) {
+        const int l = 1 + i / colonnes, c = i % colonnes;
+        if (l >= g.lignes())
+            champs.append(QString());
+        else if (c == 1)
+            champs.append(blanc(g.texte(l, 0)) ? QString() : QStringLiteral("0"));
+        else
+            champs.append(sansSéparateur(g.texte(l, c)));
+    }
+    return champs.join(SéparateurParties) + SéparateurParties;
+}
+
+void ÉtatParoi::EnregistreMursInter()
+{
+    if (m_plan.ObjetSélectionné < 0 || onglet < 0 || onglet >= int(PartiesParoi.size()))
+        return;
+    PartiesParoi[std::size_t(onglet)] = textePartie();
+}
+
+void ÉtatParoi::montreOnglet(int t)
+{
+    if (t < 0 || t >= nombreOnglets || t == onglet)
+        return;
+    // La partie qu'on quitte garde ce qui y a été tapé, Entrée ou non.
+    EnregistreMursInter();
+    onglet = t;
+    const QString& partie = PartiesParoi[std::size_t(t)];
+    qint16& état = m_plan.drapeaux.EtatTraitement;
+    if (!partie.isEmpty()) {
+        montrePartie(partie, false);
+        état = 0;
+        m_services.écritMessage(partie);
+        return;
+    }
+    Grille& g = baies();
+    for (int l = 1; l < g.lignes(); ++l)
+        if (!blanc(g.texte(l, 0)))
+            g.fixeTexte(l, 1, QStringLiteral("0"));
+    TypeParDéfaut();
+    const QString défaut = m_services.défautHauteurPlafond();
+    hauteurs = {défaut, défaut, défaut};
+}
+
+// --- Saisies ---------------------------------------------------------------------------
+
+void ÉtatParoi::choisitType(int i)
+{
+    typesParoi().choisit(i);
+    if (m_plan.drapeaux.EtatTraitement != 1)
+        EnregistreMursInter();
+}
+
+void ÉtatParoi::valideHauteur(int i)
+{
+    switch (i) {
+    case 0:
+    case 2:
+        hauteurs[std::size_t(i)] = hauteurÉcrite(hauteurs[std::size_t(i)]);
+        hauteurs[1] = FormatMasque((ValeurSaisie(hauteurs[0]) + ValeurSaisie(hauteurs[2])) / 2,
+                                   QStringLiteral("#0.00"))
+                          .replace(u',', u'.');
+        break;
+    case 1:
+        hauteurs[1] = hauteurÉcrite(hauteurs[1]);
+        hauteurs[0] = hauteurs[1];
+        hauteurs[2] = hauteurs[1];
+        break;
+    default: return;
+    }
+    EnregistreMursInter();
+}
+
+void ÉtatParoi::focusHauteur(int i)
+{
+    aide = TextesParoi::AideHauteur(i);
+    m_services.marquePointParoi(m_plan.ObjetSélectionné, i);
+}
+
+void ÉtatParoi::changeTau(const QString& texte)
+{
+    tau = texte;
+    if (m_plan.drapeaux.EtatTraitement == 2)
+        return;
+    const double v = ValeurSaisie(texte);
+    if (v > 1)
+        tau = QStringLiteral("1.00");
+    else if (v <= 0)
+        tau = QStringLiteral("0.00");
+    EnregistreMursInter();
+}
+
+void ÉtatParoi::valideTau()
+{
+    if (m_plan.drapeaux.EtatTraitement == 2)
+        return;
+    changeTau(FormatMasque(ValeurSaisie(tau), QStringLiteral("0.00")).replace(u',', u'.'));
+}
+
+void ÉtatParoi::focusTau()
+{
+    if (m_plan.drapeaux.EtatTraitement != 2)
+        aide = TextesParoi::AideTau();
+}
+
+bool ÉtatParoi::appuiBaie(bool gauche)
+{
+    Grille& g = baies();
+    const int l = g.ligneCourante();
+    if (l < 1 || l >= g.lignes() || g.colonnes() < 2 || blanc(g.texte(l, 0)))
+        return false;
+    double v = ValeurNumérique(g.texte(l, 1));
+    if (gauche)
+        v += 1;
+    else if (v > 0)
+        v -= 1;
+    g.fixeTexte(l, 1, FormatMasque(v, QStringLiteral("###0")));
+    EnregistreMursInter();
+    return true;
+}
+
+void ÉtatParoi::clicBaies()
+{
+    aide = TextesParoi::AideBaies();
+    Grille& g = baies();
+    if (g.ligneCourante() == 0 && g.lignes() > 1)
+        g.fixeLigneCourante(1);
+    if (g.colonneCourante() == 0 && g.colonnes() > 1)
+        g.fixeColonneCourante(1);
+}
+
+// --- Sous-fenêtres ---------------------------------------------------------------------
+
+void ÉtatParoi::avantSélecteurTau()
+{
+    EnregistreMursInter();
+}
+
+void ÉtatParoi::retourSélecteurTau()
+{
+    qint16& état = m_plan.drapeaux.EtatTraitement;
+    if (état != 2)
+        return;
+    const QString partie = PartiesParoi[std::size_t(onglet)];
+    const QString tauChoisi = tau;
+    montrePartie(partie, true);
+    tau = tauChoisi;
+    m_services.écritMessage(QString::number(onglet) + QStringLiteral(" ; ") + partie);
+    EnregistreMursInter();
+    état = 0;
+}
+
+void ÉtatParoi::bibliothèque(ModeBibliothèque mode)
+{
+    const QString type = typeChoisi();
+    {
+        GardeDrapeau garde(m_plan.drapeaux.EtatTraitement, 1, 0);
+        m_services.montreBibliothèque(mode);
+    }
+    // La liste a pu être refaite : le type montré reste choisi s'il y est encore.
+    choisitTypeSansEnregistrer(type);
+}
+
+// --- Fermeture -------------------------------------------------------------------------
+
+bool ÉtatParoi::Form_QueryUnload()
+{
+    const int k = m_plan.ObjetSélectionné;
+    if (k < 0) {
+        m_murÉdité = -1;
+        return false;
+    }
+    if (!estEmplacement(k)) {
+        m_murÉdité = -1;
+        return true;
+    }
+    EnregistreMursInter();
+
+    // Toutes les parties à une même taille, celle de la grille ou celle, plus grande, des
+    // parties lues.
+    const int cellules = std::max(cellulesGrille(), m_cellulesLues);
+    QString enregistrement;
+    for (int i = 0; i < nombreOnglets; ++i)
+        if (!PartiesParoi[std::size_t(i)].isEmpty())
+            enregistrement += partieÀLaTaille(PartiesParoi[std::size_t(i)], cellules);
+    m_plan.ObjetParoi[k] = enregistrement;
+
+    montreOnglet(0);
+    m_services.recalculeToutesPièces();
+
+    // Les baies de la première partie.
+    Grille& g = baies();
+    QList<BaieParoi> liste;
+    for (int l = 1; l < g.lignes(); ++l) {
+        if (g.colonnes() < 2)
+            break;
+        if (blanc(g.texte(l, 1)))
+            g.fixeTexte(l, 1, QStringLiteral("0"));
+        liste.append({sansSéparateur(g.texte(l, 0)), sansSéparateur(g.texte(l, 1))});
+    }
+    const Résultat<QString> baiesÉcrites = ÉcritListeBaies(liste);
+    m_plan.ObjetBaies[k] = baiesÉcrites ? *baiesÉcrites : QString();
+
+    // Le trait prend le genre du type de sa première partie.
+    const RecueilIndexé index(recueil());
+    const int ligne = index.ligne(typeChoisi());
+    const QString nature = ligne >= 0 ? index.nature(ligne) : QString();
+    const GenreObjet* genre = nature == NaturesParoi::MurIntérieur   ? GenreDuType(TypesObjets::Cloison)
+                              : nature == NaturesParoi::MurExtérieur ? GenreDuType(TypesObjets::MurExtérieur)
+                                                                     : nullptr;
+    if (genre) {
+        m_plan.ObjetCouleur[k] = Valeur(*genre->couleur);
+        m_plan.ObjetType[k] = Valeur(genre->type);
+        m_plan.ObjetEpaisseur[k] = Valeur(double(genre->épaisseur));
+        m_plan.ObjetFamille[k] = genre->famille;
+    }
+    m_services.SélectionTrait(k);
+    nombreOnglets = 1;
+    onglet = 0;
+    m_services.cacheCommandesParoi();
+    m_murÉdité = -1;
+    return true;
+}
+
+void ÉtatParoi::fermeSiOuvert()
+{
+    if (m_murÉdité < 0 || !estEmplacement(m_murÉdité))
+        return;
+    m_plan.ObjetSélectionné = qint16(m_murÉdité);
+    Form_QueryUnload();
+}

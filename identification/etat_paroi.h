@@ -1,0 +1,177 @@
+#pragma once
+// L'état du dialogue des parois, sans fenêtre : ce que montrent ses contrôles (type de
+// paroi choisi, trois hauteurs, Tau, grille des baies, onglets des parties, légende et
+// aide) et ses traitements : l'ouverture pour le mur `ObjetSélectionné`, la lecture de
+// son enregistrement, l'enregistrement de la partie montrée (`EnregistreMursInter`), le
+// changement d'onglet, la saisie des hauteurs, de Tau et des nombres de baies, et la
+// fermeture (`Form_QueryUnload`) qui écrit `ObjetParoi` et `ObjetBaies`, recalcule toutes
+// les pièces et donne au trait le genre du type de sa première partie. La fenêtre
+// (identification/ui/dialogue_paroi.h) montre cet état et lui passe chaque geste.
+//
+// La liste des types de parois (`Combo1`) et la grille des baies (`FeuilleBaiesParoi`)
+// sont celles des parois du projet (heatloss/etude_deperditions.h) : elles survivent au
+// dialogue et d'autres fenêtres les remplissent.
+//
+// Le nombre de parties d'un mur se lit dans son enregistrement même (le nombre de « £ »),
+// jamais dans la taille de la grille des baies du moment : un mur enregistré avec une
+// grille d'une autre taille se relit tel qu'il a été écrit, et se réécrit à la taille
+// commune de la grille et de ses parties.
+
+#include "core/couleurs.h"
+#include "walls/feuille_u.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class Grille;
+class Messages;
+class ModèlePlan;
+struct ListeChoix;
+struct ParoisDuProjet;
+class ÉtudeDéperditions;
+
+// Ce que le dialogue des parois demande au reste du programme. Chaque méthode, sauf les
+// messages, a un défaut sans effet.
+class ServicesParoi {
+public:
+    virtual ~ServicesParoi() = default;
+    virtual Messages& messages() = 0;
+    // La hauteur sous plafond par défaut du paramétrage (`DéfautHauteurPlafond`).
+    virtual QString défautHauteurPlafond() const { return {}; }
+    // La feuille des coefficients U, modale, dans le mode donné.
+    virtual void montreBibliothèque(ModeBibliothèque mode) { (void)mode; }
+    // Le calcul des pertes de toutes les pièces, chacune avec ses propres valeurs ; la
+    // sélection est rendue telle qu'elle était.
+    virtual void recalculeToutesPièces() {}
+    // Le trait k redessiné avec la plume de sélection de sa famille.
+    virtual void SélectionTrait(int k) { (void)k; }
+    // Le bouton « Propriétés » et la barre des parties de paroi de la fenêtre principale
+    // cachés.
+    virtual void cacheCommandesParoi() {}
+    // La boîte d'aide de la fenêtre principale (`LabelMessage`).
+    virtual void écritMessage(const QString& texte) { (void)texte; }
+    // Marque sur le canevas le point du mur k que la boîte de hauteur `boîte` décrit
+    // (0 départ, 1 milieu, 2 arrivée).
+    virtual void marquePointParoi(int k, int boîte) { (void)k, (void)boîte; }
+};
+
+namespace TextesParoi {
+QString Légende(const QString& longueur); // « Identification de la paroi (Longueur = … m) : »
+QString LégendeInitiale();                // « Identification de la paroi : »
+QString AideEnBasPage();                  // les six lignes de l'aide
+QString AideBaies();                      // clic dans la grille des baies
+QString AideHauteur(int boîte);           // focus d'une boîte de hauteur
+QString AideTau();                        // focus de la boîte de Tau
+QString LégendeOnglet(int i, int nombre); // « Partie 1 » … (quatre blancs devant le
+                                          // premier au-delà de quatre onglets)
+QString ParoiEndommagée(int k);           // enregistrement qui ne se lit pas
+} // namespace TextesParoi
+
+class ÉtatParoi {
+public:
+    // Le recueil des parois est relu dans la part des déperditions à chaque usage : un
+    // dessin relu remplace ses grilles.
+    ÉtatParoi(ModèlePlan& plan, ÉtudeDéperditions& déperditions, ServicesParoi& services);
+
+    // --- Ce que montrent les contrôles ---
+    std::array<QString, 3> hauteurs; // `Text1(0..2)` : départ, milieu, arrivée (m)
+    QString tau = QStringLiteral("1.00"); // `Text2`
+    QString légende;                  // `Frame2`
+    QString aide;                     // `Text3`
+    int nombreOnglets = 1;            // `SSTab1`
+    int onglet = 0;                   // onglet montré
+    // `PartiesParoi` : la partie de chaque onglet ("" : pas enregistrée depuis l'ouverture).
+    std::array<QString, 5> PartiesParoi;
+
+    ListeChoix& typesParoi();          // `Combo1`
+    Grille& baies();                   // `FeuilleBaiesParoi`
+    const Grille& baies() const;
+    QString typeChoisi() const;
+    // Le mur en cours d'identification (dialogue ouvert), −1 quand aucun.
+    int murÉdité() const { return m_murÉdité; }
+
+    // --- Ouverture ---
+    // `Initialisation`, à la création du dialogue : premier type, mise en page de la
+    // grille, hauteurs par défaut ; la feuille des coefficients U quand aucun type de
+    // paroi n'est chargé.
+    void Initialisation(Couleur couleurInterface, Couleur couleurSaisie);
+    // L'ouverture pour le mur `ObjetSélectionné` (activation du dialogue). Faux, rien
+    // n'étant ouvert, quand la sélection n'est pas un emplacement du plan.
+    bool ouvre();
+    // Type par défaut du genre du trait (« Mur Ext. » Tau 1.00, « Mur Int. » Tau 0.00).
+    void TypeParDéfaut();
+    // Légende du cadre : la longueur du trait.
+    void écritLégende();
+    // Longueur du trait en m, telle que la légende l'écrit (arrondie au cm).
+    double longueurMur() const;
+
+    // --- Parties ---
+    // `EnregistreMursInter` : la partie montrée dans `PartiesParoi(onglet)`.
+    void EnregistreMursInter();
+    // Un autre onglet : la partie qu'on quitte est enregistrée, puis celle de l'onglet
+    // choisi remplit les contrôles.
+    void montreOnglet(int t);
+
+    // --- Saisies ---
+    // Clic sur le type i de la liste.
+    void choisitType(int i);
+    // Boîte de hauteur i changée (la fenêtre redessine) ou validée par Entrée.
+    void changeHauteur(int i, const QString& texte) { hauteurs.at(std::size_t(i)) = texte; }
+    void valideHauteur(int i);
+    // Boîte de hauteur i qui prend le focus : aide et marque sur le plan.
+    void focusHauteur(int i);
+    // Boîte de Tau : changement (borné à 0..1), Entrée, focus.
+    void changeTau(const QString& texte);
+    void valideTau();
+    void focusTau();
+    // Grille des baies : appui d'un bouton sur la ligne courante (gauche : une baie de
+    // plus ; autre : une de moins, jamais sous 0) ; clic (aide, curseur hors de l'en-tête
+    // et de la désignation). Vrai quand un nombre a changé.
+    bool appuiBaie(bool gauche);
+    void clicBaies();
+
+    // --- Sous-fenêtres ---
+    // « Choix » : la partie est enregistrée avant le sélecteur de Tau.
+    void avantSélecteurTau();
+    // Retour du sélecteur : quand un coefficient a été choisi (`EtatTraitement` à 2), la
+    // partie montrée est relue avec le nouveau Tau, notée dans la boîte d'aide de la
+    // fenêtre principale et enregistrée ; sinon rien ne change.
+    void retourSélecteurTau();
+    // Les boutons des bibliothèques : la feuille des coefficients U, puis la partie
+    // montrée garde ce qu'elle montrait (son type est repris s'il est encore dans la liste).
+    void bibliothèque(ModeBibliothèque mode);
+
+    // --- Fermeture ---
+    // `Form_QueryUnload` : vrai quand elle a tout fait (le dialogue se cache) ; faux sans
+    // sélection (le dialogue se décharge).
+    bool Form_QueryUnload();
+    // Fin du programme : la fermeture seulement pour un mur en cours d'identification.
+    void fermeSiOuvert();
+
+private:
+    // Remplit les contrôles d'une partie ; `zéros` met « 0 » dans le nombre vide d'un type.
+    void montrePartie(const QString& partie, bool zéros);
+    void choisitTypeSansEnregistrer(const QString& texte);
+    // Le texte de la partie montrée, à la taille commune des parties du mur.
+    QString textePartie() const;
+    // Une partie ramenée à `cellules` cellules : les lignes qui lui manquent prennent les
+    // désignations et constructions de la grille, avec un nombre « 0 ».
+    QString partieÀLaTaille(const QString& partie, int cellules) const;
+    int cellulesGrille() const;
+    const Grille& recueil() const;
+    bool estEmplacement(int k) const;
+
+    ModèlePlan& m_plan;
+    ÉtudeDéperditions& m_déperditions;
+    ParoisDuProjet& m_parois;
+    ServicesParoi& m_services;
+    Couleur m_couleurSaisie = 0xFFFFFF;
+    int m_murÉdité = -1;
+    // Cellules par partie de l'enregistrement lu (0 : aucun) : le mur se réécrit à la plus
+    // grande de cette taille et de celle de la grille.
+    int m_cellulesLues = 0;
+    // La feuille des coefficients U vient d'être montrée par `Initialisation`.
+    bool m_bibliothèqueMontrée = false;
+};

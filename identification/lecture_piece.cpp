@@ -1,0 +1,29 @@
+#include "identification/lecture_piece.h"
+
+#include "core/contour_piece.h"
+#include "core/nombres.h"
+#include "core/plan_model.h"
+
+std::optional<PièceLue> LecturePièce(const ModèlePlan& plan, int k, const DistancesPose& distances)
+{
+    if (plan.drapeaux.EtatTraitement == 1 || k < 1 || k >= plan.nombreEmplacements())
+        return std::nullopt;
+    const QString& texte = plan.ObjetPièce.at(k);
+    if (texte.isEmpty())
+        return std::nullopt;
+    const std::optional<EnregistrementPièce> e = LitEnregistrementPièce(texte);
+    if (!e)
+        return std::nullopt;
+    PièceLue lue;
+    double n = 0;
+    if (!EstNombre(e->NombreCôtés, &n) || n != double(int(n)) || n < 1 || n > 32767)
+        return lue;
+    lue.nombreCôtés = int(n);
+    lue.champs = *e;
+    const QList<CôtéPièce> côtés = CôtésObjet(plan, k);
+    lue.distances = DistancesTubeParoiPièce(plan, texte, côtés, distances).mid(0, lue.nombreCôtés);
+    // Les côtés que le contour n'a pas gardent ce que l'enregistrement porte.
+    for (int i = int(lue.distances.size()) + 1; i <= lue.nombreCôtés; ++i)
+        lue.distances.append(DistanceStockéeCôté(texte, i));
+    return lue;
+}

@@ -1,0 +1,397 @@
+#include "identification/ui/dialogue_paroi.h"
+
+#include "core/grille.h"
+#include "core/nombres.h"
+#include "core/plan_model.h"
+#include "core/ui/couleur_qt.h"
+#include "core/ui/surface_image.h"
+#include "core/ui/vue_grille.h"
+#include "core/ui/zone_dessin.h"
+#include "heatloss/coefficients_b.h"
+#include "heatloss/etude_deperditions.h"
+#include "heatloss/ui/frm_calculb.h"
+#include "identification/elevation_paroi.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+int px(int twips)
+{
+    return qRound(twips / TwipsParPixel);
+}
+
+QRect enPixels(int gauche, int haut, int largeur, int hauteur)
+{
+    return QRect(px(gauche), px(haut), px(largeur), px(hauteur));
+}
+
+QFont policeCadre(double taille)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(taille);
+    f.setBold(true);
+    return f;
+}
+
+QGroupBox* cadre(QWidget* parent, const QString& titre, const QString& bulle, QRect place, double taille = 8.25)
+{
+    auto* g = new QGroupBox(titre, parent);
+    g->setFont(policeCadre(taille));
+    g->setToolTip(bulle);
+    g->setGeometry(place);
+    g->setMouseTracking(true);
+    return g;
+}
+
+QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const QString& bulle, QRect place)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(nom);
+    b->setToolTip(bulle);
+    b->setGeometry(place);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    QFont f = b->font();
+    f.setBold(false);
+    b->setFont(f);
+    return b;
+}
+
+void fixeTexte(QLineEdit* boîte, const QString& texte)
+{
+    if (boîte->text() != texte)
+        boîte->setText(texte);
+}
+
+bool estEntrée(const QEvent* e)
+{
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+Frm_ParoiExtSelection::Frm_ParoiExtSelection(ModèlePlan& plan, ÉtudeDéperditions& déperditions,
+                                             ServicesParoi& services, QWidget* parent)
+    : QDialog(parent)
+    , m_plan(plan)
+    , m_services(services)
+    , m_état(std::make_unique<ÉtatParoi>(plan, déperditions, services))
+{
+    construit();
+    // Le chargement du dialogue : la grille mise en page, les valeurs par défaut.
+    m_état->Initialisation(plan.communs.couleurInterface(), plan.communs.couleurSaisie());
+    actualise();
+}
+
+Frm_ParoiExtSelection::~Frm_ParoiExtSelection() = default;
+
+void Frm_ParoiExtSelection::construit()
+{
+    setObjectName(QStringLiteral("Frm_ParoiExtSelection"));
+    setWindowTitle(QStringLiteral(" Identification de la paroi."));
+    setModal(true);
+    setFixedSize(px(8310), px(9930));
+    const QColor interface = CouleurQt(m_plan.communs.couleurInterface());
+
+    m_frame1 = cadre(this, QStringLiteral("Bibliothèque du projet :"), QStringLiteral("Bibliothèque du projet."),
+                     enPixels(0, 0, 8300, 8430), 9.75);
+    m_ssTab1 = new QTabBar(m_frame1);
+    m_ssTab1->setObjectName(QStringLiteral("SSTab1"));
+    m_ssTab1->setToolTip(QStringLiteral("Onglet de partie(s) différente(s) à la verticale de la longueur au sol."));
+    m_ssTab1->setGeometry(enPixels(60 + 560, 240, 8175 - 560, 450));
+    m_ssTab1->setExpanding(false);
+    m_ssTab1->addTab(QStringLiteral("Partie 1"));
+    m_ssTab1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    m_hScroll1 = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll1->setObjectName(QStringLiteral("HScroll1"));
+    m_hScroll1->setRange(1, 5);
+    m_hScroll1->setValue(1);
+    m_hScroll1->setEnabled(false);
+    m_hScroll1->setGeometry(enPixels(130, 280, 495, 250));
+
+    m_frame2 = cadre(m_frame1, TextesParoi::LégendeInitiale(), QStringLiteral("Identification de la partie de paroi."),
+                     enPixels(120, 720, 8055, 7545));
+    m_frame2->setObjectName(QStringLiteral("Frame2"));
+    m_combo1 = new QComboBox(m_frame2);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setToolTip(QStringLiteral("Sélection du type de paroi"));
+    m_combo1->setGeometry(enPixels(120, 300, 7800, 315));
+    m_combo1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    m_frame4 = cadre(m_frame2, QStringLiteral("Hauteur sous plafond (m) :"),
+                     QStringLiteral("Hauteur de la partie de paroi."), enPixels(120, 660, 2700, 915));
+    m_label1 = new QLabel(QStringLiteral("  En  XY1     Moyenne     En  XY2"), m_frame4);
+    m_label1->setGeometry(enPixels(120, 240, 2540, 195));
+    m_label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    const QString bulles[] = {QStringLiteral("Hauteur de la paroi au point de départ du trait"),
+                              QStringLiteral("Hauteur de la paroi au point moyen du trait"),
+                              QStringLiteral("Hauteur de la paroi au point d'arrivée du trait")};
+    for (int i = 0; i < 3; ++i) {
+        auto* t = new QLineEdit(m_frame4);
+        t->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        t->setToolTip(bulles[i]);
+        t->setGeometry(enPixels(120 + 840 * i, 480, 780, 285));
+        t->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        t->installEventFilter(this);
+        connect(t, &QLineEdit::textEdited, this, [this, i](const QString& texte) {
+            m_état->changeHauteur(i, texte);
+            DessineParoi();
+        });
+        m_text1[std::size_t(i)] = t;
+    }
+
+    m_frame6 = cadre(m_frame2, QStringLiteral("Coefficient Tau :"),
+                     QStringLiteral("Coefficient d'affaiblissement entre locaux à températures différentes."),
+                     enPixels(2880, 660, 1980, 915));
+    m_command2 = bouton(m_frame6, QStringLiteral("Command2"), QStringLiteral("Choix"),
+                        QStringLiteral("Pour accéder à une liste de choix."), enPixels(120, 360, 855, 285));
+    m_text2 = new QLineEdit(QStringLiteral("1.00"), m_frame6);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setToolTip(QStringLiteral("Enter la valeur Tau : 1.00 maximum"));
+    m_text2->setGeometry(enPixels(1100, 360, 780, 285));
+    m_text2->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    m_text2->installEventFilter(this);
+    connect(m_text2, &QLineEdit::textEdited, this, [this](const QString& texte) {
+        m_état->changeTau(texte);
+        fixeTexte(m_text2, m_état->tau);
+    });
+
+    m_frame3 = cadre(m_frame2, QStringLiteral("Parois : Sélection / Création"),
+                     QStringLiteral("Accès à la bibliothèque générale de l'application."), enPixels(4920, 660, 3015, 915));
+    m_command1 = bouton(m_frame3, QStringLiteral("Command1"), QStringLiteral("Bibliothèque générale"),
+                        QStringLiteral("Pour créer ou sélectionner des parois"), enPixels(80, 240, 2865, 300));
+    m_command5 = bouton(m_frame3, QStringLiteral("Command5"), QStringLiteral("Bibliothèque projet"), QString(),
+                        enPixels(80, 540, 2865, 315));
+
+    m_frame5 = cadre(m_frame2, QStringLiteral("Baie(s) incluse(s) :"),
+                     QStringLiteral("Identification des baies intégrées dans la partie de paroi."),
+                     enPixels(120, 1620, 7815, 2685));
+    m_flexGrid1 = new VueGrille(&m_état->baies(), m_frame5);
+    m_flexGrid1->setObjectName(QStringLiteral("FlexGrid1"));
+    m_flexGrid1->setToolTip(QStringLiteral("Entrer le nombre de menuiserie du type, incluse dans la paroi ou la partie "
+                                           "se paroi en cours de saisie."));
+    m_flexGrid1->setGeometry(enPixels(120, 225, 7635, 2340));
+
+    m_picture1 = new ZoneDessin(m_frame2);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setGeometry(enPixels(120, 4440, 7815, 2895).adjusted(2, 2, -2, -2));
+    connect(m_picture1, &ZoneDessin::redimensionnee, this, [this] { DessineParoi(); });
+
+    m_command3 = bouton(this, QStringLiteral("Command3"), QStringLiteral("Valider"),
+                        QStringLiteral("Validation de la saisie."), enPixels(120, 8400, 7635, 415));
+    m_command4 = new QToolButton(this);
+    m_command4->setObjectName(QStringLiteral("Command4"));
+    m_command4->setToolTip(QStringLiteral("Vidéo d'aide d'utilisation de la feuille."));
+    m_command4->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_command4->setGeometry(enPixels(7800, 8400, 415, 415));
+    m_text3 = new QPlainTextEdit(QStringLiteral("Aide en bas de page\n"), this);
+    m_text3->setObjectName(QStringLiteral("Text3"));
+    m_text3->setToolTip(QStringLiteral("Aide à l'utilisation."));
+    m_text3->setReadOnly(true);
+    m_text3->setGeometry(enPixels(0, 8880, 8280, 975));
+    m_text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = m_text3->palette();
+    palette.setColor(QPalette::Base, interface);
+    m_text3->setPalette(palette);
+
+    for (QGroupBox* g : {m_frame1, m_frame2, m_frame3, m_frame4, m_frame5, m_frame6})
+        g->installEventFilter(this);
+    m_combo1->installEventFilter(this);
+
+    connect(m_ssTab1, &QTabBar::currentChanged, this, [this](int t) {
+        if (m_actualisation)
+            return;
+        m_état->montreOnglet(t);
+        actualise();
+    });
+    connect(m_combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        m_état->choisitType(i);
+        actualise();
+    });
+    connect(m_command1, &QPushButton::clicked, this, [this] {
+        m_état->bibliothèque(ModeBibliothèque::Générale);
+        actualise();
+    });
+    connect(m_command5, &QPushButton::clicked, this, [this] {
+        m_état->bibliothèque(ModeBibliothèque::Projet);
+        actualise();
+    });
+    connect(m_command2, &QPushButton::clicked, this, &Frm_ParoiExtSelection::Command2_Click);
+    connect(m_command3, &QPushButton::clicked, this, &Frm_ParoiExtSelection::Command3_Click);
+    connect(m_flexGrid1, &VueGrille::appuiSouris, this,
+            [this](int l, int c, Qt::MouseButton b, Qt::KeyboardModifiers) { appuiGrille(l, c, b); });
+    connect(m_flexGrid1, &VueGrille::clic, this, [this](int, int) {
+        m_état->clicBaies();
+        actualise();
+    });
+}
+
+void Frm_ParoiExtSelection::actualise()
+{
+    m_actualisation = true;
+    const ÉtatParoi& é = *m_état;
+    {
+        const QSignalBlocker bloque(m_ssTab1);
+        while (m_ssTab1->count() > é.nombreOnglets)
+            m_ssTab1->removeTab(m_ssTab1->count() - 1);
+        while (m_ssTab1->count() < é.nombreOnglets)
+            m_ssTab1->addTab(QString());
+        for (int i = 0; i < é.nombreOnglets; ++i)
+            m_ssTab1->setTabText(i, TextesParoi::LégendeOnglet(i, é.nombreOnglets));
+        m_ssTab1->setCurrentIndex(é.onglet);
+    }
+    {
+        const QSignalBlocker bloque(m_combo1);
+        const ListeChoix& liste = m_état->typesParoi();
+        QStringList montrées;
+        for (int i = 0; i < m_combo1->count(); ++i)
+            montrées << m_combo1->itemText(i);
+        if (montrées != liste.entrées) {
+            m_combo1->clear();
+            m_combo1->addItems(liste.entrées);
+        }
+        m_combo1->setCurrentIndex(liste.sélection);
+    }
+    for (int i = 0; i < 3; ++i)
+        fixeTexte(m_text1[std::size_t(i)], é.hauteurs[std::size_t(i)]);
+    fixeTexte(m_text2, é.tau);
+    m_frame2->setTitle(é.légende);
+    if (m_text3->toPlainText() != QString(é.aide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+        m_text3->setPlainText(QString(é.aide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_flexGrid1->rafraîchit();
+    m_actualisation = false;
+    DessineParoi();
+}
+
+void Frm_ParoiExtSelection::DessineParoi()
+{
+    SurfaceImage& surface = m_picture1->surface();
+    ÉchelleMillimètres(surface);
+    const ÉlévationParoi é = CalculeÉlévation(m_état->longueurMur(), ValeurSaisie(m_état->hauteurs[0]),
+                                              ValeurSaisie(m_état->hauteurs[2]), BaiesDeLaGrille(m_état->baies()),
+                                              surface.échelleLargeur(), surface.échelleHauteur());
+    surface.couleurFond = Couleurs::Blanc;
+    ::DessineParoi(surface, é);
+    m_picture1->update();
+}
+
+void Frm_ParoiExtSelection::montre()
+{
+    if (!m_état->ouvre())
+        return;
+    actualise();
+    exec();
+}
+
+void Frm_ParoiExtSelection::fermeSiOuvert()
+{
+    m_état->fermeSiOuvert();
+    if (isVisible())
+        hide();
+}
+
+void Frm_ParoiExtSelection::Command3_Click()
+{
+    if (m_état->Form_QueryUnload())
+        accept();
+    actualise();
+}
+
+void Frm_ParoiExtSelection::closeEvent(QCloseEvent* e)
+{
+    m_état->Form_QueryUnload();
+    actualise();
+    e->accept();
+    QDialog::closeEvent(e);
+}
+
+void Frm_ParoiExtSelection::keyPressEvent(QKeyEvent* e)
+{
+    // Ni Entrée ni Échap ne ferment le dialogue sans l'enregistrer.
+    if (estEntrée(e) || e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Frm_ParoiExtSelection::Command2_Click()
+{
+    m_état->avantSélecteurTau();
+    CiblesCoefficientB cibles;
+    cibles.paroi = [this](const QString& valeur) { m_état->changeTau(valeur); };
+    Frm_Calculb::ouvre(OrigineCoefficientB::Paroi, cibles, m_plan.drapeaux, m_plan.communs.couleurInterface(),
+                       m_services.messages(), this);
+    m_état->retourSélecteurTau();
+    actualise();
+}
+
+void Frm_ParoiExtSelection::appuiGrille(int ligne, int colonne, Qt::MouseButton bouton)
+{
+    Grille& g = m_état->baies();
+    const bool gauche = bouton == Qt::LeftButton;
+    if (gauche) {
+        if (ligne < g.lignesFixes() || ligne >= g.lignes() || colonne < 0 || colonne >= g.colonnes())
+            return;
+        g.fixeCellule(ligne, colonne);
+    }
+    if (m_état->appuiBaie(gauche))
+        actualise();
+}
+
+bool Frm_ParoiExtSelection::eventFilter(QObject* objet, QEvent* e)
+{
+    const auto boîte = std::find(m_text1.begin(), m_text1.end(), objet);
+    if (boîte != m_text1.end()) {
+        const int i = int(boîte - m_text1.begin());
+        if (e->type() == QEvent::KeyPress && estEntrée(e)) {
+            m_état->changeHauteur(i, (*boîte)->text());
+            m_état->valideHauteur(i);
+            actualise();
+            return true;
+        }
+        if (e->type() == QEvent::FocusIn) {
+            m_état->focusHauteur(i);
+            actualise();
+        }
+        return false;
+    }
+    if (objet == m_text2) {
+        if (e->type() == QEvent::KeyPress && estEntrée(e)) {
+            m_état->valideTau();
+            actualise();
+            return true;
+        }
+        if (e->type() == QEvent::FocusIn) {
+            m_état->focusTau();
+            actualise();
+        }
+        return false;
+    }
+    if (objet == m_combo1) {
+        if (e->type() == QEvent::FocusIn) {
+            m_état->aide = TextesParoi::AideEnBasPage();
+            actualise();
+        }
+        return false;
+    }
+    if (e->type() == QEvent::MouseMove && qobject_cast<QGroupBox*>(objet))
+        DessineParoi();
+    return QDialog::eventFilter(objet, e);
+}

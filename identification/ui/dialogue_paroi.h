@@ -1,0 +1,106 @@
+#pragma once
+// `Frm_ParoiExtSélection` : le dialogue d'identification d'un mur ou d'une cloison du plan.
+// Il montre l'état du dialogue (identification/etat_paroi.h) et lui passe chaque geste :
+// un onglet par partie du mur, le type de paroi du projet, les trois hauteurs, Tau et son
+// sélecteur, les deux bibliothèques, la grille des baies (clic gauche : une baie de plus,
+// autre bouton : une de moins) et l'élévation de la partie montrée, dessinée sur une
+// surface de dessin à l'échelle du millimètre.
+//
+// Créé une fois, puis caché entre deux murs ; « Valider » et la case de fermeture
+// enregistrent le mur et cachent le dialogue.
+
+#include "core/couleurs.h"
+#include "identification/etat_paroi.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class Grille;
+class Messages;
+class ModèlePlan;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTabBar;
+class QToolButton;
+class VueGrille;
+class ZoneDessin;
+class ÉtudeDéperditions;
+
+class Frm_ParoiExtSelection : public QDialog {
+    Q_OBJECT
+public:
+    Frm_ParoiExtSelection(ModèlePlan& plan, ÉtudeDéperditions& déperditions, ServicesParoi& services,
+                          QWidget* parent = nullptr);
+    ~Frm_ParoiExtSelection() override;
+
+    // Ouvre le dialogue, modal, pour le mur `ObjetSélectionné` ; rien quand la sélection
+    // n'est pas un emplacement du plan.
+    void montre();
+    // Fin du programme : la fermeture seulement pour un mur en cours d'identification.
+    void fermeSiOuvert();
+
+    ÉtatParoi& état() { return *m_état; }
+
+    // Contrôles, pour les essais.
+    QTabBar* onglets() const { return m_ssTab1; }
+    QComboBox* types() const { return m_combo1; }
+    QLineEdit* hauteur(int i) const { return m_text1.at(std::size_t(i)); }
+    QLineEdit* boîteTau() const { return m_text2; }
+    VueGrille* grilleBaies() const { return m_flexGrid1; }
+    ZoneDessin* élévation() const { return m_picture1; }
+    QGroupBox* cadrePartie() const { return m_frame2; }
+    QPlainTextEdit* aide() const { return m_text3; }
+    QPushButton* valider() const { return m_command3; }
+    QPushButton* choix() const { return m_command2; }
+    QPushButton* bibliothèqueGénérale() const { return m_command1; }
+    QPushButton* bibliothèqueProjet() const { return m_command5; }
+
+    // `DessineParoi(0)` : l'élévation de la partie montrée.
+    void DessineParoi();
+    // Les contrôles repris de l'état.
+    void actualise();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void construit();
+    void Command3_Click();
+    void Command2_Click();
+    void appuiGrille(int ligne, int colonne, Qt::MouseButton bouton);
+
+    ModèlePlan& m_plan;
+    ServicesParoi& m_services;
+    std::unique_ptr<ÉtatParoi> m_état;
+    bool m_actualisation = false;
+
+    QGroupBox* m_frame1 = nullptr;
+    QTabBar* m_ssTab1 = nullptr;
+    QScrollBar* m_hScroll1 = nullptr;
+    QGroupBox* m_frame2 = nullptr;
+    QComboBox* m_combo1 = nullptr;
+    QGroupBox* m_frame4 = nullptr;
+    QLabel* m_label1 = nullptr;
+    std::array<QLineEdit*, 3> m_text1{};
+    QGroupBox* m_frame6 = nullptr;
+    QPushButton* m_command2 = nullptr;
+    QLineEdit* m_text2 = nullptr;
+    QGroupBox* m_frame3 = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QPushButton* m_command5 = nullptr;
+    QGroupBox* m_frame5 = nullptr;
+    VueGrille* m_flexGrid1 = nullptr;
+    ZoneDessin* m_picture1 = nullptr;
+    QPushButton* m_command3 = nullptr;
+    QToolButton* m_command4 = nullptr;
+    QPlainTextEdit* m_text3 = nullptr;
+};

@@ -1,0 +1,458 @@
+#include "identification/ui/frm_pieces_identification.h"
+
+#include "core/liste_choix.h"
+#include "core/ui/couleur_qt.h"
+#include "heatloss/ui/twips.h"
+#include "heatloss/valeurs_piece.h"
+#include "identification/edition_piece.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <vector>
+
+using namespace DéperditionsUi;
+
+namespace {
+
+// Hauteurs de la fenêtre : avec les cadres de la ventilation, du plancher, du plafond et
+// des ponts thermiques (pièce sur des murs), ou sans eux.
+constexpr int HautBoutonsMurs = 4680;
+constexpr int HauteurFrame1 = 2235;
+constexpr int HauteurBouton = 375;
+
+// La police d'un contrôle réduite jusqu'à ce que son texte tienne dans sa largeur : les
+// places sont données pour une police plus étroite que celle du système.
+void Ajuste(QWidget* w, const QString& texte, int marge)
+{
+    QFont police = w->font();
+    while (QFontMetrics(police).horizontalAdvance(texte) + marge > w->width() && police.pointSizeF() > 6) {
+        police.setPointSizeF(police.pointSizeF() - 0.5);
+    }
+    w->setFont(police);
+}
+
+QLabel* Libellé(const QString& texte, QWidget* parent, const QRect& place, bool droite = true)
+{
+    auto* l = new QLabel(texte, parent);
+    // Un libellé aligné à droite peut s'étendre vers la gauche jusqu'au bord de son cadre.
+    QRect r = place;
+    if (droite)
+        r.setLeft(qMin(r.left(), px(60)));
+    l->setGeometry(r);
+    if (droite)
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Ajuste(l, texte, 2);
+    return l;
+}
+
+QLineEdit* Boîte(const QString& nom, QWidget* parent, const QRect& place, const QString& bulle = {})
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(nom);
+    b->setGeometry(place);
+    b->setAlignment(Qt::AlignRight);
+    if (!bulle.isEmpty())
+        b->setToolTip(bulle);
+    return b;
+}
+
+QGroupBox* Cadre(const QString& nom, const QString& titre, QWidget* parent, const QRect& place, bool gras)
+{
+    auto* c = new QGroupBox(titre, parent);
+    c->setObjectName(nom);
+    c->setGeometry(place);
+    if (gras)
+        c->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; } QGroupBox * { font-weight: normal; }"));
+    return c;
+}
+
+// Le texte d'une boîte, repris seulement quand il change : le curseur de la saisie reste.
+void Texte(QLineEdit* b, const QString& t)
+{
+    if (b->text() != t)
+        b->setText(t);
+}
+
+void Entrées(QComboBox* c, const QStringList& entrées, int choix)
+{
+    QStringList actuelles;
+    for (int i = 0; i < c->count(); ++i)
+        actuelles << c->itemText(i);
+    if (actuelles != entrées) {
+        c->clear();
+        c->addItems(entrées);
+    }
+    if (c->currentIndex() != choix)
+        c->setCurrentIndex(choix);
+}
+
+} // namespace
+
+Frm_PiecesIdentification::Frm_PiecesIdentification(ÉditionPièce& édition, std::function<Couleur()> couleurInterface,
+                                                   QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_édition(édition)
+    , m_couleurInterface(std::move(couleurInterface))
+{
+    setObjectName(QStringLiteral("frm_PiecesIdentification"));
+    setWindowTitle(QStringLiteral(" Identification du local :"));
+    setModal(true);
+    construit();
+    relie();
+}
+
+Frm_PiecesIdentification::~Frm_PiecesIdentification() = default;
+
+void Frm_PiecesIdentification::construit()
+{
+    // --- Colonne de gauche : « Local : » ---
+    m_frame2 = Cadre(QStringLiteral("Frame2"), QStringLiteral("Local :"), this, enPixels(0, 0, 3375, 4755), true);
+    Libellé(QStringLiteral("Nom :"), m_frame2, enPixels(1320, 345, 420, 195));
+    m_combo6 = new QComboBox(m_frame2);
+    m_combo6->setObjectName(QStringLiteral("Combo6"));
+    m_combo6->setEditable(true);
+    m_combo6->setInsertPolicy(QComboBox::NoInsert);
+    m_combo6->setGeometry(enPixels(1800, 300, 1515, 315));
+    m_combo6->setToolTip(QStringLiteral("Nom de la pièce."));
+    Libellé(QStringLiteral("Surface (m²) :"), m_frame2, enPixels(600, 720, 1140, 195));
+    m_text1[4] = Boîte(QStringLiteral("Text1_4"), m_frame2, enPixels(1800, 660, 1095, 285),
+                       QStringLiteral("Surface totale de la pièce en mètres carrés."));
+    Libellé(QStringLiteral("Volume (m³) :"), m_frame2, enPixels(600, 1095, 1140, 195));
+    m_text1[5] = Boîte(QStringLiteral("Text1_5"), m_frame2, enPixels(1800, 1050, 1095, 285),
+                       QStringLiteral("Volume de la pièce en mètres cubes."));
+    Libellé(QStringLiteral("Température (°C) :"), m_frame2, enPixels(300, 1455, 1440, 195));
+    m_text1[6] = Boîte(QStringLiteral("Text1_6"), m_frame2, enPixels(1800, 1410, 1095, 285),
+                       QStringLiteral("Température ambiante de la pièce."));
+    Libellé(QStringLiteral("Dideveraviva (W) :"), m_frame2, enPixels(300, 1815, 1440, 195));
+    m_text1[7] = Boîte(QStringLiteral("Text1_7"), m_frame2, enPixels(1800, 1770, 1095, 285),
+                       QStringLiteral("Pertes de chaleur de la pièce."));
+    m_command3[1] = new QPushButton(QStringLiteral("…"), m_frame2);
+    m_command3[1]->setObjectName(QStringLiteral("Command3_1"));
+    m_command3[1]->setGeometry(enPixels(2940, 1710, 350, 350));
+    m_command3[1]->setToolTip(QStringLiteral("Pour Estimer les pertes de chaleur."));
+
+    const auto partie = [&](bool plafond) {
+        const int haut = plafond ? 3480 : 2160;
+        QGroupBox* cadre = Cadre(plafond ? QStringLiteral("Frame6") : QStringLiteral("Frame5"),
+                                 plafond ? QStringLiteral("          Plafond     :")
+                                         : QStringLiteral("          Plancher     :"),
+                                 m_frame2, enPixels(30, haut, 3310, 1155), false);
+        // Le numéro de la partie montrée : toujours la première.
+        auto* barre = new QScrollBar(Qt::Horizontal, m_frame2);
+        barre->setObjectName(plafond ? QStringLiteral("HScroll3") : QStringLiteral("HScroll2"));
+        barre->setRange(1, 9);
+        barre->setValue(1);
+        barre->setEnabled(false);
+        barre->setGeometry(enPixels(120, haut - 30, 435, 285));
+        // Le numéro se lit dans le titre du cadre, entre le mot et les deux-points.
+        const QString titre = plafond ? QStringLiteral("          Plafond") : QStringLiteral("          Plancher");
+        auto* numéro = new QLineEdit(QStringLiteral("1"), m_frame2);
+        numéro->setObjectName(plafond ? QStringLiteral("Text9") : QStringLiteral("Text6"));
+        numéro->setEnabled(false);
+        numéro->setFrame(false);
+        numéro->setReadOnly(true);
+        numéro->setGeometry(enPixels(1200, haut, 200, 230));
+        numéro->move(cadre->x() + px(120) + cadre->fontMetrics().horizontalAdvance(titre + QStringLiteral("  ")),
+                     numéro->y());
+        numéro->raise();
+        const int i = plafond ? 1 : 0;
+        m_combo3[i] = new QComboBox(cadre);
+        m_combo3[i]->setObjectName(plafond ? QStringLiteral("Combo3_1") : QStringLiteral("Combo3_0"));
+        m_combo3[i]->setGeometry(enPixels(30, 240, 3260, 315));
+        Libellé(QStringLiteral("Surface (m²) : "), cadre, enPixels(180, 600, 1100, 195), false);
+        Libellé(QStringLiteral("Coefficient Tau :"), cadre, enPixels(1980, 600, 1170, 195), false);
+        auto* métré = new QPushButton(plafond ? QStringLiteral("Métré") : QStringLiteral("Mètré"), cadre);
+        métré->setObjectName(plafond ? QStringLiteral("Command7") : QStringLiteral("Command6"));
+        métré->setEnabled(false);
+        métré->setGeometry(enPixels(60, 830, 615, 280));
+        QLineEdit* surface = Boîte(plafond ? QStringLiteral("Text8") : QStringLiteral("Text7"), cadre,
+                                   enPixels(780, 830, 975, 285));
+        auto* choix = new QPushButton(QStringLiteral("Choix"), cadre);
+        choix->setObjectName(plafond ? QStringLiteral("Command5") : QStringLiteral("Command4"));
+        choix->setGeometry(enPixels(1780, 830, 615, 280));
+        QLineEdit* tau = Boîte(plafond ? QStringLiteral("Text3") : QStringLiteral("Text2"), cadre,
+                               enPixels(2460, 830, 735, 285));
+        (plafond ? m_frame6 : m_frame5) = cadre;
+        (plafond ? m_text8 : m_text7) = surface;
+        (plafond ? m_command5 : m_command4) = choix;
+        (plafond ? m_text3 : m_text2) = tau;
+    };
+    partie(false);
+    partie(true);
+
+    // --- Colonne de droite : « Plancher chauffant : » ---
+    m_frame1 = Cadre(QStringLiteral("Frame1"), QStringLiteral("Plancher chauffant :"), this,
+                     enPixels(3420, 0, 3375, HauteurFrame1), true);
+    m_combo1 = new QComboBox(m_frame1);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setGeometry(enPixels(60, 300, 2880, 315));
+    m_command3[2] = new QPushButton(QStringLiteral("+"), m_frame1);
+    m_command3[2]->setObjectName(QStringLiteral("Command3_2"));
+    m_command3[2]->setGeometry(enPixels(2940, 250, 350, 350));
+    m_command3[2]->setToolTip(QStringLiteral("Pour créer un type de plancher."));
+    m_label1_2 = Libellé(QStringLiteral("Côté d'alignement : "), m_frame1, enPixels(375, 720, 1695, 195));
+    m_label1_2->setObjectName(QStringLiteral("Label1_2"));
+    m_hscroll1 = new QScrollBar(Qt::Horizontal, m_frame1);
+    m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
+    m_hscroll1->setGeometry(enPixels(2085, 660, 830, 285));
+    QLabel* distance = Libellé(QStringLiteral("Distance tube paroi (m)  : "), m_frame1, enPixels(255, 1095, 1815, 195));
+    m_text1[2] = Boîte(QStringLiteral("Text1_2"), m_frame1, enPixels(2100, 1050, 830, 285),
+                       QStringLiteral("Distance tube paroi, en mètre."));
+    QLabel* pas = Libellé(QStringLiteral("Pas de la grille (m) : "), m_frame1, enPixels(360, 1455, 1710, 195));
+    m_text1[1] = Boîte(QStringLiteral("Text1_1"), m_frame1, enPixels(2100, 1410, 830, 285),
+                       QStringLiteral("Pas de pose des tubes en mètre."));
+    QLabel* chauffante =
+        Libellé(QStringLiteral("Surface chauffante (m²) : "), m_frame1, enPixels(255, 1815, 1815, 195));
+    m_text1[3] = Boîte(QStringLiteral("Text1_3"), m_frame1, enPixels(2100, 1770, 830, 285),
+                       QStringLiteral("Surface chauffante en mètres carrés."));
+    m_plancherChauffant = {m_combo1, m_command3[2], m_label1_2, m_hscroll1, distance, m_text1[2],
+                           pas,      m_text1[1],    chauffante, m_text1[3]};
+    // « Pour mesurer la surface. » : jamais montré.
+    m_command3[0] = new QPushButton(m_frame1);
+    m_command3[0]->setObjectName(QStringLiteral("Command3_0"));
+    m_command3[0]->hide();
+
+    // Le nom tel que l'enregistrement le garde : la boîte cachée sous la liste des noms.
+    m_text1[0] = Boîte(QStringLiteral("Text1_0"), m_frame2, enPixels(1800, 300, 1095, 285),
+                       QStringLiteral("Nom de la pièce."));
+    m_text1[0]->hide();
+
+    // --- « Ventilation : » ---
+    m_frame4 = Cadre(QStringLiteral("Frame4"), QStringLiteral("Ventilation :"), this, enPixels(3420, 2280, 3375, 1575),
+                     true);
+    m_combo4 = new QComboBox(m_frame4);
+    m_combo4->setObjectName(QStringLiteral("Combo4"));
+    m_combo4->setGeometry(enPixels(60, 240, 3255, 315));
+    m_combo5 = new QComboBox(m_frame4);
+    m_combo5->setObjectName(QStringLiteral("Combo5"));
+    m_combo5->setGeometry(enPixels(60, 660, 3255, 315));
+    Libellé(QStringLiteral("Total d'air renouvelé (m³/h) :"), m_frame4, enPixels(0, 1140, 2055, 195));
+    m_text4 = Boîte(QStringLiteral("Text4"), m_frame4, enPixels(2100, 1080, 1155, 285));
+
+    // --- « Ponts thermiques : » ---
+    m_frame7 = Cadre(QStringLiteral("Frame7"), QStringLiteral("Ponts thermiques :"), this,
+                     enPixels(3420, 3960, 3375, 675), true);
+    Libellé(QStringLiteral("Taux de ponts thermiques (%) :"), m_frame7, enPixels(180, 300, 2475, 195), false);
+    m_text5 = Boîte(QStringLiteral("Text5"), m_frame7, enPixels(2760, 240, 495, 285));
+
+    // --- Boutons du bas ---
+    const auto bouton = [&](const QString& nom, const QString& texte, int gauche, int largeur) {
+        auto* b = new QPushButton(texte, this);
+        b->setObjectName(nom);
+        b->setGeometry(enPixels(gauche, 4800, largeur, HauteurBouton));
+        b->setAutoDefault(false);
+        Ajuste(b, texte, px(150));
+        return b;
+    };
+    m_command1 = bouton(QStringLiteral("Command1"), QStringLiteral("Valider"), 60, 2065);
+    m_command9 = bouton(QStringLiteral("Command9"), QStringLiteral("Bibliothèque générale U"), 2190, 2065);
+    m_command2 = bouton(QStringLiteral("Command2"), QStringLiteral("Supprimer la surface"), 4320, 1935);
+    m_command2->setToolTip(QStringLiteral("Pour supprimer la surface sélectionnée."));
+    m_command8 = bouton(QStringLiteral("Command8"), QString(), 6360, 375);
+    setTabOrder(m_command1, m_command2);
+
+    for (int i : {3, 4, 5})
+        m_text1[i]->setReadOnly(true);
+    // Entrée dans une boîte n'appuie sur aucun bouton : elle a son propre sens.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    setFixedSize(px(6825), px(HautBoutonsMurs + HauteurBouton + 120));
+}
+
+void Frm_PiecesIdentification::relie()
+{
+    ÉditionPièce& é = m_édition;
+    connect(m_combo6, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        après([&] { m_édition.tapeNom(t); });
+    });
+    connect(m_combo6, &QComboBox::activated, this, [this](int i) { après([&] { m_édition.choisitTypePièce(i); }); });
+    connect(m_combo3[0], &QComboBox::activated, this, [this](int i) { après([&] { m_édition.choisitPlancher(i); }); });
+    connect(m_combo3[1], &QComboBox::activated, this, [this](int i) { après([&] { m_édition.choisitPlafond(i); }); });
+    connect(m_combo4, &QComboBox::activated, this, [this](int i) { après([&] { m_édition.choisitPerméabilité(i); }); });
+    connect(m_combo5, &QComboBox::activated, this, [this](int i) { après([&] { m_édition.choisitVentilation(i); }); });
+    connect(m_combo1, &QComboBox::activated, this, [this](int i) { après([&] { m_édition.choisitTypePlancher(i); }); });
+    for (int i = 0; i < 8; ++i) {
+        connect(m_text1[i], &QLineEdit::textEdited, this, [this, i](const QString& t) { boîteChangée(i, t); });
+        connect(m_text1[i], &QLineEdit::returnPressed, this,
+                [this, i] { après([&] { m_édition.entrée(BoîtePièce(i)); }); });
+    }
+    // Entrée dans la liste des noms : la ligne « Pas grille (m) » des propriétés aussi.
+    connect(m_combo6->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { après([&] { m_édition.entrée(BoîtePièce::Nom); }); });
+    connect(m_text2, &QLineEdit::textEdited, this, [this](const QString& t) {
+        après([&] { m_édition.changeTauPlancher(t); });
+    });
+    connect(m_text3, &QLineEdit::textEdited, this, [this](const QString& t) {
+        après([&] { m_édition.changeTauPlafond(t); });
+    });
+    connect(m_text4, &QLineEdit::textEdited, this, [this](const QString& t) {
+        après([&] { m_édition.changeDébitAir(t); });
+    });
+    connect(m_text5, &QLineEdit::textEdited, this, [this](const QString& t) {
+        après([&] { m_édition.changePonts(t); });
+    });
+    connect(m_text7, &QLineEdit::textEdited, this, [this](const QString& t) {
+        après([&] { m_édition.changeSurfacePlancher(t); });
+    });
+    connect(m_text8, &QLineEdit::textEdited, this, [this](const QString& t) {
+        après([&] { m_édition.changeSurfacePlafond(t); });
+    });
+    connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int v) {
+        après([&] { m_édition.changeCôtéAlignement(v); });
+    });
+    connect(m_command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(m_command2, &QPushButton::clicked, this, [this] {
+        if (m_édition.supprime())
+            accept();
+    });
+    connect(m_command3[1], &QPushButton::clicked, this, [this] { après([&] { m_édition.ouvreDéperditions(); }); });
+    connect(m_command3[2], &QPushButton::clicked, this, [this] { après([&] { m_édition.ouvreTypesPlancher(); }); });
+    connect(m_command4, &QPushButton::clicked, this, [this] { après([&] { m_édition.choisitCoefficientB(false); }); });
+    connect(m_command5, &QPushButton::clicked, this, [this] { après([&] { m_édition.choisitCoefficientB(true); }); });
+    (void)é;
+}
+
+void Frm_PiecesIdentification::après(const std::function<void()>& geste)
+{
+    geste();
+    rafraîchit();
+}
+
+void Frm_PiecesIdentification::boîteChangée(int indice, const QString& texte)
+{
+    après([&] { m_édition.changeBoîte(BoîtePièce(indice), texte); });
+}
+
+void Frm_PiecesIdentification::colore(QLineEdit* boîte, bool verrouillée)
+{
+    boîte->setReadOnly(verrouillée);
+    QPalette p = boîte->palette();
+    p.setColor(QPalette::Base, verrouillée ? CouleurQt(m_couleurInterface ? m_couleurInterface() : Couleur(0xFFFFFF))
+                                           : QColor(Qt::white));
+    boîte->setPalette(p);
+}
+
+void Frm_PiecesIdentification::rafraîchit()
+{
+    const ÉtatPièce& é = m_édition.état();
+    const ValeursPièce& v = m_édition.valeurs();
+    QList<QObject*> contrôles = findChildren<QObject*>();
+    std::vector<QSignalBlocker> bloqueurs;
+    bloqueurs.reserve(contrôles.size());
+    for (QObject* o : contrôles)
+        bloqueurs.emplace_back(o);
+
+    // Le nom : la liste des types de pièce, et le nom de la pièce dans sa boîte.
+    const QStringList types = m_édition.typesPièce();
+    QStringList actuels;
+    for (int i = 0; i < m_combo6->count(); ++i)
+        actuels << m_combo6->itemText(i);
+    if (actuels != types) {
+        m_combo6->clear();
+        m_combo6->addItems(types);
+    }
+    if (m_combo6->currentText() != é.nom)
+        m_combo6->setEditText(é.nom);
+    Texte(m_text1[0], é.nom);
+    Texte(m_text1[1], v.pasPose);
+    Texte(m_text1[2], é.distanceCôté);
+    Texte(m_text1[3], é.surfaceChauffante);
+    Texte(m_text1[4], v.surface);
+    Texte(m_text1[5], v.volume);
+    Texte(m_text1[6], v.température);
+    Texte(m_text1[7], v.pertes);
+    Entrées(m_combo3[0], m_édition.entréesPlancher(), é.plancher);
+    Entrées(m_combo3[1], m_édition.entréesPlafond(), é.plafond);
+    Texte(m_text2, v.tauPlancher);
+    Texte(m_text3, v.tauPlafond);
+    Texte(m_text7, é.surfacePlancher);
+    Texte(m_text8, é.surfacePlafond);
+    Entrées(m_combo1, m_édition.typesPlancher().entrées, m_édition.typesPlancher().sélection);
+    m_combo1->setToolTip(é.bulleTypePlancher);
+    Entrées(m_combo4, m_édition.perméabilités().entrées, m_édition.perméabilités().sélection);
+    Entrées(m_combo5, m_édition.ventilations().entrées, m_édition.ventilations().sélection);
+    Texte(m_text4, v.débitAir);
+    Texte(m_text5, v.pourcentagePonts);
+    m_hscroll1->setRange(1, qMax(1, é.nombreCôtés));
+    m_hscroll1->setValue(é.côtéAlignement);
+    if (m_label1_2->text() != é.libelléCôté) {
+        m_label1_2->setText(é.libelléCôté);
+        Ajuste(m_label1_2, é.libelléCôté, 2);
+    }
+
+    // Verrous : Tau fixé par la nature, débit tapé, perte tapée dans une pièce sans mur.
+    colore(m_text2, é.tauPlancherVerrouillé);
+    m_command4->setEnabled(!é.tauPlancherVerrouillé);
+    colore(m_text3, é.tauPlafondVerrouillé);
+    m_command5->setEnabled(!é.tauPlafondVerrouillé);
+    colore(m_text4, !é.débitSaisi);
+    for (int i : {3, 4, 5})
+        colore(m_text1[i], true);
+    colore(m_text1[7], é.avecMurs);
+    for (QWidget* w : m_plancherChauffant)
+        w->setEnabled(é.plancherChauffant);
+    m_frame1->setEnabled(é.plancherChauffant);
+
+    // Disposition : une pièce sans mur n'a ni ventilation, ni plancher, ni plafond, ni ponts.
+    for (QWidget* w : {static_cast<QWidget*>(m_frame4), static_cast<QWidget*>(m_frame5),
+                       static_cast<QWidget*>(m_frame6), static_cast<QWidget*>(m_frame7)})
+        w->setVisible(é.avecMurs);
+    m_command3[1]->setVisible(é.avecMurs);
+    const int hautBoutons = é.avecMurs ? HautBoutonsMurs : HauteurFrame1 + 100;
+    m_frame2->setFixedHeight(px(é.avecMurs ? 4635 : HauteurFrame1));
+    for (QPushButton* b : {m_command1, m_command9, m_command2, m_command8})
+        b->move(b->x(), px(hautBoutons));
+    setFixedSize(px(6825), px(hautBoutons + HauteurBouton + 120));
+}
+
+void Frm_PiecesIdentification::montre()
+{
+    if (!m_édition.ouvre())
+        return;
+    rafraîchit();
+    exec();
+}
+
+bool Frm_PiecesIdentification::Command1_Click()
+{
+    const IssueValidation issue = m_édition.valide(true);
+    rafraîchit();
+    if (issue == IssueValidation::Refusée) {
+        if (m_édition.dernierRefus() == RefusValidation::TypePlancher)
+            m_combo1->setFocus();
+        else if (m_édition.dernierRefus() == RefusValidation::Pertes)
+            m_text1[7]->setFocus();
+        return false;
+    }
+    m_fermeture = true;
+    accept();
+    m_fermeture = false;
+    return true;
+}
+
+void Frm_PiecesIdentification::closeEvent(QCloseEvent* e)
+{
+    if (m_fermeture || Command1_Click()) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+void Frm_PiecesIdentification::reject()
+{
+    // Échap : la même validation que la case de fermeture.
+    if (m_fermeture) {
+        QDialog::reject();
+        return;
+    }
+    Command1_Click();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Ce que le dialogue des parois demande à la fenêtre principale et à l'étude : les
+// messages, la hauteur sous plafond par défaut, la feuille des coefficients U (ouverte par
+// la fenêtre Qt), le recalcul de toutes les pièces, le trait redessiné, le bouton
+// « Propriétés » et la barre des parties cachés, la boîte d'aide, et la marque du point
+// du mur que décrit une boîte de hauteur, sur le canevas.
+
+#include "identification/etat_paroi.h"
+
+#include <functional>
+
+class FenêtrePrincipale;
+
+class ServicesParoiFenêtre : public ServicesParoi {
+public:
+    explicit ServicesParoiFenêtre(FenêtrePrincipale& fenêtre);
+
+    // La fenêtre Qt ouvre la feuille des coefficients U.
+    void brancheBibliothèque(std::function<void(ModeBibliothèque)> ouvre) { m_bibliothèque = std::move(ouvre); }
+
+    Messages& messages() override;
+    QString défautHauteurPlafond() const override;
+    void montreBibliothèque(ModeBibliothèque mode) override;
+    void recalculeToutesPièces() override;
+    void SélectionTrait(int k) override;
+    void cacheCommandesParoi() override;
+    void écritMessage(const QString& texte) override;
+    void marquePointParoi(int k, int boîte) override;
+
+private:
+    FenêtrePrincipale& m_fenêtre;
+    std::function<void(ModeBibliothèque)> m_bibliothèque;
+};

@@ -1,0 +1,489 @@
+// L'identification d'une pièce sans fenêtre : lecture des enregistrements, changements
+// des boîtes et des listes, validation, refus des valeurs qui casseraient les
+// enregistrements.
+
+#include "core/drapeaux_traitement.h"
+#include "core/enregistrements.h"
+#include "core/liste_choix.h"
+#include "core/messages.h"
+#include "heatloss/debits_air.h"
+#include "heatloss/plan_pertes.h"
+#include "identification/edition_piece.h"
+#include "identification/etude_identification.h"
+
+#include <gtest/gtest.h>
+
+using namespace PlanPertes;
+
+namespace {
+
+struct PortEssai : PortPièce {
+    bool plancher = false;
+    QList<int> supprimées;
+    int déperditions = 0;
+    int typesPlancher = 0;
+    QList<int> côtésMontrés;
+    std::optional<QString> coefficient;
+    bool plancherChauffant() const override { return plancher; }
+    void supprimeSurface(int k) override { supprimées << k; }
+    void montreDéperditions() override { ++déperditions; }
+    void montreTypesPlancher() override { ++typesPlancher; }
+    void AfficheCôtéAlignement(int c) override { côtésMontrés << c; }
+    std::optional<QString> choisitCoefficientB(bool) override { return coefficient; }
+};
+
+const QString Livre(QChar(0x00A3));
+
+// Le Séjour (objet 4 : trois côtés sur des murs, le côté gauche sans mur) dans le dialogue.
+struct Dialogue : Étude {
+    ÉtudeIdentification identification;
+    ListeChoix typesPlancher;
+    MessagesScriptés messages;
+    PortEssai port;
+    ÉditionPièce édition{plan,          déperditions, identification, typesPlancher, paramétrage,
+                         propriétés,    messages,     port};
+
+    Dialogue()
+    {
+        identification.ventilations.entrées = EntréesVentilation(QStringLiteral("80"));
+        identification.ventilations.sélection = 0;
+        identification.perméabilités.sélection = 0;
+        typesPlancher.entrées = {QStringLiteral("Carrelage"), QStringLiteral("Parquet")};
+        typesPlancher.sélection = 0;
+        paramétrage.FeuilleLocaux.fixeLignes(5);
+        const QStringList locaux[] = {{"Cuisine", "20"}, {"  ", "99"}, {"Salle de bain", "24"}, {"Cellier", "12"}};
+        for (int l = 0; l < 4; ++l)
+            for (int c = 0; c < 2; ++c)
+                paramétrage.FeuilleLocaux.fixeTexte(l + 1, c, locaux[l][c]);
+        // Une pièce qu'on vient de fermer : l'enregistrement de création.
+        plan.ObjetPièce[4] = *NouvelEnregistrementPièce(4, 3, DéfautsParamétrage{});
+    }
+    bool ouvre(int k = 4)
+    {
+        plan.ObjetSélectionné = qint16(k);
+        return édition.ouvre();
+    }
+    const ÉtatPièce& é() const { return édition.état(); }
+    const ValeursPièce& v() const { return édition.valeurs(); }
+    QString champ(int k) const { return Champ(plan.ObjetPièce[4], k).value_or(QStringLiteral("<absent>")); }
+};
+
+} // namespace
+
+// Une surface fermée validée tout de suite : seize champs, une distance par côté (celle du
+// mur sous le côté, « 0.00 » sans mur), sept données, deux compositions de neuf parties ;
+// relue, la partie 1 revient dans les boîtes.
+TEST(EditionPièce, SurfaceFerméeValidéeEtRelue)
+{
+    Dialogue d;
+    ASSERT_TRUE(d.ouvre());
+    EXPECT_EQ(d.plan.drapeaux.RemplissageEnCours, 0);
+    EXPECT_EQ(d.é().nom, QStringLiteral("Pièce 3"));
+    EXPECT_EQ(d.é().distances, (QStringList{"0.30", "0.10", "0.30", "0.00"}));
+    EXPECT_EQ(d.é().surfacePlancher, QStringLiteral("20.00"));
+    EXPECT_EQ(d.é().surfacePlafond, QStringLiteral("20.00"));
+    EXPECT_EQ(d.v().volume, QStringLiteral("39.33"));
+    EXPECT_EQ(d.v().tauPlancher, QStringLiteral("0.50"));
+    EXPECT_EQ(d.identification.perméabilités.sélection, 2);
+    EXPECT_FALSE(d.v().pertes.isEmpty()) << "la pièce est calculée à l'ouverture";
+
+    ASSERT_EQ(d.édition.valide(true), IssueValidation::Faite);
+    EXPECT_TRUE(d.messages.montrés().isEmpty()) << d.messages.textes().join(u'|').toStdString();
+    EXPECT_EQ(d.plan.ObjetPièce[4],
+              QStringLiteral("4-1-Pièce 3-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-0.30-0.10-0.30-0.00-"));
+    EXPECT_EQ(NombreChamps(d.plan.ObjetPièce[4]), 20);
+    const QStringList données = d.plan.ObjetPièceDonnées[4].split(Livre);
+    ASSERT_EQ(données.size(), 7);
+    EXPECT_EQ(données[0], d.v().pertes);
+    EXPECT_EQ(données[1], QStringLiteral("Perméabilité à l'air : Bonne"));
+    EXPECT_EQ(données[3], QStringLiteral("Carrelage"));
+    EXPECT_EQ(données[5], QStringLiteral("20.00"));
+    EXPECT_EQ(données[6], QStringLiteral("39.33"));
+    for (const QString* c : {&d.plan.ObjetPlancher[4], &d.plan.ObjetPlafond[4]}) {
+        EXPECT_EQ(c->count(Livre), 28);
+        EXPECT_EQ(c->split(Livre).size() - 2, 27);
+    }
+    EXPECT_TRUE(d.plan.ObjetPlancher[4].startsWith(Livre + Plancher + Livre + "0.50" + Livre + "20.00" + Livre + Livre));
+    EXPECT_TRUE(d.plan.ObjetPlafond[4].startsWith(Livre + Plafond + Livre + "0.90" + Livre + "20.00" + Livre));
+
+    // Relue : la partie 1, et les parties 2 à 9 passent sans changer.
+    QString plancher = d.plan.ObjetPlancher[4];
+    CompositionPièce c = *LitComposition(plancher);
+    c[1] = {Plancher, QStringLiteral("0.70"), QStringLiteral("4.00")};
+    d.plan.ObjetPlancher[4] = *ÉcritComposition(c);
+    Dialogue& e = d;
+    ASSERT_TRUE(e.ouvre());
+    EXPECT_EQ(e.é().plancher, 0);
+    EXPECT_EQ(e.é().surfacePlancher, QStringLiteral("20.00"));
+    EXPECT_EQ(e.v().tauPlancher, QStringLiteral("0.50"));
+    EXPECT_EQ(e.é().partiesPlancher[1].tau, QStringLiteral("0.70"));
+    e.édition.changeTauPlancher(QStringLiteral("0.60"));
+    ASSERT_EQ(e.édition.valide(true), IssueValidation::Faite);
+    const CompositionPièce relue = *LitComposition(e.plan.ObjetPlancher[4]);
+    EXPECT_EQ(relue[0].tau, QStringLiteral("0.60"));
+    EXPECT_EQ(relue[1], (PartieComposition{Plancher, QStringLiteral("0.70"), QStringLiteral("4.00")}));
+}
+
+// Les replis de la validation et les lectures de l'ouverture.
+TEST(EditionPièce, ReplisEtLectures)
+{
+    struct Cas {
+        const char* titre;
+        QString nom, pas, défautPas;
+        QString champNom, champPas;
+    };
+    const Cas cas[] = {
+        {"nom vide", "", "0.25", "", "Sans nom", "0.25"},
+        {"pas vide, défaut du paramétrage", "Bureau", "", "0.15", "Bureau", "0.15"},
+        {"pas vide sans défaut", "Bureau", "", "", "Bureau", "0.20"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.titre);
+        Dialogue d;
+        d.paramétrage.défauts.DéfautPasPose = c.défautPas;
+        ASSERT_TRUE(d.ouvre());
+        d.édition.tapeNom(c.nom);
+        d.édition.changeBoîte(BoîtePièce::Pas, c.pas);
+        ASSERT_EQ(d.édition.valide(true), IssueValidation::Faite);
+        EXPECT_EQ(d.champ(3), c.champNom);
+        EXPECT_EQ(d.champ(4), c.champPas);
+        EXPECT_EQ(d.é().nom, c.champNom);
+    }
+
+    // Une distance gardée à « 0.00 » prend le défaut du mur ; 0.35 reste.
+    Dialogue d;
+    d.plan.ObjetPièce[4] = QStringLiteral("4-1-Séjour-0.20-20- - - - -0-0-0.80-1.00-5.00-1-2-0.00-0.35-    -");
+    ASSERT_TRUE(d.ouvre());
+    EXPECT_EQ(d.é().distances, (QStringList{"0.30", "0.35", "0.30", "0.00"}));
+
+    // Débit d'air gardé avec une perte : 499,5 → 499.50, 650,4 → 650 (une pièce sans mur,
+    // que rien ne recalcule ensuite).
+    for (const auto& [gardé, montré] : {std::pair{"499,5", "499.50"}, std::pair{"650,4", "650"}}) {
+        Dialogue e;
+        PoseSurface(e.plan, 4, {{1000, 1000}, {1300, 1000}, {1300, 1200}, {1000, 1200}},
+                    *NouvelEnregistrementPièce(4, 5, {}),
+                    QStringLiteral("1200£Perméabilité à l'air : Moyenne£") + SimpleFlux30 + QStringLiteral("£Parquet£")
+                        + gardé + QStringLiteral("£6.00£"));
+        ASSERT_TRUE(e.ouvre());
+        EXPECT_EQ(e.v().pertes, QStringLiteral("1200"));
+        EXPECT_EQ(e.v().débitAir, QString::fromUtf8(montré));
+        EXPECT_EQ(e.typesPlancher.texte(), QStringLiteral("Parquet"));
+        EXPECT_EQ(e.plan.drapeaux.RemplissageEnCours, 0);
+    }
+}
+
+// « Plan. TP » : un plancher sur terre-plein a un Tau de 1.00, verrouillé, quel que soit le
+// champ 12 ; un plafond sous local chauffé 0.00 ; revenir à un autre plancher déverrouille.
+TEST(EditionPièce, TauSelonLaNature)
+{
+    Dialogue d;
+    Grille& r = d.déperditions.RecueilParois();
+    const int l = 7;
+    const QStringList tp = {"Plan. TP", "Dalle sur terre-plein", "0.25", ""};
+    const QStringList local = {"Plaf. sous local", "Plaf. sous local chauffé", "0.50", ""};
+    for (int c = 0; c < 4; ++c) {
+        r.fixeTexte(l, c, tp[c]);
+        r.fixeTexte(l + 1, c, local[c]);
+    }
+    d.déperditions.parois.range(tp[0], tp[1], tp[2]);
+    d.déperditions.parois.range(local[0], local[1], local[2]);
+    const int plancherTP = int(d.édition.entréesPlancher().size()) - 1;
+    const int plafondLocal = int(d.édition.entréesPlafond().size()) - 1;
+    ASSERT_TRUE(d.édition.entréesPlancher().at(plancherTP).startsWith(QStringLiteral("Dalle sur terre-plein")));
+    ASSERT_TRUE(d.édition.entréesPlafond().at(plafondLocal).startsWith(QStringLiteral("Plaf. sous local")));
+    d.plan.ObjetPièce[4] = QStringLiteral("4-1-Séjour-0.20-20- - - - -%1-0-0.60-1.00-5.00-1-2-    -").arg(plancherTP);
+    ASSERT_TRUE(d.ouvre());
+    EXPECT_EQ(d.v().tauPlancher, QStringLiteral("1.00"));
+    EXPECT_TRUE(d.é().tauPlancherVerrouillé);
+
+    d.édition.choisitPlancher(0);
+    EXPECT_FALSE(d.é().tauPlancherVerrouillé);
+    EXPECT_EQ(d.v().tauPlancher, QStringLiteral("1.00"));
+    d.édition.changeTauPlancher(QStringLiteral("0.60"));
+    d.édition.choisitPlancher(plancherTP);
+    d.édition.choisitPlancher(0);
+    EXPECT_EQ(d.v().tauPlancher, QStringLiteral("1.00")) << "le Tau du terre-plein est gardé";
+
+    d.édition.choisitPlafond(plafondLocal);
+    EXPECT_EQ(d.v().tauPlafond, QStringLiteral("0.00"));
+    EXPECT_TRUE(d.é().tauPlafondVerrouillé);
+    d.édition.choisitPlafond(0);
+    EXPECT_EQ(d.v().tauPlafond, QStringLiteral("1.00")) << "0.00 devient 1.00";
+    EXPECT_FALSE(d.é().tauPlafondVerrouillé);
+}
+
+// Les boîtes pendant l'édition : Tau ramenés, pas vérifié à l'Entrée, température vérifiée
+// avant la feuille des déperditions.
+TEST(EditionPièce, BoîtesEnCoursDÉdition)
+{
+    {
+        Dialogue d;
+        ASSERT_TRUE(d.ouvre());
+        const std::pair<const char*, const char*> taus[] = {{"1.5", "1.00"}, {"-0.2", "0.05"}, {"0.7", "0.7"}, {"0,7", "0,7"}};
+        for (const auto& [tapé, gardé] : taus) {
+            d.édition.changeTauPlancher(QString::fromUtf8(tapé));
+            EXPECT_EQ(d.v().tauPlancher, QString::fromUtf8(gardé)) << tapé;
+            d.édition.changeTauPlafond(QString::fromUtf8(tapé));
+            EXPECT_EQ(d.v().tauPlafond, QString::fromUtf8(gardé)) << tapé;
+        }
+    }
+    struct CasPas {
+        QString tapé, gardé;
+        bool message;
+    };
+    const CasPas pas[] = {{"0.5", "0.20", true}, {"0.1", "0.10", false}, {"0,25", "0.25", false},
+                          {"0.05", "0.20", true}, {"", "0.20", true}};
+    for (const CasPas& c : pas) {
+        SCOPED_TRACE(c.tapé.toStdString());
+        Dialogue d;
+        ASSERT_TRUE(d.ouvre());
+        d.propriétés.fixeTexte(9, 0, QStringLiteral("Pas grille (m)"));
+        d.propriétés.fixeTexte(4, 1, QStringLiteral("39.33"));
+        d.édition.changeBoîte(BoîtePièce::Pas, c.tapé);
+        EXPECT_EQ(d.champ(4), QStringLiteral("0.20")) << "rien n'est écrit avant l'Entrée";
+        d.édition.entrée(BoîtePièce::Pas);
+        EXPECT_EQ(d.v().pasPose, c.gardé);
+        EXPECT_EQ(d.champ(4), c.gardé);
+        EXPECT_EQ(d.messages.textes(), c.message ? QStringList{MessagesPièce::Pas} : QStringList{});
+        EXPECT_EQ(d.propriétés.texte(4, 1), QStringLiteral("39.33")) << "la ligne du volume reste";
+        EXPECT_EQ(d.propriétés.texte(9, 1), c.tapé) << "la ligne du pas prend la boîte";
+    }
+    struct CasTempérature {
+        QString tapée;
+        bool ouverte;
+    };
+    const CasTempérature températures[] = {{"0", true}, {"30", true}, {"19,5", true}, {"35", false},
+                                           {"-1", false}, {"", false}, {"abc", false}};
+    for (const CasTempérature& c : températures) {
+        SCOPED_TRACE(c.tapée.toStdString());
+        Dialogue d;
+        ASSERT_TRUE(d.ouvre());
+        d.édition.changeBoîte(BoîtePièce::Température, c.tapée);
+        EXPECT_EQ(d.édition.ouvreDéperditions(), c.ouverte);
+        EXPECT_EQ(d.port.déperditions, c.ouverte ? 1 : 0);
+        EXPECT_EQ(d.messages.textes(), c.ouverte ? QStringList{} : QStringList{MessagesPièce::Température});
+    }
+}
+
+// Les listes et le nom : le champ de l'enregistrement suit, et la pièce est recalculée.
+TEST(EditionPièce, ListesEtNom)
+{
+    Dialogue d;
+    ASSERT_TRUE(d.ouvre());
+    d.édition.choisitVentilation(2);
+    EXPECT_EQ(d.champ(16), QStringLiteral("2"));
+    EXPECT_FALSE(d.é().débitSaisi);
+    const int manuelle = int(d.identification.ventilations.entrées.indexOf(
+        *std::find_if(d.identification.ventilations.entrées.begin(), d.identification.ventilations.entrées.end(),
+                      [](const QString& e) { return e.contains(QStringLiteral("Saisie manuelle")); })));
+    d.édition.choisitVentilation(manuelle);
+    EXPECT_TRUE(d.é().débitSaisi);
+    EXPECT_EQ(d.champ(16), QString::number(manuelle));
+
+    d.édition.choisitPerméabilité(1);
+    EXPECT_EQ(d.champ(15), QStringLiteral("1"));
+    EXPECT_EQ(d.déperditions.FeuilleDéperditions().texte(8, 5), QStringLiteral("Perméabilité à l'air : Moyenne"));
+
+    // Un type de pièce : le nom et la température du paramétrage ; les blancs sont écartés.
+    EXPECT_EQ(d.édition.typesPièce(), (QStringList{"Cuisine", "Salle de bain", "Cellier"}));
+    d.édition.choisitTypePièce(1);
+    EXPECT_EQ(d.champ(3), QStringLiteral("Salle de bain"));
+    EXPECT_EQ(d.champ(5), QStringLiteral("24"));
+    EXPECT_EQ(d.déperditions.FeuilleDéperditions().texte(14, 5), QStringLiteral("24"));
+
+    // Le côté d'alignement : champ 2, la distance du côté, le libellé.
+    d.édition.changeCôtéAlignement(3);
+    EXPECT_EQ(d.champ(1), QStringLiteral("4"));
+    EXPECT_EQ(d.champ(2), QStringLiteral("3"));
+    EXPECT_EQ(d.é().distanceCôté, QStringLiteral("0.30"));
+    EXPECT_EQ(d.é().libelléCôté, QStringLiteral("Côté d'alignement, 3 : "));
+    d.plan.drapeaux.EtatTraitement = 1;
+    d.édition.changeCôtéAlignement(2);
+    EXPECT_EQ(d.champ(2), QStringLiteral("3")) << "rien pendant un changement du programme";
+    d.plan.drapeaux.EtatTraitement = 0;
+
+    // La température changée : distances et champs 6 à 9 restent.
+    d.édition.changeBoîte(BoîtePièce::Distance, QStringLiteral("0,45"));
+    d.édition.changeBoîte(BoîtePièce::Température, QStringLiteral("21"));
+    EXPECT_EQ(d.champ(5), QStringLiteral("21"));
+    EXPECT_EQ(d.champ(19), QStringLiteral("0.45"));
+    EXPECT_EQ(d.champ(6), QStringLiteral(" "));
+}
+
+// Un nom avec « - » est gardé en tiret demi-cadratin et revient avec son « - » ; les
+// valeurs qui casseraient l'enregistrement sont refusées par un message qui nomme la boîte,
+// et l'enregistrement ne change pas.
+TEST(EditionPièce, ValeursQuiCasseraientLEnregistrement)
+{
+    {
+        Dialogue d;
+        ASSERT_TRUE(d.ouvre());
+        d.édition.tapeNom(QStringLiteral("Arrière-cuisine"));
+        EXPECT_EQ(d.champ(3), QStringLiteral("Arrière\u2013cuisine"));
+        ASSERT_EQ(d.édition.valide(true), IssueValidation::Faite);
+        EXPECT_EQ(d.champ(4), QStringLiteral("0.20"));
+        EXPECT_EQ(d.champ(16), QStringLiteral("0"));
+        ASSERT_TRUE(d.ouvre());
+        EXPECT_EQ(d.é().nom, QStringLiteral("Arrière-cuisine"));
+    }
+    struct Cas {
+        const char* titre;
+        std::function<void(Dialogue&)> change;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"« £ » dans le nom", [](Dialogue& d) { d.édition.tapeNom("Salon" + Livre); },
+         QStringLiteral("Nom : le caractère « £ » ne peut pas être enregistré.")},
+        {"température négative",
+         [](Dialogue& d) { d.édition.changeBoîte(BoîtePièce::Température, QStringLiteral("-5")); },
+         QStringLiteral("Température (°C) : le signe « - » ne peut pas être enregistré (une valeur négative n'est "
+                        "pas permise).")},
+        {"ponts thermiques négatifs", [](Dialogue& d) { d.édition.changePonts(QStringLiteral("-3")); },
+         QStringLiteral("Taux de ponts thermiques (%) : le signe « - » ne peut pas être enregistré (une valeur "
+                        "négative n'est pas permise).")},
+        {"ventilation sans choix", [](Dialogue& d) { d.identification.ventilations.sélection = -1; },
+         QStringLiteral("Ventilation : choisir une entrée de la liste.")},
+        {"plancher sans choix", [](Dialogue& d) { d.édition.choisitPlancher(-1); },
+         QStringLiteral("Plancher : choisir une entrée de la liste.")},
+        {"distance de 10 m", [](Dialogue& d) { d.édition.changeBoîte(BoîtePièce::Distance, QStringLiteral("12")); },
+         QStringLiteral("Distance tube paroi (m), côté 1 : la distance doit être comprise entre 0.00 et 9.99 m.")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.titre);
+        Dialogue d;
+        ASSERT_TRUE(d.ouvre());
+        const QString avant = d.plan.ObjetPièce[4], donnéesAvant = d.plan.ObjetPièceDonnées[4];
+        c.change(d);
+        EXPECT_EQ(d.plan.ObjetPièce[4], avant) << "un changement qui casserait le champ n'est pas écrit";
+        EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée);
+        EXPECT_EQ(d.messages.textes(), QStringList{c.message});
+        EXPECT_EQ(d.plan.ObjetPièce[4], avant);
+        EXPECT_EQ(d.plan.ObjetPlancher[4], QString());
+        EXPECT_EQ(d.messages.montrés().value(0).titre, MessagesPièce::Titre);
+    }
+}
+
+// Les deux refus de la validation : type de plancher chauffant et perte tapée. Un refus
+// n'avale pas la validation suivante ; la perte se vérifie sur le verrou de la boîte.
+TEST(EditionPièce, RefusDeLaValidation)
+{
+    {
+        Dialogue d;
+        d.port.plancher = true;
+        d.typesPlancher.sélection = -1;
+        ASSERT_TRUE(d.ouvre());
+        EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée);
+        EXPECT_EQ(d.messages.textes(), QStringList{MessagesPièce::TypePlancher});
+        EXPECT_EQ(d.édition.dernierRefus(), RefusValidation::TypePlancher);
+        EXPECT_EQ(d.édition.valide(false), IssueValidation::Faite) << "la fin du programme ne le demande pas";
+    }
+    {
+        // Une pièce sans mur sous ses côtés : la perte se tape.
+        Dialogue d;
+        PoseSurface(d.plan, 4, {{1000, 1000}, {1300, 1000}, {1300, 1200}, {1000, 1200}},
+                    *NouvelEnregistrementPièce(4, 5, {}), DonnéesVides);
+        ASSERT_TRUE(d.ouvre());
+        EXPECT_FALSE(d.é().avecMurs);
+        EXPECT_EQ(d.v().volume, QString());
+        EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée);
+        EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée) << "le clic suivant n'est pas avalé";
+        EXPECT_EQ(d.messages.textes(), (QStringList{MessagesPièce::Pertes, MessagesPièce::Pertes}));
+        EXPECT_EQ(d.édition.dernierRefus(), RefusValidation::Pertes);
+        d.messages.vide();
+        d.édition.changeBoîte(BoîtePièce::Pertes, "850" + Livre);
+        EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée);
+        EXPECT_EQ(d.messages.textes(),
+                  QStringList{QStringLiteral("Dideveraviva (W) : le caractère « £ » ne peut pas être enregistré.")});
+        d.édition.changeBoîte(BoîtePièce::Pertes, QStringLiteral("850"));
+        EXPECT_EQ(d.édition.valide(true), IssueValidation::Faite);
+        EXPECT_TRUE(d.plan.ObjetPièceDonnées[4].startsWith(QStringLiteral("850") + Livre));
+        ASSERT_TRUE(d.ouvre());
+        EXPECT_EQ(d.v().pertes, QStringLiteral("850")) << "la perte tapée revient";
+    }
+    {
+        // Une pièce sur des murs dont la perte calculée vaut 0 : pas de refus.
+        Dialogue d;
+        d.fixeTe(QStringLiteral("25"));
+        ASSERT_TRUE(d.ouvre());
+        EXPECT_EQ(d.édition.valide(true), IssueValidation::Faite);
+    }
+    // Pas une pièce : le dialogue se cache, rien n'est écrit.
+    Dialogue d;
+    d.plan.ObjetSélectionné = 1;
+    EXPECT_FALSE(d.édition.ouvre());
+    EXPECT_EQ(d.édition.valide(true), IssueValidation::Cachée);
+}
+
+// Des enregistrements endommagés : un message, jamais de plantage, le remplissage retombé.
+TEST(EditionPièce, EnregistrementsEndommagés)
+{
+    struct Cas {
+        const char* titre;
+        QString pièce, plancher;
+        bool ouvert;
+    };
+    const QString neuf = *NouvelEnregistrementPièce(4, 3, {});
+    QString dixParties = Livre;
+    for (int i = 0; i < 30; ++i)
+        dixParties += QStringLiteral("x") + Livre;
+    const Cas cas[] = {
+        {"aucun côté", QStringLiteral("0-1-A-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -"), {}, false},
+        {"99 côtés", QStringLiteral("99-1-A-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -"), {}, false},
+        {"moins de seize champs", QStringLiteral("4-1-A-"), {}, false},
+        {"côté d'alignement 7", QStringLiteral("4-7-A-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -"), {}, true},
+        {"côté d'alignement -1", QStringLiteral("4--1-A-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -"), {}, true},
+        {"composition de dix parties", neuf, dixParties, true},
+        {"positions hors des listes", QStringLiteral("4-1-A-0.20-20- - - - -40-x-0.50-0.90-5.00-9-99-    -"), {}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.titre);
+        Dialogue d;
+        d.plan.ObjetPièce[4] = c.pièce;
+        d.plan.ObjetPlancher[4] = c.plancher;
+        EXPECT_EQ(d.ouvre(), c.ouvert);
+        EXPECT_EQ(d.plan.drapeaux.RemplissageEnCours, 0);
+        if (std::string(c.titre) != "positions hors des listes") {
+            EXPECT_EQ(d.messages.montrés().size(), 1);
+        }
+        if (c.ouvert) {
+            EXPECT_GE(d.é().côtéAlignement, 1);
+            EXPECT_LE(d.é().côtéAlignement, 4);
+        }
+    }
+    // Une position hors de sa liste laisse la liste sans choix : la validation le demande.
+    Dialogue d;
+    d.plan.ObjetPièce[4] = QStringLiteral("4-1-A-0.20-20- - - - -40-0-0.50-0.90-5.00-2-0-    -");
+    ASSERT_TRUE(d.ouvre());
+    EXPECT_EQ(d.é().plancher, -1);
+    EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée);
+    EXPECT_EQ(d.messages.textes().value(0), QStringLiteral("Plancher : choisir une entrée de la liste."));
+}
+
+// « Supprimer la surface » demande Oui/Non.
+TEST(EditionPièce, SuppressionConfirmée)
+{
+    Dialogue d;
+    ASSERT_TRUE(d.ouvre());
+    d.messages.prévoit(RéponseMessage::Non);
+    EXPECT_FALSE(d.édition.supprime());
+    EXPECT_TRUE(d.port.supprimées.isEmpty());
+    d.messages.prévoit(RéponseMessage::Oui);
+    EXPECT_TRUE(d.édition.supprime());
+    EXPECT_EQ(d.port.supprimées, QList<int>{4});
+    ASSERT_EQ(d.messages.montrés().size(), 2);
+    EXPECT_EQ(d.messages.montrés()[0].boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(d.édition.valide(true), IssueValidation::Cachée) << "plus de pièce sous le dialogue";
+}
+
+// Le coefficient b choisi va dans le Tau, ramené comme une saisie.
+TEST(EditionPièce, CoefficientB)
+{
+    Dialogue d;
+    ASSERT_TRUE(d.ouvre());
+    d.port.coefficient = QStringLiteral("0.95");
+    d.édition.choisitCoefficientB(false);
+    EXPECT_EQ(d.v().tauPlancher, QStringLiteral("0.95"));
+    d.port.coefficient = std::nullopt;
+    d.édition.choisitCoefficientB(true);
+    EXPECT_EQ(d.v().tauPlafond, QStringLiteral("0.90"));
+}

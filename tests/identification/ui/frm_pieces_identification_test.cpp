@@ -1,0 +1,133 @@
+// La fenêtre du dialogue des pièces sur le Séjour : ce qu'elle montre, ses verrous, sa
+// disposition sans mur, sa case de fermeture qui valide.
+
+#include "core/enregistrement_piece.h"
+#include "core/enregistrements.h"
+#include "core/liste_choix.h"
+#include "core/messages.h"
+#include "heatloss/debits_air.h"
+#include "heatloss/plan_pertes.h"
+#include "identification/edition_piece.h"
+#include "identification/etude_identification.h"
+#include "identification/ui/frm_pieces_identification.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace PlanPertes;
+
+namespace {
+
+const Couleur Interface = 16247773;
+
+struct PortEssai : PortPièce {
+    bool plancher = true;
+    bool plancherChauffant() const override { return plancher; }
+};
+
+struct FenêtreEssai : Étude {
+    ÉtudeIdentification identification;
+    ListeChoix typesPlancher;
+    MessagesScriptés messages;
+    PortEssai port;
+    ÉditionPièce édition{plan, déperditions, identification, typesPlancher, paramétrage, propriétés, messages, port};
+    Frm_PiecesIdentification dialogue{édition, [] { return Interface; }};
+
+    FenêtreEssai()
+    {
+        identification.ventilations.entrées = EntréesVentilation(QStringLiteral("80"));
+        identification.ventilations.sélection = 0;
+        typesPlancher.entrées = {QStringLiteral("Carrelage"), QStringLiteral("Parquet")};
+        typesPlancher.sélection = 1;
+        plan.ObjetPièce[4] = *NouvelEnregistrementPièce(4, 3, DéfautsParamétrage{});
+    }
+    bool ouvre()
+    {
+        plan.ObjetSélectionné = 4;
+        if (!édition.ouvre())
+            return false;
+        dialogue.rafraîchit();
+        dialogue.show();
+        QApplication::processEvents();
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(FenêtrePièces, MontreLaPièceEtSesVerrous)
+{
+    FenêtreEssai f;
+    ASSERT_TRUE(f.ouvre());
+    Frm_PiecesIdentification& d = f.dialogue;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral(" Identification du local :"));
+    EXPECT_EQ(d.nom()->currentText(), QStringLiteral("Pièce 3"));
+    EXPECT_EQ(d.boîte(4)->text(), QStringLiteral("20.00"));
+    EXPECT_EQ(d.boîte(5)->text(), QStringLiteral("39.33"));
+    EXPECT_EQ(d.boîte(6)->text(), QStringLiteral("20"));
+    EXPECT_EQ(d.boîte(1)->text(), QStringLiteral("0.20"));
+    EXPECT_EQ(d.boîte(2)->text(), QStringLiteral("0.30"));
+    EXPECT_EQ(d.plancher()->currentText(), Plancher);
+    EXPECT_EQ(d.tauPlancher()->text(), QStringLiteral("0.50"));
+    EXPECT_EQ(d.perméabilité()->currentText(), QStringLiteral("Perméabilité à l'air : Bonne"));
+    EXPECT_EQ(d.typePlancher()->currentText(), QStringLiteral("Parquet"));
+    EXPECT_EQ(d.côtéAlignement()->maximum(), 4);
+    EXPECT_EQ(d.libelléCôté()->text(), QStringLiteral("Côté d'alignement, 1 : "));
+    EXPECT_TRUE(d.boîte(7)->isReadOnly()) << "la perte d'une pièce sur des murs est calculée";
+    EXPECT_FALSE(d.boîte(7)->text().isEmpty());
+    EXPECT_TRUE(d.débitAir()->isReadOnly());
+    EXPECT_TRUE(d.cadreVentilation()->isVisible());
+    const QString dossier = QStringLiteral(OMBRELIS_ARTEFACTS);
+    QDir().mkpath(dossier);
+    d.grab().save(dossier + QStringLiteral("/dialogue_pieces.png"));
+
+    // Un Tau tapé au-dessus de 1 revient à 1.00 dans la boîte.
+    d.tauPlancher()->selectAll();
+    QTest::keyClicks(d.tauPlancher(), QStringLiteral("1.5"));
+    EXPECT_EQ(d.tauPlancher()->text(), QStringLiteral("1.00"));
+    // Le côté d'alignement à la barre : sa distance et son libellé.
+    d.côtéAlignement()->setValue(2);
+    EXPECT_EQ(d.boîte(2)->text(), QStringLiteral("0.10"));
+    EXPECT_EQ(d.libelléCôté()->text(), QStringLiteral("Côté d'alignement, 2 : "));
+    EXPECT_EQ(Champ(f.plan.ObjetPièce[4], 2), QStringLiteral("2"));
+
+    // « Plancher chauffant » décoché : le cadre du plancher chauffant est éteint.
+    f.port.plancher = false;
+    ASSERT_TRUE(f.ouvre());
+    EXPECT_FALSE(d.typePlancher()->isEnabled());
+    EXPECT_FALSE(d.côtéAlignement()->isEnabled());
+}
+
+// Une pièce sans mur : les cadres cachés, la fenêtre raccourcie, la perte se tape ; la case
+// de fermeture valide, et un refus garde le dialogue ouvert.
+TEST(FenêtrePièces, SansMurEtCaseDeFermeture)
+{
+    FenêtreEssai f;
+    PoseSurface(f.plan, 4, {{1000, 1000}, {1300, 1000}, {1300, 1200}, {1000, 1200}},
+                *NouvelEnregistrementPièce(4, 5, {}), DonnéesVides);
+    ASSERT_TRUE(f.ouvre());
+    Frm_PiecesIdentification& d = f.dialogue;
+    EXPECT_FALSE(d.cadreVentilation()->isVisible());
+    EXPECT_FALSE(d.boîte(7)->isReadOnly());
+    EXPECT_FALSE(d.boutonDéperditions()->isVisible());
+    EXPECT_LT(d.height(), 250);
+    EXPECT_GT(d.boutonValider()->y() + d.boutonValider()->height(), 150);
+
+    EXPECT_FALSE(d.close()) << "perte nulle : refusée";
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(f.messages.textes(), QStringList{MessagesPièce::Pertes});
+    QTest::keyClicks(d.boîte(7), QStringLiteral("640"));
+    EXPECT_TRUE(d.close());
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(f.plan.ObjetPièceDonnées[4].startsWith(QStringLiteral("640\u00A3")));
+    EXPECT_EQ(f.plan.ObjetPlancher[4].count(QChar(0x00A3)), 28);
+}

@@ -1,0 +1,224 @@
+// Le dialogue des pièces de bout en bout, sous la plate-forme hors écran : quatre murs
+// tracés sur le canevas (leurs parties données comme le dialogue des parois les donnerait),
+// une surface fermée sur eux ; le dialogue des pièces s'ouvre, on y tape le nom
+// « Arrière-cuisine » et la température, on valide ; l'enregistrement de la pièce et la
+// grille des propriétés montrent les valeurs ; le dessin enregistré puis relu garde le nom
+// et chaque champ à sa place ; « Propriétés » rouvre le dialogue sur la pièce.
+
+#include "../dossier_essai.h"
+
+#include "core/enregistrement_piece.h"
+#include "core/enregistrements.h"
+#include "core/genres_objets.h"
+#include "core/messages.h"
+#include "core/ui/dialogue_provisoire.h"
+#include "core/ui/zone_dessin.h"
+#include "editor/barre_outils.h"
+#include "heatloss/plan_pertes.h"
+#include "identification/ui/frm_pieces_identification.h"
+#include "mainwindow/etude.h"
+#include "mainwindow/fichier_dessin.h"
+#include "mainwindow/ui/frm_principale.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Livre(QChar(0x00A3));
+
+// Ce que le dialogue des pièces montrait quand il s'est ouvert.
+struct Vu {
+    QString nom, température, volume, surface;
+    bool cadreVentilation = false;
+};
+
+// À chaque ouverture d'un dialogue modal : le dialogue provisoire des parois fermé ; le
+// dialogue des pièces rempli par `remplit`, ce qu'il montrait gardé, puis validé.
+class Dialogues : public QObject {
+public:
+    std::function<void(Frm_PiecesIdentification&)> remplit;
+    QList<Vu> vus;
+    Dialogues()
+    {
+        m_minuterie.setInterval(20);
+        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<DialogueProvisoire*>(modal)) {
+                d->accept();
+            } else if (auto* p = qobject_cast<Frm_PiecesIdentification*>(modal)) {
+                vus.append({p->nom()->currentText(), p->boîte(6)->text(), p->boîte(5)->text(), p->boîte(4)->text(),
+                            p->cadreVentilation()->isVisible()});
+                if (remplit)
+                    remplit(*p);
+                p->boutonValider()->click();
+            }
+        });
+        m_minuterie.start();
+    }
+
+private:
+    QTimer m_minuterie;
+};
+
+struct FenêtreEssai {
+    DossierEssai dossier;
+    Etude étude;
+    MessagesScriptés messages;
+    Frm_Principale fenêtre{étude, messages};
+    FenêtreEssai()
+    {
+        QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
+        octets.chop(QByteArray("0\r\n").size());
+        octets += "4\r\n";
+        dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
+        fenêtre.démarre(QString());
+        fenêtre.resize(1440, 900);
+        fenêtre.show();
+        QApplication::setActiveWindow(&fenêtre);
+        QApplication::processEvents();
+        étude.plan.vue.fixeZoom(3);
+        étude.plan.vue.DéfilementH = 300;
+        étude.plan.vue.DéfilementV = 300;
+        fenêtre.logique().Redessine();
+    }
+    ZoneDessin* canevas() { return fenêtre.canevas(); }
+    QPoint pixel(double x, double y) const
+    {
+        return QPoint(int(std::lround(étude.plan.vue.canevasX(x) / 15)), int(std::lround(étude.plan.vue.canevasY(y) / 15)));
+    }
+    void souris(QEvent::Type genre, QPoint p, Qt::MouseButton bouton = Qt::NoButton)
+    {
+        const Qt::MouseButtons tenus = genre == QEvent::MouseButtonPress ? Qt::MouseButtons(bouton) : Qt::NoButton;
+        QMouseEvent e(genre, QPointF(p), canevas()->mapToGlobal(QPointF(p)), bouton, tenus, Qt::NoModifier);
+        QApplication::sendEvent(canevas(), &e);
+    }
+    void clic(double x, double y, Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        const QPoint p = pixel(x, y);
+        souris(QEvent::MouseMove, p);
+        QTest::qWait(130);
+        souris(QEvent::MouseButtonPress, p, bouton);
+        souris(QEvent::MouseButtonRelease, p, bouton);
+        QApplication::processEvents();
+    }
+};
+
+// Remplace le texte d'une boîte comme on le tape, caractère par caractère (accents
+// compris).
+void Tape(QLineEdit* boîte, const QString& texte)
+{
+    boîte->selectAll();
+    QTest::keyClick(boîte, Qt::Key_Delete);
+    for (const QChar c : texte) {
+        QTest::sendKeyEvent(QTest::Press, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+TEST(DialoguePiècesFenêtre, DuCanevasAuFichierDeDessin)
+{
+    FenêtreEssai f;
+    Dialogues dialogues;
+    ModèlePlan& plan = f.étude.plan;
+
+    // Quatre murs extérieurs : un rectangle de 6 m × 4 m, fermé par le bouton droit.
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.clic(600, 0);
+    f.clic(600, 400);
+    f.clic(0, 400);
+    f.clic(0, 0);
+    f.clic(0, 0, Qt::RightButton);
+    ASSERT_EQ(plan.nombreObjets(), 4);
+    // Leurs parties, hautes de 2.50 m, comme le dialogue des parois les écrirait.
+    for (int k = 1; k <= 4; ++k)
+        plan.ObjetParoi[k] = *ÉcritParoi({PlanPertes::Partie(k, PlanPertes::Béton, QStringLiteral("2.50"),
+                                                             QStringLiteral("1.00"))});
+
+    // La surface fermée sur eux : le dialogue des pièces s'ouvre ; on tape le nom et la
+    // température, puis on valide.
+    dialogues.remplit = [](Frm_PiecesIdentification& p) {
+        Tape(p.nom()->lineEdit(), QStringLiteral("Arrière-cuisine"));
+        Tape(p.boîte(6), QStringLiteral("19"));
+    };
+    f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+    QTest::keyClick(f.canevas(), Qt::Key_Control);
+    f.clic(0, 0);
+    f.clic(600, 400, Qt::RightButton);
+    ASSERT_EQ(plan.nombreObjets(), 5);
+    const int k = 5;
+    ASSERT_EQ(plan.ObjetType.at(k).texte(), TypesObjets::Surface);
+    ASSERT_EQ(dialogues.vus.size(), 1);
+    EXPECT_EQ(dialogues.vus[0].nom, QStringLiteral("Pièce 1"));
+    EXPECT_EQ(dialogues.vus[0].surface, QStringLiteral("24.00"));
+    EXPECT_EQ(dialogues.vus[0].volume, QStringLiteral("60.00"));
+    EXPECT_TRUE(dialogues.vus[0].cadreVentilation) << "la pièce est sur des murs";
+
+    // L'enregistrement : le nom gardé avec son tiret demi-cadratin, la température, une
+    // distance par côté (celle d'une paroi extérieure) ; les données et les compositions.
+    const QString pièce = plan.ObjetPièce.at(k);
+    EXPECT_EQ(Champ(pièce, 3), QStringLiteral("Arrière\u2013cuisine"));
+    EXPECT_EQ(Champ(pièce, 4), QStringLiteral("0.20"));
+    EXPECT_EQ(Champ(pièce, 5), QStringLiteral("19"));
+    EXPECT_EQ(NombreChamps(pièce), 20);
+    for (int i = 17; i <= 20; ++i)
+        EXPECT_EQ(Champ(pièce, i), QStringLiteral("0.30")) << i;
+    EXPECT_EQ(plan.ObjetPièceDonnées.at(k).split(Livre).size(), 7);
+    EXPECT_EQ(plan.ObjetPlancher.at(k).count(Livre), 28);
+    EXPECT_EQ(plan.ObjetPlafond.at(k).count(Livre), 28);
+
+    // La grille des propriétés, quand le pointeur passe dans la pièce.
+    f.souris(QEvent::MouseMove, f.pixel(300, 200));
+    QTest::qWait(130);
+    QApplication::processEvents();
+    const Grille& g = f.étude.FeuillePropriétés;
+    const auto valeur = [&](const QString& libellé) {
+        for (int l = 0; l < g.lignes(); ++l)
+            if (g.texte(l, 0) == libellé)
+                return g.texte(l, 1);
+        return QStringLiteral("<absent>");
+    };
+    EXPECT_EQ(valeur(QStringLiteral("Nom")), QStringLiteral("Arrière-cuisine"));
+    EXPECT_EQ(valeur(QStringLiteral("Périmètre (m)")), QStringLiteral("20.00"));
+    EXPECT_EQ(valeur(QStringLiteral("Surface (m²)")), QStringLiteral("24.00"));
+    EXPECT_EQ(valeur(QStringLiteral("Volume (m³)")), QStringLiteral("60.00"));
+    EXPECT_EQ(valeur(QStringLiteral("Température (°C)")), QStringLiteral("19"));
+    EXPECT_EQ(valeur(QStringLiteral("Pas grille (m)")), QStringLiteral("0.20"));
+    EXPECT_EQ(valeur(QStringLiteral("Dideveraviva (W)")), Partie(plan.ObjetPièceDonnées.at(k), 1));
+
+    // Le dessin enregistré puis relu : le nom revient avec son « - », chaque champ en place.
+    const QByteArray octets = ÉcritFichierDessin(f.étude);
+    Etude relue;
+    QString erreur;
+    ASSERT_TRUE(LitFichierDessin(octets, relue, &erreur)) << erreur.toStdString();
+    EXPECT_EQ(relue.plan.ObjetPièce.at(k), pièce);
+    EXPECT_EQ(relue.plan.ObjetPièceDonnées.at(k), plan.ObjetPièceDonnées.at(k));
+    EXPECT_EQ(relue.plan.ObjetPlancher.at(k), plan.ObjetPlancher.at(k));
+    const std::optional<EnregistrementPièce> lu = LitEnregistrementPièce(relue.plan.ObjetPièce.at(k));
+    ASSERT_TRUE(lu.has_value());
+    EXPECT_EQ(NomMontré(lu->nom), QStringLiteral("Arrière-cuisine"));
+    EXPECT_EQ(lu->température, QStringLiteral("19"));
+    EXPECT_EQ(lu->distances.size(), 4);
+
+    // « Propriétés » rouvre le dialogue sur la pièce, son nom avec son « - ».
+    dialogues.remplit = {};
+    plan.ObjetSélectionné = qint16(k);
+    emit f.fenêtre.proprietesDemandees();
+    QTest::qWait(200);
+    ASSERT_EQ(dialogues.vus.size(), 2);
+    EXPECT_EQ(dialogues.vus[1].nom, QStringLiteral("Arrière-cuisine"));
+    EXPECT_EQ(dialogues.vus[1].température, QStringLiteral("19"));
+    EXPECT_EQ(plan.ObjetPièce.at(k), pièce) << "une validation sans changement garde l'enregistrement";
+}

@@ -1,0 +1,64 @@
+#pragma once
+// La fenêtre principale des essais du canevas, sous la plate-forme hors écran : démarrée
+// sans fenêtre d'accueil sur un dossier programme d'essai, au zoom 3 (un pixel fait 5
+// unités du plan ; le point (0, 0) du plan tombe en (900, 900) twips sur le canevas), et
+// menée à la souris.
+
+#include "../dossier_essai.h"
+
+#include "core/messages.h"
+#include "core/ui/zone_dessin.h"
+#include "mainwindow/etude.h"
+#include "mainwindow/ui/frm_principale.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <cmath>
+
+struct FenêtreCanevasEssai {
+    DossierEssai dossier;
+    Etude étude;
+    MessagesScriptés messages;
+    Frm_Principale fenêtre{étude, messages};
+    FenêtreCanevasEssai()
+    {
+        // Pas de fenêtre d'accueil.
+        QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
+        octets.chop(QByteArray("0\r\n").size());
+        octets += "4\r\n";
+        dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
+        fenêtre.démarre(QString());
+        fenêtre.resize(1440, 900);
+        fenêtre.show();
+        QApplication::setActiveWindow(&fenêtre);
+        QApplication::processEvents();
+        étude.plan.vue.fixeZoom(3);
+        étude.plan.vue.DéfilementH = 300;
+        étude.plan.vue.DéfilementV = 300;
+        fenêtre.logique().Redessine();
+    }
+    ZoneDessin* canevas() { return fenêtre.canevas(); }
+    // Le pixel du canevas d'un point du plan.
+    QPoint pixel(double x, double y) const
+    {
+        return QPoint(int(std::lround(étude.plan.vue.canevasX(x) / 15)), int(std::lround(étude.plan.vue.canevasY(y) / 15)));
+    }
+    void souris(QEvent::Type genre, QPoint p, Qt::MouseButton bouton = Qt::NoButton)
+    {
+        const Qt::MouseButtons tenus = genre == QEvent::MouseButtonPress ? Qt::MouseButtons(bouton) : Qt::NoButton;
+        QMouseEvent e(genre, QPointF(p), canevas()->mapToGlobal(QPointF(p)), bouton, tenus, Qt::NoModifier);
+        QApplication::sendEvent(canevas(), &e);
+    }
+    // Le pointeur va au point, la minuterie passe, puis le bouton est cliqué.
+    void clic(double x, double y, Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        const QPoint p = pixel(x, y);
+        souris(QEvent::MouseMove, p);
+        QTest::qWait(130);
+        souris(QEvent::MouseButtonPress, p, bouton);
+        souris(QEvent::MouseButtonRelease, p, bouton);
+        QApplication::processEvents();
+    }
+};
