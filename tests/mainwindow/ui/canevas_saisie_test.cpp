@@ -321,7 +321,7 @@ TEST(SelectionCanevas, UnMurCliquéSurLeCanevasRemplitLaGrilleDuPanneau)
     propriétés->click();
     QApplication::processEvents();
     ASSERT_EQ(dialogues.textes.size(), 1);
-    EXPECT_TRUE(dialogues.textes.front().startsWith(QStringLiteral("Mur Extérieur n° 1")));
+    EXPECT_EQ(dialogues.textes.front(), QStringLiteral("Identification de la paroi (Longueur = 4.00 m) :"));
     EXPECT_EQ(plan.ObjetSélectionné, 0);
     EXPECT_TRUE(f.fenêtre.logique().éditeur.SélectionCourante().isEmpty());
     EXPECT_FALSE(propriétés->isVisible());
