@@ -84,6 +84,31 @@ std::optional<QList<PartieParoi>> LitParoi(const QString& texte, int cellules)
     return parties;
 }
 
+std::optional<QList<PartieParoi>> PartiesDuMur(const QString& paroi, int numéro, int lignesBaies,
+                                               int colonnesBaies)
+{
+    const int cellulesCourantes = (lignesBaies - 1) * colonnesBaies;
+    if (auto p = LitParoi(paroi, cellulesCourantes))
+        return p;
+    const int séparateurs = int(paroi.count(SéparateurParties));
+    for (int n = 1; n <= séparateurs / 6; ++n) {
+        if (séparateurs % n != 0)
+            continue;
+        const int cellules = séparateurs / n - 6;
+        if (colonnesBaies <= 0 || cellules % colonnesBaies != 0)
+            continue;
+        auto p = LitParoi(paroi, cellules);
+        if (!p)
+            continue;
+        bool tête = true;
+        for (const PartieParoi& partie : *p)
+            tête = tête && partie.numéro == numéro;
+        if (tête)
+            return p;
+    }
+    return std::nullopt;
+}
+
 std::optional<DécoupageParoi> DécoupageDeParoi(const QString& texte, int colonnes)
 {
     if (texte.isEmpty())

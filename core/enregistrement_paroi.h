@@ -50,6 +50,16 @@ Résultat<QString> ÉcritParoi(const QList<PartieParoi>& parties);
 std::optional<QList<PartieParoi>> LitParoi(const QString& texte,
                                            int cellules = CellulesGrilleBaies);
 
+// Les parties du mur n° `numéro`, découpées sur l'enregistrement lui-même : d'abord avec
+// les cellules de la grille des baies telle qu'elle est (`lignesBaies` lignes, la ligne 0
+// d'en-tête comprise, et `colonnesBaies` colonnes) ; un enregistrement écrit quand la
+// grille avait une autre taille se découpe en parties qui commencent toutes par le numéro
+// du mur, d'une taille faite de lignes entières de la grille. Rien quand aucun découpage
+// ne convient ; "" donne une liste vide.
+std::optional<QList<PartieParoi>> PartiesDuMur(const QString& paroi, int numéro,
+                                               int lignesBaies = LignesGrilleBaies,
+                                               int colonnesBaies = ColonnesGrilleBaies);
+
 // Un mur a au plus cinq parties, l'une au-dessus de l'autre.
 inline constexpr int PartiesParoiMax = 5;
 

@@ -157,6 +157,8 @@ void SessionÉditeur::Picture2_Validate(CodeTouche tenue)
         basculeGenreParoi(k, false);
         m_plan.ObjetSélectionné = qint16(k);
         m_port.montreDialogueParoi(k);
+    } else if ((type == TypesObjets::Tube || type == TypesObjets::Surface) && m_plan.IndiceObjetEnCours() > 1) {
+        ChercheObjetSuivant(k + 1, m_plan.travail.PointCliquéX, m_plan.travail.PointCliquéY);
     }
 }
 

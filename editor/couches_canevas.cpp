@@ -145,6 +145,12 @@ void SessionÉditeur::ChercheSurface(double& x, double& y)
         drapeaux.RemplissageEnCours = 0;
         return;
     }
+    montrePièce(k, x, y);
+}
+
+void SessionÉditeur::montrePièce(int k, double& x, double& y)
+{
+    DrapeauxTraitement& drapeaux = m_plan.drapeaux;
     m_plan.ObjetSélectionné = qint16(k);
     m_état.PointDansSurface = -1;
     // La copie de travail n'est écrite que si elle change : une lecture du plan ne doit

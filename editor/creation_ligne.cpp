@@ -115,10 +115,12 @@ void SessionÉditeur::oublieÉtapes()
 {
     ÉtatÉditeur& é = m_état;
     CommandeEnCours& c = é.commande;
+    finAttenteAngle();
     c.PrimitiveCourante.clear();
     é.sélection.vide();
     é.SurfaceSélectionnée = -1;
     c.EtapeSaisie = 0;
+    c.EtapeRotation = 0;
     c.EtapeDéplacement = 0;
     c.EtapeCoupeEtend = 0;
     c.ModeCopie = 0;

@@ -11,6 +11,7 @@
 #include "editor/boite_flottante.h"
 #include "editor/selection_plan.h"
 
+#include <QPointF>
 #include <QString>
 #include <QtGlobal>
 
@@ -53,6 +54,12 @@ struct CommandeEnCours {
     qint16 SuiviSouris = 0;         // 1 : la minuterie laisse la boîte flottante telle quelle
     qint16 PoseCollecteur = 0;      // pose d'un collecteur armée
     qint16 ToucheEnfoncée = 0;      // 17 tant que Ctrl est tenue
+    // La rotation attend son angle, tapé dans la boîte d'aide ; le centre choisi, en
+    // unités du plan. Les clics du canevas sont ignorés pendant l'attente.
+    bool AttenteAngleRotation = false;
+    QPointF CentreRotation;
+    // Le segment de référence de la coupe et du prolongement, en unités du plan.
+    QPointF RéférenceDébut, RéférenceFin;
 };
 
 struct ÉtatÉditeur {

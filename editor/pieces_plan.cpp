@@ -39,26 +39,43 @@ void PiècesDuPlan::relit(const ModèlePlan& plan)
     m_lu = true;
 }
 
-int PiècesDuPlan::pièceSous(const ModèlePlan& plan, double x, double y)
+void PiècesDuPlan::relitSiChangé(const ModèlePlan& plan)
 {
     if (!m_lu || !m_x1.isSharedWith(plan.ObjetX1) || !m_y1.isSharedWith(plan.ObjetY1)
         || !m_primitive.isSharedWith(plan.ObjetPrimitive) || !m_type.isSharedWith(plan.ObjetType))
         relit(plan);
+}
+
+bool PiècesDuPlan::contient(const ModèlePlan& plan, const Pièce& p, double x, double y) const
+{
     const VuePlan& vue = plan.vue;
     const auto entier = [](double v) { return int(ArrondiPair(v)); };
-    const QPoint point(entier(x), entier(y));
     // Le point dans le plan, à une unité du canevas près, pour écarter les pièces loin de lui.
     const double marge = 2.0 / vue.Zoom();
     const QPointF dansLePlan(vue.planX(x), vue.planY(y));
+    if (!p.boîte.adjusted(-marge, -marge, marge, marge).contains(dansLePlan))
+        return false;
     QList<QPoint> région;
-    for (const Pièce& p : m_pièces) {
-        if (!p.boîte.adjusted(-marge, -marge, marge, marge).contains(dansLePlan))
-            continue;
-        région.clear();
-        for (const QPointF& s : p.sommets)
-            région.append(QPoint(entier(vue.canevasX(s.x())), entier(vue.canevasY(s.y()))));
-        if (PointDansRégion(région, point))
+    région.reserve(p.sommets.size());
+    for (const QPointF& s : p.sommets)
+        région.append(QPoint(entier(vue.canevasX(s.x())), entier(vue.canevasY(s.y()))));
+    return PointDansRégion(région, QPoint(entier(x), entier(y)));
+}
+
+int PiècesDuPlan::pièceSous(const ModèlePlan& plan, double x, double y)
+{
+    relitSiChangé(plan);
+    for (const Pièce& p : m_pièces)
+        if (contient(plan, p, x, y))
             return p.indice;
-    }
     return 0;
+}
+
+bool PiècesDuPlan::contient(const ModèlePlan& plan, int k, double x, double y)
+{
+    relitSiChangé(plan);
+    for (const Pièce& p : m_pièces)
+        if (p.indice == k)
+            return contient(plan, p, x, y);
+    return false;
 }

@@ -21,6 +21,10 @@ public:
     // quand aucune ne le contient.
     int pièceSous(const ModèlePlan& plan, double x, double y);
 
+    // La surface k contient-elle le point (x, y) du canevas ? Faux pour un objet qui n'est
+    // pas une surface.
+    bool contient(const ModèlePlan& plan, int k, double x, double y);
+
 private:
     struct Pièce {
         int indice = 0;
@@ -28,6 +32,8 @@ private:
         QRectF boîte;           // unités du plan
     };
     void relit(const ModèlePlan& plan);
+    void relitSiChangé(const ModèlePlan& plan);
+    bool contient(const ModèlePlan& plan, const Pièce& p, double x, double y) const;
 
     bool m_lu = false;
     QList<Valeur> m_x1, m_y1, m_primitive, m_type;

@@ -12,7 +12,10 @@
 #include "core/distances_pose.h"
 #include "editor/barre_outils.h"
 
+#include <QSizeF>
 #include <QString>
+
+#include <optional>
 
 class Messages;
 
@@ -56,6 +59,24 @@ public:
     // Largeur en twips d'un texte dans la police de la boîte flottante (« MS Sans Serif »
     // 8,25) ; par défaut 90 twips par caractère.
     virtual double largeurTexteBoîte(const QString& texte) const { return 90.0 * double(texte.size()); }
+    // Taille en twips d'un texte du plan tel que l'étiquette cachée de mesure du canevas
+    // (`Label8`, « MS Sans Serif » 8,25) le montre ; par défaut la largeur de la boîte et
+    // 195 twips de haut.
+    virtual QSizeF tailleÉtiquette(const QString& texte) const { return {largeurTexteBoîte(texte), 195.0}; }
+    // La barre des parties de paroi (`HScroll1`) réglée de 1 à `maximum`, sur 1.
+    virtual void bornesBarrePartiesParoi(int maximum) { (void)maximum; }
+    // La boîte d'aide ouverte à la saisie (l'angle d'une rotation y est tapé, le focus y va)
+    // ou refermée.
+    virtual void déverrouilleAide(bool ouverte) { (void)ouverte; }
+    // Surface en m² d'une baie du type nommé (`ChercheSurfaceMenuiserie`) ; rien quand le
+    // projet ne le tient pas.
+    virtual std::optional<double> surfaceMenuiserie(const QString& désignation) const
+    {
+        (void)désignation;
+        return std::nullopt;
+    }
+    // Nombre de types de fenêtres et de portes du projet (`NombreTypesBaies`).
+    virtual int nombreTypesBaies() const { return 0; }
     // Le collecteur se pose : la boîte d'aide le dit (`DessinDeCollecteur`).
     virtual void DessinDeCollecteur() {}
     // La matière des tubes choisie dans le paramétrage (indice 0 à 3), que prend une

@@ -35,6 +35,7 @@ void SessionÉditeur::brancheCanevas(CanevasÉditeur* canevas)
 void SessionÉditeur::annuleCommande()
 {
     rendTubeRepris();
+    finAttenteAngle();
     m_état.commande = CommandeEnCours{};
     m_état.sélection.vide();
     m_état.IndiceObjetPointé = -1;

@@ -37,11 +37,13 @@
 #include "editor/pieces_plan.h"
 #include "editor/redessin.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CanevasÉditeur;
 class FenêtresÉditeur;
@@ -171,8 +173,33 @@ public:
     // (`Picture2ObjetAimant`) : un segment de polyligne touché est sélectionné. Vrai avec
     // le segment de la ligne touchée, depuis l'objet `début` ; `début` reçoit son indice.
     bool Picture2ObjetAimant(double x, double y, SegmentCanevas& ligne, int& début);
-    // Clic de sélection, sans commande de dessin armée (`Picture2Clique`).
+    // Clic de sélection, sans commande de dessin armée (`Picture2Clique`) : les étapes de
+    // déplacer, copier et tourner qui ne demandent qu'un point, puis l'objet sous le clic
+    // choisi (ligne, segment de tube, texte ou pièce), ses lignes dans la grille des
+    // propriétés, et la première étape des commandes de modification armées
+    // (selection_clic.cpp, modification_objets.cpp).
     void Picture2Clique(double x, double y);
+    // La pièce k contient-elle le point (x, y) du canevas ?
+    bool pièceContient(int k, double x, double y) { return m_pièces.contient(m_plan, k, x, y); }
+    // Tab : l'objet suivant sous le point (x, y) du canevas, de l'indice `indice` à la fin
+    // du plan, d'un autre type que l'objet choisi avant lui (pièce, tube ou texte)
+    // (`ChercheObjetSuivant`, objet_suivant.cpp).
+    void ChercheObjetSuivant(int indice, double x, double y);
+    // Touche de la boîte d'aide : Entrée donne l'angle de la rotation qui l'attend (lu dans
+    // `texte`), Échap l'abandonne.
+    void LabelMessage_KeyDown(int code, const QString& texte);
+
+    // --- Grille des propriétés et bouton « Propriétés » (commande_proprietes.cpp) ---
+    // Le bouton « Propriétés » (`Command4_Click`) : le dialogue de l'objet choisi, puis la
+    // commande annulée et plus rien de choisi.
+    void Command4_Click();
+    // La barre des parties de paroi sur la partie n (`HScroll1_Change`).
+    void HScroll1_Change(int partie);
+    // Clic gauche sur la grille : la cellule courante va en ligne 0, colonne 1.
+    void FlexGrid1_Click();
+    // L'infobulle de la grille au-dessus de la ligne `ligne` ; rien quand elle garde son
+    // texte.
+    std::optional<QString> infoBulleGrille(int ligne) const;
     // Le point du canevas aligné sur le point de départ en mode orthogonal.
     void alignementOrtho(double& x, double& y) const;
 
@@ -303,6 +330,45 @@ private:
     void stockeLigne(int k, double x1, double y1, double x2, double y2);
     // Les poignées et le surlignage d'un segment de polyligne touché.
     void surligneSegment(const ObjetSousPoint& trouvé);
+    // Le point (x, y) du canevas est-il dans la boîte du texte k (de son point de placement,
+    // vers la droite et le bas, de la taille de l'étiquette de mesure) ?
+    bool texteSous(int k, double x, double y) const;
+    // Le premier segment de la polyligne k sous le point (x, y) du canevas : son numéro (à
+    // partir de 1) et ses extrémités dans le plan ; un segment de longueur nulle n'est
+    // jamais touché.
+    std::optional<std::pair<int, QLineF>> segmentSous(int k, double x, double y) const;
+    // Le clic de sélection sous la garde du drapeau `EtatTraitement`.
+    void cliqueSélection(double x, double y);
+    // Les objets choisis par le clic de sélection.
+    void ligneChoisie(int k, QPointF début, QPointF fin, double x, double y);
+    void texteChoisi(int k, double x, double y);
+    // La pièce r choisie, ses sommets retenus ; l'aide la nomme quand `avecAide`.
+    void pièceChoisie(int r, double x, double y, bool avecAide);
+    void tubeChoisi(int k, int segment, const QLineF& l, double x, double y);
+    // Les lignes d'un segment de tube et d'un texte dans la grille des propriétés ; les
+    // libellés du passage par Tab finissent par « : ».
+    void grilleTube(int k, int segment, const QLineF& l, bool parTab);
+    void grilleTexte(int k, bool parTab);
+    // Ce que devient l'objet choisi au clic suivant (un texte se met à suivre la souris).
+    void élémentTenu(double x, double y);
+    // La pièce k montrée et choisie (la fin de `ChercheSurface` quand elle trouve).
+    void montrePièce(int k, double& x, double& y);
+    // Les sommets de la pièce k sur le canevas (`SommetsSurface`).
+    void sommetsPièce(int k);
+    // Déplacer et copier : objet pris, point de base, destination (faux quand l'objet n'est
+    // ni une ligne, ni une polyligne, ni un texte : le clic est alors un clic de sélection).
+    void déplacementObjetPris(bool tube);
+    void déplacementPointDeBase(double x, double y);
+    bool déplacementDestination(double x, double y);
+    // Tourner : ligne prise, centre choisi, angle donné.
+    void rotationLignePrise();
+    void rotationCentre(double x, double y);
+    void rotationAngle(const QString& texte);
+    void finAttenteAngle();
+    // Couper et prolonger : la référence prise, la ligne k ajustée au clic (x, y).
+    void référenceCoupeEtend(QPointF début, QPointF fin);
+    void ajusteLigne(int k, double x, double y);
+    void finCoupeEtend();
     void basculeGenreParoi(int k, bool patron);
     void prendTubeÀNouveau();
     // L'objet en construction : le tube repris, sinon le patron (`IndiceObjetEnCours`).

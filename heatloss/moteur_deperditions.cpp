@@ -73,35 +73,6 @@ double uDuType(const QString& type)
     return ValeurNumérique(parenthèse < 0 ? type : type.mid(parenthèse + 1));
 }
 
-// Les parties d'un mur. Chaque partie porte les cellules de la grille des baies telle
-// qu'elle est ; un enregistrement écrit quand la grille avait une autre taille se découpe
-// en parties qui commencent toutes par le numéro du mur, d'une taille faite de lignes
-// entières de la grille.
-std::optional<QList<PartieParoi>> partiesDuMur(const QString& paroi, int numéro, int lignesBaies,
-                                               int colonnesBaies)
-{
-    const int cellulesCourantes = (lignesBaies - 1) * colonnesBaies;
-    if (auto p = LitParoi(paroi, cellulesCourantes))
-        return p;
-    const int séparateurs = int(paroi.count(SéparateurParties));
-    for (int n = 1; n <= séparateurs / 6; ++n) {
-        if (séparateurs % n != 0)
-            continue;
-        const int cellules = séparateurs / n - 6;
-        if (colonnesBaies <= 0 || cellules % colonnesBaies != 0)
-            continue;
-        auto p = LitParoi(paroi, cellules);
-        if (!p)
-            continue;
-        bool tête = true;
-        for (const PartieParoi& partie : *p)
-            tête = tête && partie.numéro == numéro;
-        if (tête)
-            return p;
-    }
-    return std::nullopt;
-}
-
 // `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté.
 void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, int& ligne)
 {
@@ -118,7 +89,7 @@ void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, i
         return;
     auto lue = c.parties.find(a);
     if (lue == c.parties.end())
-        lue = c.parties.insert(a, partiesDuMur(paroi, a, c.lignesBaies, c.colonnesBaies));
+        lue = c.parties.insert(a, PartiesDuMur(paroi, a, c.lignesBaies, c.colonnesBaies));
     const std::optional<QList<PartieParoi>>& parties = *lue;
     if (!parties) {
         c.avertit(QStringLiteral("L'enregistrement du mur n° %1 ne se découpe pas en parties : ses pertes ne "

@@ -48,6 +48,10 @@ struct ÉtatFenêtrePrincipale {
     // --- Panneau latéral ---
     bool boutonPropriétésVisible = false;         // « Propriétés » (`Command4`)
     bool barrePartiesParoiVisible = false;        // parties de paroi (`HScroll1`)
+    int barrePartiesParoiMaximum = 1;             // la barre va de 1 à ce maximum
+    int barrePartiesParoiValeur = 1;              // la partie montrée
+    // La boîte d'aide (`LabelMessage`) ouverte à la saisie : l'angle d'une rotation s'y tape.
+    bool aideModifiable = false;
     // Diviseur de la taille de police de la mesure affichée près du pointeur (`Text_offset`).
     QString diviseurPoliceMesure;
     bool diviseurPoliceMesureVisible = false;

@@ -4,6 +4,8 @@
 #include "core/genres_objets.h"
 #include "core/messages.h"
 #include "mainwindow/reglages.h"
+#include "core/nombres.h"
+#include "heatloss/recueil_parois.h"
 
 FenêtrePrincipale::FenêtrePrincipale(Etude& e, Messages& m)
     : étude(e)
@@ -63,6 +65,31 @@ double FenêtrePrincipale::largeurTexteBoîte(const QString& texte) const
     return m_mesureBoîte ? m_mesureBoîte(texte) : PortÉditeur::largeurTexteBoîte(texte);
 }
 
+QSizeF FenêtrePrincipale::tailleÉtiquette(const QString& texte) const
+{
+    return m_mesureÉtiquette ? m_mesureÉtiquette(texte) : PortÉditeur::tailleÉtiquette(texte);
+}
+
+std::optional<double> FenêtrePrincipale::surfaceMenuiserie(const QString& désignation) const
+{
+    const RecueilIndexé recueil(étude.déperditions.RecueilParois());
+    double surface = 0, u = 0;
+    if (!ChercheSurfaceMenuiserie(recueil, désignation, surface, u))
+        return std::nullopt;
+    return surface;
+}
+
+int FenêtrePrincipale::nombreTypesBaies() const
+{
+    return int(ValeurNumérique(étude.déperditions.parois.NombreTypesBaies));
+}
+
+void FenêtrePrincipale::HScroll1_Change(int n)
+{
+    état.barrePartiesParoiValeur = n;
+    éditeur.HScroll1_Change(n);
+}
+
 DéfautsParamétrage FenêtrePrincipale::défautsParamétrage() const
 {
     return étude.paramétrage.défauts;
@@ -96,21 +123,7 @@ TypeChauffage FenêtrePrincipale::typeChauffage() const
 
 void FenêtrePrincipale::Command4_Click()
 {
-    ModèlePlan& plan = étude.plan;
-    const int k = plan.ObjetSélectionné;
-    if (!plan.estObjet(k))
-        return;
-    plan.copieCourant(k);
-    const QString type = plan.ObjetType.at(k).texte();
-    if (plan.ObjetPrimitive.at(k).texte() == Primitives::Texte)
-        éditeur.ModifieTexte(k);
-    else if (type == TypesObjets::Tube)
-        éditeur.IdentifieBoucle(k);
-    else if ((type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)
-             && plan.ObjetPrimitive.at(k).texte() == Primitives::Ligne)
-        montreDialogueParoi(k);
-    else if (type == TypesObjets::Surface)
-        montreDialoguePièce(k);
+    éditeur.Command4_Click();
 }
 
 int FenêtrePrincipale::matièreTubeParamétrage() const

@@ -107,6 +107,19 @@ public:
     void activeBouton(BoutonBarre bouton, bool actif) override { état.boutonsBarreActifs[bouton] = actif; }
     void montreBoutonPropriétés(bool visible) override { état.boutonPropriétésVisible = visible; }
     void montreBarrePartiesParoi(bool visible) override { état.barrePartiesParoiVisible = visible; }
+    void bornesBarrePartiesParoi(int maximum) override
+    {
+        état.barrePartiesParoiMaximum = maximum;
+        état.barrePartiesParoiValeur = 1;
+    }
+    // La barre des parties de paroi mise sur la partie n par l'utilisateur.
+    void HScroll1_Change(int n);
+    void déverrouilleAide(bool ouverte) override { état.aideModifiable = ouverte; }
+    std::optional<double> surfaceMenuiserie(const QString& désignation) const override;
+    int nombreTypesBaies() const override;
+    QSizeF tailleÉtiquette(const QString& texte) const override;
+    // Taille en twips d'un texte dans la police de l'étiquette de mesure du canevas.
+    void brancheMesureÉtiquette(std::function<QSizeF(const QString&)> mesure) { m_mesureÉtiquette = std::move(mesure); }
     double largeurTexteBoîte(const QString& texte) const override;
     DéfautsParamétrage défautsParamétrage() const override;
     DistancesPose distancesPose() const override;
@@ -125,7 +138,8 @@ public:
     // --- Bouton « Propriétés » ---
     // La fenêtre qui convient à l'objet sélectionné : la fenêtre de saisie pour un texte,
     // le dialogue des tubes pour un tube, le dialogue des parois pour un mur ou une
-    // cloison, le dialogue des pièces pour une surface.
+    // cloison, le dialogue des pièces pour une surface ; puis la commande en cours est
+    // annulée et plus rien n'est choisi (`SessionÉditeur::Command4_Click`).
     void Command4_Click();
 
     // --- Paramétrage ---
@@ -195,6 +209,7 @@ private:
     SurfaceDessin* m_canevas = nullptr;
     std::function<void()> m_redessin;
     std::function<double(const QString&)> m_mesureBoîte;
+    std::function<QSizeF(const QString&)> m_mesureÉtiquette;
     std::function<qint64()> m_horloge;
     DemandeFichier* m_dialoguesImage = nullptr;
     LectureTailleImage m_lectureImage;

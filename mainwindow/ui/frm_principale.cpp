@@ -29,6 +29,7 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 
@@ -97,6 +99,21 @@ protected:
 
 private:
     std::function<void()> m_action;
+};
+
+// Les événements d'un contrôle donnés à une fonction, qui dit s'ils sont pris.
+class FiltreÉvénements : public QObject {
+public:
+    FiltreÉvénements(QObject* parent, std::function<bool(QEvent*)> action)
+        : QObject(parent), m_action(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override { return m_action(e) || QObject::eventFilter(o, e); }
+
+private:
+    std::function<bool(QEvent*)> m_action;
 };
 
 // Les boutons de la barre d'outils lancent leur commande au relâchement de n'importe quel
@@ -200,6 +217,11 @@ void Frm_Principale::brancheCanevas()
     m_logique.brancheMesureBoîte([this](const QString& texte) {
         return QFontMetricsF(m_text2->font()).horizontalAdvance(texte) * TwipsParPixel;
     });
+    // L'étiquette de mesure des textes du plan (`Label8`) : sa police, sa taille ajustée.
+    m_logique.brancheMesureÉtiquette([](const QString& texte) {
+        const QFontMetricsF m(policeSansSerif(8.25));
+        return QSizeF(m.horizontalAdvance(texte) * TwipsParPixel, m.height() * TwipsParPixel);
+    });
     m_saisieFlottante = new SaisieFlottanteQt(m_text2, éditeur, [this] { actualiseÉditeur(); });
 
     connect(m_canevas, &ZoneDessin::sourisEnfoncee, this,
@@ -301,6 +323,18 @@ void Frm_Principale::construit()
     m_aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_aide->viewport()->setCursor(Qt::ArrowCursor);
     m_aide->setToolTip(QStringLiteral("Aide à l'utilisation."));
+    m_aide->installEventFilter(new FiltreÉvénements(m_aide, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !m_logique.état.aideModifiable)
+            return false;
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        if (touche != Qt::Key_Return && touche != Qt::Key_Enter && touche != Qt::Key_Escape)
+            return false;
+        // L'état de la fenêtre prend d'abord ce qui a été tapé.
+        m_logique.état.texteAide = m_aide->toPlainText();
+        m_logique.éditeur.LabelMessage_KeyDown(touche == Qt::Key_Escape ? 27 : 13, m_aide->toPlainText());
+        actualise();
+        return true;
+    }));
     m_aimant = new QLabel(QStringLiteral("Aimant (F3)"), m_bandeAide);
     m_aimant->setObjectName(QStringLiteral("Label_Aimant"));
     m_aimant->move(px(Label_Aimant.x()), px(Label_Aimant.y()));
@@ -399,6 +433,25 @@ void Frm_Principale::construit()
     m_command4->setObjectName(QStringLiteral("Command4"));
     m_command4->hide();
     connect(m_command4, &QPushButton::clicked, this, &Frm_Principale::proprietesDemandees);
+    // La grille des propriétés : le clic droit annule comme Échap, le clic gauche remet la
+    // cellule courante en haut, le survol donne l'infobulle de la ligne.
+    m_propriétés->setMouseTracking(true);
+    m_propriétés->installEventFilter(new FiltreÉvénements(m_propriétés, [this](QEvent* e) {
+        auto* souris = static_cast<QMouseEvent*>(e);
+        if (e->type() == QEvent::MouseButtonPress && souris->button() == Qt::RightButton) {
+            m_logique.éditeur.FlexGrid1_ClicDroit();
+            actualise();
+        } else if (e->type() == QEvent::MouseButtonRelease && souris->button() == Qt::LeftButton) {
+            m_logique.éditeur.FlexGrid1_Click();
+            actualiseÉditeur();
+        } else if (e->type() == QEvent::MouseMove) {
+            const int hauteur = std::max(1, m_logique.étude.FeuillePropriétés.hauteurLigne(0) / int(TwipsParPixel));
+            const int ligne = int(static_cast<QMouseEvent*>(e)->position().y()) / hauteur;
+            if (const std::optional<QString> bulle = m_logique.éditeur.infoBulleGrille(ligne))
+                m_propriétés->setToolTip(*bulle);
+        }
+        return false;
+    }));
     // En attendant le dialogue des pièces, qui l'ouvrira : la fenêtre des déperditions par
     // le menu du clic droit de la grille des propriétés.
     m_propriétés->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -419,7 +472,12 @@ void Frm_Principale::construit()
     m_hscroll1 = new QScrollBar(Qt::Horizontal, m_panneau);
     m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
     m_hscroll1->setGeometry(enPixels(HScroll1));
+    m_hscroll1->setRange(1, 1);
     m_hscroll1->hide();
+    connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int n) {
+        m_logique.HScroll1_Change(n);
+        actualiseÉditeur();
+    });
     m_combo1 = new QComboBox(m_panneau);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setGeometry(enPixels(Combo1));
@@ -531,7 +589,9 @@ void Frm_Principale::actualise()
 
     QString aide = s.texteAide;
     aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (m_aide->toPlainText() != aide)
+    // Une fois ouverte à la saisie, la boîte garde ce que l'utilisateur y tape.
+    const bool saisieEnCours = s.aideModifiable && !m_aide->isReadOnly();
+    if (!saisieEnCours && m_aide->toPlainText() != aide)
         m_aide->setPlainText(aide);
     const QColor interface = CouleurQt(étude.plan.communs.couleurInterface());
     QPalette pa = m_aide->palette();
@@ -612,6 +672,18 @@ void Frm_Principale::actualiseÉditeur()
         m_command4->setVisible(s.boutonPropriétésVisible);
     if (m_hscroll1->isVisible() != s.barrePartiesParoiVisible)
         m_hscroll1->setVisible(s.barrePartiesParoiVisible);
+    if (m_hscroll1->maximum() != s.barrePartiesParoiMaximum || m_hscroll1->value() != s.barrePartiesParoiValeur) {
+        const QSignalBlocker b(m_hscroll1);
+        m_hscroll1->setRange(1, std::max(1, s.barrePartiesParoiMaximum));
+        m_hscroll1->setValue(s.barrePartiesParoiValeur);
+    }
+    if (m_aide->isReadOnly() == s.aideModifiable) {
+        m_aide->setReadOnly(!s.aideModifiable);
+        if (s.aideModifiable) {
+            m_aide->moveCursor(QTextCursor::End);
+            m_aide->setFocus();
+        }
+    }
     {
         const QSignalBlocker bh(m_hs1), bv(m_vs1);
         if (m_hs1->value() != positionBarre(true, étude.plan.vue.DéfilementH))
@@ -671,10 +743,14 @@ void Frm_Principale::dispose()
     m_panneau->setGeometry(enPixels(d.Picture1));
     m_propriétés->setGeometry(enPixels(d.FlexGrid1));
     m_command4->setGeometry(enPixels(d.Command4));
+    // La barre des parties à droite du bouton, sur la colonne des valeurs.
+    m_hscroll1->setGeometry(enPixels(QRect(d.Command4.left() + d.Command4.width() + 10, d.Command4.top(),
+                                           std::max(150, g.largeurColonne(1) - 10), d.Command4.height())));
     m_command5->setGeometry(enPixels(d.Command5));
     m_command3->setGeometry(enPixels(d.Command3));
     m_command6->setGeometry(enPixels(d.Command6));
     m_command4->raise();
+    m_hscroll1->raise();
 }
 
 void Frm_Principale::clicBarre(int indice)

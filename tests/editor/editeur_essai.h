@@ -20,6 +20,7 @@
 #include "editor/port_editeur.h"
 #include "editor/session_editeur.h"
 
+#include <QHash>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -37,6 +38,7 @@ struct PortEssai : PortÉditeur {
     Grille* propriétés = nullptr;
     MessagesScriptés messagesScriptés;
     QString aide;
+    QStringList aides; // tous les textes écrits, dans l'ordre
     DrapeauxBarre actifs;
     int allumages = 0;
     QList<BoutonBarre> extinctions;
@@ -59,9 +61,19 @@ struct PortEssai : PortÉditeur {
     int collecteurs = 0;
     // `EtatTraitement` au moment où le dialogue des pièces s'ouvre.
     qint16 traitementPendantDialoguePièce = -1;
+    // La boîte d'aide ouverte à la saisie ; le maximum de la barre des parties ; les
+    // surfaces des baies du projet et leur nombre de types.
+    bool aideOuverte = false;
+    int maximumParties = 0;
+    QHash<QString, double> surfacesBaies;
+    int typesBaies = 0;
 
     Messages& messages() override { return messagesScriptés; }
-    void écritAide(const QString& texte) override { aide = texte; }
+    void écritAide(const QString& texte) override
+    {
+        aide = texte;
+        aides << texte;
+    }
     void GestionCommandesEteint(BoutonBarre bouton) override
     {
         extinctions << bouton;
@@ -105,6 +117,15 @@ struct PortEssai : PortÉditeur {
         if (pendantDialogueParoi)
             pendantDialogueParoi(k);
     }
+    void déverrouilleAide(bool ouverte) override { aideOuverte = ouverte; }
+    void bornesBarrePartiesParoi(int maximum) override { maximumParties = maximum; }
+    std::optional<double> surfaceMenuiserie(const QString& d) const override
+    {
+        if (!surfacesBaies.contains(d))
+            return std::nullopt;
+        return surfacesBaies.value(d);
+    }
+    int nombreTypesBaies() const override { return typesBaies; }
     void ProprietesSurface(int k) override
     {
         feuillesPièce << k;

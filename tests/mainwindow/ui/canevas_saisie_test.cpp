@@ -5,10 +5,12 @@
 
 #include "fenetre_canevas_essai.h"
 
+#include "core/enregistrement_paroi.h"
 #include "core/genres_objets.h"
 #include "core/liste_coordonnees.h"
 #include "core/messages.h"
 #include "core/ui/dialogue_provisoire.h"
+#include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "commun/pixels_test.h"
 #include "editor/barre_outils.h"
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -238,4 +242,87 @@ TEST(CanevasSaisie, MurEffacéAprèsSaQuestion)
     ASSERT_EQ(f.messages.montrés().size(), 1);
     EXPECT_EQ(f.messages.montrés().front().boutons, BoutonsMessage::OuiNon);
     EXPECT_EQ(f.étude.plan.nombreObjets(), 1);
+}
+
+// La sélection sur le canevas : un clic sur un mur remplit la grille des propriétés du
+// panneau latéral, montre le bouton « Propriétés » et la barre des parties ; la barre
+// montre la deuxième partie ; le clic droit sur la grille annule ; le bouton
+// « Propriétés » ouvre le dialogue des parois et ne laisse rien de choisi.
+TEST(SelectionCanevas, UnMurCliquéSurLeCanevasRemplitLaGrilleDuPanneau)
+{
+    FenêtreEssai f;
+    FermeDialogues dialogues;
+    ModèlePlan& plan = f.étude.plan;
+    // Un mur de 4 m à deux parties, posé comme un dessin lu.
+    const int k = plan.IndiceObjetEnCours();
+    ObjetPlan mur;
+    mur.Primitive = Valeur(Primitives::Ligne);
+    mur.Type = Valeur(TypesObjets::MurExtérieur);
+    mur.Famille = QStringLiteral("Mur");
+    mur.X1 = Valeur(0.0), mur.Y1 = Valeur(0.0), mur.X2 = Valeur(400.0), mur.Y2 = Valeur(0.0);
+    mur.Couleur = Valeur(9498256.0);
+    mur.Epaisseur = Valeur(4.0);
+    const auto partie = [k](const QString& hauteur, const QString& tau) {
+        PartieParoi p{k, QStringLiteral("Béton, (0.45 W/m².K)"), hauteur, hauteur, hauteur, tau, {}};
+        for (int i = 0; i < CellulesGrilleBaies; ++i)
+            p.cellules.append(QString());
+        return p;
+    };
+    mur.Paroi = *ÉcritParoi({partie(QStringLiteral("2.50"), QStringLiteral("0.80")),
+                             partie(QStringLiteral("3.00"), QStringLiteral("1.00"))});
+    plan.pose(k, mur);
+    ASSERT_TRUE(plan.RedimensionneVariables().réussi());
+    f.fenêtre.logique().Redessine();
+    f.fenêtre.actualise();
+
+    f.clic(200, 0);
+    const Grille& g = *f.fenêtre.grillePropriétés()->grille();
+    EXPECT_EQ(&g, &f.étude.FeuillePropriétés);
+    EXPECT_EQ(g.texte(1, 0), QStringLiteral("Nom Partie 1"));
+    EXPECT_EQ(g.texte(1, 1), QStringLiteral("Paroi ext."));
+    EXPECT_EQ(g.texte(2, 1), QStringLiteral("4.000"));
+    EXPECT_EQ(g.texte(5, 1), QStringLiteral("2.50"));
+    EXPECT_EQ(g.texte(7, 0), QStringLiteral("Surface brute (m²)"));
+    EXPECT_EQ(g.texte(7, 1), QStringLiteral("10.00"));
+    EXPECT_EQ(g.texte(8, 1), QStringLiteral("10.00"));
+    EXPECT_EQ(g.texte(9, 1), QStringLiteral("0.45"));
+    EXPECT_EQ(g.texte(10, 1), QStringLiteral("0.80"));
+    auto* propriétés = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));
+    auto* parties = f.fenêtre.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    ASSERT_TRUE(propriétés && parties);
+    EXPECT_TRUE(propriétés->isVisible());
+    EXPECT_TRUE(parties->isVisible());
+    EXPECT_EQ(parties->maximum(), 2);
+    EXPECT_EQ(parties->value(), 1);
+
+    // La deuxième partie par la barre.
+    parties->setValue(2);
+    QApplication::processEvents();
+    EXPECT_EQ(g.texte(1, 0), QStringLiteral("Nom Partie 2"));
+    EXPECT_EQ(g.texte(5, 1), QStringLiteral("3.00"));
+    EXPECT_EQ(g.texte(7, 1), QStringLiteral("12.00"));
+
+    // Le clic droit sur la grille annule comme Échap.
+    QWidget* grille = f.fenêtre.grillePropriétés();
+    for (const QEvent::Type genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(genre, QPointF(10, 10), grille->mapToGlobal(QPointF(10, 10)), Qt::RightButton,
+                      genre == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grille, &e);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(f.fenêtre.logique().éditeur.SélectionCourante().isEmpty());
+    EXPECT_FALSE(propriétés->isVisible());
+    EXPECT_FALSE(parties->isVisible());
+    EXPECT_EQ(g.texte(1, 0), QString());
+
+    // Choisi de nouveau, puis « Propriétés » : le dialogue des parois, et plus rien de choisi.
+    f.clic(200, 0);
+    ASSERT_TRUE(propriétés->isVisible());
+    propriétés->click();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogues.textes.size(), 1);
+    EXPECT_EQ(dialogues.textes.front(), QStringLiteral("Identification de la paroi (Longueur = 4.00 m) :"));
+    EXPECT_EQ(plan.ObjetSélectionné, 0);
+    EXPECT_TRUE(f.fenêtre.logique().éditeur.SélectionCourante().isEmpty());
+    EXPECT_FALSE(propriétés->isVisible());
 }
