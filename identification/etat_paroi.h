@@ -55,6 +55,9 @@ public:
     // Marque sur le canevas le point du mur k que la boîte de hauteur `boîte` décrit
     // (0 départ, 1 milieu, 2 arrivée).
     virtual void marquePointParoi(int k, int boîte) { (void)k, (void)boîte; }
+    // La bibliothèque des ponts thermiques, modale ; la référence du pont retenu par
+    // « Valider », vide quand elle est fermée autrement.
+    virtual QString choisitPontThermique() { return {}; }
 };
 
 namespace TextesParoi {

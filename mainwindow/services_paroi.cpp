@@ -38,6 +38,11 @@ void ServicesParoiFenêtre::montreBibliothèque(ModeBibliothèque mode)
         m_bibliothèque(mode);
 }
 
+QString ServicesParoiFenêtre::choisitPontThermique()
+{
+    return m_pontsThermiques ? m_pontsThermiques() : QString();
+}
+
 void ServicesParoiFenêtre::recalculeToutesPièces()
 {
     m_fenêtre.RecalculeToutesPièces();

@@ -3,7 +3,8 @@
 // messages, la hauteur sous plafond par défaut, la feuille des coefficients U (ouverte par
 // la fenêtre Qt), le recalcul de toutes les pièces, le trait redessiné, le bouton
 // « Propriétés » et la barre des parties cachés, la boîte d'aide, et la marque du point
-// du mur que décrit une boîte de hauteur, sur le canevas.
+// du mur que décrit une boîte de hauteur, sur le canevas, et la bibliothèque des ponts
+// thermiques (ouverte par la fenêtre Qt).
 
 #include "identification/etat_paroi.h"
 
@@ -17,6 +18,8 @@ public:
 
     // La fenêtre Qt ouvre la feuille des coefficients U.
     void brancheBibliothèque(std::function<void(ModeBibliothèque)> ouvre) { m_bibliothèque = std::move(ouvre); }
+    // La fenêtre Qt ouvre la bibliothèque des ponts thermiques.
+    void branchePontsThermiques(std::function<QString()> choisit) { m_pontsThermiques = std::move(choisit); }
 
     Messages& messages() override;
     QString défautHauteurPlafond() const override;
@@ -26,8 +29,10 @@ public:
     void cacheCommandesParoi() override;
     void écritMessage(const QString& texte) override;
     void marquePointParoi(int k, int boîte) override;
+    QString choisitPontThermique() override;
 
 private:
     FenêtrePrincipale& m_fenêtre;
     std::function<void(ModeBibliothèque)> m_bibliothèque;
+    std::function<QString()> m_pontsThermiques;
 };

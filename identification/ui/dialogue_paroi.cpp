@@ -1,6 +1,8 @@
 #include "identification/ui/dialogue_paroi.h"
 
+#include "core/dossier_programme.h"
 #include "core/grille.h"
+#include "core/messages.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
 #include "core/ui/couleur_qt.h"
@@ -11,13 +13,16 @@
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/ui/frm_calculb.h"
 #include "identification/elevation_paroi.h"
+#include "identification/ponts_paroi.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -29,6 +34,9 @@
 #include <algorithm>
 
 namespace {
+
+// Largeur du cadre des ponts thermiques, à droite du dialogue (twips).
+constexpr int LargeurCadrePonts = 7800;
 
 int px(int twips)
 {
@@ -92,7 +100,9 @@ Frm_ParoiExtSelection::Frm_ParoiExtSelection(ModèlePlan& plan, ÉtudeDéperditi
     , m_plan(plan)
     , m_services(services)
     , m_état(std::make_unique<ÉtatParoi>(plan, déperditions, services))
+    , m_ponts(std::make_unique<Grille>())
 {
+    PontsParoi::MiseEnPage(*m_ponts);
     construit();
     // Le chargement du dialogue : la grille mise en page, les valeurs par défaut.
     m_état->Initialisation(plan.communs.couleurInterface(), plan.communs.couleurSaisie());
@@ -106,7 +116,7 @@ void Frm_ParoiExtSelection::construit()
     setObjectName(QStringLiteral("Frm_ParoiExtSelection"));
     setWindowTitle(QStringLiteral(" Identification de la paroi."));
     setModal(true);
-    setFixedSize(px(8310), px(9930));
+    setFixedSize(px(8310 + LargeurCadrePonts), px(9930));
     const QColor interface = CouleurQt(m_plan.communs.couleurInterface());
 
     m_frame1 = cadre(this, QStringLiteral("Bibliothèque du projet :"), QStringLiteral("Bibliothèque du projet."),
@@ -209,6 +219,21 @@ void Frm_ParoiExtSelection::construit()
     QPalette palette = m_text3->palette();
     palette.setColor(QPalette::Base, interface);
     m_text3->setPalette(palette);
+
+    m_frame7 = cadre(this, QStringLiteral("Ponts thermiques :"), QStringLiteral("Ponts thermiques de la paroi."),
+                     enPixels(8300, 0, LargeurCadrePonts, 8430), 9.75);
+    m_frame7->setObjectName(QStringLiteral("Frame7"));
+    m_flexGrid2 = new VueGrille(m_ponts.get(), m_frame7);
+    m_flexGrid2->setObjectName(QStringLiteral("MSHFlexGrid2"));
+    m_flexGrid2->setToolTip(QStringLiteral("Clic droit : bibliothèque des ponts thermiques."));
+    m_flexGrid2->setGeometry(enPixels(120, 300, LargeurCadrePonts - 240, 4200));
+    m_imagePont = new QLabel(m_frame7);
+    m_imagePont->setObjectName(QStringLiteral("ImagePont"));
+    m_imagePont->setAlignment(Qt::AlignCenter);
+    m_imagePont->setGeometry(enPixels(120, 4620, LargeurCadrePonts - 240, 3660));
+    connect(m_flexGrid2, &VueGrille::relacheSouris, this,
+            [this](int, int, Qt::MouseButton b, Qt::KeyboardModifiers) { MSHFlexGrid2_MouseUp(b); });
+    connect(m_flexGrid2, &VueGrille::survol, this, [this](int l, int) { survolPonts(l); });
 
     for (QGroupBox* g : {m_frame1, m_frame2, m_frame3, m_frame4, m_frame5, m_frame6})
         g->installEventFilter(this);
@@ -353,6 +378,38 @@ void Frm_ParoiExtSelection::appuiGrille(int ligne, int colonne, Qt::MouseButton 
     }
     if (m_état->appuiBaie(gauche))
         actualise();
+}
+
+void Frm_ParoiExtSelection::MSHFlexGrid2_MouseUp(Qt::MouseButton bouton)
+{
+    if (bouton != Qt::RightButton)
+        return;
+    const QString référence = m_services.choisitPontThermique();
+    if (référence.isEmpty())
+        return;
+    if (!PontsParoi::AjoutePont(*m_ponts, référence))
+        m_services.messages().information(PontsParoi::MessageGrillePleine(référence), IcôneMessage::Exclamation,
+                                          QStringLiteral("Vestrane."));
+    m_flexGrid2->rafraîchit();
+}
+
+void Frm_ParoiExtSelection::survolPonts(int ligne)
+{
+    const QString désignation = ligne >= m_ponts->lignesFixes() ? m_ponts->texte(ligne, 0) : QString();
+    const auto chemin =
+        PontsParoi::CheminImage(DossierProgramme::chemin(QStringLiteral("\\Dessins Ponts Thermiques")), désignation);
+    const QString montrée = chemin && QFileInfo(*chemin).isFile() ? *chemin : QString();
+    if (montrée == m_cheminImagePont)
+        return;
+    m_cheminImagePont = montrée;
+    QPixmap image(montrée);
+    if (image.isNull()) {
+        m_imagePont->clear();
+        return;
+    }
+    if (image.width() > m_imagePont->width() || image.height() > m_imagePont->height())
+        image = image.scaled(m_imagePont->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_imagePont->setPixmap(image);
 }
 
 bool Frm_ParoiExtSelection::eventFilter(QObject* objet, QEvent* e)

@@ -4,7 +4,10 @@
 // un onglet par partie du mur, le type de paroi du projet, les trois hauteurs, Tau et son
 // sélecteur, les deux bibliothèques, la grille des baies (clic gauche : une baie de plus,
 // autre bouton : une de moins) et l'élévation de la partie montrée, dessinée sur une
-// surface de dessin à l'échelle du millimètre.
+// surface de dessin à l'échelle du millimètre. À droite, la grille des ponts thermiques de
+// la paroi : le bouton droit relâché sur elle ouvre la bibliothèque des ponts thermiques,
+// dont le pont retenu prend la première ligne libre ; le survol d'une ligne montre l'image
+// du pont.
 //
 // Créé une fois, puis caché entre deux murs ; « Valider » et la case de fermeture
 // enregistrent le mur et cachent le dialogue.
@@ -54,6 +57,10 @@ public:
     QLineEdit* hauteur(int i) const { return m_text1.at(std::size_t(i)); }
     QLineEdit* boîteTau() const { return m_text2; }
     VueGrille* grilleBaies() const { return m_flexGrid1; }
+    VueGrille* grillePonts() const { return m_flexGrid2; }
+    QLabel* imagePont() const { return m_imagePont; }
+    // `FeuillePontsParoi`.
+    Grille& pontsParoi() { return *m_ponts; }
     ZoneDessin* élévation() const { return m_picture1; }
     QGroupBox* cadrePartie() const { return m_frame2; }
     QPlainTextEdit* aide() const { return m_text3; }
@@ -77,10 +84,13 @@ private:
     void Command3_Click();
     void Command2_Click();
     void appuiGrille(int ligne, int colonne, Qt::MouseButton bouton);
+    void MSHFlexGrid2_MouseUp(Qt::MouseButton bouton);
+    void survolPonts(int ligne);
 
     ModèlePlan& m_plan;
     ServicesParoi& m_services;
     std::unique_ptr<ÉtatParoi> m_état;
+    std::unique_ptr<Grille> m_ponts;
     bool m_actualisation = false;
 
     QGroupBox* m_frame1 = nullptr;
@@ -103,4 +113,8 @@ private:
     QPushButton* m_command3 = nullptr;
     QToolButton* m_command4 = nullptr;
     QPlainTextEdit* m_text3 = nullptr;
+    QGroupBox* m_frame7 = nullptr;
+    VueGrille* m_flexGrid2 = nullptr;
+    QLabel* m_imagePont = nullptr;
+    QString m_cheminImagePont; // l'image montrée, vide quand aucune
 };

@@ -17,6 +17,7 @@
 #include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/frm_parametrage.h"
 #include "mainwindow/ui/frm_splash.h"
+#include "openings/ui/frm_ponts_thermiques.h"
 #include "sunpath/ui/frm_rose_des_vents.h"
 
 #include <QWidget>
@@ -66,6 +67,11 @@ Frm_ParoiExtSelection& FenêtresAnnexesQt::dialogueParoi()
         m_servicesParoi->brancheBibliothèque([this](ModeBibliothèque mode) {
             if (m_bibliothèque)
                 m_bibliothèque(mode);
+        });
+        m_servicesParoi->branchePontsThermiques([this] {
+            Etude& é = m_logique.étude;
+            return ChoisitPontThermique(m_dialogueParoi, é.ouvertures, m_logique.messages(),
+                                        é.plan.communs.couleurInterface());
         });
         m_dialogueParoi = new Frm_ParoiExtSelection(étude.plan, étude.déperditions, *m_servicesParoi, m_parent);
     }

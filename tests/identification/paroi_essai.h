@@ -97,6 +97,9 @@ public:
     QList<QPair<int, int>> marques;
     std::function<void(ModeBibliothèque)> pendantBibliothèque;
     std::function<void()> pendantRecalcul;
+    // La bibliothèque des ponts thermiques : chaque ouverture notée, la référence rendue.
+    int pontsOuverts = 0;
+    QString pontRetenu;
 
     Messages& messages() override { return messagesNotés; }
     QString défautHauteurPlafond() const override { return hauteur; }
@@ -116,6 +119,11 @@ public:
     void cacheCommandesParoi() override { ++commandesCachées; }
     void écritMessage(const QString& texte) override { messagesPrincipaux << texte; }
     void marquePointParoi(int k, int boîte) override { marques << qMakePair(k, boîte); }
+    QString choisitPontThermique() override
+    {
+        ++pontsOuverts;
+        return pontRetenu;
+    }
 };
 
 // Le plan, le projet, les services et l'état du dialogue, prêt à ouvrir un mur.

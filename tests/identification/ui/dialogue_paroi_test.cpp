@@ -11,16 +11,20 @@
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "identification/elevation_paroi.h"
+#include "identification/ponts_paroi.h"
 #include "identification/ui/dialogue_paroi.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -228,4 +232,117 @@ TEST(DialogueParoi, CinqPartiesEtOnglets)
     EXPECT_EQ(parties->at(4).hauteurMilieu, u"5.00");
     EXPECT_EQ(d.b.plan.ObjetBaies.at(3), QString());
     EXPECT_EQ(f.onglets()->count(), 1);
+}
+
+namespace {
+
+// Le dossier programme des essais, temporaire, rendu à la fin.
+class DossierProgrammeEssai {
+public:
+    DossierProgrammeEssai()
+        : m_avant(qgetenv("OMBRELIS_DOSSIER"))
+    {
+        qputenv("OMBRELIS_DOSSIER", m_dossier.path().toUtf8());
+    }
+    ~DossierProgrammeEssai() { qputenv("OMBRELIS_DOSSIER", m_avant); }
+    QString chemin(const QString& relatif) const { return m_dossier.filePath(relatif); }
+
+private:
+    QTemporaryDir m_dossier;
+    QByteArray m_avant;
+};
+
+void ClicDroit(VueGrille* g, int ligne)
+{
+    QTest::mouseClick(g, Qt::RightButton, Qt::NoModifier, g->rectangleCellule(ligne, 0).center());
+    QApplication::processEvents();
+}
+
+void Survole(VueGrille* g, int ligne)
+{
+    QTest::mouseMove(g, g->rectangleCellule(ligne, 0).center());
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(DialogueParoi, GrillePontsThermiquesAuClicDroit)
+{
+    Dialogue d;
+    ASSERT_TRUE(d.ouvre(1));
+    Frm_ParoiExtSelection& f = d.fenêtre;
+    Grille& g = f.pontsParoi();
+    EXPECT_EQ(g.texte(0, 0), u"Désignation");
+    EXPECT_EQ(g.texte(0, 1), u"Longueur");
+    EXPECT_EQ(g.lignes(), 50);
+    EXPECT_EQ(qobject_cast<QGroupBox*>(f.grillePonts()->parentWidget())->title(), u"Ponts thermiques :");
+
+    // La ligne 1 n'a que sa colonne cachée, la ligne 3 une désignation : le pont va en
+    // ligne 2, même sous un clic droit sur la ligne 4, et elle devient la ligne courante.
+    g.fixeTexte(1, 2, QStringLiteral("1"));
+    g.fixeTexte(3, 0, QStringLiteral("PI-1 : ep = 20 cm"));
+    d.b.services.pontRetenu = QStringLiteral("PB-TP-l1.1");
+    ClicDroit(f.grillePonts(), 4);
+    EXPECT_EQ(d.b.services.pontsOuverts, 1);
+    EXPECT_EQ(g.texte(2, 0), u"PB-TP-l1.1");
+    EXPECT_EQ(g.ligneCourante(), 2);
+    EXPECT_EQ(g.texte(1, 0), QString());
+    EXPECT_EQ(g.texte(3, 0), u"PI-1 : ep = 20 cm");
+
+    // Le bouton gauche n'ouvre pas la bibliothèque.
+    QTest::mouseClick(f.grillePonts(), Qt::LeftButton, Qt::NoModifier, f.grillePonts()->rectangleCellule(6, 0).center());
+    EXPECT_EQ(d.b.services.pontsOuverts, 1);
+
+    // La bibliothèque fermée sans « Valider » : rien ne change.
+    d.b.services.pontRetenu.clear();
+    ClicDroit(f.grillePonts(), 1);
+    EXPECT_EQ(d.b.services.pontsOuverts, 2);
+    EXPECT_EQ(PontsParoi::LigneLibre(g), 4);
+    EXPECT_TRUE(d.b.services.messagesNotés.montrés().isEmpty());
+
+    // Grille pleine : le message, et rien de perdu.
+    for (int l = 4; l < g.lignes(); ++l)
+        g.fixeTexte(l, 1, QStringLiteral("2.5"));
+    d.b.services.pontRetenu = QStringLiteral("PH-3");
+    ClicDroit(f.grillePonts(), 1);
+    ASSERT_EQ(d.b.services.messagesNotés.montrés().size(), 1);
+    EXPECT_EQ(d.b.services.messagesNotés.montrés().at(0).texte, PontsParoi::MessageGrillePleine(QStringLiteral("PH-3")));
+    for (int l = 4; l < g.lignes(); ++l) {
+        EXPECT_EQ(g.texte(l, 0), QString()) << l;
+        EXPECT_EQ(g.texte(l, 1), u"2.5") << l;
+    }
+}
+
+TEST(DialogueParoi, ImageDuPontSurvole)
+{
+    DossierProgrammeEssai dossier;
+    ASSERT_TRUE(QDir().mkpath(dossier.chemin(QStringLiteral("Dessins Ponts Thermiques"))));
+    QImage dessin(40, 30, QImage::Format_RGB32);
+    dessin.fill(Qt::red);
+    ASSERT_TRUE(dessin.save(dossier.chemin(QStringLiteral("Dessins Ponts Thermiques/PB-TP-l1.1.bmp")), "BMP"));
+    // Une image hors du dossier des dessins, qu'une désignation en forme de chemin viserait.
+    ASSERT_TRUE(dessin.save(dossier.chemin(QStringLiteral("Secret.bmp")), "BMP"));
+
+    Dialogue d;
+    ASSERT_TRUE(d.ouvre(1));
+    Frm_ParoiExtSelection& f = d.fenêtre;
+    Grille& g = f.pontsParoi();
+    g.fixeTexte(1, 0, QStringLiteral("PB-TP-l1.1 : ep = 20 cm"));
+    g.fixeTexte(2, 0, QStringLiteral("PI-9"));
+    g.fixeTexte(3, 0, QStringLiteral("../Secret"));
+    g.fixeTexte(4, 0, QStringLiteral("PB-TP-l1.1"));
+    f.grillePonts()->rafraîchit();
+
+    const struct {
+        int ligne;
+        bool image;
+    } cas[] = {{1, true}, {2, false}, {4, true}, {3, false}, {5, false}, {0, false}, {1, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        Survole(f.grillePonts(), c.ligne);
+        EXPECT_EQ(!f.imagePont()->pixmap().isNull(), c.image);
+        if (c.image) {
+            EXPECT_EQ(f.imagePont()->pixmap().size(), QSize(40, 30));
+        }
+    }
 }
