@@ -179,7 +179,12 @@ void Frm_ParoiExtSelection::construit()
     m_text2->installEventFilter(this);
     connect(m_text2, &QLineEdit::textEdited, this, [this](const QString& texte) {
         m_état->changeTau(texte);
-        fixeTexte(m_text2, m_état->tau);
+        // Une valeur au-delà de 1 ou négative est remplacée dans la boîte ; une boîte vide
+        // ou un « 0 » qu'on est en train de taper (« 0.8 ») y reste tel quel, sinon « 0.00 »
+        // s'y écrirait à chaque frappe et la suite se taperait après lui.
+        const double v = ValeurSaisie(texte);
+        if (v > 1 || v < 0)
+            fixeTexte(m_text2, m_état->tau);
     });
 
     m_frame3 = cadre(m_frame2, QStringLiteral("Parois : Sélection / Création"),

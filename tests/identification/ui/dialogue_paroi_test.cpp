@@ -172,6 +172,14 @@ TEST(DialogueParoi, ControlesEtSaisies)
     f.boîteTau()->selectAll();
     QTest::keyClicks(f.boîteTau(), QStringLiteral("5"));
     EXPECT_EQ(f.boîteTau()->text(), u"1.00");
+    // Tau tapé touche après touche sous 1 : le « 0 » de tête ne devient pas « 0.00 ».
+    f.boîteTau()->selectAll();
+    QTest::keyClicks(f.boîteTau(), QStringLiteral("0.80"));
+    EXPECT_EQ(f.boîteTau()->text(), u"0.80");
+    EXPECT_EQ(f.état().tau, u"0.80");
+    f.boîteTau()->selectAll();
+    QTest::keyClicks(f.boîteTau(), QStringLiteral("5"));
+    EXPECT_EQ(f.boîteTau()->text(), u"1.00");
 
     // Le dialogue tel qu'il se montre, gardé parmi les artefacts.
     QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
