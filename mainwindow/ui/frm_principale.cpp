@@ -452,8 +452,8 @@ void Frm_Principale::construit()
         }
         return false;
     }));
-    // En attendant le dialogue des pièces, qui l'ouvrira : la fenêtre des déperditions par
-    // le menu du clic droit de la grille des propriétés.
+    // La fenêtre des déperditions s'ouvre aussi par le menu du clic droit de la grille des
+    // propriétés (le dialogue des pièces l'ouvre par son bouton).
     m_propriétés->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* actionPertes = new QAction(QStringLiteral("Estimation des pertes de chaleur…"), m_propriétés);
     actionPertes->setObjectName(QStringLiteral("ActionPertesChaleur"));
