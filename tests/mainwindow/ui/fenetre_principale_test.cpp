@@ -92,15 +92,15 @@ TEST(FenetrePrincipale, CaptureEtBarreDOutils)
     for (const DescriptionBoutonFichier& b : BoutonsFichier())
         EXPECT_EQ(fenêtre.boutonFichier(b.bouton)->toolTip(), b.infoBulle);
 
-    // Type de chauffage : « Radiateur » coché et figé.
+    // Type de chauffage : « Radiateur » coché, les deux cases offertes.
     auto* radiateur = fenêtre.findChild<QCheckBox*>(QStringLiteral("Check2"));
     auto* plancher = fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
     ASSERT_TRUE(radiateur && plancher);
     EXPECT_EQ(radiateur->text(), QStringLiteral("Radiateur"));
     EXPECT_TRUE(radiateur->isChecked());
-    EXPECT_FALSE(radiateur->isEnabled());
+    EXPECT_TRUE(radiateur->isEnabled());
     EXPECT_FALSE(plancher->isChecked());
-    EXPECT_FALSE(plancher->isEnabled());
+    EXPECT_TRUE(plancher->isEnabled());
 
     // Canevas, bande d'aide, panneau latéral, boutons du côté ; les barres de défilement
     // existent avec leurs bornes et la remise à zéro les cache.
