@@ -70,17 +70,19 @@ TEST(PlaceFenetre, ACoteDeCeQuIlFautLaisserVoir)
     }
 }
 
-// Aucune place ne laisse voir tout le mur (une fenêtre presque aussi grande que l'écran) :
-// celle qui en couvre le moins, dans la zone.
+// Aucune place ne laisse voir tout le mur (une fenêtre presque aussi large que l'écran, un
+// mur près du bord gauche) : celle qui en couvre le moins, dans la zone.
 TEST(PlaceFenetre, ACoteQuandRienNeTient)
 {
-    const QSize grand(1500, 900);
-    const QRect mur(700, 450, 200, 100);
-    const QPoint p = ÀCôté(grand, mur, Zone);
-    EXPECT_TRUE(Zone.contains(QRect(p, grand)));
-    const QRect couvert = QRect(p, grand).intersected(mur.adjusted(-Écart, -Écart, Écart, Écart));
-    // Au centre, la fenêtre couvrirait tout ce qui est à laisser voir.
-    EXPECT_LT(qint64(couvert.width()) * couvert.height(), qint64(mur.width() + 2 * Écart) * (mur.height() + 2 * Écart));
+    const QSize large(1550, 900);
+    const QRect mur(30, 500, 60, 60);
+    const QRect évité = mur.adjusted(-Écart, -Écart, Écart, Écart);
+    // À droite, ramenée dans la zone : x = 1600 − 1550 ; y = milieu du mur (529) − 450.
+    const QPoint p = ÀCôté(large, mur, Zone);
+    EXPECT_EQ(p, QPoint(50, 79));
+    EXPECT_TRUE(Zone.contains(QRect(p, large)));
+    const QRect couvert = QRect(p, large).intersected(évité);
+    EXPECT_LT(qint64(couvert.width()) * couvert.height(), qint64(évité.width()) * évité.height());
 }
 
 } // namespace

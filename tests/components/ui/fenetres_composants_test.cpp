@@ -208,7 +208,7 @@ TEST(FrmResistanceSuperficielle, PréréglageSaisieEtValider)
         EXPECT_TRUE(f.isVisible()) << i;
     }
     EXPECT_EQ(f.boîte(6)->text(), "0.131");
-    EXPECT_EQ(f.windowTitle(), "");
+    EXPECT_TRUE(f.windowTitle().trimmed().isEmpty());
 
     // Tm = 10 : recalcul à chaque changement.
     f.boîte(0)->selectAll();

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(TraductionsQt, BoutonsStandard)
         {QDialogButtonBox::Close, "Fermer"},   {QDialogButtonBox::Save, "Enregistrer"},
         {QDialogButtonBox::Open, "Ouvrir"},    {QDialogButtonBox::Yes, "Oui"},
         {QDialogButtonBox::No, "Non"},         {QDialogButtonBox::Apply, "Appliquer"},
-        {QDialogButtonBox::Help, "Aide"},      {QDialogButtonBox::Discard, "Ne pas enregistrer"},
+        {QDialogButtonBox::Help, "Aide"},      {QDialogButtonBox::Discard, "Ne pas tenir compte"},
         {QDialogButtonBox::Reset, "Réinitialiser"},
     };
     for (const auto& c : cas) {

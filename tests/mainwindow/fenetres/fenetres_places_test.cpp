@@ -146,7 +146,8 @@ TEST(FenetresPlaces, DialogueDesParoisACoteDuMurTrace)
 TEST(FenetresPlaces, FenetresOutils)
 {
     FenêtreCanevasEssai f;
-    f.fenêtre.boutonBarre(BoutonBarre::ÉchelleFond)->click();
+    // Le bouton ne s'allume qu'avec une image de fond : sa commande, comme il la lance.
+    f.fenêtre.logique().éditeur.Command1_Click(BoutonBarre::ÉchelleFond);
     QApplication::processEvents();
     Frm_DessinEchelle* échelle = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
