@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -118,8 +119,13 @@ TEST(FenetresPlaces, DialogueDesParoisACoteDuMurTrace)
             EXPECT_TRUE(ZoneUtile(*d).contains(d->frameGeometry()));
             d->valider()->click();
         } else if (auto* u = qobject_cast<Frm_Coefficient_U_Calcul*>(&w)) {
-            // La feuille des coefficients U s'ouvre d'abord (aucun type de paroi chargé).
-            EXPECT_TRUE(ZoneUtile(*u).contains(u->frameGeometry()));
+            // La feuille des coefficients U s'ouvre d'abord (aucun type de paroi chargé) :
+            // le haut de son cadre, barre de titre comprise, à 100 twips du haut de l'écran,
+            // centrée en largeur, dans l'écran.
+            const QRect zone = ZoneUtile(*u);
+            EXPECT_EQ(u->frameGeometry().top(), zone.top() + 7);
+            EXPECT_LE(std::abs(u->frameGeometry().center().x() - zone.center().x()), 1);
+            EXPECT_TRUE(zone.contains(u->frameGeometry()));
             u->close();
         } else if (auto* t = qobject_cast<DialogueProvisoire*>(&w)) {
             t->accept();
