@@ -71,8 +71,15 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override
     {
-        if (objet == &m_fenêtre && e->type() == QEvent::Show && !e->spontaneous())
+        if (objet == &m_fenêtre && e->type() == QEvent::Show && !e->spontaneous() && !m_enCours) {
+            // La fenêtre traite d'abord son affichage (elle y prend souvent sa taille),
+            // puis elle est placée avec sa taille finale.
+            m_enCours = true;
+            static_cast<QObject&>(m_fenêtre).event(e);
+            m_enCours = false;
             place();
+            return true;
+        }
         return QObject::eventFilter(objet, e);
     }
 
@@ -100,6 +107,7 @@ private:
     QWidget& m_fenêtre;
     GenreFenêtre m_genre;
     bool m_montrée = false;
+    bool m_enCours = false;
     std::optional<QRect> m_àLaisserVoir;
 };
 

@@ -13,9 +13,13 @@
 #include "core/ui/genre_fenetre.h"
 #include "editor/barre_outils.h"
 #include "editor/ui/frm_dessin_echelle.h"
+#include "heatloss/ui/frm_deperditions.h"
 #include "heatloss/ui/frm_site_etude.h"
 #include "identification/ui/dialogue_paroi.h"
+#include "mainwindow/fenetre_principale.h"
+#include "mainwindow/fenetres_annexes.h"
 #include "mainwindow/ui/frm_parametrage.h"
+#include "mainwindow/ui/frm_splash.h"
 #include "sunpath/ui/frm_rose_des_vents.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
@@ -181,6 +185,32 @@ TEST(FenetresPlaces, FenetresOutils)
     f.fenêtre.boutonBarre(BoutonBarre::Boussole)->click();
     QApplication::processEvents();
     EXPECT_EQ(roses, 1);
+    EXPECT_EQ(mène.anglais, QStringList());
+}
+
+// La fenêtre des déperditions : fenêtre outil sans réduire ni agrandir, centrée sur
+// l'écran à sa première ouverture. L'accueil : sans cadre, au centre de l'écran. Ni l'une
+// ni l'autre ne montre de texte anglais.
+TEST(FenetresPlaces, DeperditionsEtAccueil)
+{
+    FenêtreCanevasEssai f;
+    QStringList vues;
+    MèneModales mène([&](QWidget& w) {
+        vues << w.objectName();
+        if (auto* d = qobject_cast<Frm_Deperditions*>(&w)) {
+            EXPECT_EQ(d->windowType(), Qt::Tool);
+            EXPECT_TRUE(SansRéduireNiAgrandir(*d));
+            EXPECT_LE(ÉcartAuCentre(*d), 2);
+            EXPECT_TRUE(ZoneUtile(*d).contains(d->frameGeometry()));
+        } else if (auto* a = qobject_cast<Frm_Splash*>(&w)) {
+            EXPECT_TRUE(a->windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_LE(ÉcartAuCentre(*a), 2);
+        }
+        w.close();
+    });
+    f.fenêtre.logique().annexes().montreDéperditions();
+    f.fenêtre.logique().annexes().montreAccueil();
+    EXPECT_EQ(vues, QStringList({QStringLiteral("Frm_Deperditions"), QStringLiteral("frm_Splash")}));
     EXPECT_EQ(mène.anglais, QStringList());
 }
 
