@@ -68,6 +68,21 @@ public:
 
     void laisseVoir(QRect zone) { m_àLaisserVoir = zone; }
 
+    // Le coin du cadre posé sous des marges estimées, et la place du contenu qui en est
+    // résultée : tant que la fenêtre n'a pas bougé, son cadre est là (sa position ne le dit
+    // pas, le cadre n'étant pas encore connu).
+    void retientCoin(QPoint coin, QPoint contenu)
+    {
+        m_coinEstimé = coin;
+        m_contenuEstimé = contenu;
+    }
+    QPoint coinCadre() const
+    {
+        if (m_coinEstimé && m_fenêtre.geometry().topLeft() == m_contenuEstimé)
+            return *m_coinEstimé;
+        return m_fenêtre.pos();
+    }
+
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override
     {
@@ -91,9 +106,9 @@ private:
             w.setFixedSize(w.size());
         const QSize cadre = w.size().grownBy(MargesCadre(w));
         const QRect zone = ZoneUtile(w);
-        QPoint coin = w.pos();
+        QPoint coin = coinCadre();
         if (m_àLaisserVoir) {
-            const std::optional<QPoint> précédente = m_montrée ? std::optional<QPoint>(w.pos()) : std::nullopt;
+            const std::optional<QPoint> précédente = m_montrée ? std::optional<QPoint>(coin) : std::nullopt;
             coin = PlaceFenêtre::ÀCôté(cadre, *m_àLaisserVoir, zone, précédente);
             m_àLaisserVoir.reset();
         } else if (m_genre.ouverture == OuvertureFenêtre::CentréeChaqueFois
@@ -109,6 +124,8 @@ private:
     bool m_montrée = false;
     bool m_enCours = false;
     std::optional<QRect> m_àLaisserVoir;
+    std::optional<QPoint> m_coinEstimé;
+    QPoint m_contenuEstimé;
 };
 
 GardienGenre* Gardien(QWidget& fenêtre)
@@ -151,7 +168,10 @@ void PlaceCadre(QWidget& fenêtre, QPoint coin)
         fenêtre.move(dans);
     } else {
         // Le cadre n'est pas encore connu : le contenu sous les marges estimées.
-        fenêtre.setGeometry(QRect(dans + QPoint(m.left(), m.top()), fenêtre.size()));
+        const QPoint contenu = dans + QPoint(m.left(), m.top());
+        fenêtre.setGeometry(QRect(contenu, fenêtre.size()));
+        if (GardienGenre* gardien = Gardien(fenêtre))
+            gardien->retientCoin(dans, contenu);
     }
 }
 
