@@ -41,7 +41,7 @@ QLabel* texte(QWidget* parent, const QString& nom, const QString& t, const QRect
 } // namespace
 
 Frm_Splash::Frm_Splash(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frm_Splash"));
     setWindowTitle(QStringLiteral("Ombrelis"));
