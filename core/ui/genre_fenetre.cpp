@@ -175,6 +175,14 @@ void PlaceCadre(QWidget& fenêtre, QPoint coin)
     }
 }
 
+void PlaceEnHautAuCentre(QWidget& fenêtre, int écartHaut)
+{
+    const QRect zone = ZoneUtile(fenêtre);
+    const QMargins m = MargesCadre(fenêtre);
+    const int largeurCadre = fenêtre.width() + m.left() + m.right();
+    PlaceCadre(fenêtre, QPoint(zone.x() + (zone.width() - largeurCadre) / 2, zone.y() + écartHaut));
+}
+
 QMargins MargesCadre(const QWidget& fenêtre)
 {
     if (fenêtre.windowFlags() & Qt::FramelessWindowHint)

@@ -48,6 +48,10 @@ void OuvreÀCôtéDe(QWidget& fenêtre, QRect àLaisserVoir);
 // ramené dans la zone utile de l'écran.
 void PlaceCadre(QWidget& fenêtre, QPoint coin);
 
+// Place le cadre centré en largeur, son haut à `écartHaut` pixels du haut de la zone utile
+// de l'écran.
+void PlaceEnHautAuCentre(QWidget& fenêtre, int écartHaut);
+
 // Les marges du cadre que le gestionnaire de fenêtres met autour de la fenêtre : les
 // siennes quand elle a déjà été montrée, sinon celles de la fenêtre qui l'ouvre ou d'une
 // autre fenêtre montrée, sinon aucune.

@@ -172,7 +172,5 @@ void Frm_Recherche::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     // Centrée en largeur, le haut du cadre à 100 twips du haut de l'écran.
-    const QRect zone = ZoneUtile(*this);
-    const int largeurCadre = width() + MargesCadre(*this).left() + MargesCadre(*this).right();
-    PlaceCadre(*this, QPoint(zone.x() + (zone.width() - largeurCadre) / 2, zone.y() + px(100)));
+    PlaceEnHautAuCentre(*this, px(100));
 }
