@@ -153,15 +153,10 @@ TEST(FenetrePrincipale, DemarrageAvecUnDessinPeintUneFois)
         dossier.écritOctets(QStringLiteral("maison.vec"), ÉcritFichierDessin(source));
     }
 
-    struct LanceurMuet : LanceurProcessus {
-        bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
-    } lanceur;
-    DemandeScriptée<QString, DialogueFichier> dialogues;
     Etude étude;
     MessagesScriptés messages;
     Frm_Principale fenêtre(étude, messages);
-    FichierDessinBranche fichier(fenêtre.logique(), dialogues, lanceur);
-    fenêtre.logique().brancheFichier(&fichier);
+    FichierDessinEssai fichier(fenêtre.logique());
     SessionÉditeur& éditeur = fenêtre.logique().éditeur;
 
     fenêtre.démarre(dossier.chemin(QStringLiteral("maison.vec")));
@@ -193,7 +188,6 @@ TEST(FenetrePrincipale, DemarrageAvecUnDessinPeintUneFois)
     // Une fois montrée, la fenêtre repeint le plan tout de suite quand il change.
     fenêtre.canevas()->resize(fenêtre.canevas()->width() - 10, fenêtre.canevas()->height());
     EXPECT_EQ(éditeur.peinturesCouchePlan(), 3);
-    fenêtre.logique().brancheFichier(nullptr);
 }
 
 TEST(FenetrePrincipale, AccueilAuDemarrage)

@@ -7,6 +7,7 @@
 // - les deux cases du type de chauffage, exclusives, et les commandes qu'elles offrent ;
 // - un dessin qui porte des boucles, ouvert au démarrage, coche « Plancher chauffant ».
 
+#include "../doublures.h"
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
 #include "../../floorheating/plan_boucles_essai.h"
@@ -21,11 +22,7 @@
 #include "core/ui/vue_grille.h"
 #include "editor/barre_outils.h"
 #include "heatloss/feuille_deperditions.h"
-#include "core/demande.h"
-#include "core/processus.h"
-#include "mainwindow/commandes_dessin.h"
 #include "mainwindow/dernier_site.h"
-#include "mainwindow/fichier_dessin_branche.h"
 #include "mainwindow/fichier_dessin.h"
 
 #include <QCheckBox>
@@ -297,15 +294,10 @@ TEST(TypeDeChauffage, DessinAvecBouclesOuvertSousPlancherChauffant)
         QString erreur;
         ASSERT_TRUE(EnregistreFichier(chemin, ÉcritFichierDessin(source), &erreur)) << erreur.toStdString();
 
-        struct LanceurMuet : LanceurProcessus {
-            bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
-        } lanceur;
-        DemandeScriptée<QString, DialogueFichier> dialogues;
         Etude étude;
         MessagesScriptés messages;
         Frm_Principale fenêtre(étude, messages);
-        FichierDessinBranche fichier(fenêtre.logique(), dialogues, lanceur);
-        fenêtre.logique().brancheFichier(&fichier);
+        FichierDessinEssai fichier(fenêtre.logique());
         fenêtre.démarre(chemin);
         fenêtre.resize(1440, 900);
         fenêtre.show();
@@ -338,6 +330,5 @@ TEST(TypeDeChauffage, DessinAvecBouclesOuvertSousPlancherChauffant)
         EXPECT_TRUE(rougeVers(400, 200));
         EXPECT_EQ(rougeVers(391.2, 108.8), sousPlancher);
         EXPECT_EQ(rougeVers(400, 112), !sousPlancher);
-        fenêtre.logique().brancheFichier(nullptr);
     }
 }
