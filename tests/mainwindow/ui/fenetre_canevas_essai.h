@@ -19,19 +19,24 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 struct FenêtreCanevasEssai {
     DossierEssai dossier;
     Etude étude;
     MessagesScriptés messages;
     Frm_Principale fenêtre{étude, messages};
-    FenêtreCanevasEssai()
+    // `prépare` complète le dossier programme avant le démarrage (un dernier site, par
+    // exemple) ; il garde un compteur de démarrages qui n'appelle pas l'accueil.
+    explicit FenêtreCanevasEssai(const std::function<void(DossierEssai&)>& prépare = {})
     {
         // Pas de fenêtre d'accueil.
         QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
         octets.chop(QByteArray("0\r\n").size());
         octets += "4\r\n";
         dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
+        if (prépare)
+            prépare(dossier);
         fenêtre.démarre(QString());
         fenêtre.resize(1440, 900);
         fenêtre.show();
