@@ -25,10 +25,10 @@
 // tubes dans identification_boucle.cpp et la mise aux dimensions de l'image de fond dans
 // echelle_fond.cpp.
 
+#include "core/codes_evenements.h"
 #include "core/couleurs.h"
 #include "editor/accroche.h"
 #include "editor/barre_outils.h"
-#include "editor/codes_canevas.h"
 #include "editor/couche_hachures.h"
 #include "editor/couche_plan.h"
 #include "editor/etat_editeur.h"
