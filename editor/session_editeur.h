@@ -345,6 +345,9 @@ private:
     // La pièce r choisie, ses sommets retenus ; l'aide la nomme quand `avecAide`.
     void pièceChoisie(int r, double x, double y, bool avecAide);
     void tubeChoisi(int k, int segment, const QLineF& l, double x, double y);
+    // Le segment `segment` (extrémités l dans le plan) de la polyligne k devient le segment
+    // choisi, et k l'objet choisi.
+    void choisitSegment(int k, int segment, const QLineF& l);
     // Les lignes d'un segment de tube et d'un texte dans la grille des propriétés ; les
     // libellés du passage par Tab finissent par « : ».
     void grilleTube(int k, int segment, const QLineF& l, bool parTab);
