@@ -96,6 +96,10 @@ public:
     void oublieObjetPointé();
     // La sélection courante est oubliée (sa clé vidée).
     void oublieSélection();
+    // La vue change (zoom, défilement) : la sélection est oubliée, sauf la ligne qu'une
+    // rotation a prise et qu'elle garde jusqu'à sa fin (ses extrémités sont dans le plan,
+    // le changement de vue ne les déplace pas).
+    void vueChangée();
     // Le mode orthogonal passe à l'autre valeur ; vrai quand il est en service.
     bool basculeOrtho();
     // La clé texte de la sélection, dans la vue du moment (`SélectionCourante`).

@@ -587,12 +587,7 @@ void Frm_Principale::actualise()
     m_check2->setChecked(s.RadiateurCoché);
     m_check2->setEnabled(s.RadiateurActif);
 
-    QString aide = s.texteAide;
-    aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // Une fois ouverte à la saisie, la boîte garde ce que l'utilisateur y tape.
-    const bool saisieEnCours = s.aideModifiable && !m_aide->isReadOnly();
-    if (!saisieEnCours && m_aide->toPlainText() != aide)
-        m_aide->setPlainText(aide);
+    montreAide();
     const QColor interface = CouleurQt(étude.plan.communs.couleurInterface());
     QPalette pa = m_aide->palette();
     pa.setColor(QPalette::Base, interface);
@@ -653,10 +648,7 @@ void Frm_Principale::actualiseÉditeur()
         m_barreMontrée = barre;
     }
 
-    QString aide = s.texteAide;
-    aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (m_aide->toPlainText() != aide)
-        m_aide->setPlainText(aide);
+    montreAide();
     if (m_ortho->font().bold() != (é.ModeOrtho == 1)) {
         QFont fo = m_ortho->font();
         fo.setBold(é.ModeOrtho == 1);
@@ -716,6 +708,20 @@ void Frm_Principale::actualiseÉditeur()
         m_focusMontré = FocusÉditeur::Boîte;
     }
     m_actualisation = actualisation;
+}
+
+void Frm_Principale::montreAide()
+{
+    const ÉtatFenêtrePrincipale& s = m_logique.état;
+    // Une fois ouverte à la saisie (l'angle d'une rotation), la boîte garde ce que
+    // l'utilisateur y tape : ni l'actualisation qui suit chaque événement ni celle de la
+    // minuterie n'y remettent le texte de l'aide.
+    if (s.aideModifiable && !m_aide->isReadOnly())
+        return;
+    QString aide = s.texteAide;
+    aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (m_aide->toPlainText() != aide)
+        m_aide->setPlainText(aide);
 }
 
 void Frm_Principale::resizeEvent(QResizeEvent* e)

@@ -110,6 +110,8 @@ private:
     void clicBarre(int indice);
     void clicFichier(BoutonFichier bouton);
     void barreChangée(bool horizontale, int position);
+    // Le texte de l'aide dans sa boîte, sauf pendant une saisie dans la boîte.
+    void montreAide();
     void redessine();
     void brancheCanevas();
 
