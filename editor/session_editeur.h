@@ -280,6 +280,9 @@ public:
     void peintCoucheEnAttente();
     // Nombre de fois que la couche du plan a été peinte.
     int peinturesCouchePlan() const { return m_peinturesCouchePlan; }
+    // La couche du plan d'un canevas à l'écran ne montre plus le plan tel qu'il est (un
+    // dialogue l'a changé sans redessin) : le prochain `Redessine` la refera.
+    bool couchePérimée() const;
     // La couche du plan est à redessiner au prochain redessin (le canevas a été effacé ou
     // a changé de taille).
     void coucheAOublier()

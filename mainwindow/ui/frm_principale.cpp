@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -175,6 +176,30 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
         if (const std::optional<BoutonBarre> bouton = BoutonDIndice(indice))
             m_logique.éditeur.Command1_Click(*bouton);
     });
+    qApp->installEventFilter(this);
+}
+
+bool Frm_Principale::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::Hide && objet != this) {
+        if (const auto* w = qobject_cast<const QWidget*>(objet); w && w->isWindow() && w->isModal())
+            m_modaleRefermée = true;
+    }
+    return QMainWindow::eventFilter(objet, e);
+}
+
+void Frm_Principale::redessineAprèsModale()
+{
+    // Le gestionnaire qui a ouvert la fenêtre modale n'a fini qu'à l'actualisation qui le
+    // termine : une fenêtre modale encore ouverte, ou la minuterie qui passe entre la
+    // fermeture et la fin du gestionnaire, laissent le redessin à cette actualisation.
+    if (!m_modaleRefermée || m_minuterieEnCours || QApplication::activeModalWidget())
+        return;
+    if (m_logique.éditeur.couchePérimée())
+        m_logique.Redessine();
+    // Un redessin refusé pendant un traitement du programme est repris à l'actualisation
+    // suivante.
+    m_modaleRefermée = m_logique.éditeur.couchePérimée();
 }
 
 Frm_ParoiExtSelection& Frm_Principale::dialogueParoi()
@@ -267,6 +292,7 @@ void Frm_Principale::brancheCanevas()
 
 Frm_Principale::~Frm_Principale()
 {
+    qApp->removeEventFilter(this);
     m_logique.brancheAnnexes(nullptr);
     m_logique.éditeur.brancheFenêtres(nullptr);
     m_logique.éditeur.brancheCanevas(nullptr);
@@ -527,6 +553,7 @@ void Frm_Principale::construit()
     // La minuterie ne change d'ordinaire rien de ce que la fenêtre montre ; seul l'échec
     // d'une sauvegarde automatique, dit dans la boîte d'aide, demande une actualisation.
     connect(m_minuterie, &QTimer::timeout, this, [this] {
+        const QScopedValueRollback<bool> minuterie(m_minuterieEnCours, true);
         const QString aide = m_logique.état.texteAide;
         m_logique.Timer1_Timer();
         if (m_logique.état.texteAide != aide)
@@ -628,6 +655,7 @@ void Frm_Principale::actualise()
 
 void Frm_Principale::actualiseÉditeur()
 {
+    redessineAprèsModale();
     const ÉtatFenêtrePrincipale& s = m_logique.état;
     const ÉtatÉditeur& é = m_logique.éditeur.état();
     const Etude& étude = m_logique.étude;

@@ -103,6 +103,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // Voit se refermer les fenêtres modales de tout le programme.
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void construit();
@@ -112,6 +114,9 @@ private:
     void barreChangée(bool horizontale, int position);
     // Le texte de l'aide dans sa boîte, sauf pendant une saisie dans la boîte.
     void montreAide();
+    // Après la fermeture d'une fenêtre modale, le plan qu'elle a changé est redessiné
+    // tout de suite, sans attendre que le pointeur bouge sur le canevas.
+    void redessineAprèsModale();
     void redessine();
     void brancheCanevas();
 
@@ -126,6 +131,10 @@ private:
     std::unique_ptr<FenêtresÉditeurQt> m_fenêtresÉditeur;
     bool m_fin = false;
     bool m_actualisation = false;
+    // Une fenêtre modale s'est refermée depuis la dernière actualisation ; la minuterie
+    // est en train de passer.
+    bool m_modaleRefermée = false;
+    bool m_minuterieEnCours = false;
 
     QWidget* m_centre = nullptr;
     ZoneDessin* m_canevas = nullptr;
