@@ -18,6 +18,7 @@
 #include "heatloss/ui/frm_site_etude.h"
 #include "mainwindow/dernier_site.h"
 #include "mainwindow/disposition.h"
+#include "mainwindow/ouverture_ligne_commande.h"
 #include "mainwindow/ui/annexes_qt.h"
 #include "mainwindow/ui/icones.h"
 
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -238,7 +240,15 @@ void Frm_Principale::brancheCanevas()
     m_logique.brancheCanevas(&m_canevas->surface());
     m_canevasÉditeur = std::make_unique<CanevasÉditeurQt>(m_canevas->calques(), m_canevas);
     éditeur.brancheCanevas(m_canevasÉditeur.get());
-    m_canevas->avantPeinture([&éditeur] { éditeur.peintCoucheEnAttente(); });
+    m_canevas->avantPeinture([this, &éditeur] {
+        éditeur.peintCoucheEnAttente();
+        // La fenêtre se peint à l'écran pour la première fois : le dessin de la ligne de
+        // commande s'ouvre maintenant, ses messages par-dessus elle.
+        if (m_dessinÀOuvrir && !m_ouverturePrévue) {
+            m_ouverturePrévue = true;
+            QTimer::singleShot(0, this, [this] { ouvreDessinEnAttente(); });
+        }
+    });
     m_logique.brancheMesureBoîte([this](const QString& texte) {
         return QFontMetricsF(m_text2->font()).horizontalAdvance(texte) * TwipsParPixel;
     });
@@ -583,6 +593,28 @@ void Frm_Principale::montreCoefficientsB()
 void Frm_Principale::démarre(const QString& ligneCommande)
 {
     m_logique.démarre(ligneCommande);
+    redessine();
+    actualise();
+}
+
+void Frm_Principale::lance(const QString& ligneCommande)
+{
+    démarre(QString());
+    if (!CheminDessinLigneCommande(ligneCommande).isEmpty())
+        m_dessinÀOuvrir = ligneCommande;
+    // Agrandie ; sans gestionnaire de fenêtres, elle prend déjà toute la place de l'écran.
+    if (const QScreen* écran = QGuiApplication::primaryScreen())
+        setGeometry(écran->availableGeometry());
+    showMaximized();
+}
+
+void Frm_Principale::ouvreDessinEnAttente()
+{
+    if (!m_dessinÀOuvrir)
+        return;
+    const QString ligneCommande = *m_dessinÀOuvrir;
+    m_dessinÀOuvrir.reset();
+    m_logique.ouvreDessinLigneCommande(ligneCommande);
     redessine();
     actualise();
 }

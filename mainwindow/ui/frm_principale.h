@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 class Etude;
 class Frm_Coefficient_U_Calcul;
@@ -53,6 +54,12 @@ public:
     // Démarrage du programme (suite de démarrage, dessin de la ligne de commande), puis
     // l'état montré.
     void démarre(const QString& ligneCommande);
+    // Le lancement du programme : la suite de démarrage, la fenêtre montrée agrandie,
+    // puis, dès qu'elle s'est peinte à l'écran, le dessin de la ligne de commande (un
+    // message de lecture vient par-dessus elle, non sur un écran encore vide).
+    void lance(const QString& ligneCommande);
+    // Le dessin de la ligne de commande attend encore que la fenêtre se peigne.
+    bool dessinEnAttente() const { return m_dessinÀOuvrir.has_value(); }
     // Règle les contrôles sur l'état de la logique.
     void actualise();
     // Règle ce qu'un événement du canevas peut changer (barre, aide, boîte flottante,
@@ -114,6 +121,7 @@ private:
     void barreChangée(bool horizontale, int position);
     // Le texte de l'aide dans sa boîte, sauf pendant une saisie dans la boîte.
     void montreAide();
+    void ouvreDessinEnAttente();
     // Après la fermeture d'une fenêtre modale, le plan qu'elle a changé est redessiné
     // tout de suite, sans attendre que le pointeur bouge sur le canevas.
     void redessineAprèsModale();
@@ -135,6 +143,9 @@ private:
     // est en train de passer.
     bool m_modaleRefermée = false;
     bool m_minuterieEnCours = false;
+    // La ligne de commande du lancement, tant que son dessin attend la première peinture.
+    std::optional<QString> m_dessinÀOuvrir;
+    bool m_ouverturePrévue = false;
 
     QWidget* m_centre = nullptr;
     ZoneDessin* m_canevas = nullptr;
