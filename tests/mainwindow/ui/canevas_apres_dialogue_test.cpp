@@ -3,7 +3,7 @@
 // déjà ce que le tracé vient d'ajouter.
 
 #include "fenetre_canevas_essai.h"
-#include "modales_essai.h"
+#include "mene_dialogues.h"
 
 #include "commun/pixels_test.h"
 #include "editor/barre_outils.h"
@@ -27,8 +27,9 @@ TEST(CanevasAprèsDialogue, LeTracéSeVoitDèsLaValidation)
         // Un point du plan et la couleur qu'il doit y avoir sur le canevas.
         QPointF point;
         Couleur couleur;
-        // Ce qui est fait dans le dialogue avant « Valider ».
-        std::function<void(QWidget&)> mène = ValideDialoguesIdentification;
+        // Le type choisi dans le dialogue des parois avant « Valider » (rien : celui qu'il
+        // propose).
+        QString type = {};
     };
     const QList<Cas> cas = {
         {"un mur cliqué",
@@ -56,25 +57,20 @@ TEST(CanevasAprèsDialogue, LeTracéSeVoitDèsLaValidation)
              f.clic(0, 0);
              f.clic(500, 0);
          },
-         {250, 0}, 14772545,
-         [](QWidget& modale) {
-             if (auto* paroi = qobject_cast<Frm_ParoiExtSelection*>(&modale)) {
-                 QComboBox* types = paroi->types();
-                 const int i = types->findText(ParoiEssai::Plâtre);
-                 ASSERT_GE(i, 0);
-                 types->setCurrentIndex(i);
-                 emit types->activated(i);
-             }
-             ValideDialoguesIdentification(modale);
-         }},
+         {250, 0}, 14772545, ParoiEssai::Plâtre},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         FenêtreCanevasEssai f;
         ParoiEssai::RemplitProjet(f.étude.déperditions);
-        MèneModales dialogues(c.mène);
+        MèneDialogues dialogues;
+        dialogues.murs << [&c](Frm_ParoiExtSelection& d) {
+            if (!c.type.isEmpty())
+                Choisit(d.types(), c.type);
+            d.valider()->click();
+        };
         c.trace(f);
-        ASSERT_EQ(dialogues.ouvertures, 1);
+        ASSERT_EQ(dialogues.mursMenés, 1);
         ASSERT_EQ(f.étude.plan.nombreObjets(), 1);
         // L'image du canevas telle qu'elle se montre, la boucle d'événements passée.
         QApplication::processEvents();

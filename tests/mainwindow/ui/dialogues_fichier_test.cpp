@@ -3,15 +3,14 @@
 // s'ouvre dans « Dossiers » du dossier programme, sans nom déjà tapé ; « Charger un
 // dessin » s'ouvre là où est le dessin courant, sinon dans « Dossiers ».
 
+#include "../doublures.h"
 #include "fenetre_canevas_essai.h"
-#include "modales_essai.h"
+#include "mene_dialogues.h"
 
 #include "commun/impression_qt.h"
-#include "core/processus.h"
 #include "editor/barre_outils.h"
 #include "identification/paroi_essai.h"
 #include "mainwindow/commandes_fichier.h"
-#include "mainwindow/fichier_dessin_branche.h"
 #include "mainwindow/ui/dialogue_fichier_qt.h"
 
 #include <QDir>
@@ -24,10 +23,6 @@
 
 namespace {
 
-struct LanceurMuet : LanceurProcessus {
-    bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
-};
-
 QString Canonique(const QString& dossier)
 {
     return QFileInfo(dossier).canonicalFilePath();
@@ -39,31 +34,33 @@ TEST(DialoguesFichier, DossierDeDépartEtNomProposé)
 {
     FenêtreCanevasEssai f;
     ParoiEssai::RemplitProjet(f.étude.déperditions);
-    DemandeFichierQt dialogues(&f.fenêtre);
-    LanceurMuet lanceur;
-    FichierDessinBranche fichier(f.fenêtre.logique(), dialogues, lanceur);
-    f.fenêtre.logique().brancheFichier(&fichier);
+    DemandeFichierQt dialoguesQt(&f.fenêtre);
+    FichierDessinEssai fichier(f.fenêtre.logique(), dialoguesQt);
 
     // Chaque dialogue de fichier : son dossier et le nom qu'il propose sont notés, puis le
     // nom prévu est tapé et validé, ou le dialogue fermé sans rien choisir.
     QString dossierVu, nomProposé, àTaper;
-    MèneModales modales([&](QWidget& modale) {
-        ValideDialoguesIdentification(modale);
+    MèneDialogues dialogues;
+    int dialoguesFichier = 0;
+    dialogues.autre = [&](QWidget& modale) {
         auto* boîte = qobject_cast<QFileDialog*>(&modale);
         if (!boîte)
-            return;
+            return false;
+        ++dialoguesFichier;
         dossierVu = Canonique(boîte->directory().absolutePath());
         auto* nom = boîte->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         nomProposé = nom ? nom->text() : QStringLiteral("?");
         if (àTaper.isEmpty()) {
             boîte->reject();
-            return;
+            return true;
         }
         nom->setText(àTaper);
         QTest::keyClick(nom, Qt::Key_Return);
-    });
+        return true;
+    };
 
     // Un mur, pour que le dessin puisse s'enregistrer.
+    dialogues.murs << [](Frm_ParoiExtSelection& d) { d.valider()->click(); };
     f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
     f.clic(0, 0);
     f.clic(500, 0);
@@ -100,10 +97,10 @@ TEST(DialoguesFichier, DossierDeDépartEtNomProposé)
         dossierVu.clear();
         nomProposé.clear();
         àTaper = é.tapé;
-        const int avant = modales.ouvertures;
+        const int avant = dialoguesFichier;
         f.fenêtre.boutonFichier(é.bouton)->click();
         QApplication::processEvents();
-        ASSERT_EQ(modales.ouvertures, avant + 1);
+        ASSERT_EQ(dialoguesFichier, avant + 1);
         EXPECT_EQ(dossierVu, Canonique(é.dossierAttendu));
         EXPECT_EQ(nomProposé, QString());
     }
@@ -114,5 +111,5 @@ TEST(DialoguesFichier, DossierDeDépartEtNomProposé)
     EXPECT_FALSE(QFileInfo::exists(f.dossier.chemin(QStringLiteral("Dossiers.vec"))));
     EXPECT_EQ(Canonique(f.fenêtre.logique().état.NomFichierCourant), Canonique(dossiers + QStringLiteral("/Maison.vec")));
     EXPECT_EQ(f.messages.montrés().size(), 1) << f.messages.textes().join(u'|').toStdString();
-    f.fenêtre.logique().brancheFichier(nullptr);
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
 }

@@ -5,15 +5,13 @@
 
 #include "../dossier_essai.h"
 #include "../doublures.h"
-#include "modales_essai.h"
+#include "mene_dialogues.h"
 
 #include "commun/impression_qt.h"
-#include "core/processus.h"
 #include "core/ui/messages_qt.h"
 #include "mainwindow/commandes_dessin.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fichier_dessin.h"
-#include "mainwindow/fichier_dessin_branche.h"
 #include "mainwindow/ui/frm_principale.h"
 
 #include <QMessageBox>
@@ -23,10 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct LanceurMuet : LanceurProcessus {
-    bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
-};
 
 struct MessageVu {
     QString texte;
@@ -68,19 +62,18 @@ TEST(Lancement, DessinDeLaLigneDeCommande)
         MessagesQt messages;
         Frm_Principale fenêtre(étude, messages);
         messages.fixeParent(&fenêtre);
-        DemandeScriptée<QString, DialogueFichier> dialogues;
-        LanceurMuet lanceur;
-        FichierDessinBranche fichier(fenêtre.logique(), dialogues, lanceur);
-        fenêtre.logique().brancheFichier(&fichier);
+        FichierDessinEssai fichier(fenêtre.logique());
         QList<MessageVu> vus;
-        MèneModales modales([&](QWidget& modale) {
+        MèneDialogues dialogues;
+        dialogues.autre = [&](QWidget& modale) {
             auto* boîte = qobject_cast<QMessageBox*>(&modale);
             if (!boîte)
-                return;
+                return false;
             vus << MessageVu{boîte->text(), boîte->parentWidget() == &fenêtre,
                              fenêtre.isVisible() && fenêtre.windowHandle() && fenêtre.windowHandle()->isExposed()};
             boîte->accept();
-        });
+            return true;
+        };
 
         fenêtre.lance(QStringLiteral("\"%1\"").arg(chemin));
         // Le dessin s'ouvre quand la fenêtre s'est peinte.
@@ -99,6 +92,5 @@ TEST(Lancement, DessinDeLaLigneDeCommande)
         }
         // Le dessin ouvert, ou le dessin vide, n'est pas tenu pour modifié.
         EXPECT_FALSE(fenêtre.logique().dessinModifié());
-        fenêtre.logique().brancheFichier(nullptr);
     }
 }

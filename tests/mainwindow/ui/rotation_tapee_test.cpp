@@ -5,7 +5,7 @@
 // un défilement de la vue : le changement de vue ne change que la vue.
 
 #include "fenetre_canevas_essai.h"
-#include "modales_essai.h"
+#include "mene_dialogues.h"
 
 #include "commun/impression_qt.h"
 #include "commun/pixels_test.h"
@@ -77,7 +77,9 @@ TEST(RotationTapée, QuatreVingtDixDansLaBoîteDAide)
         SCOPED_TRACE(c.quoi);
         FenêtreCanevasEssai f;
         ParoiEssai::RemplitProjet(f.étude.déperditions);
-        MèneModales dialogues(ValideDialoguesIdentification);
+        MèneDialogues dialogues;
+        const auto valide = [](Frm_ParoiExtSelection& d) { d.valider()->click(); };
+        dialogues.murs << valide << valide;
         const ModèlePlan& plan = f.étude.plan;
 
         // Deux murs : (0, 0)–(600, 0), puis (600, 0)–(600, 400) ; le bouton droit finit.
@@ -143,6 +145,7 @@ TEST(RotationTapée, QuatreVingtDixDansLaBoîteDAide)
         EXPECT_TRUE(MurPeintEn(f, 0, -300));
         EXPECT_FALSE(MurPeintEn(f, 300, 0));
         EXPECT_TRUE(MurPeintEn(f, 600, 200));
-        EXPECT_EQ(dialogues.ouvertures, 2); // le dialogue des parois de chaque mur
+        EXPECT_EQ(dialogues.mursMenés, 2); // le dialogue des parois de chaque mur
+        EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
     }
 }
