@@ -12,7 +12,6 @@
 #include "mainwindow/ui/lecture_image_qt.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -39,11 +38,7 @@ int main(int argc, char* argv[])
     FichierDessinBranche fichier(fenêtre.logique(), dialogues, lanceur);
     fenêtre.logique().brancheFichier(&fichier);
     fenêtre.logique().brancheImportImage(&dialogues, TailleImageQt);
-    fenêtre.démarre(ligneCommande);
-    // Agrandie ; sans gestionnaire de fenêtres, elle prend déjà toute la place de l'écran.
-    if (const QScreen* écran = QGuiApplication::primaryScreen())
-        fenêtre.setGeometry(écran->availableGeometry());
-    fenêtre.showMaximized();
+    fenêtre.lance(ligneCommande);
     const int code = application.exec();
     fenêtre.logique().brancheFichier(nullptr);
     fenêtre.logique().brancheImportImage(nullptr, {});
