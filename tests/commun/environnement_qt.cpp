@@ -1,5 +1,7 @@
 // Application Qt commune aux tests des fenêtres (plate-forme hors écran), créée avant le
-// premier test et détruite après le dernier.
+// premier test et détruite après le dernier, avec la police des fenêtres des programmes.
+
+#include "core/ui/police_application.h"
 
 #include <QApplication>
 
@@ -17,6 +19,7 @@ public:
         static char nom[] = "tests";
         static char* argv[] = {nom, nullptr};
         m_application = std::make_unique<QApplication>(argc, argv);
+        InstallePoliceApplication();
     }
     void TearDown() override { m_application.reset(); }
 
