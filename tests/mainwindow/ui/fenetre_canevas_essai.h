@@ -2,13 +2,17 @@
 // La fenêtre principale des essais du canevas, sous la plate-forme hors écran : démarrée
 // sans fenêtre d'accueil sur un dossier programme d'essai, au zoom 3 (un pixel fait 5
 // unités du plan ; le point (0, 0) du plan tombe en (900, 900) twips sur le canevas), et
-// menée à la souris.
+// menée à la souris. Un dessin donné (le contenu d'un fichier « .vec ») est écrit dans le
+// dossier programme et ouvert au démarrage, comme un dessin de la ligne de commande.
 
 #include "../dossier_essai.h"
 
+#include "core/demande.h"
 #include "core/messages.h"
+#include "core/processus.h"
 #include "core/ui/zone_dessin.h"
 #include "mainwindow/etude.h"
+#include "mainwindow/fichier_dessin_branche.h"
 #include "mainwindow/ui/frm_principale.h"
 
 #include <QApplication>
@@ -22,14 +26,24 @@ struct FenêtreCanevasEssai {
     Etude étude;
     MessagesScriptés messages;
     Frm_Principale fenêtre{étude, messages};
-    FenêtreCanevasEssai()
+    // Les commandes du fichier de dessin, pour le dessin ouvert au démarrage.
+    struct LanceurMuet : LanceurProcessus {
+        bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
+    } lanceur;
+    DemandeScriptée<QString, DialogueFichier> dialogues;
+    FichierDessinBranche fichier{fenêtre.logique(), dialogues, lanceur};
+    explicit FenêtreCanevasEssai(const QByteArray& dessin = {})
     {
         // Pas de fenêtre d'accueil.
         QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
         octets.chop(QByteArray("0\r\n").size());
         octets += "4\r\n";
         dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
-        fenêtre.démarre(QString());
+        if (!dessin.isEmpty()) {
+            dossier.écritOctets(QStringLiteral("dessin.vec"), dessin);
+            fenêtre.logique().brancheFichier(&fichier);
+        }
+        fenêtre.démarre(dessin.isEmpty() ? QString() : dossier.chemin(QStringLiteral("dessin.vec")));
         fenêtre.resize(1440, 900);
         fenêtre.show();
         QApplication::setActiveWindow(&fenêtre);
@@ -39,6 +53,7 @@ struct FenêtreCanevasEssai {
         étude.plan.vue.DéfilementV = 300;
         fenêtre.logique().Redessine();
     }
+    ~FenêtreCanevasEssai() { fenêtre.logique().brancheFichier(nullptr); }
     ZoneDessin* canevas() { return fenêtre.canevas(); }
     // Le pixel du canevas d'un point du plan.
     QPoint pixel(double x, double y) const
