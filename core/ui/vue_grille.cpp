@@ -168,7 +168,8 @@ void VueGrille::resserreColonnes(int élargissement) const
 {
     // Les colonnes tiennent dans la zone des cellules quand elles le peuvent : ce qui
     // dépasse est pris aux colonnes qui ont le plus de place en trop, chacune gardant la
-    // place du plus long de ses textes. Sans défilement horizontal, tout ce qui dépasse
+    // place du plus long de ses textes ; une colonne vide d'une grille qui défile garde
+    // toute sa largeur. Sans défilement horizontal, tout ce qui dépasse
     // (la place de la barre verticale, par exemple) ; avec lui, seulement ce que les
     // colonnes élargies ont ajouté.
     const Grille& g = *m_grille;
@@ -183,7 +184,9 @@ void VueGrille::resserreColonnes(int élargissement) const
     for (int c = 0; c < g.colonnes(); ++c) {
         if (m_largeurs[c] <= 0)
             continue;
-        int besoin = 1;
+        // Une colonne vide (une colonne de saisie, par exemple) garde sa largeur quand la
+        // grille défile.
+        int besoin = (g.barresDéfilement & 1) ? 0 : 1;
         for (int l = 0; l < g.lignes(); ++l) {
             const QString& texte = g.texte(l, c);
             if (!texte.isEmpty() && g.hauteurLigne(l) > 0) {
@@ -192,7 +195,7 @@ void VueGrille::resserreColonnes(int élargissement) const
                     besoin = std::max(besoin, largeurTexte(texte, g.format(l, c)));
             }
         }
-        if (m_largeurs[c] > besoin)
+        if (besoin > 0 && m_largeurs[c] > besoin)
             enTrop.append({m_largeurs[c] - besoin, c});
     }
     std::sort(enTrop.begin(), enTrop.end(), std::greater<>());
