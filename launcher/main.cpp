@@ -4,6 +4,7 @@
 #include "core/processus.h"
 #include "core/ui/messages_qt.h"
 #include "core/ui/police_application.h"
+#include "core/ui/traductions_qt.h"
 #include "launcher/ui/fenetre_lanceur.h"
 #include "launcher/ui/ouvreur_bureau.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vestrane"));
     InstallePoliceApplication();
+    // Les boîtes de dialogue, boutons et menus de Qt en français.
+    InstalleTraductionsQt(application);
     QApplication::setDesktopFileName(QStringLiteral("vestrane"));
 
     MessagesQt messages;

@@ -2,6 +2,7 @@
 
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
@@ -50,7 +51,7 @@ int codeTouche(int touche)
 Frm_Deperditions::Frm_Deperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions, const Paramétrage& paramétrage,
                                    ValeursPièce& valeurs, Messages& messages, ServicesDéperditions services,
                                    QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , m_logique(plan, déperditions, paramétrage, valeurs, messages, avecDistanceMer(std::move(services), messages))
     , m_déperditions(déperditions)
 {
@@ -62,6 +63,8 @@ Frm_Deperditions::Frm_Deperditions(ModèlePlan& plan, ÉtudeDéperditions& dépe
     // Les messages de la feuille passent par la molette avant la grille.
     Subclass(m_molette, *this, m_feuille, {QEvent::Wheel});
     resize(px(12435), px(9270));
+    // Fenêtre outil redimensionnable, centrée sur l'écran à sa première ouverture.
+    DonneGenre(*this, {CadreFenêtre::OutilRedimensionnable, OuvertureFenêtre::CentréePremièreFois});
     synchronise();
 }
 

@@ -3,6 +3,7 @@
 #include "core/drapeaux_traitement.h"
 #include "core/grille.h"
 #include "core/messages.h"
+#include "core/ui/genre_fenetre.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/meteo.h"
 #include "heatloss/services_site.h"
@@ -48,6 +49,7 @@ Frm_SiteEtude::Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitem
     setObjectName(QStringLiteral("Frm_SiteEtude"));
     setWindowTitle(QStringLiteral(" Vestrane : Site de l'étude."));
     setModal(true);
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe});
 
     m_régions = new QComboBox(this);
     m_régions->setObjectName(QStringLiteral("Régions"));
@@ -86,7 +88,9 @@ Frm_SiteEtude::Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitem
     petite.setPointSizeF(petite.pointSizeF() * 0.85);
     sources->setFont(petite);
 
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Le bouton porte son texte français, que les traductions de Qt soient là ou non.
+    auto* boutons = new QDialogButtonBox(this);
+    boutons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole);
     // Entrée valide une boîte, elle ne ferme pas la fenêtre.
     for (QAbstractButton* b : boutons->buttons())
         if (auto* p = qobject_cast<QPushButton*>(b)) {

@@ -162,9 +162,11 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     m_fenêtresÉditeur = std::make_unique<FenêtresÉditeurQt>(messages, this, [this] { return m_canevas->size(); });
     m_logique.éditeur.brancheFenêtres(m_fenêtresÉditeur.get());
     m_fenêtresÉditeur->brancheSession(&m_logique.éditeur);
-    m_fenêtresÉditeur->brancheVersÉcran([this](double x, double y) {
+    auto versÉcran = [this](double x, double y) {
         return m_canevas->mapToGlobal(QPoint(int(x / TwipsParPixel), int(y / TwipsParPixel)));
-    });
+    };
+    m_fenêtresÉditeur->brancheVersÉcran(versÉcran);
+    m_annexes->brancheVersÉcran(versÉcran);
     m_fenêtresÉditeur->brancheCouleurInterface(
         [this] { return CouleurQt(m_logique.étude.plan.communs.couleurInterface()); });
     connect(this, &Frm_Principale::proprietesDemandees, this, [this] {

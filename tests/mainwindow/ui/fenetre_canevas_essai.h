@@ -10,10 +10,13 @@
 #include "core/demande.h"
 #include "core/messages.h"
 #include "core/processus.h"
+#include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fichier_dessin_branche.h"
 #include "mainwindow/ui/frm_principale.h"
+#include "walls/bloc_paroi.h"
+#include "walls/feuille_u.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -77,3 +80,21 @@ struct FenêtreCanevasEssai {
         QApplication::processEvents();
     }
 };
+
+// Dans la feuille des coefficients U : la première ligne du bloc dont la désignation est
+// `nom` ; -1 sans lui.
+inline int LigneDuBloc(const Grille& feuille, const QString& nom)
+{
+    for (int r = FeuilleU::LignesFixes; r < feuille.lignes(); ++r)
+        if (feuille.texte(r, ColonneU::Paroi) == nom && EstLibelléDébutBloc(feuille.texte(r, ColonneU::Composant)))
+            return r;
+    return -1;
+}
+
+// Un clic sur une cellule d'une grille, montrée au besoin.
+inline void ClicGrille(VueGrille* vue, int ligne, int colonne, Qt::MouseButton bouton = Qt::LeftButton,
+                       Qt::KeyboardModifiers touches = Qt::NoModifier)
+{
+    vue->montreCellule(ligne, colonne);
+    QTest::mouseClick(vue, bouton, touches, vue->rectangleCellule(ligne, colonne).center());
+}
