@@ -1,7 +1,46 @@
 #include "core/ui/police_application.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// Les listes des listes déroulantes s'ouvrent au moins aussi larges que leur plus long
+// élément : à l'ouverture, le cadre de la liste (enfant de la liste déroulante) s'élargit.
+class ListesÀLargeurDesTextes : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !objet->isWidgetType())
+            return false;
+        auto* cadre = static_cast<QWidget*>(objet);
+        auto* liste = qobject_cast<QComboBox*>(cadre->parentWidget());
+        if (!liste || !cadre->isWindow())
+            return false;
+        QAbstractItemView* vue = liste->view();
+        int voulue = 0;
+        for (int i = 0; i < liste->count(); ++i)
+            voulue = std::max(voulue, vue->sizeHintForIndex(liste->model()->index(i, liste->modelColumn())).width());
+        if (liste->count() > liste->maxVisibleItems())
+            voulue += vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue);
+        voulue += cadre->width() - vue->viewport()->width();
+        if (voulue > cadre->width())
+            cadre->resize(voulue, cadre->height());
+        return false;
+    }
+};
+
+} // namespace
 
 QStringList NomsPolicesRemplacées()
 {
@@ -22,6 +61,8 @@ QFont PoliceApplication(double points, bool gras)
 
 void InstallePoliceApplication()
 {
+    if (auto* application = QCoreApplication::instance())
+        application->installEventFilter(new ListesÀLargeurDesTextes(application));
     if (!QFontDatabase::hasFamily(FamillePoliceApplication))
         return;
     for (const QString& nom : NomsPolicesRemplacées())

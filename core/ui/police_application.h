@@ -27,5 +27,6 @@ QFont PoliceApplication(double points = TaillePoliceApplication, bool gras = fal
 // Pose la police des fenêtres : police par défaut de l'application (à appeler après la
 // création de la QApplication, avant la première fenêtre) et remplaçante de chaque nom
 // de `NomsPolicesRemplacées`. Sans effet sur le choix quand la famille manque : les
-// noms demandés passent alors par la correspondance du système.
+// noms demandés passent alors par la correspondance du système. Les listes des listes
+// déroulantes s'ouvrent aussi larges que leur plus long élément.
 void InstallePoliceApplication();

@@ -1,7 +1,8 @@
 #pragma once
 // Les textes qu'une fenêtre montre coupés : chaque légende visible (étiquette, bouton,
 // case à cocher, option, titre de cadre, onglet, en-tête de liste, texte courant d'une
-// liste déroulante ou d'une boîte de texte) et chaque cellule écrite de ses grilles,
+// liste déroulante, ouverte ou non, ou d'une boîte de texte) et chaque cellule écrite
+// de ses grilles,
 // mesurés avec la police du contrôle contre la place que le contrôle leur
 // donne (la partie de sa boîte que ses parents laissent voir).
 
@@ -9,6 +10,8 @@
 #include "core/ui/vue_grille.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -184,7 +187,7 @@ public:
         lignes(e, texte, e->fontMetrics(), place);
     }
 
-    void liste(const QComboBox* c)
+    void liste(QComboBox* c)
     {
         const QString texte = c->currentText();
         if (texte.isEmpty())
@@ -198,6 +201,26 @@ public:
             c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width()
             - (c->isEditable() ? 4 : 0);
         lignes(c, texte, c->fontMetrics(), place);
+        élémentsListeDéroulante(c);
+    }
+
+    // La liste ouverte montre chaque élément entier.
+    void élémentsListeDéroulante(QComboBox* c)
+    {
+        if (c->count() == 0 || !c->isEnabled())
+            return;
+        c->showPopup();
+        QApplication::processEvents();
+        const QAbstractItemView* vue = c->view();
+        const int place = vue->viewport()->width();
+        for (int i = 0; i < c->count(); ++i) {
+            const int largeur = vue->sizeHintForIndex(c->model()->index(i, c->modelColumn())).width();
+            if (largeur > place)
+                coupés.append({nomContrôle(c, m_fenêtre) + QStringLiteral(" [liste ouverte, élément %1]").arg(i),
+                               c->itemText(i), largeur, place});
+        }
+        c->hidePopup();
+        QApplication::processEvents();
     }
 
     void élémentsListe(const QListWidget* l)

@@ -14,15 +14,20 @@
 #include "components/ui/frm_composants.h"
 #include "components/ui/frm_resistance_superficielle.h"
 #include "components/ui/frm_uvitrages.h"
+#include "condensation/condensation_paroi.h"
+#include "condensation/ui/frm_condensation.h"
 #include "condensation/ui/frm_references_humidite.h"
 #include "core/liste_choix.h"
 #include "core/processus.h"
+#include "core/ui/vue_grille.h"
 #include "editor/identification_boucle.h"
 #include "editor/ui/frm_dessin_echelle.h"
 #include "editor/ui/frm_texte.h"
 #include "editor/ui/frm_tubes_identification.h"
 #include "floorheating/ui/frm_calculs_boucles.h"
 #include "floorheating/ui/frm_calculs_plancher.h"
+#include "heatloss/feuille_deperditions.h"
+#include "heatloss/ui/frm_deperditions.h"
 #include "heatloss/ui/frm_distance_mer.h"
 #include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/frm_splash.h"
@@ -36,6 +41,7 @@
 
 #include "components/catalogue_essai.h"
 #include "components/feuille_essai.h"
+#include "condensation/feuille_essai.h"
 #include "floorheating/plan_boucles_essai.h"
 #include "openings/port_bloc_note.h"
 
@@ -188,6 +194,23 @@ inline const std::vector<FenêtreDeProgramme>& FenêtresDesProgrammes()
              b.étude.plan.copieCourant(2);
              ExamineModale([&b] { b.annexes().montreDéperditions(); }, examen);
          }},
+        {"Déperditions, liste des régions",
+         [](BancFenêtres& b, const ExamenFenêtre& examen) {
+             b.étude.plan.ObjetSélectionné = 2;
+             b.étude.plan.copieCourant(2);
+             ExamineModale([&b] { b.annexes().montreDéperditions(); },
+                           [&examen](QWidget& w) {
+                               auto& f = static_cast<Frm_Deperditions&>(w);
+                               VueGrille* vue = f.vueFeuille();
+                               const int ligne = DispositionPertes::LigneRégion;
+                               vue->montreCellule(ligne, 5);
+                               QTest::mouseClick(vue, Qt::LeftButton, {}, vue->rectangleCellule(ligne, 5).center());
+                               QTest::mouseClick(f.boîte(), Qt::LeftButton);
+                               QApplication::processEvents();
+                               examen(w);
+                           },
+                           "Frm_Deperditions");
+         }},
         {"Site de l'étude",
          [](BancFenêtres& b, const ExamenFenêtre& examen) {
              ExamineModale([&b] { b.fenêtre.montreSiteEtude(); }, examen);
@@ -301,6 +324,33 @@ inline const std::vector<FenêtreDeProgramme>& FenêtresDesProgrammes()
                                        DossierProgramme::racine() + QStringLiteral("/Dessins Ponts Thermiques"),
                                        b.étude.plan.communs.couleurInterface());
              ExamineMontrée(ponts, examen);
+         }},
+        {"Condensation d'un mur de cinq couches",
+         [](BancFenêtres& b, const ExamenFenêtre& examen) {
+             Grille feuille = FeuilleUVide();
+             const QList<CoucheEssai> couches = {
+                 {QStringLiteral("Enduit de mortier ciment-sable"), QStringLiteral("0.0150"), QStringLiteral("0.015"),
+                  QStringLiteral("1800£1000£10£")},
+                 {QStringLiteral("Bloc creux en béton de granulats courants"), QStringLiteral("0.2000"),
+                  QStringLiteral("0.190"), QStringLiteral("1200£1000£10£")},
+                 {QStringLiteral("Laine minérale, 0.035 W/(m.K)"), QStringLiteral("0.1000"), QStringLiteral("2.857"),
+                  QStringLiteral("20£1030£1£")},
+                 {QStringLiteral("Pare-vapeur polyéthylène"), QStringLiteral("0.0002"), QStringLiteral("0.000"),
+                  QStringLiteral("980£1800£100000£")},
+                 {QStringLiteral("Plaque de plâtre"), QStringLiteral("0.0130"), QStringLiteral("0.052"),
+                  QStringLiteral("825£1000£10£")}};
+             PoseBloc(feuille, 3, QStringLiteral("0.04"), couches, QStringLiteral("0.13"),
+                      QStringLiteral("Mur en blocs creux de béton 20 cm, doublage laine minérale 100 mm"));
+             int début = 0, fin = 0;
+             CondensationParoi condensation;
+             struct LanceurMuet : LanceurProcessus {
+                 bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
+             } lanceur;
+             Frm_Condensation fenêtre(condensation,
+                                      FeuilleCondensation{feuille, 5, début, fin, b.étude.plan.communs.couleurInterface(),
+                                                          b.étude.plan.communs.couleurSaisie()},
+                                      b.messages, lanceur);
+             ExamineMontrée(fenêtre, examen);
          }},
         {"Références de l'air humide",
          [](BancFenêtres&, const ExamenFenêtre& examen) {
