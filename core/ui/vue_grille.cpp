@@ -135,6 +135,9 @@ void VueGrille::mesureColonnes() const
         return;
     const Grille& g = *m_grille;
     m_largeurs.resize(g.colonnes());
+    m_largeursGrille.resize(g.colonnes());
+    for (int c = 0; c < g.colonnes(); ++c)
+        m_largeursGrille[c] = g.largeurColonne(c);
     int élargissement = 0;
     for (int c = 0; c < g.colonnes(); ++c) {
         const int twips = g.largeurColonne(c);
@@ -212,7 +215,9 @@ int VueGrille::largeurColonnePixels(int colonne) const
 {
     if (!m_grille || colonne < 0 || colonne >= m_grille->colonnes())
         return 0;
-    if (!m_largeursÀJour || m_largeurs.size() != m_grille->colonnes())
+    // Une largeur changée dans la grille sans `rafraîchit` se voit tout de suite.
+    if (!m_largeursÀJour || m_largeurs.size() != m_grille->colonnes()
+        || m_largeursGrille.value(colonne) != m_grille->largeurColonne(colonne))
         mesureColonnes();
     return m_largeurs[colonne];
 }

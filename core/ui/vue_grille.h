@@ -171,6 +171,7 @@ private:
     // Largeurs montrées des colonnes, mesurées après chaque changement de la grille.
     QSet<int> m_colonnesAuTexte;
     mutable QList<int> m_largeurs;
+    mutable QList<int> m_largeursGrille; // largeurs de la grille, en twips, à la mesure
     mutable bool m_largeursÀJour = false;
     mutable QHash<QString, QFontMetricsF> m_mesures;
 };
