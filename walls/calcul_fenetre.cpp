@@ -240,10 +240,14 @@ void CalculFenêtre(FeuilleU& f, const QString& cheminTampon)
     const double sf = alpha * q.Uf / 25;
     const QString sw1 = FormatMasque(Rcl * q.S + (1 - Rcl) * sf, QStringLiteral("#0.00"));
     if (q.TL > 0 && q.ligneTL) {
+        // Le libellé garde ses 53 premiers caractères, sans la mention TL d'un calcul
+        // précédent : sans dimensions hors tout, rien ne l'a recoupé avant.
         const QString tlw = FormatMasque(q.TL * Rcl, QStringLiteral("#0.00"));
-        f.fixeTexte(*q.ligneTL, ColonneU::Composant,
-                    f.texte(*q.ligneTL, ColonneU::Composant).left(53) + QStringLiteral(", (TL = ") + tlw
-                        + QStringLiteral(") :"));
+        const QString début = QStringLiteral(", (TL = ");
+        QString libellé = f.texte(*q.ligneTL, ColonneU::Composant).left(53);
+        if (const qsizetype ancienne = libellé.indexOf(début); ancienne >= 0)
+            libellé.truncate(ancienne);
+        f.fixeTexte(*q.ligneTL, ColonneU::Composant, libellé + début + tlw + QStringLiteral(") :"));
     }
     g.modeFusion = FusionCellules::Libre;
     g.fixeFusionLigne(rés, true);

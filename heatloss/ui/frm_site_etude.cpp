@@ -3,6 +3,7 @@
 #include "core/drapeaux_traitement.h"
 #include "core/grille.h"
 #include "core/messages.h"
+#include "core/nombres.h"
 #include "core/ui/genre_fenetre.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/meteo.h"
@@ -159,8 +160,8 @@ void Frm_SiteEtude::actualiseValeurs()
     const DonnéesSiteLues d = LitDonnéesSite(m_déperditions);
     m_données->setText(d.codePostal.isEmpty()
                            ? QString()
-                           : QStringLiteral("%1, code postal %2, latitude %3° N, longitude %4° E")
-                                 .arg(d.nom, d.codePostal, d.latitude, d.longitude));
+                           : QStringLiteral("%1, code postal %2, latitude %3° N, longitude %4")
+                                 .arg(d.nom, d.codePostal, d.latitude, TexteLongitude(ValeurNumérique(d.longitude))));
 }
 
 void Frm_SiteEtude::choisit(int ligne, const QString& choix)

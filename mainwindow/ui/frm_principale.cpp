@@ -424,9 +424,16 @@ void Frm_Principale::construit()
     m_check2->setObjectName(QStringLiteral("Check2"));
     m_check2->setGeometry(enPixels(Check2).adjusted(0, -2, 0, 4));
     m_check2->setToolTip(QStringLiteral("Pour l'étude de chauffage par radiateurs à eau chaude."));
-    m_check1->setEnabled(false);
-    m_check2->setEnabled(false);
     m_check2->setChecked(true);
+    // Les deux cases s'excluent ; l'état de la logique dit laquelle est cochée.
+    connect(m_check1, &QCheckBox::clicked, this, [this](bool coché) {
+        m_logique.Check1_Click(coché);
+        actualise();
+    });
+    connect(m_check2, &QCheckBox::clicked, this, [this](bool coché) {
+        m_logique.Check2_Click(coché);
+        actualise();
+    });
 
     m_propriétés = new VueGrille(&m_logique.étude.FeuillePropriétés, m_panneau);
     m_propriétés->setObjectName(QStringLiteral("FlexGrid1"));

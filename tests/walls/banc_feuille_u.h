@@ -42,6 +42,18 @@ public:
     int ligneSaisieFenêtre = -1;
 };
 
+// La ligne de type d'un nouveau bloc : deux lignes vides sous la dernière ligne remplie de
+// la feuille.
+inline int LigneNouveauBloc(const FeuilleU& f)
+{
+    int dernière = FeuilleU::LignesFixes;
+    for (int r = FeuilleU::LignesFixes; r < f.lignes(); ++r)
+        for (int c = 0; c < FeuilleU::Colonnes; ++c)
+            if (!f.texte(r, c).isEmpty())
+                dernière = r;
+    return dernière + 3;
+}
+
 struct BancFeuilleU {
     FeuilleU feuille;
     MessagesScriptés messages;

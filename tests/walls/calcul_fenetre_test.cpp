@@ -107,17 +107,33 @@ TEST(CalculFenetre, ResultatsEnGrasEtFusionLibre)
 
 TEST(CalculFenetre, TransmissionLumineuseEtRapportsDeBaie)
 {
-    BancBlocFenêtre b;
-    b.libellé(1, "Surface de menuiserie (m²), (hors tout : L 1.00 x H 1.60) :");
-    b.feuille.fixeTexte(7, ColonneU::Cachée, "1.28"); // surface des ouvrants
-    b.feuille.fixeTexte(5, ColonneU::Données, "0.80"); // TL du vitrage
-    b.calcule();
-    EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant),
-              "Surface de vitrage (m²) , (Rcl = 0.75), (Rfix = 0.20), (TL = 0.60) :");
-    // Le libellé ne grandit pas d'un calcul à l'autre.
-    b.calcule();
-    EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant),
-              "Surface de vitrage (m²) , (Rcl = 0.75), (Rfix = 0.20), (TL = 0.60) :");
+    // Avec les dimensions hors tout, Rcl et Rfix puis TL ; sans elles, TL seul, ajouté au
+    // libellé tel qu'il est. Dans les deux cas le libellé ne grandit pas d'un calcul à
+    // l'autre.
+    const struct {
+        const char* cas;
+        const char* menuiserie;
+        const char* suite; // ce qui suit le libellé de la surface de vitrage d'origine
+        bool coupé;        // le libellé d'origine coupé à ses 24 premiers caractères
+    } cas[] = {
+        {"hors tout", "Surface de menuiserie (m²), (hors tout : L 1.00 x H 1.60) :",
+         ", (Rcl = 0.75), (Rfix = 0.20), (TL = 0.60) :", true},
+        {"sans hors tout", "Surface de menuiserie (m²) :", ", (TL = 0.60) :", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        BancBlocFenêtre b;
+        b.libellé(1, QString::fromUtf8(c.menuiserie));
+        b.feuille.fixeTexte(7, ColonneU::Cachée, "1.28"); // surface des ouvrants
+        b.feuille.fixeTexte(5, ColonneU::Données, "0.80"); // TL du vitrage
+        const QString origine = b.feuille.texte(6, ColonneU::Composant);
+        const QString attendu = (c.coupé ? origine.left(24) : origine) + QString::fromUtf8(c.suite);
+        b.calcule();
+        EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant), attendu);
+        b.calcule();
+        b.calcule();
+        EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant), attendu);
+    }
 }
 
 TEST(CalculFenetre, RappportsDeBaieQuandUnSelecteurEcritLeVitrage)

@@ -215,6 +215,8 @@ void Frm_Coefficient_U_Calcul::construit()
     m_grille->couleurLignes = Couleurs::SystèmeBouton;
     m_grille->couleurLignesFixes = Couleurs::SystèmeBouton;
     m_grille->installEventFilter(this);
+    // La molette fait défiler la feuille, trois lignes par cran.
+    m_grille->fixeDéfilementMolette(true);
     connect(m_grille, &VueGrille::clic, this, [this](int, int) {
         m_commandes->MshFlexGrid_Click();
         suitCommandes();

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 struct FenêtreCanevasEssai {
     DossierEssai dossier;
@@ -35,13 +36,19 @@ struct FenêtreCanevasEssai {
     } lanceur;
     DemandeScriptée<QString, DialogueFichier> dialogues;
     FichierDessinBranche fichier{fenêtre.logique(), dialogues, lanceur};
-    explicit FenêtreCanevasEssai(const QByteArray& dessin = {})
+    // `prépare` complète le dossier programme avant le démarrage (un dernier site, par
+    // exemple) ; il garde un compteur de démarrages qui n'appelle pas l'accueil. Un
+    // `dessin` donné est ouvert au démarrage.
+    explicit FenêtreCanevasEssai(const std::function<void(DossierEssai&)>& prépare = {},
+                                 const QByteArray& dessin = {})
     {
         // Pas de fenêtre d'accueil.
         QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
         octets.chop(QByteArray("0\r\n").size());
         octets += "4\r\n";
         dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
+        if (prépare)
+            prépare(dossier);
         if (!dessin.isEmpty()) {
             dossier.écritOctets(QStringLiteral("dessin.vec"), dessin);
             fenêtre.logique().brancheFichier(&fichier);

@@ -82,7 +82,7 @@ inline QByteArray DessinMaison()
 
 // Le banc : la fenêtre principale démarrée sur le dessin, maximisée à 1600 × 1000.
 struct BancFenêtres {
-    FenêtreCanevasEssai principal{DessinMaison()};
+    FenêtreCanevasEssai principal{{}, DessinMaison()};
     Etude& étude = principal.étude;
     Frm_Principale& fenêtre = principal.fenêtre;
     MessagesScriptés& messages = principal.messages;
