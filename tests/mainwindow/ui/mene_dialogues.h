@@ -40,6 +40,9 @@ public:
     std::function<void(Frm_CalculsPlancher&)> planchers;
     std::function<void(Frm_CalculsBoucles&)> résultats;
     int mursMenés = 0, piècesMenées = 0, tubesMenés = 0, planchersMenés = 0, résultatsMenés = 0;
+    // Une fenêtre d'un autre genre (boîte de message, dialogue de fichier…) : ce geste, qui
+    // dit s'il l'a prise.
+    std::function<bool(QWidget&)> autre;
     // Titres (ou textes) des fenêtres sans geste prévu.
     QStringList autres;
 
@@ -93,6 +96,7 @@ private:
         } else if (auto* t = qobject_cast<DialogueProvisoire*>(modal)) {
             autres << t->texte();
             t->accept();
+        } else if (autre && autre(*modal)) {
         } else {
             autres << modal->windowTitle();
             modal->close();
