@@ -142,8 +142,15 @@ private:
         int début;
         int taille;
     };
+    // Les bandes montrées d'un axe : les `fixes` premières, puis à partir de `premier`
+    // jusqu'à passer `fin` pixels ; une bande de taille nulle (cachée) n'est pas montrée.
+    template <typename Taille>
+    static QList<Bande> bandes(int fixes, int premier, int nombre, int fin, Taille taille);
     QList<Bande> bandesLignes() const;
     QList<Bande> bandesColonnes() const;
+    // Position du début de la bande `indice`, même hors de la vue (négative avant `premier`).
+    template <typename Taille>
+    static int position(int indice, int fixes, int premier, Taille taille);
     int positionLigne(int ligne) const;     // y du haut de la ligne, même hors de la vue
     int positionColonne(int colonne) const; // x de la gauche de la colonne
     // Ligne du haut (colonne de gauche) la plus grande utile pour une zone de cette taille.
