@@ -61,11 +61,7 @@ void SessionÉditeur::ChercheObjetSuivant(int indice, double X, double Y)
             if (!texteSous(a, X, Y))
                 continue;
             grilleTexte(a, true);
-            const QPointF p(plan.ObjetX2.at(a).nombre(), plan.ObjetY2.at(a).nombre());
-            é.sélection = SélectionSegment(a, 0, p, p);
-            m_plan.ObjetSélectionné = qint16(a);
-            m_plan.travail.PointCliquéX = float(X);
-            m_plan.travail.PointCliquéY = float(Y);
+            choisitTexte(a, X, Y);
             if (c.EtapeDéplacement == 1)
                 déplacementObjetPris(false);
             é.IndiceObjetPointé = qint16(a);

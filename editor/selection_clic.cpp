@@ -289,16 +289,20 @@ void SessionÉditeur::grilleTexte(int k, bool parTab)
                                     "Double clique pour modifier, Clique droit pour annuler."));
 }
 
-void SessionÉditeur::texteChoisi(int k, double X, double Y)
+void SessionÉditeur::choisitTexte(int k, double X, double Y)
 {
-    ÉtatÉditeur& é = m_état;
-    const ModèlePlan& plan = m_plan;
-    grilleTexte(k, false);
-    const QPointF p(plan.ObjetX2.at(k).nombre(), plan.ObjetY2.at(k).nombre());
-    é.sélection = SélectionSegment(k, 0, p, p);
+    const QPointF p(m_plan.ObjetX2.at(k).nombre(), m_plan.ObjetY2.at(k).nombre());
+    m_état.sélection = SélectionSegment(k, 0, p, p);
     m_plan.ObjetSélectionné = qint16(k);
     m_plan.travail.PointCliquéX = float(X);
     m_plan.travail.PointCliquéY = float(Y);
+}
+
+void SessionÉditeur::texteChoisi(int k, double X, double Y)
+{
+    ÉtatÉditeur& é = m_état;
+    grilleTexte(k, false);
+    choisitTexte(k, X, Y);
     m_port.montreBoutonPropriétés(true);
     m_port.montreBarrePartiesParoi(false);
     if (é.commande.EtapeDéplacement == 1)

@@ -355,6 +355,9 @@ private:
     // Le segment `segment` (extrémités l dans le plan) de la polyligne k devient le segment
     // choisi, et k l'objet choisi.
     void choisitSegment(int k, int segment, const QLineF& l);
+    // Le texte k devient l'objet choisi (sa poignée comme segment choisi), pris au point
+    // (X, Y) du plan.
+    void choisitTexte(int k, double X, double Y);
     // Les lignes d'un segment de tube et d'un texte dans la grille des propriétés ; les
     // libellés du passage par Tab finissent par « : ».
     void grilleTube(int k, int segment, const QLineF& l, bool parTab);
