@@ -283,11 +283,20 @@ inline const std::vector<FenêtreDeProgramme>& FenêtresDesProgrammes()
              Frm_ResistanceSuperficielle résistance(feuille, b.messages);
              ExamineMontrée(résistance, examen);
          }},
-        {"Vitrages, valeurs",
+        {"Vitrages, conductivité du sol",
          [](BancFenêtres& b, const ExamenFenêtre& examen) {
              FeuilleEssai feuille;
              feuille.clic(7);
              Frm_UVitrages vitrages(feuille, b.messages);
+             vitrages.prépareConductivitéSol();
+             ExamineMontrée(vitrages, examen);
+         }},
+        {"Vitrages, aide de la surface de menuiserie",
+         [](BancFenêtres& b, const ExamenFenêtre& examen) {
+             FeuilleEssai feuille;
+             feuille.clic(7);
+             Frm_UVitrages vitrages(feuille, b.messages);
+             vitrages.prépareAideSurfaceMenuiserie();
              ExamineMontrée(vitrages, examen);
          }},
         {"Saisie d'une fenêtre",
