@@ -9,6 +9,7 @@
 // est coupée elle aussi.
 
 #include "core/grille.h"
+#include "core/ui/police_application.h"
 #include "core/ui/vue_grille.h"
 
 #include <QAbstractButton>
@@ -337,7 +338,7 @@ public:
         const QAbstractItemView* vue = c->view();
         const int place = vue->viewport()->width();
         for (int i = 0; i < c->count(); ++i) {
-            const int largeur = vue->sizeHintForIndex(c->model()->index(i, c->modelColumn())).width();
+            const int largeur = LargeurÉlémentListe(*c, i);
             if (largeur > place)
                 coupés.append({nomContrôle(c, m_fenêtre) + QStringLiteral(" [liste ouverte, élément %1]").arg(i),
                                c->itemText(i), largeur, place});
