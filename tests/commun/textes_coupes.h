@@ -1,8 +1,8 @@
 #pragma once
 // Les textes qu'une fenêtre montre coupés : chaque légende visible (étiquette, bouton,
 // case à cocher, option, titre de cadre, onglet, en-tête de liste, texte courant d'une
-// liste déroulante, ouverte ou non, ou d'une boîte de texte) et chaque cellule écrite
-// de ses grilles,
+// liste déroulante, ouverte ou non, ou d'une boîte de texte, texte d'une zone de
+// plusieurs lignes) et chaque cellule écrite de ses grilles,
 // mesurés avec la police du contrôle contre la place que le contrôle leur
 // donne (la partie de sa boîte que ses parents laissent voir). Une légende dont un mot
 // est caché par un autre contrôle peint par-dessus (un frère posé sur elle, un enfant)
@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -30,6 +31,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -347,6 +349,22 @@ public:
         QApplication::processEvents();
     }
 
+    // Une zone de texte de plusieurs lignes montre tout son texte, ou offre la barre qui
+    // fait défiler ce qui dépasse.
+    void zoneTexte(const QAbstractScrollArea* z, const QString& texte)
+    {
+        if (texte.trimmed().isEmpty())
+            return;
+        const QScrollBar* v = z->verticalScrollBar();
+        const QScrollBar* h = z->horizontalScrollBar();
+        if (v->maximum() > v->minimum() && !v->isVisibleTo(z))
+            coupés.append({nomContrôle(z, m_fenêtre) + QStringLiteral(" [hauteur]"), texte,
+                           z->viewport()->height() + v->maximum() - v->minimum(), z->viewport()->height()});
+        if (h->maximum() > h->minimum() && !h->isVisibleTo(z))
+            coupés.append({nomContrôle(z, m_fenêtre), texte, z->viewport()->width() + h->maximum() - h->minimum(),
+                           z->viewport()->width()});
+    }
+
     void élémentsListe(const QListWidget* l)
     {
         if (l->horizontalScrollBar()->isVisible())
@@ -455,6 +473,10 @@ inline QList<TexteCoupé> TextesCoupés(QWidget* fenêtre)
                 examen.boîte(e);
         } else if (auto* c = qobject_cast<QComboBox*>(w))
             examen.liste(c);
+        else if (auto* z = qobject_cast<QPlainTextEdit*>(w))
+            examen.zoneTexte(z, z->toPlainText());
+        else if (auto* z = qobject_cast<QTextEdit*>(w))
+            examen.zoneTexte(z, z->toPlainText());
         else if (auto* lw = qobject_cast<QListWidget*>(w))
             examen.élémentsListe(lw);
         else if (auto* h = qobject_cast<QHeaderView*>(w))
