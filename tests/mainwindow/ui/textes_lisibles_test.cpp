@@ -27,6 +27,8 @@ const QMap<QString, QString> Images = {
     {QStringLiteral("Feuille des coefficients U, bibliothèque livrée"), QStringLiteral("feuille_u.png")},
     {QStringLiteral("Dialogue des pièces"), QStringLiteral("dialogue_pieces.png")},
     {QStringLiteral("Mise aux dimensions de l'image"), QStringLiteral("mise_a_l_echelle.png")},
+    {QStringLiteral("Vitrages, conductivité du sol"), QStringLiteral("conductivite_sol.png")},
+    {QStringLiteral("Vestrane, applications"), QStringLiteral("vestrane_applications.png")},
 };
 
 } // namespace
