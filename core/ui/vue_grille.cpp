@@ -378,34 +378,31 @@ void VueGrille::pose(QWidget* widget, const QRect& r) const
     widget->raise();
 }
 
+template <typename Taille>
+int VueGrille::premierMax(int fixes, int nombre, int zone, Taille taille)
+{
+    int disponible = zone;
+    for (int i = 0; i < fixes; ++i)
+        disponible -= taille(i);
+    int cumul = 0;
+    for (int i = nombre - 1; i >= fixes; --i) {
+        cumul += taille(i);
+        if (cumul > disponible)
+            return std::min(i + 1, nombre - 1);
+    }
+    return fixes;
+}
+
 int VueGrille::ligneHautMax(int hauteurZone) const
 {
     const Grille& g = *m_grille;
-    int disponible = hauteurZone;
-    for (int l = 0; l < g.lignesFixes(); ++l)
-        disponible -= px(g.hauteurLigne(l));
-    int cumul = 0;
-    for (int l = g.lignes() - 1; l >= g.lignesFixes(); --l) {
-        cumul += px(g.hauteurLigne(l));
-        if (cumul > disponible)
-            return std::min(l + 1, g.lignes() - 1);
-    }
-    return g.lignesFixes();
+    return premierMax(g.lignesFixes(), g.lignes(), hauteurZone, [&](int l) { return px(g.hauteurLigne(l)); });
 }
 
 int VueGrille::colonneGaucheMax(int largeurZone) const
 {
     const Grille& g = *m_grille;
-    int disponible = largeurZone;
-    for (int c = 0; c < g.colonnesFixes(); ++c)
-        disponible -= largeurColonnePixels(c);
-    int cumul = 0;
-    for (int c = g.colonnes() - 1; c >= g.colonnesFixes(); --c) {
-        cumul += largeurColonnePixels(c);
-        if (cumul > disponible)
-            return std::min(c + 1, g.colonnes() - 1);
-    }
-    return g.colonnesFixes();
+    return premierMax(g.colonnesFixes(), g.colonnes(), largeurZone, [&](int c) { return largeurColonnePixels(c); });
 }
 
 void VueGrille::placeBarres()
@@ -459,6 +456,26 @@ void VueGrille::placeBarres()
     m_majBarres = false;
 }
 
+template <typename Taille>
+int VueGrille::premierPourMontrer(int indice, int fixes, int premier, int zone, Taille taille)
+{
+    if (indice < fixes)
+        return premier;
+    if (indice < premier)
+        return indice;
+    // Le premier le plus loin qui montre encore la bande entière.
+    int disponible = zone;
+    for (int i = 0; i < fixes; ++i)
+        disponible -= taille(i);
+    int début = indice;
+    int cumul = taille(indice);
+    while (début - 1 >= fixes && cumul + taille(début - 1) <= disponible) {
+        --début;
+        cumul += taille(début);
+    }
+    return std::max(début, premier);
+}
+
 void VueGrille::montreCellule(int ligne, int colonne)
 {
     if (!m_grille || !m_grille->contient(ligne, colonne))
@@ -467,41 +484,14 @@ void VueGrille::montreCellule(int ligne, int colonne)
     const int hautAvant = g.ligneHaut();
     const int gaucheAvant = g.colonneGauche();
     const QRect zone = zoneCellules();
-    if (ligne >= g.lignesFixes()) {
-        if (ligne < g.ligneHaut()) {
-            g.fixeLigneHaut(ligne);
-        } else {
-            // La ligne du haut la plus basse qui montre encore la ligne entière.
-            int disponible = zone.height();
-            for (int l = 0; l < g.lignesFixes(); ++l)
-                disponible -= px(g.hauteurLigne(l));
-            int haut = ligne;
-            int cumul = px(g.hauteurLigne(ligne));
-            while (haut - 1 >= g.lignesFixes() && cumul + px(g.hauteurLigne(haut - 1)) <= disponible) {
-                --haut;
-                cumul += px(g.hauteurLigne(haut));
-            }
-            if (haut > g.ligneHaut())
-                g.fixeLigneHaut(haut);
-        }
-    }
-    if (colonne >= g.colonnesFixes()) {
-        if (colonne < g.colonneGauche()) {
-            g.fixeColonneGauche(colonne);
-        } else {
-            int disponible = zone.width();
-            for (int c = 0; c < g.colonnesFixes(); ++c)
-                disponible -= largeurColonnePixels(c);
-            int gauche = colonne;
-            int cumul = largeurColonnePixels(colonne);
-            while (gauche - 1 >= g.colonnesFixes() && cumul + largeurColonnePixels(gauche - 1) <= disponible) {
-                --gauche;
-                cumul += largeurColonnePixels(gauche);
-            }
-            if (gauche > g.colonneGauche())
-                g.fixeColonneGauche(gauche);
-        }
-    }
+    const int haut = premierPourMontrer(ligne, g.lignesFixes(), hautAvant, zone.height(),
+                                        [&](int l) { return px(g.hauteurLigne(l)); });
+    if (haut != hautAvant)
+        g.fixeLigneHaut(haut);
+    const int gauche = premierPourMontrer(colonne, g.colonnesFixes(), gaucheAvant, zone.width(),
+                                          [&](int c) { return largeurColonnePixels(c); });
+    if (gauche != gaucheAvant)
+        g.fixeColonneGauche(gauche);
     if (g.ligneHaut() != hautAvant || g.colonneGauche() != gaucheAvant) {
         rafraîchit();
         emit defilement();
