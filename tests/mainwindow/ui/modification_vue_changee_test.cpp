@@ -6,10 +6,9 @@
 
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
+#include "pixels_canevas.h"
 
-#include "commun/pixels_test.h"
 #include "core/genres_objets.h"
-#include "core/poignees.h"
 #include "editor/barre_outils.h"
 #include "identification/paroi_essai.h"
 
@@ -38,22 +37,6 @@ QPointF PlanDuClic(FenêtreCanevasEssai& f, double x, double y)
     const QPoint p = f.pixel(x, y);
     const VuePlan& vue = f.étude.plan.vue;
     return QPointF(vue.planX(p.x() * 15.0), vue.planY(p.y() * 15.0));
-}
-
-// Un point du plan est-il peint de cette couleur sur le canevas, tel qu'il se montre, à
-// `marge` pixels près ?
-bool PeintEn(FenêtreCanevasEssai& f, double x, double y, Couleur couleur, int marge = 2)
-{
-    const QImage image = f.canevas()->grab().toImage();
-    const QPoint p = f.pixel(x, y);
-    return CouleurPrès(image, p.x(), p.y(), couleur, marge);
-}
-
-// La poignée d'une extrémité (un carré de 140 twips autour d'elle, bordé de la couleur
-// des poignées et plein du noir de remplissage du canevas) se voit-elle ?
-bool PoignéeEn(FenêtreCanevasEssai& f, double x, double y)
-{
-    return PeintEn(f, x, y, CouleurPoignée, 5) && PeintEn(f, x, y, Couleurs::Noir, 2);
 }
 
 // Ce que l'utilisateur fait entre deux étapes : un « Zoom plus » cliqué en (300, 200) puis
