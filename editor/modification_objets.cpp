@@ -123,6 +123,8 @@ bool SessionÉditeur::déplacementDestination(double X, double Y)
         é.AimantEnGras = false;
         m_port.écritAide(AideRepos());
         m_propriétés.videTextes();
+        // Plus rien n'est choisi : le bouton « Propriétés » n'a plus d'objet à montrer.
+        m_port.montreBoutonPropriétés(false);
         c.ModeCurseur = CurseurVue::Aucun;
         m_plan.ObjetSélectionné = 0;
         return true;

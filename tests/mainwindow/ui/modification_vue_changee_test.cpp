@@ -13,6 +13,7 @@
 #include "identification/paroi_essai.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -144,6 +145,8 @@ TEST(ModificationVueChangée, DéplacerEtCopierGardentLObjetEtLePointDeBase)
             EXPECT_EQ(aide->toPlainText(), QStringLiteral("3 - Copie de l'objet. Esc ou clique droit pour annuler"));
         } else {
             EXPECT_EQ(aide->toPlainText(), AideRepos());
+            // Le déplacement fini, rien n'est choisi : ni propriétés ni bouton pour elles.
+            EXPECT_FALSE(f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"))->isVisible());
         }
 
         // Le canevas montre le mur à sa place : le nouveau, et l'ancien seulement pour une
