@@ -310,6 +310,9 @@ private:
     void effaceSuivi();
     // La couche de suivi, ou rien sans canevas.
     SurfaceDessin* suivi();
+    // Le segment retenu, de (x1, y1) à (x2, y2) sur le canevas, seul sur la couche de
+    // suivi : l'élastique qui allait au pointeur disparaît.
+    void montreSegmentRetenu(double x1, double y1, double x2, double y2);
     // Le type du patron de l'objet en construction, sa famille.
     QString typePatron() const;
     QString famillePatron() const;
