@@ -236,6 +236,48 @@ function(ombrelis_verifie_dependances)
 endfunction()
 
 
+# En-têtes précompilés (OMBRELIS_ENTETES_PRECOMPILES) : les en-têtes de Qt et de GoogleTest
+# que presque chaque fichier lit, compilés une fois par genre de cible (calcul, fenêtres,
+# tests de calcul, tests de fenêtres) par une petite cible qui ne porte que les
+# définitions de Qt, puis repris par toutes les cibles du genre (une définition propre à
+# une cible s'ajoute sans contredire l'en-tête précompilé). Une liste courte : un
+# en-tête précompilé se charge en entier à chaque fichier compilé.
+set(OMBRELIS_PCH_calcul <QList> <QString> <QStringList> <optional>)
+set(OMBRELIS_PCH_LIENS_calcul Qt6::Core)
+set(OMBRELIS_PCH_fenetres ${OMBRELIS_PCH_calcul} <QWidget>)
+set(OMBRELIS_PCH_LIENS_fenetres Qt6::Widgets)
+set(OMBRELIS_PCH_essais ${OMBRELIS_PCH_calcul} <gtest/gtest.h>)
+set(OMBRELIS_PCH_LIENS_essais Qt6::Core GTest::gtest)
+set(OMBRELIS_PCH_essais_fenetres ${OMBRELIS_PCH_fenetres} <gtest/gtest.h>)
+set(OMBRELIS_PCH_LIENS_essais_fenetres Qt6::Widgets GTest::gtest)
+
+# ombrelis_entetes_precompiles(<cible> <genre>) : la cible reprend l'en-tête précompilé de
+# son genre (rien quand l'option est éteinte).
+function(ombrelis_entetes_precompiles cible genre)
+  if(NOT OMBRELIS_ENTETES_PRECOMPILES)
+    return()
+  endif()
+  set(porteur ombrelis_entetes_${genre})
+  if(NOT TARGET ${porteur})
+    set(vide ${CMAKE_BINARY_DIR}/entetes_precompiles/${genre}.cpp)
+    file(CONFIGURE OUTPUT ${vide} CONTENT "// En-têtes précompilés du genre ${genre}.\n")
+    add_library(${porteur} OBJECT ${vide})
+    target_link_libraries(${porteur} PRIVATE ${OMBRELIS_PCH_LIENS_${genre}})
+    target_precompile_headers(${porteur} PRIVATE ${OMBRELIS_PCH_${genre}})
+    if(genre MATCHES "^essais")
+      ombrelis_options_essais(${porteur})
+    endif()
+  endif()
+  target_precompile_headers(${cible} REUSE_FROM ${porteur})
+endfunction()
+
+# ombrelis_options_essais(<cible>) : les options de compilation du code des tests.
+function(ombrelis_options_essais cible)
+  if(OMBRELIS_ESSAIS_NON_OPTIMISES)
+    target_compile_options(${cible} PRIVATE -O0)
+  endif()
+endfunction()
+
 # ombrelis_calcul(<nom> SOURCES ... [DEPENDS <bibliothèques de calcul>...])
 # La bibliothèque de calcul d'un dossier : QtCore seulement (la vérification de la table
 # refuse toute inclusion de QtGui, QtWidgets ou d'un autre module graphique, et tout lien
@@ -246,6 +288,7 @@ function(ombrelis_calcul nom)
   target_include_directories(${nom} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${nom} PUBLIC Qt6::Core ${A_DEPENDS})
   set_target_properties(${nom} PROPERTIES AUTOMOC ON)
+  ombrelis_entetes_precompiles(${nom} calcul)
   set_property(GLOBAL APPEND PROPERTY OMBRELIS_BIBLIOTHEQUES_CALCUL ${nom})
 endfunction()
 
@@ -259,6 +302,7 @@ function(ombrelis_ui nom)
   target_include_directories(${nom} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${nom} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${A_DEPENDS})
   set_target_properties(${nom} PROPERTIES AUTOMOC ON AUTORCC ON)
+  ombrelis_entetes_precompiles(${nom} fenetres)
   set_property(GLOBAL APPEND PROPERTY OMBRELIS_BIBLIOTHEQUES_UI ${nom})
 endfunction()
 
@@ -273,12 +317,22 @@ function(ombrelis_test nom)
   if(A_UI AND OMBRELIS_CALCUL_SEUL)
     return()
   endif()
-  if(A_UI)
-    # L'application Qt commune des tests de fenêtres.
-    list(APPEND A_SOURCES ${CMAKE_SOURCE_DIR}/tests/commun/environnement_qt.cpp)
-  endif()
   add_executable(${nom} ${A_SOURCES})
   target_link_libraries(${nom} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  ombrelis_options_essais(${nom})
+  if(A_UI)
+    # L'application Qt commune des tests de fenêtres, compilée une fois pour tous.
+    if(NOT TARGET essais_environnement_qt)
+      add_library(essais_environnement_qt OBJECT ${CMAKE_SOURCE_DIR}/tests/commun/environnement_qt.cpp)
+      target_link_libraries(essais_environnement_qt PRIVATE Qt6::Widgets GTest::gtest)
+      ombrelis_options_essais(essais_environnement_qt)
+      ombrelis_entetes_precompiles(essais_environnement_qt essais_fenetres)
+    endif()
+    target_link_libraries(${nom} PRIVATE essais_environnement_qt)
+    ombrelis_entetes_precompiles(${nom} essais_fenetres)
+  else()
+    ombrelis_entetes_precompiles(${nom} essais)
+  endif()
   target_include_directories(${nom} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${nom} PRIVATE
     OMBRELIS_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
