@@ -4,6 +4,7 @@
 #include "mainwindow/etude.h"
 #include "core/processus.h"
 #include "core/ui/messages_qt.h"
+#include "core/ui/traductions_qt.h"
 #include "mainwindow/fichier_dessin_branche.h"
 #include "mainwindow/ouverture_ligne_commande.h"
 #include "mainwindow/ui/dialogue_fichier_qt.h"
@@ -11,12 +12,13 @@
 #include "mainwindow/ui/lecture_image_qt.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ombrelis"));
+    // Les boîtes de dialogue, boutons et menus de Qt en français.
+    InstalleTraductionsQt(application);
 
     MessagesQt messages;
     QString erreur;
@@ -36,11 +38,7 @@ int main(int argc, char* argv[])
     FichierDessinBranche fichier(fenêtre.logique(), dialogues, lanceur);
     fenêtre.logique().brancheFichier(&fichier);
     fenêtre.logique().brancheImportImage(&dialogues, TailleImageQt);
-    fenêtre.démarre(ligneCommande);
-    // Agrandie ; sans gestionnaire de fenêtres, elle prend déjà toute la place de l'écran.
-    if (const QScreen* écran = QGuiApplication::primaryScreen())
-        fenêtre.setGeometry(écran->availableGeometry());
-    fenêtre.showMaximized();
+    fenêtre.lance(ligneCommande);
     const int code = application.exec();
     fenêtre.logique().brancheFichier(nullptr);
     fenêtre.logique().brancheImportImage(nullptr, {});

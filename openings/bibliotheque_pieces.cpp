@@ -4,6 +4,7 @@
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
 #include "core/nombres.h"
+#include "core/ordre_francais.h"
 #include "openings/port_bloc_fenetre.h"
 
 #include <algorithm>
@@ -116,9 +117,9 @@ QStringList TitresPièces(GenrePièce genre)
         return {QStringLiteral("Désignation du type de liaison chaude, (Warm edge)."),
                 QStringLiteral("Ul") + nl + QStringLiteral("W/(m.K)")};
     case GenrePièce::Volets:
-        return {QStringLiteral("Désignation du type de fermeture."), QStringLiteral("R") + nl + QStringLiteral("(m²/(W.K)")};
+        return {QStringLiteral("Désignation du type de fermeture."), QStringLiteral("R") + nl + QStringLiteral("m².K/W")};
     case GenrePièce::CoffreVolets:
-        return {QStringLiteral("Désignation du type de coffre."), QStringLiteral("Uc") + nl + QStringLiteral("(m²/(W.K)")};
+        return {QStringLiteral("Désignation du type de coffre."), QStringLiteral("Uc") + nl + QStringLiteral("W/(m².K)")};
     }
     return {};
 }
@@ -213,7 +214,7 @@ void TriePièces(QList<QStringList>& lignes, int colonne, bool décroissant)
             return va < vb ? -1 : (va > vb ? 1 : 0);
         if (na != nb)
             return na ? -1 : 1;
-        return ta.compare(tb, Qt::CaseInsensitive);
+        return CompareEnFrançais(ta, tb);
     };
     std::stable_sort(lignes.begin(), lignes.end(), [&](const QStringList& a, const QStringList& b) {
         const int c = compare(a, b);

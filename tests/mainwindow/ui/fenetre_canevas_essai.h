@@ -7,28 +7,36 @@
 #include "../dossier_essai.h"
 
 #include "core/messages.h"
+#include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/ui/frm_principale.h"
+#include "walls/bloc_paroi.h"
+#include "walls/feuille_u.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 struct FenêtreCanevasEssai {
     DossierEssai dossier;
     Etude étude;
     MessagesScriptés messages;
     Frm_Principale fenêtre{étude, messages};
-    FenêtreCanevasEssai()
+    // `prépare` complète le dossier programme avant le démarrage (un dernier site, par
+    // exemple) ; il garde un compteur de démarrages qui n'appelle pas l'accueil.
+    explicit FenêtreCanevasEssai(const std::function<void(DossierEssai&)>& prépare = {})
     {
         // Pas de fenêtre d'accueil.
         QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
         octets.chop(QByteArray("0\r\n").size());
         octets += "4\r\n";
         dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
+        if (prépare)
+            prépare(dossier);
         fenêtre.démarre(QString());
         fenêtre.resize(1440, 900);
         fenêtre.show();
@@ -62,3 +70,21 @@ struct FenêtreCanevasEssai {
         QApplication::processEvents();
     }
 };
+
+// Dans la feuille des coefficients U : la première ligne du bloc dont la désignation est
+// `nom` ; -1 sans lui.
+inline int LigneDuBloc(const Grille& feuille, const QString& nom)
+{
+    for (int r = FeuilleU::LignesFixes; r < feuille.lignes(); ++r)
+        if (feuille.texte(r, ColonneU::Paroi) == nom && EstLibelléDébutBloc(feuille.texte(r, ColonneU::Composant)))
+            return r;
+    return -1;
+}
+
+// Un clic sur une cellule d'une grille, montrée au besoin.
+inline void ClicGrille(VueGrille* vue, int ligne, int colonne, Qt::MouseButton bouton = Qt::LeftButton,
+                       Qt::KeyboardModifiers touches = Qt::NoModifier)
+{
+    vue->montreCellule(ligne, colonne);
+    QTest::mouseClick(vue, bouton, touches, vue->rectangleCellule(ligne, colonne).center());
+}

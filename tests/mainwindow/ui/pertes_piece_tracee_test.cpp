@@ -7,6 +7,7 @@
 // main ci-dessous, et la pièce garde ce même total.
 
 #include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
 
 #include "core/cp1252.h"
 #include "core/enregistrement_paroi.h"
@@ -84,73 +85,6 @@ void RemplitProjet(ÉtudeDéperditions& d)
     Grille& b = p.FeuilleBaiesParoi;
     b.fixeTexte(1, 4, QStringLiteral("Surface de menuiserie (m²), (hors tout : L 1.20 x H 1.35) :"));
     b.fixeTexte(1, 5, QStringLiteral("Vrai$1$0$0$0$0$0"));
-}
-
-// Mène chaque dialogue modal qui s'ouvre : le dialogue des parois par le geste suivant de
-// sa liste, le dialogue des pièces par `pièce` ; les autres (feuille des coefficients U,
-// dialogue provisoire) sont fermés et notés.
-class MèneDialogues : public QObject {
-public:
-    QList<std::function<void(Frm_ParoiExtSelection&)>> murs;
-    std::function<void(Frm_PiecesIdentification&)> pièce;
-    int mursMenés = 0, piècesMenées = 0;
-    QStringList autres;
-    MèneDialogues()
-    {
-        m_minuterie.setInterval(20);
-        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
-                return;
-            m_minuterie.stop();
-            if (auto* d = qobject_cast<Frm_ParoiExtSelection*>(modal)) {
-                if (murs.isEmpty()) {
-                    autres << d->cadrePartie()->title();
-                    d->valider()->click();
-                } else {
-                    murs.takeFirst()(*d);
-                    ++mursMenés;
-                }
-            } else if (auto* p = qobject_cast<Frm_PiecesIdentification*>(modal)) {
-                if (pièce)
-                    pièce(*p);
-                ++piècesMenées;
-                p->boutonValider()->click();
-            } else if (auto* u = qobject_cast<Frm_Coefficient_U_Calcul*>(modal)) {
-                autres << u->windowTitle();
-                u->close();
-            } else if (auto* t = qobject_cast<DialogueProvisoire*>(modal)) {
-                autres << t->texte();
-                t->accept();
-            }
-            m_minuterie.start();
-        });
-        m_minuterie.start();
-    }
-
-private:
-    QTimer m_minuterie;
-};
-
-// Remplace le texte d'une boîte comme on le tape, caractère par caractère.
-void Tape(QLineEdit* boîte, const QString& texte)
-{
-    boîte->setFocus();
-    boîte->selectAll();
-    QTest::keyClick(boîte, Qt::Key_Delete);
-    for (const QChar c : texte) {
-        QTest::sendKeyEvent(QTest::Press, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Choisit l'entrée `texte` d'une liste comme on la choisit à la souris.
-void Choisit(QComboBox* liste, const QString& texte)
-{
-    const int i = liste->findText(texte);
-    ASSERT_GE(i, 0) << texte.toStdString();
-    liste->setCurrentIndex(i);
-    emit liste->activated(i);
 }
 
 // Le type, Tau et le nombre de fenêtres d'un mur dans le dialogue des parois, puis
