@@ -324,8 +324,8 @@ function(ombrelis_test nom)
   target_link_libraries(${nom} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   ombrelis_options_essais(${nom})
   if(A_UI)
-    # L'application Qt commune des tests de fenêtres, avec les traductions françaises de
-    # Qt (core_ui), compilée une fois pour tous.
+    # L'application Qt commune des tests de fenêtres, avec la police des programmes et les
+    # traductions françaises de Qt (core_ui), compilée une fois pour tous.
     if(NOT TARGET essais_environnement_qt)
       add_library(essais_environnement_qt OBJECT ${CMAKE_SOURCE_DIR}/tests/commun/environnement_qt.cpp)
       target_link_libraries(essais_environnement_qt PUBLIC core_ui PRIVATE Qt6::Widgets GTest::gtest)

@@ -2,14 +2,18 @@
 // La fenêtre principale des essais du canevas, sous la plate-forme hors écran : démarrée
 // sans fenêtre d'accueil sur un dossier programme d'essai, au zoom 3 (un pixel fait 5
 // unités du plan ; le point (0, 0) du plan tombe en (900, 900) twips sur le canevas), et
-// menée à la souris.
+// menée à la souris. Un dessin donné (le contenu d'un fichier « .vec ») est écrit dans le
+// dossier programme et ouvert au démarrage, comme un dessin de la ligne de commande.
 
 #include "../dossier_essai.h"
 
+#include "core/demande.h"
 #include "core/messages.h"
+#include "core/processus.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "mainwindow/etude.h"
+#include "mainwindow/fichier_dessin_branche.h"
 #include "mainwindow/ui/frm_principale.h"
 #include "walls/bloc_paroi.h"
 #include "walls/feuille_u.h"
@@ -26,9 +30,17 @@ struct FenêtreCanevasEssai {
     Etude étude;
     MessagesScriptés messages;
     Frm_Principale fenêtre{étude, messages};
+    // Les commandes du fichier de dessin, pour le dessin ouvert au démarrage.
+    struct LanceurMuet : LanceurProcessus {
+        bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
+    } lanceur;
+    DemandeScriptée<QString, DialogueFichier> dialogues;
+    FichierDessinBranche fichier{fenêtre.logique(), dialogues, lanceur};
     // `prépare` complète le dossier programme avant le démarrage (un dernier site, par
-    // exemple) ; il garde un compteur de démarrages qui n'appelle pas l'accueil.
-    explicit FenêtreCanevasEssai(const std::function<void(DossierEssai&)>& prépare = {})
+    // exemple) ; il garde un compteur de démarrages qui n'appelle pas l'accueil. Un
+    // `dessin` donné est ouvert au démarrage.
+    explicit FenêtreCanevasEssai(const std::function<void(DossierEssai&)>& prépare = {},
+                                 const QByteArray& dessin = {})
     {
         // Pas de fenêtre d'accueil.
         QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
@@ -37,7 +49,11 @@ struct FenêtreCanevasEssai {
         dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
         if (prépare)
             prépare(dossier);
-        fenêtre.démarre(QString());
+        if (!dessin.isEmpty()) {
+            dossier.écritOctets(QStringLiteral("dessin.vec"), dessin);
+            fenêtre.logique().brancheFichier(&fichier);
+        }
+        fenêtre.démarre(dessin.isEmpty() ? QString() : dossier.chemin(QStringLiteral("dessin.vec")));
         fenêtre.resize(1440, 900);
         fenêtre.show();
         QApplication::setActiveWindow(&fenêtre);
@@ -47,6 +63,7 @@ struct FenêtreCanevasEssai {
         étude.plan.vue.DéfilementV = 300;
         fenêtre.logique().Redessine();
     }
+    ~FenêtreCanevasEssai() { fenêtre.logique().brancheFichier(nullptr); }
     ZoneDessin* canevas() { return fenêtre.canevas(); }
     // Le pixel du canevas d'un point du plan.
     QPoint pixel(double x, double y) const
