@@ -1,22 +1,26 @@
-# Construit les sondes de la table CAS, une ligne « <cible>=<texte attendu> » par sonde,
-# dans le dossier de construction CONSTRUCTION (générateur GENERATEUR). Les sondes qui ont
-# un texte attendu sont construites ensemble, sans s'arrêter au premier échec : aucune ne
-# doit se construire, et la sortie doit contenir le texte de chacune. Les sondes sans
+# Construit les sondes de la table CAS, une ligne « <cible>=<fichier construit>=<texte
+# attendu> » par sonde, dans le dossier de construction CONSTRUCTION (générateur
+# GENERATEUR). Les sondes qui ont un texte attendu sont construites ensemble, sans
+# s'arrêter au premier échec : aucune ne doit se construire (son fichier, effacé avant, ne
+# doit pas reparaître), et la sortie doit contenir le texte de chacune. Les sondes sans
 # texte doivent se construire. Chaque écart est rapporté.
 file(STRINGS "${CAS}" lignes ENCODING UTF-8)
 set(refusees "")
+set(fichiers "")
 set(attendus "")
 set(acceptees "")
 foreach(l ${lignes})
-  string(FIND "${l}" "=" egal)
-  string(SUBSTRING "${l}" 0 ${egal} cible)
-  math(EXPR egal "${egal} + 1")
-  string(SUBSTRING "${l}" ${egal} -1 attendu)
+  string(REGEX MATCH "^([^=]+)=([^=]+)=(.*)$" _ "${l}")
+  set(cible "${CMAKE_MATCH_1}")
+  set(fichier "${CMAKE_MATCH_2}")
+  set(attendu "${CMAKE_MATCH_3}")
   if(attendu STREQUAL "")
     list(APPEND acceptees ${cible})
   else()
     list(APPEND refusees ${cible})
+    list(APPEND fichiers "${fichier}")
     list(APPEND attendus "${attendu}")
+    file(REMOVE "${fichier}")
   endif()
 endforeach()
 
@@ -31,7 +35,10 @@ if(refusees)
   if(r EQUAL 0)
     string(APPEND ecarts "- ${refusees} : construites alors qu'elles devaient être refusées\n")
   endif()
-  foreach(cible attendu IN ZIP_LISTS refusees attendus)
+  foreach(cible fichier attendu IN ZIP_LISTS refusees fichiers attendus)
+    if(EXISTS "${fichier}")
+      string(APPEND ecarts "- ${cible} : construite alors qu'elle devait être refusée\n")
+    endif()
     string(FIND "${sortie}" "${attendu}" trouve)
     if(trouve EQUAL -1)
       string(APPEND ecarts "- ${cible} : le motif attendu manque : « ${attendu} »\n")
