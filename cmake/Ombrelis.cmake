@@ -1,9 +1,10 @@
 # Fonctions communes de construction des sous-systèmes et des tests.
 
-# Qui peut inclure qui (ARCHITECTURE.md, §2). La construction vérifie chaque bibliothèque :
-# le calcul d'un dossier n'inclut que son dossier et les dossiers permis (jamais une
-# fenêtre, ni la sienne) ; ses fenêtres (ui/) incluent en plus les fenêtres de son dossier
-# et celles des dossiers permis. Un sous-système plus bas n'atteint un plus haut que par
+# Qui peut inclure qui (ARCHITECTURE.md, §2). La construction vérifie chaque dossier et
+# chaque cible : le calcul d'un dossier n'inclut que son dossier et les dossiers permis
+# (jamais une fenêtre, ni la sienne) et ne se lie qu'à leur calcul ; ses fenêtres (ui/)
+# incluent en plus les fenêtres de son dossier et celles des dossiers permis. Un dossier
+# absent de cette table est refusé. Un sous-système plus bas n'atteint un plus haut que par
 # une interface qu'il possède et que la coquille réalise. La coquille (mainwindow/)
 # inclut tous les dossiers d'Ombrelis, pas ceux des autres livrables (lanceur, étiquette).
 set(OMBRELIS_DOSSIERS core mainwindow editor identification heatloss walls components openings
@@ -23,93 +24,288 @@ set(OMBRELIS_INCLUSIONS_identification core heatloss walls floorheating)
 set(OMBRELIS_INCLUSIONS_mainwindow core editor identification heatloss walls components openings
                                    condensation floorheating sunpath)
 
-# Vérifie à la construction de `cible` les inclusions de ses sources (et de leurs en-têtes)
-# : le dossier `dossier`, calcul (FENETRES faux) ou fenêtres (FENETRES vrai).
-function(ombrelis_verifie_inclusions cible dossier fenetres)
+# Dossiers du dépôt qui n'entrent dans aucun livrable (essais, outils des données livrées,
+# bancs d'essai) : ils incluent et lient ce qu'il leur faut, aucun livrable ne les inclut.
+set(OMBRELIS_HORS_LIVRABLES tests tools benchmarks)
+
+# La vérification de la table des dépendances, posée à la fin de la configuration, quand
+# toutes les cibles existent : chaque dossier de sous-système est lu en entier, à chaque
+# construction où l'un de ses fichiers a changé (cmake/VerifieDependances.cmake), et chaque
+# cible dont une source est dans un dossier en dépend ; les liens de chaque cible sont
+# vérifiés ici, et un lien refusé fait échouer la vérification de son dossier. Une cible
+# peut porter la propriété OMBRELIS_RACINE : ses dossiers sont pris sous cette racine-là
+# (les sondes de tests/architecture).
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL ombrelis_verifie_dependances)
+
+# Les cibles construites du dossier `dossier` et de ses sous-dossiers.
+function(ombrelis_cibles_sous dossier sortie)
+  get_property(cibles DIRECTORY ${dossier} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(sous DIRECTORY ${dossier} PROPERTY SUBDIRECTORIES)
+  foreach(s ${sous})
+    ombrelis_cibles_sous(${s} c)
+    list(APPEND cibles ${c})
+  endforeach()
+  set(${sortie} ${cibles} PARENT_SCOPE)
+endfunction()
+
+# Écrit `contenu` dans `fichier` seulement s'il change : la vérification qui le lit ne se
+# refait pas à chaque configuration.
+function(ombrelis_ecrit_si_change fichier contenu)
+  if(EXISTS "${fichier}")
+    file(READ "${fichier}" ancien)
+    if(ancien STREQUAL contenu)
+      return()
+    endif()
+  endif()
+  file(WRITE "${fichier}" "${contenu}")
+endfunction()
+
+# Le dossier de la cible `cible` sous sa racine (vide pour une cible sans source sous la
+# racine ou hors des livrables) et son genre : fenêtres quand une source est sous
+# <dossier>/ui/ ou est <dossier>/main.cpp (un programme), calcul sinon. Posés sur la cible
+# (OMBRELIS_SOUS_SYSTEME, OMBRELIS_FENETRES) pour la vérification des liens.
+function(ombrelis_classe_cible cible)
+  get_target_property(racine ${cible} OMBRELIS_RACINE)
+  if(NOT racine)
+    set(racine ${CMAKE_SOURCE_DIR})
+  endif()
   get_target_property(sources ${cible} SOURCES)
-  set(fichiers "")
+  if(NOT sources)
+    return()
+  endif()
+  get_target_property(base ${cible} SOURCE_DIR)
+  set(dossiers "")
+  set(fenetres FALSE)
+  set(hors FALSE)
   foreach(s ${sources})
-    if(NOT s MATCHES "\\.(h|cpp)$")
+    if(s MATCHES "\\$<")
       continue()
     endif()
-    get_filename_component(abs "${s}" ABSOLUTE)
-    list(APPEND fichiers "${abs}")
+    get_filename_component(abs "${s}" ABSOLUTE BASE_DIR "${base}")
+    string(FIND "${abs}" "${CMAKE_BINARY_DIR}/" dans_construction)
+    string(FIND "${abs}" "${racine}/" dans_racine)
+    if(dans_construction EQUAL 0 OR NOT dans_racine EQUAL 0)
+      continue()
+    endif()
+    file(RELATIVE_PATH relatif "${racine}" "${abs}")
+    if(NOT relatif MATCHES "^([^/]+)/(.*)$")
+      list(APPEND dossiers "(racine)")
+      continue()
+    endif()
+    set(haut "${CMAKE_MATCH_1}")
+    set(reste "${CMAKE_MATCH_2}")
+    if(haut IN_LIST OMBRELIS_HORS_LIVRABLES)
+      set(hors TRUE)
+    endif()
+    list(APPEND dossiers "${haut}")
+    if(reste MATCHES "^ui/" OR reste STREQUAL "main.cpp")
+      set(fenetres TRUE)
+    endif()
   endforeach()
-  set(liste "${CMAKE_CURRENT_BINARY_DIR}/${cible}.sources-inclusions")
-  string(REPLACE ";" "\n" contenu "${fichiers}")
-  file(WRITE "${liste}" "${contenu}\n")
-  set(temoin "${CMAKE_CURRENT_BINARY_DIR}/${cible}.inclusions-verifiees")
-  string(REPLACE ";" "|" permis "${OMBRELIS_INCLUSIONS_${dossier}}")
+  list(REMOVE_DUPLICATES dossiers)
+  if(hors OR NOT dossiers)
+    return()
+  endif()
+  list(LENGTH dossiers n)
+  if(n GREATER 1)
+    message(FATAL_ERROR "La cible ${cible} a des sources dans plusieurs dossiers (${dossiers}) : "
+                        "une cible appartient à un seul sous-système.")
+  endif()
+  set_target_properties(${cible} PROPERTIES OMBRELIS_SOUS_SYSTEME "${dossiers}" OMBRELIS_FENETRES ${fenetres}
+                                            OMBRELIS_RACINE "${racine}")
+endfunction()
+
+# Les liens refusés de la cible `cible` (déjà classée), une ligne chacun, dans `sortie`.
+# Le calcul ne se lie qu'à QtCore et au calcul des dossiers permis ; les fenêtres se lient
+# à toute bibliothèque extérieure, à leur dossier et aux dossiers permis.
+function(ombrelis_liens_refuses cible sortie)
+  get_target_property(dossier ${cible} OMBRELIS_SOUS_SYSTEME)
+  get_target_property(fenetres ${cible} OMBRELIS_FENETRES)
+  set(permis ${dossier} ${OMBRELIS_INCLUSIONS_${dossier}})
+  set(refus "")
+  foreach(propriete LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(liens ${cible} ${propriete})
+    if(NOT liens)
+      continue()
+    endif()
+    foreach(lien ${liens})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lien "${lien}")
+      if(lien MATCHES "^::@" OR lien STREQUAL "")
+        continue()
+      endif()
+      set(motif "")
+      if(TARGET ${lien})
+        get_target_property(vrai ${lien} ALIASED_TARGET)
+        if(NOT vrai)
+          set(vrai ${lien})
+        endif()
+        get_target_property(importe ${vrai} IMPORTED)
+      else()
+        set(importe TRUE)
+      endif()
+      if(NOT importe)
+        get_target_property(dossier_lien ${vrai} OMBRELIS_SOUS_SYSTEME)
+        get_target_property(fenetres_lien ${vrai} OMBRELIS_FENETRES)
+        if(NOT dossier_lien)
+          set(motif "${lien} n'est dans aucun dossier de livrable")
+        elseif(NOT dossier_lien IN_LIST permis)
+          set(motif "${dossier}/ n'a pas le droit de se lier à ${lien} (${dossier_lien}/)")
+        elseif(fenetres_lien AND NOT fenetres)
+          set(motif "le calcul de ${dossier}/ ne se lie à aucune fenêtre (${lien})")
+        endif()
+      elseif(NOT fenetres AND NOT lien MATCHES "^Qt6?::Core$")
+        set(motif "le calcul de ${dossier}/ ne se lie qu'à QtCore (${lien})")
+      endif()
+      if(motif)
+        list(APPEND refus "${cible} : ${motif}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES refus)
+  set(${sortie} "${refus}" PARENT_SCOPE)
+endfunction()
+
+function(ombrelis_verifie_dependances)
+  ombrelis_cibles_sous(${CMAKE_SOURCE_DIR} cibles)
+  foreach(c ${cibles})
+    ombrelis_classe_cible(${c})
+  endforeach()
+  # Les groupes « racine|dossier » : chaque dossier de la table sous la racine des
+  # sources, et chaque dossier où une cible a une source.
+  set(groupes "")
+  foreach(d ${OMBRELIS_DOSSIERS})
+    list(APPEND groupes "${CMAKE_SOURCE_DIR}|${d}")
+  endforeach()
+  foreach(c ${cibles})
+    get_target_property(dossier ${c} OMBRELIS_SOUS_SYSTEME)
+    if(NOT dossier)
+      continue()
+    endif()
+    get_target_property(racine ${c} OMBRELIS_RACINE)
+    set(g "${racine}|${dossier}")
+    list(APPEND groupes "${g}")
+    string(MD5 id "${g}")
+    list(APPEND cibles_${id} ${c})
+    ombrelis_liens_refuses(${c} refus)
+    list(APPEND liens_${id} ${refus})
+  endforeach()
+  list(REMOVE_DUPLICATES groupes)
+
   string(REPLACE ";" "|" connus "${OMBRELIS_DOSSIERS}")
-  add_custom_command(OUTPUT "${temoin}"
-    COMMAND ${CMAKE_COMMAND} -DLISTE=${liste} -DTEMOIN=${temoin} -DDOSSIER=${dossier}
-            -DFENETRES=${fenetres} "-DPERMIS=${permis}" "-DCONNUS=${connus}"
-            -P ${CMAKE_SOURCE_DIR}/cmake/VerifieInclusions.cmake
-    DEPENDS ${fichiers} ${CMAKE_SOURCE_DIR}/cmake/VerifieInclusions.cmake
-    VERBATIM
-    COMMENT "Vérification : ${cible} n'inclut que les dossiers permis à ${dossier}")
-  add_custom_target(${cible}_inclusions DEPENDS "${temoin}")
-  add_dependencies(${cible} ${cible}_inclusions)
+  string(REPLACE ";" "|" hors "${OMBRELIS_HORS_LIVRABLES}")
+  set(script ${CMAKE_SOURCE_DIR}/cmake/VerifieDependances.cmake)
+  foreach(g ${groupes})
+    string(REPLACE "|" ";" g_ "${g}")
+    list(GET g_ 0 racine)
+    list(GET g_ 1 dossier)
+    string(MD5 id "${g}")
+    if(racine STREQUAL CMAKE_SOURCE_DIR)
+      set(nom dependances_${dossier})
+      set(tout ALL)
+    else()
+      string(SUBSTRING ${id} 0 8 court)
+      string(MAKE_C_IDENTIFIER "dependances_${dossier}_${court}" nom)
+      set(tout "")
+    endif()
+    set(inconnu "")
+    if(NOT dossier IN_LIST OMBRELIS_DOSSIERS)
+      set(inconnu "${cibles_${id}}")
+      string(REPLACE ";" "," inconnu "${inconnu}")
+    endif()
+    # Tous les fichiers du dossier, sauf ceux de CMake.
+    set(fichiers "")
+    if(IS_DIRECTORY "${racine}/${dossier}")
+      file(GLOB_RECURSE fichiers CONFIGURE_DEPENDS LIST_DIRECTORIES false "${racine}/${dossier}/*")
+      list(FILTER fichiers EXCLUDE REGEX "(/CMakeLists\\.txt|\\.cmake|\\.cmake\\.in)$")
+    endif()
+    set(base "${CMAKE_BINARY_DIR}/dependances/${nom}")
+    string(REPLACE ";" "\n" contenu "${fichiers}")
+    ombrelis_ecrit_si_change("${base}.fichiers" "${contenu}\n")
+    string(REPLACE ";" "\n" contenu "${liens_${id}}")
+    ombrelis_ecrit_si_change("${base}.liens" "${contenu}\n")
+    string(REPLACE ";" "|" permis "${OMBRELIS_INCLUSIONS_${dossier}}")
+    add_custom_command(OUTPUT "${base}.verifie"
+      COMMAND ${CMAKE_COMMAND} -DRACINE=${racine} -DDOSSIER=${dossier} -DLISTE=${base}.fichiers
+              -DLIENS=${base}.liens "-DPERMIS=${permis}" "-DCONNUS=${connus}" "-DHORS=${hors}"
+              "-DINCONNU=${inconnu}" -DTEMOIN=${base}.verifie -P ${script}
+      DEPENDS ${fichiers} ${base}.fichiers ${base}.liens ${script}
+      VERBATIM
+      COMMENT "Vérification : ${dossier}/ n'inclut et ne lie que ce que la table lui permet")
+    add_custom_target(${nom} ${tout} DEPENDS "${base}.verifie")
+    foreach(c ${cibles_${id}})
+      add_dependencies(${c} ${nom})
+    endforeach()
+  endforeach()
 endfunction()
 
 
-# ombrelis_calcul(<nom> SOURCES ... [DEPENDS <bibliothèques de calcul>...] [DOSSIER <dossier>])
-# La bibliothèque de calcul d'un dossier : QtCore seulement. Une vérification à la
-# construction refuse toute inclusion de QtGui, QtWidgets ou d'un autre module graphique,
-# et toute inclusion d'un dossier que la table ne permet pas au dossier (par défaut le
-# dossier du même nom).
-function(ombrelis_calcul nom)
-  cmake_parse_arguments(A "" "DOSSIER" "SOURCES;DEPENDS" ${ARGN})
-  if(NOT A_DOSSIER)
-    set(A_DOSSIER ${nom})
+# En-têtes précompilés (OMBRELIS_ENTETES_PRECOMPILES) : les en-têtes de Qt et de GoogleTest
+# que presque chaque fichier lit, compilés une fois par genre de cible (calcul, fenêtres,
+# tests de calcul, tests de fenêtres) par une petite cible qui ne porte que les
+# définitions de Qt, puis repris par toutes les cibles du genre (une définition propre à
+# une cible s'ajoute sans contredire l'en-tête précompilé). Une liste courte : un
+# en-tête précompilé se charge en entier à chaque fichier compilé.
+set(OMBRELIS_PCH_calcul <QList> <QString> <QStringList> <optional>)
+set(OMBRELIS_PCH_LIENS_calcul Qt6::Core)
+set(OMBRELIS_PCH_fenetres ${OMBRELIS_PCH_calcul} <QWidget>)
+set(OMBRELIS_PCH_LIENS_fenetres Qt6::Widgets)
+set(OMBRELIS_PCH_essais ${OMBRELIS_PCH_calcul} <gtest/gtest.h>)
+set(OMBRELIS_PCH_LIENS_essais Qt6::Core GTest::gtest)
+set(OMBRELIS_PCH_essais_fenetres ${OMBRELIS_PCH_fenetres} <gtest/gtest.h>)
+set(OMBRELIS_PCH_LIENS_essais_fenetres Qt6::Widgets GTest::gtest)
+
+# ombrelis_entetes_precompiles(<cible> <genre>) : la cible reprend l'en-tête précompilé de
+# son genre (rien quand l'option est éteinte).
+function(ombrelis_entetes_precompiles cible genre)
+  if(NOT OMBRELIS_ENTETES_PRECOMPILES)
+    return()
   endif()
+  set(porteur ombrelis_entetes_${genre})
+  if(NOT TARGET ${porteur})
+    set(vide ${CMAKE_BINARY_DIR}/entetes_precompiles/${genre}.cpp)
+    file(CONFIGURE OUTPUT ${vide} CONTENT "// En-têtes précompilés du genre ${genre}.\n")
+    add_library(${porteur} OBJECT ${vide})
+    target_link_libraries(${porteur} PRIVATE ${OMBRELIS_PCH_LIENS_${genre}})
+    target_precompile_headers(${porteur} PRIVATE ${OMBRELIS_PCH_${genre}})
+    if(genre MATCHES "^essais")
+      ombrelis_options_essais(${porteur})
+    endif()
+  endif()
+  target_precompile_headers(${cible} REUSE_FROM ${porteur})
+endfunction()
+
+# ombrelis_options_essais(<cible>) : les options de compilation du code des tests.
+function(ombrelis_options_essais cible)
+  if(OMBRELIS_ESSAIS_NON_OPTIMISES)
+    target_compile_options(${cible} PRIVATE -O0)
+  endif()
+endfunction()
+
+# ombrelis_calcul(<nom> SOURCES ... [DEPENDS <bibliothèques de calcul>...])
+# La bibliothèque de calcul d'un dossier : QtCore seulement (la vérification de la table
+# refuse toute inclusion de QtGui, QtWidgets ou d'un autre module graphique, et tout lien
+# autre que QtCore et le calcul des dossiers permis).
+function(ombrelis_calcul nom)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${nom} STATIC ${A_SOURCES})
   target_include_directories(${nom} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${nom} PUBLIC Qt6::Core ${A_DEPENDS})
   set_target_properties(${nom} PROPERTIES AUTOMOC ON)
-  # Vérification : aucune inclusion graphique dans le code de calcul.
-  set(temoin "${CMAKE_CURRENT_BINARY_DIR}/${nom}.calcul-verifie")
-  set(fichiers "")
-  foreach(s ${A_SOURCES})
-    get_filename_component(abs "${s}" ABSOLUTE)
-    list(APPEND fichiers "${abs}")
-    if(abs MATCHES "\\.h$")
-      continue()
-    endif()
-    get_filename_component(base "${abs}" NAME_WE)
-    get_filename_component(rep "${abs}" DIRECTORY)
-    if(EXISTS "${rep}/${base}.h")
-      list(APPEND fichiers "${rep}/${base}.h")
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES fichiers)
-  set(liste "${CMAKE_CURRENT_BINARY_DIR}/${nom}.sources-calcul")
-  string(REPLACE ";" "\n" contenu "${fichiers}")
-  file(WRITE "${liste}" "${contenu}\n")
-  add_custom_command(OUTPUT "${temoin}"
-    COMMAND ${CMAKE_COMMAND} -DLISTE=${liste} -DTEMOIN=${temoin}
-            -P ${CMAKE_SOURCE_DIR}/cmake/VerifieCalcul.cmake
-    DEPENDS ${fichiers} ${CMAKE_SOURCE_DIR}/cmake/VerifieCalcul.cmake
-    VERBATIM
-    COMMENT "Vérification : ${nom} n'inclut que QtCore")
-  add_custom_target(${nom}_verification DEPENDS "${temoin}")
-  add_dependencies(${nom} ${nom}_verification)
-  ombrelis_verifie_inclusions(${nom} ${A_DOSSIER} FALSE)
+  ombrelis_entetes_precompiles(${nom} calcul)
   set_property(GLOBAL APPEND PROPERTY OMBRELIS_BIBLIOTHEQUES_CALCUL ${nom})
 endfunction()
 
-# ombrelis_ui(<nom> DOSSIER <dossier> SOURCES ... [DEPENDS ...]) : les fenêtres d'un
-# dossier (QtWidgets).
+# ombrelis_ui(<nom> SOURCES ... [DEPENDS ...]) : les fenêtres d'un dossier (QtWidgets).
 function(ombrelis_ui nom)
   if(OMBRELIS_CALCUL_SEUL)
     return()
   endif()
-  cmake_parse_arguments(A "" "DOSSIER" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${nom} STATIC ${A_SOURCES})
   target_include_directories(${nom} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${nom} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${A_DEPENDS})
   set_target_properties(${nom} PROPERTIES AUTOMOC ON AUTORCC ON)
-  ombrelis_verifie_inclusions(${nom} ${A_DOSSIER} TRUE)
+  ombrelis_entetes_precompiles(${nom} fenetres)
   set_property(GLOBAL APPEND PROPERTY OMBRELIS_BIBLIOTHEQUES_UI ${nom})
 endfunction()
 
@@ -124,14 +320,23 @@ function(ombrelis_test nom)
   if(A_UI AND OMBRELIS_CALCUL_SEUL)
     return()
   endif()
-  if(A_UI)
-    # L'application Qt commune des tests de fenêtres, avec la police des programmes et les
-    # traductions françaises de Qt (core_ui).
-    list(APPEND A_SOURCES ${CMAKE_SOURCE_DIR}/tests/commun/environnement_qt.cpp)
-    list(APPEND A_LIBS core_ui)
-  endif()
   add_executable(${nom} ${A_SOURCES})
   target_link_libraries(${nom} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  ombrelis_options_essais(${nom})
+  if(A_UI)
+    # L'application Qt commune des tests de fenêtres, avec la police des programmes et les
+    # traductions françaises de Qt (core_ui), compilée une fois pour tous.
+    if(NOT TARGET essais_environnement_qt)
+      add_library(essais_environnement_qt OBJECT ${CMAKE_SOURCE_DIR}/tests/commun/environnement_qt.cpp)
+      target_link_libraries(essais_environnement_qt PUBLIC core_ui PRIVATE Qt6::Widgets GTest::gtest)
+      ombrelis_options_essais(essais_environnement_qt)
+      ombrelis_entetes_precompiles(essais_environnement_qt essais_fenetres)
+    endif()
+    target_link_libraries(${nom} PRIVATE essais_environnement_qt)
+    ombrelis_entetes_precompiles(${nom} essais_fenetres)
+  else()
+    ombrelis_entetes_precompiles(${nom} essais)
+  endif()
   target_include_directories(${nom} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${nom} PRIVATE
     OMBRELIS_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
@@ -187,7 +392,7 @@ function(ombrelis_dossier nom)
   file(GLOB sources_ui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qrc)
   if(sources_ui)
-    ombrelis_ui(${nom}_ui DOSSIER ${nom} SOURCES ${sources_ui} DEPENDS ${nom} ${A_DEPENDS_UI})
+    ombrelis_ui(${nom}_ui SOURCES ${sources_ui} DEPENDS ${nom} ${A_DEPENDS_UI})
   endif()
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "condensation/air_humide.h"
 
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 
 #include <cmath>
@@ -37,7 +38,7 @@ double Psat(double T)
 
 qint32 PressionSelonAltitude(double z)
 {
-    return qint32(ArrondiPair(1.19745E-08 * std::pow(288.15 - 0.0065 * z, 5.25588)));
+    return EnEntierBorné<qint32>(1.19745E-08 * std::pow(288.15 - 0.0065 * z, 5.25588));
 }
 
 double AirHumide::psat(double T)

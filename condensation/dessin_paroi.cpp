@@ -1,5 +1,6 @@
 #include "condensation/dessin_paroi.h"
 
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 #include "core/texte_sur_dessin.h"
 
@@ -73,7 +74,7 @@ Couleur CouleurCouche(int position)
 {
     const double S = std::abs(Th - Tb);
     ÉchelleVerticale e;
-    e.H = int(std::floor(S + 10));
+    e.H = EnEntierBorné<int>(S + 10, Arrondi::Inférieur);
     e.D = Th + (e.H - std::floor(e.H / 2.0)) - std::floor(S / 2);
     return e;
 }

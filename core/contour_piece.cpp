@@ -1,5 +1,6 @@
 #include "core/contour_piece.h"
 
+#include "core/conversion_entier.h"
 #include "core/grille.h"
 #include "core/liste_coordonnees.h"
 #include "core/nombres.h"
@@ -109,7 +110,7 @@ PolygoneCanevas PolygoneSurface(const QList<CôtéPièce>& côtés, const VuePla
 int PixelDuCanevas(double canevas)
 {
     const double pixels = ValeurNumérique(NombreEnTexte(canevas / 15.0));
-    return int(ArrondiPair(pixels));
+    return EnEntierBorné<int>(pixels);
 }
 
 double AireSurface(const QList<CôtéPièce>& côtés)

@@ -1,5 +1,7 @@
 #include "core/couleurs.h"
 
+#include "core/conversion_entier.h"
+
 #include <cmath>
 
 quint32 CouleurRVB(Couleur c)
@@ -49,12 +51,10 @@ quint32 CouleurRVB(Couleur c)
 
 std::optional<Couleur> CouleurDeNombre(double valeur)
 {
-    if (!std::isfinite(valeur))
+    const std::optional<qint64> r = EnEntier<qint64>(valeur);
+    if (!r || *r < CouleurÉcriteMin || *r > CouleurÉcriteMax)
         return std::nullopt;
-    const double r = std::nearbyint(valeur);
-    if (r < double(CouleurÉcriteMin) || r > double(CouleurÉcriteMax))
-        return std::nullopt;
-    return Couleur(quint32(qint64(r)));
+    return Couleur(quint32(*r));
 }
 
 Couleur CouleurOuDéfaut(double valeur, Couleur défaut)

@@ -1,5 +1,6 @@
 #include "core/enregistrement_boucle.h"
 
+#include "core/conversion_entier.h"
 #include "core/enregistrements.h"
 #include "core/nombres.h"
 
@@ -18,8 +19,7 @@ EnregistrementBoucle LitEnregistrementBoucle(const QString& texte)
     // Le nombre en tête du champ, partie entière ; un nombre hors des entiers donne 0
     // (aucun matériau n'a un tel indice).
     if (const std::optional<QString> m = Champ(texte, 3)) {
-        const double v = std::trunc(ValeurNumérique(*m));
-        b.matériau = EnEntier32(v).value_or(0);
+        b.matériau = EnEntier<qint32>(ValeurNumérique(*m), Arrondi::VersZéro).value_or(0);
     }
     return b;
 }

@@ -5,7 +5,36 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+namespace {
+
+// Retire les restes des enregistrements interrompus de `chemin`. QSaveFile écrit le
+// fichier temporaire « <fichier>.XXXXXX » (six lettres tirées au hasard parmi les
+// majuscules et les minuscules) dans le dossier du fichier, puis le renomme : un programme
+// tué entre les deux le laisse. Un suffixe tout en minuscules ou tout en majuscules
+// (« plan.vec.backup ») est un nom donné par l'utilisateur : il est gardé.
+void retireRestesEnregistrement(const QString& chemin)
+{
+    // QSaveFile écrit à côté du fichier que désigne un lien symbolique.
+    const QString vrai = QFileInfo(chemin).canonicalFilePath();
+    const QFileInfo info(vrai.isEmpty() ? chemin : vrai);
+    const QRegularExpression forme(QLatin1Char('^') + QRegularExpression::escape(info.fileName())
+                                   + QStringLiteral("\\.([A-Za-z]{6})$"));
+    QDir dossier = info.absoluteDir();
+    const QStringList noms = dossier.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& nom : noms) {
+        const QRegularExpressionMatch m = forme.match(nom);
+        if (!m.hasMatch())
+            continue;
+        const QString suffixe = m.captured(1);
+        if (suffixe != suffixe.toLower() && suffixe != suffixe.toUpper())
+            dossier.remove(nom);
+    }
+}
+
+} // namespace
 
 bool EnregistreFichier(const QString& chemin, const QByteArray& octets, QString* erreur)
 {
@@ -30,6 +59,7 @@ bool EnregistreFichier(const QString& chemin, const QByteArray& octets, QString*
         fichier.cancelWriting();
         return false;
     }
+    retireRestesEnregistrement(chemin);
     return true;
 }
 

@@ -10,6 +10,8 @@ class QFileDevice;
 
 // Enregistre `octets` dans `chemin` (crée le dossier parent au besoin). En cas d'échec,
 // rend faux, laisse le fichier précédent et met dans `erreur` un message en français.
+// Après un enregistrement réussi, le fichier temporaire qu'un enregistrement du même
+// fichier interrompu (programme tué) a laissé à côté de lui est retiré.
 bool EnregistreFichier(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
 
 // Lit tout le fichier. Faux avec un message en français s'il manque, ne s'ouvre pas ou

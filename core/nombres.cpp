@@ -1,5 +1,7 @@
 #include "core/nombres.h"
 
+#include "core/conversion_entier.h"
+
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -441,32 +443,15 @@ QString FormatMasque(const QString& texte, const QString& masque)
 
 qint64 ArrondiPair(double valeur)
 {
-    if (std::isnan(valeur))
-        return 0;
-    const double r = std::nearbyint(valeur);
-    if (r >= 9.2233720368547758e18)
-        return std::numeric_limits<qint64>::max();
-    if (r <= -9.2233720368547758e18)
-        return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(r);
+    return EnEntierBorné<qint64>(valeur);
 }
 
 std::optional<qint16> EnEntier16(double valeur)
 {
-    if (!std::isfinite(valeur))
-        return std::nullopt;
-    const double r = std::nearbyint(valeur);
-    if (r < -32768.0 || r > 32767.0)
-        return std::nullopt;
-    return static_cast<qint16>(r);
+    return EnEntier<qint16>(valeur);
 }
 
 std::optional<qint32> EnEntier32(double valeur)
 {
-    if (!std::isfinite(valeur))
-        return std::nullopt;
-    const double r = std::nearbyint(valeur);
-    if (r < -2147483648.0 || r > 2147483647.0)
-        return std::nullopt;
-    return static_cast<qint32>(r);
+    return EnEntier<qint32>(valeur);
 }

@@ -75,7 +75,8 @@ QString FormatMasque(double valeur, const QString& masque);
 QString FormatMasque(const QString& texte, const QString& masque);
 
 // Conversion en entier, la moitié vers le voisin pair (2.5 → 2, 3.5 → 4, −2.5 → −2).
-// Les valeurs hors de portée sont bornées.
+// Les valeurs hors de portée sont bornées. (Les conversions d'un double en entier passent
+// toutes par core/conversion_entier.h.)
 qint64 ArrondiPair(double valeur);
 
 // Conversion en entier 16 ou 32 bits, la moitié vers le pair ; rien quand la valeur

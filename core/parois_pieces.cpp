@@ -1,5 +1,6 @@
 #include "core/parois_pieces.h"
 
+#include "core/conversion_entier.h"
 #include "core/enregistrement_piece.h"
 
 #include "core/enregistrements.h"
@@ -186,8 +187,9 @@ IndexParois::IndexParois(const ModèlePlan& plan)
     while (((xMax - m_xMin) / côté + 1) * ((yMax - m_yMin) / côté + 1) > CasesMaximum)
         côté *= 2;
     m_côté = côté;
-    m_colonnes = int((xMax - m_xMin) / côté) + 1;
-    m_lignes = int((yMax - m_yMin) / côté) + 1;
+    // Une étendue qui n'est pas un nombre (coordonnée infinie) tient en une case.
+    m_colonnes = EnEntier<int>((xMax - m_xMin) / côté, Arrondi::VersZéro).value_or(0) + 1;
+    m_lignes = EnEntier<int>((yMax - m_yMin) / côté, Arrondi::VersZéro).value_or(0) + 1;
     m_cases.resize(qsizetype(m_colonnes) * m_lignes);
     for (int i = 0; i < m_traits.size(); ++i) {
         const Trait& t = m_traits[i];
@@ -201,12 +203,12 @@ IndexParois::IndexParois(const ModèlePlan& plan)
 
 int IndexParois::caseX(double x) const
 {
-    return int(std::clamp(std::floor((x - m_xMin) / m_côté), 0.0, double(m_colonnes - 1)));
+    return std::clamp(EnEntierBorné<int>((x - m_xMin) / m_côté, Arrondi::Inférieur), 0, m_colonnes - 1);
 }
 
 int IndexParois::caseY(double y) const
 {
-    return int(std::clamp(std::floor((y - m_yMin) / m_côté), 0.0, double(m_lignes - 1)));
+    return std::clamp(EnEntierBorné<int>((y - m_yMin) / m_côté, Arrondi::Inférieur), 0, m_lignes - 1);
 }
 
 QList<int> IndexParois::traitsDans(double xMin, double yMin, double xMax, double yMax) const

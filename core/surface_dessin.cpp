@@ -1,5 +1,6 @@
 #include "core/surface_dessin.h"
 
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 
 void SurfaceDessin::échelle(double x1, double y1, double x2, double y2)
@@ -108,7 +109,7 @@ void SurfaceDessin::polygone(const QList<PointDessin>& sommets)
 PoliceLogique SurfaceDessin::policeSurface() const
 {
     PoliceLogique p;
-    p.hauteur = -int(ArrondiPair(taillePolice * 20.0 / TwipsParPixel));
+    p.hauteur = EnEntierBorné<int>(-(taillePolice * 20.0 / TwipsParPixel));
     p.poids = policeGrasse ? 700 : 400;
     p.italique = policeItalique;
     p.nom = nomPolice;

@@ -1,5 +1,6 @@
 #include "core/texte_sur_dessin.h"
 
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 
 std::optional<PoliceLogique> CréePoliceLogique(const PoliceTexte& police, double twipsParPixelVertical)
@@ -9,7 +10,7 @@ std::optional<PoliceLogique> CréePoliceLogique(const PoliceTexte& police, doubl
     if (taille20 < -32768 || taille20 > 32767 || angle10 < -32768 || angle10 > 32767)
         return std::nullopt;
     PoliceLogique p;
-    p.hauteur = -int(ArrondiPair(taille20 / twipsParPixelVertical));
+    p.hauteur = EnEntierBorné<int>(-(taille20 / twipsParPixelVertical));
     p.largeur = 0;
     p.échappement = angle10;
     p.orientation = 0;

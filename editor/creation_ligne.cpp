@@ -4,6 +4,7 @@
 
 #include "editor/session_editeur.h"
 
+#include "core/conversion_entier.h"
 #include "core/genres_objets.h"
 #include "core/geometrie.h"
 #include "core/grille.h"
@@ -83,7 +84,7 @@ void SessionÉditeur::stockeLigne(int k, double x1, double y1, double x2, double
     m_plan.ObjetY2[k] = Valeur(vue.planY(y2));
     m_plan.ObjetCouleur[k] = Valeur(m_plan.communs.CouleurCourante);
     m_plan.ObjetPrimitive[k] = Valeur(m_état.commande.PrimitiveCourante);
-    m_plan.ObjetEpaisseur[k] = Valeur(ÉpaisseurDuTracé(m_plan.ObjetFamille.at(k), int(m_plan.ObjetEpaisseur.at(k).nombre())));
+    m_plan.ObjetEpaisseur[k] = Valeur(ÉpaisseurDuTracé(m_plan.ObjetFamille.at(k), EnEntierBorné<int>(m_plan.ObjetEpaisseur.at(k).nombre(), Arrondi::VersZéro)));
 }
 
 void SessionÉditeur::premierPoint(double x, double y)

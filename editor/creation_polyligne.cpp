@@ -8,6 +8,7 @@
 #include "core/genres_objets.h"
 #include "core/liste_coordonnees.h"
 #include "core/messages.h"
+#include "core/conversion_entier.h"
 #include "core/plan_model.h"
 #include "editor/canevas_editeur.h"
 #include "editor/fenetres_editeur.h"
@@ -68,7 +69,7 @@ void SessionÉditeur::prog_PolyLine(BoutonSouris bouton, double& X, double& Y)
                 m_plan.ObjetCouleur[k] = Valeur(m_plan.communs.CouleurCourante);
                 m_plan.ObjetPrimitive[k] = Valeur(c.PrimitiveCourante);
                 m_plan.ObjetEpaisseur[k] =
-                    Valeur(ÉpaisseurDuTracé(m_plan.ObjetFamille.at(k), int(m_plan.ObjetEpaisseur.at(k).nombre())));
+                    Valeur(ÉpaisseurDuTracé(m_plan.ObjetFamille.at(k), EnEntierBorné<int>(m_plan.ObjetEpaisseur.at(k).nombre(), Arrondi::VersZéro)));
             }
             AjouteCôté(x1, y1, x2, y2, a, b);
             m_plan.ObjetX1[k] = Valeur(x1);

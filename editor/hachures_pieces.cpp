@@ -5,6 +5,7 @@
 #include "editor/session_editeur.h"
 
 #include "core/contour_piece.h"
+#include "core/conversion_entier.h"
 #include "core/enregistrement_piece.h"
 #include "core/hachures_piece.h"
 #include "core/nombres.h"
@@ -133,7 +134,7 @@ void SessionÉditeur::dessineHachures(const DemandeHachures& d, const PièceMont
     }
     if (d.marqueAprèsLePlan) {
         const std::optional<EnregistrementPièce> e = LitEnregistrementPièce(plan.ObjetPièce.at(d.pièce));
-        const int côté = e ? int(ValeurNumérique(e->CôtéAlignement)) : 0;
+        const int côté = e ? EnEntierBorné<int>(ValeurNumérique(e->CôtéAlignement), Arrondi::VersZéro) : 0;
         const QLineF l = CôtéMarqué(plan, largeur, hauteur, côté);
         calque.épaisseur = ÉpaisseurCôtéAlignementSurvol;
         calque.ligne(l.x1(), l.y1(), l.x2(), l.y2(), CouleurCôtéAlignement);
@@ -162,7 +163,7 @@ void SessionÉditeur::RecherchePointIntersectionLignesHachures(int k, double& x,
         g.sommets.append(QPointF(EnSimple(l.x1()), EnSimple(l.y1())));
     }
     g.minX = e.XMin, g.minY = e.YMin, g.maxX = e.XMax, g.maxY = e.YMax;
-    g.côté = int(ValeurNumérique(pièce->CôtéAlignement));
+    g.côté = EnEntierBorné<int>(ValeurNumérique(pièce->CôtéAlignement), Arrondi::VersZéro);
     g.pas = PasDePose(pièce->pasPose) * 100 * zoom;
     const QStringList distances = DistancesTubeParoiPièce(plan, enregistrement, côtés, m_port.distancesPose());
     // Les distances telles que la grille dessinée les prend, pour que le point tombe sur

@@ -1,5 +1,6 @@
 #include "editor/hachures_surface.h"
 
+#include "core/conversion_entier.h"
 #include "core/genres_objets.h"
 #include "core/hachures_piece.h"
 #include "core/messages.h"
@@ -31,7 +32,7 @@ int LargeurMarge(double zoom, const QString& distance)
     const double w = zoom * (DistanceTracée(distance) * PixelsParMètreDeMarge);
     if (!(w >= 1))
         return 1;
-    return int(ArrondiPair(w));
+    return EnEntierBorné<int>(w);
 }
 
 void DessineMargesSurface(SurfaceDessin& calque, const ModèlePlan& plan, const QList<QLineF>& côtés,
@@ -82,7 +83,7 @@ RésultatHachures DessineHachuresSurface(SurfaceDessin& calque, const ModèlePla
         p.sommets.append(QPointF(EnSimple(l.x1()), EnSimple(l.y1())));
     }
     p.XMin = boîte.XMin, p.YMin = boîte.YMin, p.XMax = boîte.XMax, p.YMax = boîte.YMax;
-    p.côtéAlignement = int(ValeurNumérique(pièce->côtéAlignement));
+    p.côtéAlignement = EnEntierBorné<int>(ValeurNumérique(pièce->côtéAlignement), Arrondi::VersZéro);
     p.pas = zoom * (PasDePose(pièce->pas) * 100);
     p.distanceExtérieure = zoom * ValeurNumérique(distancesPose.extérieure) * 100;
     p.distanceIntérieure = zoom * ValeurNumérique(distancesPose.intérieure) * 100;

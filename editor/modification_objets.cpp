@@ -7,6 +7,7 @@
 
 #include "editor/session_editeur.h"
 
+#include "core/conversion_entier.h"
 #include "core/enregistrement_boucle.h"
 #include "core/enregistrement_paroi.h"
 #include "core/genres_objets.h"
@@ -323,7 +324,7 @@ void SessionÉditeur::ajusteLigne(int k, double X, double Y)
     }
 
     // Couper : le croisement doit être à l'intérieur de la ligne.
-    const auto millièmes = [](double v) { return std::llround(v * 1000); };
+    const auto millièmes = [](double v) { return EnEntierBorné<qint64>(v * 1000); };
     if (!(millièmes(d(p1, i)) < millièmes(longueur) && millièmes(d(p2, i)) < millièmes(longueur)))
         return;
     // Le clic doit être sur la ligne ; la partie retirée est celle du côté du clic par

@@ -1,5 +1,6 @@
 #include "editor/pieces_plan.h"
 
+#include "core/conversion_entier.h"
 #include "core/genres_objets.h"
 #include "core/liste_coordonnees.h"
 #include "core/nombres.h"
@@ -49,7 +50,7 @@ void PiècesDuPlan::relitSiChangé(const ModèlePlan& plan)
 bool PiècesDuPlan::contient(const ModèlePlan& plan, const Pièce& p, double x, double y) const
 {
     const VuePlan& vue = plan.vue;
-    const auto entier = [](double v) { return int(ArrondiPair(v)); };
+    const auto entier = [](double v) { return EnEntierBorné<int>(v); };
     // Le point dans le plan, à une unité du canevas près, pour écarter les pièces loin de lui.
     const double marge = 2.0 / vue.Zoom();
     const QPointF dansLePlan(vue.planX(x), vue.planY(y));

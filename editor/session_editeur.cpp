@@ -1,5 +1,6 @@
 #include "editor/session_editeur.h"
 
+#include "core/conversion_entier.h"
 #include "core/drapeaux_traitement.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
@@ -120,8 +121,8 @@ bool SessionÉditeur::DéplacementDessin(double xm, double ym, double x, double 
     if (h > VuePlan::DéfilementHMin || h < VuePlan::DéfilementHMax || v > VuePlan::DéfilementVMin
         || v < VuePlan::DéfilementVMax)
         return false;
-    vue.DéfilementH = qint16(ArrondiPair(h));
-    vue.DéfilementV = qint16(ArrondiPair(v));
+    vue.DéfilementH = EnEntierBorné<qint16>(h);
+    vue.DéfilementV = EnEntierBorné<qint16>(v);
     return true;
 }
 

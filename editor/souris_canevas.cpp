@@ -4,6 +4,7 @@
 
 #include "editor/session_editeur.h"
 
+#include "core/conversion_entier.h"
 #include "core/drapeaux_traitement.h"
 #include "core/genres_objets.h"
 #include "core/geometrie.h"
@@ -27,7 +28,7 @@ void SessionÉditeur::Picture2_MouseDown(BoutonSouris bouton, int touches, doubl
         QList<QPoint>& points = travail.PointsPixels;
         while (points.size() < 2)
             points.append(QPoint());
-        const QPoint p(int(ArrondiPair(X)), int(ArrondiPair(Y)));
+        const QPoint p(EnEntierBorné<int>(X), EnEntierBorné<int>(Y));
         if (travail.NbPoints == 0) {
             points[0] = p;
             travail.NbPoints = 1;

@@ -8,6 +8,7 @@
 
 #include "editor/session_editeur.h"
 
+#include "core/conversion_entier.h"
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrements.h"
 #include "core/genres_objets.h"
@@ -66,8 +67,8 @@ void SessionÉditeur::Picture2_MouseMove(int, double X, double Y)
         if (h > VuePlan::DéfilementHMin || h < VuePlan::DéfilementHMax || v > VuePlan::DéfilementVMin
             || v < VuePlan::DéfilementVMax)
             return;
-        vue.DéfilementH = qint16(ArrondiPair(h));
-        vue.DéfilementV = qint16(ArrondiPair(v));
+        vue.DéfilementH = EnEntierBorné<qint16>(h);
+        vue.DéfilementV = EnEntierBorné<qint16>(v);
         // Les points du tracé gardent leur place dans le plan.
         const int patron = plan.IndiceObjetEnCours();
         if (plan.ObjetPrimitive.at(k).texte() == Primitives::PolyLigne) {

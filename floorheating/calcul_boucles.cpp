@@ -1,5 +1,6 @@
 #include "floorheating/calcul_boucles.h"
 
+#include "core/conversion_entier.h"
 #include "core/enregistrement_boucle.h"
 #include "core/fichiers.h"
 #include "core/genres_objets.h"
@@ -314,7 +315,7 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
     const int N = int(r.tubes.size());
     for (int D = 0; D < N; ++D) {
         if (progression)
-            progression(int(ArrondiPair(100.0 * D / N)));
+            progression(EnEntierBorné<int>(100.0 * D / N));
         const int k = r.tubes[D];
         const EnregistrementBoucle boucle = LitEnregistrementBoucle(plan.ObjetBoucle.at(k));
         const QString matière = Paramétrage::MatièresTube().value(boucle.matériau);

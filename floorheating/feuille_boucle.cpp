@@ -1,5 +1,6 @@
 #include "floorheating/feuille_boucle.h"
 
+#include "core/conversion_entier.h"
 #include "core/messages.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
@@ -188,7 +189,7 @@ int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morce
     }
     int indice = 0;
     if (principale >= 0)
-        indice = int(NombreCase(f, principale, ColIndice));
+        indice = EnEntier<int>(NombreCase(f, principale, ColIndice), Arrondi::VersZéro).value_or(0);
     else if (!morceaux.isEmpty())
         indice = morceaux.last().indiceLocal;
 

@@ -1,6 +1,7 @@
 #include "floorheating/locaux_boucles.h"
 
 #include "core/contour_piece.h"
+#include "core/conversion_entier.h"
 #include "core/enregistrements.h"
 #include "core/genres_objets.h"
 #include "core/nombres.h"
@@ -17,7 +18,7 @@ bool EstPièce(const ModèlePlan& plan, int k)
 
 int Entier(double v)
 {
-    return int(ArrondiPair(v));
+    return EnEntierBorné<int>(v);
 }
 
 } // namespace
@@ -31,7 +32,7 @@ std::optional<CaractéristiquesLocal> LocalCaractéristiques(const ModèlePlan& 
     if (champs.isEmpty())
         return std::nullopt;
     CaractéristiquesLocal c;
-    c.NbCôtés = int(ValeurNumérique(champs.at(0)));
+    c.NbCôtés = EnEntier<int>(ValeurNumérique(champs.at(0)), Arrondi::VersZéro).value_or(0);
     if (c.NbCôtés == 0)
         return c;
     if (champs.size() < 12)

@@ -1,5 +1,7 @@
 #include "heatloss/correction_altitude.h"
 
+#include "core/conversion_entier.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -68,10 +70,7 @@ double échelleMoinsDeux(double a)
 // Tranche de 2 à 31 (numérotation de la table : r couvre 100·(r−1) à 100·r m).
 int tranche(double altitude)
 {
-    if (!std::isfinite(altitude))
-        return altitude > 0 ? 31 : 2;
-    const double r = std::ceil(altitude / 100.0);
-    return int(std::clamp(r, 2.0, 31.0));
+    return std::clamp(EnEntierBorné<int>(altitude / 100.0, Arrondi::Supérieur), 2, 31);
 }
 
 TempératureCorrigée lectureTable(int r, int colonne)
@@ -100,8 +99,7 @@ TempératureCorrigée TempératureExtérieureCorrigéeHiver(double Altitude, dou
         return {0};
     if (b < -3) {
         // Colonne −b − 3 ; une base fractionnaire prend le degré entier plus froid.
-        const double c = std::ceil(-b - 3);
-        return lectureTable(r, int(std::clamp(c, 1.0, double(Colonnes))));
+        return lectureTable(r, std::clamp(EnEntierBorné<int>(-b - 3, Arrondi::Supérieur), 1, Colonnes));
     }
     return {b};
 }

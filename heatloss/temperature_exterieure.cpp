@@ -1,5 +1,6 @@
 #include "heatloss/temperature_exterieure.h"
 
+#include "core/conversion_entier.h"
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/nombres.h"
@@ -72,13 +73,13 @@ IssueTempératureExt TempératureExtCorrigée(ÉtudeDéperditions& déperditions
         services.messages.information(texte + u'\n' + SuiteInchangée, IcôneMessage::Critique, TitreMessagesSite);
         return IssueTempératureExt::Inchangée;
     };
-    const double d = ValeurNumérique(CodePostal.left(2));
     if (CodePostal.trimmed().isEmpty())
         return refuse(QStringLiteral("La commune du site n'a pas de code postal : choisissez la commune dans la "
                                      "liste du site."));
-    if (d <= 0 || d != std::floor(d))
+    const std::optional<int> numéro = EntierExact<int>(ValeurNumérique(CodePostal.left(2)));
+    if (!numéro || *numéro <= 0)
         return refuse(QStringLiteral("Le code postal « %1 » ne désigne pas de département.").arg(CodePostal));
-    const int département = int(d);
+    const int département = *numéro;
 
     const TempératureBase base = TempératureBaseDuDépartement(département);
     if (!base.trouvée())

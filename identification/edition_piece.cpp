@@ -1,6 +1,7 @@
 #include "identification/edition_piece.h"
 
 #include "core/contour_piece.h"
+#include "core/conversion_entier.h"
 #include "core/distances_pose.h"
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrements.h"
@@ -59,9 +60,10 @@ const QString ChoixManquant = QStringLiteral("choisir une entrée de la liste.")
 std::optional<int> Position(const QString& champ, qsizetype taille)
 {
     double v = 0;
-    if (!EstNombre(champ, &v) || v < 0 || v >= double(taille) || v != double(int(v)))
+    const std::optional<int> position = EstNombre(champ, &v) ? EntierExact<int>(v) : std::nullopt;
+    if (!position || *position < 0 || *position >= taille)
         return std::nullopt;
-    return int(v);
+    return position;
 }
 
 // Le Tau d'un plancher ou d'un plafond : imposé par la paroi choisie, sa boîte est
@@ -224,15 +226,16 @@ bool ÉditionPièce::ouvre()
         é.bulleTypePlancher = m_typesPlancher.texte();
 
         // Côté d'alignement.
-        double côté = 0;
-        if (!EstNombre(e->CôtéAlignement, &côté) || côté != double(int(côté)) || côté < 1 || côté > n) {
+        double lu = 0;
+        std::optional<int> côté = EstNombre(e->CôtéAlignement, &lu) ? EntierExact<int>(lu) : std::nullopt;
+        if (!côté || *côté < 1 || *côté > n) {
             refusOuverture(QStringLiteral("son côté d'alignement « %1 » n'est pas un de ses %2 côtés ; le côté 1 "
                                           "est pris.")
                                .arg(e->CôtéAlignement)
                                .arg(n));
             côté = 1;
         }
-        é.côtéAlignement = int(côté);
+        é.côtéAlignement = *côté;
         é.libelléCôté = QStringLiteral("Côté d'alignement, %1 : ").arg(é.côtéAlignement);
         é.distanceCôté = é.distances.value(é.côtéAlignement - 1);
 

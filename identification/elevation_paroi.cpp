@@ -1,5 +1,6 @@
 #include "identification/elevation_paroi.h"
 
+#include "core/conversion_entier.h"
 #include "core/grille.h"
 #include "core/nombres.h"
 #include "core/surface_dessin.h"
@@ -74,7 +75,7 @@ QList<BaieÉlévation> BaiesDeLaGrille(const Grille& baies)
         if (!dimensions || !données)
             continue;
         BaieÉlévation b;
-        b.nombre = int(std::min<double>(std::floor(nombre), NombreMaxParType));
+        b.nombre = std::min(EnEntierBorné<int>(nombre, Arrondi::Inférieur), NombreMaxParType);
         b.largeur = ValeurNumérique(dimensions->largeur);
         b.hauteur = ValeurNumérique(dimensions->hauteur);
         b.données = *données;

@@ -1,6 +1,7 @@
 #include "identification/lecture_piece.h"
 
 #include "core/contour_piece.h"
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
 
@@ -16,9 +17,10 @@ std::optional<PièceLue> LecturePièce(const ModèlePlan& plan, int k, const Dis
         return std::nullopt;
     PièceLue lue;
     double n = 0;
-    if (!EstNombre(e->NombreCôtés, &n) || n != double(int(n)) || n < 1 || n > 32767)
+    const std::optional<int> nombre = EstNombre(e->NombreCôtés, &n) ? EntierExact<int>(n) : std::nullopt;
+    if (!nombre || *nombre < 1 || *nombre > 32767)
         return lue;
-    lue.nombreCôtés = int(n);
+    lue.nombreCôtés = *nombre;
     lue.champs = *e;
     const QList<CôtéPièce> côtés = CôtésObjet(plan, k);
     lue.distances = DistancesTubeParoiPièce(plan, texte, côtés, distances).mid(0, lue.nombreCôtés);

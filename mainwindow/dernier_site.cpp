@@ -1,5 +1,6 @@
 #include "mainwindow/dernier_site.h"
 
+#include "core/conversion_entier.h"
 #include "mainwindow/etude.h"
 #include "core/fichier_texte.h"
 #include "mainwindow/fichiers_reglages.h"
@@ -27,9 +28,7 @@ LectureDernierSite LitDernierSite(const QList<ÉlémentLu>& éléments, Etude& �
     étude.déperditions.fixeCellulesSite(site);
     const int i = cellules;
     // Un compteur retouché à la main hors des entiers 16 bits est ramené dans leurs bornes.
-    const double compteur = std::round(éléments.at(i).nombre());
-    étude.plan.communs.CompteurDémarrages = qint16(std::clamp(
-        compteur, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
+    étude.plan.communs.CompteurDémarrages = EnEntierBorné<qint16>(std::round(éléments.at(i).nombre()));
     return LectureDernierSite::Lu;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/disposition.h"
 
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ int TwipsEnPixels(int twips, double twipsParPixel)
     const double pas = double(ArrondiPair(twipsParPixel));
     if (pas <= 0)
         return 0;
-    return int(ArrondiPair(twips / pas));
+    return EnEntierBorné<int>(twips / pas);
 }
 
 void TwipsToPixel(qint16& x, qint16& y, double twipsParPixel)

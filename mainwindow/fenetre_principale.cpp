@@ -1,5 +1,6 @@
 #include "mainwindow/fenetre_principale.h"
 
+#include "core/conversion_entier.h"
 #include "mainwindow/etude.h"
 #include "core/genres_objets.h"
 #include "core/messages.h"
@@ -81,7 +82,7 @@ std::optional<double> FenêtrePrincipale::surfaceMenuiserie(const QString& dési
 
 int FenêtrePrincipale::nombreTypesBaies() const
 {
-    return int(ValeurNumérique(étude.déperditions.parois.NombreTypesBaies));
+    return EnEntierBorné<int>(ValeurNumérique(étude.déperditions.parois.NombreTypesBaies), Arrondi::VersZéro);
 }
 
 void FenêtrePrincipale::HScroll1_Change(int n)

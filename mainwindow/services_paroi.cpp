@@ -1,5 +1,6 @@
 #include "mainwindow/services_paroi.h"
 
+#include "core/conversion_entier.h"
 #include "core/surface_dessin.h"
 #include "editor/marques_baies.h"
 #include "mainwindow/etude.h"
@@ -80,7 +81,7 @@ void ServicesParoiFenêtre::marquePointParoi(int k, int boîte)
     for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}, std::pair{xm, ym}})
         canevas->boîte(x - DemiCôtéEffacement, y - DemiCôtéEffacement, x + DemiCôtéEffacement,
                        y + DemiCôtéEffacement, canevas->couleurFond, true);
-    canevas->épaisseur = std::max(1, int(plan.ObjetEpaisseur.at(k).nombre()));
+    canevas->épaisseur = std::max(1, EnEntierBorné<int>(plan.ObjetEpaisseur.at(k).nombre(), Arrondi::VersZéro));
     canevas->ligne(x1, y1, x2, y2, Couleur(plan.ObjetCouleur.at(k).nombre()));
     if (!plan.ObjetBaies.at(k).isEmpty()) {
         BaiesDeParoi baies;

@@ -1,5 +1,6 @@
 #include "openings/geometrie_baie.h"
 
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 #include "core/surface_dessin.h"
 
@@ -131,7 +132,7 @@ void DessineSchémaBaie(SurfaceDessin& s, const EntréesBaie& en, const Résulta
     const double k = r.échelle;
     const double PH = HauteurSchéma(en, r.échelle);
     const double PW = LargeurSchéma(en, r.échelle);
-    const int N = int(ArrondiPair(c.N));
+    const int N = EnEntierBorné<int>(c.N);
     auto vantaux = [&](double y1, double y2, Couleur couleur) {
         double x = c.e * k;
         for (int i = 0; i < N; ++i) {

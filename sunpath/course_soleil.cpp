@@ -1,5 +1,6 @@
 #include "sunpath/course_soleil.h"
 
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ std::optional<int> AngleDébut(double δ, double φ)
         return std::nullopt;
     // 229.18312 : minutes de temps par radian d'angle horaire.
     const double N = std::floor((720 - 229.18312 * (Pi() - *Ar)) / 60);
-    return int(15 * (N + 1) - 180);
+    return EnEntier<int>(15 * (N + 1) - 180);
 }
 
 } // namespace CourseSoleil

@@ -1,5 +1,6 @@
 #include "sunpath/diagramme_solaire.h"
 
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 #include "heatloss/site.h"
 #include "sunpath/course_soleil.h"
@@ -99,7 +100,7 @@ bool TraceCourses(const EntréesDiagramme& entrées, double φ, double pi, Diagr
 void TraceLignesHeures(double φ, double pi, const MesureTextes& mesure, DiagrammeSolaire& d)
 {
     const double θ = d.géométrie.Orientation * pi / 180;
-    const int début = int(d.AngleDébutMin);
+    const int début = EnEntierBorné<int>(d.AngleDébutMin, Arrondi::VersZéro);
     for (int H = début + 15; H <= -début - 15; H += 15) {
         PointDessin W0, W0s;
         for (int m = 1; m <= 6; ++m) {

@@ -1,5 +1,6 @@
 #include "sunpath/masques_lointains.h"
 
+#include "core/conversion_entier.h"
 #include "core/dossier_programme.h"
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
@@ -90,7 +91,7 @@ void MetEnPage(Grille& feuille, int largeurGrilleTwips, Couleur couleurInterface
     feuille.redessin = false;
     feuille.fixeLignes(Lignes);
     feuille.fixeColonnes(Colonnes);
-    const int largeur = int(ArrondiPair((largeurGrilleTwips - 338) / 2.0));
+    const int largeur = EnEntierBorné<int>((largeurGrilleTwips - 338) / 2.0);
     feuille.fixeLargeurColonne(ColonneLibellé, largeur);
     feuille.fixeLargeurColonne(ColonneHauteur, largeur);
     feuille.fixeLignesFixes(1);

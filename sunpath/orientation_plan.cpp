@@ -1,5 +1,6 @@
 #include "sunpath/orientation_plan.h"
 
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 
 namespace OrientationPlan {
@@ -15,7 +16,7 @@ int Ramenée(int valeur)
 
 int PlusProchePas(int valeur)
 {
-    return int(ArrondiPair(valeur / double(PetitPas))) * PetitPas;
+    return EnEntierBorné<int>(valeur / double(PetitPas)) * PetitPas;
 }
 
 bool DansLaPlage(qint64 valeur)

@@ -1,5 +1,6 @@
 #include "sunpath/rose_des_vents.h"
 
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 #include "sunpath/course_soleil.h"
 #include "sunpath/mesure_textes.h"
@@ -105,7 +106,7 @@ AxeNordSud TraceRose(const GéométrieDiagramme& g, const MesureTextes& mesure, 
             PoliceTexte police;
             police.Taille = l.taille;
             police.Gras = l.gras;
-            police.Angle = qint16(ArrondiPair(θ + l.α));
+            police.Angle = EnEntierBorné<qint16>(θ + l.α);
             police.Nom = QStringLiteral("Arial");
             liste.append(TexteAffiché{texte, CoinTexteCentré(ancrage, mesure.largeurMesurée(texte), θ + l.ψ),
                                       police, CouleurDessin});

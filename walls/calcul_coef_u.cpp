@@ -1,5 +1,6 @@
 #include "walls/calcul_coef_u.h"
 
+#include "core/conversion_entier.h"
 #include "core/nombres.h"
 #include "walls/bloc_paroi.h"
 #include "walls/calcul_fenetre.h"
@@ -142,17 +143,27 @@ QString MessageLigneHorsBloc()
 
 QString TexteDéphasage(double minutes)
 {
+    // Un déphasage qui ne se compte pas en jours, heures et minutes entiers (infini, ou
+    // démesuré par une donnée de matériau aberrante) n'est pas déterminé.
+    bool déterminé = !std::isnan(minutes);
+    const auto partieEntière = [&déterminé](double v) {
+        const std::optional<qint64> e = EnEntier<qint64>(v, Arrondi::VersZéro);
+        déterminé = déterminé && e.has_value();
+        return e.value_or(0);
+    };
     qint64 jours = 0, heures = 0, mn = 0;
     if (minutes > 1440) {
-        jours = qint64(minutes / 1440);
+        jours = partieEntière(minutes / 1440);
         minutes -= 1440.0 * double(jours);
     }
     if (minutes > 60) {
-        heures = qint64(minutes / 60);
+        heures = partieEntière(minutes / 60);
         minutes -= 60.0 * double(heures);
     }
     if (minutes > 0)
-        mn = qint64(minutes);
+        mn = partieEntière(minutes);
+    if (!déterminé)
+        return Libellé::Déphasage + Libellé::DéphasageNonDéterminé;
     QString t = Libellé::Déphasage;
     if (jours > 0)
         t += QString::number(jours) + QStringLiteral(" j ");

@@ -37,5 +37,6 @@ void CalculCoefUParoi(FeuilleU& feuille, ServicesFeuilleU& services);
 // Texte du déphasage de `minutes` (positif) : « Déphasage thermique de la paroi : »
 // suivi des jours « j », des heures « h » et des minutes « mn » qui dépassent strictement
 // leurs seuils (1440, 60, 0) : 316.4 donne « … : 5 h 16 mn », 60 « … : 60 mn »,
-// 1440 « … : 24 h ».
+// 1440 « … : 24 h ». « … : Non déterminé » quand les jours ne tiennent pas dans un entier
+// (une donnée de matériau démesurée) ou que le nombre n'en est pas un.
 QString TexteDéphasage(double minutes);

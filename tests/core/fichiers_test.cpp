@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,55 @@ TEST(Fichiers, EnregistrementAtomique)
     }
     QFile::setPermissions(dossier.filePath(QStringLiteral("sous")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Un enregistrement tué entre l'écriture de son fichier temporaire et le renommage laisse
+// « <fichier>.XXXXXX » (le nom que donne Qt) : l'enregistrement suivant du même fichier le
+// retire et écrit le bon contenu ; tout autre fichier voisin reste.
+TEST(Fichiers, EnregistrementSuivantRetireLeResteDUnEnregistrementTue)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("Maison.vec"));
+    ASSERT_TRUE(EnregistreFichier(chemin, "première version"));
+
+    {
+        // Le fichier temporaire de Qt : six lettres au hasard après le nom du fichier.
+        QTemporaryFile temporaireQt(chemin + QStringLiteral(".XXXXXX"));
+        ASSERT_TRUE(temporaireQt.open());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Maison\\.vec\\.[A-Za-z]{6}$"))
+                        .match(QFileInfo(temporaireQt.fileName()).fileName())
+                        .hasMatch())
+            << temporaireQt.fileName().toStdString();
+    }
+
+    const struct {
+        const char* nom;
+        bool retiré;
+    } voisins[] = {
+        {"Maison.vec.QkWmZr", true},   // reste complet d'un enregistrement tué
+        {"Maison.vec.hTrEuX", true},   // reste à moitié écrit
+        {"Maison.vec.backup", false},  // copie nommée par l'utilisateur
+        {"Maison.vec.ANCIEN", false},
+        {"Maison.vec.AbCdE", false},
+        {"Maison.vec.AbCdEfG", false},
+        {"Maison.vec.Ab1dEf", false},
+        {"maison.vec.QkWmZr", false},  // un autre fichier
+        {"Garage.vec.QkWmZr", false},
+    };
+    for (const auto& v : voisins) {
+        QFile f(dossier.filePath(QString::fromUtf8(v.nom)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("deuxième vers");
+    }
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Maison.vec.DoSsIe")));
+
+    ASSERT_TRUE(EnregistreFichier(chemin, "troisième version"));
+    QByteArray lu;
+    ASSERT_TRUE(LitFichier(chemin, &lu));
+    EXPECT_EQ(lu, QByteArray("troisième version"));
+    for (const auto& v : voisins)
+        EXPECT_EQ(QFileInfo::exists(dossier.filePath(QString::fromUtf8(v.nom))), !v.retiré) << v.nom;
+    EXPECT_TRUE(QFileInfo(dossier.filePath(QStringLiteral("Maison.vec.DoSsIe"))).isDir());
 }
 
 TEST(Fichiers, EchecRapporteQuandLaCibleEstUnDossier)

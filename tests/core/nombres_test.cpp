@@ -1,5 +1,7 @@
 #include "core/nombres.h"
 
+#include "core/conversion_entier.h"
+
 #include <QList>
 #include <QRandomGenerator>
 
@@ -247,6 +249,60 @@ TEST(Nombres, ArrondisEntiers)
     EXPECT_EQ(EnEntier32(-7.5), std::optional<qint32>(-8));
     EXPECT_FLOAT_EQ(EnSimple(0.1), 0.1f);
     EXPECT_NE(double(EnSimple(0.1)), 0.1);
+}
+
+// La conversion vérifiée : chaque arrondi, les bornes exactes de la portée (le maximum de
+// qint64 n'est pas un double : 2^63 dépasse déjà), l'infini et NaN ; puis la même
+// conversion bornée.
+TEST(Nombres, ConversionVerifieeEnEntier)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    constexpr double deux63 = 9223372036854775808.0;
+    const struct {
+        double valeur;
+        Arrondi arrondi;
+        std::optional<qint64> attendu;
+    } cas64[] = {
+        {7.9, Arrondi::VersZéro, 7},
+        {-7.9, Arrondi::VersZéro, -7},
+        {-7.1, Arrondi::Inférieur, -8},
+        {7.9, Arrondi::Inférieur, 7},
+        {7.1, Arrondi::Supérieur, 8},
+        {-7.9, Arrondi::Supérieur, -7},
+        {2.5, Arrondi::Pair, 2},
+        {-3.5, Arrondi::Pair, -4},
+        {-deux63, Arrondi::VersZéro, std::numeric_limits<qint64>::min()},
+        {deux63, Arrondi::VersZéro, std::nullopt},
+        {std::nextafter(deux63, 0.0), Arrondi::VersZéro, 9223372036854774784},
+        {1.2e22, Arrondi::VersZéro, std::nullopt},
+        {-1e300, Arrondi::Inférieur, std::nullopt},
+        {inf, Arrondi::VersZéro, std::nullopt},
+        {-inf, Arrondi::Pair, std::nullopt},
+        {nan, Arrondi::Pair, std::nullopt},
+    };
+    for (const auto& c : cas64)
+        EXPECT_EQ(EnEntier<qint64>(c.valeur, c.arrondi), c.attendu) << c.valeur << " " << int(c.arrondi);
+
+    EXPECT_EQ(EnEntier<int>(2147483647.9, Arrondi::VersZéro), std::optional<int>(2147483647));
+    EXPECT_EQ(EnEntier<int>(2147483647.9, Arrondi::Pair), std::nullopt);
+    EXPECT_EQ(EnEntier<int>(-2147483648.9, Arrondi::VersZéro), std::optional<int>(-2147483648));
+    EXPECT_EQ(EnEntier<int>(-2147483648.9, Arrondi::Inférieur), std::nullopt);
+    EXPECT_EQ(EnEntier<quint32>(-0.5, Arrondi::VersZéro), std::optional<quint32>(0));
+    EXPECT_EQ(EnEntier<quint32>(-1, Arrondi::VersZéro), std::nullopt);
+    EXPECT_EQ(EnEntier<quint32>(4294967295.0), std::optional<quint32>(4294967295u));
+    EXPECT_EQ(EnEntier<quint32>(4294967296.0), std::nullopt);
+
+    EXPECT_EQ(EnEntierBorné<int>(1e12), std::numeric_limits<int>::max());
+    EXPECT_EQ(EnEntierBorné<int>(-inf), std::numeric_limits<int>::min());
+    EXPECT_EQ(EnEntierBorné<int>(nan), 0);
+    EXPECT_EQ(EnEntierBorné<qint16>(-12.5), -12);
+
+    EXPECT_EQ(EntierExact<int>(12), std::optional<int>(12));
+    EXPECT_EQ(EntierExact<int>(12.5), std::nullopt);
+    EXPECT_EQ(EntierExact<int>(1e10), std::nullopt);
+    EXPECT_EQ(EntierExact<int>(nan), std::nullopt);
+    EXPECT_EQ(EntierExact<int>(inf), std::nullopt);
 }
 
 } // namespace

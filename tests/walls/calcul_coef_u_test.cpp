@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // Un bloc « Mur Ext. » posé en ligne 3 : type 3, couche 4, résistance d'entrée 5,
@@ -108,6 +111,11 @@ TEST(CalculCoefUParoi, AffichageDuDephasage)
     } cas[] = {
         {316.4, "5 h 16 mn"}, {60, "60 mn"},      {1440, "24 h "},  {0.5, ""},
         {61, "1 h 1 mn"},     {1441, "1 j 1 mn"}, {3000, "2 j 2 h "}, {59.99, "59 mn"},
+        {1e15, "694444444444 j 10 h 40 mn"},
+        // Des jours qui ne tiennent pas dans un entier : pas de conversion hors de portée.
+        {1.7e25, "Non déterminé"},
+        {std::numeric_limits<double>::infinity(), "Non déterminé"},
+        {std::nan(""), "Non déterminé"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(TexteDéphasage(c.minutes), "Déphasage thermique de la paroi : " + QString::fromUtf8(c.fin))
@@ -128,6 +136,7 @@ TEST(CalculCoefUParoi, DonneesDuMateriau)
         {"   ", "Déphasage thermique de la paroi : Non déterminé", "données blanches"},
         {"0£1000£", "Déphasage thermique de la paroi : Non déterminé", "masse nulle"},
         {"1350", "Déphasage thermique de la paroi : Non déterminé", "sans capacité"},
+        {"1350£1.6E49£10£", "Déphasage thermique de la paroi : Non déterminé", "capacité démesurée"},
     };
     for (const auto& c : cas) {
         BancMur b;

@@ -133,6 +133,38 @@ TEST(CatalogueDansLaFeuille, MurRempliDepuisLeCatalogueLivré)
     EXPECT_EQ(heures, 10);
 }
 
+// Une capacité thermique mal tapée (1.6E49 J/(kg.K)) dans un fichier du catalogue, cliquée
+// dans une couche de 0.10 m : le déphasage ne se compte plus en jours entiers et se lit
+// « Non déterminé » ; U reste calculé.
+TEST(CatalogueDansLaFeuille, CapaciteDemesureeDonneUnDephasageNonDetermine)
+{
+    QTemporaryDir temporaire;
+    const QString dossier = temporaire.filePath("Composants");
+    ValeursComposant v;
+    v[ÉlémentComposant::MasseVolumique] = "2000";
+    v[ÉlémentComposant::Conductivité] = "1.00";
+    v[ÉlémentComposant::CapacitéThermique] = "1.6E49";
+    v[ÉlémentComposant::FacteurVapeurSec] = "10";
+    ASSERT_TRUE(EnregistreFichier(dossier + "/Maçonnerie/Essais/Bloc mal saisi.txt", ÉcritComposant(v)));
+
+    BancFeuilleU b;
+    b.poseBloc(3, TypeParoi::MurExt); // couche 4, Rsi en 5, résultat en 6
+    PortFeuilleUParois port(b.feuille, b.services);
+    CatalogueComposants catalogue(dossier, port, b.messages);
+    catalogue.Form_Load();
+    b.clic(4, ColonneU::Composant);
+    catalogue.TreeViewCtl_NodeClick(nœud(catalogue, "Maçonnerie/Essais/Bloc mal saisi"));
+    b.feuille.fixeTexte(4, ColonneU::Épaisseur, "0.10");
+    b.clic(4, ColonneU::Épaisseur);
+    CalculCoefUParoi(b.feuille, b.services);
+
+    EXPECT_EQ(b.feuille.texte(4, ColonneU::Données), "2000£1.6E49£10£");
+    EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant), "Déphasage thermique de la paroi : Non déterminé");
+    EXPECT_EQ(b.feuille.texte(6, ColonneU::Résistance), "0.270"); // 0.040 + 0.100 + 0.130
+    EXPECT_EQ(b.feuille.texte(6, ColonneU::UJour), "3.70");
+    EXPECT_TRUE(b.messages.montrés().isEmpty());
+}
+
 TEST(CatalogueDansLaFeuille, LameDairDansUnMur)
 {
     CatalogueLivré livré;

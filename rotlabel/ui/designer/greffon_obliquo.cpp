@@ -1,4 +1,4 @@
-#include "rotlabel/designer/greffon_obliquo.h"
+#include "rotlabel/ui/designer/greffon_obliquo.h"
 
 #include "rotlabel/ui/obliquo.h"
 

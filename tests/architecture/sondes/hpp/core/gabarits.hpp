@@ -1,0 +1,2 @@
+#pragma once
+#include "editor/session_editeur.h"

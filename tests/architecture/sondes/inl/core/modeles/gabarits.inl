@@ -1,0 +1,1 @@
+#include "editor/session_editeur.h"

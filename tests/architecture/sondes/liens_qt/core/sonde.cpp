@@ -1,0 +1,2 @@
+// Sonde : le calcul de core/ se lie à QtWidgets.
+int sonde() { return 0; }

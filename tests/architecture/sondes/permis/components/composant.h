@@ -1,0 +1,2 @@
+#pragma once
+inline int composant() { return 3; }

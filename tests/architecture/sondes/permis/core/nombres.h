@@ -1,0 +1,2 @@
+#pragma once
+inline int nombre() { return 1; }

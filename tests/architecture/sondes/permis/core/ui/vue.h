@@ -1,0 +1,2 @@
+#pragma once
+inline int vue() { return 2; }
