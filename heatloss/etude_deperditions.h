@@ -64,6 +64,8 @@ struct EntréeRecueil {
 // Les parois du projet tirées du recueil et de la bibliothèque du projet, que les dialogues
 // des parois et des pièces montrent : listes par nature, grille des baies et compteurs.
 struct ParoisDuProjet {
+    // La liste des types de parois tient l'invite à charger la bibliothèque, choisie, comme
+    // après un nouveau dessin.
     ParoisDuProjet();
 
     ListeChoix typesParoi;          // types de parois du dialogue des parois (« Combo1 »)

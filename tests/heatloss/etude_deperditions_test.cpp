@@ -47,4 +47,23 @@ TEST(ÉtudeDéperditions, SiteLuParSesAccesseurs)
     EXPECT_NE(g.texte(0, 5), QStringLiteral("Titre"));
 }
 
+
+
+// Un dessin neuf, au démarrage du programme comme après « Nouveau dessin » : la liste des
+// types de parois tient l'invite à charger la bibliothèque, choisie ; le dialogue des
+// parois qui la trouve ouvre la feuille des coefficients U.
+TEST(ÉtudeDéperditions, LesTypesDeParoisDUnDessinNeufInvitentÀChargerLaBibliothèque)
+{
+    ÉtudeDéperditions d;
+    const QStringList invite = {ParoisDuProjet::InviteTypesParoi()};
+    EXPECT_EQ(d.parois.typesParoi.entrées, invite);
+    EXPECT_EQ(d.parois.typesParoi.texte(), invite.front());
+    d.parois.videListes();
+    d.parois.range(QStringLiteral("Mur Ext."), QStringLiteral("Mur béton"), QStringLiteral("0.36"));
+    EXPECT_EQ(d.parois.typesParoi.entrées, QStringList{QStringLiteral("Mur béton, (0.36 W/m².K)")});
+    d.nouveauDessin();
+    EXPECT_EQ(d.parois.typesParoi.entrées, invite);
+    EXPECT_EQ(d.parois.typesParoi.texte(), invite.front());
+}
+
 } // namespace
