@@ -344,7 +344,13 @@ void Frm_PiecesIdentification::rafraîchit()
 {
     const ÉtatPièce& é = m_édition.état();
     const ValeursPièce& v = m_édition.valeurs();
-    QList<QObject*> contrôles = findChildren<QObject*>();
+    // Seuls les contrôles dont les gestionnaires sont branchés se taisent pendant qu'ils
+    // reprennent l'état : les modèles et les vues des listes, eux, doivent suivre leurs
+    // entrées, sans quoi une liste s'ouvre sans place pour elles.
+    QList<QObject*> contrôles = {m_combo6, m_combo6->lineEdit(), m_combo3[0], m_combo3[1], m_combo1, m_combo4,
+                                 m_combo5, m_text2, m_text3, m_text4, m_text5, m_text7, m_text8, m_hscroll1};
+    for (QLineEdit* b : m_text1)
+        contrôles.append(b);
     std::vector<QSignalBlocker> bloqueurs;
     bloqueurs.reserve(contrôles.size());
     for (QObject* o : contrôles)
@@ -359,6 +365,11 @@ void Frm_PiecesIdentification::rafraîchit()
         m_combo6->clear();
         m_combo6->addItems(types);
     }
+    // L'entrée choisie est celle du nom montré (aucune pour un nom tapé) : les flèches
+    // partent de là.
+    const int type = int(m_combo6->findText(é.nom));
+    if (m_combo6->currentIndex() != type)
+        m_combo6->setCurrentIndex(type);
     if (m_combo6->currentText() != é.nom)
         m_combo6->setEditText(é.nom);
     Texte(m_text1[0], é.nom);
