@@ -272,6 +272,10 @@ bool ÉditionPièce::ouvre()
             HauteurMoyennePièce(m_plan, parois, SommetsPièce(m_plan.ObjetX1.at(k).texte(), m_plan.ObjetY1.at(k).texte()));
         é.avecMurs = h.has_value() && *h != 0;
         if (é.avecMurs) {
+            // Une pièce sur des murs se calcule : un `IgnoreEvénement` resté levé par une
+            // autre fenêtre arrêterait chaque recalcul avant son total, et les boîtes ne
+            // suivraient plus les changements.
+            drapeaux.IgnoreEvénement = 0;
             valeurs.volume = FormatMasque(ValeurSaisie(valeurs.surface) * *h, QStringLiteral("##0.00"));
             valeurs.volume.replace(u',', u'.');
         }
