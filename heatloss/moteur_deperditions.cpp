@@ -186,6 +186,12 @@ void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs)
     }
 }
 
+void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabilité)
+{
+    for (int c = PremièreColonneValeur; c <= ColonneDonnées; ++c)
+        feuille.fixeTexte(LigneÉtanchéité, c, perméabilité);
+}
+
 QString PourcentageRécupération(const Paramétrage& paramétrage)
 {
     return paramétrage.FeuilleValeursParDéfaut.texte(7, 1);

@@ -106,6 +106,9 @@ inline const QString TitreAvertissements = QStringLiteral(" Vestrane.");
 // Surface, volume et température de la pièce dans les lignes 12 à 14 de la feuille,
 // colonnes 5 à 9, « , » devenue « . ».
 void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs);
+// La perméabilité à l'air de la pièce (l'entrée de sa liste, « Perméabilité à l'air :
+// Bonne ») dans la ligne 8 de la feuille, colonnes 5 à 9.
+void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabilité);
 
 // Le pourcentage de récupération de la ventilation double flux, tel que le paramétrage le
 // tient (ligne 7 des valeurs par défaut).

@@ -294,9 +294,7 @@ bool ÉditionPièce::ouvre()
         synchronise();
         écritDansFeuille();
         // La perméabilité choisie va dans la ligne 8 de la feuille, même pendant la lecture.
-        for (int c = DispositionPertes::PremièreColonneValeur; c <= DispositionPertes::ColonneDonnées; ++c)
-            m_déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneÉtanchéité, c,
-                                                          m_identification.perméabilités.texte());
+        ÉcritPerméabilitéDansFeuille(m_déperditions.FeuilleDéperditions(), m_identification.perméabilités.texte());
         données = !m_plan.ObjetPièceDonnées.at(k).isEmpty();
     }
     m_plan.copieCourant(k);
@@ -556,9 +554,7 @@ void ÉditionPièce::choisitPerméabilité(int position)
 {
     if (!m_identification.perméabilités.choisit(position))
         return;
-    const QString texte = m_identification.perméabilités.texte();
-    for (int c = DispositionPertes::PremièreColonneValeur; c <= DispositionPertes::ColonneDonnées; ++c)
-        m_déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneÉtanchéité, c, texte);
+    ÉcritPerméabilitéDansFeuille(m_déperditions.FeuilleDéperditions(), m_identification.perméabilités.texte());
     if (m_plan.drapeaux.RemplissageEnCours == 1)
         return;
     remplaceChamp(ChampPièce::Étanchéité, position);

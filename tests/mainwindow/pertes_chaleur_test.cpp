@@ -4,6 +4,7 @@
 
 #include "dossier_essai.h"
 
+#include "core/enregistrements.h"
 #include "core/messages.h"
 #include "heatloss/plan_pertes.h"
 #include "identification/recalcul_pieces.h"
@@ -104,6 +105,32 @@ TEST(PertesChaleurÉtude, OuvertureDeLaFenêtre)
         }
     }
 }
+
+// La fenêtre des déperditions ouverte sur une pièce (par la grille des propriétés) : la
+// ligne 8 de la feuille montre la perméabilité de cette pièce, celle dont le calcul prend
+// les coefficients, et non celle qu'un autre dialogue y avait laissée.
+TEST(PertesChaleurÉtude, LaFeuilleMontreLaPerméabilitéDeLaPièce)
+{
+    for (int position = 0; position < EntréesPerméabilité().size(); ++position) {
+        SCOPED_TRACE(position);
+        Etude étude;
+        MetLeSéjour(étude);
+        ASSERT_TRUE(RemplaceChamp(étude.plan.ObjetPièce[4], 15, QString::number(position)));
+        Grille& feuille = étude.déperditions.FeuilleDéperditions();
+        for (int c = 5; c <= 9; ++c)
+            feuille.fixeTexte(LigneÉtanchéité, c, QStringLiteral("Perméabilité à l'air : Médiocre"));
+        MessagesScriptés messages;
+        AnnexesEssai annexes;
+        FenêtrePrincipale fenêtre(étude, messages);
+        fenêtre.brancheAnnexes(&annexes);
+        ASSERT_TRUE(fenêtre.EstimationPertes());
+        for (int c = 5; c <= 9; ++c)
+            EXPECT_EQ(feuille.texte(LigneÉtanchéité, c), EntréesPerméabilité().at(position)) << c;
+        EXPECT_EQ(étude.identification.pièce.perméabilité, EntréesPerméabilité().at(position));
+    }
+}
+
+
 
 TEST(PertesChaleurÉtude, DernierSiteÉcritOuRefusé)
 {
