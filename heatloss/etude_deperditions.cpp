@@ -113,6 +113,11 @@ QString ÉtudeDéperditions::températureExtérieure() const
     return FeuilleDéperditions().texte(LigneTempératureExt, PremièreColonneValeur);
 }
 
+bool ÉtudeDéperditions::siteChoisi() const
+{
+    return !températureExtérieure().trimmed().isEmpty();
+}
+
 EntréeRecueil ÉtudeDéperditions::entréeRecueil(int ligne) const
 {
     const Grille& g = RecueilParois();

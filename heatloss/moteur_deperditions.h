@@ -12,8 +12,10 @@
 //
 // Chaque perte vaut b × U × surface × (Ti − Te), la ventilation 0,34 × débit × (Ti − Te) ;
 // Ti est la température de l'enregistrement de la pièce, Te la température extérieure
-// corrigée de la feuille (ligne 6). Le moteur n'a pas de fenêtre : les valeurs de la pièce
-// (celles du dialogue des pièces) lui sont données.
+// corrigée de la feuille (ligne 6). Tant que le site n'est pas choisi (ligne 6 blanche),
+// aucune perte n'est calculée : les lignes montrent leurs quantités, la perte de la pièce
+// reste vide. Le moteur n'a pas de fenêtre : les valeurs de la pièce (celles du dialogue
+// des pièces) lui sont données.
 //
 // Deux opérations pour les dialogues : recalculer une pièce, recalculer toutes les pièces
 // (après la fermeture du dialogue des parois), chacune avec ses propres valeurs.
@@ -40,6 +42,8 @@ struct Paramétrage;
 // Ce qu'un recalcul a fait.
 struct BilanPièce {
     bool calculée = false; // faux : rien n'a été écrit (remplissage en cours, pièce sans côté…)
+    // Aucun site choisi : les lignes sont écrites sans perte, le total est vide.
+    bool sansSite = false;
     QString total;         // le texte du total, tel que la feuille et les valeurs le portent
     QStringList avertissements; // ce qui n'a pas pu compter (type de baie absent…)
 };

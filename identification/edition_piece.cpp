@@ -85,6 +85,11 @@ const ValeursPièce& ÉditionPièce::valeurs() const
     return m_identification.pièce;
 }
 
+bool ÉditionPièce::siteChoisi() const
+{
+    return m_déperditions.siteChoisi();
+}
+
 ValeursPièce& ÉditionPièce::v()
 {
     return m_identification.pièce;

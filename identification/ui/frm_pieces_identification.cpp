@@ -408,6 +408,13 @@ void Frm_PiecesIdentification::rafraîchit()
     for (int i : {3, 4, 5})
         colore(m_text1[i], true);
     colore(m_text1[7], é.avecMurs);
+    // Une pièce sur des murs sans site choisi : pas de perte, la boîte dit pourquoi.
+    const bool sansSite = é.avecMurs && !m_édition.siteChoisi();
+    m_text1[7]->setPlaceholderText(sansSite ? QStringLiteral("sans site") : QString());
+    m_text1[7]->setToolTip(sansSite ? QStringLiteral("Pertes de chaleur de la pièce : aucune n'est calculée tant que le "
+                                                     "site de l'étude n'est pas choisi (clic droit sur la grille des "
+                                                     "propriétés, « Site de l'étude… »).")
+                                    : QStringLiteral("Pertes de chaleur de la pièce."));
     for (QWidget* w : m_plancherChauffant)
         w->setEnabled(é.plancherChauffant);
     m_frame1->setEnabled(é.plancherChauffant);

@@ -47,7 +47,22 @@ TEST(ÉtudeDéperditions, SiteLuParSesAccesseurs)
     EXPECT_NE(g.texte(0, 5), QStringLiteral("Titre"));
 }
 
-
+// Un site est choisi dès que la température extérieure corrigée n'est pas blanche ; 0 °C
+// est un site.
+TEST(ÉtudeDéperditions, SiteChoisiSelonLaTempératureExtérieure)
+{
+    const struct {
+        const char* température;
+        bool choisi;
+    } cas[] = {{"", false}, {" ", false}, {"  ", false}, {"0", true}, {"-4", true}};
+    for (const auto& c : cas) {
+        ÉtudeDéperditions d;
+        ConstruitFeuilleDéperditions(d);
+        for (int col = 5; col <= 8; ++col)
+            d.FeuilleDéperditions().fixeTexte(6, col, QString::fromUtf8(c.température));
+        EXPECT_EQ(d.siteChoisi(), c.choisi) << c.température;
+    }
+}
 
 // Un dessin neuf, au démarrage du programme comme après « Nouveau dessin » : la liste des
 // types de parois tient l'invite à charger la bibliothèque, choisie ; le dialogue des

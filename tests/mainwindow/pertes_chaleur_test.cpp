@@ -130,6 +130,38 @@ TEST(PertesChaleurÉtude, LaFeuilleMontreLaPerméabilitéDeLaPièce)
     }
 }
 
+// Tant que le plan a une pièce et que le site n'est pas choisi, aucune perte ne se calcule :
+// la boîte d'aide le dit sous le texte de chaque commande, et sous celui du repos.
+TEST(PertesChaleurÉtude, LAideDitDeChoisirLeSite)
+{
+    const struct {
+        const char* cas;
+        bool pièce, site, rappel;
+    } cas[] = {{"pièce sans site", true, false, true},
+               {"pièce et site", true, true, false},
+               {"ni pièce ni site", false, false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Etude étude;
+        MetLeSéjour(étude);
+        if (!c.pièce)
+            étude.plan.ObjetPièce[4].clear();
+        if (!c.site)
+            for (int col = 5; col <= 8; ++col)
+                étude.déperditions.FeuilleDéperditions().fixeTexte(LigneTempératureExt, col, QStringLiteral("  "));
+        MessagesScriptés messages;
+        AnnexesEssai annexes;
+        FenêtrePrincipale fenêtre(étude, messages);
+        fenêtre.brancheAnnexes(&annexes);
+        const QString rappel = QStringLiteral("\r\n") + TextesAide::SiteÀChoisir();
+        fenêtre.écritAide(QStringLiteral("Tracer la surface."));
+        EXPECT_EQ(fenêtre.état.texteAide, QStringLiteral("Tracer la surface.") + (c.rappel ? rappel : QString()));
+        fenêtre.ArrêteCommande();
+        EXPECT_EQ(fenêtre.état.texteAide.endsWith(rappel), c.rappel);
+    }
+    EXPECT_TRUE(TextesAide::SiteÀChoisir().contains(QStringLiteral("« Site de l'étude… »")));
+}
+
 
 
 TEST(PertesChaleurÉtude, DernierSiteÉcritOuRefusé)
