@@ -342,6 +342,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
             écritPropriété(*m_propriétés, Perméabilité, débits.NiveauPerméabilité);
             écritPropriété(*m_propriétés, Ventilation, perte(débitMontré));
             écritPropriété(*m_propriétés, PasGrille, v.pasPose);
+            for (int i = 0; i < int(std::size(Site)); ++i)
+                écritPropriété(*m_propriétés, Site[i], f.texte(LigneRégion + i, ColonneSite));
         }
     }
     bilan.calculée = true;

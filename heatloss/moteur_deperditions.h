@@ -56,7 +56,8 @@ public:
     MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions, const Paramétrage& paramétrage);
 
     // La grille des propriétés de la fenêtre principale, où le total et les débits de la
-    // pièce sont écrits (lignes retrouvées par leur libellé). Sans elle, rien n'y est écrit.
+    // pièce sont écrits, avec le site contre lequel ils sont calculés (lignes retrouvées
+    // par leur libellé). Sans elle, rien n'y est écrit.
     void brancheGrillePropriétés(Grille* grille) { m_propriétés = grille; }
     // Les messages qui disent ce qui n'a pas pu compter. Sans eux, les avertissements ne
     // sont que rendus.
@@ -102,6 +103,12 @@ inline const QString Pertes = QStringLiteral("Dideveraviva (W)");
 inline const QString Perméabilité = QStringLiteral("Perméabilité");
 inline const QString Ventilation = QStringLiteral("Ventilation (m³/h)");
 inline const QString PasGrille = QStringLiteral("Pas grille (m)");
+// Les lignes du site qui finissent la feuille d'une pièce, dans l'ordre des lignes 2 à 6
+// de la feuille des déperditions (leur valeur est celle de la colonne 6).
+inline const QString Site[] = {QStringLiteral("Région : "), QStringLiteral("Département : "),
+                               QStringLiteral("Commune : "), QStringLiteral("Altitude (m) : "),
+                               QStringLiteral("Temp ext.(°C) : ")};
+inline constexpr int ColonneSite = 6;
 } // namespace LibellesProprietes
 
 // Titre du message des avertissements.

@@ -223,6 +223,7 @@ private:
     struct FeuillePièceMontrée {
         int pièce = 0;
         QString enregistrement, données, contour;
+        QStringList site;
     } m_feuillePièce;
 };
 

@@ -37,13 +37,15 @@ void remplit(QComboBox* liste, const QStringList& noms, const QString& valeur)
 } // namespace
 
 Frm_SiteEtude::Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, Messages& messages,
-                             std::function<void()> recalculeLocal, QWidget* parent)
+                             std::function<void()> recalculeLocal, std::function<void()> recalculeToutesPièces,
+                             QWidget* parent)
     : QDialog(parent)
     , m_déperditions(déperditions)
     , m_feuille(déperditions.FeuilleDéperditions())
     , m_drapeaux(drapeaux)
     , m_messages(messages)
     , m_recalculeLocal(std::move(recalculeLocal))
+    , m_recalculeToutesPièces(std::move(recalculeToutesPièces))
 {
     setObjectName(QStringLiteral("Frm_SiteEtude"));
     setWindowTitle(QStringLiteral(" Vestrane : Site de l'étude."));
@@ -159,12 +161,17 @@ void Frm_SiteEtude::actualiseValeurs()
                                  .arg(d.nom, d.codePostal, d.latitude, d.longitude));
 }
 
+ServicesSite Frm_SiteEtude::services(Demande<QString>& distance)
+{
+    return {m_messages, distance, m_recalculeLocal, m_recalculeToutesPièces};
+}
+
 void Frm_SiteEtude::choisit(int ligne, const QString& choix)
 {
     DemandeDistanceMerQt distance(m_messages, this);
-    ServicesSite services{m_messages, distance, m_recalculeLocal};
+    ServicesSite site = services(distance);
     m_feuille.fixeCellule(ligne, PremièreColonneValeur);
-    if (ChoixSite(m_déperditions, m_drapeaux, choix, services) == IssueChoixSite::Fait) {
+    if (ChoixSite(m_déperditions, m_drapeaux, choix, site) == IssueChoixSite::Fait) {
         if (ligne == LigneRégion)
             actualiseDépartements(true);
         if (ligne == LigneRégion || ligne == LigneDépartement)
@@ -176,17 +183,17 @@ void Frm_SiteEtude::choisit(int ligne, const QString& choix)
 void Frm_SiteEtude::valideAltitude()
 {
     DemandeDistanceMerQt distance(m_messages, this);
-    ServicesSite services{m_messages, distance, m_recalculeLocal};
+    ServicesSite site = services(distance);
     m_feuille.fixeCellule(LigneAltitude, PremièreColonneValeur);
-    ValideAltitude(m_déperditions, m_drapeaux, m_altitude->text(), services);
+    ValideAltitude(m_déperditions, m_drapeaux, m_altitude->text(), site);
     actualiseValeurs();
 }
 
 void Frm_SiteEtude::valideTempérature()
 {
     DemandeDistanceMerQt distance(m_messages, this);
-    ServicesSite services{m_messages, distance, m_recalculeLocal};
+    ServicesSite site = services(distance);
     m_feuille.fixeCellule(LigneTempératureExt, PremièreColonneValeur);
-    ValideTempératureExtérieure(m_déperditions, m_drapeaux, m_température->text(), services);
+    ValideTempératureExtérieure(m_déperditions, m_drapeaux, m_température->text(), site);
     actualiseValeurs();
 }

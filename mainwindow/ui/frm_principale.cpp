@@ -540,7 +540,9 @@ void Frm_Principale::construit()
 void Frm_Principale::montreSiteEtude()
 {
     Etude& étude = m_logique.étude;
-    Frm_SiteEtude site(étude.déperditions, étude.plan.drapeaux, m_logique.messages(), {}, this);
+    // Un changement de la température extérieure recalcule toutes les pièces.
+    Frm_SiteEtude site(étude.déperditions, étude.plan.drapeaux, m_logique.messages(), {},
+                       [this] { m_logique.RecalculeToutesPièces(); }, this);
     site.exec();
     EcritDeperditionsIni(étude, m_logique.messages());
     actualise();

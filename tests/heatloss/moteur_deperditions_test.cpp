@@ -105,16 +105,21 @@ TEST(RecalculPièce, PropriétésParLibellé)
     // Une pièce sans volume : la température est en ligne 4, la perte en 5 ; pas de ligne
     // de ventilation ni de perméabilité.
     const QStringList libellés = {"Propriétés :", "Nom", "Périmètre (m)", "Surface (m²)", "Température (°C)",
-                                  "Dideveraviva (W)", "Pas grille (m)", "", "Région : "};
+                                  "Dideveraviva (W)", "Pas grille (m)", "", "Région : ", "Temp ext.(°C) : "};
     for (int l = 0; l < libellés.size(); ++l)
         r.propriétés.fixeTexte(l, 0, libellés[l]);
-    r.propriétés.fixeTexte(8, 1, QStringLiteral("Bretagne"));
+    // Les lignes du site suivent la feuille, contre laquelle la perte est calculée.
+    r.propriétés.fixeTexte(8, 1, QStringLiteral("Auvergne-Rhône-Alpes"));
+    r.propriétés.fixeTexte(9, 1, QStringLiteral("-11"));
+    for (int c = 5; c <= 8; ++c)
+        r.déperditions.FeuilleDéperditions().fixeTexte(LigneRégion, c, QStringLiteral("Bretagne"));
     r.calcule();
     EXPECT_EQ(r.propriétés.texte(1, 1), QStringLiteral("Séjour"));
     EXPECT_EQ(r.propriétés.texte(4, 1), QStringLiteral("20"));
     EXPECT_EQ(r.propriétés.texte(5, 1), "1" + Nbsp + "215");
     EXPECT_EQ(r.propriétés.texte(6, 1), QStringLiteral("0.20"));
-    EXPECT_EQ(r.propriétés.texte(8, 1), QStringLiteral("Bretagne")) << "ligne du site intacte";
+    EXPECT_EQ(r.propriétés.texte(8, 1), QStringLiteral("Bretagne"));
+    EXPECT_EQ(r.propriétés.texte(9, 1), QStringLiteral("-7"));
 
     // Avec le volume, perméabilité et ventilation ont leurs lignes.
     Recalcul s;

@@ -162,7 +162,37 @@ TEST(PertesChaleurÉtude, LAideDitDeChoisirLeSite)
     EXPECT_TRUE(TextesAide::SiteÀChoisir().contains(QStringLiteral("« Site de l'étude… »")));
 }
 
-
+// La pièce remontrée dans la grille des propriétés après un changement du site qui ne
+// change pas sa perte (une autre commune à la même température) : les lignes du site
+// suivent.
+TEST(PertesChaleurÉtude, LaGrilleSuitLeSiteDeLaPièceMontrée)
+{
+    Etude étude;
+    MetLeSéjour(étude);
+    MessagesScriptés messages;
+    AnnexesEssai annexes;
+    FenêtrePrincipale fenêtre(étude, messages);
+    fenêtre.brancheAnnexes(&annexes);
+    Grille& feuille = étude.déperditions.FeuilleDéperditions();
+    const auto commune = [&](const QString& nom) {
+        for (int c = 5; c <= 8; ++c)
+            feuille.fixeTexte(LigneCommune, c, nom);
+    };
+    const auto communeMontrée = [&] {
+        const Grille& g = étude.FeuillePropriétés;
+        for (int l = 0; l < g.lignes(); ++l)
+            if (g.texte(l, 0) == QStringLiteral("Commune : "))
+                return g.texte(l, 1);
+        return QStringLiteral("<aucune>");
+    };
+    étude.plan.copieCourant(4);
+    commune(QStringLiteral("Brest"));
+    fenêtre.ProprietesSurface(4);
+    EXPECT_EQ(communeMontrée(), QStringLiteral("Brest"));
+    commune(QStringLiteral("Quimper"));
+    fenêtre.ProprietesSurface(4);
+    EXPECT_EQ(communeMontrée(), QStringLiteral("Quimper"));
+}
 
 TEST(PertesChaleurÉtude, DernierSiteÉcritOuRefusé)
 {
