@@ -71,16 +71,7 @@ private:
     QTimer m_minuterie;
 };
 
-struct FenêtreEssai : FenêtreCanevasEssai {
-    void touche(Qt::Key t, const QString& texte = {})
-    {
-        // Après les dialogues modaux, la fenêtre principale redevient la fenêtre active.
-        QApplication::setActiveWindow(&fenêtre);
-        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : canevas();
-        QTest::keyClick(cible, t, Qt::NoModifier);
-        (void)texte;
-    }
-};
+using FenêtreEssai = FenêtreCanevasEssai;
 
 } // namespace
 

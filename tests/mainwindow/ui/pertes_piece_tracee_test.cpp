@@ -86,73 +86,6 @@ void RemplitProjet(ÉtudeDéperditions& d)
     b.fixeTexte(1, 5, QStringLiteral("Vrai$1$0$0$0$0$0"));
 }
 
-// Mène chaque dialogue modal qui s'ouvre : le dialogue des parois par le geste suivant de
-// sa liste, le dialogue des pièces par `pièce` ; les autres (feuille des coefficients U,
-// dialogue provisoire) sont fermés et notés.
-class MèneDialogues : public QObject {
-public:
-    QList<std::function<void(Frm_ParoiExtSelection&)>> murs;
-    std::function<void(Frm_PiecesIdentification&)> pièce;
-    int mursMenés = 0, piècesMenées = 0;
-    QStringList autres;
-    MèneDialogues()
-    {
-        m_minuterie.setInterval(20);
-        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
-                return;
-            m_minuterie.stop();
-            if (auto* d = qobject_cast<Frm_ParoiExtSelection*>(modal)) {
-                if (murs.isEmpty()) {
-                    autres << d->cadrePartie()->title();
-                    d->valider()->click();
-                } else {
-                    murs.takeFirst()(*d);
-                    ++mursMenés;
-                }
-            } else if (auto* p = qobject_cast<Frm_PiecesIdentification*>(modal)) {
-                if (pièce)
-                    pièce(*p);
-                ++piècesMenées;
-                p->boutonValider()->click();
-            } else if (auto* u = qobject_cast<Frm_Coefficient_U_Calcul*>(modal)) {
-                autres << u->windowTitle();
-                u->close();
-            } else if (auto* t = qobject_cast<DialogueProvisoire*>(modal)) {
-                autres << t->texte();
-                t->accept();
-            }
-            m_minuterie.start();
-        });
-        m_minuterie.start();
-    }
-
-private:
-    QTimer m_minuterie;
-};
-
-// Remplace le texte d'une boîte comme on le tape, caractère par caractère.
-void Tape(QLineEdit* boîte, const QString& texte)
-{
-    boîte->setFocus();
-    boîte->selectAll();
-    QTest::keyClick(boîte, Qt::Key_Delete);
-    for (const QChar c : texte) {
-        QTest::sendKeyEvent(QTest::Press, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Choisit l'entrée `texte` d'une liste comme on la choisit à la souris.
-void Choisit(QComboBox* liste, const QString& texte)
-{
-    const int i = liste->findText(texte);
-    ASSERT_GE(i, 0) << texte.toStdString();
-    liste->setCurrentIndex(i);
-    emit liste->activated(i);
-}
-
 // Le type, Tau et le nombre de fenêtres d'un mur dans le dialogue des parois, puis
 // « Valider ».
 std::function<void(Frm_ParoiExtSelection&)> Mur(const QString& longueur, const QString& type, const QString& tau,
@@ -178,30 +111,6 @@ std::function<void(Frm_ParoiExtSelection&)> Mur(const QString& longueur, const Q
             QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, p);
         QTest::mouseClick(d.valider(), Qt::LeftButton);
     };
-}
-
-// Un clic sur la cellule (l, 5) de la feuille, puis le choix de la première entrée de la
-// liste qui s'ouvre (le dossier météo d'essai n'a qu'une région, un département, une
-// commune).
-void ChoisitPremière(Frm_Deperditions& f, int ligne)
-{
-    VueGrille* vue = f.vueFeuille();
-    vue->montreCellule(ligne, 5);
-    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(ligne, 5).center());
-    ASSERT_TRUE(f.liste()->isVisible()) << ligne;
-    ASSERT_GE(f.liste()->count(), 1);
-    emit f.liste()->activated(0);
-}
-
-// Une perte telle que la feuille l'écrit : arrondie au watt, l'espace insécable entre les
-// milliers.
-QString Watts(double w)
-{
-    const long long n = std::llround(w);
-    QString t = QString::number(n);
-    for (qsizetype i = t.size() - 3; i > 0; i -= 3)
-        t.insert(i, QChar(0x00A0));
-    return t;
 }
 
 } // namespace
@@ -337,9 +246,9 @@ TEST(PertesPièceTracée, MursFenêtrePièceCommuneEtTotal)
         auto* pertes = qobject_cast<Frm_Deperditions*>(QApplication::activeModalWidget());
         ASSERT_NE(pertes, nullptr);
         ++ouvertures;
-        ChoisitPremière(*pertes, LigneRégion);
-        ChoisitPremière(*pertes, LigneDépartement);
-        ChoisitPremière(*pertes, LigneCommune);
+        ChoisitDansLaFeuille(*pertes, LigneRégion);
+        ChoisitDansLaFeuille(*pertes, LigneDépartement);
+        ChoisitDansLaFeuille(*pertes, LigneCommune);
         const Grille& g = *pertes->vueFeuille()->grille();
         EXPECT_EQ(g.texte(LigneCommune, 5), QStringLiteral("Aurillac"));
         EXPECT_EQ(g.texte(LigneAltitude, 5), QStringLiteral("622"));
