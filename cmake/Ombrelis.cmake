@@ -125,8 +125,10 @@ function(ombrelis_test nom)
     return()
   endif()
   if(A_UI)
-    # L'application Qt commune des tests de fenêtres.
+    # L'application Qt commune des tests de fenêtres, avec les traductions françaises de
+    # Qt (core_ui).
     list(APPEND A_SOURCES ${CMAKE_SOURCE_DIR}/tests/commun/environnement_qt.cpp)
+    list(APPEND A_LIBS core_ui)
   endif()
   add_executable(${nom} ${A_SOURCES})
   target_link_libraries(${nom} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)

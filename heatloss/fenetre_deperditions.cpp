@@ -184,10 +184,7 @@ void FenêtreDéperditions::montreBoîteSur(int ligne, int colonne)
 {
     Grille& g = grilleCourante();
     g.fixeCellule(ligne, colonne);
-    m_boîte.texte = g.texte(ligne, colonne);
-    PositionText1();
-    m_boîte.visible = true;
-    m_boîte.focus = true;
+    ouvreBoîte(g.texte(ligne, colonne));
 }
 
 void FenêtreDéperditions::ouvreListeSite(int ligne)
@@ -237,10 +234,30 @@ void FenêtreDéperditions::clicCellule(int grille)
         return;
     }
     m_liste.visible = false;
-    m_boîte.texte = f.texteCourant();
+    if (EstLigneEntête(f, ligne))
+        return;
+    ouvreBoîte(f.texteCourant());
+}
+
+void FenêtreDéperditions::ouvreBoîte(const QString& texte)
+{
+    m_boîte.texte = texte;
     PositionText1();
     m_boîte.visible = true;
     m_boîte.focus = true;
+}
+
+void FenêtreDéperditions::frappeFeuille(const QString& caractère)
+{
+    if (m_onglet != 0 || m_boîte.visible || caractère.isEmpty())
+        return;
+    const Grille& f = m_déperditions.FeuilleDéperditions();
+    const int ligne = f.ligneCourante();
+    if ((ligne >= LigneRégion && ligne <= LigneCommune) || EstLigneEntête(f, ligne)
+        || f.format(ligne, f.colonneCourante()).couleurFond == CouleursFeuille::SansSaisie)
+        return;
+    m_liste.visible = false;
+    ouvreBoîte(caractère);
 }
 
 void FenêtreDéperditions::clicBoîte()

@@ -121,12 +121,18 @@ public:
     TailleFenêtreDéperditions taille(int hauteurFenêtre);
 
     // --- Édition en place (la grille a déjà pris la cellule cliquée comme courante) ---
+    // Les lignes d'en-tête (`EstLigneEntête`) ne s'éditent pas : un clic n'y ouvre rien.
     void clicCellule(int grille);
     void changementCellule(int grille);
     void quitteCellule(int grille, int ligneQuittée);
     void défilement(int grille);
     void clicBoîte();
     void toucheBoîte(int touche);
+    // Un caractère tapé sur la feuille elle-même (la boîte cachée, après un message par
+    // exemple) : la boîte s'ouvre sur la cellule courante avec ce caractère, là où un clic
+    // l'ouvrirait ; rien sur une ligne à liste du site, un en-tête ou une cellule sans
+    // saisie.
+    void frappeFeuille(const QString& caractère);
     // Choix de l'entrée `position` de la liste.
     void choixListe(int position);
 
@@ -149,6 +155,8 @@ private:
     void ouvreListe(const QStringList& entrées);
     void ouvreListeSite(int ligne);
     void montreBoîteSur(int ligne, int colonne);
+    // La boîte ouverte sur la cellule courante avec ce texte, le focus dedans.
+    void ouvreBoîte(const QString& texte);
     void choixÉtanchéité(const QString& choix);
     void choixVentilation(int ligne, int position, const QString& choix);
     void choixParoi(int ligne, int position, const QString& choix);

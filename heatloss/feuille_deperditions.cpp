@@ -132,6 +132,31 @@ QString DispositionPertes::TitreDémarrage()
     return QStringLiteral("Estimation des pertes de chaleur.");
 }
 
+QString DispositionPertes::TitreVentilation()
+{
+    return QStringLiteral("Ventilation");
+}
+
+QString DispositionPertes::TitreVolumeVentilation()
+{
+    return QStringLiteral("Volume (m³/h)");
+}
+
+bool EstLigneEntête(const Grille& feuille, int ligne)
+{
+    switch (ligne) {
+    case LigneTitre:
+    case LigneSite:
+    case LigneLocal:
+    case LigneEstimation:
+    case LigneEntêteParois:
+        return true;
+    default:
+        return ligne > LigneEntêteParois && feuille.texte(ligne, 0) == TitreVentilation()
+            && feuille.texte(ligne, PremièreColonneValeur) == TitreVolumeVentilation();
+    }
+}
+
 void ConstruitFeuilleDéperditions(ÉtudeDéperditions& étude)
 {
     construitFeuille(étude.FeuilleDéperditions());

@@ -58,7 +58,19 @@ inline constexpr int HauteurLigneListe = 315;
 // Titre que le démarrage écrit dans les colonnes 0 à 4 de la ligne 0.
 QString TitreDémarrage();
 
+// Textes de la ligne d'en-tête de la ventilation, que le recalcul écrit au-dessus de la
+// ligne de ventilation : colonnes 0 à 4, puis 5 et 6.
+QString TitreVentilation();       // « Ventilation »
+QString TitreVolumeVentilation(); // « Volume (m³/h) »
+
 } // namespace DispositionPertes
+
+class Grille;
+
+// Les lignes d'en-tête de la feuille, que l'édition en place ne touche pas : le titre,
+// « Caractéristiques du site : », « Caractéristiques du local : », « Estimation des
+// pertes de chaleur : », l'en-tête des parois et celui de la ventilation.
+bool EstLigneEntête(const Grille& feuille, int ligne);
 
 // Met en page les grilles 0 et 1 : tailles, libellés, formats. Ne touche aux lignes 16 et
 // suivantes de la feuille que pour leur hauteur et leur fusion, ni aux grilles 2 à 13.

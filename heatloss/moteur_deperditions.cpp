@@ -293,8 +293,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
 
     OuvreLignePerte(f, ligne);
     const int centre = AlignementCellule::CentreCentre;
-    ÉcritGroupe(f, ligne, 0, DernièreColonneLibellé, QStringLiteral("Ventilation"), centre, true);
-    ÉcritGroupe(f, ligne, 5, 6, QStringLiteral("Volume (m³/h)"), centre, true);
+    ÉcritGroupe(f, ligne, 0, DernièreColonneLibellé, TitreVentilation(), centre, true);
+    ÉcritGroupe(f, ligne, 5, 6, TitreVolumeVentilation(), centre, true);
     ÉcritGroupe(f, ligne, 7, ColonneDonnées, QStringLiteral("Pertes (W)"), centre, true);
 
     const QString donnéesPièce = m_plan.estObjet(pièce) ? m_plan.ObjetPièceDonnées[pièce] : QString();

@@ -9,6 +9,8 @@
 #include "heatloss/services_site.h"
 #include "heatloss/temperature_exterieure.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace DispositionPertes;
@@ -86,6 +88,12 @@ QString virguleEnPoint(QString texte)
 }
 
 } // namespace
+
+QString TexteLongitude(double degrés)
+{
+    const QString sens = degrés > 0 ? QStringLiteral("° E") : degrés < 0 ? QStringLiteral("° O") : QStringLiteral("°");
+    return NombreEnTexte(std::abs(degrés)) + sens;
+}
 
 DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions)
 {

@@ -22,6 +22,11 @@ struct DonnéesSiteLues {
     QString latitude;
 };
 
+// Une longitude (degrés, est positif) telle que les fenêtres la montrent : sa valeur sans
+// signe, au plus court, « . » décimal, suivie de « ° E » à l'est, « ° O » à l'ouest, « ° »
+// sur le méridien (Brest, −4.48628 : « 4.48628° O »).
+QString TexteLongitude(double degrés);
+
 // Les parties de `DonnéesSite` (`ÉtudeDéperditions::DonnéesSite()`), vides quand il en
 // manque. Les valeurs des lignes 2 à 6 se lisent par `ÉtudeDéperditions::région()`…
 DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions);

@@ -157,6 +157,8 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     for (const QString& a : avertissements)
         m_messages.information(a, IcôneMessage::Exclamation, TitreVestrane);
 
+    if (m_étude.plan.NombreBoucles > 0)
+        m_fenêtre.choisitPlancherChauffant();
     m_fenêtre.activeBouton(BoutonBarre::CalculPlancher, m_étude.plan.NombreBoucles != 0);
 
     // Image de fond : cherchée sous « DessinPlans » seulement, par son nom de fichier.

@@ -13,7 +13,9 @@
 //   qu'une fois le fichier lu en entier ; un fichier illisible, vide, tronqué ou abîmé
 //   donne un message et ne change rien. Un fichier choisi qui ne finit pas par « .vec »
 //   est refusé avec un message, l'étude est gardée.
-// - Après une ouverture, le titre de la fenêtre nomme le fichier ouvert.
+// - Après une ouverture, le titre de la fenêtre nomme le fichier ouvert ; un dessin qui
+//   porte des boucles coche « Plancher chauffant » (le fichier ne garde pas le type de
+//   chauffage).
 //
 // La fenêtre principale donne le premier pas commun des quatre boutons (grille des
 // propriétés vidée, commande de dessin arrêtée) par `FenêtreDessin::arrêteCommande` et
@@ -63,6 +65,9 @@ public:
     // Les commandes allument ou éteignent le calcul du plancher, le tube dans le local et
     // la mise aux dimensions du fond de plan.
     virtual void activeBouton(BoutonBarre /*bouton*/, bool /*actif*/) {}
+    // Un dessin ouvert qui porte des boucles (`NombreBoucles` au-dessus de 0) : le type de
+    // chauffage « Plancher chauffant » est coché, ses tubes se montrent entiers.
+    virtual void choisitPlancherChauffant() {}
     virtual void redessine() {}
     // Nouveau dessin : le canevas est effacé et le compte des textes dessinés remis à 0.
     virtual void effaceCanevas() {}

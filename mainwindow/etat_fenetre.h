@@ -27,10 +27,12 @@ struct ÉtatFenêtrePrincipale {
     std::array<bool, NombreBoutonsFichier> boutonsFichierActifs{};
 
     // --- Type de chauffage ---
+    // Deux cases exclusives : une seule est cochée à la fois (`FenêtrePrincipale::
+    // Check1_Click`, `Check2_Click`).
     bool PlancherChauffantCoché = false; // `Check1`
-    bool PlancherChauffantActif = false;
+    bool PlancherChauffantActif = true;
     bool RadiateurCoché = true;          // `Check2`
-    bool RadiateurActif = false;
+    bool RadiateurActif = true;
 
     // --- Bande d'aide ---
     QString texteAide = QStringLiteral("Sélectionnez une commande\n"); // `LabelMessage`

@@ -101,6 +101,19 @@ public:
     // Clic sur l'étiquette « Ortho (F8) » : le mode orthogonal change, l'étiquette le montre.
     void LabelOrtho_Click();
 
+    // --- Type de chauffage ---
+    // Clic sur « Plancher chauffant » (`Check1`) ou sur « Radiateur » (`Check2`), la case
+    // telle que le clic la laisse. Les deux cases s'excluent : cocher l'une décoche
+    // l'autre, décocher l'une coche l'autre. Puis `ChoisitTypeChauffage`.
+    void Check1_Click(bool coché);
+    void Check2_Click(bool coché);
+    // Le type de chauffage choisi : les commandes du plancher chauffant (tube, tube dans
+    // le local, collecteur, impression) s'allument tant qu'il est coché, le calcul des
+    // boucles aussi quand le plan a une boucle ; les bitubes s'éteignent tant que
+    // « Radiateur » est coché, comme les rallume la barre ; puis le plan est redessiné
+    // (les tubes s'y montrent entiers sous le plancher chauffant).
+    void ChoisitTypeChauffage(bool plancherChauffant);
+
     // --- Port de l'éditeur ---
     Messages& messages() override { return m_messages; }
     // Le texte de la boîte d'aide ; tant que le plan a une pièce et que le site n'est pas

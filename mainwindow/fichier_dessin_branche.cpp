@@ -136,6 +136,11 @@ void FichierDessinBranche::activeBouton(BoutonBarre bouton, bool actif)
     m_fenêtre.activeBouton(bouton, actif);
 }
 
+void FichierDessinBranche::choisitPlancherChauffant()
+{
+    m_fenêtre.ChoisitTypeChauffage(true);
+}
+
 void FichierDessinBranche::redessine()
 {
     m_fenêtre.Redessine();

@@ -35,6 +35,7 @@ private:
     void fixeTitre(const QString& titre) override;
     void fixeAide(const QString& texte) override;
     void activeBouton(BoutonBarre bouton, bool actif) override;
+    void choisitPlancherChauffant() override;
     void redessine() override;
     void effaceCanevas() override;
     void relanceDémarrage() override;

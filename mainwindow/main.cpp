@@ -4,6 +4,7 @@
 #include "mainwindow/etude.h"
 #include "core/processus.h"
 #include "core/ui/messages_qt.h"
+#include "core/ui/traductions_qt.h"
 #include "mainwindow/fichier_dessin_branche.h"
 #include "mainwindow/ouverture_ligne_commande.h"
 #include "mainwindow/ui/dialogue_fichier_qt.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ombrelis"));
+    // Les boîtes de dialogue, boutons et menus de Qt en français.
+    InstalleTraductionsQt(application);
 
     MessagesQt messages;
     QString erreur;

@@ -16,11 +16,12 @@ void FenêtrePrincipale::Init()
 {
     ModèlePlan& plan = étude.plan;
 
-    // Type de chauffage : « Radiateur » coché, « Plancher chauffant » non, les deux figés.
+    // Type de chauffage : « Radiateur » coché, « Plancher chauffant » non ; les deux cases
+    // restent offertes à l'utilisateur.
     état.PlancherChauffantCoché = false;
     état.RadiateurCoché = true;
-    état.PlancherChauffantActif = false;
-    état.RadiateurActif = false;
+    état.PlancherChauffantActif = true;
+    état.RadiateurActif = true;
 
     // Liste de ventilation, avec le pourcentage de récupération (septième élément du
     // fichier des valeurs par défaut ; vide quand il manque).

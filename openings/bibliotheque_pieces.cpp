@@ -116,9 +116,9 @@ QStringList TitresPièces(GenrePièce genre)
         return {QStringLiteral("Désignation du type de liaison chaude, (Warm edge)."),
                 QStringLiteral("Ul") + nl + QStringLiteral("W/(m.K)")};
     case GenrePièce::Volets:
-        return {QStringLiteral("Désignation du type de fermeture."), QStringLiteral("R") + nl + QStringLiteral("(m²/(W.K)")};
+        return {QStringLiteral("Désignation du type de fermeture."), QStringLiteral("R") + nl + QStringLiteral("m².K/W")};
     case GenrePièce::CoffreVolets:
-        return {QStringLiteral("Désignation du type de coffre."), QStringLiteral("Uc") + nl + QStringLiteral("(m²/(W.K)")};
+        return {QStringLiteral("Désignation du type de coffre."), QStringLiteral("Uc") + nl + QStringLiteral("W/(m².K)")};
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "sunpath/diagramme_solaire.h"
 
 #include "core/nombres.h"
+#include "heatloss/site.h"
 #include "sunpath/course_soleil.h"
 #include "sunpath/dessin_masques.h"
 #include "sunpath/mesure_textes.h"
@@ -131,12 +132,9 @@ void PlaceÉtiquettes(const MesureTextes& mesure, DiagrammeSolaire& d)
     std::array<QString, 4> textes;
     if (d.site) {
         const SiteDiagramme& s = *d.site;
-        const QString sens = s.longitude > 0 ? QStringLiteral("° E")
-                             : s.longitude < 0 ? QStringLiteral("° O")
-                                               : QStringLiteral("°");
         textes = {s.commune, QStringLiteral("Altitude :") + NombreÉtiquette(s.altitude) + QStringLiteral(" m"),
                   QStringLiteral("Latitude :") + NombreÉtiquette(s.latitude) + QStringLiteral("° N"),
-                  QStringLiteral("Longitude :") + NombreÉtiquette(s.longitude) + sens};
+                  QStringLiteral("Longitude : ") + TexteLongitude(s.longitude)};
     } else {
         textes = {QStringLiteral("Aucun site choisi"), QStringLiteral("Altitude : inconnue"),
                   QStringLiteral("Latitude :") + NombreÉtiquette(LatitudeSansSite) + QStringLiteral("° N"),

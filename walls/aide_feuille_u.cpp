@@ -1,6 +1,8 @@
 #include "walls/aide_feuille_u.h"
 
 #include "core/grille.h"
+#include "walls/bloc_paroi.h"
+#include "walls/calcul_fenetre.h"
 #include "walls/feuille_u.h"
 #include "walls/libelles_feuille_u.h"
 
@@ -99,6 +101,31 @@ QString texteColonne9(const QString& libellé)
                                         "il doit être effectué en connaissance de cause.")});
 }
 
+// Sur la ligne de résultat d'une fenêtre que le calcul marque « Faux » : les coefficients qui
+// lui manquent ; vide ailleurs.
+QString texteFenêtreFausse(const Grille& g, int ligne)
+{
+    if (g.texte(ligne, ColonneU::UJour) != QStringLiteral("Faux")
+        || !g.texte(ligne, ColonneU::Composant).startsWith(LibelléBloc::Fenêtre))
+        return {};
+    int début = ligne - 1;
+    while (début >= FeuilleU::LignesFixes && !EstLibelléDébutBloc(g.texte(début, ColonneU::Composant)))
+        --début;
+    if (début < FeuilleU::LignesFixes || !g.texte(début, ColonneU::Composant).startsWith(LibelléBloc::Profils))
+        return {};
+    QStringList manque = CoefficientsManquantsFenêtre(g, début);
+    if (manque.isEmpty())
+        return {};
+    const QString dernier = manque.takeLast();
+    const QString liste = manque.isEmpty() ? dernier : manque.join(QStringLiteral(", ")) + QStringLiteral(" et ") + dernier;
+    return lignes({QStringLiteral("Colonne 7 : Le coefficient de la fenêtre ne peut pas être calculé (« Faux ») : il "
+                                  "manque ")
+                       + liste + u'.',
+                   Retrait
+                       + QStringLiteral("Saisir la valeur manquante dans la colonne 5 de sa ligne, ou supprimer la "
+                                        "partie correspondante de la fenêtre.")});
+}
+
 // Texte d'une colonne sans le pied des touches.
 QString texteColonne(const Grille& g, int colonne, int ligne)
 {
@@ -164,6 +191,8 @@ QString texteColonne(const Grille& g, int colonne, int ligne)
                               "correspondante. Cette cellule est complétée automatiquement lors de la saisie de "
                               "l'épaisseur du composant.");
     case ColonneU::UJour:
+        if (const QString manque = texteFenêtreFausse(g, ligne); !manque.isEmpty())
+            return manque;
         return QStringLiteral("Colonne 7 : Coefficient U de la paroi. Cette cellule est complétée par calcul "
                               "automatique lors la saisie des différents éléments.");
     default:

@@ -34,17 +34,30 @@ bool égal(const QString& libellé, const char16_t* texte)
     return libellé == QString::fromUtf16(texte);
 }
 
-// Lit les lignes 1 à 17 du bloc ; écrit les lignes étiquetées du tampon.
-void litBloc(const FeuilleU& f, int début, QuantitésFenêtre& q, ÉcritureSéquentielle* tampon)
+bool estBlanche(const Grille& g, int ligne, int colonne)
 {
+    return QString(g.texte(ligne, colonne)).remove(u' ').isEmpty();
+}
+
+double valeur(const Grille& g, int ligne, int colonne)
+{
+    return ValeurSaisie(g.texte(ligne, colonne));
+}
+
+// Lit la première ligne du bloc (Uf, S), puis les lignes 1 à 17 ; écrit les lignes
+// étiquetées du tampon.
+void litBloc(const Grille& f, int début, QuantitésFenêtre& q, ÉcritureSéquentielle* tampon)
+{
+    q.Uf = valeur(f, début, ColonneU::RésistanceSuperficielle);
+    q.S = valeur(f, début, ColonneU::FacteurSolaire);
     auto étiquette = [&](const QString& clé, int r, bool seulementNonBlanc) {
-        if (tampon && (!seulementNonBlanc || !f.estBlanche(r, ColonneU::RésistanceSuperficielle)))
+        if (tampon && (!seulementNonBlanc || !estBlanche(f, r, ColonneU::RésistanceSuperficielle)))
             tampon->ligneTexte(clé + f.texte(r, ColonneU::RésistanceSuperficielle));
     };
     for (int r = début + 1; r <= début + DernièreLigneRelative; ++r) {
         const QString l = f.texte(r, ColonneU::Composant);
-        const double v = f.valeur(r, ColonneU::RésistanceSuperficielle);
-        const bool blanc = f.estBlanche(r, ColonneU::RésistanceSuperficielle);
+        const double v = valeur(f, r, ColonneU::RésistanceSuperficielle);
+        const bool blanc = estBlanche(f, r, ColonneU::RésistanceSuperficielle);
         if (commencePar(l, u"Surface de menuiserie")) {
             q.Af = v;
             q.ligneMenuiserie = r;
@@ -52,7 +65,7 @@ void litBloc(const FeuilleU& f, int début, QuantitésFenêtre& q, ÉcritureSéq
         if (commencePar(l, u"Coefficient surfacique du vitrage")) {
             q.Ug = v;
             if (!blanc) {
-                q.TL = ValeurSaisie(f.texte(r, ColonneU::Données));
+                q.TL = valeur(f, r, ColonneU::Données);
                 q.ligneTL = r + 1;
                 étiquette(QStringLiteral("VitrageCoef;"), r, true);
                 if (tampon)
@@ -115,11 +128,29 @@ void litBloc(const FeuilleU& f, int début, QuantitésFenêtre& q, ÉcritureSéq
     }
 }
 
-bool manqueCoefficient(const QuantitésFenêtre& q)
+// Les coefficients dont la surface ou la longueur est présente sans eux. Un coffre de volet
+// roulant sans son Uc en fait partie : compter la fenêtre comme s'il n'avait pas de coffre
+// donnerait un Uw faux sans le dire.
+QStringList manquants(const QuantitésFenêtre& q)
 {
-    auto manque = [](double grandeur, double coefficient) { return grandeur > 0 && coefficient == 0; };
-    return manque(q.Af, q.Uf) || manque(q.Ag, q.Ug) || manque(q.lg, q.psiG) || manque(q.Aa, q.UpA)
-        || manque(q.la, q.psiPA) || manque(q.Ai, q.UpI) || manque(q.li, q.psiPI);
+    const struct {
+        double grandeur, coefficient;
+        const char16_t* nom;
+    } paires[] = {
+        {q.Af, q.Uf, u"le coefficient des profils de menuiserie (Uf)"},
+        {q.Ag, q.Ug, u"le coefficient surfacique du vitrage (Ug)"},
+        {q.lg, q.psiG, u"le coefficient linéique du vitrage (psi-g)"},
+        {q.Aa, q.UpA, u"le coefficient surfacique de l'allège (Up)"},
+        {q.la, q.psiPA, u"le coefficient linéique de l'allège (psi-p)"},
+        {q.Ai, q.UpI, u"le coefficient surfacique de l'imposte (Up)"},
+        {q.li, q.psiPI, u"le coefficient linéique de l'imposte (psi-p)"},
+        {q.Ac, q.Uc, u"le coefficient surfacique du coffre (Uc)"},
+    };
+    QStringList noms;
+    for (const auto& p : paires)
+        if (p.grandeur > 0 && p.coefficient == 0)
+            noms << QString::fromUtf16(p.nom);
+    return noms;
 }
 
 QString deuxDécimales(double v)
@@ -128,6 +159,13 @@ QString deuxDécimales(double v)
 }
 
 } // namespace
+
+QStringList CoefficientsManquantsFenêtre(const Grille& grille, int début)
+{
+    QuantitésFenêtre q;
+    litBloc(grille, début, q, nullptr);
+    return manquants(q);
+}
 
 QString CheminTamponMenuiserie()
 {
@@ -138,8 +176,6 @@ void CalculFenêtre(FeuilleU& f, const QString& cheminTampon)
 {
     const int début = f.LigneDébutBloc;
     QuantitésFenêtre q;
-    q.Uf = f.valeur(début, ColonneU::RésistanceSuperficielle);
-    q.S = f.valeur(début, ColonneU::FacteurSolaire);
 
     std::optional<ÉcritureSéquentielle> tampon;
     if (!f.estBlanche(début, ColonneU::RésistanceSuperficielle) && !cheminTampon.isEmpty()) {
@@ -147,7 +183,7 @@ void CalculFenêtre(FeuilleU& f, const QString& cheminTampon)
         for (int c = ColonneU::Code; c <= ColonneU::RésistanceSuperficielle; ++c)
             tampon->ligneTexte(f.texte(début, c));
     }
-    litBloc(f, début, q, tampon ? &*tampon : nullptr);
+    litBloc(f.grille, début, q, tampon ? &*tampon : nullptr);
     if (tampon)
         EnregistreFichier(cheminTampon, tampon->octets());
 
@@ -170,7 +206,7 @@ void CalculFenêtre(FeuilleU& f, const QString& cheminTampon)
         return;
     }
     const int rés = *q.ligneRésultat;
-    if (manqueCoefficient(q)) {
+    if (!manquants(q).isEmpty()) {
         f.fixeTexte(rés, ColonneU::UJour, QStringLiteral("Faux"));
         f.fixeTexte(rés, ColonneU::UNuit, QStringLiteral("Faux"));
         g.fixeColonneCourante(ColonneU::RésistanceSuperficielle);
@@ -204,10 +240,14 @@ void CalculFenêtre(FeuilleU& f, const QString& cheminTampon)
     const double sf = alpha * q.Uf / 25;
     const QString sw1 = FormatMasque(Rcl * q.S + (1 - Rcl) * sf, QStringLiteral("#0.00"));
     if (q.TL > 0 && q.ligneTL) {
+        // Le libellé garde ses 53 premiers caractères, sans la mention TL d'un calcul
+        // précédent : sans dimensions hors tout, rien ne l'a recoupé avant.
         const QString tlw = FormatMasque(q.TL * Rcl, QStringLiteral("#0.00"));
-        f.fixeTexte(*q.ligneTL, ColonneU::Composant,
-                    f.texte(*q.ligneTL, ColonneU::Composant).left(53) + QStringLiteral(", (TL = ") + tlw
-                        + QStringLiteral(") :"));
+        const QString début = QStringLiteral(", (TL = ");
+        QString libellé = f.texte(*q.ligneTL, ColonneU::Composant).left(53);
+        if (const qsizetype ancienne = libellé.indexOf(début); ancienne >= 0)
+            libellé.truncate(ancienne);
+        f.fixeTexte(*q.ligneTL, ColonneU::Composant, libellé + début + tlw + QStringLiteral(") :"));
     }
     g.modeFusion = FusionCellules::Libre;
     g.fixeFusionLigne(rés, true);

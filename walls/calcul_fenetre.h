@@ -13,8 +13,9 @@
 // Une imposte ou une allège vitrée (« Surface vitrée en … ») compte une fois, dans Ag avec
 // Ug ; pleine (« Surface pleine en … »), elle compte en Ai ou Aa avec son Up.
 //
-// Une surface ou une longueur présente sans son coefficient : « Faux » en colonnes 11 et 12
-// et rien d'autre du résultat ne change. Une étape impossible (somme nulle) n'écrit rien.
+// Une surface ou une longueur présente sans son coefficient (un coffre de volet roulant sans
+// son Uc compris) : « Faux » en colonnes 11 et 12 et rien d'autre du résultat ne change. Une
+// étape impossible (somme nulle) n'écrit rien.
 //
 // Le tampon « TamponMenuiserie.txt » (les sept cellules des colonnes 3 à 9 de la première
 // ligne, puis « VitrageCoef; », « TL; », « VitrageCoef1; », « PanneauCoef; », « PanneauLin; »,
@@ -23,12 +24,19 @@
 // blanc, avant les vérifications.
 
 #include <QString>
+#include <QStringList>
 
 class FeuilleU;
+class Grille;
 
 // Calcule le bloc de fenêtre qui commence en `feuille.LigneDébutBloc`. `cheminTampon` :
 // le fichier tampon (vide : rien n'est écrit).
 void CalculFenêtre(FeuilleU& feuille, const QString& cheminTampon);
+
+// Ce qui manque au calcul du bloc de fenêtre qui commence en `début` : pour chaque surface
+// ou longueur présente sans son coefficient, le nom du coefficient (« le coefficient
+// surfacique du coffre (Uc) »…), dans l'ordre des lignes du bloc ; vide quand rien ne manque.
+QStringList CoefficientsManquantsFenêtre(const Grille& grille, int début);
 
 // Le chemin du tampon dans le dossier de l'utilisateur.
 QString CheminTamponMenuiserie();

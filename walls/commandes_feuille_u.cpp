@@ -209,7 +209,8 @@ void CommandesFeuilleU::traiteToucheDifférée(ToucheDifférée touche)
     case ToucheDifférée::Entrée: code = ToucheU::Entrée; break;
     }
     MSHFlexGrid_KeyDown(code, 0);
-    MSHFlexGrid_KeyPress(code);
+    if (touche == ToucheDifférée::Entrée)
+        MSHFlexGrid_KeyPress(code);
 }
 
 void CommandesFeuilleU::Combo3_Click(const QString& choisi)

@@ -78,7 +78,10 @@ public:
     // Appui d'un bouton (`BoutonU`, `MajU`) : les choix du clic droit. La liste ouverte
     // (aussi tenue ici) et si la grille reprend le focus.
     AppuiFeuilleU MSHFlexGrid_MouseDown(int bouton, int maj);
-    // La grille traite une touche mise en file : appui puis caractère.
+    // La grille traite une touche mise en file. Entrée (après Haut ou Bas dans l'éditeur) :
+    // appui puis caractère, qui rouvre l'éditeur sur la nouvelle cellule. Échap (après une
+    // insertion ou une suppression de ligne) : l'appui seul ; aucun éditeur ne reste
+    // ouvert sur la ligne, les clics suivants vont à la grille.
     void traiteToucheDifférée(ToucheDifférée touche);
 
     // --- Liste `Combo3` ---

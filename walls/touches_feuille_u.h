@@ -39,6 +39,7 @@ inline constexpr int Droit = 2;
 inline constexpr int Milieu = 4;
 } // namespace BoutonU
 
-// Touche mise en file pour la grille de la feuille : la fenêtre la lui fait traiter (appui
-// puis caractère) une fois le gestionnaire en cours revenu, comme une frappe.
+// Touche mise en file pour la grille de la feuille : la fenêtre la lui fait traiter une
+// fois le gestionnaire en cours revenu, comme une frappe (`CommandesFeuilleU::
+// traiteToucheDifférée`).
 enum class ToucheDifférée { Aucune, Échap, Entrée };

@@ -3,6 +3,7 @@
 #include "components/catalogue_composants.h"
 #include "components/ui/frm_lame_air_resistance.h"
 #include "core/surface_dessin.h"
+#include "core/ui/genre_fenetre.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -87,9 +88,9 @@ void Frm_Composants::construit()
 {
     setObjectName(QStringLiteral("frm_Composants"));
     setWindowTitle(QStringLiteral("Catalogue des composants de parois."));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(px(LargeurFenêtre), px(HauteurFenêtre));
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe, OuvertureFenêtre::CentréeChaqueFois});
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("TreeViewCtl"));

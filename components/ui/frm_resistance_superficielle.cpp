@@ -2,12 +2,12 @@
 
 #include "components/resistance_superficielle.h"
 #include "core/surface_dessin.h"
+#include "core/ui/genre_fenetre.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace {
@@ -24,9 +24,10 @@ Frm_ResistanceSuperficielle::Frm_ResistanceSuperficielle(PortFeuilleU& feuille, 
     , m_logique(std::make_unique<RésistanceSuperficielle>(feuille, messages))
 {
     setObjectName(QStringLiteral("Frm_ResistanceSuperficielle"));
-    setWindowTitle(QString());
     setModal(true);
     setFixedSize(px(8400), px(4500));
+    // Barre de titre sans texte, au centre de l'écran.
+    DonneGenre(*this, {.cadre = CadreFenêtre::DialogueFixe, .ouverture = OuvertureFenêtre::CentréeChaqueFois, .titreVide = true});
 
     m_label1 = new QLabel(EntêteFaceExtérieure, this);
     m_label1->setObjectName(QStringLiteral("Label1"));
@@ -91,10 +92,6 @@ Frm_ResistanceSuperficielle::Frm_ResistanceSuperficielle(PortFeuilleU& feuille, 
 
     m_logique->ouvre();
     actualise();
-    if (const QScreen* écran = screen()) {
-        const QRect zone = écran->availableGeometry();
-        move(zone.center() - rect().center());
-    }
 }
 
 Frm_ResistanceSuperficielle::~Frm_ResistanceSuperficielle() = default;

@@ -3,13 +3,13 @@
 #include "components/choix_options.h"
 #include "core/calcul_expression.h"
 #include "core/surface_dessin.h"
+#include "core/ui/genre_fenetre.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
@@ -80,6 +80,7 @@ Frm_UVitrages::Frm_UVitrages(PortFeuilleU& feuille, Messages& messages, QWidget*
     p.setColor(QPalette::Base, p.color(QPalette::Button));
     m_text1->setPalette(p);
     resize(px(11800), px(5000));
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe, OuvertureFenêtre::CentréeChaqueFois});
 }
 
 Frm_UVitrages::~Frm_UVitrages() = default;
@@ -151,8 +152,6 @@ void Frm_UVitrages::showEvent(QShowEvent* e)
         o->setAutoExclusive(true);
     }
     QDialog::showEvent(e);
-    if (const QScreen* écran = screen())
-        move(écran->availableGeometry().center() - rect().center());
 }
 
 void Frm_UVitrages::choix(int indice)

@@ -3,13 +3,12 @@
 #include "condensation/ui/frm_references_humidite.h"
 #include "core/nombres.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -53,13 +52,14 @@ constexpr double HauteurDessin = 5000;
 
 Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleCondensation feuille,
                                    Messages& messages, LanceurProcessus& lanceur, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent),
       m_condensation(condensation), m_messages(messages), m_lanceur(lanceur)
 {
     setObjectName(QStringLiteral("Frm_Condensation"));
     setWindowTitle(TitreFenêtreCondensation);
     setModal(true);
     setFixedSize(px(8040), px(6915));
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe});
     const Couleur CouleurInterface = feuille.CouleurInterface;
     const QColor fond = CouleurQt(CouleurInterface);
     setAutoFillBackground(true);
@@ -165,14 +165,8 @@ Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleConde
     m_altitude->adjustSize();
     m_pression->adjustSize();
 
-    // Place gardée de la dernière fermeture, ramenée sur l'écran.
-    QPoint place(px(m_condensation.gaucheTwips), px(m_condensation.hautTwips));
-    if (const QScreen* écran = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect dispo = écran->availableGeometry();
-        place.setX(std::clamp(place.x(), dispo.left(), std::max(dispo.left(), dispo.right() - width())));
-        place.setY(std::clamp(place.y(), dispo.top(), std::max(dispo.top(), dispo.bottom() - height())));
-    }
-    move(place);
+    // Place gardée de la dernière fermeture, ramenée dans l'écran à l'affichage.
+    move(px(m_condensation.gaucheTwips), px(m_condensation.hautTwips));
     actualise();
 }
 

@@ -1,5 +1,7 @@
 #include "condensation/ui/frm_references_humidite.h"
 
+#include "core/ui/genre_fenetre.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -78,8 +80,11 @@ Frm_ReferencesHumidite::Frm_ReferencesHumidite(QWidget* parent) : QDialog(parent
     disposition->addWidget(m_productions);
     disposition->addWidget(new QLabel(QStringLiteral("D'après le DTU 31.2."), this));
 
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Le bouton porte son texte français, que les traductions de Qt soient là ou non.
+    auto* boutons = new QDialogButtonBox(this);
+    boutons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     disposition->addWidget(boutons);
     resize(522, sizeHint().height());
+    DonneGenre(*this, {CadreFenêtre::DialogueRedimensionnable});
 }

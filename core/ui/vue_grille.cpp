@@ -254,13 +254,26 @@ bool VueGrille::placeSurCellule(QWidget* widget, int ligne, int colonne) const
     const QRect r = rectangleCellule(ligne, colonne);
     if (!widget || r.isEmpty())
         return false;
+    pose(widget, r);
+    return true;
+}
+
+bool VueGrille::placeSurÉtendue(QWidget* widget, int ligne, int colonne) const
+{
+    if (!widget || rectangleCellule(ligne, colonne).isEmpty())
+        return false;
+    pose(widget, rectangleÉtendue(ligne, colonne));
+    return true;
+}
+
+void VueGrille::pose(QWidget* widget, const QRect& r) const
+{
     QWidget* parent = widget->parentWidget();
     QPoint place = parent == this ? r.topLeft() : mapToGlobal(r.topLeft());
     if (parent && parent != this)
         place = parent->mapFromGlobal(place);
     widget->setGeometry(QRect(place, r.size()));
     widget->raise();
-    return true;
 }
 
 int VueGrille::ligneHautMax(int hauteurZone) const

@@ -53,6 +53,9 @@ public:
     // Pose `widget` (un éditeur) exactement sur la cellule et le met au premier plan ;
     // faux, sans le bouger, quand la cellule n'est pas montrée.
     bool placeSurCellule(QWidget* widget, int ligne, int colonne) const;
+    // De même sur toute l'étendue fusionnée de la cellule (l'éditeur d'une valeur écrite
+    // dans plusieurs cellules fusionnées la couvre entière).
+    bool placeSurÉtendue(QWidget* widget, int ligne, int colonne) const;
     // Fait défiler pour que la cellule soit entièrement visible si possible.
     void montreCellule(int ligne, int colonne);
 
@@ -121,6 +124,8 @@ private:
     const QFont& police(const FormatCellule& f);
     void changeCellule(int ligne, int colonne, bool étend);
     void noteSouris(const QPoint& p);
+    // Pose `widget` sur le rectangle `r` de la vue et le met au premier plan.
+    void pose(QWidget* widget, const QRect& r) const;
 
     Grille* m_grille = nullptr;
     QScrollBar* m_barreV = nullptr;

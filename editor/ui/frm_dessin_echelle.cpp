@@ -1,5 +1,6 @@
 #include "editor/ui/frm_dessin_echelle.h"
 
+#include "core/ui/genre_fenetre.h"
 #include "editor/ui/twips_fenetres.h"
 
 #include <QCloseEvent>
@@ -24,8 +25,7 @@ void Fond(QWidget* w, const QColor& couleur)
 
 Frm_DessinEchelle::Frm_DessinEchelle(std::function<void(QString&, QString&)> valide, std::function<void()> termine,
                                      QColor couleurInterface, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent)
     , m_valide(std::move(valide))
     , m_termine(std::move(termine))
 {
@@ -36,6 +36,8 @@ Frm_DessinEchelle::Frm_DessinEchelle(std::function<void(QString&, QString&)> val
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(6480), px(3060));
+    // Fenêtre outil fixe, hors de la barre des tâches, au-dessus de toutes les fenêtres.
+    DonneGenre(*this, {.cadre = CadreFenêtre::OutilFixe, .auDessus = true});
 
     auto* étiquetteMesurée = new QLabel(QStringLiteral("Dimension mesurée :"), this);
     étiquetteMesurée->setGeometry(enPixels(1680, 390, 1650, 285));

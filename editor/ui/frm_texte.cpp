@@ -1,5 +1,6 @@
 #include "editor/ui/frm_texte.h"
 
+#include "core/ui/genre_fenetre.h"
 #include "editor/ui/twips_fenetres.h"
 
 #include <QApplication>
@@ -12,13 +13,14 @@ using FenêtresÉditeurUi::enPixels;
 using FenêtresÉditeurUi::px;
 
 Frm_Texte::Frm_Texte(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frm_Texte"));
     setWindowTitle(QStringLiteral("Traitement de texte"));
     setModal(true);
     // 3810 × 360 twips ; la zone de texte prend la place qui reste à droite du bouton.
     setFixedSize(px(3810), px(360) + 6);
+    DonneGenre(*this, {CadreFenêtre::SansCadre});
     setBackgroundRole(QPalette::Window);
 
     m_ok = new QToolButton(this);

@@ -1,5 +1,6 @@
 #include "editor/ui/frm_tubes_identification.h"
 
+#include "core/ui/genre_fenetre.h"
 #include "editor/ui/twips_fenetres.h"
 #include "editor/identification_boucle.h"
 
@@ -14,13 +15,14 @@ using FenêtresÉditeurUi::enPixels;
 using FenêtresÉditeurUi::px;
 
 Frm_TubesIdentification::Frm_TubesIdentification(IdentificationBoucle& boucle, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , m_boucle(boucle)
 {
     setObjectName(QStringLiteral("Frm_TubesIdentification"));
     setWindowTitle(QStringLiteral(" Identification boucle :"));
     setModal(true);
     setFixedSize(px(4695), px(1815));
+    DonneGenre(*this, {CadreFenêtre::OutilFixe});
 
     auto* étiquetteNom = new QLabel(QStringLiteral("Nom :"), this);
     étiquetteNom->setGeometry(enPixels(985, 120, 500, 315));

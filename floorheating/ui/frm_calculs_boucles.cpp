@@ -1,6 +1,7 @@
 #include "floorheating/ui/frm_calculs_boucles.h"
 
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 
 #include <QLabel>
@@ -14,10 +15,12 @@ constexpr int TwipsParPixel = 15;
 } // namespace
 
 Frm_Message::Frm_Message(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
+    : QDialog(parent)
 {
     setWindowTitle(QStringLiteral(" Vestrane : Message"));
     setFixedSize(4635 / TwipsParPixel, 1830 / TwipsParPixel);
+    // Sans case de fermeture : le calcul la ferme lui-même.
+    DonneGenre(*this, {.cadre = CadreFenêtre::DialogueFixe, .ouverture = OuvertureFenêtre::CentréeChaqueFois, .caseFermeture = false});
     setModal(false);
     QFont police(QStringLiteral("MS Sans Serif"));
     police.setPointSizeF(9.75);
@@ -44,12 +47,13 @@ void Frm_Message::progression(int valeur)
 }
 
 Frm_CalculsBoucles::Frm_CalculsBoucles(RésultatsCalculBoucles résultats, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , m_résultats(std::move(résultats))
 {
     setWindowTitle(QStringLiteral(" Calcul des boucles"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(10215 / TwipsParPixel, 12270 / TwipsParPixel);
+    DonneGenre(*this, {CadreFenêtre::OutilFixe, OuvertureFenêtre::CentréePremièreFois});
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(4, 4, 4, 4);
     m_onglets = new QTabWidget(this);

@@ -1,6 +1,7 @@
 #include "floorheating/ui/frm_calculs_plancher.h"
 
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "floorheating/feuille_couches_plancher.h"
@@ -39,13 +40,14 @@ void FondInfo(QWidget* w)
 } // namespace
 
 Frm_CalculsPlancher::Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , m_messages(this)
     , m_calculs(m_messages, typesPlancher)
 {
     setWindowTitle(TextesPlancher::Titre);
     disposeContrôles();
     resize(px(18735), px(9100));
+    DonneGenre(*this, {CadreFenêtre::OutilRedimensionnable, OuvertureFenêtre::CentréePremièreFois});
     m_calculs.ouvre();
     rafraîchit();
 }

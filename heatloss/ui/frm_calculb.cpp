@@ -3,6 +3,7 @@
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/ui/twips.h"
 
@@ -41,8 +42,7 @@ int largeurTextes(const Grille& g)
 
 Frm_Calculb::Frm_Calculb(const QStringList& éléments, OrigineCoefficientB origine, CiblesCoefficientB cibles,
                          DrapeauxTraitement& drapeaux, Couleur couleurInterface, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , m_table(std::make_unique<Grille>(GrilleCoefficientsB(éléments, couleurInterface)))
     , m_origine(origine)
     , m_cibles(std::move(cibles))
@@ -51,6 +51,7 @@ Frm_Calculb::Frm_Calculb(const QStringList& éléments, OrigineCoefficientB orig
     setObjectName(QStringLiteral("Frm_Calculb"));
     setWindowTitle(QStringLiteral(" Vestrane : Coefficient de température réduite selon le local en contact."));
     setModal(true);
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe, OuvertureFenêtre::CentréeChaqueFois});
     setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
 
     m_grille = new VueGrille(m_table.get(), this);

@@ -2,6 +2,7 @@
 
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
@@ -50,7 +51,7 @@ int codeTouche(int touche)
 Frm_Deperditions::Frm_Deperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions, const Paramétrage& paramétrage,
                                    ValeursPièce& valeurs, Messages& messages, ServicesDéperditions services,
                                    QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , m_logique(plan, déperditions, paramétrage, valeurs, messages, avecDistanceMer(std::move(services), messages))
     , m_déperditions(déperditions)
 {
@@ -62,6 +63,8 @@ Frm_Deperditions::Frm_Deperditions(ModèlePlan& plan, ÉtudeDéperditions& dépe
     // Les messages de la feuille passent par la molette avant la grille.
     Subclass(m_molette, *this, m_feuille, {QEvent::Wheel});
     resize(px(12435), px(9270));
+    // Fenêtre outil redimensionnable, centrée sur l'écran à sa première ouverture.
+    DonneGenre(*this, {CadreFenêtre::OutilRedimensionnable, OuvertureFenêtre::CentréePremièreFois});
     synchronise();
 }
 
@@ -132,6 +135,11 @@ void Frm_Deperditions::construit()
         synchronise();
     });
     connect(m_recueil, &VueGrille::clic, this, [this] { m_logique.clicCellule(1); });
+    // Taper sur la cellule courante ouvre la boîte, comme un clic, avec ce qui est tapé.
+    connect(m_feuille, &VueGrille::caractereTape, this, [this](const QString& texte) {
+        m_logique.frappeFeuille(texte);
+        synchronise();
+    });
     connect(m_feuille, &VueGrille::defilement, this, [this] {
         if (m_synchronisation)
             return;
@@ -176,7 +184,8 @@ void Frm_Deperditions::synchronise()
     const FenêtreDéperditions::Boîte& b = m_logique.boîte();
     if (m_text1->text() != b.texte)
         m_text1->setText(b.texte);
-    m_feuille->placeSurCellule(m_text1, b.ligne, b.colonne);
+    // La boîte couvre toute la cellule fusionnée qu'elle édite.
+    m_feuille->placeSurÉtendue(m_text1, b.ligne, b.colonne);
     m_text1->setVisible(b.visible && m_logique.onglet() == 0);
 
     const FenêtreDéperditions::Liste& l = m_logique.liste();
@@ -191,9 +200,10 @@ void Frm_Deperditions::synchronise()
         }
         m_combo1->setCurrentIndex(l.choix);
     }
-    const QRect cellule = m_feuille->rectangleCellule(l.ligne, l.colonne);
-    if (!cellule.isEmpty())
+    if (!m_feuille->rectangleCellule(l.ligne, l.colonne).isEmpty()) {
+        const QRect cellule = m_feuille->rectangleÉtendue(l.ligne, l.colonne);
         m_combo1->setGeometry(cellule.left(), cellule.top(), cellule.width(), m_combo1->sizeHint().height());
+    }
     m_combo1->setVisible(l.visible && m_logique.onglet() == 0);
     if (m_combo1->isVisible())
         m_combo1->raise();

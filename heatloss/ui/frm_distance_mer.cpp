@@ -1,6 +1,7 @@
 #include "heatloss/ui/frm_distance_mer.h"
 
 #include "core/messages.h"
+#include "core/ui/genre_fenetre.h"
 #include "heatloss/ui/twips.h"
 
 #include <QLabel>
@@ -10,14 +11,14 @@
 using namespace DéperditionsUi;
 
 Frm_DistanceMer::Frm_DistanceMer(Messages& messages, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("Frm_DistanceMer"));
     setWindowTitle(QStringLiteral(" Vestrane : Distance de la mer."));
     setModal(true);
     setFixedSize(px(4740), px(1155));
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe, OuvertureFenêtre::CentréeChaqueFois});
 
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));

@@ -3,6 +3,8 @@
 #include "core/drapeaux_traitement.h"
 #include "core/grille.h"
 #include "core/messages.h"
+#include "core/nombres.h"
+#include "core/ui/genre_fenetre.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/meteo.h"
 #include "heatloss/services_site.h"
@@ -37,19 +39,18 @@ void remplit(QComboBox* liste, const QStringList& noms, const QString& valeur)
 } // namespace
 
 Frm_SiteEtude::Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, Messages& messages,
-                             std::function<void()> recalculeLocal, std::function<void()> recalculeToutesPièces,
-                             QWidget* parent)
+                             std::function<void()> recalculeLocal, QWidget* parent)
     : QDialog(parent)
     , m_déperditions(déperditions)
     , m_feuille(déperditions.FeuilleDéperditions())
     , m_drapeaux(drapeaux)
     , m_messages(messages)
     , m_recalculeLocal(std::move(recalculeLocal))
-    , m_recalculeToutesPièces(std::move(recalculeToutesPièces))
 {
     setObjectName(QStringLiteral("Frm_SiteEtude"));
     setWindowTitle(QStringLiteral(" Vestrane : Site de l'étude."));
     setModal(true);
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe});
 
     m_régions = new QComboBox(this);
     m_régions->setObjectName(QStringLiteral("Régions"));
@@ -88,7 +89,9 @@ Frm_SiteEtude::Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitem
     petite.setPointSizeF(petite.pointSizeF() * 0.85);
     sources->setFont(petite);
 
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Le bouton porte son texte français, que les traductions de Qt soient là ou non.
+    auto* boutons = new QDialogButtonBox(this);
+    boutons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole);
     // Entrée valide une boîte, elle ne ferme pas la fenêtre.
     for (QAbstractButton* b : boutons->buttons())
         if (auto* p = qobject_cast<QPushButton*>(b)) {
@@ -157,8 +160,8 @@ void Frm_SiteEtude::actualiseValeurs()
     const DonnéesSiteLues d = LitDonnéesSite(m_déperditions);
     m_données->setText(d.codePostal.isEmpty()
                            ? QString()
-                           : QStringLiteral("%1, code postal %2, latitude %3° N, longitude %4° E")
-                                 .arg(d.nom, d.codePostal, d.latitude, d.longitude));
+                           : QStringLiteral("%1, code postal %2, latitude %3° N, longitude %4")
+                                 .arg(d.nom, d.codePostal, d.latitude, TexteLongitude(ValeurNumérique(d.longitude))));
 }
 
 ServicesSite Frm_SiteEtude::services(Demande<QString>& distance)

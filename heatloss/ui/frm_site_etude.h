@@ -26,11 +26,13 @@ class Demande;
 class Frm_SiteEtude : public QDialog {
     Q_OBJECT
 public:
-    // `recalculeLocal` après chaque choix de commune et chaque saisie validée ;
-    // `recalculeToutesPièces` avant lui quand la température extérieure corrigée a changé.
+    // `recalculeLocal` après chaque choix de commune et chaque saisie validée.
     Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, Messages& messages,
-                  std::function<void()> recalculeLocal, std::function<void()> recalculeToutesPièces = {},
-                  QWidget* parent = nullptr);
+                  std::function<void()> recalculeLocal, QWidget* parent = nullptr);
+
+    // Toutes les pièces recalculées, avant le local, quand la température extérieure
+    // corrigée a changé. Sans lui, seul le local l'est.
+    void brancheRecalculToutesPièces(std::function<void()> recalcul) { m_recalculeToutesPièces = std::move(recalcul); }
 
     // Contrôles, pour les tests.
     QComboBox* listeRégions() const { return m_régions; }

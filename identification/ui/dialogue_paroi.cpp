@@ -6,6 +6,7 @@
 #include "core/nombres.h"
 #include "core/plan_model.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "core/ui/surface_image.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
@@ -117,6 +118,8 @@ void Frm_ParoiExtSelection::construit()
     setWindowTitle(QStringLiteral(" Identification de la paroi."));
     setModal(true);
     setFixedSize(px(8310 + LargeurCadrePonts), px(9930));
+    // Dialogue fixe ; la fenêtre principale le place à côté du mur qu'il identifie.
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe});
     const QColor interface = CouleurQt(m_plan.communs.couleurInterface());
 
     m_frame1 = cadre(this, QStringLiteral("Bibliothèque du projet :"), QStringLiteral("Bibliothèque du projet."),

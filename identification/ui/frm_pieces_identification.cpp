@@ -2,6 +2,7 @@
 
 #include "core/liste_choix.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "heatloss/ui/twips.h"
 #include "heatloss/valeurs_piece.h"
 #include "identification/edition_piece.h"
@@ -98,13 +99,15 @@ void Entrées(QComboBox* c, const QStringList& entrées, int choix)
 
 Frm_PiecesIdentification::Frm_PiecesIdentification(ÉditionPièce& édition, std::function<Couleur()> couleurInterface,
                                                    QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent)
     , m_édition(édition)
     , m_couleurInterface(std::move(couleurInterface))
 {
     setObjectName(QStringLiteral("frm_PiecesIdentification"));
     setWindowTitle(QStringLiteral(" Identification du local :"));
     setModal(true);
+    // Fenêtre outil fixe, là où le système met les nouvelles fenêtres.
+    DonneGenre(*this, {CadreFenêtre::OutilFixe});
     construit();
     relie();
 }

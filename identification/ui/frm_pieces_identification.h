@@ -54,6 +54,7 @@ public:
     QPushButton* boutonValider() const { return m_command1; }
     QPushButton* boutonSupprimer() const { return m_command2; }
     QPushButton* boutonDéperditions() const { return m_command3[1]; }
+    QPushButton* boutonTypesPlancher() const { return m_command3[2]; }
     QGroupBox* cadreVentilation() const { return m_frame4; }
 
     // « Valider » (`Command1_Click`) : vrai quand le dialogue s'est caché.

@@ -3,6 +3,7 @@
 #include "core/dossier_programme.h"
 #include "core/messages.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "launcher/couleur_interface.h"
 #include "launcher/disposition_lanceur.h"
 #include "launcher/tuiles.h"
@@ -14,11 +15,9 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTabBar>
 
 // Le contrôle d'onglets : la barre des onglets, les pages, et sous elles le fond clair.
@@ -99,8 +98,8 @@ Frm_Lanceur::Frm_Lanceur(const ServicesLanceur& services, QWidget* parent)
     // Le registre et le navigateur d'abord, puis la première disposition.
     initialise();
     resize(LargeurDépart, HauteurDépart);
-    if (const QScreen* écran = QGuiApplication::primaryScreen())
-        move(écran->availableGeometry().center() - rect().center());
+    // La fenêtre du programme, centrée sur l'écran à sa première ouverture.
+    DonneGenre(*this, {CadreFenêtre::Principale, OuvertureFenêtre::CentréePremièreFois});
     appliqueRedimensionnement();
 }
 

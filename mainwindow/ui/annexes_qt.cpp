@@ -3,6 +3,7 @@
 #include "core/dossier_programme.h"
 #include "core/enregistrement_piece.h"
 #include "core/nombres.h"
+#include "core/ui/genre_fenetre.h"
 #include "floorheating/planchers_ini.h"
 #include "floorheating/ui/frm_calculs_boucles.h"
 #include "floorheating/ui/frm_calculs_plancher.h"
@@ -80,8 +81,17 @@ Frm_ParoiExtSelection& FenêtresAnnexesQt::dialogueParoi()
 
 void FenêtresAnnexesQt::montreDialogueParoi(int k)
 {
-    m_logique.étude.plan.ObjetSélectionné = qint16(k);
-    dialogueParoi().montre();
+    ModèlePlan& plan = m_logique.étude.plan;
+    plan.ObjetSélectionné = qint16(k);
+    Frm_ParoiExtSelection& dialogue = dialogueParoi();
+    if (m_versÉcran && k >= 0 && k < plan.nombreEmplacements()) {
+        // Le mur sur l'écran : le dialogue s'ouvre à côté, sans le couvrir.
+        const VuePlan& vue = plan.vue;
+        const QPoint a = m_versÉcran(vue.canevasX(plan.ObjetX1[k].nombre()), vue.canevasY(plan.ObjetY1[k].nombre()));
+        const QPoint b = m_versÉcran(vue.canevasX(plan.ObjetX2[k].nombre()), vue.canevasY(plan.ObjetY2[k].nombre()));
+        OuvreÀCôtéDe(dialogue, QRect(a, b).normalized());
+    }
+    dialogue.montre();
 }
 
 void FenêtresAnnexesQt::fermeDialogueParois()

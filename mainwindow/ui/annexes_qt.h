@@ -8,6 +8,7 @@
 #include "mainwindow/fenetres_annexes.h"
 #include "walls/feuille_u.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -58,6 +59,9 @@ public:
     Frm_ParoiExtSelection& dialogueParoi();
     Frm_ParoiExtSelection* dialogueParoiCréé() const { return m_dialogueParoi; }
     void brancheBibliothèqueParois(std::function<void(ModeBibliothèque)> ouvre) { m_bibliothèque = std::move(ouvre); }
+    // Le point de l'écran d'un point du canevas (twips) : le dialogue des parois s'ouvre
+    // à côté du mur qu'il identifie.
+    void brancheVersÉcran(std::function<QPoint(double x, double y)> versÉcran) { m_versÉcran = std::move(versÉcran); }
 
     // --- `PortPièce` ---
     bool plancherChauffant() const override;
@@ -78,5 +82,6 @@ private:
     Frm_PiecesIdentification* m_dialoguePièce = nullptr;
     std::unique_ptr<ServicesParoiFenêtre> m_servicesParoi;
     Frm_ParoiExtSelection* m_dialogueParoi = nullptr;
+    std::function<QPoint(double, double)> m_versÉcran;
     std::function<void(ModeBibliothèque)> m_bibliothèque;
 };

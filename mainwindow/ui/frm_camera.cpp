@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/surface_dessin.h"
+#include "core/ui/genre_fenetre.h"
 #include "editor/barre_outils.h"
 #include "mainwindow/disposition.h"
 #include "mainwindow/ui/icones.h"
@@ -57,6 +58,7 @@ Frm_Camera::Frm_Camera(Messages& messages, QWidget* parent, std::function<void()
     setObjectName(QStringLiteral("Frm_Camera"));
     setWindowTitle(QStringLiteral("Vidéo"));
     resize(px(9600), px(7200));
+    DonneGenre(*this, {CadreFenêtre::DialogueRedimensionnable});
 
     // Le lecteur : la place de l'image et, dessous, ses commandes de lecture. L'image et
     // le lecteur lui-même ne sont créés qu'à la première vidéo jouée.

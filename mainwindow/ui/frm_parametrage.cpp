@@ -1,5 +1,6 @@
 #include "mainwindow/ui/frm_parametrage.h"
 
+#include "core/ui/genre_fenetre.h"
 #include "mainwindow/etude.h"
 #include "core/grille.h"
 #include "core/parametrage.h"
@@ -69,13 +70,15 @@ void entête(Grille& g, const QString& a, const QString& b)
 } // namespace
 
 Frm_Parametrage::Frm_Parametrage(FenêtrePrincipale& logique, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , m_logique(logique)
     , m_p(logique.étude.paramétrage)
 {
     setObjectName(QStringLiteral("Frm_Parametrage"));
     setWindowTitle(QStringLiteral(" Paramétrage."));
     setFixedSize(px(LargeurFenêtre), px(HauteurFenêtre));
+    // Dialogue fixe avec sa case de fermeture, centré sur l'écran à chaque ouverture.
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe, OuvertureFenêtre::CentréeChaqueFois});
 
     auto* frame3 = new QGroupBox(QStringLiteral("Tube : "), this);
     frame3->setObjectName(QStringLiteral("Frame3"));

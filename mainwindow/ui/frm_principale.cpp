@@ -162,9 +162,11 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     m_fenêtresÉditeur = std::make_unique<FenêtresÉditeurQt>(messages, this, [this] { return m_canevas->size(); });
     m_logique.éditeur.brancheFenêtres(m_fenêtresÉditeur.get());
     m_fenêtresÉditeur->brancheSession(&m_logique.éditeur);
-    m_fenêtresÉditeur->brancheVersÉcran([this](double x, double y) {
+    auto versÉcran = [this](double x, double y) {
         return m_canevas->mapToGlobal(QPoint(int(x / TwipsParPixel), int(y / TwipsParPixel)));
-    });
+    };
+    m_fenêtresÉditeur->brancheVersÉcran(versÉcran);
+    m_annexes->brancheVersÉcran(versÉcran);
     m_fenêtresÉditeur->brancheCouleurInterface(
         [this] { return CouleurQt(m_logique.étude.plan.communs.couleurInterface()); });
     connect(this, &Frm_Principale::proprietesDemandees, this, [this] {
@@ -422,9 +424,16 @@ void Frm_Principale::construit()
     m_check2->setObjectName(QStringLiteral("Check2"));
     m_check2->setGeometry(enPixels(Check2).adjusted(0, -2, 0, 4));
     m_check2->setToolTip(QStringLiteral("Pour l'étude de chauffage par radiateurs à eau chaude."));
-    m_check1->setEnabled(false);
-    m_check2->setEnabled(false);
     m_check2->setChecked(true);
+    // Les deux cases s'excluent ; l'état de la logique dit laquelle est cochée.
+    connect(m_check1, &QCheckBox::clicked, this, [this](bool coché) {
+        m_logique.Check1_Click(coché);
+        actualise();
+    });
+    connect(m_check2, &QCheckBox::clicked, this, [this](bool coché) {
+        m_logique.Check2_Click(coché);
+        actualise();
+    });
 
     m_propriétés = new VueGrille(&m_logique.étude.FeuillePropriétés, m_panneau);
     m_propriétés->setObjectName(QStringLiteral("FlexGrid1"));
@@ -540,9 +549,9 @@ void Frm_Principale::construit()
 void Frm_Principale::montreSiteEtude()
 {
     Etude& étude = m_logique.étude;
+    Frm_SiteEtude site(étude.déperditions, étude.plan.drapeaux, m_logique.messages(), {}, this);
     // Un changement de la température extérieure recalcule toutes les pièces.
-    Frm_SiteEtude site(étude.déperditions, étude.plan.drapeaux, m_logique.messages(), {},
-                       [this] { m_logique.RecalculeToutesPièces(); }, this);
+    site.brancheRecalculToutesPièces([this] { m_logique.RecalculeToutesPièces(); });
     site.exec();
     EcritDeperditionsIni(étude, m_logique.messages());
     actualise();

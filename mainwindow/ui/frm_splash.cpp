@@ -1,5 +1,6 @@
 #include "mainwindow/ui/frm_splash.h"
 
+#include "core/ui/genre_fenetre.h"
 #include "mainwindow/disposition.h"
 #include "mainwindow/ui/icones.h"
 
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
 
@@ -41,12 +41,13 @@ QLabel* texte(QWidget* parent, const QString& nom, const QString& t, const QRect
 } // namespace
 
 Frm_Splash::Frm_Splash(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frm_Splash"));
     setWindowTitle(QStringLiteral("Ombrelis"));
     setModal(true);
     setFixedSize(px(7245), px(4560));
+    DonneGenre(*this, {CadreFenêtre::SansCadre, OuvertureFenêtre::CentréeChaqueFois});
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -104,14 +105,6 @@ Frm_Splash::Frm_Splash(QWidget* parent)
     // Toute touche va à la fenêtre, qui se ferme ; la case ne se coche qu'au clic.
     m_case->setFocusPolicy(Qt::NoFocus);
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void Frm_Splash::showEvent(QShowEvent* e)
-{
-    // Au centre de l'écran.
-    if (const QScreen* écran = screen())
-        move(écran->availableGeometry().center() - rect().center());
-    QDialog::showEvent(e);
 }
 
 bool Frm_Splash::nePlusAfficher() const

@@ -17,7 +17,6 @@ public:
     QCheckBox* caseNePlusAfficher() const { return m_case; }
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;

@@ -2,6 +2,7 @@
 
 #include "core/calcul_expression.h"
 #include "core/nombres.h"
+#include "core/ui/genre_fenetre.h"
 #include "openings/feuille_baie_ancienne.h"
 
 #include <QCheckBox>
@@ -54,6 +55,7 @@ Frm_FenetresDonnees::Frm_FenetresDonnees(Messages& messages, QWidget* parent)
 {
     setWindowTitle(QStringLiteral(" Vestrane."));
     setModal(true);
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe});
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(new QLabel(QStringLiteral("Entrée des données pour les baies vitrées en cours de saisie."), this));
     auto* milieu = new QHBoxLayout;

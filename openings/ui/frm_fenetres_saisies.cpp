@@ -1,5 +1,6 @@
 #include "openings/ui/frm_fenetres_saisies.h"
 
+#include "core/ui/genre_fenetre.h"
 #include "openings/saisie_fenetre.h"
 #include "openings/ui/frm_fenetres_donnees.h"
 
@@ -90,7 +91,7 @@ Frm_FenetresSaisies::~Frm_FenetresSaisies() = default;
 void Frm_FenetresSaisies::construit()
 {
     setWindowTitle(QStringLiteral(" Vestrane. Caractéristiques dimensionnelles des menuiseries."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe, OuvertureFenêtre::CentréeChaqueFois});
     setModal(true);
     auto* principal = new QVBoxLayout(this);
     auto* titre = new QLabel(QStringLiteral("Entrée des données dimensionnelles pour la baie vitrée."), this);

@@ -3,6 +3,7 @@
 #include "core/dossier_programme.h"
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "core/ui/genre_fenetre.h"
 #include "openings/arbre_ponts.h"
 #include "openings/etude_ouvertures.h"
 #include "openings/ponts_choisis.h"
@@ -98,6 +99,7 @@ void Frm_PontsThermiques::construit()
     setWindowTitle(QStringLiteral(" Vestrane - Ponts Thermiques"));
     setModal(true);
     resize(16365 / 15, 8835 / 15);
+    DonneGenre(*this, {CadreFenêtre::DialogueRedimensionnable, OuvertureFenêtre::CentréePremièreFois});
     auto* principal = new QHBoxLayout(this);
     m_vueArbre = new QTreeWidget(this);
     m_vueArbre->setHeaderHidden(true);

@@ -1,5 +1,6 @@
 #include "openings/ui/frm_uvitrages_1.h"
 
+#include "core/ui/genre_fenetre.h"
 #include "openings/bibliotheque_pieces.h"
 
 #include "core/calcul_expression.h"
@@ -31,6 +32,7 @@ Frm_UVitrages_1::Frm_UVitrages_1(PortBlocFenêtre& bloc, Messages& messages, con
     setWindowTitle(QStringLiteral(" Vestrane"));
     setModal(true);
     resize(12405 / 15, 7620 / 15);
+    DonneGenre(*this, {CadreFenêtre::DialogueRedimensionnable, OuvertureFenêtre::CentréePremièreFois});
     auto* disposition = new QVBoxLayout(this);
     m_grille = new QTableWidget(this);
     m_grille->verticalHeader()->setVisible(false);

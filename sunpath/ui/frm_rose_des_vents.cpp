@@ -3,6 +3,7 @@
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
 #include "sunpath/course_soleil.h"
@@ -14,7 +15,6 @@
 #include "sunpath/ui/peintre_diagramme.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +22,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -77,7 +76,7 @@ void ImageDiagramme::paintEvent(QPaintEvent*)
 
 Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperditions& déperditions,
                                    std::function<Couleur()> couleurInterface, Messages& messages, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , m_solaire(solaire)
     , m_déperditions(déperditions)
     , m_couleurInterface(std::move(couleurInterface))
@@ -87,6 +86,8 @@ Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperdit
 {
     setObjectName(QStringLiteral("Frm_RoseDesVents"));
     setWindowTitle(QStringLiteral(" Rose des Vents"));
+    // Fenêtre outil redimensionnable, centrée sur l'écran à sa première ouverture.
+    DonneGenre(*this, {CadreFenêtre::OutilRedimensionnable, OuvertureFenêtre::CentréePremièreFois});
     setMinimumWidth(LargeurMinimale);
 
     m_image = new ImageDiagramme(this);
@@ -307,16 +308,6 @@ void Frm_RoseDesVents::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     dispose();
-}
-
-void Frm_RoseDesVents::showEvent(QShowEvent* e)
-{
-    if (m_premièreMontre) {
-        m_premièreMontre = false;
-        if (const QScreen* écran = screen())
-            move(écran->availableGeometry().center() - rect().center());
-    }
-    QDialog::showEvent(e);
 }
 
 void Frm_RoseDesVents::basculeVue()

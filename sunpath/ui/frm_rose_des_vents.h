@@ -91,7 +91,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
@@ -117,6 +116,5 @@ private:
     VueGrille* m_grille = nullptr;        // MSFlexGrid1
     QLineEdit* m_éditeur = nullptr;       // Text1
     Impression m_impression;
-    bool m_premièreMontre = true;
     bool m_dispositionEnCours = false;
 };

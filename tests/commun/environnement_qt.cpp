@@ -1,5 +1,8 @@
 // Application Qt commune aux tests des fenêtres (plate-forme hors écran), créée avant le
-// premier test et détruite après le dernier.
+// premier test et détruite après le dernier, avec les traductions françaises de Qt comme
+// dans les programmes.
+
+#include "core/ui/traductions_qt.h"
 
 #include <QApplication>
 
@@ -17,6 +20,7 @@ public:
         static char nom[] = "tests";
         static char* argv[] = {nom, nullptr};
         m_application = std::make_unique<QApplication>(argc, argv);
+        InstalleTraductionsQt(*m_application);
     }
     void TearDown() override { m_application.reset(); }
 

@@ -9,23 +9,9 @@
 #include "floorheating/recueil_materiaux.h"
 #include "tools/donnees_planchers/donnees_planchers.h"
 
-#include <QDirIterator>
+#include "commun/fichiers_dossier.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QStringList Fichiers(const QString& racine)
-{
-    QStringList r;
-    QDirIterator it(racine, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        r << QDir(racine).relativeFilePath(it.next());
-    r.sort();
-    return r;
-}
-
-} // namespace
 
 TEST(DonneesLivrees, ConformesAuGenerateur)
 {
@@ -33,7 +19,7 @@ TEST(DonneesLivrees, ConformesAuGenerateur)
     QString erreur;
     ASSERT_TRUE(ÉcritDonnéesPlanchers(généré.path(), &erreur)) << erreur.toStdString();
     const QString livrées = QStringLiteral(OMBRELIS_DONNEES);
-    const QStringList fichiers = Fichiers(généré.path());
+    const QStringList fichiers = FichiersSousDossier(généré.path());
     EXPECT_EQ(fichiers.size(), 18);
     for (const QString& f : fichiers) {
         QFile a(généré.path() + u'/' + f), b(livrées + u'/' + f);
@@ -43,7 +29,7 @@ TEST(DonneesLivrees, ConformesAuGenerateur)
     }
     // Rien d'autre dans la bibliothèque ni dans les tubes.
     QStringList livrésPlanchers;
-    for (const QString& f : Fichiers(livrées))
+    for (const QString& f : FichiersSousDossier(livrées))
         if (f.startsWith(u"Planchers Chauffants/") || f.startsWith(u"Tubes/"))
             livrésPlanchers << f;
     QStringList générésPlanchers = fichiers;
@@ -111,7 +97,7 @@ TEST(DonneesLivrees, ChaquePlancherSeCalcule)
     // Un clic sur un plancher l'écrit : un plancher livré relu et réécrit ne change pas.
     f.ferme();
     EXPECT_TRUE(messages.montrés().isEmpty());
-    for (const QString& fichier : Fichiers(d.chemin("Planchers Chauffants"))) {
+    for (const QString& fichier : FichiersSousDossier(d.chemin("Planchers Chauffants"))) {
         QFile a(d.chemin("Planchers Chauffants/" + fichier)), b(QStringLiteral(OMBRELIS_DONNEES) + "/Planchers Chauffants/" + fichier);
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         EXPECT_EQ(a.readAll(), b.readAll()) << fichier.toStdString();

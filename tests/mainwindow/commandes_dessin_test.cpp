@@ -174,6 +174,7 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     EXPECT_EQ(b.fenêtre.masquages, 1);
     EXPECT_GE(b.fenêtre.redessins, 1);
     EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::CalculPlancher, true), false);
+    EXPECT_EQ(b.fenêtre.plancherChauffant, 0) << "sans boucle, le type de chauffage reste";
     EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, false), true);
     EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::TubeDansLocal, true), false);
     EXPECT_EQ(b.fenêtre.imagesDemandées, QStringList{dossier.racine() + QStringLiteral("/DessinPlans/rdc.bmp")});
@@ -201,6 +202,7 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     dossier.écrit(QStringLiteral("Dossiers/boucles.vec"), ÉcritFichierDessin(avecBoucles));
     ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("Dossiers/boucles.vec"))), IssueCommandeDessin::Faite);
     EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::CalculPlancher, false), true);
+    EXPECT_EQ(b.fenêtre.plancherChauffant, 1) << "des boucles : le plancher chauffant";
     EXPECT_TRUE(b.fenêtre.titre.endsWith(u"boucles.vec"));
 }
 

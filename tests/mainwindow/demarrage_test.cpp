@@ -38,7 +38,7 @@ TEST(Démarrage, SuiteComplète)
     EXPECT_EQ(s.intervalleMinuterie, 100);
     EXPECT_TRUE(s.RadiateurCoché);
     EXPECT_FALSE(s.PlancherChauffantCoché);
-    EXPECT_FALSE(s.RadiateurActif || s.PlancherChauffantActif);
+    EXPECT_TRUE(s.RadiateurActif && s.PlancherChauffantActif);
     EXPECT_TRUE(s.texteAide.startsWith(QStringLiteral("Pour commencer, tracer la périphérie")));
 
     // La feuille des déperditions : titre de démarrage, site vide du fichier livré.

@@ -8,6 +8,10 @@
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/fenetre_principale.h"
 #include "mainwindow/fenetres_annexes.h"
+#include "core/demande.h"
+#include "core/processus.h"
+#include "mainwindow/commandes_dessin.h"
+#include "mainwindow/fichier_dessin_branche.h"
 
 #include <QList>
 #include <QString>
@@ -117,3 +121,27 @@ inline void DessineUnMur(ModèlePlan& plan, double longueur = 100)
     plan.ObjetEpaisseur[k] = 4;
     ASSERT_TRUE(plan.RedimensionneVariables());
 }
+
+// Les vraies commandes du fichier de dessin, branchées sur la fenêtre principale le temps
+// de l'essai : ses dialogues de fichier répondent comme l'essai le prévoit, aucun
+// programme voisin ne démarre.
+class FichierDessinEssai {
+public:
+    explicit FichierDessinEssai(FenêtrePrincipale& fenêtre) : m_fenêtre(fenêtre), m_fichier(fenêtre, dialogues, m_lanceur)
+    {
+        m_fenêtre.brancheFichier(&m_fichier);
+    }
+    ~FichierDessinEssai() { m_fenêtre.brancheFichier(nullptr); }
+    FichierDessinEssai(const FichierDessinEssai&) = delete;
+    FichierDessinEssai& operator=(const FichierDessinEssai&) = delete;
+
+    DemandeScriptée<QString, DialogueFichier> dialogues;
+
+private:
+    struct LanceurMuet : LanceurProcessus {
+        bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
+    };
+    FenêtrePrincipale& m_fenêtre;
+    LanceurMuet m_lanceur;
+    FichierDessinBranche m_fichier;
+};

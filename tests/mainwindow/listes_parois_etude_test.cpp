@@ -156,10 +156,16 @@ TEST(ListesParoisEtude, DeLaFeuilleAuDessinEtRetour)
     // Fermée en mode « projet » : toute la feuille devient la bibliothèque du projet.
     b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
     const int lignesFeuille = b.feuille.lignes();
+    // Les fenêtres de la feuille : celle de l'essai et celles de la bibliothèque livrée.
+    int fenêtres = 0;
+    for (int r = FeuilleU::LignesFixes; r < lignesFeuille; ++r)
+        fenêtres += b.feuille.texte(r, ColonneU::Données) == u"Fen. Porte et Porte-fen."
+            && EstLibelléDébutBloc(b.feuille.texte(r, ColonneU::Composant));
     ASSERT_TRUE(b.fenêtre.Form_QueryUnload());
     EXPECT_TRUE(b.messages.montrés().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
     EXPECT_EQ(d.FeuilleParoisProjet().lignes(), lignesFeuille - FeuilleU::LignesFixes);
-    EXPECT_EQ(d.parois.CompteurTypesBaies, 1);
+    EXPECT_GT(fenêtres, 1);
+    EXPECT_EQ(d.parois.CompteurTypesBaies, fenêtres);
 
     // Le dessin enregistré et rouvert dans une autre étude.
     Etude lue;

@@ -41,6 +41,30 @@ TEST(BibliothequePieces, GenreLuDansLeLibelle)
     }
 }
 
+// L'en-tête de la colonne de valeur de chaque bibliothèque porte la grandeur et son unité :
+// un coefficient U en W/(m².K), une résistance en m².K/W, un coefficient linéique en
+// W/(m.K).
+TEST(BibliothequePieces, UnitesDesEntetes)
+{
+    const struct {
+        GenrePièce genre;
+        int colonne;
+        const char* entête;
+    } cas[] = {
+        {GenrePièce::Vitrages, 1, "Epaisseur\r\n(m)"},
+        {GenrePièce::Vitrages, 3, "Ug\r\nW/(m².K)"},
+        {GenrePièce::Menuiseries, 1, "Uf\r\nW/(m².K)"},
+        {GenrePièce::WarmEdge, 1, "Ul\r\nW/(m.K)"},
+        {GenrePièce::Volets, 1, "R\r\nm².K/W"},
+        {GenrePièce::CoffreVolets, 1, "Uc\r\nW/(m².K)"},
+    };
+    for (const auto& c : cas) {
+        const QStringList titres = TitresPièces(c.genre);
+        ASSERT_EQ(titres.size(), ColonnesPièces(c.genre));
+        EXPECT_EQ(titres.at(c.colonne), QString::fromUtf8(c.entête)) << c.entête;
+    }
+}
+
 TEST(BibliothequePieces, AllerRetourDuFichier)
 {
     QTemporaryDir dossier;

@@ -190,7 +190,7 @@ TEST(DiagrammeSolaire, ÉtiquettesDuSite)
         {"152", "Lyon;x;4.85;45.76",
          {"Lyon", "Altitude : 152 m", "Latitude : 45.76° N", "Longitude : 4.85° E"}},
         {"12.5", "Nantes;;-1.55;47.22",
-         {"Nantes", "Altitude : 12.5 m", "Latitude : 47.22° N", "Longitude :-1.55° O"}},
+         {"Nantes", "Altitude : 12.5 m", "Latitude : 47.22° N", "Longitude : 1.55° O"}},
         {"", "Greenwich;a;0;51.48", {"Greenwich", "Altitude : 0 m", "Latitude : 51.48° N", "Longitude : 0°"}},
     };
     MesureFixe mesure;

@@ -1,6 +1,9 @@
 #include "walls/aide_feuille_u.h"
 
+#include "walls/calcul_coef_u.h"
 #include "walls/feuille_u.h"
+
+#include "banc_feuille_u.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,40 @@ TEST(AideFeuilleU, TexteParColonne)
         EXPECT_EQ(TexteAideColonne(f.grille, c.colonne, c.ligne), c.texte + Pied) << c.colonne << "," << c.ligne;
     for (int colonne : {0, 12, 13, -1})
         EXPECT_TRUE(TexteAideColonne(f.grille, colonne, 5).isEmpty()) << colonne;
+}
+
+TEST(AideFeuilleU, FenetreFausseNommeCeQuiManque)
+{
+    // Une fenêtre dont le coffre n'a pas de Uc : le résultat montre « Faux », et l'aide de
+    // la colonne du U nomme le coefficient qui manque.
+    BancBlocFenêtre b;
+    b.valeur(16, "0.20");
+    b.clic(3, ColonneU::RésistanceSuperficielle);
+    CalculCoefUParoi(b.feuille, b.services);
+    ASSERT_EQ(b.feuille.texte(20, ColonneU::UJour), "Faux");
+    const QString défaut = "Colonne 7 : Coefficient U de la paroi. Cette cellule est complétée par calcul "
+                           "automatique lors la saisie des différents éléments.";
+    EXPECT_EQ(TexteAideColonne(b.feuille.grille, ColonneU::UJour, 20),
+              "Colonne 7 : Le coefficient de la fenêtre ne peut pas être calculé (« Faux ») : il manque le "
+              "coefficient surfacique du coffre (Uc).\r\n"
+                  + R19 + "Saisir la valeur manquante dans la colonne 5 de sa ligne, ou supprimer la partie "
+                          "correspondante de la fenêtre."
+                  + Pied);
+    // Deux coefficients manquants sont joints par « et ».
+    b.valeur(0, "");
+    CalculCoefUParoi(b.feuille, b.services);
+    EXPECT_TRUE(TexteAideColonne(b.feuille.grille, ColonneU::UJour, 20)
+                    .startsWith("Colonne 7 : Le coefficient de la fenêtre ne peut pas être calculé (« Faux ») : il "
+                                "manque le coefficient des profils de menuiserie (Uf) et le coefficient surfacique "
+                                "du coffre (Uc).\r\n"));
+    // Le Uc tapé : la fenêtre se calcule et l'aide redevient celle du U.
+    b.valeur(0, "1.80");
+    b.valeur(15, "0.80");
+    CalculCoefUParoi(b.feuille, b.services);
+    EXPECT_EQ(b.feuille.texte(20, ColonneU::UJour), "1.37");
+    EXPECT_EQ(TexteAideColonne(b.feuille.grille, ColonneU::UJour, 20), défaut + Pied);
+    // Ailleurs dans le bloc, l'aide de la colonne ne change pas.
+    EXPECT_EQ(TexteAideColonne(b.feuille.grille, ColonneU::UJour, 5), défaut + Pied);
 }
 
 TEST(AideFeuilleU, ColonneSeptSelonLeLibelle)

@@ -4,6 +4,7 @@
 
 #include "core/drapeaux_traitement.h"
 #include "core/messages.h"
+#include "walls/calcul_fenetre.h"
 #include "walls/feuille_u.h"
 #include "walls/liste_feuille_u.h"
 #include "walls/services_feuille_u.h"
@@ -41,6 +42,18 @@ public:
     int ligneSaisieFenêtre = -1;
 };
 
+// La ligne de type d'un nouveau bloc : deux lignes vides sous la dernière ligne remplie de
+// la feuille.
+inline int LigneNouveauBloc(const FeuilleU& f)
+{
+    int dernière = FeuilleU::LignesFixes;
+    for (int r = FeuilleU::LignesFixes; r < f.lignes(); ++r)
+        for (int c = 0; c < FeuilleU::Colonnes; ++c)
+            if (!f.texte(r, c).isEmpty())
+                dernière = r;
+    return dernière + 3;
+}
+
 struct BancFeuilleU {
     FeuilleU feuille;
     MessagesScriptés messages;
@@ -72,4 +85,28 @@ struct BancFeuilleU {
         feuille.fixeTexte(ligne, ColonneU::Conductivité, lambda);
         feuille.fixeTexte(ligne, ColonneU::Données, données);
     }
+};
+
+// Un bloc de fenêtre posé en ligne 3 (ses 20 lignes, résultat en ligne 20), avec le cas
+// courant : Af 0.40, Uf 1.80, Ag 1.20, Ug 1.10, lg 4.40, ψg 0.06.
+struct BancBlocFenêtre : BancFeuilleU {
+    BancBlocFenêtre()
+    {
+        poseBloc(3, TypeParoi::FenêtrePorte);
+        valeur(0, "1.80");
+        valeur(1, "0.40");
+        valeur(2, "1.10");
+        valeur(3, "1.20");
+        valeur(4, "0.06");
+        valeur(5, "4.40");
+    }
+    void valeur(int relative, const QString& v) { feuille.fixeTexte(3 + relative, ColonneU::RésistanceSuperficielle, v); }
+    void libellé(int relative, const QString& l) { feuille.fixeTexte(3 + relative, ColonneU::Composant, l); }
+    void calcule(const QString& tampon = QString())
+    {
+        clic(3, ColonneU::RésistanceSuperficielle);
+        feuille.LigneDébutBloc = 3;
+        CalculFenêtre(feuille, tampon);
+    }
+    QString résultat(int colonne) const { return feuille.texte(20, colonne); }
 };

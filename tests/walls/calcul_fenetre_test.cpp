@@ -11,62 +11,43 @@
 
 namespace {
 
-// Un bloc de fenêtre posé en ligne 3 (ses 20 lignes, résultat en ligne 20), avec le cas
-// courant : Af 0.40, Uf 1.80, Ag 1.20, Ug 1.10, lg 4.40, ψg 0.06.
-struct BancFenêtre : BancFeuilleU {
-    BancFenêtre()
-    {
-        poseBloc(3, TypeParoi::FenêtrePorte);
-        valeur(0, "1.80");
-        valeur(1, "0.40");
-        valeur(2, "1.10");
-        valeur(3, "1.20");
-        valeur(4, "0.06");
-        valeur(5, "4.40");
-    }
-    void valeur(int relative, const QString& v) { feuille.fixeTexte(3 + relative, ColonneU::RésistanceSuperficielle, v); }
-    void libellé(int relative, const QString& l) { feuille.fixeTexte(3 + relative, ColonneU::Composant, l); }
-    void calcule(const QString& tampon = QString())
-    {
-        clic(3, ColonneU::RésistanceSuperficielle);
-        feuille.LigneDébutBloc = 3;
-        CalculFenêtre(feuille, tampon);
-    }
-    QString résultat(int colonne) const { return feuille.texte(20, colonne); }
-};
-
 TEST(CalculFenetre, ExempleCourantEtVariantes)
 {
     struct Cas {
         const char* nom;
-        std::function<void(BancFenêtre&)> prépare;
+        std::function<void(BancBlocFenêtre&)> prépare;
         const char* uw;
         const char* uwf;
         const char* texte; // colonnes 6 à 10, vide : non vérifié
     };
     const Cas cas[] = {
-        {"courant", [](BancFenêtre&) {}, "1.44", " 1.44",
+        {"courant", [](BancBlocFenêtre&) {}, "1.44", " 1.44",
          "Coefficients de la fenêtre, (Uw = 1.44), (Uwf =  1.44), (Ujn = 1.44), (Sw1 = 0.38) :"},
-        {"volet", [](BancFenêtre& b) { b.valeur(14, "0.15"); }, "1.44", "1.18",
+        {"volet", [](BancBlocFenêtre& b) { b.valeur(14, "0.15"); }, "1.44", "1.18",
          "Coefficients de la fenêtre, (Uw = 1.44), (Uwf = 1.18), (Ujn = 1.31), (Sw1 = 0.38) :"},
-        {"coffre", [](BancFenêtre& b) { b.valeur(15, "0.80"); b.valeur(16, "0.20"); }, "1.37", "1.37", ""},
+        {"coffre", [](BancBlocFenêtre& b) { b.valeur(15, "0.80"); b.valeur(16, "0.20"); }, "1.37", "1.37", ""},
+        // Un coffre déclaré sans son Uc : le calcul ne fait pas comme s'il n'y avait pas de coffre.
+        {"coffre sans Uc", [](BancBlocFenêtre& b) { b.valeur(16, "0.20"); }, "Faux", "Faux", ""},
+        {"coffre sans Uc, blanc", [](BancBlocFenêtre& b) { b.valeur(15, "  "); b.valeur(16, "0.20"); }, "Faux", "Faux",
+         ""},
+        {"Uc sans coffre", [](BancBlocFenêtre& b) { b.valeur(15, "0.80"); }, "1.44", " 1.44", ""},
         {"imposte vitrée comptée une fois",
-         [](BancFenêtre& b) { b.valeur(7, "0.30"); }, "1.39", " 1.39", ""},
-        {"imposte pleine", [](BancFenêtre& b) {
+         [](BancBlocFenêtre& b) { b.valeur(7, "0.30"); }, "1.39", " 1.39", ""},
+        {"imposte pleine", [](BancBlocFenêtre& b) {
              b.libellé(7, "Surface pleine en imposte (m²) : ");
              b.valeur(7, "0.30");
              b.valeur(6, "0.50");
          }, "1.29", " 1.29", ""},
-        {"imposte pleine sans Up", [](BancFenêtre& b) {
+        {"imposte pleine sans Up", [](BancBlocFenêtre& b) {
              b.libellé(7, "Surface pleine en imposte (m²) : ");
              b.valeur(7, "0.30");
          }, "Faux", "Faux", ""},
-        {"Uf manquant", [](BancFenêtre& b) { b.valeur(0, ""); }, "Faux", "Faux", ""},
-        {"ψg manquant", [](BancFenêtre& b) { b.valeur(4, " "); }, "Faux", "Faux", ""},
-        {"virgule décimale", [](BancFenêtre& b) { b.valeur(2, "1,10"); }, "1.44", " 1.44", ""},
+        {"Uf manquant", [](BancBlocFenêtre& b) { b.valeur(0, ""); }, "Faux", "Faux", ""},
+        {"ψg manquant", [](BancBlocFenêtre& b) { b.valeur(4, " "); }, "Faux", "Faux", ""},
+        {"virgule décimale", [](BancBlocFenêtre& b) { b.valeur(2, "1,10"); }, "1.44", " 1.44", ""},
     };
     for (const Cas& c : cas) {
-        BancFenêtre b;
+        BancBlocFenêtre b;
         c.prépare(b);
         b.calcule();
         EXPECT_EQ(b.résultat(ColonneU::UJour), c.uw) << c.nom;
@@ -82,9 +63,41 @@ TEST(CalculFenetre, ExempleCourantEtVariantes)
     }
 }
 
+TEST(CalculFenetre, CoefficientsManquantsNommes)
+{
+    const struct {
+        const char* nom;
+        std::function<void(BancBlocFenêtre&)> prépare;
+        QStringList manquants;
+    } cas[] = {
+        {"rien ne manque", [](BancBlocFenêtre&) {}, {}},
+        {"coffre sans Uc", [](BancBlocFenêtre& b) { b.valeur(16, "0.20"); },
+         {"le coefficient surfacique du coffre (Uc)"}},
+        {"Uf et ψg", [](BancBlocFenêtre& b) { b.valeur(0, ""); b.valeur(4, ""); },
+         {"le coefficient des profils de menuiserie (Uf)", "le coefficient linéique du vitrage (psi-g)"}},
+        {"allège pleine sans Up ni ψp",
+         [](BancBlocFenêtre& b) {
+             b.libellé(11, "Surface pleine en allège (m²) : ");
+             b.valeur(11, "0.30");
+             b.valeur(13, "1.60");
+         },
+         {"le coefficient surfacique de l'allège (Up)", "le coefficient linéique de l'allège (psi-p)"}},
+        {"imposte pleine sans Up", [](BancBlocFenêtre& b) {
+             b.libellé(7, "Surface pleine en imposte (m²) : ");
+             b.valeur(7, "0.30");
+         }, {"le coefficient surfacique de l'imposte (Up)"}},
+        {"vitrage sans Ug", [](BancBlocFenêtre& b) { b.valeur(2, "0"); }, {"le coefficient surfacique du vitrage (Ug)"}},
+    };
+    for (const auto& c : cas) {
+        BancBlocFenêtre b;
+        c.prépare(b);
+        EXPECT_EQ(CoefficientsManquantsFenêtre(b.feuille.grille, 3), c.manquants) << c.nom;
+    }
+}
+
 TEST(CalculFenetre, ResultatsEnGrasEtFusionLibre)
 {
-    BancFenêtre b;
+    BancBlocFenêtre b;
     b.calcule();
     EXPECT_TRUE(b.feuille.grille.format(20, ColonneU::UJour).gras);
     EXPECT_TRUE(b.feuille.grille.format(20, ColonneU::UNuit).gras);
@@ -94,24 +107,40 @@ TEST(CalculFenetre, ResultatsEnGrasEtFusionLibre)
 
 TEST(CalculFenetre, TransmissionLumineuseEtRapportsDeBaie)
 {
-    BancFenêtre b;
-    b.libellé(1, "Surface de menuiserie (m²), (hors tout : L 1.00 x H 1.60) :");
-    b.feuille.fixeTexte(7, ColonneU::Cachée, "1.28"); // surface des ouvrants
-    b.feuille.fixeTexte(5, ColonneU::Données, "0.80"); // TL du vitrage
-    b.calcule();
-    EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant),
-              "Surface de vitrage (m²) , (Rcl = 0.75), (Rfix = 0.20), (TL = 0.60) :");
-    // Le libellé ne grandit pas d'un calcul à l'autre.
-    b.calcule();
-    EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant),
-              "Surface de vitrage (m²) , (Rcl = 0.75), (Rfix = 0.20), (TL = 0.60) :");
+    // Avec les dimensions hors tout, Rcl et Rfix puis TL ; sans elles, TL seul, ajouté au
+    // libellé tel qu'il est. Dans les deux cas le libellé ne grandit pas d'un calcul à
+    // l'autre.
+    const struct {
+        const char* cas;
+        const char* menuiserie;
+        const char* suite; // ce qui suit le libellé de la surface de vitrage d'origine
+        bool coupé;        // le libellé d'origine coupé à ses 24 premiers caractères
+    } cas[] = {
+        {"hors tout", "Surface de menuiserie (m²), (hors tout : L 1.00 x H 1.60) :",
+         ", (Rcl = 0.75), (Rfix = 0.20), (TL = 0.60) :", true},
+        {"sans hors tout", "Surface de menuiserie (m²) :", ", (TL = 0.60) :", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        BancBlocFenêtre b;
+        b.libellé(1, QString::fromUtf8(c.menuiserie));
+        b.feuille.fixeTexte(7, ColonneU::Cachée, "1.28"); // surface des ouvrants
+        b.feuille.fixeTexte(5, ColonneU::Données, "0.80"); // TL du vitrage
+        const QString origine = b.feuille.texte(6, ColonneU::Composant);
+        const QString attendu = (c.coupé ? origine.left(24) : origine) + QString::fromUtf8(c.suite);
+        b.calcule();
+        EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant), attendu);
+        b.calcule();
+        b.calcule();
+        EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant), attendu);
+    }
 }
 
 TEST(CalculFenetre, RappportsDeBaieQuandUnSelecteurEcritLeVitrage)
 {
     // Le sélecteur de vitrage laisse la ligne en cours sur la ligne Ug : les dimensions
     // hors tout se lisent quand même sur la ligne de la surface de menuiserie.
-    BancFenêtre b;
+    BancBlocFenêtre b;
     b.libellé(1, "Surface de menuiserie (m²), (hors tout : L 1.00 x H 1.60) :");
     b.feuille.fixeTexte(7, ColonneU::Cachée, "1.28");
     b.clic(5, ColonneU::RésistanceSuperficielle);
@@ -124,7 +153,7 @@ TEST(CalculFenetre, TamponMenuiserie)
 {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("TamponMenuiserie.txt");
-    BancFenêtre b;
+    BancBlocFenêtre b;
     b.calcule(chemin);
     QString contenu;
     ASSERT_TRUE(LitFichierTexte(chemin, &contenu));
@@ -135,7 +164,7 @@ TEST(CalculFenetre, TamponMenuiserie)
                                    "\"Coffre;\""}));
 
     // Un Uf blanc : le tampon n'est pas récrit.
-    BancFenêtre sansUf;
+    BancBlocFenêtre sansUf;
     sansUf.valeur(0, "");
     const QString autre = dossier.filePath("Autre.txt");
     sansUf.calcule(autre);
@@ -144,7 +173,7 @@ TEST(CalculFenetre, TamponMenuiserie)
 
 TEST(CalculFenetre, LigneBlancheArreteLaLecture)
 {
-    BancFenêtre b;
+    BancBlocFenêtre b;
     b.libellé(4, "");
     b.valeur(5, "4.40"); // longueur sous la ligne blanche : ignorée
     b.calcule();

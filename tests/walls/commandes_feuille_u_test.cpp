@@ -71,18 +71,18 @@ TEST(CommandesFeuilleU, TouchesDInsertionEtDeSuppression)
     }
 }
 
-TEST(CommandesFeuilleU, ToucheEchapEnFileApresUneInsertionOuvreLEditeur)
+TEST(CommandesFeuilleU, ToucheEchapEnFileApresUneInsertionNOuvrePasLEditeur)
 {
-    // F2 insère ; la touche Échap mise en file arrive ensuite à la grille comme une
-    // frappe et ouvre l'éditeur sur la cellule de saisie de la nouvelle ligne.
+    // F2 insère ; la touche Échap mise en file arrive ensuite à la grille : elle note la
+    // cellule de saisie de la nouvelle ligne et n'y ouvre pas d'éditeur.
     BancCommandes b;
     b.va(6, ColonneU::Composant);
     const ToucheDifférée suite = b.commandes.MSHFlexGrid_KeyDown(ToucheU::F2, 0);
     EXPECT_TRUE(b.feuille.texte(6, ColonneU::Composant).isEmpty());
     b.commandes.traiteToucheDifférée(suite);
-    EXPECT_TRUE(b.commandes.éditeur().montré);
+    EXPECT_FALSE(b.commandes.éditeur().montré);
     EXPECT_EQ(b.courante(), (std::pair{6, int(ColonneU::Composant)}));
-    EXPECT_TRUE(b.commandes.éditeur().texte.isEmpty());
+    EXPECT_EQ(b.notée(), (std::pair{6, int(ColonneU::Composant)}));
 }
 
 TEST(CommandesFeuilleU, CouleursGrasEtMarque)

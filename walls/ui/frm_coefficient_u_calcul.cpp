@@ -8,6 +8,7 @@
 #include "core/dossier_programme.h"
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "condensation/ui/frm_condensation.h"
 #include "core/processus.h"
@@ -39,7 +40,6 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -204,6 +204,7 @@ void Frm_Coefficient_U_Calcul::construit()
     setWindowTitle(QStringLiteral(" Parois : Bibliothèque générale : "));
     setWindowIcon(IcôneFeuilleU());
     setModal(true);
+    DonneGenre(*this, {CadreFenêtre::DialogueFixe});
     resize(px(16815), px(11655));
 
     m_grille = new VueGrille(&m_feuille.grille, this);
@@ -211,6 +212,8 @@ void Frm_Coefficient_U_Calcul::construit()
     m_grille->couleurLignes = Couleurs::SystèmeBouton;
     m_grille->couleurLignesFixes = Couleurs::SystèmeBouton;
     m_grille->installEventFilter(this);
+    // La molette fait défiler la feuille, trois lignes par cran.
+    m_grille->fixeDéfilementMolette(true);
     connect(m_grille, &VueGrille::clic, this, [this](int, int) {
         m_commandes->MshFlexGrid_Click();
         suitCommandes();
@@ -361,11 +364,12 @@ void Frm_Coefficient_U_Calcul::montreArbreParois()
 
 void Frm_Coefficient_U_Calcul::dispose()
 {
-    // Hauteur de l'écran moins 500 twips, largeur de la grille de bibliothèque plus 250 : la
-    // fenêtre n'a qu'une taille, que l'utilisateur peut déplacer mais pas changer.
-    const QScreen* écran = screen();
-    const QRect zone = écran ? écran->geometry() : QRect(0, 0, 1024, 768);
-    const int hauteur = std::max(px(zone.height() * TwipsParPixel - 500), px(6000));
+    // Hauteur de l'écran moins 500 twips, cadre compris, largeur de la grille de
+    // bibliothèque plus 250 : la fenêtre n'a qu'une taille, que l'utilisateur peut déplacer
+    // mais pas changer ; avec son haut à 100 twips, elle tient dans la zone utile de l'écran.
+    const QRect zone = ZoneUtile(*this);
+    const QMargins cadre = MargesCadre(*this);
+    const int hauteur = std::max(zone.height() - cadre.top() - cadre.bottom() - px(500), px(6000));
     const int largeur = px(LargeurGrilleBibliothèque + 250);
     setFixedSize(largeur, hauteur);
     m_grille->setGeometry(0, 0, px(LargeurGrilleBibliothèque), hauteur - px(2000));
@@ -381,10 +385,8 @@ void Frm_Coefficient_U_Calcul::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     m_logique->Form_Activate();
-    if (const QScreen* écran = screen()) {
-        const QRect zone = écran->geometry();
-        move(zone.x() + (zone.width() - width()) / 2, zone.y() + px(100));
-    }
+    // Centrée en largeur, le haut du cadre à 100 twips du haut de l'écran.
+    PlaceEnHautAuCentre(*this, px(100));
     m_grille->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "walls/arbre_parois.h"
 #include "walls/feuille_u.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
@@ -9,7 +10,6 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -39,7 +39,7 @@ void Frm_Recherche::construit()
 {
     setObjectName(QStringLiteral("Frm_Recherche"));
     setWindowTitle(QStringLiteral(" Recherche"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    DonneGenre(*this, {CadreFenêtre::OutilRedimensionnable});
     setModal(true);
     resize(px(7155), px(6990));
 
@@ -171,8 +171,6 @@ void Frm_Recherche::resizeEvent(QResizeEvent* e)
 void Frm_Recherche::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (const QScreen* écran = screen()) {
-        const QRect zone = écran->geometry();
-        move(zone.x() + (zone.width() - width()) / 2, zone.y() + px(100));
-    }
+    // Centrée en largeur, le haut du cadre à 100 twips du haut de l'écran.
+    PlaceEnHautAuCentre(*this, px(100));
 }

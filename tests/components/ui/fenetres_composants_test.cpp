@@ -193,7 +193,9 @@ TEST(FrmResistanceSuperficielle, PréréglageSaisieEtValider)
     Frm_ResistanceSuperficielle f(feuille, messages);
     f.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.windowTitle(), "");
+    // Barre de titre vide : un blanc, que Qt ne remplace pas par le nom du programme.
+    EXPECT_FALSE(f.windowTitle().isEmpty());
+    EXPECT_TRUE(f.windowTitle().trimmed().isEmpty());
     EXPECT_EQ(f.entête()->text(), "Calcul d'une résistance superficielle de face intérieure :");
     EXPECT_EQ(f.boîte(6)->text(), "0.131");
     EXPECT_FALSE(f.boîte(4)->isEnabled());
@@ -206,7 +208,7 @@ TEST(FrmResistanceSuperficielle, PréréglageSaisieEtValider)
         EXPECT_TRUE(f.isVisible()) << i;
     }
     EXPECT_EQ(f.boîte(6)->text(), "0.131");
-    EXPECT_EQ(f.windowTitle(), "");
+    EXPECT_TRUE(f.windowTitle().trimmed().isEmpty());
 
     // Tm = 10 : recalcul à chaque changement.
     f.boîte(0)->selectAll();

@@ -7,6 +7,9 @@
 #include "core/ui/vue_grille.h"
 #include "heatloss/plan_pertes.h"
 #include "heatloss/ui/frm_deperditions.h"
+#include "heatloss/ui/frm_distance_mer.h"
+#include "tests/heatloss/dossier_site.h"
+#include "tests/heatloss/ui/dialogue_modal.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -106,4 +109,119 @@ TEST(FrmDeperditions, AffichageÉditionFermeture)
     EXPECT_FALSE(e.fenêtre.isVisible());
     EXPECT_EQ(e.écritures, 1);
     EXPECT_EQ(e.feuille().texte(LigneTitre, 0), QStringLiteral("Séjour, estimation des pertes de chaleur."));
+}
+
+// Brest choisi dans la feuille, la distance à la mer donnée dans son dialogue. Un clic sur
+// le troisième quart de la valeur de l'altitude (cellules 5 à 8 fusionnées) pose la boîte
+// sur toute la valeur, l'ancienne n'en dépasse pas. L'altitude validée, la question de la
+// distance revient ; une fois fermée, ce qu'on tape sur la cellule courante (la
+// température corrigée) ouvre la boîte sans clic.
+TEST(FrmDeperditions, BoîteSurLaValeurFusionnéeEtFrappeAprèsUneQuestion)
+{
+    DossierSite dossier;
+    dossier.départements({{"29", "-4"}});
+    dossier.commune("Bretagne", "Finistère", "Brest", DossierSite::fiche("Brest", "29200", "48.39", "-4.49", "52"));
+    FenêtreEssai e;
+    e.fenêtre.show();
+    QApplication::setActiveWindow(&e.fenêtre);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e.fenêtre));
+    VueGrille* vue = e.fenêtre.vueFeuille();
+    int questions = 0;
+    const auto répondDistance = [&] {
+        QuandModal<Frm_DistanceMer>([&](Frm_DistanceMer* d) {
+            ++questions;
+            QTest::keyClicks(d->boîte(), QStringLiteral("10"));
+            QTest::keyClick(d->boîte(), Qt::Key_Return);
+        });
+    };
+    for (int ligne : {LigneRégion, LigneDépartement, LigneCommune}) {
+        e.clic(ligne, 5);
+        ASSERT_TRUE(e.fenêtre.liste()->isVisible()) << ligne;
+        ASSERT_EQ(e.fenêtre.liste()->count(), 1) << ligne;
+        if (ligne == LigneCommune)
+            répondDistance();
+        emit e.fenêtre.liste()->activated(0);
+    }
+    ASSERT_EQ(questions, 1);
+    ASSERT_EQ(e.feuille().texte(LigneAltitude, 5), QStringLiteral("52"));
+    ASSERT_EQ(e.feuille().texte(LigneTempératureExt, 5), QStringLiteral("-4"));
+
+    // La boîte couvre la valeur entière : des cellules 5 à 8, sur la hauteur de la ligne.
+    e.clic(LigneAltitude, 7);
+    QLineEdit* boîte = e.fenêtre.boîte();
+    ASSERT_TRUE(boîte->isVisible());
+    EXPECT_EQ(boîte->text(), QStringLiteral("52"));
+    const QRect valeur = vue->rectangleÉtendue(LigneAltitude, 5);
+    EXPECT_EQ(valeur, vue->rectangleCellule(LigneAltitude, 5).united(vue->rectangleCellule(LigneAltitude, 8)));
+    EXPECT_EQ(boîte->geometry(), valeur);
+
+    // 120 m, Entrée : la question de la distance, puis la température corrigée courante.
+    boîte->selectAll();
+    QTest::keyClicks(boîte, QStringLiteral("120"));
+    répondDistance();
+    QTest::keyClick(boîte, Qt::Key_Return);
+    ASSERT_EQ(questions, 2);
+    EXPECT_EQ(e.feuille().texte(LigneAltitude, 8), QStringLiteral("120"));
+    EXPECT_EQ(e.feuille().ligneCourante(), LigneTempératureExt);
+    EXPECT_FALSE(boîte->isVisible());
+
+    // On tape -3 et Entrée, sans cliquer : la boîte s'ouvre au premier caractère sur la
+    // température corrigée et la valeur tapée y est écrite.
+    // (La fenêtre redevient active, comme le gestionnaire de fenêtres la rend.)
+    QApplication::setActiveWindow(&e.fenêtre);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), vue);
+    QTest::keyClick(vue, Qt::Key_Minus, Qt::NoModifier);
+    ASSERT_TRUE(boîte->isVisible());
+    EXPECT_EQ(boîte->geometry(), vue->rectangleÉtendue(LigneTempératureExt, 5));
+    ASSERT_EQ(QApplication::focusWidget(), boîte);
+    QTest::keyClick(boîte, Qt::Key_3, Qt::NoModifier);
+    EXPECT_EQ(boîte->text(), QStringLiteral("-3"));
+    QTest::keyClick(boîte, Qt::Key_Return);
+    EXPECT_EQ(e.feuille().texte(LigneTempératureExt, 5), QStringLiteral("-3"));
+    EXPECT_FALSE(boîte->isVisible());
+    EXPECT_EQ(questions, 2);
+    EXPECT_TRUE(e.messages.montrés().isEmpty()) << e.messages.textes().join(u'\n').toStdString();
+}
+
+// Les en-têtes de la feuille ne s'éditent pas : un clic sur l'un d'eux, en libellé comme
+// en valeur, ferme la boîte ouverte ailleurs et n'en ouvre aucune ; rien de tapé ensuite
+// ne l'ouvre.
+TEST(FrmDeperditions, EnTêtesSansBoîte)
+{
+    FenêtreEssai e;
+    e.fenêtre.show();
+    QApplication::setActiveWindow(&e.fenêtre);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e.fenêtre));
+    int ventilation = -1;
+    for (int l = PremièreLignePerte; l < e.feuille().lignes(); ++l)
+        if (e.feuille().texte(l, 0) == QStringLiteral("Ventilation"))
+            ventilation = l;
+    ASSERT_GT(ventilation, PremièreLignePerte);
+    const struct {
+        int ligne;
+        const char* en_tête;
+    } cas[] = {
+        {LigneTitre, "titre"},
+        {LigneSite, "Caractéristiques du site :"},
+        {LigneLocal, "Caractéristiques du local :"},
+        {LigneEstimation, "Estimation des pertes de chaleur :"},
+        {LigneEntêteParois, "Parois, Surface (m²), Pertes (W)"},
+        {ventilation, "Ventilation, Volume (m³/h), Pertes (W)"},
+    };
+    QLineEdit* boîte = e.fenêtre.boîte();
+    for (const auto& c : cas) {
+        for (int colonne : {2, 6}) {
+            SCOPED_TRACE(std::string(c.en_tête) + ", colonne " + std::to_string(colonne));
+            e.clic(LigneVolume, 5);
+            ASSERT_TRUE(boîte->isVisible());
+            e.clic(c.ligne, colonne);
+            EXPECT_EQ(e.feuille().ligneCourante(), c.ligne);
+            EXPECT_FALSE(boîte->isVisible());
+            EXPECT_FALSE(e.fenêtre.liste()->isVisible());
+            ASSERT_EQ(QApplication::focusWidget(), e.fenêtre.vueFeuille());
+            QTest::keyClick(e.fenêtre.vueFeuille(), Qt::Key_5, Qt::NoModifier);
+            EXPECT_FALSE(boîte->isVisible());
+        }
+    }
 }

@@ -97,6 +97,9 @@ TEST(FenetreSite, DistanceALaMer)
     });
     f.listeCommunes()->activated(0);
     EXPECT_EQ(f.boîteTempérature()->text(), QStringLiteral("-2"));
+    // Une longitude à l'ouest s'écrit comme sur le diagramme solaire : sans signe, « O ».
+    EXPECT_EQ(f.donnéesCommune()->text(),
+              QStringLiteral("Brest, code postal 29200, latitude 48.39° N, longitude 4.49° O"));
 }
 
 // Un site rechargé d'un fichier, dont la région n'existe pas dans les données météo :

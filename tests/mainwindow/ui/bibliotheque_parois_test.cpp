@@ -1,4 +1,5 @@
 #include "../dossier_essai.h"
+#include "fenetre_canevas_essai.h"
 
 #include "mainwindow/etude.h"
 #include "core/messages.h"
@@ -6,10 +7,13 @@
 #include "mainwindow/ui/frm_principale.h"
 #include "walls/bloc_paroi.h"
 #include "walls/feuille_u.h"
+#include "openings/ui/frm_uvitrages_1.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -66,6 +70,65 @@ TEST(FenetrePrincipale, BoutonBibliothequeGeneraleDesParois)
     });
     bouton->click();
     EXPECT_EQ(ouvertures, 2);
+}
+
+const QString FenêtrePVC = QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage "
+                                          "4/16/4 argon faible émissivité, intercalaire métallique");
+
+TEST(FenetrePrincipale, LesMenuiseriesLivreesOffrentBoisEtMetalARupture)
+{
+    // Dans la bibliothèque générale ouverte par son bouton, la fenêtre PVC livrée : un clic
+    // droit sur son Uf ouvre le choix des menuiseries, qui offre le bois et le métal à
+    // rupture de pont thermique ; une menuiserie bois choisie refait le calcul du bloc.
+    FenêtreCanevasEssai f;
+    bool feuilleVue = false, menuiseriesVues = false;
+    QTimer::singleShot(0, [&] {
+        auto* feuille = qobject_cast<Frm_Coefficient_U_Calcul*>(QApplication::activeModalWidget());
+        ASSERT_NE(feuille, nullptr);
+        feuilleVue = true;
+        VueGrille* vue = feuille->feuille();
+        const Grille& g = *vue->grille();
+        const int R = LigneDuBloc(g, FenêtrePVC);
+        ASSERT_GT(R, 0);
+        EXPECT_EQ(g.texte(R, ColonneU::Composant), u"Coefficient des profils de menuiserie PVC (Uf) :");
+        const int résultat = LigneRésultatBloc(g, R);
+        EXPECT_EQ(g.texte(résultat, ColonneU::UJour), u"1.81");
+
+        ClicGrille(vue, R, ColonneU::RésistanceSuperficielle);
+        QTimer::singleShot(0, [&] {
+            auto* menuiseries = qobject_cast<Frm_UVitrages_1*>(QApplication::activeModalWidget());
+            ASSERT_NE(menuiseries, nullptr);
+            menuiseriesVues = true;
+            QTableWidget* liste = menuiseries->grille();
+            const auto désignation = [&](int r) { return liste->item(r, 0) ? liste->item(r, 0)->text() : QString(); };
+            int feuillus = 0, résineux = 0, rupture = 0, choisie = -1;
+            for (int r = 0; r < liste->rowCount(); ++r) {
+                feuillus += désignation(r).startsWith(u"Menuiserie bois feuillus");
+                résineux += désignation(r).startsWith(u"Menuiserie bois résineux");
+                rupture += désignation(r).startsWith(u"Menuiserie métallique à rupture de pont thermique");
+                if (désignation(r) == u"Menuiserie bois feuillus, conductivité 0.18 W/(m.K), profilé de 80 mm d'épaisseur")
+                    choisie = r;
+            }
+            EXPECT_EQ(feuillus, 11);
+            EXPECT_EQ(résineux, 11);
+            EXPECT_EQ(rupture, 15);
+            ASSERT_GE(choisie, 0);
+            QTableWidgetItem* élément = liste->item(choisie, 0);
+            liste->scrollToItem(élément);
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(élément).center());
+            menuiseries->valider()->click();
+        });
+        ClicGrille(vue, R, ColonneU::RésistanceSuperficielle, Qt::RightButton);
+        EXPECT_TRUE(menuiseriesVues);
+        EXPECT_EQ(g.texte(R, ColonneU::Composant), u"Coefficient des profils de menuiserie bois (Uf) :");
+        EXPECT_EQ(g.texte(R, ColonneU::RésistanceSuperficielle), u"1.960");
+        // (0.451 × 1.96 + 0.749 × 1.1 + 5.600 × 0.08) / 1.200 = 1.80
+        EXPECT_EQ(g.texte(résultat, ColonneU::UJour), u"1.80");
+        feuille->close();
+    });
+    f.fenêtre.boutonBibliothèqueParois()->click();
+    EXPECT_TRUE(feuilleVue);
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 }
 
 } // namespace

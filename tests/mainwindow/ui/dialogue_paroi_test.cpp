@@ -5,6 +5,7 @@
 // réécrit tel quel.
 
 #include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
 
 #include "core/enregistrement_paroi.h"
 #include "core/enregistrements.h"
@@ -17,6 +18,8 @@
 #include "mainwindow/etude.h"
 #include "mainwindow/fichier_dessin.h"
 #include "mainwindow/ui/frm_principale.h"
+#include "walls/feuille_u.h"
+#include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -53,6 +56,15 @@ void Compte(Frm_ParoiExtSelection& d, int ligne, int gauches, int droits = 0)
 
 using FenêtreEssai = FenêtreCanevasEssai;
 
+// Un mur extérieur de 10 m tracé à la souris, de (0, 0) à (1000, 0) : son dialogue s'ouvre.
+void TraceMur(FenêtreEssai& f)
+{
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.clic(1000, 0);
+    f.clic(500, 500, Qt::RightButton);
+}
+
 } // namespace
 
 TEST(DialogueParoiPlan, MurTraceRempliEnregistreEtRelu)
@@ -66,10 +78,7 @@ TEST(DialogueParoiPlan, MurTraceRempliEnregistreEtRelu)
         EXPECT_EQ(d.cadrePartie()->title(), u"Identification de la paroi (Longueur = 10.00 m) :");
         Valide(d);
     };
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    f.clic(0, 0);
-    f.clic(1000, 0);
-    f.clic(500, 500, Qt::RightButton);
+    TraceMur(f);
     ASSERT_EQ(dialogues.mursMenés, 1);
     ModèlePlan& plan = f.étude.plan;
     ASSERT_EQ(plan.nombreObjets(), 1);
@@ -137,5 +146,59 @@ TEST(DialogueParoiPlan, MurTraceRempliEnregistreEtRelu)
     emit f.fenêtre.proprietesDemandees();
     ASSERT_EQ(dialogues.mursMenés, 3);
     EXPECT_EQ(f.étude.plan.ObjetParoi.at(1), enregistrement);
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+}
+
+TEST(DialogueParoiPlan, UnMurRecoitUneFenetreLivreeDeLaGrilleDesBaies)
+{
+    // Sur les données livrées, sans rien construire : dans la bibliothèque générale, le mur en
+    // blocs pleins et la fenêtre PVC livrés sont choisis pour le projet (clic droit avec Maj
+    // sur leur nom, puis OK) ; le mur tracé reçoit la fenêtre depuis la grille des baies de
+    // son dialogue.
+    FenêtreEssai f;
+    const QString mur = QStringLiteral("Mur en blocs pleins de béton 20 cm, doublage laine minérale 100 mm et plaque de "
+                                       "plâtre");
+    const QString fenêtre = QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage "
+                                           "4/16/4 argon faible émissivité, intercalaire métallique");
+    bool feuilleVue = false;
+    QTimer::singleShot(0, [&] {
+        auto* feuille = qobject_cast<Frm_Coefficient_U_Calcul*>(QApplication::activeModalWidget());
+        ASSERT_NE(feuille, nullptr);
+        feuilleVue = true;
+        VueGrille* vue = feuille->feuille();
+        for (const QString& nom : {mur, fenêtre}) {
+            const int r = LigneDuBloc(*vue->grille(), nom);
+            ASSERT_GT(r, 0) << nom.toStdString();
+            ClicGrille(vue, r, ColonneU::Paroi);
+            ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
+        }
+        feuille->boutonOK()->click();
+    });
+    f.fenêtre.boutonBibliothèqueParois()->click();
+    ASSERT_TRUE(feuilleVue);
+
+    MèneDialogues dialogues;
+    QString baie;
+    dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+        const Grille& baies = *d.grilleBaies()->grille();
+        int ligne = -1;
+        for (int r = 0; r < baies.lignes(); ++r)
+            if (baies.texte(r, 0).startsWith(fenêtre))
+                ligne = r;
+        ASSERT_GT(ligne, 0);
+        baie = baies.texte(ligne, 0);
+        Compte(d, ligne, 1);
+        Valide(d);
+    };
+    TraceMur(f);
+    ASSERT_EQ(dialogues.mursMenés, 1);
+    EXPECT_EQ(baie, fenêtre + QStringLiteral(", (1.81 W/m².K)"));
+    const ModèlePlan& plan = f.étude.plan;
+    ASSERT_EQ(plan.nombreObjets(), 1);
+    EXPECT_EQ(plan.ObjetBaies.at(1), baie + QStringLiteral("£1£"));
+    const auto parties = LitParoi(plan.ObjetParoi.at(1));
+    ASSERT_TRUE(parties);
+    ASSERT_EQ(parties->size(), 1);
+    EXPECT_EQ(parties->at(0).typeParoi, mur + QStringLiteral(", (0.31 W/m².K)"));
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 }

@@ -6,6 +6,7 @@
 // et chaque champ à sa place ; « Propriétés » rouvre le dialogue sur la pièce.
 
 #include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
 
 #include "core/enregistrement_piece.h"
 #include "core/enregistrements.h"

@@ -18,6 +18,7 @@
 // - un nouveau dessin sans site ne montre aucune perte et dit de choisir le site.
 
 #include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
 
 #include "core/cp1252.h"
 #include "core/enregistrements.h"
@@ -28,11 +29,8 @@
 #include "heatloss/brouillage_meteo.h"
 #include "heatloss/recueil_parois.h"
 #include "identification/paroi_essai.h"
-#include "walls/bibliotheque_parois.h"
 #include "walls/bloc_paroi.h"
 #include "walls/marque_paroi.h"
-#include "walls/modeles_parois.h"
-#include "walls/services_feuille_u.h"
 
 #include <QAction>
 #include <QAbstractItemView>
@@ -51,39 +49,6 @@ namespace {
 constexpr double Hauteur = 2.50; // la hauteur sous plafond par défaut des réglages
 
 // --- Le dossier programme de l'essai ------------------------------------------------------
-
-// Une fenêtre de 1.20 m × 1.35 m hors tout (1.62 m²), de Uw 1.40, ajoutée à la
-// bibliothèque générale du dossier d'essai telle que la saisie et le calcul des fenêtres
-// l'écriraient : l'histoire ne dépend pas des fenêtres que la bibliothèque livrée tient.
-const QString FenêtreEssai = QStringLiteral("Fenêtre PVC double vitrage 1.20 x 1.35");
-
-void AjouteFenêtreÀLaBibliothèque(const QString& chemin)
-{
-    MessagesScriptés messages;
-    FeuilleU feuille;
-    PlaceFenêtre place;
-    ASSERT_TRUE(LitBibliothèqueParois(feuille, chemin, messages, &place));
-    int dernière = FeuilleU::LignesFixes;
-    for (int r = FeuilleU::LignesFixes; r < feuille.lignes(); ++r)
-        for (int c = 0; c < FeuilleU::Colonnes; ++c)
-            if (!feuille.estBlanche(r, c))
-                dernière = r;
-    const int r = dernière + 3;
-    feuille.grille.fixeLignes(std::max(feuille.lignes(), r + LignesModèle(TypeParoi::FenêtrePorte) + 3));
-    feuille.LigneCourante = r;
-    feuille.grille.fixeCellule(r, ColonneU::Paroi);
-    DrapeauxTraitement drapeaux;
-    PassagesFeuilleU passages;
-    ServicesFeuilleU services{messages, passages, drapeaux};
-    PoseModèleParoi(feuille, services, TypeParoi::FenêtrePorte);
-    feuille.fixeTexte(r, ColonneU::Paroi, FenêtreEssai);
-    feuille.fixeTexte(r + 1, ColonneU::Composant,
-                      QStringLiteral("Surface de menuiserie (m²), (hors tout : L 1.20 x H 1.35) :"));
-    feuille.fixeTexte(r + 5, ColonneU::Cachée, QStringLiteral("Vrai$1.20$1.35$0$0$0$0"));
-    feuille.fixeTexte(r + 17, ColonneU::UJour, QStringLiteral("1.40"));
-    ASSERT_EQ(UDuBloc(feuille.grille, r), QStringLiteral("1.40"));
-    ASSERT_TRUE(EcritBibliothèqueParois(feuille, chemin, place, messages)) << messages.textes().join(u'\n').toStdString();
-}
 
 // Les fiches météo de Grenoble (Isère, −10 °C de base, 212 m) et de Brest (Finistère,
 // −4 °C de base, département côtier).
@@ -107,54 +72,65 @@ void ÉcritMétéo(const DossierEssai& dossier)
 
 // --- Les parois choisies dans la bibliothèque ---------------------------------------------
 
-// Un type de paroi choisi : sa désignation et son U, lus dans la feuille chargée.
+// Un type de paroi choisi : sa désignation et son U, lus dans la feuille chargée ; pour une
+// fenêtre, sa surface hors tout (largeur × hauteur de son libellé « hors tout : L … x H … »).
 struct TypeChoisi {
     QString désignation;
     QString u;
+    double surface = 0;
     QString entrée() const { return TexteTypeParoi(désignation, u); }
     double valeur() const { return ValeurNumérique(u); }
 };
+
+// La surface hors tout d'un bloc de fenêtre, lue dans le libellé de sa deuxième ligne.
+double SurfaceHorsTout(const Grille& g, int ligneType)
+{
+    const QString libellé = g.texte(ligneType + 1, ColonneU::Composant);
+    const qsizetype l = libellé.indexOf(QStringLiteral("hors tout : L "));
+    const qsizetype h = libellé.indexOf(QStringLiteral(" x H "), l);
+    if (l < 0 || h < 0)
+        return 0;
+    return ValeurNumérique(libellé.mid(l + 14)) * ValeurNumérique(libellé.mid(h + 5));
+}
 
 struct ParoisChoisies {
     TypeChoisi mur, cloison, plancher, plafond, fenêtre;
 };
 
-// La première ligne de type de la nature dans la feuille (ou de la désignation donnée).
-int LigneDeType(const Grille& g, const QString& nature, const QString& désignation = {})
+// La première ligne de type de la nature dans la feuille.
+int LigneDeType(const Grille& g, const QString& nature)
 {
     for (int r = FeuilleU::LignesFixes; r < g.lignes(); ++r)
-        if (g.texte(r, ColonneU::Données) == nature && (désignation.isEmpty() || g.texte(r, ColonneU::Paroi) == désignation))
+        if (g.texte(r, ColonneU::Données) == nature)
             return r;
     return -1;
 }
 
-// Dans la feuille des coefficients U : chaque paroi voulue marquée comme on la marque, un
-// clic sur sa désignation puis Maj et bouton droit ; la feuille fermée par sa case de
-// fermeture, qui enregistre la bibliothèque générale.
+// Dans la feuille des coefficients U : la première paroi livrée de chaque nature voulue
+// marquée comme on la marque, un clic sur sa désignation puis Maj et bouton droit ; la
+// feuille fermée par sa case de fermeture, qui enregistre la bibliothèque générale.
 void ChoisitLesParois(Frm_Coefficient_U_Calcul& u, ParoisChoisies& choisies)
 {
     VueGrille* vue = u.feuille();
     const Grille& g = *vue->grille();
     const struct {
         TypeChoisi* type;
-        QString nature, désignation;
+        QString nature;
     } voulues[] = {
-        {&choisies.mur, QStringLiteral("Mur Ext."), {}},
-        {&choisies.cloison, QStringLiteral("Mur Int."), {}},
-        {&choisies.plancher, QStringLiteral("Plan. sur VS."), {}},
-        {&choisies.plafond, QStringLiteral("Plaf. sous Comble."), {}},
-        {&choisies.fenêtre, QStringLiteral("Fen. Porte et Porte-fen."), FenêtreEssai},
+        {&choisies.mur, QStringLiteral("Mur Ext.")},
+        {&choisies.cloison, QStringLiteral("Mur Int.")},
+        {&choisies.plancher, QStringLiteral("Plan. sur VS.")},
+        {&choisies.plafond, QStringLiteral("Plaf. sous Comble.")},
+        {&choisies.fenêtre, QStringLiteral("Fen. Porte et Porte-fen.")},
     };
     for (const auto& v : voulues) {
-        const int r = LigneDeType(g, v.nature, v.désignation);
+        const int r = LigneDeType(g, v.nature);
         EXPECT_GE(r, 0) << v.nature.toStdString();
         if (r < 0)
             continue;
-        *v.type = {g.texte(r, ColonneU::Paroi), UDuBloc(g, r)};
-        vue->montreCellule(r, ColonneU::Paroi);
-        const QPoint p = vue->rectangleCellule(r, ColonneU::Paroi).center();
-        QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, p);
-        QTest::mouseClick(vue, Qt::RightButton, Qt::ShiftModifier, p);
+        *v.type = {g.texte(r, ColonneU::Paroi), UDuBloc(g, r), SurfaceHorsTout(g, r)};
+        ClicGrille(vue, r, ColonneU::Paroi);
+        ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
         EXPECT_TRUE(EstParoiChoisie(g, r)) << v.nature.toStdString();
     }
     u.close();
@@ -192,33 +168,32 @@ struct PièceÀLaMain {
     QString ventilationEntrée() const { return QStringLiteral("Ventilation simple flux : %1 m3/h").arg(ventilation); }
 };
 
-constexpr double SurfaceFenêtre = 1.20 * 1.35; // 1.62 m²
-
 // La perte totale d'une pièce contre la température extérieure `te`, calculée comme la
 // feuille l'écrit ligne par ligne, chaque perte arrondie au watt (les ponts thermiques
 // prennent leur pourcentage des pertes arrondies au-dessus d'eux, le total additionne les
 // lignes arrondies) :
 //
-//   ΔT = Ti − Te ; H = 2.50 m ; b = 1.00 pour un mur extérieur
-//   fenêtre      Uw × ΔT × n × 1.62
-//   mur          U × ΔT × (L × H − n × 1.62)
+//   ΔT = Ti − Te ; H = 2.50 m ; b = 1.00 pour un mur extérieur ; a la surface de la fenêtre
+//   fenêtre      Uw × ΔT × n × a
+//   mur          U × ΔT × (L × H − n × a)
 //   plancher     U × ΔT × Tau × S ; plafond de même
 //   ponts        p % × (somme des lignes au-dessus)
 //   air          débit du mode + Σ k × surface, par nature (surfaces au centième)
 //   ventilation  0.34 × ΔT × air
 //
-// Les U sont ceux que la feuille chargée donne aux parois choisies. Avec ceux de la
-// bibliothèque livrée à ce jour (mur en blocs creux 0.30, plancher sur vide sanitaire 0.32,
-// plafond sous combles perdus 0.13, la fenêtre d'essai 1.40) et Grenoble à −11 °C :
-//   Séjour, 20 °C, ΔT 31 : fenêtre 1.40 × 31 × 1.62 = 70.31 → 70 ; murs 2 × 0.30 × 31 ×
-//   18.75 = 2 × 174.38 → 2 × 174, et 0.30 × 31 × 18.38 = 170.93 → 171 ; plancher 0.32 ×
-//   31 × 0.80 × 60 = 476.16 → 476 ; plafond 0.13 × 31 × 60 = 241.80 → 242 ; somme 1 307 ;
-//   ponts 5 % = 65.35 → 65 ; air 30 + 0.51 × 55.88 + 0.68 × 1.62 + 0.17 × 60 × 2 = 80.00 ;
-//   ventilation 0.34 × 31 × 80.00 = 843.19 → 843 ; total 2 215 W.
-//   Chambre, 18 °C, ΔT 29 : murs 0.30 × 29 × 6.25 = 54.38 → 54 et 0.30 × 29 × 10 = 87 ;
-//   plancher 0.32 × 29 × 0.80 × 10 = 74.24 → 74 ; plafond 0.13 × 29 × 10 = 37.70 → 38 ;
-//   somme 253 ; ponts 12.65 → 13 ; air 30 + 0.51 × 16.25 + 0.17 × 10 × 2 = 41.69 ;
-//   ventilation 0.34 × 29 × 41.69 = 411.04 → 411 ; total 677 W.
+// Les U et la surface de la fenêtre sont ceux que la feuille chargée donne aux parois
+// choisies. Avec ceux de la bibliothèque livrée à ce jour (mur en blocs pleins 0.31,
+// plancher sur vide sanitaire 0.32, plafond sous combles perdus 0.13, fenêtre PVC de
+// 1.00 m × 1.20 m hors tout, 1.20 m², Uw 1.81) et Grenoble à −11 °C :
+//   Séjour, 20 °C, ΔT 31 : fenêtre 1.81 × 31 × 1.20 = 67.33 → 67 ; murs 2 × 0.31 × 31 ×
+//   18.75 = 2 × 180.19 → 2 × 180, et 0.31 × 31 × 18.80 = 180.67 → 181 ; plancher 0.32 ×
+//   31 × 0.80 × 60 = 476.16 → 476 ; plafond 0.13 × 31 × 60 = 241.80 → 242 ; somme 1 326 ;
+//   ponts 5 % = 66.30 → 66 ; air 30 + 0.51 × 56.30 + 0.68 × 1.20 + 0.17 × 60 × 2 = 79.93 ;
+//   ventilation 0.34 × 31 × 79.93 = 842.45 → 842 ; total 2 234 W.
+//   Chambre, 18 °C, ΔT 29 : murs 0.31 × 29 × 6.25 = 56.19 → 56 et 0.31 × 29 × 10 = 89.90
+//   → 90 ; plancher 0.32 × 29 × 0.80 × 10 = 74.24 → 74 ; plafond 0.13 × 29 × 10 = 37.70 →
+//   38 ; somme 258 ; ponts 12.90 → 13 ; air 30 + 0.51 × 16.25 + 0.17 × 10 × 2 = 41.69 ;
+//   ventilation 0.34 × 29 × 41.69 = 411.04 → 411 ; total 682 W.
 double PerteÀLaMain(const ParoisChoisies& t, const PièceÀLaMain& p, double te)
 {
     const double dT = ValeurNumérique(p.température) - te;
@@ -227,10 +202,10 @@ double PerteÀLaMain(const ParoisChoisies& t, const PièceÀLaMain& p, double te
     for (int i = 0; i < p.murs.size(); ++i) {
         const int n = i == p.murs.size() - 1 ? p.fenêtres : 0;
         if (n > 0) {
-            écrites += std::lround(t.fenêtre.valeur() * dT * n * SurfaceFenêtre);
-            surfaceFenêtres += n * SurfaceFenêtre;
+            écrites += std::lround(t.fenêtre.valeur() * dT * n * t.fenêtre.surface);
+            surfaceFenêtres += n * t.fenêtre.surface;
         }
-        const double nette = std::round((p.murs[i] * Hauteur - n * SurfaceFenêtre) * 100) / 100;
+        const double nette = std::round((p.murs[i] * Hauteur - n * t.fenêtre.surface) * 100) / 100;
         écrites += std::lround(t.mur.valeur() * dT * nette);
         surfaceMurs += nette;
     }
@@ -245,11 +220,13 @@ double PerteÀLaMain(const ParoisChoisies& t, const PièceÀLaMain& p, double te
     return écrites + ponts + ventilation;
 }
 
-// Les parois choisies ont-elles les U du calcul détaillé ci-dessus ?
+// Les parois choisies ont-elles les U et la surface de fenêtre du calcul détaillé
+// ci-dessus ?
 bool UsDeCeJour(const ParoisChoisies& t)
 {
-    return t.mur.u == QStringLiteral("0.30") && t.plancher.u == QStringLiteral("0.32")
-           && t.plafond.u == QStringLiteral("0.13") && t.fenêtre.u == QStringLiteral("1.40");
+    return t.mur.u == QStringLiteral("0.31") && t.plancher.u == QStringLiteral("0.32")
+           && t.plafond.u == QStringLiteral("0.13") && t.fenêtre.u == QStringLiteral("1.81")
+           && std::abs(t.fenêtre.surface - 1.20) < 1e-9;
 }
 
 // La maison : 10 m × 8 m, une cloison à 7.50 m du mur de gauche sur toute la profondeur,
@@ -495,7 +472,6 @@ struct MaisonÀGrenoble {
     explicit MaisonÀGrenoble(QList<PièceÀLaMain> p = PiècesDeLaMaison())
         : pièces(std::move(p))
     {
-        AjouteFenêtreÀLaBibliothèque(f.dossier.chemin(NomBibliothèqueParois));
         ÉcritMétéo(f.dossier);
         TraceLaMaison(f, dialogues, t, pièces);
         ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
@@ -506,7 +482,7 @@ struct MaisonÀGrenoble {
     QString enregistreSous(const QString& nom)
     {
         QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
-        f.fichiers.prévoit(f.dossier.chemin(QStringLiteral("Dossiers/%1.vec").arg(nom)));
+        f.fichier.dialogues.prévoit(f.dossier.chemin(QStringLiteral("Dossiers/%1.vec").arg(nom)));
         QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_TRUE(QFileInfo::exists(f.dossier.chemin(QStringLiteral("Dossiers/%1.vec").arg(nom))));
@@ -519,7 +495,6 @@ struct MaisonÀGrenoble {
 TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
 {
     FenêtreCanevasEssai f;
-    AjouteFenêtreÀLaBibliothèque(f.dossier.chemin(NomBibliothèqueParois));
     ÉcritMétéo(f.dossier);
     MèneDialogues dialogues;
     const ModèlePlan& plan = f.étude.plan;
@@ -558,7 +533,7 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
     EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
     const QStringList attendues = PertesAttendues(t, pièces, -11);
     if (UsDeCeJour(t)) {
-        EXPECT_EQ(attendues, (QStringList{Watts(2215), Watts(677), Watts(677)}));
+        EXPECT_EQ(attendues, (QStringList{Watts(2234), Watts(682), Watts(682)}));
     }
     EXPECT_EQ(PertesMontrées(f, pièces), attendues);
     EXPECT_EQ(Propriété(f.étude, QStringLiteral("Commune : ")), QStringLiteral("Grenoble"));
@@ -567,7 +542,7 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
     // Enregistré sous « Maison » : le résumé des pièces tient les mêmes chiffres.
     const QString maison = f.dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
     QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
-    f.fichiers.prévoit(maison);
+    f.fichier.dialogues.prévoit(maison);
     QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(maison));
@@ -578,7 +553,7 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
     QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::NouveauDessin), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(plan.nombreObjets(), 0);
-    f.fichiers.prévoit(maison);
+    f.fichier.dialogues.prévoit(maison);
     QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(plan.nombreObjets(), 9);
@@ -621,11 +596,12 @@ TEST(ÉtudeMaison, FeuilleOuverteParLaGrilleSurUnePièceBonne)
     QApplication::processEvents();
     EXPECT_EQ(titre, QStringLiteral("Séjour, estimation des pertes de chaleur."));
     EXPECT_EQ(perméabilité, QStringLiteral("Perméabilité à l'air : Bonne"));
-    // Séjour « Bonne » : air 30 + 0.18 × 55.88 + 0.24 × 1.62 + 0.06 × 60 × 2 = 47.65 m³/h,
-    // ventilation 0.34 × 31 × 47.65 = 502 W au lieu de 843 : total 1 874 W.
+    // Séjour « Bonne » (U de ce jour) : air 30 + 0.18 × 56.30 + 0.24 × 1.20 + 0.06 × 60 × 2
+    // = 47.62 m³/h, ventilation 0.34 × 31 × 47.62 = 501.94 → 502 W au lieu de 842 : total
+    // 1 894 W.
     EXPECT_EQ(total, Watts(PerteÀLaMain(m.t, pièces[0], -11)));
     if (UsDeCeJour(m.t)) {
-        EXPECT_EQ(total, Watts(1874));
+        EXPECT_EQ(total, Watts(1894));
     }
 }
 

@@ -92,15 +92,15 @@ TEST(FenetrePrincipale, CaptureEtBarreDOutils)
     for (const DescriptionBoutonFichier& b : BoutonsFichier())
         EXPECT_EQ(fenêtre.boutonFichier(b.bouton)->toolTip(), b.infoBulle);
 
-    // Type de chauffage : « Radiateur » coché et figé.
+    // Type de chauffage : « Radiateur » coché, les deux cases offertes.
     auto* radiateur = fenêtre.findChild<QCheckBox*>(QStringLiteral("Check2"));
     auto* plancher = fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
     ASSERT_TRUE(radiateur && plancher);
     EXPECT_EQ(radiateur->text(), QStringLiteral("Radiateur"));
     EXPECT_TRUE(radiateur->isChecked());
-    EXPECT_FALSE(radiateur->isEnabled());
+    EXPECT_TRUE(radiateur->isEnabled());
     EXPECT_FALSE(plancher->isChecked());
-    EXPECT_FALSE(plancher->isEnabled());
+    EXPECT_TRUE(plancher->isEnabled());
 
     // Canevas, bande d'aide, panneau latéral, boutons du côté ; les barres de défilement
     // existent avec leurs bornes et la remise à zéro les cache.
@@ -153,15 +153,10 @@ TEST(FenetrePrincipale, DemarrageAvecUnDessinPeintUneFois)
         dossier.écritOctets(QStringLiteral("maison.vec"), ÉcritFichierDessin(source));
     }
 
-    struct LanceurMuet : LanceurProcessus {
-        bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
-    } lanceur;
-    DemandeScriptée<QString, DialogueFichier> dialogues;
     Etude étude;
     MessagesScriptés messages;
     Frm_Principale fenêtre(étude, messages);
-    FichierDessinBranche fichier(fenêtre.logique(), dialogues, lanceur);
-    fenêtre.logique().brancheFichier(&fichier);
+    FichierDessinEssai fichier(fenêtre.logique());
     SessionÉditeur& éditeur = fenêtre.logique().éditeur;
 
     fenêtre.démarre(dossier.chemin(QStringLiteral("maison.vec")));
@@ -193,7 +188,6 @@ TEST(FenetrePrincipale, DemarrageAvecUnDessinPeintUneFois)
     // Une fois montrée, la fenêtre repeint le plan tout de suite quand il change.
     fenêtre.canevas()->resize(fenêtre.canevas()->width() - 10, fenêtre.canevas()->height());
     EXPECT_EQ(éditeur.peinturesCouchePlan(), 3);
-    fenêtre.logique().brancheFichier(nullptr);
 }
 
 TEST(FenetrePrincipale, AccueilAuDemarrage)

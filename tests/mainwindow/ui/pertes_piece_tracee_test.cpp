@@ -7,6 +7,7 @@
 // main ci-dessous, et la pièce garde ce même total.
 
 #include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
 
 #include "core/cp1252.h"
 #include "core/enregistrement_paroi.h"

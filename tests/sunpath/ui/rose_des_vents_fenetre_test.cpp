@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,25 @@ QPoint PointEcran(const QImage& im, double θ, double r)
 }
 
 } // namespace
+
+// Brest, à l'ouest du méridien : la longitude sans signe suivie de « O », comme la fenêtre
+// du site l'écrit.
+TEST(FenetreRoseDesVents, LongitudeOuest)
+{
+    Fenêtre t(false);
+    Grille& g = t.déperditions.FeuilleDéperditions();
+    for (int c = DispositionPertes::PremièreColonneValeur; c <= DispositionPertes::DernièreColonneValeur; ++c)
+        g.fixeTexte(DispositionPertes::LigneAltitude, c, QStringLiteral("52"));
+    g.fixeTexte(DispositionPertes::LigneAltitude, DispositionPertes::ColonneDonnées,
+                QStringLiteral("Brest;29200;-4.48628;48.39"));
+    QString longitude;
+    QTimer::singleShot(0, [&] {
+        longitude = t.f->étiquetteSite(3)->text();
+        t.f->close();
+    });
+    t.f->montre();
+    EXPECT_EQ(longitude, QStringLiteral("Longitude : 4.48628° O"));
+}
 
 TEST(FenetreRoseDesVents, CréationEtSite)
 {

@@ -9,6 +9,7 @@
 #include "condensation/verification_condensation.h"
 
 #include "commun/application_test.h"
+#include "commun/souris_test.h"
 #include "walls/banc_feuille_u.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -86,12 +88,7 @@ struct BancFenêtreQt : BancFeuilleU {
 
 int premièreLigneLibre(const FeuilleU& f)
 {
-    int dernière = FeuilleU::LignesFixes;
-    for (int r = FeuilleU::LignesFixes; r < f.lignes(); ++r)
-        for (int c = 0; c < FeuilleU::Colonnes; ++c)
-            if (!f.texte(r, c).isEmpty())
-                dernière = r;
-    return dernière + 3;
+    return LigneNouveauBloc(f);
 }
 
 TEST(FrmCoefficientUCalcul, MurExterieurTapeDansLaFeuille)
@@ -200,17 +197,27 @@ TEST(FrmCoefficientUCalcul, ToucheDeFonctionEtToucheEnFile)
     b.choisit("Mur Ext.");
     b.tape(r + 1, ColonneU::Composant, "Béton");
     // F2 sur la couche : une ligne insérée ; l'Échap mis en file arrive ensuite à la grille
-    // et ouvre l'éditeur sur la cellule de saisie de la nouvelle ligne.
+    // sans ouvrir d'éditeur : la cellule de saisie de la nouvelle ligne est courante et les
+    // clics suivants vont à la grille.
     const int lignes = b.feuille.lignes();
     b.clicCellule(r + 1, ColonneU::Composant);
     QTest::keyClick(b.vue(), Qt::Key_F2);
     EXPECT_EQ(b.feuille.lignes(), lignes + 1);
     EXPECT_FALSE(b.fenêtre->éditeur()->isVisible());
     QCoreApplication::processEvents();
-    ASSERT_TRUE(b.fenêtre->éditeur()->isVisible());
-    EXPECT_TRUE(b.fenêtre->éditeur()->text().isEmpty());
+    EXPECT_FALSE(b.fenêtre->éditeur()->isVisible());
+    EXPECT_EQ(b.feuille.grille.ligneCourante(), r + 1);
+    EXPECT_EQ(b.feuille.grille.colonneCourante(), ColonneU::Composant);
     EXPECT_EQ(b.feuille.texte(r + 2, ColonneU::Composant), "Béton");
+    // Un clic sur l'épaisseur de la nouvelle ligne, là où l'éditeur s'étendrait, va à la
+    // grille.
+    b.vue()->montreCellule(r + 1, ColonneU::Épaisseur);
+    ClicSousLePointeur(b.vue(), b.vue()->rectangleCellule(r + 1, ColonneU::Épaisseur).center());
+    EXPECT_EQ(b.feuille.grille.colonneCourante(), ColonneU::Épaisseur);
+    b.clicCellule(r + 1, ColonneU::Composant);
     // Échap dans l'éditeur : rien n'est écrit, la grille reprend la main.
+    QTest::keyClick(b.vue(), 'L');
+    ASSERT_TRUE(b.fenêtre->éditeur()->isVisible());
     b.fenêtre->éditeur()->setText("Laine");
     QTest::keyClick(b.fenêtre->éditeur(), Qt::Key_Escape);
     EXPECT_FALSE(b.fenêtre->éditeur()->isVisible());
@@ -235,6 +242,26 @@ TEST(FrmCoefficientUCalcul, ToucheDeFonctionEtToucheEnFile)
     b.clicCellule(r, ColonneU::Paroi);
     QTest::keyClick(b.vue(), Qt::Key_F7);
     EXPECT_EQ(b.feuille.fond(r, ColonneU::Paroi), 255);
+}
+
+// La molette fait défiler la feuille de trois lignes par cran, dans les deux sens.
+TEST(FrmCoefficientUCalcul, LaMoletteFaitDéfilerLaFeuille)
+{
+    BancFenêtreQt b;
+    VueGrille* vue = b.vue();
+    const int haut = b.feuille.grille.ligneHaut();
+    const auto cran = [&](int delta) {
+        const QPointF p(vue->width() / 2.0, vue->height() / 2.0);
+        QWheelEvent molette(p, vue->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vue, &molette);
+    };
+    cran(-120);
+    EXPECT_EQ(b.feuille.grille.ligneHaut(), haut + 3);
+    cran(-120);
+    EXPECT_EQ(b.feuille.grille.ligneHaut(), haut + 6);
+    cran(120);
+    EXPECT_EQ(b.feuille.grille.ligneHaut(), haut + 3);
 }
 
 TEST(FrmCoefficientUCalcul, ArbreDesParoisEtValider)

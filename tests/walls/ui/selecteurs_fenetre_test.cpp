@@ -13,6 +13,7 @@
 
 #include "commun/application_test.h"
 #include "commun/impression_qt.h"
+#include "commun/souris_test.h"
 #include "walls/banc_feuille_u.h"
 
 #include <QLineEdit>
@@ -68,12 +69,7 @@ struct BancSélecteurs : BancFeuilleU {
     }
     int poseBlocVide(const QString& nature)
     {
-        int dernière = FeuilleU::LignesFixes;
-        for (int r = FeuilleU::LignesFixes; r < feuille.lignes(); ++r)
-            for (int c = 0; c < FeuilleU::Colonnes; ++c)
-                if (!feuille.texte(r, c).isEmpty())
-                    dernière = r;
-        const int r = dernière + 3;
+        const int r = LigneNouveauBloc(feuille);
         clicCellule(r, ColonneU::Paroi);
         clicCellule(r, ColonneU::Paroi, Qt::RightButton);
         QListWidget* liste = fenêtre->listeType();
@@ -112,6 +108,40 @@ TEST(SélecteursFeuilleU, LeCatalogueSOuvreSurLaColonneDesComposants)
     b.feuille.fixeTexte(r + 1, ColonneU::Épaisseur, "0.10");
     b.clicCellule(r + 1, ColonneU::Épaisseur);
     EXPECT_EQ(b.fenêtre->catalogue(), nullptr);
+    EXPECT_TRUE(b.messages.montrés().isEmpty());
+}
+
+// F2 sur une couche : une ligne vide insérée, sans éditeur laissé ouvert sur elle ; le clic
+// droit sur sa cellule « Composant » ouvre le catalogue des composants, et le matériau
+// choisi y est écrit.
+TEST(SélecteursFeuilleU, AprèsF2LeClicDroitDeLaNouvelleLigneOuvreLeCatalogue)
+{
+    BancSélecteurs b;
+    const int r = b.poseBlocVide("Mur Ext.");
+    b.clicCellule(r + 1, ColonneU::Composant);
+    QTest::keyClick(b.vue(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(b.fenêtre->éditeur()->isVisible());
+    ASSERT_EQ(b.feuille.grille.ligneCourante(), r + 1);
+    // Le clic droit va à ce qui est sous le pointeur, comme à la souris.
+    bool catalogueOuvert = false, menu = false;
+    QTimer::singleShot(0, [&] {
+        auto* catalogue = qobject_cast<Frm_Composants*>(QApplication::activeModalWidget());
+        catalogueOuvert = catalogue != nullptr;
+        if (!catalogue)
+            return;
+        CatalogueComposants& c = catalogue->logique();
+        for (int i = 0; i < c.arbre().taille(); ++i)
+            if (c.arbre().chemin(i).endsWith("/Isolants/Laines minérales/Laine minérale 0.035"))
+                c.TreeViewCtl_NodeClick(i);
+        QTest::mouseClick(catalogue->bouton(4), Qt::LeftButton);
+    });
+    b.vue()->montreCellule(r + 1, ColonneU::Composant);
+    menu = ClicSousLePointeur(b.vue(), b.vue()->rectangleCellule(r + 1, ColonneU::Composant).center(),
+                              Qt::RightButton);
+    EXPECT_FALSE(menu) << "le menu de l'éditeur s'est ouvert";
+    ASSERT_TRUE(catalogueOuvert);
+    EXPECT_EQ(b.feuille.texte(r + 1, ColonneU::Composant), "Laine minérale 0.035");
     EXPECT_TRUE(b.messages.montrés().isEmpty());
 }
 

@@ -1,0 +1,334 @@
+// Le plancher chauffant dans la vraie fenêtre principale, hors écran, la minuterie de
+// 100 ms tournant et les fenêtres modales menées à mesure qu'elles s'ouvrent :
+// - de bout en bout : « Plancher chauffant » coché, une pièce tracée et son type de
+//   plancher créé par le « + » de son dialogue, un tube tracé à travers la pièce, le
+//   calcul des boucles lancé de la barre d'outils, ses résultats lus et le fichier de
+//   remise écrit ;
+// - les deux cases du type de chauffage, exclusives, et les commandes qu'elles offrent ;
+// - un dessin qui porte des boucles, ouvert au démarrage, coche « Plancher chauffant ».
+
+#include "../doublures.h"
+#include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
+#include "../../floorheating/plan_boucles_essai.h"
+
+#include "core/cp1252.h"
+#include "core/enregistrement_piece.h"
+#include "core/enregistrements.h"
+#include "core/fichier_texte.h"
+#include "core/fichiers.h"
+#include "core/genres_objets.h"
+#include "core/nombres.h"
+#include "core/ui/vue_grille.h"
+#include "editor/barre_outils.h"
+#include "heatloss/feuille_deperditions.h"
+#include "mainwindow/dernier_site.h"
+#include "mainwindow/fichier_dessin.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DispositionPertes;
+
+const QString Carrelage = QStringLiteral("Carrelage 10 - chape 50 - PSE 30");
+
+// Le dernier site de l'utilisateur, repris au démarrage : Brest, −4 °C de base.
+void SiteBrest(DossierEssai& dossier)
+{
+    Etude site;
+    ConstruitFeuilleDéperditions(site.déperditions);
+    Grille& f = site.déperditions.FeuilleDéperditions();
+    const QString valeurs[] = {QStringLiteral("Bretagne"), QStringLiteral("Finistère"), QStringLiteral("Brest"),
+                               QStringLiteral("30"), QStringLiteral("-4")};
+    for (int l = LigneRégion; l <= LigneTempératureExt; ++l)
+        for (int c = PremièreColonneValeur; c <= DernièreColonneValeur; ++c)
+            f.fixeTexte(l, c, valeurs[l - LigneRégion]);
+    f.fixeTexte(LigneAltitude, ColonneDonnées, QStringLiteral("Brest;29200;-4.48628;48.39"));
+    site.plan.communs.CompteurDémarrages = 4;
+    dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ContenuDéperditionsIni(site));
+}
+
+QCheckBox* Case(Frm_Principale& fenêtre, const char* nom)
+{
+    return fenêtre.findChild<QCheckBox*>(QString::fromLatin1(nom));
+}
+
+// Les textes d'une ligne de la récapitulation, colonnes 0 à 7.
+QStringList LigneRécapitulation(const Grille& g, int ligne)
+{
+    QStringList t;
+    for (int c = 0; c <= 7; ++c)
+        t << g.texte(ligne, c);
+    return t;
+}
+
+} // namespace
+
+TEST(PlancherChauffantDeBoutEnBout, CaseTubePlancherCalculEtRemise)
+{
+    FenêtreCanevasEssai f(SiteBrest);
+    MèneDialogues dialogues;
+    ModèlePlan& plan = f.étude.plan;
+    ASSERT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-4"));
+
+    // « Plancher chauffant » coché à la souris : « Radiateur » se décoche, le tube et le
+    // collecteur s'offrent ; le calcul des boucles attend une boucle.
+    QCheckBox* plancher = Case(f.fenêtre, "Check1");
+    QCheckBox* radiateur = Case(f.fenêtre, "Check2");
+    ASSERT_TRUE(plancher && radiateur);
+    QTest::mouseClick(plancher, Qt::LeftButton);
+    ASSERT_TRUE(plancher->isChecked());
+    EXPECT_FALSE(radiateur->isChecked());
+    ASSERT_TRUE(f.fenêtre.boutonBarre(BoutonBarre::Tube)->isEnabled());
+    EXPECT_TRUE(f.fenêtre.boutonBarre(BoutonBarre::Collecteur)->isEnabled());
+    EXPECT_FALSE(f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher)->isEnabled());
+
+    // La pièce, 5 m × 4 m sans murs : son dialogue offre le cadre du plancher chauffant ;
+    // le « + » ouvre la fenêtre des types de plancher, où le carrelage est coché et
+    // validé ; la liste du dialogue le montre, il est choisi.
+    QStringList typesAvant, typesAprès;
+    bool cadreOffert = false;
+    dialogues.planchers = [&](Frm_CalculsPlancher& fenêtre) {
+        const QList<QTreeWidgetItem*> trouvés =
+            fenêtre.arbre()->findItems(Carrelage, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(trouvés.size(), 1);
+        trouvés.first()->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(fenêtre.boutonValider(), Qt::LeftButton);
+    };
+    dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+        cadreOffert = p.typePlancher()->isEnabled() && p.boutonTypesPlancher()->isEnabled();
+        for (int i = 0; i < p.typePlancher()->count(); ++i)
+            typesAvant << p.typePlancher()->itemText(i);
+        Tape(p.nom()->lineEdit(), QStringLiteral("Séjour"));
+        Tape(p.boîte(6), QStringLiteral("20"));
+        Tape(p.boîte(7), QStringLiteral("1500"));
+        QTest::mouseClick(p.boutonTypesPlancher(), Qt::LeftButton);
+        for (int i = 0; i < p.typePlancher()->count(); ++i)
+            typesAprès << p.typePlancher()->itemText(i);
+        Choisit(p.typePlancher(), Carrelage);
+    };
+    f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+    QTest::keyClick(f.canevas(), Qt::Key_Control);
+    f.clic(0, 0);
+    f.clic(500, 400, Qt::RightButton);
+    ASSERT_EQ(dialogues.piècesMenées, 1);
+    EXPECT_TRUE(cadreOffert);
+    EXPECT_TRUE(typesAvant.isEmpty()) << typesAvant.join(u'|').toStdString();
+    EXPECT_EQ(dialogues.planchersMenés, 1);
+    EXPECT_EQ(typesAprès, QStringList{Carrelage});
+    ASSERT_EQ(plan.nombreObjets(), 1);
+    const int pièce = 1;
+    ASSERT_EQ(plan.ObjetType.at(pièce).texte(), TypesObjets::Surface);
+    EXPECT_EQ(LitDonnéesPièce(plan.ObjetPièceDonnées.at(pièce)).value_or(DonnéesPièce()).typePlancher, Carrelage);
+    EXPECT_TRUE(f.dossier.lit(QStringLiteral("Planchers.ini")).contains(EnWindows1252(Carrelage)));
+
+    // Le tube, d'un bout à l'autre de la pièce : quatre points, le clic droit le ferme sur
+    // son premier point ; le dialogue des tubes le valide sous son nom proposé.
+    QString nomBoucle;
+    dialogues.tube = [&](Frm_TubesIdentification& d) {
+        nomBoucle = d.nom()->text();
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
+    f.clic(60, 60);
+    f.clic(440, 60);
+    f.clic(440, 340);
+    f.clic(60, 340);
+    f.clic(60, 340, Qt::RightButton);
+    ASSERT_EQ(dialogues.tubesMenés, 1);
+    EXPECT_EQ(nomBoucle, QStringLiteral("Boucle 1"));
+    ASSERT_EQ(plan.nombreObjets(), 2);
+    EXPECT_EQ(plan.ObjetFamille.at(2), TypesObjets::Tube);
+    EXPECT_EQ(plan.NombreBoucles, 1);
+    QApplication::processEvents();
+    QToolButton* calcul = f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher);
+    ASSERT_TRUE(calcul->isEnabled());
+
+    // Le calcul des boucles par la barre d'outils : la fenêtre des résultats s'ouvre sur la
+    // récapitulation ; la feuille de la boucle donne la température de départ, la
+    // récapitulation l'émission de la pièce.
+    QString départ;
+    QStringList séjour, total;
+    dialogues.résultats = [&](Frm_CalculsBoucles& r) {
+        ASSERT_EQ(r.onglets()->count(), 2);
+        EXPECT_EQ(r.onglets()->currentIndex(), 1);
+        EXPECT_EQ(r.onglets()->tabText(0), QStringLiteral("Séjour"));
+        EXPECT_EQ(r.onglets()->tabText(1), QStringLiteral("Récapitulation"));
+        const Grille& boucle = *r.vue(0)->grille();
+        EXPECT_EQ(boucle.texte(2, 0), QStringLiteral("Température de départ (°C) : "));
+        départ = boucle.texte(2, 1);
+        const Grille& récapitulation = *r.vue(1)->grille();
+        séjour = LigneRécapitulation(récapitulation, 3);
+        total = LigneRécapitulation(récapitulation, 4);
+        r.close();
+    };
+    calcul->click();
+    ASSERT_EQ(dialogues.résultatsMenés, 1);
+    double t = 0;
+    ASSERT_TRUE(EstNombre(départ, &t)) << départ.toStdString();
+    EXPECT_GT(t, 20) << "l'eau part plus chaude que la pièce";
+    EXPECT_LT(t, 60);
+    ASSERT_EQ(séjour.size(), 8);
+    EXPECT_EQ(séjour.mid(0, 4), (QStringList{"1", "Séjour", "20.00", "20"}));
+    EXPECT_EQ(ValeurNumérique(QString(séjour.at(4)).remove(QChar(0x00A0))), 1500);
+    const double émission = ValeurNumérique(QString(séjour.at(7)).remove(QChar(0x00A0)));
+    EXPECT_GT(émission, 0);
+    EXPECT_EQ(total.at(1), QStringLiteral("Total : "));
+    EXPECT_EQ(total.at(7), séjour.at(7));
+
+    // Le fichier de remise : la pièce, puis les totaux, tels que la récapitulation les
+    // montre.
+    const QStringList remise = DécoupeLignes(DécodeTexteFichier(f.dossier.lit(QStringLiteral(
+        "BoîteAuxLettresPlanchers.txt"))));
+    const auto guillemets = [](const QString& t) { return u'"' + t + u'"'; };
+    ASSERT_EQ(remise.size(), 12) << remise.join(u'|').toStdString();
+    EXPECT_EQ(remise.mid(0, 6),
+              (QStringList{guillemets(QStringLiteral("Séjour 20.00 20")), guillemets(séjour.at(4)),
+                           guillemets(séjour.at(5)), guillemets(séjour.at(6)), guillemets(QStringLiteral("1")),
+                           guillemets(séjour.at(7))}));
+    EXPECT_EQ(remise.at(6), guillemets(QStringLiteral("Total :  20.00 ")));
+
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// Les deux cases s'excluent ; chacune allume les commandes de son type, et le calcul des
+// boucles attend en plus une boucle dans le plan. « Nouveau dessin » revient au radiateur.
+TEST(TypeDeChauffage, CasesExclusivesEtCommandesOffertes)
+{
+    FenêtreCanevasEssai f;
+    QCheckBox* plancher = Case(f.fenêtre, "Check1");
+    QCheckBox* radiateur = Case(f.fenêtre, "Check2");
+    ASSERT_TRUE(plancher && radiateur);
+    EXPECT_TRUE(plancher->isEnabled());
+    EXPECT_TRUE(radiateur->isEnabled());
+    EXPECT_TRUE(radiateur->isChecked());
+
+    const auto actif = [&](BoutonBarre b) { return f.fenêtre.boutonBarre(b)->isEnabled(); };
+    const struct {
+        const char* geste;
+        QCheckBox* Case;
+        int boucles;
+        bool plancherCoché;
+        bool calcul;
+    } cas[] = {
+        {"coche Plancher chauffant", plancher, 0, true, false},
+        {"décoche Plancher chauffant", plancher, 0, false, false},
+        {"décoche Radiateur", radiateur, 0, true, false},
+        {"coche Radiateur", radiateur, 0, false, false},
+        {"coche Plancher chauffant, une boucle au plan", plancher, 1, true, true},
+        {"coche Radiateur, une boucle au plan", radiateur, 1, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.geste);
+        f.étude.plan.NombreBoucles = c.boucles;
+        QTest::mouseClick(c.Case, Qt::LeftButton);
+        EXPECT_EQ(plancher->isChecked(), c.plancherCoché);
+        EXPECT_EQ(radiateur->isChecked(), !c.plancherCoché);
+        for (BoutonBarre b : {BoutonBarre::Tube, BoutonBarre::TubeDansLocal, BoutonBarre::Collecteur,
+                              BoutonBarre::Imprimer})
+            EXPECT_EQ(actif(b), c.plancherCoché) << int(b);
+        EXPECT_EQ(actif(BoutonBarre::CalculPlancher), c.calcul);
+        // Les bitubes : éteints tant que « Radiateur » est coché.
+        for (BoutonBarre b : {BoutonBarre::DeuxTubes, BoutonBarre::DeuxTubes30, BoutonBarre::Bouton31})
+            EXPECT_EQ(actif(b), c.plancherCoché) << int(b);
+        // Une commande lancée puis arrêtée rallume la barre dans le même état.
+        f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+        QTest::keyClick(f.canevas(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(actif(BoutonBarre::Tube), c.plancherCoché);
+        EXPECT_EQ(actif(BoutonBarre::CalculPlancher), c.calcul);
+    }
+
+    // « Nouveau dessin » : « Radiateur » coché de nouveau, les deux cases offertes.
+    f.étude.plan.NombreBoucles = 0;
+    QTest::mouseClick(plancher, Qt::LeftButton);
+    ASSERT_TRUE(plancher->isChecked());
+    f.fenêtre.logique().RemetANeuf();
+    f.fenêtre.actualise();
+    EXPECT_TRUE(radiateur->isChecked());
+    EXPECT_FALSE(plancher->isChecked());
+    EXPECT_TRUE(plancher->isEnabled() && radiateur->isEnabled());
+    EXPECT_FALSE(actif(BoutonBarre::Tube));
+}
+
+// Un dessin dont le compte des boucles est au-dessus de 0, ouvert au démarrage : le type
+// « Plancher chauffant » est coché, le tube se montre avec ses coudes arrondis, le tube et
+// le calcul des boucles sont offerts. Le même dessin sans boucle reste sous le radiateur :
+// le tube y tourne à angle droit.
+TEST(TypeDeChauffage, DessinAvecBouclesOuvertSousPlancherChauffant)
+{
+    for (int boucles : {1, 0}) {
+        SCOPED_TRACE(boucles);
+        DossierEssai dossier;
+        QByteArray ini = dossier.lit(QStringLiteral("Dideveraviva.ini"));
+        ini.chop(QByteArray("0\r\n").size());
+        ini += "4\r\n";
+        dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ini);
+
+        // Le dessin : une pièce et un tube en « U » dedans, son deuxième côté vertical.
+        Etude source;
+        ConstruitFeuilleDéperditions(source.déperditions);
+        source.paramétrage.distances = {QStringLiteral("0.20"), QStringLiteral("0.10"), QStringLiteral("0.30"),
+                                         QStringLiteral("0.70")};
+        ModèlePlan& p = source.plan;
+        p.vue.fixeZoom(20);
+        p.vue.DéfilementH = 0;
+        p.vue.DéfilementV = 0;
+        ASSERT_TRUE(p.RedimensionneVariables().réussi());
+        essaiBoucles::AjoutePièce(p, 0, 0, 500, 400);
+        const int tube = essaiBoucles::AjouteTube(p, {{100, 100}, {400, 100}, {400, 300}});
+        // Rouge, 3 pixels de large.
+        const Valeur rouge = 255, largeur = 3;
+        p.ObjetCouleur[tube] = rouge;
+        p.ObjetEpaisseur[tube] = largeur;
+        p.NombreBoucles = boucles;
+        const QString chemin = dossier.chemin(QStringLiteral("Maison.vec"));
+        QString erreur;
+        ASSERT_TRUE(EnregistreFichier(chemin, ÉcritFichierDessin(source), &erreur)) << erreur.toStdString();
+
+        Etude étude;
+        MessagesScriptés messages;
+        Frm_Principale fenêtre(étude, messages);
+        FichierDessinEssai fichier(fenêtre.logique());
+        fenêtre.démarre(chemin);
+        fenêtre.resize(1440, 900);
+        fenêtre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenêtre));
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+        const bool sousPlancher = boucles > 0;
+        EXPECT_EQ(Case(fenêtre, "Check1")->isChecked(), sousPlancher);
+        EXPECT_EQ(Case(fenêtre, "Check2")->isChecked(), !sousPlancher);
+        EXPECT_EQ(fenêtre.boutonBarre(BoutonBarre::CalculPlancher)->isEnabled(), sousPlancher);
+        EXPECT_EQ(fenêtre.boutonBarre(BoutonBarre::Tube)->isEnabled(), sousPlancher);
+
+        // Le coude du tube en (400, 100), 30 cm de rayon de courbure : sous le plancher
+        // chauffant l'arc passe par (391.2, 108.8) et le deuxième côté ne commence qu'en
+        // (400, 130) ; sous le radiateur, le deuxième côté part du coin. Son milieu, (400,
+        // 200), est rouge dans les deux cas.
+        const QImage image = fenêtre.canevas()->grab().toImage();
+        const VuePlan& vue = étude.plan.vue;
+        const auto rougeVers = [&](double x, double y) {
+            const QPoint p(int(std::lround(vue.canevasX(x) / 15)), int(std::lround(vue.canevasY(y) / 15)));
+            bool rouge = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const QColor c = image.pixelColor(p + QPoint(dx, dy));
+                    rouge = rouge || (c.red() > 200 && c.green() < 80 && c.blue() < 80);
+                }
+            return rouge;
+        };
+        EXPECT_TRUE(rougeVers(400, 200));
+        EXPECT_EQ(rougeVers(391.2, 108.8), sousPlancher);
+        EXPECT_EQ(rougeVers(400, 112), !sousPlancher);
+    }
+}

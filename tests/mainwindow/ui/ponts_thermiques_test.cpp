@@ -1,0 +1,190 @@
+// De bout en bout sous la plate-forme hors écran, sur la bibliothèque des ponts thermiques
+// livrée : un mur tracé ouvre le dialogue des parois ; un clic droit sur sa grille des ponts
+// thermiques ouvre la bibliothèque, où l'on déplie « Isolation par l'intérieur › Plancher
+// intermédiaire » et choisit « Mur » : la table s'affiche avec son ψ, sans rien taper, et
+// « Valider » la porte dans la grille du mur et dans la liste des ponts choisis. Une table
+// Th-U prise de la même façon s'ouvre sur le ψ de ses données.
+
+#include "fenetre_canevas_essai.h"
+
+#include "core/grille.h"
+#include "core/messages.h"
+#include "core/ui/vue_grille.h"
+#include "editor/barre_outils.h"
+#include "identification/ui/dialogue_paroi.h"
+#include "mainwindow/etude.h"
+#include "mainwindow/ui/frm_principale.h"
+#include "openings/ui/frm_ponts_thermiques.h"
+#include "walls/ui/frm_coefficient_u_calcul.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Mène les fenêtres modales qui s'ouvrent : le dialogue des parois par le geste suivant de
+// sa liste, la bibliothèque des ponts thermiques (ouverte pendant un geste du dialogue des
+// parois) par le geste suivant de la sienne, la feuille des coefficients U (que le premier
+// dialogue des parois d'un dessin neuf ouvre de lui-même) par le sien. Une minuterie par
+// fenêtre : une minuterie ne sonne pas de nouveau tant que son geste n'est pas fini.
+class MèneFenêtres : public QObject {
+public:
+    QList<std::function<void(Frm_ParoiExtSelection&)>> murs;
+    QList<std::function<void(Frm_PontsThermiques&)>> ponts;
+    QList<std::function<void(Frm_Coefficient_U_Calcul&)>> bibliothèques;
+    int mursMenés = 0, pontsMenés = 0, bibliothèquesMenées = 0;
+    MèneFenêtres()
+    {
+        mène(m_minuterieMurs, murs, mursMenés);
+        mène(m_minuteriePonts, ponts, pontsMenés);
+        mène(m_minuterieBibliothèque, bibliothèques, bibliothèquesMenées);
+    }
+
+private:
+    template <class Fenêtre>
+    void mène(QTimer& minuterie, QList<std::function<void(Fenêtre&)>>& gestes, int& menés)
+    {
+        minuterie.setInterval(20);
+        QObject::connect(&minuterie, &QTimer::timeout, [&gestes, &menés] {
+            auto* f = qobject_cast<Fenêtre*>(QApplication::activeModalWidget());
+            if (!f || !f->isVisible() || gestes.isEmpty())
+                return;
+            gestes.takeFirst()(*f);
+            ++menés;
+        });
+        minuterie.start();
+    }
+
+    QTimer m_minuterieMurs, m_minuteriePonts, m_minuterieBibliothèque;
+};
+
+QTreeWidgetItem* Enfant(QTreeWidgetItem* parent, const QString& texte)
+{
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (parent->child(i)->text(0) == texte)
+            return parent->child(i);
+    return nullptr;
+}
+
+// Déplie un dossier de l'arbre par un clic sur sa flèche.
+void Déplie(QTreeWidget* arbre, QTreeWidgetItem* item)
+{
+    ASSERT_TRUE(item);
+    arbre->scrollToItem(item);
+    const QRect r = arbre->visualItemRect(item);
+    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(r.left() - arbre->indentation() / 2, r.center().y()));
+    QApplication::processEvents();
+    ASSERT_TRUE(item->isExpanded()) << item->text(0).toStdString();
+}
+
+void Clique(QTreeWidget* arbre, QTreeWidgetItem* item)
+{
+    ASSERT_TRUE(item);
+    arbre->scrollToItem(item);
+    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, Qt::NoModifier, arbre->visualItemRect(item).center());
+    QApplication::processEvents();
+}
+
+// Déplie « Isolation par l'intérieur › Plancher intermédiaire » : le nœud « Mur ».
+QTreeWidgetItem* DéplieJusquAuMur(Frm_PontsThermiques& b)
+{
+    QTreeWidget* arbre = b.arbreVue();
+    QTreeWidgetItem* isolation = Enfant(arbre->topLevelItem(0), QStringLiteral("Isolation par l'intérieur"));
+    Déplie(arbre, isolation);
+    QTreeWidgetItem* plancher = Enfant(isolation, QStringLiteral("Plancher intermédiaire"));
+    Déplie(arbre, plancher);
+    return Enfant(plancher, QStringLiteral("Mur"));
+}
+
+void ClicDroit(VueGrille* g, int ligne)
+{
+    QTest::mouseClick(g, Qt::RightButton, Qt::NoModifier, g->rectangleCellule(ligne, 0).center());
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(PontsThermiquesLivres, ChoisisDepuisLeDialogueDesParois)
+{
+    FenêtreCanevasEssai f;
+    MèneFenêtres fenêtres;
+    const QString thU = QStringLiteral("PI Th-U dalle pleine, mur en béton plein, sans chape flottante");
+
+    // Première ouverture : « Mur » choisi, la valeur par défaut 3CL-DPE du mur ITI s'affiche.
+    fenêtres.ponts << [](Frm_PontsThermiques& b) {
+        EXPECT_EQ(b.windowTitle(), u" Vestrane - Ponts Thermiques");
+        EXPECT_FALSE(b.panneau()->isVisible());
+        Clique(b.arbreVue(), DéplieJusquAuMur(b));
+        ASSERT_TRUE(b.panneau()->isVisible());
+        EXPECT_EQ(b.nom(0)->text(), u"Isolation par l'intérieur");
+        EXPECT_EQ(b.nom(1)->text(), u"Plancher intermédiaire");
+        EXPECT_EQ(b.nom(2)->text(), u"Mur");
+        EXPECT_EQ(b.nom(3)->text(), u"3CL-DPE 2021");
+        EXPECT_EQ(b.nom(4)->text(), u"PI mur ITI");
+        EXPECT_EQ(b.résultat()->text(), u"0.92");
+        EXPECT_FALSE(b.donnée(0)->isVisible());
+        EXPECT_FALSE(b.donnée(1)->isVisible());
+        const QString description = b.findChild<QPlainTextEdit*>()->toPlainText();
+        EXPECT_TRUE(description.contains(u"§ 3.4.2")) << description.toStdString();
+        EXPECT_TRUE(description.contains(u"parois lourdes")) << description.toStdString();
+        EXPECT_TRUE(description.contains(u"divise par deux")) << description.toStdString();
+        QTest::mouseClick(b.bouton(0), Qt::LeftButton);
+    };
+    // Seconde ouverture : la table Th-U de la dalle pleine, prise dans « Th-U 2001 ».
+    fenêtres.ponts << [&thU](Frm_PontsThermiques& b) {
+        QTreeWidgetItem* mur = DéplieJusquAuMur(b);
+        Déplie(b.arbreVue(), mur);
+        QTreeWidgetItem* méthode = Enfant(mur, QStringLiteral("Th-U 2001"));
+        Déplie(b.arbreVue(), méthode);
+        Clique(b.arbreVue(), Enfant(méthode, thU));
+        ASSERT_TRUE(b.panneau()->isVisible());
+        EXPECT_EQ(b.nom(4)->text(), thU);
+        EXPECT_TRUE(b.donnée(0)->isVisible());
+        EXPECT_EQ(b.nom(7)->text(), u"em = ");
+        EXPECT_EQ(b.donnée(0)->text(), u"15");
+        EXPECT_EQ(b.nom(8)->text(), u"ep = ");
+        EXPECT_EQ(b.donnée(1)->text(), u"20");
+        EXPECT_EQ(b.résultat()->text(), u"0.99");
+        QTest::mouseClick(b.bouton(0), Qt::LeftButton);
+    };
+    fenêtres.murs << [&](Frm_ParoiExtSelection& d) {
+        ClicDroit(d.grillePonts(), 1);
+        ClicDroit(d.grillePonts(), 1);
+        EXPECT_EQ(fenêtres.pontsMenés, 2);
+        EXPECT_EQ(d.pontsParoi().texte(1, 0), u"PI mur ITI");
+        EXPECT_EQ(d.pontsParoi().texte(2, 0), thU);
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+
+    // La feuille des coefficients U ouverte par le premier dialogue des parois, refermée
+    // sans rien choisir.
+    fenêtres.bibliothèques << [](Frm_Coefficient_U_Calcul& u) { u.close(); };
+
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.clic(1000, 0);
+    f.clic(500, 500, Qt::RightButton);
+    ASSERT_EQ(fenêtres.bibliothèquesMenées, 1);
+    ASSERT_EQ(fenêtres.mursMenés, 1);
+    ASSERT_EQ(fenêtres.pontsMenés, 2);
+
+    // La liste des ponts choisis : ψ et code de chaque pont retenu.
+    const Grille& choisis = f.étude.ouvertures.FeuillePontsChoisis;
+    EXPECT_EQ(choisis.texte(3, 13), u"0.92");
+    EXPECT_EQ(choisis.texte(3, 3), u"L9");
+    EXPECT_EQ(choisis.texte(3, 6), u"Plancher intermédiaire");
+    EXPECT_EQ(choisis.texte(5, 13), u"0.99");
+    EXPECT_EQ(choisis.texte(5, 1), thU + QStringLiteral(" : em = 15 ; ep =  : 20"));
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+}
