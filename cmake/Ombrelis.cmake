@@ -125,8 +125,8 @@ function(ombrelis_test nom)
     return()
   endif()
   if(A_UI)
-    # L'application Qt commune des tests de fenêtres, avec les traductions françaises de
-    # Qt (core_ui).
+    # L'application Qt commune des tests de fenêtres, avec la police des programmes et les
+    # traductions françaises de Qt (core_ui).
     list(APPEND A_SOURCES ${CMAKE_SOURCE_DIR}/tests/commun/environnement_qt.cpp)
     list(APPEND A_LIBS core_ui)
   endif()

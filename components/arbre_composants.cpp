@@ -1,9 +1,9 @@
 #include "components/arbre_composants.h"
 
-#include <QCollator>
+#include "core/ordre_francais.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -16,17 +16,10 @@ constexpr int ProfondeurMax = 32;
 // casse) ; `filtre` choisit dossiers, fichiers ou les deux.
 QFileInfoList entrées(const QString& dossier, QDir::Filters filtre)
 {
-    QFileInfoList liste = QDir(dossier).entryInfoList(filtre | QDir::NoDotAndDotDot, QDir::NoSort);
+    QFileInfoList liste = EntréesEnFrançais(QDir(dossier), {}, filtre, NombresDansLesNoms::CommeNombres);
     liste.erase(std::remove_if(liste.begin(), liste.end(),
                                [](const QFileInfo& f) { return f.fileName().startsWith(u'.'); }),
                 liste.end());
-    QCollator ordre{QLocale(QLocale::French, QLocale::France)};
-    ordre.setCaseSensitivity(Qt::CaseInsensitive);
-    ordre.setNumericMode(true);
-    std::stable_sort(liste.begin(), liste.end(), [&ordre](const QFileInfo& a, const QFileInfo& b) {
-        const int c = ordre.compare(a.fileName(), b.fileName());
-        return c != 0 ? c < 0 : a.fileName() < b.fileName();
-    });
     return liste;
 }
 

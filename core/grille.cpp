@@ -1,6 +1,7 @@
 #include "core/grille.h"
 
 #include "core/nombres.h"
+#include "core/ordre_francais.h"
 
 #include <algorithm>
 
@@ -396,16 +397,17 @@ void Grille::trie(int mode, int ligneDébut, int ligneFin, int colonneDébut, in
         }
         case TriGrille::TexteSansCasseCroissant:
         case TriGrille::TexteSansCasseDécroissant:
-            return a.compare(b, Qt::CaseInsensitive);
+            return CompareEnFrançais(a, b, Qt::CaseInsensitive);
         case TriGrille::TexteCroissant:
         case TriGrille::TexteDécroissant:
-            return a.compare(b, Qt::CaseSensitive);
+            return CompareEnFrançais(a, b, Qt::CaseSensitive);
         default: {
-            // Générique : deux nombres se comparent comme nombres, sinon comme textes.
+            // Générique : deux nombres se comparent comme nombres, sinon comme textes,
+            // dans l'ordre alphabétique français.
             double va = 0, vb = 0;
             if (EstNombre(a, &va) && EstNombre(b, &vb))
                 return va < vb ? -1 : (va > vb ? 1 : 0);
-            return a.compare(b, Qt::CaseInsensitive);
+            return CompareEnFrançais(a, b, Qt::CaseInsensitive);
         }
         }
     };

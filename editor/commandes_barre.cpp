@@ -286,12 +286,12 @@ void Commandes::texteMultiple()
     m_session.oublieObjetPointé();
 }
 
-// Zoom plus, zoom moins : la commande de dessin en cours reste armée ; les clics sont
-// pris par le canevas.
+// Zoom plus, zoom moins : la commande de dessin en cours reste armée, la ligne prise par
+// une rotation aussi ; les clics sont pris par le canevas.
 void Commandes::zoom(BoutonBarre bouton)
 {
     m_commande.ModeCurseur = bouton == ZoomPlus ? CurseurVue::ZoomAvant : CurseurVue::ZoomArrière;
-    m_é.sélection.vide();
+    m_session.vueChangée();
     m_commande.EtapeCoupeEtend = 0;
     m_port.Redessine();
     écritAide(bouton);

@@ -52,6 +52,14 @@ bool SessionÉditeur::Redessine()
     return true;
 }
 
+bool SessionÉditeur::couchePérimée() const
+{
+    if (!m_canevas || !m_canevas->montré())
+        return false;
+    const SurfaceDessin& couche = m_canevas->couchePlan();
+    return !m_couchePlan.àJour(m_plan, contexteRedessin(), couche.largeurTwips(), couche.hauteurTwips());
+}
+
 void SessionÉditeur::peintCoucheEnAttente()
 {
     if (m_coucheEnAttente && m_canevas && m_canevas->montré())

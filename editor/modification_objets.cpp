@@ -156,6 +156,10 @@ bool SessionÉditeur::déplacementDestination(double X, double Y)
 void SessionÉditeur::rotationLignePrise()
 {
     m_état.commande.EtapeRotation = 2;
+    // Le centre se choisit mieux de près : le zoom reste offert jusqu'au clic du centre,
+    // comme pour le point de base d'un déplacement.
+    for (BoutonBarre b : {ZoomPlus, ZoomMoins})
+        m_port.activeBouton(b, true);
     m_port.écritAide(QStringLiteral("2 - Choix du point de rotation."));
 }
 

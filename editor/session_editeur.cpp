@@ -96,6 +96,13 @@ void SessionÉditeur::oublieSélection()
     m_état.sélection.vide();
 }
 
+void SessionÉditeur::vueChangée()
+{
+    if (m_état.commande.EtapeRotation == 2)
+        return;
+    oublieSélection();
+}
+
 QString SessionÉditeur::SélectionCourante() const
 {
     return m_état.sélection.clé(m_plan.vue);

@@ -96,6 +96,10 @@ public:
     void oublieObjetPointé();
     // La sélection courante est oubliée (sa clé vidée).
     void oublieSélection();
+    // La vue change (zoom, défilement) : la sélection est oubliée, sauf la ligne qu'une
+    // rotation a prise et qu'elle garde jusqu'à sa fin (ses extrémités sont dans le plan,
+    // le changement de vue ne les déplace pas).
+    void vueChangée();
     // Le mode orthogonal passe à l'autre valeur ; vrai quand il est en service.
     bool basculeOrtho();
     // La clé texte de la sélection, dans la vue du moment (`SélectionCourante`).
@@ -276,6 +280,9 @@ public:
     void peintCoucheEnAttente();
     // Nombre de fois que la couche du plan a été peinte.
     int peinturesCouchePlan() const { return m_peinturesCouchePlan; }
+    // La couche du plan d'un canevas à l'écran ne montre plus le plan tel qu'il est (un
+    // dialogue l'a changé sans redessin) : le prochain `Redessine` la refera.
+    bool couchePérimée() const;
     // La couche du plan est à redessiner au prochain redessin (le canevas a été effacé ou
     // a changé de taille).
     void coucheAOublier()

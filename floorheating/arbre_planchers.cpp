@@ -1,5 +1,7 @@
 #include "floorheating/arbre_planchers.h"
 
+#include "core/ordre_francais.h"
+
 #include <QDir>
 
 namespace TextesArbre {
@@ -180,13 +182,11 @@ void ArbrePlanchers::construit(const QString& dossierBibliothèque)
         const QDir dossierPosition(bibliothèque.filePath(nomPosition));
         if (!dossierPosition.exists())
             continue;
-        const QStringList revêtements = dossierPosition.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                                  QDir::Name | QDir::IgnoreCase);
+        const QStringList revêtements = NomsEnFrançais(dossierPosition, {}, QDir::Dirs);
         for (const QString& revêtement : revêtements) {
             const IdNoeud idRevêtement = ajoute(idPosition, TextesArbre::PréfixeRevêtement + revêtement, revêtement);
             const QDir dossierRevêtement(dossierPosition.filePath(revêtement));
-            const QStringList fichiers = dossierRevêtement.entryList({QStringLiteral("*.txt")}, QDir::Files,
-                                                                     QDir::Name | QDir::IgnoreCase);
+            const QStringList fichiers = NomsEnFrançais(dossierRevêtement, {QStringLiteral("*.txt")}, QDir::Files);
             for (const QString& fichier : fichiers) {
                 const QString nom = fichier.left(fichier.size() - 4);
                 ajoute(idRevêtement, TextesArbre::PréfixePlancher + nom, nom);

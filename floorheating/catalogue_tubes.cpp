@@ -4,6 +4,7 @@
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
 #include "core/nombres.h"
+#include "core/ordre_francais.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,8 +63,7 @@ CatalogueTubes CatalogueTubes::charge(const QString& dossierTubes)
         c.m_erreurs << QStringLiteral("Le dossier des tubes « %1 » est introuvable.").arg(dossierTubes);
         return c;
     }
-    const QStringList noms = dossier.entryList({QStringLiteral("*.txt")}, QDir::Files,
-                                               QDir::Name | QDir::IgnoreCase);
+    const QStringList noms = NomsEnFrançais(dossier, {QStringLiteral("*.txt")}, QDir::Files);
     for (const QString& nom : noms) {
         const QString matière = nom.left(nom.size() - 4);
         QString contenu, erreur;

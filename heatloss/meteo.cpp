@@ -3,15 +3,13 @@
 #include "core/dossier_programme.h"
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
+#include "core/ordre_francais.h"
 #include "heatloss/brouillage_meteo.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTemporaryFile>
 
-#include <algorithm>
 #include <optional>
 
 namespace Météo {
@@ -45,9 +43,7 @@ Niveau niveauCommune(const QString& nom)
 
 void trie(QStringList* noms)
 {
-    QCollator ordre{QLocale(QLocale::French, QLocale::France)};
-    ordre.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(noms->begin(), noms->end(), ordre);
+    TrieEnFrançais(*noms);
 }
 
 // Chemin d'un dossier ou d'un fichier sous « Météo », chaque niveau vérifié : un simple

@@ -3,6 +3,7 @@
 #include "core/dossier_programme.h"
 #include "core/processus.h"
 #include "core/ui/messages_qt.h"
+#include "core/ui/police_application.h"
 #include "core/ui/traductions_qt.h"
 #include "launcher/ui/fenetre_lanceur.h"
 #include "launcher/ui/ouvreur_bureau.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vestrane"));
+    InstallePoliceApplication();
     // Les boîtes de dialogue, boutons et menus de Qt en français.
     InstalleTraductionsQt(application);
     QApplication::setDesktopFileName(QStringLiteral("vestrane"));

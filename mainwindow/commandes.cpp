@@ -89,7 +89,7 @@ void FenêtrePrincipale::BarreDéfilementChangée(bool horizontale, int valeur)
     else
         vue.DéfilementV = qint16(std::clamp(valeur, VuePlan::DéfilementVMax, VuePlan::DéfilementVMin));
     if (étude.plan.drapeaux.EtatTraitement != 1)
-        éditeur.oublieSélection();
+        éditeur.vueChangée();
     Redessine();
 }
 

@@ -9,6 +9,7 @@
 #include "core/image_fond.h"
 #include "mainwindow/ouverture_ligne_commande.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 const QString CommandesDessin::NomSansFichier = QStringLiteral("Dessin.vec");
@@ -39,6 +40,12 @@ const QString SuffixeDessin = QStringLiteral(".vec");
 bool FinitParVec(const QString& chemin)
 {
     return chemin.right(4).toLower() == SuffixeDessin;
+}
+
+// « \Dossiers » du dossier programme, où les dessins s'enregistrent.
+QString DossierDesDessins()
+{
+    return DossierProgramme::chemin(QStringLiteral("\\Dossiers"));
 }
 
 } // namespace
@@ -91,6 +98,7 @@ IssueCommandeDessin CommandesDessin::ouvrir()
     premierPas();
     DialogueFichier d;
     d.genre = DialogueFichier::Genre::Ouvrir;
+    d.dossierInitial = dossierDuDessin();
     d.filtre = QStringLiteral("Dessin (*.vec)|*.vec");
     d.indiceFiltre = 1;
     const std::optional<QString> chemin = m_dialogues.demande(d);
@@ -212,7 +220,7 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
         DialogueFichier d;
         d.genre = DialogueFichier::Genre::Enregistrer;
         d.titre = TitreVestranePoint;
-        d.dossierInitial = DossierProgramme::chemin(QStringLiteral("\\Dossiers"));
+        d.dossierInitial = DossierDesDessins();
         d.filtre = QStringLiteral("vec|*.vec");
         d.indiceFiltre = 1;
         d.confirmeRemplacement = true;
@@ -264,11 +272,24 @@ void CommandesDessin::nouveau()
     m_fenêtre.fixeAide(TextesDessin::AideNouveauDessin);
 }
 
+QString CommandesDessin::cheminDessinCourant() const
+{
+    return (m_nomFichierCourant == NomSansFichier && !m_cheminLigneCommande.isEmpty()) ? m_cheminLigneCommande
+                                                                                     : m_nomFichierCourant;
+}
+
+QString CommandesDessin::dossierDuDessin() const
+{
+    const QString chemin = cheminDessinCourant();
+    if (chemin.isEmpty() || chemin == NomSansFichier)
+        return DossierDesDessins();
+    const QFileInfo fichier(chemin);
+    return fichier.absoluteDir().exists() ? fichier.absolutePath() : DossierDesDessins();
+}
+
 QString CommandesDessin::nomSauvegardeAutomatique() const
 {
-    const QString source = (m_nomFichierCourant == NomSansFichier && !m_cheminLigneCommande.isEmpty())
-        ? m_cheminLigneCommande
-        : m_nomFichierCourant;
+    const QString source = cheminDessinCourant();
     const qsizetype séparateur = std::max(source.lastIndexOf(u'\\'), source.lastIndexOf(u'/'));
     const QString nom = source.mid(séparateur + 1);
     return DossierProgramme::nomSûr(nom) ? nom : NomSansFichier;

@@ -129,6 +129,12 @@ public:
 
 private:
     void premierPas();
+    // Le dessin courant : son fichier, celui de la ligne de commande tant qu'il n'a pas été
+    // enregistré, ou « Dessin.vec ».
+    QString cheminDessinCourant() const;
+    // Où s'ouvre le dialogue de « Charger un dessin » : le dossier du dessin courant, sinon
+    // « Dossiers » du dossier programme.
+    QString dossierDuDessin() const;
     IssueCommandeDessin ouvreChoisi(const QString& chemin);
     IssueCommandeDessin enregistreSous(bool demanderNom);
     IssueCommandeDessin charge(const QString& chemin, bool depuisLigneCommande);

@@ -9,6 +9,7 @@
 #include "mainwindow/compteur_demarrages.h"
 #include "mainwindow/dernier_site.h"
 #include "mainwindow/fichiers_reglages.h"
+#include "mainwindow/ouverture_ligne_commande.h"
 #include "sunpath/masques_lointains.h"
 
 void FenêtrePrincipale::démarre(const QString& ligneCommande)
@@ -63,13 +64,18 @@ void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrage
     état.NomFichierCourant = NomDessinSansFichier();
     état.barrePartiesParoiVisible = false;
 
-    if (démarrageProgramme) {
-        // Toute la ligne de commande, guillemets ôtés, est un seul nom de fichier.
-        QString nom = ligneCommande;
-        nom.remove(u'"');
-        if (!nom.trimmed().isEmpty())
-            fichier().OuvreSuiteDoubleClic(nom);
-    }
+    if (démarrageProgramme)
+        ouvreDessinLigneCommande(ligneCommande);
     annexes().créeRoseDesVents();
+    m_suivi.marque(étude);
+}
+
+void FenêtrePrincipale::ouvreDessinLigneCommande(const QString& ligneCommande)
+{
+    // Toute la ligne de commande, guillemets ôtés, est un seul nom de fichier.
+    const QString nom = CheminDessinLigneCommande(ligneCommande);
+    if (nom.isEmpty())
+        return;
+    fichier().OuvreSuiteDoubleClic(nom);
     m_suivi.marque(étude);
 }

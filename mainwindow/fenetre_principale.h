@@ -73,6 +73,9 @@ public:
     // La suite de démarrage ; `ligneCommande` n'est lue qu'au démarrage du programme
     // (`démarrageProgramme`), jamais pour un nouveau dessin.
     void Form_Load(const QString& ligneCommande, bool démarrageProgramme);
+    // L'ouverture du dessin nommé sur la ligne de commande (rien quand elle est vide) ;
+    // le dessin ouvert est tenu pour non modifié.
+    void ouvreDessinLigneCommande(const QString& ligneCommande);
     // Remise à zéro pour un nouveau dessin. Le plan doit avoir été vidé
     // (`IndiceObjetEnCours()` = 0) : elle ouvre l'emplacement du patron.
     void Init();

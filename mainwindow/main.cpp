@@ -4,6 +4,7 @@
 #include "mainwindow/etude.h"
 #include "core/processus.h"
 #include "core/ui/messages_qt.h"
+#include "core/ui/police_application.h"
 #include "core/ui/traductions_qt.h"
 #include "mainwindow/fichier_dessin_branche.h"
 #include "mainwindow/ouverture_ligne_commande.h"
@@ -12,12 +13,12 @@
 #include "mainwindow/ui/lecture_image_qt.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ombrelis"));
+    InstallePoliceApplication();
     // Les boîtes de dialogue, boutons et menus de Qt en français.
     InstalleTraductionsQt(application);
 
@@ -39,11 +40,7 @@ int main(int argc, char* argv[])
     FichierDessinBranche fichier(fenêtre.logique(), dialogues, lanceur);
     fenêtre.logique().brancheFichier(&fichier);
     fenêtre.logique().brancheImportImage(&dialogues, TailleImageQt);
-    fenêtre.démarre(ligneCommande);
-    // Agrandie ; sans gestionnaire de fenêtres, elle prend déjà toute la place de l'écran.
-    if (const QScreen* écran = QGuiApplication::primaryScreen())
-        fenêtre.setGeometry(écran->availableGeometry());
-    fenêtre.showMaximized();
+    fenêtre.lance(ligneCommande);
     const int code = application.exec();
     fenêtre.logique().brancheFichier(nullptr);
     fenêtre.logique().brancheImportImage(nullptr, {});

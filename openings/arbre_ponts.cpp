@@ -1,5 +1,7 @@
 #include "openings/arbre_ponts.h"
 
+#include "core/ordre_francais.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,9 +17,7 @@ void ArbrePonts::parcourt(const QString& dossier, int parent, int profondeur)
     // Une profondeur bornée garde la marche finie même devant une boucle de liens.
     if (profondeur > 16)
         return;
-    const QFileInfoList entrées =
-        QDir(dossier).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& e : entrées) {
+    for (const QFileInfo& e : EntréesEnFrançais(QDir(dossier), {}, QDir::AllEntries)) {
         const QString nom = e.fileName();
         if (nom.startsWith(u'.'))
             continue;

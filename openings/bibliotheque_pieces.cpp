@@ -4,6 +4,7 @@
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
 #include "core/nombres.h"
+#include "core/ordre_francais.h"
 #include "openings/port_bloc_fenetre.h"
 
 #include <algorithm>
@@ -213,7 +214,7 @@ void TriePièces(QList<QStringList>& lignes, int colonne, bool décroissant)
             return va < vb ? -1 : (va > vb ? 1 : 0);
         if (na != nb)
             return na ? -1 : 1;
-        return ta.compare(tb, Qt::CaseInsensitive);
+        return CompareEnFrançais(ta, tb);
     };
     std::stable_sort(lignes.begin(), lignes.end(), [&](const QStringList& a, const QStringList& b) {
         const int c = compare(a, b);

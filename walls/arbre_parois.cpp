@@ -1,5 +1,6 @@
 #include "walls/arbre_parois.h"
 
+#include "core/ordre_francais.h"
 #include "walls/feuille_u.h"
 #include "walls/marque_paroi.h"
 
@@ -39,18 +40,6 @@ int groupeDeNature(const QString& nature)
     return -1;
 }
 
-// Clé de tri alphabétique : sans casse ni accents, puis le texte lui-même.
-QString cléDeTri(const QString& texte)
-{
-    const QString décomposé = texte.normalized(QString::NormalizationForm_D);
-    QString clé;
-    clé.reserve(décomposé.size());
-    for (QChar c : décomposé)
-        if (c.category() != QChar::Mark_NonSpacing)
-            clé += c.toCaseFolded();
-    return clé;
-}
-
 } // namespace
 
 ArbreParois::ArbreParois(FeuilleU& feuille) : m_feuille(feuille) {}
@@ -73,10 +62,8 @@ QList<int> ArbreParois::enfants(int indice) const
         if (nœud(i).parent == indice && i != indice)
             e << i;
     if (indice != 1) {
-        std::stable_sort(e.begin(), e.end(), [this](int a, int b) {
-            const QString ca = cléDeTri(nœud(a).texte), cb = cléDeTri(nœud(b).texte);
-            return ca != cb ? ca < cb : nœud(a).texte < nœud(b).texte;
-        });
+        std::stable_sort(e.begin(), e.end(),
+                         [this](int a, int b) { return AvantEnFrançais(nœud(a).texte, nœud(b).texte); });
     }
     return e;
 }

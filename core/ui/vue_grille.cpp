@@ -3,6 +3,7 @@
 #include "core/nombres.h"
 #include "core/surface_dessin.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -27,7 +29,9 @@ QColor couleurQt(Couleur c)
     return QColor::fromRgb(CouleurRVB(c));
 }
 
-Qt::Alignment alignementQt(int code, const QString& texte)
+} // namespace
+
+Qt::Alignment AlignementTexteCellule(int code, const QString& texte)
 {
     switch (code) {
     case AlignementCellule::GaucheHaut: return Qt::AlignLeft | Qt::AlignTop;
@@ -44,7 +48,10 @@ Qt::Alignment alignementQt(int code, const QString& texte)
     }
 }
 
-} // namespace
+QRect RectangleTexteCellule(const QRect& cellule)
+{
+    return cellule.adjusted(2, 1, -(MargeTexteCellule - 2), -2);
+}
 
 VueGrille::VueGrille(Grille* grille, QWidget* parent)
     : QWidget(parent), m_grille(grille)
@@ -78,12 +85,14 @@ VueGrille::VueGrille(Grille* grille, QWidget* parent)
 void VueGrille::fixeGrille(Grille* grille)
 {
     m_grille = grille;
+    m_largeursÀJour = false;
     placeBarres();
     update();
 }
 
 void VueGrille::rafraîchit()
 {
+    m_largeursÀJour = false;
     if (m_grille && !m_grille->redessin)
         return;
     placeBarres();
@@ -96,6 +105,122 @@ QSize VueGrille::sizeHint() const
 }
 
 // --- Géométrie ---
+
+void VueGrille::fixeColonneAjustéeAuTexte(int colonne, bool oui)
+{
+    if (oui)
+        m_colonnesAuTexte.insert(colonne);
+    else
+        m_colonnesAuTexte.remove(colonne);
+    m_largeursÀJour = false;
+    placeBarres();
+    update();
+}
+
+int VueGrille::largeurTexte(const QString& texte, const FormatCellule& f) const
+{
+    const QString clé = f.police + QChar(1) + QString::number(f.taille) + QChar(1) + QChar(f.gras ? 'g' : '-')
+        + QChar(f.italique ? 'i' : '-');
+    auto m = m_mesures.find(clé);
+    if (m == m_mesures.end())
+        m = m_mesures.insert(clé, QFontMetricsF(PoliceCellule(f)));
+    return int(std::ceil(m->horizontalAdvance(texte))) + MargeTexteCellule;
+}
+
+void VueGrille::mesureColonnes() const
+{
+    m_largeursÀJour = true;
+    m_largeurs.clear();
+    if (!m_grille)
+        return;
+    const Grille& g = *m_grille;
+    m_largeurs.resize(g.colonnes());
+    m_largeursGrille.resize(g.colonnes());
+    for (int c = 0; c < g.colonnes(); ++c)
+        m_largeursGrille[c] = g.largeurColonne(c);
+    int élargissement = 0;
+    for (int c = 0; c < g.colonnes(); ++c) {
+        const int twips = g.largeurColonne(c);
+        int largeur = px(twips);
+        // Une colonne cachée le reste.
+        if (twips > 0) {
+            const bool auTexte = m_colonnesAuTexte.contains(c);
+            for (int l = 0; l < g.lignes(); ++l) {
+                if (g.hauteurLigne(l) <= 0)
+                    continue;
+                const QString& texte = g.texte(l, c);
+                if (texte.isEmpty() || (!auTexte && !TexteNumérique(texte)))
+                    continue;
+                const int voulue = largeurTexte(texte, g.format(l, c));
+                if (voulue <= largeur)
+                    continue;
+                // Une cellule fusionnée sur plusieurs colonnes a la place de toutes.
+                const Grille::Étendue e = g.étendue(l, c);
+                if (e.colonne1 != e.colonne2)
+                    continue;
+                largeur = voulue;
+            }
+        }
+        élargissement += largeur - px(twips);
+        m_largeurs[c] = largeur;
+    }
+    resserreColonnes(élargissement);
+}
+
+void VueGrille::resserreColonnes(int élargissement) const
+{
+    // Les colonnes tiennent dans la zone des cellules quand elles le peuvent : ce qui
+    // dépasse est pris aux colonnes qui ont le plus de place en trop, chacune gardant la
+    // place du plus long de ses textes ; une colonne vide d'une grille qui défile garde
+    // toute sa largeur. Sans défilement horizontal, tout ce qui dépasse
+    // (la place de la barre verticale, par exemple) ; avec lui, seulement ce que les
+    // colonnes élargies ont ajouté.
+    const Grille& g = *m_grille;
+    int excès = -zoneCellules().width();
+    for (int c = 0; c < g.colonnes(); ++c)
+        excès += m_largeurs[c];
+    if (g.barresDéfilement & 1)
+        excès = std::min(excès, élargissement);
+    if (excès <= 0)
+        return;
+    QList<std::pair<int, int>> enTrop; // (place en trop, colonne)
+    for (int c = 0; c < g.colonnes(); ++c) {
+        if (m_largeurs[c] <= 0)
+            continue;
+        // Une colonne vide (une colonne de saisie, par exemple) garde sa largeur quand la
+        // grille défile.
+        int besoin = (g.barresDéfilement & 1) ? 0 : 1;
+        for (int l = 0; l < g.lignes(); ++l) {
+            const QString& texte = g.texte(l, c);
+            if (!texte.isEmpty() && g.hauteurLigne(l) > 0) {
+                const Grille::Étendue e = g.étendue(l, c);
+                if (e.colonne1 == c && e.colonne2 == c)
+                    besoin = std::max(besoin, largeurTexte(texte, g.format(l, c)));
+            }
+        }
+        if (besoin > 0 && m_largeurs[c] > besoin)
+            enTrop.append({m_largeurs[c] - besoin, c});
+    }
+    std::sort(enTrop.begin(), enTrop.end(), std::greater<>());
+    for (const auto& [place, c] : enTrop) {
+        const int cédé = std::min(place, excès);
+        m_largeurs[c] -= cédé;
+        excès -= cédé;
+        if (excès <= 0)
+            break;
+    }
+}
+
+int VueGrille::largeurColonnePixels(int colonne) const
+{
+    if (!m_grille || colonne < 0 || colonne >= m_grille->colonnes())
+        return 0;
+    // Une largeur changée dans la grille sans `rafraîchit` se voit tout de suite.
+    if (!m_largeursÀJour || m_largeurs.size() != m_grille->colonnes()
+        || m_largeursGrille.value(colonne) != m_grille->largeurColonne(colonne))
+        mesureColonnes();
+    return m_largeurs[colonne];
+}
 
 QRect VueGrille::zoneCellules() const
 {
@@ -139,14 +264,14 @@ QList<VueGrille::Bande> VueGrille::bandesColonnes() const
     const int fin = zoneCellules().width();
     int x = 0;
     for (int c = 0; c < g.colonnesFixes(); ++c) {
-        const int t = px(g.largeurColonne(c));
+        const int t = largeurColonnePixels(c);
         if (t > 0) {
             bandes.append({c, x, t});
             x += t;
         }
     }
     for (int c = std::max(g.colonneGauche(), g.colonnesFixes()); c < g.colonnes() && x < fin; ++c) {
-        const int t = px(g.largeurColonne(c));
+        const int t = largeurColonnePixels(c);
         if (t > 0) {
             bandes.append({c, x, t});
             x += t;
@@ -183,18 +308,18 @@ int VueGrille::positionColonne(int colonne) const
     int x = 0;
     if (colonne < g.colonnesFixes()) {
         for (int c = 0; c < colonne; ++c)
-            x += px(g.largeurColonne(c));
+            x += largeurColonnePixels(c);
         return x;
     }
     for (int c = 0; c < g.colonnesFixes(); ++c)
-        x += px(g.largeurColonne(c));
+        x += largeurColonnePixels(c);
     const int gauche = std::max(g.colonneGauche(), g.colonnesFixes());
     if (colonne >= gauche) {
         for (int c = gauche; c < colonne; ++c)
-            x += px(g.largeurColonne(c));
+            x += largeurColonnePixels(c);
     } else {
         for (int c = colonne; c < gauche; ++c)
-            x -= px(g.largeurColonne(c));
+            x -= largeurColonnePixels(c);
     }
     return x;
 }
@@ -205,7 +330,7 @@ QRect VueGrille::rectangleCellule(int ligne, int colonne) const
         return {};
     const Grille& g = *m_grille;
     const int h = px(g.hauteurLigne(ligne));
-    const int l = px(g.largeurColonne(colonne));
+    const int l = largeurColonnePixels(colonne);
     if (h == 0 || l == 0)
         return {};
     if ((ligne >= g.lignesFixes() && ligne < std::max(g.ligneHaut(), g.lignesFixes()))
@@ -225,7 +350,7 @@ QRect VueGrille::rectangleÉtendue(int ligne, int colonne) const
     const Grille& g = *m_grille;
     const Grille::Étendue e = g.étendue(ligne, colonne);
     const int x1 = positionColonne(e.colonne1);
-    const int x2 = positionColonne(e.colonne2) + px(g.largeurColonne(e.colonne2));
+    const int x2 = positionColonne(e.colonne2) + largeurColonnePixels(e.colonne2);
     const int y1 = positionLigne(e.ligne1);
     const int y2 = positionLigne(e.ligne2) + px(g.hauteurLigne(e.ligne2));
     return QRect(x1, y1, x2 - x1, y2 - y1);
@@ -296,10 +421,10 @@ int VueGrille::colonneGaucheMax(int largeurZone) const
     const Grille& g = *m_grille;
     int disponible = largeurZone;
     for (int c = 0; c < g.colonnesFixes(); ++c)
-        disponible -= px(g.largeurColonne(c));
+        disponible -= largeurColonnePixels(c);
     int cumul = 0;
     for (int c = g.colonnes() - 1; c >= g.colonnesFixes(); --c) {
-        cumul += px(g.largeurColonne(c));
+        cumul += largeurColonnePixels(c);
         if (cumul > disponible)
             return std::min(c + 1, g.colonnes() - 1);
     }
@@ -325,10 +450,15 @@ void VueGrille::placeBarres()
                 && (colonneGaucheMax(largeur) > g.colonnesFixes() || g.colonneGauche() > g.colonnesFixes());
         }
     }
-    if (m_barreV->isVisibleTo(this) != v)
+    // La zone des cellules change avec les barres, et la dernière colonne avec elle.
+    if (m_barreV->isVisibleTo(this) != v) {
         m_barreV->setVisible(v);
-    if (m_barreH->isVisibleTo(this) != h)
+        m_largeursÀJour = false;
+    }
+    if (m_barreH->isVisibleTo(this) != h) {
         m_barreH->setVisible(h);
+        m_largeursÀJour = false;
+    }
     const QRect zone = zoneCellules();
     m_barreV->setGeometry(width() - ext, 0, ext, zone.height());
     m_barreH->setGeometry(0, height() - ext, zone.width(), ext);
@@ -384,12 +514,12 @@ void VueGrille::montreCellule(int ligne, int colonne)
         } else {
             int disponible = zone.width();
             for (int c = 0; c < g.colonnesFixes(); ++c)
-                disponible -= px(g.largeurColonne(c));
+                disponible -= largeurColonnePixels(c);
             int gauche = colonne;
-            int cumul = px(g.largeurColonne(colonne));
-            while (gauche - 1 >= g.colonnesFixes() && cumul + px(g.largeurColonne(gauche - 1)) <= disponible) {
+            int cumul = largeurColonnePixels(colonne);
+            while (gauche - 1 >= g.colonnesFixes() && cumul + largeurColonnePixels(gauche - 1) <= disponible) {
                 --gauche;
-                cumul += px(g.largeurColonne(gauche));
+                cumul += largeurColonnePixels(gauche);
             }
             if (gauche > g.colonneGauche())
                 g.fixeColonneGauche(gauche);
@@ -403,19 +533,40 @@ void VueGrille::montreCellule(int ligne, int colonne)
 
 // --- Dessin ---
 
+QFont PoliceCellule(const FormatCellule& f)
+{
+    QFont police(f.police);
+    // Points en pixels au même compte que les twips : 20 twips le point.
+    police.setPixelSize(std::max(1, qRound(f.taille * 20.0 / TwipsParPixel)));
+    police.setBold(f.gras);
+    police.setItalic(f.italique);
+    police.setUnderline(f.souligné);
+    police.setStrikeOut(f.barré);
+    return police;
+}
+
+bool TexteNumérique(const QString& texte)
+{
+    // Un premier caractère qui ne peut commencer un nombre écarte vite les textes.
+    const QString t = texte.trimmed();
+    if (t.isEmpty())
+        return false;
+    const QChar premier = t.front();
+    if (!premier.isDigit() && premier != '-' && premier != '+' && premier != '.' && premier != ',')
+        return false;
+    // Les milliers sont séparés par une espace insécable (masques « ###,##0 »).
+    QString sansMilliers = t;
+    sansMilliers.remove(QChar(0x00A0)).remove(QChar(0x202F)).remove(' ');
+    return EstNombre(sansMilliers);
+}
+
 const QFont& VueGrille::police(const FormatCellule& f)
 {
     const bool même = m_policePrête && f.police == m_formatPolice.police && f.taille == m_formatPolice.taille
         && f.gras == m_formatPolice.gras && f.italique == m_formatPolice.italique
         && f.souligné == m_formatPolice.souligné && f.barré == m_formatPolice.barré;
     if (!même) {
-        m_police = QFont(f.police);
-        // Points en pixels au même compte que les twips : 20 twips le point.
-        m_police.setPixelSize(std::max(1, qRound(f.taille * 20.0 / TwipsParPixel)));
-        m_police.setBold(f.gras);
-        m_police.setItalic(f.italique);
-        m_police.setUnderline(f.souligné);
-        m_police.setStrikeOut(f.barré);
+        m_police = PoliceCellule(f);
         m_formatPolice = f;
         m_policePrête = true;
     }
@@ -440,7 +591,7 @@ void VueGrille::dessineCellule(QPainter& p, const QRect& r, int ligne, int colon
     if (!texte.isEmpty()) {
         p.setFont(police(f));
         p.setPen(couleurQt(sélectionnée ? g.couleurTexteSélection : f.couleurTexte));
-        p.drawText(r.adjusted(2, 1, -3, -2), int(alignementQt(f.alignement, texte)), texte);
+        p.drawText(RectangleTexteCellule(r), int(AlignementTexteCellule(f.alignement, texte)), texte);
     }
     p.setPen(couleurQt(fixe ? couleurLignesFixes : couleurLignes));
     p.drawLine(r.right(), r.top(), r.right(), r.bottom());
@@ -532,6 +683,7 @@ void VueGrille::paintEvent(QPaintEvent*)
 
 void VueGrille::resizeEvent(QResizeEvent*)
 {
+    m_largeursÀJour = false;
     placeBarres();
 }
 

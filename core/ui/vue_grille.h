@@ -17,17 +17,43 @@
 // - La molette ne fait rien par défaut (elle passe au parent) : les fenêtres qui font
 //   défiler leur grille à la molette s'abonnent à ses événements (sous_classement.h)
 //   ou demandent le défilement ordinaire par `fixeDéfilementMolette`.
+// - Un nombre n'est jamais coupé : une colonne qui montre des nombres est au moins de sa
+//   largeur et s'élargit, à l'écran seulement, au plus large nombre qu'elle montre (la
+//   largeur gardée dans la grille ne change pas). Une colonne peut aussi s'élargir au plus
+//   long de ses textes (`fixeColonneAjustéeAuTexte`), pour les noms. Les colonnes
+//   qui ont de la place en trop la cèdent pour que la grille tienne dans la vue : sans
+//   défilement horizontal, tout ce qui dépasse (la place de la barre verticale) ; avec
+//   lui, ce que les colonnes élargies ont ajouté. Chacune garde la place de ses textes.
 // Seules les cellules visibles sont dessinées.
 
 #include "core/couleurs.h"
 #include "core/grille.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QList>
 #include <QWidget>
 
 class QScrollBar;
+
+// Marge, en pixels, entre le texte d'une cellule et ses bords gauche et droit.
+constexpr int MargeTexteCellule = 5;
+
+// Police d'une cellule d'après son format (la taille en points, 20 twips le point).
+QFont PoliceCellule(const FormatCellule& f);
+
+// Alignement du texte d'une cellule d'après le code d'alignement de son format (le code
+// général met les nombres à droite, le reste à gauche).
+Qt::Alignment AlignementTexteCellule(int code, const QString& texte);
+
+// Rectangle où s'écrit le texte d'une cellule.
+QRect RectangleTexteCellule(const QRect& cellule);
+
+// Le texte est-il un nombre, milliers séparés ou non (« 1 550 », « -0.0150 ») ?
+bool TexteNumérique(const QString& texte);
 
 class VueGrille : public QWidget {
     Q_OBJECT
@@ -48,6 +74,11 @@ public:
     QRect rectangleCellule(int ligne, int colonne) const;
     // Rectangle de l'étendue fusionnée de la cellule.
     QRect rectangleÉtendue(int ligne, int colonne) const;
+    // Largeur montrée de la colonne : sa largeur, ou plus quand un nombre (ou un texte,
+    // pour une colonne ajustée au texte) la dépasse ; 0 pour une colonne cachée.
+    int largeurColonnePixels(int colonne) const;
+    // La colonne s'élargit aussi au plus long de ses textes.
+    void fixeColonneAjustéeAuTexte(int colonne, bool oui = true);
     // Cellule sous un point de la vue ; faux hors des cellules.
     bool celluleEn(const QPoint& point, int* ligne, int* colonne) const;
     // Pose `widget` (un éditeur) exactement sur la cellule et le met au premier plan ;
@@ -123,6 +154,9 @@ private:
     void dessineCellule(QPainter& p, const QRect& r, int ligne, int colonne, const Grille::Étendue& e);
     const QFont& police(const FormatCellule& f);
     void changeCellule(int ligne, int colonne, bool étend);
+    void mesureColonnes() const;
+    void resserreColonnes(int élargissement) const;
+    int largeurTexte(const QString& texte, const FormatCellule& f) const;
     void noteSouris(const QPoint& p);
     // Pose `widget` sur le rectangle `r` de la vue et le met au premier plan.
     void pose(QWidget* widget, const QRect& r) const;
@@ -139,4 +173,10 @@ private:
     QFont m_police;
     FormatCellule m_formatPolice;
     bool m_policePrête = false;
+    // Largeurs montrées des colonnes, mesurées après chaque changement de la grille.
+    QSet<int> m_colonnesAuTexte;
+    mutable QList<int> m_largeurs;
+    mutable QList<int> m_largeursGrille; // largeurs de la grille, en twips, à la mesure
+    mutable bool m_largeursÀJour = false;
+    mutable QHash<QString, QFontMetricsF> m_mesures;
 };

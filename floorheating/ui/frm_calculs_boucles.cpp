@@ -72,6 +72,8 @@ Frm_CalculsBoucles::Frm_CalculsBoucles(RésultatsCalculBoucles résultats, QWidg
     for (int D = 0; D < m_résultats.feuilles.size(); ++D)
         ajoute(m_résultats.feuilles[D], m_résultats.légendes.value(D));
     ajoute(m_résultats.récapitulation, TextesBoucles::Récapitulation);
+    // Les noms des locaux de la récapitulation se lisent entiers.
+    m_vues.last()->fixeColonneAjustéeAuTexte(1);
     m_onglets->setCurrentIndex(m_onglets->count() - 1);
     m_aide->setPlainText(m_résultats.aide);
     QPalette p = m_aide->palette();

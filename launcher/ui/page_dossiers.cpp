@@ -1,6 +1,7 @@
 #include "launcher/ui/page_dossiers.h"
 
 #include "core/dossier_programme.h"
+#include "core/ordre_francais.h"
 #include "launcher/codes_touches.h"
 #include "launcher/ui/twips.h"
 
@@ -153,7 +154,7 @@ void PageDossiers::listeFichiers()
     m_fichiers->clear();
     if (m_dossier.isEmpty())
         return;
-    m_fichiers->addItems(QDir(m_dossier).entryList(m_motifs, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase));
+    m_fichiers->addItems(NomsEnFrançais(QDir(m_dossier), m_motifs, QDir::Files | QDir::Hidden));
 }
 
 void PageDossiers::entréeOnglet()

@@ -5,7 +5,14 @@
 
 std::optional<QString> DemandeFichierQt::demande(DialogueFichier d)
 {
-    QFileDialog boîte(m_parent, d.titre, d.dossierInitial);
+    // Le dossier de départ existe avant que le dialogue ne le lise : un chemin qui n'existe
+    // pas serait pris pour un nom de fichier, tapé dans la boîte du nom, dans le dossier
+    // au-dessus.
+    if (!d.dossierInitial.isEmpty())
+        QDir().mkpath(d.dossierInitial);
+    QFileDialog boîte(m_parent, d.titre);
+    if (!d.dossierInitial.isEmpty())
+        boîte.setDirectory(d.dossierInitial);
     const QStringList filtres = d.filtreQt().split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     boîte.setNameFilters(filtres);
     if (d.indiceFiltre >= 1 && d.indiceFiltre <= filtres.size())
@@ -13,8 +20,6 @@ std::optional<QString> DemandeFichierQt::demande(DialogueFichier d)
     if (d.genre == DialogueFichier::Genre::Enregistrer) {
         boîte.setAcceptMode(QFileDialog::AcceptSave);
         boîte.setFileMode(QFileDialog::AnyFile);
-        if (!d.dossierInitial.isEmpty())
-            QDir().mkpath(d.dossierInitial);
     } else {
         boîte.setAcceptMode(QFileDialog::AcceptOpen);
         boîte.setFileMode(QFileDialog::ExistingFile);

@@ -18,6 +18,7 @@
 #include "heatloss/ui/frm_site_etude.h"
 #include "mainwindow/dernier_site.h"
 #include "mainwindow/disposition.h"
+#include "mainwindow/ouverture_ligne_commande.h"
 #include "mainwindow/ui/annexes_qt.h"
 #include "mainwindow/ui/icones.h"
 
@@ -35,6 +36,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -177,6 +180,30 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
         if (const std::optional<BoutonBarre> bouton = BoutonDIndice(indice))
             m_logique.éditeur.Command1_Click(*bouton);
     });
+    qApp->installEventFilter(this);
+}
+
+bool Frm_Principale::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::Hide && objet != this) {
+        if (const auto* w = qobject_cast<const QWidget*>(objet); w && w->isWindow() && w->isModal())
+            m_modaleRefermée = true;
+    }
+    return QMainWindow::eventFilter(objet, e);
+}
+
+void Frm_Principale::redessineAprèsModale()
+{
+    // Le gestionnaire qui a ouvert la fenêtre modale n'a fini qu'à l'actualisation qui le
+    // termine : une fenêtre modale encore ouverte, ou la minuterie qui passe entre la
+    // fermeture et la fin du gestionnaire, laissent le redessin à cette actualisation.
+    if (!m_modaleRefermée || m_minuterieEnCours || QApplication::activeModalWidget())
+        return;
+    if (m_logique.éditeur.couchePérimée())
+        m_logique.Redessine();
+    // Un redessin refusé pendant un traitement du programme est repris à l'actualisation
+    // suivante.
+    m_modaleRefermée = m_logique.éditeur.couchePérimée();
 }
 
 Frm_ParoiExtSelection& Frm_Principale::dialogueParoi()
@@ -215,7 +242,15 @@ void Frm_Principale::brancheCanevas()
     m_logique.brancheCanevas(&m_canevas->surface());
     m_canevasÉditeur = std::make_unique<CanevasÉditeurQt>(m_canevas->calques(), m_canevas);
     éditeur.brancheCanevas(m_canevasÉditeur.get());
-    m_canevas->avantPeinture([&éditeur] { éditeur.peintCoucheEnAttente(); });
+    m_canevas->avantPeinture([this, &éditeur] {
+        éditeur.peintCoucheEnAttente();
+        // La fenêtre se peint à l'écran pour la première fois : le dessin de la ligne de
+        // commande s'ouvre maintenant, ses messages par-dessus elle.
+        if (m_dessinÀOuvrir && !m_ouverturePrévue) {
+            m_ouverturePrévue = true;
+            QTimer::singleShot(0, this, [this] { ouvreDessinEnAttente(); });
+        }
+    });
     m_logique.brancheMesureBoîte([this](const QString& texte) {
         return QFontMetricsF(m_text2->font()).horizontalAdvance(texte) * TwipsParPixel;
     });
@@ -269,6 +304,7 @@ void Frm_Principale::brancheCanevas()
 
 Frm_Principale::~Frm_Principale()
 {
+    qApp->removeEventFilter(this);
     m_logique.brancheAnnexes(nullptr);
     m_logique.éditeur.brancheFenêtres(nullptr);
     m_logique.éditeur.brancheCanevas(nullptr);
@@ -536,6 +572,7 @@ void Frm_Principale::construit()
     // La minuterie ne change d'ordinaire rien de ce que la fenêtre montre ; seul l'échec
     // d'une sauvegarde automatique, dit dans la boîte d'aide, demande une actualisation.
     connect(m_minuterie, &QTimer::timeout, this, [this] {
+        const QScopedValueRollback<bool> minuterie(m_minuterieEnCours, true);
         const QString aide = m_logique.état.texteAide;
         m_logique.Timer1_Timer();
         if (m_logique.état.texteAide != aide)
@@ -571,6 +608,28 @@ void Frm_Principale::démarre(const QString& ligneCommande)
     actualise();
 }
 
+void Frm_Principale::lance(const QString& ligneCommande)
+{
+    démarre(QString());
+    if (!CheminDessinLigneCommande(ligneCommande).isEmpty())
+        m_dessinÀOuvrir = ligneCommande;
+    // Agrandie ; sans gestionnaire de fenêtres, elle prend déjà toute la place de l'écran.
+    if (const QScreen* écran = QGuiApplication::primaryScreen())
+        setGeometry(écran->availableGeometry());
+    showMaximized();
+}
+
+void Frm_Principale::ouvreDessinEnAttente()
+{
+    if (!m_dessinÀOuvrir)
+        return;
+    const QString ligneCommande = *m_dessinÀOuvrir;
+    m_dessinÀOuvrir.reset();
+    m_logique.ouvreDessinLigneCommande(ligneCommande);
+    redessine();
+    actualise();
+}
+
 int Frm_Principale::valeurBarre(bool horizontale, int position)
 {
     return horizontale ? VuePlan::DéfilementHMin - position : VuePlan::DéfilementVMin - position;
@@ -598,12 +657,7 @@ void Frm_Principale::actualise()
     m_check2->setChecked(s.RadiateurCoché);
     m_check2->setEnabled(s.RadiateurActif);
 
-    QString aide = s.texteAide;
-    aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // Une fois ouverte à la saisie, la boîte garde ce que l'utilisateur y tape.
-    const bool saisieEnCours = s.aideModifiable && !m_aide->isReadOnly();
-    if (!saisieEnCours && m_aide->toPlainText() != aide)
-        m_aide->setPlainText(aide);
+    montreAide();
     const QColor interface = CouleurQt(étude.plan.communs.couleurInterface());
     QPalette pa = m_aide->palette();
     pa.setColor(QPalette::Base, interface);
@@ -644,6 +698,7 @@ void Frm_Principale::actualise()
 
 void Frm_Principale::actualiseÉditeur()
 {
+    redessineAprèsModale();
     const ÉtatFenêtrePrincipale& s = m_logique.état;
     const ÉtatÉditeur& é = m_logique.éditeur.état();
     const Etude& étude = m_logique.étude;
@@ -664,10 +719,7 @@ void Frm_Principale::actualiseÉditeur()
         m_barreMontrée = barre;
     }
 
-    QString aide = s.texteAide;
-    aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (m_aide->toPlainText() != aide)
-        m_aide->setPlainText(aide);
+    montreAide();
     if (m_ortho->font().bold() != (é.ModeOrtho == 1)) {
         QFont fo = m_ortho->font();
         fo.setBold(é.ModeOrtho == 1);
@@ -727,6 +779,20 @@ void Frm_Principale::actualiseÉditeur()
         m_focusMontré = FocusÉditeur::Boîte;
     }
     m_actualisation = actualisation;
+}
+
+void Frm_Principale::montreAide()
+{
+    const ÉtatFenêtrePrincipale& s = m_logique.état;
+    // Une fois ouverte à la saisie (l'angle d'une rotation), la boîte garde ce que
+    // l'utilisateur y tape : ni l'actualisation qui suit chaque événement ni celle de la
+    // minuterie n'y remettent le texte de l'aide.
+    if (s.aideModifiable && !m_aide->isReadOnly())
+        return;
+    QString aide = s.texteAide;
+    aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (m_aide->toPlainText() != aide)
+        m_aide->setPlainText(aide);
 }
 
 void Frm_Principale::resizeEvent(QResizeEvent* e)

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 class Etude;
 class Frm_Coefficient_U_Calcul;
@@ -53,6 +54,12 @@ public:
     // Démarrage du programme (suite de démarrage, dessin de la ligne de commande), puis
     // l'état montré.
     void démarre(const QString& ligneCommande);
+    // Le lancement du programme : la suite de démarrage, la fenêtre montrée agrandie,
+    // puis, dès qu'elle s'est peinte à l'écran, le dessin de la ligne de commande (un
+    // message de lecture vient par-dessus elle, non sur un écran encore vide).
+    void lance(const QString& ligneCommande);
+    // Le dessin de la ligne de commande attend encore que la fenêtre se peigne.
+    bool dessinEnAttente() const { return m_dessinÀOuvrir.has_value(); }
     // Règle les contrôles sur l'état de la logique.
     void actualise();
     // Règle ce qu'un événement du canevas peut changer (barre, aide, boîte flottante,
@@ -103,6 +110,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // Voit se refermer les fenêtres modales de tout le programme.
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void construit();
@@ -110,6 +119,12 @@ private:
     void clicBarre(int indice);
     void clicFichier(BoutonFichier bouton);
     void barreChangée(bool horizontale, int position);
+    // Le texte de l'aide dans sa boîte, sauf pendant une saisie dans la boîte.
+    void montreAide();
+    void ouvreDessinEnAttente();
+    // Après la fermeture d'une fenêtre modale, le plan qu'elle a changé est redessiné
+    // tout de suite, sans attendre que le pointeur bouge sur le canevas.
+    void redessineAprèsModale();
     void redessine();
     void brancheCanevas();
 
@@ -124,6 +139,13 @@ private:
     std::unique_ptr<FenêtresÉditeurQt> m_fenêtresÉditeur;
     bool m_fin = false;
     bool m_actualisation = false;
+    // Une fenêtre modale s'est refermée depuis la dernière actualisation ; la minuterie
+    // est en train de passer.
+    bool m_modaleRefermée = false;
+    bool m_minuterieEnCours = false;
+    // La ligne de commande du lancement, tant que son dessin attend la première peinture.
+    std::optional<QString> m_dessinÀOuvrir;
+    bool m_ouverturePrévue = false;
 
     QWidget* m_centre = nullptr;
     ZoneDessin* m_canevas = nullptr;

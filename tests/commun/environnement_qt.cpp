@@ -1,7 +1,8 @@
 // Application Qt commune aux tests des fenêtres (plate-forme hors écran), créée avant le
-// premier test et détruite après le dernier, avec les traductions françaises de Qt comme
-// dans les programmes.
+// premier test et détruite après le dernier, avec la police des fenêtres et les
+// traductions françaises de Qt comme dans les programmes.
 
+#include "core/ui/police_application.h"
 #include "core/ui/traductions_qt.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ public:
         static char nom[] = "tests";
         static char* argv[] = {nom, nullptr};
         m_application = std::make_unique<QApplication>(argc, argv);
+        InstallePoliceApplication();
         InstalleTraductionsQt(*m_application);
     }
     void TearDown() override { m_application.reset(); }

@@ -123,11 +123,13 @@ inline void DessineUnMur(ModèlePlan& plan, double longueur = 100)
 }
 
 // Les vraies commandes du fichier de dessin, branchées sur la fenêtre principale le temps
-// de l'essai : ses dialogues de fichier répondent comme l'essai le prévoit, aucun
-// programme voisin ne démarre.
+// de l'essai : ses dialogues de fichier répondent comme l'essai le prévoit (ou ce sont les
+// vrais dialogues donnés), aucun programme voisin ne démarre.
 class FichierDessinEssai {
 public:
-    explicit FichierDessinEssai(FenêtrePrincipale& fenêtre) : m_fenêtre(fenêtre), m_fichier(fenêtre, dialogues, m_lanceur)
+    explicit FichierDessinEssai(FenêtrePrincipale& fenêtre) : FichierDessinEssai(fenêtre, dialogues) {}
+    FichierDessinEssai(FenêtrePrincipale& fenêtre, DemandeFichier& demande)
+        : m_fenêtre(fenêtre), m_fichier(fenêtre, demande, m_lanceur)
     {
         m_fenêtre.brancheFichier(&m_fichier);
     }

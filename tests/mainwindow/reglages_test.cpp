@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "core/grille.h"
 #include "core/messages.h"
+#include "core/ordre_francais.h"
 #include "core/parametrage.h"
 #include "mainwindow/fichiers_reglages.h"
 #include "mainwindow/reglages.h"
@@ -181,7 +182,8 @@ TEST(Parametrage, EtancheiteALAir)
 TEST(Parametrage, ListeDesLocaux)
 {
     DossierEssai dossier;
-    // Le fichier livré se lit sans message, rangé, suivi d'une ligne vide.
+    // Le fichier livré se lit sans message, rangé dans l'ordre alphabétique français,
+    // suivi d'une ligne vide.
     Paramétrage p;
     MessagesScriptés messages;
     InitialiseParamétrage(p, messages);
@@ -191,7 +193,7 @@ TEST(Parametrage, ListeDesLocaux)
     EXPECT_EQ(g.texte(1, 0), QStringLiteral("Buanderie"));
     EXPECT_EQ(g.texte(g.lignes() - 1, 0), QString());
     for (int l = 2; l < g.lignes() - 1; ++l)
-        EXPECT_LT(g.texte(l - 1, 0).compare(g.texte(l, 0), Qt::CaseInsensitive), 0);
+        EXPECT_LT(CompareEnFrançais(g.texte(l - 1, 0), g.texte(l, 0)), 0) << l;
 
     // Entrée sur la dernière ligne en ajoute une ; ailleurs, rien.
     Grille locaux = p.FeuilleLocaux;

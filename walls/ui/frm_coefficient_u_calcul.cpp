@@ -209,6 +209,9 @@ void Frm_Coefficient_U_Calcul::construit()
 
     m_grille = new VueGrille(&m_feuille.grille, this);
     m_grille->setObjectName(QStringLiteral("MSHFlexGrid"));
+    // Les noms des parois et des composants se lisent entiers.
+    m_grille->fixeColonneAjustéeAuTexte(1);
+    m_grille->fixeColonneAjustéeAuTexte(6);
     m_grille->couleurLignes = Couleurs::SystèmeBouton;
     m_grille->couleurLignesFixes = Couleurs::SystèmeBouton;
     m_grille->installEventFilter(this);
@@ -430,7 +433,11 @@ bool Frm_Coefficient_U_Calcul::eventFilter(QObject* objet, QEvent* e)
         const auto* souris = static_cast<QMouseEvent*>(e);
         if (souris->modifiers() != Qt::ShiftModifier) {
             const QPointF p = souris->position();
-            const int colonne = ColonneAide(m_feuille.grille, qRound(p.x() * TwipsParPixel));
+            // La colonne montrée sous le pointeur : la vue élargit les colonnes dont un
+            // nombre ou un nom dépasse, les largeurs de la feuille ne la donnent plus.
+            int ligneVue = -1, colonneVue = -1;
+            m_grille->celluleEn(p.toPoint(), &ligneVue, &colonneVue);
+            const int colonne = colonneVue >= 1 && colonneVue <= 11 ? colonneVue : -1;
             if (colonne >= 0) {
                 const int ligne = LigneAide(m_feuille.grille, qRound(p.y() * TwipsParPixel));
                 montreAide(TexteAideColonne(m_feuille.grille, colonne, ligne));

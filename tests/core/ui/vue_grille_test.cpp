@@ -4,6 +4,7 @@
 #include "commun/application_test.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -314,3 +315,68 @@ TEST(VueGrille, MoletteParAbonnementOuDéfilementOrdinaire)
 }
 
 } // namespace
+
+// Largeurs montrées des colonnes : un nombre plus large que sa colonne l'élargit à
+// l'écran (la grille garde sa largeur), un texte non plus sauf dans une colonne ajustée
+// au texte ; une colonne cachée le reste ; sans défilement horizontal, les colonnes
+// cèdent leur place en trop pour tenir dans la vue ; avec lui, une colonne vide garde la
+// sienne.
+TEST(VueGrille, LargeursMontreesDesColonnes)
+{
+    ApplicationDeTest();
+    struct Cas {
+        const char* quoi;
+        QString texte;           // écrit en (1, 1)
+        int largeurTwips;        // de la colonne 1
+        bool ajustéeAuTexte;     // colonne 1 ajustée au texte
+        int barres;              // barresDéfilement de la grille
+        bool élargie;            // la colonne 1 montrée est plus large que sa largeur
+    };
+    const QString long_ = QStringLiteral("Mur en blocs creux de béton 20 cm, doublage laine minérale");
+    const QList<Cas> cas = {
+        {"nombre qui tient", QStringLiteral("0.45"), 900, false, 3, false},
+        {"nombre coupé", QStringLiteral("123456789.0150"), 300, false, 3, true},
+        {"milliers séparés", QStringLiteral("1\u00A0234\u00A0567\u00A0890"), 300, false, 3, true},
+        {"texte non ajusté", long_, 300, false, 3, false},
+        {"texte ajusté", long_, 300, true, 3, true},
+        {"colonne cachée", QStringLiteral("123456789.0150"), 0, false, 3, false},
+        {"verticale seule : la place en trop est cédée", QStringLiteral("12.5"), 3000, false, 2, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Grille g(40, 3, 1, 0);
+        g.barresDéfilement = c.barres;
+        g.fixeLargeurColonne(0, 900);
+        g.fixeLargeurColonne(1, c.largeurTwips);
+        g.fixeLargeurColonne(2, 900);
+        g.fixeTexte(1, 1, c.texte);
+        g.fixeTexte(2, 2, QStringLiteral("Valeur"));
+        VueGrille vue(&g);
+        vue.fixeColonneAjustéeAuTexte(1, c.ajustéeAuTexte);
+        vue.resize(250, 200); // la barre verticale prend sa place : 40 lignes ne tiennent pas
+        vue.show();
+        vue.rafraîchit();
+        const int largeur = vue.largeurColonnePixels(1);
+        const int voulue = QFontMetrics(PoliceCellule(g.format(1, 1))).horizontalAdvance(c.texte) + MargeTexteCellule;
+        EXPECT_EQ(g.largeurColonne(1), c.largeurTwips) << "la grille garde sa largeur";
+        if (c.largeurTwips == 0) {
+            EXPECT_EQ(largeur, 0);
+        } else if (c.élargie) {
+            EXPECT_GE(largeur, voulue);
+        } else {
+            EXPECT_LE(largeur, qRound(c.largeurTwips / 15.0));
+        }
+        const int total = vue.largeurColonnePixels(0) + largeur + vue.largeurColonnePixels(2);
+        if (c.barres == 2) {
+            EXPECT_LE(total, vue.zoneCellules().width()) << "sans défilement horizontal, tout tient";
+        }
+        // Le rectangle de la cellule suit la largeur montrée.
+        if (largeur > 0) {
+            EXPECT_EQ(vue.rectangleCellule(1, 1).width(), largeur);
+        }
+        // Une colonne vide d'une grille qui défile garde sa largeur.
+        if (c.barres == 3) {
+            EXPECT_EQ(vue.largeurColonnePixels(0), 60);
+        }
+    }
+}

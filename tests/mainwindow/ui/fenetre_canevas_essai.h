@@ -4,8 +4,9 @@
 // unités du plan ; le point (0, 0) du plan tombe en (900, 900) twips sur le canevas), et
 // menée à la souris et au clavier. Les vraies commandes du fichier de dessin lui sont
 // branchées ; leurs dialogues de fichier répondent ce que l'essai prévoit
-// (`fichier.dialogues`). Les fenêtres modales qui s'ouvrent sont menées par `MèneDialogues`
-// (mene_dialogues.h).
+// (`fichier.dialogues`). Un dessin donné (le contenu d'un fichier « .vec ») est écrit dans
+// le dossier programme et ouvert au démarrage, comme un dessin de la ligne de commande. Les
+// fenêtres modales qui s'ouvrent sont menées par `MèneDialogues` (mene_dialogues.h).
 
 #include "../doublures.h"
 #include "../dossier_essai.h"
@@ -37,8 +38,10 @@ struct FenêtreCanevasEssai {
     Frm_Principale fenêtre{étude, messages};
     FichierDessinEssai fichier{fenêtre.logique()};
     // `prépare` complète le dossier programme avant le démarrage (un dernier site, par
-    // exemple) ; il garde un compteur de démarrages qui n'appelle pas l'accueil.
-    explicit FenêtreCanevasEssai(const std::function<void(DossierEssai&)>& prépare = {})
+    // exemple) ; il garde un compteur de démarrages qui n'appelle pas l'accueil. Un
+    // `dessin` donné est ouvert au démarrage.
+    explicit FenêtreCanevasEssai(const std::function<void(DossierEssai&)>& prépare = {},
+                                 const QByteArray& dessin = {})
     {
         // Pas de fenêtre d'accueil.
         QByteArray octets = dossier.lit(QStringLiteral("Dideveraviva.ini"));
@@ -47,7 +50,9 @@ struct FenêtreCanevasEssai {
         dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
         if (prépare)
             prépare(dossier);
-        fenêtre.démarre(QString());
+        if (!dessin.isEmpty())
+            dossier.écritOctets(QStringLiteral("dessin.vec"), dessin);
+        fenêtre.démarre(dessin.isEmpty() ? QString() : dossier.chemin(QStringLiteral("dessin.vec")));
         fenêtre.resize(1440, 900);
         fenêtre.show();
         QApplication::setActiveWindow(&fenêtre);

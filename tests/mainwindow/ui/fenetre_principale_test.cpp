@@ -125,8 +125,8 @@ TEST(FenetrePrincipale, CaptureEtBarreDOutils)
     EXPECT_LT(paramétrage->y(), quitter->y());
 }
 
-// Le programme lancé avec un dessin sur la ligne de commande, comme `main` le fait :
-// chargé avant que la fenêtre ne se montre, puis la fenêtre agrandie. Le plan n'est peint
+// Le programme démarré avec un dessin sur la ligne de commande (`démarre`) : chargé avant
+// que la fenêtre ne se montre, puis la fenêtre agrandie. Le plan n'est peint
 // qu'une fois, à la taille finale du canevas, et c'est le dessin qu'un redessin fait.
 TEST(FenetrePrincipale, DemarrageAvecUnDessinPeintUneFois)
 {

@@ -54,6 +54,9 @@ public:
     QString distanceMer;
     int mursMenés = 0, piècesMenées = 0, tubesMenés = 0, planchersMenés = 0, résultatsMenés = 0;
     int bibliothèquesMenées = 0, pertesMenées = 0, distancesMenées = 0;
+    // Une fenêtre d'un autre genre (boîte de message, dialogue de fichier…) : ce geste, qui
+    // dit s'il l'a prise.
+    std::function<bool(QWidget&)> autre;
     // Titres (ou textes) des fenêtres sans geste prévu.
     QStringList autres;
 
@@ -122,6 +125,7 @@ private:
         } else if (auto* t = qobject_cast<DialogueProvisoire*>(modal)) {
             autres << t->texte();
             t->accept();
+        } else if (autre && autre(*modal)) {
         } else {
             autres << modal->windowTitle();
             modal->close();

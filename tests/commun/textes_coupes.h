@@ -1,0 +1,340 @@
+#pragma once
+// Les textes qu'une fenêtre montre coupés : chaque légende visible (étiquette, bouton,
+// case à cocher, option, titre de cadre, onglet, en-tête de liste, texte courant d'une
+// liste déroulante, ouverte ou non, ou d'une boîte de texte) et chaque cellule écrite
+// de ses grilles,
+// mesurés avec la police du contrôle contre la place que le contrôle leur
+// donne (la partie de sa boîte que ses parents laissent voir).
+
+#include "core/grille.h"
+#include "core/ui/vue_grille.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <algorithm>
+
+struct TexteCoupé {
+    QString contrôle; // chemin des noms d'objets depuis la fenêtre, et la classe du contrôle
+    QString texte;
+    int largeur = 0; // du texte, en pixels
+    int place = 0;   // que le contrôle lui laisse
+};
+
+inline QString TexteTexteCoupé(const TexteCoupé& t)
+{
+    return QStringLiteral("%1 : « %2 » (%3 px pour %4 px)").arg(t.contrôle, t.texte).arg(t.largeur).arg(t.place);
+}
+
+namespace textes_coupes {
+
+inline QString nomContrôle(const QWidget* w, const QWidget* fenêtre)
+{
+    QStringList noms;
+    for (const QWidget* p = w; p && p != fenêtre; p = p->parentWidget())
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
+            noms.prepend(p->objectName());
+    return noms.join(u'/') + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) + u')';
+}
+
+// Largeur de la partie visible du contrôle : sa boîte coupée par chacun de ses parents.
+inline int largeurVisible(const QWidget* w, const QWidget* fenêtre)
+{
+    QRect r = w->rect();
+    for (const QWidget* p = w; p && p != fenêtre; p = p->parentWidget()) {
+        r.translate(p->pos());
+        const QWidget* parent = p->parentWidget();
+        if (!parent)
+            break;
+        r = r.intersected(parent->rect());
+    }
+    return std::max(0, r.width());
+}
+
+// Le texte d'un bouton sans ses « & » de raccourci.
+inline QString sansRaccourci(QString texte)
+{
+    texte.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    texte.remove(u'&');
+    texte.replace(u'\x01', u'&');
+    return texte;
+}
+
+class Examen {
+public:
+    explicit Examen(QWidget* fenêtre)
+        : m_fenêtre(fenêtre)
+    {
+    }
+    QList<TexteCoupé> coupés;
+
+    void note(const QWidget* w, const QString& texte, int largeur, int place, const QString& précision = {})
+    {
+        if (largeur > place)
+            coupés.append({nomContrôle(w, m_fenêtre) + précision, texte, largeur, place});
+    }
+    // Chaque ligne du texte dans la place du contrôle, moins ce que ses parents cachent.
+    void lignes(const QWidget* w, const QString& texte, const QFontMetrics& m, int place)
+    {
+        place -= w->width() - largeurVisible(w, m_fenêtre);
+        for (const QString& ligne : texte.split(u'\n'))
+            if (!ligne.trimmed().isEmpty())
+                note(w, ligne, m.horizontalAdvance(ligne), place);
+    }
+
+    void étiquette(const QLabel* l)
+    {
+        const QString texte = l->text();
+        if (texte.isEmpty() || l->textFormat() == Qt::RichText
+            || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(texte)))
+            return;
+        const int place = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
+        if (l->wordWrap()) {
+            // Texte à la ligne : chaque mot tient en largeur, l'ensemble en hauteur.
+            for (const QString& mot : texte.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                note(l, mot, l->fontMetrics().horizontalAdvance(mot), place);
+            const QRect voulu = l->fontMetrics().boundingRect(QRect(0, 0, place, 100000),
+                                                              int(l->alignment()) | Qt::TextWordWrap, texte);
+            if (voulu.height() > l->contentsRect().height() + 1)
+                coupés.append({nomContrôle(l, m_fenêtre) + QStringLiteral(" [hauteur]"), texte, voulu.height(),
+                               l->contentsRect().height()});
+            return;
+        }
+        lignes(l, texte, l->fontMetrics(), place);
+    }
+
+    void bouton(QAbstractButton* b)
+    {
+        const QString texte = sansRaccourci(b->text());
+        if (texte.isEmpty())
+            return;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = texte;
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        int place = 0;
+        if (qobject_cast<QCheckBox*>(b))
+            place = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b).width();
+        else if (qobject_cast<QRadioButton*>(b))
+            place = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b).width();
+        else if (auto* o = qobject_cast<QToolButton*>(b)) {
+            if (o->toolButtonStyle() == Qt::ToolButtonIconOnly && !b->icon().isNull())
+                return;
+            place = b->width() - 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) / 2 - 4;
+        } else {
+            place = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+            if (!b->icon().isNull())
+                place -= b->iconSize().width() + 4;
+        }
+        lignes(b, texte, b->fontMetrics(), place);
+    }
+
+    void cadre(const QGroupBox* g)
+    {
+        if (g->title().isEmpty())
+            return;
+        QFont police = g->font();
+        // Les titres de cadre sont dessinés dans la police du cadre.
+        const QFontMetrics m(police);
+        // Le titre commence après un retrait de quelques pixels et s'arrête au bord.
+        lignes(g, sansRaccourci(g->title()), m, g->width() - 2 * 6);
+    }
+
+    void onglets(const QTabBar* t)
+    {
+        const int ext = t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+        const int visible = largeurVisible(t, m_fenêtre);
+        for (int i = 0; i < t->count(); ++i) {
+            if (!t->isTabVisible(i))
+                continue;
+            const QString texte = sansRaccourci(t->tabText(i));
+            const QRect r = t->tabRect(i);
+            const int place = std::min(r.right() + 1, visible) - r.left() - ext;
+            note(t, texte, t->fontMetrics().horizontalAdvance(texte), place, QStringLiteral(" [onglet %1]").arg(i));
+        }
+    }
+
+    void boîte(const QLineEdit* e)
+    {
+        const QString texte = e->text();
+        if (texte.isEmpty() || e->echoMode() != QLineEdit::Normal)
+            return;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QMargins marges = e->textMargins();
+        // Deux pixels de marge de chaque côté dans la boîte, comme QLineEdit les garde.
+        const int place = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - marges.left()
+            - marges.right() - 4;
+        lignes(e, texte, e->fontMetrics(), place);
+    }
+
+    void liste(QComboBox* c)
+    {
+        const QString texte = c->currentText();
+        if (texte.isEmpty())
+            return;
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        opt.currentText = texte;
+        const int place =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width()
+            - (c->isEditable() ? 4 : 0);
+        lignes(c, texte, c->fontMetrics(), place);
+        élémentsListeDéroulante(c);
+    }
+
+    // La liste ouverte montre chaque élément entier.
+    void élémentsListeDéroulante(QComboBox* c)
+    {
+        if (c->count() == 0 || !c->isEnabled())
+            return;
+        c->showPopup();
+        QApplication::processEvents();
+        const QAbstractItemView* vue = c->view();
+        const int place = vue->viewport()->width();
+        for (int i = 0; i < c->count(); ++i) {
+            const int largeur = vue->sizeHintForIndex(c->model()->index(i, c->modelColumn())).width();
+            if (largeur > place)
+                coupés.append({nomContrôle(c, m_fenêtre) + QStringLiteral(" [liste ouverte, élément %1]").arg(i),
+                               c->itemText(i), largeur, place});
+        }
+        c->hidePopup();
+        QApplication::processEvents();
+    }
+
+    void élémentsListe(const QListWidget* l)
+    {
+        if (l->horizontalScrollBar()->isVisible())
+            return; // ce qui dépasse se fait défiler
+        const int place = l->viewport()->width() - 2 * 3;
+        for (int i = 0; i < l->count(); ++i) {
+            const QListWidgetItem* e = l->item(i);
+            if (e->isHidden())
+                continue;
+            note(l, e->text(), l->fontMetrics().horizontalAdvance(e->text()), place,
+                 QStringLiteral(" [élément %1]").arg(i));
+        }
+    }
+
+    void entêtes(const QHeaderView* h)
+    {
+        if (h->orientation() != Qt::Horizontal || !h->model())
+            return;
+        const int marge = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int s = 0; s < h->count(); ++s) {
+            if (h->isSectionHidden(s) || h->sectionSize(s) == 0)
+                continue;
+            const QString texte = h->model()->headerData(s, Qt::Horizontal).toString();
+            if (texte.isEmpty())
+                continue;
+            note(h, texte, h->fontMetrics().horizontalAdvance(texte), h->sectionSize(s) - 2 * marge,
+                 QStringLiteral(" [colonne %1]").arg(s));
+        }
+    }
+
+    // Chaque cellule écrite de la partie montrée : son texte, écrit dans la cellule avec
+    // son alignement, reste dans la cellule et dans la partie visible de la grille.
+    void grille(const VueGrille* v)
+    {
+        const Grille* g = v->grille();
+        if (!g)
+            return;
+        const QRect zone = v->zoneCellules();
+        const int droiteVisible = std::min(zone.right(), largeurVisible(v, m_fenêtre) - 1);
+        bool défile = false;
+        for (const QScrollBar* b : v->findChildren<QScrollBar*>())
+            défile = défile || (b->orientation() == Qt::Horizontal && b->isVisibleTo(v));
+        for (int l = 0; l < g->lignes(); ++l) {
+            for (int c = 0; c < g->colonnes(); ++c) {
+                const QString texte = g->texte(l, c);
+                if (texte.trimmed().isEmpty())
+                    continue;
+                const Grille::Étendue e = g->étendue(l, c);
+                if (e.ligne1 != l || e.colonne1 != c)
+                    continue; // l'étendue est vue par sa première cellule
+                QRect r = v->rectangleCellule(l, c);
+                if (r.isEmpty() || r.top() > zone.bottom() || r.left() > droiteVisible)
+                    continue;
+                r = v->rectangleÉtendue(l, c);
+                // Une colonne de quelques pixels garde des données qu'elle ne montre pas.
+                if (r.width() <= 2 * MargeTexteCellule)
+                    continue;
+                // Une colonne que la barre de défilement amène à l'écran n'est pas coupée.
+                if (r.right() > droiteVisible && défile)
+                    continue;
+                const FormatCellule& f = g->format(e.ligne1, e.colonne1);
+                const QFontMetrics m(PoliceCellule(f));
+                const QRect boîte = RectangleTexteCellule(r);
+                const int gauche = std::max(boîte.left(), 0);
+                const int droite = std::min(boîte.right(), droiteVisible - (MargeTexteCellule - 2));
+                for (const QString& ligne : texte.split(u'\n')) {
+                    if (ligne.trimmed().isEmpty())
+                        continue;
+                    const QRect écrit = m.boundingRect(boîte, int(AlignementTexteCellule(f.alignement, ligne)), ligne);
+                    if (écrit.left() < gauche || écrit.right() > droite)
+                        coupés.append({nomContrôle(v, m_fenêtre) + QStringLiteral(" [cellule %1, %2]").arg(l).arg(c),
+                                       ligne, m.horizontalAdvance(ligne), droite - gauche + 1});
+                }
+            }
+        }
+    }
+
+private:
+    QWidget* m_fenêtre;
+};
+
+} // namespace textes_coupes
+
+// Les textes coupés des contrôles visibles de la fenêtre.
+inline QList<TexteCoupé> TextesCoupés(QWidget* fenêtre)
+{
+    textes_coupes::Examen examen(fenêtre);
+    QList<QWidget*> contrôles = fenêtre->findChildren<QWidget*>();
+    contrôles.prepend(fenêtre);
+    for (QWidget* w : contrôles) {
+        if (w != fenêtre && (!w->isVisibleTo(fenêtre) || w->isWindow()))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            examen.étiquette(l);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            examen.bouton(b);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            examen.cadre(g);
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            examen.onglets(t);
+        else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            // L'éditeur d'une liste déroulante modifiable est vu avec sa liste.
+            if (!qobject_cast<QComboBox*>(w->parentWidget()))
+                examen.boîte(e);
+        } else if (auto* c = qobject_cast<QComboBox*>(w))
+            examen.liste(c);
+        else if (auto* lw = qobject_cast<QListWidget*>(w))
+            examen.élémentsListe(lw);
+        else if (auto* h = qobject_cast<QHeaderView*>(w))
+            examen.entêtes(h);
+        else if (auto* v = qobject_cast<VueGrille*>(w))
+            examen.grille(v);
+    }
+    return examen.coupés;
+}

@@ -1,0 +1,96 @@
+// Le lancement du programme comme `main` le fait (`Frm_Principale::lance`), avec un dessin
+// sur la ligne de commande, les vrais messages du programme : un dessin abîmé ou absent
+// dit son message par-dessus la fenêtre principale déjà à l'écran, puis le programme
+// continue sur un dessin vide ; un dessin lisible s'ouvre sans message.
+
+#include "../dossier_essai.h"
+#include "../doublures.h"
+#include "mene_dialogues.h"
+
+#include "commun/impression_qt.h"
+#include "core/ui/messages_qt.h"
+#include "mainwindow/commandes_dessin.h"
+#include "mainwindow/etude.h"
+#include "mainwindow/fichier_dessin.h"
+#include "mainwindow/ui/frm_principale.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MessageVu {
+    QString texte;
+    bool surLaFenêtre = false;   // la fenêtre principale est son parent
+    bool fenêtreÀLÉcran = false; // montrée et exposée
+};
+
+} // namespace
+
+TEST(Lancement, DessinDeLaLigneDeCommande)
+{
+    struct Cas {
+        const char* quoi;
+        QByteArray contenu; // vide : pas de fichier
+        int objets;         // objets du plan après le lancement
+        bool message;       // un message est montré
+    };
+    Etude source;
+    DessineUnMur(source.plan, 500);
+    const QList<Cas> cas = {
+        {"abîmé", QByteArrayLiteral("\"Ceci n'est pas un dessin\"\r\n12,abc\r\n"), 0, true},
+        {"absent", {}, 0, true},
+        {"lisible", ÉcritFichierDessin(source), 1, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DossierEssai dossier;
+        // Pas de fenêtre d'accueil.
+        QByteArray ini = dossier.lit(QStringLiteral("Dideveraviva.ini"));
+        ini.chop(QByteArray("0\r\n").size());
+        dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ini + "4\r\n");
+        const QString chemin = dossier.chemin(QStringLiteral("mes plans/maison.vec"));
+        if (!c.contenu.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(dossier.chemin(QStringLiteral("mes plans"))));
+            dossier.écritOctets(QStringLiteral("mes plans/maison.vec"), c.contenu);
+        }
+
+        Etude étude;
+        MessagesQt messages;
+        Frm_Principale fenêtre(étude, messages);
+        messages.fixeParent(&fenêtre);
+        FichierDessinEssai fichier(fenêtre.logique());
+        QList<MessageVu> vus;
+        MèneDialogues dialogues;
+        dialogues.autre = [&](QWidget& modale) {
+            auto* boîte = qobject_cast<QMessageBox*>(&modale);
+            if (!boîte)
+                return false;
+            vus << MessageVu{boîte->text(), boîte->parentWidget() == &fenêtre,
+                             fenêtre.isVisible() && fenêtre.windowHandle() && fenêtre.windowHandle()->isExposed()};
+            boîte->accept();
+            return true;
+        };
+
+        fenêtre.lance(QStringLiteral("\"%1\"").arg(chemin));
+        // Le dessin s'ouvre quand la fenêtre s'est peinte.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fenêtre.dessinEnAttente(); }));
+        QApplication::processEvents();
+
+        EXPECT_TRUE(fenêtre.isVisible());
+        EXPECT_EQ(étude.plan.nombreObjets(), c.objets);
+        ASSERT_EQ(vus.size(), c.message ? 1 : 0);
+        if (c.message) {
+            EXPECT_TRUE(vus.front().texte.startsWith(QStringLiteral("Erreur constatée"))) << vus.front().texte.toStdString();
+            EXPECT_TRUE(vus.front().surLaFenêtre);
+            EXPECT_TRUE(vus.front().fenêtreÀLÉcran);
+        } else {
+            EXPECT_EQ(fenêtre.windowTitle(), chemin);
+        }
+        // Le dessin ouvert, ou le dessin vide, n'est pas tenu pour modifié.
+        EXPECT_FALSE(fenêtre.logique().dessinModifié());
+    }
+}

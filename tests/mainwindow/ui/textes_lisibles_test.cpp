@@ -1,0 +1,61 @@
+// Chaque fenêtre des deux programmes montre ses textes entiers : pour chaque fenêtre de
+// `FenêtresDesProgrammes`, ouverte sur un contenu représentatif avec la police des
+// programmes, aucune légende visible ni aucun nombre de grille n'est plus large que la
+// place que son contrôle lui donne. Un échec nomme la fenêtre, le contrôle et le texte.
+// L'image de quelques fenêtres est gardée parmi les artefacts des essais.
+
+#include "fenetres_programmes.h"
+
+#include "commun/textes_coupes.h"
+#include "core/ui/police_application.h"
+
+#include <QDir>
+#include <QFontInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Fenêtres dont l'image est gardée, et le nom de son fichier.
+const QMap<QString, QString> Images = {
+    {QStringLiteral("Paramétrage"), QStringLiteral("parametrage.png")},
+    {QStringLiteral("Fenêtre principale, mur choisi"), QStringLiteral("proprietes_mur.png")},
+    {QStringLiteral("Feuille des coefficients U, bibliothèque livrée"), QStringLiteral("feuille_u.png")},
+    {QStringLiteral("Dialogue des pièces"), QStringLiteral("dialogue_pieces.png")},
+    {QStringLiteral("Mise aux dimensions de l'image"), QStringLiteral("mise_a_l_echelle.png")},
+};
+
+} // namespace
+
+TEST(TextesLisibles, LaPoliceDesFenetresEstCelleDesProgrammes)
+{
+    // Les noms de police des fenêtres et des grilles livrées donnent la police installée.
+    for (const QString& nom : NomsPolicesRemplacées()) {
+        SCOPED_TRACE(nom.toStdString());
+        EXPECT_EQ(QFontInfo(QFont(nom)).family(), FamillePoliceApplication);
+    }
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), FamillePoliceApplication);
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), TaillePoliceApplication);
+}
+
+TEST(TextesLisibles, ChaqueTexteTientDansSaBoite)
+{
+    for (const FenêtreDeProgramme& f : FenêtresDesProgrammes()) {
+        SCOPED_TRACE(f.nom);
+        BancFenêtres banc;
+        bool examinée = false;
+        f.ouvre(banc, [&](QWidget& fenêtre) {
+            examinée = true;
+            QStringList coupés;
+            for (const TexteCoupé& t : TextesCoupés(&fenêtre))
+                coupés << TexteTexteCoupé(t);
+            EXPECT_TRUE(coupés.isEmpty()) << f.nom << " :\n  " << coupés.join(QStringLiteral("\n  ")).toStdString();
+            const QString image = Images.value(QString::fromUtf8(f.nom));
+            if (!image.isEmpty()) {
+                QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+                fenêtre.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/") + image);
+            }
+        });
+        EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
+    }
+}
