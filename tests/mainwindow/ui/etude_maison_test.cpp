@@ -507,16 +507,10 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 
     // Les murs tracés aux longueurs tapées, « 2,5 » compris.
-    const QLineF traits[] = {{0, 0, 1000, 0}, {1000, 0, 1000, 800}, {1000, 800, 0, 800},
-                             {0, 800, 0, 0},  {750, 0, 750, 800},   {750, 400, 1000, 400}};
-    for (int k = 1; k <= 6; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_NEAR(plan.ObjetX1.at(k).nombre(), traits[k - 1].x1(), 1e-3);
-        EXPECT_NEAR(plan.ObjetY1.at(k).nombre(), traits[k - 1].y1(), 1e-3);
-        EXPECT_NEAR(plan.ObjetX2.at(k).nombre(), traits[k - 1].x2(), 1e-3);
-        EXPECT_NEAR(plan.ObjetY2.at(k).nombre(), traits[k - 1].y2(), 1e-3);
-        EXPECT_EQ(plan.ObjetType.at(k).texte(), k <= 4 ? TypesObjets::MurExtérieur : TypesObjets::Cloison);
-    }
+    AttendsLesTraits(plan,
+                     {{0, 0, 1000, 0}, {1000, 0, 1000, 800}, {1000, 800, 0, 800}, {0, 800, 0, 0}, {750, 0, 750, 800},
+                      {750, 400, 1000, 400}},
+                     QStringList(4, TypesObjets::MurExtérieur) << TypesObjets::Cloison << TypesObjets::Cloison, 1e-3);
 
     // Sans site, aucune perte : ni dans le dialogue des pièces, ni dans la grille des
     // propriétés, et la boîte d'aide dit de choisir le site.

@@ -28,6 +28,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 
@@ -116,6 +118,20 @@ inline int LigneDuBloc(const Grille& feuille, const QString& nom)
         if (feuille.texte(r, ColonneU::Paroi) == nom && EstLibelléDébutBloc(feuille.texte(r, ColonneU::Composant)))
             return r;
     return -1;
+}
+
+// Les objets 1, 2… du plan : les traits attendus, à `écart` près, et leurs genres.
+inline void AttendsLesTraits(const ModèlePlan& plan, const QList<QLineF>& traits, const QStringList& genres,
+                             double écart)
+{
+    for (int k = 1; k <= traits.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(plan.ObjetX1.at(k).nombre(), traits[k - 1].x1(), écart);
+        EXPECT_NEAR(plan.ObjetY1.at(k).nombre(), traits[k - 1].y1(), écart);
+        EXPECT_NEAR(plan.ObjetX2.at(k).nombre(), traits[k - 1].x2(), écart);
+        EXPECT_NEAR(plan.ObjetY2.at(k).nombre(), traits[k - 1].y2(), écart);
+        EXPECT_EQ(plan.ObjetType.at(k).texte(), genres.value(k - 1));
+    }
 }
 
 // Un clic sur une cellule d'une grille, montrée au besoin.
