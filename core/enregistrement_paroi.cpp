@@ -4,6 +4,7 @@
 #include "core/grille.h"
 #include "core/nombres.h"
 
+#include <algorithm>
 #include <limits>
 
 QStringList CellulesBaies(const Grille& grille)
@@ -84,35 +85,19 @@ std::optional<QList<PartieParoi>> LitParoi(const QString& texte, int cellules)
     return parties;
 }
 
-std::optional<QList<PartieParoi>> PartiesDuMur(const QString& paroi, int numéro, int lignesBaies,
-                                               int colonnesBaies)
-{
-    const int cellulesCourantes = (lignesBaies - 1) * colonnesBaies;
-    if (auto p = LitParoi(paroi, cellulesCourantes))
-        return p;
-    const int séparateurs = int(paroi.count(SéparateurParties));
-    for (int n = 1; n <= séparateurs / 6; ++n) {
-        if (séparateurs % n != 0)
-            continue;
-        const int cellules = séparateurs / n - 6;
-        if (colonnesBaies <= 0 || cellules % colonnesBaies != 0)
-            continue;
-        auto p = LitParoi(paroi, cellules);
-        if (!p)
-            continue;
-        bool tête = true;
-        for (const PartieParoi& partie : *p)
-            tête = tête && partie.numéro == numéro;
-        if (tête)
-            return p;
-    }
-    return std::nullopt;
-}
+namespace {
 
-std::optional<DécoupageParoi> DécoupageDeParoi(const QString& texte, int colonnes)
+// Un mur découpé d'après son enregistrement seul et ses parties lues.
+struct MurDécoupé {
+    DécoupageParoi découpage;
+    QList<PartieParoi> parties;
+};
+
+// Le découpage de `DécoupageDeParoi` ; avec `numéro`, chaque partie doit commencer par lui.
+std::optional<MurDécoupé> Découpe(const QString& texte, int colonnes, std::optional<int> numéro)
 {
     if (texte.isEmpty())
-        return DécoupageParoi{};
+        return MurDécoupé{};
     if (colonnes <= 0 || !texte.endsWith(SéparateurParties))
         return std::nullopt;
     const qsizetype séparateurs = texte.count(SéparateurParties);
@@ -122,10 +107,36 @@ std::optional<DécoupageParoi> DécoupageDeParoi(const QString& texte, int colon
         const qsizetype cellules = séparateurs / n - SéparateursPartieParoi(0);
         if (cellules < colonnes || cellules % colonnes != 0 || cellules > std::numeric_limits<int>::max())
             continue;
-        if (LitParoi(texte, int(cellules)))
-            return DécoupageParoi{n, int(cellules)};
+        std::optional<QList<PartieParoi>> parties = LitParoi(texte, int(cellules));
+        if (!parties)
+            continue;
+        if (numéro && std::any_of(parties->cbegin(), parties->cend(),
+                                  [&](const PartieParoi& p) { return p.numéro != *numéro; }))
+            continue;
+        return MurDécoupé{{n, int(cellules)}, std::move(*parties)};
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QList<PartieParoi>> PartiesDuMur(const QString& paroi, int numéro, int lignesBaies,
+                                               int colonnesBaies)
+{
+    if (auto p = LitParoi(paroi, (lignesBaies - 1) * colonnesBaies))
+        return p;
+    std::optional<MurDécoupé> mur = Découpe(paroi, colonnesBaies, numéro);
+    if (!mur)
+        return std::nullopt;
+    return std::move(mur->parties);
+}
+
+std::optional<DécoupageParoi> DécoupageDeParoi(const QString& texte, int colonnes)
+{
+    const std::optional<MurDécoupé> mur = Découpe(texte, colonnes, std::nullopt);
+    if (!mur)
+        return std::nullopt;
+    return mur->découpage;
 }
 
 QStringList TextesPartiesParoi(const QString& texte, const DécoupageParoi& découpage)

@@ -53,9 +53,9 @@ std::optional<QList<PartieParoi>> LitParoi(const QString& texte,
 // Les parties du mur n° `numéro`, découpées sur l'enregistrement lui-même : d'abord avec
 // les cellules de la grille des baies telle qu'elle est (`lignesBaies` lignes, la ligne 0
 // d'en-tête comprise, et `colonnesBaies` colonnes) ; un enregistrement écrit quand la
-// grille avait une autre taille se découpe en parties qui commencent toutes par le numéro
-// du mur, d'une taille faite de lignes entières de la grille. Rien quand aucun découpage
-// ne convient ; "" donne une liste vide.
+// grille avait une autre taille se découpe comme `DécoupageDeParoi` le dit, en parties qui
+// commencent toutes par le numéro du mur. Rien quand aucun découpage ne convient ; "" donne
+// une liste vide.
 std::optional<QList<PartieParoi>> PartiesDuMur(const QString& paroi, int numéro,
                                                int lignesBaies = LignesGrilleBaies,
                                                int colonnesBaies = ColonnesGrilleBaies);

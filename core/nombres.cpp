@@ -129,28 +129,30 @@ double ValeurNumérique(const QString& texte)
         return i < n ? texte.at(i) : QChar();
     };
     QChar c = suivant();
-    if (c == u'-' || c == u'+') {
+    // Le caractère courant est recopié, on passe au suivant.
+    auto prend = [&] {
         ajoute(c);
         ++i;
         c = suivant();
-    }
-    bool chiffreVu = false;
-    while (estChiffre(c)) {
-        ajoute(c);
-        chiffreVu = true;
-        ++i;
-        c = suivant();
-    }
-    if (c == u'.') {
-        ajoute(c);
-        ++i;
-        c = suivant();
+    };
+    auto signe = [&] {
+        if (c == u'-' || c == u'+')
+            prend();
+    };
+    // Les chiffres qui suivent ; vrai quand il y en a au moins un.
+    auto chiffres = [&] {
+        bool vu = false;
         while (estChiffre(c)) {
-            ajoute(c);
-            chiffreVu = true;
-            ++i;
-            c = suivant();
+            prend();
+            vu = true;
         }
+        return vu;
+    };
+    signe();
+    bool chiffreVu = chiffres();
+    if (c == u'.') {
+        prend();
+        chiffreVu = chiffres() || chiffreVu;
     }
     if (!chiffreVu)
         return 0.0;
@@ -159,19 +161,8 @@ double ValeurNumérique(const QString& texte)
         ajoute(u'e');
         ++i;
         c = suivant();
-        if (c == u'-' || c == u'+') {
-            ajoute(c);
-            ++i;
-            c = suivant();
-        }
-        bool chiffreExposant = false;
-        while (estChiffre(c)) {
-            ajoute(c);
-            chiffreExposant = true;
-            ++i;
-            c = suivant();
-        }
-        if (!chiffreExposant)
+        signe();
+        if (!chiffres())
             nombre.resize(avantExposant);
     }
     if (nombre.back() == '.')

@@ -85,6 +85,13 @@ void ÉcrivainDessin::grilleFormatée(const Grille& g, bool tailleSurUneLigne)
         }
 }
 
+void ÉcrivainDessin::textesCellules(const Grille& g, int premièreLigne, int dernièreLigne, int colonnes)
+{
+    for (int l = premièreLigne; l <= dernièreLigne; ++l)
+        for (int c = 0; c < colonnes; ++c)
+            texte(g.texte(l, c));
+}
+
 // --- Lecture -------------------------------------------------------------------------------
 
 LecteurDessin::LecteurDessin(const QString& contenu)
@@ -126,6 +133,20 @@ bool LecteurDessin::texteDessin(QString* v)
     if (!texte(v))
         return false;
     *v = TexteDepuisFichier(*v);
+    return true;
+}
+
+bool LecteurDessin::textesCellules(Grille& g, int premièreLigne, int dernièreLigne, int colonnes,
+                                   Description description)
+{
+    for (int r = premièreLigne; r <= dernièreLigne; ++r)
+        for (int c = 0; c < colonnes; ++c) {
+            lieu(description, r, c);
+            QString t;
+            if (!texteDessin(&t))
+                return false;
+            g.fixeTexte(r, c, t);
+        }
     return true;
 }
 

@@ -46,6 +46,9 @@ public:
     // Grille avec formats : taille (lignes puis colonnes, sur deux lignes ou sur une seule
     // séparées d'une virgule), puis le format et le texte de chaque cellule.
     void grilleFormatée(const Grille& g, bool tailleSurUneLigne);
+    // Les textes d'un bloc de cellules, ligne par ligne : lignes `premièreLigne` à
+    // `dernièreLigne`, colonnes 0 à `colonnes` − 1.
+    void textesCellules(const Grille& g, int premièreLigne, int dernièreLigne, int colonnes);
     QString contenu() const { return m_e.contenu(); }
     QByteArray octets() const { return m_e.octets(); }
 
@@ -76,6 +79,9 @@ public:
     // Le format d'une cellule, chaque propriété nommée par `description` avec les nombres
     // a et b et son numéro.
     bool format(FormatCellule* f, Description description, int a, int b);
+    // Relit dans la grille (déjà à sa taille) un bloc écrit par `textesCellules`, chaque
+    // cellule nommée par `description` avec sa ligne et sa colonne.
+    bool textesCellules(Grille& g, int premièreLigne, int dernièreLigne, int colonnes, Description description);
 
 protected:
     QString lieuEnMots() const override;

@@ -75,6 +75,22 @@ private:
         course(joint);
         m_départ = m_fin = joint;
     }
+    // Le coude d'une jonction déviée : l'arc de centre C de A1 à A2, la course droite
+    // jusqu'au bout de l'arc par lequel on arrive (A1 ou A2), le départ suivant à l'autre
+    // bout. Sans arc tangent fini (D infini), une jonction droite.
+    enum class Arrivée { EnA1, EnA2 };
+    void coude(double D, PointDessin joint, MorceauTube::Teinte teinte, PointDessin C, double A1, double A2,
+               Arrivée arrivée)
+    {
+        if (!std::isfinite(D)) {
+            jonctionDroite(joint);
+            return;
+        }
+        arc(teinte, C, A1, A2);
+        const bool enA2 = arrivée == Arrivée::EnA2;
+        course(surCercle(C, enA2 ? A2 : A1));
+        m_départ = m_fin = surCercle(C, enA2 ? A1 : A2);
+    }
 
     double m_R;
     QList<MorceauTube> m_morceaux;
@@ -125,13 +141,7 @@ void Construction::côté(const CôtéTube& c, bool dernier)
             A2 = (90 + β) / K;
         if (A1 < 0)
             A1 += DeuxPi;
-        if (!std::isfinite(D)) {
-            jonctionDroite(joint);
-        } else {
-            arc(MorceauTube::Teinte::Tube, C, A1, A2);
-            course(surCercle(C, A2));
-            m_départ = m_fin = surCercle(C, A1);
-        }
+        coude(D, joint, MorceauTube::Teinte::Tube, C, A1, A2, Arrivée::EnA2);
     } else if (Δ <= -180 || (-180 < Δ && Δ <= -5)) {
         // Virage à droite par-delà 0°, ou virage à gauche.
         const double D = m_R * Sin(90 - h) + m_R * Cos(90 - h) / Tan(90 - h);
@@ -150,17 +160,7 @@ void Construction::côté(const CôtéTube& c, bool dernier)
         double A2 = A1 + d / K;
         if (A2 > DeuxPi)
             A2 -= DeuxPi;
-        if (!std::isfinite(D)) {
-            jonctionDroite(joint);
-        } else if (Δ <= -180) {
-            arc(MorceauTube::Teinte::Rouge, C, A1, A2);
-            course(surCercle(C, A2));
-            m_départ = m_fin = surCercle(C, A1);
-        } else {
-            arc(MorceauTube::Teinte::Rouge, C, A1, A2);
-            course(surCercle(C, A1));
-            m_départ = m_fin = surCercle(C, A2);
-        }
+        coude(D, joint, MorceauTube::Teinte::Rouge, C, A1, A2, Δ <= -180 ? Arrivée::EnA2 : Arrivée::EnA1);
     } else {
         // Virage à gauche par-delà 0° (180 ≤ Δ < 360).
         const double D = m_R * Sin(90 - h) + m_R * Cos(90 - h) / Tan(90 - h);
@@ -175,13 +175,7 @@ void Construction::côté(const CôtéTube& c, bool dernier)
             A2 = (270 + α) / K;
         if (A1 < 0)
             A1 += DeuxPi;
-        if (!std::isfinite(D)) {
-            jonctionDroite(joint);
-        } else {
-            arc(MorceauTube::Teinte::Rouge, C, A1, A2);
-            course(surCercle(C, A1));
-            m_départ = m_fin = surCercle(C, A2);
-        }
+        coude(D, joint, MorceauTube::Teinte::Rouge, C, A1, A2, Arrivée::EnA1);
     }
     if (dernier)
         trait(MorceauTube::Teinte::Rouge, ÉpaisseurTubeSurHachures, c.second, m_fin);

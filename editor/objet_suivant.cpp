@@ -16,7 +16,6 @@ void SessionÉditeur::ChercheObjetSuivant(int indice, double X, double Y)
     ÉtatÉditeur& é = m_état;
     CommandeEnCours& c = é.commande;
     const ModèlePlan& plan = m_plan;
-    const VuePlan& vue = plan.vue;
     if (indice < 1 || indice > plan.IndiceObjetEnCours())
         return;
     const QString précédent = plan.ObjetType.at(indice - 1).texte();
@@ -50,14 +49,8 @@ void SessionÉditeur::ChercheObjetSuivant(int indice, double X, double Y)
                                               "Clique sur la commande \"Propriété\" pour afficher les "
                                               "caractéristiques ou pour effacer la boucle."));
             grilleTube(a, segment, l, true);
-            if (c.EtapeDéplacement == 0 && c.EtapeCoupeEtend == 0) {
-                é.SegmentSélectionnéX1 = vue.canevasX(l.x1());
-                é.SegmentSélectionnéY1 = vue.canevasY(l.y1());
-                é.SegmentSélectionnéX2 = vue.canevasX(l.x2());
-                é.SegmentSélectionnéY2 = vue.canevasY(l.y2());
-                é.sélection = SélectionSegment(a, segment, l.p1(), l.p2());
-                m_plan.ObjetSélectionné = qint16(a);
-            }
+            if (c.EtapeDéplacement == 0 && c.EtapeCoupeEtend == 0)
+                choisitSegment(a, segment, l);
             é.focus = FocusÉditeur::Canevas;
             m_plan.drapeaux.EtatTraitement = 0;
             m_port.montreBarrePartiesParoi(false);
@@ -68,11 +61,7 @@ void SessionÉditeur::ChercheObjetSuivant(int indice, double X, double Y)
             if (!texteSous(a, X, Y))
                 continue;
             grilleTexte(a, true);
-            const QPointF p(plan.ObjetX2.at(a).nombre(), plan.ObjetY2.at(a).nombre());
-            é.sélection = SélectionSegment(a, 0, p, p);
-            m_plan.ObjetSélectionné = qint16(a);
-            m_plan.travail.PointCliquéX = float(X);
-            m_plan.travail.PointCliquéY = float(Y);
+            choisitTexte(a, X, Y);
             if (c.EtapeDéplacement == 1)
                 déplacementObjetPris(false);
             é.IndiceObjetPointé = qint16(a);

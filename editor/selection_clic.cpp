@@ -289,16 +289,20 @@ void SessionÉditeur::grilleTexte(int k, bool parTab)
                                     "Double clique pour modifier, Clique droit pour annuler."));
 }
 
-void SessionÉditeur::texteChoisi(int k, double X, double Y)
+void SessionÉditeur::choisitTexte(int k, double X, double Y)
 {
-    ÉtatÉditeur& é = m_état;
-    const ModèlePlan& plan = m_plan;
-    grilleTexte(k, false);
-    const QPointF p(plan.ObjetX2.at(k).nombre(), plan.ObjetY2.at(k).nombre());
-    é.sélection = SélectionSegment(k, 0, p, p);
+    const QPointF p(m_plan.ObjetX2.at(k).nombre(), m_plan.ObjetY2.at(k).nombre());
+    m_état.sélection = SélectionSegment(k, 0, p, p);
     m_plan.ObjetSélectionné = qint16(k);
     m_plan.travail.PointCliquéX = float(X);
     m_plan.travail.PointCliquéY = float(Y);
+}
+
+void SessionÉditeur::texteChoisi(int k, double X, double Y)
+{
+    ÉtatÉditeur& é = m_état;
+    grilleTexte(k, false);
+    choisitTexte(k, X, Y);
     m_port.montreBoutonPropriétés(true);
     m_port.montreBarrePartiesParoi(false);
     if (é.commande.EtapeDéplacement == 1)
@@ -372,21 +376,27 @@ void SessionÉditeur::grilleTube(int k, int segment, const QLineF& l, bool parTa
     FinitGrillePropriétés(g, 6);
 }
 
+void SessionÉditeur::choisitSegment(int k, int segment, const QLineF& l)
+{
+    ÉtatÉditeur& é = m_état;
+    const VuePlan& vue = m_plan.vue;
+    é.SegmentSélectionnéX1 = vue.canevasX(l.x1());
+    é.SegmentSélectionnéY1 = vue.canevasY(l.y1());
+    é.SegmentSélectionnéX2 = vue.canevasX(l.x2());
+    é.SegmentSélectionnéY2 = vue.canevasY(l.y2());
+    é.sélection = SélectionSegment(k, segment, l.p1(), l.p2());
+    m_plan.ObjetSélectionné = qint16(k);
+}
+
 void SessionÉditeur::tubeChoisi(int k, int segment, const QLineF& l, double X, double Y)
 {
     ÉtatÉditeur& é = m_état;
     CommandeEnCours& c = é.commande;
-    const VuePlan& vue = m_plan.vue;
     é.IndiceObjetPointé = qint16(k);
     grilleTube(k, segment, l, false);
     m_port.montreBarrePartiesParoi(false);
     if (c.EtapeDéplacement == 0 && c.EtapeCoupeEtend == 0) {
-        é.SegmentSélectionnéX1 = vue.canevasX(l.x1());
-        é.SegmentSélectionnéY1 = vue.canevasY(l.y1());
-        é.SegmentSélectionnéX2 = vue.canevasX(l.x2());
-        é.SegmentSélectionnéY2 = vue.canevasY(l.y2());
-        é.sélection = SélectionSegment(k, segment, l.p1(), l.p2());
-        m_plan.ObjetSélectionné = qint16(k);
+        choisitSegment(k, segment, l);
         m_port.montreBoutonPropriétés(true);
     } else if (c.EtapeDéplacement == 1) {
         é.sélection = SélectionPlan{};

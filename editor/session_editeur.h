@@ -25,10 +25,10 @@
 // tubes dans identification_boucle.cpp et la mise aux dimensions de l'image de fond dans
 // echelle_fond.cpp.
 
+#include "core/codes_evenements.h"
 #include "core/couleurs.h"
 #include "editor/accroche.h"
 #include "editor/barre_outils.h"
-#include "editor/codes_canevas.h"
 #include "editor/couche_hachures.h"
 #include "editor/couche_plan.h"
 #include "editor/etat_editeur.h"
@@ -352,6 +352,12 @@ private:
     // La pièce r choisie, ses sommets retenus ; l'aide la nomme quand `avecAide`.
     void pièceChoisie(int r, double x, double y, bool avecAide);
     void tubeChoisi(int k, int segment, const QLineF& l, double x, double y);
+    // Le segment `segment` (extrémités l dans le plan) de la polyligne k devient le segment
+    // choisi, et k l'objet choisi.
+    void choisitSegment(int k, int segment, const QLineF& l);
+    // Le texte k devient l'objet choisi (sa poignée comme segment choisi), pris au point
+    // (X, Y) du plan.
+    void choisitTexte(int k, double X, double Y);
     // Les lignes d'un segment de tube et d'un texte dans la grille des propriétés ; les
     // libellés du passage par Tab finissent par « : ».
     void grilleTube(int k, int segment, const QLineF& l, bool parTab);

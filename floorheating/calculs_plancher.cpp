@@ -367,14 +367,14 @@ bool CalculsPlancher::enregistreEditeur(const QString& texte)
     return true;
 }
 
-void CalculsPlancher::toucheEditeur(TouchePlancher touche, const QString& texte)
+void CalculsPlancher::toucheEditeur(CodeTouche touche, const QString& texte)
 {
     éditeur.texte = texte;
     Grille& g = grille(grilleOnglet());
     const int r = g.ligneCourante();
     const int c = g.colonneCourante();
     switch (touche) {
-    case TouchePlancher::Entrée:
+    case CodeTouche::Entrée:
         if (!enregistreEditeur(texte))
             return;
         calculeRésistances();
@@ -382,11 +382,11 @@ void CalculsPlancher::toucheEditeur(TouchePlancher touche, const QString& texte)
         éditeur.visible = false;
         liste.visible = false;
         return;
-    case TouchePlancher::Échap:
+    case CodeTouche::Échap:
         éditeur.visible = false;
         liste.visible = false;
         return;
-    case TouchePlancher::Haut: {
+    case CodeTouche::Haut: {
         if (r <= 5)
             return;
         // Le texte tapé est gardé dans la case qu'on quitte.
@@ -404,7 +404,7 @@ void CalculsPlancher::toucheEditeur(TouchePlancher touche, const QString& texte)
         liste.visible = false;
         return;
     }
-    case TouchePlancher::Bas:
+    case CodeTouche::Bas:
         if (onglet != 0)
             return;
         if (r == LigneRevêtement) {
@@ -428,8 +428,7 @@ void CalculsPlancher::toucheEditeur(TouchePlancher touche, const QString& texte)
             }
         }
         return;
-    case TouchePlancher::Gauche:
-    case TouchePlancher::Droite:
+    default: // Gauche, Droite et toute autre touche : rien
         return;
     }
 }

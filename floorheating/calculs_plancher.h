@@ -14,6 +14,7 @@
 // revêtements et planchers), par la validation et la fermeture (le plancher montré,
 // puis « Planchers.ini »).
 
+#include "core/codes_evenements.h"
 #include "core/grille.h"
 #include "core/liste_choix.h"
 #include "core/messages.h"
@@ -28,9 +29,6 @@
 
 // Index des grilles de la fenêtre (`FlexGrid1(i)`).
 enum class GrillePlancher { Couches = 0, Recueil = 1, Émission = 2 };
-
-// Touches de l'éditeur de texte (codes de touche virtuels).
-enum class TouchePlancher { Entrée = 13, Échap = 27, Gauche = 37, Haut = 38, Droite = 39, Bas = 40 };
 
 namespace TextesPlancher {
 extern const QString Titre;            // « Calcul plancher chauffant. » (espace en tête)
@@ -121,7 +119,7 @@ public:
     // Échap dans la liste.
     void échappeListe() { liste.visible = false; }
     // Touche relâchée dans l'éditeur de texte, qui tient `texte`.
-    void toucheEditeur(TouchePlancher touche, const QString& texte);
+    void toucheEditeur(CodeTouche touche, const QString& texte);
     // Défilement d'une grille par sa barre : les éditeurs se cachent.
     void défilement();
 

@@ -333,16 +333,16 @@ void FenêtreDéperditions::défilement(int grille)
     m_boîte.focus = false;
 }
 
-void FenêtreDéperditions::toucheBoîte(int touche)
+void FenêtreDéperditions::toucheBoîte(CodeTouche touche)
 {
     Grille& g = grilleCourante();
     const int r = g.ligneCourante(), c = g.colonneCourante();
-    if (touche == TouchesFeuille::Échap) {
+    if (touche == CodeTouche::Échap) {
         m_boîte.visible = false;
         m_boîte.focus = false;
         return;
     }
-    if (touche == TouchesFeuille::Haut && r == LigneTempératureExt && m_onglet == 0) {
+    if (touche == CodeTouche::Haut && r == LigneTempératureExt && m_onglet == 0) {
         m_boîte.visible = false;
         valideLigne(LigneTempératureExt, m_boîte.texte);
         quitteCellule(0, r);
@@ -350,12 +350,12 @@ void FenêtreDéperditions::toucheBoîte(int touche)
         changementCellule(0);
         return;
     }
-    if (touche == TouchesFeuille::Gauche && c > 0 && c < PremièreColonneValeur) {
+    if (touche == CodeTouche::Gauche && c > 0 && c < PremièreColonneValeur) {
         g.fixeColonneCourante(PremièreColonneValeur);
         changementCellule(m_onglet);
         return;
     }
-    if ((touche == TouchesFeuille::Bas || touche == TouchesFeuille::Entrée) && m_onglet == 0) {
+    if ((touche == CodeTouche::Bas || touche == CodeTouche::Entrée) && m_onglet == 0) {
         m_boîte.visible = false;
         valideLigne(r, m_boîte.texte);
         quitteCellule(0, r);

@@ -10,6 +10,7 @@
 // lignes 2 à 4, validation de l'altitude et de la température extérieure) et l'écriture de
 // « Dideveraviva.ini » lui sont branchés.
 
+#include "core/codes_evenements.h"
 #include "core/couleurs.h"
 #include "core/demande.h"
 #include "core/grille.h"
@@ -35,15 +36,6 @@ namespace CouleursFeuille {
 inline constexpr Couleur SansSaisie = RVB(0xFF, 0xFF, 0xE1);
 inline constexpr Couleur Saisie = Couleurs::SystèmeFenêtre;
 } // namespace CouleursFeuille
-
-// Codes des touches de la boîte flottante.
-namespace TouchesFeuille {
-inline constexpr int Entrée = 13;
-inline constexpr int Échap = 27;
-inline constexpr int Gauche = 37;
-inline constexpr int Haut = 38;
-inline constexpr int Bas = 40;
-} // namespace TouchesFeuille
 
 // Ce que la fenêtre demande au reste du programme. Le site (listes et choix des lignes 2 à
 // 4, validations de l'altitude et de la température extérieure) passe par les règles du
@@ -127,7 +119,7 @@ public:
     void quitteCellule(int grille, int ligneQuittée);
     void défilement(int grille);
     void clicBoîte();
-    void toucheBoîte(int touche);
+    void toucheBoîte(CodeTouche touche);
     // Un caractère tapé sur la feuille elle-même (la boîte cachée, après un message par
     // exemple) : la boîte s'ouvre sur la cellule courante avec ce caractère, là où un clic
     // l'ouvrirait ; rien sur une ligne à liste du site, un en-tête ou une cellule sans

@@ -54,25 +54,14 @@ QString LieuCelluleBibliothèque(int ligne, int colonne, int propriété)
 
 void ÉcritSite(ÉcrivainDessin& e, const ÉtudeDéperditions& d)
 {
-    const Grille& g = d.FeuilleDéperditions();
-    for (int l = PremièreLigneSite; l <= DernièreLigneSite; ++l)
-        for (int c = 0; c < ColonnesSite; ++c)
-            e.texte(g.texte(l, c));
+    e.textesCellules(d.FeuilleDéperditions(), PremièreLigneSite, DernièreLigneSite, ColonnesSite);
 }
 
 bool LitSite(LecteurDessin& l, ÉtudeDéperditions& d)
 {
     Grille& g = d.FeuilleDéperditions();
     AgranditGrille(g, DernièreLigneSite + 1, ColonnesSite);
-    for (int r = PremièreLigneSite; r <= DernièreLigneSite; ++r)
-        for (int c = 0; c < ColonnesSite; ++c) {
-            l.lieu(LieuCelluleSite, r, c);
-            QString t;
-            if (!l.texteDessin(&t))
-                return false;
-            g.fixeTexte(r, c, t);
-        }
-    return true;
+    return l.textesCellules(g, PremièreLigneSite, DernièreLigneSite, ColonnesSite, LieuCelluleSite);
 }
 
 // --- Nombre de types de baies --------------------------------------------------------------
@@ -95,9 +84,7 @@ void ÉcritRecueil(ÉcrivainDessin& e, const ÉtudeDéperditions& d)
     const Grille& g = d.RecueilParois();
     e.entier(g.lignes());
     e.entier(g.colonnes());
-    for (int l = 0; l < g.lignes(); ++l)
-        for (int c = 0; c < g.colonnes(); ++c)
-            e.texte(g.texte(l, c));
+    e.textesCellules(g, 0, g.lignes() - 1, g.colonnes());
 }
 
 bool LitRecueil(LecteurDessin& l, ÉtudeDéperditions& d, Couleur couleurInterface)
@@ -124,22 +111,12 @@ bool LitRecueil(LecteurDessin& l, ÉtudeDéperditions& d, Couleur couleurInterfa
     FixeFondGrille(g, couleurInterface);
     g.couleurSélection = couleurInterface;
     d.parois.videListes();
-    for (int r = 0; r < lignes; ++r) {
-        QString nature, désignation;
-        for (int c = 0; c < colonnes; ++c) {
-            l.lieu(LieuCelluleRecueil, r, c);
-            QString t;
-            if (!l.texteDessin(&t))
-                return false;
-            g.fixeTexte(r, c, t);
-            if (c == 0)
-                nature = t;
-            else if (c == 1)
-                désignation = t;
-            else if (c == 2)
-                d.parois.range(nature, désignation, t);
-        }
-    }
+    if (!l.textesCellules(g, 0, lignes - 1, colonnes, LieuCelluleRecueil))
+        return false;
+    // Chaque paroi (nature, désignation, colonne 2) rangée dans les listes du projet.
+    if (colonnes > 2)
+        for (int r = 0; r < lignes; ++r)
+            d.parois.range(g.texte(r, 0), g.texte(r, 1), g.texte(r, 2));
     return true;
 }
 
@@ -147,9 +124,7 @@ bool LitRecueil(LecteurDessin& l, ÉtudeDéperditions& d, Couleur couleurInterfa
 
 void ÉcritBaies(ÉcrivainDessin& e, const ParoisDuProjet& p)
 {
-    for (int l = 0; l < LignesGrilleBaies; ++l)
-        for (int c = 0; c < ColonnesGrilleBaies; ++c)
-            e.texte(p.FeuilleBaiesParoi.texte(l, c));
+    e.textesCellules(p.FeuilleBaiesParoi, 0, LignesGrilleBaies - 1, ColonnesGrilleBaies);
 }
 
 bool LitBaies(LecteurDessin& l, ParoisDuProjet& p)
@@ -157,15 +132,7 @@ bool LitBaies(LecteurDessin& l, ParoisDuProjet& p)
     Grille& g = p.FeuilleBaiesParoi;
     if (g.lignes() != LignesGrilleBaies || g.colonnes() != ColonnesGrilleBaies)
         RetailleGrille(g, LignesGrilleBaies, ColonnesGrilleBaies);
-    for (int r = 0; r < LignesGrilleBaies; ++r)
-        for (int c = 0; c < ColonnesGrilleBaies; ++c) {
-            l.lieu(LieuCelluleBaies, r, c);
-            QString t;
-            if (!l.texteDessin(&t))
-                return false;
-            g.fixeTexte(r, c, t);
-        }
-    return true;
+    return l.textesCellules(g, 0, LignesGrilleBaies - 1, ColonnesGrilleBaies, LieuCelluleBaies);
 }
 
 // --- Bibliothèque de parois du projet ------------------------------------------------------

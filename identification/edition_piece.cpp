@@ -64,6 +64,14 @@ std::optional<int> Position(const QString& champ, qsizetype taille)
     return int(v);
 }
 
+// Le Tau d'un plancher ou d'un plafond : imposé par la paroi choisie, sa boîte est
+// verrouillée ; sinon elle est libre et un Tau nul gardé redevient 1.00.
+void PoseTau(bool& verrouillé, QString& tau, const std::optional<QString>& imposé)
+{
+    verrouillé = imposé.has_value();
+    tau = imposé ? *imposé : tau == TauNul ? TauUn : tau;
+}
+
 } // namespace
 
 ÉditionPièce::ÉditionPièce(ModèlePlan& plan, ÉtudeDéperditions& déperditions, ÉtudeIdentification& identification,
@@ -478,35 +486,24 @@ void ÉditionPièce::remplaceChamp(int champ, int position)
 
 void ÉditionPièce::appliquePlancher(bool recalcul)
 {
-    const QString gardé = v().tauPlancher;
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
     QString référence;
     double u = 0;
     ChercheUPlancher(recueil, référence, entréesPlancher().value(m_état.plancher), u);
-    if (référence.startsWith(QStringLiteral("Plan. TP"))) {
-        m_état.tauPlancherVerrouillé = true;
-        v().tauPlancher = TauUn;
-    } else if (référence.startsWith(QStringLiteral("Plan. sur local"))) {
-        m_état.tauPlancherVerrouillé = true;
-        v().tauPlancher = TauNul;
-    } else {
-        m_état.tauPlancherVerrouillé = false;
-        v().tauPlancher = gardé == TauNul ? TauUn : gardé;
-    }
+    std::optional<QString> imposé;
+    if (référence.startsWith(QStringLiteral("Plan. TP")))
+        imposé = TauUn;
+    else if (référence.startsWith(QStringLiteral("Plan. sur local")))
+        imposé = TauNul;
+    PoseTau(m_état.tauPlancherVerrouillé, v().tauPlancher, imposé);
     if (recalcul)
         changeTauPlancher(v().tauPlancher);
 }
 
 void ÉditionPièce::appliquePlafond(bool recalcul)
 {
-    const QString gardé = v().tauPlafond;
-    if (entréesPlafond().value(m_état.plafond).startsWith(QStringLiteral("Plaf. sous local"))) {
-        m_état.tauPlafondVerrouillé = true;
-        v().tauPlafond = TauNul;
-    } else {
-        m_état.tauPlafondVerrouillé = false;
-        v().tauPlafond = gardé == TauNul ? TauUn : gardé;
-    }
+    const bool sousLocal = entréesPlafond().value(m_état.plafond).startsWith(QStringLiteral("Plaf. sous local"));
+    PoseTau(m_état.tauPlafondVerrouillé, v().tauPlafond, sousLocal ? std::optional(TauNul) : std::nullopt);
     if (recalcul)
         changeTauPlafond(v().tauPlafond);
 }

@@ -3,7 +3,7 @@
 // d'étude, la recherche dans la liste des fichiers et l'ouverture d'une étude avec le
 // programme que le système associe à son extension.
 
-#include "launcher/codes_touches.h"
+#include "core/codes_evenements.h"
 #include "launcher/recherche_flechee.h"
 
 #include <QString>

@@ -16,7 +16,7 @@
 // La recherche s'arrête à la première position qui correspond (la comparaison est celle
 // de l'appelant). Sans correspondance, la position reste où l'étape l'a laissée.
 
-#include "launcher/codes_touches.h"
+#include "core/codes_evenements.h"
 
 #include <QString>
 

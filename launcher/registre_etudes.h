@@ -15,7 +15,7 @@
 // sont vides ; une ligne blanche n'est jamais écrite.
 
 #include "core/grille.h"
-#include "launcher/codes_touches.h"
+#include "core/codes_evenements.h"
 
 #include <QByteArray>
 #include <QString>

@@ -77,39 +77,40 @@ void SaisieMasques::abandonne()
     m_visible = false;
 }
 
-bool SaisieMasques::toucheÉditeur(int code)
+bool SaisieMasques::toucheÉditeur(CodeTouche touche)
 {
     const int dernière = m_feuille.lignes() - 1;
-    switch (ToucheSaisie(code)) {
-    case ToucheSaisie::Entrée:
+    switch (touche) {
+    case CodeTouche::Entrée:
         if (m_feuille.ligneCourante() < dernière) {
             valide(); // la cellule courante va changer
             m_feuille.fixeLigneCourante(m_feuille.ligneCourante() + 1);
         }
         valide();
         return true;
-    case ToucheSaisie::Échap:
+    case CodeTouche::Échap:
         abandonne();
         return true;
-    case ToucheSaisie::Gauche:
+    case CodeTouche::Gauche:
         valide();
         colonneDesHauteurs();
         return true;
-    case ToucheSaisie::Haut:
+    case CodeTouche::Haut:
         valide();
         if (m_feuille.ligneCourante() > 1)
             m_feuille.fixeLigneCourante(m_feuille.ligneCourante() - 1);
         return true;
-    case ToucheSaisie::Droite:
+    case CodeTouche::Droite:
         valide();
         if (m_feuille.colonneCourante() < m_feuille.colonnes() - 1)
             m_feuille.fixeColonneCourante(m_feuille.colonneCourante() + 1);
         return true;
-    case ToucheSaisie::Bas:
+    case CodeTouche::Bas:
         valide();
         if (m_feuille.ligneCourante() < dernière)
             m_feuille.fixeLigneCourante(m_feuille.ligneCourante() + 1);
         return true;
+    default:
+        return false;
     }
-    return false;
 }

@@ -16,6 +16,8 @@
 //   (« 45,5 » reste « 45,5 ») ; l'éditeur se vide et se ferme. Valider ne redessine pas le
 //   diagramme.
 
+#include "core/codes_evenements.h"
+
 #include <QString>
 
 class Grille;
@@ -25,16 +27,6 @@ namespace SaisieMasquesTextes {
 QString MessageAngleTropGrand();
 QString TitreMessage();
 } // namespace SaisieMasquesTextes
-
-// Touches de l'éditeur (codes des touches du clavier du système d'origine).
-enum class ToucheSaisie : int {
-    Entrée = 13,
-    Échap = 27,
-    Gauche = 37,
-    Haut = 38,
-    Droite = 39,
-    Bas = 40,
-};
 
 class SaisieMasques {
 public:
@@ -52,7 +44,7 @@ public:
     void doubleClic();
     void clic();
     // Une touche de l'éditeur ; faux pour toute autre touche (saisie ordinaire).
-    bool toucheÉditeur(int code);
+    bool toucheÉditeur(CodeTouche touche);
     // La grille reprend la main, ou sa cellule courante va changer : valide l'édition
     // ouverte (rien quand l'éditeur est fermé).
     void valide();

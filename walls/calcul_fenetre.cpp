@@ -15,13 +15,40 @@ namespace {
 // Dernière ligne relative examinée : celle du résultat quand le bloc a toutes ses lignes.
 constexpr int DernièreLigneRelative = 17;
 
+// Une imposte ou une allège : sa partie pleine (Up, surface) et sa liaison à la menuiserie
+// (psi-p, longueur).
+struct QuantitésPanneau {
+    double Up = 0, A = 0, psi = 0, l = 0;
+};
+
 struct QuantitésFenêtre {
     double Uf = 0, S = 0;
     double Af = 0, Ug = 0, Ag = 0, TL = 0, psiG = 0, lg = 0;
-    double UpI = 0, Ai = 0, psiPI = 0, li = 0;
-    double UpA = 0, Aa = 0, psiPA = 0, la = 0;
+    QuantitésPanneau imposte, allège;
     double deltaR = 0, Uc = 0, Ac = 0;
     std::optional<int> ligneMenuiserie, ligneTL, ligneVitrage, ligneRésultat;
+};
+
+// Les libellés d'une imposte et d'une allège, lues de la même façon ; les étiquettes sont
+// celles des lignes écrites au tampon.
+struct LibellésPanneau {
+    QuantitésPanneau QuantitésFenêtre::*panneau;
+    const char16_t* coefficient;
+    const char16_t* étiquetteCoefficient;
+    const char16_t* vitrée;
+    const char16_t* pleine;
+    const char16_t* linéique;
+    const char16_t* étiquetteLinéique;
+    const char16_t* longueur;
+};
+
+constexpr LibellésPanneau Panneaux[] = {
+    {&QuantitésFenêtre::imposte, u"Coefficient surfacique de l'imposte (Up) :", u"PanneauCoef;",
+     u"Surface vitrée en imposte", u"Surface pleine en imposte", u"Coefficient linéique de l'imposte (psi-p) :",
+     u"PanneauLin;", u"Longueur de liaison men. imp. (m) :"},
+    {&QuantitésFenêtre::allège, u"Coefficient surfacique de l'allège (Up) :", u"AllègeCoef;",
+     u"Surface vitrée en allège", u"Surface pleine en allège", u"Coefficient linéique de l'allège (psi-p) :",
+     u"AllègeLin;", u"Longueur de liaison men. allè. (m) :"},
 };
 
 bool commencePar(const QString& libellé, const char16_t* début)
@@ -82,35 +109,24 @@ void litBloc(const Grille& f, int début, QuantitésFenêtre& q, ÉcritureSéque
         }
         if (égal(l, u"Longueur de liaison vit. men. (m) :"))
             q.lg = v;
-        if (égal(l, u"Coefficient surfacique de l'imposte (Up) :")) {
-            q.UpI = v;
-            étiquette(QStringLiteral("PanneauCoef;"), r, true);
+        for (const LibellésPanneau& p : Panneaux) {
+            QuantitésPanneau& panneau = q.*p.panneau;
+            if (égal(l, p.coefficient)) {
+                panneau.Up = v;
+                étiquette(QString::fromUtf16(p.étiquetteCoefficient), r, true);
+            }
+            // Une imposte ou une allège vitrée est du vitrage : elle ne compte qu'en Ag.
+            if (commencePar(l, p.vitrée))
+                q.Ag += v;
+            if (commencePar(l, p.pleine))
+                panneau.A = v;
+            if (égal(l, p.linéique)) {
+                panneau.psi = v;
+                étiquette(QString::fromUtf16(p.étiquetteLinéique), r, true);
+            }
+            if (égal(l, p.longueur))
+                panneau.l = v;
         }
-        // Une imposte ou une allège vitrée est du vitrage : elle ne compte qu'en Ag.
-        if (commencePar(l, u"Surface vitrée en imposte"))
-            q.Ag += v;
-        if (commencePar(l, u"Surface pleine en imposte"))
-            q.Ai = v;
-        if (égal(l, u"Coefficient linéique de l'imposte (psi-p) :")) {
-            q.psiPI = v;
-            étiquette(QStringLiteral("PanneauLin;"), r, true);
-        }
-        if (égal(l, u"Longueur de liaison men. imp. (m) :"))
-            q.li = v;
-        if (égal(l, u"Coefficient surfacique de l'allège (Up) :")) {
-            q.UpA = v;
-            étiquette(QStringLiteral("AllègeCoef;"), r, true);
-        }
-        if (commencePar(l, u"Surface vitrée en allège"))
-            q.Ag += v;
-        if (commencePar(l, u"Surface pleine en allège"))
-            q.Aa = v;
-        if (égal(l, u"Coefficient linéique de l'allège (psi-p) :")) {
-            q.psiPA = v;
-            étiquette(QStringLiteral("AllègeLin;"), r, true);
-        }
-        if (égal(l, u"Longueur de liaison men. allè. (m) :"))
-            q.la = v;
         if (égal(l, u"Résistance additionnelle volets (R) :")) {
             q.deltaR = v;
             étiquette(QStringLiteral("VoletR;"), r, false);
@@ -140,10 +156,10 @@ QStringList manquants(const QuantitésFenêtre& q)
         {q.Af, q.Uf, u"le coefficient des profils de menuiserie (Uf)"},
         {q.Ag, q.Ug, u"le coefficient surfacique du vitrage (Ug)"},
         {q.lg, q.psiG, u"le coefficient linéique du vitrage (psi-g)"},
-        {q.Aa, q.UpA, u"le coefficient surfacique de l'allège (Up)"},
-        {q.la, q.psiPA, u"le coefficient linéique de l'allège (psi-p)"},
-        {q.Ai, q.UpI, u"le coefficient surfacique de l'imposte (Up)"},
-        {q.li, q.psiPI, u"le coefficient linéique de l'imposte (psi-p)"},
+        {q.allège.A, q.allège.Up, u"le coefficient surfacique de l'allège (Up)"},
+        {q.allège.l, q.allège.psi, u"le coefficient linéique de l'allège (psi-p)"},
+        {q.imposte.A, q.imposte.Up, u"le coefficient surfacique de l'imposte (Up)"},
+        {q.imposte.l, q.imposte.psi, u"le coefficient linéique de l'imposte (psi-p)"},
         {q.Ac, q.Uc, u"le coefficient surfacique du coffre (Uc)"},
     };
     QStringList noms;
@@ -212,9 +228,11 @@ void CalculFenêtre(FeuilleU& f, const QString& cheminTampon)
         g.fixeColonneCourante(ColonneU::RésistanceSuperficielle);
         return;
     }
-    if (const double surfaces = q.Af + q.Ag + q.Aa + q.Ai; surfaces != 0) {
-        const double uw = (q.Af * q.Uf + q.Ag * q.Ug + q.lg * q.psiG + q.Aa * q.UpA + q.la * q.psiPA + q.Ai * q.UpI
-                           + q.li * q.psiPI)
+    const QuantitésPanneau& a = q.allège;
+    const QuantitésPanneau& i = q.imposte;
+    if (const double surfaces = q.Af + q.Ag + a.A + i.A; surfaces != 0) {
+        const double uw =
+            (q.Af * q.Uf + q.Ag * q.Ug + q.lg * q.psiG + a.A * a.Up + a.l * a.psi + i.A * i.Up + i.l * i.psi)
             / surfaces;
         f.fixeTexte(rés, ColonneU::UJour, deuxDécimales(uw));
     }

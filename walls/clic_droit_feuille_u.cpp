@@ -3,7 +3,6 @@
 #include "core/messages.h"
 #include "walls/feuille_u.h"
 #include "walls/marque_paroi.h"
-#include "walls/touches_feuille_u.h"
 
 namespace {
 
@@ -11,16 +10,16 @@ const QString TitreAide = QStringLiteral("Vestrane");
 
 } // namespace
 
-AppuiFeuilleU MSHFlexGrid_MouseDown(FeuilleU& f, ServicesFeuilleU& s, int bouton, int maj)
+AppuiFeuilleU MSHFlexGrid_MouseDown(FeuilleU& f, ServicesFeuilleU& s, BoutonSouris bouton, int maj)
 {
     AppuiFeuilleU appui;
     const Grille& g = f.grille;
-    if (bouton == BoutonU::Droit && maj == MajU::Maj) {
+    if (bouton == BoutonSouris::Droit && maj == Modificateurs::Majuscule) {
         if (g.colonneCourante() == ColonneU::Paroi)
             BasculeMarqueParoi(f, g.ligneCourante());
         return appui;
     }
-    if (bouton != BoutonU::Droit || maj != 0)
+    if (bouton != BoutonSouris::Droit || maj != Modificateurs::Aucun)
         return appui;
     appui.focusFeuille = true;
     if (f.IndexFeuilleActive != 1)

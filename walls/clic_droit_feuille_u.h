@@ -15,6 +15,7 @@
 //   bouton droit avec Maj seule, colonne courante 1 : bascule la marque de paroi choisie
 //   autre : rien
 
+#include "core/codes_evenements.h"
 #include "walls/liste_feuille_u.h"
 #include "walls/services_feuille_u.h"
 
@@ -28,5 +29,5 @@ struct AppuiFeuilleU {
     bool focusFeuille = false;           // la grille reprend le focus
 };
 
-// `bouton` : BoutonU ; `maj` : somme des MajU.
-AppuiFeuilleU MSHFlexGrid_MouseDown(FeuilleU& feuille, ServicesFeuilleU& services, int bouton, int maj);
+// `maj` : somme des `Modificateurs`.
+AppuiFeuilleU MSHFlexGrid_MouseDown(FeuilleU& feuille, ServicesFeuilleU& services, BoutonSouris bouton, int maj);

@@ -57,10 +57,10 @@ void CommandesFeuilleU::rechercheVersLaCellule()
         RechercheCelluleSuivanteHaut(m_feuille);
 }
 
-ToucheDifférée CommandesFeuilleU::MSHFlexGrid_KeyDown(int touche, int maj)
+ToucheDifférée CommandesFeuilleU::MSHFlexGrid_KeyDown(CodeTouche touche, int maj)
 {
     FeuilleU& f = m_feuille;
-    if (touche == ToucheU::F12) {
+    if (touche == CodeTouche::F12) {
         const RéponseMessage r = m_services.messages.affiche(
             QStringLiteral("Attention ! Effacement total de la bibliothèque de parois."), BoutonsMessage::OuiNon,
             IcôneMessage::Aucune, QStringLiteral(" Vestrane"));
@@ -80,57 +80,57 @@ ToucheDifférée CommandesFeuilleU::MSHFlexGrid_KeyDown(int touche, int maj)
     const int colonne = g.colonneCourante();
     const bool feuilleActive = f.IndexFeuilleActive == 1 || f.IndexFeuilleActive == 2;
 
-    if ((touche == ToucheU::I && maj == MajU::Ctrl) || touche == ToucheU::F2) {
+    if ((touche == CodeTouche::I && maj == Modificateurs::Ctrl) || touche == CodeTouche::F2) {
         if (feuilleActive)
             MnuInsertionLigne_Click(f, m_services.drapeaux);
         return ToucheDifférée::Échap;
     }
-    if ((touche == ToucheU::S && maj == MajU::Ctrl) || touche == ToucheU::F3) {
+    if ((touche == CodeTouche::S && maj == Modificateurs::Ctrl) || touche == CodeTouche::F3) {
         if (feuilleActive)
             MnuSuppressionLigne_Click(f, m_services);
         return ToucheDifférée::Aucune;
     }
-    if (touche == ToucheU::F4) {
+    if (touche == CodeTouche::F4) {
         const Couleur nouvelle = f.fond(ligne, ColonneU::Cachée) == f.CouleurInterface ? f.CouleurSaisie
                                                                                          : f.CouleurInterface;
         for (int c = 0; c < g.colonnes(); ++c)
             f.fixeFond(ligne, c, nouvelle);
         return ToucheDifférée::Aucune;
     }
-    if (touche == ToucheU::F5) {
+    if (touche == CodeTouche::F5) {
         f.fixeFond(ligne, colonne, f.fond(ligne, colonne) == f.CouleurInterface ? f.CouleurSaisie : f.CouleurInterface);
         return ToucheDifférée::Aucune;
     }
-    if (touche == ToucheU::F6) {
+    if (touche == CodeTouche::F6) {
         f.fixeGras(ligne, colonne, !g.format(ligne, colonne).gras);
         return ToucheDifférée::Aucune;
     }
 
-    if (touche == ToucheU::F7 && colonne == ColonneU::Paroi)
+    if (touche == CodeTouche::F7 && colonne == ColonneU::Paroi)
         BasculeMarqueParoi(f, ligne);
-    if (touche == ToucheU::PagePrécédente || touche == ToucheU::PageSuivante)
+    if (touche == CodeTouche::PagePrécédente || touche == CodeTouche::PageSuivante)
         MshFlexGrid_Click();
     // Gardes de bord.
-    if (touche == ToucheU::Haut && g.ligneCourante() == 0)
+    if (touche == CodeTouche::Haut && g.ligneCourante() == 0)
         g.fixeLigneCourante(1);
-    if (touche == ToucheU::Gauche && g.colonneCourante() == 0)
+    if (touche == CodeTouche::Gauche && g.colonneCourante() == 0)
         g.fixeColonneCourante(1);
-    if (touche == ToucheU::Droite && g.colonneCourante() == ColonneDépart + 1)
+    if (touche == CodeTouche::Droite && g.colonneCourante() == ColonneDépart + 1)
         g.fixeColonneCourante(ColonneDépart);
-    if (touche == ToucheU::Bas && g.ligneCourante() == g.lignes() - 1) {
+    if (touche == CodeTouche::Bas && g.ligneCourante() == g.lignes() - 1) {
         g.fixeLignes(g.lignes() + 1);
         g.fixeHauteurLigne(g.lignes() - 1, FeuilleU::HauteurLigne);
     }
     if (estLibellé(g.ligneCourante(), g.colonneCourante())) {
         switch (touche) {
-        case ToucheU::Bas: RechercheCelluleSuivanteBas(f); break;
-        case ToucheU::Haut: RechercheCelluleSuivanteHaut(f); break;
-        case ToucheU::Gauche: RechercheCelluleSuivanteGauche(f); break;
-        case ToucheU::Droite: RechercheCelluleSuivanteDroite(f); break;
+        case CodeTouche::Bas: RechercheCelluleSuivanteBas(f); break;
+        case CodeTouche::Haut: RechercheCelluleSuivanteHaut(f); break;
+        case CodeTouche::Gauche: RechercheCelluleSuivanteGauche(f); break;
+        case CodeTouche::Droite: RechercheCelluleSuivanteDroite(f); break;
         default: break;
         }
     }
-    if (touche == ToucheU::Suppr) {
+    if (touche == CodeTouche::Suppr) {
         const int l1 = std::min(g.ligneCourante(), g.ligneSélection());
         const int l2 = std::max(g.ligneCourante(), g.ligneSélection());
         const int c1 = std::min(g.colonneCourante(), g.colonneSélection());
@@ -156,7 +156,7 @@ void CommandesFeuilleU::MSHFlexGrid_KeyPress(int code, const QString& caractère
 
 void CommandesFeuilleU::MSHFlexGridEdit(int code, const QString& caractère)
 {
-    const bool tapé = code < 0 || code > ToucheU::Espace;
+    const bool tapé = code < 0 || code > Code(CodeTouche::Espace);
     m_éditeur.texte = DébutÉditionCellule(m_feuille, tapé ? caractère : QString());
     m_éditeur.montré = true;
     m_éditeur.aLeFocus = true;
@@ -187,10 +187,10 @@ void CommandesFeuilleU::MSHFlexGrid_DblClick()
     if (estLibellé(ligne, colonne))
         rechercheVersLaCellule();
     else if (m_feuille.estSaisie(ligne, colonne))
-        MSHFlexGridEdit(ToucheU::Espace, QStringLiteral(" "));
+        MSHFlexGridEdit(Code(CodeTouche::Espace), QStringLiteral(" "));
 }
 
-AppuiFeuilleU CommandesFeuilleU::MSHFlexGrid_MouseDown(int bouton, int maj)
+AppuiFeuilleU CommandesFeuilleU::MSHFlexGrid_MouseDown(BoutonSouris bouton, int maj)
 {
     const AppuiFeuilleU appui = ::MSHFlexGrid_MouseDown(m_feuille, m_services, bouton, maj);
     if (appui.liste) {
@@ -202,15 +202,15 @@ AppuiFeuilleU CommandesFeuilleU::MSHFlexGrid_MouseDown(int bouton, int maj)
 
 void CommandesFeuilleU::traiteToucheDifférée(ToucheDifférée touche)
 {
-    int code = 0;
+    CodeTouche code = CodeTouche::Autre;
     switch (touche) {
     case ToucheDifférée::Aucune: return;
-    case ToucheDifférée::Échap: code = ToucheU::Échap; break;
-    case ToucheDifférée::Entrée: code = ToucheU::Entrée; break;
+    case ToucheDifférée::Échap: code = CodeTouche::Échap; break;
+    case ToucheDifférée::Entrée: code = CodeTouche::Entrée; break;
     }
-    MSHFlexGrid_KeyDown(code, 0);
+    MSHFlexGrid_KeyDown(code, Modificateurs::Aucun);
     if (touche == ToucheDifférée::Entrée)
-        MSHFlexGrid_KeyPress(code);
+        MSHFlexGrid_KeyPress(Code(code));
 }
 
 void CommandesFeuilleU::Combo3_Click(const QString& choisi)
@@ -228,12 +228,12 @@ void CommandesFeuilleU::rendFocus()
     m_services.passages.donneFocusFeuille();
 }
 
-ToucheÉditeur CommandesFeuilleU::Text1_KeyDown(int touche)
+ToucheÉditeur CommandesFeuilleU::Text1_KeyDown(CodeTouche touche)
 {
     m_listeMontrée = false;
     Grille& g = m_feuille.grille;
     switch (touche) {
-    case ToucheU::Entrée: {
+    case CodeTouche::Entrée: {
         const QString texte = TexteDeCellule(m_éditeur.texte);
         if (g.colonneCourante() == ColonneU::Paroi && DésignationEnDouble(m_feuille, g.ligneCourante(), texte)) {
             // Refusée : l'éditeur reste ouvert sur la saisie.
@@ -255,29 +255,29 @@ ToucheÉditeur CommandesFeuilleU::Text1_KeyDown(int touche)
         m_services.passages.donneFocusFeuille();
         return {true, ToucheDifférée::Aucune};
     }
-    case ToucheU::Échap:
+    case CodeTouche::Échap:
         // Échap abandonne la saisie, quelle que soit la colonne.
         cacheÉditeur();
         m_services.passages.donneFocusFeuille();
         return {true, ToucheDifférée::Aucune};
-    case ToucheU::Gauche:
-    case ToucheU::Droite: {
+    case CodeTouche::Gauche:
+    case CodeTouche::Droite: {
         const Couleur fond = m_éditeur.fondSaisie ? m_feuille.CouleurSaisie : Couleurs::SystèmeFenêtre;
         if (fond == m_feuille.CouleurInterface)
             return {};
         rendFocus();
-        if (touche == ToucheU::Gauche && g.colonneCourante() > 0)
+        if (touche == CodeTouche::Gauche && g.colonneCourante() > 0)
             g.fixeColonneCourante(g.colonneCourante() - 1);
-        else if (touche == ToucheU::Droite && g.colonneCourante() < g.colonnes() - 1)
+        else if (touche == CodeTouche::Droite && g.colonneCourante() < g.colonnes() - 1)
             g.fixeColonneCourante(g.colonneCourante() + 1);
         return {true, ToucheDifférée::Aucune};
     }
-    case ToucheU::Haut:
+    case CodeTouche::Haut:
         rendFocus();
         if (g.ligneCourante() > 1)
             g.fixeLigneCourante(g.ligneCourante() - 1);
         return {true, ToucheDifférée::Entrée};
-    case ToucheU::Bas:
+    case CodeTouche::Bas:
         rendFocus();
         if (g.ligneCourante() < g.lignes() - 1)
             g.fixeLigneCourante(g.ligneCourante() + 1);

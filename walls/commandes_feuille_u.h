@@ -2,7 +2,7 @@
 // Clavier et souris de la feuille des coefficients U, sans fenêtre : les gestionnaires de
 // la grille (touche appuyée, caractère tapé, clic, double clic, appui d'un bouton), ceux de
 // l'éditeur de cellule `Text1` et ceux de la liste `Combo3`. La fenêtre leur passe les
-// codes des touches (touches_feuille_u.h), montre la liste et l'éditeur d'après l'état tenu
+// codes des touches (core/codes_evenements.h), montre la liste et l'éditeur d'après l'état tenu
 // ici, et fait traiter par la grille, après coup, les touches mises en file.
 //
 // Cellule courante notée : `LigneCourante` et `ColonneCouranteU` (une touche appuyée, un
@@ -32,6 +32,7 @@
 // sur la cellule voisine. Une désignation déjà portée par une autre paroi est refusée avec
 // un message.
 
+#include "core/codes_evenements.h"
 #include "walls/clic_droit_feuille_u.h"
 #include "walls/liste_feuille_u.h"
 #include "walls/touches_feuille_u.h"
@@ -69,15 +70,15 @@ public:
     void cacheListeEtÉditeur();
 
     // --- Grille ---
-    ToucheDifférée MSHFlexGrid_KeyDown(int touche, int maj);
+    ToucheDifférée MSHFlexGrid_KeyDown(CodeTouche touche, int maj);
     // Caractère tapé : `code` son code (Entrée 13, Échap 27, retour arrière 8, espace 32…),
     // `caractère` le texte tapé.
     void MSHFlexGrid_KeyPress(int code, const QString& caractère = QString());
     void MshFlexGrid_Click();
     void MSHFlexGrid_DblClick();
-    // Appui d'un bouton (`BoutonU`, `MajU`) : les choix du clic droit. La liste ouverte
-    // (aussi tenue ici) et si la grille reprend le focus.
-    AppuiFeuilleU MSHFlexGrid_MouseDown(int bouton, int maj);
+    // Appui d'un bouton (`maj` : somme des `Modificateurs`) : les choix du clic droit. La
+    // liste ouverte (aussi tenue ici) et si la grille reprend le focus.
+    AppuiFeuilleU MSHFlexGrid_MouseDown(BoutonSouris bouton, int maj);
     // La grille traite une touche mise en file. Entrée (après Haut ou Bas dans l'éditeur) :
     // appui puis caractère, qui rouvre l'éditeur sur la nouvelle cellule. Échap (après une
     // insertion ou une suppression de ligne) : l'appui seul ; aucun éditeur ne reste
@@ -89,7 +90,7 @@ public:
 
     // --- Éditeur `Text1` ---
     void Text1_Change(const QString& texte) { m_éditeur.texte = texte; }
-    ToucheÉditeur Text1_KeyDown(int touche);
+    ToucheÉditeur Text1_KeyDown(CodeTouche touche);
     // L'éditeur perd le focus : la saisie va dans la colonne 1 ou 6 de la cellule notée ;
     // dans une autre colonne elle est perdue.
     void Text1_LostFocus();

@@ -2,6 +2,7 @@
 
 #include "components/resistance_superficielle.h"
 #include "core/surface_dessin.h"
+#include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 
 #include <QKeyEvent>
@@ -115,8 +116,7 @@ bool Frm_ResistanceSuperficielle::eventFilter(QObject* objet, QEvent* e)
     // Entrée dans une case calcule (dans la case de Tm, la touche est prise) ; un clic dans
     // une case ne fait que placer le curseur.
     if (e->type() == QEvent::KeyPress) {
-        const auto* touche = static_cast<QKeyEvent*>(e);
-        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+        if (CodeToucheDeQt(*static_cast<QKeyEvent*>(e)) == CodeTouche::Entrée) {
             m_logique->entrée();
             actualise();
             return true;

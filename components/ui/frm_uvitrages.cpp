@@ -79,6 +79,9 @@ Frm_UVitrages::Frm_UVitrages(PortFeuilleU& feuille, Messages& messages, QWidget*
     QPalette p = m_text1->palette();
     p.setColor(QPalette::Base, p.color(QPalette::Button));
     m_text1->setPalette(p);
+    // La boîte des notes attend sous les options : la fenêtre du sol, moins haute, la
+    // laisse hors de vue ; les aides la remontent sous le dessin.
+    m_text1->setGeometry(0, px(720 + 360 * 9), px(10000 - 150), px(2295));
     resize(px(11800), px(5000));
     DonneGenre(*this, {CadreFenêtre::DialogueFixe, OuvertureFenêtre::CentréeChaqueFois});
 }

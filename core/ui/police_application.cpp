@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStyleOptionViewItem>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -30,7 +32,7 @@ protected:
         QAbstractItemView* vue = liste->view();
         int voulue = 0;
         for (int i = 0; i < liste->count(); ++i)
-            voulue = std::max(voulue, vue->sizeHintForIndex(liste->model()->index(i, liste->modelColumn())).width());
+            voulue = std::max(voulue, LargeurÉlémentListe(*liste, i));
         if (liste->count() > liste->maxVisibleItems())
             voulue += vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue);
         voulue += cadre->width() - vue->viewport()->width();
@@ -41,6 +43,23 @@ protected:
 };
 
 } // namespace
+
+int LargeurÉlémentListe(const QComboBox& liste, int i)
+{
+    // Le délégué des listes en menu (celui du style Fusion) prend la largeur de son texte
+    // dans la place qu'on lui propose, comme un menu ; les autres la mesurent eux-mêmes.
+    const QAbstractItemView* vue = liste.view();
+    const QModelIndex index = liste.model()->index(i, liste.modelColumn());
+    QStyleOptionViewItem option;
+    option.initFrom(vue);
+    option.font = vue->font();
+    const QFontMetrics mesures(option.font);
+    int largeur = mesures.horizontalAdvance(liste.itemText(i));
+    if (!liste.itemIcon(i).isNull())
+        largeur += liste.iconSize().width() + 4;
+    option.rect = QRect(0, 0, largeur, mesures.height());
+    return vue->itemDelegateForIndex(index)->sizeHint(option, index).width();
+}
 
 QStringList NomsPolicesRemplacées()
 {

@@ -8,6 +8,8 @@
 // et les fichiers de grille livrés demandent.
 
 #include <QFont>
+
+class QComboBox;
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,9 @@ QStringList NomsPolicesRemplacées();
 
 // La police des fenêtres à une taille en points.
 QFont PoliceApplication(double points = TaillePoliceApplication, bool gras = false);
+
+// La largeur que l'élément `i` d'une liste déroulante demande dans sa liste ouverte.
+int LargeurÉlémentListe(const QComboBox& liste, int i);
 
 // Pose la police des fenêtres : police par défaut de l'application (à appeler après la
 // création de la QApplication, avant la première fenêtre) et remplaçante de chaque nom

@@ -230,98 +230,75 @@ QRect VueGrille::zoneCellules() const
     return QRect(0, 0, std::max(l, 0), std::max(h, 0));
 }
 
-QList<VueGrille::Bande> VueGrille::bandesLignes() const
+template <typename Taille>
+QList<VueGrille::Bande> VueGrille::bandes(int fixes, int premier, int nombre, int fin, Taille taille)
 {
     QList<Bande> bandes;
-    if (!m_grille)
-        return bandes;
-    const Grille& g = *m_grille;
-    const int fin = zoneCellules().height();
-    int y = 0;
-    for (int l = 0; l < g.lignesFixes(); ++l) {
-        const int t = px(g.hauteurLigne(l));
+    int début = 0;
+    const auto ajoute = [&](int i) {
+        const int t = taille(i);
         if (t > 0) {
-            bandes.append({l, y, t});
-            y += t;
+            bandes.append({i, début, t});
+            début += t;
         }
-    }
-    for (int l = std::max(g.ligneHaut(), g.lignesFixes()); l < g.lignes() && y < fin; ++l) {
-        const int t = px(g.hauteurLigne(l));
-        if (t > 0) {
-            bandes.append({l, y, t});
-            y += t;
-        }
-    }
+    };
+    for (int i = 0; i < fixes; ++i)
+        ajoute(i);
+    for (int i = std::max(premier, fixes); i < nombre && début < fin; ++i)
+        ajoute(i);
     return bandes;
+}
+
+QList<VueGrille::Bande> VueGrille::bandesLignes() const
+{
+    if (!m_grille)
+        return {};
+    const Grille& g = *m_grille;
+    return bandes(g.lignesFixes(), g.ligneHaut(), g.lignes(), zoneCellules().height(),
+                  [&](int l) { return px(g.hauteurLigne(l)); });
 }
 
 QList<VueGrille::Bande> VueGrille::bandesColonnes() const
 {
-    QList<Bande> bandes;
     if (!m_grille)
-        return bandes;
+        return {};
     const Grille& g = *m_grille;
-    const int fin = zoneCellules().width();
-    int x = 0;
-    for (int c = 0; c < g.colonnesFixes(); ++c) {
-        const int t = largeurColonnePixels(c);
-        if (t > 0) {
-            bandes.append({c, x, t});
-            x += t;
-        }
+    return bandes(g.colonnesFixes(), g.colonneGauche(), g.colonnes(), zoneCellules().width(),
+                  [&](int c) { return largeurColonnePixels(c); });
+}
+
+template <typename Taille>
+int VueGrille::position(int indice, int fixes, int premier, Taille taille)
+{
+    int p = 0;
+    if (indice < fixes) {
+        for (int i = 0; i < indice; ++i)
+            p += taille(i);
+        return p;
     }
-    for (int c = std::max(g.colonneGauche(), g.colonnesFixes()); c < g.colonnes() && x < fin; ++c) {
-        const int t = largeurColonnePixels(c);
-        if (t > 0) {
-            bandes.append({c, x, t});
-            x += t;
-        }
+    for (int i = 0; i < fixes; ++i)
+        p += taille(i);
+    premier = std::max(premier, fixes);
+    if (indice >= premier) {
+        for (int i = premier; i < indice; ++i)
+            p += taille(i);
+    } else {
+        for (int i = indice; i < premier; ++i)
+            p -= taille(i);
     }
-    return bandes;
+    return p;
 }
 
 int VueGrille::positionLigne(int ligne) const
 {
     const Grille& g = *m_grille;
-    int y = 0;
-    if (ligne < g.lignesFixes()) {
-        for (int l = 0; l < ligne; ++l)
-            y += px(g.hauteurLigne(l));
-        return y;
-    }
-    for (int l = 0; l < g.lignesFixes(); ++l)
-        y += px(g.hauteurLigne(l));
-    const int haut = std::max(g.ligneHaut(), g.lignesFixes());
-    if (ligne >= haut) {
-        for (int l = haut; l < ligne; ++l)
-            y += px(g.hauteurLigne(l));
-    } else {
-        for (int l = ligne; l < haut; ++l)
-            y -= px(g.hauteurLigne(l));
-    }
-    return y;
+    return position(ligne, g.lignesFixes(), g.ligneHaut(), [&](int l) { return px(g.hauteurLigne(l)); });
 }
 
 int VueGrille::positionColonne(int colonne) const
 {
     const Grille& g = *m_grille;
-    int x = 0;
-    if (colonne < g.colonnesFixes()) {
-        for (int c = 0; c < colonne; ++c)
-            x += largeurColonnePixels(c);
-        return x;
-    }
-    for (int c = 0; c < g.colonnesFixes(); ++c)
-        x += largeurColonnePixels(c);
-    const int gauche = std::max(g.colonneGauche(), g.colonnesFixes());
-    if (colonne >= gauche) {
-        for (int c = gauche; c < colonne; ++c)
-            x += largeurColonnePixels(c);
-    } else {
-        for (int c = colonne; c < gauche; ++c)
-            x -= largeurColonnePixels(c);
-    }
-    return x;
+    return position(colonne, g.colonnesFixes(), g.colonneGauche(), [&](int c) { return largeurColonnePixels(c); });
 }
 
 QRect VueGrille::rectangleCellule(int ligne, int colonne) const
@@ -401,34 +378,31 @@ void VueGrille::pose(QWidget* widget, const QRect& r) const
     widget->raise();
 }
 
+template <typename Taille>
+int VueGrille::premierMax(int fixes, int nombre, int zone, Taille taille)
+{
+    int disponible = zone;
+    for (int i = 0; i < fixes; ++i)
+        disponible -= taille(i);
+    int cumul = 0;
+    for (int i = nombre - 1; i >= fixes; --i) {
+        cumul += taille(i);
+        if (cumul > disponible)
+            return std::min(i + 1, nombre - 1);
+    }
+    return fixes;
+}
+
 int VueGrille::ligneHautMax(int hauteurZone) const
 {
     const Grille& g = *m_grille;
-    int disponible = hauteurZone;
-    for (int l = 0; l < g.lignesFixes(); ++l)
-        disponible -= px(g.hauteurLigne(l));
-    int cumul = 0;
-    for (int l = g.lignes() - 1; l >= g.lignesFixes(); --l) {
-        cumul += px(g.hauteurLigne(l));
-        if (cumul > disponible)
-            return std::min(l + 1, g.lignes() - 1);
-    }
-    return g.lignesFixes();
+    return premierMax(g.lignesFixes(), g.lignes(), hauteurZone, [&](int l) { return px(g.hauteurLigne(l)); });
 }
 
 int VueGrille::colonneGaucheMax(int largeurZone) const
 {
     const Grille& g = *m_grille;
-    int disponible = largeurZone;
-    for (int c = 0; c < g.colonnesFixes(); ++c)
-        disponible -= largeurColonnePixels(c);
-    int cumul = 0;
-    for (int c = g.colonnes() - 1; c >= g.colonnesFixes(); --c) {
-        cumul += largeurColonnePixels(c);
-        if (cumul > disponible)
-            return std::min(c + 1, g.colonnes() - 1);
-    }
-    return g.colonnesFixes();
+    return premierMax(g.colonnesFixes(), g.colonnes(), largeurZone, [&](int c) { return largeurColonnePixels(c); });
 }
 
 void VueGrille::placeBarres()
@@ -482,6 +456,26 @@ void VueGrille::placeBarres()
     m_majBarres = false;
 }
 
+template <typename Taille>
+int VueGrille::premierPourMontrer(int indice, int fixes, int premier, int zone, Taille taille)
+{
+    if (indice < fixes)
+        return premier;
+    if (indice < premier)
+        return indice;
+    // Le premier le plus loin qui montre encore la bande entière.
+    int disponible = zone;
+    for (int i = 0; i < fixes; ++i)
+        disponible -= taille(i);
+    int début = indice;
+    int cumul = taille(indice);
+    while (début - 1 >= fixes && cumul + taille(début - 1) <= disponible) {
+        --début;
+        cumul += taille(début);
+    }
+    return std::max(début, premier);
+}
+
 void VueGrille::montreCellule(int ligne, int colonne)
 {
     if (!m_grille || !m_grille->contient(ligne, colonne))
@@ -490,41 +484,14 @@ void VueGrille::montreCellule(int ligne, int colonne)
     const int hautAvant = g.ligneHaut();
     const int gaucheAvant = g.colonneGauche();
     const QRect zone = zoneCellules();
-    if (ligne >= g.lignesFixes()) {
-        if (ligne < g.ligneHaut()) {
-            g.fixeLigneHaut(ligne);
-        } else {
-            // La ligne du haut la plus basse qui montre encore la ligne entière.
-            int disponible = zone.height();
-            for (int l = 0; l < g.lignesFixes(); ++l)
-                disponible -= px(g.hauteurLigne(l));
-            int haut = ligne;
-            int cumul = px(g.hauteurLigne(ligne));
-            while (haut - 1 >= g.lignesFixes() && cumul + px(g.hauteurLigne(haut - 1)) <= disponible) {
-                --haut;
-                cumul += px(g.hauteurLigne(haut));
-            }
-            if (haut > g.ligneHaut())
-                g.fixeLigneHaut(haut);
-        }
-    }
-    if (colonne >= g.colonnesFixes()) {
-        if (colonne < g.colonneGauche()) {
-            g.fixeColonneGauche(colonne);
-        } else {
-            int disponible = zone.width();
-            for (int c = 0; c < g.colonnesFixes(); ++c)
-                disponible -= largeurColonnePixels(c);
-            int gauche = colonne;
-            int cumul = largeurColonnePixels(colonne);
-            while (gauche - 1 >= g.colonnesFixes() && cumul + largeurColonnePixels(gauche - 1) <= disponible) {
-                --gauche;
-                cumul += largeurColonnePixels(gauche);
-            }
-            if (gauche > g.colonneGauche())
-                g.fixeColonneGauche(gauche);
-        }
-    }
+    const int haut = premierPourMontrer(ligne, g.lignesFixes(), hautAvant, zone.height(),
+                                        [&](int l) { return px(g.hauteurLigne(l)); });
+    if (haut != hautAvant)
+        g.fixeLigneHaut(haut);
+    const int gauche = premierPourMontrer(colonne, g.colonnesFixes(), gaucheAvant, zone.width(),
+                                          [&](int c) { return largeurColonnePixels(c); });
+    if (gauche != gaucheAvant)
+        g.fixeColonneGauche(gauche);
     if (g.ligneHaut() != hautAvant || g.colonneGauche() != gaucheAvant) {
         rafraîchit();
         emit defilement();

@@ -142,17 +142,30 @@ private:
         int début;
         int taille;
     };
+    // Les bandes montrées d'un axe : les `fixes` premières, puis à partir de `premier`
+    // jusqu'à passer `fin` pixels ; une bande de taille nulle (cachée) n'est pas montrée.
+    template <typename Taille>
+    static QList<Bande> bandes(int fixes, int premier, int nombre, int fin, Taille taille);
     QList<Bande> bandesLignes() const;
     QList<Bande> bandesColonnes() const;
+    // Position du début de la bande `indice`, même hors de la vue (négative avant `premier`).
+    template <typename Taille>
+    static int position(int indice, int fixes, int premier, Taille taille);
     int positionLigne(int ligne) const;     // y du haut de la ligne, même hors de la vue
     int positionColonne(int colonne) const; // x de la gauche de la colonne
     // Ligne du haut (colonne de gauche) la plus grande utile pour une zone de cette taille.
+    template <typename Taille>
+    static int premierMax(int fixes, int nombre, int zone, Taille taille);
     int ligneHautMax(int hauteurZone) const;
     int colonneGaucheMax(int largeurZone) const;
     void placeBarres();
     void dessine(QPainter& p);
     void dessineCellule(QPainter& p, const QRect& r, int ligne, int colonne, const Grille::Étendue& e);
     const QFont& police(const FormatCellule& f);
+    // La première bande défilante (`premier` qui change le moins) qui montre la bande
+    // `indice` entière dans une zone de cette taille.
+    template <typename Taille>
+    static int premierPourMontrer(int indice, int fixes, int premier, int zone, Taille taille);
     void changeCellule(int ligne, int colonne, bool étend);
     void mesureColonnes() const;
     void resserreColonnes(int élargissement) const;

@@ -1,8 +1,8 @@
 #include "editor/ui/saisie_flottante_qt.h"
 
 #include "core/surface_dessin.h"
+#include "core/ui/evenements_qt.h"
 #include "editor/session_editeur.h"
-#include "editor/ui/evenements_qt.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -70,14 +70,14 @@ bool SaisieFlottanteQt::eventFilter(QObject* objet, QEvent* événement)
     switch (événement->type()) {
     case QEvent::KeyPress: {
         auto* touche = static_cast<QKeyEvent*>(événement);
-        const int code = CodeToucheDeQt(touche->key());
-        if (code == Code(CodeTouche::Tabulation)) {
+        const CodeTouche code = CodeToucheDeQt(*touche);
+        if (code == CodeTouche::Tabulation) {
             // Tab tenue quand la boîte perd le focus : le genre du tracé change ; le focus
             // passe au canevas, la minuterie le rendra à la boîte.
             m_éditeur.Text2_Validate(CodeTouche::Tabulation);
             m_éditeur.focusChangé(FocusÉditeur::Canevas);
         } else {
-            m_éditeur.Text2_KeyDown(code, ModificateursDeQt(touche->modifiers()));
+            m_éditeur.Text2_KeyDown(Code(code), ModificateursDeQt(touche->modifiers()));
             const int caractère = CaractèreDeQt(touche->text());
             if (caractère > 0)
                 m_éditeur.Text2_KeyPress(caractère);

@@ -1,6 +1,7 @@
 #include "floorheating/ui/frm_calculs_plancher.h"
 
 #include "core/ui/couleur_qt.h"
+#include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
@@ -400,34 +401,18 @@ bool Frm_CalculsPlancher::eventFilter(QObject* objet, QEvent* événement)
     }
     if (événement->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objet, événement);
-    const int touche = static_cast<QKeyEvent*>(événement)->key();
+    const CodeTouche touche = CodeToucheDeQt(*static_cast<QKeyEvent*>(événement));
     if (objet == m_éditeur) {
-        std::optional<TouchePlancher> t;
-        switch (touche) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            t = TouchePlancher::Entrée;
-            break;
-        case Qt::Key_Escape:
-            t = TouchePlancher::Échap;
-            break;
-        case Qt::Key_Up:
-            t = TouchePlancher::Haut;
-            break;
-        case Qt::Key_Down:
-            t = TouchePlancher::Bas;
-            break;
-        default:
-            break;
-        }
-        if (t) {
-            m_calculs.toucheEditeur(*t, m_éditeur->text());
+        // Les autres touches, Gauche et Droite comprises, restent à l'éditeur.
+        if (touche == CodeTouche::Entrée || touche == CodeTouche::Échap || touche == CodeTouche::Haut
+            || touche == CodeTouche::Bas) {
+            m_calculs.toucheEditeur(touche, m_éditeur->text());
             rafraîchit();
             if (!m_calculs.éditeur.visible)
                 vue(m_calculs.grilleOnglet())->setFocus();
             return true;
         }
-    } else if (objet == m_liste && touche == Qt::Key_Escape) {
+    } else if (objet == m_liste && touche == CodeTouche::Échap) {
         m_calculs.échappeListe();
         rafraîchit();
         return true;

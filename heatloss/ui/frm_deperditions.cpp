@@ -2,6 +2,7 @@
 
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
@@ -26,24 +27,11 @@ int px(int twips)
     return int(std::lround(twips / TwipsParPixel));
 }
 
-// Code de touche de la boîte flottante ; 0 pour une touche qu'elle ne traite pas.
-int codeTouche(int touche)
+// Les touches que la boîte flottante traite ; les autres lui restent.
+bool toucheDeLaBoîte(CodeTouche touche)
 {
-    switch (touche) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return TouchesFeuille::Entrée;
-    case Qt::Key_Escape:
-        return TouchesFeuille::Échap;
-    case Qt::Key_Left:
-        return TouchesFeuille::Gauche;
-    case Qt::Key_Up:
-        return TouchesFeuille::Haut;
-    case Qt::Key_Down:
-        return TouchesFeuille::Bas;
-    default:
-        return 0;
-    }
+    return touche == CodeTouche::Entrée || touche == CodeTouche::Échap || touche == CodeTouche::Gauche
+        || touche == CodeTouche::Haut || touche == CodeTouche::Bas;
 }
 
 } // namespace
@@ -266,10 +254,10 @@ bool Frm_Deperditions::eventFilter(QObject* objet, QEvent* événement)
     switch (événement->type()) {
     case QEvent::KeyPress: {
         // Entrée et Échap ne vont pas à la boîte (ni à la fenêtre, qui se fermerait).
-        const int code = codeTouche(static_cast<QKeyEvent*>(événement)->key());
-        if (code == TouchesFeuille::Entrée || code == TouchesFeuille::Échap)
+        const CodeTouche code = CodeToucheDeQt(*static_cast<QKeyEvent*>(événement));
+        if (code == CodeTouche::Entrée || code == CodeTouche::Échap)
             return true;
-        if (code == TouchesFeuille::Haut || code == TouchesFeuille::Bas)
+        if (code == CodeTouche::Haut || code == CodeTouche::Bas)
             return true;
         return false;
     }
@@ -277,7 +265,7 @@ bool Frm_Deperditions::eventFilter(QObject* objet, QEvent* événement)
         const auto* touche = static_cast<QKeyEvent*>(événement);
         if (touche->isAutoRepeat())
             return false;
-        if (const int code = codeTouche(touche->key())) {
+        if (const CodeTouche code = CodeToucheDeQt(*touche); toucheDeLaBoîte(code)) {
             m_logique.fixeTexteBoîte(m_text1->text());
             m_logique.toucheBoîte(code);
             synchronise();

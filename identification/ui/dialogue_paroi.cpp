@@ -6,6 +6,7 @@
 #include "core/nombres.h"
 #include "core/plan_model.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/surface_image.h"
 #include "core/ui/vue_grille.h"
@@ -89,8 +90,7 @@ void fixeTexte(QLineEdit* boîte, const QString& texte)
 
 bool estEntrée(const QEvent* e)
 {
-    const auto* k = static_cast<const QKeyEvent*>(e);
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    return CodeToucheDeQt(*static_cast<const QKeyEvent*>(e)) == CodeTouche::Entrée;
 }
 
 } // namespace

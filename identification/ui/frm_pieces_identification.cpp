@@ -155,16 +155,25 @@ void Frm_PiecesIdentification::construit()
         barre->setValue(1);
         barre->setEnabled(false);
         barre->setGeometry(enPixels(120, haut - 30, 435, 285));
-        // Le numéro se lit dans le titre du cadre, entre le mot et les deux-points.
-        const QString titre = plafond ? QStringLiteral("          Plafond") : QStringLiteral("          Plancher");
+        // Les dix blancs qui ouvrent le titre du cadre laissent la place de la barre ; dans
+        // la police des fenêtres, plus étroite que celle du dessin, ils n'y suffisent plus :
+        // le titre part d'assez loin pour que son mot commence après la barre.
+        const QFontMetrics mesures(cadre->font());
+        const QString blancs(10, u' ');
+        const int débutTitre = barre->geometry().right() + 1 + 3 - mesures.horizontalAdvance(blancs) - cadre->x();
+        cadre->setStyleSheet(
+            QStringLiteral("QGroupBox::title { subcontrol-origin: margin; left: %1px; }").arg(débutTitre));
+        // Le numéro se lit dans le titre du cadre, dans les blancs entre le mot et les
+        // deux-points, sans cacher ceux-ci.
+        const QString titre = blancs + (plafond ? QStringLiteral("Plafond ") : QStringLiteral("Plancher "));
         auto* numéro = new QLineEdit(QStringLiteral("1"), m_frame2);
         numéro->setObjectName(plafond ? QStringLiteral("Text9") : QStringLiteral("Text6"));
         numéro->setEnabled(false);
         numéro->setFrame(false);
         numéro->setReadOnly(true);
         numéro->setGeometry(enPixels(1200, haut, 200, 230));
-        numéro->move(cadre->x() + px(120) + cadre->fontMetrics().horizontalAdvance(titre + QStringLiteral("  ")),
-                     numéro->y());
+        numéro->setGeometry(cadre->x() + débutTitre + mesures.horizontalAdvance(titre), numéro->y(),
+                            mesures.horizontalAdvance(QStringLiteral("    ")), numéro->height());
         numéro->raise();
         const int i = plafond ? 1 : 0;
         m_combo3[i] = new QComboBox(cadre);

@@ -58,24 +58,36 @@ QPixmap ImageTuile(const Tuile& tuile, QSize taille)
     p.setBrush(dégradé);
     p.drawRoundedRect(cadre, 10, 10);
 
-    const QString nom = tuile.numéro == NuméroTuile::Ombrane ? QStringLiteral("Ombrelis")
-                        : tuile.programme.isEmpty()           ? QStringLiteral("Chaufferies")
-                                                              : tuile.programme;
+    const QString nom = NomTuile(tuile);
     QFont initiale = p.font();
     initiale.setPixelSize(int(cadre.height() * 0.5));
     initiale.setBold(true);
     p.setFont(initiale);
     p.setPen(QColor(255, 255, 255, 220));
     p.drawText(QRectF(cadre.left(), cadre.top(), cadre.width(), cadre.height() * 0.68), Qt::AlignCenter, nom.left(1));
-    QFont police = p.font();
-    police.setPixelSize(std::max(10, int(cadre.height() * 0.14)));
-    police.setBold(true);
-    p.setFont(police);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(cadre.left(), cadre.top() + cadre.height() * 0.68, cadre.width(), cadre.height() * 0.3),
-               Qt::AlignCenter, nom);
     p.end();
     return pix;
+}
+
+QString NomTuile(const Tuile& tuile)
+{
+    return tuile.numéro == NuméroTuile::Ombrane ? QStringLiteral("Ombrelis")
+           : tuile.programme.isEmpty()           ? QStringLiteral("Chaufferies")
+                                                 : tuile.programme;
+}
+
+QRect PlaceNomTuile(QSize taille)
+{
+    const QRectF cadre = QRectF(QPointF(0, 0), QSizeF(taille)).adjusted(2, 2, -2, -2);
+    return QRectF(cadre.left(), cadre.top() + cadre.height() * 0.68, cadre.width(), cadre.height() * 0.3).toRect();
+}
+
+QFont PoliceNomTuile(const QFont& police, QSize taille)
+{
+    QFont f = police;
+    f.setPixelSize(std::max(10, int((taille.height() - 4) * 0.14)));
+    f.setBold(true);
+    return f;
 }
 
 QIcon IcôneVestrane()

@@ -4,11 +4,18 @@
 
 #include "launcher/tuiles.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 
-// L'image d'une tuile, à la taille donnée.
+// L'image d'une tuile, à la taille donnée : le fond et l'initiale du programme. Son nom
+// s'écrit par-dessus, dans une légende de la tuile.
 QPixmap ImageTuile(const Tuile& tuile, QSize taille);
+// Le nom écrit sur une tuile, la place qu'il a dans l'image et sa police (tirée de celle
+// de la tuile).
+QString NomTuile(const Tuile& tuile);
+QRect PlaceNomTuile(QSize taille);
+QFont PoliceNomTuile(const QFont& police, QSize taille);
 
 QIcon IcôneVestrane();
 QIcon IcôneInsérerLigne();

@@ -54,6 +54,16 @@ PageApplications::PageApplications(QWidget* parent)
         image->installEventFilter(this);
         image->setProperty("numeroTuile", int(t.numéro));
         m_tuiles << image;
+        // Le nom du programme, en blanc sur le bas de la tuile ; la souris passe à la tuile.
+        auto* nom = new QLabel(NomTuile(t), image);
+        nom->setObjectName(QStringLiteral("NomTuile%1").arg(int(t.numéro)));
+        nom->setGeometry(PlaceNomTuile(place.size()));
+        nom->setAlignment(Qt::AlignCenter);
+        nom->setFont(PoliceNomTuile(image->font(), place.size()));
+        QPalette blanc = nom->palette();
+        blanc.setColor(QPalette::WindowText, Qt::white);
+        nom->setPalette(blanc);
+        nom->setAttribute(Qt::WA_TransparentForMouseEvents);
 
         auto* légende = new QLabel(t.légende, cadre);
         légende->setGeometry(PxRect(GaucheTuile(t) - 105, HautTuile(t) + HauteurTuile + 15, 2250, 300));

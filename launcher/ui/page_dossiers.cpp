@@ -2,7 +2,7 @@
 
 #include "core/dossier_programme.h"
 #include "core/ordre_francais.h"
-#include "launcher/codes_touches.h"
+#include "core/ui/evenements_qt.h"
 #include "launcher/ui/twips.h"
 
 #include <QComboBox>
@@ -191,7 +191,7 @@ bool PageDossiers::eventFilter(QObject* objet, QEvent* événement)
         if (touche->isAutoRepeat())
             return false;
         const RésultatRecherche r =
-            RechercheFichier(entrées(), entréeChoisie(), CodeToucheQt(touche->key()), m_recherche->text());
+            RechercheFichier(entrées(), entréeChoisie(), CodeToucheDeQt(*touche), m_recherche->text());
         if (r.courant >= 0 && r.courant < m_fichiers->count()) {
             m_fichiers->setCurrentRow(r.courant);
             if (r.trouvé)

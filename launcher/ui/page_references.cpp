@@ -1,5 +1,6 @@
 #include "launcher/ui/page_references.h"
 
+#include "core/ui/evenements_qt.h"
 #include "core/ui/vue_grille.h"
 #include "launcher/registre_etudes.h"
 #include "launcher/ui/images_lanceur.h"
@@ -151,7 +152,7 @@ bool PageReferences::eventFilter(QObject* objet, QEvent* événement)
 {
     if (objet == m_éditeur) {
         if (événement->type() == QEvent::KeyPress)
-            return toucheÉditeur(CodeToucheQt(static_cast<QKeyEvent*>(événement)->key()));
+            return toucheÉditeur(CodeToucheDeQt(*static_cast<QKeyEvent*>(événement)));
         if (événement->type() == QEvent::FocusIn)
             m_éditeur->selectAll();
         return false;
@@ -160,7 +161,7 @@ bool PageReferences::eventFilter(QObject* objet, QEvent* événement)
         auto* touche = static_cast<QKeyEvent*>(événement);
         if (touche->isAutoRepeat())
             return false;
-        const bool trouvé = m_registre.recherche(CodeToucheQt(touche->key()), m_recherche->text());
+        const bool trouvé = m_registre.recherche(CodeToucheDeQt(*touche), m_recherche->text());
         m_vue->rafraîchit();
         if (trouvé)
             placeÉditeur(); // le focus reste dans la zone de recherche

@@ -4,7 +4,7 @@
 // de suppression de lignes. Le registre appartient à la fenêtre ; la page le montre et
 // le modifie.
 
-#include "launcher/codes_touches.h"
+#include "core/codes_evenements.h"
 
 #include <QWidget>
 

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/frm_parametrage.h"
 
+#include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "mainwindow/etude.h"
 #include "core/grille.h"
@@ -40,7 +41,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (CodeToucheDeQt(*e) == CodeTouche::Entrée) {
             if (quandEntrée)
                 quandEntrée();
             return;

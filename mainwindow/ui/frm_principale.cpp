@@ -11,7 +11,7 @@
 #include "editor/barre_outils.h"
 #include "editor/ui/canevas_editeur_qt.h"
 #include "editor/ui/curseurs_qt.h"
-#include "editor/ui/evenements_qt.h"
+#include "core/ui/evenements_qt.h"
 #include "editor/ui/fenetres_editeur_qt.h"
 #include "editor/ui/saisie_flottante_qt.h"
 #include "heatloss/ui/frm_calculb.h"
@@ -282,11 +282,11 @@ void Frm_Principale::brancheCanevas()
     connect(m_canevas, &ZoneDessin::toucheEnfoncee, this,
             [this](int touche, Qt::KeyboardModifiers m, const QString& texte) {
                 SessionÉditeur& é = m_logique.éditeur;
-                const int code = CodeToucheDeQt(touche);
-                if (code == Code(CodeTouche::Tabulation)) {
+                const CodeTouche code = CodeToucheDeQt(touche);
+                if (code == CodeTouche::Tabulation) {
                     é.Picture2_Validate(CodeTouche::Tabulation);
                 } else {
-                    é.Picture2_KeyDown(code, ModificateursDeQt(m));
+                    é.Picture2_KeyDown(Code(code), ModificateursDeQt(m));
                     const int caractère = CaractèreDeQt(texte);
                     if (caractère > 0)
                         é.Picture2_KeyPress(caractère);
@@ -364,12 +364,12 @@ void Frm_Principale::construit()
     m_aide->installEventFilter(new FiltreÉvénements(m_aide, [this](QEvent* e) {
         if (e->type() != QEvent::KeyPress || !m_logique.état.aideModifiable)
             return false;
-        const int touche = static_cast<QKeyEvent*>(e)->key();
-        if (touche != Qt::Key_Return && touche != Qt::Key_Enter && touche != Qt::Key_Escape)
+        const CodeTouche touche = CodeToucheDeQt(*static_cast<QKeyEvent*>(e));
+        if (touche != CodeTouche::Entrée && touche != CodeTouche::Échap)
             return false;
         // L'état de la fenêtre prend d'abord ce qui a été tapé.
         m_logique.état.texteAide = m_aide->toPlainText();
-        m_logique.éditeur.LabelMessage_KeyDown(touche == Qt::Key_Escape ? 27 : 13, m_aide->toPlainText());
+        m_logique.éditeur.LabelMessage_KeyDown(Code(touche), m_aide->toPlainText());
         actualise();
         return true;
     }));

@@ -2,6 +2,7 @@
 
 #include "core/calcul_expression.h"
 #include "core/nombres.h"
+#include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "openings/feuille_baie_ancienne.h"
 
@@ -101,8 +102,7 @@ bool Frm_FenetresDonnees::eventFilter(QObject* objet, QEvent* e)
     auto* boîte = qobject_cast<QLineEdit*>(objet);
     if (!boîte)
         return QDialog::eventFilter(objet, e);
-    const auto* touche = static_cast<QKeyEvent*>(e);
-    const bool entrée = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+    const bool entrée = CodeToucheDeQt(*static_cast<QKeyEvent*>(e)) == CodeTouche::Entrée;
     if (entrée) {
         const std::optional<QString> valeur = m_calculatrice->CalculExpression(boîte->text());
         boîte->setText(FormatMasque(ValeurSaisie(valeur.value_or(QString())), QStringLiteral("#0.00")));

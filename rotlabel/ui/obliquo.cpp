@@ -81,30 +81,30 @@ void Obliquo::signale(void (Obliquo::*signal)(), const char* nom)
     emit ProprieteModifiee(QString::fromLatin1(nom));
 }
 
-bool Obliquo::fixeAutoRedraw(bool oui)
+template <typename T>
+bool Obliquo::affecte(T& propriété, T valeur, void (Obliquo::*signal)(), const char* nom)
 {
-    m_autoRedraw = oui;
-    signale(&Obliquo::AutoRedrawModifie, "AutoRedraw");
+    propriété = valeur;
+    signale(signal, nom);
     Refresh();
     return true;
 }
 
+bool Obliquo::fixeAutoRedraw(bool oui)
+{
+    return affecte(m_autoRedraw, oui, &Obliquo::AutoRedrawModifie, "AutoRedraw");
+}
+
 bool Obliquo::fixeBackColor(int couleur)
 {
-    m_backColor = couleur;
-    signale(&Obliquo::BackColorModifie, "BackColor");
-    Refresh();
-    return true;
+    return affecte(m_backColor, couleur, &Obliquo::BackColorModifie, "BackColor");
 }
 
 bool Obliquo::fixeBackStyle(int style)
 {
     if (style != Transparent && style != Opaque)
         return false;
-    m_backStyle = BackStyleConstantes(style);
-    signale(&Obliquo::BackStyleModifie, "BackStyle");
-    Refresh();
-    return true;
+    return affecte(m_backStyle, BackStyleConstantes(style), &Obliquo::BackStyleModifie, "BackStyle");
 }
 
 bool Obliquo::fixeBorderStyle(int style)
@@ -138,45 +138,31 @@ bool Obliquo::fixeAngleRotate(int degrés)
 
 bool Obliquo::fixeCaption(const QString& texte)
 {
-    m_caption = texte;
-    signale(&Obliquo::CaptionModifie, "Caption");
-    Refresh();
+    affecte(m_caption, texte, &Obliquo::CaptionModifie, "Caption");
     emit Change();
     return true;
 }
 
 bool Obliquo::fixeContourText(bool oui)
 {
-    m_contourText = oui;
-    signale(&Obliquo::ContourTextModifie, "ContourText");
-    Refresh();
-    return true;
+    return affecte(m_contourText, oui, &Obliquo::ContourTextModifie, "ContourText");
 }
 
 bool Obliquo::fixeEpaisseurEdge(int pixels)
 {
     if (pixels < -ÉpaisseurMax || pixels > ÉpaisseurMax)
         return false;
-    m_epaisseurEdge = pixels;
-    signale(&Obliquo::EpaisseurEdgeModifie, "EpaisseurEdge");
-    Refresh();
-    return true;
+    return affecte(m_epaisseurEdge, pixels, &Obliquo::EpaisseurEdgeModifie, "EpaisseurEdge");
 }
 
 bool Obliquo::fixeForeColor(int couleur)
 {
-    m_foreColor = couleur;
-    signale(&Obliquo::ForeColorModifie, "ForeColor");
-    Refresh();
-    return true;
+    return affecte(m_foreColor, couleur, &Obliquo::ForeColorModifie, "ForeColor");
 }
 
 bool Obliquo::fixeForeColorBis(int couleur)
 {
-    m_foreColorBis = couleur;
-    signale(&Obliquo::ForeColorBisModifie, "ForeColorBis");
-    Refresh();
-    return true;
+    return affecte(m_foreColorBis, couleur, &Obliquo::ForeColorBisModifie, "ForeColorBis");
 }
 
 QColor Obliquo::couleurAffichée(qint32 couleur) const

@@ -163,6 +163,9 @@ protected:
 
 private:
     void signale(void (Obliquo::*signal)(), const char* nom);
+    // Garde la valeur d'une propriété, la signale et redessine ; rend vrai.
+    template <typename T>
+    bool affecte(T& propriété, T valeur, void (Obliquo::*signal)(), const char* nom);
     // Refait la police logique d'après la police, le texte et l'angle, puis redessine.
     void PréparePolice();
     // Dessine le texte et ses copies dans l'image, après avoir ajusté la taille.

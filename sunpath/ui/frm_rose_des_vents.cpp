@@ -3,6 +3,7 @@
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
@@ -164,12 +165,11 @@ Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperdit
     connect(m_grille, &VueGrille::toucheAppuyee, this, [this](int touche, Qt::KeyboardModifiers) {
         if (m_saisie->visible())
             return;
-        if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
-            m_saisie->caractèreSurGrille(13);
-        else if (touche == Qt::Key_Backspace)
-            m_saisie->caractèreSurGrille(8);
-        else
+        // Entrée et le retour arrière ouvrent l'éditeur comme leurs caractères (13 et 8).
+        const CodeTouche code = CodeToucheDeQt(touche);
+        if (code != CodeTouche::Entrée && code != CodeTouche::RetourArrière)
             return;
+        m_saisie->caractèreSurGrille(Code(code));
         montreEditeur();
     });
     connect(m_grille, &VueGrille::doubleClic, this, [this](int, int) {
@@ -374,21 +374,11 @@ bool Frm_RoseDesVents::eventFilter(QObject* objet, QEvent* e)
         m_saisie->valide();
         aprèsSaisie();
     } else if (objet == m_éditeur && e->type() == QEvent::KeyPress) {
-        int code = 0;
-        switch (static_cast<QKeyEvent*>(e)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: code = int(ToucheSaisie::Entrée); break;
-        case Qt::Key_Escape: code = int(ToucheSaisie::Échap); break;
-        case Qt::Key_Left: code = int(ToucheSaisie::Gauche); break;
-        case Qt::Key_Up: code = int(ToucheSaisie::Haut); break;
-        case Qt::Key_Right: code = int(ToucheSaisie::Droite); break;
-        case Qt::Key_Down: code = int(ToucheSaisie::Bas); break;
-        default: return QDialog::eventFilter(objet, e);
-        }
         m_saisie->fixeTexte(m_éditeur->text());
-        m_saisie->toucheÉditeur(code);
-        aprèsSaisie();
-        return true;
+        if (m_saisie->toucheÉditeur(CodeToucheDeQt(*static_cast<QKeyEvent*>(e)))) {
+            aprèsSaisie();
+            return true;
+        }
     }
     return QDialog::eventFilter(objet, e);
 }

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTabBar>
 #include <QTableWidget>
@@ -52,11 +54,23 @@ inline bool EstTexteAnglais(QString texte)
     return texte != QStringLiteral("OK") && TextesStandardAnglais().contains(texte);
 }
 
+// Le texte est-il le nom anglais d'un contrôle de la maquette resté en légende
+// (« Label1 », « Text4 », « Command3 »…) ?
+inline bool EstNomMaquette(const QString& texte)
+{
+    static const QRegularExpression nom(
+        QStringLiteral("^(Label|Text|Command|Option|Check|Combo|Frame|Form|Picture|List|Image|HScroll|VScroll)\\d+$"));
+    return nom.match(texte.trimmed()).hasMatch();
+}
+
+// Les textes anglais de la fenêtre et de ce qu'elle contient ; un nom de contrôle de la
+// maquette compte là où il se voit.
 inline QStringList TextesAnglais(const QWidget& racine)
 {
     QStringList trouvés;
+    const QWidget* courant = &racine;
     auto note = [&](const QObject* o, const QString& texte) {
-        if (EstTexteAnglais(texte))
+        if (EstTexteAnglais(texte) || (EstNomMaquette(texte) && courant->isVisibleTo(&racine)))
             trouvés << (o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName())
                            + QStringLiteral(" : ") + texte;
     };
@@ -64,6 +78,7 @@ inline QStringList TextesAnglais(const QWidget& racine)
     for (const QWidget* w : racine.findChildren<QWidget*>())
         widgets << w;
     for (const QWidget* w : widgets) {
+        courant = w;
         note(w, w->toolTip());
         if (w->isWindow())
             note(w, w->windowTitle());
@@ -94,8 +109,10 @@ inline QStringList TextesAnglais(const QWidget& racine)
     return trouvés;
 }
 
-// Les textes anglais du menu contextuel standard d'une zone de texte.
-inline QStringList TextesAnglaisMenuContextuel(QLineEdit& zone)
+// Les textes anglais du menu contextuel standard d'une zone de texte (boîte d'une ligne,
+// zone de plusieurs lignes).
+template <class Zone>
+QStringList TextesAnglaisMenuContextuel(Zone& zone)
 {
     QStringList trouvés;
     std::unique_ptr<QMenu> menu(zone.createStandardContextMenu());

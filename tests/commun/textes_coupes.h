@@ -1,12 +1,15 @@
 #pragma once
 // Les textes qu'une fenêtre montre coupés : chaque légende visible (étiquette, bouton,
 // case à cocher, option, titre de cadre, onglet, en-tête de liste, texte courant d'une
-// liste déroulante, ouverte ou non, ou d'une boîte de texte) et chaque cellule écrite
-// de ses grilles,
+// liste déroulante, ouverte ou non, ou d'une boîte de texte, texte d'une zone de
+// plusieurs lignes) et chaque cellule écrite de ses grilles,
 // mesurés avec la police du contrôle contre la place que le contrôle leur
-// donne (la partie de sa boîte que ses parents laissent voir).
+// donne (la partie de sa boîte que ses parents laissent voir). Une légende dont un mot
+// est caché par un autre contrôle peint par-dessus (un frère posé sur elle, un enfant)
+// est coupée elle aussi.
 
 #include "core/grille.h"
+#include "core/ui/police_application.h"
 #include "core/ui/vue_grille.h"
 
 #include <QAbstractButton>
@@ -20,12 +23,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -54,8 +60,9 @@ inline QString nomContrôle(const QWidget* w, const QWidget* fenêtre)
     return noms.join(u'/') + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) + u')';
 }
 
-// Largeur de la partie visible du contrôle : sa boîte coupée par chacun de ses parents.
-inline int largeurVisible(const QWidget* w, const QWidget* fenêtre)
+// La partie visible du contrôle, dans la fenêtre : sa boîte coupée par chacun de ses
+// parents.
+inline QRect rectangleVisible(const QWidget* w, const QWidget* fenêtre)
 {
     QRect r = w->rect();
     for (const QWidget* p = w; p && p != fenêtre; p = p->parentWidget()) {
@@ -65,7 +72,65 @@ inline int largeurVisible(const QWidget* w, const QWidget* fenêtre)
             break;
         r = r.intersected(parent->rect());
     }
-    return std::max(0, r.width());
+    return r;
+}
+
+inline int largeurVisible(const QWidget* w, const QWidget* fenêtre)
+{
+    return std::max(0, rectangleVisible(w, fenêtre).width());
+}
+
+// Le contrôle `dessus` est-il peint après `dessous`, par-dessus lui ? Un enfant l'est
+// sur son parent ; deux branches d'un même parent, dans l'ordre de ses enfants (celui que
+// `raise` change).
+inline bool peintPardessus(const QWidget* dessus, const QWidget* dessous)
+{
+    if (dessous->isAncestorOf(dessus))
+        return true;
+    if (dessus->isAncestorOf(dessous))
+        return false;
+    QList<const QWidget*> a, b;
+    for (const QWidget* p = dessus; p; p = p->parentWidget())
+        a.prepend(p);
+    for (const QWidget* p = dessous; p; p = p->parentWidget())
+        b.prepend(p);
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    if (i == 0 || i >= a.size() || i >= b.size())
+        return false;
+    const QObjectList& frères = a[i - 1]->children();
+    return frères.indexOf(a[i]) > frères.indexOf(b[i]);
+}
+
+// Un contrôle qui ne peint rien sur ce qu'il recouvre hors de ses propres textes et
+// cadres : conteneur sans fond, étiquette de texte sans fond, cadre de groupe.
+inline bool transparent(const QWidget* w)
+{
+    if (w->autoFillBackground())
+        return false;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->pixmap().isNull();
+    const QByteArray classe = w->metaObject()->className();
+    return qobject_cast<const QGroupBox*>(w) || classe == "QWidget" || classe == "QFrame"
+        || classe == "QStackedWidget";
+}
+
+// Les morceaux écrits d'une ligne (ses mots, sans les blancs qui les séparent) quand elle
+// est écrite dans `boîte` avec l'alignement donné.
+inline QList<QRect> morceauxÉcrits(const QString& ligne, const QFontMetrics& m, const QRect& boîte,
+                                    Qt::Alignment alignement)
+{
+    const QRect écrite = QStyle::alignedRect(Qt::LeftToRight, alignement,
+                                             QSize(m.horizontalAdvance(ligne), m.height()), boîte);
+    QList<QRect> morceaux;
+    static const QRegularExpression mots(QStringLiteral("\\S+"));
+    for (auto it = mots.globalMatch(ligne); it.hasNext();) {
+        const QRegularExpressionMatch mot = it.next();
+        const int début = m.horizontalAdvance(ligne.left(mot.capturedStart()));
+        morceaux << QRect(écrite.left() + début, écrite.top(), m.horizontalAdvance(mot.captured()), écrite.height());
+    }
+    return morceaux;
 }
 
 // Le texte d'un bouton sans ses « & » de raccourci.
@@ -79,11 +144,43 @@ inline QString sansRaccourci(QString texte)
 
 class Examen {
 public:
-    explicit Examen(QWidget* fenêtre)
+    Examen(QWidget* fenêtre, QList<QWidget*> contrôles)
         : m_fenêtre(fenêtre)
+        , m_contrôles(std::move(contrôles))
     {
     }
     QList<TexteCoupé> coupés;
+
+    // Les mots d'une légende (rectangles dans le contrôle) qu'un autre contrôle, peint
+    // par-dessus, cache : la légende est coupée autant que s'il lui manquait la place.
+    void recouverts(const QWidget* w, const QString& texte, const QList<QRect>& morceaux)
+    {
+        const QPoint origine = w->mapTo(m_fenêtre, QPoint(0, 0));
+        const QRect visible = rectangleVisible(w, m_fenêtre);
+        QList<const QWidget*> dessus;
+        for (const QWidget* autre : m_contrôles) {
+            if (autre == w || transparent(autre) || !peintPardessus(autre, w))
+                continue;
+            const QRect r = rectangleVisible(autre, m_fenêtre);
+            // Un contrôle tout entier sous un autre (un panneau posé sur une partie de la
+            // fenêtre) est caché, non coupé.
+            if (r.contains(visible))
+                return;
+            if (r.intersects(visible))
+                dessus << autre;
+        }
+        for (const QRect& morceau : morceaux) {
+            const QRect r = morceau.translated(origine).intersected(visible);
+            for (const QWidget* autre : dessus) {
+                const QRect caché = rectangleVisible(autre, m_fenêtre).intersected(r);
+                if (caché.isEmpty())
+                    continue;
+                coupés.append({nomContrôle(w, m_fenêtre) + QStringLiteral(" [sous %1]").arg(nomContrôle(autre, m_fenêtre)),
+                               texte, r.width(), r.width() - caché.width()});
+                return;
+            }
+        }
+    }
 
     void note(const QWidget* w, const QString& texte, int largeur, int place, const QString& précision = {})
     {
@@ -118,6 +215,15 @@ public:
             return;
         }
         lignes(l, texte, l->fontMetrics(), place);
+        if (!texte.contains(u'\n')) {
+            QRect boîte = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            const int retrait = std::max(0, l->indent());
+            if (l->alignment() & Qt::AlignLeft)
+                boîte.setLeft(boîte.left() + retrait);
+            else if (l->alignment() & Qt::AlignRight)
+                boîte.setRight(boîte.right() - retrait);
+            recouverts(l, texte, morceauxÉcrits(texte, l->fontMetrics(), boîte, l->alignment()));
+        }
     }
 
     void bouton(QAbstractButton* b)
@@ -131,18 +237,23 @@ public:
         opt.icon = b->icon();
         opt.iconSize = b->iconSize();
         int place = 0;
-        if (qobject_cast<QCheckBox*>(b))
-            place = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b).width();
-        else if (qobject_cast<QRadioButton*>(b))
-            place = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b).width();
-        else if (auto* o = qobject_cast<QToolButton*>(b)) {
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+            const QRect contenu = b->style()->subElementRect(
+                qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+            place = contenu.width();
+            if (!texte.contains(u'\n'))
+                recouverts(b, texte, morceauxÉcrits(texte, b->fontMetrics(), contenu, Qt::AlignLeft | Qt::AlignVCenter));
+        } else if (auto* o = qobject_cast<QToolButton*>(b)) {
             if (o->toolButtonStyle() == Qt::ToolButtonIconOnly && !b->icon().isNull())
                 return;
             place = b->width() - 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) / 2 - 4;
         } else {
-            place = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+            const QRect contenu = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            place = contenu.width();
             if (!b->icon().isNull())
                 place -= b->iconSize().width() + 4;
+            else if (!texte.contains(u'\n'))
+                recouverts(b, texte, morceauxÉcrits(texte, b->fontMetrics(), contenu, Qt::AlignCenter));
         }
         lignes(b, texte, b->fontMetrics(), place);
     }
@@ -155,7 +266,22 @@ public:
         // Les titres de cadre sont dessinés dans la police du cadre.
         const QFontMetrics m(police);
         // Le titre commence après un retrait de quelques pixels et s'arrête au bord.
-        lignes(g, sansRaccourci(g->title()), m, g->width() - 2 * 6);
+        const QString titre = sansRaccourci(g->title());
+        lignes(g, titre, m, g->width() - 2 * 6);
+        // Le titre est écrit dans la place que le style lui donne.
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.textAlignment = g->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable())
+            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (g->isFlat())
+            opt.features |= QStyleOptionFrame::Flat;
+        const QRect place = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        if (!titre.contains(u'\n'))
+            recouverts(g, titre, morceauxÉcrits(titre, m, place, (g->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop));
     }
 
     void onglets(const QTabBar* t)
@@ -214,13 +340,29 @@ public:
         const QAbstractItemView* vue = c->view();
         const int place = vue->viewport()->width();
         for (int i = 0; i < c->count(); ++i) {
-            const int largeur = vue->sizeHintForIndex(c->model()->index(i, c->modelColumn())).width();
+            const int largeur = LargeurÉlémentListe(*c, i);
             if (largeur > place)
                 coupés.append({nomContrôle(c, m_fenêtre) + QStringLiteral(" [liste ouverte, élément %1]").arg(i),
                                c->itemText(i), largeur, place});
         }
         c->hidePopup();
         QApplication::processEvents();
+    }
+
+    // Une zone de texte de plusieurs lignes montre tout son texte, ou offre la barre qui
+    // fait défiler ce qui dépasse.
+    void zoneTexte(const QAbstractScrollArea* z, const QString& texte)
+    {
+        if (texte.trimmed().isEmpty())
+            return;
+        const QScrollBar* v = z->verticalScrollBar();
+        const QScrollBar* h = z->horizontalScrollBar();
+        if (v->maximum() > v->minimum() && !v->isVisibleTo(z))
+            coupés.append({nomContrôle(z, m_fenêtre) + QStringLiteral(" [hauteur]"), texte,
+                           z->viewport()->height() + v->maximum() - v->minimum(), z->viewport()->height()});
+        if (h->maximum() > h->minimum() && !h->isVisibleTo(z))
+            coupés.append({nomContrôle(z, m_fenêtre), texte, z->viewport()->width() + h->maximum() - h->minimum(),
+                           z->viewport()->width()});
     }
 
     void élémentsListe(const QListWidget* l)
@@ -302,6 +444,7 @@ public:
 
 private:
     QWidget* m_fenêtre;
+    QList<QWidget*> m_contrôles; // visibles, la fenêtre comprise
 };
 
 } // namespace textes_coupes
@@ -309,12 +452,13 @@ private:
 // Les textes coupés des contrôles visibles de la fenêtre.
 inline QList<TexteCoupé> TextesCoupés(QWidget* fenêtre)
 {
-    textes_coupes::Examen examen(fenêtre);
-    QList<QWidget*> contrôles = fenêtre->findChildren<QWidget*>();
-    contrôles.prepend(fenêtre);
+    QList<QWidget*> contrôles;
+    contrôles << fenêtre;
+    for (QWidget* w : fenêtre->findChildren<QWidget*>())
+        if (w->isVisibleTo(fenêtre) && !w->isWindow())
+            contrôles << w;
+    textes_coupes::Examen examen(fenêtre, contrôles);
     for (QWidget* w : contrôles) {
-        if (w != fenêtre && (!w->isVisibleTo(fenêtre) || w->isWindow()))
-            continue;
         if (auto* l = qobject_cast<QLabel*>(w))
             examen.étiquette(l);
         else if (auto* b = qobject_cast<QAbstractButton*>(w))
@@ -329,6 +473,10 @@ inline QList<TexteCoupé> TextesCoupés(QWidget* fenêtre)
                 examen.boîte(e);
         } else if (auto* c = qobject_cast<QComboBox*>(w))
             examen.liste(c);
+        else if (auto* z = qobject_cast<QPlainTextEdit*>(w))
+            examen.zoneTexte(z, z->toPlainText());
+        else if (auto* z = qobject_cast<QTextEdit*>(w))
+            examen.zoneTexte(z, z->toPlainText());
         else if (auto* lw = qobject_cast<QListWidget*>(w))
             examen.élémentsListe(lw);
         else if (auto* h = qobject_cast<QHeaderView*>(w))

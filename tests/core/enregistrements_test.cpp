@@ -298,26 +298,30 @@ TEST(Enregistrements, ChampsTerminésEtReste)
     }
 }
 
+// L'enregistrement du mur n° 7 en `parties` parties, écrit avec une grille des baies de
+// `lignes` lignes ; `tête` remplace le numéro en tête du texte.
+QString mur(int parties, int lignes, const QString& tête = QStringLiteral("7"))
+{
+    QString texte;
+    for (int i = 0; i < parties; ++i) {
+        PartieParoi p;
+        p.numéro = 7;
+        p.typeParoi = QStringLiteral("Mur, (0.40 W/m².K)");
+        p.hauteurDébut = p.hauteurMilieu = p.hauteurFin = QStringLiteral("2.50");
+        p.tau = QStringLiteral("1.00");
+        p.cellules = QStringList((lignes - 1) * ColonnesGrilleBaies);
+        p.cellules[1] = QString::number(i);
+        texte += *ÉcritPartieParoi(p);
+    }
+    return texte.isEmpty() ? texte : tête + texte.mid(1);
+}
+
 } // namespace
 
 // Le découpage d'un mur se lit dans son enregistrement, quelle que soit la taille de la
 // grille des baies qui l'a écrit.
 TEST(EnregistrementParoi, DecoupageTireDeLEnregistrement)
 {
-    auto mur = [](int parties, int lignes, const QString& tête = QStringLiteral("7")) {
-        QString texte;
-        for (int i = 0; i < parties; ++i) {
-            PartieParoi p;
-            p.numéro = 7;
-            p.typeParoi = QStringLiteral("Mur, (0.40 W/m².K)");
-            p.hauteurDébut = p.hauteurMilieu = p.hauteurFin = QStringLiteral("2.50");
-            p.tau = QStringLiteral("1.00");
-            p.cellules = QStringList((lignes - 1) * ColonnesGrilleBaies);
-            p.cellules[1] = QString::number(i);
-            texte += *ÉcritPartieParoi(p);
-        }
-        return texte.isEmpty() ? texte : tête + texte.mid(1);
-    };
     struct Cas {
         const char* nom;
         QString texte;
@@ -346,4 +350,41 @@ TEST(EnregistrementParoi, DecoupageTireDeLEnregistrement)
     EXPECT_EQ(parties.join(QString()), trois);
     for (const QString& p : parties)
         EXPECT_EQ(p.count(SéparateurParties), 296);
+}
+
+// Les parties d'un mur se lisent d'abord avec la grille des baies du moment, sinon avec le
+// découpage tiré de l'enregistrement, chaque partie portant le numéro du mur.
+TEST(EnregistrementParoi, PartiesDuMurSelonLaGrilleOuLEnregistrement)
+{
+    struct Cas {
+        const char* nom;
+        QString texte;
+        int numéro;
+        int lignesBaies;
+        std::optional<DécoupageParoi> attendu; // parties et cellules lues
+    };
+    const QString abîmé = QStringLiteral("7£Plâtre£2.50£2.50£2.50£0.20£x£");
+    const Cas cas[] = {
+        {"vide", QString(), 7, LignesGrilleBaies, DécoupageParoi{0, 0}},
+        {"grille du moment", mur(2, 50), 7, LignesGrilleBaies, DécoupageParoi{2, 490}},
+        {"grille plus petite que celle du mur", mur(3, 50), 7, 30, DécoupageParoi{3, 490}},
+        {"mur d'une grille de 30 lignes", mur(2, 30), 7, LignesGrilleBaies, DécoupageParoi{2, 290}},
+        {"sept parties de la grille du moment", mur(7, 50), 7, LignesGrilleBaies, DécoupageParoi{7, 490}},
+        {"tête d'un autre mur", mur(2, 30), 8, LignesGrilleBaies, std::nullopt},
+        {"pas de ligne entière de baies", abîmé, 7, LignesGrilleBaies, std::nullopt},
+        {"« £ » final perdu", mur(2, 30).chopped(1), 7, LignesGrilleBaies, std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::optional<QList<PartieParoi>> parties = PartiesDuMur(c.texte, c.numéro, c.lignesBaies);
+        ASSERT_EQ(parties.has_value(), c.attendu.has_value());
+        if (!parties)
+            continue;
+        EXPECT_EQ(parties->size(), c.attendu->parties);
+        for (const PartieParoi& p : *parties) {
+            EXPECT_EQ(p.numéro, c.numéro);
+            EXPECT_EQ(p.cellules.size(), c.attendu->cellules);
+        }
+        EXPECT_EQ(*ÉcritParoi(*parties), c.texte) << "relu tel qu'il a été écrit";
+    }
 }

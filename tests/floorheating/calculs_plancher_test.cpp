@@ -95,7 +95,7 @@ TEST(CalculsPlancher, EditionDeLaFeuille)
     EXPECT_EQ(w.c(10, 3), u"1.3");
 
     // Bas sur l'épaisseur : « 0,05 » devient « 0.050 », puis la liste du matériau suivant s'ouvre.
-    f.toucheEditeur(TouchePlancher::Bas, QStringLiteral("0,05"));
+    f.toucheEditeur(CodeTouche::Bas, QStringLiteral("0,05"));
     EXPECT_EQ(w.c(10, 2), u"0.050");
     EXPECT_EQ(w.c(10, 4), u"0.038");
     EXPECT_EQ(f.feuille.ligneCourante(), 11);
@@ -103,7 +103,7 @@ TEST(CalculsPlancher, EditionDeLaFeuille)
 
     // Bas sur l'épaisseur de la ligne 8 : l'axe est sauté, la liste s'ouvre sur la ligne 10.
     f.cliqueCellule(GrillePlancher::Couches, 8, 2);
-    f.toucheEditeur(TouchePlancher::Bas, QStringLiteral("0.06"));
+    f.toucheEditeur(CodeTouche::Bas, QStringLiteral("0.06"));
     EXPECT_EQ(w.c(8, 2), u"0.060");
     EXPECT_EQ(f.feuille.ligneCourante(), 10);
     EXPECT_EQ(f.feuille.colonneCourante(), 1);
@@ -111,7 +111,7 @@ TEST(CalculsPlancher, EditionDeLaFeuille)
 
     // Bas sur la ligne 14 : l'éditeur reste et montre la valeur gardée ; rien tapé donne 0.000.
     f.cliqueCellule(GrillePlancher::Couches, 14, 2);
-    f.toucheEditeur(TouchePlancher::Bas, QString());
+    f.toucheEditeur(CodeTouche::Bas, QString());
     EXPECT_EQ(w.c(14, 2), u"0.000");
     EXPECT_EQ(f.feuille.ligneCourante(), 14);
     EXPECT_TRUE(f.éditeur.visible);
@@ -119,7 +119,7 @@ TEST(CalculsPlancher, EditionDeLaFeuille)
 
     // Entrée met en forme comme Bas : une virgule ne fait plus disparaître la couche.
     f.cliqueCellule(GrillePlancher::Couches, 11, 2);
-    f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral(" 0,08 "));
+    f.toucheEditeur(CodeTouche::Entrée, QStringLiteral(" 0,08 "));
     EXPECT_EQ(w.c(11, 2), u"0.080");
     EXPECT_EQ(w.c(11, 4), u"2.286");
     EXPECT_FALSE(f.éditeur.visible);
@@ -127,8 +127,8 @@ TEST(CalculsPlancher, EditionDeLaFeuille)
 
     // Un texte qui n'est pas une épaisseur est refusé ; la case et l'éditeur restent.
     f.cliqueCellule(GrillePlancher::Couches, 11, 2);
-    f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("5 cm"));
-    f.toucheEditeur(TouchePlancher::Bas, QStringLiteral("-0.02"));
+    f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("5 cm"));
+    f.toucheEditeur(CodeTouche::Bas, QStringLiteral("-0.02"));
     ASSERT_EQ(w.messages.montrés().size(), 2);
     EXPECT_EQ(w.messages.montrés().at(0).texte,
               u"L'épaisseur « 5 cm » n'est pas un nombre.\nTaper l'épaisseur de la couche en mètres, par exemple 0.05.");
@@ -138,7 +138,7 @@ TEST(CalculsPlancher, EditionDeLaFeuille)
     EXPECT_TRUE(f.éditeur.visible);
 
     // Échap cache l'éditeur sans rien écrire.
-    f.toucheEditeur(TouchePlancher::Échap, QStringLiteral("9"));
+    f.toucheEditeur(CodeTouche::Échap, QStringLiteral("9"));
     EXPECT_FALSE(f.éditeur.visible);
     EXPECT_EQ(w.c(11, 2), u"0.080");
 }
@@ -165,7 +165,7 @@ TEST(CalculsPlancher, HautGardeLeTexteEtSauteLAxe)
         w.clique("Dalle A");
         w.f.cliqueCellule(GrillePlancher::Couches, c.ligne, 2);
         const QString avant = w.c(c.ligne, 2);
-        w.f.toucheEditeur(TouchePlancher::Haut, c.tapé);
+        w.f.toucheEditeur(CodeTouche::Haut, c.tapé);
         EXPECT_EQ(w.f.feuille.ligneCourante(), c.ligneAprès);
         EXPECT_EQ(w.f.feuille.colonneCourante(), 2);
         EXPECT_EQ(w.c(c.ligne, 2), c.caseQuittée.isEmpty() ? avant : c.caseQuittée);
@@ -257,7 +257,7 @@ TEST(CalculsPlancher, ClicsDeLArbre)
 
     // Modifié puis quitté pour la position : le plancher est écrit dans son fichier.
     f.cliqueCellule(GrillePlancher::Couches, 8, 2);
-    f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.07"));
+    f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("0.07"));
     w.clique(TerrePlein);
     EXPECT_NE(d.lit(DalleA), fichierA);
     EXPECT_EQ(LitFichierRevêtement(d.lit(DalleA)).at(4).at(2), u"0.070");
@@ -289,21 +289,21 @@ TEST(CalculsPlancher, LePlancherMontreNEstJamaisPerdu)
              w.f.ajoute();
              w.clique("Dalle A");
              w.f.cliqueCellule(GrillePlancher::Couches, 11, 2);
-             w.f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.1"));
+             w.f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("0.1"));
              w.clique("Nouveau");
          }},
         {"validation",
          [](Fenêtre& w) {
              w.clique("Dalle A");
              w.f.cliqueCellule(GrillePlancher::Couches, 11, 2);
-             w.f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.1"));
+             w.f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("0.1"));
              w.f.valide();
          }},
         {"fermeture",
          [](Fenêtre& w) {
              w.clique("Dalle A");
              w.f.cliqueCellule(GrillePlancher::Couches, 11, 2);
-             w.f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.1"));
+             w.f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("0.1"));
              w.f.ferme();
          }},
     };
@@ -462,10 +462,10 @@ TEST(CalculsPlancher, DeBoutEnBoutJusquAPlanchersIni)
         w.clique("Parquet collé");
         f.cliqueCellule(GrillePlancher::Couches, 8, 1);
         f.choisit(int(f.liste.entrées.indexOf("Chape")));
-        f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.05"));
+        f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("0.05"));
         f.cliqueCellule(GrillePlancher::Couches, 10, 1);
         f.choisit(int(f.liste.entrées.indexOf("Polystyrène")));
-        f.toucheEditeur(TouchePlancher::Entrée, QStringLiteral("0.04"));
+        f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("0.04"));
         EXPECT_FALSE(f.tableau.texte(5, 2).isEmpty());
         // Cochés : le plancher neuf, Dalle A, et un nouveau plancher encore sans nom.
         f.cocheNoeud(neuf, true);

@@ -236,7 +236,7 @@ TEST(FenêtreDéperditions, TouchesDeLaBoîte)
         Banc w;
         w.clic(LigneAltitude, 5);
         w.f.fixeTexteBoîte("350");
-        w.f.toucheBoîte(TouchesFeuille::Entrée);
+        w.f.toucheBoîte(CodeTouche::Entrée);
         EXPECT_EQ(w.appels, QStringList({"altitude 350"}));
         EXPECT_EQ(w.feuille().ligneCourante(), LigneTempératureExt);
         EXPECT_FALSE(w.f.boîte().visible);
@@ -247,7 +247,7 @@ TEST(FenêtreDéperditions, TouchesDeLaBoîte)
         Banc w;
         w.clic(LigneVolume, 5);
         w.f.fixeTexteBoîte("50");
-        w.f.toucheBoîte(TouchesFeuille::Bas);
+        w.f.toucheBoîte(CodeTouche::Bas);
         for (int c = 5; c <= 8; ++c)
             EXPECT_EQ(w.feuille().texte(LigneVolume, c), QStringLiteral("50"));
         EXPECT_EQ(w.feuille().texte(LigneVolume, 9), QString()) << "la colonne cachée reste";
@@ -258,11 +258,11 @@ TEST(FenêtreDéperditions, TouchesDeLaBoîte)
         SCOPED_TRACE("Haut : seulement sur la ligne 6, qui passe à la ligne 5");
         Banc w;
         w.clic(LigneVolume, 5);
-        w.f.toucheBoîte(TouchesFeuille::Haut);
+        w.f.toucheBoîte(CodeTouche::Haut);
         EXPECT_EQ(w.feuille().ligneCourante(), LigneVolume);
         w.clic(LigneTempératureExt, 5);
         w.f.fixeTexteBoîte("-5,5");
-        w.f.toucheBoîte(TouchesFeuille::Haut);
+        w.f.toucheBoîte(CodeTouche::Haut);
         EXPECT_EQ(w.feuille().texte(LigneTempératureExt, 5), QStringLiteral("-5.5"));
         EXPECT_EQ(w.feuille().ligneCourante(), LigneAltitude);
     }
@@ -271,7 +271,7 @@ TEST(FenêtreDéperditions, TouchesDeLaBoîte)
         Banc w;
         w.clic(LigneVolume, 5);
         w.f.fixeTexteBoîte("99");
-        w.f.toucheBoîte(TouchesFeuille::Échap);
+        w.f.toucheBoîte(CodeTouche::Échap);
         EXPECT_FALSE(w.f.boîte().visible);
         EXPECT_EQ(w.feuille().texte(LigneVolume, 5), QStringLiteral(" "));
     }
@@ -279,7 +279,7 @@ TEST(FenêtreDéperditions, TouchesDeLaBoîte)
         SCOPED_TRACE("Gauche sur un libellé : la colonne 5");
         Banc w;
         w.clic(LigneSurface, 2);
-        w.f.toucheBoîte(TouchesFeuille::Gauche);
+        w.f.toucheBoîte(CodeTouche::Gauche);
         EXPECT_EQ(w.feuille().colonneCourante(), 5);
     }
 }

@@ -57,19 +57,19 @@ struct BancÉtude {
         clic(ligne, colonne);
         commandes.MSHFlexGrid_KeyPress(texte.at(0).unicode(), texte.left(1));
         commandes.Text1_Change(texte);
-        commandes.Text1_KeyDown(ToucheU::Entrée);
+        commandes.Text1_KeyDown(CodeTouche::Entrée);
     }
     // La nature choisie dans la liste du clic droit sur le nom de la ligne.
     void nature(int ligne, const QString& nature)
     {
         clic(ligne, ColonneU::Paroi);
-        ASSERT_TRUE(commandes.MSHFlexGrid_MouseDown(BoutonU::Droit, 0).liste);
+        ASSERT_TRUE(commandes.MSHFlexGrid_MouseDown(BoutonSouris::Droit, 0).liste);
         commandes.Combo3_Click(nature);
     }
     void choisit(int ligne)
     {
         clic(ligne, ColonneU::Paroi);
-        commandes.MSHFlexGrid_KeyDown(ToucheU::F7, 0);
+        commandes.MSHFlexGrid_KeyDown(CodeTouche::F7, 0);
     }
     int premièreLigneDeNature(const QString& nature) const
     {

@@ -17,9 +17,9 @@ Action Tape(const QString& texte)
 {
     return [texte](SaisieMasques& s) { s.fixeTexte(s.texte() + texte); };
 }
-Action Touche(ToucheSaisie t)
+Action Touche(CodeTouche t)
 {
-    return [t](SaisieMasques& s) { EXPECT_TRUE(s.toucheÉditeur(int(t))); };
+    return [t](SaisieMasques& s) { EXPECT_TRUE(s.toucheÉditeur(t)); };
 }
 Action Caractère(char16_t c)
 {
@@ -47,29 +47,29 @@ TEST(SaisieMasques, EditionEnPlace)
 {
     const QList<Cas> cas = {
         {"95 puis Entrée : refusé, « 0 », une ligne plus bas",
-         10, 1, {Caractère(u'9'), Tape("5"), Touche(ToucheSaisie::Entrée)}, {{10, "0"}, {11, "0"}}, 11, 1},
-        {"90 accepté", 10, 1, {Caractère(u'9'), Tape("0"), Touche(ToucheSaisie::Entrée)}, {{10, "90"}}, 11, 0},
-        {"90.5 refusé", 10, 1, {Caractère(u'9'), Tape("0.5"), Touche(ToucheSaisie::Bas)}, {{10, "0"}}, 11, 1},
-        {"45,5 gardé tel quel", 10, 1, {Caractère(u'4'), Tape("5,5"), Touche(ToucheSaisie::Entrée)},
+         10, 1, {Caractère(u'9'), Tape("5"), Touche(CodeTouche::Entrée)}, {{10, "0"}, {11, "0"}}, 11, 1},
+        {"90 accepté", 10, 1, {Caractère(u'9'), Tape("0"), Touche(CodeTouche::Entrée)}, {{10, "90"}}, 11, 0},
+        {"90.5 refusé", 10, 1, {Caractère(u'9'), Tape("0.5"), Touche(CodeTouche::Bas)}, {{10, "0"}}, 11, 1},
+        {"45,5 gardé tel quel", 10, 1, {Caractère(u'4'), Tape("5,5"), Touche(CodeTouche::Entrée)},
          {{10, "45,5"}}, 11, 0},
         {"un texte négatif ou sans nombre est gardé", 10, 1,
-         {Caractère(u'-'), Tape("4"), Touche(ToucheSaisie::Entrée), Caractère(u'x'), Touche(ToucheSaisie::Entrée)},
+         {Caractère(u'-'), Tape("4"), Touche(CodeTouche::Entrée), Caractère(u'x'), Touche(CodeTouche::Entrée)},
          {{10, "-4"}, {11, "x"}}, 12, 0},
         {"un caractère sur la colonne des libellés édite la hauteur de la ligne", 10, 0,
-         {Caractère(u'7'), Touche(ToucheSaisie::Entrée)}, {{10, "7"}}, 11, 0},
+         {Caractère(u'7'), Touche(CodeTouche::Entrée)}, {{10, "7"}}, 11, 0},
         {"double clic : le texte existant, puis la suite tapée après lui", 5, 1,
-         {DoubleClic(), Tape(".5"), Touche(ToucheSaisie::Entrée)}, {{5, "15.5"}}, 6, 0},
-        {"un chiffre tapé remplace le texte", 5, 1, {Caractère(u'8'), Touche(ToucheSaisie::Entrée)}, {{5, "8"}}, 6, 0},
-        {"Échap laisse la cellule", 5, 1, {Caractère(u'8'), Touche(ToucheSaisie::Échap)}, {{5, "15"}}, 5, 0},
-        {"Entrée sur la ligne 72 valide et y reste", 72, 1, {Caractère(u'3'), Touche(ToucheSaisie::Entrée)},
+         {DoubleClic(), Tape(".5"), Touche(CodeTouche::Entrée)}, {{5, "15.5"}}, 6, 0},
+        {"un chiffre tapé remplace le texte", 5, 1, {Caractère(u'8'), Touche(CodeTouche::Entrée)}, {{5, "8"}}, 6, 0},
+        {"Échap laisse la cellule", 5, 1, {Caractère(u'8'), Touche(CodeTouche::Échap)}, {{5, "15"}}, 5, 0},
+        {"Entrée sur la ligne 72 valide et y reste", 72, 1, {Caractère(u'3'), Touche(CodeTouche::Entrée)},
          {{72, "3"}}, 72, 0},
-        {"Haut sur la ligne 1 valide et y reste", 1, 1, {Caractère(u'3'), Touche(ToucheSaisie::Haut)}, {{1, "3"}},
+        {"Haut sur la ligne 1 valide et y reste", 1, 1, {Caractère(u'3'), Touche(CodeTouche::Haut)}, {{1, "3"}},
          1, 0},
-        {"Haut valide puis monte", 20, 1, {Caractère(u'3'), Touche(ToucheSaisie::Haut)}, {{20, "3"}}, 19, 0},
+        {"Haut valide puis monte", 20, 1, {Caractère(u'3'), Touche(CodeTouche::Haut)}, {{20, "3"}}, 19, 0},
         {"Gauche et Droite valident sans quitter la colonne", 20, 1,
-         {Caractère(u'3'), Touche(ToucheSaisie::Gauche), Caractère(u'4'), Touche(ToucheSaisie::Droite)},
+         {Caractère(u'3'), Touche(CodeTouche::Gauche), Caractère(u'4'), Touche(CodeTouche::Droite)},
          {{20, "4"}}, 20, 0},
-        {"Bas sur la ligne 72 valide et y reste", 72, 1, {Caractère(u'2'), Touche(ToucheSaisie::Bas)}, {{72, "2"}},
+        {"Bas sur la ligne 72 valide et y reste", 72, 1, {Caractère(u'2'), Touche(CodeTouche::Bas)}, {{72, "2"}},
          72, 0},
         {"un caractère tapé laisse l'éditeur ouvert", 30, 1, {Caractère(u'6')}, {{30, "0"}}, 30, 0, true},
     };
@@ -128,7 +128,7 @@ TEST(SaisieMasques, OuvertureDeLEditeur)
     EXPECT_EQ(g.texte(3, 1), QStringLiteral("25"));
     // Une autre touche est de la saisie ordinaire.
     saisie.caractèreSurGrille(u'1');
-    EXPECT_FALSE(saisie.toucheÉditeur(65));
+    EXPECT_FALSE(saisie.toucheÉditeur(CodeTouche::A));
     EXPECT_TRUE(saisie.visible());
     EXPECT_TRUE(messages.montrés().isEmpty());
 }

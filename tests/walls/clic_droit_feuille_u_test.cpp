@@ -17,7 +17,8 @@ struct Vu {
     bool focus = false;
 };
 
-Vu appuie(BancFeuilleU& b, const QString& libellé, int colonne, int bouton = BoutonU::Droit, int maj = 0)
+Vu appuie(BancFeuilleU& b, const QString& libellé, int colonne, BoutonSouris bouton = BoutonSouris::Droit,
+      int maj = 0)
 {
     b.feuille.fixeTexte(10, ColonneU::Composant, libellé);
     b.feuille.grille.fixeCellule(10, colonne);
@@ -95,20 +96,20 @@ TEST(ClicDroitFeuilleU, BoutonsEtTouchesDeModification)
 {
     const struct {
         const char* cas;
-        int bouton;
+        BoutonSouris bouton;
         int maj;
         qint16 index;
         bool liste;
         bool focus;
         bool marquée;
     } cas[] = {
-        {"droit seul : la liste des natures", BoutonU::Droit, 0, 1, true, true, false},
-        {"droit, autre feuille active : le focus seul", BoutonU::Droit, 0, 2, false, true, false},
-        {"droit + Maj : la marque", BoutonU::Droit, MajU::Maj, 2, false, false, true},
-        {"droit + Maj + Ctrl : rien", BoutonU::Droit, MajU::Maj | MajU::Ctrl, 1, false, false, false},
-        {"droit + Alt : rien", BoutonU::Droit, MajU::Alt, 1, false, false, false},
-        {"gauche : rien", BoutonU::Gauche, 0, 1, false, false, false},
-        {"milieu : rien", BoutonU::Milieu, 0, 1, false, false, false},
+        {"droit seul : la liste des natures", BoutonSouris::Droit, 0, 1, true, true, false},
+        {"droit, autre feuille active : le focus seul", BoutonSouris::Droit, 0, 2, false, true, false},
+        {"droit + Maj : la marque", BoutonSouris::Droit, Modificateurs::Majuscule, 2, false, false, true},
+        {"droit + Maj + Ctrl : rien", BoutonSouris::Droit, Modificateurs::Majuscule | Modificateurs::Ctrl, 1, false, false, false},
+        {"droit + Alt : rien", BoutonSouris::Droit, Modificateurs::Alt, 1, false, false, false},
+        {"gauche : rien", BoutonSouris::Gauche, 0, 1, false, false, false},
+        {"milieu : rien", BoutonSouris::Milieu, 0, 1, false, false, false},
     };
     for (const auto& c : cas) {
         BancFeuilleU b;
@@ -124,12 +125,12 @@ TEST(ClicDroitFeuilleU, BoutonsEtTouchesDeModification)
     // jamais de rouge.
     BancFeuilleU b;
     b.feuille.fixeTexte(10, ColonneU::Paroi, "Mur");
-    appuie(b, QString(), ColonneU::Paroi, BoutonU::Droit, MajU::Maj);
-    appuie(b, QString(), ColonneU::Paroi, BoutonU::Droit, MajU::Maj);
+    appuie(b, QString(), ColonneU::Paroi, BoutonSouris::Droit, Modificateurs::Majuscule);
+    appuie(b, QString(), ColonneU::Paroi, BoutonSouris::Droit, Modificateurs::Majuscule);
     EXPECT_FALSE(EstParoiChoisie(b.feuille.grille, 10));
     EXPECT_EQ(b.feuille.fond(10, ColonneU::Paroi), b.feuille.CouleurSaisie);
     b.feuille.fixeTexte(10, ColonneU::Paroi, "  ");
-    appuie(b, QString(), ColonneU::Paroi, BoutonU::Droit, MajU::Maj);
+    appuie(b, QString(), ColonneU::Paroi, BoutonSouris::Droit, Modificateurs::Majuscule);
     EXPECT_FALSE(EstParoiChoisie(b.feuille.grille, 10));
 }
 
@@ -146,7 +147,7 @@ TEST(ClicDroitFeuilleU, ListesDeLaColonneDesTeintes)
     } cas[] = {{"Moyen", 4, 1200, true}, {"0.60", 13, 3000, true}, {"", 0, 0, false}, {"0.5", 0, 0, false}};
     for (const auto& c : cas) {
         b.feuille.fixeTexte(10, ColonneU::Teinte, c.teinte);
-        const AppuiFeuilleU a = MSHFlexGrid_MouseDown(b.feuille, b.services, BoutonU::Droit, 0);
+        const AppuiFeuilleU a = MSHFlexGrid_MouseDown(b.feuille, b.services, BoutonSouris::Droit, 0);
         EXPECT_EQ(a.liste ? int(a.liste->éléments.size()) : 0, c.éléments) << c.teinte;
         EXPECT_EQ(a.liste ? a.liste->hauteur : 0, c.hauteur) << c.teinte;
         EXPECT_EQ(a.focusFeuille, c.focus) << c.teinte;
@@ -154,10 +155,10 @@ TEST(ClicDroitFeuilleU, ListesDeLaColonneDesTeintes)
     // Après une liste de teintes, le clic droit suivant sur un nom n'ouvre rien ; le
     // suivant ouvre la liste des natures.
     b.feuille.fixeTexte(10, ColonneU::Teinte, "Clair");
-    ASSERT_TRUE(MSHFlexGrid_MouseDown(b.feuille, b.services, BoutonU::Droit, 0).liste);
+    ASSERT_TRUE(MSHFlexGrid_MouseDown(b.feuille, b.services, BoutonSouris::Droit, 0).liste);
     b.feuille.grille.fixeCellule(10, ColonneU::Paroi);
-    EXPECT_FALSE(MSHFlexGrid_MouseDown(b.feuille, b.services, BoutonU::Droit, 0).liste);
-    const auto natures = MSHFlexGrid_MouseDown(b.feuille, b.services, BoutonU::Droit, 0).liste;
+    EXPECT_FALSE(MSHFlexGrid_MouseDown(b.feuille, b.services, BoutonSouris::Droit, 0).liste);
+    const auto natures = MSHFlexGrid_MouseDown(b.feuille, b.services, BoutonSouris::Droit, 0).liste;
     ASSERT_TRUE(natures);
     EXPECT_EQ(natures->éléments.size(), 16);
     EXPECT_EQ(natures->hauteur, 2700);

@@ -43,22 +43,22 @@ TEST(CommandesFeuilleU, TouchesDInsertionEtDeSuppression)
 {
     const struct {
         const char* cas;
-        int touche;
+        CodeTouche touche;
         int maj;
         qint16 index;
         int lignesEnPlus;
         ToucheDifférée suite;
     } cas[] = {
-        {"F2", ToucheU::F2, 0, 1, 1, ToucheDifférée::Échap},
-        {"F2 avec Alt", ToucheU::F2, MajU::Alt, 1, 1, ToucheDifférée::Échap},
-        {"Ctrl+I, feuille active 2", ToucheU::I, MajU::Ctrl, 2, 1, ToucheDifférée::Échap},
-        {"Ctrl+Maj+I", ToucheU::I, MajU::Ctrl | MajU::Maj, 1, 0, ToucheDifférée::Aucune},
-        {"F2, feuille active 0", ToucheU::F2, 0, 0, 0, ToucheDifférée::Échap},
-        {"Ctrl+I, feuille active 3", ToucheU::I, MajU::Ctrl, 3, 0, ToucheDifférée::Échap},
-        {"F3", ToucheU::F3, 0, 1, -1, ToucheDifférée::Aucune},
-        {"Ctrl+S", ToucheU::S, MajU::Ctrl, 2, -1, ToucheDifférée::Aucune},
-        {"Ctrl+Maj+S", ToucheU::S, MajU::Ctrl | MajU::Maj, 1, 0, ToucheDifférée::Aucune},
-        {"F3, feuille active 3", ToucheU::F3, 0, 3, 0, ToucheDifférée::Aucune},
+        {"F2", CodeTouche::F2, 0, 1, 1, ToucheDifférée::Échap},
+        {"F2 avec Alt", CodeTouche::F2, Modificateurs::Alt, 1, 1, ToucheDifférée::Échap},
+        {"Ctrl+I, feuille active 2", CodeTouche::I, Modificateurs::Ctrl, 2, 1, ToucheDifférée::Échap},
+        {"Ctrl+Maj+I", CodeTouche::I, Modificateurs::Ctrl | Modificateurs::Majuscule, 1, 0, ToucheDifférée::Aucune},
+        {"F2, feuille active 0", CodeTouche::F2, 0, 0, 0, ToucheDifférée::Échap},
+        {"Ctrl+I, feuille active 3", CodeTouche::I, Modificateurs::Ctrl, 3, 0, ToucheDifférée::Échap},
+        {"F3", CodeTouche::F3, 0, 1, -1, ToucheDifférée::Aucune},
+        {"Ctrl+S", CodeTouche::S, Modificateurs::Ctrl, 2, -1, ToucheDifférée::Aucune},
+        {"Ctrl+Maj+S", CodeTouche::S, Modificateurs::Ctrl | Modificateurs::Majuscule, 1, 0, ToucheDifférée::Aucune},
+        {"F3, feuille active 3", CodeTouche::F3, 0, 3, 0, ToucheDifférée::Aucune},
     };
     for (const auto& c : cas) {
         BancCommandes b;
@@ -77,7 +77,7 @@ TEST(CommandesFeuilleU, ToucheEchapEnFileApresUneInsertionNOuvrePasLEditeur)
     // cellule de saisie de la nouvelle ligne et n'y ouvre pas d'éditeur.
     BancCommandes b;
     b.va(6, ColonneU::Composant);
-    const ToucheDifférée suite = b.commandes.MSHFlexGrid_KeyDown(ToucheU::F2, 0);
+    const ToucheDifférée suite = b.commandes.MSHFlexGrid_KeyDown(CodeTouche::F2, 0);
     EXPECT_TRUE(b.feuille.texte(6, ColonneU::Composant).isEmpty());
     b.commandes.traiteToucheDifférée(suite);
     EXPECT_FALSE(b.commandes.éditeur().montré);
@@ -92,24 +92,24 @@ TEST(CommandesFeuilleU, CouleursGrasEtMarque)
     // F4 : la ligne entière passe au fond de saisie quand sa colonne 0 est un libellé, et
     // revient au fond de l'interface à la seconde fois.
     b.va(6, ColonneU::Conductivité);
-    b.commandes.MSHFlexGrid_KeyDown(ToucheU::F4, 0);
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::F4, 0);
     for (int c = 0; c < FeuilleU::Colonnes; ++c)
         EXPECT_EQ(f.fond(6, c), f.CouleurSaisie) << c;
-    b.commandes.MSHFlexGrid_KeyDown(ToucheU::F4, 0);
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::F4, 0);
     for (int c = 0; c < FeuilleU::Colonnes; ++c)
         EXPECT_EQ(f.fond(6, c), f.CouleurInterface) << c;
     // F5 : la cellule seule ; une cellule rouge prend le fond de l'interface.
-    b.commandes.MSHFlexGrid_KeyDown(ToucheU::F5, 0);
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::F5, 0);
     EXPECT_EQ(f.fond(6, ColonneU::Conductivité), f.CouleurSaisie);
     EXPECT_EQ(f.fond(6, ColonneU::Épaisseur), f.CouleurInterface);
     MarqueParoi(f, 5, true);
     b.va(5, ColonneU::Paroi);
-    b.commandes.MSHFlexGrid_KeyDown(ToucheU::F5, 0);
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::F5, 0);
     EXPECT_EQ(f.fond(5, ColonneU::Paroi), f.CouleurInterface);
     // F6 : le gras de la cellule.
-    b.commandes.MSHFlexGrid_KeyDown(ToucheU::F6, 0);
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::F6, 0);
     EXPECT_TRUE(f.grille.format(5, ColonneU::Paroi).gras);
-    b.commandes.MSHFlexGrid_KeyDown(ToucheU::F6, 0);
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::F6, 0);
     EXPECT_FALSE(f.grille.format(5, ColonneU::Paroi).gras);
 
     // F7 : la marque de paroi choisie, en colonne 1 seulement.
@@ -132,7 +132,7 @@ TEST(CommandesFeuilleU, CouleursGrasEtMarque)
         b2.feuille.fixeFond(5, ColonneU::Paroi, c.rougeAvant ? FondParoiChoisie : Couleurs::Jaune);
         b2.feuille.fixeCouleurTexte(5, ColonneU::Paroi, c.rougeAvant ? TexteParoiChoisie : Couleurs::Vert);
         b2.va(5, c.colonne);
-        b2.commandes.MSHFlexGrid_KeyDown(ToucheU::F7, 0);
+        b2.commandes.MSHFlexGrid_KeyDown(CodeTouche::F7, 0);
         EXPECT_EQ(b2.feuille.fond(5, ColonneU::Paroi), c.fond) << c.cas;
         EXPECT_EQ(b2.feuille.grille.format(5, ColonneU::Paroi).couleurTexte, c.texte) << c.cas;
     }
@@ -143,7 +143,7 @@ TEST(CommandesFeuilleU, EffacementTotal)
     BancCommandes b;
     b.va(6, ColonneU::Épaisseur);
     b.messages.prévoit(RéponseMessage::Non);
-    b.commandes.MSHFlexGrid_KeyDown(ToucheU::F12, 0);
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::F12, 0);
     ASSERT_EQ(b.messages.montrés().size(), 1);
     EXPECT_EQ(b.messages.montrés().first().texte, "Attention ! Effacement total de la bibliothèque de parois.");
     EXPECT_EQ(b.messages.montrés().first().titre, " Vestrane");
@@ -153,9 +153,9 @@ TEST(CommandesFeuilleU, EffacementTotal)
 
     // Oui, la liste étant montrée : la feuille vide refaite, puis la cellule notée remise.
     b.va(5, ColonneU::Paroi);
-    ASSERT_TRUE(b.commandes.MSHFlexGrid_MouseDown(BoutonU::Droit, 0).liste);
+    ASSERT_TRUE(b.commandes.MSHFlexGrid_MouseDown(BoutonSouris::Droit, 0).liste);
     b.va(9, 9);
-    b.commandes.MSHFlexGrid_KeyDown(ToucheU::F12, 0);
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::F12, 0);
     EXPECT_EQ(b.feuille.lignes(), 40);
     EXPECT_TRUE(b.feuille.texte(6, ColonneU::Composant).isEmpty());
     EXPECT_EQ(b.feuille.texte(1, ColonneU::Composant), "Composant");
@@ -166,11 +166,11 @@ TEST(CommandesFeuilleU, ListeMontreeGardeLaCelluleNotee)
 {
     BancCommandes b;
     b.clic(5, ColonneU::Paroi);
-    ASSERT_TRUE(b.commandes.MSHFlexGrid_MouseDown(BoutonU::Droit, 0).liste);
+    ASSERT_TRUE(b.commandes.MSHFlexGrid_MouseDown(BoutonSouris::Droit, 0).liste);
     EXPECT_TRUE(b.commandes.listeMontrée());
     b.va(6, 8); // la grille a bougé d'elle-même
     const int lignes = b.feuille.lignes();
-    b.commandes.MSHFlexGrid_KeyDown(ToucheU::F2, 0);
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::F2, 0);
     EXPECT_EQ(b.feuille.lignes(), lignes);
     EXPECT_EQ(b.courante(), (std::pair{5, int(ColonneU::Paroi)}));
     // Un clic cache la liste.
@@ -183,20 +183,20 @@ TEST(CommandesFeuilleU, FlechesGardesEtRecherches)
     const struct {
         const char* cas;
         std::pair<int, int> départ;
-        int touche;
+        CodeTouche touche;
         std::pair<int, int> arrivée; // avant le déplacement propre de la grille
         int lignesEnPlus;
     } cas[] = {
-        {"haut sur la ligne 0", {0, 6}, ToucheU::Haut, {1, 6}, 0},
-        {"gauche sur la colonne 0 (un libellé : recherche vers la gauche)", {6, 0}, ToucheU::Gauche, {5, 9}, 0},
-        {"droite au-delà de la colonne 12", {6, 13}, ToucheU::Droite, {7, 9}, 0},
-        {"bas sur une cellule de saisie : rien", {6, 7}, ToucheU::Bas, {6, 7}, 0},
-        {"bas depuis un libellé", {7, 6}, ToucheU::Bas, {7, 9}, 0},
-        {"bas depuis un libellé de la ligne de résultat", {8, 6}, ToucheU::Bas, {45, 13}, 0},
-        {"haut depuis un libellé", {8, 10}, ToucheU::Haut, {7, 9}, 0},
-        {"gauche depuis un libellé", {7, 6}, ToucheU::Gauche, {6, 8}, 0},
-        {"droite depuis un libellé", {6, 9}, ToucheU::Droite, {7, 9}, 0},
-        {"bas sur la dernière ligne : une ligne en plus", {45, 7}, ToucheU::Bas, {45, 7}, 1},
+        {"haut sur la ligne 0", {0, 6}, CodeTouche::Haut, {1, 6}, 0},
+        {"gauche sur la colonne 0 (un libellé : recherche vers la gauche)", {6, 0}, CodeTouche::Gauche, {5, 9}, 0},
+        {"droite au-delà de la colonne 12", {6, 13}, CodeTouche::Droite, {7, 9}, 0},
+        {"bas sur une cellule de saisie : rien", {6, 7}, CodeTouche::Bas, {6, 7}, 0},
+        {"bas depuis un libellé", {7, 6}, CodeTouche::Bas, {7, 9}, 0},
+        {"bas depuis un libellé de la ligne de résultat", {8, 6}, CodeTouche::Bas, {45, 13}, 0},
+        {"haut depuis un libellé", {8, 10}, CodeTouche::Haut, {7, 9}, 0},
+        {"gauche depuis un libellé", {7, 6}, CodeTouche::Gauche, {6, 8}, 0},
+        {"droite depuis un libellé", {6, 9}, CodeTouche::Droite, {7, 9}, 0},
+        {"bas sur la dernière ligne : une ligne en plus", {45, 7}, CodeTouche::Bas, {45, 7}, 1},
     };
     for (const auto& c : cas) {
         BancCommandes b;
@@ -217,7 +217,7 @@ TEST(CommandesFeuilleU, SupprBlanchitLaSelection)
     // Sélection tirée vers le haut et vers la gauche.
     b.va(8, 10);
     b.feuille.grille.fixeSélection(6, 7);
-    b.commandes.MSHFlexGrid_KeyDown(ToucheU::Suppr, 0);
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::Suppr, 0);
     for (int l = 6; l <= 8; ++l)
         for (int c = 7; c <= 10; ++c)
             EXPECT_EQ(b.feuille.texte(l, c), " ") << l << "," << c;
@@ -250,7 +250,7 @@ TEST(CommandesFeuilleU, ClicsEtDoubleClics)
     // Page suivante sur un libellé : la même recherche, vers le haut (la cellule vient
     // d'être notée).
     b.va(7, 6);
-    b.commandes.MSHFlexGrid_KeyDown(ToucheU::PageSuivante, 0);
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::PageSuivante, 0);
     EXPECT_EQ(b.courante(), (std::pair{7, 9}));
 
     // Double clic : sur une cellule de saisie, l'éditeur avec son texte ; sur une cellule
@@ -259,7 +259,7 @@ TEST(CommandesFeuilleU, ClicsEtDoubleClics)
     b.commandes.MSHFlexGrid_DblClick();
     EXPECT_TRUE(b.commandes.éditeur().montré);
     EXPECT_EQ(b.commandes.éditeur().texte, "1.750");
-    b.commandes.Text1_KeyDown(ToucheU::Échap);
+    b.commandes.Text1_KeyDown(CodeTouche::Échap);
     MarqueParoi(b.feuille, 5, true);
     b.va(5, ColonneU::Paroi);
     b.commandes.MSHFlexGrid_DblClick();
@@ -279,9 +279,9 @@ TEST(CommandesFeuilleU, EditeurOuvertSurLesSeulesCellulesDeSaisie)
         int colonneÉditée;
     } cas[] = {
         {"un chiffre sur l'épaisseur", 6, 7, '7', "7", true, "7", 7},
-        {"retour arrière : le texte de la cellule", 6, 7, ToucheU::Retour, "", true, "0.2000", 7},
-        {"entrée : le texte de la cellule", 6, 7, ToucheU::Entrée, "", true, "0.2000", 7},
-        {"espace : le texte de la cellule", 6, 8, ToucheU::Espace, " ", true, "1.750", 8},
+        {"retour arrière : le texte de la cellule", 6, 7, Code(CodeTouche::RetourArrière), "", true, "0.2000", 7},
+        {"entrée : le texte de la cellule", 6, 7, Code(CodeTouche::Entrée), "", true, "0.2000", 7},
+        {"espace : le texte de la cellule", 6, 8, Code(CodeTouche::Espace), " ", true, "1.750", 8},
         {"un libellé : rien", 7, 6, 'x', "x", false, "", 6},
         {"une ligne de titre : rien", 2, 7, 'x', "x", false, "", 7},
         {"le nom marqué d'une paroi choisie", 5, 1, 'M', "M", true, "M", 1},
@@ -303,7 +303,7 @@ TEST(CommandesFeuilleU, EditeurOuvertSurLesSeulesCellulesDeSaisie)
     b.feuille.fixeFond(5, ColonneU::Code, b.feuille.CouleurSaisie);
     b.tape(5, ColonneU::Code, "Mur de façade");
     EXPECT_EQ(b.feuille.grille.colonneCourante(), ColonneU::Paroi);
-    b.commandes.Text1_KeyDown(ToucheU::Entrée);
+    b.commandes.Text1_KeyDown(CodeTouche::Entrée);
     EXPECT_EQ(b.feuille.texte(5, ColonneU::Paroi), "Mur de façade");
     EXPECT_EQ(b.feuille.texte(5, ColonneU::Code), "A1");
 }
@@ -312,7 +312,7 @@ TEST(CommandesFeuilleU, EntreeEcritEtCalcule)
 {
     BancCommandes b;
     b.tape(6, ColonneU::Épaisseur, "0,1");
-    const ToucheÉditeur r = b.commandes.Text1_KeyDown(ToucheU::Entrée);
+    const ToucheÉditeur r = b.commandes.Text1_KeyDown(CodeTouche::Entrée);
     EXPECT_TRUE(r.traitée);
     EXPECT_FALSE(b.commandes.éditeur().montré);
     EXPECT_TRUE(b.commandes.éditeur().fondSaisie);
@@ -324,12 +324,12 @@ TEST(CommandesFeuilleU, EntreeEcritEtCalcule)
     b.feuille.fixeTexte(9, ColonneU::Composant, "Surface du coffre (m²) :");
     b.feuille.fixeFond(9, ColonneU::Composant, b.feuille.CouleurSaisie);
     b.tape(9, ColonneU::Composant, "Surface du coffre (m²) : ");
-    b.commandes.Text1_KeyDown(ToucheU::Entrée);
+    b.commandes.Text1_KeyDown(CodeTouche::Entrée);
     EXPECT_EQ(b.feuille.texte(9, ColonneU::Composant), "Surface du coffre (m²) : ");
 
     // Une tabulation collée dans la saisie devient une espace.
     b.tape(6, ColonneU::Composant, "Béton\tplein");
-    b.commandes.Text1_KeyDown(ToucheU::Entrée);
+    b.commandes.Text1_KeyDown(CodeTouche::Entrée);
     EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant), "Béton plein");
 }
 
@@ -340,7 +340,7 @@ TEST(CommandesFeuilleU, EchapAbandonneLaSaisieDansToutesLesColonnes)
         const int ligne = colonne == ColonneU::Paroi ? 5 : 6;
         const QString avant = b.feuille.texte(ligne, colonne);
         b.tape(ligne, colonne, "Saisie abandonnée");
-        const ToucheÉditeur r = b.commandes.Text1_KeyDown(ToucheU::Échap);
+        const ToucheÉditeur r = b.commandes.Text1_KeyDown(CodeTouche::Échap);
         EXPECT_TRUE(r.traitée);
         EXPECT_FALSE(b.commandes.éditeur().montré) << colonne;
         b.commandes.Text1_LostFocus(); // le focus passe à la grille ensuite
@@ -356,13 +356,13 @@ TEST(CommandesFeuilleU, FlechesDeLEditeur)
         const char* cas;
         int ligne;
         int colonne;
-        int touche;
+        CodeTouche touche;
         bool gardée;
         int colonneAprès;
     } cas[] = {
-        {"gauche en colonne 7 : perdue", 6, 7, ToucheU::Gauche, false, 6},
-        {"droite en colonne 6 : gardée", 6, 6, ToucheU::Droite, true, 7},
-        {"gauche en colonne 1 : gardée", 5, 1, ToucheU::Gauche, true, 0},
+        {"gauche en colonne 7 : perdue", 6, 7, CodeTouche::Gauche, false, 6},
+        {"droite en colonne 6 : gardée", 6, 6, CodeTouche::Droite, true, 7},
+        {"gauche en colonne 1 : gardée", 5, 1, CodeTouche::Gauche, true, 0},
     };
     for (const auto& c : cas) {
         BancCommandes b;
@@ -380,25 +380,25 @@ TEST(CommandesFeuilleU, FlechesDeLEditeur)
     BancCommandes b;
     b.feuille.CouleurInterface = Couleurs::Blanc;
     b.tape(6, ColonneU::Composant, "Béton");
-    EXPECT_TRUE(b.commandes.Text1_KeyDown(ToucheU::Gauche).traitée);
+    EXPECT_TRUE(b.commandes.Text1_KeyDown(CodeTouche::Gauche).traitée);
     b.tape(6, ColonneU::Composant, "Béton");
-    b.commandes.Text1_KeyDown(ToucheU::Entrée);
+    b.commandes.Text1_KeyDown(CodeTouche::Entrée);
     b.tape(6, ColonneU::Composant, "Béton");
-    EXPECT_FALSE(b.commandes.Text1_KeyDown(ToucheU::Gauche).traitée);
+    EXPECT_FALSE(b.commandes.Text1_KeyDown(CodeTouche::Gauche).traitée);
     EXPECT_TRUE(b.commandes.éditeur().montré);
 
     // Haut et bas : une ligne de plus ou de moins, puis Entrée en file pour la grille, qui
     // rouvre l'éditeur sur la cellule voisine avec son texte.
     BancCommandes h;
     h.tape(6, ColonneU::Conductivité, "2");
-    ToucheÉditeur r = h.commandes.Text1_KeyDown(ToucheU::Haut);
+    ToucheÉditeur r = h.commandes.Text1_KeyDown(CodeTouche::Haut);
     EXPECT_EQ(r.suite, ToucheDifférée::Entrée);
     EXPECT_EQ(h.feuille.texte(6, ColonneU::Conductivité), "1.750");
     EXPECT_EQ(h.courante(), (std::pair{5, int(ColonneU::Conductivité)}));
     h.commandes.traiteToucheDifférée(r.suite);
     EXPECT_FALSE(h.commandes.éditeur().montré); // un libellé : l'éditeur ne s'ouvre pas
     h.tape(5, ColonneU::Paroi, "Mur");
-    r = h.commandes.Text1_KeyDown(ToucheU::Bas);
+    r = h.commandes.Text1_KeyDown(CodeTouche::Bas);
     EXPECT_EQ(h.feuille.texte(5, ColonneU::Paroi), "Mur");
     EXPECT_EQ(h.courante(), (std::pair{6, int(ColonneU::Paroi)}));
     h.va(6, ColonneU::Épaisseur);
@@ -407,10 +407,10 @@ TEST(CommandesFeuilleU, FlechesDeLEditeur)
     EXPECT_EQ(h.commandes.éditeur().texte, "0.2000");
     // Haut sur la ligne 1 y reste ; bas sur la dernière ligne aussi.
     h.va(1, ColonneU::Épaisseur);
-    h.commandes.Text1_KeyDown(ToucheU::Haut);
+    h.commandes.Text1_KeyDown(CodeTouche::Haut);
     EXPECT_EQ(h.courante().first, 1);
     h.va(h.feuille.lignes() - 1, ColonneU::Épaisseur);
-    h.commandes.Text1_KeyDown(ToucheU::Bas);
+    h.commandes.Text1_KeyDown(CodeTouche::Bas);
     EXPECT_EQ(h.courante().first, h.feuille.lignes() - 1);
 }
 
@@ -421,7 +421,7 @@ TEST(CommandesFeuilleU, DesignationEnDoubleRefusee)
     b.feuille.fixeTexte(5, ColonneU::Paroi, "Mur du salon");
     // Par Entrée : message, l'éditeur reste ouvert sur la saisie, la cellule garde son nom.
     b.tape(11, ColonneU::Paroi, "Mur du salon");
-    const ToucheÉditeur r = b.commandes.Text1_KeyDown(ToucheU::Entrée);
+    const ToucheÉditeur r = b.commandes.Text1_KeyDown(CodeTouche::Entrée);
     EXPECT_TRUE(r.traitée);
     ASSERT_EQ(b.messages.montrés().size(), 1);
     EXPECT_EQ(b.messages.montrés().first().texte,
@@ -437,10 +437,10 @@ TEST(CommandesFeuilleU, DesignationEnDoubleRefusee)
     EXPECT_EQ(b.feuille.texte(11, ColonneU::Paroi), "Mur Int.");
     // Un autre nom passe ; son propre nom aussi.
     b.tape(11, ColonneU::Paroi, "Cloison du salon");
-    b.commandes.Text1_KeyDown(ToucheU::Entrée);
+    b.commandes.Text1_KeyDown(CodeTouche::Entrée);
     EXPECT_EQ(b.feuille.texte(11, ColonneU::Paroi), "Cloison du salon");
     b.tape(11, ColonneU::Paroi, "Cloison du salon");
-    b.commandes.Text1_KeyDown(ToucheU::Entrée);
+    b.commandes.Text1_KeyDown(CodeTouche::Entrée);
     EXPECT_EQ(b.messages.montrés().size(), 2);
 }
 

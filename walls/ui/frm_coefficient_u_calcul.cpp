@@ -8,6 +8,7 @@
 #include "core/dossier_programme.h"
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "condensation/ui/frm_condensation.h"
@@ -25,7 +26,6 @@
 #include "walls/port_feuille_u_parois.h"
 #include "walls/selecteurs_feuille_u.h"
 #include "walls/services_feuille_u.h"
-#include "walls/touches_feuille_u.h"
 #include "walls/ui/frm_recherche.h"
 
 #include <QCloseEvent>
@@ -83,42 +83,6 @@ QIcon IcôneBoutonFeuilleU(int indice)
     }
     return QIcon(image);
 }
-
-namespace {
-
-// Code de touche virtuelle d'une touche Qt (0 pour une touche sans code).
-int CodeTouche(int touche)
-{
-    switch (touche) {
-    case Qt::Key_Backspace: return ToucheU::Retour;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return ToucheU::Entrée;
-    case Qt::Key_Escape: return ToucheU::Échap;
-    case Qt::Key_Space: return ToucheU::Espace;
-    case Qt::Key_PageUp: return ToucheU::PagePrécédente;
-    case Qt::Key_PageDown: return ToucheU::PageSuivante;
-    case Qt::Key_Left: return ToucheU::Gauche;
-    case Qt::Key_Up: return ToucheU::Haut;
-    case Qt::Key_Right: return ToucheU::Droite;
-    case Qt::Key_Down: return ToucheU::Bas;
-    case Qt::Key_Delete: return ToucheU::Suppr;
-    default: break;
-    }
-    if (touche >= Qt::Key_F1 && touche <= Qt::Key_F24)
-        return 112 + (touche - Qt::Key_F1);
-    if ((touche >= Qt::Key_0 && touche <= Qt::Key_9) || (touche >= Qt::Key_A && touche <= Qt::Key_Z))
-        return touche; // mêmes codes
-    return 0;
-}
-
-// État Maj / Ctrl / Alt.
-int CodeMaj(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? MajU::Maj : 0) | (m & Qt::ControlModifier ? MajU::Ctrl : 0)
-        | (m & Qt::AltModifier ? MajU::Alt : 0);
-}
-
-} // namespace
 
 QIcon IcôneFeuilleU()
 {
@@ -455,7 +419,7 @@ bool Frm_Coefficient_U_Calcul::eventFilter(QObject* objet, QEvent* e)
     if (objet == m_text1 && e->type() == QEvent::KeyPress) {
         const auto* clavier = static_cast<QKeyEvent*>(e);
         m_commandes->Text1_Change(m_text1->text());
-        const ToucheÉditeur r = m_commandes->Text1_KeyDown(CodeTouche(clavier->key()));
+        const ToucheÉditeur r = m_commandes->Text1_KeyDown(CodeToucheDeQt(*clavier));
         suitCommandes();
         planifie(int(r.suite));
         if (r.traitée)
@@ -542,22 +506,18 @@ void Frm_Coefficient_U_Calcul::planifie(int suite)
 
 void Frm_Coefficient_U_Calcul::touche(int touche, Qt::KeyboardModifiers modificateurs)
 {
-    const int code = CodeTouche(touche);
-    const ToucheDifférée suite = m_commandes->MSHFlexGrid_KeyDown(code, CodeMaj(modificateurs));
+    const CodeTouche code = CodeToucheDeQt(touche);
+    const ToucheDifférée suite = m_commandes->MSHFlexGrid_KeyDown(code, ModificateursDeQt(modificateurs));
     // Entrée, Échap et le retour arrière arrivent aussi comme caractères, sans texte.
-    if (code == ToucheU::Entrée || code == ToucheU::Échap || code == ToucheU::Retour)
-        m_commandes->MSHFlexGrid_KeyPress(code);
+    if (code == CodeTouche::Entrée || code == CodeTouche::Échap || code == CodeTouche::RetourArrière)
+        m_commandes->MSHFlexGrid_KeyPress(Code(code));
     suitCommandes();
     planifie(int(suite));
 }
 
 void Frm_Coefficient_U_Calcul::appui(Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs)
 {
-    const int code = bouton == Qt::LeftButton ? BoutonU::Gauche
-        : bouton == Qt::RightButton           ? BoutonU::Droit
-        : bouton == Qt::MiddleButton          ? BoutonU::Milieu
-                                              : 0;
-    const AppuiFeuilleU r = m_commandes->MSHFlexGrid_MouseDown(code, CodeMaj(modificateurs));
+    const AppuiFeuilleU r = m_commandes->MSHFlexGrid_MouseDown(BoutonDeQt(bouton), ModificateursDeQt(modificateurs));
     if (r.liste) {
         const ListeFeuilleU& liste = *r.liste;
         const Grille& g = m_feuille.grille;

@@ -62,7 +62,8 @@
 #include <vector>
 
 // Le dessin des essais des fenêtres : « maison.vec » des essais du fichier de dessin, le
-// Séjour renommé « Salle à manger » (le plus long des types de locaux livrés), et chaque
+// Séjour renommé « Salle à manger » (le plus long des types de locaux livrés), un plancher
+// et un plafond de plus, à de longs noms, dans la bibliothèque du projet, et chaque
 // libellé du site dans ses cinq colonnes, comme le programme les écrit.
 inline QByteArray DessinMaison()
 {
@@ -71,6 +72,13 @@ inline QByteArray DessinMaison()
         return {};
     QByteArray octets = f.readAll();
     octets.replace("-S\xe9jour-", "-Salle \xe0 manger-");
+    // Un plancher et un plafond de plus à la bibliothèque du projet, aux noms plus larges
+    // que les listes des planchers et des plafonds du dialogue des pièces.
+    octets.replace("\r\n6\r\n4\r\n\"Mur Ext.\"", "\r\n8\r\n4\r\n\"Mur Ext.\"");
+    octets.replace("\"Plafond combles\"\r\n\"0.2\"\r\n\"\"\r\n",
+                   "\"Plafond combles\"\r\n\"0.2\"\r\n\"\"\r\n"
+                   "\"Plan. sur VS.\"\r\n\"Plancher sur vide sanitaire, entrevous en polystyr\xe8ne\"\r\n\"0.27\"\r\n\"\"\r\n"
+                   "\"Plaf. combles\"\r\n\"Plafond sous combles perdus, laine souffl\xe9" "e 300 mm\"\r\n\"0.15\"\r\n\"\"\r\n");
     for (const QByteArray& libellé : {QByteArray("R\xe9gion :"), QByteArray("D\xe9partement :"),
                                       QByteArray("Commune :"), QByteArray("Altitude (m) :"),
                                       QByteArray("Temp\xe9rature ext\xe9rieure corrig\xe9" "e :")}) {
@@ -283,11 +291,20 @@ inline const std::vector<FenêtreDeProgramme>& FenêtresDesProgrammes()
              Frm_ResistanceSuperficielle résistance(feuille, b.messages);
              ExamineMontrée(résistance, examen);
          }},
-        {"Vitrages, valeurs",
+        {"Vitrages, conductivité du sol",
          [](BancFenêtres& b, const ExamenFenêtre& examen) {
              FeuilleEssai feuille;
              feuille.clic(7);
              Frm_UVitrages vitrages(feuille, b.messages);
+             vitrages.prépareConductivitéSol();
+             ExamineMontrée(vitrages, examen);
+         }},
+        {"Vitrages, aide de la surface de menuiserie",
+         [](BancFenêtres& b, const ExamenFenêtre& examen) {
+             FeuilleEssai feuille;
+             feuille.clic(7);
+             Frm_UVitrages vitrages(feuille, b.messages);
+             vitrages.prépareAideSurfaceMenuiserie();
              ExamineMontrée(vitrages, examen);
          }},
         {"Saisie d'une fenêtre",

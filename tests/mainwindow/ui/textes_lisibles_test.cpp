@@ -2,15 +2,19 @@
 // `FenêtresDesProgrammes`, ouverte sur un contenu représentatif avec la police des
 // programmes, aucune légende visible ni aucun nombre de grille n'est plus large que la
 // place que son contrôle lui donne. Un échec nomme la fenêtre, le contrôle et le texte.
-// L'image de quelques fenêtres est gardée parmi les artefacts des essais.
+// L'image de quelques fenêtres est gardée parmi les artefacts des essais. Aucune des
+// mêmes fenêtres ne montre de texte anglais.
 
 #include "fenetres_programmes.h"
 
+#include "commun/textes_anglais.h"
 #include "commun/textes_coupes.h"
 #include "core/ui/police_application.h"
 
 #include <QDir>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,8 @@ const QMap<QString, QString> Images = {
     {QStringLiteral("Feuille des coefficients U, bibliothèque livrée"), QStringLiteral("feuille_u.png")},
     {QStringLiteral("Dialogue des pièces"), QStringLiteral("dialogue_pieces.png")},
     {QStringLiteral("Mise aux dimensions de l'image"), QStringLiteral("mise_a_l_echelle.png")},
+    {QStringLiteral("Vitrages, conductivité du sol"), QStringLiteral("conductivite_sol.png")},
+    {QStringLiteral("Vestrane, applications"), QStringLiteral("vestrane_applications.png")},
 };
 
 } // namespace
@@ -55,6 +61,28 @@ TEST(TextesLisibles, ChaqueTexteTientDansSaBoite)
                 QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
                 fenêtre.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/") + image);
             }
+        });
+        EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
+    }
+}
+
+// Aucune fenêtre des deux programmes ne montre de texte anglais : ni texte standard de Qt
+// (boutons, menus contextuels de ses zones de texte), ni nom de contrôle de la maquette
+// resté en légende.
+TEST(TextesLisibles, AucunTexteAnglais)
+{
+    for (const FenêtreDeProgramme& f : FenêtresDesProgrammes()) {
+        SCOPED_TRACE(f.nom);
+        BancFenêtres banc;
+        bool examinée = false;
+        f.ouvre(banc, [&](QWidget& fenêtre) {
+            examinée = true;
+            QStringList anglais = TextesAnglais(fenêtre);
+            for (QLineEdit* zone : fenêtre.findChildren<QLineEdit*>())
+                anglais << TextesAnglaisMenuContextuel(*zone);
+            for (QPlainTextEdit* zone : fenêtre.findChildren<QPlainTextEdit*>())
+                anglais << TextesAnglaisMenuContextuel(*zone);
+            EXPECT_TRUE(anglais.isEmpty()) << f.nom << " :\n  " << anglais.join(QStringLiteral("\n  ")).toStdString();
         });
         EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
     }
