@@ -172,8 +172,13 @@ void SessionÉditeur::prog_line(BoutonSouris bouton, double& X, double& Y)
                 stockeLigne(k, px, py, X, Y);
                 m_plan.ObjetSélectionné = qint16(k);
                 const QString type = m_plan.ObjetType.at(k).texte();
-                if (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)
+                if (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison) {
+                    // Pendant que le dialogue l'identifie, le canevas montre le segment
+                    // retenu, non l'élastique qui allait au pointeur (une longueur ou un
+                    // angle tapés l'ont mené ailleurs).
+                    montreSegmentRetenu(px, py, X, Y);
                     m_port.montreDialogueParoi(k);
+                }
                 if (!m_plan.RedimensionneVariables().réussi()) {
                     m_port.messages().information(MessagesTracé::PlanComplet(), IcôneMessage::Critique,
                                                   MessagesTracé::Titre());
@@ -222,8 +227,7 @@ void SessionÉditeur::prog_line(BoutonSouris bouton, double& X, double& Y)
                     m_port.messages().information(MessagesTracé::SegmentNul(), IcôneMessage::Critique,
                                                   MessagesTracé::Titre());
                 } else {
-                    if (SurfaceDessin* s = suivi())
-                        s->ligne(px, py, é.PremierPointX, é.PremierPointY, CouleurOuDéfaut(m_plan.communs.CouleurCourante, Couleurs::Noir));
+                    montreSegmentRetenu(px, py, é.PremierPointX, é.PremierPointY);
                     const int k = m_plan.IndiceObjetEnCours();
                     stockeLigne(k, px, py, é.PremierPointX, é.PremierPointY);
                     const QString type = m_plan.ObjetType.at(k).texte();
@@ -243,4 +247,14 @@ void SessionÉditeur::prog_line(BoutonSouris bouton, double& X, double& Y)
         }
     }
     finCommuneLigne();
+}
+
+void SessionÉditeur::montreSegmentRetenu(double x1, double y1, double x2, double y2)
+{
+    effaceSuivi();
+    SurfaceDessin* s = suivi();
+    if (!s)
+        return;
+    SélectionTrait(*s, famillePatron());
+    s->ligne(x1, y1, x2, y2, CouleurOuDéfaut(m_plan.communs.CouleurCourante, Couleurs::Noir));
 }

@@ -60,6 +60,9 @@ struct CommandeEnCours {
     QPointF CentreRotation;
     // Le segment de référence de la coupe et du prolongement, en unités du plan.
     QPointF RéférenceDébut, RéférenceFin;
+    // Le point de base d'un déplacement ou d'une copie, en unités du plan : un zoom ou un
+    // défilement avant la destination ne le déplace pas.
+    QPointF PointDeBase;
 };
 
 struct ÉtatÉditeur {

@@ -73,6 +73,7 @@ void SessionÉditeur::déplacementPointDeBase(double X, double Y)
     c.EtapeDéplacement = 3;
     m_plan.travail.PointCliquéX = float(X);
     m_plan.travail.PointCliquéY = float(Y);
+    c.PointDeBase = QPointF(m_plan.vue.planX(X), m_plan.vue.planY(Y));
 }
 
 bool SessionÉditeur::déplacementDestination(double X, double Y)
@@ -91,8 +92,8 @@ bool SessionÉditeur::déplacementDestination(double X, double Y)
     if (primitive != Primitives::Ligne && primitive != Primitives::PolyLigne && primitive != Primitives::Texte)
         return false;
     m_plan.ObjetSélectionné = qint16(k);
-    const double zoom = plan.vue.Zoom();
-    const double dx = (X - plan.travail.PointCliquéX) / zoom, dy = (Y - plan.travail.PointCliquéY) / zoom;
+    // Le décalage se mesure dans le plan, de son point de base au point cliqué.
+    const double dx = plan.vue.planX(X) - c.PointDeBase.x(), dy = plan.vue.planY(Y) - c.PointDeBase.y();
 
     ObjetPlan o = plan.objet(k);
     if (primitive == Primitives::PolyLigne) {
@@ -122,6 +123,8 @@ bool SessionÉditeur::déplacementDestination(double X, double Y)
         é.AimantEnGras = false;
         m_port.écritAide(AideRepos());
         m_propriétés.videTextes();
+        // Plus rien n'est choisi : le bouton « Propriétés » n'a plus d'objet à montrer.
+        m_port.montreBoutonPropriétés(false);
         c.ModeCurseur = CurseurVue::Aucun;
         m_plan.ObjetSélectionné = 0;
         return true;

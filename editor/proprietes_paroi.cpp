@@ -18,7 +18,7 @@ const QString MasqueCoefficient = QStringLiteral("0.00");
 
 double UDuTypeParoi(const QString& typeParoi)
 {
-    const qsizetype parenthèse = typeParoi.indexOf(u'(');
+    const qsizetype parenthèse = typeParoi.lastIndexOf(u'(');
     if (parenthèse < 0)
         return 0;
     return ValeurNumérique(typeParoi.mid(parenthèse + 1));

@@ -98,9 +98,11 @@ void SessionÉditeur::oublieSélection()
 
 void SessionÉditeur::vueChangée()
 {
-    if (m_état.commande.EtapeRotation == 2)
-        return;
-    oublieSélection();
+    const CommandeEnCours& c = m_état.commande;
+    const bool objetPris = c.EtapeRotation == 2 || c.EtapeDéplacement >= 2 || c.EtapeCoupeEtend == 2
+                           || c.EtapeCoupeEtend == 4;
+    if (!objetPris)
+        oublieSélection();
 }
 
 QString SessionÉditeur::SélectionCourante() const

@@ -96,9 +96,11 @@ public:
     void oublieObjetPointé();
     // La sélection courante est oubliée (sa clé vidée).
     void oublieSélection();
-    // La vue change (zoom, défilement) : la sélection est oubliée, sauf la ligne qu'une
-    // rotation a prise et qu'elle garde jusqu'à sa fin (ses extrémités sont dans le plan,
-    // le changement de vue ne les déplace pas).
+    // La vue change (zoom, défilement) : la sélection est oubliée, sauf l'objet qu'une
+    // commande de modification a pris et qu'elle garde jusqu'à sa fin (la ligne d'une
+    // rotation, l'objet d'un déplacement ou d'une copie, la référence d'une coupe ou d'un
+    // prolongement) ; ses extrémités sont dans le plan, le changement de vue ne les
+    // déplace pas.
     void vueChangée();
     // Le mode orthogonal passe à l'autre valeur ; vrai quand il est en service.
     bool basculeOrtho();
@@ -308,6 +310,9 @@ private:
     void effaceSuivi();
     // La couche de suivi, ou rien sans canevas.
     SurfaceDessin* suivi();
+    // Le segment retenu, de (x1, y1) à (x2, y2) sur le canevas, seul sur la couche de
+    // suivi : l'élastique qui allait au pointeur disparaît.
+    void montreSegmentRetenu(double x1, double y1, double x2, double y2);
     // Le type du patron de l'objet en construction, sa famille.
     QString typePatron() const;
     QString famillePatron() const;

@@ -11,8 +11,14 @@ bool SessionÉditeur::SupprimeObjet(int z)
     if (!m_plan.supprime(z).réussi())
         return false;
     m_port.écritAide(QString::number(m_plan.IndiceObjetEnCours()) + QStringLiteral(" : ") + AideRepos());
-    m_port.Redessine();
     m_port.ArrêteCommande();
     m_plan.ObjetSélectionné = 0;
+    // L'objet effacé n'est plus choisi, même quand la commande n'a pu être arrêtée : ses
+    // poignées et le bouton « Propriétés » disparaissent avec lui (les objets suivants ont
+    // pris sa place et son numéro), et le plan se redessine sans eux.
+    oublieSélection();
+    m_port.montreBoutonPropriétés(false);
+    m_port.montreBarrePartiesParoi(false);
+    m_port.Redessine();
     return true;
 }

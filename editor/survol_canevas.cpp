@@ -98,11 +98,12 @@ void SessionÉditeur::Picture2_MouseMove(int, double X, double Y)
     if (c.EtapeDéplacement == 3) {
         é.CurseurCanevas = qint16(CurseurVue::Aimant);
         cibleAimant(X, Y);
-        const double dx = X - plan.travail.PointCliquéX, dy = Y - plan.travail.PointCliquéY;
         const int o = plan.ObjetSélectionné;
         if (!s || !plan.estObjet(o))
             return;
         const VuePlan& vue = plan.vue;
+        const QPointF base = c.PointDeBase;
+        const double dx = X - vue.canevasX(base.x()), dy = Y - vue.canevasY(base.y());
         const Couleur couleur = CouleurOuDéfaut(plan.ObjetCouleur.at(o).nombre(), Couleurs::Noir);
         const QString famille = plan.ObjetFamille.at(o);
         const QString primitive = plan.ObjetPrimitive.at(o).texte();

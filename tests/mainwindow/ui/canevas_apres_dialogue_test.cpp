@@ -1,6 +1,7 @@
 // Le canevas de la vraie fenêtre principale juste après qu'un dialogue modal ouvert par le
 // tracé s'est refermé par « Valider », sans que le pointeur ait bougé : le plan y montre
-// déjà ce que le tracé vient d'ajouter.
+// déjà ce que le tracé vient d'ajouter. Et pendant le dialogue des parois, le mur qu'il
+// identifie tel qu'il a été retenu.
 
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
@@ -77,5 +78,49 @@ TEST(CanevasAprèsDialogue, LeTracéSeVoitDèsLaValidation)
         const QImage image = f.canevas()->grab().toImage();
         const QPoint p = f.pixel(c.point.x(), c.point.y());
         EXPECT_TRUE(CouleurPrès(image, p.x(), p.y(), c.couleur, 2));
+    }
+}
+
+// Pendant que le dialogue des parois identifie un mur dont la longueur a été tapée, le
+// canevas montre ce mur, et non l'élastique qui allait au pointeur.
+TEST(CanevasAprèsDialogue, PendantLeDialogueLeMurTapéSeVoit)
+{
+    struct Cas {
+        const char* quoi;
+        // Où le pointeur repose, la touche de la longueur tapée (en mètres), et ce que le
+        // canevas montre en deux points du plan pendant le dialogue.
+        double pointeurX;
+        Qt::Key longueur;
+        QPointF surLeMur, horsDuMur;
+    };
+    const QList<Cas> cas = {
+        {"le mur tapé va plus loin que le pointeur", 200, Qt::Key_6, {450, 0}, {700, 0}},
+        {"le mur tapé s'arrête avant le pointeur", 600, Qt::Key_2, {100, 0}, {450, 0}},
+    };
+    constexpr Couleur VertMur = 9498256;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        FenêtreCanevasEssai f;
+        ParoiEssai::RemplitProjet(f.étude.déperditions);
+        MèneDialogues dialogues;
+        QImage pendant;
+        dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+            pendant = f.canevas()->grab().toImage();
+            d.valider()->click();
+        };
+        f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+        f.clic(0, 0);
+        f.souris(QEvent::MouseMove, f.pixel(c.pointeurX, 0));
+        QTest::qWait(250);
+        QLineEdit* boîte = f.fenêtre.saisieFlottante();
+        ASSERT_TRUE(boîte->isVisible());
+        QTest::keyClick(boîte, c.longueur);
+        QTest::keyClick(boîte, Qt::Key_Return);
+        ASSERT_EQ(dialogues.mursMenés, 1);
+        ASSERT_FALSE(pendant.isNull());
+        const QPoint sur = f.pixel(c.surLeMur.x(), c.surLeMur.y());
+        const QPoint hors = f.pixel(c.horsDuMur.x(), c.horsDuMur.y());
+        EXPECT_TRUE(CouleurPrès(pendant, sur.x(), sur.y(), VertMur, 2));
+        EXPECT_FALSE(CouleurPrès(pendant, hors.x(), hors.y(), VertMur, 2));
     }
 }
