@@ -81,10 +81,12 @@ QString TexteLongueurTapée(double angle, const QString& ancien);
 // longueur mesurée et « ␣m ».
 QString TexteAngleTapé(const QString& ancien, double longueurM);
 
-// Seuls « . », « / » et les chiffres (codes 46 à 57) entrent dans la boîte.
+// Seuls « . », « / », les chiffres (codes 46 à 57) et la virgule (44) entrent dans la
+// boîte : la virgule tapée est le séparateur décimal (« 2,5 » se lit 2.5 m), elle n'est
+// pas écartée en silence au risque d'un mur de 25 m.
 inline bool CaractèreAdmisDansBoîte(int code)
 {
-    return code >= 46 && code <= 57;
+    return code == ',' || (code >= 46 && code <= 57);
 }
 
 // Place de la boîte près du pointeur (x, y), dans un canevas de largeur W et de hauteur H,

@@ -10,6 +10,10 @@ using namespace DispositionPertes;
 ParoisDuProjet::ParoisDuProjet()
     : FeuilleBaiesParoi(LignesGrilleBaies, ColonnesGrilleBaies, 1, 0)
 {
+    // Le premier dessin du programme est un dessin neuf : la liste des types de parois y
+    // montre son texte de conception, l'invite à charger la bibliothèque.
+    typesParoi.ajoute(InviteTypesParoi());
+    typesParoi.choisit(0);
 }
 
 void ParoisDuProjet::range(const QString& nature, const QString& désignation, const QString& u)
@@ -107,6 +111,11 @@ QString ÉtudeDéperditions::altitude() const
 QString ÉtudeDéperditions::températureExtérieure() const
 {
     return FeuilleDéperditions().texte(LigneTempératureExt, PremièreColonneValeur);
+}
+
+bool ÉtudeDéperditions::siteChoisi() const
+{
+    return !températureExtérieure().trimmed().isEmpty();
 }
 
 EntréeRecueil ÉtudeDéperditions::entréeRecueil(int ligne) const

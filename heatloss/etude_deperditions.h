@@ -64,6 +64,8 @@ struct EntréeRecueil {
 // Les parois du projet tirées du recueil et de la bibliothèque du projet, que les dialogues
 // des parois et des pièces montrent : listes par nature, grille des baies et compteurs.
 struct ParoisDuProjet {
+    // La liste des types de parois tient l'invite à charger la bibliothèque, choisie, comme
+    // après un nouveau dessin.
     ParoisDuProjet();
 
     ListeChoix typesParoi;          // types de parois du dialogue des parois (« Combo1 »)
@@ -139,6 +141,10 @@ public:
     QString commune() const;
     QString altitude() const;
     QString températureExtérieure() const; // corrigée
+    // Un site est-il choisi ? Une température extérieure corrigée blanche (celle d'un
+    // dessin neuf, ou d'un site dont on vient de changer la région) veut dire « pas de
+    // site », jamais 0 °C : aucune perte ne se calcule alors.
+    bool siteChoisi() const;
     // `DonnéesSite`, la colonne cachée (9) de la ligne de l'altitude : la commune, son code
     // postal, la longitude et la latitude du site, séparés par « ; » (site.h).
     QString DonnéesSite() const;

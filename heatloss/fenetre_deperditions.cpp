@@ -48,7 +48,8 @@ FenêtreDéperditions::FenêtreDéperditions(ModèlePlan& plan, ÉtudeDéperditi
 
 ServicesSite FenêtreDéperditions::servicesSite()
 {
-    return {m_messages, m_services.distanceMer ? *m_services.distanceMer : *m_sansDistance, [this] { recalcule(); }};
+    return {m_messages, m_services.distanceMer ? *m_services.distanceMer : *m_sansDistance, [this] { recalcule(); },
+            m_services.recalculeToutesPièces};
 }
 
 Grille& FenêtreDéperditions::grilleCourante()

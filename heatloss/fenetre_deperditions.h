@@ -55,6 +55,9 @@ struct ServicesDéperditions {
     // Validation de l'altitude (ligne 5) et de la température extérieure (ligne 6) tapées.
     std::function<void(const QString& texte)> valideAltitude;
     std::function<void(const QString& texte)> valideTempérature;
+    // Toutes les pièces du plan recalculées, chacune avec ses propres valeurs, quand la
+    // température extérieure corrigée change. Défaut : rien (seul le local l'est).
+    std::function<void()> recalculeToutesPièces;
 };
 
 // Largeurs et hauteurs de la fenêtre (twips) selon la règle du redimensionnement : la

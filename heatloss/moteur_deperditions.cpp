@@ -36,6 +36,9 @@ struct Calcul {
     int colonnesBaies;
     double te = 0;
     double ti = 0;
+    // Sans site choisi, aucune perte : les lignes gardent leurs quantités, leurs pertes
+    // restent blanches.
+    bool site = true;
     QStringList& avertissements;
     // Parties des murs déjà lues pendant ce calcul (un mur longe souvent deux pièces).
     PartiesLues& parties;
@@ -45,6 +48,8 @@ struct Calcul {
         if (!avertissements.contains(texte))
             avertissements.append(texte);
     }
+    // Les pertes d'une paroi s'écrivent-elles ? Un site, et la pièce plus chaude que dehors.
+    bool chiffrée() const { return site && ti > te; }
 };
 
 // Une ligne de perte : désignation, quantité, perte (colonnes 7 à 9).
@@ -121,7 +126,8 @@ void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, i
                                          "sa surface et sa perte comptent pour 0.")
                               .arg(désignation));
             OuvreLignePerte(c.feuille, ligne);
-            écritLigne(c.feuille, ligne, désignation, surface(n * aire), perte(uw * (c.ti - c.te) * b * n * aire));
+            écritLigne(c.feuille, ligne, désignation, surface(n * aire),
+                       c.site ? perte(uw * (c.ti - c.te) * b * n * aire) : QStringLiteral(" "));
             baies += n * aire;
         }
         double nette = longueur * hauteur - baies;
@@ -134,9 +140,9 @@ void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, i
             nette = 0;
         }
         OuvreLignePerte(c.feuille, ligne);
-        // Sans écart de température, la ligne montre sa surface et pas de perte.
+        // Sans site ou sans écart de température, la ligne montre sa surface et pas de perte.
         écritLigne(c.feuille, ligne, type, surface(nette),
-                   c.ti <= c.te ? QStringLiteral(" ") : perte(u * (c.ti - c.te) * b * nette));
+                   c.chiffrée() ? perte(u * (c.ti - c.te) * b * nette) : QStringLiteral(" "));
     }
 }
 
@@ -154,7 +160,7 @@ void ligneParoiHorizontale(Calcul& c, int& ligne, const QString& nom, const QStr
     if (t == 0 || u == 0)
         return;
     OuvreLignePerte(c.feuille, ligne);
-    écritLigne(c.feuille, ligne, nom, surface(s), c.ti <= c.te ? QStringLiteral(" ") : perte(u * (c.ti - c.te) * t * s));
+    écritLigne(c.feuille, ligne, nom, surface(s), c.chiffrée() ? perte(u * (c.ti - c.te) * t * s) : QStringLiteral(" "));
 }
 
 // Ligne de la grille des propriétés dont la colonne 0 porte `libellé` ; -1 quand aucune.
@@ -184,6 +190,12 @@ void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs)
         for (int c = PremièreColonneValeur; c <= ColonneDonnées; ++c)
             feuille.fixeTexte(LigneSurface + i, c, t);
     }
+}
+
+void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabilité)
+{
+    for (int c = PremièreColonneValeur; c <= ColonneDonnées; ++c)
+        feuille.fixeTexte(LigneÉtanchéité, c, perméabilité);
 }
 
 QString PourcentageRécupération(const Paramétrage& paramétrage)
@@ -233,9 +245,17 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
             f.fixeTexte(l, c, QStringLiteral(" "));
 
     const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
-    Calcul calcul{m_plan, f, recueil, baies.lignes(), baies.colonnes(), 0, 0, bilan.avertissements, parties};
-    calcul.te = ValeurNumérique(f.texte(LigneTempératureExt, PremièreColonneValeur));
-    calcul.ti = ValeurNumérique(température);
+    Calcul calcul{m_plan,
+                  f,
+                  recueil,
+                  baies.lignes(),
+                  baies.colonnes(),
+                  ValeurNumérique(f.texte(LigneTempératureExt, PremièreColonneValeur)),
+                  ValeurNumérique(température),
+                  m_déperditions.siteChoisi(),
+                  bilan.avertissements,
+                  parties};
+    bilan.sansSite = !calcul.site;
 
     int ligne = LigneEntêteParois;
     const qsizetype n = sommets.size();
@@ -253,6 +273,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
     if (drapeaux.IgnoreEvénement == 1)
         return bilan;
     const double ti = calcul.ti, te = calcul.te, écart = ti - te;
+    const bool chiffrée = calcul.chiffrée();
     const double s = ValeurSaisie(v.surface);
     ligneParoiHorizontale(calcul, ligne, v.catégoriePlancher, AucunPlancher, v.tauPlancher, s, true);
     ligneParoiHorizontale(calcul, ligne, v.catégoriePlafond, AucunPlafond, v.tauPlafond, s, false);
@@ -262,7 +283,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
     ÉcritGroupe(f, ligne, 0, DernièreColonneLibellé,
                 QStringLiteral("Ponts thermiques (") + v.pourcentagePonts + QStringLiteral("%)"), Droite, false);
     ÉcritGroupe(f, ligne, 5, 6, QStringLiteral(" "), Droite, false);
-    if (ti <= te) {
+    if (!chiffrée) {
         ÉcritGroupe(f, ligne, 7, ColonneDonnées, QStringLiteral("  "), Droite, false);
     } else {
         const double base = SommeColonne(f, LigneEntêteParois, ligne - 1, ColonneDonnées);
@@ -285,7 +306,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
                 false);
     const float débitMontré = EnSimple(débits.DébitVentilation + débits.DébitParasite);
     ÉcritGroupe(f, ligne, 5, 6, surface(débitMontré), Droite, false);
-    if (ti > te) {
+    if (chiffrée) {
         const float débitPerdu = EnSimple(débits.FacteurVentilation * débits.DébitVentilation + débits.DébitParasite);
         ÉcritGroupe(f, ligne, 7, ColonneDonnées, perte(0.34 * écart * débitPerdu), Droite, false);
     }
@@ -294,8 +315,9 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
     OuvreLignePerte(f, ligne);
     ÉcritGroupe(f, ligne, 0, DernièreColonneLibellé, QStringLiteral(" "), Droite, false);
     ÉcritGroupe(f, ligne, 5, 6, QStringLiteral("Total (W)"), Droite, true);
-    bilan.total = perte(total);
-    ÉcritGroupe(f, ligne, 7, ColonneDonnées, bilan.total, Droite, true);
+    // Sans site, pas de total : la perte de la pièce reste vide partout où elle se montre.
+    bilan.total = calcul.site ? perte(total) : QString();
+    ÉcritGroupe(f, ligne, 7, ColonneDonnées, calcul.site ? bilan.total : QStringLiteral(" "), Droite, true);
 
     // Le total revient dans les valeurs, les données de la pièce et les propriétés.
     {
@@ -320,6 +342,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
             écritPropriété(*m_propriétés, Perméabilité, débits.NiveauPerméabilité);
             écritPropriété(*m_propriétés, Ventilation, perte(débitMontré));
             écritPropriété(*m_propriétés, PasGrille, v.pasPose);
+            for (int i = 0; i < int(std::size(Site)); ++i)
+                écritPropriété(*m_propriétés, Site[i], f.texte(LigneRégion + i, ColonneSite));
         }
     }
     bilan.calculée = true;

@@ -12,8 +12,10 @@
 //
 // Chaque perte vaut b × U × surface × (Ti − Te), la ventilation 0,34 × débit × (Ti − Te) ;
 // Ti est la température de l'enregistrement de la pièce, Te la température extérieure
-// corrigée de la feuille (ligne 6). Le moteur n'a pas de fenêtre : les valeurs de la pièce
-// (celles du dialogue des pièces) lui sont données.
+// corrigée de la feuille (ligne 6). Tant que le site n'est pas choisi (ligne 6 blanche),
+// aucune perte n'est calculée : les lignes montrent leurs quantités, la perte de la pièce
+// reste vide. Le moteur n'a pas de fenêtre : les valeurs de la pièce (celles du dialogue
+// des pièces) lui sont données.
 //
 // Deux opérations pour les dialogues : recalculer une pièce, recalculer toutes les pièces
 // (après la fermeture du dialogue des parois), chacune avec ses propres valeurs.
@@ -40,6 +42,8 @@ struct Paramétrage;
 // Ce qu'un recalcul a fait.
 struct BilanPièce {
     bool calculée = false; // faux : rien n'a été écrit (remplissage en cours, pièce sans côté…)
+    // Aucun site choisi : les lignes sont écrites sans perte, le total est vide.
+    bool sansSite = false;
     QString total;         // le texte du total, tel que la feuille et les valeurs le portent
     QStringList avertissements; // ce qui n'a pas pu compter (type de baie absent…)
 };
@@ -52,7 +56,8 @@ public:
     MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions, const Paramétrage& paramétrage);
 
     // La grille des propriétés de la fenêtre principale, où le total et les débits de la
-    // pièce sont écrits (lignes retrouvées par leur libellé). Sans elle, rien n'y est écrit.
+    // pièce sont écrits, avec le site contre lequel ils sont calculés (lignes retrouvées
+    // par leur libellé). Sans elle, rien n'y est écrit.
     void brancheGrillePropriétés(Grille* grille) { m_propriétés = grille; }
     // Les messages qui disent ce qui n'a pas pu compter. Sans eux, les avertissements ne
     // sont que rendus.
@@ -98,6 +103,12 @@ inline const QString Pertes = QStringLiteral("Dideveraviva (W)");
 inline const QString Perméabilité = QStringLiteral("Perméabilité");
 inline const QString Ventilation = QStringLiteral("Ventilation (m³/h)");
 inline const QString PasGrille = QStringLiteral("Pas grille (m)");
+// Les lignes du site qui finissent la feuille d'une pièce, dans l'ordre des lignes 2 à 6
+// de la feuille des déperditions (leur valeur est celle de la colonne 6).
+inline const QString Site[] = {QStringLiteral("Région : "), QStringLiteral("Département : "),
+                               QStringLiteral("Commune : "), QStringLiteral("Altitude (m) : "),
+                               QStringLiteral("Temp ext.(°C) : ")};
+inline constexpr int ColonneSite = 6;
 } // namespace LibellesProprietes
 
 // Titre du message des avertissements.
@@ -106,6 +117,9 @@ inline const QString TitreAvertissements = QStringLiteral(" Vestrane.");
 // Surface, volume et température de la pièce dans les lignes 12 à 14 de la feuille,
 // colonnes 5 à 9, « , » devenue « . ».
 void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs);
+// La perméabilité à l'air de la pièce (l'entrée de sa liste, « Perméabilité à l'air :
+// Bonne ») dans la ligne 8 de la feuille, colonnes 5 à 9.
+void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabilité);
 
 // Le pourcentage de récupération de la ventilation double flux, tel que le paramétrage le
 // tient (ligne 7 des valeurs par défaut).

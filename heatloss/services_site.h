@@ -19,6 +19,10 @@ struct ServicesSite {
     // Recalcul du local sélectionné contre la nouvelle température extérieure ; vide :
     // rien à recalculer.
     std::function<void()> recalculeLocal;
+    // Recalcul de toutes les pièces du plan quand la température extérieure corrigée a
+    // changé (une pièce laissée à l'ancienne mêlerait deux sites) ; vide : aucune autre
+    // pièce à recalculer.
+    std::function<void()> recalculeToutesPièces = {};
 };
 
 // Titre des messages du site.

@@ -34,9 +34,25 @@ void effaceAprès(Grille& feuille, int ligne)
         }
 }
 
-void recalcule(const DrapeauxTraitement& drapeaux, ServicesSite& services)
+// La température extérieure corrigée telle qu'elle compte : blanche, pas de site.
+QString températureLue(const ÉtudeDéperditions& déperditions)
 {
-    if (drapeaux.RemplissageEnCours == 0 && services.recalculeLocal)
+    return déperditions.températureExtérieure().trimmed();
+}
+
+// Après un changement du site : quand la température extérieure corrigée n'est plus celle
+// d'avant, toutes les pièces sont recalculées, puis le local sélectionné, que la feuille
+// montre alors de nouveau ; sinon seulement le local quand `local` le demande.
+void suitLeSite(const ÉtudeDéperditions& déperditions, const QString& avant, const DrapeauxTraitement& drapeaux,
+                ServicesSite& services, bool local)
+{
+    if (drapeaux.RemplissageEnCours != 0)
+        return;
+    if (températureLue(déperditions) != avant && services.recalculeToutesPièces) {
+        services.recalculeToutesPièces();
+        local = true;
+    }
+    if (local && services.recalculeLocal)
         services.recalculeLocal();
 }
 
@@ -62,7 +78,6 @@ IssueChoixSite choixCommune(ÉtudeDéperditions& déperditions, DrapeauxTraiteme
                       QStringList{fiche.nom(), fiche.codePostal(), fiche.longitude(), fiche.latitude()}.join(u';'));
     drapeaux.IgnoreEvénement = 0;
     TempératureExtCorrigée(déperditions, fiche.codePostal(), services);
-    recalcule(drapeaux, services);
     return IssueChoixSite::Fait;
 }
 
@@ -91,12 +106,15 @@ IssueChoixSite ChoixSite(ÉtudeDéperditions& déperditions, DrapeauxTraitement&
 {
     Grille& feuille = déperditions.FeuilleDéperditions();
     const int ligne = feuille.ligneCourante();
+    const QString avant = températureLue(déperditions);
+    IssueChoixSite issue = IssueChoixSite::Ignoré;
     switch (ligne) {
     case LigneRégion:
         écritValeur(feuille, ligne, choix);
         effaceAprès(feuille, ligne);
         drapeaux.IgnoreEvénement = 0;
-        return IssueChoixSite::Fait;
+        issue = IssueChoixSite::Fait;
+        break;
     case LigneDépartement:
         écritValeur(feuille, ligne, choix);
         effaceAprès(feuille, ligne);
@@ -104,22 +122,28 @@ IssueChoixSite ChoixSite(ÉtudeDéperditions& déperditions, DrapeauxTraitement&
         // nom du dossier.
         feuille.fixeTexte(ligne, PremièreColonneValeur, Météo::DossierDépartement(choix));
         drapeaux.IgnoreEvénement = 0;
-        return IssueChoixSite::Fait;
+        issue = IssueChoixSite::Fait;
+        break;
     case LigneCommune:
-        return choixCommune(déperditions, drapeaux, choix, services);
+        issue = choixCommune(déperditions, drapeaux, choix, services);
+        break;
     default:
-        return IssueChoixSite::Ignoré;
+        break;
     }
+    if (issue == IssueChoixSite::Fait)
+        suitLeSite(déperditions, avant, drapeaux, services, ligne == LigneCommune);
+    return issue;
 }
 
 void ValideAltitude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& texte,
                     ServicesSite& services)
 {
     Grille& feuille = déperditions.FeuilleDéperditions();
+    const QString avant = températureLue(déperditions);
     écritValeur(feuille, LigneAltitude, virguleEnPoint(texte));
     feuille.fixeLigneCourante(LigneAltitude);
     TempératureExtCorrigée(déperditions, LitDonnéesSite(déperditions).codePostal, services);
-    recalcule(drapeaux, services);
+    suitLeSite(déperditions, avant, drapeaux, services, true);
     feuille.fixeLigneCourante(LigneTempératureExt);
 }
 
@@ -127,7 +151,8 @@ void ValideTempératureExtérieure(ÉtudeDéperditions& déperditions, DrapeauxT
                                  const QString& texte, ServicesSite& services)
 {
     Grille& feuille = déperditions.FeuilleDéperditions();
+    const QString avant = températureLue(déperditions);
     écritValeur(feuille, LigneTempératureExt, virguleEnPoint(texte));
-    recalcule(drapeaux, services);
+    suitLeSite(déperditions, avant, drapeaux, services, true);
     feuille.fixeLigneCourante(LigneTempératureExt);
 }

@@ -47,19 +47,23 @@ enum class IssueChoixSite {
 // - commune : son fichier météo est lu d'abord (un défaut ne change rien) ; l'altitude
 //   dans la ligne 5, `DonnéesSite`, la température corrigée (ligne 6), puis le recalcul
 //   du local quand `RemplissageEnCours` vaut 0.
+// Chaque fois que la température extérieure corrigée en sort changée (la région et le
+// département la blanchissent), toutes les pièces sont recalculées avant le local, quand
+// `RemplissageEnCours` vaut 0 : le résumé des pièces ne mêle jamais deux sites.
 // `IgnoreEvénement` est remis à 0.
 IssueChoixSite ChoixSite(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& choix,
                          ServicesSite& services);
 
 // Saisie validée de l'altitude (ligne 5) : le texte (« , » devient « . ») dans les
 // colonnes 5 à 8, `DonnéesSite` gardé ; température corrigée recalculée avec le code
-// postal de `DonnéesSite` ; recalcul du local quand `RemplissageEnCours` vaut 0 ; la
-// ligne 6 devient la ligne courante.
+// postal de `DonnéesSite` ; recalcul du local (et de toutes les pièces quand la
+// température a changé) quand `RemplissageEnCours` vaut 0 ; la ligne 6 devient la ligne
+// courante.
 void ValideAltitude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& texte,
                     ServicesSite& services);
 
 // Saisie validée de la température extérieure corrigée (ligne 6) : le texte (« , »
-// devient « . ») dans les colonnes 5 à 8 ; recalcul du local quand `RemplissageEnCours`
-// vaut 0.
+// devient « . ») dans les colonnes 5 à 8 ; recalcul du local (et de toutes les pièces
+// quand la température a changé) quand `RemplissageEnCours` vaut 0.
 void ValideTempératureExtérieure(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux,
                                  const QString& texte, ServicesSite& services);

@@ -95,6 +95,11 @@ const ValeursPièce& ÉditionPièce::valeurs() const
     return m_identification.pièce;
 }
 
+bool ÉditionPièce::siteChoisi() const
+{
+    return m_déperditions.siteChoisi();
+}
+
 ValeursPièce& ÉditionPièce::v()
 {
     return m_identification.pièce;
@@ -283,6 +288,10 @@ bool ÉditionPièce::ouvre()
             HauteurMoyennePièce(m_plan, parois, SommetsPièce(m_plan.ObjetX1.at(k).texte(), m_plan.ObjetY1.at(k).texte()));
         é.avecMurs = h.has_value() && *h != 0;
         if (é.avecMurs) {
+            // Une pièce sur des murs se calcule : un `IgnoreEvénement` resté levé par une
+            // autre fenêtre arrêterait chaque recalcul avant son total, et les boîtes ne
+            // suivraient plus les changements.
+            drapeaux.IgnoreEvénement = 0;
             valeurs.volume = FormatMasque(ValeurSaisie(valeurs.surface) * *h, QStringLiteral("##0.00"));
             valeurs.volume.replace(u',', u'.');
         }
@@ -301,9 +310,7 @@ bool ÉditionPièce::ouvre()
         synchronise();
         écritDansFeuille();
         // La perméabilité choisie va dans la ligne 8 de la feuille, même pendant la lecture.
-        for (int c = DispositionPertes::PremièreColonneValeur; c <= DispositionPertes::ColonneDonnées; ++c)
-            m_déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneÉtanchéité, c,
-                                                          m_identification.perméabilités.texte());
+        ÉcritPerméabilitéDansFeuille(m_déperditions.FeuilleDéperditions(), m_identification.perméabilités.texte());
         données = !m_plan.ObjetPièceDonnées.at(k).isEmpty();
     }
     m_plan.copieCourant(k);
@@ -552,9 +559,7 @@ void ÉditionPièce::choisitPerméabilité(int position)
 {
     if (!m_identification.perméabilités.choisit(position))
         return;
-    const QString texte = m_identification.perméabilités.texte();
-    for (int c = DispositionPertes::PremièreColonneValeur; c <= DispositionPertes::ColonneDonnées; ++c)
-        m_déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneÉtanchéité, c, texte);
+    ÉcritPerméabilitéDansFeuille(m_déperditions.FeuilleDéperditions(), m_identification.perméabilités.texte());
     if (m_plan.drapeaux.RemplissageEnCours == 1)
         return;
     remplaceChamp(ChampPièce::Étanchéité, position);

@@ -83,6 +83,8 @@ public:
 
     const ÉtatPièce& état() const { return m_état; }
     const ValeursPièce& valeurs() const;
+    // Le site de l'étude est-il choisi ? Sans lui, aucune perte ne se calcule.
+    bool siteChoisi() const;
     // Les entrées montrées par les listes des planchers et des plafonds : celles des
     // parois du projet, ou la seule entrée qui dit qu'il n'y en a aucune.
     QStringList entréesPlancher() const;

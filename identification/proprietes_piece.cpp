@@ -7,6 +7,7 @@
 #include "core/nombres.h"
 #include "core/parois_pieces.h"
 #include "core/plan_model.h"
+#include "heatloss/feuille_deperditions.h"
 #include "heatloss/moteur_deperditions.h"
 #include "identification/etat_piece.h"
 
@@ -96,10 +97,8 @@ void ProprietesSurface(ModèlePlan& plan, int k, Grille& g, const Grille& feuill
             ligne(QStringLiteral("Sol"), e.revêtement.mid(11));
     ligne(LibellesProprietes::PasGrille, pas);
     ++l;
-    const QString site[] = {QStringLiteral("Région : "), QStringLiteral("Département : "), QStringLiteral("Commune : "),
-                            QStringLiteral("Altitude (m) : "), QStringLiteral("Temp ext.(°C) : ")};
-    for (int i = 0; i < 5; ++i)
-        ligne(site[i], feuille.texte(2 + i, 6));
+    for (int i = 0; i < int(std::size(LibellesProprietes::Site)); ++i)
+        ligne(LibellesProprietes::Site[i], feuille.texte(DispositionPertes::LigneRégion + i, LibellesProprietes::ColonneSite));
     for (int r = 1; r < g.lignes(); ++r)
         for (int c = 0; c <= 1; ++c)
             g.format(r, c).alignement = AlignementCellule::DroiteCentre;

@@ -41,6 +41,9 @@ bool RecalculPièces::prépare(int indice)
     if (!v)
         return false;
     m_identification.pièce = *v;
+    // La ligne 8 de la feuille porte la perméabilité de cette pièce, comme le dialogue des
+    // pièces l'y met : la feuille montre les coefficients que son calcul prend.
+    ÉcritPerméabilitéDansFeuille(m_déperditions.FeuilleDéperditions(), v->perméabilité);
     m_plan.ObjetSélectionné = qint16(indice);
     m_plan.copieCourant(indice);
     return true;

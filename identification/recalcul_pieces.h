@@ -25,8 +25,9 @@ public:
     ListesPièce listes() const;
 
     // Met dans les valeurs du dialogue celles de la pièce `indice`, tirées de ses
-    // enregistrements, et en fait la pièce sélectionnée (contour dans la copie de travail).
-    // Faux pour un objet qui n'est pas une pièce lisible.
+    // enregistrements, et sa perméabilité dans la ligne 8 de la feuille ; en fait la pièce
+    // sélectionnée (contour dans la copie de travail). Faux pour un objet qui n'est pas une
+    // pièce lisible.
     bool prépare(int indice);
 
     // « Recalculer cette pièce » : la pièce sélectionnée avec les valeurs du dialogue.

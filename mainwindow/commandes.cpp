@@ -72,7 +72,7 @@ void FenêtrePrincipale::ArrêteCommande()
     plan.drapeaux.EtatTraitement = 0;
     plan.drapeaux.IgnoreEvénement = 0;
     plan.communs.ModeTexteMultiple = 0;
-    état.texteAide = AideRepos();
+    écritAide(AideRepos());
     GestionCommandesAllume(2);
 }
 

@@ -193,4 +193,23 @@ QString Collecteur()
                           "Longueur = nb circuits x 0.10 m.");
 }
 
+QString SiteÀChoisir()
+{
+    return QStringLiteral("Aucune perte de chaleur n'est calculée tant que le site de l'étude n'est pas choisi : "
+                          "clic droit sur la grille des propriétés, « Site de l'étude… ».");
+}
+
 } // namespace TextesAide
+
+void FenêtrePrincipale::écritAide(const QString& texte)
+{
+    état.texteAide = texte;
+    if (étude.déperditions.siteChoisi())
+        return;
+    const ModèlePlan& plan = étude.plan;
+    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k)
+        if (!plan.ObjetPièce.at(k).isEmpty()) {
+            état.texteAide += QStringLiteral("\r\n") + TextesAide::SiteÀChoisir();
+            return;
+        }
+}

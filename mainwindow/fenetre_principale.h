@@ -119,7 +119,9 @@ public:
 
     // --- Port de l'éditeur ---
     Messages& messages() override { return m_messages; }
-    void écritAide(const QString& texte) override { état.texteAide = texte; }
+    // Le texte de la boîte d'aide ; tant que le plan a une pièce et que le site n'est pas
+    // choisi, une ligne de plus dit de le choisir (aucune perte ne se calcule sans lui).
+    void écritAide(const QString& texte) override;
     void activeBouton(BoutonBarre bouton, bool actif) override { état.boutonsBarreActifs[bouton] = actif; }
     void montreBoutonPropriétés(bool visible) override { état.boutonPropriétésVisible = visible; }
     void montreBarrePartiesParoi(bool visible) override { état.barrePartiesParoiVisible = visible; }
@@ -237,6 +239,7 @@ private:
     struct FeuillePièceMontrée {
         int pièce = 0;
         QString enregistrement, données, contour;
+        QStringList site;
     } m_feuillePièce;
 };
 
@@ -246,6 +249,7 @@ namespace TextesAide {
 QString NouveauDessin();  // « Pour commencer, tracer la périphérie… »
 QString Paramétrage();    // après la fenêtre de paramétrage
 QString Collecteur();     // pose d'un collecteur
+QString SiteÀChoisir();   // une pièce et pas de site : « Site de l'étude… »
 } // namespace TextesAide
 
 // Titre de la fenêtre principale.

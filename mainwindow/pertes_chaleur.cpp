@@ -60,12 +60,14 @@ void FenêtrePrincipale::ProprietesSurface(int k)
     ModèlePlan& plan = étude.plan;
     if (k < 1 || k >= plan.nombreEmplacements())
         return;
-    // La même pièce, inchangée, encore montrée dans la grille : rien à refaire.
+    // La même pièce, inchangée, sous le même site, encore montrée dans la grille : rien à
+    // refaire.
     const Grille& g = étude.FeuillePropriétés;
     FeuillePièceMontrée& m = m_feuillePièce;
     const QString contour = plan.CourantX1.texte() + plan.CourantY1.texte();
+    const QStringList site = étude.déperditions.cellulesSite();
     if (m.pièce == k && m.enregistrement == plan.ObjetPièce.at(k) && m.données == plan.ObjetPièceDonnées.at(k)
-        && m.contour == contour && g.texte(0, 0) == QStringLiteral("Propriétés :")
+        && m.contour == contour && m.site == site && g.texte(0, 0) == QStringLiteral("Propriétés :")
         && g.texte(1, 0) == LibellesProprietes::Nom)
         return;
     ::ProprietesSurface(plan, k, étude.FeuillePropriétés, étude.déperditions.FeuilleDéperditions(),
@@ -74,5 +76,5 @@ void FenêtrePrincipale::ProprietesSurface(int k)
                             if (r.prépare(k))
                                 r.recalculePièce();
                         });
-    m = {k, plan.ObjetPièce.at(k), plan.ObjetPièceDonnées.at(k), contour};
+    m = {k, plan.ObjetPièce.at(k), plan.ObjetPièceDonnées.at(k), contour, site};
 }

@@ -53,6 +53,9 @@ bool FenêtreFeuilleU::menuiserieNonCalculée()
 
 bool FenêtreFeuilleU::Command2_Click()
 {
+    // Le drapeau levé au chargement ne survit pas à la fenêtre : le calcul des pertes, qui
+    // le lit, s'arrêterait avant le total de chaque pièce.
+    m_services.drapeaux.IgnoreEvénement = 0;
     m_services.passages.fermeCatalogueComposants();
     if (menuiserieNonCalculée())
         return false;
@@ -64,6 +67,7 @@ bool FenêtreFeuilleU::Command2_Click()
 
 bool FenêtreFeuilleU::Form_QueryUnload()
 {
+    m_services.drapeaux.IgnoreEvénement = 0;
     m_services.passages.fermeCatalogueComposants();
     if (menuiserieNonCalculée())
         return false;

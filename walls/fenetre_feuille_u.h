@@ -53,7 +53,9 @@ public:
     // « Faux » ; sinon enregistre la bibliothèque générale, fait reconstruire les listes du
     // projet et remet le mode à « Générale ». Vrai quand la fenêtre doit se cacher ; un
     // enregistrement qui échoue (message montré) la laisse ouverte et ne touche pas aux
-    // listes du projet.
+    // listes du projet. Le drapeau `IgnoreEvénement` levé au chargement est baissé d'abord
+    // (comme par la fermeture) : laissé levé, il arrêterait chaque calcul des pertes avant
+    // le total de la pièce.
     bool Command2_Click();
 
     // Fermeture par la case : ferme le catalogue des composants ; refuse comme OK une

@@ -164,12 +164,17 @@ void Frm_SiteEtude::actualiseValeurs()
                                  .arg(d.nom, d.codePostal, d.latitude, TexteLongitude(ValeurNumérique(d.longitude))));
 }
 
+ServicesSite Frm_SiteEtude::services(Demande<QString>& distance)
+{
+    return {m_messages, distance, m_recalculeLocal, m_recalculeToutesPièces};
+}
+
 void Frm_SiteEtude::choisit(int ligne, const QString& choix)
 {
     DemandeDistanceMerQt distance(m_messages, this);
-    ServicesSite services{m_messages, distance, m_recalculeLocal};
+    ServicesSite site = services(distance);
     m_feuille.fixeCellule(ligne, PremièreColonneValeur);
-    if (ChoixSite(m_déperditions, m_drapeaux, choix, services) == IssueChoixSite::Fait) {
+    if (ChoixSite(m_déperditions, m_drapeaux, choix, site) == IssueChoixSite::Fait) {
         if (ligne == LigneRégion)
             actualiseDépartements(true);
         if (ligne == LigneRégion || ligne == LigneDépartement)
@@ -181,17 +186,17 @@ void Frm_SiteEtude::choisit(int ligne, const QString& choix)
 void Frm_SiteEtude::valideAltitude()
 {
     DemandeDistanceMerQt distance(m_messages, this);
-    ServicesSite services{m_messages, distance, m_recalculeLocal};
+    ServicesSite site = services(distance);
     m_feuille.fixeCellule(LigneAltitude, PremièreColonneValeur);
-    ValideAltitude(m_déperditions, m_drapeaux, m_altitude->text(), services);
+    ValideAltitude(m_déperditions, m_drapeaux, m_altitude->text(), site);
     actualiseValeurs();
 }
 
 void Frm_SiteEtude::valideTempérature()
 {
     DemandeDistanceMerQt distance(m_messages, this);
-    ServicesSite services{m_messages, distance, m_recalculeLocal};
+    ServicesSite site = services(distance);
     m_feuille.fixeCellule(LigneTempératureExt, PremièreColonneValeur);
-    ValideTempératureExtérieure(m_déperditions, m_drapeaux, m_température->text(), services);
+    ValideTempératureExtérieure(m_déperditions, m_drapeaux, m_température->text(), site);
     actualiseValeurs();
 }

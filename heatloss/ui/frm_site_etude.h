@@ -19,12 +19,20 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 struct DrapeauxTraitement;
+struct ServicesSite;
+template <class R, class... A>
+class Demande;
 
 class Frm_SiteEtude : public QDialog {
     Q_OBJECT
 public:
+    // `recalculeLocal` après chaque choix de commune et chaque saisie validée.
     Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, Messages& messages,
                   std::function<void()> recalculeLocal, QWidget* parent = nullptr);
+
+    // Toutes les pièces recalculées, avant le local, quand la température extérieure
+    // corrigée a changé. Sans lui, seul le local l'est.
+    void brancheRecalculToutesPièces(std::function<void()> recalcul) { m_recalculeToutesPièces = std::move(recalcul); }
 
     // Contrôles, pour les tests.
     QComboBox* listeRégions() const { return m_régions; }
@@ -40,6 +48,8 @@ public:
 private:
     void valideAltitude();
     void valideTempérature();
+    // Les services du site : messages, distance à la mer, recalculs.
+    ServicesSite services(Demande<QString>& distance);
     // Relit les départements de la région ou les communes du département de la feuille ;
     // `signale` : un dossier en défaut est dit par un message.
     void actualiseDépartements(bool signale);
@@ -52,6 +62,7 @@ private:
     DrapeauxTraitement& m_drapeaux;
     Messages& m_messages;
     std::function<void()> m_recalculeLocal;
+    std::function<void()> m_recalculeToutesPièces;
     QComboBox* m_régions = nullptr;
     QComboBox* m_départements = nullptr;
     QComboBox* m_communes = nullptr;

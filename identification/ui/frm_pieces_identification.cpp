@@ -356,7 +356,13 @@ void Frm_PiecesIdentification::rafraîchit()
 {
     const ÉtatPièce& é = m_édition.état();
     const ValeursPièce& v = m_édition.valeurs();
-    QList<QObject*> contrôles = findChildren<QObject*>();
+    // Seuls les contrôles dont les gestionnaires sont branchés se taisent pendant qu'ils
+    // reprennent l'état : les modèles et les vues des listes, eux, doivent suivre leurs
+    // entrées, sans quoi une liste s'ouvre sans place pour elles.
+    QList<QObject*> contrôles = {m_combo6, m_combo6->lineEdit(), m_combo3[0], m_combo3[1], m_combo1, m_combo4,
+                                 m_combo5, m_text2, m_text3, m_text4, m_text5, m_text7, m_text8, m_hscroll1};
+    for (QLineEdit* b : m_text1)
+        contrôles.append(b);
     std::vector<QSignalBlocker> bloqueurs;
     bloqueurs.reserve(contrôles.size());
     for (QObject* o : contrôles)
@@ -371,6 +377,11 @@ void Frm_PiecesIdentification::rafraîchit()
         m_combo6->clear();
         m_combo6->addItems(types);
     }
+    // L'entrée choisie est celle du nom montré (aucune pour un nom tapé) : les flèches
+    // partent de là.
+    const int type = int(m_combo6->findText(é.nom));
+    if (m_combo6->currentIndex() != type)
+        m_combo6->setCurrentIndex(type);
     if (m_combo6->currentText() != é.nom)
         m_combo6->setEditText(é.nom);
     Texte(m_text1[0], é.nom);
@@ -409,6 +420,13 @@ void Frm_PiecesIdentification::rafraîchit()
     for (int i : {3, 4, 5})
         colore(m_text1[i], true);
     colore(m_text1[7], é.avecMurs);
+    // Une pièce sur des murs sans site choisi : pas de perte, la boîte dit pourquoi.
+    const bool sansSite = é.avecMurs && !m_édition.siteChoisi();
+    m_text1[7]->setPlaceholderText(sansSite ? QStringLiteral("sans site") : QString());
+    m_text1[7]->setToolTip(sansSite ? QStringLiteral("Pertes de chaleur de la pièce : aucune n'est calculée tant que le "
+                                                     "site de l'étude n'est pas choisi (clic droit sur la grille des "
+                                                     "propriétés, « Site de l'étude… »).")
+                                    : QStringLiteral("Pertes de chaleur de la pièce."));
     for (QWidget* w : m_plancherChauffant)
         w->setEnabled(é.plancherChauffant);
     m_frame1->setEnabled(é.plancherChauffant);

@@ -203,6 +203,7 @@ Frm_Deperditions& FenêtresAnnexesQt::déperditions()
         Etude& étude = m_logique.étude;
         ServicesDéperditions services;
         services.écritDernierSite = [this] { EcritDeperditionsIni(m_logique.étude, m_logique.messages()); };
+        services.recalculeToutesPièces = [this] { m_logique.RecalculeToutesPièces(); };
         m_déperditions = new Frm_Deperditions(étude.plan, étude.déperditions, étude.paramétrage,
                                               étude.identification.pièce, m_logique.messages(), services, m_parent);
         m_déperditions->logique().brancheGrillePropriétés(&étude.FeuillePropriétés);

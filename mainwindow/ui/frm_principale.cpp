@@ -587,6 +587,8 @@ void Frm_Principale::montreSiteEtude()
 {
     Etude& étude = m_logique.étude;
     Frm_SiteEtude site(étude.déperditions, étude.plan.drapeaux, m_logique.messages(), {}, this);
+    // Un changement de la température extérieure recalcule toutes les pièces.
+    site.brancheRecalculToutesPièces([this] { m_logique.RecalculeToutesPièces(); });
     site.exec();
     EcritDeperditionsIni(étude, m_logique.messages());
     actualise();

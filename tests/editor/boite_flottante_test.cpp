@@ -76,9 +76,19 @@ TEST(BoîteFlottante, RéécritureDuChampQuiSuitLePointeur)
 
 TEST(BoîteFlottante, FiltreEtÉditionDuTexte)
 {
-    // Seuls « . », « / » et les chiffres entrent.
+    // Seuls « . », « / », les chiffres et la virgule décimale entrent.
     for (int c = 0; c < 256; ++c)
-        EXPECT_EQ(CaractèreAdmisDansBoîte(c), c >= '.' && c <= '9') << c;
+        EXPECT_EQ(CaractèreAdmisDansBoîte(c), c == ',' || (c >= '.' && c <= '9')) << c;
+    // « 2,5 » tapé sur la longueur se lit 2.5 m, pas 25.
+    BoîteFlottante virgule;
+    virgule.fixeTexte(QStringLiteral("0.00° ; 3.50 m"));
+    virgule.sélectionne(8, 4);
+    for (const QChar c : QStringLiteral("2,5"))
+        if (CaractèreAdmisDansBoîte(c.unicode()))
+            virgule.tape(c);
+    EXPECT_EQ(virgule.texte, QStringLiteral("0.00° ; 2,5 m"));
+    ASSERT_TRUE(LitBoîte(virgule.texte));
+    EXPECT_DOUBLE_EQ(LitBoîte(virgule.texte)->longueur, 2.5);
 
     BoîteFlottante b;
     b.fixeTexte(QStringLiteral("45.00° ; 3.50 m"));

@@ -47,4 +47,38 @@ TEST(ÉtudeDéperditions, SiteLuParSesAccesseurs)
     EXPECT_NE(g.texte(0, 5), QStringLiteral("Titre"));
 }
 
+// Un site est choisi dès que la température extérieure corrigée n'est pas blanche ; 0 °C
+// est un site.
+TEST(ÉtudeDéperditions, SiteChoisiSelonLaTempératureExtérieure)
+{
+    const struct {
+        const char* température;
+        bool choisi;
+    } cas[] = {{"", false}, {" ", false}, {"  ", false}, {"0", true}, {"-4", true}};
+    for (const auto& c : cas) {
+        ÉtudeDéperditions d;
+        ConstruitFeuilleDéperditions(d);
+        for (int col = 5; col <= 8; ++col)
+            d.FeuilleDéperditions().fixeTexte(6, col, QString::fromUtf8(c.température));
+        EXPECT_EQ(d.siteChoisi(), c.choisi) << c.température;
+    }
+}
+
+// Un dessin neuf, au démarrage du programme comme après « Nouveau dessin » : la liste des
+// types de parois tient l'invite à charger la bibliothèque, choisie ; le dialogue des
+// parois qui la trouve ouvre la feuille des coefficients U.
+TEST(ÉtudeDéperditions, LesTypesDeParoisDUnDessinNeufInvitentÀChargerLaBibliothèque)
+{
+    ÉtudeDéperditions d;
+    const QStringList invite = {ParoisDuProjet::InviteTypesParoi()};
+    EXPECT_EQ(d.parois.typesParoi.entrées, invite);
+    EXPECT_EQ(d.parois.typesParoi.texte(), invite.front());
+    d.parois.videListes();
+    d.parois.range(QStringLiteral("Mur Ext."), QStringLiteral("Mur béton"), QStringLiteral("0.36"));
+    EXPECT_EQ(d.parois.typesParoi.entrées, QStringList{QStringLiteral("Mur béton, (0.36 W/m².K)")});
+    d.nouveauDessin();
+    EXPECT_EQ(d.parois.typesParoi.entrées, invite);
+    EXPECT_EQ(d.parois.typesParoi.texte(), invite.front());
+}
+
 } // namespace

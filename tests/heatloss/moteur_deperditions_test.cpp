@@ -105,16 +105,21 @@ TEST(RecalculPièce, PropriétésParLibellé)
     // Une pièce sans volume : la température est en ligne 4, la perte en 5 ; pas de ligne
     // de ventilation ni de perméabilité.
     const QStringList libellés = {"Propriétés :", "Nom", "Périmètre (m)", "Surface (m²)", "Température (°C)",
-                                  "Dideveraviva (W)", "Pas grille (m)", "", "Région : "};
+                                  "Dideveraviva (W)", "Pas grille (m)", "", "Région : ", "Temp ext.(°C) : "};
     for (int l = 0; l < libellés.size(); ++l)
         r.propriétés.fixeTexte(l, 0, libellés[l]);
-    r.propriétés.fixeTexte(8, 1, QStringLiteral("Bretagne"));
+    // Les lignes du site suivent la feuille, contre laquelle la perte est calculée.
+    r.propriétés.fixeTexte(8, 1, QStringLiteral("Auvergne-Rhône-Alpes"));
+    r.propriétés.fixeTexte(9, 1, QStringLiteral("-11"));
+    for (int c = 5; c <= 8; ++c)
+        r.déperditions.FeuilleDéperditions().fixeTexte(LigneRégion, c, QStringLiteral("Bretagne"));
     r.calcule();
     EXPECT_EQ(r.propriétés.texte(1, 1), QStringLiteral("Séjour"));
     EXPECT_EQ(r.propriétés.texte(4, 1), QStringLiteral("20"));
     EXPECT_EQ(r.propriétés.texte(5, 1), "1" + Nbsp + "215");
     EXPECT_EQ(r.propriétés.texte(6, 1), QStringLiteral("0.20"));
-    EXPECT_EQ(r.propriétés.texte(8, 1), QStringLiteral("Bretagne")) << "ligne du site intacte";
+    EXPECT_EQ(r.propriétés.texte(8, 1), QStringLiteral("Bretagne"));
+    EXPECT_EQ(r.propriétés.texte(9, 1), QStringLiteral("-7"));
 
     // Avec le volume, perméabilité et ventilation ont leurs lignes.
     Recalcul s;
@@ -208,6 +213,49 @@ TEST(RecalculPièce, SansÉcartDeTempérature)
         {" ", "Total (W)", "-37"},
     };
     EXPECT_EQ(LignesDe(r.feuille(), r.ligneTotal()), attendues);
+}
+
+// Sans site (température extérieure corrigée blanche, comme dans un dessin neuf ou le
+// « Dideveraviva.ini » livré), aucune perte : chaque ligne garde sa quantité, aucune perte
+// n'est écrite, le total est vide partout où il va. Une température de 0 °C est un site.
+TEST(RecalculPièce, SansSiteAucunePerte)
+{
+    const struct {
+        const char* te;
+        bool site;
+    } cas[] = {{"", false}, {" ", false}, {"  ", false}, {"0", true}, {"-7", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.te);
+        Recalcul r;
+        r.fixeTe(QString::fromUtf8(c.te));
+        const QStringList libellés = {"Propriétés :", "Nom", "Dideveraviva (W)"};
+        for (int l = 0; l < libellés.size(); ++l)
+            r.propriétés.fixeTexte(l, 0, libellés[l]);
+        r.propriétés.fixeTexte(2, 1, QStringLiteral("999"));
+        const BilanPièce bilan = r.calcule();
+        EXPECT_TRUE(bilan.calculée);
+        EXPECT_EQ(bilan.sansSite, !c.site);
+        const QList<LigneVue> lignes = LignesDe(r.feuille(), r.ligneTotal());
+        ASSERT_EQ(lignes.size(), 12);
+        // Les quantités sont là, avec ou sans site.
+        EXPECT_EQ(lignes[0], (LigneVue{Fenêtre, "3.24", lignes[0].perte}));
+        EXPECT_EQ(lignes[10].quantité, QStringLiteral("51.92"));
+        if (c.site) {
+            EXPECT_FALSE(bilan.total.isEmpty());
+            EXPECT_EQ(lignes[11].perte, bilan.total);
+            continue;
+        }
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 7})
+            EXPECT_EQ(lignes[i].perte, QStringLiteral(" ")) << i;
+        EXPECT_EQ(lignes[8].perte, QStringLiteral("  "));
+        EXPECT_EQ(lignes[10].perte, VentilationParasite);
+        EXPECT_EQ(lignes[11], (LigneVue{" ", "Total (W)", " "}));
+        EXPECT_EQ(bilan.total, QString());
+        EXPECT_EQ(r.v.pertes, QString());
+        EXPECT_EQ(r.v.débitAir, QStringLiteral("51.92")) << "le débit d'air ne dépend pas du site";
+        EXPECT_TRUE(r.plan.ObjetPièceDonnées[4].startsWith(QStringLiteral("£Perméabilité")));
+        EXPECT_EQ(r.propriétés.texte(2, 1), QString());
+    }
 }
 
 // Une partie sans b ou sans hauteur n'a pas de ligne ; les parties suivantes comptent.

@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -232,6 +234,61 @@ TEST(Site, AltitudeValidee)
     ValideAltitude(sans.étude, sans.drapeaux, QStringLiteral("800"), sans.services);
     EXPECT_EQ(sans.valeursSite(), QStringList({"Bretagne", "Finistère", "Brest", "800", "-4"}));
     ASSERT_EQ(sans.messages.montrés().size(), 1);
+}
+
+// Chaque fois que la température extérieure corrigée change (une région ou un département
+// la blanchit, une commune, une altitude ou une saisie la change), toutes les pièces sont
+// recalculées, puis le local, que la feuille montre ; une température inchangée ne
+// recalcule que le local, comme avant ; rien pendant un remplissage.
+TEST(Site, ToutesLesPiecesQuandLaTemperatureChange)
+{
+    const struct {
+        const char* cas;
+        std::function<void(Essai&)> geste;
+        QStringList recalculs;
+    } cas[] = {
+        {"région", [](Essai& e) { e.choisit(LigneRégion, "Île-de-France"); }, {"toutes", "local"}},
+        {"département", [](Essai& e) { e.choisit(LigneDépartement, "Morbihan"); }, {"toutes", "local"}},
+        {"commune de même température",
+         [](Essai& e) {
+             e.distance.prévoit(QStringLiteral("30"));
+             e.choisit(LigneCommune, "Brest");
+         },
+         {"local"}},
+        {"commune d'une autre température",
+         [](Essai& e) {
+             e.site({"Provence-Alpes-Côte d'Azur", "Hautes-Alpes", " ", " ", "-4"});
+             e.choisit(LigneCommune, "Briançon");
+         },
+         {"toutes", "local"}},
+        {"altitude",
+         [](Essai& e) {
+             e.distance.prévoit(QStringLiteral("30"));
+             ValideAltitude(e.étude, e.drapeaux, QStringLiteral("450"), e.services);
+         },
+         {"toutes", "local"}},
+        {"même température saisie",
+         [](Essai& e) { ValideTempératureExtérieure(e.étude, e.drapeaux, QStringLiteral("-4"), e.services); },
+         {"local"}},
+        {"température saisie",
+         [](Essai& e) { ValideTempératureExtérieure(e.étude, e.drapeaux, QStringLiteral("-7,5"), e.services); },
+         {"toutes", "local"}},
+        {"remplissage en cours",
+         [](Essai& e) {
+             e.drapeaux.RemplissageEnCours = 1;
+             ValideTempératureExtérieure(e.étude, e.drapeaux, QStringLiteral("-7,5"), e.services);
+         },
+         {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Essai e;
+        QStringList recalculs;
+        e.services.recalculeLocal = [&] { recalculs << QStringLiteral("local"); };
+        e.services.recalculeToutesPièces = [&] { recalculs << QStringLiteral("toutes"); };
+        c.geste(e);
+        EXPECT_EQ(recalculs, c.recalculs);
+    }
 }
 
 TEST(Site, TemperatureSaisie)

@@ -125,6 +125,24 @@ TEST(EditionPièce, SurfaceFerméeValidéeEtRelue)
 }
 
 // Les replis de la validation et les lectures de l'ouverture.
+// Une pièce sur des murs s'ouvre avec `IgnoreEvénement` baissé : resté levé par une autre
+// fenêtre (la feuille des coefficients U qui se charge), il arrêterait chaque recalcul avant
+// son total, et les boîtes de la perte et du débit ne suivraient plus les changements.
+TEST(EditionPièce, LaPerteSuitMêmeAprèsUnDrapeauResteLevé)
+{
+    Dialogue d;
+    d.plan.drapeaux.IgnoreEvénement = 1;
+    ASSERT_TRUE(d.ouvre());
+    EXPECT_EQ(d.plan.drapeaux.IgnoreEvénement, 0);
+    const QString avant = d.v().pertes, débitAvant = d.v().débitAir;
+    ASSERT_FALSE(avant.isEmpty());
+    d.édition.changeBoîte(BoîtePièce::Température, QStringLiteral("25"));
+    EXPECT_NE(d.v().pertes, avant);
+    d.édition.choisitVentilation(3);
+    EXPECT_NE(d.v().débitAir, débitAvant);
+    EXPECT_EQ(Partie(d.plan.ObjetPièceDonnées[4], 1), d.v().pertes);
+}
+
 TEST(EditionPièce, ReplisEtLectures)
 {
     struct Cas {

@@ -4,6 +4,7 @@
 
 #include "dossier_essai.h"
 
+#include "core/enregistrements.h"
 #include "core/messages.h"
 #include "heatloss/plan_pertes.h"
 #include "identification/recalcul_pieces.h"
@@ -103,6 +104,94 @@ TEST(PertesChaleurÉtude, OuvertureDeLaFenêtre)
             EXPECT_EQ(messages.montrés()[0].icône, IcôneMessage::Critique);
         }
     }
+}
+
+// La fenêtre des déperditions ouverte sur une pièce (par la grille des propriétés) : la
+// ligne 8 de la feuille montre la perméabilité de cette pièce, celle dont le calcul prend
+// les coefficients, et non celle qu'un autre dialogue y avait laissée.
+TEST(PertesChaleurÉtude, LaFeuilleMontreLaPerméabilitéDeLaPièce)
+{
+    for (int position = 0; position < EntréesPerméabilité().size(); ++position) {
+        SCOPED_TRACE(position);
+        Etude étude;
+        MetLeSéjour(étude);
+        ASSERT_TRUE(RemplaceChamp(étude.plan.ObjetPièce[4], 15, QString::number(position)));
+        Grille& feuille = étude.déperditions.FeuilleDéperditions();
+        for (int c = 5; c <= 9; ++c)
+            feuille.fixeTexte(LigneÉtanchéité, c, QStringLiteral("Perméabilité à l'air : Médiocre"));
+        MessagesScriptés messages;
+        AnnexesEssai annexes;
+        FenêtrePrincipale fenêtre(étude, messages);
+        fenêtre.brancheAnnexes(&annexes);
+        ASSERT_TRUE(fenêtre.EstimationPertes());
+        for (int c = 5; c <= 9; ++c)
+            EXPECT_EQ(feuille.texte(LigneÉtanchéité, c), EntréesPerméabilité().at(position)) << c;
+        EXPECT_EQ(étude.identification.pièce.perméabilité, EntréesPerméabilité().at(position));
+    }
+}
+
+// Tant que le plan a une pièce et que le site n'est pas choisi, aucune perte ne se calcule :
+// la boîte d'aide le dit sous le texte de chaque commande, et sous celui du repos.
+TEST(PertesChaleurÉtude, LAideDitDeChoisirLeSite)
+{
+    const struct {
+        const char* cas;
+        bool pièce, site, rappel;
+    } cas[] = {{"pièce sans site", true, false, true},
+               {"pièce et site", true, true, false},
+               {"ni pièce ni site", false, false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Etude étude;
+        MetLeSéjour(étude);
+        if (!c.pièce)
+            étude.plan.ObjetPièce[4].clear();
+        if (!c.site)
+            for (int col = 5; col <= 8; ++col)
+                étude.déperditions.FeuilleDéperditions().fixeTexte(LigneTempératureExt, col, QStringLiteral("  "));
+        MessagesScriptés messages;
+        AnnexesEssai annexes;
+        FenêtrePrincipale fenêtre(étude, messages);
+        fenêtre.brancheAnnexes(&annexes);
+        const QString rappel = QStringLiteral("\r\n") + TextesAide::SiteÀChoisir();
+        fenêtre.écritAide(QStringLiteral("Tracer la surface."));
+        EXPECT_EQ(fenêtre.état.texteAide, QStringLiteral("Tracer la surface.") + (c.rappel ? rappel : QString()));
+        fenêtre.ArrêteCommande();
+        EXPECT_EQ(fenêtre.état.texteAide.endsWith(rappel), c.rappel);
+    }
+    EXPECT_TRUE(TextesAide::SiteÀChoisir().contains(QStringLiteral("« Site de l'étude… »")));
+}
+
+// La pièce remontrée dans la grille des propriétés après un changement du site qui ne
+// change pas sa perte (une autre commune à la même température) : les lignes du site
+// suivent.
+TEST(PertesChaleurÉtude, LaGrilleSuitLeSiteDeLaPièceMontrée)
+{
+    Etude étude;
+    MetLeSéjour(étude);
+    MessagesScriptés messages;
+    AnnexesEssai annexes;
+    FenêtrePrincipale fenêtre(étude, messages);
+    fenêtre.brancheAnnexes(&annexes);
+    Grille& feuille = étude.déperditions.FeuilleDéperditions();
+    const auto commune = [&](const QString& nom) {
+        for (int c = 5; c <= 8; ++c)
+            feuille.fixeTexte(LigneCommune, c, nom);
+    };
+    const auto communeMontrée = [&] {
+        const Grille& g = étude.FeuillePropriétés;
+        for (int l = 0; l < g.lignes(); ++l)
+            if (g.texte(l, 0) == QStringLiteral("Commune : "))
+                return g.texte(l, 1);
+        return QStringLiteral("<aucune>");
+    };
+    étude.plan.copieCourant(4);
+    commune(QStringLiteral("Brest"));
+    fenêtre.ProprietesSurface(4);
+    EXPECT_EQ(communeMontrée(), QStringLiteral("Brest"));
+    commune(QStringLiteral("Quimper"));
+    fenêtre.ProprietesSurface(4);
+    EXPECT_EQ(communeMontrée(), QStringLiteral("Quimper"));
 }
 
 TEST(PertesChaleurÉtude, DernierSiteÉcritOuRefusé)

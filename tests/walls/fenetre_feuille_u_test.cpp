@@ -105,6 +105,28 @@ TEST(FenetreFeuilleU, OkEnregistreLaFeuilleTelleQuelle)
     EXPECT_EQ(b.drapeaux.EtatTraitement, 1);
 }
 
+// Le drapeau `IgnoreEvénement` que le chargement lève ne survit pas à la fenêtre, qu'elle
+// se cache par OK ou se ferme par sa case : laissé levé, il arrêterait chaque calcul des
+// pertes avant le total de la pièce.
+TEST(FenetreFeuilleU, LeDrapeauDuChargementNeSurvitPasALaFenetre)
+{
+    const struct {
+        const char* cas;
+        ModeBibliothèque mode;
+        bool ok;
+    } cas[] = {{"OK", ModeBibliothèque::Générale, true},
+               {"case, mode général", ModeBibliothèque::Générale, false},
+               {"case, mode projet", ModeBibliothèque::Projet, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        BancFenêtre b;
+        ASSERT_EQ(b.drapeaux.IgnoreEvénement, 1);
+        b.feuille.ModeBibliothèqueParois = c.mode;
+        EXPECT_TRUE(c.ok ? b.fenêtre.Command2_Click() : b.fenêtre.Form_QueryUnload());
+        EXPECT_EQ(b.drapeaux.IgnoreEvénement, 0);
+    }
+}
+
 TEST(FenetreFeuilleU, FermetureSelonLeMode)
 {
     {

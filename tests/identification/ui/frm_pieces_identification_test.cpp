@@ -11,6 +11,7 @@
 #include "identification/etude_identification.h"
 #include "identification/ui/frm_pieces_identification.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace PlanPertes;
 
@@ -130,4 +133,98 @@ TEST(FenêtrePièces, SansMurEtCaseDeFermeture)
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(f.plan.ObjetPièceDonnées[4].startsWith(QStringLiteral("640\u00A3")));
     EXPECT_EQ(f.plan.ObjetPlancher[4].count(QChar(0x00A3)), 28);
+}
+
+// Chaque liste du dialogue s'ouvre d'un clic avec la place de ses entrées (une liste dont
+// les entrées ont été mises pendant que ses signaux étaient tenus s'ouvrait sans hauteur).
+TEST(FenêtrePièces, ChaqueListeSOuvreAvecSesEntrées)
+{
+    FenêtreEssai f;
+    f.paramétrage.FeuilleLocaux.fixeLignes(3);
+    f.paramétrage.FeuilleLocaux.fixeTexte(1, 0, QStringLiteral("Cuisine"));
+    f.paramétrage.FeuilleLocaux.fixeTexte(2, 0, QStringLiteral("WC"));
+    ASSERT_TRUE(f.ouvre());
+    Frm_PiecesIdentification& d = f.dialogue;
+    const struct {
+        const char* nom;
+        QComboBox* liste;
+    } listes[] = {{"nom", d.nom()},           {"plancher", d.plancher()},         {"plafond", d.plafond()},
+                  {"perméabilité", d.perméabilité()}, {"ventilation", d.ventilation()},
+                  {"plancher chauffant", d.typePlancher()}};
+    for (const auto& l : listes) {
+        SCOPED_TRACE(l.nom);
+        ASSERT_GT(l.liste->count(), 0);
+        QTest::mouseClick(l.liste, Qt::LeftButton, Qt::NoModifier, QPoint(l.liste->width() - 6, l.liste->height() / 2));
+        QTest::qWait(50);
+        QAbstractItemView* vue = l.liste->view();
+        ASSERT_TRUE(vue->isVisible());
+        // Chaque entrée, la liste défilée jusqu'à elle, a sa place dans la liste ouverte.
+        for (int i = 0; i < l.liste->count(); ++i) {
+            const QModelIndex entrée = vue->model()->index(i, 0);
+            vue->scrollTo(entrée);
+            const QRect r = vue->visualRect(entrée);
+            EXPECT_TRUE(r.height() > 0 && vue->viewport()->rect().contains(r.center())) << i;
+        }
+        l.liste->hidePopup();
+        QApplication::processEvents();
+    }
+}
+
+// Le type de pièce « WC » (18 °C dans la grille des locaux) choisi à la souris dans la
+// liste ouverte, aux flèches dans la liste fermée, ou aux flèches puis Entrée dans la liste
+// ouverte : le nom et la température de la pièce sont ceux du type, dans la boîte et dans
+// l'enregistrement.
+TEST(FenêtrePièces, TypeDePièceChoisiÀLaSourisOuAuClavier)
+{
+    const auto ouvreLaListe = [](QComboBox* liste) {
+        QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier, QPoint(liste->width() - 6, liste->height() / 2));
+        QTest::qWait(50);
+        return liste->view();
+    };
+    const struct {
+        const char* geste;
+        std::function<void(QComboBox*, int)> choisit;
+    } gestes[] = {
+        {"souris",
+         [&](QComboBox* liste, int i) {
+             QAbstractItemView* vue = ouvreLaListe(liste);
+             const QRect r = vue->visualRect(vue->model()->index(i, 0));
+             QTest::mouseMove(vue->viewport(), r.center());
+             QTest::qWait(QApplication::doubleClickInterval() + 50);
+             QTest::mouseClick(vue->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+         }},
+        {"flèches, liste fermée",
+         [](QComboBox* liste, int i) {
+             QApplication::setActiveWindow(liste->window());
+             liste->setFocus();
+             for (int n = 0; n <= i && liste->currentIndex() != i; ++n)
+                 QTest::keyClick(liste->lineEdit(), Qt::Key_Down);
+         }},
+        {"flèches et Entrée, liste ouverte",
+         [&](QComboBox* liste, int i) {
+             QAbstractItemView* vue = ouvreLaListe(liste);
+             for (int n = 0; n <= liste->count() && vue->currentIndex().row() != i; ++n)
+                 QTest::keyClick(vue, Qt::Key_Down);
+             QTest::keyClick(vue, Qt::Key_Return);
+         }},
+    };
+    for (const auto& g : gestes) {
+        SCOPED_TRACE(g.geste);
+        FenêtreEssai f;
+        Grille& locaux = f.paramétrage.FeuilleLocaux;
+        locaux.fixeLignes(4);
+        const QStringList types[] = {{"Cuisine", "20"}, {"Salle de bains", "22"}, {"WC", "18"}};
+        for (int l = 0; l < 3; ++l)
+            for (int c = 0; c < 2; ++c)
+                locaux.fixeTexte(l + 1, c, types[l][c]);
+        ASSERT_TRUE(f.ouvre());
+        Frm_PiecesIdentification& d = f.dialogue;
+        ASSERT_EQ(d.boîte(6)->text(), QStringLiteral("20"));
+        g.choisit(d.nom(), 2);
+        QApplication::processEvents();
+        EXPECT_EQ(d.nom()->currentText(), QStringLiteral("WC"));
+        EXPECT_EQ(d.boîte(6)->text(), QStringLiteral("18"));
+        EXPECT_EQ(Champ(f.plan.ObjetPièce[4], 3), QStringLiteral("WC"));
+        EXPECT_EQ(Champ(f.plan.ObjetPièce[4], 5), QStringLiteral("18"));
+    }
 }

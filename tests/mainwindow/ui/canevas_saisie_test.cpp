@@ -71,16 +71,7 @@ private:
     QTimer m_minuterie;
 };
 
-struct FenêtreEssai : FenêtreCanevasEssai {
-    void touche(Qt::Key t, const QString& texte = {})
-    {
-        // Après les dialogues modaux, la fenêtre principale redevient la fenêtre active.
-        QApplication::setActiveWindow(&fenêtre);
-        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : canevas();
-        QTest::keyClick(cible, t, Qt::NoModifier);
-        (void)texte;
-    }
-};
+using FenêtreEssai = FenêtreCanevasEssai;
 
 } // namespace
 
@@ -102,14 +93,7 @@ TEST(CanevasSaisie, RectangleDeMursALaSouris)
     const ModèlePlan& plan = f.étude.plan;
     ASSERT_EQ(plan.nombreObjets(), 4);
     const QList<QLineF> attendus = {{0, 0, 1000, 0}, {1000, 0, 1000, 800}, {1000, 800, 0, 800}, {0, 800, 0, 0}};
-    for (int k = 1; k <= 4; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_NEAR(plan.ObjetX1.at(k).nombre(), attendus[k - 1].x1(), 1e-6);
-        EXPECT_NEAR(plan.ObjetY1.at(k).nombre(), attendus[k - 1].y1(), 1e-6);
-        EXPECT_NEAR(plan.ObjetX2.at(k).nombre(), attendus[k - 1].x2(), 1e-6);
-        EXPECT_NEAR(plan.ObjetY2.at(k).nombre(), attendus[k - 1].y2(), 1e-6);
-        EXPECT_EQ(plan.ObjetType.at(k).texte(), TypesObjets::MurExtérieur);
-    }
+    AttendsLesTraits(plan, attendus, QStringList(4, TypesObjets::MurExtérieur), 1e-6);
     // Le dialogue des parois s'est ouvert pour chaque mur et l'a enregistré.
     ASSERT_EQ(dialogues.textes.size(), 4);
     EXPECT_EQ(dialogues.textes.front(), QStringLiteral("Identification de la paroi (Longueur = 10.00 m) :"));

@@ -5,6 +5,7 @@
 // réécrit tel quel.
 
 #include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
 
 #include "core/enregistrement_paroi.h"
 #include "core/enregistrements.h"
@@ -36,30 +37,6 @@
 using namespace ParoiEssai;
 
 namespace {
-
-// Mène chaque dialogue des parois qui s'ouvre, modal, par le geste suivant de la liste.
-class MèneDialogues : public QObject {
-public:
-    QList<std::function<void(Frm_ParoiExtSelection&)>> gestes;
-    int menés = 0;
-    MèneDialogues()
-    {
-        m_minuterie.setInterval(20);
-        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<Frm_ParoiExtSelection*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible() || gestes.isEmpty())
-                return;
-            m_minuterie.stop();
-            gestes.takeFirst()(*d);
-            ++menés;
-            m_minuterie.start();
-        });
-        m_minuterie.start();
-    }
-
-private:
-    QTimer m_minuterie;
-};
 
 void Valide(Frm_ParoiExtSelection& d)
 {
@@ -97,12 +74,12 @@ TEST(DialogueParoiPlan, MurTraceRempliEnregistreEtRelu)
     MèneDialogues dialogues;
 
     // Le mur tracé : le dialogue s'ouvre sur lui et « Valider » l'enregistre d'une partie.
-    dialogues.gestes << [](Frm_ParoiExtSelection& d) {
+    dialogues.murs << [](Frm_ParoiExtSelection& d) {
         EXPECT_EQ(d.cadrePartie()->title(), u"Identification de la paroi (Longueur = 10.00 m) :");
         Valide(d);
     };
     TraceMur(f);
-    ASSERT_EQ(dialogues.menés, 1);
+    ASSERT_EQ(dialogues.mursMenés, 1);
     ModèlePlan& plan = f.étude.plan;
     ASSERT_EQ(plan.nombreObjets(), 1);
     EXPECT_EQ(plan.ObjetType.at(1).texte(), TypesObjets::MurExtérieur);
@@ -123,7 +100,7 @@ TEST(DialogueParoiPlan, MurTraceRempliEnregistreEtRelu)
     Banc repères;
     const int fenêtre = repères.ligne(Fenêtre), porteFenêtre = repères.ligne(PorteFenêtre),
               porte = repères.ligne(Porte);
-    dialogues.gestes << [&](Frm_ParoiExtSelection& d) {
+    dialogues.murs << [&](Frm_ParoiExtSelection& d) {
         EXPECT_EQ(d.onglets()->count(), 2);
         Compte(d, fenêtre, 2);
         d.onglets()->setCurrentIndex(1);
@@ -133,7 +110,7 @@ TEST(DialogueParoiPlan, MurTraceRempliEnregistreEtRelu)
     };
     plan.ObjetSélectionné = 1;
     emit f.fenêtre.proprietesDemandees();
-    ASSERT_EQ(dialogues.menés, 2);
+    ASSERT_EQ(dialogues.mursMenés, 2);
     const QString enregistrement = plan.ObjetParoi.at(1);
     const auto lues = LitParoi(enregistrement);
     ASSERT_TRUE(lues);
@@ -160,14 +137,14 @@ TEST(DialogueParoiPlan, MurTraceRempliEnregistreEtRelu)
 
     // Relu dans la fenêtre, rouvert et validé sans rien changer : toujours le même.
     ASSERT_TRUE(LitFichierDessin(octets, f.étude, &erreur)) << erreur.toStdString();
-    dialogues.gestes << [](Frm_ParoiExtSelection& d) {
+    dialogues.murs << [](Frm_ParoiExtSelection& d) {
         EXPECT_EQ(d.onglets()->count(), 2);
         d.onglets()->setCurrentIndex(1);
         Valide(d);
     };
     f.étude.plan.ObjetSélectionné = 1;
     emit f.fenêtre.proprietesDemandees();
-    ASSERT_EQ(dialogues.menés, 3);
+    ASSERT_EQ(dialogues.mursMenés, 3);
     EXPECT_EQ(f.étude.plan.ObjetParoi.at(1), enregistrement);
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 }
@@ -202,7 +179,7 @@ TEST(DialogueParoiPlan, UnMurRecoitUneFenetreLivreeDeLaGrilleDesBaies)
 
     MèneDialogues dialogues;
     QString baie;
-    dialogues.gestes << [&](Frm_ParoiExtSelection& d) {
+    dialogues.murs << [&](Frm_ParoiExtSelection& d) {
         const Grille& baies = *d.grilleBaies()->grille();
         int ligne = -1;
         for (int r = 0; r < baies.lignes(); ++r)
@@ -214,7 +191,7 @@ TEST(DialogueParoiPlan, UnMurRecoitUneFenetreLivreeDeLaGrilleDesBaies)
         Valide(d);
     };
     TraceMur(f);
-    ASSERT_EQ(dialogues.menés, 1);
+    ASSERT_EQ(dialogues.mursMenés, 1);
     EXPECT_EQ(baie, fenêtre + QStringLiteral(", (1.81 W/m².K)"));
     const ModèlePlan& plan = f.étude.plan;
     ASSERT_EQ(plan.nombreObjets(), 1);

@@ -6,6 +6,7 @@
 // et chaque champ à sa place ; « Propriétés » rouvre le dialogue sur la pièce.
 
 #include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
 
 #include "core/enregistrement_piece.h"
 #include "core/enregistrements.h"
@@ -78,18 +79,6 @@ private:
 };
 
 using FenêtreEssai = FenêtreCanevasEssai;
-
-// Remplace le texte d'une boîte comme on le tape, caractère par caractère (accents
-// compris).
-void Tape(QLineEdit* boîte, const QString& texte)
-{
-    boîte->selectAll();
-    QTest::keyClick(boîte, Qt::Key_Delete);
-    for (const QChar c : texte) {
-        QTest::sendKeyEvent(QTest::Press, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 } // namespace
 

@@ -2,25 +2,33 @@
 // La fenêtre principale des essais du canevas, sous la plate-forme hors écran : démarrée
 // sans fenêtre d'accueil sur un dossier programme d'essai, au zoom 3 (un pixel fait 5
 // unités du plan ; le point (0, 0) du plan tombe en (900, 900) twips sur le canevas), et
-// menée à la souris. Un dessin donné (le contenu d'un fichier « .vec ») est écrit dans le
-// dossier programme et ouvert au démarrage, comme un dessin de la ligne de commande.
+// menée à la souris et au clavier. Les vraies commandes du fichier de dessin lui sont
+// branchées ; leurs dialogues de fichier répondent ce que l'essai prévoit
+// (`fichier.dialogues`). Un dessin donné (le contenu d'un fichier « .vec ») est écrit dans
+// le dossier programme et ouvert au démarrage, comme un dessin de la ligne de commande. Les
+// fenêtres modales qui s'ouvrent sont menées par `MèneDialogues` (mene_dialogues.h).
 
+#include "../doublures.h"
 #include "../dossier_essai.h"
 
-#include "core/demande.h"
+#include "commun/impression_qt.h"
+
 #include "core/messages.h"
-#include "core/processus.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
+#include "heatloss/ui/frm_deperditions.h"
 #include "mainwindow/etude.h"
-#include "mainwindow/fichier_dessin_branche.h"
 #include "mainwindow/ui/frm_principale.h"
 #include "walls/bloc_paroi.h"
 #include "walls/feuille_u.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -30,12 +38,7 @@ struct FenêtreCanevasEssai {
     Etude étude;
     MessagesScriptés messages;
     Frm_Principale fenêtre{étude, messages};
-    // Les commandes du fichier de dessin, pour le dessin ouvert au démarrage.
-    struct LanceurMuet : LanceurProcessus {
-        bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
-    } lanceur;
-    DemandeScriptée<QString, DialogueFichier> dialogues;
-    FichierDessinBranche fichier{fenêtre.logique(), dialogues, lanceur};
+    FichierDessinEssai fichier{fenêtre.logique()};
     // `prépare` complète le dossier programme avant le démarrage (un dernier site, par
     // exemple) ; il garde un compteur de démarrages qui n'appelle pas l'accueil. Un
     // `dessin` donné est ouvert au démarrage.
@@ -49,10 +52,8 @@ struct FenêtreCanevasEssai {
         dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), octets);
         if (prépare)
             prépare(dossier);
-        if (!dessin.isEmpty()) {
+        if (!dessin.isEmpty())
             dossier.écritOctets(QStringLiteral("dessin.vec"), dessin);
-            fenêtre.logique().brancheFichier(&fichier);
-        }
         fenêtre.démarre(dessin.isEmpty() ? QString() : dossier.chemin(QStringLiteral("dessin.vec")));
         fenêtre.resize(1440, 900);
         fenêtre.show();
@@ -63,7 +64,6 @@ struct FenêtreCanevasEssai {
         étude.plan.vue.DéfilementV = 300;
         fenêtre.logique().Redessine();
     }
-    ~FenêtreCanevasEssai() { fenêtre.logique().brancheFichier(nullptr); }
     ZoneDessin* canevas() { return fenêtre.canevas(); }
     // Le pixel du canevas d'un point du plan.
     QPoint pixel(double x, double y) const
@@ -86,6 +86,28 @@ struct FenêtreCanevasEssai {
         souris(QEvent::MouseButtonRelease, p, bouton);
         QApplication::processEvents();
     }
+    // Le pointeur posé vers (x, y) pendant un tracé : la minuterie remplit la boîte
+    // flottante de l'angle et de la longueur, la montre près de lui et lui donne le focus ;
+    // `texte` y est tapé touche après touche, puis Entrée pose le point.
+    void tapeDansLaBoîte(double x, double y, const QString& texte)
+    {
+        QApplication::setActiveWindow(&fenêtre);
+        souris(QEvent::MouseMove, pixel(x, y));
+        QTest::qWait(250);
+        QLineEdit* boîte = fenêtre.saisieFlottante();
+        ASSERT_TRUE(boîte->isVisible()) << texte.toStdString();
+        QTest::keyClicks(boîte, texte);
+        QTest::keyClick(boîte, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // Une touche au widget qui a le focus (le canevas sinon), la fenêtre principale active.
+    void touche(Qt::Key t)
+    {
+        QApplication::setActiveWindow(&fenêtre);
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : canevas();
+        QTest::keyClick(cible, t, Qt::NoModifier);
+        QApplication::processEvents();
+    }
 };
 
 // Dans la feuille des coefficients U : la première ligne du bloc dont la désignation est
@@ -98,10 +120,48 @@ inline int LigneDuBloc(const Grille& feuille, const QString& nom)
     return -1;
 }
 
+// Les objets 1, 2… du plan : les traits attendus, à `écart` près, et leurs genres.
+inline void AttendsLesTraits(const ModèlePlan& plan, const QList<QLineF>& traits, const QStringList& genres,
+                             double écart)
+{
+    for (int k = 1; k <= traits.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(plan.ObjetX1.at(k).nombre(), traits[k - 1].x1(), écart);
+        EXPECT_NEAR(plan.ObjetY1.at(k).nombre(), traits[k - 1].y1(), écart);
+        EXPECT_NEAR(plan.ObjetX2.at(k).nombre(), traits[k - 1].x2(), écart);
+        EXPECT_NEAR(plan.ObjetY2.at(k).nombre(), traits[k - 1].y2(), écart);
+        EXPECT_EQ(plan.ObjetType.at(k).texte(), genres.value(k - 1));
+    }
+}
+
 // Un clic sur une cellule d'une grille, montrée au besoin.
 inline void ClicGrille(VueGrille* vue, int ligne, int colonne, Qt::MouseButton bouton = Qt::LeftButton,
                        Qt::KeyboardModifiers touches = Qt::NoModifier)
 {
     vue->montreCellule(ligne, colonne);
     QTest::mouseClick(vue, bouton, touches, vue->rectangleCellule(ligne, colonne).center());
+}
+
+// Un clic sur la cellule (l, 5) de la feuille des déperditions, puis le choix de l'entrée
+// `texte` de la liste qui s'ouvre (la première quand `texte` est vide).
+inline void ChoisitDansLaFeuille(Frm_Deperditions& f, int ligne, const QString& texte = {})
+{
+    ClicGrille(f.vueFeuille(), ligne, 5);
+    ASSERT_TRUE(f.liste()->isVisible()) << ligne;
+    ASSERT_GE(f.liste()->count(), 1);
+    const int i = texte.isEmpty() ? 0 : f.liste()->findText(texte);
+    ASSERT_GE(i, 0) << texte.toStdString();
+    f.liste()->setCurrentIndex(i);
+    emit f.liste()->activated(i);
+}
+
+// Une perte telle que la feuille l'écrit : arrondie au watt, l'espace insécable entre les
+// milliers.
+inline QString Watts(double w)
+{
+    const long long n = std::llround(w);
+    QString t = QString::number(n);
+    for (qsizetype i = t.size() - 3; i > 0; i -= 3)
+        t.insert(i, QChar(0x00A0));
+    return t;
 }

@@ -2,14 +2,18 @@
 // Les fenêtres modales qui s'ouvrent pendant qu'un essai mène la fenêtre principale : une
 // minuterie les trouve dès qu'elles sont montrées et les mène par le geste que l'essai a
 // prévu pour leur genre. Une fenêtre ouverte depuis une autre (la fenêtre des types de
-// plancher depuis le dialogue des pièces) est menée à son tour pendant que le geste de la
-// première attend. Une fenêtre qu'aucun geste ne prévoit est notée dans `autres` et
-// fermée, pour que l'essai ne reste jamais bloqué.
+// plancher depuis le dialogue des pièces, la fenêtre des déperditions depuis le dialogue
+// des pièces, la distance à la mer depuis la fenêtre des déperditions) est menée à son tour
+// pendant que le geste de la première attend. Une fenêtre qu'aucun geste ne prévoit est
+// notée dans `autres` et fermée, pour que l'essai ne reste jamais bloqué.
 
 #include "core/ui/dialogue_provisoire.h"
 #include "editor/ui/frm_tubes_identification.h"
 #include "floorheating/ui/frm_calculs_boucles.h"
 #include "floorheating/ui/frm_calculs_plancher.h"
+#include "heatloss/ui/frm_deperditions.h"
+#include "heatloss/ui/frm_distance_mer.h"
+#include "heatloss/ui/frm_site_etude.h"
 #include "identification/ui/dialogue_paroi.h"
 #include "identification/ui/frm_pieces_identification.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
@@ -32,14 +36,24 @@ class MèneDialogues : public QObject {
 public:
     // Le dialogue des parois : le geste suivant de la liste (sans geste : « Valider »).
     QList<std::function<void(Frm_ParoiExtSelection&)>> murs;
-    // Le dialogue des pièces : ce geste, puis « Valider ».
+    // Le dialogue des pièces : le geste suivant de `pièces`, sinon `pièce`, puis « Valider »
+    // quand il est encore montré.
+    QList<std::function<void(Frm_PiecesIdentification&)>> pièces;
     std::function<void(Frm_PiecesIdentification&)> pièce;
     // Le dialogue des tubes, la fenêtre des types de plancher et celle des résultats du
     // calcul des boucles : le geste les ferme lui-même.
     std::function<void(Frm_TubesIdentification&)> tube;
     std::function<void(Frm_CalculsPlancher&)> planchers;
     std::function<void(Frm_CalculsBoucles&)> résultats;
+    // La feuille des coefficients U, la fenêtre des déperditions et le site de l'étude : le
+    // geste les ferme lui-même.
+    std::function<void(Frm_Coefficient_U_Calcul&)> bibliothèque;
+    std::function<void(Frm_Deperditions&)> pertes;
+    std::function<void(Frm_SiteEtude&)> site;
+    // La distance à la mer tapée dans son dialogue, puis « OK ».
+    QString distanceMer;
     int mursMenés = 0, piècesMenées = 0, tubesMenés = 0, planchersMenés = 0, résultatsMenés = 0;
+    int bibliothèquesMenées = 0, pertesMenées = 0, distancesMenées = 0;
     // Une fenêtre d'un autre genre (boîte de message, dialogue de fichier…) : ce geste, qui
     // dit s'il l'a prise.
     std::function<bool(QWidget&)> autre;
@@ -77,10 +91,13 @@ private:
                 ++mursMenés;
             }
         } else if (auto* p = qobject_cast<Frm_PiecesIdentification*>(modal)) {
-            if (pièce)
+            if (!pièces.isEmpty())
+                pièces.takeFirst()(*p);
+            else if (pièce)
                 pièce(*p);
             ++piècesMenées;
-            p->boutonValider()->click();
+            if (p->isVisible())
+                p->boutonValider()->click();
         } else if (auto* t = qobject_cast<Frm_TubesIdentification*>(modal); t && tube) {
             ++tubesMenés;
             tube(*t);
@@ -90,9 +107,21 @@ private:
         } else if (auto* r = qobject_cast<Frm_CalculsBoucles*>(modal); r && résultats) {
             ++résultatsMenés;
             résultats(*r);
+        } else if (auto* u = qobject_cast<Frm_Coefficient_U_Calcul*>(modal); u && bibliothèque) {
+            ++bibliothèquesMenées;
+            bibliothèque(*u);
         } else if (auto* u = qobject_cast<Frm_Coefficient_U_Calcul*>(modal)) {
             autres << u->windowTitle();
             u->close();
+        } else if (auto* d = qobject_cast<Frm_Deperditions*>(modal); d && pertes) {
+            ++pertesMenées;
+            pertes(*d);
+        } else if (auto* s = qobject_cast<Frm_SiteEtude*>(modal); s && site) {
+            site(*s);
+        } else if (auto* m = qobject_cast<Frm_DistanceMer*>(modal); m && !distanceMer.isEmpty()) {
+            ++distancesMenées;
+            m->boîte()->setText(distanceMer);
+            m->boutonOk()->click();
         } else if (auto* t = qobject_cast<DialogueProvisoire*>(modal)) {
             autres << t->texte();
             t->accept();

@@ -114,30 +114,6 @@ std::function<void(Frm_ParoiExtSelection&)> Mur(const QString& longueur, const Q
     };
 }
 
-// Un clic sur la cellule (l, 5) de la feuille, puis le choix de la première entrée de la
-// liste qui s'ouvre (le dossier météo d'essai n'a qu'une région, un département, une
-// commune).
-void ChoisitPremière(Frm_Deperditions& f, int ligne)
-{
-    VueGrille* vue = f.vueFeuille();
-    vue->montreCellule(ligne, 5);
-    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(ligne, 5).center());
-    ASSERT_TRUE(f.liste()->isVisible()) << ligne;
-    ASSERT_GE(f.liste()->count(), 1);
-    emit f.liste()->activated(0);
-}
-
-// Une perte telle que la feuille l'écrit : arrondie au watt, l'espace insécable entre les
-// milliers.
-QString Watts(double w)
-{
-    const long long n = std::llround(w);
-    QString t = QString::number(n);
-    for (qsizetype i = t.size() - 3; i > 0; i -= 3)
-        t.insert(i, QChar(0x00A0));
-    return t;
-}
-
 } // namespace
 
 TEST(PertesPièceTracée, MursFenêtrePièceCommuneEtTotal)
@@ -271,9 +247,9 @@ TEST(PertesPièceTracée, MursFenêtrePièceCommuneEtTotal)
         auto* pertes = qobject_cast<Frm_Deperditions*>(QApplication::activeModalWidget());
         ASSERT_NE(pertes, nullptr);
         ++ouvertures;
-        ChoisitPremière(*pertes, LigneRégion);
-        ChoisitPremière(*pertes, LigneDépartement);
-        ChoisitPremière(*pertes, LigneCommune);
+        ChoisitDansLaFeuille(*pertes, LigneRégion);
+        ChoisitDansLaFeuille(*pertes, LigneDépartement);
+        ChoisitDansLaFeuille(*pertes, LigneCommune);
         const Grille& g = *pertes->vueFeuille()->grille();
         EXPECT_EQ(g.texte(LigneCommune, 5), QStringLiteral("Aurillac"));
         EXPECT_EQ(g.texte(LigneAltitude, 5), QStringLiteral("622"));

@@ -15,6 +15,7 @@
 #include "mainwindow/etude.h"
 #include "mainwindow/ui/frm_principale.h"
 #include "openings/ui/frm_ponts_thermiques.h"
+#include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -33,17 +34,20 @@ namespace {
 
 // Mène les fenêtres modales qui s'ouvrent : le dialogue des parois par le geste suivant de
 // sa liste, la bibliothèque des ponts thermiques (ouverte pendant un geste du dialogue des
-// parois) par le geste suivant de la sienne. Une minuterie par fenêtre : une minuterie ne
-// sonne pas de nouveau tant que son geste n'est pas fini.
+// parois) par le geste suivant de la sienne, la feuille des coefficients U (que le premier
+// dialogue des parois d'un dessin neuf ouvre de lui-même) par le sien. Une minuterie par
+// fenêtre : une minuterie ne sonne pas de nouveau tant que son geste n'est pas fini.
 class MèneFenêtres : public QObject {
 public:
     QList<std::function<void(Frm_ParoiExtSelection&)>> murs;
     QList<std::function<void(Frm_PontsThermiques&)>> ponts;
-    int mursMenés = 0, pontsMenés = 0;
+    QList<std::function<void(Frm_Coefficient_U_Calcul&)>> bibliothèques;
+    int mursMenés = 0, pontsMenés = 0, bibliothèquesMenées = 0;
     MèneFenêtres()
     {
         mène(m_minuterieMurs, murs, mursMenés);
         mène(m_minuteriePonts, ponts, pontsMenés);
+        mène(m_minuterieBibliothèque, bibliothèques, bibliothèquesMenées);
     }
 
 private:
@@ -61,7 +65,7 @@ private:
         minuterie.start();
     }
 
-    QTimer m_minuterieMurs, m_minuteriePonts;
+    QTimer m_minuterieMurs, m_minuteriePonts, m_minuterieBibliothèque;
 };
 
 QTreeWidgetItem* Enfant(QTreeWidgetItem* parent, const QString& texte)
@@ -163,10 +167,15 @@ TEST(PontsThermiquesLivres, ChoisisDepuisLeDialogueDesParois)
         QTest::mouseClick(d.valider(), Qt::LeftButton);
     };
 
+    // La feuille des coefficients U ouverte par le premier dialogue des parois, refermée
+    // sans rien choisir.
+    fenêtres.bibliothèques << [](Frm_Coefficient_U_Calcul& u) { u.close(); };
+
     f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
     f.clic(0, 0);
     f.clic(1000, 0);
     f.clic(500, 500, Qt::RightButton);
+    ASSERT_EQ(fenêtres.bibliothèquesMenées, 1);
     ASSERT_EQ(fenêtres.mursMenés, 1);
     ASSERT_EQ(fenêtres.pontsMenés, 2);
 

@@ -1,0 +1,730 @@
+// Une étude menée comme un utilisateur la mène, dans la vraie fenêtre principale, sous la
+// plate-forme hors écran, la boucle des événements et la minuterie de 100 ms tournant,
+// chaque fenêtre modale menée quand elle s'ouvre :
+//
+// - une maison de 10 m × 8 m tracée à la longueur tapée dans la boîte flottante (« 10 »,
+//   « 8 », et « 2,5 » avec la virgule), chaque mur identifié après que la feuille des
+//   coefficients U, ouverte d'elle-même par le premier dialogue des parois, a chargé les
+//   parois choisies dans la bibliothèque générale ; une fenêtre sur un mur ; trois pièces
+//   fermées et identifiées ; tant que le site n'est pas choisi, aucune perte ; le site
+//   choisi, chaque pièce a la perte calculée à la main ci-dessous ; le dessin enregistré
+//   puis rouvert garde chaque chiffre ;
+// - la feuille des déperditions ouverte par la grille des propriétés sur une pièce
+//   « Bonne » montre « Bonne » ;
+// - le dialogue d'une pièce suit chaque changement de la ventilation et de la
+//   température, comme la grille des propriétés ; le site passé de Grenoble à Brest
+//   recalcule toutes les pièces, et le résumé « .Pc1 » enregistré ne tient que des
+//   chiffres de Brest ;
+// - un nouveau dessin sans site ne montre aucune perte et dit de choisir le site.
+
+#include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
+
+#include "core/cp1252.h"
+#include "core/enregistrements.h"
+#include "core/fichiers.h"
+#include "core/genres_objets.h"
+#include "core/nombres.h"
+#include "editor/barre_outils.h"
+#include "heatloss/brouillage_meteo.h"
+#include "heatloss/recueil_parois.h"
+#include "identification/paroi_essai.h"
+#include "walls/bloc_paroi.h"
+#include "walls/marque_paroi.h"
+
+#include <QAction>
+#include <QAbstractItemView>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace DispositionPertes;
+
+namespace {
+
+constexpr double Hauteur = 2.50; // la hauteur sous plafond par défaut des réglages
+
+// --- Le dossier programme de l'essai ------------------------------------------------------
+
+// Les fiches météo de Grenoble (Isère, −10 °C de base, 212 m) et de Brest (Finistère,
+// −4 °C de base, département côtier).
+void ÉcritMétéo(const DossierEssai& dossier)
+{
+    const struct {
+        QString chemin, ligne;
+    } fiches[] = {
+        {QStringLiteral("Météo/Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
+         QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\tAuvergne-Rhône-Alpes\t0\r\n")},
+        {QStringLiteral("Météo/Bretagne/Finistère/Brest.met"),
+         QStringLiteral("Brest\t29019\t29200\t29\t48.39\t-4.49\t52\tFinistère\tBretagne\t0\r\n")},
+    };
+    for (const auto& f : fiches) {
+        QDir().mkpath(QFileInfo(dossier.chemin(f.chemin)).path());
+        QString erreur;
+        ASSERT_TRUE(EnregistreFichier(dossier.chemin(f.chemin), BrouilleMétéo(EnWindows1252(f.ligne)), &erreur))
+            << erreur.toStdString();
+    }
+}
+
+// --- Les parois choisies dans la bibliothèque ---------------------------------------------
+
+// Un type de paroi choisi : sa désignation et son U, lus dans la feuille chargée ; pour une
+// fenêtre, sa surface hors tout (largeur × hauteur de son libellé « hors tout : L … x H … »).
+struct TypeChoisi {
+    QString désignation;
+    QString u;
+    double surface = 0;
+    QString entrée() const { return TexteTypeParoi(désignation, u); }
+    double valeur() const { return ValeurNumérique(u); }
+};
+
+// La surface hors tout d'un bloc de fenêtre, lue dans le libellé de sa deuxième ligne.
+double SurfaceHorsTout(const Grille& g, int ligneType)
+{
+    const QString libellé = g.texte(ligneType + 1, ColonneU::Composant);
+    const qsizetype l = libellé.indexOf(QStringLiteral("hors tout : L "));
+    const qsizetype h = libellé.indexOf(QStringLiteral(" x H "), l);
+    if (l < 0 || h < 0)
+        return 0;
+    return ValeurNumérique(libellé.mid(l + 14)) * ValeurNumérique(libellé.mid(h + 5));
+}
+
+struct ParoisChoisies {
+    TypeChoisi mur, cloison, plancher, plafond, fenêtre;
+};
+
+// La première ligne de type de la nature dans la feuille.
+int LigneDeType(const Grille& g, const QString& nature)
+{
+    for (int r = FeuilleU::LignesFixes; r < g.lignes(); ++r)
+        if (g.texte(r, ColonneU::Données) == nature)
+            return r;
+    return -1;
+}
+
+// Dans la feuille des coefficients U : la première paroi livrée de chaque nature voulue
+// marquée comme on la marque, un clic sur sa désignation puis Maj et bouton droit ; la
+// feuille fermée par sa case de fermeture, qui enregistre la bibliothèque générale.
+void ChoisitLesParois(Frm_Coefficient_U_Calcul& u, ParoisChoisies& choisies)
+{
+    VueGrille* vue = u.feuille();
+    const Grille& g = *vue->grille();
+    const struct {
+        TypeChoisi* type;
+        QString nature;
+    } voulues[] = {
+        {&choisies.mur, QStringLiteral("Mur Ext.")},
+        {&choisies.cloison, QStringLiteral("Mur Int.")},
+        {&choisies.plancher, QStringLiteral("Plan. sur VS.")},
+        {&choisies.plafond, QStringLiteral("Plaf. sous Comble.")},
+        {&choisies.fenêtre, QStringLiteral("Fen. Porte et Porte-fen.")},
+    };
+    for (const auto& v : voulues) {
+        const int r = LigneDeType(g, v.nature);
+        EXPECT_GE(r, 0) << v.nature.toStdString();
+        if (r < 0)
+            continue;
+        *v.type = {g.texte(r, ColonneU::Paroi), UDuBloc(g, r), SurfaceHorsTout(g, r)};
+        ClicGrille(vue, r, ColonneU::Paroi);
+        ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
+        EXPECT_TRUE(EstParoiChoisie(g, r)) << v.nature.toStdString();
+    }
+    u.close();
+}
+
+// --- Les pièces et leurs pertes à la main ---------------------------------------------------
+
+// Air parasite d'une perméabilité, m³/h par m² : murs extérieurs, fenêtres et portes,
+// planchers, plafonds.
+struct Perméabilité {
+    QString niveau; // « Moyenne », « Bonne »
+    double mur, fenêtre, plancher, plafond;
+    QString entrée() const { return QStringLiteral("Perméabilité à l'air : ") + niveau; }
+};
+const Perméabilité Moyenne{QStringLiteral("Moyenne"), 0.51, 0.68, 0.17, 0.17};
+const Perméabilité Bonne{QStringLiteral("Bonne"), 0.18, 0.24, 0.06, 0.06};
+
+// Une pièce de la maison : ce qu'on tape dans son dialogue et ce que le calcul en voit.
+struct PièceÀLaMain {
+    QString type;            // type de pièce de « LocauxListe.txt »
+    QString nom;             // nom tapé après le type
+    QString température;     // celle du type
+    bool auClavier;          // le type choisi aux flèches (sinon à la souris)
+    QRectF contour;          // unités du plan
+    QList<double> murs;      // longueurs de mur extérieur le long de ses côtés, m
+    int fenêtres;            // fenêtres sur le dernier de ces murs
+    Perméabilité perméabilité = Moyenne;
+    int ventilation = 30;    // simple flux, m³/h
+    QString tauPlancher = QStringLiteral("0.80");
+    QString tauPlafond = QStringLiteral("1.00");
+    QString ponts = QStringLiteral("5"); // %
+
+    double surface() const { return contour.width() * contour.height() / 10000; }
+    QPointF dedans() const { return contour.center(); }
+    QString ventilationEntrée() const { return QStringLiteral("Ventilation simple flux : %1 m3/h").arg(ventilation); }
+};
+
+// La perte totale d'une pièce contre la température extérieure `te`, calculée comme la
+// feuille l'écrit ligne par ligne, chaque perte arrondie au watt (les ponts thermiques
+// prennent leur pourcentage des pertes arrondies au-dessus d'eux, le total additionne les
+// lignes arrondies) :
+//
+//   ΔT = Ti − Te ; H = 2.50 m ; b = 1.00 pour un mur extérieur ; a la surface de la fenêtre
+//   fenêtre      Uw × ΔT × n × a
+//   mur          U × ΔT × (L × H − n × a)
+//   plancher     U × ΔT × Tau × S ; plafond de même
+//   ponts        p % × (somme des lignes au-dessus)
+//   air          débit du mode + Σ k × surface, par nature (surfaces au centième)
+//   ventilation  0.34 × ΔT × air
+//
+// Les U et la surface de la fenêtre sont ceux que la feuille chargée donne aux parois
+// choisies. Avec ceux de la bibliothèque livrée à ce jour (mur en blocs pleins 0.31,
+// plancher sur vide sanitaire 0.32, plafond sous combles perdus 0.13, fenêtre PVC de
+// 1.00 m × 1.20 m hors tout, 1.20 m², Uw 1.81) et Grenoble à −11 °C :
+//   Séjour, 20 °C, ΔT 31 : fenêtre 1.81 × 31 × 1.20 = 67.33 → 67 ; murs 2 × 0.31 × 31 ×
+//   18.75 = 2 × 180.19 → 2 × 180, et 0.31 × 31 × 18.80 = 180.67 → 181 ; plancher 0.32 ×
+//   31 × 0.80 × 60 = 476.16 → 476 ; plafond 0.13 × 31 × 60 = 241.80 → 242 ; somme 1 326 ;
+//   ponts 5 % = 66.30 → 66 ; air 30 + 0.51 × 56.30 + 0.68 × 1.20 + 0.17 × 60 × 2 = 79.93 ;
+//   ventilation 0.34 × 31 × 79.93 = 842.45 → 842 ; total 2 234 W.
+//   Chambre, 18 °C, ΔT 29 : murs 0.31 × 29 × 6.25 = 56.19 → 56 et 0.31 × 29 × 10 = 89.90
+//   → 90 ; plancher 0.32 × 29 × 0.80 × 10 = 74.24 → 74 ; plafond 0.13 × 29 × 10 = 37.70 →
+//   38 ; somme 258 ; ponts 12.90 → 13 ; air 30 + 0.51 × 16.25 + 0.17 × 10 × 2 = 41.69 ;
+//   ventilation 0.34 × 29 × 41.69 = 411.04 → 411 ; total 682 W.
+double PerteÀLaMain(const ParoisChoisies& t, const PièceÀLaMain& p, double te)
+{
+    const double dT = ValeurNumérique(p.température) - te;
+    const double s = p.surface();
+    double écrites = 0, surfaceMurs = 0, surfaceFenêtres = 0;
+    for (int i = 0; i < p.murs.size(); ++i) {
+        const int n = i == p.murs.size() - 1 ? p.fenêtres : 0;
+        if (n > 0) {
+            écrites += std::lround(t.fenêtre.valeur() * dT * n * t.fenêtre.surface);
+            surfaceFenêtres += n * t.fenêtre.surface;
+        }
+        const double nette = std::round((p.murs[i] * Hauteur - n * t.fenêtre.surface) * 100) / 100;
+        écrites += std::lround(t.mur.valeur() * dT * nette);
+        surfaceMurs += nette;
+    }
+    écrites += std::lround(t.plancher.valeur() * dT * ValeurNumérique(p.tauPlancher) * s);
+    écrites += std::lround(t.plafond.valeur() * dT * ValeurNumérique(p.tauPlafond) * s);
+    const double ponts = std::lround(ValeurNumérique(p.ponts) / 100 * écrites);
+    const Perméabilité& k = p.perméabilité;
+    const double parasite =
+        k.mur * surfaceMurs + k.fenêtre * surfaceFenêtres + k.plancher * s + k.plafond * s;
+    const float air = float(p.ventilation + parasite);
+    const double ventilation = std::lround(0.34 * dT * air);
+    return écrites + ponts + ventilation;
+}
+
+// Les parois choisies ont-elles les U et la surface de fenêtre du calcul détaillé
+// ci-dessus ?
+bool UsDeCeJour(const ParoisChoisies& t)
+{
+    return t.mur.u == QStringLiteral("0.31") && t.plancher.u == QStringLiteral("0.32")
+           && t.plafond.u == QStringLiteral("0.13") && t.fenêtre.u == QStringLiteral("1.81")
+           && std::abs(t.fenêtre.surface - 1.20) < 1e-9;
+}
+
+// La maison : 10 m × 8 m, une cloison à 7.50 m du mur de gauche sur toute la profondeur,
+// une autre de 2.50 m à mi-profondeur entre elle et le mur de droite.
+//
+//   (0, 0) ─────── mur 1, 10 m ────────── (1000, 0)
+//     │                  │ Chambre 1 │        │
+//   mur 4  Séjour        │───────────│ mur 2, 8 m
+//   (fenêtre)            │ Chambre 2 │        │
+//   (0, 800) ────── mur 3, 10 m ──────── (1000, 800)
+//
+// Perméabilité moyenne, ventilation simple flux de 30 m³/h, plancher Tau 0.80, plafond
+// Tau 1.00, ponts thermiques 5 %.
+QList<PièceÀLaMain> PiècesDeLaMaison()
+{
+    return {
+        // Séjour, 7.50 m × 8 m = 60 m², à 20 °C : 7.50 m du mur 1, 7.50 m du mur 3 et les
+        // 8 m du mur 4 avec sa fenêtre. Type choisi à la souris.
+        {QStringLiteral("Séjour"), QStringLiteral("Séjour"), QStringLiteral("20"), false, {0, 0, 750, 800},
+         {7.5, 7.5, 8}, 1},
+        // Chambres, 2.50 m × 4 m = 10 m², à 18 °C : 2.50 m d'un des murs 1 et 3, 4 m du mur
+        // 2. Type choisi à la souris pour la première, aux flèches pour la seconde.
+        {QStringLiteral("Chambre"), QStringLiteral("Chambre 1"), QStringLiteral("18"), false, {750, 0, 250, 400},
+         {2.5, 4}, 0},
+        {QStringLiteral("Chambre"), QStringLiteral("Chambre 2"), QStringLiteral("18"), true, {750, 400, 250, 400},
+         {4, 2.5}, 0},
+    };
+}
+
+// Les pertes des pièces, calculées à la main, contre `te`.
+QStringList PertesAttendues(const ParoisChoisies& t, const QList<PièceÀLaMain>& pièces, double te)
+{
+    QStringList w;
+    for (const PièceÀLaMain& p : pièces)
+        w << Watts(PerteÀLaMain(t, p, te));
+    return w;
+}
+
+// Le résumé « .Pc1 » attendu : nom, température et perte (sans espace) de chaque pièce.
+QString RésuméAttendu(const QList<PièceÀLaMain>& pièces, const QStringList& pertes)
+{
+    QString r;
+    for (int i = 0; i < pièces.size(); ++i) {
+        QString w = pertes.value(i);
+        w.remove(QChar(0x00A0));
+        r += QStringLiteral("\"%1\"\r\n\"%2\"\r\n\"%3\"\r\n").arg(pièces[i].nom, pièces[i].température, w);
+    }
+    return r;
+}
+
+// La valeur d'une ligne de la grille des propriétés, par son libellé.
+QString Propriété(const Etude& étude, const QString& libellé)
+{
+    const Grille& g = étude.FeuillePropriétés;
+    for (int l = 0; l < g.lignes(); ++l)
+        if (g.texte(l, 0) == libellé)
+            return g.texte(l, 1);
+    return QStringLiteral("<pas de ligne « %1 »>").arg(libellé);
+}
+
+const QString LignePertes = QStringLiteral("Dideveraviva (W)");
+
+// --- Les gestes -----------------------------------------------------------------------------
+
+// Choisit dans la liste des noms du dialogue des pièces le type `type` à la souris : la
+// liste s'ouvre d'un clic sur sa flèche, elle défile jusqu'à l'entrée, le pointeur y va,
+// un temps passe, puis le clic.
+void ChoisitÀLaSouris(QComboBox* liste, const QString& type)
+{
+    QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier, QPoint(liste->width() - 6, liste->height() / 2));
+    QAbstractItemView* vue = liste->view();
+    QTest::qWait(50);
+    ASSERT_TRUE(vue->isVisible()) << "la liste ne s'ouvre pas";
+    const int i = liste->findText(type);
+    ASSERT_GE(i, 0) << type.toStdString();
+    const QModelIndex entrée = vue->model()->index(i, 0);
+    vue->scrollTo(entrée);
+    const QRect r = vue->visualRect(entrée);
+    ASSERT_TRUE(vue->viewport()->rect().contains(r.center())) << "l'entrée n'a pas de place dans la liste ouverte";
+    QTest::mouseMove(vue->viewport(), r.center());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QApplication::processEvents();
+}
+
+// Choisit le type `type` aux flèches du clavier, la liste fermée.
+void ChoisitAuClavier(QComboBox* liste, const QString& type)
+{
+    QApplication::setActiveWindow(liste->window());
+    liste->setFocus();
+    QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : liste;
+    for (int i = 0; i < liste->count() && liste->currentText() != type; ++i)
+        QTest::keyClick(cible, Qt::Key_Down);
+    ASSERT_EQ(liste->currentText(), type);
+}
+
+// La pièce remplie dans son dialogue : le type de pièce (à la souris ou aux flèches), puis
+// le nom, le plancher, le plafond, les Tau, les ponts, la perméabilité et la ventilation.
+// `pertesVues` reçoit la perte que montre le dialogue.
+std::function<void(Frm_PiecesIdentification&)> Remplit(const ParoisChoisies& t, const PièceÀLaMain& pièce,
+                                                       QStringList* pertesVues)
+{
+    return [&t, pièce, pertesVues](Frm_PiecesIdentification& p) {
+        if (pièce.auClavier)
+            ChoisitAuClavier(p.nom(), pièce.type);
+        else
+            ChoisitÀLaSouris(p.nom(), pièce.type);
+        // Le type de pièce donne son nom et sa température (« LocauxListe.txt »).
+        EXPECT_EQ(p.nom()->currentText(), pièce.type);
+        EXPECT_EQ(p.boîte(6)->text(), pièce.température);
+        if (pièce.nom != pièce.type)
+            Tape(p.nom()->lineEdit(), pièce.nom);
+        Choisit(p.plancher(), t.plancher.entrée());
+        Tape(p.tauPlancher(), pièce.tauPlancher);
+        Choisit(p.plafond(), t.plafond.entrée());
+        Tape(p.tauPlafond(), pièce.tauPlafond);
+        Tape(p.ponts(), pièce.ponts);
+        Choisit(p.perméabilité(), pièce.perméabilité.entrée());
+        Choisit(p.ventilation(), pièce.ventilationEntrée());
+        if (pertesVues)
+            *pertesVues << p.boîte(7)->text();
+    };
+}
+
+// Les pièces montrées une à une dans la grille des propriétés : un clic dans chacune, aucune
+// commande armée. Rend la perte que la grille montre pour chacune.
+QStringList PertesMontrées(FenêtreCanevasEssai& f, const QList<PièceÀLaMain>& pièces)
+{
+    QStringList pertes;
+    for (const PièceÀLaMain& p : pièces) {
+        f.clic(p.dedans().x(), p.dedans().y());
+        pertes << Propriété(f.étude, LignePertes);
+    }
+    return pertes;
+}
+
+// Un clic dans la pièce, puis « Propriétés » : son dialogue s'ouvre.
+void OuvreLaPièce(FenêtreCanevasEssai& f, const PièceÀLaMain& p)
+{
+    f.clic(p.dedans().x(), p.dedans().y());
+    QPushButton* propriétés = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));
+    ASSERT_TRUE(propriétés->isVisible());
+    QTest::mouseClick(propriétés, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// La maison tracée et identifiée dans un nouveau dessin : chaque mur à la longueur tapée,
+// les types des parois chargés par la feuille des coefficients U que le premier dialogue
+// des parois ouvre de lui-même ; les pièces fermées et remplies. Rend les parois choisies ;
+// `pertesVues` reçoit ce que le dialogue de chaque pièce montrait comme perte.
+void TraceLaMaison(FenêtreCanevasEssai& f, MèneDialogues& dialogues, ParoisChoisies& t,
+                   const QList<PièceÀLaMain>& pièces, QStringList* pertesVues = nullptr)
+{
+    // Le premier dialogue des parois d'un nouveau dessin : sa liste des types dit de charger
+    // la bibliothèque, et la feuille des coefficients U s'ouvre d'elle-même.
+    QStringList listesVues;
+    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+        listesVues << f.étude.déperditions.parois.typesParoi.texte();
+        ChoisitLesParois(u, t);
+    };
+    // Murs extérieurs : le dialogue de chacun validé avec le type par défaut, le seul mur
+    // extérieur choisi ; la fenêtre sur le mur de gauche. Cloisons : le type de cloison
+    // choisi, Tau 0.00.
+    const auto mur = [&t](int fenêtres) {
+        return [&t, fenêtres](Frm_ParoiExtSelection& d) {
+            EXPECT_EQ(d.types()->currentText(), t.mur.entrée());
+            VueGrille* g = d.grilleBaies();
+            EXPECT_EQ(g->grille()->texte(1, 0), t.fenêtre.entrée());
+            for (int i = 0; i < fenêtres; ++i)
+                QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, g->rectangleCellule(1, 1).center());
+            QTest::mouseClick(d.valider(), Qt::LeftButton);
+        };
+    };
+    const auto cloison = [&t](Frm_ParoiExtSelection& d) {
+        EXPECT_EQ(d.types()->currentText(), t.cloison.entrée());
+        EXPECT_EQ(d.boîteTau()->text(), QStringLiteral("0.00"));
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    dialogues.murs << mur(0) << mur(0) << mur(0) << mur(1) << cloison << cloison;
+
+    // Les murs extérieurs : « 10 » vers la droite, « 8 » vers le bas, « 10 » vers la gauche,
+    // puis « C » ferme la chaîne.
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.tapeDansLaBoîte(300, 0, QStringLiteral("10"));
+    f.tapeDansLaBoîte(1000, 300, QStringLiteral("8"));
+    f.tapeDansLaBoîte(700, 800, QStringLiteral("10"));
+    f.souris(QEvent::MouseMove, f.pixel(0, 500));
+    QTest::qWait(130);
+    f.touche(Qt::Key_C);
+    // Les cloisons : « 8 » vers le bas depuis le mur 1, « 2,5 » (virgule décimale) vers la
+    // droite depuis la première cloison.
+    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+    f.clic(750, 0);
+    f.tapeDansLaBoîte(750, 300, QStringLiteral("8"));
+    f.clic(750, 800, Qt::RightButton);
+    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+    f.clic(750, 400);
+    f.tapeDansLaBoîte(900, 400, QStringLiteral("2,5"));
+    f.clic(1000, 400, Qt::RightButton);
+
+    EXPECT_EQ(listesVues, QStringList{ParoisDuProjet::InviteTypesParoi()});
+    EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
+    EXPECT_EQ(dialogues.mursMenés, 6);
+    dialogues.bibliothèque = {};
+
+    // Les pièces, chacune un rectangle fermé d'un clic droit, Ctrl tenu.
+    for (const PièceÀLaMain& p : pièces) {
+        dialogues.pièces << Remplit(t, p, pertesVues);
+        f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+        QTest::keyClick(f.canevas(), Qt::Key_Control);
+        f.clic(p.contour.left(), p.contour.top());
+        f.clic(p.contour.right(), p.contour.bottom(), Qt::RightButton);
+    }
+    EXPECT_EQ(dialogues.piècesMenées, pièces.size());
+    f.touche(Qt::Key_Escape);
+}
+
+// Le site choisi par « Site de l'étude… » du menu de la grille des propriétés.
+void ChoisitLeSite(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QString& région,
+                   const QString& département, const QString& commune)
+{
+    dialogues.site = [&](Frm_SiteEtude& s) {
+        Choisit(s.listeRégions(), région);
+        Choisit(s.listeDépartements(), département);
+        Choisit(s.listeCommunes(), commune);
+        s.close();
+    };
+    QAction* action = f.fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionSiteEtude"));
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    QApplication::processEvents();
+    dialogues.site = {};
+}
+
+// La maison tracée, le site de Grenoble choisi : Isère, −10 °C de base ; à 212 m (tranche
+// de 201 à 300 m), la colonne −10 du tableau d'altitude donne −11 °C.
+struct MaisonÀGrenoble {
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    ParoisChoisies t;
+    QList<PièceÀLaMain> pièces;
+    explicit MaisonÀGrenoble(QList<PièceÀLaMain> p = PiècesDeLaMaison())
+        : pièces(std::move(p))
+    {
+        ÉcritMétéo(f.dossier);
+        TraceLaMaison(f, dialogues, t, pièces);
+        ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
+                      QStringLiteral("Grenoble"));
+        EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
+    }
+    // Enregistré sous `nom` dans « Dossiers » ; rend le texte du résumé « .Pc1 ».
+    QString enregistreSous(const QString& nom)
+    {
+        QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
+        f.fichier.dialogues.prévoit(f.dossier.chemin(QStringLiteral("Dossiers/%1.vec").arg(nom)));
+        QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(QFileInfo::exists(f.dossier.chemin(QStringLiteral("Dossiers/%1.vec").arg(nom))));
+        return DécodeTexteFichier(f.dossier.lit(QStringLiteral("Dossiers/%1.Pc1").arg(nom)));
+    }
+};
+
+} // namespace
+
+TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
+{
+    FenêtreCanevasEssai f;
+    ÉcritMétéo(f.dossier);
+    MèneDialogues dialogues;
+    const ModèlePlan& plan = f.étude.plan;
+    const QList<PièceÀLaMain> pièces = PiècesDeLaMaison();
+
+    ParoisChoisies t;
+    QStringList pertesVues;
+    TraceLaMaison(f, dialogues, t, pièces, &pertesVues);
+    ASSERT_EQ(plan.nombreObjets(), 9);
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+
+    // Les murs tracés aux longueurs tapées, « 2,5 » compris.
+    AttendsLesTraits(plan,
+                     {{0, 0, 1000, 0}, {1000, 0, 1000, 800}, {1000, 800, 0, 800}, {0, 800, 0, 0}, {750, 0, 750, 800},
+                      {750, 400, 1000, 400}},
+                     QStringList(4, TypesObjets::MurExtérieur) << TypesObjets::Cloison << TypesObjets::Cloison, 1e-3);
+
+    // Sans site, aucune perte : ni dans le dialogue des pièces, ni dans la grille des
+    // propriétés, et la boîte d'aide dit de choisir le site.
+    const QStringList aucune = {QString(), QString(), QString()};
+    EXPECT_EQ(pertesVues, aucune);
+    EXPECT_EQ(PertesMontrées(f, pièces), aucune);
+    EXPECT_TRUE(f.fenêtre.boîteAide()->toPlainText().contains(QStringLiteral("« Site de l'étude… »")))
+        << f.fenêtre.boîteAide()->toPlainText().toStdString();
+
+    // Le site : Grenoble, −11 °C (voir `MaisonÀGrenoble`). Toutes les pièces sont calculées,
+    // et la grille montre le site.
+    ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
+                  QStringLiteral("Grenoble"));
+    EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
+    const QStringList attendues = PertesAttendues(t, pièces, -11);
+    if (UsDeCeJour(t)) {
+        EXPECT_EQ(attendues, (QStringList{Watts(2234), Watts(682), Watts(682)}));
+    }
+    EXPECT_EQ(PertesMontrées(f, pièces), attendues);
+    EXPECT_EQ(Propriété(f.étude, QStringLiteral("Commune : ")), QStringLiteral("Grenoble"));
+    EXPECT_EQ(Propriété(f.étude, QStringLiteral("Temp ext.(°C) : ")), QStringLiteral("-11"));
+
+    // Enregistré sous « Maison » : le résumé des pièces tient les mêmes chiffres.
+    const QString maison = f.dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
+    QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
+    f.fichier.dialogues.prévoit(maison);
+    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(maison));
+    EXPECT_EQ(DécodeTexteFichier(f.dossier.lit(QStringLiteral("Dossiers/Maison.Pc1"))), RésuméAttendu(pièces, attendues));
+
+    // Un nouveau dessin, puis « Maison » rouverte : chaque pièce montre sa perte d'avant, et
+    // son dialogue, qui la recalcule en s'ouvrant, la même.
+    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::NouveauDessin), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(plan.nombreObjets(), 0);
+    f.fichier.dialogues.prévoit(maison);
+    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(plan.nombreObjets(), 9);
+    EXPECT_EQ(PertesMontrées(f, pièces), attendues);
+    QStringList rouverts;
+    dialogues.pièce = [&](Frm_PiecesIdentification& p) { rouverts << p.boîte(7)->text(); };
+    for (const PièceÀLaMain& p : pièces)
+        OuvreLaPièce(f, p);
+    EXPECT_EQ(rouverts, attendues);
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+}
+
+// La feuille des déperditions ouverte par la grille des propriétés sur le séjour, de
+// perméabilité « Bonne », après qu'une chambre « Moyenne » a été rouverte : la feuille
+// montre « Bonne », et le total qu'elle calcule est celui des coefficients « Bonne ».
+TEST(ÉtudeMaison, FeuilleOuverteParLaGrilleSurUnePièceBonne)
+{
+    QList<PièceÀLaMain> pièces = PiècesDeLaMaison();
+    pièces[0].perméabilité = Bonne;
+    MaisonÀGrenoble m(pièces);
+    FenêtreCanevasEssai& f = m.f;
+    // La chambre 1 rouverte et validée telle quelle.
+    OuvreLaPièce(f, pièces[1]);
+    EXPECT_EQ(m.dialogues.piècesMenées, 4);
+
+    f.clic(pièces[0].dedans().x(), pièces[0].dedans().y());
+    QString perméabilité, titre, total;
+    m.dialogues.pertes = [&](Frm_Deperditions& d) {
+        const Grille& g = *d.vueFeuille()->grille();
+        perméabilité = g.texte(LigneÉtanchéité, 5);
+        titre = g.texte(LigneTitre, 0);
+        for (int l = PremièreLignePerte; l < g.lignes(); ++l)
+            if (g.texte(l, 5) == QStringLiteral("Total (W)"))
+                total = g.texte(l, 7);
+        d.close();
+    };
+    QAction* action = f.fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionPertesChaleur"));
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(titre, QStringLiteral("Séjour, estimation des pertes de chaleur."));
+    EXPECT_EQ(perméabilité, QStringLiteral("Perméabilité à l'air : Bonne"));
+    // Séjour « Bonne » (U de ce jour) : air 30 + 0.18 × 56.30 + 0.24 × 1.20 + 0.06 × 60 × 2
+    // = 47.62 m³/h, ventilation 0.34 × 31 × 47.62 = 501.94 → 502 W au lieu de 842 : total
+    // 1 894 W.
+    EXPECT_EQ(total, Watts(PerteÀLaMain(m.t, pièces[0], -11)));
+    if (UsDeCeJour(m.t)) {
+        EXPECT_EQ(total, Watts(1894));
+    }
+}
+
+// Le dialogue du séjour suit chaque changement comme la grille des propriétés ; le site
+// passé de Grenoble à Brest, depuis la feuille ouverte par ce dialogue, recalcule toutes
+// les pièces ; le résumé enregistré ne tient que des chiffres de Brest.
+TEST(ÉtudeMaison, DialogueQuiSuitEtSiteChangéPourToutesLesPièces)
+{
+    MaisonÀGrenoble m;
+    FenêtreCanevasEssai& f = m.f;
+    PièceÀLaMain séjour = m.pièces[0];
+    QStringList vus, grille;
+    m.dialogues.distanceMer = QStringLiteral("1");
+    m.dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+        // La ventilation passe à 60 m³/h, puis la température à 21 °C : le dialogue montre
+        // chaque fois la perte nouvelle, la même que la grille des propriétés.
+        séjour.ventilation = 60;
+        Choisit(p.ventilation(), séjour.ventilationEntrée());
+        vus << p.boîte(7)->text();
+        grille << Propriété(f.étude, LignePertes);
+        EXPECT_EQ(vus.last(), Watts(PerteÀLaMain(m.t, séjour, -11)));
+        séjour.température = QStringLiteral("21");
+        Tape(p.boîte(6), séjour.température);
+        vus << p.boîte(7)->text();
+        grille << Propriété(f.étude, LignePertes);
+        EXPECT_EQ(vus.last(), Watts(PerteÀLaMain(m.t, séjour, -11)));
+        // La feuille des déperditions du dialogue : Brest, Finistère (−4 °C de base, à 52 m)
+        // à moins de 3 km de la mer : −2 °C.
+        m.dialogues.pertes = [&](Frm_Deperditions& d) {
+            ChoisitDansLaFeuille(d, LigneRégion, QStringLiteral("Bretagne"));
+            ChoisitDansLaFeuille(d, LigneDépartement, QStringLiteral("Finistère"));
+            ChoisitDansLaFeuille(d, LigneCommune, QStringLiteral("Brest"));
+            EXPECT_EQ(d.vueFeuille()->grille()->texte(LigneTempératureExt, 5), QStringLiteral("-2"));
+            d.close();
+        };
+        QTest::mouseClick(p.boutonDéperditions(), Qt::LeftButton);
+        QApplication::processEvents();
+        vus << p.boîte(7)->text();
+        grille << Propriété(f.étude, LignePertes);
+        EXPECT_EQ(vus.last(), Watts(PerteÀLaMain(m.t, séjour, -2)));
+        // La perte de Brest sous les lignes du site de Brest.
+        EXPECT_EQ(Propriété(f.étude, QStringLiteral("Commune : ")), QStringLiteral("Brest"));
+        EXPECT_EQ(Propriété(f.étude, QStringLiteral("Temp ext.(°C) : ")), QStringLiteral("-2"));
+    };
+    // La bibliothèque générale des parois rouverte par son bouton et validée telle quelle par
+    // OK : la feuille des coefficients U, qui se recharge, n'empêche aucun recalcul qui suit.
+    m.dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) { QTest::mouseClick(u.boutonOK(), Qt::LeftButton); };
+    QTest::mouseClick(f.fenêtre.boutonBibliothèqueParois(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(m.dialogues.bibliothèquesMenées, 2);
+    OuvreLaPièce(f, séjour);
+    EXPECT_EQ(m.dialogues.distancesMenées, 1);
+    EXPECT_EQ(vus.size(), 3);
+    EXPECT_EQ(vus, grille);
+
+    // Chaque pièce à Brest, dans la grille et dans le résumé enregistré.
+    QList<PièceÀLaMain> pièces = m.pièces;
+    pièces[0] = séjour;
+    const QStringList brest = PertesAttendues(m.t, pièces, -2);
+    EXPECT_EQ(PertesMontrées(f, pièces), brest);
+    EXPECT_EQ(Propriété(f.étude, QStringLiteral("Commune : ")), QStringLiteral("Brest"));
+    EXPECT_EQ(m.enregistreSous(QStringLiteral("Brest")), RésuméAttendu(pièces, brest));
+}
+
+// Un nouveau dessin sans site : la pièce tracée sur quatre murs n'a aucune perte, ni dans
+// son dialogue, ni dans la grille des propriétés, ni dans la feuille des déperditions, et
+// la boîte d'aide dit de choisir le site ; le site choisi dans la feuille, la perte vient.
+TEST(ÉtudeMaison, SansSiteAucunePerte)
+{
+    FenêtreCanevasEssai f;
+    ÉcritMétéo(f.dossier);
+    MèneDialogues dialogues;
+    EXPECT_FALSE(f.étude.déperditions.siteChoisi());
+    // Les types du projet déjà chargés (le dialogue des parois prend le premier mur
+    // extérieur, « Mur béton »).
+    ParoiEssai::RemplitProjet(f.étude.déperditions);
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    for (const QPointF& p : {QPointF(0, 0), QPointF(500, 0), QPointF(500, 400), QPointF(0, 400), QPointF(0, 0)})
+        f.clic(p.x(), p.y());
+    f.clic(0, 0, Qt::RightButton);
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 4);
+
+    QString perteVue, rappel;
+    dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+        perteVue = p.boîte(7)->text();
+        rappel = p.boîte(7)->placeholderText() + u'|' + p.boîte(7)->toolTip();
+    };
+    f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+    QTest::keyClick(f.canevas(), Qt::Key_Control);
+    f.clic(0, 0);
+    f.clic(500, 400, Qt::RightButton);
+    ASSERT_EQ(dialogues.piècesMenées, 1);
+    EXPECT_EQ(perteVue, QString());
+    EXPECT_TRUE(rappel.contains(QStringLiteral("« Site de l'étude… »"))) << rappel.toStdString();
+    f.touche(Qt::Key_Escape);
+    f.clic(250, 200);
+    EXPECT_EQ(Propriété(f.étude, LignePertes), QString());
+    EXPECT_TRUE(f.fenêtre.boîteAide()->toPlainText().contains(QStringLiteral("« Site de l'étude… »")))
+        << f.fenêtre.boîteAide()->toPlainText().toStdString();
+
+    // La feuille ouverte par la grille : les surfaces, pas de perte, pas de total ; puis
+    // Grenoble choisie dans la feuille : la pièce a sa perte.
+    QStringList murs, totaux;
+    dialogues.pertes = [&](Frm_Deperditions& d) {
+        const Grille& g = *d.vueFeuille()->grille();
+        for (int l = PremièreLignePerte; l < g.lignes(); ++l) {
+            if (g.texte(l, 0) == ParoiEssai::Béton)
+                murs << g.texte(l, 5) + u'|' + g.texte(l, 7);
+            if (g.texte(l, 5) == QStringLiteral("Total (W)"))
+                totaux << g.texte(l, 7);
+        }
+        ChoisitDansLaFeuille(d, LigneRégion, QStringLiteral("Auvergne-Rhône-Alpes"));
+        ChoisitDansLaFeuille(d, LigneDépartement, QStringLiteral("Isère"));
+        ChoisitDansLaFeuille(d, LigneCommune, QStringLiteral("Grenoble"));
+        for (int l = PremièreLignePerte; l < g.lignes(); ++l)
+            if (g.texte(l, 5) == QStringLiteral("Total (W)"))
+                totaux << g.texte(l, 7);
+        d.close();
+    };
+    QAction* action = f.fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionPertesChaleur"));
+    action->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(totaux.size(), 2);
+    EXPECT_EQ(totaux[0], QStringLiteral(" "));
+    EXPECT_FALSE(totaux[1].trimmed().isEmpty());
+    // Les quatre murs : leur surface, pas de perte.
+    EXPECT_EQ(murs, (QStringList{QStringLiteral("12.50| "), QStringLiteral("10.00| "), QStringLiteral("12.50| "),
+                                 QStringLiteral("10.00| ")}));
+    f.clic(250, 200);
+    EXPECT_EQ(Propriété(f.étude, LignePertes), totaux[1]);
+    EXPECT_FALSE(f.fenêtre.boîteAide()->toPlainText().contains(QStringLiteral("« Site de l'étude… »")));
+}
