@@ -281,8 +281,8 @@ TEST(RecalculPièce, DésignationAvecSesPropresParenthèses)
     const QString ossature = QStringLiteral("Mur à ossature bois, laine minérale 145 mm (montants non comptés), (0.36 W/m².K)");
     r.plan.ObjetParoi[3] = *ÉcritParoi({Partie(3, ossature, QStringLiteral("2.40"), QStringLiteral("1.00"))});
     r.calcule();
-    EXPECT_EQ(r.feuille().texte(21, 0), ossature);
-    EXPECT_EQ(r.feuille().texte(21, 7), QStringLiteral("117"));
+    EXPECT_TRUE(LignesDe(r.feuille(), r.ligneTotal()).contains(LigneVue{ossature, QStringLiteral("12.00"), QStringLiteral("117")}))
+        << ::testing::PrintToString(LignesDe(r.feuille(), r.ligneTotal()));
 }
 
 // Un mur enregistré quand la grille des baies avait une autre taille se lit encore ; un
