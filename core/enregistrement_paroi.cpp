@@ -7,6 +7,12 @@
 #include <algorithm>
 #include <limits>
 
+double UDuTypeParoi(const QString& typeParoi)
+{
+    const qsizetype parenthèse = typeParoi.lastIndexOf(u'(');
+    return ValeurNumérique(parenthèse < 0 ? typeParoi : typeParoi.mid(parenthèse + 1));
+}
+
 QStringList CellulesBaies(const Grille& grille)
 {
     QStringList cellules;

@@ -37,6 +37,12 @@ struct PartieParoi {
     bool operator==(const PartieParoi&) const = default;
 };
 
+// Le U écrit à la fin du texte d'un type de paroi « <désignation>, (<U> W/m².K) » : le
+// nombre au début du texte qui suit la dernière « ( », car la désignation peut porter ses
+// propres parenthèses (« … 145 mm (montants non comptés), … ») ; le nombre de tête du texte
+// quand il n'a pas de « ( ».
+double UDuTypeParoi(const QString& typeParoi);
+
 // Cellules de la grille des baies, lignes 1 à la dernière, toutes les colonnes.
 QStringList CellulesBaies(const Grille& grille);
 

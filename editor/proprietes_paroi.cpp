@@ -16,14 +16,6 @@ const QString MasqueCoefficient = QStringLiteral("0.00");
 
 } // namespace
 
-double UDuTypeParoi(const QString& typeParoi)
-{
-    const qsizetype parenthèse = typeParoi.lastIndexOf(u'(');
-    if (parenthèse < 0)
-        return 0;
-    return ValeurNumérique(typeParoi.mid(parenthèse + 1));
-}
-
 int ÉcritLignesParoi(Grille& g, const PartieParoi& p, const BaiesMontrées& baies, const SurfaceMenuiserie& surface,
                      int colonnesBaies)
 {

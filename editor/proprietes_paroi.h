@@ -38,11 +38,6 @@ struct BaiesMontrées {
 int ÉcritLignesParoi(Grille& grille, const PartieParoi& partie, const BaiesMontrées& baies,
                      const SurfaceMenuiserie& surface, int colonnesBaies = ColonnesGrilleBaies);
 
-// Le U écrit à la fin du texte d'un type de paroi « <désignation>, (<U> W/m².K) » : le
-// nombre au début du texte qui suit la dernière « ( », car la désignation peut porter
-// ses propres parenthèses (« … 145 mm (montants non comptés), … ») ; 0 sans « ( ».
-double UDuTypeParoi(const QString& typeParoi);
-
 // Chaque cellule des lignes 1 à la dernière, colonnes 0 et 1, alignée à droite et centrée
 // verticalement ; les lignes après `dernière` vidées.
 void FinitGrillePropriétés(Grille& grille, int dernière);

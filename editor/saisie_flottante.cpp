@@ -151,16 +151,19 @@ void SessionÉditeur::Timer1_Timer()
         boîte.visible = false;
         return;
     }
-    // La souris au repos : la boîte garde son texte et sa place et reprend le focus.
+    // Aussi large que le texte qu'elle montre et une lettre « m » de plus : mesurée après
+    // chaque changement du texte, pour qu'aucun chiffre ne soit coupé, même quand la souris
+    // reste ensuite au repos.
+    const auto ajusteLargeur = [&] { boîte.largeur = m_port.largeurTexteBoîte(boîte.texte + u'm'); };
+    // La souris au repos : la boîte garde son texte et sa place et reprend le focus ; sa
+    // largeur suit ce qui y a été tapé.
     if (é.SourisX == é.SourisPrécédenteX && é.SourisY == é.SourisPrécédenteY) {
+        ajusteLargeur();
         donneFocus();
         return;
     }
     if (é.commande.SuiviSouris == 1)
         return;
-
-    // Aussi large que son texte et une lettre « m » de plus.
-    boîte.largeur = m_port.largeurTexteBoîte(boîte.texte + u'm');
 
     const double longueurM = é.LongueurCourante / m_plan.vue.Zoom();
     const bool saisie = é.commande.EtapeSaisie >= 1;
@@ -178,19 +181,23 @@ void SessionÉditeur::Timer1_Timer()
 
     if (é.AngleTapé == 0 && é.LongueurTapée == 0) {
         boîte.fixeTexte(TexteLecture(é.AngleCourant, longueurM));
+        ajusteLargeur();
         if (boîte.texte == TexteLectureVide() || !saisie)
             return;
         place();
         if (const auto s = SélectionDuChamp(boîte.texte, ChampActif(é.ChampSaisieActif)))
             boîte.sélectionne(s->first, s->second);
     } else {
-        if (!saisie)
+        if (!saisie) {
+            ajusteLargeur();
             return;
-        place();
+        }
         if (é.AngleTapé == 0)
             boîte.texte = TexteLongueurTapée(é.AngleCourant, boîte.texte);
         else if (é.LongueurTapée == 0)
             boîte.texte = TexteAngleTapé(boîte.texte, longueurM);
+        ajusteLargeur();
+        place();
         curseur();
     }
     donneFocus();

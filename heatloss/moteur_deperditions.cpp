@@ -70,14 +70,6 @@ QString perte(double valeur)
     return FormatMasque(valeur, MasquesPertes::Perte);
 }
 
-// U d'un texte de type « <désignation>, (<U> W/m².K) » : le nombre qui suit la première
-// « ( », ou le nombre de tête quand il n'y en a pas.
-double uDuType(const QString& type)
-{
-    const qsizetype parenthèse = type.indexOf(u'(');
-    return ValeurNumérique(parenthèse < 0 ? type : type.mid(parenthèse + 1));
-}
-
 // `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté.
 void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, int& ligne)
 {
@@ -106,7 +98,7 @@ void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, i
     for (int j = 0; j < parties->size(); ++j) {
         const PartieParoi& partie = parties->at(j);
         const QString& type = partie.typeParoi;
-        const double u = uDuType(type);
+        const double u = UDuTypeParoi(type);
         const double hauteur = ValeurNumérique(partie.hauteurMilieu);
         const double b = ValeurNumérique(partie.tau);
         // Une partie sans hauteur ou sans b n'a pas de perte ; les suivantes comptent.

@@ -16,6 +16,10 @@
 
 namespace {
 
+// Largeur (pixels) jusqu'à laquelle une colonne ne montre rien : elle est plus étroite que
+// les deux marges du texte d'une cellule.
+constexpr int ColonneDeDonnées = 2 * MargeTexteCellule;
+
 // Twips en pixels ; une taille non nulle garde au moins un pixel.
 int px(int twips)
 {
@@ -131,6 +135,7 @@ void VueGrille::mesureColonnes() const
 {
     m_largeursÀJour = true;
     m_largeurs.clear();
+    m_largeurVoulue = 0;
     if (!m_grille)
         return;
     const Grille& g = *m_grille;
@@ -142,8 +147,9 @@ void VueGrille::mesureColonnes() const
     for (int c = 0; c < g.colonnes(); ++c) {
         const int twips = g.largeurColonne(c);
         int largeur = px(twips);
-        // Une colonne cachée le reste.
-        if (twips > 0) {
+        // Une colonne cachée le reste, de même qu'une colonne de quelques pixels, plus
+        // étroite que les marges d'un texte : elle garde des données qu'elle ne montre pas.
+        if (largeur > ColonneDeDonnées) {
             const bool auTexte = m_colonnesAuTexte.contains(c);
             for (int l = 0; l < g.lignes(); ++l) {
                 if (g.hauteurLigne(l) <= 0)
@@ -163,6 +169,7 @@ void VueGrille::mesureColonnes() const
         }
         élargissement += largeur - px(twips);
         m_largeurs[c] = largeur;
+        m_largeurVoulue += largeur;
     }
     resserreColonnes(élargissement);
 }
@@ -220,6 +227,14 @@ int VueGrille::largeurColonnePixels(int colonne) const
         || m_largeursGrille.value(colonne) != m_grille->largeurColonne(colonne))
         mesureColonnes();
     return m_largeurs[colonne];
+}
+
+int VueGrille::largeurColonnesVoulue() const
+{
+    if (!m_grille)
+        return 0;
+    largeurColonnePixels(0); // mesure les colonnes au besoin
+    return m_largeurVoulue;
 }
 
 QRect VueGrille::zoneCellules() const

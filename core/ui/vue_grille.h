@@ -24,6 +24,8 @@
 //   qui ont de la place en trop la cèdent pour que la grille tienne dans la vue : sans
 //   défilement horizontal, tout ce qui dépasse (la place de la barre verticale) ; avec
 //   lui, ce que les colonnes élargies ont ajouté. Chacune garde la place de ses textes.
+//   Une colonne cachée, ou de quelques pixels (plus étroite que les marges d'un texte, où
+//   une feuille garde des données qu'elle ne montre pas), ne s'élargit jamais.
 // Seules les cellules visibles sont dessinées.
 
 #include "core/couleurs.h"
@@ -79,6 +81,10 @@ public:
     int largeurColonnePixels(int colonne) const;
     // La colonne s'élargit aussi au plus long de ses textes.
     void fixeColonneAjustéeAuTexte(int colonne, bool oui = true);
+    // Largeur (pixels) de toutes les colonnes telles qu'elles se montrent entières, avant
+    // que celles qui ont de la place en trop ne la cèdent pour tenir dans la vue : une
+    // fenêtre qui le peut s'élargit à elle.
+    int largeurColonnesVoulue() const;
     // Cellule sous un point de la vue ; faux hors des cellules.
     bool celluleEn(const QPoint& point, int* ligne, int* colonne) const;
     // Pose `widget` (un éditeur) exactement sur la cellule et le met au premier plan ;
@@ -189,6 +195,7 @@ private:
     // Largeurs montrées des colonnes, mesurées après chaque changement de la grille.
     QSet<int> m_colonnesAuTexte;
     mutable QList<int> m_largeurs;
+    mutable int m_largeurVoulue = 0; // somme des largeurs avant la place cédée
     mutable QList<int> m_largeursGrille; // largeurs de la grille, en twips, à la mesure
     mutable bool m_largeursÀJour = false;
     mutable QHash<QString, QFontMetricsF> m_mesures;

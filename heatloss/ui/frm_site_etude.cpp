@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -162,6 +163,14 @@ void Frm_SiteEtude::actualiseValeurs()
                            ? QString()
                            : QStringLiteral("%1, code postal %2, latitude %3° N, longitude %4")
                                  .arg(d.nom, d.codePostal, d.latitude, TexteLongitude(ValeurNumérique(d.longitude))));
+    // La fenêtre, de taille fixe une fois montrée, s'élargit à la commune choisie quand son
+    // nom est long : le texte se lit entier.
+    if (layout() && minimumSize() == maximumSize()) {
+        layout()->activate();
+        const QSize voulue = size().expandedTo(layout()->minimumSize());
+        if (voulue != size())
+            setFixedSize(voulue);
+    }
 }
 
 ServicesSite Frm_SiteEtude::services(Demande<QString>& distance)

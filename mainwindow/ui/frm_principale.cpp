@@ -40,9 +40,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -251,8 +255,16 @@ void Frm_Principale::brancheCanevas()
             QTimer::singleShot(0, this, [this] { ouvreDessinEnAttente(); });
         }
     });
+    // La largeur de la boîte flottante pour un texte : le texte, plus le cadre et les marges
+    // que la boîte garde autour de lui.
     m_logique.brancheMesureBoîte([this](const QString& texte) {
-        return QFontMetricsF(m_text2->font()).horizontalAdvance(texte) * TwipsParPixel;
+        QStyleOptionFrame opt;
+        opt.initFrom(m_text2);
+        const int cadre =
+            m_text2->hasFrame() ? m_text2->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, m_text2) : 0;
+        const QMargins marges = m_text2->textMargins();
+        const double bords = 2 * cadre + 4 + marges.left() + marges.right();
+        return (std::ceil(QFontMetricsF(m_text2->font()).horizontalAdvance(texte)) + bords) * TwipsParPixel;
     });
     // L'étiquette de mesure des textes du plan (`Label8`) : sa police, sa taille ajustée.
     m_logique.brancheMesureÉtiquette([](const QString& texte) {

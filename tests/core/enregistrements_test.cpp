@@ -320,6 +320,22 @@ QString mur(int parties, int lignes, const QString& tête = QStringLiteral("7"))
 
 // Le découpage d'un mur se lit dans son enregistrement, quelle que soit la taille de la
 // grille des baies qui l'a écrit.
+// Le U d'un texte de type de paroi : après la dernière « ( », la désignation pouvant porter
+// les siennes ; le nombre de tête sans « ( ».
+TEST(EnregistrementParoi, UDuTypeParoi)
+{
+    const QList<std::pair<QString, double>> cas = {
+        {QStringLiteral("Mur béton isolé, (0.36 W/m².K)"), 0.36},
+        {QStringLiteral("Mur à ossature bois, laine minérale 145 mm (montants non comptés), (0.28 W/m².K)"), 0.28},
+        {QStringLiteral("Plancher (dalle 16 cm) (R 3.15), (1.2 W/m².K)"), 1.2},
+        {QStringLiteral("0.45"), 0.45},
+        {QStringLiteral("Mur sans U"), 0},
+        {QString(), 0},
+    };
+    for (const auto& [texte, u] : cas)
+        EXPECT_DOUBLE_EQ(UDuTypeParoi(texte), u) << texte.toStdString();
+}
+
 TEST(EnregistrementParoi, DecoupageTireDeLEnregistrement)
 {
     struct Cas {

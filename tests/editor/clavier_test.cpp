@@ -295,8 +295,8 @@ TEST(Minuterie, TexteEtPlaceDeLaBoîte)
     const QPointF p = e.canevas(d, -d);
     EXPECT_DOUBLE_EQ(e.é().boîte.gauche, float(p.x()) + 180.0);
     EXPECT_DOUBLE_EQ(e.é().boîte.haut, float(p.y()) + 180.0);
-    // La largeur est celle du texte précédent et d'une lettre « m » de plus.
-    EXPECT_EQ(e.é().boîte.largeur, e.port.largeurTexteBoîte(TexteLectureVide() + u'm'));
+    // La largeur est celle du texte montré et d'une lettre « m » de plus.
+    EXPECT_EQ(e.é().boîte.largeur, e.port.largeurTexteBoîte(QStringLiteral("45.00° ; 3.50 mm")));
     // Près du bord droit et du bas du canevas : à gauche et au-dessus.
     e.bouge({14900, 11900});
     EXPECT_DOUBLE_EQ(e.é().boîte.gauche, 14900 - 180 - e.é().boîte.largeur);

@@ -273,6 +273,19 @@ TEST(RecalculPièce, PartieSansBPasséeSeule)
     }
 }
 
+// Le U d'un type de mur dont la désignation porte ses propres parenthèses (les murs à
+// ossature bois de la bibliothèque livrée) est celui de la fin du texte : le mur du bas, de
+// 0.36 W/m².K comme le béton, perd ses 117 W (0.36 × 27 × 12) et non 0.
+TEST(RecalculPièce, DésignationAvecSesPropresParenthèses)
+{
+    Recalcul r;
+    const QString ossature = QStringLiteral("Mur à ossature bois, laine minérale 145 mm (montants non comptés), (0.36 W/m².K)");
+    r.plan.ObjetParoi[3] = *ÉcritParoi({Partie(3, ossature, QStringLiteral("2.40"), QStringLiteral("1.00"))});
+    r.calcule();
+    EXPECT_EQ(r.feuille().texte(21, 0), ossature);
+    EXPECT_EQ(r.feuille().texte(21, 7), QStringLiteral("117"));
+}
+
 // Un mur enregistré quand la grille des baies avait une autre taille se lit encore ; un
 // enregistrement qui ne se découpe pas en parties est dit.
 TEST(RecalculPièce, EnregistrementsDeMursDUneAutreTaille)

@@ -29,6 +29,7 @@
 #include "walls/ui/frm_recherche.h"
 
 #include <QCloseEvent>
+#include <QStyle>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -334,12 +335,18 @@ void Frm_Coefficient_U_Calcul::dispose()
     // Hauteur de l'écran moins 500 twips, cadre compris, largeur de la grille de
     // bibliothèque plus 250 : la fenêtre n'a qu'une taille, que l'utilisateur peut déplacer
     // mais pas changer ; avec son haut à 100 twips, elle tient dans la zone utile de l'écran.
+    // La grille s'élargit, autant que l'écran le permet, aux colonnes montrées entières (les
+    // longs noms des parois) : les coefficients U restent à l'écran sans défilement.
     const QRect zone = ZoneUtile(*this);
     const QMargins cadre = MargesCadre(*this);
     const int hauteur = std::max(zone.height() - cadre.top() - cadre.bottom() - px(500), px(6000));
-    const int largeur = px(LargeurGrilleBibliothèque + 250);
+    const int barre = m_grille->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grille);
+    const int largeurÉcran = zone.width() - cadre.left() - cadre.right() - px(250);
+    const int largeurGrille = std::max(px(LargeurGrilleBibliothèque),
+                                       std::min(m_grille->largeurColonnesVoulue() + barre, largeurÉcran));
+    const int largeur = largeurGrille + px(250);
     setFixedSize(largeur, hauteur);
-    m_grille->setGeometry(0, 0, px(LargeurGrilleBibliothèque), hauteur - px(2000));
+    m_grille->setGeometry(0, 0, largeurGrille, hauteur - px(2000));
     m_frame1->move(0, hauteur - px(1900));
     const int gaucheAide = m_frame1->x() + m_frame1->width() + px(100);
     m_text2->setGeometry(gaucheAide, m_frame1->y() + px(80), largeur - px(1200), m_frame1->height() - px(90));

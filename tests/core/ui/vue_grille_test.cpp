@@ -318,9 +318,9 @@ TEST(VueGrille, MoletteParAbonnementOuDéfilementOrdinaire)
 
 // Largeurs montrées des colonnes : un nombre plus large que sa colonne l'élargit à
 // l'écran (la grille garde sa largeur), un texte non plus sauf dans une colonne ajustée
-// au texte ; une colonne cachée le reste ; sans défilement horizontal, les colonnes
-// cèdent leur place en trop pour tenir dans la vue ; avec lui, une colonne vide garde la
-// sienne.
+// au texte ; une colonne cachée le reste, comme une colonne de données de quelques
+// pixels ; sans défilement horizontal, les colonnes cèdent leur place en trop pour tenir
+// dans la vue ; avec lui, une colonne vide garde la sienne.
 TEST(VueGrille, LargeursMontreesDesColonnes)
 {
     ApplicationDeTest();
@@ -340,6 +340,8 @@ TEST(VueGrille, LargeursMontreesDesColonnes)
         {"texte non ajusté", long_, 300, false, 3, false},
         {"texte ajusté", long_, 300, true, 3, true},
         {"colonne cachée", QStringLiteral("123456789.0150"), 0, false, 3, false},
+        {"colonne de données de 10 twips, nombre", QStringLiteral("1.120"), 10, false, 3, false},
+        {"colonne de données de 10 twips, texte ajusté", QStringLiteral("Faux$"), 10, true, 3, false},
         {"verticale seule : la place en trop est cédée", QStringLiteral("12.5"), 3000, false, 2, false},
     };
     for (const Cas& c : cas) {

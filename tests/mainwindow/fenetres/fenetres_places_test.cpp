@@ -7,6 +7,7 @@
 #include "../ui/fenetre_canevas_essai.h"
 
 #include "commun/textes_anglais.h"
+#include "commun/textes_coupes.h"
 
 #include "condensation/ui/frm_references_humidite.h"
 #include "core/ui/dialogue_provisoire.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/ui/frm_parametrage.h"
 #include "mainwindow/ui/frm_splash.h"
 #include "sunpath/ui/frm_rose_des_vents.h"
+#include "walls/feuille_u.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QApplication>
@@ -147,6 +149,48 @@ TEST(FenetresPlaces, DialogueDesParoisACoteDuMurTrace)
         EXPECT_FALSE(places[i].intersects(surÉcran(murs[i]))) << "mur " << i + 1;
     // La place du premier ne couvre pas le second : gardée.
     EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(mène.anglais, QStringList());
+}
+
+// La feuille des coefficients U sur la bibliothèque livrée : les colonnes de données (la
+// première et la dernière) et les colonnes cachées de la vue de bibliothèque (« Teinte »,
+// « Code », « m », « S ») ne montrent rien ; les noms des parois se lisent entiers et les
+// colonnes des épaisseurs, des résistances et des coefficients U sont à l'écran sans
+// défilement ; la fenêtre tient dans l'écran.
+TEST(FenetresPlaces, FeuilleDesCoefficientsUMontreNomsEtCoefficients)
+{
+    FenêtreCanevasEssai f;
+    bool vue = false;
+    MèneModales mène([&](QWidget& w) {
+        auto* u = qobject_cast<Frm_Coefficient_U_Calcul*>(&w);
+        if (!u) {
+            w.close();
+            return;
+        }
+        vue = true;
+        EXPECT_TRUE(ZoneUtile(*u).contains(u->frameGeometry()));
+        auto* grille = u->findChild<VueGrille*>(QStringLiteral("MSHFlexGrid"));
+        ASSERT_NE(grille, nullptr);
+        const Grille& g = *grille->grille();
+        ASSERT_GT(g.lignes(), FeuilleU::LignesFixes + 10);
+        for (int c : {0, 13})
+            EXPECT_LE(grille->largeurColonnePixels(c), 1) << "colonne " << c << " : " << g.texte(4, c).toStdString();
+        for (int c : {2, 3, 4, 5})
+            EXPECT_EQ(grille->largeurColonnePixels(c), 0) << "colonne " << c;
+        const QRect zone = grille->zoneCellules();
+        for (int c = 6; c <= 12; ++c) {
+            const QRect r = grille->rectangleCellule(FeuilleU::LignesFixes, c);
+            EXPECT_FALSE(r.isEmpty()) << "colonne " << c;
+            EXPECT_LE(r.right(), zone.right()) << "colonne " << c << " hors de la vue";
+        }
+        QStringList coupés;
+        for (const TexteCoupé& t : TextesCoupés(u))
+            coupés << TexteTexteCoupé(t);
+        EXPECT_EQ(coupés, QStringList());
+        u->close();
+    });
+    f.fenêtre.montreBibliothèqueParois();
+    EXPECT_TRUE(vue);
     EXPECT_EQ(mène.anglais, QStringList());
 }
 

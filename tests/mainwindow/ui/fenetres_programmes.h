@@ -17,18 +17,22 @@
 #include "condensation/condensation_paroi.h"
 #include "condensation/ui/frm_condensation.h"
 #include "condensation/ui/frm_references_humidite.h"
+#include "core/cp1252.h"
 #include "core/liste_choix.h"
 #include "core/processus.h"
 #include "core/ui/vue_grille.h"
+#include "editor/barre_outils.h"
 #include "editor/identification_boucle.h"
 #include "editor/ui/frm_dessin_echelle.h"
 #include "editor/ui/frm_texte.h"
 #include "editor/ui/frm_tubes_identification.h"
 #include "floorheating/ui/frm_calculs_boucles.h"
 #include "floorheating/ui/frm_calculs_plancher.h"
+#include "heatloss/brouillage_meteo.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/ui/frm_deperditions.h"
 #include "heatloss/ui/frm_distance_mer.h"
+#include "heatloss/ui/frm_site_etude.h"
 #include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/frm_splash.h"
 #include "openings/etude_ouvertures.h"
@@ -48,13 +52,18 @@
 #include "fenetres_vestrane.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <functional>
@@ -159,6 +168,23 @@ inline const std::vector<FenêtreDeProgramme>& FenêtresDesProgrammes()
              b.principal.clic(350, 350);
              examen(b.fenêtre);
          }},
+        {"Fenêtre principale, mur en cours de tracé",
+         [](BancFenêtres& b, const ExamenFenêtre& examen) {
+             // Le départ d'un mur posé, le pointeur passe près de lui (une lecture courte),
+             // puis loin à gauche où il reste : la boîte flottante montre la lecture longue.
+             b.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+             b.principal.clic(4000, 2500);
+             b.principal.souris(QEvent::MouseMove, b.principal.pixel(4100, 2500));
+             QTest::qWait(250);
+             b.principal.souris(QEvent::MouseMove, b.principal.pixel(4000 - 1000, 2500 - 65));
+             QTest::qWait(250);
+             QLineEdit* boîte = b.fenêtre.saisieFlottante();
+             EXPECT_TRUE(boîte->isVisible());
+             // Trois chiffres d'angle, deux de longueur, comme « 176.40° ; 10.00 m ».
+             static const QRegularExpression lectureLongue(QStringLiteral("^1\\d\\d\\.\\d\\d° ; \\d\\d\\.\\d\\d m$"));
+             EXPECT_TRUE(lectureLongue.match(boîte->text()).hasMatch()) << boîte->text().toStdString();
+             examen(b.fenêtre);
+         }},
         {"Accueil",
          [](BancFenêtres&, const ExamenFenêtre& examen) {
              Frm_Splash accueil;
@@ -222,6 +248,41 @@ inline const std::vector<FenêtreDeProgramme>& FenêtresDesProgrammes()
         {"Site de l'étude",
          [](BancFenêtres& b, const ExamenFenêtre& examen) {
              ExamineModale([&b] { b.fenêtre.montreSiteEtude(); }, examen);
+         }},
+        {"Site de l'étude, commune au long nom choisie",
+         [](BancFenêtres& b, const ExamenFenêtre& examen) {
+             // Les données météo d'une commune au long nom, comme le programme les livre.
+             const QString département = QStringLiteral("Météo/Bourgogne-Franche-Comté/Haute-Saône");
+             QDir().mkpath(b.principal.dossier.chemin(département));
+             const QString fiche = QStringList{QStringLiteral("Beaujeu-Saint-Vallier-Pierrejux-et-Quitteur"),
+                                               QStringLiteral("70058"), QStringLiteral("70100"), QStringLiteral("70"),
+                                               QStringLiteral("47.5"), QStringLiteral("5.68333"), QStringLiteral("215"),
+                                               QStringLiteral("Haute-Saône"), QStringLiteral("Bourgogne-Franche-Comté"),
+                                               QStringLiteral("921")}
+                                       .join(u'\t');
+             b.principal.dossier.écritOctets(département + QStringLiteral("/Beaujeu-Saint-Vallier-Pierrejux-et-Quitteur.met"),
+                                             BrouilleMétéo(EnWindows1252(fiche + QStringLiteral("\r\n"))));
+             ExamineModale([&b] { b.fenêtre.montreSiteEtude(); },
+                           [&examen](QWidget& w) {
+                               auto& site = static_cast<Frm_SiteEtude&>(w);
+                               // La région, le département puis la commune, choisis dans
+                               // leurs listes comme l'utilisateur le fait.
+                               const auto choisit = [](QComboBox* liste, const QString& texte) {
+                                   const int i = liste->findText(texte, Qt::MatchContains);
+                                   EXPECT_GE(i, 0) << texte.toStdString();
+                                   liste->setCurrentIndex(i);
+                                   emit liste->activated(i);
+                                   QApplication::processEvents();
+                               };
+                               choisit(site.listeRégions(), QStringLiteral("Bourgogne-Franche-Comté"));
+                               choisit(site.listeDépartements(), QStringLiteral("Haute-Saône"));
+                               choisit(site.listeCommunes(), QStringLiteral("Beaujeu-Saint-Vallier-Pierrejux-et-Quitteur"));
+                               EXPECT_TRUE(site.donnéesCommune()->text().startsWith(
+                                   QStringLiteral("Beaujeu-Saint-Vallier-Pierrejux-et-Quitteur, code postal 70100")))
+                                   << site.donnéesCommune()->text().toStdString();
+                               examen(w);
+                           },
+                           "Frm_SiteEtude");
          }},
         {"Coefficients b",
          [](BancFenêtres& b, const ExamenFenêtre& examen) {
