@@ -332,7 +332,9 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
             écritPropriété(*m_propriétés, Température, température);
             écritPropriété(*m_propriétés, Pertes, bilan.total);
             écritPropriété(*m_propriétés, Perméabilité, débits.NiveauPerméabilité);
-            écritPropriété(*m_propriétés, Ventilation, perte(débitMontré));
+            // Le débit tel que les données de la pièce le gardent : la grille le montre sous
+            // cette forme aussi quand on clique dans la pièce.
+            écritPropriété(*m_propriétés, Ventilation, v.débitAir);
             écritPropriété(*m_propriétés, PasGrille, v.pasPose);
             for (int i = 0; i < int(std::size(Site)); ++i)
                 écritPropriété(*m_propriétés, Site[i], f.texte(LigneRégion + i, ColonneSite));

@@ -1,6 +1,7 @@
 #include "heatloss/valeurs_piece.h"
 
 #include "core/enregistrement_piece.h"
+#include "core/enregistrements.h"
 #include "core/nombres.h"
 #include "core/parois_pieces.h"
 #include "core/plan_model.h"
@@ -18,6 +19,36 @@ QString entrée(const QStringList& liste, const QString& champ)
     if (position < 0 || position >= liste.size())
         return {};
     return liste.at(qsizetype(position));
+}
+
+// La première partie d'une composition gardée de plancher ou de plafond ; rien quand la
+// composition est absente (vide ou faite de « £ » seuls) ou illisible.
+std::optional<PartieComposition> PremièrePartie(const QString& composition)
+{
+    QString sansLivres = composition;
+    sansLivres.remove(SéparateurParties);
+    if (sansLivres.isEmpty())
+        return std::nullopt;
+    const std::optional<CompositionPièce> c = LitComposition(composition);
+    if (!c)
+        return std::nullopt;
+    return c->front();
+}
+
+// Le plancher ou le plafond d'une pièce et son Tau, comme l'ouverture du dialogue des pièces
+// les montre : la catégorie de la première partie de sa composition quand la liste l'offre
+// (la position gardée dans l'enregistrement peut avoir changé depuis que la liste du projet
+// a été refaite), sinon l'entrée à la position gardée ; le Tau de cette partie, sinon celui
+// de l'enregistrement.
+void CatégorieEtTau(const QStringList& liste, const QString& aucune, const QString& position,
+                    const QString& composition, QString& catégorie, QString& tau)
+{
+    catégorie = liste.isEmpty() ? aucune : entrée(liste, position);
+    if (const std::optional<PartieComposition> partie = PremièrePartie(composition)) {
+        tau = partie->tau;
+        if (!liste.isEmpty() && liste.contains(partie->catégorie))
+            catégorie = partie->catégorie;
+    }
 }
 
 } // namespace
@@ -52,10 +83,11 @@ std::optional<ValeursPièce> ValeursPièceDuPlan(const ModèlePlan& plan, int k,
         return std::nullopt;
 
     ValeursPièce v;
-    v.catégoriePlancher = listes.catégoriesPlancher.isEmpty() ? AucunPlancher : entrée(listes.catégoriesPlancher,
-                                                                                           e->catégoriePlancher);
-    v.catégoriePlafond = listes.catégoriesPlafond.isEmpty() ? AucunPlafond : entrée(listes.catégoriesPlafond,
-                                                                                        e->catégoriePlafond);
+    QString tauPlancher = e->tauPlancher, tauPlafond = e->tauPlafond;
+    CatégorieEtTau(listes.catégoriesPlancher, AucunPlancher, e->catégoriePlancher, plan.ObjetPlancher[k],
+                   v.catégoriePlancher, tauPlancher);
+    CatégorieEtTau(listes.catégoriesPlafond, AucunPlafond, e->catégoriePlafond, plan.ObjetPlafond[k],
+                   v.catégoriePlafond, tauPlafond);
     // Le Tau du plancher suit la nature du plancher choisi, comme à l'ouverture du dialogue.
     QString référence;
     double u = 0;
@@ -65,9 +97,9 @@ std::optional<ValeursPièce> ValeursPièceDuPlan(const ModèlePlan& plan, int k,
     else if (référence.startsWith(QStringLiteral("Plan. sur local")))
         v.tauPlancher = QStringLiteral("0.00");
     else
-        v.tauPlancher = e->tauPlancher == QStringLiteral("0.00") ? QStringLiteral("1.00") : e->tauPlancher;
+        v.tauPlancher = tauPlancher == QStringLiteral("0.00") ? QStringLiteral("1.00") : tauPlancher;
     v.tauPlafond = v.catégoriePlafond.startsWith(QStringLiteral("Plaf. sous local")) ? QStringLiteral("0.00")
-                                                                                        : e->tauPlafond;
+                                                                                        : tauPlafond;
     v.pourcentagePonts = e->pourcentagePonts;
     v.perméabilité = entrée(listes.perméabilités, e->étanchéité);
     v.ventilation = entrée(listes.ventilations, e->ventilation);

@@ -131,7 +131,8 @@ TEST(RecalculPièce, PropriétésParLibellé)
     s.calcule();
     EXPECT_EQ(s.propriétés.texte(6, 1), "1" + Nbsp + "215");
     EXPECT_EQ(s.propriétés.texte(7, 1), QStringLiteral("Moyenne"));
-    EXPECT_EQ(s.propriétés.texte(8, 1), QStringLiteral("52"));
+    // Le débit d'air tel que les données de la pièce le gardent, au centième sous 500 m³/h.
+    EXPECT_EQ(s.propriétés.texte(8, 1), QStringLiteral("51.92"));
     EXPECT_EQ(s.propriétés.texte(9, 1), QStringLiteral("0.20"));
 }
 

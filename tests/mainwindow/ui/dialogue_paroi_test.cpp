@@ -202,3 +202,66 @@ TEST(DialogueParoiPlan, UnMurRecoitUneFenetreLivreeDeLaGrilleDesBaies)
     EXPECT_EQ(parties->at(0).typeParoi, mur + QStringLiteral(", (0.31 W/m².K)"));
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 }
+
+// Après « Nouveau dessin », le premier mur tracé : son dialogue ouvre de lui-même la feuille
+// des coefficients U, où le mur en blocs pleins livré est choisi pour le projet ; que la
+// feuille se ferme par OK ou par sa case de fermeture, la liste des types du dialogue tient
+// le mur choisi, le mur l'enregistre, et le mur suivant le reçoit sans que la feuille se
+// rouvre.
+TEST(DialogueParoiPlan, BibliothequeInviteeFermeeParOkOuParLaCase)
+{
+    const QString mur = QStringLiteral("Mur en blocs pleins de béton 20 cm, doublage laine minérale 100 mm et plaque de "
+                                       "plâtre");
+    const struct {
+        const char* geste;
+        std::function<void(Frm_Coefficient_U_Calcul&)> ferme;
+    } cas[] = {
+        {"OK", [](Frm_Coefficient_U_Calcul& u) { QTest::mouseClick(u.boutonOK(), Qt::LeftButton); }},
+        {"case de fermeture", [](Frm_Coefficient_U_Calcul& u) { u.close(); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.geste);
+        FenêtreEssai f;
+        QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::NouveauDessin), Qt::LeftButton);
+        QApplication::processEvents();
+        MèneDialogues dialogues;
+        dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+            VueGrille* vue = u.feuille();
+            const int r = LigneDuBloc(*vue->grille(), mur);
+            ASSERT_GT(r, 0);
+            ClicGrille(vue, r, ColonneU::Paroi);
+            ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
+            c.ferme(u);
+        };
+        QList<QStringList> listes;
+        QStringList choisis;
+        const auto valide = [&](Frm_ParoiExtSelection& d) {
+            QStringList entrées;
+            for (int i = 0; i < d.types()->count(); ++i)
+                entrées << d.types()->itemText(i);
+            listes << entrées;
+            choisis << d.types()->currentText();
+            Valide(d);
+        };
+        dialogues.murs << valide << valide;
+        f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+        f.clic(0, 0);
+        f.clic(1000, 0);
+        f.clic(1000, 500);
+        f.clic(500, 800, Qt::RightButton);
+        ASSERT_EQ(dialogues.mursMenés, 2);
+        EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
+        const QString entrée = mur + QStringLiteral(", (0.31 W/m².K)");
+        for (const QStringList& l : listes)
+            EXPECT_TRUE(l.contains(entrée)) << l.join(u'\n').toStdString();
+        EXPECT_EQ(choisis, (QStringList{entrée, entrée}));
+        ASSERT_EQ(f.étude.plan.nombreObjets(), 2);
+        for (int k = 1; k <= 2; ++k) {
+            const auto parties = LitParoi(f.étude.plan.ObjetParoi.at(k));
+            ASSERT_TRUE(parties) << k;
+            EXPECT_EQ(parties->at(0).typeParoi, entrée) << k;
+        }
+        EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+        EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    }
+}

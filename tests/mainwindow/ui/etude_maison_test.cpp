@@ -376,9 +376,11 @@ void OuvreLaPièce(FenêtreCanevasEssai& f, const PièceÀLaMain& p)
 // La maison tracée et identifiée dans un nouveau dessin : chaque mur à la longueur tapée,
 // les types des parois chargés par la feuille des coefficients U que le premier dialogue
 // des parois ouvre de lui-même ; les pièces fermées et remplies. Rend les parois choisies ;
-// `pertesVues` reçoit ce que le dialogue de chaque pièce montrait comme perte.
+// `pertesVues` reçoit ce que le dialogue de chaque pièce montrait comme perte ;
+// `aprèsChaquePièce` passe après que le dialogue de chaque pièce s'est refermé.
 void TraceLaMaison(FenêtreCanevasEssai& f, MèneDialogues& dialogues, ParoisChoisies& t,
-                   const QList<PièceÀLaMain>& pièces, QStringList* pertesVues = nullptr)
+                   const QList<PièceÀLaMain>& pièces, QStringList* pertesVues = nullptr,
+                   const std::function<void(const PièceÀLaMain&)>& aprèsChaquePièce = {})
 {
     // Le premier dialogue des parois d'un nouveau dessin : sa liste des types dit de charger
     // la bibliothèque, et la feuille des coefficients U s'ouvre d'elle-même.
@@ -440,6 +442,8 @@ void TraceLaMaison(FenêtreCanevasEssai& f, MèneDialogues& dialogues, ParoisCho
         QTest::keyClick(f.canevas(), Qt::Key_Control);
         f.clic(p.contour.left(), p.contour.top());
         f.clic(p.contour.right(), p.contour.bottom(), Qt::RightButton);
+        if (aprèsChaquePièce)
+            aprèsChaquePièce(p);
     }
     EXPECT_EQ(dialogues.piècesMenées, pièces.size());
     f.touche(Qt::Key_Escape);
@@ -727,4 +731,137 @@ TEST(ÉtudeMaison, SansSiteAucunePerte)
     f.clic(250, 200);
     EXPECT_EQ(Propriété(f.étude, LignePertes), totaux[1]);
     EXPECT_FALSE(f.fenêtre.boîteAide()->toPlainText().contains(QStringLiteral("« Site de l'étude… »")));
+}
+
+// Les planchers du projet ajoutés après coup, un à un, par la bibliothèque générale rouverte,
+// vont au bout de la liste du projet ; la bibliothèque du projet, ouverte puis fermée depuis
+// le dialogue d'un mur, refait cette liste dans l'ordre de la bibliothèque, qui déplace les
+// planchers. La chambre 1, posée sur un dallage sur terre-plein, garde partout ce dallage
+// et une seule perte : dans son dialogue, dans la grille des propriétés et dans la feuille
+// des déperditions ouverte par la grille.
+TEST(ÉtudeMaison, PlancherDUnePièceGardéQuandLaListeDuProjetChange)
+{
+    MaisonÀGrenoble m;
+    FenêtreCanevasEssai& f = m.f;
+    const PièceÀLaMain& chambre = m.pièces[1];
+    const QStringList& planchers = f.étude.déperditions.parois.catégoriesPlancher.entrées;
+
+    // Dans la feuille des coefficients U, le plancher livré de la nature donnée marqué (Maj
+    // et clic droit) ; rend son entrée.
+    const auto ajoute = [&](const QString& nature) {
+        QString entrée;
+        m.dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+            VueGrille* vue = u.feuille();
+            const Grille& g = *vue->grille();
+            const int r = LigneDeType(g, nature);
+            if (r >= 0) {
+                entrée = TexteTypeParoi(g.texte(r, ColonneU::Paroi), UDuBloc(g, r));
+                ClicGrille(vue, r, ColonneU::Paroi);
+                ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
+            }
+            u.close();
+        };
+        QTest::mouseClick(f.fenêtre.boutonBibliothèqueParois(), Qt::LeftButton);
+        QApplication::processEvents();
+        m.dialogues.bibliothèque = {};
+        return entrée;
+    };
+    const QString dallage = ajoute(QStringLiteral("Plan. TP, isol. continue."));
+    const QString périphérique = ajoute(QStringLiteral("Plan. TP, isol. péri. vert."));
+    ASSERT_FALSE(dallage.isEmpty());
+    ASSERT_FALSE(périphérique.isEmpty());
+    ASSERT_EQ(planchers, (QStringList{m.t.plancher.entrée(), dallage, périphérique}));
+
+    // La chambre 1 sur le dallage à isolation périphérique, validée : la perte que son
+    // dialogue montre.
+    QString perte;
+    m.dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+        Choisit(p.plancher(), périphérique);
+        perte = p.boîte(7)->text();
+    };
+    OuvreLaPièce(f, chambre);
+    ASSERT_FALSE(perte.isEmpty());
+
+    // Le mur du haut : « Propriétés », puis « Bibliothèque projet », fermée par sa case, puis
+    // « Valider ». Le plancher de la chambre n'est plus à sa place d'avant dans la liste.
+    m.dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) { u.close(); };
+    m.dialogues.murs << [](Frm_ParoiExtSelection& d) {
+        QTest::mouseClick(d.bibliothèqueProjet(), Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    const int mursMenés = m.dialogues.mursMenés;
+    f.clic(300, 0);
+    QPushButton* propriétés = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));
+    ASSERT_TRUE(propriétés->isVisible());
+    QTest::mouseClick(propriétés, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(m.dialogues.mursMenés, mursMenés + 1);
+    m.dialogues.bibliothèque = {};
+    ASSERT_NE(planchers.indexOf(périphérique), 2) << planchers.join(u'\n').toStdString();
+
+    // La grille des propriétés, après un clic dans le séjour puis dans la chambre.
+    f.clic(m.pièces[0].dedans().x(), m.pièces[0].dedans().y());
+    f.clic(chambre.dedans().x(), chambre.dedans().y());
+    EXPECT_EQ(Propriété(f.étude, LignePertes), perte);
+
+    // La feuille ouverte par la grille : son plancher, et le même total.
+    QStringList planchersFeuille;
+    QString total;
+    m.dialogues.pertes = [&](Frm_Deperditions& d) {
+        const Grille& g = *d.vueFeuille()->grille();
+        for (int l = PremièreLignePerte; l < g.lignes(); ++l) {
+            if (planchers.contains(g.texte(l, 0)))
+                planchersFeuille << g.texte(l, 0);
+            if (g.texte(l, 5) == QStringLiteral("Total (W)"))
+                total = g.texte(l, 7);
+        }
+        d.close();
+    };
+    QAction* action = f.fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionPertesChaleur"));
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(planchersFeuille, QStringList{périphérique});
+    EXPECT_EQ(total, perte);
+
+    // Le dialogue de la chambre : le même plancher, la même perte.
+    QString plancherVu, perteVue;
+    m.dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+        plancherVu = p.plancher()->currentText();
+        perteVue = p.boîte(7)->text();
+    };
+    OuvreLaPièce(f, chambre);
+    EXPECT_EQ(plancherVu, périphérique);
+    EXPECT_EQ(perteVue, perte);
+}
+
+// Le débit d'air d'une pièce dans la grille des propriétés : le texte que la boîte du débit
+// de son dialogue montre, juste après que le dialogue de la pièce fermée s'est refermé comme
+// après un clic dans la pièce.
+TEST(ÉtudeMaison, DébitDAirMontréSousUneSeuleForme)
+{
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    ParoisChoisies t;
+    const QList<PièceÀLaMain> pièces = PiècesDeLaMaison();
+    QStringList débitsVus, aprèsDialogue;
+    TraceLaMaison(f, dialogues, t, pièces, nullptr, [&](const PièceÀLaMain&) {
+        auto* d = f.fenêtre.findChild<Frm_PiecesIdentification*>();
+        ASSERT_NE(d, nullptr);
+        débitsVus << d->débitAir()->text();
+        aprèsDialogue << Propriété(f.étude, LibellesProprietes::Ventilation);
+    });
+    QStringList aprèsClic;
+    for (const PièceÀLaMain& p : pièces) {
+        f.clic(p.dedans().x(), p.dedans().y());
+        aprèsClic << Propriété(f.étude, LibellesProprietes::Ventilation);
+    }
+    ASSERT_EQ(débitsVus.size(), pièces.size());
+    EXPECT_EQ(aprèsDialogue, débitsVus);
+    EXPECT_EQ(aprèsClic, débitsVus);
+    // Le séjour à la main (voir `PerteÀLaMain`) : 79.93 m³/h, au centième sous 500 m³/h.
+    if (UsDeCeJour(t)) {
+        EXPECT_EQ(débitsVus.value(0), QStringLiteral("79.93"));
+    }
 }
