@@ -3,13 +3,9 @@
 // lui (ni son trait ni ses poignées), le bouton « Propriétés » a disparu, et l'objet qui a
 // pris sa place dans le plan n'est pas choisi à sa place.
 
-#include "fenetre_canevas_essai.h"
-#include "mene_dialogues.h"
-#include "pixels_canevas.h"
+#include "deux_murs_essai.h"
 
 #include "core/messages.h"
-#include "editor/barre_outils.h"
-#include "identification/paroi_essai.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,12 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-namespace {
-
-constexpr Couleur VertMur = 9498256;
-
-} // namespace
 
 TEST(EffacementObjet, PlusRienDeLObjetEffacéNiDeSonChoix)
 {
@@ -51,20 +41,10 @@ TEST(EffacementObjet, PlusRienDeLObjetEffacéNiDeSonChoix)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         FenêtreCanevasEssai f;
-        ParoiEssai::RemplitProjet(f.étude.déperditions);
         MèneDialogues dialogues;
-        const auto valide = [](Frm_ParoiExtSelection& d) { d.valider()->click(); };
-        dialogues.murs << valide << valide;
         const ModèlePlan& plan = f.étude.plan;
-
-        // Deux murs, (0, 0)–(600, 0) puis (600, 0)–(600, 400) ; le premier choisi d'un clic.
-        f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-        f.clic(0, 0);
-        f.clic(600, 0);
-        f.clic(600, 400);
-        f.clic(600, 400, Qt::RightButton);
-        ASSERT_EQ(plan.nombreObjets(), 2);
-        QApplication::setActiveWindow(&f.fenêtre);
+        ASSERT_NO_FATAL_FAILURE(TraceDeuxMurs(f, dialogues));
+        // Le premier choisi d'un clic.
         f.clic(300, 0);
         QApplication::processEvents();
         auto* propriétés = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));

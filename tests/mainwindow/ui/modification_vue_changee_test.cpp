@@ -4,13 +4,9 @@
 // commande, le point de base garde sa place dans le plan, et le changement de vue ne change
 // que la vue.
 
-#include "fenetre_canevas_essai.h"
-#include "mene_dialogues.h"
-#include "pixels_canevas.h"
+#include "deux_murs_essai.h"
 
 #include "core/genres_objets.h"
-#include "editor/barre_outils.h"
-#include "identification/paroi_essai.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,14 +19,7 @@
 
 namespace {
 
-constexpr Couleur VertMur = 9498256;
 constexpr Couleur GrisÉpure = 8421504;
-
-QLineF LigneDe(const ModèlePlan& plan, int k)
-{
-    return QLineF(plan.ObjetX1.at(k).nombre(), plan.ObjetY1.at(k).nombre(), plan.ObjetX2.at(k).nombre(),
-                  plan.ObjetY2.at(k).nombre());
-}
 
 // Le point du plan sous le pixel où tombe le clic du point (x, y), dans la vue du moment.
 QPointF PlanDuClic(FenêtreCanevasEssai& f, double x, double y)
@@ -61,17 +50,6 @@ void Défile(FenêtreCanevasEssai& f)
     EXPECT_NE(f.étude.plan.vue.DéfilementH, avant);
 }
 
-// Deux murs : (0, 0)–(600, 0), puis (600, 0)–(600, 400) ; le bouton droit finit.
-void DeuxMurs(FenêtreCanevasEssai& f)
-{
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    f.clic(0, 0);
-    f.clic(600, 0);
-    f.clic(600, 400);
-    f.clic(600, 400, Qt::RightButton);
-    QApplication::setActiveWindow(&f.fenêtre);
-}
-
 } // namespace
 
 TEST(ModificationVueChangée, DéplacerEtCopierGardentLObjetEtLePointDeBase)
@@ -97,13 +75,9 @@ TEST(ModificationVueChangée, DéplacerEtCopierGardentLObjetEtLePointDeBase)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         FenêtreCanevasEssai f;
-        ParoiEssai::RemplitProjet(f.étude.déperditions);
         MèneDialogues dialogues;
-        const auto valide = [](Frm_ParoiExtSelection& d) { d.valider()->click(); };
-        dialogues.murs << valide << valide;
         const ModèlePlan& plan = f.étude.plan;
-        DeuxMurs(f);
-        ASSERT_EQ(plan.nombreObjets(), 2);
+        ASSERT_NO_FATAL_FAILURE(TraceDeuxMurs(f, dialogues));
         const bool copie = c.commande == BoutonBarre::Copier;
         QPlainTextEdit* aide = f.fenêtre.boîteAide();
 
@@ -175,12 +149,9 @@ TEST(ModificationVueChangée, CouperEtProlongerGardentLaRéférence)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         FenêtreCanevasEssai f;
-        ParoiEssai::RemplitProjet(f.étude.déperditions);
         MèneDialogues dialogues;
-        const auto valide = [](Frm_ParoiExtSelection& d) { d.valider()->click(); };
-        dialogues.murs << valide << valide;
         const ModèlePlan& plan = f.étude.plan;
-        DeuxMurs(f);
+        ASSERT_NO_FATAL_FAILURE(TraceDeuxMurs(f, dialogues));
         f.fenêtre.boutonBarre(BoutonBarre::Épure)->click();
         f.clic(c.épure.x1(), c.épure.y1());
         f.clic(c.épure.x2(), c.épure.y2());

@@ -4,14 +4,10 @@
 // fois après un « Zoom plus » entre la prise du mur et le clic du centre, une fois après
 // un défilement de la vue : le changement de vue ne change que la vue.
 
-#include "fenetre_canevas_essai.h"
-#include "mene_dialogues.h"
+#include "deux_murs_essai.h"
 
 #include "commun/impression_qt.h"
-#include "commun/pixels_test.h"
 #include "core/genres_objets.h"
-#include "editor/barre_outils.h"
-#include "identification/paroi_essai.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -24,21 +20,6 @@
 namespace {
 
 const QString Invite = QStringLiteral("Entrer la valeur de l'angle de rotation (°) : ");
-constexpr Couleur VertMur = 9498256;
-
-QLineF LigneDe(const ModèlePlan& plan, int k)
-{
-    return QLineF(plan.ObjetX1.at(k).nombre(), plan.ObjetY1.at(k).nombre(), plan.ObjetX2.at(k).nombre(),
-                  plan.ObjetY2.at(k).nombre());
-}
-
-// Un point du plan est-il peint du vert des murs sur le canevas, tel qu'il se montre ?
-bool MurPeintEn(FenêtreCanevasEssai& f, double x, double y)
-{
-    const QImage image = f.canevas()->grab().toImage();
-    const QPoint p = f.pixel(x, y);
-    return CouleurPrès(image, p.x(), p.y(), VertMur, 2);
-}
 
 } // namespace
 
@@ -76,20 +57,9 @@ TEST(RotationTapée, QuatreVingtDixDansLaBoîteDAide)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         FenêtreCanevasEssai f;
-        ParoiEssai::RemplitProjet(f.étude.déperditions);
         MèneDialogues dialogues;
-        const auto valide = [](Frm_ParoiExtSelection& d) { d.valider()->click(); };
-        dialogues.murs << valide << valide;
         const ModèlePlan& plan = f.étude.plan;
-
-        // Deux murs : (0, 0)–(600, 0), puis (600, 0)–(600, 400) ; le bouton droit finit.
-        f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-        f.clic(0, 0);
-        f.clic(600, 0);
-        f.clic(600, 400);
-        f.clic(600, 400, Qt::RightButton);
-        ASSERT_EQ(plan.nombreObjets(), 2);
-        QApplication::setActiveWindow(&f.fenêtre);
+        ASSERT_NO_FATAL_FAILURE(TraceDeuxMurs(f, dialogues));
 
         // « Rotation », puis le premier mur pris.
         QToolButton* rotation = f.fenêtre.boutonBarre(BoutonBarre::Rotation);
@@ -142,9 +112,9 @@ TEST(RotationTapée, QuatreVingtDixDansLaBoîteDAide)
         EXPECT_EQ(aide->toPlainText(), QStringLiteral("En attente d'une commande."));
         EXPECT_TRUE(aide->isReadOnly());
         // Le canevas montre le mur à sa nouvelle place, plus à l'ancienne.
-        EXPECT_TRUE(MurPeintEn(f, 0, -300));
-        EXPECT_FALSE(MurPeintEn(f, 300, 0));
-        EXPECT_TRUE(MurPeintEn(f, 600, 200));
+        EXPECT_TRUE(PeintEn(f, 0, -300, VertMur));
+        EXPECT_FALSE(PeintEn(f, 300, 0, VertMur));
+        EXPECT_TRUE(PeintEn(f, 600, 200, VertMur));
         EXPECT_EQ(dialogues.mursMenés, 2); // le dialogue des parois de chaque mur
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
     }
