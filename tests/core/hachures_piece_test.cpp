@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace essai_hachures_piece {
+
 namespace {
 
 const QString Ext = GenresParoi::Extérieure;
@@ -268,3 +270,5 @@ TEST(HachuresPièce, Enregistrement)
     EXPECT_DOUBLE_EQ(DistanceTracée(QStringLiteral("0")), 0);
     EXPECT_DOUBLE_EQ(DistanceTracée(QStringLiteral("0.35")), 0.35);
 }
+
+} // namespace essai_hachures_piece
