@@ -281,6 +281,27 @@ function(ombrelis_options_essais cible)
   endif()
 endfunction()
 
+# ombrelis_essais_groupes(<cible> <sources>...) : les fichiers de tests de la cible
+# (OMBRELIS_ESSAIS_GROUPES) compilés par groupes de huit, chaque groupe en une seule
+# compilation : les en-têtes qu'ils partagent (GoogleTest, Qt, les fenêtres menées) ne sont
+# lus qu'une fois par groupe, ce qui divise par trois environ le temps de compilation des
+# tests. Les sources prises hors de tests/ restent à part. Chaque fichier de tests garde
+# donc ses noms à lui : ce qu'il définit hors d'un TEST, et ses « using namespace », vont
+# dans un espace de noms propre au fichier quand un autre fichier de la cible emploie les
+# mêmes noms.
+function(ombrelis_essais_groupes cible)
+  if(NOT OMBRELIS_ESSAIS_GROUPES)
+    return()
+  endif()
+  set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${OMBRELIS_ESSAIS_GROUPES_TAILLE})
+  foreach(source ${ARGN})
+    get_filename_component(chemin ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT chemin MATCHES "^${CMAKE_SOURCE_DIR}/tests/")
+      set_source_files_properties(${source} TARGET_DIRECTORY ${cible} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # ombrelis_calcul(<nom> SOURCES ... [DEPENDS <bibliothèques de calcul>...])
 # La bibliothèque de calcul d'un dossier : QtCore seulement (la vérification de la table
 # refuse toute inclusion de QtGui, QtWidgets ou d'un autre module graphique, et tout lien
@@ -323,6 +344,7 @@ function(ombrelis_test nom)
   add_executable(${nom} ${A_SOURCES})
   target_link_libraries(${nom} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   ombrelis_options_essais(${nom})
+  ombrelis_essais_groupes(${nom} ${A_SOURCES})
   if(A_UI)
     # L'application Qt commune des tests de fenêtres, avec la police des programmes et les
     # traductions françaises de Qt (core_ui), compilée une fois pour tous.

@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-namespace PlaceFenêtre {
+namespace PlacementFenêtre {
 
 QPoint DansZone(QRect cadre, QRect zone)
 {
@@ -67,4 +67,4 @@ QPoint ÀCôté(QSize cadre, QRect àLaisserVoir, QRect zone, std::optional<QPoi
     return meilleure;
 }
 
-} // namespace PlaceFenêtre
+} // namespace PlacementFenêtre

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace PlaceFenêtre {
+namespace PlacementFenêtre {
 
 // Écart laissé entre une fenêtre et ce qu'elle ne doit pas couvrir.
 inline constexpr int Écart = 12;
@@ -29,4 +29,4 @@ QPoint AuCentre(QSize cadre, QRect zone);
 // en entier, celle qui en couvre le moins.
 QPoint ÀCôté(QSize cadre, QRect àLaisserVoir, QRect zone, std::optional<QPoint> précédente = std::nullopt);
 
-} // namespace PlaceFenêtre
+} // namespace PlacementFenêtre

@@ -109,11 +109,11 @@ private:
         QPoint coin = coinCadre();
         if (m_àLaisserVoir) {
             const std::optional<QPoint> précédente = m_montrée ? std::optional<QPoint>(coin) : std::nullopt;
-            coin = PlaceFenêtre::ÀCôté(cadre, *m_àLaisserVoir, zone, précédente);
+            coin = PlacementFenêtre::ÀCôté(cadre, *m_àLaisserVoir, zone, précédente);
             m_àLaisserVoir.reset();
         } else if (m_genre.ouverture == OuvertureFenêtre::CentréeChaqueFois
                    || (m_genre.ouverture == OuvertureFenêtre::CentréePremièreFois && !m_montrée)) {
-            coin = PlaceFenêtre::AuCentre(cadre, zone);
+            coin = PlacementFenêtre::AuCentre(cadre, zone);
         }
         PlaceCadre(w, coin);
         m_montrée = true;
@@ -162,7 +162,7 @@ void OuvreÀCôtéDe(QWidget& fenêtre, QRect àLaisserVoir)
 void PlaceCadre(QWidget& fenêtre, QPoint coin)
 {
     const QMargins m = MargesCadre(fenêtre);
-    const QPoint dans = PlaceFenêtre::DansZone(QRect(coin, fenêtre.size().grownBy(m)), ZoneUtile(fenêtre));
+    const QPoint dans = PlacementFenêtre::DansZone(QRect(coin, fenêtre.size().grownBy(m)), ZoneUtile(fenêtre));
     if (!MargesPropres(&fenêtre).isNull()) {
         // Le cadre est connu : `move` place le cadre.
         fenêtre.move(dans);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_distances_pose {
+
 namespace {
 
 struct Trait {
@@ -105,3 +107,5 @@ TEST(DistancesPose, DistancesEnregistrées)
     }
     EXPECT_EQ(DistanceStockéeCôté(fixes + QStringLiteral("0.30-"), 0), QString());
 }
+
+} // namespace essai_distances_pose

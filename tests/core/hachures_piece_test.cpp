@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace essai_hachures_piece {
+
 namespace {
 
 const QString Ext = GenresParoi::Extérieure;
@@ -185,8 +187,7 @@ TEST(HachuresPièce, CôtéOblique)
     EXPECT_LT(g->yDépart, 500);
     EXPECT_GE(g->yDépart, 500 - espacement - 1e-9);
     // Deux familles à 45°, chacune espacée de 141.42 à la verticale ; une droite
-    // parallèle au côté passe à 100 (0.20 m) de lui, dans la pièce.
-    const QLineF côté(500, 1000, 1000, 500);
+    // parallèle au côté (500, 1000)–(1000, 500) passe à 100 (0.20 m) de lui, dans la pièce.
     QList<double> parallèles, perpendiculaires;
     for (const QLineF& l : g->lignes) {
         const double pente = (l.y2() - l.y1()) / (l.x2() - l.x1());
@@ -268,3 +269,5 @@ TEST(HachuresPièce, Enregistrement)
     EXPECT_DOUBLE_EQ(DistanceTracée(QStringLiteral("0")), 0);
     EXPECT_DOUBLE_EQ(DistanceTracée(QStringLiteral("0.35")), 0.35);
 }
+
+} // namespace essai_hachures_piece

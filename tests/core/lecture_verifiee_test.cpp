@@ -9,6 +9,8 @@
 #include <functional>
 #include <type_traits>
 
+namespace essai_lecture_verifiee {
+
 namespace {
 
 // Un format de fichier d'essai : le lieu est un texte que le test fixe.
@@ -283,3 +285,5 @@ TEST(FormatCelluleFichier, LesDeuxFormesSeRelisentEtNommentLaPropriété)
 }
 
 } // namespace
+
+} // namespace essai_lecture_verifiee

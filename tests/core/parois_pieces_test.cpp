@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace essai_parois_pieces {
+
 namespace {
 
 struct Trait {
@@ -191,3 +193,5 @@ TEST(ParoisLeLong, HauteurMoyenneNomAire)
     EXPECT_EQ(température, QStringLiteral("18"));
     EXPECT_EQ(NomEnregistré(QStringLiteral("Arrière-cuisine")), QStringLiteral("Arrière\u2013cuisine"));
 }
+
+} // namespace essai_parois_pieces

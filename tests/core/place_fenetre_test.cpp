@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_place_fenetre {
+
 namespace {
 
-using namespace PlaceFenêtre;
+using namespace PlacementFenêtre;
 
 // Une zone utile de 1600 × 1000 dont le bureau prend les 40 premiers pixels en haut.
 const QRect Zone(0, 40, 1600, 960);
@@ -86,3 +88,5 @@ TEST(PlaceFenetre, ACoteQuandRienNeTient)
 }
 
 } // namespace
+
+} // namespace essai_place_fenetre

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace essai_accroche {
+
 namespace {
 
 const QString Mur = QStringLiteral("Mur Extérieur");
@@ -145,3 +147,5 @@ TEST(Accroche, PiedDeLaPerpendiculaire)
     EXPECT_NEAR(p.y(), p.x() / 3, 1e-6);
     EXPECT_NEAR((p.x() - 1000) * 3000 + (p.y() - 2000) * 1000, 0, 1e-3);
 }
+
+} // namespace essai_accroche

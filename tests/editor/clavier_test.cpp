@@ -8,6 +8,8 @@
 #include "core/enregistrements.h"
 #include "core/genres_objets.h"
 
+namespace essai_clavier {
+
 namespace {
 
 using B = BoutonBarre;
@@ -454,3 +456,5 @@ TEST(AnnulationPoint, TubeRepris)
     EXPECT_EQ(NombreEntrées(f.plan.ObjetX1.at(1).texte()), 1);
     EXPECT_EQ(f.plan.ObjetY1.at(2).nombre(), 2000);
 }
+
+} // namespace essai_clavier

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace essai_coudes_hachures {
+
 namespace {
 
 constexpr double R = 100;
@@ -151,3 +153,5 @@ TEST(CoudesSurHachures, JonctionsSansArc)
     EXPECT_TRUE(Proches(traits[1].a, {100, 0}) && Proches(traits[1].b, {900, 0}));
     EXPECT_TRUE(Proches(traits[2].a, {1000, 2000}) && Proches(traits[2].b, {1000, 100}));
 }
+
+} // namespace essai_coudes_hachures

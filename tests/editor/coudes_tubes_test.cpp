@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace essai_coudes_tubes {
+
 namespace {
 
 using Genre = OpérationDessin::Genre;
@@ -235,3 +237,5 @@ TEST(CoudesTubes, RayonEtÉcartArrondis)
 }
 
 } // namespace
+
+} // namespace essai_coudes_tubes

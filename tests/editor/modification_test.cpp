@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace essai_modification {
+
 namespace {
 
 using B = BoutonBarre;
@@ -435,3 +437,5 @@ TEST(ObjetSuivant, TexteAtteintPendantQueDéplacerAttendSonObjet)
     EXPECT_DOUBLE_EQ(e.plan.ObjetX2.at(texte).nombre(), 2090);
     EXPECT_DOUBLE_EQ(e.plan.ObjetY2.at(texte).nombre(), 2040);
 }
+
+} // namespace essai_modification

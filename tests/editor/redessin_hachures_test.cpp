@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_redessin_hachures {
+
 namespace {
 
 using Genre = OpérationDessin::Genre;
@@ -139,3 +141,5 @@ TEST(RedessinSurHachures, TubesTextesMireEtZone)
     EXPECT_EQ(mire.last().rayon, 900);
     EXPECT_EQ(mire.last().styleTrait, StyleTrait::Tirets);
 }
+
+} // namespace essai_redessin_hachures

@@ -12,6 +12,8 @@
 #include <numbers>
 #include <optional>
 
+namespace essai_redessin {
+
 namespace {
 
 using Genre = OpérationDessin::Genre;
@@ -540,3 +542,5 @@ TEST(Redessin, PremierSegmentRemetLePointPrécédentÀZéro)
 }
 
 } // namespace
+
+} // namespace essai_redessin

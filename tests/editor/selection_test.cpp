@@ -8,6 +8,8 @@
 #include "core/enregistrement_paroi.h"
 #include "core/genres_objets.h"
 
+namespace essai_selection {
+
 namespace {
 
 using B = BoutonBarre;
@@ -368,3 +370,5 @@ TEST(GrilleProprietes, ClicDroitCommeÉchap)
     EXPECT_EQ(e.propriétés.ligneCourante(), 0);
     EXPECT_EQ(e.propriétés.colonneCourante(), 1);
 }
+
+} // namespace essai_selection

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_calcul_boucles {
+
 using namespace essaiBoucles;
 using namespace FeuilleBoucle;
 
@@ -363,3 +365,5 @@ TEST(Récapitulation, ÉmissionNulleEtLongueurTotale)
 }
 
 } // namespace
+
+} // namespace essai_calcul_boucles

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace essai_calculs_plancher {
+
 using namespace FeuilleCouches;
 using namespace essai;
 
@@ -501,3 +503,5 @@ TEST(CalculsPlancher, DeBoutEnBoutJusquAPlanchersIni)
     EXPECT_TRUE(w.f.arbre.noeud(w.noeud("Dalle A"))->coché);
     EXPECT_FALSE(w.f.arbre.noeud(w.noeud("Dalle B"))->coché);
 }
+
+} // namespace essai_calculs_plancher

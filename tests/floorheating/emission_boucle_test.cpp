@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_emission_boucle {
+
 using namespace essaiBoucles;
 using namespace FeuilleBoucle;
 
@@ -194,3 +196,5 @@ TEST(PlancherCalculEmissions, SortieEtPas)
 }
 
 } // namespace
+
+} // namespace essai_emission_boucle

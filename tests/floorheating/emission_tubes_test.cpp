@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_emission_tubes {
+
 using namespace FeuilleCouches;
 
 namespace {
@@ -137,3 +139,5 @@ TEST(EmissionTubes, PlancherIncalculableVideLeTableau)
                 EXPECT_EQ(t.texte(l, col), QString()) << l << "," << col;
     }
 }
+
+} // namespace essai_emission_tubes

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_feuille_boucle {
+
 using namespace essaiBoucles;
 using namespace FeuilleBoucle;
 
@@ -173,3 +175,5 @@ TEST(FeuilleBoucle, PlancherNonSélectionnéEtFeuilleAgrandie)
 }
 
 } // namespace
+
+} // namespace essai_feuille_boucle

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_feuille_couches {
+
 using namespace FeuilleCouches;
 
 TEST(FeuilleCouches, DispositionDesLignesEtDesTitres)
@@ -82,3 +84,5 @@ TEST(FeuilleCouches, TableauDesEmissions)
     EXPECT_EQ(t.ligneCourante(), 1);
     EXPECT_EQ(t.colonneCourante(), 2);
 }
+
+} // namespace essai_feuille_couches

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_fichier_revetement {
+
 using namespace FeuilleCouches;
 
 TEST(FichierRevetement, LigneDeLaCoucheRemiseAZero)
@@ -68,3 +70,5 @@ TEST(FichierRevetement, FichiersCourtsLongsEtTabulations)
     EXPECT_EQ(relues.at(0).at(1), u"a b");
     EXPECT_EQ(relues.at(0).at(2), u"0.050");
 }
+
+} // namespace essai_fichier_revetement

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_parcours_tube {
+
 using namespace essaiBoucles;
 
 namespace {
@@ -153,3 +155,5 @@ TEST(ParcoursTube, PiècesVoisinesDeMêmeNomEtCoin)
 }
 
 } // namespace
+
+} // namespace essai_parcours_tube

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_planchers_ini {
+
 using namespace essai;
 
 TEST(PlanchersIni, LectureDesEnregistrementsEntiers)
@@ -75,3 +77,5 @@ TEST(PlanchersIni, EcritureManqueeLaisseLAncienFichierEtLaListe)
     EXPECT_EQ(d.lit("Planchers.ini"), QByteArray());
     EXPECT_EQ(types.nombre(), 0);
 }
+
+} // namespace essai_planchers_ini

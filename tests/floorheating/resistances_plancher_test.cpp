@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace essai_resistances_plancher {
+
 using namespace FeuilleCouches;
 
 namespace {
@@ -164,3 +166,5 @@ TEST(ResistancesPlancher, UnSeulCoteCalculeSesResistances)
     EXPECT_EQ(f.texte(9, 2), QString(11, u' ')); // la ligne de l'axe garde son remplissage
     EXPECT_FALSE(r.indication.isEmpty());
 }
+
+} // namespace essai_resistances_plancher

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_schema_plancher {
+
 using namespace FeuilleCouches;
 
 namespace {
@@ -91,3 +93,5 @@ TEST(SchemaPlancher, LesLignesDEnTeteNeSontJamaisDesCouches)
     ASSERT_EQ(Bandes(s).size(), 1);
     EXPECT_NEAR(Bandes(s).at(0).haut, 1500 - HauteurSchéma(0.05), 1e-6);
 }
+
+} // namespace essai_schema_plancher

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_debits_air {
+
 namespace {
 
 const QString Nbsp(QChar(0x00A0));
@@ -219,3 +221,5 @@ TEST(RecueilParois, Recherches)
     EXPECT_EQ(référence, QString());
     EXPECT_EQ(u, 0);
 }
+
+} // namespace essai_debits_air

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_donnees_livrees {
+
 namespace {
 
 using namespace DonnéesSiteSource;
@@ -200,3 +202,5 @@ TEST(DonneesLivrees, TroisCommunesReelles)
 }
 
 } // namespace
+
+} // namespace essai_donnees_livrees

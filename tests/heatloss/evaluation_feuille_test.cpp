@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_evaluation_feuille {
+
 using namespace DispositionPertes;
 
 namespace {
@@ -219,3 +221,5 @@ TEST(CalculDéperditions, CodesEtModes)
     EXPECT_EQ(PositionModeVentilation(ModesVentilationFeuille("65")[11]), 11) << "un R plus ancien";
     EXPECT_EQ(PositionModeVentilation("Ventilation"), -1);
 }
+
+} // namespace essai_evaluation_feuille

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_fenetre_deperditions {
+
 using namespace PlanPertes;
 using namespace DispositionPertes;
 
@@ -329,3 +331,5 @@ TEST(FenêtreDéperditions, CellulesDéfilementMoletteLargeur)
     w.f.changeOnglet(1);
     EXPECT_EQ(w.f.taille(9270).largeurFenêtre, 9500 + 710);
 }
+
+} // namespace essai_fenetre_deperditions

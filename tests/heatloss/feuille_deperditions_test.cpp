@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_feuille_deperditions {
+
 namespace {
 
 using namespace DispositionPertes;
@@ -106,3 +108,5 @@ TEST(FeuilleDéperditions, EntêteDesParois)
 }
 
 } // namespace
+
+} // namespace essai_feuille_deperditions

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_moteur_deperditions {
+
 using namespace PlanPertes;
 using namespace DispositionPertes;
 
@@ -409,3 +411,5 @@ TEST(RecalculPièce, PontsThermiquesEtFeuilleQuiGrandit)
     g.fixeTexte(18, 9, QStringLiteral("Pertes (W)"));
     EXPECT_EQ(SommeColonne(g, 16, 19, 9), 1234);
 }
+
+} // namespace essai_moteur_deperditions

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_site {
+
 namespace {
 
 using namespace DispositionPertes;
@@ -303,3 +305,5 @@ TEST(Site, TemperatureSaisie)
 }
 
 } // namespace
+
+} // namespace essai_site

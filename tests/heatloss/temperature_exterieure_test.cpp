@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace essai_temperature_exterieure {
+
 namespace {
 
 using namespace DispositionPertes;
@@ -180,3 +182,5 @@ TEST(TemperatureExterieure, DerniereLigneDuDepartement)
 }
 
 } // namespace
+
+} // namespace essai_temperature_exterieure

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_toutes_pieces {
+
 using namespace PlanPertes;
 
 namespace {
@@ -118,3 +120,5 @@ TEST(RecalculToutesPièces, ChacuneAvecSesValeurs)
     EXPECT_EQ(seul.recalculePièce(5, *v).total, totalChambre);
     EXPECT_NE(totalChambre, "1" + Nbsp + "215");
 }
+
+} // namespace essai_toutes_pieces

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_edition_piece {
+
 using namespace PlanPertes;
 
 namespace {
@@ -505,3 +507,5 @@ TEST(EditionPièce, CoefficientB)
     d.édition.choisitCoefficientB(true);
     EXPECT_EQ(d.v().tauPlafond, QStringLiteral("0.90"));
 }
+
+} // namespace essai_edition_piece

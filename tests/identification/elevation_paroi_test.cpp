@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_elevation_paroi {
+
 using namespace ParoiEssai;
 using Genre = FormeÉlévation::Genre;
 
@@ -203,3 +205,5 @@ TEST(ElevationParoi, BaiesDansLeContour)
     EXPECT_TRUE(Première(sans, Genre::Plein, CouleursÉlévation::Cadre));
     EXPECT_FALSE(Première(sans, Genre::Plein, CouleursÉlévation::Vitrage));
 }
+
+} // namespace essai_elevation_paroi

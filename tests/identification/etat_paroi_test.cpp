@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_etat_paroi {
+
 using namespace ParoiEssai;
 
 namespace {
@@ -509,3 +511,5 @@ TEST(EtatParoi, DessinReluRemplaceLesGrillesDesDeperditions)
     EXPECT_EQ(b.état.typeChoisi(), u"Mur relu, (0.36 W/m².K)");
     EXPECT_EQ(b.état.tau, u"1.00");
 }
+
+} // namespace essai_etat_paroi

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_lecture_piece {
+
 using namespace PlanPertes;
 
 TEST(LecturePièce, ChampsEtDistances)
@@ -55,3 +57,5 @@ TEST(LecturePièce, ChampsEtDistances)
     EXPECT_FALSE(LecturePièce(é.plan, 99, pose).has_value());
     EXPECT_FALSE(LecturePièce(é.plan, 1, pose).has_value()) << "un mur n'a pas d'enregistrement de pièce";
 }
+
+} // namespace essai_lecture_piece

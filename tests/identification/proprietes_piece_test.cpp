@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_proprietes_piece {
+
 using namespace PlanPertes;
 
 namespace {
@@ -126,3 +128,5 @@ TEST(ProprietesPièce, RienHorsDUnePièce)
     EXPECT_EQ(f.propriétés.texte(1, 1), QStringLiteral("gardé"));
     EXPECT_EQ(f.plan.ObjetCouleur[4], Valeur(2330219));
 }
+
+} // namespace essai_proprietes_piece

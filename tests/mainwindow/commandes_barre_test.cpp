@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_commandes_barre {
+
 namespace {
 
 // Fenêtres de l'éditeur qui notent chaque ouverture.
@@ -652,3 +654,5 @@ TEST(CommandesBarre, TextesDAideDesBoutons)
 }
 
 } // namespace
+
+} // namespace essai_commandes_barre

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_commandes_dessin {
+
 using namespace exemple;
 
 namespace {
@@ -416,3 +418,5 @@ TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDémarrage)
 }
 
 } // namespace
+
+} // namespace essai_commandes_dessin

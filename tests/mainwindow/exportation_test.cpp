@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_exportation {
+
 using namespace exemple;
 
 namespace {
@@ -176,3 +178,5 @@ TEST(Exportation, FichierQuiNeSÉcritPasArrêteLExportation)
 }
 
 } // namespace
+
+} // namespace essai_exportation

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace essai_fermeture {
+
 namespace {
 
 const QString Question = QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées.");
@@ -231,3 +233,5 @@ TEST(Fermeture, SauvegardeAutomatiqueParLaMinuterie)
 }
 
 } // namespace
+
+} // namespace essai_fermeture

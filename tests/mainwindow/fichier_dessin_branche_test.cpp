@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_fichier_dessin_branche {
+
 namespace {
 
 class LanceurNoté : public LanceurProcessus {
@@ -202,3 +204,5 @@ TEST(FichierDessinBranche, MasquesLointainsEtOrientationDuDessin)
 }
 
 } // namespace
+
+} // namespace essai_fichier_dessin_branche

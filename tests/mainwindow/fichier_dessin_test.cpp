@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_fichier_dessin {
+
 using namespace exemple;
 
 namespace {
@@ -359,3 +361,5 @@ TEST(FichierDessin, RésuméDesPièces)
 }
 
 } // namespace
+
+} // namespace essai_fichier_dessin

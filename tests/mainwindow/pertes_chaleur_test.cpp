@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_pertes_chaleur {
+
 using namespace PlanPertes;
 using namespace DispositionPertes;
 
@@ -218,3 +220,5 @@ TEST(PertesChaleurÉtude, DernierSiteÉcritOuRefusé)
     EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("Dideveraviva.ini")));
     EXPECT_EQ(étude.déperditions.FeuilleDéperditions().texte(LigneCommune, 5), QStringLiteral("Quimper"));
 }
+
+} // namespace essai_pertes_chaleur

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_planchers_dessin {
+
 using namespace exemple;
 
 TEST(PlanchersDessin, ChoixDeLEtudeOffertALaReouverture)
@@ -48,3 +50,5 @@ TEST(PlanchersDessin, ChoixDeLEtudeOffertALaReouverture)
     EXPECT_EQ(étude.plancherChauffant.typesPlancherChauffant.entrées, QStringList{nom});
     EXPECT_EQ(étude.plancherChauffant.typesPlancherChauffant.sélection, 0);
 }
+
+} // namespace essai_planchers_dessin

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_sauvegarde_automatique {
+
 using namespace exemple;
 
 namespace {
@@ -115,3 +117,5 @@ TEST(SauvegardeAutomatique, ÉchecSignaléUneFoisDansLaBoîteDAide)
 }
 
 } // namespace
+
+} // namespace essai_sauvegarde_automatique

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_site_recharge {
+
 namespace {
 
 using namespace DispositionPertes;
@@ -66,3 +68,5 @@ TEST(SiteRecharge, RegionForgeeRefusee)
 }
 
 } // namespace
+
+} // namespace essai_site_recharge

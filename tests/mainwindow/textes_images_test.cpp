@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_textes_images {
+
 using namespace exemple;
 
 namespace {
@@ -237,3 +239,5 @@ TEST(BoutonPropriétés, OuvreLaFenêtreDuTexteOuDuTube)
     EXPECT_EQ(fenêtres.tubes.size(), 1);
     fenêtre.éditeur.brancheFenêtres(nullptr);
 }
+
+} // namespace essai_textes_images

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace essai_diagramme_solaire {
+
 using namespace CourseSoleil;
 
 namespace {
@@ -316,3 +318,5 @@ TEST(DiagrammeSolaire, ImageTropPetite)
     EXPECT_TRUE(d.affichage.isEmpty());
     EXPECT_FALSE(d.complet);
 }
+
+} // namespace essai_diagramme_solaire

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_masques_lointains {
+
 using namespace MasquesLointains;
 
 namespace {
@@ -148,3 +150,5 @@ TEST(OrientationPlan, RetourAuTour)
     for (const auto& [valeur, arrondie] : pas)
         EXPECT_EQ(OrientationPlan::PlusProchePas(valeur), arrondie) << valeur;
 }
+
+} // namespace essai_masques_lointains

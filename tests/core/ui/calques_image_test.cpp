@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_calques_image {
+
 namespace {
 
 constexpr double T = TwipsParPixel;
@@ -123,3 +125,5 @@ TEST(DialogueProvisoire, GardeLElementEtSeFermeParOK)
     MontreDialogueProvisoire(nullptr, QStringLiteral("Identification des parois"), QStringLiteral("Gardé tel quel."));
     EXPECT_EQ(lu, QStringLiteral("Gardé tel quel."));
 }
+
+} // namespace essai_calques_image

@@ -16,6 +16,8 @@
 #include <functional>
 #include <numbers>
 
+namespace essai_surface_image {
+
 namespace {
 
 constexpr double T = TwipsParPixel;
@@ -512,3 +514,5 @@ TEST(SurfaceImage, RedimensionnementGardeLeDessin)
 }
 
 } // namespace
+
+} // namespace essai_surface_image

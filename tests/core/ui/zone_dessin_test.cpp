@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace essai_zone_dessin {
+
 namespace {
 
 constexpr double T = TwipsParPixel;
@@ -127,3 +129,5 @@ TEST(ZoneDessin, LImageSuitLaTailleEnGardantLeDessin)
 }
 
 } // namespace
+
+} // namespace essai_zone_dessin

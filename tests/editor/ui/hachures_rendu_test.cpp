@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_hachures_rendu {
+
 namespace {
 
 constexpr Couleur CouleurMur = 9498256;
@@ -100,3 +102,5 @@ TEST(RenduHachures, DeuxPiècesDontUneHachuréeAvecUnTube)
 
     e.session.brancheCanevas(&e.couches);
 }
+
+} // namespace essai_hachures_rendu

@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 
+namespace essai_redessin_pixels {
+
 namespace {
 
 constexpr Couleur CouleurMur = 9498256;
@@ -340,3 +342,5 @@ TEST(RedessinPixels, ScènesDeRéférence)
 }
 
 } // namespace
+
+} // namespace essai_redessin_pixels

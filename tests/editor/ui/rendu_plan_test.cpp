@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_rendu_plan {
+
 namespace {
 
 // Zoom 3 sans défilement : un point du plan (x, y) tombe au pixel (x / 5, y / 5).
@@ -133,3 +135,5 @@ TEST(RenduPlan, PlanCompletSurUneImage)
 }
 
 } // namespace
+
+} // namespace essai_rendu_plan

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_frm_calculs_boucles {
+
 using namespace essaiBoucles;
 
 namespace {
@@ -75,3 +77,5 @@ TEST(FenêtreCalculBoucles, CalculArrêtéSansFenêtre)
 }
 
 } // namespace
+
+} // namespace essai_frm_calculs_boucles

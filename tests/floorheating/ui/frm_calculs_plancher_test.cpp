@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_frm_calculs_plancher {
+
 using namespace essai;
 
 namespace {
@@ -207,3 +209,5 @@ TEST(FrmCalculsPlancher, CochesNomsEtValidation)
     EXPECT_EQ(choix.at(0).nom(), u"Dalle A");
     EXPECT_EQ(types.entrées, QStringList{"Dalle A"});
 }
+
+} // namespace essai_frm_calculs_plancher

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_frm_deperditions {
+
 using namespace PlanPertes;
 using namespace DispositionPertes;
 
@@ -225,3 +227,5 @@ TEST(FrmDeperditions, EnTêtesSansBoîte)
         }
     }
 }
+
+} // namespace essai_frm_deperditions

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_frm_site_etude {
+
 namespace {
 
 using namespace DispositionPertes;
@@ -126,3 +128,5 @@ TEST(FenetreSite, SiteInconnuEtDonneesAbsentes)
 }
 
 } // namespace
+
+} // namespace essai_frm_site_etude

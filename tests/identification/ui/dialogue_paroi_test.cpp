@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_dialogue_paroi {
+
 using namespace ParoiEssai;
 
 namespace {
@@ -354,3 +356,5 @@ TEST(DialogueParoi, ImageDuPontSurvole)
         }
     }
 }
+
+} // namespace essai_dialogue_paroi

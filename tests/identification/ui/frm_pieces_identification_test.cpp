@@ -26,6 +26,8 @@
 
 #include <functional>
 
+namespace essai_frm_pieces_identification {
+
 using namespace PlanPertes;
 
 namespace {
@@ -228,3 +230,5 @@ TEST(FenêtrePièces, TypeDePièceChoisiÀLaSourisOuAuClavier)
         EXPECT_EQ(Champ(f.plan.ObjetPièce[4], 5), QStringLiteral("18"));
     }
 }
+
+} // namespace essai_frm_pieces_identification

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_barre_outils {
+
 namespace {
 
 struct FenêtresEssai : FenêtresÉditeur {
@@ -172,3 +174,5 @@ TEST(BarreOutilsFenetre, BoussoleOuvreLaRoseDesVents)
 }
 
 } // namespace
+
+} // namespace essai_barre_outils

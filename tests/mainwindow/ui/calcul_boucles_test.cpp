@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_calcul_boucles {
+
 using namespace essaiBoucles;
 
 namespace {
@@ -114,3 +116,5 @@ TEST(CalculBouclesDeBoutEnBout, BarreOutilsFenêtreEtFichierDeRemise)
 }
 
 } // namespace
+
+} // namespace essai_calcul_boucles

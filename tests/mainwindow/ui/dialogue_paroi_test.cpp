@@ -34,6 +34,8 @@
 
 #include <functional>
 
+namespace essai_dialogue_paroi {
+
 using namespace ParoiEssai;
 
 namespace {
@@ -265,3 +267,5 @@ TEST(DialogueParoiPlan, BibliothequeInviteeFermeeParOkOuParLaCase)
         EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     }
 }
+
+} // namespace essai_dialogue_paroi

@@ -42,6 +42,8 @@
 
 #include <cmath>
 
+namespace essai_etude_maison {
+
 using namespace DispositionPertes;
 
 namespace {
@@ -865,3 +867,5 @@ TEST(ÉtudeMaison, DébitDAirMontréSousUneSeuleForme)
         EXPECT_EQ(débitsVus.value(0), QStringLiteral("79.93"));
     }
 }
+
+} // namespace essai_etude_maison

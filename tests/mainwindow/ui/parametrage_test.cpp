@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_parametrage {
+
 namespace {
 
 struct Programme {
@@ -114,3 +116,5 @@ TEST(FenêtreParamétrage, ÉditionDesGrilles)
 }
 
 } // namespace
+
+} // namespace essai_parametrage

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_pertes_chaleur {
+
 using namespace DispositionPertes;
 
 namespace {
@@ -110,3 +112,5 @@ TEST(PertesChaleurFenêtre, DuMenuAuTotal)
     EXPECT_EQ(lignes[4 * 10 + 5], QStringLiteral("\"-8\""));
     EXPECT_EQ(lignes[2 * 10 + 5], QStringLiteral("\"Orl\u00E9ans\""));
 }
+
+} // namespace essai_pertes_chaleur

@@ -46,6 +46,8 @@
 #include <cmath>
 #include <functional>
 
+namespace essai_pertes_piece_tracee {
+
 using namespace DispositionPertes;
 
 namespace {
@@ -266,3 +268,5 @@ TEST(PertesPièceTracée, MursFenêtrePièceCommuneEtTotal)
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
+
+} // namespace essai_pertes_piece_tracee

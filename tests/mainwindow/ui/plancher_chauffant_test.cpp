@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+namespace essai_plancher_chauffant {
+
 namespace {
 
 using namespace DispositionPertes;
@@ -332,3 +334,5 @@ TEST(TypeDeChauffage, DessinAvecBouclesOuvertSousPlancherChauffant)
         EXPECT_EQ(rougeVers(400, 112), !sousPlancher);
     }
 }
+
+} // namespace essai_plancher_chauffant
