@@ -1,6 +1,7 @@
 #include "heatloss/listes_parois_projet.h"
 
 #include "core/drapeaux_traitement.h"
+#include "core/enregistrement_paroi.h"
 #include "core/fichier_grille.h"
 #include "core/messages.h"
 #include "core/nombres.h"
@@ -219,8 +220,8 @@ void refaitGrilleBaies(ParoisDuProjet& p, const QList<TypeParoiProjet>& fenêtre
         ligne[0] = texte;
         if (ligne[1].isEmpty())
             ligne[1] = QStringLiteral("0");
-        ligne[4] = t.libelléSurface;
-        ligne[5] = t.géométrie;
+        ligne[ColonneDimensionsBaie] = t.libelléSurface;
+        ligne[ColonneDonnéesBaie] = t.géométrie;
         lignes << ligne;
     }
     lignes << anciennes;
@@ -399,7 +400,9 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
     for (const TypeParoiProjet& t : types) {
         if (ajouteÀLaListeDuDialogue(p, t, s.drapeaux))
             continue;
-        // Une fenêtre ou une porte : la ligne suivante de la grille des baies.
+        // Une fenêtre ou une porte : la ligne suivante de la grille des baies, avec ses
+        // dimensions hors tout et sa géométrie, comme au chargement de la bibliothèque :
+        // sans elles, l'élévation d'un mur ne dessinerait pas les baies qu'on y compte.
         if (p.CompteurTypesBaies >= placeDesBaies(baies)) {
             baiesEnTrop << t.texte();
             continue;
@@ -407,6 +410,8 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
         ++p.CompteurTypesBaies;
         baies.fixeTexte(p.CompteurTypesBaies, 0, t.texte());
         baies.fixeTexte(p.CompteurTypesBaies, 1, QStringLiteral("0"));
+        baies.fixeTexte(p.CompteurTypesBaies, ColonneDimensionsBaie, t.libelléSurface);
+        baies.fixeTexte(p.CompteurTypesBaies, ColonneDonnéesBaie, t.géométrie);
     }
     p.NombreTypesBaies = QString::number(p.CompteurTypesBaies);
     if (!baiesEnTrop.isEmpty())
