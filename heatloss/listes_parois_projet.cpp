@@ -11,6 +11,8 @@
 #include "walls/feuille_u.h"
 #include "walls/marque_paroi.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -393,6 +395,13 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
     p.catégoriesPlancher.vide();
     p.catégoriesPlafond.vide();
     Grille& baies = p.FeuilleBaiesParoi;
+    // Les nombres tapés dans la partie de mur montrée, par type : un type que la feuille
+    // tient encore garde le sien (une seule fois quand la feuille le tient deux fois), pour
+    // que le mur ne perde pas ses baies.
+    QHash<QString, QString> nombres;
+    for (int l = 1; l < baies.lignes(); ++l)
+        if (!blanc(baies.texte(l, 0)) && !blanc(baies.texte(l, 1)) && !nombres.contains(baies.texte(l, 0)))
+            nombres.insert(baies.texte(l, 0), baies.texte(l, 1));
     baies.videTextes();
     p.CompteurTypesBaies = 0;
     const QList<TypeParoiProjet> types = TypesDeLaBibliothèque(projet, false);
@@ -409,7 +418,9 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
         }
         ++p.CompteurTypesBaies;
         baies.fixeTexte(p.CompteurTypesBaies, 0, t.texte());
-        baies.fixeTexte(p.CompteurTypesBaies, 1, QStringLiteral("0"));
+        baies.fixeTexte(p.CompteurTypesBaies, 1, nombres.take(t.texte()));
+        if (blanc(baies.texte(p.CompteurTypesBaies, 1)))
+            baies.fixeTexte(p.CompteurTypesBaies, 1, QStringLiteral("0"));
         baies.fixeTexte(p.CompteurTypesBaies, ColonneDimensionsBaie, t.libelléSurface);
         baies.fixeTexte(p.CompteurTypesBaies, ColonneDonnéesBaie, t.géométrie);
     }

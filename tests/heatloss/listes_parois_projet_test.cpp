@@ -402,6 +402,34 @@ TEST(TransfertParoisProjet, TouteLaFeuilleDansLOrdre)
     EXPECT_EQ(banc.d.entréesRecueil().at(1).surface, "1.62");
 }
 
+// Les nombres tapés dans la partie de mur montrée suivent leur type, où que la feuille le
+// place ; un type que la feuille tient deux fois ne compte qu'une fois ; un type qu'elle ne
+// tient plus quitte la grille.
+TEST(TransfertParoisProjet, NombresTapesGardesParType)
+{
+    BancListes banc;
+    Grille& baies = banc.d.parois.FeuilleBaiesParoi;
+    baies.fixeTexte(1, 0, QStringLiteral("Fenêtre 2, (1.50 W/m².K)"));
+    baies.fixeTexte(1, 1, QStringLiteral("2"));
+    baies.fixeTexte(2, 0, QStringLiteral("Ancienne, (2.00 W/m².K)"));
+    baies.fixeTexte(2, 1, QStringLiteral("1"));
+    Bibliothèque b;
+    b.fenêtre("Fenêtre 1", "1.20 x H 1.35", "1.40", false);
+    b.fenêtre("Fenêtre 2", "1 x H 1", "1.50", false);
+    b.fenêtre("Fenêtre 2", "1 x H 1", "1.50", false);
+    TransfertParoisProjet(banc.d, b.feuille, banc.services);
+
+    const QList<QStringList> attendues = {{"Fenêtre 1, (1.40 W/m².K)", "0"},
+                                          {"Fenêtre 2, (1.50 W/m².K)", "2"},
+                                          {"Fenêtre 2, (1.50 W/m².K)", "0"},
+                                          {"", ""}};
+    for (int n = 1; n <= int(attendues.size()); ++n) {
+        EXPECT_EQ(baies.texte(n, 0), attendues[n - 1][0]) << n;
+        EXPECT_EQ(baies.texte(n, 1), attendues[n - 1][1]) << n;
+    }
+    EXPECT_EQ(banc.d.parois.CompteurTypesBaies, 3);
+}
+
 TEST(TransfertParoisProjet, GrilleDuProjetPlusLongueEtFeuilleVide)
 {
     BancListes banc;

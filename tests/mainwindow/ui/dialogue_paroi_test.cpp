@@ -234,7 +234,8 @@ TEST(DialogueParoiPlan, UnMurRecoitUneFenetreLivreeDeLaGrilleDesBaies)
 // fermée par OK, ou la « Bibliothèque projet » du dialogue fermée par sa case (qui
 // transfère toute la feuille). Le mur validé puis rouvert par « Propriétés » la dessine
 // encore, même quand son enregistrement n'a pas gardé les cotes de la fenêtre (un mur
-// enregistré après un transfert qui ne les donnait pas).
+// enregistré après un transfert qui ne les donnait pas), et quand la « Bibliothèque
+// projet » y est ouverte puis fermée par sa case : le mur garde sa fenêtre.
 TEST(DialogueParoiPlan, ElevationDessineLaFenetreComptee)
 {
     const QString mur = QStringLiteral("Mur en blocs pleins de béton 20 cm, doublage laine minérale 100 mm et plaque de "
@@ -247,10 +248,12 @@ TEST(DialogueParoiPlan, ElevationDessineLaFenetreComptee)
         bool fenêtreChoisie;       // marquée dans la bibliothèque générale avant le tracé
         bool bibliothèqueProjet;   // « Bibliothèque projet » fermée par sa case, dans le dialogue
         bool enregistrementSansCotes; // le mur enregistré sans les cotes de la fenêtre
+        bool projetÀLaRéouverture;    // « Bibliothèque projet » fermée par sa case, rouvert
     } cas[] = {
-        {"bibliothèque générale fermée par OK", true, false, false},
-        {"bibliothèque projet fermée par sa case", false, true, false},
-        {"enregistrement sans les cotes de la fenêtre", true, false, true},
+        {"bibliothèque générale fermée par OK", true, false, false, false},
+        {"bibliothèque projet fermée par sa case", false, true, false, false},
+        {"enregistrement sans les cotes de la fenêtre", true, false, true, false},
+        {"bibliothèque projet fermée par sa case sur le mur rouvert", true, false, false, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin);
@@ -313,6 +316,11 @@ TEST(DialogueParoiPlan, ElevationDessineLaFenetreComptee)
         QString nombre;
         vitrage = cadre = -1;
         dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+            if (c.projetÀLaRéouverture) {
+                dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) { u.close(); };
+                QTest::mouseClick(d.bibliothèqueProjet(), Qt::LeftButton);
+                QApplication::processEvents();
+            }
             const int ligne = LigneBaie(d, baie);
             ASSERT_GT(ligne, 0);
             nombre = d.grilleBaies()->grille()->texte(ligne, 1);
@@ -330,6 +338,7 @@ TEST(DialogueParoiPlan, ElevationDessineLaFenetreComptee)
         EXPECT_EQ(nombre, u"1");
         EXPECT_GT(vitrage, 0);
         EXPECT_GT(cadre, 0);
+        EXPECT_EQ(plan.ObjetBaies.at(1), baie + QStringLiteral("£1£"));
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
         EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     }
