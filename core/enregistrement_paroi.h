@@ -23,6 +23,11 @@ class Grille;
 inline constexpr int LignesGrilleBaies = 50;
 inline constexpr int ColonnesGrilleBaies = 10;
 inline constexpr int CellulesGrilleBaies = (LignesGrilleBaies - 1) * ColonnesGrilleBaies;
+// Les deux cellules de construction d'un type de baie, que le dialogue des parois ne
+// modifie jamais : ses dimensions hors tout (`DimensionsBaie`) et sa géométrie
+// (`DonnéesBaie`), tirées de son bloc de la bibliothèque ; l'élévation d'un mur les lit.
+inline constexpr int ColonneDimensionsBaie = 4;
+inline constexpr int ColonneDonnéesBaie = 5;
 constexpr int SéparateursPartieParoi(int cellules) { return 6 + cellules; }
 
 struct PartieParoi {

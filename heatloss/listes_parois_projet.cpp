@@ -1,6 +1,7 @@
 #include "heatloss/listes_parois_projet.h"
 
 #include "core/drapeaux_traitement.h"
+#include "core/enregistrement_paroi.h"
 #include "core/fichier_grille.h"
 #include "core/messages.h"
 #include "core/nombres.h"
@@ -9,6 +10,8 @@
 #include "walls/bloc_paroi.h"
 #include "walls/feuille_u.h"
 #include "walls/marque_paroi.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -219,8 +222,8 @@ void refaitGrilleBaies(ParoisDuProjet& p, const QList<TypeParoiProjet>& fenêtre
         ligne[0] = texte;
         if (ligne[1].isEmpty())
             ligne[1] = QStringLiteral("0");
-        ligne[4] = t.libelléSurface;
-        ligne[5] = t.géométrie;
+        ligne[ColonneDimensionsBaie] = t.libelléSurface;
+        ligne[ColonneDonnéesBaie] = t.géométrie;
         lignes << ligne;
     }
     lignes << anciennes;
@@ -392,6 +395,13 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
     p.catégoriesPlancher.vide();
     p.catégoriesPlafond.vide();
     Grille& baies = p.FeuilleBaiesParoi;
+    // Les nombres tapés dans la partie de mur montrée, par type : un type que la feuille
+    // tient encore garde le sien (une seule fois quand la feuille le tient deux fois), pour
+    // que le mur ne perde pas ses baies.
+    QHash<QString, QString> nombres;
+    for (int l = 1; l < baies.lignes(); ++l)
+        if (!blanc(baies.texte(l, 0)) && !blanc(baies.texte(l, 1)) && !nombres.contains(baies.texte(l, 0)))
+            nombres.insert(baies.texte(l, 0), baies.texte(l, 1));
     baies.videTextes();
     p.CompteurTypesBaies = 0;
     const QList<TypeParoiProjet> types = TypesDeLaBibliothèque(projet, false);
@@ -399,14 +409,20 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
     for (const TypeParoiProjet& t : types) {
         if (ajouteÀLaListeDuDialogue(p, t, s.drapeaux))
             continue;
-        // Une fenêtre ou une porte : la ligne suivante de la grille des baies.
+        // Une fenêtre ou une porte : la ligne suivante de la grille des baies, avec ses
+        // dimensions hors tout et sa géométrie, comme au chargement de la bibliothèque :
+        // sans elles, l'élévation d'un mur ne dessinerait pas les baies qu'on y compte.
         if (p.CompteurTypesBaies >= placeDesBaies(baies)) {
             baiesEnTrop << t.texte();
             continue;
         }
         ++p.CompteurTypesBaies;
         baies.fixeTexte(p.CompteurTypesBaies, 0, t.texte());
-        baies.fixeTexte(p.CompteurTypesBaies, 1, QStringLiteral("0"));
+        baies.fixeTexte(p.CompteurTypesBaies, 1, nombres.take(t.texte()));
+        if (blanc(baies.texte(p.CompteurTypesBaies, 1)))
+            baies.fixeTexte(p.CompteurTypesBaies, 1, QStringLiteral("0"));
+        baies.fixeTexte(p.CompteurTypesBaies, ColonneDimensionsBaie, t.libelléSurface);
+        baies.fixeTexte(p.CompteurTypesBaies, ColonneDonnéesBaie, t.géométrie);
     }
     p.NombreTypesBaies = QString::number(p.CompteurTypesBaies);
     if (!baiesEnTrop.isEmpty())

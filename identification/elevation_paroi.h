@@ -18,6 +18,7 @@
 //                               ou une porte.
 
 #include "core/couleurs.h"
+#include "core/enregistrement_paroi.h"
 
 #include <QList>
 #include <QString>
@@ -27,9 +28,8 @@
 class Grille;
 class SurfaceDessin;
 
-// Colonnes de construction de la grille des baies.
-inline constexpr int ColonneDimensionsBaie = 4;
-inline constexpr int ColonneDonnéesBaie = 5;
+// Les colonnes de construction de la grille des baies (`ColonneDimensionsBaie`,
+// `ColonneDonnéesBaie`) sont celles de core/enregistrement_paroi.h.
 
 // `RechercheLongueur` : la largeur et la hauteur (textes, « . » décimal) d'une cellule
 // `DimensionsBaie`. Rien quand la cellule n'a pas cette forme.

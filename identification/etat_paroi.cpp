@@ -290,8 +290,21 @@ void ÉtatParoi::montrePartie(const QString& partie, bool zéros)
     const int colonnes = g.colonnes();
     const qsizetype cellules = champs.size() - 7; // le dernier champ suit le « £ » final
     const int placées = int(std::min<qsizetype>(cellules, cellulesGrille()));
-    for (int i = 0; i < placées; ++i)
-        g.fixeTexte(1 + i / colonnes, i % colonnes, champs[6 + i]);
+    for (int début = 0, l = 1; début < placées; début += colonnes, ++l) {
+        // Une partie écrite quand la grille n'avait pas les cellules de construction d'un
+        // type de baie (après le transfert de la feuille au projet, qui ne les donnait pas)
+        // ne les efface pas : le type qui garde sa désignation garde ses cotes, que
+        // l'élévation lit.
+        const QString désignation = g.texte(l, 0);
+        const QStringList construction{g.texte(l, ColonneDimensionsBaie), g.texte(l, ColonneDonnéesBaie)};
+        for (int c = 0; c < colonnes && début + c < placées; ++c)
+            g.fixeTexte(l, c, champs[6 + début + c]);
+        if (g.texte(l, 0) != désignation || colonnes <= ColonneDonnéesBaie)
+            continue;
+        for (int c : {ColonneDimensionsBaie, ColonneDonnéesBaie})
+            if (blanc(g.texte(l, c)))
+                g.fixeTexte(l, c, construction[c - ColonneDimensionsBaie]);
+    }
     // Une grille plus grande que la partie : ses lignes en plus n'ont pas de baie.
     for (int l = 1 + (placées + colonnes - 1) / std::max(colonnes, 1); l < g.lignes(); ++l)
         g.fixeTexte(l, 1, blanc(g.texte(l, 0)) ? QString() : QStringLiteral("0"));

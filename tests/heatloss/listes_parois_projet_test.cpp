@@ -1,6 +1,7 @@
 #include "heatloss/listes_parois_projet.h"
 
 #include "core/drapeaux_traitement.h"
+#include "core/enregistrement_paroi.h"
 #include "core/messages.h"
 #include "heatloss/feuille_deperditions.h"
 #include "walls/bibliotheque_parois.h"
@@ -374,13 +375,18 @@ TEST(TransfertParoisProjet, TouteLaFeuilleDansLOrdre)
     EXPECT_EQ(p.typesParoi.entrées, QStringList{"Mur, (0.30 W/m².K)"});
     EXPECT_EQ(p.catégoriesPlancher.entrées, QStringList{"Dalle, (0.25 W/m².K)"});
     EXPECT_EQ(p.catégoriesPlafond.entrées, QStringList{"Plafond, (0.15 W/m².K)"});
-    // Les fenêtres aux lignes 1 à 3 de la grille des baies, dans l'ordre de la feuille.
+    // Les fenêtres aux lignes 1 à 3 de la grille des baies, dans l'ordre de la feuille, avec
+    // leurs dimensions hors tout et leur géométrie (l'élévation d'un mur les dessine).
     const Grille& baies = p.FeuilleBaiesParoi;
     const QStringList fenêtres = {"Fenêtre 1, (1.40 W/m².K)", "Fenêtre 2, (1.50 W/m².K)", "Fenêtre 3, (1.60 W/m².K)"};
+    const QStringList dimensions = {"1.20 x H 1.35", "1 x H 1", "1 x H 2"};
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(baies.texte(n, 0), fenêtres[n - 1]) << n;
         EXPECT_EQ(baies.texte(n, 1), "0") << n;
-        EXPECT_TRUE(baies.texte(n, 4).isEmpty()) << n;
+        EXPECT_EQ(baies.texte(n, ColonneDimensionsBaie),
+                  "Surface de menuiserie (m²), (hors tout : L " + dimensions[n - 1] + ") :")
+            << n;
+        EXPECT_EQ(baies.texte(n, ColonneDonnéesBaie), "Vrai$1$2$3$4$0$1$Fenêtre " + QString::number(n)) << n;
     }
     EXPECT_EQ(baies.texte(0, 0), "Désignation");
     EXPECT_EQ(baies.texte(0, 1), "Nb");
@@ -394,6 +400,34 @@ TEST(TransfertParoisProjet, TouteLaFeuilleDansLOrdre)
         EXPECT_TRUE(textes.contains(t)) << t.toStdString();
     EXPECT_TRUE(textes.contains("Fenêtre 1, (1.40 W/m².K)"));
     EXPECT_EQ(banc.d.entréesRecueil().at(1).surface, "1.62");
+}
+
+// Les nombres tapés dans la partie de mur montrée suivent leur type, où que la feuille le
+// place ; un type que la feuille tient deux fois ne compte qu'une fois ; un type qu'elle ne
+// tient plus quitte la grille.
+TEST(TransfertParoisProjet, NombresTapesGardesParType)
+{
+    BancListes banc;
+    Grille& baies = banc.d.parois.FeuilleBaiesParoi;
+    baies.fixeTexte(1, 0, QStringLiteral("Fenêtre 2, (1.50 W/m².K)"));
+    baies.fixeTexte(1, 1, QStringLiteral("2"));
+    baies.fixeTexte(2, 0, QStringLiteral("Ancienne, (2.00 W/m².K)"));
+    baies.fixeTexte(2, 1, QStringLiteral("1"));
+    Bibliothèque b;
+    b.fenêtre("Fenêtre 1", "1.20 x H 1.35", "1.40", false);
+    b.fenêtre("Fenêtre 2", "1 x H 1", "1.50", false);
+    b.fenêtre("Fenêtre 2", "1 x H 1", "1.50", false);
+    TransfertParoisProjet(banc.d, b.feuille, banc.services);
+
+    const QList<QStringList> attendues = {{"Fenêtre 1, (1.40 W/m².K)", "0"},
+                                          {"Fenêtre 2, (1.50 W/m².K)", "2"},
+                                          {"Fenêtre 2, (1.50 W/m².K)", "0"},
+                                          {"", ""}};
+    for (int n = 1; n <= int(attendues.size()); ++n) {
+        EXPECT_EQ(baies.texte(n, 0), attendues[n - 1][0]) << n;
+        EXPECT_EQ(baies.texte(n, 1), attendues[n - 1][1]) << n;
+    }
+    EXPECT_EQ(banc.d.parois.CompteurTypesBaies, 3);
 }
 
 TEST(TransfertParoisProjet, GrilleDuProjetPlusLongueEtFeuilleVide)

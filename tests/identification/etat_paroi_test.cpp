@@ -26,10 +26,14 @@ PartieParoi Partie(int k, const QString& type, const QString& h, const QString& 
     p.hauteurDébut = p.hauteurMilieu = p.hauteurFin = h;
     p.tau = tau;
     p.cellules = QStringList((lignes - 1) * ColonnesGrilleBaies);
+    // Comme le dialogue les écrit : chaque type avec ses cellules de construction.
     const QString types[] = {Fenêtre, PorteFenêtre, Porte};
+    const QList<ConstructionBaie> construction = ConstructionsBaies();
     for (int i = 0; i < 3; ++i) {
         p.cellules[i * ColonnesGrilleBaies] = types[i];
         p.cellules[i * ColonnesGrilleBaies + 1] = QString::number(nombres.value(i));
+        p.cellules[i * ColonnesGrilleBaies + ColonneDimensionsBaie] = construction[i].dimensions;
+        p.cellules[i * ColonnesGrilleBaies + ColonneDonnéesBaie] = construction[i].données;
     }
     return p;
 }

@@ -4,6 +4,7 @@
 // porte-fenêtre avec allège pleine, une porte) et un plan de trois traits :
 //   1 mur extérieur de 12.50 m, 2 cloison de 4.00 m, 3 mur extérieur de 10.00 m.
 
+#include "core/enregistrement_paroi.h"
 #include "core/genres_objets.h"
 #include "core/grille.h"
 #include "core/messages.h"
@@ -30,6 +31,18 @@ inline QString Dimensions(const QString& l, const QString& h)
     return QStringLiteral("Surface de menuiserie (m²), (hors tout : L %1 x H %2) :").arg(l, h);
 }
 
+// Les cellules de construction des trois types de baies, lignes 1 à 3 de la grille des baies.
+struct ConstructionBaie {
+    QString dimensions; // `DimensionsBaie`
+    QString données;    // `DonnéesBaie`
+};
+inline QList<ConstructionBaie> ConstructionsBaies()
+{
+    return {{Dimensions(QStringLiteral("1.20"), QStringLiteral("1.35")), QStringLiteral("Vrai$1$0$0$0$0$0")},
+            {Dimensions(QStringLiteral("1.40"), QStringLiteral("2.15")), QStringLiteral("Faux$2$0.2$0.4$0$1$0")},
+            {Dimensions(QStringLiteral("0.90"), QStringLiteral("2.10")), QStringLiteral("Faux$1$0$0$0.3$0$1")}};
+}
+
 // Recueil, listes du dialogue et grille des baies.
 inline void RemplitProjet(ÉtudeDéperditions& d)
 {
@@ -53,12 +66,11 @@ inline void RemplitProjet(ÉtudeDéperditions& d)
         p.range(lignes[i][0], lignes[i][1], lignes[i][2]);
     }
     Grille& b = p.FeuilleBaiesParoi;
-    b.fixeTexte(1, 4, Dimensions(QStringLiteral("1.20"), QStringLiteral("1.35")));
-    b.fixeTexte(1, 5, QStringLiteral("Vrai$1$0$0$0$0$0"));
-    b.fixeTexte(2, 4, Dimensions(QStringLiteral("1.40"), QStringLiteral("2.15")));
-    b.fixeTexte(2, 5, QStringLiteral("Faux$2$0.2$0.4$0$1$0"));
-    b.fixeTexte(3, 4, Dimensions(QStringLiteral("0.90"), QStringLiteral("2.10")));
-    b.fixeTexte(3, 5, QStringLiteral("Faux$1$0$0$0.3$0$1"));
+    const QList<ConstructionBaie> construction = ConstructionsBaies();
+    for (int i = 0; i < int(construction.size()); ++i) {
+        b.fixeTexte(i + 1, ColonneDimensionsBaie, construction[i].dimensions);
+        b.fixeTexte(i + 1, ColonneDonnéesBaie, construction[i].données);
+    }
 }
 
 inline void PoseLigne(ModèlePlan& plan, int k, const QString& type, QPointF a, QPointF b)

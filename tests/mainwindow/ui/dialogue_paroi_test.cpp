@@ -13,6 +13,7 @@
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "editor/barre_outils.h"
+#include "identification/elevation_paroi.h"
 #include "identification/paroi_essai.h"
 #include "identification/ui/dialogue_paroi.h"
 #include "mainwindow/etude.h"
@@ -20,6 +21,8 @@
 #include "mainwindow/ui/frm_principale.h"
 #include "walls/feuille_u.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
+
+#include "commun/pixels_test.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -65,6 +68,27 @@ void TraceMur(FenêtreEssai& f)
     f.clic(0, 0);
     f.clic(1000, 0);
     f.clic(500, 500, Qt::RightButton);
+}
+
+// Ce que l'élévation du dialogue montre à l'écran : ses pixels de la couleur donnée.
+int PixelsVus(Frm_ParoiExtSelection& d, Couleur couleur)
+{
+    const QImage image = d.élévation()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += Rvb(image, x, y) == CouleurRVB(couleur);
+    return n;
+}
+
+// La ligne de la grille des baies dont la désignation est `texte` ; −1 sans elle.
+int LigneBaie(Frm_ParoiExtSelection& d, const QString& texte)
+{
+    const Grille& baies = *d.grilleBaies()->grille();
+    for (int r = 1; r < baies.lignes(); ++r)
+        if (baies.texte(r, 0) == texte)
+            return r;
+    return -1;
 }
 
 } // namespace
@@ -203,6 +227,121 @@ TEST(DialogueParoiPlan, UnMurRecoitUneFenetreLivreeDeLaGrilleDesBaies)
     ASSERT_EQ(parties->size(), 1);
     EXPECT_EQ(parties->at(0).typeParoi, mur + QStringLiteral(", (0.31 W/m².K)"));
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+}
+
+// L'élévation d'un mur dans son dialogue dessine la fenêtre livrée qu'on y compte, quel
+// que soit le chemin par lequel la fenêtre est venue au projet : la bibliothèque générale
+// fermée par OK, ou la « Bibliothèque projet » du dialogue fermée par sa case (qui
+// transfère toute la feuille). Le mur validé puis rouvert par « Propriétés » la dessine
+// encore, même quand son enregistrement n'a pas gardé les cotes de la fenêtre (un mur
+// enregistré après un transfert qui ne les donnait pas), et quand la « Bibliothèque
+// projet » y est ouverte puis fermée par sa case : le mur garde sa fenêtre.
+TEST(DialogueParoiPlan, ElevationDessineLaFenetreComptee)
+{
+    const QString mur = QStringLiteral("Mur en blocs pleins de béton 20 cm, doublage laine minérale 100 mm et plaque de "
+                                       "plâtre");
+    const QString fenêtre = QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage "
+                                           "4/16/4 argon faible émissivité, intercalaire métallique");
+    const QString baie = fenêtre + QStringLiteral(", (1.81 W/m².K)");
+    const struct {
+        const char* chemin;
+        bool fenêtreChoisie;       // marquée dans la bibliothèque générale avant le tracé
+        bool bibliothèqueProjet;   // « Bibliothèque projet » fermée par sa case, dans le dialogue
+        bool enregistrementSansCotes; // le mur enregistré sans les cotes de la fenêtre
+        bool projetÀLaRéouverture;    // « Bibliothèque projet » fermée par sa case, rouvert
+    } cas[] = {
+        {"bibliothèque générale fermée par OK", true, false, false, false},
+        {"bibliothèque projet fermée par sa case", false, true, false, false},
+        {"enregistrement sans les cotes de la fenêtre", true, false, true, false},
+        {"bibliothèque projet fermée par sa case sur le mur rouvert", true, false, false, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        FenêtreEssai f;
+        MèneDialogues dialogues;
+        // Dans la bibliothèque générale : le mur (et la fenêtre) choisis pour le projet,
+        // clic droit avec Maj sur leur nom, puis OK.
+        QStringList choisis{mur};
+        if (c.fenêtreChoisie)
+            choisis << fenêtre;
+        dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+            VueGrille* vue = u.feuille();
+            for (const QString& nom : choisis) {
+                const int r = LigneDuBloc(*vue->grille(), nom);
+                ASSERT_GT(r, 0) << nom.toStdString();
+                ClicGrille(vue, r, ColonneU::Paroi);
+                ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
+            }
+            QTest::mouseClick(u.boutonOK(), Qt::LeftButton);
+        };
+        QTest::mouseClick(f.fenêtre.boutonBibliothèqueParois(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(dialogues.bibliothèquesMenées, 1);
+
+        // Le mur tracé : une fenêtre comptée, vue dans l'élévation, puis « Valider ».
+        int vitrage = -1, cadre = -1;
+        dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+            if (c.bibliothèqueProjet) {
+                dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) { u.close(); };
+                QTest::mouseClick(d.bibliothèqueProjet(), Qt::LeftButton);
+                QApplication::processEvents();
+            }
+            const int ligne = LigneBaie(d, baie);
+            ASSERT_GT(ligne, 0);
+            EXPECT_EQ(PixelsVus(d, CouleursÉlévation::Vitrage), 0);
+            Compte(d, ligne, 1);
+            vitrage = PixelsVus(d, CouleursÉlévation::Vitrage);
+            cadre = PixelsVus(d, CouleursÉlévation::Cadre);
+            Valide(d);
+        };
+        TraceMur(f);
+        ASSERT_EQ(dialogues.mursMenés, 1);
+        EXPECT_GT(vitrage, 0);
+        EXPECT_GT(cadre, 0);
+        ModèlePlan& plan = f.étude.plan;
+        ASSERT_EQ(plan.ObjetBaies.at(1), baie + QStringLiteral("£1£"));
+
+        if (c.enregistrementSansCotes) {
+            auto parties = LitParoi(plan.ObjetParoi.at(1));
+            ASSERT_TRUE(parties);
+            for (PartieParoi& p : *parties)
+                for (int i = 0; i + ColonnesGrilleBaies <= p.cellules.size(); i += ColonnesGrilleBaies) {
+                    p.cellules[i + ColonneDimensionsBaie].clear();
+                    p.cellules[i + ColonneDonnéesBaie].clear();
+                }
+            plan.ObjetParoi[1] = *ÉcritParoi(*parties);
+        }
+
+        // Rouvert : un clic sur le mur, puis « Propriétés ».
+        QString nombre;
+        vitrage = cadre = -1;
+        dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+            if (c.projetÀLaRéouverture) {
+                dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) { u.close(); };
+                QTest::mouseClick(d.bibliothèqueProjet(), Qt::LeftButton);
+                QApplication::processEvents();
+            }
+            const int ligne = LigneBaie(d, baie);
+            ASSERT_GT(ligne, 0);
+            nombre = d.grilleBaies()->grille()->texte(ligne, 1);
+            vitrage = PixelsVus(d, CouleursÉlévation::Vitrage);
+            cadre = PixelsVus(d, CouleursÉlévation::Cadre);
+            Valide(d);
+        };
+        f.clic(500, 0);
+        QPushButton* propriétés = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));
+        ASSERT_NE(propriétés, nullptr);
+        ASSERT_TRUE(propriétés->isVisible());
+        QTest::mouseClick(propriétés, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(dialogues.mursMenés, 2);
+        EXPECT_EQ(nombre, u"1");
+        EXPECT_GT(vitrage, 0);
+        EXPECT_GT(cadre, 0);
+        EXPECT_EQ(plan.ObjetBaies.at(1), baie + QStringLiteral("£1£"));
+        EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+        EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    }
 }
 
 // Après « Nouveau dessin », le premier mur tracé : son dialogue ouvre de lui-même la feuille
