@@ -590,10 +590,7 @@ TEST(ÉtudeMaison, FeuilleOuverteParLaGrilleSurUnePièceBonne)
                 total = g.texte(l, 7);
         d.close();
     };
-    QAction* action = f.fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionPertesChaleur"));
-    ASSERT_NE(action, nullptr);
-    action->trigger();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(f.pertesParLaGrille());
     EXPECT_EQ(titre, QStringLiteral("Séjour, estimation des pertes de chaleur."));
     EXPECT_EQ(perméabilité, QStringLiteral("Perméabilité à l'air : Bonne"));
     // Séjour « Bonne » (U de ce jour) : air 30 + 0.18 × 56.30 + 0.24 × 1.20 + 0.06 × 60 × 2
@@ -721,9 +718,7 @@ TEST(ÉtudeMaison, SansSiteAucunePerte)
                 totaux << g.texte(l, 7);
         d.close();
     };
-    QAction* action = f.fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionPertesChaleur"));
-    action->trigger();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(f.pertesParLaGrille());
     ASSERT_EQ(totaux.size(), 2);
     EXPECT_EQ(totaux[0], QStringLiteral(" "));
     EXPECT_FALSE(totaux[1].trimmed().isEmpty());
@@ -820,10 +815,7 @@ TEST(ÉtudeMaison, PlancherDUnePièceGardéQuandLaListeDuProjetChange)
         }
         d.close();
     };
-    QAction* action = f.fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionPertesChaleur"));
-    ASSERT_NE(action, nullptr);
-    action->trigger();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(f.pertesParLaGrille());
     EXPECT_EQ(planchersFeuille, QStringList{périphérique});
     EXPECT_EQ(total, perte);
 

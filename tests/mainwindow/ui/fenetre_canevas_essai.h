@@ -22,6 +22,7 @@
 #include "walls/bloc_paroi.h"
 #include "walls/feuille_u.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -98,6 +99,15 @@ struct FenêtreCanevasEssai {
         ASSERT_TRUE(boîte->isVisible()) << texte.toStdString();
         QTest::keyClicks(boîte, texte);
         QTest::keyClick(boîte, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // « Pertes de chaleur » du menu de la grille des propriétés, pour l'objet choisi : la
+    // fenêtre des déperditions s'ouvre, modale, menée par l'essai.
+    void pertesParLaGrille()
+    {
+        QAction* action = fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionPertesChaleur"));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
         QApplication::processEvents();
     }
     // Une touche au widget qui a le focus (le canevas sinon), la fenêtre principale active.
