@@ -148,8 +148,12 @@ void ÉtatParoi::nombresDUnMurNeuf()
     Grille& g = baies();
     if (g.colonnes() < 2)
         return;
-    for (int l = 1; l < g.lignes(); ++l)
-        g.fixeTexte(l, 1, blanc(g.texte(l, 0)) ? QString() : QStringLiteral("0"));
+    for (int l = 1; l < g.lignes(); ++l) {
+        if (!blanc(g.texte(l, 0)))
+            g.fixeTexte(l, 1, QStringLiteral("0"));
+        else if (!blanc(g.texte(l, 1)))
+            g.fixeTexte(l, 1, QString());
+    }
 }
 
 bool ÉtatParoi::estEmplacement(int k) const

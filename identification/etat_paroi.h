@@ -161,8 +161,9 @@ private:
     // dessin qui n'en tient pas), la liste garde l'invite à charger la bibliothèque,
     // choisie : chaque ouverture du dialogue rouvre alors la bibliothèque.
     void gardeInvite();
-    // Les nombres d'un mur sans enregistrement : « 0 » pour chaque type de baie, rien dans
-    // les lignes sans type (la fermeture du mur précédent y a pu laisser « 0 »).
+    // Les nombres d'un mur sans enregistrement : « 0 » pour chaque type de baie ; le nombre
+    // qu'une ligne sans type tient encore du mur précédent (le « 0 » que sa fermeture y met)
+    // est effacé, une cellule blanche reste telle quelle.
     void nombresDUnMurNeuf();
     // Remplit les contrôles d'une partie ; `zéros` met « 0 » dans le nombre vide d'un type.
     void montrePartie(const QString& partie, bool zéros);

@@ -119,13 +119,7 @@ TEST(MursSuccessifs, LignesSansTypeSansNombre)
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
     dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) {
-        VueGrille* vue = u.feuille();
-        for (const QString& nom : {Mur, Fenêtre}) {
-            const int r = LigneDuBloc(*vue->grille(), nom);
-            ASSERT_GT(r, 0) << nom.toStdString();
-            ClicGrille(vue, r, ColonneU::Paroi);
-            ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
-        }
+        ChoisitPourLeProjet(u.feuille(), {Mur, Fenêtre});
         QTest::mouseClick(u.boutonOK(), Qt::LeftButton);
     };
     QTest::mouseClick(f.fenêtre.boutonBibliothèqueParois(), Qt::LeftButton);

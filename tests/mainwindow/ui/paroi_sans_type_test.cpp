@@ -121,11 +121,7 @@ TEST(ParoiSansType, InviteGardeeEtMurSansTypeNommeDansLesPertes)
                 c.fermeBibliothèque(u);
                 return;
             }
-            VueGrille* vue = u.feuille();
-            const int r = LigneDuBloc(*vue->grille(), Mur);
-            ASSERT_GT(r, 0);
-            ClicGrille(vue, r, ColonneU::Paroi);
-            ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
+            ChoisitPourLeProjet(u.feuille(), {Mur});
             ok(u);
         };
         // Les deux premiers murs : l'invite dans la liste, une hauteur tapée, puis fermés
@@ -173,16 +169,14 @@ TEST(ParoiSansType, InviteGardeeEtMurSansTypeNommeDansLesPertes)
             EXPECT_EQ(parties->at(0).hauteurMilieu, k <= 2 ? u"2.70" : u"2.50") << k;
         }
 
-        // La pièce sur les quatre murs : quand on la ferme et la valide, on lit quels murs
-        // n'ont pas de type.
+        // La pièce fermée sur les quatre murs : quand son dialogue s'ouvre, il a dit quels
+        // murs n'ont pas de type.
         const QString longueur1 = Longueur(plan, 1), longueur2 = Longueur(plan, 2);
         const QString avertissement1 = TextesPertes::MurSansType(1, longueur1, 0);
         const QString avertissement2 = TextesPertes::MurSansType(2, longueur2, 0);
         QString ditParLeDialogue;
         const qsizetype avantPièce = f.messages.montrés().size();
-        dialogues.pièce = [&](Frm_PiecesIdentification& p) {
-            QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
-            QApplication::processEvents();
+        dialogues.pièce = [&](Frm_PiecesIdentification&) {
             ditParLeDialogue = f.messages.textes().mid(avantPièce).join(u'\n');
         };
         f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
