@@ -77,6 +77,11 @@ void RésistanceSuperficielle::ouvre()
             applique(Conception);
         }
     }
+    // Ce que la fenêtre montre suit ses propres cases : Rs (et hro, hr, ha d'une face
+    // extérieure) est calculé des valeurs préréglées, pour la face finale. Les valeurs
+    // arrondies des préréglages (0.040 pour 4 m/s à 0 °C, qui donnent 0.041) ne sont plus
+    // montrées ni écrites par « Valider » sans saisie.
+    calcule();
 }
 
 void RésistanceSuperficielle::fixeTexte(CaseRs c, const QString& texte)
