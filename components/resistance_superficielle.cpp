@@ -78,9 +78,9 @@ void RésistanceSuperficielle::ouvre()
         }
     }
     // Ce que la fenêtre montre suit ses propres cases : Rs (et hro, hr, ha d'une face
-    // extérieure) est calculé des valeurs préréglées, pour la face finale. Les valeurs
-    // arrondies des préréglages (0.040 pour 4 m/s à 0 °C, qui donnent 0.041) ne sont plus
-    // montrées ni écrites par « Valider » sans saisie.
+    // extérieure) est calculé des valeurs préréglées, pour la face finale. Le Rs arrondi
+    // d'un préréglage (0.040, quand 0 °C, e 0.9 et 4 m/s donnent 0.041) n'est donc ni
+    // montré, ni écrit par « Valider » sans saisie.
     calcule();
 }
 

@@ -70,7 +70,6 @@ QByteArray OctetsDernièresSaisies(const DernièresSaisies& saisies);
 // Contenu de « Altitude.txt ».
 QByteArray OctetsAltitude(qint16 altitude);
 
-
 // Grille des saisies vide : titres, hauteurs de 300 twips, largeurs de 960 twips, textes
 // centrés, cellules fixes et calculées (Pvi, Pve, TSi, TSe) du fond de l'interface.
 Grille GrilleSaisiesVide(Couleur CouleurInterface);

@@ -97,9 +97,7 @@ TEST(BlocCreuxLivré, UnMurEnBlocsCreuxMontreCeQuiManque)
         }
         return false;
     };
-    f.fenêtre.boutonBibliothèqueParois()->click();
-    EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
-    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+    OuvreLaBibliothèque(f, dialogues);
 
     EXPECT_TRUE(déphasageAvant.startsWith(QStringLiteral("Déphasage thermique de la paroi : ")));
     EXPECT_NE(déphasageAvant, QStringLiteral("Déphasage thermique de la paroi : Non déterminé"));

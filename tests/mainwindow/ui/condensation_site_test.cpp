@@ -3,16 +3,11 @@
 // atmosphérique qui s'en déduit ; 0 m et 101325 Pa seulement tant qu'aucun site n'est choisi.
 
 #include "feuille_u_essai.h"
+#include "site_essai.h"
 
 #include "components/ui/frm_resistance_superficielle.h"
 #include "condensation/ui/frm_condensation.h"
-#include "core/cp1252.h"
-#include "core/fichiers.h"
-#include "heatloss/brouillage_meteo.h"
-#include "heatloss/ui/frm_site_etude.h"
 
-#include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,26 +15,16 @@
 
 namespace essai_condensation_site {
 
-// Les fiches météo des communes de l'essai, telles que la construction les écrit (nom, code
-// INSEE, code postal, département, latitude, longitude, altitude, département, région) ;
-// positions et altitudes de GeoNames, comme les données livrées.
+// Les fiches météo des communes de l'essai ; positions et altitudes de GeoNames, comme les
+// données livrées.
 void ÉcritMétéo(const DossierEssai& dossier)
 {
-    const struct {
-        QString chemin, ligne;
-    } fiches[] = {
-        {QStringLiteral("Météo/Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
-         QStringLiteral("Grenoble\t38185\t38000\t38\t45.17869\t5.71479\t225\tIsère\tAuvergne-Rhône-Alpes\t156140\r\n")},
-        {QStringLiteral("Météo/Provence-Alpes-Côte d'Azur/Hautes-Alpes/Briançon.met"),
-         QStringLiteral("Briançon\t05023\t05100\t05\t44.89978\t6.64201\t1301\tHautes-Alpes\t"
-                        "Provence-Alpes-Côte d'Azur\t11411\r\n")},
-    };
-    for (const auto& f : fiches) {
-        QDir().mkpath(QFileInfo(dossier.chemin(f.chemin)).path());
-        QString erreur;
-        ASSERT_TRUE(EnregistreFichier(dossier.chemin(f.chemin), BrouilleMétéo(EnWindows1252(f.ligne)), &erreur))
-            << erreur.toStdString();
-    }
+    ÉcritFicheMétéo(dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
+                    QStringLiteral("Grenoble\t38185\t38000\t38\t45.17869\t5.71479\t225\tIsère\t"
+                                   "Auvergne-Rhône-Alpes\t156140\r\n"));
+    ÉcritFicheMétéo(dossier, QStringLiteral("Provence-Alpes-Côte d'Azur/Hautes-Alpes/Briançon.met"),
+                    QStringLiteral("Briançon\t05023\t05100\t05\t44.89978\t6.64201\t1301\tHautes-Alpes\t"
+                                   "Provence-Alpes-Côte d'Azur\t11411\r\n"));
 }
 
 TEST(CondensationSiteÉtude, LAltitudeMontréeEstCelleDuSiteChoisi)
@@ -64,18 +49,7 @@ TEST(CondensationSiteÉtude, LAltitudeMontréeEstCelleDuSiteChoisi)
         ÉcritMétéo(f.dossier);
         MèneDialogues dialogues;
         if (!c.commune.isEmpty()) {
-            // Le site choisi par « Site de l'étude… » du menu de la grille des propriétés.
-            dialogues.site = [&](Frm_SiteEtude& s) {
-                Choisit(s.listeRégions(), c.région);
-                Choisit(s.listeDépartements(), c.département);
-                Choisit(s.listeCommunes(), c.commune);
-                s.close();
-            };
-            QAction* action = f.fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionSiteEtude"));
-            ASSERT_NE(action, nullptr);
-            action->trigger();
-            QApplication::processEvents();
-            dialogues.site = {};
+            ChoisitLeSite(f, dialogues, c.région, c.département, c.commune);
             ASSERT_EQ(f.étude.déperditions.commune(), c.commune);
         }
         // Le mur livré recalculé par le calcul de sa résistance superficielle extérieure, que
@@ -104,9 +78,8 @@ TEST(CondensationSiteÉtude, LAltitudeMontréeEstCelleDuSiteChoisi)
             }
             return false;
         };
-        f.fenêtre.boutonBibliothèqueParois()->click();
+        OuvreLaBibliothèque(f, dialogues);
         EXPECT_EQ(vus, (QStringList{c.altitude, c.pression}));
-        EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
     }
 }
 

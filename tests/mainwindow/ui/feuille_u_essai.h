@@ -39,6 +39,15 @@ inline int MontreMurBlocsPleins(Frm_Coefficient_U_Calcul& u)
     return r;
 }
 
+// La feuille ouverte par son bouton et menée par `dialogues` jusqu'à sa fermeture : menée
+// une fois, et aucune fenêtre qu'aucun geste ne prévoit ne s'est ouverte.
+inline void OuvreLaBibliothèque(FenêtreCanevasEssai& f, MèneDialogues& dialogues)
+{
+    f.fenêtre.boutonBibliothèqueParois()->click();
+    EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
 // Dans le catalogue ouvert, un clic sur le nœud `relatif` (chemin sous « Composants »,
 // « / » entre les niveaux), ses parents développés.
 inline void CliqueNœudCatalogue(Frm_Composants& catalogue, const QString& relatif)

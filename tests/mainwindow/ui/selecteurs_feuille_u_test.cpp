@@ -88,9 +88,7 @@ TEST(SelecteursFeuilleUPrincipale, LaRésistanceSuperficielleMontréeSuitSesCase
             }
             return false;
         };
-        f.fenêtre.boutonBibliothèqueParois()->click();
-        EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
-        EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+        OuvreLaBibliothèque(f, dialogues);
         EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     }
 }
@@ -161,9 +159,7 @@ TEST(SelecteursFeuilleUPrincipale, LaFeuilleDerrièreLeCatalogueMontreLeBlocReca
         }
         return false;
     };
-    f.fenêtre.boutonBibliothèqueParois()->click();
-    EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
-    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+    OuvreLaBibliothèque(f, dialogues);
 }
 
 // Le panneau des lames d'air, posé sur la droite du catalogue par un clic sur « Lame d'air »,
@@ -243,9 +239,7 @@ TEST(SelecteursFeuilleUPrincipale, LePanneauDesLamesDairLaisseLesBoutonsDuCatalo
             }
             return false;
         };
-        f.fenêtre.boutonBibliothèqueParois()->click();
-        EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
-        EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+        OuvreLaBibliothèque(f, dialogues);
     }
 }
 
