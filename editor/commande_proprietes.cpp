@@ -4,6 +4,7 @@
 
 #include "editor/session_editeur.h"
 
+#include "core/drapeaux_traitement.h"
 #include "core/enregistrement_paroi.h"
 #include "core/genres_objets.h"
 #include "core/grille.h"
@@ -71,6 +72,19 @@ void SessionÉditeur::HScroll1_Change(int n)
 void SessionÉditeur::FlexGrid1_Click()
 {
     m_propriétés.fixeCellule(0, 1);
+}
+
+void SessionÉditeur::choisitPièce(int k)
+{
+    const ModèlePlan& plan = m_plan;
+    if (!plan.estObjet(k) || plan.ObjetType.at(k).texte() != TypesObjets::Surface)
+        return;
+    double x = plan.travail.PointCliquéX, y = plan.travail.PointCliquéY;
+    {
+        GardeDrapeau recherche(m_plan.drapeaux.RechercheSurfaceEnCours, 1, 0);
+        montrePièce(k, x, y);
+    }
+    pièceChoisie(k, x, y, true);
 }
 
 std::optional<QString> SessionÉditeur::infoBulleGrille(int r) const

@@ -203,6 +203,11 @@ public:
     void HScroll1_Change(int partie);
     // Clic gauche sur la grille : la cellule courante va en ligne 0, colonne 1.
     void FlexGrid1_Click();
+    // La pièce k choisie comme par un clic en elle au dernier point pris : objet choisi,
+    // copie de travail, feuille de la pièce dans la grille, hachures, bouton
+    // « Propriétés » et aide de la pièce choisie. Rien pour un objet qui n'est pas une
+    // surface du plan.
+    void choisitPièce(int k);
     // L'infobulle de la grille au-dessus de la ligne `ligne` ; rien quand elle garde son
     // texte.
     std::optional<QString> infoBulleGrille(int ligne) const;

@@ -222,13 +222,21 @@ bool ÉditionPièce::ouvre()
             if (ValeurNumérique(perte) > 0) {
                 perteGardée = d->pertes;
                 valeurs.pertes = d->pertes;
+                valeurs.débitAir = d->débitManuel;
+            }
+            // Le type de plancher chauffant de la pièce, qu'elle ait une perte ou pas encore
+            // (pas de site) : la liste ne garde pas celui de la pièce d'avant, que la
+            // validation lui donnerait. Un type qui n'est plus dans la liste de l'étude reste
+            // le sien, montré en plus.
+            if (!d->typePlancher.trimmed().isEmpty()) {
                 const int type = int(m_typesPlancher.entrées.indexOf(d->typePlancher));
                 if (type >= 0)
                     m_typesPlancher.choisit(type);
-                valeurs.débitAir = d->débitManuel;
+                else
+                    é.typePlancherGardé = d->typePlancher;
             }
         }
-        é.bulleTypePlancher = m_typesPlancher.texte();
+        é.bulleTypePlancher = é.typePlancherGardé.isEmpty() ? m_typesPlancher.texte() : é.typePlancherGardé;
 
         // Côté d'alignement.
         double lu = 0;
@@ -326,7 +334,22 @@ void ÉditionPièce::synchronise()
     valeurs.catégoriePlafond = entréesPlafond().value(m_état.plafond);
     valeurs.perméabilité = m_identification.perméabilités.texte();
     valeurs.ventilation = m_identification.ventilations.texte();
-    valeurs.typePlancher = m_typesPlancher.texte();
+    valeurs.typePlancher = typePlancherChoisi();
+}
+
+QString ÉditionPièce::typePlancherChoisi() const
+{
+    return m_état.typePlancherGardé.isEmpty() ? m_typesPlancher.texte() : m_état.typePlancherGardé;
+}
+
+ListeChoix ÉditionPièce::typesPlancher() const
+{
+    ListeChoix l = m_typesPlancher;
+    if (!m_état.typePlancherGardé.isEmpty()) {
+        l.ajoute(m_état.typePlancherGardé);
+        l.sélection = l.nombre() - 1;
+    }
+    return l;
 }
 
 void ÉditionPièce::écritDansFeuille()
@@ -447,7 +470,7 @@ std::optional<QString> ÉditionPièce::donnéesPièce(QString* refus) const
         {QStringLiteral("Dideveraviva (W)"), valeurs.pertes},
         {QStringLiteral("Perméabilité à l'air"), m_identification.perméabilités.texte()},
         {QStringLiteral("Ventilation"), m_identification.ventilations.texte()},
-        {QStringLiteral("Plancher chauffant"), m_typesPlancher.texte()},
+        {QStringLiteral("Plancher chauffant"), typePlancherChoisi()},
         {QStringLiteral("Total d'air renouvelé (m³/h)"), valeurs.débitAir},
     };
     QStringList parties;
@@ -579,8 +602,12 @@ void ÉditionPièce::choisitVentilation(int position)
 
 void ÉditionPièce::choisitTypePlancher(int position)
 {
+    // Le type gardé de la pièce, au bout de la liste montrée : il reste choisi.
+    if (!m_état.typePlancherGardé.isEmpty() && position == m_typesPlancher.nombre())
+        return;
     if (!m_typesPlancher.choisit(position))
         return;
+    m_état.typePlancherGardé.clear();
     m_état.bulleTypePlancher = m_typesPlancher.texte();
     v().typePlancher = m_typesPlancher.texte();
 }
@@ -767,7 +794,7 @@ IssueValidation ÉditionPièce::valide(bool actif)
         m_refus = refus;
         return IssueValidation::Refusée;
     };
-    if (actif && m_typesPlancher.texte().isEmpty() && m_port.plancherChauffant())
+    if (actif && typePlancherChoisi().isEmpty() && m_port.plancherChauffant())
         return refuse(MessagesPièce::TypePlancher, RefusValidation::TypePlancher);
     // La perte se tape dans une pièce sans mur : elle ne peut pas valoir 0.
     if (!m_état.avecMurs && ValeurSaisie(v().pertes) == 0)

@@ -94,7 +94,9 @@ public:
     QStringList typesPièce() const;
     const ListeChoix& perméabilités() const;
     const ListeChoix& ventilations() const;
-    const ListeChoix& typesPlancher() const { return m_typesPlancher; }
+    // Les types de plancher chauffant que montre la liste du dialogue : ceux de l'étude,
+    // puis, choisi, le type de la pièce quand il n'en est plus (`typePlancherGardé`).
+    ListeChoix typesPlancher() const;
 
     // Ouverture sur la surface `ObjetSélectionné` : ses enregistrements lus dans l'état,
     // puis la pièce recalculée. Faux quand l'objet n'est pas une pièce qu'on peut ouvrir ;
@@ -112,6 +114,8 @@ public:
     void choisitPlafond(int position);
     void choisitPerméabilité(int position);
     void choisitVentilation(int position);
+    // Type de plancher chauffant choisi (« Combo1 » Click) ; la dernière position, quand
+    // la pièce garde un type qui n'est plus dans la liste de l'étude, est ce type.
     void choisitTypePlancher(int position);
     // Une boîte « Text1 » changée.
     void changeBoîte(BoîtePièce boîte, const QString& texte);
@@ -148,6 +152,8 @@ public:
 
 private:
     ValeursPièce& v();
+    // Le type de plancher chauffant choisi pour la pièce (le type gardé, s'il y en a un).
+    QString typePlancherChoisi() const;
     bool estPièce(int k) const;
     void appliquePlancher(bool recalcul);
     void appliquePlafond(bool recalcul);

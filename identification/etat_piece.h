@@ -46,6 +46,11 @@ struct ÉtatPièce {
     bool plancherChauffant = false;
     // Bulle de la liste des types de plancher chauffant (« Combo1 »).
     QString bulleTypePlancher;
+    // Le type de plancher chauffant que les données de la pièce nomment quand il n'est plus
+    // dans la liste de l'étude (décoché depuis dans la bibliothèque des planchers) : la
+    // liste le montre en plus, à sa fin, choisi, tant qu'un autre type n'est pas choisi ;
+    // vide sinon. La pièce garde ainsi son plancher.
+    QString typePlancherGardé;
     // Libellé de la barre du côté d'alignement (« Label1(2) »).
     QString libelléCôté = QStringLiteral("Côté d'alignement : ");
 };

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Etude;
 class Messages;
@@ -201,6 +202,23 @@ public:
     // Les recalculs des pièces sur l'étude, la grille des propriétés et les messages.
     RecalculPièces recalculs();
 
+    // --- Menu de la grille des propriétés (menu_grille.cpp) ---
+    // Le clic droit sur la grille : la pièce qu'elle montre est retenue pour le menu qui
+    // s'ouvre, puis la commande en cours s'annule comme par Échap (grille vidée, plus rien
+    // de choisi).
+    void FlexGrid1_ClicDroit();
+    // Le menu de la grille refermé, une action choisie ou non : la pièce retenue est
+    // oubliée.
+    void MenuGrilleFermé();
+    // La pièce dont la grille montre la feuille (l'objet choisi, une surface) ; 0 quand
+    // elle n'en montre aucune.
+    int PièceMontréeDansLaGrille() const;
+    // Une action du menu sur la pièce que la grille montrait au clic droit (celle qu'elle
+    // montre, pour un menu ouvert sans clic droit) : la pièce est choisie de nouveau, comme
+    // par un clic en elle, avant l'action, qui agit donc sur elle, et encore après, pour
+    // que la grille la montre avec ce que l'action a changé. Sans pièce, l'action seule.
+    void SurLaPièceDuMenu(const std::function<void()>& action);
+
     // --- Minuterie et fin ---
     // Un tic de la minuterie : la sauvegarde automatique quand plus de 60 s ont passé.
     void Timer1_Timer();
@@ -234,6 +252,8 @@ private:
     QElapsedTimer m_chrono;
     SuiviModifications m_suivi;
     bool m_paramétrageChargé = false;
+    // La pièce que la grille des propriétés montrait au clic droit qui a ouvert son menu.
+    std::optional<int> m_pièceDuMenu;
     // La dernière feuille de pièce écrite, pour ne pas la refaire à chaque mouvement de
     // la souris dans la même pièce inchangée.
     struct FeuillePièceMontrée {

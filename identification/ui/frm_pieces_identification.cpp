@@ -398,8 +398,19 @@ void Frm_PiecesIdentification::rafraîchit()
     Texte(m_text3, v.tauPlafond);
     Texte(m_text7, é.surfacePlancher);
     Texte(m_text8, é.surfacePlafond);
-    Entrées(m_combo1, m_édition.typesPlancher().entrées, m_édition.typesPlancher().sélection);
+    const ListeChoix typesPlancher = m_édition.typesPlancher();
+    Entrées(m_combo1, typesPlancher.entrées, typesPlancher.sélection);
     m_combo1->setToolTip(é.bulleTypePlancher);
+    // Le type que la pièce garde, au bout de la liste, dit pourquoi il est là.
+    for (int i = 0; i < m_combo1->count(); ++i) {
+        const bool gardé = !é.typePlancherGardé.isEmpty() && i == m_combo1->count() - 1;
+        m_combo1->setItemData(i,
+                              gardé ? QVariant(QStringLiteral("Plancher de la pièce, qui n'est plus coché dans la "
+                                                              "bibliothèque des planchers : le calcul des boucles "
+                                                              "ne le trouvera pas."))
+                                    : QVariant(),
+                              Qt::ToolTipRole);
+    }
     Entrées(m_combo4, m_édition.perméabilités().entrées, m_édition.perméabilités().sélection);
     Entrées(m_combo5, m_édition.ventilations().entrées, m_édition.ventilations().sélection);
     Texte(m_text4, v.débitAir);

@@ -27,12 +27,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -490,13 +492,22 @@ void Frm_Principale::construit()
     m_command4->setObjectName(QStringLiteral("Command4"));
     m_command4->hide();
     connect(m_command4, &QPushButton::clicked, this, &Frm_Principale::proprietesDemandees);
-    // La grille des propriétés : le clic droit annule comme Échap, le clic gauche remet la
-    // cellule courante en haut, le survol donne l'infobulle de la ligne.
+    // La grille des propriétés : le clic droit annule comme Échap (la pièce montrée reste
+    // celle du menu qui s'ouvre ensuite), le clic gauche remet la cellule courante en haut,
+    // le survol donne l'infobulle de la ligne.
     m_propriétés->setMouseTracking(true);
     m_propriétés->installEventFilter(new FiltreÉvénements(m_propriétés, [this](QEvent* e) {
         auto* souris = static_cast<QMouseEvent*>(e);
+        if (e->type() == QEvent::ContextMenu) {
+            // Le menu des actions de la grille, ouvert ici pour savoir quand il se referme.
+            QMenu::exec(m_propriétés->actions(), static_cast<QContextMenuEvent*>(e)->globalPos(), nullptr,
+                        m_propriétés);
+            m_logique.MenuGrilleFermé();
+            actualise();
+            return true;
+        }
         if (e->type() == QEvent::MouseButtonPress && souris->button() == Qt::RightButton) {
-            m_logique.éditeur.FlexGrid1_ClicDroit();
+            m_logique.FlexGrid1_ClicDroit();
             actualise();
         } else if (e->type() == QEvent::MouseButtonRelease && souris->button() == Qt::LeftButton) {
             m_logique.éditeur.FlexGrid1_Click();
@@ -510,22 +521,23 @@ void Frm_Principale::construit()
         return false;
     }));
     // La fenêtre des déperditions s'ouvre aussi par le menu du clic droit de la grille des
-    // propriétés (le dialogue des pièces l'ouvre par son bouton).
+    // propriétés (le dialogue des pièces l'ouvre par son bouton). Chaque action agit sur la
+    // pièce que la grille montrait, et la grille la montre encore après.
     m_propriétés->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* actionPertes = new QAction(QStringLiteral("Estimation des pertes de chaleur…"), m_propriétés);
-    actionPertes->setObjectName(QStringLiteral("ActionPertesChaleur"));
-    connect(actionPertes, &QAction::triggered, this, [this] {
-        m_logique.EstimationPertes();
-        actualise();
-    });
-    m_propriétés->addAction(actionPertes);
-    auto* actionSite = new QAction(QStringLiteral("Site de l'étude…"), m_propriétés);
-    actionSite->setObjectName(QStringLiteral("ActionSiteEtude"));
-    connect(actionSite, &QAction::triggered, this, &Frm_Principale::montreSiteEtude);
-    auto* actionB = new QAction(QStringLiteral("Coefficients de réduction b…"), m_propriétés);
-    actionB->setObjectName(QStringLiteral("ActionCoefficientsB"));
-    connect(actionB, &QAction::triggered, this, &Frm_Principale::montreCoefficientsB);
-    m_propriétés->addActions({actionSite, actionB});
+    const auto action = [this](const QString& texte, const QString& nom, std::function<void()> geste) {
+        auto* a = new QAction(texte, m_propriétés);
+        a->setObjectName(nom);
+        connect(a, &QAction::triggered, this, [this, geste = std::move(geste)] {
+            m_logique.SurLaPièceDuMenu(geste);
+            actualise();
+        });
+        m_propriétés->addAction(a);
+    };
+    action(QStringLiteral("Estimation des pertes de chaleur…"), QStringLiteral("ActionPertesChaleur"),
+           [this] { m_logique.EstimationPertes(); });
+    action(QStringLiteral("Site de l'étude…"), QStringLiteral("ActionSiteEtude"), [this] { montreSiteEtude(); });
+    action(QStringLiteral("Coefficients de réduction b…"), QStringLiteral("ActionCoefficientsB"),
+           [this] { montreCoefficientsB(); });
     m_hscroll1 = new QScrollBar(Qt::Horizontal, m_panneau);
     m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
     m_hscroll1->setGeometry(enPixels(HScroll1));

@@ -2,6 +2,7 @@
 // des boîtes et des listes, validation, refus des valeurs qui casseraient les
 // enregistrements.
 
+#include "commun/impression_qt.h"
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrements.h"
 #include "core/liste_choix.h"
@@ -328,6 +329,47 @@ TEST(EditionPièce, ListesEtNom)
     EXPECT_EQ(d.champ(5), QStringLiteral("21"));
     EXPECT_EQ(d.champ(19), QStringLiteral("0.45"));
     EXPECT_EQ(d.champ(6), QStringLiteral(" "));
+}
+
+// Le type de plancher chauffant que les données de la pièce nomment et que la liste de
+// l'étude n'a plus (décoché dans la bibliothèque des planchers) : montré au bout de la liste,
+// choisi, et gardé par la validation ; le choisir de nouveau ne change rien, en choisir un
+// autre le remplace. Avec une liste vide, il suffit à la validation sous plancher chauffant.
+TEST(EditionPièce, TypeDePlancherQuiNEstPlusDansLaListe)
+{
+    const QString dalle = QStringLiteral("Dalle 20 - PUR 100 - plafond sous terrasse");
+    const QString données = QStringLiteral("   £Perméabilité à l'air : Moyenne£") + SimpleFlux30 + u'£' + dalle
+                            + QStringLiteral("£   £   £     ");
+    const struct {
+        const char* cas;
+        QStringList liste;  // les types de l'étude
+        int choix;          // la position choisie ensuite dans la liste montrée ; -1 : aucune
+        QString attendu;    // le type écrit par la validation
+    } cas[] = {
+        {"le type gardé choisi de nouveau", {"Carrelage", "Parquet"}, 2, dalle},
+        {"rien choisi", {"Carrelage", "Parquet"}, -1, dalle},
+        {"un autre type choisi", {"Carrelage", "Parquet"}, 1, QStringLiteral("Parquet")},
+        {"liste vide", {}, -1, dalle},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Dialogue d;
+        d.port.plancher = true;
+        d.typesPlancher.entrées = c.liste;
+        d.typesPlancher.sélection = c.liste.isEmpty() ? -1 : 0;
+        d.plan.ObjetPièceDonnées[4] = données;
+        ASSERT_TRUE(d.ouvre());
+        QStringList montrée = c.liste;
+        montrée << dalle;
+        EXPECT_EQ(d.édition.typesPlancher().entrées, montrée);
+        EXPECT_EQ(d.édition.typesPlancher().texte(), dalle);
+        EXPECT_EQ(d.é().bulleTypePlancher, dalle);
+        if (c.choix >= 0)
+            d.édition.choisitTypePlancher(c.choix);
+        ASSERT_EQ(d.édition.valide(true), IssueValidation::Faite) << d.messages.textes().join(u'\n').toStdString();
+        EXPECT_EQ(LitDonnéesPièce(d.plan.ObjetPièceDonnées[4]).value_or(DonnéesPièce()).typePlancher, c.attendu);
+        EXPECT_EQ(d.typesPlancher.entrées, c.liste) << "la liste de l'étude ne change pas";
+    }
 }
 
 // Un nom avec « - » est gardé en tiret demi-cadratin et revient avec son « - » ; les

@@ -7,10 +7,13 @@
 //   coefficients U, ouverte d'elle-même par le premier dialogue des parois, a chargé les
 //   parois choisies dans la bibliothèque générale ; une fenêtre sur un mur ; trois pièces
 //   fermées et identifiées ; tant que le site n'est pas choisi, aucune perte ; le site
-//   choisi, chaque pièce a la perte calculée à la main ci-dessous ; le dessin enregistré
-//   puis rouvert garde chaque chiffre ;
+//   choisi, chaque pièce a la perte calculée à la main ci-dessous, et le menu de la
+//   grille des propriétés qui la montre ouvre sa propre feuille (la dernière pièce
+//   d'abord) ; le dessin enregistré puis rouvert garde chaque chiffre ;
 // - la feuille des déperditions ouverte par la grille des propriétés sur une pièce
 //   « Bonne » montre « Bonne » ;
+// - les trois actions du menu de la grille agissent sur la pièce qu'elle montre (la
+//   troisième du dessin), et la grille la montre encore après ;
 // - le dialogue d'une pièce suit chaque changement de la ventilation et de la
 //   température, comme la grille des propriétés ; le site passé de Grenoble à Brest
 //   recalcule toutes les pièces, et le résumé « .Pc1 » enregistré ne tient que des
@@ -28,6 +31,7 @@
 #include "core/nombres.h"
 #include "editor/barre_outils.h"
 #include "heatloss/brouillage_meteo.h"
+#include "heatloss/ui/frm_calculb.h"
 #include "heatloss/recueil_parois.h"
 #include "identification/paroi_essai.h"
 #include "walls/bloc_paroi.h"
@@ -359,11 +363,7 @@ QStringList PertesMontrées(FenêtreCanevasEssai& f, const QList<PièceÀLaMain>
 // Un clic dans la pièce, puis « Propriétés » : son dialogue s'ouvre.
 void OuvreLaPièce(FenêtreCanevasEssai& f, const PièceÀLaMain& p)
 {
-    f.clic(p.dedans().x(), p.dedans().y());
-    QPushButton* propriétés = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));
-    ASSERT_TRUE(propriétés->isVisible());
-    QTest::mouseClick(propriétés, Qt::LeftButton);
-    QApplication::processEvents();
+    f.propriétésDe(p.dedans().x(), p.dedans().y());
 }
 
 // La maison tracée et identifiée dans un nouveau dessin : chaque mur à la longueur tapée,
@@ -442,6 +442,24 @@ void TraceLaMaison(FenêtreCanevasEssai& f, MèneDialogues& dialogues, ParoisCho
     f.touche(Qt::Key_Escape);
 }
 
+// Le total de la feuille des déperditions.
+QString TotalDeLaFeuille(const Grille& g)
+{
+    for (int l = PremièreLignePerte; l < g.lignes(); ++l)
+        if (g.texte(l, 5) == QStringLiteral("Total (W)"))
+            return g.texte(l, 7);
+    return QStringLiteral("<pas de total>");
+}
+
+// Ce que la grille des propriétés montre d'une pièce : son nom et sa perte ; et le bouton
+// « Propriétés », qui ouvre son dialogue, est offert.
+QString PièceMontrée(FenêtreCanevasEssai& f)
+{
+    const QPushButton* propriétés = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));
+    return Propriété(f.étude, LibellesProprietes::Nom) + u'|' + Propriété(f.étude, LignePertes)
+           + (propriétés && propriétés->isVisible() ? QStringLiteral("|Propriétés") : QString());
+}
+
 // La maison tracée, le site de Grenoble choisi : Isère, −10 °C de base ; à 212 m (tranche
 // de 201 à 300 m), la colonne −10 du tableau d'altitude donne −11 °C.
 struct MaisonÀGrenoble {
@@ -513,6 +531,29 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
     EXPECT_EQ(Propriété(f.étude, QStringLiteral("Commune : ")), QStringLiteral("Grenoble"));
     EXPECT_EQ(Propriété(f.étude, QStringLiteral("Temp ext.(°C) : ")), QStringLiteral("-11"));
 
+    // La feuille de chaque pièce, la dernière d'abord, par le menu de la grille des
+    // propriétés qui la montre après un clic en elle : la feuille est celle de cette pièce,
+    // et la grille la montre encore après.
+    for (int i = int(pièces.size()) - 1; i >= 0; --i) {
+        const PièceÀLaMain& p = pièces[i];
+        SCOPED_TRACE(p.nom.toStdString());
+        const QString montrée = p.nom + u'|' + attendues[i] + QStringLiteral("|Propriétés");
+        f.clic(p.dedans().x(), p.dedans().y());
+        ASSERT_EQ(PièceMontrée(f), montrée);
+        QString titre, total;
+        dialogues.pertes = [&](Frm_Deperditions& d) {
+            titre = d.vueFeuille()->grille()->texte(LigneTitre, 0);
+            total = TotalDeLaFeuille(*d.vueFeuille()->grille());
+            d.close();
+        };
+        ASSERT_NO_FATAL_FAILURE(f.pertesParLaGrille());
+        EXPECT_EQ(titre, p.nom + QStringLiteral(", estimation des pertes de chaleur."));
+        EXPECT_EQ(total, attendues[i]);
+        EXPECT_EQ(PièceMontrée(f), montrée);
+    }
+    dialogues.pertes = {};
+    EXPECT_EQ(dialogues.pertesMenées, int(pièces.size()));
+
     // Enregistré sous « Maison » : le résumé des pièces tient les mêmes chiffres.
     const QString maison = f.dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
     QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
@@ -574,6 +615,66 @@ TEST(ÉtudeMaison, FeuilleOuverteParLaGrilleSurUnePièceBonne)
     if (UsDeCeJour(m.t)) {
         EXPECT_EQ(total, Watts(1894));
     }
+}
+
+// Les trois actions du menu de la grille des propriétés, la grille montrant la chambre 2,
+// troisième pièce du dessin, d'un clic en elle : chacune agit sur elle et la grille la
+// montre encore après, avec ce que l'action a changé. Le clic droit qui ouvre le menu
+// annule pourtant, comme Échap, le choix de la pièce.
+TEST(ÉtudeMaison, MenuDeLaGrilleSurLaPièceQuElleMontre)
+{
+    MaisonÀGrenoble m;
+    FenêtreCanevasEssai& f = m.f;
+    const PièceÀLaMain& chambre = m.pièces[2];
+    const QString grenoble = Watts(PerteÀLaMain(m.t, chambre, -11));
+    // Brest, Finistère (−4 °C de base, à 52 m), à moins de 3 km de la mer : −2 °C.
+    const QString brest = Watts(PerteÀLaMain(m.t, chambre, -2));
+    m.dialogues.distanceMer = QStringLiteral("1");
+    QStringList vus;
+    m.dialogues.pertes = [&](Frm_Deperditions& d) {
+        vus << d.vueFeuille()->grille()->texte(LigneTitre, 0) + u'|' + TotalDeLaFeuille(*d.vueFeuille()->grille());
+        d.close();
+    };
+    m.dialogues.site = [&](Frm_SiteEtude& s) {
+        vus << s.listeCommunes()->currentText();
+        Choisit(s.listeRégions(), QStringLiteral("Bretagne"));
+        Choisit(s.listeDépartements(), QStringLiteral("Finistère"));
+        Choisit(s.listeCommunes(), QStringLiteral("Brest"));
+        s.close();
+    };
+    m.dialogues.autre = [&](QWidget& w) {
+        auto* b = qobject_cast<Frm_Calculb*>(&w);
+        if (!b)
+            return false;
+        vus << b->windowTitle();
+        b->close();
+        return true;
+    };
+    const struct {
+        const char* action;
+        QString vu;      // ce que la fenêtre ouverte par l'action montrait
+        QString montrée; // la pièce que la grille montre après
+    } cas[] = {
+        {"ActionPertesChaleur", chambre.nom + QStringLiteral(", estimation des pertes de chaleur.|") + grenoble,
+         chambre.nom + u'|' + grenoble},
+        {"ActionCoefficientsB", QString(), chambre.nom + u'|' + grenoble},
+        {"ActionSiteEtude", QStringLiteral("Grenoble"), chambre.nom + u'|' + brest},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.action);
+        f.clic(chambre.dedans().x(), chambre.dedans().y());
+        ASSERT_EQ(PièceMontrée(f), chambre.nom + u'|' + Propriété(f.étude, LignePertes) + QStringLiteral("|Propriétés"));
+        vus.clear();
+        ASSERT_NO_FATAL_FAILURE(f.menuDeLaGrille(QString::fromLatin1(c.action)));
+        ASSERT_EQ(vus.size(), 1);
+        if (!c.vu.isEmpty()) {
+            EXPECT_EQ(vus.value(0), c.vu);
+        }
+        EXPECT_EQ(PièceMontrée(f), c.montrée + QStringLiteral("|Propriétés"));
+    }
+    EXPECT_EQ(m.dialogues.distancesMenées, 1);
+    EXPECT_EQ(Propriété(f.étude, QStringLiteral("Commune : ")), QStringLiteral("Brest"));
+    EXPECT_TRUE(m.dialogues.autres.isEmpty()) << m.dialogues.autres.join(u'\n').toStdString();
 }
 
 // Le dialogue du séjour suit chaque changement comme la grille des propriétés ; le site

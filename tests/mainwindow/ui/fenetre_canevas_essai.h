@@ -26,8 +26,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -101,15 +105,57 @@ struct FenêtreCanevasEssai {
         QTest::keyClick(boîte, Qt::Key_Return);
         QApplication::processEvents();
     }
-    // « Pertes de chaleur » du menu de la grille des propriétés, pour l'objet choisi : la
-    // fenêtre des déperditions s'ouvre, modale, menée par l'essai.
-    void pertesParLaGrille()
+    // Un clic sur ce qui est au point (x, y) du plan, puis « Propriétés » : son dialogue
+    // s'ouvre, modal, mené par l'essai.
+    void propriétésDe(double x, double y)
     {
-        QAction* action = fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionPertesChaleur"));
-        ASSERT_NE(action, nullptr);
-        action->trigger();
+        clic(x, y);
+        QPushButton* propriétés = fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));
+        ASSERT_NE(propriétés, nullptr);
+        ASSERT_TRUE(propriétés->isVisible());
+        QTest::mouseClick(propriétés, Qt::LeftButton);
         QApplication::processEvents();
     }
+    // Le menu de la grille des propriétés ouvert comme on l'ouvre : le bouton droit enfoncé
+    // puis relâché sur une ligne de la grille, au travers de la fenêtre (le système y
+    // ajoute la demande du menu, et ce clic droit annule, comme Échap, la commande en
+    // cours) ; dans le menu qui s'ouvre, un clic sur l'action `nom`. Les fenêtres modales
+    // que l'action ouvre sont menées par l'essai (`MèneDialogues`).
+    void menuDeLaGrille(const QString& nom)
+    {
+        VueGrille* grille = fenêtre.grillePropriétés();
+        QAction* action = grille->findChild<QAction*>(nom);
+        ASSERT_NE(action, nullptr) << nom.toStdString();
+        bool cliquée = false;
+        QStringList entrées;
+        QTimer minuterie;
+        minuterie.setInterval(20);
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            minuterie.stop();
+            for (const QAction* a : menu->actions())
+                entrées << a->text();
+            if (!menu->actions().contains(action)) {
+                menu->close();
+                return;
+            }
+            cliquée = true;
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        });
+        minuterie.start();
+        QApplication::setActiveWindow(&fenêtre);
+        const QPoint p = grille->mapTo(&fenêtre, grille->rectangleCellule(3, 1).center());
+        QTest::mousePress(fenêtre.windowHandle(), Qt::RightButton, Qt::NoModifier, p);
+        QTest::mouseRelease(fenêtre.windowHandle(), Qt::RightButton, Qt::NoModifier, p);
+        minuterie.stop();
+        QApplication::processEvents();
+        ASSERT_TRUE(cliquée) << "menu de la grille : " << entrées.join(u'|').toStdString();
+    }
+    // « Estimation des pertes de chaleur… » du menu de la grille des propriétés : la fenêtre
+    // des déperditions s'ouvre, modale, menée par l'essai.
+    void pertesParLaGrille() { menuDeLaGrille(QStringLiteral("ActionPertesChaleur")); }
     // Une touche au widget qui a le focus (le canevas sinon), la fenêtre principale active.
     void touche(Qt::Key t)
     {

@@ -39,9 +39,6 @@ inline void ChoisitLeSite(FenêtreCanevasEssai& f, MèneDialogues& dialogues, co
         Choisit(s.listeCommunes(), commune);
         s.close();
     };
-    QAction* action = f.fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionSiteEtude"));
-    ASSERT_NE(action, nullptr);
-    action->trigger();
-    QApplication::processEvents();
+    f.menuDeLaGrille(QStringLiteral("ActionSiteEtude"));
     dialogues.site = {};
 }
