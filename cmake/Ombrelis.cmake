@@ -333,9 +333,10 @@ endfunction()
 # ombrelis_test(<nom> SOURCES ... LIBS ... [UI] [ENVIRONNEMENT VAR=valeur...]) : un
 # exécutable GoogleTest, ses cas découverts au moment du test. Les tests marqués UI ne
 # sont pas construits dans la construction « calcul seul ». Aucun test ne touche le
-# dossier de l'utilisateur : XDG_DATA_HOME pointe dans le dossier de construction et
-# chaque test qui en a besoin prend un dossier programme temporaire. ENVIRONNEMENT ajoute
-# des variables à l'environnement de chaque cas.
+# dossier de l'utilisateur : XDG_DATA_HOME pointe dans le dossier de construction, de même
+# que XDG_CONFIG_HOME (Qt y garde l'état de ses boîtes des fichiers : colonnes, dossiers
+# visités), et chaque test qui en a besoin prend un dossier programme temporaire.
+# ENVIRONNEMENT ajoute des variables à l'environnement de chaque cas.
 function(ombrelis_test nom)
   cmake_parse_arguments(A "UI" "" "SOURCES;LIBS;ENVIRONNEMENT" ${ARGN})
   if(A_UI AND OMBRELIS_CALCUL_SEUL)
@@ -390,8 +391,8 @@ endfunction()
 # PROPERTIES de gtest_discover_tests ne garderaient que le premier élément d'une liste :
 # l'environnement est posé après la découverte, par un fichier que CTest lit ensuite.
 function(ombrelis_environnement_cas liste)
-  set(environnement QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-tests OMBRELIS_DOSSIER=
-                    LC_ALL=C.UTF-8 ${ARGN})
+  set(environnement QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-tests
+                    XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg-tests-config OMBRELIS_DOSSIER= LC_ALL=C.UTF-8 ${ARGN})
   string(MAKE_C_IDENTIFIER "${liste}" base)
   set(fichier "${CMAKE_CURRENT_BINARY_DIR}/${base}_environnement.cmake")
   file(WRITE "${fichier}"

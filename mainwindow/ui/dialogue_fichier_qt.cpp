@@ -1,5 +1,7 @@
 #include "mainwindow/ui/dialogue_fichier_qt.h"
 
+#include "core/ui/dialogue_fichier_francais.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -11,6 +13,7 @@ std::optional<QString> DemandeFichierQt::demande(DialogueFichier d)
     if (!d.dossierInitial.isEmpty())
         QDir().mkpath(d.dossierInitial);
     QFileDialog boîte(m_parent, d.titre);
+    PrépareDialogueFichier(boîte);
     if (!d.dossierInitial.isEmpty())
         boîte.setDirectory(d.dossierInitial);
     const QStringList filtres = d.filtreQt().split(QStringLiteral(";;"), Qt::SkipEmptyParts);
