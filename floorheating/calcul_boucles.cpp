@@ -60,6 +60,7 @@ private:
     // Une autre feuille que `i` (ou que `i` et `j`) a-t-elle un tronçon dans la pièce ?
     bool traverséeAilleurs(int i, const QString& pièce) const;
     void résoutBoucle(int i, bool référence);
+    std::optional<QList<ConditionsTronçon>> conditions(int i);
     std::optional<DonnéesTube> tube(int i);
     void échec(int i, const QString& texte);
 
@@ -132,46 +133,67 @@ std::optional<DonnéesTube> Résolution::tube(int i)
     return d;
 }
 
+// Les conditions de chaque tronçon de la feuille, de la ligne 15 à la première sans Ta :
+// le plancher de sa pièce, chargé de « Planchers.ini », ses résistances, et sa
+// température équivalente. Rien quand un plancher manque ou est incomplet (la boucle
+// est alors en échec).
+std::optional<QList<ConditionsTronçon>> Résolution::conditions(int i)
+{
+    Grille& f = m_feuilles[i];
+    QList<ConditionsTronçon> conditions;
+    for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
+        const QString plancher = f.texte(l, ColPlancher);
+        const EnregistrementPlanchersIni* p = TrouvePlancher(m_entrées.planchers, plancher);
+        if (!p) {
+            échec(i, QStringLiteral("%1 : le plancher « %2 » de la pièce « %3 » n'est pas parmi les planchers "
+                                    "choisis pour l'étude (« Planchers.ini ») ; la boucle n'est pas calculée.")
+                         .arg(NomBoucle(f), plancher, f.texte(l, ColPièce)));
+            return std::nullopt;
+        }
+        Grille couches = FeuilleCouchesBoucle(*p);
+        ConditionsTronçon c;
+        if (CalculRésistanceBoucle(couches, &c.côtés) != IssueCouches::Calculé) {
+            échec(i, QStringLiteral("%1 : le plancher « %2 » est incomplet : il lui faut au moins une couche avec "
+                                    "son épaisseur et sa conductivité de chaque côté de l'axe des tubes, et le "
+                                    "coefficient d'échange de chaque côté ; la boucle n'est pas calculée.")
+                         .arg(NomBoucle(f), plancher));
+            return std::nullopt;
+        }
+        const float Ta = float(NombreCase(f, l, ColTa));
+        const float TaSous = float(NombreCase(f, l, ColTaSous));
+        c.Teq = Ta * c.côtés.s + (1 - c.côtés.s) * TaSous;
+        conditions << c;
+    }
+    return conditions;
+}
+
 void Résolution::résoutBoucle(int i, bool référence)
 {
     Grille& f = m_feuilles[i];
     const std::optional<DonnéesTube> donnéesTube = tube(i);
     if (!donnéesTube)
         return;
+    const std::optional<QList<ConditionsTronçon>> conditionsTronçons = conditions(i);
+    if (!conditionsTronçons)
+        return;
     float débit = 300;
     const QString pièce = principale(i);
     bool calculée = false;
+    // Un parcours par ligne de tronçon ; chacun calcule toute la boucle, chaque tronçon
+    // dans les conditions de sa pièce : les parcours suivants ne font que reprendre la
+    // température de départ et le débit trouvés.
     for (int l = PremierTronçon; l < f.lignes(); ++l) {
         if (!référence && f.texte(l, ColTa).isEmpty())
             break;
         const float Ta = float(NombreCase(f, l, ColTa));
         const float TaSous = float(NombreCase(f, l, ColTaSous));
-        const QString plancher = f.texte(l, ColPlancher);
         const float pas = float(NombreCase(f, l, ColPas));
         if (référence && Ta == 0 && TaSous == 0 && pas == 0)
             break;
         if (!référence && l == PremierTronçon)
             f.fixeTexte(PremierTronçon, ColEntrée, TexteMasque(m_TDépart0, "#0.00"));
-
-        const EnregistrementPlanchersIni* p = TrouvePlancher(m_entrées.planchers, plancher);
-        if (!p) {
-            échec(i, QStringLiteral("%1 : le plancher « %2 » de la pièce « %3 » n'est pas parmi les planchers "
-                                    "choisis pour l'étude (« Planchers.ini ») ; la boucle n'est pas calculée.")
-                         .arg(NomBoucle(f), plancher, f.texte(l, ColPièce)));
-            return;
-        }
-        Grille couches = FeuilleCouchesBoucle(*p);
-        CôtésCouches côtés;
-        if (CalculRésistanceBoucle(couches, &côtés) != IssueCouches::Calculé) {
-            échec(i, QStringLiteral("%1 : le plancher « %2 » est incomplet : il lui faut au moins une couche avec "
-                                    "son épaisseur et sa conductivité de chaque côté de l'axe des tubes, et le "
-                                    "coefficient d'échange de chaque côté ; la boucle n'est pas calculée.")
-                         .arg(NomBoucle(f), plancher));
-            return;
-        }
-        const float Teq = Ta * côtés.s + (1 - côtés.s) * TaSous;
         const RésultatÉmissionBoucle r =
-            PlancherCalculEmissions(f, débit, Teq, pièce, m_TDépart0, *donnéesTube, côtés);
+            PlancherCalculEmissions(f, débit, *conditionsTronçons, pièce, m_TDépart0, *donnéesTube);
         switch (r.issue) {
         case IssueÉmission::Calculée:
             break;
@@ -191,7 +213,7 @@ void Résolution::résoutBoucle(int i, bool référence)
         case IssueÉmission::PartIncalculable:
             échec(i, QStringLiteral("%1 : le plancher « %2 » ne partage pas la chaleur des tubes entre le haut et "
                                     "le bas ; la boucle n'est pas calculée.")
-                         .arg(NomBoucle(f), plancher));
+                         .arg(NomBoucle(f), f.texte(r.ligne, ColPlancher)));
             return;
         }
         calculée = true;

@@ -52,25 +52,33 @@ float ÉmissionTronçon(float débit, float écart, float longueur, float R)
     return 1.163f * débit * (écart - écart / std::pow(10.0f, x));
 }
 
-RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float Teq, const QString& LocalNom,
-                                               float& TDépart0, const DonnéesTube& tube, const CôtésCouches& côtés)
+RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const QList<ConditionsTronçon>& conditions,
+                                               const QString& LocalNom, float& TDépart0, const DonnéesTube& tube)
 {
     DessinSuspendu suspendu(f);
     RésultatÉmissionBoucle r;
     const bool recherche = TDépart0 == 0;
     float T = recherche ? 50.0f : TDépart0;
-    if (côtés.Ru == 0 || côtés.Rd == 0) {
-        r.issue = IssueÉmission::RésistancesAbsentes;
-        return r;
+    // Les planchers de tous les tronçons sont vérifiés avant le premier calcul.
+    for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
+        const int i = l - PremierTronçon;
+        if (i >= conditions.size() || conditions[i].côtés.Ru == 0 || conditions[i].côtés.Rd == 0) {
+            r.issue = IssueÉmission::RésistancesAbsentes;
+            r.ligne = l;
+            return r;
+        }
+        if (!PartCalculable(conditions[i].côtés.s)) {
+            r.issue = IssueÉmission::PartIncalculable;
+            r.ligne = l;
+            return r;
+        }
     }
-    if (!PartCalculable(côtés.s)) {
-        r.issue = IssueÉmission::PartIncalculable;
-        return r;
-    }
-    const float s = côtés.s;
     for (bool reprise = true; reprise;) {
         reprise = false;
         for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
+            const CôtésCouches& côtés = conditions[l - PremierTronçon].côtés;
+            const float Teq = conditions[l - PremierTronçon].Teq;
+            const float s = côtés.s;
             if (l == PremierTronçon)
                 f.fixeTexte(l, ColEntrée, NombreEnTexteSimple(T));
             if (T <= 0) {
@@ -152,4 +160,13 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float
     f.fixeTexte(LigneÉmissionHaute, ColonneValeurDroite, TexteMasque(haute, "###,##0"));
     f.fixeTexte(LigneÉmissionBasse, ColonneValeurDroite, TexteMasque(total - haute, "###,##0"));
     return r;
+}
+
+RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float Teq, const QString& LocalNom,
+                                               float& TDépart0, const DonnéesTube& tube, const CôtésCouches& côtés)
+{
+    QList<ConditionsTronçon> conditions;
+    for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l)
+        conditions << ConditionsTronçon{côtés, Teq};
+    return PlancherCalculEmissions(f, Débit, conditions, LocalNom, TDépart0, tube);
 }

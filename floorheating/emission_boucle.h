@@ -15,6 +15,12 @@
 // d'entrée ne sert qu'à sa température de sortie. Ce modèle est celui des études déjà
 // faites et des programmes voisins qui reçoivent les résultats.
 //
+// Chaque tronçon est calculé dans les conditions de sa propre pièce : le plancher de la
+// pièce (Ru, Rd, part vers le haut s, coefficient d'échange du dessus h) et sa
+// température équivalente Teq. Une boucle qui passe par une autre pièce (l'aller et le
+// retour d'une salle de bains par le séjour) émet ainsi dans le séjour avec le plancher
+// et la température du séjour, et dans la salle de bains avec les siens.
+//
 // Deux recherches : sans température de départ (0), une température d'essai part de 50 °C
 // et baisse d'un degré tant que la pièce principale reçoit trop ; avec une température de
 // départ, le débit baisse d'un kg/h à la fois, jusqu'à 10 kg/h au plus bas.
@@ -23,7 +29,10 @@
 #include "floorheating/catalogue_tubes.h"
 #include "floorheating/couches_boucle.h"
 
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 enum class IssueÉmission {
     Calculée,
@@ -47,5 +56,20 @@ struct RésultatÉmissionBoucle {
     int ligne = -1; // tronçon en cause
 };
 
+// Les conditions d'un tronçon, prises de sa pièce : les côtés de son plancher et sa
+// température équivalente Teq = Ta × s + (1 − s) × Ta/s (°C).
+struct ConditionsTronçon {
+    CôtésCouches côtés;
+    float Teq = 0;
+};
+
+// `conditions[i]` sont celles du tronçon de la ligne 15 + i ; un tronçon sans conditions
+// (liste trop courte) donne `RésistancesAbsentes` avant tout calcul.
+RésultatÉmissionBoucle PlancherCalculEmissions(Grille& feuille, float& Débit,
+                                               const QList<ConditionsTronçon>& conditions, const QString& LocalNom,
+                                               float& TDépart0, const DonnéesTube& tube);
+
+// Tous les tronçons de la feuille dans les mêmes conditions (un seul plancher, une seule
+// température équivalente).
 RésultatÉmissionBoucle PlancherCalculEmissions(Grille& feuille, float& Débit, float Teq, const QString& LocalNom,
                                                float& TDépart0, const DonnéesTube& tube, const CôtésCouches& côtés);

@@ -408,7 +408,11 @@ bool Frm_CalculsPlancher::eventFilter(QObject* objet, QEvent* événement)
             || touche == CodeTouche::Bas) {
             m_calculs.toucheEditeur(touche, m_éditeur->text());
             rafraîchit();
-            if (!m_calculs.éditeur.visible)
+            // Bas sur une épaisseur ouvre la liste des matériaux de la couche suivante : elle
+            // garde le focus, pour qu'Échap la ferme sans fermer la fenêtre.
+            if (m_calculs.liste.visible && m_calculs.liste.prendFocus && m_liste->isVisible())
+                m_liste->setFocus();
+            else if (!m_calculs.éditeur.visible)
                 vue(m_calculs.grilleOnglet())->setFocus();
             return true;
         }

@@ -317,6 +317,115 @@ TEST(CalculPlancher, BoucleDeRéférenceEtProgression)
     }
 }
 
+// Un parquet sur un local chauffé : parquet 15 mm (λ 0.15) et chape 50 mm au-dessus des
+// tubes, chape 10 mm et polystyrène 25 mm dessous.
+EnregistrementPlanchersIni PlancherParquetB()
+{
+    return EnregistrementPlancher(QStringLiteral("Parquet B"), essai::Intermédiaire, QStringLiteral("Parquet"),
+                                  essai::CouchesPlancher(essai::Intermédiaire, {{7, "Parquet", "0.015", "0.15"},
+                                                                               {8, "Chape", "0.050", "1.2"},
+                                                                               {10, "Chape", "0.010", "1.2"},
+                                                                               {11, "Polystyrène", "0.025", "0.035"}}));
+}
+
+// Une feuille de boucle remplie comme après le parcours : pièce principale, surface,
+// température, déperditions et ses tronçons (pièce, Ta, Ta/s, plancher, pas, L).
+Grille FeuilleParcourue(int numéro, const char* principale, const char* température, const char* pertes,
+                        QList<std::tuple<const char*, const char*, const char*, const char*, const char*, const char*>>
+                            tronçons)
+{
+    Grille f;
+    DisposeFeuilleBoucle(f, numéro, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
+    f.fixeTexte(LigneDésignation, 1, QString::fromUtf8(principale));
+    f.fixeTexte(LigneSurface, 1, QStringLiteral("12.00"));
+    f.fixeTexte(LigneTempérature, 1, QString::fromUtf8(température));
+    f.fixeTexte(LigneDéperditions, 1, QString::fromUtf8(pertes));
+    int l = PremierTronçon;
+    for (const auto& [pièce, Ta, TaSous, plancher, pas, longueur] : tronçons) {
+        const char* cases[] = {pièce, Ta, TaSous, plancher, pas, "", longueur};
+        for (int c = 0; c < 7; ++c)
+            f.fixeTexte(l, c, QString::fromUtf8(cases[c]));
+        ++l;
+    }
+    return f;
+}
+
+// Une boucle de la salle de bains (24 °C, carrelage « Dalle A » sur terre plein, τ = 1,
+// pas 0.15 m) part du collecteur dans le séjour (20 °C, « Parquet B » sur un local
+// chauffé, τ = 0, pas 0.20 m) et y revient : tronçons Séjour 5 m, Salle de bains 25 m,
+// Séjour 3 m. Chaque tronçon est calculé avec le plancher et la température équivalente
+// de sa propre pièce. Tube 16 × 2 (λ 0.35) : Rw = 0.12992 m.K/W.
+//
+// Dalle A : Ru = 0.13, Rd = 1.64, s = 0.966, h = 12.5 ; Teq = 24 × 0.966 + 0.034 × (−7)
+// = 22.946 °C. Au pas 0.15 : Ra = 0.46964, Rb = −0.53847, q = exp(−π 0.15 / 3.54)
+// = 0.87536, S = 0.18754, Rc = 0.03754, R = 0.63710.
+// Parquet B : A = 0.100 + 0.042 = 0.142, B = 0.008 + 0.714 = 0.722, C = 0.864 ;
+// s = 0.722 / 0.864 = 0.836, h = 12.5 (haut), 5 (bas) ; Ru = 0.142 + 0.08 = 0.22,
+// Rd = 0.722 + 0.2 = 0.92 ; Teq = 20 (20 °C dessus et dessous). Au pas 0.20 :
+// Ra = ln(2 × 1.14 / 0.008) / 2π − 0.5 = 0.39962, Rb = ln(sin(0.836 π) / π) / 2π
+// = −0.29484, q = exp(−π 0.20 / 2.28) = 0.75913, S = 0.62269, Rc = 0.45753, R = 0.98707.
+//
+// Recherche de la température de départ (débit 300 kg/h, 600 W de déperditions) : la
+// salle de bains émet vers le haut 0.966 × 1.163 × 300 × (T − 22.946) × (1 − 10^−x),
+// x = 0.434 × 25 / (1.163 × 0.63710 × 300) = 0.048811 : 611.03 W à 40 °C (trop), 575.20 W
+// à 39 °C : T = 39 °C.
+// À 39 °C :
+//   Séjour 5 m : x = 0.006301, E = 1.163 × 300 × 19 × (1 − 10^−x) = 95.48 W, haut
+//     0.836 × 95.48 = 79.83 → 80, bas 15, sortie 39 − 0.86 × 95 / 300 = 38.73 ;
+//   Salle de bains 25 m : E = 595.44 W, haut 575.20 → 575, bas 20, sortie 38.73 − 0.86
+//     × 595 / 300 = 37.02 ; émission du plancher 575, déficit 600 − 575 = 25 ; surface
+//     chauffante 25 / (995.92566 × 150^−0.99934451) = 3.75 m² ; température de surface
+//     24 + 575.20 / (12.5 × 3.75) = 36.27 °C ;
+//   Séjour 3 m : x = 0.0037806, E = 57.46 W, haut 48.03 → 48, bas 9, sortie 36.86.
+//   Totaux : 95 + 595 + 57 = 747 W, haut 80 + 575 + 48 = 703 W, bas 44 W.
+// La boucle du séjour (900 W, 40 m au pas 0.20) n'est pas seule dans sa pièce : elle est
+// résolue à la fin, à 39 °C, avec les apports des tubes 80 + 48 = 128 W ; E = 1.163 × 300
+// × 19 × (1 − 10^−0.050408) = 726.46 W, haut 607.32 → 607 < 900 − 128 = 772 : débit
+// 300 kg/h, déficit 165, surface chauffante 8.00 m², surface 20 + 607.32 / 100 = 26.07 °C.
+TEST(CalculBoucle, TronçonsCalculésDansLeurProprePièce)
+{
+    QList<Grille> feuilles{
+        FeuilleParcourue(1, "Salle de bains", "24", "600",
+                         {{"Séjour", "20.00", "20.00", "Parquet B", "0.20", "5.00"},
+                          {"Salle de bains", "24.00", "-7.00", "Dalle A", "0.15", "25.00"},
+                          {"Séjour", "20.00", "20.00", "Parquet B", "0.20", "3.00"}}),
+        FeuilleParcourue(2, "Séjour", "20", "900", {{"Séjour", "20.00", "20.00", "Parquet B", "0.20", "40.00"}})};
+    ModèlePlan plan;
+    EntréesCalculBoucles e = Entrées(plan);
+    e.températureSolMaximale = QStringLiteral("40");
+    e.planchers = {PlancherDalleA(), PlancherParquetB()};
+    MessagesScriptés messages;
+    EXPECT_EQ(CalculBoucle(feuilles, {true, true}, e, messages), (QList<bool>{true, true}));
+    EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+
+    const Grille& sdb = feuilles[0];
+    const auto tronçon = [](const Grille& f, int l) {
+        return QStringList{f.texte(l, ColEntrée), f.texte(l, ColÉmHaute), f.texte(l, ColÉmBasse),
+                           f.texte(l, ColÉmTotale), f.texte(l, ColSortie)};
+    };
+    EXPECT_EQ(tronçon(sdb, 15), (QStringList{"39.00", "80", "15", "95", "38.73"}));
+    EXPECT_EQ(tronçon(sdb, 16), (QStringList{"38.73", "575", "20", "595", "37.02"}));
+    EXPECT_EQ(tronçon(sdb, 17), (QStringList{"37.02", "48", "9", "57", "36.86"}));
+    EXPECT_EQ(sdb.texte(LigneDépart, 1), QStringLiteral("39.00"));
+    EXPECT_EQ(sdb.texte(LigneÉmissionPlancher, 1), QStringLiteral("575"));
+    EXPECT_EQ(sdb.texte(LigneDéficit, 1), QStringLiteral("25"));
+    EXPECT_EQ(sdb.texte(LigneDébit, 9), QStringLiteral("300"));
+    EXPECT_EQ(sdb.texte(LigneSurfaceChauffante, 9), QStringLiteral("3.75"));
+    EXPECT_EQ(sdb.texte(LigneTempératureSurface, 9), QStringLiteral("36.27"));
+    EXPECT_EQ(sdb.texte(LigneÉmissionTotale, 9), QStringLiteral("747"));
+    EXPECT_EQ(sdb.texte(LigneÉmissionHaute, 9), QStringLiteral("703"));
+    EXPECT_EQ(sdb.texte(LigneÉmissionBasse, 9), QStringLiteral("44"));
+
+    const Grille& séjour = feuilles[1];
+    EXPECT_EQ(séjour.texte(LigneApportsTubes, 1), QStringLiteral("128"));
+    EXPECT_EQ(tronçon(séjour, 15), (QStringList{"39.00", "607", "119", "726", "36.92"}));
+    EXPECT_EQ(séjour.texte(LigneDépart, 1), QStringLiteral("39.00"));
+    EXPECT_EQ(séjour.texte(LigneDéficit, 1), QStringLiteral("165"));
+    EXPECT_EQ(séjour.texte(LigneDébit, 9), QStringLiteral("300"));
+    EXPECT_EQ(séjour.texte(LigneSurfaceChauffante, 9), QStringLiteral("8.00"));
+    EXPECT_EQ(séjour.texte(LigneTempératureSurface, 9), QStringLiteral("26.07"));
+}
+
 // Feuilles faites à la main pour les règles de la récapitulation.
 Grille FeuilleFaite(const char* principale, const char* surface, const char* pertes, const char* longueur,
                     QList<std::tuple<const char*, const char*>> tronçons)

@@ -88,16 +88,24 @@ inline int AjouteTube(ModèlePlan& plan, const QList<QPointF>& points,
     return k;
 }
 
+// L'enregistrement de « Planchers.ini » d'un plancher.
+inline EnregistrementPlanchersIni EnregistrementPlancher(const QString& nom, const QString& position,
+                                                         const QString& revêtement,
+                                                         const QList<QStringList>& couches)
+{
+    EnregistrementPlanchersIni e;
+    e.position = position;
+    e.revêtement = revêtement;
+    e.fichier = nom + QStringLiteral(".txt");
+    for (const QStringList& l : couches)
+        e.lignes << l.join(u'\t') + u'\t';
+    return e;
+}
+
 // L'enregistrement de « Planchers.ini » du plancher « Dalle A ».
 inline EnregistrementPlanchersIni PlancherDalleA(const QString& nom = QStringLiteral("Dalle A"))
 {
-    EnregistrementPlanchersIni e;
-    e.position = essai::TerrePlein;
-    e.revêtement = QStringLiteral("Carrelage");
-    e.fichier = nom + QStringLiteral(".txt");
-    for (const QStringList& l : essai::CouchesDalleA())
-        e.lignes << l.join(u'\t') + u'\t';
-    return e;
+    return EnregistrementPlancher(nom, essai::TerrePlein, QStringLiteral("Carrelage"), essai::CouchesDalleA());
 }
 
 inline CatalogueTubes CatalogueEssai()

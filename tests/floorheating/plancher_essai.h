@@ -19,26 +19,37 @@ inline const QString Intermédiaire = QStringLiteral("Intermédiaire entre locau
 inline const QString DalleA = QStringLiteral("Planchers Chauffants/Sur terre plein/Carrelage/Dalle A.txt");
 inline const QString DalleB = QStringLiteral("Planchers Chauffants/Sur terre plein/Carrelage/Dalle B.txt");
 
-// Les lignes de couches d'un plancher : carrelage et chape au-dessus, chape et isolant dessous.
-inline QList<QStringList> CouchesDalleA()
+// Une couche d'un plancher d'essai : sa ligne dans la feuille des couches, son matériau,
+// son épaisseur et sa conductivité.
+struct CouchePlancherEssai {
+    int ligne;
+    const char* matériau;
+    const char* e;
+    const char* lambda;
+};
+
+// Les lignes de couches d'un plancher posé à `position`, ses résistances calculées.
+inline QList<QStringList> CouchesPlancher(const QString& position, std::initializer_list<CouchePlancherEssai> couches)
 {
     Grille f;
     DisposeFeuilleCouchesPlancher(f);
-    ÉcritValeurEnTête(f, FeuilleCouches::LignePosition, TerrePlein);
-    const struct {
-        int ligne;
-        const char* matériau;
-        const char* e;
-        const char* lambda;
-    } couches[] = {{7, "Carrelage", "0.010", "1.3"}, {8, "Chape", "0.050", "1.2"},
-                   {10, "Chape", "0.010", "1.2"}, {11, "Polystyrène", "0.050", "0.035"}};
-    for (const auto& c : couches) {
+    ÉcritValeurEnTête(f, FeuilleCouches::LignePosition, position);
+    for (const CouchePlancherEssai& c : couches) {
         f.fixeTexte(c.ligne, 1, QString::fromUtf8(c.matériau));
         f.fixeTexte(c.ligne, 2, QString::fromUtf8(c.e));
         f.fixeTexte(c.ligne, 3, QString::fromUtf8(c.lambda));
     }
     CalculRésistance(f);
     return LignesCouches(f);
+}
+
+// Les lignes de couches d'un plancher : carrelage et chape au-dessus, chape et isolant dessous.
+inline QList<QStringList> CouchesDalleA()
+{
+    return CouchesPlancher(TerrePlein, {{7, "Carrelage", "0.010", "1.3"},
+                                        {8, "Chape", "0.050", "1.2"},
+                                        {10, "Chape", "0.010", "1.2"},
+                                        {11, "Polystyrène", "0.050", "0.035"}});
 }
 
 inline void RemplitDossier(const BibliothèqueEssai& d)

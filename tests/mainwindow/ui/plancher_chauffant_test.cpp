@@ -5,7 +5,12 @@
 //   calcul des boucles lancé de la barre d'outils, ses résultats lus et le fichier de
 //   remise écrit ;
 // - les deux cases du type de chauffage, exclusives, et les commandes qu'elles offrent ;
-// - un dessin qui porte des boucles, ouvert au démarrage, coche « Plancher chauffant ».
+// - un dessin qui porte des boucles, ouvert au démarrage, coche « Plancher chauffant » ;
+// - une boucle de la salle de bains (24 °C, carrelage sur sous-sol) qui part du séjour
+//   (20 °C, parquet sur terre-plein) et y revient : la feuille de la boucle calcule chaque
+//   tronçon avec le plancher et la température équivalente de sa propre pièce ;
+// - la fenêtre des types de plancher ouverte par le « + » : Échap dans la liste des
+//   matériaux la ferme sans fermer la fenêtre.
 
 #include "../doublures.h"
 #include "fenetre_canevas_essai.h"
@@ -21,12 +26,20 @@
 #include "core/nombres.h"
 #include "core/ui/vue_grille.h"
 #include "editor/barre_outils.h"
+#include "floorheating/catalogue_tubes.h"
+#include "floorheating/couches_boucle.h"
+#include "floorheating/emission_boucle.h"
+#include "floorheating/feuille_boucle.h"
+#include "floorheating/feuille_couches_plancher.h"
+#include "floorheating/planchers_ini.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/dernier_site.h"
 #include "mainwindow/fichier_dessin.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -71,6 +84,20 @@ QStringList LigneRécapitulation(const Grille& g, int ligne)
     return t;
 }
 
+
+const QString Parquet = QStringLiteral("Parquet chêne 14 - chape 50 - PUR 80 - terre-plein");
+const QString CarrelageSousSol = QStringLiteral("Carrelage 10 - chape 50 - PSE 80 - sous-sol");
+const QString SalleDeBains = QStringLiteral("Salle de bains");
+
+// Une pièce rectangulaire de (x1, y1) à (x2, y2), tracée par la commande des surfaces ; son
+// dialogue est mené par le geste que l'essai a prévu.
+void TracePièce(FenêtreCanevasEssai& f, double x1, double y1, double x2, double y2)
+{
+    f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+    QTest::keyClick(f.canevas(), Qt::Key_Control);
+    f.clic(x1, y1);
+    f.clic(x2, y2, Qt::RightButton);
+}
 } // namespace
 
 TEST(PlancherChauffantDeBoutEnBout, CaseTubePlancherCalculEtRemise)
@@ -333,6 +360,223 @@ TEST(TypeDeChauffage, DessinAvecBouclesOuvertSousPlancherChauffant)
         EXPECT_EQ(rougeVers(391.2, 108.8), sousPlancher);
         EXPECT_EQ(rougeVers(400, 112), !sousPlancher);
     }
+}
+
+TEST(BoucleQuiTraverseUnePièce, ChaqueTronçonDansLesConditionsDeSaPièce)
+{
+    using namespace FeuilleBoucle;
+    FenêtreCanevasEssai f(SiteBrest);
+    MèneDialogues dialogues;
+    ModèlePlan& plan = f.étude.plan;
+    QCheckBox* plancherChauffant = Case(f.fenêtre, "Check1");
+    ASSERT_NE(plancherChauffant, nullptr);
+    QTest::mouseClick(plancherChauffant, Qt::LeftButton);
+    ASSERT_TRUE(plancherChauffant->isChecked());
+
+    // Le séjour, 4 m × 4 m : le « + » ouvre la fenêtre des types de plancher, où le parquet
+    // sur terre-plein et le carrelage sur sous-sol sont cochés et validés.
+    dialogues.planchers = [&](Frm_CalculsPlancher& fenêtre) {
+        for (const QString& nom : {Parquet, CarrelageSousSol}) {
+            const QList<QTreeWidgetItem*> trouvés =
+                fenêtre.arbre()->findItems(nom, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(trouvés.size(), 1) << nom.toStdString();
+            trouvés.first()->setCheckState(0, Qt::Checked);
+        }
+        QTest::mouseClick(fenêtre.boutonValider(), Qt::LeftButton);
+    };
+    dialogues.pièces << [&](Frm_PiecesIdentification& p) {
+        Tape(p.nom()->lineEdit(), QStringLiteral("Séjour"));
+        Tape(p.boîte(6), QStringLiteral("20"));
+        Tape(p.boîte(7), QStringLiteral("1500"));
+        QTest::mouseClick(p.boutonTypesPlancher(), Qt::LeftButton);
+        Choisit(p.typePlancher(), Parquet);
+    };
+    // La salle de bains, 4 m × 4 m à côté, plus chaude, sur l'autre plancher.
+    dialogues.pièces << [&](Frm_PiecesIdentification& p) {
+        Tape(p.nom()->lineEdit(), SalleDeBains);
+        Tape(p.boîte(6), QStringLiteral("24"));
+        Tape(p.boîte(7), QStringLiteral("650"));
+        Choisit(p.typePlancher(), CarrelageSousSol);
+    };
+    TracePièce(f, 0, 0, 400, 400);
+    TracePièce(f, 400, 0, 800, 400);
+    ASSERT_EQ(dialogues.piècesMenées, 2);
+    ASSERT_EQ(dialogues.planchersMenés, 1);
+    ASSERT_EQ(plan.nombreObjets(), 2);
+
+    // Le tube part du séjour, fait l'aller et le retour dans la salle de bains et revient
+    // par le séjour ; le clic droit le ferme sur son premier point.
+    QString diamètre;
+    dialogues.tube = [&](Frm_TubesIdentification& d) {
+        // Un clic sur le diamètre propose le suivant de la liste des tubes : le premier
+        // tube après « Automatique ».
+        for (int i = 0; i < 3 && d.diametre()->text() == QStringLiteral("Automatique"); ++i)
+            QTest::mouseClick(d.diametre(), Qt::LeftButton);
+        diamètre = d.diametre()->text();
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
+    for (const QPointF& p : {QPointF(60, 60), QPointF(760, 60), QPointF(760, 160), QPointF(500, 160),
+                             QPointF(500, 240), QPointF(760, 240), QPointF(760, 340), QPointF(60, 340)})
+        f.clic(p.x(), p.y());
+    f.clic(60, 340, Qt::RightButton);
+    ASSERT_EQ(dialogues.tubesMenés, 1);
+    ASSERT_EQ(plan.NombreBoucles, 1);
+    QApplication::processEvents();
+    QToolButton* calcul = f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher);
+    ASSERT_TRUE(calcul->isEnabled());
+
+    // Le calcul des boucles ; la feuille de la boucle, telle que l'onglet la montre.
+    Grille boucle;
+    QString onglet;
+    dialogues.résultats = [&](Frm_CalculsBoucles& r) {
+        onglet = r.onglets()->tabText(0);
+        boucle = *r.vue(0)->grille();
+        r.close();
+    };
+    calcul->click();
+    ASSERT_EQ(dialogues.résultatsMenés, 1);
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+    EXPECT_EQ(onglet, SalleDeBains);
+    EXPECT_EQ(boucle.texte(LigneDésignation, 1), SalleDeBains);
+
+    // Trois tronçons : séjour, salle de bains, séjour.
+    const QStringList pièces{boucle.texte(15, ColPièce), boucle.texte(16, ColPièce), boucle.texte(17, ColPièce),
+                             boucle.texte(18, ColPièce)};
+    ASSERT_EQ(pièces, (QStringList{"Séjour", SalleDeBains, "Séjour", ""}));
+    EXPECT_EQ(boucle.texte(15, ColTa), QStringLiteral("20.00"));
+    EXPECT_EQ(boucle.texte(16, ColTa), QStringLiteral("24.00"));
+    EXPECT_EQ(boucle.texte(15, ColPlancher), Parquet);
+    EXPECT_EQ(boucle.texte(16, ColPlancher), CarrelageSousSol);
+    EXPECT_EQ(boucle.texte(17, ColPlancher), Parquet);
+
+    // Chaque tronçon : l'émission du modèle à la température de départ et au débit que la
+    // feuille montre, sur sa longueur, avec le plancher de sa pièce et sa température
+    // équivalente Ta × s + (1 − s) × Ta/s.
+    const QList<EnregistrementPlanchersIni> planchers =
+        LitPlanchersIni(f.dossier.lit(QStringLiteral("Planchers.ini")));
+    const std::optional<DonnéesTube> tube =
+        CatalogueTubes::chargeDossierProgramme().tube(QStringLiteral("Polyéthylène"), boucle.texte(LigneTube, 9));
+    ASSERT_NE(diamètre, QStringLiteral("Automatique"));
+    ASSERT_EQ(boucle.texte(LigneTube, 9), diamètre);
+    ASSERT_TRUE(tube.has_value());
+    const float départ = float(NombreCase(boucle, LigneDépart, 1));
+    const float débit = float(NombreCase(boucle, LigneDébit, 9));
+    EXPECT_GT(départ, 24);
+    QList<float> équivalentes, parts, émissions1DegréDePlus;
+    for (int l = 15; l <= 17; ++l) {
+        SCOPED_TRACE(l);
+        const EnregistrementPlanchersIni* p = TrouvePlancher(planchers, boucle.texte(l, ColPlancher));
+        ASSERT_NE(p, nullptr);
+        Grille couches = FeuilleCouchesBoucle(*p);
+        CôtésCouches côtés;
+        ASSERT_EQ(CalculRésistanceBoucle(couches, &côtés), IssueCouches::Calculé);
+        const float Teq = float(NombreCase(boucle, l, ColTa)) * côtés.s
+            + (1 - côtés.s) * float(NombreCase(boucle, l, ColTaSous));
+        const std::optional<float> pas = PasDuModèle(NombreCase(boucle, l, ColPas));
+        ASSERT_TRUE(pas.has_value());
+        const float L = float(NombreCase(boucle, l, ColLongueur));
+        const float R = RésistanceTronçon(côtés, *tube, *pas);
+        const float E = ÉmissionTronçon(débit, départ - Teq, L, R);
+        EXPECT_EQ(boucle.texte(l, ColÉmTotale), TexteMasque(E, "###0"));
+        EXPECT_EQ(boucle.texte(l, ColÉmHaute), TexteMasque(côtés.s * E, "###0"));
+        // L'eau ne sort jamais plus froide que la température équivalente de la pièce.
+        EXPECT_GE(NombreCase(boucle, l, ColSortie), double(Teq) - 0.005);
+        équivalentes << Teq;
+        parts << côtés.s;
+        émissions1DegréDePlus << côtés.s * ÉmissionTronçon(débit, départ + 1 - Teq, L, R);
+    }
+    // Les deux pièces n'ont ni la même température équivalente ni le même partage.
+    EXPECT_GT(équivalentes[1] - équivalentes[0], 1.0f);
+    EXPECT_NE(parts[1], parts[0]);
+
+    // La température de départ est cherchée sur la salle de bains, dans ses propres
+    // conditions : la plus haute, par degré depuis 50 °C, à laquelle son plancher ne donne
+    // pas plus que ses déperditions.
+    const double pertes = NombreCase(boucle, LigneDéperditions, 1);
+    EXPECT_EQ(pertes, 650);
+    EXPECT_LT(départ, 50);
+    EXPECT_EQ(débit, 300);
+    EXPECT_LE(NombreCase(boucle, 16, ColÉmHaute), pertes);
+    EXPECT_GT(émissions1DegréDePlus[1], pertes);
+    // Son bilan : son émission vers le haut, et ce qui manque à ses déperditions.
+    EXPECT_EQ(boucle.texte(LigneÉmissionPlancher, 1), boucle.texte(16, ColÉmHaute));
+    EXPECT_EQ(NombreCase(boucle, LigneDéficit, 1), pertes - NombreCase(boucle, 16, ColÉmHaute));
+}
+
+// La fenêtre des types de plancher, ouverte par le « + » du dialogue d'une pièce tracée :
+// la liste des matériaux d'une couche, ouverte par un clic sur le matériau ou par Bas sur
+// l'épaisseur de la couche au-dessus, se ferme par Échap sans rien changer ; la fenêtre
+// reste ouverte. Les touches vont où le focus est, comme au clavier.
+TEST(FenêtreTypesPlancher, ÉchapDansLaListeDesMatériaux)
+{
+    using namespace FeuilleCouches;
+    FenêtreCanevasEssai f(SiteBrest);
+    MèneDialogues dialogues;
+    QTest::mouseClick(Case(f.fenêtre, "Check1"), Qt::LeftButton);
+    ASSERT_TRUE(Case(f.fenêtre, "Check1")->isChecked());
+
+    const auto touche = [](QWidget& fenêtre, Qt::Key t) {
+        QApplication::setActiveWindow(&fenêtre);
+        QWidget* cible = QApplication::focusWidget();
+        ASSERT_NE(cible, nullptr);
+        QTest::keyClick(cible, t);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* geste;
+        int ligne, colonne; // la case cliquée
+        bool bas;           // puis Bas
+        int couche;         // la couche dont la liste s'ouvre
+        const char* matériau;
+    } cas[] = {
+        {"clic sur le matériau", 10, 1, false, 10, "Chape ciment"},
+        {"Bas sur l'épaisseur", 6, 2, true, 7, "Mortier de pose"},
+    };
+    int menés = 0;
+    dialogues.planchers = [&](Frm_CalculsPlancher& fenêtre) {
+        const auto fermeture = qScopeGuard([&] {
+            if (fenêtre.isVisible())
+                fenêtre.boutonValider()->click();
+        });
+        ++menés;
+        const QList<QTreeWidgetItem*> trouvés =
+            fenêtre.arbre()->findItems(Carrelage, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(trouvés.size(), 1);
+        fenêtre.arbre()->scrollToItem(trouvés.first());
+        const QRect r = fenêtre.arbre()->visualItemRect(trouvés.first());
+        QTest::mouseClick(fenêtre.arbre()->viewport(), Qt::LeftButton, {}, r.center() + QPoint(r.width() / 4, 0));
+        trouvés.first()->setCheckState(0, Qt::Checked);
+        const Grille& feuille = fenêtre.calculs().feuille;
+        ASSERT_EQ(feuille.texte(6, ColonneMatériau), QStringLiteral("Carrelage céramique ou grès cérame"));
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.geste);
+            QList<QStringList> avant = LignesCouches(feuille);
+            ClicGrille(fenêtre.vue(GrillePlancher::Couches), c.ligne, c.colonne);
+            if (c.bas)
+                touche(fenêtre, Qt::Key_Down);
+            ASSERT_TRUE(fenêtre.liste()->isVisible());
+            EXPECT_EQ(fenêtre.liste()->currentText(), QString::fromUtf8(c.matériau));
+            EXPECT_EQ(feuille.ligneCourante(), c.couche);
+            touche(fenêtre, Qt::Key_Escape);
+            EXPECT_TRUE(fenêtre.isVisible());
+            EXPECT_FALSE(fenêtre.liste()->isVisible());
+            EXPECT_EQ(feuille.texte(c.couche, ColonneMatériau), QString::fromUtf8(c.matériau));
+            EXPECT_EQ(LignesCouches(feuille), avant);
+        }
+    };
+    dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+        Tape(p.nom()->lineEdit(), QStringLiteral("Salle à manger"));
+        Tape(p.boîte(6), QStringLiteral("20"));
+        Tape(p.boîte(7), QStringLiteral("1500"));
+        QTest::mouseClick(p.boutonTypesPlancher(), Qt::LeftButton);
+        Choisit(p.typePlancher(), Carrelage);
+    };
+    TracePièce(f, 0, 0, 500, 400);
+    EXPECT_EQ(dialogues.piècesMenées, 1);
+    EXPECT_EQ(menés, 1);
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 }
 
 } // namespace essai_plancher_chauffant
