@@ -97,34 +97,95 @@ bool TraceCourses(const EntréesDiagramme& entrées, double φ, double pi, Diagr
     return true;
 }
 
+// Le segment [a, b] passe-t-il dans le rectangle (coin haut gauche, taille) ? Découpe de
+// Liang-Barsky.
+bool SegmentDansBoîte(PointDessin a, PointDessin b, PointDessin coin, QSizeF taille)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - coin.x, coin.x + taille.width() - a.x, a.y - coin.y, coin.y + taille.height() - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// Une heure à écrire : son texte, le bout de juin de sa ligne du côté où elle s'écrit et
+// le point de mai qui le précède sur cette ligne.
+struct HeureÀÉcrire {
+    QString texte;
+    PointDessin juin;
+    PointDessin mai;
+};
+
+// Écart (pixels) entre le bout de juin d'une ligne des heures et l'heure qu'on en écarte.
+constexpr double ÉcartHeure = 3;
+
 void TraceLignesHeures(double φ, double pi, const MesureTextes& mesure, DiagrammeSolaire& d)
 {
     const double θ = d.géométrie.Orientation * pi / 180;
     const int début = EnEntierBorné<int>(d.AngleDébutMin, Arrondi::VersZéro);
+    QList<TraitAffiché> lignes;
+    QList<HeureÀÉcrire> heures;
     for (int H = début + 15; H <= -début - 15; H += 15) {
-        PointDessin W0, W0s;
+        PointDessin W0, W0s, mai, mais;
         for (int m = 1; m <= 6; ++m) {
             const double δ = CourseSoleil::Déclinaison(m) * pi / 180;
             const CourseSoleil::Position p = CourseSoleil::PositionSoleil(H, δ, φ, d.géométrie.Rayon);
             const PointDessin W = PointCourse(d.géométrie, θ, p.A, p.r, -1);
             const PointDessin Ws = Symétrique(d.axe, W);
             if (m > 1) {
-                d.affichage.append(Trait(W0, W, CouleurDessin));
-                d.affichage.append(Trait(W0s, Ws, CouleurDessin));
+                lignes.append(Trait(W0, W, CouleurDessin));
+                lignes.append(Trait(W0s, Ws, CouleurDessin));
             }
+            mai = W0;
+            mais = W0s;
             W0 = W;
             W0s = Ws;
         }
         const int heure = 12 + H / 15;
-        const QString texte = Heure(heure);
-        const double w = mesure.largeurMesurée(texte);
-        const PointDessin juin = heure > 12 ? W0 : W0s;
-        PoliceTexte police;
-        police.Taille = 10;
-        police.Gras = false;
-        police.Angle = 0;
-        police.Nom = QStringLiteral("Arial");
-        d.affichage.append(TexteAffiché{texte, {juin.x - w / 2, juin.y - w / 2}, police, CouleurDessin});
+        heures.append(heure > 12 ? HeureÀÉcrire{Heure(heure), W0, mai} : HeureÀÉcrire{Heure(heure), W0s, mais});
+    }
+    for (const TraitAffiché& t : lignes)
+        d.affichage.append(t);
+    // Chaque heure s'écrit au bout de juin de sa ligne, son coin haut gauche à une
+    // demi-largeur mesurée à gauche et au-dessus de lui. Près de l'horizon, une ligne des
+    // heures y passerait sur elle : l'heure est alors écartée du bout de sa ligne, dans le
+    // prolongement de son dernier segment, assez pour qu'aucune ligne ne la touche.
+    PoliceTexte police;
+    police.Taille = 10;
+    police.Gras = false;
+    police.Angle = 0;
+    police.Nom = QStringLiteral("Arial");
+    const auto touchée = [&](PointDessin coin, QSizeF taille) {
+        return std::any_of(lignes.begin(), lignes.end(),
+                           [&](const TraitAffiché& t) { return SegmentDansBoîte(t.début, t.fin, coin, taille); });
+    };
+    for (const HeureÀÉcrire& h : heures) {
+        const double w = mesure.largeurMesurée(h.texte);
+        const QSizeF taille = mesure.boîteTexte(h.texte, police);
+        PointDessin coin{h.juin.x - w / 2, h.juin.y - w / 2};
+        const double ux = h.juin.x - h.mai.x, uy = h.juin.y - h.mai.y;
+        const double n = std::hypot(ux, uy);
+        if (touchée(coin, taille) && n > 0) {
+            const double demi =
+                (std::abs(ux) * taille.width() + std::abs(uy) * taille.height()) / (2 * n) + ÉcartHeure;
+            const PointDessin centre{h.juin.x + ux / n * demi, h.juin.y + uy / n * demi};
+            coin = {centre.x - taille.width() / 2, centre.y - taille.height() / 2};
+        }
+        d.affichage.append(TexteAffiché{h.texte, coin, police, CouleurDessin});
     }
 }
 
