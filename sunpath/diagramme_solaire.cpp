@@ -133,7 +133,7 @@ struct HeureÀÉcrire {
 // Écart (pixels) entre le bout de juin d'une ligne des heures et l'heure qu'on en écarte.
 constexpr double ÉcartHeure = 3;
 
-void TraceLignesHeures(double φ, double pi, const MesureTextes& mesure, DiagrammeSolaire& d)
+void TraceLignesHeures(double φ, double pi, const MesureTextes& mesure, qsizetype débutCourses, DiagrammeSolaire& d)
 {
     const double θ = d.géométrie.Orientation * pi / 180;
     const int début = EnEntierBorné<int>(d.AngleDébutMin, Arrondi::VersZéro);
@@ -158,32 +158,57 @@ void TraceLignesHeures(double φ, double pi, const MesureTextes& mesure, Diagram
         const int heure = 12 + H / 15;
         heures.append(heure > 12 ? HeureÀÉcrire{Heure(heure), W0, mai} : HeureÀÉcrire{Heure(heure), W0s, mais});
     }
-    for (const TraitAffiché& t : lignes)
+    // Ce qu'une heure ne doit pas toucher : les courses des mois et les lignes des heures.
+    QList<TraitAffiché> traits;
+    for (qsizetype i = débutCourses; i < d.affichage.size(); ++i)
+        if (const auto* t = std::get_if<TraitAffiché>(&d.affichage[i]))
+            traits.append(*t);
+    for (const TraitAffiché& t : lignes) {
         d.affichage.append(t);
+        traits.append(t);
+    }
     // Chaque heure s'écrit au bout de juin de sa ligne, son coin haut gauche à une
     // demi-largeur mesurée à gauche et au-dessus de lui. Près de l'horizon, une ligne des
-    // heures y passerait sur elle : l'heure est alors écartée du bout de sa ligne, dans le
-    // prolongement de son dernier segment, assez pour qu'aucune ligne ne la touche.
+    // heures ou une course y passerait sur elle : l'heure est alors écartée du bout de sa
+    // ligne, dans le prolongement de son dernier segment, assez pour qu'aucune ne la touche
+    // (un peu plus loin, ou un peu de biais, quand une ligne voisine passe là).
     PoliceTexte police;
     police.Taille = 10;
     police.Gras = false;
     police.Angle = 0;
     police.Nom = QStringLiteral("Arial");
+    // Une ligne touche l'heure quand elle passe dans sa boîte ou à moins d'un pixel (les
+    // lignes ont deux pixels d'épaisseur).
     const auto touchée = [&](PointDessin coin, QSizeF taille) {
-        return std::any_of(lignes.begin(), lignes.end(),
-                           [&](const TraitAffiché& t) { return SegmentDansBoîte(t.début, t.fin, coin, taille); });
+        const PointDessin large{coin.x - 1, coin.y - 1};
+        const QSizeF marge = taille + QSizeF(2, 2);
+        return std::any_of(traits.begin(), traits.end(),
+                           [&](const TraitAffiché& t) { return SegmentDansBoîte(t.début, t.fin, large, marge); });
     };
     for (const HeureÀÉcrire& h : heures) {
         const double w = mesure.largeurMesurée(h.texte);
         const QSizeF taille = mesure.boîteTexte(h.texte, police);
         PointDessin coin{h.juin.x - w / 2, h.juin.y - w / 2};
-        const double ux = h.juin.x - h.mai.x, uy = h.juin.y - h.mai.y;
-        const double n = std::hypot(ux, uy);
+        const double dx = h.juin.x - h.mai.x, dy = h.juin.y - h.mai.y;
+        const double n = std::hypot(dx, dy);
         if (touchée(coin, taille) && n > 0) {
-            const double demi =
-                (std::abs(ux) * taille.width() + std::abs(uy) * taille.height()) / (2 * n) + ÉcartHeure;
-            const PointDessin centre{h.juin.x + ux / n * demi, h.juin.y + uy / n * demi};
-            coin = {centre.x - taille.width() / 2, centre.y - taille.height() / 2};
+            const double biais[] = {0, 0.35, -0.35, 0.7, -0.7};
+            bool placée = false;
+            for (int pas = 0; pas <= 6 && !placée; ++pas) {
+                for (double b : biais) {
+                    const double ux = (dx * std::cos(b) - dy * std::sin(b)) / n;
+                    const double uy = (dx * std::sin(b) + dy * std::cos(b)) / n;
+                    const double demi =
+                        (std::abs(ux) * taille.width() + std::abs(uy) * taille.height()) / 2 + ÉcartHeure * (1 + pas);
+                    const PointDessin essai{h.juin.x + ux * demi - taille.width() / 2,
+                                            h.juin.y + uy * demi - taille.height() / 2};
+                    if (!touchée(essai, taille)) {
+                        coin = essai;
+                        placée = true;
+                        break;
+                    }
+                }
+            }
         }
         d.affichage.append(TexteAffiché{h.texte, coin, police, CouleurDessin});
     }
@@ -229,9 +254,10 @@ DiagrammeSolaire Dessine(const EntréesDiagramme& entrées, const MesureTextes& 
         d.affichage.append(secteur);
     TraceCerclesHauteur(g, pi, d.affichage);
     d.axe = TraceRose(g, mesure, d.affichage);
+    const qsizetype débutCourses = d.affichage.size();
     if (!TraceCourses(entrées, φ, pi, d))
         return d;
-    TraceLignesHeures(φ, pi, mesure, d);
+    TraceLignesHeures(φ, pi, mesure, débutCourses, d);
     d.titre = d.site ? Titre() : TitreSansSite();
     PlaceÉtiquettes(mesure, d);
     d.complet = true;

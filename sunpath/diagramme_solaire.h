@@ -11,9 +11,9 @@
 // des premières heures et son heure symétrique, exclues, un trait bleu de 2 pixels par
 // les positions du soleil de janvier à juin à cette heure, côté Ouest et son image côté
 // Est ; l'heure du matin s'écrit au bout Est, celle de l'après-midi au bout Ouest, après
-// toutes les lignes. Une heure qu'une ligne des heures toucherait à sa place (près de
-// l'horizon) s'écarte du bout de sa ligne, dans son prolongement : aucune ligne ne passe
-// sur elle.
+// toutes les lignes. Une heure qu'une ligne des heures ou une course toucherait à sa
+// place (près de l'horizon) s'écarte du bout de sa ligne, dans son prolongement : aucune
+// ne passe sur elle.
 //
 // Une étude sans site montre le diagramme de la latitude 45° et le dit dans le titre.
 // Une latitude où un mois coché n'a pas de lever (au-delà d'un cercle polaire) arrête le

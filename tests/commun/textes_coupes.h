@@ -630,3 +630,37 @@ inline QList<TexteCoupé> ZonesCoupéesEnHauteur(QWidget* fenêtre)
     }
     return coupées;
 }
+
+// Les textes des grilles de la fenêtre coupés à leur début : écrits de sorte que leur
+// premier caractère tombe hors de la partie visible de leur cellule (un texte aligné à
+// droite plus large qu'elle, une colonne que le défilement coupe à gauche).
+inline QList<TexteCoupé> TextesCoupésÀLeurDébut(QWidget* fenêtre)
+{
+    QList<TexteCoupé> coupés;
+    for (VueGrille* v : fenêtre->findChildren<VueGrille*>()) {
+        const Grille* g = v->grille();
+        if (!g || !v->isVisibleTo(fenêtre))
+            continue;
+        const QRect zone = v->zoneCellules();
+        for (int l = 0; l < g->lignes(); ++l) {
+            for (int c = 0; c < g->colonnes(); ++c) {
+                const QString texte = g->texte(l, c);
+                const Grille::Étendue e = g->étendue(l, c);
+                if (texte.trimmed().isEmpty() || e.ligne1 != l || e.colonne1 != c)
+                    continue;
+                const QRect r = v->rectangleÉtendue(l, c);
+                if (r.width() <= 2 * MargeTexteCellule || !r.intersects(zone) || v->rectangleCellule(l, c).isEmpty())
+                    continue;
+                const FormatCellule& f = g->format(l, c);
+                const QRect boîte = RectangleTexteCellule(r);
+                const QRect écrit = QFontMetrics(PoliceCellule(f)).boundingRect(
+                    boîte, int(AlignementTexteCellule(f.alignement, texte)), texte.split(u'\n').first());
+                if (écrit.left() < std::max(boîte.left(), 0))
+                    coupés.append({textes_coupes::nomContrôle(v, fenêtre)
+                                       + QStringLiteral(" [cellule %1, %2, coupée à son début]").arg(l).arg(c),
+                                   texte, écrit.width(), boîte.width()});
+            }
+        }
+    }
+    return coupés;
+}

@@ -136,6 +136,10 @@ struct FenêtreAuContenuRéel {
     std::function<void(BancFenêtres&, const ExamenFenêtre&)> ouvre;
     // Ses grilles montrent des lignes entières, la dernière comprise.
     bool lignesEntières = false;
+    // Une grille (son nom d'objet) trop étroite pour les désignations qu'elle montre : elles
+    // s'y écrivent coupées à leur fin, la vue des grilles les montrant alors entières dans
+    // son infobulle, jamais coupées à leur début.
+    const char* grilleÉtroite = nullptr;
 };
 
 inline const std::vector<FenêtreAuContenuRéel>& FenêtresAuContenuRéel()
@@ -157,7 +161,8 @@ inline const std::vector<FenêtreAuContenuRéel>& FenêtresAuContenuRéel()
          [](BancFenêtres& b, const ExamenFenêtre& examen) {
              BibliothèqueLivréeAuProjet(b);
              ExamineModale([&b] { b.annexes().montreDialogueParoi(1); }, examen, "Frm_ParoiExtSelection");
-         }},
+         },
+         false, "FlexGrid1"},
         {"Recueil de parois, bibliothèque livrée",
          [](BancFenêtres& b, const ExamenFenêtre& examen) {
              BibliothèqueLivréeAuProjet(b);

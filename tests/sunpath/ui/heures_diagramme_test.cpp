@@ -1,6 +1,6 @@
 // Les heures du diagramme solaire se lisent : écrites dans les polices de la fenêtre (la
-// mesure et le peintre du diagramme), aucune ligne des heures ne passe sur la boîte d'une
-// heure, et chaque heure reste dans l'image. Du nord au sud de la France, plan droit ou
+// mesure et le peintre du diagramme), aucune ligne des heures ni aucune course d'un mois ne
+// passe sur la boîte d'une heure, et chaque heure reste dans l'image. Du nord au sud de la France, plan droit ou
 // tourné, tous les mois cochés (positions des communes du tableau livré). L'image de Dunkerque est gardée parmi les artefacts.
 
 #include "core/texte_sur_dessin.h"
@@ -46,7 +46,7 @@ QRectF BoîteÉcrite(const TexteAffiché& t)
 
 } // namespace
 
-TEST(HeuresDuDiagrammeSolaire, AucuneLigneDesHeuresNePasseSurUneHeure)
+TEST(HeuresDuDiagrammeSolaire, AucuneLigneNePasseSurUneHeure)
 {
     struct Cas {
         const char* site; // comme la feuille des déperditions le garde
@@ -75,19 +75,20 @@ TEST(HeuresDuDiagrammeSolaire, AucuneLigneDesHeuresNePasseSurUneHeure)
         const DiagrammeSolaire d = Dessine(e, mesure);
         ASSERT_TRUE(d.complet);
 
-        // Les lignes des heures : les traits bleus de deux pixels qui suivent la dernière
-        // course de décembre ; les heures : les textes de 10 points.
+        // Les courses des mois et les lignes des heures : les traits de deux pixels qui
+        // suivent la pointe de la rose (après le premier texte) ; les heures : les textes
+        // de 10 points.
         QList<QLineF> lignes;
         QList<TexteAffiché> heures;
-        bool aprèsDécembre = false;
+        bool aprèsRose = false;
         for (const ÉlémentAffiché& x : d.affichage) {
             if (const auto* t = std::get_if<TraitAffiché>(&x)) {
-                if (t->couleur == Couleur(0x008080) && t->épaisseur == 2)
-                    aprèsDécembre = true;
-                else if (aprèsDécembre && t->couleur == Couleurs::Bleu && t->épaisseur == 2)
+                if (aprèsRose && t->épaisseur == 2)
                     lignes << QLineF(t->début.x, t->début.y, t->fin.x, t->fin.y);
-            } else if (const auto* t = std::get_if<TexteAffiché>(&x); t && t->police.Taille == 10) {
-                heures << *t;
+            } else if (const auto* t = std::get_if<TexteAffiché>(&x)) {
+                aprèsRose = true;
+                if (t->police.Taille == 10)
+                    heures << *t;
             }
         }
         ASSERT_GE(lignes.size(), 10 * 12);
@@ -100,13 +101,15 @@ TEST(HeuresDuDiagrammeSolaire, AucuneLigneDesHeuresNePasseSurUneHeure)
             for (const QLineF& l : lignes)
                 croisées += Croise(l, boîte) ? 1 : 0;
             EXPECT_EQ(croisées, 0) << "l'heure « " << h.texte.toStdString() << " » est sous " << croisées
-                                   << " segments de lignes des heures";
+                                   << " segments de lignes des heures ou de courses";
         }
         if (c.orientation == 0 && e.donnéesSite.startsWith(QStringLiteral("Dunkerque"))) {
             QImage im(int(e.largeurImage), int(e.hauteurImage), QImage::Format_RGB32);
             PeintDiagramme(im, Couleurs::Blanc, d.affichage);
             QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
             im.save(QStringLiteral(OMBRELIS_ARTEFACTS "/heures_diagramme_dunkerque.png"));
+            // Les heures du matin, près de l'horizon Est, trois fois plus grandes.
+            im.copy(360, 140, 120, 160).scaled(360, 480).save(QStringLiteral(OMBRELIS_ARTEFACTS "/heures_diagramme_dunkerque_est.png"));
         }
     }
 }
