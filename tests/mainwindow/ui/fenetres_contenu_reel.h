@@ -157,10 +157,15 @@ inline const std::vector<FenêtreAuContenuRéel>& FenêtresAuContenuRéel()
                            },
                            "Frm_PiecesIdentification");
          }},
-        {"Dialogue des parois, baies livrées",
+        {"Dialogue des parois, types et baies livrés",
          [](BancFenêtres& b, const ExamenFenêtre& examen) {
              BibliothèqueLivréeAuProjet(b);
-             ExamineModale([&b] { b.annexes().montreDialogueParoi(1); }, examen, "Frm_ParoiExtSelection");
+             ExamineModale([&b] { b.annexes().montreDialogueParoi(1); },
+                           [&examen](QWidget& w) {
+                               ChoisitLaPlusLarge(static_cast<Frm_ParoiExtSelection&>(w).types());
+                               examen(w);
+                           },
+                           "Frm_ParoiExtSelection");
          },
          false, "FlexGrid1"},
         {"Recueil de parois, bibliothèque livrée",
