@@ -77,6 +77,11 @@ void RésistanceSuperficielle::ouvre()
             applique(Conception);
         }
     }
+    // Ce que la fenêtre montre suit ses propres cases : Rs (et hro, hr, ha d'une face
+    // extérieure) est calculé des valeurs préréglées, pour la face finale. Le Rs arrondi
+    // d'un préréglage (0.040, quand 0 °C, e 0.9 et 4 m/s donnent 0.041) n'est donc ni
+    // montré, ni écrit par « Valider » sans saisie.
+    calcule();
 }
 
 void RésistanceSuperficielle::fixeTexte(CaseRs c, const QString& texte)

@@ -9,8 +9,9 @@
 // d'entrée … »), puis le bloc est recalculé.
 //
 // À l'ouverture, les cases prennent les valeurs conventionnelles des règles Th-U selon le
-// libellé de la ligne (face intérieure d'un mur, d'un plancher, d'un plafond…). Chaque case
-// se lit de la même façon : son nombre de tête, la virgule comptant comme un point.
+// libellé de la ligne (face intérieure d'un mur, d'un plancher, d'un plafond…), et Rs est
+// calculé de ces valeurs. Chaque case se lit de la même façon : son nombre de tête, la
+// virgule comptant comme un point.
 
 #include <QString>
 
@@ -30,7 +31,8 @@ public:
     RésistanceSuperficielle(PortFeuilleU& feuille, Messages& messages);
 
     // Ouverture : valeurs de conception, puis préréglage d'après le libellé de la ligne
-    // courante de la grille.
+    // courante de la grille, puis le calcul sur ces cases : Rs montré est celui qu'elles
+    // donnent (0.041 aux valeurs de conception).
     void ouvre();
 
     const QString& texte(CaseRs c) const { return m_cases[std::size_t(c)]; }

@@ -41,7 +41,7 @@ void CondensationParoi::ouvre(FeuilleCondensation feuille, SurfaceDessin& zone, 
 void CondensationParoi::Initialise()
 {
     const FeuilleCondensation& f = *m_feuille;
-    air.fixeAltitude(AltitudeSelonTexte(f.FeuilleU.texte(CelluleAltitudeFeuilleU)));
+    air.fixeAltitude(f.AltitudeSite);
 
     saisies = GrilleSaisiesVide(f.CouleurInterface);
     QString contenu;

@@ -80,26 +80,6 @@ QByteArray OctetsAltitude(qint16 altitude)
     return e.octets();
 }
 
-qint16 AltitudeSelonTexte(const QString& texte)
-{
-    const QChar CR(13);
-    const qsizetype L1 = texte.indexOf(CR);
-    if (L1 <= 0)
-        return 0;
-    // Lignes finies par CR LF : la deuxième commence deux caractères après le premier CR.
-    const qsizetype s2 = L1 + 2;
-    qsizetype fin2 = texte.indexOf(CR, s2);
-    if (fin2 < 0)
-        return 0;
-    const qsizetype s3 = fin2 + 2;
-    if (s3 > texte.size())
-        return 0;
-    qsizetype fin3 = texte.indexOf(CR, s3);
-    if (fin3 < 0)
-        fin3 = texte.size();
-    return EnEntier16(ValeurNumérique(texte.mid(s3, fin3 - s3))).value_or(0);
-}
-
 Grille GrilleSaisiesVide(Couleur CouleurInterface)
 {
     Grille g(2, ColonnesSaisies, 1, 0);

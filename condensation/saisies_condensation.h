@@ -70,14 +70,6 @@ QByteArray OctetsDernièresSaisies(const DernièresSaisies& saisies);
 // Contenu de « Altitude.txt ».
 QByteArray OctetsAltitude(qint16 altitude);
 
-// Altitude du site lue dans un texte de trois lignes finies par CR LF : l'entier le plus
-// proche (la moitié au pair) de la troisième ligne ; 0 quand le texte n'a pas de saut de
-// ligne (cellule vide, teinte…) ou commence par un. Une troisième ligne sans fin de ligne
-// va jusqu'au bout du texte ; une altitude hors de la portée d'un entier 16 bits vaut 0.
-qint16 AltitudeSelonTexte(const QString& texte);
-// Numéro plat de la cellule de la feuille U qui porte l'altitude du site.
-inline constexpr int CelluleAltitudeFeuilleU = 240;
-
 // Grille des saisies vide : titres, hauteurs de 300 twips, largeurs de 960 twips, textes
 // centrés, cellules fixes et calculées (Pvi, Pve, TSi, TSe) du fond de l'interface.
 Grille GrilleSaisiesVide(Couleur CouleurInterface);

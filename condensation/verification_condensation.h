@@ -18,7 +18,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// Ce que la fenêtre de condensation reçoit de la feuille U.
+// Ce que la fenêtre de condensation reçoit de la feuille U, et l'altitude du site de
+// l'étude, que la feuille tient de l'étude.
 struct FeuilleCondensation {
     Grille& FeuilleU;
     int LigneCourante;
@@ -31,6 +32,8 @@ struct FeuilleCondensation {
     // Drapeau de la liste déroulante de la feuille (ouverte ou non), baissé à l'ouverture ;
     // rien quand l'appelant n'en a pas.
     bool* ListeTypeOuverte = nullptr;
+    // Altitude du site de l'étude (m), d'où la pression atmosphérique ; 0 sans site choisi.
+    qint16 AltitudeSite = 0;
 };
 
 class VérificationCondensation {

@@ -70,6 +70,14 @@ QString perte(double valeur)
     return FormatMasque(valeur, MasquesPertes::Perte);
 }
 
+// La longueur du trait du mur k en m, écrite comme la légende de son dialogue.
+QString LongueurMur(const ModèlePlan& plan, int k)
+{
+    const double dx = plan.ObjetX2.at(k).nombre() - plan.ObjetX1.at(k).nombre();
+    const double dy = plan.ObjetY2.at(k).nombre() - plan.ObjetY1.at(k).nombre();
+    return FormatMasque(std::hypot(dx, dy) / 100, MasquesPertes::Surface).replace(u',', u'.');
+}
+
 // `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté.
 void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, int& ligne)
 {
@@ -132,6 +140,15 @@ void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, i
             nette = 0;
         }
         OuvreLignePerte(c.feuille, ligne);
+        if (ParoiSansType(type)) {
+            // Une partie sans type de paroi n'a pas de U : sa ligne dit quel mur c'est, sans
+            // perte, et l'avertissement dit comment lui donner son type.
+            const QString longueurMur = LongueurMur(plan, a);
+            écritLigne(c.feuille, ligne, TextesPertes::LigneMurSansType(a, longueurMur), surface(nette),
+                       QStringLiteral(" "));
+            c.avertit(TextesPertes::MurSansType(a, longueurMur, parties->size() > 1 ? j + 1 : 0));
+            continue;
+        }
         // Sans site ou sans écart de température, la ligne montre sa surface et pas de perte.
         écritLigne(c.feuille, ligne, type, surface(nette),
                    c.chiffrée() ? perte(u * (c.ti - c.te) * b * nette) : QStringLiteral(" "));
@@ -172,6 +189,29 @@ void écritPropriété(Grille& g, const QString& libellé, const QString& valeur
 }
 
 } // namespace
+
+bool ParoiSansType(const QString& typeParoi)
+{
+    return typeParoi.trimmed().isEmpty() || typeParoi == ParoisDuProjet::InviteTypesParoi();
+}
+
+namespace TextesPertes {
+
+QString LigneMurSansType(int k, const QString& longueur)
+{
+    return QStringLiteral("Mur n° %1 (%2 m) sans type de paroi : perte non comptée").arg(k).arg(longueur);
+}
+
+QString MurSansType(int k, const QString& longueur, int partie)
+{
+    const QString quoi = partie > 0 ? QStringLiteral("La partie %1 du mur n° %2 (%3 m)").arg(partie).arg(k).arg(longueur)
+                                    : QStringLiteral("Le mur n° %1 (%2 m)").arg(k).arg(longueur);
+    return quoi + QStringLiteral(" n'a pas de type de paroi : sa perte n'est pas comptée. Cliquer sur ce mur, "
+                                 "puis « Propriétés », et choisir son type (la « Bibliothèque générale » charge "
+                                 "les types du projet).");
+}
+
+} // namespace TextesPertes
 
 void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs)
 {

@@ -114,6 +114,17 @@ inline constexpr int ColonneSite = 6;
 // Titre du message des avertissements.
 inline const QString TitreAvertissements = QStringLiteral(" Vestrane.");
 
+// Une partie de mur sans type de paroi du projet : champ vide, ou l'invite à charger la
+// bibliothèque. Sa perte ne se compte pas : la feuille et l'avertissement le disent.
+bool ParoiSansType(const QString& typeParoi);
+
+namespace TextesPertes {
+// La désignation, dans la feuille d'une pièce, de la ligne d'un mur sans type.
+QString LigneMurSansType(int k, const QString& longueur);
+// L'avertissement d'un mur sans type (`partie` 0 pour un mur d'une seule partie).
+QString MurSansType(int k, const QString& longueur, int partie);
+} // namespace TextesPertes
+
 // Surface, volume et température de la pièce dans les lignes 12 à 14 de la feuille,
 // colonnes 5 à 9, « , » devenue « . ».
 void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs);

@@ -128,6 +128,34 @@ QString ÉtatParoi::typeChoisi() const
     return m_parois.typesParoi.texte();
 }
 
+QString ÉtatParoi::typeEnregistré() const
+{
+    const QString type = typeChoisi();
+    return type == ParoisDuProjet::InviteTypesParoi() ? QString() : type;
+}
+
+void ÉtatParoi::gardeInvite()
+{
+    ListeChoix& liste = typesParoi();
+    if (liste.nombre() > 0)
+        return;
+    liste.ajoute(ParoisDuProjet::InviteTypesParoi());
+    liste.choisit(0);
+}
+
+void ÉtatParoi::nombresDUnMurNeuf()
+{
+    Grille& g = baies();
+    if (g.colonnes() < 2)
+        return;
+    for (int l = 1; l < g.lignes(); ++l) {
+        if (!blanc(g.texte(l, 0)))
+            g.fixeTexte(l, 1, QStringLiteral("0"));
+        else if (!blanc(g.texte(l, 1)))
+            g.fixeTexte(l, 1, QString());
+    }
+}
+
 bool ÉtatParoi::estEmplacement(int k) const
 {
     return k >= 1 && k <= m_plan.IndiceObjetEnCours() && k < m_plan.nombreEmplacements();
@@ -151,6 +179,7 @@ void ÉtatParoi::Initialisation(Couleur couleurInterface, Couleur couleurSaisie)
     qint16& état = m_plan.drapeaux.EtatTraitement;
     if (état == 1)
         return;
+    gardeInvite();
     typesParoi().choisit(0);
     m_couleurSaisie = couleurSaisie;
     m_parois.prépareGrilleBaies(couleurInterface, couleurSaisie);
@@ -161,6 +190,7 @@ void ÉtatParoi::Initialisation(Couleur couleurInterface, Couleur couleurSaisie)
         m_services.montreBibliothèque(ModeBibliothèque::Générale);
         m_bibliothèqueMontrée = true;
     }
+    gardeInvite();
     écritLégende();
     TypeParDéfaut();
     aide = TextesParoi::AideEnBasPage();
@@ -235,9 +265,11 @@ bool ÉtatParoi::ouvre()
     // La feuille des coefficients U n'est montrée qu'une fois quand la création du dialogue
     // vient de la montrer.
     const bool déjàMontrée = std::exchange(m_bibliothèqueMontrée, false);
+    gardeInvite();
     if (!déjàMontrée && typeChoisi() == ParoisDuProjet::InviteTypesParoi()) {
         GardeDrapeau garde(état, 1, 0);
         m_services.montreBibliothèque(ModeBibliothèque::Générale);
+        gardeInvite();
     }
     TypeParDéfaut();
 
@@ -249,9 +281,7 @@ bool ÉtatParoi::ouvre()
         m_services.messages().information(TextesParoi::ParoiEndommagée(k), IcôneMessage::Exclamation,
                                           QStringLiteral("Vestrane."));
     if (!découpage || découpage->parties == 0) {
-        for (int l = 1; l < g.lignes(); ++l)
-            if (!blanc(g.texte(l, 0)))
-                g.fixeTexte(l, 1, QStringLiteral("0"));
+        nombresDUnMurNeuf();
         const QString défaut = m_services.défautHauteurPlafond();
         hauteurs = {défaut, défaut, défaut};
     } else {
@@ -321,7 +351,7 @@ QString ÉtatParoi::textePartie() const
 {
     PartieParoi p;
     p.numéro = m_plan.ObjetSélectionné;
-    p.typeParoi = sansSéparateur(typeChoisi());
+    p.typeParoi = sansSéparateur(typeEnregistré());
     p.hauteurDébut = sansSéparateur(hauteurs[0]);
     p.hauteurMilieu = sansSéparateur(hauteurs[1]);
     p.hauteurFin = sansSéparateur(hauteurs[2]);
@@ -384,10 +414,7 @@ void ÉtatParoi::montreOnglet(int t)
         m_services.écritMessage(partie);
         return;
     }
-    Grille& g = baies();
-    for (int l = 1; l < g.lignes(); ++l)
-        if (!blanc(g.texte(l, 0)))
-            g.fixeTexte(l, 1, QStringLiteral("0"));
+    nombresDUnMurNeuf();
     TypeParDéfaut();
     const QString défaut = m_services.défautHauteurPlafond();
     hauteurs = {défaut, défaut, défaut};
@@ -508,6 +535,7 @@ void ÉtatParoi::bibliothèque(ModeBibliothèque mode)
         GardeDrapeau garde(m_plan.drapeaux.EtatTraitement, 1, 0);
         m_services.montreBibliothèque(mode);
     }
+    gardeInvite();
     // La liste a pu être refaite : le type montré reste choisi s'il y est encore.
     choisitTypeSansEnregistrer(type);
 }

@@ -92,6 +92,9 @@ public:
     Grille& baies();                   // `FeuilleBaiesParoi`
     const Grille& baies() const;
     QString typeChoisi() const;
+    // Le type que la partie enregistre : le type choisi, rien quand la liste ne montre que
+    // l'invite à charger la bibliothèque (le projet n'a pas encore de type de paroi).
+    QString typeEnregistré() const;
     // Le mur en cours d'identification (dialogue ouvert), −1 quand aucun.
     int murÉdité() const { return m_murÉdité; }
 
@@ -154,6 +157,14 @@ public:
     void fermeSiOuvert();
 
 private:
+    // Tant que le projet n'a aucun type de paroi (la bibliothèque refermée sans choix, un
+    // dessin qui n'en tient pas), la liste garde l'invite à charger la bibliothèque,
+    // choisie : chaque ouverture du dialogue rouvre alors la bibliothèque.
+    void gardeInvite();
+    // Les nombres d'un mur sans enregistrement : « 0 » pour chaque type de baie ; le nombre
+    // qu'une ligne sans type tient encore du mur précédent (le « 0 » que sa fermeture y met)
+    // est effacé, une cellule blanche reste telle quelle.
+    void nombresDUnMurNeuf();
     // Remplit les contrôles d'une partie ; `zéros` met « 0 » dans le nombre vide d'un type.
     void montrePartie(const QString& partie, bool zéros);
     void choisitTypeSansEnregistrer(const QString& texte);

@@ -17,6 +17,12 @@ void MiseEnPage(Grille& g)
     g.fixeLargeurColonne(2, 0);
 }
 
+void VidePourUnMur(Grille& g)
+{
+    g.videTextes();
+    MiseEnPage(g);
+}
+
 int LigneLibre(const Grille& g)
 {
     for (int l = 1; l < g.lignes(); ++l) {

@@ -20,6 +20,10 @@ inline constexpr int LargeurDésignation = 6340; // twips
 // Mise en page de la grille au chargement du dialogue : taille, titres, colonne cachée.
 void MiseEnPage(Grille& g);
 
+// La grille d'un mur qu'on ouvre : les ponts retenus pour le mur d'avant effacés (ils
+// restent dans la liste des ponts thermiques choisis), la mise en page du chargement.
+void VidePourUnMur(Grille& g);
+
 // La première ligne, depuis la ligne 1, dont les trois cellules sont blanches
 // (colonne cachée comprise) ; −1 quand il n'y en a aucune.
 int LigneLibre(const Grille& g);

@@ -114,6 +114,9 @@ void FenêtrePrincipale::montreDialogueParoi(int k)
 
 void FenêtrePrincipale::montreDialoguePièce(int k)
 {
+    // Chaque montrée du dialogue d'une pièce redit, une fois, ce qui ne compte pas dans ses
+    // pertes (un mur sans type de paroi…), même quand la fermeture d'un mur l'a déjà dit.
+    étude.déperditions.avertissementsMontrés.remove(k);
     annexes().montreDialoguePièce(k);
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/passages_parois.h"
 
+#include "core/nombres.h"
 #include "heatloss/listes_parois_projet.h"
 #include "mainwindow/etude.h"
 
@@ -18,4 +19,12 @@ void PassagesParoisÉtude::transfèreVersProjet(FeuilleU& feuille)
 {
     ServicesListesProjet services{m_messages, m_étude.plan.drapeaux};
     TransfertParoisProjet(m_étude.déperditions, feuille, services);
+}
+
+qint16 PassagesParoisÉtude::altitudeSite() const
+{
+    // L'altitude de la ligne 5 de la feuille des déperditions : celle de la commune choisie,
+    // ou celle que l'utilisateur y a tapée, arrondie au mètre (la moitié au pair) ; vide ou
+    // blanche sans site, d'où 0.
+    return EnEntier16(ValeurNumérique(m_étude.déperditions.altitude())).value_or(0);
 }

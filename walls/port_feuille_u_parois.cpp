@@ -35,24 +35,35 @@ QString PortFeuilleUParois::texte(int ligne, ChampFeuilleU champ) const
 void PortFeuilleUParois::fixeTexte(int ligne, ChampFeuilleU champ, const QString& texte)
 {
     m_feuille.fixeTexte(ligne, int(champ), texte);
+    signaleChangement();
 }
 
 void PortFeuilleUParois::marqueSaisie(int ligne, ChampFeuilleU champ)
 {
     m_feuille.fixeFond(ligne, int(champ), m_feuille.CouleurSaisie);
+    signaleChangement();
 }
 
 void PortFeuilleUParois::marqueCalculée(int ligne, ChampFeuilleU champ)
 {
     m_feuille.fixeFond(ligne, int(champ), m_feuille.CouleurInterface);
+    signaleChangement();
 }
 
 void PortFeuilleUParois::fixeCelluleCourante(int ligne, ChampFeuilleU champ)
 {
     m_feuille.grille.fixeCellule(ligne, int(champ));
+    signaleChangement();
 }
 
 void PortFeuilleUParois::recalculeBloc()
 {
     CalculCoefUParoi(m_feuille, m_services);
+    signaleChangement();
+}
+
+void PortFeuilleUParois::signaleChangement()
+{
+    if (m_changée)
+        m_changée();
 }

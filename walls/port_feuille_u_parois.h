@@ -1,16 +1,23 @@
 #pragma once
 // La feuille des coefficients U donnée au catalogue des composants et aux sélecteurs de
 // résistances (`PortFeuilleU`) : leurs lectures et écritures vont à la `FeuilleU`, le
-// recalcul à `CalculCoefUParoi`.
+// recalcul à `CalculCoefUParoi`. Après chaque écriture et chaque recalcul, `changée` (quand
+// il est donné) le dit à la fenêtre de la feuille, qui se redessine derrière le sélecteur
+// encore ouvert.
 
 #include "components/port_feuille_u.h"
+
+#include <functional>
 
 class FeuilleU;
 struct ServicesFeuilleU;
 
 class PortFeuilleUParois : public PortFeuilleU {
 public:
-    PortFeuilleUParois(FeuilleU& feuille, ServicesFeuilleU& services) : m_feuille(feuille), m_services(services) {}
+    PortFeuilleUParois(FeuilleU& feuille, ServicesFeuilleU& services, std::function<void()> changée = {})
+        : m_feuille(feuille), m_services(services), m_changée(std::move(changée))
+    {
+    }
 
     int ligneCourante() const override;
     int ligneGrille() const override;
@@ -23,6 +30,9 @@ public:
     void recalculeBloc() override;
 
 private:
+    void signaleChangement();
+
     FeuilleU& m_feuille;
     ServicesFeuilleU& m_services;
+    std::function<void()> m_changée;
 };

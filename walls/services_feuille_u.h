@@ -8,6 +8,8 @@
 #include "core/messages.h"
 #include "walls/selecteurs_feuille_u.h"
 
+#include <QtGlobal>
+
 class FeuilleU;
 
 class PassagesFeuilleU {
@@ -34,6 +36,9 @@ public:
     virtual void rechargeListesProjet() {}
     // Fermeture en mode « projet » : toute la feuille devient la bibliothèque du projet.
     virtual void transfèreVersProjet(FeuilleU&) {}
+    // Altitude du site de l'étude (m), que la fenêtre de condensation montre avec sa
+    // pression ; 0 sans site choisi. L'étude la tient hors de la feuille.
+    virtual qint16 altitudeSite() const { return 0; }
 };
 
 struct ServicesFeuilleU {

@@ -32,6 +32,9 @@ double twips(int pixels)
 constexpr int LargeurFenêtre = 13410;
 constexpr int HauteurFenêtre = 9180;
 constexpr int GaucheLégendes = 7560;
+// Haut du panneau des lames d'air, et l'écart qu'il laisse au-dessus des boutons du bas.
+constexpr int HautPanneauLameAir = 380;
+constexpr int EcartPanneauBoutons = 60;
 
 QIcon icôneVidéo()
 {
@@ -314,7 +317,9 @@ void Frm_Composants::actualise()
     m_command2->setVisible(c.boutonsComposant());
     m_command4->setVisible(true);
 
-    // Panneau des lames d'air, posé sur la partie droite de la fenêtre.
+    // Panneau des lames d'air, posé sur la partie droite de la fenêtre, au-dessus de la
+    // rangée des boutons : « Valider », « Supprimer » et « Modifier » restent visibles et
+    // cliquables à côté du « Valider » du panneau.
     if (c.versionLameAir() != m_versionLameMontrée) {
         if (m_panneau) {
             m_panneau->détache();
@@ -325,8 +330,9 @@ void Frm_Composants::actualise()
         m_versionLameMontrée = c.versionLameAir();
         if (c.lameAir()) {
             m_panneau = new Frm_LameAirResistance(*c.lameAir(), HauteurFenêtre, LargeurFenêtre - 6950, this);
-            m_panneau->move(px(6950), px(380));
-            m_panneau->resize(std::min(m_panneau->width(), width() - px(6950)), height() - px(600));
+            m_panneau->move(px(6950), px(HautPanneauLameAir));
+            const int basPanneau = m_command4->y() - px(EcartPanneauBoutons);
+            m_panneau->resize(std::min(m_panneau->width(), width() - px(6950)), basPanneau - m_panneau->y());
             connect(m_panneau, &Frm_LameAirResistance::valide, this, &Frm_Composants::valideLameAir);
             m_panneau->show();
             m_panneau->raise();

@@ -124,6 +124,7 @@ Frm_LameAirResistance::Frm_LameAirResistance(LameAirRésistance& lame, int haute
     const double hauteurAide = std::max(600.0, double(hauteurCatalogue) - 3500);
     m_text2->setGeometry(px(240), px(2550), px(largeurLigne), px(hauteurAide));
     resize(px(largeurLigne + 480), px(2550 + hauteurAide + 120));
+    m_texteAjusté = true;
 
     connect(m_text1[3], &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!m_lame)
@@ -136,6 +137,15 @@ Frm_LameAirResistance::Frm_LameAirResistance(LameAirRésistance& lame, int haute
             m_lame->finÉpaisseur();
     });
     actualise();
+}
+
+void Frm_LameAirResistance::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    // Le texte d'aide descend jusqu'à 120 twips du bas du panneau, que le catalogue arrête
+    // au-dessus de ses boutons ; il défile quand il n'y tient pas.
+    if (m_texteAjusté)
+        m_text2->resize(m_text2->width(), std::max(px(600), height() - m_text2->y() - px(120)));
 }
 
 void Frm_LameAirResistance::actualise()

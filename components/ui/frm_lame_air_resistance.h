@@ -38,8 +38,12 @@ public:
 signals:
     void valide();
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     LameAirRésistance* m_lame;
+    bool m_texteAjusté = false;
     std::array<QLabel*, 4> m_label1{};
     std::array<QLineEdit*, 4> m_text1{};
     std::array<QRadioButton*, 3> m_option1{};

@@ -343,6 +343,10 @@ void Frm_ParoiExtSelection::montre()
 {
     if (!m_état->ouvre())
         return;
+    // Chaque mur montre les ponts thermiques qu'on lui choisit, pas ceux du mur d'avant.
+    PontsParoi::VidePourUnMur(*m_ponts);
+    m_flexGrid2->rafraîchit();
+    survolPonts(-1);
     actualise();
     exec();
 }

@@ -5,9 +5,9 @@
 // sélecteur, les deux bibliothèques, la grille des baies (clic gauche : une baie de plus,
 // autre bouton : une de moins) et l'élévation de la partie montrée, dessinée sur une
 // surface de dessin à l'échelle du millimètre. À droite, la grille des ponts thermiques de
-// la paroi : le bouton droit relâché sur elle ouvre la bibliothèque des ponts thermiques,
-// dont le pont retenu prend la première ligne libre ; le survol d'une ligne montre l'image
-// du pont.
+// la paroi, vide à l'ouverture de chaque mur : le bouton droit relâché sur elle ouvre la
+// bibliothèque des ponts thermiques, dont le pont retenu prend la première ligne libre ; le
+// survol d'une ligne montre l'image du pont.
 //
 // Créé une fois, puis caché entre deux murs ; « Valider » et la case de fermeture
 // enregistrent le mur et cachent le dialogue.

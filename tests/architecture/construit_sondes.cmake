@@ -1,9 +1,10 @@
 # Construit les sondes de la table CAS, une ligne « <cible>=<fichier construit>=<texte
-# attendu> » par sonde, dans le dossier de construction CONSTRUCTION (générateur
-# GENERATEUR). Les sondes qui ont un texte attendu sont construites ensemble, sans
-# s'arrêter au premier échec : aucune ne doit se construire (son fichier, effacé avant, ne
-# doit pas reparaître), et la sortie doit contenir le texte de chacune. Les sondes sans
-# texte doivent se construire. Chaque écart est rapporté.
+# attendu> » par sonde, dans le dossier de construction CONSTRUCTION, quel que soit son
+# générateur. Les sondes qui ont un texte attendu sont construites chacune à part, pour
+# qu'un refus n'arrête pas les suivantes (make s'arrête au premier échec quand on lui
+# donne plusieurs cibles) : aucune ne doit se construire (son fichier, effacé avant, ne
+# doit pas reparaître), et sa sortie doit contenir son texte. Les sondes sans texte
+# doivent se construire. Chaque écart est rapporté.
 file(STRINGS "${CAS}" lignes ENCODING UTF-8)
 set(refusees "")
 set(fichiers "")
@@ -24,29 +25,22 @@ foreach(l ${lignes})
   endif()
 endforeach()
 
-set(continuer "")
-if(GENERATEUR MATCHES "Ninja")
-  set(continuer -- -k 0)
-endif()
 set(ecarts "")
-if(refusees)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build "${CONSTRUCTION}" --target ${refusees} ${continuer}
+set(sorties "")
+foreach(cible fichier attendu IN ZIP_LISTS refusees fichiers attendus)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${CONSTRUCTION}" --target ${cible}
                   RESULT_VARIABLE r OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
-  if(r EQUAL 0)
-    string(APPEND ecarts "- ${refusees} : construites alors qu'elles devaient être refusées\n")
+  string(APPEND sorties "${sortie}")
+  if(r EQUAL 0 OR EXISTS "${fichier}")
+    string(APPEND ecarts "- ${cible} : construite alors qu'elle devait être refusée\n")
   endif()
-  foreach(cible fichier attendu IN ZIP_LISTS refusees fichiers attendus)
-    if(EXISTS "${fichier}")
-      string(APPEND ecarts "- ${cible} : construite alors qu'elle devait être refusée\n")
-    endif()
-    string(FIND "${sortie}" "${attendu}" trouve)
-    if(trouve EQUAL -1)
-      string(APPEND ecarts "- ${cible} : le motif attendu manque : « ${attendu} »\n")
-    endif()
-  endforeach()
-  if(ecarts)
-    string(APPEND ecarts "Sortie de la construction :\n${sortie}\n")
+  string(FIND "${sortie}" "${attendu}" trouve)
+  if(trouve EQUAL -1)
+    string(APPEND ecarts "- ${cible} : le motif attendu manque : « ${attendu} »\n")
   endif()
+endforeach()
+if(ecarts)
+  string(APPEND ecarts "Sortie de la construction :\n${sorties}\n")
 endif()
 if(acceptees)
   execute_process(COMMAND ${CMAKE_COMMAND} --build "${CONSTRUCTION}" --target ${acceptees}

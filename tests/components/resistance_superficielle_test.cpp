@@ -41,23 +41,28 @@ TEST(RésistanceSuperficielle, PréréglagesSelonLeLibellé)
         FaceRésistance face;
     };
     using F = FaceRésistance;
+    // Ce que la fenêtre montre à l'ouverture suit ses cases : Rs est celui que donnent Tm, e,
+    // v (ou ha d'une face intérieure) préréglés, et non la valeur arrondie du préréglage.
     const Cas cas[] = {
-        {"Résistance de sortie mur extérieur", false, "0", "4.6", "4.14", "4", "20", "0.040", true, F::Extérieure},
+        {"Résistance de sortie mur extérieur", false, "0", "4.62", "4.16", "4", "20.0", "0.041", true, F::Extérieure},
         {"Résistance d'entrée mur extérieur", true, "20", "5.71", "5.14", "", "2.5", "0.131", false, F::Intérieure},
         {"Résistance d'entrée mur intérieur", true, "20", "5.71", "5.14", "", "2.5", "0.131", false, F::Intérieure},
-        {"Résistance d'entrée plancher sur sous-sol", true, "20", "5.71", "5.14", "", "0.7", "0.170", false,
+        {"Résistance d'entrée plancher sur sous-sol", true, "20", "5.71", "5.14", "", "0.7", "0.171", false,
          F::Intérieure},
-        {"Résistance d'entrée plafond sous comble", true, "20", "5.71", "5.14", "", "5.0", "0.100", false,
+        {"Résistance d'entrée plafond sous comble", true, "20", "5.71", "5.14", "", "5.0", "0.099", false,
          F::Intérieure},
-        {"Résistance d'entrée Plan. VS", true, "0", "4.6", "4.14", "4", "20", "0.040", true, F::Extérieure},
-        {"Résistance d'entrée contact avec le sol", true, "0", "4.6", "4.14", "4", "20", "0.040", true, F::Extérieure},
-        {"Résistance de sortie mur intérieur", true, "20", "5.71", "5.14", "", "2.5", "0.130", false, F::Intérieure},
-        {"Résistance de sortie plancher sur sous-sol", true, "10", "5.15", "4.63", "", "0.7", "0.170", false,
-         F::Intérieure},
-        {"Résistance de sortie plancher sur extérieur", false, "0", "4.6", "4.14", "4", "20", "0.040", true,
+        {"Résistance d'entrée Plan. VS", true, "0", "4.62", "4.16", "4", "20.0", "0.041", true, F::Extérieure},
+        {"Résistance d'entrée contact avec le sol", true, "0", "4.62", "4.16", "4", "20.0", "0.041", true,
          F::Extérieure},
-        {"Résistance de sortie plafond sous comble", false, "0", "4.6", "4.14", "4", "20", "0.040", true,
+        {"Résistance de sortie mur intérieur", true, "20", "5.71", "5.14", "", "2.5", "0.131", false, F::Intérieure},
+        {"Résistance de sortie plancher sur sous-sol", true, "10", "5.15", "4.63", "", "0.7", "0.187", false,
+         F::Intérieure},
+        {"Résistance de sortie plancher sur extérieur", false, "0", "4.62", "4.16", "4", "20.0", "0.041", true,
          F::Extérieure},
+        {"Résistance de sortie plafond sous comble", false, "0", "4.62", "4.16", "4", "20.0", "0.041", true,
+         F::Extérieure},
+        // Un libellé qui n'appelle aucun préréglage : les valeurs de conception, calculées.
+        {"Résistance de sortie", false, "0", "4.62", "4.16", "4", "20.0", "0.041", true, F::Extérieure},
     };
     for (const Cas& c : cas) {
         BancRs b(QString::fromUtf8(c.libellé));
@@ -117,7 +122,7 @@ TEST(RésistanceSuperficielle, LÉmissivitéSeLitAvecLaVirguleEtNeRecalculeQuÀE
 {
     BancRs b("Résistance de sortie mur extérieur");
     b.rs.fixeTexte(CaseRs::E, "0,5");
-    EXPECT_EQ(b.t(CaseRs::Rs), "0.040"); // pas encore recalculé
+    EXPECT_EQ(b.t(CaseRs::Rs), "0.041"); // pas encore recalculé
     b.rs.entrée();
     EXPECT_EQ(b.t(CaseRs::Hr), "2.31");   // 4.62 × 0.5, et non 0 × 4.62
     EXPECT_EQ(b.t(CaseRs::Rs), "0.045");
@@ -143,14 +148,14 @@ TEST(RésistanceSuperficielle, ValiderÉcritRsDansLaLigneEtRecalcule)
     {
         BancRs b("Résistance de sortie mur extérieur");
         EXPECT_TRUE(b.rs.valide());
-        EXPECT_EQ(b.feuille.texte(8, C::RésistanceSuperficielle), "0.040");
-        EXPECT_EQ(b.feuille.texte(8, C::Résistance), "0.040");
+        EXPECT_EQ(b.feuille.texte(8, C::RésistanceSuperficielle), "0.041");
+        EXPECT_EQ(b.feuille.texte(8, C::Résistance), "0.041");
         EXPECT_EQ(b.feuille.recalculs.size(), 1);
     }
     {
-        // Préréglage intérieur validé sans saisie : Rs du préréglage.
+        // Préréglage intérieur validé sans saisie : Rs que donnent ses cases (10 °C, ha 0.7).
         BancRs b("Résistance de sortie plancher sur sous-sol");
         EXPECT_TRUE(b.rs.valide());
-        EXPECT_EQ(b.feuille.texte(8, C::Résistance), "0.170");
+        EXPECT_EQ(b.feuille.texte(8, C::Résistance), "0.187");
     }
 }

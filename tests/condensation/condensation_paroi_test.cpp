@@ -30,9 +30,10 @@ struct Essai {
     MessagesScriptés messages;
 
     Essai() { PoseBloc(feuille, 3, QStringLiteral("0.04"), CouchesExemple(), QStringLiteral("0.13")); }
-    void ouvre(int ligneCourante = 4)
+    void ouvre(int ligneCourante = 4, qint16 altitudeSite = 0)
     {
-        condensation.ouvre({feuille, ligneCourante, début, fin, Interface, Saisie, &listeOuverte}, zone);
+        condensation.ouvre({feuille, ligneCourante, début, fin, Interface, Saisie, &listeOuverte, altitudeSite},
+                           zone);
     }
     QString valeur(ColonneSaisie c) const { return condensation.valeur(c); }
     void dernièresSaisies(const QStringList& lignes) { dossier.écrit(FichierCondensation, lignes); }
@@ -189,29 +190,22 @@ TEST(CondensationParoi, PendantLInitialisationLesBarresNeCalculentRien)
     EXPECT_TRUE(e.zone.opérations().isEmpty());
 }
 
-TEST(CondensationParoi, AltitudeDeLaFeuille)
+TEST(CondensationParoi, AltitudeDuSiteDeLÉtude)
 {
+    // L'altitude est celle que donne l'appelant (le site de l'étude), 0 sans site ; un texte
+    // de trois lignes dans une cellule de la feuille (ligne 17, colonne 2) n'y change rien.
     struct Cas {
-        QString texte;
         qint16 altitude;
         qint32 pression;
     };
-    const QList<Cas> cas{
-        {QString(), 0, 101325},
-        {QStringLiteral("Moyen"), 0, 101325},
-        {QStringLiteral("a\r\nb\r\n500\r\n"), 500, 95461},
-        {QStringLiteral("a\r\nb\r\n1000"), 1000, 89875},
-        {QStringLiteral("\r\nb\r\n500\r\n"), 0, 101325},
-        {QStringLiteral("a\r\n\r\n499.5\r\n"), 500, 95461},
-    };
+    const QList<Cas> cas{{0, 101325}, {225, 98651}, {500, 95461}, {1000, 89875}, {1301, 86642}};
     for (const Cas& c : cas) {
         Essai e;
-        e.feuille.fixeTexte(CelluleAltitudeFeuilleU, c.texte);
-        e.ouvre();
-        EXPECT_EQ(e.condensation.air.AltitudeSite, c.altitude) << c.texte.toStdString();
-        EXPECT_EQ(e.condensation.air.PressionSite, c.pression) << c.texte.toStdString();
+        e.feuille.fixeTexte(17 * 14 + 2, QStringLiteral("a\r\nb\r\n800\r\n"));
+        e.ouvre(4, c.altitude);
+        EXPECT_EQ(e.condensation.air.AltitudeSite, c.altitude) << c.altitude;
+        EXPECT_EQ(e.condensation.air.PressionSite, c.pression) << c.altitude;
     }
-    EXPECT_EQ(CelluleAltitudeFeuilleU, 17 * 14 + 2);
 }
 
 TEST(CondensationParoi, LectureAuSurvol)
@@ -258,8 +252,7 @@ TEST(CondensationParoi, AvisSurLesDonneesDeVapeur)
 TEST(CondensationParoi, DiagrammeDeLAirHumide)
 {
     Essai e;
-    e.feuille.fixeTexte(CelluleAltitudeFeuilleU, QStringLiteral("a\r\nb\r\n500\r\n"));
-    e.ouvre();
+    e.ouvre(4, 500);
     LanceurNoté lanceur;
     // Sans le programme : l'altitude est écrite et un message le dit.
     EXPECT_FALSE(e.condensation.lanceDiagramme(lanceur, e.messages));

@@ -412,4 +412,46 @@ TEST(RecalculPièce, PontsThermiquesEtFeuilleQuiGrandit)
     EXPECT_EQ(SommeColonne(g, 16, 19, 9), 1234);
 }
 
+// Une partie de mur sans type de paroi (champ vide, blanc, ou l'invite à charger la
+// bibliothèque, d'un mur validé avant que le projet ait ses types) n'a pas de U : sa ligne
+// nomme le mur, avec sa surface et sans perte, au lieu d'un 0 W muet ; les baies de la
+// partie et les parties typées comptent ; l'avertissement dit quel mur, et quelle partie
+// quand il en a plusieurs.
+TEST(RecalculPièce, MurSansTypeNomméSansPerte)
+{
+    const struct {
+        const char* cas;
+        QString type;
+    } cas[] = {
+        {"type vide", QString()},
+        {"type blanc", QStringLiteral("   ")},
+        {"invite à charger la bibliothèque", ParoisDuProjet::InviteTypesParoi()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Recalcul r;
+        r.plan.ObjetParoi[1] = *ÉcritParoi({Partie(1, Béton, QStringLiteral("1.00"), QStringLiteral("1.00"), 2),
+                                            Partie(1, c.type, QStringLiteral("1.50"), QStringLiteral("0.80"), 0, 1)});
+        r.plan.ObjetParoi[3] = *ÉcritParoi({Partie(3, c.type, QStringLiteral("2.40"), QStringLiteral("1.00"))});
+        const BilanPièce bilan = r.calcule();
+        const QList<LigneVue> lignes = LignesDe(r.feuille(), r.ligneTotal());
+        const QString cinq = QStringLiteral("5.00");
+        for (const LigneVue& attendue :
+             {LigneVue{Béton, QStringLiteral("1.76"), QStringLiteral("17")},
+              LigneVue{PorteFenêtre, QStringLiteral("2.20"), QStringLiteral("76")},
+              LigneVue{TextesPertes::LigneMurSansType(1, cinq), QStringLiteral("5.30"), QStringLiteral(" ")},
+              LigneVue{TextesPertes::LigneMurSansType(3, cinq), QStringLiteral("12.00"), QStringLiteral(" ")}})
+            EXPECT_TRUE(lignes.contains(attendue)) << ::testing::PrintToString(attendue) << "\n"
+                                                   << ::testing::PrintToString(lignes);
+        EXPECT_EQ(bilan.avertissements,
+                  (QStringList{TextesPertes::MurSansType(1, cinq, 2), TextesPertes::MurSansType(3, cinq, 0)}));
+        ASSERT_EQ(r.messages.montrés().size(), 1);
+        EXPECT_EQ(r.messages.montrés()[0].texte, bilan.avertissements.join(u'\n'));
+        EXPECT_FALSE(r.feuille().texte(r.ligneTotal(), 7).trimmed().isEmpty());
+    }
+    // Les murs typés ne sont pas nommés ainsi.
+    Recalcul r;
+    EXPECT_TRUE(r.calcule().avertissements.isEmpty());
+}
+
 } // namespace essai_moteur_deperditions

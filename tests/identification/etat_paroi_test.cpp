@@ -135,6 +135,40 @@ TEST(EtatParoi, BibliothequeMontreeUneFoisALaCreation)
     EXPECT_EQ(plan.ObjetType.at(1).texte(), TypesObjets::MurExtérieur);
 }
 
+// La bibliothèque refermée sans choix vide la liste des types (son chargement retire
+// l'invite) : l'invite y revient, choisie, chaque ouverture rouvre la bibliothèque, et le
+// mur s'enregistre sans type plutôt qu'avec le texte de l'invite.
+TEST(EtatParoi, InviteGardeeTantQueLeProjetNaPasDeType)
+{
+    ModèlePlan plan;
+    PosePlan(plan);
+    ÉtudeDéperditions d;
+    d.parois.nouveauDessin();
+    ServicesNotés services;
+    services.pendantBibliothèque = [&](ModeBibliothèque) { d.parois.typesParoi.vide(); };
+    plan.ObjetSélectionné = 1;
+    ÉtatParoi état(plan, d, services);
+    état.Initialisation(0xE0E0E0, 0xFFFFFF);
+    EXPECT_EQ(d.parois.typesParoi.entrées, QStringList{ParoisDuProjet::InviteTypesParoi()});
+    ASSERT_TRUE(état.ouvre());
+    EXPECT_EQ(état.typeChoisi(), ParoisDuProjet::InviteTypesParoi());
+    ASSERT_TRUE(état.Form_QueryUnload());
+    const auto parties = LitParoi(plan.ObjetParoi.at(1));
+    ASSERT_TRUE(parties);
+    EXPECT_EQ(parties->front().typeParoi, QString());
+    // Les murs suivants : la bibliothèque rouverte à chaque ouverture, l'invite gardée, y
+    // compris après les boutons des bibliothèques.
+    for (int k : {3, 1}) {
+        plan.ObjetSélectionné = qint16(k);
+        ASSERT_TRUE(état.ouvre());
+        EXPECT_EQ(état.typeChoisi(), ParoisDuProjet::InviteTypesParoi());
+        état.bibliothèque(ModeBibliothèque::Projet);
+        EXPECT_EQ(état.typeChoisi(), ParoisDuProjet::InviteTypesParoi());
+        ASSERT_TRUE(état.Form_QueryUnload());
+    }
+    EXPECT_EQ(services.bibliothèques.size(), 5);
+}
+
 TEST(EtatParoi, EnregistrementEtListeDesBaies)
 {
     Banc b;

@@ -122,6 +122,7 @@ public:
         if (m_autres)
             m_autres->transfèreVersProjet(f);
     }
+    qint16 altitudeSite() const override { return m_autres ? m_autres->altitudeSite() : 0; }
 
 private:
     Frm_Coefficient_U_Calcul& m_fenêtre;
@@ -140,7 +141,8 @@ Frm_Coefficient_U_Calcul::Frm_Coefficient_U_Calcul(FeuilleU& feuille, Messages& 
     , m_logique(std::make_unique<FenêtreFeuilleU>(feuille, *m_services, cheminBibliothèque))
     , m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
     , m_commandes(std::make_unique<CommandesFeuilleU>(feuille, *m_services, *m_calculatrice))
-    , m_port(std::make_unique<PortFeuilleUParois>(feuille, *m_services))
+    // Ce qu'un sélecteur écrit se voit aussitôt dans la feuille, derrière lui.
+    , m_port(std::make_unique<PortFeuilleUParois>(feuille, *m_services, [this] { actualise(); }))
     , m_portBloc(std::make_unique<PortBlocFenêtreParois>(feuille, *m_services))
     , m_mémoireSaisie(std::make_unique<MémoireSaisieFenêtre>())
 {
@@ -155,12 +157,14 @@ Frm_Coefficient_U_Calcul::~Frm_Coefficient_U_Calcul()
 
 void Frm_Coefficient_U_Calcul::montreCondensation(FeuilleU& f)
 {
+    // La feuille montre le bloc recalculé (R et U) derrière la fenêtre de condensation.
+    actualise();
     if (!m_condensation) {
         m_lanceur = std::make_unique<LanceurDétaché>();
         m_condensationQt = std::make_unique<VérificationCondensationQt>(m_messages, *m_lanceur, this);
         m_condensation = m_condensationQt.get();
     }
-    m_condensation->montre(FeuillePourCondensation(f));
+    m_condensation->montre(FeuillePourCondensation(f, m_passages->altitudeSite()));
 }
 
 void Frm_Coefficient_U_Calcul::construit()
@@ -441,7 +445,8 @@ bool Frm_Coefficient_U_Calcul::eventFilter(QObject* objet, QEvent* e)
 
 void Frm_Coefficient_U_Calcul::actualise()
 {
-    m_grille->rafraîchit();
+    if (m_grille)
+        m_grille->rafraîchit();
 }
 
 void Frm_Coefficient_U_Calcul::montreAide(const QString& texte)

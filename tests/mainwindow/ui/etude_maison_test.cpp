@@ -18,6 +18,7 @@
 // - un nouveau dessin sans site ne montre aucune perte et dit de choisir le site.
 
 #include "fenetre_canevas_essai.h"
+#include "site_essai.h"
 #include "mene_dialogues.h"
 
 #include "core/cp1252.h"
@@ -56,20 +57,10 @@ constexpr double Hauteur = 2.50; // la hauteur sous plafond par défaut des rég
 // −4 °C de base, département côtier).
 void ÉcritMétéo(const DossierEssai& dossier)
 {
-    const struct {
-        QString chemin, ligne;
-    } fiches[] = {
-        {QStringLiteral("Météo/Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
-         QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\tAuvergne-Rhône-Alpes\t0\r\n")},
-        {QStringLiteral("Météo/Bretagne/Finistère/Brest.met"),
-         QStringLiteral("Brest\t29019\t29200\t29\t48.39\t-4.49\t52\tFinistère\tBretagne\t0\r\n")},
-    };
-    for (const auto& f : fiches) {
-        QDir().mkpath(QFileInfo(dossier.chemin(f.chemin)).path());
-        QString erreur;
-        ASSERT_TRUE(EnregistreFichier(dossier.chemin(f.chemin), BrouilleMétéo(EnWindows1252(f.ligne)), &erreur))
-            << erreur.toStdString();
-    }
+    ÉcritFicheMétéo(dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
+                    QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\tAuvergne-Rhône-Alpes\t0\r\n"));
+    ÉcritFicheMétéo(dossier, QStringLiteral("Bretagne/Finistère/Brest.met"),
+                    QStringLiteral("Brest\t29019\t29200\t29\t48.39\t-4.49\t52\tFinistère\tBretagne\t0\r\n"));
 }
 
 // --- Les parois choisies dans la bibliothèque ---------------------------------------------
@@ -449,23 +440,6 @@ void TraceLaMaison(FenêtreCanevasEssai& f, MèneDialogues& dialogues, ParoisCho
     }
     EXPECT_EQ(dialogues.piècesMenées, pièces.size());
     f.touche(Qt::Key_Escape);
-}
-
-// Le site choisi par « Site de l'étude… » du menu de la grille des propriétés.
-void ChoisitLeSite(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QString& région,
-                   const QString& département, const QString& commune)
-{
-    dialogues.site = [&](Frm_SiteEtude& s) {
-        Choisit(s.listeRégions(), région);
-        Choisit(s.listeDépartements(), département);
-        Choisit(s.listeCommunes(), commune);
-        s.close();
-    };
-    QAction* action = f.fenêtre.grillePropriétés()->findChild<QAction*>(QStringLiteral("ActionSiteEtude"));
-    ASSERT_NE(action, nullptr);
-    action->trigger();
-    QApplication::processEvents();
-    dialogues.site = {};
 }
 
 // La maison tracée, le site de Grenoble choisi : Isère, −10 °C de base ; à 212 m (tranche

@@ -152,6 +152,18 @@ inline void ClicGrille(VueGrille* vue, int ligne, int colonne, Qt::MouseButton b
     QTest::mouseClick(vue, bouton, touches, vue->rectangleCellule(ligne, colonne).center());
 }
 
+// Dans la feuille des coefficients U montrée par `vue` : chaque bloc nommé choisi pour le
+// projet comme on le choisit, un clic sur sa désignation puis Maj et bouton droit.
+inline void ChoisitPourLeProjet(VueGrille* vue, const QStringList& noms)
+{
+    for (const QString& nom : noms) {
+        const int r = LigneDuBloc(*vue->grille(), nom);
+        ASSERT_GT(r, 0) << nom.toStdString();
+        ClicGrille(vue, r, ColonneU::Paroi);
+        ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
+    }
+}
+
 // Un clic sur la cellule (l, 5) de la feuille des déperditions, puis le choix de l'entrée
 // `texte` de la liste qui s'ouvre (la première quand `texte` est vide).
 inline void ChoisitDansLaFeuille(Frm_Deperditions& f, int ligne, const QString& texte = {})

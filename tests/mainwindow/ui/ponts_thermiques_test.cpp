@@ -6,6 +6,7 @@
 // Th-U prise de la même façon s'ouvre sur le ψ de ses données.
 
 #include "fenetre_canevas_essai.h"
+#include "ponts_essai.h"
 
 #include "core/grille.h"
 #include "core/messages.h"
@@ -67,51 +68,6 @@ private:
 
     QTimer m_minuterieMurs, m_minuteriePonts, m_minuterieBibliothèque;
 };
-
-QTreeWidgetItem* Enfant(QTreeWidgetItem* parent, const QString& texte)
-{
-    for (int i = 0; parent && i < parent->childCount(); ++i)
-        if (parent->child(i)->text(0) == texte)
-            return parent->child(i);
-    return nullptr;
-}
-
-// Déplie un dossier de l'arbre par un clic sur sa flèche.
-void Déplie(QTreeWidget* arbre, QTreeWidgetItem* item)
-{
-    ASSERT_TRUE(item);
-    arbre->scrollToItem(item);
-    const QRect r = arbre->visualItemRect(item);
-    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(r.left() - arbre->indentation() / 2, r.center().y()));
-    QApplication::processEvents();
-    ASSERT_TRUE(item->isExpanded()) << item->text(0).toStdString();
-}
-
-void Clique(QTreeWidget* arbre, QTreeWidgetItem* item)
-{
-    ASSERT_TRUE(item);
-    arbre->scrollToItem(item);
-    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, Qt::NoModifier, arbre->visualItemRect(item).center());
-    QApplication::processEvents();
-}
-
-// Déplie « Isolation par l'intérieur › Plancher intermédiaire » : le nœud « Mur ».
-QTreeWidgetItem* DéplieJusquAuMur(Frm_PontsThermiques& b)
-{
-    QTreeWidget* arbre = b.arbreVue();
-    QTreeWidgetItem* isolation = Enfant(arbre->topLevelItem(0), QStringLiteral("Isolation par l'intérieur"));
-    Déplie(arbre, isolation);
-    QTreeWidgetItem* plancher = Enfant(isolation, QStringLiteral("Plancher intermédiaire"));
-    Déplie(arbre, plancher);
-    return Enfant(plancher, QStringLiteral("Mur"));
-}
-
-void ClicDroit(VueGrille* g, int ligne)
-{
-    QTest::mouseClick(g, Qt::RightButton, Qt::NoModifier, g->rectangleCellule(ligne, 0).center());
-    QApplication::processEvents();
-}
 
 } // namespace
 

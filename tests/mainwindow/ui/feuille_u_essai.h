@@ -1,0 +1,84 @@
+#pragma once
+// La feuille des coefficients U dans la vraie fenêtre principale : ouverte par le bouton
+// « Bibliothèque générale des parois », menée par `MèneDialogues` (son geste `bibliothèque`,
+// et `autre` pour les sélecteurs et la fenêtre de condensation qu'elle ouvre), sur le mur
+// livré en blocs pleins de béton. Un sélecteur s'ouvre comme l'utilisateur l'ouvre : un clic
+// sur la cellule, puis le bouton droit sur la même cellule.
+
+#include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
+
+#include "components/catalogue_composants.h"
+#include "components/ui/frm_composants.h"
+#include "walls/ui/frm_coefficient_u_calcul.h"
+
+#include <QImage>
+#include <QScreen>
+#include <QToolButton>
+#include <QTreeWidget>
+
+// Le mur extérieur livré : enduit, blocs pleins de béton, laine minérale 0.035, plaque de
+// plâtre, puis la ligne de la résistance d'entrée et celle des résultats.
+inline const QString MurBlocsPleins =
+    QStringLiteral("Mur en blocs pleins de béton 20 cm, doublage laine minérale 100 mm et plaque de plâtre");
+namespace MurBlocs {
+inline constexpr int Enduit = 1, Bloc = 2, Laine = 3, Plâtre = 4, Entrée = 5, Résultat = 6;
+} // namespace MurBlocs
+
+// Le mur (sa ligne de type) montré dans la feuille avec ses lignes de résultats.
+inline int MontreMurBlocsPleins(Frm_Coefficient_U_Calcul& u)
+{
+    VueGrille* vue = u.feuille();
+    const int r = LigneDuBloc(*vue->grille(), MurBlocsPleins);
+    EXPECT_GT(r, 0);
+    if (r <= 0)
+        return -1;
+    vue->montreCellule(r + MurBlocs::Résultat, ColonneU::UJour);
+    vue->montreCellule(r, ColonneU::Composant);
+    QApplication::processEvents();
+    return r;
+}
+
+// La feuille ouverte par son bouton et menée par `dialogues` jusqu'à sa fermeture : menée
+// une fois, et aucune fenêtre qu'aucun geste ne prévoit ne s'est ouverte.
+inline void OuvreLaBibliothèque(FenêtreCanevasEssai& f, MèneDialogues& dialogues)
+{
+    f.fenêtre.boutonBibliothèqueParois()->click();
+    EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// Dans le catalogue ouvert, un clic sur le nœud `relatif` (chemin sous « Composants »,
+// « / » entre les niveaux), ses parents développés.
+inline void CliqueNœudCatalogue(Frm_Composants& catalogue, const QString& relatif)
+{
+    QTreeWidgetItem* e = nullptr;
+    const QString chemin = catalogue.logique().dossier() + u'/' + relatif;
+    for (int i = 0; i < catalogue.logique().arbre().taille(); ++i)
+        if (catalogue.logique().arbre().chemin(i) == chemin)
+            e = catalogue.élément(i);
+    ASSERT_NE(e, nullptr) << relatif.toStdString();
+    for (QTreeWidgetItem* p = e->parent(); p; p = p->parent())
+        p->setExpanded(true);
+    QTreeWidget* arbre = catalogue.arbre();
+    arbre->scrollToItem(e);
+    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(e).center());
+}
+
+// La cellule telle que la fenêtre de la feuille la montre à l'écran (l'image que garde sa
+// fenêtre, derrière les fenêtres modales ouvertes sur elle), et telle que la vue la dessine
+// de la grille à cet instant. Les deux sont égales quand la feuille s'est redessinée après
+// le dernier changement de la grille.
+inline QImage CelluleÀLÉcran(Frm_Coefficient_U_Calcul& u, int ligne, int colonne)
+{
+    VueGrille* vue = u.feuille();
+    const QRect r = vue->rectangleCellule(ligne, colonne);
+    const QPoint coin = vue->mapTo(&u, r.topLeft());
+    return u.screen()->grabWindow(u.winId(), coin.x(), coin.y(), r.width(), r.height()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+inline QImage CelluleDeLaGrille(Frm_Coefficient_U_Calcul& u, int ligne, int colonne)
+{
+    VueGrille* vue = u.feuille();
+    return vue->grab(vue->rectangleCellule(ligne, colonne)).toImage().convertToFormat(QImage::Format_RGB32);
+}
