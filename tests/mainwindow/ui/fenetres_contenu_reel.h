@@ -136,9 +136,10 @@ struct FenêtreAuContenuRéel {
     std::function<void(BancFenêtres&, const ExamenFenêtre&)> ouvre;
     // Ses grilles montrent des lignes entières, la dernière comprise.
     bool lignesEntières = false;
-    // Une grille (son nom d'objet) trop étroite pour les désignations qu'elle montre : elles
-    // s'y écrivent coupées à leur fin, la vue des grilles les montrant alors entières dans
-    // son infobulle, jamais coupées à leur début.
+    // Une grille (son nom d'objet) trop étroite, dans une fenêtre qui ne peut s'élargir,
+    // pour les désignations qu'elle montre (la grille des baies du dialogue des parois) :
+    // elles peuvent s'y écrire coupées à leur fin, jamais à leur début ; seul ce début y est
+    // examiné ici, l'infobulle des cellules coupées relevant de la vue des grilles.
     const char* grilleÉtroite = nullptr;
 };
 
