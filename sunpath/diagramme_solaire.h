@@ -10,7 +10,10 @@
 // couleur du mois. Lignes des heures : pour chaque heure entière entre la plus matinale
 // des premières heures et son heure symétrique, exclues, un trait bleu de 2 pixels par
 // les positions du soleil de janvier à juin à cette heure, côté Ouest et son image côté
-// Est ; l'heure du matin s'écrit au bout Est, celle de l'après-midi au bout Ouest.
+// Est ; l'heure du matin s'écrit au bout Est, celle de l'après-midi au bout Ouest, après
+// toutes les lignes. Une heure qu'une ligne des heures ou une course toucherait à sa
+// place (près de l'horizon) s'écarte du bout de sa ligne, dans son prolongement : aucune
+// ne passe sur elle.
 //
 // Une étude sans site montre le diagramme de la latitude 45° et le dit dans le titre.
 // Une latitude où un mois coché n'a pas de lever (au-delà d'un cercle polaire) arrête le

@@ -2,6 +2,9 @@
 // Mesure des textes du diagramme solaire, que le calcul demande à la fenêtre (ou, dans les
 // tests, à une mesure fixe). Tout en pixels.
 
+#include "core/texte_sur_dessin.h" // PoliceTexte
+
+#include <QSizeF>
 #include <QString>
 
 class MesureTextes {
@@ -12,4 +15,7 @@ public:
     virtual double largeurMesurée(const QString& texte) const = 0;
     // Hauteur d'une étiquette du site qui prend la taille de son texte.
     virtual double hauteurÉtiquette(const QString& texte) const = 0;
+    // Boîte d'un texte écrit dans la police donnée, non tournée : sa largeur et la hauteur
+    // d'une ligne, depuis le coin haut gauche où il s'écrit.
+    virtual QSizeF boîteTexte(const QString& texte, const PoliceTexte& police) const = 0;
 };

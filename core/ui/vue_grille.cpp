@@ -33,6 +33,16 @@ QColor couleurQt(Couleur c)
     return QColor::fromRgb(CouleurRVB(c));
 }
 
+// L'étendue ne montre que sa colonne `c` : ses autres colonnes sont cachées (une valeur
+// écrite dans une colonne montrée et dans la colonne cachée qui la suit).
+bool SeuleColonneMontrée(const Grille& g, const Grille::Étendue& e, int c)
+{
+    for (int k = e.colonne1; k <= e.colonne2; ++k)
+        if (k != c && g.largeurColonne(k) > 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 Qt::Alignment AlignementTexteCellule(int code, const QString& texte)
@@ -47,8 +57,8 @@ Qt::Alignment AlignementTexteCellule(int code, const QString& texte)
     case AlignementCellule::DroiteHaut: return Qt::AlignRight | Qt::AlignTop;
     case AlignementCellule::DroiteCentre: return Qt::AlignRight | Qt::AlignVCenter;
     case AlignementCellule::DroiteBas: return Qt::AlignRight | Qt::AlignBottom;
-    default: // général : texte à gauche, nombres à droite
-        return (EstNombre(texte) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    default: // général : texte à gauche, nombres à droite, milliers séparés ou non
+        return (TexteNumérique(texte) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
 }
 
@@ -160,9 +170,9 @@ void VueGrille::mesureColonnes() const
                 const int voulue = largeurTexte(texte, g.format(l, c));
                 if (voulue <= largeur)
                     continue;
-                // Une cellule fusionnée sur plusieurs colonnes a la place de toutes.
+                // Une cellule fusionnée sur plusieurs colonnes montrées a la place de toutes.
                 const Grille::Étendue e = g.étendue(l, c);
-                if (e.colonne1 != e.colonne2)
+                if (e.colonne1 != e.colonne2 && !SeuleColonneMontrée(g, e, c))
                     continue;
                 largeur = voulue;
             }
@@ -201,7 +211,7 @@ void VueGrille::resserreColonnes(int élargissement) const
             const QString& texte = g.texte(l, c);
             if (!texte.isEmpty() && g.hauteurLigne(l) > 0) {
                 const Grille::Étendue e = g.étendue(l, c);
-                if (e.colonne1 == c && e.colonne2 == c)
+                if (e.colonne1 == c && (e.colonne2 == c || SeuleColonneMontrée(g, e, c)))
                     besoin = std::max(besoin, largeurTexte(texte, g.format(l, c)));
             }
         }

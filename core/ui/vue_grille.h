@@ -48,7 +48,7 @@ constexpr int MargeTexteCellule = 5;
 QFont PoliceCellule(const FormatCellule& f);
 
 // Alignement du texte d'une cellule d'après le code d'alignement de son format (le code
-// général met les nombres à droite, le reste à gauche).
+// général met les nombres à droite, ceux aux milliers séparés compris, le reste à gauche).
 Qt::Alignment AlignementTexteCellule(int code, const QString& texte);
 
 // Rectangle où s'écrit le texte d'une cellule.

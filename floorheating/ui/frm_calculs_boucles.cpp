@@ -3,6 +3,7 @@
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
+#include "floorheating/feuille_boucle.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -69,11 +70,16 @@ Frm_CalculsBoucles::Frm_CalculsBoucles(RésultatsCalculBoucles résultats, QWidg
         m_vues << v;
         m_onglets->addTab(v, légende);
     };
-    for (int D = 0; D < m_résultats.feuilles.size(); ++D)
+    for (int D = 0; D < m_résultats.feuilles.size(); ++D) {
         ajoute(m_résultats.feuilles[D], m_résultats.légendes.value(D));
+        // La désignation de la pièce de la boucle se lit entière.
+        m_vues.last()->fixeColonneAjustéeAuTexte(FeuilleBoucle::ColonneValeur);
+    }
     ajoute(m_résultats.récapitulation, TextesBoucles::Récapitulation);
-    // Les noms des locaux de la récapitulation se lisent entiers.
+    // Les noms des locaux de la récapitulation et les diamètres des boucles
+    // (« Automatique ») se lisent entiers.
     m_vues.last()->fixeColonneAjustéeAuTexte(1);
+    m_vues.last()->fixeColonneAjustéeAuTexte(2);
     m_onglets->setCurrentIndex(m_onglets->count() - 1);
     m_aide->setPlainText(m_résultats.aide);
     QPalette p = m_aide->palette();

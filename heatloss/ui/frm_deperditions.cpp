@@ -82,6 +82,8 @@ void Frm_Deperditions::construit()
     m_feuille->fixeNavigationClavier(true);
     m_recueil = new VueGrille(&m_déperditions.RecueilParois());
     m_recueil->setObjectName(QStringLiteral("MSHFlexGrid1_1"));
+    // Les désignations du recueil se lisent entières autant que l'écran le permet.
+    m_recueil->fixeColonneAjustéeAuTexte(1);
     const QStringList titres = TitresOngletsDéperditions();
     m_onglets->addTab(m_feuille, titres.value(0));
     m_onglets->addTab(m_recueil, titres.value(1));
@@ -205,8 +207,18 @@ void Frm_Deperditions::synchronise()
 void Frm_Deperditions::dispose()
 {
     const TailleFenêtreDéperditions t = m_logique.taille(int(std::lround(height() * TwipsParPixel)));
-    // Seule la hauteur est libre : la largeur suit les colonnes de la grille montrée.
-    setFixedWidth(px(t.largeurFenêtre));
+    // Seule la hauteur est libre : la largeur suit les colonnes de la grille montrée. Le
+    // recueil s'élargit, autant que l'écran le permet, à ses désignations entières.
+    int largeur = px(t.largeurFenêtre);
+    if (m_logique.onglet() == 1) {
+        int colonnes = 0;
+        for (int c = 0; c < m_recueil->grille()->colonnes(); ++c)
+            colonnes += px(m_recueil->grille()->largeurColonne(c));
+        const QMargins cadre = MargesCadre(*this);
+        const int écran = ZoneUtile(*this).width() - cadre.left() - cadre.right();
+        largeur = std::max(largeur, std::min(largeur - colonnes + m_recueil->largeurColonnesVoulue(), écran));
+    }
+    setFixedWidth(largeur);
     setMinimumHeight(px(2500));
     setMaximumHeight(QWIDGETSIZE_MAX);
 }

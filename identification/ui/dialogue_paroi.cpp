@@ -20,12 +20,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -34,6 +36,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -91,6 +94,17 @@ void fixeTexte(QLineEdit* boîte, const QString& texte)
 bool estEntrée(const QEvent* e)
 {
     return CodeToucheDeQt(*static_cast<const QKeyEvent*>(e)) == CodeTouche::Entrée;
+}
+
+// La zone ramenée, dans la hauteur `hauteur` (pixels), au nombre de lignes entières qui y
+// tiennent : la dernière ligne montrée n'est jamais coupée, les suivantes se font défiler.
+void HauteurÀLignesEntières(QPlainTextEdit* zone, int hauteur)
+{
+    const int cadre = 2 * zone->frameWidth();
+    const int marge = int(std::ceil(zone->document()->documentMargin()));
+    const int ligne = int(std::ceil(QFontMetricsF(zone->font()).height()));
+    const int lignes = std::max(1, (hauteur - cadre - marge) / ligne);
+    zone->setFixedHeight(cadre + marge + lignes * ligne);
 }
 
 } // namespace
@@ -224,6 +238,7 @@ void Frm_ParoiExtSelection::construit()
     m_text3->setReadOnly(true);
     m_text3->setGeometry(enPixels(0, 8880, 8280, 975));
     m_text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    HauteurÀLignesEntières(m_text3, m_text3->height());
     QPalette palette = m_text3->palette();
     palette.setColor(QPalette::Base, interface);
     m_text3->setPalette(palette);

@@ -3,6 +3,7 @@
 #include "core/liste_choix.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/liste_lisible.h"
 #include "heatloss/ui/twips.h"
 #include "heatloss/valeurs_piece.h"
 #include "identification/edition_piece.h"
@@ -176,7 +177,11 @@ void Frm_PiecesIdentification::construit()
                             mesures.horizontalAdvance(QStringLiteral("    ")), numéro->height());
         numéro->raise();
         const int i = plafond ? 1 : 0;
-        m_combo3[i] = new QComboBox(cadre);
+        // Les types de plancher et de plafond de la bibliothèque livrée sont bien plus longs
+        // que la liste : leur début et leur U se lisent, la désignation coupée entre eux.
+        auto* liste = new ListeLisible(cadre);
+        liste->fixeFinGardée(QStringLiteral(", ("));
+        m_combo3[i] = liste;
         m_combo3[i]->setObjectName(plafond ? QStringLiteral("Combo3_1") : QStringLiteral("Combo3_0"));
         m_combo3[i]->setGeometry(enPixels(30, 240, 3260, 315));
         Libellé(QStringLiteral("Surface (m²) : "), cadre, enPixels(180, 600, 1100, 195), false);

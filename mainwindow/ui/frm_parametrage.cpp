@@ -52,6 +52,8 @@ protected:
 
 constexpr int LargeurFenêtre = 6255;
 constexpr int HauteurFenêtre = 5790;
+// La dernière ligne des valeurs par défaut (la température de surface du sol chauffant).
+constexpr int DernièreValeurParDéfaut = 11;
 
 // En-tête d'une grille : gras, centré, sur le fond des infobulles.
 void entête(Grille& g, const QString& a, const QString& b)
@@ -182,18 +184,28 @@ void Frm_Parametrage::dispose()
     entête(locaux, QStringLiteral("Désignation"), QStringLiteral("°C"));
     locaux.fixeLargeurColonne(0, 1500);
     locaux.fixeLargeurColonne(1, 500);
-    const int hauteur = 3135 - 330;
-    m_locaux->setGeometry(enPixels(30, 280, 1500 + 500 + 310, hauteur));
-    const int largeur4 = 1500 + 500 + 310 + 80;
-    m_frame4->setGeometry(enPixels(0, 2220, largeur4, 3135));
-    m_frame5->setGeometry(enPixels(largeur4 + 100, 2220, LargeurFenêtre - largeur4 - 200, 3135));
-
     Grille& défauts = m_p.FeuilleValeursParDéfaut;
     entête(défauts, QStringLiteral("Désignation"), QStringLiteral("Valeur"));
     défauts.fixeLargeurColonne(0, 2600);
     défauts.fixeLargeurColonne(1, 800);
-    m_défauts->setGeometry(
-        enPixels(30, 280, std::min(2600 + 800 + 310, LargeurFenêtre - largeur4 - 200 - 60), hauteur));
+
+    // Les deux grilles ont la même hauteur, faite de lignes entières : au moins celle du
+    // dessin, et assez pour l'en-tête et les onze valeurs par défaut, sans qu'aucune ligne
+    // ne soit coupée par leur bas. Les cadres, le bouton « Valider » et la fenêtre suivent.
+    int hauteur = 0;
+    for (int l = 0; l < défauts.lignes() && (l <= DernièreValeurParDéfaut || hauteur < px(3135 - 330)); ++l)
+        hauteur += px(défauts.hauteurLigne(l));
+    const int cadre = hauteur + px(330);
+    const int largeur4 = px(1500 + 500 + 310 + 80);
+    m_locaux->setGeometry(px(30), px(280), px(1500 + 500 + 310), hauteur);
+    m_frame4->setGeometry(0, px(2220), largeur4, cadre);
+    m_frame5->setGeometry(largeur4 + px(100), px(2220), px(LargeurFenêtre) - largeur4 - px(200), cadre);
+    m_défauts->setGeometry(px(30), px(280), std::min(px(2600 + 800 + 310), m_frame5->width() - px(60)), hauteur);
+    const int basCadres = px(2220) + cadre;
+    m_valider->move(m_valider->x(), basCadres + px(5400 - 2220 - 3135));
+    if (auto* command2 = findChild<QPushButton*>(QStringLiteral("Command2")))
+        command2->move(command2->x(), m_valider->y());
+    setFixedSize(px(LargeurFenêtre), m_valider->y() + m_valider->height() + px(HauteurFenêtre - 5400 - 375));
 }
 
 void Frm_Parametrage::charge()

@@ -127,3 +127,9 @@ double MesureTextesQt::hauteurÉtiquette(const QString&) const
 {
     return QFontMetricsF(m_étiquettes).height();
 }
+
+QSizeF MesureTextesQt::boîteTexte(const QString& texte, const PoliceTexte& police) const
+{
+    const QFontMetricsF mesure(PoliceDe(police));
+    return {mesure.horizontalAdvance(texte), mesure.height()};
+}

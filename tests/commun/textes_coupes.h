@@ -9,6 +9,7 @@
 // est coupée elle aussi.
 
 #include "core/grille.h"
+#include "core/ui/liste_lisible.h"
 #include "core/ui/police_application.h"
 #include "core/ui/vue_grille.h"
 
@@ -24,6 +25,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QHelpEvent> // infobulles lues par l'examen
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -139,6 +145,23 @@ inline QString sansRaccourci(QString texte)
     texte.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     texte.remove(u'&');
     texte.replace(u'\x01', u'&');
+    return texte;
+}
+
+// L'infobulle que le contrôle montre quand la souris s'arrête au point `p` (dans ses
+// coordonnées) ; vide quand il n'en montre pas. L'infobulle est refermée après lecture.
+inline QString InfobulleDuContrôle(QWidget* w, const QPoint& p)
+{
+    const auto ferme = [] {
+        for (QWidget* fenêtre : QApplication::topLevelWidgets())
+            if (fenêtre->inherits("QTipLabel"))
+                fenêtre->hide();
+    };
+    ferme();
+    QHelpEvent aide(QEvent::ToolTip, p, w->mapToGlobal(p));
+    QApplication::sendEvent(w, &aide);
+    const QString texte = QToolTip::isVisible() ? QToolTip::text() : QString();
+    ferme();
     return texte;
 }
 
@@ -326,7 +349,10 @@ public:
         const int place =
             c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width()
             - (c->isEditable() ? 4 : 0);
-        lignes(c, texte, c->fontMetrics(), place);
+        if (auto* l = qobject_cast<ListeLisible*>(c); l && l->texteMontré() != texte)
+            listeCoupée(l, place);
+        else
+            lignes(c, texte, c->fontMetrics(), place);
         élémentsListeDéroulante(c);
     }
 
@@ -347,6 +373,21 @@ public:
         }
         c->hidePopup();
         QApplication::processEvents();
+    }
+
+    // Une liste fermée qui montre son texte coupé : le début du texte, « … », et rien ou
+    // sa fin (le U d'un type de paroi), dans sa place ; son infobulle le montre entier.
+    void listeCoupée(ListeLisible* l, int place)
+    {
+        const QString texte = l->currentText();
+        const QString montré = l->texteMontré();
+        const qsizetype coupure = montré.indexOf(QChar(0x2026));
+        const bool début = coupure >= 1 && texte.startsWith(montré.left(coupure));
+        const bool fin = texte.endsWith(montré.mid(coupure + 1));
+        const QString bulle = InfobulleDuContrôle(l, l->rect().center());
+        if (!début || !fin || bulle != texte || l->fontMetrics().horizontalAdvance(montré) > place)
+            coupés.append({nomContrôle(l, m_fenêtre) + QStringLiteral(" [montré « %1 », infobulle « %2 »]").arg(montré, bulle),
+                           texte, l->fontMetrics().horizontalAdvance(montré), place});
     }
 
     // Une zone de texte de plusieurs lignes montre tout son texte, ou offre la barre qui
@@ -485,4 +526,141 @@ inline QList<TexteCoupé> TextesCoupés(QWidget* fenêtre)
             examen.grille(v);
     }
     return examen.coupés;
+}
+
+// Les nombres des grilles de la fenêtre que leur cellule n'écrit pas à sa droite alors que
+// son format laisse le code général les y mettre : un nombre aux milliers séparés
+// (« 1 352 ») écrit à gauche d'une colonne dont les autres nombres sont à droite.
+inline QList<TexteCoupé> NombresMalAlignés(QWidget* fenêtre)
+{
+    QList<TexteCoupé> décalés;
+    for (VueGrille* v : fenêtre->findChildren<VueGrille*>()) {
+        const Grille* g = v->grille();
+        if (!g || !v->isVisibleTo(fenêtre))
+            continue;
+        const QRect zone = v->zoneCellules();
+        for (int l = 0; l < g->lignes(); ++l) {
+            for (int c = 0; c < g->colonnes(); ++c) {
+                const QString texte = g->texte(l, c);
+                const Grille::Étendue e = g->étendue(l, c);
+                if (!TexteNumérique(texte) || e.ligne1 != l || e.colonne1 != c)
+                    continue;
+                const FormatCellule& f = g->format(l, c);
+                const QRect r = v->rectangleÉtendue(l, c);
+                if (f.alignement != AlignementCellule::Général || r.width() <= 2 * MargeTexteCellule
+                    || !r.intersects(zone))
+                    continue;
+                const QRect boîte = RectangleTexteCellule(r);
+                const QFontMetrics m(PoliceCellule(f));
+                const QRect écrit = m.boundingRect(boîte, int(AlignementTexteCellule(f.alignement, texte)), texte);
+                if (écrit.right() < boîte.right() - 1)
+                    décalés.append({textes_coupes::nomContrôle(v, fenêtre)
+                                        + QStringLiteral(" [cellule %1, %2, écrit de %3 à %4 px dans %5 à %6 px]")
+                                              .arg(l)
+                                              .arg(c)
+                                              .arg(écrit.left())
+                                              .arg(écrit.right())
+                                              .arg(boîte.left())
+                                              .arg(boîte.right()),
+                                    texte, écrit.width(), boîte.width()});
+            }
+        }
+    }
+    return décalés;
+}
+
+// Les lignes de grilles coupées en hauteur : une ligne qui porte un texte et que le bas de
+// sa grille, ou du cadre qui la montre, coupe au travers de ses lettres, dans une fenêtre
+// dont les grilles sont faites pour montrer des lignes entières (une grille qui défile
+// aussi : sa barre amène les lignes suivantes, entières).
+inline QList<TexteCoupé> LignesCoupéesEnHauteur(QWidget* fenêtre)
+{
+    QList<TexteCoupé> coupées;
+    for (VueGrille* v : fenêtre->findChildren<VueGrille*>()) {
+        const Grille* g = v->grille();
+        if (!g || !v->isVisibleTo(fenêtre))
+            continue;
+        // Le bas montré : celui des cellules, et celui que les parents de la grille laissent.
+        const QRect visible = textes_coupes::rectangleVisible(v, fenêtre).translated(-v->mapTo(fenêtre, QPoint(0, 0)));
+        const int bas = std::min(v->zoneCellules().bottom(), visible.bottom());
+        for (int l = 0; l < g->lignes(); ++l) {
+            for (int c = 0; c < g->colonnes(); ++c) {
+                const QString texte = g->texte(l, c);
+                if (texte.trimmed().isEmpty())
+                    continue;
+                const QRect r = v->rectangleCellule(l, c);
+                if (r.isEmpty() || r.width() <= 2 * MargeTexteCellule)
+                    continue;
+                const FormatCellule& f = g->format(l, c);
+                const QFontMetrics m(PoliceCellule(f));
+                const QRect écrit = m.boundingRect(RectangleTexteCellule(v->rectangleÉtendue(l, c)),
+                                                   int(AlignementTexteCellule(f.alignement, texte)), texte);
+                if (écrit.top() <= bas && écrit.bottom() > bas + 1)
+                    coupées.append({textes_coupes::nomContrôle(v, fenêtre)
+                                        + QStringLiteral(" [ligne %1, colonne %2, hauteur]").arg(l).arg(c),
+                                    texte, écrit.height(), std::max(0, bas - écrit.top() + 1)});
+            }
+        }
+    }
+    return coupées;
+}
+
+// Les lignes des zones de texte de plusieurs lignes que le bas de leur zone coupe au travers
+// de leurs lettres : la dernière ligne montrée doit l'être entière (les suivantes se font
+// défiler).
+inline QList<TexteCoupé> ZonesCoupéesEnHauteur(QWidget* fenêtre)
+{
+    QList<TexteCoupé> coupées;
+    for (QPlainTextEdit* z : fenêtre->findChildren<QPlainTextEdit*>()) {
+        if (!z->isVisibleTo(fenêtre) || z->toPlainText().trimmed().isEmpty())
+            continue;
+        const int bas = z->viewport()->height();
+        for (QTextBlock b = z->document()->firstBlock(); b.isValid(); b = b.next()) {
+            const QTextLayout* disposition = b.layout();
+            for (int i = 0; disposition && i < disposition->lineCount(); ++i) {
+                const QTextLine ligne = disposition->lineAt(i);
+                QTextCursor curseur(b);
+                curseur.setPosition(b.position() + ligne.textStart());
+                const QRect r = z->cursorRect(curseur);
+                if (r.top() < bas && r.bottom() >= bas)
+                    coupées.append({textes_coupes::nomContrôle(z, fenêtre) + QStringLiteral(" [ligne coupée en hauteur]"),
+                                    b.text().mid(ligne.textStart(), ligne.textLength()), r.height(), bas - r.top()});
+            }
+        }
+    }
+    return coupées;
+}
+
+// Les textes des grilles de la fenêtre coupés à leur début : écrits de sorte que leur
+// premier caractère tombe hors de la partie visible de leur cellule (un texte aligné à
+// droite plus large qu'elle, une colonne que le défilement coupe à gauche).
+inline QList<TexteCoupé> TextesCoupésÀLeurDébut(QWidget* fenêtre)
+{
+    QList<TexteCoupé> coupés;
+    for (VueGrille* v : fenêtre->findChildren<VueGrille*>()) {
+        const Grille* g = v->grille();
+        if (!g || !v->isVisibleTo(fenêtre))
+            continue;
+        const QRect zone = v->zoneCellules();
+        for (int l = 0; l < g->lignes(); ++l) {
+            for (int c = 0; c < g->colonnes(); ++c) {
+                const QString texte = g->texte(l, c);
+                const Grille::Étendue e = g->étendue(l, c);
+                if (texte.trimmed().isEmpty() || e.ligne1 != l || e.colonne1 != c)
+                    continue;
+                const QRect r = v->rectangleÉtendue(l, c);
+                if (r.width() <= 2 * MargeTexteCellule || !r.intersects(zone) || v->rectangleCellule(l, c).isEmpty())
+                    continue;
+                const FormatCellule& f = g->format(l, c);
+                const QRect boîte = RectangleTexteCellule(r);
+                const QRect écrit = QFontMetrics(PoliceCellule(f)).boundingRect(
+                    boîte, int(AlignementTexteCellule(f.alignement, texte)), texte.split(u'\n').first());
+                if (écrit.left() < std::max(boîte.left(), 0))
+                    coupés.append({textes_coupes::nomContrôle(v, fenêtre)
+                                       + QStringLiteral(" [cellule %1, %2, coupée à son début]").arg(l).arg(c),
+                                   texte, écrit.width(), boîte.width()});
+            }
+        }
+    }
+    return coupés;
 }

@@ -1,0 +1,38 @@
+#pragma once
+// Liste déroulante dont le texte choisi se lit toujours par son début. Fermée, elle montre
+// le texte choisi entier quand il tient dans sa boîte ; sinon coupé à la fin de ce qui
+// tient, « … » compris, et son infobulle le montre entier. Une fin gardée
+// (`fixeFinGardée`) reste écrite entière après le « … » : le U d'un type de paroi,
+// « <désignation>, (<U> W/m².K) », se lit dans une liste étroite aussi. Ouverte, la liste
+// montre chaque entrée entière (police_application.h).
+//
+// Seul le dessin de la boîte fermée change : les entrées, le texte choisi (`currentText`)
+// et les signaux restent ceux de la liste.
+
+#include <QComboBox>
+
+class ListeLisible : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ListeLisible(QWidget* parent = nullptr);
+
+    // La fin du texte qui reste entière : depuis la dernière occurrence de `marque` (vide :
+    // aucune, le texte est coupé à sa fin).
+    void fixeFinGardée(const QString& marque);
+    // Le texte que la boîte fermée montre : le texte choisi, entier ou coupé.
+    QString texteMontré() const;
+    // La place (pixels) du texte dans la boîte fermée.
+    int placeTexte() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    QString m_marque;
+};
+
+// Le texte `texte` dans `largeur` pixels : entier quand il y tient ; sinon son début
+// coupé, « … », puis sa fin depuis la dernière occurrence de `marque` (aucune fin sans
+// marque, ou quand même la fin seule ne tient pas).
+QString TexteCoupéFinGardée(const QString& texte, const QFontMetrics& mesure, int largeur, const QString& marque);
