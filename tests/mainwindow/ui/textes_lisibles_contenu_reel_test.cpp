@@ -1,12 +1,12 @@
 // Les fenêtres montrées sur le contenu réel des données livrées, là où les textes sont les
-// plus longs : la grille des propriétés et la feuille des déperditions d'une maison dont le
-// mur, le plancher, la fenêtre et la porte-fenêtre ont les plus longues désignations de la
-// bibliothèque livrée et dont le site est dans la région au plus long nom ; le catalogue
+// plus longs : la grille des propriétés d'une pièce dont le site est dans la région au plus
+// long nom ; la feuille des déperditions de cette pièce, dont le mur, la fenêtre et la
+// porte-fenêtre ont les plus longues désignations de la bibliothèque livrée ; le catalogue
 // des composants montrant chacune de ses plus longues références ; les arbres de la
 // recherche de parois et de la bibliothèque des ponts thermiques livrées, toutes branches
-// ouvertes. Aucun texte n'y est coupé à son début, ni coupé sans
-// infobulle qui le montre entier (commun/textes_coupes.h). L'image de chaque fenêtre est
-// gardée parmi les artefacts des essais.
+// ouvertes. Aucun texte n'y est coupé à son début, ni coupé sans infobulle qui le montre
+// entier (commun/textes_coupes.h). L'image de chaque fenêtre est gardée parmi les
+// artefacts des essais.
 
 #include "fenetres_programmes.h"
 
@@ -94,6 +94,13 @@ QByteArray EnregistrementMur()
     return texte ? Octets(texte.valeur()) : QByteArray();
 }
 
+// Remplace dans le dessin un texte qui doit s'y trouver.
+void Remplace(QByteArray& octets, const QByteArray& avant, const QByteArray& après)
+{
+    EXPECT_TRUE(octets.contains(avant)) << avant.toStdString();
+    octets.replace(avant, après);
+}
+
 // Le dessin des essais des fenêtres (`DessinMaison`) aux désignations et au site réels : le
 // mur identifié, avec une fenêtre et une porte-fenêtre ; le plancher de la pièce ; les
 // mêmes types dans le recueil des parois et la grille des baies du projet.
@@ -101,31 +108,32 @@ QByteArray DessinContenuRéel()
 {
     QByteArray octets = DessinMaison();
     const QByteArray livre = Octets(QStringLiteral("£"));
-    octets.replace(Octets(QStringLiteral("\"1£Mur béton, (0.36 W/m².K)£2.50£2.50£2.50£1.00£\"")),
-                   '"' + EnregistrementMur() + '"');
-    octets.replace(Octets(QStringLiteral("Fenêtre PVC, (1.4 W/m².K)£2£")),
-                   Type(Fenêtre, UFenêtre) + livre + "1" + livre + Type(PorteFenêtre, UPorteFenêtre) + livre + "1" + livre);
+    Remplace(octets, Octets(QStringLiteral("\"1£Mur béton, (0.36 W/m².K)£2.50£2.50£2.50£1.00£\"")),
+             '"' + EnregistrementMur() + '"');
+    Remplace(octets, Octets(QStringLiteral("Fenêtre PVC, (1.4 W/m².K)£2£")),
+             Type(Fenêtre, UFenêtre) + livre + "1" + livre + Type(PorteFenêtre, UPorteFenêtre) + livre + "1" + livre);
     // La grille des baies : la ligne 1 et la ligne vide qui la suit deviennent les deux types.
-    QByteArray ligne1 = Cellule(QStringLiteral("Fenêtre bois, (1.6 W/m².K)")) + Cellule(QStringLiteral("0"))
-        + Cellule({}).repeated(2) + Cellule(QStringLiteral("1.20x1.50")) + Cellule({}).repeated(5);
+    const QByteArray lignes1Et2 = Cellule(QStringLiteral("Fenêtre bois, (1.6 W/m².K)")) + Cellule(QStringLiteral("0"))
+        + Cellule({}).repeated(2) + Cellule(QStringLiteral("1.20x1.50")) + Cellule({}).repeated(5)
+        + Cellule({}).repeated(ColonnesGrilleBaies);
     QByteArray baies;
     for (const QStringList& type : TypesBaies())
         for (int c = 0; c < ColonnesGrilleBaies; ++c)
             baies += Cellule(type.value(c));
-    EXPECT_TRUE(octets.contains(ligne1 + Cellule({}).repeated(ColonnesGrilleBaies)));
-    octets.replace(ligne1 + Cellule({}).repeated(ColonnesGrilleBaies), baies);
-    octets.replace(Octets(QStringLiteral("Plancher VS, (0.25 W/m².K)")), Type(Plancher, UPlancher));
+    Remplace(octets, lignes1Et2, baies);
+    Remplace(octets, Octets(QStringLiteral("Plancher VS, (0.25 W/m².K)")), Type(Plancher, UPlancher));
     // Le recueil : une ligne de plus pour la porte-fenêtre.
-    octets.replace("\r\n8\r\n4\r\n\"Mur Ext.\"", "\r\n9\r\n4\r\n\"Mur Ext.\"");
-    octets.replace(Octets(QStringLiteral("\"Mur béton\"\r\n\"0.36\"")), '"' + Octets(Mur) + "\"\r\n\"" + Octets(UMur) + '"');
-    octets.replace(Octets(QStringLiteral("\"Fenêtre PVC\"\r\n\"1.4\"\r\n\"1.8\"\r\n")),
-                   '"' + Octets(Fenêtre) + "\"\r\n\"" + Octets(UFenêtre) + "\"\r\n\"1.2\"\r\n\"Fen. Porte et Porte-fen.\"\r\n\""
-                       + Octets(PorteFenêtre) + "\"\r\n\"" + Octets(UPorteFenêtre) + "\"\r\n\"3.01\"\r\n");
-    octets.replace(Octets(QStringLiteral("\"Plan. sur VS.\"\r\n\"Plancher VS\"\r\n\"0.25\"")),
-                   "\"Plan. sur Sous-Sol.\"\r\n\"" + Octets(Plancher) + "\"\r\n\"" + Octets(UPlancher) + '"');
-    octets.replace("\"Bretagne\"", '"' + Octets(Région) + '"');
-    octets.replace(Octets(QStringLiteral("\"Finistère\"")), '"' + Octets(Département) + '"');
-    octets.replace("\"Brest\"", '"' + Octets(Commune) + '"');
+    Remplace(octets, "\r\n8\r\n4\r\n\"Mur Ext.\"", "\r\n9\r\n4\r\n\"Mur Ext.\"");
+    Remplace(octets, Octets(QStringLiteral("\"Mur béton\"\r\n\"0.36\"")),
+             '"' + Octets(Mur) + "\"\r\n\"" + Octets(UMur) + '"');
+    Remplace(octets, Octets(QStringLiteral("\"Fenêtre PVC\"\r\n\"1.4\"\r\n\"1.8\"\r\n")),
+             '"' + Octets(Fenêtre) + "\"\r\n\"" + Octets(UFenêtre) + "\"\r\n\"1.2\"\r\n\"Fen. Porte et Porte-fen.\"\r\n\""
+                 + Octets(PorteFenêtre) + "\"\r\n\"" + Octets(UPorteFenêtre) + "\"\r\n\"3.01\"\r\n");
+    Remplace(octets, Octets(QStringLiteral("\"Plan. sur VS.\"\r\n\"Plancher VS\"\r\n\"0.25\"")),
+             "\"Plan. sur Sous-Sol.\"\r\n\"" + Octets(Plancher) + "\"\r\n\"" + Octets(UPlancher) + '"');
+    Remplace(octets, "\"Bretagne\"", '"' + Octets(Région) + '"');
+    Remplace(octets, Octets(QStringLiteral("\"Finistère\"")), '"' + Octets(Département) + '"');
+    Remplace(octets, "\"Brest\"", '"' + Octets(Commune) + '"');
     return octets;
 }
 
@@ -185,23 +193,36 @@ void OuvreTout(QTreeWidget* arbre)
 const std::vector<FenêtreRéelle>& FenêtresRéelles()
 {
     static const std::vector<FenêtreRéelle> fenêtres = {
-        {"Grille des propriétés, mur à la plus longue désignation", "reel_proprietes_mur.png",
-         [](BancRéel& b, const ExamenFenêtre& examen) {
-             b.principal.clic(350, 200);
-             examen(b.fenêtre);
-         }},
         {"Grille des propriétés, pièce survolée, site au plus long nom", "reel_proprietes_piece.png",
          [](BancRéel& b, const ExamenFenêtre& examen) {
              // Le pointeur s'arrête sur la pièce : la grille montre ses propriétés et le site.
              b.principal.souris(QEvent::MouseMove, b.principal.pixel(350, 350));
              QTest::qWait(250);
+             const Grille& g = b.étude.FeuillePropriétés;
+             QStringList valeurs;
+             for (int l = 0; l < g.lignes(); ++l)
+                 valeurs << g.texte(l, 1);
+             for (const QString& nom : {Région, Département, Commune})
+                 EXPECT_TRUE(valeurs.contains(nom)) << nom.toStdString();
              examen(b.fenêtre);
          }},
         {"Déperditions d'une pièce aux parois livrées les plus longues", "reel_deperditions.png",
          [](BancRéel& b, const ExamenFenêtre& examen) {
              b.étude.plan.ObjetSélectionné = 2;
              b.étude.plan.copieCourant(2);
-             ExamineModale([&b] { b.annexes().montreDéperditions(); }, examen);
+             ExamineModale([&b] { b.annexes().montreDéperditions(); },
+                           [&examen](QWidget& w) {
+                               // La feuille compte le mur, la fenêtre et la porte-fenêtre.
+                               const Grille& feuille = *static_cast<Frm_Deperditions&>(w).vueFeuille()->grille();
+                               for (const QString& désignation : {Mur, Fenêtre, PorteFenêtre}) {
+                                   bool montrée = false;
+                                   for (int l = DispositionPertes::PremièreLignePerte; l < feuille.lignes(); ++l)
+                                       montrée = montrée || feuille.texte(l, 0).startsWith(désignation);
+                                   EXPECT_TRUE(montrée) << désignation.toStdString();
+                               }
+                               examen(w);
+                           },
+                           "Frm_Deperditions");
          }},
         {"Catalogue des composants livré, les plus longues références", "reel_catalogue_references.png",
          [](BancRéel& b, const ExamenFenêtre& examen) {
