@@ -4,6 +4,7 @@
 #include "components/ui/frm_lame_air_resistance.h"
 #include "core/surface_dessin.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/infobulle_element_coupe.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -100,6 +103,7 @@ void Frm_Composants::construit()
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setSortingEnabled(false);
+    MontreTextesCoupésEnInfobulle(*m_tree);
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* e) { clicNœud(e); });
     connect(m_tree, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* e) { m_logique->développe(e->data(0, Qt::UserRole).toInt(), true); });
@@ -240,7 +244,33 @@ void Frm_Composants::placeCases()
             boîte->resize(px(largeurCase), px(315));
         }
         aspect(boîte, saisie);
+        if (i < CasesComposant - 1)
+            écritCase(i);
     }
+}
+
+void Frm_Composants::écritCase(int i)
+{
+    // Une valeur plus large que la fenêtre ne laisse de place à sa case (une longue
+    // référence de norme) se lit par son début : coupée à sa fin, « … » compris, et entière
+    // dans l'infobulle de la case. En saisie, la case tient la valeur entière, montrée
+    // depuis son début.
+    QLineEdit* boîte = m_text1.at(std::size_t(i));
+    if (!boîte->isReadOnly()) {
+        boîte->setToolTip(QString());
+        return;
+    }
+    const QString& entier = m_valeursCases.at(std::size_t(i));
+    QStyleOptionFrame option;
+    option.initFrom(boîte);
+    option.lineWidth = boîte->hasFrame() ? boîte->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, boîte) : 0;
+    // La case garde deux pixels de marge de chaque côté de son texte.
+    const int place = boîte->style()->subElementRect(QStyle::SE_LineEditContents, &option, boîte).width() - 4;
+    const QString écrit = boîte->fontMetrics().elidedText(entier, Qt::ElideRight, place);
+    if (boîte->text() != écrit)
+        boîte->setText(écrit);
+    boîte->setCursorPosition(0);
+    boîte->setToolTip(écrit == entier ? QString() : entier);
 }
 
 void Frm_Composants::refaitArbre()
@@ -371,15 +401,22 @@ QString Frm_Composants::texteCase(int i) const
 {
     if (i == CasesComposant - 1)
         return m_commentaire->toPlainText();
-    return m_text1.at(std::size_t(i))->text();
+    // Une case d'affichage peut montrer sa valeur coupée : la valeur est celle gardée.
+    const QLineEdit* boîte = m_text1.at(std::size_t(i));
+    return boîte->isReadOnly() ? m_valeursCases.at(std::size_t(i)) : boîte->text();
 }
 
 void Frm_Composants::fixeTexteCase(int i, const QString& texte)
 {
-    if (i == CasesComposant - 1)
+    if (i == CasesComposant - 1) {
         m_commentaire->setPlainText(texte);
-    else
-        m_text1.at(std::size_t(i))->setText(texte);
+        return;
+    }
+    m_valeursCases.at(std::size_t(i)) = texte;
+    QLineEdit* boîte = m_text1.at(std::size_t(i));
+    boîte->setText(texte);
+    boîte->setCursorPosition(0);
+    écritCase(i);
 }
 
 void Frm_Composants::recopieCases()

@@ -58,6 +58,7 @@ private:
     void actualise();
     void refaitArbre();
     void placeCases();
+    void écritCase(int i);
     void recopieCases();
     void clicNœud(QTreeWidgetItem* élément);
     void valideLameAir();
@@ -74,6 +75,7 @@ private:
     QPushButton* m_command6 = nullptr;      // « + »
     std::array<QLabel*, 10> m_label1{};
     std::array<QLineEdit*, 9> m_text1{};    // Text1(0) à Text1(8)
+    std::array<QString, 9> m_valeursCases;  // leurs valeurs entières
     QPlainTextEdit* m_commentaire = nullptr; // Text1(9)
     QLabel* m_label2 = nullptr;             // mesure des textes
     QPushButton* m_command1 = nullptr;      // Modifier / Enregistrer

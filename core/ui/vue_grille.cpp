@@ -4,11 +4,13 @@
 #include "core/surface_dessin.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -537,6 +539,23 @@ QFont PoliceCellule(const FormatCellule& f)
     return police;
 }
 
+QString TexteÉcritCellule(const QString& texte, const QFontMetrics& mesure, int largeur)
+{
+    QStringList lignes = texte.split(u'\n');
+    bool coupé = false;
+    for (QString& ligne : lignes) {
+        // Les blancs de fin ne s'écrivent pas : ils ne coupent rien.
+        qsizetype fin = ligne.size();
+        while (fin > 0 && ligne.at(fin - 1).isSpace())
+            --fin;
+        if (mesure.horizontalAdvance(ligne.left(fin)) <= largeur)
+            continue;
+        ligne = mesure.elidedText(ligne.left(fin), Qt::ElideRight, largeur);
+        coupé = true;
+    }
+    return coupé ? lignes.join(u'\n') : texte;
+}
+
 bool TexteNumérique(const QString& texte)
 {
     // Un premier caractère qui ne peut commencer un nombre écarte vite les textes.
@@ -583,7 +602,12 @@ void VueGrille::dessineCellule(QPainter& p, const QRect& r, int ligne, int colon
     if (!texte.isEmpty()) {
         p.setFont(police(f));
         p.setPen(couleurQt(sélectionnée ? g.couleurTexteSélection : f.couleurTexte));
-        p.drawText(RectangleTexteCellule(r), int(AlignementTexteCellule(f.alignement, texte)), texte);
+        const QRect boîte = RectangleTexteCellule(r);
+        // Une colonne de quelques pixels garde des données qu'elle ne montre pas : son
+        // texte n'y est pas coupé.
+        const QString écrit = r.width() > ColonneDeDonnées ? TexteÉcritCellule(texte, p.fontMetrics(), boîte.width())
+                                                            : texte;
+        p.drawText(boîte, int(AlignementTexteCellule(f.alignement, texte)), écrit);
     }
     p.setPen(couleurQt(fixe ? couleurLignesFixes : couleurLignes));
     p.drawLine(r.right(), r.top(), r.right(), r.bottom());
@@ -656,6 +680,39 @@ void VueGrille::dessine(QPainter& p)
         }
     }
     p.setClipping(false);
+}
+
+QString VueGrille::texteÉcrit(int ligne, int colonne) const
+{
+    if (!m_grille || !m_grille->contient(ligne, colonne))
+        return {};
+    const Grille& g = *m_grille;
+    const QString texte = g.texte(ligne, colonne);
+    const QRect r = rectangleÉtendue(ligne, colonne);
+    if (texte.isEmpty() || r.width() <= ColonneDeDonnées)
+        return texte;
+    const Grille::Étendue e = g.étendue(ligne, colonne);
+    return TexteÉcritCellule(texte, QFontMetrics(PoliceCellule(g.format(e.ligne1, e.colonne1))),
+                             RectangleTexteCellule(r).width());
+}
+
+bool VueGrille::event(QEvent* e)
+{
+    // Au survol d'une cellule dont le texte est coupé, l'infobulle le montre entier ;
+    // ailleurs, l'infobulle de la vue.
+    if (e->type() == QEvent::ToolTip && m_grille) {
+        const auto* aide = static_cast<QHelpEvent*>(e);
+        int ligne = -1, colonne = -1;
+        if (celluleEn(aide->pos(), &ligne, &colonne)) {
+            const QString texte = m_grille->texte(ligne, colonne);
+            if (texteÉcrit(ligne, colonne) != texte) {
+                QToolTip::showText(aide->globalPos(), texte, this,
+                                   rectangleÉtendue(ligne, colonne).intersected(zoneCellules()));
+                return true;
+            }
+        }
+    }
+    return QWidget::event(e);
 }
 
 void VueGrille::paintEvent(QPaintEvent*)

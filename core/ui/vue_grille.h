@@ -26,12 +26,17 @@
 //   lui, ce que les colonnes élargies ont ajouté. Chacune garde la place de ses textes.
 //   Une colonne cachée, ou de quelques pixels (plus étroite que les marges d'un texte, où
 //   une feuille garde des données qu'elle ne montre pas), ne s'élargit jamais.
+// - Un texte n'est jamais coupé à son début : un texte plus large que sa cellule (une
+//   longue désignation, un long nom de région) s'écrit coupé à sa fin, « … » compris,
+//   quel que soit son alignement, et son infobulle le montre entier au survol de la
+//   cellule. Les autres cellules gardent l'infobulle de la vue.
 // Seules les cellules visibles sont dessinées.
 
 #include "core/couleurs.h"
 #include "core/grille.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QSet>
@@ -53,6 +58,11 @@ Qt::Alignment AlignementTexteCellule(int code, const QString& texte);
 
 // Rectangle où s'écrit le texte d'une cellule.
 QRect RectangleTexteCellule(const QRect& cellule);
+
+// Le texte qu'une cellule écrit dans la place `largeur` (pixels) : le texte entier quand
+// chacune de ses lignes y tient, sinon chaque ligne trop large coupée à sa fin, « … »
+// compris.
+QString TexteÉcritCellule(const QString& texte, const QFontMetrics& mesure, int largeur);
 
 // Le texte est-il un nombre, milliers séparés ou non (« 1 550 », « -0.0150 ») ?
 bool TexteNumérique(const QString& texte);
@@ -76,6 +86,10 @@ public:
     QRect rectangleCellule(int ligne, int colonne) const;
     // Rectangle de l'étendue fusionnée de la cellule.
     QRect rectangleÉtendue(int ligne, int colonne) const;
+    // Le texte de la cellule tel que la vue l'écrit dans son étendue : entier, ou coupé à
+    // sa fin (« … ») quand il est plus large qu'elle ; l'infobulle de la cellule montre
+    // alors le texte entier.
+    QString texteÉcrit(int ligne, int colonne) const;
     // Largeur montrée de la colonne : sa largeur, ou plus quand un nombre (ou un texte,
     // pour une colonne ajustée au texte) la dépasse ; 0 pour une colonne cachée.
     int largeurColonnePixels(int colonne) const;
@@ -132,6 +146,7 @@ signals:
     void defilement();
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;

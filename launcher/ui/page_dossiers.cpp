@@ -3,6 +3,7 @@
 #include "core/dossier_programme.h"
 #include "core/ordre_francais.h"
 #include "core/ui/evenements_qt.h"
+#include "core/ui/infobulle_element_coupe.h"
 #include "launcher/ui/twips.h"
 
 #include <QComboBox>
@@ -38,6 +39,8 @@ PageDossiers::PageDossiers(OuvreurDocument& ouvreur, Messages& messages, QWidget
     for (int c = 1; c < m_modèle->columnCount(); ++c)
         m_arbre->hideColumn(c);
     m_arbre->header()->hide();
+    // Un long nom de dossier se lit par son début, et entier au survol.
+    MontreTextesCoupésEnInfobulle(*m_arbre);
     m_arbre->setGeometry(PxRect(120, 840, 2895, 1000));
 
     m_cadreFiltre = new QGroupBox(QStringLiteral("Filtre de sélection :"), this);

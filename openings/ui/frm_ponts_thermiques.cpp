@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/nombres.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/infobulle_element_coupe.h"
 #include "openings/arbre_ponts.h"
 #include "openings/etude_ouvertures.h"
 #include "openings/ponts_choisis.h"
@@ -104,6 +105,7 @@ void Frm_PontsThermiques::construit()
     m_vueArbre = new QTreeWidget(this);
     m_vueArbre->setHeaderHidden(true);
     m_vueArbre->setMinimumWidth(5595 / 15);
+    MontreTextesCoupésEnInfobulle(*m_vueArbre);
     principal->addWidget(m_vueArbre);
     connect(m_vueArbre, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (!item)

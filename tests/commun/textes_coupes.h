@@ -7,6 +7,11 @@
 // donne (la partie de sa boîte que ses parents laissent voir). Une légende dont un mot
 // est caché par un autre contrôle peint par-dessus (un frère posé sur elle, un enfant)
 // est coupée elle aussi.
+//
+// Un texte n'est jamais coupé à son début. Un texte plus large que sa place n'est lisible
+// que coupé à sa fin, « … » compris, et montré entier par l'infobulle que son contrôle
+// donne à son survol : une cellule de grille, un élément d'arbre, une boîte d'affichage.
+// Un texte coupé à son début, ou coupé sans infobulle qui le montre entier, est coupé.
 
 #include "core/grille.h"
 #include "core/ui/liste_lisible.h"
@@ -20,6 +25,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,8 +46,11 @@
 #include <QTextEdit>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
+#include <QTreeView>
 
 #include <algorithm>
+#include <optional>
 
 struct TexteCoupé {
     QString contrôle; // chemin des noms d'objets depuis la fenêtre, et la classe du contrôle
@@ -137,6 +146,29 @@ inline QList<QRect> morceauxÉcrits(const QString& ligne, const QFontMetrics& m,
         morceaux << QRect(écrite.left() + début, écrite.top(), m.horizontalAdvance(mot.captured()), écrite.height());
     }
     return morceaux;
+}
+
+// L'infobulle que le contrôle montre quand la souris s'arrête au point `p` (dans ses
+// coordonnées) ; vide quand il n'en montre pas. L'infobulle est refermée après lecture.
+inline QString InfobulleEn(QWidget* w, const QPoint& p)
+{
+    const auto ferme = [] {
+        for (QWidget* fenêtre : QApplication::topLevelWidgets())
+            if (fenêtre->inherits("QTipLabel"))
+                fenêtre->hide();
+    };
+    ferme();
+    QHelpEvent aide(QEvent::ToolTip, p, w->mapToGlobal(p));
+    QApplication::sendEvent(w, &aide);
+    const QString texte = QToolTip::isVisible() ? QToolTip::text() : QString();
+    ferme();
+    return texte;
+}
+
+// Un texte écrit coupé à sa fin : le début du texte entier suivi de « … ».
+inline bool CoupéÀLaFin(const QString& écrit, const QString& entier)
+{
+    return écrit.endsWith(QChar(0x2026)) && écrit != entier && entier.startsWith(écrit.chopped(1));
 }
 
 // Le texte d'un bouton sans ses « & » de raccourci.
@@ -321,7 +353,7 @@ public:
         }
     }
 
-    void boîte(const QLineEdit* e)
+    void boîte(QLineEdit* e)
     {
         const QString texte = e->text();
         if (texte.isEmpty() || e->echoMode() != QLineEdit::Normal)
@@ -334,6 +366,13 @@ public:
         const int place = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - marges.left()
             - marges.right() - 4;
         lignes(e, texte, e->fontMetrics(), place);
+        // Une valeur montrée coupée à sa fin se lit entière dans l'infobulle de la boîte.
+        if (texte.endsWith(QChar(0x2026))) {
+            const QString bulle = InfobulleEn(e, e->rect().center());
+            if (!CoupéÀLaFin(texte, bulle))
+                coupés.append({nomContrôle(e, m_fenêtre) + QStringLiteral(" [coupé, infobulle « %1 »]").arg(bulle), texte,
+                               e->fontMetrics().horizontalAdvance(texte), place});
+        }
     }
 
     void liste(QComboBox* c)
@@ -437,8 +476,10 @@ public:
     }
 
     // Chaque cellule écrite de la partie montrée : son texte, écrit dans la cellule avec
-    // son alignement, reste dans la cellule et dans la partie visible de la grille.
-    void grille(const VueGrille* v)
+    // son alignement, reste dans la cellule et dans la partie visible de la grille ; ou il
+    // est écrit coupé à sa fin, sans sortir de la cellule, et l'infobulle de la cellule le
+    // montre entier.
+    void grille(VueGrille* v)
     {
         const Grille* g = v->grille();
         if (!g)
@@ -471,16 +512,108 @@ public:
                 const QRect boîte = RectangleTexteCellule(r);
                 const int gauche = std::max(boîte.left(), 0);
                 const int droite = std::min(boîte.right(), droiteVisible - (MargeTexteCellule - 2));
-                for (const QString& ligne : texte.split(u'\n')) {
-                    if (ligne.trimmed().isEmpty())
+                const auto tient = [&](const QString& ligne, const QString& écrite) {
+                    const QRect écrit = m.boundingRect(boîte, int(AlignementTexteCellule(f.alignement, ligne)), écrite);
+                    return écrit.left() >= gauche && écrit.right() <= droite;
+                };
+                const QStringList lignes = texte.split(u'\n');
+                const QStringList écrites = v->texteÉcrit(l, c).split(u'\n');
+                std::optional<QString> bulle; // lue au premier texte coupé de la cellule
+                for (qsizetype i = 0; i < lignes.size(); ++i) {
+                    const QString& ligne = lignes[i];
+                    if (ligne.trimmed().isEmpty() || tient(ligne, ligne))
                         continue;
-                    const QRect écrit = m.boundingRect(boîte, int(AlignementTexteCellule(f.alignement, ligne)), ligne);
-                    if (écrit.left() < gauche || écrit.right() > droite)
-                        coupés.append({nomContrôle(v, m_fenêtre) + QStringLiteral(" [cellule %1, %2]").arg(l).arg(c),
+                    const QString écrite = écrites.value(i);
+                    const QString cellule = QStringLiteral(" [cellule %1, %2]").arg(l).arg(c);
+                    if (!CoupéÀLaFin(écrite, ligne) || !tient(ligne, écrite)) {
+                        coupés.append({nomContrôle(v, m_fenêtre) + cellule + QStringLiteral(" [écrit « %1 »]").arg(écrite),
+                                       ligne, m.horizontalAdvance(ligne), droite - gauche + 1});
+                        continue;
+                    }
+                    if (!bulle) {
+                        const QRect montrée = r.intersected(zone).intersected(QRect(0, 0, droiteVisible + 1, zone.height()));
+                        bulle = InfobulleEn(v, montrée.center());
+                    }
+                    if (*bulle != texte)
+                        coupés.append({nomContrôle(v, m_fenêtre) + cellule
+                                           + QStringLiteral(" [écrit « %1 », infobulle « %2 »]").arg(écrite, *bulle),
                                        ligne, m.horizontalAdvance(ligne), droite - gauche + 1});
                 }
             }
         }
+    }
+
+    // Chaque élément montré d'un arbre (ses branches ouvertes, de haut en bas, chacun
+    // amené à l'écran au besoin) : son texte tient dans la place que l'arbre lui donne, ou
+    // il est coupé à sa fin et l'infobulle de l'élément le montre entier.
+    void arbre(QTreeView* a)
+    {
+        const QAbstractItemModel* modèle = a->model();
+        if (!modèle)
+            return;
+        QWidget* vue = a->viewport();
+        const int hauteur = a->verticalScrollBar()->value();
+        const int largeur = a->horizontalScrollBar()->value();
+        const bool défile = a->horizontalScrollBar()->isVisibleTo(a);
+        const int marge = a->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, a) + 1;
+        for (QModelIndex i = modèle->index(0, 0, a->rootIndex()); i.isValid(); i = a->indexBelow(i)) {
+            for (int colonne = 0; colonne < modèle->columnCount(i.parent()); ++colonne) {
+                if (a->isColumnHidden(colonne))
+                    continue;
+                const QModelIndex élément = i.siblingAtColumn(colonne);
+                const QString texte = élément.data(Qt::DisplayRole).toString();
+                if (texte.isEmpty())
+                    continue;
+                QStyleOptionViewItem opt;
+                opt.initFrom(a);
+                opt.widget = a;
+                opt.rect = a->visualRect(élément);
+                const QVariant police = élément.data(Qt::FontRole);
+                opt.font = police.isValid() ? police.value<QFont>() : a->font();
+                opt.fontMetrics = QFontMetrics(opt.font);
+                opt.text = texte;
+                opt.features |= QStyleOptionViewItem::HasDisplay;
+                opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+                if (const QVariant coche = élément.data(Qt::CheckStateRole); coche.isValid()) {
+                    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+                    opt.checkState = coche.value<Qt::CheckState>();
+                }
+                // L'image de l'élément prend sa place devant le texte (une icône vide n'en
+                // prend pas).
+                if (const QVariant image = élément.data(Qt::DecorationRole); image.isValid()) {
+                    opt.features |= QStyleOptionViewItem::HasDecoration;
+                    const int côté = a->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, a);
+                    opt.decorationSize = a->iconSize().isValid() ? a->iconSize() : QSize(côté, côté);
+                    if (image.userType() == QMetaType::QIcon)
+                        opt.decorationSize = image.value<QIcon>().actualSize(opt.decorationSize);
+                    else if (image.userType() == QMetaType::QPixmap)
+                        opt.decorationSize = image.value<QPixmap>().deviceIndependentSize().toSize();
+                    else if (image.userType() == QMetaType::QImage)
+                        opt.decorationSize = image.value<QImage>().deviceIndependentSize().toSize();
+                }
+                const QRect place = a->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, a);
+                // Ce que la barre de défilement amène à l'écran n'est pas coupé.
+                const int droite = défile ? place.right() : std::min(place.right(), vue->width() - 1);
+                const int largeurPlace = droite - place.left() + 1 - 2 * marge;
+                const int largeurTexte = opt.fontMetrics.horizontalAdvance(texte);
+                if (largeurTexte <= largeurPlace)
+                    continue;
+                const QString élémentCoupé = QStringLiteral(" [élément %1]").arg(élément.row());
+                if (a->textElideMode() != Qt::ElideRight) {
+                    coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé + QStringLiteral(" [coupé sans « … » final]"),
+                                   texte, largeurTexte, largeurPlace});
+                    continue;
+                }
+                a->scrollTo(élément);
+                const QRect montré = a->visualRect(élément).intersected(vue->rect());
+                const QString bulle = InfobulleEn(vue, montré.center());
+                if (bulle != texte)
+                    coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé + QStringLiteral(" [infobulle « %1 »]").arg(bulle),
+                                   texte, largeurTexte, largeurPlace});
+            }
+        }
+        a->verticalScrollBar()->setValue(hauteur);
+        a->horizontalScrollBar()->setValue(largeur);
     }
 
 private:
@@ -524,6 +657,8 @@ inline QList<TexteCoupé> TextesCoupés(QWidget* fenêtre)
             examen.entêtes(h);
         else if (auto* v = qobject_cast<VueGrille*>(w))
             examen.grille(v);
+        else if (auto* a = qobject_cast<QTreeView*>(w))
+            examen.arbre(a);
     }
     return examen.coupés;
 }

@@ -3,6 +3,7 @@
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/infobulle_element_coupe.h"
 #include "walls/arbre_parois.h"
 #include "walls/feuille_u.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
@@ -47,6 +48,7 @@ void Frm_Recherche::construit()
     m_vue->setObjectName(QStringLiteral("TreeView1"));
     m_vue->setHeaderHidden(true);
     m_vue->setColumnCount(1);
+    MontreTextesCoupésEnInfobulle(*m_vue);
     connect(m_vue, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* é, int) {
         if (m_remplissage)
             return;

@@ -1,0 +1,139 @@
+// Un texte plus large que sa cellule n'est jamais coupé à son début : la vue l'écrit coupé
+// à sa fin, « … » compris, quel que soit son alignement, et l'infobulle de la cellule le
+// montre entier ; les cellules qui tiennent gardent leur texte et l'infobulle de la vue.
+
+#include "core/ui/vue_grille.h"
+
+#include "commun/application_test.h"
+#include "commun/textes_coupes.h"
+
+#include <QDir>
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+namespace vue_grille_textes_coupes {
+
+// Une grille de deux colonnes de 66 pixels, comme les valeurs de la grille des propriétés.
+Grille GrilleÀDeuxColonnes()
+{
+    Grille g(6, 3, 1, 1);
+    g.barresDéfilement = 0;
+    g.fixeLargeurColonne(0, 990);
+    g.fixeLargeurColonne(1, 990);
+    g.fixeLargeurColonne(2, 990);
+    for (int l = 0; l < 6; ++l)
+        g.fixeHauteurLigne(l, 315);
+    return g;
+}
+
+QImage Image(VueGrille& vue)
+{
+    vue.rafraîchit();
+    return vue.grab().toImage();
+}
+
+} // namespace vue_grille_textes_coupes
+
+TEST(VueGrille, TexteTropLargeCoupeASaFinEtEntierEnInfobulle)
+{
+    using namespace vue_grille_textes_coupes;
+    ApplicationDeTest();
+    struct Cas {
+        const char* quoi;
+        QString texte;
+        int alignement;
+        bool fusion;  // la cellule (2, 1) fusionnée avec (2, 2)
+        bool coupé;   // la vue écrit le texte coupé à sa fin
+    };
+    const QString région = QStringLiteral("Provence-Alpes-Côte d'Azur");
+    const QList<Cas> cas = {
+        {"à droite, comme les valeurs de la grille des propriétés", région, AlignementCellule::DroiteCentre, false,
+         true},
+        {"à gauche", région, AlignementCellule::GaucheCentre, false, true},
+        {"centré", région, AlignementCellule::CentreCentre, false, true},
+        {"alignement général", région, AlignementCellule::Général, false, true},
+        {"deux lignes, la seconde trop large", QStringLiteral("Région\n") + région, AlignementCellule::DroiteCentre,
+         false, true},
+        {"fusionné sur deux colonnes où il tient", QStringLiteral("Provence-Alpes"), AlignementCellule::DroiteCentre,
+         true, false},
+        {"qui tient", QStringLiteral("Var"), AlignementCellule::DroiteCentre, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Grille g = GrilleÀDeuxColonnes();
+        g.fixeTexte(2, 1, c.texte);
+        g.format(2, 1).alignement = c.alignement;
+        if (c.texte.contains(u'\n'))
+            g.fixeHauteurLigne(2, 630);
+        if (c.fusion) {
+            g.modeFusion = FusionCellules::Libre;
+            g.fixeFusionLigne(2, true);
+            g.fixeTexte(2, 2, c.texte);
+            g.format(2, 2).alignement = c.alignement;
+        }
+        VueGrille vue(&g);
+        vue.setToolTip(QStringLiteral("Infobulle de la grille."));
+        vue.resize(220, 140);
+        vue.show();
+        QApplication::processEvents();
+
+        const QString écrit = vue.texteÉcrit(2, 1);
+        const QRect boîte = RectangleTexteCellule(vue.rectangleÉtendue(2, 1));
+        const QFontMetrics m(PoliceCellule(g.format(2, 1)));
+        const QPoint survol = vue.rectangleCellule(2, 1).center();
+        if (!c.coupé) {
+            EXPECT_EQ(écrit, c.texte);
+            EXPECT_EQ(textes_coupes::InfobulleEn(&vue, survol), QStringLiteral("Infobulle de la grille."));
+            EXPECT_TRUE(TextesCoupés(&vue).isEmpty());
+            continue;
+        }
+        // Chaque ligne écrite tient dans la cellule ; la trop large garde son début.
+        const QStringList lignes = c.texte.split(u'\n');
+        const QStringList écrites = écrit.split(u'\n');
+        ASSERT_EQ(écrites.size(), lignes.size()) << écrit.toStdString();
+        for (qsizetype i = 0; i < lignes.size(); ++i) {
+            EXPECT_LE(m.horizontalAdvance(écrites[i]), boîte.width()) << écrites[i].toStdString();
+            if (m.horizontalAdvance(lignes[i]) <= boîte.width())
+                EXPECT_EQ(écrites[i], lignes[i]);
+            else
+                EXPECT_TRUE(textes_coupes::CoupéÀLaFin(écrites[i], lignes[i])) << écrites[i].toStdString();
+        }
+        EXPECT_TRUE(écrites.last().startsWith(QStringLiteral("Provence-"))) << écrit.toStdString();
+        // Le survol montre le texte entier.
+        EXPECT_EQ(textes_coupes::InfobulleEn(&vue, survol), c.texte);
+        // Ce que la vue peint est ce texte écrit : la même grille qui tient le texte écrit
+        // se peint à l'identique.
+        Grille témoin = g;
+        témoin.fixeTexte(2, 1, écrit);
+        VueGrille vueTémoin(&témoin);
+        vueTémoin.resize(vue.size());
+        vueTémoin.show();
+        QApplication::processEvents();
+        const QImage image = Image(vue);
+        EXPECT_TRUE(image == Image(vueTémoin));
+        QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+        image.save(QStringLiteral(OMBRELIS_ARTEFACTS "/vue_grille_texte_coupe.png"));
+        // La vue est lisible pour l'examen des textes coupés.
+        QStringList coupés;
+        for (const TexteCoupé& t : TextesCoupés(&vue))
+            coupés << TexteTexteCoupé(t);
+        EXPECT_TRUE(coupés.isEmpty()) << coupés.join(u'\n').toStdString();
+    }
+}
+
+// Une colonne de quelques pixels garde des données qu'elle ne montre pas : son texte n'est
+// pas réécrit coupé, et son survol garde l'infobulle de la vue.
+TEST(VueGrille, ColonneDeDonneesNonCoupee)
+{
+    using namespace vue_grille_textes_coupes;
+    ApplicationDeTest();
+    Grille g = GrilleÀDeuxColonnes();
+    g.fixeLargeurColonne(2, 150);
+    g.fixeTexte(2, 2, QStringLiteral("1800£1000£10£"));
+    VueGrille vue(&g);
+    vue.resize(220, 140);
+    vue.show();
+    QApplication::processEvents();
+    EXPECT_EQ(vue.texteÉcrit(2, 2), QStringLiteral("1800£1000£10£"));
+}
