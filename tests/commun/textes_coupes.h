@@ -180,23 +180,6 @@ inline QString sansRaccourci(QString texte)
     return texte;
 }
 
-// L'infobulle que le contrôle montre quand la souris s'arrête au point `p` (dans ses
-// coordonnées) ; vide quand il n'en montre pas. L'infobulle est refermée après lecture.
-inline QString InfobulleDuContrôle(QWidget* w, const QPoint& p)
-{
-    const auto ferme = [] {
-        for (QWidget* fenêtre : QApplication::topLevelWidgets())
-            if (fenêtre->inherits("QTipLabel"))
-                fenêtre->hide();
-    };
-    ferme();
-    QHelpEvent aide(QEvent::ToolTip, p, w->mapToGlobal(p));
-    QApplication::sendEvent(w, &aide);
-    const QString texte = QToolTip::isVisible() ? QToolTip::text() : QString();
-    ferme();
-    return texte;
-}
-
 class Examen {
 public:
     Examen(QWidget* fenêtre, QList<QWidget*> contrôles)
@@ -423,7 +406,7 @@ public:
         const qsizetype coupure = montré.indexOf(QChar(0x2026));
         const bool début = coupure >= 1 && texte.startsWith(montré.left(coupure));
         const bool fin = texte.endsWith(montré.mid(coupure + 1));
-        const QString bulle = InfobulleDuContrôle(l, l->rect().center());
+        const QString bulle = InfobulleEn(l, l->rect().center());
         if (!début || !fin || bulle != texte || l->fontMetrics().horizontalAdvance(montré) > place)
             coupés.append({nomContrôle(l, m_fenêtre) + QStringLiteral(" [montré « %1 », infobulle « %2 »]").arg(montré, bulle),
                            texte, l->fontMetrics().horizontalAdvance(montré), place});
@@ -764,38 +747,4 @@ inline QList<TexteCoupé> ZonesCoupéesEnHauteur(QWidget* fenêtre)
         }
     }
     return coupées;
-}
-
-// Les textes des grilles de la fenêtre coupés à leur début : écrits de sorte que leur
-// premier caractère tombe hors de la partie visible de leur cellule (un texte aligné à
-// droite plus large qu'elle, une colonne que le défilement coupe à gauche).
-inline QList<TexteCoupé> TextesCoupésÀLeurDébut(QWidget* fenêtre)
-{
-    QList<TexteCoupé> coupés;
-    for (VueGrille* v : fenêtre->findChildren<VueGrille*>()) {
-        const Grille* g = v->grille();
-        if (!g || !v->isVisibleTo(fenêtre))
-            continue;
-        const QRect zone = v->zoneCellules();
-        for (int l = 0; l < g->lignes(); ++l) {
-            for (int c = 0; c < g->colonnes(); ++c) {
-                const QString texte = g->texte(l, c);
-                const Grille::Étendue e = g->étendue(l, c);
-                if (texte.trimmed().isEmpty() || e.ligne1 != l || e.colonne1 != c)
-                    continue;
-                const QRect r = v->rectangleÉtendue(l, c);
-                if (r.width() <= 2 * MargeTexteCellule || !r.intersects(zone) || v->rectangleCellule(l, c).isEmpty())
-                    continue;
-                const FormatCellule& f = g->format(l, c);
-                const QRect boîte = RectangleTexteCellule(r);
-                const QRect écrit = QFontMetrics(PoliceCellule(f)).boundingRect(
-                    boîte, int(AlignementTexteCellule(f.alignement, texte)), texte.split(u'\n').first());
-                if (écrit.left() < std::max(boîte.left(), 0))
-                    coupés.append({textes_coupes::nomContrôle(v, fenêtre)
-                                       + QStringLiteral(" [cellule %1, %2, coupée à son début]").arg(l).arg(c),
-                                   texte, écrit.width(), boîte.width()});
-            }
-        }
-    }
-    return coupés;
 }

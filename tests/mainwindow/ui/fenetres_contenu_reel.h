@@ -136,11 +136,6 @@ struct FenêtreAuContenuRéel {
     std::function<void(BancFenêtres&, const ExamenFenêtre&)> ouvre;
     // Ses grilles montrent des lignes entières, la dernière comprise.
     bool lignesEntières = false;
-    // Une grille (son nom d'objet) trop étroite, dans une fenêtre qui ne peut s'élargir,
-    // pour les désignations qu'elle montre (la grille des baies du dialogue des parois) :
-    // elles peuvent s'y écrire coupées à leur fin, jamais à leur début ; seul ce début y est
-    // examiné ici, l'infobulle des cellules coupées relevant de la vue des grilles.
-    const char* grilleÉtroite = nullptr;
 };
 
 inline const std::vector<FenêtreAuContenuRéel>& FenêtresAuContenuRéel()
@@ -167,8 +162,7 @@ inline const std::vector<FenêtreAuContenuRéel>& FenêtresAuContenuRéel()
                                examen(w);
                            },
                            "Frm_ParoiExtSelection");
-         },
-         false, "FlexGrid1"},
+         }},
         {"Recueil de parois, bibliothèque livrée",
          [](BancFenêtres& b, const ExamenFenêtre& examen) {
              BibliothèqueLivréeAuProjet(b);

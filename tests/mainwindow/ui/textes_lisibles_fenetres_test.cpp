@@ -39,15 +39,7 @@ TEST(TextesLisibles, FenêtresAuContenuRéel)
         f.ouvre(banc, [&](QWidget& fenêtre) {
             ++examens;
             QStringList coupés;
-            QList<TexteCoupé> textes;
-            const QString étroite = f.grilleÉtroite ? QString::fromUtf8(f.grilleÉtroite) + QStringLiteral(" (VueGrille)")
-                                                      : QString();
-            for (const TexteCoupé& t : TextesCoupés(&fenêtre))
-                if (étroite.isEmpty() || !t.contrôle.contains(étroite))
-                    textes << t;
-            for (const TexteCoupé& t : TextesCoupésÀLeurDébut(&fenêtre))
-                if (!étroite.isEmpty() && t.contrôle.contains(étroite))
-                    textes << t;
+            QList<TexteCoupé> textes = TextesCoupés(&fenêtre);
             textes += NombresMalAlignés(&fenêtre) + ZonesCoupéesEnHauteur(&fenêtre);
             if (f.lignesEntières)
                 textes += LignesCoupéesEnHauteur(&fenêtre);
