@@ -64,6 +64,15 @@ inline QString TexteTexteCoupé(const TexteCoupé& t)
     return QStringLiteral("%1 : « %2 » (%3 px pour %4 px)").arg(t.contrôle, t.texte).arg(t.largeur).arg(t.place);
 }
 
+// Les textes coupés, un par ligne, pour le message d'un échec ; vide quand il n'y en a pas.
+inline QString ListeTextesCoupés(const QList<TexteCoupé>& coupés)
+{
+    QStringList lignes;
+    for (const TexteCoupé& t : coupés)
+        lignes << QStringLiteral("\n  ") + TexteTexteCoupé(t);
+    return lignes.join(QString());
+}
+
 namespace textes_coupes {
 
 inline QString nomContrôle(const QWidget* w, const QWidget* fenêtre)

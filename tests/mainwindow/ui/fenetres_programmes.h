@@ -97,14 +97,16 @@ inline QByteArray DessinMaison()
     return octets;
 }
 
-// Le banc : la fenêtre principale démarrée sur le dessin, maximisée à 1600 × 1000.
+// Le banc : la fenêtre principale démarrée sur un dessin (la maison sans autre choix),
+// maximisée à 1600 × 1000.
 struct BancFenêtres {
-    FenêtreCanevasEssai principal{{}, DessinMaison()};
+    FenêtreCanevasEssai principal;
     Etude& étude = principal.étude;
     Frm_Principale& fenêtre = principal.fenêtre;
     MessagesScriptés& messages = principal.messages;
     FenêtresAnnexes& annexes() { return fenêtre.logique().annexes(); }
-    BancFenêtres()
+    explicit BancFenêtres(const QByteArray& dessin = DessinMaison())
+        : principal({}, dessin)
     {
         fenêtre.resize(1600, 1000);
         QApplication::processEvents();

@@ -138,17 +138,8 @@ QByteArray DessinContenuRéel()
 }
 
 // Le banc : la fenêtre principale démarrée sur ce dessin, maximisée à 1600 × 1000.
-struct BancRéel {
-    FenêtreCanevasEssai principal{{}, DessinContenuRéel()};
-    Etude& étude = principal.étude;
-    Frm_Principale& fenêtre = principal.fenêtre;
-    MessagesScriptés& messages = principal.messages;
-    FenêtresAnnexes& annexes() { return fenêtre.logique().annexes(); }
-    BancRéel()
-    {
-        fenêtre.resize(1600, 1000);
-        QApplication::processEvents();
-    }
+struct BancRéel : BancFenêtres {
+    BancRéel() : BancFenêtres(DessinContenuRéel()) {}
 };
 
 struct FenêtreRéelle {
@@ -306,10 +297,7 @@ TEST(TextesLisibles, ContenuReelDesDonneesLivrees)
         bool examinée = false;
         f.ouvre(banc, [&](QWidget& fenêtre) {
             examinée = true;
-            QStringList coupés;
-            for (const TexteCoupé& t : TextesCoupés(&fenêtre))
-                coupés << TexteTexteCoupé(t);
-            EXPECT_TRUE(coupés.isEmpty()) << f.nom << " :\n  " << coupés.join(QStringLiteral("\n  ")).toStdString();
+            EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&fenêtre)), QString()) << f.nom;
             QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
             fenêtre.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/") + QString::fromLatin1(f.image));
         });

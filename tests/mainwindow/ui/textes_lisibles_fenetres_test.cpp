@@ -38,14 +38,11 @@ TEST(TextesLisibles, FenêtresAuContenuRéel)
         int examens = 0;
         f.ouvre(banc, [&](QWidget& fenêtre) {
             ++examens;
-            QStringList coupés;
             QList<TexteCoupé> textes = TextesCoupés(&fenêtre);
             textes += NombresMalAlignés(&fenêtre) + ZonesCoupéesEnHauteur(&fenêtre);
             if (f.lignesEntières)
                 textes += LignesCoupéesEnHauteur(&fenêtre);
-            for (const TexteCoupé& t : textes)
-                coupés << TexteTexteCoupé(t);
-            EXPECT_TRUE(coupés.isEmpty()) << f.nom << " :\n  " << coupés.join(QStringLiteral("\n  ")).toStdString();
+            EXPECT_EQ(ListeTextesCoupés(textes), QString()) << f.nom;
             QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
             fenêtre.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/") + NomImage(f.nom, examens));
         });

@@ -52,10 +52,7 @@ TEST(TextesLisibles, ChaqueTexteTientDansSaBoite)
         bool examinée = false;
         f.ouvre(banc, [&](QWidget& fenêtre) {
             examinée = true;
-            QStringList coupés;
-            for (const TexteCoupé& t : TextesCoupés(&fenêtre))
-                coupés << TexteTexteCoupé(t);
-            EXPECT_TRUE(coupés.isEmpty()) << f.nom << " :\n  " << coupés.join(QStringLiteral("\n  ")).toStdString();
+            EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&fenêtre)), QString()) << f.nom;
             const QString image = Images.value(QString::fromUtf8(f.nom));
             if (!image.isEmpty()) {
                 QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
