@@ -208,7 +208,8 @@ public:
     // de choisi).
     void FlexGrid1_ClicDroit();
     // Le menu de la grille refermé, une action choisie ou non : la pièce retenue est
-    // oubliée.
+    // oubliée ; quand la grille ne la montre plus (le menu refermé sans choix), elle est
+    // choisie de nouveau, comme par un clic en elle, et la grille la montre.
     void MenuGrilleFermé();
     // La pièce dont la grille montre la feuille (l'objet choisi, une surface) ; 0 quand
     // elle n'en montre aucune.
