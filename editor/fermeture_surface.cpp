@@ -8,6 +8,7 @@
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrement_piece.h"
 #include "core/genres_objets.h"
+#include "core/grille.h"
 #include "core/liste_coordonnees.h"
 #include "core/messages.h"
 #include "core/plan_model.h"
@@ -123,8 +124,11 @@ bool SessionÉditeur::fermeSurface(double X, double Y)
         m_port.montreDialoguePièce(k);
     }
 
-    // « Supprimer la surface » du dialogue a pu vider le patron : rien n'est ajouté.
-    if (!m_plan.ObjetPièce.at(k).isEmpty() && !m_plan.RedimensionneVariables().réussi())
+    // « Supprimer la surface » du dialogue a pu vider le patron : rien n'est ajouté, et la
+    // grille des propriétés, qui montrait la pièce depuis la fermeture, ne la montre plus.
+    if (m_plan.ObjetPièce.at(k).isEmpty())
+        m_propriétés.videTextes();
+    else if (!m_plan.RedimensionneVariables().réussi())
         m_port.messages().information(MessagesTracé::PlanComplet(), IcôneMessage::Critique, MessagesTracé::Titre());
     m_port.écritAide(QStringLiteral("Cliquer sur un objet ou dans une surface pour afficher ses caractéristiques et "
                                     "les modifier éventuellement par la commande \"propriétés\"."));

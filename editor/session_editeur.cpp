@@ -162,3 +162,10 @@ QString AideRepos()
                           "via la commande \"Propriétés\".\n"
                           "Ou lancer une commande en cliquant sur celle souhaitée dans la zone de commandes.");
 }
+
+QString AideAimantArmé()
+{
+    return QStringLiteral("Aimant en service (touche F3 pour l'arrêter) : le point se pose sous le pointeur, "
+                          "accroché à l'objet le plus proche ; l'angle et la longueur tapés dans la fenêtre "
+                          "mobile ne sont pas pris en compte.");
+}

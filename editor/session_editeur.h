@@ -462,3 +462,8 @@ QString MessageÉchelleHorsPortée();
 
 // Texte de la boîte d'aide après l'annulation d'une commande.
 QString AideRepos();
+
+// Ligne que la boîte d'aide montre en tête tant que l'aimant est armé (`AimantEnGras`) :
+// le clic, ou Entrée dans la boîte flottante, pose le point accroché sous le pointeur, et
+// l'angle et la longueur tapés dans la boîte ne comptent pas.
+QString AideAimantArmé();

@@ -326,6 +326,13 @@ void ÉtatParoi::montrePartie(const QString& partie, bool zéros)
         // ne les efface pas : le type qui garde sa désignation garde ses cotes, que
         // l'élévation lit.
         const QString désignation = g.texte(l, 0);
+        // Une ligne enregistrée sans désignation (le mur a été identifié quand le projet
+        // n'avait pas encore ce type de baie, ou aucun) n'efface pas le type que la grille
+        // du projet tient à présent : le mur l'offre comme tout autre mur, sans baie.
+        if (blanc(champs[6 + début]) && !blanc(désignation)) {
+            g.fixeTexte(l, 1, QStringLiteral("0"));
+            continue;
+        }
         const QStringList construction{g.texte(l, ColonneDimensionsBaie), g.texte(l, ColonneDonnéesBaie)};
         for (int c = 0; c < colonnes && début + c < placées; ++c)
             g.fixeTexte(l, c, champs[6 + début + c]);

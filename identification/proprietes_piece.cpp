@@ -13,6 +13,8 @@
 
 #include <QLineF>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double CouleurSurface = 2330219;
@@ -91,10 +93,16 @@ void ProprietesSurface(ModèlePlan& plan, int k, Grille& g, const Grille& feuill
         ligne(LibellesProprietes::Perméabilité, deuxPoints < 0 ? QString() : perméabilité.mid(deuxPoints + 2));
         ligne(LibellesProprietes::Ventilation, Partie(données, 5).value_or(QString()));
     }
+    // Le type de plancher chauffant tel qu'on l'a choisi dans le dialogue de la pièce (le
+    // nom de son fichier), une ligne par plancher de l'étude qui le porte ; quand plusieurs
+    // le portent, chacun dit en plus son dossier, pour que deux lignes ne se lisent pas
+    // pareil.
     const QString typePlancher = Partie(données, 4).value_or(QString());
+    const auto porteLeType = [&typePlancher](const EnregistrementPlanchersIni& e) { return e.nom() == typePlancher; };
+    const bool plusieurs = std::count_if(planchers.begin(), planchers.end(), porteLeType) > 1;
     for (const EnregistrementPlanchersIni& e : planchers)
-        if (e.nom() == typePlancher)
-            ligne(QStringLiteral("Sol"), e.revêtement.mid(11));
+        if (porteLeType(e))
+            ligne(QStringLiteral("Sol"), plusieurs ? e.nom() + QStringLiteral(" (") + e.revêtement + u')' : e.nom());
     ligne(LibellesProprietes::PasGrille, pas);
     ++l;
     for (int i = 0; i < int(std::size(LibellesProprietes::Site)); ++i)

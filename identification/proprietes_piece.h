@@ -12,7 +12,10 @@
 //     « Dideveraviva (W) »     la perte gardée dans les données de la pièce
 //     « Perméabilité »         le niveau de la perméabilité (pièce sur des murs)
 //     « Ventilation (m³/h) »   le débit gardé (pièce sur des murs)
-//     « Sol »                  une ligne par plancher de « Planchers.ini » du type choisi
+//     « Sol »                  le type de plancher chauffant choisi, tel que le dialogue de
+//                              la pièce le nomme : une ligne par plancher de
+//                              « Planchers.ini » qui le porte (suivi de son dossier quand
+//                              plusieurs le portent)
 //     « Pas grille (m) »
 //     (une ligne libre)
 //     « Région : » … « Temp ext.(°C) : »   le site de la feuille des déperditions

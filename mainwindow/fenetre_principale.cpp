@@ -204,6 +204,13 @@ QString SiteÀChoisir()
 
 } // namespace TextesAide
 
+QString FenêtrePrincipale::aideMontrée() const
+{
+    if (!éditeur.état().AimantEnGras || état.aideModifiable)
+        return état.texteAide;
+    return AideAimantArmé() + QStringLiteral("\r\n") + état.texteAide;
+}
+
 void FenêtrePrincipale::écritAide(const QString& texte)
 {
     état.texteAide = texte;

@@ -123,6 +123,10 @@ public:
     // Le texte de la boîte d'aide ; tant que le plan a une pièce et que le site n'est pas
     // choisi, une ligne de plus dit de le choisir (aucune perte ne se calcule sans lui).
     void écritAide(const QString& texte) override;
+    // Ce que la boîte d'aide montre : le texte écrit, précédé, tant que l'aimant de
+    // l'éditeur est armé, de la ligne qui le dit (le clic l'emporte sur la longueur tapée) ;
+    // le texte seul quand la boîte est ouverte à la saisie d'un angle.
+    QString aideMontrée() const;
     void activeBouton(BoutonBarre bouton, bool actif) override { état.boutonsBarreActifs[bouton] = actif; }
     void montreBoutonPropriétés(bool visible) override { état.boutonPropriétésVisible = visible; }
     void montreBarrePartiesParoi(bool visible) override { état.barrePartiesParoiVisible = visible; }
@@ -208,7 +212,8 @@ public:
     // de choisi).
     void FlexGrid1_ClicDroit();
     // Le menu de la grille refermé, une action choisie ou non : la pièce retenue est
-    // oubliée.
+    // oubliée ; quand la grille ne la montre plus (le menu refermé sans choix), elle est
+    // choisie de nouveau, comme par un clic en elle, et la grille la montre.
     void MenuGrilleFermé();
     // La pièce dont la grille montre la feuille (l'objet choisi, une surface) ; 0 quand
     // elle n'en montre aucune.

@@ -10,6 +10,8 @@
 #include "heatloss/moteur_deperditions.h"
 #include "mainwindow/etude.h"
 
+#include <utility>
+
 void FenêtrePrincipale::FlexGrid1_ClicDroit()
 {
     m_pièceDuMenu = PièceMontréeDansLaGrille();
@@ -18,7 +20,13 @@ void FenêtrePrincipale::FlexGrid1_ClicDroit()
 
 void FenêtrePrincipale::MenuGrilleFermé()
 {
-    m_pièceDuMenu.reset();
+    // Refermé sans choix, le menu laisse la grille montrer la pièce, comme après un choix :
+    // le clic droit qui l'a ouvert avait vidé la grille.
+    const int k = std::exchange(m_pièceDuMenu, std::nullopt).value_or(0);
+    const ModèlePlan& plan = étude.plan;
+    if (k > 0 && plan.estObjet(k) && plan.ObjetType.at(k).texte() == TypesObjets::Surface
+        && PièceMontréeDansLaGrille() != k)
+        éditeur.choisitPièce(k);
 }
 
 int FenêtrePrincipale::PièceMontréeDansLaGrille() const

@@ -273,7 +273,10 @@ void Frm_PiecesIdentification::construit()
     m_command9 = bouton(QStringLiteral("Command9"), QStringLiteral("Bibliothèque générale U"), 2190, 2065);
     m_command2 = bouton(QStringLiteral("Command2"), QStringLiteral("Supprimer la surface"), 4320, 1935);
     m_command2->setToolTip(QStringLiteral("Pour supprimer la surface sélectionnée."));
+    // Le petit bouton à image en bas à droite n'a aucune action : jamais montré, pour qu'on
+    // ne voie pas un bouton muet qui ne dit ni ne fait rien.
     m_command8 = bouton(QStringLiteral("Command8"), QString(), 6360, 375);
+    m_command8->hide();
     setTabOrder(m_command1, m_command2);
 
     for (int i : {3, 4, 5})

@@ -170,10 +170,13 @@ Frm_Parametrage::Frm_Parametrage(FenêtrePrincipale& logique, QWidget* parent)
     m_valider->setGeometry(enPixels(15, 5400, 5800, 375));
     m_valider->setAutoDefault(false);
     connect(m_valider, &QPushButton::clicked, this, &Frm_Parametrage::valide);
+    // Le petit bouton à image en bas à droite n'a aucune action : jamais montré, pour qu'on
+    // ne voie pas un bouton muet qui ne dit ni ne fait rien.
     auto* command2 = new QPushButton(this);
     command2->setObjectName(QStringLiteral("Command2"));
     command2->setGeometry(enPixels(5880, 5400, 375, 375));
     command2->setAutoDefault(false);
+    command2->hide();
 
     charge();
 }

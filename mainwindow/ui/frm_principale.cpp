@@ -390,6 +390,9 @@ void Frm_Principale::construit()
     m_aimant = new QLabel(QStringLiteral("Aimant (F3)"), m_bandeAide);
     m_aimant->setObjectName(QStringLiteral("Label_Aimant"));
     m_aimant->move(px(Label_Aimant.x()), px(Label_Aimant.y()));
+    m_aimant->setToolTip(QStringLiteral("Aimant en service : le point se pose accroché à l'objet le plus proche du "
+                                        "pointeur. Touche F3 pour l'arrêter."));
+    // Montrée, en gras, seulement tant que l'aimant est armé.
     m_aimant->hide();
     m_ortho = new QLabel(QStringLiteral("Ortho (F8) "), m_bandeAide);
     m_ortho->setObjectName(QStringLiteral("LabelOrtho"));
@@ -754,7 +757,10 @@ void Frm_Principale::actualiseÉditeur()
         QFont fa = m_aimant->font();
         fa.setBold(é.AimantEnGras);
         m_aimant->setFont(fa);
+        m_aimant->adjustSize();
     }
+    if (m_aimant->isVisibleTo(m_bandeAide) != é.AimantEnGras)
+        m_aimant->setVisible(é.AimantEnGras);
     if (m_command4->isVisible() != s.boutonPropriétésVisible)
         m_command4->setVisible(s.boutonPropriétésVisible);
     if (m_hscroll1->isVisible() != s.barrePartiesParoiVisible)
@@ -813,7 +819,7 @@ void Frm_Principale::montreAide()
     // minuterie n'y remettent le texte de l'aide.
     if (s.aideModifiable && !m_aide->isReadOnly())
         return;
-    QString aide = s.texteAide;
+    QString aide = m_logique.aideMontrée();
     aide.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (m_aide->toPlainText() != aide)
         m_aide->setPlainText(aide);

@@ -47,7 +47,9 @@ struct Feuille : Étude {
 
 } // namespace
 
-// Une pièce posée sur des murs : toutes les lignes, dans l'ordre.
+// Une pièce posée sur des murs : toutes les lignes, dans l'ordre. Son type de plancher
+// chauffant, que deux planchers de l'étude portent, se lit en entier sur deux lignes « Sol »
+// que leur dossier distingue.
 TEST(ProprietesPièce, PièceSurDesMurs)
 {
     Feuille f;
@@ -63,8 +65,8 @@ TEST(ProprietesPièce, PièceSurDesMurs)
         {"Dideveraviva (W)", "1" + Nbsp + "215"},
         {"Perméabilité", "Moyenne"},
         {"Ventilation (m³/h)", "51.92"},
-        {"Sol", "Dalle sur terre-plein"},
-        {"Sol", "Dalle béton"},
+        {"Sol", "Carrelage (Niveau bas Dalle sur terre-plein)"},
+        {"Sol", "Carrelage (Niveau ht. Dalle béton)"},
         {"Pas grille (m)", "0.15"},
         {"", ""},
         {"Région : ", "Bretagne"},
@@ -95,7 +97,7 @@ TEST(ProprietesPièce, PièceSansMurEtRecalcul)
     const QList<QStringList> attendu = {
         {"Propriétés :", ""},   {"Nom", "Arrière-cuisine"},    {"Périmètre (m)", "14.00"},
         {"Surface (m²)", "12.00"}, {"Température (°C)", "19"}, {"Dideveraviva (W)", "1"},
-        {"Sol", "Plancher bois"}, {"Pas grille (m)", "0.15"},
+        {"Sol", "Parquet"}, {"Pas grille (m)", "0.15"},
     };
     EXPECT_EQ(début, attendu);
 
