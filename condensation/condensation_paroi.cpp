@@ -130,7 +130,9 @@ void CondensationParoi::Calculs(qint16 IndexFeuilleActive, SurfaceDessin& zone)
 
 std::optional<QString> CondensationParoi::lectureTempérature(double x, double y) const
 {
-    if (!dessin.dessiné || !(dessin.XMinGraduation < x && x < dessin.XMaxGraduation))
+    // Sur la coupe seulement : la bande de l'avertissement, au-dessus d'elle (y < 0), n'a
+    // pas de température.
+    if (!dessin.dessiné || !(dessin.XMinGraduation < x && x < dessin.XMaxGraduation) || y < 0)
         return std::nullopt;
     return FormatMasque(dessin.D - y, QStringLiteral("#0.0")).replace(QLatin1Char(','), QLatin1Char('.'))
            + QStringLiteral("°C");

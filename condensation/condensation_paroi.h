@@ -61,7 +61,8 @@ public:
     void Calculs(qint16 IndexFeuilleActive, SurfaceDessin& zone);
 
     // Température lue au survol du dessin (x, y en unités de dessin), « 12.5°C », entre
-    // les bornes de la grille des températures ; rien ailleurs.
+    // les bornes de la grille des températures, sur la coupe ; rien ailleurs (ni dans la
+    // bande de l'avertissement, au-dessus de la coupe).
     std::optional<QString> lectureTempérature(double x, double y) const;
 
     // Avis sur les données de vapeur du dernier profil (facteur µ manquant, aucune

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -46,13 +47,48 @@ private:
     double m_y = 0;
 };
 
-void Avertit(SurfaceDessin& zone, const QString& texte, int H)
+// Les avertissements s'écrivent en Arial 15 points.
+constexpr qint16 TailleAvertissement = 15;
+// Marge au-dessus et au-dessous de l'avertissement dans la bande du haut, en twips.
+constexpr double MargeAvertissement = 60;
+
+// Largeur et hauteur, en unités courantes de la zone, d'un texte dans la police des
+// avertissements ; la police de la zone est rendue telle quelle.
+std::pair<double, double> TailleTexteAvertissement(SurfaceDessin& zone, const QString& texte)
 {
+    const QString nom = zone.nomPolice;
+    const double taille = zone.taillePolice;
+    const bool grasse = zone.policeGrasse;
+    const bool italique = zone.policeItalique;
+    zone.nomPolice = QStringLiteral("Arial");
+    zone.taillePolice = TailleAvertissement;
+    zone.policeGrasse = false;
+    zone.policeItalique = false;
+    const std::pair<double, double> t{zone.largeurTexte(texte), zone.hauteurTexte(texte)};
+    zone.nomPolice = nom;
+    zone.taillePolice = taille;
+    zone.policeGrasse = grasse;
+    zone.policeItalique = italique;
+    return t;
+}
+
+// L'avertissement dans la bande du haut (de y = `haut` à 0), centré sur l'axe de la paroi
+// et à droite du titre de la légende (`gauche`), dans la zone.
+DessinParoi::Rectangle Avertit(SurfaceDessin& zone, const QString& texte, double haut, double gauche)
+{
+    const auto [largeur, hauteur] = TailleTexteAvertissement(zone, texte);
+    DessinParoi::Rectangle r;
+    r.largeur = largeur;
+    r.hauteur = hauteur;
+    const double droite = zone.échelleGauche() + zone.échelleLargeur();
+    r.x = std::min(std::max(72 - largeur / 2, gauche), droite - largeur);
+    r.y = haut + (-haut - hauteur) / 2;
     zone.couleurAvant = CouleursCondensation::Sèche;
-    zone.xCourant = 28;
-    zone.yCourant = H / 2.0;
-    EcritTexteSurDessin(zone, texte, Arial(15));
+    zone.xCourant = r.x;
+    zone.yCourant = r.y;
+    EcritTexteSurDessin(zone, texte, Arial(TailleAvertissement));
     zone.couleurAvant = CouleursCondensation::Graduation;
+    return r;
 }
 
 } // namespace
@@ -127,9 +163,15 @@ DessinParoi DessineParoi(SurfaceDessin& zone, const ParoiCondensation& paroi, co
     r.D = échelle.D;
     const int H = r.H;
     const double D = r.D;
-    // Étendue horizontale : toute la coupe, centrée sur 72.
+    // Étendue horizontale : toute la coupe, centrée sur 72. Verticalement, la coupe sous
+    // la bande de l'avertissement, haute d'une ligne de texte et de ses marges.
     const double demi = std::max({72.0, 72 - (x0 - 22), (xe + 14) - 72});
-    zone.échelle(72 - demi, 0, 72 + demi, H);
+    zone.échelleTwips();
+    const double bandeTwips =
+        TailleTexteAvertissement(zone, TexteCondensationParoi).second + 2 * MargeAvertissement;
+    const double bande = H * bandeTwips / std::max(zone.hauteurTwips() - bandeTwips, 1.0);
+    zone.échelle(72 - demi, -bande, 72 + demi, H);
+    const double gaucheAvertissement = zone.depuisTwips({légende.droiteTitre + 2 * MargeAvertissement, 0}).x;
 
     // Bandes des couches, de la plus intérieure à la plus extérieure.
     double x = x0;
@@ -200,7 +242,7 @@ DessinParoi DessineParoi(SurfaceDessin& zone, const ParoiCondensation& paroi, co
     const double TdSurface = air.TempératureRosée;
     air.HumiditéRelative(T(1), xIntérieur);
     if (air.HumiditéCourante > 99.9) {
-        Avertit(zone, TexteCondensationSurface, H);
+        r.placeAvertissement = Avertit(zone, TexteCondensationSurface, -bande, gaucheAvertissement);
         r.avertissement = AvertissementCondensation::Surface;
     }
     if (!r.courbeRosée)
@@ -218,7 +260,7 @@ DessinParoi DessineParoi(SurfaceDessin& zone, const ParoiCondensation& paroi, co
         air.TRosée(T(i), air.TeneurCourante);
         rosée.vers(xInterface[k], D - air.TempératureRosée);
         if (HR > 99.9 && r.avertissement != AvertissementCondensation::Surface) {
-            Avertit(zone, TexteCondensationParoi, H);
+            r.placeAvertissement = Avertit(zone, TexteCondensationParoi, -bande, gaucheAvertissement);
             r.avertissement = AvertissementCondensation::Paroi;
         }
     }

@@ -4,13 +4,15 @@
 //
 // Unités de dessin : horizontalement un centimètre de paroi, la paroi centrée sur
 // x = 72, l'intérieur à gauche (face intérieure x0 = 72 − 100 × épaisseur / 2, face
-// extérieure xe) ; verticalement un kelvin, une température T tracée à y = D − T, le haut
-// de la zone à y = 0 et le bas à y = H. L'étendue horizontale prend toute la coupe, ses
-// graduations et ses légendes, et au moins 144 unités (0 à 144).
+// extérieure xe) ; verticalement un kelvin, une température T tracée à y = D − T, la coupe
+// de y = 0 à y = H, le bas de la zone à y = H. Au-dessus de la coupe, de y = −bande à 0,
+// une bande où rien n'est tracé que l'avertissement : il s'y lit, clair du dessin, à droite
+// du titre de la légende. L'étendue horizontale prend toute la coupe, ses graduations et
+// ses légendes, et au moins 144 unités (0 à 144).
 //
 // Le dessin : une bande colorée par couche, une grille des températures (traits forts et
 // libellés tous les 10 °C), la température sèche en rouge, la température de rosée en bleu
-// et, en rouge dans le dessin, « Risque de condensation sur la paroi ! » quand l'air
+// et, en rouge dans la bande du haut, « Risque de condensation sur la paroi ! » quand l'air
 // intérieur sature sur la face intérieure, sinon « Risque de condensation dans la
 // paroi ! » quand la vapeur sature à une interface (humidité relative au-delà de 99,9 %).
 
@@ -32,8 +34,10 @@ struct AmbiancesCondensation {
     QString Pve; // Pa
 };
 
-// Place des libellés de la légende dans la zone, en twips : « Sèche » et « Rosée ».
+// Place des libellés de la légende dans la zone, en twips : le titre « Températures : »,
+// « Sèche » et « Rosée ».
 struct LégendeCondensation {
+    double droiteTitre = 120 + 1200; // bord droit du titre
     double hautSèche = 360;
     double hauteurSèche = 195;
     double hautRosée = 600;
@@ -77,6 +81,10 @@ struct DessinParoi {
     double XMinGraduation = 0;
     double XMaxGraduation = 0;
     AvertissementCondensation avertissement = AvertissementCondensation::Aucun;
+    // Le rectangle de l'avertissement écrit (unités de dessin), dans la bande du haut.
+    struct Rectangle {
+        double x = 0, y = 0, largeur = 0, hauteur = 0;
+    } placeAvertissement;
     // Faux quand aucune couche n'a de résistance à la vapeur (sd total nul) : la courbe de
     // rosée n'est pas tracée et la condensation dans la paroi n'est pas vérifiée.
     bool courbeRosée = false;

@@ -291,6 +291,16 @@ QList<bool> Résolution::résout()
 
 } // namespace
 
+QStringList LégendesDistinctes(const QStringList& légendes)
+{
+    QStringList distinctes = légendes;
+    for (qsizetype D = 0; D < légendes.size(); ++D) {
+        if (légendes.count(légendes[D]) > 1)
+            distinctes[D] = QStringLiteral("%1 (boucle n°%2)").arg(légendes[D], NombreEnTexteStr(int(D) + 1));
+    }
+    return distinctes;
+}
+
 QString FichierTubesMatière(int indice)
 {
     switch (indice) {
@@ -361,6 +371,7 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
         r.feuilles << f;
         actives << parcourue;
     }
+    r.légendes = LégendesDistinctes(r.légendes);
     r.résolues = CalculBoucle(r.feuilles, actives, e, messages);
     r.récapitulation = FeuilleRécapitulation(r.feuilles, actives, plan, e.couleurInterface);
     r.remise = BoîteAuxLettresPlanchers(r.récapitulation);

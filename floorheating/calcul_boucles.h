@@ -42,6 +42,12 @@ extern const QString AideFermeture;
 // « Polyéthylène », « Cuivre » (nu ou gainé), « Acier noir » ; vide hors des indices.
 QString FichierTubesMatière(int indice);
 
+// Les légendes des onglets des boucles : la pièce principale de chaque boucle (le nom de
+// la boucle quand son tube ne passe dans aucune pièce). Deux boucles d'une même pièce se
+// distinguent par leur numéro, celui du titre de leur feuille : « Séjour (boucle n° 1) »,
+// « Séjour (boucle n° 2) ».
+QStringList LégendesDistinctes(const QStringList& légendes);
+
 struct EntréesCalculBoucles {
     const ModèlePlan* plan = nullptr;
     double rayonCourbure = 0;           // unités du plan
@@ -57,7 +63,7 @@ struct EntréesCalculBoucles {
 struct RésultatsCalculBoucles {
     bool arrêté = false;           // rien n'est calculé (température extérieure illisible)
     QList<Grille> feuilles;        // une par boucle, dans l'ordre des tubes
-    QStringList légendes;          // légende de chaque onglet de boucle
+    QStringList légendes;          // légende de chaque onglet de boucle, toutes distinctes
     QList<int> tubes;              // l'objet tube de chaque boucle
     QList<bool> résolues;          // la boucle a ses résultats
     Grille récapitulation;

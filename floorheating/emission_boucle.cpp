@@ -95,9 +95,11 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const
             const float R = RésistanceTronçon(côtés, tube, *Tp);
             const float L = Case(f, l, ColLongueur);
             const float E = ÉmissionTronçon(Débit, écart, L, R);
-            f.fixeTexte(l, ColÉmHaute, TexteMasque(s * E, "###0"));
-            f.fixeTexte(l, ColÉmBasse, TexteMasque(E - Case(f, l, ColÉmHaute), "###0"));
-            f.fixeTexte(l, ColÉmTotale, TexteMasque(E, "###0"));
+            // En watts entiers, les milliers groupés comme les émissions de l'en-tête et de
+            // la récapitulation : un même nombre s'écrit de même partout.
+            f.fixeTexte(l, ColÉmHaute, TexteMasque(s * E, MasqueÉmissionTronçon));
+            f.fixeTexte(l, ColÉmBasse, TexteMasque(E - Case(f, l, ColÉmHaute), MasqueÉmissionTronçon));
+            f.fixeTexte(l, ColÉmTotale, TexteMasque(E, MasqueÉmissionTronçon));
 
             bool bilan = true;
             if (f.texte(l, ColPièce) == LocalNom) {

@@ -81,7 +81,7 @@ void DisposeFeuilleBoucle(Grille& f, int numéro, const QString& matière, const
     f.vide();
     f.redessin = false;
     f.modeFusion = FusionCellules::LignesSeules;
-    f.hauteurParDéfaut = 315;
+    f.hauteurParDéfaut = HauteurLigne;
     f.largeurParDéfaut = 907;
     for (int c = 0; c < Colonnes; ++c)
         f.fixeLargeurColonne(c, 907);
@@ -89,7 +89,7 @@ void DisposeFeuilleBoucle(Grille& f, int numéro, const QString& matière, const
     for (int c : {2, 3, 11})
         f.fixeLargeurColonne(c, 0);
     for (int l = 0; l < Lignes; ++l)
-        f.fixeHauteurLigne(l, 315);
+        f.fixeHauteurLigne(l, HauteurLigne);
 
     const QString titre = QStringLiteral("Boucle n°") + NombreEnTexteStr(numéro);
     for (int l = 0; l <= 1; ++l) {
@@ -146,7 +146,7 @@ int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morce
         const int avant = f.lignes();
         f.fixeLignes(PremierTronçon + int(morceaux.size()) + 1);
         for (int l = avant; l < f.lignes(); ++l) {
-            f.fixeHauteurLigne(l, 315);
+            f.fixeHauteurLigne(l, HauteurLigne);
             f.format(l, 0).alignement = AlignementCellule::DroiteCentre;
         }
     }
@@ -206,11 +206,13 @@ int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morce
 void AjouteRemarque(Grille& f, const QString& remarque)
 {
     QString t = f.texte(LigneRemarques, 0).trimmed();
-    t = t.isEmpty() ? remarque : t + QStringLiteral(" — ") + remarque;
+    t = t.isEmpty() ? remarque : t + u'\n' + remarque;
     for (int c = 0; c < f.colonnes(); ++c) {
         f.fixeTexte(LigneRemarques, c, t);
         f.format(LigneRemarques, c).alignement = AlignementCellule::GaucheCentre;
     }
+    // Une ligne de la feuille par remarque.
+    f.fixeHauteurLigne(LigneRemarques, HauteurLigne * int(t.count(u'\n') + 1));
 }
 
 int DernierTronçon(const Grille& f)

@@ -9,7 +9,8 @@
 //   2–11   en-tête : libellé en colonne 0, valeur en colonne 1 (copie en colonne 2
 //          cachée) ; à droite (lignes 3 à 11) libellé en colonnes 3 à 8, valeur en 9 ;
 //          la colonne 9 de la ligne 2 garde la marque invisible d'une boucle résolue ;
-//   12     les remarques du calcul sur la boucle (toute la ligne) ;
+//   12     les remarques du calcul sur la boucle (toute la ligne), une par ligne de
+//          texte, la ligne de la feuille aussi haute que ses lignes de texte ;
 //   13     un filet ;   14 titres des colonnes des tronçons ;
 //   15 …   tronçons : 0 pièce, 1 Ta, 2 Ta/s (cachée), 3 type de plancher (caché),
 //          4 pas de pose, 5 To, 6 L (m), 7 Em h, 8 Em b, 9 Em t, 10 T sortie,
@@ -32,6 +33,7 @@ inline constexpr int Colonnes = 20;
 inline constexpr int PremierTronçon = 15;
 inline constexpr int LigneTitres = 14;
 inline constexpr int LigneRemarques = 12;
+inline constexpr int HauteurLigne = 315; // twips
 inline constexpr int CouleurGrille = 0x808080;
 
 // En-tête, moitié gauche (valeur en colonne 1).
@@ -80,6 +82,9 @@ extern const QString Titre;            // « Vestrane »
 extern const QString PlancherNonChoisi; // « Le plancher n'est pas sélectionné »
 } // namespace TextesBoucles
 
+// Masque des émissions d'un tronçon (Em h, Em b, Em t), en watts entiers.
+inline constexpr const char* MasqueÉmissionTronçon = "###,##0";
+
 // Un nombre mis au masque d'affichage (« . » décimal, milliers groupés par l'espace
 // insécable).
 QString TexteMasque(double valeur, const char* masque);
@@ -105,7 +110,8 @@ void DisposeFeuilleBoucle(Grille& feuille, int numéro, const QString& matière,
 int RemplitFeuilleBoucle(Grille& feuille, int numéro, const QList<MorceauTube>& morceaux, const ModèlePlan& plan,
                          float températureExtérieure, Messages& messages);
 
-// Ajoute une remarque à la ligne des remarques de la feuille.
+// Ajoute une remarque à la ligne des remarques de la feuille, à la ligne après les
+// précédentes.
 void AjouteRemarque(Grille& feuille, const QString& remarque);
 
 // Dernière ligne de tronçon (la ligne avant la première ligne sans longueur ; 14 quand

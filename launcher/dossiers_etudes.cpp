@@ -43,22 +43,45 @@ RésultatRecherche RechercheFichier(const QStringList& entrées, int choisie, Co
                             [&](int i) { return ContientRecherche(entrées.at(i), texte); });
 }
 
-QString MessageErreurOuverture(qint64 numéro, const QString& texte, const QString& fichier)
+QString MessageSansAssociation(const QString& fichier)
 {
-    return QStringLiteral("Error n°%1\n%2 sur ouverture  : \n%3").arg(numéro).arg(texte, fichier);
+    const QString suffixe = QFileInfo(fichier).suffix().toLower();
+    const QString type = suffixe.isEmpty() ? QStringLiteral("de ce type")
+                                           : QStringLiteral("« .%1 »").arg(suffixe);
+    QString conseil;
+    if (suffixe == QLatin1String("vec"))
+        conseil = QStringLiteral("Les dessins « .vec » s'ouvrent dans Ombrelis depuis ce lanceur une fois la suite "
+                                 "installée pour le bureau. Depuis le dossier de la suite, après sa construction :\n%1\n"
+                                 "Puis ouvrir le dessin à nouveau.")
+                      .arg(CommandesInstallationBureau);
+    else if (suffixe == QLatin1String("dep") || suffixe == QLatin1String("pdc"))
+        conseil = QStringLiteral("Les études « .%1 » s'ouvrent avec %2, qui n'est pas livré avec la suite : installer "
+                                 "ce programme et l'associer aux fichiers « .%1 » dans les réglages du bureau, puis "
+                                 "ouvrir l'étude à nouveau.")
+                      .arg(suffixe, suffixe == QLatin1String("dep") ? QStringLiteral("Kalvent") : QStringLiteral("Dravik"));
+    else
+        conseil = QStringLiteral("Installer un programme qui ouvre ces fichiers et l'associer à leur type dans les "
+                                 "réglages du bureau, puis ouvrir le fichier à nouveau.");
+    return QStringLiteral("Aucun programme n'est associé aux fichiers %1 : le fichier\n%2\nn'a pas pu être ouvert.\n\n%3")
+        .arg(type, fichier, conseil);
+}
+
+QString MessageFichierIntrouvable(const QString& fichier)
+{
+    return QStringLiteral("Le fichier\n%1\nest introuvable : il a pu être déplacé, renommé ou supprimé depuis "
+                          "l'affichage de la liste.")
+        .arg(fichier);
 }
 
 bool OuvreÉtude(const QString& dossier, const QString& nom, OuvreurDocument& ouvreur, Messages& messages)
 {
     const QString chemin = DossierProgramme::joint(dossier, nom).value_or(dossier + u'/' + nom);
     if (!DossierProgramme::nomSûr(nom) || !QFileInfo(chemin).isFile()) {
-        messages.information(MessageErreurOuverture(ErreurFichierNonTrouvé, TexteFichierNonTrouvé, chemin),
-                             IcôneMessage::Critique, QString());
+        messages.information(MessageFichierIntrouvable(chemin), IcôneMessage::Critique, QString());
         return false;
     }
     if (!ouvreur.ouvre(chemin)) {
-        messages.information(MessageErreurOuverture(ErreurSansAssociation, TexteSansAssociation, chemin),
-                             IcôneMessage::Critique, QString());
+        messages.information(MessageSansAssociation(chemin), IcôneMessage::Critique, QString());
         return false;
     }
     return true;

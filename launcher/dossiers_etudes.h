@@ -44,16 +44,20 @@ public:
     virtual bool ouvre(const QString& chemin) = 0;
 };
 
-// Numéros et textes des erreurs d'ouverture.
-inline constexpr qint64 ErreurFichierNonTrouvé = 53;
-inline constexpr qint64 ErreurSansAssociation = -2147220456LL + 31;
-inline const QString TexteFichierNonTrouvé = QStringLiteral("Fichier non trouvé");
-inline const QString TexteSansAssociation = QStringLiteral("Aucune association définie pour ce type de fichier");
+// Les commandes de l'installation pour le bureau (README) qui associent les dessins
+// « .vec » à Ombrelis, une par ligne.
+inline const QString CommandesInstallationBureau = QStringLiteral(
+    "cmake --install build --prefix ~/.local\n"
+    "update-mime-database ~/.local/share/mime\n"
+    "update-desktop-database ~/.local/share/applications");
 
-// Le message d'une erreur d'ouverture : « Error n° », le numéro, une fin de ligne, le
-// texte, «  sur ouverture  : », une fin de ligne et le chemin du fichier.
-QString MessageErreurOuverture(qint64 numéro, const QString& texte, const QString& fichier);
+// Le message d'un fichier que rien n'ouvre : le type du fichier, son chemin, et ce qu'il
+// faut faire pour l'ouvrir (pour un dessin « .vec », l'installation pour le bureau).
+QString MessageSansAssociation(const QString& fichier);
+// Le message d'un fichier absent du dossier montré.
+QString MessageFichierIntrouvable(const QString& fichier);
 
 // Ouvre le fichier `nom` du dossier `dossier` (celui que montre la liste). Un fichier
-// absent, ou que rien n'ouvre, donne son message (icône critique, sans titre) et faux.
+// absent, ou que rien n'ouvre, donne son message en français (icône critique, sans titre)
+// et faux.
 bool OuvreÉtude(const QString& dossier, const QString& nom, OuvreurDocument& ouvreur, Messages& messages);

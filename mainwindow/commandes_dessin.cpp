@@ -8,6 +8,7 @@
 #include "mainwindow/fichier_dessin.h"
 #include "core/image_fond.h"
 #include "mainwindow/ouverture_ligne_commande.h"
+#include "mainwindow/sauvegarde_automatique.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +30,13 @@ const QString AideNouveauDessin =
 const QString ErreurConstatée = QStringLiteral("Erreur constatée ");
 const QString DessinVide = QStringLiteral("Vous devez avoir tracé au moins un trait avant d'enregistrer.");
 const QString ImageIntrouvable = QStringLiteral("Nous ne trouvons pas l'image attendue.");
+const QString SauvegardeAutomatiqueNonRouverte = QStringLiteral(
+    "Le fichier « %1 » est la sauvegarde automatique du dessin, qu'Ombrelis écrit chaque minute dans le "
+    "dossier « Dessin sauvegarde automatique » du dossier programme. Elle ne se rouvre pas dans Ombrelis : "
+    "son fichier n'a pas la disposition d'un dessin. Le dessin en cours est gardé.\n\n"
+    "Pour reprendre un dessin, ouvrir le fichier que « Enregistrer » ou « Enregistrer sous » a écrit "
+    "(d'ordinaire dans le dossier « Dossiers » du dossier programme). Enregistrer souvent le dessin en "
+    "cours évite d'en perdre le travail.");
 } // namespace TextesDessin
 
 namespace {
@@ -40,6 +48,13 @@ const QString SuffixeDessin = QStringLiteral(".vec");
 bool FinitParVec(const QString& chemin)
 {
     return chemin.right(4).toLower() == SuffixeDessin;
+}
+
+// Le fichier est-il dans le dossier de la sauvegarde automatique du dossier programme ?
+bool DansLaSauvegardeAutomatique(const QString& chemin)
+{
+    const QString dossier = QFileInfo(DossierProgramme::chemin(SauvegardeAutomatique::Dossier)).canonicalFilePath();
+    return !dossier.isEmpty() && QFileInfo(chemin).canonicalPath() == dossier;
 }
 
 // « \Dossiers » du dossier programme, où les dessins s'enregistrent.
@@ -149,8 +164,14 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     nouvelle.déperditions.parois.videListes();
     QStringList avertissements;
     if (!LitFichierDessin(octets, nouvelle, &détail, &avertissements)) {
-        erreur(QStringLiteral("Le fichier « %1 » ne peut pas être ouvert. %2 Le dessin en cours est gardé.")
-                   .arg(QFileInfo(chemin).fileName(), détail));
+        // La sauvegarde automatique n'a pas la disposition d'un dessin : elle est dite pour
+        // ce qu'elle est, non comme un fichier endommagé.
+        if (DansLaSauvegardeAutomatique(chemin))
+            m_messages.information(TextesDessin::SauvegardeAutomatiqueNonRouverte.arg(QFileInfo(chemin).fileName()),
+                                   IcôneMessage::Information, TitreVestrane);
+        else
+            erreur(QStringLiteral("Le fichier « %1 » ne peut pas être ouvert. %2 Le dessin en cours est gardé.")
+                       .arg(QFileInfo(chemin).fileName(), détail));
         return IssueCommandeDessin::Refusée;
     }
     RelitTypesPlancherChauffant(nouvelle.plancherChauffant.typesPlancherChauffant);

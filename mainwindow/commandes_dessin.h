@@ -157,5 +157,8 @@ extern const QString AideNouveauDessin;
 extern const QString ErreurConstatée;  // « Erreur constatée » (avec son espace finale)
 extern const QString DessinVide;       // refus d'enregistrer un dessin vide
 extern const QString ImageIntrouvable; // image de fond absente
+// La sauvegarde automatique choisie pour être ouverte (« %1 » : son nom de fichier) : ce
+// qu'elle est, qu'elle ne se rouvre pas, et ce qu'on peut faire.
+extern const QString SauvegardeAutomatiqueNonRouverte;
 } // namespace TextesDessin
 

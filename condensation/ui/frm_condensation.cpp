@@ -173,6 +173,8 @@ Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleConde
 LégendeCondensation Frm_Condensation::légendeEnTwips() const
 {
     LégendeCondensation l;
+    const QLabel* titre = m_légende.value(0);
+    l.droiteTitre = (titre->x() + titre->width()) * TwipsParPixel;
     const QLabel* sèche = m_légende.value(1);
     const QLabel* rosée = m_légende.value(2);
     l.hautSèche = sèche->y() * TwipsParPixel;

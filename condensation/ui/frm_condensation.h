@@ -40,6 +40,8 @@ public:
     QLabel* lecture() const { return m_lecture; }                    // « Label5 »
     QLabel* avisVapeur() const { return m_avis; }
     QList<QLabel*> légende() const { return m_légende; }             // « Label2 » à « Label4 »
+    // Le dernier dessin de la coupe (échelle, avertissement et sa place).
+    const DessinParoi& dessin() const { return m_condensation.dessin; }
 
     // Rend la fenêtre telle qu'elle s'affiche (pour les tests et les captures).
     QImage capture();

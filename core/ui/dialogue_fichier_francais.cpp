@@ -4,12 +4,14 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QIdentityProxyModel>
 #include <QListView>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <algorithm>
@@ -56,13 +58,21 @@ int LargeurVoulue(const QTreeView& vue, int colonne)
     return std::max(vue.header()->sectionSizeHint(colonne), cellules.sizeHintForColumn(colonne));
 }
 
+// La largeur sous laquelle la colonne des noms ne descend pas tant que l'écran le permet :
+// une vingtaine de caractères, et au moins son titre.
+int LargeurNomMinimale(const QTreeView& vue)
+{
+    return std::max(vue.header()->sectionSizeHint(ColonneNom), 20 * vue.fontMetrics().averageCharWidth());
+}
+
 // Les textes de la boîte entiers. Les colonnes de la vue détaillée après celle des noms
-// prennent la largeur de leur titre et de leurs textes, et la vue ne descend pas sous la
-// largeur de toutes ses colonnes ; la liste des raccourcis (« Ordinateur », le dossier
-// personnel) ne descend pas sous celle de ses noms. La boîte s'élargit donc pour les
-// montrer entiers. Sur un écran trop étroit, la colonne des noms cède la place qui manque,
-// jusqu'à la largeur de son titre. Fait à l'ouverture de la boîte et après chaque dossier
-// lu ou ouvert.
+// prennent la largeur de leur titre et de leurs textes, la colonne des noms toute la place
+// qui reste dans la vue, et la vue ne descend pas sous la largeur de toutes ses colonnes
+// (celle des noms à sa largeur minimale) ; la liste des raccourcis (« Ordinateur », le
+// dossier personnel) ne descend pas sous celle de ses noms. La boîte s'élargit donc pour
+// les montrer entiers. Sur un écran trop étroit, la colonne des noms cède la place qui
+// manque, jusqu'à la largeur de son titre. Fait à l'ouverture de la boîte et après chaque
+// dossier lu ou ouvert.
 class TextesEntiers : public QObject {
 public:
     TextesEntiers(QFileDialog& boîte, QTreeView& vue, QFileSystemModel& fichiers)
@@ -71,6 +81,7 @@ public:
         , m_vue(vue)
     {
         boîte.installEventFilter(this);
+        vue.header()->setSectionResizeMode(ColonneNom, QHeaderView::Stretch);
         // Une fois les lignes du dossier posées dans la vue.
         connect(&fichiers, &QFileSystemModel::directoryLoaded, this, &TextesEntiers::planifie);
         connect(&boîte, &QFileDialog::directoryEntered, this, &TextesEntiers::planifie);
@@ -99,12 +110,15 @@ private:
             raccourcis->setMinimumWidth(noms.sizeHintForColumn(0) + 2 * raccourcis->frameWidth());
         }
         QHeaderView* entête = m_vue.header();
-        int voulue = 2 * m_vue.frameWidth() + m_vue.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &m_vue);
+        // La colonne des noms prend ce que les autres laissent : elle compte ici pour sa
+        // largeur minimale.
+        const int nomMinimal = LargeurNomMinimale(m_vue);
+        int voulue = 2 * m_vue.frameWidth() + m_vue.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &m_vue)
+            + nomMinimal;
         for (int c = 0; c < entête->count(); ++c) {
-            if (entête->isSectionHidden(c))
+            if (entête->isSectionHidden(c) || c == ColonneNom)
                 continue;
-            if (c != ColonneNom)
-                entête->resizeSection(c, LargeurVoulue(m_vue, c));
+            entête->resizeSection(c, LargeurVoulue(m_vue, c));
             voulue += entête->sectionSize(c);
         }
         if (const QScreen* écran = m_boîte.screen()) {
@@ -115,18 +129,48 @@ private:
                 montrée = montrée->parentWidget();
             const int autour = m_boîte.width() - montrée->width();
             const int possible = écran->availableGeometry().width() - autour;
-            const int cédée =
-                std::min(voulue - possible, entête->sectionSize(ColonneNom) - entête->sectionSizeHint(ColonneNom));
-            if (cédée > 0) {
-                entête->resizeSection(ColonneNom, entête->sectionSize(ColonneNom) - cédée);
+            const int cédée = std::min(voulue - possible, nomMinimal - entête->sectionSizeHint(ColonneNom));
+            if (cédée > 0)
                 voulue -= cédée;
-            }
         }
         m_vue.setMinimumWidth(voulue);
     }
 
     QFileDialog& m_boîte;
     QTreeView& m_vue;
+};
+
+// Dans une vue de la boîte (vue détaillée, vue en liste), un texte que la vue coupe (Qt
+// coupe les noms en leur milieu : leur début et leur fin, l'extension, restent lisibles)
+// se montre entier en infobulle au survol.
+class InfobulleTexteCoupé : public QObject {
+public:
+    explicit InfobulleTexteCoupé(QAbstractItemView& vue)
+        : QObject(&vue)
+        , m_vue(vue)
+    {
+        vue.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (objet != m_vue.viewport() || e->type() != QEvent::ToolTip)
+            return false;
+        const auto* aide = static_cast<QHelpEvent*>(e);
+        const QModelIndex index = m_vue.indexAt(aide->pos());
+        const QString texte = index.data(Qt::DisplayRole).toString();
+        if (!index.isValid() || texte.isEmpty())
+            return false;
+        const QRect place = m_vue.visualRect(index).intersected(m_vue.viewport()->rect());
+        if (m_vue.sizeHintForIndex(index).width() <= place.width())
+            return false;
+        QToolTip::showText(aide->globalPos(), texte, m_vue.viewport(), place);
+        return true;
+    }
+
+private:
+    QAbstractItemView& m_vue;
 };
 
 } // namespace
@@ -149,6 +193,10 @@ void PrépareDialogueFichier(QFileDialog& boîte)
     auto* mandataire = new FichiersEnFrançais(&boîte);
     boîte.setProxyModel(mandataire);
     auto* vue = boîte.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (vue)
+        new InfobulleTexteCoupé(*vue);
+    if (auto* liste = boîte.findChild<QListView*>(QStringLiteral("listView")))
+        new InfobulleTexteCoupé(*liste);
     auto* fichiers = qobject_cast<QFileSystemModel*>(mandataire->sourceModel());
     if (!vue || !fichiers)
         return;

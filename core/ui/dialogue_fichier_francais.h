@@ -5,7 +5,9 @@
 // de Qt écrit tailles et dates dans la langue du système (« 4.88 KiB », « 14 Dec ») :
 // sa vue détaillée les montre ici en français. Ses colonnes, que Qt taille sur des
 // exemples anglais, prennent la largeur de leur titre et de leurs textes, la liste des
-// raccourcis celle de ses noms, et la boîte s'élargit pour les montrer entiers.
+// raccourcis celle de ses noms, et la boîte s'élargit pour les montrer entiers. La colonne
+// des noms prend toute la place libre de la vue ; un nom encore trop long, coupé en son
+// milieu, se lit entier en infobulle.
 
 #include <QDateTime>
 #include <QString>

@@ -5,11 +5,17 @@
 #include "core/ui/vue_grille.h"
 #include "floorheating/feuille_boucle.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int TwipsParPixel = 15;
@@ -74,6 +80,10 @@ Frm_CalculsBoucles::Frm_CalculsBoucles(RésultatsCalculBoucles résultats, QWidg
         ajoute(m_résultats.feuilles[D], m_résultats.légendes.value(D));
         // La désignation de la pièce de la boucle se lit entière.
         m_vues.last()->fixeColonneAjustéeAuTexte(FeuilleBoucle::ColonneValeur);
+        const QString remarques = m_résultats.feuilles[D].texte(FeuilleBoucle::LigneRemarques, 0).trimmed();
+        m_remarques << (remarques.isEmpty() ? QStringList() : remarques.split(u'\n'));
+        // La largeur de la vue n'est connue qu'une fois la fenêtre disposée.
+        m_vues.last()->installEventFilter(this);
     }
     ajoute(m_résultats.récapitulation, TextesBoucles::Récapitulation);
     // Les noms des locaux de la récapitulation et les diamètres des boucles
@@ -81,10 +91,62 @@ Frm_CalculsBoucles::Frm_CalculsBoucles(RésultatsCalculBoucles résultats, QWidg
     m_vues.last()->fixeColonneAjustéeAuTexte(1);
     m_vues.last()->fixeColonneAjustéeAuTexte(2);
     m_onglets->setCurrentIndex(m_onglets->count() - 1);
+    // Les légendes des onglets entières : la fenêtre s'élargit à la barre des onglets,
+    // dans la zone utile de l'écran.
+    const int autour = disposition->contentsMargins().left() + disposition->contentsMargins().right()
+        + 2 * m_onglets->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_onglets) + 4;
+    const int voulue = m_onglets->tabBar()->sizeHint().width() + autour;
+    const QMargins cadre = MargesCadre(*this);
+    const int possible = ZoneUtile(*this).width() - cadre.left() - cadre.right();
+    if (voulue > width())
+        resize(std::min(voulue, std::max(possible, width())), height());
     m_aide->setPlainText(m_résultats.aide);
     QPalette p = m_aide->palette();
     p.setColor(QPalette::Base, CouleurQt(m_résultats.récapitulation.couleurFond));
     m_aide->setPalette(p);
+}
+
+bool Frm_CalculsBoucles::eventFilter(QObject* objet, QEvent* événement)
+{
+    if (événement->type() == QEvent::Resize) {
+        const auto D = m_vues.indexOf(static_cast<VueGrille*>(objet));
+        if (D >= 0 && D < m_remarques.size())
+            metRemarquesÀLaLigne(int(D));
+    }
+    return QDialog::eventFilter(objet, événement);
+}
+
+void Frm_CalculsBoucles::metRemarquesÀLaLigne(int D)
+{
+    const QStringList& remarques = m_remarques[D];
+    if (remarques.isEmpty())
+        return;
+    VueGrille* vue = m_vues[D];
+    Grille& feuille = m_résultats.feuilles[D];
+    const int ligne = FeuilleBoucle::LigneRemarques;
+    const QFontMetrics mesure(PoliceCellule(feuille.format(ligne, 0)));
+    // La place du texte dans la partie de la feuille montrée sans défiler.
+    const int largeur = std::max(1, vue->zoneCellules().width() - 2 * MargeTexteCellule);
+    QStringList lignes;
+    for (const QString& remarque : remarques) {
+        QString courante;
+        for (const QString& mot : remarque.split(u' ', Qt::SkipEmptyParts)) {
+            const QString essai = courante.isEmpty() ? mot : courante + u' ' + mot;
+            if (!courante.isEmpty() && mesure.horizontalAdvance(essai) > largeur) {
+                lignes << courante;
+                courante = mot;
+            } else {
+                courante = essai;
+            }
+        }
+        lignes << courante;
+    }
+    const QString texte = lignes.join(u'\n');
+    for (int c = 0; c < feuille.colonnes(); ++c)
+        feuille.fixeTexte(ligne, c, texte);
+    const int hauteur = int(lignes.size()) * mesure.lineSpacing() + 8;
+    feuille.fixeHauteurLigne(ligne, std::max(FeuilleBoucle::HauteurLigne, hauteur * int(TwipsParPixel)));
+    vue->rafraîchit();
 }
 
 VueGrille* Frm_CalculsBoucles::vue(int onglet) const

@@ -5,7 +5,10 @@
 // - `Frm_CalculsBoucles`, « Calcul des boucles » : un onglet par boucle avec sa feuille,
 //   un dernier onglet « Récapitulation » (ouvert en premier), la boîte d'aide dessous.
 //   Chaque calcul a sa propre fenêtre, modale, détruite à sa fermeture ; la fermeture
-//   remet les deux lignes d'aide habituelles de la fenêtre principale.
+//   remet les deux lignes d'aide habituelles de la fenêtre principale. Les onglets se
+//   lisent entiers : la fenêtre s'élargit à eux tant que l'écran le permet. Les remarques
+//   du calcul sur une boucle passent à la ligne dans la largeur que sa feuille montre, et
+//   leur ligne de la feuille prend leur hauteur.
 //
 // `LanceCalculBoucles` fait le tout : progression, calcul (calcul_boucles.h), fenêtre des
 // résultats.
@@ -45,8 +48,15 @@ public:
     const RésultatsCalculBoucles& résultats() const { return m_résultats; }
     VueGrille* vue(int onglet) const;
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* événement) override;
+
 private:
+    // Les remarques de la feuille de la boucle D, à la ligne dans la largeur de sa vue.
+    void metRemarquesÀLaLigne(int D);
+
     RésultatsCalculBoucles m_résultats;
+    QList<QStringList> m_remarques; // de chaque boucle, une par ligne, avant la mise à la ligne
     QTabWidget* m_onglets;
     QPlainTextEdit* m_aide;
     QList<VueGrille*> m_vues;

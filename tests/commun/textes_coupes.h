@@ -496,9 +496,22 @@ public:
                 // Une colonne de quelques pixels garde des données qu'elle ne montre pas.
                 if (r.width() <= 2 * MargeTexteCellule)
                     continue;
-                // Une colonne que la barre de défilement amène à l'écran n'est pas coupée.
-                if (r.right() > droiteVisible && défile)
+                // Une colonne que la barre de défilement amène à l'écran n'est pas coupée,
+                // quand chaque ligne qu'elle écrit tient dans la vue : une ligne plus large
+                // que la vue (une remarque écrite dans toute la largeur d'une feuille) ne
+                // se lit jamais entière, la barre n'en montre qu'une partie à la fois.
+                if (r.right() > droiteVisible && défile) {
+                    const QFontMetrics m(PoliceCellule(g->format(e.ligne1, e.colonne1)));
+                    const int vue = droiteVisible + 1 - 2 * MargeTexteCellule;
+                    for (const QString& ligne : v->texteÉcrit(l, c).split(u'\n')) {
+                        const int largeur = m.horizontalAdvance(ligne.trimmed());
+                        if (largeur > vue)
+                            coupés.append({nomContrôle(v, m_fenêtre)
+                                               + QStringLiteral(" [cellule %1, %2, plus large que la vue]").arg(l).arg(c),
+                                           ligne, largeur, vue});
+                    }
                     continue;
+                }
                 const FormatCellule& f = g->format(e.ligne1, e.colonne1);
                 const QFontMetrics m(PoliceCellule(f));
                 const QRect boîte = RectangleTexteCellule(r);

@@ -151,7 +151,9 @@ TEST(DessinParoi, GrilleEtLibellesDesTemperatures)
     r.dessine(p, *profil, a);
     EXPECT_EQ(r.dessin.H, 37);
     EXPECT_DOUBLE_EQ(r.dessin.D, 26);
-    EXPECT_DOUBLE_EQ(r.zone.échelleHauteur(), 37);
+    // La coupe finit au bas de la zone ; au-dessus d'elle, la bande de l'avertissement.
+    EXPECT_DOUBLE_EQ(r.zone.échelleHaut() + r.zone.échelleHauteur(), 37);
+    EXPECT_LT(r.zone.échelleHaut(), 0);
 
     const auto grille = r.lignes(CouleursCondensation::Graduation);
     ASSERT_EQ(grille.size(), 38);
@@ -265,7 +267,11 @@ TEST(DessinParoi, SeuilDeCondensationDansLaParoi)
         } else {
             EXPECT_EQ(textes, QStringList{TexteCondensationParoi}) << c.Pve;
             const OpérationDessin t = r.zone.opérations(Genre::Texte).last();
-            EXPECT_EQ(t.points[0], (PointDessin{28, r.dessin.H / 2.0}));
+            // Dans la bande au-dessus de la coupe, à la place que le dessin rend.
+            const DessinParoi::Rectangle& place = r.dessin.placeAvertissement;
+            EXPECT_EQ(t.points[0], (PointDessin{place.x, place.y}));
+            EXPECT_GE(place.y, r.zone.échelleHaut());
+            EXPECT_LE(place.y + place.hauteur, 0);
             EXPECT_EQ(t.couleurAvant, CouleursCondensation::Sèche);
             EXPECT_EQ(r.zone.couleurAvant, CouleursCondensation::Graduation);
         }
@@ -309,7 +315,8 @@ TEST(DessinParoi, CondensationSurLaParoiPrimeEtLAvertissementDansLaParoiSeRepete
     ASSERT_EQ(avertissements.size(), 2);
     for (const OpérationDessin& o : avertissements) {
         EXPECT_EQ(o.texte, TexteCondensationParoi);
-        EXPECT_EQ(o.points[0], (PointDessin{28, r2.dessin.H / 2.0}));
+        EXPECT_EQ(o.points[0], (PointDessin{r2.dessin.placeAvertissement.x, r2.dessin.placeAvertissement.y}));
+        EXPECT_LE(o.points[0].y + r2.dessin.placeAvertissement.hauteur, 0);
         EXPECT_EQ(o.police.hauteur, -20);
     }
 }

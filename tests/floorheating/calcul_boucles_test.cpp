@@ -162,7 +162,8 @@ TEST(CalculPlancher, OrdreDesTubesEtBouclesÀPart)
         CalculPlancher(Entrées(plan), messages, [&](int p) { progression << p; });
     EXPECT_EQ(r.tubes, (QList<int>{4, 12, 30}));
     EXPECT_EQ(progression, (QList<int>{0, 33, 67}));
-    EXPECT_EQ(r.légendes, (QStringList{"Séjour", "Boucle B", "Séjour"}));
+    // Les deux boucles du Séjour se distinguent par leur numéro.
+    EXPECT_EQ(r.légendes, (QStringList{"Séjour (boucle n° 1)", "Boucle B", "Séjour (boucle n° 3)"}));
     ASSERT_EQ(messages.montrés().size(), 1);
     EXPECT_EQ(messages.montrés()[0].texte, QStringLiteral("Boucle n° 1.2 (« Boucle B ») : son tube ne passe dans aucune "
                                                           "pièce du plan ; la boucle n'est pas calculée."));

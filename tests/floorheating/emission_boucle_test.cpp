@@ -182,7 +182,7 @@ TEST(PlancherCalculEmissions, SortieEtPas)
         // Plus le pas est large, plus chaque mètre de tube a de plancher : moins de résistance.
         EXPECT_LT(R, RésistanceTronçon(côtés, Tube16x2(), 0.20f));
         EXPECT_EQ(f.texte(15, ColÉmTotale),
-                  FormatMasque(double(ÉmissionTronçon(300, 50 - 19.082f, 12, R)), QStringLiteral("###0")));
+                  TexteMasque(ÉmissionTronçon(300, 50 - 19.082f, 12, R), MasqueÉmissionTronçon));
     }
     {
         SCOPED_TRACE("pas hors des six pas");

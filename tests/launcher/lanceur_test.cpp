@@ -344,9 +344,7 @@ TEST(DossiersEtudes, OuvertureDUneEtude)
     ouvreur.réussit = false;
     EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("Maison.vec"), ouvreur, messages));
     ASSERT_EQ(messages.montrés().size(), 1);
-    EXPECT_EQ(messages.montrés()[0].texte,
-              QStringLiteral("Error n°-2147220425\nAucune association définie pour ce type de fichier sur ouverture  : \n")
-                  + autreDossier.filePath(QStringLiteral("Maison.vec")));
+    EXPECT_EQ(messages.montrés()[0].texte, MessageSansAssociation(autreDossier.filePath(QStringLiteral("Maison.vec"))));
     EXPECT_EQ(messages.montrés()[0].icône, IcôneMessage::Critique);
     EXPECT_EQ(messages.montrés()[0].titre, QString());
 
@@ -358,8 +356,7 @@ TEST(DossiersEtudes, OuvertureDUneEtude)
     EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("../Maison.vec"), ouvreur, messages));
     EXPECT_TRUE(ouvreur.ouverts.isEmpty());
     ASSERT_EQ(messages.montrés().size(), 2);
-    EXPECT_EQ(messages.montrés()[0].texte, QStringLiteral("Error n°53\nFichier non trouvé sur ouverture  : \n")
-                                              + autreDossier.filePath(QStringLiteral("Disparu.vec")));
+    EXPECT_EQ(messages.montrés()[0].texte, MessageFichierIntrouvable(autreDossier.filePath(QStringLiteral("Disparu.vec"))));
 }
 
 } // namespace

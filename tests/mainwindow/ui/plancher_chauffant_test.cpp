@@ -479,8 +479,8 @@ TEST(BoucleQuiTraverseUnePièce, ChaqueTronçonDansLesConditionsDeSaPièce)
         const float L = float(NombreCase(boucle, l, ColLongueur));
         const float R = RésistanceTronçon(côtés, *tube, *pas);
         const float E = ÉmissionTronçon(débit, départ - Teq, L, R);
-        EXPECT_EQ(boucle.texte(l, ColÉmTotale), TexteMasque(E, "###0"));
-        EXPECT_EQ(boucle.texte(l, ColÉmHaute), TexteMasque(côtés.s * E, "###0"));
+        EXPECT_EQ(boucle.texte(l, ColÉmTotale), TexteMasque(E, MasqueÉmissionTronçon));
+        EXPECT_EQ(boucle.texte(l, ColÉmHaute), TexteMasque(côtés.s * E, MasqueÉmissionTronçon));
         // L'eau ne sort jamais plus froide que la température équivalente de la pièce.
         EXPECT_GE(NombreCase(boucle, l, ColSortie), double(Teq) - 0.005);
         équivalentes << Teq;

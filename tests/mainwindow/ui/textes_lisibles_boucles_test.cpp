@@ -1,0 +1,142 @@
+// La fenêtre du calcul des boucles sur une étude réelle : les boucles d'une maison (deux
+// boucles dans le séjour, un diamètre « Automatique », des pertes et des émissions de
+// quatre chiffres telles que le calcul des déperditions les écrit), ouverte par le bouton
+// de la barre d'outils de la vraie fenêtre principale. Chaque onglet se lit : ses
+// légendes sont entières et distinctes, les remarques du calcul sur une boucle (le tube
+// pris pour « Automatique », une température de surface au-dessus de la limite des
+// réglages) se lisent entières dans la largeur que la feuille montre, et un même nombre
+// s'écrit partout de même, les milliers séparés.
+
+#include "fenetres_contenu_reel.h"
+
+#include "commun/textes_coupes.h"
+#include "core/enregistrement_piece.h"
+#include "core/genres_objets.h"
+#include "core/nombres.h"
+#include "core/ui/vue_grille.h"
+#include "floorheating/feuille_boucle.h"
+#include "floorheating/ui/frm_calculs_boucles.h"
+
+#include <QDir>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace essai_textes_lisibles_boucles {
+
+// Les pertes de chaque pièce du plan écrites comme le calcul des déperditions les garde
+// dans les données de la pièce : en watts entiers, les milliers séparés (« 2 850 »).
+void PertesCommeLeCalculLesÉcrit(ModèlePlan& plan)
+{
+    for (int k = 1; k <= plan.IndiceObjetEnCours() && k < plan.nombreEmplacements(); ++k) {
+        if (plan.ObjetType.at(k).texte() != TypesObjets::Surface)
+            continue;
+        std::optional<DonnéesPièce> d = LitDonnéesPièce(plan.ObjetPièceDonnées[k]);
+        ASSERT_TRUE(d.has_value()) << k;
+        d->pertes = FormatMasque(ValeurNumérique(d->pertes), QStringLiteral("###,##0"));
+        plan.ObjetPièceDonnées[k] = ÉcritDonnéesPièce(*d).valeur();
+    }
+}
+
+// Les nombres de quatre chiffres ou plus que les grilles montrées de la fenêtre écrivent
+// sans séparer leurs milliers.
+QStringList NombresSansMilliers(QWidget& fenêtre)
+{
+    QStringList nombres;
+    for (VueGrille* v : fenêtre.findChildren<VueGrille*>()) {
+        const Grille* g = v->grille();
+        if (!g || !v->isVisibleTo(&fenêtre))
+            continue;
+        for (int l = 0; l < g->lignes(); ++l) {
+            if (g->hauteurLigne(l) == 0)
+                continue;
+            for (int c = 0; c < g->colonnes(); ++c) {
+                const QString texte = g->texte(l, c).trimmed();
+                if (v->largeurColonnePixels(c) <= 2 * MargeTexteCellule || !TexteNumérique(texte))
+                    continue;
+                QString entier = texte.section(u'.', 0, 0);
+                entier.remove(u'-');
+                if (entier.size() >= 4 && !entier.contains(EspaceInsécable))
+                    nombres << QStringLiteral("[%1, %2] « %3 »").arg(l).arg(c).arg(texte);
+            }
+        }
+    }
+    return nombres;
+}
+
+// Les lignes de remarques des feuilles montrées dont le texte dépasse la hauteur de la
+// ligne.
+QStringList RemarquesCoupéesEnHauteur(QWidget& fenêtre)
+{
+    QStringList coupées;
+    for (VueGrille* v : fenêtre.findChildren<VueGrille*>()) {
+        const Grille* g = v->grille();
+        if (!g || !v->isVisibleTo(&fenêtre) || g->lignes() <= FeuilleBoucle::LigneRemarques)
+            continue;
+        const QString texte = g->texte(FeuilleBoucle::LigneRemarques, 0);
+        if (texte.trimmed().isEmpty())
+            continue;
+        const QRect boîte = RectangleTexteCellule(v->rectangleÉtendue(FeuilleBoucle::LigneRemarques, 0));
+        const QFontMetrics m(PoliceCellule(g->format(FeuilleBoucle::LigneRemarques, 0)));
+        const int hauteur = m.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, texte).height();
+        if (hauteur > boîte.height())
+            coupées << QStringLiteral("« %1 » (%2 px pour %3 px)").arg(texte).arg(hauteur).arg(boîte.height());
+    }
+    return coupées;
+}
+
+TEST(TextesLisiblesBoucles, FenêtreDesBouclesDUneMaison)
+{
+    BancFenêtres b;
+    BouclesDUneMaison(b);
+    PertesCommeLeCalculLesÉcrit(b.étude.plan);
+    QToolButton* bouton = b.fenêtre.boutonBarre(BoutonBarre::CalculPlancher);
+    ASSERT_TRUE(bouton->isEnabled());
+    int examens = 0;
+    const bool vue = ExamineModale([bouton] { bouton->click(); },
+                                   [&](QWidget& w) {
+                                       auto& f = static_cast<Frm_CalculsBoucles&>(w);
+                                       ASSERT_EQ(f.résultats().résolues.size(), 5);
+                                       QTabWidget* onglets = f.onglets();
+
+                                       // Deux boucles du séjour, deux onglets qu'on distingue.
+                                       QStringList légendes;
+                                       for (int i = 0; i < onglets->count(); ++i)
+                                           légendes << onglets->tabText(i);
+                                       EXPECT_EQ(légendes.filter(QStringLiteral("Séjour et cuisine ouverte")).size(), 2)
+                                           << légendes.join(u'|').toStdString();
+                                       QStringList distinctes = légendes;
+                                       EXPECT_EQ(distinctes.removeDuplicates(), 0)
+                                           << légendes.join(u'|').toStdString();
+
+                                       // Les remarques à lire : le tube pris pour « Automatique » et
+                                       // une température de surface au-dessus de la limite.
+                                       QString remarques;
+                                       for (const Grille& feuille : f.résultats().feuilles)
+                                           remarques += feuille.texte(FeuilleBoucle::LigneRemarques, 0).simplified();
+                                       EXPECT_TRUE(remarques.contains(QStringLiteral("Diamètre « Automatique »")));
+                                       EXPECT_TRUE(remarques.contains(QStringLiteral("au-dessus de la limite de")));
+
+                                       for (int i = 0; i < onglets->count(); ++i) {
+                                           SCOPED_TRACE(légendes.value(i).toStdString());
+                                           onglets->setCurrentIndex(i);
+                                           QApplication::processEvents();
+                                           ++examens;
+                                           QList<TexteCoupé> coupés = TextesCoupés(&w);
+                                           coupés += NombresMalAlignés(&w) + ZonesCoupéesEnHauteur(&w);
+                                           EXPECT_EQ(ListeTextesCoupés(coupés), QString());
+                                           EXPECT_TRUE(RemarquesCoupéesEnHauteur(w).isEmpty())
+                                               << RemarquesCoupéesEnHauteur(w).join(u'\n').toStdString();
+                                           EXPECT_TRUE(NombresSansMilliers(w).isEmpty())
+                                               << NombresSansMilliers(w).join(u'\n').toStdString();
+                                           QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+                                           w.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/boucles_maison_%1.png").arg(i));
+                                       }
+                                   },
+                                   "Frm_CalculsBoucles");
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(examens, 6);
+}
+
+} // namespace essai_textes_lisibles_boucles
