@@ -181,13 +181,8 @@ Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperdit
         m_grille->rafraîchit();
     });
     // Avant que la cellule courante ne change sous la souris, l'édition ouverte est validée.
-    connect(m_grille, &VueGrille::appuiSouris, this, [this](int, int, Qt::MouseButton, Qt::KeyboardModifiers) {
-        if (!m_saisie->visible())
-            return;
-        m_saisie->fixeTexte(m_éditeur->text());
-        m_saisie->valide();
-        aprèsSaisie();
-    });
+    connect(m_grille, &VueGrille::appuiSouris, this,
+            [this](int, int, Qt::MouseButton, Qt::KeyboardModifiers) { valideSaisie(); });
 
     // Assez large pour que chaque case de mois montre son libellé entier.
     setMinimumWidth(std::max(LargeurMinimale, placeCasesMois()));
@@ -366,13 +361,31 @@ void Frm_RoseDesVents::aprèsSaisie()
     m_grille->setFocus();
 }
 
+void Frm_RoseDesVents::valideSaisie()
+{
+    if (!m_saisie->visible())
+        return;
+    m_saisie->fixeTexte(m_éditeur->text());
+    m_saisie->valide();
+    aprèsSaisie();
+}
+
+void Frm_RoseDesVents::done(int résultat)
+{
+    // La fenêtre ne fait que se cacher, et le dessin enregistré ensuite prend les hauteurs
+    // de l'étude : une hauteur tapée sans Entrée, que l'éditeur montre encore (la case de
+    // fermeture, ou Échap quand « Imprimer » a pris le focus), y entre ici, comme quand la
+    // grille reprend la main. Échap dans l'éditeur l'a déjà fermé sans rien garder, et le
+    // retour à la rose des vents aussi.
+    valideSaisie();
+    QDialog::done(résultat);
+}
+
 bool Frm_RoseDesVents::eventFilter(QObject* objet, QEvent* e)
 {
     if (objet == m_grille && e->type() == QEvent::FocusIn && m_saisie->visible()) {
         // La grille reprend la main : l'édition ouverte est validée.
-        m_saisie->fixeTexte(m_éditeur->text());
-        m_saisie->valide();
-        aprèsSaisie();
+        valideSaisie();
     } else if (objet == m_éditeur && e->type() == QEvent::KeyPress) {
         m_saisie->fixeTexte(m_éditeur->text());
         if (m_saisie->toucheÉditeur(CodeToucheDeQt(*static_cast<QKeyEvent*>(e)))) {

@@ -89,6 +89,10 @@ public:
     QLineEdit* éditeurMasques() const { return m_éditeur; }
     QLabel* étiquetteSite(int i) const { return m_site.at(std::size_t(i)); }
 
+    // Fermeture par Échap, par la case de fermeture ou par programme : la hauteur que
+    // l'éditeur montre encore est validée avant que la fenêtre se cache.
+    void done(int résultat) override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
@@ -99,6 +103,8 @@ private:
     int placeCasesMois();
     void montreEditeur();
     void aprèsSaisie();
+    // Valide l'édition ouverte, avec le texte de l'éditeur (rien quand elle est fermée).
+    void valideSaisie();
     void imprimeParDéfaut(const QImage& page);
 
     ÉtudeSolaire& m_solaire;
