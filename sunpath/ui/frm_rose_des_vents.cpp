@@ -7,6 +7,7 @@
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
+#include "sunpath/couleur_legende.h"
 #include "sunpath/course_soleil.h"
 #include "sunpath/diagramme_solaire.h"
 #include "sunpath/etude_solaire.h"
@@ -127,7 +128,9 @@ Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperdit
         c->setObjectName(QStringLiteral("Check1_%1").arg(m));
         c->setFont(PoliceÉtiquettesSite());
         c->setChecked(true);
-        Colore(c, mois.couleur);
+        // La légende s'écrit dans la couleur de la course de son mois, assombrie quand
+        // celle-ci ne se lirait pas sur le fond de la fenêtre (le cyan pâle de juin…).
+        Colore(c, CouleurLégende(mois.couleur, c->palette().color(QPalette::Window).rgb() & 0xFFFFFFu));
         connect(c, &QCheckBox::clicked, this, &Frm_RoseDesVents::dispose);
         m_mois[std::size_t(m)] = c;
     }
@@ -238,7 +241,10 @@ void Frm_RoseDesVents::Dessine()
     e.altitudeSite = m_déperditions.altitude();
     e.donnéesSite = m_déperditions.DonnéesSite();
     e.masquesOrientés = MasquesLointains::Tourne(m_solaire.FeuilleMasquesLointains, e.orientation);
-    const DiagrammeSolaire d = ::Dessine(e, *m_mesure);
+    // La barre de l'orientation couvre le bas de l'image.
+    e.hauteurCachéeBas = m_barre->sizeHint().height();
+    m_dernier = std::make_unique<DiagrammeSolaire>(::Dessine(e, *m_mesure));
+    const DiagrammeSolaire& d = *m_dernier;
 
     QImage image(m_image->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     PeintDiagramme(image, CouleurFond, d.affichage);
