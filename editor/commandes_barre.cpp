@@ -268,11 +268,14 @@ void Commandes::vidéoAide()
     m_port.montreVidéoAide();
 }
 
+// Le calcul des boucles et sa fenêtre des résultats, modale : quand elle rend la main, le
+// calcul est fini et aucune commande n'attend de fin (ni Échap ni clic droit) ; la barre
+// revient entière, comme après toute commande finie, et non éteinte.
 void Commandes::calculPlancher()
 {
     m_session.remetSaisieAZéro();
     m_port.CalculPlancher();
-    m_port.GestionCommandesEteint(CalculPlancher);
+    m_port.GestionCommandesAllume();
 }
 
 // Texte multiple : la commande en cours n'est pas annulée et la barre ne change pas.

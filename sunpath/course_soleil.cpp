@@ -40,7 +40,7 @@ const std::array<Mois, NombreMois>& TableMois()
         {QStringLiteral("Mai"), Couleur(0xFF0000)},
         {QStringLiteral("Juin"), Couleur(0xFFFF80)},
         {QStringLiteral("Juillet"), Couleur(0x00C000)},
-        {QStringLiteral("Aout"), Couleur(0xFF8080)},
+        {QStringLiteral("Août"), Couleur(0xFF8080)},
         {QStringLiteral("Septembre"), Couleur(0x800080)},
         {QStringLiteral("Octobre"), Couleur(0x0080FF)},
         {QStringLiteral("Novembre"), Couleur(0xC000C0)},

@@ -6,6 +6,7 @@
 #include "sunpath/course_soleil.h"
 #include "sunpath/dessin_masques.h"
 #include "sunpath/mesure_textes.h"
+#include "sunpath/place_heures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,31 +98,6 @@ bool TraceCourses(const EntréesDiagramme& entrées, double φ, double pi, Diagr
     return true;
 }
 
-// Le segment [a, b] passe-t-il dans le rectangle (coin haut gauche, taille) ? Découpe de
-// Liang-Barsky.
-bool SegmentDansBoîte(PointDessin a, PointDessin b, PointDessin coin, QSizeF taille)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x - coin.x, coin.x + taille.width() - a.x, a.y - coin.y, coin.y + taille.height() - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
-}
-
 // Une heure à écrire : son texte, le bout de juin de sa ligne du côté où elle s'écrit et
 // le point de mai qui le précède sur cette ligne.
 struct HeureÀÉcrire {
@@ -130,14 +106,11 @@ struct HeureÀÉcrire {
     PointDessin mai;
 };
 
-// Écart (pixels) entre le bout de juin d'une ligne des heures et l'heure qu'on en écarte.
-constexpr double ÉcartHeure = 3;
-
-void TraceLignesHeures(double φ, double pi, const MesureTextes& mesure, qsizetype débutCourses, DiagrammeSolaire& d)
+void TraceLignesHeures(const EntréesDiagramme& entrées, double φ, double pi, const MesureTextes& mesure,
+                       DiagrammeSolaire& d)
 {
     const double θ = d.géométrie.Orientation * pi / 180;
     const int début = EnEntierBorné<int>(d.AngleDébutMin, Arrondi::VersZéro);
-    QList<TraitAffiché> lignes;
     QList<HeureÀÉcrire> heures;
     for (int H = début + 15; H <= -début - 15; H += 15) {
         PointDessin W0, W0s, mai, mais;
@@ -147,8 +120,8 @@ void TraceLignesHeures(double φ, double pi, const MesureTextes& mesure, qsizety
             const PointDessin W = PointCourse(d.géométrie, θ, p.A, p.r, -1);
             const PointDessin Ws = Symétrique(d.axe, W);
             if (m > 1) {
-                lignes.append(Trait(W0, W, CouleurDessin));
-                lignes.append(Trait(W0s, Ws, CouleurDessin));
+                d.affichage.append(Trait(W0, W, CouleurDessin));
+                d.affichage.append(Trait(W0s, Ws, CouleurDessin));
             }
             mai = W0;
             mais = W0s;
@@ -158,59 +131,34 @@ void TraceLignesHeures(double φ, double pi, const MesureTextes& mesure, qsizety
         const int heure = 12 + H / 15;
         heures.append(heure > 12 ? HeureÀÉcrire{Heure(heure), W0, mai} : HeureÀÉcrire{Heure(heure), W0s, mais});
     }
-    // Ce qu'une heure ne doit pas toucher : les courses des mois et les lignes des heures.
-    QList<TraitAffiché> traits;
-    for (qsizetype i = débutCourses; i < d.affichage.size(); ++i)
-        if (const auto* t = std::get_if<TraitAffiché>(&d.affichage[i]))
-            traits.append(*t);
-    for (const TraitAffiché& t : lignes) {
-        d.affichage.append(t);
-        traits.append(t);
-    }
-    // Chaque heure s'écrit au bout de juin de sa ligne, son coin haut gauche à une
-    // demi-largeur mesurée à gauche et au-dessus de lui. Près de l'horizon, une ligne des
-    // heures ou une course y passerait sur elle : l'heure est alors écartée du bout de sa
-    // ligne, dans le prolongement de son dernier segment, assez pour qu'aucune ne la touche
-    // (un peu plus loin, ou un peu de biais, quand une ligne voisine passe là).
+    // Chaque heure s'écrit, après toutes les lignes, au bout de juin de sa ligne, son coin
+    // haut gauche à une demi-largeur mesurée à gauche et au-dessus de lui ; quand une ligne
+    // du diagramme (masque, cercle de hauteur, rose, course, ligne des heures) ou un texte y
+    // passerait, elle va à la place libre la plus proche de ce bout, ou sur une plaque de la
+    // couleur du fond qui cache les lignes sous elle (place_heures.h).
+    PlaceHeures places(entrées.largeurImage, entrées.hauteurImage, entrées.hauteurCachéeBas, d.affichage, mesure);
+    for (const ÉtiquetteSite& é : d.étiquettes)
+        places.ajouteBoîte(QRectF(é.gauche, é.haut, mesure.largeurÉtiquette(é.texte), mesure.hauteurÉtiquette(é.texte)));
     PoliceTexte police;
     police.Taille = 10;
     police.Gras = false;
     police.Angle = 0;
     police.Nom = QStringLiteral("Arial");
-    // Une ligne touche l'heure quand elle passe dans sa boîte ou à moins d'un pixel (les
-    // lignes ont deux pixels d'épaisseur).
-    const auto touchée = [&](PointDessin coin, QSizeF taille) {
-        const PointDessin large{coin.x - 1, coin.y - 1};
-        const QSizeF marge = taille + QSizeF(2, 2);
-        return std::any_of(traits.begin(), traits.end(),
-                           [&](const TraitAffiché& t) { return SegmentDansBoîte(t.début, t.fin, large, marge); });
-    };
+    QList<PointDessin> bouts;
+    for (const HeureÀÉcrire& h : heures)
+        bouts.append(h.juin);
+    places.fixeBouts(bouts);
     for (const HeureÀÉcrire& h : heures) {
         const double w = mesure.largeurMesurée(h.texte);
-        const QSizeF taille = mesure.boîteTexte(h.texte, police);
-        PointDessin coin{h.juin.x - w / 2, h.juin.y - w / 2};
-        const double dx = h.juin.x - h.mai.x, dy = h.juin.y - h.mai.y;
-        const double n = std::hypot(dx, dy);
-        if (touchée(coin, taille) && n > 0) {
-            const double biais[] = {0, 0.35, -0.35, 0.7, -0.7};
-            bool placée = false;
-            for (int pas = 0; pas <= 6 && !placée; ++pas) {
-                for (double b : biais) {
-                    const double ux = (dx * std::cos(b) - dy * std::sin(b)) / n;
-                    const double uy = (dx * std::sin(b) + dy * std::cos(b)) / n;
-                    const double demi =
-                        (std::abs(ux) * taille.width() + std::abs(uy) * taille.height()) / 2 + ÉcartHeure * (1 + pas);
-                    const PointDessin essai{h.juin.x + ux * demi - taille.width() / 2,
-                                            h.juin.y + uy * demi - taille.height() / 2};
-                    if (!touchée(essai, taille)) {
-                        coin = essai;
-                        placée = true;
-                        break;
-                    }
-                }
-            }
+        const PointDessin origine{h.juin.x - w / 2, h.juin.y - w / 2};
+        const PlaceHeures::Place p = places.place(mesure.encreTexte(h.texte, police), h.juin, h.mai, origine);
+        if (p.plaque) {
+            const QRectF& r = *p.plaque;
+            d.affichage.append(PolygoneAffiché{{{r.left(), r.top()}, {r.right(), r.top()}, {r.right(), r.bottom()},
+                                                {r.left(), r.bottom()}},
+                                               CouleurFond});
         }
-        d.affichage.append(TexteAffiché{h.texte, coin, police, CouleurDessin});
+        d.affichage.append(TexteAffiché{h.texte, p.coin, police, CouleurDessin});
     }
 }
 
@@ -254,12 +202,12 @@ DiagrammeSolaire Dessine(const EntréesDiagramme& entrées, const MesureTextes& 
         d.affichage.append(secteur);
     TraceCerclesHauteur(g, pi, d.affichage);
     d.axe = TraceRose(g, mesure, d.affichage);
-    const qsizetype débutCourses = d.affichage.size();
     if (!TraceCourses(entrées, φ, pi, d))
         return d;
-    TraceLignesHeures(φ, pi, mesure, débutCourses, d);
-    d.titre = d.site ? Titre() : TitreSansSite();
+    // Les étiquettes du site d'abord : les heures ne les couvrent pas.
     PlaceÉtiquettes(mesure, d);
+    TraceLignesHeures(entrées, φ, pi, mesure, d);
+    d.titre = d.site ? Titre() : TitreSansSite();
     d.complet = true;
     return d;
 }

@@ -11,9 +11,11 @@
 // des premières heures et son heure symétrique, exclues, un trait bleu de 2 pixels par
 // les positions du soleil de janvier à juin à cette heure, côté Ouest et son image côté
 // Est ; l'heure du matin s'écrit au bout Est, celle de l'après-midi au bout Ouest, après
-// toutes les lignes. Une heure qu'une ligne des heures ou une course toucherait à sa
-// place (près de l'horizon) s'écarte du bout de sa ligne, dans son prolongement : aucune
-// ne passe sur elle.
+// toutes les lignes. Une heure sur laquelle passerait, à sa place, une ligne du diagramme
+// (masque, cercle de hauteur, diamètre ou pointillé de la rose, course, ligne des heures) ou
+// qui couvrirait un texte va à la place libre la plus proche du bout de sa ligne, ou, quand
+// il n'y en a pas près de lui (au zénith), s'écrit sur une plaque de la couleur du fond qui
+// cache les lignes sous elle (place_heures.h) : aucune ligne ne passe sur une heure.
 //
 // Une étude sans site montre le diagramme de la latitude 45° et le dit dans le titre.
 // Une latitude où un mois coché n'a pas de lever (au-delà d'un cercle polaire) arrête le
@@ -41,6 +43,8 @@ struct EntréesDiagramme {
     QString altitudeSite;    // textes de la ligne du site de la feuille des déperditions
     QString donnéesSite;
     QStringList masquesOrientés; // 72 hauteurs tournées
+    // Pixels du bas de l'image que la barre de l'orientation couvre : aucune heure n'y va.
+    double hauteurCachéeBas = 0;
 };
 
 // Une étiquette du site : son texte et sa place dans l'image (pixels).

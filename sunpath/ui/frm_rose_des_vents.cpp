@@ -7,6 +7,7 @@
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
+#include "sunpath/couleur_legende.h"
 #include "sunpath/course_soleil.h"
 #include "sunpath/diagramme_solaire.h"
 #include "sunpath/etude_solaire.h"
@@ -127,7 +128,9 @@ Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperdit
         c->setObjectName(QStringLiteral("Check1_%1").arg(m));
         c->setFont(PoliceÉtiquettesSite());
         c->setChecked(true);
-        Colore(c, mois.couleur);
+        // La légende s'écrit dans la couleur de la course de son mois, assombrie quand
+        // celle-ci ne se lirait pas sur le fond de la fenêtre (le cyan pâle de juin…).
+        Colore(c, CouleurLégende(mois.couleur, c->palette().color(QPalette::Window).rgb() & 0xFFFFFFu));
         connect(c, &QCheckBox::clicked, this, &Frm_RoseDesVents::dispose);
         m_mois[std::size_t(m)] = c;
     }
@@ -181,13 +184,8 @@ Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperdit
         m_grille->rafraîchit();
     });
     // Avant que la cellule courante ne change sous la souris, l'édition ouverte est validée.
-    connect(m_grille, &VueGrille::appuiSouris, this, [this](int, int, Qt::MouseButton, Qt::KeyboardModifiers) {
-        if (!m_saisie->visible())
-            return;
-        m_saisie->fixeTexte(m_éditeur->text());
-        m_saisie->valide();
-        aprèsSaisie();
-    });
+    connect(m_grille, &VueGrille::appuiSouris, this,
+            [this](int, int, Qt::MouseButton, Qt::KeyboardModifiers) { valideSaisie(); });
 
     // Assez large pour que chaque case de mois montre son libellé entier.
     setMinimumWidth(std::max(LargeurMinimale, placeCasesMois()));
@@ -243,7 +241,10 @@ void Frm_RoseDesVents::Dessine()
     e.altitudeSite = m_déperditions.altitude();
     e.donnéesSite = m_déperditions.DonnéesSite();
     e.masquesOrientés = MasquesLointains::Tourne(m_solaire.FeuilleMasquesLointains, e.orientation);
-    const DiagrammeSolaire d = ::Dessine(e, *m_mesure);
+    // La barre de l'orientation couvre le bas de l'image.
+    e.hauteurCachéeBas = m_barre->sizeHint().height();
+    m_dernier = std::make_unique<DiagrammeSolaire>(::Dessine(e, *m_mesure));
+    const DiagrammeSolaire& d = *m_dernier;
 
     QImage image(m_image->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     PeintDiagramme(image, CouleurFond, d.affichage);
@@ -366,13 +367,31 @@ void Frm_RoseDesVents::aprèsSaisie()
     m_grille->setFocus();
 }
 
+void Frm_RoseDesVents::valideSaisie()
+{
+    if (!m_saisie->visible())
+        return;
+    m_saisie->fixeTexte(m_éditeur->text());
+    m_saisie->valide();
+    aprèsSaisie();
+}
+
+void Frm_RoseDesVents::done(int résultat)
+{
+    // La fenêtre ne fait que se cacher, et le dessin enregistré ensuite prend les hauteurs
+    // de l'étude : une hauteur tapée sans Entrée, que l'éditeur montre encore (la case de
+    // fermeture, ou Échap quand « Imprimer » a pris le focus), y entre ici, comme quand la
+    // grille reprend la main. Échap dans l'éditeur l'a déjà fermé sans rien garder, et le
+    // retour à la rose des vents aussi.
+    valideSaisie();
+    QDialog::done(résultat);
+}
+
 bool Frm_RoseDesVents::eventFilter(QObject* objet, QEvent* e)
 {
     if (objet == m_grille && e->type() == QEvent::FocusIn && m_saisie->visible()) {
         // La grille reprend la main : l'édition ouverte est validée.
-        m_saisie->fixeTexte(m_éditeur->text());
-        m_saisie->valide();
-        aprèsSaisie();
+        valideSaisie();
     } else if (objet == m_éditeur && e->type() == QEvent::KeyPress) {
         m_saisie->fixeTexte(m_éditeur->text());
         if (m_saisie->toucheÉditeur(CodeToucheDeQt(*static_cast<QKeyEvent*>(e)))) {

@@ -32,6 +32,7 @@ class QPrinter;
 class QPushButton;
 class QScrollBar;
 class ÉtudeDéperditions;
+struct DiagrammeSolaire;
 struct ÉtudeSolaire;
 
 // Zone de l'image du diagramme : montre l'image persistante que le redessin laisse.
@@ -88,6 +89,12 @@ public:
     VueGrille* grilleMasques() const { return m_grille; }
     QLineEdit* éditeurMasques() const { return m_éditeur; }
     QLabel* étiquetteSite(int i) const { return m_site.at(std::size_t(i)); }
+    // Ce que le dernier redessin a tracé dans l'image (rien avant le premier).
+    const DiagrammeSolaire* dernierDiagramme() const { return m_dernier.get(); }
+
+    // Fermeture par Échap, par la case de fermeture ou par programme : la hauteur que
+    // l'éditeur montre encore est validée avant que la fenêtre se cache.
+    void done(int résultat) override;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -99,6 +106,8 @@ private:
     int placeCasesMois();
     void montreEditeur();
     void aprèsSaisie();
+    // Valide l'édition ouverte, avec le texte de l'éditeur (rien quand elle est fermée).
+    void valideSaisie();
     void imprimeParDéfaut(const QImage& page);
 
     ÉtudeSolaire& m_solaire;
@@ -107,6 +116,7 @@ private:
     Messages& m_messages;
     std::unique_ptr<MesureTextesQt> m_mesure;
     std::unique_ptr<SaisieMasques> m_saisie;
+    std::unique_ptr<DiagrammeSolaire> m_dernier;
     ImageDiagramme* m_image = nullptr;    // Picture1
     QScrollBar* m_barre = nullptr;        // HScroll1
     std::array<QLabel*, 4> m_site{};      // LabelCommune, LabelAltitude, LabelLatitude, LabelLongitude

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <cmath>
+
 namespace {
 
 QFont PoliceDe(const PoliceTexte& police)
@@ -128,8 +130,22 @@ double MesureTextesQt::hauteurÉtiquette(const QString&) const
     return QFontMetricsF(m_étiquettes).height();
 }
 
+double MesureTextesQt::largeurÉtiquette(const QString& texte) const
+{
+    // L'étiquette prend la taille de son texte, arrondie au pixel supérieur.
+    return std::ceil(QFontMetricsF(m_étiquettes).horizontalAdvance(texte)) + 1;
+}
+
 QSizeF MesureTextesQt::boîteTexte(const QString& texte, const PoliceTexte& police) const
 {
     const QFontMetricsF mesure(PoliceDe(police));
     return {mesure.horizontalAdvance(texte), mesure.height()};
+}
+
+QRectF MesureTextesQt::encreTexte(const QString& texte, const PoliceTexte& police) const
+{
+    // Le peintre pose la ligne de base du texte sous son coin, à la hauteur des hampes de la
+    // police (`ascent`).
+    const QFontMetricsF mesure(PoliceDe(police));
+    return mesure.tightBoundingRect(texte).translated(0, mesure.ascent());
 }

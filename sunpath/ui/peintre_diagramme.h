@@ -30,7 +30,9 @@ public:
     MesureTextesQt();
     double largeurMesurée(const QString& texte) const override;
     double hauteurÉtiquette(const QString& texte) const override;
+    double largeurÉtiquette(const QString& texte) const override;
     QSizeF boîteTexte(const QString& texte, const PoliceTexte& police) const override;
+    QRectF encreTexte(const QString& texte, const PoliceTexte& police) const override;
 
 private:
     QFont m_mesure;

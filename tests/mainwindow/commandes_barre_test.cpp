@@ -155,7 +155,8 @@ TEST(CommandesBarre, ActivationDeLaBarrePendantEtAprèsLaCommande)
         {BoutonBarre::Couper, Chauffage::Figé, QList<int>{}},
         {BoutonBarre::Étendre, Chauffage::Figé, QList<int>{}},
         {BoutonBarre::DéplacementVue, Chauffage::Figé, QList<int>{}},
-        {BoutonBarre::CalculPlancher, Chauffage::Plancher, QList<int>{}},
+        // Le calcul des boucles est fini quand sa fenêtre rend la main : la barre revient.
+        {BoutonBarre::CalculPlancher, Chauffage::Plancher, std::nullopt},
         {BoutonBarre::TexteMultiple, Chauffage::Figé, std::nullopt},
         {BoutonBarre::ZoomPlus, Chauffage::Figé, std::nullopt},
         {BoutonBarre::ZoomMoins, Chauffage::Figé, std::nullopt},

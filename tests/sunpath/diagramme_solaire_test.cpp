@@ -64,7 +64,7 @@ TEST(CourseSoleil, DéclinaisonsDesMois)
     const double attendues[12] = {-20.8, -12.7, -1.9, 9.9, 18.9, 23.1, 21.3, 13.7, 3.0, -8.8, -18.4, -23.0};
     for (int m = 1; m <= 12; ++m)
         EXPECT_DOUBLE_EQ(Déclinaison(m), attendues[m - 1]) << m;
-    EXPECT_EQ(TableMois()[7].libellé, QStringLiteral("Aout"));
+    EXPECT_EQ(TableMois()[7].libellé, QStringLiteral("Août"));
     EXPECT_EQ(TableMois()[5].couleur, Couleur(0xFFFF80));
 }
 
@@ -167,9 +167,13 @@ TEST(DiagrammeSolaire, PlaceDesHeures)
     MesureFixe mesure;
     const DiagrammeSolaire d = Dessine(Entrées(Site45), mesure);
     const double cx = d.géométrie.CentreX;
-    for (const TexteAffiché& t : DeGenre<TexteAffiché>(d.affichage)) {
-        if (t.police.Taille != 10)
+    int heures = 0;
+    for (qsizetype i = 0; i < d.affichage.size(); ++i) {
+        const auto* texte = std::get_if<TexteAffiché>(&d.affichage[i]);
+        if (!texte || texte->police.Taille != 10)
             continue;
+        ++heures;
+        const TexteAffiché& t = *texte;
         const int heure = t.texte.trimmed().chopped(1).toInt();
         const double w = 10.0 * t.texte.size();
         const double centre = t.coin.x + w / 2;
@@ -177,9 +181,24 @@ TEST(DiagrammeSolaire, PlaceDesHeures)
             EXPECT_GT(centre, cx + 1) << "le matin à l'Est : " << heure;
         else if (heure > 12)
             EXPECT_LT(centre, cx - 1) << "l'après-midi à l'Ouest : " << heure;
-        else
-            EXPECT_NEAR(centre, cx, 1e-3) << "midi sur l'axe";
+        else {
+            // Le diamètre Nord-Sud passerait sur midi à sa place d'origine, centrée sur lui :
+            // midi s'écrit juste à côté, ou, faute de place libre près de son bout, sur une
+            // plaque de la couleur du fond qui cache l'axe sous lui.
+            const QRectF boîte(QPointF(t.coin.x, t.coin.y), mesure.boîteTexte(t.texte, t.police));
+            const auto* plaque = i > 0 ? std::get_if<PolygoneAffiché>(&d.affichage[i - 1]) : nullptr;
+            if (plaque && plaque->remplissage == CouleurFond) {
+                ASSERT_EQ(plaque->sommets.size(), 4);
+                const QRectF dessous(QPointF(plaque->sommets[0].x, plaque->sommets[0].y),
+                                     QPointF(plaque->sommets[2].x, plaque->sommets[2].y));
+                EXPECT_TRUE(dessous.contains(boîte)) << "la plaque couvre midi";
+            } else {
+                EXPECT_TRUE(boîte.left() > cx + 1 || boîte.right() < cx - 1) << "l'axe Nord-Sud ne passe pas sur midi";
+            }
+            EXPECT_LT(std::abs(boîte.center().x() - cx), 2 * boîte.width()) << "midi près de l'axe";
+        }
     }
+    EXPECT_EQ(heures, 15);
 }
 
 TEST(DiagrammeSolaire, ÉtiquettesDuSite)

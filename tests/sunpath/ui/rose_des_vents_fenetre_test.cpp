@@ -114,7 +114,7 @@ TEST(FenetreRoseDesVents, CréationEtSite)
     EXPECT_EQ(f.étiquetteSite(2)->text(), QStringLiteral("Latitude : 45.92375° N"));
     EXPECT_EQ(f.étiquetteSite(3)->text(), QStringLiteral("Longitude : 6.86933° E"));
     EXPECT_LT(f.étiquetteSite(0)->y(), f.étiquetteSite(1)->y());
-    EXPECT_EQ(f.caseMois(7)->text(), QStringLiteral("Aout"));
+    EXPECT_EQ(f.caseMois(7)->text(), QStringLiteral("Août"));
     for (int m = 0; m < 12; ++m)
         EXPECT_TRUE(f.caseMois(m)->isChecked());
     EXPECT_EQ(f.boutonImprimer()->text(), QStringLiteral("Imprimer"));
