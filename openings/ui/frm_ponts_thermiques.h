@@ -66,6 +66,10 @@ private:
     void recalcule();
     void passeEnVue();
     int nœudCourant() const;
+    // L'élément du nœud devient l'élément courant de l'arbre, montré.
+    void metEnSurbrillance(int nœud);
+    // Un dossier atteint au clavier : la partie droite se cache.
+    void montreDossier(int nœud);
 
     ÉtudeOuvertures& m_ouvertures;
     Messages& m_messages;
