@@ -112,17 +112,10 @@ void Frm_PontsThermiques::construit()
     // (un dossier ne montre aucune table) ; un clic sur un dossier, comme la barre de
     // défilement, va à la table la plus proche dans le sens du déplacement, qui prend la
     // surbrillance.
-    connect(m_vueArbre, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (!item)
-            return;
-        const int nœud = item->data(0, Qt::UserRole).toInt();
-        if (m_arbre->estTable(nœud)) {
-            m_ouvertures.DernierIndexNoeud = nœud;
-            ouvreNœud(nœud);
-        } else {
-            montreDossier(nœud);
-        }
-    });
+    // Le pont montré suit l'élément courant une fois l'événement qui l'a changé traité (un
+    // clic change l'élément courant avant d'être fini).
+    connect(m_vueArbre, &QTreeWidget::currentItemChanged, this, &Frm_PontsThermiques::montreÉlémentCourant,
+            Qt::QueuedConnection);
     connect(m_vueArbre, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (!item)
             return;
@@ -298,6 +291,8 @@ int Frm_PontsThermiques::nœudCourant() const
 
 void Frm_PontsThermiques::metEnSurbrillance(int nœud)
 {
+    if (QTreeWidgetItem* courant = m_vueArbre->currentItem(); courant && courant->data(0, Qt::UserRole).toInt() == nœud)
+        return;
     const QSignalBlocker bloque(m_vueArbre);
     QTreeWidgetItemIterator it(m_vueArbre);
     for (; *it; ++it) {
@@ -306,6 +301,22 @@ void Frm_PontsThermiques::metEnSurbrillance(int nœud)
             m_vueArbre->scrollToItem(*it);
             return;
         }
+    }
+}
+
+void Frm_PontsThermiques::montreÉlémentCourant()
+{
+    QTreeWidgetItem* item = m_vueArbre->currentItem();
+    if (!item || m_édition)
+        return;
+    const int nœud = item->data(0, Qt::UserRole).toInt();
+    if (nœud == m_nœud && (m_panneau->isVisible() || !m_arbre->estTable(nœud)))
+        return;
+    if (m_arbre->estTable(nœud)) {
+        m_ouvertures.DernierIndexNoeud = nœud;
+        ouvreNœud(nœud);
+    } else {
+        montreDossier(nœud);
     }
 }
 
