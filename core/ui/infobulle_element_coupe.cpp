@@ -104,7 +104,11 @@ public:
 private:
     static QString texteÉcrit(const QStyleOptionViewItem& opt, const QModelIndex& élément)
     {
-        return TexteCoupéDistinct(opt.text, frèresDe(élément), opt.fontMetrics, placeTexte(opt));
+        const int place = placeTexte(opt);
+        // Les frères ne sont lus que pour un texte à couper.
+        if (opt.fontMetrics.horizontalAdvance(opt.text) <= place)
+            return opt.text;
+        return TexteCoupéDistinct(opt.text, frèresDe(élément), opt.fontMetrics, place);
     }
 };
 

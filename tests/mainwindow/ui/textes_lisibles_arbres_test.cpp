@@ -107,7 +107,7 @@ TEST(TextesLisiblesArbres, RechercheDeParoisLivree)
                                              "4/16/4 argon faible émissivité, intercalaire ");
         SeLisentAutrement(arbre, début + QStringLiteral("métallique"), début + QStringLiteral("à isolation améliorée"),
                           QStringLiteral("métallique"), QStringLiteral("améliorée"));
-        EXPECT_EQ(ListeTextesCoupés(TextesCoupés(recherche)), QString());
+        EXPECT_EQ(ListeTextesCoupés(TextesCoupés(recherche) + ZonesCoupéesEnHauteur(recherche)), QString());
         recherche->reject();
         return true;
     };
@@ -284,6 +284,8 @@ TEST(TextesLisiblesArbres, SelecteurDuCoefficientBEtAideDuMur)
         EXPECT_EQ(b->windowTitle(), u" Vestrane : Coefficient de température réduite selon le local en contact.");
         EXPECT_GE(b->width(), LargeurTitreVoulue(*b));
         EXPECT_EQ(ListeTextesCoupés(TextesCoupés(b)), QString());
+        QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+        b->grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/selecteur_coefficient_b.png"));
         const int ligne = PremièreLigneDeValeur(*b);
         EXPECT_GT(ligne, 0);
         valeur = b->table().texte(ligne, 0).left(4);
