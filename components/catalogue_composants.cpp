@@ -114,6 +114,7 @@ void CatalogueComposants::reconstruitTroisNiveaux()
     CréeArbreTroisNiveaux(m_arbre, m_dossier);
     m_arbre.replieSaufRacine();
     m_sélection = 0;
+    m_choixEnAttente = false;
     ++m_versionArbre;
 }
 
@@ -136,11 +137,37 @@ void CatalogueComposants::cacheComposant(const QString& message)
     m_message = message;
 }
 
+QString CatalogueComposants::fichierComposant(int nœud) const
+{
+    const auto noms = nomsDuNœud(nœud);
+    if (!noms)
+        return {};
+    const QString parent = QFileInfo(m_dossier + u'/' + noms->join(u'/')).path();
+    QFileInfo f;
+    if (cherche(parent, m_arbre.nœud(nœud).texte + Extension, &f) != Entrée::Exacte || !f.isFile())
+        return {};
+    return f.filePath();
+}
+
+void CatalogueComposants::sélectionne(int nœud)
+{
+    if (nœud < 0 || nœud >= m_arbre.taille() || nœud == m_sélection)
+        return;
+    m_sélection = nœud;
+    m_choixEnAttente = true;
+}
+
+void CatalogueComposants::prendSélection()
+{
+    TreeViewCtl_NodeClick(m_sélection);
+}
+
 void CatalogueComposants::TreeViewCtl_NodeClick(int nœud)
 {
     if (nœud < 0 || nœud >= m_arbre.taille())
         return;
     m_sélection = nœud;
+    m_choixEnAttente = false;
     const NœudArbre& n = m_arbre.nœud(nœud);
     const int ligne = m_feuille.ligneCourante();
     const bool ligneÉditable = m_feuille.ligneÉditable(ligne);
@@ -156,14 +183,8 @@ void CatalogueComposants::TreeViewCtl_NodeClick(int nœud)
 
     // 2. Le fichier du composant : « <chemin du nœud>.txt », sous ce nom exact.
     const auto noms = nomsDuNœud(nœud);
-    bool composant = false;
-    QString cheminFichier;
-    if (noms) {
-        const QString parent = QFileInfo(m_dossier + u'/' + noms->join(u'/')).path();
-        QFileInfo f;
-        composant = cherche(parent, n.texte + Extension, &f) == Entrée::Exacte && f.isFile();
-        cheminFichier = f.filePath();
-    }
+    const QString cheminFichier = fichierComposant(nœud);
+    const bool composant = !cheminFichier.isEmpty();
 
     // 3. « Lame d'air » : le panneau s'ouvre et écrit la lame par défaut.
     if (n.texte == NomLameAir && ligneÉditable) {
@@ -289,6 +310,7 @@ bool CatalogueComposants::enregistre()
     ConstruitArbreComplet(m_arbre, m_dossier);
     m_arbre.replieSaufRacine();
     m_sélection = 0;
+    m_choixEnAttente = false;
     ++m_versionArbre;
     cacheComposant(MessageSélectionner);
     return true;
@@ -321,6 +343,10 @@ void CatalogueComposants::Command2_Click()
 
 void CatalogueComposants::Command4_Click()
 {
+    // Le composant trouvé par la recherche, ou atteint au clavier, est pris en validant.
+    if (m_choixEnAttente && !fichierComposant(m_sélection).isEmpty())
+        TreeViewCtl_NodeClick(m_sélection);
+    m_choixEnAttente = false;
     if (m_lameAir)
         m_lameAir->recalculeSiNécessaire();
 }
@@ -350,6 +376,7 @@ bool CatalogueComposants::choisit(int trouvé)
         return false;
     m_arbre.rendVisible(trouvé);
     m_sélection = trouvé;
+    m_choixEnAttente = true;
     if (m_arbre.aDesEnfants(trouvé))
         m_arbre.développe(trouvé, true);
     return true;
@@ -357,9 +384,7 @@ bool CatalogueComposants::choisit(int trouvé)
 
 void CatalogueComposants::RechercheNoeudSuivant(const QString& texte, int début)
 {
-    const int trouvé = m_arbre.chercheSuivant(texte, début);
-    if (choisit(trouvé))
-        TreeViewCtl_NodeClick(trouvé);
+    choisit(m_arbre.chercheSuivant(texte, début));
 }
 
 void CatalogueComposants::RechercheNoeudPrécédent(const QString& texte, int début)

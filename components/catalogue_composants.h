@@ -12,6 +12,11 @@
 //      nom en colonne « Composant », λ en « Conductivité », masse volumique, capacité
 //      thermique et facteur de vapeur sec dans la colonne cachée ; le bloc est recalculé.
 //
+// La recherche (chaque lettre tapée, « + » et « - ») et les flèches du clavier ne font que
+// choisir un nœud dans l'arbre : la feuille ne change pas pendant qu'on cherche. Le
+// composant choisi va à la feuille quand on le prend : un clic sur lui, Entrée, ou
+// « Valider » sur un composant que la recherche ou le clavier ont choisi.
+//
 // Les noms tapés pour une catégorie, une variété ou un composant deviennent des noms de
 // dossier et de fichier : chacun doit être un simple nom (ni séparateur, ni « . » en tête,
 // ni caractère de contrôle), vérifié avant que rien ne soit créé, écrit ou supprimé ; tout
@@ -95,16 +100,23 @@ public:
     void Form_Load();
     // Clic sur un nœud (`TreeViewCtl_NodeClick`).
     void TreeViewCtl_NodeClick(int nœud);
+    // Le nœud devient le nœud choisi, sans rien remettre à la feuille (flèches du clavier).
+    void sélectionne(int nœud);
+    // Le nœud choisi est pris, comme par un clic (Entrée).
+    void prendSélection();
+    // Un nœud choisi par la recherche ou le clavier attend d'être pris ?
+    bool choixEnAttente() const { return m_choixEnAttente; }
     // « Modifier » ou « Enregistrer » selon l'état (`Command1_Click`) ; les cases ont été
     // recopiées par `fixeValeur`. Faux quand l'enregistrement a échoué (message montré).
     bool Command1_Click();
     // « Supprimer » (`Command2_Click`) : le composant cliqué en dernier, après confirmation.
     void Command2_Click();
-    // « Valider » (`Command4_Click`) : la fenêtre se cache ; le panneau recalcule ce qu'il a
-    // écrit.
+    // « Valider » (`Command4_Click`) : le composant que la recherche ou le clavier ont
+    // choisi, et qu'aucun clic n'a encore pris, va à la feuille ; puis la fenêtre se cache,
+    // et le panneau recalcule ce qu'il a écrit.
     void Command4_Click();
     // Recherche : changement du texte (`Text2_Change`), « + » (`Command6_Click`) et « - »
-    // (`Command5_Click`).
+    // (`Command5_Click`) ; chacun ne fait que choisir le nœud trouvé.
     void Text2_Change(const QString& texte);
     void Command6_Click(const QString& texte);
     void Command5_Click(const QString& texte);
@@ -122,6 +134,9 @@ private:
     // Le nœud trouvé par une recherche devient visible et choisi (développé s'il a des
     // enfants) ; faux sans nœud.
     bool choisit(int trouvé);
+    // Le fichier du composant d'un nœud (« <chemin du nœud>.txt », sous ce nom exact) ;
+    // vide quand le nœud n'est pas un composant.
+    QString fichierComposant(int nœud) const;
 
     QString m_dossier;
     PortFeuilleU& m_feuille;
@@ -129,6 +144,7 @@ private:
     ArbreComposants m_arbre;
     int m_versionArbre = 0;
     int m_sélection = -1;
+    bool m_choixEnAttente = false;
     std::array<QString, CasesComposant> m_valeurs;
     bool m_composantMontré = false;
     QString m_message;

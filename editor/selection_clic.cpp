@@ -18,6 +18,7 @@
 #include "core/grille.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
+#include "editor/aide_selection.h"
 #include "editor/canevas_editeur.h"
 #include "editor/mesure_boucles.h"
 #include "editor/port_editeur.h"
@@ -237,14 +238,7 @@ void SessionÉditeur::ligneChoisie(int k, QPointF a, QPointF b, double X, double
     m_port.montreBarrePartiesParoi(plusieursParties);
     FinitGrillePropriétés(g, dernière);
 
-    if (paroi)
-        m_port.écritAide(QStringLiteral("Elément sélectionné : ") + nom + QStringLiteral(" (") + QString::number(k)
-                         + QStringLiteral("). Touche Tab pour changer mur extérieur en mur intérieur ou inversement. "
-                                          "Commande \"Propriétés\" pour afficher les caractéristique et les modifier.")
-                         + QStringLiteral("\r\nClique droit pour annuler la sélection."));
-    else
-        m_port.écritAide(QStringLiteral("Elément sélectionné : ") + type + QStringLiteral(" (") + QString::number(k)
-                         + QStringLiteral(").\r\nClique droit pour annuler la sélection."));
+    m_port.écritAide(AideLigneSélectionnée(type, nom, k));
 
     é.sélection = SélectionSegment(k, 0, a, b);
     é.SegmentSélectionnéX1 = sx;

@@ -418,7 +418,7 @@ void ÉtatParoi::montreOnglet(int t)
     if (!partie.isEmpty()) {
         montrePartie(partie, false);
         état = 0;
-        m_services.écritMessage(partie);
+        m_services.montreAideParoi(m_plan.ObjetSélectionné);
         return;
     }
     nombresDUnMurNeuf();
@@ -530,7 +530,7 @@ void ÉtatParoi::retourSélecteurTau()
     const QString tauChoisi = tau;
     montrePartie(partie, true);
     tau = tauChoisi;
-    m_services.écritMessage(QString::number(onglet) + QStringLiteral(" ; ") + partie);
+    m_services.montreAideParoi(m_plan.ObjetSélectionné);
     EnregistreMursInter();
     état = 0;
 }

@@ -50,8 +50,9 @@ public:
     // Le bouton « Propriétés » et la barre des parties de paroi de la fenêtre principale
     // cachés.
     virtual void cacheCommandesParoi() {}
-    // La boîte d'aide de la fenêtre principale (`LabelMessage`).
-    virtual void écritMessage(const QString& texte) { (void)texte; }
+    // La boîte d'aide de la fenêtre principale (`LabelMessage`) montre l'aide du mur k, celle
+    // qu'écrit sa sélection sur le plan (et non l'enregistrement de sa partie).
+    virtual void montreAideParoi(int k) { (void)k; }
     // Marque sur le canevas le point du mur k que la boîte de hauteur `boîte` décrit
     // (0 départ, 1 milieu, 2 arrivée).
     virtual void marquePointParoi(int k, int boîte) { (void)k, (void)boîte; }
@@ -142,8 +143,8 @@ public:
     // « Choix » : la partie est enregistrée avant le sélecteur de Tau.
     void avantSélecteurTau();
     // Retour du sélecteur : quand un coefficient a été choisi (`EtatTraitement` à 2), la
-    // partie montrée est relue avec le nouveau Tau, notée dans la boîte d'aide de la
-    // fenêtre principale et enregistrée ; sinon rien ne change.
+    // partie montrée est relue avec le nouveau Tau et enregistrée, et la boîte d'aide de la
+    // fenêtre principale remontre l'aide du mur ; sinon rien ne change.
     void retourSélecteurTau();
     // Les boutons des bibliothèques : la feuille des coefficients U, puis la partie
     // montrée garde ce qu'elle montrait (son type est repris s'il est encore dans la liste).

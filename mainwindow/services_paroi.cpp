@@ -2,6 +2,7 @@
 
 #include "core/conversion_entier.h"
 #include "core/surface_dessin.h"
+#include "editor/aide_selection.h"
 #include "editor/marques_baies.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fenetre_principale.h"
@@ -60,9 +61,9 @@ void ServicesParoiFenêtre::cacheCommandesParoi()
     m_fenêtre.montreBarrePartiesParoi(false);
 }
 
-void ServicesParoiFenêtre::écritMessage(const QString& texte)
+void ServicesParoiFenêtre::montreAideParoi(int k)
 {
-    m_fenêtre.écritAide(texte);
+    m_fenêtre.écritAide(AideParoiSélectionnée(m_fenêtre.étude.plan, k));
 }
 
 void ServicesParoiFenêtre::marquePointParoi(int k, int boîte)

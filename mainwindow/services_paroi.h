@@ -27,7 +27,7 @@ public:
     void recalculeToutesPièces() override;
     void SélectionTrait(int k) override;
     void cacheCommandesParoi() override;
-    void écritMessage(const QString& texte) override;
+    void montreAideParoi(int k) override;
     void marquePointParoi(int k, int boîte) override;
     QString choisitPontThermique() override;
 

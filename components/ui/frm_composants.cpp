@@ -105,6 +105,11 @@ void Frm_Composants::construit()
     m_tree->setSortingEnabled(false);
     MontreTextesCoupésEnInfobulle(*m_tree);
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* e) { clicNœud(e); });
+    // Les flèches du clavier choisissent un nœud sans le prendre (Entrée le prend).
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* e) {
+        if (e)
+            m_logique->sélectionne(e->data(0, Qt::UserRole).toInt());
+    });
     connect(m_tree, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* e) { m_logique->développe(e->data(0, Qt::UserRole).toInt(), true); });
     connect(m_tree, &QTreeWidget::itemCollapsed, this,
@@ -116,6 +121,9 @@ void Frm_Composants::construit()
         m_logique->Text2_Change(t);
         actualise();
     });
+    // Entrée dans la recherche prend le nœud trouvé, comme un clic.
+    connect(m_text2, &QLineEdit::returnPressed, this, &Frm_Composants::prendSélection);
+    m_tree->installEventFilter(this);
     m_command5 = new QPushButton(QStringLiteral("-"), this);
     m_command5->setObjectName(QStringLiteral("Command5"));
     m_command5->setAutoDefault(false);
@@ -171,6 +179,7 @@ void Frm_Composants::construit()
     m_command4->setAutoDefault(false);
     connect(m_command4, &QPushButton::clicked, this, [this] {
         m_logique->Command4_Click();
+        actualise();
         accept();
     });
     m_command2 = new QPushButton(QStringLiteral("Supprimer"), this);
@@ -460,4 +469,23 @@ void Frm_Composants::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+bool Frm_Composants::eventFilter(QObject* objet, QEvent* e)
+{
+    // Entrée dans l'arbre prend le nœud choisi, comme un clic.
+    if (objet == m_tree && e->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            prendSélection();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, e);
+}
+
+void Frm_Composants::prendSélection()
+{
+    m_logique->prendSélection();
+    actualise();
 }

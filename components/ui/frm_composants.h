@@ -51,6 +51,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void construit();
@@ -61,6 +62,8 @@ private:
     void écritCase(int i);
     void recopieCases();
     void clicNœud(QTreeWidgetItem* élément);
+    // Entrée : le nœud choisi est pris, comme par un clic.
+    void prendSélection();
     void valideLameAir();
 
     std::unique_ptr<CatalogueComposants> m_logique;

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/titre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/ui/twips.h"
 
@@ -83,8 +84,16 @@ Frm_Calculb::Frm_Calculb(const QStringList& éléments, OrigineCoefficientB orig
     // La grille garde la place de sa barre de défilement (elle a une ligne de plus que
     // d'éléments).
     const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int largeurGrille = px(largeurColonne + MargeGrille) + barre;
-    const int largeurFenêtre = largeurGrille + px(MargeFenêtre);
+    int largeurGrille = px(largeurColonne + MargeGrille) + barre;
+    int largeurFenêtre = largeurGrille + px(MargeFenêtre);
+    // La fenêtre assez large pour que sa barre écrive son long titre entier, autant que
+    // l'écran le permet ; la colonne prend la largeur gagnée.
+    const int largeurTitre = std::min(LargeurTitreEntier(*this), place.width() - 60);
+    if (largeurTitre > largeurFenêtre) {
+        largeurFenêtre = largeurTitre;
+        largeurGrille = largeurFenêtre - px(MargeFenêtre);
+        m_table->fixeLargeurColonne(0, int((largeurGrille - barre) * TwipsParPixel) - MargeGrille);
+    }
     m_grille->setGeometry(0, 0, largeurGrille, hauteurGrille);
     m_text1->setGeometry(0, hauteurGrille + px(50), largeurFenêtre - px(100), px(HauteurAide));
     setFixedSize(largeurFenêtre, m_text1->y() + m_text1->height() + px(100));

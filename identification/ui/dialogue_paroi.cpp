@@ -11,6 +11,7 @@
 #include "core/ui/surface_image.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
+#include "core/ui/zone_lignes_entieres.h"
 #include "heatloss/coefficients_b.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/ui/frm_calculb.h"
@@ -94,17 +95,6 @@ void fixeTexte(QLineEdit* boîte, const QString& texte)
 bool estEntrée(const QEvent* e)
 {
     return CodeToucheDeQt(*static_cast<const QKeyEvent*>(e)) == CodeTouche::Entrée;
-}
-
-// La zone ramenée, dans la hauteur `hauteur` (pixels), au nombre de lignes entières qui y
-// tiennent : la dernière ligne montrée n'est jamais coupée, les suivantes se font défiler.
-void HauteurÀLignesEntières(QPlainTextEdit* zone, int hauteur)
-{
-    const int cadre = 2 * zone->frameWidth();
-    const int marge = int(std::ceil(zone->document()->documentMargin()));
-    const int ligne = int(std::ceil(QFontMetricsF(zone->font()).height()));
-    const int lignes = std::max(1, (hauteur - cadre - marge) / ligne);
-    zone->setFixedHeight(cadre + marge + lignes * ligne);
 }
 
 } // namespace

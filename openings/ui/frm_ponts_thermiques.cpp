@@ -107,6 +107,15 @@ void Frm_PontsThermiques::construit()
     m_vueArbre->setMinimumWidth(5595 / 15);
     MontreTextesCoupésEnInfobulle(*m_vueArbre);
     principal->addWidget(m_vueArbre);
+    // L'élément en surbrillance est toujours le pont montré à droite, et celui que
+    // « Valider » retient : les flèches du clavier montrent la table qu'elles atteignent
+    // (un dossier ne montre aucune table) ; un clic sur un dossier, comme la barre de
+    // défilement, va à la table la plus proche dans le sens du déplacement, qui prend la
+    // surbrillance.
+    // Le pont montré suit l'élément courant une fois l'événement qui l'a changé traité (un
+    // clic change l'élément courant avant d'être fini).
+    connect(m_vueArbre, &QTreeWidget::currentItemChanged, this, &Frm_PontsThermiques::montreÉlémentCourant,
+            Qt::QueuedConnection);
     connect(m_vueArbre, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (!item)
             return;
@@ -117,7 +126,9 @@ void Frm_PontsThermiques::construit()
             nœud = m_arbre->marcheVersTable(nœud, dernier);
             m_ouvertures.DernierIndexNoeud = dernier;
         }
-        ouvreNœud(nœud);
+        // La table cliquée est déjà montrée par le changement d'élément courant.
+        if (nœud != m_nœud || !m_panneau->isVisible())
+            ouvreNœud(nœud);
     });
 
     m_panneau = new QWidget(this);
@@ -252,6 +263,8 @@ void Frm_PontsThermiques::construit()
 void Frm_PontsThermiques::construitArbre()
 {
     m_arbre->construit(m_racine);
+    // L'arbre refait, aucune table n'est encore montrée.
+    const QSignalBlocker bloqueArbre(m_vueArbre);
     m_vueArbre->clear();
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < m_arbre->taille(); ++i) {
@@ -276,6 +289,48 @@ int Frm_PontsThermiques::nœudCourant() const
     return m_nœud;
 }
 
+void Frm_PontsThermiques::metEnSurbrillance(int nœud)
+{
+    if (QTreeWidgetItem* courant = m_vueArbre->currentItem(); courant && courant->data(0, Qt::UserRole).toInt() == nœud)
+        return;
+    const QSignalBlocker bloque(m_vueArbre);
+    QTreeWidgetItemIterator it(m_vueArbre);
+    for (; *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() == nœud) {
+            m_vueArbre->setCurrentItem(*it);
+            m_vueArbre->scrollToItem(*it);
+            return;
+        }
+    }
+}
+
+void Frm_PontsThermiques::montreÉlémentCourant()
+{
+    QTreeWidgetItem* item = m_vueArbre->currentItem();
+    if (!item || m_édition)
+        return;
+    const int nœud = item->data(0, Qt::UserRole).toInt();
+    if (nœud == m_nœud && (m_panneau->isVisible() || !m_arbre->estTable(nœud)))
+        return;
+    if (m_arbre->estTable(nœud)) {
+        m_ouvertures.DernierIndexNoeud = nœud;
+        ouvreNœud(nœud);
+    } else {
+        montreDossier(nœud);
+    }
+}
+
+void Frm_PontsThermiques::montreDossier(int nœud)
+{
+    // Un dossier n'est pas un pont : rien n'est montré, rien ne peut être retenu.
+    m_nœud = nœud;
+    {
+        const QSignalBlocker bloque(m_défilement);
+        m_défilement->setValue(nœud);
+    }
+    m_panneau->setVisible(false);
+}
+
 void Frm_PontsThermiques::ouvreNœud(int nœud)
 {
     if (nœud < 0 || nœud >= m_arbre->taille())
@@ -285,10 +340,13 @@ void Frm_PontsThermiques::ouvreNœud(int nœud)
         const QSignalBlocker bloque(m_défilement);
         m_défilement->setValue(nœud);
     }
+    metEnSurbrillance(nœud);
     // La racine ne se supprime jamais.
     m_boutons[2]->setEnabled(nœud > 0 && !m_édition);
-    if (!m_arbre->estTable(nœud))
+    if (!m_arbre->estTable(nœud)) {
+        m_panneau->setVisible(false);
         return;
+    }
     TablePont lue;
     QString erreur;
     const bool complète = LitTablePont(m_arbre->cheminSansExtension(nœud) + QStringLiteral(".txt"), lue, &erreur);

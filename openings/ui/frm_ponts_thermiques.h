@@ -56,6 +56,7 @@ public:
     QTableWidget* valeurs() const { return m_valeurs; }
     QPushButton* bouton(int i) const { return m_boutons.at(i); }
     QWidget* panneau() const { return m_panneau; }
+    QScrollBar* défilement() const { return m_défilement; } // `HScroll1`
 
 private:
     void construit();
@@ -66,6 +67,13 @@ private:
     void recalcule();
     void passeEnVue();
     int nœudCourant() const;
+    // L'élément du nœud devient l'élément courant de l'arbre, montré.
+    void metEnSurbrillance(int nœud);
+    // L'élément courant de l'arbre a changé (flèches du clavier, clic) : sa table est
+    // montrée ; un dossier ne montre rien.
+    void montreÉlémentCourant();
+    // Un dossier atteint au clavier : la partie droite se cache.
+    void montreDossier(int nœud);
 
     ÉtudeOuvertures& m_ouvertures;
     Messages& m_messages;

@@ -9,11 +9,14 @@
 // est coupée elle aussi.
 //
 // Un texte n'est jamais coupé à son début. Un texte plus large que sa place n'est lisible
-// que coupé à sa fin, « … » compris, et montré entier par l'infobulle que son contrôle
-// donne à son survol : une cellule de grille, un élément d'arbre, une boîte d'affichage.
-// Un texte coupé à son début, ou coupé sans infobulle qui le montre entier, est coupé.
+// que coupé à sa fin, « … » compris (un élément d'arbre : coupé entre son début et sa fin,
+// « … » entre les deux), et montré entier par l'infobulle que son contrôle donne à son
+// survol : une cellule de grille, un élément d'arbre, une boîte d'affichage. Un texte
+// coupé à son début, ou coupé sans infobulle qui le montre entier, est coupé ; deux
+// éléments d'un même parent d'un arbre qui se lisent de la même façon aussi.
 
 #include "core/grille.h"
+#include "core/ui/infobulle_element_coupe.h"
 #include "core/ui/liste_lisible.h"
 #include "core/ui/police_application.h"
 #include "core/ui/vue_grille.h"
@@ -30,6 +33,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QPersistentModelIndex>
 #include <QPlainTextEdit>
 #include <QHelpEvent> // infobulles lues par l'examen
 #include <QTextBlock>
@@ -550,7 +555,9 @@ public:
 
     // Chaque élément montré d'un arbre (ses branches ouvertes, de haut en bas, chacun
     // amené à l'écran au besoin) : son texte tient dans la place que l'arbre lui donne, ou
-    // il est coupé à sa fin et l'infobulle de l'élément le montre entier.
+    // il est écrit coupé, son début (au moins un caractère), « … » et rien ou sa fin, dans
+    // sa place, et l'infobulle de l'élément le montre entier. Deux éléments d'un même
+    // parent ne se lisent jamais de la même façon.
     void arbre(QTreeView* a)
     {
         const QAbstractItemModel* modèle = a->model();
@@ -561,6 +568,8 @@ public:
         const int largeur = a->horizontalScrollBar()->value();
         const bool défile = a->horizontalScrollBar()->isVisibleTo(a);
         const int marge = a->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, a) + 1;
+        // Par parent et par colonne : ce que chaque élément montré écrit, et son texte.
+        QMap<std::pair<QPersistentModelIndex, int>, QMap<QString, QString>> lus;
         for (QModelIndex i = modèle->index(0, 0, a->rootIndex()); i.isValid(); i = a->indexBelow(i)) {
             for (int colonne = 0; colonne < modèle->columnCount(i.parent()); ++colonne) {
                 if (a->isColumnHidden(colonne))
@@ -601,11 +610,22 @@ public:
                 const int droite = défile ? place.right() : std::min(place.right(), vue->width() - 1);
                 const int largeurPlace = droite - place.left() + 1 - 2 * marge;
                 const int largeurTexte = opt.fontMetrics.horizontalAdvance(texte);
+                const QString écrit = largeurTexte <= largeurPlace ? texte : TexteMontréÉlément(*a, élément);
+                const QString élémentCoupé = QStringLiteral(" [élément %1]").arg(élément.row());
+                QMap<QString, QString>& frères = lus[{QPersistentModelIndex(élément.parent()), colonne}];
+                if (const auto autre = frères.constFind(écrit); autre != frères.cend() && autre.value() != texte)
+                    coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé
+                                       + QStringLiteral(" [écrit « %1 » comme « %2 »]").arg(écrit, autre.value()),
+                                   texte, largeurTexte, largeurPlace});
+                frères.insert(écrit, texte);
                 if (largeurTexte <= largeurPlace)
                     continue;
-                const QString élémentCoupé = QStringLiteral(" [élément %1]").arg(élément.row());
-                if (a->textElideMode() != Qt::ElideRight) {
-                    coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé + QStringLiteral(" [coupé sans « … » final]"),
+                const qsizetype coupure = écrit.indexOf(QChar(0x2026));
+                const bool lisible = coupure >= 1 && texte.startsWith(écrit.left(coupure))
+                    && texte.endsWith(écrit.mid(coupure + 1))
+                    && opt.fontMetrics.horizontalAdvance(écrit) <= largeurPlace;
+                if (!lisible) {
+                    coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé + QStringLiteral(" [écrit « %1 »]").arg(écrit),
                                    texte, largeurTexte, largeurPlace});
                     continue;
                 }

@@ -167,22 +167,43 @@ TEST(CatalogueComposants, LeNœudLameDairOuvreLePanneauQuiÉcritLaLame)
 TEST(CatalogueComposants, Recherche)
 {
     BancCatalogue b;
-    // Chaque changement du texte clique le premier nœud trouvé : le composant part à la
+    // Chaque changement du texte choisit le premier nœud trouvé, sans rien remettre à la
     // feuille.
     b.c().Text2_Change("pse");
     EXPECT_EQ(b.c().sélection(), b.nœud("Isolants/Polystyrènes/PSE"));
     EXPECT_TRUE(b.c().arbre().nœud(b.nœud("Isolants/Polystyrènes")).développé);
+    EXPECT_EQ(b.t(C::Composant), "");
+    EXPECT_TRUE(b.feuille.recalculs.isEmpty());
+    EXPECT_FALSE(b.c().composantMontré());
+    EXPECT_TRUE(b.c().choixEnAttente());
+    // Le composant trouvé est pris comme par un clic (Entrée).
+    b.c().prendSélection();
     EXPECT_EQ(b.t(C::Composant), "PSE");
+    EXPECT_EQ(b.feuille.recalculs.size(), 1);
+    EXPECT_FALSE(b.c().choixEnAttente());
     // « - » ne fait que choisir.
     b.c().Command5_Click("laine");
     EXPECT_EQ(b.c().sélection(), b.nœud("Isolants/Laines/Laine 040"));
     EXPECT_EQ(b.t(C::Composant), "PSE");
     b.c().Command5_Click("laine");
     EXPECT_EQ(b.c().sélection(), b.nœud("Isolants/Laines/Laine 035"));
-    // « + » choisit et remet le suivant.
+    // « + » ne fait que choisir le suivant ; « Valider » le prend.
     b.c().Command6_Click("laine");
     EXPECT_EQ(b.c().sélection(), b.nœud("Isolants/Laines/Laine 040"));
+    EXPECT_EQ(b.t(C::Composant), "PSE");
+    EXPECT_EQ(b.feuille.recalculs.size(), 1);
+    b.c().Command4_Click();
     EXPECT_EQ(b.t(C::Composant), "Laine 040");
+    EXPECT_EQ(b.feuille.recalculs.size(), 2);
+    // « Valider » sans rien de choisi depuis le dernier clic : rien de plus.
+    b.c().Command4_Click();
+    EXPECT_EQ(b.feuille.recalculs.size(), 2);
+    // Un dossier choisi par la recherche n'est rien remis par « Valider ».
+    b.c().Text2_Change("polystyr");
+    EXPECT_EQ(b.c().sélection(), b.nœud("Isolants/Polystyrènes"));
+    b.c().Command4_Click();
+    EXPECT_EQ(b.t(C::Composant), "Laine 040");
+    EXPECT_EQ(b.feuille.recalculs.size(), 2);
     // Le chemin du catalogue est le texte de la racine : elle est trouvée d'abord.
     b.c().Text2_Change("composants");
     EXPECT_EQ(b.c().sélection(), 0);

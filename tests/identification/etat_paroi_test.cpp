@@ -230,7 +230,8 @@ TEST(EtatParoi, TroisPartiesGardeesChacuneASaPlace)
     EXPECT_EQ(b.état.tau, u"0.80");
     EXPECT_EQ(b.baies().texte(b.ligne(Fenêtre), 1), u"0");
     EXPECT_EQ(b.baies().texte(b.ligne(PorteFenêtre), 1), u"1");
-    EXPECT_EQ(b.services.messagesPrincipaux.last(), Écrit({parties[1]}));
+    // La boîte d'aide de la fenêtre principale remontre l'aide du mur, non sa partie.
+    EXPECT_EQ(b.services.aidesParoi.last(), 1);
 
     // La seconde partie est fermée montrée : le mur garde ses trois parties, la liste des
     // baies est celle de la première, le trait prend le genre de la première.
@@ -427,14 +428,14 @@ TEST(EtatParoi, RetourDuSelecteurDeTau)
     // Sans choix : rien ne change.
     b.état.retourSélecteurTau();
     EXPECT_EQ(b.état.PartiesParoi[0], avant);
-    EXPECT_TRUE(b.services.messagesPrincipaux.isEmpty());
+    EXPECT_TRUE(b.services.aidesParoi.isEmpty());
     // Un choix : le sélecteur a écrit 0.80 en levant le drapeau 2.
     b.plan.drapeaux.EtatTraitement = 2;
     b.état.changeTau(QStringLiteral("0.80"));
     b.état.retourSélecteurTau();
     EXPECT_EQ(b.plan.drapeaux.EtatTraitement, 0);
     EXPECT_EQ(b.état.tau, u"0.80");
-    EXPECT_EQ(b.services.messagesPrincipaux, QStringList{QStringLiteral("0 ; ") + avant});
+    EXPECT_EQ(b.services.aidesParoi, QList<int>{1});
     const auto lue = LitParoi(b.état.PartiesParoi[0]);
     ASSERT_TRUE(lue);
     EXPECT_EQ(lue->front().tau, u"0.80");

@@ -105,7 +105,7 @@ public:
     int recalculs = 0;
     QList<int> sélectionsTrait;
     int commandesCachées = 0;
-    QStringList messagesPrincipaux;
+    QList<int> aidesParoi; // murs dont l'aide a été remontrée
     QList<QPair<int, int>> marques;
     std::function<void(ModeBibliothèque)> pendantBibliothèque;
     std::function<void()> pendantRecalcul;
@@ -129,7 +129,7 @@ public:
     }
     void SélectionTrait(int k) override { sélectionsTrait << k; }
     void cacheCommandesParoi() override { ++commandesCachées; }
-    void écritMessage(const QString& texte) override { messagesPrincipaux << texte; }
+    void montreAideParoi(int k) override { aidesParoi << k; }
     void marquePointParoi(int k, int boîte) override { marques << qMakePair(k, boîte); }
     QString choisitPontThermique() override
     {

@@ -38,8 +38,11 @@ TEST(ServicesParoi, FermetureRecalculeLesPieces)
         << étude.plan.ObjetPièceDonnées.at(4).toStdString();
     EXPECT_EQ(étude.plan.ObjetSélectionné, 3);
 
-    services.écritMessage(QStringLiteral("0 ; partie"));
-    EXPECT_EQ(fenêtre.état.texteAide, u"0 ; partie");
+    // L'aide du mur, celle de sa sélection, et non l'enregistrement de sa partie.
+    services.montreAideParoi(3);
+    EXPECT_TRUE(fenêtre.état.texteAide.startsWith(QStringLiteral("Elément sélectionné : Paroi ext. (3).")))
+        << fenêtre.état.texteAide.toStdString();
+    EXPECT_FALSE(fenêtre.état.texteAide.contains(u'£'));
     EXPECT_EQ(services.défautHauteurPlafond(), fenêtre.défautsParamétrage().DéfautHauteurPlafond);
 }
 

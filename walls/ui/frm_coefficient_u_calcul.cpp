@@ -11,6 +11,7 @@
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
+#include "core/ui/zone_lignes_entieres.h"
 #include "condensation/ui/frm_condensation.h"
 #include "core/processus.h"
 #include "openings/ui/frm_fenetres_saisies.h"
@@ -354,6 +355,8 @@ void Frm_Coefficient_U_Calcul::dispose()
     m_frame1->move(0, hauteur - px(1900));
     const int gaucheAide = m_frame1->x() + m_frame1->width() + px(100);
     m_text2->setGeometry(gaucheAide, m_frame1->y() + px(80), largeur - px(1200), m_frame1->height() - px(90));
+    // La boîte d'aide montre des lignes entières ; les suivantes se font défiler.
+    HauteurÀLignesEntières(m_text2, m_text2->height());
     QPalette palette = m_text2->palette();
     palette.setColor(QPalette::Base, CouleurQt(m_feuille.CouleurInterface));
     m_text2->setPalette(palette);

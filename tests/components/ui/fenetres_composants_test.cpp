@@ -110,10 +110,12 @@ TEST(FrmComposants, ChargementEtComposantMontré)
     EXPECT_EQ(b.fenêtre->bouton(1)->text(), "Modifier");
     EXPECT_FALSE(b.fenêtre->caseValeur(5)->isVisible());
 
-    // La recherche clique le premier nœud trouvé.
+    // La recherche choisit le premier nœud trouvé ; Entrée le prend.
     b.fenêtre->recherche()->setText("032");
-    EXPECT_EQ(b.feuille.texte(5, C::Composant), "Laine 032");
+    EXPECT_EQ(b.feuille.texte(5, C::Composant), "Laine 035");
     EXPECT_EQ(b.fenêtre->arbre()->currentItem()->text(0), "Laine 032");
+    QTest::keyClick(b.fenêtre->recherche(), Qt::Key_Return);
+    EXPECT_EQ(b.feuille.texte(5, C::Composant), "Laine 032");
 
     // « Valider » cache la fenêtre sans la décharger.
     QTest::mouseClick(b.fenêtre->bouton(4), Qt::LeftButton);

@@ -1,0 +1,37 @@
+#pragma once
+// Les murs extérieurs d'une maison de 10 × 8 m tracés dans la vraie fenêtre principale
+// comme une personne les trace : une seule chaîne, 10 m vers la droite, 8 m vers le bas,
+// 10 m vers la gauche, puis « C » ferme la chaîne. La feuille des coefficients U que le
+// premier dialogue des parois ouvre y prend le mur livré en blocs pleins de béton pour le
+// projet ; le dialogue de chaque mur est validé tel qu'il s'ouvre.
+
+#include "feuille_u_essai.h"
+
+#include "editor/barre_outils.h"
+#include "identification/ui/dialogue_paroi.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+inline void TraceLesMursExtérieurs(FenêtreCanevasEssai& f, MèneDialogues& dialogues)
+{
+    dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) {
+        ChoisitPourLeProjet(u.feuille(), {MurBlocsPleins});
+        u.close();
+    };
+    for (int i = 0; i < 4; ++i)
+        dialogues.murs << [](Frm_ParoiExtSelection& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.tapeDansLaBoîte(300, 0, QStringLiteral("10"));
+    f.tapeDansLaBoîte(1000, 300, QStringLiteral("8"));
+    f.tapeDansLaBoîte(700, 800, QStringLiteral("10"));
+    f.souris(QEvent::MouseMove, f.pixel(0, 500));
+    QTest::qWait(130);
+    f.touche(Qt::Key_C);
+    EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
+    EXPECT_EQ(dialogues.mursMenés, 4);
+    dialogues.bibliothèque = {};
+    f.touche(Qt::Key_Escape);
+}
