@@ -70,23 +70,40 @@ QString perte(double valeur)
     return FormatMasque(valeur, MasquesPertes::Perte);
 }
 
-// La longueur du trait du mur k en m, écrite comme la légende de son dialogue.
-QString LongueurMur(const ModèlePlan& plan, int k)
+// La longueur du trait du mur k, unités du plan.
+double LongueurTrait(const ModèlePlan& plan, int k)
 {
     const double dx = plan.ObjetX2.at(k).nombre() - plan.ObjetX1.at(k).nombre();
     const double dy = plan.ObjetY2.at(k).nombre() - plan.ObjetY1.at(k).nombre();
-    return FormatMasque(std::hypot(dx, dy) / 100, MasquesPertes::Surface).replace(u',', u'.');
+    return std::hypot(dx, dy);
 }
 
-// `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté.
-void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, int& ligne)
+// La longueur du trait du mur k en m, écrite comme la légende de son dialogue.
+QString LongueurMur(const ModèlePlan& plan, int k)
+{
+    return FormatMasque(LongueurTrait(plan, k) / 100, MasquesPertes::Surface).replace(u',', u'.');
+}
+
+// Le morceau de mur le long d'un côté de la pièce : le mur (type, indice, longueur commune)
+// et, pour compter ses baies, les tronçons de ce mur le long de toutes les pièces et lequel
+// est celui-ci (−1 : toutes ses baies comptent ici).
+struct MorceauDeMur {
+    ParoiLeLong paroi;
+    QList<TronçonMur> tronçons;
+    int lequel = -1;
+};
+
+// `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté. Chaque partie écrit
+// les baies que la pièce compte sur ce morceau : celles dont la marque est devant lui
+// (core/parois_pieces.h) ; le mur, sa surface moins ces baies-là.
+void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
 {
     ModèlePlan& plan = c.plan;
+    const QString& objet = morceau.paroi.type;
+    const double longueur = morceau.paroi.longueurM;
+    const int a = morceau.paroi.indice;
     const QString& paroi = plan.ObjetParoi[a];
     if (paroi.isEmpty())
-        return;
-    // Pendant le tracé d'un mur extérieur, son patron attend dans l'emplacement en cours.
-    if (plan.ObjetType[plan.IndiceObjetEnCours()].texte() == TypeMurExtérieur)
         return;
     if (!paroi.endsWith(SéparateurParties))
         return;
@@ -112,12 +129,25 @@ void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, i
         // Une partie sans hauteur ou sans b n'a pas de perte ; les suivantes comptent.
         if (longueur * hauteur * b == 0)
             continue;
-        double baies = 0;
+        // Les types de baies de la partie, dans l'ordre de la grille, et la part de chacun
+        // que compte ce morceau.
+        QStringList désignations;
+        QList<double> nombres;
         for (int i = 0; i + 1 < partie.cellules.size(); i += colonnes) {
-            const QString& désignation = partie.cellules.at(i);
             if (partie.cellules.at(i + 1).isEmpty())
                 continue;
             const double n = ValeurNumérique(partie.cellules.at(i + 1));
+            if (n <= 0)
+                continue;
+            désignations << partie.cellules.at(i);
+            nombres << n;
+        }
+        if (morceau.lequel >= 0)
+            nombres = RépartitBaies(morceau.tronçons, LongueurTrait(plan, a), nombres).at(morceau.lequel);
+        double baies = 0;
+        for (int i = 0; i < désignations.size(); ++i) {
+            const QString& désignation = désignations.at(i);
+            const double n = nombres.at(i);
             if (n <= 0)
                 continue;
             double aire = 0, uw = 0;
@@ -246,15 +276,17 @@ MoteurDéperditions::MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions&
 BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs)
 {
     const IndexParois parois(m_plan);
+    const TronçonsMurs tronçons(m_plan, parois);
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
     PartiesLues parties;
-    BilanPièce bilan = analyse(valeurs, parois, recueil, parties, true);
+    BilanPièce bilan = analyse(valeurs, parois, tronçons, recueil, parties, true);
     montre(nouveaux(m_plan.ObjetSélectionné, bilan.avertissements));
     return bilan;
 }
 
-BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& parois, const RecueilIndexé& recueil,
-                                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour)
+BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& parois, const TronçonsMurs& tronçons,
+                                       const RecueilIndexé& recueil, PartiesLues& parties, bool écritPropriétés,
+                                       const QList<QPointF>* contour)
 {
     BilanPièce bilan;
     DrapeauxTraitement& drapeaux = m_plan.drapeaux;
@@ -289,16 +321,33 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
                   parties};
     bilan.sansSite = !calcul.site;
 
+    // Les morceaux de murs le long des côtés, dans l'ordre des lignes ; les tronçons de la
+    // pièce sont ceux du contour calculé ici, ceux des autres pièces ceux du plan. Seuls les
+    // objets terminés sont parcourus, jamais celui en construction : pendant qu'un mur
+    // extérieur se trace, son patron attend dans cet emplacement, et les murs déjà tracés
+    // comptent, sans quoi la perte de la pièce, écrite dans ses données et la grille des
+    // propriétés, serait celle d'une pièce sans murs.
+    QList<MorceauDeMur> morceaux;
+    QHash<int, QList<TronçonMur>> miens;
+    TronçonsPièce(parois, pièce, sommets, [&](const ParoiLeLong& p, const TronçonMur& t) {
+        morceaux.append({p, {}, -1});
+        miens[p.indice].append(t);
+    });
+    QHash<int, QList<TronçonMur>> tronçonsDuMur;
+    for (auto i = miens.cbegin(); i != miens.cend(); ++i) {
+        QList<TronçonMur>& tous = tronçonsDuMur[i.key()];
+        for (const TronçonMur& t : tronçons.duMur(i.key()))
+            if (t.pièce != pièce)
+                tous.append(t);
+        tous += i.value();
+    }
+    QHash<int, int> rangs; // le rang, parmi les tronçons de la pièce sur chaque mur
     int ligne = LigneEntêteParois;
-    const qsizetype n = sommets.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QPointF a = sommets[i], b = sommets[(i + 1) % n];
-        const QPointF milieu = (a + b) / 2.0;
-        if (parois.chercheAuPoint(milieu.x(), milieu.y()).genre == GenresParoi::Vide)
-            continue;
-        parois.paroisLeLong(a, b, [&](const ParoiLeLong& p) {
-            EcritDépersMurs(calcul, p.type, p.longueurM, p.indice, ligne);
-        });
+    for (MorceauDeMur& m : morceaux) {
+        const int mur = m.paroi.indice;
+        m.tronçons = tronçonsDuMur.value(mur);
+        m.lequel = int(m.tronçons.size() - miens.value(mur).size()) + rangs[mur]++;
+        EcritDépersMurs(calcul, m, ligne);
     }
 
     // --- `EcritDépersReste` ---
@@ -397,6 +446,7 @@ BilanPièce MoteurDéperditions::recalculePièce(int indice, ValeursPièce& vale
 QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& listes)
 {
     const IndexParois parois(m_plan);
+    const TronçonsMurs tronçons(m_plan, parois);
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
     const qint16 gardée = m_plan.ObjetSélectionné;
     Grille& f = m_déperditions.FeuilleDéperditions();
@@ -414,7 +464,7 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
         m_plan.copieCourant(k);
         ÉcritValeursDansFeuille(f, *v);
         // Le contour lu pour les valeurs est celui de la copie de travail.
-        const BilanPièce bilan = analyse(*v, parois, recueil, parties, k == gardée, &contour);
+        const BilanPièce bilan = analyse(*v, parois, tronçons, recueil, parties, k == gardée, &contour);
         for (const QString& a : bilan.avertissements)
             if (!avertissements.contains(a))
                 avertissements.append(a);

@@ -4,7 +4,9 @@
 //
 // - pour chaque côté de la pièce posé sur un mur extérieur ou une cloison, chaque mur qui
 //   le longe, pour la longueur qu'ils partagent, et dans chaque partie de ce mur une ligne
-//   par type de fenêtre ou de porte puis la ligne du mur (`EcritDépersMurs`) ;
+//   par type de fenêtre ou de porte puis la ligne du mur (`EcritDépersMurs`) ; un mur qui
+//   longe plusieurs pièces donne à chacune les baies dont la marque est devant elle
+//   (core/parois_pieces.h), et sa surface moins celles-là ;
 // - puis le plancher, le plafond, les ponts thermiques, l'en-tête et la ligne de la
 //   ventilation (air du mode choisi et air parasite) et le total (`EcritDépersReste`) ;
 // - enfin le total revient dans les valeurs de la pièce, ses données de pièce et la grille
@@ -36,6 +38,7 @@ class IndexParois;
 class Messages;
 class ModèlePlan;
 class RecueilIndexé;
+class TronçonsMurs;
 class ÉtudeDéperditions;
 struct Paramétrage;
 
@@ -81,8 +84,9 @@ public:
     QStringList recalculeToutesPièces(const ListesPièce& listes);
 
 private:
-    BilanPièce analyse(ValeursPièce& valeurs, const IndexParois& parois, const RecueilIndexé& recueil,
-                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour = nullptr);
+    BilanPièce analyse(ValeursPièce& valeurs, const IndexParois& parois, const TronçonsMurs& tronçons,
+                       const RecueilIndexé& recueil, PartiesLues& parties, bool écritPropriétés,
+                       const QList<QPointF>* contour = nullptr);
     // Les avertissements de la pièce qui n'étaient pas au recalcul précédent de la même
     // pièce (ils sont retenus pour le suivant).
     QStringList nouveaux(int pièce, const QStringList& avertissements);
