@@ -1,0 +1,294 @@
+// Un mur extérieur tracé d'un seul trait le long de deux pièces, dans la vraie fenêtre
+// principale, la boucle des événements tournant : la maison de 12 m × 5 m tracée comme on
+// la trace (les murs extérieurs en une chaîne, clic à chaque coin, fermée sur son départ ;
+// la cloison ensuite), ses parois choisies dans la bibliothèque livrée par la feuille des
+// coefficients U que le premier dialogue des parois ouvre de lui-même ; une porte-fenêtre
+// et deux fenêtres sur le mur du haut, une porte-fenêtre dans la cloison (Tau 0.20) ; le
+// séjour et la chambre fermés et nommés. La feuille des déperditions de chaque pièce,
+// ouverte par la grille des propriétés, compte les baies dont la marque est devant elle,
+// et la ligne de son mur est la longueur de son morceau × 2.50 m moins ses propres baies.
+//
+//   (0, 0) ────────────── mur 1, tracé vers la droite ────────────── (1200, 0)
+//     │       Séjour            │ cloison        Chambre             │
+//   (0, 500) ───────────────────────────────────────────────────── (1200, 500)
+//
+// Sur le mur 1, les baies dans l'ordre de la grille des baies (la porte-fenêtre, que la
+// grille montre avant la fenêtre, puis les deux fenêtres) ont leurs marques à 12 / 4 = 3, 6
+// et 9 m de son premier bout.
+
+#include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
+#include "pixels_canevas.h"
+
+#include "core/couleurs.h"
+#include "core/nombres.h"
+#include "editor/barre_outils.h"
+#include "heatloss/recueil_parois.h"
+#include "walls/bloc_paroi.h"
+#include "walls/marque_paroi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <tuple>
+#include <utility>
+
+namespace essai_baies_mur_partage {
+
+namespace {
+
+constexpr double Hauteur = 2.50; // la hauteur sous plafond par défaut des réglages
+
+// Les types choisis dans la bibliothèque livrée : leur texte « désignation, (U W/m².K) » et,
+// pour une baie, sa surface hors tout (largeur × hauteur de son libellé « hors tout : L …
+// x H … »).
+struct Type {
+    QString entrée;
+    double surface = 0;
+};
+struct Types {
+    Type mur, cloison, fenêtre, porteFenêtre;
+};
+
+// La première ligne de type de la nature dont la désignation commence par `début`.
+int LigneDeType(const Grille& g, const QString& nature, const QString& début = {})
+{
+    for (int r = FeuilleU::LignesFixes; r < g.lignes(); ++r)
+        if (g.texte(r, ColonneU::Données) == nature && g.texte(r, ColonneU::Paroi).startsWith(début))
+            return r;
+    return -1;
+}
+
+double SurfaceHorsTout(const Grille& g, int ligneType)
+{
+    const QString libellé = g.texte(ligneType + 1, ColonneU::Composant);
+    const qsizetype l = libellé.indexOf(QStringLiteral("hors tout : L "));
+    const qsizetype h = libellé.indexOf(QStringLiteral(" x H "), l);
+    if (l < 0 || h < 0)
+        return 0;
+    return ValeurNumérique(libellé.mid(l + 14)) * ValeurNumérique(libellé.mid(h + 5));
+}
+
+// Dans la feuille des coefficients U : le premier mur extérieur, la première cloison, la
+// première fenêtre et la première porte-fenêtre livrés, marqués comme on les marque (un
+// clic sur la désignation, puis Maj et bouton droit) ; la feuille fermée par sa case.
+void ChoisitLesTypes(Frm_Coefficient_U_Calcul& u, Types& t)
+{
+    VueGrille* vue = u.feuille();
+    const Grille& g = *vue->grille();
+    const QString baies = QStringLiteral("Fen. Porte et Porte-fen.");
+    const struct {
+        Type* type;
+        QString nature, début;
+    } voulus[] = {
+        {&t.mur, QStringLiteral("Mur Ext."), {}},
+        {&t.cloison, QStringLiteral("Mur Int."), {}},
+        {&t.fenêtre, baies, QStringLiteral("Fenêtre")},
+        {&t.porteFenêtre, baies, QStringLiteral("Porte-fenêtre")},
+    };
+    for (const auto& v : voulus) {
+        const int r = LigneDeType(g, v.nature, v.début);
+        EXPECT_GE(r, 0) << v.nature.toStdString();
+        if (r < 0)
+            continue;
+        *v.type = {TexteTypeParoi(g.texte(r, ColonneU::Paroi), UDuBloc(g, r)), SurfaceHorsTout(g, r)};
+        ClicGrille(vue, r, ColonneU::Paroi);
+        ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
+        EXPECT_TRUE(EstParoiChoisie(g, r)) << v.nature.toStdString();
+    }
+    u.close();
+}
+
+// Le dialogue d'un mur : son type, Tau collé d'un coup (Ctrl+V) quand il est donné, un clic
+// sur le nombre de la ligne de chaque baie par baie ; puis « Valider ».
+std::function<void(Frm_ParoiExtSelection&)> Paroi(const Types& t, const Type& type, int fenêtres = 0,
+                                                  int portesFenêtres = 0, const QString& tau = {})
+{
+    return [&t, &type, fenêtres, portesFenêtres, tau](Frm_ParoiExtSelection& d) {
+        Choisit(d.types(), type.entrée);
+        if (!tau.isEmpty()) {
+            QApplication::clipboard()->setText(tau);
+            d.boîteTau()->setFocus();
+            d.boîteTau()->selectAll();
+            QTest::keyClick(d.boîteTau(), Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(d.boîteTau()->text(), tau);
+        }
+        // La grille des baies montre la porte-fenêtre avant la fenêtre : ses marques viennent
+        // d'abord.
+        VueGrille* g = d.grilleBaies();
+        QList<int> lignes;
+        for (const Type* baie : {&t.porteFenêtre, &t.fenêtre}) {
+            int ligne = -1;
+            for (int l = 1; l < g->grille()->lignes() && ligne < 0; ++l)
+                if (g->grille()->texte(l, 0) == baie->entrée)
+                    ligne = l;
+            ASSERT_GT(ligne, 0) << baie->entrée.toStdString();
+            lignes << ligne;
+        }
+        EXPECT_LT(lignes[0], lignes[1]);
+        for (int i = 0; i < portesFenêtres; ++i)
+            QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, g->rectangleCellule(lignes[0], 1).center());
+        for (int i = 0; i < fenêtres; ++i)
+            QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, g->rectangleCellule(lignes[1], 1).center());
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+}
+
+// Une ligne de la feuille : sa désignation et sa surface.
+struct Ligne {
+    QString désignation, surface;
+    bool operator==(const Ligne&) const = default;
+};
+
+void PrintTo(const Ligne& l, std::ostream* os)
+{
+    *os << '{' << l.désignation.toStdString() << " | " << l.surface.toStdString() << '}';
+}
+
+// Les lignes des murs et des baies de la pièce qui contient (x, y), dans sa feuille des
+// déperditions ouverte par le menu de la grille des propriétés après un clic en elle.
+QList<Ligne> LignesDesMurs(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const Types& t, double x, double y)
+{
+    QList<Ligne> lignes;
+    const QStringList murs = {t.mur.entrée, t.cloison.entrée, t.fenêtre.entrée, t.porteFenêtre.entrée};
+    dialogues.pertes = [&](Frm_Deperditions& d) {
+        const Grille& g = *d.vueFeuille()->grille();
+        for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l)
+            if (murs.contains(g.texte(l, 0)))
+                lignes.append({g.texte(l, 0), g.texte(l, 5)});
+        d.close();
+    };
+    f.clic(x, y);
+    f.pertesParLaGrille();
+    dialogues.pertes = {};
+    return lignes;
+}
+
+QString Surface(double s)
+{
+    return FormatMasque(s, QStringLiteral("###,##0.00"));
+}
+
+} // namespace
+
+// Trois maisons, chacune tracée dans une fenêtre neuve :
+// - la cloison à 7 m : marques à 3 et 6 m devant le séjour (la porte-fenêtre et une
+//   fenêtre), à 9 m devant la chambre (l'autre fenêtre) ;
+// - la cloison à 6 m : la marque à 6 m, juste sur la limite des deux pièces, compte dans le
+//   séjour, la pièce d'avant du côté du premier bout du mur ;
+// - le mur du haut tracé sur 16 m, plus long que la maison (un mur de clôture dans son
+//   prolongement), le reste de la maison en une seconde chaîne : une porte-fenêtre et trois
+//   fenêtres, marques à 3.20, 6.40, 9.60 et 12.80 m ; la dernière, qu'aucune pièce ne
+//   borde, compte dans la chambre, la plus proche.
+// Dans chaque cas, la porte-fenêtre de la cloison compte dans les deux pièces, et chaque mur
+// le long d'une seule pièce donne la surface de son morceau (5 m × 2.50 = 12.50 m²).
+TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
+{
+    struct Baies {
+        int fenêtres = 0, portesFenêtres = 0;
+    };
+    const struct Cas {
+        const char* nom;
+        double cloison;    // abscisse de la cloison (unités du plan)
+        double mur1;       // longueur du mur du haut (unités du plan)
+        Baies surLeMur1;   // ses baies
+        Baies séjour, chambre; // celles qui comptent devant chaque pièce
+        QList<QPointF> marques; // où le plan les montre
+    } cas[] = {
+        {"cloison à 7 m", 700, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}},
+        {"marque sur la limite", 600, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}},
+        {"mur plus long que la maison", 700, 1600, {3, 1}, {1, 1}, {2, 0},
+         {{320, 0}, {640, 0}, {960, 0}, {1280, 0}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FenêtreCanevasEssai f;
+        MèneDialogues dialogues;
+        const ModèlePlan& plan = f.étude.plan;
+        Types t;
+        dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
+        const int n1 = c.surLeMur1.fenêtres, p1 = c.surLeMur1.portesFenêtres;
+        dialogues.murs << Paroi(t, t.mur, n1, p1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
+                       << Paroi(t, t.cloison, 0, 1, QStringLiteral("0.20"));
+
+        f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+        if (c.mur1 == 1200) {
+            // Une seule chaîne autour de la maison, fermée sur son départ.
+            for (const QPointF& p : {QPointF(0, 0), QPointF(1200, 0), QPointF(1200, 500), QPointF(0, 500),
+                                     QPointF(0, 0)})
+                f.clic(p.x(), p.y());
+            f.clic(0, 0, Qt::RightButton);
+        } else {
+            // Le mur du haut d'un trait jusqu'au bout de la clôture, puis le reste de la maison.
+            f.clic(0, 0);
+            f.clic(c.mur1, 0);
+            f.clic(c.mur1, 0, Qt::RightButton);
+            f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+            for (const QPointF& p : {QPointF(1200, 0), QPointF(1200, 500), QPointF(0, 500), QPointF(0, 0)})
+                f.clic(p.x(), p.y());
+            f.clic(0, 0, Qt::RightButton);
+        }
+        f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+        f.clic(c.cloison, 0);
+        f.clic(c.cloison, 500);
+        f.clic(c.cloison, 500, Qt::RightButton);
+        ASSERT_EQ(plan.nombreObjets(), 5);
+        ASSERT_EQ(dialogues.mursMenés, 5);
+        ASSERT_EQ(dialogues.bibliothèquesMenées, 1);
+        ASSERT_FALSE(t.porteFenêtre.entrée.isEmpty());
+        EXPECT_NEAR(plan.ObjetX2.at(1).nombre(), c.mur1, 1e-9);
+
+        // Le séjour et la chambre, chacun un rectangle fermé d'un clic droit, Ctrl tenu,
+        // nommés dans leur dialogue.
+        for (const auto& [nom, x1, x2] : {std::tuple{QStringLiteral("Séjour"), 0.0, c.cloison},
+                                         std::tuple{QStringLiteral("Chambre"), c.cloison, 1200.0}}) {
+            const QString n = nom;
+            dialogues.pièces << [n](Frm_PiecesIdentification& p) { Tape(p.nom()->lineEdit(), n); };
+            f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+            QTest::keyClick(f.canevas(), Qt::Key_Control);
+            f.clic(x1, 0);
+            f.clic(x2, 500, Qt::RightButton);
+        }
+        f.touche(Qt::Key_Escape);
+        ASSERT_EQ(dialogues.piècesMenées, 2);
+
+        // Les marques du mur du haut, là où le plan les montre.
+        for (const QPointF& m : c.marques)
+            EXPECT_TRUE(PeintEn(f, m.x(), m.y(), Couleurs::Rouge, 4)) << m.x();
+
+        // Les lignes de chaque pièce, faites à la main : côté haut (ses baies du mur 1, puis
+        // son morceau du mur 1 moins elles), côté de la cloison (la porte-fenêtre, puis 5 m ×
+        // 2.50 moins elle), côté bas (son morceau du mur 3), côté extérieur (5 m du mur 2
+        // ou 4).
+        const double a = t.fenêtre.surface, pf = t.porteFenêtre.surface;
+        const Ligne cloison = {t.cloison.entrée, Surface(5 * Hauteur - pf)};
+        const Ligne porteFenêtre = {t.porteFenêtre.entrée, Surface(pf)};
+        const Ligne bout = {t.mur.entrée, Surface(5 * Hauteur)};
+        const auto haut = [&](const Baies& b, double longueur) {
+            QList<Ligne> l;
+            if (b.portesFenêtres > 0)
+                l << Ligne{t.porteFenêtre.entrée, Surface(b.portesFenêtres * pf)};
+            if (b.fenêtres > 0)
+                l << Ligne{t.fenêtre.entrée, Surface(b.fenêtres * a)};
+            l << Ligne{t.mur.entrée, Surface(longueur * Hauteur - b.fenêtres * a - b.portesFenêtres * pf)};
+            return l;
+        };
+        const double séjour = c.cloison / 100, chambre = 12 - séjour;
+        const QList<Ligne> attenduSéjour =
+            haut(c.séjour, séjour) + QList<Ligne>{porteFenêtre, cloison, {t.mur.entrée, Surface(séjour * Hauteur)}, bout};
+        const QList<Ligne> attenduChambre =
+            haut(c.chambre, chambre) + QList<Ligne>{bout, {t.mur.entrée, Surface(chambre * Hauteur)}, porteFenêtre, cloison};
+        EXPECT_EQ(LignesDesMurs(f, dialogues, t, séjour * 50, 250), attenduSéjour);
+        EXPECT_EQ(LignesDesMurs(f, dialogues, t, c.cloison + chambre * 50, 250), attenduChambre);
+        EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+        EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    }
+}
+
+} // namespace essai_baies_mur_partage
