@@ -378,27 +378,59 @@ void TronçonsPièce(const IndexParois& parois, int pièce, const QList<QPointF>
     }
 }
 
+namespace {
+
+// La boîte des sommets d'une pièce ; rien sans sommet ou pour une coordonnée infinie.
+std::optional<CasesPlan::Boîte> BoîteDesSommets(const QList<QPointF>& sommets)
+{
+    if (sommets.isEmpty())
+        return std::nullopt;
+    CasesPlan::Boîte b{sommets[0].x(), sommets[0].y(), sommets[0].x(), sommets[0].y()};
+    for (const QPointF& s : sommets)
+        b = {std::min(b.gauche, s.x()), std::min(b.haut, s.y()), std::max(b.droite, s.x()), std::max(b.bas, s.y())};
+    if (!std::isfinite(b.gauche) || !std::isfinite(b.haut) || !std::isfinite(b.droite) || !std::isfinite(b.bas))
+        return std::nullopt;
+    return b;
+}
+
+} // namespace
+
 TronçonsMurs::TronçonsMurs(const ModèlePlan& plan, const IndexParois& parois)
+    : TronçonsMurs(plan, parois, 0, {})
+{
+}
+
+TronçonsMurs::TronçonsMurs(const ModèlePlan& plan, const IndexParois& parois, int pièce, const QList<QPointF>& contour)
     : m_plan(plan)
     , m_parois(parois)
+    , m_pièceDonnée(pièce)
+    , m_contourDonné(contour)
 {
     // La boîte de chaque pièce, lue de ses sommets : ceux que le calcul parcourt.
     QList<CasesPlan::Boîte> boîtes;
+    bool donnéeRangée = false;
     for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
+        if (k == pièce) {
+            if (const std::optional<CasesPlan::Boîte> b = BoîteDesSommets(contour)) {
+                m_pièces.append(k);
+                boîtes.append(*b);
+            }
+            donnéeRangée = true;
+            continue;
+        }
         if (plan.ObjetType[k].texte() != TypeSurface)
             continue;
-        const QList<QPointF> sommets = SommetsPièce(plan.ObjetX1[k].texte(), plan.ObjetY1[k].texte());
-        if (sommets.isEmpty())
-            continue;
-        CasesPlan::Boîte b{sommets[0].x(), sommets[0].y(), sommets[0].x(), sommets[0].y()};
-        for (const QPointF& s : sommets)
-            b = {std::min(b.gauche, s.x()), std::min(b.haut, s.y()), std::max(b.droite, s.x()),
-                 std::max(b.bas, s.y())};
-        if (!std::isfinite(b.gauche) || !std::isfinite(b.haut) || !std::isfinite(b.droite) || !std::isfinite(b.bas))
-            continue;
-        m_pièces.append(k);
-        boîtes.append(b);
+        if (const std::optional<CasesPlan::Boîte> b =
+                BoîteDesSommets(SommetsPièce(plan.ObjetX1[k].texte(), plan.ObjetY1[k].texte()))) {
+            m_pièces.append(k);
+            boîtes.append(*b);
+        }
     }
+    if (pièce > 0 && !donnéeRangée)
+        if (const std::optional<CasesPlan::Boîte> b = BoîteDesSommets(contour)) {
+            m_pièces.append(pièce);
+            boîtes.append(*b);
+        }
     m_cases = CasesPlan(boîtes, TolerancesParois::Bande);
 }
 
@@ -418,7 +450,10 @@ QList<TronçonMur> TronçonsMurs::duMur(int mur) const
         auto parcours = m_parcours.find(pièce);
         if (parcours == m_parcours.end()) {
             parcours = m_parcours.insert(pièce, {});
-            TronçonsPièce(m_parois, pièce, SommetsPièce(m_plan.ObjetX1[pièce].texte(), m_plan.ObjetY1[pièce].texte()),
+            const QList<QPointF> sommets = pièce == m_pièceDonnée
+                                               ? m_contourDonné
+                                               : SommetsPièce(m_plan.ObjetX1[pièce].texte(), m_plan.ObjetY1[pièce].texte());
+            TronçonsPièce(m_parois, pièce, sommets,
                           [&](const ParoiLeLong& l, const TronçonMur& t) { parcours->append({l.indice, t}); });
         }
         for (const auto& [m, t] : *parcours)

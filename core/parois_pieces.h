@@ -191,15 +191,24 @@ void TronçonsPièce(const IndexParois& parois, int pièce, const QList<QPointF>
 class TronçonsMurs {
 public:
     TronçonsMurs(const ModèlePlan& plan, const IndexParois& parois);
+    // Avec la pièce `pièce` de contour `contour` (unités du plan) à la place de ce que le
+    // plan en garde, même quand elle est encore en construction : la pièce que son dialogue
+    // identifie, par exemple, qui ne devient un objet du plan qu'à sa fermeture.
+    TronçonsMurs(const ModèlePlan& plan, const IndexParois& parois, int pièce, const QList<QPointF>& contour);
     // Les tronçons du mur `mur`, pièce par pièce dans l'ordre des objets ; aucun quand il
     // ne longe aucune pièce.
     QList<TronçonMur> duMur(int mur) const;
 
 private:
+    void range(const QList<CasesPlan::Boîte>& boîtes);
+
     const ModèlePlan& m_plan;
     const IndexParois& m_parois;
     QList<int> m_pièces; // les pièces rangées dans les cases, par indice croissant
     CasesPlan m_cases;
+    // La pièce donnée à la place de ce que le plan en garde (0 : aucune).
+    int m_pièceDonnée = 0;
+    QList<QPointF> m_contourDonné;
     // Le parcours de chaque pièce déjà faite : ses tronçons et leurs murs.
     mutable QHash<int, QList<std::pair<int, TronçonMur>>> m_parcours;
     mutable QHash<int, QList<TronçonMur>> m_tronçons;

@@ -17,6 +17,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace DispositionPertes;
@@ -92,6 +93,16 @@ struct MorceauDeMur {
     QList<TronçonMur> tronçons;
     int lequel = -1;
 };
+
+// La partie porte-t-elle une baie (un nombre au-dessus de 0 dans sa grille des baies) ?
+bool AUneBaie(const PartieParoi& partie, int colonnesBaies)
+{
+    const int colonnes = std::max(colonnesBaies, 2);
+    for (int i = 0; i + 1 < partie.cellules.size(); i += colonnes)
+        if (ValeurNumérique(partie.cellules.at(i + 1)) > 0)
+            return true;
+    return false;
+}
 
 // `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté. Chaque partie écrit
 // les baies que la pièce compte sur ce morceau : celles dont la marque est devant lui
@@ -276,12 +287,76 @@ MoteurDéperditions::MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions&
 BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs)
 {
     const IndexParois parois(m_plan);
-    const TronçonsMurs tronçons(m_plan, parois);
+    // La pièce compte pour ses voisines telle que sa copie de travail la décrit, même encore
+    // en construction (son dialogue s'ouvre avant qu'elle devienne un objet du plan).
+    const TronçonsMurs tronçons(m_plan, parois, m_plan.ObjetSélectionné,
+                                SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte()));
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
     PartiesLues parties;
     BilanPièce bilan = analyse(valeurs, parois, tronçons, recueil, parties, true);
-    montre(nouveaux(m_plan.ObjetSélectionné, bilan.avertissements));
+    QStringList àMontrer = nouveaux(m_plan.ObjetSélectionné, bilan.avertissements);
+    if (bilan.calculée)
+        for (const QString& a : recalculeVoisines(parois, tronçons, recueil, parties))
+            if (!àMontrer.contains(a))
+                àMontrer.append(a);
+    montre(àMontrer);
     return bilan;
+}
+
+QStringList MoteurDéperditions::recalculeVoisines(const IndexParois& parois, const TronçonsMurs& tronçons,
+                                                  const RecueilIndexé& recueil, PartiesLues& parties)
+{
+    const qint16 pièce = m_plan.ObjetSélectionné;
+    const QList<QPointF> contour = SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());
+    // Les pièces qui longent, de la même face, un mur à baies le long duquel la pièce est :
+    // le partage des baies de ce mur entre elles dépend de la place de la pièce.
+    QList<int> voisines;
+    TronçonsPièce(parois, pièce, contour, [&](const ParoiLeLong& p, const TronçonMur& t) {
+        auto lue = parties.find(p.indice);
+        if (lue == parties.end()) {
+            const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
+            lue = parties.insert(p.indice,
+                                 PartiesDuMur(m_plan.ObjetParoi.at(p.indice), p.indice, baies.lignes(), baies.colonnes()));
+        }
+        if (!lue->has_value() || !std::any_of((*lue)->cbegin(), (*lue)->cend(), [&](const PartieParoi& partie) {
+                return AUneBaie(partie, m_déperditions.parois.FeuilleBaiesParoi.colonnes());
+            }))
+            return;
+        for (const TronçonMur& autre : tronçons.duMur(p.indice))
+            if (autre.pièce != pièce && autre.face == t.face && !voisines.contains(autre.pièce))
+                voisines.append(autre.pièce);
+    });
+    if (voisines.isEmpty())
+        return {};
+    std::sort(voisines.begin(), voisines.end());
+
+    // Chaque voisine avec ses propres valeurs, comme au recalcul de toutes les pièces ; la
+    // feuille, la sélection et la copie de travail redeviennent ensuite celles de la pièce.
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    const Grille feuille = f;
+    const Valeur copie[] = {m_plan.CourantX1, m_plan.CourantY1, m_plan.CourantX2, m_plan.CourantY2};
+    const ListesPièce listes{m_déperditions.parois.catégoriesPlancher.entrées,
+                             m_déperditions.parois.catégoriesPlafond.entrées, EntréesPerméabilité(),
+                             EntréesVentilation(PourcentageRécupération(m_paramétrage))};
+    QStringList àMontrer;
+    for (int k : voisines) {
+        bool murs = false;
+        QList<QPointF> sommets;
+        std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &sommets);
+        if (!v || !murs)
+            continue;
+        m_plan.ObjetSélectionné = qint16(k);
+        m_plan.copieCourant(k);
+        ÉcritValeursDansFeuille(f, *v);
+        const BilanPièce bilan = analyse(*v, parois, tronçons, recueil, parties, false, &sommets);
+        for (const QString& a : nouveaux(k, bilan.avertissements))
+            if (!àMontrer.contains(a))
+                àMontrer.append(a);
+    }
+    m_plan.ObjetSélectionné = pièce;
+    m_plan.CourantX1 = copie[0], m_plan.CourantY1 = copie[1], m_plan.CourantX2 = copie[2], m_plan.CourantY2 = copie[3];
+    f = feuille;
+    return àMontrer;
 }
 
 BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& parois, const TronçonsMurs& tronçons,

@@ -13,6 +13,7 @@
 // premier bout ; les types dans l'ordre de la grille des baies (« Fenêtre PVC » 1.62 m²,
 // U 1.40, puis « Porte-fenêtre » 2.20 m², U 1.60).
 
+#include "core/enregistrements.h"
 #include "core/parois_pieces.h"
 #include "heatloss/lignes_perte.h"
 #include "heatloss/moteur_deperditions.h"
@@ -180,6 +181,45 @@ TEST(BaiesMursPartagés, ToutesLesPiècesCommeChacune)
         << e.plan.ObjetPièceDonnées[3].toStdString();
     EXPECT_TRUE(e.plan.ObjetPièceDonnées[4].startsWith(chambre + QStringLiteral("£")))
         << e.plan.ObjetPièceDonnées[4].toStdString();
+}
+
+// Le séjour recalculé seul, la chambre pas encore tracée : il compte les trois baies du
+// mur 1. La chambre tracée puis recalculée (son dialogue) prend la porte-fenêtre devant
+// elle, et le séjour, recalculé avec elle, ne la compte plus ; la feuille, la sélection,
+// la copie de travail et la grille des propriétés restent celles de la chambre.
+TEST(BaiesMursPartagés, LaVoisineRecalculéeAvecLaPièce)
+{
+    DeuxPièces e({Partie(1, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"), 2, 1)});
+    e.plan.ObjetType[4] = Valeur(QStringLiteral("Epure"));
+    QString seul;
+    e.lignesDesMurs(3, &seul);
+    e.plan.ObjetType[4] = Valeur(QStringLiteral("Surface"));
+    const QStringList libellés = {"Propriétés :", "Nom", "Dideveraviva (W)"};
+    for (int l = 0; l < libellés.size(); ++l)
+        e.propriétés.fixeTexte(l, 0, libellés[l]);
+
+    // La chambre, recalculée comme son dialogue la recalcule.
+    ValeursPièce v = e.valeursDe(4);
+    MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
+    m.brancheGrillePropriétés(&e.propriétés);
+    const BilanPièce chambre = m.recalculePièce(4, v);
+    ASSERT_TRUE(chambre.calculée);
+    EXPECT_EQ(e.déperditions.FeuilleDéperditions().texte(LigneTitre, 0),
+              QStringLiteral("Chambre, estimation des pertes de chaleur."));
+    EXPECT_EQ(e.propriétés.texte(1, 1), QStringLiteral("Chambre"));
+    EXPECT_EQ(e.propriétés.texte(2, 1), chambre.total);
+    EXPECT_EQ(e.plan.ObjetSélectionné, 4);
+    EXPECT_EQ(e.plan.CourantX1, e.plan.ObjetX1.at(4));
+    EXPECT_EQ(e.plan.CourantY2, e.plan.ObjetY2.at(4));
+    EXPECT_EQ(LignesDe(e.déperditions.FeuilleDéperditions()).value(0), (LigneVue{PorteFenêtre, "2.20", "88"}));
+
+    // Le séjour n'a plus la porte-fenêtre : sa perte gardée est celle de son recalcul seul,
+    // la chambre tracée.
+    const QString gardée = *Partie(e.plan.ObjetPièceDonnées.at(3), 1);
+    QString avecLaChambre;
+    e.lignesDesMurs(3, &avecLaChambre);
+    EXPECT_NE(seul, avecLaChambre);
+    EXPECT_EQ(gardée, avecLaChambre);
 }
 
 } // namespace essai_baies_murs_partages

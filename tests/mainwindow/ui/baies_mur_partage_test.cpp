@@ -20,6 +20,7 @@
 #include "mene_dialogues.h"
 #include "parois_livrees_essai.h"
 #include "pixels_canevas.h"
+#include "site_essai.h"
 
 #include "core/couleurs.h"
 #include "core/nombres.h"
@@ -72,6 +73,15 @@ QList<Ligne> LignesDesMurs(FenêtreCanevasEssai& f, MèneDialogues& dialogues, c
     f.pertesParLaGrille();
     dialogues.pertes = {};
     return lignes;
+}
+
+QString Propriété(const Etude& étude, const QString& libellé)
+{
+    const Grille& g = étude.FeuillePropriétés;
+    for (int l = 0; l < g.lignes(); ++l)
+        if (g.texte(l, 0) == libellé)
+            return g.texte(l, 1);
+    return QStringLiteral("<pas de ligne « %1 »>").arg(libellé);
 }
 
 QString Surface(double s)
@@ -193,6 +203,85 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
         EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     }
+}
+
+// Le site choisi avant de tracer (comme le garde le dernier site d'une étude) : le séjour,
+// identifié le premier, longe seul le mur du haut et compte ses trois baies ; la chambre
+// tracée et identifiée ensuite prend celle dont la marque est devant elle. La perte du
+// séjour que la grille des propriétés montre alors est celle de sa feuille des
+// déperditions, sans la baie de la chambre, et non plus celle que son dialogue montrait.
+TEST(BaiesDUnMurPartagé, LeSéjourSansLaBaieDeLaChambreTracéeAprèsLui)
+{
+    FenêtreCanevasEssai f;
+    ÉcritFicheMétéo(f.dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
+                    QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\tAuvergne-Rhône-Alpes\t0\r\n"));
+    MèneDialogues dialogues;
+    ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
+                  QStringLiteral("Grenoble"));
+    ASSERT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
+    Types t;
+    dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
+    dialogues.murs << Paroi(t, t.mur, 2, 1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
+                   << Paroi(t, t.cloison, 0, 1, QStringLiteral("0.20"));
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    for (const QPointF& p : {QPointF(0, 0), QPointF(1200, 0), QPointF(1200, 500), QPointF(0, 500), QPointF(0, 0)})
+        f.clic(p.x(), p.y());
+    f.clic(0, 0, Qt::RightButton);
+    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+    f.clic(700, 0);
+    f.clic(700, 500);
+    f.clic(700, 500, Qt::RightButton);
+    ASSERT_EQ(dialogues.mursMenés, 5);
+
+    // Chaque pièce identifiée dans son dialogue, qui montre sa perte.
+    QStringList vues;
+    for (const auto& [nom, température, x1, x2] :
+         {std::tuple{QStringLiteral("Séjour"), QStringLiteral("20"), 0.0, 700.0},
+          std::tuple{QStringLiteral("Chambre"), QStringLiteral("18"), 700.0, 1200.0}}) {
+        const QString n = nom, ti = température;
+        dialogues.pièces << [n, ti, &t, &vues](Frm_PiecesIdentification& p) {
+            Tape(p.nom()->lineEdit(), n);
+            Tape(p.boîte(6), ti);
+            Choisit(p.plancher(), t.plancher.entrée);
+            Tape(p.tauPlancher(), QStringLiteral("0.80"));
+            Choisit(p.plafond(), t.plafond.entrée);
+            Choisit(p.ventilation(), QStringLiteral("Ventilation simple flux : 30 m3/h"));
+            vues << p.boîte(7)->text();
+        };
+        f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+        QTest::keyClick(f.canevas(), Qt::Key_Control);
+        f.clic(x1, 0);
+        f.clic(x2, 500, Qt::RightButton);
+    }
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(vues.size(), 2);
+    ASSERT_FALSE(vues[0].isEmpty());
+
+    // Le séjour : la grille montre la perte de sa feuille, qui ne compte plus la fenêtre de
+    // la chambre ; plus petite que celle que son dialogue montrait.
+    QString total;
+    QStringList baies;
+    dialogues.pertes = [&](Frm_Deperditions& d) {
+        const Grille& g = *d.vueFeuille()->grille();
+        for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l) {
+            if (g.texte(l, 0) == t.fenêtre.entrée || g.texte(l, 0) == t.porteFenêtre.entrée)
+                baies << g.texte(l, 5);
+            if (g.texte(l, 5) == QStringLiteral("Total (W)"))
+                total = g.texte(l, 7);
+        }
+        d.close();
+    };
+    f.clic(350, 250);
+    const QString montrée = Propriété(f.étude, QStringLiteral("Dideveraviva (W)"));
+    f.pertesParLaGrille();
+    EXPECT_EQ(montrée, total);
+    EXPECT_NE(montrée, vues[0]);
+    EXPECT_LT(ValeurSaisie(montrée), ValeurSaisie(vues[0]));
+    // Ses baies : la porte-fenêtre et une fenêtre du mur du haut, la porte-fenêtre de la
+    // cloison.
+    EXPECT_EQ(baies, (QStringList{Surface(t.porteFenêtre.surface), Surface(t.fenêtre.surface),
+                                  Surface(t.porteFenêtre.surface)}));
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
 } // namespace essai_baies_mur_partage
