@@ -9,7 +9,10 @@
 //   longueur qu'ils ont en commun ;
 // - `HauteurMoyennePièce` : la hauteur sous plafond moyenne des murs sous les côtés ;
 // - `LectureNomTempératurePièce` : le nom et la température d'une pièce (champs 3 et 5 de
-//   son enregistrement).
+//   son enregistrement) ;
+// - `TronçonsPièce`, `TronçonsMurs` et `RépartitBaies` : les morceaux des murs le long des
+//   pièces, et les baies d'un mur partagées entre les pièces qu'il longe, chacune comptant
+//   dans la pièce devant laquelle sa marque se trouve.
 //
 // Tout se mesure en unités du plan (centimètres), jamais en unités du canevas : ce qui
 // longe un côté ne dépend ni du zoom ni du défilement. Les tolérances sont celles que le
@@ -200,8 +203,6 @@ public:
     QList<TronçonMur> duMur(int mur) const;
 
 private:
-    void range(const QList<CasesPlan::Boîte>& boîtes);
-
     const ModèlePlan& m_plan;
     const IndexParois& m_parois;
     QList<int> m_pièces; // les pièces rangées dans les cases, par indice croissant
