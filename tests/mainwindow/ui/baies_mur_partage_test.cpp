@@ -102,6 +102,15 @@ QString Surface(double s)
 //   borde, compte dans la chambre, la plus proche.
 // Dans chaque cas, la porte-fenêtre de la cloison compte dans les deux pièces, et chaque mur
 // le long d'une seule pièce donne la surface de son morceau (5 m × 2.50 = 12.50 m²).
+//
+// Avec la bibliothèque livrée à ce jour (fenêtre 1.00 m × 1.20 m = 1.20 m², porte-fenêtre
+// 1.40 m × 2.15 m = 3.01 m²), le mur du haut de chaque pièce :
+//   cloison à 7 m    séjour 7 × 2.50 − 3.01 − 1.20 = 13.29 m² ; chambre 5 × 2.50 − 1.20 = 11.30 m²
+//   limite à 6 m     séjour 6 × 2.50 − 3.01 − 1.20 = 10.79 m² ; chambre 6 × 2.50 − 1.20 = 13.80 m²
+//   mur de 16 m      séjour 13.29 m² ; chambre 5 × 2.50 − 2 × 1.20 = 10.10 m²
+// et la cloison, de chaque côté, 5 × 2.50 − 3.01 = 9.49 m². Compter toutes les baies du mur
+// dans chaque pièce donnerait, la cloison à 7 m, 17.50 − 5.41 = 12.09 m² au séjour et 12.50
+// − 5.41 = 7.09 m² à la chambre.
 TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
 {
     struct Baies {
@@ -114,11 +123,13 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
         Baies surLeMur1;   // ses baies
         Baies séjour, chambre; // celles qui comptent devant chaque pièce
         QList<QPointF> marques; // où le plan les montre
+        const char* murSéjour;  // le mur du haut de chaque pièce, la bibliothèque de ce jour
+        const char* murChambre;
     } cas[] = {
-        {"cloison à 7 m", 700, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}},
-        {"marque sur la limite", 600, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}},
+        {"cloison à 7 m", 700, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "13.29", "11.30"},
+        {"marque sur la limite", 600, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "10.79", "13.80"},
         {"mur plus long que la maison", 700, 1600, {3, 1}, {1, 1}, {2, 0},
-         {{320, 0}, {640, 0}, {960, 0}, {1280, 0}}},
+         {{320, 0}, {640, 0}, {960, 0}, {1280, 0}}, "13.29", "10.10"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -198,6 +209,12 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
             haut(c.séjour, séjour) + QList<Ligne>{porteFenêtre, cloison, {t.mur.entrée, Surface(séjour * Hauteur)}, bout};
         const QList<Ligne> attenduChambre =
             haut(c.chambre, chambre) + QList<Ligne>{bout, {t.mur.entrée, Surface(chambre * Hauteur)}, porteFenêtre, cloison};
+        if (std::abs(a - 1.20) < 1e-9 && std::abs(pf - 3.01) < 1e-9) {
+            EXPECT_EQ(attenduSéjour.value(2).surface, QString::fromLatin1(c.murSéjour));
+            EXPECT_EQ(attenduChambre.value(int(c.chambre.portesFenêtres > 0) + int(c.chambre.fenêtres > 0)).surface,
+                      QString::fromLatin1(c.murChambre));
+            EXPECT_EQ(cloison.surface, QStringLiteral("9.49"));
+        }
         EXPECT_EQ(LignesDesMurs(f, dialogues, t, séjour * 50, 250), attenduSéjour);
         EXPECT_EQ(LignesDesMurs(f, dialogues, t, c.cloison + chambre * 50, 250), attenduChambre);
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
