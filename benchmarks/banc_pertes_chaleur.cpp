@@ -2,15 +2,24 @@
 // la fermeture du dialogue des parois : 200 pièces en damier (20 × 10, 5 m × 4 m), leurs
 // 430 murs et cloisons avec leurs enregistrements (une fenêtre par mur), et 9 370 autres
 // objets (épures, tubes, collecteurs, textes) semés sur le plan.
+//
+// Le même damier aux murs extérieurs tracés d'un seul trait par façade, comme on trace une
+// maison (quatre murs de 100 m et 40 m, chacun le long de 20 ou 10 pièces, une fenêtre par
+// pièce longée) : chaque baie compte dans la pièce devant laquelle sa marque se trouve.
+//
+// Et le recalcul d'une seule pièce (celui que le dialogue des pièces fait à chaque
+// changement) sur chacun des deux plans.
 #include "core/enregistrement_paroi.h"
 #include "benchmarks/tirage.h"
 #include "core/liste_coordonnees.h"
 #include "core/parametrage.h"
+#include "core/parois_pieces.h"
 #include "core/plan_model.h"
 #include "heatloss/debits_air.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/moteur_deperditions.h"
+#include "heatloss/recueil_parois.h"
 #include "heatloss/valeurs_piece.h"
 
 #include <benchmark/benchmark.h>
@@ -40,7 +49,8 @@ struct ÉtudeDeBanc {
     Paramétrage paramétrage;
     ListesPièce listes;
 
-    ÉtudeDeBanc()
+    // `mursLongs` : les murs extérieurs d'un seul trait par façade.
+    explicit ÉtudeDeBanc(bool mursLongs = false)
     {
         ConstruitFeuilleDéperditions(déperditions);
         EnteteParois(déperditions);
@@ -77,10 +87,24 @@ struct ÉtudeDeBanc {
         };
         for (int j = 0; j <= Rangées; ++j)
             for (int i = 0; i < Colonnes; ++i)
-                ligne(i * Largeur, j * Profondeur, (i + 1) * Largeur, j * Profondeur, j == 0 || j == Rangées);
+                if (!mursLongs || (j > 0 && j < Rangées))
+                    ligne(i * Largeur, j * Profondeur, (i + 1) * Largeur, j * Profondeur, j == 0 || j == Rangées);
         for (int i = 0; i <= Colonnes; ++i)
             for (int j = 0; j < Rangées; ++j)
-                ligne(i * Largeur, j * Profondeur, i * Largeur, (j + 1) * Profondeur, i == 0 || i == Colonnes);
+                if (!mursLongs || (i > 0 && i < Colonnes))
+                    ligne(i * Largeur, j * Profondeur, i * Largeur, (j + 1) * Profondeur, i == 0 || i == Colonnes);
+        if (mursLongs) {
+            // Les quatre façades, une fenêtre par pièce longée.
+            const double x = Colonnes * Largeur, y = Rangées * Profondeur;
+            const auto façade = [&](double x1, double y1, double x2, double y2, int fenêtres) {
+                ligne(x1, y1, x2, y2, true);
+                plan.ObjetParoi[k - 1] = Paroi(k - 1, QStringLiteral("Béton, (0.36 W/m².K)"), fenêtres);
+            };
+            façade(0, 0, x, 0, Colonnes);
+            façade(x, 0, x, y, Rangées);
+            façade(x, y, 0, y, Colonnes);
+            façade(0, y, 0, 0, Rangées);
+        }
         for (int j = 0; j < Rangées; ++j)
             for (int i = 0; i < Colonnes; ++i) {
                 const double x = i * Largeur, y = j * Profondeur;
@@ -146,5 +170,57 @@ void BM_RecalculeToutesPièces(benchmark::State& state)
     state.counters["objets"] = NombreObjets;
 }
 BENCHMARK(BM_RecalculeToutesPièces)->Unit(benchmark::kMillisecond);
+
+void BM_RecalculeToutesPiècesMursLongs(benchmark::State& state)
+{
+    ÉtudeDeBanc e(true);
+    MoteurDéperditions moteur(e.plan, e.déperditions, e.paramétrage);
+    for (auto _ : state) {
+        const QStringList avertissements = moteur.recalculeToutesPièces(e.listes);
+        benchmark::DoNotOptimize(avertissements);
+    }
+    for (int k = 1; k < e.plan.IndiceObjetEnCours(); ++k)
+        if (e.plan.ObjetType[k].texte() == QStringLiteral("Surface") && e.plan.ObjetPièceDonnées[k].startsWith(' '))
+            state.SkipWithError("une pièce n'a pas été calculée");
+    state.counters["pièces"] = Colonnes * Rangées;
+    state.counters["objets"] = NombreObjets;
+}
+BENCHMARK(BM_RecalculeToutesPiècesMursLongs)->Unit(benchmark::kMillisecond);
+
+// Une pièce d'angle (sur deux façades), recalculée seule avec ses propres valeurs.
+void RecalculeUnePièce(benchmark::State& state, bool mursLongs)
+{
+    ÉtudeDeBanc e(mursLongs);
+    MoteurDéperditions moteur(e.plan, e.déperditions, e.paramétrage);
+    int pièce = 0;
+    for (int k = 1; k < e.plan.IndiceObjetEnCours() && pièce == 0; ++k)
+        if (e.plan.ObjetType[k].texte() == QStringLiteral("Surface"))
+            pièce = k;
+    const IndexParois parois(e.plan);
+    const RecueilIndexé recueil(e.déperditions.RecueilParois());
+    std::optional<ValeursPièce> valeurs = ValeursPièceDuPlan(e.plan, pièce, parois, recueil, e.listes);
+    if (!valeurs) {
+        state.SkipWithError("la pièce ne se lit pas");
+        return;
+    }
+    for (auto _ : state) {
+        const BilanPièce bilan = moteur.recalculePièce(pièce, *valeurs);
+        benchmark::DoNotOptimize(bilan);
+    }
+    if (valeurs->pertes.isEmpty())
+        state.SkipWithError("la pièce n'a pas été calculée");
+}
+
+void BM_RecalculeUnePièce(benchmark::State& state)
+{
+    RecalculeUnePièce(state, false);
+}
+BENCHMARK(BM_RecalculeUnePièce)->Unit(benchmark::kMillisecond);
+
+void BM_RecalculeUnePièceMursLongs(benchmark::State& state)
+{
+    RecalculeUnePièce(state, true);
+}
+BENCHMARK(BM_RecalculeUnePièceMursLongs)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -101,8 +102,22 @@ void appelleSiLeLong(QPointF a, QPointF b, qint16 indice, const QString& type, Q
 {
     if (!dansBande(a, b, p, q))
         return;
-    if (const std::optional<double> l = LongueurCommune(a, b, p, q))
-        rappel({indice, type, *l / 100.0});
+    const std::optional<double> l = LongueurCommune(a, b, p, q);
+    if (!l)
+        return;
+    // Le côté projeté sur le mur, borné à ses bouts.
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    const double longueur = std::hypot(dx, dy);
+    double ta = 0, tb = 0;
+    if (longueur > 0) {
+        ta = ((a.x() - p.x()) * dx + (a.y() - p.y()) * dy) / longueur;
+        tb = ((b.x() - p.x()) * dx + (b.y() - p.y()) * dy) / longueur;
+    }
+    ParoiLeLong r{indice, type, *l / 100.0};
+    r.début = std::clamp(std::min(ta, tb), 0.0, longueur);
+    r.fin = std::clamp(std::max(ta, tb), 0.0, longueur);
+    r.mêmeSens = tb >= ta;
+    rappel(r);
 }
 
 } // namespace
@@ -155,33 +170,17 @@ constexpr double CôtéCase = 500;
 constexpr int CasesMaximum = 1 << 20;
 } // namespace
 
-IndexParois::IndexParois(const ModèlePlan& plan)
-    : m_indiceEnCours(plan.IndiceObjetEnCours())
+CasesPlan::CasesPlan(const QList<Boîte>& boîtes, double marge)
 {
-    double xMax = 0, yMax = 0;
-    bool premier = true;
-    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
-        const QString type = typeDeParoi(plan, k);
-        if (type.isEmpty())
-            continue;
-        const Trait t{qint16(k), bout1(plan, k), bout2(plan, k), type == TypeMurExtérieur};
-        if (!std::isfinite(t.p.x()) || !std::isfinite(t.p.y()) || !std::isfinite(t.q.x())
-            || !std::isfinite(t.q.y()))
-            continue;
-        m_traits.append(t);
-        const double x1 = std::min(t.p.x(), t.q.x()), x2 = std::max(t.p.x(), t.q.x());
-        const double y1 = std::min(t.p.y(), t.q.y()), y2 = std::max(t.p.y(), t.q.y());
-        if (premier) {
-            m_xMin = x1, m_yMin = y1, xMax = x2, yMax = y2;
-            premier = false;
-        } else {
-            m_xMin = std::min(m_xMin, x1), m_yMin = std::min(m_yMin, y1);
-            xMax = std::max(xMax, x2), yMax = std::max(yMax, y2);
-        }
-    }
-    if (m_traits.isEmpty())
+    if (boîtes.isEmpty())
         return;
-    const double marge = std::max(TolerancesParois::Boîte, TolerancesParois::Bande);
+    double xMax = 0, yMax = 0;
+    m_xMin = boîtes.first().gauche, m_yMin = boîtes.first().haut;
+    xMax = boîtes.first().droite, yMax = boîtes.first().bas;
+    for (const Boîte& b : boîtes) {
+        m_xMin = std::min(m_xMin, b.gauche), m_yMin = std::min(m_yMin, b.haut);
+        xMax = std::max(xMax, b.droite), yMax = std::max(yMax, b.bas);
+    }
     m_xMin -= marge, m_yMin -= marge, xMax += marge, yMax += marge;
     double côté = CôtéCase;
     while (((xMax - m_xMin) / côté + 1) * ((yMax - m_yMin) / côté + 1) > CasesMaximum)
@@ -191,27 +190,27 @@ IndexParois::IndexParois(const ModèlePlan& plan)
     m_colonnes = EnEntier<int>((xMax - m_xMin) / côté, Arrondi::VersZéro).value_or(0) + 1;
     m_lignes = EnEntier<int>((yMax - m_yMin) / côté, Arrondi::VersZéro).value_or(0) + 1;
     m_cases.resize(qsizetype(m_colonnes) * m_lignes);
-    for (int i = 0; i < m_traits.size(); ++i) {
-        const Trait& t = m_traits[i];
-        const int c1 = caseX(std::min(t.p.x(), t.q.x()) - marge), c2 = caseX(std::max(t.p.x(), t.q.x()) + marge);
-        const int l1 = caseY(std::min(t.p.y(), t.q.y()) - marge), l2 = caseY(std::max(t.p.y(), t.q.y()) + marge);
+    for (int i = 0; i < boîtes.size(); ++i) {
+        const Boîte& b = boîtes[i];
+        const int c1 = caseX(b.gauche - marge), c2 = caseX(b.droite + marge);
+        const int l1 = caseY(b.haut - marge), l2 = caseY(b.bas + marge);
         for (int l = l1; l <= l2; ++l)
             for (int c = c1; c <= c2; ++c)
                 m_cases[qsizetype(l) * m_colonnes + c].append(i);
     }
 }
 
-int IndexParois::caseX(double x) const
+int CasesPlan::caseX(double x) const
 {
     return std::clamp(EnEntierBorné<int>((x - m_xMin) / m_côté, Arrondi::Inférieur), 0, m_colonnes - 1);
 }
 
-int IndexParois::caseY(double y) const
+int CasesPlan::caseY(double y) const
 {
     return std::clamp(EnEntierBorné<int>((y - m_yMin) / m_côté, Arrondi::Inférieur), 0, m_lignes - 1);
 }
 
-QList<int> IndexParois::traitsDans(double xMin, double yMin, double xMax, double yMax) const
+QList<int> CasesPlan::près(double xMin, double yMin, double xMax, double yMax) const
 {
     QList<int> r;
     if (m_cases.isEmpty())
@@ -220,17 +219,36 @@ QList<int> IndexParois::traitsDans(double xMin, double yMin, double xMax, double
     for (int l = l1; l <= l2; ++l)
         for (int c = c1; c <= c2; ++c)
             r += m_cases[qsizetype(l) * m_colonnes + c];
-    // Par indice croissant, chaque trait une fois : les traits sont rangés dans cet ordre.
     std::sort(r.begin(), r.end());
     r.erase(std::unique(r.begin(), r.end()), r.end());
     return r;
+}
+
+IndexParois::IndexParois(const ModèlePlan& plan)
+    : m_indiceEnCours(plan.IndiceObjetEnCours())
+{
+    QList<CasesPlan::Boîte> boîtes;
+    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
+        const QString type = typeDeParoi(plan, k);
+        if (type.isEmpty())
+            continue;
+        const Trait t{qint16(k), bout1(plan, k), bout2(plan, k), type == TypeMurExtérieur};
+        if (!std::isfinite(t.p.x()) || !std::isfinite(t.p.y()) || !std::isfinite(t.q.x())
+            || !std::isfinite(t.q.y()))
+            continue;
+        m_traits.append(t);
+        boîtes.append({std::min(t.p.x(), t.q.x()), std::min(t.p.y(), t.q.y()), std::max(t.p.x(), t.q.x()),
+                       std::max(t.p.y(), t.q.y())});
+    }
+    // Par indice croissant : les traits sont rangés dans cet ordre.
+    m_cases = CasesPlan(boîtes, std::max(TolerancesParois::Boîte, TolerancesParois::Bande));
 }
 
 ParoiAuPoint IndexParois::chercheAuPoint(double x, double y) const
 {
     ParoiAuPoint r;
     r.indice = m_indiceEnCours;
-    for (int i : traitsDans(x, y, x, y)) {
+    for (int i : m_cases.près(x, y, x, y)) {
         const Trait& t = m_traits[i];
         if (!traitSousPoint(x, y, t.p, t.q))
             continue;
@@ -245,11 +263,255 @@ void IndexParois::paroisLeLong(QPointF a, QPointF b, const RappelParoiLeLong& ra
 {
     if (a == b)
         return;
-    for (int i : traitsDans(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
-                            std::max(a.y(), b.y()))) {
+    for (int i : m_cases.près(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
+                              std::max(a.y(), b.y()))) {
         const Trait& t = m_traits[i];
         appelleSiLeLong(a, b, t.indice, t.extérieur ? TypeMurExtérieur : TypeCloison, t.p, t.q, rappel);
     }
+}
+
+// --- Les pièces le long des murs, et leurs baies ---------------------------------------------
+
+namespace {
+
+const QString TypeSurface = QStringLiteral("Surface");
+
+// Deux places sur un mur à moins d'un dixième de millimètre l'une de l'autre sont la même :
+// une longueur tapée ou un point accroché n'a pas à tomber juste au binaire près.
+constexpr double ÉcartPlace = 0.01;
+
+// Le sens du contour : +1 quand la somme du lacet est positive ou nulle, −1 sinon. L'intérieur
+// d'un côté est à gauche de son sens pour +1, à droite pour −1.
+int SensContour(const QList<QPointF>& sommets)
+{
+    double somme = 0;
+    const qsizetype n = sommets.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF& a = sommets[i];
+        const QPointF& b = sommets[(i + 1) % n];
+        somme += a.x() * b.y() - b.x() * a.y();
+    }
+    return somme >= 0 ? 1 : -1;
+}
+
+// Une zone d'une face du mur, de `bas` (exclu) à `haut` (compris), et les tronçons qui y
+// prennent les marques.
+struct Zone {
+    double bas, haut;
+    QList<int> tronçons;
+};
+
+// Les zones d'une face, de −∞ à +∞, d'après ses tronçons (indices dans `tronçons`, de
+// longueur non nulle).
+QList<Zone> ZonesDeLaFace(const QList<TronçonMur>& tronçons, const QList<int>& face)
+{
+    QList<double> bornes;
+    for (int i : face)
+        bornes << tronçons[i].début << tronçons[i].fin;
+    std::sort(bornes.begin(), bornes.end());
+    QList<double> uniques;
+    for (double b : bornes)
+        if (uniques.isEmpty() || b - uniques.last() > ÉcartPlace)
+            uniques << b;
+    const auto proche = [](double a, double b) { return std::fabs(a - b) <= ÉcartPlace; };
+    // Les tronçons qui commencent, ou finissent, à une borne.
+    const auto commencentÀ = [&](double borne) {
+        QList<int> r;
+        for (int i : face)
+            if (proche(tronçons[i].début, borne))
+                r << i;
+        return r;
+    };
+    const auto finissentÀ = [&](double borne) {
+        QList<int> r;
+        for (int i : face)
+            if (proche(tronçons[i].fin, borne))
+                r << i;
+        return r;
+    };
+    constexpr double Infini = std::numeric_limits<double>::infinity();
+    QList<Zone> zones;
+    // Avant le premier tronçon : le plus proche est celui qui commence le premier.
+    zones.append({-Infini, uniques.first(), commencentÀ(uniques.first())});
+    for (qsizetype j = 0; j + 1 < uniques.size(); ++j) {
+        const double bas = uniques[j], haut = uniques[j + 1];
+        QList<int> dessus;
+        for (int i : face)
+            if (tronçons[i].début <= bas + ÉcartPlace && tronçons[i].fin >= haut - ÉcartPlace)
+                dessus << i;
+        if (!dessus.isEmpty()) {
+            zones.append({bas, haut, dessus});
+            continue;
+        }
+        // Un vide entre deux tronçons : sa première moitié va au tronçon d'avant (le milieu
+        // compris), la seconde à celui d'après.
+        const double milieu = (bas + haut) / 2;
+        zones.append({bas, milieu, finissentÀ(bas)});
+        zones.append({milieu, haut, commencentÀ(haut)});
+    }
+    // Après le dernier tronçon : celui qui finit le dernier.
+    zones.append({uniques.last(), Infini, finissentÀ(uniques.last())});
+    return zones;
+}
+
+} // namespace
+
+double PlaceMarqueBaie(int k, int n)
+{
+    return double(k) / (double(n) + 1);
+}
+
+void TronçonsPièce(const IndexParois& parois, int pièce, const QList<QPointF>& sommets, const RappelTronçon& rappel)
+{
+    const qsizetype n = sommets.size();
+    if (n == 0)
+        return;
+    const int sens = SensContour(sommets);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF a = sommets[i], b = sommets[(i + 1) % n];
+        const QPointF milieu = (a + b) / 2.0;
+        if (parois.chercheAuPoint(milieu.x(), milieu.y()).genre == GenresParoi::Vide)
+            continue;
+        parois.paroisLeLong(a, b, [&](const ParoiLeLong& p) {
+            rappel(p, {pièce, int(i), p.mêmeSens ? sens : -sens, p.début, p.fin});
+        });
+    }
+}
+
+namespace {
+
+// La boîte des sommets d'une pièce ; rien sans sommet ou pour une coordonnée infinie.
+std::optional<CasesPlan::Boîte> BoîteDesSommets(const QList<QPointF>& sommets)
+{
+    if (sommets.isEmpty())
+        return std::nullopt;
+    CasesPlan::Boîte b{sommets[0].x(), sommets[0].y(), sommets[0].x(), sommets[0].y()};
+    for (const QPointF& s : sommets)
+        b = {std::min(b.gauche, s.x()), std::min(b.haut, s.y()), std::max(b.droite, s.x()), std::max(b.bas, s.y())};
+    if (!std::isfinite(b.gauche) || !std::isfinite(b.haut) || !std::isfinite(b.droite) || !std::isfinite(b.bas))
+        return std::nullopt;
+    return b;
+}
+
+} // namespace
+
+TronçonsMurs::TronçonsMurs(const ModèlePlan& plan, const IndexParois& parois)
+    : TronçonsMurs(plan, parois, 0, {})
+{
+}
+
+TronçonsMurs::TronçonsMurs(const ModèlePlan& plan, const IndexParois& parois, int pièce, const QList<QPointF>& contour)
+    : m_plan(plan)
+    , m_parois(parois)
+    , m_pièceDonnée(pièce)
+    , m_contourDonné(contour)
+{
+    // La boîte de chaque pièce, lue de ses sommets : ceux que le calcul parcourt.
+    QList<CasesPlan::Boîte> boîtes;
+    bool donnéeRangée = false;
+    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
+        if (k == pièce) {
+            if (const std::optional<CasesPlan::Boîte> b = BoîteDesSommets(contour)) {
+                m_pièces.append(k);
+                boîtes.append(*b);
+            }
+            donnéeRangée = true;
+            continue;
+        }
+        if (plan.ObjetType[k].texte() != TypeSurface)
+            continue;
+        if (const std::optional<CasesPlan::Boîte> b =
+                BoîteDesSommets(SommetsPièce(plan.ObjetX1[k].texte(), plan.ObjetY1[k].texte()))) {
+            m_pièces.append(k);
+            boîtes.append(*b);
+        }
+    }
+    if (pièce > 0 && !donnéeRangée)
+        if (const std::optional<CasesPlan::Boîte> b = BoîteDesSommets(contour)) {
+            m_pièces.append(pièce);
+            boîtes.append(*b);
+        }
+    m_cases = CasesPlan(boîtes, TolerancesParois::Bande);
+}
+
+QList<TronçonMur> TronçonsMurs::duMur(int mur) const
+{
+    const auto déjà = m_tronçons.constFind(mur);
+    if (déjà != m_tronçons.cend())
+        return *déjà;
+    QList<TronçonMur> tronçons;
+    if (!m_plan.estObjet(mur))
+        return tronçons;
+    const QPointF p = bout1(m_plan, mur), q = bout2(m_plan, mur);
+    const double marge = TolerancesParois::Bande;
+    for (int i : m_cases.près(std::min(p.x(), q.x()) - marge, std::min(p.y(), q.y()) - marge,
+                              std::max(p.x(), q.x()) + marge, std::max(p.y(), q.y()) + marge)) {
+        const int pièce = m_pièces[i];
+        auto parcours = m_parcours.find(pièce);
+        if (parcours == m_parcours.end()) {
+            parcours = m_parcours.insert(pièce, {});
+            const QList<QPointF> sommets = pièce == m_pièceDonnée
+                                               ? m_contourDonné
+                                               : SommetsPièce(m_plan.ObjetX1[pièce].texte(), m_plan.ObjetY1[pièce].texte());
+            TronçonsPièce(m_parois, pièce, sommets,
+                          [&](const ParoiLeLong& l, const TronçonMur& t) { parcours->append({l.indice, t}); });
+        }
+        for (const auto& [m, t] : *parcours)
+            if (m == mur)
+                tronçons.append(t);
+    }
+    m_tronçons.insert(mur, tronçons);
+    return tronçons;
+}
+
+QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double longueurMur, const QList<double>& nombres)
+{
+    QList<QList<double>> parts(tronçons.size(), QList<double>(nombres.size(), 0.0));
+    // Les marques de chaque type : autant que son nombre entier, une au moins ; elles se
+    // suivent dans l'ordre des types (la marque m, de 1 à total, à m / (total + 1)).
+    QList<double> marques, premières;
+    double total = 0;
+    for (double n : nombres) {
+        const double m = n > 0 ? std::max(1.0, double(ArrondiPair(n))) : 0.0;
+        premières << total + 1;
+        marques << m;
+        total += m;
+    }
+    if (total == 0 || !(longueurMur > 0) || !std::isfinite(total))
+        return parts;
+
+    // Le rang de la dernière marque posée avant `place` (ou dessus, à l'écart près).
+    const auto rangJusquÀ = [&](double place) {
+        if (place == std::numeric_limits<double>::infinity())
+            return total;
+        if (place == -std::numeric_limits<double>::infinity())
+            return 0.0;
+        return std::clamp(std::floor((place + ÉcartPlace) / longueurMur * (total + 1)), 0.0, total);
+    };
+    for (int face : {1, -1}) {
+        QList<int> surLaFace;
+        for (int i = 0; i < tronçons.size(); ++i)
+            if (tronçons[i].face == face && tronçons[i].fin - tronçons[i].début > ÉcartPlace)
+                surLaFace << i;
+        if (surLaFace.isEmpty())
+            continue;
+        for (const Zone& z : ZonesDeLaFace(tronçons, surLaFace)) {
+            // Les marques m de la zone : bas < place(m) ≤ haut.
+            const double de = rangJusquÀ(z.bas) + 1, à = rangJusquÀ(z.haut);
+            if (à < de)
+                continue;
+            for (int t = 0; t < nombres.size(); ++t) {
+                if (marques[t] == 0)
+                    continue;
+                const double dedans = std::min(à, premières[t] + marques[t] - 1) - std::max(de, premières[t]) + 1;
+                if (dedans <= 0)
+                    continue;
+                for (int i : z.tronçons)
+                    parts[i][t] += nombres[t] * dedans / marques[t];
+            }
+        }
+    }
+    return parts;
 }
 
 // --- Pièces ---------------------------------------------------------------------------------

@@ -9,7 +9,10 @@
 //   longueur qu'ils ont en commun ;
 // - `HauteurMoyennePièce` : la hauteur sous plafond moyenne des murs sous les côtés ;
 // - `LectureNomTempératurePièce` : le nom et la température d'une pièce (champs 3 et 5 de
-//   son enregistrement).
+//   son enregistrement) ;
+// - `TronçonsPièce`, `TronçonsMurs` et `RépartitBaies` : les morceaux des murs le long des
+//   pièces, et les baies d'un mur partagées entre les pièces qu'il longe, chacune comptant
+//   dans la pièce devant laquelle sa marque se trouve.
 //
 // Tout se mesure en unités du plan (centimètres), jamais en unités du canevas : ce qui
 // longe un côté ne dépend ni du zoom ni du défilement. Les tolérances sont celles que le
@@ -19,6 +22,7 @@
 // répétées (toutes les pièces d'un plan de 10 000 objets) ; il donne les mêmes réponses que
 // les recherches directes sur le plan.
 
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -26,6 +30,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class ModèlePlan;
 
@@ -69,11 +74,16 @@ ParoiAuPoint ChercheParoiAuPoint(const ModèlePlan& plan, double x, double y, bo
 std::optional<double> LongueurCommune(QPointF a, QPointF b, QPointF p, QPointF q);
 
 // Un mur le long d'un côté : son indice, son type (« Mur Extérieur » ou « Cloison ») et la
-// longueur commune en mètres.
+// longueur commune en mètres ; et où se trouve ce tronçon commun sur le mur : de `début` à
+// `fin` (unités du plan, `début` ≤ `fin`), mesurés depuis le premier bout du mur, le côté
+// projeté sur le mur et borné à ses bouts. `mêmeSens` : le mur va dans le sens du côté (de
+// son premier bout vers le second).
 struct ParoiLeLong {
     qint16 indice = 0;
     QString type;
     double longueurM = 0;
+    double début = 0, fin = 0;
+    bool mêmeSens = true;
 };
 using RappelParoiLeLong = std::function<void(const ParoiLeLong&)>;
 
@@ -81,6 +91,30 @@ using RappelParoiLeLong = std::function<void(const ParoiLeLong&)>;
 // ses deux bouts dans la bande du côté et un tronçon commun. Un côté de longueur nulle n'en
 // a aucun.
 void EcritDépersCôté(const ModèlePlan& plan, QPointF a, QPointF b, const RappelParoiLeLong& rappel);
+
+// Des boîtes du plan rangées dans des cases carrées, pour trouver vite celles qui touchent
+// une autre boîte.
+class CasesPlan {
+public:
+    struct Boîte {
+        double gauche, haut, droite, bas;
+    };
+    CasesPlan() = default;
+    // Les boîtes, chacune élargie de `marge` de chaque côté ; leurs coordonnées sont finies.
+    CasesPlan(const QList<Boîte>& boîtes, double marge);
+    // Les rangs (dans `boîtes`), croissants et chacun une fois, des boîtes dont une case
+    // touche la boîte (xMin, yMin)–(xMax, yMax) : toutes celles qui la touchent, et d'autres.
+    QList<int> près(double xMin, double yMin, double xMax, double yMax) const;
+
+private:
+    int caseX(double x) const;
+    int caseY(double y) const;
+
+    double m_xMin = 0, m_yMin = 0;
+    double m_côté = 500;
+    int m_colonnes = 0, m_lignes = 0;
+    QList<QList<int>> m_cases;
+};
 
 // Les murs extérieurs et les cloisons d'un plan, rangés pour des recherches rapides. À
 // refaire quand le plan change.
@@ -99,18 +133,93 @@ private:
         QPointF p, q;
         bool extérieur;
     };
-    // Cases carrées du plan, chacune avec les traits dont la boîte élargie la touche.
-    QList<int> traitsDans(double xMin, double yMin, double xMax, double yMax) const;
-    int caseX(double x) const;
-    int caseY(double y) const;
 
     QList<Trait> m_traits;
     qint16 m_indiceEnCours = 0;
-    double m_xMin = 0, m_yMin = 0;
-    double m_côté = 500;
-    int m_colonnes = 0, m_lignes = 0;
-    QList<QList<int>> m_cases;
+    // Les traits, chacun dans les cases que touche sa boîte élargie.
+    CasesPlan m_cases;
 };
+
+// --- Les pièces le long des murs, et leurs baies ----------------------------------------
+//
+// Le plan ne garde pas la place d'une baie : un mur porte seulement le nombre de chaque type
+// de fenêtre ou de porte, partie par partie. Sur le plan, les n baies d'un mur sont ses n
+// marques, posées à k / (n + 1) de sa longueur depuis son premier bout, dans l'ordre des
+// types de sa liste de baies (celle de sa première partie : la grille des baies, dans
+// l'ordre de ses lignes). Une baie compte dans la pièce devant laquelle sa marque se trouve :
+//
+// - un mur a deux faces ; les pièces de chaque face se partagent ses marques, chaque face
+//   toutes : une cloison entre deux pièces (le même tronçon de mur borde l'une et l'autre,
+//   chacune d'un côté) garde sa porte dans les deux pièces, chacune y perdant sa chaleur ;
+// - sur une face, une marque compte dans chaque tronçon qui va d'avant elle jusqu'à elle
+//   comprise (début < place ≤ fin) : une marque posée juste où deux pièces se touchent
+//   compte dans celle d'avant, du côté du premier bout du mur ;
+// - une marque qu'aucun tronçon de sa face ne porte (un mur plus long que la maison, un mur
+//   qui passe devant un vide entre deux pièces) compte dans le tronçon le plus proche ; à
+//   égale distance, dans celui d'avant. Aucune baie n'est perdue ;
+// - les baies des autres parties d'un mur (l'une au-dessus de l'autre, toutes de la
+//   longueur du mur) n'ont pas de marque ; chacune suit la même règle sur ses propres
+//   nombres, ses n baies à k / (n + 1) du mur ;
+// - un type de baie au nombre entier a autant de marques ; un nombre qui n'est pas entier
+//   (que le dialogue des parois n'écrit pas) prend ce nombre arrondi de marques, une au
+//   moins, et se partage entre elles.
+
+// La place de la marque k (de 1 à n) des n baies d'un mur, en part de sa longueur depuis son
+// premier bout : k / (n + 1). Aucune marque n'est sur un bout.
+double PlaceMarqueBaie(int k, int n);
+
+// Un tronçon de mur le long du côté d'une pièce.
+struct TronçonMur {
+    int pièce = 0; // l'objet « Surface »
+    int côté = 0;  // le côté (du sommet `côté` au suivant), compté depuis 0
+    // +1 quand la pièce est à gauche du mur regardé de son premier bout vers le second, −1 à
+    // droite ; deux pièces de part et d'autre d'une cloison ont des faces opposées.
+    int face = 1;
+    double début = 0, fin = 0; // sur le mur, unités du plan depuis son premier bout
+
+    bool operator==(const TronçonMur&) const = default;
+};
+
+using RappelTronçon = std::function<void(const ParoiLeLong&, const TronçonMur&)>;
+
+// Les murs le long des côtés de la pièce `pièce` de sommets `sommets` (unités du plan), tels
+// que le calcul des pertes les parcourt : côté par côté (un côté dont le milieu n'est sur
+// aucun mur est passé), et sur un côté chaque mur qui le longe par indice croissant.
+void TronçonsPièce(const IndexParois& parois, int pièce, const QList<QPointF>& sommets, const RappelTronçon& rappel);
+
+// Les tronçons des murs le long des pièces du plan (objets « Surface » terminés). Les
+// pièces sont rangées par leurs boîtes : un mur ne parcourt que celles qui l'approchent,
+// chacune une fois, et ce qui est relevé est gardé. Le plan et l'index doivent vivre
+// autant que lui ; à refaire quand le plan change.
+class TronçonsMurs {
+public:
+    TronçonsMurs(const ModèlePlan& plan, const IndexParois& parois);
+    // Avec la pièce `pièce` de contour `contour` (unités du plan) à la place de ce que le
+    // plan en garde, même quand elle est encore en construction : la pièce que son dialogue
+    // identifie, par exemple, qui ne devient un objet du plan qu'à sa fermeture.
+    TronçonsMurs(const ModèlePlan& plan, const IndexParois& parois, int pièce, const QList<QPointF>& contour);
+    // Les tronçons du mur `mur`, pièce par pièce dans l'ordre des objets ; aucun quand il
+    // ne longe aucune pièce.
+    QList<TronçonMur> duMur(int mur) const;
+
+private:
+    const ModèlePlan& m_plan;
+    const IndexParois& m_parois;
+    QList<int> m_pièces; // les pièces rangées dans les cases, par indice croissant
+    CasesPlan m_cases;
+    // La pièce donnée à la place de ce que le plan en garde (0 : aucune).
+    int m_pièceDonnée = 0;
+    QList<QPointF> m_contourDonné;
+    // Le parcours de chaque pièce déjà faite : ses tronçons et leurs murs.
+    mutable QHash<int, QList<std::pair<int, TronçonMur>>> m_parcours;
+    mutable QHash<int, QList<TronçonMur>> m_tronçons;
+};
+
+// Les baies d'une partie d'un mur de `longueurMur` unités du plan, partagées entre ses
+// tronçons selon leurs marques : `nombres` les nombres de baies de chaque type de la partie
+// (ceux au-dessus de 0, dans l'ordre de la grille des baies). Rend, pour chaque tronçon de
+// `tronçons`, ses nombres type par type. Un tronçon de longueur nulle ne prend rien.
+QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double longueurMur, const QList<double>& nombres);
 
 // Hauteur sous plafond moyenne des murs sous les côtés de la pièce de sommets `sommets`
 // (unités du plan, le côté i allant du sommet i au suivant, le dernier revenant au

@@ -1,5 +1,6 @@
 #include "editor/marques_baies.h"
 
+#include "core/parois_pieces.h"
 #include "core/plan_model.h"
 #include "editor/geometrie_rendu.h"
 
@@ -29,29 +30,27 @@ void DessineMarquesBaies(const BaiesComptées& comptées, double v1, double v2, 
     if (comptées.horsPortée || comptées.nombre <= 0)
         return;
 
-    // Pas et direction : les murs parallèles aux axes avancent exactement le long de l'axe.
+    // Direction : les murs parallèles aux axes avancent exactement le long de l'axe.
     const int n = comptées.nombre;
     const double longueur = GéoRendu::Distance({v1, v2}, {v3, v4});
-    const double pas = longueur / (n + 1);
     const double degrés = GéoRendu::AngleSegment({v1, v2}, {v3, v4});
-    double dx, dy;
+    double ux, uy;
     if (degrés == 0) {
-        dx = pas, dy = 0;
+        ux = 1, uy = 0;
     } else if (degrés == 90) {
-        dx = 0, dy = -pas;
+        ux = 0, uy = -1;
     } else if (degrés == 180) {
-        dx = -pas, dy = 0;
+        ux = -1, uy = 0;
     } else if (degrés == 270) {
-        dx = 0, dy = pas;
+        ux = 0, uy = 1;
     } else {
         const double radians = GéoRendu::DegresEnRadians(degrés);
-        dx = pas * std::cos(radians);
-        dy = -pas * std::sin(radians);
+        ux = std::cos(radians);
+        uy = -std::sin(radians);
     }
-    double x = v1, y = v2;
-    for (int i = 0; i < n; ++i) {
-        x += dx;
-        y += dy;
-        canevas.cercle(x, y, RayonMarqueBaie, CouleurMarqueBaie);
+    // La place de chaque marque est celle où le calcul des pertes compte sa baie.
+    for (int i = 1; i <= n; ++i) {
+        const double d = longueur * PlaceMarqueBaie(i, n);
+        canevas.cercle(v1 + d * ux, v2 + d * uy, RayonMarqueBaie, CouleurMarqueBaie);
     }
 }

@@ -2,7 +2,8 @@
 // Marques des baies d'un mur : un petit cercle rouge par fenêtre ou porte, espacés
 // régulièrement le long du mur. Le plan ne garde pas la place d'une baie, seulement le
 // nombre de chaque type dans la liste des baies du mur (`ObjetBaies`) ; les marques
-// montrent donc combien le mur en porte, pas où elles sont.
+// montrent donc combien le mur en porte, et devant quelle pièce chacune compte dans le
+// calcul des pertes (`PlaceMarqueBaie`, core/parois_pieces.h).
 
 #include "core/enregistrement_paroi.h"
 #include "core/surface_dessin.h"

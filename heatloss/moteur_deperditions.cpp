@@ -17,6 +17,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace DispositionPertes;
@@ -70,23 +71,50 @@ QString perte(double valeur)
     return FormatMasque(valeur, MasquesPertes::Perte);
 }
 
-// La longueur du trait du mur k en m, écrite comme la légende de son dialogue.
-QString LongueurMur(const ModèlePlan& plan, int k)
+// La longueur du trait du mur k, unités du plan.
+double LongueurTrait(const ModèlePlan& plan, int k)
 {
     const double dx = plan.ObjetX2.at(k).nombre() - plan.ObjetX1.at(k).nombre();
     const double dy = plan.ObjetY2.at(k).nombre() - plan.ObjetY1.at(k).nombre();
-    return FormatMasque(std::hypot(dx, dy) / 100, MasquesPertes::Surface).replace(u',', u'.');
+    return std::hypot(dx, dy);
 }
 
-// `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté.
-void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, int& ligne)
+// La longueur du trait du mur k en m, écrite comme la légende de son dialogue.
+QString LongueurMur(const ModèlePlan& plan, int k)
+{
+    return FormatMasque(LongueurTrait(plan, k) / 100, MasquesPertes::Surface).replace(u',', u'.');
+}
+
+// Le morceau de mur le long d'un côté de la pièce : le mur (type, indice, longueur commune)
+// et, pour compter ses baies, les tronçons de ce mur le long de toutes les pièces et lequel
+// est celui-ci (−1 : toutes ses baies comptent ici).
+struct MorceauDeMur {
+    ParoiLeLong paroi;
+    QList<TronçonMur> tronçons;
+    int lequel = -1;
+};
+
+// La partie porte-t-elle une baie (un nombre au-dessus de 0 dans sa grille des baies) ?
+bool AUneBaie(const PartieParoi& partie, int colonnesBaies)
+{
+    const int colonnes = std::max(colonnesBaies, 2);
+    for (int i = 0; i + 1 < partie.cellules.size(); i += colonnes)
+        if (ValeurNumérique(partie.cellules.at(i + 1)) > 0)
+            return true;
+    return false;
+}
+
+// `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté. Chaque partie écrit
+// les baies que la pièce compte sur ce morceau : celles dont la marque est devant lui
+// (core/parois_pieces.h) ; le mur, sa surface moins ces baies-là.
+void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
 {
     ModèlePlan& plan = c.plan;
+    const QString& objet = morceau.paroi.type;
+    const double longueur = morceau.paroi.longueurM;
+    const int a = morceau.paroi.indice;
     const QString& paroi = plan.ObjetParoi[a];
     if (paroi.isEmpty())
-        return;
-    // Pendant le tracé d'un mur extérieur, son patron attend dans l'emplacement en cours.
-    if (plan.ObjetType[plan.IndiceObjetEnCours()].texte() == TypeMurExtérieur)
         return;
     if (!paroi.endsWith(SéparateurParties))
         return;
@@ -112,12 +140,25 @@ void EcritDépersMurs(Calcul& c, const QString& objet, double longueur, int a, i
         // Une partie sans hauteur ou sans b n'a pas de perte ; les suivantes comptent.
         if (longueur * hauteur * b == 0)
             continue;
-        double baies = 0;
+        // Les types de baies de la partie, dans l'ordre de la grille, et la part de chacun
+        // que compte ce morceau.
+        QStringList désignations;
+        QList<double> nombres;
         for (int i = 0; i + 1 < partie.cellules.size(); i += colonnes) {
-            const QString& désignation = partie.cellules.at(i);
             if (partie.cellules.at(i + 1).isEmpty())
                 continue;
             const double n = ValeurNumérique(partie.cellules.at(i + 1));
+            if (n <= 0)
+                continue;
+            désignations << partie.cellules.at(i);
+            nombres << n;
+        }
+        if (morceau.lequel >= 0)
+            nombres = RépartitBaies(morceau.tronçons, LongueurTrait(plan, a), nombres).at(morceau.lequel);
+        double baies = 0;
+        for (int i = 0; i < désignations.size(); ++i) {
+            const QString& désignation = désignations.at(i);
+            const double n = nombres.at(i);
             if (n <= 0)
                 continue;
             double aire = 0, uw = 0;
@@ -246,15 +287,81 @@ MoteurDéperditions::MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions&
 BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs)
 {
     const IndexParois parois(m_plan);
+    // La pièce compte pour ses voisines telle que sa copie de travail la décrit, même encore
+    // en construction (son dialogue s'ouvre avant qu'elle devienne un objet du plan).
+    const TronçonsMurs tronçons(m_plan, parois, m_plan.ObjetSélectionné,
+                                SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte()));
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
     PartiesLues parties;
-    BilanPièce bilan = analyse(valeurs, parois, recueil, parties, true);
-    montre(nouveaux(m_plan.ObjetSélectionné, bilan.avertissements));
+    BilanPièce bilan = analyse(valeurs, parois, tronçons, recueil, parties, true);
+    QStringList àMontrer = nouveaux(m_plan.ObjetSélectionné, bilan.avertissements);
+    if (bilan.calculée)
+        for (const QString& a : recalculeVoisines(parois, tronçons, recueil, parties))
+            if (!àMontrer.contains(a))
+                àMontrer.append(a);
+    montre(àMontrer);
     return bilan;
 }
 
-BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& parois, const RecueilIndexé& recueil,
-                                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour)
+QStringList MoteurDéperditions::recalculeVoisines(const IndexParois& parois, const TronçonsMurs& tronçons,
+                                                  const RecueilIndexé& recueil, PartiesLues& parties)
+{
+    const qint16 pièce = m_plan.ObjetSélectionné;
+    const QList<QPointF> contour = SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());
+    // Les pièces qui longent, de la même face, un mur à baies le long duquel la pièce est :
+    // le partage des baies de ce mur entre elles dépend de la place de la pièce.
+    QList<int> voisines;
+    TronçonsPièce(parois, pièce, contour, [&](const ParoiLeLong& p, const TronçonMur& t) {
+        auto lue = parties.find(p.indice);
+        if (lue == parties.end()) {
+            const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
+            lue = parties.insert(p.indice,
+                                 PartiesDuMur(m_plan.ObjetParoi.at(p.indice), p.indice, baies.lignes(), baies.colonnes()));
+        }
+        if (!lue->has_value() || !std::any_of((*lue)->cbegin(), (*lue)->cend(), [&](const PartieParoi& partie) {
+                return AUneBaie(partie, m_déperditions.parois.FeuilleBaiesParoi.colonnes());
+            }))
+            return;
+        for (const TronçonMur& autre : tronçons.duMur(p.indice))
+            if (autre.pièce != pièce && autre.face == t.face && !voisines.contains(autre.pièce))
+                voisines.append(autre.pièce);
+    });
+    if (voisines.isEmpty())
+        return {};
+    std::sort(voisines.begin(), voisines.end());
+
+    // Chaque voisine avec ses propres valeurs, comme au recalcul de toutes les pièces ; la
+    // feuille, la sélection et la copie de travail redeviennent ensuite celles de la pièce.
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    const Grille feuille = f;
+    const Valeur copie[] = {m_plan.CourantX1, m_plan.CourantY1, m_plan.CourantX2, m_plan.CourantY2};
+    const ListesPièce listes{m_déperditions.parois.catégoriesPlancher.entrées,
+                             m_déperditions.parois.catégoriesPlafond.entrées, EntréesPerméabilité(),
+                             EntréesVentilation(PourcentageRécupération(m_paramétrage))};
+    QStringList àMontrer;
+    for (int k : voisines) {
+        bool murs = false;
+        QList<QPointF> sommets;
+        std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &sommets);
+        if (!v || !murs)
+            continue;
+        m_plan.ObjetSélectionné = qint16(k);
+        m_plan.copieCourant(k);
+        ÉcritValeursDansFeuille(f, *v);
+        const BilanPièce bilan = analyse(*v, parois, tronçons, recueil, parties, false, &sommets);
+        for (const QString& a : nouveaux(k, bilan.avertissements))
+            if (!àMontrer.contains(a))
+                àMontrer.append(a);
+    }
+    m_plan.ObjetSélectionné = pièce;
+    m_plan.CourantX1 = copie[0], m_plan.CourantY1 = copie[1], m_plan.CourantX2 = copie[2], m_plan.CourantY2 = copie[3];
+    f = feuille;
+    return àMontrer;
+}
+
+BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& parois, const TronçonsMurs& tronçons,
+                                       const RecueilIndexé& recueil, PartiesLues& parties, bool écritPropriétés,
+                                       const QList<QPointF>* contour)
 {
     BilanPièce bilan;
     DrapeauxTraitement& drapeaux = m_plan.drapeaux;
@@ -289,16 +396,33 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
                   parties};
     bilan.sansSite = !calcul.site;
 
+    // Les morceaux de murs le long des côtés, dans l'ordre des lignes ; les tronçons de la
+    // pièce sont ceux du contour calculé ici, ceux des autres pièces ceux du plan. Seuls les
+    // objets terminés sont parcourus, jamais celui en construction : pendant qu'un mur
+    // extérieur se trace, son patron attend dans cet emplacement, et les murs déjà tracés
+    // comptent, sans quoi la perte de la pièce, écrite dans ses données et la grille des
+    // propriétés, serait celle d'une pièce sans murs.
+    QList<MorceauDeMur> morceaux;
+    QHash<int, QList<TronçonMur>> miens;
+    TronçonsPièce(parois, pièce, sommets, [&](const ParoiLeLong& p, const TronçonMur& t) {
+        morceaux.append({p, {}, -1});
+        miens[p.indice].append(t);
+    });
+    QHash<int, QList<TronçonMur>> tronçonsDuMur;
+    for (auto i = miens.cbegin(); i != miens.cend(); ++i) {
+        QList<TronçonMur>& tous = tronçonsDuMur[i.key()];
+        for (const TronçonMur& t : tronçons.duMur(i.key()))
+            if (t.pièce != pièce)
+                tous.append(t);
+        tous += i.value();
+    }
+    QHash<int, int> rangs; // le rang, parmi les tronçons de la pièce sur chaque mur
     int ligne = LigneEntêteParois;
-    const qsizetype n = sommets.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QPointF a = sommets[i], b = sommets[(i + 1) % n];
-        const QPointF milieu = (a + b) / 2.0;
-        if (parois.chercheAuPoint(milieu.x(), milieu.y()).genre == GenresParoi::Vide)
-            continue;
-        parois.paroisLeLong(a, b, [&](const ParoiLeLong& p) {
-            EcritDépersMurs(calcul, p.type, p.longueurM, p.indice, ligne);
-        });
+    for (MorceauDeMur& m : morceaux) {
+        const int mur = m.paroi.indice;
+        m.tronçons = tronçonsDuMur.value(mur);
+        m.lequel = int(m.tronçons.size() - miens.value(mur).size()) + rangs[mur]++;
+        EcritDépersMurs(calcul, m, ligne);
     }
 
     // --- `EcritDépersReste` ---
@@ -397,6 +521,7 @@ BilanPièce MoteurDéperditions::recalculePièce(int indice, ValeursPièce& vale
 QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& listes)
 {
     const IndexParois parois(m_plan);
+    const TronçonsMurs tronçons(m_plan, parois);
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
     const qint16 gardée = m_plan.ObjetSélectionné;
     Grille& f = m_déperditions.FeuilleDéperditions();
@@ -414,7 +539,7 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
         m_plan.copieCourant(k);
         ÉcritValeursDansFeuille(f, *v);
         // Le contour lu pour les valeurs est celui de la copie de travail.
-        const BilanPièce bilan = analyse(*v, parois, recueil, parties, k == gardée, &contour);
+        const BilanPièce bilan = analyse(*v, parois, tronçons, recueil, parties, k == gardée, &contour);
         for (const QString& a : bilan.avertissements)
             if (!avertissements.contains(a))
                 avertissements.append(a);

@@ -4,7 +4,9 @@
 //
 // - pour chaque côté de la pièce posé sur un mur extérieur ou une cloison, chaque mur qui
 //   le longe, pour la longueur qu'ils partagent, et dans chaque partie de ce mur une ligne
-//   par type de fenêtre ou de porte puis la ligne du mur (`EcritDépersMurs`) ;
+//   par type de fenêtre ou de porte puis la ligne du mur (`EcritDépersMurs`) ; un mur qui
+//   longe plusieurs pièces donne à chacune les baies dont la marque est devant elle
+//   (core/parois_pieces.h), et sa surface moins celles-là ;
 // - puis le plancher, le plafond, les ponts thermiques, l'en-tête et la ligne de la
 //   ventilation (air du mode choisi et air parasite) et le total (`EcritDépersReste`) ;
 // - enfin le total revient dans les valeurs de la pièce, ses données de pièce et la grille
@@ -36,6 +38,7 @@ class IndexParois;
 class Messages;
 class ModèlePlan;
 class RecueilIndexé;
+class TronçonsMurs;
 class ÉtudeDéperditions;
 struct Paramétrage;
 
@@ -66,7 +69,11 @@ public:
     // `LectureAnalyseSurface` : la pièce `ObjetSélectionné`, son contour dans la copie de
     // travail (`CourantX1`…), ses valeurs `valeurs` (dont la perte et le débit d'air sont
     // réécrits). Ne fait rien pendant un remplissage (`RemplissageEnCours`) ni pour un
-    // contour sans côté.
+    // contour sans côté. Les pièces qui longent de la même face un mur à baies le long
+    // duquel elle est sont recalculées aussi, chacune avec ses propres valeurs : le partage
+    // des baies de ce mur dépend de la place de chacune (une pièce tracée après sa voisine
+    // lui prend les baies qui sont devant elle). La feuille, la sélection, la copie de
+    // travail et la grille des propriétés restent celles de la pièce.
     BilanPièce LectureAnalyseSurface(ValeursPièce& valeurs);
 
     // Recalcule la pièce `indice` : elle devient la pièce sélectionnée, son contour la
@@ -81,8 +88,13 @@ public:
     QStringList recalculeToutesPièces(const ListesPièce& listes);
 
 private:
-    BilanPièce analyse(ValeursPièce& valeurs, const IndexParois& parois, const RecueilIndexé& recueil,
-                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour = nullptr);
+    BilanPièce analyse(ValeursPièce& valeurs, const IndexParois& parois, const TronçonsMurs& tronçons,
+                       const RecueilIndexé& recueil, PartiesLues& parties, bool écritPropriétés,
+                       const QList<QPointF>* contour = nullptr);
+    // Les voisines de la pièce sélectionnée (voir `LectureAnalyseSurface`) recalculées ;
+    // rend leurs avertissements nouveaux.
+    QStringList recalculeVoisines(const IndexParois& parois, const TronçonsMurs& tronçons,
+                                  const RecueilIndexé& recueil, PartiesLues& parties);
     // Les avertissements de la pièce qui n'étaient pas au recalcul précédent de la même
     // pièce (ils sont retenus pour le suivant).
     QStringList nouveaux(int pièce, const QStringList& avertissements);

@@ -184,11 +184,19 @@ TEST(RecalculPièce, ConditionsDeDépart)
         EXPECT_EQ(r.plan.ObjetPièceDonnées[4], DonnéesVides);
     }
     {
-        SCOPED_TRACE("patron d'un mur extérieur en attente : aucune ligne de mur");
+        // Pendant le tracé d'un mur extérieur, son patron attend dans l'emplacement en
+        // cours : les murs déjà tracés comptent, et la perte est celle de la pièce entière.
+        SCOPED_TRACE("patron d'un mur extérieur en attente : les murs tracés comptent");
+        Recalcul sans;
+        const BilanPièce attendu = sans.calcule();
         Recalcul r;
         r.plan.ObjetType[r.plan.IndiceObjetEnCours()] = Valeur(QStringLiteral("Mur Extérieur"));
-        r.calcule();
-        EXPECT_EQ(r.feuille().texte(PremièreLignePerte, 0), Plancher);
+        r.plan.ObjetPrimitive[r.plan.IndiceObjetEnCours()] = Valeur(QStringLiteral("Line"));
+        const BilanPièce bilan = r.calcule();
+        EXPECT_EQ(r.feuille().texte(PremièreLignePerte, 0), Fenêtre);
+        EXPECT_EQ(LignesDe(r.feuille()), LignesDe(sans.feuille()));
+        EXPECT_EQ(bilan.total, attendu.total);
+        EXPECT_EQ(r.plan.ObjetPièceDonnées[4], sans.plan.ObjetPièceDonnées[4]);
     }
     {
         SCOPED_TRACE("enregistrement vide : Ti = 0, titre sans nom");

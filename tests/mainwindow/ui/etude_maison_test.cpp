@@ -2,11 +2,15 @@
 // plate-forme hors écran, la boucle des événements et la minuterie de 100 ms tournant,
 // chaque fenêtre modale menée quand elle s'ouvre :
 //
-// - une maison de 10 m × 8 m tracée à la longueur tapée dans la boîte flottante (« 10 »,
-//   « 8 », et « 2,5 » avec la virgule), chaque mur identifié après que la feuille des
-//   coefficients U, ouverte d'elle-même par le premier dialogue des parois, a chargé les
-//   parois choisies dans la bibliothèque générale ; une fenêtre sur un mur ; trois pièces
-//   fermées et identifiées ; tant que le site n'est pas choisi, aucune perte ; le site
+// - une maison de 10 m × 8 m tracée comme on la trace : ses murs extérieurs en une seule
+//   chaîne autour d'elle (une commande, un clic à chaque coin, fermée sur son départ), ses
+//   cloisons ensuite à la longueur tapée dans la boîte flottante (« 8 », et « 2,5 » avec la
+//   virgule) ; chaque mur identifié après que la feuille des coefficients U, ouverte
+//   d'elle-même par le premier dialogue des parois, a chargé les parois choisies dans la
+//   bibliothèque générale ; quatre fenêtres sur le long mur du haut, que le séjour et une
+//   chambre se partagent (chaque pièce compte celles dont la marque est devant elle), une
+//   sur le mur de gauche ; trois pièces fermées et identifiées ; tant que le site n'est pas
+//   choisi, aucune perte ; le site
 //   choisi, chaque pièce a la perte calculée à la main ci-dessous, et le menu de la
 //   grille des propriétés qui la montre ouvre sa propre feuille (la dernière pièce
 //   d'abord) ; le dessin enregistré puis rouvert garde chaque chiffre ;
@@ -152,8 +156,13 @@ struct PièceÀLaMain {
     QString température;     // celle du type
     bool auClavier;          // le type choisi aux flèches (sinon à la souris)
     QRectF contour;          // unités du plan
-    QList<double> murs;      // longueurs de mur extérieur le long de ses côtés, m
-    int fenêtres;            // fenêtres sur le dernier de ces murs
+    // Les morceaux de mur extérieur le long de ses côtés : leur longueur (m) et les fenêtres
+    // qui y comptent, celles dont la marque est devant la pièce.
+    struct Mur {
+        double longueur;
+        int fenêtres = 0;
+    };
+    QList<Mur> murs;
     Perméabilité perméabilité = Moyenne;
     int ventilation = 30;    // simple flux, m³/h
     QString tauPlancher = QStringLiteral("0.80");
@@ -181,28 +190,47 @@ struct PièceÀLaMain {
 // Les U et la surface de la fenêtre sont ceux que la feuille chargée donne aux parois
 // choisies. Avec ceux de la bibliothèque livrée à ce jour (mur en blocs pleins 0.31,
 // plancher sur vide sanitaire 0.32, plafond sous combles perdus 0.13, fenêtre PVC de
-// 1.00 m × 1.20 m hors tout, 1.20 m², Uw 1.81) et Grenoble à −11 °C :
-//   Séjour, 20 °C, ΔT 31 : fenêtre 1.81 × 31 × 1.20 = 67.33 → 67 ; murs 2 × 0.31 × 31 ×
-//   18.75 = 2 × 180.19 → 2 × 180, et 0.31 × 31 × 18.80 = 180.67 → 181 ; plancher 0.32 ×
-//   31 × 0.80 × 60 = 476.16 → 476 ; plafond 0.13 × 31 × 60 = 241.80 → 242 ; somme 1 326 ;
-//   ponts 5 % = 66.30 → 66 ; air 30 + 0.51 × 56.30 + 0.68 × 1.20 + 0.17 × 60 × 2 = 79.93 ;
-//   ventilation 0.34 × 31 × 79.93 = 842.45 → 842 ; total 2 234 W.
-//   Chambre, 18 °C, ΔT 29 : murs 0.31 × 29 × 6.25 = 56.19 → 56 et 0.31 × 29 × 10 = 89.90
-//   → 90 ; plancher 0.32 × 29 × 0.80 × 10 = 74.24 → 74 ; plafond 0.13 × 29 × 10 = 37.70 →
-//   38 ; somme 258 ; ponts 12.90 → 13 ; air 30 + 0.51 × 16.25 + 0.17 × 10 × 2 = 41.69 ;
-//   ventilation 0.34 × 29 × 41.69 = 411.04 → 411 ; total 682 W.
+// 1.00 m × 1.20 m hors tout, 1.20 m², Uw 1.81) et Grenoble à −11 °C ; les quatre fenêtres
+// du mur 1 (10 m, tracé depuis le coin du séjour) ont leurs marques à 2, 4, 6 et 8 m, le
+// séjour allant de 0 à 7.50 m et la chambre 1 de 7.50 à 10 m :
+//   Séjour, 20 °C, ΔT 31 :
+//     mur 1, 7.50 m, ses trois fenêtres : fenêtres 3 × 1.20 = 3.60 m², 1.81 × 31 × 3.60 =
+//     202.00 → 202 ; mur 7.50 × 2.50 − 3.60 = 15.15 m², 0.31 × 31 × 15.15 = 145.59 → 146 ;
+//     mur 3, 7.50 m : 18.75 m², 0.31 × 31 × 18.75 = 180.19 → 180 ;
+//     mur 4, 8 m, sa fenêtre : 1.81 × 31 × 1.20 = 67.33 → 67 ; mur 8 × 2.50 − 1.20 =
+//     18.80 m², 0.31 × 31 × 18.80 = 180.67 → 181 ;
+//     plancher 0.32 × 31 × 0.80 × 60 = 476.16 → 476 ; plafond 0.13 × 31 × 60 = 241.80 →
+//     242 ; somme 202 + 146 + 180 + 67 + 181 + 476 + 242 = 1 494 ; ponts 5 % = 74.70 → 75 ;
+//     air 30 + 0.51 × (15.15 + 18.75 + 18.80 = 52.70) + 0.68 × (3.60 + 1.20 = 4.80) + 0.17
+//     × 60 × 2 = 30 + 26.877 + 3.264 + 20.40 = 80.541 m³/h ; ventilation 0.34 × 31 ×
+//     80.541 = 848.90 → 849 ; total 1 494 + 75 + 849 = 2 418 W.
+//   Chambre 1, 18 °C, ΔT 29 :
+//     mur 1, 2.50 m, sa fenêtre (marque à 8 m) : 1.81 × 29 × 1.20 = 62.99 → 63 ; mur 2.50 ×
+//     2.50 − 1.20 = 5.05 m², 0.31 × 29 × 5.05 = 45.40 → 45 ; mur 2, 4 m : 10 m², 0.31 × 29
+//     × 10 = 89.90 → 90 ; plancher 0.32 × 29 × 0.80 × 10 = 74.24 → 74 ; plafond 0.13 × 29
+//     × 10 = 37.70 → 38 ; somme 63 + 45 + 90 + 74 + 38 = 310 ; ponts 5 % = 15.50 → 16 ;
+//     air 30 + 0.51 × (5.05 + 10 = 15.05) + 0.68 × 1.20 + 0.17 × 10 × 2 = 30 + 7.6755 +
+//     0.816 + 3.40 = 41.8915 m³/h ; ventilation 0.34 × 29 × 41.8915 = 413.05 → 413 ; total
+//     310 + 16 + 413 = 739 W.
+//   Chambre 2, 18 °C, ΔT 29, sans fenêtre : murs 0.31 × 29 × 6.25 = 56.19 → 56 et 0.31 ×
+//     29 × 10 = 89.90 → 90 ; plancher 74 ; plafond 38 ; somme 258 ; ponts 12.90 → 13 ; air
+//     30 + 0.51 × 16.25 + 0.17 × 10 × 2 = 41.69 ; ventilation 0.34 × 29 × 41.69 = 411.04 →
+//     411 ; total 682 W.
+// Compter les quatre fenêtres du mur 1 dans chacune des deux pièces qu'il longe donnerait
+// au séjour 4 fenêtres de ce mur (4.80 m², mur 13.95 m²) et à la chambre 1 les 4 aussi, sur
+// un morceau de 6.25 m² (mur 1.45 m²).
 double PerteÀLaMain(const ParoisChoisies& t, const PièceÀLaMain& p, double te)
 {
     const double dT = ValeurNumérique(p.température) - te;
     const double s = p.surface();
     double écrites = 0, surfaceMurs = 0, surfaceFenêtres = 0;
-    for (int i = 0; i < p.murs.size(); ++i) {
-        const int n = i == p.murs.size() - 1 ? p.fenêtres : 0;
+    for (const PièceÀLaMain::Mur& m : p.murs) {
+        const int n = m.fenêtres;
         if (n > 0) {
             écrites += std::lround(t.fenêtre.valeur() * dT * n * t.fenêtre.surface);
             surfaceFenêtres += n * t.fenêtre.surface;
         }
-        const double nette = std::round((p.murs[i] * Hauteur - n * t.fenêtre.surface) * 100) / 100;
+        const double nette = std::round((m.longueur * Hauteur - n * t.fenêtre.surface) * 100) / 100;
         écrites += std::lround(t.mur.valeur() * dT * nette);
         surfaceMurs += nette;
     }
@@ -227,12 +255,14 @@ bool UsDeCeJour(const ParoisChoisies& t)
 }
 
 // La maison : 10 m × 8 m, une cloison à 7.50 m du mur de gauche sur toute la profondeur,
-// une autre de 2.50 m à mi-profondeur entre elle et le mur de droite.
+// une autre de 2.50 m à mi-profondeur entre elle et le mur de droite. Les murs extérieurs
+// sont une chaîne tracée depuis le coin (0, 0) : le mur 1 va vers la droite et porte quatre
+// fenêtres, marques à 2, 4, 6 et 8 m ; le mur 4 une fenêtre.
 //
-//   (0, 0) ─────── mur 1, 10 m ────────── (1000, 0)
+//   (0, 0) ──o────o────o──── mur 1, 10 m ──o─── (1000, 0)
 //     │                  │ Chambre 1 │        │
 //   mur 4  Séjour        │───────────│ mur 2, 8 m
-//   (fenêtre)            │ Chambre 2 │        │
+//     o                  │ Chambre 2 │        │
 //   (0, 800) ────── mur 3, 10 m ──────── (1000, 800)
 //
 // Perméabilité moyenne, ventilation simple flux de 30 m³/h, plancher Tau 0.80, plafond
@@ -240,16 +270,18 @@ bool UsDeCeJour(const ParoisChoisies& t)
 QList<PièceÀLaMain> PiècesDeLaMaison()
 {
     return {
-        // Séjour, 7.50 m × 8 m = 60 m², à 20 °C : 7.50 m du mur 1, 7.50 m du mur 3 et les
-        // 8 m du mur 4 avec sa fenêtre. Type choisi à la souris.
+        // Séjour, 7.50 m × 8 m = 60 m², à 20 °C : 7.50 m du mur 1 avec les trois fenêtres
+        // dont la marque est devant lui (2, 4 et 6 m), 7.50 m du mur 3 et les 8 m du mur 4
+        // avec sa fenêtre. Type choisi à la souris.
         {QStringLiteral("Séjour"), QStringLiteral("Séjour"), QStringLiteral("20"), false, {0, 0, 750, 800},
-         {7.5, 7.5, 8}, 1},
+         {{7.5, 3}, {7.5}, {8, 1}}},
         // Chambres, 2.50 m × 4 m = 10 m², à 18 °C : 2.50 m d'un des murs 1 et 3, 4 m du mur
-        // 2. Type choisi à la souris pour la première, aux flèches pour la seconde.
+        // 2 ; la chambre 1 a la quatrième fenêtre du mur 1 (marque à 8 m). Type choisi à
+        // la souris pour la première, aux flèches pour la seconde.
         {QStringLiteral("Chambre"), QStringLiteral("Chambre 1"), QStringLiteral("18"), false, {750, 0, 250, 400},
-         {2.5, 4}, 0},
+         {{2.5, 1}, {4}}},
         {QStringLiteral("Chambre"), QStringLiteral("Chambre 2"), QStringLiteral("18"), true, {750, 400, 250, 400},
-         {4, 2.5}, 0},
+         {{4}, {2.5}}},
     };
 }
 
@@ -383,8 +415,8 @@ void TraceLaMaison(FenêtreCanevasEssai& f, MèneDialogues& dialogues, ParoisCho
         ChoisitLesParois(u, t);
     };
     // Murs extérieurs : le dialogue de chacun validé avec le type par défaut, le seul mur
-    // extérieur choisi ; la fenêtre sur le mur de gauche. Cloisons : le type de cloison
-    // choisi, Tau 0.00.
+    // extérieur choisi ; quatre fenêtres sur le mur du haut, une sur le mur de gauche.
+    // Cloisons : le type de cloison choisi, Tau 0.00.
     const auto mur = [&t](int fenêtres) {
         return [&t, fenêtres](Frm_ParoiExtSelection& d) {
             EXPECT_EQ(d.types()->currentText(), t.mur.entrée());
@@ -400,18 +432,15 @@ void TraceLaMaison(FenêtreCanevasEssai& f, MèneDialogues& dialogues, ParoisCho
         EXPECT_EQ(d.boîteTau()->text(), QStringLiteral("0.00"));
         QTest::mouseClick(d.valider(), Qt::LeftButton);
     };
-    dialogues.murs << mur(0) << mur(0) << mur(0) << mur(1) << cloison << cloison;
+    dialogues.murs << mur(4) << mur(0) << mur(0) << mur(1) << cloison << cloison;
 
-    // Les murs extérieurs : « 10 » vers la droite, « 8 » vers le bas, « 10 » vers la gauche,
-    // puis « C » ferme la chaîne.
+    // Les murs extérieurs : une seule chaîne autour de la maison, une commande, un clic à
+    // chaque coin depuis (0, 0) vers la droite, fermée sur son départ ; le bouton droit la
+    // finit.
     f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    f.clic(0, 0);
-    f.tapeDansLaBoîte(300, 0, QStringLiteral("10"));
-    f.tapeDansLaBoîte(1000, 300, QStringLiteral("8"));
-    f.tapeDansLaBoîte(700, 800, QStringLiteral("10"));
-    f.souris(QEvent::MouseMove, f.pixel(0, 500));
-    QTest::qWait(130);
-    f.touche(Qt::Key_C);
+    for (const QPointF& coin : {QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800), QPointF(0, 800), QPointF(0, 0)})
+        f.clic(coin.x(), coin.y());
+    f.clic(0, 0, Qt::RightButton);
     // Les cloisons : « 8 » vers le bas depuis le mur 1, « 2,5 » (virgule décimale) vers la
     // droite depuis la première cloison.
     f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
@@ -504,7 +533,8 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
     ASSERT_EQ(plan.nombreObjets(), 9);
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 
-    // Les murs tracés aux longueurs tapées, « 2,5 » compris.
+    // Les murs extérieurs tracés aux coins cliqués, les cloisons aux longueurs tapées,
+    // « 2,5 » compris.
     AttendsLesTraits(plan,
                      {{0, 0, 1000, 0}, {1000, 0, 1000, 800}, {1000, 800, 0, 800}, {0, 800, 0, 0}, {750, 0, 750, 800},
                       {750, 400, 1000, 400}},
@@ -525,7 +555,7 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
     EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
     const QStringList attendues = PertesAttendues(t, pièces, -11);
     if (UsDeCeJour(t)) {
-        EXPECT_EQ(attendues, (QStringList{Watts(2234), Watts(682), Watts(682)}));
+        EXPECT_EQ(attendues, (QStringList{Watts(2418), Watts(739), Watts(682)}));
     }
     EXPECT_EQ(PertesMontrées(f, pièces), attendues);
     EXPECT_EQ(Propriété(f.étude, QStringLiteral("Commune : ")), QStringLiteral("Grenoble"));
@@ -608,12 +638,12 @@ TEST(ÉtudeMaison, FeuilleOuverteParLaGrilleSurUnePièceBonne)
     ASSERT_NO_FATAL_FAILURE(f.pertesParLaGrille());
     EXPECT_EQ(titre, QStringLiteral("Séjour, estimation des pertes de chaleur."));
     EXPECT_EQ(perméabilité, QStringLiteral("Perméabilité à l'air : Bonne"));
-    // Séjour « Bonne » (U de ce jour) : air 30 + 0.18 × 56.30 + 0.24 × 1.20 + 0.06 × 60 × 2
-    // = 47.62 m³/h, ventilation 0.34 × 31 × 47.62 = 501.94 → 502 W au lieu de 842 : total
-    // 1 894 W.
+    // Séjour « Bonne » (U de ce jour, voir `PerteÀLaMain`) : air 30 + 0.18 × 52.70 + 0.24 ×
+    // 4.80 + 0.06 × 60 × 2 = 30 + 9.486 + 1.152 + 7.20 = 47.838 m³/h, ventilation 0.34 × 31
+    // × 47.838 = 504.21 → 504 W au lieu de 849 : total 1 494 + 75 + 504 = 2 073 W.
     EXPECT_EQ(total, Watts(PerteÀLaMain(m.t, pièces[0], -11)));
     if (UsDeCeJour(m.t)) {
-        EXPECT_EQ(total, Watts(1894));
+        EXPECT_EQ(total, Watts(2073));
     }
 }
 
@@ -907,7 +937,10 @@ TEST(ÉtudeMaison, PlancherDUnePièceGardéQuandLaListeDuProjetChange)
 
 // Le débit d'air d'une pièce dans la grille des propriétés : le texte que la boîte du débit
 // de son dialogue montre, juste après que le dialogue de la pièce fermée s'est refermé comme
-// après un clic dans la pièce.
+// après un clic dans la pièce. Le séjour, identifié le premier, longe seul le mur 1 : ses
+// quatre fenêtres comptent alors en lui ; la chambre 1, tracée ensuite, prend celle dont la
+// marque est devant elle, et le séjour, recalculé avec elle, a un autre débit, que la grille
+// et son dialogue rouvert montrent sous la même forme.
 TEST(ÉtudeMaison, DébitDAirMontréSousUneSeuleForme)
 {
     FenêtreCanevasEssai f;
@@ -928,10 +961,19 @@ TEST(ÉtudeMaison, DébitDAirMontréSousUneSeuleForme)
     }
     ASSERT_EQ(débitsVus.size(), pièces.size());
     EXPECT_EQ(aprèsDialogue, débitsVus);
-    EXPECT_EQ(aprèsClic, débitsVus);
-    // Le séjour à la main (voir `PerteÀLaMain`) : 79.93 m³/h, au centième sous 500 m³/h.
+    EXPECT_EQ(aprèsClic.mid(1), débitsVus.mid(1));
+    // Le dialogue du séjour rouvert montre le débit que la grille montre.
+    QString rouvert;
+    dialogues.pièce = [&](Frm_PiecesIdentification& p) { rouvert = p.débitAir()->text(); };
+    OuvreLaPièce(f, pièces[0]);
+    EXPECT_EQ(rouvert, aprèsClic.value(0));
+    // Le séjour à la main (voir `PerteÀLaMain`), au centième sous 500 m³/h : seul le long
+    // du mur 1, ses quatre fenêtres y comptent : 30 + 0.51 × (7.50 × 2.50 − 4.80 = 13.95,
+    // + 18.75 + 18.80 = 51.50) + 0.68 × (4.80 + 1.20 = 6.00) + 0.17 × 60 × 2 = 30 + 26.265
+    // + 4.08 + 20.40 = 80.745 → 80.75 m³/h ; la chambre 1 tracée, 80.54 m³/h.
     if (UsDeCeJour(t)) {
-        EXPECT_EQ(débitsVus.value(0), QStringLiteral("79.93"));
+        EXPECT_EQ(débitsVus.value(0), QStringLiteral("80.75"));
+        EXPECT_EQ(aprèsClic.value(0), QStringLiteral("80.54"));
     }
 }
 

@@ -1,0 +1,250 @@
+// Les baies d'un mur qui longe plusieurs pièces : chaque baie compte dans la pièce devant
+// laquelle sa marque se trouve (n marques à k / (n + 1) du mur depuis son premier bout),
+// chaque face du mur pour elle ; les tronçons des pièces le long des murs, leurs places sur
+// le mur et leur face.
+
+#include "core/liste_coordonnees.h"
+#include "core/parois_pieces.h"
+#include "core/plan_model.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace essai_baies_pieces {
+
+namespace {
+
+// Un tronçon sur la face `face` du mur, de `début` à `fin` (unités du plan).
+TronçonMur Tronçon(int pièce, double début, double fin, int face = 1)
+{
+    TronçonMur t;
+    t.pièce = pièce;
+    t.face = face;
+    t.début = début;
+    t.fin = fin;
+    return t;
+}
+
+struct Objet {
+    QString type;
+    QList<QPointF> points; // deux bouts d'un trait, ou les sommets d'une pièce
+};
+
+// Un plan de traits (« Line ») et de pièces (« Surface »), objets 1, 2… dans l'ordre.
+ModèlePlan Plan(const QList<Objet>& objets)
+{
+    ModèlePlan plan;
+    plan.dimensionnePourChargement(int(objets.size()));
+    for (int i = 0; i < objets.size(); ++i) {
+        const Objet& o = objets[i];
+        ObjetPlan p;
+        p.Type = Valeur(o.type);
+        if (o.type == QStringLiteral("Surface")) {
+            QList<double> x1, y1, x2, y2;
+            for (qsizetype j = 0; j < o.points.size(); ++j) {
+                const QPointF& s = o.points[(j + 1) % o.points.size()];
+                x1 << o.points[j].x(), y1 << o.points[j].y(), x2 << s.x(), y2 << s.y();
+            }
+            p.Primitive = Valeur(QStringLiteral("PolyLine"));
+            p.X1 = ÉcritListeCoordonnées(x1), p.Y1 = ÉcritListeCoordonnées(y1);
+            p.X2 = ÉcritListeCoordonnées(x2), p.Y2 = ÉcritListeCoordonnées(y2);
+        } else {
+            p.Primitive = Valeur(QStringLiteral("Line"));
+            p.X1 = o.points[0].x(), p.Y1 = o.points[0].y(), p.X2 = o.points[1].x(), p.Y2 = o.points[1].y();
+        }
+        plan.pose(i + 1, p);
+    }
+    return plan;
+}
+
+const QString Ext = QStringLiteral("Mur Extérieur");
+const QString Int = QStringLiteral("Cloison");
+const QString Pièce = QStringLiteral("Surface");
+
+void PrintTo(const TronçonMur& t, std::ostream* os)
+{
+    *os << "{pièce " << t.pièce << ", côté " << t.côté << ", face " << t.face << ", " << t.début << " à " << t.fin
+        << '}';
+}
+
+// Un tronçon tel que le parcours d'une pièce le donne, avec son mur.
+struct Vu {
+    int mur;
+    TronçonMur tronçon;
+    bool operator==(const Vu&) const = default;
+};
+
+void PrintTo(const Vu& v, std::ostream* os)
+{
+    *os << "mur " << v.mur << ' ';
+    PrintTo(v.tronçon, os);
+}
+
+QList<QPointF> Rectangle(double x1, double y1, double x2, double y2)
+{
+    return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+}
+
+} // namespace
+
+// La répartition des marques d'une partie entre les tronçons d'un mur, cas par cas ; dans
+// chaque cas, chaque face garde toutes les baies de la partie.
+TEST(BaiesDesPièces, MarquesRéparties)
+{
+    struct Cas {
+        const char* nom;
+        double longueur; // du mur, unités du plan
+        QList<TronçonMur> tronçons;
+        QList<double> nombres;              // par type, dans l'ordre de la grille des baies
+        QList<QList<double>> attendus;      // par tronçon, par type
+    };
+    const QList<Cas> cas = {
+        // Un mur de 12 m tracé depuis le séjour, les pièces se touchant à 7 m : une
+        // porte-fenêtre puis deux fenêtres, marques à 3, 6 et 9 m.
+        {"12 m, séjour et chambre à 7 m, porte-fenêtre et deux fenêtres", 1200,
+         {Tronçon(1, 0, 700), Tronçon(2, 700, 1200)}, {1, 2}, {{1, 1}, {0, 1}}},
+        {"12 m, trois fenêtres : deux au séjour, une à la chambre", 1200, {Tronçon(1, 0, 700), Tronçon(2, 700, 1200)},
+         {3}, {{2}, {1}}},
+        // Le même mur tracé depuis la chambre : ses marques à 3, 6 et 9 m de ce bout-là.
+        {"12 m tracé depuis la chambre", 1200, {Tronçon(1, 500, 1200), Tronçon(2, 0, 500)}, {3}, {{2}, {1}}},
+        // Une marque juste où les pièces se touchent (6 m) compte dans celle d'avant, du côté
+        // du premier bout du mur.
+        {"marque sur la limite : la pièce d'avant", 1200, {Tronçon(1, 0, 600), Tronçon(2, 600, 1200)}, {3},
+         {{2}, {1}}},
+        {"marque sur la limite, mur tracé dans l'autre sens", 1200, {Tronçon(1, 600, 1200), Tronçon(2, 0, 600)}, {3},
+         {{1}, {2}}},
+        {"limite à un dixième de millimètre près", 1200, {Tronçon(1, 0, 600.004), Tronçon(2, 600.004, 1200)}, {3},
+         {{2}, {1}}},
+        // Une cloison entre deux pièces : le même tronçon borde l'une et l'autre, chacune
+        // d'un côté ; la porte compte dans les deux.
+        {"cloison entre deux pièces : la porte des deux côtés", 500, {Tronçon(1, 0, 500, 1), Tronçon(2, 0, 500, -1)},
+         {1}, {{1}, {1}}},
+        // Un couloir le long de deux pièces : chaque chambre sa porte, le couloir les deux.
+        {"couloir face à deux chambres", 1200,
+         {Tronçon(1, 0, 600, 1), Tronçon(2, 600, 1200, 1), Tronçon(3, 0, 1200, -1)}, {2}, {{1}, {1}, {2}}},
+        // Un mur plus long que la maison : la marque qu'aucune pièce ne borde compte dans la
+        // plus proche.
+        {"mur plus long que la maison", 1600, {Tronçon(1, 0, 1000)}, {3}, {{3}}},
+        {"marque avant la première pièce", 1200, {Tronçon(1, 400, 800), Tronçon(2, 800, 1200)}, {3}, {{2}, {1}}},
+        {"marque au début de la première pièce", 1200, {Tronçon(1, 300, 1200)}, {3}, {{3}}},
+        // Un vide entre deux pièces (5 à 7 m), marques tous les 2 m : celle du milieu du
+        // vide va à la pièce d'avant.
+        {"vide entre deux pièces, marque au milieu", 1200, {Tronçon(1, 0, 500), Tronçon(2, 700, 1200)}, {5},
+         {{3}, {2}}},
+        {"vide entre deux pièces, marque dans sa seconde moitié", 1200, {Tronçon(1, 0, 400), Tronçon(2, 700, 1200)},
+         {3}, {{1}, {2}}},
+        // Deux pièces l'une sur l'autre, du même côté : la marque compte dans chacune.
+        {"pièces qui se recouvrent", 1200, {Tronçon(1, 0, 700), Tronçon(2, 500, 1200)}, {3}, {{2}, {2}}},
+        {"tronçon de longueur nulle", 1200, {Tronçon(1, 0, 1200), Tronçon(2, 600, 600)}, {3}, {{3}, {0}}},
+        // Un nombre qui n'est pas entier prend ses marques arrondies, une au moins, et se
+        // partage entre elles.
+        {"1.5 fenêtre : deux marques", 1200, {Tronçon(1, 0, 600), Tronçon(2, 600, 1200)}, {1.5}, {{0.75}, {0.75}}},
+        {"0.3 fenêtre : une marque", 1200, {Tronçon(1, 0, 500), Tronçon(2, 500, 1200)}, {0.3}, {{0}, {0.3}}},
+        {"aucune baie", 1200, {Tronçon(1, 0, 600), Tronçon(2, 600, 1200)}, {}, {{}, {}}},
+        {"mur de longueur nulle", 0, {Tronçon(1, 0, 0)}, {2}, {{0}}},
+        {"aucun tronçon", 1200, {}, {2}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QList<QList<double>> parts = RépartitBaies(c.tronçons, c.longueur, c.nombres);
+        ASSERT_EQ(parts.size(), c.attendus.size());
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            ASSERT_EQ(parts[i].size(), c.attendus[i].size()) << i;
+            for (qsizetype t = 0; t < parts[i].size(); ++t)
+                EXPECT_DOUBLE_EQ(parts[i][t], c.attendus[i][t]) << "tronçon " << i << ", type " << t;
+        }
+    }
+}
+
+// Sur chaque face où une pièce longe le mur, aucune baie n'est perdue ni comptée deux
+// fois : quelles que soient les places des pièces, la somme des parts des tronçons qui ne se
+// recouvrent pas est le nombre de la partie.
+TEST(BaiesDesPièces, AucuneBaiePerdue)
+{
+    const double longueur = 1250;
+    for (int n = 1; n <= 9; ++n)
+        for (double limite = 50; limite < longueur; limite += 25) {
+            SCOPED_TRACE(QStringLiteral("%1 baies, limite à %2").arg(n).arg(limite).toStdString());
+            const QList<TronçonMur> tronçons = {Tronçon(1, 100, limite), Tronçon(2, limite, 1100),
+                                                Tronçon(3, 0, longueur, -1)};
+            const QList<QList<double>> parts = RépartitBaies(tronçons, longueur, {double(n), 2});
+            EXPECT_EQ(parts[0][0] + parts[1][0], n);
+            EXPECT_EQ(parts[0][1] + parts[1][1], 2);
+            EXPECT_EQ(parts[2], (QList<double>{double(n), 2}));
+        }
+}
+
+// Les tronçons d'une pièce le long des murs : leur place sur chaque mur, mesurée depuis son
+// premier bout, et la face ; deux pièces de part et d'autre d'une cloison ont des faces
+// opposées, quel que soit le sens de leurs contours.
+TEST(BaiesDesPièces, TronçonsEtFaces)
+{
+    // Mur 1 de 12 m tracé de gauche à droite ; mur 2 de 12 m tracé de droite à gauche ;
+    // cloison 3 à 7 m entre le séjour (contour dans un sens) et la chambre (dans l'autre) ;
+    // le séjour a un sommet de plus, à 3 m, sur le mur 1.
+    const ModèlePlan plan = Plan({
+        {Ext, {{0, 0}, {1200, 0}}},
+        {Ext, {{1200, 500}, {0, 500}}},
+        {Int, {{700, 0}, {700, 500}}},
+        {Pièce, {{0, 0}, {300, 0}, {700, 0}, {700, 500}, {0, 500}}},
+        {Pièce, {{700, 0}, {700, 500}, {1200, 500}, {1200, 0}}},
+    });
+    const IndexParois parois(plan);
+    const auto tronçons = [&](int pièce) {
+        QList<Vu> r;
+        TronçonsPièce(parois, pièce, SommetsPièce(plan.ObjetX1[pièce].texte(), plan.ObjetY1[pièce].texte()),
+                      [&](const ParoiLeLong& p, const TronçonMur& t) { r.append({p.indice, t}); });
+        return r;
+    };
+    const auto T = [](int pièce, int côté, int face, double début, double fin) {
+        TronçonMur t = Tronçon(pièce, début, fin, face);
+        t.côté = côté;
+        return t;
+    };
+    const QList<Vu> séjour = tronçons(4), chambre = tronçons(5);
+    // Le séjour : deux côtés sur le mur 1 (0 à 3 m, 3 à 7 m), la cloison, le mur 2 (de son
+    // premier bout, à droite : 5 à 12 m). Côté gauche sans mur. Il est à gauche du mur 1
+    // (tracé vers la droite) comme du mur 2 (tracé vers la gauche).
+    EXPECT_EQ(séjour, (QList<Vu>{{1, T(4, 0, 1, 0, 300)},
+                                 {1, T(4, 1, 1, 300, 700)},
+                                 {3, T(4, 2, 1, 0, 500)},
+                                 {2, T(4, 3, 1, 500, 1200)}}));
+    // La chambre : la cloison, de l'autre face que le séjour ; les 5 premiers mètres du mur
+    // 2 et les 5 derniers du mur 1, du même côté que le séjour. Côté droit sans mur.
+    EXPECT_EQ(chambre, (QList<Vu>{{3, T(5, 0, -1, 0, 500)}, {2, T(5, 1, 1, 0, 500)}, {1, T(5, 3, 1, 700, 1200)}}));
+
+    // Le relevé de tous les murs : les mêmes tronçons, pièce par pièce.
+    const TronçonsMurs tous(plan, parois);
+    ASSERT_EQ(séjour.size(), 4);
+    ASSERT_EQ(chambre.size(), 3);
+    EXPECT_EQ(tous.duMur(1), (QList<TronçonMur>{séjour[0].tronçon, séjour[1].tronçon, chambre[2].tronçon}));
+    EXPECT_EQ(tous.duMur(3), (QList<TronçonMur>{séjour[2].tronçon, chambre[0].tronçon}));
+    EXPECT_TRUE(tous.duMur(4).isEmpty());
+    EXPECT_TRUE(tous.duMur(99).isEmpty());
+
+    // Les trois fenêtres du mur 1 (marques à 3, 6 et 9 m) : celle à 3 m est sur le sommet
+    // du séjour, au bout de son premier tronçon.
+    const QList<QList<double>> parts = RépartitBaies(tous.duMur(1), 1200, {3});
+    EXPECT_EQ(parts, (QList<QList<double>>{{1}, {1}, {1}}));
+}
+
+// Une pièce en construction (l'emplacement en cours) n'a pas de tronçon : seuls les objets
+// terminés comptent.
+TEST(BaiesDesPièces, PièceEnConstructionSansTronçon)
+{
+    ModèlePlan plan = Plan({
+        {Ext, {{0, 0}, {1200, 0}}},
+        {Pièce, Rectangle(0, 0, 700, 500)},
+    });
+    // La chambre attend dans l'emplacement du patron.
+    const ModèlePlan chambre = Plan({{Pièce, Rectangle(700, 0, 1200, 500)}});
+    ASSERT_EQ(plan.IndiceObjetEnCours(), 3);
+    plan.pose(3, chambre.objet(1));
+    const IndexParois parois(plan);
+    const QList<TronçonMur> tronçons = TronçonsMurs(plan, parois).duMur(1);
+    ASSERT_EQ(tronçons.size(), 1);
+    EXPECT_EQ(tronçons[0].pièce, 2);
+}
+
+} // namespace essai_baies_pieces

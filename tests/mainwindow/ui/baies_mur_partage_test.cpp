@@ -1,0 +1,304 @@
+// Un mur extérieur tracé d'un seul trait le long de deux pièces, dans la vraie fenêtre
+// principale, la boucle des événements tournant : la maison de 12 m × 5 m tracée comme on
+// la trace (les murs extérieurs en une chaîne, clic à chaque coin, fermée sur son départ ;
+// la cloison ensuite), ses parois choisies dans la bibliothèque livrée par la feuille des
+// coefficients U que le premier dialogue des parois ouvre de lui-même ; une porte-fenêtre
+// et deux fenêtres sur le mur du haut, une porte-fenêtre dans la cloison (Tau 0.20) ; le
+// séjour et la chambre fermés et nommés. La feuille des déperditions de chaque pièce,
+// ouverte par la grille des propriétés, compte les baies dont la marque est devant elle,
+// et la ligne de son mur est la longueur de son morceau × 2.50 m moins ses propres baies.
+//
+//   (0, 0) ────────────── mur 1, tracé vers la droite ────────────── (1200, 0)
+//     │       Séjour            │ cloison        Chambre             │
+//   (0, 500) ───────────────────────────────────────────────────── (1200, 500)
+//
+// Sur le mur 1, les baies dans l'ordre de la grille des baies (la porte-fenêtre, que la
+// grille montre avant la fenêtre, puis les deux fenêtres) ont leurs marques à 12 / 4 = 3, 6
+// et 9 m de son premier bout.
+
+#include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
+#include "parois_livrees_essai.h"
+#include "pixels_canevas.h"
+#include "site_essai.h"
+
+#include "core/couleurs.h"
+#include "core/nombres.h"
+#include "editor/barre_outils.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <tuple>
+#include <utility>
+
+namespace essai_baies_mur_partage {
+
+using namespace ParoisLivrées;
+
+namespace {
+
+constexpr double Hauteur = 2.50; // la hauteur sous plafond par défaut des réglages
+
+// Une ligne de la feuille : sa désignation et sa surface.
+struct Ligne {
+    QString désignation, surface;
+    bool operator==(const Ligne&) const = default;
+};
+
+void PrintTo(const Ligne& l, std::ostream* os)
+{
+    *os << '{' << l.désignation.toStdString() << " | " << l.surface.toStdString() << '}';
+}
+
+// Les lignes des murs et des baies de la pièce qui contient (x, y), dans sa feuille des
+// déperditions ouverte par le menu de la grille des propriétés après un clic en elle.
+QList<Ligne> LignesDesMurs(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const Types& t, double x, double y)
+{
+    QList<Ligne> lignes;
+    const QStringList murs = {t.mur.entrée, t.cloison.entrée, t.fenêtre.entrée, t.porteFenêtre.entrée};
+    dialogues.pertes = [&](Frm_Deperditions& d) {
+        const Grille& g = *d.vueFeuille()->grille();
+        for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l)
+            if (murs.contains(g.texte(l, 0)))
+                lignes.append({g.texte(l, 0), g.texte(l, 5)});
+        d.close();
+    };
+    f.clic(x, y);
+    f.pertesParLaGrille();
+    dialogues.pertes = {};
+    return lignes;
+}
+
+QString Propriété(const Etude& étude, const QString& libellé)
+{
+    const Grille& g = étude.FeuillePropriétés;
+    for (int l = 0; l < g.lignes(); ++l)
+        if (g.texte(l, 0) == libellé)
+            return g.texte(l, 1);
+    return QStringLiteral("<pas de ligne « %1 »>").arg(libellé);
+}
+
+QString Surface(double s)
+{
+    return FormatMasque(s, QStringLiteral("###,##0.00"));
+}
+
+} // namespace
+
+// Trois maisons, chacune tracée dans une fenêtre neuve :
+// - la cloison à 7 m : marques à 3 et 6 m devant le séjour (la porte-fenêtre et une
+//   fenêtre), à 9 m devant la chambre (l'autre fenêtre) ;
+// - la cloison à 6 m : la marque à 6 m, juste sur la limite des deux pièces, compte dans le
+//   séjour, la pièce d'avant du côté du premier bout du mur ;
+// - le mur du haut tracé sur 16 m, plus long que la maison (un mur de clôture dans son
+//   prolongement), le reste de la maison en une seconde chaîne : une porte-fenêtre et trois
+//   fenêtres, marques à 3.20, 6.40, 9.60 et 12.80 m ; la dernière, qu'aucune pièce ne
+//   borde, compte dans la chambre, la plus proche.
+// Dans chaque cas, la porte-fenêtre de la cloison compte dans les deux pièces, et chaque mur
+// le long d'une seule pièce donne la surface de son morceau (5 m × 2.50 = 12.50 m²).
+//
+// Avec la bibliothèque livrée à ce jour (fenêtre 1.00 m × 1.20 m = 1.20 m², porte-fenêtre
+// 1.40 m × 2.15 m = 3.01 m²), le mur du haut de chaque pièce :
+//   cloison à 7 m    séjour 7 × 2.50 − 3.01 − 1.20 = 13.29 m² ; chambre 5 × 2.50 − 1.20 = 11.30 m²
+//   limite à 6 m     séjour 6 × 2.50 − 3.01 − 1.20 = 10.79 m² ; chambre 6 × 2.50 − 1.20 = 13.80 m²
+//   mur de 16 m      séjour 13.29 m² ; chambre 5 × 2.50 − 2 × 1.20 = 10.10 m²
+// et la cloison, de chaque côté, 5 × 2.50 − 3.01 = 9.49 m². Compter toutes les baies du mur
+// dans chaque pièce donnerait, la cloison à 7 m, 17.50 − 5.41 = 12.09 m² au séjour et 12.50
+// − 5.41 = 7.09 m² à la chambre.
+TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
+{
+    struct Baies {
+        int fenêtres = 0, portesFenêtres = 0;
+    };
+    const struct Cas {
+        const char* nom;
+        double cloison;    // abscisse de la cloison (unités du plan)
+        double mur1;       // longueur du mur du haut (unités du plan)
+        Baies surLeMur1;   // ses baies
+        Baies séjour, chambre; // celles qui comptent devant chaque pièce
+        QList<QPointF> marques; // où le plan les montre
+        const char* murSéjour;  // le mur du haut de chaque pièce, la bibliothèque de ce jour
+        const char* murChambre;
+    } cas[] = {
+        {"cloison à 7 m", 700, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "13.29", "11.30"},
+        {"marque sur la limite", 600, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "10.79", "13.80"},
+        {"mur plus long que la maison", 700, 1600, {3, 1}, {1, 1}, {2, 0},
+         {{320, 0}, {640, 0}, {960, 0}, {1280, 0}}, "13.29", "10.10"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FenêtreCanevasEssai f;
+        MèneDialogues dialogues;
+        const ModèlePlan& plan = f.étude.plan;
+        Types t;
+        dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
+        const int n1 = c.surLeMur1.fenêtres, p1 = c.surLeMur1.portesFenêtres;
+        dialogues.murs << Paroi(t, t.mur, n1, p1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
+                       << Paroi(t, t.cloison, 0, 1, QStringLiteral("0.20"));
+
+        f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+        if (c.mur1 == 1200) {
+            // Une seule chaîne autour de la maison, fermée sur son départ.
+            for (const QPointF& p : {QPointF(0, 0), QPointF(1200, 0), QPointF(1200, 500), QPointF(0, 500),
+                                     QPointF(0, 0)})
+                f.clic(p.x(), p.y());
+            f.clic(0, 0, Qt::RightButton);
+        } else {
+            // Le mur du haut d'un trait jusqu'au bout de la clôture, puis le reste de la maison.
+            f.clic(0, 0);
+            f.clic(c.mur1, 0);
+            f.clic(c.mur1, 0, Qt::RightButton);
+            f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+            for (const QPointF& p : {QPointF(1200, 0), QPointF(1200, 500), QPointF(0, 500), QPointF(0, 0)})
+                f.clic(p.x(), p.y());
+            f.clic(0, 0, Qt::RightButton);
+        }
+        f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+        f.clic(c.cloison, 0);
+        f.clic(c.cloison, 500);
+        f.clic(c.cloison, 500, Qt::RightButton);
+        ASSERT_EQ(plan.nombreObjets(), 5);
+        ASSERT_EQ(dialogues.mursMenés, 5);
+        ASSERT_EQ(dialogues.bibliothèquesMenées, 1);
+        ASSERT_FALSE(t.porteFenêtre.entrée.isEmpty());
+        EXPECT_NEAR(plan.ObjetX2.at(1).nombre(), c.mur1, 1e-9);
+
+        // Le séjour et la chambre, chacun un rectangle fermé d'un clic droit, Ctrl tenu,
+        // nommés dans leur dialogue.
+        for (const auto& [nom, x1, x2] : {std::tuple{QStringLiteral("Séjour"), 0.0, c.cloison},
+                                         std::tuple{QStringLiteral("Chambre"), c.cloison, 1200.0}}) {
+            const QString n = nom;
+            dialogues.pièces << [n](Frm_PiecesIdentification& p) { Tape(p.nom()->lineEdit(), n); };
+            f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+            QTest::keyClick(f.canevas(), Qt::Key_Control);
+            f.clic(x1, 0);
+            f.clic(x2, 500, Qt::RightButton);
+        }
+        f.touche(Qt::Key_Escape);
+        ASSERT_EQ(dialogues.piècesMenées, 2);
+
+        // Les marques du mur du haut, là où le plan les montre.
+        for (const QPointF& m : c.marques)
+            EXPECT_TRUE(PeintEn(f, m.x(), m.y(), Couleurs::Rouge, 4)) << m.x();
+
+        // Les lignes de chaque pièce, faites à la main : côté haut (ses baies du mur 1, puis
+        // son morceau du mur 1 moins elles), côté de la cloison (la porte-fenêtre, puis 5 m ×
+        // 2.50 moins elle), côté bas (son morceau du mur 3), côté extérieur (5 m du mur 2
+        // ou 4).
+        const double a = t.fenêtre.surface, pf = t.porteFenêtre.surface;
+        const Ligne cloison = {t.cloison.entrée, Surface(5 * Hauteur - pf)};
+        const Ligne porteFenêtre = {t.porteFenêtre.entrée, Surface(pf)};
+        const Ligne bout = {t.mur.entrée, Surface(5 * Hauteur)};
+        const auto haut = [&](const Baies& b, double longueur) {
+            QList<Ligne> l;
+            if (b.portesFenêtres > 0)
+                l << Ligne{t.porteFenêtre.entrée, Surface(b.portesFenêtres * pf)};
+            if (b.fenêtres > 0)
+                l << Ligne{t.fenêtre.entrée, Surface(b.fenêtres * a)};
+            l << Ligne{t.mur.entrée, Surface(longueur * Hauteur - b.fenêtres * a - b.portesFenêtres * pf)};
+            return l;
+        };
+        const double séjour = c.cloison / 100, chambre = 12 - séjour;
+        const QList<Ligne> attenduSéjour =
+            haut(c.séjour, séjour) + QList<Ligne>{porteFenêtre, cloison, {t.mur.entrée, Surface(séjour * Hauteur)}, bout};
+        const QList<Ligne> attenduChambre =
+            haut(c.chambre, chambre) + QList<Ligne>{bout, {t.mur.entrée, Surface(chambre * Hauteur)}, porteFenêtre, cloison};
+        if (std::abs(a - 1.20) < 1e-9 && std::abs(pf - 3.01) < 1e-9) {
+            EXPECT_EQ(attenduSéjour.value(2).surface, QString::fromLatin1(c.murSéjour));
+            EXPECT_EQ(attenduChambre.value(int(c.chambre.portesFenêtres > 0) + int(c.chambre.fenêtres > 0)).surface,
+                      QString::fromLatin1(c.murChambre));
+            EXPECT_EQ(cloison.surface, QStringLiteral("9.49"));
+        }
+        EXPECT_EQ(LignesDesMurs(f, dialogues, t, séjour * 50, 250), attenduSéjour);
+        EXPECT_EQ(LignesDesMurs(f, dialogues, t, c.cloison + chambre * 50, 250), attenduChambre);
+        EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+        EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    }
+}
+
+// Le site choisi avant de tracer (comme le garde le dernier site d'une étude) : le séjour,
+// identifié le premier, longe seul le mur du haut et compte ses trois baies ; la chambre
+// tracée et identifiée ensuite prend celle dont la marque est devant elle. La perte du
+// séjour que la grille des propriétés montre alors est celle de sa feuille des
+// déperditions, sans la baie de la chambre, et non plus celle que son dialogue montrait.
+TEST(BaiesDUnMurPartagé, LeSéjourSansLaBaieDeLaChambreTracéeAprèsLui)
+{
+    FenêtreCanevasEssai f;
+    ÉcritFicheMétéo(f.dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
+                    QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\tAuvergne-Rhône-Alpes\t0\r\n"));
+    MèneDialogues dialogues;
+    ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
+                  QStringLiteral("Grenoble"));
+    ASSERT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
+    Types t;
+    dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
+    dialogues.murs << Paroi(t, t.mur, 2, 1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
+                   << Paroi(t, t.cloison, 0, 1, QStringLiteral("0.20"));
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    for (const QPointF& p : {QPointF(0, 0), QPointF(1200, 0), QPointF(1200, 500), QPointF(0, 500), QPointF(0, 0)})
+        f.clic(p.x(), p.y());
+    f.clic(0, 0, Qt::RightButton);
+    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+    f.clic(700, 0);
+    f.clic(700, 500);
+    f.clic(700, 500, Qt::RightButton);
+    ASSERT_EQ(dialogues.mursMenés, 5);
+
+    // Chaque pièce identifiée dans son dialogue, qui montre sa perte.
+    QStringList vues;
+    for (const auto& [nom, température, x1, x2] :
+         {std::tuple{QStringLiteral("Séjour"), QStringLiteral("20"), 0.0, 700.0},
+          std::tuple{QStringLiteral("Chambre"), QStringLiteral("18"), 700.0, 1200.0}}) {
+        const QString n = nom, ti = température;
+        dialogues.pièces << [n, ti, &t, &vues](Frm_PiecesIdentification& p) {
+            Tape(p.nom()->lineEdit(), n);
+            Tape(p.boîte(6), ti);
+            Choisit(p.plancher(), t.plancher.entrée);
+            Tape(p.tauPlancher(), QStringLiteral("0.80"));
+            Choisit(p.plafond(), t.plafond.entrée);
+            Choisit(p.ventilation(), QStringLiteral("Ventilation simple flux : 30 m3/h"));
+            vues << p.boîte(7)->text();
+        };
+        f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+        QTest::keyClick(f.canevas(), Qt::Key_Control);
+        f.clic(x1, 0);
+        f.clic(x2, 500, Qt::RightButton);
+    }
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(vues.size(), 2);
+    ASSERT_FALSE(vues[0].isEmpty());
+
+    // Le séjour : la grille montre la perte de sa feuille, qui ne compte plus la fenêtre de
+    // la chambre ; plus petite que celle que son dialogue montrait.
+    QString total;
+    QStringList baies;
+    dialogues.pertes = [&](Frm_Deperditions& d) {
+        const Grille& g = *d.vueFeuille()->grille();
+        for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l) {
+            if (g.texte(l, 0) == t.fenêtre.entrée || g.texte(l, 0) == t.porteFenêtre.entrée)
+                baies << g.texte(l, 5);
+            if (g.texte(l, 5) == QStringLiteral("Total (W)"))
+                total = g.texte(l, 7);
+        }
+        d.close();
+    };
+    f.clic(350, 250);
+    const QString montrée = Propriété(f.étude, QStringLiteral("Dideveraviva (W)"));
+    f.pertesParLaGrille();
+    EXPECT_EQ(montrée, total);
+    EXPECT_NE(montrée, vues[0]);
+    EXPECT_LT(ValeurSaisie(montrée), ValeurSaisie(vues[0]));
+    // Ses baies : la porte-fenêtre et une fenêtre du mur du haut, la porte-fenêtre de la
+    // cloison.
+    EXPECT_EQ(baies, (QStringList{Surface(t.porteFenêtre.surface), Surface(t.fenêtre.surface),
+                                  Surface(t.porteFenêtre.surface)}));
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+} // namespace essai_baies_mur_partage
