@@ -50,6 +50,9 @@ public:
     virtual void ArrêteCommande() {}
     // Redessin complet du plan sur le canevas.
     virtual void Redessine() {}
+    // Une pièce a quitté le plan : les baies des murs qu'elle longeait comptent désormais
+    // dans ses voisines, dont les pertes sont recalculées.
+    virtual void pièceEffacée() {}
     // Le type de chauffage coché.
     virtual TypeChauffage typeChauffage() const { return {}; }
     // Le bouton « Propriétés » (`Command4`) et la barre des parties de paroi (`HScroll1`)

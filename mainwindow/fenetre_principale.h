@@ -151,6 +151,7 @@ public:
     void montreDialoguePièce(int k) override;
     void ProprietesSurface(int k) override;
     void Redessine() override;
+    void pièceEffacée() override { RecalculeToutesPièces(); }
     TypeChauffage typeChauffage() const override;
     void montreVidéoAide() override;
     void CalculPlancher() override;

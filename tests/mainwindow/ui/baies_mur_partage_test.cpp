@@ -23,6 +23,7 @@
 #include "site_essai.h"
 
 #include "core/couleurs.h"
+#include "core/enregistrement_piece.h"
 #include "core/nombres.h"
 #include "editor/barre_outils.h"
 
@@ -222,21 +223,17 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
     }
 }
 
-// Le site choisi avant de tracer (comme le garde le dernier site d'une étude) : le séjour,
-// identifié le premier, longe seul le mur du haut et compte ses trois baies ; la chambre
-// tracée et identifiée ensuite prend celle dont la marque est devant elle. La perte du
-// séjour que la grille des propriétés montre alors est celle de sa feuille des
-// déperditions, sans la baie de la chambre, et non plus celle que son dialogue montrait.
-TEST(BaiesDUnMurPartagé, LeSéjourSansLaBaieDeLaChambreTracéeAprèsLui)
+// La maison tracée après le choix du site (comme le garde le dernier site d'une étude) :
+// le séjour, identifié le premier, longe seul le mur du haut et compte ses trois baies ; la
+// chambre tracée et identifiée ensuite prend celle dont la marque est devant elle. Rend la
+// perte que le dialogue de chaque pièce montrait en se fermant.
+QStringList TraceLaMaisonPièceAprèsPièce(FenêtreCanevasEssai& f, MèneDialogues& dialogues, Types& t)
 {
-    FenêtreCanevasEssai f;
     ÉcritFicheMétéo(f.dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
                     QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\tAuvergne-Rhône-Alpes\t0\r\n"));
-    MèneDialogues dialogues;
     ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
                   QStringLiteral("Grenoble"));
-    ASSERT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
-    Types t;
+    EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
     dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
     dialogues.murs << Paroi(t, t.mur, 2, 1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
                    << Paroi(t, t.cloison, 0, 1, QStringLiteral("0.20"));
@@ -248,7 +245,7 @@ TEST(BaiesDUnMurPartagé, LeSéjourSansLaBaieDeLaChambreTracéeAprèsLui)
     f.clic(700, 0);
     f.clic(700, 500);
     f.clic(700, 500, Qt::RightButton);
-    ASSERT_EQ(dialogues.mursMenés, 5);
+    EXPECT_EQ(dialogues.mursMenés, 5);
 
     // Chaque pièce identifiée dans son dialogue, qui montre sa perte.
     QStringList vues;
@@ -271,33 +268,97 @@ TEST(BaiesDUnMurPartagé, LeSéjourSansLaBaieDeLaChambreTracéeAprèsLui)
         f.clic(x2, 500, Qt::RightButton);
     }
     f.touche(Qt::Key_Escape);
-    ASSERT_EQ(vues.size(), 2);
-    ASSERT_FALSE(vues[0].isEmpty());
+    return vues;
+}
 
-    // Le séjour : la grille montre la perte de sa feuille, qui ne compte plus la fenêtre de
-    // la chambre ; plus petite que celle que son dialogue montrait.
-    QString total;
+// La perte que la grille des propriétés montre pour la pièce qui contient (x, y), le total
+// de sa feuille des déperditions ouverte par le menu de la grille, et les surfaces de ses
+// lignes de baies.
+struct PerteMontrée {
+    QString grille, feuille;
     QStringList baies;
+};
+
+PerteMontrée PerteDeLaPièce(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const Types& t, double x, double y)
+{
+    PerteMontrée p;
     dialogues.pertes = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l) {
             if (g.texte(l, 0) == t.fenêtre.entrée || g.texte(l, 0) == t.porteFenêtre.entrée)
-                baies << g.texte(l, 5);
+                p.baies << g.texte(l, 5);
             if (g.texte(l, 5) == QStringLiteral("Total (W)"))
-                total = g.texte(l, 7);
+                p.feuille = g.texte(l, 7);
         }
         d.close();
     };
-    f.clic(350, 250);
-    const QString montrée = Propriété(f.étude, QStringLiteral("Dideveraviva (W)"));
+    f.clic(x, y);
+    p.grille = Propriété(f.étude, QStringLiteral("Dideveraviva (W)"));
     f.pertesParLaGrille();
-    EXPECT_EQ(montrée, total);
-    EXPECT_NE(montrée, vues[0]);
-    EXPECT_LT(ValeurSaisie(montrée), ValeurSaisie(vues[0]));
+    dialogues.pertes = {};
+    return p;
+}
+
+// Le séjour : la grille montre la perte de sa feuille, qui ne compte plus la fenêtre de la
+// chambre ; plus petite que celle que son dialogue montrait.
+TEST(BaiesDUnMurPartagé, LeSéjourSansLaBaieDeLaChambreTracéeAprèsLui)
+{
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    Types t;
+    const QStringList vues = TraceLaMaisonPièceAprèsPièce(f, dialogues, t);
+    ASSERT_EQ(vues.size(), 2);
+    ASSERT_FALSE(vues[0].isEmpty());
+
+    const PerteMontrée séjour = PerteDeLaPièce(f, dialogues, t, 350, 250);
+    EXPECT_EQ(séjour.grille, séjour.feuille);
+    EXPECT_NE(séjour.grille, vues[0]);
+    EXPECT_LT(ValeurSaisie(séjour.grille), ValeurSaisie(vues[0]));
     // Ses baies : la porte-fenêtre et une fenêtre du mur du haut, la porte-fenêtre de la
     // cloison.
-    EXPECT_EQ(baies, (QStringList{Surface(t.porteFenêtre.surface), Surface(t.fenêtre.surface),
-                                  Surface(t.porteFenêtre.surface)}));
+    EXPECT_EQ(séjour.baies, (QStringList{Surface(t.porteFenêtre.surface), Surface(t.fenêtre.surface),
+                                         Surface(t.porteFenêtre.surface)}));
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// La chambre effacée du plan (choisie d'un clic, touche Suppr, « Oui ») : la fenêtre dont la
+// marque était devant elle revient au séjour, le morceau le plus proche du mur du haut, et la
+// perte que le séjour garde est recalculée aussitôt : celle de sa feuille, la même que quand
+// il longeait seul le mur, sans qu'on rouvre son dialogue.
+TEST(BaiesDUnMurPartagé, LaChambreEffacéeRendSaFenêtreAuSéjour)
+{
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    Types t;
+    const QStringList vues = TraceLaMaisonPièceAprèsPièce(f, dialogues, t);
+    ASSERT_EQ(vues.size(), 2);
+    ASSERT_FALSE(vues[0].isEmpty());
+
+    f.clic(950, 250);
+    ASSERT_FALSE(f.étude.plan.ObjetPièce.at(f.étude.plan.ObjetSélectionné).isEmpty());
+    f.messages.prévoit(RéponseMessage::Oui);
+    f.touche(Qt::Key_Delete);
+    QApplication::processEvents();
+    int pièces = 0;
+    for (int k = 1; k < f.étude.plan.IndiceObjetEnCours(); ++k)
+        pièces += f.étude.plan.ObjetType.at(k).texte() == QStringLiteral("Surface");
+    ASSERT_EQ(pièces, 1);
+
+    // La perte gardée dans les données du séjour, avant qu'on le choisisse : celle de son
+    // dialogue quand il était seul le long du mur.
+    int séjourK = 0;
+    for (int k = 1; k < f.étude.plan.IndiceObjetEnCours(); ++k)
+        if (f.étude.plan.ObjetType.at(k).texte() == QStringLiteral("Surface"))
+            séjourK = k;
+    const std::optional<DonnéesPièce> données = LitDonnéesPièce(f.étude.plan.ObjetPièceDonnées.at(séjourK));
+    ASSERT_TRUE(données.has_value());
+    EXPECT_EQ(données->pertes, vues[0]);
+
+    const PerteMontrée séjour = PerteDeLaPièce(f, dialogues, t, 350, 250);
+    EXPECT_EQ(séjour.grille, séjour.feuille);
+    EXPECT_EQ(séjour.grille, vues[0]);
+    EXPECT_EQ(séjour.baies, (QStringList{Surface(t.porteFenêtre.surface), Surface(2 * t.fenêtre.surface),
+                                         Surface(t.porteFenêtre.surface)}));
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
