@@ -340,16 +340,10 @@ QStringList MoteurDéperditions::recalculeVoisines(const IndexParois& parois, co
                              EntréesVentilation(PourcentageRécupération(m_paramétrage))};
     QStringList àMontrer;
     for (int k : voisines) {
-        bool murs = false;
-        QList<QPointF> sommets;
-        std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &sommets);
-        if (!v || !murs)
+        const std::optional<BilanPièce> bilan = recalculeDuPlan(k, parois, tronçons, recueil, listes, parties, false);
+        if (!bilan)
             continue;
-        m_plan.ObjetSélectionné = qint16(k);
-        m_plan.copieCourant(k);
-        ÉcritValeursDansFeuille(f, *v);
-        const BilanPièce bilan = analyse(*v, parois, tronçons, recueil, parties, false, &sommets);
-        for (const QString& a : nouveaux(k, bilan.avertissements))
+        for (const QString& a : nouveaux(k, bilan->avertissements))
             if (!àMontrer.contains(a))
                 àMontrer.append(a);
     }
@@ -518,32 +512,42 @@ BilanPièce MoteurDéperditions::recalculePièce(int indice, ValeursPièce& vale
     return LectureAnalyseSurface(valeurs);
 }
 
+std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const IndexParois& parois,
+                                                             const TronçonsMurs& tronçons, const RecueilIndexé& recueil,
+                                                             const ListesPièce& listes, PartiesLues& parties,
+                                                             bool écritPropriétés)
+{
+    bool murs = false;
+    QList<QPointF> contour;
+    std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &contour);
+    if (!v || !murs)
+        return std::nullopt;
+    m_plan.ObjetSélectionné = qint16(k);
+    m_plan.copieCourant(k);
+    ÉcritValeursDansFeuille(m_déperditions.FeuilleDéperditions(), *v);
+    // Le contour lu pour les valeurs est celui de la copie de travail.
+    return analyse(*v, parois, tronçons, recueil, parties, écritPropriétés, &contour);
+}
+
 QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& listes)
 {
     const IndexParois parois(m_plan);
     const TronçonsMurs tronçons(m_plan, parois);
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
     const qint16 gardée = m_plan.ObjetSélectionné;
-    Grille& f = m_déperditions.FeuilleDéperditions();
     QStringList avertissements, àMontrer;
     PartiesLues parties;
     for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k) {
         if (m_plan.ObjetType[k].texte() != QStringLiteral("Surface"))
             continue;
-        bool murs = false;
-        QList<QPointF> contour;
-        std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &contour);
-        if (!v || !murs)
+        const std::optional<BilanPièce> bilan =
+            recalculeDuPlan(k, parois, tronçons, recueil, listes, parties, k == gardée);
+        if (!bilan)
             continue;
-        m_plan.ObjetSélectionné = qint16(k);
-        m_plan.copieCourant(k);
-        ÉcritValeursDansFeuille(f, *v);
-        // Le contour lu pour les valeurs est celui de la copie de travail.
-        const BilanPièce bilan = analyse(*v, parois, tronçons, recueil, parties, k == gardée, &contour);
-        for (const QString& a : bilan.avertissements)
+        for (const QString& a : bilan->avertissements)
             if (!avertissements.contains(a))
                 avertissements.append(a);
-        for (const QString& a : nouveaux(k, bilan.avertissements))
+        for (const QString& a : nouveaux(k, bilan->avertissements))
             if (!àMontrer.contains(a))
                 àMontrer.append(a);
     }

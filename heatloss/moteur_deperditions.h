@@ -91,6 +91,12 @@ private:
     BilanPièce analyse(ValeursPièce& valeurs, const IndexParois& parois, const TronçonsMurs& tronçons,
                        const RecueilIndexé& recueil, PartiesLues& parties, bool écritPropriétés,
                        const QList<QPointF>* contour = nullptr);
+    // La pièce k recalculée d'après ses enregistrements, comme pièce sélectionnée (sa
+    // copie de travail, ses valeurs dans la feuille) ; rien quand elle n'a pas de valeurs ou
+    // qu'aucun de ses côtés n'est sur un mur.
+    std::optional<BilanPièce> recalculeDuPlan(int k, const IndexParois& parois, const TronçonsMurs& tronçons,
+                                              const RecueilIndexé& recueil, const ListesPièce& listes,
+                                              PartiesLues& parties, bool écritPropriétés);
     // Les voisines de la pièce sélectionnée (voir `LectureAnalyseSurface`) recalculées ;
     // rend leurs avertissements nouveaux.
     QStringList recalculeVoisines(const IndexParois& parois, const TronçonsMurs& tronçons,
