@@ -17,6 +17,7 @@
 // et 9 m de son premier bout.
 
 #include "fenetre_canevas_essai.h"
+#include "grille_proprietes_essai.h"
 #include "mene_dialogues.h"
 #include "parois_livrees_essai.h"
 #include "pixels_canevas.h"
@@ -74,15 +75,6 @@ QList<Ligne> LignesDesMurs(FenêtreCanevasEssai& f, MèneDialogues& dialogues, c
     f.pertesParLaGrille();
     dialogues.pertes = {};
     return lignes;
-}
-
-QString Propriété(const Etude& étude, const QString& libellé)
-{
-    const Grille& g = étude.FeuillePropriétés;
-    for (int l = 0; l < g.lignes(); ++l)
-        if (g.texte(l, 0) == libellé)
-            return g.texte(l, 1);
-    return QStringLiteral("<pas de ligne « %1 »>").arg(libellé);
 }
 
 QString Surface(double s)
@@ -293,7 +285,7 @@ PerteMontrée PerteDeLaPièce(FenêtreCanevasEssai& f, MèneDialogues& dialogues
         d.close();
     };
     f.clic(x, y);
-    p.grille = Propriété(f.étude, QStringLiteral("Dideveraviva (W)"));
+    p.grille = Propriété(f.étude, LignePertes);
     f.pertesParLaGrille();
     dialogues.pertes = {};
     return p;

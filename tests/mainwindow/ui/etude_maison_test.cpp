@@ -25,6 +25,7 @@
 // - un nouveau dessin sans site ne montre aucune perte et dit de choisir le site.
 
 #include "fenetre_canevas_essai.h"
+#include "grille_proprietes_essai.h"
 #include "site_essai.h"
 #include "mene_dialogues.h"
 
@@ -305,18 +306,6 @@ QString RésuméAttendu(const QList<PièceÀLaMain>& pièces, const QStringList&
     }
     return r;
 }
-
-// La valeur d'une ligne de la grille des propriétés, par son libellé.
-QString Propriété(const Etude& étude, const QString& libellé)
-{
-    const Grille& g = étude.FeuillePropriétés;
-    for (int l = 0; l < g.lignes(); ++l)
-        if (g.texte(l, 0) == libellé)
-            return g.texte(l, 1);
-    return QStringLiteral("<pas de ligne « %1 »>").arg(libellé);
-}
-
-const QString LignePertes = QStringLiteral("Dideveraviva (W)");
 
 // --- Les gestes -----------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 //   (0, 500) ───────────────────────────────────────────── (1200, 500) ── (1600, 500)
 
 #include "fenetre_canevas_essai.h"
+#include "grille_proprietes_essai.h"
 #include "mene_dialogues.h"
 #include "parois_livrees_essai.h"
 #include "site_essai.h"
@@ -36,17 +37,6 @@ namespace essai_pertes_mur_en_trace {
 using namespace ParoisLivrées;
 
 namespace {
-
-QString Propriété(const Etude& étude, const QString& libellé)
-{
-    const Grille& g = étude.FeuillePropriétés;
-    for (int l = 0; l < g.lignes(); ++l)
-        if (g.texte(l, 0) == libellé)
-            return g.texte(l, 1);
-    return QStringLiteral("<pas de ligne « %1 »>").arg(libellé);
-}
-
-const QString LignePertes = QStringLiteral("Dideveraviva (W)");
 
 struct Pièce {
     QString nom, température;
