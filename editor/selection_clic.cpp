@@ -146,6 +146,9 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
     }
 
     const VuePlan& vue = plan.vue;
+    // La recherche de la pièce sous le clic regarde toutes les surfaces : elle ne court
+    // qu'une fois, à la première surface rencontrée.
+    bool pièceCherchée = false;
     for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
         const QString primitive = plan.ObjetPrimitive.at(k).texte();
         const QString type = plan.ObjetType.at(k).texte();
@@ -166,8 +169,12 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
         }
         if (primitive != Primitives::PolyLigne)
             continue;
-        if (type == TypesObjets::Surface) {
-            ChercheSurface(X, Y);
+        if (type == TypesObjets::Surface && !pièceCherchée) {
+            pièceCherchée = true;
+            // Un clic hors de toute pièce laisse la grille, le bouton « Propriétés » et
+            // l'aide comme ils étaient : ils montrent encore la pièce choisie avant.
+            é.PointDansSurface = 0;
+            ChercheSurface(X, Y, SansPièce::GrilleGardée);
             if (é.PointDansSurface == -1) {
                 pièceChoisie(m_plan.ObjetSélectionné, X, Y, true);
                 return;
@@ -330,7 +337,7 @@ void SessionÉditeur::pièceChoisie(int r, double X, double Y, bool avecAide)
     m_port.montreBarrePartiesParoi(false);
     if (!avecAide)
         return;
-    m_port.écritAide(QStringLiteral("Elément sélectionné : Surface. Cliquer sur la commande \"Propriété\" "
+    m_port.écritAide(QStringLiteral("Élément sélectionné : Surface. Cliquer sur la commande \"Propriétés\" "
                                     "pour afficher ses caractéristiques ou pour l'effacer.\r\n"
                                     "Clique droit pour annuler la commande.  Touche \"Tab\" du clavier "
                                     "pour sélectionner un autre objet situé dans la surface, sous le "
@@ -430,7 +437,10 @@ void SessionÉditeur::élémentTenu(double X, double Y)
         c.ModeCurseur = CurseurVue::Aucun;
         return;
     }
-    if (!é.sélection.estVide() && c.SélectionArmée == 0 && c.EtapeCoupeEtend == 0 && c.EtapeDéplacement == 0) {
+    // Une pièce n'est jamais tenue : le clic suivant cherche de nouveau, et choisit la
+    // pièce où il tombe.
+    if (!é.sélection.estVide() && é.sélection.genre != SélectionPlan::Genre::Pièce && c.SélectionArmée == 0
+        && c.EtapeCoupeEtend == 0 && c.EtapeDéplacement == 0) {
         c.SélectionArmée = 1;
         c.IndicePremierClic = é.IndiceObjetPointé;
     }
