@@ -84,7 +84,9 @@ void SessionÉditeur::Picture2_KeyDown(int code, int)
             prog_PolyLine(BoutonSouris::Droit, x, y);
         }
     } else if (code == Code(CodeTouche::F3)) {
-        é.AimantEnGras = !é.AimantEnGras;
+        // Un seul état de l'aimant : ce que l'étiquette et la bande d'aide disent est ce
+        // que fait le clic, que F3 soit frappée sur le canevas ou dans la fenêtre mobile.
+        é.basculeAimant();
     } else if (code == Code(CodeTouche::F8)) {
         basculeOrtho();
     }

@@ -433,7 +433,7 @@ void SessionÉditeur::élémentTenu(double X, double Y)
         m_plan.ObjetY2[t] = Valeur(plan.vue.planY(Y));
         m_port.écritAide(QStringLiteral("Déplace l'étiquette. Clique droit pour valider la position."));
         é.boîte.visible = false;
-        é.ModeAimant = GenreAimant::Aucun;
+        é.armeAimant(GenreAimant::Aucun);
         c.ModeCurseur = CurseurVue::Aucun;
         return;
     }

@@ -147,10 +147,15 @@ TEST(ClavierCanevas, CF3F8EtTab)
     e.touche(Code(CodeTouche::C), 'c');
     EXPECT_EQ(e.é().boîte.texte, QStringLiteral("c"));
     EXPECT_EQ(e.objets(), 0);
-    // F3 sur le canevas : l'étiquette seule ; F8 : l'angle droit.
+    // F3 sur le canevas, comme dans la boîte : l'aimant armé aux extrémités, l'étiquette en
+    // gras ; F3 encore les désarme ensemble. F8 : l'angle droit.
     e.touche(Code(CodeTouche::F3));
     EXPECT_TRUE(e.é().AimantEnGras);
+    EXPECT_EQ(e.é().ModeAimant, GenreAimant::Extrémité);
+    e.touche(Code(CodeTouche::F3));
+    EXPECT_FALSE(e.é().AimantEnGras);
     EXPECT_EQ(e.é().ModeAimant, GenreAimant::Aucun);
+    e.touche(Code(CodeTouche::F3));
     e.touche(Code(CodeTouche::F8));
     EXPECT_EQ(e.é().ModeOrtho, 0);
     e.touche(Code(CodeTouche::F8));
