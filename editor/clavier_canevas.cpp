@@ -253,7 +253,7 @@ void SessionÉditeur::déplaceSegmentSurligné(bool versLaDroite)
     const QString type = plan.ObjetType.at(k).texte();
     const bool surface = plan.ObjetFamille.at(k) == TypesObjets::Surface;
     const auto aide = [&](qsizetype m) {
-        QString t = QStringLiteral("Elément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ") + QString::number(m);
+        QString t = QStringLiteral("Élément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ") + QString::number(m);
         if (surface)
             t += QStringLiteral(". C'est le côté d'alignement de la grille de sol.");
         m_port.écritAide(t);

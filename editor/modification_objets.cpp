@@ -263,7 +263,7 @@ void SessionÉditeur::finCoupeEtend()
     m_port.écritAide(QStringLiteral("Cliquer sur un trait ou dans une surface pour afficher ses caractéristiques.\r\n"
                                     "Ou lancer une commande en cliquant sur celle souhaitée dans la zone de "
                                     "commandes.\r\nPlacer le curseur de la souris sur une commande pour avoir des "
-                                    "information sur celle-ci."));
+                                    "informations sur celle-ci."));
     m_port.montreBoutonPropriétés(false);
     m_port.montreBarrePartiesParoi(false);
 }

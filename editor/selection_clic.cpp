@@ -184,7 +184,7 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
         if (!touché)
             continue;
         é.SurfaceSélectionnée = qint16(k);
-        m_port.écritAide(QStringLiteral("Elément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
+        m_port.écritAide(QStringLiteral("Élément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
                          + QString::number(touché->first) + QStringLiteral("\r\n"));
         // Seul un tube qui a son enregistrement de boucle est choisi ; les autres polylignes
         // ne sont que nommées, et l'objet suivant sous le clic peut l'être.
@@ -286,7 +286,7 @@ void SessionÉditeur::grilleTexte(int k, bool parTab)
     g.fixeTexte(5, 1, QString());
     (void)parTab;
     FinitGrillePropriétés(g, 5);
-    m_port.écritAide(QStringLiteral("Elément sélectionné : Etiquette.\r\nClique gauche sur la poignée pour déplacer, "
+    m_port.écritAide(QStringLiteral("Élément sélectionné : Etiquette.\r\nClique gauche sur la poignée pour déplacer, "
                                     "Double clique pour modifier, Clique droit pour annuler."));
 }
 

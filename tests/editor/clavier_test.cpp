@@ -116,7 +116,7 @@ TEST(ClavierCanevas, FlèchesSurLesCôtésDUnePièce)
     EXPECT_EQ(Champ(e.plan.ObjetPièce.at(1), 2), QStringLiteral("2"));
 
     e.touche(Code(CodeTouche::Droite));
-    EXPECT_EQ(e.port.aide, QStringLiteral("Elément sélectionné : Surface ; Tronçon : 3") + suffixe);
+    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Surface ; Tronçon : 3") + suffixe);
     EXPECT_EQ(e.é().sélection.segment, 3);
     EXPECT_EQ(Champ(e.plan.ObjetPièce.at(1), 1), QStringLiteral("4"));
     EXPECT_EQ(Champ(e.plan.ObjetPièce.at(1), 2), QStringLiteral("3"));
@@ -126,11 +126,11 @@ TEST(ClavierCanevas, FlèchesSurLesCôtésDUnePièce)
     EXPECT_EQ(e.propriétés.texte(7, 1), QStringLiteral("180.000"));
     e.touche(Code(CodeTouche::Droite));
     e.touche(Code(CodeTouche::Droite)); // sur le dernier : il reste
-    EXPECT_EQ(e.port.aide, QStringLiteral("Elément sélectionné : Surface ; Tronçon : 4") + suffixe);
+    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Surface ; Tronçon : 4") + suffixe);
     EXPECT_EQ(Champ(e.plan.ObjetPièce.at(1), 2), QStringLiteral("4"));
     for (int i = 0; i < 4; ++i)
         e.touche(Code(CodeTouche::Gauche));
-    EXPECT_EQ(e.port.aide, QStringLiteral("Elément sélectionné : Surface ; Tronçon : 1") + suffixe);
+    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Surface ; Tronçon : 1") + suffixe);
     EXPECT_EQ(e.é().sélection.segment, 1);
 
     // Le segment surligné n'est plus à sa place : la flèche vide seulement la sélection.

@@ -20,7 +20,8 @@
 //   surface » de son dialogue efface la bonne pièce ;
 // - le bouton « Propriétés » ne reste jamais seul au-dessus d'une grille vide : ni après une
 //   commande de la barre pressée pendant qu'une pièce est montrée, ni après la pose d'un
-//   collecteur ; un collecteur choisi, que « Propriétés » n'ouvrirait pas, ne le montre pas.
+//   collecteur ; un collecteur choisi, que « Propriétés » n'ouvrirait pas, ne le montre pas ;
+// - les textes de la bande d'aide se lisent sans faute.
 
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
@@ -33,6 +34,7 @@
 #include "heatloss/moteur_deperditions.h"
 #include "identification/ui/frm_pieces_identification.h"
 #include "mainwindow/etude.h"
+#include "mainwindow/fichier_dessin.h"
 #include "mainwindow/ui/frm_principale.h"
 
 #include <QApplication>
@@ -440,6 +442,44 @@ TEST(GrillePropriétésPièce, PasDeBoutonPropriétésSansObjetÀOuvrir)
     EXPECT_EQ(murOuvert, 1);
     EXPECT_FALSE(BoutonPropriétés(f));
     EXPECT_TRUE(m.dialogues.autres.isEmpty()) << m.dialogues.autres.join(u'\n').toStdString();
+}
+
+// Les textes de la bande d'aide tels qu'on les lit, sans faute : un mur choisi, une pièce
+// choisie, le dessin enregistré puis rechargé.
+TEST(BandeDAide, TextesSansFaute)
+{
+    Maison m;
+    FenêtreCanevasEssai& f = m.f;
+    const auto sansFaute = [&f] {
+        const QString aide = Aide(f);
+        for (const char* faute : {"Elément", "des information ", "les caractéristique "})
+            EXPECT_FALSE(aide.contains(QString::fromUtf8(faute))) << faute << " : " << aide.toStdString();
+    };
+    f.clic(300, 0);
+    EXPECT_EQ(Aide(f).section(u'\n', 0, 0),
+              QStringLiteral("Élément sélectionné : Paroi ext. (1). Touche Tab pour changer mur extérieur en mur "
+                             "intérieur ou inversement. Commande \"Propriétés\" pour afficher les caractéristiques "
+                             "et les modifier."));
+    sansFaute();
+    f.touche(Qt::Key_Escape);
+    f.clic(300, 400);
+    EXPECT_EQ(Aide(f).section(u'\n', 0, 0),
+              QStringLiteral("Élément sélectionné : Surface. Cliquer sur la commande \"Propriétés\" pour afficher ses "
+                             "caractéristiques ou pour l'effacer."));
+    sansFaute();
+    f.touche(Qt::Key_Escape);
+
+    EXPECT_TRUE(m.dialogues.autres.isEmpty()) << m.dialogues.autres.join(u'\n').toStdString();
+
+    // Le dessin de la maison ouvert au démarrage d'une autre fenêtre, comme un dessin nommé
+    // sur la ligne de commande (le lanceur ouvre ainsi les études).
+    FenêtreCanevasEssai rouverte({}, ÉcritFichierDessin(f.étude));
+    ASSERT_EQ(rouverte.étude.plan.nombreObjets(), f.étude.plan.nombreObjets());
+    EXPECT_TRUE(Aide(rouverte).split(u'\n').contains(QStringLiteral(
+        "Placer le curseur de la souris sur une commande pour avoir des informations sur celle-ci.")))
+        << Aide(rouverte).toStdString();
+    for (const char* faute : {"Elément", "des information ", "les caractéristique "})
+        EXPECT_FALSE(Aide(rouverte).contains(QString::fromUtf8(faute))) << faute;
 }
 
 } // namespace essai_grille_proprietes_piece
