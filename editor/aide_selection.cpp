@@ -6,11 +6,11 @@
 QString AideLigneSélectionnée(const QString& type, const QString& nom, int k)
 {
     if (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)
-        return QStringLiteral("Elément sélectionné : ") + nom + QStringLiteral(" (") + QString::number(k)
+        return QStringLiteral("Élément sélectionné : ") + nom + QStringLiteral(" (") + QString::number(k)
             + QStringLiteral("). Touche Tab pour changer mur extérieur en mur intérieur ou inversement. "
-                             "Commande \"Propriétés\" pour afficher les caractéristique et les modifier.")
+                             "Commande \"Propriétés\" pour afficher les caractéristiques et les modifier.")
             + QStringLiteral("\r\nClique droit pour annuler la sélection.");
-    return QStringLiteral("Elément sélectionné : ") + type + QStringLiteral(" (") + QString::number(k)
+    return QStringLiteral("Élément sélectionné : ") + type + QStringLiteral(" (") + QString::number(k)
         + QStringLiteral(").\r\nClique droit pour annuler la sélection.");
 }
 

@@ -52,7 +52,12 @@ QString surface()
         QStringLiteral("Trace une surface, Cliquer successivement sur les points de coordonnées de la surface. "
                        "L'appui simultané sur la touche CTRL du clavier permet de tracer rapidement une surface "
                        "rectangulaire."),
-        QStringLiteral("Cliquer avec le bouton droit sur le dernier point de coordonnées pour clore la surface."),
+        // Le clic droit ne pose pas de point : il ferme le contour du dernier coin cliqué au
+        // premier (sauf le rectangle de la touche CTRL, dont il donne le coin opposé).
+        QStringLiteral("Cliquer avec le bouton gauche sur chaque coin de la surface, le dernier compris, puis "
+                       "cliquer avec le bouton droit pour clore la surface : le clic droit ne pose pas de point, "
+                       "il relie le dernier coin cliqué au premier. Avec la touche CTRL, le clic droit se fait "
+                       "sur le coin opposé du rectangle."),
         QStringLiteral("Pour faire le calcul des pertes de chaleur, la surface doit être saisie point par point, en "
                        "utilisant la commande de collage aux parois correspondantes."),
     });

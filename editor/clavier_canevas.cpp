@@ -84,7 +84,9 @@ void SessionÉditeur::Picture2_KeyDown(int code, int)
             prog_PolyLine(BoutonSouris::Droit, x, y);
         }
     } else if (code == Code(CodeTouche::F3)) {
-        é.AimantEnGras = !é.AimantEnGras;
+        // Un seul état de l'aimant : ce que l'étiquette et la bande d'aide disent est ce
+        // que fait le clic, que F3 soit frappée sur le canevas ou dans la fenêtre mobile.
+        é.basculeAimant();
     } else if (code == Code(CodeTouche::F8)) {
         basculeOrtho();
     }
@@ -251,7 +253,7 @@ void SessionÉditeur::déplaceSegmentSurligné(bool versLaDroite)
     const QString type = plan.ObjetType.at(k).texte();
     const bool surface = plan.ObjetFamille.at(k) == TypesObjets::Surface;
     const auto aide = [&](qsizetype m) {
-        QString t = QStringLiteral("Elément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ") + QString::number(m);
+        QString t = QStringLiteral("Élément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ") + QString::number(m);
         if (surface)
             t += QStringLiteral(". C'est le côté d'alignement de la grille de sol.");
         m_port.écritAide(t);

@@ -14,6 +14,40 @@
 #include "editor/port_editeur.h"
 #include "editor/proprietes_paroi.h"
 
+#include <algorithm>
+
+SessionÉditeur::DialoguePropriétés SessionÉditeur::dialoguePropriétés(int k) const
+{
+    const ModèlePlan& plan = m_plan;
+    if (!plan.estObjet(k))
+        return DialoguePropriétés::Aucun;
+    const QString primitive = plan.ObjetPrimitive.at(k).texte();
+    const QString type = plan.ObjetType.at(k).texte();
+    if (primitive == Primitives::Ligne && (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison))
+        return DialoguePropriétés::Paroi;
+    if (primitive == Primitives::Texte)
+        return DialoguePropriétés::Texte;
+    if (type == TypesObjets::Tube)
+        return DialoguePropriétés::Boucle;
+    if (type == TypesObjets::Surface)
+        return DialoguePropriétés::Pièce;
+    return DialoguePropriétés::Aucun;
+}
+
+bool SessionÉditeur::propriétésOntUnObjet() const
+{
+    const SélectionPlan& sélection = m_état.sélection;
+    const int s = m_plan.ObjetSélectionné;
+    if (sélection.estVide() || sélection.objet != s || dialoguePropriétés(s) == DialoguePropriétés::Aucun)
+        return false;
+    const Grille& g = m_propriétés;
+    for (int l = 1; l < g.lignes(); ++l)
+        for (int c = 0; c < std::min(g.colonnes(), 2); ++c)
+            if (!g.texte(l, c).isEmpty())
+                return true;
+    return false;
+}
+
 void SessionÉditeur::Command4_Click()
 {
     const ModèlePlan& plan = m_plan;
@@ -21,20 +55,26 @@ void SessionÉditeur::Command4_Click()
     if (!plan.estObjet(s))
         return;
     m_plan.copieCourant(s);
-    const QString primitive = plan.ObjetPrimitive.at(s).texte();
-    const QString type = plan.ObjetType.at(s).texte();
-    if (primitive == Primitives::Ligne && (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)) {
+    switch (dialoguePropriétés(s)) {
+    case DialoguePropriétés::Paroi:
         m_port.montreDialogueParoi(s);
         m_port.ArrêteCommande();
-    } else if (primitive == Primitives::Texte) {
+        break;
+    case DialoguePropriétés::Texte:
         ModifieTexte(s);
-    } else if (type == TypesObjets::Tube) {
+        break;
+    case DialoguePropriétés::Boucle:
         IdentifieBoucle(s);
-    } else if (type == TypesObjets::Surface) {
+        break;
+    case DialoguePropriétés::Pièce: {
         // La pièce ouverte est celle qui est choisie, montrée avec sa copie de travail.
         double x = plan.travail.PointCliquéX, y = plan.travail.PointCliquéY;
         montrePièce(s, x, y);
         m_port.montreDialoguePièce(s);
+        break;
+    }
+    case DialoguePropriétés::Aucun:
+        break;
     }
     m_port.ArrêteCommande();
     m_plan.ObjetSélectionné = 0;

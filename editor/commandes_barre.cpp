@@ -304,8 +304,7 @@ void Commandes::zoom(BoutonBarre bouton)
 // commande de dessin en cours reste armée.
 void Commandes::aimant(BoutonBarre bouton)
 {
-    m_é.ModeAimant = AimantDuBouton(bouton);
-    m_é.AimantEnGras = true;
+    m_é.armeAimant(AimantDuBouton(bouton));
     m_commande.ModeCurseur = CurseurVue::Aimant;
 }
 

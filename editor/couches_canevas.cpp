@@ -133,7 +133,7 @@ void SessionÉditeur::cibleAimant(double& x, double& y)
     }
 }
 
-void SessionÉditeur::ChercheSurface(double& x, double& y)
+void SessionÉditeur::ChercheSurface(double& x, double& y, SansPièce sansPièce)
 {
     const CurseurVue vue = m_état.commande.ModeCurseur;
     if (vue == CurseurVue::ZoomAvant || vue == CurseurVue::ZoomArrière || vue == CurseurVue::Déplacement) {
@@ -149,7 +149,8 @@ void SessionÉditeur::ChercheSurface(double& x, double& y)
     GardeDrapeau recherche(drapeaux.RechercheSurfaceEnCours, 1, 0);
     const int k = pièceSous(x, y);
     if (k == 0) {
-        m_propriétés.videTextes();
+        if (sansPièce == SansPièce::GrilleVidée)
+            m_propriétés.videTextes();
         drapeaux.RemplissageEnCours = 0;
         return;
     }

@@ -101,8 +101,23 @@ struct ÉtatÉditeur {
     FocusÉditeur focus = FocusÉditeur::Canevas;
 
     // --- Modes ---
+    // L'aimant : son genre, et l'étiquette « Aimant (F3) » en gras tant qu'il est armé. Le
+    // clic lit l'étiquette pour savoir s'il accroche, puis le genre pour savoir à quoi ; la
+    // bande d'aide dit l'aimant armé d'après l'étiquette. Les deux changent ensemble
+    // (`armeAimant`), sans quoi la bande dirait le point accroché quand le clic le pose sous
+    // le pointeur. (Seul le tracé d'un tube dans une pièce sous plancher chauffant met
+    // l'étiquette en gras sans genre : son point va sur la grille de pose de la pièce.)
     GenreAimant ModeAimant = GenreAimant::Aucun;
     bool AimantEnGras = false;      // `Label_Aimant` en gras : l'aimant est armé
+    // L'aimant armé dans le genre donné, ou désarmé par `GenreAimant::Aucun`.
+    void armeAimant(GenreAimant genre)
+    {
+        ModeAimant = genre;
+        AimantEnGras = genre != GenreAimant::Aucun;
+    }
+    // F3, sur le canevas comme dans la fenêtre mobile : l'aimant armé aux extrémités, ou
+    // désarmé quand il l'était.
+    void basculeAimant() { armeAimant(AimantEnGras ? GenreAimant::Aucun : GenreAimant::Extrémité); }
     qint16 ModeOrtho = 1;
     qint16 EtatDéplacementVue = 0;  // déplacement sur le dessin : 1 armé, 2 en cours
     Couleur CouleurFondDessin = Couleurs::Blanc;

@@ -59,9 +59,8 @@ void SessionÉditeur::déplacementObjetPris(bool tube)
     }
     m_port.écritAide(copie ? QStringLiteral("2 - Choix du point de base de la copie.")
                            : QStringLiteral("2 - Choix du point de base du déplacement."));
-    é.AimantEnGras = false;
+    é.armeAimant(GenreAimant::Aucun);
     é.CurseurCanevas = 0;
-    é.ModeAimant = GenreAimant::Aucun;
     c.ModeCurseur = CurseurVue::Aucun;
 }
 
@@ -70,7 +69,9 @@ void SessionÉditeur::déplacementPointDeBase(double X, double Y)
     CommandeEnCours& c = m_état.commande;
     m_port.écritAide(c.ModeCopie != 0 ? QStringLiteral("3 - Copie de l'objet.")
                                       : QStringLiteral("3 - Déplacement de l'objet."));
-    m_état.ModeAimant = GenreAimant::Aucun;
+    // Le point de base pris, l'aimant se désarme : la destination se pose sous le pointeur,
+    // à moins qu'un bouton d'aimant ne l'arme de nouveau.
+    m_état.armeAimant(GenreAimant::Aucun);
     c.EtapeDéplacement = 3;
     m_plan.travail.PointCliquéX = float(X);
     m_plan.travail.PointCliquéY = float(Y);
@@ -121,7 +122,7 @@ bool SessionÉditeur::déplacementDestination(double X, double Y)
         if (primitive == Primitives::PolyLigne)
             return true; // l'aide, la grille et la barre restent comme la commande les a mises
         m_port.GestionCommandesAllume();
-        é.AimantEnGras = false;
+        é.armeAimant(GenreAimant::Aucun);
         m_port.écritAide(AideRepos());
         m_propriétés.videTextes();
         // Plus rien n'est choisi : le bouton « Propriétés » n'a plus d'objet à montrer.
@@ -150,7 +151,7 @@ bool SessionÉditeur::déplacementDestination(double X, double Y)
         m_port.messages().information(MessagesTracé::PlanComplet(), IcôneMessage::Critique, MessagesTracé::Titre());
         return true;
     }
-    é.AimantEnGras = false;
+    é.armeAimant(GenreAimant::Aucun);
     m_port.écritAide(QStringLiteral("3 - Copie de l'objet. Esc ou clique droit pour annuler"));
     return true;
 }
@@ -262,7 +263,7 @@ void SessionÉditeur::finCoupeEtend()
     m_port.écritAide(QStringLiteral("Cliquer sur un trait ou dans une surface pour afficher ses caractéristiques.\r\n"
                                     "Ou lancer une commande en cliquant sur celle souhaitée dans la zone de "
                                     "commandes.\r\nPlacer le curseur de la souris sur une commande pour avoir des "
-                                    "information sur celle-ci."));
+                                    "informations sur celle-ci."));
     m_port.montreBoutonPropriétés(false);
     m_port.montreBarrePartiesParoi(false);
 }
@@ -309,9 +310,8 @@ void SessionÉditeur::ajusteLigne(int k, double X, double Y)
         if (annulée) {
             c.EtapeCoupeEtend = 0;
             é.sélection.vide();
-            é.AimantEnGras = false;
+            é.armeAimant(GenreAimant::Aucun);
             é.CurseurCanevas = 0;
-            é.ModeAimant = GenreAimant::Aucun;
             c.ModeCurseur = CurseurVue::Aucun;
             m_port.GestionCommandesAllume();
             m_port.écritAide(QStringLiteral("Commande annulée."));

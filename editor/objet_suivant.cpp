@@ -42,11 +42,11 @@ void SessionÉditeur::ChercheObjetSuivant(int indice, double X, double Y)
             const int segment = touché->first;
             const QLineF& l = touché->second;
             é.IndiceObjetPointé = qint16(a);
-            m_port.écritAide(QStringLiteral("Elément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
+            m_port.écritAide(QStringLiteral("Élément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
                              + QString::number(segment)
                              + QStringLiteral(". Touche \"u\" du clavier pour modifier la boucle.\r\n"
                                               "Clique avec le bouton droit de la souris pour arrêter la commande. "
-                                              "Clique sur la commande \"Propriété\" pour afficher les "
+                                              "Clique sur la commande \"Propriétés\" pour afficher les "
                                               "caractéristiques ou pour effacer la boucle."));
             grilleTube(a, segment, l, true);
             if (c.EtapeDéplacement == 0 && c.EtapeCoupeEtend == 0)

@@ -92,8 +92,7 @@ void SessionÉditeur::Text2_KeyDown(int code, int)
         return;
     }
     if (code == Code(CodeTouche::F3)) {
-        é.AimantEnGras = !é.AimantEnGras;
-        é.ModeAimant = é.AimantEnGras ? GenreAimant::Extrémité : GenreAimant::Aucun;
+        é.basculeAimant();
         c.SuiviSouris = 0;
         return;
     }

@@ -146,6 +146,9 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
     }
 
     const VuePlan& vue = plan.vue;
+    // La recherche de la pièce sous le clic regarde toutes les surfaces : elle ne court
+    // qu'une fois, à la première surface rencontrée.
+    bool pièceCherchée = false;
     for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
         const QString primitive = plan.ObjetPrimitive.at(k).texte();
         const QString type = plan.ObjetType.at(k).texte();
@@ -166,8 +169,12 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
         }
         if (primitive != Primitives::PolyLigne)
             continue;
-        if (type == TypesObjets::Surface) {
-            ChercheSurface(X, Y);
+        if (type == TypesObjets::Surface && !pièceCherchée) {
+            pièceCherchée = true;
+            // Un clic hors de toute pièce laisse la grille, le bouton « Propriétés » et
+            // l'aide comme ils étaient : ils montrent encore la pièce choisie avant.
+            é.PointDansSurface = 0;
+            ChercheSurface(X, Y, SansPièce::GrilleGardée);
             if (é.PointDansSurface == -1) {
                 pièceChoisie(m_plan.ObjetSélectionné, X, Y, true);
                 return;
@@ -177,7 +184,7 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
         if (!touché)
             continue;
         é.SurfaceSélectionnée = qint16(k);
-        m_port.écritAide(QStringLiteral("Elément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
+        m_port.écritAide(QStringLiteral("Élément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
                          + QString::number(touché->first) + QStringLiteral("\r\n"));
         // Seul un tube qui a son enregistrement de boucle est choisi ; les autres polylignes
         // ne sont que nommées, et l'objet suivant sous le clic peut l'être.
@@ -279,7 +286,7 @@ void SessionÉditeur::grilleTexte(int k, bool parTab)
     g.fixeTexte(5, 1, QString());
     (void)parTab;
     FinitGrillePropriétés(g, 5);
-    m_port.écritAide(QStringLiteral("Elément sélectionné : Etiquette.\r\nClique gauche sur la poignée pour déplacer, "
+    m_port.écritAide(QStringLiteral("Élément sélectionné : Etiquette.\r\nClique gauche sur la poignée pour déplacer, "
                                     "Double clique pour modifier, Clique droit pour annuler."));
 }
 
@@ -330,7 +337,7 @@ void SessionÉditeur::pièceChoisie(int r, double X, double Y, bool avecAide)
     m_port.montreBarrePartiesParoi(false);
     if (!avecAide)
         return;
-    m_port.écritAide(QStringLiteral("Elément sélectionné : Surface. Cliquer sur la commande \"Propriété\" "
+    m_port.écritAide(QStringLiteral("Élément sélectionné : Surface. Cliquer sur la commande \"Propriétés\" "
                                     "pour afficher ses caractéristiques ou pour l'effacer.\r\n"
                                     "Clique droit pour annuler la commande.  Touche \"Tab\" du clavier "
                                     "pour sélectionner un autre objet situé dans la surface, sous le "
@@ -426,11 +433,14 @@ void SessionÉditeur::élémentTenu(double X, double Y)
         m_plan.ObjetY2[t] = Valeur(plan.vue.planY(Y));
         m_port.écritAide(QStringLiteral("Déplace l'étiquette. Clique droit pour valider la position."));
         é.boîte.visible = false;
-        é.ModeAimant = GenreAimant::Aucun;
+        é.armeAimant(GenreAimant::Aucun);
         c.ModeCurseur = CurseurVue::Aucun;
         return;
     }
-    if (!é.sélection.estVide() && c.SélectionArmée == 0 && c.EtapeCoupeEtend == 0 && c.EtapeDéplacement == 0) {
+    // Une pièce n'est jamais tenue : le clic suivant cherche de nouveau, et choisit la
+    // pièce où il tombe.
+    if (!é.sélection.estVide() && é.sélection.genre != SélectionPlan::Genre::Pièce && c.SélectionArmée == 0
+        && c.EtapeCoupeEtend == 0 && c.EtapeDéplacement == 0) {
         c.SélectionArmée = 1;
         c.IndicePremierClic = é.IndiceObjetPointé;
     }

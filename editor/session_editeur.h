@@ -170,9 +170,12 @@ public:
     // `PointDansSurface` vaut −1 et la pièce se montre avec ses hachures (`Hachures`) ;
     // sous plancher chauffant, le plan est redessiné sur les hachures et le côté
     // d'alignement marqué ; pendant le tracé d'un tube, le point va sur la grille de la
-    // pièce (x et y changent). Sans pièce, la grille des propriétés se vide. Pendant le
-    // zoom ou le déplacement de la vue, la couche des hachures est seulement effacée.
-    void ChercheSurface(double& x, double& y);
+    // pièce (x et y changent). Sans pièce, la grille des propriétés se vide, sauf pour le
+    // clic de sélection (`SansPièce::GrilleGardée`) : un clic hors de toute pièce laisse la
+    // grille montrer ce qu'elle montrait. Pendant le zoom ou le déplacement de la vue, la
+    // couche des hachures est seulement effacée.
+    enum class SansPièce { GrilleVidée, GrilleGardée };
+    void ChercheSurface(double& x, double& y, SansPièce sansPièce = SansPièce::GrilleVidée);
     // La première surface qui contient le point (x, y) du canevas ; 0 sans pièce.
     int pièceSous(double x, double y) { return m_pièces.pièceSous(m_plan, x, y); }
     // Recherche de la ligne ou du segment sous le point pour l'aimant du clic
@@ -199,6 +202,17 @@ public:
     // Le bouton « Propriétés » (`Command4_Click`) : le dialogue de l'objet choisi, puis la
     // commande annulée et plus rien de choisi.
     void Command4_Click();
+    // Le dialogue que « Propriétés » ouvre pour l'objet k : celui d'un mur ou d'une
+    // cloison, d'un texte, d'un tube ou d'une pièce ; aucun pour une épure, un collecteur,
+    // des tubes doubles ou ce qui n'est pas un objet du plan.
+    enum class DialoguePropriétés { Aucun, Paroi, Texte, Boucle, Pièce };
+    DialoguePropriétés dialoguePropriétés(int k) const;
+    // Le bouton « Propriétés » a-t-il de quoi se montrer : un objet choisi, qui est celui
+    // que le bouton ouvrirait (`ObjetSélectionné`), que la grille des propriétés décrit
+    // (elle n'est pas vide) et pour lequel le bouton ouvre un dialogue. Sans cela le bouton
+    // resterait seul au-dessus d'une grille vide, ou ouvrirait un autre objet que celui
+    // que la grille montre.
+    bool propriétésOntUnObjet() const;
     // La barre des parties de paroi sur la partie n (`HScroll1_Change`).
     void HScroll1_Change(int partie);
     // Clic gauche sur la grille : la cellule courante va en ligne 0, colonne 1.

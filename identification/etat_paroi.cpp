@@ -32,6 +32,18 @@ bool blanc(const QString& t)
     return t.trimmed().isEmpty();
 }
 
+// Le Tau qu'implique la nature d'un type de paroi : 1.00 pour un mur extérieur, qui perd
+// vers l'extérieur, 0.00 pour un mur intérieur entre pièces chauffées ; rien pour une autre
+// nature.
+QString TauDeLaNature(const QString& nature)
+{
+    if (nature == NaturesParoi::MurExtérieur)
+        return QStringLiteral("1.00");
+    if (nature == NaturesParoi::MurIntérieur)
+        return QStringLiteral("0.00");
+    return {};
+}
+
 } // namespace
 
 namespace TextesParoi {
@@ -202,16 +214,12 @@ void ÉtatParoi::TypeParDéfaut()
     if (!estEmplacement(k))
         return;
     const QString type = m_plan.ObjetType.at(k).texte();
-    QString nature, tauDéfaut;
-    if (type == TypesObjets::MurExtérieur) {
-        nature = NaturesParoi::MurExtérieur;
-        tauDéfaut = QStringLiteral("1.00");
-    } else if (type == TypesObjets::Cloison) {
-        nature = NaturesParoi::MurIntérieur;
-        tauDéfaut = QStringLiteral("0.00");
-    } else {
+    const QString nature = type == TypesObjets::MurExtérieur ? NaturesParoi::MurExtérieur
+                           : type == TypesObjets::Cloison    ? NaturesParoi::MurIntérieur
+                                                             : QString();
+    if (nature.isEmpty())
         return;
-    }
+    const QString tauDéfaut = TauDeLaNature(nature);
     const QStringList& entrées = typesParoi().entrées;
     const Grille& r = recueil();
     for (int l = 0; l < r.lignes(); ++l) {
@@ -429,11 +437,28 @@ void ÉtatParoi::montreOnglet(int t)
 
 // --- Saisies ---------------------------------------------------------------------------
 
+QString ÉtatParoi::natureDuType(const QString& texte) const
+{
+    const RecueilIndexé index(recueil());
+    const int ligne = index.ligne(texte);
+    return ligne >= 0 ? index.nature(ligne) : QString();
+}
+
 void ÉtatParoi::choisitType(int i)
 {
+    const QString natureAvant = natureDuType(typeChoisi());
     typesParoi().choisit(i);
-    if (m_plan.drapeaux.EtatTraitement != 1)
-        EnregistreMursInter();
+    if (m_plan.drapeaux.EtatTraitement == 1)
+        return;
+    // Un type d'une autre nature que celui qu'il remplace donne le Tau de sa nature (un mur
+    // extérieur choisi à la place d'une cloison perd de nouveau vers l'extérieur) ; un type
+    // de même nature garde le Tau montré, que la personne a pu taper. Le Tau reste ensuite
+    // à changer dans sa boîte.
+    const QString nature = natureDuType(typeChoisi());
+    if (nature != natureAvant)
+        if (const QString t = TauDeLaNature(nature); !t.isEmpty())
+            tau = t;
+    EnregistreMursInter();
 }
 
 void ÉtatParoi::valideHauteur(int i)
@@ -588,9 +613,7 @@ bool ÉtatParoi::Form_QueryUnload()
     m_plan.ObjetBaies[k] = baiesÉcrites ? *baiesÉcrites : QString();
 
     // Le trait prend le genre du type de sa première partie.
-    const RecueilIndexé index(recueil());
-    const int ligne = index.ligne(typeChoisi());
-    const QString nature = ligne >= 0 ? index.nature(ligne) : QString();
+    const QString nature = natureDuType(typeChoisi());
     const GenreObjet* genre = nature == NaturesParoi::MurIntérieur   ? GenreDuType(TypesObjets::Cloison)
                               : nature == NaturesParoi::MurExtérieur ? GenreDuType(TypesObjets::MurExtérieur)
                                                                      : nullptr;

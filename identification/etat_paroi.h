@@ -122,7 +122,9 @@ public:
     void montreOnglet(int t);
 
     // --- Saisies ---
-    // Clic sur le type i de la liste.
+    // Clic sur le type i de la liste : la partie est enregistrée ; un type d'une autre
+    // nature que le précédent y met le Tau de sa nature (1.00 pour un mur extérieur, 0.00
+    // pour un mur intérieur).
     void choisitType(int i);
     // Boîte de hauteur i changée (la fenêtre redessine) ou validée par Entrée.
     void changeHauteur(int i, const QString& texte) { hauteurs.at(std::size_t(i)) = texte; }
@@ -176,6 +178,9 @@ private:
     QString partieÀLaTaille(const QString& partie, int cellules) const;
     int cellulesGrille() const;
     const Grille& recueil() const;
+    // La nature (« Mur Ext. », « Mur Int. »…) du type de paroi dont c'est le texte ; rien
+    // pour un texte qui n'est pas celui d'un type du projet.
+    QString natureDuType(const QString& texte) const;
     bool estEmplacement(int k) const;
 
     ModèlePlan& m_plan;

@@ -19,7 +19,7 @@ namespace TextesDessin {
 const QString AideOuverture =
     QStringLiteral("Cliquer sur un trait ou dans une surface pour afficher ses caractéristiques.\n"
                    "Ou lancer une commande en cliquant sur celle souhaitée dans la zone de commandes.\n"
-                   "Placer le curseur de la souris sur une commande pour avoir des information sur celle-ci.");
+                   "Placer le curseur de la souris sur une commande pour avoir des informations sur celle-ci.");
 const QString AideEnregistrement =
     QStringLiteral("Cliquer sur un trait ou dans une surface pour afficher ses caractéristiques.\n"
                    "Ou lancer une commande en cliquant sur celle souhaitée dans la zone de commandes.");

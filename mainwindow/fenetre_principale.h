@@ -130,6 +130,15 @@ public:
     void activeBouton(BoutonBarre bouton, bool actif) override { état.boutonsBarreActifs[bouton] = actif; }
     void montreBoutonPropriétés(bool visible) override { état.boutonPropriétésVisible = visible; }
     void montreBarrePartiesParoi(bool visible) override { état.barrePartiesParoiVisible = visible; }
+    // Ce que la fenêtre montre du bouton « Propriétés » et de la barre des parties de paroi
+    // à son côté : montrés par l'éditeur, et seulement tant que le bouton a un objet à
+    // ouvrir, celui que décrit la grille des propriétés (jamais seuls au-dessus d'une grille
+    // vide, ni ouvrant un autre objet que celui qu'elle montre).
+    bool boutonPropriétésMontré() const
+    {
+        return état.boutonPropriétésVisible && éditeur.propriétésOntUnObjet();
+    }
+    bool barrePartiesParoiMontrée() const { return état.barrePartiesParoiVisible && boutonPropriétésMontré(); }
     void bornesBarrePartiesParoi(int maximum) override
     {
         état.barrePartiesParoiMaximum = maximum;

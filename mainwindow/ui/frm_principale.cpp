@@ -703,8 +703,8 @@ void Frm_Principale::actualise()
     pt.setColor(QPalette::Text, CouleurQt(s.encreSaisieFlottante));
     m_text2->setPalette(pt);
 
-    m_command4->setVisible(s.boutonPropriétésVisible);
-    m_hscroll1->setVisible(s.barrePartiesParoiVisible);
+    m_command4->setVisible(m_logique.boutonPropriétésMontré());
+    m_hscroll1->setVisible(m_logique.barrePartiesParoiMontrée());
     m_textOffset->setText(s.diviseurPoliceMesure);
     m_textOffset->setVisible(s.diviseurPoliceMesureVisible);
     m_text1->setText(s.texteMesure);
@@ -761,10 +761,10 @@ void Frm_Principale::actualiseÉditeur()
     }
     if (m_aimant->isVisibleTo(m_bandeAide) != é.AimantEnGras)
         m_aimant->setVisible(é.AimantEnGras);
-    if (m_command4->isVisible() != s.boutonPropriétésVisible)
-        m_command4->setVisible(s.boutonPropriétésVisible);
-    if (m_hscroll1->isVisible() != s.barrePartiesParoiVisible)
-        m_hscroll1->setVisible(s.barrePartiesParoiVisible);
+    if (const bool montré = m_logique.boutonPropriétésMontré(); m_command4->isVisible() != montré)
+        m_command4->setVisible(montré);
+    if (const bool montrée = m_logique.barrePartiesParoiMontrée(); m_hscroll1->isVisible() != montrée)
+        m_hscroll1->setVisible(montrée);
     if (m_hscroll1->maximum() != s.barrePartiesParoiMaximum || m_hscroll1->value() != s.barrePartiesParoiValeur) {
         const QSignalBlocker b(m_hscroll1);
         m_hscroll1->setRange(1, std::max(1, s.barrePartiesParoiMaximum));

@@ -116,7 +116,7 @@ TEST(ClavierCanevas, FlèchesSurLesCôtésDUnePièce)
     EXPECT_EQ(Champ(e.plan.ObjetPièce.at(1), 2), QStringLiteral("2"));
 
     e.touche(Code(CodeTouche::Droite));
-    EXPECT_EQ(e.port.aide, QStringLiteral("Elément sélectionné : Surface ; Tronçon : 3") + suffixe);
+    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Surface ; Tronçon : 3") + suffixe);
     EXPECT_EQ(e.é().sélection.segment, 3);
     EXPECT_EQ(Champ(e.plan.ObjetPièce.at(1), 1), QStringLiteral("4"));
     EXPECT_EQ(Champ(e.plan.ObjetPièce.at(1), 2), QStringLiteral("3"));
@@ -126,11 +126,11 @@ TEST(ClavierCanevas, FlèchesSurLesCôtésDUnePièce)
     EXPECT_EQ(e.propriétés.texte(7, 1), QStringLiteral("180.000"));
     e.touche(Code(CodeTouche::Droite));
     e.touche(Code(CodeTouche::Droite)); // sur le dernier : il reste
-    EXPECT_EQ(e.port.aide, QStringLiteral("Elément sélectionné : Surface ; Tronçon : 4") + suffixe);
+    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Surface ; Tronçon : 4") + suffixe);
     EXPECT_EQ(Champ(e.plan.ObjetPièce.at(1), 2), QStringLiteral("4"));
     for (int i = 0; i < 4; ++i)
         e.touche(Code(CodeTouche::Gauche));
-    EXPECT_EQ(e.port.aide, QStringLiteral("Elément sélectionné : Surface ; Tronçon : 1") + suffixe);
+    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Surface ; Tronçon : 1") + suffixe);
     EXPECT_EQ(e.é().sélection.segment, 1);
 
     // Le segment surligné n'est plus à sa place : la flèche vide seulement la sélection.
@@ -147,10 +147,15 @@ TEST(ClavierCanevas, CF3F8EtTab)
     e.touche(Code(CodeTouche::C), 'c');
     EXPECT_EQ(e.é().boîte.texte, QStringLiteral("c"));
     EXPECT_EQ(e.objets(), 0);
-    // F3 sur le canevas : l'étiquette seule ; F8 : l'angle droit.
+    // F3 sur le canevas, comme dans la boîte : l'aimant armé aux extrémités, l'étiquette en
+    // gras ; F3 encore les désarme ensemble. F8 : l'angle droit.
     e.touche(Code(CodeTouche::F3));
     EXPECT_TRUE(e.é().AimantEnGras);
+    EXPECT_EQ(e.é().ModeAimant, GenreAimant::Extrémité);
+    e.touche(Code(CodeTouche::F3));
+    EXPECT_FALSE(e.é().AimantEnGras);
     EXPECT_EQ(e.é().ModeAimant, GenreAimant::Aucun);
+    e.touche(Code(CodeTouche::F3));
     e.touche(Code(CodeTouche::F8));
     EXPECT_EQ(e.é().ModeOrtho, 0);
     e.touche(Code(CodeTouche::F8));

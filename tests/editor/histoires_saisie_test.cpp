@@ -315,7 +315,7 @@ TEST(HistoiresSaisie, MurEffacéAprèsUneQuestion)
     // Un clic choisit le second mur ; Suppr demande, « Non » le garde.
     e.clicPlan(1000, 400);
     EXPECT_EQ(e.é().sélection.objet, 2);
-    EXPECT_EQ(e.port.aide.left(22), QStringLiteral("Elément sélectionné : "));
+    EXPECT_EQ(e.port.aide.left(22), QStringLiteral("Élément sélectionné : "));
     e.port.messagesScriptés.prévoit(RéponseMessage::Non);
     e.touche(Code(CodeTouche::Suppr));
     ASSERT_EQ(e.port.messagesScriptés.montrés().size(), 1);

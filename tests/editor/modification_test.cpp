@@ -362,7 +362,7 @@ TEST(ObjetSuivant, TabÀTraversPiècesTubeEtTexte)
     EXPECT_EQ(e.session.état().sélection.objet, tube);
     EXPECT_EQ(e.propriétés.texte(1, 0), QStringLiteral("Nom : "));
     EXPECT_EQ(e.propriétés.texte(3, 1), QStringLiteral("Automatique"));
-    EXPECT_TRUE(e.port.aide.startsWith(QStringLiteral("Elément sélectionné : Tube ; Tronçon : 1. Touche \"u\"")));
+    EXPECT_TRUE(e.port.aide.startsWith(QStringLiteral("Élément sélectionné : Tube ; Tronçon : 1. Touche \"u\"")));
     // Le tube → la petite pièce : l'autre tube est sauté, et la pièce choisie est bien celle
     // que le passage a trouvée, pas la première qui contient le point.
     e.session.Picture2_Validate(CodeTouche::Tabulation);

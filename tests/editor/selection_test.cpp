@@ -100,9 +100,9 @@ TEST(SelectionClic, LignesDuMurDansLaGrille)
     };
     EXPECT_EQ(Lignes(e.propriétés, 0, 13), attendu);
     EXPECT_EQ(e.propriétés.format(9, 1).alignement, AlignementCellule::DroiteCentre);
-    EXPECT_EQ(e.port.aide, QStringLiteral("Elément sélectionné : Paroi ext. (1). Touche Tab pour changer mur extérieur "
+    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Paroi ext. (1). Touche Tab pour changer mur extérieur "
                                           "en mur intérieur ou inversement. Commande \"Propriétés\" pour afficher les "
-                                          "caractéristique et les modifier.\r\nClique droit pour annuler la sélection."));
+                                          "caractéristiques et les modifier.\r\nClique droit pour annuler la sélection."));
     EXPECT_EQ(e.plan.drapeaux.EtatTraitement, 0);
 
     // La barre des parties : la partie 2, son champ vide ne décale pas les hauteurs, la
@@ -169,7 +169,7 @@ TEST(SelectionClic, ChaqueGenreDObjet)
                                                                {"Angle (°)", "45.000"},
                                                                {"", ""},
                                                                {"", ""}}));
-    EXPECT_EQ(e.port.aide, QStringLiteral("Elément sélectionné : Epure (1).\r\nClique droit pour annuler la sélection."));
+    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Epure (1).\r\nClique droit pour annuler la sélection."));
     // L'objet est tenu : le clic suivant ne cherche pas.
     EXPECT_EQ(e.com().IndicePremierClic, épure);
     e.clicPlan(50, 300);
@@ -192,7 +192,7 @@ TEST(SelectionClic, ChaqueGenreDObjet)
                                                                {"Nb Coudes", " 1"},
                                                                {"Sélection (m)", "2.000"},
                                                                {"", ""}}));
-    EXPECT_EQ(e.port.aide, QStringLiteral("Elément sélectionné : Tube ; Tronçon : 2\r\n"));
+    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Tube ; Tronçon : 2\r\n"));
     EXPECT_EQ(e.session.SélectionCourante(), QStringLiteral("3-2000-4000-2000-5000"));
     // Un tube n'est jamais tenu.
     EXPECT_EQ(e.com().IndicePremierClic, 0);
@@ -264,7 +264,7 @@ TEST(SelectionClic, MurTracéAprèsLaPièceEtTubeSansBoucle)
     // que la surface fait passer vide la grille.
     e.clicPlan(600, 200);
     EXPECT_TRUE(e.session.état().sélection.estVide());
-    EXPECT_EQ(e.port.aide, QStringLiteral("Elément sélectionné : Tube ; Tronçon : 1\r\n"));
+    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Tube ; Tronçon : 1\r\n"));
     EXPECT_NE(e.plan.ObjetSélectionné, tube);
 
     // Sans surface dans le plan, la grille garde ce qu'elle montrait.

@@ -239,8 +239,10 @@ TEST(CommandesBarre, PatronsDesCommandesDeDessin)
         {BoutonBarre::Surface, "PolyLine", "Surface", "Surface", 1, 2330219, false, false,
          QStringLiteral("Trace une surface, Cliquer successivement sur les points de coordonnées de la surface. "
                         "L'appui simultané sur la touche CTRL du clavier permet de tracer rapidement une surface "
-                        "rectangulaire.\r\nCliquer avec le bouton droit sur le dernier point de coordonnées pour "
-                        "clore la surface.\r\nPour faire le calcul des pertes de chaleur, la surface doit être "
+                        "rectangulaire.\r\nCliquer avec le bouton gauche sur chaque coin de la surface, le dernier "
+                        "compris, puis cliquer avec le bouton droit pour clore la surface : le clic droit ne pose pas "
+                        "de point, il relie le dernier coin cliqué au premier. Avec la touche CTRL, le clic droit se "
+                        "fait sur le coin opposé du rectangle.\r\nPour faire le calcul des pertes de chaleur, la surface doit être "
                         "saisie point par point, en utilisant la commande de collage aux parois correspondantes.")},
         {BoutonBarre::Épure, "Line", "Epure", "Epure", 1, 8421504, false, true, Repos},
         {BoutonBarre::Collecteur, "Line", "Collecteur", "Collecteur", 6, 255, false, true,

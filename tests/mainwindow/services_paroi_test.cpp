@@ -40,7 +40,7 @@ TEST(ServicesParoi, FermetureRecalculeLesPieces)
 
     // L'aide du mur, celle de sa sélection, et non l'enregistrement de sa partie.
     services.montreAideParoi(3);
-    EXPECT_TRUE(fenêtre.état.texteAide.startsWith(QStringLiteral("Elément sélectionné : Paroi ext. (3).")))
+    EXPECT_TRUE(fenêtre.état.texteAide.startsWith(QStringLiteral("Élément sélectionné : Paroi ext. (3).")))
         << fenêtre.état.texteAide.toStdString();
     EXPECT_FALSE(fenêtre.état.texteAide.contains(u'£'));
     EXPECT_EQ(services.défautHauteurPlafond(), fenêtre.défautsParamétrage().DéfautHauteurPlafond);

@@ -295,7 +295,7 @@ TEST(TextesLisiblesArbres, SelecteurDuCoefficientBEtAideDuMur)
     f.clic(500, 0);
     QPlainTextEdit* aide = f.fenêtre.boîteAide();
     const QString aideDuMur = aide->toPlainText();
-    EXPECT_TRUE(aideDuMur.contains(QStringLiteral("Elément sélectionné"))) << aideDuMur.toStdString();
+    EXPECT_TRUE(aideDuMur.contains(QStringLiteral("Élément sélectionné"))) << aideDuMur.toStdString();
     const auto aucunEnregistrement = [&](const char* quand) {
         SCOPED_TRACE(quand);
         QApplication::processEvents();
