@@ -16,6 +16,7 @@
 
 void SessionÉditeur::Command4_Click()
 {
+    const Geste geste(*this);
     const ModèlePlan& plan = m_plan;
     const int s = plan.ObjetSélectionné;
     if (!plan.estObjet(s))
