@@ -9,9 +9,17 @@
 //
 // Et le recalcul d'une seule pièce (celui que le dialogue des pièces fait à chaque
 // changement) sur chacun des deux plans.
+//
+// Enfin la fin d'un geste dans la fenêtre principale (sans fenêtre Qt) : une cloison
+// déplacée de 0.30 m, dans un sens puis dans l'autre, et les pertes remises à jour comme à
+// la fin de chaque commande qui change le plan (le plan comparé à celui du dernier recalcul,
+// puis toutes les pièces recalculées) ; sur le plan des 200 pièces seules (leurs murs et
+// cloisons, 630 objets) et sur le plan de 10 000 objets. Et la même fin de geste quand le
+// plan n'a pas changé (un clic de sélection, une commande armée).
 #include "core/enregistrement_paroi.h"
 #include "benchmarks/tirage.h"
 #include "core/liste_coordonnees.h"
+#include "core/messages.h"
 #include "core/parametrage.h"
 #include "core/parois_pieces.h"
 #include "core/plan_model.h"
@@ -21,8 +29,12 @@
 #include "heatloss/moteur_deperditions.h"
 #include "heatloss/recueil_parois.h"
 #include "heatloss/valeurs_piece.h"
+#include "mainwindow/etude.h"
+#include "mainwindow/fenetre_principale.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -49,8 +61,9 @@ struct ÉtudeDeBanc {
     Paramétrage paramétrage;
     ListesPièce listes;
 
-    // `mursLongs` : les murs extérieurs d'un seul trait par façade.
-    explicit ÉtudeDeBanc(bool mursLongs = false)
+    // `mursLongs` : les murs extérieurs d'un seul trait par façade ; sans `autresObjets`,
+    // le plan n'a que les murs, les cloisons et les pièces.
+    explicit ÉtudeDeBanc(bool mursLongs = false, bool autresObjets = true)
     {
         ConstruitFeuilleDéperditions(déperditions);
         EnteteParois(déperditions);
@@ -73,7 +86,9 @@ struct ÉtudeDeBanc {
         listes = {déperditions.parois.catégoriesPlancher.entrées, déperditions.parois.catégoriesPlafond.entrées,
                   EntréesPerméabilité(), EntréesVentilation("80")};
 
-        plan.dimensionnePourChargement(NombreObjets);
+        const int murs = mursLongs ? (Rangées - 1) * Colonnes + (Colonnes - 1) * Rangées + 4
+                                   : (Rangées + 1) * Colonnes + (Colonnes + 1) * Rangées;
+        plan.dimensionnePourChargement(autresObjets ? NombreObjets : murs + Colonnes * Rangées);
         int k = 1;
         const auto ligne = [&](double x1, double y1, double x2, double y2, bool extérieur) {
             ObjetPlan o;
@@ -123,7 +138,7 @@ struct ÉtudeDeBanc {
             }
         Tirage t(4242);
         const double xMax = Colonnes * Largeur, yMax = Rangées * Profondeur;
-        for (; k <= NombreObjets; ++k) {
+        for (; autresObjets && k <= NombreObjets; ++k) {
             const double x = t.entre(0, xMax), y = t.entre(0, yMax);
             ObjetPlan o;
             switch (k % 4) {
@@ -222,5 +237,78 @@ void BM_RecalculeUnePièceMursLongs(benchmark::State& state)
     RecalculeUnePièce(state, true);
 }
 BENCHMARK(BM_RecalculeUnePièceMursLongs)->Unit(benchmark::kMillisecond);
+
+// L'étude du damier dans la fenêtre principale (sans fenêtre Qt), les listes du dialogue
+// des pièces remplies, et la première cloison verticale du plan.
+struct FenêtreDeBanc {
+    Etude étude;
+    MessagesMuets messages;
+    std::unique_ptr<FenêtrePrincipale> fenêtre;
+    int cloison = 0;
+
+    explicit FenêtreDeBanc(bool autresObjets)
+    {
+        ÉtudeDeBanc e(false, autresObjets);
+        étude.plan = e.plan;
+        étude.déperditions = e.déperditions;
+        étude.paramétrage = e.paramétrage;
+        étude.identification.ventilations.entrées = e.listes.ventilations;
+        fenêtre = std::make_unique<FenêtrePrincipale>(étude, messages);
+        const ModèlePlan& plan = étude.plan;
+        for (int k = 1; k < plan.IndiceObjetEnCours() && cloison == 0; ++k)
+            if (plan.ObjetType.at(k).texte() == QStringLiteral("Cloison")
+                && plan.ObjetX1.at(k).nombre() == plan.ObjetX2.at(k).nombre())
+                cloison = k;
+        // Les pertes du plan tel qu'il est.
+        fenêtre->gesteFini();
+    }
+};
+
+// Une cloison déplacée de 0.30 m (dans un sens, puis dans l'autre au tour suivant), puis la
+// fin du geste.
+void GesteEtRecalcul(benchmark::State& state, bool autresObjets)
+{
+    FenêtreDeBanc b(autresObjets);
+    ModèlePlan& plan = b.étude.plan;
+    if (b.cloison == 0) {
+        state.SkipWithError("pas de cloison verticale");
+        return;
+    }
+    double décalage = 30;
+    for (auto _ : state) {
+        plan.ObjetX1[b.cloison] = Valeur(plan.ObjetX1.at(b.cloison).nombre() + décalage);
+        plan.ObjetX2[b.cloison] = Valeur(plan.ObjetX2.at(b.cloison).nombre() + décalage);
+        décalage = -décalage;
+        b.fenêtre->gesteFini();
+    }
+    // Chaque pièce a sa perte.
+    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k)
+        if (plan.ObjetType.at(k).texte() == QStringLiteral("Surface") && plan.ObjetPièceDonnées.at(k).startsWith(' '))
+            state.SkipWithError("une pièce n'a pas été calculée");
+    state.counters["pièces"] = Colonnes * Rangées;
+    state.counters["objets"] = plan.nombreObjets();
+}
+
+void BM_GesteEtRecalcul200Pièces(benchmark::State& state)
+{
+    GesteEtRecalcul(state, false);
+}
+BENCHMARK(BM_GesteEtRecalcul200Pièces)->Unit(benchmark::kMillisecond);
+
+void BM_GesteEtRecalcul10000Objets(benchmark::State& state)
+{
+    GesteEtRecalcul(state, true);
+}
+BENCHMARK(BM_GesteEtRecalcul10000Objets)->Unit(benchmark::kMillisecond);
+
+// La fin d'un geste qui n'a rien changé au plan.
+void BM_FinDeGesteSansChangement(benchmark::State& state)
+{
+    FenêtreDeBanc b(true);
+    for (auto _ : state)
+        b.fenêtre->gesteFini();
+    state.counters["objets"] = b.étude.plan.nombreObjets();
+}
+BENCHMARK(BM_FinDeGesteSansChangement)->Unit(benchmark::kMicrosecond);
 
 } // namespace

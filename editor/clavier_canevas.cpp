@@ -38,6 +38,7 @@ const GenreParoi MurExtérieur{9498256, TypesObjets::MurExtérieur, 4, QStringLi
 
 void SessionÉditeur::Picture2_KeyDown(int code, int)
 {
+    const Geste geste(*this);
     ÉtatÉditeur& é = m_état;
     CommandeEnCours& c = é.commande;
     const ModèlePlan& plan = m_plan;
@@ -94,6 +95,7 @@ void SessionÉditeur::Picture2_KeyDown(int code, int)
 
 void SessionÉditeur::Picture2_KeyPress(int caractère)
 {
+    const Geste geste(*this);
     if (caractère == CaractèreÉchap)
         remiseÀZéroÉchap();
 }
@@ -131,6 +133,7 @@ void SessionÉditeur::remiseÀZéroÉchap()
 
 void SessionÉditeur::Picture2_Validate(CodeTouche tenue)
 {
+    const Geste geste(*this);
     ÉtatÉditeur& é = m_état;
     CommandeEnCours& c = é.commande;
     if (tenue == CodeTouche::Échap) {

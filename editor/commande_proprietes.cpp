@@ -50,6 +50,7 @@ bool SessionÉditeur::propriétésOntUnObjet() const
 
 void SessionÉditeur::Command4_Click()
 {
+    const Geste geste(*this);
     const ModèlePlan& plan = m_plan;
     const int s = plan.ObjetSélectionné;
     if (!plan.estObjet(s))

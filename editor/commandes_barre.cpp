@@ -109,6 +109,7 @@ private:
 
 void SessionÉditeur::Command1_Click(BoutonBarre bouton)
 {
+    const Geste geste(*this);
     // Départ commun : la grille des propriétés se vide.
     m_propriétés.videTextes();
 

@@ -193,6 +193,7 @@ void SessionÉditeur::finAttenteAngle()
 
 void SessionÉditeur::LabelMessage_KeyDown(int code, const QString& texte)
 {
+    const Geste geste(*this);
     if (!m_état.commande.AttenteAngleRotation)
         return;
     if (code == Code(CodeTouche::Entrée))

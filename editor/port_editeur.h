@@ -50,9 +50,13 @@ public:
     virtual void ArrêteCommande() {}
     // Redessin complet du plan sur le canevas.
     virtual void Redessine() {}
-    // Une pièce a quitté le plan : les baies des murs qu'elle longeait comptent désormais
-    // dans ses voisines, dont les pertes sont recalculées.
-    virtual void pièceEffacée() {}
+    // Un geste de l'utilisateur sur l'éditeur (bouton de la barre, clic ou touche du
+    // canevas, touche de la boîte flottante ou de la boîte d'aide, « Propriétés »,
+    // suppression d'un objet) est fini, avec les fenêtres qu'il a ouvertes : ce qu'il
+    // devait changer au plan l'est. La fenêtre met à jour ce qu'elle en tire (les pertes
+    // que gardent les pièces). Un segment d'une chaîne de murs est un geste : il est fini
+    // quand son clic l'est, même si la commande reste armée.
+    virtual void gesteFini() {}
     // Le type de chauffage coché.
     virtual TypeChauffage typeChauffage() const { return {}; }
     // Le bouton « Propriétés » (`Command4`) et la barre des parties de paroi (`HScroll1`)

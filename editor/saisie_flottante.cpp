@@ -20,12 +20,14 @@ ChampBoîte ChampActif(double champ)
 
 void SessionÉditeur::Text2_KeyPress(int caractère)
 {
+    const Geste geste(*this);
     if (CaractèreAdmisDansBoîte(caractère))
         m_état.boîte.tape(QChar(caractère));
 }
 
 void SessionÉditeur::Text2_KeyDown(int code, int)
 {
+    const Geste geste(*this);
     ÉtatÉditeur& é = m_état;
     CommandeEnCours& c = é.commande;
     BoîteFlottante& boîte = é.boîte;
@@ -113,6 +115,7 @@ void SessionÉditeur::Text2_KeyDown(int code, int)
 
 void SessionÉditeur::Text2_Validate(CodeTouche tenue)
 {
+    const Geste geste(*this);
     if (tenue != CodeTouche::Tabulation)
         return;
     basculeGenreParoi(m_plan.IndiceObjetEnCours(), true);

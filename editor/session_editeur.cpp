@@ -21,6 +21,12 @@ SessionÉditeur::SessionÉditeur(ModèlePlan& plan, Grille& propriétés, PortÉ
 
 SessionÉditeur::~SessionÉditeur() = default;
 
+SessionÉditeur::Geste::~Geste()
+{
+    if (--m_session.m_gestesEnCours == 0)
+        m_session.m_port.gesteFini();
+}
+
 void SessionÉditeur::brancheFenêtres(FenêtresÉditeur* fenêtres)
 {
     m_fenêtres = fenêtres ? fenêtres : m_fenêtresVides.get();

@@ -14,6 +14,14 @@
 // transmettre et peindre ; les essais les donnent dans l'ordre où un utilisateur les
 // produirait.
 //
+// Chaque événement qui peut changer le plan (bouton de la barre, bouton enfoncé, relâché
+// ou cliqué, touche du canevas, de la boîte flottante ou de la boîte d'aide, perte du
+// focus, « Propriétés », suppression d'un objet) est un geste : quand le plus extérieur
+// finit, les fenêtres qu'il a ouvertes refermées, le port l'apprend (`gesteFini`), une
+// seule fois, et la fenêtre remet à jour ce qu'elle tire du plan. Un geste qui en fait
+// naître un autre (la pièce que son dialogue supprime pendant le clic qui l'a fermée) ne
+// le dit qu'à sa propre fin.
+//
 // Les commandes de la barre sont dans commandes_barre.cpp, la suppression dans
 // suppression.cpp, le clic du canevas dans souris_canevas.cpp, le survol dans
 // survol_canevas.cpp, les lignes dans creation_ligne.cpp, les polylignes dans
@@ -325,6 +333,18 @@ public:
     bool DessinePlanCommeLeCanevas(SurfaceDessin& surface);
 
 private:
+    // Un geste, de son début à sa fin : le plus extérieur, en finissant, le dit au port.
+    class Geste {
+    public:
+        explicit Geste(SessionÉditeur& session) : m_session(session) { ++m_session.m_gestesEnCours; }
+        ~Geste();
+        Geste(const Geste&) = delete;
+        Geste& operator=(const Geste&) = delete;
+
+    private:
+        SessionÉditeur& m_session;
+    };
+
     // Couche de suivi effacée, puis ce qui se pose par-dessus le plan.
     void effaceSuivi();
     // La couche de suivi, ou rien sans canevas.
@@ -446,6 +466,8 @@ private:
     int m_prochaineSuperposition = 1;
     QString m_dernierTexteSaisi;
     IdentificationBoucle m_boucle{*this};
+    // Gestes en cours, l'un dans l'autre.
+    int m_gestesEnCours = 0;
 };
 
 // Texte de la fenêtre de saisie d'un texte à sa première ouverture, et après un nouveau

@@ -18,6 +18,7 @@
 
 void SessionÉditeur::Picture2_MouseDown(BoutonSouris bouton, int touches, double X, double Y)
 {
+    const Geste geste(*this);
     ÉtatÉditeur& é = m_état;
     CommandeEnCours& c = é.commande;
     ZonesTravail& travail = m_plan.travail;
@@ -272,6 +273,7 @@ bool SessionÉditeur::Picture2ObjetAimant(double x, double y, SegmentCanevas& li
 
 void SessionÉditeur::Picture2_MouseUp(BoutonSouris bouton, int, double X, double Y)
 {
+    const Geste geste(*this);
     ÉtatÉditeur& é = m_état;
     CommandeEnCours& c = é.commande;
     if (bouton == BoutonSouris::Gauche && c.ModeCurseur == CurseurVue::Déplacement) {
@@ -299,6 +301,7 @@ void SessionÉditeur::Picture2_MouseUp(BoutonSouris bouton, int, double X, doubl
 
 void SessionÉditeur::Picture2_Click()
 {
+    const Geste geste(*this);
     if (m_état.commande.PoseCollecteur == 1)
         m_port.DessinDeCollecteur();
 }

@@ -3,13 +3,12 @@
 
 #include "editor/session_editeur.h"
 
-#include "core/genres_objets.h"
 #include "core/plan_model.h"
 #include "editor/port_editeur.h"
 
 bool SessionÉditeur::SupprimeObjet(int z)
 {
-    const bool pièce = m_plan.estObjet(z) && m_plan.ObjetType.at(z).texte() == TypesObjets::Surface;
+    const Geste geste(*this);
     if (!m_plan.supprime(z).réussi())
         return false;
     m_port.écritAide(QString::number(m_plan.IndiceObjetEnCours()) + QStringLiteral(" : ") + AideRepos());
@@ -22,7 +21,5 @@ bool SessionÉditeur::SupprimeObjet(int z)
     m_port.montreBoutonPropriétés(false);
     m_port.montreBarrePartiesParoi(false);
     m_port.Redessine();
-    if (pièce)
-        m_port.pièceEffacée();
     return true;
 }

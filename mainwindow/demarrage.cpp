@@ -65,17 +65,29 @@ void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrage
     état.barrePartiesParoiVisible = false;
 
     if (démarrageProgramme)
-        ouvreDessinLigneCommande(ligneCommande);
+        litDessinLigneCommande(ligneCommande);
     annexes().créeRoseDesVents();
-    m_suivi.marque(étude);
+    dessinOuvert();
+}
+
+void FenêtrePrincipale::litDessinLigneCommande(const QString& ligneCommande)
+{
+    // Toute la ligne de commande, guillemets ôtés, est un seul nom de fichier.
+    const QString nom = CheminDessinLigneCommande(ligneCommande);
+    if (!nom.isEmpty())
+        fichier().OuvreSuiteDoubleClic(nom);
 }
 
 void FenêtrePrincipale::ouvreDessinLigneCommande(const QString& ligneCommande)
 {
-    // Toute la ligne de commande, guillemets ôtés, est un seul nom de fichier.
-    const QString nom = CheminDessinLigneCommande(ligneCommande);
-    if (nom.isEmpty())
+    if (CheminDessinLigneCommande(ligneCommande).isEmpty())
         return;
-    fichier().OuvreSuiteDoubleClic(nom);
+    litDessinLigneCommande(ligneCommande);
+    dessinOuvert();
+}
+
+void FenêtrePrincipale::dessinOuvert()
+{
     m_suivi.marque(étude);
+    pertesÀJour();
 }

@@ -13,6 +13,7 @@
 
 #include "editor/port_editeur.h"
 #include "editor/session_editeur.h"
+#include "heatloss/plan_recalcule.h"
 #include "identification/recalcul_pieces.h"
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/etat_fenetre.h"
@@ -75,7 +76,8 @@ public:
     // (`démarrageProgramme`), jamais pour un nouveau dessin.
     void Form_Load(const QString& ligneCommande, bool démarrageProgramme);
     // L'ouverture du dessin nommé sur la ligne de commande (rien quand elle est vide) ;
-    // le dessin ouvert est tenu pour non modifié.
+    // le dessin ouvert est tenu pour non modifié tant que ses pièces, recalculées à
+    // l'ouverture, gardent les pertes qu'il portait (`dessinOuvert`).
     void ouvreDessinLigneCommande(const QString& ligneCommande);
     // Remise à zéro pour un nouveau dessin. Le plan doit avoir été vidé
     // (`IndiceObjetEnCours()` = 0) : elle ouvre l'emplacement du patron.
@@ -160,7 +162,9 @@ public:
     void montreDialoguePièce(int k) override;
     void ProprietesSurface(int k) override;
     void Redessine() override;
-    void pièceEffacée() override { RecalculeToutesPièces(); }
+    // La fin d'un geste sur l'éditeur : les pertes des pièces remises à jour
+    // (`pertesÀJour`).
+    void gesteFini() override { pertesÀJour(); }
     TypeChauffage typeChauffage() const override;
     void montreVidéoAide() override;
     void CalculPlancher() override;
@@ -211,8 +215,19 @@ public:
     // quand la température de la pièce n'est pas entre 0 et 30 °C. Vrai quand la fenêtre a
     // été montrée.
     bool EstimationPertes();
-    // Recalcule toutes les pièces, chacune avec ses valeurs ; rend les avertissements.
+    // Recalcule toutes les pièces, chacune avec ses valeurs ; rend les avertissements. Le
+    // plan tel qu'il est devient celui que les pertes décrivent (rien n'est retenu pendant
+    // un remplissage, où le calcul ne se fait pas).
     QStringList RecalculeToutesPièces();
+    // La perte qu'une pièce garde (ses données, la grille des propriétés, tout fichier
+    // écrit) se tire du plan : quand le plan a changé depuis le dernier recalcul de toutes
+    // les pièces (un mur tracé, effacé, déplacé, copié, tourné, coupé ou prolongé, un
+    // dialogue des parois validé, une pièce effacée, un dessin ouvert…), toutes les pièces
+    // sont recalculées, et la grille des propriétés remontre la pièce qu'elle montrait avec
+    // ses chiffres nouveaux ; sinon rien. Appelé à la fin de chaque geste sur l'éditeur, à
+    // l'ouverture d'un dessin et avant chaque écriture d'un fichier du dessin. Un recalcul
+    // qui ne change aucun chiffre ne rend pas le dessin modifié.
+    void pertesÀJour();
     // Les recalculs des pièces sur l'étude, la grille des propriétés et les messages.
     RecalculPièces recalculs();
 
@@ -247,6 +262,12 @@ private:
     // La question d'enregistrement avant de perdre le dessin, et l'enregistrement sur
     // « Oui » ; `toujours` pose la question même sur un dessin inchangé.
     Suite proposeEnregistrement(bool toujours);
+    // Le dessin de la ligne de commande lu, sans plus (rien quand elle est vide).
+    void litDessinLigneCommande(const QString& ligneCommande);
+    // Un dessin vient d'être ouvert (ou vidé) : tel qu'il a été lu, il devient la référence
+    // des modifications, puis ses pertes sont remises à jour ; des pertes qui changent le
+    // rendent modifié, des pertes inchangées non.
+    void dessinOuvert();
     // Le paramétrage est chargé de ses fichiers au premier besoin (création de la
     // fenêtre de paramétrage), une seule fois.
     void assureParamétrage();
@@ -266,6 +287,8 @@ private:
     LectureTailleImage m_lectureImage;
     QElapsedTimer m_chrono;
     SuiviModifications m_suivi;
+    // Le plan tel que le dernier recalcul de toutes les pièces l'a vu.
+    PlanRecalculé m_planRecalculé;
     bool m_paramétrageChargé = false;
     // La pièce que la grille des propriétés montrait au clic droit qui a ouvert son menu.
     std::optional<int> m_pièceDuMenu;

@@ -17,6 +17,8 @@
 
 FenêtrePrincipale::Suite FenêtrePrincipale::proposeEnregistrement(bool toujours)
 {
+    // Le dessin qu'on enregistrerait porte les pertes du plan tel qu'il est.
+    pertesÀJour();
     if (!toujours && !dessinModifié())
         return Suite::Continuer;
     const RéponseMessage r =
@@ -56,11 +58,12 @@ void FenêtrePrincipale::Command2_Click(BoutonFichier bouton)
             return;
         const IssueChargement issue = fichier().Charge();
         if (issue != IssueChargement::Annulé)
-            m_suivi.marque(étude);
+            dessinOuvert();
         return;
     }
     case BoutonFichier::Enregistrer:
     case BoutonFichier::EnregistrerSous:
+        pertesÀJour();
         if (fichier().Enregistre(bouton == BoutonFichier::EnregistrerSous) == IssueEnregistrement::Enregistré)
             m_suivi.marque(étude);
         return;

@@ -52,7 +52,27 @@ bool FenêtrePrincipale::EstimationPertes()
 
 QStringList FenêtrePrincipale::RecalculeToutesPièces()
 {
-    return recalculs().recalculeToutesPièces();
+    const QStringList avertissements = recalculs().recalculeToutesPièces();
+    if (étude.plan.drapeaux.RemplissageEnCours == 0)
+        m_planRecalculé.retient(étude.plan);
+    return avertissements;
+}
+
+void FenêtrePrincipale::pertesÀJour()
+{
+    ModèlePlan& plan = étude.plan;
+    if (plan.drapeaux.RemplissageEnCours == 1 || !m_planRecalculé.changé(plan))
+        return;
+    RecalculeToutesPièces();
+    // La pièce que la grille montre, avec ses chiffres nouveaux ; la copie de travail reste
+    // celle d'avant.
+    const int k = PièceMontréeDansLaGrille();
+    if (k <= 0)
+        return;
+    const Valeur copie[] = {plan.CourantX1, plan.CourantY1, plan.CourantX2, plan.CourantY2};
+    plan.copieCourant(k);
+    ProprietesSurface(k);
+    plan.CourantX1 = copie[0], plan.CourantY1 = copie[1], plan.CourantX2 = copie[2], plan.CourantY2 = copie[3];
 }
 
 void FenêtrePrincipale::ProprietesSurface(int k)

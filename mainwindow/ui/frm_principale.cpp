@@ -560,6 +560,8 @@ void Frm_Principale::construit()
     m_command6->setToolTip(
         QStringLiteral("Exportation des données pour leur utilisation dans les feuilles de calculs complémentaires."));
     connect(m_command6, &QPushButton::clicked, this, [this] {
+        // Les fichiers exportés portent les pertes du plan tel qu'il est.
+        m_logique.pertesÀJour();
         m_logique.fichier().ExportationDideveraviva();
         actualise();
     });

@@ -67,6 +67,8 @@ struct PortEssai : PortÉditeur {
     int maximumParties = 0;
     QHash<QString, double> surfacesBaies;
     int typesBaies = 0;
+    // Les fins de geste : le nombre d'objets terminés du plan à chacune.
+    QList<int> gestesFinis;
 
     Messages& messages() override { return messagesScriptés; }
     void écritAide(const QString& texte) override
@@ -102,6 +104,7 @@ struct PortEssai : PortÉditeur {
         ++redessins;
         session->Redessine();
     }
+    void gesteFini() override { gestesFinis << plan->nombreObjets(); }
     void montreBoutonPropriétés(bool visible) override { boutonPropriétés = visible; }
     void montreBarrePartiesParoi(bool visible) override { barreParties = visible; }
     void DessinDeCollecteur() override { ++collecteurs; }

@@ -22,6 +22,9 @@
 //   température, comme la grille des propriétés ; le site passé de Grenoble à Brest
 //   recalcule toutes les pièces, et le résumé « .Pc1 » enregistré ne tient que des
 //   chiffres de Brest ;
+// - le mur du bas effacé, retracé, puis celui de droite déplacé de 0.30 m et ramené : après
+//   chaque commande, chaque pièce a la perte de son nouveau plan, calculée à la main, dans
+//   la grille des propriétés, dans ses données et dans le dessin et le résumé enregistrés ;
 // - un nouveau dessin sans site ne montre aucune perte et dit de choisir le site.
 
 #include "fenetre_canevas_essai.h"
@@ -39,6 +42,7 @@
 #include "heatloss/ui/frm_calculb.h"
 #include "heatloss/recueil_parois.h"
 #include "identification/paroi_essai.h"
+#include "mainwindow/fichier_dessin.h"
 #include "walls/bloc_paroi.h"
 #include "walls/marque_paroi.h"
 
@@ -504,6 +508,15 @@ struct MaisonÀGrenoble {
         EXPECT_TRUE(QFileInfo::exists(f.dossier.chemin(QStringLiteral("Dossiers/%1.vec").arg(nom))));
         return DécodeTexteFichier(f.dossier.lit(QStringLiteral("Dossiers/%1.Pc1").arg(nom)));
     }
+    // Les pertes que le dessin enregistré sous `nom` porte, lu tel quel, sans recalcul.
+    QStringList pertesDuDessin(const QString& nom)
+    {
+        Etude lue;
+        QString erreur;
+        EXPECT_TRUE(LitFichierDessin(f.dossier.lit(QStringLiteral("Dossiers/%1.vec").arg(nom)), lue, &erreur))
+            << erreur.toStdString();
+        return PertesGardées(lue.plan);
+    }
 };
 
 } // namespace
@@ -598,6 +611,121 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
         OuvreLaPièce(f, p);
     EXPECT_EQ(rouverts, attendues);
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+}
+
+// Le plan change après que les pièces sont chiffrées : le mur du bas (mur 3) effacé, puis
+// retracé, puis le mur de droite (mur 2) déplacé de 0.30 m avec « Déplacer » et ramené.
+// Après chaque commande, sans rouvrir aucun dialogue, chaque pièce a la perte de son
+// nouveau plan, calculée à la main, dans la grille des propriétés, dans ses données, et
+// dans le dessin et le résumé « .Pc1 » enregistrés. Rouvert, le dessin la montre.
+//
+// Les pertes à la main (voir `PerteÀLaMain` ; U de ce jour, Grenoble à −11 °C) :
+// - le mur 3 effacé, le séjour perd ses 7.50 m de mur 3 et la chambre 2 ses 2.50 m :
+//   Séjour : fenêtres et murs 202 + 146 + 67 + 181, plancher 476, plafond 242 : somme
+//     1 314 ; ponts 5 % = 65.70 → 66 ; air 30 + 0.51 × (15.15 + 18.80 = 33.95) + 0.68 ×
+//     4.80 + 0.17 × 60 × 2 = 30 + 17.3145 + 3.264 + 20.40 = 70.9785 m³/h ; ventilation
+//     0.34 × 31 × 70.9785 = 748.11 → 748 ; total 1 314 + 66 + 748 = 2 128 W (2 418 avant) ;
+//   Chambre 1 : rien ne change, 739 W ;
+//   Chambre 2 : mur 2, 4 m : 90 ; plancher 74 ; plafond 38 ; somme 202 ; ponts 10.10 → 10 ;
+//     air 30 + 0.51 × 10 + 0.17 × 10 × 2 = 38.50 ; ventilation 0.34 × 29 × 38.50 = 379.61
+//     → 380 ; total 202 + 10 + 380 = 592 W (682 avant) ;
+// - le mur 3 retracé (le même trait, de (1000, 800) à (0, 800)) : 2 418, 739 et 682 W de
+//   nouveau, et dès que son trait est posé, la commande encore armée ;
+// - le mur 2 déplacé à x = 1030 : les côtés des chambres à x = 1000 ne sont plus sur un
+//   mur ; le séjour garde 2 418 W ;
+//   Chambre 1 : mur 1, 2.50 m, sa fenêtre 63 et son mur 45 ; plancher 74 ; plafond 38 ;
+//     somme 220 ; ponts 11 ; air 30 + 0.51 × 5.05 + 0.68 × 1.20 + 0.17 × 10 × 2 = 30 +
+//     2.5755 + 0.816 + 3.40 = 36.7915 ; ventilation 0.34 × 29 × 36.7915 = 362.76 → 363 ;
+//     total 220 + 11 + 363 = 594 W ;
+//   Chambre 2 : mur 3, 2.50 m : 6.25 m², 56 ; plancher 74 ; plafond 38 ; somme 168 ; ponts
+//     8.40 → 8 ; air 30 + 0.51 × 6.25 + 3.40 = 36.5875 ; ventilation 0.34 × 29 × 36.5875 =
+//     360.75 → 361 ; total 168 + 8 + 361 = 537 W ;
+// - le mur 2 ramené à x = 1000 : 2 418, 739 et 682 W de nouveau.
+TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
+{
+    MaisonÀGrenoble m;
+    FenêtreCanevasEssai& f = m.f;
+    const ModèlePlan& plan = f.étude.plan;
+    const QList<PièceÀLaMain> maison = m.pièces;
+    const QStringList avant = PertesAttendues(m.t, maison, -11);
+    ASSERT_EQ(PertesMontrées(f, maison), avant);
+    ASSERT_EQ(plan.nombreObjets(), 9);
+
+    // Ce que chaque pièce montre et garde, et ce que le dessin enregistré sous `nom` et son
+    // résumé portent.
+    const auto attends = [&](const QList<PièceÀLaMain>& pièces, const QStringList& pertes, const QString& nom) {
+        EXPECT_EQ(PertesGardées(plan), pertes);
+        EXPECT_EQ(PertesMontrées(f, pièces), pertes);
+        EXPECT_EQ(m.enregistreSous(nom), RésuméAttendu(pièces, pertes));
+        EXPECT_EQ(m.pertesDuDessin(nom), pertes);
+    };
+
+    // Le mur du bas choisi d'un clic, Suppr, « Oui ».
+    f.clic(500, 800);
+    f.messages.prévoit(RéponseMessage::Oui);
+    f.touche(Qt::Key_Delete);
+    ASSERT_EQ(plan.nombreObjets(), 8);
+    QList<PièceÀLaMain> sansMur3 = maison;
+    sansMur3[0].murs = {{7.5, 3}, {8, 1}};
+    sansMur3[2].murs = {{4}};
+    const QStringList effacé = PertesAttendues(m.t, sansMur3, -11);
+    if (UsDeCeJour(m.t)) {
+        EXPECT_EQ(effacé, (QStringList{Watts(2128), Watts(739), Watts(592)}));
+    }
+    attends(sansMur3, effacé, QStringLiteral("Sans mur du bas"));
+
+    // Le mur retracé : « Mur Ext. », ses deux bouts, son dialogue validé avec le mur
+    // extérieur du projet, sans baie ; compté dès que son trait est posé.
+    m.dialogues.murs << [&m](Frm_ParoiExtSelection& d) {
+        EXPECT_EQ(d.types()->currentText(), m.t.mur.entrée());
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(1000, 800);
+    f.clic(0, 800);
+    ASSERT_EQ(plan.nombreObjets(), 9);
+    EXPECT_EQ(plan.ObjetType.at(plan.IndiceObjetEnCours()).texte(), TypesObjets::MurExtérieur);
+    EXPECT_EQ(PertesGardées(plan), avant);
+    f.clic(0, 800, Qt::RightButton);
+    f.touche(Qt::Key_Escape);
+    if (UsDeCeJour(m.t)) {
+        EXPECT_EQ(avant, (QStringList{Watts(2418), Watts(739), Watts(682)}));
+    }
+    attends(maison, avant, QStringLiteral("Mur retracé"));
+
+    // Le mur de droite déplacé de 0.30 m : « Déplacer », le mur pris, le point de base, la
+    // destination.
+    const auto déplaceMurDeDroite = [&f](double de, double à) {
+        f.fenêtre.boutonBarre(BoutonBarre::Déplacer)->click();
+        f.clic(de, 200);
+        f.clic(de, 200);
+        f.clic(à, 200);
+    };
+    déplaceMurDeDroite(1000, 1030);
+    EXPECT_EQ(plan.ObjetX1.at(2).nombre(), 1030);
+    EXPECT_EQ(plan.ObjetX2.at(2).nombre(), 1030);
+    QList<PièceÀLaMain> mur2Déplacé = maison;
+    mur2Déplacé[1].murs = {{2.5, 1}};
+    mur2Déplacé[2].murs = {{2.5}};
+    const QStringList déplacé = PertesAttendues(m.t, mur2Déplacé, -11);
+    if (UsDeCeJour(m.t)) {
+        EXPECT_EQ(déplacé, (QStringList{Watts(2418), Watts(594), Watts(537)}));
+    }
+    attends(mur2Déplacé, déplacé, QStringLiteral("Mur déplacé"));
+
+    // Rouvert, le dessin du mur déplacé montre ses pertes.
+    f.fichier.dialogues.prévoit(f.dossier.chemin(QStringLiteral("Dossiers/Mur déplacé.vec")));
+    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(plan.nombreObjets(), 9);
+    EXPECT_EQ(PertesMontrées(f, mur2Déplacé), déplacé);
+
+    // Ramené : les pertes d'avant.
+    déplaceMurDeDroite(1030, 1000);
+    EXPECT_EQ(plan.ObjetX1.at(2).nombre(), 1000);
+    EXPECT_EQ(plan.ObjetX2.at(2).nombre(), 1000);
+    attends(maison, avant, QStringLiteral("Mur ramené"));
+    EXPECT_TRUE(m.dialogues.autres.isEmpty()) << m.dialogues.autres.join(u'\n').toStdString();
 }
 
 // La feuille des déperditions ouverte par la grille des propriétés sur le séjour, de

@@ -1,10 +1,14 @@
 #pragma once
 // Lecture de la grille des propriétés de la fenêtre principale, telle qu'on la voit : la
-// valeur d'une ligne par son libellé.
+// valeur d'une ligne par son libellé ; et la perte que chaque pièce garde dans ses données,
+// celle que la grille montre d'elle.
 
+#include "core/enregistrements.h"
+#include "core/genres_objets.h"
 #include "mainwindow/etude.h"
 
 #include <QString>
+#include <QStringList>
 
 // La ligne de la perte de la pièce.
 inline const QString LignePertes = QStringLiteral("Dideveraviva (W)");
@@ -18,4 +22,14 @@ inline QString Propriété(const Etude& étude, const QString& libellé)
         if (g.texte(l, 0) == libellé)
             return g.texte(l, 1);
     return QStringLiteral("<pas de ligne « %1 »>").arg(libellé);
+}
+
+// Les pertes que les pièces gardent dans leurs données, dans l'ordre du plan.
+inline QStringList PertesGardées(const ModèlePlan& plan)
+{
+    QStringList pertes;
+    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k)
+        if (plan.ObjetType.at(k).texte() == TypesObjets::Surface)
+            pertes << Partie(plan.ObjetPièceDonnées.at(k), 1).value_or(QStringLiteral("<sans perte>"));
+    return pertes;
 }

@@ -4,7 +4,7 @@
 // dialogue des parois d'un dessin neuf ouvre de lui-même, y marque le premier mur
 // extérieur, la première cloison, le premier plancher et le premier plafond, la première
 // fenêtre et la première porte-fenêtre livrés (leurs longues désignations) ; le dialogue de
-// chaque mur prend son type, son Tau et ses baies.
+// chaque mur prend son type, son Tau et ses baies, celui de chaque pièce ses valeurs.
 
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
@@ -119,6 +119,25 @@ inline std::function<void(Frm_ParoiExtSelection&)> Paroi(const Types& t, const T
         for (int i = 0; i < fenêtres; ++i)
             QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, g->rectangleCellule(lignes[1], 1).center());
         QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+}
+
+// Le dialogue d'une pièce qu'on vient de fermer : son nom et sa température tapés, le
+// plancher et le plafond du projet (Tau 0.80 et 1.00), 5 % de ponts thermiques, la
+// perméabilité moyenne et la ventilation simple flux de 30 m³/h choisies.
+inline std::function<void(Frm_PiecesIdentification&)> Pièce(const Types& t, const QString& nom,
+                                                            const QString& température)
+{
+    return [&t, nom, température](Frm_PiecesIdentification& d) {
+        Tape(d.nom()->lineEdit(), nom);
+        Tape(d.boîte(6), température);
+        Choisit(d.plancher(), t.plancher.entrée);
+        Tape(d.tauPlancher(), QStringLiteral("0.80"));
+        Choisit(d.plafond(), t.plafond.entrée);
+        Tape(d.tauPlafond(), QStringLiteral("1.00"));
+        Tape(d.ponts(), QStringLiteral("5"));
+        Choisit(d.perméabilité(), QStringLiteral("Perméabilité à l'air : Moyenne"));
+        Choisit(d.ventilation(), QStringLiteral("Ventilation simple flux : 30 m3/h"));
     };
 }
 

@@ -103,17 +103,7 @@ TEST(PertesPendantLeTracé, MursComptésCommandeArmée)
     const QList<Pièce> pièces = {{QStringLiteral("Séjour"), QStringLiteral("20"), 0, 700},
                                  {QStringLiteral("Chambre"), QStringLiteral("18"), 700, 1200}};
     for (const Pièce& p : pièces) {
-        dialogues.pièces << [&t, p](Frm_PiecesIdentification& d) {
-            Tape(d.nom()->lineEdit(), p.nom);
-            Tape(d.boîte(6), p.température);
-            Choisit(d.plancher(), t.plancher.entrée);
-            Tape(d.tauPlancher(), QStringLiteral("0.80"));
-            Choisit(d.plafond(), t.plafond.entrée);
-            Tape(d.tauPlafond(), QStringLiteral("1.00"));
-            Tape(d.ponts(), QStringLiteral("5"));
-            Choisit(d.perméabilité(), QStringLiteral("Perméabilité à l'air : Moyenne"));
-            Choisit(d.ventilation(), QStringLiteral("Ventilation simple flux : 30 m3/h"));
-        };
+        dialogues.pièces << ParoisLivrées::Pièce(t, p.nom, p.température);
         f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
         QTest::keyClick(f.canevas(), Qt::Key_Control);
         f.clic(p.x1, 0);

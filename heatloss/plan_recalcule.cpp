@@ -1,0 +1,65 @@
+#include "heatloss/plan_recalcule.h"
+
+#include "core/plan_model.h"
+
+namespace {
+
+// Les tableaux du plan dont les pertes des pièces dépendent, dans l'ordre des membres
+// retenus.
+constexpr std::array<TableauObjet<Valeur> ModèlePlan::*, 6> TableauxValeurs = {
+    &ModèlePlan::ObjetX1, &ModèlePlan::ObjetY1,        &ModèlePlan::ObjetX2,
+    &ModèlePlan::ObjetY2, &ModèlePlan::ObjetPrimitive, &ModèlePlan::ObjetType,
+};
+constexpr std::array<TableauObjet<QString> ModèlePlan::*, 6> TableauxTextes = {
+    &ModèlePlan::ObjetFamille, &ModèlePlan::ObjetParoi, &ModèlePlan::ObjetPlancher,
+    &ModèlePlan::ObjetPlafond, &ModèlePlan::ObjetBaies, &ModèlePlan::ObjetPièce,
+};
+
+// Les objets terminés (1 à `fin` − 1) du tableau sont-ils ceux qui ont été retenus ?
+template <class T>
+bool MêmesObjets(const TableauObjet<T>& tableau, const QList<T>& retenus, quint64 révision, int fin)
+{
+    if (tableau.journal().révision() == révision)
+        return true;
+    if (tableau.size() < fin || retenus.size() < fin)
+        return false;
+    for (int k = 1; k < fin; ++k)
+        if (!(tableau.at(k) == retenus.at(k)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void PlanRecalculé::retient(const ModèlePlan& plan)
+{
+    static_assert(TableauxValeurs.size() == NombreValeurs && TableauxTextes.size() == NombreTextes);
+    m_retenu = true;
+    m_indiceEnCours = plan.IndiceObjetEnCours();
+    // Chaque tableau est lu en entier : le journal le sait, et l'écriture suivante d'un
+    // élément, même celui qu'on vient d'écrire, lui donnera une révision nouvelle.
+    for (std::size_t i = 0; i < NombreValeurs; ++i) {
+        const TableauObjet<Valeur>& t = plan.*TableauxValeurs[i];
+        t.journal().marqueLu();
+        m_valeurs[i] = {t.liste(), t.journal().révision()};
+    }
+    for (std::size_t i = 0; i < NombreTextes; ++i) {
+        const TableauObjet<QString>& t = plan.*TableauxTextes[i];
+        t.journal().marqueLu();
+        m_textes[i] = {t.liste(), t.journal().révision()};
+    }
+}
+
+bool PlanRecalculé::changé(const ModèlePlan& plan) const
+{
+    if (!m_retenu || plan.IndiceObjetEnCours() != m_indiceEnCours)
+        return true;
+    const int fin = m_indiceEnCours;
+    for (std::size_t i = 0; i < NombreValeurs; ++i)
+        if (!MêmesObjets(plan.*TableauxValeurs[i], m_valeurs[i].liste, m_valeurs[i].révision, fin))
+            return true;
+    for (std::size_t i = 0; i < NombreTextes; ++i)
+        if (!MêmesObjets(plan.*TableauxTextes[i], m_textes[i].liste, m_textes[i].révision, fin))
+            return true;
+    return false;
+}
