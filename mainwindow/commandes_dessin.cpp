@@ -213,7 +213,9 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
                        .arg(QFileInfo(chemin).fileName(), détail));
         return IssueCommandeDessin::Refusée;
     }
-    RelitTypesPlancherChauffant(nouvelle.plancherChauffant.typesPlancherChauffant);
+    // « Planchers.ini », commun à toutes les études, a pu être réécrit par une autre : les
+    // planchers que nomment les pièces sont choisis de nouveau, le dessin restant tel quel.
+    const QString planchers = RechoisitPlanchersÉtude(nouvelle.plan, nouvelle.plancherChauffant.typesPlancherChauffant);
     // La liste des types de parois, vidée puis remplie par le recueil, reste sans choix :
     // le dialogue des parois y choisit le type par défaut de chaque mur à son ouverture.
     ValeursCommunes& communs = nouvelle.plan.communs;
@@ -224,6 +226,8 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     m_étude = std::move(nouvelle);
     for (const QString& a : avertissements)
         m_messages.information(a, IcôneMessage::Exclamation, TitreVestrane);
+    if (!planchers.isEmpty())
+        m_messages.information(planchers, IcôneMessage::Exclamation, TitreVestrane);
 
     if (m_étude.plan.NombreBoucles > 0)
         m_fenêtre.choisitPlancherChauffant();

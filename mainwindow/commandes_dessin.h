@@ -15,7 +15,9 @@
 //   est refusé avec un message, l'étude est gardée.
 // - Après une ouverture, le titre de la fenêtre nomme le fichier ouvert ; un dessin qui
 //   porte des boucles coche « Plancher chauffant » (le fichier ne garde pas le type de
-//   chauffage).
+//   chauffage). Les types de plancher chauffant que ses pièces nomment sont choisis de
+//   nouveau pour l'étude (« Planchers.ini ») ; un type absent de la bibliothèque des
+//   planchers est nommé dans un message.
 //
 // La fenêtre principale donne le premier pas commun des quatre boutons (grille des
 // propriétés vidée, commande de dessin arrêtée) par `FenêtreDessin::arrêteCommande` et
