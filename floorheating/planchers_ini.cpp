@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 QString EnregistrementPlanchersIni::nom() const
 {
     return fichier.left(std::max<qsizetype>(fichier.size() - 4, 0));
@@ -88,10 +90,13 @@ QString RésultatPlanchersIni::message() const
     return parties.join(u'\n');
 }
 
-RésultatPlanchersIni EcritPlanchersIni(const ArbrePlanchers& arbre, const QString& dossierBibliothèque,
-                                       const QString& cheminIni, ListeChoix& typesPlancher)
+namespace {
+
+// Les enregistrements des planchers cochés de l'arbre, d'après leurs fichiers de
+// revêtement ; ceux qui ne peuvent pas en faire un sont nommés dans `écartés`.
+QList<EnregistrementPlanchersIni> EnregistrementsCochés(const ArbrePlanchers& arbre,
+                                                        const QString& dossierBibliothèque, QStringList& écartés)
 {
-    RésultatPlanchersIni r;
     QList<EnregistrementPlanchersIni> enregistrements;
     for (IdNoeud id : arbre.planchersCochés()) {
         const QStringList noms = arbre.noms(id);
@@ -105,12 +110,12 @@ RésultatPlanchersIni EcritPlanchersIni(const ArbrePlanchers& arbre, const QStri
             dossierBibliothèque, {noms.at(0), noms.at(1), noms.at(2) + QStringLiteral(".txt")});
         QByteArray octets;
         if (!écrivable || noms.at(2) == TextesArbre::NouveauPlancher || !chemin || !LitFichier(*chemin, &octets)) {
-            r.écartés << désignation;
+            écartés << désignation;
             continue;
         }
         const QStringList lignes = LignesBrutesRevêtement(octets);
         if (lignes.size() < FeuilleCouches::NombreLignesCouches) {
-            r.écartés << désignation;
+            écartés << désignation;
             continue;
         }
         EnregistrementPlanchersIni en;
@@ -120,8 +125,55 @@ RésultatPlanchersIni EcritPlanchersIni(const ArbrePlanchers& arbre, const QStri
         en.lignes = lignes;
         enregistrements << en;
     }
+    return enregistrements;
+}
+
+} // namespace
+
+RésultatPlanchersIni EcritPlanchersIni(const ArbrePlanchers& arbre, const QString& dossierBibliothèque,
+                                       const QString& cheminIni, ListeChoix& typesPlancher)
+{
+    RésultatPlanchersIni r;
+    const QList<EnregistrementPlanchersIni> enregistrements = EnregistrementsCochés(arbre, dossierBibliothèque, r.écartés);
     r.écrit = EnregistreFichier(cheminIni, OctetsPlanchersIni(enregistrements), &r.erreur);
     if (r.écrit)
         RemplitTypesPlancherChauffant(enregistrements, typesPlancher);
+    return r;
+}
+
+RésultatRechoixPlanchers RechoisitPlanchers(const QStringList& noms, const QString& dossierBibliothèque,
+                                            const QString& cheminIni, ListeChoix& typesPlancher)
+{
+    RésultatRechoixPlanchers r;
+    QByteArray avant;
+    const QList<EnregistrementPlanchersIni> choisis =
+        LitFichier(cheminIni, &avant) ? LitPlanchersIni(avant) : QList<EnregistrementPlanchersIni>();
+    const auto choisi = [&choisis](const QString& nom) {
+        return std::any_of(choisis.begin(), choisis.end(),
+                           [&nom](const EnregistrementPlanchersIni& e) { return e.nom() == nom; });
+    };
+
+    // Les planchers nommés qui ne sont pas encore choisis : le premier de ce nom dans
+    // l'arbre de la bibliothèque.
+    ArbrePlanchers arbre;
+    arbre.construit(dossierBibliothèque);
+    for (const QString& nom : noms) {
+        if (choisi(nom) || r.absents.contains(nom))
+            continue;
+        const QList<NoeudPlancher>& noeuds = arbre.noeuds();
+        const auto trouvé = std::find_if(noeuds.begin(), noeuds.end(), [&](const NoeudPlancher& n) {
+            return arbre.genre(n.id) == GenreNoeud::Plancher && n.texte == nom;
+        });
+        if (trouvé == noeuds.end())
+            r.absents << nom;
+        else
+            arbre.fixeCoche(trouvé->id, true);
+    }
+    const QList<EnregistrementPlanchersIni> ajoutés = EnregistrementsCochés(arbre, dossierBibliothèque, r.écriture.écartés);
+
+    r.écriture.écrit = true;
+    if (!ajoutés.isEmpty())
+        r.écriture.écrit = EnregistreFichier(cheminIni, OctetsPlanchersIni(choisis + ajoutés), &r.écriture.erreur);
+    RemplitTypesPlancherChauffant(r.écriture.écrit ? choisis + ajoutés : choisis, typesPlancher);
     return r;
 }

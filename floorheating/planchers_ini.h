@@ -64,3 +64,23 @@ struct RésultatPlanchersIni {
 // types de plancher chauffant est refaite d'après le fichier écrit.
 RésultatPlanchersIni EcritPlanchersIni(const ArbrePlanchers& arbre, const QString& dossierBibliothèque,
                                        const QString& cheminIni, ListeChoix& typesPlancher);
+
+// Ce que donne le choix des planchers d'une étude qu'on ouvre.
+struct RésultatRechoixPlanchers {
+    // Noms cherchés en vain dans la bibliothèque, dans l'ordre où ils sont donnés.
+    QStringList absents;
+    // Planchers trouvés mais laissés hors du fichier, échec de l'écriture.
+    RésultatPlanchersIni écriture;
+};
+
+// Les planchers d'une étude choisis de nouveau, pour qu'elle se calcule comme elle a été
+// enregistrée (le fichier de dessin ne garde que le nom du plancher de chaque pièce, et
+// une autre étude a pu réécrire « Planchers.ini » depuis) : chaque nom qui n'est pas déjà
+// celui d'un plancher choisi est cherché parmi les planchers de la bibliothèque, le premier
+// de ce nom dans l'ordre de l'arbre, et les enregistrements des planchers trouvés
+// s'ajoutent, dans l'ordre de l'arbre, à la suite de ceux du fichier, qui restent tels
+// quels (rien de ce qu'on a coché ne se perd). « Planchers.ini »
+// n'est réécrit que s'il s'ajoute un plancher. La liste des types de plancher chauffant
+// est refaite d'après le fichier tel qu'il est ensuite.
+RésultatRechoixPlanchers RechoisitPlanchers(const QStringList& noms, const QString& dossierBibliothèque,
+                                            const QString& cheminIni, ListeChoix& typesPlancher);

@@ -30,6 +30,20 @@ const QString AideNouveauDessin =
 const QString ErreurConstatée = QStringLiteral("Erreur constatée ");
 const QString DessinVide = QStringLiteral("Vous devez avoir tracé au moins un trait avant d'enregistrer.");
 const QString ImageIntrouvable = QStringLiteral("Nous ne trouvons pas l'image attendue.");
+const QString TitreEnregistrement = QStringLiteral("Enregistrer le dessin");
+const QString TitreOuverture = QStringLiteral("Charger un dessin");
+const QString FiltreDessins = QStringLiteral("Dessins Ombrelis (*.vec)|*.vec");
+const QString NomDossierSeul = QStringLiteral(
+    "« %1 » est un nom de dossier : il ne donne pas de nom au fichier du dessin, et rien n'est enregistré.\n\n"
+    "Taper le nom du dessin, par exemple « Maison Dupont » ; pour l'enregistrer dans un autre dossier, "
+    "entrer d'abord dans ce dossier.");
+const QString NomBlanc = QStringLiteral(
+    "« %1 » ne donne pas de nom au fichier du dessin, et rien n'est enregistré.\n\n"
+    "Taper le nom du dessin, par exemple « Maison Dupont ».");
+const QString NomFichierCaché = QStringLiteral(
+    "« %1 » commence par un point : le dessin serait un fichier caché, que « Charger un dessin » ne montre "
+    "pas, et rien n'est enregistré.\n\n"
+    "Taper un nom de dessin qui ne commence pas par un point, par exemple « Maison Dupont ».");
 const QString SauvegardeAutomatiqueNonRouverte = QStringLiteral(
     "Le fichier « %1 » est la sauvegarde automatique du dessin, qu'Ombrelis écrit chaque minute dans le "
     "dossier « Dessin sauvegarde automatique » du dossier programme. Elle ne se rouvre pas dans Ombrelis : "
@@ -66,6 +80,28 @@ QString DossierDesDessins()
 } // namespace
 
 // --- Dialogue de fichier ------------------------------------------------------------------
+
+QString RefusNomDessin(const QString& chemin)
+{
+    const qsizetype séparateur = std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\'));
+    const QString nom = chemin.mid(séparateur + 1);
+    if (nom.isEmpty()) {
+        // Le dernier dossier du chemin, tel qu'on l'a tapé.
+        QString dossier = chemin.left(séparateur + 1);
+        while (dossier.endsWith(u'/') || dossier.endsWith(u'\\'))
+            dossier.chop(1);
+        const qsizetype avant = std::max(dossier.lastIndexOf(u'/'), dossier.lastIndexOf(u'\\'));
+        return TextesDessin::NomDossierSeul.arg(dossier.mid(avant + 1) + u'/' + nom);
+    }
+    if (nom.startsWith(u'.'))
+        return TextesDessin::NomFichierCaché.arg(nom);
+    QString radical = nom;
+    if (FinitParVec(radical))
+        radical.chop(SuffixeDessin.size());
+    if (radical.trimmed().isEmpty())
+        return TextesDessin::NomBlanc.arg(nom);
+    return {};
+}
 
 QString DialogueFichier::filtreQt() const
 {
@@ -113,8 +149,9 @@ IssueCommandeDessin CommandesDessin::ouvrir()
     premierPas();
     DialogueFichier d;
     d.genre = DialogueFichier::Genre::Ouvrir;
+    d.titre = TextesDessin::TitreOuverture;
     d.dossierInitial = dossierDuDessin();
-    d.filtre = QStringLiteral("Dessin (*.vec)|*.vec");
+    d.filtre = TextesDessin::FiltreDessins;
     d.indiceFiltre = 1;
     const std::optional<QString> chemin = m_dialogues.demande(d);
     if (!chemin || chemin->isEmpty())
@@ -144,7 +181,9 @@ bool CommandesDessin::ouvrirLigneCommande(const QString& ligneCommande)
     const QString chemin = CheminDessinLigneCommande(ligneCommande);
     if (chemin.isEmpty())
         return false;
-    return charge(chemin, true) == IssueCommandeDessin::Faite;
+    // Le chemin entier : « Enregistrer » réécrit ce fichier même s'il a été nommé
+    // « Dessin.vec » depuis son dossier.
+    return charge(QFileInfo(chemin).absoluteFilePath(), true) == IssueCommandeDessin::Faite;
 }
 
 IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLigneCommande)
@@ -174,7 +213,9 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
                        .arg(QFileInfo(chemin).fileName(), détail));
         return IssueCommandeDessin::Refusée;
     }
-    RelitTypesPlancherChauffant(nouvelle.plancherChauffant.typesPlancherChauffant);
+    // « Planchers.ini », commun à toutes les études, a pu être réécrit par une autre : les
+    // planchers que nomment les pièces sont choisis de nouveau, le dessin restant tel quel.
+    const QString planchers = RechoisitPlanchersÉtude(nouvelle.plan, nouvelle.plancherChauffant.typesPlancherChauffant);
     // La liste des types de parois, vidée puis remplie par le recueil, reste sans choix :
     // le dialogue des parois y choisit le type par défaut de chaque mur à son ouverture.
     ValeursCommunes& communs = nouvelle.plan.communs;
@@ -185,6 +226,8 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     m_étude = std::move(nouvelle);
     for (const QString& a : avertissements)
         m_messages.information(a, IcôneMessage::Exclamation, TitreVestrane);
+    if (!planchers.isEmpty())
+        m_messages.information(planchers, IcôneMessage::Exclamation, TitreVestrane);
 
     if (m_étude.plan.NombreBoucles > 0)
         m_fenêtre.choisitPlancherChauffant();
@@ -208,13 +251,11 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     m_fenêtre.fixeTitre(m_titre);
     m_fenêtre.fixeAide(TextesDessin::AideOuverture);
     m_fenêtre.masqueParamétrage();
-    if (depuisLigneCommande) {
-        m_cheminLigneCommande = chemin;
-    } else {
+    // Le dessin ouvert, de quelque façon qu'il l'ait été, est celui qu'« Enregistrer »
+    // réécrit.
+    m_nomFichierCourant = chemin;
+    if (!depuisLigneCommande)
         m_fenêtre.activeBouton(BoutonBarre::TubeDansLocal, false);
-        m_nomFichierCourant = chemin;
-        m_cheminLigneCommande.clear();
-    }
     return IssueCommandeDessin::Faite;
 }
 
@@ -240,19 +281,27 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
     if (demanderNom) {
         DialogueFichier d;
         d.genre = DialogueFichier::Genre::Enregistrer;
-        d.titre = TitreVestranePoint;
+        d.titre = TextesDessin::TitreEnregistrement;
         d.dossierInitial = DossierDesDessins();
-        d.filtre = QStringLiteral("vec|*.vec");
+        d.filtre = TextesDessin::FiltreDessins;
         d.indiceFiltre = 1;
         d.confirmeRemplacement = true;
         d.dossierExistantSeul = true;
-        const std::optional<QString> choisi = m_dialogues.demande(d);
-        if (!choisi || choisi->isEmpty())
-            return IssueCommandeDessin::Annulée;
-        chemin = *choisi;
+        // Un nom refusé est dit, et le nom demandé de nouveau : rien n'est écrit sous un nom
+        // sans fichier.
+        for (;;) {
+            const std::optional<QString> choisi = m_dialogues.demande(d);
+            if (!choisi || choisi->isEmpty())
+                return IssueCommandeDessin::Annulée;
+            chemin = *choisi;
+            const QString refus = RefusNomDessin(chemin);
+            if (refus.isEmpty())
+                break;
+            m_messages.information(refus, IcôneMessage::Exclamation, TitreVestrane);
+        }
+        if (!FinitParVec(chemin))
+            chemin += SuffixeDessin;
     }
-    if (!FinitParVec(chemin))
-        chemin += SuffixeDessin;
 
     // La grille des masques lointains garde la taille que l'écriture lui donne.
     m_étude.solaire.dimensionneMasques();
@@ -266,7 +315,6 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
         erreur(QStringLiteral("Le dessin est enregistré, mais pas le résumé des pièces. %1").arg(détail));
 
     m_nomFichierCourant = chemin;
-    m_cheminLigneCommande.clear();
     m_titre = chemin;
     m_fenêtre.fixeTitre(m_titre);
     m_fenêtre.fixeAide(TextesDessin::AideEnregistrement);
@@ -278,7 +326,6 @@ void CommandesDessin::nouveau()
 {
     premierPas();
     m_nomFichierCourant.clear();
-    m_cheminLigneCommande.clear();
     // Plan vidé jusqu'à l'emplacement du patron, que la remise à zéro du démarrage rouvre.
     ModèlePlan& plan = m_étude.plan;
     plan.réinitialise();
@@ -293,15 +340,9 @@ void CommandesDessin::nouveau()
     m_fenêtre.fixeAide(TextesDessin::AideNouveauDessin);
 }
 
-QString CommandesDessin::cheminDessinCourant() const
-{
-    return (m_nomFichierCourant == NomSansFichier && !m_cheminLigneCommande.isEmpty()) ? m_cheminLigneCommande
-                                                                                     : m_nomFichierCourant;
-}
-
 QString CommandesDessin::dossierDuDessin() const
 {
-    const QString chemin = cheminDessinCourant();
+    const QString& chemin = m_nomFichierCourant;
     if (chemin.isEmpty() || chemin == NomSansFichier)
         return DossierDesDessins();
     const QFileInfo fichier(chemin);
@@ -310,7 +351,7 @@ QString CommandesDessin::dossierDuDessin() const
 
 QString CommandesDessin::nomSauvegardeAutomatique() const
 {
-    const QString source = cheminDessinCourant();
+    const QString& source = m_nomFichierCourant;
     const qsizetype séparateur = std::max(source.lastIndexOf(u'\\'), source.lastIndexOf(u'/'));
     const QString nom = source.mid(séparateur + 1);
     return DossierProgramme::nomSûr(nom) ? nom : NomSansFichier;

@@ -15,7 +15,9 @@
 //   est refusé avec un message, l'étude est gardée.
 // - Après une ouverture, le titre de la fenêtre nomme le fichier ouvert ; un dessin qui
 //   porte des boucles coche « Plancher chauffant » (le fichier ne garde pas le type de
-//   chauffage).
+//   chauffage). Les types de plancher chauffant que ses pièces nomment sont choisis de
+//   nouveau pour l'étude (« Planchers.ini ») ; un type absent de la bibliothèque des
+//   planchers est nommé dans un message.
 //
 // La fenêtre principale donne le premier pas commun des quatre boutons (grille des
 // propriétés vidée, commande de dessin arrêtée) par `FenêtreDessin::arrêteCommande` et
@@ -49,6 +51,13 @@ struct DialogueFichier {
 
 // Chemin choisi dans le dialogue ; rien quand l'utilisateur renonce.
 using DemandeFichier = Demande<QString, DialogueFichier>;
+
+// Le refus d'un chemin choisi pour enregistrer un dessin, vide quand il convient : un
+// chemin qui ne nomme qu'un dossier (« …/nouveau-dossier/ ») ou dont le nom de fichier
+// est blanc, ou commence par un point (le dessin serait un fichier caché, « .vec », que
+// « Charger un dessin » ne montre pas). Le dialogue d'enregistrement le dit et reste
+// ouvert ; rien n'est écrit.
+QString RefusNomDessin(const QString& chemin);
 
 // Ce que les commandes demandent à la fenêtre principale. Chaque méthode a un défaut sans
 // effet (l'image de fond : « chargée » quand son fichier existe), pour que les tests et
@@ -106,6 +115,8 @@ public:
     // Ouverture du fichier `chemin`, comme s'il avait été choisi dans le dialogue.
     IssueCommandeDessin ouvrir(const QString& chemin);
     // « Enregistrer » : sous le nom courant, en demandant un nom s'il n'y en a pas encore.
+    // Le nom du dessin ouvert est gardé tel quel ; « .vec » n'est ajouté qu'à un nom donné
+    // dans le dialogue.
     IssueCommandeDessin enregistrer();
     // « Enregistrer sous » : sous un nom demandé.
     IssueCommandeDessin enregistrerSous();
@@ -113,25 +124,22 @@ public:
     void nouveau();
     // Ouverture au démarrage du dessin nommé par la ligne de commande (la ligne entière,
     // guillemets retirés, est un seul chemin ; une ligne vide n'ouvre rien). Le fichier est
-    // lu quel que soit son suffixe ; le nom courant reste « Dessin.vec », le titre nomme le
-    // fichier et les sauvegardes automatiques prennent son nom. Faux quand rien n'est
-    // ouvert ; le démarrage continue dans tous les cas.
+    // lu quel que soit son suffixe ; comme après « Charger un dessin », son chemin entier
+    // devient le nom courant (« Enregistrer » le réécrit sans dialogue, tel qu'il est
+    // nommé) et le titre de la fenêtre. Faux quand rien n'est ouvert ; le démarrage
+    // continue dans tous les cas.
     bool ouvrirLigneCommande(const QString& ligneCommande);
 
     // Chemin du dessin courant (« Dessin.vec » tant qu'il n'a pas de fichier).
     const QString& NomFichierCourant() const { return m_nomFichierCourant; }
     void fixeNomFichierCourant(const QString& nom) { m_nomFichierCourant = nom; }
-    // Nom de fichier de la sauvegarde automatique : celui du dessin courant, ou celui du
-    // dessin ouvert par la ligne de commande tant qu'il n'a pas été enregistré.
+    // Nom de fichier de la sauvegarde automatique : celui du dessin courant.
     QString nomSauvegardeAutomatique() const;
     // Dernier titre donné à la fenêtre par une commande (vide : aucun).
     const QString& titreFenêtre() const { return m_titre; }
 
 private:
     void premierPas();
-    // Le dessin courant : son fichier, celui de la ligne de commande tant qu'il n'a pas été
-    // enregistré, ou « Dessin.vec ».
-    QString cheminDessinCourant() const;
     // Où s'ouvre le dialogue de « Charger un dessin » : le dossier du dessin courant, sinon
     // « Dossiers » du dossier programme.
     QString dossierDuDessin() const;
@@ -145,7 +153,6 @@ private:
     DemandeFichier& m_dialogues;
     FenêtreDessin& m_fenêtre;
     QString m_nomFichierCourant;
-    QString m_cheminLigneCommande;
     QString m_titre;
 };
 
@@ -157,6 +164,15 @@ extern const QString AideNouveauDessin;
 extern const QString ErreurConstatée;  // « Erreur constatée » (avec son espace finale)
 extern const QString DessinVide;       // refus d'enregistrer un dessin vide
 extern const QString ImageIntrouvable; // image de fond absente
+// Titres des deux dialogues du dessin et leur filtre.
+extern const QString TitreEnregistrement; // « Enregistrer le dessin »
+extern const QString TitreOuverture;      // « Charger un dessin »
+extern const QString FiltreDessins;       // « Dessins Ombrelis (*.vec)|*.vec »
+// Refus d'un nom d'enregistrement (« %1 » : le nom tapé) : un dossier seul, un nom blanc,
+// un fichier caché.
+extern const QString NomDossierSeul;
+extern const QString NomBlanc;
+extern const QString NomFichierCaché;
 // La sauvegarde automatique choisie pour être ouverte (« %1 » : son nom de fichier) : ce
 // qu'elle est, qu'elle ne se rouvre pas, et ce qu'on peut faire.
 extern const QString SauvegardeAutomatiqueNonRouverte;

@@ -132,7 +132,11 @@ bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur, 
 
 QString CheminRésuméPièces(const QString& cheminDessin)
 {
-    return cheminDessin.left(std::max<qsizetype>(cheminDessin.size() - 3, 0)) + QStringLiteral("Pc1");
+    if (cheminDessin.right(4).toLower() == QStringLiteral(".vec"))
+        return cheminDessin.left(cheminDessin.size() - 3) + QStringLiteral("Pc1");
+    // Un dessin ouvert par la ligne de commande sous un autre nom : « .Pc1 » ajouté, pour
+    // que le résumé ne remplace jamais le dessin ni un autre fichier du même nom.
+    return cheminDessin + QStringLiteral(".Pc1");
 }
 
 QByteArray ÉcritRésuméPièces(const ModèlePlan& plan)

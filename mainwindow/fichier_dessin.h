@@ -74,7 +74,9 @@ bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur =
 // --- Fichier résumé des pièces « <nom>.Pc1 » ----------------------------------------------
 
 // Chemin du résumé : le chemin du dessin dont les trois derniers caractères deviennent
-// « Pc1 » (Maison.vec → Maison.Pc1, MAISON.VEC → MAISON.Pc1).
+// « Pc1 » (Maison.vec → Maison.Pc1, MAISON.VEC → MAISON.Pc1). Un dessin dont le nom ne
+// finit pas par « .vec » (ouvert par la ligne de commande) : « .Pc1 » ajouté à son nom
+// (plan.dat → plan.dat.Pc1).
 QString CheminRésuméPièces(const QString& cheminDessin);
 
 // Trois lignes par objet qui a un enregistrement de pièce, dans l'ordre des objets : nom

@@ -48,7 +48,7 @@ public:
     // La grille reprend la main, ou sa cellule courante va changer : valide l'édition
     // ouverte (rien quand l'éditeur est fermé).
     void valide();
-    // Ferme l'éditeur sans rien garder (Échap, retour à la rose des vents).
+    // Ferme l'éditeur sans rien garder (Échap dans l'éditeur).
     void abandonne();
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
-// Les dialogues d'ouverture et d'enregistrement des commandes du fichier de dessin.
+// Les dialogues d'ouverture et d'enregistrement des commandes du fichier de dessin : la
+// boîte des fichiers de Qt, en français. En enregistrement, un nom qui ne donne pas de nom
+// au fichier (`RefusNomDessin`) est refusé par un message et la boîte reste ouverte.
 
 #include "mainwindow/commandes_dessin.h"
 

@@ -327,8 +327,12 @@ void Frm_RoseDesVents::basculeVue()
             c->hide();
         return;
     }
-    // Un texte en cours de saisie est perdu.
-    m_saisie->abandonne();
+    // Quitter la grille valide la hauteur en cours de saisie, comme quitter sa cellule :
+    // seul Échap dans l'éditeur l'abandonne. Les masques redessinés plus bas la comptent.
+    if (m_saisie->visible()) {
+        m_saisie->fixeTexte(m_éditeur->text());
+        m_saisie->valide();
+    }
     m_éditeur->hide();
     m_image->show();
     m_grille->hide();
@@ -381,8 +385,8 @@ void Frm_RoseDesVents::done(int résultat)
     // La fenêtre ne fait que se cacher, et le dessin enregistré ensuite prend les hauteurs
     // de l'étude : une hauteur tapée sans Entrée, que l'éditeur montre encore (la case de
     // fermeture, ou Échap quand « Imprimer » a pris le focus), y entre ici, comme quand la
-    // grille reprend la main. Échap dans l'éditeur l'a déjà fermé sans rien garder, et le
-    // retour à la rose des vents aussi.
+    // grille reprend la main ou qu'on revient à la rose des vents. Échap dans l'éditeur l'a
+    // déjà fermé sans rien garder.
     valideSaisie();
     QDialog::done(résultat);
 }

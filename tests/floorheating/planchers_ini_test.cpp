@@ -1,7 +1,9 @@
 // « Planchers.ini » : lecture, écriture d'un coup, liste des types de plancher chauffant.
 
+#include "plan_boucles_essai.h"
 #include "plancher_essai.h"
 
+#include "floorheating/etude_plancher_chauffant.h"
 #include "floorheating/planchers_ini.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,89 @@ TEST(PlanchersIni, EcritureManqueeLaisseLAncienFichierEtLaListe)
     EXPECT_TRUE(vide.message().isEmpty());
     EXPECT_EQ(d.lit("Planchers.ini"), QByteArray());
     EXPECT_EQ(types.nombre(), 0);
+}
+
+// À l'ouverture d'une étude, les planchers que ses pièces nomment et que « Planchers.ini »
+// n'a plus (une autre étude l'a réécrit) sont choisis de nouveau dans la bibliothèque ;
+// ceux du fichier restent tels quels, même absents de la bibliothèque. Un nom que la
+// bibliothèque n'a pas est rendu absent ; un plancher trouvé mais vide est écarté.
+TEST(PlanchersIni, PlanchersDEtudeChoisisDeNouveau)
+{
+    BibliothèqueEssai d;
+    RemplitDossier(d);
+    const EnregistrementPlanchersIni autre{Intermédiaire, "Parquet", "Parquet B.txt", QStringList(11, "x\t")};
+    d.écritOctets("Planchers.ini", OctetsPlanchersIni({autre}));
+    ListeChoix types;
+    const RésultatRechoixPlanchers r =
+        RechoisitPlanchers({"Dalle A", "Parquet B", "Inconnu", "Dalle A", "Dalle B", "Autre inconnu"},
+                           d.bibliothèque(), d.chemin("Planchers.ini"), types);
+    EXPECT_EQ(r.absents, (QStringList{"Inconnu", "Autre inconnu"}));
+    EXPECT_EQ(r.écriture.écartés, QStringList{"Carrelage / Dalle B"});
+    EXPECT_TRUE(r.écriture.écrit);
+    const QList<EnregistrementPlanchersIni> lus = LitPlanchersIni(d.lit("Planchers.ini"));
+    ASSERT_EQ(lus.size(), 2);
+    EXPECT_EQ(lus.at(0), autre);
+    EXPECT_EQ(lus.at(1), essaiBoucles::PlancherDalleA());
+    EXPECT_EQ(types.entrées, (QStringList{"Parquet B", "Dalle A"}));
+    EXPECT_EQ(types.sélection, 0);
+
+    // Tout est déjà choisi : le fichier n'est pas réécrit (il garde même son
+    // enregistrement coupé), la liste le suit.
+    QByteArray octets = d.lit("Planchers.ini") + "\"Sur terre plein\"\r\n";
+    d.écritOctets("Planchers.ini", octets);
+    types.vide();
+    const RésultatRechoixPlanchers rien =
+        RechoisitPlanchers({"Dalle A", "Parquet B"}, d.bibliothèque(), d.chemin("Planchers.ini"), types);
+    EXPECT_TRUE(rien.absents.isEmpty());
+    EXPECT_TRUE(rien.écriture.message().isEmpty());
+    EXPECT_EQ(d.lit("Planchers.ini"), octets);
+    EXPECT_EQ(types.entrées, (QStringList{"Parquet B", "Dalle A"}));
+
+    // Le fichier ne peut pas être écrit : l'erreur est dite, la liste suit ce qui est sur
+    // le disque.
+    d.créeDossier("Bloqué.ini");
+    const RésultatRechoixPlanchers bloqué =
+        RechoisitPlanchers({"Dalle A"}, d.bibliothèque(), d.chemin("Bloqué.ini"), types);
+    EXPECT_FALSE(bloqué.écriture.écrit);
+    EXPECT_FALSE(bloqué.écriture.message().isEmpty());
+    EXPECT_EQ(types.nombre(), 0);
+}
+
+// Le message de l'ouverture nomme, en une fois, chaque plancher absent de la bibliothèque
+// avec les pièces qui le portent ; les pièces sans plancher et le plancher trouvé n'y sont
+// pas.
+TEST(PlanchersIni, MessageDesPlanchersAbsentsALOuverture)
+{
+    BibliothèqueEssai d;
+    RemplitDossier(d);
+    ModèlePlan plan;
+    ASSERT_TRUE(plan.RedimensionneVariables().réussi());
+    const auto pièce = [&](const char* nom, const char* plancher, double x) {
+        essaiBoucles::Pièce p;
+        p.nom = QString::fromUtf8(nom);
+        p.plancher = QString::fromUtf8(plancher);
+        essaiBoucles::AjoutePièce(plan, x, 0, 100, 100, p);
+    };
+    const char* parquet = "Parquet chêne 14 - chape 50 - PUR 80 - terre-plein, pose collée";
+    pièce("Séjour", parquet, 0);
+    pièce("Chambre des parents", "Dalle A", 100);
+    pièce("Salle de bains", "Carrelage 10 - chape anhydrite 45 - PSE 30", 200);
+    pièce("Dégagement", parquet, 300);
+    pièce("Cellier", "", 400);
+    ListeChoix types;
+    const QString message = RechoisitPlanchersÉtude(plan, types);
+    EXPECT_EQ(message,
+              QStringLiteral("Ces planchers chauffants, que des pièces du dessin portent, ne sont pas dans la "
+                             "bibliothèque des planchers : ils ne sont pas choisis pour l'étude, et le calcul des "
+                             "boucles ne peut pas compter ces pièces.\n"
+                             "- « Parquet chêne 14 - chape 50 - PUR 80 - terre-plein, pose collée » : Séjour, "
+                             "Dégagement\n"
+                             "- « Carrelage 10 - chape anhydrite 45 - PSE 30 » : Salle de bains\n"
+                             "Pour calculer ces pièces, recréer ces planchers sous le même nom dans la fenêtre des "
+                             "types de plancher (le bouton « + » du dialogue d'une pièce), ou choisir dans le "
+                             "dialogue de chaque pièce un plancher de la bibliothèque."));
+    EXPECT_EQ(types.entrées, QStringList{"Dalle A"});
+    EXPECT_EQ(LitPlanchersIni(d.lit("Planchers.ini")), QList<EnregistrementPlanchersIni>{essaiBoucles::PlancherDalleA()});
 }
 
 } // namespace essai_planchers_ini

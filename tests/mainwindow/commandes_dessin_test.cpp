@@ -67,9 +67,9 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
         if (b.dialogues.nombreDeQuestions() == 1) {
             const DialogueFichier q = std::get<0>(b.dialogues.questions().first());
             EXPECT_EQ(q.genre, DialogueFichier::Genre::Enregistrer);
-            EXPECT_EQ(q.titre, u"Vestrane.");
+            EXPECT_EQ(q.titre, u"Enregistrer le dessin");
             EXPECT_EQ(q.dossierInitial, dossier.racine() + QStringLiteral("/Dossiers"));
-            EXPECT_EQ(q.filtreQt(), u"vec (*.vec)");
+            EXPECT_EQ(q.filtreQt(), u"Dessins Ombrelis (*.vec)");
             EXPECT_TRUE(q.confirmeRemplacement);
         }
         EXPECT_TRUE(b.messages.montrés().isEmpty()) << c.nom << b.messages.textes().join(u'\n').toStdString();
@@ -110,6 +110,42 @@ TEST(CommandesDessin, EnregistrementRefuséAnnuléOuEnÉchec)
         EXPECT_EQ(b.commandes.NomFichierCourant(), CommandesDessin::NomSansFichier);
         EXPECT_TRUE(b.messages.montrés().isEmpty());
         EXPECT_TRUE(b.fenêtre.titre.isEmpty());
+    }
+    // Un nom qui ne nomme qu'un dossier, un nom caché ou blanc : chacun refusé par un
+    // message, le nom demandé de nouveau ; rien n'est écrit, aucun dossier créé, le nom
+    // courant reste. Le dernier nom, correct, est enregistré.
+    {
+        Banc b;
+        QDir().mkpath(dossier.chemin(QStringLiteral("Dossiers")));
+        const QStringList refusés = {dossier.chemin(QStringLiteral("nouveau-dossier/")),
+                                     dossier.chemin(QStringLiteral("Dossiers/.vec")),
+                                     dossier.chemin(QStringLiteral("Dossiers/.maison")),
+                                     dossier.chemin(QStringLiteral("Dossiers/  .vec"))};
+        for (const QString& r : refusés)
+            b.dialogues.prévoit(r);
+        b.dialogues.prévoit(dossier.chemin(QStringLiteral("Dossiers/maison.d'été")));
+        EXPECT_EQ(b.commandes.enregistrerSous(), IssueCommandeDessin::Faite);
+        EXPECT_EQ(b.dialogues.nombreDeQuestions(), 5);
+        EXPECT_EQ(b.messages.textes(), (QStringList{TextesDessin::NomDossierSeul.arg(u"nouveau-dossier/"),
+                                                    TextesDessin::NomFichierCaché.arg(u".vec"),
+                                                    TextesDessin::NomFichierCaché.arg(u".maison"),
+                                                    TextesDessin::NomBlanc.arg(u"  .vec")}));
+        for (const MessageMontré& m : b.messages.montrés())
+            EXPECT_EQ(m.icône, IcôneMessage::Exclamation);
+        EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("nouveau-dossier"))));
+        EXPECT_EQ(QDir(dossier.chemin(QStringLiteral("Dossiers"))).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("maison.d'été.Pc1"), QStringLiteral("maison.d'été.vec")}));
+        EXPECT_EQ(b.commandes.NomFichierCourant(), dossier.chemin(QStringLiteral("Dossiers/maison.d'été.vec")));
+    }
+    // Renoncer après un refus : rien n'est écrit, le nom courant reste.
+    {
+        Banc b;
+        b.dialogues.prévoit(dossier.chemin(QStringLiteral("nouveau-dossier/")));
+        EXPECT_EQ(b.commandes.enregistrerSous(), IssueCommandeDessin::Annulée);
+        EXPECT_EQ(b.dialogues.nombreDeQuestions(), 2);
+        EXPECT_EQ(b.messages.montrés().size(), 1);
+        EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("nouveau-dossier"))));
+        EXPECT_EQ(b.commandes.NomFichierCourant(), CommandesDessin::NomSansFichier);
     }
     // Échec d'écriture : un message, le nom courant et l'ancien résumé restent.
     {
@@ -168,7 +204,8 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     ASSERT_TRUE(b.messages.montrés().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
     const DialogueFichier q = std::get<0>(b.dialogues.questions().first());
     EXPECT_EQ(q.genre, DialogueFichier::Genre::Ouvrir);
-    EXPECT_EQ(q.filtreQt(), u"Dessin (*.vec)");
+    EXPECT_EQ(q.titre, u"Charger un dessin");
+    EXPECT_EQ(q.filtreQt(), u"Dessins Ombrelis (*.vec)");
 
     EXPECT_EQ(b.commandes.NomFichierCourant(), chemin);
     EXPECT_EQ(b.fenêtre.titre, chemin);
@@ -374,7 +411,7 @@ TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDémarrage)
             LigneCommandeProgramme({QStringLiteral("ombrelis"), u'"' + chemin + u'"'})));
         EXPECT_TRUE(b.messages.montrés().isEmpty());
         EXPECT_EQ(b.étude.plan.nombreObjets(), 3);
-        EXPECT_EQ(b.commandes.NomFichierCourant(), CommandesDessin::NomSansFichier);
+        EXPECT_EQ(b.commandes.NomFichierCourant(), chemin);
         EXPECT_EQ(b.fenêtre.titre, chemin);
         EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"maison.vec");
         EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, false), true);
@@ -383,9 +420,15 @@ TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDémarrage)
         // Sans « Planchers.ini », la liste des types de plancher chauffant reste vide.
         EXPECT_EQ(b.étude.plancherChauffant.typesPlancherChauffant.nombre(), 0);
         EXPECT_EQ(b.étude.plancherChauffant.typesPlancherChauffant.sélection, -1);
-        // Le premier « Enregistrer » demande un nom ; ensuite la sauvegarde prend ce nom.
-        b.dialogues.prévoit(dossier.chemin(QStringLiteral("Dossiers/Copie")));
+        // « Enregistrer » réécrit le dessin ouvert, sans dialogue ; « Enregistrer sous »
+        // demande un nom, que la sauvegarde prend ensuite.
+        b.étude.plan.ObjetCouleur[1] = 255;
         ASSERT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Faite);
+        EXPECT_EQ(b.dialogues.nombreDeQuestions(), 0);
+        EXPECT_EQ(Octets(chemin), ÉcritFichierDessin(b.étude));
+        EXPECT_TRUE(QFileInfo::exists(dossier.chemin(QStringLiteral("path/with blanks/maison.Pc1"))));
+        b.dialogues.prévoit(dossier.chemin(QStringLiteral("Dossiers/Copie")));
+        ASSERT_EQ(b.commandes.enregistrerSous(), IssueCommandeDessin::Faite);
         EXPECT_EQ(b.dialogues.nombreDeQuestions(), 1);
         EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"Copie.vec");
         // Un nouveau dessin ne rouvre pas le dessin de la ligne de commande.
@@ -393,12 +436,19 @@ TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDémarrage)
         EXPECT_EQ(b.étude.plan.nombreObjets(), 0);
         EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"Dessin.vec");
     }
-    // Un fichier dont le nom ne finit pas par « .vec » est lu quand même.
+    // Un fichier dont le nom ne finit pas par « .vec » est lu quand même, et « Enregistrer »
+    // le réécrit sous ce nom, son résumé à côté sans le remplacer.
     {
         dossier.écrit(QStringLiteral("plan.dat"), Fixture(QStringLiteral("maison.vec")));
         Banc b;
         EXPECT_TRUE(b.commandes.ouvrirLigneCommande(dossier.chemin(QStringLiteral("plan.dat"))));
         EXPECT_EQ(b.étude.plan.nombreObjets(), 3);
+        b.étude.plan.ObjetCouleur[1] = 255;
+        ASSERT_EQ(b.commandes.enregistrer(), IssueCommandeDessin::Faite);
+        EXPECT_EQ(b.dialogues.nombreDeQuestions(), 0);
+        EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("plan.dat"))), ÉcritFichierDessin(b.étude));
+        EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("plan.dat.vec"))));
+        EXPECT_TRUE(QFileInfo::exists(dossier.chemin(QStringLiteral("plan.dat.Pc1"))));
     }
     // Un fichier absent : un message, l'étude reste, le démarrage continue.
     {

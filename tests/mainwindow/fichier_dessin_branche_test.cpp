@@ -2,6 +2,8 @@
 #include "dossier_essai.h"
 
 #include "core/demande.h"
+#include "core/fichiers.h"
+#include "mainwindow/fichier_dessin.h"
 #include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "core/processus.h"
@@ -86,18 +88,23 @@ TEST(FichierDessinBranche, EnregistrerNouveauChargerQuitter)
         EXPECT_TRUE(QFileInfo::exists(dossier.chemin(QStringLiteral("Dessin sauvegarde automatique/Maison.vec"))));
     }
     {
-        // Le dessin de la ligne de commande s'ouvre au démarrage ; son nom reste à
-        // donner. Fermeture, « Oui », boîte d'enregistrement abandonnée : le programme
-        // reste ouvert.
+        // Le dessin de la ligne de commande s'ouvre au démarrage, sous le nom de son
+        // fichier. Modifié, fermé, « Oui » : il est réécrit sans dialogue, et le programme
+        // peut se fermer.
         Programme p(QStringLiteral("\"") + maison + QStringLiteral("\""));
         EXPECT_EQ(p.étude.plan.nombreObjets(), 1);
-        EXPECT_EQ(p.fenêtre.état.NomFichierCourant, QStringLiteral("Dessin.vec"));
+        EXPECT_EQ(p.fenêtre.état.NomFichierCourant, maison);
         EXPECT_EQ(p.fenêtre.état.titre, maison);
         EXPECT_FALSE(p.fenêtre.dessinModifié());
+        p.dessine();
         p.messages.prévoit(RéponseMessage::Oui);
-        p.dialogues.prévoit(std::nullopt);
-        EXPECT_FALSE(p.fenêtre.Form_QueryUnload());
-        EXPECT_EQ(p.dialogues.nombreDeQuestions(), 1);
+        EXPECT_TRUE(p.fenêtre.Form_QueryUnload());
+        EXPECT_EQ(p.dialogues.nombreDeQuestions(), 0);
+        Etude relue;
+        QByteArray octets;
+        ASSERT_TRUE(LitFichier(maison, &octets));
+        ASSERT_TRUE(LitFichierDessin(octets, relue, nullptr));
+        EXPECT_EQ(relue.plan.nombreObjets(), 2);
 
         // Exportation : les fichiers de transfert, puis le programme frère.
         p.fenêtre.fichier().ExportationDideveraviva();

@@ -358,6 +358,10 @@ TEST(FichierDessin, RésuméDesPièces)
     EXPECT_TRUE(ÉcritRésuméPièces(ModèlePlan()).isEmpty());
     EXPECT_EQ(CheminRésuméPièces(QStringLiteral("/d/Maison.vec")), u"/d/Maison.Pc1");
     EXPECT_EQ(CheminRésuméPièces(QStringLiteral("/d/MAISON.VEC")), u"/d/MAISON.Pc1");
+    // Un dessin d'un autre nom, ouvert par la ligne de commande : son résumé ne le remplace
+    // pas.
+    EXPECT_EQ(CheminRésuméPièces(QStringLiteral("/d/plan.dat")), u"/d/plan.dat.Pc1");
+    EXPECT_EQ(CheminRésuméPièces(QStringLiteral("/d/plan.Pc1")), u"/d/plan.Pc1.Pc1");
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // principale : une maison tracée comme on la trace (les murs extérieurs d'une seule chaîne,
 // la cloison après), enregistrée, puis la fenêtre ouverte par la barre d'outils, des hauteurs
 // tapées dans sa grille et la fenêtre fermée de chaque façon (Échap, la case de fermeture,
-// « Rose des vents » et retour, une hauteur tapée sans Entrée, « Imprimer »), et le dessin
+// « Rose des vents » et retour, une hauteur tapée sans Entrée, puis fermée ou suivie de
+// « Rose des vents » et retour, « Imprimer »), et le dessin
 // enregistré ou quitté de chaque façon (« Enregistrer », « Enregistrer sous », « Quitter »
 // et sa question, la sauvegarde automatique de la minuterie). Le fichier écrit est relu.
 
@@ -90,6 +91,7 @@ enum class Fermeture {
     Case,             // la case de fermeture, sur la grille
     RoseEtRetour,     // « Rose des vents », « Masques lointains », « Rose des vents », la case
     SansEntrée,       // une hauteur tapée sans Entrée, puis la case de fermeture
+    SansEntréeEtRose, // une hauteur tapée sans Entrée, « Rose des vents » et retour, la case
     ÉchapDansSaisie,  // une hauteur tapée, Échap l'abandonne, Échap ferme
     Impression,       // une hauteur tapée sans Entrée, « Imprimer » à la souris, puis Échap
 };
@@ -112,6 +114,7 @@ TEST(MasquesLointainsEnregistres, LeDessinGardeCeQueLaFenetreMontraitEnSeFermant
         {"case de fermeture", Fermeture::Case, false, false},
         {"Rose des vents et retour", Fermeture::RoseEtRetour, true, false},
         {"hauteur sans Entrée", Fermeture::SansEntrée, false, true},
+        {"hauteur sans Entrée, Rose des vents et retour", Fermeture::SansEntréeEtRose, false, true},
         {"Échap dans la saisie", Fermeture::ÉchapDansSaisie, false, false},
         {"Imprimer", Fermeture::Impression, false, true},
     };
@@ -166,6 +169,7 @@ TEST(MasquesLointainsEnregistres, LeDessinGardeCeQueLaFenetreMontraitEnSeFermant
                 case Fermeture::Case:
                     break;
                 case Fermeture::SansEntrée:
+                case Fermeture::SansEntréeEtRose:
                 case Fermeture::ÉchapDansSaisie:
                 case Fermeture::Impression:
                     TapeHauteur(*rose, LigneEnCours, HauteurEnCours, false);
@@ -196,6 +200,17 @@ TEST(MasquesLointainsEnregistres, LeDessinGardeCeQueLaFenetreMontraitEnSeFermant
                     QTest::mouseClick(rose->boutonMasques(), Qt::LeftButton);
                     rose->close();
                     break;
+                case Fermeture::SansEntréeEtRose: {
+                    // La rose montre le masque tapé ; revenue, la grille montre sa hauteur.
+                    QTest::mouseClick(rose->boutonMasques(), Qt::LeftButton);
+                    EXPECT_FALSE(rose->vueGrille());
+                    EXPECT_FALSE(rose->éditeurMasques()->isVisible());
+                    QTest::mouseClick(rose->boutonMasques(), Qt::LeftButton);
+                    EXPECT_TRUE(rose->vueGrille());
+                    EXPECT_EQ(rose->grilleMasques()->grille()->texte(LigneEnCours, 1), HauteurEnCours);
+                    rose->close();
+                    break;
+                }
                 case Fermeture::ÉchapDansSaisie:
                     Touche(*rose, Qt::Key_Escape);
                     EXPECT_FALSE(rose->éditeurMasques()->isVisible());
@@ -264,7 +279,7 @@ TEST(MasquesLointainsEnregistres, LeDessinGardeCeQueLaFenetreMontraitEnSeFermant
                     h = HauteurEnCours;
                 attendues << h;
             }
-            EXPECT_EQ(hauteurs, attendues);
+            EXPECT_EQ(hauteurs.join(u'|').toStdString(), attendues.join(u'|').toStdString());
             EXPECT_EQ(relue.solaire.orientation, orientationMontrée);
             EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
         }

@@ -301,6 +301,8 @@ TEST(TypeDeChauffage, DessinAvecBouclesOuvertSousPlancherChauffant)
         ini.chop(QByteArray("0\r\n").size());
         ini += "4\r\n";
         dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ini);
+        // Le plancher de la pièce est choisi pour l'étude : l'ouverture n'a rien à en dire.
+        dossier.écritOctets(QStringLiteral("Planchers.ini"), OctetsPlanchersIni({essaiBoucles::PlancherDalleA()}));
 
         // Le dessin : une pièce et un tube en « U » dedans, son deuxième côté vertical.
         Etude source;

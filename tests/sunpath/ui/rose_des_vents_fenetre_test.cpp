@@ -286,19 +286,42 @@ TEST(FenetreRoseDesVents, VueDesMasquesEtSaisie)
     EXPECT_EQ(g.texte(1, 1), QStringLiteral("30"));
     EXPECT_EQ(g.texte(2, 1), QStringLiteral("30"));
 
-    // Une hauteur en cours de saisie est perdue au retour à la rose.
+    // Une hauteur en cours de saisie est validée au retour à la rose, comme quand on quitte
+    // sa cellule.
     g.fixeCellule(50, 1);
     QTest::keyClicks(f.grilleMasques(), QStringLiteral("4"));
     ASSERT_TRUE(f.éditeurMasques()->isVisible());
     f.basculeVue();
     EXPECT_FALSE(f.vueGrille());
-    EXPECT_EQ(g.texte(50, 1), QStringLiteral("0"));
+    EXPECT_EQ(g.texte(50, 1), QStringLiteral("4"));
     EXPECT_FALSE(f.éditeurMasques()->isVisible());
     EXPECT_FALSE(f.caseMois(0)->isHidden());
     const QImage& im = t.image();
     const double R = im.width() / 2.0 - 80;
     const QPoint nord = PointEcran(im, 87.5, R - 5);
     EXPECT_TRUE(CouleurPrès(im, nord.x(), nord.y(), RVB(211, 211, 211), 0)) << "le nouveau masque est dessiné";
+
+    // Au-dessus de 90°, la hauteur tapée est refusée au retour à la rose comme à Entrée : le
+    // message, et « 0 ». Échap dans l'éditeur l'abandonne : la cellule garde son texte.
+    f.basculeVue();
+    g.fixeCellule(51, 1);
+    f.grilleMasques()->setFocus();
+    QTest::keyClicks(f.grilleMasques(), QStringLiteral("9"));
+    QTest::keyClicks(f.éditeurMasques(), QStringLiteral("5"));
+    f.basculeVue();
+    EXPECT_EQ(g.texte(51, 1), QStringLiteral("0"));
+    ASSERT_EQ(t.messages.montrés().size(), 2);
+    EXPECT_EQ(t.messages.montrés()[1].texte, QStringLiteral("Il n'est pas possible de saisir un angle supérieur à 90°"));
+    f.basculeVue();
+    g.fixeCellule(52, 1);
+    f.grilleMasques()->setFocus();
+    QTest::keyClicks(f.grilleMasques(), QStringLiteral("7"));
+    ASSERT_TRUE(f.éditeurMasques()->isVisible());
+    QTest::keyClick(f.éditeurMasques(), Qt::Key_Escape);
+    EXPECT_FALSE(f.éditeurMasques()->isVisible());
+    f.basculeVue();
+    EXPECT_EQ(g.texte(52, 1), QStringLiteral("0"));
+    EXPECT_EQ(t.messages.montrés().size(), 2);
     f.hide();
 }
 
