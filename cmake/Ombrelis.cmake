@@ -390,8 +390,12 @@ endfunction()
 # gtest_discover_tests) : celui de tous les tests, plus les variables données. Les
 # PROPERTIES de gtest_discover_tests ne garderaient que le premier élément d'une liste :
 # l'environnement est posé après la découverte, par un fichier que CTest lit ensuite.
+# Les fenêtres s'ouvrent sur un écran hors écran de bureau, 1920 × 1080 avec les cadres des
+# fenêtres (tests/commun/ecran_bureau.json), où chacune garde sa taille ; un essai peut
+# donner un autre écran par QT_QPA_PLATFORM.
 function(ombrelis_environnement_cas liste)
-  set(environnement QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-tests
+  set(environnement QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/commun/ecran_bureau.json
+                    XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-tests
                     XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg-tests-config OMBRELIS_DOSSIER= LC_ALL=C.UTF-8 ${ARGN})
   string(MAKE_C_IDENTIFIER "${liste}" base)
   set(fichier "${CMAKE_CURRENT_BINARY_DIR}/${base}_environnement.cmake")

@@ -19,6 +19,12 @@ QPoint DansZone(QRect cadre, QRect zone)
     return {x, y};
 }
 
+QSize TailleDansZone(QSize contenu, QMargins cadre, QRect zone)
+{
+    const QSize place = zone.size().shrunkBy(cadre);
+    return contenu.boundedTo(place.expandedTo(QSize(1, 1)));
+}
+
 QPoint AuCentre(QSize cadre, QRect zone)
 {
     const QPoint coin(zone.x() + (zone.width() - cadre.width()) / 2, zone.y() + (zone.height() - cadre.height()) / 2);

@@ -3,6 +3,7 @@
 // (barre de titre et bords compris) et sur la zone utile de l'écran (l'écran moins les
 // barres et panneaux du bureau), en pixels.
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,6 +19,11 @@ inline constexpr int Écart = 12;
 // plus grand que la zone, son coin haut gauche reste dans la zone (la barre de titre
 // reste à l'écran).
 QPoint DansZone(QRect cadre, QRect zone);
+
+// La taille du contenu (le cadre ôté) qui tient dans la zone, cadre compris : celle qu'il
+// a quand elle y tient, sinon, dans chaque dimension où elle dépasse, la place que la zone
+// laisse sous le cadre.
+QSize TailleDansZone(QSize contenu, QMargins cadre, QRect zone);
 
 // Le coin du cadre centré dans la zone (puis ramené dans la zone).
 QPoint AuCentre(QSize cadre, QRect zone);

@@ -90,7 +90,9 @@ Frm_UVitrages::~Frm_UVitrages() = default;
 
 void Frm_UVitrages::prépareConductivitéSol()
 {
+    // Ni image ni texte d'aide : les options seules, la fenêtre à leur hauteur.
     m_picture1->hide();
+    m_text1->hide();
     const QStringList options = OptionsConductivitéSol();
     for (int i = 0; i < 9; ++i) {
         QRadioButton* o = m_option1[std::size_t(i)];
@@ -115,6 +117,7 @@ void Frm_UVitrages::prépareAide(const QString& texte)
 {
     const double largeur = 10000;
     m_picture1->show();
+    m_text1->show();
     for (QRadioButton* o : m_option1)
         o->hide();
     setFixedSize(px(largeur), m_option1[8]->y() + px(2000));

@@ -1,5 +1,7 @@
 #include "core/ui/dialogue_fichier_francais.h"
 
+#include "core/ui/genre_fenetre.h"
+
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -190,6 +192,8 @@ QString DateFichierFrançaise(const QDateTime& date)
 void PrépareDialogueFichier(QFileDialog& boîte)
 {
     boîte.setOption(QFileDialog::DontUseNativeDialog);
+    // Élargie à ses textes, elle tient encore dans l'écran.
+    TiensDansLÉcran(boîte);
     auto* mandataire = new FichiersEnFrançais(&boîte);
     boîte.setProxyModel(mandataire);
     auto* vue = boîte.findChild<QTreeView*>(QStringLiteral("treeView"));

@@ -3,13 +3,22 @@
 #include "core/place_fenetre.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -58,7 +67,15 @@ QMargins MargesPropres(const QWidget* w)
     return w->windowHandle()->frameMargins();
 }
 
-// Tient le genre d'une fenêtre et la place à chaque affichage.
+bool AgrandieOuPleinÉcran(const QWidget& w)
+{
+    return w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+const char* const NomDéfilement = "DefilementFenetre";
+
+// Tient le genre d'une fenêtre, la place à chaque affichage et la tient dans la zone utile
+// de l'écran.
 class GardienGenre : public QObject {
 public:
     GardienGenre(QWidget& fenêtre, const GenreFenêtre& genre) : QObject(&fenêtre), m_fenêtre(fenêtre), m_genre(genre)
@@ -86,24 +103,51 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override
     {
-        if (objet == &m_fenêtre && e->type() == QEvent::Show && !e->spontaneous() && !m_enCours) {
+        if (objet != &m_fenêtre || m_enCours)
+            return QObject::eventFilter(objet, e);
+        switch (e->type()) {
+        case QEvent::Show:
+            if (e->spontaneous())
+                break;
             // La fenêtre traite d'abord son affichage (elle y prend souvent sa taille),
-            // puis elle est placée avec sa taille finale.
+            // puis elle est tenue dans l'écran et placée avec sa taille finale.
             m_enCours = true;
             static_cast<QObject&>(m_fenêtre).event(e);
             m_enCours = false;
             place();
             return true;
+        case QEvent::Resize:
+            // Sa taille a changé pendant qu'elle est montrée : elle s'est donné une autre
+            // taille (agrandie à un texte), ou le gestionnaire de fenêtres la lui a donnée
+            // (elle n'est plus agrandie). Tenue de nouveau dans la zone.
+            if (m_fenêtre.isVisible())
+                planifie(!e->spontaneous());
+            break;
+        case QEvent::Move:
+        case QEvent::WindowActivate:
+            // Le gestionnaire de fenêtres a posé son cadre : il peut être plus grand que
+            // celui qu'on supposait.
+            if (m_fenêtre.isVisible() && (e->spontaneous() || e->type() == QEvent::WindowActivate))
+                planifie(false);
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(objet, e);
     }
 
 private:
+    bool tailleFixe() const { return TailleFixe(m_genre.cadre); }
+
     void place()
     {
         QWidget& w = m_fenêtre;
-        if (TailleFixe(m_genre.cadre) && w.minimumSize() != w.maximumSize())
+        if (AgrandieOuPleinÉcran(w))
+            return;
+        const QScopedValueRollback<bool> enCours(m_enCours, true);
+        if (tailleFixe() && w.minimumSize() != w.maximumSize())
             w.setFixedSize(w.size());
+        tiensDansZone();
         const QSize cadre = w.size().grownBy(MargesCadre(w));
         const QRect zone = ZoneUtile(w);
         QPoint coin = coinCadre();
@@ -117,12 +161,128 @@ private:
         }
         PlaceCadre(w, coin);
         m_montrée = true;
+        m_cadreSupposé = MargesPropres(&w).isNull() && !(w.windowFlags() & Qt::FramelessWindowHint);
+    }
+
+    void planifie(bool redimensionnée)
+    {
+        m_redimensionnée = m_redimensionnée || redimensionnée;
+        if (m_planifié)
+            return;
+        m_planifié = true;
+        QTimer::singleShot(0, this, [this] { reprend(); });
+    }
+
+    // Après l'affichage : la taille tenue dans la zone ; la fenêtre ramenée dans la zone
+    // quand elle a changé sa taille ou que son cadre vient d'être connu (une fenêtre que
+    // l'utilisateur a mise en partie hors de l'écran y reste).
+    void reprend()
+    {
+        m_planifié = false;
+        QWidget& w = m_fenêtre;
+        const bool redimensionnée = std::exchange(m_redimensionnée, false);
+        if (!w.isVisible() || AgrandieOuPleinÉcran(w) || w.isMinimized())
+            return;
+        const QScopedValueRollback<bool> enCours(m_enCours, true);
+        const QSize avant = w.size();
+        if (redimensionnée && m_contenu && tailleFixe())
+            // Une fenêtre fixe qui a changé sa taille : celle de son contenu.
+            m_contenu->setMinimumSize(m_contenu->layout() ? m_contenu->layout()->totalMinimumSize() : avant);
+        tiensDansZone();
+        const bool cadreConnu = !MargesPropres(&w).isNull();
+        if ((redimensionnée || w.size() != avant || (m_cadreSupposé && cadreConnu))
+            && !ZoneUtile(w).contains(w.frameGeometry()))
+            PlaceCadre(w, w.frameGeometry().topLeft());
+        if (cadreConnu)
+            m_cadreSupposé = false;
+    }
+
+    // La plus petite taille à laquelle la fenêtre montre encore tous ses contrôles : celle
+    // de sa disposition de Qt, ou celle qu'elle se permet quand on peut la redimensionner ;
+    // sa taille même quand elle est fixe et que ses contrôles ont des places fixes.
+    QSize tailleMinimale() const
+    {
+        const QWidget& w = m_fenêtre;
+        if (m_contenu)
+            return m_contenu->minimumSize();
+        QSize minimum(0, 0);
+        if (const QLayout* disposition = w.layout())
+            minimum = disposition->totalMinimumSize();
+        else if (tailleFixe() && !m_genre.disposéeÀSaTaille)
+            return w.size();
+        if (!tailleFixe())
+            minimum = minimum.expandedTo(w.minimumSize());
+        return minimum;
+    }
+
+    // La taille réduite à la zone utile, cadre compris ; le contenu mis dans une zone qui
+    // défile quand il ne se resserre pas assez.
+    void tiensDansZone()
+    {
+        QWidget& w = m_fenêtre;
+        const QSize voulue = PlacementFenêtre::TailleDansZone(w.size(), MargesCadre(w), ZoneUtile(w));
+        if (voulue == w.size())
+            return;
+        const QSize minimum = tailleMinimale();
+        if ((minimum.width() > voulue.width() || minimum.height() > voulue.height()) && !qobject_cast<QMainWindow*>(&w)) {
+            // Le contenu : la taille minimale de sa disposition de Qt, sinon toute la taille
+            // où ses contrôles ont leurs places.
+            metEnDéfilement(w.layout() || m_contenu ? minimum : w.size().expandedTo(minimum));
+        }
+        if (tailleFixe()) {
+            w.setFixedSize(voulue);
+        } else {
+            w.setMinimumSize(w.minimumSize().boundedTo(voulue));
+            w.resize(voulue);
+        }
+    }
+
+    // Les contrôles de la fenêtre, à leurs places, dans un contenu de la taille minimale
+    // que montre une zone qui défile et qui occupe la fenêtre. La disposition de Qt de la
+    // fenêtre, s'il y en a une, passe au contenu.
+    void metEnDéfilement(QSize minimum)
+    {
+        QWidget& w = m_fenêtre;
+        if (m_contenu) {
+            m_contenu->setMinimumSize(minimum);
+            return;
+        }
+        const QObjectList enfants = w.children();
+        auto* défilement = new QScrollArea(&w);
+        défilement->setObjectName(QString::fromLatin1(NomDéfilement));
+        défilement->setFrameShape(QFrame::NoFrame);
+        défilement->setWidgetResizable(true);
+        auto* contenu = new QWidget;
+        contenu->setObjectName(QStringLiteral("ContenuFenetre"));
+        if (QLayout* disposition = w.layout())
+            contenu->setLayout(disposition);
+        for (QObject* o : enfants) {
+            auto* c = qobject_cast<QWidget*>(o);
+            if (!c || c->isWindow() || c->parentWidget() != &w)
+                continue;
+            // Un contrôle caché à dessein le reste ; les autres se montrent avec le contenu.
+            const QRect place = c->geometry();
+            c->setParent(contenu);
+            c->setGeometry(place);
+        }
+        contenu->setMinimumSize(minimum);
+        contenu->resize(w.size().expandedTo(minimum));
+        défilement->setWidget(contenu);
+        auto* disposition = new QVBoxLayout(&w);
+        disposition->setContentsMargins(0, 0, 0, 0);
+        disposition->addWidget(défilement);
+        défilement->show();
+        m_contenu = contenu;
     }
 
     QWidget& m_fenêtre;
     GenreFenêtre m_genre;
     bool m_montrée = false;
     bool m_enCours = false;
+    bool m_planifié = false;
+    bool m_redimensionnée = false;
+    bool m_cadreSupposé = false; // placée sous des marges supposées, son cadre pas encore connu
+    QPointer<QWidget> m_contenu; // le contenu qui défile, une fois mis en défilement
     std::optional<QRect> m_àLaisserVoir;
     std::optional<QPoint> m_coinEstimé;
     QPoint m_contenuEstimé;
@@ -136,6 +296,15 @@ GardienGenre* Gardien(QWidget& fenêtre)
     return nullptr;
 }
 
+void InstalleGardien(QWidget& fenêtre, const GenreFenêtre& genre)
+{
+    GardienGenre* gardien = Gardien(fenêtre);
+    if (gardien)
+        delete gardien;
+    gardien = new GardienGenre(fenêtre, genre);
+    fenêtre.installEventFilter(gardien);
+}
+
 } // namespace
 
 void DonneGenre(QWidget& fenêtre, const GenreFenêtre& genre)
@@ -146,11 +315,20 @@ void DonneGenre(QWidget& fenêtre, const GenreFenêtre& genre)
         // vide à l'œil.
         fenêtre.setWindowTitle(QStringLiteral(" "));
     }
-    GardienGenre* gardien = Gardien(fenêtre);
-    if (gardien)
-        delete gardien;
-    gardien = new GardienGenre(fenêtre, genre);
-    fenêtre.installEventFilter(gardien);
+    InstalleGardien(fenêtre, genre);
+}
+
+void TiensDansLÉcran(QWidget& fenêtre)
+{
+    // Ni centrée ni déplacée : seulement ramenée dans la zone, à sa taille réduite au besoin.
+    InstalleGardien(fenêtre, {.cadre = qobject_cast<QDialog*>(&fenêtre) ? CadreFenêtre::DialogueRedimensionnable
+                                                                         : CadreFenêtre::Principale,
+                              .ouverture = OuvertureFenêtre::Système});
+}
+
+QScrollArea* DéfilementFenêtre(const QWidget& fenêtre)
+{
+    return fenêtre.findChild<QScrollArea*>(QString::fromLatin1(NomDéfilement), Qt::FindDirectChildrenOnly);
 }
 
 void OuvreÀCôtéDe(QWidget& fenêtre, QRect àLaisserVoir)
@@ -190,15 +368,19 @@ QMargins MargesCadre(const QWidget& fenêtre)
     QMargins m = MargesPropres(&fenêtre);
     if (!m.isNull())
         return m;
+    // Le cadre d'une autre fenêtre, pourvu qu'il soit ordinaire.
+    const auto cadreOrdinaire = [](const QWidget* w) {
+        return AgrandieOuPleinÉcran(*w) || (w->windowFlags() & Qt::FramelessWindowHint) ? QMargins() : MargesPropres(w);
+    };
     if (const QWidget* parent = fenêtre.parentWidget()) {
-        m = MargesPropres(parent->window());
+        m = cadreOrdinaire(parent->window());
         if (!m.isNull())
             return m;
     }
     for (const QWidget* autre : QApplication::topLevelWidgets()) {
         if (autre == &fenêtre || !autre->isVisible())
             continue;
-        m = MargesPropres(autre);
+        m = cadreOrdinaire(autre);
         if (!m.isNull())
             return m;
     }

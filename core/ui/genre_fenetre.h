@@ -5,10 +5,21 @@
 // place à chaque affichage (où le système la met, centrée sur l'écran à la première ou à
 // chaque ouverture, à côté de ce qu'elle ne doit pas couvrir), et toujours dans la zone
 // utile de l'écran, barre de titre comprise.
+//
+// Une fenêtre tient aussi tout entière dans la zone utile, cadre compris, sur un écran de
+// portable comme sur un grand écran : elle garde sa taille quand la zone la permet ; sinon
+// elle est réduite à la zone, et ce qu'elle montre reste à portée de la souris. Une fenêtre
+// dont la disposition se resserre (une fenêtre redimensionnable, une fenêtre disposée à sa
+// taille, une disposition de Qt qui le peut) dispose ses contrôles dans la place qu'elle a ;
+// les autres gardent leurs contrôles à leur place dans une zone qui défile. La règle est
+// reprise à chaque affichage, quand la fenêtre change de taille, et quand son cadre, que le
+// gestionnaire de fenêtres ne fait connaître qu'après l'affichage, se révèle plus grand
+// que celui qu'on lui supposait.
 
 #include <QMargins>
 #include <QRect>
 
+class QScrollArea;
 class QWidget;
 
 enum class CadreFenêtre {
@@ -32,12 +43,25 @@ struct GenreFenêtre {
     bool caseFermeture = true;
     bool auDessus = false;  // au-dessus de toutes les fenêtres
     bool titreVide = false; // barre de titre sans texte (ni le nom du programme)
+    // Fenêtre de taille fixe qui dispose elle-même ses contrôles à la taille qu'elle a
+    // (son redimensionnement les replace) : réduite faute de place, elle ne défile pas.
+    bool disposéeÀSaTaille = false;
 };
 
 // Donne à la fenêtre (de premier niveau) son genre : ses drapeaux, et à chaque affichage
 // sa taille fixe (celle qu'elle s'est donnée) et sa place. À appeler une fois, dans le
 // constructeur de la fenêtre.
 void DonneGenre(QWidget& fenêtre, const GenreFenêtre& genre);
+
+// Tient dans la zone utile de l'écran une fenêtre qui n'a pas de genre (la fenêtre
+// principale, les boîtes de Qt), sans changer ses drapeaux : à chaque affichage, et quand
+// sa taille change, comme une fenêtre qui a un genre. Une fenêtre agrandie ou en plein
+// écran est laissée au gestionnaire de fenêtres.
+void TiensDansLÉcran(QWidget& fenêtre);
+
+// La zone qui fait défiler le contenu de la fenêtre quand il ne tient pas dans l'écran ;
+// nulle tant qu'il y tient.
+QScrollArea* DéfilementFenêtre(const QWidget& fenêtre);
 
 // À son prochain affichage, la fenêtre s'ouvre à côté de `àLaisserVoir` (coordonnées de
 // l'écran) sans le couvrir, là où l'écran le permet ; elle garde sa place précédente
@@ -54,7 +78,8 @@ void PlaceEnHautAuCentre(QWidget& fenêtre, int écartHaut);
 
 // Les marges du cadre que le gestionnaire de fenêtres met autour de la fenêtre : les
 // siennes quand elle a déjà été montrée, sinon celles de la fenêtre qui l'ouvre ou d'une
-// autre fenêtre montrée, sinon aucune.
+// autre fenêtre montrée qui a un cadre ordinaire (une fenêtre agrandie ou en plein écran
+// a perdu ses bords), sinon aucune.
 QMargins MargesCadre(const QWidget& fenêtre);
 
 // La zone utile (sans les barres du bureau) de l'écran de la fenêtre.

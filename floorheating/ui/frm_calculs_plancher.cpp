@@ -3,6 +3,7 @@
 #include "core/ui/couleur_qt.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/infobulle_element_coupe.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "floorheating/feuille_couches_plancher.h"
@@ -20,6 +21,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -62,6 +66,8 @@ void Frm_CalculsPlancher::disposeContrôles()
 {
     m_arbre = new QTreeWidget(this);
     m_arbre->setHeaderHidden(true);
+    // Étroit sur un petit écran : les noms coupés au milieu, entiers en infobulle.
+    MontreTextesCoupésEnInfobulle(*m_arbre);
     m_arbre->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     connect(m_arbre, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { noeudClique(item); });
     connect(m_arbre, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { noeudChange(item); });
@@ -167,6 +173,15 @@ void Frm_CalculsPlancher::resizeEvent(QResizeEvent* e)
     dispose();
 }
 
+double Frm_CalculsPlancher::largeurArbre() const
+{
+    // La page des onglets montre ses contrôles jusqu'au cadre des options (9900 + 2600),
+    // avec ses marges et le bord des onglets ; l'arbre garde au moins 2000.
+    constexpr double PageEntière = 9900 + 2600 + 210;
+    const double W = width() * TwipsParPixel;
+    return std::clamp(W - 155 - PageEntière, 2000.0, 5000.0);
+}
+
 void Frm_CalculsPlancher::dispose()
 {
     // Règles de disposition, en twips ; une règle impossible (taille négative) est sautée.
@@ -174,10 +189,10 @@ void Frm_CalculsPlancher::dispose()
     const double W = width() * TwipsParPixel;
     const bool boutons = m_calculs.ajouter.visible;
     const double hauteurArbre = H - (boutons ? 2100 : 1700);
-    const double largeurArbre = 5000;
+    const double largeurArbre = this->largeurArbre();
     if (hauteurArbre > 0)
         m_arbre->setGeometry(0, 0, px(largeurArbre), px(hauteurArbre));
-    const double largeurOnglets = W - 5155;
+    const double largeurOnglets = W - largeurArbre - 155;
     if (largeurOnglets > 0 && hauteurArbre > 0)
         m_onglets->setGeometry(px(largeurArbre + 50), 0, px(largeurOnglets), px(hauteurArbre + 800));
     const double largeurPage = m_page0->width() * TwipsParPixel;
@@ -197,8 +212,15 @@ void Frm_CalculsPlancher::dispose()
     m_cadreOptions->move(px(9900), px(1450 - 480 + 120));
     if (W - 130 > 0)
         m_aide->setGeometry(0, px(H - 1275), px(W - 130), px(780));
-    m_ajouter->move(m_ajouter->x(), px(hauteurArbre + 10));
-    m_supprimer->move(m_supprimer->x(), px(hauteurArbre + 10));
+    // Boutons sous l'arbre, à sa largeur : côte à côte quand les deux sont montrés.
+    if (m_calculs.ajouter.visible && m_calculs.supprimer.visible) {
+        const int demi = (px(largeurArbre) - px(30)) / 2;
+        m_ajouter->setGeometry(px(10), px(hauteurArbre + 10), demi, px(375));
+        m_supprimer->setGeometry(px(10) + demi + px(20), px(hauteurArbre + 10), demi, px(375));
+    } else {
+        for (QPushButton* b : {m_ajouter, m_supprimer})
+            b->setGeometry(px(10), px(hauteurArbre + 10), px(largeurArbre) - px(20), px(375));
+    }
     m_valider->setGeometry(0, px(hauteurArbre + (boutons ? 400 : 0)), px(largeurArbre), px(375));
     placeÉditeurs();
 }
@@ -209,26 +231,13 @@ void Frm_CalculsPlancher::rafraîchit()
         v->rafraîchit();
     refaitArbre();
 
-    // Boutons sous l'arbre : places selon le nœud désigné.
-    const int largeurArbre = px(5000);
+    // Boutons sous l'arbre : légendes selon le nœud désigné (places : `dispose`).
     const CalculsPlancher::Bouton& a = m_calculs.ajouter;
     const CalculsPlancher::Bouton& s = m_calculs.supprimer;
     m_ajouter->setText(a.légende);
     m_supprimer->setText(s.légende);
     m_ajouter->setVisible(a.visible);
     m_supprimer->setVisible(s.visible);
-    if (a.visible && s.visible) {
-        const int demi = (largeurArbre - px(30)) / 2;
-        m_ajouter->resize(demi, px(375));
-        m_ajouter->move(px(10), m_ajouter->y());
-        m_supprimer->resize(demi, px(375));
-        m_supprimer->move(px(10) + demi + px(20), m_supprimer->y());
-    } else {
-        for (QPushButton* b : {m_ajouter, m_supprimer}) {
-            b->resize(largeurArbre - px(20), px(375));
-            b->move(px(10), b->y());
-        }
-    }
 
     // Onglets, coupe, options.
     const int onglet = m_calculs.onglet;

@@ -63,6 +63,9 @@ protected:
 private:
     void disposeContrôles();
     void dispose(); // règles de disposition
+    // La largeur de l'arbre (twips) : 5000, moins quand la fenêtre, réduite à un petit
+    // écran, n'a pas la place de montrer à côté de lui toute la page des onglets.
+    double largeurArbre() const;
     void refaitArbre();
     void placeÉditeurs();
     void molette(int rotation);

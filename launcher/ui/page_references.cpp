@@ -12,11 +12,20 @@
 #include <QScopedValueRollback>
 #include <QToolButton>
 
+#include <algorithm>
+
+namespace {
+
+// La largeur de la grille des références quand la page la permet (twips).
+constexpr int LargeurGrille = 9255;
+
+} // namespace
+
 PageReferences::PageReferences(RegistreÉtudes& registre, QWidget* parent)
     : QWidget(parent), m_registre(registre)
 {
     m_vue = new VueGrille(&m_registre.grille(), this);
-    m_vue->setGeometry(PxRect(120, 480, 9255, 3000));
+    m_vue->setGeometry(PxRect(120, 480, LargeurGrille, 3000));
     m_vue->fixeDéfilementMolette(true);
 
     m_éditeur = new QLineEdit(m_vue);
@@ -75,7 +84,8 @@ void PageReferences::dispose(int hautRecherche, int hautBoutons, int hauteurGril
     m_cadreRecherche->move(Px(120), Px(hautRecherche));
     m_insérer->move(m_insérer->x(), Px(hautBoutons));
     m_supprimer->move(m_supprimer->x(), Px(hautBoutons));
-    m_vue->resize(m_vue->width(), Px(hauteurGrille));
+    // La grille dans la page, sa barre de défilement entière : la même marge des deux côtés.
+    m_vue->resize(std::min(Px(LargeurGrille), width() - 2 * m_vue->x()), Px(hauteurGrille));
     if (m_éditeur->isVisible())
         placeÉditeur();
 }

@@ -12,6 +12,7 @@
 #include "editor/ui/canevas_editeur_qt.h"
 #include "editor/ui/curseurs_qt.h"
 #include "core/ui/evenements_qt.h"
+#include "core/ui/genre_fenetre.h"
 #include "editor/ui/fenetres_editeur_qt.h"
 #include "editor/ui/saisie_flottante_qt.h"
 #include "heatloss/ui/frm_calculb.h"
@@ -330,6 +331,8 @@ void Frm_Principale::construit()
     setWindowTitle(TitreProgramme());
     setWindowIcon(IcôneProgramme());
     resize(px(LargeurFenêtre - BordsLargeur), px(HauteurFenêtre - BordsHauteur));
+    // Rendue à sa taille ordinaire sur un petit écran, elle y tient, cadre compris.
+    TiensDansLÉcran(*this);
 
     m_centre = zone(this, QStringLiteral("Form1_fond"), Qt::white);
     m_centre->setFont(policeSansSerif(9.75));

@@ -13,7 +13,9 @@
 // « … » entre les deux), et montré entier par l'infobulle que son contrôle donne à son
 // survol : une cellule de grille, un élément d'arbre, une boîte d'affichage. Un texte
 // coupé à son début, ou coupé sans infobulle qui le montre entier, est coupé ; deux
-// éléments d'un même parent d'un arbre qui se lisent de la même façon aussi.
+// éléments d'un même parent d'un arbre qui se lisent de la même façon aussi. Une fenêtre
+// plus grande que la zone utile de son écran, ou qui en sort, est notée elle aussi
+// (`FenêtreHorsDeLÉcran`) : ce qui dépasse de l'écran ne se lit pas.
 
 #include "core/grille.h"
 #include "core/ui/infobulle_element_coupe.h"
@@ -44,6 +46,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -648,6 +651,45 @@ private:
 
 } // namespace textes_coupes
 
+// La fenêtre plus grande que la zone utile de son écran, ou qui en sort : son cadre
+// (barre de titre et bords compris) ne tient pas dans la zone, et ce qui en dépasse (des
+// boutons, une barre de défilement, la case de fermeture) n'est pas à portée de la souris.
+// Rien pour une fenêtre cachée, agrandie ou en plein écran (le gestionnaire de fenêtres la
+// tient dans l'écran).
+inline QList<TexteCoupé> FenêtreHorsDeLÉcran(QWidget* fenêtre)
+{
+    QWidget* w = fenêtre->window();
+    const QScreen* écran = w->screen();
+    if (!w->isVisible() || !écran || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return {};
+    const QRect zone = écran->availableGeometry();
+    const QRect cadre = w->frameGeometry();
+    if (zone.contains(cadre))
+        return {};
+    const QString nom = QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" « ")
+        + w->windowTitle().trimmed() + QStringLiteral(" »");
+    const QString où = QStringLiteral(" [cadre %1 × %2 en (%3, %4), zone utile %5 × %6 en (%7, %8)]")
+                          .arg(cadre.width())
+                          .arg(cadre.height())
+                          .arg(cadre.x())
+                          .arg(cadre.y())
+                          .arg(zone.width())
+                          .arg(zone.height())
+                          .arg(zone.x())
+                          .arg(zone.y());
+    QList<TexteCoupé> horsÉcran;
+    if (cadre.width() > zone.width())
+        horsÉcran.append({nom + QStringLiteral(" [fenêtre plus large que l'écran]") + où, w->windowTitle(),
+                          cadre.width(), zone.width()});
+    if (cadre.height() > zone.height())
+        horsÉcran.append({nom + QStringLiteral(" [fenêtre plus haute que l'écran]") + où, w->windowTitle(),
+                          cadre.height(), zone.height()});
+    if (horsÉcran.isEmpty())
+        horsÉcran.append({nom + QStringLiteral(" [fenêtre qui sort de l'écran]") + où, w->windowTitle(),
+                          cadre.width(), zone.intersected(cadre).width()});
+    return horsÉcran;
+}
+
 // Les textes coupés des contrôles visibles de la fenêtre.
 inline QList<TexteCoupé> TextesCoupés(QWidget* fenêtre)
 {
@@ -685,6 +727,7 @@ inline QList<TexteCoupé> TextesCoupés(QWidget* fenêtre)
         else if (auto* a = qobject_cast<QTreeView*>(w))
             examen.arbre(a);
     }
+    examen.coupés += FenêtreHorsDeLÉcran(fenêtre);
     return examen.coupés;
 }
 

@@ -30,6 +30,26 @@ TEST(PlaceFenetre, CadreRameneDansLaZone)
         EXPECT_EQ(DansZone(c.cadre, Zone), c.attendu) << c.cas;
 }
 
+// La taille du contenu qui tient dans la zone, cadre compris : gardée quand elle y tient,
+// réduite dans chaque dimension où elle dépasse.
+TEST(PlaceFenetre, TailleTenueDansLaZone)
+{
+    const QMargins cadre(4, 30, 4, 4); // une barre de titre de 30 pixels
+    const struct {
+        const char* cas;
+        QSize contenu;
+        QSize attendue;
+    } cas[] = {
+        {"tient", QSize(800, 600), QSize(800, 600)},
+        {"tient juste, cadre compris", QSize(1592, 926), QSize(1592, 926)},
+        {"plus haute : le cadre compté", QSize(700, 927), QSize(700, 926)},
+        {"plus large", QSize(1700, 500), QSize(1592, 500)},
+        {"plus grande des deux côtés", QSize(2000, 1200), QSize(1592, 926)},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(TailleDansZone(c.contenu, cadre, Zone), c.attendue) << c.cas;
+}
+
 TEST(PlaceFenetre, AuCentreDeLaZone)
 {
     EXPECT_EQ(AuCentre(QSize(400, 300), Zone), QPoint(600, 370));

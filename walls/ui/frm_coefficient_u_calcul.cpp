@@ -174,7 +174,8 @@ void Frm_Coefficient_U_Calcul::construit()
     setWindowTitle(QStringLiteral(" Parois : Bibliothèque générale : "));
     setWindowIcon(IcôneFeuilleU());
     setModal(true);
-    DonneGenre(*this, {CadreFenêtre::DialogueFixe});
+    // Sa taille suit l'écran ; réduite, elle se dispose à sa taille.
+    DonneGenre(*this, {.cadre = CadreFenêtre::DialogueFixe, .disposéeÀSaTaille = true});
     resize(px(16815), px(11655));
 
     m_grille = new VueGrille(&m_feuille.grille, this);
@@ -341,14 +342,18 @@ void Frm_Coefficient_U_Calcul::dispose()
     // bibliothèque plus 250 : la fenêtre n'a qu'une taille, que l'utilisateur peut déplacer
     // mais pas changer ; avec son haut à 100 twips, elle tient dans la zone utile de l'écran.
     // La grille s'élargit, autant que l'écran le permet, aux colonnes montrées entières (les
-    // longs noms des parois) : les coefficients U restent à l'écran sans défilement.
+    // longs noms des parois) : les coefficients U restent à l'écran sans défilement. Sur un
+    // écran plus étroit que la grille de bibliothèque, la fenêtre prend la largeur de
+    // l'écran et la grille défile. Le cadre compté est le sien dès qu'elle a été montrée.
     const QRect zone = ZoneUtile(*this);
     const QMargins cadre = MargesCadre(*this);
-    const int hauteur = std::max(zone.height() - cadre.top() - cadre.bottom() - px(500), px(6000));
+    const int hauteurÉcran = zone.height() - cadre.top() - cadre.bottom();
+    const int hauteur = std::min(std::max(hauteurÉcran - px(500), px(6000)), hauteurÉcran);
     const int barre = m_grille->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grille);
     const int largeurÉcran = zone.width() - cadre.left() - cadre.right() - px(250);
-    const int largeurGrille = std::max(px(LargeurGrilleBibliothèque),
-                                       std::min(m_grille->largeurColonnesVoulue() + barre, largeurÉcran));
+    const int largeurGrille = std::min(std::max(px(LargeurGrilleBibliothèque),
+                                                std::min(m_grille->largeurColonnesVoulue() + barre, largeurÉcran)),
+                                       largeurÉcran);
     const int largeur = largeurGrille + px(250);
     setFixedSize(largeur, hauteur);
     m_grille->setGeometry(0, 0, largeurGrille, hauteur - px(2000));

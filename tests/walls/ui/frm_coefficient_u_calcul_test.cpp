@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -294,7 +295,19 @@ TEST(FrmCoefficientUCalcul, ArbreDesParoisEtValider)
             paroi->setCheckState(0, Qt::Checked);
             emit arbre->arbre()->itemClicked(paroi, 0);
             EXPECT_EQ(b.feuille.fond(r, ColonneU::Paroi), 255);
-            EXPECT_EQ(b.feuille.grille.ligneHaut(), r);
+            // La paroi en haut de la feuille ; quand la feuille, haute comme l'écran, montre
+            // déjà ses dernières lignes, elle est au bout de son défilement, la paroi montrée.
+            const int haut = b.feuille.grille.ligneHaut();
+            EXPECT_FALSE(b.vue()->rectangleCellule(r, ColonneU::Paroi).isEmpty());
+            if (haut != r) {
+                EXPECT_LT(haut, r);
+                QScrollBar* barre = nullptr;
+                for (QScrollBar* s : b.vue()->findChildren<QScrollBar*>())
+                    if (s->orientation() == Qt::Vertical)
+                        barre = s;
+                ASSERT_NE(barre, nullptr);
+                EXPECT_EQ(barre->value(), barre->maximum()) << "la feuille défile encore";
+            }
             EXPECT_EQ(paroi->foreground(0).color(), QColor(255, 0, 0));
             QTest::mouseClick(arbre->boutonValider(), Qt::LeftButton);
         });
