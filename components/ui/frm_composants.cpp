@@ -291,7 +291,7 @@ void Frm_Composants::refaitArbre()
     for (int i = 0; i < a.taille(); ++i) {
         const NœudArbre& n = a.nœud(i);
         QTreeWidgetItem* e = n.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(éléments.at(n.parent));
-        e->setText(0, n.texte);
+        e->setText(0, a.texteMontré(i));
         e->setData(0, Qt::UserRole, i);
         éléments.append(e);
     }
