@@ -78,7 +78,9 @@ TEST(FrmComposants, ChargementEtComposantMontré)
     EXPECT_FALSE(b.fenêtre->bouton(1)->isVisible());
     EXPECT_FALSE(b.fenêtre->bouton(2)->isVisible());
     EXPECT_TRUE(b.fenêtre->bouton(4)->isVisible());
-    EXPECT_EQ(b.fenêtre->recherche()->text(), "Rechercher");
+    // « Rechercher » n'est qu'une invite : la boîte est vide.
+    EXPECT_EQ(b.fenêtre->recherche()->text(), "");
+    EXPECT_EQ(b.fenêtre->recherche()->placeholderText(), "Rechercher");
 
     b.clic("Isolants/Laines/Laine 035");
     EXPECT_EQ(b.fenêtre->légende(4)->text(), "Masse volumique sèche (kg/m³) : ");
