@@ -44,6 +44,12 @@ int ArbreComposants::ajoute(int parent, const QString& texte)
     return int(m_nœuds.size()) - 1;
 }
 
+QString ArbreComposants::texteMontré(int i) const
+{
+    const NœudArbre& n = m_nœuds.at(i);
+    return n.parent < 0 ? NomRacineComposants : n.texte;
+}
+
 QString ArbreComposants::chemin(int i) const
 {
     QStringList textes;
@@ -107,7 +113,7 @@ int ArbreComposants::chercheSuivant(const QString& recherché, int début) const
     if (recherché.isEmpty())
         return -1;
     for (int position = std::max(début, 1); position <= taille(); ++position)
-        if (m_nœuds.at(position - 1).texte.contains(recherché, Qt::CaseInsensitive))
+        if (texteMontré(position - 1).contains(recherché, Qt::CaseInsensitive))
             return position - 1;
     return -1;
 }
@@ -117,7 +123,7 @@ int ArbreComposants::cherchePrécédent(const QString& recherché, int début) c
     if (recherché.isEmpty())
         return -1;
     for (int position = std::min(début, taille()); position >= 1; --position)
-        if (m_nœuds.at(position - 1).texte.contains(recherché, Qt::CaseInsensitive))
+        if (texteMontré(position - 1).contains(recherché, Qt::CaseInsensitive))
             return position - 1;
     return -1;
 }

@@ -3,7 +3,9 @@
 // dans l'ordre où ils ont été ajoutés, qui est l'ordre de haut en bas de l'arbre tout
 // développé. La racine a pour texte le chemin complet du dossier de la bibliothèque ; tout
 // autre nœud le nom d'un dossier, ou d'un fichier sans « .txt » ; le chemin complet d'un
-// nœud est la suite des textes de la racine jusqu'à lui, joints par « / ».
+// nœud est la suite des textes de la racine jusqu'à lui, joints par « / ». L'arbre montre
+// la racine sous le nom « Composants », et non le chemin du dossier programme ; la
+// recherche lit les noms montrés.
 //
 // Deux façons de le construire depuis le disque :
 // - `CréeArbreTroisNiveaux` : catégories, variétés, composants (les dossiers du dossier de
@@ -16,6 +18,9 @@
 
 #include <QList>
 #include <QString>
+
+// Nom montré de la racine du catalogue.
+inline const QString NomRacineComposants = QStringLiteral("Composants");
 
 struct NœudArbre {
     QString texte;
@@ -32,6 +37,8 @@ public:
     int taille() const { return int(m_nœuds.size()); }
     bool estVide() const { return m_nœuds.isEmpty(); }
     const NœudArbre& nœud(int i) const { return m_nœuds.at(i); }
+    // Nom montré du nœud : « Composants » pour la racine, son texte pour les autres.
+    QString texteMontré(int i) const;
 
     // Chemin complet du nœud : les textes de la racine jusqu'à lui, joints par « / ».
     QString chemin(int i) const;
@@ -49,7 +56,7 @@ public:
     void replieSaufRacine();
 
     // Premier nœud, aux positions `début`, `début` + 1… jusqu'au dernier (positions
-    // comptées à partir de 1), dont le texte contient `recherché` sans égard à la casse ;
+    // comptées à partir de 1), dont le nom montré contient `recherché` sans égard à la casse ;
     // -1 sans résultat.
     int chercheSuivant(const QString& recherché, int début) const;
     // Même recherche vers le haut, de `début` jusqu'à la position 1.

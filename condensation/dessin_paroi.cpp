@@ -1,5 +1,6 @@
 #include "condensation/dessin_paroi.h"
 
+#include "core/contraste.h"
 #include "core/conversion_entier.h"
 #include "core/nombres.h"
 #include "core/texte_sur_dessin.h"
@@ -182,10 +183,12 @@ DessinParoi DessineParoi(SurfaceDessin& zone, const ParoiCondensation& paroi, co
         x += largeur;
     }
 
-    // Grille des températures : un trait par kelvin, fort et libellé tous les 10 °C.
+    // Grille des températures : un trait par kelvin, fort et libellé tous les 10 °C. Les
+    // libellés, dans la teinte de la grille assombrie juste assez pour se lire sur le fond.
     r.XMinGraduation = x0 - 12;
     r.XMaxGraduation = xe + 2;
     const double décalageLibellé = 0.19805 * std::pow(1.0405, H);
+    const Couleur couleurLibellés = CouleurLisible(CouleursCondensation::Graduation, CouleurRVB(zone.couleurFond));
     for (int y = 0; y <= H; ++y) {
         const double t = D - y;
         if (NombreEnTexte(t).endsWith(QLatin1Char('0'))) {
@@ -193,7 +196,9 @@ DessinParoi DessineParoi(SurfaceDessin& zone, const ParoiCondensation& paroi, co
             zone.ligne(x0 - 12, y, xe + 2, y);
             zone.xCourant = x0 - 20;
             zone.yCourant = y - décalageLibellé;
+            zone.couleurAvant = couleurLibellés;
             EcritTexteSurDessin(zone, NombreEnTexte(t) + QStringLiteral("°C"), Arial(10));
+            zone.couleurAvant = CouleursCondensation::Graduation;
         } else {
             zone.épaisseur = 1;
             zone.ligne(x0 - 5, y, xe + 1, y);

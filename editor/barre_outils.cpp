@@ -148,11 +148,11 @@ const std::array<DescriptionBoutonBarre, BarreOutils::NombreBoutons>& boutons()
          QStringLiteral("Cliquer à l'endroit d'insertion du collecteur, d'une extrémité, gauche ou droite.")},
         {ImporterImage, QStringLiteral("Importer une image en fond de plan."), C1, R8, false, false, false},
         {Imprimer, QStringLiteral("Imprimer"), C5, R7, false, true, false},
-        {EffacerImage, QStringLiteral("Effacer l'image."), K3, KBas, true, false, false},
+        {EffacerImage, QStringLiteral("Effacer l'image."), K3, KBas, true, false, true},
         {DeuxTubes, QStringLiteral("Tracer des tubes"), K1, KHaut, true, false, true,
          Aide::tube()},
-        {DeuxTubes30, QStringLiteral("Tracer des tubes"), K2, KHaut, true, false, true},
-        {Bouton31, QString(), K3, KHaut, true, false, true},
+        {DeuxTubes30, QStringLiteral("Tracer des tubes"), K2, KHaut, true, false, true, {}, false},
+        {Bouton31, QString(), K3, KHaut, true, false, true, {}, false},
     }};
     return b;
 }

@@ -51,8 +51,8 @@ enum class BoutonBarre {
     Imprimer = 27,
     EffacerImage = 28,
     DeuxTubes = 29,
-    DeuxTubes30 = 30, // sans commande
-    Bouton31 = 31,    // sans commande ni infobulle
+    DeuxTubes30 = 30, // sans commande : jamais montré
+    Bouton31 = 31,    // sans commande ni infobulle : jamais montré
 };
 
 // Le bouton d'indice i, quand i est de 0 à 31.
@@ -85,6 +85,8 @@ struct DescriptionBoutonBarre {
     // par CR LF ; vide : le bouton n'en écrit pas. Celui du tube dans le local n'est
     // écrit que quand la fin du tube est dans une pièce.
     QString aide = {};
+    // Montré dans la barre ; un bouton sans commande ne l'est jamais.
+    bool montré = true;
 };
 
 // Les 32 boutons, dans l'ordre des indices.

@@ -373,5 +373,6 @@ void Commandes::effaceImage()
 {
     m_plan.CheminImageFond.clear();
     m_port.activeBouton(ÉchelleFond, false);
+    m_port.activeBouton(EffacerImage, false);
     m_port.Redessine();
 }

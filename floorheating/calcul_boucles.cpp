@@ -49,10 +49,13 @@ public:
         , m_messages(m)
         , m_résolues(int(feuilles.size()), false)
         , m_échouées(int(feuilles.size()), false)
+        , m_tubesPris(int(feuilles.size()))
     {
     }
 
     QList<bool> résout();
+    // Le tube que le diamètre « Automatique » de chaque boucle a pris ; vide sinon.
+    const QStringList& tubesPris() const { return m_tubesPris; }
 
 private:
     bool active(int i) const { return m_actives.value(i, false) && !m_échouées[i]; }
@@ -70,6 +73,7 @@ private:
     Messages& m_messages;
     QList<bool> m_résolues;
     QList<bool> m_échouées;
+    QStringList m_tubesPris;
     float m_TDépart0 = 0;
 };
 
@@ -116,6 +120,7 @@ std::optional<DonnéesTube> Résolution::tube(int i)
                 AjouteRemarque(f, QStringLiteral("Diamètre « Automatique » : le tube « %1 » est pris, le premier de "
                                                  "la liste des tubes « %2 ».")
                                       .arg(t.désignation, fichier));
+                m_tubesPris[i] = t.désignation;
                 return m_entrées.catalogue.tube(fichier, t.désignation);
             }
         }
@@ -317,9 +322,13 @@ QString FichierTubesMatière(int indice)
 }
 
 QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, const EntréesCalculBoucles& entrées,
-                         Messages& messages)
+                         Messages& messages, QStringList* tubesPris)
 {
-    return Résolution(feuilles, actives, entrées, messages).résout();
+    Résolution résolution(feuilles, actives, entrées, messages);
+    const QList<bool> résolues = résolution.résout();
+    if (tubesPris)
+        *tubesPris = résolution.tubesPris();
+    return résolues;
 }
 
 RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages& messages,
@@ -372,8 +381,9 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
         actives << parcourue;
     }
     r.légendes = LégendesDistinctes(r.légendes);
-    r.résolues = CalculBoucle(r.feuilles, actives, e, messages);
-    r.récapitulation = FeuilleRécapitulation(r.feuilles, actives, plan, e.couleurInterface);
+    QStringList tubesPris;
+    r.résolues = CalculBoucle(r.feuilles, actives, e, messages, &tubesPris);
+    r.récapitulation = FeuilleRécapitulation(r.feuilles, actives, plan, e.couleurInterface, tubesPris);
     r.remise = BoîteAuxLettresPlanchers(r.récapitulation);
     if (!e.cheminRemise.isEmpty()) {
         QString erreur;

@@ -78,6 +78,7 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& entrées, Me
                                       const std::function<void(int)>& progression = {});
 
 // La résolution seule, sur des feuilles déjà remplies (`actives` : feuilles dont le tube
-// a été parcouru) ; rend les boucles résolues.
+// a été parcouru) ; rend les boucles résolues. `tubesPris` reçoit, pour chaque feuille, le
+// tube que son diamètre « Automatique » a pris (vide pour une autre).
 QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, const EntréesCalculBoucles& entrées,
-                         Messages& messages);
+                         Messages& messages, QStringList* tubesPris = nullptr);

@@ -74,7 +74,7 @@ int ObjetPièceNommée(const ModèlePlan& plan, const QString& nom)
 } // namespace
 
 Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues, const ModèlePlan& plan,
-                             Couleur couleurInterface)
+                             Couleur couleurInterface, const QStringList& tubesPris)
 {
     const int N = int(feuilles.size());
     Grille g(Récapitulation::Lignes, Colonnes, 0, 0);
@@ -196,7 +196,8 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
         longueur.replace(u',', u'.');
         g.fixeTexte(l, 0, QString::number(D + 1));
         g.fixeTexte(l, 1, f.texte(LigneDésignation, ColonneValeur));
-        g.fixeTexte(l, 2, f.texte(LigneTube, ColonneValeurDroite));
+        const QString pris = tubesPris.value(D);
+        g.fixeTexte(l, 2, pris.isEmpty() ? f.texte(LigneTube, ColonneValeurDroite) : pris);
         g.fixeTexte(l, 3, longueur);
         g.fixeTexte(l, 4, f.texte(LigneÉmissionHaute, ColonneValeurDroite));
         g.fixeTexte(l, 5, f.texte(LigneÉmissionBasse, ColonneValeurDroite));

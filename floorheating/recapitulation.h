@@ -24,6 +24,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 class ModèlePlan;
 
@@ -34,9 +35,10 @@ inline constexpr int PremièrePièce = 3;
 
 // La récapitulation des feuilles de boucles données (celles dont `parcourues` est faux :
 // tube hors de toute pièce, n'ont pas de pièce principale et ne donnent pas de ligne de
-// pièce).
+// pièce). La colonne « Diam. (mm) » d'une boucle dit son tube : celui que son diamètre
+// « Automatique » a pris quand `tubesPris` le donne, celui de sa feuille sinon.
 Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues, const ModèlePlan& plan,
-                             Couleur couleurInterface);
+                             Couleur couleurInterface, const QStringList& tubesPris = {});
 
 // Ligne des totaux du tableau des pièces.
 int LigneTotalPièces(const Grille& récapitulation);

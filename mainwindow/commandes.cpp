@@ -59,7 +59,9 @@ void FenêtrePrincipale::GestionCommandesAllume(int)
     active(état.boutonsBarreActifs, {Gommer}, false);
     if (étude.plan.NombreBoucles == 0)
         active(état.boutonsBarreActifs, {CalculPlancher}, false);
+    // Le fond de plan ne se met aux dimensions et ne s'efface que quand il y en a un.
     état.boutonsBarreActifs[ÉchelleFond] = !étude.plan.CheminImageFond.isEmpty();
+    état.boutonsBarreActifs[EffacerImage] = !étude.plan.CheminImageFond.isEmpty();
 }
 
 void FenêtrePrincipale::ArrêteCommande()

@@ -245,6 +245,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
         }
     }
     m_fenêtre.activeBouton(BoutonBarre::ÉchelleFond, imageChargée);
+    m_fenêtre.activeBouton(BoutonBarre::EffacerImage, imageChargée);
 
     m_fenêtre.redessine();
     m_titre = chemin;

@@ -158,6 +158,7 @@ void FenêtrePrincipale::ImportImage()
     }
     if (::ImportImage(étude.plan, *m_dialoguesImage, m_lectureImage, m_messages) == IssueImportImage::Importée) {
         activeBouton(BoutonBarre::ÉchelleFond, true);
+        activeBouton(BoutonBarre::EffacerImage, true);
         Redessine();
     }
 }

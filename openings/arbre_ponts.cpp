@@ -8,7 +8,7 @@
 void ArbrePonts::construit(const QString& racine)
 {
     m_nœuds.clear();
-    m_nœuds.append({QDir::cleanPath(racine), QDir::cleanPath(racine), -1, 0});
+    m_nœuds.append({QDir::cleanPath(racine), NomRacinePonts, -1, 0});
     parcourt(QDir::cleanPath(racine), 0, 1);
 }
 
@@ -36,7 +36,7 @@ QString ArbrePonts::cheminSansExtension(int n) const
         return QString();
     QStringList textes;
     for (int i = n; i >= 0; i = m_nœuds[i].parent)
-        textes.prepend(m_nœuds[i].texte);
+        textes.prepend(m_nœuds[i].parent < 0 ? m_nœuds[i].chemin : m_nœuds[i].texte);
     return textes.join(u'/');
 }
 

@@ -4,10 +4,14 @@
 // sont numérotés dans l'ordre où la marche les ajoute (la racine d'abord, puis chaque
 // entrée suivie de son contenu), les entrées d'un dossier par ordre de nom ; les noms qui
 // commencent par « . » n'y sont jamais. Le texte d'une table est son nom sans « .txt »
-// (casse comprise : « A.TXT » garde son extension).
+// (casse comprise : « A.TXT » garde son extension). La racine se montre sous le nom « Ponts
+// thermiques », et non sous le chemin du dossier programme ; sa clé reste son chemin.
 
 #include <QList>
 #include <QString>
+
+// Nom montré de la racine de la bibliothèque.
+inline const QString NomRacinePonts = QStringLiteral("Ponts thermiques");
 
 struct NœudPont {
     QString chemin; // chemin complet (la clé)
@@ -18,12 +22,14 @@ struct NœudPont {
 
 class ArbrePonts {
 public:
-    // Parcourt `racine` ; la racine est le nœud 0, de texte le chemin de la racine.
+    // Parcourt `racine` ; la racine est le nœud 0, de clé le chemin de la racine et de texte
+    // `NomRacinePonts`.
     void construit(const QString& racine);
 
     const QList<NœudPont>& nœuds() const { return m_nœuds; }
     int taille() const { return int(m_nœuds.size()); }
-    // Chemin sans extension d'un nœud (textes de la racine jusqu'à lui).
+    // Chemin sans extension d'un nœud : le chemin de la racine suivi des textes des nœuds
+    // jusqu'à lui.
     QString cheminSansExtension(int nœud) const;
     // Le nœud est-il une table (chemin + « .txt » est un fichier) ?
     bool estTable(int nœud) const;

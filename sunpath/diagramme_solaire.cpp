@@ -8,7 +8,11 @@
 #include "sunpath/mesure_textes.h"
 #include "sunpath/place_heures.h"
 
+#include <QPointF>
+#include <QRectF>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace DiagrammeTextes {
@@ -162,7 +166,65 @@ void TraceLignesHeures(const EntréesDiagramme& entrées, double φ, double pi, 
     }
 }
 
-void PlaceÉtiquettes(const MesureTextes& mesure, DiagrammeSolaire& d)
+// Les quatre coins de l'encre d'un texte de la rose, tournée autour de son coin de l'angle de
+// sa police (sens inverse des aiguilles d'une montre à l'écran, y vers le bas).
+std::array<QPointF, 4> EncreTournée(const TexteAffiché& t, const MesureTextes& mesure)
+{
+    const QRectF encre = mesure.encreTexte(t.texte, t.police);
+    const double a = t.police.Angle * CourseSoleil::Pi() / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    const auto tourne = [&](QPointF p) {
+        return QPointF(t.coin.x + p.x() * c + p.y() * s, t.coin.y - p.x() * s + p.y() * c);
+    };
+    return {tourne(encre.topLeft()), tourne(encre.topRight()), tourne(encre.bottomRight()),
+            tourne(encre.bottomLeft())};
+}
+
+// Le rectangle et le quadrilatère convexe se coupent-ils ? (Axes séparateurs : ceux du
+// rectangle, puis les normales des côtés du quadrilatère.)
+bool Chevauche(const QRectF& r, const std::array<QPointF, 4>& q)
+{
+    const auto sépare = [&](QPointF axe) {
+        const QPointF coins[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+        double rMin = 1e300, rMax = -1e300, qMin = 1e300, qMax = -1e300;
+        for (const QPointF& p : coins) {
+            const double v = p.x() * axe.x() + p.y() * axe.y();
+            rMin = std::min(rMin, v);
+            rMax = std::max(rMax, v);
+        }
+        for (const QPointF& p : q) {
+            const double v = p.x() * axe.x() + p.y() * axe.y();
+            qMin = std::min(qMin, v);
+            qMax = std::max(qMax, v);
+        }
+        return rMax < qMin || qMax < rMin;
+    };
+    if (sépare({1, 0}) || sépare({0, 1}))
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF côté = q[std::size_t((i + 1) % 4)] - q[std::size_t(i)];
+        if (sépare({-côté.y(), côté.x()}))
+            return false;
+    }
+    return true;
+}
+
+// Part de la boîte qui tombe dans le cercle de l'horizon, où elle cacherait le diagramme
+// (pixels, comptés de deux en deux).
+double PartDansLeCercle(const QRectF& boîte, const GéométrieDiagramme& g)
+{
+    double n = 0;
+    for (double y = boîte.top(); y < boîte.bottom(); y += 2)
+        for (double x = boîte.left(); x < boîte.right(); x += 2)
+            n += std::hypot(x - g.CentreX, y - g.CentreY) < g.Rayon;
+    return n;
+}
+
+// Les étiquettes du site, l'une sous l'autre, en haut à gauche de l'image. Quand un libellé
+// de la rose tournée (« Nord (géographique) » à 45°…) passerait sous elles, elles vont à la
+// place la plus proche le long des bords de l'image où aucun libellé ne passe, en cachant le
+// moins possible du cercle de l'horizon.
+void PlaceÉtiquettes(const EntréesDiagramme& entrées, const MesureTextes& mesure, DiagrammeSolaire& d)
 {
     std::array<QString, 4> textes;
     if (d.site) {
@@ -175,11 +237,64 @@ void PlaceÉtiquettes(const MesureTextes& mesure, DiagrammeSolaire& d)
                   QStringLiteral("Latitude :") + NombreÉtiquette(LatitudeSansSite) + QStringLiteral("° N"),
                   QStringLiteral("Longitude : inconnue")};
     }
-    double haut = d.géométrie.CentreY - 1.25 * d.géométrie.Rayon;
+    const GéométrieDiagramme& g = d.géométrie;
+    // Le bloc des étiquettes, depuis son coin haut gauche.
+    constexpr double Marge = 10;
+    constexpr double Écart = 5;
+    double largeur = 0, hauteur = 0;
+    for (size_t i = 0; i < textes.size(); ++i) {
+        largeur = std::max(largeur, mesure.largeurÉtiquette(textes[i]));
+        hauteur += mesure.hauteurÉtiquette(textes[i]) + (i > 0 ? Écart : 0);
+    }
+    const QPointF origine(Marge, g.CentreY - 1.25 * g.Rayon);
+    QList<std::array<QPointF, 4>> libellés;
+    for (const ÉlémentAffiché& e : d.affichage)
+        if (const auto* t = std::get_if<TexteAffiché>(&e))
+            libellés << EncreTournée(*t, mesure);
+    // Libre : sur aucun libellé et, ailleurs qu'à leur place habituelle, dans la partie
+    // visible de l'image et à trois pixels au moins de tout libellé.
+    const double bas = entrées.hauteurImage - entrées.hauteurCachéeBas;
+    const auto libre = [&](QPointF coin, double marge) {
+        const QRectF boîte = QRectF(coin, QSizeF(largeur, hauteur)).adjusted(-marge, -marge, marge, marge);
+        return std::none_of(libellés.begin(), libellés.end(),
+                            [&](const std::array<QPointF, 4>& q) { return Chevauche(boîte, q); });
+    };
+    const auto visible = [&](QPointF coin) {
+        return coin.x() >= 0 && coin.y() >= 0 && coin.x() + largeur <= entrées.largeurImage && coin.y() + hauteur <= bas;
+    };
+    QPointF coin = origine;
+    if (!libre(origine, 0)) {
+        // Le long des quatre bords, à leur marge (celle du haut gardée en bas), pixel après pixel.
+        const double haut0 = std::max(origine.y(), 0.0);
+        const double gauches[] = {Marge, entrées.largeurImage - Marge - largeur};
+        const double hauts[] = {haut0, bas - haut0 - hauteur};
+        QList<QPointF> essais;
+        for (double y : hauts)
+            for (double x = 0; x + largeur <= entrées.largeurImage; x += 1)
+                essais << QPointF(x, y);
+        for (double x : gauches)
+            for (double y = 0; y + hauteur <= bas; y += 1)
+                essais << QPointF(x, y);
+        double meilleurePart = 0, meilleureDistance = 0;
+        bool trouvé = false;
+        for (const QPointF& essai : essais) {
+            if (!visible(essai) || !libre(essai, 3))
+                continue;
+            const double part = PartDansLeCercle(QRectF(essai, QSizeF(largeur, hauteur)), g);
+            const double distance = std::hypot(essai.x() - origine.x(), essai.y() - origine.y());
+            if (!trouvé || part < meilleurePart || (part == meilleurePart && distance < meilleureDistance)) {
+                trouvé = true;
+                coin = essai;
+                meilleurePart = part;
+                meilleureDistance = distance;
+            }
+        }
+    }
+    double haut = coin.y();
     for (size_t i = 0; i < textes.size(); ++i) {
         if (i > 0)
-            haut += mesure.hauteurÉtiquette(textes[i - 1]) + 5;
-        d.étiquettes[i] = {textes[i], 10, haut};
+            haut += mesure.hauteurÉtiquette(textes[i - 1]) + Écart;
+        d.étiquettes[i] = {textes[i], coin.x(), haut};
     }
 }
 
@@ -205,7 +320,7 @@ DiagrammeSolaire Dessine(const EntréesDiagramme& entrées, const MesureTextes& 
     if (!TraceCourses(entrées, φ, pi, d))
         return d;
     // Les étiquettes du site d'abord : les heures ne les couvrent pas.
-    PlaceÉtiquettes(mesure, d);
+    PlaceÉtiquettes(entrées, mesure, d);
     TraceLignesHeures(entrées, φ, pi, mesure, d);
     d.titre = d.site ? Titre() : TitreSansSite();
     d.complet = true;

@@ -115,8 +115,12 @@ void Frm_Composants::construit()
     connect(m_tree, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem* e) { m_logique->développe(e->data(0, Qt::UserRole).toInt(), false); });
 
-    m_text2 = new QLineEdit(QStringLiteral("Rechercher"), this);
+    // La boîte de recherche, vide : « Rechercher » n'y est qu'une invite, qui s'efface à la
+    // frappe et n'est jamais cherchée.
+    m_text2 = new QLineEdit(this);
     m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setPlaceholderText(QStringLiteral("Rechercher"));
+    m_text2->setToolTip(QStringLiteral("Texte à rechercher dans les noms de l'arbre."));
     connect(m_text2, &QLineEdit::textChanged, this, [this](const QString& t) {
         m_logique->Text2_Change(t);
         actualise();
@@ -126,6 +130,7 @@ void Frm_Composants::construit()
     m_tree->installEventFilter(this);
     m_command5 = new QPushButton(QStringLiteral("-"), this);
     m_command5->setObjectName(QStringLiteral("Command5"));
+    m_command5->setToolTip(QStringLiteral("Nom précédent de l'arbre qui contient le texte recherché."));
     m_command5->setAutoDefault(false);
     connect(m_command5, &QPushButton::clicked, this, [this] {
         m_logique->Command5_Click(m_text2->text());
@@ -133,6 +138,7 @@ void Frm_Composants::construit()
     });
     m_command6 = new QPushButton(QStringLiteral("+"), this);
     m_command6->setObjectName(QStringLiteral("Command6"));
+    m_command6->setToolTip(QStringLiteral("Nom suivant de l'arbre qui contient le texte recherché."));
     m_command6->setAutoDefault(false);
     connect(m_command6, &QPushButton::clicked, this, [this] {
         m_logique->Command6_Click(m_text2->text());
@@ -291,7 +297,7 @@ void Frm_Composants::refaitArbre()
     for (int i = 0; i < a.taille(); ++i) {
         const NœudArbre& n = a.nœud(i);
         QTreeWidgetItem* e = n.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(éléments.at(n.parent));
-        e->setText(0, n.texte);
+        e->setText(0, a.texteMontré(i));
         e->setData(0, Qt::UserRole, i);
         éléments.append(e);
     }

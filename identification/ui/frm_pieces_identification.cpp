@@ -175,6 +175,11 @@ void Frm_PiecesIdentification::construit()
         numéro->setGeometry(enPixels(1200, haut, 200, 230));
         numéro->setGeometry(cadre->x() + débutTitre + mesures.horizontalAdvance(titre), numéro->y(),
                             mesures.horizontalAdvance(QStringLiteral("    ")), numéro->height());
+        // Inactif, il s'écrit pourtant dans l'encre du titre dont il fait partie : le gris
+        // pâle d'une boîte inactive ne se lirait pas.
+        QPalette encre = numéro->palette();
+        encre.setColor(QPalette::Disabled, QPalette::Text, cadre->palette().color(QPalette::Active, QPalette::WindowText));
+        numéro->setPalette(encre);
         numéro->raise();
         const int i = plafond ? 1 : 0;
         // Les types de plancher et de plafond de la bibliothèque livrée sont bien plus longs
@@ -186,7 +191,7 @@ void Frm_PiecesIdentification::construit()
         m_combo3[i]->setGeometry(enPixels(30, 240, 3260, 315));
         Libellé(QStringLiteral("Surface (m²) : "), cadre, enPixels(180, 600, 1100, 195), false);
         Libellé(QStringLiteral("Coefficient Tau :"), cadre, enPixels(1980, 600, 1170, 195), false);
-        auto* métré = new QPushButton(plafond ? QStringLiteral("Métré") : QStringLiteral("Mètré"), cadre);
+        auto* métré = new QPushButton(QStringLiteral("Métré"), cadre);
         métré->setObjectName(plafond ? QStringLiteral("Command7") : QStringLiteral("Command6"));
         métré->setEnabled(false);
         métré->setGeometry(enPixels(60, 830, 615, 280));

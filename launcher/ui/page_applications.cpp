@@ -1,5 +1,7 @@
 #include "launcher/ui/page_applications.h"
 
+#include "core/contraste.h"
+#include "core/ui/couleur_qt.h"
 #include "launcher/tuiles.h"
 #include "launcher/ui/images_lanceur.h"
 #include "launcher/ui/twips.h"
@@ -69,8 +71,9 @@ PageApplications::PageApplications(QWidget* parent)
         légende->setGeometry(PxRect(GaucheTuile(t) - 105, HautTuile(t) + HauteurTuile + 15, 2250, 300));
         légende->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         légende->setFont(policeLégende);
+        // Le rouge des légendes, assombri juste assez pour se lire sur l'orangé du cadre.
         QPalette palette = légende->palette();
-        palette.setColor(QPalette::WindowText, QColor(255, 0, 0)); // &H000000FF&
+        palette.setColor(QPalette::WindowText, CouleurQt(CouleurLisible(Couleurs::Rouge, OrangeClair.rgb() & 0xFFFFFFu)));
         légende->setPalette(palette);
     }
 }

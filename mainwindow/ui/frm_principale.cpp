@@ -429,6 +429,8 @@ void Frm_Principale::construit()
         bouton->setToolTip(b.infoBulle);
         bouton->setCursor(Qt::PointingHandCursor);
         bouton->setEnabled(!b.inactifAuDépart);
+        if (!b.montré)
+            bouton->hide();
         connect(bouton, &QToolButton::clicked, this, [this, i] { clicBarre(i); });
         bouton->installEventFilter(new FiltreAutresBoutons(bouton, [this, i] { clicBarre(i); }));
         m_barre[std::size_t(i)] = bouton;

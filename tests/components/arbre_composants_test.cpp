@@ -41,6 +41,11 @@ TEST(ArbreComposants, TroisNiveauxParOrdreAlphabétique)
     CréeArbreTroisNiveaux(a, c.dossier);
     EXPECT_EQ(a.nœud(0).texte, QDir::cleanPath(c.dossier));
     EXPECT_EQ(a.nœud(0).parent, -1);
+    // La racine se montre « Composants » ; la recherche lit les noms montrés, jamais le
+    // chemin du dossier programme.
+    EXPECT_EQ(a.texteMontré(0), "Composants");
+    EXPECT_EQ(a.chercheSuivant(QDir(c.dossier).dirName(), 1), 0);
+    EXPECT_EQ(a.chercheSuivant(QDir::cleanPath(c.dossier).section(u'/', 1, 1), 1), -1);
     // Les fichiers perdent leurs quatre derniers caractères quels qu'ils soient ; ni les
     // fichiers d'une catégorie, ni les dossiers sous une variété, ni les noms cachés.
     const QStringList attendu = {"Béton",  "  Armés",    "    Béton armé",

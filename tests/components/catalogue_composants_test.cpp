@@ -204,7 +204,7 @@ TEST(CatalogueComposants, Recherche)
     b.c().Command4_Click();
     EXPECT_EQ(b.t(C::Composant), "Laine 040");
     EXPECT_EQ(b.feuille.recalculs.size(), 2);
-    // Le chemin du catalogue est le texte de la racine : elle est trouvée d'abord.
+    // La racine se montre « Composants » : elle est trouvée d'abord.
     b.c().Text2_Change("composants");
     EXPECT_EQ(b.c().sélection(), 0);
     // Texte vide : rien.

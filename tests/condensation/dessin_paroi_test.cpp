@@ -1,6 +1,7 @@
 // Coupe de la paroi sur l'enregistreur : bandes, grille des températures, courbes sèche
 // et de rosée, avertissements, couleurs des couches dans la feuille U.
 
+#include "core/contraste.h"
 #include "condensation/dessin_paroi.h"
 #include "condensation/feuille_essai.h"
 #include "core/enregistreur_dessin.h"
@@ -183,7 +184,10 @@ TEST(DessinParoi, GrilleEtLibellesDesTemperatures)
         EXPECT_EQ(textes[i].points[0].x, 57 - 20);
         EXPECT_NEAR(textes[i].points[0].y, fortes[i] - 0.19805 * std::pow(1.0405, 37), 1e-9);
         EXPECT_EQ(textes[i].police.nom, QStringLiteral("Arial"));
-        EXPECT_EQ(textes[i].couleurAvant, CouleursCondensation::Graduation);
+        // La teinte de la grille, assez sombre pour se lire sur le fond de la zone.
+        const quint32 encre = CouleurRVB(textes[i].couleurAvant);
+        EXPECT_GE(Contraste(encre, CouleurRVB(r.zone.couleurFond)), 4.5);
+        EXPECT_GT(encre & 0xFF, (encre >> 16) & 0xFF) << "bleu plus que rouge";
     }
     EXPECT_DOUBLE_EQ(r.dessin.XMinGraduation, 45);
     EXPECT_DOUBLE_EQ(r.dessin.XMaxGraduation, 89);

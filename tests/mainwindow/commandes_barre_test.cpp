@@ -120,14 +120,15 @@ struct Éditeur {
     }
 };
 
-// Les boutons actifs quand toute la barre est rendue, sans boucle, avec ou sans image de fond.
+// Les boutons actifs quand toute la barre est rendue, sans boucle, avec ou sans image de
+// fond : sans image, ni sa mise aux dimensions (23) ni son effacement (28).
 QList<int> BarreComplète(Chauffage chauffage, bool image = false)
 {
-    const QList<int> inactifs = chauffage == Chauffage::Figé ? QList<int>{2, 4, 8, 20, 23, 25, 27, 29, 30, 31}
-                                                             : QList<int>{4, 8, 23};
+    const QList<int> inactifs = chauffage == Chauffage::Figé ? QList<int>{2, 4, 8, 20, 23, 25, 27, 28, 29, 30, 31}
+                                                             : QList<int>{4, 8, 23, 28};
     QList<int> r;
     for (int i = 0; i < BarreOutils::NombreBoutons; ++i)
-        if (!inactifs.contains(i) || (image && i == 23))
+        if (!inactifs.contains(i) || (image && (i == 23 || i == 28)))
             r << i;
     return r;
 }

@@ -52,10 +52,10 @@ TEST(Commandes, ApresUneCommande)
         QList<int> inactifs;
     };
     const QList<Cas> cas = {
-        {"type figé, sans boucle ni image", false, true, 0, "", {2, 4, 8, 20, 23, 25, 27, 29, 30, 31}},
+        {"type figé, sans boucle ni image", false, true, 0, "", {2, 4, 8, 20, 23, 25, 27, 28, 29, 30, 31}},
         {"type figé, boucles et image", false, true, 3, "fond.bmp", {2, 4, 8, 20, 25, 27, 29, 30, 31}},
-        {"plancher chauffant sans boucle", true, true, 0, "", {4, 8, 23, 29, 30, 31}},
-        {"plancher chauffant avec boucles", true, false, 2, "", {4, 23}},
+        {"plancher chauffant sans boucle", true, true, 0, "", {4, 8, 23, 28, 29, 30, 31}},
+        {"plancher chauffant avec boucles", true, false, 2, "", {4, 23, 28}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);

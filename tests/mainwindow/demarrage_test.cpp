@@ -71,9 +71,9 @@ TEST(Démarrage, SuiteComplète)
     EXPECT_DOUBLE_EQ(e.plan.communs.RayonCourbure, 10.0);
 
     // Tout est actif sauf les commandes du plancher chauffant, des tubes jumeaux, la
-    // gomme et la mise aux dimensions du fond de plan (sans image).
+    // gomme, la mise aux dimensions et l'effacement du fond de plan (sans image).
     EXPECT_EQ(BoutonsActifs(s.boutonsBarreActifs), QList<int>({0, 1, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                                  21, 22, 24, 26, 28}));
+                                                  21, 22, 24, 26}));
     EXPECT_EQ(s.boutonsFichierActifs, (std::array<bool, 4>{true, true, true, true}));
 }
 

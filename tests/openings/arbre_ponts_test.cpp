@@ -28,7 +28,9 @@ TEST(ArbrePonts, DossiersTablesEtMarche)
     // racine, A, T1, vide, B, MAJ.TXT, T2
     ASSERT_EQ(a.taille(), 7);
     EXPECT_EQ(textes.mid(1), QStringList({"A", "T1", "vide", "B", "MAJ.TXT", "T2"}));
-    EXPECT_EQ(a.nœuds()[0].texte, QDir::cleanPath(racine));
+    // La racine se montre sous son nom ; sa clé reste son chemin.
+    EXPECT_EQ(a.nœuds()[0].texte, "Ponts thermiques");
+    EXPECT_EQ(a.nœuds()[0].chemin, QDir::cleanPath(racine));
     EXPECT_FALSE(a.estTable(0));
     EXPECT_FALSE(a.estTable(1));
     EXPECT_TRUE(a.estTable(2));

@@ -319,11 +319,15 @@ void Frm_Coefficient_U_Calcul::valide()
 
 void Frm_Coefficient_U_Calcul::montreArbreParois()
 {
-    Frm_Recherche arbre(m_feuille, [this] {
-        // « Valider » : l'OK de la feuille, puis la feuille cachée, même si l'OK a refusé.
-        valide();
-        hide();
-    }, this);
+    Frm_Recherche arbre(
+        m_feuille,
+        [this] {
+            // « Valider » : l'OK de la feuille, puis la feuille cachée, même si l'OK a refusé.
+            valide();
+            hide();
+        },
+        // « Vidéo d'aide » : le bouton 3 de la feuille, de même nom.
+        [this] { m_logique->Command1_Click(3); }, this);
     connect(&arbre, &Frm_Recherche::feuilleChangee, this, [this] {
         m_grille->rafraîchit();
     });

@@ -23,8 +23,12 @@ int px(double twips)
 
 } // namespace
 
-Frm_Recherche::Frm_Recherche(FeuilleU& feuille, std::function<void()> valide, QWidget* parent)
-    : QDialog(parent), m_arbre(std::make_unique<ArbreParois>(feuille)), m_valide(std::move(valide))
+Frm_Recherche::Frm_Recherche(FeuilleU& feuille, std::function<void()> valide, std::function<void()> vidéo,
+                             QWidget* parent)
+    : QDialog(parent)
+    , m_arbre(std::make_unique<ArbreParois>(feuille))
+    , m_valide(std::move(valide))
+    , m_aideVidéo(std::move(vidéo))
 {
     construit();
     m_arbre->Form_Load();
@@ -95,6 +99,13 @@ void Frm_Recherche::construit()
     m_vidéo = new QToolButton(this);
     m_vidéo->setObjectName(QStringLiteral("Command3"));
     m_vidéo->setIcon(IcôneBoutonFeuilleU(3));
+    m_vidéo->setToolTip(QStringLiteral("Vidéo d'aide"));
+    m_vidéo->setVisible(bool(m_aideVidéo));
+    connect(m_vidéo, &QToolButton::clicked, this, [this] {
+        if (m_aideVidéo)
+            m_aideVidéo();
+        m_valider->setFocus();
+    });
 }
 
 int Frm_Recherche::indiceDe(QTreeWidgetItem* é) const

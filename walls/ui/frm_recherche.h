@@ -4,7 +4,8 @@
 // nœud. Cocher une paroi la marque choisie dans la feuille (fond rouge, texte blanc) ;
 // cliquer sur une paroi fait défiler la feuille jusqu'à elle. « Valider » fait l'OK de la
 // fenêtre de la feuille, ferme l'arbre et cache la fenêtre de la feuille ; « Créer une
-// nouvelle paroi » ramène à la feuille, les marques posées.
+// nouvelle paroi » ramène à la feuille, les marques posées ; « Vidéo d'aide » fait ce que
+// fait le bouton de même nom de la feuille.
 //
 // La logique est celle d'`ArbreParois` (walls/arbre_parois.h) ; la fenêtre ne fait que la
 // montrer.
@@ -26,8 +27,10 @@ class Frm_Recherche : public QDialog {
     Q_OBJECT
 public:
     // `valide` : l'OK de la fenêtre de la feuille puis son effacement, appelé par
-    // « Valider » avant que l'arbre se ferme.
-    Frm_Recherche(FeuilleU& feuille, std::function<void()> valide, QWidget* parent = nullptr);
+    // « Valider » avant que l'arbre se ferme ; `vidéo` : l'aide vidéo de la feuille, que
+    // montre le bouton « Vidéo d'aide » (sans elle, le bouton n'est pas montré).
+    Frm_Recherche(FeuilleU& feuille, std::function<void()> valide, std::function<void()> vidéo = {},
+                  QWidget* parent = nullptr);
     ~Frm_Recherche() override;
 
     ArbreParois& logique() { return *m_arbre; }
@@ -36,6 +39,7 @@ public:
     QTreeWidgetItem* élément(int indice) const;
     QPushButton* boutonValider() const { return m_valider; }
     QPushButton* boutonCréer() const { return m_créer; }
+    QToolButton* boutonVidéo() const { return m_vidéo; }
     QPlainTextEdit* boîteAide() const { return m_aide; }
 
 signals:
@@ -54,6 +58,7 @@ private:
 
     std::unique_ptr<ArbreParois> m_arbre;
     std::function<void()> m_valide;
+    std::function<void()> m_aideVidéo;
     QTreeWidget* m_vue = nullptr;      // TreeView1
     QPlainTextEdit* m_aide = nullptr;  // Text1
     QPushButton* m_valider = nullptr;  // Command1

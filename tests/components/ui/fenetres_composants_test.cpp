@@ -71,13 +71,16 @@ TEST(FrmComposants, ChargementEtComposantMontré)
     EXPECT_EQ(b.fenêtre->windowTitle(), "Catalogue des composants de parois.");
     QTreeWidget* arbre = b.fenêtre->arbre();
     ASSERT_EQ(arbre->topLevelItemCount(), 1);
-    EXPECT_EQ(arbre->topLevelItem(0)->text(0), QDir::cleanPath(b.disque.dossier));
+    // La racine se montre sous son nom, non sous le chemin du dossier.
+    EXPECT_EQ(arbre->topLevelItem(0)->text(0), "Composants");
     EXPECT_TRUE(arbre->topLevelItem(0)->isExpanded());
     EXPECT_EQ(b.fenêtre->légende(0)->text(), "Sélectionner un composant.");
     EXPECT_FALSE(b.fenêtre->bouton(1)->isVisible());
     EXPECT_FALSE(b.fenêtre->bouton(2)->isVisible());
     EXPECT_TRUE(b.fenêtre->bouton(4)->isVisible());
-    EXPECT_EQ(b.fenêtre->recherche()->text(), "Rechercher");
+    // « Rechercher » n'est qu'une invite : la boîte est vide.
+    EXPECT_EQ(b.fenêtre->recherche()->text(), "");
+    EXPECT_EQ(b.fenêtre->recherche()->placeholderText(), "Rechercher");
 
     b.clic("Isolants/Laines/Laine 035");
     EXPECT_EQ(b.fenêtre->légende(4)->text(), "Masse volumique sèche (kg/m³) : ");

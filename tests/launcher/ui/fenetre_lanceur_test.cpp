@@ -12,6 +12,7 @@
 #include "launcher/ui/twips.h"
 
 #include "commun/impression_qt.h"
+#include "commun/pixels_test.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -191,6 +193,37 @@ TEST_F(FenetreLanceur, RedimensionnementsSansCouleurNiChangementDeTexte)
     EXPECT_EQ(fenêtre->zoneAide()->geometry().bottom() + 1, 700 - Px(60));
     EXPECT_EQ(fenêtre->couleurInterface(), 16247773);
     EXPECT_TRUE(messages.montrés().isEmpty());
+}
+
+// Les légendes des tuiles, lues dans l'image de la fenêtre montrée : le contraste de leur
+// texte sur l'orangé de leur cadre est d'au moins 4,5:1, celui d'un petit texte.
+TEST_F(FenetreLanceur, LegendesDesTuilesLisibles)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    const QImage image = fenêtre->grab().toImage();
+    QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+    image.save(QStringLiteral(OMBRELIS_ARTEFACTS "/vestrane-legendes.png"));
+    int lues = 0;
+    for (const Tuile& t : Tuiles()) {
+        if (t.légende.isEmpty())
+            continue;
+        SCOPED_TRACE(t.légende.toStdString());
+        QLabel* légende = nullptr;
+        for (QLabel* l : fenêtre->pageApplications()->findChildren<QLabel*>())
+            if (l->text() == t.légende)
+                légende = l;
+        ASSERT_NE(légende, nullptr);
+        ASSERT_TRUE(légende->isVisible());
+        // La zone de son texte seulement : le libellé est plus large que ce qu'il écrit.
+        const QRect texte = QStyle::alignedRect(Qt::LeftToRight, légende->alignment(),
+                                                légende->fontMetrics().size(0, légende->text()), légende->rect());
+        const QRect zone(légende->mapTo(fenêtre.get(), texte.topLeft()), texte.size());
+        const double contraste = ContrasteDuTexte(image, zone);
+        EXPECT_GE(contraste, 4.5) << contraste << ":1 sur le fond du cadre";
+        ++lues;
+    }
+    EXPECT_GE(lues, 8);
 }
 
 TEST_F(FenetreLanceur, ClicsSurLesTuiles)

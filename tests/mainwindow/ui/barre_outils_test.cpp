@@ -109,11 +109,12 @@ TEST(BarreOutilsFenetre, UnePressionUneCommande)
     EXPECT_EQ(fenêtre.logique().éditeur.commande().PrimitiveCourante, QStringLiteral("Line"));
 
     // La commande annulée : toute la barre revient, comme le type de chauffage figé le
-    // permet, l'impression (plancher chauffant) comprise parmi les boutons éteints.
+    // permet, l'impression (plancher chauffant) et l'effacement du fond de plan (sans
+    // image) comprises parmi les boutons éteints.
     fenêtre.logique().ArrêteCommande();
     fenêtre.actualise();
     EXPECT_EQ(boutonsActifs(fenêtre), (QList<int>{0, 1, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                                  21, 22, 24, 26, 28}));
+                                                  21, 22, 24, 26}));
 
     // La rose des vents : une pression, une fenêtre.
     QTest::mouseClick(fenêtre.boutonBarre(BoutonBarre::Boussole), Qt::LeftButton);

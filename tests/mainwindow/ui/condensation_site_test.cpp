@@ -55,30 +55,14 @@ TEST(CondensationSiteÉtude, LAltitudeMontréeEstCelleDuSiteChoisi)
         // Le mur livré recalculé par le calcul de sa résistance superficielle extérieure, que
         // suit la fenêtre de condensation.
         QStringList vus;
-        dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
-            const int r = MontreMurBlocsPleins(u);
-            if (r > 0) {
-                ClicGrille(u.feuille(), r, ColonneU::RésistanceSuperficielle);
-                ClicGrille(u.feuille(), r, ColonneU::RésistanceSuperficielle, Qt::RightButton);
-            }
-            u.close();
-        };
-        dialogues.autre = [&](QWidget& w) {
-            if (auto* rs = qobject_cast<Frm_ResistanceSuperficielle*>(&w)) {
-                QTest::mouseClick(rs->boutonValider(), Qt::LeftButton);
-                return true;
-            }
-            if (auto* condensation = qobject_cast<Frm_Condensation*>(&w)) {
-                vus << condensation->libelléAltitude()->text() << condensation->libelléPression()->text();
+        EXPECT_TRUE(MèneDepuisLeMurLivré<Frm_Condensation>(
+            f, dialogues, 0, ColonneU::RésistanceSuperficielle, [&](Frm_Condensation& condensation) {
+                vus << condensation.libelléAltitude()->text() << condensation.libelléPression()->text();
                 // Les libellés se lisent entiers.
-                for (QLabel* l : {condensation->libelléAltitude(), condensation->libelléPression()})
+                for (QLabel* l : {condensation.libelléAltitude(), condensation.libelléPression()})
                     EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
-                condensation->close();
-                return true;
-            }
-            return false;
-        };
-        OuvreLaBibliothèque(f, dialogues);
+                condensation.close();
+            }));
         EXPECT_EQ(vus, (QStringList{c.altitude, c.pression}));
     }
 }

@@ -74,14 +74,15 @@ TEST(FenetrePrincipale, CaptureEtBarreDOutils)
     EXPECT_TRUE(messages.montrés().isEmpty());
     EXPECT_EQ(fenêtre.windowTitle(), QStringLiteral("Ombrelis"));
 
-    // Les 32 boutons de la barre, avec leurs infobulles et leur état.
+    // Les 32 boutons de la barre, avec leurs infobulles et leur état ; ceux qui n'ont pas de
+    // commande (30, 31) ne sont pas montrés.
     for (const DescriptionBoutonBarre& b : DescriptionsBoutonsBarre()) {
         SCOPED_TRACE(int(b.bouton));
         QToolButton* bouton = fenêtre.findChild<QToolButton*>(QStringLiteral("Command1_%1").arg(int(b.bouton)));
         ASSERT_NE(bouton, nullptr);
         EXPECT_EQ(bouton->toolTip(), b.infoBulle);
         EXPECT_FALSE(bouton->icon().isNull());
-        EXPECT_TRUE(bouton->isVisible());
+        EXPECT_EQ(bouton->isVisible(), b.montré);
         EXPECT_EQ(bouton->isEnabled(), fenêtre.logique().état.boutonsBarreActifs[b.bouton]);
     }
     EXPECT_EQ(fenêtre.findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^Command1_\\d+$"))).size(), 32);

@@ -10,6 +10,8 @@
 
 #include "components/catalogue_composants.h"
 #include "components/ui/frm_composants.h"
+#include "components/ui/frm_resistance_superficielle.h"
+#include "condensation/ui/frm_condensation.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QImage>
@@ -46,6 +48,65 @@ inline void OuvreLaBibliothèque(FenêtreCanevasEssai& f, MèneDialogues& dialog
     f.fenêtre.boutonBibliothèqueParois()->click();
     EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// Dans la feuille ouverte par son bouton, le `geste` qui ouvre une fenêtre ; la fenêtre de
+// genre `Fenêtre` qui s'ouvre alors est menée par `examine`, qui la ferme, puis la feuille
+// est fermée. Les fenêtres qui suivent un calcul du mur sont menées : la résistance
+// superficielle validée, la coupe du mur (fenêtre de condensation) refermée. Vrai quand la
+// fenêtre s'est ouverte.
+template <typename Fenêtre>
+bool MèneDepuisLaFeuille(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
+                         const std::function<void(Frm_Coefficient_U_Calcul&)>& geste,
+                         const std::function<void(Fenêtre&)>& examine)
+{
+    bool vue = false;
+    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+        geste(u);
+        u.close();
+    };
+    dialogues.autre = [&](QWidget& w) {
+        if (auto* fenêtre = qobject_cast<Fenêtre*>(&w)) {
+            vue = true;
+            examine(*fenêtre);
+            return true;
+        }
+        if (auto* rs = qobject_cast<Frm_ResistanceSuperficielle*>(&w)) {
+            QTest::mouseClick(rs->boutonValider(), Qt::LeftButton);
+            return true;
+        }
+        if (auto* coupe = qobject_cast<Frm_Condensation*>(&w)) {
+            coupe->close();
+            return true;
+        }
+        return false;
+    };
+    OuvreLaBibliothèque(f, dialogues);
+    dialogues.bibliothèque = {};
+    dialogues.autre = {};
+    return vue;
+}
+
+// Le sélecteur d'une cellule du mur livré (sa ligne de type plus `couche`, la `colonne`)
+// ouvert comme on l'ouvre, la fenêtre qu'il ouvre menée comme par `MèneDepuisLaFeuille` ;
+// `après` voit la feuille et la ligne du mur quand le sélecteur est fermé.
+template <typename Fenêtre>
+bool MèneDepuisLeMurLivré(FenêtreCanevasEssai& f, MèneDialogues& dialogues, int couche, int colonne,
+                          const std::function<void(Fenêtre&)>& examine,
+                          const std::function<void(Frm_Coefficient_U_Calcul&, int)>& après = {})
+{
+    return MèneDepuisLaFeuille<Fenêtre>(
+        f, dialogues,
+        [&](Frm_Coefficient_U_Calcul& u) {
+            const int r = MontreMurBlocsPleins(u);
+            if (r <= 0)
+                return;
+            ClicGrille(u.feuille(), r + couche, colonne);
+            ClicGrille(u.feuille(), r + couche, colonne, Qt::RightButton);
+            if (après)
+                après(u, r);
+        },
+        examine);
 }
 
 // Dans le catalogue ouvert, un clic sur le nœud `relatif` (chemin sous « Composants »,

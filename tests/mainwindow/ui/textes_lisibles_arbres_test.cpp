@@ -91,28 +91,18 @@ TEST(TextesLisiblesArbres, RechercheDeParoisLivree)
     using namespace essai_textes_lisibles_arbres;
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
-    bool vue = false;
-    dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) {
-        QTest::mouseClick(u.bouton(2), Qt::LeftButton);
-        u.close();
-    };
-    dialogues.autre = [&](QWidget& w) {
-        auto* recherche = qobject_cast<Frm_Recherche*>(&w);
-        if (!recherche)
-            return false;
-        vue = true;
-        QTreeWidget* arbre = recherche->arbre();
+    const auto examine = [](Frm_Recherche& recherche) {
+        QTreeWidget* arbre = recherche.arbre();
         OuvreTout(arbre);
         const QString début = QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage "
                                              "4/16/4 argon faible émissivité, intercalaire ");
         SeLisentAutrement(arbre, début + QStringLiteral("métallique"), début + QStringLiteral("à isolation améliorée"),
                           QStringLiteral("métallique"), QStringLiteral("améliorée"));
-        EXPECT_EQ(ListeTextesCoupés(TextesCoupés(recherche) + ZonesCoupéesEnHauteur(recherche)), QString());
-        recherche->reject();
-        return true;
+        EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&recherche) + ZonesCoupéesEnHauteur(&recherche)), QString());
+        recherche.reject();
     };
-    OuvreLaBibliothèque(f, dialogues);
-    EXPECT_TRUE(vue);
+    EXPECT_TRUE(MèneDepuisLaFeuille<Frm_Recherche>(
+        f, dialogues, [](Frm_Coefficient_U_Calcul& u) { QTest::mouseClick(u.bouton(2), Qt::LeftButton); }, examine));
 }
 
 // La bibliothèque des ponts thermiques livrée, ouverte d'un clic droit sur la grille des
@@ -130,6 +120,9 @@ TEST(TextesLisiblesArbres, PontsThermiquesLivres)
             return false;
         vue = true;
         QTreeWidget* arbre = ponts->arbreVue();
+        // La racine se lit « Ponts thermiques », et non le chemin du dossier programme.
+        EXPECT_EQ(arbre->topLevelItemCount(), 1);
+        EXPECT_EQ(Écrit(*arbre, arbre->model()->index(0, 0)), QStringLiteral("Ponts thermiques"));
         OuvreTout(arbre);
         EXPECT_EQ(ListeTextesCoupés(TextesCoupés(ponts)), QString());
         // Une table ouverte : la partie droite prend sa place, l'arbre se resserre et ses
@@ -159,7 +152,8 @@ TEST(TextesLisiblesArbres, PontsThermiquesLivres)
 // Le catalogue des composants livré, ouvert d'un clic droit sur la couche de plâtre du mur
 // livré, toutes branches ouvertes, auquel l'utilisateur a ajouté deux panneaux aux longs
 // noms qui ne diffèrent que par leur épaisseur : ils se lisent chacun avec la sienne ; la
-// racine, le chemin du dossier du catalogue, se lit par son début et sa fin.
+// racine se lit « Composants », et non le chemin du dossier programme, et le composant
+// choisi sous elle va à la feuille.
 TEST(TextesLisiblesArbres, CatalogueDesComposantsLivre)
 {
     using namespace essai_textes_lisibles_arbres;
@@ -174,32 +168,23 @@ TEST(TextesLisiblesArbres, CatalogueDesComposantsLivre)
                      QStringLiteral("\"2100\""), QStringLiteral("\"5\""), QStringLiteral("\"5\""), QStringLiteral("\"\"")});
     });
     MèneDialogues dialogues;
-    bool vu = false;
-    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
-        const int r = MontreMurBlocsPleins(u);
-        if (r > 0) {
-            ClicGrille(u.feuille(), r + MurBlocs::Plâtre, ColonneU::Composant);
-            ClicGrille(u.feuille(), r + MurBlocs::Plâtre, ColonneU::Composant, Qt::RightButton);
-        }
-        u.close();
-    };
-    dialogues.autre = [&](QWidget& w) {
-        auto* catalogue = qobject_cast<Frm_Composants*>(&w);
-        if (!catalogue)
-            return false;
-        vu = true;
-        OuvreTout(catalogue->arbre());
-        SeLisentAutrement(catalogue->arbre(), panneau + QStringLiteral("60 mm"), panneau + QStringLiteral("80 mm"),
+    const auto examine = [&panneau](Frm_Composants& catalogue) {
+        OuvreTout(catalogue.arbre());
+        SeLisentAutrement(catalogue.arbre(), panneau + QStringLiteral("60 mm"), panneau + QStringLiteral("80 mm"),
                           QStringLiteral("60 mm"), QStringLiteral("80 mm"));
-        EXPECT_EQ(ListeTextesCoupés(TextesCoupés(catalogue)), QString());
-        const QModelIndex racine = catalogue->arbre()->model()->index(0, 0);
-        const QString écrit = Écrit(*catalogue->arbre(), racine);
-        EXPECT_TRUE(écrit.endsWith(QStringLiteral("Composants"))) << écrit.toStdString();
-        catalogue->bouton(4)->click();
-        return true;
+        EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&catalogue)), QString());
+        const QModelIndex racine = catalogue.arbre()->model()->index(0, 0);
+        EXPECT_EQ(Écrit(*catalogue.arbre(), racine), QStringLiteral("Composants"));
+        CliqueNœudCatalogue(catalogue, QStringLiteral("Isolants/Fibres de bois/") + panneau + QStringLiteral("80 mm"));
+        catalogue.bouton(4)->click();
     };
-    OuvreLaBibliothèque(f, dialogues);
-    EXPECT_TRUE(vu);
+    // Le composant pris va à la feuille.
+    const auto après = [&panneau](Frm_Coefficient_U_Calcul& u, int r) {
+        EXPECT_EQ(u.feuille()->grille()->texte(r + MurBlocs::Plâtre, ColonneU::Composant),
+                  panneau + QStringLiteral("80 mm"));
+    };
+    EXPECT_TRUE(MèneDepuisLeMurLivré<Frm_Composants>(f, dialogues, MurBlocs::Plâtre, ColonneU::Composant, examine,
+                                                     après));
 }
 
 // Les dossiers d'études de Vestrane : deux dossiers aux longs noms qui ne diffèrent qu'à

@@ -18,6 +18,7 @@
 #include "floorheating/ui/frm_calculs_boucles.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -86,16 +87,22 @@ QStringList RemarquesCoupéesEnHauteur(QWidget& fenêtre)
     return coupées;
 }
 
-TEST(TextesLisiblesBoucles, FenêtreDesBouclesDUneMaison)
+// Les boucles de la maison calculées par le bouton de la barre d'outils ; la fenêtre des
+// résultats menée par `examine`. Vrai quand elle s'est ouverte.
+bool MèneLesBouclesDeLaMaison(const std::function<void(QWidget&)>& examine)
 {
     BancFenêtres b;
     BouclesDUneMaison(b);
     PertesCommeLeCalculLesÉcrit(b.étude.plan);
     QToolButton* bouton = b.fenêtre.boutonBarre(BoutonBarre::CalculPlancher);
-    ASSERT_TRUE(bouton->isEnabled());
+    EXPECT_TRUE(bouton->isEnabled());
+    return ExamineModale([bouton] { bouton->click(); }, examine, "Frm_CalculsBoucles");
+}
+
+TEST(TextesLisiblesBoucles, FenêtreDesBouclesDUneMaison)
+{
     int examens = 0;
-    const bool vue = ExamineModale([bouton] { bouton->click(); },
-                                   [&](QWidget& w) {
+    const bool vue = MèneLesBouclesDeLaMaison([&](QWidget& w) {
                                        auto& f = static_cast<Frm_CalculsBoucles&>(w);
                                        ASSERT_EQ(f.résultats().résolues.size(), 5);
                                        QTabWidget* onglets = f.onglets();
@@ -133,10 +140,56 @@ TEST(TextesLisiblesBoucles, FenêtreDesBouclesDUneMaison)
                                            QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
                                            w.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/boucles_maison_%1.png").arg(i));
                                        }
-                                   },
-                                   "Frm_CalculsBoucles");
+                                   });
     EXPECT_TRUE(vue);
     EXPECT_EQ(examens, 6);
+}
+
+// La récapitulation des boucles de la maison : la colonne « Diam. (mm) » d'une boucle au
+// diamètre « Automatique » dit le tube que le calcul a pris, celui que nomme la remarque de
+// sa feuille ; celle d'une boucle au tube choisi dit ce tube.
+TEST(TextesLisiblesBoucles, RecapitulationDitLeTubePris)
+{
+    int automatiques = 0;
+    const bool vue = MèneLesBouclesDeLaMaison([&](QWidget& w) {
+            auto& f = static_cast<Frm_CalculsBoucles&>(w);
+            const QList<Grille>& feuilles = f.résultats().feuilles;
+            ASSERT_EQ(feuilles.size(), 5);
+            // L'onglet « Récapitulation », tel que la fenêtre le montre.
+            QTabWidget* onglets = f.onglets();
+            const int récap = onglets->count() - 1;
+            ASSERT_EQ(onglets->tabText(récap), QStringLiteral("Récapitulation"));
+            onglets->setCurrentIndex(récap);
+            QApplication::processEvents();
+            const Grille* g = f.vue(récap)->grille();
+            ASSERT_NE(g, nullptr);
+            int titres = -1;
+            for (int l = 0; l < g->lignes() && titres < 0; ++l)
+                if (g->texte(l, 2).startsWith(QStringLiteral("Diam.")))
+                    titres = l;
+            ASSERT_GT(titres, 0);
+            const QRegularExpression pris(QStringLiteral("Diamètre « Automatique » : le tube « ([^»]+) » est pris"));
+            for (int D = 0; D < 5; ++D) {
+                SCOPED_TRACE(D + 1);
+                const Grille& feuille = feuilles[D];
+                const QString choisi = feuille.texte(FeuilleBoucle::LigneTube, FeuilleBoucle::ColonneValeurDroite);
+                const QString diamètre = g->texte(titres + 1 + D, 2);
+                if (choisi == QStringLiteral("Automatique")) {
+                    ++automatiques;
+                    const QRegularExpressionMatch m =
+                        pris.match(feuille.texte(FeuilleBoucle::LigneRemarques, 0).simplified());
+                    ASSERT_TRUE(m.hasMatch());
+                    EXPECT_EQ(diamètre, m.captured(1));
+                    EXPECT_TRUE(diamètre.contains(u'/')) << diamètre.toStdString();
+                } else {
+                    EXPECT_EQ(diamètre, choisi);
+                }
+            }
+            QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+            w.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/boucles_maison_recapitulation.png"));
+        });
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(automatiques, 2);
 }
 
 } // namespace essai_textes_lisibles_boucles

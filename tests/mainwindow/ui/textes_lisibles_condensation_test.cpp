@@ -13,6 +13,8 @@
 #include "condensation/ui/frm_condensation.h"
 #include "core/ui/zone_dessin.h"
 
+#include "core/nombres.h"
+
 #include <QDir>
 #include <QScrollBar>
 
@@ -70,52 +72,75 @@ SousLAvertissement LitSousLAvertissement(const Frm_Condensation& fenêtre)
     return lu;
 }
 
+// La fenêtre de condensation qui suit le calcul de la résistance superficielle extérieure du
+// mur livré.
 TEST(TextesLisiblesCondensation, AvertissementClairDeLaCoupe)
 {
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
-    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
-        const int r = MontreMurBlocsPleins(u);
-        if (r > 0) {
-            // Le calcul de la résistance superficielle extérieure du mur, que suit la
-            // fenêtre de condensation.
-            ClicGrille(u.feuille(), r, ColonneU::RésistanceSuperficielle);
-            ClicGrille(u.feuille(), r, ColonneU::RésistanceSuperficielle, Qt::RightButton);
-        }
-        u.close();
-    };
-    bool examinée = false;
-    dialogues.autre = [&](QWidget& w) {
-        if (auto* rs = qobject_cast<Frm_ResistanceSuperficielle*>(&w)) {
-            QTest::mouseClick(rs->boutonValider(), Qt::LeftButton);
-            return true;
-        }
-        auto* fenêtre = qobject_cast<Frm_Condensation*>(&w);
-        if (!fenêtre)
-            return false;
-        examinée = true;
-        // L'hiver : un clic sous « Hri » montre sa barre, tirée jusqu'à 80 % ; dehors, -5 °C.
-        VueGrille* saisies = fenêtre->vueSaisies();
-        QTest::mouseClick(saisies, Qt::LeftButton, {}, saisies->rectangleCellule(1, int(ColonneSaisie::Hri)).center());
-        EXPECT_TRUE(fenêtre->barre(1)->isVisible());
-        fenêtre->barre(1)->setValue(80);
-        QTest::mouseClick(saisies, Qt::LeftButton, {}, saisies->rectangleCellule(1, int(ColonneSaisie::Te)).center());
-        fenêtre->barre(2)->setValue(-5);
-        QApplication::processEvents();
-        EXPECT_EQ(fenêtre->dessin().avertissement, AvertissementCondensation::Paroi);
+    const bool examinée = MèneDepuisLeMurLivré<Frm_Condensation>(
+        f, dialogues, 0, ColonneU::RésistanceSuperficielle, [](Frm_Condensation& fenêtre) {
+            // L'hiver : un clic sous « Hri » montre sa barre, tirée jusqu'à 80 % ; dehors, -5 °C.
+            VueGrille* saisies = fenêtre.vueSaisies();
+            QTest::mouseClick(saisies, Qt::LeftButton, {},
+                              saisies->rectangleCellule(1, int(ColonneSaisie::Hri)).center());
+            EXPECT_TRUE(fenêtre.barre(1)->isVisible());
+            fenêtre.barre(1)->setValue(80);
+            QTest::mouseClick(saisies, Qt::LeftButton, {},
+                              saisies->rectangleCellule(1, int(ColonneSaisie::Te)).center());
+            fenêtre.barre(2)->setValue(-5);
+            QApplication::processEvents();
+            EXPECT_EQ(fenêtre.dessin().avertissement, AvertissementCondensation::Paroi);
 
-        const SousLAvertissement lu = LitSousLAvertissement(*fenêtre);
-        EXPECT_TRUE(lu.dansLaZone);
-        EXPECT_GT(lu.pixelsRouges, 50) << "l'avertissement n'est pas écrit";
-        EXPECT_EQ(lu.pixelsDeLaCoupe, 0) << "l'avertissement est écrit sur la coupe";
-        EXPECT_EQ(ListeTextesCoupés(TextesCoupés(fenêtre)), QString());
-        QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
-        fenêtre->capture().save(QStringLiteral(OMBRELIS_ARTEFACTS "/condensation_avertissement.png"));
-        fenêtre->close();
-        return true;
-    };
-    OuvreLaBibliothèque(f, dialogues);
+            const SousLAvertissement lu = LitSousLAvertissement(fenêtre);
+            EXPECT_TRUE(lu.dansLaZone);
+            EXPECT_GT(lu.pixelsRouges, 50) << "l'avertissement n'est pas écrit";
+            EXPECT_EQ(lu.pixelsDeLaCoupe, 0) << "l'avertissement est écrit sur la coupe";
+            EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&fenêtre)), QString());
+            QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+            fenêtre.capture().save(QStringLiteral(OMBRELIS_ARTEFACTS "/condensation_avertissement.png"));
+            fenêtre.close();
+        });
     EXPECT_TRUE(examinée);
+}
+
+// Les libellés de l'échelle des températures (« 20°C », « 10°C »…), lus dans le dessin que la
+// fenêtre de condensation montre : le contraste de leur texte sur le fond de la zone, à
+// gauche de la grille où rien d'autre n'est peint, est d'au moins 3:1.
+TEST(TextesLisiblesCondensation, EchelleDesTemperaturesLisible)
+{
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    QStringList libellés;
+    const bool examinée = MèneDepuisLeMurLivré<Frm_Condensation>(
+        f, dialogues, 0, ColonneU::RésistanceSuperficielle, [&](Frm_Condensation& fenêtre) {
+            QApplication::processEvents();
+            const DessinParoi& d = fenêtre.dessin();
+            EXPECT_TRUE(d.dessiné);
+            const SurfaceImage& surface = fenêtre.zoneDessin()->surface();
+            const QImage image = surface.rendu();
+            const double décalage = 0.19805 * std::pow(1.0405, d.H);
+            const int droite = int(surface.versPixels({d.XMinGraduation, 0}).x()) - 2;
+            for (int y = 0; y <= d.H; ++y) {
+                const QString t = NombreEnTexte(d.D - y);
+                if (!t.endsWith(u'0'))
+                    continue;
+                const QString libellé = t + QStringLiteral("°C");
+                libellés << libellé;
+                const QPointF coin = surface.versPixels({d.x0 - 20, y - décalage});
+                const QRect zone(QPoint(int(coin.x()), int(coin.y())), QPoint(droite, int(coin.y()) + 14));
+                EXPECT_GT(zone.width(), 10) << libellé.toStdString();
+                const double contraste = ContrasteDuTexte(image, zone);
+                EXPECT_GE(contraste, 3.0) << "« " << libellé.toStdString() << " » : " << contraste
+                                          << ":1 sur le fond de la zone";
+            }
+            QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+            fenêtre.capture().save(QStringLiteral(OMBRELIS_ARTEFACTS "/condensation_echelle.png"));
+            fenêtre.close();
+        });
+    EXPECT_TRUE(examinée);
+    EXPECT_GE(libellés.size(), 3) << libellés.join(u' ').toStdString();
+    EXPECT_TRUE(libellés.contains(QStringLiteral("20°C"))) << libellés.join(u' ').toStdString();
 }
 
 } // namespace essai_textes_lisibles_condensation

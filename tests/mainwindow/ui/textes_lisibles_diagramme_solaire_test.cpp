@@ -13,6 +13,8 @@
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
 
+#include "commun/pixels_test.h"
+
 #include "core/texte_sur_dessin.h"
 #include "core/ui/police_qt.h"
 #include "core/ui/vue_grille.h"
@@ -37,6 +39,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -67,43 +70,15 @@ void SiteTinée(DossierEssai& dossier)
     dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ContenuDéperditionsIni(site));
 }
 
-// Contraste de deux couleurs 0xRRGGBB (luminances relatives sRVB), de 1 à 21.
-double ContrasteCouleurs(QRgb a, QRgb b)
-{
-    const auto luminance = [](QRgb c) {
-        const auto lin = [](int v) {
-            const double x = v / 255.0;
-            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// Le contraste du texte d'une case sur ce qui l'entoure, dans l'image de la fenêtre : le fond
-// est la couleur la plus fréquente de la zone du libellé, le texte le pixel qui s'en écarte le
-// plus.
+// Le contraste du texte d'une case sur ce qui l'entoure, dans l'image de la fenêtre.
 double ContrasteLégende(const QImage& fenêtre, QCheckBox* c, QWidget* dialogue)
 {
     QStyleOptionButton option;
     option.initFrom(c);
     option.text = c->text();
-    const QRect zone = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, c)
-                           .translated(c->mapTo(dialogue, QPoint(0, 0)))
-                           .intersected(fenêtre.rect());
-    std::map<QRgb, int> nombres;
-    for (int y = zone.top(); y <= zone.bottom(); ++y)
-        for (int x = zone.left(); x <= zone.right(); ++x)
-            ++nombres[fenêtre.pixel(x, y) & 0xFFFFFFu];
-    if (nombres.empty())
-        return 0;
-    const QRgb fond =
-        std::max_element(nombres.begin(), nombres.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-    double meilleur = 1;
-    for (const auto& [couleur, n] : nombres)
-        meilleur = std::max(meilleur, ContrasteCouleurs(couleur, fond));
-    return meilleur;
+    return ContrasteDuTexte(fenêtre, c->style()
+                                         ->subElementRect(QStyle::SE_CheckBoxContents, &option, c)
+                                         .translated(c->mapTo(dialogue, QPoint(0, 0))));
 }
 
 // Ce que l'encre d'une heure couvre dans l'image, tel que le peintre l'écrit depuis son coin.
@@ -163,6 +138,39 @@ QStringList FautesDesHeures(Frm_RoseDesVents& rose)
     return fautes;
 }
 
+// L'encre d'un libellé de la rose, tournée comme le peintre l'écrit depuis son coin.
+QPolygonF EncreLibelléRose(const TexteAffiché& t)
+{
+    const QFontMetricsF m(PoliceQt(*CréePoliceLogique(t.police)));
+    QTransform tourne;
+    tourne.translate(t.coin.x, t.coin.y);
+    tourne.rotate(-t.police.Angle);
+    return tourne.map(QPolygonF(m.tightBoundingRect(t.texte).translated(0, m.ascent())));
+}
+
+// Les étiquettes du site de ce que la fenêtre montre : dans l'image au-dessus de la barre
+// de l'orientation, et sous aucun libellé de la rose. Rend la liste des fautes.
+QStringList FautesDesÉtiquettes(Frm_RoseDesVents& rose)
+{
+    QStringList fautes;
+    const DiagrammeSolaire* d = rose.dernierDiagramme();
+    if (!d || !d->complet)
+        return {QStringLiteral("aucun diagramme dessiné")};
+    const QRect visible(0, 0, rose.image()->width(), rose.barreOrientation()->y());
+    for (int s = 0; s < 4; ++s) {
+        const QLabel* étiquette = rose.étiquetteSite(s);
+        const QRect place = étiquette->geometry();
+        if (!étiquette->isVisible() || !visible.contains(place))
+            fautes << QStringLiteral("« %1 » hors de l'image").arg(étiquette->text());
+        for (const ÉlémentAffiché& x : d->affichage) {
+            const auto* t = std::get_if<TexteAffiché>(&x);
+            if (t && t->police.Taille != 10 && EncreLibelléRose(*t).intersects(QPolygonF(QRectF(place))))
+                fautes << QStringLiteral("« %1 » est écrit sur « %2 »").arg(t->texte, étiquette->text());
+        }
+    }
+    return fautes;
+}
+
 // Une hauteur tapée comme on la tape, puis Entrée.
 void TapeHauteur(Frm_RoseDesVents& rose, int ligne, const QString& texte)
 {
@@ -173,19 +181,41 @@ void TapeHauteur(Frm_RoseDesVents& rose, int ligne, const QString& texte)
     QTest::keyClick(rose.éditeurMasques(), Qt::Key_Return);
 }
 
-} // namespace
-
-TEST(TextesLisiblesDiagrammeSolaire, HeuresHorsDesLignesEtLegendesDesMoisLisibles)
+// La rose des vents ouverte par son bouton de la barre d'outils de la vraie fenêtre
+// principale, sur le site de Saint-Étienne-de-Tinée, menée par `examine` puis fermée ;
+// aucun message, aucune autre fenêtre.
+void MèneLaRose(const std::function<void(Frm_RoseDesVents&)>& examine)
 {
     FenêtreCanevasEssai f(SiteTinée);
     MèneDialogues dialogues;
     auto* rose = f.fenêtre.findChild<Frm_RoseDesVents*>();
     ASSERT_NE(rose, nullptr);
-    int examens = 0;
+    bool vue = false;
     dialogues.autre = [&](QWidget& w) {
         if (&w != rose)
             return false;
+        vue = true;
         QApplication::setActiveWindow(rose);
+        const int largeurOrdinaire = rose->width();
+        examine(*rose);
+        rose->resize(largeurOrdinaire, rose->height());
+        rose->close();
+        return true;
+    };
+    f.fenêtre.boutonBarre(BoutonBarre::Boussole)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+} // namespace
+
+TEST(TextesLisiblesDiagrammeSolaire, HeuresHorsDesLignesEtLegendesDesMoisLisibles)
+{
+    int examens = 0;
+    MèneLaRose([&](Frm_RoseDesVents& r) {
+        Frm_RoseDesVents* rose = &r;
         EXPECT_EQ(rose->étiquetteSite(0)->text(), QStringLiteral("Saint-Étienne-de-Tinée"));
         EXPECT_EQ(rose->étiquetteSite(1)->text(), QStringLiteral("Altitude : 1144 m"));
         EXPECT_EQ(rose->caseMois(7)->text(), QStringLiteral("Août"));
@@ -237,14 +267,41 @@ TEST(TextesLisiblesDiagrammeSolaire, HeuresHorsDesLignesEtLegendesDesMoisLisible
             }
             rose->resize(largeurOrdinaire, rose->height());
         }
-        rose->close();
-        return true;
-    };
-    f.fenêtre.boutonBarre(BoutonBarre::Boussole)->click();
-    QApplication::processEvents();
+    });
     EXPECT_EQ(examens, 2 * 2 * 6);
-    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
-    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// Les étiquettes du site (la commune au long nom, son altitude, sa latitude et sa
+// longitude) ne sont sous aucun libellé de la rose des vents, quelle que soit l'orientation
+// du plan : à 45°, « Nord (géographique) » passe là où elles s'écrivent d'ordinaire.
+TEST(TextesLisiblesDiagrammeSolaire, EtiquettesDuSiteHorsDesLibellesDeLaRose)
+{
+    int examens = 0;
+    MèneLaRose([&](Frm_RoseDesVents& r) {
+        Frm_RoseDesVents* rose = &r;
+        EXPECT_EQ(rose->étiquetteSite(3)->text(), QStringLiteral("Longitude : 6.92333° E"));
+        const int largeurOrdinaire = rose->width();
+        for (const int largeur : {largeurOrdinaire, 760}) {
+            rose->resize(largeur, rose->height());
+            QApplication::processEvents();
+            for (const int orientation : {0, 300, 450, 600, 900, 1350, 1800, 2250, 2700, 3150, 3300}) {
+                SCOPED_TRACE(std::to_string(largeur) + " px, orientation " + std::to_string(orientation));
+                rose->barreOrientation()->setValue(orientation);
+                QApplication::processEvents();
+                ++examens;
+                const QStringList fautes = FautesDesÉtiquettes(*rose);
+                EXPECT_TRUE(fautes.isEmpty()) << fautes.join(u'\n').toStdString();
+                if (orientation == 450) {
+                    QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+                    rose->grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/diagramme_solaire_45_%1.png").arg(largeur));
+                }
+                // Les heures ne couvrent toujours ni les lignes ni les étiquettes déplacées.
+                const QStringList heures = FautesDesHeures(*rose);
+                EXPECT_TRUE(heures.isEmpty()) << heures.join(u'\n').toStdString();
+            }
+        }
+    });
+    EXPECT_EQ(examens, 2 * 11);
 }
 
 } // namespace essai_textes_lisibles_diagramme_solaire

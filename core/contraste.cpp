@@ -1,4 +1,4 @@
-#include "sunpath/couleur_legende.h"
+#include "core/contraste.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,7 @@ double Contraste(quint32 rvb1, quint32 rvb2)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-Couleur CouleurLégende(Couleur couleur, quint32 fondRVB, double voulu)
+Couleur CouleurLisible(Couleur couleur, quint32 fondRVB, double voulu)
 {
     const quint32 rvb = CouleurRVB(couleur);
     if (Contraste(rvb, fondRVB) >= voulu)
