@@ -213,6 +213,9 @@ void Frm_Composants::construit()
     m_command3->setIcon(icôneVidéo());
     m_command3->setToolTip(QStringLiteral("Vidéo d'aide."));
     m_command3->resize(px(375), px(375));
+    // Aucune vidéo d'aide n'existe pour le catalogue : le bouton, sans action, n'est pas
+    // montré.
+    m_command3->hide();
 }
 
 void Frm_Composants::dispose()

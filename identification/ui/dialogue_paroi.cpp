@@ -222,6 +222,9 @@ void Frm_ParoiExtSelection::construit()
     m_command4->setToolTip(QStringLiteral("Vidéo d'aide d'utilisation de la feuille."));
     m_command4->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     m_command4->setGeometry(enPixels(7800, 8400, 415, 415));
+    // Aucune vidéo d'aide n'existe pour cette feuille : le bouton, sans action, n'est pas
+    // montré.
+    m_command4->hide();
     m_text3 = new QPlainTextEdit(QStringLiteral("Aide en bas de page\n"), this);
     m_text3->setObjectName(QStringLiteral("Text3"));
     m_text3->setToolTip(QStringLiteral("Aide à l'utilisation."));

@@ -275,7 +275,10 @@ void Frm_PiecesIdentification::construit()
         return b;
     };
     m_command1 = bouton(QStringLiteral("Command1"), QStringLiteral("Valider"), 60, 2065);
+    // « Bibliothèque générale U » n'a pas d'action ici (la bibliothèque s'ouvre du dialogue
+    // des parois et de la barre d'outils) : jamais montré, pour ne rien promettre.
     m_command9 = bouton(QStringLiteral("Command9"), QStringLiteral("Bibliothèque générale U"), 2190, 2065);
+    m_command9->hide();
     m_command2 = bouton(QStringLiteral("Command2"), QStringLiteral("Supprimer la surface"), 4320, 1935);
     m_command2->setToolTip(QStringLiteral("Pour supprimer la surface sélectionnée."));
     // Le petit bouton à image en bas à droite n'a aucune action : jamais montré, pour qu'on

@@ -7,6 +7,7 @@
 
 #include "fenetres_programmes.h"
 
+#include "commun/boutons_sans_action.h"
 #include "commun/textes_anglais.h"
 #include "commun/textes_coupes.h"
 #include "core/ui/police_application.h"
@@ -80,6 +81,24 @@ TEST(TextesLisibles, AucunTexteAnglais)
             for (QPlainTextEdit* zone : fenêtre.findChildren<QPlainTextEdit*>())
                 anglais << TextesAnglaisMenuContextuel(*zone);
             EXPECT_TRUE(anglais.isEmpty()) << f.nom << " :\n  " << anglais.join(QStringLiteral("\n  ")).toStdString();
+        });
+        EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
+    }
+}
+
+// Aucun bouton montré ne promet ce qu'il ne fait pas : chaque bouton visible des fenêtres
+// des deux programmes agit quand on le presse (une case à cocher ou une option garde un
+// choix et n'est pas comptée).
+TEST(TextesLisibles, ChaqueBoutonMontreAgit)
+{
+    for (const FenêtreDeProgramme& f : FenêtresDesProgrammes()) {
+        SCOPED_TRACE(f.nom);
+        BancFenêtres banc;
+        bool examinée = false;
+        f.ouvre(banc, [&](QWidget& fenêtre) {
+            examinée = true;
+            const QStringList inertes = BoutonsSansAction(fenêtre);
+            EXPECT_TRUE(inertes.isEmpty()) << f.nom << " :\n  " << inertes.join(QStringLiteral("\n  ")).toStdString();
         });
         EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
     }
