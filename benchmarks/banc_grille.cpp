@@ -1,5 +1,6 @@
 // Grandes grilles : lecture et écriture d'un fichier de grille de quelques milliers de
-// lignes, dessin de la vue au milieu d'une telle grille.
+// lignes, dessin de la vue au milieu d'une telle grille (et, après chaque changement, d'une
+// grille aux longues désignations qui ne diffèrent qu'à leur fin).
 #include "core/fichier_grille.h"
 #include "core/ui/vue_grille.h"
 
@@ -74,6 +75,31 @@ static void BM_DessinVueGrille(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DessinVueGrille)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Une grille de types de baies aux longues désignations qui ne diffèrent qu'à leur fin,
+// redessinée après chaque changement : la vue mesure la colonne, y trouve des textes qui
+// se liraient pareil coupés à leur fin et coupe ceux qu'elle montre entre leur début et
+// leur fin.
+static void BM_DessinVueGrilleTextesQuiSeLiraientPareil(benchmark::State& state)
+{
+    application();
+    Grille g = grandeGrille(int(state.range(0)));
+    g.fixeLargeurColonne(1, 3000);
+    for (int l = 0; l < g.lignes(); ++l)
+        g.fixeTexte(l, 1, QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage "
+                                         "4/16/4 argon faible émissivité, intercalaire n° %1, (1.72 W/m².K)")
+                              .arg(l % 500));
+    VueGrille vue(&g);
+    vue.resize(1000, 700);
+    g.fixeLigneHaut(g.lignes() / 2);
+    QImage image(vue.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        vue.rafraîchit();
+        vue.render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_DessinVueGrilleTextesQuiSeLiraientPareil)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // Une grille qui gagne une ligne à chaque élément lu, comme la grille du sélecteur des
 // coefficients b : le temps doit croître comme le nombre de lignes.

@@ -6,37 +6,15 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QImage>
+#include <QListView>
 #include <QPixmap>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
 
 namespace {
-
-const QChar Points(0x2026);
-
-// Ce que deux textes ont en commun à leur début et à leur fin (en caractères).
-qsizetype débutCommun(const QString& a, const QString& b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    qsizetype i = 0;
-    while (i < n && a.at(i) == b.at(i))
-        ++i;
-    return i;
-}
-
-qsizetype finCommune(const QString& a, const QString& b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    qsizetype i = 0;
-    while (i < n && a.at(a.size() - 1 - i) == b.at(b.size() - 1 - i))
-        ++i;
-    return i;
-}
 
 // Les textes des autres éléments du même parent, dans la même colonne.
 QStringList frèresDe(const QModelIndex& élément)
@@ -51,6 +29,16 @@ QStringList frèresDe(const QModelIndex& élément)
         if (r != élément.row())
             frères << modèle->index(r, élément.column(), parent).data(Qt::DisplayRole).toString();
     return frères;
+}
+
+// L'élément tel qu'il se montre : dans une vue qui ne défile pas en largeur (une liste),
+// il s'arrête au bord de la zone d'affichage.
+QStyleOptionViewItem partieVisible(QStyleOptionViewItem option)
+{
+    if (const auto* vue = qobject_cast<const QAbstractItemView*>(option.widget);
+        vue && vue->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        option.rect.setRight(std::min(option.rect.right(), vue->viewport()->width() - 1));
+    return option;
 }
 
 // La place (pixels) où le style écrit le texte de l'élément décrit par `option`.
@@ -86,7 +74,7 @@ public:
 
     void paint(QPainter* peintre, const QStyleOptionViewItem& option, const QModelIndex& élément) const override
     {
-        QStyleOptionViewItem opt = option;
+        QStyleOptionViewItem opt = partieVisible(option);
         initStyleOption(&opt, élément);
         if (opt.features & QStyleOptionViewItem::HasDisplay)
             opt.text = texteÉcrit(opt, élément);
@@ -96,7 +84,7 @@ public:
 
     QString texteMontré(const QAbstractItemView& vue, const QModelIndex& élément) const
     {
-        QStyleOptionViewItem opt = optionDeLaVue(vue, élément);
+        QStyleOptionViewItem opt = partieVisible(optionDeLaVue(vue, élément));
         initStyleOption(&opt, élément);
         return texteÉcrit(opt, élément);
     }
@@ -106,7 +94,7 @@ private:
     {
         const int place = placeTexte(opt);
         // Les frères ne sont lus que pour un texte à couper.
-        if (opt.fontMetrics.horizontalAdvance(opt.text) <= place)
+        if (TexteTient(opt.text, opt.fontMetrics, place))
             return opt.text;
         return TexteCoupéDistinct(opt.text, frèresDe(élément), opt.fontMetrics, place);
     }
@@ -129,7 +117,7 @@ QString texteMontréParLeStyle(const QAbstractItemView& vue, const QModelIndex& 
     if (élément.data(Qt::DecorationRole).isValid())
         opt.features |= QStyleOptionViewItem::HasDecoration;
     const int place = placeTexte(opt);
-    if (opt.fontMetrics.horizontalAdvance(opt.text) <= place)
+    if (TexteTient(opt.text, opt.fontMetrics, place))
         return opt.text;
     return opt.fontMetrics.elidedText(opt.text, vue.textElideMode(), place);
 }
@@ -175,73 +163,6 @@ private:
 
 } // namespace
 
-QString TexteCoupéDistinct(const QString& texte, const QStringList& frères, const QFontMetrics& mesure, int largeur)
-{
-    if (mesure.horizontalAdvance(texte) <= largeur)
-        return texte;
-    const int place = largeur - mesure.horizontalAdvance(Points);
-    const qsizetype n = texte.size();
-    if (place <= 0 || n < 2)
-        return mesure.elidedText(texte, Qt::ElideRight, largeur);
-
-    // Un frère s'écrirait comme le texte coupé à (début, fin) s'il commence par ce début,
-    // finit par cette fin et est assez long pour être coupé entre les deux.
-    struct Commun {
-        qsizetype début, fin, taille;
-    };
-    QList<Commun> communs;
-    for (const QString& frère : frères)
-        if (frère != texte)
-            communs.append({débutCommun(texte, frère), finCommune(texte, frère), frère.size()});
-
-    // Largeurs des débuts et des fins du texte, en pixels.
-    QList<int> largeurDébut(n + 1), largeurFin(n + 1);
-    for (qsizetype i = 0; i <= n; ++i) {
-        largeurDébut[i] = mesure.horizontalAdvance(texte.left(i));
-        largeurFin[i] = mesure.horizontalAdvance(texte.right(i));
-    }
-    const auto coupeSurrogat = [&texte](qsizetype position) {
-        return position > 0 && position < texte.size() && texte.at(position).isLowSurrogate();
-    };
-
-    struct Coupure {
-        qsizetype début, fin;
-        int écart;
-    };
-    std::optional<Coupure> distincte, équilibrée;
-    for (qsizetype fin = 0; fin < n; ++fin) {
-        if (largeurFin[fin] > place)
-            break;
-        if (coupeSurrogat(n - fin))
-            continue;
-        // Le plus long début qui tient avec cette fin, sans rejoindre la fin.
-        qsizetype début = 0;
-        while (début + 1 + fin < n && largeurDébut[début + 1] + largeurFin[fin] <= place)
-            ++début;
-        // Les largeurs des morceaux ne s'additionnent pas au pixel près : le texte écrit
-        // tient dans sa place.
-        while (début >= 1
-               && (coupeSurrogat(début)
-                   || mesure.horizontalAdvance(texte.left(début) + Points + texte.right(fin)) > largeur))
-            --début;
-        if (début < 1)
-            break;
-        const int écart = std::abs(2 * largeurFin[fin] - place);
-        const Coupure c{début, fin, écart};
-        if (!équilibrée || écart < équilibrée->écart)
-            équilibrée = c;
-        const bool àPart = std::all_of(communs.cbegin(), communs.cend(), [&](const Commun& f) {
-            return début > f.début || fin > f.fin || début + fin >= f.taille;
-        });
-        if (àPart && (!distincte || écart < distincte->écart))
-            distincte = c;
-    }
-    const std::optional<Coupure>& choisie = distincte ? distincte : équilibrée;
-    if (!choisie)
-        return mesure.elidedText(texte, Qt::ElideRight, largeur);
-    return texte.left(choisie->début) + Points + texte.right(choisie->fin);
-}
-
 QString TexteMontréÉlément(const QAbstractItemView& vue, const QModelIndex& élément)
 {
     if (const auto* délégué = dynamic_cast<const DéléguéTexteLisible*>(vue.itemDelegateForIndex(élément)))
@@ -251,6 +172,9 @@ QString TexteMontréÉlément(const QAbstractItemView& vue, const QModelIndex& �
 
 void MontreTextesCoupésEnInfobulle(QAbstractItemView& vue)
 {
+    // Une liste se coupe au bord de sa zone au lieu de défiler en largeur.
+    if (qobject_cast<QListView*>(&vue))
+        vue.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vue.setItemDelegate(new DéléguéTexteLisible(&vue));
     vue.viewport()->installEventFilter(new InfobulleTexteCoupé(vue));
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Les textes coupés d'une vue d'éléments (un arbre, une liste) : un élément dont le texte
 // est plus large que la place que la vue lui laisse le montre coupé au milieu, son début
-// puis « … » puis sa fin, et l'infobulle de l'élément le montre entier quand la souris
-// passe dessus. Le début reste toujours écrit ; la coupure est choisie pour que deux
-// éléments d'un même parent ne se lisent jamais de la même façon : deux noms qui ne
-// diffèrent qu'à leur fin (« …intercalaire métallique », « …intercalaire à isolation
+// puis « … » puis sa fin (texte_coupe.h), et l'infobulle de l'élément le montre entier
+// quand la souris passe dessus. Le début reste toujours écrit ; la coupure est choisie pour
+// que deux éléments d'un même parent ne se lisent jamais de la même façon : deux noms qui
+// ne diffèrent qu'à leur fin (« …intercalaire métallique », « …intercalaire à isolation
 // améliorée ») gardent chacun la fin qui les distingue. Les éléments qui tiennent gardent
-// leur propre infobulle, s'ils en ont une.
+// leur propre infobulle, s'ils en ont une. Une liste ne défile pas en largeur : ses
+// entrées se coupent au bord de sa zone.
+
+#include "core/ui/texte_coupe.h"
 
 #include <QStringList>
 
@@ -21,10 +24,3 @@ void MontreTextesCoupésEnInfobulle(QAbstractItemView& vue);
 // il y tient, sinon coupé (au milieu pour une vue de `MontreTextesCoupésEnInfobulle`,
 // selon le mode de coupure de la vue pour une autre).
 QString TexteMontréÉlément(const QAbstractItemView& vue, const QModelIndex& élément);
-
-// Le texte dans `largeur` pixels : entier quand il y tient ; sinon son début, « … » et sa
-// fin, aussi près que possible d'une moitié de la place chacun, et coupé de sorte qu'aucun
-// des `frères` ne puisse s'écrire de la même façon (il ne commence pas par ce début ou ne
-// finit pas par cette fin). Au moins un caractère du début reste écrit.
-QString TexteCoupéDistinct(const QString& texte, const QStringList& frères, const QFontMetrics& mesure,
-                           int largeur);

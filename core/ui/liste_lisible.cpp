@@ -1,24 +1,16 @@
 #include "core/ui/liste_lisible.h"
 
+#include "core/ui/texte_coupe.h"
+
 #include <QHelpEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QToolTip>
 
-QString TexteCoupéFinGardée(const QString& texte, const QFontMetrics& mesure, int largeur, const QString& marque)
+qsizetype FinGardée(const QString& texte, const QString& marque)
 {
-    if (mesure.horizontalAdvance(texte) <= largeur)
-        return texte;
     const qsizetype début = marque.isEmpty() ? -1 : texte.lastIndexOf(marque);
-    if (début > 0) {
-        const QString fin = texte.mid(début);
-        const int reste = largeur - mesure.horizontalAdvance(fin);
-        const QString coupé = mesure.elidedText(texte.left(début), Qt::ElideRight, reste);
-        // Au moins un caractère du début avant « … » : le texte ne perd jamais son début.
-        if (coupé.size() > 1)
-            return coupé + fin;
-    }
-    return mesure.elidedText(texte, Qt::ElideRight, largeur);
+    return début > 0 ? texte.size() - début : 0;
 }
 
 ListeLisible::ListeLisible(QWidget* parent)
@@ -43,7 +35,14 @@ int ListeLisible::placeTexte() const
 
 QString ListeLisible::texteMontré() const
 {
-    return TexteCoupéFinGardée(currentText(), fontMetrics(), placeTexte(), m_marque);
+    const QString texte = currentText();
+    if (TexteTient(texte, fontMetrics(), placeTexte()))
+        return texte;
+    QStringList autres;
+    for (int i = 0; i < count(); ++i)
+        if (i != currentIndex())
+            autres << itemText(i);
+    return TexteCoupéDistinct(texte, autres, fontMetrics(), placeTexte(), FinGardée(texte, m_marque));
 }
 
 void ListeLisible::paintEvent(QPaintEvent*)

@@ -1,7 +1,8 @@
 #pragma once
 // Liste déroulante dont le texte choisi se lit toujours par son début. Fermée, elle montre
-// le texte choisi entier quand il tient dans sa boîte ; sinon coupé à la fin de ce qui
-// tient, « … » compris, et son infobulle le montre entier. Une fin gardée
+// le texte choisi entier quand il tient dans sa boîte ; sinon coupé comme les éléments des
+// arbres (texte_coupe.h), son début, « … » et sa fin, sans jamais s'écrire comme l'une de
+// ses autres entrées le serait, et son infobulle le montre entier. Une fin gardée
 // (`fixeFinGardée`) reste écrite entière après le « … » : le U d'un type de paroi,
 // « <désignation>, (<U> W/m².K) », se lit dans une liste étroite aussi. Ouverte, la liste
 // montre chaque entrée entière (police_application.h).
@@ -32,7 +33,6 @@ private:
     QString m_marque;
 };
 
-// Le texte `texte` dans `largeur` pixels : entier quand il y tient ; sinon son début
-// coupé, « … », puis sa fin depuis la dernière occurrence de `marque` (aucune fin sans
-// marque, ou quand même la fin seule ne tient pas).
-QString TexteCoupéFinGardée(const QString& texte, const QFontMetrics& mesure, int largeur, const QString& marque);
+// Le nombre de caractères de la fin gardée du texte : depuis la dernière occurrence de
+// `marque` (0 sans marque, ou quand le texte ne la porte qu'à son début).
+qsizetype FinGardée(const QString& texte, const QString& marque);

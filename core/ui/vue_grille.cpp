@@ -2,6 +2,7 @@
 
 #include "core/nombres.h"
 #include "core/surface_dessin.h"
+#include "core/ui/texte_coupe.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -133,19 +134,30 @@ void VueGrille::fixeColonneAjustéeAuTexte(int colonne, bool oui)
     update();
 }
 
-int VueGrille::largeurTexte(const QString& texte, const FormatCellule& f) const
+QString VueGrille::cléPolice(const FormatCellule& f)
 {
-    const QString clé = f.police + QChar(1) + QString::number(f.taille) + QChar(1) + QChar(f.gras ? 'g' : '-')
+    return f.police + QChar(1) + QString::number(f.taille) + QChar(1) + QChar(f.gras ? 'g' : '-')
         + QChar(f.italique ? 'i' : '-');
+}
+
+const QFontMetricsF& VueGrille::mesurePolice(const FormatCellule& f) const
+{
+    const QString clé = cléPolice(f);
     auto m = m_mesures.find(clé);
     if (m == m_mesures.end())
         m = m_mesures.insert(clé, QFontMetricsF(PoliceCellule(f)));
-    return int(std::ceil(m->horizontalAdvance(texte))) + MargeTexteCellule;
+    return *m;
+}
+
+int VueGrille::largeurTexte(const QString& texte, const FormatCellule& f) const
+{
+    return int(std::ceil(mesurePolice(f).horizontalAdvance(texte))) + MargeTexteCellule;
 }
 
 void VueGrille::mesureColonnes() const
 {
     m_largeursÀJour = true;
+    m_coupures.clear();
     m_largeurs.clear();
     m_largeurVoulue = 0;
     if (!m_grille)
@@ -548,7 +560,7 @@ QString TexteÉcritCellule(const QString& texte, const QFontMetrics& mesure, int
         qsizetype fin = ligne.size();
         while (fin > 0 && ligne.at(fin - 1).isSpace())
             --fin;
-        if (mesure.horizontalAdvance(ligne.left(fin)) <= largeur)
+        if (TexteTient(ligne.left(fin), mesure, largeur))
             continue;
         ligne = mesure.elidedText(ligne.left(fin), Qt::ElideRight, largeur);
         coupé = true;
@@ -605,8 +617,8 @@ void VueGrille::dessineCellule(QPainter& p, const QRect& r, int ligne, int colon
         const QRect boîte = RectangleTexteCellule(r);
         // Une colonne de quelques pixels garde des données qu'elle ne montre pas : son
         // texte n'y est pas coupé.
-        const QString écrit = r.width() > ColonneDeDonnées ? TexteÉcritCellule(texte, p.fontMetrics(), boîte.width())
-                                                            : texte;
+        const QString écrit =
+            r.width() > ColonneDeDonnées ? texteCoupé(e.colonne1, texte, f, p.fontMetrics(), boîte.width()) : texte;
         p.drawText(boîte, int(AlignementTexteCellule(f.alignement, texte)), écrit);
     }
     p.setPen(couleurQt(fixe ? couleurLignesFixes : couleurLignes));
@@ -692,8 +704,122 @@ QString VueGrille::texteÉcrit(int ligne, int colonne) const
     if (texte.isEmpty() || r.width() <= ColonneDeDonnées)
         return texte;
     const Grille::Étendue e = g.étendue(ligne, colonne);
-    return TexteÉcritCellule(texte, QFontMetrics(PoliceCellule(g.format(e.ligne1, e.colonne1))),
-                             RectangleTexteCellule(r).width());
+    const FormatCellule& f = g.format(e.ligne1, e.colonne1);
+    return texteCoupé(e.colonne1, texte, f, QFontMetrics(PoliceCellule(f)), RectangleTexteCellule(r).width());
+}
+
+namespace {
+
+// Sans ses blancs de fin, qui ne s'écrivent pas.
+QString sansBlancsDeFin(const QString& texte)
+{
+    qsizetype fin = texte.size();
+    while (fin > 0 && texte.at(fin - 1).isSpace())
+        --fin;
+    return fin == texte.size() ? texte : texte.left(fin);
+}
+
+// Deux formats écrivent-ils leurs textes dans la même police, aux mêmes largeurs ?
+bool mêmePolice(const FormatCellule& a, const FormatCellule& b)
+{
+    return a.police == b.police && a.taille == b.taille && a.gras == b.gras && a.italique == b.italique;
+}
+
+} // namespace
+
+VueGrille::CoupuresColonne& VueGrille::coupuresColonne(int colonne) const
+{
+    largeurColonnePixels(colonne); // mesure les colonnes au besoin, ce qui oublie les coupures
+    auto coupures = m_coupures.find(colonne);
+    if (coupures != m_coupures.end())
+        return *coupures;
+    coupures = m_coupures.insert(colonne, {});
+    // Les textes d'une ligne de la colonne, chacun une fois.
+    const Grille& g = *m_grille;
+    QSet<QString> vus;
+    for (int l = 0; l < g.lignes(); ++l) {
+        const QString texte = sansBlancsDeFin(g.texte(l, colonne));
+        if (!texte.isEmpty() && g.hauteurLigne(l) > 0 && !texte.contains(u'\n') && !vus.contains(texte)) {
+            vus.insert(texte);
+            coupures->textes << texte;
+        }
+    }
+    return *coupures;
+}
+
+bool VueGrille::autreCelluleÉcritePareil(int colonne, const QString& écrit, const QString& àLaFin,
+                                         const FormatCellule& f, int largeur) const
+{
+    const qsizetype k = àLaFin.endsWith(QChar(0x2026)) ? àLaFin.size() - 1 : -1;
+    if (k < 0)
+        return false;
+    const Grille& g = *m_grille;
+    const QString début = àLaFin.left(k);
+    const QFontMetrics mesure(PoliceCellule(f));
+    // Coupés à leur fin dans la même place et la même police, deux textes qui partagent ce
+    // début et les deux caractères qui le suivent (le second règle l'approche du premier)
+    // s'écrivent pareil : chaque suite n'est coupée qu'une fois.
+    QHash<QString, bool> parSuite;
+    for (int l = 0; l < g.lignes(); ++l) {
+        const QString& brut = g.texte(l, colonne);
+        if (brut.size() <= k || !brut.startsWith(début) || g.hauteurLigne(l) <= 0 || brut.contains(u'\n'))
+            continue;
+        const QString texte = sansBlancsDeFin(brut);
+        if (texte == écrit || texte.size() <= k)
+            continue;
+        const Grille::Étendue e = g.étendue(l, colonne);
+        if (e.ligne1 != l || e.colonne1 != colonne)
+            continue;
+        int place = 0;
+        for (int c = e.colonne1; c <= e.colonne2; ++c)
+            place += largeurColonnePixels(c);
+        place = RectangleTexteCellule(QRect(0, 0, place, 1)).width();
+        const FormatCellule& ft = g.format(l, colonne);
+        bool pareil = false;
+        if (place == largeur && mêmePolice(ft, f)) {
+            const QString suite = texte.mid(k, 2);
+            auto trouvée = parSuite.find(suite);
+            if (trouvée == parSuite.end())
+                trouvée = parSuite.insert(suite, mesure.elidedText(texte, Qt::ElideRight, largeur) == àLaFin);
+            // Un texte qui tient s'écrit entier.
+            pareil = *trouvée && !TexteTient(texte, mesure, largeur);
+        } else {
+            pareil = TexteÉcritCellule(texte, QFontMetrics(PoliceCellule(ft)), place) == àLaFin;
+        }
+        if (pareil)
+            return true;
+    }
+    return false;
+}
+
+QString VueGrille::texteCoupé(int colonne, const QString& texte, const FormatCellule& f, const QFontMetrics& mesure,
+                              int largeur) const
+{
+    if (texte.contains(u'\n'))
+        return TexteÉcritCellule(texte, mesure, largeur);
+    const QString écrit = sansBlancsDeFin(texte);
+    if (TexteTient(écrit, mesure, largeur))
+        return texte;
+    CoupuresColonne& coupures = coupuresColonne(colonne);
+    const QString place = cléPolice(f) + QChar(1) + QString::number(largeur);
+    if (const auto gardé = coupures.écrits.constFind({écrit, place}); gardé != coupures.écrits.cend())
+        return *gardé;
+    // Coupé à sa fin, sauf quand une autre cellule de la colonne s'écrirait alors de la
+    // même façon : coupé entre son début et sa fin, autrement que toutes les autres.
+    const QString àLaFin = TexteÉcritCellule(écrit, mesure, largeur);
+    auto pareil = coupures.pareils.find({àLaFin, place});
+    if (pareil == coupures.pareils.end())
+        pareil = coupures.pareils.insert({àLaFin, place}, autreCelluleÉcritePareil(colonne, écrit, àLaFin, f, largeur));
+    QString coupé = àLaFin;
+    if (*pareil) {
+        QStringList frères;
+        for (const QString& t : std::as_const(coupures.textes))
+            if (t.front() == écrit.front() && t != écrit)
+                frères << t;
+        coupé = TexteCoupéDistinct(écrit, frères, mesure, largeur);
+    }
+    coupures.écrits.insert({écrit, place}, coupé);
+    return coupé;
 }
 
 bool VueGrille::event(QEvent* e)

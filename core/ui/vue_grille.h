@@ -29,7 +29,11 @@
 // - Un texte n'est jamais coupé à son début : un texte plus large que sa cellule (une
 //   longue désignation, un long nom de région) s'écrit coupé à sa fin, « … » compris,
 //   quel que soit son alignement, et son infobulle le montre entier au survol de la
-//   cellule. Les autres cellules gardent l'infobulle de la vue.
+//   cellule. Les autres cellules gardent l'infobulle de la vue. Deux cellules d'une
+//   colonne qui se liraient de la même façon ainsi coupées (deux types de baies qui ne
+//   diffèrent qu'à leur fin) écrivent leur texte coupé comme les noms des arbres, son
+//   début, « … » et sa fin, sans que deux cellules de la colonne se lisent pareil
+//   (texte_coupe.h).
 // Seules les cellules visibles sont dessinées.
 
 #include "core/couleurs.h"
@@ -42,7 +46,10 @@
 #include <QSet>
 #include <QImage>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
+
+#include <utility>
 
 class QScrollBar;
 
@@ -86,9 +93,9 @@ public:
     QRect rectangleCellule(int ligne, int colonne) const;
     // Rectangle de l'étendue fusionnée de la cellule.
     QRect rectangleÉtendue(int ligne, int colonne) const;
-    // Le texte de la cellule tel que la vue l'écrit dans son étendue : entier, ou coupé à
-    // sa fin (« … ») quand il est plus large qu'elle ; l'infobulle de la cellule montre
-    // alors le texte entier.
+    // Le texte de la cellule tel que la vue l'écrit dans son étendue : entier, ou coupé
+    // (« … ») quand il est plus large qu'elle ; l'infobulle de la cellule montre alors le
+    // texte entier.
     QString texteÉcrit(int ligne, int colonne) const;
     // Largeur montrée de la colonne : sa largeur, ou plus quand un nombre (ou un texte,
     // pour une colonne ajustée au texte) la dépasse ; 0 pour une colonne cachée.
@@ -190,7 +197,29 @@ private:
     void changeCellule(int ligne, int colonne, bool étend);
     void mesureColonnes() const;
     void resserreColonnes(int élargissement) const;
+    // Les mesures (fractions de pixel comprises) de la police d'un format de cellule.
+    const QFontMetricsF& mesurePolice(const FormatCellule& f) const;
     int largeurTexte(const QString& texte, const FormatCellule& f) const;
+    // Le texte d'une cellule de la colonne, au format `f`, écrit dans la place `largeur`
+    // (pixels) : coupé à sa fin, ou entre son début et sa fin quand une autre cellule de la
+    // colonne s'écrirait pareil coupée à sa fin.
+    QString texteCoupé(int colonne, const QString& texte, const FormatCellule& f, const QFontMetrics& mesure,
+                       int largeur) const;
+    // Une autre cellule de la colonne que celles du texte `écrit` s'écrit-elle `àLaFin`
+    // coupée à sa fin ?
+    bool autreCelluleÉcritePareil(int colonne, const QString& écrit, const QString& àLaFin, const FormatCellule& f,
+                                  int largeur) const;
+    // Ce que la vue garde des textes coupés d'une colonne jusqu'à la prochaine mesure des
+    // colonnes : ses textes (chacun une fois), pour chaque texte coupé à sa fin (et sa
+    // police et sa place) si une autre cellule s'écrirait pareil, et les textes écrits.
+    using CléCoupure = std::pair<QString, QString>; // (texte, police et place)
+    struct CoupuresColonne {
+        QStringList textes;
+        QHash<CléCoupure, bool> pareils;
+        QHash<CléCoupure, QString> écrits;
+    };
+    CoupuresColonne& coupuresColonne(int colonne) const;
+    static QString cléPolice(const FormatCellule& f);
     void noteSouris(const QPoint& p);
     // Pose `widget` sur le rectangle `r` de la vue et le met au premier plan.
     void pose(QWidget* widget, const QRect& r) const;
@@ -214,4 +243,5 @@ private:
     mutable QList<int> m_largeursGrille; // largeurs de la grille, en twips, à la mesure
     mutable bool m_largeursÀJour = false;
     mutable QHash<QString, QFontMetricsF> m_mesures;
+    mutable QHash<int, CoupuresColonne> m_coupures; // oubliées à chaque mesure des colonnes
 };

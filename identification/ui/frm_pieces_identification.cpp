@@ -213,7 +213,9 @@ void Frm_PiecesIdentification::construit()
     // --- Colonne de droite : « Plancher chauffant : » ---
     m_frame1 = Cadre(QStringLiteral("Frame1"), QStringLiteral("Plancher chauffant :"), this,
                      enPixels(3420, 0, 3375, HauteurFrame1), true);
-    m_combo1 = new QComboBox(m_frame1);
+    // Les planchers livrés sont plus longs que la liste : chacun se lit par son début et sa
+    // fin, autrement que les autres.
+    m_combo1 = new ListeLisible(m_frame1);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setGeometry(enPixels(60, 300, 2880, 315));
     m_command3[2] = new QPushButton(QStringLiteral("+"), m_frame1);

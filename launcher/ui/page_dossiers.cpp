@@ -56,6 +56,9 @@ PageDossiers::PageDossiers(OuvreurDocument& ouvreur, Messages& messages, QWidget
     m_fichiers = new QListWidget(this);
     m_fichiers->setGeometry(PxRect(3120, 480, 6100, 3000));
     m_fichiers->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Deux longs noms d'études qui ne diffèrent qu'à leur fin se lisent chacun pour
+    // lui-même, coupés au bord de la liste, et entiers au survol.
+    MontreTextesCoupésEnInfobulle(*m_fichiers);
 
     m_cadreRecherche = new QGroupBox(QStringLiteral("Recherche :"), this);
     m_cadreRecherche->setGeometry(PxRect(120, 0, 2895, 615));

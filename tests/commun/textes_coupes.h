@@ -9,17 +9,20 @@
 // est coupée elle aussi.
 //
 // Un texte n'est jamais coupé à son début. Un texte plus large que sa place n'est lisible
-// que coupé à sa fin, « … » compris (un élément d'arbre : coupé entre son début et sa fin,
-// « … » entre les deux), et montré entier par l'infobulle que son contrôle donne à son
-// survol : une cellule de grille, un élément d'arbre, une boîte d'affichage. Un texte
-// coupé à son début, ou coupé sans infobulle qui le montre entier, est coupé ; deux
-// éléments d'un même parent d'un arbre qui se lisent de la même façon aussi. Une fenêtre
-// plus grande que la zone utile de son écran, ou qui en sort, est notée elle aussi
-// (`FenêtreHorsDeLÉcran`) : ce qui dépasse de l'écran ne se lit pas.
+// que coupé à sa fin, « … » compris (un élément d'arbre ou de liste, une cellule de
+// grille : coupé à sa fin ou entre son début et sa fin, « … » entre les deux), et montré
+// entier par l'infobulle que son contrôle donne à son survol : une cellule de grille, un
+// élément d'arbre ou de liste, une boîte d'affichage. Un texte coupé à son début, ou coupé
+// sans infobulle qui le montre entier, est coupé ; deux éléments d'un même parent d'un
+// arbre, deux entrées d'une liste ou deux cellules d'une même colonne d'une grille qui se
+// lisent de la même façon aussi. Une fenêtre plus grande que la zone utile de son écran, ou
+// qui en sort, est notée elle aussi (`FenêtreHorsDeLÉcran`) : ce qui dépasse de l'écran ne
+// se lit pas.
 
 #include "core/grille.h"
 #include "core/ui/infobulle_element_coupe.h"
 #include "core/ui/liste_lisible.h"
+#include "core/ui/texte_coupe.h"
 #include "core/ui/police_application.h"
 #include "core/ui/vue_grille.h"
 
@@ -188,6 +191,20 @@ inline bool CoupéÀLaFin(const QString& écrit, const QString& entier)
     return écrit.endsWith(QChar(0x2026)) && écrit != entier && entier.startsWith(écrit.chopped(1));
 }
 
+// Un texte écrit coupé lisiblement : le début du texte entier (au moins un caractère),
+// « … », puis rien ou la fin du texte entier (les blancs qui le finissent ne s'écrivent
+// pas).
+inline bool CoupéLisible(const QString& écrit, QString entier)
+{
+    while (!entier.isEmpty() && entier.back().isSpace())
+        entier.chop(1);
+    const qsizetype coupure = écrit.indexOf(QChar(0x2026));
+    if (coupure < 1 || écrit.indexOf(QChar(0x2026), coupure + 1) >= 0 || écrit == entier)
+        return false;
+    const QString début = écrit.left(coupure), fin = écrit.mid(coupure + 1);
+    return entier.startsWith(début) && entier.endsWith(fin) && début.size() + fin.size() < entier.size();
+}
+
 // Le texte d'un bouton sans ses « & » de raccourci.
 inline QString sansRaccourci(QString texte)
 {
@@ -195,6 +212,49 @@ inline QString sansRaccourci(QString texte)
     texte.remove(u'&');
     texte.replace(u'\x01', u'&');
     return texte;
+}
+
+// La place (pixels) où une vue d'éléments écrit le texte d'un élément, et sa police : la
+// place de texte que le style lui donne, entre ses marges, arrêtée au bord de la zone
+// d'affichage quand la vue ne la fait pas défiler (`défile` faux).
+struct PlaceÉlément {
+    QFont police;
+    int largeur = 0;
+};
+
+inline PlaceÉlément PlaceTexteÉlément(const QAbstractItemView& a, const QModelIndex& élément, bool défile)
+{
+    QStyleOptionViewItem opt;
+    opt.initFrom(&a);
+    opt.widget = &a;
+    opt.rect = a.visualRect(élément);
+    const QVariant police = élément.data(Qt::FontRole);
+    opt.font = police.isValid() ? police.value<QFont>() : a.font();
+    opt.fontMetrics = QFontMetrics(opt.font);
+    opt.text = élément.data(Qt::DisplayRole).toString();
+    opt.features |= QStyleOptionViewItem::HasDisplay;
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (const QVariant coche = élément.data(Qt::CheckStateRole); coche.isValid()) {
+        opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+        opt.checkState = coche.value<Qt::CheckState>();
+    }
+    // L'image de l'élément prend sa place devant le texte (une icône vide n'en prend pas).
+    if (const QVariant image = élément.data(Qt::DecorationRole); image.isValid()) {
+        opt.features |= QStyleOptionViewItem::HasDecoration;
+        const int côté = a.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &a);
+        opt.decorationSize = a.iconSize().isValid() ? a.iconSize() : QSize(côté, côté);
+        if (image.userType() == QMetaType::QIcon)
+            opt.decorationSize = image.value<QIcon>().actualSize(opt.decorationSize);
+        else if (image.userType() == QMetaType::QPixmap)
+            opt.decorationSize = image.value<QPixmap>().deviceIndependentSize().toSize();
+        else if (image.userType() == QMetaType::QImage)
+            opt.decorationSize = image.value<QImage>().deviceIndependentSize().toSize();
+    }
+    const QRect place = a.style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, &a);
+    const int marge = a.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &a) + 1;
+    // Ce que la barre de défilement amène à l'écran n'est pas coupé.
+    const int droite = défile ? place.right() : std::min(place.right(), a.viewport()->width() - 1);
+    return {opt.font, droite - place.left() + 1 - 2 * marge};
 }
 
 class Examen {
@@ -445,18 +505,17 @@ public:
                            z->viewport()->width()});
     }
 
-    void élémentsListe(const QListWidget* l)
+    // Chaque entrée d'une liste, comme un élément d'arbre ; ce qui dépasse d'une liste qui
+    // défile en largeur se fait défiler.
+    void élémentsListe(QListWidget* l)
     {
-        if (l->horizontalScrollBar()->isVisible())
-            return; // ce qui dépasse se fait défiler
-        const int place = l->viewport()->width() - 2 * 3;
-        for (int i = 0; i < l->count(); ++i) {
-            const QListWidgetItem* e = l->item(i);
-            if (e->isHidden())
-                continue;
-            note(l, e->text(), l->fontMetrics().horizontalAdvance(e->text()), place,
-                 QStringLiteral(" [élément %1]").arg(i));
-        }
+        const int hauteur = l->verticalScrollBar()->value();
+        const bool défile = l->horizontalScrollBar()->isVisibleTo(l);
+        QMap<std::pair<QPersistentModelIndex, int>, QMap<QString, QString>> lus;
+        for (int i = 0; i < l->count(); ++i)
+            if (!l->item(i)->isHidden())
+                élémentVue(l, l->model()->index(i, 0), défile, lus);
+        l->verticalScrollBar()->setValue(hauteur);
     }
 
     void entêtes(const QHeaderView* h)
@@ -538,7 +597,7 @@ public:
                         continue;
                     const QString écrite = écrites.value(i);
                     const QString cellule = QStringLiteral(" [cellule %1, %2]").arg(l).arg(c);
-                    if (!CoupéÀLaFin(écrite, ligne) || !tient(ligne, écrite)) {
+                    if (!CoupéLisible(écrite, ligne) || !tient(ligne, écrite)) {
                         coupés.append({nomContrôle(v, m_fenêtre) + cellule + QStringLiteral(" [écrit « %1 »]").arg(écrite),
                                        ligne, m.horizontalAdvance(ligne), droite - gauche + 1});
                         continue;
@@ -556,92 +615,99 @@ public:
         }
     }
 
+    // Deux cellules d'une même colonne de la grille (toutes ses lignes montrées, celles que
+    // la barre amène comprises) ne s'écrivent jamais de la même façon quand leurs textes
+    // diffèrent : deux types de baies qui ne diffèrent qu'à leur fin ne se lisent pas
+    // pareil une fois coupés.
+    void lignesLuesPareil(const VueGrille* v)
+    {
+        const Grille* g = v->grille();
+        if (!g)
+            return;
+        for (int c = 0; c < g->colonnes(); ++c) {
+            if (v->largeurColonnePixels(c) <= 2 * MargeTexteCellule)
+                continue;
+            QMap<QString, std::pair<QString, int>> lus; // écrit → (texte, ligne)
+            for (int l = 0; l < g->lignes(); ++l) {
+                const QString& texte = g->texte(l, c);
+                const Grille::Étendue e = g->étendue(l, c);
+                if (texte.trimmed().isEmpty() || g->hauteurLigne(l) <= 0 || e.ligne1 != l || e.colonne1 != c)
+                    continue;
+                const QString écrit = v->texteÉcrit(l, c);
+                if (const auto autre = lus.constFind(écrit); autre != lus.cend() && autre->first != texte) {
+                    const QFontMetrics m(PoliceCellule(g->format(l, c)));
+                    coupés.append({nomContrôle(v, m_fenêtre)
+                                       + QStringLiteral(" [colonne %1 : lignes %2 et %3 écrites « %4 »]")
+                                             .arg(c)
+                                             .arg(autre->second)
+                                             .arg(l)
+                                             .arg(écrit),
+                                   texte, m.horizontalAdvance(texte), m.horizontalAdvance(écrit)});
+                }
+                lus.insert(écrit, {texte, l});
+            }
+        }
+    }
+
     // Chaque élément montré d'un arbre (ses branches ouvertes, de haut en bas, chacun
-    // amené à l'écran au besoin) : son texte tient dans la place que l'arbre lui donne, ou
-    // il est écrit coupé, son début (au moins un caractère), « … » et rien ou sa fin, dans
-    // sa place, et l'infobulle de l'élément le montre entier. Deux éléments d'un même
-    // parent ne se lisent jamais de la même façon.
+    // amené à l'écran au besoin), comme `élémentVue` le veut.
     void arbre(QTreeView* a)
     {
         const QAbstractItemModel* modèle = a->model();
         if (!modèle)
             return;
-        QWidget* vue = a->viewport();
         const int hauteur = a->verticalScrollBar()->value();
         const int largeur = a->horizontalScrollBar()->value();
         const bool défile = a->horizontalScrollBar()->isVisibleTo(a);
-        const int marge = a->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, a) + 1;
         // Par parent et par colonne : ce que chaque élément montré écrit, et son texte.
         QMap<std::pair<QPersistentModelIndex, int>, QMap<QString, QString>> lus;
-        for (QModelIndex i = modèle->index(0, 0, a->rootIndex()); i.isValid(); i = a->indexBelow(i)) {
-            for (int colonne = 0; colonne < modèle->columnCount(i.parent()); ++colonne) {
-                if (a->isColumnHidden(colonne))
-                    continue;
-                const QModelIndex élément = i.siblingAtColumn(colonne);
-                const QString texte = élément.data(Qt::DisplayRole).toString();
-                if (texte.isEmpty())
-                    continue;
-                QStyleOptionViewItem opt;
-                opt.initFrom(a);
-                opt.widget = a;
-                opt.rect = a->visualRect(élément);
-                const QVariant police = élément.data(Qt::FontRole);
-                opt.font = police.isValid() ? police.value<QFont>() : a->font();
-                opt.fontMetrics = QFontMetrics(opt.font);
-                opt.text = texte;
-                opt.features |= QStyleOptionViewItem::HasDisplay;
-                opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-                if (const QVariant coche = élément.data(Qt::CheckStateRole); coche.isValid()) {
-                    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
-                    opt.checkState = coche.value<Qt::CheckState>();
-                }
-                // L'image de l'élément prend sa place devant le texte (une icône vide n'en
-                // prend pas).
-                if (const QVariant image = élément.data(Qt::DecorationRole); image.isValid()) {
-                    opt.features |= QStyleOptionViewItem::HasDecoration;
-                    const int côté = a->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, a);
-                    opt.decorationSize = a->iconSize().isValid() ? a->iconSize() : QSize(côté, côté);
-                    if (image.userType() == QMetaType::QIcon)
-                        opt.decorationSize = image.value<QIcon>().actualSize(opt.decorationSize);
-                    else if (image.userType() == QMetaType::QPixmap)
-                        opt.decorationSize = image.value<QPixmap>().deviceIndependentSize().toSize();
-                    else if (image.userType() == QMetaType::QImage)
-                        opt.decorationSize = image.value<QImage>().deviceIndependentSize().toSize();
-                }
-                const QRect place = a->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, a);
-                // Ce que la barre de défilement amène à l'écran n'est pas coupé.
-                const int droite = défile ? place.right() : std::min(place.right(), vue->width() - 1);
-                const int largeurPlace = droite - place.left() + 1 - 2 * marge;
-                const int largeurTexte = opt.fontMetrics.horizontalAdvance(texte);
-                const QString écrit = largeurTexte <= largeurPlace ? texte : TexteMontréÉlément(*a, élément);
-                const QString élémentCoupé = QStringLiteral(" [élément %1]").arg(élément.row());
-                QMap<QString, QString>& frères = lus[{QPersistentModelIndex(élément.parent()), colonne}];
-                if (const auto autre = frères.constFind(écrit); autre != frères.cend() && autre.value() != texte)
-                    coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé
-                                       + QStringLiteral(" [écrit « %1 » comme « %2 »]").arg(écrit, autre.value()),
-                                   texte, largeurTexte, largeurPlace});
-                frères.insert(écrit, texte);
-                if (largeurTexte <= largeurPlace)
-                    continue;
-                const qsizetype coupure = écrit.indexOf(QChar(0x2026));
-                const bool lisible = coupure >= 1 && texte.startsWith(écrit.left(coupure))
-                    && texte.endsWith(écrit.mid(coupure + 1))
-                    && opt.fontMetrics.horizontalAdvance(écrit) <= largeurPlace;
-                if (!lisible) {
-                    coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé + QStringLiteral(" [écrit « %1 »]").arg(écrit),
-                                   texte, largeurTexte, largeurPlace});
-                    continue;
-                }
-                a->scrollTo(élément);
-                const QRect montré = a->visualRect(élément).intersected(vue->rect());
-                const QString bulle = InfobulleEn(vue, montré.center());
-                if (bulle != texte)
-                    coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé + QStringLiteral(" [infobulle « %1 »]").arg(bulle),
-                                   texte, largeurTexte, largeurPlace});
-            }
-        }
+        for (QModelIndex i = modèle->index(0, 0, a->rootIndex()); i.isValid(); i = a->indexBelow(i))
+            for (int colonne = 0; colonne < modèle->columnCount(i.parent()); ++colonne)
+                if (!a->isColumnHidden(colonne))
+                    élémentVue(a, i.siblingAtColumn(colonne), défile, lus);
         a->verticalScrollBar()->setValue(hauteur);
         a->horizontalScrollBar()->setValue(largeur);
+    }
+
+    // Un élément d'une vue (arbre, liste) : son texte tient dans la place que la vue lui
+    // donne, ou il est écrit coupé, son début (au moins un caractère), « … » et rien ou sa
+    // fin, dans sa place au pixel près (sans que Qt le recoupe en l'écrivant), et
+    // l'infobulle de l'élément le montre entier. Deux éléments d'un même parent ne se
+    // lisent jamais de la même façon. `lus` garde, par parent et par colonne, ce que
+    // chaque élément déjà vu écrit, et son texte.
+    void élémentVue(QAbstractItemView* a, const QModelIndex& élément, bool défile,
+                    QMap<std::pair<QPersistentModelIndex, int>, QMap<QString, QString>>& lus)
+    {
+        QWidget* vue = a->viewport();
+        const QString texte = élément.data(Qt::DisplayRole).toString();
+        if (texte.isEmpty())
+            return;
+        const PlaceÉlément place = PlaceTexteÉlément(*a, élément, défile);
+        const QFontMetrics m(place.police);
+        const int largeurPlace = place.largeur;
+        const int largeurTexte = m.horizontalAdvance(texte);
+        const bool tient = TexteTient(texte, m, largeurPlace);
+        const QString écrit = tient ? texte : TexteMontréÉlément(*a, élément);
+        const QString élémentCoupé = QStringLiteral(" [élément %1]").arg(élément.row());
+        QMap<QString, QString>& frères = lus[{QPersistentModelIndex(élément.parent()), élément.column()}];
+        if (const auto autre = frères.constFind(écrit); autre != frères.cend() && autre.value() != texte)
+            coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé
+                               + QStringLiteral(" [écrit « %1 » comme « %2 »]").arg(écrit, autre.value()),
+                           texte, largeurTexte, largeurPlace});
+        frères.insert(écrit, texte);
+        if (tient)
+            return;
+        if (!CoupéLisible(écrit, texte) || !TexteTient(écrit, m, largeurPlace)) {
+            coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé + QStringLiteral(" [écrit « %1 »]").arg(écrit), texte,
+                           largeurTexte, largeurPlace});
+            return;
+        }
+        a->scrollTo(élément);
+        const QRect montré = a->visualRect(élément).intersected(vue->rect());
+        const QString bulle = InfobulleEn(vue, montré.center());
+        if (bulle != texte)
+            coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé + QStringLiteral(" [infobulle « %1 »]").arg(bulle),
+                           texte, largeurTexte, largeurPlace});
     }
 
 private:
@@ -722,8 +788,10 @@ inline QList<TexteCoupé> TextesCoupés(QWidget* fenêtre)
             examen.élémentsListe(lw);
         else if (auto* h = qobject_cast<QHeaderView*>(w))
             examen.entêtes(h);
-        else if (auto* v = qobject_cast<VueGrille*>(w))
+        else if (auto* v = qobject_cast<VueGrille*>(w)) {
             examen.grille(v);
+            examen.lignesLuesPareil(v);
+        }
         else if (auto* a = qobject_cast<QTreeView*>(w))
             examen.arbre(a);
     }

@@ -7,6 +7,8 @@
 #include "commun/application_test.h"
 #include "commun/textes_coupes.h"
 
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -66,4 +68,48 @@ TEST(InfobulleElementCoupe, LeNomCoupeSeLitEntierAuSurvol)
     const QList<TexteCoupé> coupés = TextesCoupés(&sansInfobulle);
     ASSERT_EQ(coupés.size(), 1);
     EXPECT_EQ(coupés.first().texte, améliorée);
+}
+
+// Une liste dont les noms dépassent : elle ne défile plus en largeur, chaque nom se coupe au
+// bord de la liste entre son début et sa fin, jamais comme un autre, et se lit entier au
+// survol. Une liste ordinaire qui ne défile pas les montre rognés au bord, sans « … » :
+// l'examen des textes coupés les tient pour coupés.
+TEST(InfobulleElementCoupe, LaListeCoupeSesNomsASonBord)
+{
+    ApplicationDeTest();
+    const QString début =
+        QStringLiteral("Étude de chauffage de la maison individuelle de la famille Dupont-Lefèvre, variante ");
+    const QStringList noms = {début + QStringLiteral("au rez-de-chaussée.vec"), début + QStringLiteral("à l'étage.vec"),
+                              QStringLiteral("Plan du garage.vec")};
+    QListWidget liste;
+    liste.addItems(noms);
+    MontreTextesCoupésEnInfobulle(liste);
+    liste.resize(300, 120);
+    liste.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(liste.horizontalScrollBar()->isVisible());
+    QStringList écrits;
+    for (int i = 0; i < liste.count(); ++i) {
+        const QString écrit = TexteMontréÉlément(liste, liste.model()->index(i, 0));
+        écrits << écrit;
+        if (écrit == noms[i])
+            continue;
+        EXPECT_TRUE(textes_coupes::CoupéLisible(écrit, noms[i])) << écrit.toStdString();
+        EXPECT_EQ(textes_coupes::InfobulleEn(liste.viewport(), liste.visualItemRect(liste.item(i)).center()), noms[i]);
+    }
+    EXPECT_NE(écrits[0], noms[0]);
+    EXPECT_NE(écrits[0], écrits[1]);
+    EXPECT_EQ(écrits[2], noms[2]);
+    EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&liste)), QString());
+
+    QListWidget rognée;
+    rognée.addItems(noms);
+    rognée.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rognée.resize(300, 120);
+    rognée.show();
+    QApplication::processEvents();
+    const QList<TexteCoupé> coupés = TextesCoupés(&rognée);
+    ASSERT_EQ(coupés.size(), 2) << ListeTextesCoupés(coupés).toStdString();
+    EXPECT_EQ(coupés[0].texte, noms[0]);
+    EXPECT_EQ(coupés[1].texte, noms[1]);
 }

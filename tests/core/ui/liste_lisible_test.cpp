@@ -3,11 +3,16 @@
 // montre entier ; les entrées et le texte choisi restent ceux de la liste.
 
 #include "core/ui/liste_lisible.h"
+#include "core/ui/texte_coupe.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QToolTip>
+
+#include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -31,40 +36,50 @@ QString Infobulle(QWidget& w)
 
 } // namespace
 
-TEST(ListeLisible, TexteCoupéFinGardée)
+// La coupure des listes est celle des arbres (texte_coupe.h), la fin gardée en plus : le
+// U d'un type reste écrit entier quand il tient avec un caractère du début ; sans fin
+// gardée, ou quand elle ne tient pas, le texte est coupé entre son début et sa fin. Deux
+// types qui ne diffèrent que juste avant leur U ne s'écrivent pas pareil.
+TEST(ListeLisible, CoupureFinGardée)
 {
     const QFontMetrics m(QApplication::font());
-    const int entier = m.horizontalAdvance(Plancher);
-    const int u = m.horizontalAdvance(QStringLiteral(", (0.55 W/m².K)"));
+    const int entier = int(std::ceil(QFontMetricsF(m).horizontalAdvance(Plancher)));
+    const QString u = QStringLiteral(", (0.55 W/m².K)");
+    const QString autre = QString(Plancher).replace(QStringLiteral("périmètre 40 m"), QStringLiteral("périmètre 50 m"));
     struct Cas {
         const char* nom;
         int largeur;
         QString marque;
-        bool finGardée; // le texte montré finit par le U
+        QStringList frères;
+        std::optional<bool> finGardée; // le texte montré finit par le U (sans fin gardée : où la coupure tombe)
     };
     const Cas cas[] = {
-        {"tient", entier, Marque, true},
-        {"étroite, U gardé", entier / 3, Marque, true},
-        {"sans marque, coupé à sa fin", entier / 3, QString(), false},
-        {"marque absente du texte", entier / 3, QStringLiteral(" ; ("), false},
-        {"trop étroite pour le U et un caractère", u, Marque, false},
+        {"tient", entier, Marque, {}, true},
+        {"étroite, U gardé", entier / 3, Marque, {}, true},
+        {"sans marque, coupé entre son début et sa fin", entier / 3, QString(), {}, {}},
+        {"marque absente du texte", entier / 3, QStringLiteral(" ; ("), {}, {}},
+        {"trop étroite pour le U et un caractère", m.horizontalAdvance(u), Marque, {}, false},
+        {"un frère qui ne diffère que juste avant le U", entier / 3, Marque, {autre}, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const QString montré = TexteCoupéFinGardée(Plancher, m, c.largeur, c.marque);
-        EXPECT_LE(m.horizontalAdvance(montré), c.largeur) << montré.toStdString();
+        const QString montré = TexteCoupéDistinct(Plancher, c.frères, m, c.largeur, FinGardée(Plancher, c.marque));
+        EXPECT_TRUE(TexteTient(montré, m, c.largeur)) << montré.toStdString();
         if (c.largeur >= entier) {
             EXPECT_EQ(montré, Plancher);
             continue;
         }
-        // Le début du texte, jamais perdu, puis « … ».
+        // Le début du texte, jamais perdu, « … », puis sa fin.
         const qsizetype coupure = montré.indexOf(Points);
         ASSERT_GE(coupure, 1) << montré.toStdString();
         EXPECT_TRUE(Plancher.startsWith(montré.left(coupure))) << montré.toStdString();
-        EXPECT_EQ(montré.endsWith(QStringLiteral(", (0.55 W/m².K)")), c.finGardée) << montré.toStdString();
-        if (!c.finGardée) {
-            EXPECT_EQ(montré.back(), Points) << montré.toStdString();
+        EXPECT_TRUE(Plancher.endsWith(montré.mid(coupure + 1))) << montré.toStdString();
+        EXPECT_GT(montré.size(), coupure + 1) << montré.toStdString();
+        if (c.finGardée) {
+            EXPECT_EQ(montré.endsWith(u), *c.finGardée) << montré.toStdString();
         }
+        for (const QString& frère : c.frères)
+            EXPECT_NE(TexteCoupéDistinct(frère, {Plancher}, m, c.largeur, FinGardée(frère, c.marque)), montré);
     }
 }
 

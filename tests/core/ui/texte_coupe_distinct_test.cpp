@@ -2,11 +2,12 @@
 // et jamais comme l'un de ses frères pourrait l'être, quel que soit l'endroit où ils
 // diffèrent ; un nom qui tient est écrit entier.
 
-#include "core/ui/infobulle_element_coupe.h"
+#include "core/ui/texte_coupe.h"
 
 #include "commun/application_test.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -60,4 +61,32 @@ TEST(TexteCoupeDistinct, DebutEtFinGardesFreresDistincts)
     }
     // Un nom qui tient est écrit entier.
     EXPECT_EQ(TexteCoupéDistinct(QStringLiteral("Mur"), {QStringLiteral("Murs")}, m, 200), u"Mur");
+}
+
+// Le texte coupé tient dans sa place au pixel près, fractions de pixel comprises (celles
+// de la police des fenêtres, dont les largeurs ne sont pas entières) : Qt, qui coupe un
+// texte dont la largeur exacte dépasse sa place, ne le recoupe jamais à sa fin. Essayé sur
+// toutes les places d'un long dallage, d'un mur et d'une porte-fenêtre livrés.
+TEST(TexteCoupeDistinct, TientAuPixelPres)
+{
+    ApplicationDeTest();
+    const QFontMetrics m(QApplication::font());
+    const QFontMetricsF exacte(QApplication::font());
+    const QStringList textes = {
+        QStringLiteral("Dallage sur terre-plein, isolation périphérique verticale XPS 60 mm sur 0.60 m (plain-pied de "
+                       "100 m², périmètre 40 m)"),
+        QStringLiteral("Mur à ossature bois, laine minérale 145 mm (montants non comptés), OSB et plaque de plâtre"),
+        QStringLiteral("Porte-fenêtre 2 vantaux L 1.40 x H 2.15 m, PVC trois chambres, double vitrage 4/16/4 argon "
+                       "faible émissivité, intercalaire à isolation améliorée, (1.54 W/m².K)"),
+    };
+    for (const QString& texte : textes) {
+        SCOPED_TRACE(texte.toStdString());
+        QStringList débordent;
+        for (int largeur = 40; largeur <= m.horizontalAdvance(texte) + 2; ++largeur) {
+            const QString écrit = TexteCoupéDistinct(texte, {}, m, largeur);
+            if (exacte.horizontalAdvance(écrit) > largeur || !TexteTient(écrit, m, largeur))
+                débordent << QStringLiteral("%1 px : %2").arg(largeur).arg(écrit);
+        }
+        EXPECT_TRUE(débordent.isEmpty()) << débordent.join(u'\n').toStdString();
+    }
 }

@@ -137,3 +137,79 @@ TEST(VueGrille, ColonneDeDonneesNonCoupee)
     QApplication::processEvents();
     EXPECT_EQ(vue.texteÉcrit(2, 2), QStringLiteral("1800£1000£10£"));
 }
+
+// Deux cellules d'une colonne qui se liraient de la même façon coupées à leur fin (deux
+// types de baies qui ne diffèrent qu'à leur fin) écrivent leur texte coupé entre son début
+// et sa fin, chacune avec la fin qui la distingue, entier dans l'infobulle de sa cellule ;
+// un texte que la coupure à sa fin distingue des autres la garde. Quand la colonne est
+// trop étroite pour les distinguer, l'examen des textes coupés nomme les deux lignes.
+TEST(VueGrille, ColonneAuxTextesQuiSeLiraientPareil)
+{
+    using namespace vue_grille_textes_coupes;
+    ApplicationDeTest();
+    const QString fenêtre = QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage "
+                                           "4/16/4 argon faible émissivité, intercalaire ");
+    const QString métallique = fenêtre + QStringLiteral("métallique, (1.81 W/m².K)");
+    const QString améliorée = fenêtre + QStringLiteral("à isolation améliorée, (1.72 W/m².K)");
+    const QString porte = QStringLiteral("Porte-fenêtre 2 vantaux L 1.40 x H 2.15 m, PVC trois chambres, double vitrage");
+    struct Cas {
+        const char* quoi;
+        QStringList textes; // lignes 1, 2, 3 de la colonne 1
+        int twips;          // largeur de la colonne
+        QList<bool> entreDébutEtFin; // chaque texte coupé entre son début et sa fin, non à sa fin
+        QStringList fins;            // la fin que chaque texte garde
+        bool seLisentPareil;
+    };
+    const QList<Cas> cas = {
+        {"ne diffèrent qu'à leur fin", {métallique, améliorée, porte}, 4500, {true, true, false},
+         {QStringLiteral("métallique, (1.81 W/m².K)"), QStringLiteral("améliorée, (1.72 W/m².K)"), {}}, false},
+        {"distinguées par leur début", {métallique, porte, QStringLiteral("Porte")}, 4500, {false, false, false}, {},
+         false},
+        {"trop étroite pour les distinguer", {métallique, améliorée, QStringLiteral("P")}, 300, {}, {}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Grille g = GrilleÀDeuxColonnes();
+        g.fixeLargeurColonne(1, c.twips);
+        for (qsizetype i = 0; i < c.textes.size(); ++i)
+            g.fixeTexte(int(i) + 1, 1, c.textes[i]);
+        VueGrille vue(&g);
+        vue.resize(c.twips / 15 + 120, 140);
+        vue.show();
+        QApplication::processEvents();
+        QStringList écrits;
+        for (qsizetype i = 0; i < c.textes.size(); ++i) {
+            const int l = int(i) + 1;
+            const QString& texte = c.textes[i];
+            const QString écrit = vue.texteÉcrit(l, 1);
+            écrits << écrit;
+            if (écrit == texte)
+                continue;
+            EXPECT_TRUE(textes_coupes::CoupéLisible(écrit, texte)) << écrit.toStdString();
+            if (!c.seLisentPareil) {
+                EXPECT_EQ(textes_coupes::CoupéÀLaFin(écrit, texte), !c.entreDébutEtFin.value(i)) << écrit.toStdString();
+            }
+            if (!c.fins.value(i).isEmpty()) {
+                EXPECT_TRUE(écrit.endsWith(c.fins[i])) << écrit.toStdString();
+            }
+            EXPECT_EQ(textes_coupes::InfobulleEn(&vue, vue.rectangleCellule(l, 1).center()), texte);
+        }
+        EXPECT_EQ(écrits[0] == écrits[1], c.seLisentPareil) << écrits.join(u'\n').toStdString();
+        // Ce que la vue peint est ce qu'elle écrit : la grille des textes écrits se peint à
+        // l'identique.
+        Grille témoin = g;
+        for (qsizetype i = 0; i < écrits.size(); ++i)
+            témoin.fixeTexte(int(i) + 1, 1, écrits[i]);
+        VueGrille vueTémoin(&témoin);
+        vueTémoin.resize(vue.size());
+        vueTémoin.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(Image(vue) == Image(vueTémoin));
+        const QString coupés = ListeTextesCoupés(TextesCoupés(&vue));
+        if (c.seLisentPareil) {
+            EXPECT_TRUE(coupés.contains(QStringLiteral("[colonne 1 : lignes 1 et 2 écrites"))) << coupés.toStdString();
+        } else {
+            EXPECT_EQ(coupés, QString());
+        }
+    }
+}

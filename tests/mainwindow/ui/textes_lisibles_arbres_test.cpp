@@ -27,6 +27,7 @@
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -82,10 +83,29 @@ void OuvreTout(QTreeView* arbre)
     QApplication::processEvents();
 }
 
+// L'élément de l'arbre au texte donné est écrit coupé une seule fois : ce que le style
+// écrit de son texte coupé, dans la place qu'il lui donne, est ce texte même (un texte
+// coupé qui déborderait de sa place d'une fraction de pixel serait recoupé à sa fin).
+void CoupéUneFois(QTreeWidget* arbre, const QString& texte)
+{
+    SCOPED_TRACE(texte.toStdString());
+    const QList<QTreeWidgetItem*> trouvés = Éléments(arbre, texte);
+    ASSERT_EQ(trouvés.size(), 1);
+    const QModelIndex élément = arbre->indexFromItem(trouvés.first());
+    const QString écrit = Écrit(*arbre, élément);
+    const textes_coupes::PlaceÉlément place =
+        textes_coupes::PlaceTexteÉlément(*arbre, élément, arbre->horizontalScrollBar()->isVisibleTo(arbre));
+    const QString dessiné = QFontMetrics(place.police).elidedText(écrit, Qt::ElideRight, place.largeur);
+    EXPECT_EQ(dessiné, écrit);
+    EXPECT_EQ(dessiné.count(QChar(0x2026)), 1) << dessiné.toStdString();
+    EXPECT_TRUE(textes_coupes::CoupéLisible(dessiné, texte)) << dessiné.toStdString();
+}
+
 } // namespace essai_textes_lisibles_arbres
 
 // La recherche de parois, ouverte par son bouton dans la feuille des coefficients U de la
-// bibliothèque livrée, toutes branches ouvertes.
+// bibliothèque livrée, toutes branches ouvertes. Le dallage sur terre-plein à isolation
+// périphérique, au plus long nom des planchers, n'y est coupé qu'une fois.
 TEST(TextesLisiblesArbres, RechercheDeParoisLivree)
 {
     using namespace essai_textes_lisibles_arbres;
@@ -98,6 +118,8 @@ TEST(TextesLisiblesArbres, RechercheDeParoisLivree)
                                              "4/16/4 argon faible émissivité, intercalaire ");
         SeLisentAutrement(arbre, début + QStringLiteral("métallique"), début + QStringLiteral("à isolation améliorée"),
                           QStringLiteral("métallique"), QStringLiteral("améliorée"));
+        CoupéUneFois(arbre, QStringLiteral("Dallage sur terre-plein, isolation périphérique verticale XPS 60 mm sur "
+                                           "0.60 m (plain-pied de 100 m², périmètre 40 m)"));
         EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&recherche) + ZonesCoupéesEnHauteur(&recherche)), QString());
         recherche.reject();
     };
