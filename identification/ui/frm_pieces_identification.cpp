@@ -181,6 +181,7 @@ void Frm_PiecesIdentification::construit()
         encre.setColor(QPalette::Disabled, QPalette::Text, cadre->palette().color(QPalette::Active, QPalette::WindowText));
         numéro->setPalette(encre);
         numéro->raise();
+        m_numérosParties << barre << numéro;
         const int i = plafond ? 1 : 0;
         // Les types de plancher et de plafond de la bibliothèque livrée sont bien plus longs
         // que la liste : leur début et leur U se lisent, la désignation coupée entre eux.
@@ -465,6 +466,8 @@ void Frm_PiecesIdentification::rafraîchit()
                        static_cast<QWidget*>(m_frame6), static_cast<QWidget*>(m_frame7)})
         w->setVisible(é.avecMurs);
     m_command3[1]->setVisible(é.avecMurs);
+    for (QWidget* w : m_numérosParties)
+        w->setVisible(é.avecMurs);
     const int hautBoutons = é.avecMurs ? HautBoutonsMurs : HauteurFrame1 + 100;
     m_frame2->setFixedHeight(px(é.avecMurs ? 4635 : HauteurFrame1));
     for (QPushButton* b : {m_command1, m_command9, m_command2, m_command8})

@@ -82,6 +82,9 @@ private:
     QGroupBox* m_frame5 = nullptr; // plancher
     QGroupBox* m_frame6 = nullptr; // plafond
     QGroupBox* m_frame7 = nullptr; // « Ponts thermiques : »
+    // Le numéro de la partie et sa barre, sur le titre du plancher et du plafond : posés sur
+    // le cadre « Local : », ils se montrent et se cachent avec le cadre de leur partie.
+    QList<QWidget*> m_numérosParties;
     QComboBox* m_combo6 = nullptr;
     QLineEdit* m_text1[8] = {};
     QLabel* m_label1_2 = nullptr;

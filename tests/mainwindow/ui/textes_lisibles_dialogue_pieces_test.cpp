@@ -8,6 +8,7 @@
 #include "murs_exterieurs_essai.h"
 
 #include "commun/pixels_test.h"
+#include "commun/textes_coupes.h"
 #include "editor/barre_outils.h"
 
 #include <QComboBox>
@@ -66,6 +67,42 @@ TEST(TextesLisiblesDialoguePieces, NumerosDesPartiesEtMetre)
     f.clic(1000, 800, Qt::RightButton);
     EXPECT_TRUE(vu);
     EXPECT_EQ(dialogues.piècesMenées, 1);
+}
+
+// Une pièce tracée avant ses murs n'a ni plancher, ni plafond, ni ventilation : son dialogue,
+// raccourci, ne laisse ni le numéro des parties ni leur barre sous le bas du cadre « Local : »,
+// et tous ses textes se lisent entiers.
+TEST(TextesLisiblesDialoguePieces, PieceSansMurSansNumerosDeParties)
+{
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    bool vu = false;
+    dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+        // La chambre nommée, à 19 °C, sa perte tapée (sans murs, rien ne la calcule) :
+        // « Valider » la prend.
+        const auto tape = [](QLineEdit* boîte, const QString& texte) {
+            boîte->selectAll();
+            QTest::keyClicks(boîte, texte);
+        };
+        tape(p.nom()->lineEdit(), QStringLiteral("Chambre"));
+        tape(p.boîte(6), QStringLiteral("19"));
+        tape(p.boîte(7), QStringLiteral("1250"));
+        if (vu)
+            return;
+        vu = true;
+        QApplication::processEvents();
+        for (const char* nom : {"Text6", "Text9", "HScroll2", "HScroll3"}) {
+            auto* contrôle = p.findChild<QWidget*>(QString::fromLatin1(nom));
+            ASSERT_NE(contrôle, nullptr) << nom;
+            EXPECT_FALSE(contrôle->isVisible()) << nom;
+        }
+        EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&p)), QString());
+    };
+    f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+    QTest::keyClick(f.canevas(), Qt::Key_Control);
+    f.clic(100, 100);
+    f.clic(700, 500, Qt::RightButton);
+    EXPECT_TRUE(vu);
 }
 
 } // namespace essai_textes_lisibles_dialogue_pieces
