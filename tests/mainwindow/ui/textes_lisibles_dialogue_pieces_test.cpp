@@ -28,12 +28,8 @@ TEST(TextesLisiblesDialoguePieces, NumerosDesPartiesEtMetre)
     bool vu = false;
     dialogues.pièce = [&](Frm_PiecesIdentification& p) {
         // Le séjour nommé, à 20 °C : « Valider » le prend.
-        const auto tape = [](QLineEdit* boîte, const QString& texte) {
-            boîte->selectAll();
-            QTest::keyClicks(boîte, texte);
-        };
-        tape(p.nom()->lineEdit(), QStringLiteral("Sejour"));
-        tape(p.boîte(6), QStringLiteral("20"));
+        Tape(p.nom()->lineEdit(), QStringLiteral("Sejour"));
+        Tape(p.boîte(6), QStringLiteral("20"));
         if (vu)
             return;
         vu = true;
@@ -80,13 +76,9 @@ TEST(TextesLisiblesDialoguePieces, PieceSansMurSansNumerosDeParties)
     dialogues.pièce = [&](Frm_PiecesIdentification& p) {
         // La chambre nommée, à 19 °C, sa perte tapée (sans murs, rien ne la calcule) :
         // « Valider » la prend.
-        const auto tape = [](QLineEdit* boîte, const QString& texte) {
-            boîte->selectAll();
-            QTest::keyClicks(boîte, texte);
-        };
-        tape(p.nom()->lineEdit(), QStringLiteral("Chambre"));
-        tape(p.boîte(6), QStringLiteral("19"));
-        tape(p.boîte(7), QStringLiteral("1250"));
+        Tape(p.nom()->lineEdit(), QStringLiteral("Chambre"));
+        Tape(p.boîte(6), QStringLiteral("19"));
+        Tape(p.boîte(7), QStringLiteral("1250"));
         if (vu)
             return;
         vu = true;

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +33,21 @@ const QMap<QString, QString> Images = {
     {QStringLiteral("Vitrages, conductivité du sol"), QStringLiteral("conductivite_sol.png")},
     {QStringLiteral("Vestrane, applications"), QStringLiteral("vestrane_applications.png")},
 };
+
+// Chaque fenêtre des deux programmes, ouverte sur un banc neuf, passée à `examen`.
+void ExamineChaqueFenêtre(const std::function<void(const FenêtreDeProgramme&, QWidget&)>& examen)
+{
+    for (const FenêtreDeProgramme& f : FenêtresDesProgrammes()) {
+        SCOPED_TRACE(f.nom);
+        BancFenêtres banc;
+        bool examinée = false;
+        f.ouvre(banc, [&](QWidget& fenêtre) {
+            examinée = true;
+            examen(f, fenêtre);
+        });
+        EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
+    }
+}
 
 } // namespace
 
@@ -47,21 +64,14 @@ TEST(TextesLisibles, LaPoliceDesFenetresEstCelleDesProgrammes)
 
 TEST(TextesLisibles, ChaqueTexteTientDansSaBoite)
 {
-    for (const FenêtreDeProgramme& f : FenêtresDesProgrammes()) {
-        SCOPED_TRACE(f.nom);
-        BancFenêtres banc;
-        bool examinée = false;
-        f.ouvre(banc, [&](QWidget& fenêtre) {
-            examinée = true;
-            EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&fenêtre)), QString()) << f.nom;
-            const QString image = Images.value(QString::fromUtf8(f.nom));
-            if (!image.isEmpty()) {
-                QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
-                fenêtre.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/") + image);
-            }
-        });
-        EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
-    }
+    ExamineChaqueFenêtre([](const FenêtreDeProgramme& f, QWidget& fenêtre) {
+        EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&fenêtre)), QString()) << f.nom;
+        const QString image = Images.value(QString::fromUtf8(f.nom));
+        if (!image.isEmpty()) {
+            QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+            fenêtre.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/") + image);
+        }
+    });
 }
 
 // Aucune fenêtre des deux programmes ne montre de texte anglais : ni texte standard de Qt
@@ -69,21 +79,14 @@ TEST(TextesLisibles, ChaqueTexteTientDansSaBoite)
 // resté en légende.
 TEST(TextesLisibles, AucunTexteAnglais)
 {
-    for (const FenêtreDeProgramme& f : FenêtresDesProgrammes()) {
-        SCOPED_TRACE(f.nom);
-        BancFenêtres banc;
-        bool examinée = false;
-        f.ouvre(banc, [&](QWidget& fenêtre) {
-            examinée = true;
-            QStringList anglais = TextesAnglais(fenêtre);
-            for (QLineEdit* zone : fenêtre.findChildren<QLineEdit*>())
-                anglais << TextesAnglaisMenuContextuel(*zone);
-            for (QPlainTextEdit* zone : fenêtre.findChildren<QPlainTextEdit*>())
-                anglais << TextesAnglaisMenuContextuel(*zone);
-            EXPECT_TRUE(anglais.isEmpty()) << f.nom << " :\n  " << anglais.join(QStringLiteral("\n  ")).toStdString();
-        });
-        EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
-    }
+    ExamineChaqueFenêtre([](const FenêtreDeProgramme& f, QWidget& fenêtre) {
+        QStringList anglais = TextesAnglais(fenêtre);
+        for (QLineEdit* zone : fenêtre.findChildren<QLineEdit*>())
+            anglais << TextesAnglaisMenuContextuel(*zone);
+        for (QPlainTextEdit* zone : fenêtre.findChildren<QPlainTextEdit*>())
+            anglais << TextesAnglaisMenuContextuel(*zone);
+        EXPECT_TRUE(anglais.isEmpty()) << f.nom << " :\n  " << anglais.join(QStringLiteral("\n  ")).toStdString();
+    });
 }
 
 // Aucun bouton montré ne promet ce qu'il ne fait pas : chaque bouton visible des fenêtres
@@ -91,15 +94,8 @@ TEST(TextesLisibles, AucunTexteAnglais)
 // choix et n'est pas comptée).
 TEST(TextesLisibles, ChaqueBoutonMontreAgit)
 {
-    for (const FenêtreDeProgramme& f : FenêtresDesProgrammes()) {
-        SCOPED_TRACE(f.nom);
-        BancFenêtres banc;
-        bool examinée = false;
-        f.ouvre(banc, [&](QWidget& fenêtre) {
-            examinée = true;
-            const QStringList inertes = BoutonsSansAction(fenêtre);
-            EXPECT_TRUE(inertes.isEmpty()) << f.nom << " :\n  " << inertes.join(QStringLiteral("\n  ")).toStdString();
-        });
-        EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
-    }
+    ExamineChaqueFenêtre([](const FenêtreDeProgramme& f, QWidget& fenêtre) {
+        const QStringList inertes = BoutonsSansAction(fenêtre);
+        EXPECT_TRUE(inertes.isEmpty()) << f.nom << " :\n  " << inertes.join(QStringLiteral("\n  ")).toStdString();
+    });
 }
