@@ -475,3 +475,19 @@ inline const std::vector<FenêtreDeProgramme>& FenêtresDesProgrammes()
     };
     return fenêtres;
 }
+
+// Chaque fenêtre des deux programmes, ouverte sur un banc neuf, passée à `examen` ; une
+// fenêtre qui ne s'est pas montrée est une faute.
+inline void ExamineChaqueFenêtre(const std::function<void(const FenêtreDeProgramme&, QWidget&)>& examen)
+{
+    for (const FenêtreDeProgramme& f : FenêtresDesProgrammes()) {
+        SCOPED_TRACE(f.nom);
+        BancFenêtres banc;
+        bool examinée = false;
+        f.ouvre(banc, [&](QWidget& fenêtre) {
+            examinée = true;
+            examen(f, fenêtre);
+        });
+        EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
+    }
+}

@@ -269,42 +269,35 @@ TEST(QtFrançais, LesNombresDesProgrammesGardentLeurPoint)
     // Un nombre seul : les désignations des données livrées écrivent leurs bornes à la
     // française (« Aiu/Aue de plus de 2,50 à 3,00 »).
     static const QRegularExpression virgule(QStringLiteral("^\\s*[-+]?\\d+,\\d+\\s*$"));
-    for (const FenêtreDeProgramme& f : FenêtresDesProgrammes()) {
-        SCOPED_TRACE(f.nom);
-        BancFenêtres banc;
-        bool examinée = false;
-        f.ouvre(banc, [&](QWidget& fenêtre) {
-            examinée = true;
-            QStringList fautes;
-            auto note = [&](const QString& où, const QString& texte) {
-                if (virgule.match(texte).hasMatch())
-                    fautes << où + QStringLiteral(" : « ") + texte + QStringLiteral(" »");
-            };
-            for (QLineEdit* boîte : fenêtre.findChildren<QLineEdit*>()) {
-                note(boîte->objectName(), boîte->text());
-                if (const QValidator* v = boîte->validator()) {
-                    QString nombre = QStringLiteral("12.5");
-                    int position = 0;
-                    if (v->validate(nombre, position) == QValidator::Invalid)
-                        fautes << boîte->objectName() + QStringLiteral(" refuse « 12.5 »");
-                }
+    ExamineChaqueFenêtre([](const FenêtreDeProgramme& f, QWidget& fenêtre) {
+        QStringList fautes;
+        auto note = [&](const QString& où, const QString& texte) {
+            if (virgule.match(texte).hasMatch())
+                fautes << où + QStringLiteral(" : « ") + texte + QStringLiteral(" »");
+        };
+        for (QLineEdit* boîte : fenêtre.findChildren<QLineEdit*>()) {
+            note(boîte->objectName(), boîte->text());
+            if (const QValidator* v = boîte->validator()) {
+                QString nombre = QStringLiteral("12.5");
+                int position = 0;
+                if (v->validate(nombre, position) == QValidator::Invalid)
+                    fautes << boîte->objectName() + QStringLiteral(" refuse « 12.5 »");
             }
-            for (QAbstractSpinBox* toupie : fenêtre.findChildren<QAbstractSpinBox*>())
-                if (toupie->locale().decimalPoint() != QStringLiteral("."))
-                    fautes << toupie->objectName() + QStringLiteral(" écrit ses nombres avec « ")
-                                  + toupie->locale().decimalPoint() + QStringLiteral(" »");
-            for (VueGrille* vue : fenêtre.findChildren<VueGrille*>()) {
-                const Grille* g = vue->grille();
-                if (!g || !vue->isVisibleTo(&fenêtre))
-                    continue;
-                for (int l = 0; l < g->lignes(); ++l)
-                    for (int c = 0; c < g->colonnes(); ++c)
-                        note(vue->objectName() + QStringLiteral(" [%1, %2]").arg(l).arg(c), g->texte(l, c));
-            }
-            EXPECT_TRUE(fautes.isEmpty()) << f.nom << " :\n  " << fautes.join(QStringLiteral("\n  ")).toStdString();
-        });
-        EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
-    }
+        }
+        for (QAbstractSpinBox* toupie : fenêtre.findChildren<QAbstractSpinBox*>())
+            if (toupie->locale().decimalPoint() != QStringLiteral("."))
+                fautes << toupie->objectName() + QStringLiteral(" écrit ses nombres avec « ")
+                              + toupie->locale().decimalPoint() + QStringLiteral(" »");
+        for (VueGrille* vue : fenêtre.findChildren<VueGrille*>()) {
+            const Grille* g = vue->grille();
+            if (!g || !vue->isVisibleTo(&fenêtre))
+                continue;
+            for (int l = 0; l < g->lignes(); ++l)
+                for (int c = 0; c < g->colonnes(); ++c)
+                    note(vue->objectName() + QStringLiteral(" [%1, %2]").arg(l).arg(c), g->texte(l, c));
+        }
+        EXPECT_TRUE(fautes.isEmpty()) << f.nom << " :\n  " << fautes.join(QStringLiteral("\n  ")).toStdString();
+    });
 }
 
 } // namespace essai_qt_francais

@@ -17,8 +17,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,21 +31,6 @@ const QMap<QString, QString> Images = {
     {QStringLiteral("Vitrages, conductivité du sol"), QStringLiteral("conductivite_sol.png")},
     {QStringLiteral("Vestrane, applications"), QStringLiteral("vestrane_applications.png")},
 };
-
-// Chaque fenêtre des deux programmes, ouverte sur un banc neuf, passée à `examen`.
-void ExamineChaqueFenêtre(const std::function<void(const FenêtreDeProgramme&, QWidget&)>& examen)
-{
-    for (const FenêtreDeProgramme& f : FenêtresDesProgrammes()) {
-        SCOPED_TRACE(f.nom);
-        BancFenêtres banc;
-        bool examinée = false;
-        f.ouvre(banc, [&](QWidget& fenêtre) {
-            examinée = true;
-            examen(f, fenêtre);
-        });
-        EXPECT_TRUE(examinée) << f.nom << " : la fenêtre ne s'est pas montrée";
-    }
-}
 
 } // namespace
 
