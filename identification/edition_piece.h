@@ -82,6 +82,8 @@ public:
                  PortPièce& port);
 
     const ÉtatPièce& état() const { return m_état; }
+    // Les messages du dialogue (refus d'une saisie).
+    Messages& messages() const { return m_messages; }
     const ValeursPièce& valeurs() const;
     // Le site de l'étude est-il choisi ? Sans lui, aucune perte ne se calcule.
     bool siteChoisi() const;

@@ -1,11 +1,13 @@
 #include "identification/ui/frm_pieces_identification.h"
 
 #include "core/liste_choix.h"
+#include "core/ui/boite_nombre.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/liste_lisible.h"
 #include "heatloss/ui/twips.h"
 #include "heatloss/valeurs_piece.h"
+#include "identification/champs_piece.h"
 #include "identification/edition_piece.h"
 
 #include <QCloseEvent>
@@ -76,9 +78,14 @@ QGroupBox* Cadre(const QString& nom, const QString& titre, QWidget* parent, cons
     return c;
 }
 
-// Le texte d'une boîte, repris seulement quand il change : le curseur de la saisie reste.
+// Le texte d'une boîte, repris seulement quand il change : le curseur de la saisie reste ;
+// une boîte de nombre en cours de saisie garde ce qu'on y tape.
 void Texte(QLineEdit* b, const QString& t)
 {
+    if (BoîteNombre* n = BoîteNombre::De(b)) {
+        n->montre(t);
+        return;
+    }
     if (b->text() != t)
         b->setText(t);
 }
@@ -300,7 +307,6 @@ void Frm_PiecesIdentification::construit()
 
 void Frm_PiecesIdentification::relie()
 {
-    ÉditionPièce& é = m_édition;
     connect(m_combo6, &QComboBox::editTextChanged, this, [this](const QString& t) {
         après([&] { m_édition.tapeNom(t); });
     });
@@ -310,32 +316,53 @@ void Frm_PiecesIdentification::relie()
     connect(m_combo4, &QComboBox::activated, this, [this](int i) { après([&] { m_édition.choisitPerméabilité(i); }); });
     connect(m_combo5, &QComboBox::activated, this, [this](int i) { après([&] { m_édition.choisitVentilation(i); }); });
     connect(m_combo1, &QComboBox::activated, this, [this](int i) { après([&] { m_édition.choisitTypePlancher(i); }); });
-    for (int i = 0; i < 8; ++i) {
-        connect(m_text1[i], &QLineEdit::textEdited, this, [this, i](const QString& t) { boîteChangée(i, t); });
+    // Le nom se suit à chaque frappe ; Entrée dans une boîte met aussi le pas dans la ligne
+    // « Pas grille (m) » des propriétés.
+    connect(m_text1[0], &QLineEdit::textEdited, this, [this](const QString& t) { boîteChangée(0, t); });
+    for (int i = 0; i < 8; ++i)
         connect(m_text1[i], &QLineEdit::returnPressed, this,
                 [this, i] { après([&] { m_édition.entrée(BoîtePièce(i)); }); });
-    }
-    // Entrée dans la liste des noms : la ligne « Pas grille (m) » des propriétés aussi.
     connect(m_combo6->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { après([&] { m_édition.entrée(BoîtePièce::Nom); }); });
-    connect(m_text2, &QLineEdit::textEdited, this, [this](const QString& t) {
-        après([&] { m_édition.changeTauPlancher(t); });
+    // Les nombres : chaque texte qui se lit est gardé et recalculé pendant la frappe ; à la
+    // fin de la saisie, un texte refusé est dit, la boîte reprend la valeur gardée.
+    const auto nombre = [this](QLineEdit* boîte, const ChampNombre& champ, std::function<QString()> gardée,
+                               std::function<void(const QString&)> frappe,
+                               std::function<void(const QString&)> validée = {}) {
+        auto* b = new BoîteNombre(*boîte, champ, m_édition.messages(), MessagesPièce::Titre);
+        b->gardée = std::move(gardée);
+        if (frappe)
+            b->frappe = [this, frappe](const QString& t) { après([&] { frappe(t); }); };
+        if (validée)
+            b->validée = [this, validée](const QString& t) { après([&] { validée(t); }); };
+    };
+    ÉditionPièce& é = m_édition;
+    nombre(m_text1[1], ChampsPièce::PasPose(), [&é] { return é.valeurs().pasPose; }, {}, [&é](const QString& t) {
+        é.changeBoîte(BoîtePièce::Pas, t);
+        é.entrée(BoîtePièce::Pas);
     });
-    connect(m_text3, &QLineEdit::textEdited, this, [this](const QString& t) {
-        après([&] { m_édition.changeTauPlafond(t); });
-    });
-    connect(m_text4, &QLineEdit::textEdited, this, [this](const QString& t) {
-        après([&] { m_édition.changeDébitAir(t); });
-    });
-    connect(m_text5, &QLineEdit::textEdited, this, [this](const QString& t) {
-        après([&] { m_édition.changePonts(t); });
-    });
-    connect(m_text7, &QLineEdit::textEdited, this, [this](const QString& t) {
-        après([&] { m_édition.changeSurfacePlancher(t); });
-    });
-    connect(m_text8, &QLineEdit::textEdited, this, [this](const QString& t) {
-        après([&] { m_édition.changeSurfacePlafond(t); });
-    });
+    nombre(m_text1[2], ChampsPièce::DistanceTube(), [&é] { return é.état().distanceCôté; },
+           [&é](const QString& t) { é.changeBoîte(BoîtePièce::Distance, t); },
+           [&é](const QString& t) {
+               é.changeBoîte(BoîtePièce::Distance, t);
+               é.entrée(BoîtePièce::Distance);
+           });
+    nombre(m_text1[6], ChampsPièce::Température(), [&é] { return é.valeurs().température; },
+           [&é](const QString& t) { é.changeBoîte(BoîtePièce::Température, t); });
+    nombre(m_text1[7], ChampsPièce::Pertes(), [&é] { return é.valeurs().pertes; },
+           [&é](const QString& t) { é.changeBoîte(BoîtePièce::Pertes, t); });
+    nombre(m_text2, ChampsPièce::TauPlancher(), [&é] { return é.valeurs().tauPlancher; },
+           [&é](const QString& t) { é.changeTauPlancher(t); });
+    nombre(m_text3, ChampsPièce::TauPlafond(), [&é] { return é.valeurs().tauPlafond; },
+           [&é](const QString& t) { é.changeTauPlafond(t); });
+    nombre(m_text4, ChampsPièce::DébitAir(), [&é] { return é.valeurs().débitAir; },
+           [&é](const QString& t) { é.changeDébitAir(t); });
+    nombre(m_text5, ChampsPièce::Ponts(), [&é] { return é.valeurs().pourcentagePonts; },
+           [&é](const QString& t) { é.changePonts(t); });
+    nombre(m_text7, ChampsPièce::SurfacePlancher(), [&é] { return é.état().surfacePlancher; },
+           [&é](const QString& t) { é.changeSurfacePlancher(t); });
+    nombre(m_text8, ChampsPièce::SurfacePlafond(), [&é] { return é.état().surfacePlafond; },
+           [&é](const QString& t) { é.changeSurfacePlafond(t); });
     connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int v) {
         après([&] { m_édition.changeCôtéAlignement(v); });
     });
@@ -348,7 +375,6 @@ void Frm_PiecesIdentification::relie()
     connect(m_command3[2], &QPushButton::clicked, this, [this] { après([&] { m_édition.ouvreTypesPlancher(); }); });
     connect(m_command4, &QPushButton::clicked, this, [this] { après([&] { m_édition.choisitCoefficientB(false); }); });
     connect(m_command5, &QPushButton::clicked, this, [this] { après([&] { m_édition.choisitCoefficientB(true); }); });
-    (void)é;
 }
 
 void Frm_PiecesIdentification::après(const std::function<void()>& geste)
@@ -485,6 +511,11 @@ void Frm_PiecesIdentification::montre()
 
 bool Frm_PiecesIdentification::Command1_Click()
 {
+    // Un nombre tapé sans Entrée compte ; un nombre refusé garde le dialogue ouvert.
+    if (!BoîteNombre::TermineToutes(*this)) {
+        rafraîchit();
+        return false;
+    }
     const IssueValidation issue = m_édition.valide(true);
     rafraîchit();
     if (issue == IssueValidation::Refusée) {

@@ -95,10 +95,21 @@ TEST(FenêtrePièces, MontreLaPièceEtSesVerrous)
     QDir().mkpath(dossier);
     d.grab().save(dossier + QStringLiteral("/dialogue_pieces.png"));
 
-    // Un Tau tapé au-dessus de 1 revient à 1.00 dans la boîte.
+    // Un Tau tapé au-dessus de 1 n'est pas un Tau : il reste dans la boîte pendant la
+    // frappe, sans compter (seul son début « 1 » a compté) ; Entrée le refuse, et la boîte
+    // comme la pièce reprennent le Tau d'avant la saisie.
+    d.tauPlancher()->setFocus();
     d.tauPlancher()->selectAll();
     QTest::keyClicks(d.tauPlancher(), QStringLiteral("1.5"));
-    EXPECT_EQ(d.tauPlancher()->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(d.tauPlancher()->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(f.édition.valeurs().tauPlancher, QStringLiteral("1"));
+    QTest::keyClick(d.tauPlancher(), Qt::Key_Return);
+    EXPECT_EQ(d.tauPlancher()->text(), QStringLiteral("0.50"));
+    EXPECT_EQ(f.édition.valeurs().tauPlancher, QStringLiteral("0.50"));
+    ASSERT_EQ(f.messages.montrés().size(), 1);
+    EXPECT_TRUE(f.messages.montrés().front().texte.startsWith(
+        QStringLiteral("« Coefficient Tau du plancher » : 1.5 n'est pas une valeur possible.")));
+    f.messages.vide();
     // Le côté d'alignement à la barre : sa distance et son libellé.
     d.côtéAlignement()->setValue(2);
     EXPECT_EQ(d.boîte(2)->text(), QStringLiteral("0.10"));

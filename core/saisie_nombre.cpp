@@ -1,0 +1,116 @@
+#include "core/saisie_nombre.h"
+
+#include "core/lecture_verifiee.h"
+#include "core/nombres.h"
+
+#include <cmath>
+
+namespace {
+
+// Une borne et son unité (« 30 °C », « 100 % », « 0.1 m »).
+QString Borne(double valeur, const QString& unité)
+{
+    const QString n = NombreEnTexte(valeur);
+    return unité.isEmpty() ? n : n + u' ' + unité;
+}
+
+QString Début(const ChampNombre& c)
+{
+    return QStringLiteral("« %1 » : ").arg(c.nom);
+}
+
+} // namespace
+
+ChampNombre ChampNombre::Entre(const QString& nom, const QString& genre, double minimum, double maximum,
+                               const QString& unité)
+{
+    ChampNombre c;
+    c.nom = nom;
+    c.genre = genre;
+    c.minimum = minimum;
+    c.maximum = maximum;
+    c.unité = unité;
+    return c;
+}
+
+ChampNombre ChampNombre::Positif(const QString& nom, const QString& genre, double maximum, const QString& unité)
+{
+    ChampNombre c = Entre(nom, genre, 0, maximum, unité);
+    c.minimumExclu = true;
+    return c;
+}
+
+QString ChampNombre::accepte() const
+{
+    QString quoi = genre.isEmpty() ? (entier ? QStringLiteral("un nombre entier") : QStringLiteral("un nombre")) : genre;
+    const bool bas = std::isfinite(minimum), haut = std::isfinite(maximum);
+    if (bas && haut && !minimumExclu)
+        quoi += QStringLiteral(" de %1 à %2").arg(NombreEnTexte(minimum), Borne(maximum, unité));
+    else if (bas && haut)
+        quoi += QStringLiteral(" au-dessus de %1 et jusqu'à %2").arg(Borne(minimum, unité), Borne(maximum, unité));
+    else if (bas)
+        quoi += (minimumExclu ? QStringLiteral(" au-dessus de %1") : QStringLiteral(" d'au moins %1"))
+                    .arg(Borne(minimum, unité));
+    else if (haut)
+        quoi += QStringLiteral(" d'au plus %1").arg(Borne(maximum, unité));
+    if (videPermis)
+        quoi += sensDuVide.isEmpty() ? QStringLiteral(", ou rien") : QStringLiteral(", ou rien (%1)").arg(sensDuVide);
+    QString phrase = QStringLiteral("Le champ accepte %1").arg(quoi);
+    phrase += entier ? QStringLiteral(".") : QStringLiteral(" ; la virgule ou le point marque les décimales.");
+    return phrase;
+}
+
+QString SaisieNormalisée(const QString& texte)
+{
+    QString t = texte;
+    t.remove(EspaceInsécable);
+    t.remove(QChar(0x202F));
+    t = t.trimmed();
+    double v = 0;
+    if (!EstNombre(t, &v))
+        return t;
+    t.replace(u',', u'.');
+    if (t.startsWith(u'+'))
+        t.remove(0, 1);
+    if (t.endsWith(u'.'))
+        t.chop(1);
+    return t;
+}
+
+SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte)
+{
+    SaisieLue lue;
+    const QString t = SaisieNormalisée(texte);
+    const auto refuse = [&](const QString& raison) {
+        lue.issue = SaisieLue::Issue::Refusée;
+        lue.refus = Début(champ) + raison + u'\n' + champ.accepte();
+        return lue;
+    };
+    if (t.isEmpty()) {
+        if (!champ.videPermis)
+            return refuse(QStringLiteral("une valeur doit être tapée."));
+        lue.issue = SaisieLue::Issue::Vide;
+        return lue;
+    }
+    double v = 0;
+    if (!EstNombre(t, &v))
+        return refuse(QStringLiteral("« %1 » n'est pas un nombre.").arg(LectureVérifiée::extrait(t)));
+    if (champ.entier && v != std::floor(v))
+        return refuse(QStringLiteral("%1 n'est pas un nombre entier.").arg(t));
+    const bool dessous = champ.minimumExclu ? v <= champ.minimum : v < champ.minimum;
+    if (dessous || v > champ.maximum)
+        return refuse(QStringLiteral("%1 n'est pas une valeur possible.").arg(Borne(v, champ.unité)));
+    lue.issue = SaisieLue::Issue::Nombre;
+    lue.valeur = v;
+    lue.texte = t;
+    return lue;
+}
+
+bool MêmeNombre(const QString& tapé, const QString& texteGardé)
+{
+    const QString a = SaisieNormalisée(tapé), b = SaisieNormalisée(texteGardé);
+    if (a == b)
+        return true;
+    double x = 0, y = 0;
+    return EstNombre(a, &x) && EstNombre(b, &y) && x == y;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Un nombre tapé par une personne, dans n'importe quel champ des deux programmes : une
+// seule règle de lecture.
+//
+// - La virgule et le point marquent tous deux les décimales ; les blancs autour et les
+//   espaces insécables d'un groupement des milliers sont ignorés.
+// - Le nombre gardé (montré, calculé, enregistré) est le texte tapé écrit avec le point
+//   (`SaisieNormalisée` : « 19,5 » → « 19.5 ») : chaque lecteur du programme le lit alors
+//   à la même valeur.
+// - Un texte qui n'est pas un nombre, ou une valeur que le champ ne peut pas vouloir dire,
+//   est refusé par un message qui nomme le champ et dit ce qu'il accepte ; rien n'est
+//   gardé ni calculé de ce texte.
+// - Un champ vide n'est permis que là où le vide a un sens (`videPermis`).
+
+#include <QString>
+
+#include <limits>
+
+// Ce qu'un champ accepte.
+struct ChampNombre {
+    // Le nom du champ tel que la fenêtre le montre (« Température (°C) »).
+    QString nom;
+    // Ce que le champ tient, pour le message (« une température », « un Tau ») ; « un
+    // nombre » quand il est vide.
+    QString genre;
+    double minimum = -std::numeric_limits<double>::infinity();
+    double maximum = std::numeric_limits<double>::infinity();
+    // La valeur doit être au-dessus du minimum (une hauteur, une distance positives), et non
+    // seulement à sa hauteur.
+    bool minimumExclu = false;
+    // L'unité des bornes dans le message (« °C », « m », « % ») ; rien sans unité.
+    QString unité;
+    // Un nombre entier seulement (un nombre de baies).
+    bool entier = false;
+    // Le champ peut rester vide ; `sensDuVide` dit alors ce que le vide veut dire, pour le
+    // message (« vide : le débit se calcule »).
+    bool videPermis = false;
+    QString sensDuVide;
+
+    // Constructeurs des champs ordinaires.
+    static ChampNombre Entre(const QString& nom, const QString& genre, double minimum, double maximum,
+                             const QString& unité = {});
+    static ChampNombre Positif(const QString& nom, const QString& genre, double maximum, const QString& unité = {});
+    ChampNombre& vide(const QString& sens = {})
+    {
+        videPermis = true;
+        sensDuVide = sens;
+        return *this;
+    }
+    ChampNombre& entiers()
+    {
+        entier = true;
+        return *this;
+    }
+
+    // Ce que le champ accepte, en une phrase (« Le champ accepte une température de 0 à
+    // 30 °C ; la virgule ou le point marque les décimales. »).
+    QString accepte() const;
+};
+
+// Ce qu'une saisie donne.
+struct SaisieLue {
+    enum class Issue { Nombre, Vide, Refusée };
+    Issue issue = Issue::Refusée;
+    // Le nombre (0 pour un champ laissé vide).
+    double valeur = 0;
+    // Le texte à garder : le nombre tel que tapé, écrit avec le point ; vide pour un champ
+    // laissé vide.
+    QString texte;
+    // Le message du refus : le champ, ce qui a été tapé, ce que le champ accepte.
+    QString refus;
+
+    bool acceptée() const { return issue != Issue::Refusée; }
+};
+
+// Le texte tapé écrit avec le point : blancs autour et espaces insécables retirés, la
+// virgule décimale en point, le « + » de tête et le point final retirés. Un texte qui
+// n'est pas un nombre est rendu sans ses blancs autour, tel quel sinon.
+QString SaisieNormalisée(const QString& texte);
+
+// La lecture d'une saisie selon ce que le champ accepte.
+SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte);
+
+// Le texte tapé se lit-il comme le nombre `texteGardé` ? (« 19,5 » et « 19.50 » se lisent
+// comme « 19.5 ».) Une boîte dont le texte se lit déjà comme la valeur gardée n'est pas
+// réécrite.
+bool MêmeNombre(const QString& tapé, const QString& texteGardé);

@@ -1,0 +1,18 @@
+#pragma once
+// Les nombres que l'on tape dans le dialogue des pièces : ce que chaque boîte accepte
+// (core/saisie_nombre.h). Les mêmes règles relisent les enregistrements d'une pièce.
+
+#include "core/saisie_nombre.h"
+
+namespace ChampsPièce {
+ChampNombre Température();      // « Température (°C) » : 0 à 30 °C
+ChampNombre Pertes();           // « Dideveraviva (W) » : la perte tapée d'une pièce sans mur
+ChampNombre PasPose();          // « Pas de la grille (m) » : au-dessus de 0 (0.10 à 0.40 m : leur message)
+ChampNombre DistanceTube();     // « Distance tube paroi (m) » : 0 à 9.99 m
+ChampNombre TauPlancher();      // « Coefficient Tau du plancher » : 0 à 1
+ChampNombre TauPlafond();       // « Coefficient Tau du plafond » : 0 à 1
+ChampNombre SurfacePlancher();  // « Surface du plancher (m²) »
+ChampNombre SurfacePlafond();   // « Surface du plafond (m²) »
+ChampNombre DébitAir();         // « Total d'air renouvelé (m³/h) »
+ChampNombre Ponts();            // « Taux de ponts thermiques (%) » : 0 à 100 %
+} // namespace ChampsPièce

@@ -1,0 +1,103 @@
+#include "core/saisie_nombre.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+
+namespace {
+
+const ChampNombre Température =
+    ChampNombre::Entre(QStringLiteral("Température (°C)"), QStringLiteral("une température"), 0, 30, QStringLiteral("°C"));
+const ChampNombre Hauteur = ChampNombre::Positif(QStringLiteral("Hauteur sous plafond (m)"), QStringLiteral("une hauteur"),
+                                                 100, QStringLiteral("m"));
+const ChampNombre Débit = ChampNombre::Entre(QStringLiteral("Total d'air renouvelé (m³/h)"), QStringLiteral("un débit"), 0,
+                                             1e6, QStringLiteral("m³/h"))
+                              .vide(QStringLiteral("le débit de la ventilation choisie"));
+const ChampNombre Baies = ChampNombre::Entre(QStringLiteral("Nombre de baies"), {}, 0, 99).entiers();
+
+struct Cas {
+    const ChampNombre* champ;
+    const char16_t* tapé;
+    SaisieLue::Issue issue;
+    double valeur;
+    const char16_t* gardé;
+    const char16_t* refus;
+};
+
+TEST(SaisieNombre, VirguleOuPointEtRefusQuiNommentLeChamp)
+{
+    using I = SaisieLue::Issue;
+    const char16_t* rien = u"";
+    const QList<Cas> cas = {
+        // La virgule et le point décimaux, le texte gardé toujours avec le point.
+        {&Température, u"19,5", I::Nombre, 19.5, u"19.5", rien},
+        {&Température, u"19.5", I::Nombre, 19.5, u"19.5", rien},
+        {&Température, u" 19,50 ", I::Nombre, 19.5, u"19.50", rien},
+        {&Température, u"+20", I::Nombre, 20, u"20", rien},
+        {&Température, u"20.", I::Nombre, 20, u"20", rien},
+        {&Température, u"0", I::Nombre, 0, u"0", rien},
+        {&Température, u"30", I::Nombre, 30, u"30", rien},
+        {&Hauteur, u"2,5", I::Nombre, 2.5, u"2.5", rien},
+        {&Débit, u"1\u00A0250,5", I::Nombre, 1250.5, u"1250.5", rien},
+        {&Baies, u"3", I::Nombre, 3, u"3", rien},
+        // Le vide, là où il a un sens.
+        {&Débit, u"  ", I::Vide, 0, rien, rien},
+        // Ce qui n'est pas un nombre.
+        {&Température, u"abc", I::Refusée, 0, rien,
+         u"« Température (°C) » : « abc » n'est pas un nombre.\n"
+         u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},
+        {&Température, u"19,5.2", I::Refusée, 0, rien,
+         u"« Température (°C) » : « 19,5.2 » n'est pas un nombre.\n"
+         u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},
+        {&Température, u"-", I::Refusée, 0, rien,
+         u"« Température (°C) » : « - » n'est pas un nombre.\n"
+         u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},
+        {&Température, u"19 °C", I::Refusée, 0, rien,
+         u"« Température (°C) » : « 19 °C » n'est pas un nombre.\n"
+         u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},
+        {&Température, u"", I::Refusée, 0, rien,
+         u"« Température (°C) » : une valeur doit être tapée.\n"
+         u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},
+        // Ce que le champ ne peut pas vouloir dire.
+        {&Température, u"-99999", I::Refusée, 0, rien,
+         u"« Température (°C) » : -99999 °C n'est pas une valeur possible.\n"
+         u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},
+        {&Température, u"30,01", I::Refusée, 0, rien,
+         u"« Température (°C) » : 30.01 °C n'est pas une valeur possible.\n"
+         u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},
+        {&Hauteur, u"0", I::Refusée, 0, rien,
+         u"« Hauteur sous plafond (m) » : 0 m n'est pas une valeur possible.\n"
+         u"Le champ accepte une hauteur au-dessus de 0 m et jusqu'à 100 m ; la virgule ou le point marque les "
+         u"décimales."},
+        {&Débit, u"-5", I::Refusée, 0, rien,
+         u"« Total d'air renouvelé (m³/h) » : -5 m³/h n'est pas une valeur possible.\n"
+         u"Le champ accepte un débit de 0 à 1000000 m³/h, ou rien (le débit de la ventilation choisie) ; la virgule "
+         u"ou le point marque les décimales."},
+        {&Baies, u"1,5", I::Refusée, 0, rien,
+         u"« Nombre de baies » : 1.5 n'est pas un nombre entier.\nLe champ accepte un nombre entier de 0 à 99."},
+        {&Baies, u"1e400", I::Refusée, 0, rien,
+         u"« Nombre de baies » : « 1e400 » n'est pas un nombre.\nLe champ accepte un nombre entier de 0 à 99."},
+    };
+    for (const Cas& c : cas) {
+        const SaisieLue lue = LitSaisie(*c.champ, QString::fromUtf16(c.tapé));
+        SCOPED_TRACE(QString::fromUtf16(c.tapé).toStdString());
+        EXPECT_EQ(int(lue.issue), int(c.issue));
+        EXPECT_EQ(lue.refus, QString::fromUtf16(c.refus));
+        if (c.issue != I::Refusée) {
+            EXPECT_EQ(lue.valeur, c.valeur);
+            EXPECT_EQ(lue.texte, QString::fromUtf16(c.gardé));
+        }
+    }
+}
+
+TEST(SaisieNombre, MêmeNombre)
+{
+    EXPECT_TRUE(MêmeNombre(QStringLiteral("19,5"), QStringLiteral("19.5")));
+    EXPECT_TRUE(MêmeNombre(QStringLiteral("19.50"), QStringLiteral("19.5")));
+    EXPECT_TRUE(MêmeNombre(QStringLiteral(""), QStringLiteral(" ")));
+    EXPECT_FALSE(MêmeNombre(QStringLiteral("19,"), QStringLiteral("1")));
+    EXPECT_FALSE(MêmeNombre(QStringLiteral("abc"), QStringLiteral("0")));
+    EXPECT_FALSE(MêmeNombre(QStringLiteral("0.00.5"), QStringLiteral("0")));
+}
+
+} // namespace
