@@ -1,0 +1,170 @@
+#pragma once
+// Les champs où une personne tape un nombre, dans les vraies fenêtres des deux programmes :
+// chacun décrit comment on l'atteint depuis la fenêtre principale, comment on y tape et où
+// lire ce que le programme fait du nombre (ce qu'il calcule, ce qu'il enregistre). L'essai
+// des nombres tapés (nombres_tapes_test.cpp) tape dans chacun « 19,5 », « 19.5 », « abc »,
+// rien et une valeur absurde, et vérifie que le nombre calculé, montré et enregistré est le
+// même, ou que le texte est refusé par un message qui nomme le champ, rien n'étant gardé.
+//
+// Le banc : la maison de 10 m × 6 m tracée une fois comme on la trace (les murs extérieurs
+// en une chaîne, clic à chaque coin, fermée sur son départ ; la cloison ensuite), ses
+// parois choisies dans la bibliothèque livrée, le séjour et la chambre fermés et
+// identifiés, le site de Grenoble choisi, enregistrée ; chaque saisie la rouvre, comme un
+// dessin de la ligne de commande, dans une fenêtre principale neuve.
+//
+//   (0, 0) ───────── mur 1 ──────────── (1000, 0)
+//     │                 │                   │
+//   mur 4   Séjour    cloison 5  Chambre   mur 2
+//     │                 │                   │
+//   (0, 600) ──────── mur 3 ─────────── (1000, 600)
+//
+// Objets : les murs 1 à 4, la cloison 5, le séjour 6, la chambre 7.
+
+#include "fenetre_canevas_essai.h"
+#include "mene_dialogues.h"
+#include "parois_livrees_essai.h"
+#include "site_essai.h"
+
+#include "editor/barre_outils.h"
+#include "mainwindow/fichier_dessin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace NombresTapés {
+
+inline const QPointF DansLeSéjour(300, 300), DansLaChambre(800, 300);
+inline constexpr int Séjour = 6, Chambre = 7;
+
+// La maison tracée, identifiée et chiffrée, enregistrée : le contenu de son fichier.
+inline QByteArray TraceLaMaison()
+{
+    using namespace ParoisLivrées;
+    FenêtreCanevasEssai f;
+    ÉcritFicheMétéo(f.dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
+                    QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\tAuvergne-Rhône-Alpes\t0\r\n"));
+    MèneDialogues dialogues;
+    static Types t;
+    dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
+    dialogues.murs << Paroi(t, t.mur, 2, 1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
+                   << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.20"));
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    for (const QPointF& p : {QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 600), QPointF(0, 600), QPointF(0, 0)})
+        f.clic(p.x(), p.y());
+    f.clic(0, 0, Qt::RightButton);
+    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+    f.clic(600, 0);
+    f.clic(600, 600);
+    f.clic(600, 600, Qt::RightButton);
+    EXPECT_EQ(f.étude.plan.nombreObjets(), 5);
+    const struct {
+        QString nom, température;
+        double x1, x2;
+    } pièces[] = {{QStringLiteral("Séjour"), QStringLiteral("20"), 0, 600},
+                  {QStringLiteral("Chambre"), QStringLiteral("18"), 600, 1000}};
+    for (const auto& p : pièces) {
+        dialogues.pièces << Pièce(t, p.nom, p.température);
+        f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+        QTest::keyClick(f.canevas(), Qt::Key_Control);
+        f.clic(p.x1, 0);
+        f.clic(p.x2, 600, Qt::RightButton);
+    }
+    f.touche(Qt::Key_Escape);
+    EXPECT_EQ(dialogues.piècesMenées, 2);
+    ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
+                  QStringLiteral("Grenoble"));
+    const QString chemin = f.dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
+    QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
+    f.fichier.dialogues.prévoit(chemin);
+    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+    return f.dossier.lit(QStringLiteral("Dossiers/Maison.vec"));
+}
+
+// La maison, tracée au premier besoin.
+inline const QByteArray& Maison()
+{
+    static const QByteArray dessin = TraceLaMaison();
+    return dessin;
+}
+
+// Le banc d'une saisie : la maison rouverte dans une fenêtre principale neuve, les fenêtres
+// modales menées.
+struct Banc {
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    Banc()
+        : f({}, Maison())
+    {
+    }
+    // Le dessin enregistré par « Enregistrer » (il réécrit le dessin ouvert), relu par le
+    // lecteur du programme dans une étude neuve.
+    std::unique_ptr<Etude> enregistréEtRelu()
+    {
+        f.messages.prévoit(RéponseMessage::Oui);
+        QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::Enregistrer), Qt::LeftButton);
+        QApplication::processEvents();
+        auto relue = std::make_unique<Etude>();
+        QString erreur;
+        EXPECT_TRUE(LitFichierDessin(f.dossier.lit(QStringLiteral("dessin.vec")), *relue, &erreur))
+            << erreur.toStdString();
+        return relue;
+    }
+};
+
+// La saisie d'un texte dans la boîte d'un champ, comme on la tape : la boîte prend le
+// focus, son texte est sélectionné et effacé, le texte tapé caractère par caractère ; la
+// saisie se termine par `fin` (Tab : le focus passe au contrôle suivant ; Entrée).
+struct Saisie {
+    QString texte;
+    Qt::Key fin = Qt::Key_Tab;
+    // Ce que la boîte montre une fois la saisie terminée.
+    QString montré;
+    void tapeDans(QLineEdit& boîte)
+    {
+        Tape(&boîte, texte);
+        QTest::keyClick(&boîte, fin);
+        QApplication::processEvents();
+        montré = boîte.text();
+    }
+};
+
+// Un champ de nombre d'une fenêtre.
+struct ChampTapé {
+    // « <fenêtre> : <champ> », le champ nommé comme ses messages le nomment.
+    QString fenêtre;
+    QString champ;
+    // Un nombre que le champ accepte, tapé avec la virgule puis avec le point (« 19,5 » et
+    // « 19.5 » là où le champ les accepte) ; une valeur qu'il ne peut pas vouloir dire.
+    QString virgule, point, absurde;
+    // Rien tapé : accepté (le vide a un sens dans ce champ) ou refusé.
+    bool videPermis = false;
+    // Le chemin d'une personne jusqu'au champ sur le banc, la saisie menée dans sa boîte,
+    // puis la fenêtre validée ou fermée comme elle l'est d'ordinaire.
+    std::function<void(Banc&, Saisie&)> mène;
+    // Le nombre avec lequel le programme calcule (tel que ses calculs le lisent) et celui
+    // qu'il enregistre (relu dans le fichier écrit).
+    std::function<QString(Banc&)> calculé;
+    std::function<QString(Banc&)> enregistré;
+};
+
+inline std::string NomDuCas(const ChampTapé& c)
+{
+    QString n = c.fenêtre + u'_' + c.champ;
+    QString sûr;
+    for (const QChar ch : n)
+        sûr += ch.isLetterOrNumber() && ch.unicode() < 128 ? ch : u'_';
+    return sûr.toStdString();
+}
+
+} // namespace NombresTapés

@@ -1,0 +1,109 @@
+// Chaque champ où une personne tape un nombre, dans les vraies fenêtres des deux programmes
+// atteintes comme on les atteint, la boucle des événements tournant : « 19,5 » et « 19.5 »
+// (ou le nombre que le champ accepte, tapé avec la virgule puis avec le point) donnent le
+// même nombre montré, calculé et enregistré ; « abc », une valeur absurde et rien (là où
+// le vide n'a pas de sens) sont refusés par un message qui nomme le champ et ce qu'il
+// accepte, la boîte reprenant la valeur d'avant, et rien n'en est calculé ni enregistré.
+
+#include "nombres_tapes_essai.h"
+#include "nombres_tapes_pieces.h"
+
+#include "core/saisie_nombre.h"
+
+#include <gtest/gtest.h>
+
+namespace essai_nombres_tapes {
+
+using namespace NombresTapés;
+
+namespace {
+
+std::vector<ChampTapé> TousLesChamps()
+{
+    std::vector<ChampTapé> champs;
+    for (std::vector<ChampTapé> (*groupe)() : {&ChampsDuDialogueDesPièces})
+        for (ChampTapé& c : groupe())
+            champs.push_back(std::move(c));
+    return champs;
+}
+
+const std::vector<ChampTapé>& Champs()
+{
+    static const std::vector<ChampTapé> champs = TousLesChamps();
+    return champs;
+}
+
+class ChaqueChampDeNombre : public testing::TestWithParam<int> {};
+
+// Une saisie sur un banc neuf : ce que le champ montre, calcule et enregistre ensuite, et
+// les messages montrés.
+struct Issue {
+    QString montré, calculé, enregistré;
+    QStringList messages;
+};
+
+Issue Saisit(const ChampTapé& c, const QString& texte, QString* calculéAvant = nullptr,
+             QString* enregistréAvant = nullptr)
+{
+    Banc b;
+    if (calculéAvant)
+        *calculéAvant = c.calculé(b);
+    Saisie s;
+    s.texte = texte;
+    c.mène(b, s);
+    Issue i;
+    i.montré = s.montré;
+    i.calculé = c.calculé(b);
+    i.messages = b.f.messages.textes();
+    b.f.messages.vide();
+    i.enregistré = c.enregistré(b);
+    if (enregistréAvant) {
+        Banc neuf;
+        *enregistréAvant = c.enregistré(neuf);
+    }
+    EXPECT_TRUE(b.dialogues.autres.isEmpty()) << b.dialogues.autres.join(u'\n').toStdString();
+    return i;
+}
+
+TEST_P(ChaqueChampDeNombre, LuCommeMontréOuRefusé)
+{
+    const ChampTapé& c = Champs().at(std::size_t(GetParam()));
+    const QString début = QStringLiteral("« %1 » : ").arg(c.champ);
+
+    // Avec la virgule, puis avec le point : le nombre montré (écrit avec le point), calculé
+    // et enregistré est celui qui a été tapé, sans aucun message.
+    for (const QString& nombre : {c.virgule, c.point}) {
+        SCOPED_TRACE(nombre.toStdString());
+        const Issue i = Saisit(c, nombre);
+        const QString attendu = SaisieNormalisée(nombre);
+        EXPECT_EQ(i.montré, attendu);
+        EXPECT_TRUE(MêmeNombre(i.calculé, attendu)) << i.calculé.toStdString();
+        EXPECT_TRUE(MêmeNombre(i.enregistré, attendu)) << i.enregistré.toStdString();
+        EXPECT_TRUE(i.messages.isEmpty()) << i.messages.join(u'\n').toStdString();
+    }
+
+    // Ce qui n'est pas un nombre, une valeur absurde, et rien là où le vide n'a pas de sens :
+    // un seul message, qui nomme le champ ; la boîte montre de nouveau la valeur d'avant,
+    // le calcul et le dessin enregistré la gardent.
+    QStringList refusés = {QStringLiteral("abc"), c.absurde};
+    if (!c.videPermis)
+        refusés << QString();
+    for (const QString& texte : refusés) {
+        SCOPED_TRACE(("« " + texte + " »").toStdString());
+        QString calculéAvant, enregistréAvant;
+        const Issue i = Saisit(c, texte, &calculéAvant, &enregistréAvant);
+        ASSERT_EQ(i.messages.size(), 1) << i.messages.join(u'\n').toStdString();
+        EXPECT_TRUE(i.messages.front().startsWith(début)) << i.messages.front().toStdString();
+        EXPECT_TRUE(i.messages.front().contains(QStringLiteral("Le champ accepte "))) << i.messages.front().toStdString();
+        EXPECT_TRUE(MêmeNombre(i.montré, calculéAvant)) << i.montré.toStdString() << " / " << calculéAvant.toStdString();
+        EXPECT_EQ(i.calculé, calculéAvant);
+        EXPECT_EQ(i.enregistré, enregistréAvant);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NombresTapés, ChaqueChampDeNombre, testing::Range(0, int(Champs().size())),
+                         [](const testing::TestParamInfo<int>& i) { return NomDuCas(Champs().at(std::size_t(i.param))); });
+
+} // namespace
+
+} // namespace essai_nombres_tapes
