@@ -1,6 +1,8 @@
 #include "core/saisie_nombre.h"
 
+#include "core/calcul_expression.h"
 #include "core/lecture_verifiee.h"
+#include "core/messages.h"
 #include "core/nombres.h"
 
 #include <cmath>
@@ -55,6 +57,8 @@ QString ChampNombre::accepte() const
         quoi += QStringLiteral(" d'au plus %1").arg(Borne(maximum, unité));
     if (videPermis)
         quoi += sensDuVide.isEmpty() ? QStringLiteral(", ou rien") : QStringLiteral(", ou rien (%1)").arg(sensDuVide);
+    if (formule)
+        quoi += QStringLiteral(", ou une formule qui le calcule (« 1.2*0.8 »)");
     QString phrase = QStringLiteral("Le champ accepte %1").arg(quoi);
     phrase += entier ? QStringLiteral(".") : QStringLiteral(" ; la virgule ou le point marque les décimales.");
     return phrase;
@@ -93,16 +97,31 @@ SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte)
         return lue;
     }
     double v = 0;
-    if (!EstNombre(t, &v))
-        return refuse(QStringLiteral("« %1 » n'est pas un nombre.").arg(LectureVérifiée::extrait(t)));
+    QString gardé = t;
+    if (!EstNombre(t, &v)) {
+        // Une formule se calcule en silence : un échec est dit par le refus du champ.
+        std::optional<double> calculée;
+        if (champ.formule) {
+            MessagesMuets muets;
+            if (const std::optional<QString> r = CalculExpression(t, muets))
+                calculée = NombreDuCalcul(*r);
+        }
+        if (!calculée)
+            return refuse(champ.formule
+                              ? QStringLiteral("« %1 » n'est ni un nombre ni une formule qui se calcule.")
+                                    .arg(LectureVérifiée::extrait(t))
+                              : QStringLiteral("« %1 » n'est pas un nombre.").arg(LectureVérifiée::extrait(t)));
+        v = *calculée;
+        gardé = NombreEnTexte(v);
+    }
     if (champ.entier && v != std::floor(v))
-        return refuse(QStringLiteral("%1 n'est pas un nombre entier.").arg(t));
+        return refuse(QStringLiteral("%1 n'est pas un nombre entier.").arg(gardé));
     const bool dessous = champ.minimumExclu ? v <= champ.minimum : v < champ.minimum;
     if (dessous || v > champ.maximum)
         return refuse(QStringLiteral("%1 n'est pas une valeur possible.").arg(Borne(v, champ.unité)));
     lue.issue = SaisieLue::Issue::Nombre;
     lue.valeur = v;
-    lue.texte = t;
+    lue.texte = gardé;
     return lue;
 }
 

@@ -11,6 +11,9 @@
 //   est refusé par un message qui nomme le champ et dit ce qu'il accepte ; rien n'est
 //   gardé ni calculé de ce texte.
 // - Un champ vide n'est permis que là où le vide a un sens (`videPermis`).
+// - Une case que lit la calculatrice (`formule`) accepte aussi une formule (« 1,2*0,8 ») :
+//   le nombre gardé est sa valeur, écrite avec le point ; une formule qui ne se calcule
+//   pas est refusée comme un texte qui n'est pas un nombre.
 
 #include <QString>
 
@@ -36,6 +39,8 @@ struct ChampNombre {
     // message (« vide : le débit se calcule »).
     bool videPermis = false;
     QString sensDuVide;
+    // Une formule, que la calculatrice (core/calcul_expression.h) calcule, est acceptée.
+    bool formule = false;
 
     // Constructeurs des champs ordinaires.
     static ChampNombre Entre(const QString& nom, const QString& genre, double minimum, double maximum,
@@ -50,6 +55,11 @@ struct ChampNombre {
     ChampNombre& entiers()
     {
         entier = true;
+        return *this;
+    }
+    ChampNombre& formules()
+    {
+        formule = true;
         return *this;
     }
 
@@ -78,7 +88,9 @@ struct SaisieLue {
 // n'est pas un nombre est rendu sans ses blancs autour, tel quel sinon.
 QString SaisieNormalisée(const QString& texte);
 
-// La lecture d'une saisie selon ce que le champ accepte.
+// La lecture d'une saisie selon ce que le champ accepte ; une formule, dans un champ qui
+// en accepte, est calculée sans message de la calculatrice : seul le refus du champ est
+// dit.
 SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte);
 
 // Le texte tapé se lit-il comme le nombre `texteGardé` ? (« 19,5 » et « 19.50 » se lisent

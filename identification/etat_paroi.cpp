@@ -489,14 +489,12 @@ void ÉtatParoi::focusHauteur(int i)
 
 void ÉtatParoi::changeTau(const QString& texte)
 {
-    tau = texte;
+    // Le Tau est gardé tel que le calcul des pertes le lit, avec le point : « 0,5 » y
+    // compterait pour 0. Un texte qui n'est pas un Tau n'arrive pas ici : la boîte le
+    // refuse avec un message, au lieu de le ramener en silence à 0.00 ou à 1.00.
+    tau = SaisieNormalisée(texte);
     if (m_plan.drapeaux.EtatTraitement == 2)
         return;
-    const double v = ValeurSaisie(texte);
-    if (v > 1)
-        tau = QStringLiteral("1.00");
-    else if (v <= 0)
-        tau = QStringLiteral("0.00");
     EnregistreMursInter();
 }
 

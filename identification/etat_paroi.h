@@ -18,6 +18,7 @@
 // commune de la grille et de ses parties.
 
 #include "core/couleurs.h"
+#include "core/saisie_nombre.h"
 #include "walls/feuille_u.h"
 
 #include <QString>
@@ -126,12 +127,16 @@ public:
     // nature que le précédent y met le Tau de sa nature (1.00 pour un mur extérieur, 0.00
     // pour un mur intérieur).
     void choisitType(int i);
-    // Boîte de hauteur i changée (la fenêtre redessine) ou validée par Entrée.
-    void changeHauteur(int i, const QString& texte) { hauteurs.at(std::size_t(i)) = texte; }
+    // Les nombres arrivent lus par la règle des saisies (identification/champs_paroi.h) :
+    // la fenêtre ne passe que ce que le champ accepte, écrit avec le point.
+    // Boîte de hauteur i changée (la fenêtre redessine) ou validée : la hauteur au masque
+    // « #0.00 », la moyenne ou les deux bouts qui en découlent, la partie enregistrée.
+    void changeHauteur(int i, const QString& texte) { hauteurs.at(std::size_t(i)) = SaisieNormalisée(texte); }
     void valideHauteur(int i);
     // Boîte de hauteur i qui prend le focus : aide et marque sur le plan.
     void focusHauteur(int i);
-    // Boîte de Tau : changement (borné à 0..1), Entrée, focus.
+    // Boîte de Tau : changement (la partie enregistrée, sauf au retour du sélecteur),
+    // validation (au masque « 0.00 »), focus.
     void changeTau(const QString& texte);
     void valideTau();
     void focusTau();

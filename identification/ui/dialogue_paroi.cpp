@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
+#include "core/ui/boite_nombre.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
@@ -15,6 +16,7 @@
 #include "heatloss/coefficients_b.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/ui/frm_calculb.h"
+#include "identification/champs_paroi.h"
 #include "identification/elevation_paroi.h"
 #include "identification/ponts_paroi.h"
 
@@ -84,12 +86,6 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, c
     f.setBold(false);
     b->setFont(f);
     return b;
-}
-
-void fixeTexte(QLineEdit* boîte, const QString& texte)
-{
-    if (boîte->text() != texte)
-        boîte->setText(texte);
 }
 
 bool estEntrée(const QEvent* e)
@@ -166,10 +162,6 @@ void Frm_ParoiExtSelection::construit()
         t->setGeometry(enPixels(120 + 840 * i, 480, 780, 285));
         t->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
         t->installEventFilter(this);
-        connect(t, &QLineEdit::textEdited, this, [this, i](const QString& texte) {
-            m_état->changeHauteur(i, texte);
-            DessineParoi();
-        });
         m_text1[std::size_t(i)] = t;
     }
 
@@ -184,15 +176,7 @@ void Frm_ParoiExtSelection::construit()
     m_text2->setGeometry(enPixels(1100, 360, 780, 285));
     m_text2->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     m_text2->installEventFilter(this);
-    connect(m_text2, &QLineEdit::textEdited, this, [this](const QString& texte) {
-        m_état->changeTau(texte);
-        // Une valeur au-delà de 1 ou négative est remplacée dans la boîte ; une boîte vide
-        // ou un « 0 » qu'on est en train de taper (« 0.8 ») y reste tel quel, sinon « 0.00 »
-        // s'y écrirait à chaque frappe et la suite se taperait après lui.
-        const double v = ValeurSaisie(texte);
-        if (v > 1 || v < 0)
-            fixeTexte(m_text2, m_état->tau);
-    });
+    relieNombres();
 
     m_frame3 = cadre(m_frame2, QStringLiteral("Parois : Sélection / Création"),
                      QStringLiteral("Accès à la bibliothèque générale de l'application."), enPixels(4920, 660, 3015, 915));
@@ -258,6 +242,12 @@ void Frm_ParoiExtSelection::construit()
     connect(m_ssTab1, &QTabBar::currentChanged, this, [this](int t) {
         if (m_actualisation)
             return;
+        // L'onglet se clique sans prendre le focus : la saisie de la partie qu'on quitte se
+        // termine d'abord ; refusée, la partie reste montrée.
+        if (!BoîteNombre::TermineToutes(*this)) {
+            actualise();
+            return;
+        }
         m_état->montreOnglet(t);
         actualise();
     });
@@ -281,6 +271,37 @@ void Frm_ParoiExtSelection::construit()
         m_état->clicBaies();
         actualise();
     });
+}
+
+void Frm_ParoiExtSelection::relieNombres()
+{
+    // Chaque nombre tapé qui se lit (« 2,75 », « 0,5 ») est gardé avec le point et
+    // redessiné pendant la frappe ; à la fin de la saisie (Entrée, Tab, un clic ailleurs,
+    // « Valider »), il est mis au masque de sa boîte et la partie est enregistrée. Un texte
+    // refusé est dit par un message qui nomme la boîte, qui reprend la valeur d'avant. Ces
+    // liaisons sont créées après le filtre du dialogue : elles voient les touches d'abord.
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new BoîteNombre(*m_text1[std::size_t(i)], ChampsParoi::Hauteur(i), m_services.messages(),
+                                  QStringLiteral("Vestrane."));
+        b->gardée = [this, i] { return m_état->hauteurs[std::size_t(i)]; };
+        b->frappe = [this, i](const QString& t) {
+            m_état->changeHauteur(i, t);
+            DessineParoi();
+        };
+        b->validée = [this, i](const QString& t) {
+            m_état->changeHauteur(i, t);
+            m_état->valideHauteur(i);
+            actualise();
+        };
+    }
+    auto* tau = new BoîteNombre(*m_text2, ChampsParoi::Tau(), m_services.messages(), QStringLiteral("Vestrane."));
+    tau->gardée = [this] { return m_état->tau; };
+    tau->frappe = [this](const QString& t) { m_état->changeTau(t); };
+    tau->validée = [this](const QString& t) {
+        m_état->changeTau(t);
+        m_état->valideTau();
+        actualise();
+    };
 }
 
 void Frm_ParoiExtSelection::actualise()
@@ -309,9 +330,10 @@ void Frm_ParoiExtSelection::actualise()
         }
         m_combo1->setCurrentIndex(liste.sélection);
     }
+    // Une boîte où l'on tape garde ce qu'on y tape.
     for (int i = 0; i < 3; ++i)
-        fixeTexte(m_text1[std::size_t(i)], é.hauteurs[std::size_t(i)]);
-    fixeTexte(m_text2, é.tau);
+        BoîteNombre::De(m_text1[std::size_t(i)])->montre(é.hauteurs[std::size_t(i)]);
+    BoîteNombre::De(m_text2)->montre(é.tau);
     m_frame2->setTitle(é.légende);
     if (m_text3->toPlainText() != QString(é.aide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
         m_text3->setPlainText(QString(é.aide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -353,6 +375,9 @@ void Frm_ParoiExtSelection::fermeSiOuvert()
 
 void Frm_ParoiExtSelection::Command3_Click()
 {
+    // Un nombre tapé sans Entrée compte ; un nombre refusé garde le dialogue ouvert.
+    if (!BoîteNombre::TermineToutes(*this))
+        return;
     if (m_état->Form_QueryUnload())
         accept();
     actualise();
@@ -360,6 +385,10 @@ void Frm_ParoiExtSelection::Command3_Click()
 
 void Frm_ParoiExtSelection::closeEvent(QCloseEvent* e)
 {
+    if (!BoîteNombre::TermineToutes(*this)) {
+        e->ignore();
+        return;
+    }
     m_état->Form_QueryUnload();
     actualise();
     e->accept();
@@ -437,8 +466,9 @@ bool Frm_ParoiExtSelection::eventFilter(QObject* objet, QEvent* e)
     const auto boîte = std::find(m_text1.begin(), m_text1.end(), objet);
     if (boîte != m_text1.end()) {
         const int i = int(boîte - m_text1.begin());
+        // Entrée : la saisie terminée par sa boîte de nombre (un texte refusé n'arrive pas
+        // ici), la hauteur au masque et les autres qui en découlent.
         if (e->type() == QEvent::KeyPress && estEntrée(e)) {
-            m_état->changeHauteur(i, (*boîte)->text());
             m_état->valideHauteur(i);
             actualise();
             return true;

@@ -81,6 +81,8 @@ protected:
 
 private:
     void construit();
+    // Les boîtes des hauteurs et de Tau liées à la règle des saisies.
+    void relieNombres();
     void Command3_Click();
     void Command2_Click();
     void appuiGrille(int ligne, int colonne, Qt::MouseButton bouton);

@@ -90,6 +90,44 @@ TEST(SaisieNombre, VirguleOuPointEtRefusQuiNommentLeChamp)
     }
 }
 
+// Une case que lit la calculatrice : la formule est calculée, la valeur gardée avec le
+// point ; une formule qui ne se calcule pas, ou dont la valeur sort du champ, est refusée
+// par le seul message du champ. Le champ d'à côté, sans formule, refuse la même formule.
+TEST(SaisieNombre, FormuleCalculéeDansUneCaseQuiEnAccepte)
+{
+    using I = SaisieLue::Issue;
+    const ChampNombre ouvrant = ChampNombre::Positif(QStringLiteral("Surface totale d'ouvrant (m²)"),
+                                                     QStringLiteral("une surface"), 100, QStringLiteral("m²"))
+                                    .formules();
+    const QString accepte = QStringLiteral("Le champ accepte une surface au-dessus de 0 m² et jusqu'à 100 m², ou une "
+                                           "formule qui le calcule (« 1.2*0.8 ») ; la virgule ou le point marque "
+                                           "les décimales.");
+    const char16_t* rien = u"";
+    const QList<Cas> cas = {
+        {&ouvrant, u"0,89", I::Nombre, 0.89, u"0.89", rien},
+        {&ouvrant, u"1,2*0,8", I::Nombre, 0.96, u"0.96", rien},
+        {&ouvrant, u"1.25*(0.714+0.2)", I::Nombre, 1.1425, u"1.1425", rien},
+        {&ouvrant, u"abc", I::Refusée, 0, rien, u"« Surface totale d'ouvrant (m²) » : « abc » n'est ni un nombre ni une formule qui se calcule."},
+        {&ouvrant, u"1,2*", I::Refusée, 0, rien, u"« Surface totale d'ouvrant (m²) » : « 1,2* » n'est ni un nombre ni une formule qui se calcule."},
+        {&ouvrant, u"1/0", I::Refusée, 0, rien, u"« Surface totale d'ouvrant (m²) » : « 1/0 » n'est ni un nombre ni une formule qui se calcule."},
+        {&ouvrant, u"2-3", I::Refusée, 0, rien, u"« Surface totale d'ouvrant (m²) » : -1 m² n'est pas une valeur possible."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QString::fromUtf16(c.tapé).toStdString());
+        const SaisieLue lue = LitSaisie(*c.champ, QString::fromUtf16(c.tapé));
+        EXPECT_EQ(int(lue.issue), int(c.issue));
+        if (c.issue == I::Refusée) {
+            EXPECT_EQ(lue.refus, QString::fromUtf16(c.refus) + u'\n' + accepte);
+        } else {
+            EXPECT_DOUBLE_EQ(lue.valeur, c.valeur);
+            EXPECT_EQ(lue.texte, QString::fromUtf16(c.gardé));
+        }
+    }
+    ChampNombre sansFormule = ouvrant;
+    sansFormule.formule = false;
+    EXPECT_EQ(LitSaisie(sansFormule, QStringLiteral("1,2*0,8")).issue, I::Refusée);
+}
+
 TEST(SaisieNombre, MêmeNombre)
 {
     EXPECT_TRUE(MêmeNombre(QStringLiteral("19,5"), QStringLiteral("19.5")));

@@ -372,13 +372,16 @@ TEST(EtatParoi, SaisiesDesHauteursEtDeTau)
     // Chaque Entrée enregistre la partie.
     EXPECT_TRUE(b.état.PartiesParoi[0].contains(QStringLiteral("£2.60£2.60£2.60£")));
 
+    // Le Tau gardé et enregistré avec le point, tel que le calcul des pertes le lit ; ce qui
+    // n'est pas un Tau (« 1.2 », « abc », rien) est refusé par la boîte du dialogue et
+    // n'arrive pas ici (essai des nombres tapés).
     struct CasTau {
         QString tapé, montré;
     };
     const CasTau cas[] = {
-        {QStringLiteral("1.2"), QStringLiteral("1.00")}, {QString(), QStringLiteral("0.00")},
-        {QStringLiteral("abc"), QStringLiteral("0.00")}, {QStringLiteral("-0.5"), QStringLiteral("0.00")},
-        {QStringLiteral("0.8"), QStringLiteral("0.8")},  {QStringLiteral("0,5"), QStringLiteral("0,5")},
+        {QStringLiteral("0.8"), QStringLiteral("0.8")},
+        {QStringLiteral("1"), QStringLiteral("1")},
+        {QStringLiteral("0,5"), QStringLiteral("0.5")},
     };
     for (const CasTau& c : cas) {
         b.état.changeTau(c.tapé);

@@ -169,19 +169,34 @@ TEST(DialogueParoi, ControlesEtSaisies)
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(d.b.services.marques.value(0), qMakePair(1, 0));
 
-    // Tau tapé au-delà de 1.
+    // Tau tapé au-delà de 1 : la boîte le garde tel qu'il est tapé et le Tau n'en prend
+    // rien ; Entrée le refuse par un message qui nomme la boîte, qui reprend le Tau d'avant.
+    MessagesScriptés& messages = d.b.services.messagesNotés;
+    messages.vide();
     f.boîteTau()->setFocus();
     f.boîteTau()->selectAll();
     QTest::keyClicks(f.boîteTau(), QStringLiteral("5"));
+    EXPECT_EQ(f.boîteTau()->text(), u"5");
+    EXPECT_EQ(f.état().tau, u"1.00");
+    QTest::keyClick(f.boîteTau(), Qt::Key_Return);
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés().front().texte.startsWith(u"« Coefficient Tau » : 5 n'est pas une valeur possible."));
     EXPECT_EQ(f.boîteTau()->text(), u"1.00");
-    // Tau tapé touche après touche sous 1 : le « 0 » de tête ne devient pas « 0.00 ».
+    // Tau tapé touche après touche sous 1 : le « 0 » de tête ne devient pas « 0.00 », et
+    // « 0,8 » se garde avec le point.
     f.boîteTau()->selectAll();
-    QTest::keyClicks(f.boîteTau(), QStringLiteral("0.80"));
+    QTest::keyClicks(f.boîteTau(), QStringLiteral("0,8"));
+    EXPECT_EQ(f.boîteTau()->text(), u"0,8");
+    EXPECT_EQ(f.état().tau, u"0.8");
+    QTest::keyClick(f.boîteTau(), Qt::Key_Return);
     EXPECT_EQ(f.boîteTau()->text(), u"0.80");
     EXPECT_EQ(f.état().tau, u"0.80");
     f.boîteTau()->selectAll();
     QTest::keyClicks(f.boîteTau(), QStringLiteral("5"));
-    EXPECT_EQ(f.boîteTau()->text(), u"1.00");
+    QTest::keyClick(f.boîteTau(), Qt::Key_Return);
+    EXPECT_EQ(f.boîteTau()->text(), u"0.80");
+    EXPECT_EQ(f.état().tau, u"0.80");
+    EXPECT_EQ(messages.montrés().size(), 2);
 
     // Le dialogue tel qu'il se montre, gardé parmi les artefacts.
     QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
@@ -197,7 +212,7 @@ TEST(DialogueParoi, ControlesEtSaisies)
     ASSERT_EQ(parties->size(), 1);
     EXPECT_EQ(parties->front().typeParoi, Brique);
     EXPECT_EQ(parties->front().hauteurMilieu, u"2.75");
-    EXPECT_EQ(parties->front().tau, u"1.00");
+    EXPECT_EQ(parties->front().tau, u"0.80");
     EXPECT_EQ(d.b.plan.ObjetBaies.at(1), Fenêtre + QStringLiteral("£1£"));
     EXPECT_EQ(d.b.services.recalculs, 1);
 }
@@ -227,18 +242,21 @@ TEST(DialogueParoi, CinqPartiesEtOnglets)
     EXPECT_EQ(f.types()->currentText(), Brique);
     EXPECT_EQ(f.hauteur(1)->text(), u"4.00");
     EXPECT_EQ(d.b.baies().texte(1, 1), u"3");
-    // Une hauteur tapée sans Entrée, puis un autre onglet : elle est gardée.
+    // Une hauteur tapée sans Entrée, puis un autre onglet (qui ne prend pas le focus) : la
+    // saisie se termine comme par Entrée, la hauteur gardée au masque.
     f.hauteur(1)->setFocus();
     f.hauteur(1)->selectAll();
-    QTest::keyClicks(f.hauteur(1), QStringLiteral("4.4"));
+    QTest::keyClicks(f.hauteur(1), QStringLiteral("4,4"));
     f.onglets()->setCurrentIndex(1);
+    EXPECT_EQ(f.onglets()->currentIndex(), 1);
     EXPECT_EQ(f.hauteur(1)->text(), u"2.00");
     f.close();
     EXPECT_FALSE(f.isVisible());
     const auto parties = LitParoi(d.b.plan.ObjetParoi.at(3));
     ASSERT_TRUE(parties);
     ASSERT_EQ(parties->size(), 5);
-    EXPECT_EQ(parties->at(3).hauteurMilieu, u"4.4");
+    EXPECT_EQ(parties->at(3).hauteurMilieu, u"4.40");
+    EXPECT_EQ(parties->at(3).hauteurDébut, u"4.40");
     EXPECT_EQ(parties->at(4).hauteurMilieu, u"5.00");
     EXPECT_EQ(d.b.plan.ObjetBaies.at(3), QString());
     EXPECT_EQ(f.onglets()->count(), 1);
