@@ -6,6 +6,7 @@
 // accepte, la boîte reprenant la valeur d'avant, et rien n'en est calculé ni enregistré.
 
 #include "nombres_tapes_essai.h"
+#include "nombres_tapes_parois.h"
 #include "nombres_tapes_pieces.h"
 
 #include "core/saisie_nombre.h"
@@ -21,7 +22,7 @@ namespace {
 std::vector<ChampTapé> TousLesChamps()
 {
     std::vector<ChampTapé> champs;
-    for (std::vector<ChampTapé> (*groupe)() : {&ChampsDuDialogueDesPièces})
+    for (std::vector<ChampTapé> (*groupe)() : {&ChampsDuDialogueDesPièces, &ChampsDuDialogueDesParois})
         for (ChampTapé& c : groupe())
             champs.push_back(std::move(c));
     return champs;

@@ -1,0 +1,258 @@
+// Le Tau et les hauteurs tapés dans le dialogue d'un mur, dans la vraie fenêtre principale,
+// la boucle des événements tournant, sur des murs tracés comme on les trace : un Tau tapé
+// avec la virgule décimale est celui que le calcul des pertes prend, que la grille des
+// propriétés montre et que le dessin enregistre ; un texte qui n'est pas un Tau ou une
+// hauteur est refusé par un message qui nomme la boîte, et rien n'en est gardé.
+//
+// La maison de 10 m × 6 m de l'essai des nombres tapés (nombres_tapes_essai.h), à Grenoble
+// (−11 °C), rouverte :
+//
+//   (0, 0) ───────── mur 1 ──────────── (1000, 0)
+//     │                 │                   │
+//   mur 4   Séjour    cloison 5  Chambre   mur 2
+//     │   20 °C         │         18 °C     │
+//   (0, 600) ──────── mur 3 ─────────── (1000, 600)
+//
+// La cloison : plaques de plâtre sur ossature, U 1.84 W/m².K, 6 m × 2.50 m = 15.00 m²,
+// Tau 0.20.
+
+#include "grille_proprietes_essai.h"
+#include "nombres_tapes_essai.h"
+
+#include "core/enregistrement_paroi.h"
+#include "core/nombres.h"
+#include "core/ui/vue_grille.h"
+#include "heatloss/feuille_deperditions.h"
+#include "heatloss/ui/frm_deperditions.h"
+#include "identification/ui/dialogue_paroi.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace essai_tau_tape_paroi {
+
+using namespace NombresTapés;
+using namespace ParoisLivrées;
+
+namespace {
+
+constexpr int Cloison = 5;
+const QPointF SurLaCloison(600, 300);
+
+// La première partie du mur k.
+PartieParoi PartieDe(const Etude& étude, int k)
+{
+    const std::optional<QList<PartieParoi>> parties = LitParoi(étude.plan.ObjetParoi.at(k));
+    EXPECT_TRUE(parties && !parties->isEmpty()) << k;
+    return parties && !parties->isEmpty() ? parties->front() : PartieParoi{};
+}
+
+// Les pertes que la grille des propriétés montre du séjour et de la chambre, après un clic
+// dans chacun.
+QStringList PertesMontrées(FenêtreCanevasEssai& f)
+{
+    QStringList pertes;
+    for (const QPointF& p : {DansLeSéjour, DansLaChambre}) {
+        f.clic(p.x(), p.y());
+        pertes << Propriété(f.étude, LignePertes);
+        f.touche(Qt::Key_Escape);
+    }
+    return pertes;
+}
+
+// Le Tau de la cloison que la grille des propriétés montre, après un clic sur elle.
+QString TauMontré(FenêtreCanevasEssai& f)
+{
+    f.clic(SurLaCloison.x(), SurLaCloison.y());
+    const QString tau = Propriété(f.étude, QStringLiteral("Coef. Tau"));
+    f.touche(Qt::Key_Escape);
+    return tau;
+}
+
+// Tape le texte caractère par caractère dans la boîte : ce qu'elle montre après chaque
+// caractère.
+QStringList TapeTouche(QLineEdit* boîte, const QString& texte)
+{
+    boîte->setFocus();
+    boîte->selectAll();
+    QTest::keyClick(boîte, Qt::Key_Delete);
+    QStringList montrés;
+    for (const QChar c : texte) {
+        QTest::sendKeyEvent(QTest::Press, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        montrés << boîte->text();
+    }
+    return montrés;
+}
+
+} // namespace
+
+// Dans le dialogue de la cloison : « abc » dans la hauteur moyenne, puis dans Tau, chacun
+// suivi de Tab ; puis « 0,5 » dans Tau, Tab, « Valider ». Les deux « abc » sont refusés
+// chacun par un message qui nomme la boîte, qui reprend sa valeur ; « 0,5 » se tape tel
+// quel (la boîte n'y glisse pas de « 0.00 ») et se garde 0.50.
+//
+// Les pertes, calculées à la main (chaque ligne arrondie au watt, les ponts thermiques à
+// 5 % de la somme des lignes des parois, le total la somme des lignes) :
+//
+// Chambre, 18 °C, ΔT = 29 K ; lignes qui ne changent pas : fenêtre 63, murs 79 + 135 + 90,
+// plancher 178, plafond 90, ventilation 579.
+//   Tau 0.20 : cloison 1.84 × 29 × 0.20 × 15 = 160.1 → 160 ; parois 795, ponts 39.75 → 40 ;
+//              total 795 + 40 + 579 = 1 414 W.
+//   Tau 0.50 : cloison 1.84 × 29 × 0.50 × 15 = 400.2 → 400 ; parois 1 035, ponts 51.75 → 52 ;
+//              total 1 035 + 52 + 579 = 1 666 W.
+//   (« 0,5 » lu 0 : plus de cloison, parois 635, ponts 32, total 1 246 W.)
+// Séjour, 20 °C, ΔT = 31 K ; porte-fenêtre 149, fenêtre 67, murs 104 + 144 + 144, plancher
+// 286, plafond 145, ventilation 722.
+//   Tau 0.20 : cloison 1.84 × 31 × 0.20 × 15 = 171.1 → 171 ; parois 1 210, ponts 60.5 → 61 ;
+//              total 1 210 + 61 + 722 = 1 993 W.
+//   Tau 0.50 : cloison 1.84 × 31 × 0.50 × 15 = 427.8 → 428 ; parois 1 467, ponts 73.35 → 73 ;
+//              total 1 467 + 73 + 722 = 2 262 W.
+TEST(TauTapéDansLeDialogueDUnMur, LaVirguleDécimaleEstCelleDuCalcul)
+{
+    Banc b;
+    FenêtreCanevasEssai& f = b.f;
+    ASSERT_EQ(PertesMontrées(f), (QStringList{QStringLiteral("1\u00A0993"), QStringLiteral("1\u00A0414")}));
+    ASSERT_EQ(PartieDe(f.étude, Cloison).tau, QStringLiteral("0.20"));
+
+    QStringList refus;
+    QStringList frappe;
+    QString tauFinal, moyenneFinale;
+    b.dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+        // « abc » dans la hauteur moyenne : refusé, la boîte reprend 2.50.
+        TapeTouche(d.hauteur(1), QStringLiteral("abc"));
+        QTest::keyClick(d.hauteur(1), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(d.hauteur(1)->text(), QStringLiteral("2.50"));
+        refus << f.messages.textes();
+        f.messages.vide();
+        // « abc » dans Tau : refusé, la boîte reprend 0.20.
+        TapeTouche(d.boîteTau(), QStringLiteral("abc"));
+        QTest::keyClick(d.boîteTau(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(d.boîteTau()->text(), QStringLiteral("0.20"));
+        refus << f.messages.textes();
+        f.messages.vide();
+        // « 0,5 » : tapé tel quel, gardé 0.50.
+        frappe = TapeTouche(d.boîteTau(), QStringLiteral("0,5"));
+        QTest::keyClick(d.boîteTau(), Qt::Key_Tab);
+        QApplication::processEvents();
+        tauFinal = d.boîteTau()->text();
+        moyenneFinale = d.hauteur(1)->text();
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    f.propriétésDe(SurLaCloison.x(), SurLaCloison.y());
+    ASSERT_EQ(b.dialogues.mursMenés, 1);
+    f.touche(Qt::Key_Escape);
+
+    ASSERT_EQ(refus.size(), 2) << refus.join(u'\n').toStdString();
+    EXPECT_TRUE(refus[0].startsWith(QStringLiteral("« Hauteur sous plafond (m) moyenne » : « abc » n'est pas un nombre.")))
+        << refus[0].toStdString();
+    EXPECT_TRUE(refus[0].contains(QStringLiteral("Le champ accepte une hauteur au-dessus de 0 m et jusqu'à 30 m")));
+    EXPECT_TRUE(refus[1].startsWith(QStringLiteral("« Coefficient Tau » : « abc » n'est pas un nombre.")))
+        << refus[1].toStdString();
+    EXPECT_TRUE(refus[1].contains(QStringLiteral("Le champ accepte un coefficient Tau de 0 à 1")));
+    EXPECT_EQ(frappe, (QStringList{QStringLiteral("0"), QStringLiteral("0,"), QStringLiteral("0,5")}));
+    EXPECT_EQ(tauFinal, QStringLiteral("0.50"));
+    EXPECT_EQ(moyenneFinale, QStringLiteral("2.50"));
+    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+
+    // L'enregistrement de la cloison, la grille des propriétés et les pertes des deux pièces.
+    const PartieParoi cloison = PartieDe(f.étude, Cloison);
+    EXPECT_EQ(cloison.tau, QStringLiteral("0.50"));
+    EXPECT_EQ(cloison.hauteurMilieu, QStringLiteral("2.50"));
+    EXPECT_EQ(TauMontré(f), QStringLiteral("0.50"));
+    const QStringList attendues = {QStringLiteral("2\u00A0262"), QStringLiteral("1\u00A0666")};
+    EXPECT_EQ(PertesMontrées(f), attendues);
+    EXPECT_EQ(PertesGardées(f.étude.plan), attendues);
+
+    // La feuille de la chambre : la ligne de la cloison, 15.00 m² et 400 W.
+    QStringList ligneCloison;
+    b.dialogues.pertes = [&](Frm_Deperditions& d) {
+        const Grille& g = *d.vueFeuille()->grille();
+        for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l)
+            if (g.texte(l, 0) == cloison.typeParoi)
+                ligneCloison << g.texte(l, 5) << g.texte(l, 7);
+        d.close();
+    };
+    f.clic(DansLaChambre.x(), DansLaChambre.y());
+    f.pertesParLaGrille();
+    f.touche(Qt::Key_Escape);
+    EXPECT_EQ(ligneCloison, (QStringList{QStringLiteral("15.00"), QStringLiteral("400")}));
+
+    // Le dessin enregistré, relu : le Tau et les pertes.
+    const std::unique_ptr<Etude> relue = b.enregistréEtRelu();
+    EXPECT_EQ(PartieDe(*relue, Cloison).tau, QStringLiteral("0.50"));
+    EXPECT_EQ(PertesGardées(relue->plan), attendues);
+    EXPECT_TRUE(b.dialogues.autres.isEmpty()) << b.dialogues.autres.join(u'\n').toStdString();
+}
+
+// La chaîne des murs extérieurs d'une pièce de 6 m × 7 m, un clic à chaque coin, fermée sur
+// son départ. Le dialogue de chaque trait s'ouvre dès qu'il est posé : dans le premier,
+// « 0,55 » tapé dans Tau et « 2,7 » dans la hauteur moyenne, sans Entrée, puis « Valider » ;
+// dans le deuxième, « 1,5 » tapé dans Tau puis la case de fermeture, qui le refuse et
+// garde le dialogue ouvert, puis « Valider ». Les enregistrements des murs et la grille
+// des propriétés tiennent 0.55 et 2.70, puis 1.00.
+TEST(TauTapéDansLeDialogueDUnMur, ChaîneDesMursExtérieurs)
+{
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    static Types t;
+    dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
+    QStringList refus;
+    bool ouvertAprèsRefus = false;
+    dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+        Choisit(d.types(), t.mur.entrée);
+        TapeTouche(d.boîteTau(), QStringLiteral("0,55"));
+        TapeTouche(d.hauteur(1), QStringLiteral("2,7"));
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+        Choisit(d.types(), t.mur.entrée);
+        TapeTouche(d.boîteTau(), QStringLiteral("1,5"));
+        d.close();
+        QApplication::processEvents();
+        ouvertAprèsRefus = d.isVisible();
+        refus << f.messages.textes();
+        f.messages.vide();
+        EXPECT_EQ(d.boîteTau()->text(), QStringLiteral("1.00"));
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur);
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    for (const QPointF& p : {QPointF(0, 0), QPointF(600, 0), QPointF(600, 700), QPointF(0, 700), QPointF(0, 0)})
+        f.clic(p.x(), p.y());
+    f.clic(0, 0, Qt::RightButton);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(dialogues.mursMenés, 4);
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 4);
+
+    EXPECT_TRUE(ouvertAprèsRefus);
+    ASSERT_EQ(refus.size(), 1) << refus.join(u'\n').toStdString();
+    EXPECT_TRUE(refus[0].startsWith(QStringLiteral("« Coefficient Tau » : 1.5 n'est pas une valeur possible.")))
+        << refus[0].toStdString();
+
+    const PartieParoi premier = PartieDe(f.étude, 1), deuxième = PartieDe(f.étude, 2);
+    EXPECT_EQ(premier.tau, QStringLiteral("0.55"));
+    EXPECT_EQ(premier.hauteurDébut, QStringLiteral("2.70"));
+    EXPECT_EQ(premier.hauteurMilieu, QStringLiteral("2.70"));
+    EXPECT_EQ(premier.hauteurFin, QStringLiteral("2.70"));
+    EXPECT_EQ(deuxième.tau, QStringLiteral("1.00"));
+    EXPECT_EQ(deuxième.hauteurMilieu, QStringLiteral("2.50"));
+    for (const auto& [x, y, tau, hauteur] :
+         {std::tuple{300.0, 0.0, QStringLiteral("0.55"), QStringLiteral("2.70")},
+          std::tuple{600.0, 350.0, QStringLiteral("1.00"), QStringLiteral("2.50")}}) {
+        f.clic(x, y);
+        EXPECT_EQ(Propriété(f.étude, QStringLiteral("Coef. Tau")), tau);
+        EXPECT_EQ(Propriété(f.étude, QStringLiteral("HSP moy. (m)")), hauteur);
+        f.touche(Qt::Key_Escape);
+    }
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+} // namespace essai_tau_tape_paroi
