@@ -93,6 +93,26 @@ std::optional<LectureBoîte> LitBoîte(const QString& texte)
     return l;
 }
 
+ChampNombre ChampAngleBoîte()
+{
+    return ChampNombre::Entre(QStringLiteral("Angle (°)"), QStringLiteral("un angle"), -360, 360, QStringLiteral("°"));
+}
+
+ChampNombre ChampLongueurBoîte()
+{
+    return ChampNombre::Positif(QStringLiteral("Longueur (m)"), QStringLiteral("une longueur"), 1000,
+                                QStringLiteral("m"));
+}
+
+SaisieLue LitChampBoîte(const QString& texte, ChampBoîte champ)
+{
+    const ChampNombre c = champ == ChampBoîte::Angle ? ChampAngleBoîte() : ChampLongueurBoîte();
+    const std::optional<std::pair<int, int>> place = SélectionDuChamp(texte, champ);
+    if (!place)
+        return LitSaisie(ChampLongueurBoîte(), texte);
+    return LitSaisie(c, texte.mid(place->first, place->second));
+}
+
 std::optional<std::pair<int, int>> SélectionDuChamp(const QString& texte, ChampBoîte champ)
 {
     const qsizetype i = PointVirgule(texte);

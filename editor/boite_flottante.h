@@ -10,6 +10,8 @@
 // La fenêtre montre un `QLineEdit` réglé sur cette donnée ; les touches qu'il reçoit
 // passent par l'éditeur, qui seul change le texte.
 
+#include "core/saisie_nombre.h"
+
 #include <QString>
 
 #include <optional>
@@ -65,6 +67,17 @@ struct LectureBoîte {
     double longueur = 0;
 };
 std::optional<LectureBoîte> LitBoîte(const QString& texte);
+
+// Les nombres que l'on tape dans la boîte (core/saisie_nombre.h) : « Angle (°) », de -360
+// à 360 °, et « Longueur (m) », au-dessus de 0 et jusqu'à 1000 m.
+ChampNombre ChampAngleBoîte();
+ChampNombre ChampLongueurBoîte();
+
+// La lecture d'un champ tapé de la boîte selon la règle des saisies : « 2..5 », « 1/2 » ou
+// « 0 » sont refusés (avec le message qui nomme le champ) au lieu d'être lus 2, 1 ou de
+// laisser le point sous le pointeur. Un texte qui n'a plus la forme de la lecture (son
+// « ; » effacé) refuse la longueur.
+SaisieLue LitChampBoîte(const QString& texte, ChampBoîte champ);
 
 // Sélection (début, longueur) des chiffres d'un champ ; rien quand le texte n'a pas la
 // forme de la lecture (les positions n'existent pas).

@@ -55,6 +55,31 @@ QString SessionÉditeur::texteBoîteÀLire() const
     return é.boîte.texte;
 }
 
+bool SessionÉditeur::boîteRefusée()
+{
+    ÉtatÉditeur& é = m_état;
+    const QString texte = texteBoîteÀLire();
+    for (const auto& [tapé, champ] : {std::pair{é.AngleTapé != 0, ChampBoîte::Angle},
+                                      std::pair{é.LongueurTapée != 0, ChampBoîte::Longueur}}) {
+        if (!tapé)
+            continue;
+        const SaisieLue lue = LitChampBoîte(texte, champ);
+        if (!lue.acceptée()) {
+            // La boîte montre de nouveau l'élastique, son champ choisi prêt à être retapé.
+            é.AngleTapé = 0;
+            é.LongueurTapée = 0;
+            BoîteFlottante& boîte = é.boîte;
+            boîte.fixeTexte(TexteLecture(é.AngleCourant, é.LongueurCourante / m_plan.vue.Zoom()));
+            if (const auto s = SélectionDuChamp(boîte.texte, é.ChampSaisieActif == 1 ? ChampBoîte::Angle
+                                                                                       : ChampBoîte::Longueur))
+                boîte.sélectionne(s->first, s->second);
+            m_port.messages().information(lue.refus, IcôneMessage::Exclamation, MessagesTracé::Titre());
+            return true;
+        }
+    }
+    return false;
+}
+
 bool SessionÉditeur::pointDeLaBoîte(double& X, double& Y, bool arrondiTroisDécimales)
 {
     const std::optional<LectureBoîte> lu = LitBoîte(texteBoîteÀLire());
@@ -158,6 +183,11 @@ void SessionÉditeur::prog_line(BoutonSouris bouton, double& X, double& Y)
             premierPoint(X, Y);
         } else if (c.EtapeSaisie == 1) {
             if (!é.AimantEnGras) {
+                // Un angle ou une longueur tapés qui ne se lisent pas ne posent rien.
+                if (boîteRefusée()) {
+                    finCommuneLigne();
+                    return;
+                }
                 if (typePatron() == TypesObjets::Collecteur)
                     c.PoseCollecteur = 0;
                 pointDeLaBoîte(X, Y, true);

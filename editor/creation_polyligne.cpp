@@ -55,8 +55,12 @@ void SessionÉditeur::prog_PolyLine(BoutonSouris bouton, double& X, double& Y)
         if (c.EtapeSaisie == 0) {
             premierPoint(X, Y);
         } else if (c.EtapeSaisie == 1 && travail.TraceEnveloppe != -1) {
-            if (!é.AimantEnGras)
+            if (!é.AimantEnGras) {
+                // Un angle ou une longueur tapés qui ne se lisent pas ne posent rien.
+                if (boîteRefusée())
+                    return;
                 pointDeLaBoîte(X, Y, false);
+            }
             const QPointF a(vue.planX(travail.PointDépartX.nombre()), vue.planY(travail.PointDépartY.nombre()));
             const QPointF b(vue.planX(X), vue.planY(Y));
             QString x1, y1, x2, y2;

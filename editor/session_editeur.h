@@ -369,6 +369,10 @@ private:
     // Lecture de la boîte : le point à l'angle et à la longueur de la boîte depuis le
     // point de départ ; faux quand la boîte ne donne pas de longueur positive.
     bool pointDeLaBoîte(double& x, double& y, bool arrondiTroisDécimales);
+    // Un champ tapé dans la boîte qui ne se lit pas comme un angle ou une longueur : le
+    // message qui le refuse est montré et vrai est rendu ; le point n'est pas posé et la
+    // boîte montre de nouveau l'élastique, son champ choisi prêt à être retapé.
+    bool boîteRefusée();
     // Le texte de la boîte pour sa lecture par un clic : les champs qui n'ont pas été
     // tapés suivent l'élastique, comme la minuterie les montrerait.
     QString texteBoîteÀLire() const;

@@ -271,18 +271,50 @@ TEST(BoîteFlottanteSaisie, CtrlPendantUneSurfaceEtTabPendantUneChaîne)
     EXPECT_EQ(f.plan.ObjetCouleur.at(3).nombre(), 9498256);
 }
 
-TEST(BoîteFlottanteSaisie, EntréeSansLongueurPrendLePointeur)
+// Un angle ou une longueur tapés qui ne se lisent pas, puis Entrée : un message qui nomme
+// le champ le refuse, aucun mur n'est posé (ni sous le pointeur, ni au nombre de tête du
+// texte), la boîte suit de nouveau l'élastique ; une longueur qui se lit pose le mur.
+TEST(BoîteFlottanteSaisie, EntréeRefuseCeQuiNeSeLitPas)
 {
+    const struct {
+        const char* texte;
+        const char* refus;
+    } cas[] = {
+        {"33.69° ; 0.00 m", "« Longueur (m) » : 0 m n'est pas une valeur possible."},
+        {"0.00° ; 2..5 m", "« Longueur (m) » : « 2..5 » n'est pas un nombre."},
+        {"0.00° ; 1/2 m", "« Longueur (m) » : « 1/2 » n'est pas un nombre."},
+        {"0.00° ;  m", "« Longueur (m) » : une valeur doit être tapée."},
+        {"9,0,5° ; 2.50 m", "« Angle (°) » : « 9,0,5 » n'est pas un nombre."},
+        {"400° ; 2.50 m", "« Angle (°) » : 400 ° n'est pas une valeur possible."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        ÉditeurEssai e;
+        e.presse(B::MurExtérieur);
+        e.clicPlan(0, 0);
+        e.bouge(e.canevas(300, 200));
+        e.é().boîte.texte = QString::fromUtf8(c.texte);
+        e.é().AngleTapé = e.é().LongueurTapée = 1;
+        e.touche(CodeTouche::Entrée);
+        EXPECT_EQ(e.objets(), 0);
+        ASSERT_EQ(e.port.messagesScriptés.montrés().size(), 1);
+        EXPECT_TRUE(e.port.messagesScriptés.montrés().front().texte.startsWith(QString::fromUtf8(c.refus)))
+            << e.port.messagesScriptés.montrés().front().texte.toStdString();
+        EXPECT_EQ(e.é().AngleTapé, 0);
+        EXPECT_EQ(e.é().LongueurTapée, 0);
+        EXPECT_EQ(e.é().commande.EtapeSaisie, 1);
+    }
     ÉditeurEssai e;
     e.presse(B::MurExtérieur);
     e.clicPlan(0, 0);
     e.bouge(e.canevas(300, 200));
-    e.é().boîte.texte = QStringLiteral("33.69° ; 0.00 m");
-    e.é().AngleTapé = e.é().LongueurTapée = 1;
+    e.é().boîte.texte = QStringLiteral("0.00° ; 2,5 m");
+    e.é().LongueurTapée = 1;
     e.touche(CodeTouche::Entrée);
+    // Le mur de 2.50 m suit l'angle de l'élastique, vers le pointeur.
     ASSERT_EQ(e.objets(), 1);
-    EXPECT_NEAR(e.plan.ObjetX2.at(1).nombre(), 300, 1e-9);
-    EXPECT_NEAR(e.plan.ObjetY2.at(1).nombre(), 200, 1e-9);
+    EXPECT_NEAR(std::hypot(e.plan.ObjetX2.at(1).nombre(), e.plan.ObjetY2.at(1).nombre()), 250, 1e-3);
+    EXPECT_TRUE(e.port.messagesScriptés.montrés().isEmpty());
 }
 
 TEST(Minuterie, TexteEtPlaceDeLaBoîte)
