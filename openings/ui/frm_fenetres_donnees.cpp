@@ -1,9 +1,10 @@
 #include "openings/ui/frm_fenetres_donnees.h"
 
-#include "core/calcul_expression.h"
 #include "core/nombres.h"
+#include "core/ui/boite_nombre.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "openings/champs_ouvertures.h"
 #include "openings/feuille_baie_ancienne.h"
 
 #include <QCheckBox>
@@ -52,7 +53,7 @@ const Case Cases[] = {
 } // namespace
 
 Frm_FenetresDonnees::Frm_FenetresDonnees(Messages& messages, QWidget* parent)
-    : QDialog(parent), m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
+    : QDialog(parent)
 {
     setWindowTitle(QStringLiteral(" Vestrane."));
     setModal(true);
@@ -63,6 +64,7 @@ Frm_FenetresDonnees::Frm_FenetresDonnees(Messages& messages, QWidget* parent)
     auto* formulaire = new QFormLayout;
     for (int i = 0; i < 19; ++i)
         m_cases << nullptr;
+    QList<std::pair<QLineEdit*, ChampNombre>> nombres;
     for (const Case& c : Cases) {
         auto* boîte = new QLineEdit(QString::fromUtf8(c.texte), this);
         boîte->setToolTip(QString::fromUtf8(c.bulle));
@@ -70,9 +72,12 @@ Frm_FenetresDonnees::Frm_FenetresDonnees(Messages& messages, QWidget* parent)
         boîte->installEventFilter(this);
         m_cases[c.indice] = boîte;
         formulaire->addRow(QString::fromUtf8(c.libellé), boîte);
+        if (const auto champ = ChampsFeuilleBaie::Case(c.indice, QString::fromUtf8(c.libellé)))
+            nombres.append({boîte, *champ});
+        else
+            boîte->setReadOnly(true); // une surface ou une longueur calculée
     }
     m_cases[4]->setFocusPolicy(Qt::NoFocus); // l'albédo ne se change pas
-    m_cases[4]->setReadOnly(true);
     milieu->addLayout(formulaire);
     auto* masques = new QGridLayout;
     masques->addWidget(new QLabel(QStringLiteral("Entrez les cotes, en mètre, des éléments des masques."), this), 0, 0, 1, 2);
@@ -84,46 +89,64 @@ Frm_FenetresDonnees::Frm_FenetresDonnees(Messages& messages, QWidget* parent)
         m_masques << boîte;
         masques->addWidget(new QLabel(QString::fromUtf8(nom), this), ligne, 0);
         masques->addWidget(boîte, ligne++, 1);
+        nombres.append({boîte, ChampsFeuilleBaie::CoteMasque(QString::fromUtf8(nom))});
     }
     milieu->addLayout(masques);
     principal->addLayout(milieu);
     principal->addWidget(new QCheckBox(QStringLiteral("Présence de volet :"), this));
     m_validation = new QPushButton(QStringLiteral("Validation de la saisie"), this);
     principal->addWidget(m_validation);
-    connect(m_validation, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_validation, &QPushButton::clicked, this, [this] {
+        if (BoîteNombre::TermineToutes(*this))
+            accept();
+    });
+
+    // Chaque case de nombre garde ce qui s'y lit, écrit avec le point ; une formule y est
+    // calculée. Les surfaces et longueurs se recalculent à chaque nombre qui se lit, d'après
+    // les nombres gardés : ce qui est montré est ce qui est calculé. Un texte refusé est dit
+    // à la fin de la saisie, la case reprend son nombre ; un nombre accepté s'écrit alors au
+    // masque « #0.00 ».
+    for (const auto& [boîte, champ] : nombres) {
+        m_gardés[boîte] = boîte->text();
+        auto* b = new BoîteNombre(*boîte, champ, messages, QStringLiteral("Vestrane."));
+        b->gardée = [this, boîte = boîte] { return m_gardés.value(boîte); };
+        b->frappe = [this, boîte = boîte](const QString& t) {
+            m_gardés[boîte] = t;
+            calcule();
+        };
+        b->validée = [this, boîte = boîte](const QString& t) {
+            m_gardés[boîte] = t.isEmpty() ? t : FormatMasque(ValeurSaisie(t), QStringLiteral("#0.00"));
+            BoîteNombre::De(boîte)->montre(m_gardés[boîte]);
+            calcule();
+        };
+    }
+    calcule();
 }
 
 Frm_FenetresDonnees::~Frm_FenetresDonnees() = default;
 
 bool Frm_FenetresDonnees::eventFilter(QObject* objet, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(objet, e);
-    auto* boîte = qobject_cast<QLineEdit*>(objet);
-    if (!boîte)
-        return QDialog::eventFilter(objet, e);
-    const bool entrée = CodeToucheDeQt(*static_cast<QKeyEvent*>(e)) == CodeTouche::Entrée;
-    if (entrée) {
-        const std::optional<QString> valeur = m_calculatrice->CalculExpression(boîte->text());
-        boîte->setText(FormatMasque(ValeurSaisie(valeur.value_or(QString())), QStringLiteral("#0.00")));
-    }
-    // Chaque touche d'une case de la feuille calcule, d'après les textes d'avant la touche.
-    if (m_cases.contains(boîte))
-        calcule();
-    return entrée ? true : QDialog::eventFilter(objet, e);
+    // Entrée termine la saisie de la case (sa boîte de nombre la voit d'abord) et n'appuie
+    // sur aucun bouton.
+    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(objet)
+        && CodeToucheDeQt(*static_cast<QKeyEvent*>(e)) == CodeTouche::Entrée)
+        return true;
+    return QDialog::eventFilter(objet, e);
 }
 
 void Frm_FenetresDonnees::calcule()
 {
+    const auto gardé = [this](int i) { return m_gardés.value(m_cases[i]); };
     SaisiesBaieAncienne s;
-    s.vantaux = m_cases[5]->text();
-    s.largeur = m_cases[6]->text();
-    s.hauteur = m_cases[7]->text();
-    s.coffre = m_cases[8]->text();
-    s.linteau = m_cases[9]->text();
-    s.allège = m_cases[10]->text();
-    s.montants = m_cases[11]->text();
-    s.appui = m_cases[12]->text();
+    s.vantaux = gardé(5);
+    s.largeur = gardé(6);
+    s.hauteur = gardé(7);
+    s.coffre = gardé(8);
+    s.linteau = gardé(9);
+    s.allège = gardé(10);
+    s.montants = gardé(11);
+    s.appui = gardé(12);
     const RésultatsBaieAncienne r = CalculFeuilleBaie(s);
     m_cases[13]->setText(r.menuiserie);
     m_cases[14]->setText(r.vitrage);

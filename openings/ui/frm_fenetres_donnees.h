@@ -1,17 +1,15 @@
 #pragma once
 // L'ancienne feuille des dimensions d'une baie (`Frm_FenêtresDonnées`) : les dimensions
-// d'une baie tapées dans une colonne de cases, les surfaces et longueurs recalculées à
-// chaque touche (openings/feuille_baie_ancienne.h) d'après les textes d'avant la touche,
-// Entrée remplaçant une expression par sa valeur. Elle ne garde rien et ne donne rien à
-// une autre fenêtre ; la saisie des fenêtres l'offre par son bouton « Feuille des
-// dimensions ».
+// d'une baie tapées dans une colonne de cases, les surfaces et longueurs recalculées dès
+// l'ouverture puis à chaque nombre qui se lit (openings/feuille_baie_ancienne.h) ; une
+// formule tapée est remplacée par sa valeur à la fin de la saisie. Elle ne garde rien et
+// ne donne rien à une autre fenêtre ; la saisie des fenêtres l'offre par son bouton
+// « Feuille des dimensions ».
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 
-#include <memory>
-
-class CalculatriceExpression;
 class Messages;
 class QLineEdit;
 class QPushButton;
@@ -32,8 +30,9 @@ protected:
 private:
     void calcule();
 
-    std::unique_ptr<CalculatriceExpression> m_calculatrice;
     QList<QLineEdit*> m_cases;
+    // Le nombre que garde chaque case de nombre, écrit avec le point.
+    QHash<QLineEdit*, QString> m_gardés;
     QList<QLineEdit*> m_masques; // Z1, X1, X2, Z2, Z3, X3, X5, X4, Z4
     QPushButton* m_validation = nullptr;
 };

@@ -4,8 +4,9 @@
 #include "openings/saisie_fenetre.h"
 #include "openings/ui/frm_fenetres_donnees.h"
 
-#include "core/calcul_expression.h"
+#include "core/ui/boite_nombre.h"
 #include "core/ui/surface_image.h"
+#include "openings/champs_ouvertures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,14 +77,41 @@ Frm_FenetresSaisies::Frm_FenetresSaisies(PortBlocFenêtre& bloc, Messages& messa
                                          const QString& cheminValeurs, const QString& cheminTampon, QWidget* parent)
     : QDialog(parent)
     , m_saisie(std::make_unique<SaisieFenêtre>(bloc, messages, mémoire, cheminValeurs, cheminTampon))
-    , m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
     , m_messages(messages)
 {
     construit();
     m_saisie->Form_Load();
     for (int i = 0; i < SaisieBaie::Nombre; ++i)
         m_saisies[i]->setText(m_saisie->entrées.textes[std::size_t(i)]);
+    relieNombres();
     montre();
+}
+
+void Frm_FenetresSaisies::relieNombres()
+{
+    // Chaque dimension qui se lit (« 1,20 », « 1.20 ») est gardée avec le point et calculée
+    // pendant la frappe ; un texte refusé (« abc », une largeur nulle, un vantail et demi)
+    // est dit à la fin de la saisie par un message qui nomme la case, qui reprend la
+    // dimension d'avant : le calcul, le bloc et la saisie gardée ne voient que des nombres.
+    const QString titre = QStringLiteral("Vestrane.");
+    for (int i = 0; i < SaisieBaie::Nombre; ++i) {
+        auto* b = new BoîteNombre(*m_saisies[i], ChampsBaie::Saisie(i), m_messages, titre);
+        b->gardée = [this, i] { return m_saisie->entrées.textes[std::size_t(i)]; };
+        b->frappe = [this, i](const QString& t) {
+            m_saisie->changeSaisie(i, t);
+            montre();
+        };
+    }
+    // La surface d'ouvrant : une formule (« 1,25*0,714 ») y est calculée ; la fin de la
+    // saisie la met au masque « ###0.00 ». Sa frappe ne lance aucun calcul.
+    auto* ouvrant = new BoîteNombre(*m_ouvrant, ChampsBaie::Ouvrant(), m_messages, titre);
+    ouvrant->gardée = [this] { return m_saisie->ouvrant; };
+    ouvrant->frappe = [this](const QString& t) { m_saisie->ouvrant = t; };
+    ouvrant->validée = [this](const QString& t) {
+        m_saisie->valideOuvrant(t);
+        BoîteNombre::De(m_ouvrant)->montre(m_saisie->ouvrant);
+        m_ouvrant->setCursorPosition(int(m_ouvrant->text().size()));
+    };
 }
 
 Frm_FenetresSaisies::~Frm_FenetresSaisies() = default;
@@ -115,10 +143,6 @@ void Frm_FenetresSaisies::construit()
         m_saisies << boîte;
         grille->addWidget(libellé, ligne, 0);
         grille->addWidget(boîte, ligne, 1);
-        connect(boîte, &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            m_saisie->changeSaisie(i, t);
-            montre();
-        });
         if (i == SaisieBaie::Allège) {
             m_check1 = new QCheckBox(this);
             m_check1->setToolTip(QStringLiteral("Cocher si l'allège n'est pas vitrée"));
@@ -142,13 +166,6 @@ void Frm_FenetresSaisies::construit()
     m_ouvrant->setToolTip(QStringLiteral("Surface d'ouvrant à valider ou à modifier selon la nécessité."));
     grille->addWidget(libelléOuvrant, ligne, 0);
     grille->addWidget(m_ouvrant, ligne++, 1);
-    connect(m_ouvrant, &QLineEdit::textEdited, this, [this](const QString& t) { m_saisie->ouvrant = t; });
-    connect(m_ouvrant, &QLineEdit::returnPressed, this, [this] {
-        const std::optional<QString> valeur = m_calculatrice->CalculExpression(m_ouvrant->text());
-        m_saisie->valideOuvrant(valeur.value_or(QString()));
-        m_ouvrant->setText(m_saisie->ouvrant);
-        m_ouvrant->setCursorPosition(int(m_ouvrant->text().size()));
-    });
     for (int i = 0; i < CalculéBaie::Nombre; ++i) {
         auto* libellé = new QLabel(QString::fromUtf8(LibellésCalculés[i]), this);
         libellé->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -228,6 +245,10 @@ void Frm_FenetresSaisies::construit()
     });
     connect(m_combo1, &QComboBox::currentIndexChanged, this, [this](int i) { m_saisie->couleur = i; });
     connect(m_valider, &QPushButton::clicked, this, [this] {
+        // Une dimension tapée sans Entrée compte ; une dimension refusée garde la fenêtre
+        // ouverte.
+        if (!BoîteNombre::TermineToutes(*this))
+            return;
         if (m_saisie->Command1_Click())
             accept();
     });
@@ -269,8 +290,8 @@ void Frm_FenetresSaisies::montre()
     m_libellésCalculés[CalculéBaie::Imposte]->setText(SaisieFenêtre::libelléImposte(m_saisie->entrées.impostePleine));
     for (int i = 0; i < CalculéBaie::Nombre; ++i)
         m_calculées[i]->setText(m_saisie->résultats.textes[std::size_t(i)]);
-    if (m_ouvrant->text() != m_saisie->ouvrant)
-        m_ouvrant->setText(m_saisie->ouvrant);
+    if (BoîteNombre* ouvrant = BoîteNombre::De(m_ouvrant))
+        ouvrant->montre(m_saisie->ouvrant);
     dessine();
 }
 

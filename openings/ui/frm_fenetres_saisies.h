@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class CalculatriceExpression;
 class Messages;
 class PortBlocFenêtre;
 class SaisieFenêtre;
@@ -47,11 +46,12 @@ protected:
 
 private:
     void construit();
+    // Les cases de saisie et la surface d'ouvrant liées à la règle des saisies.
+    void relieNombres();
     void montre();
     void dessine();
 
     std::unique_ptr<SaisieFenêtre> m_saisie;
-    std::unique_ptr<CalculatriceExpression> m_calculatrice;
     Messages& m_messages;
     QList<QLineEdit*> m_saisies;          // `Text1(0)` à `Text1(7)`
     QList<QLabel*> m_libellésSaisie;

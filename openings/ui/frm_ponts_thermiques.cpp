@@ -3,9 +3,12 @@
 #include "core/dossier_programme.h"
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "core/ui/boite_nombre.h"
+#include "core/ui/delegue_nombre.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/infobulle_element_coupe.h"
 #include "openings/arbre_ponts.h"
+#include "openings/champs_ouvertures.h"
 #include "openings/etude_ouvertures.h"
 #include "openings/ponts_choisis.h"
 #include "openings/table_pont.h"
@@ -180,17 +183,26 @@ void Frm_PontsThermiques::construit()
     référence->addWidget(m_noms[TablePont::BorneHaute]);
     m_ligneBornes = {bornes, m_noms[TablePont::BorneBasse], à, m_noms[TablePont::BorneHaute]};
     droite->addLayout(référence);
-    // En édition, les nombres de colonnes (1 à 9) et de lignes (1 à 6) sont bornés, puis
-    // le tableau prend sa nouvelle taille.
-    for (int i : {1, 2})
-        connect(m_tableau[i], &QLineEdit::textEdited, this, [this, i](const QString& texte) {
+    // En édition, un nombre de colonnes (1 à 9) ou de lignes (1 à 6) qui se lit donne au
+    // tableau sa nouvelle taille ; un autre nombre (« 12 », « 0 », « 2,5 ») est refusé par un
+    // message à la fin de la saisie, la case reprenant la taille d'avant.
+    for (int i : {1, 2}) {
+        auto* b = new BoîteNombre(*m_tableau[i], i == 1 ? ChampsPonts::Colonnes() : ChampsPonts::Lignes(), m_messages,
+                                  Titre);
+        b->gardée = [this, i] { return m_table->tableau[std::size_t(i)]; };
+        b->frappe = [this, i](const QString& texte) {
             if (!m_édition)
                 return;
-            const qint64 n = std::clamp<qint64>(ArrondiPair(ValeurNumérique(texte)), 1, i == 1 ? 9 : 6);
-            if (QString::number(n) != texte.trimmed())
-                m_tableau[i]->setText(QString::number(n));
+            m_table->tableau[std::size_t(i)] = texte;
             dimensionneGrilles();
-        });
+        };
+    }
+    // Les bornes de validité, en édition : des nombres, ou rien.
+    for (int i : {int(TablePont::BorneBasse), int(TablePont::BorneHaute)}) {
+        auto* b = new BoîteNombre(*m_noms[i], ChampsPonts::Borne(i == TablePont::BorneHaute), m_messages, Titre);
+        b->gardée = [this, i] { return m_table->noms[std::size_t(i)]; };
+        b->frappe = [this, i](const QString& texte) { m_table->noms[std::size_t(i)] = texte; };
+    }
 
     auto* tableau = new QGridLayout;
     tableau->setSpacing(0);
@@ -211,6 +223,14 @@ void Frm_PontsThermiques::construit()
             if (!m_remplissage)
                 recalcule();
         });
+    // Les cellules de nombres des tableaux, en édition : les bornes des plages, les valeurs
+    // de la grandeur des colonnes, les ψ.
+    m_plages->setItemDelegate(
+        new DéléguéNombres(m_messages, Titre, [](int, int c) { return ChampsPonts::BornePlage(c); }, m_plages));
+    m_colonnes->setItemDelegate(
+        new DéléguéNombres(m_messages, Titre, [](int l, int) { return ChampsPonts::ValeurColonne(l); }, m_colonnes));
+    m_valeurs->setItemDelegate(new DéléguéNombres(
+        m_messages, Titre, [](int, int) { return std::optional<ChampNombre>(ChampsPonts::Psi()); }, m_valeurs));
 
     auto* bas = new QHBoxLayout;
     auto* données = new QGridLayout;
@@ -225,7 +245,14 @@ void Frm_PontsThermiques::construit()
         libellé->setAlignment(Qt::AlignRight);
         données->addWidget(libellé, i + 1, 0);
         données->addWidget(boîte, i + 1, 1);
-        connect(boîte, &QLineEdit::textEdited, this, [this] { recalcule(); });
+        // Une donnée qui se lit (« 17,5 ») est gardée avec le point et ψ suit ; une autre
+        // est refusée à la fin de la saisie : ψ et le pont retenu ne la voient jamais.
+        auto* b = new BoîteNombre(*boîte, ChampsPonts::Donnée(i, {}), m_messages, Titre);
+        b->gardée = [this, i] { return m_table->données[std::size_t(i)]; };
+        b->frappe = [this, i](const QString& texte) {
+            m_table->données[std::size_t(i)] = texte;
+            recalcule();
+        };
     }
     m_ligneLignes = {m_noms[7], m_données[0]};
     m_ligneColonnes = {m_noms[8], m_données[1]};
@@ -374,11 +401,18 @@ void Frm_PontsThermiques::montreTable()
     m_remplissage = true;
     TablePont& t = *m_table;
     t.dimensionne();
+    // Une case où l'on tape un nombre garde ce qu'on y tape.
+    const auto écrit = [](QLineEdit* boîte, const QString& texte) {
+        if (BoîteNombre* b = BoîteNombre::De(boîte))
+            b->montre(texte);
+        else
+            boîte->setText(texte);
+    };
     for (int i = 0; i < 13; ++i)
-        m_noms[i]->setText(t.noms[std::size_t(i)]);
+        écrit(m_noms[i], t.noms[std::size_t(i)]);
     for (int i = 0; i < 3; ++i) {
-        m_tableau[i]->setText(t.tableau[std::size_t(i)]);
-        m_données[i]->setText(t.données[std::size_t(i)]);
+        écrit(m_tableau[i], t.tableau[std::size_t(i)]);
+        écrit(m_données[i], t.données[std::size_t(i)]);
     }
     m_coin->setText(t.coin);
     remplitGrille(m_plages, t.plages, 3);
@@ -390,6 +424,8 @@ void Frm_PontsThermiques::montreTable()
     m_description->setPlainText(t.description);
     // Les lignes de données : un libellé par grandeur nommée.
     const QString nomColonnes = t.colonnes[0].value(t.M() - 1);
+    for (int i = 0; i < 3; ++i)
+        BoîteNombre::De(m_données[i])->changeChamp(ChampsPonts::Donnée(i, t.noms[std::size_t(7 + i)]));
     if (!t.coin.trimmed().isEmpty())
         m_noms[7]->setText(t.coin + QStringLiteral(" = "));
     if (!nomColonnes.trimmed().isEmpty())
@@ -411,12 +447,13 @@ void Frm_PontsThermiques::montreTable()
 void Frm_PontsThermiques::litTableDesCases()
 {
     TablePont& t = *m_table;
+    // Les nombres tapés (données, taille du tableau, bornes de validité) sont déjà dans la
+    // table, tels que leur case les a lus : le texte d'une case pendant sa saisie n'y entre
+    // pas.
     for (int i = 0; i < 13; ++i)
-        t.noms[std::size_t(i)] = m_noms[i]->text();
-    for (int i = 0; i < 3; ++i) {
-        t.tableau[std::size_t(i)] = m_tableau[i]->text();
-        t.données[std::size_t(i)] = m_données[i]->text();
-    }
+        if (!BoîteNombre::De(m_noms[i]))
+            t.noms[std::size_t(i)] = m_noms[i]->text();
+    t.tableau[0] = m_tableau[0]->text();
     t.données[3] = m_psi->text();
     t.coin = m_coin->text();
     t.plages = litGrille(m_plages);
@@ -455,15 +492,18 @@ void Frm_PontsThermiques::recalcule()
 
 void Frm_PontsThermiques::valide()
 {
+    // Une donnée tapée sans Entrée compte ; une donnée refusée ne retient rien.
+    if (!BoîteNombre::TermineToutes(*this))
+        return;
     PontValidé p;
     p.référence = m_noms[TablePont::Référence]->text();
     p.pont = m_noms[TablePont::Pont]->text();
     p.psi = m_psi->text();
     p.grandeurLignes = m_données[0]->isVisible();
     p.libelléLignes = m_noms[7]->text();
-    p.valeurLignes = m_données[0]->text();
+    p.valeurLignes = m_table->données[0];
     p.libelléColonnes = m_noms[8]->text();
-    p.valeurColonnes = m_données[1]->text();
+    p.valeurColonnes = m_table->données[1];
     if (!AjoutePontChoisi(m_ouvertures, p, m_séparation)) {
         m_messages.affiche(MessagePsiFaux(), BoutonsMessage::Ok, IcôneMessage::Critique, Titre);
         return;
@@ -489,6 +529,8 @@ void Frm_PontsThermiques::modifie()
         dimensionneGrilles();
         return;
     }
+    if (!BoîteNombre::TermineToutes(*this))
+        return;
     litTableDesCases();
     QString étape;
     if (!ÉcritTablePont(m_racine, *m_table, &étape)) {

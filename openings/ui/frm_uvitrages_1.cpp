@@ -1,7 +1,9 @@
 #include "openings/ui/frm_uvitrages_1.h"
 
+#include "core/ui/delegue_nombre.h"
 #include "core/ui/genre_fenetre.h"
 #include "openings/bibliotheque_pieces.h"
+#include "openings/champs_ouvertures.h"
 
 #include "core/calcul_expression.h"
 #include "core/messages.h"
@@ -63,6 +65,13 @@ Frm_UVitrages_1::Frm_UVitrages_1(PortBlocFenêtre& bloc, Messages& messages, con
             resize(10470 / 15, height());
             m_valider->setToolTip(QStringLiteral("Pour valider la sélection."));
         }
+        // Une valeur tapée dans une cellule se garde avec le point (« 1,1 » est 1.1) ou
+        // est refusée par un message qui nomme sa colonne : le choix d'une ligne et le
+        // fichier ne voient que des nombres, ou des formules qui se calculent.
+        const GenrePièce genre = *m_genre;
+        m_grille->setItemDelegate(new DéléguéNombres(
+            messages, QStringLiteral("Vestrane"), [genre](int, int c) { return ChampsPièces::Colonne(genre, c); },
+            m_grille));
         m_chemin = dossier + NomFichierPièces(*m_genre).replace(u'\\', u'/');
         QList<QStringList> lignes = LitBibliothèquePièces(m_chemin, *m_genre);
         m_nombreLignes = int(lignes.size());

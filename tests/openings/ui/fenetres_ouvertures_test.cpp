@@ -182,17 +182,37 @@ TEST(FenetresOuvertures, AncienneFeuilleDesDimensions)
     ApplicationDeTest();
     MessagesScriptés messages;
     Frm_FenetresDonnees f(messages);
-    EXPECT_EQ(f.caseTexte(13)->text(), "0.10"); // rien n'est calculé à l'ouverture
-    // Une touche calcule d'après les textes d'avant elle ; Entrée normalise puis calcule.
-    QTest::keyClick(f.caseTexte(6), Qt::Key_End);
+    // Calculée dès l'ouverture : les cases calculées montrent ce que les dimensions donnent
+    // (et non plus leur texte de conception, « 0.10 », qu'aucun calcul n'avait donné) ;
+    // elles ne se tapent pas.
     EXPECT_EQ(f.caseTexte(13)->text(), "0.069");
     EXPECT_EQ(f.caseTexte(14)->text(), "1.55");
     EXPECT_EQ(f.caseTexte(15)->text(), "4.480");
     EXPECT_EQ(f.caseTexte(18)->text(), "0.300");
-    f.caseTexte(5)->setText("2*1");
-    QTest::keyClick(f.caseTexte(5), Qt::Key_Return);
+    EXPECT_TRUE(f.caseTexte(13)->isReadOnly());
+    // Une formule : Entrée la remplace par sa valeur au masque « #0.00 », le calcul suit.
+    const auto tape = [](QLineEdit* boîte, const QString& texte) {
+        boîte->setFocus();
+        boîte->selectAll();
+        QTest::keyClicks(boîte, texte);
+        QTest::keyClick(boîte, Qt::Key_Return);
+    };
+    tape(f.caseTexte(5), QStringLiteral("2*1"));
     EXPECT_EQ(f.caseTexte(5)->text(), "2.00");
     EXPECT_EQ(f.caseTexte(15)->text(), "6.560");
+    // La virgule décimale : « 1,6 » de large est 1.6 m, comme « 1.6 » (coffre 1.6 × 0.25).
+    tape(f.caseTexte(6), QStringLiteral("1,6"));
+    EXPECT_EQ(f.caseTexte(6)->text(), "1.60");
+    EXPECT_EQ(f.caseTexte(18)->text(), "0.400");
+    // « abc » : refusé par un message qui nomme la case, qui reprend 1.60 ; rien ne change.
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    tape(f.caseTexte(6), QStringLiteral("abc"));
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés().front().texte.startsWith(
+        "« Largeur de la baie, (m) » : « abc » n'est ni un nombre ni une formule qui se calcule."))
+        << messages.montrés().front().texte.toStdString();
+    EXPECT_EQ(f.caseTexte(6)->text(), "1.60");
+    EXPECT_EQ(f.caseTexte(18)->text(), "0.400");
 }
 
 } // namespace
@@ -216,17 +236,36 @@ TEST(FenetresOuvertures, TailleDuTableauEnEdition)
             n = e;
     }
     ASSERT_TRUE(m && n);
+    // Un nombre de colonnes (1 à 9) ou de lignes (1 à 6) qui se lit donne sa taille au
+    // tableau ; un autre, à Entrée, est refusé par un message qui nomme la case, qui reprend
+    // la taille d'avant (il n'est plus ramené en silence à 9, 1 ou 6).
     const struct {
         QLineEdit* boîte;
         const char* tapé;
         const char* gardé;
-    } cas[] = {{m, "12", "9"}, {m, "0", "1"}, {n, "7", "6"}, {n, "2", "2"}};
+        const char* refus;
+    } cas[] = {{m, "12", "3", "« Nombre de colonnes fixes » : 12 n'est pas une valeur possible."},
+               {m, "0", "3", "« Nombre de colonnes fixes » : 0 n'est pas une valeur possible."},
+               {m, "2,5", "3", "« Nombre de colonnes fixes » : 2.5 n'est pas un nombre entier."},
+               {n, "7", "3", "« Nombre de lignes fixes » : 7 n'est pas une valeur possible."},
+               {n, "2", "2", ""}};
     for (const auto& c : cas) {
-        c.boîte->setText(c.tapé);
-        emit c.boîte->textEdited(c.tapé);
-        EXPECT_EQ(c.boîte->text(), c.gardé) << c.tapé;
+        SCOPED_TRACE(c.tapé);
+        b.messages.vide();
+        c.boîte->setFocus();
+        c.boîte->selectAll();
+        QTest::keyClicks(c.boîte, QString::fromUtf8(c.tapé));
+        QTest::keyClick(c.boîte, Qt::Key_Return);
+        EXPECT_EQ(c.boîte->text(), c.gardé);
+        if (*c.refus) {
+            ASSERT_EQ(b.messages.montrés().size(), 1);
+            EXPECT_TRUE(b.messages.montrés().front().texte.startsWith(QString::fromUtf8(c.refus)))
+                << b.messages.montrés().front().texte.toStdString();
+        } else {
+            EXPECT_TRUE(b.messages.montrés().isEmpty());
+        }
     }
-    EXPECT_EQ(f.valeurs()->columnCount(), 1);
+    EXPECT_EQ(f.valeurs()->columnCount(), 3);
     EXPECT_EQ(f.valeurs()->rowCount(), 2);
 }
 
