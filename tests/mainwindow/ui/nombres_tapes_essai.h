@@ -149,6 +149,9 @@ struct ChampTapé {
     QString virgule, point, absurde;
     // Rien tapé : accepté (le vide a un sens dans ce champ) ou refusé.
     bool videPermis = false;
+    // Ce qu'une personne a fait avant, sur chaque banc neuf, pour que le champ ait une
+    // valeur à garder (une première saisie de baie, par exemple) ; rien d'ordinaire.
+    std::function<void(Banc&)> prépare;
     // Le chemin d'une personne jusqu'au champ sur le banc, la saisie menée dans sa boîte,
     // puis la fenêtre validée ou fermée comme elle l'est d'ordinaire.
     std::function<void(Banc&, Saisie&)> mène;

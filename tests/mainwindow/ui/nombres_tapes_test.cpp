@@ -22,7 +22,8 @@ namespace {
 std::vector<ChampTapé> TousLesChamps()
 {
     std::vector<ChampTapé> champs;
-    for (std::vector<ChampTapé> (*groupe)() : {&ChampsDuDialogueDesPièces, &ChampsDuDialogueDesParois})
+    for (std::vector<ChampTapé> (*groupe)() : {&ChampsDuDialogueDesPièces, &ChampsDuDialogueDesParois, &ChampsDeLaSaisieDesBaies,
+                                                  &ChampsDesPartiesDeFenêtre, &ChampsDesPontsThermiques})
         for (ChampTapé& c : groupe())
             champs.push_back(std::move(c));
     return champs;
@@ -46,7 +47,17 @@ struct Issue {
 Issue Saisit(const ChampTapé& c, const QString& texte, QString* calculéAvant = nullptr,
              QString* enregistréAvant = nullptr)
 {
+    // Le banc neuf d'abord, seul : les fenêtres que sa préparation ouvre ne sont menées que
+    // par les siennes.
+    if (enregistréAvant) {
+        Banc neuf;
+        if (c.prépare)
+            c.prépare(neuf);
+        *enregistréAvant = c.enregistré(neuf);
+    }
     Banc b;
+    if (c.prépare)
+        c.prépare(b);
     if (calculéAvant)
         *calculéAvant = c.calculé(b);
     Saisie s;
@@ -58,10 +69,6 @@ Issue Saisit(const ChampTapé& c, const QString& texte, QString* calculéAvant =
     i.messages = b.f.messages.textes();
     b.f.messages.vide();
     i.enregistré = c.enregistré(b);
-    if (enregistréAvant) {
-        Banc neuf;
-        *enregistréAvant = c.enregistré(neuf);
-    }
     EXPECT_TRUE(b.dialogues.autres.isEmpty()) << b.dialogues.autres.join(u'\n').toStdString();
     return i;
 }
