@@ -15,6 +15,7 @@
 #include "commun/application_test.h"
 #include "openings/port_bloc_note.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -40,15 +41,42 @@ TEST(FenetresOuvertures, SaisieDesDimensions)
     MémoireSaisieFenêtre mémoire;
     Frm_FenetresSaisies f(bloc, messages, mémoire, dossier.filePath("FenêtreSaisieValeurs.txt"), QString());
     EXPECT_EQ(f.caseCalculée(0)->text(), "Faux"); // rien de gardé : « Faux »
+    const auto tape = [](QLineEdit* boîte, const QString& texte) {
+        boîte->setFocus();
+        boîte->selectAll();
+        QTest::keyClicks(boîte, texte);
+        QTest::keyClick(boîte, Qt::Key_Return);
+    };
     const char* valeurs[] = {"1", "1.00", "1.25", "0.25", "0", "0", "0.07", "0.10"};
-    for (int i = 0; i < 8; ++i) {
-        f.caseSaisie(i)->setText(valeurs[i]);
-        emit f.caseSaisie(i)->textEdited(valeurs[i]);
-    }
+    for (int i = 0; i < 8; ++i)
+        tape(f.caseSaisie(i), QString::fromUtf8(valeurs[i]));
     EXPECT_EQ(f.caseCalculée(0)->text(), "0.286");
     EXPECT_EQ(f.caseCalculée(1)->text(), "0.714");
     EXPECT_EQ(f.ouvrant()->text(), "0.89");
     EXPECT_FALSE(f.schéma()->pixmap().isNull());
+    // La surface d'ouvrant : une formule à la virgule décimale est calculée et gardée au
+    // masque ; « abc » est refusé par un message qui nomme la case, qui reprend sa valeur.
+    tape(f.ouvrant(), QStringLiteral("1,25*0,714"));
+    EXPECT_EQ(f.ouvrant()->text(), "0.89");
+    tape(f.ouvrant(), QStringLiteral("1,2*0,8"));
+    EXPECT_EQ(f.ouvrant()->text(), "0.96");
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    tape(f.ouvrant(), QStringLiteral("abc"));
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés().front().texte.startsWith(
+        "« Surface totale d'ouvrant (m²) » : « abc » n'est ni un nombre ni une formule qui se calcule."))
+        << messages.montrés().front().texte.toStdString();
+    EXPECT_EQ(f.ouvrant()->text(), "0.96");
+    // Une largeur à la virgule se calcule comme au point ; un vantail et demi est refusé.
+    tape(f.caseSaisie(1), QStringLiteral("1,00"));
+    EXPECT_EQ(f.caseSaisie(1)->text(), "1.00");
+    EXPECT_EQ(f.caseCalculée(0)->text(), "0.286");
+    tape(f.caseSaisie(0), QStringLiteral("1,5"));
+    ASSERT_EQ(messages.montrés().size(), 2);
+    EXPECT_TRUE(messages.montrés().back().texte.startsWith("« Nombre de vantaux » : 1.5 n'est pas un nombre entier."));
+    EXPECT_EQ(f.caseSaisie(0)->text(), "1");
+    EXPECT_EQ(f.caseCalculée(0)->text(), "0.286");
+    messages.vide();
     // Sans genre, « Valider » refuse.
     f.valider()->click();
     ASSERT_EQ(messages.montrés().size(), 1);
@@ -267,6 +295,33 @@ TEST(FenetresOuvertures, TailleDuTableauEnEdition)
     }
     EXPECT_EQ(f.valeurs()->columnCount(), 3);
     EXPECT_EQ(f.valeurs()->rowCount(), 2);
+
+    // Un ψ tapé dans le tableau (F2 sur la cellule) : « 0,45 » se garde 0.45 ; « abc » est
+    // refusé par un message qui nomme la cellule, qui garde 0.45.
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    QTableWidget* psi = f.valeurs();
+    const auto tapeCellule = [&](const QString& texte) {
+        psi->setFocus();
+        psi->setCurrentCell(0, 1);
+        QTest::keyClick(psi, Qt::Key_F2);
+        auto* éditeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(éditeur, nullptr);
+        éditeur->selectAll();
+        QTest::keyClicks(éditeur, texte);
+        QTest::keyClick(éditeur, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    b.messages.vide();
+    tapeCellule(QStringLiteral("0,45"));
+    EXPECT_EQ(psi->item(0, 1)->text(), "0.45");
+    EXPECT_TRUE(b.messages.montrés().isEmpty());
+    tapeCellule(QStringLiteral("abc"));
+    ASSERT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_TRUE(b.messages.montrés().front().texte.startsWith("« ψ » : « abc » n'est pas un nombre."))
+        << b.messages.montrés().front().texte.toStdString();
+    EXPECT_EQ(psi->item(0, 1)->text(), "0.45");
 }
 
 } // namespace
