@@ -1,6 +1,8 @@
 #include "core/saisie_nombre.h"
 
+#include "core/calcul_expression.h"
 #include "core/lecture_verifiee.h"
+#include "core/messages.h"
 #include "core/nombres.h"
 
 #include <cmath>
@@ -104,6 +106,26 @@ SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte)
     lue.valeur = v;
     lue.texte = t;
     return lue;
+}
+
+SaisieLue LitSaisieOuCalcul(const ChampNombre& champ, const QString& texte)
+{
+    const SaisieLue lue = LitSaisie(champ, texte);
+    double v = 0;
+    const QString t = SaisieNormalisée(texte);
+    if (lue.acceptée() || t.isEmpty() || EstNombre(t, &v))
+        return lue;
+    // Ni vide ni nombre : un calcul, que la calculatrice mène sans rien dire ; son échec
+    // est dit par le refus du champ.
+    MessagesMuets muets;
+    const std::optional<QString> résultat = CalculExpression(t, muets);
+    const std::optional<double> valeur = résultat ? NombreDuCalcul(*résultat) : std::nullopt;
+    if (!valeur) {
+        SaisieLue refus = lue;
+        refus.refus.replace(QStringLiteral("n'est pas un nombre."), QStringLiteral("n'est ni un nombre ni un calcul."));
+        return refus;
+    }
+    return LitSaisie(champ, NombreEnTexte(*valeur));
 }
 
 bool MêmeNombre(const QString& tapé, const QString& texteGardé)

@@ -81,6 +81,12 @@ QString SaisieNormalisée(const QString& texte);
 // La lecture d'une saisie selon ce que le champ accepte.
 SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte);
 
+// La lecture d'une saisie qui peut être un calcul (« 2*3,5 », « (4.2+1)/2 »), là où les
+// cellules d'une feuille en acceptent : un nombre se lit comme par `LitSaisie` ; un calcul
+// que la calculatrice mène à bien donne sa valeur, gardée en nombre écrit avec le point ;
+// tout autre texte est refusé.
+SaisieLue LitSaisieOuCalcul(const ChampNombre& champ, const QString& texte);
+
 // Le texte tapé se lit-il comme le nombre `texteGardé` ? (« 19,5 » et « 19.50 » se lisent
 // comme « 19.5 ».) Une boîte dont le texte se lit déjà comme la valeur gardée n'est pas
 // réécrite.

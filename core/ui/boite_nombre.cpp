@@ -105,7 +105,11 @@ void BoîteNombre::abandonne()
 
 bool BoîteNombre::termine()
 {
-    if (!m_enSaisie || m_fin || !m_boîte)
+    if (m_fin || !m_boîte)
+        return true;
+    // Un texte mis dans la boîte autrement qu'à la frappe (collé, écrit par un autre
+    // programme) compte comme tapé.
+    if (!m_enSaisie && m_boîte->text() == m_avant)
         return true;
     // Le message ôte le focus à la boîte : cette sortie-là ne termine rien de plus.
     m_fin = true;

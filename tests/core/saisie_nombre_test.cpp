@@ -101,3 +101,38 @@ TEST(SaisieNombre, MêmeNombre)
 }
 
 } // namespace
+
+namespace {
+
+// Une cellule de feuille accepte aussi un calcul, gardé par sa valeur écrite avec le point.
+TEST(SaisieNombre, NombreOuCalcul)
+{
+    const ChampNombre surface = ChampNombre::Entre(QStringLiteral("Surface (m²)"), QStringLiteral("une surface"), 0, 1e6,
+                                                   QStringLiteral("m²"));
+    const struct {
+        const char16_t* tapé;
+        bool acceptée;
+        const char16_t* gardé; // ou le début du refus
+    } cas[] = {
+        {u"12,5", true, u"12.5"},
+        {u"2*3,5", true, u"7"},
+        {u"(4.2+1)/2", true, u"2.6"},
+        {u"2(3+4)", true, u"14"},
+        {u"abc", false, u"« Surface (m²) » : « abc » n'est ni un nombre ni un calcul."},
+        {u"1.2.3", false, u"« Surface (m²) » : « 1.2.3 » n'est ni un nombre ni un calcul."},
+        {u"2/0", false, u"« Surface (m²) » : « 2/0 » n'est ni un nombre ni un calcul."},
+        {u"2-5", false, u"« Surface (m²) » : -3 m² n'est pas une valeur possible."},
+        {u"", false, u"« Surface (m²) » : une valeur doit être tapée."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(QString::fromUtf16(c.tapé).toStdString());
+        const SaisieLue lue = LitSaisieOuCalcul(surface, QString::fromUtf16(c.tapé));
+        EXPECT_EQ(lue.acceptée(), c.acceptée);
+        if (c.acceptée)
+            EXPECT_EQ(lue.texte, QString::fromUtf16(c.gardé));
+        else
+            EXPECT_TRUE(lue.refus.startsWith(QString::fromUtf16(c.gardé))) << lue.refus.toStdString();
+    }
+}
+
+} // namespace
