@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -308,7 +309,8 @@ TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
     PageReferences* page = fenêtre->pageReferences();
     EXPECT_TRUE(page->isVisible());
     EXPECT_TRUE(page->recherche()->hasFocus());
-    EXPECT_EQ(page->recherche()->selectedText(), QStringLiteral("Texte à rechercher"));
+    EXPECT_EQ(page->recherche()->text(), QString());
+    EXPECT_EQ(page->recherche()->placeholderText(), QStringLiteral("Texte à rechercher"));
 
     // Un clic sur une cellule y pose l'éditeur ; la frappe remplit la cellule.
     VueGrille* vue = page->vue();
@@ -411,7 +413,8 @@ TEST_F(FenetreLanceur, NavigateurDesEtudes)
     fenêtre->montreOnglet(Onglet::Dossiers);
     QLineEdit* recherche = page->recherche();
     EXPECT_TRUE(recherche->hasFocus());
-    EXPECT_EQ(recherche->selectedText(), QStringLiteral("Texte à rechercher"));
+    EXPECT_EQ(recherche->text(), QString());
+    EXPECT_EQ(recherche->placeholderText(), QStringLiteral("Texte à rechercher"));
     // « a » puis « ab » : la première qui contient « A », puis « AB » depuis là.
     QTest::keyClicks(recherche, QStringLiteral("a"));
     EXPECT_EQ(page->entréeChoisie(), 0);
@@ -448,6 +451,67 @@ TEST_F(FenetreLanceur, NavigateurDesEtudes)
     EXPECT_EQ(page->dossierMontré(), QDir::cleanPath(chemin(QStringLiteral("Dossiers"))));
     EXPECT_TRUE(page->option(FiltreÉtudes::Ombrane)->isChecked());
     EXPECT_EQ(page->entrées(), QStringList{QStringLiteral("Plan.vec")});
+}
+
+// Les zones de recherche des onglets « Dossiers d'études » et « Références dossiers
+// d'études », entrés par un clic sur leur onglet : la zone est vide, « Texte à rechercher »
+// n'y est que l'invite. Un clic dans la zone puis la frappe d'un morceau de nom choisissent
+// ce qui le contient (rien ne s'ajoute à l'invite) ; la zone vidée, la liste et le registre
+// montrent tout, et les flèches passent d'une ligne à l'autre sans rien chercher.
+TEST_F(FenetreLanceur, RechercheDesOngletsDansUneZoneVide)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    const QStringList études{QStringLiteral("Alpha.dep"), QStringLiteral("Bureau.dep"), QStringLiteral("Cabane.dep"),
+                             QStringLiteral("Garage.dep"), QStringLiteral("Zabre.dep")};
+    // La ligne choisie par la recherche : l'entrée de la liste des fichiers, ou la ligne et la
+    // colonne de la cellule du registre.
+    PageDossiers* dossiers = fenêtre->pageDossiers();
+    RegistreÉtudes& registre = fenêtre->registre();
+    const auto choixDossiers = [&] { return QPoint(dossiers->entréeChoisie(), 0); };
+    const auto choixRéférences = [&] { return QPoint(registre.grille().ligneCourante(), registre.grille().colonneCourante()); };
+    const struct {
+        const char* onglet;
+        Onglet numéro;
+        QLineEdit* zone;
+        std::function<QPoint()> choix;
+        const char* frappe;
+        QPoint trouvé;     // après la frappe
+        QPoint aprèsBas;   // zone vidée, puis flèche vers le bas
+    } cas[] = {
+        {"Dossiers d'études", Onglet::Dossiers, dossiers->recherche(), choixDossiers, "cab", QPoint(2, 0), QPoint(3, 0)},
+        // « Durand », colonne du client de la ligne 3.
+        {"Références dossiers d'études", Onglet::Références, fenêtre->pageReferences()->recherche(), choixRéférences,
+         "durand", QPoint(3, 1), QPoint(4, 1)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.onglet);
+        QTabBar* barre = fenêtre->barreOnglets();
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(int(c.numéro)).center());
+        ASSERT_EQ(fenêtre->ongletMontré(), c.numéro);
+        QLineEdit* zone = c.zone;
+        ASSERT_TRUE(zone->isVisible());
+        EXPECT_TRUE(zone->hasFocus());
+        EXPECT_EQ(zone->text(), QString());
+        EXPECT_EQ(zone->placeholderText(), QStringLiteral("Texte à rechercher"));
+
+        // Un clic au milieu de la zone, puis la frappe.
+        QTest::mouseClick(zone, Qt::LeftButton, Qt::NoModifier, zone->rect().center());
+        QTest::keyClicks(zone, QString::fromUtf8(c.frappe));
+        EXPECT_EQ(zone->text(), QString::fromUtf8(c.frappe));
+        EXPECT_EQ(c.choix(), c.trouvé);
+
+        // La zone vidée : tout reste montré ; la flèche vers le bas passe à la ligne suivante.
+        zone->selectAll();
+        QTest::keyClick(zone, Qt::Key_Backspace);
+        EXPECT_EQ(zone->text(), QString());
+        EXPECT_EQ(dossiers->entrées(), études);
+        EXPECT_EQ(registre.grille().texte(2, 0), QStringLiteral("R2"));
+        EXPECT_EQ(registre.grille().texte(3, 0), QStringLiteral("R1"));
+        EXPECT_EQ(c.choix(), c.trouvé);
+        QTest::keyClick(zone, Qt::Key_Down);
+        EXPECT_EQ(c.choix(), c.aprèsBas);
+    }
 }
 
 } // namespace
