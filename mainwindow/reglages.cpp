@@ -70,7 +70,7 @@ std::span<const LigneDéfaut> LignesDéfauts()
         {7, QStringLiteral("Récupération VMC double flux (%) "), 0, 100, QStringLiteral("##"), QStringLiteral("75"),
          QStringLiteral("Rendement de l'échangeur double flux :"), QStringLiteral("Valeur mini = 0 et maxi = 100"),
          QStringLiteral("La valeur retenue est de 75%"), nullptr},
-        {8, QStringLiteral("Etanchéité à l'air des locaux "), 0, 0, QString(), QString(), QString(), QString(),
+        {8, QStringLiteral("Étanchéité à l'air des locaux "), 0, 0, QString(), QString(), QString(), QString(),
          QString(), &D::DéfautEtanchéité},
         {9, QStringLiteral("Hauteur sous plafond (m) "), 0.10, 3.00, QStringLiteral("0.00"), QStringLiteral("2.5"),
          QStringLiteral("Hauteur sous plafond :"), QStringLiteral("Valeur mini = 0.10 et maxi = 3.00"),
