@@ -13,6 +13,7 @@
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/lignes_perte.h"
+#include "heatloss/nombres_illisibles.h"
 #include "heatloss/recueil_parois.h"
 
 #include <QSet>
@@ -43,6 +44,8 @@ struct Calcul {
     QStringList& avertissements;
     // Parties des murs déjà lues pendant ce calcul (un mur longe souvent deux pièces).
     PartiesLues& parties;
+    // Les nombres illisibles sont déjà dits (ouverture d'un dessin).
+    bool illisiblesDits = false;
 
     void avertit(const QString& texte)
     {
@@ -135,6 +138,13 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
         const PartieParoi& partie = parties->at(j);
         const QString& type = partie.typeParoi;
         const double u = UDuTypeParoi(type);
+        // Une hauteur ou un Tau qui n'est pas un nombre ne compte jamais pour 0 : la partie
+        // ne compte pas, et l'avertissement le dit.
+        if (const QStringList illisibles = NombresIllisiblesPartie(partie); !illisibles.isEmpty()) {
+            if (!c.illisiblesDits)
+                c.avertit(TextesPertes::PartieIllisible(a, parties->size() > 1 ? j + 1 : 0, illisibles));
+            continue;
+        }
         const double hauteur = ValeurNumérique(partie.hauteurMilieu);
         const double b = ValeurNumérique(partie.tau);
         // Une partie sans hauteur ou sans b n'a pas de perte ; les suivantes comptent.
@@ -377,6 +387,11 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
         for (int c = 0; c < f.colonnes(); ++c)
             f.fixeTexte(l, c, QStringLiteral(" "));
 
+    // Un nombre de la pièce qui n'en est pas un n'est jamais pris pour 0 : la pièce n'a pas
+    // de perte, comme sans site, et l'avertissement dit quoi corriger.
+    const QStringList illisibles = NombresIllisiblesPièce(température, v);
+    if (!illisibles.isEmpty() && !m_déperditions.nombresIllisiblesDits)
+        bilan.avertissements << TextesPertes::PièceIllisible(nom, illisibles);
     const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
     Calcul calcul{m_plan,
                   f,
@@ -385,10 +400,11 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
                   baies.colonnes(),
                   ValeurNumérique(f.texte(LigneTempératureExt, PremièreColonneValeur)),
                   ValeurNumérique(température),
-                  m_déperditions.siteChoisi(),
+                  m_déperditions.siteChoisi() && illisibles.isEmpty(),
                   bilan.avertissements,
-                  parties};
-    bilan.sansSite = !calcul.site;
+                  parties,
+                  m_déperditions.nombresIllisiblesDits};
+    bilan.sansSite = !m_déperditions.siteChoisi();
 
     // Les morceaux de murs le long des côtés, dans l'ordre des lignes ; les tronçons de la
     // pièce sont ceux du contour calculé ici, ceux des autres pièces ceux du plan. Seuls les
