@@ -1,18 +1,28 @@
 // Ce que les fenêtres montrent dit ce qui est, sur l'écran d'un portable (1366 × 768) et sur
 // un écran de 1024 × 768, dans la vraie fenêtre principale menée comme une personne la mène :
 // - la feuille des coefficients U rouverte après un passage par la recherche des parois
-//   montre les parois qu'elle montrait, pas la fin blanche de la feuille.
+//   montre les parois qu'elle montrait, pas la fin blanche de la feuille ;
+// - le calcul des boucles ne laisse pas sa fenêtre de progression derrière ses résultats.
 
 #include "../ui/feuille_u_essai.h"
 #include "../ui/mene_dialogues.h"
 
 #include "core/ui/vue_grille.h"
 #include "editor/barre_outils.h"
+#include "editor/ui/frm_tubes_identification.h"
+#include "floorheating/ui/frm_calculs_boucles.h"
+#include "heatloss/feuille_deperditions.h"
+#include "mainwindow/dernier_site.h"
 #include "identification/ui/dialogue_paroi.h"
 #include "walls/ui/frm_recherche.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +48,33 @@ QStringList ParoisMontrées(Frm_Coefficient_U_Calcul& u)
             noms << texte;
     }
     return noms;
+}
+
+// Le dernier site de l'utilisateur, repris au démarrage : Brest, −4 °C de base.
+void SiteBrest(DossierEssai& dossier)
+{
+    using namespace DispositionPertes;
+    Etude site;
+    ConstruitFeuilleDéperditions(site.déperditions);
+    Grille& f = site.déperditions.FeuilleDéperditions();
+    const QString valeurs[] = {QStringLiteral("Bretagne"), QStringLiteral("Finistère"), QStringLiteral("Brest"),
+                               QStringLiteral("30"), QStringLiteral("-4")};
+    for (int l = LigneRégion; l <= LigneTempératureExt; ++l)
+        for (int c = PremièreColonneValeur; c <= DernièreColonneValeur; ++c)
+            f.fixeTexte(l, c, valeurs[l - LigneRégion]);
+    f.fixeTexte(LigneAltitude, ColonneDonnées, QStringLiteral("Brest;29200;-4.48628;48.39"));
+    site.plan.communs.CompteurDémarrages = 4;
+    dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ContenuDéperditionsIni(site));
+}
+
+// Les fenêtres de progression du calcul des boucles montrées à l'écran, et leur barre.
+QStringList ProgressionsMontrées()
+{
+    QStringList montrées;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<Frm_Message*>(w); m && m->isVisible())
+            montrées << QStringLiteral("« %1 » à %2 %").arg(m->windowTitle()).arg(m->barre()->value());
+    return montrées;
 }
 
 } // namespace
@@ -111,6 +148,66 @@ TEST(TextesJustes, FeuilleURouverteApresLaRecherche)
         EXPECT_EQ(choixSeconde, QPoint(0, 0));
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
     }
+}
+
+// « Plancher chauffant » coché, le séjour tracé (5 × 4 m, sa perte de 1 500 W tapée, un
+// carrelage livré choisi par le bouton de ses types de plancher) et son tube tracé point par
+// point ; le bouton du calcul des boucles de la barre d'outils montre sa progression puis la
+// fenêtre des résultats : à ce moment, la fenêtre de progression n'est plus à l'écran (elle
+// restait à 50 %, derrière les résultats, jusqu'à leur fermeture).
+TEST(TextesJustes, CalculDesBouclesSansProgressionDerriereSesResultats)
+{
+    FenêtreCanevasEssai f(SiteBrest);
+    f.fenêtre.showMaximized();
+    QApplication::processEvents();
+    MèneDialogues dialogues;
+    QCheckBox* plancher = f.fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
+    ASSERT_NE(plancher, nullptr);
+    QTest::mouseClick(plancher, Qt::LeftButton);
+    ASSERT_TRUE(plancher->isChecked());
+
+    const QString carrelage = QStringLiteral("Carrelage 10 - chape 50 - PSE 30");
+    dialogues.planchers = [&](Frm_CalculsPlancher& t) {
+        const QList<QTreeWidgetItem*> trouvés = t.arbre()->findItems(carrelage, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(trouvés.size(), 1);
+        trouvés.first()->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(t.boutonValider(), Qt::LeftButton);
+    };
+    dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+        Tape(p.nom()->lineEdit(), QStringLiteral("Séjour"));
+        Tape(p.boîte(6), QStringLiteral("20"));
+        Tape(p.boîte(7), QStringLiteral("1500"));
+        QTest::mouseClick(p.boutonTypesPlancher(), Qt::LeftButton);
+        Choisit(p.typePlancher(), carrelage);
+    };
+    f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+    QTest::keyClick(f.canevas(), Qt::Key_Control);
+    f.clic(0, 0);
+    f.clic(500, 400, Qt::RightButton);
+    ASSERT_EQ(dialogues.piècesMenées, 1);
+
+    dialogues.tube = [&](Frm_TubesIdentification& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
+    f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
+    for (const QPointF& p : {QPointF(60, 60), QPointF(440, 60), QPointF(440, 340), QPointF(60, 340)})
+        f.clic(p.x(), p.y());
+    f.clic(60, 340, Qt::RightButton);
+    ASSERT_EQ(dialogues.tubesMenés, 1);
+    QApplication::processEvents();
+    QToolButton* calcul = f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher);
+    ASSERT_TRUE(calcul->isEnabled());
+
+    QStringList progressions = {QStringLiteral("pas de résultats")};
+    dialogues.résultats = [&](Frm_CalculsBoucles& r) {
+        progressions = ProgressionsMontrées();
+        EXPECT_EQ(r.onglets()->tabText(0), QStringLiteral("Séjour"));
+        r.close();
+    };
+    calcul->click();
+    ASSERT_EQ(dialogues.résultatsMenés, 1);
+    EXPECT_TRUE(progressions.isEmpty()) << progressions.join(u'\n').toStdString();
+    EXPECT_TRUE(ProgressionsMontrées().isEmpty());
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
 } // namespace essai_textes_justes
