@@ -2,11 +2,17 @@
 // un écran de 1024 × 768, dans la vraie fenêtre principale menée comme une personne la mène :
 // - la feuille des coefficients U rouverte après un passage par la recherche des parois
 //   montre les parois qu'elle montrait, pas la fin blanche de la feuille ;
-// - le calcul des boucles ne laisse pas sa fenêtre de progression derrière ses résultats.
+// - le calcul des boucles ne laisse pas sa fenêtre de progression derrière ses résultats ;
+// - la commune choisie dans la fenêtre du site, la boîte d'aide de la fenêtre principale ne
+//   dit plus qu'aucune perte n'est calculée.
 
 #include "../ui/feuille_u_essai.h"
+#include "../ui/grille_proprietes_essai.h"
 #include "../ui/mene_dialogues.h"
+#include "../ui/murs_exterieurs_essai.h"
+#include "../ui/site_essai.h"
 
+#include "core/nombres.h"
 #include "core/ui/vue_grille.h"
 #include "editor/barre_outils.h"
 #include "editor/ui/frm_tubes_identification.h"
@@ -17,6 +23,7 @@
 #include "walls/ui/frm_recherche.h"
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -208,6 +215,101 @@ TEST(TextesJustes, CalculDesBouclesSansProgressionDerriereSesResultats)
     EXPECT_TRUE(ProgressionsMontrées().isEmpty());
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// Une étude neuve : la maison de 10 × 8 m (ses murs extérieurs tracés d'une seule chaîne),
+// le séjour tracé sur eux ; sans site, la boîte d'aide rappelle qu'aucune perte n'est
+// calculée. La région, le département puis la commune de Grenoble choisis, dans la fenêtre
+// du site ou dans la feuille des déperditions, ouvertes par le menu de la grille des
+// propriétés : la fenêtre encore ouverte, la grille montre la perte du séjour et la boîte
+// d'aide ne dit plus « Aucune perte de chaleur n'est calculée… » (aussitôt pour la fenêtre
+// du site, au pas suivant de la minuterie de la fenêtre principale pour la feuille). La
+// région choisie de nouveau efface la commune : le rappel revient de même. La fenêtre
+// fermée sur la commune choisie, le rappel reste ôté.
+TEST(TextesJustes, AideDeLaFenetrePrincipaleSuitLeSiteChoisi)
+{
+    const QString rappel = QStringLiteral("Aucune perte de chaleur n'est calculée");
+    const struct {
+        const char* fenêtre;
+        bool feuille; // la feuille des déperditions, sinon la fenêtre du site
+    } cas[] = {{"fenêtre du site", false}, {"feuille des déperditions", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fenêtre);
+        FenêtreCanevasEssai f([](DossierEssai& dossier) {
+            ÉcritFicheMétéo(dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
+                            QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\t"
+                                           "Auvergne-Rhône-Alpes\t0\r\n"));
+        });
+        f.fenêtre.showMaximized();
+        QApplication::processEvents();
+        MèneDialogues dialogues;
+        TraceLesMursExtérieurs(f, dialogues);
+        dialogues.pièce = [](Frm_PiecesIdentification& p) {
+            Tape(p.nom()->lineEdit(), QStringLiteral("Séjour"));
+            Tape(p.boîte(6), QStringLiteral("19"));
+        };
+        f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+        QTest::keyClick(f.canevas(), Qt::Key_Control);
+        f.clic(0, 0);
+        f.clic(1000, 800, Qt::RightButton);
+        ASSERT_EQ(dialogues.piècesMenées, 1);
+        f.touche(Qt::Key_Escape);
+        f.clic(500, 400);
+        ASSERT_EQ(Propriété(f.étude, QStringLiteral("Nom")), QStringLiteral("Séjour"));
+        QPlainTextEdit* aide = f.fenêtre.boîteAide();
+        ASSERT_TRUE(aide->toPlainText().contains(rappel));
+
+        // L'aide que la fenêtre principale montre, une fois le choix fait : tout de suite, ou
+        // au pas de sa minuterie pour la feuille des déperditions.
+        const auto aideMontrée = [&](bool avecRappel) {
+            QApplication::processEvents();
+            if (c.feuille)
+                (void)QTest::qWaitFor([&] { return aide->toPlainText().contains(rappel) == avecRappel; }, 1000);
+            return aide->toPlainText();
+        };
+        QString aideAprèsCommune, perteAprèsCommune, aideAprèsRégion;
+        const auto choisit = [&](const std::function<void(const QString&, const QString&, const QString&)>& choix) {
+            choix(QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"), QStringLiteral("Grenoble"));
+            aideAprèsCommune = aideMontrée(false);
+            perteAprèsCommune = Propriété(f.étude, LignePertes);
+            choix(QStringLiteral("Auvergne-Rhône-Alpes"), {}, {});
+            aideAprèsRégion = aideMontrée(true);
+            choix(QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"), QStringLiteral("Grenoble"));
+        };
+        if (c.feuille) {
+            dialogues.pertes = [&](Frm_Deperditions& d) {
+                choisit([&](const QString& région, const QString& département, const QString& commune) {
+                    ChoisitDansLaFeuille(d, DispositionPertes::LigneRégion, région);
+                    if (!département.isEmpty()) {
+                        ChoisitDansLaFeuille(d, DispositionPertes::LigneDépartement, département);
+                        ChoisitDansLaFeuille(d, DispositionPertes::LigneCommune, commune);
+                    }
+                });
+                d.close();
+            };
+            f.pertesParLaGrille();
+        } else {
+            dialogues.site = [&](Frm_SiteEtude& s) {
+                choisit([&](const QString& région, const QString& département, const QString& commune) {
+                    Choisit(s.listeRégions(), région);
+                    if (!département.isEmpty()) {
+                        Choisit(s.listeDépartements(), département);
+                        Choisit(s.listeCommunes(), commune);
+                    }
+                });
+                s.close();
+            };
+            f.menuDeLaGrille(QStringLiteral("ActionSiteEtude"));
+        }
+        EXPECT_GT(ValeurNumérique(QString(perteAprèsCommune).remove(QChar(0x00A0))), 0)
+            << perteAprèsCommune.toStdString();
+        EXPECT_FALSE(aideAprèsCommune.isEmpty());
+        EXPECT_FALSE(aideAprèsCommune.contains(rappel)) << aideAprèsCommune.toStdString();
+        EXPECT_TRUE(aideAprèsRégion.contains(rappel)) << aideAprèsRégion.toStdString();
+        QApplication::processEvents();
+        EXPECT_FALSE(aide->toPlainText().contains(rappel)) << aide->toPlainText().toStdString();
+        EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+    }
 }
 
 } // namespace essai_textes_justes
