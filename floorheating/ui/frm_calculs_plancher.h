@@ -64,9 +64,16 @@ private:
     void disposeContrôles();
     void dispose(); // règles de disposition
     // La largeur de l'arbre (twips) : 5000, moins quand la fenêtre, réduite à un petit
-    // écran, n'a pas la place de montrer à côté de lui toute la page des onglets.
+    // écran, n'a pas la place de montrer à côté de lui toute la feuille des couches ; jamais
+    // moins que ses noms entiers tant que la page garde la place du tableau des émissions.
     double largeurArbre() const;
+    // Largeur (pixels) que les noms de l'arbre demandent pour s'écrire entiers, retraits
+    // compris.
+    int largeurNomsArbre() const;
     void refaitArbre();
+    // La coupe du plancher sur les colonnes de calcul de la feuille, quand « Schéma » est
+    // choisi.
+    void placeCoupe();
     void placeÉditeurs();
     void molette(int rotation);
     void noeudClique(QTreeWidgetItem* item);

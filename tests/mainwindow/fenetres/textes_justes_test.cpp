@@ -4,15 +4,22 @@
 //   montre les parois qu'elle montrait, pas la fin blanche de la feuille ;
 // - le calcul des boucles ne laisse pas sa fenêtre de progression derrière ses résultats ;
 // - la commune choisie dans la fenêtre du site, la boîte d'aide de la fenêtre principale ne
-//   dit plus qu'aucune perte n'est calculée.
+//   dit plus qu'aucune perte n'est calculée ;
+// - la fenêtre des types de plancher titre chaque colonne de ses grilles, ne couvre ni leurs
+//   cases ni leurs barres de défilement, et deux planchers d'un même revêtement ne s'y lisent
+//   pas de la même façon.
 
 #include "../ui/feuille_u_essai.h"
+#include "../ui/fenetres_contenu_reel.h"
 #include "../ui/grille_proprietes_essai.h"
 #include "../ui/mene_dialogues.h"
 #include "../ui/murs_exterieurs_essai.h"
 #include "../ui/site_essai.h"
 
 #include "core/nombres.h"
+#include "core/ui/infobulle_element_coupe.h"
+#include "core/ui/zone_dessin.h"
+#include "floorheating/feuille_couches_plancher.h"
 #include "core/ui/vue_grille.h"
 #include "editor/barre_outils.h"
 #include "editor/ui/frm_tubes_identification.h"
@@ -26,6 +33,8 @@
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -82,6 +91,52 @@ QStringList ProgressionsMontrées()
         if (auto* m = qobject_cast<Frm_Message*>(w); m && m->isVisible())
             montrées << QStringLiteral("« %1 » à %2 %").arg(m->windowTitle()).arg(m->barre()->value());
     return montrées;
+}
+
+// Le rectangle d'un contrôle dans l'écran.
+QRect Écran(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// Les titres d'une grille (sa ligne `titres`) que la personne ne lit pas : pour chaque
+// colonne dont une case de `lignes` tient une valeur, un titre blanc ou coupé.
+QStringList TitresManquants(VueGrille& vue, int titres, const QList<int>& lignes)
+{
+    const Grille& g = *vue.grille();
+    QStringList manquants;
+    for (int c = 0; c < g.colonnes(); ++c) {
+        bool valeur = false;
+        for (int l : lignes)
+            valeur = valeur || !g.texte(l, c).trimmed().isEmpty();
+        if (!valeur)
+            continue;
+        const QString titre = g.texte(titres, c);
+        if (titre.trimmed().isEmpty())
+            manquants << QStringLiteral("colonne %1 sans titre (« %2 » dessous)").arg(c).arg(g.texte(lignes.first(), c));
+        else if (!vue.rectangleCellule(titres, c).isEmpty() && vue.texteÉcrit(titres, c) != titre)
+            manquants << QStringLiteral("« %1 » écrit « %2 »").arg(titre, vue.texteÉcrit(titres, c));
+    }
+    return manquants;
+}
+
+// Les frères de l'arbre qui se lisent de la même façon, tels que l'arbre les écrit.
+QStringList FrèresPareils(QTreeWidget& arbre)
+{
+    QStringList pareils;
+    std::function<void(QTreeWidgetItem*)> parcourt = [&](QTreeWidgetItem* parent) {
+        QHash<QString, QString> lus;
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QTreeWidgetItem* e = parent->child(i);
+            const QString lu = TexteMontréÉlément(arbre, arbre.indexFromItem(e));
+            if (lus.contains(lu))
+                pareils << QStringLiteral("« %1 » et « %2 » se lisent « %3 »").arg(lus.value(lu), e->text(0), lu);
+            lus.insert(lu, e->text(0));
+            parcourt(e);
+        }
+    };
+    parcourt(arbre.invisibleRootItem());
+    return pareils;
 }
 
 } // namespace
@@ -310,6 +365,113 @@ TEST(TextesJustes, AideDeLaFenetrePrincipaleSuitLeSiteChoisi)
         EXPECT_FALSE(aide->toPlainText().contains(rappel)) << aide->toPlainText().toStdString();
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
     }
+}
+
+// La fenêtre des types de plancher ouverte comme une personne l'ouvre : « Plancher
+// chauffant » coché, « Propriétés » de la salle à manger de la maison, le bouton des types
+// de plancher de son dialogue ; un carrelage livré cliqué dans l'arbre.
+// - « Calculs » : chaque colonne qui tient une valeur a un titre lisible entier (les
+//   colonnes de calcul, 0.950, 12.50…, comprises) ; les options « Calculs » et « Schéma »
+//   ne couvrent aucune case de la feuille des couches ;
+// - « Schéma » : la coupe couvre les colonnes de calcul, titres compris, mais laisse les
+//   barres de défilement de la feuille à la main ;
+// - l'onglet « Composants » : le matériau, sa conductivité λ (W/m.K) et la source de la
+//   valeur ont leur titre ;
+// - l'arbre, rétréci sur un écran de 1024 × 768, ne montre jamais deux planchers d'un même
+//   revêtement de la même façon (« Carr…SE 30 » deux fois) : la page à sa droite avait la
+//   place de le laisser plus large.
+TEST(TextesJustes, TypesDePlancherTitresCoupeEtArbre)
+{
+    BancFenêtres b;
+    b.fenêtre.showMaximized();
+    QApplication::processEvents();
+    QCheckBox* plancher = b.fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
+    ASSERT_NE(plancher, nullptr);
+    QTest::mouseClick(plancher, Qt::LeftButton);
+    MèneDialogues d;
+    const QString carrelage = QStringLiteral("Carrelage 10 - chape anhydrite 45 - PSE 30");
+    d.pièce = [&](Frm_PiecesIdentification& p) {
+        QTest::mouseClick(p.boutonTypesPlancher(), Qt::LeftButton);
+        Choisit(p.typePlancher(), carrelage);
+    };
+    bool vue = false;
+    d.planchers = [&](Frm_CalculsPlancher& t) {
+        vue = true;
+        QApplication::processEvents();
+        QTreeWidget* arbre = t.arbre();
+        EXPECT_EQ(FrèresPareils(*arbre), QStringList());
+        QTreeWidgetItem* choisi = arbre->findItems(carrelage, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        ASSERT_NE(choisi, nullptr);
+        arbre->scrollToItem(choisi);
+        QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(choisi).center());
+        QApplication::processEvents();
+
+        // « Calculs » : les colonnes de calcul montrées, chacune sous son titre.
+        VueGrille* feuille = t.vue(GrillePlancher::Couches);
+        const Grille& f = *feuille->grille();
+        ASSERT_EQ(f.texte(FeuilleCouches::LigneRéférence, FeuilleCouches::ColonneValeur), carrelage);
+        QTest::mouseClick(t.optionCalculs(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(t.coupe()->isVisible());
+        QList<int> couches;
+        for (int l = FeuilleCouches::PremièreCouche; l <= FeuilleCouches::DernièreCouche; ++l)
+            if (FeuilleCouches::EstLigneCouche(l))
+                couches << l;
+        EXPECT_EQ(f.texte(FeuilleCouches::PremièreCouche + 4, FeuilleCouches::ColonnePart), QStringLiteral("0.950"));
+        EXPECT_EQ(TitresManquants(*feuille, FeuilleCouches::LigneTitres, couches), QStringList());
+        QStringList couvertes;
+        const QRect options = Écran(t.optionCalculs()->parentWidget());
+        EXPECT_TRUE(t.optionCalculs()->isVisible());
+        for (int l = FeuilleCouches::LigneTitres; l <= FeuilleCouches::DernièreCouche; ++l)
+            for (int c = 0; c < f.colonnes(); ++c) {
+                const QRect r = feuille->rectangleCellule(l, c).intersected(feuille->zoneCellules());
+                if (!r.isEmpty() && QRect(feuille->mapToGlobal(r.topLeft()), r.size()).intersects(options))
+                    couvertes << QStringLiteral("[%1, %2] « %3 »").arg(l).arg(c).arg(f.texte(l, c));
+            }
+        EXPECT_EQ(couvertes, QStringList());
+
+        // « Schéma » : la coupe sur les colonnes de calcul, jamais sur les barres de la feuille.
+        QTest::mouseClick(t.optionSchéma(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(t.coupe()->isVisible());
+        const QRect coupe = Écran(t.coupe());
+        for (const QScrollBar* barre : feuille->findChildren<QScrollBar*>()) {
+            if (barre->isVisible()) {
+                EXPECT_FALSE(Écran(barre).intersects(coupe))
+                    << (barre->orientation() == Qt::Vertical ? "barre verticale" : "barre horizontale");
+            }
+        }
+        const QRect part = feuille->rectangleCellule(FeuilleCouches::LigneTitres, FeuilleCouches::ColonnePart)
+                               .intersected(feuille->zoneCellules());
+        if (!part.isEmpty()) {
+            EXPECT_TRUE(coupe.contains(feuille->mapToGlobal(part.center())));
+        }
+
+        // Les composants : chaque colonne sous son titre.
+        t.onglets()->setCurrentIndex(1);
+        QApplication::processEvents();
+        VueGrille* recueil = t.vue(GrillePlancher::Recueil);
+        const Grille& r = *recueil->grille();
+        ASSERT_EQ(r.lignesFixes(), 1);
+        EXPECT_EQ(TitresManquants(*recueil, 0, {1, 2, 3}), QStringList());
+        EXPECT_TRUE(r.texte(0, 1).contains(QStringLiteral("(W/m.K)"))) << r.texte(0, 1).toStdString();
+        for (const QScrollBar* barre : recueil->findChildren<QScrollBar*>()) {
+            if (barre->isVisible()) {
+                EXPECT_TRUE(Écran(t.onglets()).contains(Écran(barre))) << "barre du recueil hors des onglets";
+            }
+        }
+        EXPECT_FALSE(Écran(t.onglets()).intersects(Écran(t.aide())));
+        t.onglets()->setCurrentIndex(0);
+        QApplication::processEvents();
+        EXPECT_EQ(FrèresPareils(*arbre), QStringList());
+
+        choisi->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(t.boutonValider(), Qt::LeftButton);
+    };
+    b.principal.propriétésDe(350, 350);
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(d.planchersMenés, 1);
+    EXPECT_TRUE(d.autres.isEmpty()) << d.autres.join(u'\n').toStdString();
 }
 
 } // namespace essai_textes_justes
