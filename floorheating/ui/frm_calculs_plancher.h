@@ -1,7 +1,8 @@
 #pragma once
 // Fenêtre des types de plancher chauffant « Calcul plancher chauffant. » : l'arbre de la
 // bibliothèque à gauche, deux onglets (la feuille des couches avec le tableau des
-// émissions et la coupe du plancher ; le recueil des matériaux), la boîte d'aide en bas.
+// émissions et la coupe du plancher ; le recueil des matériaux), les options « Calculs » et
+// « Schéma » au coin de leur barre, la boîte d'aide en bas.
 // Toute la logique est dans `CalculsPlancher` ; la fenêtre montre son état et lui passe
 // les gestes de l'utilisateur.
 //
