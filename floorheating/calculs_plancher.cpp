@@ -242,6 +242,9 @@ bool CalculsPlancher::rechercheHaut(int ligneDépart, int colonne)
 
 void CalculsPlancher::cliqueCellule(GrillePlancher g, int ligne, int colonne)
 {
+    // Les titres du recueil ne se saisissent pas.
+    if (g == GrillePlancher::Recueil && ligne < recueil.lignesFixes())
+        return;
     grille(g).fixeCellule(ligne, colonne);
     FlexGrid1_Click(g);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Fenêtre des types de plancher chauffant « Calcul plancher chauffant. » : l'arbre de la
 // bibliothèque à gauche, deux onglets (la feuille des couches avec le tableau des
-// émissions et la coupe du plancher ; le recueil des matériaux), la boîte d'aide en bas.
+// émissions et la coupe du plancher ; le recueil des matériaux), les options « Calculs » et
+// « Schéma » au coin de leur barre, la boîte d'aide en bas.
 // Toute la logique est dans `CalculsPlancher` ; la fenêtre montre son état et lui passe
 // les gestes de l'utilisateur.
 //
@@ -64,9 +65,16 @@ private:
     void disposeContrôles();
     void dispose(); // règles de disposition
     // La largeur de l'arbre (twips) : 5000, moins quand la fenêtre, réduite à un petit
-    // écran, n'a pas la place de montrer à côté de lui toute la page des onglets.
+    // écran, n'a pas la place de montrer à côté de lui toute la feuille des couches ; jamais
+    // moins que ses noms entiers tant que la page garde la place du tableau des émissions.
     double largeurArbre() const;
+    // Largeur (pixels) que les noms de l'arbre demandent pour s'écrire entiers, retraits
+    // compris.
+    int largeurNomsArbre() const;
     void refaitArbre();
+    // La coupe du plancher sur les colonnes de calcul de la feuille, quand « Schéma » est
+    // choisi.
+    void placeCoupe();
     void placeÉditeurs();
     void molette(int rotation);
     void noeudClique(QTreeWidgetItem* item);

@@ -203,7 +203,11 @@ Frm_Deperditions& FenêtresAnnexesQt::déperditions()
         Etude& étude = m_logique.étude;
         ServicesDéperditions services;
         services.écritDernierSite = [this] { EcritDeperditionsIni(m_logique.étude, m_logique.messages()); };
-        services.recalculeToutesPièces = [this] { m_logique.RecalculeToutesPièces(); };
+        // La boîte d'aide de la fenêtre principale suit le site (sa minuterie la montre).
+        services.recalculeToutesPièces = [this] {
+            m_logique.RecalculeToutesPièces();
+            m_logique.suitLeSiteDansLAide();
+        };
         m_déperditions = new Frm_Deperditions(étude.plan, étude.déperditions, étude.paramétrage,
                                               étude.identification.pièce, m_logique.messages(), services, m_parent);
         m_déperditions->logique().brancheGrillePropriétés(&étude.FeuillePropriétés);

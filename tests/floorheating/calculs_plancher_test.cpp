@@ -53,7 +53,8 @@ TEST(CalculsPlancher, Ouverture)
     EXPECT_EQ(w.f.noeudSélectionné, w.f.arbre.racine());
     EXPECT_EQ(w.f.arbre.nombre(), 10);
     EXPECT_EQ(w.f.tableau.texte(1, 2), u"Polyéthylène, 12/16");
-    EXPECT_EQ(w.f.recueil.texte(0, 0), u"Béton"); // recueil trié
+    EXPECT_EQ(w.f.recueil.texte(0, 0), u"Matériau"); // la ligne fixe des titres
+    EXPECT_EQ(w.f.recueil.texte(1, 0), u"Béton");    // recueil trié
     EXPECT_FALSE(w.f.ajouter.visible);
     EXPECT_FALSE(w.f.supprimer.visible);
     EXPECT_TRUE(w.f.schéma);
@@ -216,8 +217,8 @@ TEST(CalculsPlancher, ListesDesMateriauxEtDesTubes)
     EXPECT_FALSE(f.liste.visible);
     EXPECT_EQ(w.c(8, 1), u"Chape");
 
-    // Un recueil dont la première ligne est sans nom : message, pas de liste.
-    f.recueil.fixeTexte(0, 0, QStringLiteral("   "));
+    // Un recueil dont le premier matériau est sans nom : message, pas de liste.
+    f.recueil.fixeTexte(1, 0, QStringLiteral("   "));
     f.cliqueCellule(GrillePlancher::Couches, 8, 1);
     EXPECT_FALSE(f.liste.visible);
     ASSERT_EQ(w.messages.montrés().size(), 1);
