@@ -537,6 +537,11 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     const qint16 gardée = m_plan.ObjetSélectionné;
     QStringList avertissements, àMontrer;
     PartiesLues parties;
+    // La feuille finit comme la pièce sélectionnée la laisse, ses lignes 12 à 14 (surface,
+    // volume, température) comprises, et non comme la dernière pièce du plan : un recalcul
+    // du local qui suit (changement du site fait dans la feuille) les reprend.
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    Grille feuille = f;
     for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k) {
         if (m_plan.ObjetType[k].texte() != QStringLiteral("Surface"))
             continue;
@@ -544,6 +549,8 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
             recalculeDuPlan(k, parois, tronçons, recueil, listes, parties, k == gardée);
         if (!bilan)
             continue;
+        if (k == gardée)
+            feuille = f;
         for (const QString& a : bilan->avertissements)
             if (!avertissements.contains(a))
                 avertissements.append(a);
@@ -554,6 +561,7 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     m_plan.ObjetSélectionné = gardée;
     if (m_plan.estObjet(gardée))
         m_plan.copieCourant(gardée);
+    f = std::move(feuille);
     montre(àMontrer);
     return avertissements;
 }

@@ -84,7 +84,9 @@ public:
     // Recalcule chaque pièce du plan avec ses propres valeurs, tirées de ses
     // enregistrements (`ValeursPièceDuPlan`) ; une pièce dont aucun côté n'est sur un mur
     // garde la perte qu'on a tapée. La pièce sélectionnée le reste ; elle seule écrit dans
-    // la grille des propriétés. Rend les avertissements de toutes les pièces.
+    // la grille des propriétés, et la feuille finit telle qu'elle la laisse (telle qu'elle
+    // était quand la sélection n'est pas une pièce recalculée). Rend les avertissements de
+    // toutes les pièces.
     QStringList recalculeToutesPièces(const ListesPièce& listes);
 
 private:
