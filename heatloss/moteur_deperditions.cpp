@@ -1,6 +1,7 @@
 #include "heatloss/moteur_deperditions.h"
 
 #include "core/drapeaux_traitement.h"
+#include "core/enregistrement_piece.h"
 #include "core/enregistrement_paroi.h"
 #include "core/enregistrements.h"
 #include "core/grille.h"
@@ -271,6 +272,22 @@ void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabili
         feuille.fixeTexte(LigneÉtanchéité, c, perméabilité);
 }
 
+bool OubliePerteCalculée(QString& donnéesPièce)
+{
+    std::optional<DonnéesPièce> d = LitDonnéesPièce(donnéesPièce);
+    if (!d || d->volume.trimmed().isEmpty())
+        return false;
+    d->pertes.clear();
+    d->volume.clear();
+    if (!ModeDeVentilation(d->ventilation).manuel)
+        d->débitManuel.clear();
+    const Résultat<QString> texte = ÉcritDonnéesPièce(*d);
+    if (!texte)
+        return false;
+    donnéesPièce = *texte;
+    return true;
+}
+
 QString PourcentageRécupération(const Paramétrage& paramétrage)
 {
     return paramétrage.FeuilleValeursParDéfaut.texte(7, 1);
@@ -520,8 +537,12 @@ std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const Ind
     bool murs = false;
     QList<QPointF> contour;
     std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &contour);
-    if (!v || !murs)
+    if (!v)
         return std::nullopt;
+    if (!murs) {
+        OubliePerteCalculée(m_plan.ObjetPièceDonnées[k]);
+        return std::nullopt;
+    }
     m_plan.ObjetSélectionné = qint16(k);
     m_plan.copieCourant(k);
     ÉcritValeursDansFeuille(m_déperditions.FeuilleDéperditions(), *v);
