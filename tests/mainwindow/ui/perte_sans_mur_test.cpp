@@ -343,10 +343,12 @@ TEST(PerteSansMur, LaPerteCalculéeNeResteNiTapéeNiMontrée)
 
 
 // « Estimation des pertes de chaleur… » du menu de la grille sur une pièce sans mur : un
-// message le dit, la feuille ne s'ouvre pas et la perte de la pièce reste ce qu'elle était
-// (le garage garde ses 1250 W tapés, que la feuille aurait remplacés par les 122 W de son
-// plancher, de son plafond et de son air parasite ; l'atelier sans son mur reste sans
-// perte). Sur le séjour, la feuille s'ouvre.
+// message le dit, la feuille ne s'ouvre pas et la perte de la pièce reste ce qu'elle était :
+// le garage garde ses 1250 W tapés, que la feuille remplaçait par ce qu'elle sait calculer
+// sans murs (garage de 9 m² à 12 °C, ΔT 23 : plancher 0.32 × 23 × 1.00 × 9 = 66.24 → 66,
+// plafond 0.13 × 23 × 9 = 26.91 → 27, ponts 5 % de 93 = 4.65 → 5, air parasite 0.17 × 9 ×
+// 2 = 3.06 m³/h, 0.34 × 23 × 3.06 = 23.93 → 24 : 122 W) ; l'atelier sans son mur reste
+// sans perte. Sur le séjour, la feuille s'ouvre.
 TEST(PerteSansMur, LaFeuilleNeRemplacePasUnePerteTapée)
 {
     const struct {
@@ -431,8 +433,8 @@ TEST(PerteSansMur, UnDessinEnregistréAvantSOuvreSansLaPerteCalculée)
     QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::NouveauDessin), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(f.étude.plan.nombreObjets(), 0);
-    EXPECT_TRUE(f.messages.textes().contains(QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées.")))
-        << f.messages.textes().join(u'\n').toStdString();
+    const QString question = QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées.");
+    EXPECT_TRUE(f.messages.textes().contains(question)) << f.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(m.dialogues.autres.isEmpty()) << m.dialogues.autres.join(u'\n').toStdString();
 }
 
