@@ -392,6 +392,13 @@ private:
     void cliqueSélection(double x, double y);
     // Les objets choisis par le clic de sélection.
     void ligneChoisie(int k, QPointF début, QPointF fin, double x, double y);
+    // Les lignes de la ligne k (extrémités dans le plan) dans la grille des propriétés ;
+    // vrai pour un mur de plusieurs parties (la barre des parties est alors bornée).
+    bool grilleLigne(int k, QPointF début, QPointF fin);
+    // Le dialogue du mur k fermé : tant que le mur reste choisi, la grille montre ce que
+    // le dialogue en a fait (type, baies, surfaces, U) et « Propriétés » l'ouvre de
+    // nouveau ; sinon la grille se vide et « Propriétés » se cache.
+    void paroiAprèsDialogue(int k);
     void texteChoisi(int k, double x, double y);
     // La pièce r choisie, ses sommets retenus ; l'aide la nomme quand `avecAide`.
     void pièceChoisie(int r, double x, double y, bool avecAide);

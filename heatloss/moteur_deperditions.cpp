@@ -1,6 +1,7 @@
 #include "heatloss/moteur_deperditions.h"
 
 #include "core/drapeaux_traitement.h"
+#include "core/enregistrement_piece.h"
 #include "core/enregistrement_paroi.h"
 #include "core/enregistrements.h"
 #include "core/grille.h"
@@ -281,6 +282,22 @@ void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabili
         feuille.fixeTexte(LigneÉtanchéité, c, perméabilité);
 }
 
+bool OubliePerteCalculée(QString& donnéesPièce)
+{
+    std::optional<DonnéesPièce> d = LitDonnéesPièce(donnéesPièce);
+    if (!d || d->volume.trimmed().isEmpty())
+        return false;
+    d->pertes.clear();
+    d->volume.clear();
+    if (!ModeDeVentilation(d->ventilation).manuel)
+        d->débitManuel.clear();
+    const Résultat<QString> texte = ÉcritDonnéesPièce(*d);
+    if (!texte)
+        return false;
+    donnéesPièce = *texte;
+    return true;
+}
+
 QString PourcentageRécupération(const Paramétrage& paramétrage)
 {
     return paramétrage.FeuilleValeursParDéfaut.texte(7, 1);
@@ -536,8 +553,12 @@ std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const Ind
     bool murs = false;
     QList<QPointF> contour;
     std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &contour);
-    if (!v || !murs)
+    if (!v)
         return std::nullopt;
+    if (!murs) {
+        OubliePerteCalculée(m_plan.ObjetPièceDonnées[k]);
+        return std::nullopt;
+    }
     m_plan.ObjetSélectionné = qint16(k);
     m_plan.copieCourant(k);
     ÉcritValeursDansFeuille(m_déperditions.FeuilleDéperditions(), *v);
@@ -553,6 +574,11 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     const qint16 gardée = m_plan.ObjetSélectionné;
     QStringList avertissements, àMontrer;
     PartiesLues parties;
+    // La feuille finit comme la pièce sélectionnée la laisse, ses lignes 12 à 14 (surface,
+    // volume, température) comprises, et non comme la dernière pièce du plan : un recalcul
+    // du local qui suit (changement du site fait dans la feuille) les reprend.
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    Grille feuille = f;
     for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k) {
         if (m_plan.ObjetType[k].texte() != QStringLiteral("Surface"))
             continue;
@@ -560,6 +586,8 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
             recalculeDuPlan(k, parois, tronçons, recueil, listes, parties, k == gardée);
         if (!bilan)
             continue;
+        if (k == gardée)
+            feuille = f;
         for (const QString& a : bilan->avertissements)
             if (!avertissements.contains(a))
                 avertissements.append(a);
@@ -570,6 +598,7 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     m_plan.ObjetSélectionné = gardée;
     if (m_plan.estObjet(gardée))
         m_plan.copieCourant(gardée);
+    f = std::move(feuille);
     montre(àMontrer);
     return avertissements;
 }

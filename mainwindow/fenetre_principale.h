@@ -313,5 +313,10 @@ QString Collecteur();     // pose d'un collecteur
 QString SiteÀChoisir();   // une pièce et pas de site : « Site de l'étude… »
 } // namespace TextesAide
 
+namespace TextesPertesChaleur {
+// « Estimation des pertes de chaleur… » sur une pièce dont aucun côté n'est sur un mur.
+QString PièceSansMur(const QString& nom);
+} // namespace TextesPertesChaleur
+
 // Titre de la fenêtre principale.
 QString TitreProgramme();
