@@ -164,6 +164,9 @@ struct ChampTapé {
     // qu'il enregistre (relu dans le fichier écrit).
     std::function<QString(Banc&)> calculé;
     std::function<QString(Banc&)> enregistré;
+    // Les chiffres que le programme tire du nombre (les pertes des pièces…), quand il y en
+    // a : le nombre tapé avec la virgule et avec le point donnent les mêmes.
+    std::function<QStringList(Banc&)> chiffres;
 };
 
 inline std::string NomDuCas(const ChampTapé& c)

@@ -6,6 +6,7 @@
 // la cellule cliquée, validée par Entrée. Le nombre calculé est celui que le calcul des
 // pertes lit dans la feuille ; l'enregistré, celui du dessin relu.
 
+#include "grille_proprietes_essai.h"
 #include "nombres_tapes_essai.h"
 
 #include "core/nombres.h"
@@ -67,6 +68,7 @@ inline std::vector<ChampTapé> ChampsDuSite()
         c.mène = std::move(mène);
         c.calculé = lu.first;
         c.enregistré = lu.second;
+        c.chiffres = [](Banc& b) { return PertesGardées(b.f.étude.plan); };
         champs.push_back(std::move(c));
     };
     const QString site = QStringLiteral("Site de l'étude"), feuille = QStringLiteral("Feuille des déperditions");
