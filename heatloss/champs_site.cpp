@@ -17,6 +17,12 @@ ChampNombre TempératureExtérieure()
                               QStringLiteral("une température de base"), -60, 20, QStringLiteral("°C"));
 }
 
+ChampNombre DistanceMer()
+{
+    return ChampNombre::Entre(QStringLiteral("Distance de la mer, à vol d'oiseau (km)"), QStringLiteral("une distance"),
+                              0, 1000, QStringLiteral("km"));
+}
+
 ChampNombre LigneFeuille(const Grille& feuille, int ligne)
 {
     using namespace DispositionPertes;
