@@ -260,7 +260,7 @@ double DistanceInstallation(const Paramétrage& p, int i)
 {
     if (i < 0 || i >= int(p.distances.size()))
         return 0;
-    return ValeurSaisie(p.distances[std::size_t(i)]);
+    return ValeurNumérique(p.distances[std::size_t(i)]);
 }
 
 std::optional<ChampNombre> ChampCelluleParamétrage(const Paramétrage& p, const Grille& g, int ligne, int colonne)

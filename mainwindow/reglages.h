@@ -112,6 +112,7 @@ bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages);
 // valeur absente laisse sa ligne vide.
 void ChargeValeursParDéfaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés);
 
-// Distance d'installation i (0 à 3) en mètres : le nombre en tête du texte (la virgule ou
-// le point décimal, 0 sans nombre).
+// Distance d'installation i (0 à 3) en mètres : le nombre en tête du texte (« . »
+// décimal, 0 sans nombre). La fenêtre de paramétrage garde chaque distance tapée écrite
+// avec le point.
 double DistanceInstallation(const Paramétrage& p, int i);
