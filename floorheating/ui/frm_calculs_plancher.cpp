@@ -47,9 +47,10 @@ void FondInfo(QWidget* w)
 
 } // namespace
 
-Frm_CalculsPlancher::Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent)
+Frm_CalculsPlancher::Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent, Messages* messages)
     : QDialog(parent)
-    , m_messages(this)
+    , m_messagesQt(this)
+    , m_messages(messages ? *messages : static_cast<Messages&>(m_messagesQt))
     , m_calculs(m_messages, typesPlancher)
 {
     setWindowTitle(TextesPlancher::Titre);
@@ -520,8 +521,8 @@ void Frm_CalculsPlancher::done(int r)
     QDialog::done(r);
 }
 
-void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent)
+void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent, Messages* messages)
 {
-    Frm_CalculsPlancher fenêtre(typesPlancher, parent);
+    Frm_CalculsPlancher fenêtre(typesPlancher, parent, messages);
     fenêtre.exec();
 }

@@ -32,8 +32,9 @@ class ZoneDessin;
 class Frm_CalculsPlancher : public QDialog {
     Q_OBJECT
 public:
-    // `typesPlancher` : la liste des types de plancher chauffant du dialogue des pièces.
-    explicit Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent = nullptr);
+    // `typesPlancher` : la liste des types de plancher chauffant du dialogue des pièces ;
+    // `messages` : ceux du programme (sans eux, la fenêtre montre les siens).
+    explicit Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent = nullptr, Messages* messages = nullptr);
 
     CalculsPlancher& calculs() { return m_calculs; }
 
@@ -80,7 +81,8 @@ private:
     void noeudClique(QTreeWidgetItem* item);
     void noeudChange(QTreeWidgetItem* item);
 
-    MessagesQt m_messages;
+    MessagesQt m_messagesQt;
+    Messages& m_messages;
     CalculsPlancher m_calculs;
     QTreeWidget* m_arbre = nullptr;
     QPushButton* m_ajouter = nullptr;
@@ -107,5 +109,5 @@ private:
 
 // Ouvre la fenêtre, modale, et rend la main quand elle est fermée. `typesPlancher` est la
 // liste de la part de l'étude du plancher chauffant (`ÉtudePlancherChauffant`), que la
-// fenêtre refait en écrivant « Planchers.ini ».
-void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent = nullptr);
+// fenêtre refait en écrivant « Planchers.ini » ; `messages`, ceux du programme.
+void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent = nullptr, Messages* messages = nullptr);

@@ -160,7 +160,7 @@ void FenêtresAnnexesQt::AfficheCôtéAlignement(int côté)
 void FenêtresAnnexesQt::montreTypesPlancher()
 {
     OuvreFenêtrePlanchers(m_logique.étude.plancherChauffant.typesPlancherChauffant,
-                          m_dialoguePièce ? static_cast<QWidget*>(m_dialoguePièce) : m_parent);
+                          m_dialoguePièce ? static_cast<QWidget*>(m_dialoguePièce) : m_parent, &m_logique.messages());
 }
 
 std::optional<QString> FenêtresAnnexesQt::choisitCoefficientB(bool plafond)

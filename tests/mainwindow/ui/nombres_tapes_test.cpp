@@ -7,6 +7,7 @@
 
 #include "nombres_tapes_essai.h"
 #include "nombres_tapes_pieces.h"
+#include "nombres_tapes_reglages.h"
 #include "nombres_tapes_site.h"
 
 #include "core/saisie_nombre.h"
@@ -22,7 +23,7 @@ namespace {
 std::vector<ChampTapé> TousLesChamps()
 {
     std::vector<ChampTapé> champs;
-    for (std::vector<ChampTapé> (*groupe)() : {&ChampsDuDialogueDesPièces, &ChampsDuSite})
+    for (std::vector<ChampTapé> (*groupe)() : {&ChampsDuDialogueDesPièces, &ChampsDuSite, &ChampsDesRéglages})
         for (ChampTapé& c : groupe())
             champs.push_back(std::move(c));
     return champs;
