@@ -159,8 +159,8 @@ TEST(CalculsPlancher, ConductiviteTapeeDansLeRecueil)
     Fenêtre w(d);
     CalculsPlancher& f = w.f;
     w.clique("Dalle A");
-    // Le recueil trié : Béton, Carrelage, Chape, Polystyrène.
-    const int carrelage = 1;
+    // Le recueil trié, sous sa ligne de titres : Béton, Carrelage, Chape, Polystyrène.
+    const int carrelage = 2;
     ASSERT_EQ(f.recueil.texte(carrelage, 0), u"Carrelage");
     const QString accepte = QStringLiteral("Le champ accepte une conductivité thermique au-dessus de 0 W/m.K et "
                                            "jusqu'à 500 W/m.K, ou rien (la couche de ce matériau ne compte pas) ; "
