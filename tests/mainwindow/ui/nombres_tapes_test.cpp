@@ -7,6 +7,7 @@
 
 #include "nombres_tapes_essai.h"
 #include "nombres_tapes_pieces.h"
+#include "nombres_tapes_u.h"
 
 #include "core/saisie_nombre.h"
 
@@ -21,7 +22,7 @@ namespace {
 std::vector<ChampTapé> TousLesChamps()
 {
     std::vector<ChampTapé> champs;
-    for (std::vector<ChampTapé> (*groupe)() : {&ChampsDuDialogueDesPièces})
+    for (std::vector<ChampTapé> (*groupe)() : {&ChampsDuDialogueDesPièces, &ChampsDeLaFeuilleU})
         for (ChampTapé& c : groupe())
             champs.push_back(std::move(c));
     return champs;
