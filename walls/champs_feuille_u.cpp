@@ -37,13 +37,11 @@ ChampNombre Longueur(const QString& nom)
     return ChampNombre::Entre(nom, QStringLiteral("une longueur"), 0, 1000, mètres);
 }
 
-// Une partie de fenêtre qui peut manquer (imposte, allège, volets, coffre).
+// Une partie de fenêtre qui peut manquer (imposte, allège, coffre) : son absence se dit
+// par le vide ou par 0.
 ChampNombre Facultatif(ChampNombre c, const QString& sens)
 {
-    if (c.minimumExclu) {
-        // Une partie absente se dit par le vide ou par 0.
-        c.minimumExclu = false;
-    }
+    c.minimumExclu = false;
     return c.vide(sens);
 }
 

@@ -3,7 +3,7 @@
 // chaque cellule accepte (core/saisie_nombre.h), d'après sa colonne et le libellé de sa
 // ligne, et la lecture d'une saisie faite dans l'éditeur de cellule.
 //
-//   colonnes 1 à 6 et 13             texte : désignations, teinte, code, libellés, composants
+//   colonnes 0 à 6 et 13             texte : désignations, teinte, code, libellés, composants
 //   ligne nommée par son libellé     sa valeur : aire, périmètre, épaisseur du mur, conductivité
 //                                    du sol, profondeurs et largeurs d'un plancher sur le sol ;
 //                                    Uf, Ug, Up, Uc, surfaces, ψ, longueurs, R des volets
