@@ -55,6 +55,8 @@ QString ChampNombre::accepte() const
                     .arg(Borne(minimum, unité));
     else if (haut)
         quoi += QStringLiteral(" d'au plus %1").arg(Borne(maximum, unité));
+    if (fourchettePermise)
+        quoi += QStringLiteral(", ou une fourchette « a à b »");
     if (videPermis)
         quoi += sensDuVide.isEmpty() ? QStringLiteral(", ou rien") : QStringLiteral(", ou rien (%1)").arg(sensDuVide);
     QString phrase = QStringLiteral("Le champ accepte %1").arg(quoi);
@@ -95,6 +97,29 @@ SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte)
         return lue;
     }
     double v = 0;
+    if (const qsizetype à = t.indexOf(u'à'); champ.fourchettePermise && à >= 0) {
+        // Une fourchette : ses deux bornes, chacune un nombre que le champ accepte.
+        ChampNombre borne = champ;
+        borne.fourchettePermise = false;
+        const QString textes[2] = {SaisieNormalisée(t.left(à)), SaisieNormalisée(t.mid(à + 1))};
+        double bornes[2] = {0, 0};
+        for (int i = 0; i < 2; ++i)
+            if (!EstNombre(textes[i], &bornes[i]))
+                return refuse(QStringLiteral("« %1 » n'est pas une fourchette de deux nombres.")
+                                  .arg(LectureVérifiée::extrait(t)));
+        for (int i = 0; i < 2; ++i) {
+            const SaisieLue b = LitSaisie(borne, textes[i]);
+            if (!b.acceptée())
+                return refuse(QStringLiteral("%1 n'est pas une valeur possible.").arg(Borne(bornes[i], champ.unité)));
+        }
+        if (bornes[0] > bornes[1])
+            return refuse(QStringLiteral("dans « %1 », la première borne dépasse la seconde.")
+                              .arg(LectureVérifiée::extrait(t)));
+        lue.issue = SaisieLue::Issue::Nombre;
+        lue.valeur = (bornes[0] + bornes[1]) / 2;
+        lue.texte = textes[0] + QStringLiteral(" à ") + textes[1];
+        return lue;
+    }
     if (!EstNombre(t, &v))
         return refuse(QStringLiteral("« %1 » n'est pas un nombre.").arg(LectureVérifiée::extrait(t)));
     if (champ.entier && v != std::floor(v))

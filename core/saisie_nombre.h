@@ -36,6 +36,10 @@ struct ChampNombre {
     // message (« vide : le débit se calcule »).
     bool videPermis = false;
     QString sensDuVide;
+    // Une fourchette « a à b » est permise (la masse volumique d'un matériau de catalogue) :
+    // chaque borne se lit comme un nombre du champ, la première au plus égale à la seconde ;
+    // la valeur est leur moyenne, le texte gardé « a à b » écrit avec le point.
+    bool fourchettePermise = false;
 
     // Constructeurs des champs ordinaires.
     static ChampNombre Entre(const QString& nom, const QString& genre, double minimum, double maximum,
@@ -50,6 +54,11 @@ struct ChampNombre {
     ChampNombre& entiers()
     {
         entier = true;
+        return *this;
+    }
+    ChampNombre& fourchettes()
+    {
+        fourchettePermise = true;
         return *this;
     }
 

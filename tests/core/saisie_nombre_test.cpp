@@ -14,6 +14,10 @@ const ChampNombre Débit = ChampNombre::Entre(QStringLiteral("Total d'air renouv
                                              1e6, QStringLiteral("m³/h"))
                               .vide(QStringLiteral("le débit de la ventilation choisie"));
 const ChampNombre Baies = ChampNombre::Entre(QStringLiteral("Nombre de baies"), {}, 0, 99).entiers();
+const ChampNombre Masse = ChampNombre::Positif(QStringLiteral("Masse volumique sèche (kg/m³)"),
+                                               QStringLiteral("une masse volumique"), 30000, QStringLiteral("kg/m³"))
+                             .fourchettes()
+                             .vide(QStringLiteral("le déphasage n'est pas déterminé"));
 
 struct Cas {
     const ChampNombre* champ;
@@ -77,6 +81,27 @@ TEST(SaisieNombre, VirguleOuPointEtRefusQuiNommentLeChamp)
          u"« Nombre de baies » : 1.5 n'est pas un nombre entier.\nLe champ accepte un nombre entier de 0 à 99."},
         {&Baies, u"1e400", I::Refusée, 0, rien,
          u"« Nombre de baies » : « 1e400 » n'est pas un nombre.\nLe champ accepte un nombre entier de 0 à 99."},
+        // Une fourchette, là où elle est permise : ses deux bornes lues comme les nombres du
+        // champ, la valeur leur moyenne, le texte gardé avec le point.
+        {&Masse, u"1600 à 2400", I::Nombre, 2000, u"1600 à 2400", rien},
+        {&Masse, u" 10,5à200 ", I::Nombre, 105.25, u"10.5 à 200", rien},
+        {&Masse, u"1800,5", I::Nombre, 1800.5, u"1800.5", rien},
+        {&Masse, u"", I::Vide, 0, rien, rien},
+        {&Masse, u"1600 à", I::Refusée, 0, rien,
+         u"« Masse volumique sèche (kg/m³) » : « 1600 à » n'est pas une fourchette de deux nombres.\n"
+         u"Le champ accepte une masse volumique au-dessus de 0 kg/m³ et jusqu'à 30000 kg/m³, ou une fourchette "
+         u"« a à b », ou rien (le déphasage n'est pas déterminé) ; la virgule ou le point marque les décimales."},
+        {&Masse, u"0 à 200", I::Refusée, 0, rien,
+         u"« Masse volumique sèche (kg/m³) » : 0 kg/m³ n'est pas une valeur possible.\n"
+         u"Le champ accepte une masse volumique au-dessus de 0 kg/m³ et jusqu'à 30000 kg/m³, ou une fourchette "
+         u"« a à b », ou rien (le déphasage n'est pas déterminé) ; la virgule ou le point marque les décimales."},
+        {&Masse, u"2700 à 2500", I::Refusée, 0, rien,
+         u"« Masse volumique sèche (kg/m³) » : dans « 2700 à 2500 », la première borne dépasse la seconde.\n"
+         u"Le champ accepte une masse volumique au-dessus de 0 kg/m³ et jusqu'à 30000 kg/m³, ou une fourchette "
+         u"« a à b », ou rien (le déphasage n'est pas déterminé) ; la virgule ou le point marque les décimales."},
+        {&Température, u"18 à 20", I::Refusée, 0, rien,
+         u"« Température (°C) » : « 18 à 20 » n'est pas un nombre.\n"
+         u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},
     };
     for (const Cas& c : cas) {
         const SaisieLue lue = LitSaisie(*c.champ, QString::fromUtf16(c.tapé));

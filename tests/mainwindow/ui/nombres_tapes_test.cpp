@@ -9,6 +9,7 @@
 #include "nombres_tapes_pieces.h"
 #include "nombres_tapes_reglages.h"
 #include "nombres_tapes_site.h"
+#include "nombres_tapes_u.h"
 
 #include "core/saisie_nombre.h"
 
@@ -23,7 +24,8 @@ namespace {
 std::vector<ChampTapé> TousLesChamps()
 {
     std::vector<ChampTapé> champs;
-    for (std::vector<ChampTapé> (*groupe)() : {&ChampsDuDialogueDesPièces, &ChampsDuSite, &ChampsDesRéglages})
+    for (std::vector<ChampTapé> (*groupe)() :
+         {&ChampsDuDialogueDesPièces, &ChampsDuSite, &ChampsDesRéglages, &ChampsDeLaFeuilleU})
         for (ChampTapé& c : groupe())
             champs.push_back(std::move(c));
     return champs;
