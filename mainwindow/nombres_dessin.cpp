@@ -8,6 +8,7 @@
 #include "core/saisie_nombre.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/etude.h"
+#include "mainwindow/reglages.h"
 #include "sunpath/masques_lointains.h"
 
 namespace {
@@ -149,6 +150,20 @@ NombresRelus RelitNombresDuDessin(Etude& étude)
                QStringLiteral("Altitude (m)"), r);
     RelitLigne(feuille, LigneTempératureExt, PremièreColonneValeur, DernièreColonneValeur, site,
                QStringLiteral("Température extérieure corrigée"), r);
+
+    // Les réglages que le dessin porte : les valeurs par défaut et les distances
+    // d'installation.
+    const QString paramétrage = QStringLiteral("Paramétrage");
+    Grille& défauts = étude.paramétrage.FeuilleValeursParDéfaut;
+    for (const LigneDéfaut& l : LignesDéfauts())
+        if (l.ligne != ValeursDéfaut::LigneÉtanchéité && l.ligne < défauts.lignes())
+            RelitLigne(défauts, l.ligne, 1, 1, paramétrage, l.libellé.trimmed(), r);
+    const QStringList distances = {QStringLiteral("Distance d'une paroi extérieure (m)"),
+                                   QStringLiteral("Distance d'une paroi intérieure (m)"),
+                                   QStringLiteral("Rayon de courbure (m)"),
+                                   QStringLiteral("Longueur du sol au collecteur (m)")};
+    for (int i = 0; i < int(étude.paramétrage.distances.size()); ++i)
+        r.relit(étude.paramétrage.distances[std::size_t(i)], paramétrage, distances.value(i));
 
     Grille& masques = étude.solaire.FeuilleMasquesLointains;
     for (int l = 1; l < masques.lignes(); ++l)
