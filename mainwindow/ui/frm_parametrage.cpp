@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -369,9 +370,17 @@ bool Frm_Parametrage::eventFilter(QObject* objet, QEvent* e)
     if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
         if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
-            for (CelluleÉditée* cellule : {&m_celluleLocaux, &m_celluleDéfauts})
-                if (objet == cellule->éditeur)
+            for (CelluleÉditée* cellule : {&m_celluleLocaux, &m_celluleDéfauts}) {
+                if (objet != cellule->éditeur)
+                    continue;
+                // Quittée par un clic, la saisie se termine une fois le clic fini : un message
+                // montré pendant l'appui laisserait le bouton cliqué enfoncé, son relâchement
+                // perdu (le clic sur « Valider » ou sur une cellule termine d'abord lui-même).
+                if (raison == Qt::MouseFocusReason)
+                    QTimer::singleShot(0, this, [this, cellule] { termineCellule(*cellule); });
+                else
                     termineCellule(*cellule);
+            }
         }
     }
     return QDialog::eventFilter(objet, e);
