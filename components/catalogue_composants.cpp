@@ -1,5 +1,6 @@
 #include "components/catalogue_composants.h"
 
+#include "components/champs_composants.h"
 #include "components/fichier_composant.h"
 #include "components/port_feuille_u.h"
 #include "core/cp1252.h"
@@ -267,6 +268,22 @@ bool CatalogueComposants::enregistre()
         erreurEnregistrement(erreurComposant);
         return false;
     }
+    // Les nombres, lus par la règle commune des saisies et gardés écrits avec le point : un
+    // texte qui n'en est pas un, ou une valeur impossible, est refusé par un message qui
+    // nomme la case et ce qu'elle accepte.
+    std::array<QString, CasesComposant> lus = m_valeurs;
+    for (int c = 0; c < CasesComposant; ++c) {
+        const ChampNombre* champ = ChampsComposant::DeLaCase(c);
+        if (!champ)
+            continue;
+        const SaisieLue lue = LitSaisie(*champ, m_valeurs[std::size_t(c)]);
+        if (!lue.acceptée()) {
+            m_messages.affiche(lue.refus, BoutonsMessage::Ok, IcôneMessage::Exclamation, Titre);
+            return false;
+        }
+        lus[std::size_t(c)] = lue.texte;
+    }
+    m_valeurs = lus;
     for (const QString& v : m_valeurs) {
         for (QChar c : v) {
             if (!EstDansWindows1252(c)) {

@@ -17,6 +17,10 @@
 // composant choisi va à la feuille quand on le prend : un clic sur lui, Entrée, ou
 // « Valider » sur un composant que la recherche ou le clavier ont choisi.
 //
+// Les valeurs numériques d'un composant (masse volumique, λ, capacité thermique, facteurs de
+// vapeur) se lisent à l'enregistrement par la règle commune des saisies
+// (champs_composants.h) : écrites avec le point, ou refusées par un message qui nomme la case.
+//
 // Les noms tapés pour une catégorie, une variété ou un composant deviennent des noms de
 // dossier et de fichier : chacun doit être un simple nom (ni séparateur, ni « . » en tête,
 // ni caractère de contrôle), vérifié avant que rien ne soit créé, écrit ou supprimé ; tout

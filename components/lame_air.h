@@ -41,6 +41,9 @@ class LameAirRésistance {
 public:
     LameAirRésistance(PortFeuilleU& feuille, Messages& messages);
 
+    // Les messages du panneau.
+    Messages& messages() const { return m_messages; }
+
     // Textes montrés : l'épaisseur saisie et les trois résistances (« 0.00 »).
     const QString& épaisseur() const { return m_épaisseur; }
     const QString& résistance(SensFlux sens) const { return m_résistances[std::size_t(sens)]; }
@@ -49,7 +52,8 @@ public:
 
     // Chargement : épaisseur « 0.05 », non ventilée ; calcule, écrit et fait recalculer.
     void charge();
-    // Changement du texte de l'épaisseur : calcule et écrit.
+    // Changement du texte de l'épaisseur (un nombre que `ChampÉpaisseurLameAir` accepte) :
+    // calcule et écrit.
     void fixeÉpaisseur(const QString& texte);
     // Fin de la saisie de l'épaisseur (Entrée, sortie de la case) : recalcule le bloc.
     void finÉpaisseur() { recalculeSiNécessaire(); }

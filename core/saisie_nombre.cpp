@@ -55,10 +55,12 @@ QString ChampNombre::accepte() const
                     .arg(Borne(minimum, unité));
     else if (haut)
         quoi += QStringLiteral(" d'au plus %1").arg(Borne(maximum, unité));
+    if (fourchettePermise)
+        quoi += QStringLiteral(", ou une fourchette « a à b »");
     if (videPermis)
         quoi += sensDuVide.isEmpty() ? QStringLiteral(", ou rien") : QStringLiteral(", ou rien (%1)").arg(sensDuVide);
     if (formule)
-        quoi += QStringLiteral(", ou une formule qui le calcule (« 1.2*0.8 »)");
+        quoi += QStringLiteral(", ou un calcul qui le donne (« 1.2*0.8 »)");
     QString phrase = QStringLiteral("Le champ accepte %1").arg(quoi);
     phrase += entier ? QStringLiteral(".") : QStringLiteral(" ; la virgule ou le point marque les décimales.");
     return phrase;
@@ -83,6 +85,15 @@ QString SaisieNormalisée(const QString& texte)
 
 SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte)
 {
+    // Une case qui accepte un calcul se lit comme une cellule de feuille ; son refus dit ce
+    // que la case accepte, calcul compris.
+    if (champ.formule) {
+        ChampNombre seul = champ;
+        seul.formule = false;
+        SaisieLue calculée = LitSaisieOuCalcul(seul, texte);
+        calculée.refus.replace(seul.accepte(), champ.accepte());
+        return calculée;
+    }
     SaisieLue lue;
     const QString t = SaisieNormalisée(texte);
     const auto refuse = [&](const QString& raison) {
@@ -97,32 +108,60 @@ SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte)
         return lue;
     }
     double v = 0;
-    QString gardé = t;
-    if (!EstNombre(t, &v)) {
-        // Une formule se calcule en silence : un échec est dit par le refus du champ.
-        std::optional<double> calculée;
-        if (champ.formule) {
-            MessagesMuets muets;
-            if (const std::optional<QString> r = CalculExpression(t, muets))
-                calculée = NombreDuCalcul(*r);
+    if (const qsizetype à = t.indexOf(u'à'); champ.fourchettePermise && à >= 0) {
+        // Une fourchette : ses deux bornes, chacune un nombre que le champ accepte.
+        ChampNombre borne = champ;
+        borne.fourchettePermise = false;
+        const QString textes[2] = {SaisieNormalisée(t.left(à)), SaisieNormalisée(t.mid(à + 1))};
+        double bornes[2] = {0, 0};
+        for (int i = 0; i < 2; ++i)
+            if (!EstNombre(textes[i], &bornes[i]))
+                return refuse(QStringLiteral("« %1 » n'est pas une fourchette de deux nombres.")
+                                  .arg(LectureVérifiée::extrait(t)));
+        for (int i = 0; i < 2; ++i) {
+            const SaisieLue b = LitSaisie(borne, textes[i]);
+            if (!b.acceptée())
+                return refuse(QStringLiteral("%1 n'est pas une valeur possible.").arg(Borne(bornes[i], champ.unité)));
         }
-        if (!calculée)
-            return refuse(champ.formule
-                              ? QStringLiteral("« %1 » n'est ni un nombre ni une formule qui se calcule.")
-                                    .arg(LectureVérifiée::extrait(t))
-                              : QStringLiteral("« %1 » n'est pas un nombre.").arg(LectureVérifiée::extrait(t)));
-        v = *calculée;
-        gardé = NombreEnTexte(v);
+        if (bornes[0] > bornes[1])
+            return refuse(QStringLiteral("dans « %1 », la première borne dépasse la seconde.")
+                              .arg(LectureVérifiée::extrait(t)));
+        lue.issue = SaisieLue::Issue::Nombre;
+        lue.valeur = (bornes[0] + bornes[1]) / 2;
+        lue.texte = textes[0] + QStringLiteral(" à ") + textes[1];
+        return lue;
     }
+    if (!EstNombre(t, &v))
+        return refuse(QStringLiteral("« %1 » n'est pas un nombre.").arg(LectureVérifiée::extrait(t)));
     if (champ.entier && v != std::floor(v))
-        return refuse(QStringLiteral("%1 n'est pas un nombre entier.").arg(gardé));
+        return refuse(QStringLiteral("%1 n'est pas un nombre entier.").arg(t));
     const bool dessous = champ.minimumExclu ? v <= champ.minimum : v < champ.minimum;
     if (dessous || v > champ.maximum)
         return refuse(QStringLiteral("%1 n'est pas une valeur possible.").arg(Borne(v, champ.unité)));
     lue.issue = SaisieLue::Issue::Nombre;
     lue.valeur = v;
-    lue.texte = gardé;
+    lue.texte = t;
     return lue;
+}
+
+SaisieLue LitSaisieOuCalcul(const ChampNombre& champ, const QString& texte)
+{
+    const SaisieLue lue = LitSaisie(champ, texte);
+    double v = 0;
+    const QString t = SaisieNormalisée(texte);
+    if (lue.acceptée() || t.isEmpty() || EstNombre(t, &v))
+        return lue;
+    // Ni vide ni nombre : un calcul, que la calculatrice mène sans rien dire ; son échec
+    // est dit par le refus du champ.
+    MessagesMuets muets;
+    const std::optional<QString> résultat = CalculExpression(t, muets);
+    const std::optional<double> valeur = résultat ? NombreDuCalcul(*résultat) : std::nullopt;
+    if (!valeur) {
+        SaisieLue refus = lue;
+        refus.refus.replace(QStringLiteral("n'est pas un nombre."), QStringLiteral("n'est ni un nombre ni un calcul."));
+        return refus;
+    }
+    return LitSaisie(champ, NombreEnTexte(*valeur));
 }
 
 bool MêmeNombre(const QString& tapé, const QString& texteGardé)

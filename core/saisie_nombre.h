@@ -11,9 +11,9 @@
 //   est refusé par un message qui nomme le champ et dit ce qu'il accepte ; rien n'est
 //   gardé ni calculé de ce texte.
 // - Un champ vide n'est permis que là où le vide a un sens (`videPermis`).
-// - Une case que lit la calculatrice (`formule`) accepte aussi une formule (« 1,2*0,8 ») :
-//   le nombre gardé est sa valeur, écrite avec le point ; une formule qui ne se calcule
-//   pas est refusée comme un texte qui n'est pas un nombre.
+// - Une case que lit la calculatrice (`formule`) accepte aussi un calcul (« 1,2*0,8 ») :
+//   le nombre gardé est sa valeur, écrite avec le point ; un calcul qui ne se mène pas est
+//   refusé comme un texte qui n'est pas un nombre.
 
 #include <QString>
 
@@ -39,8 +39,13 @@ struct ChampNombre {
     // message (« vide : le débit se calcule »).
     bool videPermis = false;
     QString sensDuVide;
-    // Une formule, que la calculatrice (core/calcul_expression.h) calcule, est acceptée.
+    // Un calcul (« 1,2*0,8 »), que la calculatrice (core/calcul_expression.h) mène, est
+    // accepté comme par `LitSaisieOuCalcul` : la valeur gardée est son résultat.
     bool formule = false;
+    // Une fourchette « a à b » est permise (la masse volumique d'un matériau de catalogue) :
+    // chaque borne se lit comme un nombre du champ, la première au plus égale à la seconde ;
+    // la valeur est leur moyenne, le texte gardé « a à b » écrit avec le point.
+    bool fourchettePermise = false;
 
     // Constructeurs des champs ordinaires.
     static ChampNombre Entre(const QString& nom, const QString& genre, double minimum, double maximum,
@@ -60,6 +65,11 @@ struct ChampNombre {
     ChampNombre& formules()
     {
         formule = true;
+        return *this;
+    }
+    ChampNombre& fourchettes()
+    {
+        fourchettePermise = true;
         return *this;
     }
 
@@ -88,10 +98,16 @@ struct SaisieLue {
 // n'est pas un nombre est rendu sans ses blancs autour, tel quel sinon.
 QString SaisieNormalisée(const QString& texte);
 
-// La lecture d'une saisie selon ce que le champ accepte ; une formule, dans un champ qui
-// en accepte, est calculée sans message de la calculatrice : seul le refus du champ est
-// dit.
+// La lecture d'une saisie selon ce que le champ accepte ; un calcul, dans un champ qui en
+// accepte (`formule`), est mené sans message de la calculatrice : seul le refus du champ
+// est dit.
 SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte);
+
+// La lecture d'une saisie qui peut être un calcul (« 2*3,5 », « (4.2+1)/2 »), là où les
+// cellules d'une feuille en acceptent : un nombre se lit comme par `LitSaisie` ; un calcul
+// que la calculatrice mène à bien donne sa valeur, gardée en nombre écrit avec le point ;
+// tout autre texte est refusé.
+SaisieLue LitSaisieOuCalcul(const ChampNombre& champ, const QString& texte);
 
 // Le texte tapé se lit-il comme le nombre `texteGardé` ? (« 19,5 » et « 19.50 » se lisent
 // comme « 19.5 ».) Une boîte dont le texte se lit déjà comme la valeur gardée n'est pas

@@ -162,6 +162,8 @@ void SessionÉditeur::Picture2_Validate(CodeTouche tenue)
         basculeGenreParoi(k, false);
         m_plan.ObjetSélectionné = qint16(k);
         m_port.montreDialogueParoi(k);
+        // Le mur reste choisi : la grille le montre tel que son dialogue l'a laissé.
+        paroiAprèsDialogue(k);
     } else if ((type == TypesObjets::Tube || type == TypesObjets::Surface) && m_plan.IndiceObjetEnCours() > 1) {
         ChercheObjetSuivant(k + 1, m_plan.travail.PointCliquéX, m_plan.travail.PointCliquéY);
     }

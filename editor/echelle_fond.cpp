@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
+#include "editor/champs_echelle.h"
 #include "editor/fenetres_editeur.h"
 #include "editor/port_editeur.h"
 
@@ -51,16 +52,33 @@ bool SessionÉditeur::ImageMiseAEchelle(double Avant, double Après)
     return true;
 }
 
+QString MessageAucuneMesure()
+{
+    return QStringLiteral("« Dimension mesurée » : aucune dimension n'est encore mesurée.\n"
+                          "Cliquer sur deux points successifs et représentatifs de la dimension à adapter dans le "
+                          "dessin.");
+}
+
 bool SessionÉditeur::ValideNouvelleDimension(QString& mesurée, QString& adaptée)
 {
-    mesurée.replace(u',', u'.');
-    adaptée.replace(u',', u'.');
-    // Une longueur mesurée de plus de 1000 m porte un groupement des milliers.
-    const double Avant = ValeurSaisie(mesurée);
-    const double Après = ValeurSaisie(adaptée);
-    if (Avant > 0 && Après > 0 && Après != Avant)
-        return ImageMiseAEchelle(Avant, Après);
-    return false;
+    // Les deux longueurs se lisent par la règle commune des saisies (une longueur mesurée de
+    // plus de 1000 m porte un groupement des milliers) ; un refus est dit et rien ne change.
+    const auto refuse = [this](const QString& message) {
+        m_port.messages().information(message, IcôneMessage::Exclamation, QStringLiteral("Vestrane."));
+        return false;
+    };
+    if (mesurée.trimmed().isEmpty())
+        return refuse(MessageAucuneMesure());
+    const SaisieLue avant = LitSaisie(ChampsÉchelle::Mesurée(), mesurée);
+    if (!avant.acceptée())
+        return refuse(avant.refus);
+    const SaisieLue après = LitSaisie(ChampsÉchelle::Adaptée(), adaptée);
+    if (!après.acceptée())
+        return refuse(après.refus);
+    adaptée = après.texte;
+    if (après.valeur == avant.valeur)
+        return false;
+    return ImageMiseAEchelle(avant.valeur, après.valeur);
 }
 
 void SessionÉditeur::TermineÉchelle()

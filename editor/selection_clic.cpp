@@ -49,6 +49,18 @@ QString Formaté(double valeur, const char* masque)
     return t.replace(u',', u'.');
 }
 
+// Le nom d'une ligne dans la grille des propriétés (ligne 1).
+QString nomLigne(const QString& type)
+{
+    if (type == TypesObjets::MurExtérieur)
+        return QStringLiteral("Paroi ext.");
+    if (type == TypesObjets::Cloison)
+        return QStringLiteral("Paroi int.");
+    if (type == TypesObjets::Collecteur)
+        return TypesObjets::Collecteur;
+    return {};
+}
+
 } // namespace
 
 void SessionÉditeur::surligneSegment(const ObjetSousPoint& t)
@@ -196,25 +208,15 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
     élémentTenu(X, Y);
 }
 
-void SessionÉditeur::ligneChoisie(int k, QPointF a, QPointF b, double X, double Y)
+bool SessionÉditeur::grilleLigne(int k, QPointF a, QPointF b)
 {
-    ÉtatÉditeur& é = m_état;
-    CommandeEnCours& c = é.commande;
     const ModèlePlan& plan = m_plan;
     const VuePlan& vue = plan.vue;
     const QString type = plan.ObjetType.at(k).texte();
-    m_port.montreBoutonPropriétés(true);
-    m_plan.ObjetSélectionné = qint16(k);
 
     // Les lignes communes à toutes les lignes, puis celles d'un mur.
     Grille& g = m_propriétés;
-    QString nom;
-    if (type == TypesObjets::MurExtérieur)
-        nom = QStringLiteral("Paroi ext.");
-    else if (type == TypesObjets::Cloison)
-        nom = QStringLiteral("Paroi int.");
-    else if (type == TypesObjets::Collecteur)
-        nom = TypesObjets::Collecteur;
+    const QString nom = nomLigne(type);
     const double sx = vue.canevasX(a.x()), sy = vue.canevasY(a.y()), ex = vue.canevasX(b.x()), ey = vue.canevasY(b.y());
     g.fixeTexte(0, 0, QStringLiteral("Propriétés :"));
     g.fixeTexte(1, 0, QStringLiteral("Nom Partie 1"));
@@ -242,11 +244,23 @@ void SessionÉditeur::ligneChoisie(int k, QPointF a, QPointF b, double X, double
                                         [&port](const QString& d) { return port.surfaceMenuiserie(d); });
         }
     }
-    m_port.montreBarrePartiesParoi(plusieursParties);
     FinitGrillePropriétés(g, dernière);
+    return plusieursParties;
+}
 
-    m_port.écritAide(AideLigneSélectionnée(type, nom, k));
+void SessionÉditeur::ligneChoisie(int k, QPointF a, QPointF b, double X, double Y)
+{
+    ÉtatÉditeur& é = m_état;
+    CommandeEnCours& c = é.commande;
+    const ModèlePlan& plan = m_plan;
+    const VuePlan& vue = plan.vue;
+    const QString type = plan.ObjetType.at(k).texte();
+    m_port.montreBoutonPropriétés(true);
+    m_plan.ObjetSélectionné = qint16(k);
+    m_port.montreBarrePartiesParoi(grilleLigne(k, a, b));
+    m_port.écritAide(AideLigneSélectionnée(type, nomLigne(type), k));
 
+    const double sx = vue.canevasX(a.x()), sy = vue.canevasY(a.y()), ex = vue.canevasX(b.x()), ey = vue.canevasY(b.y());
     é.sélection = SélectionSegment(k, 0, a, b);
     é.SegmentSélectionnéX1 = sx;
     é.SegmentSélectionnéY1 = sy;
@@ -266,6 +280,24 @@ void SessionÉditeur::ligneChoisie(int k, QPointF a, QPointF b, double X, double
     else if (c.EtapeRotation == 1)
         rotationLignePrise();
     élémentTenu(X, Y);
+}
+
+void SessionÉditeur::paroiAprèsDialogue(int k)
+{
+    const ModèlePlan& plan = m_plan;
+    const SélectionPlan& s = m_état.sélection;
+    if (s.genre != SélectionPlan::Genre::Segment || s.objet != k || !plan.estObjet(k)
+        || plan.ObjetPrimitive.at(k).texte() != Primitives::Ligne) {
+        m_propriétés.videTextes();
+        m_port.montreBoutonPropriétés(false);
+        m_port.montreBarrePartiesParoi(false);
+        return;
+    }
+    m_plan.ObjetSélectionné = qint16(k);
+    const QPointF a(plan.ObjetX1.at(k).nombre(), plan.ObjetY1.at(k).nombre());
+    const QPointF b(plan.ObjetX2.at(k).nombre(), plan.ObjetY2.at(k).nombre());
+    m_port.montreBarrePartiesParoi(grilleLigne(k, a, b));
+    m_port.montreBoutonPropriétés(true);
 }
 
 void SessionÉditeur::grilleTexte(int k, bool parTab)

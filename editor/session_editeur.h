@@ -282,9 +282,11 @@ public:
     // sortirait des entiers 32 bits ou tomberait sous une unité. Vrai quand l'image a
     // changé.
     bool ImageMiseAEchelle(double Avant, double Après);
-    // « Valider la nouvelle dimension » : les virgules des deux textes deviennent des
-    // points ; quand la dimension mesurée et la dimension adaptée sont toutes deux
-    // positives et différentes, l'image est mise à l'échelle ; sinon rien, sans message.
+    // « Valider la nouvelle dimension » : les deux dimensions se lisent comme on les tape
+    // (la virgule ou le point décimal ; la dimension adaptée est réécrite avec le point).
+    // Rien de mesuré, ou une dimension qui n'est pas une longueur au-dessus de 0 : un
+    // message qui nomme le champ, et rien ne change. Deux dimensions égales : rien. Sinon
+    // l'image est mise à l'échelle.
     bool ValideNouvelleDimension(QString& mesurée, QString& adaptée);
     // « Terminer », ou la fermeture du dialogue : les clics du canevas redeviennent des
     // clics ordinaires.
@@ -396,6 +398,13 @@ private:
     void cliqueSélection(double x, double y);
     // Les objets choisis par le clic de sélection.
     void ligneChoisie(int k, QPointF début, QPointF fin, double x, double y);
+    // Les lignes de la ligne k (extrémités dans le plan) dans la grille des propriétés ;
+    // vrai pour un mur de plusieurs parties (la barre des parties est alors bornée).
+    bool grilleLigne(int k, QPointF début, QPointF fin);
+    // Le dialogue du mur k fermé : tant que le mur reste choisi, la grille montre ce que
+    // le dialogue en a fait (type, baies, surfaces, U) et « Propriétés » l'ouvre de
+    // nouveau ; sinon la grille se vide et « Propriétés » se cache.
+    void paroiAprèsDialogue(int k);
     void texteChoisi(int k, double x, double y);
     // La pièce r choisie, ses sommets retenus ; l'aide la nomme quand `avecAide`.
     void pièceChoisie(int r, double x, double y, bool avecAide);
@@ -499,6 +508,8 @@ struct MessagesTracé {
 
 // Refus d'une mise à l'échelle de l'image de fond qui la rendrait trop grande ou nulle.
 QString MessageÉchelleHorsPortée();
+// « Valider la nouvelle dimension » avant que deux clics n'aient mesuré une dimension.
+QString MessageAucuneMesure();
 
 // Texte de la boîte d'aide après l'annulation d'une commande.
 QString AideRepos();

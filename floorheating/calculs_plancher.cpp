@@ -4,6 +4,7 @@
 #include "core/fichiers.h"
 #include "core/nombres.h"
 #include "floorheating/bibliotheque_planchers.h"
+#include "floorheating/champs_plancher.h"
 #include "floorheating/emission_tubes.h"
 #include "floorheating/feuille_couches_plancher.h"
 #include "floorheating/fichier_revetement.h"
@@ -29,19 +30,6 @@ const QString AideRevêtement = QStringLiteral("cliquer sur le nouveau revêteme
                                               "Le nom doit être unique dans la fenêtre.");
 const QString Valider = QStringLiteral("Valider les planchers sélectionnés");
 } // namespace TextesPlancher
-
-std::optional<QString> ÉpaisseurSaisie(const QString& texte)
-{
-    QString t = texte;
-    t.remove(u' ');
-    t.replace(u',', u'.');
-    if (t.isEmpty())
-        return QStringLiteral("0.000");
-    double v = 0;
-    if (!EstNombre(t, &v) || v < 0 || !std::isfinite(v))
-        return std::nullopt;
-    return FormatMasque(v, QStringLiteral("#0.000"));
-}
 
 CalculsPlancher::CalculsPlancher(Messages& messages, ListeChoix& typesPlancher, QString dossierBibliothèque,
                                  QString cheminIni)
@@ -242,6 +230,9 @@ bool CalculsPlancher::rechercheHaut(int ligneDépart, int colonne)
 
 void CalculsPlancher::cliqueCellule(GrillePlancher g, int ligne, int colonne)
 {
+    // Les titres du recueil ne se saisissent pas.
+    if (g == GrillePlancher::Recueil && ligne < recueil.lignesFixes())
+        return;
     grille(g).fixeCellule(ligne, colonne);
     FlexGrid1_Click(g);
 }
@@ -353,15 +344,21 @@ bool CalculsPlancher::enregistreEditeur(const QString& texte)
     QString t = texte;
     // Une tabulation couperait la case en deux dans les fichiers.
     t.replace(u'\t', u' ');
-    if (onglet == 0 && c == ColonneÉpaisseur && EstLigneCouche(r)) {
-        const std::optional<QString> e = ÉpaisseurSaisie(t);
-        if (!e) {
-            refuse(QStringLiteral("L'épaisseur « %1 » n'est pas un nombre.\n"
-                                  "Taper l'épaisseur de la couche en mètres, par exemple 0.05.")
-                       .arg(texte));
+    // L'épaisseur d'une couche et la conductivité d'un matériau du recueil se lisent comme
+    // on les tape ; un texte refusé est dit, la case garde ce qu'elle tenait et l'éditeur
+    // le montre de nouveau.
+    const bool épaisseur = onglet == 0 && c == ColonneÉpaisseur && EstLigneCouche(r);
+    const bool conductivité = onglet == 1 && c == 1;
+    if (épaisseur || conductivité) {
+        const SaisieLue lue = LitSaisie(épaisseur ? ChampsPlancher::Épaisseur() : ChampsPlancher::Conductivité(), t);
+        if (!lue.acceptée()) {
+            m_messages.information(lue.refus, IcôneMessage::Exclamation, TextesPlancher::TitreMessages);
+            éditeur.texte = g.texte(r, c);
+            éditeur.curseurAuDébut = EstBlanc(éditeur.texte);
             return false;
         }
-        t = *e;
+        // Rien tapé pour une épaisseur : « 0.000 ».
+        t = épaisseur ? FormatMasque(lue.valeur, QStringLiteral("#0.000")) : lue.texte;
     }
     g.fixeTexte(r, c, t);
     return true;

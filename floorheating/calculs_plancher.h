@@ -41,10 +41,6 @@ extern const QString AideRevêtement;   // après l'ajout d'un revêtement
 extern const QString Valider;          // « Valider les planchers sélectionnés »
 } // namespace TextesPlancher
 
-// Épaisseur tapée mise en forme « #0.000 » (virgule lue comme un point, blancs retirés,
-// rien tapé : « 0.000 ») ; rien quand le texte n'est pas un nombre positif ou nul.
-std::optional<QString> ÉpaisseurSaisie(const QString& texte);
-
 class CalculsPlancher {
 public:
     // `typesPlancher` : la liste des types de plancher chauffant du dialogue des pièces,

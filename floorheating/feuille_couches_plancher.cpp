@@ -77,15 +77,23 @@ void DisposeFeuilleCouchesPlancher(Grille& feuille)
         }
     }
 
-    // Titres des colonnes.
+    // Titres des colonnes, celles des calculs comprises : chacune dit ce qu'elle tient et
+    // son unité. Les colonnes 5, 7 et 9, sans contenu, ne sont qu'un étroit intervalle
+    // blanc entre elles.
     feuille.fixeHauteurLigne(LigneTitres, 550);
-    for (int c = 5; c < Colonnes; ++c)
-        feuille.fixeTexte(LigneTitres, c, Blancs(2));
-    const QString titres[] = {QStringLiteral("Matériau"), QStringLiteral("Matériau"),
-                              QStringLiteral("Epaisseur\r\n(m)"), QStringLiteral("Conductivité\r\n(W/m.K)"),
-                              QStringLiteral("Résistance\r\n(m².K/W)")};
-    const int largeurs[] = {300, 5000, 1100, 1200, 1100};
-    for (int c = 4; c >= 0; --c) {
+    const QString titres[] = {QStringLiteral("Matériau"),
+                              QStringLiteral("Matériau"),
+                              QStringLiteral("Epaisseur\r\n(m)"),
+                              QStringLiteral("Conductivité\r\n(W/m.K)"),
+                              QStringLiteral("Résistance\r\n(m².K/W)"),
+                              Blancs(2),
+                              QStringLiteral("Part de chaleur\r\nde ce côté"),
+                              Blancs(2),
+                              QStringLiteral("Coefficient h\r\n(W/m².K)"),
+                              Blancs(2),
+                              QStringLiteral("R axe-air\r\n(m².K/W)")};
+    const int largeurs[] = {300, 5000, 1100, 1200, 1100, 150, 1500, 150, 1300, 150, 1300};
+    for (int c = Colonnes - 1; c >= 0; --c) {
         feuille.fixeTexte(LigneTitres, c, titres[c]);
         FormatCellule& f = feuille.format(LigneTitres, c);
         f.gras = true;

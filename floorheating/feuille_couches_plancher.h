@@ -8,15 +8,15 @@
 //   lignes 0 à 2  « Position du plancher : », « Revêtement de surface : », « Référence du
 //                 plancher : » en colonnes 0 et 1, la valeur en colonnes 2 à 10 (un même
 //                 texte partout, montré comme une seule case) ;
-//   ligne 3       titres des colonnes ;
+//   ligne 3       titres des colonnes, celles des calculs comprises ;
 //   lignes 4 à 8  couches au-dessus de l'axe des tubes (numéros 5 à 1) ;
 //   ligne 9       « Axe horizontal des tubes », jamais une couche ;
 //   lignes 10-14  couches sous l'axe (numéros 1 à 5).
 // Colonnes d'une couche : 0 numéro, 1 matériau, 2 épaisseur (m), 3 conductivité (W/m.K),
 // 4 résistance (m².K/W), 5 vide, 6 part de chaleur du côté, 8 coefficient d'échange
-// superficiel, 10 résistance de l'axe à l'air du côté ; les colonnes 6 à 10 tiennent sinon
-// des suites de blancs toutes différentes (ligne + colonne blancs), pour que rien ne s'y
-// fusionne.
+// superficiel (W/m².K), 10 résistance de l'axe à l'air du côté (m².K/W) ; les colonnes 6 à
+// 10 tiennent sinon des suites de blancs toutes différentes (ligne + colonne blancs), pour
+// que rien ne s'y fusionne. Les colonnes 5, 7 et 9, étroites, séparent les autres.
 
 #include "core/couleurs.h"
 #include "core/grille.h"

@@ -2,6 +2,9 @@
 
 #include "core/fichier_grille.h"
 
+#include <algorithm>
+#include <iterator>
+
 const QString MarqueNomVide = QStringLiteral("zzzzzzzzzzzzzzzzzzz");
 const QString MatériauAucun = QStringLiteral("Aucun");
 
@@ -10,6 +13,27 @@ bool Vide(QString t)
 {
     t.remove(u' ');
     return t.isEmpty();
+}
+
+// Les titres des colonnes, en gras sur une ligne fixe ajoutée en tête du recueil : ce que
+// chaque colonne tient, et son unité.
+void MetTitres(Grille& recueil)
+{
+    const QString titres[] = {QStringLiteral("Matériau"), QStringLiteral("Conductivité λ\r\n(W/m.K)"),
+                              QStringLiteral("Source de la valeur")};
+    const int ligne = recueil.ligneCourante(), colonne = recueil.colonneCourante();
+    recueil.ajouteLigne(QString(), 0);
+    recueil.fixeLignesFixes(1);
+    recueil.fixeHauteurLigne(0, 480);
+    for (int c = 0; c < recueil.colonnes(); ++c) {
+        recueil.fixeTexte(0, c, c < int(std::size(titres)) ? titres[c] : QStringLiteral("Autre donnée"));
+        FormatCellule f = recueil.formatParDéfaut(0, c);
+        f.gras = true;
+        f.alignement = AlignementCellule::CentreCentre;
+        recueil.fixeFormat(0, c, f);
+    }
+    recueil.fixeCellule(ligne + 1, colonne);
+    recueil.fixeLigneHaut(std::max(recueil.ligneHaut() + 1, 1));
 }
 } // namespace
 
@@ -41,8 +65,11 @@ bool ChargeRecueilMatériaux(const QString& chemin, Grille& recueil, QString* er
     options.nomFichier = QStringLiteral("Planchers-Composants.txt");
     if (!ChargeFichierGrille(chemin, &lue, &lecture, erreur, options))
         return false;
-    // Le recueil a toujours sa barre de défilement verticale.
+    // Le recueil a toujours sa barre de défilement verticale, et ses titres : ceux du
+    // fichier quand il a une ligne fixe, sinon les siens.
     lue.barresDéfilement |= 2;
+    if (lue.lignesFixes() == 0)
+        MetTitres(lue);
     TrieRecueilMatériaux(lue);
     recueil = std::move(lue);
     return true;
@@ -51,7 +78,7 @@ bool ChargeRecueilMatériaux(const QString& chemin, Grille& recueil, QString* er
 QStringList ListeMatériaux(const Grille& recueil)
 {
     QStringList liste{MatériauAucun};
-    for (int l = 0; l < recueil.lignes(); ++l) {
+    for (int l = recueil.lignesFixes(); l < recueil.lignes(); ++l) {
         const QString nom = recueil.texte(l, 0);
         if (Vide(nom))
             break;
@@ -62,7 +89,7 @@ QStringList ListeMatériaux(const Grille& recueil)
 
 std::optional<QString> ConductivitéMatériau(const Grille& recueil, const QString& nom)
 {
-    for (int l = 0; l < recueil.lignes(); ++l) {
+    for (int l = recueil.lignesFixes(); l < recueil.lignes(); ++l) {
         if (recueil.texte(l, 0) == nom) {
             QString t = recueil.texte(l, 1);
             t.replace(u',', u'.');

@@ -4,7 +4,10 @@
 // le programme (jamais écrit par lui) et triée par nom.
 //
 // Colonne 0 le nom, colonne 1 la conductivité en W/(m.K) (« . » ou « , » décimal) ; les
-// autres colonnes, s'il y en a, sont montrées et non lues.
+// autres colonnes, s'il y en a, sont montrées et non lues (la source de la valeur, dans le
+// fichier livré). Une ligne fixe en tête titre les colonnes : celle du fichier, ou, quand
+// il n'en a pas, celle que le chargement ajoute (« Matériau », « Conductivité λ (W/m.K) »,
+// « Source de la valeur »). Les matériaux suivent les lignes fixes.
 
 #include "core/grille.h"
 
@@ -24,12 +27,12 @@ extern const QString MatériauAucun; // « Aucun »
 // à la fin.
 void TrieRecueilMatériaux(Grille& recueil);
 
-// Charge le fichier de grille dans le recueil puis le trie. Faux, avec un message en
+// Charge le fichier de grille dans le recueil, lui donne ses titres puis le trie. Faux, avec un message en
 // français, quand le fichier manque ou est abîmé : le recueil reste alors tel qu'il était.
 bool ChargeRecueilMatériaux(const QString& chemin, Grille& recueil, QString* erreur = nullptr);
 
-// La liste des matériaux : « Aucun » puis les noms de la colonne 0 depuis la ligne 0,
-// jusqu'à la première ligne dont le nom est blanc.
+// La liste des matériaux : « Aucun » puis les noms de la colonne 0 depuis la première
+// ligne non fixe, jusqu'à la première ligne dont le nom est blanc.
 QStringList ListeMatériaux(const Grille& recueil);
 
 // Conductivité du premier matériau de ce nom (virgule changée en point) ; rien quand le

@@ -1,5 +1,7 @@
 #include "heatloss/etude_deperditions.h"
 
+#include "core/nombres.h"
+
 #include "core/sections_dessin.h"
 #include "heatloss/recueil_parois.h"
 
@@ -115,7 +117,9 @@ QString ÉtudeDéperditions::températureExtérieure() const
 
 bool ÉtudeDéperditions::siteChoisi() const
 {
-    return !températureExtérieure().trimmed().isEmpty();
+    // Une température qui n'est pas un nombre (un ancien dessin) ne donne aucun site : les
+    // pertes ne se calculent jamais contre 0 °C.
+    return EstNombre(températureExtérieure().trimmed());
 }
 
 EntréeRecueil ÉtudeDéperditions::entréeRecueil(int ligne) const

@@ -169,6 +169,10 @@ public:
     // Avertissements du dernier recalcul de chaque pièce (par indice), pour ne pas les
     // redire à chaque recalcul de la même pièce. Vidés par le nouveau dessin.
     QHash<int, QStringList> avertissementsMontrés;
+    // Les nombres illisibles d'un dessin qu'on ouvre sont déjà nommés par le message de
+    // l'ouverture : le recalcul de l'ouverture ne les redit pas (un recalcul suivant le
+    // fait, quand on touche la pièce ou le mur).
+    bool nombresIllisiblesDits = false;
 
 private:
     QList<Grille> m_grilles;

@@ -5,6 +5,7 @@
 #include "core/nombres.h"
 #include "core/parametrage.h"
 #include "core/plan_model.h"
+#include "heatloss/champs_site.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/evaluation_feuille.h"
 #include "heatloss/feuille_deperditions.h"
@@ -344,7 +345,8 @@ void FenêtreDéperditions::toucheBoîte(CodeTouche touche)
     }
     if (touche == CodeTouche::Haut && r == LigneTempératureExt && m_onglet == 0) {
         m_boîte.visible = false;
-        valideLigne(LigneTempératureExt, m_boîte.texte);
+        if (!valideLigne(LigneTempératureExt, m_boîte.texte))
+            return;
         quitteCellule(0, r);
         g.fixeLigneCourante(LigneAltitude);
         changementCellule(0);
@@ -357,37 +359,45 @@ void FenêtreDéperditions::toucheBoîte(CodeTouche touche)
     }
     if ((touche == CodeTouche::Bas || touche == CodeTouche::Entrée) && m_onglet == 0) {
         m_boîte.visible = false;
-        valideLigne(r, m_boîte.texte);
+        if (!valideLigne(r, m_boîte.texte))
+            return;
         quitteCellule(0, r);
         g.fixeLigneCourante(LigneTempératureExt);
         changementCellule(0);
     }
 }
 
-void FenêtreDéperditions::valideLigne(int ligne, const QString& texte)
+bool FenêtreDéperditions::valideLigne(int ligne, const QString& texte)
 {
     Grille& f = m_déperditions.FeuilleDéperditions();
+    // Un refus laisse la ligne telle qu'elle était, la boîte rouverte sur elle.
+    const auto refusé = [&] {
+        m_boîte.texte = f.texte(ligne, PremièreColonneValeur).trimmed();
+        m_boîte.visible = true;
+        m_boîte.focus = true;
+        return false;
+    };
     if (ligne == LigneAltitude) {
-        if (m_services.valideAltitude) {
-            m_services.valideAltitude(texte);
-        } else {
-            ServicesSite site = servicesSite();
-            ValideAltitude(m_déperditions, m_plan.drapeaux, texte, site);
-        }
-        return;
+        if (m_services.valideAltitude)
+            return m_services.valideAltitude(texte) || refusé();
+        ServicesSite site = servicesSite();
+        return ValideAltitude(m_déperditions, m_plan.drapeaux, texte, site) || refusé();
     }
     if (ligne == LigneTempératureExt) {
-        if (m_services.valideTempérature) {
-            m_services.valideTempérature(texte);
-        } else {
-            ServicesSite site = servicesSite();
-            ValideTempératureExtérieure(m_déperditions, m_plan.drapeaux, texte, site);
-        }
-        return;
+        if (m_services.valideTempérature)
+            return m_services.valideTempérature(texte) || refusé();
+        ServicesSite site = servicesSite();
+        return ValideTempératureExtérieure(m_déperditions, m_plan.drapeaux, texte, site) || refusé();
+    }
+    const SaisieLue lue = LitSaisie(ChampsSite::LigneFeuille(f, ligne), texte);
+    if (!lue.acceptée()) {
+        m_messages.information(lue.refus, IcôneMessage::Exclamation, Titre());
+        return refusé();
     }
     for (int c = PremièreColonneValeur; c <= DernièreColonneValeur; ++c)
-        f.fixeTexte(ligne, c, texte);
+        f.fixeTexte(ligne, c, lue.texte);
     recalcule();
+    return true;
 }
 
 // --- Recherches ---------------------------------------------------------------------------

@@ -53,8 +53,9 @@ struct ServicesDéperditions {
     // Choix dans la liste de la ligne du site courante (2, 3 ou 4).
     std::function<void(const QString& choix)> choixSite;
     // Validation de l'altitude (ligne 5) et de la température extérieure (ligne 6) tapées.
-    std::function<void(const QString& texte)> valideAltitude;
-    std::function<void(const QString& texte)> valideTempérature;
+    // Faux quand la valeur est refusée (un message l'a dit, rien n'a changé).
+    std::function<bool(const QString& texte)> valideAltitude;
+    std::function<bool(const QString& texte)> valideTempérature;
     // Toutes les pièces du plan recalculées, chacune avec ses propres valeurs, quand la
     // température extérieure corrigée change. Défaut : rien (seul le local l'est).
     std::function<void()> recalculeToutesPièces;
@@ -152,7 +153,9 @@ private:
     void choixÉtanchéité(const QString& choix);
     void choixVentilation(int ligne, int position, const QString& choix);
     void choixParoi(int ligne, int position, const QString& choix);
-    void valideLigne(int ligne, const QString& texte);
+    // La valeur tapée pour une ligne ; faux quand elle est refusée (un message l'a dit, la
+    // ligne est inchangée, la boîte rouverte sur elle).
+    bool valideLigne(int ligne, const QString& texte);
     // Les services des règles du site : messages, distance à la mer, recalcul de la pièce.
     struct ServicesSite servicesSite();
     void rechercheHaut(bool suiteBas);

@@ -1,6 +1,7 @@
 #include "heatloss/moteur_deperditions.h"
 
 #include "core/drapeaux_traitement.h"
+#include "core/enregistrement_piece.h"
 #include "core/enregistrement_paroi.h"
 #include "core/enregistrements.h"
 #include "core/grille.h"
@@ -13,6 +14,7 @@
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/lignes_perte.h"
+#include "heatloss/nombres_illisibles.h"
 #include "heatloss/recueil_parois.h"
 
 #include <QSet>
@@ -43,6 +45,8 @@ struct Calcul {
     QStringList& avertissements;
     // Parties des murs déjà lues pendant ce calcul (un mur longe souvent deux pièces).
     PartiesLues& parties;
+    // Les nombres illisibles sont déjà dits (ouverture d'un dessin).
+    bool illisiblesDits = false;
 
     void avertit(const QString& texte)
     {
@@ -135,6 +139,13 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
         const PartieParoi& partie = parties->at(j);
         const QString& type = partie.typeParoi;
         const double u = UDuTypeParoi(type);
+        // Une hauteur ou un Tau qui n'est pas un nombre ne compte jamais pour 0 : la partie
+        // ne compte pas, et l'avertissement le dit.
+        if (const QStringList illisibles = NombresIllisiblesPartie(partie); !illisibles.isEmpty()) {
+            if (!c.illisiblesDits)
+                c.avertit(TextesPertes::PartieIllisible(a, parties->size() > 1 ? j + 1 : 0, illisibles));
+            continue;
+        }
         const double hauteur = ValeurNumérique(partie.hauteurMilieu);
         const double b = ValeurNumérique(partie.tau);
         // Une partie sans hauteur ou sans b n'a pas de perte ; les suivantes comptent.
@@ -271,6 +282,22 @@ void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabili
         feuille.fixeTexte(LigneÉtanchéité, c, perméabilité);
 }
 
+bool OubliePerteCalculée(QString& donnéesPièce)
+{
+    std::optional<DonnéesPièce> d = LitDonnéesPièce(donnéesPièce);
+    if (!d || d->volume.trimmed().isEmpty())
+        return false;
+    d->pertes.clear();
+    d->volume.clear();
+    if (!ModeDeVentilation(d->ventilation).manuel)
+        d->débitManuel.clear();
+    const Résultat<QString> texte = ÉcritDonnéesPièce(*d);
+    if (!texte)
+        return false;
+    donnéesPièce = *texte;
+    return true;
+}
+
 QString PourcentageRécupération(const Paramétrage& paramétrage)
 {
     return paramétrage.FeuilleValeursParDéfaut.texte(7, 1);
@@ -377,6 +404,11 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
         for (int c = 0; c < f.colonnes(); ++c)
             f.fixeTexte(l, c, QStringLiteral(" "));
 
+    // Un nombre de la pièce qui n'en est pas un n'est jamais pris pour 0 : la pièce n'a pas
+    // de perte, comme sans site, et l'avertissement dit quoi corriger.
+    const QStringList illisibles = NombresIllisiblesPièce(température, v);
+    if (!illisibles.isEmpty() && !m_déperditions.nombresIllisiblesDits)
+        bilan.avertissements << TextesPertes::PièceIllisible(nom, illisibles);
     const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
     Calcul calcul{m_plan,
                   f,
@@ -385,10 +417,11 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
                   baies.colonnes(),
                   ValeurNumérique(f.texte(LigneTempératureExt, PremièreColonneValeur)),
                   ValeurNumérique(température),
-                  m_déperditions.siteChoisi(),
+                  m_déperditions.siteChoisi() && illisibles.isEmpty(),
                   bilan.avertissements,
-                  parties};
-    bilan.sansSite = !calcul.site;
+                  parties,
+                  m_déperditions.nombresIllisiblesDits};
+    bilan.sansSite = !m_déperditions.siteChoisi();
 
     // Les morceaux de murs le long des côtés, dans l'ordre des lignes ; les tronçons de la
     // pièce sont ceux du contour calculé ici, ceux des autres pièces ceux du plan. Seuls les
@@ -520,8 +553,12 @@ std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const Ind
     bool murs = false;
     QList<QPointF> contour;
     std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &contour);
-    if (!v || !murs)
+    if (!v)
         return std::nullopt;
+    if (!murs) {
+        OubliePerteCalculée(m_plan.ObjetPièceDonnées[k]);
+        return std::nullopt;
+    }
     m_plan.ObjetSélectionné = qint16(k);
     m_plan.copieCourant(k);
     ÉcritValeursDansFeuille(m_déperditions.FeuilleDéperditions(), *v);
@@ -537,6 +574,11 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     const qint16 gardée = m_plan.ObjetSélectionné;
     QStringList avertissements, àMontrer;
     PartiesLues parties;
+    // La feuille finit comme la pièce sélectionnée la laisse, ses lignes 12 à 14 (surface,
+    // volume, température) comprises, et non comme la dernière pièce du plan : un recalcul
+    // du local qui suit (changement du site fait dans la feuille) les reprend.
+    Grille& f = m_déperditions.FeuilleDéperditions();
+    Grille feuille = f;
     for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k) {
         if (m_plan.ObjetType[k].texte() != QStringLiteral("Surface"))
             continue;
@@ -544,6 +586,8 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
             recalculeDuPlan(k, parois, tronçons, recueil, listes, parties, k == gardée);
         if (!bilan)
             continue;
+        if (k == gardée)
+            feuille = f;
         for (const QString& a : bilan->avertissements)
             if (!avertissements.contains(a))
                 avertissements.append(a);
@@ -554,6 +598,7 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     m_plan.ObjetSélectionné = gardée;
     if (m_plan.estObjet(gardée))
         m_plan.copieCourant(gardée);
+    f = std::move(feuille);
     montre(àMontrer);
     return avertissements;
 }

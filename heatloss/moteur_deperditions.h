@@ -83,8 +83,11 @@ public:
 
     // Recalcule chaque pièce du plan avec ses propres valeurs, tirées de ses
     // enregistrements (`ValeursPièceDuPlan`) ; une pièce dont aucun côté n'est sur un mur
-    // garde la perte qu'on a tapée. La pièce sélectionnée le reste ; elle seule écrit dans
-    // la grille des propriétés. Rend les avertissements de toutes les pièces.
+    // garde la perte qu'on a tapée, et perd celle qu'un calcul lui avait donnée
+    // (`OubliePerteCalculée`). La pièce sélectionnée le reste ; elle seule écrit dans
+    // la grille des propriétés, et la feuille finit telle qu'elle la laisse (telle qu'elle
+    // était quand la sélection n'est pas une pièce recalculée). Rend les avertissements de
+    // toutes les pièces.
     QStringList recalculeToutesPièces(const ListesPièce& listes);
 
 private:
@@ -93,7 +96,7 @@ private:
                        const QList<QPointF>* contour = nullptr);
     // La pièce k recalculée d'après ses enregistrements, comme pièce sélectionnée (sa
     // copie de travail, ses valeurs dans la feuille) ; rien quand elle n'a pas de valeurs ou
-    // qu'aucun de ses côtés n'est sur un mur.
+    // qu'aucun de ses côtés n'est sur un mur (sa perte calculée est alors oubliée).
     std::optional<BilanPièce> recalculeDuPlan(int k, const IndexParois& parois, const TronçonsMurs& tronçons,
                                               const RecueilIndexé& recueil, const ListesPièce& listes,
                                               PartiesLues& parties, bool écritPropriétés);
@@ -149,6 +152,18 @@ void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs);
 // La perméabilité à l'air de la pièce (l'entrée de sa liste, « Perméabilité à l'air :
 // Bonne ») dans la ligne 8 de la feuille, colonnes 5 à 9.
 void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabilité);
+
+// Une pièce dont aucun côté n'est sur un mur ne se calcule pas : sa perte est celle qu'on
+// tape dans son dialogue. Quand ses données (`ObjetPièceDonnées`) portent encore une perte
+// calculée du temps où elle avait des murs, elle est oubliée : la perte, le volume (que
+// seule la hauteur des murs donne, et que seul un calcul écrit : c'est à lui qu'on
+// reconnaît la perte calculée) et le débit d'air calculé deviennent vides ; un débit tapé
+// (ventilation en saisie manuelle), la perméabilité, la ventilation, le plancher chauffant
+// et la surface restent. La grille des propriétés, le dialogue de la pièce, le dessin, le
+// résumé « .Pc1 » et l'exportation montrent alors une perte vide, que le dialogue demande
+// de taper. Une perte tapée (pas de volume) reste telle quelle. Vrai quand les données
+// ont changé.
+bool OubliePerteCalculée(QString& donnéesPièce);
 
 // Le pourcentage de récupération de la ventilation double flux, tel que le paramétrage le
 // tient (ligne 7 des valeurs par défaut).

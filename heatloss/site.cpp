@@ -4,12 +4,14 @@
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "heatloss/champs_site.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/meteo.h"
 #include "heatloss/services_site.h"
 #include "heatloss/temperature_exterieure.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -81,10 +83,16 @@ IssueChoixSite choixCommune(ÉtudeDéperditions& déperditions, DrapeauxTraiteme
     return IssueChoixSite::Fait;
 }
 
-QString virguleEnPoint(QString texte)
+// Le nombre tapé pour une ligne du site, écrit avec le point ; rien, un message montré,
+// quand le champ le refuse.
+std::optional<QString> NombreDuSite(const ChampNombre& champ, const QString& texte, ServicesSite& services)
 {
-    texte.replace(u',', u'.');
-    return texte;
+    const SaisieLue lue = LitSaisie(champ, texte);
+    if (!lue.acceptée()) {
+        services.messages.information(lue.refus, IcôneMessage::Exclamation, TitreMessagesSite);
+        return std::nullopt;
+    }
+    return lue.texte;
 }
 
 } // namespace
@@ -135,24 +143,32 @@ IssueChoixSite ChoixSite(ÉtudeDéperditions& déperditions, DrapeauxTraitement&
     return issue;
 }
 
-void ValideAltitude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& texte,
+bool ValideAltitude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& texte,
                     ServicesSite& services)
 {
+    const std::optional<QString> altitude = NombreDuSite(ChampsSite::Altitude(), texte, services);
+    if (!altitude)
+        return false;
     Grille& feuille = déperditions.FeuilleDéperditions();
     const QString avant = températureLue(déperditions);
-    écritValeur(feuille, LigneAltitude, virguleEnPoint(texte));
+    écritValeur(feuille, LigneAltitude, *altitude);
     feuille.fixeLigneCourante(LigneAltitude);
     TempératureExtCorrigée(déperditions, LitDonnéesSite(déperditions).codePostal, services);
     suitLeSite(déperditions, avant, drapeaux, services, true);
     feuille.fixeLigneCourante(LigneTempératureExt);
+    return true;
 }
 
-void ValideTempératureExtérieure(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux,
+bool ValideTempératureExtérieure(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux,
                                  const QString& texte, ServicesSite& services)
 {
+    const std::optional<QString> température = NombreDuSite(ChampsSite::TempératureExtérieure(), texte, services);
+    if (!température)
+        return false;
     Grille& feuille = déperditions.FeuilleDéperditions();
     const QString avant = températureLue(déperditions);
-    écritValeur(feuille, LigneTempératureExt, virguleEnPoint(texte));
+    écritValeur(feuille, LigneTempératureExt, *température);
     suitLeSite(déperditions, avant, drapeaux, services, true);
     feuille.fixeLigneCourante(LigneTempératureExt);
+    return true;
 }

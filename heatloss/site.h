@@ -54,16 +54,18 @@ enum class IssueChoixSite {
 IssueChoixSite ChoixSite(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& choix,
                          ServicesSite& services);
 
-// Saisie validée de l'altitude (ligne 5) : le texte (« , » devient « . ») dans les
+// Saisie validée de l'altitude (ligne 5) : le nombre tapé (écrit avec le point) dans les
 // colonnes 5 à 8, `DonnéesSite` gardé ; température corrigée recalculée avec le code
 // postal de `DonnéesSite` ; recalcul du local (et de toutes les pièces quand la
 // température a changé) quand `RemplissageEnCours` vaut 0 ; la ligne 6 devient la ligne
-// courante.
-void ValideAltitude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& texte,
+// courante. Un texte qui n'est pas une altitude (heatloss/champs_site.h) est refusé par un
+// message, rien ne changeant : faux.
+bool ValideAltitude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& texte,
                     ServicesSite& services);
 
-// Saisie validée de la température extérieure corrigée (ligne 6) : le texte (« , »
-// devient « . ») dans les colonnes 5 à 8 ; recalcul du local (et de toutes les pièces
-// quand la température a changé) quand `RemplissageEnCours` vaut 0.
-void ValideTempératureExtérieure(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux,
+// Saisie validée de la température extérieure corrigée (ligne 6) : le nombre tapé (écrit
+// avec le point) dans les colonnes 5 à 8 ; recalcul du local (et de toutes les pièces
+// quand la température a changé) quand `RemplissageEnCours` vaut 0. Un texte refusé par le
+// champ est dit par un message, rien ne changeant : faux.
+bool ValideTempératureExtérieure(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux,
                                  const QString& texte, ServicesSite& services);

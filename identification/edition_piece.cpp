@@ -12,10 +12,12 @@
 #include "core/parametrage.h"
 #include "core/parois_pieces.h"
 #include "core/plan_model.h"
+#include "core/saisie_nombre.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/moteur_deperditions.h"
 #include "heatloss/recueil_parois.h"
+#include "identification/champs_piece.h"
 #include "identification/etude_identification.h"
 #include "identification/lecture_piece.h"
 
@@ -553,7 +555,11 @@ void ÉditionPièce::choisitTypePièce(int position)
             continue;
         if (++trouvés == position) {
             m_état.nom = locaux.texte(l, 0);
-            v().température = locaux.texte(l, 1);
+            // La température du type, lue comme la boîte la lit ; vide, ou qui ne se lit
+            // pas, la pièce garde la sienne.
+            if (const SaisieLue t = LitSaisie(ChampsPièce::Température(), locaux.texte(l, 1));
+                t.issue == SaisieLue::Issue::Nombre)
+                v().température = t.texte;
             écritDansFeuille();
             reconstruit();
             recalcule();

@@ -33,11 +33,11 @@ MoteurDéperditions RecalculPièces::moteur() const
     return m;
 }
 
-bool RecalculPièces::prépare(int indice)
+bool RecalculPièces::prépare(int indice, bool* murs)
 {
     const IndexParois parois(m_plan);
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
-    const std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, indice, parois, recueil, listes());
+    const std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, indice, parois, recueil, listes(), murs);
     if (!v)
         return false;
     m_identification.pièce = *v;

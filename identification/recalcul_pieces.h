@@ -27,8 +27,9 @@ public:
     // Met dans les valeurs du dialogue celles de la pièce `indice`, tirées de ses
     // enregistrements, et sa perméabilité dans la ligne 8 de la feuille ; en fait la pièce
     // sélectionnée (contour dans la copie de travail). Faux pour un objet qui n'est pas une
-    // pièce lisible.
-    bool prépare(int indice);
+    // pièce lisible. `murs` reçoit vrai quand un côté au moins de la pièce est sur un mur
+    // (sinon sa perte est celle qu'on tape, et rien ne la recalcule).
+    bool prépare(int indice, bool* murs = nullptr);
 
     // « Recalculer cette pièce » : la pièce sélectionnée avec les valeurs du dialogue.
     BilanPièce recalculePièce();

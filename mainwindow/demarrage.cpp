@@ -2,6 +2,10 @@
 
 #include "mainwindow/fenetre_principale.h"
 
+#include "mainwindow/nombres_dessin.h"
+
+#include <QScopedValueRollback>
+
 #include "core/drapeaux_traitement.h"
 #include "mainwindow/etude.h"
 #include "core/parametrage.h"
@@ -89,5 +93,12 @@ void FenêtrePrincipale::ouvreDessinLigneCommande(const QString& ligneCommande)
 void FenêtrePrincipale::dessinOuvert()
 {
     m_suivi.marque(étude);
+    // Les nombres tapés, relus comme ils se montrent, avant le recalcul de l'ouverture ; ceux
+    // qui ne sont pas des nombres, nommés en un seul message.
+    const NombresRelus relus = RelitNombresDuDessin(étude);
+    if (!relus.illisibles.isEmpty())
+        m_messages.information(MessageNombresIllisibles(relus.illisibles), IcôneMessage::Exclamation,
+                               QStringLiteral("Vestrane."));
+    const QScopedValueRollback<bool> dits(étude.déperditions.nombresIllisiblesDits, !relus.illisibles.isEmpty());
     pertesÀJour();
 }

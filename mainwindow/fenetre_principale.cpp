@@ -205,6 +205,15 @@ QString SiteÀChoisir()
 
 } // namespace TextesAide
 
+void FenêtrePrincipale::suitLeSiteDansLAide()
+{
+    const QString rappel = QStringLiteral("\r\n") + TextesAide::SiteÀChoisir();
+    QString texte = état.texteAide;
+    if (texte.endsWith(rappel))
+        texte.chop(rappel.size());
+    écritAide(texte);
+}
+
 QString FenêtrePrincipale::aideMontrée() const
 {
     if (!éditeur.état().AimantEnGras || état.aideModifiable)

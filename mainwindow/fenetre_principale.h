@@ -125,6 +125,9 @@ public:
     // Le texte de la boîte d'aide ; tant que le plan a une pièce et que le site n'est pas
     // choisi, une ligne de plus dit de le choisir (aucune perte ne se calcule sans lui).
     void écritAide(const QString& texte) override;
+    // Le site vient de changer : la ligne qui dit de le choisir s'ôte du texte de la boîte
+    // d'aide quand il l'est désormais, ou revient quand il ne l'est plus.
+    void suitLeSiteDansLAide();
     // Ce que la boîte d'aide montre : le texte écrit, précédé, tant que l'aimant de
     // l'éditeur est armé, de la ligne qui le dit (le clic l'emporte sur la longueur tapée) ;
     // le texte seul quand la boîte est ouverte à la saisie d'un angle.
@@ -309,6 +312,11 @@ QString Paramétrage();    // après la fenêtre de paramétrage
 QString Collecteur();     // pose d'un collecteur
 QString SiteÀChoisir();   // une pièce et pas de site : « Site de l'étude… »
 } // namespace TextesAide
+
+namespace TextesPertesChaleur {
+// « Estimation des pertes de chaleur… » sur une pièce dont aucun côté n'est sur un mur.
+QString PièceSansMur(const QString& nom);
+} // namespace TextesPertesChaleur
 
 // Titre de la fenêtre principale.
 QString TitreProgramme();

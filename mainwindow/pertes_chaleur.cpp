@@ -4,12 +4,20 @@
 
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "core/parois_pieces.h"
 #include "core/plan_model.h"
 #include "floorheating/planchers_ini.h"
 #include "heatloss/moteur_deperditions.h"
 #include "identification/proprietes_piece.h"
 #include "identification/recalcul_pieces.h"
 #include "mainwindow/etude.h"
+
+QString TextesPertesChaleur::PièceSansMur(const QString& nom)
+{
+    return QStringLiteral("La pièce « %1 » n'est sur aucun mur : sa perte de chaleur ne se calcule pas, elle se "
+                          "tape dans le dialogue de la pièce (« Propriétés »).")
+        .arg(nom);
+}
 
 RecalculPièces FenêtrePrincipale::recalculs()
 {
@@ -21,7 +29,18 @@ bool FenêtrePrincipale::EstimationPertes()
 {
     const ModèlePlan& plan = étude.plan;
     const auto estPièce = [&](int k) { return plan.estObjet(k) && plan.ObjetType[k].texte() == u"Surface"; };
+    // Seule une pièce dont un côté au moins est sur un mur se calcule ; les autres ont la
+    // perte qu'on tape dans leur dialogue, que la feuille ne doit pas remplacer.
+    const IndexParois parois(plan);
+    const auto surDesMurs = [&](int k) {
+        return HauteurMoyennePièce(plan, parois, SommetsPièce(plan.ObjetX1[k].texte(), plan.ObjetY1[k].texte()))
+            .has_value();
+    };
+    // La pièce choisie ; sans elle, la première pièce sur des murs, sinon la première pièce.
     int pièce = estPièce(plan.ObjetSélectionné) ? plan.ObjetSélectionné : 0;
+    for (int k = 1; pièce == 0 && k < plan.IndiceObjetEnCours(); ++k)
+        if (estPièce(k) && surDesMurs(k))
+            pièce = k;
     for (int k = 1; pièce == 0 && k < plan.IndiceObjetEnCours(); ++k)
         if (estPièce(k))
             pièce = k;
@@ -30,6 +49,12 @@ bool FenêtrePrincipale::EstimationPertes()
         m_messages.affiche(QStringLiteral("Le dessin ne contient aucune pièce : tracer d'abord une surface sur "
                                           "les murs."),
                            BoutonsMessage::Ok, IcôneMessage::Critique, titre);
+        return false;
+    }
+    if (!surDesMurs(pièce)) {
+        QString nom, température;
+        LectureNomTempératurePièce(plan, pièce, nom, température);
+        m_messages.affiche(TextesPertesChaleur::PièceSansMur(nom), BoutonsMessage::Ok, IcôneMessage::Critique, titre);
         return false;
     }
     RecalculPièces r = recalculs();
@@ -92,8 +117,10 @@ void FenêtrePrincipale::ProprietesSurface(int k)
         return;
     ::ProprietesSurface(plan, k, étude.FeuillePropriétés, étude.déperditions.FeuilleDéperditions(),
                         LitPlanchersIniDossierProgramme(), [this, k] {
+                            // Une perte tapée, dans une pièce sans mur, n'est jamais recalculée.
                             RecalculPièces r = recalculs();
-                            if (r.prépare(k))
+                            bool murs = false;
+                            if (r.prépare(k, &murs) && murs)
                                 r.recalculePièce();
                         });
     m = {k, plan.ObjetPièce.at(k), plan.ObjetPièceDonnées.at(k), contour, site};

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/nombres.h"
 #include "core/parametrage.h"
+#include "mainwindow/champs_reglages.h"
 #include "mainwindow/fichiers_reglages.h"
 
 #include <array>
@@ -70,7 +71,7 @@ std::span<const LigneDéfaut> LignesDéfauts()
         {7, QStringLiteral("Récupération VMC double flux (%) "), 0, 100, QStringLiteral("##"), QStringLiteral("75"),
          QStringLiteral("Rendement de l'échangeur double flux :"), QStringLiteral("Valeur mini = 0 et maxi = 100"),
          QStringLiteral("La valeur retenue est de 75%"), nullptr},
-        {8, QStringLiteral("Etanchéité à l'air des locaux "), 0, 0, QString(), QString(), QString(), QString(),
+        {8, QStringLiteral("Étanchéité à l'air des locaux "), 0, 0, QString(), QString(), QString(), QString(),
          QString(), &D::DéfautEtanchéité},
         {9, QStringLiteral("Hauteur sous plafond (m) "), 0.10, 3.00, QStringLiteral("0.00"), QStringLiteral("2.5"),
          QStringLiteral("Hauteur sous plafond :"), QStringLiteral("Valeur mini = 0.10 et maxi = 3.00"),
@@ -132,8 +133,14 @@ bool RemplitLocaux(Grille& locaux, const QStringList& textes)
     const int paires = int((textes.size() + 1) / 2);
     if (locaux.lignes() < paires)
         locaux.fixeLignes(paires);
-    for (int i = 0; i < textes.size(); ++i)
-        locaux.fixeTexte(i / 2, i % 2, textes.at(i));
+    for (int i = 0; i < textes.size(); ++i) {
+        QString t = textes.at(i);
+        // Une température écrite « 19,5 » à la main se garde « 19.5 » : le dialogue des
+        // pièces la prend telle quelle.
+        if (i >= 2 && i % 2 == 1 && EstNombre(SaisieNormalisée(t)))
+            t = SaisieNormalisée(t);
+        locaux.fixeTexte(i / 2, i % 2, t);
+    }
     if (textes.size() < 2) {
         locaux.fixeTexte(0, 0, QStringLiteral("Désignation"));
         locaux.fixeTexte(0, 1, QStringLiteral("°C"));
@@ -207,13 +214,16 @@ bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages)
             valeurs << p.défauts.*l.variable;
             continue;
         }
-        const double v = ValeurNumérique(g.texte(l.ligne, 1));
-        if (v < l.mini || v > l.maxi) {
+        // Lue comme on la tape ; ce qui n'est pas un nombre n'est pas pris pour 0.
+        const SaisieLue lue = LitSaisie(*ChampsRéglages::Défaut(l.ligne), g.texte(l.ligne, 1));
+        double v = lue.valeur;
+        if (!lue.acceptée() || v < l.mini || v > l.maxi) {
             messages.information(l.libelléMessage + u'\n' + l.ligneBornes + u'\n' + l.ligneRepli,
                                  IcôneMessage::Critique, Titre);
             g.fixeTexte(l.ligne, 1, l.repli);
+            v = ValeurNumérique(l.repli);
         }
-        QString texte = FormatMasque(ValeurNumérique(g.texte(l.ligne, 1)), l.masque);
+        QString texte = FormatMasque(v, l.masque);
         texte.replace(u',', u'.');
         g.fixeTexte(l.ligne, 1, texte);
         if (l.variable)
@@ -251,4 +261,47 @@ double DistanceInstallation(const Paramétrage& p, int i)
     if (i < 0 || i >= int(p.distances.size()))
         return 0;
     return ValeurNumérique(p.distances[std::size_t(i)]);
+}
+
+std::optional<ChampNombre> ChampCelluleParamétrage(const Paramétrage& p, const Grille& g, int ligne, int colonne)
+{
+    if (&g == &p.FeuilleValeursParDéfaut && colonne == 1)
+        return ChampsRéglages::Défaut(ligne);
+    if (&g == &p.FeuilleLocaux && colonne == 1 && ligne >= 1)
+        return ChampsRéglages::TempératureLocal();
+    return std::nullopt;
+}
+
+void FrappeCelluleParamétrage(Paramétrage& p, Grille& g, int ligne, int colonne, const QString& texte)
+{
+    if (ligne < 0 || ligne >= g.lignes() || colonne < 0 || colonne >= g.colonnes())
+        return;
+    const std::optional<ChampNombre> champ = ChampCelluleParamétrage(p, g, ligne, colonne);
+    if (!champ) {
+        g.fixeTexte(ligne, colonne, texte);
+        return;
+    }
+    const SaisieLue lue = LitSaisie(*champ, texte);
+    if (lue.acceptée())
+        g.fixeTexte(ligne, colonne, lue.texte);
+}
+
+bool TermineCelluleParamétrage(Paramétrage& p, Grille& g, int ligne, int colonne, const QString& avant,
+                               const QString& texte, Messages& messages)
+{
+    if (ligne < 0 || ligne >= g.lignes() || colonne < 0 || colonne >= g.colonnes())
+        return true;
+    const std::optional<ChampNombre> champ = ChampCelluleParamétrage(p, g, ligne, colonne);
+    if (!champ) {
+        g.fixeTexte(ligne, colonne, texte);
+        return true;
+    }
+    const SaisieLue lue = LitSaisie(*champ, texte);
+    if (!lue.acceptée()) {
+        g.fixeTexte(ligne, colonne, avant);
+        messages.information(lue.refus, IcôneMessage::Exclamation, Titre);
+        return false;
+    }
+    g.fixeTexte(ligne, colonne, lue.texte);
+    return true;
 }

@@ -1,14 +1,16 @@
 #pragma once
 // Le paramétrage général sans fenêtre : le chargement des deux grilles depuis leurs
-// fichiers, la validation (bornes des valeurs par défaut avec leur message de repli,
-// écriture de « LocauxListe.txt » et de « ParamétrageDépers.txt »), les mots de
-// l'étanchéité à l'air et la lecture des distances d'installation.
+// fichiers, la saisie des nombres dans leurs cellules, la validation (bornes des valeurs
+// par défaut avec leur message de repli, écriture de « LocauxListe.txt » et de
+// « ParamétrageDépers.txt »), les mots de l'étanchéité à l'air et la lecture des
+// distances d'installation.
 //
 // Le `Paramétrage` de l'étude survit à la fenêtre de paramétrage, qui ne fait que le
 // montrer et le modifier : la montrer ne recharge pas les fichiers par-dessus les
 // valeurs de l'étude, et la fermer ne perd ni les distances ni la matière des tubes.
 
 #include "core/defauts_parametrage.h"
+#include "core/saisie_nombre.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,7 +63,8 @@ void InitialiseParamétrage(Paramétrage& p, Messages& messages);
 
 // Les textes de « LocauxListe.txt », deux par ligne (nom, température), dans la grille
 // des locaux depuis sa ligne d'en-tête (l'en-tête « Désignation », « °C » quand le fichier
-// n'en a pas). Faux quand le fichier est incomplet (vide, ou une paire coupée).
+// n'en a pas). Une température écrite avec la virgule est gardée avec le point, comme on
+// la tape. Faux quand le fichier est incomplet (vide, ou une paire coupée).
 bool RemplitLocaux(Grille& locaux, const QStringList& textes);
 
 // La liste des locaux rangée : lignes au nom blanc ôtées, lignes triées par nom (les
@@ -80,10 +83,28 @@ void ChangeÉtanchéité(Paramétrage& p);
 // ajoutée quand c'est la dernière.
 void EntréeLocaux(Grille& locaux, int ligne);
 
+// Le nombre que tape une personne dans une cellule des deux grilles : les valeurs par
+// défaut (l'étanchéité exceptée) et la colonne « °C » de la liste des locaux
+// (mainwindow/champs_reglages.h). Rien pour une cellule de texte.
+std::optional<ChampNombre> ChampCelluleParamétrage(const Paramétrage& p, const Grille& g, int ligne, int colonne);
+
+// Le texte de l'éditeur posé sur une cellule, à chaque frappe : un nombre qui se lit va
+// dans la cellule, écrit avec le point ; un texte qui ne se lit pas (« - » en début de
+// frappe, « abc ») n'y va pas. Une cellule de texte prend le texte tel quel.
+void FrappeCelluleParamétrage(Paramétrage& p, Grille& g, int ligne, int colonne, const QString& texte);
+
+// La fin de la saisie d'une cellule (Entrée, le focus qui s'en va, « Valider ») : un
+// nombre accepté est gardé écrit avec le point ; un texte refusé est dit par un message
+// qui nomme le champ et ce qu'il accepte, la cellule reprend `avant`, et c'est faux.
+bool TermineCelluleParamétrage(Paramétrage& p, Grille& g, int ligne, int colonne, const QString& avant,
+                               const QString& texte, Messages& messages);
+
 // « Valider » : écrit « LocauxListe.txt » (lignes au nom blanc omises), contrôle chaque
-// valeur par défaut (hors bornes : message de repli, valeur de repli), la met en forme,
-// met à jour les textes partagés et écrit « ParamétrageDépers.txt ». Vrai quand les deux
-// fichiers sont écrits.
+// valeur par défaut, la met en forme, met à jour les textes partagés et écrit
+// « ParamétrageDépers.txt ». Une valeur se lit comme on la tape (la virgule ou le point
+// pour décimale) ; hors de ses bornes, ou qui n'est pas un nombre (venue d'un fichier
+// ou d'un dessin), elle donne son message de repli et sa valeur de repli. Vrai quand les
+// deux fichiers sont écrits.
 bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages);
 
 // Les valeurs par défaut du fichier (onze textes au plus, lus tels quels) dans la grille
@@ -92,5 +113,6 @@ bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages);
 void ChargeValeursParDéfaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés);
 
 // Distance d'installation i (0 à 3) en mètres : le nombre en tête du texte (« . »
-// décimal, 0 sans nombre).
+// décimal, 0 sans nombre). La fenêtre de paramétrage garde chaque distance tapée écrite
+// avec le point.
 double DistanceInstallation(const Paramétrage& p, int i);

@@ -6,6 +6,7 @@
 #include "core/fichiers.h"
 #include "core/grille.h"
 #include "core/nombres.h"
+#include "core/saisie_nombre.h"
 
 namespace MasquesLointains {
 
@@ -72,7 +73,9 @@ void RemplitParDéfaut(Grille& feuille, const QByteArray& contenuFichier)
         ÉlémentLu e;
         if (!lecture.élément(&e))
             break;
-        feuille.fixeTexte(l, ColonneHauteur, e.texte);
+        // « 12,5 » se lit 12.5, comme on le tape, et non 12.
+        const QString normalisé = SaisieNormalisée(e.texte);
+        feuille.fixeTexte(l, ColonneHauteur, EstNombre(normalisé) ? normalisé : e.texte);
     }
     feuille.redessin = true;
 }

@@ -5,9 +5,10 @@
 // La feuille `FeuilleMasquesLointains` a 73 lignes et 2 colonnes : la ligne 0 est l'en-tête
 // (ses deux cellules fusionnées), la ligne i = 1 à 72 porte en colonne 0 le libellé de
 // l'azimut a(i) = −180 + 5 × (i − 1) (azimuts comptés depuis le Sud, Est négatif, Ouest
-// positif : −180 Nord, −90 Est, 0 Sud, 90 Ouest) et en colonne 1 la hauteur, un texte gardé
-// tel qu'il a été lu ou tapé. Partout où une hauteur sert de nombre, c'est le nombre de tête
-// de son texte (« . » décimal ; « 45,5 » compte pour 45 ; un texte sans nombre vaut 0).
+// positif : −180 Nord, −90 Est, 0 Sud, 90 Ouest) et en colonne 1 la hauteur, un texte : une
+// hauteur tapée y est écrite avec le point (saisie_masques.h), une hauteur lue d'un fichier
+// avec la virgule aussi. Partout où une hauteur sert de nombre, c'est le nombre de tête de
+// son texte (« . » décimal ; un texte sans nombre vaut 0).
 //
 // `FeuilleMasquesOrientés` est la même colonne tournée de l'orientation du plan : 72
 // textes, le premier dessiné en haut du diagramme.
@@ -46,7 +47,7 @@ double Hauteur(const QString& texte);
 
 // Hauteurs par défaut : la feuille prend 73 lignes et 2 colonnes, « 0 » dans la colonne 1
 // des lignes 1 à 72, puis les éléments du fichier, dans l'ordre, de la ligne 1 à la ligne
-// 72 (le premier est le Nord). Un fichier absent, illisible ou trop court laisse « 0 » dans
+// 72 (le premier est le Nord) ; un nombre écrit avec la virgule y prend le point. Un fichier absent, illisible ou trop court laisse « 0 » dans
 // les lignes qu'il ne fournit pas ; ce qui suit le 72e élément est ignoré.
 void RemplitParDéfaut(Grille& feuille, const QByteArray& contenuFichier);
 // La même chose depuis le fichier du dossier programme.

@@ -2,6 +2,7 @@
 
 #include "core/grille.h"
 #include "core/messages.h"
+#include "core/nombres.h"
 #include "sunpath/masques_lointains.h"
 
 namespace SaisieMasquesTextes {
@@ -17,6 +18,12 @@ QString TitreMessage()
 }
 
 } // namespace SaisieMasquesTextes
+
+ChampNombre ChampHauteurMasque()
+{
+    return ChampNombre::Entre(QStringLiteral("Hauteur du masque (en °)"), QStringLiteral("une hauteur de masque"), 0,
+                              MasquesLointains::HauteurMax, QStringLiteral("°"));
+}
 
 SaisieMasques::SaisieMasques(Grille& feuille, Messages& messages)
     : m_feuille(feuille)
@@ -57,17 +64,27 @@ void SaisieMasques::ouvre(int code)
     m_visible = true;
 }
 
-void SaisieMasques::valide()
+bool SaisieMasques::valide()
 {
     if (!m_visible)
-        return;
-    if (MasquesLointains::Hauteur(m_texte) > MasquesLointains::HauteurMax) {
+        return true;
+    double v = 0;
+    if (EstNombre(SaisieNormalisée(m_texte), &v) && v > MasquesLointains::HauteurMax) {
+        // Un angle au-dessus de 90° a son message à lui, et devient 0.
         m_messages.information(SaisieMasquesTextes::MessageAngleTropGrand(), IcôneMessage::Critique,
                                SaisieMasquesTextes::TitreMessage());
-        m_texte = QStringLiteral("0");
+        m_feuille.fixeTexteCourant(QStringLiteral("0"));
+        abandonne();
+        return true;
     }
-    m_feuille.fixeTexteCourant(m_texte);
+    const SaisieLue lue = LitSaisie(ChampHauteurMasque(), m_texte);
     abandonne();
+    if (!lue.acceptée()) {
+        m_messages.information(lue.refus, IcôneMessage::Exclamation, SaisieMasquesTextes::TitreMessage());
+        return false;
+    }
+    m_feuille.fixeTexteCourant(lue.texte);
+    return true;
 }
 
 void SaisieMasques::abandonne()
@@ -82,11 +99,9 @@ bool SaisieMasques::toucheÉditeur(CodeTouche touche)
     const int dernière = m_feuille.lignes() - 1;
     switch (touche) {
     case CodeTouche::Entrée:
-        if (m_feuille.ligneCourante() < dernière) {
-            valide(); // la cellule courante va changer
+        // La cellule courante change après la validation, qu'un refus arrête.
+        if (valide() && m_feuille.ligneCourante() < dernière)
             m_feuille.fixeLigneCourante(m_feuille.ligneCourante() + 1);
-        }
-        valide();
         return true;
     case CodeTouche::Échap:
         abandonne();
@@ -96,18 +111,15 @@ bool SaisieMasques::toucheÉditeur(CodeTouche touche)
         colonneDesHauteurs();
         return true;
     case CodeTouche::Haut:
-        valide();
-        if (m_feuille.ligneCourante() > 1)
+        if (valide() && m_feuille.ligneCourante() > 1)
             m_feuille.fixeLigneCourante(m_feuille.ligneCourante() - 1);
         return true;
     case CodeTouche::Droite:
-        valide();
-        if (m_feuille.colonneCourante() < m_feuille.colonnes() - 1)
+        if (valide() && m_feuille.colonneCourante() < m_feuille.colonnes() - 1)
             m_feuille.fixeColonneCourante(m_feuille.colonneCourante() + 1);
         return true;
     case CodeTouche::Bas:
-        valide();
-        if (m_feuille.ligneCourante() < dernière)
+        if (valide() && m_feuille.ligneCourante() < dernière)
             m_feuille.fixeLigneCourante(m_feuille.ligneCourante() + 1);
         return true;
     default:

@@ -9,14 +9,18 @@
 //   libellés, la cellule courante passe d'abord dans la colonne des hauteurs.
 // - Dans l'éditeur : Entrée valide et descend d'une ligne (sauf sur la dernière), Échap
 //   ferme sans rien garder, les flèches valident puis déplacent la cellule courante
-//   (haut et bas dans la grille, gauche et droite restent dans la colonne des hauteurs).
+//   (haut et bas dans la grille, gauche et droite restent dans la colonne des hauteurs) ;
+//   une hauteur refusée laisse la cellule courante où elle est.
 // - Valider (la grille reprend la main, ou sa cellule courante va changer), seulement
-//   pendant que l'éditeur est ouvert : un texte dont le nombre de tête dépasse 90 est
-//   refusé par un message et devient « 0 » ; la cellule prend le texte tel qu'il est
-//   (« 45,5 » reste « 45,5 ») ; l'éditeur se vide et se ferme. Valider ne redessine pas le
-//   diagramme.
+//   pendant que l'éditeur est ouvert, par la règle commune des saisies
+//   (core/saisie_nombre.h) : un nombre au-dessus de 90 est refusé par son message propre et
+//   devient « 0 » ; un texte qui n'est pas un nombre, une hauteur négative ou rien sont
+//   refusés par le message qui nomme le champ, et la cellule garde ce qu'elle tenait ; une
+//   hauteur acceptée est gardée écrite avec le point (« 45,5 » devient « 45.5 »). L'éditeur
+//   se vide et se ferme. Valider ne redessine pas le diagramme.
 
 #include "core/codes_evenements.h"
+#include "core/saisie_nombre.h"
 
 #include <QString>
 
@@ -27,6 +31,9 @@ namespace SaisieMasquesTextes {
 QString MessageAngleTropGrand();
 QString TitreMessage();
 } // namespace SaisieMasquesTextes
+
+// « Hauteur du masque (en °) » : 0 à 90°.
+ChampNombre ChampHauteurMasque();
 
 class SaisieMasques {
 public:
@@ -46,8 +53,9 @@ public:
     // Une touche de l'éditeur ; faux pour toute autre touche (saisie ordinaire).
     bool toucheÉditeur(CodeTouche touche);
     // La grille reprend la main, ou sa cellule courante va changer : valide l'édition
-    // ouverte (rien quand l'éditeur est fermé).
-    void valide();
+    // ouverte (rien quand l'éditeur est fermé). Faux quand la hauteur tapée est refusée
+    // par la règle commune (la cellule n'a pas changé).
+    bool valide();
     // Ferme l'éditeur sans rien garder (Échap dans l'éditeur).
     void abandonne();
 

@@ -83,6 +83,11 @@ void ArbreParois::ConstruitArbreParois()
         ajoute(QString::fromUtf16(g.clé), QString::fromUtf16(g.texte), racine);
 
     Grille& grille = m_feuille.grille;
+    // La feuille garde la cellule courante et la sélection qu'elle avait : la parcourir ne
+    // la fait pas défiler. Laissée sur la dernière ligne, la feuille, revenue au premier
+    // plan ou rouverte, se montrait sur sa fin blanche, comme vidée de ses parois.
+    const int ligne = grille.ligneCourante(), colonne = grille.colonneCourante();
+    const int ligneFin = grille.ligneSélection(), colonneFin = grille.colonneSélection();
     {
         const DessinSuspendu suspendu(grille);
         grille.fixeColonneCourante(ColonneU::Paroi);
@@ -102,7 +107,8 @@ void ArbreParois::ConstruitArbreParois()
             colore(i);
         }
     }
-    grille.fixeCellule(grille.lignes() - 1, ColonneU::Paroi);
+    grille.fixeCellule(ligne, colonne);
+    grille.fixeSélection(ligneFin, colonneFin);
     règleDeLaRacine();
 }
 

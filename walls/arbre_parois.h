@@ -62,6 +62,8 @@ public:
     // Chargement : l'arbre construit, le groupe « Murs extérieurs » sélectionné, le texte
     // d'aide.
     void Form_Load();
+    // L'arbre construit d'après la feuille, parcourue ligne par ligne ; la cellule courante
+    // et la sélection de la feuille restent celles d'avant.
     void ConstruitArbreParois();
 
     // Clic sur un nœud (son libellé).

@@ -9,9 +9,8 @@
 #include "walls/recherche_cellule_u.h"
 #include "walls/services_feuille_u.h"
 
-CommandesFeuilleU::CommandesFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services,
-                                     CalculatriceExpression& calculatrice)
-    : m_feuille(feuille), m_services(services), m_calculatrice(calculatrice)
+CommandesFeuilleU::CommandesFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services)
+    : m_feuille(feuille), m_services(services)
 {
 }
 
@@ -245,7 +244,11 @@ ToucheÉditeur CommandesFeuilleU::Text1_KeyDown(CodeTouche touche)
         }
         cacheÉditeur();
         m_éditeur.fondSaisie = true;
-        CalculCelluleSi(m_feuille, texte, m_calculatrice);
+        if (!CalculCelluleSi(m_feuille, texte, m_services.messages)) {
+            // Refusé : la cellule garde ce qu'elle avait, rien n'est calculé.
+            m_services.passages.donneFocusFeuille();
+            return {true, ToucheDifférée::Aucune};
+        }
         // L'éditeur caché perd le focus : une saisie commencée dans la colonne 1 ou 6 y
         // reste telle que tapée (un libellé n'est jamais pris pour une formule).
         const int colonneNotée = m_feuille.ColonneCouranteU;

@@ -30,7 +30,8 @@
 // calcule le bloc ; Échap abandonne la saisie ; les flèches rendent la main à la grille,
 // la saisie restant seulement dans les colonnes 1 et 6 ; haut et bas rouvrent l'éditeur
 // sur la cellule voisine. Une désignation déjà portée par une autre paroi est refusée avec
-// un message.
+// un message ; un nombre refusé aussi (edition_cellule_u.h), l'éditeur se fermant sur la
+// cellule inchangée.
 
 #include "core/codes_evenements.h"
 #include "walls/clic_droit_feuille_u.h"
@@ -39,7 +40,6 @@
 
 #include <QString>
 
-class CalculatriceExpression;
 class FeuilleU;
 struct ServicesFeuilleU;
 
@@ -61,7 +61,7 @@ struct ToucheÉditeur {
 
 class CommandesFeuilleU {
 public:
-    CommandesFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services, CalculatriceExpression& calculatrice);
+    CommandesFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services);
 
     const ÉditeurCelluleU& éditeur() const { return m_éditeur; }
     bool listeMontrée() const { return m_listeMontrée; }
@@ -106,7 +106,6 @@ private:
 
     FeuilleU& m_feuille;
     ServicesFeuilleU& m_services;
-    CalculatriceExpression& m_calculatrice;
     ÉditeurCelluleU m_éditeur;
     bool m_listeMontrée = false;
     ListeFeuilleU m_liste;

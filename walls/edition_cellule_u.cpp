@@ -1,8 +1,8 @@
 #include "walls/edition_cellule_u.h"
 
-#include "core/calcul_expression.h"
-#include "core/nombres.h"
+#include "core/messages.h"
 #include "walls/calcul_coef_u.h"
+#include "walls/champs_feuille_u.h"
 #include "walls/feuille_u.h"
 #include "walls/libelles_feuille_u.h"
 #include "walls/services_feuille_u.h"
@@ -47,20 +47,20 @@ QString MessageDésignationEnDouble(const QString& texte)
         .arg(texte);
 }
 
-void CalculCelluleSi(FeuilleU& f, const QString& saisie, CalculatriceExpression& calculatrice)
+bool CalculCelluleSi(FeuilleU& f, const QString& saisie, Messages& messages)
 {
     const QString texte = TexteDeCellule(saisie);
     const int ligne = f.grille.ligneCourante();
     const int colonne = f.grille.colonneCourante();
-    const QString masque = MasqueFormuleLigne(f.texte(ligne, ColonneU::Composant));
-    if (masque.isEmpty()) {
-        f.fixeTexte(ligne, colonne, texte);
-        return;
+    const SaisieCelluleU lue = LitSaisieCelluleU(f, ligne, colonne, texte);
+    if (!lue.acceptée) {
+        messages.information(lue.refus, IcôneMessage::Exclamation, QStringLiteral("Vestrane."));
+        return false;
     }
-    const QString résultat = calculatrice.CalculExpression(texte).value_or(QString());
-    QString écrit = FormatMasque(résultat, masque);
-    écrit.replace(u',', u'.');
-    f.fixeTexte(ligne, colonne, écrit);
+    f.fixeTexte(ligne, colonne, lue.texte);
+    if (EstRésistanceSuperficielle(f, ligne, colonne))
+        f.fixeTexte(ligne, ColonneU::Résistance, lue.texte);
+    return true;
 }
 
 QString DébutÉditionCellule(FeuilleU& f, const QString& caractère)
@@ -73,11 +73,12 @@ QString DébutÉditionCellule(FeuilleU& f, const QString& caractère)
     return texte;
 }
 
-void ValideÉditionCellule(FeuilleU& f, ServicesFeuilleU& s, const QString& texte,
-                          CalculatriceExpression& calculatrice)
+bool ValideÉditionCellule(FeuilleU& f, ServicesFeuilleU& s, const QString& texte)
 {
-    CalculCelluleSi(f, texte, calculatrice);
+    if (!CalculCelluleSi(f, texte, s.messages))
+        return false;
     SuiteValidationÉdition(f, s);
+    return true;
 }
 
 void SuiteValidationÉdition(FeuilleU& f, ServicesFeuilleU& s)

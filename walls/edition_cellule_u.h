@@ -2,13 +2,15 @@
 // Ce qu'une saisie devient dans une cellule de la feuille des coefficients U. Le libellé
 // de la ligne (colonne 6) choisit la règle : les lignes de dimensions des planchers sur
 // le sol et des fenêtres passent par la calculatrice et sont écrites avec un masque fixe
-// (milliers groupés par une espace insécable, point décimal) ; toute autre cellule reçoit
-// le texte tel qu'il est tapé, virgule comprise (le calcul du bloc la lit comme un point).
+// (milliers groupés par une espace insécable, point décimal) ; une autre cellule de nombre
+// reçoit le nombre tapé écrit avec le point ; une cellule de texte, le texte tel qu'il est
+// tapé. Un nombre refusé (champs_feuille_u.h) n'écrit rien : le message le dit, la cellule
+// garde ce qu'elle avait et rien n'est calculé.
 
 #include <QString>
 
-class CalculatriceExpression;
 class FeuilleU;
+class Messages;
 struct ServicesFeuilleU;
 
 // Masque de la ligne de libellé `libellé` ; vide pour une ligne en texte simple.
@@ -24,8 +26,10 @@ bool DésignationEnDouble(const FeuilleU& feuille, int ligne, const QString& tex
 // Message du refus d'une désignation en double.
 QString MessageDésignationEnDouble(const QString& texte);
 
-// Écrit `texte` dans la cellule courante de la grille (`CalculCelluleSi`).
-void CalculCelluleSi(FeuilleU& feuille, const QString& texte, CalculatriceExpression& calculatrice);
+// Écrit `texte` dans la cellule courante de la grille (`CalculCelluleSi`) ; une résistance
+// superficielle tapée va aussi dans la colonne « R », que le calcul du bloc lit. Faux, rien
+// n'étant écrit, quand la saisie est refusée (le message a été montré).
+bool CalculCelluleSi(FeuilleU& feuille, const QString& texte, Messages& messages);
 
 // Début d'une édition de la cellule courante : le texte de l'éditeur (le caractère tapé,
 // ou le texte de la cellule pour une touche de commande, un double clic) ; une édition
@@ -34,8 +38,8 @@ QString DébutÉditionCellule(FeuilleU& feuille, const QString& caractère);
 
 // Entrée dans l'éditeur : écrit la saisie, calcule le bloc ; une ligne est ajoutée sous
 // la dernière quand la cellule courante y est restée ; la colonne 1 passe en colonne 9.
-void ValideÉditionCellule(FeuilleU& feuille, ServicesFeuilleU& services, const QString& texte,
-                          CalculatriceExpression& calculatrice);
+// Une saisie refusée s'arrête après son message. Faux quand elle est refusée.
+bool ValideÉditionCellule(FeuilleU& feuille, ServicesFeuilleU& services, const QString& texte);
 // La suite de la validation, une fois la saisie écrite : le calcul du bloc, la ligne
 // ajoutée, la colonne 9.
 void SuiteValidationÉdition(FeuilleU& feuille, ServicesFeuilleU& services);

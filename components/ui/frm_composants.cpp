@@ -1,8 +1,10 @@
 #include "components/ui/frm_composants.h"
 
 #include "components/catalogue_composants.h"
+#include "components/champs_composants.h"
 #include "components/ui/frm_lame_air_resistance.h"
 #include "core/surface_dessin.h"
+#include "core/ui/boite_nombre.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/infobulle_element_coupe.h"
 
@@ -77,6 +79,7 @@ void aspect(QWidget* boîte, bool saisie)
 Frm_Composants::Frm_Composants(PortFeuilleU& feuille, Messages& messages, const QString& dossier, QWidget* parent)
     : QDialog(parent)
     , m_logique(std::make_unique<CatalogueComposants>(dossier, feuille, messages))
+    , m_messages(messages)
 {
     construit();
     m_logique->Form_Load();
@@ -163,6 +166,16 @@ void Frm_Composants::construit()
             auto* t = new QLineEdit(this);
             m_text1[std::size_t(i)] = t;
             boîte = t;
+            // Une valeur numérique tapée en édition se lit à la fin de sa saisie : refusée,
+            // la case reprend la valeur gardée ; acceptée, elle est gardée avec le point.
+            if (const ChampNombre* champ = ChampsComposant::DeLaCase(i)) {
+                auto* nombre = new BoîteNombre(*t, *champ, m_messages, QStringLiteral("Vestrane"));
+                nombre->gardée = [this, i] { return m_logique->valeur(i); };
+                nombre->validée = [this, i](const QString& texte) {
+                    m_logique->fixeValeur(i, texte);
+                    m_valeursCases.at(std::size_t(i)) = texte;
+                };
+            }
         } else {
             m_commentaire = new QPlainTextEdit(this);
             m_commentaire->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -184,6 +197,8 @@ void Frm_Composants::construit()
     m_command4->setToolTip(QStringLiteral("Pour fermer la fenêtre."));
     m_command4->setAutoDefault(false);
     connect(m_command4, &QPushButton::clicked, this, [this] {
+        if (!BoîteNombre::TermineToutes(*this))
+            return;
         m_logique->Command4_Click();
         actualise();
         accept();
@@ -202,6 +217,9 @@ void Frm_Composants::construit()
     m_command1->setToolTip(QStringLiteral("Pour modifier les caractéristiques ou ajouter un nouveau composant."));
     m_command1->setAutoDefault(false);
     connect(m_command1, &QPushButton::clicked, this, [this] {
+        // Un nombre tapé sans Entrée compte ; un nombre refusé garde l'édition ouverte.
+        if (!BoîteNombre::TermineToutes(*this))
+            return;
         recopieCases();
         m_logique->Command1_Click();
         actualise();

@@ -67,6 +67,7 @@ private:
     void valideLameAir();
 
     std::unique_ptr<CatalogueComposants> m_logique;
+    Messages& m_messages;
     bool m_àDécharger = false;
     int m_versionMontrée = -1;
     int m_versionLameMontrée = 0;

@@ -1,8 +1,10 @@
 #include "components/ui/frm_lame_air_resistance.h"
 
+#include "components/champs_composants.h"
 #include "components/lame_air.h"
 #include "core/couleurs.h"
 #include "core/surface_dessin.h"
+#include "core/ui/boite_nombre.h"
 #include "core/ui/couleur_qt.h"
 
 #include <QFontMetrics>
@@ -11,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -115,7 +116,11 @@ Frm_LameAirResistance::Frm_LameAirResistance(LameAirRésistance& lame, int haute
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setGeometry(px(240), px(2100), px(largeurLigne), px(375));
     m_command1->setAutoDefault(false);
-    connect(m_command1, &QPushButton::clicked, this, &Frm_LameAirResistance::valide);
+    connect(m_command1, &QPushButton::clicked, this, [this] {
+        // Une épaisseur tapée sans Entrée compte ; refusée, le panneau reste ouvert.
+        if (BoîteNombre::TermineToutes(*this))
+            emit valide();
+    });
 
     m_text2 = new QPlainTextEdit(TexteAideLameAir(), this);
     m_text2->setObjectName(QStringLiteral("Text2"));
@@ -126,16 +131,25 @@ Frm_LameAirResistance::Frm_LameAirResistance(LameAirRésistance& lame, int haute
     resize(px(largeurLigne + 480), px(2550 + hauteurAide + 120));
     m_texteAjusté = true;
 
-    connect(m_text1[3], &QLineEdit::textEdited, this, [this](const QString& t) {
+    // L'épaisseur : chaque texte qui se lit comme une épaisseur possible est calculé et
+    // écrit pendant la frappe (« 0 » ou « 0, » en début de frappe ne le sont pas) ; la fin de
+    // la saisie fait recalculer le bloc, ou dit le refus, la case reprenant l'épaisseur
+    // gardée.
+    auto* nombre = new BoîteNombre(*m_text1[3], ChampÉpaisseurLameAir(), lame.messages(), QStringLiteral("Vestrane"));
+    nombre->gardée = [this] { return m_lame ? m_lame->épaisseur() : QString(); };
+    nombre->frappe = [this](const QString& t) {
         if (!m_lame)
             return;
         m_lame->fixeÉpaisseur(t);
         actualise();
-    });
-    connect(m_text1[3], &QLineEdit::editingFinished, this, [this] {
-        if (m_lame)
-            m_lame->finÉpaisseur();
-    });
+    };
+    nombre->validée = [this](const QString& t) {
+        if (!m_lame)
+            return;
+        m_lame->fixeÉpaisseur(t);
+        m_lame->finÉpaisseur();
+        actualise();
+    };
     actualise();
 }
 
@@ -152,9 +166,8 @@ void Frm_LameAirResistance::actualise()
 {
     if (!m_lame)
         return;
-    const QSignalBlocker bloque(m_text1[3]);
-    if (m_text1[3]->text() != m_lame->épaisseur())
-        m_text1[3]->setText(m_lame->épaisseur());
+    if (BoîteNombre* n = BoîteNombre::De(m_text1[3]))
+        n->montre(m_lame->épaisseur());
     for (int i = 0; i < 3; ++i)
         m_text1[std::size_t(i)]->setText(m_lame->résistance(SensFlux(i)));
     m_option1[std::size_t(int(m_lame->ventilation()))]->setChecked(true);

@@ -1,7 +1,9 @@
 #include "components/ui/frm_resistance_superficielle.h"
 
+#include "components/champs_composants.h"
 #include "components/resistance_superficielle.h"
 #include "core/surface_dessin.h"
+#include "core/ui/boite_nombre.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 
@@ -73,10 +75,24 @@ Frm_ResistanceSuperficielle::Frm_ResistanceSuperficielle(PortFeuilleU& feuille, 
         m_cases[std::size_t(i)] = boîte;
         auto* note = new QLabel(QString::fromUtf8(lignes[i].note), this);
         note->setGeometry(px(2450), px(haut), px(5800), px(315));
-        connect(boîte, &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            m_logique->fixeTexte(CaseRs(i), t);
+    }
+    // Les trois cases que l'on tape : chaque texte qui se lit est gardé, avec le point, et
+    // relance le calcul comme la case le veut ; à la fin de la saisie, un texte refusé est
+    // dit et la case reprend la valeur gardée.
+    const struct {
+        CaseRs c;
+        ChampNombre champ;
+    } nombres[] = {{CaseRs::Tm, ChampsRésistance::TempératureMoyenne()},
+                   {CaseRs::E, ChampsRésistance::Émissivité()},
+                   {CaseRs::V, ChampsRésistance::VitesseVent()}};
+    for (const auto& n : nombres) {
+        auto* b = new BoîteNombre(*m_cases[std::size_t(n.c)], n.champ, messages, QStringLiteral("Vestrane"));
+        const CaseRs c = n.c;
+        b->gardée = [this, c] { return m_logique->texte(c); };
+        b->frappe = [this, c](const QString& t) {
+            m_logique->fixeTexte(c, t);
             actualise();
-        });
+        };
     }
     m_cases[0]->setToolTip(QStringLiteral("Dans les règles Th-U, Tm est pris égal à 0°C."));
     m_cases[2]->setToolTip(QStringLiteral("Dans les règles Th-U, e est pris égal à 0.90."));
@@ -87,6 +103,11 @@ Frm_ResistanceSuperficielle::Frm_ResistanceSuperficielle(PortFeuilleU& feuille, 
     m_command1->setGeometry(px(5900), px(3900), px(2200), px(400));
     m_command1->setAutoDefault(false);
     connect(m_command1, &QPushButton::clicked, this, [this] {
+        // Un nombre tapé sans Entrée compte ; un nombre refusé garde la fenêtre ouverte.
+        if (!BoîteNombre::TermineToutes(*this))
+            return;
+        m_logique->entrée();
+        actualise();
         if (m_logique->valide())
             accept();
     });
@@ -103,6 +124,11 @@ void Frm_ResistanceSuperficielle::actualise()
     for (int i = 0; i < 7; ++i) {
         QLineEdit* b = m_cases[std::size_t(i)];
         const QString& t = m_logique->texte(CaseRs(i));
+        if (BoîteNombre* n = BoîteNombre::De(b)) {
+            // Une case en cours de saisie garde ce qu'on y tape.
+            n->montre(t);
+            continue;
+        }
         if (b->text() != t) {
             const QSignalBlocker bloque(b);
             b->setText(t);

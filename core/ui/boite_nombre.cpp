@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -105,7 +106,20 @@ void BoîteNombre::abandonne()
 
 bool BoîteNombre::termine()
 {
-    if (!m_enSaisie || m_fin || !m_boîte)
+    return termine(false);
+}
+
+bool BoîteNombre::termine(bool messageDifféré)
+{
+    // Un refus dont le message attend encore de se montrer : la fenêtre ne se valide pas
+    // avant que la personne l'ait lu.
+    if (m_refusÀDire)
+        return false;
+    if (m_fin || !m_boîte)
+        return true;
+    // Un texte mis dans la boîte autrement qu'à la frappe (collé, écrit par un autre
+    // programme) compte comme tapé.
+    if (!m_enSaisie && m_boîte->text() == m_avant)
         return true;
     // Le message ôte le focus à la boîte : cette sortie-là ne termine rien de plus.
     m_fin = true;
@@ -113,9 +127,19 @@ bool BoîteNombre::termine()
     teinte({});
     const SaisieLue lue = LitSaisie(m_champ, m_boîte->text());
     if (!lue.acceptée()) {
-        m_messages.information(lue.refus, IcôneMessage::Exclamation, m_titre);
         reprend();
         m_fin = false;
+        if (!messageDifféré) {
+            m_messages.information(lue.refus, IcôneMessage::Exclamation, m_titre);
+            return false;
+        }
+        // La boîte quittée par un clic : le message attend que le clic soit fini (montré
+        // pendant l'appui, il laisserait le bouton cliqué enfoncé, son relâchement perdu).
+        m_refusÀDire = true;
+        QTimer::singleShot(0, this, [this, refus = lue.refus] {
+            m_messages.information(refus, IcôneMessage::Exclamation, m_titre);
+            m_refusÀDire = false;
+        });
         return false;
     }
     m_avant = lue.texte;
@@ -162,7 +186,7 @@ bool BoîteNombre::eventFilter(QObject* objet, QEvent* e)
         // qui s'ouvre ne terminent pas la saisie : la personne y revient.
         const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
         if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
-            termine();
+            termine(true);
         break;
     }
     default:

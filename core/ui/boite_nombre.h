@@ -8,8 +8,9 @@
 //   d'avant reste gardée et calculée, et la boîte se teinte, le refus dans son infobulle ;
 // - la saisie se termine par Entrée, ou quand la boîte perd le focus (Tab, un clic
 //   ailleurs), ou par `termine` (la fenêtre se ferme) : un texte refusé montre le message
-//   qui nomme le champ et ce qu'il accepte, et la boîte reprend la valeur gardée ; un texte
-//   accepté est passé à `validée` ;
+//   qui nomme le champ et ce qu'il accepte (après le clic qui a ôté le focus, et la fenêtre
+//   ne se valide pas avant), et la boîte reprend la valeur gardée ; un texte accepté est
+//   passé à `validée` ;
 // - Échap pendant une saisie reprend la valeur gardée sans rien valider ;
 // - `montre` écrit dans la boîte ce que la fenêtre garde, sauf pendant une saisie : le
 //   texte tapé n'est jamais réécrit sous les doigts.
@@ -65,6 +66,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    bool termine(bool messageDifféré);
     void tapé(const QString& texte);
     void teinte(const QString& refus);
     void reprend();
@@ -75,6 +77,7 @@ private:
     QString m_titre;
     bool m_enSaisie = false;
     bool m_fin = false;
+    bool m_refusÀDire = false;
     QPalette m_palette;
     QString m_bulle;
     QString m_avant;

@@ -74,7 +74,7 @@ void FenêtresÉditeurQt::montreÉchelleFond()
                 session->TermineÉchelle();
         };
         const QColor fond = m_couleurInterface ? m_couleurInterface() : QColor(Qt::white);
-        m_échelle = new Frm_DessinEchelle(valide, termine, fond, m_parent);
+        m_échelle = new Frm_DessinEchelle(valide, termine, fond, m_parent, &m_messages);
     }
     m_échelle->show();
     m_échelle->raise();

@@ -1,6 +1,8 @@
 #include "editor/ui/frm_dessin_echelle.h"
 
+#include "core/ui/boite_nombre.h"
 #include "core/ui/genre_fenetre.h"
+#include "editor/champs_echelle.h"
 #include "editor/ui/twips_fenetres.h"
 
 #include <QCloseEvent>
@@ -24,7 +26,7 @@ void Fond(QWidget* w, const QColor& couleur)
 } // namespace
 
 Frm_DessinEchelle::Frm_DessinEchelle(std::function<void(QString&, QString&)> valide, std::function<void()> termine,
-                                     QColor couleurInterface, QWidget* parent)
+                                     QColor couleurInterface, QWidget* parent, Messages* messages)
     : QDialog(parent)
     , m_valide(std::move(valide))
     , m_termine(std::move(termine))
@@ -70,14 +72,33 @@ Frm_DessinEchelle::Frm_DessinEchelle(std::function<void(QString&, QString&)> val
     m_aide->setPlainText(TexteAide());
     Fond(m_aide, couleurInterface);
 
-    connect(m_valider, &QPushButton::clicked, this, [this] {
-        QString mesurée = m_mesurée->text(), adaptée = m_adaptée->text();
-        if (m_valide)
-            m_valide(mesurée, adaptée);
-        m_mesurée->setText(mesurée);
-        m_adaptée->setText(adaptée);
-    });
+    if (messages) {
+        auto* nombre =
+            new BoîteNombre(*m_adaptée, ChampsÉchelle::Adaptée(), *messages, QStringLiteral("Vestrane."));
+        nombre->gardée = [this] { return m_adaptéeGardée; };
+        nombre->frappe = [this](const QString& texte) { m_adaptéeGardée = texte; };
+    }
+    // Entrée n'arrive ici que pour une dimension acceptée : la boîte de nombre arrête un
+    // refus.
+    connect(m_adaptée, &QLineEdit::returnPressed, this, &Frm_DessinEchelle::valideDimension);
+    connect(m_valider, &QPushButton::clicked, this, &Frm_DessinEchelle::valideDimension);
     connect(m_terminer, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Frm_DessinEchelle::valideDimension()
+{
+    // Une dimension tapée sans Entrée compte ; une dimension refusée ne valide rien.
+    if (!BoîteNombre::TermineToutes(*this))
+        return;
+    QString mesurée = m_mesurée->text(), adaptée = m_adaptée->text();
+    if (m_valide)
+        m_valide(mesurée, adaptée);
+    m_mesurée->setText(mesurée);
+    m_adaptée->setText(adaptée);
+    if (BoîteNombre* nombre = BoîteNombre::De(m_adaptée)) {
+        m_adaptéeGardée = adaptée;
+        nombre->montre(adaptée);
+    }
 }
 
 QString Frm_DessinEchelle::TexteAide()

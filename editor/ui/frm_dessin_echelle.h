@@ -5,12 +5,17 @@
 // canevas. Elle montre la dimension mesurée par les deux clics, prend la dimension
 // voulue et passe « Valider la nouvelle dimension » et « Terminer » à la session de
 // l'éditeur ; sa case de fermeture termine comme « Terminer ».
+//
+// La dimension adaptée suit la règle commune des saisies (core/ui/boite_nombre.h) quand
+// des messages sont donnés : un texte refusé est dit à la fin de la saisie et la boîte
+// reprend la dimension d'avant ; Entrée dans la boîte valide la nouvelle dimension.
 
 #include <QDialog>
 #include <QString>
 
 #include <functional>
 
+class Messages;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,9 +24,10 @@ class Frm_DessinEchelle : public QDialog {
     Q_OBJECT
 public:
     // `valide` reçoit les deux textes (dimension mesurée, dimension adaptée), qu'elle
-    // peut réécrire ; `termine` finit le mode d'étalonnage.
+    // peut réécrire ; `termine` finit le mode d'étalonnage ; `messages` dit les refus de
+    // la dimension adaptée.
     Frm_DessinEchelle(std::function<void(QString&, QString&)> valide, std::function<void()> termine,
-                      QColor couleurInterface, QWidget* parent = nullptr);
+                      QColor couleurInterface, QWidget* parent = nullptr, Messages* messages = nullptr);
 
     void ecritDimensionMesuree(const QString& texte);
     // Fermée par l'éditeur (nouveau dessin) : la fenêtre se ferme sans rappeler `termine`.
@@ -43,6 +49,9 @@ protected:
     void closeEvent(QCloseEvent* évènement) override;
 
 private:
+    // « Valider la nouvelle dimension », ou Entrée dans la dimension adaptée.
+    void valideDimension();
+
     std::function<void(QString&, QString&)> m_valide;
     std::function<void()> m_termine;
     bool m_fermée = false;
@@ -51,4 +60,6 @@ private:
     QPushButton* m_valider;
     QPushButton* m_terminer;
     QPlainTextEdit* m_aide;
+    // La dimension adaptée que la boîte garde (acceptée à sa dernière saisie).
+    QString m_adaptéeGardée;
 };

@@ -162,11 +162,15 @@ void LanceCalculBoucles(const EntréesCalculBoucles& entrées, Messages& message
     progression.repaint();
     RésultatsCalculBoucles r =
         CalculPlancher(entrées, messages, [&](int valeur) { progression.progression(valeur); });
+    // Le calcul fini, sa progression se ferme à 100 % avant que les résultats se montrent :
+    // laissée derrière eux, arrêtée au début de la dernière boucle, elle disait le calcul
+    // encore en cours.
+    progression.progression(100);
+    progression.hide();
     if (r.arrêté)
         return;
     Frm_CalculsBoucles fenêtre(std::move(r), parent);
     fenêtre.exec();
-    progression.hide();
     if (àLaFermeture)
         àLaFermeture();
 }

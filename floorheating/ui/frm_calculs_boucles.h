@@ -62,8 +62,8 @@ private:
     QList<VueGrille*> m_vues;
 };
 
-// Le calcul des boucles avec sa progression, puis la fenêtre des résultats, modale ; rend
-// après sa fermeture (ou tout de suite quand le calcul s'arrête). `àLaFermeture` est
-// appelé quand la fenêtre des résultats se ferme.
+// Le calcul des boucles avec sa progression, fermée une fois le calcul fini, puis la fenêtre
+// des résultats, modale ; rend après sa fermeture (ou tout de suite quand le calcul
+// s'arrête). `àLaFermeture` est appelé quand la fenêtre des résultats se ferme.
 void LanceCalculBoucles(const EntréesCalculBoucles& entrées, Messages& messages, QWidget* parent,
                         const std::function<void()>& àLaFermeture = {});

@@ -12,11 +12,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -44,9 +47,10 @@ void FondInfo(QWidget* w)
 
 } // namespace
 
-Frm_CalculsPlancher::Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent)
+Frm_CalculsPlancher::Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent, Messages* messages)
     : QDialog(parent)
-    , m_messages(this)
+    , m_messagesQt(this)
+    , m_messages(messages ? *messages : static_cast<Messages&>(m_messagesQt))
     , m_calculs(m_messages, typesPlancher)
 {
     setWindowTitle(TextesPlancher::Titre);
@@ -110,31 +114,41 @@ void Frm_CalculsPlancher::disposeContrôles()
             if (!m_défilementMolette)
                 m_calculs.défilement();
             placeÉditeurs();
+            placeCoupe();
         });
     }
     vue(GrillePlancher::Recueil)->fixeDéfilementMolette(true);
     vue(GrillePlancher::Couches)->installEventFilter(this);
+    m_page0->installEventFilter(this);
 
     m_coupe = new ZoneDessin(m_page0);
     FondInfo(m_coupe);
     m_coupe->surface().couleurFond = CouleurInfo;
+    // L'image de départ effacée dans sa couleur : elle ne laisse pas un coin blanc dans la
+    // coupe agrandie.
+    m_coupe->surface().efface();
     connect(m_coupe, &ZoneDessin::sourisRelachee, this, [this] {
         DessineSchémaPlancher(m_calculs.feuille, m_coupe->surface());
     });
 
-    m_cadreOptions = new QFrame(m_page0);
+    // Les options « Calculs » et « Schéma » au coin de la barre des onglets : posées sur la
+    // page, elles couvraient les titres et les cases des colonnes de calcul qu'elles
+    // montrent.
+    m_cadreOptions = new QFrame(m_onglets);
     FondInfo(m_cadreOptions);
     m_calculsOption = new QRadioButton(QStringLiteral("Calculs"), m_cadreOptions);
     m_schémaOption = new QRadioButton(QStringLiteral("Schéma"), m_cadreOptions);
     QFont gras = m_calculsOption->font();
     gras.setBold(true);
+    auto* rangée = new QHBoxLayout(m_cadreOptions);
+    rangée->setContentsMargins(px(180), 0, px(180), 0);
+    rangée->setSpacing(px(225));
     for (QRadioButton* b : {m_calculsOption, m_schémaOption}) {
         b->setFont(gras);
         FondInfo(b);
+        rangée->addWidget(b);
     }
-    m_calculsOption->setGeometry(px(180), px(200), px(1035), px(195) + 4);
-    m_schémaOption->setGeometry(px(1440), px(200), px(1035), px(195) + 4);
-    m_cadreOptions->resize(px(2600), px(600));
+    m_onglets->setCornerWidget(m_cadreOptions, Qt::TopRightCorner);
     connect(m_schémaOption, &QRadioButton::toggled, this, [this](bool oui) {
         m_calculs.schéma = oui;
         rafraîchit();
@@ -173,13 +187,47 @@ void Frm_CalculsPlancher::resizeEvent(QResizeEvent* e)
     dispose();
 }
 
+int Frm_CalculsPlancher::largeurNomsArbre() const
+{
+    // Chaque élément tel que l'arbre le dessine entier (case, marges et texte, selon son
+    // délégué), décalé de son retrait.
+    QStyleOptionViewItem option;
+    option.initFrom(m_arbre);
+    option.widget = m_arbre;
+    option.font = m_arbre->font();
+    option.fontMetrics = m_arbre->fontMetrics();
+    const int côté = m_arbre->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_arbre);
+    option.decorationSize = m_arbre->iconSize().isValid() ? m_arbre->iconSize() : QSize(côté, côté);
+    int largeur = 0;
+    for (QTreeWidgetItem* item : m_éléments) {
+        int profondeur = m_arbre->rootIsDecorated() ? 1 : 0;
+        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent())
+            ++profondeur;
+        const QModelIndex index = m_arbre->indexFromItem(item);
+        const int texte = m_arbre->itemDelegateForIndex(index)->sizeHint(option, index).width();
+        largeur = std::max(largeur, profondeur * m_arbre->indentation() + texte);
+    }
+    return largeur;
+}
+
 double Frm_CalculsPlancher::largeurArbre() const
 {
-    // La page des onglets montre ses contrôles jusqu'au cadre des options (9900 + 2600),
-    // avec ses marges et le bord des onglets ; l'arbre garde au moins 2000.
-    constexpr double PageEntière = 9900 + 2600 + 210;
+    // La page des onglets montre, quand la fenêtre en a la place, toute la feuille des
+    // couches (ses colonnes telles que la vue les montre et sa barre verticale, avec les
+    // marges de la page et le bord des onglets). Sinon l'arbre prend au moins la place de
+    // ses noms entiers, pour que deux planchers d'un même revêtement ne s'y lisent jamais
+    // de la même façon, tant que la page garde celle du tableau des émissions (la feuille
+    // défile alors). Entre 2000 et 5000.
+    constexpr double Marges = 230 + 70;
+    constexpr double PageMinimale = 120 + 8780 + 110 + 70;
     const double W = width() * TwipsParPixel;
-    return std::clamp(W - 155 - PageEntière, 2000.0, 5000.0);
+    const VueGrille* feuille = vue(GrillePlancher::Couches);
+    const int barreFeuille = feuille->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, feuille);
+    const double pageEntière = (feuille->largeurColonnesVoulue() + barreFeuille) * TwipsParPixel + Marges;
+    const int barreArbre = m_arbre->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_arbre);
+    const double noms = (largeurNomsArbre() + 2 * m_arbre->frameWidth() + barreArbre) * TwipsParPixel;
+    const double largeur = std::max(W - 155 - pageEntière, std::min(noms, W - 155 - PageMinimale));
+    return std::clamp(largeur, 2000.0, 5000.0);
 }
 
 void Frm_CalculsPlancher::dispose()
@@ -192,9 +240,12 @@ void Frm_CalculsPlancher::dispose()
     const double largeurArbre = this->largeurArbre();
     if (hauteurArbre > 0)
         m_arbre->setGeometry(0, 0, px(largeurArbre), px(hauteurArbre));
+    // Les onglets s'arrêtent au-dessus de la boîte d'aide : le bas de leurs grilles et de
+    // leurs barres de défilement n'est pas caché sous elle.
     const double largeurOnglets = W - largeurArbre - 155;
-    if (largeurOnglets > 0 && hauteurArbre > 0)
-        m_onglets->setGeometry(px(largeurArbre + 50), 0, px(largeurOnglets), px(hauteurArbre + 800));
+    const double hauteurOnglets = std::min(hauteurArbre + 800, H - 1275 - 60);
+    if (largeurOnglets > 0 && hauteurOnglets > 0)
+        m_onglets->setGeometry(px(largeurArbre + 50), 0, px(largeurOnglets), px(hauteurOnglets));
     const double largeurPage = m_page0->width() * TwipsParPixel;
     if (largeurPage - 230 > 0) {
         vue(GrillePlancher::Couches)->setGeometry(px(120), px(120), px(largeurPage - 230), px(5030));
@@ -202,14 +253,7 @@ void Frm_CalculsPlancher::dispose()
                                                   std::max(1, m_page1->height() - px(240)));
     }
     vue(GrillePlancher::Émission)->setGeometry(px(120), px(120 + 5030 + 50), px(8780), px(2160));
-    // La coupe couvre les colonnes de calcul, depuis la ligne 5 de la feuille.
-    const Grille& f = m_calculs.feuille;
-    double haut = 120 + 180;
-    for (int l = 0; l < 5; ++l)
-        haut += f.hauteurLigne(l);
-    if (largeurPage - 8940 > 0)
-        m_coupe->setGeometry(px(8820), px(haut), px(largeurPage - 8940), px(3500));
-    m_cadreOptions->move(px(9900), px(1450 - 480 + 120));
+    placeCoupe();
     if (W - 130 > 0)
         m_aide->setGeometry(0, px(H - 1275), px(W - 130), px(780));
     // Boutons sous l'arbre, à sa largeur : côte à côte quand les deux sont montrés.
@@ -252,7 +296,6 @@ void Frm_CalculsPlancher::rafraîchit()
         m_schémaOption->setChecked(m_calculs.schéma);
         m_calculsOption->setChecked(!m_calculs.schéma);
     }
-    m_coupe->setVisible(m_calculs.schéma);
 
     // Aide.
     const QString aide = m_calculs.texteAide();
@@ -275,6 +318,25 @@ void Frm_CalculsPlancher::rafraîchit()
     if (m_calculs.éditeur.visible && m_éditeur->text() != m_calculs.éditeur.texte)
         m_éditeur->setText(m_calculs.éditeur.texte);
     dispose();
+}
+
+void Frm_CalculsPlancher::placeCoupe()
+{
+    // La coupe couvre les colonnes de calcul (5 à 10), titres compris, là où la feuille les
+    // montre : jamais ses barres de défilement, qui restent à la main, ni les lignes du
+    // plancher au-dessus des titres.
+    VueGrille* feuille = vue(GrillePlancher::Couches);
+    const QRect zone = feuille->zoneCellules();
+    QRect place;
+    for (int l = FeuilleCouches::LigneTitres; l <= FeuilleCouches::DernièreCouche; ++l)
+        for (int c = 5; c < FeuilleCouches::Colonnes; ++c)
+            place |= feuille->rectangleCellule(l, c).intersected(zone);
+    const bool montrée = m_calculs.schéma && !place.isEmpty();
+    if (montrée)
+        m_coupe->setGeometry(QRect(feuille->mapTo(m_page0, place.topLeft()), place.size()));
+    m_coupe->setVisible(montrée);
+    if (montrée)
+        m_coupe->raise();
 }
 
 void Frm_CalculsPlancher::placeÉditeurs()
@@ -408,6 +470,16 @@ bool Frm_CalculsPlancher::eventFilter(QObject* objet, QEvent* événement)
         molette(static_cast<QWheelEvent*>(événement)->angleDelta().y());
         return true;
     }
+    // La page des onglets à sa taille (à la première montre de la fenêtre aussi) : ses
+    // contrôles s'y disposent.
+    if (objet == m_page0 && événement->type() == QEvent::Resize)
+        dispose();
+    // La feuille disposée à sa taille, ses barres placées : la coupe la suit.
+    if (objet == vue(GrillePlancher::Couches) && événement->type() == QEvent::Resize) {
+        const bool traité = QDialog::eventFilter(objet, événement);
+        QTimer::singleShot(0, this, [this] { placeCoupe(); });
+        return traité;
+    }
     if (événement->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objet, événement);
     const CodeTouche touche = CodeToucheDeQt(*static_cast<QKeyEvent*>(événement));
@@ -449,8 +521,8 @@ void Frm_CalculsPlancher::done(int r)
     QDialog::done(r);
 }
 
-void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent)
+void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent, Messages* messages)
 {
-    Frm_CalculsPlancher fenêtre(typesPlancher, parent);
+    Frm_CalculsPlancher fenêtre(typesPlancher, parent, messages);
     fenêtre.exec();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Fenêtre des types de plancher chauffant « Calcul plancher chauffant. » : l'arbre de la
 // bibliothèque à gauche, deux onglets (la feuille des couches avec le tableau des
-// émissions et la coupe du plancher ; le recueil des matériaux), la boîte d'aide en bas.
+// émissions et la coupe du plancher ; le recueil des matériaux), les options « Calculs » et
+// « Schéma » au coin de leur barre, la boîte d'aide en bas.
 // Toute la logique est dans `CalculsPlancher` ; la fenêtre montre son état et lui passe
 // les gestes de l'utilisateur.
 //
@@ -31,8 +32,9 @@ class ZoneDessin;
 class Frm_CalculsPlancher : public QDialog {
     Q_OBJECT
 public:
-    // `typesPlancher` : la liste des types de plancher chauffant du dialogue des pièces.
-    explicit Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent = nullptr);
+    // `typesPlancher` : la liste des types de plancher chauffant du dialogue des pièces ;
+    // `messages` : ceux du programme (sans eux, la fenêtre montre les siens).
+    explicit Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent = nullptr, Messages* messages = nullptr);
 
     CalculsPlancher& calculs() { return m_calculs; }
 
@@ -64,15 +66,23 @@ private:
     void disposeContrôles();
     void dispose(); // règles de disposition
     // La largeur de l'arbre (twips) : 5000, moins quand la fenêtre, réduite à un petit
-    // écran, n'a pas la place de montrer à côté de lui toute la page des onglets.
+    // écran, n'a pas la place de montrer à côté de lui toute la feuille des couches ; jamais
+    // moins que ses noms entiers tant que la page garde la place du tableau des émissions.
     double largeurArbre() const;
+    // Largeur (pixels) que les noms de l'arbre demandent pour s'écrire entiers, retraits
+    // compris.
+    int largeurNomsArbre() const;
     void refaitArbre();
+    // La coupe du plancher sur les colonnes de calcul de la feuille, quand « Schéma » est
+    // choisi.
+    void placeCoupe();
     void placeÉditeurs();
     void molette(int rotation);
     void noeudClique(QTreeWidgetItem* item);
     void noeudChange(QTreeWidgetItem* item);
 
-    MessagesQt m_messages;
+    MessagesQt m_messagesQt;
+    Messages& m_messages;
     CalculsPlancher m_calculs;
     QTreeWidget* m_arbre = nullptr;
     QPushButton* m_ajouter = nullptr;
@@ -99,5 +109,5 @@ private:
 
 // Ouvre la fenêtre, modale, et rend la main quand elle est fermée. `typesPlancher` est la
 // liste de la part de l'étude du plancher chauffant (`ÉtudePlancherChauffant`), que la
-// fenêtre refait en écrivant « Planchers.ini ».
-void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent = nullptr);
+// fenêtre refait en écrivant « Planchers.ini » ; `messages`, ceux du programme.
+void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent = nullptr, Messages* messages = nullptr);

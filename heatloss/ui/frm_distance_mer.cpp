@@ -1,7 +1,9 @@
 #include "heatloss/ui/frm_distance_mer.h"
 
 #include "core/messages.h"
+#include "core/saisie_nombre.h"
 #include "core/ui/genre_fenetre.h"
+#include "heatloss/champs_site.h"
 #include "heatloss/ui/twips.h"
 
 #include <QLabel>
@@ -57,14 +59,23 @@ Frm_DistanceMer::Frm_DistanceMer(Messages& messages, QWidget* parent)
 
 QString Frm_DistanceMer::distance() const
 {
-    return m_text1->text();
+    return SaisieNormalisée(m_text1->text());
 }
 
 void Frm_DistanceMer::Command1_Click()
 {
-    if (m_text1->text().isEmpty()) {
+    // Une boîte vide, ou qui ne tient que des blancs, ne dit aucune distance.
+    if (m_text1->text().trimmed().isEmpty()) {
         m_messages.affiche(QStringLiteral("La distance doit être précisée !"), BoutonsMessage::Ok,
                            IcôneMessage::Critique, QStringLiteral("Vestrane"));
+        return;
+    }
+    // Une distance qui n'en est pas une est refusée : le dialogue reste ouvert sur elle.
+    const SaisieLue lue = LitSaisie(ChampsSite::DistanceMer(), m_text1->text());
+    if (!lue.acceptée()) {
+        m_messages.affiche(lue.refus, BoutonsMessage::Ok, IcôneMessage::Exclamation, QStringLiteral("Vestrane"));
+        m_text1->setFocus();
+        m_text1->selectAll();
         return;
     }
     accept();

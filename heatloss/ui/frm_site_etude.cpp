@@ -4,13 +4,16 @@
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "core/ui/boite_nombre.h"
 #include "core/ui/genre_fenetre.h"
+#include "heatloss/champs_site.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/meteo.h"
 #include "heatloss/services_site.h"
 #include "heatloss/site.h"
 #include "heatloss/ui/frm_distance_mer.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -65,10 +68,21 @@ Frm_SiteEtude::Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitem
     }
     m_altitude = new QLineEdit(this);
     m_altitude->setObjectName(QStringLiteral("Altitude"));
-    m_altitude->setToolTip(QStringLiteral("Altitude du site ; Entrée recalcule la température extérieure corrigée."));
+    m_altitude->setToolTip(QStringLiteral("Altitude du site ; Entrée, ou la boîte quittée, recalcule la température "
+                                          "extérieure corrigée."));
     m_température = new QLineEdit(this);
     m_température->setObjectName(QStringLiteral("Température"));
-    m_température->setToolTip(QStringLiteral("Température extérieure de base corrigée ; Entrée la valide."));
+    m_température->setToolTip(QStringLiteral("Température extérieure de base corrigée ; Entrée, ou la boîte quittée, la "
+                                             "valide."));
+    // Le nombre tapé compte dès que la saisie se termine, de quelque façon que ce soit
+    // (Échap mis à part) ; un texte refusé est dit, la boîte reprend la valeur de l'étude.
+    auto* altitude = new BoîteNombre(*m_altitude, ChampsSite::Altitude(), m_messages, TitreMessagesSite);
+    altitude->gardée = [this] { return m_déperditions.altitude().trimmed(); };
+    altitude->validée = [this](const QString& t) { valideAltitude(t); };
+    auto* température =
+        new BoîteNombre(*m_température, ChampsSite::TempératureExtérieure(), m_messages, TitreMessagesSite);
+    température->gardée = [this] { return m_déperditions.températureExtérieure().trimmed(); };
+    température->validée = [this](const QString& t) { valideTempérature(t); };
     m_données = new QLabel(this);
     m_données->setObjectName(QStringLiteral("DonnéesCommune"));
 
@@ -99,7 +113,7 @@ Frm_SiteEtude::Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitem
             p->setAutoDefault(false);
             p->setDefault(false);
         }
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::accept);
+    connect(boutons, &QDialogButtonBox::rejected, this, &Frm_SiteEtude::ferme);
 
     auto* mise = new QVBoxLayout(this);
     mise->addLayout(formulaire);
@@ -112,8 +126,6 @@ Frm_SiteEtude::Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitem
             [this](int i) { choisit(LigneDépartement, m_départements->itemText(i)); });
     connect(m_communes, &QComboBox::activated, this,
             [this](int i) { choisit(LigneCommune, m_communes->itemText(i)); });
-    connect(m_altitude, &QLineEdit::returnPressed, this, &Frm_SiteEtude::valideAltitude);
-    connect(m_température, &QLineEdit::returnPressed, this, &Frm_SiteEtude::valideTempérature);
 
     QStringList régions;
     QString erreur;
@@ -156,8 +168,8 @@ void Frm_SiteEtude::actualiseValeurs()
         liste->setCurrentIndex(valeur.isEmpty() ? -1 : int(liste->findText(valeur)));
         liste->setPlaceholderText(valeur);
     }
-    m_altitude->setText(m_déperditions.altitude().trimmed());
-    m_température->setText(m_déperditions.températureExtérieure().trimmed());
+    BoîteNombre::De(m_altitude)->montre(m_déperditions.altitude().trimmed());
+    BoîteNombre::De(m_température)->montre(m_déperditions.températureExtérieure().trimmed());
     const DonnéesSiteLues d = LitDonnéesSite(m_déperditions);
     m_données->setText(d.codePostal.isEmpty()
                            ? QString()
@@ -192,20 +204,35 @@ void Frm_SiteEtude::choisit(int ligne, const QString& choix)
     actualiseValeurs();
 }
 
-void Frm_SiteEtude::valideAltitude()
+void Frm_SiteEtude::valideAltitude(const QString& texte)
 {
     DemandeDistanceMerQt distance(m_messages, this);
     ServicesSite site = services(distance);
     m_feuille.fixeCellule(LigneAltitude, PremièreColonneValeur);
-    ValideAltitude(m_déperditions, m_drapeaux, m_altitude->text(), site);
+    ValideAltitude(m_déperditions, m_drapeaux, texte, site);
     actualiseValeurs();
 }
 
-void Frm_SiteEtude::valideTempérature()
+void Frm_SiteEtude::valideTempérature(const QString& texte)
 {
     DemandeDistanceMerQt distance(m_messages, this);
     ServicesSite site = services(distance);
     m_feuille.fixeCellule(LigneTempératureExt, PremièreColonneValeur);
-    ValideTempératureExtérieure(m_déperditions, m_drapeaux, m_température->text(), site);
+    ValideTempératureExtérieure(m_déperditions, m_drapeaux, texte, site);
     actualiseValeurs();
+}
+
+void Frm_SiteEtude::ferme()
+{
+    if (BoîteNombre::TermineToutes(*this))
+        accept();
+}
+
+void Frm_SiteEtude::closeEvent(QCloseEvent* e)
+{
+    if (!BoîteNombre::TermineToutes(*this)) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }

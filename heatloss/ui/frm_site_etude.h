@@ -1,8 +1,9 @@
 #pragma once
 // Fenêtre du site de l'étude : les lignes du site de la feuille des déperditions
 // (région, département, commune, altitude, température extérieure corrigée), choisies
-// dans les données météo livrées ou tapées. Chaque choix et chaque saisie validée
-// (Entrée) passe par les mêmes règles que la feuille : effacement des lignes au-dessous,
+// dans les données météo livrées ou tapées. Chaque choix et chaque saisie validée (Entrée,
+// ou la boîte quittée par Tab, un clic ailleurs, « Fermer » ou la case de fermeture ; Échap
+// seul l'abandonne) passe par les mêmes règles que la feuille : effacement des lignes au-dessous,
 // lecture de la commune, température corrigée, dialogue de la distance à la mer pour
 // les départements côtiers, recalcul du local. La fenêtre ne garde rien : elle montre
 // la feuille de l'étude.
@@ -45,9 +46,15 @@ public:
     // Choix dans une des trois listes (ligne 2, 3 ou 4 de la feuille).
     void choisit(int ligne, const QString& choix);
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
-    void valideAltitude();
-    void valideTempérature();
+    void valideAltitude(const QString& texte);
+    void valideTempérature(const QString& texte);
+    // Les saisies en cours terminées (un refus garde la fenêtre ouverte), puis la fenêtre
+    // fermée.
+    void ferme();
     // Les services du site : messages, distance à la mer, recalculs.
     ServicesSite services(Demande<QString>& distance);
     // Relit les départements de la région ou les communes du département de la feuille ;

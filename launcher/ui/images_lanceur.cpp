@@ -1,7 +1,14 @@
 #include "launcher/ui/images_lanceur.h"
 
+#include "core/contraste.h"
+#include "core/ui/couleur_qt.h"
+
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +24,46 @@ QColor Teinte(const Tuile& t)
                                            QColor(0x4E, 0x9A, 0x6E), QColor(0x9C, 0x6A, 0x30)};
     const int k = (t.rang - 1) * 2 + (t.colonne - 1) % 2;
     return t.cadre == CadreTuiles::Liées ? liées[(t.colonne - 1) % 4] : indépendantes[k % 4];
+}
+
+// Le fond des textes blancs d'une tuile : sa teinte, assombrie juste assez pour que le
+// blanc s'y lise.
+QColor FondDesTextes(const Tuile& t)
+{
+    const QColor teinte = Teinte(t);
+    return CouleurQt(CouleurLisible(RVB(teinte.red(), teinte.green(), teinte.blue()), 0xFFFFFFu));
+}
+
+QRectF CadreTuile(QSize taille)
+{
+    return QRectF(QPointF(0, 0), QSizeF(taille)).adjusted(2, 2, -2, -2);
+}
+
+QFont PoliceInitiale(QSize taille)
+{
+    QFont initiale;
+    initiale.setPixelSize(int(CadreTuile(taille).height() * 0.5));
+    initiale.setBold(true);
+    return initiale;
+}
+
+// Le tracé de l'initiale, centré dans le haut de la tuile, et l'épaisseur de son contour.
+QPainterPath TracéInitiale(const Tuile& tuile, QSize taille)
+{
+    const QRectF cadre = CadreTuile(taille);
+    const QRectF haut(cadre.left(), cadre.top(), cadre.width(), cadre.height() * 0.68);
+    const QFont police = PoliceInitiale(taille);
+    const QFontMetricsF mesure(police);
+    const QString lettre = NomTuile(tuile).left(1);
+    QPainterPath tracé;
+    tracé.addText(haut.center().x() - mesure.horizontalAdvance(lettre) / 2,
+                  haut.center().y() + (mesure.ascent() - mesure.descent()) / 2, police, lettre);
+    return tracé;
+}
+
+double ÉpaisseurContourInitiale(QSize taille)
+{
+    return std::max(2.0, PoliceInitiale(taille).pixelSize() / 16.0);
 }
 
 QPixmap Bouton(bool insérer, int côté)
@@ -49,22 +96,31 @@ QPixmap ImageTuile(const Tuile& tuile, QSize taille)
     pix.fill(Qt::transparent);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF cadre = QRectF(QPointF(0, 0), QSizeF(taille)).adjusted(2, 2, -2, -2);
+    const QRectF cadre = CadreTuile(taille);
     const QColor teinte = Teinte(tuile);
+    const QColor fondTextes = FondDesTextes(tuile);
     QLinearGradient dégradé(cadre.topLeft(), cadre.bottomRight());
     dégradé.setColorAt(0, teinte.lighter(150));
     dégradé.setColorAt(1, teinte);
+    QPainterPath contour;
+    contour.addRoundedRect(cadre, 10, 10);
+    p.fillPath(contour, dégradé);
+    // Le bas de la tuile, où s'écrit son nom, dans la teinte assombrie.
+    p.save();
+    p.setClipPath(contour);
+    const double hautNom = PlaceNomTuile(taille).top();
+    p.fillRect(QRectF(cadre.left(), hautNom, cadre.width(), cadre.bottom() - hautNom), fondTextes);
+    p.restore();
     p.setPen(QPen(teinte.darker(140), 2));
-    p.setBrush(dégradé);
-    p.drawRoundedRect(cadre, 10, 10);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(contour);
 
-    const QString nom = NomTuile(tuile);
-    QFont initiale = p.font();
-    initiale.setPixelSize(int(cadre.height() * 0.5));
-    initiale.setBold(true);
-    p.setFont(initiale);
-    p.setPen(QColor(255, 255, 255, 220));
-    p.drawText(QRectF(cadre.left(), cadre.top(), cadre.width(), cadre.height() * 0.68), Qt::AlignCenter, nom.left(1));
+    // L'initiale en blanc, cernée de la teinte assombrie : elle se lit sur le clair comme
+    // sur le foncé du dégradé.
+    const QPainterPath initiale = TracéInitiale(tuile, taille);
+    p.strokePath(initiale, QPen(fondTextes, ÉpaisseurContourInitiale(taille), Qt::SolidLine, Qt::RoundCap,
+                                Qt::RoundJoin));
+    p.fillPath(initiale, Qt::white);
     p.end();
     return pix;
 }
@@ -76,9 +132,15 @@ QString NomTuile(const Tuile& tuile)
                                                  : tuile.programme;
 }
 
+QRect PlaceInitialeTuile(const Tuile& tuile, QSize taille)
+{
+    const double marge = ÉpaisseurContourInitiale(taille) / 2 + 1;
+    return TracéInitiale(tuile, taille).boundingRect().adjusted(-marge, -marge, marge, marge).toAlignedRect();
+}
+
 QRect PlaceNomTuile(QSize taille)
 {
-    const QRectF cadre = QRectF(QPointF(0, 0), QSizeF(taille)).adjusted(2, 2, -2, -2);
+    const QRectF cadre = CadreTuile(taille);
     return QRectF(cadre.left(), cadre.top() + cadre.height() * 0.68, cadre.width(), cadre.height() * 0.3).toRect();
 }
 

@@ -50,7 +50,7 @@ PageApplications::PageApplications(QWidget* parent)
         const QRect place = PxRect(GaucheTuile(t), HautTuile(t), LargeurTuile, HauteurTuile);
         image->setGeometry(place);
         image->setPixmap(ImageTuile(t, place.size()));
-        image->setToolTip(QStringLiteral("Clic gauche pour lancer l'applicationr."));
+        image->setToolTip(QStringLiteral("Clic gauche pour lancer l'application."));
         image->setCursor(Qt::PointingHandCursor);
         image->setMouseTracking(true);
         image->installEventFilter(this);

@@ -62,7 +62,10 @@ PageDossiers::PageDossiers(OuvreurDocument& ouvreur, Messages& messages, QWidget
 
     m_cadreRecherche = new QGroupBox(QStringLiteral("Recherche :"), this);
     m_cadreRecherche->setGeometry(PxRect(120, 0, 2895, 615));
-    m_recherche = new QLineEdit(QStringLiteral("Texte à rechercher"), m_cadreRecherche);
+    // La zone de recherche, vide : « Texte à rechercher » n'y est qu'une invite, qui s'efface à
+    // la frappe et n'est jamais cherchée.
+    m_recherche = new QLineEdit(m_cadreRecherche);
+    m_recherche->setPlaceholderText(QStringLiteral("Texte à rechercher"));
     m_recherche->setToolTip(QStringLiteral("Entrer le texte à rechercher."));
     m_recherche->setGeometry(PxRect(120, 240, 2655, 300));
     m_recherche->installEventFilter(this);

@@ -37,7 +37,10 @@ PageReferences::PageReferences(RegistreÉtudes& registre, QWidget* parent)
         QStringLiteral("Recherche (flèches du clavier, vers le haut ou vers le bas pour rechercher dans la liste) :"),
         this);
     m_cadreRecherche->setGeometry(PxRect(120, 0, 7695, 615));
-    m_recherche = new QLineEdit(QStringLiteral("Texte à rechercher"), m_cadreRecherche);
+    // La zone de recherche, vide : « Texte à rechercher » n'y est qu'une invite, qui s'efface à
+    // la frappe et n'est jamais cherchée.
+    m_recherche = new QLineEdit(m_cadreRecherche);
+    m_recherche->setPlaceholderText(QStringLiteral("Texte à rechercher"));
     m_recherche->setToolTip(QStringLiteral("Entrer le texte à rechercher."));
     m_recherche->setGeometry(PxRect(120, 240, 7455, 300));
     m_recherche->installEventFilter(this);

@@ -160,7 +160,7 @@ void FenêtresAnnexesQt::AfficheCôtéAlignement(int côté)
 void FenêtresAnnexesQt::montreTypesPlancher()
 {
     OuvreFenêtrePlanchers(m_logique.étude.plancherChauffant.typesPlancherChauffant,
-                          m_dialoguePièce ? static_cast<QWidget*>(m_dialoguePièce) : m_parent);
+                          m_dialoguePièce ? static_cast<QWidget*>(m_dialoguePièce) : m_parent, &m_logique.messages());
 }
 
 std::optional<QString> FenêtresAnnexesQt::choisitCoefficientB(bool plafond)
@@ -203,7 +203,11 @@ Frm_Deperditions& FenêtresAnnexesQt::déperditions()
         Etude& étude = m_logique.étude;
         ServicesDéperditions services;
         services.écritDernierSite = [this] { EcritDeperditionsIni(m_logique.étude, m_logique.messages()); };
-        services.recalculeToutesPièces = [this] { m_logique.RecalculeToutesPièces(); };
+        // La boîte d'aide de la fenêtre principale suit le site (sa minuterie la montre).
+        services.recalculeToutesPièces = [this] {
+            m_logique.RecalculeToutesPièces();
+            m_logique.suitLeSiteDansLAide();
+        };
         m_déperditions = new Frm_Deperditions(étude.plan, étude.déperditions, étude.paramétrage,
                                               étude.identification.pièce, m_logique.messages(), services, m_parent);
         m_déperditions->logique().brancheGrillePropriétés(&étude.FeuillePropriétés);

@@ -1,17 +1,20 @@
 #include "mainwindow/ui/frm_parametrage.h"
 
+#include "core/ui/boite_nombre.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "mainwindow/etude.h"
 #include "core/grille.h"
 #include "core/parametrage.h"
 #include "core/ui/vue_grille.h"
+#include "mainwindow/champs_reglages.h"
 #include "mainwindow/disposition.h"
 #include "mainwindow/fenetre_principale.h"
 #include "mainwindow/reglages.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -49,6 +53,9 @@ protected:
         QLineEdit::keyPressEvent(e);
     }
 };
+
+// Le titre des messages de la fenêtre.
+const QString TitreMessages = QStringLiteral("Vestrane.");
 
 constexpr int LargeurFenêtre = 6255;
 constexpr int HauteurFenêtre = 5790;
@@ -108,10 +115,10 @@ Frm_Parametrage::Frm_Parametrage(FenêtrePrincipale& logique, QWidget* parent)
         t->setObjectName(QStringLiteral("Text1_%1").arg(i));
         t->setGeometry(enPixels(i == 3 ? 2820 : 2800, hauts[i], 615, 285));
         t->setAlignment(Qt::AlignRight);
-        connect(t, &QLineEdit::textChanged, this, [this, i](const QString& texte) {
-            if (!m_chargement)
-                m_p.distances[std::size_t(i)] = texte;
-        });
+        // Chaque texte qui se lit comme une distance acceptée est gardé pendant la frappe.
+        auto* nombre = new BoîteNombre(*t, ChampsRéglages::Distance(i), m_logique.messages(), TitreMessages);
+        nombre->gardée = [this, i] { return m_p.distances[std::size_t(i)]; };
+        nombre->frappe = [this, i](const QString& texte) { m_p.distances[std::size_t(i)] = texte; };
         m_distances[std::size_t(i)] = t;
 
         auto* o = new QRadioButton(Paramétrage::MatièresTube().at(i), frame2);
@@ -144,25 +151,31 @@ Frm_Parametrage::Frm_Parametrage(FenêtrePrincipale& logique, QWidget* parent)
     éditeurLocaux->setObjectName(QStringLiteral("Text2"));
     éditeurLocaux->setFrame(false);
     éditeurLocaux->hide();
-    éditeurLocaux->quandEntrée = [this] { entrée(m_locaux, m_éditeurLocaux); };
+    éditeurLocaux->quandEntrée = [this] { entrée(m_celluleLocaux); };
     m_éditeurLocaux = éditeurLocaux;
     auto* éditeurDéfauts = new ÉditeurCellule(m_frame5);
     éditeurDéfauts->setObjectName(QStringLiteral("Text3"));
     éditeurDéfauts->setFrame(false);
     éditeurDéfauts->hide();
-    éditeurDéfauts->quandEntrée = [this] { entrée(m_défauts, m_éditeurDéfauts); };
+    éditeurDéfauts->quandEntrée = [this] { entrée(m_celluleDéfauts); };
     m_éditeurDéfauts = éditeurDéfauts;
+    m_celluleLocaux.vue = m_locaux;
+    m_celluleLocaux.éditeur = m_éditeurLocaux;
+    m_celluleDéfauts.vue = m_défauts;
+    m_celluleDéfauts.éditeur = m_éditeurDéfauts;
 
-    // Chaque changement du texte de l'éditeur va aussitôt dans la cellule courante.
-    for (auto [vue, éditeur] : {std::pair{m_locaux, m_éditeurLocaux}, std::pair{m_défauts, m_éditeurDéfauts}}) {
-        connect(éditeur, &QLineEdit::textChanged, this, [this, vue = vue](const QString& t) {
-            if (m_chargement)
+    // Chaque frappe dans l'éditeur va aussitôt dans la cellule éditée : un nom tel quel, un
+    // nombre quand il se lit, écrit avec le point.
+    for (CelluleÉditée* cellule : {&m_celluleLocaux, &m_celluleDéfauts}) {
+        connect(cellule->éditeur, &QLineEdit::textEdited, this, [this, cellule](const QString& t) {
+            if (m_chargement || !cellule->ouverte())
                 return;
-            vue->grille()->fixeTexteCourant(t);
-            vue->rafraîchit();
+            FrappeCelluleParamétrage(m_p, *cellule->vue->grille(), cellule->ligne, cellule->colonne, t);
+            cellule->vue->rafraîchit();
         });
+        cellule->éditeur->installEventFilter(this);
     }
-    connect(m_locaux, &VueGrille::clic, this, [this](int, int) { ouvreÉditeur(m_locaux, m_éditeurLocaux); });
+    connect(m_locaux, &VueGrille::clic, this, [this](int, int) { ouvreÉditeur(m_celluleLocaux); });
     connect(m_défauts, &VueGrille::clic, this, [this](int, int) { clicDéfauts(); });
 
     m_valider = new QPushButton(QStringLiteral("Valider"), this);
@@ -215,11 +228,11 @@ void Frm_Parametrage::charge()
 {
     m_chargement = true;
     for (int i = 0; i < 4; ++i)
-        m_distances[std::size_t(i)]->setText(m_p.distances[std::size_t(i)]);
+        BoîteNombre::De(m_distances[std::size_t(i)])->montre(m_p.distances[std::size_t(i)]);
     if (m_p.matièreTube >= 0 && m_p.matièreTube < 4)
         m_matières[std::size_t(m_p.matièreTube)]->setChecked(true);
-    m_éditeurLocaux->hide();
-    m_éditeurDéfauts->hide();
+    fermeÉditeur(m_celluleLocaux);
+    fermeÉditeur(m_celluleDéfauts);
     dispose();
     m_p.FeuilleLocaux.fixeCellule(std::min(1, m_p.FeuilleLocaux.lignes() - 1), 0);
     m_p.FeuilleValeursParDéfaut.fixeCellule(1, 1);
@@ -234,18 +247,54 @@ void Frm_Parametrage::montre()
     exec();
 }
 
-void Frm_Parametrage::ouvreÉditeur(VueGrille* vue, QLineEdit* éditeur)
+void Frm_Parametrage::ouvreÉditeur(CelluleÉditée& cellule)
 {
-    const Grille& g = *vue->grille();
-    if (!vue->placeSurCellule(éditeur, g.ligneCourante(), g.colonneCourante()))
+    // La saisie de la cellule quittée se termine avant que l'éditeur ne passe à la suivante.
+    termineCellule(cellule);
+    const Grille& g = *cellule.vue->grille();
+    QLineEdit* éditeur = cellule.éditeur;
+    if (!cellule.vue->placeSurCellule(éditeur, g.ligneCourante(), g.colonneCourante()))
         return;
     éditeur->setGeometry(éditeur->geometry().adjusted(-1, -1, 0, 0));
+    cellule.ligne = g.ligneCourante();
+    cellule.colonne = g.colonneCourante();
+    cellule.avant = g.texteCourant();
     m_chargement = true;
-    éditeur->setText(g.texteCourant());
+    éditeur->setText(cellule.avant);
     m_chargement = false;
     éditeur->show();
     éditeur->raise();
     éditeur->setFocus();
+}
+
+bool Frm_Parametrage::termineCellule(CelluleÉditée& cellule)
+{
+    if (!cellule.ouverte() || m_finCellule)
+        return true;
+    m_finCellule = true;
+    Grille& g = *cellule.vue->grille();
+    const bool acceptée = TermineCelluleParamétrage(m_p, g, cellule.ligne, cellule.colonne, cellule.avant,
+                                                    cellule.éditeur->text(), m_logique.messages());
+    m_finCellule = false;
+    // L'éditeur montre ce que la cellule garde : le nombre écrit avec le point, ou la
+    // valeur d'avant un refus.
+    const QString gardé = cellule.ligne < g.lignes() ? g.texte(cellule.ligne, cellule.colonne) : QString();
+    cellule.avant = gardé;
+    if (cellule.éditeur->text() != gardé) {
+        m_chargement = true;
+        cellule.éditeur->setText(gardé);
+        m_chargement = false;
+    }
+    cellule.vue->rafraîchit();
+    return acceptée;
+}
+
+void Frm_Parametrage::fermeÉditeur(CelluleÉditée& cellule)
+{
+    // Fermée d'abord : le focus que l'éditeur perd en se cachant ne termine rien.
+    cellule.ligne = cellule.colonne = -1;
+    cellule.avant.clear();
+    cellule.éditeur->hide();
 }
 
 void Frm_Parametrage::clicDéfauts()
@@ -253,44 +302,86 @@ void Frm_Parametrage::clicDéfauts()
     const Grille& g = m_p.FeuilleValeursParDéfaut;
     const int ligne = g.ligneCourante();
     if (ligne == ValeursDéfaut::LigneÉtanchéité) {
-        m_éditeurDéfauts->hide();
+        termineCellule(m_celluleDéfauts);
+        fermeÉditeur(m_celluleDéfauts);
         ChangeÉtanchéité(m_p);
         m_défauts->rafraîchit();
         return;
     }
     if (ligne > ValeursDéfaut::Nombre)
         return;
-    ouvreÉditeur(m_défauts, m_éditeurDéfauts);
+    ouvreÉditeur(m_celluleDéfauts);
 }
 
-void Frm_Parametrage::entrée(VueGrille* vue, QLineEdit* éditeur)
+void Frm_Parametrage::entrée(CelluleÉditée& cellule)
 {
-    éditeur->hide();
-    Grille& g = *vue->grille();
-    EntréeLocaux(g, g.ligneCourante());
-    vue->rafraîchit();
+    // Un nombre refusé laisse l'éditeur ouvert sur la valeur gardée.
+    if (!termineCellule(cellule))
+        return;
+    const int ligne = cellule.ouverte() ? cellule.ligne : cellule.vue->grille()->ligneCourante();
+    fermeÉditeur(cellule);
+    EntréeLocaux(*cellule.vue->grille(), ligne);
+    cellule.vue->rafraîchit();
 }
 
-void Frm_Parametrage::valide()
+bool Frm_Parametrage::valide()
 {
+    // Un nombre tapé sans Entrée compte ; un nombre refusé garde la fenêtre ouverte.
+    if (!BoîteNombre::TermineToutes(*this))
+        return false;
+    for (CelluleÉditée* cellule : {&m_celluleLocaux, &m_celluleDéfauts})
+        if (!termineCellule(*cellule)) {
+            cellule->éditeur->setFocus();
+            return false;
+        }
+    // L'éditeur des valeurs par défaut se ferme comme par Entrée.
     if (m_éditeurDéfauts->isVisible())
-        entrée(m_défauts, m_éditeurDéfauts);
-    m_éditeurLocaux->hide();
+        entrée(m_celluleDéfauts);
+    fermeÉditeur(m_celluleDéfauts);
+    fermeÉditeur(m_celluleLocaux);
     m_logique.ValideParamétrage();
     m_locaux->rafraîchit();
     m_défauts->rafraîchit();
     if (isVisible())
         QDialog::accept();
+    return true;
 }
 
 void Frm_Parametrage::closeEvent(QCloseEvent* e)
 {
-    // La case de fermeture valide comme « Valider » ; la fenêtre n'est que cachée.
-    valide();
+    // La case de fermeture valide comme « Valider » ; la fenêtre n'est que cachée. Un
+    // nombre refusé la garde ouverte.
+    if (!valide()) {
+        e->ignore();
+        return;
+    }
     e->accept();
 }
 
 void Frm_Parametrage::reject()
 {
     // Échap ne fait rien : la fenêtre se quitte par « Valider » ou sa case de fermeture.
+}
+
+bool Frm_Parametrage::eventFilter(QObject* objet, QEvent* e)
+{
+    // L'éditeur d'une cellule que le focus quitte (Tab, un clic ailleurs) termine sa
+    // saisie ; une autre fenêtre qui s'active (un message) ne termine rien.
+    if (e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+        if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
+            for (CelluleÉditée* cellule : {&m_celluleLocaux, &m_celluleDéfauts}) {
+                if (objet != cellule->éditeur)
+                    continue;
+                // Quittée par un clic, la saisie se termine une fois le clic fini : un message
+                // montré pendant l'appui laisserait le bouton cliqué enfoncé, son relâchement
+                // perdu (le clic sur « Valider » ou sur une cellule termine d'abord lui-même).
+                if (raison == Qt::MouseFocusReason)
+                    QTimer::singleShot(0, this, [this, cellule] { termineCellule(*cellule); });
+                else
+                    termineCellule(*cellule);
+            }
+        }
+    }
+    return QDialog::eventFilter(objet, e);
 }

@@ -3,8 +3,14 @@
 // types de locaux et valeurs par défaut. Elle montre et modifie le `Paramétrage` de
 // l'étude, qui lui survit : créée une fois, elle n'est que cachée ; sa case de fermeture
 // valide comme « Valider » et ne perd rien.
+//
+// Les nombres tapés (les distances, les valeurs par défaut, les températures des locaux)
+// suivent la règle commune des saisies : la saisie se termine par Entrée, quand le focus
+// s'en va, ou par « Valider » ; un texte refusé est dit, la boîte ou la cellule reprend sa
+// valeur et la fenêtre reste ouverte.
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
 
@@ -25,8 +31,9 @@ public:
     void montre();
     // Règle les contrôles sur le paramétrage (sans montrer).
     void charge();
-    // « Valider » : validation, fichiers écrits, fenêtre cachée.
-    void valide();
+    // « Valider » : validation, fichiers écrits, fenêtre cachée. Faux, la fenêtre restant
+    // ouverte, quand un nombre tapé est refusé.
+    bool valide();
 
     // Contrôles, pour les tests.
     QLineEdit* distance(int i) const { return m_distances.at(std::size_t(i)); }
@@ -40,12 +47,28 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    // L'édition d'une cellule par l'éditeur posé sur elle : la cellule, et ce qu'elle
+    // tenait quand l'éditeur s'y est ouvert.
+    struct CelluleÉditée {
+        VueGrille* vue = nullptr;
+        QLineEdit* éditeur = nullptr;
+        int ligne = -1;
+        int colonne = -1;
+        QString avant;
+        bool ouverte() const { return ligne >= 0; }
+    };
+
     void dispose();
-    void ouvreÉditeur(VueGrille* vue, QLineEdit* éditeur);
+    void ouvreÉditeur(CelluleÉditée& cellule);
     void clicDéfauts();
-    void entrée(VueGrille* vue, QLineEdit* éditeur);
+    void entrée(CelluleÉditée& cellule);
+    // Termine la saisie de la cellule éditée ; faux quand son nombre est refusé (la
+    // cellule et l'éditeur reprennent ce qu'ils tenaient).
+    bool termineCellule(CelluleÉditée& cellule);
+    void fermeÉditeur(CelluleÉditée& cellule);
 
     FenêtrePrincipale& m_logique;
     Paramétrage& m_p;
@@ -57,6 +80,11 @@ private:
     VueGrille* m_défauts = nullptr;
     QLineEdit* m_éditeurLocaux = nullptr;  // Text2
     QLineEdit* m_éditeurDéfauts = nullptr; // Text3
+    CelluleÉditée m_celluleLocaux;
+    CelluleÉditée m_celluleDéfauts;
     QPushButton* m_valider = nullptr;
     bool m_chargement = false;
+    // Une fin de saisie en cours : son message ôte le focus à l'éditeur, ce qui ne
+    // termine rien de plus.
+    bool m_finCellule = false;
 };

@@ -621,8 +621,13 @@ void Frm_Principale::montreSiteEtude()
 {
     Etude& étude = m_logique.étude;
     Frm_SiteEtude site(étude.déperditions, étude.plan.drapeaux, m_logique.messages(), {}, this);
-    // Un changement de la température extérieure recalcule toutes les pièces.
-    site.brancheRecalculToutesPièces([this] { m_logique.RecalculeToutesPièces(); });
+    // Un changement de la température extérieure recalcule toutes les pièces ; la boîte
+    // d'aide suit aussitôt, la fenêtre du site encore ouverte.
+    site.brancheRecalculToutesPièces([this] {
+        m_logique.RecalculeToutesPièces();
+        m_logique.suitLeSiteDansLAide();
+        montreAide();
+    });
     site.exec();
     EcritDeperditionsIni(étude, m_logique.messages());
     actualise();

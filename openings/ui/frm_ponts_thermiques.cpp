@@ -261,9 +261,30 @@ void Frm_PontsThermiques::construit()
     m_psi->setReadOnly(true);
     m_psi->setAlignment(Qt::AlignRight);
     m_psi->setFixedWidth(525 / 15);
-    m_noms[10]->setText(QStringLiteral("ψ ="));
-    données->addWidget(m_noms[10], 4, 0);
+    // La ligne du résultat dit ce qu'il est : « ψ », le libellé que la table garde (« = »),
+    // la valeur et son unité. Le symbole et l'unité ne sont que montrés : le fichier de la
+    // table garde son libellé tel quel.
+    auto* ligneRésultat = new QHBoxLayout;
+    ligneRésultat->setContentsMargins(0, 0, 0, 0);
+    ligneRésultat->setSpacing(2);
+    ligneRésultat->addStretch();
+    m_symbolePsi = new QLabel(QStringLiteral("ψ"), m_panneau);
+    m_symbolePsi->setToolTip(QStringLiteral("Coefficient de transmission thermique linéique du pont"));
+    ligneRésultat->addWidget(m_symbolePsi);
+    ligneRésultat->addWidget(m_noms[10]);
+    // Le libellé du résultat à la largeur de son texte, contre le symbole.
+    connect(m_noms[10], &QLineEdit::textChanged, this, [this](const QString& texte) {
+        QLineEdit* libellé = m_noms[10];
+        // Les marges de la boîte et son cadre en édition : 2 + 2 pixels de chaque côté.
+        const QMargins marges = libellé->textMargins() + libellé->contentsMargins();
+        libellé->setFixedWidth(libellé->fontMetrics().horizontalAdvance(texte.isEmpty() ? QStringLiteral(" = ") : texte)
+                               + marges.left() + marges.right() + 10);
+    });
+    m_noms[10]->setText(TablePont().noms[10]);
+    données->addLayout(ligneRésultat, 4, 0);
     données->addWidget(m_psi, 4, 1);
+    m_unitéPsi = new QLabel(QStringLiteral("W/(m·K)"), m_panneau);
+    données->addWidget(m_unitéPsi, 4, 2);
     m_noms[11]->setVisible(false);
     m_noms[12]->setVisible(false);
     bas->addLayout(données);
@@ -481,6 +502,8 @@ void Frm_PontsThermiques::recalcule()
     const RésultatPsi r = CalculPontThermique(*m_table);
     m_psi->setText(r.texte);
     m_table->données[3] = r.texte;
+    // « Faux » n'a pas d'unité.
+    m_unitéPsi->setVisible(EstNombre(r.texte));
     if (r.valeurUnique && !m_édition) {
         montre(m_ligneLignes, false);
         montre(m_ligneColonnes, false);

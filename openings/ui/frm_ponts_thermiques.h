@@ -93,6 +93,8 @@ private:
     QList<QLineEdit*> m_tableau;    // `Text4(0)` à `Text4(2)`
     QList<QLineEdit*> m_données;    // `Text1(0)` à `Text1(2)`
     QLineEdit* m_psi = nullptr;     // `Text1(3)`
+    QLabel* m_symbolePsi = nullptr; // « ψ », devant le libellé du résultat
+    QLabel* m_unitéPsi = nullptr;   // « W/(m·K) », après le résultat
     QLineEdit* m_coin = nullptr;
     QTableWidget* m_plages = nullptr;
     QTableWidget* m_colonnes = nullptr;

@@ -288,6 +288,59 @@ TEST(CatalogueComposants, NomsRefusésAvantToutÉcriture)
     }
 }
 
+TEST(CatalogueComposants, LesNombresSeLisentParLaRègleCommuneAvantDEtreEnregistrés)
+{
+    // Tapés avec la virgule, les nombres sont enregistrés avec le point, une fourchette
+    // comprise ; laissés vides, ils restent vides (une valeur inconnue).
+    BancCatalogue b;
+    b.clic("Isolants/Laines/Laine 035");
+    ASSERT_TRUE(b.c().Command1_Click());
+    b.c().fixeValeur(CaseComposant::MasseVolumique, "12,5 à 180");
+    b.c().fixeValeur(CaseComposant::Conductivité, "0,034");
+    b.c().fixeValeur(CaseComposant::CapacitéThermique, " 1030,5 ");
+    b.c().fixeValeur(CaseComposant::FacteurVapeurSec, "");
+    b.c().fixeValeur(CaseComposant::FacteurVapeurHumide, "1,2");
+    ASSERT_TRUE(b.c().Command1_Click());
+    EXPECT_TRUE(b.messages.montrés().isEmpty());
+    EXPECT_EQ(LitComposant(b.disque.lit("Isolants/Laines/Laine 035.txt")).valeurs,
+              Valeurs("Essai", "12.5 à 180", "0.034", "1030.5", "", "1.2", "Deux\nlignes"));
+
+    // Ce qui n'est pas un nombre, ou ne peut pas en être un pour la case, est refusé par un
+    // message qui nomme la case ; rien n'est écrit et l'édition reste ouverte. Une valeur
+    // illisible gardée par un fichier est nommée de même.
+    const struct {
+        int c;
+        const char* tapé;
+        const char* début;
+    } refus[] = {
+        {CaseComposant::Conductivité, "abc",
+         "« Conductibilité thermique utile (W/(m.K) » : « abc » n'est pas un nombre."},
+        {CaseComposant::Conductivité, "", "« Conductibilité thermique utile (W/(m.K) » : une valeur doit être tapée."},
+        {CaseComposant::MasseVolumique, "2700 à 2500",
+         "« Masse volumique sèche (kg/m³) » : dans « 2700 à 2500 », la première borne dépasse la seconde."},
+        {CaseComposant::CapacitéThermique, "-1000", "« Capacité thermique (J/(kg.K) » : -1000 J/(kg.K) n'est pas une "
+                                                    "valeur possible."},
+        {CaseComposant::FacteurVapeurSec, "0,5",
+         "« Facteur de résistance à la diffusion de vapeur d'eau (sec) » : 0.5 n'est pas une valeur possible."},
+    };
+    for (const auto& r : refus) {
+        SCOPED_TRACE(r.tapé);
+        BancCatalogue c;
+        const QStringList avant = c.disque.contenu();
+        c.clic("Isolants/Laines/Laine 035");
+        ASSERT_TRUE(c.c().Command1_Click());
+        c.c().fixeValeur(r.c, QString::fromUtf8(r.tapé));
+        EXPECT_FALSE(c.c().Command1_Click());
+        EXPECT_EQ(c.c().état(), ÉtatCatalogue::Édition);
+        ASSERT_EQ(c.messages.montrés().size(), 1);
+        EXPECT_TRUE(c.messages.montrés()[0].texte.startsWith(QString::fromUtf8(r.début)))
+            << c.messages.montrés()[0].texte.toStdString();
+        EXPECT_TRUE(c.messages.montrés()[0].texte.contains("Le champ accepte "));
+        EXPECT_EQ(c.messages.montrés()[0].titre, "Vestrane");
+        EXPECT_EQ(c.disque.contenu(), avant);
+    }
+}
+
 TEST(CatalogueComposants, UnCaractèreHorsDeLaPageDuFichierEstRefusé)
 {
     BancCatalogue b;

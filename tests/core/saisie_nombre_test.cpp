@@ -14,6 +14,10 @@ const ChampNombre Débit = ChampNombre::Entre(QStringLiteral("Total d'air renouv
                                              1e6, QStringLiteral("m³/h"))
                               .vide(QStringLiteral("le débit de la ventilation choisie"));
 const ChampNombre Baies = ChampNombre::Entre(QStringLiteral("Nombre de baies"), {}, 0, 99).entiers();
+const ChampNombre Masse = ChampNombre::Positif(QStringLiteral("Masse volumique sèche (kg/m³)"),
+                                               QStringLiteral("une masse volumique"), 30000, QStringLiteral("kg/m³"))
+                             .fourchettes()
+                             .vide(QStringLiteral("le déphasage n'est pas déterminé"));
 
 struct Cas {
     const ChampNombre* champ;
@@ -77,6 +81,27 @@ TEST(SaisieNombre, VirguleOuPointEtRefusQuiNommentLeChamp)
          u"« Nombre de baies » : 1.5 n'est pas un nombre entier.\nLe champ accepte un nombre entier de 0 à 99."},
         {&Baies, u"1e400", I::Refusée, 0, rien,
          u"« Nombre de baies » : « 1e400 » n'est pas un nombre.\nLe champ accepte un nombre entier de 0 à 99."},
+        // Une fourchette, là où elle est permise : ses deux bornes lues comme les nombres du
+        // champ, la valeur leur moyenne, le texte gardé avec le point.
+        {&Masse, u"1600 à 2400", I::Nombre, 2000, u"1600 à 2400", rien},
+        {&Masse, u" 10,5à200 ", I::Nombre, 105.25, u"10.5 à 200", rien},
+        {&Masse, u"1800,5", I::Nombre, 1800.5, u"1800.5", rien},
+        {&Masse, u"", I::Vide, 0, rien, rien},
+        {&Masse, u"1600 à", I::Refusée, 0, rien,
+         u"« Masse volumique sèche (kg/m³) » : « 1600 à » n'est pas une fourchette de deux nombres.\n"
+         u"Le champ accepte une masse volumique au-dessus de 0 kg/m³ et jusqu'à 30000 kg/m³, ou une fourchette "
+         u"« a à b », ou rien (le déphasage n'est pas déterminé) ; la virgule ou le point marque les décimales."},
+        {&Masse, u"0 à 200", I::Refusée, 0, rien,
+         u"« Masse volumique sèche (kg/m³) » : 0 kg/m³ n'est pas une valeur possible.\n"
+         u"Le champ accepte une masse volumique au-dessus de 0 kg/m³ et jusqu'à 30000 kg/m³, ou une fourchette "
+         u"« a à b », ou rien (le déphasage n'est pas déterminé) ; la virgule ou le point marque les décimales."},
+        {&Masse, u"2700 à 2500", I::Refusée, 0, rien,
+         u"« Masse volumique sèche (kg/m³) » : dans « 2700 à 2500 », la première borne dépasse la seconde.\n"
+         u"Le champ accepte une masse volumique au-dessus de 0 kg/m³ et jusqu'à 30000 kg/m³, ou une fourchette "
+         u"« a à b », ou rien (le déphasage n'est pas déterminé) ; la virgule ou le point marque les décimales."},
+        {&Température, u"18 à 20", I::Refusée, 0, rien,
+         u"« Température (°C) » : « 18 à 20 » n'est pas un nombre.\n"
+         u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},
     };
     for (const Cas& c : cas) {
         const SaisieLue lue = LitSaisie(*c.champ, QString::fromUtf16(c.tapé));
@@ -90,26 +115,27 @@ TEST(SaisieNombre, VirguleOuPointEtRefusQuiNommentLeChamp)
     }
 }
 
-// Une case que lit la calculatrice : la formule est calculée, la valeur gardée avec le
-// point ; une formule qui ne se calcule pas, ou dont la valeur sort du champ, est refusée
-// par le seul message du champ. Le champ d'à côté, sans formule, refuse la même formule.
+// Une boîte que lit la calculatrice (`formule`) : le calcul est mené, la valeur gardée avec
+// le point ; un calcul qui ne se mène pas, ou dont la valeur sort du champ, est refusé par
+// le seul message du champ, qui dit que la boîte accepte un calcul. Le même champ sans
+// calcul refuse le même texte.
 TEST(SaisieNombre, FormuleCalculéeDansUneCaseQuiEnAccepte)
 {
     using I = SaisieLue::Issue;
     const ChampNombre ouvrant = ChampNombre::Positif(QStringLiteral("Surface totale d'ouvrant (m²)"),
                                                      QStringLiteral("une surface"), 100, QStringLiteral("m²"))
                                     .formules();
-    const QString accepte = QStringLiteral("Le champ accepte une surface au-dessus de 0 m² et jusqu'à 100 m², ou une "
-                                           "formule qui le calcule (« 1.2*0.8 ») ; la virgule ou le point marque "
-                                           "les décimales.");
+    const QString accepte = QStringLiteral("Le champ accepte une surface au-dessus de 0 m² et jusqu'à 100 m², ou un "
+                                           "calcul qui le donne (« 1.2*0.8 ») ; la virgule ou le point marque les "
+                                           "décimales.");
     const char16_t* rien = u"";
     const QList<Cas> cas = {
         {&ouvrant, u"0,89", I::Nombre, 0.89, u"0.89", rien},
         {&ouvrant, u"1,2*0,8", I::Nombre, 0.96, u"0.96", rien},
         {&ouvrant, u"1.25*(0.714+0.2)", I::Nombre, 1.1425, u"1.1425", rien},
-        {&ouvrant, u"abc", I::Refusée, 0, rien, u"« Surface totale d'ouvrant (m²) » : « abc » n'est ni un nombre ni une formule qui se calcule."},
-        {&ouvrant, u"1,2*", I::Refusée, 0, rien, u"« Surface totale d'ouvrant (m²) » : « 1,2* » n'est ni un nombre ni une formule qui se calcule."},
-        {&ouvrant, u"1/0", I::Refusée, 0, rien, u"« Surface totale d'ouvrant (m²) » : « 1/0 » n'est ni un nombre ni une formule qui se calcule."},
+        {&ouvrant, u"abc", I::Refusée, 0, rien, u"« Surface totale d'ouvrant (m²) » : « abc » n'est ni un nombre ni un calcul."},
+        {&ouvrant, u"1,2*", I::Refusée, 0, rien, u"« Surface totale d'ouvrant (m²) » : « 1,2* » n'est ni un nombre ni un calcul."},
+        {&ouvrant, u"1/0", I::Refusée, 0, rien, u"« Surface totale d'ouvrant (m²) » : « 1/0 » n'est ni un nombre ni un calcul."},
         {&ouvrant, u"2-3", I::Refusée, 0, rien, u"« Surface totale d'ouvrant (m²) » : -1 m² n'est pas une valeur possible."},
     };
     for (const Cas& c : cas) {
@@ -136,6 +162,41 @@ TEST(SaisieNombre, MêmeNombre)
     EXPECT_FALSE(MêmeNombre(QStringLiteral("19,"), QStringLiteral("1")));
     EXPECT_FALSE(MêmeNombre(QStringLiteral("abc"), QStringLiteral("0")));
     EXPECT_FALSE(MêmeNombre(QStringLiteral("0.00.5"), QStringLiteral("0")));
+}
+
+} // namespace
+
+namespace {
+
+// Une cellule de feuille accepte aussi un calcul, gardé par sa valeur écrite avec le point.
+TEST(SaisieNombre, NombreOuCalcul)
+{
+    const ChampNombre surface = ChampNombre::Entre(QStringLiteral("Surface (m²)"), QStringLiteral("une surface"), 0, 1e6,
+                                                   QStringLiteral("m²"));
+    const struct {
+        const char16_t* tapé;
+        bool acceptée;
+        const char16_t* gardé; // ou le début du refus
+    } cas[] = {
+        {u"12,5", true, u"12.5"},
+        {u"2*3,5", true, u"7"},
+        {u"(4.2+1)/2", true, u"2.6"},
+        {u"2(3+4)", true, u"14"},
+        {u"abc", false, u"« Surface (m²) » : « abc » n'est ni un nombre ni un calcul."},
+        {u"1.2.3", false, u"« Surface (m²) » : « 1.2.3 » n'est ni un nombre ni un calcul."},
+        {u"2/0", false, u"« Surface (m²) » : « 2/0 » n'est ni un nombre ni un calcul."},
+        {u"2-5", false, u"« Surface (m²) » : -3 m² n'est pas une valeur possible."},
+        {u"", false, u"« Surface (m²) » : une valeur doit être tapée."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(QString::fromUtf16(c.tapé).toStdString());
+        const SaisieLue lue = LitSaisieOuCalcul(surface, QString::fromUtf16(c.tapé));
+        EXPECT_EQ(lue.acceptée(), c.acceptée);
+        if (c.acceptée)
+            EXPECT_EQ(lue.texte, QString::fromUtf16(c.gardé));
+        else
+            EXPECT_TRUE(lue.refus.startsWith(QString::fromUtf16(c.gardé))) << lue.refus.toStdString();
+    }
 }
 
 } // namespace

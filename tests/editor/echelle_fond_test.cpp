@@ -21,23 +21,35 @@ void PoseFond(ModèlePlan& plan, qint32 largeur, qint32 hauteur)
 
 TEST(ÉchelleFond, ValidationDeLaNouvelleDimension)
 {
+    const QString accepte = QStringLiteral("Le champ accepte une longueur au-dessus de 0 m et jusqu'à 100000 m ; la "
+                                           "virgule ou le point marque les décimales.");
     struct Cas {
         const char* nom;
         QString mesurée, adaptée;
         QString mesuréeMontrée, adaptéeMontrée;
         qint32 largeur, hauteur;
+        QString message; // vide : aucun message
     };
     const Cas cas[] = {
-        {"double", "4.00", "8.00", "4.00", "8.00", 3000, 1800},
-        {"4 devient 5", "4.00", "5", "4.00", "5", 1875, 1125},
-        {"virgule tapée", "2.00", "2,5", "2.00", "2.5", 1875, 1125},
+        {"double", "4.00", "8.00", "4.00", "8.00", 3000, 1800, {}},
+        {"4 devient 5", "4.00", "5", "4.00", "5", 1875, 1125, {}},
+        {"virgule tapée", "2.00", "2,5", "2.00", "2.5", 1875, 1125, {}},
         {"mesure de plus de 1000 m", QStringLiteral("1\u00A0000.00"), "500", QStringLiteral("1\u00A0000.00"), "500",
-         750, 450},
-        {"même valeur", "4.00", "4", "4.00", "4", 1500, 900},
-        {"zéro", "4.00", "0", "4.00", "0", 1500, 900},
-        {"négative", "4.00", "-8", "4.00", "-8", 1500, 900},
-        {"pas un nombre", "4.00", "huit", "4.00", "huit", 1500, 900},
-        {"rien de mesuré", "", "8", "", "8", 1500, 900},
+         750, 450, {}},
+        {"même valeur", "4.00", "4", "4.00", "4", 1500, 900, {}},
+        // Ce qui n'est pas une longueur au-dessus de 0 est refusé par un message qui nomme
+        // le champ ; l'image garde sa taille.
+        {"zéro", "4.00", "0", "4.00", "0", 1500, 900,
+         QStringLiteral("« Dimension adaptée » : 0 m n'est pas une valeur possible.\n") + accepte},
+        {"négative", "4.00", "-8", "4.00", "-8", 1500, 900,
+         QStringLiteral("« Dimension adaptée » : -8 m n'est pas une valeur possible.\n") + accepte},
+        {"pas un nombre", "4.00", "huit", "4.00", "huit", 1500, 900,
+         QStringLiteral("« Dimension adaptée » : « huit » n'est pas un nombre.\n") + accepte},
+        {"rien de tapé", "4.00", "", "4.00", "", 1500, 900,
+         QStringLiteral("« Dimension adaptée » : une valeur doit être tapée.\n") + accepte},
+        {"rien de mesuré", "", "8", "", "8", 1500, 900, MessageAucuneMesure()},
+        {"deux clics au même point", "0.00", "8", "0.00", "8", 1500, 900,
+         QStringLiteral("« Dimension mesurée » : 0 m n'est pas une valeur possible.\n") + accepte},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -52,10 +64,10 @@ TEST(ÉchelleFond, ValidationDeLaNouvelleDimension)
         EXPECT_EQ(e.plan.ImageFondHauteur, c.hauteur);
         EXPECT_EQ(changée, c.largeur != 1500);
         EXPECT_EQ(e.port.redessins, redessins + (changée ? 1 : 0));
-        // Le coin haut et gauche reste ; aucun message.
+        // Le coin haut et gauche reste.
         EXPECT_EQ(e.plan.ImageFondX, -1000);
         EXPECT_EQ(e.plan.ImageFondY, 200);
-        EXPECT_TRUE(e.port.messagesScriptés.montrés().isEmpty());
+        EXPECT_EQ(e.port.messagesScriptés.textes(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
 }
 

@@ -53,7 +53,8 @@ TEST(CalculsPlancher, Ouverture)
     EXPECT_EQ(w.f.noeudSélectionné, w.f.arbre.racine());
     EXPECT_EQ(w.f.arbre.nombre(), 10);
     EXPECT_EQ(w.f.tableau.texte(1, 2), u"Polyéthylène, 12/16");
-    EXPECT_EQ(w.f.recueil.texte(0, 0), u"Béton"); // recueil trié
+    EXPECT_EQ(w.f.recueil.texte(0, 0), u"Matériau"); // la ligne fixe des titres
+    EXPECT_EQ(w.f.recueil.texte(1, 0), u"Béton");    // recueil trié
     EXPECT_FALSE(w.f.ajouter.visible);
     EXPECT_FALSE(w.f.supprimer.visible);
     EXPECT_TRUE(w.f.schéma);
@@ -127,22 +128,78 @@ TEST(CalculsPlancher, EditionDeLaFeuille)
     EXPECT_FALSE(f.éditeur.visible);
     EXPECT_FALSE(f.tableau.texte(5, 2).isEmpty());
 
-    // Un texte qui n'est pas une épaisseur est refusé ; la case et l'éditeur restent.
+    // Un texte qui n'est pas une épaisseur est refusé par le message qui nomme le champ ; la
+    // case reste, et l'éditeur, ouvert, la montre de nouveau.
     f.cliqueCellule(GrillePlancher::Couches, 11, 2);
     f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("5 cm"));
+    EXPECT_EQ(f.éditeur.texte, u"0.080");
     f.toucheEditeur(CodeTouche::Bas, QStringLiteral("-0.02"));
+    const QString accepte = QStringLiteral("Le champ accepte une épaisseur de 0 à 1 m, ou rien (la couche ne compte "
+                                           "pas) ; la virgule ou le point marque les décimales.");
+    EXPECT_EQ(w.messages.textes(),
+              QStringList({QStringLiteral("« Epaisseur (m) » : « 5 cm » n'est pas un nombre.\n") + accepte,
+                           QStringLiteral("« Epaisseur (m) » : -0.02 m n'est pas une valeur possible.\n") + accepte}));
     ASSERT_EQ(w.messages.montrés().size(), 2);
-    EXPECT_EQ(w.messages.montrés().at(0).texte,
-              u"L'épaisseur « 5 cm » n'est pas un nombre.\nTaper l'épaisseur de la couche en mètres, par exemple 0.05.");
-    EXPECT_EQ(w.messages.montrés().at(0).icône, IcôneMessage::Critique);
+    EXPECT_EQ(w.messages.montrés().at(0).icône, IcôneMessage::Exclamation);
     EXPECT_EQ(w.messages.montrés().at(0).titre, u"Vestrane");
     EXPECT_EQ(w.c(11, 2), u"0.080");
     EXPECT_TRUE(f.éditeur.visible);
+    EXPECT_EQ(f.éditeur.texte, u"0.080");
 
     // Échap cache l'éditeur sans rien écrire.
     f.toucheEditeur(CodeTouche::Échap, QStringLiteral("9"));
     EXPECT_FALSE(f.éditeur.visible);
     EXPECT_EQ(w.c(11, 2), u"0.080");
+}
+
+TEST(CalculsPlancher, ConductiviteTapeeDansLeRecueil)
+{
+    BibliothèqueEssai d;
+    RemplitDossier(d);
+    Fenêtre w(d);
+    CalculsPlancher& f = w.f;
+    w.clique("Dalle A");
+    // Le recueil trié, sous sa ligne de titres : Béton, Carrelage, Chape, Polystyrène.
+    const int carrelage = 2;
+    ASSERT_EQ(f.recueil.texte(carrelage, 0), u"Carrelage");
+    const QString accepte = QStringLiteral("Le champ accepte une conductivité thermique au-dessus de 0 W/m.K et "
+                                           "jusqu'à 500 W/m.K, ou rien (la couche de ce matériau ne compte pas) ; "
+                                           "la virgule ou le point marque les décimales.");
+    struct Cas {
+        const char* nom;
+        QString tapé;
+        QString gardé;   // la conductivité du carrelage ensuite
+        QString message; // vide : aucun
+    };
+    const Cas cas[] = {
+        {"la virgule marque les décimales", "1,75", "1.75", {}},
+        {"le point aussi", "0.9", "0.9", {}},
+        {"pas un nombre", "1,7 W", "1.3", QStringLiteral("« Conductivité (W/m.K) » : « 1,7 W » n'est pas un nombre.\n")},
+        {"nulle", "0", "1.3", QStringLiteral("« Conductivité (W/m.K) » : 0 W/m.K n'est pas une valeur possible.\n")},
+        {"rien : la couche ne comptera pas", "", "", {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        w.messages.vide();
+        f.recueil.fixeTexte(carrelage, 1, QStringLiteral("1.3"));
+        f.changeOnglet(1);
+        f.cliqueCellule(GrillePlancher::Recueil, carrelage, 1);
+        ASSERT_TRUE(f.éditeur.visible);
+        f.toucheEditeur(CodeTouche::Entrée, c.tapé);
+        EXPECT_EQ(f.recueil.texte(carrelage, 1), c.gardé);
+        EXPECT_EQ(w.messages.textes(), c.message.isEmpty() ? QStringList() : QStringList{c.message + accepte});
+        // Un refus laisse l'éditeur ouvert sur la conductivité gardée.
+        EXPECT_EQ(f.éditeur.visible, !c.message.isEmpty());
+        if (f.éditeur.visible) {
+            EXPECT_EQ(f.éditeur.texte, c.gardé);
+        }
+        // Choisi pour la couche 7, le carrelage y porte ce que le recueil garde.
+        f.changeOnglet(0);
+        f.cliqueCellule(GrillePlancher::Couches, 7, 1);
+        ASSERT_TRUE(f.liste.visible);
+        f.choisit(int(f.liste.entrées.indexOf(QStringLiteral("Carrelage"))));
+        EXPECT_EQ(w.c(7, 3), c.gardé);
+    }
 }
 
 TEST(CalculsPlancher, HautGardeLeTexteEtSauteLAxe)
@@ -216,8 +273,8 @@ TEST(CalculsPlancher, ListesDesMateriauxEtDesTubes)
     EXPECT_FALSE(f.liste.visible);
     EXPECT_EQ(w.c(8, 1), u"Chape");
 
-    // Un recueil dont la première ligne est sans nom : message, pas de liste.
-    f.recueil.fixeTexte(0, 0, QStringLiteral("   "));
+    // Un recueil dont le premier matériau est sans nom : message, pas de liste.
+    f.recueil.fixeTexte(1, 0, QStringLiteral("   "));
     f.cliqueCellule(GrillePlancher::Couches, 8, 1);
     EXPECT_FALSE(f.liste.visible);
     ASSERT_EQ(w.messages.montrés().size(), 1);

@@ -41,12 +41,15 @@ TEST(RecueilMateriaux, ChargementEtTri)
         int fixes;
         QStringList noms;
     };
+    // Un fichier sans ligne fixe reçoit la ligne fixe des titres ; celui qui en a une la
+    // garde pour titres.
+    const QString titre = QStringLiteral("Matériau");
     const Cas cas[] = {
         {"noms triés, la ligne vide en dernier",
          {{"Chape", "1.2"}, {"Ardoise", "2.2"}, {"  ", ""}, {"Bois", "0.13"}}, 0,
-         {"Ardoise", "Bois", "Chape", "", "", ""}},
+         {titre, "Ardoise", "Bois", "Chape", "", "", ""}},
         {"ligne sans nom mais avec une conductivité : la marque lui sert de nom",
-         {{"Chape", "1.2"}, {"", "0.5"}, {"Ardoise", "2.2"}}, 0, {"Ardoise", "Chape", z, "", ""}},
+         {{"Chape", "1.2"}, {"", "0.5"}, {"Ardoise", "2.2"}}, 0, {titre, "Ardoise", "Chape", z, "", ""}},
         {"ligne fixe gardée en tête", {{"Titre", "λ"}, {"Chape", "1.2"}, {"Ardoise", "2.2"}}, 1,
          {"Titre", "Ardoise", "Chape", "", ""}},
     };
@@ -60,7 +63,15 @@ TEST(RecueilMateriaux, ChargementEtTri)
         ASSERT_TRUE(ChargeRecueilMatériaux(dossier.chemin("Planchers-Composants.txt"), recueil, &erreur))
             << erreur.toStdString();
         EXPECT_EQ(Noms(recueil), c.noms);
-        EXPECT_EQ(recueil.lignesFixes(), c.fixes);
+        EXPECT_EQ(recueil.lignesFixes(), 1);
+        if (c.fixes == 0) {
+            EXPECT_EQ(recueil.ligneTextes(0),
+                      (QStringList{titre, QStringLiteral("Conductivité λ\r\n(W/m.K)")}));
+            EXPECT_TRUE(recueil.format(0, 1).gras);
+        }
+        // Les titres ne sont pas des matériaux.
+        EXPECT_EQ(ListeMatériaux(recueil).value(1), QStringLiteral("Ardoise"));
+        EXPECT_FALSE(ConductivitéMatériau(recueil, recueil.texte(0, 0)));
     }
 }
 

@@ -41,6 +41,7 @@ struct Banc : Étude {
         s.valideAltitude = [this](const QString& t) {
             appels << "altitude " + t;
             feuille().fixeLigneCourante(LigneTempératureExt);
+            return true;
         };
         return s;
     }

@@ -212,6 +212,44 @@ TEST(Site, LignesSansListeIgnorees)
     }
 }
 
+// Une altitude ou une température extérieure qui n'en est pas une est refusée par un
+// message qui nomme le champ : la feuille, le site et les pertes restent tels quels, rien
+// n'est recalculé.
+TEST(Site, SaisiesRefuséesSansRienChanger)
+{
+    const struct {
+        bool altitude;
+        const char* tapé;
+        const char16_t* message;
+    } cas[] = {
+        {true, "abc", u"« Altitude (m) » : « abc » n'est pas un nombre.\n"
+                      u"Le champ accepte une altitude de -500 à 9000 m ; la virgule ou le point marque les décimales."},
+        {true, "99999", u"« Altitude (m) » : 99999 m n'est pas une valeur possible.\n"
+                        u"Le champ accepte une altitude de -500 à 9000 m ; la virgule ou le point marque les décimales."},
+        {true, "", u"« Altitude (m) » : une valeur doit être tapée.\n"
+                   u"Le champ accepte une altitude de -500 à 9000 m ; la virgule ou le point marque les décimales."},
+        {false, "abc", u"« Température extérieure corrigée » : « abc » n'est pas un nombre.\n"
+                       u"Le champ accepte une température de base de -60 à 20 °C ; la virgule ou le point marque les "
+                       u"décimales."},
+        {false, "-99999", u"« Température extérieure corrigée » : -99999 °C n'est pas une valeur possible.\n"
+                          u"Le champ accepte une température de base de -60 à 20 °C ; la virgule ou le point marque "
+                          u"les décimales."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.tapé);
+        Essai e;
+        const Grille avant = e.g;
+        const bool validée = c.altitude
+                                 ? ValideAltitude(e.étude, e.drapeaux, QString::fromUtf8(c.tapé), e.services)
+                                 : ValideTempératureExtérieure(e.étude, e.drapeaux, QString::fromUtf8(c.tapé), e.services);
+        EXPECT_FALSE(validée);
+        EXPECT_EQ(e.messages.textes(), QStringList{QString::fromUtf16(c.message)});
+        EXPECT_TRUE(e.g == avant);
+        EXPECT_EQ(e.recalculs, 0);
+        EXPECT_EQ(e.distance.nombreDeQuestions(), 0);
+    }
+}
+
 // Altitude validée : le code postal de `DonnéesSite`, la ligne 6 recalculée, la ligne 6
 // courante ; la virgule décimale devient un point ; `DonnéesSite` reste.
 TEST(Site, AltitudeValidee)

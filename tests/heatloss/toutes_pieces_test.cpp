@@ -2,6 +2,7 @@
 // pièces du plan, chacune avec les siennes.
 
 #include "core/parois_pieces.h"
+#include "heatloss/feuille_deperditions.h"
 #include "heatloss/moteur_deperditions.h"
 #include "heatloss/plan_pertes.h"
 
@@ -119,6 +120,78 @@ TEST(RecalculToutesPièces, ChacuneAvecSesValeurs)
     MoteurDéperditions seul(e.plan, e.déperditions, e.paramétrage);
     EXPECT_EQ(seul.recalculePièce(5, *v).total, totalChambre);
     EXPECT_NE(totalChambre, "1" + Nbsp + "215");
+}
+
+// Une pièce loin de tout mur ne se calcule pas : la perte tapée reste ; celle qu'un calcul
+// lui avait donnée (ses données portent alors le volume que la hauteur de ses murs donnait)
+// est oubliée avec ce volume et le débit d'air calculé ; un débit tapé, la perméabilité, la
+// ventilation et la surface restent.
+TEST(RecalculToutesPièces, UnePièceSansMurOublieSaPerteCalculée)
+{
+    const QString moyenne = QStringLiteral("Perméabilité à l'air : Moyenne");
+    const QString manuelle = QStringLiteral("Ventilation naturelle: Saisie manuelle");
+    const struct {
+        const char* quoi;
+        QString données, attendues;
+    } cas[] = {
+        {"perte tapée", QStringLiteral("1500£a£b££0.00£9.00£"), QStringLiteral("1500£a£b££0.00£9.00£")},
+        {"perte calculée", "540£" + moyenne + "£" + SimpleFlux30 + "££36.89£9.00£22.50",
+         "£" + moyenne + "£" + SimpleFlux30 + "£££9.00£"},
+        {"perte calculée, débit tapé", "612£" + moyenne + "£" + manuelle + "£Plancher bois£45£9.00£22.50",
+         "£" + moyenne + "£" + manuelle + "£Plancher bois£45£9.00£"},
+        {"perte calculée sans site", "£" + moyenne + "£" + SimpleFlux30 + "££36.89£9.00£22.50",
+         "£" + moyenne + "£" + SimpleFlux30 + "£££9.00£"},
+        {"données illisibles", QStringLiteral("540£a£b£22.50"), QStringLiteral("540£a£b£22.50")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Étude e;
+        e.plan.RedimensionneVariables();
+        PoseSurface(e.plan, 5, {{2000, 0}, {2300, 0}, {2300, 300}, {2000, 300}},
+                    QStringLiteral("4-1-Atelier-0.20-18- - - - -0-0-0.80-1.00-5.00-1-2-0.00-0.00-0.00-0.00-"),
+                    c.données);
+        MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
+        m.recalculeToutesPièces(e.listes());
+        EXPECT_EQ(e.plan.ObjetPièceDonnées[5], c.attendues);
+        EXPECT_TRUE(e.plan.ObjetPièceDonnées[4].startsWith("1" + Nbsp + "215£"));
+    }
+}
+
+// La feuille finit comme la pièce sélectionnée la laisse (titre, surface, volume, total),
+// même quand une autre pièce est recalculée après elle ; telle qu'elle était quand la
+// sélection n'est pas une pièce.
+TEST(RecalculToutesPièces, LaFeuilleFinitSurLaPièceSélectionnée)
+{
+    using namespace DispositionPertes;
+    for (const int sélection : {4, 1}) {
+        SCOPED_TRACE(sélection);
+        Étude e;
+        e.plan.RedimensionneVariables();
+        // La chambre, 3 m × 4 m, après le séjour.
+        PoseSurface(e.plan, 5, {{500, 0}, {800, 0}, {800, 400}, {500, 400}},
+                    QStringLiteral("4-1-Chambre-0.20-18- - - - -0-0-0.80-1.00-5.00-1-1-0.00-0.00-0.00-0.00-"),
+                    DonnéesVides);
+        Grille& f = e.déperditions.FeuilleDéperditions();
+        f.fixeTexte(LigneTitre, 0, QStringLiteral("Avant"));
+        e.plan.ObjetSélectionné = qint16(sélection);
+        MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
+        m.recalculeToutesPièces(e.listes());
+        if (sélection == 4) {
+            EXPECT_EQ(f.texte(LigneTitre, 0), QStringLiteral("Séjour, estimation des pertes de chaleur."));
+            EXPECT_EQ(f.texte(LigneSurface, PremièreColonneValeur), QStringLiteral("20.00"));
+            EXPECT_EQ(f.texte(LigneVolume, PremièreColonneValeur), e.valeurs().volume);
+            bool total = false;
+            for (int l = PremièreLignePerte; l < f.lignes(); ++l)
+                if (f.texte(l, 5) == QStringLiteral("Total (W)")) {
+                    total = true;
+                    EXPECT_EQ(f.texte(l, 7), "1" + Nbsp + "215");
+                }
+            EXPECT_TRUE(total);
+        } else {
+            EXPECT_EQ(f.texte(LigneTitre, 0), QStringLiteral("Avant"));
+        }
+        EXPECT_EQ(e.plan.ObjetSélectionné, sélection);
+    }
 }
 
 } // namespace essai_toutes_pieces

@@ -282,7 +282,16 @@ TEST(EditionPièce, BoîtesEnCoursDÉdition)
         d.édition.changeBoîte(BoîtePièce::Température, c.tapée);
         EXPECT_EQ(d.édition.ouvreDéperditions(), c.ouverte);
         EXPECT_EQ(d.port.déperditions, c.ouverte ? 1 : 0);
-        EXPECT_EQ(d.messages.textes(), c.ouverte ? QStringList{} : QStringList{MessagesPièce::Température});
+        // Une température qui n'est pas un nombre (la boîte du dialogue la refuse avant) ne se
+        // calcule pas : l'avertissement du calcul le dit, jamais 0 °C.
+        QStringList attendus;
+        if (c.tapée == QStringLiteral("abc"))
+            attendus << QStringLiteral("La pièce « Pièce 3 » n'a pas de perte : Température (°C) « abc » n'est pas un "
+                                       "nombre. Corriger la valeur dans le dialogue de la pièce (clic dans la pièce, "
+                                       "puis « Propriétés »).");
+        if (!c.ouverte)
+            attendus << MessagesPièce::Température;
+        EXPECT_EQ(d.messages.textes(), attendus);
     }
 }
 

@@ -186,7 +186,8 @@ TEST(FichierDessinBranche, MasquesLointainsEtOrientationDuDessin)
         ASSERT_TRUE(QFileInfo::exists(maison));
         p.fenêtre.Command2_Click(BoutonFichier::NouveauDessin);
         EXPECT_EQ(p.étude.plan.nombreObjets(), 0);
-        EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(40, 1), u"32,5");
+        // Le nombre tapé avec la virgule se relit comme il se montre, avec le point.
+        EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(40, 1), u"32.5");
         EXPECT_EQ(p.étude.solaire.orientation, 1250);
 
         // Changés encore, puis le dessin rouvert : ceux du dessin reviennent.
@@ -196,7 +197,7 @@ TEST(FichierDessinBranche, MasquesLointainsEtOrientationDuDessin)
         p.messages.prévoit(RéponseMessage::Non);
         p.dialogues.prévoit(maison);
         p.fenêtre.Command2_Click(BoutonFichier::ChargerDessin);
-        EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(40, 1), u"32,5");
+        EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(40, 1), u"32.5");
         EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(1, 1), u"15");
         EXPECT_EQ(p.étude.solaire.orientation, 1250);
     }
@@ -205,7 +206,7 @@ TEST(FichierDessinBranche, MasquesLointainsEtOrientationDuDessin)
         dossier.écrit(QStringLiteral("MasquesLointains.txt"), {QStringLiteral("60")});
         Programme p(maison);
         EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(1, 1), u"15");
-        EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(40, 1), u"32,5");
+        EXPECT_EQ(p.étude.solaire.FeuilleMasquesLointains.texte(40, 1), u"32.5");
         EXPECT_EQ(p.étude.solaire.orientation, 1250);
     }
 }

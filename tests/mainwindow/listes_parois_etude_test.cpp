@@ -4,7 +4,6 @@
 
 #include "dossier_essai.h"
 
-#include "core/calcul_expression.h"
 #include "core/messages.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/recueil_parois.h"
@@ -32,8 +31,7 @@ struct BancÉtude {
     ServicesFeuilleU services{messages, passages, étude.plan.drapeaux};
     FeuilleU& feuille = étude.parois.feuilleU;
     FenêtreFeuilleU fenêtre{feuille, services, chemin};
-    CalculatriceExpression calculatrice{messages};
-    CommandesFeuilleU commandes{feuille, services, calculatrice};
+    CommandesFeuilleU commandes{feuille, services};
 
     BancÉtude()
     {

@@ -72,6 +72,11 @@ TEST(PertesChaleurÉtude, OuvertureDeLaFenêtre)
         const char* nom;
         std::function<void(Etude&)> prépare;
         QString message; // vide : la fenêtre s'ouvre
+        int pièce = 4;   // la pièce sur laquelle elle s'ouvre
+    };
+    // Le Séjour posé loin de ses murs, en (2000, 0) : aucun de ses côtés n'est sur un mur.
+    const auto loinDesMurs = [](Etude& e, int k, const QString& pièce, const QString& données) {
+        PoseSurface(e.plan, k, {{2000, 0}, {2500, 0}, {2500, 400}, {2000, 400}}, pièce, données);
     };
     const QList<Cas> cas = {
         {"sans pièce", [](Etude& e) { e.plan.ObjetType[4] = Valeur(QStringLiteral("Epure")); },
@@ -82,6 +87,18 @@ TEST(PertesChaleurÉtude, OuvertureDeLaFenêtre)
          "La température ambiante, entre 0 et 30°C doit être saisie."},
         {"0 °C", [](Etude& e) { e.plan.ObjetPièce[4] = EnregistrementSéjour("0"); }, ""},
         {"le Séjour", [](Etude&) {}, ""},
+        // Sa perte se tape : la feuille ne la remplace pas.
+        {"le Séjour loin de ses murs, sa perte tapée",
+         [&](Etude& e) { loinDesMurs(e, 4, EnregistrementSéjour(), QStringLiteral("1250") + DonnéesVides.mid(3)); },
+         TextesPertesChaleur::PièceSansMur(QStringLiteral("Séjour"))},
+        // Rien de choisi : la première pièce sur des murs, pas la première pièce.
+        {"une pièce sans mur avant le Séjour",
+         [&](Etude& e) {
+             ASSERT_TRUE(e.plan.RedimensionneVariables());
+             e.plan.pose(5, e.plan.objet(4));
+             loinDesMurs(e, 4, EnregistrementSéjour(), QStringLiteral("1250") + DonnéesVides.mid(3));
+         },
+         "", 5},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -92,11 +109,12 @@ TEST(PertesChaleurÉtude, OuvertureDeLaFenêtre)
         AnnexesEssai annexes;
         FenêtrePrincipale fenêtre(étude, messages);
         fenêtre.brancheAnnexes(&annexes);
+        const QString données4 = étude.plan.ObjetPièceDonnées[4];
         EXPECT_EQ(fenêtre.EstimationPertes(), c.message.isEmpty());
         if (c.message.isEmpty()) {
             EXPECT_EQ(annexes.déperditions, 1);
-            EXPECT_EQ(étude.plan.ObjetSélectionné, 4);
-            EXPECT_EQ(étude.plan.CourantX1, étude.plan.ObjetX1[4]);
+            EXPECT_EQ(étude.plan.ObjetSélectionné, c.pièce);
+            EXPECT_EQ(étude.plan.CourantX1, étude.plan.ObjetX1[c.pièce]);
             EXPECT_EQ(étude.identification.pièce.surface, QStringLiteral("20.00"));
             EXPECT_TRUE(messages.montrés().isEmpty());
         } else {
@@ -105,6 +123,7 @@ TEST(PertesChaleurÉtude, OuvertureDeLaFenêtre)
             EXPECT_EQ(messages.montrés()[0].texte, c.message);
             EXPECT_EQ(messages.montrés()[0].icône, IcôneMessage::Critique);
         }
+        EXPECT_EQ(étude.plan.ObjetPièceDonnées[4], données4);
     }
 }
 
@@ -194,6 +213,34 @@ TEST(PertesChaleurÉtude, LaGrilleSuitLeSiteDeLaPièceMontrée)
     commune(QStringLiteral("Quimper"));
     fenêtre.ProprietesSurface(4);
     EXPECT_EQ(communeMontrée(), QStringLiteral("Quimper"));
+}
+
+// Une perte gardée entre 0 et 2 W est recalculée avant d'être montrée dans la grille ;
+// tapée dans une pièce sans mur, elle reste telle quelle.
+TEST(PertesChaleurÉtude, UnePetitePerteTapéeResteDansLaGrille)
+{
+    const struct {
+        const char* quoi;
+        bool surLesMurs;
+        bool recalculée;
+    } cas[] = {{"le Séjour sur ses murs", true, true}, {"le Séjour loin de ses murs", false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Etude étude;
+        MetLeSéjour(étude);
+        const QString données = QStringLiteral("1.5") + DonnéesVides.mid(3);
+        if (c.surLesMurs)
+            étude.plan.ObjetPièceDonnées[4] = données;
+        else
+            PoseSurface(étude.plan, 4, {{2000, 0}, {2500, 0}, {2500, 400}, {2000, 400}}, EnregistrementSéjour(),
+                        données);
+        MessagesScriptés messages;
+        FenêtrePrincipale fenêtre(étude, messages);
+        étude.plan.copieCourant(4);
+        fenêtre.ProprietesSurface(4);
+        EXPECT_EQ(Partie(étude.plan.ObjetPièceDonnées[4], 1).value_or(QString()) != QStringLiteral("1.5"),
+                  c.recalculée);
+    }
 }
 
 TEST(PertesChaleurÉtude, DernierSiteÉcritOuRefusé)

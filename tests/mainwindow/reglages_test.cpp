@@ -47,17 +47,27 @@ TEST(Parametrage, BornesEtMessagesDeRepli)
         {1, "abc", "20", "Température :\nValeur mini = 5 et maxi = 30\nLa valeur retenue est de 20°C"},
         {1, "5", "5", ""},
         {1, "30", "30", ""},
-        {2, "0,15", "0.20", "Pas de pose des tubes :\nValeur mini = 0.10 et maxi = 0.40\n"
-                            "La valeur retenue est de 0.20 m"},
+        // La virgule marque les décimales, comme le point : « 0,15 » est 0.15.
+        {2, "0,15", "0.15", ""},
         {2, "0.15", "0.15", ""},
+        {2, "0,5", "0.20", "Pas de pose des tubes :\nValeur mini = 0.10 et maxi = 0.40\n"
+                           "La valeur retenue est de 0.20 m"},
         {2, "0.10", "0.10", ""},
         {2, "0.40", "0.40", ""},
         {2, " 0.4", "0.40", ""},
         {3, "0", "0.00", ""},
         {3, "1", "1.00", ""},
+        {3, "0,5", "0.50", ""},
+        // Un texte qui n'est pas un nombre (venu d'un fichier ou d'un dessin) n'est pas pris
+        // pour 0 : il est dit, et la valeur retenue le remplace.
+        {3, "abc", "1.00", "Coefficient tau pour mur extérieur :\nValeur mini = 0 et maxi = 1\n"
+                           "La valeur retenue est de 1"},
+        {4, "", "0.00", tau},
         {4, "1.5", "0.00", tau},
         {4, "-0.01", "0.00", tau},
         {7, "0", "", ""},
+        {7, "", "", ""},
+        {7, "12,4", "12", ""},
         {7, "75.4", "75", ""},
         {7, "101", "75", "Rendement de l'échangeur double flux :\nValeur mini = 0 et maxi = 100\n"
                          "La valeur retenue est de 75%"},

@@ -60,6 +60,8 @@ TEST(MasquesLointains, HauteursParDéfaut)
         {"les éléments après le 72e sont ignorés", quatreVingts, {{1, "1"}, {72, "72"}}},
         {"textes entre guillemets et décimales gardés tels quels", "\"12.5\"\r\n\"colline\"\r\n7.25\r\n",
          {{1, "12.5"}, {2, "colline"}, {3, "7.25"}, {4, "0"}}},
+        {"une hauteur écrite avec la virgule prend le point", "\"12,5\"\r\n\" 8 \"\r\n",
+         {{1, "12.5"}, {2, "8"}, {3, "0"}}},
     };
     for (const Cas& c : cas) {
         Grille g(5, 5, 0, 0);

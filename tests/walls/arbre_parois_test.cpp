@@ -5,6 +5,8 @@
 
 #include "banc_feuille_u.h"
 
+#include <QPoint>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,15 +94,22 @@ TEST(ArbreParois, ConstructionParNature)
     EXPECT_FALSE(b.coché("N001-MurExt")); // Mur B, le dernier, n'est pas choisi
     EXPECT_TRUE(b.coché("N001-MurInt"));  // Cloison 2, le dernier, l'est
     EXPECT_FALSE(b.coché("root"));
-    // Chargement : le groupe des murs extérieurs choisi, le texte d'aide, la cellule courante
-    // en bas de la feuille.
+    // Chargement : le groupe des murs extérieurs choisi, le texte d'aide.
     EXPECT_EQ(a.sélection, 2);
     EXPECT_EQ(a.IndiceNoeud, 0);
     EXPECT_EQ(a.TexteAide, "Cocher les cases des parois à sélectionner. Elles deviennent rouge pour une meilleure "
                            "visualisation de la sélection.\r\nCliquer sur une paroi pour afficher son détail "
                            "constructif dans la bibliothèque générale.");
-    EXPECT_EQ(b.feuille.grille.ligneCourante(), 59);
-    EXPECT_EQ(b.feuille.grille.colonneCourante(), 1);
+    // La construction rend à la feuille sa cellule courante, sa sélection et sa ligne du
+    // haut : la feuille ne défile pas vers sa fin.
+    Grille& g = b.feuille.grille;
+    g.fixeCellule(7, 4);
+    g.fixeSélection(9, 5);
+    g.fixeLigneHaut(5);
+    b.arbre.ConstruitArbreParois();
+    EXPECT_EQ(QPoint(g.colonneCourante(), g.ligneCourante()), QPoint(4, 7));
+    EXPECT_EQ(QPoint(g.colonneSélection(), g.ligneSélection()), QPoint(5, 9));
+    EXPECT_EQ(g.ligneHaut(), 5);
 }
 
 TEST(ArbreParois, UnAutreRougeNeCochePasEtLaRacineAttendTousLesGroupes)

@@ -1,6 +1,5 @@
 #include "walls/commandes_feuille_u.h"
 
-#include "core/calcul_expression.h"
 #include "walls/calcul_coef_u.h"
 #include "walls/marque_paroi.h"
 
@@ -13,8 +12,7 @@ namespace {
 // Une feuille avec un mur extérieur posé en ligne 5 (type 5, couche 6, résistance
 // d'entrée 7, résultat 8, séparations 9 et 10) et les commandes du clavier et de la souris.
 struct BancCommandes : BancFeuilleU {
-    CalculatriceExpression calculatrice{messages};
-    CommandesFeuilleU commandes{feuille, services, calculatrice};
+    CommandesFeuilleU commandes{feuille, services};
 
     BancCommandes()
     {

@@ -1,6 +1,5 @@
 #include "walls/edition_cellule_u.h"
 
-#include "core/calcul_expression.h"
 #include "core/nombres.h"
 
 #include "banc_feuille_u.h"
@@ -11,42 +10,127 @@ namespace {
 
 TEST(EditionCelluleU, ReglesDEcritureSelonLeLibelle)
 {
+    // Les lignes de formule écrivent la valeur avec leur masque ; les autres cellules de
+    // nombre, le nombre tapé écrit avec le point ; la virgule et le point marquent tous deux
+    // les décimales, dans un nombre comme dans un calcul.
     const struct {
         const char* libellé;
         const char* saisie;
         QString écrit;
     } cas[] = {
         {"Surface de vitrage (m²) : ", "3*0.5", "1.500"},
+        {"Surface de vitrage (m²) : ", "3*0,5", "1.500"},
         {"Surface de vitrage (m²) , (Rcl = 0.75)", "2.5", "2.500"},
         {"Aire du plancher en contact avec le sol", "1234,4", QString("1") + EspaceInsécable + "234"},
+        {"Aire du plancher en contact avec le sol", "12,5*8", "100"},
         {"Périmètre du plancher mesuré côté int.", "40", "40"},
         {"Epai. mur sup., toutes couches comprises", "0.7", "0.70"},
         {"Surface de menuiserie (m²), (hors tout : L 1 x H 1) :", "0,4", "0.400"},
         {"Surface du coffre (m²) :", "0.2", "0.200"},
         {"Surface de l'imposte (m²) : ", "(1+2)/4", "0.750"},
-        {"Surface de vitrage (m²) : ", "", ""},
-        {"Conductivité thermique du sol non gelé", "1,5", "1,5"},
-        {"Surface vitrée en allège (m²) : ", "0,20", "0,20"},
-        {"Béton plein", "0,20", "0,20"},
-        {"", "Mur du salon", "Mur du salon"},
+        {"Surface du coffre (m²) :", "", ""},
+        {"Conductivité thermique du sol non gelé", "1,5", "1.5"},
+        {"Surface vitrée en allège (m²) : ", "0,20", "0.20"},
+        {"Béton plein", "0,20", "0.20"},
+        {"Béton plein", " 0.20 ", "0.20"},
     };
     for (const auto& c : cas) {
         BancFeuilleU b;
-        CalculatriceExpression calculatrice(b.messages);
         b.feuille.fixeTexte(10, ColonneU::Composant, QString::fromUtf8(c.libellé));
         b.feuille.grille.fixeCellule(10, ColonneU::Épaisseur);
-        CalculCelluleSi(b.feuille, QString::fromUtf8(c.saisie), calculatrice);
+        EXPECT_TRUE(CalculCelluleSi(b.feuille, QString::fromUtf8(c.saisie), b.messages));
         EXPECT_EQ(b.feuille.texte(10, ColonneU::Épaisseur), c.écrit) << c.libellé << " / " << c.saisie;
         EXPECT_TRUE(b.messages.montrés().isEmpty()) << c.saisie;
     }
-    // Une lettre sur une ligne de formule : le message de la calculatrice, une cellule vide.
+    // Les colonnes de texte prennent la saisie telle quelle, virgule comprise.
+    for (int colonne : {int(ColonneU::Paroi), int(ColonneU::Composant)}) {
+        BancFeuilleU b;
+        b.feuille.grille.fixeCellule(10, colonne);
+        EXPECT_TRUE(CalculCelluleSi(b.feuille, "Mur du salon, 0,20", b.messages));
+        EXPECT_EQ(b.feuille.texte(10, colonne), "Mur du salon, 0,20");
+    }
+}
+
+TEST(EditionCelluleU, NombreRefuseParUnMessageQuiNommeLeChamp)
+{
+    // Ce qui n'est pas un nombre (ni, sur une ligne de formule, un calcul) et ce que la
+    // cellule ne peut pas vouloir dire : un message qui nomme le champ et dit ce qu'il
+    // accepte ; la cellule garde ce qu'elle avait.
+    const QString décimales = QStringLiteral(" ; la virgule ou le point marque les décimales.");
+    const QString calcul = QStringLiteral(" Un calcul comme 1.20*0.80 est accepté aussi.");
+    const struct {
+        const char* libellé;
+        int colonne;
+        const char* saisie;
+        QString message;
+    } cas[] = {
+        {"Laine minérale 0.035", ColonneU::Épaisseur, "abc",
+         "« Épaisseur d (m) » : « abc » n'est pas un nombre.\nLe champ accepte une épaisseur au-dessus de 0 m et "
+         "jusqu'à 10 m, ou rien (la couche attend son épaisseur)"
+             + décimales},
+        {"Laine minérale 0.035", ColonneU::Épaisseur, "-0,1",
+         "« Épaisseur d (m) » : -0.1 m n'est pas une valeur possible.\nLe champ accepte une épaisseur au-dessus de 0 "
+         "m et jusqu'à 10 m, ou rien (la couche attend son épaisseur)"
+             + décimales},
+        {"Laine minérale 0.035", ColonneU::Épaisseur, "0.10*2",
+         "« Épaisseur d (m) » : « 0.10*2 » n'est pas un nombre.\nLe champ accepte une épaisseur au-dessus de 0 m et "
+         "jusqu'à 10 m, ou rien (la couche attend son épaisseur)"
+             + décimales},
+        {"Laine minérale 0.035", ColonneU::Conductivité, "0",
+         "« Conductivité λ (W/(m.K)) » : 0 W/(m.K) n'est pas une valeur possible.\nLe champ accepte une conductivité "
+         "thermique au-dessus de 0 W/(m.K) et jusqu'à 500 W/(m.K), ou rien (la couche est donnée par sa résistance R)"
+             + décimales},
+        {"Résistance de sortie mur extérieur", ColonneU::RésistanceSuperficielle, "",
+         "« Rse ((m².K)/W) » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à 1 "
+         "(m².K)/W"
+             + décimales},
+        {"Surface du coffre (m²) :", ColonneU::RésistanceSuperficielle, "2x",
+         "« Surface du coffre (m²) » : « 2x » ne se calcule pas : Caractère non compatible.\nLe champ accepte une "
+         "surface de 0 à 100 m², ou rien (sans coffre)"
+             + décimales + calcul},
+        {"Surface de vitrage (m²) : ", ColonneU::RésistanceSuperficielle, "2*(3",
+         "« Surface de vitrage (m²) » : « 2*(3 » ne se calcule pas : Erreur du nombre de parenthèses, calcul erroné ; "
+         "5 : Argument ou appel de procédure incorrect.\nLe champ accepte une surface au-dessus de 0 m² et jusqu'à "
+         "100 m²"
+             + décimales + calcul},
+        {"Surface de vitrage (m²) : ", ColonneU::RésistanceSuperficielle, "20*10",
+         "« Surface de vitrage (m²) » : 200 m² n'est pas une valeur possible.\nLe champ accepte une surface au-dessus "
+         "de 0 m² et jusqu'à 100 m²"
+             + décimales + calcul},
+        // Arrondie par le masque de la ligne, l'aire tapée vaudrait 0.
+        {"Aire du plancher en contact avec le sol", ColonneU::Épaisseur, "0,4",
+         "« Aire du plancher en contact avec le sol (m²) » : 0 m² n'est pas une valeur possible.\nLe champ accepte une "
+         "aire au-dessus de 0 m² et jusqu'à 100000 m²"
+             + décimales + calcul},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.saisie);
+        BancFeuilleU b;
+        b.feuille.fixeTexte(10, ColonneU::Composant, QString::fromUtf8(c.libellé));
+        b.feuille.fixeTexte(10, c.colonne, "0.300");
+        b.feuille.grille.fixeCellule(10, c.colonne);
+        EXPECT_FALSE(CalculCelluleSi(b.feuille, QString::fromUtf8(c.saisie), b.messages));
+        EXPECT_EQ(b.feuille.texte(10, c.colonne), "0.300");
+        ASSERT_EQ(b.messages.montrés().size(), 1);
+        EXPECT_EQ(b.messages.montrés().first().texte, c.message);
+        EXPECT_EQ(b.messages.montrés().first().titre, "Vestrane.");
+    }
+}
+
+TEST(EditionCelluleU, ResistanceSuperficielleTapeeEstCelleDuCalcul)
+{
+    // Rse tapée sur la ligne de type : elle va aussi dans la colonne « R », que le calcul
+    // lit. Bloc : Rse 0.040 → 0.10, béton 0.20 m / 1.75 (R 0.114), Rsi 0.130 :
+    // ΣR = 0.10 + 0.114 + 0.13 = 0.344, U = 1 / 0.344 = 2.91.
     BancFeuilleU b;
-    CalculatriceExpression calculatrice(b.messages);
-    b.feuille.fixeTexte(10, ColonneU::Composant, "Surface du coffre (m²) :");
-    b.feuille.grille.fixeCellule(10, ColonneU::RésistanceSuperficielle);
-    CalculCelluleSi(b.feuille, "2x", calculatrice);
-    EXPECT_EQ(b.messages.textes(), QStringList{"Caractère non compatible."});
-    EXPECT_TRUE(b.feuille.texte(10, ColonneU::RésistanceSuperficielle).isEmpty());
+    b.poseBloc(3, TypeParoi::MurExt);
+    b.couche(4, "Béton", "0.20", "1.75");
+    b.feuille.grille.fixeCellule(3, ColonneU::RésistanceSuperficielle);
+    EXPECT_TRUE(ValideÉditionCellule(b.feuille, b.services, "0,10"));
+    EXPECT_EQ(b.feuille.texte(3, ColonneU::RésistanceSuperficielle), "0.10");
+    EXPECT_EQ(b.feuille.texte(3, ColonneU::Résistance), "0.10");
+    EXPECT_EQ(b.feuille.texte(6, ColonneU::Résistance), "0.344");
+    EXPECT_EQ(b.feuille.texte(6, ColonneU::UJour), "2.91");
 }
 
 TEST(EditionCelluleU, DebutDEdition)
@@ -66,19 +150,31 @@ TEST(EditionCelluleU, DebutDEdition)
 TEST(EditionCelluleU, ValidationCalculeLeBloc)
 {
     BancFeuilleU b;
-    CalculatriceExpression calculatrice(b.messages);
     b.poseBloc(3, TypeParoi::MurExt);
     b.feuille.grille.fixeCellule(4, ColonneU::Épaisseur);
-    ValideÉditionCellule(b.feuille, b.services, "0,2", calculatrice);
+    ValideÉditionCellule(b.feuille, b.services, "0,2");
     b.feuille.grille.fixeCellule(4, ColonneU::Conductivité);
-    ValideÉditionCellule(b.feuille, b.services, "1.75", calculatrice);
+    ValideÉditionCellule(b.feuille, b.services, "1.75");
     EXPECT_EQ(b.feuille.texte(4, ColonneU::Épaisseur), "0.2000");
     EXPECT_EQ(b.feuille.texte(6, ColonneU::UJour), "3.52");
     EXPECT_EQ(b.feuille.lignes(), 46);
 
+    // Refusée : son message seul ; ni écriture, ni calcul, ni ligne ajoutée.
+    b.feuille.fixeTexte(6, ColonneU::UJour, "à recalculer");
+    b.feuille.grille.fixeCellule(4, ColonneU::Épaisseur);
+    EXPECT_FALSE(ValideÉditionCellule(b.feuille, b.services, "vingt"));
+    EXPECT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_EQ(b.feuille.texte(4, ColonneU::Épaisseur), "0.2000");
+    EXPECT_EQ(b.feuille.texte(6, ColonneU::UJour), "à recalculer");
+    EXPECT_EQ(b.feuille.grille.colonneCourante(), ColonneU::Épaisseur);
+    b.feuille.grille.fixeCellule(4, ColonneU::Épaisseur);
+    EXPECT_TRUE(ValideÉditionCellule(b.feuille, b.services, "0,2"));
+    EXPECT_EQ(b.feuille.texte(6, ColonneU::UJour), "3.52");
+    b.messages.vide();
+
     // Hors de tout bloc, dans la colonne 1 : le message du calcul, puis la colonne 9.
     b.feuille.grille.fixeCellule(20, ColonneU::Paroi);
-    ValideÉditionCellule(b.feuille, b.services, "Nom", calculatrice);
+    ValideÉditionCellule(b.feuille, b.services, "Nom");
     EXPECT_EQ(b.feuille.texte(20, ColonneU::Paroi), "Nom");
     EXPECT_EQ(b.messages.montrés().size(), 1);
     EXPECT_EQ(b.feuille.grille.ligneCourante(), 20);
@@ -86,7 +182,7 @@ TEST(EditionCelluleU, ValidationCalculeLeBloc)
 
     // Sur la dernière ligne : une ligne de 280 twips s'ajoute.
     b.feuille.grille.fixeCellule(45, ColonneU::Composant);
-    ValideÉditionCellule(b.feuille, b.services, "x", calculatrice);
+    ValideÉditionCellule(b.feuille, b.services, "x");
     EXPECT_EQ(b.feuille.lignes(), 47);
     EXPECT_EQ(b.feuille.grille.hauteurLigne(46), 280);
 }

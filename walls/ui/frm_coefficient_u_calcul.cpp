@@ -4,7 +4,6 @@
 #include "components/ui/frm_composants.h"
 #include "components/ui/frm_resistance_superficielle.h"
 #include "components/ui/frm_uvitrages.h"
-#include "core/calcul_expression.h"
 #include "core/dossier_programme.h"
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
@@ -140,8 +139,7 @@ Frm_Coefficient_U_Calcul::Frm_Coefficient_U_Calcul(FeuilleU& feuille, Messages& 
     , m_passages(std::make_unique<Passages>(*this, autres))
     , m_services(std::make_unique<ServicesFeuilleU>(ServicesFeuilleU{messages, *m_passages, drapeaux}))
     , m_logique(std::make_unique<FenêtreFeuilleU>(feuille, *m_services, cheminBibliothèque))
-    , m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
-    , m_commandes(std::make_unique<CommandesFeuilleU>(feuille, *m_services, *m_calculatrice))
+    , m_commandes(std::make_unique<CommandesFeuilleU>(feuille, *m_services))
     // Ce qu'un sélecteur écrit se voit aussitôt dans la feuille, derrière lui.
     , m_port(std::make_unique<PortFeuilleUParois>(feuille, *m_services, [this] { actualise(); }))
     , m_portBloc(std::make_unique<PortBlocFenêtreParois>(feuille, *m_services))

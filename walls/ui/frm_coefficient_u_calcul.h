@@ -22,7 +22,6 @@
 #include <array>
 #include <memory>
 
-class CalculatriceExpression;
 class CommandesFeuilleU;
 class FenêtreFeuilleU;
 class Frm_Recherche;
@@ -125,7 +124,6 @@ private:
     std::unique_ptr<Passages> m_passages;
     std::unique_ptr<ServicesFeuilleU> m_services;
     std::unique_ptr<FenêtreFeuilleU> m_logique;
-    std::unique_ptr<CalculatriceExpression> m_calculatrice;
     std::unique_ptr<CommandesFeuilleU> m_commandes;
     Frm_Recherche* m_recherche = nullptr;
     QPoint m_celluleSuivie{-1, -1}; // cellule courante que la vue montrait au dernier suivi

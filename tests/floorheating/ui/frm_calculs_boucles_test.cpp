@@ -46,12 +46,11 @@ TEST(FenêtreCalculBoucles, ProgressionOngletsEtFermeture)
         EXPECT_EQ(f->onglets()->tabText(4), QStringLiteral("Récapitulation"));
         EXPECT_EQ(f->aide()->toPlainText(), QStringLiteral("Cliquer sur les onglets pour voir les résultats correspondants."));
         EXPECT_EQ(f->vue(0)->grille()->texte(0, 0), QStringLiteral("Boucle n° 1"));
-        // La progression reste montrée derrière les résultats, à sa dernière valeur.
+        // La progression, menée jusqu'au bout, s'est fermée avant les résultats.
         auto* progression = f->parentWidget() ? f->parentWidget()->findChild<Frm_Message*>() : nullptr;
-        if (progression) {
-            EXPECT_TRUE(progression->isVisible());
-            EXPECT_EQ(progression->barre()->value(), 75);
-        }
+        ASSERT_NE(progression, nullptr);
+        EXPECT_FALSE(progression->isVisible());
+        EXPECT_EQ(progression->barre()->value(), 100);
         f->close();
     });
     QWidget parent;

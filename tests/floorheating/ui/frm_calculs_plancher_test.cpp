@@ -5,9 +5,11 @@
 
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
+#include "floorheating/feuille_couches_plancher.h"
 #include "floorheating/planchers_ini.h"
 #include "floorheating/ui/frm_calculs_plancher.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,7 +76,15 @@ TEST(FrmCalculsPlancher, OuvertureEtOnglets)
     EXPECT_TRUE(f.arbre()->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
     EXPECT_TRUE(Élément(f, "Dalle B")->data(0, Qt::CheckStateRole).isValid());
     EXPECT_TRUE(f.optionSchéma()->isChecked());
+    // La coupe couvre les colonnes de calcul là où la feuille, qui défile sur ce petit
+    // écran, les montre.
+    VueGrille* feuille = f.vue(GrillePlancher::Couches);
+    feuille->montreCellule(FeuilleCouches::PremièreCouche, FeuilleCouches::ColonneRésistanceCôté);
+    QApplication::processEvents();
     EXPECT_TRUE(f.coupe()->isVisible());
+    const QRect cellule = feuille->rectangleCellule(FeuilleCouches::PremièreCouche, FeuilleCouches::ColonnePart);
+    ASSERT_FALSE(cellule.isEmpty());
+    EXPECT_TRUE(f.coupe()->geometry().contains(feuille->mapTo(f.coupe()->parentWidget(), cellule.center())));
     EXPECT_FALSE(f.éditeur()->isVisible());
     EXPECT_FALSE(f.liste()->isVisible());
     EXPECT_FALSE(f.boutonAjouter()->isVisible());

@@ -35,8 +35,9 @@ TEST(DistanceMer, Fenetre)
               QStringLiteral("Distance de la mer, à vol d'oiseau (km) : "));
 }
 
-// « OK » et Entrée : une boîte vide est refusée par un message (une seule fois) et le
-// dialogue reste ; tout autre texte, même un blanc, le valide.
+// « OK » et Entrée : une boîte vide, ou de blancs seuls, est refusée par son message ; un
+// texte qui n'est pas une distance, par le message qui nomme le champ ; le dialogue reste
+// chaque fois. Une distance, virgule ou point décimal, le valide, écrite avec le point.
 TEST(DistanceMer, ValidationParOkOuEntree)
 {
     for (bool entrée : {false, true}) {
@@ -59,10 +60,26 @@ TEST(DistanceMer, ValidationParOkOuEntree)
         EXPECT_TRUE(d.isVisible());
         QTest::keyClicks(d.boîte(), QStringLiteral(" "));
         valide();
-        EXPECT_EQ(messages.montrés().size(), 1);
+        ASSERT_EQ(messages.montrés().size(), 2);
+        EXPECT_EQ(messages.montrés().at(1).texte, Précisez);
+        EXPECT_TRUE(d.isVisible());
+        for (const QString& refusé : {QStringLiteral("abc"), QStringLiteral("-3")}) {
+            d.boîte()->setText(refusé);
+            messages.vide();
+            valide();
+            ASSERT_EQ(messages.montrés().size(), 1) << refusé.toStdString();
+            EXPECT_TRUE(messages.montrés().at(0).texte.startsWith(
+                QStringLiteral("« Distance de la mer, à vol d'oiseau (km) » : ")))
+                << messages.montrés().at(0).texte.toStdString();
+            EXPECT_TRUE(d.isVisible());
+        }
+        messages.vide();
+        d.boîte()->setText(QStringLiteral("12,5"));
+        valide();
+        EXPECT_TRUE(messages.montrés().isEmpty());
         EXPECT_EQ(d.result(), QDialog::Accepted);
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(d.distance(), QStringLiteral(" "));
+        EXPECT_EQ(d.distance(), QStringLiteral("12.5"));
     }
 }
 
@@ -74,7 +91,7 @@ TEST(DistanceMer, Question)
         QTest::keyClicks(d->boîte(), QStringLiteral("12,5"));
         d->boutonOk()->click();
     });
-    EXPECT_EQ(Frm_DistanceMer::demande(messages, nullptr), std::optional<QString>(QStringLiteral("12,5")));
+    EXPECT_EQ(Frm_DistanceMer::demande(messages, nullptr), std::optional<QString>(QStringLiteral("12.5")));
 
     QuandModal<Frm_DistanceMer>([](Frm_DistanceMer* d) {
         QTest::keyClicks(d->boîte(), QStringLiteral("2"));

@@ -6,12 +6,14 @@
 #include "launcher/dossiers_etudes.h"
 #include "launcher/tuiles.h"
 #include "launcher/ui/fenetre_lanceur.h"
+#include "launcher/ui/images_lanceur.h"
 #include "launcher/ui/page_applications.h"
 #include "launcher/ui/page_dossiers.h"
 #include "launcher/ui/page_references.h"
 #include "launcher/ui/twips.h"
 
 #include "commun/impression_qt.h"
+#include "commun/textes_coupes.h"
 #include "commun/pixels_test.h"
 
 #include <QComboBox>
@@ -34,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -195,35 +198,76 @@ TEST_F(FenetreLanceur, RedimensionnementsSansCouleurNiChangementDeTexte)
     EXPECT_TRUE(messages.montrés().isEmpty());
 }
 
-// Les légendes des tuiles, lues dans l'image de la fenêtre montrée : le contraste de leur
-// texte sur l'orangé de leur cadre est d'au moins 4,5:1, celui d'un petit texte.
-TEST_F(FenetreLanceur, LegendesDesTuilesLisibles)
+// Les textes des douze tuiles, lus dans l'image de la fenêtre montrée : la légende sous la
+// tuile (sur l'orangé du cadre), le nom écrit en blanc sur le bas de la tuile et son
+// initiale en grand. Chacun se lit à au moins 4,5:1, celui d'un petit texte, sur chaque
+// teinte, les verts, les ocres, le bleu clair d'« Ombrelis » et le gris de « Chaufferies »
+// compris.
+TEST_F(FenetreLanceur, TextesDesTuilesLisibles)
 {
     fenêtre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
     const QImage image = fenêtre->grab().toImage();
     QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
     image.save(QStringLiteral(OMBRELIS_ARTEFACTS "/vestrane-legendes.png"));
-    int lues = 0;
+    // La zone du texte d'un libellé seulement : le libellé est plus large que ce qu'il écrit.
+    const auto zoneDuTexte = [&](const QLabel* l) {
+        const QRect texte =
+            QStyle::alignedRect(Qt::LeftToRight, l->alignment(), l->fontMetrics().size(0, l->text()), l->rect());
+        return QRect(l->mapTo(fenêtre.get(), texte.topLeft()), texte.size());
+    };
+    int légendes = 0, noms = 0, initiales = 0;
     for (const Tuile& t : Tuiles()) {
-        if (t.légende.isEmpty())
-            continue;
-        SCOPED_TRACE(t.légende.toStdString());
-        QLabel* légende = nullptr;
-        for (QLabel* l : fenêtre->pageApplications()->findChildren<QLabel*>())
-            if (l->text() == t.légende)
-                légende = l;
-        ASSERT_NE(légende, nullptr);
-        ASSERT_TRUE(légende->isVisible());
-        // La zone de son texte seulement : le libellé est plus large que ce qu'il écrit.
-        const QRect texte = QStyle::alignedRect(Qt::LeftToRight, légende->alignment(),
-                                                légende->fontMetrics().size(0, légende->text()), légende->rect());
-        const QRect zone(légende->mapTo(fenêtre.get(), texte.topLeft()), texte.size());
-        const double contraste = ContrasteDuTexte(image, zone);
-        EXPECT_GE(contraste, 4.5) << contraste << ":1 sur le fond du cadre";
-        ++lues;
+        SCOPED_TRACE(NomTuile(t).toStdString());
+        const QList<QLabel*> libellés = fenêtre->pageApplications()->findChildren<QLabel*>();
+        QLabel* tuile = fenêtre->pageApplications()->tuile(int(t.numéro));
+        ASSERT_TRUE(tuile->isVisible());
+        struct Texte {
+            const char* quoi;
+            QRect zone;
+        };
+        QList<Texte> textes;
+        if (!t.légende.isEmpty()) {
+            QLabel* légende = nullptr;
+            for (QLabel* l : libellés)
+                if (l->text() == t.légende && l->parentWidget() != tuile)
+                    légende = l;
+            ASSERT_NE(légende, nullptr);
+            ASSERT_TRUE(légende->isVisible());
+            textes.append({"légende", zoneDuTexte(légende)});
+            ++légendes;
+        }
+        auto* nom = tuile->findChild<QLabel*>(QStringLiteral("NomTuile%1").arg(int(t.numéro)));
+        ASSERT_NE(nom, nullptr);
+        ASSERT_TRUE(nom->isVisible());
+        EXPECT_EQ(nom->text(), NomTuile(t));
+        textes.append({"nom", zoneDuTexte(nom)});
+        ++noms;
+        const QRect initiale = PlaceInitialeTuile(t, tuile->size());
+        ASSERT_TRUE(tuile->rect().contains(initiale));
+        textes.append({"initiale", QRect(tuile->mapTo(fenêtre.get(), initiale.topLeft()), initiale.size())});
+        ++initiales;
+        for (const Texte& texte : textes) {
+            const double contraste = ContrasteDuTexte(image, texte.zone);
+            EXPECT_GE(contraste, 4.5) << texte.quoi << " : " << contraste << ":1 sur son fond";
+        }
     }
-    EXPECT_GE(lues, 8);
+    EXPECT_GE(légendes, 8);
+    EXPECT_EQ(noms, NombreTuiles);
+    EXPECT_EQ(initiales, NombreTuiles);
+}
+
+// L'infobulle de chaque tuile, lue où la souris s'arrête : sur l'initiale comme sur le nom.
+TEST_F(FenetreLanceur, InfobulleDesTuiles)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    for (const Tuile& t : Tuiles()) {
+        SCOPED_TRACE(NomTuile(t).toStdString());
+        QLabel* tuile = fenêtre->pageApplications()->tuile(int(t.numéro));
+        for (const QPoint& p : {PlaceInitialeTuile(t, tuile->size()).center(), PlaceNomTuile(tuile->size()).center()})
+            EXPECT_EQ(textes_coupes::InfobulleEn(tuile, p), QStringLiteral("Clic gauche pour lancer l'application."));
+    }
 }
 
 TEST_F(FenetreLanceur, ClicsSurLesTuiles)
@@ -265,7 +309,8 @@ TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
     PageReferences* page = fenêtre->pageReferences();
     EXPECT_TRUE(page->isVisible());
     EXPECT_TRUE(page->recherche()->hasFocus());
-    EXPECT_EQ(page->recherche()->selectedText(), QStringLiteral("Texte à rechercher"));
+    EXPECT_EQ(page->recherche()->text(), QString());
+    EXPECT_EQ(page->recherche()->placeholderText(), QStringLiteral("Texte à rechercher"));
 
     // Un clic sur une cellule y pose l'éditeur ; la frappe remplit la cellule.
     VueGrille* vue = page->vue();
@@ -368,7 +413,8 @@ TEST_F(FenetreLanceur, NavigateurDesEtudes)
     fenêtre->montreOnglet(Onglet::Dossiers);
     QLineEdit* recherche = page->recherche();
     EXPECT_TRUE(recherche->hasFocus());
-    EXPECT_EQ(recherche->selectedText(), QStringLiteral("Texte à rechercher"));
+    EXPECT_EQ(recherche->text(), QString());
+    EXPECT_EQ(recherche->placeholderText(), QStringLiteral("Texte à rechercher"));
     // « a » puis « ab » : la première qui contient « A », puis « AB » depuis là.
     QTest::keyClicks(recherche, QStringLiteral("a"));
     EXPECT_EQ(page->entréeChoisie(), 0);
@@ -405,6 +451,67 @@ TEST_F(FenetreLanceur, NavigateurDesEtudes)
     EXPECT_EQ(page->dossierMontré(), QDir::cleanPath(chemin(QStringLiteral("Dossiers"))));
     EXPECT_TRUE(page->option(FiltreÉtudes::Ombrane)->isChecked());
     EXPECT_EQ(page->entrées(), QStringList{QStringLiteral("Plan.vec")});
+}
+
+// Les zones de recherche des onglets « Dossiers d'études » et « Références dossiers
+// d'études », entrés par un clic sur leur onglet : la zone est vide, « Texte à rechercher »
+// n'y est que l'invite. Un clic dans la zone puis la frappe d'un morceau de nom choisissent
+// ce qui le contient (rien ne s'ajoute à l'invite) ; la zone vidée, la liste et le registre
+// montrent tout, et les flèches passent d'une ligne à l'autre sans rien chercher.
+TEST_F(FenetreLanceur, RechercheDesOngletsDansUneZoneVide)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    const QStringList études{QStringLiteral("Alpha.dep"), QStringLiteral("Bureau.dep"), QStringLiteral("Cabane.dep"),
+                             QStringLiteral("Garage.dep"), QStringLiteral("Zabre.dep")};
+    // La ligne choisie par la recherche : l'entrée de la liste des fichiers, ou la ligne et la
+    // colonne de la cellule du registre.
+    PageDossiers* dossiers = fenêtre->pageDossiers();
+    RegistreÉtudes& registre = fenêtre->registre();
+    const auto choixDossiers = [&] { return QPoint(dossiers->entréeChoisie(), 0); };
+    const auto choixRéférences = [&] { return QPoint(registre.grille().ligneCourante(), registre.grille().colonneCourante()); };
+    const struct {
+        const char* onglet;
+        Onglet numéro;
+        QLineEdit* zone;
+        std::function<QPoint()> choix;
+        const char* frappe;
+        QPoint trouvé;     // après la frappe
+        QPoint aprèsBas;   // zone vidée, puis flèche vers le bas
+    } cas[] = {
+        {"Dossiers d'études", Onglet::Dossiers, dossiers->recherche(), choixDossiers, "cab", QPoint(2, 0), QPoint(3, 0)},
+        // « Durand », colonne du client de la ligne 3.
+        {"Références dossiers d'études", Onglet::Références, fenêtre->pageReferences()->recherche(), choixRéférences,
+         "durand", QPoint(3, 1), QPoint(4, 1)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.onglet);
+        QTabBar* barre = fenêtre->barreOnglets();
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(int(c.numéro)).center());
+        ASSERT_EQ(fenêtre->ongletMontré(), c.numéro);
+        QLineEdit* zone = c.zone;
+        ASSERT_TRUE(zone->isVisible());
+        EXPECT_TRUE(zone->hasFocus());
+        EXPECT_EQ(zone->text(), QString());
+        EXPECT_EQ(zone->placeholderText(), QStringLiteral("Texte à rechercher"));
+
+        // Un clic au milieu de la zone, puis la frappe.
+        QTest::mouseClick(zone, Qt::LeftButton, Qt::NoModifier, zone->rect().center());
+        QTest::keyClicks(zone, QString::fromUtf8(c.frappe));
+        EXPECT_EQ(zone->text(), QString::fromUtf8(c.frappe));
+        EXPECT_EQ(c.choix(), c.trouvé);
+
+        // La zone vidée : tout reste montré ; la flèche vers le bas passe à la ligne suivante.
+        zone->selectAll();
+        QTest::keyClick(zone, Qt::Key_Backspace);
+        EXPECT_EQ(zone->text(), QString());
+        EXPECT_EQ(dossiers->entrées(), études);
+        EXPECT_EQ(registre.grille().texte(2, 0), QStringLiteral("R2"));
+        EXPECT_EQ(registre.grille().texte(3, 0), QStringLiteral("R1"));
+        EXPECT_EQ(c.choix(), c.trouvé);
+        QTest::keyClick(zone, Qt::Key_Down);
+        EXPECT_EQ(c.choix(), c.aprèsBas);
+    }
 }
 
 } // namespace

@@ -78,8 +78,8 @@ void Touche(Frm_RoseDesVents& rose, Qt::Key touche)
     QTest::keyClick(cible, touche);
 }
 
-// Les hauteurs du Sud-Est au Sud (lignes 28 à 34), tapées avec Entrée ; « 45,5 » reste tel
-// qu'il est tapé.
+// Les hauteurs du Sud-Est au Sud (lignes 28 à 34), tapées avec Entrée ; « 45,5 » est gardé
+// « 45.5 », écrit avec le point.
 const std::map<int, QString> HauteursValidées = {{28, "12.5"}, {29, "25"},  {30, "31"},  {31, "31"},
                                                  {32, "28"},   {33, "20"}, {34, "45,5"}};
 // Une hauteur tapée sans Entrée, à la ligne 35.
@@ -274,7 +274,7 @@ TEST(MasquesLointainsEnregistres, LeDessinGardeCeQueLaFenetreMontraitEnSeFermant
                 hauteurs << relue.solaire.FeuilleMasquesLointains.texte(l, 1);
                 QString h = QStringLiteral("0");
                 if (const auto i = HauteursValidées.find(l); i != HauteursValidées.end())
-                    h = i->second;
+                    h = QString(i->second).replace(u',', u'.');
                 else if (l == LigneEnCours && c.hauteurEnCours)
                     h = HauteurEnCours;
                 attendues << h;

@@ -104,7 +104,13 @@ struct Banc {
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
     Banc()
-        : f({}, Maison())
+        : f(
+              [](DossierEssai& dossier) {
+                  ÉcritFicheMétéo(dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
+                                  QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\t"
+                                                 "Auvergne-Rhône-Alpes\t0\r\n"));
+              },
+              Maison())
     {
     }
     // Le dessin enregistré par « Enregistrer » (il réécrit le dessin ouvert), relu par le
@@ -128,14 +134,16 @@ struct Banc {
 struct Saisie {
     QString texte;
     Qt::Key fin = Qt::Key_Tab;
-    // Ce que la boîte montre une fois la saisie terminée.
+    // Ce que le champ montre une fois la saisie terminée : le texte de la boîte, ou ce que
+    // lit `lecture` (la cellule d'une grille, quand la boîte passe à la cellule suivante).
     QString montré;
+    std::function<QString()> lecture;
     void tapeDans(QLineEdit& boîte)
     {
         Tape(&boîte, texte);
         QTest::keyClick(&boîte, fin);
         QApplication::processEvents();
-        montré = boîte.text();
+        montré = lecture ? lecture() : boîte.text();
     }
 };
 
@@ -159,6 +167,9 @@ struct ChampTapé {
     // qu'il enregistre (relu dans le fichier écrit).
     std::function<QString(Banc&)> calculé;
     std::function<QString(Banc&)> enregistré;
+    // Les chiffres que le programme tire du nombre (les pertes des pièces…), quand il y en
+    // a : le nombre tapé avec la virgule et avec le point donnent les mêmes.
+    std::function<QStringList(Banc&)> chiffres;
 };
 
 inline std::string NomDuCas(const ChampTapé& c)

@@ -4,6 +4,7 @@
 // que le calcul des pertes lit dans l'enregistrement de la pièce (son nombre de tête, le
 // point pour décimale) ; le nombre enregistré, celui du dessin relu.
 
+#include "grille_proprietes_essai.h"
 #include "nombres_tapes_essai.h"
 
 #include "core/enregistrement_piece.h"
@@ -65,6 +66,7 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
         c.mène = dans(std::move(boîte));
         c.calculé = lu.first;
         c.enregistré = lu.second;
+        c.chiffres = [](Banc& b) { return PertesGardées(b.f.étude.plan); };
         champs.push_back(std::move(c));
     };
     ajoute(QStringLiteral("Température (°C)"), QStringLiteral("19,5"), QStringLiteral("19.5"),
@@ -73,10 +75,10 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
     ajoute(QStringLiteral("Taux de ponts thermiques (%)"), QStringLiteral("7,5"), QStringLiteral("7.5"),
            QStringLiteral("250"), [](Frm_PiecesIdentification& d) { return d.ponts(); },
            champ([](const EnregistrementPièce& e) { return e.pourcentagePonts; }));
-    ajoute(QStringLiteral("Coefficient Tau du plancher"), QStringLiteral("0,55"), QStringLiteral("0.45"),
+    ajoute(QStringLiteral("Coefficient Tau du plancher"), QStringLiteral("0,55"), QStringLiteral("0.55"),
            QStringLiteral("19.5"), [](Frm_PiecesIdentification& d) { return d.tauPlancher(); },
            partie(false, false));
-    ajoute(QStringLiteral("Coefficient Tau du plafond"), QStringLiteral("0,55"), QStringLiteral("0.45"),
+    ajoute(QStringLiteral("Coefficient Tau du plafond"), QStringLiteral("0,55"), QStringLiteral("0.55"),
            QStringLiteral("-1"), [](Frm_PiecesIdentification& d) { return d.tauPlafond(); }, partie(true, false));
     ajoute(QStringLiteral("Surface du plancher (m²)"), QStringLiteral("19,5"), QStringLiteral("19.5"),
            QStringLiteral("0"), [](Frm_PiecesIdentification& d) { return d.surfacePlancher(); },

@@ -8,6 +8,9 @@
 #include "nombres_tapes_essai.h"
 #include "nombres_tapes_parois.h"
 #include "nombres_tapes_pieces.h"
+#include "nombres_tapes_reglages.h"
+#include "nombres_tapes_site.h"
+#include "nombres_tapes_u.h"
 
 #include "core/saisie_nombre.h"
 
@@ -22,8 +25,9 @@ namespace {
 std::vector<ChampTapé> TousLesChamps()
 {
     std::vector<ChampTapé> champs;
-    for (std::vector<ChampTapé> (*groupe)() : {&ChampsDuDialogueDesPièces, &ChampsDuDialogueDesParois, &ChampsDeLaSaisieDesBaies,
-                                                  &ChampsDesPartiesDeFenêtre, &ChampsDesPontsThermiques})
+    for (std::vector<ChampTapé> (*groupe)() :
+         {&ChampsDuDialogueDesPièces, &ChampsDuSite, &ChampsDesRéglages, &ChampsDeLaFeuilleU, &ChampsDuDialogueDesParois,
+          &ChampsDeLaSaisieDesBaies, &ChampsDesPartiesDeFenêtre, &ChampsDesPontsThermiques})
         for (ChampTapé& c : groupe())
             champs.push_back(std::move(c));
     return champs;
@@ -41,7 +45,7 @@ class ChaqueChampDeNombre : public testing::TestWithParam<int> {};
 // les messages montrés.
 struct Issue {
     QString montré, calculé, enregistré;
-    QStringList messages;
+    QStringList messages, chiffres;
 };
 
 Issue Saisit(const ChampTapé& c, const QString& texte, QString* calculéAvant = nullptr,
@@ -66,6 +70,8 @@ Issue Saisit(const ChampTapé& c, const QString& texte, QString* calculéAvant =
     Issue i;
     i.montré = s.montré;
     i.calculé = c.calculé(b);
+    if (c.chiffres)
+        i.chiffres = c.chiffres(b);
     i.messages = b.f.messages.textes();
     b.f.messages.vide();
     i.enregistré = c.enregistré(b);
@@ -79,7 +85,9 @@ TEST_P(ChaqueChampDeNombre, LuCommeMontréOuRefusé)
     const QString début = QStringLiteral("« %1 » : ").arg(c.champ);
 
     // Avec la virgule, puis avec le point : le nombre montré (écrit avec le point), calculé
-    // et enregistré est celui qui a été tapé, sans aucun message.
+    // et enregistré est celui qui a été tapé, sans aucun message ; les chiffres qui en
+    // découlent sont ceux du même nombre.
+    QList<QStringList> chiffres;
     for (const QString& nombre : {c.virgule, c.point}) {
         SCOPED_TRACE(nombre.toStdString());
         const Issue i = Saisit(c, nombre);
@@ -88,6 +96,10 @@ TEST_P(ChaqueChampDeNombre, LuCommeMontréOuRefusé)
         EXPECT_TRUE(MêmeNombre(i.calculé, attendu)) << i.calculé.toStdString();
         EXPECT_TRUE(MêmeNombre(i.enregistré, attendu)) << i.enregistré.toStdString();
         EXPECT_TRUE(i.messages.isEmpty()) << i.messages.join(u'\n').toStdString();
+        chiffres << i.chiffres;
+    }
+    if (c.chiffres && MêmeNombre(c.virgule, c.point)) {
+        EXPECT_EQ(chiffres.at(0), chiffres.at(1));
     }
 
     // Ce qui n'est pas un nombre, une valeur absurde, et rien là où le vide n'a pas de sens :

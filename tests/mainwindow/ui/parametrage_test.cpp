@@ -45,7 +45,11 @@ TEST(FenêtreParamétrage, LeParamétrageSurvitÀLaFenêtre)
         fenêtre.show();
         EXPECT_EQ(fenêtre.distance(0)->text(), QStringLiteral("0.30"));
         EXPECT_TRUE(fenêtre.matière(0)->isChecked());
-        fenêtre.distance(0)->setText(QStringLiteral("0.25"));
+        // Tapée, et la saisie terminée par Entrée.
+        fenêtre.distance(0)->setFocus();
+        fenêtre.distance(0)->selectAll();
+        QTest::keyClicks(fenêtre.distance(0), QStringLiteral("0.25"));
+        QTest::keyClick(fenêtre.distance(0), Qt::Key_Return);
         fenêtre.matière(2)->click();
         EXPECT_EQ(réglages.distances[0], QStringLiteral("0.25"));
         EXPECT_EQ(réglages.matièreTube, 2);

@@ -8,6 +8,8 @@
 #include "fenetre_canevas_essai.h"
 #include "ponts_essai.h"
 
+#include "commun/textes_coupes.h"
+
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/ui/vue_grille.h"
@@ -19,6 +21,7 @@
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,5 +145,127 @@ TEST(PontsThermiquesLivres, ChoisisDepuisLeDialogueDesParois)
     EXPECT_EQ(choisis.texte(3, 6), u"Plancher intermédiaire");
     EXPECT_EQ(choisis.texte(5, 13), u"0.99");
     EXPECT_EQ(choisis.texte(5, 1), thU + QStringLiteral(" : em = 15 ; ep =  : 20"));
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+}
+
+namespace {
+
+// La ligne que lit une personne à la hauteur de la boîte `valeur` du panneau : les textes
+// des étiquettes et des boîtes montrées sur cette ligne, de gauche à droite.
+QString LigneLue(QWidget* panneau, QWidget* valeur, QStringList* morceaux)
+{
+    const QRect ligne(valeur->mapTo(panneau, QPoint(0, 0)), valeur->size());
+    QList<QPair<int, QString>> textes;
+    for (QWidget* w : panneau->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        const QRect place(w->mapTo(panneau, QPoint(0, 0)), w->size());
+        if (place.center().y() < ligne.top() || place.center().y() > ligne.bottom())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            textes.append({place.left(), l->text()});
+        else if (auto* b = qobject_cast<QLineEdit*>(w))
+            textes.append({place.left(), b->text()});
+    }
+    std::sort(textes.begin(), textes.end());
+    QStringList lus;
+    for (const auto& [x, texte] : textes)
+        lus << texte.trimmed();
+    *morceaux = lus;
+    return lus.join(u' ');
+}
+
+} // namespace
+
+// La ligne du résultat de la bibliothèque des ponts thermiques ouverte depuis la grille des
+// ponts du dialogue des parois : elle dit ce qu'elle montre, « ψ = 0.92 W/(m·K) », et non
+// « = 0.92 ». La valeur garde son écriture (« #0.00 ») et « Valider » la porte telle quelle
+// dans la liste des ponts choisis ; une table dont les données sortent du tableau montre
+// « ψ = Faux », sans unité. La table enregistrée par « Modifier » puis « Enregistrer » garde
+// dans son fichier le libellé « = » qu'elle avait : le symbole et l'unité ne sont que
+// montrés.
+TEST(PontsThermiquesLivres, ResultatDitCeQuIlEst)
+{
+    const QString thU = QStringLiteral("PI Th-U dalle pleine, mur en béton plein, sans chape flottante");
+    const QString dossierThU =
+        QStringLiteral("Ponts Thermiques/Isolation par l'intérieur/Plancher intermédiaire/Mur/Th-U 2001/");
+    // La même table, son épaisseur de plancher (40 cm) hors de ses colonnes (15 à 25 cm).
+    const QString horsTable = QStringLiteral("PI Th-U essai, plancher de 40 cm");
+    QByteArray fichierThU;
+    FenêtreCanevasEssai f([&](DossierEssai& d) {
+        fichierThU = d.lit(dossierThU + thU + QStringLiteral(".txt"));
+        QByteArray essai = fichierThU;
+        ASSERT_TRUE(essai.startsWith("\"15\"\r\n\"20\"\r\n"));
+        essai.replace(0, 12, "\"15\"\r\n\"40\"\r\n");
+        essai.replace(EnWindows1252(u'"' + thU + u'"'), EnWindows1252(u'"' + horsTable + u'"'));
+        d.écritOctets(dossierThU + horsTable + QStringLiteral(".txt"), essai);
+    });
+    ASSERT_FALSE(fichierThU.isEmpty());
+    MèneFenêtres fenêtres;
+
+    fenêtres.ponts << [&](Frm_PontsThermiques& b) {
+        QTreeWidgetItem* mur = DéplieJusquAuMur(b);
+        // Un clic sur la table `table` de la méthode `méthode`, sous « Mur ».
+        const auto ouvre = [&](const QString& méthode, const QString& table) {
+            if (!mur->isExpanded())
+                Déplie(b.arbreVue(), mur);
+            QTreeWidgetItem* dossier = Enfant(mur, méthode);
+            if (!dossier->isExpanded())
+                Déplie(b.arbreVue(), dossier);
+            Clique(b.arbreVue(), Enfant(dossier, table));
+        };
+        const struct {
+            const char* méthode;
+            const char* table;
+            QString ligne;
+        } cas[] = {
+            {"3CL-DPE 2021", "PI mur ITI", QStringLiteral("ψ = 0.92 W/(m·K)")},
+            {"Th-U 2001", "PI Th-U dalle pleine, mur en béton plein, sans chape flottante",
+             QStringLiteral("ψ = 0.99 W/(m·K)")},
+            {"Th-U 2001", "PI Th-U essai, plancher de 40 cm", QStringLiteral("ψ = Faux")},
+        };
+        for (const auto& c : cas) {
+            const QString table = QString::fromUtf8(c.table);
+            SCOPED_TRACE(c.table);
+            ouvre(QString::fromUtf8(c.méthode), table);
+            ASSERT_TRUE(b.panneau()->isVisible());
+            ASSERT_EQ(b.nom(4)->text(), table);
+            QStringList morceaux;
+            EXPECT_EQ(LigneLue(b.panneau(), b.résultat(), &morceaux), c.ligne);
+            // Chaque morceau de la ligne se lit entier.
+            for (const TexteCoupé& coupé : TextesCoupés(&b))
+                EXPECT_FALSE(morceaux.contains(coupé.texte.trimmed())) << TexteTexteCoupé(coupé).toStdString();
+        }
+
+        // La table Th-U enregistrée telle quelle : son fichier ne change pas.
+        ouvre(QStringLiteral("Th-U 2001"), thU);
+        QTest::mouseClick(b.bouton(1), Qt::LeftButton);
+        ASSERT_TRUE(b.enÉdition());
+        QStringList morceaux;
+        EXPECT_EQ(LigneLue(b.panneau(), b.résultat(), &morceaux), QStringLiteral("ψ = 0.99 W/(m·K)"));
+        QTest::mouseClick(b.bouton(1), Qt::LeftButton);
+        EXPECT_FALSE(b.enÉdition());
+        EXPECT_EQ(f.dossier.lit(dossierThU + thU + QStringLiteral(".txt")), fichierThU);
+
+        // Retenue : la liste des ponts choisis prend la valeur telle qu'elle s'écrit.
+        mur = DéplieJusquAuMur(b); // l'arbre refait après l'enregistrement
+        ouvre(QStringLiteral("3CL-DPE 2021"), QStringLiteral("PI mur ITI"));
+        QTest::mouseClick(b.bouton(0), Qt::LeftButton);
+    };
+    fenêtres.murs << [&](Frm_ParoiExtSelection& d) {
+        ClicDroit(d.grillePonts(), 1);
+        EXPECT_EQ(fenêtres.pontsMenés, 1);
+        EXPECT_EQ(d.pontsParoi().texte(1, 0), u"PI mur ITI");
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    fenêtres.bibliothèques << [](Frm_Coefficient_U_Calcul& u) { u.close(); };
+
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.clic(1000, 0);
+    f.clic(500, 500, Qt::RightButton);
+    ASSERT_EQ(fenêtres.mursMenés, 1);
+    ASSERT_EQ(fenêtres.pontsMenés, 1);
+    EXPECT_EQ(f.étude.ouvertures.FeuillePontsChoisis.texte(3, 13), u"0.92");
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 }

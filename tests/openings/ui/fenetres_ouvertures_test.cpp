@@ -64,7 +64,7 @@ TEST(FenetresOuvertures, SaisieDesDimensions)
     tape(f.ouvrant(), QStringLiteral("abc"));
     ASSERT_EQ(messages.montrés().size(), 1);
     EXPECT_TRUE(messages.montrés().front().texte.startsWith(
-        "« Surface totale d'ouvrant (m²) » : « abc » n'est ni un nombre ni une formule qui se calcule."))
+        "« Surface totale d'ouvrant (m²) » : « abc » n'est ni un nombre ni un calcul."))
         << messages.montrés().front().texte.toStdString();
     EXPECT_EQ(f.ouvrant()->text(), "0.96");
     // Une largeur à la virgule se calcule comme au point ; un vantail et demi est refusé.
@@ -237,7 +237,7 @@ TEST(FenetresOuvertures, AncienneFeuilleDesDimensions)
     tape(f.caseTexte(6), QStringLiteral("abc"));
     ASSERT_EQ(messages.montrés().size(), 1);
     EXPECT_TRUE(messages.montrés().front().texte.startsWith(
-        "« Largeur de la baie, (m) » : « abc » n'est ni un nombre ni une formule qui se calcule."))
+        "« Largeur de la baie, (m) » : « abc » n'est ni un nombre ni un calcul."))
         << messages.montrés().front().texte.toStdString();
     EXPECT_EQ(f.caseTexte(6)->text(), "1.60");
     EXPECT_EQ(f.caseTexte(18)->text(), "0.400");

@@ -1,0 +1,39 @@
+#include "heatloss/champs_site.h"
+
+#include "core/grille.h"
+#include "heatloss/feuille_deperditions.h"
+
+namespace ChampsSite {
+
+ChampNombre Altitude()
+{
+    return ChampNombre::Entre(QStringLiteral("Altitude (m)"), QStringLiteral("une altitude"), -500, 9000,
+                              QStringLiteral("m"));
+}
+
+ChampNombre TempératureExtérieure()
+{
+    return ChampNombre::Entre(QStringLiteral("Température extérieure corrigée"),
+                              QStringLiteral("une température de base"), -60, 20, QStringLiteral("°C"));
+}
+
+ChampNombre DistanceMer()
+{
+    return ChampNombre::Entre(QStringLiteral("Distance de la mer, à vol d'oiseau (km)"), QStringLiteral("une distance"),
+                              0, 1000, QStringLiteral("km"));
+}
+
+ChampNombre LigneFeuille(const Grille& feuille, int ligne)
+{
+    using namespace DispositionPertes;
+    QString nom = feuille.texte(ligne, 0).trimmed();
+    while (nom.endsWith(u':'))
+        nom = nom.chopped(1).trimmed();
+    if (nom.isEmpty())
+        nom = QStringLiteral("Ligne %1 de la feuille").arg(ligne);
+    if (ligne == LigneTempératureLocal)
+        return ChampNombre::Entre(nom, QStringLiteral("une température ambiante"), 0, 30, QStringLiteral("°C"));
+    return ChampNombre::Entre(nom, QStringLiteral("une quantité"), 0, 1e9);
+}
+
+} // namespace ChampsSite

@@ -1,0 +1,58 @@
+#include "heatloss/nombres_illisibles.h"
+
+#include "core/enregistrement_paroi.h"
+#include "core/nombres.h"
+#include "core/saisie_nombre.h"
+#include "heatloss/valeurs_piece.h"
+
+namespace {
+
+void Note(QStringList& illisibles, const QString& nom, const QString& valeur)
+{
+    const QString t = valeur.trimmed();
+    if (!t.isEmpty() && !EstNombre(SaisieNormalisée(t)))
+        illisibles << QStringLiteral("%1 « %2 »").arg(nom, t);
+}
+
+} // namespace
+
+QStringList NombresIllisiblesPièce(const QString& température, const ValeursPièce& v)
+{
+    QStringList illisibles;
+    Note(illisibles, QStringLiteral("Température (°C)"), température);
+    Note(illisibles, QStringLiteral("Coefficient Tau du plancher"), v.tauPlancher);
+    Note(illisibles, QStringLiteral("Coefficient Tau du plafond"), v.tauPlafond);
+    Note(illisibles, QStringLiteral("Taux de ponts thermiques (%)"), v.pourcentagePonts);
+    return illisibles;
+}
+
+QStringList NombresIllisiblesPartie(const PartieParoi& p)
+{
+    QStringList illisibles;
+    Note(illisibles, QStringLiteral("Hauteur en XY1 (m)"), p.hauteurDébut);
+    Note(illisibles, QStringLiteral("Hauteur moyenne (m)"), p.hauteurMilieu);
+    Note(illisibles, QStringLiteral("Hauteur en XY2 (m)"), p.hauteurFin);
+    Note(illisibles, QStringLiteral("Coefficient Tau"), p.tau);
+    return illisibles;
+}
+
+namespace TextesPertes {
+
+QString PièceIllisible(const QString& nom, const QStringList& illisibles)
+{
+    return QStringLiteral("La pièce « %1 » n'a pas de perte : %2 n'est pas un nombre. Corriger la valeur dans le "
+                          "dialogue de la pièce (clic dans la pièce, puis « Propriétés »).")
+        .arg(nom, illisibles.join(QStringLiteral(", ")));
+}
+
+QString PartieIllisible(int mur, int partie, const QStringList& illisibles)
+{
+    const QString quoi = partie > 0 ? QStringLiteral("La partie %1 du mur n° %2").arg(partie).arg(mur)
+                                    : QStringLiteral("Le mur n° %1").arg(mur);
+    return quoi
+           + QStringLiteral(" ne compte pas : %1 n'est pas un nombre. Corriger la valeur dans le dialogue du mur (clic "
+                            "sur le mur, puis « Propriétés »).")
+                 .arg(illisibles.join(QStringLiteral(", ")));
+}
+
+} // namespace TextesPertes

@@ -1,0 +1,24 @@
+#pragma once
+// Les nombres tapés qu'une pièce ou une partie de mur donne au calcul des pertes : un texte
+// qui n'est pas un nombre (gardé par un dessin d'une version qui prenait tout ce qui se
+// tapait) n'est jamais pris pour 0. La pièce qui en tient un n'a pas de perte, la partie de
+// mur qui en tient un ne compte pas, et un avertissement le dit. Un champ vide garde son
+// sens ordinaire.
+
+#include <QString>
+#include <QStringList>
+
+struct PartieParoi;
+struct ValeursPièce;
+
+// Les champs de la pièce qui ne sont pas des nombres, chacun « <champ> « <texte> » ».
+QStringList NombresIllisiblesPièce(const QString& température, const ValeursPièce& valeurs);
+// Ceux d'une partie de mur (hauteurs, Tau).
+QStringList NombresIllisiblesPartie(const PartieParoi& partie);
+
+namespace TextesPertes {
+// « La pièce « Séjour » ne se calcule pas : … n'est pas un nombre. … »
+QString PièceIllisible(const QString& nom, const QStringList& illisibles);
+// « La partie 1 du mur n° 3 ne compte pas : … n'est pas un nombre. … »
+QString PartieIllisible(int mur, int partie, const QStringList& illisibles);
+} // namespace TextesPertes

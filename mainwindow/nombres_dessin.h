@@ -1,0 +1,32 @@
+#pragma once
+// Les nombres qu'un dessin rouvert tient de ce qu'une personne a tapé : la température, les
+// Tau, le taux de ponts thermiques, le pas et les distances de chaque pièce, la surface et
+// le Tau des parties de ses planchers et plafonds, son débit tapé, les hauteurs et le Tau
+// de chaque partie de mur, l'altitude et la température extérieure corrigée du site, les
+// hauteurs des masques lointains.
+//
+// Un dessin enregistré par une version qui gardait les nombres tels qu'ils étaient tapés
+// peut en tenir un avec la virgule décimale (« 19,5 ») : il se relit comme le nombre qu'il
+// montre, réécrit avec le point, si bien que le recalcul de l'ouverture donne le chiffre
+// de ce nombre. Un champ qui n'est pas un nombre (« abc ») n'est pas changé : il est nommé,
+// avec sa pièce, son mur ou sa ligne, pour le message de l'ouverture ; le calcul des pertes
+// ne le prend jamais pour 0 (heatloss/nombres_illisibles.h).
+
+#include <QString>
+#include <QStringList>
+
+class Etude;
+
+struct NombresRelus {
+    // Les champs réécrits avec le point.
+    int réécrits = 0;
+    // Les champs qui ne sont pas des nombres, chacun en une ligne (« Pièce n° 6
+    // « Séjour » : Température (°C) « abc » »).
+    QStringList illisibles;
+};
+
+// Relit les nombres tapés du dessin de l'étude, comme ci-dessus.
+NombresRelus RelitNombresDuDessin(Etude& étude);
+
+// Le message de l'ouverture qui nomme les champs illisibles ; vide quand il n'y en a pas.
+QString MessageNombresIllisibles(const QStringList& illisibles);

@@ -1,0 +1,62 @@
+// La relecture des nombres tapés d'un dessin rouvert : chaque champ à la virgule réécrit
+// avec le point, chaque champ qui n'est pas un nombre nommé, les champs vides et les chiffres
+// que le programme a groupés par milliers laissés tels quels.
+
+#include "core/enregistrement_piece.h"
+#include "core/genres_objets.h"
+#include "mainwindow/etude.h"
+#include "mainwindow/nombres_dessin.h"
+#include "mainwindow/reglages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NombresDuDessin, VirguleRéécriteIllisiblesNommés)
+{
+    Etude étude;
+    ModèlePlan& plan = étude.plan;
+    ASSERT_TRUE(plan.RedimensionneVariables());
+    plan.ObjetType[1] = Valeur(TypesObjets::Surface);
+    EnregistrementPièce e = *LitEnregistrementPièce(*NouvelEnregistrementPièce(4, 1, DéfautsParamétrage{}));
+    e.nom = QStringLiteral("Salle à manger");
+    e.température = QStringLiteral("19,5");
+    e.pourcentagePonts = QStringLiteral("7.5");
+    e.tauPlancher = QStringLiteral("un");
+    plan.ObjetPièce[1] = *ÉcritEnregistrementPièce(e);
+    DonnéesPièce d = NouvellesDonnéesPièce(QStringLiteral("Bonne"), QStringLiteral("Saisie manuelle"), {});
+    d.pertes = QStringLiteral("1\u00A0233");
+    d.débitManuel = QStringLiteral("80,5");
+    plan.ObjetPièceDonnées[1] = *ÉcritDonnéesPièce(d);
+    étude.paramétrage.distances = {QStringLiteral("0,30"), QStringLiteral("0.10"), QString(), QStringLiteral("x")};
+    étude.paramétrage.FeuilleValeursParDéfaut.fixeLignes(ValeursDéfaut::LignesGrille);
+    étude.paramétrage.FeuilleValeursParDéfaut.fixeTexte(1, 1, QStringLiteral("19,5"));
+    étude.paramétrage.FeuilleValeursParDéfaut.fixeTexte(8, 1, QStringLiteral("Bonne"));
+
+    const NombresRelus relus = RelitNombresDuDessin(étude);
+
+    const EnregistrementPièce lu = *LitEnregistrementPièce(plan.ObjetPièce.at(1));
+    EXPECT_EQ(lu.température, QStringLiteral("19.5"));
+    EXPECT_EQ(lu.pourcentagePonts, QStringLiteral("7.5"));
+    EXPECT_EQ(lu.tauPlancher, QStringLiteral("un"));
+    const DonnéesPièce dl = *LitDonnéesPièce(plan.ObjetPièceDonnées.at(1));
+    EXPECT_EQ(dl.pertes, QStringLiteral("1\u00A0233"));
+    EXPECT_EQ(dl.débitManuel, QStringLiteral("80.5"));
+    EXPECT_EQ(étude.paramétrage.distances[0], QStringLiteral("0.30"));
+    EXPECT_EQ(étude.paramétrage.distances[2], QString());
+    EXPECT_EQ(étude.paramétrage.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("19.5"));
+    EXPECT_EQ(étude.paramétrage.FeuilleValeursParDéfaut.texte(8, 1), QStringLiteral("Bonne"));
+    EXPECT_EQ(relus.réécrits, 4);
+    EXPECT_EQ(relus.illisibles,
+              (QStringList{QStringLiteral("Pièce n° 1 « Salle à manger » : Coefficient Tau du plancher « un »"),
+                           QStringLiteral("Paramétrage : Longueur du sol au collecteur (m) « x »")}));
+    EXPECT_TRUE(MessageNombresIllisibles(relus.illisibles)
+                    .endsWith(QStringLiteral(":\nPièce n° 1 « Salle à manger » : Coefficient Tau du plancher « un »\n"
+                                             "Paramétrage : Longueur du sol au collecteur (m) « x »")));
+    EXPECT_TRUE(MessageNombresIllisibles({}).isEmpty());
+
+    // Une seconde relecture ne trouve plus rien à réécrire.
+    EXPECT_EQ(RelitNombresDuDessin(étude).réécrits, 0);
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// Un dessin enregistré par une version qui gardait les nombres tels qu'ils étaient tapés,
+// rouvert dans la vraie fenêtre principale (comme un dessin de la ligne de commande) :
+//
+// - un nombre tapé avec la virgule (la température du séjour « 19,5 », son taux de ponts
+//   thermiques « 7,5 », le Tau de son plancher « 0,55 », le Tau de la cloison « 0,5 », la
+//   température extérieure corrigée « -12,5 », un masque lointain « 12,5 ») se relit comme
+//   le nombre qu'il montre : chaque pièce a la perte du même dessin écrit avec le point, et
+//   non celle que donnait la lecture arrêtée à la virgule (19 °C, Tau 0, −12 °C) ;
+// - un champ qui n'est pas un nombre est nommé, avec sa pièce, son mur ou sa ligne, dans un
+//   seul message à l'ouverture, et n'est jamais pris pour 0 : le séjour à la température
+//   « abc » n'a pas de perte (et non celle d'un séjour à 0 °C), la partie du mur 2 à la
+//   hauteur « abc » ne compte pas.
+//
+// La maison : nombres_tapes_essai.h (le séjour 6, la chambre 7, la cloison 5 à Tau 0.20).
+
+#include "grille_proprietes_essai.h"
+#include "nombres_tapes_essai.h"
+
+#include "core/enregistrement_paroi.h"
+#include "core/enregistrement_piece.h"
+#include "heatloss/feuille_deperditions.h"
+#include "mainwindow/fichier_dessin.h"
+
+#include <gtest/gtest.h>
+
+namespace essai_dessin_nombres_anciens {
+
+using namespace NombresTapés;
+using namespace DispositionPertes;
+
+namespace {
+
+// Les champs d'un ancien dessin, écrits tels qu'une personne les avait tapés.
+struct Champs {
+    QString température, ponts, tauPlancher, tauCloison, hauteurMur2, températureSite, masque;
+};
+
+// La maison, ses champs remplacés, écrite comme le programme écrit un dessin.
+QByteArray MaisonAvec(const Champs& c)
+{
+    Etude étude;
+    QString erreur;
+    EXPECT_TRUE(LitFichierDessin(Maison(), étude, &erreur)) << erreur.toStdString();
+    ModèlePlan& plan = étude.plan;
+    std::optional<EnregistrementPièce> e = LitEnregistrementPièce(plan.ObjetPièce.at(Séjour));
+    EXPECT_TRUE(e.has_value());
+    e->température = c.température;
+    e->pourcentagePonts = c.ponts;
+    plan.ObjetPièce[Séjour] = *ÉcritEnregistrementPièce(*e);
+    std::optional<CompositionPièce> plancher = LitComposition(plan.ObjetPlancher.at(Séjour));
+    EXPECT_TRUE(plancher.has_value());
+    (*plancher)[0].tau = c.tauPlancher;
+    plan.ObjetPlancher[Séjour] = *ÉcritComposition(*plancher);
+    const auto mur = [&](int k, const std::function<void(PartieParoi&)>& change) {
+        std::optional<QList<PartieParoi>> parties = PartiesDuMur(plan.ObjetParoi.at(k), k);
+        EXPECT_TRUE(parties.has_value()) << k;
+        change((*parties)[0]);
+        plan.ObjetParoi[k] = *ÉcritParoi(*parties);
+    };
+    mur(5, [&](PartieParoi& p) { p.tau = c.tauCloison; });
+    mur(2, [&](PartieParoi& p) { p.hauteurMilieu = c.hauteurMur2; });
+    for (int col = PremièreColonneValeur; col <= DernièreColonneValeur; ++col)
+        étude.déperditions.FeuilleDéperditions().fixeTexte(LigneTempératureExt, col, c.températureSite);
+    étude.solaire.FeuilleMasquesLointains.fixeTexte(40, 1, c.masque);
+    return ÉcritFichierDessin(étude);
+}
+
+// Les pertes du séjour et de la chambre dans la grille des propriétés, après un clic dans
+// chacun.
+QStringList PertesMontrées(FenêtreCanevasEssai& f)
+{
+    QStringList pertes;
+    for (const QPointF& p : {DansLeSéjour, DansLaChambre}) {
+        f.clic(p.x(), p.y());
+        pertes << Propriété(f.étude, LignePertes);
+    }
+    return pertes;
+}
+
+struct Rouvert {
+    FenêtreCanevasEssai f;
+    QStringList pertes;
+    QStringList messages;
+    explicit Rouvert(const QByteArray& dessin)
+        : f({}, dessin)
+    {
+        messages = f.messages.textes();
+        f.messages.vide();
+        pertes = PertesMontrées(f);
+    }
+};
+
+const Champs Virgule{"19,5", "7,5", "0,55", "0,5", "2.50", "-12,5", "12,5"};
+const Champs Point{"19.5", "7.5", "0.55", "0.5", "2.50", "-12.5", "12.5"};
+// Ce que lisait la lecture arrêtée à la virgule.
+const Champs Tronqué{"19", "7", "0", "0", "2.50", "-12", "12"};
+
+TEST(DessinNombresAnciens, LaVirguleSeRelitCommeLeNombreQuElleMontre)
+{
+    const Rouvert virgule(MaisonAvec(Virgule));
+    const Rouvert point(MaisonAvec(Point));
+    const Rouvert tronqué(MaisonAvec(Tronqué));
+    EXPECT_TRUE(virgule.messages.isEmpty()) << virgule.messages.join(u'\n').toStdString();
+    // Les pertes des deux pièces : celles du dessin écrit avec le point, dans la grille comme
+    // dans les données des pièces, et pas celles de la lecture arrêtée à la virgule.
+    EXPECT_EQ(virgule.pertes, point.pertes);
+    EXPECT_EQ(PertesGardées(virgule.f.étude.plan), PertesGardées(point.f.étude.plan));
+    EXPECT_NE(virgule.pertes.at(0), tronqué.pertes.at(0));
+    EXPECT_NE(virgule.pertes.at(1), tronqué.pertes.at(1));
+    // Les champs sont écrits avec le point, comme le dessin écrit avec le point les tient.
+    const ModèlePlan& v = virgule.f.étude.plan;
+    const ModèlePlan& p = point.f.étude.plan;
+    EXPECT_EQ(v.ObjetPièce.at(Séjour), p.ObjetPièce.at(Séjour));
+    EXPECT_EQ(v.ObjetPlancher.at(Séjour), p.ObjetPlancher.at(Séjour));
+    EXPECT_EQ(v.ObjetParoi.at(5), p.ObjetParoi.at(5));
+    EXPECT_EQ(virgule.f.étude.déperditions.températureExtérieure().trimmed(), QStringLiteral("-12.5"));
+    EXPECT_EQ(virgule.f.étude.solaire.FeuilleMasquesLointains.texte(40, 1), QStringLiteral("12.5"));
+}
+
+TEST(DessinNombresAnciens, UnChampQuiNEstPasUnNombreEstNomméEtNeCompteJamaisPour0)
+{
+    Champs illisibles = Point;
+    illisibles.température = QStringLiteral("abc");
+    illisibles.hauteurMur2 = QStringLiteral("abc");
+    illisibles.masque = QStringLiteral("douze");
+    const Rouvert r(MaisonAvec(illisibles));
+    ASSERT_EQ(r.messages.size(), 1) << r.messages.join(u'\n').toStdString();
+    // Dans l'ordre du plan, puis les masques (la ligne 40 : l'azimut −180 + 5 × 39 = 15°).
+    EXPECT_TRUE(r.messages.front().endsWith(QStringLiteral(":\nMur n° 2 : Hauteur moyenne (m) « abc »\n"
+                                                           "Pièce n° 6 « Séjour » : Température (°C) « abc »\n"
+                                                           "Masque lointain à l'azimut 15° : Hauteur (°) « douze »")))
+        << r.messages.front().toStdString();
+
+    // Le séjour n'a pas de perte, et non celle d'un séjour à 0 °C.
+    Champs zéro = Point;
+    zéro.température = QStringLiteral("0");
+    const Rouvert àZéro(MaisonAvec(zéro));
+    ASSERT_FALSE(àZéro.pertes.at(0).trimmed().isEmpty());
+    EXPECT_TRUE(r.pertes.at(0).trimmed().isEmpty()) << r.pertes.at(0).toStdString();
+    // La chambre garde sa perte, sans la partie du mur 2 : celle d'un mur 2 sans hauteur.
+    Champs sansMur2 = Point;
+    sansMur2.hauteurMur2 = QStringLiteral("0");
+    const Rouvert chambreSansMur2(MaisonAvec(sansMur2));
+    const Rouvert chambreAvecMur2(MaisonAvec(Point));
+    EXPECT_EQ(r.pertes.at(1), chambreSansMur2.pertes.at(1));
+    EXPECT_NE(r.pertes.at(1), chambreAvecMur2.pertes.at(1));
+}
+
+} // namespace
+
+} // namespace essai_dessin_nombres_anciens

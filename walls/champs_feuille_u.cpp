@@ -1,0 +1,256 @@
+#include "walls/champs_feuille_u.h"
+
+#include "core/calcul_expression.h"
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "walls/edition_cellule_u.h"
+#include "walls/feuille_u.h"
+#include "walls/libelles_feuille_u.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString mètres = QStringLiteral("m");
+const QString mètresCarrés = QStringLiteral("m²");
+const QString WmK = QStringLiteral("W/(m.K)");
+const QString Wm2K = QStringLiteral("W/(m².K)");
+const QString m2KW = QStringLiteral("(m².K)/W");
+
+ChampNombre Coefficient(const QString& nom)
+{
+    return ChampNombre::Positif(nom, QStringLiteral("un coefficient de transmission"), 10, Wm2K);
+}
+
+ChampNombre Linéique(const QString& nom)
+{
+    return ChampNombre::Entre(nom, QStringLiteral("un coefficient linéique"), 0, 1, WmK);
+}
+
+ChampNombre Surface(const QString& nom)
+{
+    return ChampNombre::Positif(nom, QStringLiteral("une surface"), 100, mètresCarrés);
+}
+
+ChampNombre Longueur(const QString& nom)
+{
+    return ChampNombre::Entre(nom, QStringLiteral("une longueur"), 0, 1000, mètres);
+}
+
+// Une partie de fenêtre qui peut manquer (imposte, allège, coffre) : son absence se dit
+// par le vide ou par 0.
+ChampNombre Facultatif(ChampNombre c, const QString& sens)
+{
+    c.minimumExclu = false;
+    return c.vide(sens);
+}
+
+ChampNombre RésistanceSuperficielle(const QString& nom)
+{
+    return ChampNombre::Entre(nom, QStringLiteral("une résistance superficielle"), 0, 1, m2KW);
+}
+
+// Une ligne nommée par son libellé (colonne 6) : le début du libellé, et ce qu'accepte sa
+// valeur.
+struct LigneNommée {
+    QString début;
+    ChampNombre champ;
+};
+
+const QList<LigneNommée>& lignesNommées()
+{
+    const QString sansImposte = QStringLiteral("la fenêtre n'a pas d'imposte");
+    const QString sansAllège = QStringLiteral("la fenêtre n'a pas d'allège");
+    static const QList<LigneNommée> lignes = {
+        // Planchers sur le sol et mur enterré.
+        {Libellé::AirePlancher,
+         ChampNombre::Positif(Libellé::AirePlancher + QStringLiteral(" (m²)"), QStringLiteral("une aire"), 1e5, mètresCarrés)},
+        {Libellé::PérimètrePlancher, ChampNombre::Positif(Libellé::PérimètrePlancher + QStringLiteral(" (m)"),
+                                                          QStringLiteral("un périmètre"), 1e4, mètres)},
+        {Libellé::ÉpaisseurMur, ChampNombre::Positif(Libellé::ÉpaisseurMur + QStringLiteral(" (m)"),
+                                                     QStringLiteral("une épaisseur"), 5, mètres)},
+        {Libellé::ConductivitéSol, ChampNombre::Positif(Libellé::ConductivitéSol + QStringLiteral(" (W/(m.K))"),
+                                                        QStringLiteral("une conductivité thermique"), 10, WmK)},
+        {Libellé::Profondeur, ChampNombre::Entre(Libellé::Profondeur + QStringLiteral(" (m)"),
+                                                 QStringLiteral("une profondeur"), 0, 50, mètres)},
+        {Libellé::LargeurIsolationHorizontale,
+         ChampNombre::Positif(Libellé::LargeurIsolationHorizontale + QStringLiteral(" (m)"),
+                              QStringLiteral("une largeur"), 10, mètres)},
+        {Libellé::HauteurIsolationVerticale,
+         ChampNombre::Positif(Libellé::HauteurIsolationVerticale + QStringLiteral(" (m)"),
+                              QStringLiteral("une hauteur"), 10, mètres)},
+        {Libellé::ProfondeurMoyenne, ChampNombre::Positif(Libellé::ProfondeurMoyenne + QStringLiteral(" (m)"),
+                                                          QStringLiteral("une profondeur"), 100, mètres)
+                                         .vide(QStringLiteral("le mur n'est pas compté enterré"))},
+        // Lignes de résistance superficielle.
+        {QStringLiteral("Résistance de sortie"), RésistanceSuperficielle(QStringLiteral("Rse ((m².K)/W)"))},
+        {QStringLiteral("Résistance d'entrée"), RésistanceSuperficielle(QStringLiteral("Rsi ((m².K)/W)"))},
+        {QStringLiteral("Résistance  d'entrée"), RésistanceSuperficielle(QStringLiteral("Rsi ((m².K)/W)"))},
+        // Fenêtres et portes (les libellés des surfaces portent ensuite leurs dimensions).
+        {QStringLiteral("Coefficient des profils"),
+         Coefficient(QStringLiteral("Coefficient des profils de menuiserie (Uf) (W/(m².K))"))},
+        {QStringLiteral("Surface de menuiserie"), Surface(QStringLiteral("Surface de menuiserie (m²)"))},
+        {QStringLiteral("Coefficient surfacique du vitrage"),
+         Coefficient(QStringLiteral("Coefficient surfacique du vitrage (Ug) (W/(m².K))"))},
+        {QStringLiteral("Surface de vitrage"), Surface(QStringLiteral("Surface de vitrage (m²)"))},
+        {QStringLiteral("Coefficient linéique du vitrage"),
+         Linéique(QStringLiteral("Coefficient linéique du vitrage (psi-g) (W/(m.K))"))},
+        {QStringLiteral("Longueur de liaison vit. men."), Longueur(Libellé::LiaisonVitrage)},
+        {QStringLiteral("Coefficient surfacique de l'imposte"),
+         Facultatif(Coefficient(QStringLiteral("Coefficient surfacique de l'imposte (Up) (W/(m².K))")), sansImposte)},
+        {QStringLiteral("Surface de l'imposte"),
+         Facultatif(Surface(QStringLiteral("Surface de l'imposte (m²)")), sansImposte)},
+        {QStringLiteral("Surface vitrée en imposte"),
+         Facultatif(Surface(QStringLiteral("Surface vitrée en imposte (m²)")), sansImposte)},
+        {QStringLiteral("Coefficient linéique de l'imposte"),
+         Facultatif(Linéique(QStringLiteral("Coefficient linéique de l'imposte (psi-p) (W/(m.K))")), sansImposte)},
+        {QStringLiteral("Longueur de liaison men. imp."), Facultatif(Longueur(Libellé::LiaisonImposte), sansImposte)},
+        {QStringLiteral("Coefficient surfacique de l'allège"),
+         Facultatif(Coefficient(QStringLiteral("Coefficient surfacique de l'allège (Up) (W/(m².K))")), sansAllège)},
+        {QStringLiteral("Surface vitrée en allège"),
+         Facultatif(Surface(QStringLiteral("Surface vitrée en allège (m²)")), sansAllège)},
+        {QStringLiteral("Coefficient linéique de l'allège"),
+         Facultatif(Linéique(QStringLiteral("Coefficient linéique de l'allège (psi-p) (W/(m.K))")), sansAllège)},
+        {QStringLiteral("Longueur de liaison men. allè."), Facultatif(Longueur(Libellé::LiaisonAllège), sansAllège)},
+        {QStringLiteral("Résistance additionnelle volets"),
+         ChampNombre::Entre(QStringLiteral("Résistance additionnelle volets (R) ((m².K)/W)"),
+                            QStringLiteral("une résistance thermique"), 0, 1, m2KW)
+             .vide(QStringLiteral("sans volets"))},
+        {QStringLiteral("Coefficient surfacique du coffre"),
+         Facultatif(Coefficient(QStringLiteral("Coefficient surfacique du coffre (Uc) (W/(m².K))")),
+                    QStringLiteral("sans coffre"))},
+        {QStringLiteral("Surface du coffre"),
+         Facultatif(Surface(QStringLiteral("Surface du coffre (m²)")), QStringLiteral("sans coffre"))},
+    };
+    return lignes;
+}
+
+// Ce qu'accepte une colonne d'une ligne de couche (ou de toute ligne sans libellé connu).
+std::optional<ChampNombre> champDeColonne(int colonne)
+{
+    switch (colonne) {
+    case ColonneU::Épaisseur:
+        return ChampNombre::Positif(QStringLiteral("Épaisseur d (m)"), QStringLiteral("une épaisseur"), 10, mètres)
+            .vide(QStringLiteral("la couche attend son épaisseur"));
+    case ColonneU::Conductivité:
+        return ChampNombre::Positif(QStringLiteral("Conductivité λ (W/(m.K))"),
+                                    QStringLiteral("une conductivité thermique"), 500, WmK)
+            .vide(QStringLiteral("la couche est donnée par sa résistance R"));
+    case ColonneU::RésistanceSuperficielle:
+        return RésistanceSuperficielle(QStringLiteral("Rsi et Rse ((m².K)/W)")).vide();
+    case ColonneU::Résistance:
+        return ChampNombre::Positif(QStringLiteral("Résistance R ((m².K)/W)"),
+                                    QStringLiteral("une résistance thermique"), 100, m2KW)
+            .vide(QStringLiteral("R se calcule de d et de λ"));
+    case ColonneU::UJour:
+        return ChampNombre::Entre(QStringLiteral("U jour (W/(m².K))"),
+                                  QStringLiteral("un coefficient de transmission"), 0, 100, Wm2K)
+            .vide();
+    case ColonneU::UNuit:
+        return ChampNombre::Entre(QStringLiteral("U nuit (W/(m².K))"),
+                                  QStringLiteral("un coefficient de transmission"), 0, 100, Wm2K)
+            .vide();
+    default:
+        return std::nullopt;
+    }
+}
+
+const LigneNommée* ligneNommée(const QString& libellé)
+{
+    for (const LigneNommée& l : lignesNommées())
+        if (libellé.startsWith(l.début))
+            return &l;
+    return nullptr;
+}
+
+// Les messages de la calculatrice, gardés pour le refus au lieu d'être montrés un à un.
+class MessagesGardés : public Messages {
+public:
+    RéponseMessage affiche(const QString& texte, BoutonsMessage, IcôneMessage, const QString&) override
+    {
+        textes << texte;
+        return RéponseMessage::Ok;
+    }
+    QStringList textes;
+};
+
+SaisieCelluleU refus(const ChampNombre& champ, const QString& raison, bool calcul)
+{
+    QString texte = QStringLiteral("« %1 » : ").arg(champ.nom) + raison + u'\n' + champ.accepte();
+    if (calcul)
+        texte += QStringLiteral(" Un calcul comme 1.20*0.80 est accepté aussi.");
+    return {false, {}, texte};
+}
+
+SaisieCelluleU depuisLue(const SaisieLue& lue, bool calcul)
+{
+    if (!lue.acceptée()) {
+        QString texte = lue.refus;
+        if (calcul)
+            texte += QStringLiteral(" Un calcul comme 1.20*0.80 est accepté aussi.");
+        return {false, {}, texte};
+    }
+    return {true, lue.texte, {}};
+}
+
+} // namespace
+
+std::optional<ChampNombre> ChampCelluleU(const FeuilleU& f, int ligne, int colonne)
+{
+    if (colonne < ColonneU::Épaisseur || colonne > ColonneU::UNuit)
+        return std::nullopt;
+    if (const LigneNommée* l = ligneNommée(f.texte(ligne, ColonneU::Composant)))
+        return l->champ;
+    return champDeColonne(colonne);
+}
+
+bool EstRésistanceSuperficielle(const FeuilleU& f, int ligne, int colonne)
+{
+    if (colonne != ColonneU::RésistanceSuperficielle)
+        return false;
+    const QString libellé = f.texte(ligne, ColonneU::Composant);
+    return libellé.startsWith(QStringLiteral("Résistance de sortie"))
+        || libellé.startsWith(QStringLiteral("Résistance d'entrée"))
+        || libellé.startsWith(QStringLiteral("Résistance  d'entrée"));
+}
+
+SaisieCelluleU LitSaisieCelluleU(const FeuilleU& f, int ligne, int colonne, const QString& saisie)
+{
+    const std::optional<ChampNombre> champ = ChampCelluleU(f, ligne, colonne);
+    if (!champ)
+        return {true, saisie, {}};
+    const QString masque = MasqueFormuleLigne(f.texte(ligne, ColonneU::Composant));
+    SaisieLue lue = LitSaisie(*champ, saisie);
+    if (masque.isEmpty())
+        return depuisLue(lue, false);
+
+    // Ligne de formule : ce qui n'est pas un nombre est un calcul, que la calculatrice
+    // évalue ; ses messages disent pourquoi il ne se calcule pas.
+    const QString tapé = SaisieNormalisée(saisie);
+    if (!lue.acceptée() && !tapé.isEmpty() && !EstNombre(tapé)) {
+        MessagesGardés messages;
+        CalculatriceExpression calculatrice(messages);
+        const std::optional<QString> résultat = calculatrice.CalculExpression(tapé);
+        const std::optional<double> valeur = résultat ? NombreDuCalcul(*résultat) : std::nullopt;
+        if (!valeur) {
+            QString raison = QStringLiteral("« %1 » ne se calcule pas").arg(tapé);
+            if (!messages.textes.isEmpty())
+                raison += QStringLiteral(" : ") + messages.textes.join(QStringLiteral(" ; "));
+            if (!raison.endsWith(u'.'))
+                raison += u'.';
+            return refus(*champ, raison, true);
+        }
+        lue = LitSaisie(*champ, NombreEnTexteExact(*valeur));
+    }
+    if (!lue.acceptée())
+        return depuisLue(lue, true);
+    if (lue.issue == SaisieLue::Issue::Vide)
+        return {true, QString(), {}};
+    // La valeur écrite est celle du masque : c'est elle que le calcul lira.
+    QString écrit = FormatMasque(lue.valeur, masque);
+    écrit.replace(u',', u'.');
+    const SaisieLue arrondie = LitSaisie(*champ, écrit);
+    if (!arrondie.acceptée())
+        return depuisLue(arrondie, true);
+    return {true, écrit, {}};
+}
