@@ -55,25 +55,7 @@ namespace {
 
 const QPointF DansLeSéjour(300, 300), DansLaChambre(850, 300);
 
-const QString Région = QStringLiteral("Bourgogne-Franche-Comté");
-const QString Département = QStringLiteral("Haute-Saône");
-const QString Commune = QStringLiteral("Beaujeu-Saint-Vallier-Pierrejux-et-Quitteur");
-const QString AutreRégion = QStringLiteral("Nouvelle-Aquitaine");
-const QString AutreDépartement = QStringLiteral("Dordogne");
-const QString AutreCommune = QStringLiteral("Javerlhac-et-la-Chapelle-Saint-Robert");
-
-// Les fiches météo des deux communes, comme la construction les écrit des données livrées :
-// Beaujeu (−10 °C de base, 215 m : −11 °C) et Javerlhac (Dordogne, −5 °C de base, 124 m :
-// −5 °C).
-void ÉcritLesFiches(const DossierEssai& dossier)
-{
-    ÉcritFicheMétéo(dossier, Région + u'/' + Département + u'/' + Commune + QStringLiteral(".met"),
-                    Commune + QStringLiteral("\t70058\t70100\t70\t47.5\t5.68333\t215\tHaute-Saône\t"
-                                             "Bourgogne-Franche-Comté\t921\r\n"));
-    ÉcritFicheMétéo(dossier, AutreRégion + u'/' + AutreDépartement + u'/' + AutreCommune + QStringLiteral(".met"),
-                    AutreCommune + QStringLiteral("\t24214\t24300\t24\t45.56945\t0.56006\t124\tDordogne\t"
-                                                  "Nouvelle-Aquitaine\t830\r\n"));
-}
+using namespace CommunesAuxLongsNoms;
 
 // Les pertes à la main, contre la température extérieure `te`, chaque ligne arrondie au
 // watt comme la feuille l'écrit (les ponts thermiques prennent 5 % de la somme des lignes
@@ -174,16 +156,6 @@ const QByteArray& Maison()
     return dessin;
 }
 
-// Les pertes qu'un recalcul de toutes les pièces donne au plan tel qu'il est, calculées sur
-// une copie de l'étude.
-QStringList PertesRecalculées(const Etude& étude)
-{
-    Etude copie = étude;
-    MessagesMuets muets;
-    RecalculPièces(copie.plan, copie.déperditions, copie.identification, copie.paramétrage, nullptr, muets)
-        .recalculeToutesPièces();
-    return PertesGardées(copie.plan);
-}
 
 // Le résumé « .Pc1 » attendu.
 QString Résumé(const QStringList& pertes)

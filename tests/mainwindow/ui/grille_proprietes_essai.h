@@ -5,6 +5,8 @@
 
 #include "core/enregistrements.h"
 #include "core/genres_objets.h"
+#include "core/messages.h"
+#include "identification/recalcul_pieces.h"
 #include "mainwindow/etude.h"
 
 #include <QString>
@@ -32,4 +34,15 @@ inline QStringList PertesGardées(const ModèlePlan& plan)
         if (plan.ObjetType.at(k).texte() == TypesObjets::Surface)
             pertes << Partie(plan.ObjetPièceDonnées.at(k), 1).value_or(QStringLiteral("<sans perte>"));
     return pertes;
+}
+
+// Les pertes qu'un recalcul de toutes les pièces donne au plan tel qu'il est, calculées sur
+// une copie de l'étude.
+inline QStringList PertesRecalculées(const Etude& étude)
+{
+    Etude copie = étude;
+    MessagesMuets muets;
+    RecalculPièces(copie.plan, copie.déperditions, copie.identification, copie.paramétrage, nullptr, muets)
+        .recalculeToutesPièces();
+    return PertesGardées(copie.plan);
 }

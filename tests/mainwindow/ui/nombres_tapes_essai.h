@@ -6,21 +6,13 @@
 // rien et une valeur absurde, et vérifie que le nombre calculé, montré et enregistré est le
 // même, ou que le texte est refusé par un message qui nomme le champ, rien n'étant gardé.
 //
-// Le banc : la maison de 10 m × 6 m tracée une fois comme on la trace (les murs extérieurs
-// en une chaîne, clic à chaque coin, fermée sur son départ ; la cloison ensuite), ses
-// parois choisies dans la bibliothèque livrée, le séjour et la chambre fermés et
-// identifiés, le site de Grenoble choisi, enregistrée ; chaque saisie la rouvre, comme un
-// dessin de la ligne de commande, dans une fenêtre principale neuve.
-//
-//   (0, 0) ───────── mur 1 ──────────── (1000, 0)
-//     │                 │                   │
-//   mur 4   Séjour    cloison 5  Chambre   mur 2
-//     │                 │                   │
-//   (0, 600) ──────── mur 3 ─────────── (1000, 600)
-//
-// Objets : les murs 1 à 4, la cloison 5, le séjour 6, la chambre 7.
+// Le banc : la maison de 10 m × 6 m à Grenoble (maison_grenoble_essai.h), tracée une fois
+// comme on la trace ; chaque saisie la rouvre, comme un dessin de la ligne de commande, dans
+// une fenêtre principale neuve. Objets : les murs 1 à 4, la cloison 5, le séjour 6, la
+// chambre 7.
 
 #include "fenetre_canevas_essai.h"
+#include "maison_grenoble_essai.h"
 #include "mene_dialogues.h"
 #include "parois_livrees_essai.h"
 #include "site_essai.h"
@@ -42,60 +34,15 @@
 
 namespace NombresTapés {
 
-inline const QPointF DansLeSéjour(300, 300), DansLaChambre(800, 300);
-inline constexpr int Séjour = 6, Chambre = 7;
+using MaisonDeGrenoble::Chambre;
+using MaisonDeGrenoble::DansLaChambre;
+using MaisonDeGrenoble::DansLeSéjour;
+using MaisonDeGrenoble::Séjour;
 
-// La maison tracée, identifiée et chiffrée, enregistrée : le contenu de son fichier.
-inline QByteArray TraceLaMaison()
-{
-    using namespace ParoisLivrées;
-    FenêtreCanevasEssai f;
-    ÉcritFicheMétéo(f.dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
-                    QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\tAuvergne-Rhône-Alpes\t0\r\n"));
-    MèneDialogues dialogues;
-    static Types t;
-    dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
-    dialogues.murs << Paroi(t, t.mur, 2, 1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
-                   << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.20"));
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    for (const QPointF& p : {QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 600), QPointF(0, 600), QPointF(0, 0)})
-        f.clic(p.x(), p.y());
-    f.clic(0, 0, Qt::RightButton);
-    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-    f.clic(600, 0);
-    f.clic(600, 600);
-    f.clic(600, 600, Qt::RightButton);
-    EXPECT_EQ(f.étude.plan.nombreObjets(), 5);
-    const struct {
-        QString nom, température;
-        double x1, x2;
-    } pièces[] = {{QStringLiteral("Séjour"), QStringLiteral("20"), 0, 600},
-                  {QStringLiteral("Chambre"), QStringLiteral("18"), 600, 1000}};
-    for (const auto& p : pièces) {
-        dialogues.pièces << Pièce(t, p.nom, p.température);
-        f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
-        QTest::keyClick(f.canevas(), Qt::Key_Control);
-        f.clic(p.x1, 0);
-        f.clic(p.x2, 600, Qt::RightButton);
-    }
-    f.touche(Qt::Key_Escape);
-    EXPECT_EQ(dialogues.piècesMenées, 2);
-    ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
-                  QStringLiteral("Grenoble"));
-    const QString chemin = f.dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
-    QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
-    f.fichier.dialogues.prévoit(chemin);
-    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
-    return f.dossier.lit(QStringLiteral("Dossiers/Maison.vec"));
-}
-
-// La maison, tracée au premier besoin.
+// La maison enregistrée : le contenu de son fichier.
 inline const QByteArray& Maison()
 {
-    static const QByteArray dessin = TraceLaMaison();
-    return dessin;
+    return MaisonDeGrenoble::Maison().dessin;
 }
 
 // Le banc d'une saisie : la maison rouverte dans une fenêtre principale neuve, les fenêtres
@@ -104,13 +51,7 @@ struct Banc {
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
     Banc()
-        : f(
-              [](DossierEssai& dossier) {
-                  ÉcritFicheMétéo(dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
-                                  QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\t"
-                                                 "Auvergne-Rhône-Alpes\t0\r\n"));
-              },
-              Maison())
+        : f([](DossierEssai& dossier) { MaisonDeGrenoble::ÉcritLaFiche(dossier); }, Maison())
     {
     }
     // Le dessin enregistré par « Enregistrer » (il réécrit le dessin ouvert), relu par le

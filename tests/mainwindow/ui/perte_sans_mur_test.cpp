@@ -63,23 +63,7 @@ namespace {
 const QPointF DansLeSéjour(300, 300), DansLaChambre(850, 300), DansLAtelier(1350, 150), DansLeGarage(1850, 150);
 const QPointF SurLeMurDeLAtelier(1350, 0);
 
-const QString Région = QStringLiteral("Bourgogne-Franche-Comté");
-const QString Département = QStringLiteral("Haute-Saône");
-const QString Commune = QStringLiteral("Beaujeu-Saint-Vallier-Pierrejux-et-Quitteur");
-const QString AutreRégion = QStringLiteral("Nouvelle-Aquitaine");
-const QString AutreDépartement = QStringLiteral("Dordogne");
-const QString AutreCommune = QStringLiteral("Javerlhac-et-la-Chapelle-Saint-Robert");
-
-// Les fiches météo de Beaujeu (−11 °C corrigée) et de Javerlhac (Dordogne, −5 °C).
-void ÉcritLesFiches(const DossierEssai& dossier)
-{
-    ÉcritFicheMétéo(dossier, Région + u'/' + Département + u'/' + Commune + QStringLiteral(".met"),
-                    Commune + QStringLiteral("\t70058\t70100\t70\t47.5\t5.68333\t215\tHaute-Saône\t"
-                                             "Bourgogne-Franche-Comté\t921\r\n"));
-    ÉcritFicheMétéo(dossier, AutreRégion + u'/' + AutreDépartement + u'/' + AutreCommune + QStringLiteral(".met"),
-                    AutreCommune + QStringLiteral("\t24214\t24300\t24\t45.56945\t0.56006\t124\tDordogne\t"
-                                                  "Nouvelle-Aquitaine\t830\r\n"));
-}
+using namespace CommunesAuxLongsNoms;
 
 // Le garage tracé loin de tout mur : sa perte se tape dans son dialogue.
 const QString PerteTapée = QStringLiteral("1250");
@@ -165,15 +149,6 @@ struct MaisonRouverte {
     }
 };
 
-// Les pertes qu'un recalcul de toutes les pièces donne au plan tel qu'il est.
-QStringList PertesRecalculées(const Etude& étude)
-{
-    Etude copie = étude;
-    MessagesMuets muets;
-    RecalculPièces(copie.plan, copie.déperditions, copie.identification, copie.paramétrage, nullptr, muets)
-        .recalculeToutesPièces();
-    return PertesGardées(copie.plan);
-}
 
 // La perte que la grille des propriétés montre de chaque pièce, après un clic dedans.
 QStringList PertesMontrées(FenêtreCanevasEssai& f)

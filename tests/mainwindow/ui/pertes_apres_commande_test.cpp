@@ -3,21 +3,12 @@
 // de la pièce, dans la grille des propriétés après un clic en elle, et dans les fichiers
 // enregistrés, c'est celle qu'un recalcul de toutes les pièces donne au plan tel qu'il est.
 //
-// La maison de 10 m × 6 m est tracée une fois comme on la trace (les murs extérieurs en une
-// chaîne, clic à chaque coin, fermée sur son départ ; la cloison ensuite, Tau 0.20), ses
-// parois choisies dans la bibliothèque livrée : deux fenêtres et une porte-fenêtre sur le
-// mur du haut ; le séjour et la chambre fermés et identifiés dans leur dialogue ; le site de
-// Grenoble choisi. Enregistrée, elle est rouverte pour chaque cas.
-//
-//   (0, 0) ───────── mur 1 ──────────── (1000, 0)
-//     │                 │                   │
-//   mur 4   Séjour    cloison 5  Chambre   mur 2
-//     │                 │                   │
-//   (0, 600) ──────── mur 3 ─────────── (1000, 600)
-//
-// Objets : les murs 1 à 4, la cloison 5, le séjour 6, la chambre 7.
+// La maison de 10 m × 6 m à Grenoble (maison_grenoble_essai.h), tracée une fois comme on la
+// trace, est rouverte pour chaque cas : les murs 1 à 4, la cloison 5, le séjour 6, la
+// chambre 7.
 
 #include "fenetre_canevas_essai.h"
+#include "maison_grenoble_essai.h"
 #include "grille_proprietes_essai.h"
 #include "mene_dialogues.h"
 #include "parois_livrees_essai.h"
@@ -45,41 +36,12 @@
 namespace essai_pertes_apres_commande {
 
 using namespace ParoisLivrées;
+using namespace MaisonDeGrenoble;
 
 namespace {
 
-const QPointF DansLeSéjour(300, 300), DansLaChambre(800, 300);
 
-// La maison tracée, identifiée et chiffrée, enregistrée : le contenu de son fichier, les
-// types de parois choisis et les pertes de ses pièces.
-struct MaisonEnregistrée {
-    QByteArray dessin;
-    Types t;
-    QStringList pertes;
-};
 
-// Les pertes qu'un recalcul de toutes les pièces donne au plan tel qu'il est, calculées sur
-// une copie de l'étude.
-QStringList PertesRecalculées(const Etude& étude)
-{
-    Etude copie = étude;
-    MessagesMuets muets;
-    RecalculPièces(copie.plan, copie.déperditions, copie.identification, copie.paramétrage, nullptr, muets)
-        .recalculeToutesPièces();
-    return PertesGardées(copie.plan);
-}
-
-// La perte que la grille des propriétés montre du séjour et de la chambre, après un clic
-// dans chacun.
-QStringList PertesMontrées(FenêtreCanevasEssai& f)
-{
-    QStringList pertes;
-    for (const QPointF& p : {DansLeSéjour, DansLaChambre}) {
-        f.clic(p.x(), p.y());
-        pertes << Propriété(f.étude, LignePertes);
-    }
-    return pertes;
-}
 
 // Le résumé « .Pc1 » attendu : nom, température et perte (sans espace) de chaque pièce.
 QString Résumé(const QStringList& pertes)
@@ -115,63 +77,6 @@ QStringList PertesDuTransfert(const QByteArray& octets)
     return pertes;
 }
 
-MaisonEnregistrée TraceLaMaison()
-{
-    MaisonEnregistrée m;
-    FenêtreCanevasEssai f;
-    ÉcritFicheMétéo(f.dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
-                    QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\tAuvergne-Rhône-Alpes\t0\r\n"));
-    MèneDialogues dialogues;
-    Types& t = m.t;
-    dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
-    dialogues.murs << Paroi(t, t.mur, 2, 1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
-                   << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.20"));
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    for (const QPointF& p : {QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 600), QPointF(0, 600), QPointF(0, 0)})
-        f.clic(p.x(), p.y());
-    f.clic(0, 0, Qt::RightButton);
-    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-    f.clic(600, 0);
-    f.clic(600, 600);
-    f.clic(600, 600, Qt::RightButton);
-    EXPECT_EQ(f.étude.plan.nombreObjets(), 5);
-    EXPECT_EQ(dialogues.mursMenés, 5);
-
-    const struct {
-        QString nom, température;
-        double x1, x2;
-    } pièces[] = {{QStringLiteral("Séjour"), QStringLiteral("20"), 0, 600},
-                  {QStringLiteral("Chambre"), QStringLiteral("18"), 600, 1000}};
-    for (const auto& p : pièces) {
-        dialogues.pièces << Pièce(t, p.nom, p.température);
-        f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
-        QTest::keyClick(f.canevas(), Qt::Key_Control);
-        f.clic(p.x1, 0);
-        f.clic(p.x2, 600, Qt::RightButton);
-    }
-    f.touche(Qt::Key_Escape);
-    EXPECT_EQ(dialogues.piècesMenées, 2);
-    ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
-                  QStringLiteral("Grenoble"));
-    EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
-    m.pertes = PertesMontrées(f);
-
-    const QString chemin = f.dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
-    QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
-    f.fichier.dialogues.prévoit(chemin);
-    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
-    QApplication::processEvents();
-    m.dessin = f.dossier.lit(QStringLiteral("Dossiers/Maison.vec"));
-    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
-    return m;
-}
-
-// La maison, tracée au premier besoin.
-const MaisonEnregistrée& Maison()
-{
-    static const MaisonEnregistrée m = TraceLaMaison();
-    return m;
-}
 
 // La maison rouverte comme un dessin de la ligne de commande, pour un cas.
 struct MaisonRouverte {
@@ -216,10 +121,10 @@ void AttendsPertesRecalculées(FenêtreCanevasEssai& f, const QStringList& recal
 // et montre la perte qu'un recalcul de toutes les pièces donne au plan tel qu'il est.
 TEST(PertesAprèsCommande, ChaqueCommandeLaisseLesPertesDUnRecalcul)
 {
-    const MaisonEnregistrée& maison = Maison();
+    const Enregistrée& maison = Maison();
     ASSERT_EQ(maison.pertes.size(), 2);
     ASSERT_EQ(maison.pertes[0].size(), 5) << maison.pertes[0].toStdString(); // quatre chiffres
-    const Types& t = maison.t;
+    const Types& t = maison.types;
     enum class Pertes { Changent, RedeviennentCellesDAvant };
     struct Cas {
         const char* quoi;

@@ -42,3 +42,26 @@ inline void ChoisitLeSite(FenêtreCanevasEssai& f, MèneDialogues& dialogues, co
     f.menuDeLaGrille(QStringLiteral("ActionSiteEtude"));
     dialogues.site = {};
 }
+
+// Deux communes aux longs noms des données livrées : Beaujeu-Saint-Vallier-Pierrejux-et-
+// Quitteur (Haute-Saône, −10 °C de base, 215 m : −11 °C corrigée) et Javerlhac-et-la-
+// Chapelle-Saint-Robert (Dordogne, −5 °C de base, 124 m : −5 °C), et leurs fiches météo
+// écrites comme la construction les écrit des données livrées.
+namespace CommunesAuxLongsNoms {
+inline const QString Région = QStringLiteral("Bourgogne-Franche-Comté");
+inline const QString Département = QStringLiteral("Haute-Saône");
+inline const QString Commune = QStringLiteral("Beaujeu-Saint-Vallier-Pierrejux-et-Quitteur");
+inline const QString AutreRégion = QStringLiteral("Nouvelle-Aquitaine");
+inline const QString AutreDépartement = QStringLiteral("Dordogne");
+inline const QString AutreCommune = QStringLiteral("Javerlhac-et-la-Chapelle-Saint-Robert");
+
+inline void ÉcritLesFiches(const DossierEssai& dossier)
+{
+    ÉcritFicheMétéo(dossier, Région + u'/' + Département + u'/' + Commune + QStringLiteral(".met"),
+                    Commune + QStringLiteral("\t70058\t70100\t70\t47.5\t5.68333\t215\tHaute-Saône\t"
+                                             "Bourgogne-Franche-Comté\t921\r\n"));
+    ÉcritFicheMétéo(dossier, AutreRégion + u'/' + AutreDépartement + u'/' + AutreCommune + QStringLiteral(".met"),
+                    AutreCommune + QStringLiteral("\t24214\t24300\t24\t45.56945\t0.56006\t124\tDordogne\t"
+                                                  "Nouvelle-Aquitaine\t830\r\n"));
+}
+} // namespace CommunesAuxLongsNoms
