@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/nombres.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -151,14 +152,21 @@ SaisieLue LitSaisieOuCalcul(const ChampNombre& champ, const QString& texte)
     const QString t = SaisieNormalisée(texte);
     if (lue.acceptée() || t.isEmpty() || EstNombre(t, &v))
         return lue;
-    // Ni vide ni nombre : un calcul, que la calculatrice mène sans rien dire ; son échec
-    // est dit par le refus du champ.
-    MessagesMuets muets;
-    const std::optional<QString> résultat = CalculExpression(t, muets);
+    // Ni vide ni nombre : un calcul, que la calculatrice mène sans rien montrer ; ce qu'elle
+    // dit de son échec passe dans le refus du champ.
+    MessagesScriptés raisons;
+    const std::optional<QString> résultat = CalculExpression(t, raisons);
     const std::optional<double> valeur = résultat ? NombreDuCalcul(*résultat) : std::nullopt;
     if (!valeur) {
         SaisieLue refus = lue;
-        refus.refus.replace(QStringLiteral("n'est pas un nombre."), QStringLiteral("n'est ni un nombre ni un calcul."));
+        // Un texte à lettres n'est pas un calcul ; d'un calcul manqué (« 2*(3 »), la raison.
+        const bool lettres = std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); });
+        QString raison = lettres || raisons.textes().isEmpty()
+                             ? QStringLiteral("n'est ni un nombre ni un calcul.")
+                             : QStringLiteral("ne se calcule pas : ") + raisons.textes().join(QStringLiteral(" ; "));
+        if (!raison.endsWith(u'.'))
+            raison += u'.';
+        refus.refus.replace(QStringLiteral("n'est pas un nombre."), raison);
         return refus;
     }
     return LitSaisie(champ, NombreEnTexte(*valeur));

@@ -163,25 +163,6 @@ const LigneNommée* ligneNommée(const QString& libellé)
     return nullptr;
 }
 
-// Les messages de la calculatrice, gardés pour le refus au lieu d'être montrés un à un.
-class MessagesGardés : public Messages {
-public:
-    RéponseMessage affiche(const QString& texte, BoutonsMessage, IcôneMessage, const QString&) override
-    {
-        textes << texte;
-        return RéponseMessage::Ok;
-    }
-    QStringList textes;
-};
-
-SaisieCelluleU refus(const ChampNombre& champ, const QString& raison, bool calcul)
-{
-    QString texte = QStringLiteral("« %1 » : ").arg(champ.nom) + raison + u'\n' + champ.accepte();
-    if (calcul)
-        texte += QStringLiteral(" Un calcul comme 1.20*0.80 est accepté aussi.");
-    return {false, {}, texte};
-}
-
 SaisieCelluleU depuisLue(const SaisieLue& lue, bool calcul)
 {
     if (!lue.acceptée()) {
@@ -220,28 +201,11 @@ SaisieCelluleU LitSaisieCelluleU(const FeuilleU& f, int ligne, int colonne, cons
     if (!champ)
         return {true, saisie, {}};
     const QString masque = MasqueFormuleLigne(f.texte(ligne, ColonneU::Composant));
-    SaisieLue lue = LitSaisie(*champ, saisie);
     if (masque.isEmpty())
-        return depuisLue(lue, false);
-
-    // Ligne de formule : ce qui n'est pas un nombre est un calcul, que la calculatrice
-    // évalue ; ses messages disent pourquoi il ne se calcule pas.
-    const QString tapé = SaisieNormalisée(saisie);
-    if (!lue.acceptée() && !tapé.isEmpty() && !EstNombre(tapé)) {
-        MessagesGardés messages;
-        CalculatriceExpression calculatrice(messages);
-        const std::optional<QString> résultat = calculatrice.CalculExpression(tapé);
-        const std::optional<double> valeur = résultat ? NombreDuCalcul(*résultat) : std::nullopt;
-        if (!valeur) {
-            QString raison = QStringLiteral("« %1 » ne se calcule pas").arg(tapé);
-            if (!messages.textes.isEmpty())
-                raison += QStringLiteral(" : ") + messages.textes.join(QStringLiteral(" ; "));
-            if (!raison.endsWith(u'.'))
-                raison += u'.';
-            return refus(*champ, raison, true);
-        }
-        lue = LitSaisie(*champ, NombreEnTexteExact(*valeur));
-    }
+        return depuisLue(LitSaisie(*champ, saisie), false);
+    // Ligne de formule : ce qui n'est pas un nombre est un calcul ; ce que la calculatrice
+    // dit de son échec est dans le refus.
+    const SaisieLue lue = LitSaisieOuCalcul(*champ, saisie);
     if (!lue.acceptée())
         return depuisLue(lue, true);
     if (lue.issue == SaisieLue::Issue::Vide)

@@ -184,6 +184,7 @@ TEST(SaisieNombre, NombreOuCalcul)
         {u"2(3+4)", true, u"14"},
         {u"abc", false, u"« Surface (m²) » : « abc » n'est ni un nombre ni un calcul."},
         {u"1.2.3", false, u"« Surface (m²) » : « 1.2.3 » n'est ni un nombre ni un calcul."},
+        {u"2*(3", false, u"« Surface (m²) » : « 2*(3 » ne se calcule pas : Erreur du nombre de parenthèses, calcul erroné"},
         {u"2/0", false, u"« Surface (m²) » : « 2/0 » n'est ni un nombre ni un calcul."},
         {u"2-5", false, u"« Surface (m²) » : -3 m² n'est pas une valeur possible."},
         {u"", false, u"« Surface (m²) » : une valeur doit être tapée."},

@@ -85,7 +85,7 @@ TEST(EditionCelluleU, NombreRefuseParUnMessageQuiNommeLeChamp)
          "(m².K)/W"
              + décimales},
         {"Surface du coffre (m²) :", ColonneU::RésistanceSuperficielle, "2x",
-         "« Surface du coffre (m²) » : « 2x » ne se calcule pas : Caractère non compatible.\nLe champ accepte une "
+         "« Surface du coffre (m²) » : « 2x » n'est ni un nombre ni un calcul.\nLe champ accepte une "
          "surface de 0 à 100 m², ou rien (sans coffre)"
              + décimales + calcul},
         {"Surface de vitrage (m²) : ", ColonneU::RésistanceSuperficielle, "2*(3",

@@ -25,12 +25,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -115,6 +117,17 @@ struct FenêtreCanevasEssai {
         ASSERT_TRUE(propriétés->isVisible());
         QTest::mouseClick(propriétés, Qt::LeftButton);
         QApplication::processEvents();
+    }
+    // « Enregistrer sous » dans le dossier « Dossiers » du dossier programme, sous `nom` : le
+    // contenu du fichier écrit.
+    QByteArray enregistreSous(const QString& nom)
+    {
+        const QString relatif = QStringLiteral("Dossiers/") + nom;
+        QDir().mkpath(dossier.chemin(QStringLiteral("Dossiers")));
+        fichier.dialogues.prévoit(dossier.chemin(relatif));
+        QTest::mouseClick(fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
+        QApplication::processEvents();
+        return dossier.lit(relatif);
     }
     // Le menu de la grille des propriétés ouvert comme on l'ouvre : le bouton droit enfoncé
     // puis relâché sur une ligne de la grille, au travers de la fenêtre (le système y

@@ -141,13 +141,9 @@ QByteArray TraceLaMaison()
     ChoisitLeSite(f, dialogues, Région, Département, Commune);
     EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
 
-    const QString chemin = f.dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
-    QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
-    f.fichier.dialogues.prévoit(chemin);
-    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
-    QApplication::processEvents();
+    const QByteArray dessin = f.enregistreSous(QStringLiteral("Maison.vec"));
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
-    return f.dossier.lit(QStringLiteral("Dossiers/Maison.vec"));
+    return dessin;
 }
 
 const QByteArray& Maison()

@@ -54,8 +54,7 @@ TEST(FeuilleUCalculsTapes, SurfaceDeVitrageCalculeeAvecLaVirgule)
                        "marque les décimales. Un calcul comme 1.20*0.80 est accepté aussi.");
     EXPECT_EQ(messages, (QStringList{
                             QString(),
-                            QStringLiteral("« Surface de vitrage (m²) » : « abc » ne se calcule pas : Caractère non "
-                                           "compatible.")
+                            QStringLiteral("« Surface de vitrage (m²) » : « abc » n'est ni un nombre ni un calcul.")
                                 + accepte,
                             QStringLiteral("« Surface de vitrage (m²) » : « 2*(0,3 » ne se calcule pas : Erreur du "
                                            "nombre de parenthèses, calcul erroné ; 5 : Argument ou appel de procédure "

@@ -4,6 +4,7 @@
 // celle que la grille montre d'elle.
 
 #include "core/enregistrements.h"
+#include "core/cp1252.h"
 #include "core/genres_objets.h"
 #include "core/messages.h"
 #include "identification/recalcul_pieces.h"
@@ -45,4 +46,24 @@ inline QStringList PertesRecalculées(const Etude& étude)
     RecalculPièces(copie.plan, copie.déperditions, copie.identification, copie.paramétrage, nullptr, muets)
         .recalculeToutesPièces();
     return PertesGardées(copie.plan);
+}
+
+// Les pertes des pièces dans le dessin de transfert de l'exportation : après la ligne du zoom
+// et celle du nombre d'objets, seize lignes par objet, le type en neuvième, les données de
+// pièce en quinzième, entre guillemets.
+inline QStringList PertesDuTransfert(const QByteArray& octets)
+{
+    const QStringList lignes = DécodeTexteFichier(octets).split(QStringLiteral("\r\n"));
+    const auto texte = [&lignes](int i) {
+        QString t = lignes.value(i);
+        if (t.startsWith(u'"') && t.endsWith(u'"') && t.size() >= 2)
+            t = t.mid(1, t.size() - 2);
+        return t;
+    };
+    QStringList pertes;
+    const int objets = lignes.value(1).trimmed().toInt();
+    for (int k = 0; k < objets; ++k)
+        if (texte(2 + 16 * k + 8) == TypesObjets::Surface)
+            pertes << Partie(texte(2 + 16 * k + 14), 1).value_or(QStringLiteral("<sans perte>"));
+    return pertes;
 }

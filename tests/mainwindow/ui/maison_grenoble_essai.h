@@ -102,12 +102,7 @@ inline Enregistrée Trace()
     EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
     m.pertes = PertesMontrées(f);
 
-    const QString chemin = f.dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
-    QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
-    f.fichier.dialogues.prévoit(chemin);
-    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
-    QApplication::processEvents();
-    m.dessin = f.dossier.lit(QStringLiteral("Dossiers/Maison.vec"));
+    m.dessin = f.enregistreSous(QStringLiteral("Maison.vec"));
     m.types = t;
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
     return m;

@@ -111,6 +111,19 @@ struct ChampTapé {
     // Les chiffres que le programme tire du nombre (les pertes des pièces…), quand il y en
     // a : le nombre tapé avec la virgule et avec le point donnent les mêmes.
     std::function<QStringList(Banc&)> chiffres;
+
+    // Un champ nommé, avec ses nombres à taper ; le reste se donne ensuite.
+    static ChampTapé Nommé(const QString& fenêtre, const QString& champ, const QString& virgule, const QString& point,
+                           const QString& absurde)
+    {
+        ChampTapé c;
+        c.fenêtre = fenêtre;
+        c.champ = champ;
+        c.virgule = virgule;
+        c.point = point;
+        c.absurde = absurde;
+        return c;
+    }
 };
 
 inline std::string NomDuCas(const ChampTapé& c)

@@ -86,12 +86,7 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesParois()
     const auto ajoute = [&](const QString& nom, const QString& virgule, const QString& point, const QString& absurde,
                             std::function<QLineEdit*(Frm_ParoiExtSelection&)> boîte,
                             std::pair<std::function<QString(Banc&)>, std::function<QString(Banc&)>> lu) {
-        ChampTapé c;
-        c.fenêtre = QStringLiteral("Dialogue des parois");
-        c.champ = nom;
-        c.virgule = virgule;
-        c.point = point;
-        c.absurde = absurde;
+        ChampTapé c = ChampTapé::Nommé(QStringLiteral("Dialogue des parois"), nom, virgule, point, absurde);
         c.mène = dans(std::move(boîte));
         c.calculé = lu.first;
         c.enregistré = lu.second;
@@ -226,12 +221,7 @@ inline std::vector<ChampTapé> ChampsDeLaSaisieDesBaies()
     std::vector<ChampTapé> champs;
     const auto ajoute = [&](int i, const QString& nom, const QString& virgule, const QString& point,
                             const QString& absurde) {
-        ChampTapé c;
-        c.fenêtre = QStringLiteral("Saisie des baies");
-        c.champ = nom;
-        c.virgule = virgule;
-        c.point = point;
-        c.absurde = absurde;
+        ChampTapé c = ChampTapé::Nommé(QStringLiteral("Saisie des baies"), nom, virgule, point, absurde);
         // Une première baie saisie et validée : la saisie suivante s'ouvre sur elle.
         c.prépare = [](Banc& b) {
             GardeLesCoefficientsDUneFenêtre(b);
@@ -329,13 +319,9 @@ inline std::vector<ChampTapé> ChampsDesPartiesDeFenêtre()
     const auto ajoute = [&](GenrePièce genre, const QString& désignation, int colonne, int ligneBloc,
                             std::optional<std::pair<int, int>> feuille, const QString& nom, const QString& virgule,
                             const QString& point, const QString& absurde) {
-        ChampTapé c;
-        c.fenêtre = genre == GenrePièce::Vitrages ? QStringLiteral("Bibliothèque des vitrages")
-                                                   : QStringLiteral("Bibliothèque des menuiseries");
-        c.champ = nom;
-        c.virgule = virgule;
-        c.point = point;
-        c.absurde = absurde;
+        const QString fenêtre = genre == GenrePièce::Vitrages ? QStringLiteral("Bibliothèque des vitrages")
+                                                               : QStringLiteral("Bibliothèque des menuiseries");
+        ChampTapé c = ChampTapé::Nommé(fenêtre, nom, virgule, point, absurde);
         c.videPermis = true;
         c.mène = [=](Banc& b, Saisie& s) {
             bool choisie = false;
@@ -479,12 +465,8 @@ inline std::vector<ChampTapé> ChampsDesPontsThermiques()
     std::vector<ChampTapé> champs;
     const auto ajoute = [&](int i, const QString& nom, const QString& virgule, const QString& point,
                             const QString& absurde) {
-        ChampTapé c;
-        c.fenêtre = QStringLiteral("Bibliothèque des ponts thermiques");
-        c.champ = nom;
-        c.virgule = virgule;
-        c.point = point;
-        c.absurde = absurde;
+        ChampTapé c =
+            ChampTapé::Nommé(QStringLiteral("Bibliothèque des ponts thermiques"), nom, virgule, point, absurde);
         c.mène = [i](Banc& b, Saisie& s) {
             b.dialogues.autre = [&b, &s, i](QWidget& w) {
                 auto* p = qobject_cast<Frm_PontsThermiques*>(&w);

@@ -57,12 +57,7 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
     const auto ajoute = [&](const QString& nom, const QString& virgule, const QString& point, const QString& absurde,
                             std::function<QLineEdit*(Frm_PiecesIdentification&)> boîte,
                             std::pair<std::function<QString(Banc&)>, std::function<QString(Banc&)>> lu) {
-        ChampTapé c;
-        c.fenêtre = fenêtre;
-        c.champ = nom;
-        c.virgule = virgule;
-        c.point = point;
-        c.absurde = absurde;
+        ChampTapé c = ChampTapé::Nommé(fenêtre, nom, virgule, point, absurde);
         c.mène = dans(std::move(boîte));
         c.calculé = lu.first;
         c.enregistré = lu.second;

@@ -189,12 +189,7 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
     const auto ajoute = [&](const QString& fenêtre, const QString& nom, const QString& virgule, const QString& point,
                             const QString& absurde, bool videPermis, std::function<void(Banc&, Saisie&)> mène,
                             std::function<QString(Banc&)> calculé, std::function<QString(Banc&)> enregistré) {
-        ChampTapé c;
-        c.fenêtre = fenêtre;
-        c.champ = nom;
-        c.virgule = virgule;
-        c.point = point;
-        c.absurde = absurde;
+        ChampTapé c = ChampTapé::Nommé(fenêtre, nom, virgule, point, absurde);
         c.videPermis = videPermis;
         c.mène = std::move(mène);
         c.calculé = std::move(calculé);

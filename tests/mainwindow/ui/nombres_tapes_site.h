@@ -59,12 +59,7 @@ inline std::vector<ChampTapé> ChampsDuSite()
     const auto ajoute = [&](const QString& fenêtre, const QString& champ, const QString& virgule, const QString& point,
                             const QString& absurde, std::function<void(Banc&, Saisie&)> mène,
                             std::pair<std::function<QString(Banc&)>, std::function<QString(Banc&)>> lu) {
-        ChampTapé c;
-        c.fenêtre = fenêtre;
-        c.champ = champ;
-        c.virgule = virgule;
-        c.point = point;
-        c.absurde = absurde;
+        ChampTapé c = ChampTapé::Nommé(fenêtre, champ, virgule, point, absurde);
         c.mène = std::move(mène);
         c.calculé = lu.first;
         c.enregistré = lu.second;

@@ -235,12 +235,7 @@ inline std::vector<ChampTapé> ChampsDeLaFeuilleU()
     const auto ajoute = [&](const QString& fenêtre, const QString& nom, const QString& virgule, const QString& point,
                             const QString& absurde, bool vide, std::function<void(Banc&, Saisie&)> mène,
                             Lecture calculé, Lecture enregistré) {
-        ChampTapé c;
-        c.fenêtre = fenêtre;
-        c.champ = nom;
-        c.virgule = virgule;
-        c.point = point;
-        c.absurde = absurde;
+        ChampTapé c = ChampTapé::Nommé(fenêtre, nom, virgule, point, absurde);
         c.videPermis = vide;
         c.mène = std::move(mène);
         c.calculé = std::move(calculé);

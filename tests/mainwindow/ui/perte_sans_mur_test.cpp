@@ -124,13 +124,9 @@ QByteArray TraceLaMaison()
     ChoisitLeSite(f, dialogues, Région, Département, Commune);
     EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
 
-    const QString chemin = f.dossier.chemin(QStringLiteral("Dossiers/Maison.vec"));
-    QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
-    f.fichier.dialogues.prévoit(chemin);
-    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
-    QApplication::processEvents();
+    const QByteArray dessin = f.enregistreSous(QStringLiteral("Maison.vec"));
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
-    return f.dossier.lit(QStringLiteral("Dossiers/Maison.vec"));
+    return dessin;
 }
 
 const QByteArray& Maison()
@@ -203,20 +199,7 @@ QStringList PertesExportées(FenêtreCanevasEssai& f)
         return {};
     QTest::mouseClick(exportation, Qt::LeftButton);
     QApplication::processEvents();
-    const QStringList lignes =
-        DécodeTexteFichier(f.dossier.lit(QStringLiteral("DessinTransfert.vec"))).split(QStringLiteral("\r\n"));
-    const auto texte = [&lignes](int i) {
-        QString t = lignes.value(i);
-        if (t.startsWith(u'"') && t.endsWith(u'"') && t.size() >= 2)
-            t = t.mid(1, t.size() - 2);
-        return t;
-    };
-    QStringList pertes;
-    const int objets = lignes.value(1).trimmed().toInt();
-    for (int k = 0; k < objets; ++k)
-        if (texte(2 + 16 * k + 8) == TypesObjets::Surface)
-            pertes << Partie(texte(2 + 16 * k + 14), 1).value_or(QStringLiteral("<sans perte>"));
-    return pertes;
+    return PertesDuTransfert(f.dossier.lit(QStringLiteral("DessinTransfert.vec")));
 }
 
 // Le résumé « .Pc1 » : nom, température et perte (sans espace) de chaque pièce.
