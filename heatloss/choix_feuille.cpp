@@ -11,9 +11,12 @@
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/evaluation_feuille.h"
 #include "heatloss/feuille_deperditions.h"
+#include "heatloss/feuille_piece.h"
 #include "heatloss/lignes_perte.h"
+#include "heatloss/moteur_deperditions.h"
 #include "heatloss/services_site.h"
 #include "heatloss/site.h"
+#include "heatloss/valeurs_piece.h"
 
 using namespace DispositionPertes;
 
@@ -30,7 +33,7 @@ void FenêtreDéperditions::choixListe(int position)
     const int r = f.ligneCourante(), c = f.colonneCourante();
     const QString code = f.texte(r, ColonneDonnées);
     if (r == LigneÉtanchéité) {
-        choixÉtanchéité(choix);
+        choixÉtanchéité(position, choix);
     } else if (code.startsWith(CodesPertes::DébutVentilation) && c < PremièreColonneValeur
                && r > LigneEntêteParois) {
         choixVentilation(r, position, choix);
@@ -51,9 +54,29 @@ void FenêtreDéperditions::choixListe(int position)
     }
 }
 
-void FenêtreDéperditions::choixÉtanchéité(const QString& choix)
+void FenêtreDéperditions::choixÉtanchéité(int position, const QString& choix)
 {
     Grille& f = m_déperditions.FeuilleDéperditions();
+    if (montrePièce()) {
+        // La perméabilité de la pièce montrée devient la sienne, comme dans son dialogue :
+        // son air parasite, son total et ce qu'elle garde sont recalculés.
+        m_liste.visible = false;
+        m_boîte.visible = false;
+        if (!ChangePerméabilitéPièce(m_plan, m_plan.ObjetSélectionné, m_valeurs, position)) {
+            m_messages.information(QStringLiteral("L'enregistrement de la pièce n° %1 ne se lit pas : sa "
+                                                  "perméabilité à l'air ne peut pas changer.")
+                                       .arg(m_plan.ObjetSélectionné),
+                                   IcôneMessage::Exclamation, Titre());
+            return;
+        }
+        const int colonne = f.colonneCourante();
+        ÉcritPerméabilitéDansFeuille(f, m_valeurs.perméabilité);
+        recalcule();
+        // Le recalcul écrit ses lignes jusqu'au total : la cellule courante revient sur la
+        // perméabilité choisie.
+        f.fixeCellule(LigneÉtanchéité, colonne);
+        return;
+    }
     ÉcritGroupe(f, LigneÉtanchéité, PremièreColonneValeur, DernièreColonneValeur, choix,
                 AlignementCellule::GaucheCentre, false);
     CalculVentilation(f, pourcentageRécupération(), m_messages);

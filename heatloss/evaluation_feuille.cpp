@@ -5,6 +5,7 @@
 #include "core/nombres.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/lignes_perte.h"
+#include "heatloss/valeurs_piece.h"
 
 #include <array>
 #include <optional>
@@ -67,10 +68,17 @@ struct Étanchéité {
     QString texte;
     double correction;
 };
-constexpr int NombreNiveaux = 5;
+// Les niveaux d'étanchéité de la ligne 8 : les entrées de la liste de perméabilité des pièces,
+// la seule que la feuille offre, dans l'ordre de leurs corrections ; puis, lus encore, les
+// mots que la ligne tenait avant elle.
+constexpr int NombreNiveaux = 9;
 const std::array<Étanchéité, NombreNiveaux>& niveauxÉtanchéité()
 {
     static const std::array<Étanchéité, NombreNiveaux> n = {{
+        {EntréesPerméabilité().at(0), 1},
+        {EntréesPerméabilité().at(1), 0},
+        {EntréesPerméabilité().at(2), -0.4},
+        {EntréesPerméabilité().at(3), -0.8},
         {QStringLiteral("Très mauvais"), 2},
         {QStringLiteral("Mauvais"), 1},
         {QStringLiteral("Moyen"), 0},

@@ -9,6 +9,7 @@
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/evaluation_feuille.h"
 #include "heatloss/feuille_deperditions.h"
+#include "heatloss/feuille_piece.h"
 #include "heatloss/lignes_perte.h"
 #include "heatloss/meteo.h"
 #include "heatloss/moteur_deperditions.h"
@@ -19,13 +20,6 @@
 using namespace DispositionPertes;
 
 namespace {
-
-const QStringList& niveauxÉtanchéité()
-{
-    static const QStringList n = {QStringLiteral("Mauvais"), QStringLiteral("Moyen"), QStringLiteral("Bonne"),
-                                  QStringLiteral("Très bonne")};
-    return n;
-}
 
 bool estBlanc(const QString& t)
 {
@@ -61,6 +55,30 @@ Grille& FenêtreDéperditions::grilleCourante()
 QString FenêtreDéperditions::pourcentageRécupération() const
 {
     return PourcentageRécupération(m_paramétrage);
+}
+
+bool FenêtreDéperditions::montrePièce() const
+{
+    return EstPièceDuPlan(m_plan, m_plan.ObjetSélectionné);
+}
+
+bool FenêtreDéperditions::prendSaisie(int ligne) const
+{
+    return !montrePièce() || LignePièceEnSaisie(ligne);
+}
+
+QString FenêtreDéperditions::aideLigne(int ligne) const
+{
+    if (!montrePièce())
+        return {};
+    return AideLignePièce(m_déperditions.FeuilleDéperditions(), m_valeurs, ligne);
+}
+
+QString FenêtreDéperditions::aide() const
+{
+    if (m_onglet != 0)
+        return {};
+    return aideLigne(m_déperditions.FeuilleDéperditions().ligneCourante());
 }
 
 // --- Vie de la fenêtre ------------------------------------------------------------------
@@ -171,14 +189,23 @@ void FenêtreDéperditions::PositionCombo1()
     m_liste.colonne = g.colonneCourante();
 }
 
-void FenêtreDéperditions::ouvreListe(const QStringList& entrées)
+void FenêtreDéperditions::ouvreListe(const QStringList& entrées, int choix)
 {
     m_liste.entrées = entrées;
     m_liste.visible = true;
     // Le premier choix est fait par le programme : le gestionnaire du choix l'absorbe.
     m_plan.drapeaux.IgnoreEvénement = 1;
-    m_liste.choix = entrées.isEmpty() ? -1 : 0;
+    m_liste.choix = entrées.isEmpty() ? -1 : (choix >= 0 && choix < entrées.size() ? choix : 0);
     choixListe(m_liste.choix);
+}
+
+void FenêtreDéperditions::ouvreListeÉtanchéité()
+{
+    // Une seule liste, celle de l'enregistrement et du dialogue des pièces ; la liste montre
+    // d'abord ce que la pièce garde.
+    const QStringList& entrées = EntréesPerméabilité();
+    PositionCombo1();
+    ouvreListe(entrées, montrePièce() ? int(entrées.indexOf(m_valeurs.perméabilité)) : 0);
 }
 
 void FenêtreDéperditions::montreBoîteSur(int ligne, int colonne)
@@ -237,6 +264,15 @@ void FenêtreDéperditions::clicCellule(int grille)
     m_liste.visible = false;
     if (EstLigneEntête(f, ligne))
         return;
+    // Une ligne d'une pièce que la feuille ne fait que calculer : rien ne s'ouvre, son aide
+    // dit où sa valeur se change.
+    if (!prendSaisie(ligne))
+        return;
+    // La perméabilité d'une pièce ne se tape pas : elle se choisit dans sa liste.
+    if (ligne == LigneÉtanchéité && montrePièce()) {
+        ouvreListeÉtanchéité();
+        return;
+    }
     ouvreBoîte(f.texteCourant());
 }
 
@@ -255,7 +291,8 @@ void FenêtreDéperditions::frappeFeuille(const QString& caractère)
     const Grille& f = m_déperditions.FeuilleDéperditions();
     const int ligne = f.ligneCourante();
     if ((ligne >= LigneRégion && ligne <= LigneCommune) || EstLigneEntête(f, ligne)
-        || f.format(ligne, f.colonneCourante()).couleurFond == CouleursFeuille::SansSaisie)
+        || f.format(ligne, f.colonneCourante()).couleurFond == CouleursFeuille::SansSaisie || !prendSaisie(ligne)
+        || (ligne == LigneÉtanchéité && montrePièce()))
         return;
     m_liste.visible = false;
     ouvreBoîte(caractère);
@@ -265,10 +302,12 @@ void FenêtreDéperditions::clicBoîte()
 {
     Grille& f = m_déperditions.FeuilleDéperditions();
     const int r = f.ligneCourante(), c = f.colonneCourante(), n = f.lignes();
-    if (r == LigneÉtanchéité) {
-        PositionCombo1();
-        ouvreListe(niveauxÉtanchéité());
-    }
+    // Les lignes de perte d'une pièce ne prennent rien : aucune liste n'y offre un choix
+    // qui ne compterait pas.
+    if (!prendSaisie(r))
+        return;
+    if (r == LigneÉtanchéité)
+        ouvreListeÉtanchéité();
     if (r > LigneEntêteParois && r < n - 3 && c < PremièreColonneValeur) {
         m_boîte.visible = false;
         // Les parois offertes : chaque ligne du recueil jusqu'à la première sans
@@ -303,6 +342,13 @@ void FenêtreDéperditions::changementCellule(int grille)
     const int r = f.ligneCourante(), c = f.colonneCourante();
     if (r >= LigneRégion && r <= LigneCommune)
         return;
+    // Sur une ligne d'une pièce sans saisie (ou sa perméabilité, qui se choisit), la boîte
+    // ne reste pas : rien n'y serait pris.
+    if (!prendSaisie(r) || (r == LigneÉtanchéité && montrePièce())) {
+        m_boîte.visible = false;
+        m_boîte.focus = false;
+        return;
+    }
     if (c < PremièreColonneValeur && r > LigneEntêteParois
         && f.texte(r, ColonneDonnées).startsWith(CodesPertes::DébutParoi))
         return;
@@ -389,10 +435,29 @@ bool FenêtreDéperditions::valideLigne(int ligne, const QString& texte)
         ServicesSite site = servicesSite();
         return ValideTempératureExtérieure(m_déperditions, m_plan.drapeaux, texte, site) || refusé();
     }
+    // Une ligne d'une pièce que la feuille ne fait que calculer ne prend rien.
+    if (!prendSaisie(ligne) || (ligne == LigneÉtanchéité && montrePièce())) {
+        m_boîte.visible = false;
+        return false;
+    }
     const SaisieLue lue = LitSaisie(ChampsSite::LigneFeuille(f, ligne), texte);
     if (!lue.acceptée()) {
         m_messages.information(lue.refus, IcôneMessage::Exclamation, Titre());
         return refusé();
+    }
+    // La température de la pièce montrée devient la sienne, comme dans son dialogue : ses
+    // lignes, son total et ce qu'elle garde sont recalculés à cette température.
+    if (ligne == LigneTempératureLocal && montrePièce()) {
+        if (!ChangeTempératurePièce(m_plan, m_plan.ObjetSélectionné, m_valeurs, lue.texte)) {
+            m_messages.information(QStringLiteral("L'enregistrement de la pièce n° %1 ne se lit pas : sa température "
+                                                  "ne peut pas changer.")
+                                       .arg(m_plan.ObjetSélectionné),
+                                   IcôneMessage::Exclamation, Titre());
+            return refusé();
+        }
+        ÉcritValeursDansFeuille(f, m_valeurs);
+        recalcule();
+        return true;
     }
     for (int c = PremièreColonneValeur; c <= DernièreColonneValeur; ++c)
         f.fixeTexte(ligne, c, lue.texte);

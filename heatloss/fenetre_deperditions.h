@@ -9,6 +9,11 @@
 // l'état que la fenêtre Qt montre (onglet, boîte, liste). Le site (listes et choix des
 // lignes 2 à 4, validation de l'altitude et de la température extérieure) et l'écriture de
 // « Dideveraviva.ini » lui sont branchés.
+//
+// Quand la feuille montre une pièce du plan (la surface sélectionnée), elle ne montre que ce
+// qu'elle calcule (heatloss/feuille_piece.h) : sa température et sa perméabilité changent la
+// pièce elle-même, sa surface, son volume et ses lignes de perte ne prennent aucune saisie,
+// et l'aide de chaque ligne dit où sa valeur se change.
 
 #include "core/codes_evenements.h"
 #include "core/couleurs.h"
@@ -100,6 +105,13 @@ public:
     Grille& grilleCourante();
     // Le texte tapé dans la boîte.
     void fixeTexteBoîte(const QString& t) { m_boîte.texte = t; }
+    // La feuille montre-t-elle une pièce du plan (la surface sélectionnée) ?
+    bool montrePièce() const;
+    // L'aide de la ligne `ligne` de la feuille, et celle de sa cellule courante (rien sur le
+    // recueil) : ce que prend une ligne de la pièce, ou où se change la valeur d'une ligne
+    // qui ne prend pas de saisie.
+    QString aideLigne(int ligne) const;
+    QString aide() const;
 
     // --- Vie de la fenêtre ---
     void chargement();
@@ -144,13 +156,19 @@ public:
 private:
     void PositionText1();
     void PositionCombo1();
-    // Remplit la liste et y choisit la première entrée sans que ce choix compte.
-    void ouvreListe(const QStringList& entrées);
+    // Remplit la liste et y choisit l'entrée `choix` (la première) sans que ce choix compte.
+    void ouvreListe(const QStringList& entrées, int choix = 0);
+    // La liste de la perméabilité à l'air sur la ligne 8, l'entrée de la pièce choisie quand
+    // la feuille en montre une.
+    void ouvreListeÉtanchéité();
+    // La ligne prend-elle une saisie ? Toutes, sauf celles d'une pièce que la feuille ne fait
+    // que calculer.
+    bool prendSaisie(int ligne) const;
     void ouvreListeSite(int ligne);
     void montreBoîteSur(int ligne, int colonne);
     // La boîte ouverte sur la cellule courante avec ce texte, le focus dedans.
     void ouvreBoîte(const QString& texte);
-    void choixÉtanchéité(const QString& choix);
+    void choixÉtanchéité(int position, const QString& choix);
     void choixVentilation(int ligne, int position, const QString& choix);
     void choixParoi(int ligne, int position, const QString& choix);
     // La valeur tapée pour une ligne ; faux quand elle est refusée (un message l'a dit, la

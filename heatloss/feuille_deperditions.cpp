@@ -2,6 +2,7 @@
 
 #include "core/grille.h"
 #include "heatloss/etude_deperditions.h"
+#include "heatloss/valeurs_piece.h"
 
 namespace {
 
@@ -67,13 +68,16 @@ const QList<LigneFeuille>& lignesFeuille()
         {LigneTempératureExt, QStringLiteral("Température extérieure corrigée :"), blanc, libellé, valeur, true},
         {LigneLocal, QStringLiteral("Caractéristiques du local :"), QStringLiteral("Caractéristiques du local :"),
          rubrique, rubriqueValeur},
-        {LigneÉtanchéité, QStringLiteral("Niveau d'imperméabilité à l'air :"), QStringLiteral("Moyen"), libellé, valeur},
+        // La perméabilité et la température de la pièce se changent dans la feuille : sur la
+        // couleur des saisies ; sa surface et son volume, qui viennent du plan, non.
+        {LigneÉtanchéité, QStringLiteral("Niveau d'imperméabilité à l'air :"), EntréesPerméabilité().at(1), libellé,
+         valeur, true},
         {LigneLongueur, QStringLiteral("Longueur (m) :"), blanc, libellé, valeur},
         {LigneLargeur, QStringLiteral("Largeur (m) :"), blanc, libellé, valeur},
         {LigneHauteur, QStringLiteral("Hauteur (m) :"), blanc, libellé, valeur},
         {LigneSurface, QStringLiteral("Surface (m²) :"), blanc, libellé, valeur},
         {LigneVolume, QStringLiteral("Volume (m³) :"), blanc, libellé, valeur},
-        {LigneTempératureLocal, QStringLiteral("Température de chauffage (°C) :"), blanc, libellé, valeur},
+        {LigneTempératureLocal, QStringLiteral("Température de chauffage (°C) :"), blanc, libellé, valeur, true},
         {LigneEstimation, QStringLiteral("Estimation des pertes de chaleur :"),
          QStringLiteral("Estimation des pertes de chaleur :"), rubrique, rubriqueValeur},
     };

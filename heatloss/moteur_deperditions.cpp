@@ -489,9 +489,13 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
                 false);
     const float débitMontré = EnSimple(débits.DébitVentilation + débits.DébitParasite);
     ÉcritGroupe(f, ligne, 5, 6, surface(débitMontré), Droite, false);
+    // Une cellule de perte tient une perte : sans perte calculée (pas de site, pas d'écart de
+    // température), elle reste blanche et non le libellé de la ventilation.
     if (chiffrée) {
         const float débitPerdu = EnSimple(débits.FacteurVentilation * débits.DébitVentilation + débits.DébitParasite);
         ÉcritGroupe(f, ligne, 7, ColonneDonnées, perte(0.34 * écart * débitPerdu), Droite, false);
+    } else {
+        ÉcritGroupe(f, ligne, 7, ColonneDonnées, QStringLiteral("   "), Droite, false);
     }
 
     const double total = SommeColonne(f, LigneEntêteParois, ligne, ColonneDonnées);

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -88,6 +89,18 @@ void Frm_Deperditions::construit()
     m_onglets->addTab(m_feuille, titres.value(0));
     m_onglets->addTab(m_recueil, titres.value(1));
     disposition->addWidget(m_onglets, 1);
+    // La bande d'aide : deux lignes, pour que la feuille ne bouge pas quand l'aide change.
+    m_aide = new QLabel(this);
+    m_aide->setObjectName(QStringLiteral("Aide"));
+    m_aide->setWordWrap(true);
+    m_aide->setContentsMargins(px(90), 0, px(90), 0);
+    m_aide->setFixedHeight(2 * m_aide->fontMetrics().lineSpacing() + px(60));
+    // Sa hauteur est fixe : sa largeur ne décide pas de la hauteur de la fenêtre, dont la
+    // largeur suit les colonnes.
+    QSizePolicy règle(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    règle.setHeightForWidth(false);
+    m_aide->setSizePolicy(règle);
+    disposition->addWidget(m_aide);
     m_barreÉtat = new QStatusBar(this);
     m_barreÉtat->setFixedHeight(px(270));
     m_barreÉtat->setSizeGripEnabled(true);
@@ -125,6 +138,9 @@ void Frm_Deperditions::construit()
         synchronise();
     });
     connect(m_recueil, &VueGrille::clic, this, [this] { m_logique.clicCellule(1); });
+    // Au survol d'une ligne, son aide.
+    connect(m_feuille, &VueGrille::survol, this,
+            [this](int ligne, int) { m_feuille->setToolTip(m_logique.aideLigne(ligne)); });
     // Taper sur la cellule courante ouvre la boîte, comme un clic, avec ce qui est tapé.
     connect(m_feuille, &VueGrille::caractereTape, this, [this](const QString& texte) {
         m_logique.frappeFeuille(texte);
@@ -170,6 +186,8 @@ void Frm_Deperditions::synchronise()
     m_feuille->rafraîchit();
     m_recueil->rafraîchit();
     m_lignePrécédente = m_déperditions.FeuilleDéperditions().ligneCourante();
+    if (const QString aide = m_logique.aide(); m_aide->text() != aide)
+        m_aide->setText(aide);
 
     const FenêtreDéperditions::Boîte& b = m_logique.boîte();
     if (m_text1->text() != b.texte)

@@ -6,7 +6,9 @@
 //
 // Créée une fois, cachée ; montrée en fenêtre modale. Chaque affichage recalcule la pièce
 // sélectionnée ; sa fermeture écrit « Dideveraviva.ini » et ne fait que la cacher. Toute la
-// conduite est dans `FenêtreDéperditions` ; la fenêtre ne fait que la montrer.
+// conduite est dans `FenêtreDéperditions` ; la fenêtre ne fait que la montrer. Une bande
+// d'aide sous la feuille dit ce que prend la ligne courante, ou où se change sa valeur quand
+// elle ne prend pas de saisie ; l'infobulle d'une ligne le dit au survol.
 
 #include "core/ui/sous_classement.h"
 #include "heatloss/fenetre_deperditions.h"
@@ -16,6 +18,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QStatusBar;
 class QTabWidget;
@@ -42,6 +45,7 @@ public:
     VueGrille* vueRecueil() const { return m_recueil; }
     QLineEdit* boîte() const { return m_text1; }
     QComboBox* liste() const { return m_combo1; }
+    QLabel* aide() const { return m_aide; }
 
     bool WindowProc(QObject* fenêtre, QEvent* événement) override;
     // Fermeture (case de fermeture, Échap) : « Dideveraviva.ini » écrit, la fenêtre cachée.
@@ -68,6 +72,7 @@ private:
     VueGrille* m_recueil = nullptr;
     QLineEdit* m_text1 = nullptr;
     QComboBox* m_combo1 = nullptr;
+    QLabel* m_aide = nullptr;
     QStatusBar* m_barreÉtat = nullptr;
     int m_lignePrécédente = 14;
     bool m_synchronisation = false;

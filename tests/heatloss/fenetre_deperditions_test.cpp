@@ -2,6 +2,7 @@
 // choix de la liste, touches, molette, largeur.
 
 #include "core/messages.h"
+#include "core/enregistrements.h"
 #include "heatloss/evaluation_feuille.h"
 #include "heatloss/fenetre_deperditions.h"
 #include "heatloss/plan_pertes.h"
@@ -46,6 +47,10 @@ struct Banc : Étude {
         return s;
     }
     Grille& feuille() { return déperditions.FeuilleDéperditions(); }
+    // La feuille ne montre aucune pièce du plan : chacune de ses lignes se remplit à la main.
+    void sansPièce() { plan.ObjetSélectionné = 0; }
+    // Le champ `champ` de l'enregistrement du Séjour.
+    QString champSéjour(int champ) const { return Champ(plan.ObjetPièce[4], champ).value_or(QString()); }
     // Un clic dans la feuille sur la cellule (l, c).
     void clic(int l, int c)
     {
@@ -62,10 +67,12 @@ struct Banc : Étude {
         f.clicBoîte();
         f.choixListe(position);
     }
-    // Feuille remplie par ses propres listes : une ligne de paroi codée en 17, l'en-tête de
-    // la ventilation en 18, la ligne de ventilation codée en 19, le total en 20 (21 lignes).
+    // Feuille remplie par ses propres listes, sans pièce du plan : une ligne de paroi codée
+    // en 17, l'en-tête de la ventilation en 18, la ligne de ventilation codée en 19, le total
+    // en 20 (21 lignes).
     void feuilleCodée()
     {
+        sansPièce();
         EnteteParois(déperditions);
         Grille& g = feuille();
         g.fixeLignes(21);
@@ -110,26 +117,53 @@ TEST(FenêtreDéperditions, ChargementActivationFermeture)
 
 TEST(FenêtreDéperditions, ChoixDeLaListe)
 {
+    const QStringList perméabilités = {"Perméabilité à l'air : Médiocre", "Perméabilité à l'air : Moyenne",
+                                       "Perméabilité à l'air : Bonne", "Perméabilité à l'air : Très bonne"};
     {
-        SCOPED_TRACE("première entrée choisie par le programme : sans effet");
+        SCOPED_TRACE("la liste de la perméabilité, celle des pièces, s'ouvre d'un clic sur l'entrée de la pièce, "
+                     "choisie par le programme : sans effet");
         Banc w;
         w.clic(LigneÉtanchéité, 5);
-        w.f.clicBoîte();
         EXPECT_TRUE(w.f.liste().visible);
-        EXPECT_EQ(w.f.liste().choix, 0);
-        EXPECT_EQ(w.f.liste().entrées, QStringList({"Mauvais", "Moyen", "Bonne", "Très bonne"}));
+        EXPECT_FALSE(w.f.boîte().visible) << "la perméabilité d'une pièce se choisit, elle ne se tape pas";
+        EXPECT_EQ(w.f.liste().entrées, perméabilités);
+        EXPECT_EQ(w.f.liste().choix, 1);
         EXPECT_EQ(w.plan.drapeaux.IgnoreEvénement, 0);
-        EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Moyen"));
+        EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Perméabilité à l'air : Moyenne"));
+        EXPECT_EQ(w.champSéjour(15), QStringLiteral("1"));
     }
     {
-        SCOPED_TRACE("étanchéité : colonnes 5 à 8, puis la boîte sur la ligne 9");
+        // Perméabilité bonne : air parasite 0.18 × 19.06 + 0.06 × 10 + 0.06 × 20 + 0.06 × 20
+        // + 0.24 × 5.44 = 7.74, plus 30 m³/h : 37.74 ; 0.34 × 27 × 37.74 = 346.4 → 346 au
+        // lieu de 477 ; total 703 + 35 + 346 = 1 084.
+        SCOPED_TRACE("perméabilité d'une pièce : la pièce la garde, recalculée");
         Banc w;
+        w.f.activation();
+        ASSERT_EQ(w.v.pertes, QStringLiteral("1\u00A0215"));
+        w.choisit(LigneÉtanchéité, 5, 2);
+        for (int c = 5; c <= 9; ++c)
+            EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, c), QStringLiteral("Perméabilité à l'air : Bonne"));
+        EXPECT_EQ(w.champSéjour(15), QStringLiteral("2"));
+        EXPECT_EQ(w.v.perméabilité, QStringLiteral("Perméabilité à l'air : Bonne"));
+        EXPECT_EQ(w.v.débitAir, QStringLiteral("37.74"));
+        EXPECT_EQ(w.v.pertes, QStringLiteral("1\u00A0084"));
+        EXPECT_EQ(Partie(w.plan.ObjetPièceDonnées[4], 2).value_or(QString()),
+                  QStringLiteral("Perméabilité à l'air : Bonne"));
+        EXPECT_EQ(w.feuille().ligneCourante(), LigneÉtanchéité);
+        EXPECT_FALSE(w.f.boîte().visible);
+        EXPECT_FALSE(w.f.liste().visible);
+    }
+    {
+        SCOPED_TRACE("étanchéité d'une feuille sans pièce : colonnes 5 à 8, puis la boîte sur la ligne 9");
+        Banc w;
+        w.sansPièce();
         w.choisit(LigneÉtanchéité, 5, 2);
         for (int c = 5; c <= 8; ++c)
-            EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, c), QStringLiteral("Bonne"));
+            EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, c), QStringLiteral("Perméabilité à l'air : Bonne"));
         EXPECT_EQ(w.feuille().ligneCourante(), LigneLongueur);
         EXPECT_TRUE(w.f.boîte().visible);
         EXPECT_FALSE(w.f.liste().visible);
+        EXPECT_EQ(w.champSéjour(15), QStringLiteral("1"));
     }
     {
         SCOPED_TRACE("sur l'onglet du recueil : rien");
@@ -138,15 +172,19 @@ TEST(FenêtreDéperditions, ChoixDeLaListe)
         w.f.clicBoîte();
         w.f.changeOnglet(1);
         w.f.choixListe(3);
-        EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Moyen"));
+        EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Perméabilité à l'air : Moyenne"));
+        EXPECT_EQ(w.champSéjour(15), QStringLiteral("1"));
     }
     {
-        SCOPED_TRACE("une ligne du recalcul (ni site, ni code) : le choix est ignoré");
+        SCOPED_TRACE("une ligne du recalcul d'une pièce : aucune liste, son aide dit où elle se change");
         Banc w;
         w.f.activation();
         const Grille avant = w.feuille();
         w.choisit(PremièreLignePerte, 0, 1);
-        EXPECT_TRUE(w.f.liste().entrées.contains(QStringLiteral("Mur brique")));
+        EXPECT_FALSE(w.f.liste().visible);
+        EXPECT_FALSE(w.f.boîte().visible);
+        EXPECT_TRUE(w.f.aide().contains(QStringLiteral("sans saisie"))) << w.f.aide().toStdString();
+        EXPECT_TRUE(w.f.aide().contains(QStringLiteral("sur le plan"))) << w.f.aide().toStdString();
         EXPECT_EQ(w.feuille().texte(LigneTempératureExt, 5), QStringLiteral("-7"));
         EXPECT_EQ(w.feuille().texte(PremièreLignePerte, 0), avant.texte(PremièreLignePerte, 0));
         EXPECT_EQ(w.appels, QStringList());
@@ -246,23 +284,59 @@ TEST(FenêtreDéperditions, TouchesDeLaBoîte)
         EXPECT_EQ(w.f.boîte().texte, QStringLiteral("-7"));
     }
     {
-        SCOPED_TRACE("Bas sur le volume : colonnes 5 à 8, recalcul, ligne 6");
+        // À 22 °C, Ti − Te = 29 : fenêtres 1.40 × 29 × 3.24 = 131.5 → 132 ; mur 0.36 × 29 ×
+        // 1.76 = 18.4 → 18 ; porte-fenêtre 1.60 × 29 × 0.8 × 2.2 = 81.7 → 82 ; brique 0.45 ×
+        // 29 × 0.8 × 5.3 = 55.3 → 55 ; cloison 1.5 × 29 × 0.2 × 10 = 87 ; mur du bas 0.36 ×
+        // 29 × 12 = 125.3 → 125 ; plancher 0.3 × 29 × 0.8 × 20 = 139.2 → 139 ; plafond 0.2 ×
+        // 29 × 20 = 116 ; somme 754, ponts 5 % : 37.7 → 38 ; ventilation 0.34 × 29 × 51.92 =
+        // 511.9 → 512 ; total 754 + 38 + 512 = 1 304.
+        SCOPED_TRACE("Bas sur la température d'une pièce : la pièce la garde, recalculée, ligne 6");
         Banc w;
-        w.clic(LigneVolume, 5);
-        w.f.fixeTexteBoîte("50");
+        w.f.activation();
+        w.clic(LigneTempératureLocal, 5);
+        ASSERT_TRUE(w.f.boîte().visible);
+        w.f.fixeTexteBoîte("22");
         w.f.toucheBoîte(CodeTouche::Bas);
-        for (int c = 5; c <= 8; ++c)
-            EXPECT_EQ(w.feuille().texte(LigneVolume, c), QStringLiteral("50"));
-        EXPECT_EQ(w.feuille().texte(LigneVolume, 9), QString()) << "la colonne cachée reste";
+        for (int c = 5; c <= 9; ++c)
+            EXPECT_EQ(w.feuille().texte(LigneTempératureLocal, c), QStringLiteral("22"));
+        EXPECT_EQ(w.champSéjour(5), QStringLiteral("22"));
+        EXPECT_EQ(w.v.température, QStringLiteral("22"));
+        EXPECT_EQ(w.v.pertes, QStringLiteral("1\u00A0304"));
+        EXPECT_EQ(w.feuille().texte(PremièreLignePerte, 7), QStringLiteral("132"));
         EXPECT_EQ(w.feuille().texte(LigneTitre, 0), QStringLiteral("Séjour, estimation des pertes de chaleur."));
         EXPECT_EQ(w.feuille().ligneCourante(), LigneTempératureExt);
+        // Refusée, hors de 0 à 30 °C : rien ne change.
+        w.clic(LigneTempératureLocal, 5);
+        w.f.fixeTexteBoîte("45");
+        w.f.toucheBoîte(CodeTouche::Entrée);
+        EXPECT_EQ(w.messages.montrés().size(), 1);
+        EXPECT_EQ(w.champSéjour(5), QStringLiteral("22"));
+        EXPECT_EQ(w.v.pertes, QStringLiteral("1\u00A0304"));
+    }
+    {
+        SCOPED_TRACE("surface et volume d'une pièce : aucune boîte, rien de pris, l'aide dit où ils se changent");
+        Banc w;
+        w.f.activation();
+        for (int ligne : {LigneSurface, LigneVolume}) {
+            w.clic(ligne, 5);
+            EXPECT_FALSE(w.f.boîte().visible);
+            w.f.frappeFeuille("1");
+            EXPECT_FALSE(w.f.boîte().visible);
+            w.f.fixeTexteBoîte("100");
+            w.f.toucheBoîte(CodeTouche::Entrée);
+            EXPECT_TRUE(w.f.aide().contains(QStringLiteral("ne se tape pas ici"))) << w.f.aide().toStdString();
+            EXPECT_TRUE(w.f.aide().contains(QStringLiteral("dessin de la pièce"))) << w.f.aide().toStdString();
+        }
+        EXPECT_EQ(w.feuille().texte(LigneSurface, 5), QStringLiteral("20.00"));
+        EXPECT_EQ(w.feuille().texte(LigneVolume, 5), QStringLiteral("39.33"));
+        EXPECT_EQ(w.v.pertes, QStringLiteral("1\u00A0215"));
     }
     {
         SCOPED_TRACE("Haut : seulement sur la ligne 6, qui passe à la ligne 5");
         Banc w;
-        w.clic(LigneVolume, 5);
+        w.clic(LigneTempératureLocal, 5);
         w.f.toucheBoîte(CodeTouche::Haut);
-        EXPECT_EQ(w.feuille().ligneCourante(), LigneVolume);
+        EXPECT_EQ(w.feuille().ligneCourante(), LigneTempératureLocal);
         w.clic(LigneTempératureExt, 5);
         w.f.fixeTexteBoîte("-5,5");
         w.f.toucheBoîte(CodeTouche::Haut);
@@ -272,16 +346,17 @@ TEST(FenêtreDéperditions, TouchesDeLaBoîte)
     {
         SCOPED_TRACE("Échap : boîte cachée, rien d'écrit");
         Banc w;
-        w.clic(LigneVolume, 5);
-        w.f.fixeTexteBoîte("99");
+        w.clic(LigneTempératureLocal, 5);
+        w.f.fixeTexteBoîte("19");
         w.f.toucheBoîte(CodeTouche::Échap);
         EXPECT_FALSE(w.f.boîte().visible);
-        EXPECT_EQ(w.feuille().texte(LigneVolume, 5), QStringLiteral(" "));
+        EXPECT_EQ(w.feuille().texte(LigneTempératureLocal, 5), QStringLiteral(" "));
+        EXPECT_EQ(w.champSéjour(5), QStringLiteral("20"));
     }
     {
         SCOPED_TRACE("Gauche sur un libellé : la colonne 5");
         Banc w;
-        w.clic(LigneSurface, 2);
+        w.clic(LigneTempératureLocal, 2);
         w.f.toucheBoîte(CodeTouche::Gauche);
         EXPECT_EQ(w.feuille().colonneCourante(), 5);
     }
@@ -290,6 +365,7 @@ TEST(FenêtreDéperditions, TouchesDeLaBoîte)
 TEST(FenêtreDéperditions, CellulesDéfilementMoletteLargeur)
 {
     Banc w;
+    w.sansPièce();
     // Quitter une ligne du site ou de l'étanchéité garde la boîte ; une autre la cache.
     w.clic(LigneÉtanchéité, 5);
     EXPECT_TRUE(w.f.boîte().visible);

@@ -50,9 +50,11 @@ TEST(FeuilleDéperditions, MiseEnPage)
         {2, "Région :", " ", true, GaucheCentre, saisie},
         {3, "Département :", " ", true, GaucheCentre, saisie},
         {6, "Température extérieure corrigée :", " ", true, GaucheCentre, saisie},
-        {8, "Niveau d'imperméabilité à l'air :", "Moyen", true, GaucheCentre, bulle},
+        // La perméabilité de la liste des pièces, la seule ; elle et la température de la
+        // pièce prennent une saisie, la surface vient du plan.
+        {8, "Niveau d'imperméabilité à l'air :", "Perméabilité à l'air : Moyenne", true, GaucheCentre, saisie},
         {12, "Surface (m²) :", " ", true, GaucheCentre, bulle},
-        {14, "Température de chauffage (°C) :", " ", true, GaucheCentre, bulle},
+        {14, "Température de chauffage (°C) :", " ", true, GaucheCentre, saisie},
         {15, "Estimation des pertes de chaleur :", "Estimation des pertes de chaleur :", true, GaucheCentre, bulle},
     };
     for (const Ligne& l : lignes) {

@@ -210,7 +210,8 @@ TEST(RecalculPièce, ConditionsDeDépart)
 }
 
 // Ti ≤ Te : les lignes des baies montrent leur perte (nulle ou négative), les murs leur
-// surface sans perte, et toutes les parties sont écrites.
+// surface sans perte, la ventilation son débit sans perte, et toutes les parties sont
+// écrites.
 TEST(RecalculPièce, SansÉcartDeTempérature)
 {
     Recalcul r;
@@ -220,7 +221,7 @@ TEST(RecalculPièce, SansÉcartDeTempérature)
         {Fenêtre, "3.24", "-23"}, {Béton, "1.76", " "},          {PorteFenêtre, "2.20", "-14"},
         {Brique, "5.30", " "},    {Plâtre, "10.00", " "},        {Béton, "12.00", " "},
         {Plancher, "20.00", " "}, {Plafond, "20.00", " "},       {"Ponts thermiques (5.00%)", " ", "  "},
-        {"Ventilation", "Volume (m³/h)", "Pertes (W)"},          {VentilationParasite, "51.92", VentilationParasite},
+        {"Ventilation", "Volume (m³/h)", "Pertes (W)"},          {VentilationParasite, "51.92", "   "},
         {" ", "Total (W)", "-37"},
     };
     EXPECT_EQ(LignesDe(r.feuille(), r.ligneTotal()), attendues);
@@ -259,7 +260,7 @@ TEST(RecalculPièce, SansSiteAucunePerte)
         for (int i : {0, 1, 2, 3, 4, 5, 6, 7})
             EXPECT_EQ(lignes[i].perte, QStringLiteral(" ")) << i;
         EXPECT_EQ(lignes[8].perte, QStringLiteral("  "));
-        EXPECT_EQ(lignes[10].perte, VentilationParasite);
+        EXPECT_EQ(lignes[10].perte, QStringLiteral("   ")) << "une cellule de perte tient une perte, ou rien";
         EXPECT_EQ(lignes[11], (LigneVue{" ", "Total (W)", " "}));
         EXPECT_EQ(bilan.total, QString());
         EXPECT_EQ(r.v.pertes, QString());

@@ -12,6 +12,7 @@
 #include "tests/heatloss/ui/dialogue_modal.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -71,29 +72,39 @@ TEST(FrmDeperditions, AffichageÉditionFermeture)
     // Seule la hauteur est libre : 12 210 twips de large sur l'onglet des calculs.
     EXPECT_EQ(e.fenêtre.width(), 814);
 
-    // Un clic sur la surface pose la boîte dessus, avec le texte de la cellule.
-    e.clic(LigneVolume, 5);
+    // Un clic sur le volume du Séjour n'ouvre rien : il vient du plan ; la bande d'aide le dit.
     QLineEdit* boîte = e.fenêtre.boîte();
+    e.clic(LigneVolume, 5);
+    EXPECT_FALSE(boîte->isVisible());
+    EXPECT_TRUE(e.fenêtre.aide()->text().contains(QStringLiteral("ne se tape pas ici")))
+        << e.fenêtre.aide()->text().toStdString();
+
+    // Un clic sur la température pose la boîte dessus, avec le texte de la cellule.
+    e.clic(LigneTempératureLocal, 5);
     ASSERT_TRUE(boîte->isVisible());
-    EXPECT_EQ(boîte->text(), QStringLiteral("39.33"));
-    EXPECT_EQ(boîte->geometry().topLeft(), e.fenêtre.vueFeuille()->rectangleCellule(LigneVolume, 5).topLeft());
-    // On tape un volume, Entrée : il va dans la feuille, la ligne 6 devient courante.
+    EXPECT_EQ(boîte->text(), QStringLiteral("20"));
+    EXPECT_EQ(boîte->geometry().topLeft(),
+              e.fenêtre.vueFeuille()->rectangleCellule(LigneTempératureLocal, 5).topLeft());
+    // On tape 22, Entrée : c'est la température du Séjour, recalculé (1 304 W à 22 °C, voir
+    // l'essai de la logique de la fenêtre), la ligne 6 devient courante.
     boîte->clear();
-    QTest::keyClicks(boîte, QStringLiteral("62.5"));
+    QTest::keyClicks(boîte, QStringLiteral("22"));
     QTest::keyClick(boîte, Qt::Key_Return);
-    EXPECT_EQ(e.feuille().texte(LigneVolume, 8), QStringLiteral("62.5"));
+    EXPECT_EQ(e.feuille().texte(LigneTempératureLocal, 8), QStringLiteral("22"));
+    EXPECT_EQ(e.v.pertes, QStringLiteral("1\u00A0304"));
     EXPECT_EQ(e.feuille().ligneCourante(), LigneTempératureExt);
     EXPECT_FALSE(boîte->isVisible());
     EXPECT_TRUE(e.fenêtre.isVisible()) << "Entrée ne ferme pas la fenêtre";
 
-    // La liste de l'étanchéité s'ouvre sur un clic dans la boîte de la ligne 8.
+    // La liste de l'étanchéité s'ouvre sur un clic sur la ligne 8, sur la perméabilité de la
+    // pièce.
     e.clic(LigneÉtanchéité, 5);
-    QTest::mouseClick(boîte, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(e.fenêtre.liste()->isVisible());
     EXPECT_EQ(e.fenêtre.liste()->count(), 4);
-    EXPECT_EQ(e.fenêtre.liste()->currentText(), QStringLiteral("Mauvais"));
-    EXPECT_EQ(e.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Moyen")) << "le premier choix ne compte pas";
+    EXPECT_EQ(e.fenêtre.liste()->currentText(), QStringLiteral("Perméabilité à l'air : Moyenne"));
+    EXPECT_EQ(e.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Perméabilité à l'air : Moyenne"))
+        << "le premier choix ne compte pas";
 
     // La molette fait défiler de trois lignes.
     {
@@ -215,7 +226,7 @@ TEST(FrmDeperditions, EnTêtesSansBoîte)
     for (const auto& c : cas) {
         for (int colonne : {2, 6}) {
             SCOPED_TRACE(std::string(c.en_tête) + ", colonne " + std::to_string(colonne));
-            e.clic(LigneVolume, 5);
+            e.clic(LigneTempératureLocal, 5);
             ASSERT_TRUE(boîte->isVisible());
             e.clic(c.ligne, colonne);
             EXPECT_EQ(e.feuille().ligneCourante(), c.ligne);
