@@ -142,11 +142,9 @@ ModeVentilation ModeDeVentilation(const QString& entrée)
 
 void LecturePièceChamp(const QString& donnéesPièce, ValeursPièce& valeurs)
 {
-    QString pertes = Partie(donnéesPièce, 1).value_or(QString());
-    pertes.remove(u' ');
-    if (ValeurNumérique(pertes) <= 0)
-        return;
-    if (const std::optional<QString> débit = Partie(donnéesPièce, 5))
+    // Le débit tapé revient aussi quand la pièce n'a pas de perte (sans site, ou une valeur
+    // illisible) : il n'est jamais perdu, ni réécrit autrement qu'il a été tapé.
+    if (const std::optional<QString> débit = Partie(donnéesPièce, 5); débit && !débit->trimmed().isEmpty())
         valeurs.débitAir = *débit;
 }
 

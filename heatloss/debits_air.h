@@ -53,6 +53,7 @@ DébitsAir CalculDébitsAir(const Grille& feuille, int première, int dernière,
                           ValeursPièce& valeurs, const QString& r, const QString& donnéesPièce,
                           DrapeauxTraitement& drapeaux);
 
-// `LecturePièceChamp` : quand la perte gardée dans les données de la pièce (champ 1, blancs
-// retirés) est au-dessus de 0, le débit tapé (champ 5) revient dans les valeurs.
+// `LecturePièceChamp` : le débit tapé gardé dans les données de la pièce (champ 5) revient
+// dans les valeurs, qu'une perte y soit déjà ou pas (sans site, ou une valeur illisible) ;
+// un champ blanc (surface qu'on vient de fermer) laisse le débit des valeurs.
 void LecturePièceChamp(const QString& donnéesPièce, ValeursPièce& valeurs);

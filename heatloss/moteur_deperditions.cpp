@@ -484,11 +484,17 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
     const DébitsAir débits = CalculDébitsAir(f, PremièreLignePerte, ligne - 1, recueil, v,
                                              PourcentageRécupération(m_paramétrage), donnéesPièce, drapeaux);
 
+    // Une pièce qui tient un nombre illisible n'a pas de débit calculé : l'air parasite
+    // dépend des lignes que ce nombre aurait données (un Tau nul ôte sa ligne). Le débit
+    // tapé d'une saisie manuelle reste tel qu'il est tapé.
+    const bool débitCalculé = illisibles.isEmpty();
+    if (!débitCalculé && !ModeDeVentilation(v.ventilation).manuel)
+        v.débitAir.clear();
     OuvreLignePerte(f, ligne);
     ÉcritGroupe(f, ligne, 0, ColonneDonnées, v.ventilation + QStringLiteral(", plus entrée d'air parasite"), Droite,
                 false);
     const float débitMontré = EnSimple(débits.DébitVentilation + débits.DébitParasite);
-    ÉcritGroupe(f, ligne, 5, 6, surface(débitMontré), Droite, false);
+    ÉcritGroupe(f, ligne, 5, 6, débitCalculé ? surface(débitMontré) : QStringLiteral(" "), Droite, false);
     // Une cellule de perte tient une perte : sans perte calculée (pas de site, pas d'écart de
     // température), elle reste blanche et non le libellé de la ventilation.
     if (chiffrée) {

@@ -3,6 +3,7 @@
 #include "core/enregistrement_paroi.h"
 #include "core/nombres.h"
 #include "core/saisie_nombre.h"
+#include "heatloss/debits_air.h"
 #include "heatloss/valeurs_piece.h"
 
 namespace {
@@ -23,6 +24,9 @@ QStringList NombresIllisiblesPièce(const QString& température, const ValeursPi
     Note(illisibles, QStringLiteral("Coefficient Tau du plancher"), v.tauPlancher);
     Note(illisibles, QStringLiteral("Coefficient Tau du plafond"), v.tauPlafond);
     Note(illisibles, QStringLiteral("Taux de ponts thermiques (%)"), v.pourcentagePonts);
+    // Le débit d'une saisie manuelle est tapé ; les autres se calculent.
+    if (ModeDeVentilation(v.ventilation).manuel)
+        Note(illisibles, QStringLiteral("Total d'air renouvelé (m³/h)"), v.débitAir);
     return illisibles;
 }
 

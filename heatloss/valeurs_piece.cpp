@@ -5,6 +5,7 @@
 #include "core/nombres.h"
 #include "core/parois_pieces.h"
 #include "core/plan_model.h"
+#include "core/saisie_nombre.h"
 #include "heatloss/recueil_parois.h"
 
 #include <cmath>
@@ -66,6 +67,9 @@ const QStringList& EntréesPerméabilité()
 
 QString DébitAirAffiché(const QString& texte)
 {
+    // Un débit gardé qui n'est pas un nombre reste tel qu'il est : il n'est pas 0.
+    if (!texte.trimmed().isEmpty() && !EstNombre(SaisieNormalisée(texte)))
+        return texte.trimmed();
     const double v = ValeurSaisie(texte);
     return FormatMasque(v, v >= 500 ? QStringLiteral("###,##0") : QStringLiteral("###,##0.00"));
 }
@@ -111,10 +115,12 @@ std::optional<ValeursPièce> ValeursPièceDuPlan(const ModèlePlan& plan, int k,
         v.typePlancher = d->typePlancher;
         QString pertes = d->pertes;
         pertes.remove(u' ');
-        if (ValeurNumérique(pertes) > 0) {
+        if (ValeurNumérique(pertes) > 0)
             v.pertes = d->pertes;
+        // Le débit gardé revient aussi quand la pièce n'a pas de perte (sans site, ou une
+        // valeur illisible) : le débit tapé d'une saisie manuelle n'est jamais perdu.
+        if (!d->débitManuel.trimmed().isEmpty())
             v.débitAir = d->débitManuel;
-        }
     }
     v.débitAir = DébitAirAffiché(v.débitAir);
 

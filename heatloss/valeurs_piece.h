@@ -59,7 +59,7 @@ const QStringList& EntréesPerméabilité();
 // dialogue les montre), Tau (12, 13, ou ceux de cette partie ;
 // « 1.00 » sur un plancher sur terre-plein, « 0.00 » sur un plancher sur local chauffé),
 // ponts thermiques (14), température (5), pas de pose (4) ; des données de pièce le type de
-// plancher chauffant et, quand une perte y est déjà, le débit d'air ; la surface tirée du
+// plancher chauffant et le débit d'air gardé (même sans perte) ; la surface tirée du
 // contour (« ###,##0.00 ») et le volume de la hauteur moyenne des murs sous ses côtés
 // (« ##0.00 »). Rien pour un objet qui n'est pas une surface ou dont l'enregistrement ne se
 // lit pas. `murs` reçoit vrai quand un côté au moins est sur un mur (sinon le volume reste
@@ -70,5 +70,6 @@ std::optional<ValeursPièce> ValeursPièceDuPlan(const ModèlePlan& plan, int in
                                                bool* murs = nullptr, QList<QPointF>* sommets = nullptr);
 
 // Débit d'air mis en forme comme le dialogue le montre : « ###,##0 » à partir de 500,
-// « ###,##0.00 » au-dessous (« , » lue comme « . », espaces insécables retirées).
+// « ###,##0.00 » au-dessous (« , » lue comme « . », espaces insécables retirées). Un texte
+// qui n'est pas un nombre est rendu tel quel (sans ses blancs autour) : il n'est pas 0.
 QString DébitAirAffiché(const QString& texte);

@@ -216,7 +216,7 @@ bool ÉditionPièce::ouvre()
         valeurs.pasPose.remove(u' ');
         valeurs.température = e->température;
 
-        // Les données de la pièce : rien n'en vient tant que sa perte n'est pas au-dessus de 0.
+        // Les données de la pièce : sa perte, quand elle est au-dessus de 0 ; son débit gardé.
         QString perteGardée;
         if (const std::optional<DonnéesPièce> d = LitDonnéesPièce(m_plan.ObjetPièceDonnées.at(k))) {
             QString perte = d->pertes;
@@ -224,8 +224,11 @@ bool ÉditionPièce::ouvre()
             if (ValeurNumérique(perte) > 0) {
                 perteGardée = d->pertes;
                 valeurs.pertes = d->pertes;
-                valeurs.débitAir = d->débitManuel;
             }
+            // Le débit gardé, même quand la pièce n'a pas de perte (sans site, ou une valeur
+            // illisible) : ouvrir la pièce ne perd pas le débit tapé d'une saisie manuelle.
+            if (!d->débitManuel.trimmed().isEmpty())
+                valeurs.débitAir = d->débitManuel;
             // Le type de plancher chauffant de la pièce, qu'elle ait une perte ou pas encore
             // (pas de site) : la liste ne garde pas celui de la pièce d'avant, que la
             // validation lui donnerait. Un type qui n'est plus dans la liste de l'étude reste
@@ -754,8 +757,7 @@ bool ÉditionPièce::ouvreDéperditions()
         m_messages.information(MessagesPièce::Température, IcôneMessage::Critique, MessagesPièce::TitreTempérature);
         return false;
     }
-    // Ce qui a été changé depuis la dernière reconstruction n'est pas perdu à la relecture.
-    reconstruit();
+    retientSaisies();
     m_plan.ObjetSélectionné = qint16(k);
     m_port.montreDéperditions();
     m_plan.ObjetSélectionné = qint16(k);
@@ -768,12 +770,44 @@ void ÉditionPièce::ouvreTypesPlancher()
     const int k = m_état.pièce;
     if (!estPièce(k))
         return;
-    synchronise();
-    écritDonnéesPièce();
-    reconstruit();
+    retientSaisies();
     m_port.montreTypesPlancher();
     m_plan.ObjetSélectionné = qint16(k);
     ouvre();
+}
+
+void ÉditionPièce::retientSaisies()
+{
+    // La relecture qui suit une fenêtre ouverte du dialogue lit les enregistrements : ce qui
+    // a été tapé ou choisi depuis l'ouverture y est mis d'abord, le Tau et la surface du
+    // plancher et du plafond compris, que la relecture prend de leurs compositions.
+    synchronise();
+    écritDonnéesPièce();
+    reconstruit();
+    if (const std::optional<std::pair<QString, QString>> c = compositions()) {
+        m_plan.ObjetPlancher[m_état.pièce] = c->first;
+        m_plan.ObjetPlafond[m_état.pièce] = c->second;
+    }
+}
+
+std::optional<std::pair<QString, QString>> ÉditionPièce::compositions(QString* refus) const
+{
+    CompositionPièce plancher = m_état.partiesPlancher, plafond = m_état.partiesPlafond;
+    plancher[0] = {entréesPlancher().value(m_état.plancher), valeurs().tauPlancher, m_état.surfacePlancher};
+    plafond[0] = {entréesPlafond().value(m_état.plafond), valeurs().tauPlafond, m_état.surfacePlafond};
+    const Résultat<QString> textePlancher = ÉcritComposition(plancher);
+    if (!textePlancher) {
+        if (refus)
+            *refus = RefusBoîte(QStringLiteral("Plancher"), SansLivre);
+        return std::nullopt;
+    }
+    const Résultat<QString> textePlafond = ÉcritComposition(plafond);
+    if (!textePlafond) {
+        if (refus)
+            *refus = RefusBoîte(QStringLiteral("Plafond"), SansLivre);
+        return std::nullopt;
+    }
+    return std::pair{*textePlancher, *textePlafond};
 }
 
 void ÉditionPièce::choisitCoefficientB(bool plafond)
@@ -787,9 +821,46 @@ void ÉditionPièce::choisitCoefficientB(bool plafond)
         changeTauPlancher(*b);
 }
 
+QString ÉditionPièce::valeurRefusée(QString* champ) const
+{
+    const ValeursPièce& v = valeurs();
+    const ÉtatPièce& é = m_état;
+    // Dans l'ordre des boîtes du dialogue ; seules celles qu'on peut taper. Une boîte vide
+    // garde le sens que la validation lui donne (le pas par défaut, la perte demandée).
+    const struct {
+        ChampNombre champ;
+        QString valeur;
+        bool tapée;
+    } boîtes[] = {
+        {ChampsPièce::Température(), v.température, true},
+        {ChampsPièce::Pertes(), v.pertes, !é.avecMurs},
+        {ChampsPièce::SurfacePlancher(), é.surfacePlancher, é.avecMurs},
+        {ChampsPièce::TauPlancher(), v.tauPlancher, é.avecMurs && !é.tauPlancherVerrouillé},
+        {ChampsPièce::SurfacePlafond(), é.surfacePlafond, é.avecMurs},
+        {ChampsPièce::TauPlafond(), v.tauPlafond, é.avecMurs && !é.tauPlafondVerrouillé},
+        {ChampsPièce::PasPose(), v.pasPose, é.plancherChauffant},
+        {ChampsPièce::DébitAir(), v.débitAir, é.avecMurs && é.débitSaisi},
+        {ChampsPièce::Ponts(), v.pourcentagePonts, é.avecMurs},
+    };
+    for (const auto& b : boîtes) {
+        if (!b.tapée || b.valeur.trimmed().isEmpty())
+            continue;
+        const SaisieLue lue = LitSaisie(b.champ, b.valeur);
+        if (lue.acceptée())
+            continue;
+        if (champ)
+            *champ = b.champ.nom;
+        return lue.refus;
+    }
+    if (champ)
+        champ->clear();
+    return {};
+}
+
 IssueValidation ÉditionPièce::valide(bool actif)
 {
     m_refus = RefusValidation::Aucun;
+    m_champRefusé.clear();
     const int k = m_état.pièce;
     if (!estPièce(k)) {
         m_port.montreBoutonPropriétés(false);
@@ -821,20 +892,19 @@ IssueValidation ÉditionPièce::valide(bool actif)
     const std::optional<QString> données = donnéesPièce(&raison);
     if (!données)
         return refuse(raison);
-    ÉtatPièce& é = m_état;
-    é.partiesPlancher[0] = {entréesPlancher().value(é.plancher), v().tauPlancher, é.surfacePlancher};
-    é.partiesPlafond[0] = {entréesPlafond().value(é.plafond), v().tauPlafond, é.surfacePlafond};
-    const Résultat<QString> plancher = ÉcritComposition(é.partiesPlancher);
-    if (!plancher)
-        return refuse(RefusBoîte(QStringLiteral("Plancher"), SansLivre));
-    const Résultat<QString> plafond = ÉcritComposition(é.partiesPlafond);
-    if (!plafond)
-        return refuse(RefusBoîte(QStringLiteral("Plafond"), SansLivre));
+    const std::optional<std::pair<QString, QString>> parties = compositions(&raison);
+    if (!parties)
+        return refuse(raison);
+    // Une valeur que sa boîte refuserait si on la tapait (un nombre illisible que le dessin
+    // garde) n'est pas validée : le même refus, qui nomme le champ.
+    if (const QString refus = valeurRefusée(&m_champRefusé); !refus.isEmpty())
+        return refuse(refus);
 
+    ÉtatPièce& é = m_état;
     m_plan.ObjetPièce[k] = *pièce;
     m_plan.ObjetPièceDonnées[k] = *données;
-    m_plan.ObjetPlancher[k] = *plancher;
-    m_plan.ObjetPlafond[k] = *plafond;
+    m_plan.ObjetPlancher[k] = parties->first;
+    m_plan.ObjetPlafond[k] = parties->second;
     // Les distances gardées sont celles que l'enregistrement porte désormais.
     for (int i = 0; i < é.nombreCôtés && i < é.distances.size(); ++i)
         é.distances[i] = DeuxDécimales(ValeurSaisie(é.distances[i]));
@@ -842,4 +912,11 @@ IssueValidation ÉditionPièce::valide(bool actif)
     é.partiesPlafond = {};
     m_port.montreBoutonPropriétés(false);
     return IssueValidation::Faite;
+}
+
+void ÉditionPièce::quitteSansÉcrire()
+{
+    m_état.partiesPlancher = {};
+    m_état.partiesPlafond = {};
+    m_port.montreBoutonPropriétés(false);
 }

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class Grille;
 class Messages;
@@ -141,8 +142,11 @@ public:
     // « Pour Estimer les pertes de chaleur. » : la température vérifiée (0 à 30 °C), puis
     // la fenêtre des déperditions ; au retour la pièce est relue. Faux sur refus.
     bool ouvreDéperditions();
-    // « Pour créer un type de plancher. » : les données de la pièce écrites, la fenêtre des
-    // types de plancher, puis la pièce relue.
+    // « Pour créer un type de plancher. » : la fenêtre des types de plancher, puis la pièce
+    // relue.
+    // Avant l'une ou l'autre fenêtre, ce que le dialogue montre est écrit dans les
+    // enregistrements de la pièce (`retientSaisies`) : ce qu'on y a tapé revient à la
+    // relecture.
     void ouvreTypesPlancher();
     // « Choix » du plancher ou du plafond : le sélecteur du coefficient b.
     void choisitCoefficientB(bool plafond);
@@ -151,6 +155,17 @@ public:
     // (la fin du programme valide sans elle, et ne demande pas alors le type de plancher).
     IssueValidation valide(bool actif);
     RefusValidation dernierRefus() const { return m_refus; }
+    // Le champ dont la dernière validation a refusé la valeur (son nom, comme le dit
+    // `ChampsPièce`) ; vide quand le refus n'est pas celui d'une valeur.
+    const QString& champRefusé() const { return m_champRefusé; }
+    // La valeur que le dialogue tient et que la boîte de son champ refuserait si on la
+    // tapait (un nombre illisible que le dessin garde, pas encore corrigé) : le message de
+    // ce refus, qui nomme le champ, dont `champ` reçoit le nom ; vide quand il n'y en a pas.
+    // La validation la refuse ; Échap et la case de fermeture laissent alors la pièce telle
+    // qu'elle est.
+    QString valeurRefusée(QString* champ = nullptr) const;
+    // Le dialogue se ferme sans rien écrire.
+    void quitteSansÉcrire();
 
 private:
     ValeursPièce& v();
@@ -168,6 +183,12 @@ private:
     std::optional<QString> enregistrement(QString* refus = nullptr) const;
     std::optional<QString> donnéesPièce(QString* refus = nullptr) const;
     void écritDonnéesPièce();
+    // Les compositions du plancher et du plafond, leur partie 1 celle que montre le
+    // dialogue ; rien (et `refus` dit pourquoi) quand une valeur porte « £ ».
+    std::optional<std::pair<QString, QString>> compositions(QString* refus = nullptr) const;
+    // Avant une fenêtre ouverte du dialogue, après laquelle la pièce est relue : ce que le
+    // dialogue montre passe dans les quatre enregistrements.
+    void retientSaisies();
     void remplaceChamp(int champ, int position);
     void écritDansFeuille();
     void refusOuverture(const QString& raison);
@@ -182,6 +203,7 @@ private:
     PortPièce& m_port;
     ÉtatPièce m_état;
     RefusValidation m_refus = RefusValidation::Aucun;
+    QString m_champRefusé;
 };
 
 namespace MessagesPièce {

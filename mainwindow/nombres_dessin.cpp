@@ -2,6 +2,7 @@
 
 #include "core/enregistrement_paroi.h"
 #include "core/enregistrement_piece.h"
+#include "core/enregistrements.h"
 #include "core/genres_objets.h"
 #include "core/grille.h"
 #include "core/nombres.h"
@@ -11,15 +12,22 @@
 #include "mainwindow/reglages.h"
 #include "sunpath/masques_lointains.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace {
 
 // Un champ tapé relu : un nombre à la virgule est réécrit avec le point (vrai) ; un texte
-// qui n'est pas un nombre est nommé. Un champ vide reste tel quel.
+// qui n'est pas un nombre est nommé, une fois par champ de chaque pièce, mur ou ligne (une
+// valeur gardée à deux places, comme le Tau d'un plancher, est un seul champ). Un champ vide
+// reste tel quel. `nommé` faux : le champ n'est pas lu (une autre place le tient), il est
+// seulement réécrit.
 class Relecture {
 public:
     explicit Relecture(NombresRelus& relus) : m_relus(relus) {}
 
-    bool relit(QString& champ, const QString& où, const QString& nom)
+    bool relit(QString& champ, const QString& où, const QString& nom, bool nommé = true)
     {
         const QString t = champ.trimmed();
         if (t.isEmpty())
@@ -27,7 +35,11 @@ public:
         // Un chiffre que le programme a écrit avec ses milliers groupés (« 1 993 ») est un
         // nombre : il reste tel quel.
         if (!EstNombre(SaisieNormalisée(t))) {
-            m_relus.illisibles << QStringLiteral("%1 : %2 « %3 »").arg(où, nom, t);
+            const QString ligne = QStringLiteral("%1 : %2 « ").arg(où, nom);
+            const bool déjà = std::any_of(m_relus.illisibles.cbegin(), m_relus.illisibles.cend(),
+                                          [&ligne](const QString& l) { return l.startsWith(ligne); });
+            if (nommé && !déjà)
+                m_relus.illisibles << ligne + t + QStringLiteral(" »");
             return false;
         }
         if (!t.contains(u','))
@@ -41,22 +53,54 @@ private:
     NombresRelus& m_relus;
 };
 
-QString Pièce(int k, const QString& nom)
+// Chaque pièce du plan nommée comme la personne l'a nommée ; une pièce dont le nom est
+// aussi celui d'une autre, avec son rang parmi elles (« Pièce « Chambre » (2e de ce
+// nom) »).
+QHash<int, QString> NomsDesPièces(const ModèlePlan& plan)
 {
-    return QStringLiteral("Pièce n° %1 « %2 »").arg(k).arg(NomMontré(nom));
+    QList<std::pair<int, QString>> pièces;
+    QHash<QString, int> nombre;
+    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
+        if (plan.ObjetType.at(k).texte() != TypesObjets::Surface || plan.ObjetPièce.at(k).isEmpty())
+            continue;
+        if (const std::optional<EnregistrementPièce> e = LitEnregistrementPièce(plan.ObjetPièce.at(k))) {
+            pièces.append({k, NomMontré(e->nom)});
+            ++nombre[pièces.back().second];
+        }
+    }
+    QHash<int, QString> noms;
+    QHash<QString, int> rang;
+    for (const auto& [k, nom] : pièces) {
+        QString où = QStringLiteral("Pièce « %1 »").arg(nom);
+        const int r = ++rang[nom];
+        if (nombre.value(nom) > 1)
+            où += r == 1 ? QStringLiteral(" (1re de ce nom)") : QStringLiteral(" (%1e de ce nom)").arg(r);
+        noms.insert(k, où);
+    }
+    return noms;
 }
 
-void RelitPièce(ModèlePlan& plan, int k, Relecture& r)
+// La composition d'un plancher ou d'un plafond est-elle celle qu'on lit (présente et
+// lisible) ? Son Tau est alors celui de la pièce, et non celui de l'enregistrement.
+bool CompositionLue(const QString& composition)
+{
+    QString sansLivres = composition;
+    sansLivres.remove(SéparateurParties);
+    return !sansLivres.isEmpty() && LitComposition(composition).has_value();
+}
+
+void RelitPièce(ModèlePlan& plan, int k, const QString& où, Relecture& r)
 {
     std::optional<EnregistrementPièce> e = LitEnregistrementPièce(plan.ObjetPièce.at(k));
     if (!e)
         return;
-    const QString où = Pièce(k, e->nom);
     bool changé = false;
     changé |= r.relit(e->pasPose, où, QStringLiteral("Pas de la grille (m)"));
     changé |= r.relit(e->température, où, QStringLiteral("Température (°C)"));
-    changé |= r.relit(e->tauPlancher, où, QStringLiteral("Coefficient Tau du plancher"));
-    changé |= r.relit(e->tauPlafond, où, QStringLiteral("Coefficient Tau du plafond"));
+    changé |= r.relit(e->tauPlancher, où, QStringLiteral("Coefficient Tau du plancher"),
+                      !CompositionLue(plan.ObjetPlancher.at(k)));
+    changé |= r.relit(e->tauPlafond, où, QStringLiteral("Coefficient Tau du plafond"),
+                      !CompositionLue(plan.ObjetPlafond.at(k)));
     changé |= r.relit(e->pourcentagePonts, où, QStringLiteral("Taux de ponts thermiques (%)"));
     for (int i = 0; i < e->distances.size(); ++i)
         changé |= r.relit(e->distances[i], où, QStringLiteral("Distance tube paroi (m), côté %1").arg(i + 1));
@@ -135,10 +179,11 @@ NombresRelus RelitNombresDuDessin(Etude& étude)
     NombresRelus relus;
     Relecture r(relus);
     ModèlePlan& plan = étude.plan;
+    const QHash<int, QString> pièces = NomsDesPièces(plan);
     for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
         const QString type = plan.ObjetType.at(k).texte();
         if (type == TypesObjets::Surface && !plan.ObjetPièce.at(k).isEmpty())
-            RelitPièce(plan, k, r);
+            RelitPièce(plan, k, pièces.value(k), r);
         else if (!plan.ObjetParoi.at(k).isEmpty())
             RelitMur(plan, k, r);
     }

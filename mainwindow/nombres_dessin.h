@@ -9,8 +9,9 @@
 // peut en tenir un avec la virgule décimale (« 19,5 ») : il se relit comme le nombre qu'il
 // montre, réécrit avec le point, si bien que le recalcul de l'ouverture donne le chiffre
 // de ce nombre. Un champ qui n'est pas un nombre (« abc ») n'est pas changé : il est nommé,
-// avec sa pièce, son mur ou sa ligne, pour le message de l'ouverture ; le calcul des pertes
-// ne le prend jamais pour 0 (heatloss/nombres_illisibles.h).
+// avec sa pièce (par son nom), son mur ou sa ligne, pour le message de l'ouverture ; le
+// calcul des pertes ne le prend jamais pour 0 (heatloss/nombres_illisibles.h), et le dessin
+// enregistré le garde tel qu'il est.
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,7 @@ class Etude;
 struct NombresRelus {
     // Les champs réécrits avec le point.
     int réécrits = 0;
-    // Les champs qui ne sont pas des nombres, chacun en une ligne (« Pièce n° 6
+    // Les champs qui ne sont pas des nombres, chacun une fois, en une ligne (« Pièce
     // « Séjour » : Température (°C) « abc » »).
     QStringList illisibles;
 };

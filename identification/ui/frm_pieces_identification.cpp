@@ -371,8 +371,10 @@ void Frm_PiecesIdentification::relie()
         if (m_édition.supprime())
             accept();
     });
-    connect(m_command3[1], &QPushButton::clicked, this, [this] { après([&] { m_édition.ouvreDéperditions(); }); });
-    connect(m_command3[2], &QPushButton::clicked, this, [this] { après([&] { m_édition.ouvreTypesPlancher(); }); });
+    connect(m_command3[1], &QPushButton::clicked, this,
+            [this] { sousFenêtre([&] { m_édition.ouvreDéperditions(); }); });
+    connect(m_command3[2], &QPushButton::clicked, this,
+            [this] { sousFenêtre([&] { m_édition.ouvreTypesPlancher(); }); });
     connect(m_command4, &QPushButton::clicked, this, [this] { après([&] { m_édition.choisitCoefficientB(false); }); });
     connect(m_command5, &QPushButton::clicked, this, [this] { après([&] { m_édition.choisitCoefficientB(true); }); });
 }
@@ -381,6 +383,17 @@ void Frm_PiecesIdentification::après(const std::function<void()>& geste)
 {
     geste();
     rafraîchit();
+}
+
+void Frm_PiecesIdentification::sousFenêtre(const std::function<void()>& ouvre)
+{
+    // Une saisie en cours se termine avant que la fenêtre s'ouvre : le nombre tapé compte
+    // et reste au retour ; un nombre refusé garde le dialogue, sans rien ouvrir.
+    if (!BoîteNombre::TermineToutes(*this)) {
+        rafraîchit();
+        return;
+    }
+    après(ouvre);
 }
 
 void Frm_PiecesIdentification::boîteChangée(int indice, const QString& texte)
@@ -523,6 +536,8 @@ bool Frm_PiecesIdentification::Command1_Click()
             m_combo1->setFocus();
         else if (m_édition.dernierRefus() == RefusValidation::Pertes)
             m_text1[7]->setFocus();
+        else if (QLineEdit* b = boîteDuChamp(m_édition.champRefusé()))
+            b->setFocus();
         return false;
     }
     m_fermeture = true;
@@ -531,9 +546,39 @@ bool Frm_PiecesIdentification::Command1_Click()
     return true;
 }
 
+QLineEdit* Frm_PiecesIdentification::boîteDuChamp(const QString& champ) const
+{
+    if (champ.isEmpty())
+        return nullptr;
+    for (QLineEdit* b : findChildren<QLineEdit*>())
+        if (const BoîteNombre* n = BoîteNombre::De(b); n && n->champ().nom == champ)
+            return b;
+    return nullptr;
+}
+
+bool Frm_PiecesIdentification::ferme()
+{
+    // Une saisie en cours se termine d'abord ; refusée, le dialogue reste.
+    if (!BoîteNombre::TermineToutes(*this)) {
+        rafraîchit();
+        return false;
+    }
+    // La pièce tient une valeur que « Valider » refuse (un nombre illisible que le dessin
+    // garde) et qu'on n'a pas corrigée : la pièce reste telle qu'elle est, sans message ni
+    // piège.
+    if (!m_édition.valeurRefusée().isEmpty()) {
+        m_édition.quitteSansÉcrire();
+        m_fermeture = true;
+        QDialog::reject();
+        m_fermeture = false;
+        return true;
+    }
+    return Command1_Click();
+}
+
 void Frm_PiecesIdentification::closeEvent(QCloseEvent* e)
 {
-    if (m_fermeture || Command1_Click()) {
+    if (m_fermeture || ferme()) {
         e->accept();
         return;
     }
@@ -547,5 +592,5 @@ void Frm_PiecesIdentification::reject()
         QDialog::reject();
         return;
     }
-    Command1_Click();
+    ferme();
 }

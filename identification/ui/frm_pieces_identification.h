@@ -4,7 +4,8 @@
 // (`ÉditionPièce::ouvre`) ; chaque geste de l'utilisateur passe à `ÉditionPièce`, puis les
 // contrôles reprennent l'état, sans que ces écritures ne repassent par les gestionnaires.
 // La case de fermeture et Échap valident comme « Valider » : un refus garde le dialogue
-// ouvert.
+// ouvert ; sur une pièce qui garde une valeur que « Valider » refuse (un nombre illisible
+// du dessin, pas corrigé), ils le ferment sans rien écrire.
 
 #include "core/couleurs.h"
 
@@ -69,8 +70,16 @@ private:
     void dispose();
     void relie();
     void après(const std::function<void()>& geste);
+    // « … » et « + » : une fenêtre ouverte du dialogue, ce qui est tapé gardé.
+    void sousFenêtre(const std::function<void()>& ouvre);
     void boîteChangée(int indice, const QString& texte);
     void colore(QLineEdit* boîte, bool verrouillée);
+    // La boîte de nombre du champ nommé ; aucune pour un autre nom.
+    QLineEdit* boîteDuChamp(const QString& champ) const;
+    // Échap et la case de fermeture : la validation ; sur une pièce qui garde une valeur
+    // que « Valider » refuse, le dialogue se ferme sans rien écrire. Vrai quand il s'est
+    // caché.
+    bool ferme();
 
     ÉditionPièce& m_édition;
     std::function<Couleur()> m_couleurInterface;

@@ -158,14 +158,20 @@ TEST(DébitsAir, SaisieManuelleEtAffichage)
     const Résultat dm = Calcule("Ventilation double flux (80%) : Saisie manuelle", "80", "",
                                 "Perméabilité à l'air : Moyenne", "100");
     EXPECT_NEAR(dm.d.FacteurVentilation, 0.2, 1e-12);
-    // Quand la pièce a déjà une perte, le débit gardé dans ses données revient.
+    // Le débit gardé dans les données de la pièce revient, qu'elle ait déjà une perte ou
+    // pas (sans site, ou une valeur illisible : le débit tapé n'est pas perdu) ; un débit
+    // blanc (surface qu'on vient de fermer) laisse celui des valeurs.
     const Résultat gardé = Calcule("Ventilation naturelle: Saisie manuelle", "80", "", "Perméabilité à l'air : Moyenne",
                                    "12", "850£x£y£z£240£20£50");
     EXPECT_EQ(gardé.d.DébitVentilation, 240);
     EXPECT_EQ(gardé.débitAffiché, QStringLiteral("240"));
     const Résultat sansPerte = Calcule("Ventilation naturelle: Saisie manuelle", "80", "",
-                                       "Perméabilité à l'air : Moyenne", "12", "   £x£y£z£240£20£50");
-    EXPECT_EQ(sansPerte.d.DébitVentilation, 12);
+                                       "Perméabilité à l'air : Moyenne", "12", "   £x£y£z£45.5£20£50");
+    EXPECT_EQ(sansPerte.d.DébitVentilation, 45.5);
+    EXPECT_EQ(sansPerte.débitAffiché, QStringLiteral("45.5"));
+    const Résultat blanc = Calcule("Ventilation naturelle: Saisie manuelle", "80", "",
+                                   "Perméabilité à l'air : Moyenne", "12", "   £x£y£z£   £20£50");
+    EXPECT_EQ(blanc.d.DébitVentilation, 12);
 
     // Mise en forme du débit : sans décimale à partir de 500.
     const QList<std::pair<QString, QString>> formes = {

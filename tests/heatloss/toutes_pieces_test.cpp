@@ -1,7 +1,9 @@
 // Les valeurs d'une pièce tirées de ses enregistrements, et le recalcul de toutes les
 // pièces du plan, chacune avec les siennes.
 
+#include "core/enregistrement_piece.h"
 #include "core/parois_pieces.h"
+#include "heatloss/debits_air.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/moteur_deperditions.h"
 #include "heatloss/plan_pertes.h"
@@ -154,6 +156,46 @@ TEST(RecalculToutesPièces, UnePièceSansMurOublieSaPerteCalculée)
         m.recalculeToutesPièces(e.listes());
         EXPECT_EQ(e.plan.ObjetPièceDonnées[5], c.attendues);
         EXPECT_TRUE(e.plan.ObjetPièceDonnées[4].startsWith("1" + Nbsp + "215£"));
+    }
+}
+
+// Un nombre illisible d'une pièce ne prend part à aucun chiffre : ni perte, ni débit d'air
+// calculé (l'air parasite dépend des lignes que ce nombre aurait données : un Tau lu 0 ôte
+// celle du plafond) ; le débit tapé d'une saisie manuelle reste tel qu'il est gardé, même
+// sans perte, et un débit tapé illisible n'est pas lu 0 : il est nommé.
+TEST(RecalculToutesPièces, UnNombreIllisibleNeDonneNiPerteNiDébit)
+{
+    const QString manuelle = QStringLiteral("Ventilation simple flux : Saisie manuelle");
+    const QString moyenne = QStringLiteral("Perméabilité à l'air : Moyenne");
+    const int positionManuelle = int(EntréesVentilation(QStringLiteral("80")).indexOf(manuelle));
+    ASSERT_GT(positionManuelle, 0);
+    QString tauIllisible = EnregistrementSéjour();
+    tauIllisible.replace(QStringLiteral("-0.80-1.00-"), QStringLiteral("-0.80-abc-"));
+    const struct {
+        const char* quoi;
+        QString enregistrement, données, débit, avertissement;
+    } cas[] = {
+        {"Tau du plafond illisible", tauIllisible, DonnéesVides, QString(),
+         QStringLiteral("Coefficient Tau du plafond « abc »")},
+        {"température illisible, débit tapé", EnregistrementSéjour(QStringLiteral("abc"), positionManuelle),
+         "   £" + moyenne + "£" + manuelle + "££45.5£   £     ", QStringLiteral("45.5"),
+         QStringLiteral("Température (°C) « abc »")},
+        {"débit tapé illisible", EnregistrementSéjour(QStringLiteral("20"), positionManuelle),
+         "   £" + moyenne + "£" + manuelle + "££abc£   £     ", QStringLiteral("abc"),
+         QStringLiteral("Total d'air renouvelé (m³/h) « abc »")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Étude e;
+        e.plan.ObjetPièce[4] = c.enregistrement;
+        e.plan.ObjetPièceDonnées[4] = c.données;
+        MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
+        const QStringList avertissements = m.recalculeToutesPièces(e.listes());
+        const std::optional<DonnéesPièce> d = LitDonnéesPièce(e.plan.ObjetPièceDonnées[4]);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->pertes, QString());
+        EXPECT_EQ(d->débitManuel, c.débit);
+        EXPECT_TRUE(avertissements.join(u'\n').contains(c.avertissement)) << avertissements.join(u'\n').toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 // que le programme a groupés par milliers laissés tels quels.
 
 #include "core/enregistrement_piece.h"
+#include "core/enregistrements.h"
 #include "core/genres_objets.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/nombres_dessin.h"
@@ -48,15 +49,46 @@ TEST(NombresDuDessin, VirguleRéécriteIllisiblesNommés)
     EXPECT_EQ(étude.paramétrage.FeuilleValeursParDéfaut.texte(8, 1), QStringLiteral("Bonne"));
     EXPECT_EQ(relus.réécrits, 4);
     EXPECT_EQ(relus.illisibles,
-              (QStringList{QStringLiteral("Pièce n° 1 « Salle à manger » : Coefficient Tau du plancher « un »"),
+              (QStringList{QStringLiteral("Pièce « Salle à manger » : Coefficient Tau du plancher « un »"),
                            QStringLiteral("Paramétrage : Longueur du sol au collecteur (m) « x »")}));
     EXPECT_TRUE(MessageNombresIllisibles(relus.illisibles)
-                    .endsWith(QStringLiteral(":\nPièce n° 1 « Salle à manger » : Coefficient Tau du plancher « un »\n"
+                    .endsWith(QStringLiteral(":\nPièce « Salle à manger » : Coefficient Tau du plancher « un »\n"
                                              "Paramétrage : Longueur du sol au collecteur (m) « x »")));
     EXPECT_TRUE(MessageNombresIllisibles({}).isEmpty());
 
     // Une seconde relecture ne trouve plus rien à réécrire.
     EXPECT_EQ(RelitNombresDuDessin(étude).réécrits, 0);
+}
+
+// Le message nomme chaque pièce par son nom, celles qui portent le même nom par leur rang
+// parmi elles, et chaque champ une fois : le Tau d'un plafond que gardent l'enregistrement
+// de la pièce et la composition de son plafond est un seul champ, celui de la composition,
+// que lit la pièce.
+TEST(NombresDuDessin, ChaquePièceParSonNomChaqueChampUneFois)
+{
+    Etude étude;
+    ModèlePlan& plan = étude.plan;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(plan.RedimensionneVariables());
+    const auto pièce = [&](int k, const QString& nom, const QString& température, const QString& tauPlafond,
+                           const QString& tauComposition) {
+        plan.ObjetType[k] = Valeur(TypesObjets::Surface);
+        EnregistrementPièce e = *LitEnregistrementPièce(*NouvelEnregistrementPièce(4, k, DéfautsParamétrage{}));
+        e.nom = nom;
+        e.température = température;
+        e.tauPlafond = tauPlafond;
+        plan.ObjetPièce[k] = *ÉcritEnregistrementPièce(e);
+        CompositionPièce plafond;
+        plafond[0] = {QStringLiteral("Plafond sous combles"), tauComposition, QStringLiteral("24.00")};
+        plan.ObjetPlafond[k] = *ÉcritComposition(plafond);
+    };
+    pièce(1, QStringLiteral("Chambre"), QStringLiteral("18"), QStringLiteral("abc"), QStringLiteral("abc"));
+    pièce(2, QStringLiteral("Séjour"), QStringLiteral("20"), QStringLiteral("xyz"), QStringLiteral("1.00"));
+    pièce(3, QStringLiteral("Chambre"), QStringLiteral("dix huit"), QStringLiteral("1.00"), QStringLiteral("1.00"));
+
+    EXPECT_EQ(RelitNombresDuDessin(étude).illisibles,
+              (QStringList{QStringLiteral("Pièce « Chambre » (1re de ce nom) : Coefficient Tau du plafond « abc »"),
+                           QStringLiteral("Pièce « Chambre » (2e de ce nom) : Température (°C) « dix huit »")}));
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST(DessinNombresAnciens, UnChampQuiNEstPasUnNombreEstNomméEtNeCompteJamaisPou
     ASSERT_EQ(r.messages.size(), 1) << r.messages.join(u'\n').toStdString();
     // Dans l'ordre du plan, puis les masques (la ligne 40 : l'azimut −180 + 5 × 39 = 15°).
     EXPECT_TRUE(r.messages.front().endsWith(QStringLiteral(":\nMur n° 2 : Hauteur moyenne (m) « abc »\n"
-                                                           "Pièce n° 6 « Séjour » : Température (°C) « abc »\n"
+                                                           "Pièce « Séjour » : Température (°C) « abc »\n"
                                                            "Masque lointain à l'azimut 15° : Hauteur (°) « douze »")))
         << r.messages.front().toStdString();
 
