@@ -22,6 +22,23 @@ QString Début(const ChampNombre& c)
     return QStringLiteral("« %1 » : ").arg(c.nom);
 }
 
+// « une décimale », « deux décimales », « 3 décimales ».
+QString Décimales(int n)
+{
+    if (n == 1)
+        return QStringLiteral("une décimale");
+    if (n == 2)
+        return QStringLiteral("deux décimales");
+    return QStringLiteral("%1 décimales").arg(n);
+}
+
+// La valeur s'écrit-elle avec au plus `n` décimales ? (0.15 oui, 0.125 non, pour 2.)
+bool AuPlusDécimales(double v, int n)
+{
+    const double x = v * std::pow(10.0, n);
+    return std::abs(x - std::round(x)) <= 1e-9 * std::max(1.0, std::abs(x));
+}
+
 } // namespace
 
 ChampNombre ChampNombre::Entre(const QString& nom, const QString& genre, double minimum, double maximum,
@@ -56,6 +73,8 @@ QString ChampNombre::accepte() const
                     .arg(Borne(minimum, unité));
     else if (haut)
         quoi += QStringLiteral(" d'au plus %1").arg(Borne(maximum, unité));
+    if (décimalesMax > 0 && !entier)
+        quoi += QStringLiteral(", à %1 au plus").arg(Décimales(décimalesMax));
     if (fourchettePermise)
         quoi += QStringLiteral(", ou une fourchette « a à b »");
     if (videPermis)
@@ -139,6 +158,8 @@ SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte)
     const bool dessous = champ.minimumExclu ? v <= champ.minimum : v < champ.minimum;
     if (dessous || v > champ.maximum)
         return refuse(QStringLiteral("%1 n'est pas une valeur possible.").arg(Borne(v, champ.unité)));
+    if (champ.décimalesMax > 0 && !AuPlusDécimales(v, champ.décimalesMax))
+        return refuse(QStringLiteral("%1 a plus de %2.").arg(t, Décimales(champ.décimalesMax)));
     lue.issue = SaisieLue::Issue::Nombre;
     lue.valeur = v;
     lue.texte = t;

@@ -11,6 +11,9 @@
 //   est refusé par un message qui nomme le champ et dit ce qu'il accepte ; rien n'est
 //   gardé ni calculé de ce texte.
 // - Un champ vide n'est permis que là où le vide a un sens (`videPermis`).
+// - Un champ a une seule plage, celle que tout contrôle ultérieur de la même valeur
+//   applique : une valeur acceptée à la saisie n'est jamais refusée, ramenée ni arrondie
+//   ensuite (`décimalesMax` pour un champ gardé à un nombre fixe de décimales).
 // - Une case que lit la calculatrice (`formule`) accepte aussi un calcul (« 1,2*0,8 ») :
 //   le nombre gardé est sa valeur, écrite avec le point ; un calcul qui ne se mène pas est
 //   refusé comme un texte qui n'est pas un nombre.
@@ -35,6 +38,10 @@ struct ChampNombre {
     QString unité;
     // Un nombre entier seulement (un nombre de baies).
     bool entier = false;
+    // Au plus tant de décimales (un champ que le programme garde écrit à deux décimales, un
+    // pas « 0.20 ») : la valeur acceptée est celle qui sera gardée, jamais arrondie ensuite ;
+    // -1 : autant qu'on en tape (un nombre entier : `entiers`).
+    int décimalesMax = -1;
     // Le champ peut rester vide ; `sensDuVide` dit alors ce que le vide veut dire, pour le
     // message (« vide : le débit se calcule »).
     bool videPermis = false;
@@ -60,6 +67,11 @@ struct ChampNombre {
     ChampNombre& entiers()
     {
         entier = true;
+        return *this;
+    }
+    ChampNombre& décimales(int n)
+    {
+        décimalesMax = n;
         return *this;
     }
     ChampNombre& formules()

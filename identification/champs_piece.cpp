@@ -1,7 +1,5 @@
 #include "identification/champs_piece.h"
 
-#include <limits>
-
 namespace ChampsPièce {
 
 ChampNombre Température()
@@ -12,25 +10,30 @@ ChampNombre Température()
 
 ChampNombre Pertes()
 {
-    // Vide, la validation du dialogue demande la perte : elle se tape avant de valider.
-    return ChampNombre::Entre(QStringLiteral("Dideveraviva (W)"), QStringLiteral("une perte de chaleur"), 0, 1e7,
-                              QStringLiteral("W"))
+    // Vide, la validation du dialogue demande la perte : elle se tape avant de valider. Une
+    // perte nulle, la validation la refuse aussi : elle est refusée dès la saisie.
+    return ChampNombre::Positif(QStringLiteral("Dideveraviva (W)"), QStringLiteral("une perte de chaleur"), 1e7,
+                                QStringLiteral("W"))
         .vide();
 }
 
 ChampNombre PasPose()
 {
-    // Un pas hors de 0.10 à 0.40 m se refuse à la validation de la boîte, par son propre
-    // message, qui dit le pas retenu (`ÉditionPièce::entrée`).
-    ChampNombre c = ChampNombre::Positif(QStringLiteral("Pas de la grille (m)"), QStringLiteral("un pas de pose"),
-                                         std::numeric_limits<double>::infinity(), QStringLiteral("m"));
-    return c;
+    // La plage du pas de pose des tubes (0.10 à 0.40 m, celle du paramétrage), gardé à deux
+    // décimales : la boîte refuse dès la saisie ce que la pièce ne garderait pas.
+    return ChampNombre::Entre(QStringLiteral("Pas de la grille (m)"), QStringLiteral("un pas de pose"), 0.10, 0.40,
+                              QStringLiteral("m"))
+        .décimales(2);
 }
 
 ChampNombre DistanceTube()
 {
-    return ChampNombre::Entre(QStringLiteral("Distance tube paroi (m)"), QStringLiteral("une distance"), 0, 9.99,
-                              QStringLiteral("m"));
+    // Gardée à deux décimales dans l'enregistrement de la pièce, sous 10 m ; une distance
+    // nulle y veut dire « celle du mur sous le côté » et reviendrait à la réouverture
+    // remplacée par elle : elle n'est pas acceptée.
+    return ChampNombre::Positif(QStringLiteral("Distance tube paroi (m)"), QStringLiteral("une distance"), 9.99,
+                                QStringLiteral("m"))
+        .décimales(2);
 }
 
 ChampNombre TauPlancher()

@@ -667,9 +667,14 @@ void ÉditionPièce::entrée(BoîtePièce boîte)
     if (m_plan.drapeaux.RemplissageEnCours == 1)
         return;
     if (boîte == BoîtePièce::Pas) {
-        double pas = ValeurSaisie(v().pasPose);
-        if (pas < 0.10 || pas > 0.40) {
-            m_messages.information(MessagesPièce::Pas, IcôneMessage::Critique, MessagesPièce::Titre);
+        // La boîte n'accepte que la plage de ce contrôle : seul un pas qu'elle n'a pas lu (celui
+        // que la pièce portait à son ouverture) peut encore être refusé ici, sous le nom et
+        // dans la plage de la boîte.
+        const SaisieLue lue = LitSaisie(ChampsPièce::PasPose(), v().pasPose);
+        double pas = lue.valeur;
+        if (!lue.acceptée()) {
+            m_messages.information(lue.refus + u'\n' + MessagesPièce::PasRetenu, IcôneMessage::Critique,
+                                   MessagesPièce::Titre);
             pas = 0.20;
         }
         v().pasPose = DeuxDécimales(pas);

@@ -123,7 +123,8 @@ public:
     // Une boîte « Text1 » changée.
     void changeBoîte(BoîtePièce boîte, const QString& texte);
     // Entrée dans une boîte « Text1 » : la ligne « Pas grille (m) » des propriétés ; le pas
-    // vérifié (0.10 à 0.40 m) et mis à deux décimales ; la distance du côté retenue.
+    // vérifié dans la plage de sa boîte (`ChampsPièce::PasPose`) et mis à deux décimales ;
+    // la distance du côté retenue.
     void entrée(BoîtePièce boîte);
     // Tau du plancher ou du plafond tapé : ramené à 1.00 au-dessus de 1, à 0.05 sous 0.
     void changeTauPlancher(const QString& texte);
@@ -212,7 +213,7 @@ inline const QString TitreTempérature = QStringLiteral(" Vestrane");
 inline const QString TypePlancher = QStringLiteral("Sélectionner une catégorie de plancher.");
 inline const QString Pertes = QStringLiteral("Saisir une valeur de déperditions de chaleur.");
 inline const QString Température = QStringLiteral("La température ambiante, entre 0 et 30°C doit être saisie.");
-inline const QString Pas = QStringLiteral("Pas de pose des tubes :\r\nValeur mini = 0.10 et maxi = 0.40\r\n"
-                                          "La valeur retenue est de 0.20 m");
+// La fin du refus d'un pas que la pièce portait hors de la plage de sa boîte.
+inline const QString PasRetenu = QStringLiteral("La valeur retenue est de 0.20 m.");
 inline const QString Suppression = QStringLiteral("Attention, effacement irréversible.\nSupprimer la surface ?");
 } // namespace MessagesPièce

@@ -7,45 +7,62 @@ namespace ChampsRéglages {
 
 namespace {
 
-// Le nom d'une valeur par défaut : son libellé, sans le blanc qui le finit.
-QString NomDéfaut(int ligne)
+// La ligne des valeurs par défaut ; rien pour une autre.
+const LigneDéfaut* LigneDe(int ligne)
 {
     for (const LigneDéfaut& l : LignesDéfauts())
         if (l.ligne == ligne)
-            return l.libellé.trimmed();
-    return {};
+            return &l;
+    return nullptr;
 }
 
 } // namespace
 
 std::optional<ChampNombre> Défaut(int ligne)
 {
-    const QString nom = NomDéfaut(ligne);
-    const QString température = QStringLiteral("une température");
-    const QString tau = QStringLiteral("un coefficient Tau");
-    const QString pourcentage = QStringLiteral("un pourcentage");
+    // Une seule plage par valeur : celle que « Valider » applique (`LignesDéfauts`), dite
+    // dès la saisie ; et la précision de son masque (« ## » : un nombre entier ; « 0.00 » :
+    // deux décimales au plus), pour que « Valider » écrive le nombre accepté sans l'arrondir.
+    const LigneDéfaut* l = LigneDe(ligne);
+    if (!l || !l->bornée())
+        return std::nullopt;
+    const bool entier = l->masque == QStringLiteral("##");
+    QString genre, unité;
     switch (ligne) {
     case 1:
-        return ChampNombre::Entre(nom, température, -60, 60, QStringLiteral("°C"));
-    case 2:
-        return ChampNombre::Positif(nom, QStringLiteral("un pas de pose"), 1, QStringLiteral("m"));
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return ChampNombre::Entre(nom, tau, 0, 1);
-    case 7:
-        // Vide : pas de récupération, comme 0 (le fichier l'écrit vide).
-        return ChampNombre::Entre(nom, pourcentage, 0, 100, QStringLiteral("%")).vide(QStringLiteral("aucune"));
-    case 9:
-        return ChampNombre::Positif(nom, QStringLiteral("une hauteur"), 20, QStringLiteral("m"));
-    case 10:
-        return ChampNombre::Entre(nom, pourcentage, 0, 100, QStringLiteral("%"));
     case 11:
-        return ChampNombre::Entre(nom, température, 0, 60, QStringLiteral("°C"));
+        genre = QStringLiteral("une température en degrés entiers");
+        unité = QStringLiteral("°C");
+        break;
+    case 2:
+        genre = QStringLiteral("un pas de pose");
+        unité = QStringLiteral("m");
+        break;
+    case 7:
+        genre = QStringLiteral("un pourcentage entier");
+        unité = QStringLiteral("%");
+        break;
+    case 9:
+        genre = QStringLiteral("une hauteur");
+        unité = QStringLiteral("m");
+        break;
+    case 10:
+        genre = QStringLiteral("un pourcentage");
+        unité = QStringLiteral("%");
+        break;
     default:
-        return std::nullopt;
+        genre = QStringLiteral("un coefficient Tau");
+        break;
     }
+    ChampNombre c = ChampNombre::Entre(l->libellé.trimmed(), genre, l->mini, l->maxi, unité);
+    if (entier)
+        c.entiers();
+    else
+        c.décimales(2);
+    // Vide : pas de récupération, comme 0 (le fichier l'écrit vide).
+    if (ligne == ValeursDéfaut::LigneRécupération)
+        c.vide(QStringLiteral("aucune"));
+    return c;
 }
 
 ChampNombre TempératureLocal()
@@ -58,14 +75,18 @@ ChampNombre TempératureLocal()
 
 ChampNombre Distance(int i)
 {
+    // Les distances aux parois sont celles que prennent les côtés des pièces, que leur
+    // enregistrement garde à deux décimales, sous 10 m.
     const QString distance = QStringLiteral("une distance");
     switch (i) {
     case 0:
         return ChampNombre::Entre(QStringLiteral("Distance d'une paroi extérieure (m)"), distance, 0, 9.99,
-                                  QStringLiteral("m"));
+                                  QStringLiteral("m"))
+            .décimales(2);
     case 1:
         return ChampNombre::Entre(QStringLiteral("Distance d'une paroi intérieure (m)"), distance, 0, 9.99,
-                                  QStringLiteral("m"));
+                                  QStringLiteral("m"))
+            .décimales(2);
     case 2:
         return ChampNombre::Positif(QStringLiteral("Rayon de courbure (m)"), QStringLiteral("un rayon de courbure"), 1,
                                     QStringLiteral("m"));

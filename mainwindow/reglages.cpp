@@ -214,8 +214,13 @@ bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages)
             valeurs << p.défauts.*l.variable;
             continue;
         }
-        // Lue comme on la tape ; ce qui n'est pas un nombre n'est pas pris pour 0.
-        const SaisieLue lue = LitSaisie(*ChampsRéglages::Défaut(l.ligne), g.texte(l.ligne, 1));
+        // Lue comme on la tape ; ce qui n'est pas un nombre n'est pas pris pour 0. Une valeur
+        // tapée a déjà passé ces bornes et la précision du masque à sa saisie : seule une
+        // valeur venue d'un fichier ou d'un dessin peut encore être refusée ou arrondie ici.
+        ChampNombre champ = *ChampsRéglages::Défaut(l.ligne);
+        champ.entier = false;
+        champ.décimalesMax = -1;
+        const SaisieLue lue = LitSaisie(champ, g.texte(l.ligne, 1));
         double v = lue.valeur;
         if (!lue.acceptée() || v < l.mini || v > l.maxi) {
             messages.information(l.libelléMessage + u'\n' + l.ligneBornes + u'\n' + l.ligneRepli,

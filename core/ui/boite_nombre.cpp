@@ -135,10 +135,13 @@ bool BoîteNombre::termine(bool messageDifféré)
         }
         // La boîte quittée par un clic : le message attend que le clic soit fini (montré
         // pendant l'appui, il laisserait le bouton cliqué enfoncé, son relâchement perdu).
+        // Le message lu, le curseur revient dans la boîte refusée, comme après Entrée, et non
+        // dans le contrôle que Tab ou le clic avait atteint.
         m_refusÀDire = true;
         QTimer::singleShot(0, this, [this, refus = lue.refus] {
             m_messages.information(refus, IcôneMessage::Exclamation, m_titre);
             m_refusÀDire = false;
+            revientDansLaBoîte();
         });
         return false;
     }
@@ -151,6 +154,15 @@ bool BoîteNombre::termine(bool messageDifféré)
         frappe(lue.texte);
     m_fin = false;
     return true;
+}
+
+void BoîteNombre::revientDansLaBoîte()
+{
+    // Une boîte que la fenêtre ne montre plus (fermée, cachée pour une autre fenêtre) ne
+    // reprend rien.
+    if (!m_boîte || !m_boîte->isVisible() || !m_boîte->isEnabled())
+        return;
+    m_boîte->setFocus(Qt::OtherFocusReason);
 }
 
 bool BoîteNombre::TermineToutes(QWidget& fenêtre)

@@ -9,7 +9,8 @@
 // - la saisie se termine par Entrée, ou quand la boîte perd le focus (Tab, un clic
 //   ailleurs), ou par `termine` (la fenêtre se ferme) : un texte refusé montre le message
 //   qui nomme le champ et ce qu'il accepte (après le clic qui a ôté le focus, et la fenêtre
-//   ne se valide pas avant), et la boîte reprend la valeur gardée ; un texte accepté est
+//   ne se valide pas avant), et la boîte reprend la valeur gardée et le curseur, comme
+//   après Entrée, même quand Tab ou un clic l'avait mené ailleurs ; un texte accepté est
 //   passé à `validée` ;
 // - Échap pendant une saisie reprend la valeur gardée sans rien valider ;
 // - `montre` écrit dans la boîte ce que la fenêtre garde, sauf pendant une saisie : le
@@ -70,6 +71,8 @@ private:
     void tapé(const QString& texte);
     void teinte(const QString& refus);
     void reprend();
+    // Le focus rendu à la boîte après le message d'un refus dit une fois sortie d'elle.
+    void revientDansLaBoîte();
 
     QPointer<QLineEdit> m_boîte;
     ChampNombre m_champ;

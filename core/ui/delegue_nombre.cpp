@@ -2,7 +2,16 @@
 
 #include "core/messages.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
+
+namespace {
+
+// La cellule qu'un éditeur édite, notée sur lui quand il s'ouvre.
+const char* const CelluleÉditée = "celluleDéléguéNombres";
+
+} // namespace
 
 DéléguéNombres::DéléguéNombres(Messages& messages, QString titre, ChampDeCellule champ, QObject* parent)
     : QStyledItemDelegate(parent)
@@ -10,6 +19,40 @@ DéléguéNombres::DéléguéNombres(Messages& messages, QString titre, ChampDeC
     , m_titre(std::move(titre))
     , m_champ(std::move(champ))
 {
+}
+
+void DéléguéNombres::setEditorData(QWidget* éditeur, const QModelIndex& index) const
+{
+    éditeur->setProperty(CelluleÉditée, QVariant::fromValue(QPersistentModelIndex(index)));
+    QStyledItemDelegate::setEditorData(éditeur, index);
+}
+
+bool DéléguéNombres::refusé(QWidget* éditeur) const
+{
+    auto* boîte = qobject_cast<QLineEdit*>(éditeur);
+    const QModelIndex index = éditeur->property(CelluleÉditée).value<QPersistentModelIndex>();
+    if (!boîte || !index.isValid() || !m_champ)
+        return false;
+    const std::optional<ChampNombre> champ = m_champ(index.row(), index.column());
+    if (!champ || boîte->text() == index.data(Qt::EditRole).toString())
+        return false;
+    return !LitSaisie(*champ, boîte->text()).acceptée();
+}
+
+bool DéléguéNombres::eventFilter(QObject* objet, QEvent* e)
+{
+    // Tab sur un texte refusé : le refus est dit, puis l'éditeur se ferme comme après Entrée,
+    // la cellule refusée restant la cellule courante, au lieu de passer à la suivante.
+    if (e->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        auto* éditeur = qobject_cast<QWidget*>(objet);
+        if ((touche == Qt::Key_Tab || touche == Qt::Key_Backtab) && éditeur && refusé(éditeur)) {
+            emit commitData(éditeur);
+            emit closeEditor(éditeur, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(objet, e);
 }
 
 void DéléguéNombres::setModelData(QWidget* éditeur, QAbstractItemModel* modèle, const QModelIndex& index) const

@@ -3,8 +3,9 @@
 // la règle commune des saisies (core/saisie_nombre.h) : à la fin de la saisie dans une
 // cellule (Entrée, Tab, un clic ailleurs), un texte accepté est gardé écrit avec le point ;
 // un texte refusé montre le message qui nomme le champ et ce qu'il accepte, et la cellule
-// garde ce qu'elle tenait. Les cellules qui ne tiennent pas de nombre (une désignation, un
-// libellé) se tapent comme d'ordinaire.
+// garde ce qu'elle tenait. Refusé par Tab (ou Maj+Tab), il laisse la cellule courante comme
+// Entrée la laisse, au lieu de passer à la suivante. Les cellules qui ne tiennent pas de
+// nombre (une désignation, un libellé) se tapent comme d'ordinaire.
 
 #include "core/saisie_nombre.h"
 
@@ -23,9 +24,16 @@ public:
     // `titre` : le titre des messages de la fenêtre.
     DéléguéNombres(Messages& messages, QString titre, ChampDeCellule champ, QObject* parent);
 
+    void setEditorData(QWidget* éditeur, const QModelIndex& index) const override;
     void setModelData(QWidget* éditeur, QAbstractItemModel* modèle, const QModelIndex& index) const override;
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
 private:
+    // Le texte de l'éditeur d'une cellule de nombre serait-il refusé ?
+    bool refusé(QWidget* éditeur) const;
+
     Messages& m_messages;
     QString m_titre;
     ChampDeCellule m_champ;

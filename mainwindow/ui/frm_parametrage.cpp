@@ -249,8 +249,12 @@ void Frm_Parametrage::montre()
 
 void Frm_Parametrage::ouvreÉditeur(CelluleÉditée& cellule)
 {
-    // La saisie de la cellule quittée se termine avant que l'éditeur ne passe à la suivante.
-    termineCellule(cellule);
+    // La saisie de la cellule quittée se termine avant que l'éditeur ne passe à la suivante ;
+    // refusée, l'éditeur reste sur elle.
+    if (!termineCellule(cellule)) {
+        revientÀLaCellule(cellule);
+        return;
+    }
     const Grille& g = *cellule.vue->grille();
     QLineEdit* éditeur = cellule.éditeur;
     if (!cellule.vue->placeSurCellule(éditeur, g.ligneCourante(), g.colonneCourante()))
@@ -265,6 +269,24 @@ void Frm_Parametrage::ouvreÉditeur(CelluleÉditée& cellule)
     éditeur->show();
     éditeur->raise();
     éditeur->setFocus();
+    // Comme dans un tableur, une touche tapée sur la cellule choisie remplace son texte (« 500 »
+    // tapé sur 20 se lit 500, non 20500) ; un clic dans l'éditeur y pose le curseur.
+    éditeur->selectAll();
+}
+
+void Frm_Parametrage::revientÀLaCellule(CelluleÉditée& cellule)
+{
+    // Après un refus, l'éditeur et le curseur restent sur la cellule refusée, comme après
+    // Entrée, quel que soit le contrôle ou la cellule que Tab ou le clic avait atteint.
+    if (!cellule.ouverte() || !isVisible())
+        return;
+    Grille& g = *cellule.vue->grille();
+    if (cellule.ligne < g.lignes() && cellule.colonne < g.colonnes())
+        g.fixeCellule(cellule.ligne, cellule.colonne);
+    cellule.vue->rafraîchit();
+    cellule.éditeur->show();
+    cellule.éditeur->raise();
+    cellule.éditeur->setFocus(Qt::OtherFocusReason);
 }
 
 bool Frm_Parametrage::termineCellule(CelluleÉditée& cellule)
@@ -302,7 +324,10 @@ void Frm_Parametrage::clicDéfauts()
     const Grille& g = m_p.FeuilleValeursParDéfaut;
     const int ligne = g.ligneCourante();
     if (ligne == ValeursDéfaut::LigneÉtanchéité) {
-        termineCellule(m_celluleDéfauts);
+        if (!termineCellule(m_celluleDéfauts)) {
+            revientÀLaCellule(m_celluleDéfauts);
+            return;
+        }
         fermeÉditeur(m_celluleDéfauts);
         ChangeÉtanchéité(m_p);
         m_défauts->rafraîchit();
@@ -376,10 +401,16 @@ bool Frm_Parametrage::eventFilter(QObject* objet, QEvent* e)
                 // Quittée par un clic, la saisie se termine une fois le clic fini : un message
                 // montré pendant l'appui laisserait le bouton cliqué enfoncé, son relâchement
                 // perdu (le clic sur « Valider » ou sur une cellule termine d'abord lui-même).
-                if (raison == Qt::MouseFocusReason)
-                    QTimer::singleShot(0, this, [this, cellule] { termineCellule(*cellule); });
-                else
-                    termineCellule(*cellule);
+                // Refusée, la saisie garde l'éditeur et le curseur sur sa cellule, une fois le
+                // focus parti là où Tab ou le clic le menait.
+                if (raison == Qt::MouseFocusReason) {
+                    QTimer::singleShot(0, this, [this, cellule] {
+                        if (!termineCellule(*cellule))
+                            revientÀLaCellule(*cellule);
+                    });
+                } else if (!termineCellule(*cellule)) {
+                    QTimer::singleShot(0, this, [this, cellule] { revientÀLaCellule(*cellule); });
+                }
             }
         }
     }

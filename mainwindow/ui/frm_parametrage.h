@@ -7,7 +7,9 @@
 // Les nombres tapés (les distances, les valeurs par défaut, les températures des locaux)
 // suivent la règle commune des saisies : la saisie se termine par Entrée, quand le focus
 // s'en va, ou par « Valider » ; un texte refusé est dit, la boîte ou la cellule reprend sa
-// valeur et la fenêtre reste ouverte.
+// valeur, le curseur y revient et la fenêtre reste ouverte. L'éditeur d'une cellule choisie
+// d'un clic s'ouvre sur son texte sélectionné : une touche le remplace, comme dans un
+// tableur.
 
 #include <QDialog>
 #include <QString>
@@ -69,6 +71,8 @@ private:
     // cellule et l'éditeur reprennent ce qu'ils tenaient).
     bool termineCellule(CelluleÉditée& cellule);
     void fermeÉditeur(CelluleÉditée& cellule);
+    // L'éditeur rendu à la cellule dont la saisie vient d'être refusée.
+    void revientÀLaCellule(CelluleÉditée& cellule);
 
     FenêtrePrincipale& m_logique;
     Paramétrage& m_p;

@@ -18,6 +18,10 @@ const ChampNombre Masse = ChampNombre::Positif(QStringLiteral("Masse volumique s
                                                QStringLiteral("une masse volumique"), 30000, QStringLiteral("kg/m³"))
                              .fourchettes()
                              .vide(QStringLiteral("le déphasage n'est pas déterminé"));
+const ChampNombre Pas =
+    ChampNombre::Entre(QStringLiteral("Pas de la grille (m)"), QStringLiteral("un pas de pose"), 0.10, 0.40,
+                       QStringLiteral("m"))
+        .décimales(2);
 
 struct Cas {
     const ChampNombre* champ;
@@ -99,6 +103,19 @@ TEST(SaisieNombre, VirguleOuPointEtRefusQuiNommentLeChamp)
          u"« Masse volumique sèche (kg/m³) » : dans « 2700 à 2500 », la première borne dépasse la seconde.\n"
          u"Le champ accepte une masse volumique au-dessus de 0 kg/m³ et jusqu'à 30000 kg/m³, ou une fourchette "
          u"« a à b », ou rien (le déphasage n'est pas déterminé) ; la virgule ou le point marque les décimales."},
+        // Un champ gardé à deux décimales : ce qui en a plus est refusé plutôt qu'arrondi
+        // ensuite ; des zéros de plus ne changent pas la valeur.
+        {&Pas, u"0,25", I::Nombre, 0.25, u"0.25", rien},
+        {&Pas, u"0.150", I::Nombre, 0.15, u"0.150", rien},
+        {&Pas, u"0.1", I::Nombre, 0.1, u"0.1", rien},
+        {&Pas, u"0,125", I::Refusée, 0, rien,
+         u"« Pas de la grille (m) » : 0.125 a plus de deux décimales.\n"
+         u"Le champ accepte un pas de pose de 0.1 à 0.4 m, à deux décimales au plus ; la virgule ou le point marque "
+         u"les décimales."},
+        {&Pas, u"0.6", I::Refusée, 0, rien,
+         u"« Pas de la grille (m) » : 0.6 m n'est pas une valeur possible.\n"
+         u"Le champ accepte un pas de pose de 0.1 à 0.4 m, à deux décimales au plus ; la virgule ou le point marque "
+         u"les décimales."},
         {&Température, u"18 à 20", I::Refusée, 0, rien,
          u"« Température (°C) » : « 18 à 20 » n'est pas un nombre.\n"
          u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},

@@ -248,12 +248,21 @@ TEST(EditionPièce, BoîtesEnCoursDÉdition)
             EXPECT_EQ(d.v().tauPlafond, QString::fromUtf8(gardé)) << tapé;
         }
     }
+    // Un pas que la boîte n'a pas lu (celui que la pièce porte) se refuse dans la plage de la
+    // boîte et sous son nom, non sous celui du pas du paramétrage.
+    const QString plage = QStringLiteral("Le champ accepte un pas de pose de 0.1 à 0.4 m, à deux décimales au plus ; "
+                                         "la virgule ou le point marque les décimales.\nLa valeur retenue est de "
+                                         "0.20 m.");
     struct CasPas {
         QString tapé, gardé;
-        bool message;
+        QString message;
     };
-    const CasPas pas[] = {{"0.5", "0.20", true}, {"0.1", "0.10", false}, {"0,25", "0.25", false},
-                          {"0.05", "0.20", true}, {"", "0.20", true}};
+    const CasPas pas[] = {
+        {"0.5", "0.20", QStringLiteral("« Pas de la grille (m) » : 0.5 m n'est pas une valeur possible.\n") + plage},
+        {"0.1", "0.10", {}},
+        {"0,25", "0.25", {}},
+        {"0.05", "0.20", QStringLiteral("« Pas de la grille (m) » : 0.05 m n'est pas une valeur possible.\n") + plage},
+        {"", "0.20", QStringLiteral("« Pas de la grille (m) » : une valeur doit être tapée.\n") + plage}};
     for (const CasPas& c : pas) {
         SCOPED_TRACE(c.tapé.toStdString());
         Dialogue d;
@@ -265,7 +274,7 @@ TEST(EditionPièce, BoîtesEnCoursDÉdition)
         d.édition.entrée(BoîtePièce::Pas);
         EXPECT_EQ(d.v().pasPose, c.gardé);
         EXPECT_EQ(d.champ(4), c.gardé);
-        EXPECT_EQ(d.messages.textes(), c.message ? QStringList{MessagesPièce::Pas} : QStringList{});
+        EXPECT_EQ(d.messages.textes(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
         EXPECT_EQ(d.propriétés.texte(4, 1), QStringLiteral("39.33")) << "la ligne du volume reste";
         EXPECT_EQ(d.propriétés.texte(9, 1), c.tapé) << "la ligne du pas prend la boîte";
     }

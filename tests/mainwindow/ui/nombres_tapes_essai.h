@@ -4,7 +4,8 @@
 // lire ce que le programme fait du nombre (ce qu'il calcule, ce qu'il enregistre). L'essai
 // des nombres tapés (nombres_tapes_test.cpp) tape dans chacun « 19,5 », « 19.5 », « abc »,
 // rien et une valeur absurde, et vérifie que le nombre calculé, montré et enregistré est le
-// même, ou que le texte est refusé par un message qui nomme le champ, rien n'étant gardé.
+// même, ou que le texte est refusé par un message qui nomme le champ, rien n'étant gardé et
+// le curseur revenant dans le champ refusé.
 //
 // Le banc : la maison de 10 m × 6 m à Grenoble (maison_grenoble_essai.h), tracée une fois
 // comme on la trace ; chaque saisie la rouvre, comme un dessin de la ligne de commande, dans
@@ -79,12 +80,16 @@ struct Saisie {
     // lit `lecture` (la cellule d'une grille, quand la boîte passe à la cellule suivante).
     QString montré;
     std::function<QString()> lecture;
+    // Le champ a le focus une fois la saisie terminée (et son éventuel refus dit) : la boîte
+    // elle-même, ou la cellule d'une grille restée courante.
+    bool auFocus = false;
     void tapeDans(QLineEdit& boîte)
     {
         Tape(&boîte, texte);
         QTest::keyClick(&boîte, fin);
         QApplication::processEvents();
         montré = lecture ? lecture() : boîte.text();
+        auFocus = QApplication::focusWidget() == &boîte;
     }
 };
 

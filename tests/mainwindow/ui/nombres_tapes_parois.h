@@ -349,6 +349,8 @@ inline std::vector<ChampTapé> ChampsDesPartiesDeFenêtre()
                         QApplication::processEvents();
                     }
                     s.montré = t->item(r, colonne)->text();
+                    s.auFocus = t->currentRow() == r && t->currentColumn() == colonne
+                                && (QApplication::focusWidget() == t || t->isAncestorOf(QApplication::focusWidget()));
                     // Acceptée, la ligne est choisie pour la fenêtre d'un clic.
                     if (b.f.messages.montrés().isEmpty()) {
                         t->scrollToItem(t->item(r, 0));

@@ -2,7 +2,8 @@
 // Les nombres du dialogue d'une pièce (« Identification du local : »), ouvert sur le séjour
 // de la maison par un clic dans le séjour puis « Propriétés ». Le nombre calculé est celui
 // que le calcul des pertes lit dans l'enregistrement de la pièce (son nombre de tête, le
-// point pour décimale) ; le nombre enregistré, celui du dessin relu.
+// point pour décimale) ; le nombre enregistré, celui du dessin relu. La perte tapée, elle,
+// se tape dans le dialogue d'un garage tracé hors de la maison, sur aucun mur.
 
 #include "grille_proprietes_essai.h"
 #include "nombres_tapes_essai.h"
@@ -30,6 +31,41 @@ inline QString LuDuSéjour(const Etude& étude, bool plafond, bool surface)
     if (!c)
         return QStringLiteral("<composition illisible>");
     return NombreEnTexte(ValeurNumérique(surface ? c->at(0).surface : c->at(0).tau));
+}
+
+// Le garage, 3 m × 3 m tracé à 3 m de la maison (un rectangle, Ctrl tenu, fermé d'un clic
+// droit) : n'étant sur aucun mur, sa perte ne se calcule pas ; elle se tape dans son
+// dialogue, qui s'ouvre à la fermeture du rectangle (1250 W, laissée par Tab).
+inline const QRectF Garage(1300, 0, 300, 300);
+inline const QString PerteTapéeDuGarage = QStringLiteral("1250");
+
+inline void TraceLeGarage(Banc& b)
+{
+    b.dialogues.pièce = [](Frm_PiecesIdentification& d) {
+        QLineEdit* perte = d.boîte(7);
+        ASSERT_FALSE(perte->isReadOnly());
+        Tape(perte, PerteTapéeDuGarage);
+        QTest::keyClick(perte, Qt::Key_Tab);
+    };
+    b.f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+    QTest::keyClick(b.f.canevas(), Qt::Key_Control);
+    b.f.clic(Garage.left(), Garage.top());
+    b.f.clic(Garage.right(), Garage.bottom(), Qt::RightButton);
+    QApplication::processEvents();
+    b.dialogues.pièce = {};
+    // Ce que le tracé a pu dire n'est pas de la saisie qui suit.
+    b.f.messages.vide();
+}
+
+// La perte que les données du garage (la dernière pièce du plan) gardent, telle que le
+// programme la lit.
+inline QString PerteDuGarage(const Etude& étude)
+{
+    const ModèlePlan& plan = étude.plan;
+    for (int k = int(plan.ObjetPièceDonnées.size()) - 1; k > Chambre; --k)
+        if (const std::optional<DonnéesPièce> d = LitDonnéesPièce(plan.ObjetPièceDonnées.at(k)))
+            return NombreEnTexte(ValeurNumérique(d->pertes));
+    return QStringLiteral("<pas de garage>");
 }
 
 inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
@@ -81,6 +117,30 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
     ajoute(QStringLiteral("Surface du plafond (m²)"), QStringLiteral("19,5"), QStringLiteral("19.5"),
            QStringLiteral("-36"), [](Frm_PiecesIdentification& d) { return d.surfacePlafond(); },
            partie(true, true));
+
+    // La perte tapée du garage, dans son dialogue rouvert par « Propriétés ». Une perte nulle
+    // est refusée dès la saisie, comme la validation du dialogue la refuserait ; le dialogue
+    // ne se mène qu'une fois (une validation refusée le laisserait ouvert).
+    ChampTapé garage = ChampTapé::Nommé(fenêtre, QStringLiteral("Dideveraviva (W)"), QStringLiteral("1312,5"),
+                                        QStringLiteral("1187.5"), QStringLiteral("0"));
+    garage.videPermis = true;
+    garage.prépare = TraceLeGarage;
+    garage.mène = [](Banc& b, Saisie& s) {
+        int menés = 0;
+        b.dialogues.pièce = [&s, &menés](Frm_PiecesIdentification& d) {
+            if (menés++ > 0) {
+                ADD_FAILURE() << "le dialogue du garage est resté ouvert";
+                d.QDialog::reject();
+                return;
+            }
+            s.tapeDans(*d.boîte(7));
+        };
+        b.f.propriétésDe(Garage.center().x(), Garage.center().y());
+        b.dialogues.pièce = {};
+    };
+    garage.calculé = [](Banc& b) { return PerteDuGarage(b.f.étude); };
+    garage.enregistré = [](Banc& b) { return PerteDuGarage(*b.enregistréEtRelu()); };
+    champs.push_back(std::move(garage));
     return champs;
 }
 

@@ -3,7 +3,8 @@
 // (ou le nombre que le champ accepte, tapé avec la virgule puis avec le point) donnent le
 // même nombre montré, calculé et enregistré ; « abc », une valeur absurde et rien (là où
 // le vide n'a pas de sens) sont refusés par un message qui nomme le champ et ce qu'il
-// accepte, la boîte reprenant la valeur d'avant, et rien n'en est calculé ni enregistré.
+// accepte, la boîte reprenant la valeur d'avant et le curseur (même laissée par Tab), et
+// rien n'en est calculé ni enregistré.
 
 #include "nombres_tapes_essai.h"
 #include "nombres_tapes_parois.h"
@@ -46,6 +47,9 @@ class ChaqueChampDeNombre : public testing::TestWithParam<int> {};
 struct Issue {
     QString montré, calculé, enregistré;
     QStringList messages, chiffres;
+    // La touche qui a terminé la saisie, et le champ a-t-il ensuite le focus ?
+    Qt::Key fin = Qt::Key_Tab;
+    bool auFocus = false;
 };
 
 Issue Saisit(const ChampTapé& c, const QString& texte, QString* calculéAvant = nullptr,
@@ -69,6 +73,8 @@ Issue Saisit(const ChampTapé& c, const QString& texte, QString* calculéAvant =
     c.mène(b, s);
     Issue i;
     i.montré = s.montré;
+    i.fin = s.fin;
+    i.auFocus = s.auFocus;
     i.calculé = c.calculé(b);
     if (c.chiffres)
         i.chiffres = c.chiffres(b);
@@ -104,7 +110,8 @@ TEST_P(ChaqueChampDeNombre, LuCommeMontréOuRefusé)
 
     // Ce qui n'est pas un nombre, une valeur absurde, et rien là où le vide n'a pas de sens :
     // un seul message, qui nomme le champ ; la boîte montre de nouveau la valeur d'avant,
-    // le calcul et le dessin enregistré la gardent.
+    // le calcul et le dessin enregistré la gardent. Laissé par Tab, le champ refusé reprend
+    // le curseur une fois le message dit, comme après Entrée, au lieu du champ suivant.
     QStringList refusés = {QStringLiteral("abc"), c.absurde};
     if (!c.videPermis)
         refusés << QString();
@@ -118,6 +125,9 @@ TEST_P(ChaqueChampDeNombre, LuCommeMontréOuRefusé)
         EXPECT_TRUE(MêmeNombre(i.montré, calculéAvant)) << i.montré.toStdString() << " / " << calculéAvant.toStdString();
         EXPECT_EQ(i.calculé, calculéAvant);
         EXPECT_EQ(i.enregistré, enregistréAvant);
+        if (i.fin == Qt::Key_Tab) {
+            EXPECT_TRUE(i.auFocus) << "le curseur a quitté le champ refusé";
+        }
     }
 }
 

@@ -5,14 +5,24 @@
 //   terminé la saisie ; la seconde fermeture écrit la valeur gardée.
 // - Un clic sur une autre case termine la saisie de la case quittée : « 0,25 » y est gardé
 //   « 0.25 ».
-// - Un nombre possible mais hors des bornes du paramétrage (35 °C) passe la saisie et garde
-//   la règle propre à la grille, à « Valider » : « Valeur mini = 5 et maxi = 30 », 20 °C.
+// - Chaque valeur par défaut n'a qu'une plage, celle de « Valider » (« Valeur mini = 5 et
+//   maxi = 30 »), dite dès la saisie sous son nom, avec la précision que « Valider » garde :
+//   45 °C, 19,5 °C, un pas de 0.6 m ou de 0.125 m sont refusés en la tapant, la valeur
+//   d'avant (22 °C) reste, et « Valider » la garde sans un mot. Seule une valeur venue
+//   d'un fichier (35 °C écrit à la main) garde la règle propre à « Valider » : son message
+//   et 20 °C.
+// - Une touche tapée sur une case choisie d'un clic en remplace le texte, comme dans un
+//   tableur : « 500 » sur 20 se lit 500, non 20500.
+// - Le pas et la distance des tubes du séjour, dont le paramétrage donne les valeurs par
+//   défaut, n'ont aussi qu'une plage chacun, dite dès la saisie sous leur propre nom.
 // - Une température vide dans la liste des locaux s'enregistre vide, et le séjour qui prend
 //   ce type garde ses 20 °C au lieu de perdre sa température.
 // - « LocauxListe.txt » écrit à la main avec « 19,5 » : la liste montre 19.5 et le séjour
 //   prend 19.5 °C, non 19.
 
 #include "nombres_tapes_reglages.h"
+
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -23,8 +33,8 @@ using namespace NombresTapés;
 namespace {
 
 const QString Pas = QStringLiteral("« Pas de pose des tubes (m) » : « abc » n'est pas un nombre.\n"
-                                   "Le champ accepte un pas de pose au-dessus de 0 m et jusqu'à 1 m ; la virgule ou "
-                                   "le point marque les décimales.");
+                                   "Le champ accepte un pas de pose de 0.1 à 0.4 m, à deux décimales au plus ; la "
+                                   "virgule ou le point marque les décimales.");
 
 // La fenêtre de paramétrage ouverte par « Paramétrage », menée par `geste` (qui la ferme).
 void OuvreLeParamétrage(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
@@ -83,7 +93,16 @@ struct Cas {
     // Le dossier programme avant le démarrage.
     std::function<void(DossierEssai&)> prépare;
     std::function<void(FenêtreCanevasEssai&, MèneDialogues&)> essai;
+    // Le programme démarré sans ouvrir la maison : les valeurs par défaut sont alors
+    // celles de « ParamétrageDépers.txt ».
+    bool sansDessin = false;
 };
+
+// La boîte de la fenêtre qui a le focus est-elle `boîte` ?
+bool AuFocus(const QWidget* boîte)
+{
+    return QApplication::focusWidget() == boîte;
+}
 
 } // namespace
 
@@ -126,21 +145,25 @@ TEST(ParamétrageSaisies, CeQueLaFenêtreGardeEtCeQueLesPiècesEnPrennent)
              EXPECT_EQ(ValeurEnregistrée(2), QStringLiteral("0.25"));
              EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
          }},
-        {"35 °C passe la saisie et garde la règle du paramétrage à « Valider »", {},
+        {"35 °C écrit à la main dans « ParamétrageDépers.txt » garde la règle de « Valider »",
+         [](DossierEssai& d) {
+             d.écrit(QStringLiteral("ParamétrageDépers.txt"),
+                     {"\"35\"", "\"0.20\"", "\"1.00\"", "\"0.00\"", "\"1.00\"", "\"1.00\"", "\"75\"", "\"1\"",
+                      "\"2.50\"", "\"5.00\"", "\"28\""});
+         },
          [](FenêtreCanevasEssai& f, MèneDialogues& dialogues) {
-             QStringList àLaSaisie;
+             QString montrée;
              OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
-                 TapeDansLaCase(p, 1, QStringLiteral("35,0"));
-                 QTest::keyClick(p.éditeurDéfauts(), Qt::Key_Tab);
-                 àLaSaisie = f.messages.textes();
+                 montrée = Valeur(f, 1);
                  QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
              });
-             EXPECT_TRUE(àLaSaisie.isEmpty()) << àLaSaisie.join(u'\n').toStdString();
+             EXPECT_EQ(montrée, QStringLiteral("35"));
              EXPECT_EQ(f.messages.textes(), QStringList{QStringLiteral("Température :\nValeur mini = 5 et maxi = 30\n"
                                                                        "La valeur retenue est de 20°C")});
              EXPECT_EQ(Valeur(f, 1), QStringLiteral("20"));
              EXPECT_EQ(ValeurEnregistrée(1), QStringLiteral("20"));
-         }},
+         },
+         true},
         {"une température vide dans la liste : le séjour garde la sienne", {},
          [](FenêtreCanevasEssai& f, MèneDialogues& dialogues) {
              OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
@@ -175,12 +198,214 @@ TEST(ParamétrageSaisies, CeQueLaFenêtreGardeEtCeQueLesPiècesEnPrennent)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        FenêtreCanevasEssai f(c.prépare, Maison());
+        FenêtreCanevasEssai f(c.prépare, c.sansDessin ? QByteArray() : Maison());
         MèneDialogues dialogues;
         f.messages.vide();
         c.essai(f, dialogues);
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
     }
+}
+
+// Chaque valeur par défaut tapée dans sa case, laissée par Tab : une première valeur
+// acceptée, puis des valeurs que « Valider » ne garderait pas telles quelles (hors de ses
+// bornes, ou plus précises que le texte qu'il écrit), chacune refusée dès la saisie par un
+// message qui la nomme et dit sa plage ; la case garde la première valeur et le curseur y
+// revient. « Valider » garde ensuite les premières valeurs sans un mot.
+TEST(ParamétrageSaisies, ChaqueValeurParDéfautRefuséeDèsLaSaisieAuxBornesDeValider)
+{
+    const QString entiers = QStringLiteral("Le champ accepte une température en degrés entiers de %1 à %2 °C.");
+    const QString deuxDécimales = QStringLiteral(", à deux décimales au plus ; la virgule ou le point marque les "
+                                                 "décimales.");
+    const QString pas = QStringLiteral("Le champ accepte un pas de pose de 0.1 à 0.4 m") + deuxDécimales;
+    const struct {
+        int ligne;
+        QString avant, écrit;
+        QList<std::pair<QString, QString>> refusés; // texte tapé, message
+    } cas[] = {
+        {1, QStringLiteral("22"), QStringLiteral("22"),
+         {{QStringLiteral("45"), QStringLiteral("« Température dans les locaux (°C) » : 45 °C n'est pas une valeur "
+                                                "possible.\n") + entiers.arg(5).arg(30)},
+          {QStringLiteral("19,5"), QStringLiteral("« Température dans les locaux (°C) » : 19.5 n'est pas un nombre "
+                                                  "entier.\n") + entiers.arg(5).arg(30)}}},
+        {2, QStringLiteral("0,25"), QStringLiteral("0.25"),
+         {{QStringLiteral("0.6"),
+           QStringLiteral("« Pas de pose des tubes (m) » : 0.6 m n'est pas une valeur possible.\n") + pas},
+          {QStringLiteral("0,125"),
+           QStringLiteral("« Pas de pose des tubes (m) » : 0.125 a plus de deux décimales.\n") + pas}}},
+        {7, QStringLiteral("80"), QStringLiteral("80"),
+         {{QStringLiteral("75,5"), QStringLiteral("« Récupération VMC double flux (%) » : 75.5 n'est pas un nombre "
+                                                  "entier.\nLe champ accepte un pourcentage entier de 0 à 100 %, ou "
+                                                  "rien (aucune).")}}},
+        {9, QStringLiteral("2,70"), QStringLiteral("2.70"),
+         {{QStringLiteral("3,5"), QStringLiteral("« Hauteur sous plafond (m) » : 3.5 m n'est pas une valeur possible.\n"
+                                                 "Le champ accepte une hauteur de 0.1 à 3 m") + deuxDécimales}}},
+        {10, QStringLiteral("7,5"), QStringLiteral("7.50"),
+         {{QStringLiteral("7.125"), QStringLiteral("« Ponts thermiques (%) » : 7.125 a plus de deux décimales.\n"
+                                                   "Le champ accepte un pourcentage de 0 à 100 %") + deuxDécimales}}},
+        {11, QStringLiteral("26"), QStringLiteral("26"),
+         {{QStringLiteral("30"), QStringLiteral("« T surface du sol chauffant (°C) » : 30 °C n'est pas une valeur "
+                                                "possible.\n") + entiers.arg(20).arg(28)}}},
+    };
+    FenêtreCanevasEssai f({}, Maison());
+    MèneDialogues dialogues;
+    f.messages.vide();
+    QStringList àValider;
+    OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.ligne);
+            TapeDansLaCase(p, c.ligne, c.avant);
+            QTest::keyClick(p.éditeurDéfauts(), Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+            f.messages.vide();
+            const QString gardée = Valeur(f, c.ligne);
+            EXPECT_TRUE(MêmeNombre(gardée, c.avant)) << gardée.toStdString();
+            for (const auto& [tapé, message] : c.refusés) {
+                SCOPED_TRACE(tapé.toStdString());
+                TapeDansLaCase(p, c.ligne, tapé);
+                QTest::keyClick(p.éditeurDéfauts(), Qt::Key_Tab);
+                QApplication::processEvents();
+                EXPECT_EQ(f.messages.textes(), QStringList{message});
+                f.messages.vide();
+                EXPECT_EQ(Valeur(f, c.ligne), gardée);
+                EXPECT_EQ(p.éditeurDéfauts()->text(), gardée);
+                EXPECT_TRUE(AuFocus(p.éditeurDéfauts()));
+                EXPECT_EQ(p.grilleDéfauts()->grille()->ligneCourante(), c.ligne);
+            }
+        }
+        QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+        àValider = f.messages.textes();
+    });
+    EXPECT_TRUE(àValider.isEmpty()) << àValider.join(u'\n').toStdString();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        EXPECT_EQ(Valeur(f, c.ligne), c.écrit);
+        EXPECT_EQ(ValeurEnregistrée(c.ligne), c.écrit);
+    }
+    EXPECT_EQ(f.étude.paramétrage.défauts.DéfautTempérature, QStringLiteral("22"));
+    EXPECT_EQ(f.étude.paramétrage.défauts.DéfautPasPose, QStringLiteral("0.25"));
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// Une case choisie d'un clic, puis des touches tapées comme on les tape, sans rien effacer
+// d'abord, et Tab : le texte tapé remplace celui de la case. « 500 » sur 20 est lu 500 (et
+// refusé comme 500 °C), « 25 » sur 20 est lu 25 ; de même pour un pas et pour la
+// température d'un type de locaux.
+TEST(ParamétrageSaisies, UneToucheSurUneCaseChoisieEnRemplaceLeTexte)
+{
+    FenêtreCanevasEssai f({}, Maison());
+    MèneDialogues dialogues;
+    f.messages.vide();
+    OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
+        const int séjour = LigneDuLocal(*p.grilleLocaux()->grille(), QStringLiteral("Séjour"));
+        ASSERT_GT(séjour, 0);
+        const struct {
+            VueGrille* vue;
+            QLineEdit* éditeur;
+            int ligne;
+            QString avant, tapé, lu, message;
+        } cas[] = {
+            {p.grilleDéfauts(), p.éditeurDéfauts(), 1, QStringLiteral("20"), QStringLiteral("500"),
+             QStringLiteral("20"),
+             QStringLiteral("« Température dans les locaux (°C) » : 500 °C n'est pas une valeur possible.\nLe champ "
+                            "accepte une température en degrés entiers de 5 à 30 °C.")},
+            {p.grilleDéfauts(), p.éditeurDéfauts(), 1, QStringLiteral("20"), QStringLiteral("25"),
+             QStringLiteral("25"), {}},
+            {p.grilleDéfauts(), p.éditeurDéfauts(), 2, QStringLiteral("0.20"), QStringLiteral("0,3"),
+             QStringLiteral("0.3"), {}},
+            {p.grilleLocaux(), p.éditeurLocaux(), séjour, QStringLiteral("20"), QStringLiteral("19,5"),
+             QStringLiteral("19.5"), {}},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.tapé.toStdString());
+            EXPECT_EQ(c.vue->grille()->texte(c.ligne, 1), c.avant);
+            ClicGrille(c.vue, c.ligne, 1);
+            ASSERT_TRUE(c.éditeur->isVisible());
+            QTest::keyClicks(c.éditeur, c.tapé);
+            QTest::keyClick(c.éditeur, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(f.messages.textes(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+            f.messages.vide();
+            EXPECT_EQ(c.vue->grille()->texte(c.ligne, 1), c.lu);
+        }
+        QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_EQ(ValeurEnregistrée(1), QStringLiteral("25"));
+    EXPECT_EQ(ValeurEnregistrée(2), QStringLiteral("0.30"));
+    EXPECT_EQ(TempératureEnregistrée(QStringLiteral("Séjour")), QStringLiteral("19.5"));
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// « Plancher chauffant » coché, le séjour sur un plancher de la bibliothèque (le « + » de
+// son dialogue) ; son dialogue rouvert, le pas et la distance des tubes du côté
+// d'alignement tapés et laissés par Tab : ce que la pièce ne garderait pas (un pas hors de
+// 0.10 à 0.40 m ou à trois décimales, une distance nulle qui reviendrait à la réouverture
+// remplacée par celle du mur) est refusé dès la saisie, sous le nom de la boîte et dans sa
+// plage, la boîte garde la valeur d'avant et le curseur y revient ; ce qui est accepté est
+// ce que la pièce garde.
+TEST(ParamétrageSaisies, LePasEtLaDistanceDesTubesDUnePièceÀUneSeulePlage)
+{
+    Banc b;
+    DansLesTypesDePlancher(b, [](Frm_CalculsPlancher&) {});
+    b.f.messages.vide();
+    const QString pas = QStringLiteral("Le champ accepte un pas de pose de 0.1 à 0.4 m, à deux décimales au plus ; la "
+                                       "virgule ou le point marque les décimales.");
+    const QString distance = QStringLiteral("Le champ accepte une distance au-dessus de 0 m et jusqu'à 9.99 m, à deux "
+                                            "décimales au plus ; la virgule ou le point marque les décimales.");
+    const struct {
+        int boîte;
+        QString tapé, message;
+    } cas[] = {
+        {1, QStringLiteral("abc"), QStringLiteral("« Pas de la grille (m) » : « abc » n'est pas un nombre.\n") + pas},
+        {1, QStringLiteral("5"),
+         QStringLiteral("« Pas de la grille (m) » : 5 m n'est pas une valeur possible.\n") + pas},
+        {1, QStringLiteral("0,6"),
+         QStringLiteral("« Pas de la grille (m) » : 0.6 m n'est pas une valeur possible.\n") + pas},
+        {1, QStringLiteral("0,125"),
+         QStringLiteral("« Pas de la grille (m) » : 0.125 a plus de deux décimales.\n") + pas},
+        {1, QStringLiteral("0,25"), {}},
+        {2, QStringLiteral("0"), QStringLiteral("« Distance tube paroi (m) » : 0 m n'est pas une valeur possible.\n") +
+                                     distance},
+        {2, QStringLiteral("abc"), QStringLiteral("« Distance tube paroi (m) » : « abc » n'est pas un nombre.\n") +
+                                       distance},
+        {2, QStringLiteral("0,15"), {}},
+    };
+    int côté = 0;
+    b.dialogues.pièce = [&](Frm_PiecesIdentification& d) {
+        côté = d.côtéAlignement()->value();
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.tapé.toStdString());
+            QLineEdit* boîte = d.boîte(c.boîte);
+            ASSERT_TRUE(boîte->isEnabled());
+            const QString avant = boîte->text();
+            Tape(boîte, c.tapé);
+            QTest::keyClick(boîte, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(b.f.messages.textes(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+            b.f.messages.vide();
+            if (!c.message.isEmpty()) {
+                EXPECT_EQ(boîte->text(), avant);
+                EXPECT_TRUE(AuFocus(boîte));
+            } else {
+                EXPECT_EQ(boîte->text(), SaisieNormalisée(c.tapé));
+            }
+        }
+    };
+    b.f.propriétésDe(DansLeSéjour.x(), DansLeSéjour.y());
+    b.dialogues.pièce = {};
+    EXPECT_TRUE(b.f.messages.textes().isEmpty()) << b.f.messages.textes().join(u'\n').toStdString();
+    // Ce que la pièce garde, et le dessin enregistré relu.
+    const auto gardé = [côté](const Etude& é) {
+        const std::optional<EnregistrementPièce> e = LitEnregistrementPièce(é.plan.ObjetPièce.at(Séjour));
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->pasPose, QStringLiteral("0.25"));
+        ASSERT_GE(côté, 1);
+        EXPECT_EQ(e->distances.value(côté - 1), QStringLiteral("0.15"));
+    };
+    gardé(b.f.étude);
+    gardé(*b.enregistréEtRelu());
+    EXPECT_TRUE(b.dialogues.autres.isEmpty()) << b.dialogues.autres.join(u'\n').toStdString();
 }
 
 } // namespace essai_parametrage_saisies

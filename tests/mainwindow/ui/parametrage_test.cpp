@@ -85,13 +85,16 @@ TEST(FenêtreParamétrage, ÉditionDesGrilles)
     EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(8, 1), QStringLiteral("Bonne"));
     EXPECT_FALSE(fenêtre.éditeurDéfauts()->isVisible());
 
-    // Ailleurs, l'éditeur s'ouvre sur la cellule et y écrit à chaque frappe.
+    // Ailleurs, l'éditeur s'ouvre sur la cellule, son texte choisi pour qu'une touche le
+    // remplace, et y écrit à chaque frappe ce qui se lit dans la plage de la valeur.
     clicCellule(défauts, 1, 1);
     ASSERT_TRUE(fenêtre.éditeurDéfauts()->isVisible());
     EXPECT_EQ(fenêtre.éditeurDéfauts()->text(), QStringLiteral("20"));
-    fenêtre.éditeurDéfauts()->selectAll();
-    QTest::keyClicks(fenêtre.éditeurDéfauts(), QStringLiteral("45"));
-    EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("45"));
+    EXPECT_EQ(fenêtre.éditeurDéfauts()->selectedText(), QStringLiteral("20"));
+    QTest::keyClicks(fenêtre.éditeurDéfauts(), QStringLiteral("25"));
+    EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("25"));
+    QTest::keyClick(fenêtre.éditeurDéfauts(), Qt::Key_Return);
+    EXPECT_TRUE(p.messages.montrés().isEmpty());
 
     // Liste des locaux : Entrée sur la dernière ligne en ajoute une.
     VueGrille* locaux = fenêtre.grilleLocaux();
@@ -109,11 +112,27 @@ TEST(FenêtreParamétrage, ÉditionDesGrilles)
     EXPECT_EQ(réglages.FeuilleLocaux.lignes(), n + 1);
     EXPECT_EQ(réglages.FeuilleLocaux.texte(n - 1, 0), QStringLiteral("Atelier"));
 
-    // « Valider » : la valeur hors bornes donne son message et sa valeur de repli.
+    // Tapée hors de la plage de la valeur, 250 °C n'entre pas dans la cellule ; « Valider »
+    // termine la saisie, la refuse sous le nom de la valeur et garde la fenêtre ouverte.
+    clicCellule(défauts, 1, 1);
+    QTest::keyClicks(fenêtre.éditeurDéfauts(), QStringLiteral("250"));
+    EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("25"));
     fenêtre.boutonValider()->click();
     ASSERT_EQ(p.messages.montrés().size(), 1);
-    EXPECT_TRUE(p.messages.montrés()[0].texte.startsWith(QStringLiteral("Température :")));
-    EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("20"));
+    EXPECT_TRUE(p.messages.montrés()[0].texte.startsWith(
+        QStringLiteral("« Température dans les locaux (°C) » : 250 °C n'est pas une valeur possible.")));
+    EXPECT_TRUE(fenêtre.isVisible());
+    EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("25"));
+    p.messages.vide();
+
+    // « Valider » : une valeur mise dans la grille sans être tapée (celle d'un dessin ouvert),
+    // hors bornes, donne son message et sa valeur de repli ; la valeur tapée reste.
+    réglages.FeuilleValeursParDéfaut.fixeTexte(11, 1, QStringLiteral("35"));
+    fenêtre.boutonValider()->click();
+    ASSERT_EQ(p.messages.montrés().size(), 1);
+    EXPECT_TRUE(p.messages.montrés()[0].texte.startsWith(QStringLiteral("Température de surface du sol chauffant :")));
+    EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(11, 1), QStringLiteral("28"));
+    EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("25"));
     EXPECT_EQ(réglages.défauts.DéfautEtanchéité, QStringLiteral("2"));
     EXPECT_TRUE(LitTextesFichier(FichiersRéglages::LocauxListe)->contains(QStringLiteral("Atelier")));
     EXPECT_FALSE(fenêtre.isVisible());
