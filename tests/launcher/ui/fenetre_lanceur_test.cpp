@@ -367,6 +367,64 @@ TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
     EXPECT_TRUE(Lit(chemin(FichierRegistreÉtudes)).startsWith("\"R9\""));
 }
 
+// Un registre retouché à la main, dont des textes entre guillemets tiennent un saut de ligne
+// (avant le guillemet fermant, au milieu, un LF seul), relu par « Initialiser » de l'onglet
+// « Dossiers d'études » : chaque étude garde ses textes à leur place, le saut devenu un
+// blanc. Enregistré par l'entrée dans l'onglet « Applications », il s'écrit en cinq lignes
+// par étude ; relu, il montre les mêmes études, et chaque enregistrement l'écrit de même.
+TEST_F(FenetreLanceur, RegistreAuxSautsDeLigneReluPareil)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    QTabBar* barre = fenêtre->barreOnglets();
+    const auto onglet = [&](Onglet o) {
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(int(o)).center());
+        ASSERT_EQ(fenêtre->ongletMontré(), o);
+    };
+    const auto initialise = [&] {
+        onglet(Onglet::Dossiers);
+        QTest::mouseClick(fenêtre->pageDossiers()->initialiser(), Qt::LeftButton);
+        onglet(Onglet::Références);
+    };
+    // Le registre écrit à la main pendant que le lanceur montre l'onglet « Dossiers
+    // d'études » (l'entrée dans l'onglet a écrit le registre d'avant).
+    onglet(Onglet::Dossiers);
+    Écrit(chemin(FichierRegistreÉtudes),
+          EnWindows1252(u"\"11\"\r\n\"Dupont-Lefèvre\"\r\n\"Maison individuelle\r\n\"\r\n\"\"\r\n\"2023\"\r\n"
+                        u"\"10\"\r\n\"Martin\"\r\n\"Le\r\nMans\"\r\n\"DCE\"\r\n\"2022\"\r\n"
+                        u"\"9\"\r\n\"Le Grand\"\r\n\"Hangar\nagricole\"\r\n\"APS\"\r\n\"2021\"\r\n"));
+    initialise();
+    const QList<QStringList> montrées = {
+        {"11", "Dupont-Lefèvre", "Maison individuelle ", "", "2023"},
+        {"10", "Martin", "Le Mans", "DCE", "2022"},
+        {"9", "Le Grand", "Hangar agricole", "APS", "2021"},
+    };
+    const auto études = [&] {
+        QList<QStringList> lues;
+        for (int l = 2; l <= 4; ++l)
+            lues << fenêtre->registre().grille().ligneTextes(l).mid(0, RegistreÉtudes::Colonnes);
+        return lues;
+    };
+    EXPECT_EQ(études(), montrées);
+    EXPECT_TRUE(fenêtre->registre().ligneBlanche(5));
+
+    // Enregistré : cinq lignes par étude, chacune un texte entre guillemets.
+    onglet(Onglet::Applications);
+    const QByteArray écrit = Lit(chemin(FichierRegistreÉtudes));
+    EXPECT_EQ(écrit, EnWindows1252(u"\"11\"\r\n\"Dupont-Lefèvre\"\r\n\"Maison individuelle \"\r\n\"\"\r\n\"2023\"\r\n"
+                                   u"\"10\"\r\n\"Martin\"\r\n\"Le Mans\"\r\n\"DCE\"\r\n\"2022\"\r\n"
+                                   u"\"9\"\r\n\"Le Grand\"\r\n\"Hangar agricole\"\r\n\"APS\"\r\n\"2021\"\r\n"));
+    // Relu, enregistré de nouveau, deux fois : rien ne bouge.
+    for (int fois = 1; fois <= 2; ++fois) {
+        SCOPED_TRACE(fois);
+        initialise();
+        EXPECT_EQ(études(), montrées);
+        onglet(Onglet::Applications);
+        EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)), écrit);
+    }
+    EXPECT_TRUE(messages.montrés().isEmpty());
+}
+
 TEST_F(FenetreLanceur, RegistreImpossibleAEcrire)
 {
     // Le registre remplacé par un dossier : l'écriture échoue, le message le dit, et la
