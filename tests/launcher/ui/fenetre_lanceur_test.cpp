@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -255,6 +256,46 @@ TEST_F(FenetreLanceur, TextesDesTuilesLisibles)
     EXPECT_GE(légendes, 8);
     EXPECT_EQ(noms, NombreTuiles);
     EXPECT_EQ(initiales, NombreTuiles);
+}
+
+// Les invites « Texte à rechercher » des zones de recherche des onglets « Dossiers d'études »
+// et « Références dossiers d'études », entrés par un clic sur leur onglet, lues dans l'image
+// de la zone vide : le texte de l'invite se lit à au moins 4,5:1 sur le fond de la zone.
+TEST_F(FenetreLanceur, InvitesDeRechercheLisibles)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    const struct {
+        const char* onglet;
+        Onglet numéro;
+        QLineEdit* zone;
+    } cas[] = {
+        {"Dossiers d'études", Onglet::Dossiers, fenêtre->pageDossiers()->recherche()},
+        {"Références dossiers d'études", Onglet::Références, fenêtre->pageReferences()->recherche()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.onglet);
+        QTabBar* barre = fenêtre->barreOnglets();
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(int(c.numéro)).center());
+        ASSERT_EQ(fenêtre->ongletMontré(), c.numéro);
+        QLineEdit* zone = c.zone;
+        ASSERT_TRUE(zone->isVisible());
+        ASSERT_EQ(zone->text(), QString());
+        ASSERT_EQ(zone->placeholderText(), QStringLiteral("Texte à rechercher"));
+        // La boîte du texte de la zone, sans son cadre ni le curseur de la zone, qui a le
+        // focus : l'invite seule.
+        QStyleOptionFrame option;
+        option.initFrom(zone);
+        option.rect = zone->rect();
+        option.lineWidth = zone->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, zone);
+        QRect texte = zone->style()->subElementRect(QStyle::SE_LineEditContents, &option, zone).adjusted(1, 1, -1, -1);
+        texte.setLeft(zone->inputMethodQuery(Qt::ImCursorRectangle).toRect().right() + 2);
+        const QImage image = zone->grab().toImage();
+        QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+        image.copy(texte).save(QStringLiteral(OMBRELIS_ARTEFACTS "/vestrane-invite-%1.png").arg(int(c.numéro)));
+        const double contraste = ContrasteDuTexte(image, texte);
+        EXPECT_GE(contraste, 4.5) << contraste << ":1 sur le fond de la zone";
+    }
 }
 
 // L'infobulle de chaque tuile, lue où la souris s'arrête : sur l'initiale comme sur le nom.
