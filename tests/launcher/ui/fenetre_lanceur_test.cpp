@@ -99,6 +99,13 @@ protected:
         qputenv("OMBRELIS_DOSSIER", m_ancien);
     }
     QString chemin(const QString& nom) const { return programme.filePath(nom); }
+    // Un clic sur l'onglet `o` de la barre des onglets, qui le montre.
+    void cliqueOnglet(Onglet o)
+    {
+        QTabBar* barre = fenêtre->barreOnglets();
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(int(o)).center());
+        ASSERT_EQ(fenêtre->ongletMontré(), o);
+    }
     // Hauteur de la zone d'aide pour un texte de `lignes` lignes qui tiennent chacune
     // dans sa largeur.
     int pixelsAide(int lignes) const
@@ -275,8 +282,7 @@ TEST_F(FenetreLanceur, InvitesDeRechercheLisibles)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.onglet);
-        QTabBar* barre = fenêtre->barreOnglets();
-        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(int(c.numéro)).center());
+        cliqueOnglet(c.numéro);
         ASSERT_EQ(fenêtre->ongletMontré(), c.numéro);
         QLineEdit* zone = c.zone;
         ASSERT_TRUE(zone->isVisible());
@@ -417,19 +423,14 @@ TEST_F(FenetreLanceur, RegistreAuxSautsDeLigneReluPareil)
 {
     fenêtre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
-    QTabBar* barre = fenêtre->barreOnglets();
-    const auto onglet = [&](Onglet o) {
-        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(int(o)).center());
-        ASSERT_EQ(fenêtre->ongletMontré(), o);
-    };
     const auto initialise = [&] {
-        onglet(Onglet::Dossiers);
+        cliqueOnglet(Onglet::Dossiers);
         QTest::mouseClick(fenêtre->pageDossiers()->initialiser(), Qt::LeftButton);
-        onglet(Onglet::Références);
+        cliqueOnglet(Onglet::Références);
     };
     // Le registre écrit à la main pendant que le lanceur montre l'onglet « Dossiers
     // d'études » (l'entrée dans l'onglet a écrit le registre d'avant).
-    onglet(Onglet::Dossiers);
+    cliqueOnglet(Onglet::Dossiers);
     Écrit(chemin(FichierRegistreÉtudes),
           EnWindows1252(u"\"11\"\r\n\"Dupont-Lefèvre\"\r\n\"Maison individuelle\r\n\"\r\n\"\"\r\n\"2023\"\r\n"
                         u"\"10\"\r\n\"Martin\"\r\n\"Le\r\nMans\"\r\n\"DCE\"\r\n\"2022\"\r\n"
@@ -450,7 +451,7 @@ TEST_F(FenetreLanceur, RegistreAuxSautsDeLigneReluPareil)
     EXPECT_TRUE(fenêtre->registre().ligneBlanche(5));
 
     // Enregistré : cinq lignes par étude, chacune un texte entre guillemets.
-    onglet(Onglet::Applications);
+    cliqueOnglet(Onglet::Applications);
     const QByteArray écrit = Lit(chemin(FichierRegistreÉtudes));
     EXPECT_EQ(écrit, EnWindows1252(u"\"11\"\r\n\"Dupont-Lefèvre\"\r\n\"Maison individuelle \"\r\n\"\"\r\n\"2023\"\r\n"
                                    u"\"10\"\r\n\"Martin\"\r\n\"Le Mans\"\r\n\"DCE\"\r\n\"2022\"\r\n"
@@ -460,7 +461,7 @@ TEST_F(FenetreLanceur, RegistreAuxSautsDeLigneReluPareil)
         SCOPED_TRACE(fois);
         initialise();
         EXPECT_EQ(études(), montrées);
-        onglet(Onglet::Applications);
+        cliqueOnglet(Onglet::Applications);
         EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)), écrit);
     }
     EXPECT_TRUE(messages.montrés().isEmpty());
@@ -585,8 +586,7 @@ TEST_F(FenetreLanceur, RechercheDesOngletsDansUneZoneVide)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.onglet);
-        QTabBar* barre = fenêtre->barreOnglets();
-        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(int(c.numéro)).center());
+        cliqueOnglet(c.numéro);
         ASSERT_EQ(fenêtre->ongletMontré(), c.numéro);
         QLineEdit* zone = c.zone;
         ASSERT_TRUE(zone->isVisible());
