@@ -84,7 +84,8 @@ DessinParoi::Rectangle Avertit(SurfaceDessin& zone, const QString& texte, double
     const double droite = zone.échelleGauche() + zone.échelleLargeur();
     r.x = std::min(std::max(72 - largeur / 2, gauche), droite - largeur);
     r.y = haut + (-haut - hauteur) / 2;
-    zone.couleurAvant = CouleursCondensation::Sèche;
+    // Le rouge de la courbe sèche, assombri juste assez pour se lire sur le fond.
+    zone.couleurAvant = CouleurLisible(CouleursCondensation::Sèche, CouleurRVB(zone.couleurFond));
     zone.xCourant = r.x;
     zone.yCourant = r.y;
     EcritTexteSurDessin(zone, texte, Arial(TailleAvertissement));

@@ -53,3 +53,15 @@ Couleur CouleurLisible(Couleur couleur, quint32 fondRVB, double voulu)
     }
     return lisible;
 }
+
+CouleursTexte CouleursTexteLisibles(Couleur texte, Couleur fond)
+{
+    const quint32 texteRVB = CouleurRVB(texte), fondRVB = CouleurRVB(fond);
+    if (Contraste(texteRVB, fondRVB) >= ContrasteTexteMinimal)
+        return {texte, fond};
+    const double lTexte = LuminanceRelative(texteRVB);
+    // Un texte clair (blanc, rose pâle) sur un fond vif : le fond s'assombrit sous lui.
+    if (lTexte > LuminanceRelative(fondRVB) && lTexte >= 0.18)
+        return {texte, CouleurLisible(fond, texteRVB)};
+    return {CouleurLisible(texte, fondRVB), fond};
+}

@@ -5,6 +5,7 @@
 #include "launcher/recherche_flechee.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -12,6 +13,18 @@ namespace {
 const QStringList EnTêtes = {QStringLiteral("Référence"), QStringLiteral("Client"), QStringLiteral("Affaire"),
                              QStringLiteral("Mission"), QStringLiteral("Date")};
 constexpr int LargeursColonnes[RegistreÉtudes::Colonnes] = {980, 1880, 3880, 1430, 780};
+
+// Un texte du registre tient sur sa ligne : chaque étude s'écrit en cinq lignes, une par
+// texte, et un autre lecteur du fichier le lit ligne à ligne. Un saut de ligne dans un texte
+// (d'un fichier retouché à la main) devient un blanc, à la lecture comme à l'écriture : le
+// fichier réécrit se relit comme il a été lu.
+QString SurUneLigne(const QString& texte)
+{
+    if (!texte.contains(u'\r') && !texte.contains(u'\n'))
+        return texte;
+    static const QRegularExpression saut(QStringLiteral("\r\n|\r|\n"));
+    return QString(texte).replace(saut, QStringLiteral(" "));
+}
 
 bool Blanche(const QStringList& textes)
 {
@@ -51,7 +64,7 @@ void RegistreÉtudes::charge(const QString& contenu)
         for (int c = 0; c < Colonnes; ++c) {
             ÉlémentLu e;
             lecture.élément(&e);
-            étude << TexteDepuisFichier(e.texte);
+            étude << SurUneLigne(TexteDepuisFichier(e.texte));
         }
         ++lues;
         if (!Blanche(étude))
@@ -100,7 +113,7 @@ QByteArray RegistreÉtudes::contenuFichier() const
         if (ligneBlanche(l))
             continue;
         for (int c = 0; c < Colonnes; ++c)
-            écriture.ligneTexte(TexteVersFichier(m_grille.texte(l, c)));
+            écriture.ligneTexte(TexteVersFichier(SurUneLigne(m_grille.texte(l, c))));
     }
     return écriture.octets();
 }

@@ -4,21 +4,41 @@
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
 #include "core/nombres.h"
+#include "core/saisie_nombre.h"
+#include "openings/champs_ouvertures.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
-// Nombre en tête d'un texte (blancs de tête sautés, « . » décimal), rien quand le texte ne
-// commence pas par un nombre.
-std::optional<double> nombreDeTête(const QString& texte)
+// La valeur d'une case, lue comme la case la prendrait tapée ; rien quand elle est vide ou
+// ne se lit pas (elle ne compte alors dans aucun calcul).
+std::optional<double> valeurCase(const ChampNombre& champ, const QString& texte)
 {
-    static const QRegularExpression tête(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
-    if (!tête.match(texte).hasMatch())
+    const SaisieLue lue = LitSaisie(champ, texte);
+    if (lue.issue != SaisieLue::Issue::Nombre)
         return std::nullopt;
-    return ValeurNumérique(texte);
+    return lue.valeur;
+}
+
+// Les libellés des données tels que la fenêtre les montre : le nom de la grandeur des
+// lignes (le coin) et celui de la grandeur des colonnes (le titre de la dernière colonne),
+// sinon le libellé gardé.
+QString libelléDonnée(const TablePont& t, int i)
+{
+    if (i == 0 && !t.coin.trimmed().isEmpty())
+        return t.coin;
+    const QString colonnes = t.colonnes.value(0).value(t.M() - 1);
+    if (i == 1 && !colonnes.trimmed().isEmpty())
+        return colonnes;
+    return t.noms[std::size_t(7 + i)];
+}
+
+// Une table d'une seule valeur ne lit pas ses données.
+bool valeurUnique(const TablePont& t)
+{
+    return t.M() == 1 && t.N() == 1;
 }
 
 // Un nom de niveau de la bibliothèque : un simple nom, qui ne commence pas par « . » (la
@@ -196,6 +216,60 @@ bool SupprimeDansBibliothèquePonts(const QString& racine, const QString& chemin
     return QFile::remove(chemin);
 }
 
+QStringList ValeursIllisiblesTablePont(const TablePont& table)
+{
+    TablePont t = table;
+    t.dimensionne();
+    QStringList illisibles;
+    const auto vérifie = [&](const QString& lieu, const ChampNombre& champ, const QString& texte) {
+        const SaisieLue lue = LitSaisie(champ, texte);
+        if (lue.acceptée())
+            return;
+        // Le refus nomme le champ tel que la fenêtre le montre ; ici, la case de la table.
+        QString raison = lue.refus;
+        const QString champNommé = QStringLiteral("« %1 » : ").arg(champ.nom);
+        if (raison.startsWith(champNommé))
+            raison.remove(0, champNommé.size());
+        illisibles << lieu + QStringLiteral(" : ") + raison.replace(u'\n', u' ');
+    };
+    vérifie(QStringLiteral("le nombre de colonnes du tableau"), ChampsPonts::Colonnes(), t.tableau[1]);
+    vérifie(QStringLiteral("le nombre de lignes du tableau"), ChampsPonts::Lignes(), t.tableau[2]);
+    for (int i = valeurUnique(t) ? 2 : 0; i < 3; ++i) {
+        const ChampNombre champ = ChampsPonts::Donnée(i, libelléDonnée(t, i));
+        vérifie(QStringLiteral("la donnée « %1 »").arg(champ.nom), champ, t.données[std::size_t(i)]);
+    }
+    vérifie(QStringLiteral("la borne basse de validité"), ChampsPonts::Borne(false), t.noms[TablePont::BorneBasse]);
+    vérifie(QStringLiteral("la borne haute de validité"), ChampsPonts::Borne(true), t.noms[TablePont::BorneHaute]);
+    for (int i = 0; i < t.N(); ++i) {
+        vérifie(QStringLiteral("la borne basse de la ligne %1 du tableau").arg(i + 1), *ChampsPonts::BornePlage(0),
+                t.plages[i][0]);
+        vérifie(QStringLiteral("la borne haute de la ligne %1 du tableau").arg(i + 1), *ChampsPonts::BornePlage(2),
+                t.plages[i][2]);
+    }
+    for (int j = 0; j < t.M(); ++j)
+        vérifie(QStringLiteral("la valeur de la colonne %1 du tableau").arg(j + 1), *ChampsPonts::ValeurColonne(1),
+                t.colonnes[1][j]);
+    for (int i = 0; i < t.N(); ++i)
+        for (int j = 0; j < t.M(); ++j)
+            vérifie(QStringLiteral("le ψ de la ligne %1, colonne %2 du tableau").arg(i + 1).arg(j + 1),
+                    ChampsPonts::Psi(), t.valeurs[i][j]);
+    return illisibles;
+}
+
+QString MessageValeursIllisiblesPont(const QString& chemin, const TablePont& table, const QStringList& illisibles)
+{
+    if (illisibles.isEmpty())
+        return {};
+    QStringList lignes;
+    for (const QString& l : illisibles)
+        lignes << QStringLiteral("– ") + l;
+    return QStringLiteral("Le fichier « %1 » de la table du pont thermique « %2 » (tableau « %3 ») tient des valeurs "
+                          "qui ne se lisent pas. Aucun calcul ne les prend : ψ montre « Faux » quand il en a besoin. "
+                          "« Modifier » permet de les corriger.\n")
+               .arg(QDir::toNativeSeparators(chemin), table.noms[TablePont::Référence], table.tableau[0])
+           + lignes.join(u'\n');
+}
+
 RésultatPsi CalculPontThermique(const TablePont& table)
 {
     TablePont t = table;
@@ -203,39 +277,51 @@ RésultatPsi CalculPontThermique(const TablePont& table)
     RésultatPsi r;
     const QString faux = QStringLiteral("Faux");
     const int M = t.M(), N = t.N();
+    // Un tableau dont la taille ne se lit pas place ses cellules au hasard : rien n'en sort.
+    if (!valeurCase(ChampsPonts::Colonnes(), t.tableau[1]) || !valeurCase(ChampsPonts::Lignes(), t.tableau[2])) {
+        r.texte = faux;
+        return r;
+    }
+    const ChampNombre champPsi = ChampsPonts::Psi();
     if (M == 1 && N == 1) {
         r.valeurUnique = true;
-        const auto psi = nombreDeTête(t.valeurs[0][0]);
+        const auto psi = valeurCase(champPsi, t.valeurs[0][0]);
         r.texte = psi ? deuxDécimales(*psi) : faux;
         return r;
     }
-    const double z = ValeurNumérique(t.données[0]);
-    const double e = ValeurNumérique(t.données[1]);
+    const auto z = valeurCase(ChampsPonts::Donnée(0, {}), t.données[0]);
+    const auto e = valeurCase(ChampsPonts::Donnée(1, {}), t.données[1]);
+    if (!z || !e) {
+        r.texte = faux;
+        return r;
+    }
+    const ChampNombre champBas = *ChampsPonts::BornePlage(0), champHaut = *ChampsPonts::BornePlage(2);
     int ligne = -1;
     for (int i = 0; i < N && ligne < 0; ++i) {
-        const auto bas = nombreDeTête(t.plages[i][0]);
-        const auto haut = nombreDeTête(t.plages[i][2]);
-        if (bas && haut && *bas <= z && z <= *haut)
+        const auto bas = valeurCase(champBas, t.plages[i][0]);
+        const auto haut = valeurCase(champHaut, t.plages[i][2]);
+        if (bas && haut && *bas <= *z && *z <= *haut)
             ligne = i;
     }
     if (ligne < 0) {
         r.texte = faux;
         return r;
     }
+    const ChampNombre champColonne = *ChampsPonts::ValeurColonne(1);
     int jBas = -1, jHaut = -1;
     double eBas = 0, eHaut = 0;
     for (int j = 0; j < M; ++j) {
-        const auto v = nombreDeTête(t.colonnes[1][j]);
+        const auto v = valeurCase(champColonne, t.colonnes[1][j]);
         if (!v)
             continue;
-        if (*v == e) {
+        if (*v == *e) {
             jBas = jHaut = j;
             eBas = eHaut = *v;
             break;
         }
         if (j + 1 < M) {
-            const auto suivante = nombreDeTête(t.colonnes[1][j + 1]);
-            if (suivante && *v < e && e < *suivante) {
+            const auto suivante = valeurCase(champColonne, t.colonnes[1][j + 1]);
+            if (suivante && *v < *e && *e < *suivante) {
                 jBas = j;
                 jHaut = j + 1;
                 eBas = *v;
@@ -247,13 +333,14 @@ RésultatPsi CalculPontThermique(const TablePont& table)
         r.texte = faux;
         return r;
     }
-    const auto psiBas = nombreDeTête(t.valeurs[ligne][jBas]);
-    const auto psiHaut = nombreDeTête(t.valeurs[ligne][jHaut]);
+    const auto psiBas = valeurCase(champPsi, t.valeurs[ligne][jBas]);
+    const auto psiHaut = valeurCase(champPsi, t.valeurs[ligne][jHaut]);
     if (!psiBas || !psiHaut) {
         r.texte = faux;
         return r;
     }
-    const double psi = *psiHaut == *psiBas ? *psiBas : *psiBas + (e - eBas) * (*psiHaut - *psiBas) / (eHaut - eBas);
+    const double psi =
+        *psiHaut == *psiBas ? *psiBas : *psiBas + (*e - eBas) * (*psiHaut - *psiBas) / (eHaut - eBas);
     r.texte = deuxDécimales(psi);
     return r;
 }

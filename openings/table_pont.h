@@ -84,6 +84,17 @@ bool ÉcritTablePont(const QString& racine, const TablePont& table, QString* mes
 // racine elle-même. Faux quand rien n'est supprimé.
 bool SupprimeDansBibliothèquePonts(const QString& racine, const QString& chemin);
 
+// Les valeurs enregistrées de la table qui ne se lisent pas comme leur case les prendrait
+// tapées (openings/champs_ouvertures.h) : un texte qui n'est pas un nombre (« abc »,
+// « 20 cm »), une valeur qu'aucune grandeur de la case ne peut prendre (un ψ de cent
+// chiffres, une épaisseur négative), un nombre de lignes ou de colonnes hors de 1 à 6 ou de
+// 1 à 9. Chacune en une ligne : « <la case> : <ce qui ne va pas>. <ce que la case
+// accepte> ». Aucune ne compte dans la recherche de ψ.
+QStringList ValeursIllisiblesTablePont(const TablePont& table);
+// Le message qui les nomme, à la lecture du fichier `chemin` : le fichier, la table et
+// chaque case ; vide quand il n'y en a pas.
+QString MessageValeursIllisiblesPont(const QString& chemin, const TablePont& table, const QStringList& illisibles);
+
 // Résultat de la recherche de ψ : le texte à montrer (« #0.00 ») ou « Faux ».
 struct RésultatPsi {
     QString texte;
@@ -91,9 +102,11 @@ struct RésultatPsi {
 };
 
 // ψ pour z (grandeur des lignes) et e (grandeur des colonnes) lus dans les cases de
-// données (nombre de tête, « . » décimal). La première plage basse ≤ z ≤ haute choisit la
-// ligne ; e est cherché dans les valeurs des colonnes (égalité, ou entre deux voisines
-// croissantes, la dernière paire rencontrée l'emportant, une égalité l'emportant sur tout)
-// puis ψ est interpolé linéairement. Une borne, une valeur de colonne ou un ψ sans nombre
-// ne compte pas : « Faux » quand rien ne convient, jamais d'extrapolation.
+// données. La première plage basse ≤ z ≤ haute choisit la ligne ; e est cherché dans les
+// valeurs des colonnes (égalité, ou entre deux voisines croissantes, la dernière paire
+// rencontrée l'emportant, une égalité l'emportant sur tout) puis ψ est interpolé
+// linéairement. Chaque valeur se lit comme sa case la prendrait tapée : une borne, une
+// valeur de colonne ou un ψ vide ou illisible (ValeursIllisiblesTablePont) ne compte pas,
+// une donnée ou une taille du tableau illisible ne donne rien : « Faux » quand rien ne
+// convient, jamais d'extrapolation.
 RésultatPsi CalculPontThermique(const TablePont& table);

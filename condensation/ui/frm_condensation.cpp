@@ -1,6 +1,7 @@
 #include "condensation/ui/frm_condensation.h"
 
 #include "condensation/ui/frm_references_humidite.h"
+#include "core/contraste.h"
 #include "core/nombres.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
@@ -138,7 +139,11 @@ Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleConde
         QFont f = policeLégende;
         f.setBold(l.gras);
         label->setFont(f);
-        Colore(label, QPalette::WindowText, l.couleur);
+        // Le libellé dans la teinte de sa courbe, assombrie juste assez pour se lire sur le
+        // fond (le rouge de « Sèche ») ; le trait de la légende garde la couleur de la courbe.
+        Colore(label, QPalette::WindowText,
+               CouleurQt(CouleurLisible(RVB(l.couleur.red(), l.couleur.green(), l.couleur.blue()),
+                                        CouleurRVB(CouleurInterface))));
         label->adjustSize();
         label->move(px(120), px(l.haut));
         label->hide();

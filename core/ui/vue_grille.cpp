@@ -1,5 +1,6 @@
 #include "core/ui/vue_grille.h"
 
+#include "core/contraste.h"
 #include "core/nombres.h"
 #include "core/surface_dessin.h"
 #include "core/ui/texte_coupe.h"
@@ -609,11 +610,18 @@ void VueGrille::dessineCellule(QPainter& p, const QRect& r, int ligne, int colon
     const bool sélectionnée = !fixe && !courante && ligne >= l1 && ligne <= l2 && colonne >= c1 && colonne <= c2;
     const FormatCellule& f = g.format(e.ligne1, e.colonne1);
 
-    p.fillRect(r, couleurQt(sélectionnée ? g.couleurSélection : f.couleurFond));
     const QString texte = g.texte(ligne, colonne);
+    // Un texte se lit sur son fond : sous 4,5:1 (le blanc sur le rouge pur d'une paroi
+    // choisie), la vue assombrit le fond d'un texte clair, ou le texte, dans leur teinte ;
+    // les couleurs que la grille garde ne changent pas.
+    const Couleur texteGardé = sélectionnée ? g.couleurTexteSélection : f.couleurTexte;
+    const Couleur fondGardé = sélectionnée ? g.couleurSélection : f.couleurFond;
+    const CouleursTexte montrées =
+        texte.isEmpty() ? CouleursTexte{texteGardé, fondGardé} : CouleursTexteLisibles(texteGardé, fondGardé);
+    p.fillRect(r, couleurQt(montrées.fond));
     if (!texte.isEmpty()) {
         p.setFont(police(f));
-        p.setPen(couleurQt(sélectionnée ? g.couleurTexteSélection : f.couleurTexte));
+        p.setPen(couleurQt(montrées.texte));
         const QRect boîte = RectangleTexteCellule(r);
         // Une colonne de quelques pixels garde des données qu'elle ne montre pas : son
         // texte n'y est pas coupé.
@@ -625,7 +633,7 @@ void VueGrille::dessineCellule(QPainter& p, const QRect& r, int ligne, int colon
     p.drawLine(r.right(), r.top(), r.right(), r.bottom());
     p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     if (courante && !fixe) {
-        QPen pointillé(couleurQt(f.couleurTexte));
+        QPen pointillé(couleurQt(montrées.texte));
         pointillé.setStyle(Qt::DotLine);
         p.setPen(pointillé);
         p.setBrush(Qt::NoBrush);

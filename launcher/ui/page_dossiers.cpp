@@ -4,6 +4,7 @@
 #include "core/ordre_francais.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/infobulle_element_coupe.h"
+#include "core/ui/invite_lisible.h"
 #include "launcher/ui/twips.h"
 
 #include <QComboBox>
@@ -66,6 +67,7 @@ PageDossiers::PageDossiers(OuvreurDocument& ouvreur, Messages& messages, QWidget
     // la frappe et n'est jamais cherchée.
     m_recherche = new QLineEdit(m_cadreRecherche);
     m_recherche->setPlaceholderText(QStringLiteral("Texte à rechercher"));
+    RendInviteLisible(*m_recherche);
     m_recherche->setToolTip(QStringLiteral("Entrer le texte à rechercher."));
     m_recherche->setGeometry(PxRect(120, 240, 2655, 300));
     m_recherche->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "launcher/ui/page_references.h"
 
 #include "core/ui/evenements_qt.h"
+#include "core/ui/invite_lisible.h"
 #include "core/ui/vue_grille.h"
 #include "launcher/registre_etudes.h"
 #include "launcher/ui/images_lanceur.h"
@@ -41,6 +42,7 @@ PageReferences::PageReferences(RegistreÉtudes& registre, QWidget* parent)
     // la frappe et n'est jamais cherchée.
     m_recherche = new QLineEdit(m_cadreRecherche);
     m_recherche->setPlaceholderText(QStringLiteral("Texte à rechercher"));
+    RendInviteLisible(*m_recherche);
     m_recherche->setToolTip(QStringLiteral("Entrer le texte à rechercher."));
     m_recherche->setGeometry(PxRect(120, 240, 7455, 300));
     m_recherche->installEventFilter(this);

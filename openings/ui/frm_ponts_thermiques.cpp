@@ -397,7 +397,8 @@ void Frm_PontsThermiques::ouvreNœud(int nœud)
     }
     TablePont lue;
     QString erreur;
-    const bool complète = LitTablePont(m_arbre->cheminSansExtension(nœud) + QStringLiteral(".txt"), lue, &erreur);
+    const QString fichier = m_arbre->cheminSansExtension(nœud) + QStringLiteral(".txt");
+    const bool complète = LitTablePont(fichier, lue, &erreur);
     if (!complète && m_édition) {
         // En édition, une table illisible ne remplace pas celle qui est en cours.
         m_messages.affiche(QStringLiteral("Cette table ne peut pas être lue : ") + erreur, BoutonsMessage::Ok,
@@ -415,6 +416,11 @@ void Frm_PontsThermiques::ouvreNœud(int nœud)
         return;
     }
     montreTable();
+    // Une valeur du fichier qui ne se lit pas (un fichier ajouté ou retouché à la main) ne
+    // compte dans aucun calcul, et la lecture la nomme.
+    const QString illisibles = MessageValeursIllisiblesPont(fichier, lue, ValeursIllisiblesTablePont(lue));
+    if (!illisibles.isEmpty())
+        m_messages.affiche(illisibles, BoutonsMessage::Ok, IcôneMessage::Critique, Titre);
 }
 
 void Frm_PontsThermiques::montreTable()

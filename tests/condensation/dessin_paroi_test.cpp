@@ -276,7 +276,9 @@ TEST(DessinParoi, SeuilDeCondensationDansLaParoi)
             EXPECT_EQ(t.points[0], (PointDessin{place.x, place.y}));
             EXPECT_GE(place.y, r.zone.échelleHaut());
             EXPECT_LE(place.y + place.hauteur, 0);
-            EXPECT_EQ(t.couleurAvant, CouleursCondensation::Sèche);
+            // Dans le rouge de la courbe sèche, assombri juste assez pour se lire sur le fond.
+            EXPECT_EQ(CouleurRVB(t.couleurAvant) & 0x00FFFFu, 0u);
+            EXPECT_GE(Contraste(CouleurRVB(t.couleurAvant), CouleurRVB(r.zone.couleurFond)), ContrasteTexteMinimal);
             EXPECT_EQ(r.zone.couleurAvant, CouleursCondensation::Graduation);
         }
     }

@@ -121,6 +121,53 @@ TEST(RegistreEtudes, GuillemetsEtAccentsSurviventALEnregistrement)
                                            QStringLiteral("Chauffage, « sol »"), QString(), QString()}));
 }
 
+// Un texte entre guillemets qui tient un saut de ligne (un fichier retouché à la main) :
+// lu à sa place, le saut devenu un blanc ; réécrit en cinq lignes par étude, le fichier se
+// relit pareil, et chaque enregistrement l'écrit de même. Les études qui suivent gardent
+// leurs textes.
+TEST(RegistreEtudes, SautDeLigneDansUnTexteRelu)
+{
+    const struct {
+        const char* nom;
+        const char16_t* écrit; // l'affaire de l'étude « 11 » dans le fichier
+        const char* lu;
+    } cas[] = {
+        {"CR LF avant le guillemet fermant", u"Maison\r\n", "Maison "},
+        {"CR LF au milieu", u"Le\r\nMans", "Le Mans"},
+        {"LF seul", u"Le\nMans", "Le Mans"},
+        {"CR seul", u"Le\rMans", "Le Mans"},
+        {"deux sauts", u"Maison\r\n\r\nneuve", "Maison  neuve"},
+        {"saut et guillemet écrit « $$$ »", u"Le $$$Mans$$$\r\n", "Le \"Mans\" "},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString fichier = QStringLiteral("\"11\"\r\n\"Dupont\"\r\n\"") + QString::fromUtf16(c.écrit)
+                                + QStringLiteral("\"\r\n\"\"\r\n\"2023\"\r\n"
+                                                 "\"10\"\r\n\"Martin\"\r\n\"Le Mans\"\r\n\"DCE\"\r\n\"2022\"\r\n");
+        RegistreÉtudes r;
+        r.charge(fichier);
+        EXPECT_EQ(Ligne(r, 2), (QStringList{"11", "Dupont", QString::fromUtf8(c.lu), "", "2023"}));
+        EXPECT_EQ(Ligne(r, 3), (QStringList{"10", "Martin", "Le Mans", "DCE", "2022"}));
+        const QByteArray écrit = r.contenuFichier();
+        // Cinq lignes par étude, chacune un texte entre guillemets.
+        const QStringList lignes = QString::fromLatin1(écrit).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lignes.size(), 11);
+        for (const QString& l : lignes.mid(0, 10)) {
+            EXPECT_TRUE(l.size() >= 2 && l.startsWith(u'"') && l.endsWith(u'"')) << l.toStdString();
+            EXPECT_FALSE(l.contains(u'\r') || l.contains(u'\n')) << l.toStdString();
+        }
+        RegistreÉtudes relu;
+        relu.charge(DécodeTexteFichier(écrit));
+        EXPECT_EQ(relu.grille(), r.grille());
+        EXPECT_EQ(relu.contenuFichier(), écrit);
+    }
+    // Un saut mis dans une cellule autrement que par le fichier s'écrit aussi sur sa ligne.
+    RegistreÉtudes r;
+    r.grille().fixeTexte(1, 0, QStringLiteral("R1"));
+    r.grille().fixeTexte(1, 2, QStringLiteral("Chauffage\nsol"));
+    EXPECT_EQ(r.contenuFichier(), QByteArray("\"R1\"\r\n\"\"\r\n\"Chauffage sol\"\r\n\"\"\r\n\"\"\r\n"));
+}
+
 TEST(RegistreEtudes, FichierAbsentIncompletOuImpossibleAEcrire)
 {
     QTemporaryDir dossier;

@@ -198,6 +198,8 @@ TEST(PontsThermiquesLivres, AucunFauxDansLesPlages)
     for (const auto& [chemin, lue] : tables) {
         SCOPED_TRACE(chemin.toStdString());
         TablePont t = lue;
+        // Chaque valeur se lit comme sa case la prendrait tapée : la lecture n'en nomme aucune.
+        EXPECT_EQ(ValeursIllisiblesTablePont(lue), QStringList());
         EXPECT_TRUE(EstNombre(t.données[3])) << t.données[3].toStdString();
         EXPECT_EQ(CalculPontThermique(t).texte, t.données[3]);
         bool videDouteuse = false;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Une table 3 × 2 : plages de z 0–10, 10–20, 20–30 ; e 10, 20, 30.
@@ -42,8 +44,12 @@ TEST(TablePont, RechercheDePsi)
         {"e sous la première colonne", "5", "5", "Faux"},
         {"e au-delà de la dernière", "5", "35", "Faux"},
         {"ψ blanc : pas de zéro interpolé", "25", "15", "Faux"},
-        {"virgule décimale : 0,5 se lit 0", "5", "0,5", "Faux"},
-        {"unité après le nombre", "5", "20 cm", "0.30"},
+        {"virgule décimale : 0,5 se lit 0.5, sous la première colonne", "5", "0,5", "Faux"},
+        {"virgule décimale dans les colonnes", "5", "16,0", "0.34"},
+        // Un texte qui n'est pas un nombre ne se lit pas par son début.
+        {"unité après le nombre", "5", "20 cm", "Faux"},
+        {"z sans nombre : jamais 0", "abc", "20", "Faux"},
+        {"z vide : jamais 0", "", "20", "Faux"},
     };
     for (const auto& c : cas) {
         const RésultatPsi r = CalculPontThermique(table(c.z, c.e));
@@ -60,6 +66,56 @@ TEST(TablePont, ColonneDeValeurZeroEtPsiNegatif)
     EXPECT_EQ(CalculPontThermique(t).texte, "0.00");
     t.données[1] = "0";
     EXPECT_EQ(CalculPontThermique(t).texte, "-0.10");
+}
+
+// Une valeur enregistrée qui ne se lit pas comme sa case la prendrait tapée (un fichier
+// ajouté à la main) : elle ne compte dans aucun calcul, jamais pour 0 ni pour son début, et la
+// lecture la nomme avec sa case. La même table sans elle donne son ψ.
+TEST(TablePont, ValeursIllisiblesNommeesEtHorsDuCalcul)
+{
+    const QString centChiffres(100, u'3');
+    const struct {
+        const char* nom;
+        std::function<void(TablePont&)> change;
+        const char* psi; // z = 5, e = 15 : 0.35 dans la table saine
+        const char* lieu;
+    } cas[] = {
+        {"ψ de cent chiffres", [&](TablePont& t) { t.valeurs[0][1] = centChiffres; }, "Faux",
+         "le ψ de la ligne 1, colonne 2 du tableau : "},
+        {"ψ sans nombre", [](TablePont& t) { t.valeurs[0][0] = "abc"; }, "Faux",
+         "le ψ de la ligne 1, colonne 1 du tableau : « abc » n'est pas un nombre."},
+        {"ψ hors de toute grandeur", [](TablePont& t) { t.valeurs[0][1] = "25"; }, "Faux",
+         "le ψ de la ligne 1, colonne 2 du tableau : 25 W/(m.K) n'est pas une valeur possible."},
+        {"ψ illisible d'une case que la recherche ne prend pas", [](TablePont& t) { t.valeurs[2][0] = "abc"; }, "0.35",
+         "le ψ de la ligne 3, colonne 1 du tableau"},
+        {"colonne négative", [](TablePont& t) { t.colonnes[1][1] = "-20"; }, "Faux",
+         "la valeur de la colonne 2 du tableau : -20 n'est pas une valeur possible."},
+        {"borne de ligne sans nombre", [](TablePont& t) { t.plages[0][2] = "dix"; }, "Faux",
+         "la borne haute de la ligne 1 du tableau : « dix » n'est pas un nombre."},
+        {"donnée à unité", [](TablePont& t) { t.données[1] = "15 cm"; }, "Faux",
+         "la donnée « e » : « 15 cm » n'est pas un nombre."},
+        {"nombre de colonnes sans nombre", [](TablePont& t) { t.tableau[1] = "trois"; }, "Faux",
+         "le nombre de colonnes du tableau : « trois » n'est pas un nombre."},
+        {"borne de validité", [](TablePont& t) { t.noms[TablePont::BorneBasse] = "-1"; }, "0.35",
+         "la borne basse de validité : -1 n'est pas une valeur possible."},
+    };
+    const TablePont saine = table("5", "15");
+    EXPECT_EQ(ValeursIllisiblesTablePont(saine), QStringList());
+    EXPECT_EQ(MessageValeursIllisiblesPont("/p/t.txt", saine, {}), QString());
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TablePont t = saine;
+        t.noms[TablePont::Référence] = "PB essai";
+        c.change(t);
+        EXPECT_EQ(CalculPontThermique(t).texte, c.psi);
+        const QStringList illisibles = ValeursIllisiblesTablePont(t);
+        ASSERT_EQ(illisibles.size(), 1) << illisibles.join('\n').toStdString();
+        EXPECT_TRUE(illisibles[0].startsWith(QString::fromUtf8(c.lieu))) << illisibles[0].toStdString();
+        const QString message = MessageValeursIllisiblesPont("/bibliothèque/PB essai.txt", t, illisibles);
+        EXPECT_TRUE(message.contains("« /bibliothèque/PB essai.txt »")) << message.toStdString();
+        EXPECT_TRUE(message.contains("« PB essai » (tableau « Tableau essai »)")) << message.toStdString();
+        EXPECT_TRUE(message.contains("– " + illisibles[0])) << message.toStdString();
+    }
 }
 
 TEST(TablePont, ValeurUnique)

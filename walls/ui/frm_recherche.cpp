@@ -1,5 +1,6 @@
 #include "walls/ui/frm_recherche.h"
 
+#include "core/contraste.h"
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
@@ -156,8 +157,11 @@ void Frm_Recherche::actualise()
         é->setText(0, n.texte);
         é->setFlags(é->flags() | Qt::ItemIsUserCheckable);
         é->setCheckState(0, n.coché ? Qt::Checked : Qt::Unchecked);
+        // Le rouge d'une paroi choisie, assombri juste assez pour se lire sur le fond de
+        // l'arbre.
         if (n.couleurTexte)
-            é->setForeground(0, CouleurQt(*n.couleurTexte));
+            é->setForeground(0, CouleurQt(CouleurLisible(
+                                    *n.couleurTexte, m_vue->palette().color(QPalette::Base).rgb() & 0xFFFFFFu)));
         else
             é->setForeground(0, palette().color(QPalette::Text));
     }

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +99,13 @@ protected:
         qputenv("OMBRELIS_DOSSIER", m_ancien);
     }
     QString chemin(const QString& nom) const { return programme.filePath(nom); }
+    // Un clic sur l'onglet `o` de la barre des onglets, qui le montre.
+    void cliqueOnglet(Onglet o)
+    {
+        QTabBar* barre = fenêtre->barreOnglets();
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(int(o)).center());
+        ASSERT_EQ(fenêtre->ongletMontré(), o);
+    }
     // Hauteur de la zone d'aide pour un texte de `lignes` lignes qui tiennent chacune
     // dans sa largeur.
     int pixelsAide(int lignes) const
@@ -257,6 +265,45 @@ TEST_F(FenetreLanceur, TextesDesTuilesLisibles)
     EXPECT_EQ(initiales, NombreTuiles);
 }
 
+// Les invites « Texte à rechercher » des zones de recherche des onglets « Dossiers d'études »
+// et « Références dossiers d'études », entrés par un clic sur leur onglet, lues dans l'image
+// de la zone vide : le texte de l'invite se lit à au moins 4,5:1 sur le fond de la zone.
+TEST_F(FenetreLanceur, InvitesDeRechercheLisibles)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    const struct {
+        const char* onglet;
+        Onglet numéro;
+        QLineEdit* zone;
+    } cas[] = {
+        {"Dossiers d'études", Onglet::Dossiers, fenêtre->pageDossiers()->recherche()},
+        {"Références dossiers d'études", Onglet::Références, fenêtre->pageReferences()->recherche()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.onglet);
+        cliqueOnglet(c.numéro);
+        ASSERT_EQ(fenêtre->ongletMontré(), c.numéro);
+        QLineEdit* zone = c.zone;
+        ASSERT_TRUE(zone->isVisible());
+        ASSERT_EQ(zone->text(), QString());
+        ASSERT_EQ(zone->placeholderText(), QStringLiteral("Texte à rechercher"));
+        // La boîte du texte de la zone, sans son cadre ni le curseur de la zone, qui a le
+        // focus : l'invite seule.
+        QStyleOptionFrame option;
+        option.initFrom(zone);
+        option.rect = zone->rect();
+        option.lineWidth = zone->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, zone);
+        QRect texte = zone->style()->subElementRect(QStyle::SE_LineEditContents, &option, zone).adjusted(1, 1, -1, -1);
+        texte.setLeft(zone->inputMethodQuery(Qt::ImCursorRectangle).toRect().right() + 2);
+        const QImage image = zone->grab().toImage();
+        QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+        image.copy(texte).save(QStringLiteral(OMBRELIS_ARTEFACTS "/vestrane-invite-%1.png").arg(int(c.numéro)));
+        const double contraste = ContrasteDuTexte(image, texte);
+        EXPECT_GE(contraste, 4.5) << contraste << ":1 sur le fond de la zone";
+    }
+}
+
 // L'infobulle de chaque tuile, lue où la souris s'arrête : sur l'initiale comme sur le nom.
 TEST_F(FenetreLanceur, InfobulleDesTuiles)
 {
@@ -365,6 +412,59 @@ TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
     r.grille().fixeTexte(1, 0, QStringLiteral("R9"));
     fenêtre->close();
     EXPECT_TRUE(Lit(chemin(FichierRegistreÉtudes)).startsWith("\"R9\""));
+}
+
+// Un registre retouché à la main, dont des textes entre guillemets tiennent un saut de ligne
+// (avant le guillemet fermant, au milieu, un LF seul), relu par « Initialiser » de l'onglet
+// « Dossiers d'études » : chaque étude garde ses textes à leur place, le saut devenu un
+// blanc. Enregistré par l'entrée dans l'onglet « Applications », il s'écrit en cinq lignes
+// par étude ; relu, il montre les mêmes études, et chaque enregistrement l'écrit de même.
+TEST_F(FenetreLanceur, RegistreAuxSautsDeLigneReluPareil)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    const auto initialise = [&] {
+        cliqueOnglet(Onglet::Dossiers);
+        QTest::mouseClick(fenêtre->pageDossiers()->initialiser(), Qt::LeftButton);
+        cliqueOnglet(Onglet::Références);
+    };
+    // Le registre écrit à la main pendant que le lanceur montre l'onglet « Dossiers
+    // d'études » (l'entrée dans l'onglet a écrit le registre d'avant).
+    cliqueOnglet(Onglet::Dossiers);
+    Écrit(chemin(FichierRegistreÉtudes),
+          EnWindows1252(u"\"11\"\r\n\"Dupont-Lefèvre\"\r\n\"Maison individuelle\r\n\"\r\n\"\"\r\n\"2023\"\r\n"
+                        u"\"10\"\r\n\"Martin\"\r\n\"Le\r\nMans\"\r\n\"DCE\"\r\n\"2022\"\r\n"
+                        u"\"9\"\r\n\"Le Grand\"\r\n\"Hangar\nagricole\"\r\n\"APS\"\r\n\"2021\"\r\n"));
+    initialise();
+    const QList<QStringList> montrées = {
+        {"11", "Dupont-Lefèvre", "Maison individuelle ", "", "2023"},
+        {"10", "Martin", "Le Mans", "DCE", "2022"},
+        {"9", "Le Grand", "Hangar agricole", "APS", "2021"},
+    };
+    const auto études = [&] {
+        QList<QStringList> lues;
+        for (int l = 2; l <= 4; ++l)
+            lues << fenêtre->registre().grille().ligneTextes(l).mid(0, RegistreÉtudes::Colonnes);
+        return lues;
+    };
+    EXPECT_EQ(études(), montrées);
+    EXPECT_TRUE(fenêtre->registre().ligneBlanche(5));
+
+    // Enregistré : cinq lignes par étude, chacune un texte entre guillemets.
+    cliqueOnglet(Onglet::Applications);
+    const QByteArray écrit = Lit(chemin(FichierRegistreÉtudes));
+    EXPECT_EQ(écrit, EnWindows1252(u"\"11\"\r\n\"Dupont-Lefèvre\"\r\n\"Maison individuelle \"\r\n\"\"\r\n\"2023\"\r\n"
+                                   u"\"10\"\r\n\"Martin\"\r\n\"Le Mans\"\r\n\"DCE\"\r\n\"2022\"\r\n"
+                                   u"\"9\"\r\n\"Le Grand\"\r\n\"Hangar agricole\"\r\n\"APS\"\r\n\"2021\"\r\n"));
+    // Relu, enregistré de nouveau, deux fois : rien ne bouge.
+    for (int fois = 1; fois <= 2; ++fois) {
+        SCOPED_TRACE(fois);
+        initialise();
+        EXPECT_EQ(études(), montrées);
+        cliqueOnglet(Onglet::Applications);
+        EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)), écrit);
+    }
+    EXPECT_TRUE(messages.montrés().isEmpty());
 }
 
 TEST_F(FenetreLanceur, RegistreImpossibleAEcrire)
@@ -486,8 +586,7 @@ TEST_F(FenetreLanceur, RechercheDesOngletsDansUneZoneVide)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.onglet);
-        QTabBar* barre = fenêtre->barreOnglets();
-        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(int(c.numéro)).center());
+        cliqueOnglet(c.numéro);
         ASSERT_EQ(fenêtre->ongletMontré(), c.numéro);
         QLineEdit* zone = c.zone;
         ASSERT_TRUE(zone->isVisible());

@@ -150,6 +150,28 @@ TEST(PontsThermiquesLivres, ChoisisDepuisLeDialogueDesParois)
 
 namespace {
 
+// Un mur extérieur tracé dans la fenêtre principale : son dialogue (le premier d'un dessin
+// neuf, qui ouvre la feuille des coefficients U, refermée sans rien choisir) ouvre une fois la
+// bibliothèque des ponts thermiques par un clic droit sur sa grille des ponts, menée par les
+// gestes prévus, puis est validé. `retenue` : ce que la grille des ponts du mur tient alors.
+void TraceUnMurEtOuvreLaBibliothèque(FenêtreCanevasEssai& f, MèneFenêtres& fenêtres, const QString& retenue)
+{
+    fenêtres.murs << [&fenêtres, retenue](Frm_ParoiExtSelection& d) {
+        ClicDroit(d.grillePonts(), 1);
+        EXPECT_EQ(fenêtres.pontsMenés, 1);
+        EXPECT_EQ(d.pontsParoi().texte(1, 0), retenue);
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    fenêtres.bibliothèques << [](Frm_Coefficient_U_Calcul& u) { u.close(); };
+
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(0, 0);
+    f.clic(1000, 0);
+    f.clic(500, 500, Qt::RightButton);
+    ASSERT_EQ(fenêtres.mursMenés, 1);
+    ASSERT_EQ(fenêtres.pontsMenés, 1);
+}
+
 // La ligne que lit une personne à la hauteur de la boîte `valeur` du panneau : les textes
 // des étiquettes et des boîtes montrées sur cette ligne, de gauche à droite.
 QString LigneLue(QWidget* panneau, QWidget* valeur, QStringList* morceaux)
@@ -252,20 +274,90 @@ TEST(PontsThermiquesLivres, ResultatDitCeQuIlEst)
         ouvre(QStringLiteral("3CL-DPE 2021"), QStringLiteral("PI mur ITI"));
         QTest::mouseClick(b.bouton(0), Qt::LeftButton);
     };
-    fenêtres.murs << [&](Frm_ParoiExtSelection& d) {
-        ClicDroit(d.grillePonts(), 1);
-        EXPECT_EQ(fenêtres.pontsMenés, 1);
-        EXPECT_EQ(d.pontsParoi().texte(1, 0), u"PI mur ITI");
-        QTest::mouseClick(d.valider(), Qt::LeftButton);
-    };
-    fenêtres.bibliothèques << [](Frm_Coefficient_U_Calcul& u) { u.close(); };
-
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    f.clic(0, 0);
-    f.clic(1000, 0);
-    f.clic(500, 500, Qt::RightButton);
-    ASSERT_EQ(fenêtres.mursMenés, 1);
-    ASSERT_EQ(fenêtres.pontsMenés, 1);
+    TraceUnMurEtOuvreLaBibliothèque(f, fenêtres, QStringLiteral("PI mur ITI"));
     EXPECT_EQ(f.étude.ouvertures.FeuillePontsChoisis.texte(3, 13), u"0.92");
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+}
+
+// Des tables ajoutées à la bibliothèque par une personne, chacune la table Th-U de la dalle
+// pleine dont une case enregistrée ne se lit pas : un ψ de cent chiffres, un ψ « abc », une
+// épaisseur de plancher négative. Ouverte depuis la grille des ponts du dialogue des parois,
+// chacune est nommée à sa lecture, une fois, par un message qui dit le fichier, la table et
+// la case ; la case ne compte dans aucun calcul : ψ montre « Faux » (jamais le plus grand
+// nombre ni une valeur interpolée sur l'épaisseur négative), et « Valider » ne retient rien.
+TEST(PontsThermiquesLivres, ValeursIllisiblesDUneTableAjoutee)
+{
+    const QString thU = QStringLiteral("PI Th-U dalle pleine, mur en béton plein, sans chape flottante");
+    const QString dossierThU =
+        QStringLiteral("Ponts Thermiques/Isolation par l'intérieur/Plancher intermédiaire/Mur/Th-U 2001/");
+    // Les données du fichier : em = 15 (ligne 1), ep = 20 (colonne 2), ψ 0.99.
+    const QByteArray colonnes = "\"15\"\r\n\"20\"\r\n\"25\"\r\n\"0.83\"\r\n\"0.99\"\r\n\"1.14\"\r\n";
+    const struct {
+        const char* table;
+        QByteArray colonnes; // la suite des valeurs des colonnes et de la première ligne des ψ
+        const char* case_;   // la case nommée
+        const char* lu;      // ce que le message en dit
+    } cas[] = {
+        {"PI essai, psi de cent chiffres",
+         "\"15\"\r\n\"20\"\r\n\"25\"\r\n\"0.83\"\r\n\"" + QByteArray(100, '3') + "\"\r\n\"1.14\"\r\n",
+         "le ψ de la ligne 1, colonne 2 du tableau", "n'est pas une valeur possible"},
+        {"PI essai, psi abc", "\"15\"\r\n\"20\"\r\n\"25\"\r\n\"0.83\"\r\n\"abc\"\r\n\"1.14\"\r\n",
+         "le ψ de la ligne 1, colonne 2 du tableau", "« abc » n'est pas un nombre"},
+        {"PI essai, plancher négatif", "\"15\"\r\n\"-20\"\r\n\"25\"\r\n\"0.83\"\r\n\"0.99\"\r\n\"1.14\"\r\n",
+         "la valeur de la colonne 2 du tableau", "-20 n'est pas une valeur possible"},
+    };
+    FenêtreCanevasEssai f([&](DossierEssai& d) {
+        const QByteArray livrée = d.lit(dossierThU + thU + QStringLiteral(".txt"));
+        ASSERT_EQ(livrée.count(colonnes), 1);
+        for (const auto& c : cas) {
+            QByteArray essai = livrée;
+            essai.replace(colonnes, c.colonnes);
+            essai.replace(EnWindows1252(u'"' + thU + u'"'), EnWindows1252(u'"' + QString::fromUtf8(c.table) + u'"'));
+            d.écritOctets(dossierThU + QString::fromUtf8(c.table) + QStringLiteral(".txt"), essai);
+        }
+    });
+    MèneFenêtres fenêtres;
+
+    // Chaque table ouverte l'une après l'autre ; la bibliothèque se referme sans rien
+    // retenir, même quand un essai échoue en chemin.
+    const auto examine = [&](Frm_PontsThermiques& b) {
+        QTreeWidgetItem* mur = DéplieJusquAuMur(b);
+        for (const auto& c : cas) {
+            const QString table = QString::fromUtf8(c.table);
+            SCOPED_TRACE(c.table);
+            if (!mur->isExpanded())
+                Déplie(b.arbreVue(), mur);
+            QTreeWidgetItem* méthode = Enfant(mur, QStringLiteral("Th-U 2001"));
+            if (!méthode->isExpanded())
+                Déplie(b.arbreVue(), méthode);
+            f.messages.vide();
+            Clique(b.arbreVue(), Enfant(méthode, table));
+            QApplication::processEvents();
+            ASSERT_TRUE(b.panneau()->isVisible());
+            ASSERT_EQ(b.nom(4)->text(), table);
+            // Nommée une fois, à la lecture : le fichier, la table, la case.
+            ASSERT_EQ(f.messages.montrés().size(), 1) << f.messages.textes().join(u'\n').toStdString();
+            const QString message = f.messages.montrés()[0].texte;
+            const QString fichier = f.dossier.chemin(dossierThU + table + QStringLiteral(".txt"));
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(fichier))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(table))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("« Th-U 5/5 (2001) »"))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.case_) + QStringLiteral(" : "))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.lu))) << message.toStdString();
+            // La case ne compte pas : pas de ψ.
+            ASSERT_EQ(b.résultat()->text(), u"Faux");
+            // « Valider » ne retient pas un ψ qui n'est pas calculé.
+            f.messages.vide();
+            QTest::mouseClick(b.bouton(0), Qt::LeftButton);
+            EXPECT_TRUE(b.isVisible());
+            EXPECT_EQ(f.messages.montrés().size(), 1);
+        }
+    };
+    fenêtres.ponts << [&](Frm_PontsThermiques& b) {
+        examine(b);
+        if (b.isVisible())
+            b.reject();
+    };
+    TraceUnMurEtOuvreLaBibliothèque(f, fenêtres, QString());
+    EXPECT_EQ(f.étude.ouvertures.FeuillePontsChoisis.texte(3, 13), QString());
 }

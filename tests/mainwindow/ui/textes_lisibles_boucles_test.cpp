@@ -9,6 +9,7 @@
 
 #include "fenetres_contenu_reel.h"
 
+#include "commun/pixels_test.h"
 #include "commun/textes_coupes.h"
 #include "core/enregistrement_piece.h"
 #include "core/genres_objets.h"
@@ -99,9 +100,25 @@ bool MèneLesBouclesDeLaMaison(const std::function<void(QWidget&)>& examine)
     return ExamineModale([bouton] { bouton->click(); }, examine, "Frm_CalculsBoucles");
 }
 
+// La température de surface d'une boucle au-dessus de la limite des réglages, marquée sur
+// fond rouge, telle que la feuille montrée la peint : le contraste de son texte sur son fond,
+// dans l'image de la grille (la boîte du texte, sans les traits de la grille). 0 quand la
+// case n'est pas marquée.
+double ContrasteTempératureAuDelà(VueGrille& vue)
+{
+    const Grille* g = vue.grille();
+    if (!g || g->format(FeuilleBoucle::LigneTempératureSurface, FeuilleBoucle::ColonneValeurDroite).couleurFond
+                  != Couleurs::Rouge)
+        return 0;
+    vue.montreCellule(FeuilleBoucle::LigneTempératureSurface, FeuilleBoucle::ColonneValeurDroite);
+    const QRect texte = RectangleTexteCellule(
+        vue.rectangleCellule(FeuilleBoucle::LigneTempératureSurface, FeuilleBoucle::ColonneValeurDroite));
+    return ContrasteDuTexte(vue.grab().toImage(), texte);
+}
+
 TEST(TextesLisiblesBoucles, FenêtreDesBouclesDUneMaison)
 {
-    int examens = 0;
+    int examens = 0, auDelà = 0;
     const bool vue = MèneLesBouclesDeLaMaison([&](QWidget& w) {
                                        auto& f = static_cast<Frm_CalculsBoucles&>(w);
                                        ASSERT_EQ(f.résultats().résolues.size(), 5);
@@ -137,12 +154,21 @@ TEST(TextesLisiblesBoucles, FenêtreDesBouclesDUneMaison)
                                                << RemarquesCoupéesEnHauteur(w).join(u'\n').toStdString();
                                            EXPECT_TRUE(NombresSansMilliers(w).isEmpty())
                                                << NombresSansMilliers(w).join(u'\n').toStdString();
+                                           // La température au-delà de la limite se lit sur son rouge.
+                                           if (VueGrille* vue = f.vue(i); vue && vue->isVisible()) {
+                                               if (const double c = ContrasteTempératureAuDelà(*vue); c > 0) {
+                                                   ++auDelà;
+                                                   EXPECT_GE(c, ContrasteTexteMinimal)
+                                                       << "« Température de surface (°C) » : " << c << ":1";
+                                               }
+                                           }
                                            QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
                                            w.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/boucles_maison_%1.png").arg(i));
                                        }
                                    });
     EXPECT_TRUE(vue);
     EXPECT_EQ(examens, 6);
+    EXPECT_GE(auDelà, 1);
 }
 
 // La récapitulation des boucles de la maison : la colonne « Diam. (mm) » d'une boucle au

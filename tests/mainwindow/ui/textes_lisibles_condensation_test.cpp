@@ -12,11 +12,17 @@
 #include "components/ui/frm_resistance_superficielle.h"
 #include "condensation/ui/frm_condensation.h"
 #include "core/ui/zone_dessin.h"
+#include "walls/marque_paroi.h"
+#include "walls/ui/frm_recherche.h"
 
 #include "core/nombres.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +35,14 @@ QList<Couleur> CouleursDeLaCoupe()
     for (int position = 1; position <= 6; ++position)
         couleurs << CouleurCouche(position);
     return couleurs;
+}
+
+// Le pixel 0xRRGGBB est-il de l'encre rouge de l'avertissement (un rouge franc, pur ou
+// assombri pour se lire) ?
+bool EncreRouge(quint32 rvb)
+{
+    const int r = int((rvb >> 16) & 0xFF), v = int((rvb >> 8) & 0xFF), b = int(rvb & 0xFF);
+    return r >= 100 && v < 60 && b < 60;
 }
 
 // La couleur 0xRRGGBB est-elle celle de `c`, à `écart` près sur chaque composante ?
@@ -49,21 +63,41 @@ struct SousLAvertissement {
     bool dansLaZone = false;
 };
 
-SousLAvertissement LitSousLAvertissement(const Frm_Condensation& fenêtre)
+// Le rectangle de l'avertissement dans l'image du dessin.
+QRect PlaceAvertissement(const Frm_Condensation& fenêtre)
 {
-    SousLAvertissement lu;
     const SurfaceImage& surface = fenêtre.zoneDessin()->surface();
-    const QImage image = surface.rendu();
     const DessinParoi::Rectangle& place = fenêtre.dessin().placeAvertissement;
     const QPointF a = surface.versPixels({place.x, place.y});
     const QPointF b = surface.versPixels({place.x + place.largeur, place.y + place.hauteur});
-    const QRect r = QRectF(a, b).toAlignedRect();
+    return QRectF(a, b).toAlignedRect();
+}
+
+// L'hiver : un clic sous « Hri » montre sa barre, tirée jusqu'à 80 % ; dehors, -5 °C. La
+// vapeur sature dans la paroi.
+void HiverHumide(Frm_Condensation& fenêtre)
+{
+    VueGrille* saisies = fenêtre.vueSaisies();
+    QTest::mouseClick(saisies, Qt::LeftButton, {}, saisies->rectangleCellule(1, int(ColonneSaisie::Hri)).center());
+    EXPECT_TRUE(fenêtre.barre(1)->isVisible());
+    fenêtre.barre(1)->setValue(80);
+    QTest::mouseClick(saisies, Qt::LeftButton, {}, saisies->rectangleCellule(1, int(ColonneSaisie::Te)).center());
+    fenêtre.barre(2)->setValue(-5);
+    QApplication::processEvents();
+    EXPECT_EQ(fenêtre.dessin().avertissement, AvertissementCondensation::Paroi);
+}
+
+SousLAvertissement LitSousLAvertissement(const Frm_Condensation& fenêtre)
+{
+    SousLAvertissement lu;
+    const QImage image = fenêtre.zoneDessin()->surface().rendu();
+    const QRect r = PlaceAvertissement(fenêtre);
     lu.dansLaZone = image.rect().contains(r);
     const QList<Couleur> coupe = CouleursDeLaCoupe();
     for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), image.height() - 1); ++y) {
         for (int x = std::max(r.left(), 0); x <= std::min(r.right(), image.width() - 1); ++x) {
             const quint32 p = Rvb(image, x, y);
-            if (Proche(p, CouleursCondensation::Sèche, 40))
+            if (EncreRouge(p))
                 ++lu.pixelsRouges;
             else if (std::any_of(coupe.cbegin(), coupe.cend(), [&](Couleur c) { return Proche(p, c, 12); }))
                 ++lu.pixelsDeLaCoupe;
@@ -80,17 +114,7 @@ TEST(TextesLisiblesCondensation, AvertissementClairDeLaCoupe)
     MèneDialogues dialogues;
     const bool examinée = MèneDepuisLeMurLivré<Frm_Condensation>(
         f, dialogues, 0, ColonneU::RésistanceSuperficielle, [](Frm_Condensation& fenêtre) {
-            // L'hiver : un clic sous « Hri » montre sa barre, tirée jusqu'à 80 % ; dehors, -5 °C.
-            VueGrille* saisies = fenêtre.vueSaisies();
-            QTest::mouseClick(saisies, Qt::LeftButton, {},
-                              saisies->rectangleCellule(1, int(ColonneSaisie::Hri)).center());
-            EXPECT_TRUE(fenêtre.barre(1)->isVisible());
-            fenêtre.barre(1)->setValue(80);
-            QTest::mouseClick(saisies, Qt::LeftButton, {},
-                              saisies->rectangleCellule(1, int(ColonneSaisie::Te)).center());
-            fenêtre.barre(2)->setValue(-5);
-            QApplication::processEvents();
-            EXPECT_EQ(fenêtre.dessin().avertissement, AvertissementCondensation::Paroi);
+            HiverHumide(fenêtre);
 
             const SousLAvertissement lu = LitSousLAvertissement(fenêtre);
             EXPECT_TRUE(lu.dansLaZone);
@@ -141,6 +165,104 @@ TEST(TextesLisiblesCondensation, EchelleDesTemperaturesLisible)
     EXPECT_TRUE(examinée);
     EXPECT_GE(libellés.size(), 3) << libellés.join(u' ').toStdString();
     EXPECT_TRUE(libellés.contains(QStringLiteral("20°C"))) << libellés.join(u' ').toStdString();
+}
+
+// Les petits textes en rouge de la feuille des coefficients U et de ce qu'elle ouvre, dans la
+// vraie fenêtre principale : le mur livré choisi pour le projet comme on le choisit (un clic
+// sur sa désignation, F7), sa désignation blanche sur le rouge des parois choisies ; la même
+// paroi cochée dans l'arbre de la recherche, écrite en rouge sur le fond de l'arbre ; dans la
+// coupe du mur (la fenêtre de condensation, par la résistance superficielle), la légende
+// « Sèche » et l'avertissement « Risque de condensation dans la paroi ! » sur le bleu pâle du
+// dessin. Chacun se lit à au moins 4,5:1, mesuré sur les pixels que la fenêtre peint.
+TEST(TextesLisiblesCondensation, TextesRougesDeLaFeuilleUEtDeLaCoupe)
+{
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    struct TexteLu {
+        const char* quoi;
+        double contraste;
+    };
+    QList<TexteLu> lus;
+    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+        VueGrille* vue = u.feuille();
+        const int r = MontreMurBlocsPleins(u);
+        if (r > 0) {
+            ClicGrille(vue, r, ColonneU::Paroi);
+            QTest::keyClick(vue, Qt::Key_F7);
+            EXPECT_TRUE(EstParoiChoisie(*vue->grille(), r));
+            // La désignation montrée hors de la cellule courante.
+            ClicGrille(vue, r + MurBlocs::Bloc, ColonneU::Composant);
+            vue->montreCellule(r, ColonneU::Paroi);
+            QApplication::processEvents();
+            lus.append({"paroi choisie de la feuille",
+                        ContrasteDuTexte(vue->grab().toImage(),
+                                         RectangleTexteCellule(vue->rectangleCellule(r, ColonneU::Paroi)))});
+            // L'arbre de la recherche, puis la coupe du mur.
+            QTest::mouseClick(u.bouton(2), Qt::LeftButton);
+            ClicGrille(vue, r, ColonneU::RésistanceSuperficielle);
+            ClicGrille(vue, r, ColonneU::RésistanceSuperficielle, Qt::RightButton);
+        }
+        u.close();
+    };
+    dialogues.autre = [&](QWidget& w) {
+        if (auto* recherche = qobject_cast<Frm_Recherche*>(&w)) {
+            QTreeWidget* arbre = recherche->arbre();
+            QApplication::processEvents();
+            for (QTreeWidgetItemIterator it(arbre); *it; ++it) {
+                QTreeWidgetItem* é = *it;
+                if (é->text(0) != MurBlocsPleins)
+                    continue;
+                EXPECT_EQ(é->checkState(0), Qt::Checked);
+                é->setSelected(false);
+                arbre->scrollToItem(é);
+                QApplication::processEvents();
+                // La boîte du texte de l'élément, après sa case à cocher.
+                QStyleOptionViewItem option;
+                option.initFrom(arbre->viewport());
+                option.rect = arbre->visualItemRect(é);
+                option.text = é->text(0);
+                option.font = arbre->font();
+                option.fontMetrics = arbre->fontMetrics();
+                option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator;
+                option.checkState = Qt::Checked;
+                const QRect texte = arbre->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, arbre);
+                lus.append({"paroi cochée de la recherche",
+                            ContrasteDuTexte(arbre->viewport()->grab().toImage(), texte)});
+            }
+            recherche->reject();
+            return true;
+        }
+        if (auto* rs = qobject_cast<Frm_ResistanceSuperficielle*>(&w)) {
+            QTest::mouseClick(rs->boutonValider(), Qt::LeftButton);
+            return true;
+        }
+        if (auto* coupe = qobject_cast<Frm_Condensation*>(&w)) {
+            HiverHumide(*coupe);
+            auto* sèche = coupe->findChild<QLabel*>(QStringLiteral("Label3"));
+            EXPECT_NE(sèche, nullptr);
+            if (sèche && sèche->isVisible()) {
+                const QImage image = sèche->grab().toImage();
+                lus.append({"légende « Sèche »", ContrasteDuTexte(image, image.rect())});
+            }
+            lus.append({"avertissement de la coupe",
+                        ContrasteDuTexte(coupe->zoneDessin()->surface().rendu(), PlaceAvertissement(*coupe))});
+            QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+            coupe->capture().save(QStringLiteral(OMBRELIS_ARTEFACTS "/condensation_textes_rouges.png"));
+            coupe->close();
+            return true;
+        }
+        return false;
+    };
+    OuvreLaBibliothèque(f, dialogues);
+
+    QStringList vus;
+    for (const TexteLu& lu : lus) {
+        vus << QString::fromUtf8(lu.quoi);
+        EXPECT_GE(lu.contraste, ContrasteTexteMinimal) << lu.quoi << " : " << lu.contraste << ":1 sur son fond";
+    }
+    EXPECT_EQ(vus, (QStringList{QStringLiteral("paroi choisie de la feuille"),
+                                QStringLiteral("paroi cochée de la recherche"), QStringLiteral("légende « Sèche »"),
+                                QStringLiteral("avertissement de la coupe")}));
 }
 
 } // namespace essai_textes_lisibles_condensation

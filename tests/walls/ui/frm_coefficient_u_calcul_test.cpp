@@ -1,5 +1,6 @@
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
+#include "core/contraste.h"
 #include "core/dossier_programme.h"
 #include "core/ui/vue_grille.h"
 #include "walls/bibliotheque_parois.h"
@@ -308,7 +309,13 @@ TEST(FrmCoefficientUCalcul, ArbreDesParoisEtValider)
                 ASSERT_NE(barre, nullptr);
                 EXPECT_EQ(barre->value(), barre->maximum()) << "la feuille défile encore";
             }
-            EXPECT_EQ(paroi->foreground(0).color(), QColor(255, 0, 0));
+            // Écrite en rouge, assez sombre pour se lire sur le fond de l'arbre.
+            const QColor rouge = paroi->foreground(0).color();
+            EXPECT_GT(rouge.red(), 0);
+            EXPECT_EQ(rouge.green(), 0);
+            EXPECT_EQ(rouge.blue(), 0);
+            EXPECT_GE(Contraste(rouge.rgb() & 0xFFFFFFu, arbre->arbre()->palette().color(QPalette::Base).rgb() & 0xFFFFFFu),
+                      ContrasteTexteMinimal);
             QTest::mouseClick(arbre->boutonValider(), Qt::LeftButton);
         });
         QTest::mouseClick(b.fenêtre->bouton(2), Qt::LeftButton);
