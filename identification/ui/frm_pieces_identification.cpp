@@ -503,7 +503,7 @@ void Frm_PiecesIdentification::rafraîchit()
 
 void Frm_PiecesIdentification::montre()
 {
-    if (!m_édition.ouvre())
+    if (!m_édition.commence())
         return;
     rafraîchit();
     exec();
@@ -531,9 +531,27 @@ bool Frm_PiecesIdentification::Command1_Click()
     return true;
 }
 
+bool Frm_PiecesIdentification::ferme()
+{
+    // Un nombre tapé sans Entrée compte ; un nombre refusé garde le dialogue ouvert, sa
+    // boîte revenue à sa valeur d'avant.
+    if (!BoîteNombre::TermineToutes(*this)) {
+        rafraîchit();
+        return false;
+    }
+    const IssueValidation issue = m_édition.ferme();
+    m_fermeture = true;
+    if (issue == IssueValidation::Annulée)
+        QDialog::reject();
+    else
+        accept();
+    m_fermeture = false;
+    return true;
+}
+
 void Frm_PiecesIdentification::closeEvent(QCloseEvent* e)
 {
-    if (m_fermeture || Command1_Click()) {
+    if (m_fermeture || ferme()) {
         e->accept();
         return;
     }
@@ -542,10 +560,10 @@ void Frm_PiecesIdentification::closeEvent(QCloseEvent* e)
 
 void Frm_PiecesIdentification::reject()
 {
-    // Échap : la même validation que la case de fermeture.
+    // Échap : comme la case de fermeture.
     if (m_fermeture) {
         QDialog::reject();
         return;
     }
-    Command1_Click();
+    ferme();
 }
