@@ -516,6 +516,32 @@ QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double 
 
 // --- Pièces ---------------------------------------------------------------------------------
 
+bool CôtéSurUnMur(const IndexParois& index, QPointF a, QPointF b, ParoiAuPoint* auMilieu)
+{
+    const QPointF milieu = (a + b) / 2.0;
+    const ParoiAuPoint p = index.chercheAuPoint(milieu.x(), milieu.y());
+    if (auMilieu)
+        *auMilieu = p;
+    if (p.genre == GenresParoi::Vide)
+        return false;
+    bool longé = false;
+    index.paroisLeLong(a, b, [&longé](const ParoiLeLong&) { longé = true; });
+    return longé;
+}
+
+PièceEtMurs PlacePièce(const IndexParois& index, const QList<QPointF>& sommets)
+{
+    bool près = false;
+    const qsizetype n = sommets.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        ParoiAuPoint auMilieu;
+        if (CôtéSurUnMur(index, sommets[i], sommets[(i + 1) % n], &auMilieu))
+            return PièceEtMurs::SurDesMurs;
+        près = près || auMilieu.genre != GenresParoi::Vide;
+    }
+    return près ? PièceEtMurs::PrèsDesMurs : PièceEtMurs::LoinDesMurs;
+}
+
 std::optional<double> HauteurMoyennePièce(const ModèlePlan& plan, const IndexParois& index,
                                           const QList<QPointF>& sommets)
 {
@@ -523,9 +549,8 @@ std::optional<double> HauteurMoyennePièce(const ModèlePlan& plan, const IndexP
     int nombre = 0;
     const qsizetype n = sommets.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QPointF milieu = (sommets[i] + sommets[(i + 1) % n]) / 2.0;
-        const ParoiAuPoint p = index.chercheAuPoint(milieu.x(), milieu.y());
-        if (p.genre == GenresParoi::Vide)
+        ParoiAuPoint p;
+        if (!CôtéSurUnMur(index, sommets[i], sommets[(i + 1) % n], &p))
             continue;
         const std::optional<QString> hauteur = Champ(plan.ObjetParoi[p.indice], 4, SéparateurParties);
         if (!hauteur)

@@ -221,11 +221,30 @@ private:
 // `tronçons`, ses nombres type par type. Un tronçon de longueur nulle ne prend rien.
 QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double longueurMur, const QList<double>& nombres);
 
+// Un côté (a, b) d'une pièce est sur un mur quand son milieu trouve un mur (`auMilieu`
+// reçoit ce que la recherche y trouve) et qu'un mur au moins le longe : c'est ainsi que le
+// calcul des pertes parcourt les côtés (`TronçonsPièce`). Un côté dont le milieu passe
+// seulement près d'un mur, parallèle à quelques centimètres, n'y est pas : aucun mur ne
+// s'y compterait.
+bool CôtéSurUnMur(const IndexParois& index, QPointF a, QPointF b, ParoiAuPoint* auMilieu = nullptr);
+
+// Une pièce et les murs du plan : une seule règle pour tout ce qui dit si une pièce se
+// calcule (recalcul après un geste, dialogue de la pièce, grille des propriétés, feuille
+// des déperditions).
+enum class PièceEtMurs {
+    SurDesMurs,  // un côté au moins est sur un mur : sa perte se calcule
+    PrèsDesMurs, // aucun côté sur un mur, mais le milieu d'un côté tombe sur un mur : tracée
+                 // à côté des murs (un coin cliqué à quelques centimètres, sans l'aimant)
+    LoinDesMurs, // aucun mur au milieu de ses côtés : sa perte se tape
+};
+PièceEtMurs PlacePièce(const IndexParois& index, const QList<QPointF>& sommets);
+
 // Hauteur sous plafond moyenne des murs sous les côtés de la pièce de sommets `sommets`
 // (unités du plan, le côté i allant du sommet i au suivant, le dernier revenant au
-// premier) : la moyenne, côté par côté, du champ 4 de la première partie de paroi du mur
-// trouvé au milieu du côté. Rien quand aucun côté n'est sur un mur ou que la somme est 0.
-// Un mur dont l'enregistrement n'a pas de champ 4 ne compte pas.
+// premier) : la moyenne, sur les côtés qui sont sur un mur (`CôtéSurUnMur`), du champ 4 de
+// la première partie de paroi du mur trouvé au milieu du côté. Rien quand aucun côté n'est
+// sur un mur ou que la somme est 0 : la pièce ne se calcule pas, sa perte se tape. Un mur
+// dont l'enregistrement n'a pas de champ 4 ne compte pas.
 std::optional<double> HauteurMoyennePièce(const ModèlePlan& plan, const IndexParois& index,
                                           const QList<QPointF>& sommets);
 

@@ -61,7 +61,10 @@ class Messages;
     CHAMP(QString, Boucle, "boucle", true)       /* enregistrement de boucle d'un tube    */   \
     /* Angles de début et de fin d'un arc ou d'un secteur.                                  */ \
     CHAMP(Valeur, AngleDébut, "angle de début", false)                                          \
-    CHAMP(Valeur, AngleFin, "angle de fin", false)
+    CHAMP(Valeur, AngleFin, "angle de fin", false)                                              \
+    /* La perte tapée d'une pièce qu'un mur tracé le long fait calculer : gardée pendant    */ \
+    /* l'étude, elle revient quand la pièce n'est de nouveau sur aucun mur.                 */ \
+    CHAMP(QString, PerteTapée, "perte tapée", false)
 
 // Un objet du plan entier (`ObjetPlan`) : un membre par champ de la table, dans son ordre.
 struct ObjetPlan {

@@ -263,6 +263,21 @@ QString MurSansType(int k, const QString& longueur, int partie)
                                  "les types du projet).");
 }
 
+QString PièceSansMur(const QString& nom, bool prèsDesMurs)
+{
+    if (!prèsDesMurs)
+        return QStringLiteral("La pièce « %1 » n'est sur aucun mur : sa perte de chaleur ne se calcule pas, elle se "
+                              "tape dans le dialogue de la pièce (« Propriétés »).")
+            .arg(nom);
+    return QStringLiteral("La pièce « %1 » n'est sur aucun mur : ses côtés passent près des murs sans être posés "
+                          "dessus, aucun mur n'y est compté et sa perte de chaleur ne se calcule pas. Pour qu'elle "
+                          "se calcule, la supprimer (« Supprimer la surface » de son dialogue) et la tracer de "
+                          "nouveau avec l'aimant : la commande des surfaces armée, la touche F3 avant le premier "
+                          "coin, chaque coin cliqué près d'un coin des murs s'y accroche. Sinon, sa perte se tape "
+                          "dans le dialogue de la pièce (« Propriétés »).")
+        .arg(nom);
+}
+
 } // namespace TextesPertes
 
 void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs)
@@ -282,12 +297,37 @@ void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabili
         feuille.fixeTexte(LigneÉtanchéité, c, perméabilité);
 }
 
-bool OubliePerteCalculée(QString& donnéesPièce)
+namespace {
+
+// Les données portent-elles une perte tapée : au-dessus de 0, sans le volume qu'écrit seul
+// un calcul ?
+bool PorteUnePerteTapée(const DonnéesPièce& d)
+{
+    QString perte = d.pertes;
+    perte.remove(u' ');
+    perte.remove(EspaceInsécable);
+    return d.volume.trimmed().isEmpty() && ValeurNumérique(perte) > 0;
+}
+
+} // namespace
+
+void GardePerteTapée(const QString& donnéesPièce, QString& gardée)
+{
+    const std::optional<DonnéesPièce> d = LitDonnéesPièce(donnéesPièce);
+    if (d && PorteUnePerteTapée(*d))
+        gardée = d->pertes;
+}
+
+bool OubliePerteCalculée(QString& donnéesPièce, QString* perteTapée)
 {
     std::optional<DonnéesPièce> d = LitDonnéesPièce(donnéesPièce);
-    if (!d || d->volume.trimmed().isEmpty())
+    if (!d || d->volume.trimmed().isEmpty()) {
+        // La perte des données est déjà tapée : rien n'est plus à garder à part.
+        if (d && perteTapée)
+            perteTapée->clear();
         return false;
-    d->pertes.clear();
+    }
+    d->pertes = perteTapée ? *perteTapée : QString();
     d->volume.clear();
     if (!ModeDeVentilation(d->ventilation).manuel)
         d->débitManuel.clear();
@@ -295,6 +335,8 @@ bool OubliePerteCalculée(QString& donnéesPièce)
     if (!texte)
         return false;
     donnéesPièce = *texte;
+    if (perteTapée)
+        perteTapée->clear();
     return true;
 }
 
@@ -517,6 +559,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
         GardeDrapeau remplissage(drapeaux.RemplissageEnCours, 1, 0);
         v.pertes = bilan.total;
         if (m_plan.estObjet(pièce)) {
+            GardePerteTapée(m_plan.ObjetPièceDonnées[pièce], m_plan.ObjetPerteTapée[pièce]);
             QString surfaceTexte = v.surface, volumeTexte = v.volume;
             surfaceTexte.replace(u',', u'.');
             volumeTexte.replace(u',', u'.');
@@ -566,8 +609,10 @@ std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const Ind
     if (!v)
         return std::nullopt;
     if (!murs) {
-        OubliePerteCalculée(m_plan.ObjetPièceDonnées[k]);
-        return std::nullopt;
+        OubliePerteCalculée(m_plan.ObjetPièceDonnées[k], &m_plan.ObjetPerteTapée[k]);
+        BilanPièce bilan;
+        bilan.avertissements = avertissementsSansMur(k, parois, contour);
+        return bilan;
     }
     m_plan.ObjetSélectionné = qint16(k);
     m_plan.copieCourant(k);
@@ -596,7 +641,7 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
             recalculeDuPlan(k, parois, tronçons, recueil, listes, parties, k == gardée);
         if (!bilan)
             continue;
-        if (k == gardée)
+        if (k == gardée && bilan->calculée)
             feuille = f;
         for (const QString& a : bilan->avertissements)
             if (!avertissements.contains(a))
@@ -611,6 +656,24 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     f = std::move(feuille);
     montre(àMontrer);
     return avertissements;
+}
+
+QStringList MoteurDéperditions::avertissementsSansMur(int pièce, const IndexParois& parois,
+                                                      const QList<QPointF>& contour) const
+{
+    if (PlacePièce(parois, contour) != PièceEtMurs::PrèsDesMurs)
+        return {};
+    QString nom, température;
+    LectureNomTempératurePièce(m_plan, pièce, nom, température);
+    return {TextesPertes::PièceSansMur(nom, true)};
+}
+
+void MoteurDéperditions::avertitSansMur()
+{
+    const int pièce = m_plan.ObjetSélectionné;
+    const IndexParois parois(m_plan);
+    montre(nouveaux(pièce, avertissementsSansMur(pièce, parois,
+                                                 SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte()))));
 }
 
 QStringList MoteurDéperditions::nouveaux(int pièce, const QStringList& avertissements)

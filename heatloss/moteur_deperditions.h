@@ -84,19 +84,28 @@ public:
     // Recalcule chaque pièce du plan avec ses propres valeurs, tirées de ses
     // enregistrements (`ValeursPièceDuPlan`) ; une pièce dont aucun côté n'est sur un mur
     // garde la perte qu'on a tapée, et perd celle qu'un calcul lui avait donnée
-    // (`OubliePerteCalculée`). La pièce sélectionnée le reste ; elle seule écrit dans
+    // (`OubliePerteCalculée`) : la perte qu'on lui avait tapée avant qu'elle soit sur un
+    // mur lui revient. La pièce sélectionnée le reste ; elle seule écrit dans
     // la grille des propriétés, et la feuille finit telle qu'elle la laisse (telle qu'elle
     // était quand la sélection n'est pas une pièce recalculée). Rend les avertissements de
-    // toutes les pièces.
+    // toutes les pièces, dont celui d'une pièce tracée près des murs sans être sur eux.
     QStringList recalculeToutesPièces(const ListesPièce& listes);
+
+    // La pièce sélectionnée (contour dans la copie de travail) est sur aucun mur : rien ne
+    // se calcule. Quand ses côtés passent près des murs, l'avertissement le dit et dit
+    // comment la tracer sur eux, une fois tant qu'il revient, comme les autres
+    // avertissements d'une pièce.
+    void avertitSansMur();
 
 private:
     BilanPièce analyse(ValeursPièce& valeurs, const IndexParois& parois, const TronçonsMurs& tronçons,
                        const RecueilIndexé& recueil, PartiesLues& parties, bool écritPropriétés,
                        const QList<QPointF>* contour = nullptr);
     // La pièce k recalculée d'après ses enregistrements, comme pièce sélectionnée (sa
-    // copie de travail, ses valeurs dans la feuille) ; rien quand elle n'a pas de valeurs ou
-    // qu'aucun de ses côtés n'est sur un mur (sa perte calculée est alors oubliée).
+    // copie de travail, ses valeurs dans la feuille) ; rien quand elle n'a pas de valeurs.
+    // Quand aucun de ses côtés n'est sur un mur, sa perte calculée est oubliée (sa perte
+    // tapée lui revient) et le bilan, pas calculé, porte l'avertissement d'une pièce près
+    // des murs.
     std::optional<BilanPièce> recalculeDuPlan(int k, const IndexParois& parois, const TronçonsMurs& tronçons,
                                               const RecueilIndexé& recueil, const ListesPièce& listes,
                                               PartiesLues& parties, bool écritPropriétés);
@@ -104,6 +113,9 @@ private:
     // rend leurs avertissements nouveaux.
     QStringList recalculeVoisines(const IndexParois& parois, const TronçonsMurs& tronçons,
                                   const RecueilIndexé& recueil, PartiesLues& parties);
+    // Ce que l'avertissement dit d'une pièce sur aucun mur : rien, ou que ses côtés
+    // passent près des murs sans être sur eux.
+    QStringList avertissementsSansMur(int pièce, const IndexParois& parois, const QList<QPointF>& contour) const;
     // Les avertissements de la pièce qui n'étaient pas au recalcul précédent de la même
     // pièce (ils sont retenus pour le suivant).
     QStringList nouveaux(int pièce, const QStringList& avertissements);
@@ -144,6 +156,10 @@ namespace TextesPertes {
 QString LigneMurSansType(int k, const QString& longueur);
 // L'avertissement d'un mur sans type (`partie` 0 pour un mur d'une seule partie).
 QString MurSansType(int k, const QString& longueur, int partie);
+// Une pièce sur aucun mur : sa perte ne se calcule pas, elle se tape. `prèsDesMurs` : ses
+// côtés passent près des murs sans être sur eux (tracée à côté, sans l'aimant) ; le texte
+// dit alors comment la tracer sur eux.
+QString PièceSansMur(const QString& nom, bool prèsDesMurs);
 } // namespace TextesPertes
 
 // Surface, volume et température de la pièce dans les lignes 12 à 14 de la feuille,
@@ -163,7 +179,17 @@ void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabili
 // résumé « .Pc1 » et l'exportation montrent alors une perte vide, que le dialogue demande
 // de taper. Une perte tapée (pas de volume) reste telle quelle. Vrai quand les données
 // ont changé.
-bool OubliePerteCalculée(QString& donnéesPièce);
+//
+// `perteTapée`, quand elle est donnée, est la perte que la pièce avait tapée avant qu'un
+// calcul la remplace (`GardePerteTapée`) : elle revient à la place de la perte calculée, et
+// n'est plus gardée à part.
+bool OubliePerteCalculée(QString& donnéesPièce, QString* perteTapée = nullptr);
+
+// Une perte tapée n'est jamais perdue quand un calcul la remplace (un mur tracé le long
+// d'une pièce qui n'en avait pas) : quand `donnéesPièce` portent une perte tapée (au-dessus
+// de 0, sans volume), elle est mise dans `gardée`, hors des données, jusqu'à ce que la pièce
+// soit de nouveau sur aucun mur. Une perte calculée ne remplace pas ce qui est déjà gardé.
+void GardePerteTapée(const QString& donnéesPièce, QString& gardée);
 
 // Le pourcentage de récupération de la ventilation double flux, tel que le paramétrage le
 // tient (ligne 7 des valeurs par défaut).

@@ -365,14 +365,20 @@ void ÉditionPièce::écritDansFeuille()
 void ÉditionPièce::recalcule()
 {
     const int k = m_état.pièce;
-    if (m_plan.drapeaux.RemplissageEnCours == 1 || !m_état.avecMurs || !estPièce(k))
+    if (m_plan.drapeaux.RemplissageEnCours == 1 || !estPièce(k))
         return;
-    synchronise();
     m_plan.ObjetSélectionné = qint16(k);
     m_plan.copieCourant(k);
     MoteurDéperditions moteur(m_plan, m_déperditions, m_paramétrage);
     moteur.brancheGrillePropriétés(&m_propriétés);
     moteur.brancheMessages(&m_messages);
+    // Une pièce sur aucun mur ne se calcule pas, sa perte se tape ; tracée près des murs,
+    // l'avertissement le dit une fois à chaque montrée du dialogue.
+    if (!m_état.avecMurs) {
+        moteur.avertitSansMur();
+        return;
+    }
+    synchronise();
     moteur.LectureAnalyseSurface(v());
 }
 
@@ -656,14 +662,19 @@ void ÉditionPièce::changeBoîte(BoîtePièce boîte, const QString& texte)
     }
 }
 
-void ÉditionPièce::entrée(BoîtePièce boîte)
+void ÉditionPièce::écritPasDansPropriétés()
 {
-    // La ligne « Pas grille (m) » des propriétés prend le pas.
     for (int l = 0; l < m_propriétés.lignes(); ++l)
         if (m_propriétés.texte(l, 0) == LibellesProprietes::PasGrille) {
             m_propriétés.fixeTexte(l, 1, v().pasPose);
             break;
         }
+}
+
+void ÉditionPièce::entrée(BoîtePièce boîte)
+{
+    // La ligne « Pas grille (m) » des propriétés prend le pas.
+    écritPasDansPropriétés();
     if (m_plan.drapeaux.RemplissageEnCours == 1)
         return;
     if (boîte == BoîtePièce::Pas) {
@@ -862,7 +873,51 @@ QString ÉditionPièce::valeurRefusée(QString* champ) const
     return {};
 }
 
+bool ÉditionPièce::commence()
+{
+    const int k = m_plan.ObjetSélectionné;
+    m_àLaMontrée.reset();
+    if (estPièce(k))
+        m_àLaMontrée = EnregistrementsPièce{k, m_plan.ObjetPièce.at(k), m_plan.ObjetPièceDonnées.at(k),
+                                            m_plan.ObjetPlancher.at(k), m_plan.ObjetPlafond.at(k)};
+    return ouvre();
+}
+
+IssueValidation ÉditionPièce::ferme()
+{
+    const IssueValidation issue = validation(true, false);
+    if (issue != IssueValidation::Refusée)
+        return issue;
+    m_refus = RefusValidation::Aucun;
+    const int k = m_état.pièce;
+    if (m_àLaMontrée && m_àLaMontrée->pièce == k && estPièce(k)) {
+        const EnregistrementsPièce& e = *m_àLaMontrée;
+        const struct {
+            TableauObjet<QString>& tableau;
+            const QString& texte;
+        } remis[] = {{m_plan.ObjetPièce, e.pièceTexte},
+                     {m_plan.ObjetPièceDonnées, e.données},
+                     {m_plan.ObjetPlancher, e.plancher},
+                     {m_plan.ObjetPlafond, e.plafond}};
+        for (const auto& r : remis)
+            if (r.tableau.at(k) != r.texte)
+                r.tableau[k] = r.texte;
+        // L'état du dialogue, la feuille et la grille des propriétés reprennent la pièce
+        // telle qu'elle est de nouveau.
+        m_plan.ObjetSélectionné = qint16(k);
+        ouvre();
+        écritPasDansPropriétés();
+    }
+    m_port.montreBoutonPropriétés(false);
+    return IssueValidation::Annulée;
+}
+
 IssueValidation ÉditionPièce::valide(bool actif)
+{
+    return validation(actif, true);
+}
+
+IssueValidation ÉditionPièce::validation(bool actif, bool ditLesRefus)
 {
     m_refus = RefusValidation::Aucun;
     m_champRefusé.clear();
@@ -872,7 +927,8 @@ IssueValidation ÉditionPièce::valide(bool actif)
         return IssueValidation::Cachée;
     }
     const auto refuse = [&](const QString& texte, RefusValidation refus = RefusValidation::Valeur) {
-        m_messages.information(texte, IcôneMessage::Critique, MessagesPièce::Titre);
+        if (ditLesRefus)
+            m_messages.information(texte, IcôneMessage::Critique, MessagesPièce::Titre);
         m_refus = refus;
         return IssueValidation::Refusée;
     };
@@ -917,11 +973,4 @@ IssueValidation ÉditionPièce::valide(bool actif)
     é.partiesPlafond = {};
     m_port.montreBoutonPropriétés(false);
     return IssueValidation::Faite;
-}
-
-void ÉditionPièce::quitteSansÉcrire()
-{
-    m_état.partiesPlancher = {};
-    m_état.partiesPlafond = {};
-    m_port.montreBoutonPropriétés(false);
 }

@@ -7,7 +7,9 @@
 //   la pièce) ;
 // - les changements des boîtes et des listes : l'enregistrement de la pièce ou ses données
 //   suivent, et la pièce est recalculée ;
-// - `valide` : « Valider » et la case de fermeture ; les quatre enregistrements écrits.
+// - `valide` : « Valider » ; les quatre enregistrements écrits ;
+// - `ferme` : Échap et la case de fermeture, qui ne retiennent jamais la personne : la
+//   validation quand elle passe, sinon le dialogue se ferme sans rien changer.
 //
 // Les enregistrements vont dans le fichier de dessin : une valeur qui casserait leurs
 // champs (« - » ou « £ » là où ils séparent, indice de liste sans choix, distance de
@@ -71,6 +73,9 @@ enum class IssueValidation {
     Refusée,  // un message a été montré, le dialogue reste ouvert, rien n'est écrit
     Cachée,   // l'objet n'est pas une pièce : le dialogue se cache, rien n'est écrit
     Faite,    // les quatre enregistrements écrits, le dialogue se cache
+    // Échap ou la case de fermeture sur ce que « Valider » refuse : le dialogue se cache, la
+    // pièce reste telle qu'à la montrée du dialogue.
+    Annulée,
 };
 
 // Ce que la dernière validation refusée demandait : la boîte qui reçoit le focus.
@@ -106,6 +111,9 @@ public:
     // un enregistrement endommagé (nombre de côtés, côté d'alignement…) le dit par un
     // message. `RemplissageEnCours` vaut 0 à la sortie, quelle qu'elle soit.
     bool ouvre();
+    // La montrée du dialogue : les quatre enregistrements de la pièce retenus tels qu'ils
+    // sont (ce que `ferme` remet), puis `ouvre`.
+    bool commence();
 
     // --- Changements de l'utilisateur ---
     // Nom tapé (« Combo6 » Change) : l'enregistrement suit, pas de recalcul.
@@ -152,9 +160,15 @@ public:
     // « Choix » du plancher ou du plafond : le sélecteur du coefficient b.
     void choisitCoefficientB(bool plafond);
 
-    // « Valider » (et la case de fermeture) ; `actif` : le dialogue est la fenêtre active
+    // « Valider » ; `actif` : le dialogue est la fenêtre active
     // (la fin du programme valide sans elle, et ne demande pas alors le type de plancher).
     IssueValidation valide(bool actif);
+    // Échap et la case de fermeture : la validation, sans message, quand elle passe
+    // (`Faite`, ou `Cachée`) ; quand « Valider » la refuserait (une perte à taper dans une
+    // pièce sur aucun mur, un type de plancher chauffant à choisir…), le dialogue se ferme
+    // sans rien changer (`Annulée`) : les enregistrements de la pièce redeviennent ceux de
+    // la montrée, et la pièce est relue.
+    IssueValidation ferme();
     RefusValidation dernierRefus() const { return m_refus; }
     // Le champ dont la dernière validation a refusé la valeur (son nom, comme le dit
     // `ChampsPièce`) ; vide quand le refus n'est pas celui d'une valeur.
@@ -165,8 +179,6 @@ public:
     // La validation la refuse ; Échap et la case de fermeture laissent alors la pièce telle
     // qu'elle est.
     QString valeurRefusée(QString* champ = nullptr) const;
-    // Le dialogue se ferme sans rien écrire.
-    void quitteSansÉcrire();
 
 private:
     ValeursPièce& v();
@@ -192,7 +204,11 @@ private:
     void retientSaisies();
     void remplaceChamp(int champ, int position);
     void écritDansFeuille();
+    // La ligne « Pas grille (m) » de la grille des propriétés prend le pas de la pièce.
+    void écritPasDansPropriétés();
     void refusOuverture(const QString& raison);
+    // La validation ; `ditLesRefus` : un refus est dit par son message.
+    IssueValidation validation(bool actif, bool ditLesRefus);
 
     ModèlePlan& m_plan;
     ÉtudeDéperditions& m_déperditions;
@@ -205,6 +221,12 @@ private:
     ÉtatPièce m_état;
     RefusValidation m_refus = RefusValidation::Aucun;
     QString m_champRefusé;
+    // Les enregistrements de la pièce à la montrée du dialogue (`commence`).
+    struct EnregistrementsPièce {
+        int pièce = 0;
+        QString pièceTexte, données, plancher, plafond;
+    };
+    std::optional<EnregistrementsPièce> m_àLaMontrée;
 };
 
 namespace MessagesPièce {

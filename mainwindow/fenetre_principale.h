@@ -314,8 +314,9 @@ QString SiteÀChoisir();   // une pièce et pas de site : « Site de l'étude…
 } // namespace TextesAide
 
 namespace TextesPertesChaleur {
-// « Estimation des pertes de chaleur… » sur une pièce dont aucun côté n'est sur un mur.
-QString PièceSansMur(const QString& nom);
+// « Estimation des pertes de chaleur… » sur une pièce dont aucun côté n'est sur un mur ;
+// `prèsDesMurs` : ses côtés passent près des murs sans être sur eux.
+QString PièceSansMur(const QString& nom, bool prèsDesMurs = false);
 } // namespace TextesPertesChaleur
 
 // Titre de la fenêtre principale.

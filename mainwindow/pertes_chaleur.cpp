@@ -12,11 +12,9 @@
 #include "identification/recalcul_pieces.h"
 #include "mainwindow/etude.h"
 
-QString TextesPertesChaleur::PièceSansMur(const QString& nom)
+QString TextesPertesChaleur::PièceSansMur(const QString& nom, bool prèsDesMurs)
 {
-    return QStringLiteral("La pièce « %1 » n'est sur aucun mur : sa perte de chaleur ne se calcule pas, elle se "
-                          "tape dans le dialogue de la pièce (« Propriétés »).")
-        .arg(nom);
+    return TextesPertes::PièceSansMur(nom, prèsDesMurs);
 }
 
 RecalculPièces FenêtrePrincipale::recalculs()
@@ -32,10 +30,8 @@ bool FenêtrePrincipale::EstimationPertes()
     // Seule une pièce dont un côté au moins est sur un mur se calcule ; les autres ont la
     // perte qu'on tape dans leur dialogue, que la feuille ne doit pas remplacer.
     const IndexParois parois(plan);
-    const auto surDesMurs = [&](int k) {
-        return HauteurMoyennePièce(plan, parois, SommetsPièce(plan.ObjetX1[k].texte(), plan.ObjetY1[k].texte()))
-            .has_value();
-    };
+    const auto sommets = [&](int k) { return SommetsPièce(plan.ObjetX1[k].texte(), plan.ObjetY1[k].texte()); };
+    const auto surDesMurs = [&](int k) { return HauteurMoyennePièce(plan, parois, sommets(k)).has_value(); };
     // La pièce choisie ; sans elle, la première pièce sur des murs, sinon la première pièce.
     int pièce = estPièce(plan.ObjetSélectionné) ? plan.ObjetSélectionné : 0;
     for (int k = 1; pièce == 0 && k < plan.IndiceObjetEnCours(); ++k)
@@ -54,7 +50,9 @@ bool FenêtrePrincipale::EstimationPertes()
     if (!surDesMurs(pièce)) {
         QString nom, température;
         LectureNomTempératurePièce(plan, pièce, nom, température);
-        m_messages.affiche(TextesPertesChaleur::PièceSansMur(nom), BoutonsMessage::Ok, IcôneMessage::Critique, titre);
+        const bool près = PlacePièce(parois, sommets(pièce)) == PièceEtMurs::PrèsDesMurs;
+        m_messages.affiche(TextesPertesChaleur::PièceSansMur(nom, près), BoutonsMessage::Ok, IcôneMessage::Critique,
+                           titre);
         return false;
     }
     RecalculPièces r = recalculs();

@@ -516,7 +516,7 @@ void Frm_PiecesIdentification::rafraîchit()
 
 void Frm_PiecesIdentification::montre()
 {
-    if (!m_édition.ouvre())
+    if (!m_édition.commence())
         return;
     rafraîchit();
     exec();
@@ -558,22 +558,20 @@ QLineEdit* Frm_PiecesIdentification::boîteDuChamp(const QString& champ) const
 
 bool Frm_PiecesIdentification::ferme()
 {
-    // Une saisie en cours se termine d'abord ; refusée, le dialogue reste.
+    // Un nombre tapé sans Entrée compte ; un nombre refusé garde le dialogue ouvert, sa
+    // boîte revenue à sa valeur d'avant.
     if (!BoîteNombre::TermineToutes(*this)) {
         rafraîchit();
         return false;
     }
-    // La pièce tient une valeur que « Valider » refuse (un nombre illisible que le dessin
-    // garde) et qu'on n'a pas corrigée : la pièce reste telle qu'elle est, sans message ni
-    // piège.
-    if (!m_édition.valeurRefusée().isEmpty()) {
-        m_édition.quitteSansÉcrire();
-        m_fermeture = true;
+    const IssueValidation issue = m_édition.ferme();
+    m_fermeture = true;
+    if (issue == IssueValidation::Annulée)
         QDialog::reject();
-        m_fermeture = false;
-        return true;
-    }
-    return Command1_Click();
+    else
+        accept();
+    m_fermeture = false;
+    return true;
 }
 
 void Frm_PiecesIdentification::closeEvent(QCloseEvent* e)
@@ -587,7 +585,7 @@ void Frm_PiecesIdentification::closeEvent(QCloseEvent* e)
 
 void Frm_PiecesIdentification::reject()
 {
-    // Échap : la même validation que la case de fermeture.
+    // Échap : comme la case de fermeture.
     if (m_fermeture) {
         QDialog::reject();
         return;

@@ -3,9 +3,9 @@
 // créé une fois, puis seulement caché. Chaque montrée lit la pièce sélectionnée
 // (`ÉditionPièce::ouvre`) ; chaque geste de l'utilisateur passe à `ÉditionPièce`, puis les
 // contrôles reprennent l'état, sans que ces écritures ne repassent par les gestionnaires.
-// La case de fermeture et Échap valident comme « Valider » : un refus garde le dialogue
-// ouvert ; sur une pièce qui garde une valeur que « Valider » refuse (un nombre illisible
-// du dessin, pas corrigé), ils le ferment sans rien écrire.
+// La case de fermeture et Échap valident comme « Valider » quand la pièce se valide ;
+// sinon (une perte à taper dans une pièce sur aucun mur…), ils ferment le dialogue sans
+// rien changer, là où « Valider » garde son refus.
 
 #include "core/couleurs.h"
 
@@ -60,6 +60,9 @@ public:
 
     // « Valider » (`Command1_Click`) : vrai quand le dialogue s'est caché.
     bool Command1_Click();
+    // Échap et la case de fermeture : vrai quand le dialogue s'est caché (validé, ou fermé
+    // sans rien changer).
+    bool ferme();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -76,10 +79,6 @@ private:
     void colore(QLineEdit* boîte, bool verrouillée);
     // La boîte de nombre du champ nommé ; aucune pour un autre nom.
     QLineEdit* boîteDuChamp(const QString& champ) const;
-    // Échap et la case de fermeture : la validation ; sur une pièce qui garde une valeur
-    // que « Valider » refuse, le dialogue se ferme sans rien écrire. Vrai quand il s'est
-    // caché.
-    bool ferme();
 
     ÉditionPièce& m_édition;
     std::function<Couleur()> m_couleurInterface;

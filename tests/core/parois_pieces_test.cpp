@@ -171,6 +171,13 @@ TEST(ParoisLeLong, HauteurMoyenneNomAire)
     EXPECT_NEAR(*h, 2.60, 1e-12);
     const QList<QPointF> loin = {{2000, 0}, {2500, 0}, {2500, 400}};
     EXPECT_FALSE(HauteurMoyennePièce(plan, IndexParois(plan), loin));
+    // La même pièce, chaque coin à 5 cm en dedans : le milieu de chaque côté passe à 5 cm de
+    // son mur, mais aucun mur ne longe un côté. Elle n'est sur aucun mur, près d'eux.
+    const QList<QPointF> àCôté = {{5, 5}, {495, 5}, {495, 395}, {5, 395}};
+    EXPECT_FALSE(HauteurMoyennePièce(plan, IndexParois(plan), àCôté));
+    EXPECT_EQ(PlacePièce(IndexParois(plan), pièce), PièceEtMurs::SurDesMurs);
+    EXPECT_EQ(PlacePièce(IndexParois(plan), àCôté), PièceEtMurs::PrèsDesMurs);
+    EXPECT_EQ(PlacePièce(IndexParois(plan), loin), PièceEtMurs::LoinDesMurs);
 
     // Rectangle de (100, 100) à (600, 400) : 15 m².
     EXPECT_NEAR(AirePièce({{100, 100}, {600, 100}, {600, 400}, {100, 400}}), 15.0, 1e-6);

@@ -42,7 +42,7 @@ void vérifieBornes(const ModèlePlan& m)
         EXPECT_EQ((m.*champ.tableau).size(), n) << champ.libellé;
         ++champs;
     });
-    EXPECT_EQ(champs, 18);
+    EXPECT_EQ(champs, 19);
     EXPECT_EQ(m.nombreEmplacements(), n);
 }
 

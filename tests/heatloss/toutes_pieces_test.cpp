@@ -127,7 +127,8 @@ TEST(RecalculToutesPièces, ChacuneAvecSesValeurs)
 // Une pièce loin de tout mur ne se calcule pas : la perte tapée reste ; celle qu'un calcul
 // lui avait donnée (ses données portent alors le volume que la hauteur de ses murs donnait)
 // est oubliée avec ce volume et le débit d'air calculé ; un débit tapé, la perméabilité, la
-// ventilation et la surface restent.
+// ventilation et la surface restent. La perte qu'on lui avait tapée avant ce calcul, gardée
+// à part, lui revient.
 TEST(RecalculToutesPièces, UnePièceSansMurOublieSaPerteCalculée)
 {
     const QString moyenne = QStringLiteral("Perméabilité à l'air : Moyenne");
@@ -135,15 +136,18 @@ TEST(RecalculToutesPièces, UnePièceSansMurOublieSaPerteCalculée)
     const struct {
         const char* quoi;
         QString données, attendues;
+        QString gardée;
     } cas[] = {
-        {"perte tapée", QStringLiteral("1500£a£b££0.00£9.00£"), QStringLiteral("1500£a£b££0.00£9.00£")},
+        {"perte tapée", QStringLiteral("1500£a£b££0.00£9.00£"), QStringLiteral("1500£a£b££0.00£9.00£"), {}},
         {"perte calculée", "540£" + moyenne + "£" + SimpleFlux30 + "££36.89£9.00£22.50",
-         "£" + moyenne + "£" + SimpleFlux30 + "£££9.00£"},
+         "£" + moyenne + "£" + SimpleFlux30 + "£££9.00£", {}},
+        {"perte calculée, perte tapée gardée", "540£" + moyenne + "£" + SimpleFlux30 + "££36.89£9.00£22.50",
+         "1250£" + moyenne + "£" + SimpleFlux30 + "£££9.00£", QStringLiteral("1250")},
         {"perte calculée, débit tapé", "612£" + moyenne + "£" + manuelle + "£Plancher bois£45£9.00£22.50",
-         "£" + moyenne + "£" + manuelle + "£Plancher bois£45£9.00£"},
+         "£" + moyenne + "£" + manuelle + "£Plancher bois£45£9.00£", {}},
         {"perte calculée sans site", "£" + moyenne + "£" + SimpleFlux30 + "££36.89£9.00£22.50",
-         "£" + moyenne + "£" + SimpleFlux30 + "£££9.00£"},
-        {"données illisibles", QStringLiteral("540£a£b£22.50"), QStringLiteral("540£a£b£22.50")},
+         "£" + moyenne + "£" + SimpleFlux30 + "£££9.00£", {}},
+        {"données illisibles", QStringLiteral("540£a£b£22.50"), QStringLiteral("540£a£b£22.50"), {}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -152,9 +156,11 @@ TEST(RecalculToutesPièces, UnePièceSansMurOublieSaPerteCalculée)
         PoseSurface(e.plan, 5, {{2000, 0}, {2300, 0}, {2300, 300}, {2000, 300}},
                     QStringLiteral("4-1-Atelier-0.20-18- - - - -0-0-0.80-1.00-5.00-1-2-0.00-0.00-0.00-0.00-"),
                     c.données);
+        e.plan.ObjetPerteTapée[5] = c.gardée;
         MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
         m.recalculeToutesPièces(e.listes());
         EXPECT_EQ(e.plan.ObjetPièceDonnées[5], c.attendues);
+        EXPECT_EQ(e.plan.ObjetPerteTapée[5], QString()) << "revenue, elle n'est plus gardée à part";
         EXPECT_TRUE(e.plan.ObjetPièceDonnées[4].startsWith("1" + Nbsp + "215£"));
     }
 }
@@ -197,6 +203,20 @@ TEST(RecalculToutesPièces, UnNombreIllisibleNeDonneNiPerteNiDébit)
         EXPECT_EQ(d->débitManuel, c.débit);
         EXPECT_TRUE(avertissements.join(u'\n').contains(c.avertissement)) << avertissements.join(u'\n').toStdString();
     }
+}
+
+// Un mur qui vient le long d'une pièce à la perte tapée la fait calculer : la perte tapée est
+// gardée à part, et un calcul suivant ne la remplace pas.
+TEST(RecalculToutesPièces, LaPerteTapéeEstGardéeQuandLaPièceSeCalcule)
+{
+    Étude e;
+    e.plan.ObjetPièceDonnées[4] = QStringLiteral("1 250£a£b££0.00£20.00£");
+    MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
+    m.recalculeToutesPièces(e.listes());
+    EXPECT_TRUE(e.plan.ObjetPièceDonnées[4].startsWith("1" + Nbsp + "215£"));
+    EXPECT_EQ(e.plan.ObjetPerteTapée[4], QStringLiteral("1 250"));
+    m.recalculeToutesPièces(e.listes());
+    EXPECT_EQ(e.plan.ObjetPerteTapée[4], QStringLiteral("1 250"));
 }
 
 // La feuille finit comme la pièce sélectionnée la laisse (titre, surface, volume, total),

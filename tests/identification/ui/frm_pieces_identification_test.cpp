@@ -1,5 +1,5 @@
 // La fenêtre du dialogue des pièces sur le Séjour : ce qu'elle montre, ses verrous, sa
-// disposition sans mur, sa case de fermeture qui valide.
+// disposition sans mur, sa case de fermeture qui valide ou ferme sans rien changer.
 
 #include "core/enregistrement_piece.h"
 #include "core/enregistrements.h"
@@ -58,7 +58,7 @@ struct FenêtreEssai : Étude {
     bool ouvre()
     {
         plan.ObjetSélectionné = 4;
-        if (!édition.ouvre())
+        if (!édition.commence())
             return false;
         dialogue.rafraîchit();
         dialogue.show();
@@ -123,13 +123,16 @@ TEST(FenêtrePièces, MontreLaPièceEtSesVerrous)
     EXPECT_FALSE(d.côtéAlignement()->isEnabled());
 }
 
-// Une pièce sans mur : les cadres cachés, la fenêtre raccourcie, la perte se tape ; la case
-// de fermeture valide, et un refus garde le dialogue ouvert.
+// Une pièce sans mur : les cadres cachés, la fenêtre raccourcie, la perte se tape ;
+// « Valider » refuse une perte nulle et garde le dialogue ouvert ; la case de fermeture, là,
+// ferme le dialogue sans rien changer (le nom tapé ne reste pas) ; la perte tapée, elle
+// valide.
 TEST(FenêtrePièces, SansMurEtCaseDeFermeture)
 {
     FenêtreEssai f;
     PoseSurface(f.plan, 4, {{1000, 1000}, {1300, 1000}, {1300, 1200}, {1000, 1200}},
                 *NouvelEnregistrementPièce(4, 5, {}), DonnéesVides);
+    const QString pièce = f.plan.ObjetPièce[4], données = f.plan.ObjetPièceDonnées[4];
     ASSERT_TRUE(f.ouvre());
     Frm_PiecesIdentification& d = f.dialogue;
     EXPECT_FALSE(d.cadreVentilation()->isVisible());
@@ -138,9 +141,18 @@ TEST(FenêtrePièces, SansMurEtCaseDeFermeture)
     EXPECT_LT(d.height(), 250);
     EXPECT_GT(d.boutonValider()->y() + d.boutonValider()->height(), 150);
 
-    EXPECT_FALSE(d.close()) << "perte nulle : refusée";
-    EXPECT_TRUE(d.isVisible());
+    QTest::keyClicks(d.nom()->lineEdit(), QStringLiteral("Garage"));
+    QTest::mouseClick(d.boutonValider(), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible()) << "perte nulle : refusée";
     EXPECT_EQ(f.messages.textes(), QStringList{MessagesPièce::Pertes});
+    f.messages.vide();
+    EXPECT_TRUE(d.close()) << "la case de fermeture ne retient pas";
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_EQ(f.plan.ObjetPièce[4], pièce);
+    EXPECT_EQ(f.plan.ObjetPièceDonnées[4], données);
+
+    ASSERT_TRUE(f.ouvre());
     QTest::keyClicks(d.boîte(7), QStringLiteral("640"));
     EXPECT_TRUE(d.close());
     EXPECT_FALSE(d.isVisible());

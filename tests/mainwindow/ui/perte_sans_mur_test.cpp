@@ -396,4 +396,76 @@ TEST(PerteSansMur, UnDessinEnregistréAvantSOuvreSansLaPerteCalculée)
     EXPECT_TRUE(m.dialogues.autres.isEmpty()) << m.dialogues.autres.join(u'\n').toStdString();
 }
 
+// La perte tapée du garage n'est jamais perdue : un mur extérieur de 3 m tracé le long de
+// son côté du haut, de (1600, 0) à (1900, 0), le fait calculer (grille, données, dessin et
+// « .Pc1 » enregistrés) ; le mur effacé (cliqué hors du garage, en (1620, 0)), le garage
+// est de nouveau sur aucun mur et ses 1250 W tapés lui reviennent, partout, enregistrés et
+// relus.
+//
+// Le garage sur le mur, 3 m × 3 m à 12 °C, ΔT 23 ; le mur le longe sur 2 m (de 1700 à 1900)
+// sous 2.50 m ; plancher et plafond du projet au Tau 1.00, 5 % de ponts thermiques,
+// perméabilité moyenne, sans entrée d'air neuf. Chaque ligne arrondie au watt :
+//   mur 0.31 × 23 × 5.00 = 35.65 → 36 ; plancher 0.32 × 23 × 9 = 66.24 → 66 ; plafond
+//   0.13 × 23 × 9 = 26.91 → 27 ; somme 129 ; ponts 5 % : 6.45 → 6 ; air parasite 0.51 × 5 +
+//   0.17 × 9 × 2 = 5.61 m³/h, 0.34 × 23 × 5.61 = 43.87 → 44 ; total 129 + 6 + 44 = 179 W.
+TEST(PerteSansMur, LaPerteTapéeRevientQuandLeMurEstEffacé)
+{
+    Etude lue;
+    ASSERT_TRUE(LitFichierDessin(Maison(), lue));
+    const QStringList avant = PertesGardées(lue.plan);
+    ASSERT_EQ(avant.size(), 4);
+    ASSERT_EQ(QString(avant[3]).remove(QChar(0x00A0)), PerteTapée);
+
+    MaisonRouverte m;
+    FenêtreCanevasEssai& f = m.f;
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 10);
+
+    // Le mur de 3 m le long du côté du haut du garage, son dialogue validé tel qu'il s'ouvre
+    // (le mur extérieur du projet).
+    m.dialogues.murs << [](Frm_ParoiExtSelection& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    f.clic(1600, 0);
+    f.clic(1900, 0);
+    f.clic(1900, 0, Qt::RightButton);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(m.dialogues.mursMenés, 1);
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 11);
+    const QStringList surLeMur = PertesGardées(f.étude.plan);
+    ASSERT_EQ(surLeMur.size(), 4);
+    const QString calculée = QStringLiteral("179");
+    EXPECT_EQ(surLeMur, (QStringList{avant[0], avant[1], avant[2], calculée}));
+    EXPECT_EQ(PertesRecalculées(f.étude), surLeMur);
+    EXPECT_EQ(PertesMontrées(f), surLeMur);
+    {
+        const Enregistré e = Enregistre(f, QStringLiteral("Garage sur un mur"));
+        EXPECT_EQ(e.pertes, surLeMur);
+        EXPECT_EQ(e.résumé, Résumé(surLeMur));
+    }
+
+    // Le mur effacé : un clic dessus, Suppr, « Oui ». La perte tapée revient.
+    f.clic(1620, 0);
+    ASSERT_EQ(Propriété(f.étude, QStringLiteral("Nom Partie 1")), QStringLiteral("Paroi ext."));
+    f.messages.prévoit(RéponseMessage::Oui);
+    f.touche(Qt::Key_Delete);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 10);
+    EXPECT_EQ(PertesGardées(f.étude.plan), avant);
+    EXPECT_EQ(PertesRecalculées(f.étude), avant);
+    EXPECT_EQ(PertesMontrées(f), avant);
+    QByteArray dessin;
+    {
+        const Enregistré e = Enregistre(f, QStringLiteral("Garage sans mur"));
+        EXPECT_EQ(e.pertes, avant);
+        EXPECT_EQ(e.résumé, Résumé(avant));
+        dessin = f.dossier.lit(QStringLiteral("Dossiers/Garage sans mur.vec"));
+    }
+    EXPECT_TRUE(m.dialogues.autres.isEmpty()) << m.dialogues.autres.join(u'\n').toStdString();
+
+    // Le dessin relu : le garage y a sa perte tapée, sans question d'enregistrement.
+    MaisonRouverte relue(dessin);
+    EXPECT_EQ(PertesGardées(relue.f.étude.plan), avant);
+    EXPECT_EQ(PertesMontrées(relue.f), avant);
+    EXPECT_TRUE(relue.dialogues.autres.isEmpty()) << relue.dialogues.autres.join(u'\n').toStdString();
+}
+
 } // namespace essai_perte_sans_mur
