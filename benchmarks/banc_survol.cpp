@@ -8,6 +8,7 @@
 #include "plan_de_banc.h"
 
 #include "core/grille.h"
+#include "core/liste_coordonnees.h"
 #include "core/messages.h"
 #include "core/ui/calques_image.h"
 #include "editor/port_editeur.h"
@@ -106,6 +107,62 @@ void BM_SurvolAvecAimant10000(benchmark::State& state)
     SurvolPendantUnMur(state, true);
 }
 BENCHMARK(BM_SurvolAvecAimant10000)->Unit(benchmark::kMicrosecond);
+
+// Le pointeur qui bouge dans une pièce de 8 × 6 m du plan de 10 000 objets, sans commande
+// armée : la pièce choisie (un clic dedans) reste montrée avec ses hachures à chaque
+// mouvement ; sans pièce choisie, la pièce survolée se montre de même.
+void SurvolDansUnePièce(benchmark::State& state, bool choisie)
+{
+    PrépareApplication();
+    auto plan = PlanDeBanc();
+    // Le dernier objet (un texte) devient la pièce.
+    const int pièce = NombreObjets - 1;
+    plan->ObjetPrimitive[pièce] = Valeur(QStringLiteral("PolyLine"));
+    plan->ObjetType[pièce] = Valeur(QStringLiteral("Surface"));
+    plan->ObjetFamille[pièce] = QStringLiteral("Surface");
+    plan->ObjetX1[pièce] = ÉcritListeCoordonnées({1500, 2300, 2300, 1500});
+    plan->ObjetY1[pièce] = ÉcritListeCoordonnées({1000, 1000, 1600, 1600});
+    plan->ObjetX2[pièce] = ÉcritListeCoordonnées({2300, 2300, 1500, 1500});
+    plan->ObjetY2[pièce] = ÉcritListeCoordonnées({1000, 1600, 1600, 1000});
+    plan->ObjetCouleur[pièce] = 2330219;
+    plan->ObjetEpaisseur[pièce] = 1;
+    Grille propriétés(50, 2);
+    PortDeBanc port;
+    SessionÉditeur session(*plan, propriétés, port);
+    port.session = &session;
+    ÉcranDeBanc écran;
+    session.brancheCanevas(&écran.canevas);
+    const VuePlan& vue = plan->vue;
+    session.Picture2_MouseMove(0, vue.canevasX(1900), vue.canevasY(1300));
+    if (choisie)
+        session.choisitPièce(pièce);
+    écran.repeint();
+
+    int i = 0;
+    for (auto _ : state) {
+        const double x = vue.canevasX(1600 + 10 * (i % 50)), y = vue.canevasY(1100 + 10 * (i % 30));
+        session.Picture2_MouseMove(0, x, y);
+        écran.repeint();
+        ++i;
+        benchmark::DoNotOptimize(écran.écran.constBits());
+    }
+    if (!écran.calques.polygoneMontré())
+        state.SkipWithError("la pièce n'est pas montrée avec ses hachures");
+    state.counters["objets"] = NombreObjets;
+    session.brancheCanevas(nullptr);
+}
+
+void BM_SurvolPièceChoisie10000(benchmark::State& state)
+{
+    SurvolDansUnePièce(state, true);
+}
+BENCHMARK(BM_SurvolPièceChoisie10000)->Unit(benchmark::kMicrosecond);
+
+void BM_SurvolPièceSurvolée10000(benchmark::State& state)
+{
+    SurvolDansUnePièce(state, false);
+}
+BENCHMARK(BM_SurvolPièceSurvolée10000)->Unit(benchmark::kMicrosecond);
 
 // La ligne de base : 30 000 segments de 1 à 4 pixels, un seul peintre.
 void BM_LigneDeBase30000Segments(benchmark::State& state)

@@ -49,7 +49,21 @@ bool SessionÉditeur::Redessine()
     if (m_travail.PointPrécédentXRemisÀZéro)
         m_état.PointPrécédentX = 0;
     effaceSuivi();
+    montrePièceChoisie();
     return true;
+}
+
+void SessionÉditeur::montrePièceChoisie()
+{
+    const SélectionPlan& s = m_état.sélection;
+    const ModèlePlan& plan = m_plan;
+    if (s.genre != SélectionPlan::Genre::Pièce || !plan.estObjet(s.objet)
+        || plan.ObjetType.at(s.objet).texte() != TypesObjets::Surface)
+        return;
+    const CurseurVue vue = m_état.commande.ModeCurseur;
+    if (vue == CurseurVue::ZoomAvant || vue == CurseurVue::ZoomArrière || vue == CurseurVue::Déplacement)
+        return;
+    Hachures(s.objet);
 }
 
 bool SessionÉditeur::couchePérimée() const

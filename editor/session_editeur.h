@@ -303,8 +303,8 @@ public:
     // --- Redessin ---
     // Redessin du plan sur le canevas branché (`Redessine`) : la couche du plan est
     // redessinée si le plan, la vue ou le fond ont changé, la couche de suivi est effacée
-    // et reçoit ce qui se pose par-dessus. Rien pendant `EtatTraitement` = 1. Faux quand
-    // le canevas a gardé son dessin.
+    // et reçoit ce qui se pose par-dessus ; la pièce choisie reste montrée avec ses
+    // hachures. Rien pendant `EtatTraitement` = 1. Faux quand le canevas a gardé son dessin.
     bool Redessine();
     // Le canevas va se peindre à l'écran : la couche du plan laissée de côté tant qu'il
     // n'était pas montré est peinte maintenant.
@@ -349,6 +349,10 @@ private:
 
     // Couche de suivi effacée, puis ce qui se pose par-dessus le plan.
     void effaceSuivi();
+    // La pièce choisie (par un clic, la grille des propriétés ou son menu) montrée avec ses
+    // hachures tant qu'elle l'est : ce que la grille, la bande d'aide et Suppr disent choisi
+    // se voit choisi sur le plan.
+    void montrePièceChoisie();
     // La couche de suivi, ou rien sans canevas.
     SurfaceDessin* suivi();
     // Le segment retenu, de (x1, y1) à (x2, y2) sur le canevas, seul sur la couche de

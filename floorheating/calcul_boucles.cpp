@@ -331,6 +331,20 @@ QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, co
     return résolues;
 }
 
+QString MessageSiteÀChoisir(const QString& températureExtérieure)
+{
+    // Là où le site se choisit, comme la boîte d'aide le dit.
+    const QString oùChoisir = QStringLiteral("clic droit sur la grille des propriétés, « Site de l'étude… »");
+    const QString lue = températureExtérieure.trimmed();
+    if (lue.isEmpty())
+        return QStringLiteral("Le site de l'étude n'est pas choisi : les boucles ne se calculent pas sans sa "
+                              "température extérieure corrigée. Choisir le site (%1) avant le calcul des boucles.")
+            .arg(oùChoisir);
+    return QStringLiteral("La température extérieure corrigée du site (« %1 ») n'est pas un nombre : choisir de "
+                          "nouveau le site de l'étude (%2) avant le calcul des boucles.")
+        .arg(lue, oùChoisir);
+}
+
 RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages& messages,
                                       const std::function<void(int)>& progression)
 {
@@ -338,11 +352,8 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
     const ModèlePlan& plan = *e.plan;
     double Te = 0;
     if (!EstNombre(e.températureExtérieure, &Te)) {
-        messages.information(QStringLiteral("La température extérieure corrigée du site (« %1 ») n'est pas un "
-                                            "nombre : choisir le site dans la feuille des déperditions avant le "
-                                            "calcul des boucles.")
-                                 .arg(e.températureExtérieure.trimmed()),
-                             IcôneMessage::Critique, TextesBoucles::Titre);
+        messages.information(MessageSiteÀChoisir(e.températureExtérieure), IcôneMessage::Critique,
+                             TextesBoucles::Titre);
         r.arrêté = true;
         return r;
     }

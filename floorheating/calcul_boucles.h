@@ -72,6 +72,11 @@ struct RésultatsCalculBoucles {
     QString aide;
 };
 
+// Le message qui arrête le calcul quand la température extérieure corrigée du site n'est
+// pas un nombre : le site qui n'est pas choisi (température vide), ou la température lue,
+// et où le site se choisit.
+QString MessageSiteÀChoisir(const QString& températureExtérieure);
+
 // Le calcul entier. `progression` reçoit 100 × D / nombre de boucles avant la boucle D
 // (0, 25, 50, 75 pour quatre boucles).
 RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& entrées, Messages& messages,

@@ -67,6 +67,14 @@ QMargins MargesPropres(const QWidget* w)
     return w->windowHandle()->frameMargins();
 }
 
+// Le cadre de la fenêtre sur l'écran : son contenu et les marges que le gestionnaire de
+// fenêtres a fait connaître, même quand la fenêtre ne les a pas encore prises en compte.
+QRect CadreÀLÉcran(const QWidget& w)
+{
+    const QMargins m = MargesPropres(&w);
+    return m.isNull() ? w.frameGeometry() : w.geometry().marginsAdded(m);
+}
+
 bool AgrandieOuPleinÉcran(const QWidget& w)
 {
     return w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
@@ -84,6 +92,24 @@ public:
     }
 
     void laisseVoir(QRect zone) { m_àLaisserVoir = zone; }
+
+    // Les marges du cadre que la fenêtre a eues la dernière fois qu'elles étaient connues :
+    // une fenêtre cachée puis remontrée perd son cadre (le gestionnaire de fenêtres le lui
+    // rend après l'affichage), mais il sera le même.
+    QMargins margesRetenues() const { return m_margesConnues; }
+    void retientMarges()
+    {
+        const QMargins m = MargesPropres(&m_fenêtre);
+        if (!m.isNull())
+            m_margesConnues = m;
+    }
+
+    // La place du contenu demandée au gestionnaire de fenêtres pour y poser le cadre voulu.
+    // Certains gestionnaires lisent cette place comme celle du cadre (sa barre de titre
+    // posée là, le contenu plus bas) : l'écart qu'ils ont montré une fois est retranché
+    // des demandes suivantes.
+    QPoint contenuÀDemander(QPoint contenu) const { return contenu - m_décalageGestionnaire; }
+    void retientDemande() { m_contenuDemandé = m_fenêtre.geometry().topLeft(); }
 
     // Le coin du cadre posé sous des marges estimées, et la place du contenu qui en est
     // résultée : tant que la fenêtre n'a pas bougé, son cadre est là (sa position ne le dit
@@ -106,9 +132,13 @@ protected:
         if (objet != &m_fenêtre || m_enCours)
             return QObject::eventFilter(objet, e);
         switch (e->type()) {
+        case QEvent::Hide:
+            m_contenuDemandé.reset();
+            break;
         case QEvent::Show:
             if (e->spontaneous())
                 break;
+            m_reprises = 0;
             // La fenêtre traite d'abord son affichage (elle y prend souvent sa taille),
             // puis elle est tenue dans l'écran et placée avec sa taille finale.
             m_enCours = true;
@@ -161,6 +191,7 @@ private:
         }
         PlaceCadre(w, coin);
         m_montrée = true;
+        retientMarges();
         m_cadreSupposé = MargesPropres(&w).isNull() && !(w.windowFlags() & Qt::FramelessWindowHint);
     }
 
@@ -190,9 +221,25 @@ private:
             m_contenu->setMinimumSize(m_contenu->layout() ? m_contenu->layout()->totalMinimumSize() : avant);
         tiensDansZone();
         const bool cadreConnu = !MargesPropres(&w).isNull();
-        if ((redimensionnée || w.size() != avant || (m_cadreSupposé && cadreConnu))
-            && !ZoneUtile(w).contains(w.frameGeometry()))
-            PlaceCadre(w, w.frameGeometry().topLeft());
+        retientMarges();
+        const QRect cadre = CadreÀLÉcran(w);
+        const bool dansZone = ZoneUtile(w).contains(cadre);
+        if (cadreConnu && m_contenuDemandé) {
+            // La place demandée vue une fois le cadre posé : gardée, ou le gestionnaire de
+            // fenêtres a posé le contenu ailleurs. Hors de la zone, son écart est appris et
+            // la fenêtre replacée (deux fois au plus par affichage) ; dans la zone, sa place
+            // est acceptée.
+            const QPoint écart = w.geometry().topLeft() - *std::exchange(m_contenuDemandé, std::nullopt);
+            if (!écart.isNull() && !dansZone && m_reprises < 2) {
+                ++m_reprises;
+                m_décalageGestionnaire += écart;
+                m_cadreSupposé = false;
+                PlaceCadre(w, cadre.topLeft());
+                return;
+            }
+        }
+        if ((redimensionnée || w.size() != avant || (m_cadreSupposé && cadreConnu)) && !dansZone)
+            PlaceCadre(w, cadre.topLeft());
         if (cadreConnu)
             m_cadreSupposé = false;
     }
@@ -286,6 +333,10 @@ private:
     std::optional<QRect> m_àLaisserVoir;
     std::optional<QPoint> m_coinEstimé;
     QPoint m_contenuEstimé;
+    QMargins m_margesConnues;
+    std::optional<QPoint> m_contenuDemandé; // demandé, pas encore vu posé
+    QPoint m_décalageGestionnaire;          // l'écart que le gestionnaire met à une demande
+    int m_reprises = 0;                     // replacements de cet affichage pour cet écart
 };
 
 GardienGenre* Gardien(QWidget& fenêtre)
@@ -341,16 +392,23 @@ void PlaceCadre(QWidget& fenêtre, QPoint coin)
 {
     const QMargins m = MargesCadre(fenêtre);
     const QPoint dans = PlacementFenêtre::DansZone(QRect(coin, fenêtre.size().grownBy(m)), ZoneUtile(fenêtre));
+    GardienGenre* gardien = Gardien(fenêtre);
+    // Le contenu sous le cadre posé en `dans` ; la demande faite au gestionnaire de fenêtres
+    // tient compte de la façon dont il la lit.
+    QPoint contenu = dans + QPoint(m.left(), m.top());
+    if (gardien)
+        contenu = gardien->contenuÀDemander(contenu);
     if (!MargesPropres(&fenêtre).isNull()) {
         // Le cadre est connu : `move` place le cadre.
-        fenêtre.move(dans);
+        fenêtre.move(contenu - QPoint(m.left(), m.top()));
     } else {
         // Le cadre n'est pas encore connu : le contenu sous les marges estimées.
-        const QPoint contenu = dans + QPoint(m.left(), m.top());
         fenêtre.setGeometry(QRect(contenu, fenêtre.size()));
-        if (GardienGenre* gardien = Gardien(fenêtre))
+        if (gardien)
             gardien->retientCoin(dans, contenu);
     }
+    if (gardien)
+        gardien->retientDemande();
 }
 
 void PlaceEnHautAuCentre(QWidget& fenêtre, int écartHaut)
@@ -368,6 +426,9 @@ QMargins MargesCadre(const QWidget& fenêtre)
     QMargins m = MargesPropres(&fenêtre);
     if (!m.isNull())
         return m;
+    // Son cadre d'un affichage précédent.
+    if (const GardienGenre* gardien = Gardien(const_cast<QWidget&>(fenêtre)); gardien && !gardien->margesRetenues().isNull())
+        return gardien->margesRetenues();
     // Le cadre d'une autre fenêtre, pourvu qu'il soit ordinaire.
     const auto cadreOrdinaire = [](const QWidget* w) {
         return AgrandieOuPleinÉcran(*w) || (w->windowFlags() & Qt::FramelessWindowHint) ? QMargins() : MargesPropres(w);

@@ -14,7 +14,11 @@
 // les autres gardent leurs contrôles à leur place dans une zone qui défile. La règle est
 // reprise à chaque affichage, quand la fenêtre change de taille, et quand son cadre, que le
 // gestionnaire de fenêtres ne fait connaître qu'après l'affichage, se révèle plus grand
-// que celui qu'on lui supposait.
+// que celui qu'on lui supposait. Une fenêtre remontrée se place sous le cadre qu'elle avait
+// (le gestionnaire le lui ôte quand elle se cache). Un gestionnaire qui lit la place
+// demandée pour le contenu comme celle du cadre (la barre de titre posée là, le bas de la
+// fenêtre hors de l'écran) est vu à l'écart qu'il a mis : la fenêtre est replacée et ses
+// demandes suivantes en tiennent compte.
 
 #include <QMargins>
 #include <QRect>

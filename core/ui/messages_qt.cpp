@@ -1,21 +1,57 @@
 #include "core/ui/messages_qt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+
+namespace {
+
+// La fenêtre à laquelle le message répond : la fenêtre modale ouverte, sinon la fenêtre
+// active du programme (une fenêtre d'outil dont on vient de cliquer un bouton), sinon
+// celle que les messages ont reçue.
+QWidget* FenêtreRépondue(QWidget* parent)
+{
+    if (QWidget* modale = QApplication::activeModalWidget())
+        return modale;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    return parent;
+}
+
+// Une fenêtre du programme montrée au-dessus de toutes les autres (la mise aux dimensions
+// de l'image de fond) : un message se montre aussi au-dessus de toutes, devant elle.
+bool FenêtreAuDessusMontrée()
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint))
+            return true;
+    return false;
+}
+
+} // namespace
 
 RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons, IcôneMessage icône,
                                    const QString& titre)
 {
-    QMessageBox boîte(m_parent);
-    boîte.setText(texte);
-    boîte.setWindowTitle(titre);
+    // Le message s'ouvre devant la fenêtre à laquelle il répond, centré sur elle, jamais
+    // derrière une autre fenêtre du programme. Cette fenêtre peut disparaître pendant qu'il
+    // est ouvert : la boîte disparaît avec elle, et la réponse est celle de sa case de
+    // fermeture.
+    QPointer<QMessageBox> boîte = new QMessageBox(FenêtreRépondue(m_parent));
+    const auto libère = qScopeGuard([&boîte] { delete boîte.data(); });
+    if (FenêtreAuDessusMontrée())
+        boîte->setWindowFlags(boîte->windowFlags() | Qt::WindowStaysOnTopHint);
+    boîte->setText(texte);
+    boîte->setWindowTitle(titre);
     switch (icône) {
-    case IcôneMessage::Critique: boîte.setIcon(QMessageBox::Critical); break;
-    case IcôneMessage::Question: boîte.setIcon(QMessageBox::Question); break;
-    case IcôneMessage::Exclamation: boîte.setIcon(QMessageBox::Warning); break;
-    case IcôneMessage::Information: boîte.setIcon(QMessageBox::Information); break;
-    case IcôneMessage::Aucune: boîte.setIcon(QMessageBox::NoIcon); break;
+    case IcôneMessage::Critique: boîte->setIcon(QMessageBox::Critical); break;
+    case IcôneMessage::Question: boîte->setIcon(QMessageBox::Question); break;
+    case IcôneMessage::Exclamation: boîte->setIcon(QMessageBox::Warning); break;
+    case IcôneMessage::Information: boîte->setIcon(QMessageBox::Information); break;
+    case IcôneMessage::Aucune: boîte->setIcon(QMessageBox::NoIcon); break;
     }
     QAbstractButton* ok = nullptr;
     QAbstractButton* annuler = nullptr;
@@ -23,26 +59,26 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
     QAbstractButton* non = nullptr;
     switch (boutons) {
     case BoutonsMessage::Ok:
-        ok = boîte.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        boîte.setEscapeButton(ok);
+        ok = boîte->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        boîte->setEscapeButton(ok);
         break;
     case BoutonsMessage::OkAnnuler:
-        ok = boîte.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        annuler = boîte.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        ok = boîte->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        annuler = boîte->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
         break;
     case BoutonsMessage::OuiNon:
-        oui = boîte.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-        non = boîte.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+        oui = boîte->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+        non = boîte->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
         break;
     case BoutonsMessage::OuiNonAnnuler:
-        oui = boîte.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-        non = boîte.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
-        annuler = boîte.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        oui = boîte->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+        non = boîte->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+        annuler = boîte->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
         break;
     }
-    boîte.setDefaultButton(qobject_cast<QPushButton*>(ok ? ok : oui));
-    boîte.exec();
-    QAbstractButton* cliqué = boîte.clickedButton();
+    boîte->setDefaultButton(qobject_cast<QPushButton*>(ok ? ok : oui));
+    boîte->exec();
+    QAbstractButton* cliqué = boîte ? boîte->clickedButton() : nullptr;
     if (cliqué && cliqué == oui)
         return RéponseMessage::Oui;
     if (cliqué && cliqué == non)

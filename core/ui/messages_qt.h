@@ -1,5 +1,7 @@
 #pragma once
-// Messages montrés dans une boîte de message modale.
+// Messages montrés dans une boîte de message modale, devant la fenêtre à laquelle ils
+// répondent (la fenêtre modale ouverte, sinon la fenêtre active, sinon le parent donné), et
+// au-dessus de toutes quand une fenêtre du programme reste au-dessus des autres.
 
 #include "core/messages.h"
 

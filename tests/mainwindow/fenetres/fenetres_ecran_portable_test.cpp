@@ -17,6 +17,7 @@
 // sont lus que sur l'écran du portable.
 
 #include "../ui/feuille_u_essai.h"
+#include "../ui/murs_exterieurs_essai.h"
 #include "../ui/fenetres_contenu_reel.h"
 #include "../ui/ponts_essai.h"
 
@@ -24,6 +25,7 @@
 #include "commun/textes_coupes.h"
 #include "components/ui/frm_resistance_superficielle.h"
 #include "condensation/ui/frm_condensation.h"
+#include "core/ui/genre_fenetre.h"
 #include "heatloss/ui/frm_calculb.h"
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/ui/dialogue_fichier_qt.h"
@@ -36,6 +38,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +221,44 @@ TEST(FenetresEcranPortable, UneEtudeDansLaFenetrePrincipaleAgrandie)
           "Frm_Parametrage", "Frm_RoseDesVents", "Frm_CalculsBoucles", "QFileDialog"})
         EXPECT_TRUE(vues.contains(QString::fromLatin1(fenêtre))) << fenêtre << " : " << vues.join(u' ').toStdString();
     EXPECT_TRUE(d.autres.isEmpty()) << d.autres.join(u'\n').toStdString();
+}
+
+// Les murs extérieurs d'une maison tracés en une chaîne dans la fenêtre principale
+// agrandie, la maison au milieu du canevas : le dialogue de chaque mur, qui s'ouvre à côté
+// du mur, est tout entier sur l'écran, barre de titre et bords compris (le troisième mur, en
+// bas de la maison, met le dialogue contre le bas de l'écran). Sous un gestionnaire de
+// fenêtres de bureau (sous_gestionnaire_fenetres.sh, qui donne la hauteur de sa barre de
+// titre par OMBRELIS_BARRE_TITRE), le cadre n'est connu qu'une fois le dialogue montré, il
+// se perd quand le dialogue se cache, et le gestionnaire peut lire la place demandée comme
+// celle du cadre ; le dialogue y est suivi jusqu'à ce que sa place ne change plus.
+TEST(FenetresEcranPortable, DialoguesDesMursDUneChaineTenusSurLEcran)
+{
+    const int barreTitre = qEnvironmentVariableIntValue("OMBRELIS_BARRE_TITRE");
+    FenêtreCanevasEssai f;
+    f.fenêtre.showMaximized();
+    QApplication::processEvents();
+    MèneDialogues dialogues;
+    QStringList places;
+    TraceLesMursExtérieurs(f, dialogues, QPointF(0, 2000), [&](Frm_ParoiExtSelection& d) {
+        const QRect zone = ZoneUtile(d);
+        const auto posé = [&] {
+            const QMargins cadre = d.windowHandle() ? d.windowHandle()->frameMargins() : QMargins();
+            return (barreTitre == 0 || cadre.top() == barreTitre) && zone.contains(d.windowHandle()->frameGeometry());
+        };
+        // Pas encore posé : l'attente finit, et l'essai dit où il est.
+        if (QTest::qWaitFor(posé, 2000) && barreTitre > 0)
+            QTest::qWait(300);
+        // Le cadre tel que le gestionnaire de fenêtres l'a posé.
+        const QRect cadre = d.windowHandle()->frameGeometry();
+        places << QStringLiteral("(%1, %2) %3 × %4").arg(cadre.x()).arg(cadre.y()).arg(cadre.width()).arg(cadre.height());
+        EXPECT_TRUE(zone.contains(cadre)) << "mur " << places.size() << " : cadre " << places.last().toStdString()
+                                          << " hors de la zone " << zone.width() << " × " << zone.height();
+        if (barreTitre > 0) {
+            EXPECT_EQ(d.windowHandle()->frameMargins().top(), barreTitre) << "mur " << places.size();
+        }
+    });
+    EXPECT_EQ(places.size(), 4) << places.join(u'|').toStdString();
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
 } // namespace essai_ecran_portable

@@ -91,13 +91,7 @@ TEST(BoussoleApresLesBoucles, LaFenetreSOuvreEtLaBarreResteActive)
     ASSERT_EQ(plan.nombreObjets(), 4);
 
     // Le séjour, son type de plancher créé par le « + » de son dialogue.
-    dialogues.planchers = [&](Frm_CalculsPlancher& fenêtre) {
-        const QList<QTreeWidgetItem*> trouvés =
-            fenêtre.arbre()->findItems(Carrelage, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(trouvés.size(), 1);
-        trouvés.first()->setCheckState(0, Qt::Checked);
-        QTest::mouseClick(fenêtre.boutonValider(), Qt::LeftButton);
-    };
+    dialogues.planchers = CocheLePlancher(Carrelage);
     dialogues.pièce = [&](Frm_PiecesIdentification& p) {
         Tape(p.nom()->lineEdit(), QStringLiteral("Séjour"));
         Tape(p.boîte(6), QStringLiteral("20"));

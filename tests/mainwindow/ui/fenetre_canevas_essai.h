@@ -6,7 +6,9 @@
 // branchées ; leurs dialogues de fichier répondent ce que l'essai prévoit
 // (`fichier.dialogues`). Un dessin donné (le contenu d'un fichier « .vec ») est écrit dans
 // le dossier programme et ouvert au démarrage, comme un dessin de la ligne de commande. Les
-// fenêtres modales qui s'ouvrent sont menées par `MèneDialogues` (mene_dialogues.h).
+// fenêtres modales qui s'ouvrent sont menées par `MèneDialogues` (mene_dialogues.h). Les
+// messages de la fenêtre sont notés et répondus par l'essai (`messages`), ou montrés dans
+// de vraies boîtes de message quand l'essai le demande (`boîtesRéelles`).
 
 #include "../doublures.h"
 #include "../dossier_essai.h"
@@ -14,6 +16,7 @@
 #include "commun/impression_qt.h"
 
 #include "core/messages.h"
+#include "core/ui/messages_qt.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "heatloss/ui/frm_deperditions.h"
@@ -40,11 +43,30 @@
 #include <cmath>
 #include <functional>
 
+// Les messages que la fenêtre donne : aux messages de l'essai, ou à de vraies boîtes.
+class MessagesDeLaFenêtre : public Messages {
+public:
+    explicit MessagesDeLaFenêtre(MessagesScriptés& scriptés) : m_scriptés(scriptés) {}
+    RéponseMessage affiche(const QString& texte, BoutonsMessage boutons, IcôneMessage icône,
+                           const QString& titre) override
+    {
+        return boîtesRéelles ? m_boîtes.affiche(texte, boutons, icône, titre)
+                             : m_scriptés.affiche(texte, boutons, icône, titre);
+    }
+    void fixeParent(QWidget* parent) { m_boîtes.fixeParent(parent); }
+    bool boîtesRéelles = false;
+
+private:
+    MessagesScriptés& m_scriptés;
+    MessagesQt m_boîtes;
+};
+
 struct FenêtreCanevasEssai {
     DossierEssai dossier;
     Etude étude;
     MessagesScriptés messages;
-    Frm_Principale fenêtre{étude, messages};
+    MessagesDeLaFenêtre messagesFenêtre{messages};
+    Frm_Principale fenêtre{étude, messagesFenêtre};
     FichierDessinEssai fichier{fenêtre.logique()};
     // `prépare` complète le dossier programme avant le démarrage (un dernier site, par
     // exemple) ; il garde un compteur de démarrages qui n'appelle pas l'accueil. Un
@@ -61,6 +83,7 @@ struct FenêtreCanevasEssai {
             prépare(dossier);
         if (!dessin.isEmpty())
             dossier.écritOctets(QStringLiteral("dessin.vec"), dessin);
+        messagesFenêtre.fixeParent(&fenêtre);
         fenêtre.démarre(dessin.isEmpty() ? QString() : dossier.chemin(QStringLiteral("dessin.vec")));
         fenêtre.resize(1440, 900);
         fenêtre.show();

@@ -27,6 +27,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,18 @@ inline void Tape(QLineEdit* boîte, const QString& texte)
         QTest::sendKeyEvent(QTest::Press, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, boîte, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Le geste de la fenêtre des types de plancher ouverte par le « + » du dialogue des pièces :
+// le type livré `type` coché, puis « Valider ».
+inline std::function<void(Frm_CalculsPlancher&)> CocheLePlancher(const QString& type)
+{
+    return [type](Frm_CalculsPlancher& fenêtre) {
+        const QList<QTreeWidgetItem*> trouvés = fenêtre.arbre()->findItems(type, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(trouvés.size(), 1) << type.toStdString();
+        trouvés.first()->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(fenêtre.boutonValider(), Qt::LeftButton);
+    };
 }
 
 // Choisit l'entrée `texte` d'une liste comme on la choisit à la souris.

@@ -3,7 +3,8 @@
 // comme une personne les trace : une seule chaîne, 10 m vers la droite, 8 m vers le bas,
 // 10 m vers la gauche, puis « C » ferme la chaîne. La feuille des coefficients U que le
 // premier dialogue des parois ouvre y prend le mur livré en blocs pleins de béton pour le
-// projet ; le dialogue de chaque mur est validé tel qu'il s'ouvre.
+// projet ; le dialogue de chaque mur est validé tel qu'il s'ouvre, après `examen` quand il
+// est donné. La maison a son coin haut gauche en `origine` (unités du plan).
 
 #include "feuille_u_essai.h"
 
@@ -14,20 +15,29 @@
 
 #include <gtest/gtest.h>
 
-inline void TraceLesMursExtérieurs(FenêtreCanevasEssai& f, MèneDialogues& dialogues)
+#include <functional>
+
+inline void TraceLesMursExtérieurs(FenêtreCanevasEssai& f, MèneDialogues& dialogues, QPointF origine = {},
+                                   const std::function<void(Frm_ParoiExtSelection&)>& examen = {})
 {
     dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) {
         ChoisitPourLeProjet(u.feuille(), {MurBlocsPleins});
         u.close();
     };
     for (int i = 0; i < 4; ++i)
-        dialogues.murs << [](Frm_ParoiExtSelection& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
+        dialogues.murs << [examen](Frm_ParoiExtSelection& d) {
+            if (examen)
+                examen(d);
+            QTest::mouseClick(d.valider(), Qt::LeftButton);
+        };
+    const auto x = [&](double dx) { return origine.x() + dx; };
+    const auto y = [&](double dy) { return origine.y() + dy; };
     f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    f.clic(0, 0);
-    f.tapeDansLaBoîte(300, 0, QStringLiteral("10"));
-    f.tapeDansLaBoîte(1000, 300, QStringLiteral("8"));
-    f.tapeDansLaBoîte(700, 800, QStringLiteral("10"));
-    f.souris(QEvent::MouseMove, f.pixel(0, 500));
+    f.clic(x(0), y(0));
+    f.tapeDansLaBoîte(x(300), y(0), QStringLiteral("10"));
+    f.tapeDansLaBoîte(x(1000), y(300), QStringLiteral("8"));
+    f.tapeDansLaBoîte(x(700), y(800), QStringLiteral("10"));
+    f.souris(QEvent::MouseMove, f.pixel(x(0), y(500)));
     QTest::qWait(130);
     f.touche(Qt::Key_C);
     EXPECT_EQ(dialogues.bibliothèquesMenées, 1);

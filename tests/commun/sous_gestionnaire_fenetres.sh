@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Lance une commande d'essai sur un serveur X virtuel (Xvfb) de LARGEURxHAUTEUR, géré par
+# le gestionnaire de fenêtres des essais (tests/commun/gestionnaire_fenetres_essai.cpp) :
+# les fenêtres y ont une barre de titre et des bords, connus seulement une fois montrées.
+#
+#   sous_gestionnaire_fenetres.sh <Xvfb> <gestionnaire> <mode> <LARGEURxHAUTEUR> <commande...>
+#
+# Le serveur et le gestionnaire sont arrêtés à la fin ; le code de sortie est celui de la
+# commande.
+set -u
+
+xvfb=$1 gestionnaire=$2 mode=$3 ecran=$4
+shift 4
+
+dossier=$(mktemp -d)
+serveur=
+gerant=
+fin() {
+  [ -n "$gerant" ] && kill "$gerant" 2>/dev/null
+  [ -n "$serveur" ] && kill "$serveur" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$dossier"
+}
+trap fin EXIT
+
+# Le serveur choisit lui-même un numéro d'écran libre et l'écrit dans le fichier.
+"$xvfb" -displayfd 3 -screen 0 "${ecran}x24" -nolisten tcp 3>"$dossier/ecran" >"$dossier/xvfb.log" 2>&1 &
+serveur=$!
+for _ in $(seq 100); do
+  [ -s "$dossier/ecran" ] && break
+  sleep 0.1
+done
+if [ ! -s "$dossier/ecran" ]; then
+  echo "Le serveur X virtuel ne démarre pas :" >&2
+  cat "$dossier/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$dossier/ecran")"
+
+"$gestionnaire" "$mode" >"$dossier/gestionnaire.log" 2>&1 &
+gerant=$!
+for _ in $(seq 100); do
+  grep -q pret "$dossier/gestionnaire.log" 2>/dev/null && break
+  sleep 0.1
+done
+if ! grep -q pret "$dossier/gestionnaire.log"; then
+  echo "Le gestionnaire de fenêtres ne démarre pas :" >&2
+  cat "$dossier/gestionnaire.log" >&2
+  exit 1
+fi
+
+export QT_QPA_PLATFORM=xcb
+"$@"
