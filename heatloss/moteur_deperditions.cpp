@@ -278,6 +278,14 @@ QString PièceSansMur(const QString& nom, bool prèsDesMurs)
         .arg(nom);
 }
 
+QString PerteTapéeRemplacée(const QString& nom, const QString& perteTapée)
+{
+    return QStringLiteral("La pièce « %1 » est maintenant sur un mur : sa perte de chaleur se calcule et remplace "
+                          "les %2 W tapés dans son dialogue. Ils lui reviennent si elle n'est de nouveau sur aucun "
+                          "mur avant la fermeture du dessin ; le dessin enregistré garde la perte calculée.")
+        .arg(nom, perteTapée);
+}
+
 } // namespace TextesPertes
 
 void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs)
@@ -311,11 +319,13 @@ bool PorteUnePerteTapée(const DonnéesPièce& d)
 
 } // namespace
 
-void GardePerteTapée(const QString& donnéesPièce, QString& gardée)
+bool GardePerteTapée(const QString& donnéesPièce, QString& gardée)
 {
     const std::optional<DonnéesPièce> d = LitDonnéesPièce(donnéesPièce);
-    if (d && PorteUnePerteTapée(*d))
-        gardée = d->pertes;
+    if (!d || !PorteUnePerteTapée(*d))
+        return false;
+    gardée = d->pertes;
+    return true;
 }
 
 bool OubliePerteCalculée(QString& donnéesPièce, QString* perteTapée)
@@ -559,7 +569,9 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
         GardeDrapeau remplissage(drapeaux.RemplissageEnCours, 1, 0);
         v.pertes = bilan.total;
         if (m_plan.estObjet(pièce)) {
-            GardePerteTapée(m_plan.ObjetPièceDonnées[pièce], m_plan.ObjetPerteTapée[pièce]);
+            // La perte tapée que le calcul remplace ne l'est pas sans un mot.
+            if (GardePerteTapée(m_plan.ObjetPièceDonnées[pièce], m_plan.ObjetPerteTapée[pièce]))
+                bilan.avertissements << TextesPertes::PerteTapéeRemplacée(nom, m_plan.ObjetPerteTapée[pièce]);
             QString surfaceTexte = v.surface, volumeTexte = v.volume;
             surfaceTexte.replace(u',', u'.');
             volumeTexte.replace(u',', u'.');

@@ -160,6 +160,9 @@ QString MurSansType(int k, const QString& longueur, int partie);
 // côtés passent près des murs sans être sur eux (tracée à côté, sans l'aimant) ; le texte
 // dit alors comment la tracer sur eux.
 QString PièceSansMur(const QString& nom, bool prèsDesMurs);
+// Une pièce à la perte tapée vient sur un mur : le calcul remplace la perte tapée, mise à
+// part, qui lui revient si elle n'est de nouveau sur aucun mur.
+QString PerteTapéeRemplacée(const QString& nom, const QString& perteTapée);
 } // namespace TextesPertes
 
 // Surface, volume et température de la pièce dans les lignes 12 à 14 de la feuille,
@@ -189,7 +192,8 @@ bool OubliePerteCalculée(QString& donnéesPièce, QString* perteTapée = nullpt
 // d'une pièce qui n'en avait pas) : quand `donnéesPièce` portent une perte tapée (au-dessus
 // de 0, sans volume), elle est mise dans `gardée`, hors des données, jusqu'à ce que la pièce
 // soit de nouveau sur aucun mur. Une perte calculée ne remplace pas ce qui est déjà gardé.
-void GardePerteTapée(const QString& donnéesPièce, QString& gardée);
+// Vrai quand une perte tapée vient d'être mise à part (le calcul va la remplacer).
+bool GardePerteTapée(const QString& donnéesPièce, QString& gardée);
 
 // Le pourcentage de récupération de la ventilation double flux, tel que le paramétrage le
 // tient (ligne 7 des valeurs par défaut).

@@ -423,6 +423,7 @@ TEST(PerteSansMur, LaPerteTapéeRevientQuandLeMurEstEffacé)
     // Le mur de 3 m le long du côté du haut du garage, son dialogue validé tel qu'il s'ouvre
     // (le mur extérieur du projet).
     m.dialogues.murs << [](Frm_ParoiExtSelection& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
+    f.messages.vide();
     f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
     f.clic(1600, 0);
     f.clic(1900, 0);
@@ -436,6 +437,10 @@ TEST(PerteSansMur, LaPerteTapéeRevientQuandLeMurEstEffacé)
     EXPECT_EQ(surLeMur, (QStringList{avant[0], avant[1], avant[2], calculée}));
     EXPECT_EQ(PertesRecalculées(f.étude), surLeMur);
     EXPECT_EQ(PertesMontrées(f), surLeMur);
+    // La perte tapée n'est pas remplacée sans un mot : un message, une fois, le dit.
+    const QString remplacée = TextesPertes::PerteTapéeRemplacée(QStringLiteral("Garage"), avant[3]);
+    EXPECT_EQ(f.messages.textes().count(remplacée), 1) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_TRUE(remplacée.contains(QStringLiteral("« Garage » est maintenant sur un mur"))) << remplacée.toStdString();
     {
         const Enregistré e = Enregistre(f, QStringLiteral("Garage sur un mur"));
         EXPECT_EQ(e.pertes, surLeMur);
