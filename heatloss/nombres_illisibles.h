@@ -1,7 +1,9 @@
 #pragma once
 // Les nombres tapés qu'une pièce ou une partie de mur donne au calcul des pertes : un texte
 // qui n'est pas un nombre (gardé par un dessin d'une version qui prenait tout ce qui se
-// tapait) n'est jamais pris pour 0. La pièce qui en tient un n'a pas de perte ni de débit
+// tapait) n'est jamais pris pour 0, et une valeur que son champ refuserait si on la tapait
+// (un Tau de 19.5, une hauteur nulle : heatloss/champs_piece.h, heatloss/champs_paroi.h)
+// ne compte pas davantage. La pièce qui en tient un n'a pas de perte ni de débit
 // d'air calculé (son débit tapé reste), la partie de mur qui en tient un ne compte pas, et
 // un avertissement le dit. Un champ vide garde son sens ordinaire.
 
@@ -11,8 +13,9 @@
 struct PartieParoi;
 struct ValeursPièce;
 
-// Les champs de la pièce qui ne sont pas des nombres, chacun « <champ> « <texte> » » : la
-// température, les Tau, le taux de ponts thermiques et le débit d'une saisie manuelle.
+// Les champs de la pièce qui ne tiennent pas un nombre que leur champ accepte, chacun
+// « <champ> « <texte> » » : la température, les Tau, le taux de ponts thermiques et le débit
+// d'une saisie manuelle.
 QStringList NombresIllisiblesPièce(const QString& température, const ValeursPièce& valeurs);
 // Ceux d'une partie de mur (hauteurs, Tau).
 QStringList NombresIllisiblesPartie(const PartieParoi& partie);

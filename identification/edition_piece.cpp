@@ -17,7 +17,7 @@
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/moteur_deperditions.h"
 #include "heatloss/recueil_parois.h"
-#include "identification/champs_piece.h"
+#include "heatloss/champs_piece.h"
 #include "identification/etude_identification.h"
 #include "identification/lecture_piece.h"
 

@@ -127,7 +127,7 @@ public:
     // nature que le précédent y met le Tau de sa nature (1.00 pour un mur extérieur, 0.00
     // pour un mur intérieur).
     void choisitType(int i);
-    // Les nombres arrivent lus par la règle des saisies (identification/champs_paroi.h) :
+    // Les nombres arrivent lus par la règle des saisies (heatloss/champs_paroi.h) :
     // la fenêtre ne passe que ce que le champ accepte, écrit avec le point.
     // Boîte de hauteur i changée (la fenêtre redessine) ou validée : la hauteur au masque
     // « #0.00 », la moyenne ou les deux bouts qui en découlent, la partie enregistrée.

@@ -1,6 +1,6 @@
 #include "mainwindow/champs_reglages.h"
 
-#include "identification/champs_piece.h"
+#include "heatloss/champs_piece.h"
 #include "mainwindow/reglages.h"
 
 namespace ChampsRéglages {

@@ -7,6 +7,8 @@
 #include "core/grille.h"
 #include "core/nombres.h"
 #include "core/saisie_nombre.h"
+#include "heatloss/champs_paroi.h"
+#include "heatloss/champs_piece.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/reglages.h"
@@ -15,6 +17,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -22,25 +25,32 @@ namespace {
 // qui n'est pas un nombre est nommé, une fois par champ de chaque pièce, mur ou ligne (une
 // valeur gardée à deux places, comme le Tau d'un plancher, est un seul champ). Un champ vide
 // reste tel quel. `nommé` faux : le champ n'est pas lu (une autre place le tient), il est
-// seulement réécrit.
+// seulement réécrit. `plage` : le champ dont le calcul des pertes prend la valeur ; un
+// nombre que ce champ refuserait si on le tapait (un Tau de 19.5) est nommé aussi.
 class Relecture {
 public:
     explicit Relecture(NombresRelus& relus) : m_relus(relus) {}
 
-    bool relit(QString& champ, const QString& où, const QString& nom, bool nommé = true)
+    bool relit(QString& champ, const QString& où, const QString& nom, bool nommé = true,
+               const std::optional<ChampNombre>& plage = std::nullopt)
     {
         const QString t = champ.trimmed();
         if (t.isEmpty())
             return false;
         // Un chiffre que le programme a écrit avec ses milliers groupés (« 1 993 ») est un
         // nombre : il reste tel quel.
-        if (!EstNombre(SaisieNormalisée(t))) {
+        const bool nombre = EstNombre(SaisieNormalisée(t));
+        if (!nombre || (plage && !LitSaisie(*plage, t).acceptée())) {
             const QString ligne = QStringLiteral("%1 : %2 « ").arg(où, nom);
             const bool déjà = std::any_of(m_relus.illisibles.cbegin(), m_relus.illisibles.cend(),
                                           [&ligne](const QString& l) { return l.startsWith(ligne); });
             if (nommé && !déjà)
                 m_relus.illisibles << ligne + t + QStringLiteral(" »");
-            return false;
+            if (!nombre || !t.contains(u','))
+                return false;
+            champ = SaisieNormalisée(t);
+            ++m_relus.réécrits;
+            return true;
         }
         if (!t.contains(u','))
             return false;
@@ -96,12 +106,13 @@ void RelitPièce(ModèlePlan& plan, int k, const QString& où, Relecture& r)
         return;
     bool changé = false;
     changé |= r.relit(e->pasPose, où, QStringLiteral("Pas de la grille (m)"));
-    changé |= r.relit(e->température, où, QStringLiteral("Température (°C)"));
+    changé |= r.relit(e->température, où, QStringLiteral("Température (°C)"), true, ChampsPièce::Température());
     changé |= r.relit(e->tauPlancher, où, QStringLiteral("Coefficient Tau du plancher"),
-                      !CompositionLue(plan.ObjetPlancher.at(k)));
+                      !CompositionLue(plan.ObjetPlancher.at(k)), ChampsPièce::TauPlancher());
     changé |= r.relit(e->tauPlafond, où, QStringLiteral("Coefficient Tau du plafond"),
-                      !CompositionLue(plan.ObjetPlafond.at(k)));
-    changé |= r.relit(e->pourcentagePonts, où, QStringLiteral("Taux de ponts thermiques (%)"));
+                      !CompositionLue(plan.ObjetPlafond.at(k)), ChampsPièce::TauPlafond());
+    changé |= r.relit(e->pourcentagePonts, où, QStringLiteral("Taux de ponts thermiques (%)"), true,
+                      ChampsPièce::Ponts());
     for (int i = 0; i < e->distances.size(); ++i)
         changé |= r.relit(e->distances[i], où, QStringLiteral("Distance tube paroi (m), côté %1").arg(i + 1));
     if (changé)
@@ -111,7 +122,8 @@ void RelitPièce(ModèlePlan& plan, int k, const QString& où, Relecture& r)
     if (std::optional<DonnéesPièce> d = LitDonnéesPièce(plan.ObjetPièceDonnées.at(k))) {
         bool donnéesChangées = false;
         donnéesChangées |= r.relit(d->pertes, où, QStringLiteral("Dideveraviva (W)"));
-        donnéesChangées |= r.relit(d->débitManuel, où, QStringLiteral("Total d'air renouvelé (m³/h)"));
+        donnéesChangées |=
+            r.relit(d->débitManuel, où, QStringLiteral("Total d'air renouvelé (m³/h)"), true, ChampsPièce::DébitAir());
         if (donnéesChangées)
             if (const Résultat<QString> texte = ÉcritDonnéesPièce(*d))
                 plan.ObjetPièceDonnées[k] = *texte;
@@ -120,7 +132,9 @@ void RelitPièce(ModèlePlan& plan, int k, const QString& où, Relecture& r)
     const struct {
         TableauObjet<QString>* tableau;
         QString genre;
-    } parties[] = {{&plan.ObjetPlancher, QStringLiteral("plancher")}, {&plan.ObjetPlafond, QStringLiteral("plafond")}};
+        ChampNombre tau;
+    } parties[] = {{&plan.ObjetPlancher, QStringLiteral("plancher"), ChampsPièce::TauPlancher()},
+                   {&plan.ObjetPlafond, QStringLiteral("plafond"), ChampsPièce::TauPlafond()}};
     for (const auto& p : parties) {
         std::optional<CompositionPièce> c = LitComposition(p.tableau->at(k));
         if (!c)
@@ -129,8 +143,8 @@ void RelitPièce(ModèlePlan& plan, int k, const QString& où, Relecture& r)
         for (int i = 0; i < int(c->size()); ++i) {
             PartieComposition& partie = (*c)[std::size_t(i)];
             const QString numéro = i == 0 ? QString() : QStringLiteral(", partie %1").arg(i + 1);
-            compositionChangée |=
-                r.relit(partie.tau, où, QStringLiteral("Coefficient Tau du %1%2").arg(p.genre, numéro));
+            compositionChangée |= r.relit(partie.tau, où, QStringLiteral("Coefficient Tau du %1%2").arg(p.genre, numéro),
+                                          true, p.tau);
             compositionChangée |=
                 r.relit(partie.surface, où, QStringLiteral("Surface du %1 (m²)%2").arg(p.genre, numéro));
         }
@@ -150,10 +164,13 @@ void RelitMur(ModèlePlan& plan, int k, Relecture& r)
     for (int i = 0; i < parties->size(); ++i) {
         PartieParoi& p = (*parties)[i];
         const QString partie = parties->size() > 1 ? QStringLiteral(", partie %1").arg(i + 1) : QString();
-        changé |= r.relit(p.hauteurDébut, où, QStringLiteral("Hauteur en XY1 (m)") + partie);
-        changé |= r.relit(p.hauteurMilieu, où, QStringLiteral("Hauteur moyenne (m)") + partie);
-        changé |= r.relit(p.hauteurFin, où, QStringLiteral("Hauteur en XY2 (m)") + partie);
-        changé |= r.relit(p.tau, où, QStringLiteral("Coefficient Tau") + partie);
+        changé |= r.relit(p.hauteurDébut, où, QStringLiteral("Hauteur en XY1 (m)") + partie, true,
+                          ChampsParoi::Hauteur(0));
+        changé |= r.relit(p.hauteurMilieu, où, QStringLiteral("Hauteur moyenne (m)") + partie, true,
+                          ChampsParoi::Hauteur(1));
+        changé |= r.relit(p.hauteurFin, où, QStringLiteral("Hauteur en XY2 (m)") + partie, true,
+                          ChampsParoi::Hauteur(2));
+        changé |= r.relit(p.tau, où, QStringLiteral("Coefficient Tau") + partie, true, ChampsParoi::Tau());
     }
     if (changé)
         if (const Résultat<QString> texte = ÉcritParoi(*parties))
@@ -222,8 +239,8 @@ QString MessageNombresIllisibles(const QStringList& illisibles)
 {
     if (illisibles.isEmpty())
         return {};
-    return QStringLiteral("Le dessin tient des valeurs qui ne sont pas des nombres. Aucun calcul ne les prend pour "
-                          "0 : la pièce qui en tient une n'a pas de perte, la partie de mur qui en tient une ne compte "
+    return QStringLiteral("Le dessin tient des valeurs qui ne sont pas des nombres, ou que leur champ n'accepte pas. "
+                          "Aucun calcul ne les prend : la pièce qui en tient une n'a pas de perte, la partie de mur qui en tient une ne compte "
                           "pas, tant qu'elles ne sont pas corrigées (« Propriétés » de la pièce ou du mur, site de "
                           "l'étude, masques lointains) :\n")
            + illisibles.join(u'\n');

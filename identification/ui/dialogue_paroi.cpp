@@ -16,7 +16,7 @@
 #include "heatloss/coefficients_b.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/ui/frm_calculb.h"
-#include "identification/champs_paroi.h"
+#include "heatloss/champs_paroi.h"
 #include "identification/elevation_paroi.h"
 #include "identification/ponts_paroi.h"
 

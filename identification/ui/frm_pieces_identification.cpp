@@ -7,7 +7,7 @@
 #include "core/ui/liste_lisible.h"
 #include "heatloss/ui/twips.h"
 #include "heatloss/valeurs_piece.h"
-#include "identification/champs_piece.h"
+#include "heatloss/champs_piece.h"
 #include "identification/edition_piece.h"
 
 #include <QCloseEvent>

@@ -177,6 +177,9 @@ TEST(RecalculToutesPièces, UnNombreIllisibleNeDonneNiPerteNiDébit)
     ASSERT_GT(positionManuelle, 0);
     QString tauIllisible = EnregistrementSéjour();
     tauIllisible.replace(QStringLiteral("-0.80-1.00-"), QStringLiteral("-0.80-abc-"));
+    // Un Tau est un rapport de 0 à 1 : 19.5 ne se calcule pas plus que « abc ».
+    QString tauImpossible = EnregistrementSéjour();
+    tauImpossible.replace(QStringLiteral("-0.80-1.00-"), QStringLiteral("-0.80-19.5-"));
     const struct {
         const char* quoi;
         QString enregistrement, données, débit, avertissement;
@@ -186,6 +189,11 @@ TEST(RecalculToutesPièces, UnNombreIllisibleNeDonneNiPerteNiDébit)
         {"température illisible, débit tapé", EnregistrementSéjour(QStringLiteral("abc"), positionManuelle),
          "   £" + moyenne + "£" + manuelle + "££45.5£   £     ", QStringLiteral("45.5"),
          QStringLiteral("Température (°C) « abc »")},
+        {"Tau du plafond hors de 0 à 1", tauImpossible, DonnéesVides, QString(),
+         QStringLiteral("Coefficient Tau du plafond « 19.5 »")},
+        {"température que le champ refuse, débit tapé", EnregistrementSéjour(QStringLiteral("45"), positionManuelle),
+         "   £" + moyenne + "£" + manuelle + "££45.5£   £     ", QStringLiteral("45.5"),
+         QStringLiteral("Température (°C) « 45 »")},
         {"débit tapé illisible", EnregistrementSéjour(QStringLiteral("20"), positionManuelle),
          "   £" + moyenne + "£" + manuelle + "££abc£   £     ", QStringLiteral("abc"),
          QStringLiteral("Total d'air renouvelé (m³/h) « abc »")},

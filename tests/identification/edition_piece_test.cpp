@@ -291,13 +291,15 @@ TEST(EditionPièce, BoîtesEnCoursDÉdition)
         d.édition.changeBoîte(BoîtePièce::Température, c.tapée);
         EXPECT_EQ(d.édition.ouvreDéperditions(), c.ouverte);
         EXPECT_EQ(d.port.déperditions, c.ouverte ? 1 : 0);
-        // Une température qui n'est pas un nombre (la boîte du dialogue la refuse avant) ne se
-        // calcule pas : l'avertissement du calcul le dit, jamais 0 °C.
+        // Une température qui n'est pas un nombre, ou que la boîte refuse (la boîte du dialogue
+        // la refuse avant), ne se calcule pas : l'avertissement du calcul le dit, jamais 0 °C
+        // ni 35 °C.
         QStringList attendus;
-        if (c.tapée == QStringLiteral("abc"))
-            attendus << QStringLiteral("La pièce « Pièce 3 » n'a pas de perte : Température (°C) « abc » n'est pas un "
-                                       "nombre. Corriger la valeur dans le dialogue de la pièce (clic dans la pièce, "
-                                       "puis « Propriétés »).");
+        if (c.tapée == QStringLiteral("abc") || c.tapée == QStringLiteral("35"))
+            attendus << QStringLiteral("La pièce « Pièce 3 » n'a pas de perte : Température (°C) « %1 » n'est pas un "
+                                       "nombre que son champ accepte. Corriger la valeur dans le dialogue de la pièce "
+                                       "(clic dans la pièce, puis « Propriétés »).")
+                            .arg(c.tapée);
         if (!c.ouverte)
             attendus << MessagesPièce::Température;
         EXPECT_EQ(d.messages.textes(), attendus);
@@ -410,6 +412,8 @@ TEST(EditionPièce, ValeursQuiCasseraientLEnregistrement)
         const char* titre;
         std::function<void(Dialogue&)> change;
         QString message;
+        // L'avertissement du recalcul que le changement a déclenché, avant le refus.
+        QString avertissement = {};
     };
     const Cas cas[] = {
         {"« £ » dans le nom", [](Dialogue& d) { d.édition.tapeNom("Salon" + Livre); },
@@ -420,7 +424,10 @@ TEST(EditionPièce, ValeursQuiCasseraientLEnregistrement)
                         "pas permise).")},
         {"ponts thermiques négatifs", [](Dialogue& d) { d.édition.changePonts(QStringLiteral("-3")); },
          QStringLiteral("Taux de ponts thermiques (%) : le signe « - » ne peut pas être enregistré (une valeur "
-                        "négative n'est pas permise).")},
+                        "négative n'est pas permise)."),
+         QStringLiteral("La pièce « Pièce 3 » n'a pas de perte : Taux de ponts thermiques (%) « -3 » n'est pas un "
+                        "nombre que son champ accepte. Corriger la valeur dans le dialogue de la pièce (clic dans la "
+                        "pièce, puis « Propriétés »).")},
         {"ventilation sans choix", [](Dialogue& d) { d.identification.ventilations.sélection = -1; },
          QStringLiteral("Ventilation : choisir une entrée de la liste.")},
         {"plancher sans choix", [](Dialogue& d) { d.édition.choisitPlancher(-1); },
@@ -436,10 +443,12 @@ TEST(EditionPièce, ValeursQuiCasseraientLEnregistrement)
         c.change(d);
         EXPECT_EQ(d.plan.ObjetPièce[4], avant) << "un changement qui casserait le champ n'est pas écrit";
         EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée);
-        EXPECT_EQ(d.messages.textes(), QStringList{c.message});
+        const QStringList attendus =
+            c.avertissement.isEmpty() ? QStringList{c.message} : QStringList{c.avertissement, c.message};
+        EXPECT_EQ(d.messages.textes(), attendus);
         EXPECT_EQ(d.plan.ObjetPièce[4], avant);
         EXPECT_EQ(d.plan.ObjetPlancher[4], QString());
-        EXPECT_EQ(d.messages.montrés().value(0).titre, MessagesPièce::Titre);
+        EXPECT_EQ(d.messages.montrés().value(attendus.size() - 1).titre, MessagesPièce::Titre);
     }
 }
 

@@ -2,6 +2,7 @@
 // avec le point, chaque champ qui n'est pas un nombre nommé, les champs vides et les chiffres
 // que le programme a groupés par milliers laissés tels quels.
 
+#include "core/enregistrement_paroi.h"
 #include "core/enregistrement_piece.h"
 #include "core/enregistrements.h"
 #include "core/genres_objets.h"
@@ -89,6 +90,45 @@ TEST(NombresDuDessin, ChaquePièceParSonNomChaqueChampUneFois)
     EXPECT_EQ(RelitNombresDuDessin(étude).illisibles,
               (QStringList{QStringLiteral("Pièce « Chambre » (1re de ce nom) : Coefficient Tau du plafond « abc »"),
                            QStringLiteral("Pièce « Chambre » (2e de ce nom) : Température (°C) « dix huit »")}));
+}
+
+// Un nombre que son champ refuserait si on le tapait (un Tau de 19.5, une température de
+// 45 °C, une hauteur de mur nulle) est nommé comme un texte qui n'est pas un nombre : le
+// calcul ne le prend pas. Écrit à la virgule, il est réécrit avec le point comme les autres.
+TEST(NombresDuDessin, HorsDeLaPlageDuChampNommés)
+{
+    Etude étude;
+    ModèlePlan& plan = étude.plan;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(plan.RedimensionneVariables());
+    plan.ObjetType[1] = Valeur(TypesObjets::Surface);
+    EnregistrementPièce e = *LitEnregistrementPièce(*NouvelEnregistrementPièce(4, 1, DéfautsParamétrage{}));
+    e.nom = QStringLiteral("Séjour");
+    e.température = QStringLiteral("45");
+    e.tauPlancher = QStringLiteral("0.80");
+    plan.ObjetPièce[1] = *ÉcritEnregistrementPièce(e);
+    CompositionPièce plafond;
+    plafond[0] = {QStringLiteral("Plafond sous combles"), QStringLiteral("19,5"), QStringLiteral("24.00")};
+    plan.ObjetPlafond[1] = *ÉcritComposition(plafond);
+    PartieParoi mur;
+    mur.numéro = 2;
+    mur.typeParoi = QStringLiteral("Mur extérieur");
+    mur.hauteurDébut = QStringLiteral("2.50");
+    mur.hauteurMilieu = QStringLiteral("0");
+    mur.hauteurFin = QStringLiteral("2.50");
+    mur.tau = QStringLiteral("1.5");
+    for (int i = 0; i < CellulesGrilleBaies; ++i)
+        mur.cellules.append(QString());
+    plan.ObjetParoi[2] = *ÉcritParoi({mur});
+
+    const NombresRelus relus = RelitNombresDuDessin(étude);
+    EXPECT_EQ(relus.illisibles,
+              (QStringList{QStringLiteral("Pièce « Séjour » : Température (°C) « 45 »"),
+                           QStringLiteral("Pièce « Séjour » : Coefficient Tau du plafond « 19,5 »"),
+                           QStringLiteral("Mur n° 2 : Hauteur moyenne (m) « 0 »"),
+                           QStringLiteral("Mur n° 2 : Coefficient Tau « 1.5 »")}));
+    EXPECT_EQ(LitComposition(plan.ObjetPlafond.at(1))->at(0).tau, QStringLiteral("19.5"));
+    EXPECT_EQ(relus.réécrits, 1);
 }
 
 } // namespace

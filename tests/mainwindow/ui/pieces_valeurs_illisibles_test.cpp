@@ -14,13 +14,16 @@
 //
 // La maison de Grenoble (maison_grenoble_essai.h) : son séjour mis en « Ventilation simple
 // flux : Saisie manuelle » à 45,5 m³/h dans son dialogue, enregistré ; puis, dans le fichier,
-// sa température remplacée par « abc », et le Tau du plafond de la chambre aussi.
+// sa température remplacée par « abc », et le Tau du plafond de la chambre par 19.5, qu'aucun
+// Tau (un rapport de 0 à 1) ne peut valoir.
 
 #include "grille_proprietes_essai.h"
 #include "nombres_tapes_essai.h"
 
 #include "core/enregistrement_piece.h"
 #include "core/nombres.h"
+#include "core/saisie_nombre.h"
+#include "heatloss/champs_piece.h"
 #include "heatloss/moteur_deperditions.h"
 #include "mainwindow/fichier_dessin.h"
 
@@ -100,8 +103,8 @@ Dessin Prépare()
     if (!séjour || !chambre || !plafond)
         return d;
     séjour->température = QStringLiteral("abc");
-    chambre->tauPlafond = QStringLiteral("abc");
-    (*plafond)[0].tau = QStringLiteral("abc");
+    chambre->tauPlafond = QStringLiteral("19.5");
+    (*plafond)[0].tau = QStringLiteral("19.5");
     plan.ObjetPièce[Séjour] = *ÉcritEnregistrementPièce(*séjour);
     plan.ObjetPièce[Chambre] = *ÉcritEnregistrementPièce(*chambre);
     plan.ObjetPlafond[Chambre] = *ÉcritComposition(*plafond);
@@ -123,7 +126,7 @@ TEST(PiècesValeursIllisibles, NomméesÀLOuvertureSansChiffreNiPerteRefuséesPa
     ASSERT_EQ(f.messages.textes().size(), 1) << f.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(f.messages.textes().front().endsWith(QStringLiteral(":\nPièce « Séjour » : Température (°C) « abc »\n"
                                                                     "Pièce « Chambre » : Coefficient Tau du plafond "
-                                                                    "« abc »")))
+                                                                    "« 19.5 »")))
         << f.messages.textes().front().toStdString();
     f.messages.vide();
 
@@ -146,7 +149,7 @@ TEST(PiècesValeursIllisibles, NomméesÀLOuvertureSansChiffreNiPerteRefuséesPa
         for (int k : {Séjour, Chambre})
             EXPECT_EQ(De(relue.plan, k), De(plan, k)) << k;
         EXPECT_EQ(LitEnregistrementPièce(relue.plan.ObjetPièce.at(Séjour))->température, QStringLiteral("abc"));
-        EXPECT_EQ(LitComposition(relue.plan.ObjetPlafond.at(Chambre))->at(0).tau, QStringLiteral("abc"));
+        EXPECT_EQ(LitComposition(relue.plan.ObjetPlafond.at(Chambre))->at(0).tau, QStringLiteral("19.5"));
         EXPECT_EQ(ValeurSaisie(DébitGardé(relue.plan, Séjour)), 45.5);
     }
 
@@ -171,7 +174,7 @@ TEST(PiècesValeursIllisibles, NomméesÀLOuvertureSansChiffreNiPerteRefuséesPa
     EXPECT_EQ(Grille(f, DansLeSéjour), grilleAvant);
     f.messages.vide();
 
-    // « Valider » refuse le Tau illisible de la chambre comme un Tau tapé ; corrigé, la
+    // « Valider » refuse le Tau impossible de la chambre comme un Tau tapé ; corrigé, la
     // chambre retrouve la perte et le débit d'air qu'elle avait au Tau 1.00.
     QStringList refus;
     bool ouvertAprèsRefus = false;
@@ -189,8 +192,8 @@ TEST(PiècesValeursIllisibles, NomméesÀLOuvertureSansChiffreNiPerteRefuséesPa
     };
     f.propriétésDe(DansLaChambre.x(), DansLaChambre.y());
     ASSERT_EQ(refus.size(), 1) << refus.join(u'\n').toStdString();
-    EXPECT_TRUE(refus.front().startsWith(QStringLiteral("« Coefficient Tau du plafond » : « abc »")))
-        << refus.front().toStdString();
+    EXPECT_EQ(refus.front(), LitSaisie(ChampsPièce::TauPlafond(), QStringLiteral("19.5")).refus);
+    EXPECT_TRUE(refus.front().startsWith(QStringLiteral("« Coefficient Tau du plafond »"))) << refus.front().toStdString();
     EXPECT_TRUE(ouvertAprèsRefus);
     EXPECT_EQ(perteCorrigée, MaisonDeGrenoble::Maison().pertes.at(1));
     EXPECT_EQ(débitCorrigé, dessin.débitChambre);

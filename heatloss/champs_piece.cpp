@@ -1,4 +1,4 @@
-#include "identification/champs_piece.h"
+#include "heatloss/champs_piece.h"
 
 namespace ChampsPièce {
 

@@ -1,7 +1,8 @@
 #pragma once
 // Les nombres que l'on tape dans le dialogue des parois : ce que chaque boîte accepte
 // (core/saisie_nombre.h). La grille des baies ne se tape pas (un clic ajoute ou retire une
-// baie) ; celle des ponts thermiques reçoit les ponts que sa bibliothèque retient.
+// baie) ; celle des ponts thermiques reçoit les ponts que sa bibliothèque retient. Les mêmes
+// règles relisent les parties d'un mur que le calcul des pertes prend.
 
 #include "core/saisie_nombre.h"
 

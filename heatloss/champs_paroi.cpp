@@ -1,4 +1,4 @@
-#include "identification/champs_paroi.h"
+#include "heatloss/champs_paroi.h"
 
 namespace ChampsParoi {
 
