@@ -1,5 +1,7 @@
 #include "heatloss/champs_site.h"
 
+#include "heatloss/champs_piece.h"
+
 #include "core/grille.h"
 #include "heatloss/feuille_deperditions.h"
 
@@ -31,8 +33,12 @@ ChampNombre LigneFeuille(const Grille& feuille, int ligne)
         nom = nom.chopped(1).trimmed();
     if (nom.isEmpty())
         nom = QStringLiteral("Ligne %1 de la feuille").arg(ligne);
-    if (ligne == LigneTempératureLocal)
-        return ChampNombre::Entre(nom, QStringLiteral("une température ambiante"), 0, 30, QStringLiteral("°C"));
+    // La température de la pièce montrée : la plage de son dialogue, sous le nom de la ligne.
+    if (ligne == LigneTempératureLocal) {
+        ChampNombre température = ChampsPièce::Température();
+        température.nom = nom;
+        return température;
+    }
     return ChampNombre::Entre(nom, QStringLiteral("une quantité"), 0, 1e9);
 }
 
