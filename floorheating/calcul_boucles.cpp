@@ -8,6 +8,7 @@
 #include "core/nombres.h"
 #include "core/parametrage.h"
 #include "core/plan_model.h"
+#include "floorheating/bilan_boucles.h"
 #include "floorheating/couches_boucle.h"
 #include "floorheating/emission_boucle.h"
 #include "floorheating/feuille_boucle.h"
@@ -30,9 +31,6 @@ const QString AideFermeture =
 } // namespace TextesBoucles
 
 namespace {
-
-const QString Marque = QStringLiteral("OK");
-
 
 QString NomBoucle(const Grille& f)
 {
@@ -148,6 +146,14 @@ std::optional<QList<ConditionsTronçon>> Résolution::conditions(int i)
     QList<ConditionsTronçon> conditions;
     for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
         const QString plancher = f.texte(l, ColPlancher);
+        if (plancher.trimmed().isEmpty()) {
+            échec(i, QStringLiteral("%1 : la pièce « %2 » n'a pas de type de plancher chauffant ; le choisir dans la "
+                                    "liste « Plancher chauffant » du dialogue de la pièce (un clic dans la pièce, "
+                                    "puis « Propriétés »), ou le créer par le bouton « + » de cette liste ; la "
+                                    "boucle n'est pas calculée.")
+                         .arg(NomBoucle(f), f.texte(l, ColPièce)));
+            return std::nullopt;
+        }
         const EnregistrementPlanchersIni* p = TrouvePlancher(m_entrées.planchers, plancher);
         if (!p) {
             échec(i, QStringLiteral("%1 : le plancher « %2 » de la pièce « %3 » n'est pas parmi les planchers "
@@ -223,7 +229,6 @@ void Résolution::résoutBoucle(int i, bool référence)
         }
         calculée = true;
         f.fixeTexte(PremierTronçon, ColEntrée, TexteMasque(m_TDépart0, "#0.00"));
-        f.fixeTexte(LigneMarque, ColonneValeurDroite, Marque);
     }
     if (!calculée)
         return;
@@ -275,7 +280,7 @@ QList<bool> Résolution::résout()
     }
     // 4. Les boucles qui restent, avec les apports des tubes des autres boucles.
     for (int i = 0; i < N; ++i) {
-        if (!active(i) || m_feuilles[i].texte(LigneMarque, ColonneValeurDroite) == Marque)
+        if (!active(i) || m_résolues[i])
             continue;
         const QString pièce = principale(i);
         double apports = 0;
@@ -326,6 +331,7 @@ QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, co
 {
     Résolution résolution(feuilles, actives, entrées, messages);
     const QList<bool> résolues = résolution.résout();
+    ÉcritBilansPièces(feuilles, résolues);
     if (tubesPris)
         *tubesPris = résolution.tubesPris();
     return résolues;

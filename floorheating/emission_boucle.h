@@ -2,8 +2,10 @@
 // Émission d'une boucle, tronçon par tronçon (`PlancherCalculEmissions`) : pour chaque
 // tronçon de la feuille, la résistance entre l'eau et la pièce (tube et plancher),
 // l'émission vers le haut et vers le bas, la chute de température de l'eau et sa
-// température de sortie ; dans la pièce principale, le bilan de la pièce (émission du
-// plancher, déficit, surface chauffée, température de surface).
+// température de sortie ; dans la pièce principale, le bilan du tronçon (son émission
+// vers le haut, ce qui manque encore à la pièce, surface chauffée, température de
+// surface). Une fois toutes les boucles résolues, la feuille montre le bilan de la pièce
+// qui compte toutes ses boucles (bilan_boucles.h).
 //
 // Modèle, par mètre de tube (m.K/W), H = Ru + Rd, s la part vers le haut, Tp le pas :
 //   Ra = ln(2H / (de / 2000)) / (2π) − 0.5 ;  Rb = ln(sin(π s) / π) / (2π) ;

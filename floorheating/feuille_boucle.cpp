@@ -19,8 +19,8 @@ const QStringList LibellésGauche{
     QStringLiteral("Température de départ (°C) : "), QStringLiteral("n°Collecteur.n°Boucle : "),
     QStringLiteral("Désignation : "),                QStringLiteral("Surface brute (m²) : "),
     QStringLiteral("Température ambiante (°C) : "),  QStringLiteral("Dideveraviva (W) : "),
-    QStringLiteral("Apports tubes (W) : "),          QStringLiteral("Apports plafond (W) : "),
-    QStringLiteral("Emission plancher (W) : "),      QStringLiteral("Déficit (W) : "),
+    QStringLiteral("Apports des autres boucles (W) : "), QStringLiteral("Apports plafond (W) : "),
+    QStringLiteral("Part de la boucle (W) : "),      QStringLiteral("Déficit de la pièce (W) : "),
 };
 // Lignes 4 à 11 (la ligne 3 porte la matière du tube).
 const QStringList LibellésDroite{
@@ -126,7 +126,6 @@ void DisposeFeuilleBoucle(Grille& f, int numéro, const QString& matière, const
             f.fixeTexte(l, 19, QStringLiteral(" "));
         }
     }
-    f.format(LigneMarque, ColonneValeurDroite).couleurTexte = couleurInterface;
     f.fixeTexte(LigneTube, ColonneValeurDroite, diamètre);
 
     f.fixeHauteurLigne(13, 50);

@@ -8,7 +8,8 @@
 //   0      « Boucle n° k » dans toutes les colonnes ;   1 cachée ;
 //   2–11   en-tête : libellé en colonne 0, valeur en colonne 1 (copie en colonne 2
 //          cachée) ; à droite (lignes 3 à 11) libellé en colonnes 3 à 8, valeur en 9 ;
-//          la colonne 9 de la ligne 2 garde la marque invisible d'une boucle résolue ;
+//          le bilan de la pièce principale (lignes 8 à 11) compte toutes les boucles
+//          de la pièce (bilan_boucles.h) ;
 //   12     les remarques du calcul sur la boucle (toute la ligne), une par ligne de
 //          texte, la ligne de la feuille aussi haute que ses lignes de texte ;
 //   13     un filet ;   14 titres des colonnes des tronçons ;
@@ -43,14 +44,13 @@ inline constexpr int LigneDésignation = 4;
 inline constexpr int LigneSurface = 5;
 inline constexpr int LigneTempérature = 6;
 inline constexpr int LigneDéperditions = 7;
-inline constexpr int LigneApportsTubes = 8;
+inline constexpr int LigneApportsTubes = 8;     // apports des autres boucles
 inline constexpr int LigneApportsPlafond = 9;
-inline constexpr int LigneÉmissionPlancher = 10;
-inline constexpr int LigneDéficit = 11;
+inline constexpr int LigneÉmissionPlancher = 10; // part de la boucle dans la pièce
+inline constexpr int LigneDéficit = 11;          // déficit de la pièce, toutes boucles
 inline constexpr int ColonneValeur = 1;
 // En-tête, moitié droite (valeur en colonne 9).
 inline constexpr int ColonneValeurDroite = 9;
-inline constexpr int LigneMarque = 2;       // « OK » invisible
 inline constexpr int LigneTube = 3;         // libellé : la matière suivie de « : »
 inline constexpr int LigneLongueur = 4;
 inline constexpr int LigneÉmissionTotale = 5;

@@ -81,7 +81,7 @@ TEST(CalculPlancher, UneBoucleDansSaPièce)
     EXPECT_EQ(r.légendes, QStringList{QStringLiteral("Séjour")});
     EXPECT_EQ(r.résolues, QList<bool>{true});
     const Grille& f = r.feuilles[0];
-    EXPECT_EQ(f.texte(LigneMarque, 9), QStringLiteral("OK"));
+    EXPECT_EQ(f.texte(LigneDépart, 9), QString());
     EXPECT_EQ(f.texte(15, ColEntrée), f.texte(LigneDépart, 1));
     EXPECT_EQ(Lignes(r.remise), 12);
     CompareRemise(r.remise, "une_boucle.txt");
@@ -170,7 +170,7 @@ TEST(CalculPlancher, OrdreDesTubesEtBouclesÀPart)
     EXPECT_EQ(r.résolues, (QList<bool>{true, false, true}));
     // Diamètre « Automatique » : le premier tube de la liste de la matière, dit dans la feuille.
     EXPECT_TRUE(r.feuilles[2].texte(LigneRemarques, 0).contains(QStringLiteral("« 12/16 »")));
-    EXPECT_EQ(r.feuilles[2].texte(LigneMarque, 9), QStringLiteral("OK"));
+    EXPECT_EQ(r.feuilles[2].texte(LigneDépart, 9), QString());
 }
 
 TEST(CalculPlancher, BouclesQuOnNePeutPasCalculer)
@@ -191,6 +191,10 @@ TEST(CalculPlancher, BouclesQuOnNePeutPasCalculer)
         {"plancher absent", "Boucle 1-12/16-0-", "Parquet B", "0.20",
          "Boucle n° 1.1 : le plancher « Parquet B » de la pièce « Séjour » n'est pas parmi les planchers choisis "
          "pour l'étude (« Planchers.ini ») ; la boucle n'est pas calculée."},
+        {"pièce sans type de plancher", "Boucle 1-12/16-0-", "", "0.20",
+         "Boucle n° 1.1 : la pièce « Séjour » n'a pas de type de plancher chauffant ; le choisir dans la liste "
+         "« Plancher chauffant » du dialogue de la pièce (un clic dans la pièce, puis « Propriétés »), ou le créer "
+         "par le bouton « + » de cette liste ; la boucle n'est pas calculée."},
         {"pas inconnu", "Boucle 1-12/16-0-", "Dalle A", "0.22",
          "Boucle n° 1.1 : le pas de pose « 0.22 » de la pièce « Séjour » n'est pas un des pas du calcul (0.10, "
          "0.15, 0.20, 0.25, 0.30 ou 0.35 m) ; la boucle n'est pas calculée."},
@@ -209,6 +213,9 @@ TEST(CalculPlancher, BouclesQuOnNePeutPasCalculer)
         EXPECT_EQ(messages.montrés()[0].texte, QString::fromUtf8(c.message));
         EXPECT_EQ(r.feuilles[0].texte(LigneRemarques, 0), QString::fromUtf8(c.message));
         EXPECT_EQ(r.résolues, QList<bool>{false});
+        // Une boucle qui n'est pas calculée ne dit ni sa part ni le déficit de sa pièce.
+        EXPECT_EQ(r.feuilles[0].texte(LigneÉmissionPlancher, 1).trimmed(), QString());
+        EXPECT_EQ(r.feuilles[0].texte(LigneDéficit, 1).trimmed(), QString());
         EXPECT_EQ(Lignes(r.remise), 12); // la pièce et les totaux, sans émission
     }
     // Un plancher sans coefficient d'échange au-dessous.
@@ -379,10 +386,19 @@ Grille FeuilleParcourue(int numéro, const char* principale, const char* tempér
 //     24 + 575.20 / (12.5 × 3.75) = 36.27 °C ;
 //   Séjour 3 m : x = 0.0037806, E = 57.46 W, haut 48.03 → 48, bas 9, sortie 36.86.
 //   Totaux : 95 + 595 + 57 = 747 W, haut 80 + 575 + 48 = 703 W, bas 44 W.
-// La boucle du séjour (900 W, 40 m au pas 0.20) n'est pas seule dans sa pièce : elle est
-// résolue à la fin, à 39 °C, avec les apports des tubes 80 + 48 = 128 W ; E = 1.163 × 300
-// × 19 × (1 − 10^−0.050408) = 726.46 W, haut 607.32 → 607 < 900 − 128 = 772 : débit
-// 300 kg/h, déficit 165, surface chauffante 8.00 m², surface 20 + 607.32 / 100 = 26.07 °C.
+// Le séjour (900 W) a deux boucles, 40 m et 8 m au pas 0.20 ; aucune n'est seule dans sa
+// pièce : elles sont résolues à la fin, à 39 °C, dans l'ordre des feuilles.
+// La première, avec les apports des tubes de la salle de bains 80 + 48 = 128 W (la seconde
+// n'est pas encore calculée) : E = 1.163 × 300 × 19 × (1 − 10^−0.050408) = 726.46 W, haut
+// 607.32 → 607 < 900 − 128 = 772 : débit 300 kg/h, surface chauffante 8.00 m², surface
+// 20 + 607.32 / 100 = 26.07 °C.
+// La seconde, avec 128 + 607 = 735 W : x = 0.434 × 8 / (1.163 × 0.98707 × 300) = 0.010082,
+// E = 6629.1 × (1 − 10^−x) = 152.11 W, haut 127.11 → 127 < 900 − 735 = 165 : débit
+// 300 kg/h, bas 25, sortie 39 − 0.86 × 152 / 300 = 38.56.
+// Le séjour reçoit 80 + 48 + 607 + 127 = 862 W : il lui manque 38 W, et les deux feuilles
+// le disent (la première disait 900 − 128 − 607 = 165, sans la seconde boucle) ; chacune
+// nomme sa part, 607 et 127, et les apports des autres boucles, 128 + 127 = 255 et
+// 128 + 607 = 735. La salle de bains n'a que sa boucle : 600 − 575 = 25.
 TEST(CalculBoucle, TronçonsCalculésDansLeurProprePièce)
 {
     QList<Grille> feuilles{
@@ -390,13 +406,14 @@ TEST(CalculBoucle, TronçonsCalculésDansLeurProprePièce)
                          {{"Séjour", "20.00", "20.00", "Parquet B", "0.20", "5.00"},
                           {"Salle de bains", "24.00", "-7.00", "Dalle A", "0.15", "25.00"},
                           {"Séjour", "20.00", "20.00", "Parquet B", "0.20", "3.00"}}),
-        FeuilleParcourue(2, "Séjour", "20", "900", {{"Séjour", "20.00", "20.00", "Parquet B", "0.20", "40.00"}})};
+        FeuilleParcourue(2, "Séjour", "20", "900", {{"Séjour", "20.00", "20.00", "Parquet B", "0.20", "40.00"}}),
+        FeuilleParcourue(3, "Séjour", "20", "900", {{"Séjour", "20.00", "20.00", "Parquet B", "0.20", "8.00"}})};
     ModèlePlan plan;
     EntréesCalculBoucles e = Entrées(plan);
     e.températureSolMaximale = QStringLiteral("40");
     e.planchers = {PlancherDalleA(), PlancherParquetB()};
     MessagesScriptés messages;
-    EXPECT_EQ(CalculBoucle(feuilles, {true, true}, e, messages), (QList<bool>{true, true}));
+    EXPECT_EQ(CalculBoucle(feuilles, {true, true, true}, e, messages), (QList<bool>{true, true, true}));
     EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
 
     const Grille& sdb = feuilles[0];
@@ -408,6 +425,7 @@ TEST(CalculBoucle, TronçonsCalculésDansLeurProprePièce)
     EXPECT_EQ(tronçon(sdb, 16), (QStringList{"38.73", "575", "20", "595", "37.02"}));
     EXPECT_EQ(tronçon(sdb, 17), (QStringList{"37.02", "48", "9", "57", "36.86"}));
     EXPECT_EQ(sdb.texte(LigneDépart, 1), QStringLiteral("39.00"));
+    EXPECT_EQ(sdb.texte(LigneApportsTubes, 1), QStringLiteral("0"));
     EXPECT_EQ(sdb.texte(LigneÉmissionPlancher, 1), QStringLiteral("575"));
     EXPECT_EQ(sdb.texte(LigneDéficit, 1), QStringLiteral("25"));
     EXPECT_EQ(sdb.texte(LigneDébit, 9), QStringLiteral("300"));
@@ -418,13 +436,24 @@ TEST(CalculBoucle, TronçonsCalculésDansLeurProprePièce)
     EXPECT_EQ(sdb.texte(LigneÉmissionBasse, 9), QStringLiteral("44"));
 
     const Grille& séjour = feuilles[1];
-    EXPECT_EQ(séjour.texte(LigneApportsTubes, 1), QStringLiteral("128"));
     EXPECT_EQ(tronçon(séjour, 15), (QStringList{"39.00", "607", "119", "726", "36.92"}));
     EXPECT_EQ(séjour.texte(LigneDépart, 1), QStringLiteral("39.00"));
-    EXPECT_EQ(séjour.texte(LigneDéficit, 1), QStringLiteral("165"));
     EXPECT_EQ(séjour.texte(LigneDébit, 9), QStringLiteral("300"));
     EXPECT_EQ(séjour.texte(LigneSurfaceChauffante, 9), QStringLiteral("8.00"));
     EXPECT_EQ(séjour.texte(LigneTempératureSurface, 9), QStringLiteral("26.07"));
+    const Grille& séjour2 = feuilles[2];
+    EXPECT_EQ(tronçon(séjour2, 15), (QStringList{"39.00", "127", "25", "152", "38.56"}));
+    EXPECT_EQ(séjour2.texte(LigneDébit, 9), QStringLiteral("300"));
+    // Le bilan du séjour, le même sur ses deux feuilles : apports des autres boucles, part
+    // de la boucle, déficit de la pièce.
+    const auto bilan = [](const Grille& f) {
+        return QStringList{f.texte(LigneApportsTubes, 1), f.texte(LigneÉmissionPlancher, 1), f.texte(LigneDéficit, 1)};
+    };
+    EXPECT_EQ(bilan(séjour), (QStringList{"255", "607", "38"}));
+    EXPECT_EQ(bilan(séjour2), (QStringList{"735", "127", "38"}));
+    // Aucune marque de boucle résolue ne s'écrit dans une feuille.
+    for (const Grille& f : feuilles)
+        EXPECT_EQ(f.texte(LigneDépart, 9), QString());
 }
 
 // Feuilles faites à la main pour les règles de la récapitulation.

@@ -8,7 +8,9 @@
 // - un dessin qui porte des boucles, ouvert au démarrage, coche « Plancher chauffant » ;
 // - une boucle de la salle de bains (24 °C, carrelage sur sous-sol) qui part du séjour
 //   (20 °C, parquet sur terre-plein) et y revient : la feuille de la boucle calcule chaque
-//   tronçon avec le plancher et la température équivalente de sa propre pièce ;
+//   tronçon avec le plancher et la température équivalente de sa propre pièce ; les deux
+//   boucles du séjour disent chacune sa part et le déficit du séjour, qui compte toutes
+//   les boucles qu'il reçoit ;
 // - la fenêtre des types de plancher ouverte par le « + » : Échap dans la liste des
 //   matériaux la ferme sans fermer la fenêtre.
 
@@ -417,30 +419,47 @@ TEST(BoucleQuiTraverseUnePièce, ChaqueTronçonDansLesConditionsDeSaPièce)
         diamètre = d.diametre()->text();
         QTest::mouseClick(d.valider(), Qt::LeftButton);
     };
-    f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
-    for (const QPointF& p : {QPointF(60, 60), QPointF(760, 60), QPointF(760, 160), QPointF(500, 160),
-                             QPointF(500, 240), QPointF(760, 240), QPointF(760, 340), QPointF(60, 340)})
-        f.clic(p.x(), p.y());
-    f.clic(60, 340, Qt::RightButton);
+    const auto traceTube = [&](const QList<QPointF>& points) {
+        f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
+        for (const QPointF& p : points)
+            f.clic(p.x(), p.y());
+        f.clic(points.last().x(), points.last().y(), Qt::RightButton);
+    };
+    traceTube({QPointF(60, 60), QPointF(760, 60), QPointF(760, 160), QPointF(500, 160), QPointF(500, 240),
+               QPointF(760, 240), QPointF(760, 340), QPointF(60, 340)});
     ASSERT_EQ(dialogues.tubesMenés, 1);
     ASSERT_EQ(plan.NombreBoucles, 1);
+    // Le séjour a ses deux boucles, entre l'aller et le retour de celle de la salle de
+    // bains.
+    traceTube({QPointF(100, 100), QPointF(360, 100), QPointF(360, 140), QPointF(100, 140), QPointF(100, 180),
+               QPointF(360, 180)});
+    traceTube({QPointF(100, 240), QPointF(360, 240), QPointF(360, 300), QPointF(100, 300)});
+    ASSERT_EQ(dialogues.tubesMenés, 3);
+    ASSERT_EQ(plan.NombreBoucles, 3);
     QApplication::processEvents();
     QToolButton* calcul = f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher);
     ASSERT_TRUE(calcul->isEnabled());
 
-    // Le calcul des boucles ; la feuille de la boucle, telle que l'onglet la montre.
-    Grille boucle;
-    QString onglet;
+    // Le calcul des boucles ; les feuilles des boucles, telles que leurs onglets les
+    // montrent.
+    QList<Grille> feuilles;
+    QStringList onglets;
     dialogues.résultats = [&](Frm_CalculsBoucles& r) {
-        onglet = r.onglets()->tabText(0);
-        boucle = *r.vue(0)->grille();
+        for (int i = 0; i + 1 < r.onglets()->count(); ++i) {
+            r.onglets()->setCurrentIndex(i);
+            QApplication::processEvents();
+            onglets << r.onglets()->tabText(i);
+            feuilles << *r.vue(i)->grille();
+        }
         r.close();
     };
     calcul->click();
     ASSERT_EQ(dialogues.résultatsMenés, 1);
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
-    EXPECT_EQ(onglet, SalleDeBains);
+    ASSERT_EQ(feuilles.size(), 3);
+    EXPECT_EQ(onglets, (QStringList{SalleDeBains, "Séjour (boucle n° 2)", "Séjour (boucle n° 3)"}));
+    const Grille& boucle = feuilles[0];
     EXPECT_EQ(boucle.texte(LigneDésignation, 1), SalleDeBains);
 
     // Trois tronçons : séjour, salle de bains, séjour.
@@ -505,6 +524,41 @@ TEST(BoucleQuiTraverseUnePièce, ChaqueTronçonDansLesConditionsDeSaPièce)
     // Son bilan : son émission vers le haut, et ce qui manque à ses déperditions.
     EXPECT_EQ(boucle.texte(LigneÉmissionPlancher, 1), boucle.texte(16, ColÉmHaute));
     EXPECT_EQ(NombreCase(boucle, LigneDéficit, 1), pertes - NombreCase(boucle, 16, ColÉmHaute));
+
+    // Le séjour reçoit l'aller et le retour de la boucle de la salle de bains et ses deux
+    // boucles ; chacune de ses feuilles dit sa part sous ce nom, les apports des deux
+    // autres, et le déficit de la pièce qui les compte toutes : le même sur les deux
+    // feuilles, ses déperditions moins chaque émission vers le haut que les tronçons de
+    // toutes les feuilles montrent dans le séjour.
+    const auto émissionDansLeSéjour = [](const Grille& f) {
+        double e = 0;
+        for (int l = 15; !f.texte(l, ColPièce).isEmpty(); ++l)
+            if (f.texte(l, ColPièce) == QStringLiteral("Séjour"))
+                e += NombreCase(f, l, ColÉmHaute);
+        return e;
+    };
+    const double reçue = émissionDansLeSéjour(feuilles[0]) + émissionDansLeSéjour(feuilles[1])
+        + émissionDansLeSéjour(feuilles[2]);
+    EXPECT_GT(émissionDansLeSéjour(feuilles[0]), 0);
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        const Grille& séjour = feuilles[i];
+        EXPECT_EQ(séjour.texte(LigneDésignation, 1), QStringLiteral("Séjour"));
+        EXPECT_EQ(séjour.texte(LigneApportsTubes, 0), QStringLiteral("Apports des autres boucles (W) : "));
+        EXPECT_EQ(séjour.texte(LigneÉmissionPlancher, 0), QStringLiteral("Part de la boucle (W) : "));
+        EXPECT_EQ(séjour.texte(LigneDéficit, 0), QStringLiteral("Déficit de la pièce (W) : "));
+        const double part = émissionDansLeSéjour(séjour);
+        EXPECT_GT(part, 0);
+        EXPECT_EQ(NombreCase(séjour, LigneÉmissionPlancher, 1), part);
+        EXPECT_EQ(NombreCase(séjour, LigneApportsTubes, 1), reçue - part);
+        EXPECT_EQ(NombreCase(séjour, LigneDéficit, 1), 1500 - reçue);
+    }
+    // Le séjour n'est pas couvert : aucune feuille ne montre de marque « OK ».
+    EXPECT_GT(1500 - reçue, 0);
+    for (const Grille& feuille : feuilles)
+        for (int l = 0; l <= LigneDéficit; ++l)
+            for (int c = 0; c < feuille.colonnes(); ++c)
+                EXPECT_NE(feuille.texte(l, c).trimmed(), QStringLiteral("OK")) << l << ", " << c;
 }
 
 // La fenêtre des types de plancher, ouverte par le « + » du dialogue d'une pièce tracée :

@@ -142,6 +142,20 @@ TEST(TextesLisiblesBoucles, FenêtreDesBouclesDUneMaison)
                                        EXPECT_TRUE(remarques.contains(QStringLiteral("Diamètre « Automatique »")));
                                        EXPECT_TRUE(remarques.contains(QStringLiteral("au-dessus de la limite de")));
 
+                                       // Les deux boucles du séjour disent le même déficit de la
+                                       // pièce, chacune sa part ; aucune feuille ne montre de
+                                       // marque « OK » près de sa température de départ.
+                                       QStringList déficits;
+                                       for (const Grille& feuille : f.résultats().feuilles) {
+                                           EXPECT_EQ(feuille.texte(FeuilleBoucle::LigneDépart, FeuilleBoucle::ColonneValeurDroite),
+                                                     QString());
+                                           if (feuille.texte(FeuilleBoucle::LigneDésignation, 1)
+                                               == QStringLiteral("Séjour et cuisine ouverte"))
+                                               déficits << feuille.texte(FeuilleBoucle::LigneDéficit, 1);
+                                       }
+                                       ASSERT_EQ(déficits.size(), 2);
+                                       EXPECT_EQ(déficits[0], déficits[1]);
+
                                        for (int i = 0; i < onglets->count(); ++i) {
                                            SCOPED_TRACE(légendes.value(i).toStdString());
                                            onglets->setCurrentIndex(i);

@@ -30,6 +30,7 @@ namespace {
 // Deux revêtements livrés, aux noms parmi les plus longs de la bibliothèque des planchers.
 const QString Carrelage = QStringLiteral("Carrelage 10 - chape anhydrite 45 - PSE 30");
 const QString Parquet = QStringLiteral("Parquet chêne 14 - chape 50 - PUR 80 - terre-plein");
+const QString Chambre = QStringLiteral("Chambre d'enfant");
 
 // Dans la fenêtre des types de plancher : le revêtement coché ou décoché, puis « Valider
 // les planchers sélectionnés ».
@@ -84,6 +85,9 @@ void TraceLaPièce(FenêtreCanevasEssai& f, const QRectF& r)
 // rouvert, le parquet est décoché par le « + », puis le dialogue fermé ; rouvert encore et
 // refermé tel quel : le séjour reste sur le parquet, et le calcul des boucles dit que ce
 // parquet n'est plus parmi les planchers de l'étude au lieu de calculer avec le carrelage.
+// La chambre à côté, tracée sous « Radiateur » avant que « Plancher chauffant » soit coché,
+// a aussi sa boucle : le calcul dit qu'elle n'a pas de type de plancher et où le choisir ;
+// choisi là, la chambre n'a plus de message.
 TEST(TypePlancherDUnePièce, GardéQuandIlEstDécochéDansLaBibliothèque)
 {
     const struct {
@@ -102,6 +106,16 @@ TEST(TypePlancherDUnePièce, GardéQuandIlEstDécochéDansLaBibliothèque)
         for (int col = DispositionPertes::PremièreColonneValeur; col <= DispositionPertes::DernièreColonneValeur; ++col)
             f.étude.déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneTempératureExt, col,
                                                                 QStringLiteral("-7"));
+        // La chambre, tracée d'abord sous « Radiateur » : elle n'a pas de type de plancher.
+        dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+            Tape(p.nom()->lineEdit(), Chambre);
+            Tape(p.boîte(6), QStringLiteral("18"));
+            Tape(p.boîte(7), QStringLiteral("1250"));
+            c.ferme(p);
+        };
+        TraceLaPièce(f, QRectF(600, 0, 400, 400));
+        ASSERT_EQ(dialogues.piècesMenées, 1);
+        ASSERT_EQ(TypeDeLaPièce(plan, 1), QString());
         ASSERT_NO_FATAL_FAILURE(CochePlancherChauffant(f));
 
         // La pièce : les deux revêtements cochés par le « + » de son dialogue, le parquet
@@ -116,19 +130,22 @@ TEST(TypePlancherDUnePièce, GardéQuandIlEstDécochéDansLaBibliothèque)
             c.ferme(p);
         };
         TraceLaPièce(f, QRectF(0, 0, 500, 400));
-        ASSERT_EQ(dialogues.piècesMenées, 1);
-        ASSERT_EQ(plan.nombreObjets(), 1);
-        const int pièce = 1;
+        ASSERT_EQ(dialogues.piècesMenées, 2);
+        ASSERT_EQ(plan.nombreObjets(), 2);
+        const int pièce = 2;
         ASSERT_EQ(TypeDeLaPièce(plan, pièce), Parquet);
 
-        // La boucle, d'un bout à l'autre de la pièce.
+        // Une boucle d'un bout à l'autre de chaque pièce.
         dialogues.tube = [](Frm_TubesIdentification& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
-        f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
-        for (const QPointF& p : {QPointF(60, 60), QPointF(440, 60), QPointF(440, 340), QPointF(60, 340)})
-            f.clic(p.x(), p.y());
-        f.clic(60, 340, Qt::RightButton);
-        ASSERT_EQ(dialogues.tubesMenés, 1);
-        ASSERT_EQ(plan.NombreBoucles, 1);
+        for (double x : {0, 600}) {
+            f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
+            for (const QPointF& p : {QPointF(x + 60, 60), QPointF(x + 340, 60), QPointF(x + 340, 340),
+                                     QPointF(x + 60, 340)})
+                f.clic(p.x(), p.y());
+            f.clic(x + 60, 340, Qt::RightButton);
+        }
+        ASSERT_EQ(dialogues.tubesMenés, 2);
+        ASSERT_EQ(plan.NombreBoucles, 2);
 
         // Le séjour rouvert : le « + », le parquet décoché ; la liste montre le carrelage et,
         // encore choisi, le parquet du séjour ; le dialogue fermé.
@@ -151,22 +168,48 @@ TEST(TypePlancherDUnePièce, GardéQuandIlEstDécochéDansLaBibliothèque)
             c.ferme(p);
         };
         ASSERT_NO_FATAL_FAILURE(f.propriétésDe(250, 200));
-        EXPECT_EQ(dialogues.piècesMenées, 3);
+        EXPECT_EQ(dialogues.piècesMenées, 4);
         const QString montrée = Carrelage + u'|' + Parquet + QStringLiteral(" → ") + Parquet;
         EXPECT_EQ(listes, (QStringList{montrée, montrée}));
         EXPECT_EQ(TypeDeLaPièce(plan, pièce), Parquet);
 
         // Le calcul des boucles nomme le plancher du séjour, qui n'est plus parmi ceux de
-        // l'étude.
+        // l'étude, et dit que la chambre n'a pas de type de plancher et où il se choisit.
+        const QString sansType =
+            QStringLiteral("Boucle n° 1.2 : la pièce « %1 » n'a pas de type de plancher chauffant ; le choisir dans "
+                           "la liste « Plancher chauffant » du dialogue de la pièce (un clic dans la pièce, puis "
+                           "« Propriétés »), ou le créer par le bouton « + » de cette liste ; la boucle n'est pas "
+                           "calculée.")
+                .arg(Chambre);
         dialogues.résultats = [](Frm_CalculsBoucles& r) { r.close(); };
         f.messages.vide();
         f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher)->click();
         QApplication::processEvents();
-        EXPECT_TRUE(f.messages.textes().join(u'\n').contains(
+        const QString montrés = f.messages.textes().join(u'\n');
+        EXPECT_TRUE(montrés.contains(
             QStringLiteral("le plancher « %1 » de la pièce « Séjour » n'est pas parmi les planchers choisis pour "
                            "l'étude")
                 .arg(Parquet)))
+            << montrés.toStdString();
+        EXPECT_TRUE(f.messages.textes().contains(sansType)) << montrés.toStdString();
+        EXPECT_FALSE(montrés.contains(QStringLiteral("«  »"))) << montrés.toStdString();
+
+        // Comme le message le dit : la chambre cliquée, « Propriétés », le carrelage choisi
+        // dans sa liste « Plancher chauffant » ; le calcul suivant n'a plus rien à en dire.
+        dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+            Choisit(p.typePlancher(), Carrelage);
+            c.ferme(p);
+        };
+        f.touche(Qt::Key_Escape);
+        ASSERT_NO_FATAL_FAILURE(f.propriétésDe(800, 200));
+        EXPECT_EQ(dialogues.piècesMenées, 5);
+        EXPECT_EQ(TypeDeLaPièce(plan, 1), Carrelage);
+        f.messages.vide();
+        f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher)->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(f.messages.textes().join(u'\n').contains(Chambre))
             << f.messages.textes().join(u'\n').toStdString();
+        EXPECT_EQ(dialogues.résultatsMenés, 2);
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
     }
 }
