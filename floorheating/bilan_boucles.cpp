@@ -9,8 +9,9 @@ namespace {
 // Les watts se montrent entiers, les milliers groupés, 0 écrit.
 constexpr const char* MasqueBilan = "###,##0";
 
-// L'émission vers le haut des tronçons d'une feuille dans la pièce nommée (W).
-double ÉmissionDansLaPièce(const Grille& f, const QString& pièce)
+} // namespace
+
+double ÉmissionHauteDansLaPièce(const Grille& f, const QString& pièce)
 {
     double émission = 0;
     for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColPièce).isEmpty(); ++l) {
@@ -19,8 +20,6 @@ double ÉmissionDansLaPièce(const Grille& f, const QString& pièce)
     }
     return émission;
 }
-
-} // namespace
 
 void ÉcritBilansPièces(QList<Grille>& feuilles, const QList<bool>& résolues)
 {
@@ -36,9 +35,9 @@ void ÉcritBilansPièces(QList<Grille>& feuilles, const QList<bool>& résolues)
         double autres = 0;
         for (int j = 0; j < N; ++j) {
             if (j != i && résolues.value(j, false))
-                autres += ÉmissionDansLaPièce(feuilles[j], pièce);
+                autres += ÉmissionHauteDansLaPièce(feuilles[j], pièce);
         }
-        const double part = ÉmissionDansLaPièce(f, pièce);
+        const double part = ÉmissionHauteDansLaPièce(f, pièce);
         const double déficit = NombreCase(f, LigneDéperditions, ColonneValeur)
             - NombreCase(f, LigneApportsPlafond, ColonneValeur) - autres - part;
         for (int c : {ColonneValeur, ColonneValeur + 1})

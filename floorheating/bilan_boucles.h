@@ -18,5 +18,10 @@
 #include "core/grille.h"
 
 #include <QList>
+#include <QString>
 
 void ÉcritBilansPièces(QList<Grille>& feuilles, const QList<bool>& résolues);
+
+// L'émission vers le haut des tronçons d'une feuille dans la pièce nommée (W), telle que
+// les tronçons la montrent (une case vide compte 0).
+double ÉmissionHauteDansLaPièce(const Grille& feuille, const QString& pièce);

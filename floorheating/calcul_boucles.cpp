@@ -284,12 +284,8 @@ QList<bool> Résolution::résout()
             continue;
         const QString pièce = principale(i);
         double apports = 0;
-        for (const Grille& f : m_feuilles) {
-            for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColPièce).isEmpty(); ++l) {
-                if (f.texte(l, ColPièce) == pièce)
-                    apports += NombreCase(f, l, ColÉmHaute);
-            }
-        }
+        for (const Grille& f : m_feuilles)
+            apports += ÉmissionHauteDansLaPièce(f, pièce);
         if (apports >= 0) {
             m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur, TexteMasque(apports, "###,###"));
             m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur + 1, TexteMasque(apports, "###,###"));

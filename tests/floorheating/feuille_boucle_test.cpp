@@ -73,7 +73,12 @@ TEST(FeuilleBoucle, DispositionEtEnTête)
     EXPECT_EQ(f.largeurColonne(3), 0);
     EXPECT_EQ(f.hauteurLigne(1), 0);
     EXPECT_EQ(f.hauteurLigne(0), 630);
-    EXPECT_EQ(f.format(2, 9).couleurTexte, Couleur(0xF7EBDD));
+    // Rien de caché près de la température de départ ; le bilan de la pièce nomme la part
+    // de la boucle et le déficit de la pièce.
+    EXPECT_EQ(f.texte(2, 9), QString());
+    EXPECT_EQ(f.texte(LigneApportsTubes, 0), QStringLiteral("Apports des autres boucles (W) : "));
+    EXPECT_EQ(f.texte(LigneÉmissionPlancher, 0), QStringLiteral("Part de la boucle (W) : "));
+    EXPECT_EQ(f.texte(LigneDéficit, 0), QStringLiteral("Déficit de la pièce (W) : "));
     MessagesScriptés messages;
     RemplitFeuilleBoucle(f, 1, {Morceau(plan, a, 12)}, plan, -7, messages);
     EXPECT_EQ(f.texte(LigneDésignation, 1), QStringLiteral("Séjour"));
