@@ -175,7 +175,8 @@ TEST(CréationLigne, CeQuiEstTapéLEmporteSurLAimant)
                 EXPECT_TRUE(e.é().AimantEnGras) << "l'aimant attend le point à venir";
                 continue;
             }
-            EXPECT_TRUE(e.port.messagesScriptés.montrés().isEmpty()) << e.port.messagesScriptés.textes().join(u'\n').toStdString();
+            EXPECT_TRUE(e.port.messagesScriptés.montrés().isEmpty())
+                << e.port.messagesScriptés.textes().join(u'\n').toStdString();
             const QPointF attendu = c.posé.value_or(commande.accroché);
             if (ligne) {
                 ASSERT_EQ(e.objets(), 2);

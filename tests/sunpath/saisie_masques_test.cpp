@@ -102,7 +102,8 @@ TEST(SaisieMasques, EditionEnPlace)
         // plage.
         for (const MessageMontré& m : messages.montrés()) {
             EXPECT_EQ(m.titre, QStringLiteral("Vestrane"));
-            EXPECT_TRUE(m.texte.startsWith(QStringLiteral("« Hauteur du masque (en °) » : "))) << m.texte.toStdString();
+            EXPECT_TRUE(m.texte.startsWith(QStringLiteral("« Hauteur du masque (en °) » : ")))
+                << m.texte.toStdString();
             EXPECT_TRUE(m.texte.endsWith(QStringLiteral("Le champ accepte une hauteur de masque de 0 à 90 ° ; la "
                                                         "virgule ou le point marque les décimales.")))
                 << m.texte.toStdString();
@@ -110,27 +111,6 @@ TEST(SaisieMasques, EditionEnPlace)
         }
         EXPECT_EQ(messages.montrés().size(), c.refus) << c.quoi;
     }
-    // Au-dessus de 90°, le refus dit la hauteur tapée, comme au-dessous de 0.
-    Grille g(73, 2, 1, 1);
-    MasquesLointains::RemplitParDéfaut(g, {});
-    g.fixeTexte(12, 1, QStringLiteral("12"));
-    g.fixeCellule(12, 1);
-    MessagesScriptés messages;
-    SaisieMasques saisie(g, messages);
-    for (const QString& tapé : {QStringLiteral("95"), QStringLiteral("-1")}) {
-        saisie.caractèreSurGrille(tapé.front().unicode());
-        saisie.fixeTexte(tapé);
-        saisie.toucheÉditeur(CodeTouche::Entrée);
-    }
-    ASSERT_EQ(messages.textes().size(), 2);
-    EXPECT_TRUE(messages.textes()[0].startsWith(QStringLiteral("« Hauteur du masque (en °) » : 95 ° n'est pas une "
-                                                               "valeur possible.")))
-        << messages.textes()[0].toStdString();
-    EXPECT_TRUE(messages.textes()[1].startsWith(QStringLiteral("« Hauteur du masque (en °) » : -1 ° n'est pas une "
-                                                               "valeur possible.")))
-        << messages.textes()[1].toStdString();
-    EXPECT_EQ(g.texte(12, 1), QStringLiteral("12"));
-    EXPECT_EQ(g.ligneCourante(), 12);
 }
 
 TEST(SaisieMasques, OuvertureDeLEditeur)

@@ -167,9 +167,9 @@ TEST(MasquesLointainsEnregistres, LeDessinGardeCeQueLaFenetreMontraitEnSeFermant
                 f.messages.vide();
                 TapeHauteur(*rose, 28, QStringLiteral("95"), true);
                 EXPECT_EQ(f.messages.textes(),
-                          QStringList{QStringLiteral("« Hauteur du masque (en °) » : 95 ° n'est pas une valeur "
-                                                     "possible.\nLe champ accepte une hauteur de masque de 0 à 90 ° ; "
-                                                     "la virgule ou le point marque les décimales.")});
+                          QStringList{QStringLiteral("« Hauteur du masque (en °) » : 95 ° n'est pas une "
+                                                     "valeur possible.\nLe champ accepte une hauteur de masque "
+                                                     "de 0 à 90 ° ; la virgule ou le point marque les décimales.")});
                 EXPECT_EQ(rose->grilleMasques()->grille()->texte(28, 1), QStringLiteral("12.5"));
                 switch (c.fermeture) {
                 case Fermeture::Échap:

@@ -264,8 +264,8 @@ TEST(FenetreRoseDesVents, VueDesMasquesEtSaisie)
 
     // 12 sur la ligne 3, puis 95 et -1 : chacun refusé par le message qui nomme le champ et
     // sa plage ; la cellule garde 12 et la ligne reste la 3.
-    const QString plage =
-        QStringLiteral("Le champ accepte une hauteur de masque de 0 à 90 ° ; la virgule ou le point marque les décimales.");
+    const QString plage = QStringLiteral("Le champ accepte une hauteur de masque de 0 à 90 ° ; la virgule ou le "
+                                         "point marque les décimales.");
     g.fixeCellule(3, 1);
     f.grilleMasques()->setFocus();
     QTest::keyClicks(f.grilleMasques(), QStringLiteral("1"));
@@ -286,7 +286,8 @@ TEST(FenetreRoseDesVents, VueDesMasquesEtSaisie)
         EXPECT_EQ(g.ligneCourante(), 3);
         ASSERT_EQ(t.messages.montrés().size(), 1);
         EXPECT_EQ(t.messages.montrés()[0].texte,
-                  QStringLiteral("« Hauteur du masque (en °) » : %1 ° n'est pas une valeur possible.\n").arg(tapé) + plage);
+                  QStringLiteral("« Hauteur du masque (en °) » : %1 ° n'est pas une valeur possible.\n").arg(tapé)
+                      + plage);
     }
     EXPECT_FALSE(f.éditeurMasques()->isVisible());
     t.messages.vide();
