@@ -182,12 +182,11 @@ void SessionÉditeur::prog_line(BoutonSouris bouton, double& X, double& Y)
         if (c.EtapeSaisie == 0) {
             premierPoint(X, Y);
         } else if (c.EtapeSaisie == 1) {
-            if (!é.AimantEnGras) {
-                // Un angle ou une longueur tapés qui ne se lisent pas ne posent rien.
-                if (boîteRefusée()) {
-                    finCommuneLigne();
+            if (é.boîteLue()) {
+                // Un angle ou une longueur tapés qui ne se lisent pas ne posent rien ;
+                // l'aimant armé attend le point à venir.
+                if (boîteRefusée())
                     return;
-                }
                 if (typePatron() == TypesObjets::Collecteur)
                     c.PoseCollecteur = 0;
                 pointDeLaBoîte(X, Y, true);

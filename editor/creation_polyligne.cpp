@@ -55,7 +55,7 @@ void SessionÉditeur::prog_PolyLine(BoutonSouris bouton, double& X, double& Y)
         if (c.EtapeSaisie == 0) {
             premierPoint(X, Y);
         } else if (c.EtapeSaisie == 1 && travail.TraceEnveloppe != -1) {
-            if (!é.AimantEnGras) {
+            if (é.boîteLue()) {
                 // Un angle ou une longueur tapés qui ne se lisent pas ne posent rien.
                 if (boîteRefusée())
                     return;

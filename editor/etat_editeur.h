@@ -118,6 +118,13 @@ struct ÉtatÉditeur {
     // F3, sur le canevas comme dans la fenêtre mobile : l'aimant armé aux extrémités, ou
     // désarmé quand il l'était.
     void basculeAimant() { armeAimant(AimantEnGras ? GenreAimant::Aucun : GenreAimant::Extrémité); }
+    // L'étiquette en gras sans genre : le point d'un tube va sur la grille de pose.
+    bool grilleDePose() const { return AimantEnGras && ModeAimant == GenreAimant::Aucun; }
+    // Le point suivant se prend-il dans la boîte flottante ? Sans aimant, toujours (sa
+    // lecture de l'élastique, ou ce qui y est tapé). Aimant armé, ou grille de pose, dès
+    // qu'un angle ou une longueur y ont été tapés : ce qui est tapé l'emporte sur
+    // l'accroche, qui ne place que le point sous le pointeur.
+    bool boîteLue() const { return !AimantEnGras || AngleTapé != 0 || LongueurTapée != 0; }
     qint16 ModeOrtho = 1;
     qint16 EtatDéplacementVue = 0;  // déplacement sur le dessin : 1 armé, 2 en cours
     Couleur CouleurFondDessin = Couleurs::Blanc;

@@ -38,6 +38,10 @@ void SessionÉditeur::Text2_KeyDown(int code, int)
     }
     if (code == Code(CodeTouche::Entrée)) {
         double x = é.SourisX, y = é.SourisY;
+        // Rien de tapé sous l'aimant : Entrée pose le point accroché, comme le clic.
+        const bool tracé = c.PrimitiveCourante == Primitives::Ligne || c.PrimitiveCourante == Primitives::PolyLigne;
+        if (tracé && !é.boîteLue())
+            aimantDuClic(x, y);
         if (c.PrimitiveCourante == Primitives::Ligne)
             prog_line(BoutonSouris::Gauche, x, y);
         else if (c.PrimitiveCourante == Primitives::PolyLigne)

@@ -171,7 +171,14 @@ QString AideRepos()
 
 QString AideAimantArmé()
 {
-    return QStringLiteral("Aimant en service (touche F3 pour l'arrêter) : le point se pose sous le pointeur, "
-                          "accroché à l'objet le plus proche ; l'angle et la longueur tapés dans la fenêtre "
-                          "mobile ne sont pas pris en compte.");
+    return QStringLiteral("Aimant en service (touche F3 pour l'arrêter) : le clic pose le point sous le pointeur, "
+                          "accroché à l'objet le plus proche ; un angle ou une longueur tapés dans la fenêtre "
+                          "mobile l'emportent sur l'aimant (Échap les efface).");
+}
+
+QString AideGrilleDePose()
+{
+    return QStringLiteral("Tube dans une pièce à plancher chauffant : le clic pose le point sur la grille de pose "
+                          "de la pièce ; un angle ou une longueur tapés dans la fenêtre mobile l'emportent sur la "
+                          "grille (Échap les efface).");
 }

@@ -519,6 +519,9 @@ QString MessageAucuneMesure();
 QString AideRepos();
 
 // Ligne que la boîte d'aide montre en tête tant que l'aimant est armé (`AimantEnGras`) :
-// le clic, ou Entrée dans la boîte flottante, pose le point accroché sous le pointeur, et
-// l'angle et la longueur tapés dans la boîte ne comptent pas.
+// le clic, ou Entrée dans la boîte flottante quand rien n'y est tapé, pose le point
+// accroché sous le pointeur ; un angle ou une longueur tapés dans la boîte l'emportent.
 QString AideAimantArmé();
+// La même ligne quand c'est la grille de pose d'une pièce qui prend le point d'un tube
+// (`ÉtatÉditeur::grilleDePose`) : F3 ne l'arrête pas.
+QString AideGrilleDePose();

@@ -216,9 +216,10 @@ void FenêtrePrincipale::suitLeSiteDansLAide()
 
 QString FenêtrePrincipale::aideMontrée() const
 {
-    if (!éditeur.état().AimantEnGras || état.aideModifiable)
+    const ÉtatÉditeur& é = éditeur.état();
+    if (!é.AimantEnGras || état.aideModifiable)
         return état.texteAide;
-    return AideAimantArmé() + QStringLiteral("\r\n") + état.texteAide;
+    return (é.grilleDePose() ? AideGrilleDePose() : AideAimantArmé()) + QStringLiteral("\r\n") + état.texteAide;
 }
 
 void FenêtrePrincipale::écritAide(const QString& texte)

@@ -129,8 +129,9 @@ public:
     // d'aide quand il l'est désormais, ou revient quand il ne l'est plus.
     void suitLeSiteDansLAide();
     // Ce que la boîte d'aide montre : le texte écrit, précédé, tant que l'aimant de
-    // l'éditeur est armé, de la ligne qui le dit (le clic l'emporte sur la longueur tapée) ;
-    // le texte seul quand la boîte est ouverte à la saisie d'un angle.
+    // l'éditeur (ou la grille de pose d'un tube) est armé, de la ligne qui le dit (le clic
+    // s'accroche, un angle ou une longueur tapés l'emportent) ; le texte seul quand la boîte
+    // est ouverte à la saisie d'un angle.
     QString aideMontrée() const;
     void activeBouton(BoutonBarre bouton, bool actif) override { état.boutonsBarreActifs[bouton] = actif; }
     void montreBoutonPropriétés(bool visible) override { état.boutonPropriétésVisible = visible; }

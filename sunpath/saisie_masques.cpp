@@ -2,15 +2,9 @@
 
 #include "core/grille.h"
 #include "core/messages.h"
-#include "core/nombres.h"
 #include "sunpath/masques_lointains.h"
 
 namespace SaisieMasquesTextes {
-
-QString MessageAngleTropGrand()
-{
-    return QStringLiteral("Il n'est pas possible de saisir un angle supérieur à 90°");
-}
 
 QString TitreMessage()
 {
@@ -68,15 +62,8 @@ bool SaisieMasques::valide()
 {
     if (!m_visible)
         return true;
-    double v = 0;
-    if (EstNombre(SaisieNormalisée(m_texte), &v) && v > MasquesLointains::HauteurMax) {
-        // Un angle au-dessus de 90° a son message à lui, et devient 0.
-        m_messages.information(SaisieMasquesTextes::MessageAngleTropGrand(), IcôneMessage::Critique,
-                               SaisieMasquesTextes::TitreMessage());
-        m_feuille.fixeTexteCourant(QStringLiteral("0"));
-        abandonne();
-        return true;
-    }
+    // Une hauteur au-dessus de 90° est refusée comme une hauteur négative : le message
+    // nomme le champ et sa plage, la cellule garde ce qu'elle tenait.
     const SaisieLue lue = LitSaisie(ChampHauteurMasque(), m_texte);
     abandonne();
     if (!lue.acceptée()) {

@@ -13,11 +13,10 @@
 //   une hauteur refusée laisse la cellule courante où elle est.
 // - Valider (la grille reprend la main, ou sa cellule courante va changer), seulement
 //   pendant que l'éditeur est ouvert, par la règle commune des saisies
-//   (core/saisie_nombre.h) : un nombre au-dessus de 90 est refusé par son message propre et
-//   devient « 0 » ; un texte qui n'est pas un nombre, une hauteur négative ou rien sont
-//   refusés par le message qui nomme le champ, et la cellule garde ce qu'elle tenait ; une
-//   hauteur acceptée est gardée écrite avec le point (« 45,5 » devient « 45.5 »). L'éditeur
-//   se vide et se ferme. Valider ne redessine pas le diagramme.
+//   (core/saisie_nombre.h) : un texte qui n'est pas un nombre, une hauteur hors de 0 à 90°
+//   ou rien sont refusés par le message qui nomme le champ et sa plage, et la cellule garde
+//   ce qu'elle tenait ; une hauteur acceptée est gardée écrite avec le point (« 45,5 »
+//   devient « 45.5 »). L'éditeur se vide et se ferme. Valider ne redessine pas le diagramme.
 
 #include "core/codes_evenements.h"
 #include "core/saisie_nombre.h"
@@ -28,7 +27,6 @@ class Grille;
 class Messages;
 
 namespace SaisieMasquesTextes {
-QString MessageAngleTropGrand();
 QString TitreMessage();
 } // namespace SaisieMasquesTextes
 

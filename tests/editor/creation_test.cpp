@@ -99,24 +99,99 @@ TEST(CréationLigne, LaLongueurTapéeGardeLAngleQuiSuitLePointeur)
     EXPECT_NEAR(e.plan.ObjetY2.at(1).nombre(), 0, 0.01);
 }
 
-TEST(CréationLigne, LAimantLEmporteSurLaBoîte)
+// L'aimant armé (ici aux extrémités, près du bout (700, 300) d'une cloison), pour chaque
+// commande de dessin : le clic, ou Entrée sans rien de tapé, pose le point accroché ; un
+// angle et une longueur tapés dans la boîte l'emportent, au clic comme à Entrée ; Échap
+// les efface et l'accroche revient ; une longueur qui ne se lit pas est refusée par son
+// message, sans point posé, et l'aimant reste armé pour le point à venir.
+TEST(CréationLigne, CeQuiEstTapéLEmporteSurLAimant)
 {
-    ÉditeurEssai e;
-    Ajoute(e.plan, Ligne(TypesObjets::Cloison, QStringLiteral("Cloison"), 700, 300, 700, 900, 14772545, 2));
-    e.é().AimantEnGras = false;
-    e.presse(B::MurExtérieur);
-    e.clicPlan(0, 0);
-    e.é().boîte.texte = QStringLiteral("0.00° ; 3.00 m");
-    e.é().AngleTapé = 1;
-    e.é().LongueurTapée = 1;
-    e.presse(B::AimantExtrémité);
-    e.clicPlan(720, 320);
-    ASSERT_EQ(e.objets(), 2);
-    EXPECT_EQ(e.plan.ObjetX2.at(2).nombre(), 700);
-    EXPECT_EQ(e.plan.ObjetY2.at(2).nombre(), 300);
-    // L'aimant ne sert qu'un point.
-    EXPECT_EQ(e.é().ModeAimant, GenreAimant::Aucun);
-    EXPECT_FALSE(e.é().AimantEnGras);
+    struct Commande {
+        const char* nom;
+        B bouton;
+        QPointF accroché; // le point accroché (plan) ; un tube double le met d'équerre sur la cloison
+    };
+    const QList<Commande> commandes = {
+        {"mur extérieur", B::MurExtérieur, {700, 300}}, {"cloison", B::Cloison, {700, 300}},
+        {"épure", B::Épure, {700, 300}},               {"surface", B::Surface, {700, 300}},
+        {"tube", B::Tube, {700, 300}},                 {"tube double", B::DeuxTubes, {700, 0}},
+    };
+    enum class Geste { Clic, Entrée };
+    struct Cas {
+        const char* quoi;
+        QString tapé;       // tapé dans la boîte : l'angle, puis la longueur ; rien : ""
+        bool échap;         // Échap après la frappe
+        Geste geste;
+        std::optional<QPointF> posé; // rien : le point accroché
+        QString refus;      // le début du message, quand la saisie est refusée
+    };
+    const QList<Cas> cas = {
+        {"rien de tapé, clic", {}, false, Geste::Clic, std::nullopt, {}},
+        {"rien de tapé, Entrée", {}, false, Geste::Entrée, std::nullopt, {}},
+        {"0° et 3 m tapés, Entrée", QStringLiteral("0|3"), false, Geste::Entrée, QPointF(300, 0), {}},
+        {"0° et 3 m tapés, clic", QStringLiteral("0|3"), false, Geste::Clic, QPointF(300, 0), {}},
+        {"180° et 4.2 m tapés, Entrée", QStringLiteral("180|4.2"), false, Geste::Entrée, QPointF(-420, 0), {}},
+        {"tapé puis Échap, clic", QStringLiteral("0|3"), true, Geste::Clic, std::nullopt, {}},
+        {"0 m tapé, Entrée : refusé", QStringLiteral("0|0"), false, Geste::Entrée, std::nullopt,
+         QStringLiteral("« Longueur (m) » : 0 m n'est pas une valeur possible.")},
+    };
+    for (const Commande& commande : commandes)
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(commande.nom) + " : " + c.quoi);
+            ÉditeurEssai e;
+            Ajoute(e.plan, Ligne(TypesObjets::Cloison, QStringLiteral("Cloison"), 700, 300, 700, 900, 14772545, 2));
+            e.presse(commande.bouton);
+            e.clicPlan(0, 0);
+            e.presse(B::AimantExtrémité);
+            const QPointF pointeur = e.canevas(720, 320);
+            e.bouge(pointeur);
+            ASSERT_EQ(e.é().focus, FocusÉditeur::Boîte);
+            if (!c.tapé.isEmpty()) {
+                const QStringList champs = c.tapé.split(u'|');
+                e.touche(Code(CodeTouche::Droite)); // le champ de l'angle
+                e.tape(champs[0]);
+                e.touche(Code(CodeTouche::Droite)); // celui de la longueur
+                e.tape(champs[1]);
+                EXPECT_EQ(e.é().boîte.texte, QStringLiteral("%1° ; %2 m").arg(champs[0], champs[1]));
+            }
+            if (c.échap)
+                e.touche(CodeTouche::Échap);
+            e.bouge(pointeur + QPointF(1, 0));
+            if (c.geste == Geste::Entrée)
+                e.touche(CodeTouche::Entrée);
+            else
+                e.clic(pointeur + QPointF(1, 0));
+
+            const bool ligne = commande.bouton == B::MurExtérieur || commande.bouton == B::Cloison
+                               || commande.bouton == B::Épure;
+            const int k = ligne ? 2 : e.plan.IndiceObjetEnCours();
+            const QList<double> x2 = ligne ? QList<double>{} : e.liste(e.plan.ObjetX2, k);
+            if (!c.refus.isEmpty()) {
+                ASSERT_EQ(e.port.messagesScriptés.montrés().size(), 1);
+                EXPECT_TRUE(e.port.messagesScriptés.montrés().front().texte.startsWith(c.refus))
+                    << e.port.messagesScriptés.montrés().front().texte.toStdString();
+                EXPECT_EQ(e.objets(), 1);
+                EXPECT_TRUE(x2.isEmpty());
+                EXPECT_TRUE(e.é().AimantEnGras) << "l'aimant attend le point à venir";
+                continue;
+            }
+            EXPECT_TRUE(e.port.messagesScriptés.montrés().isEmpty())
+                << e.port.messagesScriptés.textes().join(u'\n').toStdString();
+            const QPointF attendu = c.posé.value_or(commande.accroché);
+            if (ligne) {
+                ASSERT_EQ(e.objets(), 2);
+                EXPECT_NEAR(e.plan.ObjetX2.at(k).nombre(), attendu.x(), 0.01);
+                EXPECT_NEAR(e.plan.ObjetY2.at(k).nombre(), attendu.y(), 0.01);
+            } else {
+                ASSERT_EQ(x2.size(), 1);
+                EXPECT_NEAR(x2.front(), attendu.x(), 0.01);
+                EXPECT_NEAR(e.liste(e.plan.ObjetY2, k).front(), attendu.y(), 0.01);
+            }
+            // L'aimant ne sert qu'un point, sauf d'un coin à l'autre d'une surface.
+            EXPECT_EQ(e.é().AimantEnGras, commande.bouton == B::Surface);
+            EXPECT_EQ(e.é().AngleTapé, 0);
+            EXPECT_EQ(e.é().LongueurTapée, 0);
+        }
 }
 
 TEST(CréationLigne, ChaîneFerméeEtSegmentNulRefusé)

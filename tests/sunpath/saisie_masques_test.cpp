@@ -41,9 +41,8 @@ struct Cas {
     QList<Action> actions;
     QList<std::pair<int, QString>> cellules; // ligne, texte attendu de la hauteur
     int ligneFinale;
-    int messages; // messages « angle supérieur à 90° » montrés
+    int refus = 0; // refus de la règle commune des saisies, qui nomment le champ et sa plage
     bool éditeurOuvert = false;
-    int refus = 0; // refus de la règle commune des saisies, qui nomment le champ
 };
 
 } // namespace
@@ -51,23 +50,26 @@ struct Cas {
 TEST(SaisieMasques, EditionEnPlace)
 {
     const QList<Cas> cas = {
-        {"95 puis Entrée : refusé, « 0 », une ligne plus bas",
-         10, 1, {Caractère(u'9'), Tape("5"), Touche(CodeTouche::Entrée)}, {{10, "0"}, {11, "0"}}, 11, 1},
+        {"95 puis Entrée sur 15 : refusé, la cellule garde 15 et la ligne reste", 5, 1,
+         {Caractère(u'9'), Tape("5"), Touche(CodeTouche::Entrée)}, {{5, "15"}, {6, "0"}}, 5, 1},
         {"90 accepté", 10, 1, {Caractère(u'9'), Tape("0"), Touche(CodeTouche::Entrée)}, {{10, "90"}}, 11, 0},
-        {"90.5 refusé", 10, 1, {Caractère(u'9'), Tape("0.5"), Touche(CodeTouche::Bas)}, {{10, "0"}}, 11, 1},
+        {"90.5 puis Bas : refusé, la ligne reste", 10, 1, {Caractère(u'9'), Tape("0.5"), Touche(CodeTouche::Bas)},
+         {{10, "0"}, {11, "0"}}, 10, 1},
         {"45,5 gardé avec le point", 10, 1, {Caractère(u'4'), Tape("5,5"), Touche(CodeTouche::Entrée)},
          {{10, "45.5"}}, 11, 0},
         {"une hauteur négative, puis un texte sans nombre : refusés, la cellule reste et la ligne aussi", 10, 1,
          {Caractère(u'-'), Tape("4"), Touche(CodeTouche::Entrée), Caractère(u'x'), Touche(CodeTouche::Entrée)},
-         {{10, "0"}, {11, "0"}}, 10, 0, false, 2},
+         {{10, "0"}, {11, "0"}}, 10, 2},
         {"rien : refusé, la cellule garde 15", 5, 1, {DoubleClic(), Efface(), Touche(CodeTouche::Entrée)},
-         {{5, "15"}}, 5, 0, false, 1},
+         {{5, "15"}}, 5, 1},
         {"Haut sur une hauteur refusée ne monte pas", 20, 1, {Caractère(u'-'), Tape("3"), Touche(CodeTouche::Haut)},
-         {{20, "0"}}, 20, 0, false, 1},
+         {{20, "0"}}, 20, 1},
         {"un caractère sur la colonne des libellés édite la hauteur de la ligne", 10, 0,
          {Caractère(u'7'), Touche(CodeTouche::Entrée)}, {{10, "7"}}, 11, 0},
         {"double clic : le texte existant, puis la suite tapée après lui", 5, 1,
          {DoubleClic(), Tape(".5"), Touche(CodeTouche::Entrée)}, {{5, "15.5"}}, 6, 0},
+        {"double clic sur 15, 0 ajouté : 150 refusé, la cellule garde 15", 5, 1,
+         {DoubleClic(), Tape("0"), Touche(CodeTouche::Entrée)}, {{5, "15"}}, 5, 1},
         {"un chiffre tapé remplace le texte", 5, 1, {Caractère(u'8'), Touche(CodeTouche::Entrée)}, {{5, "8"}}, 6, 0},
         {"Échap laisse la cellule", 5, 1, {Caractère(u'8'), Touche(CodeTouche::Échap)}, {{5, "15"}}, 5, 0},
         {"Entrée sur la ligne 72 valide et y reste", 72, 1, {Caractère(u'3'), Touche(CodeTouche::Entrée)},
@@ -96,23 +98,18 @@ TEST(SaisieMasques, EditionEnPlace)
         EXPECT_EQ(g.ligneCourante(), c.ligneFinale) << c.quoi;
         EXPECT_EQ(g.colonneCourante(), 1) << c.quoi;
         EXPECT_EQ(saisie.visible(), c.éditeurOuvert) << c.quoi;
-        int tropGrands = 0, refus = 0;
+        // Chaque refus, au-dessus de 90° comme au-dessous de 0, nomme le champ et dit sa
+        // plage.
         for (const MessageMontré& m : messages.montrés()) {
             EXPECT_EQ(m.titre, QStringLiteral("Vestrane"));
-            if (m.texte.startsWith(QStringLiteral("« Hauteur du masque (en °) » : "))) {
-                ++refus;
-                EXPECT_TRUE(m.texte.endsWith(QStringLiteral("Le champ accepte une hauteur de masque de 0 à 90 ° ; la "
-                                                            "virgule ou le point marque les décimales.")))
-                    << m.texte.toStdString();
-                EXPECT_EQ(m.icône, IcôneMessage::Exclamation);
-                continue;
-            }
-            ++tropGrands;
-            EXPECT_EQ(m.texte, QStringLiteral("Il n'est pas possible de saisir un angle supérieur à 90°"));
-            EXPECT_EQ(m.icône, IcôneMessage::Critique);
+            EXPECT_TRUE(m.texte.startsWith(QStringLiteral("« Hauteur du masque (en °) » : ")))
+                << m.texte.toStdString();
+            EXPECT_TRUE(m.texte.endsWith(QStringLiteral("Le champ accepte une hauteur de masque de 0 à 90 ° ; la "
+                                                        "virgule ou le point marque les décimales.")))
+                << m.texte.toStdString();
+            EXPECT_EQ(m.icône, IcôneMessage::Exclamation);
         }
-        EXPECT_EQ(tropGrands, c.messages) << c.quoi;
-        EXPECT_EQ(refus, c.refus) << c.quoi;
+        EXPECT_EQ(messages.montrés().size(), c.refus) << c.quoi;
     }
 }
 

@@ -2,11 +2,12 @@
 // montrait en se fermant sont ceux du dessin enregistré ensuite, dans la vraie fenêtre
 // principale : une maison tracée comme on la trace (les murs extérieurs d'une seule chaîne,
 // la cloison après), enregistrée, puis la fenêtre ouverte par la barre d'outils, des hauteurs
-// tapées dans sa grille et la fenêtre fermée de chaque façon (Échap, la case de fermeture,
-// « Rose des vents » et retour, une hauteur tapée sans Entrée, puis fermée ou suivie de
-// « Rose des vents » et retour, « Imprimer »), et le dessin
-// enregistré ou quitté de chaque façon (« Enregistrer », « Enregistrer sous », « Quitter »
-// et sa question, la sauvegarde automatique de la minuterie). Le fichier écrit est relu.
+// tapées dans sa grille (une hauteur de 95° refusée sans rien changer) et la fenêtre fermée
+// de chaque façon (Échap, la case de fermeture, « Rose des vents » et retour, une hauteur
+// tapée sans Entrée, puis fermée ou suivie de « Rose des vents » et retour, « Imprimer »),
+// et le dessin enregistré ou quitté de chaque façon (« Enregistrer », « Enregistrer sous »,
+// « Quitter » et sa question, la sauvegarde automatique de la minuterie). Le fichier écrit
+// est relu.
 
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
@@ -161,6 +162,15 @@ TEST(MasquesLointainsEnregistres, LeDessinGardeCeQueLaFenetreMontraitEnSeFermant
                 EXPECT_TRUE(rose->vueGrille());
                 for (const auto& [ligne, texte] : HauteursValidées)
                     TapeHauteur(*rose, ligne, texte, true);
+                // 95 sur les 12.5 de la ligne 28 : refusé par le message qui nomme le champ
+                // et sa plage ; la cellule garde 12.5 (le dessin enregistré aussi).
+                f.messages.vide();
+                TapeHauteur(*rose, 28, QStringLiteral("95"), true);
+                EXPECT_EQ(f.messages.textes(),
+                          QStringList{QStringLiteral("« Hauteur du masque (en °) » : 95 ° n'est pas une "
+                                                     "valeur possible.\nLe champ accepte une hauteur de masque "
+                                                     "de 0 à 90 ° ; la virgule ou le point marque les décimales.")});
+                EXPECT_EQ(rose->grilleMasques()->grille()->texte(28, 1), QStringLiteral("12.5"));
                 switch (c.fermeture) {
                 case Fermeture::Échap:
                 case Fermeture::RoseEtRetour:

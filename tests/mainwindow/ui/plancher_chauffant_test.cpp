@@ -1,7 +1,8 @@
 // Le plancher chauffant dans la vraie fenêtre principale, hors écran, la minuterie de
 // 100 ms tournant et les fenêtres modales menées à mesure qu'elles s'ouvrent :
 // - de bout en bout : « Plancher chauffant » coché, une pièce tracée et son type de
-//   plancher créé par le « + » de son dialogue, un tube tracé à travers la pièce, le
+//   plancher créé par le « + » de son dialogue, un tube tracé à travers la pièce (son
+//   dernier côté tapé dans la boîte flottante, qui l'emporte sur la grille de pose), le
 //   calcul des boucles lancé de la barre d'outils, ses résultats lus et le fichier de
 //   remise écrit ;
 // - les deux cases du type de chauffage, exclusives, et les commandes qu'elles offrent ;
@@ -25,9 +26,11 @@
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
 #include "core/genres_objets.h"
+#include "core/liste_coordonnees.h"
 #include "core/nombres.h"
 #include "core/ui/vue_grille.h"
 #include "editor/barre_outils.h"
+#include "editor/session_editeur.h"
 #include "floorheating/catalogue_tubes.h"
 #include "floorheating/couches_boucle.h"
 #include "floorheating/emission_boucle.h"
@@ -41,6 +44,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
@@ -171,7 +176,33 @@ TEST(PlancherChauffantDeBoutEnBout, CaseTubePlancherCalculEtRemise)
     f.clic(60, 60);
     f.clic(440, 60);
     f.clic(440, 340);
-    f.clic(60, 340);
+    // Le dernier côté tapé : le pointeur à 1.50 m à gauche, dans la pièce, où la grille de
+    // pose prend le point ; la bande d'aide le dit. « 180 » puis « 3.8 » tapés dans la
+    // boîte flottante, Entrée : le côté fait 3.80 m vers la gauche, non 1.50 m.
+    QApplication::setActiveWindow(&f.fenêtre);
+    f.souris(QEvent::MouseMove, f.pixel(290, 340));
+    QTest::qWait(250);
+    QLineEdit* boîte = f.fenêtre.saisieFlottante();
+    ASSERT_TRUE(boîte->isVisible());
+    EXPECT_TRUE(f.fenêtre.boîteAide()->toPlainText().startsWith(AideGrilleDePose()))
+        << f.fenêtre.boîteAide()->toPlainText().toStdString();
+    QTest::keyClick(boîte, Qt::Key_Right);
+    QTest::keyClicks(boîte, QStringLiteral("180"));
+    QTest::keyClick(boîte, Qt::Key_Right);
+    QTest::keyClicks(boîte, QStringLiteral("3.8"));
+    EXPECT_EQ(boîte->text(), QStringLiteral("180° ; 3.8 m"));
+    QTest::keyClick(boîte, Qt::Key_Return);
+    QApplication::processEvents();
+    {
+        const int k = plan.IndiceObjetEnCours();
+        const QList<double> x1 = LitListeCoordonnées(plan.ObjetX1.at(k).texte()),
+                            y1 = LitListeCoordonnées(plan.ObjetY1.at(k).texte()),
+                            x2 = LitListeCoordonnées(plan.ObjetX2.at(k).texte()),
+                            y2 = LitListeCoordonnées(plan.ObjetY2.at(k).texte());
+        ASSERT_EQ(x2.size(), 3);
+        EXPECT_NEAR(x1[2] - x2[2], 380, 1e-3);
+        EXPECT_NEAR(y2[2], y1[2], 1e-3);
+    }
     f.clic(60, 340, Qt::RightButton);
     ASSERT_EQ(dialogues.tubesMenés, 1);
     EXPECT_EQ(nomBoucle, QStringLiteral("Boucle 1"));

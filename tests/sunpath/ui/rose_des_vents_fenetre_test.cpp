@@ -262,18 +262,35 @@ TEST(FenetreRoseDesVents, VueDesMasquesEtSaisie)
     EXPECT_EQ(g.ligneCourante(), 72);
     EXPECT_EQ(g.format(5, 0).couleurFond, Couleur(16247773));
 
-    // 95 puis Entrée sur la ligne 3 : le message, « 0 », une ligne plus bas.
+    // 12 sur la ligne 3, puis 95 et -1 : chacun refusé par le message qui nomme le champ et
+    // sa plage ; la cellule garde 12 et la ligne reste la 3.
+    const QString plage = QStringLiteral("Le champ accepte une hauteur de masque de 0 à 90 ° ; la virgule ou le "
+                                         "point marque les décimales.");
     g.fixeCellule(3, 1);
     f.grilleMasques()->setFocus();
-    QTest::keyClicks(f.grilleMasques(), QStringLiteral("9"));
+    QTest::keyClicks(f.grilleMasques(), QStringLiteral("1"));
     ASSERT_TRUE(f.éditeurMasques()->isVisible());
-    QTest::keyClicks(f.éditeurMasques(), QStringLiteral("5"));
+    QTest::keyClicks(f.éditeurMasques(), QStringLiteral("2"));
     QTest::keyClick(f.éditeurMasques(), Qt::Key_Return);
+    EXPECT_EQ(g.texte(3, 1), QStringLiteral("12"));
+    g.fixeCellule(3, 1);
+    for (const QString& tapé : {QStringLiteral("95"), QStringLiteral("-1")}) {
+        SCOPED_TRACE(tapé.toStdString());
+        t.messages.vide();
+        f.grilleMasques()->setFocus();
+        QTest::keyClicks(f.grilleMasques(), tapé.left(1));
+        ASSERT_TRUE(f.éditeurMasques()->isVisible());
+        QTest::keyClicks(f.éditeurMasques(), tapé.mid(1));
+        QTest::keyClick(f.éditeurMasques(), Qt::Key_Return);
+        EXPECT_EQ(g.texte(3, 1), QStringLiteral("12"));
+        EXPECT_EQ(g.ligneCourante(), 3);
+        ASSERT_EQ(t.messages.montrés().size(), 1);
+        EXPECT_EQ(t.messages.montrés()[0].texte,
+                  QStringLiteral("« Hauteur du masque (en °) » : %1 ° n'est pas une valeur possible.\n").arg(tapé)
+                      + plage);
+    }
     EXPECT_FALSE(f.éditeurMasques()->isVisible());
-    EXPECT_EQ(g.texte(3, 1), QStringLiteral("0"));
-    EXPECT_EQ(g.ligneCourante(), 4);
-    ASSERT_EQ(t.messages.montrés().size(), 1);
-    EXPECT_EQ(t.messages.montrés()[0].texte, QStringLiteral("Il n'est pas possible de saisir un angle supérieur à 90°"));
+    t.messages.vide();
 
     // 30 sur les lignes 1 et 2 : un masque au Nord une fois revenu à la rose.
     g.fixeCellule(1, 1);
@@ -302,16 +319,18 @@ TEST(FenetreRoseDesVents, VueDesMasquesEtSaisie)
     EXPECT_TRUE(CouleurPrès(im, nord.x(), nord.y(), RVB(211, 211, 211), 0)) << "le nouveau masque est dessiné";
 
     // Au-dessus de 90°, la hauteur tapée est refusée au retour à la rose comme à Entrée : le
-    // message, et « 0 ». Échap dans l'éditeur l'abandonne : la cellule garde son texte.
+    // message du champ, et la cellule garde ses 25°. Échap dans l'éditeur l'abandonne : la
+    // cellule garde son texte.
     f.basculeVue();
-    g.fixeCellule(51, 1);
+    g.fixeCellule(30, 1);
     f.grilleMasques()->setFocus();
     QTest::keyClicks(f.grilleMasques(), QStringLiteral("9"));
     QTest::keyClicks(f.éditeurMasques(), QStringLiteral("5"));
     f.basculeVue();
-    EXPECT_EQ(g.texte(51, 1), QStringLiteral("0"));
-    ASSERT_EQ(t.messages.montrés().size(), 2);
-    EXPECT_EQ(t.messages.montrés()[1].texte, QStringLiteral("Il n'est pas possible de saisir un angle supérieur à 90°"));
+    EXPECT_EQ(g.texte(30, 1), QStringLiteral("25"));
+    ASSERT_EQ(t.messages.montrés().size(), 1);
+    EXPECT_EQ(t.messages.montrés()[0].texte,
+              QStringLiteral("« Hauteur du masque (en °) » : 95 ° n'est pas une valeur possible.\n") + plage);
     f.basculeVue();
     g.fixeCellule(52, 1);
     f.grilleMasques()->setFocus();
@@ -321,7 +340,7 @@ TEST(FenetreRoseDesVents, VueDesMasquesEtSaisie)
     EXPECT_FALSE(f.éditeurMasques()->isVisible());
     f.basculeVue();
     EXPECT_EQ(g.texte(52, 1), QStringLiteral("0"));
-    EXPECT_EQ(t.messages.montrés().size(), 2);
+    EXPECT_EQ(t.messages.montrés().size(), 1);
     f.hide();
 }
 
