@@ -107,6 +107,11 @@ void SessionÉditeur::Text2_KeyDown(int code, int)
         c.SuiviSouris = 0;
         return;
     }
+    // Une touche qui n'écrit rien (Maj, Ctrl, Alt, verrouillage) ne fige pas la lecture :
+    // ce qui est tapé l'emporte sur l'aimant, une touche de modification seule ne le doit pas.
+    if (code == Code(CodeTouche::Majuscule) || code == Code(CodeTouche::Ctrl) || code == Code(CodeTouche::Alt)
+        || code == Code(CodeTouche::VerrouillageMajuscules))
+        return;
     // Toute autre touche : le champ choisi est tapé.
     if (ChampActif(é.ChampSaisieActif) == ChampBoîte::Angle)
         é.AngleTapé = 1;

@@ -207,10 +207,11 @@ TEST(BoîteFlottanteSaisie, TouchesDeLaBoîte)
     e.touche(CodeTouche::Échap);
     EXPECT_EQ(e.é().LongueurTapée, 0);
     EXPECT_EQ(e.com().EtapeSaisie, 1);
-    // Ctrl pendant un mur : le champ est tapé, rien n'est gardé pour un rectangle.
+    // Ctrl pendant un mur : rien n'est gardé pour un rectangle, et une touche qui n'écrit
+    // rien ne fige pas la lecture (ce qui est tapé l'emporterait sur l'aimant).
     e.touche(Code(CodeTouche::Ctrl));
     EXPECT_EQ(e.com().ToucheEnfoncée, 0);
-    EXPECT_EQ(e.é().LongueurTapée, 1);
+    EXPECT_EQ(e.é().LongueurTapée, 0);
     // F3 dans la boîte arme l'aimant d'extrémité avec l'étiquette, ou le désarme.
     e.touche(Code(CodeTouche::F3));
     EXPECT_TRUE(e.é().AimantEnGras);

@@ -124,6 +124,7 @@ TEST(CréationLigne, CeQuiEstTapéLEmporteSurLAimant)
         Geste geste;
         std::optional<QPointF> posé; // rien : le point accroché
         QString refus;      // le début du message, quand la saisie est refusée
+        bool modificateurs = false; // Maj, Ctrl et Alt pressées avant le geste
     };
     const QList<Cas> cas = {
         {"rien de tapé, clic", {}, false, Geste::Clic, std::nullopt, {}},
@@ -134,6 +135,8 @@ TEST(CréationLigne, CeQuiEstTapéLEmporteSurLAimant)
         {"tapé puis Échap, clic", QStringLiteral("0|3"), true, Geste::Clic, std::nullopt, {}},
         {"0 m tapé, Entrée : refusé", QStringLiteral("0|0"), false, Geste::Entrée, std::nullopt,
          QStringLiteral("« Longueur (m) » : 0 m n'est pas une valeur possible.")},
+        // Une touche qui n'écrit rien ne fige pas la lecture : le point reste accroché.
+        {"Maj, Ctrl et Alt pressées, clic", {}, false, Geste::Clic, std::nullopt, {}, true},
     };
     for (const Commande& commande : commandes)
         for (const Cas& c : cas) {
@@ -156,6 +159,9 @@ TEST(CréationLigne, CeQuiEstTapéLEmporteSurLAimant)
             }
             if (c.échap)
                 e.touche(CodeTouche::Échap);
+            if (c.modificateurs)
+                for (CodeTouche t : {CodeTouche::Majuscule, CodeTouche::Ctrl, CodeTouche::Alt})
+                    e.touche(t);
             e.bouge(pointeur + QPointF(1, 0));
             if (c.geste == Geste::Entrée)
                 e.touche(CodeTouche::Entrée);
