@@ -215,8 +215,8 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
         return IssueCommandeDessin::Refusée;
     }
     // Un dessin ancien garde sa commune sans sa position : elle est reprise de la fiche météo
-    // de la commune, que le diagramme solaire et la fenêtre du site montrent la commune de
-    // l'étude (une fiche introuvable, le diagramme le dit).
+    // de la commune, pour que le diagramme solaire et la fenêtre du site montrent la commune
+    // de l'étude (sans fiche, ils disent que ses coordonnées manquent).
     AccordeDonnéesSite(nouvelle.déperditions);
     // « Planchers.ini », commun à toutes les études, a pu être réécrit par une autre : les
     // planchers que nomment les pièces sont choisis de nouveau, le dessin restant tel quel.

@@ -9,7 +9,6 @@
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/ui/frm_calculb.h"
 #include "heatloss/ui/frm_site_etude.h"
-#include "mainwindow/dernier_site.h"
 #include "mainwindow/ui/frm_principale.h"
 #include "sunpath/ui/frm_rose_des_vents.h"
 #include "tests/heatloss/ui/dialogue_modal.h"
@@ -90,16 +89,10 @@ void ÉcritBrestEtVannes(const DossierEssai& dossier, bool brest = true)
 // la position de Brest.
 void DernierSiteSansPosition(DossierEssai& dossier)
 {
-    Etude site;
-    ConstruitFeuilleDéperditions(site.déperditions);
-    Grille& f = site.déperditions.FeuilleDéperditions();
-    const QString valeurs[] = {QStringLiteral("Bretagne"), QStringLiteral("Finistère"), QStringLiteral("Brest"),
-                               QStringLiteral("50"), QStringLiteral("-4")};
-    for (int l = LigneRégion; l <= LigneTempératureExt; ++l)
-        for (int c = PremièreColonneValeur; c <= DernièreColonneValeur; ++c)
-            f.fixeTexte(l, c, valeurs[l - LigneRégion]);
-    site.plan.communs.CompteurDémarrages = 4;
-    dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ContenuDéperditionsIni(site));
+    ÉcritDernierSite(dossier,
+                     {QStringLiteral("Bretagne"), QStringLiteral("Finistère"), QStringLiteral("Brest"),
+                      QStringLiteral("50"), QStringLiteral("-4")},
+                     QString());
 }
 
 // Le dessin des essais du fichier de dessin : une pièce, le Séjour, sur un mur, le site
