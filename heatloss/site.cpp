@@ -24,11 +24,14 @@ void écritValeur(Grille& feuille, int ligne, const QString& texte)
 }
 
 // Ce qu'un choix efface : les valeurs des lignes du site au-dessous de la ligne choisie,
-// et les pertes positives des lignes de perte et du total.
+// `DonnéesSite` (la commune d'avant n'est plus celle du site : ni la fenêtre du site, ni
+// le diagramme solaire, ni le calcul de la température ne la reprennent) et les pertes
+// positives des lignes de perte et du total.
 void effaceAprès(Grille& feuille, int ligne)
 {
     for (int l = ligne + 1; l <= DernièreLigneSite; ++l)
         écritValeur(feuille, l, QStringLiteral("  "));
+    feuille.fixeTexte(LigneAltitude, ColonneDonnées, QString());
     for (int l = PremièreLignePerte; l < feuille.lignes(); ++l)
         if (ValeurNumérique(feuille.texte(l, 7)) > 0) {
             feuille.fixeTexte(l, 7, QStringLiteral("   "));
@@ -58,6 +61,11 @@ void suitLeSite(const ÉtudeDéperditions& déperditions, const QString& avant, 
         services.recalculeLocal();
 }
 
+QString TexteDonnéesSite(const Météo::FicheCommune& fiche)
+{
+    return QStringList{fiche.nom(), fiche.codePostal(), fiche.longitude(), fiche.latitude()}.join(u';');
+}
+
 IssueChoixSite choixCommune(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& choix,
                             ServicesSite& services)
 {
@@ -76,8 +84,7 @@ IssueChoixSite choixCommune(ÉtudeDéperditions& déperditions, DrapeauxTraiteme
         feuille.fixeCellule(LigneCommune, c);
         feuille.format(LigneCommune, c).alignement = AlignementCellule::GaucheCentre;
     }
-    feuille.fixeTexte(LigneAltitude, ColonneDonnées,
-                      QStringList{fiche.nom(), fiche.codePostal(), fiche.longitude(), fiche.latitude()}.join(u';'));
+    feuille.fixeTexte(LigneAltitude, ColonneDonnées, TexteDonnéesSite(fiche));
     drapeaux.IgnoreEvénement = 0;
     TempératureExtCorrigée(déperditions, fiche.codePostal(), services);
     return IssueChoixSite::Fait;
@@ -105,8 +112,41 @@ QString TexteLongitude(double degrés)
 
 DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions)
 {
-    const QStringList parties = déperditions.DonnéesSite().split(u';');
+    return CoupeDonnéesSite(déperditions.DonnéesSite());
+}
+
+DonnéesSiteLues CoupeDonnéesSite(const QString& donnéesSite)
+{
+    const QStringList parties = donnéesSite.split(u';');
     return {parties.value(0), parties.value(1), parties.value(2), parties.value(3)};
+}
+
+bool PositionDonnée(const DonnéesSiteLues& données)
+{
+    return EstNombre(données.longitude) && EstNombre(données.latitude);
+}
+
+AccordDonnéesSite AccordeDonnéesSite(ÉtudeDéperditions& déperditions, QString* erreur)
+{
+    Grille& feuille = déperditions.FeuilleDéperditions();
+    if (déperditions.commune().trimmed().isEmpty()) {
+        if (déperditions.DonnéesSite().isEmpty())
+            return AccordDonnéesSite::Juste;
+        feuille.fixeTexte(LigneAltitude, ColonneDonnées, QString());
+        return AccordDonnéesSite::Effacé;
+    }
+    if (PositionDonnée(LitDonnéesSite(déperditions)))
+        return AccordDonnéesSite::Juste;
+    Météo::FicheCommune fiche;
+    QString pourquoi;
+    if (!Météo::LitCommune(déperditions.région(), déperditions.département(), déperditions.commune(), &fiche,
+                           &pourquoi)) {
+        if (erreur)
+            *erreur = pourquoi;
+        return AccordDonnéesSite::Introuvable;
+    }
+    feuille.fixeTexte(LigneAltitude, ColonneDonnées, TexteDonnéesSite(fiche));
+    return AccordDonnéesSite::Repris;
 }
 
 IssueChoixSite ChoixSite(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, const QString& choix,

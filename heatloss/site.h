@@ -4,9 +4,12 @@
 // saisies validées de l'altitude et de la température extérieure, et `DonnéesSite`.
 //
 // `DonnéesSite` (ligne 5, colonne cachée 9) : nom du site, code postal, longitude et
-// latitude de la commune choisie, joints par « ; » sans blanc. Seul le choix d'une
-// commune l'écrit ; le diagramme solaire le lit, et la validation de l'altitude y prend
-// le code postal.
+// latitude de la commune choisie, joints par « ; » sans blanc. Le choix d'une commune
+// l'écrit, celui d'une région ou d'un département l'efface (la commune d'avant n'est plus
+// celle du site) ; un site relu d'un dessin ou de « Dideveraviva.ini » le reprend de la
+// fiche météo de sa commune quand il n'y est pas (`AccordeDonnéesSite`). La fenêtre du
+// site le montre, le diagramme solaire le lit, et la validation de l'altitude y prend le
+// code postal.
 
 #include <QString>
 
@@ -30,6 +33,28 @@ QString TexteLongitude(double degrés);
 // Les parties de `DonnéesSite` (`ÉtudeDéperditions::DonnéesSite()`), vides quand il en
 // manque. Les valeurs des lignes 2 à 6 se lisent par `ÉtudeDéperditions::région()`…
 DonnéesSiteLues LitDonnéesSite(const ÉtudeDéperditions& déperditions);
+// Les mêmes parties d'un texte de `DonnéesSite`.
+DonnéesSiteLues CoupeDonnéesSite(const QString& donnéesSite);
+
+// La position de la commune est-elle donnée ? Longitude et latitude sont chacune un
+// nombre (les dessins anciens laissent ces parties vides) : jamais 0° pris pour une
+// position absente.
+bool PositionDonnée(const DonnéesSiteLues& données);
+
+enum class AccordDonnéesSite {
+    Juste,       // `DonnéesSite` est celui de la commune montrée, ou vide sans commune
+    Repris,      // la position de la commune montrée, reprise de sa fiche météo
+    Effacé,      // aucune commune montrée : `DonnéesSite` d'une commune d'avant effacé
+    Introuvable, // la fiche de la commune montrée ne se lit pas : `DonnéesSite` gardé
+};
+
+// Un site relu (dessin ouvert, « Dideveraviva.ini ») accordé à la commune qu'il montre,
+// sans message : sans commune (ligne 4 blanche), `DonnéesSite` est effacé ; avec une
+// commune dont `DonnéesSite` ne donne pas la position (dessins anciens), il est réécrit de
+// la fiche météo de la commune, comme le fait son choix, sans rien changer d'autre (ni
+// altitude, ni température). Une fiche illisible laisse tout tel quel ; `erreur` dit
+// pourquoi.
+AccordDonnéesSite AccordeDonnéesSite(ÉtudeDéperditions& déperditions, QString* erreur = nullptr);
 
 enum class IssueChoixSite {
     Fait,     // le choix est écrit dans la feuille

@@ -5,6 +5,7 @@
 #include "core/fichiers.h"
 #include "core/nombres.h"
 #include "floorheating/etude_plancher_chauffant.h"
+#include "heatloss/site.h"
 #include "mainwindow/fichier_dessin.h"
 #include "core/image_fond.h"
 #include "mainwindow/ouverture_ligne_commande.h"
@@ -213,6 +214,10 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
                        .arg(QFileInfo(chemin).fileName(), détail));
         return IssueCommandeDessin::Refusée;
     }
+    // Un dessin ancien garde sa commune sans sa position : elle est reprise de la fiche météo
+    // de la commune, pour que le diagramme solaire et la fenêtre du site montrent la commune
+    // de l'étude (sans fiche, ils disent que ses coordonnées manquent).
+    AccordeDonnéesSite(nouvelle.déperditions);
     // « Planchers.ini », commun à toutes les études, a pu être réécrit par une autre : les
     // planchers que nomment les pièces sont choisis de nouveau, le dessin restant tel quel.
     const QString planchers = RechoisitPlanchersÉtude(nouvelle.plan, nouvelle.plancherChauffant.typesPlancherChauffant);

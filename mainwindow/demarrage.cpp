@@ -10,6 +10,7 @@
 #include "mainwindow/etude.h"
 #include "core/parametrage.h"
 #include "heatloss/feuille_deperditions.h"
+#include "heatloss/site.h"
 #include "mainwindow/compteur_demarrages.h"
 #include "mainwindow/dernier_site.h"
 #include "mainwindow/fichiers_reglages.h"
@@ -43,6 +44,9 @@ void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrage
         étude.déperditions.fixeTitre(DispositionPertes::TitreDémarrage());
         switch (LitDéperditionsIni(étude)) {
         case LectureDernierSite::Lu:
+            // Le dernier site d'une version ancienne, sans la position de sa commune : reprise
+            // de sa fiche météo, comme à l'ouverture d'un dessin.
+            AccordeDonnéesSite(étude.déperditions);
             break;
         case LectureDernierSite::Absent:
             SignaleFichierAbsent(messages(), FichiersRéglages::Dideveraviva);

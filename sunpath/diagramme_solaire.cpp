@@ -27,6 +27,11 @@ QString TitreSansSite()
     return Titre() + QStringLiteral(" — aucun site choisi : diagramme de la latitude 45° N");
 }
 
+QString TitreSansPosition(const QString& commune)
+{
+    return Titre() + QStringLiteral(" — coordonnées de %1 manquantes : diagramme de la latitude 45° N").arg(commune);
+}
+
 QString NombreÉtiquette(double valeur)
 {
     const QString t = NombreEnTexte(valeur);
@@ -233,7 +238,15 @@ void PlaceÉtiquettes(const EntréesDiagramme& entrées, const MesureTextes& mes
                   QStringLiteral("Latitude :") + NombreÉtiquette(s.latitude) + QStringLiteral("° N"),
                   QStringLiteral("Longitude : ") + TexteLongitude(s.longitude)};
     } else {
-        textes = {QStringLiteral("Aucun site choisi"), QStringLiteral("Altitude : inconnue"),
+        // Sans position : la commune montrée par la feuille et son altitude, quand elles y
+        // sont, et la latitude du diagramme tracé.
+        const QString commune = entrées.communeSite.trimmed();
+        double altitude = 0;
+        textes = {commune.isEmpty() ? QStringLiteral("Aucun site choisi")
+                                    : commune + QStringLiteral(" : coordonnées manquantes"),
+                  !commune.isEmpty() && EstNombre(entrées.altitudeSite, &altitude)
+                      ? QStringLiteral("Altitude :") + NombreÉtiquette(altitude) + QStringLiteral(" m")
+                      : QStringLiteral("Altitude : inconnue"),
                   QStringLiteral("Latitude :") + NombreÉtiquette(LatitudeSansSite) + QStringLiteral("° N"),
                   QStringLiteral("Longitude : inconnue")};
     }
@@ -322,7 +335,8 @@ DiagrammeSolaire Dessine(const EntréesDiagramme& entrées, const MesureTextes& 
     // Les étiquettes du site d'abord : les heures ne les couvrent pas.
     PlaceÉtiquettes(entrées, mesure, d);
     TraceLignesHeures(entrées, φ, pi, mesure, d);
-    d.titre = d.site ? Titre() : TitreSansSite();
+    const QString commune = entrées.communeSite.trimmed();
+    d.titre = d.site ? Titre() : commune.isEmpty() ? TitreSansSite() : TitreSansPosition(commune);
     d.complet = true;
     return d;
 }

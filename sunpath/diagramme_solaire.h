@@ -17,7 +17,10 @@
 // il n'y en a pas près de lui (au zénith), s'écrit sur une plaque de la couleur du fond qui
 // cache les lignes sous elle (place_heures.h) : aucune ligne ne passe sur une heure.
 //
-// Une étude sans site montre le diagramme de la latitude 45° et le dit dans le titre.
+// Une étude sans site montre le diagramme de la latitude 45° et le dit dans le titre ; de
+// même une étude dont la commune n'a pas de position (la fiche météo d'un dessin ancien
+// introuvable), le titre et les étiquettes nommant la commune dont les coordonnées
+// manquent.
 // Une latitude où un mois coché n'a pas de lever (au-delà d'un cercle polaire) arrête le
 // tracé à ce mois : les mois d'avant restent tracés, le titre et les étiquettes ne
 // changent pas.
@@ -42,6 +45,7 @@ struct EntréesDiagramme {
     std::array<bool, 12> moisCochés{};
     QString altitudeSite;    // textes de la ligne du site de la feuille des déperditions
     QString donnéesSite;
+    QString communeSite;     // la commune que montre la feuille (ligne « Commune : »)
     QStringList masquesOrientés; // 72 hauteurs tournées
     // Pixels du bas de l'image que la barre de l'orientation couvre : aucune heure n'y va.
     double hauteurCachéeBas = 0;
@@ -74,6 +78,8 @@ namespace DiagrammeTextes {
 // Titre de la fenêtre après un redessin.
 QString Titre();
 QString TitreSansSite();
+// Titre d'une étude dont la commune `commune` n'a pas de position.
+QString TitreSansPosition(const QString& commune);
 // Nombre d'une étiquette : une espace devant un nombre positif ou nul, le signe moins
 // devant un nombre négatif, le point décimal (152 → « 152 » précédé d'une espace).
 QString NombreÉtiquette(double valeur);

@@ -19,7 +19,8 @@ struct SiteDiagramme {
 inline constexpr double LatitudeSansSite = 45;
 
 // Le site des deux textes de la feuille ; rien quand `donnéesSite` a moins de trois « ; »
-// (une cellule vide comprise). Les nombres sont les nombres de tête de leurs textes : la
-// longitude, du texte qui suit le deuxième « ; », la latitude, de tout ce qui suit le
-// troisième.
+// (une cellule vide comprise) ou que sa longitude ou sa latitude n'est pas un nombre (un
+// dessin ancien qui les laisse vides : jamais l'équateur pris pour une position absente).
+// Les nombres sont les nombres de tête de leurs textes : la longitude, du texte qui suit le
+// deuxième « ; », la latitude, de tout ce qui suit le troisième.
 std::optional<SiteDiagramme> CoupeSite(const QString& altitude, const QString& donnéesSite);

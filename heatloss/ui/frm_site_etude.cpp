@@ -40,6 +40,22 @@ void remplit(QComboBox* liste, const QStringList& noms, const QString& valeur)
     liste->setPlaceholderText(v);
 }
 
+// Ce que « Commune choisie : » dit : la commune dont le site tient le code postal et la
+// position, celle que la liste montre sans eux, ou aucune (un autre département vient
+// d'être choisi).
+QString TexteCommuneChoisie(const ÉtudeDéperditions& déperditions)
+{
+    const DonnéesSiteLues d = LitDonnéesSite(déperditions);
+    if (PositionDonnée(d))
+        return QStringLiteral("%1, code postal %2, latitude %3° N, longitude %4")
+            .arg(d.nom, d.codePostal, d.latitude, TexteLongitude(ValeurNumérique(d.longitude)));
+    const QString commune = déperditions.commune().trimmed();
+    if (commune.isEmpty())
+        return QStringLiteral("aucune");
+    return QStringLiteral("%1, code postal et position inconnus : choisissez de nouveau la commune dans la liste")
+        .arg(commune);
+}
+
 } // namespace
 
 Frm_SiteEtude::Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitement& drapeaux, Messages& messages,
@@ -170,11 +186,7 @@ void Frm_SiteEtude::actualiseValeurs()
     }
     BoîteNombre::De(m_altitude)->montre(m_déperditions.altitude().trimmed());
     BoîteNombre::De(m_température)->montre(m_déperditions.températureExtérieure().trimmed());
-    const DonnéesSiteLues d = LitDonnéesSite(m_déperditions);
-    m_données->setText(d.codePostal.isEmpty()
-                           ? QString()
-                           : QStringLiteral("%1, code postal %2, latitude %3° N, longitude %4")
-                                 .arg(d.nom, d.codePostal, d.latitude, TexteLongitude(ValeurNumérique(d.longitude))));
+    m_données->setText(TexteCommuneChoisie(m_déperditions));
     // La fenêtre, de taille fixe une fois montrée, s'élargit à la commune choisie quand son
     // nom est long : le texte se lit entier.
     if (layout() && minimumSize() == maximumSize()) {

@@ -240,6 +240,7 @@ void Frm_RoseDesVents::Dessine()
         e.moisCochés[m] = m_mois[m]->isChecked();
     e.altitudeSite = m_déperditions.altitude();
     e.donnéesSite = m_déperditions.DonnéesSite();
+    e.communeSite = m_déperditions.commune();
     e.masquesOrientés = MasquesLointains::Tourne(m_solaire.FeuilleMasquesLointains, e.orientation);
     // La barre de l'orientation couvre le bas de l'image.
     e.hauteurCachéeBas = m_barre->sizeHint().height();

@@ -77,6 +77,8 @@ TEST(Site, ChoixDeRegionEtDeDepartement)
         Essai e;
         EXPECT_EQ(e.choisit(LigneRégion, "Île-de-France"), IssueChoixSite::Fait);
         EXPECT_EQ(e.valeursSite(), QStringList({"Île-de-France", deux, deux, deux, deux}));
+        // Brest n'est plus la commune du site : ni son code postal ni sa position ne restent.
+        EXPECT_EQ(e.étude.DonnéesSite(), QString());
         for (int c = 5; c <= 8; ++c)
             EXPECT_EQ(e.g.texte(LigneRégion, c), QStringLiteral("Île-de-France"));
         EXPECT_EQ(e.pertes(), QStringList({"   |   ", "0|0", "   |   ", "   |   "}));
@@ -90,7 +92,16 @@ TEST(Site, ChoixDeRegionEtDeDepartement)
         Essai e;
         EXPECT_EQ(e.choisit(LigneDépartement, "Morbihan"), IssueChoixSite::Fait);
         EXPECT_EQ(e.valeursSite(), QStringList({"Bretagne", "Morbihan", deux, deux, deux}));
+        EXPECT_EQ(e.étude.DonnéesSite(), QString());
         EXPECT_EQ(e.recalculs, 0);
+        // L'altitude tapée avant une commune ne prend pas le code postal de Brest : un
+        // message, la température reste blanche.
+        e.g.fixeCellule(LigneAltitude, 5);
+        EXPECT_TRUE(ValideAltitude(e.étude, e.drapeaux, QStringLiteral("30"), e.services));
+        EXPECT_EQ(e.valeursSite(), QStringList({"Bretagne", "Morbihan", deux, "30", deux}));
+        EXPECT_EQ(e.messages.textes(),
+                  QStringList{QStringLiteral("La commune du site n'a pas de code postal : choisissez la commune dans "
+                                             "la liste du site.\nLa température extérieure corrigée reste inchangée.")});
     }
     // Département montré après son code : la colonne 5 garde le nom de son dossier.
     {
@@ -247,6 +258,45 @@ TEST(Site, SaisiesRefuséesSansRienChanger)
         EXPECT_TRUE(e.g == avant);
         EXPECT_EQ(e.recalculs, 0);
         EXPECT_EQ(e.distance.nombreDeQuestions(), 0);
+    }
+}
+
+// Un site relu d'un dessin ou de « Dideveraviva.ini », accordé à la commune qu'il montre :
+// la position d'une commune qui n'en a pas (dessin ancien) reprise de sa fiche météo, sans
+// rien changer d'autre ; celle d'une commune effacée, effacée ; une fiche introuvable dite,
+// rien ne changeant.
+TEST(Site, DonnéesSiteAccordéesÀLaCommuneMontrée)
+{
+    const QString brest = QStringLiteral("Brest;29200;-4.49;48.39");
+    const struct {
+        const char* cas;
+        QString commune, données;
+        AccordDonnéesSite accord;
+        QString après;
+        QString erreur; // le début de l'erreur dite
+    } cas[] = {
+        {"position donnée", "Brest", brest, AccordDonnéesSite::Juste, brest, {}},
+        {"dessin ancien, colonne vide", "Brest", {}, AccordDonnéesSite::Repris, brest, {}},
+        {"dessin ancien, coordonnées vides", "Brest", "Brest;29200;;", AccordDonnéesSite::Repris, brest, {}},
+        {"latitude qui n'est pas un nombre", "Brest", "Brest;29200;-4.49;n", AccordDonnéesSite::Repris, brest, {}},
+        {"commune effacée", "  ", brest, AccordDonnéesSite::Effacé, {}, {}},
+        {"aucun site", "  ", {}, AccordDonnéesSite::Juste, {}, {}},
+        {"fiche introuvable", "Quimper", "Quimper;29000;;", AccordDonnéesSite::Introuvable, "Quimper;29000;;",
+         "Le fichier"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Essai e;
+        e.site({"Bretagne", "Finistère", c.commune, "50", "-4"});
+        e.g.fixeTexte(LigneAltitude, ColonneDonnées, c.données);
+        QString erreur;
+        EXPECT_EQ(AccordeDonnéesSite(e.étude, &erreur), c.accord);
+        EXPECT_EQ(e.étude.DonnéesSite(), c.après);
+        EXPECT_TRUE(erreur.startsWith(c.erreur)) << erreur.toStdString();
+        EXPECT_EQ(c.erreur.isEmpty(), erreur.isEmpty()) << erreur.toStdString();
+        // Ni l'altitude de la feuille ni la température ne changent, aucun message.
+        EXPECT_EQ(e.valeursSite(), QStringList({"Bretagne", "Finistère", c.commune, "50", "-4"}));
+        EXPECT_TRUE(e.messages.montrés().isEmpty());
     }
 }
 

@@ -230,20 +230,44 @@ TEST(DiagrammeSolaire, ÉtiquettesDuSite)
     }
 }
 
+// Sans position, le diagramme de la latitude 45° : sans commune, « aucun site choisi » ;
+// avec la commune que montre la feuille mais sans ses coordonnées (un dessin ancien laisse
+// la longitude et la latitude vides : jamais lues 0°, l'équateur), le titre et les
+// étiquettes disent que ses coordonnées manquent.
 TEST(DiagrammeSolaire, SansSiteLaLatitude45)
 {
+    const QString aucun = QStringLiteral("Diagramme solaire, projection stéréographique — aucun site choisi : "
+                                         "diagramme de la latitude 45° N");
+    const QString sansBrest = QStringLiteral("Diagramme solaire, projection stéréographique — coordonnées de Brest "
+                                             "manquantes : diagramme de la latitude 45° N");
+    const struct {
+        QString données, commune, titre, commune0, altitude1;
+    } cas[] = {
+        {QString(), QString(), aucun, QStringLiteral("Aucun site choisi"), QStringLiteral("Altitude : inconnue")},
+        {QStringLiteral("Lyon;x;4.85"), QString(), aucun, QStringLiteral("Aucun site choisi"),
+         QStringLiteral("Altitude : inconnue")},
+        {QString(), QStringLiteral("Brest"), sansBrest, QStringLiteral("Brest : coordonnées manquantes"),
+         QStringLiteral("Altitude : 152 m")},
+        {QStringLiteral("Brest;29200;;"), QStringLiteral("Brest"), sansBrest,
+         QStringLiteral("Brest : coordonnées manquantes"), QStringLiteral("Altitude : 152 m")},
+        {QStringLiteral("Brest;29200;-4.48628; "), QStringLiteral("Brest "), sansBrest,
+         QStringLiteral("Brest : coordonnées manquantes"), QStringLiteral("Altitude : 152 m")},
+    };
     MesureFixe mesure;
-    for (const QString& données : {QString(), QStringLiteral("Lyon;x;4.85")}) {
-        const DiagrammeSolaire sans = Dessine(Entrées(données), mesure);
+    const DiagrammeSolaire à45 = Dessine(Entrées(Site45), mesure);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.données.toStdString() + " | " + c.commune.toStdString());
+        EntréesDiagramme e = Entrées(c.données);
+        e.communeSite = c.commune;
+        const DiagrammeSolaire sans = Dessine(e, mesure);
         EXPECT_FALSE(sans.site);
         ASSERT_TRUE(sans.complet);
-        EXPECT_EQ(sans.titre,
-                  QStringLiteral("Diagramme solaire, projection stéréographique — aucun site choisi : diagramme de "
-                                 "la latitude 45° N"));
-        EXPECT_EQ(sans.étiquettes[0].texte, QStringLiteral("Aucun site choisi"));
+        EXPECT_EQ(sans.titre, c.titre);
+        EXPECT_EQ(sans.étiquettes[0].texte, c.commune0);
+        EXPECT_EQ(sans.étiquettes[1].texte, c.altitude1);
         EXPECT_EQ(sans.étiquettes[2].texte, QStringLiteral("Latitude : 45° N"));
+        EXPECT_EQ(sans.étiquettes[3].texte, QStringLiteral("Longitude : inconnue"));
         // Le même tracé qu'un site à 45°.
-        const DiagrammeSolaire à45 = Dessine(Entrées(Site45), mesure);
         EXPECT_EQ(TraitsDeCouleur(sans.affichage, Couleur(0xFFFF80)), TraitsDeCouleur(à45.affichage, Couleur(0xFFFF80)));
     }
 }

@@ -217,8 +217,11 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
 
 // La maison tracée après le choix du site (comme le garde le dernier site d'une étude) :
 // le séjour, identifié le premier, longe seul le mur du haut et compte ses trois baies ; la
-// chambre tracée et identifiée ensuite prend celle dont la marque est devant elle. Rend la
-// perte que le dialogue de chaque pièce montrait en se fermant.
+// chambre tracée et identifiée ensuite prend celle dont la marque est devant elle. Une porte
+// d'entrée pleine, saisie dans la feuille des coefficients U avant d'y choisir les parois
+// (aucune porte n'est livrée), est posée dans le mur du bas : sa marque, au milieu du mur
+// (6 m de son premier bout, en (600, 500)), est devant le séjour. Rend la perte que le
+// dialogue de chaque pièce montrait en se fermant.
 QStringList TraceLaMaisonPièceAprèsPièce(FenêtreCanevasEssai& f, MèneDialogues& dialogues, Types& t)
 {
     ÉcritFicheMétéo(f.dossier, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
@@ -226,8 +229,11 @@ QStringList TraceLaMaisonPièceAprèsPièce(FenêtreCanevasEssai& f, MèneDialog
     ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
                   QStringLiteral("Grenoble"));
     EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
-    dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
-    dialogues.murs << Paroi(t, t.mur, 2, 1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
+    dialogues.bibliothèque = [&t, &dialogues](Frm_Coefficient_U_Calcul& u) {
+        PoseLaPorte(u, dialogues, t);
+        ChoisitLesTypes(u, t);
+    };
+    dialogues.murs << Paroi(t, t.mur, 2, 1) << Paroi(t, t.mur) << ParoiAvecLaPorte(t, t.mur) << Paroi(t, t.mur)
                    << Paroi(t, t.cloison, 0, 1, QStringLiteral("0.20"));
     f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
     for (const QPointF& p : {QPointF(0, 0), QPointF(1200, 0), QPointF(1200, 500), QPointF(0, 500), QPointF(0, 0)})
@@ -269,6 +275,8 @@ QStringList TraceLaMaisonPièceAprèsPièce(FenêtreCanevasEssai& f, MèneDialog
 struct PerteMontrée {
     QString grille, feuille;
     QStringList baies;
+    QStringList porte; // la ligne de la porte d'entrée : sa surface et sa perte
+    QString murDuBas;  // la surface de la ligne du mur qui suit la porte
 };
 
 PerteMontrée PerteDeLaPièce(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const Types& t, double x, double y)
@@ -279,6 +287,11 @@ PerteMontrée PerteDeLaPièce(FenêtreCanevasEssai& f, MèneDialogues& dialogues
         for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l) {
             if (g.texte(l, 0) == t.fenêtre.entrée || g.texte(l, 0) == t.porteFenêtre.entrée)
                 p.baies << g.texte(l, 5);
+            if (g.texte(l, 0) == t.porte.entrée && !t.porte.entrée.isEmpty()) {
+                p.porte << g.texte(l, 5) << g.texte(l, 7);
+                if (l + 1 < g.lignes() && g.texte(l + 1, 0) == t.mur.entrée)
+                    p.murDuBas = g.texte(l + 1, 5);
+            }
             if (g.texte(l, 5) == QStringLiteral("Total (W)"))
                 p.feuille = g.texte(l, 7);
         }
@@ -310,6 +323,16 @@ TEST(BaiesDUnMurPartagé, LeSéjourSansLaBaieDeLaChambreTracéeAprèsLui)
     // cloison.
     EXPECT_EQ(séjour.baies, (QStringList{Surface(t.porteFenêtre.surface), Surface(t.fenêtre.surface),
                                          Surface(t.porteFenêtre.surface)}));
+    // La porte d'entrée, choisie dans la grille des baies du mur du bas, compte dans la perte
+    // du séjour (20 °C, Grenoble −11 °C, Tau 1.00 du mur extérieur) sur une ligne qui porte
+    // son U et sa surface hors tout : 1.00 × 2.15 = 2.15 m², 1.00 × 1.70 × 2.15 × (20 + 11)
+    // = 113.305, 113 W ; le morceau du mur du bas qui la suit perd sa surface :
+    // 7 × 2.50 − 2.15 = 15.35 m².
+    EXPECT_EQ(t.porte.entrée, PorteDEntrée::Entrée);
+    EXPECT_EQ(séjour.porte, (QStringList{QStringLiteral("2.15"), QStringLiteral("113")}));
+    EXPECT_EQ(séjour.murDuBas, QStringLiteral("15.35"));
+    // La chambre ne la compte pas.
+    EXPECT_TRUE(PerteDeLaPièce(f, dialogues, t, 950, 250).porte.isEmpty());
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 

@@ -118,28 +118,6 @@ inline const QStringList BaieDeBase = {QStringLiteral("1"),    QStringLiteral("1
 // Le rang de la surface d'ouvrant après les huit cases.
 inline constexpr int CaseOuvrant = SaisieBaie::Nombre;
 
-// Un bloc de baie posé dans la feuille ouverte comme on le pose : deux lignes sous la
-// dernière ligne remplie, un clic sur la cellule de la désignation, le bouton droit, la
-// nature « Fen. Porte et Porte-fen. » cliquée dans la liste ; la saisie des dimensions
-// s'ouvre.
-inline void PoseUneBaie(Frm_Coefficient_U_Calcul& u)
-{
-    const Grille& g = *u.feuille()->grille();
-    int dernière = FeuilleU::LignesFixes;
-    for (int r = FeuilleU::LignesFixes; r < g.lignes(); ++r)
-        for (int c = 0; c < FeuilleU::Colonnes; ++c)
-            if (!g.texte(r, c).isEmpty())
-                dernière = r;
-    const int R = dernière + 3;
-    ClicGrille(u.feuille(), R, ColonneU::Paroi);
-    ClicGrille(u.feuille(), R, ColonneU::Paroi, Qt::RightButton);
-    QListWidget* liste = u.listeType();
-    const auto trouvés = liste->findItems(QStringLiteral("Fen. Porte et Porte-fen."), Qt::MatchExactly);
-    ASSERT_EQ(trouvés.size(), 1);
-    liste->scrollToItem(trouvés.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouvés.first()).center());
-}
-
 // Les coefficients de la dernière fenêtre calculée que le programme garde
 // (« TamponMenuiserie.txt ») : la case « Caractéristiques enregistrées » de la saisie les
 // donne à chaque nouvelle baie, qui se calcule alors entière et laisse fermer la feuille par

@@ -11,16 +11,42 @@
 
 #include "core/nombres.h"
 #include "heatloss/recueil_parois.h"
+#include "openings/geometrie_baie.h"
+#include "openings/ui/frm_fenetres_saisies.h"
 #include "walls/bloc_paroi.h"
 #include "walls/marque_paroi.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+// Un bloc de baie posé dans la feuille ouverte comme on le pose : deux lignes sous la
+// dernière ligne remplie, un clic sur la cellule de la désignation, le bouton droit, la
+// nature « Fen. Porte et Porte-fen. » cliquée dans la liste ; la saisie des dimensions
+// s'ouvre.
+inline void PoseUneBaie(Frm_Coefficient_U_Calcul& u)
+{
+    const Grille& g = *u.feuille()->grille();
+    int dernière = FeuilleU::LignesFixes;
+    for (int r = FeuilleU::LignesFixes; r < g.lignes(); ++r)
+        for (int c = 0; c < FeuilleU::Colonnes; ++c)
+            if (!g.texte(r, c).isEmpty())
+                dernière = r;
+    const int R = dernière + 3;
+    ClicGrille(u.feuille(), R, ColonneU::Paroi);
+    ClicGrille(u.feuille(), R, ColonneU::Paroi, Qt::RightButton);
+    QListWidget* liste = u.listeType();
+    const auto trouvés = liste->findItems(QStringLiteral("Fen. Porte et Porte-fen."), Qt::MatchExactly);
+    ASSERT_EQ(trouvés.size(), 1);
+    liste->scrollToItem(trouvés.first());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouvés.first()).center());
+}
 
 namespace ParoisLivrées {
 
@@ -33,6 +59,7 @@ struct Type {
 };
 struct Types {
     Type mur, cloison, plancher, plafond, fenêtre, porteFenêtre;
+    Type porte; // la porte d'entrée saisie (`PoseLaPorte`), quand l'essai en pose une
 };
 
 // La première ligne de type de la nature dont la désignation commence par `début`.
@@ -87,6 +114,91 @@ inline void ChoisitLesTypes(Frm_Coefficient_U_Calcul& u, Types& t)
     u.close();
 }
 
+// La porte d'entrée pleine des essais, saisie comme on saisit la sienne (aucune porte n'est
+// livrée) : 1.00 × 2.15 m hors tout, un vantail, dormant et seuil de 8 cm ; son U, 1.70
+// W/m².K, est celui qu'on lirait sur la fiche de sa porte (une valeur de l'essai).
+namespace PorteDEntrée {
+inline const QString Nom = QStringLiteral("Porte d'entrée pleine 1.00 x 2.15 m");
+inline const QString U = QStringLiteral("1.70");
+inline const QString Entrée = QStringLiteral("Porte d'entrée pleine 1.00 x 2.15 m, (1.70 W/m².K)");
+inline constexpr double Surface = 1.00 * 2.15;
+} // namespace PorteDEntrée
+
+// Le texte tapé dans la cellule (r, c) de la feuille : un clic, Entrée ouvre l'éditeur, le
+// texte le remplace, Entrée le valide.
+inline void TapeDansLaFeuille(Frm_Coefficient_U_Calcul& u, int r, int c, const QString& texte)
+{
+    ClicGrille(u.feuille(), r, c);
+    QTest::keyClick(u.feuille(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(u.éditeur()->isVisible()) << r << ", " << c;
+    Tape(u.éditeur(), texte);
+    QTest::keyClick(u.éditeur(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// La porte d'entrée posée dans la feuille ouverte comme on pose une porte pleine : le modèle
+// « Fen. Porte et Porte-fen. » sur une ligne vide, ses dimensions dans la saisie des
+// fenêtres (« Porte-fenêtre, (avec seuil) », un vantail), puis, dans le bloc, son U tapé
+// comme coefficient des profils (Uf) et comme coefficient du vitrage (Ug) — son panneau
+// plein tient la place du vitrage — et 0 comme longueur de liaison du vitrage : le Uw du
+// bloc est alors son U. Renommée, puis marquée (Maj et bouton droit) ; `t.porte` la note.
+inline void PoseLaPorte(Frm_Coefficient_U_Calcul& u, MèneDialogues& dialogues, Types& t)
+{
+    const QStringList dimensions = {QStringLiteral("1"),    QStringLiteral("1.00"), QStringLiteral("2.15"),
+                                    QStringLiteral("0"),    QStringLiteral("0"),    QStringLiteral("0"),
+                                    QStringLiteral("0.08"), QStringLiteral("0.08")};
+    int saisies = 0;
+    dialogues.autre = [&](QWidget& w) {
+        auto* e = qobject_cast<Frm_FenetresSaisies*>(&w);
+        if (!e)
+            return false;
+        ++saisies;
+        for (int k = 0; k < SaisieBaie::Nombre; ++k) {
+            Tape(e->caseSaisie(k), dimensions[k]);
+            QTest::keyClick(e->caseSaisie(k), Qt::Key_Tab);
+        }
+        e->genre(1)->click();
+        e->valider()->click();
+        if (e->isVisible()) {
+            ADD_FAILURE() << "la saisie de la porte reste ouverte";
+            e->reject();
+        }
+        return true;
+    };
+    PoseUneBaie(u);
+    dialogues.autre = {};
+    ASSERT_EQ(saisies, 1);
+
+    const Grille& g = *u.feuille()->grille();
+    int R = -1;
+    for (int r = g.lignes() - 1; r >= FeuilleU::LignesFixes && R < 0; --r)
+        if (g.texte(r, ColonneU::Paroi).startsWith(QStringLiteral("PF. 1.00 x")))
+            R = r;
+    ASSERT_GT(R, 0) << "aucun bloc « PF. 1.00 x 2.15 »";
+    const auto ligneDuLibellé = [&](const QString& début) {
+        for (int r = R; r < R + 20 && r < g.lignes(); ++r)
+            if (g.texte(r, ColonneU::Composant).startsWith(début))
+                return r;
+        return -1;
+    };
+    const int ug = ligneDuLibellé(QStringLiteral("Coefficient surfacique du vitrage"));
+    const int liaison = ligneDuLibellé(QStringLiteral("Longueur de liaison vit. men."));
+    ASSERT_GT(ug, R);
+    ASSERT_GT(liaison, R);
+    TapeDansLaFeuille(u, R, ColonneU::RésistanceSuperficielle, PorteDEntrée::U);
+    TapeDansLaFeuille(u, ug, ColonneU::RésistanceSuperficielle, PorteDEntrée::U);
+    TapeDansLaFeuille(u, liaison, ColonneU::RésistanceSuperficielle, QStringLiteral("0"));
+    TapeDansLaFeuille(u, R, ColonneU::Paroi, PorteDEntrée::Nom);
+    ASSERT_EQ(g.texte(R, ColonneU::Paroi), PorteDEntrée::Nom);
+    // Uw = (Af × 1.70 + Ag × 1.70 + 0 × ψg) / (Af + Ag) = 1.70.
+    EXPECT_EQ(UDuBloc(g, R), PorteDEntrée::U);
+    t.porte = {TexteTypeParoi(PorteDEntrée::Nom, UDuBloc(g, R)), SurfaceHorsTout(g, R)};
+    ClicGrille(u.feuille(), R, ColonneU::Paroi);
+    ClicGrille(u.feuille(), R, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_TRUE(EstParoiChoisie(g, R));
+}
+
 // Le dialogue d'un mur : son type, Tau collé d'un coup (Ctrl+V) quand il est donné, un clic
 // sur le nombre de la ligne de chaque baie par baie ; puis « Valider ».
 inline std::function<void(Frm_ParoiExtSelection&)> Paroi(const Types& t, const Type& type, int fenêtres = 0,
@@ -118,6 +230,24 @@ inline std::function<void(Frm_ParoiExtSelection&)> Paroi(const Types& t, const T
             QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, g->rectangleCellule(lignes[0], 1).center());
         for (int i = 0; i < fenêtres; ++i)
             QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, g->rectangleCellule(lignes[1], 1).center());
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+}
+
+// Le dialogue d'un mur qui tient la porte d'entrée : son type, un clic sur le nombre de la
+// ligne de la porte dans la grille des baies, puis « Valider ».
+inline std::function<void(Frm_ParoiExtSelection&)> ParoiAvecLaPorte(const Types& t, const Type& type)
+{
+    return [&t, &type](Frm_ParoiExtSelection& d) {
+        Choisit(d.types(), type.entrée);
+        VueGrille* g = d.grilleBaies();
+        int ligne = -1;
+        for (int l = 1; l < g->grille()->lignes() && ligne < 0; ++l)
+            if (g->grille()->texte(l, 0) == t.porte.entrée)
+                ligne = l;
+        ASSERT_GT(ligne, 0) << "la porte manque à la grille des baies : " << t.porte.entrée.toStdString();
+        QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, g->rectangleCellule(ligne, 1).center());
+        EXPECT_EQ(g->grille()->texte(ligne, 1), QStringLiteral("1"));
         QTest::mouseClick(d.valider(), Qt::LeftButton);
     };
 }

@@ -10,6 +10,9 @@
 #include "core/cp1252.h"
 #include "core/fichiers.h"
 #include "heatloss/brouillage_meteo.h"
+#include "heatloss/feuille_deperditions.h"
+#include "mainwindow/dernier_site.h"
+#include "mainwindow/etude.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,6 +29,24 @@ inline void ÉcritFicheMétéo(const DossierEssai& dossier, const QString& chemi
     QDir().mkpath(QFileInfo(fichier).path());
     QString erreur;
     ASSERT_TRUE(EnregistreFichier(fichier, BrouilleMétéo(EnWindows1252(ligne)), &erreur)) << erreur.toStdString();
+}
+
+// Le dernier site de l'utilisateur, que le démarrage reprend de « Dideveraviva.ini » : les
+// valeurs des lignes du site (région, département, commune, altitude, température
+// extérieure corrigée), `DonnéesSite`, et un compteur de démarrages qui n'appelle pas
+// l'accueil.
+inline void ÉcritDernierSite(DossierEssai& dossier, const QStringList& valeurs, const QString& donnéesSite)
+{
+    using namespace DispositionPertes;
+    Etude site;
+    ConstruitFeuilleDéperditions(site.déperditions);
+    Grille& f = site.déperditions.FeuilleDéperditions();
+    for (int l = LigneRégion; l <= LigneTempératureExt; ++l)
+        for (int c = PremièreColonneValeur; c <= DernièreColonneValeur; ++c)
+            f.fixeTexte(l, c, valeurs.value(l - LigneRégion));
+    f.fixeTexte(LigneAltitude, ColonneDonnées, donnéesSite);
+    site.plan.communs.CompteurDémarrages = 4;
+    dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ContenuDéperditionsIni(site));
 }
 
 // Le site choisi dans la fenêtre du site de l'étude, ouverte par le menu de la grille des
