@@ -33,7 +33,11 @@ void RègleÉtanchéité(Paramétrage& p, const LigneDéfaut& l, QStringList& re
     QString code = p.défauts.DéfautEtanchéité;
     if (MotÉtanchéité(code).isEmpty())
         code = ÉtanchéitéDeRepli;
-    if (const std::optional<QString> duDessin = CodeÉtanchéité(lu))
+    // Le mot, ou le code que le fichier « ParamétrageDépers.txt » écrit pour lui.
+    std::optional<QString> duDessin = CodeÉtanchéité(lu);
+    if (!duDessin && !MotÉtanchéité(lu.trimmed()).isEmpty())
+        duDessin = lu.trimmed();
+    if (duDessin)
         code = *duDessin;
     else if (!lu.trimmed().isEmpty())
         remplacées << Remplacée(l.libellé.trimmed(), lu, MotÉtanchéité(code));

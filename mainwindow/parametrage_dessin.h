@@ -11,7 +11,8 @@
 // l'ouverture. Une valeur écrite autrement (« 0,5 » pour « 0.50 ») est seulement réécrite.
 // Une ligne vide (un dessin qui ne la tient pas) prend la valeur du programme, sans un mot ;
 // vide, la récupération de la ventilation double flux est nulle, comme « Valider » l'écrit.
-// L'étanchéité à l'air qui n'est pas un des quatre mots prend le mot du programme.
+// L'étanchéité à l'air se montre par un des quatre mots (son code « 0 » à « 3 » est lu comme
+// son mot) ; un autre texte prend le mot du programme.
 
 #include <QStringList>
 

@@ -339,6 +339,7 @@ TEST(Parametrage, ParamétrageDUnDessinRégléSurCeQueMontreLaGrille)
         {1, 0, "", "20", {}},
         {8, 0, "", "Moyenne", {}},
         {8, 0, "Très bonne", "Très bonne", {}},
+        {8, 0, "3", "Très bonne", {}},
         {1, 0, "45", "20", nom.arg("Température dans les locaux (°C)", "45", "20 °C")},
         {1, 0, "19.5", "20", nom.arg("Température dans les locaux (°C)", "19.5", "20 °C")},
         {2, 0, "0.5", "0.20", nom.arg("Pas de pose des tubes (m)", "0.5", "0.20 m")},

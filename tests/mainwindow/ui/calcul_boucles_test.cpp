@@ -12,6 +12,7 @@
 #include "../../floorheating/plan_boucles_essai.h"
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
+#include "parametrage_essai.h"
 
 #include "core/fichiers.h"
 #include "core/messages.h"
@@ -23,7 +24,6 @@
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fichier_dessin.h"
-#include "mainwindow/ui/frm_parametrage.h"
 #include "mainwindow/ui/frm_principale.h"
 
 #include <QApplication>
@@ -39,6 +39,25 @@ namespace essai_calcul_boucles {
 using namespace essaiBoucles;
 
 namespace {
+
+// Les deux pièces, le séjour (1 800 W) et la chambre (700 W, 18 °C), et les deux boucles
+// qui partent du séjour.
+void PoseLesPiècesEtLesBoucles(ModèlePlan& plan)
+{
+    Pièce séjour;
+    séjour.nom = QStringLiteral("Séjour");
+    séjour.pertes = QStringLiteral("1800");
+    Pièce chambre;
+    chambre.nom = QStringLiteral("Chambre");
+    chambre.pertes = QStringLiteral("700");
+    chambre.température = QStringLiteral("18");
+    AjoutePièce(plan, 0, 0, 500, 400, séjour);
+    AjoutePièce(plan, 500, 0, 300, 400, chambre);
+    AjouteTube(plan, {{30, 30}, {470, 30}, {470, 100}, {30, 100}, {30, 170}, {470, 170}, {470, 240}, {40, 240}},
+               QStringLiteral("Boucle 1-12/16-0-"));
+    AjouteTube(plan, {{40, 370}, {770, 370}, {770, 300}, {530, 300}, {530, 200}, {770, 200}, {770, 100}, {40, 350}},
+               QStringLiteral("Boucle 2-Automatique-0-"));
+}
 
 TEST(CalculBouclesDeBoutEnBout, BarreOutilsFenêtreEtFichierDeRemise)
 {
@@ -58,21 +77,7 @@ TEST(CalculBouclesDeBoutEnBout, BarreOutilsFenêtreEtFichierDeRemise)
 
     // Le dessin : deux pièces, deux boucles qui partent du séjour, posés dans le plan comme
     // l'ouverture d'un dessin les pose ; l'ouverture offre alors le calcul des boucles.
-    Pièce séjour;
-    séjour.nom = QStringLiteral("Séjour");
-    séjour.pertes = QStringLiteral("1800");
-    Pièce chambre;
-    chambre.nom = QStringLiteral("Chambre");
-    chambre.pertes = QStringLiteral("700");
-    chambre.température = QStringLiteral("18");
-    AjoutePièce(étude.plan, 0, 0, 500, 400, séjour);
-    AjoutePièce(étude.plan, 500, 0, 300, 400, chambre);
-    AjouteTube(étude.plan,
-               {{30, 30}, {470, 30}, {470, 100}, {30, 100}, {30, 170}, {470, 170}, {470, 240}, {40, 240}},
-               QStringLiteral("Boucle 1-12/16-0-"));
-    AjouteTube(étude.plan,
-               {{40, 370}, {770, 370}, {770, 300}, {530, 300}, {530, 200}, {770, 200}, {770, 100}, {40, 350}},
-               QStringLiteral("Boucle 2-Automatique-0-"));
+    PoseLesPiècesEtLesBoucles(étude.plan);
     fenêtre.logique().activeBouton(BoutonBarre::CalculPlancher, étude.plan.NombreBoucles != 0);
     fenêtre.actualise();
     for (int c = DispositionPertes::PremièreColonneValeur; c <= 8; ++c)
@@ -136,19 +141,7 @@ QByteArray DessinAvecParamétrage(const QList<std::pair<int, QString>>& défauts
     ConstruitFeuilleDéperditions(source.déperditions);
     ModèlePlan& plan = source.plan;
     EXPECT_TRUE(plan.RedimensionneVariables().réussi());
-    Pièce séjour;
-    séjour.nom = QStringLiteral("Séjour");
-    séjour.pertes = QStringLiteral("1800");
-    Pièce chambre;
-    chambre.nom = QStringLiteral("Chambre");
-    chambre.pertes = QStringLiteral("700");
-    chambre.température = QStringLiteral("18");
-    AjoutePièce(plan, 0, 0, 500, 400, séjour);
-    AjoutePièce(plan, 500, 0, 300, 400, chambre);
-    AjouteTube(plan, {{30, 30}, {470, 30}, {470, 100}, {30, 100}, {30, 170}, {470, 170}, {470, 240}, {40, 240}},
-               QStringLiteral("Boucle 1-12/16-0-"));
-    AjouteTube(plan, {{40, 370}, {770, 370}, {770, 300}, {530, 300}, {530, 200}, {770, 200}, {770, 100}, {40, 350}},
-               QStringLiteral("Boucle 2-Automatique-0-"));
+    PoseLesPiècesEtLesBoucles(plan);
     for (int c = DispositionPertes::PremièreColonneValeur; c <= 8; ++c)
         source.déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneTempératureExt, c,
                                                             QStringLiteral("-7"));
@@ -203,26 +196,12 @@ int BouclesDitesAuDessus(FenêtreCanevasEssai& f, MèneDialogues& dialogues, con
 QStringList ParamétrageMontréPuisValidé(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QList<int>& lignes)
 {
     QStringList montrées;
-    int menées = 0;
-    dialogues.autre = [&](QWidget& w) {
-        auto* p = qobject_cast<Frm_Parametrage*>(&w);
-        if (!p)
-            return false;
-        ++menées;
-        const Grille& g = *p->grilleDéfauts()->grille();
+    OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
+        const Grille& g = *p.grilleDéfauts()->grille();
         for (int l : lignes)
             montrées << g.texte(l, 1);
-        QTest::mouseClick(p->boutonValider(), Qt::LeftButton);
-        if (p->isVisible()) {
-            ADD_FAILURE() << "« Valider » a laissé le paramétrage ouvert";
-            p->QDialog::done(QDialog::Rejected);
-        }
-        return true;
-    };
-    QTest::mouseClick(f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
-    QApplication::processEvents();
-    dialogues.autre = {};
-    EXPECT_EQ(menées, 1);
+        QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+    });
     return montrées;
 }
 

@@ -25,6 +25,7 @@
 //   rouvert, dit de nouveau 75 % et rend sa perte.
 
 #include "nombres_tapes_reglages.h"
+#include "parametrage_essai.h"
 
 #include "core/fichiers.h"
 #include "heatloss/feuille_deperditions.h"
@@ -42,30 +43,6 @@ namespace {
 const QString Pas = QStringLiteral("« Pas de pose des tubes (m) » : « abc » n'est pas un nombre.\n"
                                    "Le champ accepte un pas de pose de 0.1 à 0.4 m, à deux décimales au plus ; la "
                                    "virgule ou le point marque les décimales.");
-
-// La fenêtre de paramétrage ouverte par « Paramétrage », menée par `geste` (qui la ferme).
-void OuvreLeParamétrage(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
-                        const std::function<void(Frm_Parametrage&)>& geste)
-{
-    int menées = 0;
-    dialogues.autre = [&](QWidget& w) {
-        auto* p = qobject_cast<Frm_Parametrage*>(&w);
-        if (!p)
-            return false;
-        ++menées;
-        QApplication::setActiveWindow(p);
-        geste(*p);
-        if (p->isVisible()) {
-            ADD_FAILURE() << "le paramétrage est resté ouvert";
-            p->QDialog::done(QDialog::Rejected);
-        }
-        return true;
-    };
-    QTest::mouseClick(f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
-    QApplication::processEvents();
-    dialogues.autre = {};
-    EXPECT_EQ(menées, 1);
-}
 
 // Le texte tapé dans l'éditeur de la case des valeurs par défaut, sans terminer la saisie.
 void TapeDansLaCase(Frm_Parametrage& p, int ligne, const QString& texte)

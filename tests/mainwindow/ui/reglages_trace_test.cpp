@@ -23,6 +23,7 @@
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
 #include "mene_dialogues.h"
+#include "parametrage_essai.h"
 #include "parois_livrees_essai.h"
 #include "site_essai.h"
 
@@ -32,7 +33,6 @@
 #include "editor/barre_outils.h"
 #include "editor/session_editeur.h"
 #include "heatloss/feuille_deperditions.h"
-#include "mainwindow/ui/frm_parametrage.h"
 #include "mainwindow/ui/frm_principale.h"
 
 #include <QApplication>
@@ -254,24 +254,14 @@ TEST(RéglagesDuTracé, LeTypeChoisiDonneLeTauDeSaNature)
     EXPECT_GT(ValeurNumérique(perteRefend), 0) << perteRefend.toStdString();
 
     // Le paramétrage : les Tau des murs nouveaux tapés dans leurs cases, puis « Valider ».
-    int paramétrages = 0;
-    dialogues.autre = [&](QWidget& w) {
-        auto* p = qobject_cast<Frm_Parametrage*>(&w);
-        if (!p)
-            return false;
-        ++paramétrages;
+    OuvreLeParamétrage(f, dialogues, [](Frm_Parametrage& p) {
         for (const auto& [ligne, tau] : {std::pair{3, QStringLiteral("0.95")}, std::pair{4, QStringLiteral("0,5")}}) {
-            ClicGrille(p->grilleDéfauts(), ligne, 1);
-            Tape(p->éditeurDéfauts(), tau);
-            QTest::keyClick(p->éditeurDéfauts(), Qt::Key_Tab);
+            ClicGrille(p.grilleDéfauts(), ligne, 1);
+            Tape(p.éditeurDéfauts(), tau);
+            QTest::keyClick(p.éditeurDéfauts(), Qt::Key_Tab);
         }
-        QTest::mouseClick(p->boutonValider(), Qt::LeftButton);
-        return true;
-    };
-    QTest::mouseClick(f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
-    QApplication::processEvents();
-    dialogues.autre = {};
-    ASSERT_EQ(paramétrages, 1);
+        QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+    });
     taus.clear();
     dialogues.murs << [&](Frm_ParoiExtSelection& d) {
         taus << d.types()->currentText() << d.boîteTau()->text();
