@@ -9,8 +9,8 @@
 struct DéfautsParamétrage {
     QString DéfautTempérature;      // ligne 1 : température des locaux, °C
     QString DéfautPasPose;          // ligne 2 : pas de pose des tubes, m
-    QString DéfautTauMurExt;        // ligne 3 : Tau des murs extérieurs
-    QString DéfautTauMurInt;        // ligne 4 : Tau des murs intérieurs
+    QString DéfautTauMurExt;        // ligne 3 : Tau d'un mur extérieur nouveau
+    QString DéfautTauMurInt;        // ligne 4 : Tau d'un mur intérieur nouveau
     QString DéfautTauPlancher;      // ligne 5 : Tau du plancher
     QString DéfautTauPlafond;       // ligne 6 : Tau du plafond
     QString DéfautEtanchéité;       // ligne 8 : code d'étanchéité à l'air « 0 » à « 3 »

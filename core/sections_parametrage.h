@@ -17,5 +17,7 @@ void ÉcritInstallation(ÉcrivainDessin& e, const Paramétrage& p);
 bool LitInstallation(LecteurDessin& l, Paramétrage& p);
 
 void ÉcritDéfauts(ÉcrivainDessin& e, const Paramétrage& p);
-// La grille des valeurs par défaut est agrandie au besoin pour tenir les 15 lignes.
+// La grille des valeurs par défaut est agrandie au besoin pour tenir les 15 lignes. Les
+// textes partagés (`défauts`) restent ceux d'avant : l'ouverture du dessin les règle sur la
+// grille, après contrôle de chaque ligne (mainwindow/parametrage_dessin.h).
 bool LitDéfauts(LecteurDessin& l, Paramétrage& p);

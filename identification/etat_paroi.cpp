@@ -8,6 +8,8 @@
 #include "core/messages.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
+#include "core/saisie_nombre.h"
+#include "heatloss/champs_paroi.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/recueil_parois.h"
 
@@ -219,7 +221,7 @@ void ÉtatParoi::TypeParDéfaut()
                                                              : QString();
     if (nature.isEmpty())
         return;
-    const QString tauDéfaut = TauDeLaNature(nature);
+    const QString tauDéfaut = tauParDéfaut(nature);
     const QStringList& entrées = typesParoi().entrées;
     const Grille& r = recueil();
     for (int l = 0; l < r.lignes(); ++l) {
@@ -437,6 +439,19 @@ void ÉtatParoi::montreOnglet(int t)
 
 // --- Saisies ---------------------------------------------------------------------------
 
+QString ÉtatParoi::tauParDéfaut(const QString& nature) const
+{
+    const QString deLaNature = TauDeLaNature(nature);
+    if (deLaNature.isEmpty())
+        return {};
+    // Le paramétrage relu d'un fichier écrit à la main peut tenir autre chose qu'un Tau :
+    // jamais pris pour 0.
+    const SaisieLue réglé = LitSaisie(ChampsParoi::Tau(), m_services.défautTau(nature));
+    if (réglé.issue != SaisieLue::Issue::Nombre)
+        return deLaNature;
+    return FormatMasque(réglé.valeur, QStringLiteral("0.00")).replace(u',', u'.');
+}
+
 QString ÉtatParoi::natureDuType(const QString& texte) const
 {
     const RecueilIndexé index(recueil());
@@ -456,7 +471,7 @@ void ÉtatParoi::choisitType(int i)
     // à changer dans sa boîte.
     const QString nature = natureDuType(typeChoisi());
     if (nature != natureAvant)
-        if (const QString t = TauDeLaNature(nature); !t.isEmpty())
+        if (const QString t = tauParDéfaut(nature); !t.isEmpty())
             tau = t;
     EnregistreMursInter();
 }

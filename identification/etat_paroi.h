@@ -41,6 +41,13 @@ public:
     virtual Messages& messages() = 0;
     // La hauteur sous plafond par défaut du paramétrage (`DéfautHauteurPlafond`).
     virtual QString défautHauteurPlafond() const { return {}; }
+    // Le Tau que le paramétrage donne à un mur nouveau de la nature « Mur Ext. » ou
+    // « Mur Int. » (`DéfautTauMurExt`, `DéfautTauMurInt`) ; vide : celui de la nature.
+    virtual QString défautTau(const QString& nature) const
+    {
+        (void)nature;
+        return {};
+    }
     // La feuille des coefficients U, modale, dans le mode donné.
     virtual void montreBibliothèque(ModeBibliothèque mode) { (void)mode; }
     // Le calcul des pertes de toutes les pièces, chacune avec ses propres valeurs ; la
@@ -186,6 +193,10 @@ private:
     // La nature (« Mur Ext. », « Mur Int. »…) du type de paroi dont c'est le texte ; rien
     // pour un texte qui n'est pas celui d'un type du projet.
     QString natureDuType(const QString& texte) const;
+    // Le Tau d'un mur nouveau de la nature donnée : celui du paramétrage quand c'est un Tau,
+    // sinon 1.00 pour un mur extérieur, 0.00 pour un mur intérieur ; rien pour une autre
+    // nature.
+    QString tauParDéfaut(const QString& nature) const;
     bool estEmplacement(int k) const;
 
     ModèlePlan& m_plan;

@@ -1,7 +1,9 @@
-// Bouton « Paramétrage » et validation de la fenêtre de paramétrage.
+// Bouton « Paramétrage », validation de la fenêtre de paramétrage et ce qui en suit.
 
 #include "mainwindow/fenetre_principale.h"
 
+#include "heatloss/debits_air.h"
+#include "heatloss/moteur_deperditions.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/reglages.h"
 
@@ -18,7 +20,23 @@ void FenêtrePrincipale::ValideParamétrage()
 {
     assureParamétrage();
     ValideEtÉcritParamétrage(étude.paramétrage, messages());
+    // La récupération du double flux compte dans la perte des pièces qui en ont un : leurs
+    // chiffres et leur liste de ventilation la disent aussitôt.
+    if (ÉcritRécupérationVentilations())
+        RecalculeToutesPièces();
     ArrêteCommande();
+}
+
+bool FenêtrePrincipale::ÉcritRécupérationVentilations()
+{
+    ListeChoix& ventilations = étude.identification.ventilations;
+    const QStringList entrées = EntréesVentilation(PourcentageRécupération(étude.paramétrage));
+    if (ventilations.entrées == entrées)
+        return false;
+    const int choix = ventilations.sélection;
+    ventilations.entrées = entrées;
+    ventilations.choisit(choix);
+    return true;
 }
 
 void FenêtrePrincipale::LitDistancesInstallation()

@@ -9,6 +9,7 @@
 #include "mainwindow/fichier_dessin.h"
 #include "core/image_fond.h"
 #include "mainwindow/ouverture_ligne_commande.h"
+#include "mainwindow/parametrage_dessin.h"
 #include "mainwindow/sauvegarde_automatique.h"
 
 #include <QDir>
@@ -221,6 +222,9 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     // « Planchers.ini », commun à toutes les études, a pu être réécrit par une autre : les
     // planchers que nomment les pièces sont choisis de nouveau, le dessin restant tel quel.
     const QString planchers = RechoisitPlanchersÉtude(nouvelle.plan, nouvelle.plancherChauffant.typesPlancherChauffant);
+    // Le paramétrage du dessin est celui que la fenêtre « Paramétrage » montre et que les
+    // calculs prennent ; ce qu'aucune de ses lignes n'accepte est remplacé et nommé.
+    const QStringList paramétrageRemplacé = RègleParamétrageDuDessin(nouvelle.paramétrage);
     // La liste des types de parois, vidée puis remplie par le recueil, reste sans choix :
     // le dialogue des parois y choisit le type par défaut de chaque mur à son ouverture.
     ValeursCommunes& communs = nouvelle.plan.communs;
@@ -229,6 +233,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     communs.RayonCourbure = ValeurNumérique(nouvelle.paramétrage.distances[2]) * 100;
     nouvelle.plan.drapeaux.EtatTraitement = 0;
     m_étude = std::move(nouvelle);
+    m_fenêtre.paramétrageRemplacé(paramétrageRemplacé);
     for (const QString& a : avertissements)
         m_messages.information(a, IcôneMessage::Exclamation, TitreVestrane);
     if (!planchers.isEmpty())

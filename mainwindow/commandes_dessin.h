@@ -82,6 +82,9 @@ public:
     virtual void effaceCanevas() {}
     // La fenêtre de paramétrage est cachée (ses contrôles ont servi sans la montrer).
     virtual void masqueParamétrage() {}
+    // Les valeurs du paramétrage du dessin ouvert qu'aucune ligne n'accepte, remplacées
+    // (mainwindow/parametrage_dessin.h) : une ligne chacune, pour le message de l'ouverture.
+    virtual void paramétrageRemplacé(const QStringList& /*lignes*/) {}
     // Charge l'image de fond du fichier `chemin` (toujours sous « DessinPlans ») ; faux
     // quand elle ne se charge pas. Par défaut : vrai quand le fichier existe.
     virtual bool chargeImageFond(const QString& chemin);

@@ -6,6 +6,8 @@
 
 #include <QScopedValueRollback>
 
+#include <utility>
+
 #include "core/drapeaux_traitement.h"
 #include "mainwindow/etude.h"
 #include "core/parametrage.h"
@@ -96,12 +98,16 @@ void FenêtrePrincipale::ouvreDessinLigneCommande(const QString& ligneCommande)
 
 void FenêtrePrincipale::dessinOuvert()
 {
+    // La liste de ventilation dit la récupération du paramétrage, celle du dessin ouvert.
+    ÉcritRécupérationVentilations();
     m_suivi.marque(étude);
     // Les nombres tapés, relus comme ils se montrent, avant le recalcul de l'ouverture ; ceux
-    // qui ne sont pas des nombres, nommés en un seul message.
+    // qui ne sont pas des nombres, et les valeurs du paramétrage du dessin remplacées,
+    // nommés en un seul message.
     const NombresRelus relus = RelitNombresDuDessin(étude);
-    if (!relus.illisibles.isEmpty())
-        m_messages.information(MessageNombresIllisibles(relus.illisibles), IcôneMessage::Exclamation,
+    const QStringList paramétrage = std::exchange(m_paramétrageRemplacé, QStringList());
+    if (!relus.illisibles.isEmpty() || !paramétrage.isEmpty())
+        m_messages.information(MessageNombresIllisibles(relus.illisibles, paramétrage), IcôneMessage::Exclamation,
                                QStringLiteral("Vestrane."));
     const QScopedValueRollback<bool> dits(étude.déperditions.nombresIllisiblesDits, !relus.illisibles.isEmpty());
     pertesÀJour();

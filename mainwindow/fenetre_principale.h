@@ -192,6 +192,11 @@ public:
     void ValideParamétrage();
     // Les distances d'installation en mètres et le rayon de courbure en unités du plan.
     void LitDistancesInstallation();
+    // Les entrées du double flux de la liste de ventilation du dialogue des pièces disent
+    // la récupération que le calcul des pertes prend (celle que montre le paramétrage) ;
+    // chaque pièce garde sa ventilation, qu'elle tient par sa place dans la liste. Vrai
+    // quand les entrées ont changé.
+    bool ÉcritRécupérationVentilations();
 
     // --- Fichier de dessin ---
     // Boutons `Command2(0..3)` : « Charger un dessin », « Enregistrer », « Nouveau
@@ -206,6 +211,9 @@ public:
     // Premier pas commun des boutons de fichier : grille des propriétés vidée, commande
     // en cours annulée, sélection oubliée.
     void PremièreÉtapeFichier();
+    // Les valeurs du paramétrage du dessin qui vient d'être lu, remplacées faute d'être
+    // acceptées par leur ligne : nommées par le message de l'ouverture (`dessinOuvert`).
+    void retientParamétrageRemplacé(const QStringList& lignes) { m_paramétrageRemplacé = lignes; }
     // Le dessin a-t-il changé depuis son ouverture, son enregistrement ou sa création ?
     bool dessinModifié() const;
     // L'étude telle qu'elle est devient la référence (après un chargement réussi par
@@ -294,6 +302,8 @@ private:
     // Le plan tel que le dernier recalcul de toutes les pièces l'a vu.
     PlanRecalculé m_planRecalculé;
     bool m_paramétrageChargé = false;
+    // Ce que l'ouverture du dessin a remplacé dans son paramétrage, à nommer.
+    QStringList m_paramétrageRemplacé;
     // La pièce que la grille des propriétés montrait au clic droit qui a ouvert son menu.
     std::optional<int> m_pièceDuMenu;
     // La dernière feuille de pièce écrite, pour ne pas la refaire à chaque mouvement de

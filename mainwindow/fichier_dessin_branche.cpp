@@ -156,3 +156,8 @@ void FichierDessinBranche::relanceDémarrage()
     ConstruitFeuilleDéperditions(m_fenêtre.étude.déperditions);
     m_fenêtre.Form_Load(QString(), false);
 }
+
+void FichierDessinBranche::paramétrageRemplacé(const QStringList& lignes)
+{
+    m_fenêtre.retientParamétrageRemplacé(lignes);
+}

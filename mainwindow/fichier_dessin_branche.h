@@ -39,6 +39,7 @@ private:
     void redessine() override;
     void effaceCanevas() override;
     void relanceDémarrage() override;
+    void paramétrageRemplacé(const QStringList& lignes) override;
 
     class Commande;
     void avant();

@@ -235,13 +235,21 @@ NombresRelus RelitNombresDuDessin(Etude& étude)
     return relus;
 }
 
-QString MessageNombresIllisibles(const QStringList& illisibles)
+QString MessageNombresIllisibles(const QStringList& illisibles, const QStringList& paramétrageRemplacé)
 {
-    if (illisibles.isEmpty())
-        return {};
-    return QStringLiteral("Le dessin tient des valeurs qui ne sont pas des nombres, ou que leur champ n'accepte pas. "
-                          "Aucun calcul ne les prend : la pièce qui en tient une n'a pas de perte, la partie de mur qui en tient une ne compte "
-                          "pas, tant qu'elles ne sont pas corrigées (« Propriétés » de la pièce ou du mur, site de "
-                          "l'étude, masques lointains) :\n")
-           + illisibles.join(u'\n');
+    QStringList paragraphes;
+    if (!illisibles.isEmpty())
+        paragraphes << QStringLiteral("Le dessin tient des valeurs qui ne sont pas des nombres, ou que leur champ "
+                                      "n'accepte pas. Aucun calcul ne les prend : la pièce qui en tient une n'a pas de "
+                                      "perte, la partie de mur qui en tient une ne compte pas, tant qu'elles ne sont "
+                                      "pas corrigées (« Propriétés » de la pièce ou du mur, site de l'étude, masques "
+                                      "lointains) :\n")
+                           + illisibles.join(u'\n');
+    if (!paramétrageRemplacé.isEmpty())
+        paragraphes << QStringLiteral("Le paramétrage du dessin tient des valeurs qui ne sont pas des nombres, ou que "
+                                      "leur ligne n'accepte pas. Chacune est remplacée par la valeur retenue, que "
+                                      "montre la fenêtre « Paramétrage », où elle se change, et que prennent les "
+                                      "calculs :\n")
+                           + paramétrageRemplacé.join(u'\n');
+    return paragraphes.join(QStringLiteral("\n\n"));
 }

@@ -29,5 +29,7 @@ struct NombresRelus {
 // Relit les nombres tapés du dessin de l'étude, comme ci-dessus.
 NombresRelus RelitNombresDuDessin(Etude& étude);
 
-// Le message de l'ouverture qui nomme les champs illisibles ; vide quand il n'y en a pas.
-QString MessageNombresIllisibles(const QStringList& illisibles);
+// Le message de l'ouverture qui nomme les champs illisibles, puis les valeurs du paramétrage
+// du dessin remplacées (mainwindow/parametrage_dessin.h) ; vide quand il n'y a ni les uns ni
+// les autres.
+QString MessageNombresIllisibles(const QStringList& illisibles, const QStringList& paramétrageRemplacé = {});

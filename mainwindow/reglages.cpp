@@ -87,6 +87,24 @@ std::span<const LigneDéfaut> LignesDéfauts()
     return lignes;
 }
 
+ValeurDéfautRetenue RetientValeurParDéfaut(const LigneDéfaut& l, const QString& texte)
+{
+    // Lue comme on la tape ; ce qui n'est pas un nombre n'est pas pris pour 0. La précision
+    // du masque n'est pas demandée : le masque l'arrondit.
+    ChampNombre champ = *ChampsRéglages::Défaut(l.ligne);
+    champ.entier = false;
+    champ.décimalesMax = -1;
+    const SaisieLue lue = LitSaisie(champ, texte);
+    ValeurDéfautRetenue r;
+    double v = lue.valeur;
+    if (!lue.acceptée() || v < l.mini || v > l.maxi) {
+        r.repli = true;
+        v = ValeurNumérique(l.repli);
+    }
+    r.texte = FormatMasque(v, l.masque).replace(u',', u'.');
+    return r;
+}
+
 QString MotÉtanchéité(const QString& code)
 {
     const auto& mots = motsÉtanchéité();
@@ -214,26 +232,16 @@ bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages)
             valeurs << p.défauts.*l.variable;
             continue;
         }
-        // Lue comme on la tape ; ce qui n'est pas un nombre n'est pas pris pour 0. Une valeur
-        // tapée a déjà passé ces bornes et la précision du masque à sa saisie : seule une
-        // valeur venue d'un fichier ou d'un dessin peut encore être refusée ou arrondie ici.
-        ChampNombre champ = *ChampsRéglages::Défaut(l.ligne);
-        champ.entier = false;
-        champ.décimalesMax = -1;
-        const SaisieLue lue = LitSaisie(champ, g.texte(l.ligne, 1));
-        double v = lue.valeur;
-        if (!lue.acceptée() || v < l.mini || v > l.maxi) {
+        // Une valeur tapée a déjà passé ses bornes et la précision du masque à sa saisie :
+        // seule une valeur venue d'un fichier peut encore être refusée ou arrondie ici.
+        const ValeurDéfautRetenue retenue = RetientValeurParDéfaut(l, g.texte(l.ligne, 1));
+        if (retenue.repli)
             messages.information(l.libelléMessage + u'\n' + l.ligneBornes + u'\n' + l.ligneRepli,
                                  IcôneMessage::Critique, Titre);
-            g.fixeTexte(l.ligne, 1, l.repli);
-            v = ValeurNumérique(l.repli);
-        }
-        QString texte = FormatMasque(v, l.masque);
-        texte.replace(u',', u'.');
-        g.fixeTexte(l.ligne, 1, texte);
+        g.fixeTexte(l.ligne, 1, retenue.texte);
         if (l.variable)
-            p.défauts.*l.variable = texte;
-        valeurs << texte;
+            p.défauts.*l.variable = retenue.texte;
+        valeurs << retenue.texte;
     }
     const bool défautsÉcrits =
         ÉcritFichierProgramme(FichiersRéglages::ParamétrageDépers, ContenuParamétrageDépers(valeurs), messages);

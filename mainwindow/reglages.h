@@ -47,6 +47,15 @@ struct ValeursDéfaut {
 // Les onze lignes, dans l'ordre.
 std::span<const LigneDéfaut> LignesDéfauts();
 
+// Ce que « Valider » garde du texte d'une ligne bornée : le nombre lu comme on le tape (la
+// virgule ou le point pour décimale), écrit par le masque de la ligne ; hors de ses bornes,
+// ou qui n'est pas un nombre, la valeur de repli de la ligne (`repli` vrai).
+struct ValeurDéfautRetenue {
+    QString texte;
+    bool repli = false;
+};
+ValeurDéfautRetenue RetientValeurParDéfaut(const LigneDéfaut& l, const QString& texte);
+
 // Mot de l'étanchéité à l'air d'un code « 0 » à « 3 » ; vide pour un autre code.
 QString MotÉtanchéité(const QString& code);
 // Code d'un des quatre mots (écrits exactement) ; rien pour un autre texte.

@@ -4,6 +4,7 @@
 #include "core/surface_dessin.h"
 #include "editor/aide_selection.h"
 #include "editor/marques_baies.h"
+#include "heatloss/recueil_parois.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fenetre_principale.h"
 
@@ -32,6 +33,16 @@ Messages& ServicesParoiFenêtre::messages()
 QString ServicesParoiFenêtre::défautHauteurPlafond() const
 {
     return m_fenêtre.défautsParamétrage().DéfautHauteurPlafond;
+}
+
+QString ServicesParoiFenêtre::défautTau(const QString& nature) const
+{
+    const DéfautsParamétrage& d = m_fenêtre.défautsParamétrage();
+    if (nature == NaturesParoi::MurExtérieur)
+        return d.DéfautTauMurExt;
+    if (nature == NaturesParoi::MurIntérieur)
+        return d.DéfautTauMurInt;
+    return {};
 }
 
 void ServicesParoiFenêtre::montreBibliothèque(ModeBibliothèque mode)

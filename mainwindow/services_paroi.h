@@ -1,10 +1,10 @@
 #pragma once
 // Ce que le dialogue des parois demande à la fenêtre principale et à l'étude : les
-// messages, la hauteur sous plafond par défaut, la feuille des coefficients U (ouverte par
-// la fenêtre Qt), le recalcul de toutes les pièces, le trait redessiné, le bouton
-// « Propriétés » et la barre des parties cachés, la boîte d'aide, et la marque du point
-// du mur que décrit une boîte de hauteur, sur le canevas, et la bibliothèque des ponts
-// thermiques (ouverte par la fenêtre Qt).
+// messages, la hauteur sous plafond et les Tau des murs nouveaux du paramétrage, la
+// feuille des coefficients U (ouverte par la fenêtre Qt), le recalcul de toutes les
+// pièces, le trait redessiné, le bouton « Propriétés » et la barre des parties cachés, la
+// boîte d'aide, et la marque du point du mur que décrit une boîte de hauteur, sur le
+// canevas, et la bibliothèque des ponts thermiques (ouverte par la fenêtre Qt).
 
 #include "identification/etat_paroi.h"
 
@@ -23,6 +23,7 @@ public:
 
     Messages& messages() override;
     QString défautHauteurPlafond() const override;
+    QString défautTau(const QString& nature) const override;
     void montreBibliothèque(ModeBibliothèque mode) override;
     void recalculeToutesPièces() override;
     void SélectionTrait(int k) override;

@@ -175,6 +175,10 @@ void Frm_Deperditions::celluleChangée(int grille)
 
 void Frm_Deperditions::montre()
 {
+    // Un dessin ouvert depuis la dernière fois a remplacé les grilles de l'étude : les vues
+    // montrent celles d'aujourd'hui, jamais celles qui ne sont plus.
+    m_feuille->fixeGrille(&m_déperditions.FeuilleDéperditions());
+    m_recueil->fixeGrille(&m_déperditions.RecueilParois());
     exec();
 }
 

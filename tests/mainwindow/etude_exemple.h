@@ -157,7 +157,7 @@ inline Etude ÉtudeComplète()
     e.déperditions.parois.FeuilleBaiesParoi.fixeTexte(1, 1, QStringLiteral("2"));
     e.déperditions.parois.FeuilleBaiesParoi.fixeTexte(1, 4, QStringLiteral("1.20x1.50"));
 
-    const QStringList défauts = {"20", "0.20", "1.00", "0.00", "0.50", "0.90", "", "2", "2.50", "5.00", "25"};
+    const QStringList défauts = {"20", "0.20", "1.00", "0.00", "0.50", "0.90", "", "Bonne", "2.50", "5.00", "25"};
     for (int l = 1; l <= défauts.size(); ++l)
         e.paramétrage.FeuilleValeursParDéfaut.fixeTexte(l, 1, défauts[l - 1]);
 

@@ -6,6 +6,7 @@
 #include "core/ordre_francais.h"
 #include "core/parametrage.h"
 #include "mainwindow/fichiers_reglages.h"
+#include "mainwindow/parametrage_dessin.h"
 #include "mainwindow/reglages.h"
 
 #include <QFile>
@@ -308,6 +309,89 @@ TEST(Parametrage, CouleurDeLInterface)
         MessagesScriptés messages;
         EXPECT_EQ(LitCouleurInterface(messages), c.couleur);
         EXPECT_EQ(messages.textes(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+}
+
+// Le paramétrage qu'un dessin ouvert apporte : chaque valeur par défaut et chaque distance
+// d'installation du dessin, sur un programme dont les valeurs sont celles du fichier livré
+// (la température 20 °C, la récupération 75 %, l'étanchéité « Moyenne »). Ce que la ligne
+// accepte est gardé (réécrit avec le point), ce qu'elle refuse est remplacé par ce que
+// « Valider » en garderait et nommé ; le texte partagé que lisent les calculs est celui que
+// la grille montre.
+TEST(Parametrage, ParamétrageDUnDessinRégléSurCeQueMontreLaGrille)
+{
+    DossierEssai dossier;
+    const QString nom = QStringLiteral("Paramétrage : %1 « %2 » : la valeur retenue est %3");
+    struct Cas {
+        int ligne; // ligne des valeurs par défaut ; 0 : distance d'installation `distance`
+        int distance;
+        QString duDessin, montré, remplacé; // remplacé vide : rien n'est nommé
+    };
+    const QList<Cas> cas = {
+        {11, 0, "25", "25", {}},
+        {1, 0, "22", "22", {}},
+        {2, 0, "0,25", "0.25", {}},
+        {3, 0, "0.5", "0.50", {}},
+        {7, 0, "80", "80", {}},
+        // Vide : aucune récupération, comme « Valider » l'écrit.
+        {7, 0, "", "", {}},
+        // Une ligne que le dessin ne tient pas : la valeur du programme.
+        {1, 0, "", "20", {}},
+        {8, 0, "", "Moyenne", {}},
+        {8, 0, "Très bonne", "Très bonne", {}},
+        {8, 0, "3", "Très bonne", {}},
+        {1, 0, "45", "20", nom.arg("Température dans les locaux (°C)", "45", "20 °C")},
+        {1, 0, "19.5", "20", nom.arg("Température dans les locaux (°C)", "19.5", "20 °C")},
+        {2, 0, "0.5", "0.20", nom.arg("Pas de pose des tubes (m)", "0.5", "0.20 m")},
+        {3, 0, "abc", "1.00", nom.arg("Mur extérieur, Tau (0 à 1)", "abc", "1.00")},
+        {4, 0, "1.5", "0.00", nom.arg("Mur intérieur, Tau (0 à 1)", "1.5", "0.00")},
+        {7, 0, "101", "75", nom.arg("Récupération VMC double flux (%)", "101", "75 %")},
+        {8, 0, "bonne", "Moyenne", nom.arg("Étanchéité à l'air des locaux", "bonne", "Moyenne")},
+        {9, 0, "0", "2.50", nom.arg("Hauteur sous plafond (m)", "0", "2.50 m")},
+        {11, 0, "abc", "28", nom.arg("T surface du sol chauffant (°C)", "abc", "28 °C")},
+        {11, 0, "45", "28", nom.arg("T surface du sol chauffant (°C)", "45", "28 °C")},
+        {0, 0, "0,25", "0.25", {}},
+        {0, 1, "", "0.10", {}},
+        {0, 0, "abc", "0.30", nom.arg("Distance d'une paroi extérieure (m)", "abc", "0.30 m")},
+        {0, 2, "-1", "0.10", nom.arg("Rayon de courbure (m)", "-1", "0.10 m")},
+    };
+    const QByteArray livré = dossier.lit(QStringLiteral("ParamétrageDépers.txt"));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QStringLiteral("ligne %1, distance %2, « %3 »").arg(c.ligne).arg(c.distance).arg(c.duDessin)
+                         .toStdString());
+        // Le programme : les valeurs du fichier livré ; puis le dessin lu, qui ne change que
+        // la grille et les distances.
+        dossier.écritOctets(QStringLiteral("ParamétrageDépers.txt"), livré);
+        Paramétrage p;
+        MessagesScriptés messages;
+        InitialiseParamétrage(p, messages);
+        ChargeValeursParDéfaut(p, *LitTextesFichier(FichiersRéglages::ParamétrageDépers), 0);
+        if (c.ligne > 0)
+            p.FeuilleValeursParDéfaut.fixeTexte(c.ligne, 1, c.duDessin);
+        else
+            p.distances[std::size_t(c.distance)] = c.duDessin;
+
+        const QStringList remplacées = RègleParamétrageDuDessin(p);
+
+        EXPECT_EQ(remplacées, c.remplacé.isEmpty() ? QStringList() : QStringList{c.remplacé});
+        if (c.ligne == 0) {
+            EXPECT_EQ(p.distances[std::size_t(c.distance)], c.montré);
+            continue;
+        }
+        EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(c.ligne, 1), c.montré);
+        const LigneDéfaut& l = LignesDéfauts()[std::size_t(c.ligne - 1)];
+        if (c.ligne == ValeursDéfaut::LigneÉtanchéité) {
+            EXPECT_EQ(p.défauts.DéfautEtanchéité, CodeÉtanchéité(c.montré).value_or(QStringLiteral("?")));
+        } else if (l.variable) {
+            EXPECT_EQ(p.défauts.*l.variable, c.montré);
+        }
+        // « Valider » ensuite ne dit rien et ne change rien : ce que la grille montre est ce
+        // qu'il garde.
+        const Paramétrage réglé = p;
+        EXPECT_TRUE(ValideEtÉcritParamétrage(p, messages));
+        EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+        EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(c.ligne, 1), réglé.FeuilleValeursParDéfaut.texte(c.ligne, 1));
+        EXPECT_EQ(p.défauts, réglé.défauts);
     }
 }
 

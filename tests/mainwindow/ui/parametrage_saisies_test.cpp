@@ -19,8 +19,16 @@
 //   ce type garde ses 20 °C au lieu de perdre sa température.
 // - « LocauxListe.txt » écrit à la main avec « 19,5 » : la liste montre 19.5 et le séjour
 //   prend 19.5 °C, non 19.
+// - La récupération du double flux mise à 80 % : la perte du séjour en double flux la prend
+//   dès « Valider », et la liste de ventilation de son dialogue, la ligne de ventilation de
+//   sa feuille la disent ; le séjour garde sa ventilation. Le dessin enregistré à 75 %,
+//   rouvert, dit de nouveau 75 % et rend sa perte.
 
 #include "nombres_tapes_reglages.h"
+#include "parametrage_essai.h"
+
+#include "core/fichiers.h"
+#include "heatloss/feuille_deperditions.h"
 
 #include <QScrollBar>
 
@@ -35,30 +43,6 @@ namespace {
 const QString Pas = QStringLiteral("« Pas de pose des tubes (m) » : « abc » n'est pas un nombre.\n"
                                    "Le champ accepte un pas de pose de 0.1 à 0.4 m, à deux décimales au plus ; la "
                                    "virgule ou le point marque les décimales.");
-
-// La fenêtre de paramétrage ouverte par « Paramétrage », menée par `geste` (qui la ferme).
-void OuvreLeParamétrage(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
-                        const std::function<void(Frm_Parametrage&)>& geste)
-{
-    int menées = 0;
-    dialogues.autre = [&](QWidget& w) {
-        auto* p = qobject_cast<Frm_Parametrage*>(&w);
-        if (!p)
-            return false;
-        ++menées;
-        QApplication::setActiveWindow(p);
-        geste(*p);
-        if (p->isVisible()) {
-            ADD_FAILURE() << "le paramétrage est resté ouvert";
-            p->QDialog::done(QDialog::Rejected);
-        }
-        return true;
-    };
-    QTest::mouseClick(f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
-    QApplication::processEvents();
-    dialogues.autre = {};
-    EXPECT_EQ(menées, 1);
-}
 
 // Le texte tapé dans l'éditeur de la case des valeurs par défaut, sans terminer la saisie.
 void TapeDansLaCase(Frm_Parametrage& p, int ligne, const QString& texte)
@@ -193,6 +177,91 @@ TEST(ParamétrageSaisies, CeQueLaFenêtreGardeEtCeQueLesPiècesEnPrennent)
              EXPECT_EQ(montrée, QStringLiteral("19.5"));
              EXPECT_EQ(TempératureEnregistrée(QStringLiteral("Séjour")), QStringLiteral("19.5"));
              EXPECT_EQ(TempératureDuSéjourParSonType(f, dialogues), QStringLiteral("19.5"));
+             EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+         }},
+        {"la récupération du double flux à 80 %",
+         [](DossierEssai& d) { MaisonDeGrenoble::ÉcritLaFiche(d); },
+         [](FenêtreCanevasEssai& f, MèneDialogues& dialogues) {
+             const QString à75 = QStringLiteral("Ventilation double flux (75%) : 30 m3/h");
+             const QString à80 = QStringLiteral("Ventilation double flux (80%) : 30 m3/h");
+             // Ce que le séjour montre : la ventilation choisie de son dialogue, sa perte, les
+             // entrées du double flux de sa liste ; puis la ligne de ventilation de sa feuille.
+             struct Séjour {
+                 QString ventilation, perte;
+                 QStringList doubleFlux;
+                 QString ligneFeuille;
+             };
+             const auto séjour = [&](const std::function<void(Frm_PiecesIdentification&)>& geste = {}) {
+                 Séjour s;
+                 dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+                     if (geste)
+                         geste(p);
+                     s.ventilation = p.ventilation()->currentText();
+                     s.perte = p.boîte(7)->text();
+                     for (int i = 0; i < p.ventilation()->count(); ++i)
+                         if (p.ventilation()->itemText(i).startsWith(QStringLiteral("Ventilation double flux")))
+                             s.doubleFlux << p.ventilation()->itemText(i).section(u':', 0, 0);
+                 };
+                 f.propriétésDe(DansLeSéjour.x(), DansLeSéjour.y());
+                 dialogues.pièce = {};
+                 dialogues.pertes = [&](Frm_Deperditions& d) {
+                     const Grille& g = *d.vueFeuille()->grille();
+                     for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l)
+                         if (g.texte(l, 0).startsWith(QStringLiteral("Ventilation ")))
+                             s.ligneFeuille = g.texte(l, 0);
+                     d.close();
+                 };
+                 f.clic(DansLeSéjour.x(), DansLeSéjour.y());
+                 f.pertesParLaGrille();
+                 dialogues.pertes = {};
+                 EXPECT_EQ(Propriété(f.étude, LignePertes), s.perte);
+                 return s;
+             };
+             const QStringList doubleFlux75(5, QStringLiteral("Ventilation double flux (75%) "));
+             const QStringList doubleFlux80(5, QStringLiteral("Ventilation double flux (80%) "));
+
+             // Le séjour mis en double flux de 30 m³/h, à la récupération livrée de 75 % ; le
+             // dessin enregistré.
+             const Séjour avant = séjour([&](Frm_PiecesIdentification& p) { Choisit(p.ventilation(), à75); });
+             EXPECT_EQ(avant.ventilation, à75);
+             EXPECT_EQ(avant.doubleFlux, doubleFlux75);
+             EXPECT_EQ(avant.ligneFeuille, à75 + QStringLiteral(", plus entrée d'air parasite"));
+             f.messages.prévoit(RéponseMessage::Oui);
+             QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::Enregistrer), Qt::LeftButton);
+             QApplication::processEvents();
+             const QByteArray à75Enregistré = f.dossier.lit(QStringLiteral("dessin.vec"));
+
+             // 80 % dans le paramétrage. Le séjour perd 5 % de ses 30 m³/h de moins, à 31 K
+             // d'écart (20 °C, −11 °C) : 0.34 × 31 × 30 × 0.05 = 15.81 W.
+             OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
+                 TapeDansLaCase(p, 7, QStringLiteral("80"));
+                 QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+             });
+             f.clic(DansLeSéjour.x(), DansLeSéjour.y());
+             const QString perteMontrée = Propriété(f.étude, LignePertes);
+             const Séjour après = séjour();
+             EXPECT_EQ(perteMontrée, après.perte);
+             EXPECT_EQ(après.ventilation, à80);
+             EXPECT_EQ(après.doubleFlux, doubleFlux80);
+             EXPECT_EQ(après.ligneFeuille, à80 + QStringLiteral(", plus entrée d'air parasite"));
+             EXPECT_NEAR(ValeurSaisie(avant.perte) - ValeurSaisie(après.perte), 0.34 * 31 * 30 * 0.05, 1)
+                 << avant.perte.toStdString() << " → " << après.perte.toStdString();
+
+             // Le dessin enregistré à 75 % rouvert, le programme étant à 80 % : le séjour garde
+             // sa ventilation, à la récupération de son dessin, et sa perte.
+             const QString chemin = f.dossier.chemin(QStringLiteral("à75.vec"));
+             QString erreur;
+             ASSERT_TRUE(EnregistreFichier(chemin, à75Enregistré, &erreur)) << erreur.toStdString();
+             f.fichier.dialogues.prévoit(chemin);
+             f.messages.prévoit(RéponseMessage::Non);
+             QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
+             QApplication::processEvents();
+             f.messages.vide();
+             const Séjour rouvert = séjour();
+             EXPECT_EQ(rouvert.ventilation, à75);
+             EXPECT_EQ(rouvert.doubleFlux, doubleFlux75);
+             EXPECT_EQ(rouvert.ligneFeuille, avant.ligneFeuille);
+             EXPECT_EQ(rouvert.perte, avant.perte);
              EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
          }},
     };

@@ -10,7 +10,9 @@
 //   pose pas de point ;
 // - dans la chaîne des murs, le type choisi dans le dialogue d'un trait donne le Tau de sa
 //   nature (1.00 pour un mur extérieur, qui perd alors vers l'extérieur), que la personne
-//   peut encore changer.
+//   peut encore changer ; ce Tau est celui des lignes « Mur extérieur, Tau » et « Mur
+//   intérieur, Tau » du paramétrage, changées dans sa fenêtre, pour chaque mur tracé
+//   ensuite.
 //
 //   (0, 0) ───── mur 1 ───── (600, 0)
 //     │                         │
@@ -21,9 +23,11 @@
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
 #include "mene_dialogues.h"
+#include "parametrage_essai.h"
 #include "parois_livrees_essai.h"
 #include "site_essai.h"
 
+#include "core/enregistrement_paroi.h"
 #include "core/genres_objets.h"
 #include "core/nombres.h"
 #include "editor/barre_outils.h"
@@ -156,7 +160,10 @@ TEST(RéglagesDuTracé, AimantDeLaSurfaceCommeLaBandeLeDit)
 // donne, puis 0.55 tapé) fait du trait suivant une cloison, que son dialogue ouvre sur le
 // premier mur intérieur et Tau 0.00 ; le mur extérieur choisi y met Tau 1.00. Validé, ce
 // trait est un mur extérieur qui perd : sa ligne dans la feuille de la pièce est celle du
-// mur d'en face, de même longueur.
+// mur d'en face, de même longueur. Puis le paramétrage donne 0.95 à un mur extérieur et 0.5
+// à un mur intérieur : la cloison tracée ensuite au travers de la pièce s'ouvre à 0.50, le
+// mur extérieur choisi y met 0.95, le mur intérieur de nouveau 0.50 ; les murs déjà
+// identifiés gardent le leur.
 TEST(RéglagesDuTracé, LeTypeChoisiDonneLeTauDeSaNature)
 {
     FenêtreCanevasEssai f;
@@ -245,6 +252,44 @@ TEST(RéglagesDuTracé, LeTypeChoisiDonneLeTauDeSaNature)
     EXPECT_GT(ValeurNumérique(murs[1].second), 0) << murs[1].second.toStdString();
     EXPECT_EQ(murs[1].second, murs[2].second);
     EXPECT_GT(ValeurNumérique(perteRefend), 0) << perteRefend.toStdString();
+
+    // Le paramétrage : les Tau des murs nouveaux tapés dans leurs cases, puis « Valider ».
+    OuvreLeParamétrage(f, dialogues, [](Frm_Parametrage& p) {
+        for (const auto& [ligne, tau] : {std::pair{3, QStringLiteral("0.95")}, std::pair{4, QStringLiteral("0,5")}}) {
+            ClicGrille(p.grilleDéfauts(), ligne, 1);
+            Tape(p.éditeurDéfauts(), tau);
+            QTest::keyClick(p.éditeurDéfauts(), Qt::Key_Tab);
+        }
+        QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+    });
+    taus.clear();
+    dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+        taus << d.types()->currentText() << d.boîteTau()->text();
+        Choisit(d.types(), t.mur.entrée);
+        taus << d.boîteTau()->text();
+        Choisit(d.types(), t.cloison.entrée);
+        taus << d.boîteTau()->text();
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+    f.clic(300, 0);
+    f.clic(300, 700);
+    f.clic(300, 700, Qt::RightButton);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(dialogues.mursMenés, 5);
+    EXPECT_EQ(taus, (QStringList{t.cloison.entrée, QStringLiteral("0.50"), QStringLiteral("0.95"),
+                                 QStringLiteral("0.50")}));
+    ASSERT_EQ(plan.nombreObjets(), 6);
+    for (const auto& [x, y, tau] : {std::tuple{150.0, 0.0, QStringLiteral("0.55")},
+                                    std::tuple{600.0, 350.0, QStringLiteral("1.00")}}) {
+        f.clic(x, y);
+        EXPECT_EQ(Propriété(f.étude, QStringLiteral("Coef. Tau")), tau);
+        f.touche(Qt::Key_Escape);
+    }
+    // La cloison garde le Tau que son dialogue montrait.
+    const std::optional<QList<PartieParoi>> cloison = PartiesDuMur(plan.ObjetParoi.at(6), 6);
+    ASSERT_TRUE(cloison.has_value() && cloison->size() == 1);
+    EXPECT_EQ(cloison->front().tau, QStringLiteral("0.50"));
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
