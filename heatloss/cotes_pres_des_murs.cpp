@@ -133,6 +133,16 @@ QString PièceNonPlusSurUnMur(const QString& nom)
 QString CôtéPrèsDUnMur(const QString& nom, const QString& côté, const ÉcartAuxMurs& écart, int mur,
                        const QString& longueurMur)
 {
+    // Le mur sur la droite du côté, sur une partie seulement : le milieu du côté n'est sur
+    // aucun mur.
+    if (FormatMasque(écart.à, MasquesPertes::Perte) == QStringLiteral("0"))
+        return QStringLiteral("Dans la pièce « %1 », %2 longe le mur n° %3 (%4 m) sur une partie seulement et son "
+                              "milieu n'est sur aucun mur : ce mur n'y compte pas dans la perte de chaleur de la "
+                              "pièce, ni sa surface ni son air. Pour qu'il compte, donner à la pièce un coin au bout "
+                              "du mur : %5.")
+            .arg(nom, côté)
+            .arg(mur)
+            .arg(longueurMur, AvecLAimant);
     return QStringLiteral("Dans la pièce « %1 », %2 passe %3 du mur n° %4 (%5 m) sans être posé dessus : ce mur "
                           "n'y compte pas dans la perte de chaleur de la pièce, ni sa surface ni son air. Pour qu'il "
                           "compte, ramener le mur sur ce côté (« Déplacer ») ou, pour poser la pièce sur le mur, %6.")

@@ -68,7 +68,8 @@ QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& pr
 // Une pièce qu'un geste laisse sur aucun mur, aucun mur près d'elle.
 QString PièceNonPlusSurUnMur(const QString& nom);
 // Le côté `côté` (« le côté n° 3 (15.00 m, en bas) ») de la pièce passe à `écart` du mur
-// n° `mur` (de `longueurMur`) sans être sur lui.
+// n° `mur` (de `longueurMur`) sans être sur lui ; à 0 cm, il le longe sur une partie
+// seulement, son milieu sur aucun mur.
 QString CôtéPrèsDUnMur(const QString& nom, const QString& côté, const ÉcartAuxMurs& écart, int mur,
                        const QString& longueurMur);
 // Le côté de la pièce qu'un geste a ôté de son mur, aucun mur près de lui.

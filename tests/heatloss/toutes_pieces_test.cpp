@@ -315,9 +315,10 @@ TEST(ValeursPièce, LeVolumeNePrendQueLesMursQuiComptent)
 
 // Un côté du séjour où aucun mur ne compte est dit, une fois, par le recalcul qui suit le
 // geste : un mur qui passe près de lui sans être sur lui (à 8 cm, à 30 cm), ou que le geste
-// ôte de sous lui (déplacé loin, effacé), ou tous ses murs ôtés. Le côté gauche, qu'aucun
-// mur ne longe (la limite ouverte vers une autre pièce), ne dit jamais rien. Le séjour :
-// côtés n° 1 en haut (mur 1), n° 2 à droite (cloison 2), n° 3 en bas (mur 3), n° 4 à gauche.
+// ôte de sous lui (déplacé loin, effacé), ou un mur qui le longe sur une partie seulement,
+// loin de son milieu ; ou tous ses murs ôtés. Le côté gauche, qu'aucun mur ne longe (la
+// limite ouverte vers une autre pièce), ne dit rien d'autre. Le séjour : côtés n° 1 en haut
+// (mur 1), n° 2 à droite (cloison 2), n° 3 en bas (mur 3), n° 4 à gauche.
 TEST(RecalculToutesPièces, UnCôtéOùAucunMurNeCompteEstDitUneFois)
 {
     const QString séjour = QStringLiteral("Séjour");
@@ -354,6 +355,14 @@ TEST(RecalculToutesPièces, UnCôtéOùAucunMurNeCompteEstDitUneFois)
          },
          {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {30, 30}, 5, QStringLiteral("4.00"))},
          {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {30, 30}, 5, QStringLiteral("4.00"))}},
+        {"une cloison d'un mètre sur le côté gauche, loin de son milieu",
+         [](ModèlePlan& p) {
+             ASSERT_TRUE(p.RedimensionneVariables());
+             PoseLigne(p, 5, QStringLiteral("Cloison"), {0, 400}, {0, 300});
+             p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.20"))});
+         },
+         {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {0, 0}, 5, QStringLiteral("1.00"))},
+         {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {0, 0}, 5, QStringLiteral("1.00"))}},
         {"tous ses murs déplacés loin",
          [&](ModèlePlan& p) {
              for (int k = 1; k <= 3; ++k)
@@ -363,6 +372,9 @@ TEST(RecalculToutesPièces, UnCôtéOùAucunMurNeCompteEstDitUneFois)
          {},
          false},
     };
+    EXPECT_TRUE(TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {0, 0}, 5, QStringLiteral("1.00"))
+                    .contains(QStringLiteral("longe le mur n° 5 (1.00 m) sur une partie seulement et son milieu "
+                                             "n'est sur aucun mur")));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.geste);
         Étude e;
