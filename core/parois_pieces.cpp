@@ -270,6 +270,56 @@ void IndexParois::paroisLeLong(QPointF a, QPointF b, const RappelParoiLeLong& ra
     }
 }
 
+namespace {
+
+// Le mur (p, q) est-il parallèle au côté (a, b) et près de lui ? Les distances à la droite
+// du mur des deux bouts de la partie du côté en face du mur, quand elles sont à
+// `Voisinage` au plus.
+std::optional<IndexParois::MurPrès> MurPrèsDuCôté(QPointF a, QPointF b, qint16 indice, QPointF p, QPointF q)
+{
+    using namespace TolerancesParois;
+    const QPointF côté = b - a, mur = q - p;
+    const double lc = std::hypot(côté.x(), côté.y()), lm = std::hypot(mur.x(), mur.y());
+    if (!(lc > 0) || !(lm > 0) || !std::isfinite(lc) || !std::isfinite(lm))
+        return std::nullopt;
+    const double sinus = std::fabs(côté.x() * mur.y() - côté.y() * mur.x()) / (lc * lm);
+    if (sinus > Parallèle)
+        return std::nullopt;
+    // Le côté projeté sur le mur ; la partie en face du mur, bornée à ses bouts.
+    const QPointF u = mur / lm;
+    const auto sur = [&](QPointF m) { return (m.x() - p.x()) * u.x() + (m.y() - p.y()) * u.y(); };
+    const double ta = sur(a), tb = sur(b);
+    const double début = std::max(std::min(ta, tb), 0.0), fin = std::min(std::max(ta, tb), lm);
+    // Bout à bout, ou à peine en face : le mur n'est pas le long du côté.
+    if (fin - début < 1)
+        return std::nullopt;
+    // Le point du côté en face de la place t du mur, et sa distance à la droite du mur.
+    const auto distance = [&](double t) {
+        const QPointF m = a + côté * ((t - ta) / (tb - ta));
+        return std::fabs((m.x() - p.x()) * u.y() - (m.y() - p.y()) * u.x());
+    };
+    const double d1 = distance(début), d2 = distance(fin);
+    if (std::max(d1, d2) > Voisinage)
+        return std::nullopt;
+    return IndexParois::MurPrès{indice, std::min(d1, d2), std::max(d1, d2)};
+}
+
+} // namespace
+
+std::optional<IndexParois::MurPrès> IndexParois::murPrès(QPointF a, QPointF b) const
+{
+    const double marge = TolerancesParois::Voisinage;
+    std::optional<MurPrès> r;
+    for (int i : m_cases.près(std::min(a.x(), b.x()) - marge, std::min(a.y(), b.y()) - marge,
+                              std::max(a.x(), b.x()) + marge, std::max(a.y(), b.y()) + marge)) {
+        const Trait& t = m_traits[i];
+        const std::optional<MurPrès> m = MurPrèsDuCôté(a, b, t.indice, t.p, t.q);
+        if (m && (!r || m->à < r->à || (m->à == r->à && m->indice < r->indice)))
+            r = m;
+    }
+    return r;
+}
+
 // --- Les pièces le long des murs, et leurs baies ---------------------------------------------
 
 namespace {
@@ -279,20 +329,6 @@ const QString TypeSurface = QStringLiteral("Surface");
 // Deux places sur un mur à moins d'un dixième de millimètre l'une de l'autre sont la même :
 // une longueur tapée ou un point accroché n'a pas à tomber juste au binaire près.
 constexpr double ÉcartPlace = 0.01;
-
-// Le sens du contour : +1 quand la somme du lacet est positive ou nulle, −1 sinon. L'intérieur
-// d'un côté est à gauche de son sens pour +1, à droite pour −1.
-int SensContour(const QList<QPointF>& sommets)
-{
-    double somme = 0;
-    const qsizetype n = sommets.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QPointF& a = sommets[i];
-        const QPointF& b = sommets[(i + 1) % n];
-        somme += a.x() * b.y() - b.x() * a.y();
-    }
-    return somme >= 0 ? 1 : -1;
-}
 
 // Une zone d'une face du mur, de `bas` (exclu) à `haut` (compris), et les tronçons qui y
 // prennent les marques.
@@ -355,6 +391,18 @@ QList<Zone> ZonesDeLaFace(const QList<TronçonMur>& tronçons, const QList<int>&
 }
 
 } // namespace
+
+int SensContour(const QList<QPointF>& sommets)
+{
+    double somme = 0;
+    const qsizetype n = sommets.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF& a = sommets[i];
+        const QPointF& b = sommets[(i + 1) % n];
+        somme += a.x() * b.y() - b.x() * a.y();
+    }
+    return somme >= 0 ? 1 : -1;
+}
 
 double PlaceMarqueBaie(int k, int n)
 {
@@ -529,21 +577,38 @@ bool CôtéSurUnMur(const IndexParois& index, QPointF a, QPointF b, ParoiAuPoint
     return longé;
 }
 
-PièceEtMurs PlacePièce(const IndexParois& index, const QList<QPointF>& sommets)
+QList<CôtéPrèsDUnMur> CôtésPrèsDesMurs(const IndexParois& index, const QList<QPointF>& sommets)
 {
-    bool près = false;
+    QList<CôtéPrèsDUnMur> r;
     const qsizetype n = sommets.size();
     for (qsizetype i = 0; i < n; ++i) {
-        ParoiAuPoint auMilieu;
-        if (CôtéSurUnMur(index, sommets[i], sommets[(i + 1) % n], &auMilieu))
-            return PièceEtMurs::SurDesMurs;
-        près = près || auMilieu.genre != GenresParoi::Vide;
+        const QPointF a = sommets[i], b = sommets[(i + 1) % n];
+        if (CôtéSurUnMur(index, a, b))
+            continue;
+        if (const std::optional<IndexParois::MurPrès> m = index.murPrès(a, b))
+            r.append({int(i), *m});
     }
-    return près ? PièceEtMurs::PrèsDesMurs : PièceEtMurs::LoinDesMurs;
+    return r;
+}
+
+PièceEtMurs PlacePièce(const IndexParois& index, const QList<QPointF>& sommets, QList<CôtéPrèsDUnMur>* près)
+{
+    if (près)
+        près->clear();
+    const qsizetype n = sommets.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (CôtéSurUnMur(index, sommets[i], sommets[(i + 1) % n]))
+            return PièceEtMurs::SurDesMurs;
+    const QList<CôtéPrèsDUnMur> côtés = CôtésPrèsDesMurs(index, sommets);
+    if (côtés.isEmpty())
+        return PièceEtMurs::LoinDesMurs;
+    if (près)
+        *près = côtés;
+    return PièceEtMurs::PrèsDesMurs;
 }
 
 std::optional<double> HauteurMoyennePièce(const ModèlePlan& plan, const IndexParois& index,
-                                          const QList<QPointF>& sommets)
+                                          const QList<QPointF>& sommets, const HauteurDuMur& hauteur)
 {
     double somme = 0;
     int nombre = 0;
@@ -552,10 +617,12 @@ std::optional<double> HauteurMoyennePièce(const ModèlePlan& plan, const IndexP
         ParoiAuPoint p;
         if (!CôtéSurUnMur(index, sommets[i], sommets[(i + 1) % n], &p))
             continue;
-        const std::optional<QString> hauteur = Champ(plan.ObjetParoi[p.indice], 4, SéparateurParties);
-        if (!hauteur)
+        // Un mur qui ne compte pas dans les pertes (une hauteur nulle) ne compte pas dans la
+        // hauteur de la pièce, donc dans son volume et l'air qu'il donne.
+        const std::optional<double> h = hauteur(plan.ObjetParoi[p.indice]);
+        if (!h)
             continue;
-        somme += ValeurNumérique(*hauteur);
+        somme += *h;
         ++nombre;
     }
     if (somme == 0 || nombre == 0)

@@ -41,6 +41,14 @@ inline constexpr double Boîte = 10;
 inline constexpr double Droite = 20;
 // Un mur longe un côté quand ses deux bouts sont à `Bande` au plus de la droite du côté.
 inline constexpr double Bande = 3;
+// Un mur passe près d'un côté qui n'est pas sur lui quand il lui est parallèle (le sinus
+// de l'angle entre eux au plus `Parallèle`, une dizaine de degrés : un coin cliqué à
+// quelques pixels de sa place sans l'aimant) et que la partie du côté en face de lui en
+// est à `Voisinage` au plus : l'épaisseur d'un mur extérieur et de son isolant (40 cm) et
+// une marge, 50 cm, moins que la largeur de toute pièce. Un mur de l'autre côté d'une
+// pièce n'est jamais près de ses côtés.
+inline constexpr double Parallèle = 0.17;
+inline constexpr double Voisinage = 50;
 } // namespace TolerancesParois
 
 // Genres rendus par la recherche : « Paroi ext. » (mur extérieur), « Paroi int. »
@@ -126,6 +134,16 @@ public:
     ParoiAuPoint chercheAuPoint(double x, double y) const;
     // Comme `EcritDépersCôté`.
     void paroisLeLong(QPointF a, QPointF b, const RappelParoiLeLong& rappel) const;
+    // Le mur qui passe le plus près du côté (a, b), parallèle à lui et à `Voisinage` au plus
+    // (`TolerancesParois`), et ce qui les sépare ; rien quand aucun. À égale distance, le
+    // premier par indice.
+    struct MurPrès {
+        qint16 indice = 0;
+        // Les distances, unités du plan, des deux bouts de la partie du côté en face du mur
+        // à la droite du mur : `de` ≤ `à`.
+        double de = 0, à = 0;
+    };
+    std::optional<MurPrès> murPrès(QPointF a, QPointF b) const;
 
 private:
     struct Trait {
@@ -163,6 +181,11 @@ private:
 // - un type de baie au nombre entier a autant de marques ; un nombre qui n'est pas entier
 //   (que le dialogue des parois n'écrit pas) prend ce nombre arrondi de marques, une au
 //   moins, et se partage entre elles.
+
+// Le sens du contour de sommets `sommets` : +1 quand la somme du lacet est positive ou
+// nulle, −1 sinon. L'intérieur d'un côté est à gauche de son sens pour +1 (à sa droite
+// quand on regarde le plan, dont les y vont vers le bas), à droite pour −1.
+int SensContour(const QList<QPointF>& sommets);
 
 // La place de la marque k (de 1 à n) des n baies d'un mur, en part de sa longueur depuis son
 // premier bout : k / (n + 1). Aucune marque n'est sur un bout.
@@ -228,25 +251,44 @@ QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double 
 // s'y compterait.
 bool CôtéSurUnMur(const IndexParois& index, QPointF a, QPointF b, ParoiAuPoint* auMilieu = nullptr);
 
+// Un côté d'une pièce qui n'est pas sur un mur (`CôtéSurUnMur`) et qu'un mur longe de près
+// (`IndexParois::murPrès`) : tracé à côté du mur (un coin cliqué à quelques centimètres,
+// sans l'aimant), ou le mur ôté de sous lui par un geste (déplacé, étiré). Aucun mur n'y est
+// compté : la pièce le dit, jamais en silence.
+struct CôtéPrèsDUnMur {
+    int côté = 0; // du sommet `côté` au suivant, compté depuis 0
+    IndexParois::MurPrès mur;
+};
+// Les côtés de la pièce de sommets `sommets` qui passent près d'un mur sans être sur un
+// mur, dans l'ordre des côtés. Un côté qu'aucun mur ne longe (la limite ouverte entre deux
+// pièces) n'y est pas.
+QList<CôtéPrèsDUnMur> CôtésPrèsDesMurs(const IndexParois& index, const QList<QPointF>& sommets);
+
 // Une pièce et les murs du plan : une seule règle pour tout ce qui dit si une pièce se
 // calcule (recalcul après un geste, dialogue de la pièce, grille des propriétés, feuille
 // des déperditions).
 enum class PièceEtMurs {
     SurDesMurs,  // un côté au moins est sur un mur : sa perte se calcule
-    PrèsDesMurs, // aucun côté sur un mur, mais le milieu d'un côté tombe sur un mur : tracée
-                 // à côté des murs (un coin cliqué à quelques centimètres, sans l'aimant)
-    LoinDesMurs, // aucun mur au milieu de ses côtés : sa perte se tape
+    PrèsDesMurs, // aucun côté sur un mur, mais un mur passe près d'un côté
+                 // (`CôtésPrèsDesMurs`) : tracée à côté des murs
+    LoinDesMurs, // aucun mur près de ses côtés : sa perte se tape
 };
-PièceEtMurs PlacePièce(const IndexParois& index, const QList<QPointF>& sommets);
+// `près` reçoit, pour une pièce près des murs, ses côtés près d'un mur.
+PièceEtMurs PlacePièce(const IndexParois& index, const QList<QPointF>& sommets,
+                       QList<CôtéPrèsDUnMur>* près = nullptr);
+
+// La hauteur qu'un mur donne à la hauteur moyenne d'une pièce, tirée de son enregistrement
+// de parois (`ObjetParoi`) ; rien quand le mur ne compte pas dans les pertes (une hauteur
+// nulle, un nombre que son champ refuse) : la règle est celle du calcul des pertes.
+using HauteurDuMur = std::function<std::optional<double>(const QString& paroi)>;
 
 // Hauteur sous plafond moyenne des murs sous les côtés de la pièce de sommets `sommets`
 // (unités du plan, le côté i allant du sommet i au suivant, le dernier revenant au
-// premier) : la moyenne, sur les côtés qui sont sur un mur (`CôtéSurUnMur`), du champ 4 de
-// la première partie de paroi du mur trouvé au milieu du côté. Rien quand aucun côté n'est
-// sur un mur ou que la somme est 0 : la pièce ne se calcule pas, sa perte se tape. Un mur
-// dont l'enregistrement n'a pas de champ 4 ne compte pas.
+// premier) : la moyenne, sur les côtés qui sont sur un mur (`CôtéSurUnMur`) dont le mur
+// trouvé au milieu compte (`hauteur`), de la hauteur de ce mur. Rien quand aucun côté n'est
+// sur un mur qui compte : la pièce ne se calcule pas, sa perte se tape.
 std::optional<double> HauteurMoyennePièce(const ModèlePlan& plan, const IndexParois& index,
-                                          const QList<QPointF>& sommets);
+                                          const QList<QPointF>& sommets, const HauteurDuMur& hauteur);
 
 // Nom (champ 3, son tiret demi-cadratin redevenu « - ») et température (champ 5) de
 // l'enregistrement de pièce de l'objet `indice` ;

@@ -88,6 +88,7 @@ void ÉtudeDéperditions::nouveauDessin()
         g.vide();
     parois.nouveauDessin();
     avertissementsMontrés.clear();
+    côtésVus.vide();
 }
 
 QString ÉtudeDéperditions::région() const

@@ -22,6 +22,7 @@
 #include "core/enregistrement_paroi.h"
 #include "core/grille.h"
 #include "core/liste_choix.h"
+#include "heatloss/cotes_pres_des_murs.h"
 #include "heatloss/feuille_deperditions.h"
 
 #include <QHash>
@@ -169,6 +170,10 @@ public:
     // Avertissements du dernier recalcul de chaque pièce (par indice), pour ne pas les
     // redire à chaque recalcul de la même pièce. Vidés par le nouveau dessin.
     QHash<int, QStringList> avertissementsMontrés;
+    // Les côtés de chaque pièce sur un mur ou non au dernier recalcul, pour dire une fois le
+    // côté qu'un geste ôte de son mur (heatloss/cotes_pres_des_murs.h). Vidés par le nouveau
+    // dessin et l'ouverture d'un dessin.
+    CôtésVus côtésVus;
     // Les nombres illisibles d'un dessin qu'on ouvre sont déjà nommés par le message de
     // l'ouverture : le recalcul de l'ouverture ne les redit pas (un recalcul suivant le
     // fait, quand on touche la pièce ou le mur).

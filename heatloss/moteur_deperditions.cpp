@@ -263,21 +263,6 @@ QString MurSansType(int k, const QString& longueur, int partie)
                                  "les types du projet).");
 }
 
-QString PièceSansMur(const QString& nom, bool prèsDesMurs)
-{
-    if (!prèsDesMurs)
-        return QStringLiteral("La pièce « %1 » n'est sur aucun mur : sa perte de chaleur ne se calcule pas, elle se "
-                              "tape dans le dialogue de la pièce (« Propriétés »).")
-            .arg(nom);
-    return QStringLiteral("La pièce « %1 » n'est sur aucun mur : ses côtés passent près des murs sans être posés "
-                          "dessus, aucun mur n'y est compté et sa perte de chaleur ne se calcule pas. Pour qu'elle "
-                          "se calcule, la supprimer (« Supprimer la surface » de son dialogue) et la tracer de "
-                          "nouveau avec l'aimant : la commande des surfaces armée, la touche F3 avant le premier "
-                          "coin, chaque coin cliqué près d'un coin des murs s'y accroche. Sinon, sa perte se tape "
-                          "dans le dialogue de la pièce (« Propriétés »).")
-        .arg(nom);
-}
-
 QString PerteTapéeRemplacée(const QString& nom, const QString& perteTapée)
 {
     return QStringLiteral("La pièce « %1 » est maintenant sur un mur : sa perte de chaleur se calcule et remplace "
@@ -461,6 +446,9 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
     const QStringList illisibles = NombresIllisiblesPièce(température, v);
     if (!illisibles.isEmpty() && !m_déperditions.nombresIllisiblesDits)
         bilan.avertissements << TextesPertes::PièceIllisible(nom, illisibles);
+    // Un côté où aucun mur ne compte, qu'un mur passe près de lui ou qu'un geste l'ait ôté
+    // de son mur, n'est pas passé en silence.
+    bilan.avertissements << avertissementsCôtés(pièce, parois, sommets);
     const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
     Calcul calcul{m_plan,
                   f,
@@ -545,8 +533,13 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
     OuvreLignePerte(f, ligne);
     ÉcritGroupe(f, ligne, 0, ColonneDonnées, v.ventilation + QStringLiteral(", plus entrée d'air parasite"), Droite,
                 false);
+    // Le débit écrit comme la pièce le garde et comme la grille et le dialogue le montrent :
+    // un seul arrondi, celui du nombre en simple précision écrit puis arrondi au centième
+    // (15 + 0.51 × 17.50 + 0.17 × 24 = 28.005 → 28.01 partout, et non 28.00 ici : le nombre
+    // en simple précision, 28.00499…, arrondi directement au centième).
     const float débitMontré = EnSimple(débits.DébitVentilation + débits.DébitParasite);
-    ÉcritGroupe(f, ligne, 5, 6, débitCalculé ? surface(débitMontré) : QStringLiteral(" "), Droite, false);
+    ÉcritGroupe(f, ligne, 5, 6, débitCalculé ? DébitAirAffiché(NombreEnTexteSimple(débitMontré)) : QStringLiteral(" "),
+                Droite, false);
     // Une cellule de perte tient une perte : sans perte calculée (pas de site, pas d'écart de
     // température), elle reste blanche et non le libellé de la ventilation.
     if (chiffrée) {
@@ -623,7 +616,7 @@ std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const Ind
     if (!murs) {
         OubliePerteCalculée(m_plan.ObjetPièceDonnées[k], &m_plan.ObjetPerteTapée[k]);
         BilanPièce bilan;
-        bilan.avertissements = avertissementsSansMur(k, parois, contour);
+        bilan.avertissements = avertissementsCôtés(k, parois, contour);
         return bilan;
     }
     m_plan.ObjetSélectionné = qint16(k);
@@ -646,6 +639,12 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     // du local qui suit (changement du site fait dans la feuille) les reprend.
     Grille& f = m_déperditions.FeuilleDéperditions();
     Grille feuille = f;
+    // Ce que les pièces ont vu de leurs côtés ne reste qu'aux pièces du plan.
+    QList<QList<QPointF>> contours;
+    for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k)
+        if (m_plan.ObjetType[k].texte() == QStringLiteral("Surface"))
+            contours << SommetsPièce(m_plan.ObjetX1[k].texte(), m_plan.ObjetY1[k].texte());
+    m_déperditions.côtésVus.gardeSeulement(contours);
     for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k) {
         if (m_plan.ObjetType[k].texte() != QStringLiteral("Surface"))
             continue;
@@ -670,34 +669,42 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     return avertissements;
 }
 
-QStringList MoteurDéperditions::avertissementsSansMur(int pièce, const IndexParois& parois,
-                                                      const QList<QPointF>& contour) const
+QStringList MoteurDéperditions::avertissementsCôtés(int pièce, const IndexParois& parois,
+                                                    const QList<QPointF>& contour)
 {
-    if (PlacePièce(parois, contour) != PièceEtMurs::PrèsDesMurs)
-        return {};
     QString nom, température;
     LectureNomTempératurePièce(m_plan, pièce, nom, température);
-    return {TextesPertes::PièceSansMur(nom, true)};
+    return AvertissementsCôtés(m_plan, parois, nom, contour, m_déperditions.côtésVus);
 }
 
 void MoteurDéperditions::avertitSansMur()
 {
     const int pièce = m_plan.ObjetSélectionné;
     const IndexParois parois(m_plan);
-    montre(nouveaux(pièce, avertissementsSansMur(pièce, parois,
-                                                 SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte()))));
+    montre(nouveaux(pièce, avertissementsCôtés(pièce, parois,
+                                               SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte()))));
 }
 
 QStringList MoteurDéperditions::nouveaux(int pièce, const QStringList& avertissements)
 {
     // Chaque avertissement n'est dit qu'une fois tant qu'il revient aux recalculs de la
-    // même pièce : le dialogue des pièces recalcule à chaque changement.
+    // même pièce : le dialogue des pièces recalcule à chaque changement. Il s'y reconnaît
+    // sans le nom de la pièce : la renommer dans son dialogue ne le redit pas.
+    QString nom, température;
+    LectureNomTempératurePièce(m_plan, pièce, nom, température);
+    const auto sansNom = [&nom](QString a) {
+        if (!nom.isEmpty())
+            a.replace(QStringLiteral("« %1 »").arg(nom), QStringLiteral("« »"));
+        return a;
+    };
     QStringList& déjà = m_déperditions.avertissementsMontrés[pièce];
-    QStringList r;
-    for (const QString& a : avertissements)
-        if (!déjà.contains(a))
+    QStringList r, vus;
+    for (const QString& a : avertissements) {
+        vus.append(sansNom(a));
+        if (!déjà.contains(vus.last()))
             r.append(a);
-    déjà = avertissements;
+    }
+    déjà = vus;
     return r;
 }
 

@@ -23,6 +23,7 @@
 // (après la fermeture du dialogue des parois), chacune avec ses propres valeurs.
 
 #include "core/enregistrement_paroi.h"
+#include "heatloss/cotes_pres_des_murs.h"
 #include "heatloss/valeurs_piece.h"
 
 #include <QHash>
@@ -92,9 +93,9 @@ public:
     QStringList recalculeToutesPièces(const ListesPièce& listes);
 
     // La pièce sélectionnée (contour dans la copie de travail) est sur aucun mur : rien ne
-    // se calcule. Quand ses côtés passent près des murs, l'avertissement le dit et dit
-    // comment la tracer sur eux, une fois tant qu'il revient, comme les autres
-    // avertissements d'une pièce.
+    // se calcule. Quand ses côtés passent près des murs, l'avertissement le dit, avec leur
+    // distance aux murs, et dit comment la tracer sur eux, une fois tant qu'il revient,
+    // comme les autres avertissements d'une pièce.
     void avertitSansMur();
 
 private:
@@ -105,7 +106,7 @@ private:
     // copie de travail, ses valeurs dans la feuille) ; rien quand elle n'a pas de valeurs.
     // Quand aucun de ses côtés n'est sur un mur, sa perte calculée est oubliée (sa perte
     // tapée lui revient) et le bilan, pas calculé, porte l'avertissement d'une pièce près
-    // des murs.
+    // des murs, ou qu'un geste vient d'ôter de ses murs (`avertissementsCôtés`).
     std::optional<BilanPièce> recalculeDuPlan(int k, const IndexParois& parois, const TronçonsMurs& tronçons,
                                               const RecueilIndexé& recueil, const ListesPièce& listes,
                                               PartiesLues& parties, bool écritPropriétés);
@@ -113,9 +114,12 @@ private:
     // rend leurs avertissements nouveaux.
     QStringList recalculeVoisines(const IndexParois& parois, const TronçonsMurs& tronçons,
                                   const RecueilIndexé& recueil, PartiesLues& parties);
-    // Ce que l'avertissement dit d'une pièce sur aucun mur : rien, ou que ses côtés
-    // passent près des murs sans être sur eux.
-    QStringList avertissementsSansMur(int pièce, const IndexParois& parois, const QList<QPointF>& contour) const;
+    // Les avertissements des côtés de la pièce où aucun mur ne compte
+    // (heatloss/cotes_pres_des_murs.h) : une pièce sur aucun mur près des murs, ou qu'un
+    // geste vient d'ôter de ses murs ; un côté d'une pièce calculée près d'un mur sans être
+    // sur lui, ou qu'un geste vient d'ôter de son mur. Ce que la pièce a vu devient celui
+    // de ce recalcul.
+    QStringList avertissementsCôtés(int pièce, const IndexParois& parois, const QList<QPointF>& contour);
     // Les avertissements de la pièce qui n'étaient pas au recalcul précédent de la même
     // pièce (ils sont retenus pour le suivant).
     QStringList nouveaux(int pièce, const QStringList& avertissements);
@@ -156,10 +160,6 @@ namespace TextesPertes {
 QString LigneMurSansType(int k, const QString& longueur);
 // L'avertissement d'un mur sans type (`partie` 0 pour un mur d'une seule partie).
 QString MurSansType(int k, const QString& longueur, int partie);
-// Une pièce sur aucun mur : sa perte ne se calcule pas, elle se tape. `prèsDesMurs` : ses
-// côtés passent près des murs sans être sur eux (tracée à côté, sans l'aimant) ; le texte
-// dit alors comment la tracer sur eux.
-QString PièceSansMur(const QString& nom, bool prèsDesMurs);
 // Une pièce à la perte tapée vient sur un mur : le calcul remplace la perte tapée, mise à
 // part, qui lui revient si elle n'est de nouveau sur aucun mur.
 QString PerteTapéeRemplacée(const QString& nom, const QString& perteTapée);

@@ -1,6 +1,7 @@
 #include "heatloss/nombres_illisibles.h"
 
 #include "core/enregistrement_paroi.h"
+#include "core/enregistrements.h"
 #include "core/nombres.h"
 #include "core/saisie_nombre.h"
 #include "heatloss/champs_paroi.h"
@@ -42,6 +43,28 @@ QStringList NombresIllisiblesPartie(const PartieParoi& p)
     Note(illisibles, QStringLiteral("Hauteur en XY2 (m)"), ChampsParoi::Hauteur(2), p.hauteurFin);
     Note(illisibles, QStringLiteral("Coefficient Tau"), ChampsParoi::Tau(), p.tau);
     return illisibles;
+}
+
+std::optional<double> HauteurDuMurQuiCompte(const QString& paroi)
+{
+    // Les six premiers champs d'un enregistrement de parois sont ceux de sa première partie,
+    // quelle que soit la taille de la grille des baies.
+    const auto champ = [&paroi](int k) { return Champ(paroi, k, SéparateurParties); };
+    const std::optional<QString> milieu = champ(4);
+    if (!milieu)
+        return std::nullopt;
+    PartieParoi p;
+    p.hauteurDébut = champ(3).value_or(QString());
+    p.hauteurMilieu = *milieu;
+    p.hauteurFin = champ(5).value_or(QString());
+    p.tau = champ(6).value_or(QString());
+    if (!NombresIllisiblesPartie(p).isEmpty())
+        return std::nullopt;
+    // Lue comme le calcul des pertes la lit.
+    const double h = ValeurNumérique(p.hauteurMilieu);
+    if (!(h > 0))
+        return std::nullopt;
+    return h;
 }
 
 namespace TextesPertes {

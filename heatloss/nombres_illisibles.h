@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct PartieParoi;
 struct ValeursPièce;
 
@@ -19,6 +21,13 @@ struct ValeursPièce;
 QStringList NombresIllisiblesPièce(const QString& température, const ValeursPièce& valeurs);
 // Ceux d'une partie de mur (hauteurs, Tau).
 QStringList NombresIllisiblesPartie(const PartieParoi& partie);
+
+// La hauteur moyenne (m) de la première partie du mur d'enregistrement `paroi`
+// (`ObjetParoi`), quand cette partie compte dans les pertes : ses nombres lisibles et
+// acceptés par leurs champs, sa hauteur au-dessus de 0. Rien sinon : le mur ne compte pas
+// non plus dans la hauteur moyenne de la pièce (`HauteurMoyennePièce`), ni donc dans son
+// volume.
+std::optional<double> HauteurDuMurQuiCompte(const QString& paroi);
 
 namespace TextesPertes {
 // « La pièce « Séjour » ne se calcule pas : … n'est pas un nombre. … »

@@ -6,6 +6,7 @@
 #include "core/parois_pieces.h"
 #include "core/plan_model.h"
 #include "core/saisie_nombre.h"
+#include "heatloss/nombres_illisibles.h"
 #include "heatloss/recueil_parois.h"
 
 #include <cmath>
@@ -128,7 +129,7 @@ std::optional<ValeursPièce> ValeursPièceDuPlan(const ModèlePlan& plan, int k,
     if (sommetsLus)
         *sommetsLus = sommets;
     v.surface = FormatMasque(AirePièce(sommets), QStringLiteral("###,##0.00"));
-    if (const std::optional<double> h = HauteurMoyennePièce(plan, parois, sommets)) {
+    if (const std::optional<double> h = HauteurMoyennePièce(plan, parois, sommets, HauteurDuMurQuiCompte)) {
         v.volume = FormatMasque(ValeurSaisie(v.surface) * *h, QStringLiteral("##0.00"));
         if (murs)
             *murs = true;

@@ -16,6 +16,7 @@
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/moteur_deperditions.h"
+#include "heatloss/nombres_illisibles.h"
 #include "heatloss/recueil_parois.h"
 #include "heatloss/champs_piece.h"
 #include "identification/etude_identification.h"
@@ -298,7 +299,8 @@ bool ÉditionPièce::ouvre()
         // Volume : la hauteur moyenne des murs sous les côtés ; sans mur, la perte se tape.
         const IndexParois parois(m_plan);
         const std::optional<double> h =
-            HauteurMoyennePièce(m_plan, parois, SommetsPièce(m_plan.ObjetX1.at(k).texte(), m_plan.ObjetY1.at(k).texte()));
+            HauteurMoyennePièce(m_plan, parois, SommetsPièce(m_plan.ObjetX1.at(k).texte(), m_plan.ObjetY1.at(k).texte()),
+                                HauteurDuMurQuiCompte);
         é.avecMurs = h.has_value() && *h != 0;
         if (é.avecMurs) {
             // Une pièce sur des murs se calcule : un `IgnoreEvénement` resté levé par une

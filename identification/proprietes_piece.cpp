@@ -9,6 +9,7 @@
 #include "core/plan_model.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/moteur_deperditions.h"
+#include "heatloss/nombres_illisibles.h"
 #include "identification/etat_piece.h"
 
 #include <QLineF>
@@ -70,7 +71,8 @@ void ProprietesSurface(ModèlePlan& plan, int k, Grille& g, const Grille& feuill
 
     plan.ObjetSélectionné = qint16(k);
     const IndexParois parois(plan);
-    const std::optional<double> h = HauteurMoyennePièce(plan, parois, SommetsPièce(plan.CourantX1.texte(), plan.CourantY1.texte()));
+    const std::optional<double> h = HauteurMoyennePièce(plan, parois, SommetsPièce(plan.CourantX1.texte(), plan.CourantY1.texte()),
+                                                        HauteurDuMurQuiCompte);
     const bool murs = h && *h != 0;
     if (murs)
         ligne(QStringLiteral("Volume (m³)"), EnMètres(ValeurSaisie(g.texte(3, 1)) * *h));

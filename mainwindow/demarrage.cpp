@@ -110,5 +110,12 @@ void FenêtrePrincipale::dessinOuvert()
         m_messages.information(MessageNombresIllisibles(relus.illisibles, paramétrage), IcôneMessage::Exclamation,
                                QStringLiteral("Vestrane."));
     const QScopedValueRollback<bool> dits(étude.déperditions.nombresIllisiblesDits, !relus.illisibles.isEmpty());
+    // Le dessin ouvert se recalcule et dit ce qui ne compte pas dans ses pertes (un côté de
+    // pièce près d'un mur sans être sur lui…) comme dans un programme qu'on vient de lancer,
+    // même quand il est le dessin déjà ouvert : rien de ce qu'a vu le dessin d'avant ne
+    // compte.
+    étude.déperditions.avertissementsMontrés.clear();
+    étude.déperditions.côtésVus.vide();
+    m_planRecalculé = {};
     pertesÀJour();
 }

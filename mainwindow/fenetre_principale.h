@@ -13,6 +13,7 @@
 
 #include "editor/port_editeur.h"
 #include "editor/session_editeur.h"
+#include "heatloss/cotes_pres_des_murs.h"
 #include "heatloss/plan_recalcule.h"
 #include "identification/recalcul_pieces.h"
 #include "mainwindow/commandes_fichier.h"
@@ -326,8 +327,8 @@ QString SiteÀChoisir();   // une pièce et pas de site : « Site de l'étude…
 
 namespace TextesPertesChaleur {
 // « Estimation des pertes de chaleur… » sur une pièce dont aucun côté n'est sur un mur ;
-// `prèsDesMurs` : ses côtés passent près des murs sans être sur eux.
-QString PièceSansMur(const QString& nom, bool prèsDesMurs = false);
+// `près` : ses côtés passent près des murs sans être sur eux, à cet écart.
+QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& près = std::nullopt);
 } // namespace TextesPertesChaleur
 
 // Titre de la fenêtre principale.

@@ -8,13 +8,14 @@
 #include "core/plan_model.h"
 #include "floorheating/planchers_ini.h"
 #include "heatloss/moteur_deperditions.h"
+#include "heatloss/nombres_illisibles.h"
 #include "identification/proprietes_piece.h"
 #include "identification/recalcul_pieces.h"
 #include "mainwindow/etude.h"
 
-QString TextesPertesChaleur::PièceSansMur(const QString& nom, bool prèsDesMurs)
+QString TextesPertesChaleur::PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& près)
 {
-    return TextesPertes::PièceSansMur(nom, prèsDesMurs);
+    return TextesPertes::PièceSansMur(nom, près);
 }
 
 RecalculPièces FenêtrePrincipale::recalculs()
@@ -31,7 +32,7 @@ bool FenêtrePrincipale::EstimationPertes()
     // perte qu'on tape dans leur dialogue, que la feuille ne doit pas remplacer.
     const IndexParois parois(plan);
     const auto sommets = [&](int k) { return SommetsPièce(plan.ObjetX1[k].texte(), plan.ObjetY1[k].texte()); };
-    const auto surDesMurs = [&](int k) { return HauteurMoyennePièce(plan, parois, sommets(k)).has_value(); };
+    const auto surDesMurs = [&](int k) { return HauteurMoyennePièce(plan, parois, sommets(k), HauteurDuMurQuiCompte).has_value(); };
     // La pièce choisie ; sans elle, la première pièce sur des murs, sinon la première pièce.
     int pièce = estPièce(plan.ObjetSélectionné) ? plan.ObjetSélectionné : 0;
     for (int k = 1; pièce == 0 && k < plan.IndiceObjetEnCours(); ++k)
@@ -50,9 +51,10 @@ bool FenêtrePrincipale::EstimationPertes()
     if (!surDesMurs(pièce)) {
         QString nom, température;
         LectureNomTempératurePièce(plan, pièce, nom, température);
-        const bool près = PlacePièce(parois, sommets(pièce)) == PièceEtMurs::PrèsDesMurs;
-        m_messages.affiche(TextesPertesChaleur::PièceSansMur(nom, près), BoutonsMessage::Ok, IcôneMessage::Critique,
-                           titre);
+        QList<CôtéPrèsDUnMur> près;
+        PlacePièce(parois, sommets(pièce), &près);
+        m_messages.affiche(TextesPertesChaleur::PièceSansMur(nom, ÉcartDesCôtés(près)), BoutonsMessage::Ok,
+                           IcôneMessage::Critique, titre);
         return false;
     }
     RecalculPièces r = recalculs();

@@ -5,11 +5,15 @@
 #include "core/enregistrement_paroi.h"
 #include "core/enregistrement_piece.h"
 #include "core/parois_pieces.h"
+#include "core/enregistrements.h"
+#include "core/nombres.h"
 #include "core/plan_model.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <tuple>
 
 namespace essai_parois_pieces {
 
@@ -101,6 +105,95 @@ TEST(ParoisLeLong, CôtésEtMurs)
     }
 }
 
+// Un côté qui n'est pas sur un mur et qu'un mur longe de près : parallèle à lui (une dizaine
+// de degrés au plus), en face de lui, à 50 cm au plus. Le côté va de (0, 0) à (600, 0).
+TEST(ParoisLeLong, CôtéPrèsDUnMur)
+{
+    struct Cas {
+        const char* nom;
+        QList<Trait> traits;
+        std::optional<std::tuple<int, double, double>> près; // indice, de, à
+    };
+    const QList<Cas> cas = {
+        {"mur posé sur le côté : il est sur un mur", {{Ext, {0, 0}, {600, 0}}}, {}},
+        {"à 8 cm, sans l'aimant", {{Ext, {0, 8}, {600, 8}}}, {{1, 8, 8}}},
+        {"à 20 cm au-dessus", {{Ext, {-50, -20}, {700, -20}}}, {{1, 20, 20}}},
+        {"mur déplacé de 30 cm", {{Ext, {0, 30}, {600, 30}}}, {{1, 30, 30}}},
+        {"à 50 cm", {{Int, {0, 50}, {600, 50}}}, {{1, 50, 50}}},
+        {"à 60 cm : l'autre côté d'un passage", {{Ext, {0, 60}, {600, 60}}}, {}},
+        {"un peu penché, de 5 à 12 cm", {{Ext, {0, 5}, {600, 12}}}, {{1, 5, 12}}},
+        {"trop penché (45°)", {{Ext, {0, 10}, {40, 50}}}, {}},
+        {"en face d'une partie du côté", {{Ext, {400, 10}, {900, 10}}}, {{1, 10, 10}}},
+        {"bout à bout, dans le prolongement", {{Ext, {600, 10}, {900, 10}}}, {}},
+        {"perpendiculaire, arrêté sur le côté", {{Int, {300, 0}, {300, 40}}}, {}},
+        {"le plus proche des deux", {{Ext, {0, 30}, {600, 30}}, {Int, {0, -12}, {600, -12}}}, {{2, 12, 12}}},
+        {"le long du côté, son milieu sur aucun mur", {{Int, {0, 0}, {200, 0}}}, {{1, 0, 0}}},
+        {"épure ignorée", {{QStringLiteral("Epure"), {0, 8}, {600, 8}}}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const ModèlePlan plan = Plan(c.traits);
+        const IndexParois index(plan);
+        const QPointF a(0, 0), b(600, 0);
+        const bool sur = CôtéSurUnMur(index, a, b);
+        // Les côtés près d'un mur d'un triangle dont c'est le premier côté, son sommet loin
+        // de tout.
+        const QList<CôtéPrèsDUnMur> côtés = CôtésPrèsDesMurs(index, {a, b, {300, -3000}});
+        if (!c.près) {
+            EXPECT_TRUE(côtés.isEmpty()) << côtés.first().mur.indice;
+            continue;
+        }
+        ASSERT_FALSE(sur);
+        ASSERT_EQ(côtés.size(), 1);
+        EXPECT_EQ(côtés.first().côté, 0);
+        const auto [indice, de, à] = *c.près;
+        EXPECT_EQ(côtés.first().mur.indice, indice);
+        EXPECT_NEAR(côtés.first().mur.de, de, 0.01);
+        EXPECT_NEAR(côtés.first().mur.à, à, 0.01);
+        // Le côté dans l'autre sens, le même mur, la même distance.
+        const std::optional<IndexParois::MurPrès> envers = index.murPrès(b, a);
+        ASSERT_TRUE(envers);
+        EXPECT_EQ(envers->indice, indice);
+        EXPECT_NEAR(envers->à, à, 0.01);
+    }
+}
+
+// Une pièce dont aucun côté n'est sur un mur : près des murs tant qu'un mur passe à 50 cm au
+// plus d'un de ses côtés, sinon loin. La pièce de 5 m × 4 m, ses coins cliqués n cm en
+// dedans de ceux de ses quatre murs (à 2 cm, aucun mur ne longe déjà ses côtés : leurs
+// intervalles communs sont vides).
+TEST(ParoisLeLong, PièceÀCôtéDesMurs)
+{
+    const ModèlePlan plan = Plan({{Ext, {0, 0}, {500, 0}},
+                                  {Ext, {500, 0}, {500, 400}},
+                                  {Ext, {500, 400}, {0, 400}},
+                                  {Int, {0, 400}, {0, 0}}});
+    const IndexParois index(plan);
+    const struct {
+        double dedans;
+        PièceEtMurs place;
+    } cas[] = {{0, PièceEtMurs::SurDesMurs},  {2, PièceEtMurs::PrèsDesMurs}, {5, PièceEtMurs::PrèsDesMurs},
+               {12, PièceEtMurs::PrèsDesMurs}, {14, PièceEtMurs::PrèsDesMurs}, {50, PièceEtMurs::PrèsDesMurs},
+               {60, PièceEtMurs::LoinDesMurs}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.dedans);
+        const double d = c.dedans;
+        QList<CôtéPrèsDUnMur> près;
+        EXPECT_EQ(PlacePièce(index, {{d, d}, {500 - d, d}, {500 - d, 400 - d}, {d, 400 - d}}, &près), c.place);
+        if (c.place != PièceEtMurs::PrèsDesMurs) {
+            EXPECT_TRUE(près.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(près.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(près[i].côté, i);
+            EXPECT_EQ(près[i].mur.indice, i + 1);
+            EXPECT_NEAR(près[i].mur.de, d, 1e-9);
+            EXPECT_NEAR(près[i].mur.à, d, 1e-9);
+        }
+    }
+}
+
 // Trait sous un point (tolérances : boîte élargie de 10, droite à moins de 20).
 TEST(ParoisLeLong, TraitSousUnPoint)
 {
@@ -165,16 +258,31 @@ TEST(ParoisLeLong, HauteurMoyenneNomAire)
     plan.ObjetParoi[1] = partie(QStringLiteral("2.50"));
     plan.ObjetParoi[2] = QStringLiteral("2£court£"); // pas de champ 4 : ne compte pas
     plan.ObjetParoi[3] = partie(QStringLiteral("2.70"));
+    // La règle du calcul des pertes est donnée : ici, le champ 4 au-dessus de 0.
+    const HauteurDuMur champ4 = [](const QString& paroi) -> std::optional<double> {
+        const std::optional<QString> h = Champ(paroi, 4, SéparateurParties);
+        if (!h || !(ValeurNumérique(*h) > 0))
+            return std::nullopt;
+        return ValeurNumérique(*h);
+    };
     const QList<QPointF> pièce = {{0, 0}, {500, 0}, {500, 400}, {0, 400}};
-    const std::optional<double> h = HauteurMoyennePièce(plan, IndexParois(plan), pièce);
+    const std::optional<double> h = HauteurMoyennePièce(plan, IndexParois(plan), pièce, champ4);
     ASSERT_TRUE(h);
     EXPECT_NEAR(*h, 2.60, 1e-12);
+    // Un mur qui ne compte pas (sa hauteur nulle) n'entre pas dans la moyenne : 2.70, et non
+    // (0 + 2.70) / 2 = 1.35.
+    plan.ObjetParoi[1] = partie(QStringLiteral("0"));
+    EXPECT_EQ(HauteurMoyennePièce(plan, IndexParois(plan), pièce, champ4), std::optional<double>(2.70));
+    plan.ObjetParoi[3] = partie(QStringLiteral("0"));
+    EXPECT_FALSE(HauteurMoyennePièce(plan, IndexParois(plan), pièce, champ4)) << "aucun mur qui compte";
+    plan.ObjetParoi[1] = partie(QStringLiteral("2.50"));
+    plan.ObjetParoi[3] = partie(QStringLiteral("2.70"));
     const QList<QPointF> loin = {{2000, 0}, {2500, 0}, {2500, 400}};
-    EXPECT_FALSE(HauteurMoyennePièce(plan, IndexParois(plan), loin));
+    EXPECT_FALSE(HauteurMoyennePièce(plan, IndexParois(plan), loin, champ4));
     // La même pièce, chaque coin à 5 cm en dedans : le milieu de chaque côté passe à 5 cm de
     // son mur, mais aucun mur ne longe un côté. Elle n'est sur aucun mur, près d'eux.
     const QList<QPointF> àCôté = {{5, 5}, {495, 5}, {495, 395}, {5, 395}};
-    EXPECT_FALSE(HauteurMoyennePièce(plan, IndexParois(plan), àCôté));
+    EXPECT_FALSE(HauteurMoyennePièce(plan, IndexParois(plan), àCôté, champ4));
     EXPECT_EQ(PlacePièce(IndexParois(plan), pièce), PièceEtMurs::SurDesMurs);
     EXPECT_EQ(PlacePièce(IndexParois(plan), àCôté), PièceEtMurs::PrèsDesMurs);
     EXPECT_EQ(PlacePièce(IndexParois(plan), loin), PièceEtMurs::LoinDesMurs);

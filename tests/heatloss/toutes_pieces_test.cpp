@@ -1,7 +1,10 @@
 // Les valeurs d'une pièce tirées de ses enregistrements, et le recalcul de toutes les
 // pièces du plan, chacune avec les siennes.
 
+#include "core/enregistrement_paroi.h"
 #include "core/enregistrement_piece.h"
+#include "core/enregistrements.h"
+#include "core/messages.h"
 #include "core/parois_pieces.h"
 #include "heatloss/debits_air.h"
 #include "heatloss/feuille_deperditions.h"
@@ -9,6 +12,8 @@
 #include "heatloss/plan_pertes.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace essai_toutes_pieces {
 
@@ -262,6 +267,171 @@ TEST(RecalculToutesPièces, LaFeuilleFinitSurLaPièceSélectionnée)
         }
         EXPECT_EQ(e.plan.ObjetSélectionné, sélection);
     }
+}
+
+// Le volume d'une pièce ne prend que les murs qui comptent dans ses pertes : la cloison à la
+// hauteur 0, « abc » ou au Tau de 1.5 (que leurs champs refusent, et que le calcul des
+// pertes ne compte pas) n'entre pas dans la hauteur moyenne : 20 m² × (1.00 + 2.40) / 2 =
+// 34.00 m³, et non 20 × (1.00 + 0 + 2.40) / 3 = 22.67 m³ ; avec la cloison de 2.50 m, 20 ×
+// (1.00 + 2.50 + 2.40) / 3 = 39.33 m³. Le volume gardé par le recalcul est le même.
+TEST(ValeursPièce, LeVolumeNePrendQueLesMursQuiComptent)
+{
+    const struct {
+        const char* hauteur;
+        const char* tau;
+        QString volume;
+    } cas[] = {
+        {"2.50", "0.20", QStringLiteral("39.33")},
+        {"0", "0.20", QStringLiteral("34.00")},
+        {"abc", "0.20", QStringLiteral("34.00")},
+        {"2.50", "1.5", QStringLiteral("34.00")},
+        {"0.00", "0.00", QStringLiteral("34.00")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.hauteur) + " / " + c.tau);
+        Étude e;
+        e.plan.ObjetParoi[2] = *ÉcritParoi({Partie(2, Plâtre, QString(c.hauteur), QString(c.tau))});
+        bool murs = false;
+        const std::optional<ValeursPièce> v = ValeursDe(e, 4, &murs);
+        ASSERT_TRUE(v);
+        EXPECT_TRUE(murs);
+        EXPECT_EQ(v->volume, c.volume);
+        MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
+        m.recalculeToutesPièces(e.listes());
+        const std::optional<DonnéesPièce> d = LitDonnéesPièce(e.plan.ObjetPièceDonnées[4]);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->volume, c.volume);
+    }
+    // Aucun mur qui compte : la pièce est sur aucun mur, sa perte se tape.
+    Étude e;
+    for (int k = 1; k <= 3; ++k)
+        e.plan.ObjetParoi[k] = *ÉcritParoi({Partie(k, Béton, QStringLiteral("0"), QStringLiteral("1.00"))});
+    bool murs = true;
+    const std::optional<ValeursPièce> v = ValeursDe(e, 4, &murs);
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(murs);
+    EXPECT_EQ(v->volume, QString());
+}
+
+// Un côté du séjour où aucun mur ne compte est dit, une fois, par le recalcul qui suit le
+// geste : un mur qui passe près de lui sans être sur lui (à 8 cm, à 30 cm), ou que le geste
+// ôte de sous lui (déplacé loin, effacé), ou un mur qui le longe sur une partie seulement,
+// loin de son milieu ; ou tous ses murs ôtés. Le côté gauche, qu'aucun mur ne longe (la
+// limite ouverte vers une autre pièce), ne dit rien d'autre. Le séjour : côtés n° 1 en haut
+// (mur 1), n° 2 à droite (cloison 2), n° 3 en bas (mur 3), n° 4 à gauche.
+TEST(RecalculToutesPièces, UnCôtéOùAucunMurNeCompteEstDitUneFois)
+{
+    const QString séjour = QStringLiteral("Séjour");
+    const QString bas = QStringLiteral("le côté n° 3 (5.00 m, en bas)");
+    const QString gauche = QStringLiteral("le côté n° 4 (4.00 m, à gauche)");
+    const auto déplaceY = [](ModèlePlan& plan, int k, double y) {
+        plan.ObjetY1[k] = Valeur(y);
+        plan.ObjetY2[k] = Valeur(y);
+    };
+    const struct {
+        const char* geste;
+        std::function<void(ModèlePlan&)> fait;
+        QStringList dits;    // au recalcul qui suit le geste
+        QStringList ensuite; // aux recalculs suivants (rien n'est redit)
+        bool calculée = true;
+    } cas[] = {
+        {"le mur du bas à 8 cm sous le côté, sans l'aimant", [&](ModèlePlan& p) { déplaceY(p, 3, 408); },
+         {TextesPertes::CôtéPrèsDUnMur(séjour, bas, {8, 8}, 3, QStringLiteral("5.00"))},
+         {TextesPertes::CôtéPrèsDUnMur(séjour, bas, {8, 8}, 3, QStringLiteral("5.00"))}},
+        {"le mur du bas déplacé de 30 cm", [&](ModèlePlan& p) { déplaceY(p, 3, 370); },
+         {TextesPertes::CôtéPrèsDUnMur(séjour, bas, {30, 30}, 3, QStringLiteral("5.00"))},
+         {TextesPertes::CôtéPrèsDUnMur(séjour, bas, {30, 30}, 3, QStringLiteral("5.00"))}},
+        {"le mur du bas déplacé de 60 cm", [&](ModèlePlan& p) { déplaceY(p, 3, 460); },
+         {TextesPertes::CôtéNonPlusSurUnMur(séjour, bas)},
+         {}},
+        {"le mur du bas effacé (le séjour devient l'objet 3)", [](ModèlePlan& p) { ASSERT_TRUE(p.supprime(3)); },
+         {TextesPertes::CôtéNonPlusSurUnMur(séjour, bas)},
+         {}},
+        {"un mur tracé à 30 cm du côté gauche",
+         [](ModèlePlan& p) {
+             ASSERT_TRUE(p.RedimensionneVariables());
+             PoseLigne(p, 5, QStringLiteral("Mur Extérieur"), {-30, 400}, {-30, 0});
+             p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"))});
+         },
+         {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {30, 30}, 5, QStringLiteral("4.00"))},
+         {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {30, 30}, 5, QStringLiteral("4.00"))}},
+        {"une cloison d'un mètre sur le côté gauche, loin de son milieu",
+         [](ModèlePlan& p) {
+             ASSERT_TRUE(p.RedimensionneVariables());
+             PoseLigne(p, 5, QStringLiteral("Cloison"), {0, 400}, {0, 300});
+             p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.20"))});
+         },
+         {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {0, 0}, 5, QStringLiteral("1.00"))},
+         {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {0, 0}, 5, QStringLiteral("1.00"))}},
+        {"tous ses murs déplacés loin",
+         [&](ModèlePlan& p) {
+             for (int k = 1; k <= 3; ++k)
+                 déplaceY(p, k, 3000 + 100 * k);
+         },
+         {TextesPertes::PièceNonPlusSurUnMur(séjour)},
+         {},
+         false},
+    };
+    EXPECT_TRUE(TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {0, 0}, 5, QStringLiteral("1.00"))
+                    .contains(QStringLiteral("longe le mur n° 5 (1.00 m) sur une partie seulement et son milieu "
+                                             "n'est sur aucun mur")));
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.geste);
+        Étude e;
+        MessagesScriptés messages;
+        MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
+        m.brancheMessages(&messages);
+        EXPECT_TRUE(m.recalculeToutesPièces(e.listes()).isEmpty());
+        EXPECT_TRUE(messages.textes().isEmpty());
+        c.fait(e.plan);
+        EXPECT_EQ(m.recalculeToutesPièces(e.listes()), c.dits);
+        EXPECT_EQ(messages.textes(), QStringList{c.dits.join(u'\n')});
+        messages.vide();
+        EXPECT_EQ(m.recalculeToutesPièces(e.listes()), c.ensuite);
+        EXPECT_TRUE(messages.textes().isEmpty()) << messages.textes().join(u'\n').toStdString();
+        int séjourIndice = 0;
+        for (int k = 1; k < e.plan.IndiceObjetEnCours(); ++k)
+            if (e.plan.ObjetType[k].texte() == QStringLiteral("Surface"))
+                séjourIndice = k;
+        const std::optional<DonnéesPièce> d = LitDonnéesPièce(e.plan.ObjetPièceDonnées[séjourIndice]);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->pertes.isEmpty(), !c.calculée) << d->pertes.toStdString();
+    }
+}
+
+// Un débit d'air, une seule écriture : la ligne de la ventilation de la feuille, les données
+// de la pièce et la grille des propriétés. La chambre 2, 4 m × 3 m à 18 °C, sur deux murs
+// extérieurs (7 m sous 2.50 m : 17.50 m²), ses deux autres côtés ouverts, perméabilité
+// moyenne, simple flux 15 m³/h : 15 + 0.51 × 17.50 + 0.17 × 12 × 2 = 15 + 8.925 + 4.08 =
+// 28.005 m³/h, 28.01 au centième (en simple précision 28.00499…, que la ligne de la
+// ventilation arrondissait seule à 28.00).
+TEST(RecalculToutesPièces, UnDébitDAirUneSeuleÉcriture)
+{
+    using namespace DispositionPertes;
+    Étude e;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(e.plan.RedimensionneVariables());
+    PoseSurface(e.plan, 5, {{1000, 0}, {1400, 0}, {1400, 300}, {1000, 300}},
+                QStringLiteral("4-1-Chambre 2-0.20-18- - - - -0-0-0.80-1.00-5.00-1-1-0.00-0.00-0.00-0.00-"),
+                DonnéesVides);
+    PoseLigne(e.plan, 6, QStringLiteral("Mur Extérieur"), {1000, 0}, {1400, 0});
+    PoseLigne(e.plan, 7, QStringLiteral("Mur Extérieur"), {1400, 0}, {1400, 300});
+    for (int k : {6, 7})
+        e.plan.ObjetParoi[k] = *ÉcritParoi({Partie(k, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"))});
+    e.plan.ObjetSélectionné = 5;
+    e.propriétés.fixeTexte(1, 0, LibellesProprietes::Ventilation);
+    MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
+    m.brancheGrillePropriétés(&e.propriétés);
+    EXPECT_TRUE(m.recalculeToutesPièces(e.listes()).isEmpty());
+
+    const Grille& f = e.déperditions.FeuilleDéperditions();
+    QString feuille;
+    for (int l = PremièreLignePerte; l < f.lignes(); ++l)
+        if (f.texte(l, 0).endsWith(QStringLiteral(", plus entrée d'air parasite")))
+            feuille = f.texte(l, 5);
+    EXPECT_EQ(feuille, QStringLiteral("28.01"));
+    EXPECT_EQ(Partie(e.plan.ObjetPièceDonnées[5], 5), QStringLiteral("28.01"));
+    EXPECT_EQ(e.propriétés.texte(1, 1), QStringLiteral("28.01"));
 }
 
 } // namespace essai_toutes_pieces

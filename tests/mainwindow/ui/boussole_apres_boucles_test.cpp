@@ -90,7 +90,9 @@ TEST(BoussoleApresLesBoucles, LaFenetreSOuvreEtLaBarreResteActive)
     f.clic(0, 0, Qt::RightButton);
     ASSERT_EQ(plan.nombreObjets(), 4);
 
-    // Le séjour, son type de plancher créé par le « + » de son dialogue.
+    // Le séjour, son type de plancher créé par le « + » de son dialogue. Tracé à 60 cm en
+    // dedans des murs, plus loin qu'un mur n'est épais : il est sur aucun mur, sa perte se
+    // tape, et aucun message ne dit que des murs passent près de lui.
     dialogues.planchers = CocheLePlancher(Carrelage);
     dialogues.pièce = [&](Frm_PiecesIdentification& p) {
         Tape(p.nom()->lineEdit(), QStringLiteral("Séjour"));
@@ -101,8 +103,8 @@ TEST(BoussoleApresLesBoucles, LaFenetreSOuvreEtLaBarreResteActive)
     };
     f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
     QTest::keyClick(f.canevas(), Qt::Key_Control);
-    f.clic(20, 20);
-    f.clic(980, 780, Qt::RightButton);
+    f.clic(60, 60);
+    f.clic(940, 740, Qt::RightButton);
     ASSERT_EQ(dialogues.piècesMenées, 1);
     ASSERT_EQ(plan.nombreObjets(), 5);
 

@@ -123,7 +123,7 @@ TEST(DessinNombresAnciens, UnChampQuiNEstPasUnNombreEstNomméEtNeCompteJamaisPou
     illisibles.température = QStringLiteral("abc");
     illisibles.hauteurMur2 = QStringLiteral("abc");
     illisibles.masque = QStringLiteral("douze");
-    const Rouvert r(MaisonAvec(illisibles));
+    Rouvert r(MaisonAvec(illisibles));
     ASSERT_EQ(r.messages.size(), 1) << r.messages.join(u'\n').toStdString();
     // Dans l'ordre du plan, puis les masques (la ligne 40 : l'azimut −180 + 5 × 39 = 15°).
     EXPECT_TRUE(r.messages.front().endsWith(QStringLiteral(":\nMur n° 2 : Hauteur moyenne (m) « abc »\n"
@@ -140,10 +140,20 @@ TEST(DessinNombresAnciens, UnChampQuiNEstPasUnNombreEstNomméEtNeCompteJamaisPou
     // La chambre garde sa perte, sans la partie du mur 2 : celle d'un mur 2 sans hauteur.
     Champs sansMur2 = Point;
     sansMur2.hauteurMur2 = QStringLiteral("0");
-    const Rouvert chambreSansMur2(MaisonAvec(sansMur2));
+    Rouvert chambreSansMur2(MaisonAvec(sansMur2));
     const Rouvert chambreAvecMur2(MaisonAvec(Point));
     EXPECT_EQ(r.pertes.at(1), chambreSansMur2.pertes.at(1));
     EXPECT_NE(r.pertes.at(1), chambreAvecMur2.pertes.at(1));
+    // Le mur 2 qui ne compte pas (hauteur « abc » ou 0) ne compte pas non plus dans la
+    // hauteur de la chambre : 4 m × 6 m = 24 m² sous les 2.50 m des murs 1, 3 et de la
+    // cloison, 60.00 m³, et non 24 × (2.50 × 3 + 0) / 4 = 45.00 m³ ; la grille le montre et
+    // les données de la pièce, que le dessin enregistre, le gardent.
+    for (Rouvert* d : {&r, &chambreSansMur2}) {
+        d->f.clic(DansLaChambre.x(), DansLaChambre.y());
+        EXPECT_EQ(Propriété(d->f.étude, QStringLiteral("Volume (m³)")), QStringLiteral("60.00"));
+        EXPECT_EQ(LitDonnéesPièce(d->f.étude.plan.ObjetPièceDonnées.at(Chambre)).value_or(DonnéesPièce()).volume,
+                  QStringLiteral("60.00"));
+    }
 }
 
 } // namespace

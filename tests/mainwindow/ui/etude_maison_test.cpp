@@ -37,8 +37,11 @@
 #include "core/fichiers.h"
 #include "core/genres_objets.h"
 #include "core/nombres.h"
+#include "core/parois_pieces.h"
 #include "editor/barre_outils.h"
 #include "heatloss/brouillage_meteo.h"
+#include "heatloss/cotes_pres_des_murs.h"
+#include "heatloss/moteur_deperditions.h"
 #include "heatloss/ui/frm_calculb.h"
 #include "heatloss/recueil_parois.h"
 #include "identification/paroi_essai.h"
@@ -309,6 +312,34 @@ QString RésuméAttendu(const QList<PièceÀLaMain>& pièces, const QStringList&
         r += QStringLiteral("\"%1\"\r\n\"%2\"\r\n\"%3\"\r\n").arg(pièces[i].nom, pièces[i].température, w);
     }
     return r;
+}
+
+// Les avertissements des pertes montrés (les messages sous leur titre), dans l'ordre.
+QStringList AvertissementsMontrés(const MessagesScriptés& messages)
+{
+    QStringList r;
+    for (const MessageMontré& m : messages.montrés())
+        if (m.titre == TitreAvertissements)
+            r << m.texte;
+    return r;
+}
+
+// Le côté de la pièce `nom` dont les deux bouts sont sur la droite x = `x` (`x` ≥ 0) ou
+// y = −`x` (`x` < 0), nommé comme ses messages le nomment ; vide sans lui.
+QString CôtéDe(const ModèlePlan& plan, const QString& nom, double x)
+{
+    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
+        QString n, température;
+        LectureNomTempératurePièce(plan, k, n, température);
+        if (plan.ObjetType.at(k).texte() != TypesObjets::Surface || n != nom)
+            continue;
+        const QList<QPointF> s = SommetsPièce(plan.ObjetX1.at(k).texte(), plan.ObjetY1.at(k).texte());
+        const auto sur = [x](QPointF p) { return x >= 0 ? p.x() == x : p.y() == -x; };
+        for (int i = 0; i < s.size(); ++i)
+            if (sur(s[i]) && sur(s[(i + 1) % s.size()]))
+                return TextesPertes::NomDuCôté(s, i);
+    }
+    return {};
 }
 
 // --- Les gestes -----------------------------------------------------------------------------
@@ -641,6 +672,10 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
 //     8.40 → 8 ; air 30 + 0.51 × 6.25 + 3.40 = 36.5875 ; ventilation 0.34 × 29 × 36.5875 =
 //     360.75 → 361 ; total 168 + 8 + 361 = 537 W ;
 // - le mur 2 ramené à x = 1000 : 2 418, 739 et 682 W de nouveau.
+// Aucun côté ne perd son mur en silence : le mur 3 effacé, un message dit, une fois, que le
+// côté du bas du séjour et celui de la chambre 2 ne sont plus sur un mur ; le mur 2 déplacé,
+// que les côtés de droite des chambres passent à 30 cm du mur n° 2 sans être posés dessus
+// (redit une fois à la réouverture du dessin) ; retracé ou ramené, rien.
 TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
 {
     MaisonÀGrenoble m;
@@ -661,10 +696,18 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     };
 
     // Le mur du bas choisi d'un clic, Suppr, « Oui ».
+    const QString séjourBas = CôtéDe(plan, QStringLiteral("Séjour"), -800);
+    const QString chambre2Bas = CôtéDe(plan, QStringLiteral("Chambre 2"), -800);
+    ASSERT_TRUE(séjourBas.contains(QStringLiteral("7.50 m, en bas"))) << séjourBas.toStdString();
+    ASSERT_TRUE(chambre2Bas.contains(QStringLiteral("2.50 m, en bas"))) << chambre2Bas.toStdString();
+    f.messages.vide();
     f.clic(500, 800);
     f.messages.prévoit(RéponseMessage::Oui);
     f.touche(Qt::Key_Delete);
     ASSERT_EQ(plan.nombreObjets(), 8);
+    EXPECT_EQ(AvertissementsMontrés(f.messages),
+              QStringList{TextesPertes::CôtéNonPlusSurUnMur(QStringLiteral("Séjour"), séjourBas) + u'\n'
+                          + TextesPertes::CôtéNonPlusSurUnMur(QStringLiteral("Chambre 2"), chambre2Bas)});
     QList<PièceÀLaMain> sansMur3 = maison;
     sansMur3[0].murs = {{7.5, 3}, {8, 1}};
     sansMur3[2].murs = {{4}};
@@ -673,6 +716,8 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
         EXPECT_EQ(effacé, (QStringList{Watts(2128), Watts(739), Watts(592)}));
     }
     attends(sansMur3, effacé, QStringLiteral("Sans mur du bas"));
+    EXPECT_EQ(AvertissementsMontrés(f.messages).size(), 1) << "dit une fois";
+    f.messages.vide();
 
     // Le mur retracé : « Mur Ext. », ses deux bouts, son dialogue validé avec le mur
     // extérieur du projet, sans baie ; compté dès que son trait est posé.
@@ -692,6 +737,7 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
         EXPECT_EQ(avant, (QStringList{Watts(2418), Watts(739), Watts(682)}));
     }
     attends(maison, avant, QStringLiteral("Mur retracé"));
+    EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList());
 
     // Le mur de droite déplacé de 0.30 m : « Déplacer », le mur pris, le point de base, la
     // destination.
@@ -701,9 +747,20 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
         f.clic(de, 200);
         f.clic(à, 200);
     };
+    const QString chambre1Droite = CôtéDe(plan, QStringLiteral("Chambre 1"), 1000);
+    const QString chambre2Droite = CôtéDe(plan, QStringLiteral("Chambre 2"), 1000);
+    ASSERT_TRUE(chambre1Droite.contains(QStringLiteral("4.00 m, à droite"))) << chambre1Droite.toStdString();
+    ASSERT_TRUE(chambre2Droite.contains(QStringLiteral("4.00 m, à droite"))) << chambre2Droite.toStdString();
+    const QString àTrenteCm =
+        TextesPertes::CôtéPrèsDUnMur(QStringLiteral("Chambre 1"), chambre1Droite, {30, 30}, 2, QStringLiteral("8.00"))
+        + u'\n'
+        + TextesPertes::CôtéPrèsDUnMur(QStringLiteral("Chambre 2"), chambre2Droite, {30, 30}, 2,
+                                       QStringLiteral("8.00"));
+    f.messages.vide();
     déplaceMurDeDroite(1000, 1030);
     EXPECT_EQ(plan.ObjetX1.at(2).nombre(), 1030);
     EXPECT_EQ(plan.ObjetX2.at(2).nombre(), 1030);
+    EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList{àTrenteCm});
     QList<PièceÀLaMain> mur2Déplacé = maison;
     mur2Déplacé[1].murs = {{2.5, 1}};
     mur2Déplacé[2].murs = {{2.5}};
@@ -713,18 +770,24 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     }
     attends(mur2Déplacé, déplacé, QStringLiteral("Mur déplacé"));
 
-    // Rouvert, le dessin du mur déplacé montre ses pertes.
+    EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList{àTrenteCm}) << "dit une fois";
+
+    // Rouvert, le dessin du mur déplacé montre ses pertes, et le message le redit une fois.
+    f.messages.vide();
     f.fichier.dialogues.prévoit(f.dossier.chemin(QStringLiteral("Dossiers/Mur déplacé.vec")));
     QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(plan.nombreObjets(), 9);
     EXPECT_EQ(PertesMontrées(f, mur2Déplacé), déplacé);
+    EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList{àTrenteCm});
 
-    // Ramené : les pertes d'avant.
+    // Ramené : les pertes d'avant, rien à dire.
+    f.messages.vide();
     déplaceMurDeDroite(1030, 1000);
     EXPECT_EQ(plan.ObjetX1.at(2).nombre(), 1000);
     EXPECT_EQ(plan.ObjetX2.at(2).nombre(), 1000);
     attends(maison, avant, QStringLiteral("Mur ramené"));
+    EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList());
     EXPECT_TRUE(m.dialogues.autres.isEmpty()) << m.dialogues.autres.join(u'\n').toStdString();
 }
 

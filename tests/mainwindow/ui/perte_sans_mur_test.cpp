@@ -41,6 +41,8 @@
 #include "core/genres_objets.h"
 #include "core/messages.h"
 #include "editor/barre_outils.h"
+#include "heatloss/cotes_pres_des_murs.h"
+#include "heatloss/moteur_deperditions.h"
 #include "identification/edition_piece.h"
 #include "identification/recalcul_pieces.h"
 #include "mainwindow/fenetre_principale.h"
@@ -237,9 +239,18 @@ TEST(PerteSansMur, LaPerteCalculéeNeResteNiTapéeNiMontrée)
     EXPECT_EQ(QString(garage).remove(QChar(0x00A0)), PerteTapée);
     EXPECT_EQ(PertesMontrées(f), avant);
 
-    // Le mur de l'atelier effacé : l'atelier n'a plus de perte ; les autres pièces gardent
-    // la leur.
+    // Le mur de l'atelier effacé : l'atelier n'a plus de perte, et un message le dit une
+    // fois ; les autres pièces gardent la leur.
+    f.messages.vide();
     ASSERT_NO_FATAL_FAILURE(EffaceLeMurDeLAtelier(f));
+    const auto avertissements = [&f] {
+        QStringList r;
+        for (const MessageMontré& m : f.messages.montrés())
+            if (m.titre == TitreAvertissements)
+                r << m.texte;
+        return r;
+    };
+    EXPECT_EQ(avertissements(), QStringList{TextesPertes::PièceNonPlusSurUnMur(QStringLiteral("Atelier"))});
     const QStringList sansMur = {avant[0], avant[1], QString(), garage};
     EXPECT_EQ(PertesGardées(f.étude.plan), sansMur);
     EXPECT_EQ(PertesRecalculées(f.étude), sansMur);
@@ -250,6 +261,7 @@ TEST(PerteSansMur, LaPerteCalculéeNeResteNiTapéeNiMontrée)
         EXPECT_EQ(e.résumé, Résumé(sansMur));
         EXPECT_EQ(PertesExportées(f), sansMur);
     }
+    EXPECT_EQ(avertissements().size(), 1) << "dit une fois";
 
     // Le site passé à Javerlhac (−5 °C) : le séjour et la chambre changent, l'atelier
     // reste sans perte, le garage garde la sienne.

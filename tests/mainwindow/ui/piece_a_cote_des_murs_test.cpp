@@ -44,6 +44,11 @@
 #include "core/genres_objets.h"
 #include "core/messages.h"
 #include "core/parois_pieces.h"
+#include "heatloss/cotes_pres_des_murs.h"
+#include "heatloss/feuille_deperditions.h"
+#include "heatloss/moteur_deperditions.h"
+#include "core/ui/vue_grille.h"
+#include "heatloss/ui/frm_deperditions.h"
 #include "editor/barre_outils.h"
 #include "identification/edition_piece.h"
 #include "identification/ui/frm_pieces_identification.h"
@@ -86,17 +91,38 @@ Vue VueDeLaPièce(FenêtreCanevasEssai& f)
 }
 
 // La pièce tracée par la commande des surfaces : F3 d'abord quand l'aimant est voulu, un
-// clic à chaque coin, le clic droit pour la fermer. Son dialogue est mené par l'essai.
-void TraceLaPièce(FenêtreCanevasEssai& f, bool aimant)
+// clic à chaque coin, le clic droit pour la fermer. Avec l'aimant, F3 de nouveau l'arrête
+// après les `avecLAimant` premiers coins. Son dialogue est mené par l'essai.
+void TraceLaPièce(FenêtreCanevasEssai& f, bool aimant, const QList<QPointF>& coins = Coins, int avecLAimant = 4)
 {
     f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
     QApplication::processEvents();
     if (aimant)
         f.touche(Qt::Key_F3);
-    for (const QPointF& p : Coins)
-        f.clic(p.x(), p.y());
+    for (int i = 0; i < coins.size(); ++i) {
+        if (aimant && i == avecLAimant)
+            f.touche(Qt::Key_F3);
+        f.clic(coins[i].x(), coins[i].y());
+    }
     f.clic(DansLaPièce.x(), DansLaPièce.y(), Qt::RightButton);
     f.touche(Qt::Key_Escape);
+}
+
+// La pièce effacée : un clic dedans, Suppr, « Oui ».
+void EffaceLaPièce(FenêtreCanevasEssai& f)
+{
+    f.clic(DansLaPièce.x(), DansLaPièce.y());
+    f.messages.prévoit(RéponseMessage::Oui);
+    f.touche(Qt::Key_Delete);
+    f.touche(Qt::Key_Escape);
+}
+
+// Le nom de la pièce `k`, tel que ses messages le disent.
+QString NomDe(const FenêtreCanevasEssai& f, int k)
+{
+    QString nom, température;
+    LectureNomTempératurePièce(f.étude.plan, k, nom, température);
+    return nom;
 }
 
 // Échap dans le dialogue, là où est le focus, comme une personne la frappe.
@@ -171,8 +197,9 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
 
     // --- Sans l'aimant : la pièce à 5 cm des murs. ---
     const QString nom = QStringLiteral("Pièce 1");
-    const QString message = TextesPertesChaleur::PièceSansMur(nom, true);
+    const QString message = TextesPertesChaleur::PièceSansMur(nom, ÉcartAuxMurs{5, 5});
     EXPECT_TRUE(message.contains(QStringLiteral("F3")) && message.contains(QStringLiteral("aimant")));
+    EXPECT_TRUE(message.contains(QStringLiteral("passent à 5 cm des murs"))) << message.toStdString();
     struct Dialogue {
         bool perteTapée = false, ventilation = true;
         QString perte;
@@ -265,13 +292,57 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
         f.touche(Qt::Key_Escape);
     }
 
-    // --- La pièce effacée, puis tracée avec l'aimant : le séjour se calcule. ---
-    f.clic(DansLaPièce.x(), DansLaPièce.y());
-    f.messages.prévoit(RéponseMessage::Oui);
-    f.touche(Qt::Key_Delete);
-    f.touche(Qt::Key_Escape);
+    // --- La pièce effacée, puis tracée plus en dedans : à 15 cm (trois pixels), plus loin
+    // que la boîte d'un trait sous un point (10 cm), elle est encore près des murs et le
+    // message le dit ; à 60 cm (douze pixels), plus loin qu'un mur n'est épais, elle est loin
+    // des murs, sans message. L'une et l'autre sont sur aucun mur : leur dialogue demande la
+    // perte tapée, et Échap les laisse sans perte. ---
+    EffaceLaPièce(f);
     ASSERT_EQ(f.étude.plan.nombreObjets(), 4);
-    dialogues.pièces << [&t](Frm_PiecesIdentification& d) {
+    const struct {
+        int pixels;
+        std::optional<ÉcartAuxMurs> près;
+    } enDedans[] = {{3, ÉcartAuxMurs{15, 15}}, {12, std::nullopt}};
+    for (const auto& c : enDedans) {
+        SCOPED_TRACE(c.pixels);
+        const double d = 5.0 * c.pixels;
+        vu = {};
+        dialogues.pièce = [&](Frm_PiecesIdentification& dlg) {
+            vu = {!dlg.boîte(7)->isReadOnly(), dlg.cadreVentilation()->isVisible(), dlg.boîte(7)->text(),
+                  f.messages.textes()};
+            Échap(dlg);
+            vu.ferméParÉchap = !dlg.isVisible();
+            SortDuDialogue(dlg);
+        };
+        f.messages.vide();
+        TraceLaPièce(f, false, {{d, d}, {1500 - d, d}, {1500 - d, 900 - d}, {d, 900 - d}});
+        dialogues.pièce = {};
+        ASSERT_EQ(f.étude.plan.nombreObjets(), 5);
+        const QStringList attendus =
+            c.près ? QStringList{TextesPertesChaleur::PièceSansMur(NomDe(f, pièce), c.près)} : QStringList{};
+        EXPECT_EQ(vu.messagesAvant, attendus);
+        EXPECT_EQ(f.messages.textes(), attendus);
+        EXPECT_TRUE(vu.perteTapée);
+        EXPECT_TRUE(vu.ferméParÉchap);
+        EXPECT_EQ(PertesGardées(f.étude.plan), QStringList{sansPerte});
+        EffaceLaPièce(f);
+        ASSERT_EQ(f.étude.plan.nombreObjets(), 4);
+    }
+
+    // --- Le séjour tracé comme la salle de bains d'un bungalow : ses deux coins du haut avec
+    // l'aimant (accrochés à ceux des murs), F3 qui l'arrête, ses deux coins du bas cliqués
+    // quatre pixels (20 cm) au-dessus du mur du bas. Il se calcule sur les murs 1, 2 et 4 ;
+    // le mur du bas, à 20 cm de son côté n° 3, n'y compte pas, et un message le dit une fois
+    // à la fermeture de la surface, une fois à la réouverture du dessin, avec ce qu'il faut
+    // faire. Le séjour de 15 m × 8.80 m = 132 m² (ΔT 30) :
+    //   mur 1, 15 m : 37.50 m², 0.31 × 30 × 37.50 = 348.75 → 349 ; murs 2 et 4, 8.80 m :
+    //   22.00 m², 0.31 × 30 × 22 = 204.60 → 205 chacun ; plancher 0.32 × 30 × 132 = 1 267.2
+    //   → 1 267 ; plafond 0.13 × 30 × 132 = 514.8 → 515 ; somme 349 + 205 + 205 + 1 267 +
+    //   515 = 2 541 ; ponts 5 % : 127.05 → 127 ; air 0.51 × (37.50 + 22 + 22 = 81.50) + 0.17
+    //   × 132 × 2 = 41.565 + 44.88 = 86.445 m³/h, écrit 86.45 partout (la feuille, la grille,
+    //   le dialogue, les données) ; ventilation 0.34 × 30 × 86.445 = 881.74 → 882 ; total
+    //   2 541 + 127 + 882 = 3 550 W, et non les 4 178 W du séjour sur ses quatre murs. ---
+    const auto remplitLeSéjour = [&t](Frm_PiecesIdentification& d) {
         Tape(d.nom()->lineEdit(), QStringLiteral("Séjour"));
         Tape(d.boîte(6), QStringLiteral("20"));
         Choisit(d.plancher(), t.plancher.entrée);
@@ -282,6 +353,84 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
         Choisit(d.perméabilité(), QStringLiteral("Perméabilité à l'air : Moyenne"));
         Choisit(d.ventilation(), QStringLiteral("Sans entrée d'air neuf : 0 m3/h"));
     };
+    {
+        QString perteDuDialogue, débitDuDialogue, nomÀLOuverture;
+        QStringList messagesÀLOuverture;
+        dialogues.pièces << [&](Frm_PiecesIdentification& d) {
+            nomÀLOuverture = d.nom()->currentText();
+            messagesÀLOuverture = f.messages.textes();
+            remplitLeSéjour(d);
+            perteDuDialogue = d.boîte(7)->text();
+            débitDuDialogue = d.débitAir()->text();
+        };
+        f.messages.vide();
+        TraceLaPièce(f, true, {{5, 5}, {1495, 5}, {1500, 880}, {0, 880}}, 2);
+        ASSERT_EQ(f.étude.plan.nombreObjets(), 5);
+        const QList<QPointF> sommets =
+            SommetsPièce(f.étude.plan.ObjetX1.at(pièce).texte(), f.étude.plan.ObjetY1.at(pièce).texte());
+        ASSERT_EQ(sommets, (QList<QPointF>{{0, 0}, {1500, 0}, {1500, 880}, {0, 880}}));
+        const QString côté = TextesPertes::NomDuCôté(sommets, 2);
+        EXPECT_EQ(côté, QStringLiteral("le côté n° 3 (15.00 m, en bas)"));
+        const auto murDuBas = [&côté](const QString& nomDeLaPièce) {
+            return TextesPertes::CôtéPrèsDUnMur(nomDeLaPièce, côté, {20, 20}, 3, QStringLiteral("15.00"));
+        };
+        const QString dit = murDuBas(QStringLiteral("Séjour"));
+        EXPECT_TRUE(dit.contains(QStringLiteral("passe à 20 cm du mur n° 3 (15.00 m)"))) << dit.toStdString();
+        EXPECT_TRUE(dit.contains(QStringLiteral("F3")) && dit.contains(QStringLiteral("aimant")));
+        // Dit à l'ouverture du dialogue, sous le nom que la pièce a alors, et pas de nouveau
+        // quand elle est renommée ni au recalcul qui suit sa fermeture.
+        EXPECT_EQ(messagesÀLOuverture, QStringList{murDuBas(nomÀLOuverture)});
+        EXPECT_EQ(f.messages.textes(), QStringList{murDuBas(nomÀLOuverture)});
+        const QString demi = Watts(3550), débit = QStringLiteral("86.45");
+        EXPECT_EQ(perteDuDialogue, demi);
+        EXPECT_EQ(débitDuDialogue, débit);
+        EXPECT_EQ(PertesGardées(f.étude.plan), QStringList{demi});
+        EXPECT_EQ(Partie(f.étude.plan.ObjetPièceDonnées.at(pièce), 5), débit);
+        EXPECT_EQ(VueDeLaPièce(f).perte, demi);
+        f.clic(DansLaPièce.x(), DansLaPièce.y());
+        EXPECT_EQ(Propriété(f.étude, LibellesProprietes::Ventilation), débit);
+        // La feuille des déperditions du séjour : la ligne de la ventilation porte le débit
+        // que la pièce garde, sans ligne du mur du bas.
+        QString débitDeLaFeuille, totalDeLaFeuille;
+        QStringList désignations;
+        dialogues.pertes = [&](Frm_Deperditions& d) {
+            const Grille& g = *d.vueFeuille()->grille();
+            for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l) {
+                désignations << g.texte(l, 0);
+                if (g.texte(l, 0).endsWith(QStringLiteral(", plus entrée d'air parasite")))
+                    débitDeLaFeuille = g.texte(l, 5);
+                if (g.texte(l, 5) == QStringLiteral("Total (W)"))
+                    totalDeLaFeuille = g.texte(l, 7);
+            }
+            d.close();
+        };
+        f.pertesParLaGrille();
+        dialogues.pertes = {};
+        EXPECT_EQ(dialogues.pertesMenées, 1);
+        EXPECT_EQ(débitDeLaFeuille, débit);
+        EXPECT_EQ(totalDeLaFeuille, demi);
+        EXPECT_EQ(désignations.count(t.mur.entrée), 3) << désignations.join(u'|').toStdString();
+        f.touche(Qt::Key_Escape);
+        const Enregistré e = Enregistre(f, QStringLiteral("Lyon à demi sur les murs"));
+        EXPECT_EQ(e.pertes, QStringList{demi});
+        EXPECT_EQ(e.résumé, Résumé(QStringLiteral("Séjour"), QStringLiteral("20"), demi));
+        EXPECT_EQ(f.messages.textes(), QStringList{murDuBas(nomÀLOuverture)}) << "dit une fois";
+
+        // Rouvert : le message de nouveau, une fois ; les mêmes chiffres.
+        f.messages.vide();
+        f.fichier.dialogues.prévoit(f.dossier.chemin(QStringLiteral("Dossiers/Lyon à demi sur les murs.vec")));
+        QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(f.étude.plan.nombreObjets(), 5);
+        EXPECT_EQ(f.messages.textes(), QStringList{dit});
+        EXPECT_EQ(VueDeLaPièce(f).perte, demi);
+        EffaceLaPièce(f);
+        ASSERT_EQ(f.étude.plan.nombreObjets(), 4);
+    }
+
+    // --- Tracé de nouveau avec l'aimant, à ses quatre coins : le séjour se calcule sur ses
+    // quatre murs. ---
+    dialogues.pièces << remplitLeSéjour;
     f.messages.vide();
     TraceLaPièce(f, true);
     ASSERT_EQ(f.étude.plan.nombreObjets(), 5);
