@@ -1,7 +1,7 @@
 #pragma once
 // Les parois de la feuille des coefficients U dont le U n'est pas calculé (un bloc posé
-// par la liste des natures, puis laissé : la saisie d'une fenêtre fermée sans la valider,
-// un mur sans ses couches) : elles n'entrent dans aucune bibliothèque. Une paroi sans U
+// par la liste des natures, puis laissé : la saisie d'une fenêtre fermée sans la valider) :
+// elles n'entrent dans aucune bibliothèque. Une paroi sans U
 // compterait pour rien dans les pertes de chaque pièce qui la prendrait.
 //
 // La feuille enregistrée ou copiée dans le projet est une copie sans elles ; la feuille
