@@ -8,7 +8,7 @@
 
 namespace ChampsParoi {
 // « Hauteur sous plafond (m) en XY1 », « … moyenne », « … en XY2 » (boîte 0, 1, 2) : au-dessus
-// de 0 et jusqu'à 30 m.
+// de 0 et jusqu'à 30 m, deux décimales au plus.
 ChampNombre Hauteur(int boîte);
-ChampNombre Tau(); // « Coefficient Tau » : 0 à 1
+ChampNombre Tau(); // « Coefficient Tau » : 0 à 1, deux décimales au plus
 } // namespace ChampsParoi

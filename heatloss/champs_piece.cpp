@@ -10,11 +10,10 @@ ChampNombre Température()
 
 ChampNombre Pertes()
 {
-    // Vide, la validation du dialogue demande la perte : elle se tape avant de valider. Une
-    // perte nulle, la validation la refuse aussi : elle est refusée dès la saisie.
+    // La validation du dialogue refuse une perte vide ou nulle dans une pièce sur aucun mur :
+    // la boîte les refuse dès la saisie, dans les mêmes mots.
     return ChampNombre::Positif(QStringLiteral("Dideveraviva (W)"), QStringLiteral("une perte de chaleur"), 1e7,
-                                QStringLiteral("W"))
-        .vide();
+                                QStringLiteral("W"));
 }
 
 ChampNombre PasPose()
@@ -44,18 +43,6 @@ ChampNombre TauPlancher()
 ChampNombre TauPlafond()
 {
     return ChampNombre::Entre(QStringLiteral("Coefficient Tau du plafond"), QStringLiteral("un coefficient Tau"), 0, 1);
-}
-
-ChampNombre SurfacePlancher()
-{
-    return ChampNombre::Positif(QStringLiteral("Surface du plancher (m²)"), QStringLiteral("une surface"), 1e6,
-                                QStringLiteral("m²"));
-}
-
-ChampNombre SurfacePlafond()
-{
-    return ChampNombre::Positif(QStringLiteral("Surface du plafond (m²)"), QStringLiteral("une surface"), 1e6,
-                                QStringLiteral("m²"));
 }
 
 ChampNombre DébitAir()

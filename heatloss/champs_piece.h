@@ -13,8 +13,6 @@ ChampNombre PasPose();          // « Pas de la grille (m) » : 0.10 à 0.40 m, 
 ChampNombre DistanceTube();     // « Distance tube paroi (m) » : au-dessus de 0 et jusqu'à 9.99 m, deux décimales
 ChampNombre TauPlancher();      // « Coefficient Tau du plancher » : 0 à 1
 ChampNombre TauPlafond();       // « Coefficient Tau du plafond » : 0 à 1
-ChampNombre SurfacePlancher();  // « Surface du plancher (m²) »
-ChampNombre SurfacePlafond();   // « Surface du plafond (m²) »
 ChampNombre DébitAir();         // « Total d'air renouvelé (m³/h) »
 ChampNombre Ponts();            // « Taux de ponts thermiques (%) » : 0 à 100 %
 } // namespace ChampsPièce

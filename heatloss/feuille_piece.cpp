@@ -39,6 +39,12 @@ bool LignePièceEnSaisie(int ligne)
         || ligne == LigneTempératureLocal;
 }
 
+QString AideSurfacePièce()
+{
+    return QStringLiteral("La surface vient du contour de la pièce sur le plan : elle ne se tape pas ici ; pour la "
+                          "changer, modifier le dessin de la pièce.");
+}
+
 QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
 {
     if (ligne < 0 || ligne >= f.lignes() || EstLigneEntête(f, ligne))
@@ -48,8 +54,7 @@ QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
         return QStringLiteral("Perméabilité à l'air de la pièce : un clic ouvre sa liste ; l'entrée choisie devient "
                               "celle de la pièce, dont les pertes sont recalculées.");
     case LigneSurface:
-        return QStringLiteral("La surface vient du contour de la pièce sur le plan : elle ne se tape pas ici ; pour "
-                              "la changer, modifier le dessin de la pièce.");
+        return AideSurfacePièce();
     case LigneVolume:
         return QStringLiteral("Le volume est la surface par la hauteur moyenne des murs : il ne se tape pas ici ; il "
                               "suit le dessin de la pièce et la hauteur de ses murs (dialogue des parois).");

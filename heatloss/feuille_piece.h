@@ -32,6 +32,10 @@ bool LignePièceEnSaisie(int ligne);
 // lignes du site.
 QString AideLignePièce(const Grille& feuille, const ValeursPièce& valeurs, int ligne);
 
+// L'aide de la surface d'une pièce montrée sans saisie (la ligne de la feuille, le plancher
+// et le plafond du dialogue de la pièce) : d'où elle vient et où elle se change.
+QString AideSurfacePièce();
+
 // La température de chauffage tapée, déjà lue (le nombre écrit avec le point), devient celle
 // de la pièce `indice` : champ 5 de son enregistrement et ses valeurs. Faux, rien de changé,
 // quand son enregistrement ne se lit pas.

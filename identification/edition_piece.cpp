@@ -278,11 +278,14 @@ bool ÉditionPièce::ouvre()
                                    .arg(genre));
             return c;
         };
+        // La surface de la partie montrée du plancher et du plafond est celle que les
+        // pertes prennent : la surface de la pièce, que son contour sur le plan donne. Elle
+        // ne se tape pas ; une autre, que la composition garderait, n'est ni montrée ni
+        // récrite.
         é.surfacePlancher = é.surfacePlafond = valeurs.surface;
         if (const std::optional<CompositionPièce> c = lit(m_plan.ObjetPlancher.at(k), QStringLiteral("plancher"))) {
             é.partiesPlancher = *c;
             valeurs.tauPlancher = c->at(0).tau;
-            é.surfacePlancher = é.surfacePlafond = c->at(0).surface;
             if (const int i = int(planchers.indexOf(c->at(0).catégorie)); i >= 0)
                 é.plancher = i;
         } else {
@@ -291,7 +294,6 @@ bool ÉditionPièce::ouvre()
         if (const std::optional<CompositionPièce> c = lit(m_plan.ObjetPlafond.at(k), QStringLiteral("plafond"))) {
             é.partiesPlafond = *c;
             valeurs.tauPlafond = c->at(0).tau;
-            é.surfacePlafond = c->at(0).surface;
             if (const int i = int(plafonds.indexOf(c->at(0).catégorie)); i >= 0)
                 é.plafond = i;
         }
@@ -726,16 +728,6 @@ void ÉditionPièce::changePonts(const QString& texte)
     recalcule();
 }
 
-void ÉditionPièce::changeSurfacePlancher(const QString& texte)
-{
-    m_état.surfacePlancher = texte;
-}
-
-void ÉditionPièce::changeSurfacePlafond(const QString& texte)
-{
-    m_état.surfacePlafond = texte;
-}
-
 void ÉditionPièce::changeCôtéAlignement(int côté)
 {
     if (m_plan.drapeaux.EtatTraitement == 1 || !estPièce(m_état.pièce) || côté < 1 || côté > m_état.nombreCôtés)
@@ -852,9 +844,7 @@ QString ÉditionPièce::valeurRefusée(QString* champ) const
     } boîtes[] = {
         {ChampsPièce::Température(), v.température, true},
         {ChampsPièce::Pertes(), v.pertes, !é.avecMurs},
-        {ChampsPièce::SurfacePlancher(), é.surfacePlancher, é.avecMurs},
         {ChampsPièce::TauPlancher(), v.tauPlancher, é.avecMurs && !é.tauPlancherVerrouillé},
-        {ChampsPièce::SurfacePlafond(), é.surfacePlafond, é.avecMurs},
         {ChampsPièce::TauPlafond(), v.tauPlafond, é.avecMurs && !é.tauPlafondVerrouillé},
         {ChampsPièce::PasPose(), v.pasPose, é.plancherChauffant},
         {ChampsPièce::DébitAir(), v.débitAir, é.avecMurs && é.débitSaisi},
@@ -936,9 +926,10 @@ IssueValidation ÉditionPièce::validation(bool actif, bool ditLesRefus)
     };
     if (actif && typePlancherChoisi().isEmpty() && m_port.plancherChauffant())
         return refuse(MessagesPièce::TypePlancher, RefusValidation::TypePlancher);
-    // La perte se tape dans une pièce sans mur : elle ne peut pas valoir 0.
+    // La perte se tape dans une pièce sans mur : vide ou nulle, elle est refusée par la règle
+    // de sa boîte, dans les mots de son refus à la saisie.
     if (!m_état.avecMurs && ValeurSaisie(v().pertes) == 0)
-        return refuse(MessagesPièce::Pertes, RefusValidation::Pertes);
+        return refuse(LitSaisie(ChampsPièce::Pertes(), v().pertes).refus, RefusValidation::Pertes);
 
     if (m_état.nom.isEmpty())
         m_état.nom = QStringLiteral("Sans nom");
@@ -976,3 +967,12 @@ IssueValidation ÉditionPièce::validation(bool actif, bool ditLesRefus)
     m_port.montreBoutonPropriétés(false);
     return IssueValidation::Faite;
 }
+
+namespace MessagesPièce {
+
+QString Pertes()
+{
+    return LitSaisie(ChampsPièce::Pertes(), QString()).refus;
+}
+
+} // namespace MessagesPièce

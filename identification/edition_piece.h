@@ -139,8 +139,6 @@ public:
     void changeTauPlafond(const QString& texte);
     void changeDébitAir(const QString& texte);
     void changePonts(const QString& texte);
-    void changeSurfacePlancher(const QString& texte);
-    void changeSurfacePlafond(const QString& texte);
     // Côté d'alignement choisi à la barre.
     void changeCôtéAlignement(int côté);
 
@@ -233,7 +231,9 @@ namespace MessagesPièce {
 inline const QString Titre = QStringLiteral("Vestrane.");
 inline const QString TitreTempérature = QStringLiteral(" Vestrane");
 inline const QString TypePlancher = QStringLiteral("Sélectionner une catégorie de plancher.");
-inline const QString Pertes = QStringLiteral("Saisir une valeur de déperditions de chaleur.");
+// Le refus d'une perte laissée vide dans une pièce sur aucun mur, à la saisie comme par
+// « Valider » : la règle de sa boîte (`ChampsPièce::Pertes`).
+QString Pertes();
 inline const QString Température = QStringLiteral("La température ambiante, entre 0 et 30°C doit être saisie.");
 // La fin du refus d'un pas que la pièce portait hors de la plage de sa boîte.
 inline const QString PasRetenu = QStringLiteral("La valeur retenue est de 0.20 m.");

@@ -587,6 +587,29 @@ void ÉtatParoi::bibliothèque(ModeBibliothèque mode)
 
 // --- Fermeture -------------------------------------------------------------------------
 
+std::optional<ÉtatParoi::ValeurRefusée> ÉtatParoi::valeurRefusée() const
+{
+    for (int t = 0; t < nombreOnglets && t < int(PartiesParoi.size()); ++t) {
+        std::array<QString, 4> valeurs;
+        if (t == onglet) {
+            valeurs = {hauteurs[0], hauteurs[1], hauteurs[2], tau};
+        } else {
+            // Une partie pas encore enregistrée depuis l'ouverture n'est pas écrite.
+            const QStringList champs = PartiesParoi[std::size_t(t)].split(SéparateurParties);
+            if (champs.size() < 7)
+                continue;
+            valeurs = {champs[2], champs[3], champs[4], champs[5]};
+        }
+        for (int b = 0; b < 4; ++b) {
+            const ChampNombre champ = b < 3 ? ChampsParoi::Hauteur(b) : ChampsParoi::Tau();
+            const SaisieLue lue = LitSaisie(champ, valeurs[std::size_t(b)]);
+            if (!lue.acceptée())
+                return ValeurRefusée{t, b, lue.refus};
+        }
+    }
+    return std::nullopt;
+}
+
 bool ÉtatParoi::Form_QueryUnload()
 {
     const int k = m_plan.ObjetSélectionné;

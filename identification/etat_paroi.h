@@ -25,6 +25,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class Grille;
 class Messages;
@@ -147,9 +148,10 @@ public:
     void changeTau(const QString& texte);
     void valideTau();
     void focusTau();
-    // Grille des baies : appui d'un bouton sur la ligne courante (gauche : une baie de
-    // plus ; autre : une de moins, jamais sous 0) ; clic (aide, curseur hors de l'en-tête
-    // et de la désignation). Vrai quand un nombre a changé.
+    // Grille des baies : appui d'un bouton sur la ligne courante, que la fenêtre met sous le
+    // pointeur d'abord (gauche : une baie de plus ; autre : une de moins, jamais sous 0) ;
+    // clic (aide, curseur hors de l'en-tête et de la désignation). Vrai quand un nombre a
+    // changé.
     bool appuiBaie(bool gauche);
     void clicBaies();
 
@@ -165,6 +167,17 @@ public:
     void bibliothèque(ModeBibliothèque mode);
 
     // --- Fermeture ---
+    // Une valeur d'une partie du mur que sa boîte refuserait si on la tapait (une hauteur
+    // nulle, un Tau de 19.5 que le dessin garde) : la partie qui la tient (son onglet), la
+    // boîte (0 à 2 les hauteurs, 3 Tau) et le refus de la saisie, qui nomme le champ. La
+    // partie montrée se lit dans ses boîtes, les autres dans leur enregistrement ; rien
+    // quand chaque valeur se taperait telle quelle. « Valider » refuse alors le mur.
+    struct ValeurRefusée {
+        int onglet = 0;
+        int boîte = 0;
+        QString refus;
+    };
+    std::optional<ValeurRefusée> valeurRefusée() const;
     // `Form_QueryUnload` : vrai quand elle a tout fait (le dialogue se cache) ; faux sans
     // sélection (le dialogue se décharge).
     bool Form_QueryUnload();

@@ -27,8 +27,10 @@ struct ÉtatPièce {
     // les listes montrées (`EntréesPlancher`, `EntréesPlafond`) ; -1 : aucun.
     int plancher = -1;
     int plafond = -1;
-    QString surfacePlancher; // « Text7 »
-    QString surfacePlafond;  // « Text8 »
+    // « Text7 », « Text8 » : la surface de la pièce, que les pertes du plancher et du plafond
+    // prennent ; elle ne se tape pas.
+    QString surfacePlancher;
+    QString surfacePlafond;
     // Les neuf parties du plancher et du plafond ; la partie 1 est celle que montrent les
     // boîtes, les autres passent sans changer.
     CompositionPièce partiesPlancher;

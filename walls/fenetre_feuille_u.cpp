@@ -4,6 +4,7 @@
 #include "walls/bibliotheque_parois.h"
 #include "walls/feuille_u.h"
 #include "walls/lignes_feuille_u.h"
+#include "walls/parois_sans_u.h"
 #include "walls/services_feuille_u.h"
 
 FenêtreFeuilleU::FenêtreFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services, QString cheminBibliothèque)
@@ -24,13 +25,32 @@ void FenêtreFeuilleU::Form_Load()
     m_chargée = true;
 }
 
-bool FenêtreFeuilleU::enregistre()
+bool FenêtreFeuilleU::enregistre(bool feuilleGardée)
 {
-    if (!EcritBibliothèqueParois(m_feuille, m_chemin, place, m_services.messages))
+    // Une paroi sans son U n'est pas enregistrée : la bibliothèque est la feuille sans elle.
+    const std::optional<FeuilleSansParoisNonCalculées> sans = SansParoisNonCalculées(m_feuille);
+    if (!EcritBibliothèqueParois(sans ? sans->feuille : m_feuille, m_chemin, place, m_services.messages))
         return false;
+    if (sans)
+        ditParoisNonCalculées(sans->noms, DestinationFeuille::BibliothèqueGénérale, feuilleGardée);
     m_services.drapeaux.EtatTraitement = 1;
     m_services.passages.rechargeListesProjet();
     return true;
+}
+
+void FenêtreFeuilleU::transfère()
+{
+    std::optional<FeuilleSansParoisNonCalculées> sans = SansParoisNonCalculées(m_feuille);
+    m_services.passages.transfèreVersProjet(sans ? sans->feuille : m_feuille);
+    if (sans)
+        ditParoisNonCalculées(sans->noms, DestinationFeuille::BibliothèqueProjet, false);
+}
+
+void FenêtreFeuilleU::ditParoisNonCalculées(const QStringList& noms, DestinationFeuille destination,
+                                           bool feuilleGardée)
+{
+    m_services.messages.information(MessageParoisNonCalculées(noms, destination, feuilleGardée),
+                                    IcôneMessage::Exclamation, QStringLiteral("Vestrane."));
 }
 
 void FenêtreFeuilleU::Form_Activate()
@@ -59,7 +79,7 @@ bool FenêtreFeuilleU::Command2_Click()
     m_services.passages.fermeCatalogueComposants();
     if (menuiserieNonCalculée())
         return false;
-    if (!enregistre())
+    if (!enregistre(true))
         return false;
     m_feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
     return true;
@@ -72,10 +92,10 @@ bool FenêtreFeuilleU::Form_QueryUnload()
     if (menuiserieNonCalculée())
         return false;
     if (m_feuille.ModeBibliothèqueParois == ModeBibliothèque::Générale) {
-        if (!enregistre())
+        if (!enregistre(false))
             return false;
     } else {
-        m_services.passages.transfèreVersProjet(m_feuille);
+        transfère();
     }
     m_feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
     m_feuille.vide();

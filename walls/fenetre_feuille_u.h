@@ -9,13 +9,16 @@
 //                                   sans enregistrer le fichier
 //
 // L'une et l'autre refusent tant qu'une menuiserie porte « Faux » (le calcul n'a pas pu la
-// faire) : une menuiserie non calculée n'arrive jamais aux listes du projet.
+// faire) : une menuiserie non calculée n'arrive jamais aux listes du projet. Une paroi
+// laissée sans U (un bloc posé, jamais calculé) n'entre ni dans la bibliothèque générale
+// ni dans celle du projet : un message la nomme (walls/parois_sans_u.h).
 //
 // Après OK la fenêtre n'est que cachée : la feuille reste en mémoire et sa prochaine
 // ouverture la montre telle quelle. Après la fermeture par la case, la feuille est jetée et
 // la prochaine ouverture relit le fichier.
 
 #include "core/fichier_grille.h"
+#include "walls/parois_sans_u.h"
 #include "walls/touches_feuille_u.h"
 
 #include <QString>
@@ -71,8 +74,13 @@ public:
     ToucheDifférée Command1_Click(int indice);
 
 private:
-    // Enregistre la bibliothèque puis fait reconstruire les listes du projet.
-    bool enregistre();
+    // Enregistre la bibliothèque, sans les parois dont le U n'est pas calculé (un message
+    // les nomme ; `feuilleGardée` : la feuille reste en mémoire, cachée), puis fait
+    // reconstruire les listes du projet.
+    bool enregistre(bool feuilleGardée);
+    // Copie la feuille dans le projet, sans les parois dont le U n'est pas calculé.
+    void transfère();
+    void ditParoisNonCalculées(const QStringList& noms, DestinationFeuille destination, bool feuilleGardée);
     // Une menuiserie « Faux » : message, vrai.
     bool menuiserieNonCalculée();
 

@@ -84,6 +84,38 @@ bool ligneRemplie(const FeuilleU& f, int ligne)
 
 } // namespace
 
+LignesEffacées LignesDeLaParoi(const Grille& g, int ligne)
+{
+    // Le bloc et sa ligne de résultat ; une fenêtre ou une porte porte son U sur sa
+    // dernière ligne et n'a pas de ligne de résultat à emporter.
+    int N = LigneRésultatBloc(g, ligne) - ligne + 1;
+    int b = 0;
+    for (int r = ligne + N; r < g.lignes() - 1 && ligneSansTexte(g, r); ++r)
+        ++b;
+    if (ligne == FeuilleU::LignesFixes && b > 0)
+        N += b;
+    else if (b > 2)
+        N += b - 2;
+    int a = 0;
+    for (int r = ligne - 1; r >= FeuilleU::LignesFixes && ligneSansTexte(g, r); --r)
+        ++a;
+    return {ligne - a, N + a};
+}
+
+void RetireLignes(Grille& g, LignesEffacées lignes)
+{
+    // Un bloc qui a perdu sa ligne de fin va jusqu'au bout de la feuille : tout part
+    // jusqu'au bout, sans déborder.
+    const int N = std::min(lignes.nombre, g.lignes() - lignes.première);
+    if (N <= 0)
+        return;
+    for (int i = lignes.première; i < g.lignes() - N; ++i)
+        déplaceLigne(g, i + N, i);
+    // La première ligne n'est jamais une ligne de titre : la feuille garde ses trois lignes
+    // fixes.
+    g.fixeLignes(g.lignes() - N);
+}
+
 void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services)
 {
     if (feuille.LigneCourante <= FeuilleU::LignesFixes - 1)
@@ -98,35 +130,18 @@ void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services)
             IcôneMessage::Aucune, QStringLiteral("Vestrane."));
         if (r != RéponseMessage::Oui)
             return;
-        // Le bloc et sa ligne de résultat ; une fenêtre ou une porte porte son U sur sa
-        // dernière ligne et n'a pas de ligne de résultat à emporter.
         ChercheLigneFin(feuille, L);
-        N = LigneRésultatBloc(g, L) - L + 1;
-        int b = 0;
-        for (int r = L + N; r < g.lignes() - 1 && ligneSansTexte(g, r); ++r)
-            ++b;
-        if (g.ligneCourante() == FeuilleU::LignesFixes && b > 0)
-            N += b;
-        else if (b > 2)
-            N += b - 2;
-        int a = 0;
-        for (int r = L - 1; r >= FeuilleU::LignesFixes && ligneSansTexte(g, r); --r)
-            ++a;
-        F0 = g.ligneCourante() - a;
-        N += a;
+        const LignesEffacées paroi = LignesDeLaParoi(g, L);
+        F0 = paroi.première;
+        N = paroi.nombre;
     }
     if (F0 + N == g.lignes())
         return; // la dernière ligne de la feuille ne part jamais seule
-    // Un bloc qui a perdu sa ligne de fin va jusqu'au bout de la feuille : tout part
-    // jusqu'au bout, sans déborder.
     N = std::min(N, g.lignes() - F0);
     {
         const DessinSuspendu suspendu(g);
-        for (int i = F0; i < g.lignes() - N; ++i)
-            déplaceLigne(g, i + N, i);
-        // F0 n'est jamais une ligne de titre : la feuille garde ses trois lignes fixes.
-        const int restantes = g.lignes() - N;
-        g.fixeLignes(restantes);
+        RetireLignes(g, {F0, N});
+        const int restantes = g.lignes();
         if (L >= restantes) {
             g.fixeLignes(L + 1); // la ligne courante existe toujours, vide
             for (int r = restantes; r <= L; ++r)

@@ -8,6 +8,7 @@
 #include "walls/recherche_cellule_u.h"
 
 class FeuilleU;
+class Grille;
 struct DrapeauxTraitement;
 struct ServicesFeuilleU;
 
@@ -30,3 +31,14 @@ void MnuInsertionLigne_Click(FeuilleU& feuille, DrapeauxTraitement& drapeaux);
 // feuille garde au moins `LigneCourante` + 1 lignes. La suppression d'une couche depuis sa
 // colonne 6 recalcule le bloc.
 void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services);
+
+// Les lignes qu'emporte l'effacement de la paroi dont le bloc commence en `ligne` (celui de
+// `MnuSuppressionLigne_Click`) : la première et leur nombre.
+struct LignesEffacées {
+    int première = 0;
+    int nombre = 0;
+};
+LignesEffacées LignesDeLaParoi(const Grille& grille, int ligne);
+// Retire ces lignes de la grille (jamais au-delà de sa fin) : celles d'en dessous remontent
+// avec leurs textes, fonds, alignements, couleurs de texte, gras et hauteurs.
+void RetireLignes(Grille& grille, LignesEffacées lignes);

@@ -375,17 +375,35 @@ void Frm_ParoiExtSelection::fermeSiOuvert()
 
 void Frm_ParoiExtSelection::Command3_Click()
 {
-    // Un nombre tapé sans Entrée compte ; un nombre refusé garde le dialogue ouvert.
-    if (!BoîteNombre::TermineToutes(*this))
+    // Un nombre tapé sans Entrée compte ; un nombre refusé garde le dialogue ouvert, comme
+    // une valeur gardée que sa boîte refuserait.
+    if (!BoîteNombre::TermineToutes(*this) || refuseValeurGardée())
         return;
     if (m_état->Form_QueryUnload())
         accept();
     actualise();
 }
 
+bool Frm_ParoiExtSelection::refuseValeurGardée()
+{
+    const std::optional<ÉtatParoi::ValeurRefusée> r = m_état->valeurRefusée();
+    if (!r)
+        return false;
+    // La partie qui tient la valeur est montrée, le refus dit comme à la saisie, puis le
+    // curseur mis dans la boîte, où la valeur se corrige.
+    m_état->montreOnglet(r->onglet);
+    actualise();
+    m_services.messages().information(r->refus, IcôneMessage::Exclamation, QStringLiteral("Vestrane."));
+    QLineEdit* boîte = r->boîte < 3 ? m_text1.at(std::size_t(r->boîte)) : m_text2;
+    boîte->setFocus(Qt::OtherFocusReason);
+    boîte->selectAll();
+    return true;
+}
+
 void Frm_ParoiExtSelection::closeEvent(QCloseEvent* e)
 {
-    if (!BoîteNombre::TermineToutes(*this)) {
+    // La case de fermeture enregistre le mur comme « Valider », et refuse ce qu'il refuse.
+    if (!BoîteNombre::TermineToutes(*this) || refuseValeurGardée()) {
         e->ignore();
         return;
     }
@@ -418,15 +436,18 @@ void Frm_ParoiExtSelection::Command2_Click()
 
 void Frm_ParoiExtSelection::appuiGrille(int ligne, int colonne, Qt::MouseButton bouton)
 {
+    // Chaque bouton agit sur la ligne sous le pointeur, qui devient la ligne courante : un
+    // clic droit sur la fenêtre après un clic gauche sur la porte-fenêtre ôte une fenêtre,
+    // et non une porte-fenêtre. Un appui hors des lignes des baies (titres, bas vide de la
+    // grille) ne change aucun nombre.
     Grille& g = m_état->baies();
-    const bool gauche = bouton == Qt::LeftButton;
-    if (gauche) {
-        if (ligne < g.lignesFixes() || ligne >= g.lignes() || colonne < 0 || colonne >= g.colonnes())
-            return;
-        g.fixeCellule(ligne, colonne);
-    }
-    if (m_état->appuiBaie(gauche))
+    if (ligne < g.lignesFixes() || ligne >= g.lignes() || colonne < 0 || colonne >= g.colonnes())
+        return;
+    g.fixeCellule(ligne, colonne);
+    if (m_état->appuiBaie(bouton == Qt::LeftButton))
         actualise();
+    else
+        m_flexGrid1->rafraîchit();
 }
 
 void Frm_ParoiExtSelection::MSHFlexGrid2_MouseUp(Qt::MouseButton bouton)

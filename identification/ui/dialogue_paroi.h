@@ -3,14 +3,15 @@
 // Il montre l'état du dialogue (identification/etat_paroi.h) et lui passe chaque geste :
 // un onglet par partie du mur, le type de paroi du projet, les trois hauteurs, Tau et son
 // sélecteur, les deux bibliothèques, la grille des baies (clic gauche : une baie de plus,
-// autre bouton : une de moins) et l'élévation de la partie montrée, dessinée sur une
-// surface de dessin à l'échelle du millimètre. À droite, la grille des ponts thermiques de
-// la paroi, vide à l'ouverture de chaque mur : le bouton droit relâché sur elle ouvre la
-// bibliothèque des ponts thermiques, dont le pont retenu prend la première ligne libre ; le
-// survol d'une ligne montre l'image du pont.
+// autre bouton : une de moins, sur la ligne sous le pointeur) et l'élévation de la partie
+// montrée, dessinée sur une surface de dessin à l'échelle du millimètre. À droite, la
+// grille des ponts thermiques de la paroi, vide à l'ouverture de chaque mur : le bouton
+// droit relâché sur elle ouvre la bibliothèque des ponts thermiques, dont le pont retenu
+// prend la première ligne libre ; le survol d'une ligne montre l'image du pont.
 //
 // Créé une fois, puis caché entre deux murs ; « Valider » et la case de fermeture
-// enregistrent le mur et cachent le dialogue.
+// enregistrent le mur et cachent le dialogue, sauf quand une valeur d'une partie est de
+// celles que sa boîte refuserait : le refus est dit et le dialogue reste ouvert.
 
 #include "core/couleurs.h"
 #include "identification/etat_paroi.h"
@@ -84,6 +85,9 @@ private:
     // Les boîtes des hauteurs et de Tau liées à la règle des saisies.
     void relieNombres();
     void Command3_Click();
+    // Une valeur gardée d'une partie du mur que sa boîte refuserait : sa partie montrée, le
+    // refus dit, le curseur dans sa boîte ; vrai alors, le mur n'étant pas enregistré.
+    bool refuseValeurGardée();
     void Command2_Click();
     void appuiGrille(int ligne, int colonne, Qt::MouseButton bouton);
     void MSHFlexGrid2_MouseUp(Qt::MouseButton bouton);

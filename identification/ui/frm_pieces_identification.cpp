@@ -8,6 +8,7 @@
 #include "heatloss/ui/twips.h"
 #include "heatloss/valeurs_piece.h"
 #include "heatloss/champs_piece.h"
+#include "heatloss/feuille_piece.h"
 #include "identification/edition_piece.h"
 
 #include <QCloseEvent>
@@ -203,8 +204,13 @@ void Frm_PiecesIdentification::construit()
         métré->setObjectName(plafond ? QStringLiteral("Command7") : QStringLiteral("Command6"));
         métré->setEnabled(false);
         métré->setGeometry(enPixels(60, 830, 615, 280));
+        // La surface est celle de la pièce, que les pertes prennent : elle se lit, ne se tape
+        // pas, et son aide dit d'où elle vient.
         QLineEdit* surface = Boîte(plafond ? QStringLiteral("Text8") : QStringLiteral("Text7"), cadre,
-                                   enPixels(780, 830, 975, 285));
+                                   enPixels(780, 830, 975, 285),
+                                   (plafond ? QStringLiteral("Surface du plafond, celle de la pièce. ")
+                                            : QStringLiteral("Surface du plancher, celle de la pièce. "))
+                                       + AideSurfacePièce());
         auto* choix = new QPushButton(QStringLiteral("Choix"), cadre);
         choix->setObjectName(plafond ? QStringLiteral("Command5") : QStringLiteral("Command4"));
         choix->setGeometry(enPixels(1780, 830, 615, 280));
@@ -297,8 +303,8 @@ void Frm_PiecesIdentification::construit()
     m_command8->hide();
     setTabOrder(m_command1, m_command2);
 
-    for (int i : {3, 4, 5})
-        m_text1[i]->setReadOnly(true);
+    for (QLineEdit* b : {m_text1[3], m_text1[4], m_text1[5], m_text7, m_text8})
+        b->setReadOnly(true);
     // Entrée dans une boîte n'appuie sur aucun bouton : elle a son propre sens.
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
@@ -359,10 +365,6 @@ void Frm_PiecesIdentification::relie()
            [&é](const QString& t) { é.changeDébitAir(t); });
     nombre(m_text5, ChampsPièce::Ponts(), [&é] { return é.valeurs().pourcentagePonts; },
            [&é](const QString& t) { é.changePonts(t); });
-    nombre(m_text7, ChampsPièce::SurfacePlancher(), [&é] { return é.état().surfacePlancher; },
-           [&é](const QString& t) { é.changeSurfacePlancher(t); });
-    nombre(m_text8, ChampsPièce::SurfacePlafond(), [&é] { return é.état().surfacePlafond; },
-           [&é](const QString& t) { é.changeSurfacePlafond(t); });
     connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int v) {
         après([&] { m_édition.changeCôtéAlignement(v); });
     });
@@ -486,16 +488,21 @@ void Frm_PiecesIdentification::rafraîchit()
     colore(m_text3, é.tauPlafondVerrouillé);
     m_command5->setEnabled(!é.tauPlafondVerrouillé);
     colore(m_text4, !é.débitSaisi);
-    for (int i : {3, 4, 5})
-        colore(m_text1[i], true);
+    for (QLineEdit* b : {m_text1[3], m_text1[4], m_text1[5], m_text7, m_text8})
+        colore(b, true);
     colore(m_text1[7], é.avecMurs);
-    // Une pièce sur des murs sans site choisi : pas de perte, la boîte dit pourquoi.
+    // Une pièce sur des murs sans site choisi : pas de perte, la boîte dit pourquoi. Une
+    // pièce sur aucun mur : la perte se tape, et la boîte dit la règle que « Valider »
+    // applique, dans les mots de son refus.
     const bool sansSite = é.avecMurs && !m_édition.siteChoisi();
     m_text1[7]->setPlaceholderText(sansSite ? QStringLiteral("sans site") : QString());
     m_text1[7]->setToolTip(sansSite ? QStringLiteral("Pertes de chaleur de la pièce : aucune n'est calculée tant que le "
                                                      "site de l'étude n'est pas choisi (clic droit sur la grille des "
                                                      "propriétés, « Site de l'étude… »).")
-                                    : QStringLiteral("Pertes de chaleur de la pièce."));
+                           : é.avecMurs ? QStringLiteral("Pertes de chaleur de la pièce.")
+                                        : QStringLiteral("Pertes de chaleur de la pièce, à taper : elle n'est sur aucun "
+                                                         "mur. ")
+                                              + ChampsPièce::Pertes().accepte());
     for (QWidget* w : m_plancherChauffant)
         w->setEnabled(é.plancherChauffant);
     m_frame1->setEnabled(é.plancherChauffant);

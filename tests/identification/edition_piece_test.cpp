@@ -476,7 +476,7 @@ TEST(EditionPièce, RefusDeLaValidation)
         EXPECT_EQ(d.v().volume, QString());
         EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée);
         EXPECT_EQ(d.édition.valide(true), IssueValidation::Refusée) << "le clic suivant n'est pas avalé";
-        EXPECT_EQ(d.messages.textes(), (QStringList{MessagesPièce::Pertes, MessagesPièce::Pertes}));
+        EXPECT_EQ(d.messages.textes(), (QStringList{MessagesPièce::Pertes(), MessagesPièce::Pertes()}));
         EXPECT_EQ(d.édition.dernierRefus(), RefusValidation::Pertes);
         d.messages.vide();
         d.édition.changeBoîte(BoîtePièce::Pertes, "850" + Livre);

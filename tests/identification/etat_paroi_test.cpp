@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace essai_etat_paroi {
 
 using namespace ParoiEssai;
@@ -259,6 +261,61 @@ TEST(EtatParoi, HauteurTapeeSansEntreeGardeeAuChangementDOnglet)
     ASSERT_EQ(lues->size(), 3);
     EXPECT_EQ(lues->at(1).hauteurMilieu, u"1.80");
     EXPECT_EQ(lues->at(2).hauteurMilieu, u"0.50");
+}
+
+// La valeur d'une partie que sa boîte refuserait si on la tapait, que « Valider » refuse :
+// la partie montrée se lit dans ses boîtes (ce qu'on y a tapé), les autres dans leur
+// enregistrement ; la première dans l'ordre des onglets, puis des boîtes (XY1, moyenne,
+// XY2, Tau), avec le refus de la saisie.
+TEST(EtatParoi, ValeurGardeeQueSaBoiteRefuserait)
+{
+    struct Cas {
+        const char* quoi;
+        QStringList hauteurs, taus; // des trois parties (une hauteur pour ses trois boîtes)
+        int onglet;                 // la partie montrée
+        QString tapée;              // hauteur moyenne tapée dans la partie montrée, ou rien
+        std::optional<ÉtatParoi::ValeurRefusée> attendue;
+    };
+    const QString nulle = QStringLiteral("« Hauteur sous plafond (m) en XY1 » : 0 m n'est pas une valeur possible.");
+    const Cas cas[] = {
+        {"toutes se tapent", {"2.50", "1.00", "0.50"}, {"1.00", "0.80", "0.20"}, 0, {}, std::nullopt},
+        {"hauteurs nulles d'une partie cachée", {"2.50", "0", "0"}, {"1.00", "0.80", "0.20"}, 0, {},
+         ÉtatParoi::ValeurRefusée{1, 0, nulle}},
+        {"hauteurs nulles de la partie montrée", {"2.50", "0", "0.50"}, {"1.00", "0.80", "0.20"}, 1, {},
+         ÉtatParoi::ValeurRefusée{1, 0, nulle}},
+        {"hauteur tapée sur les hauteurs nulles montrées", {"2.50", "0", "0.50"}, {"1.00", "0.80", "0.20"}, 1,
+         QStringLiteral("2.40"), std::nullopt},
+        {"Tau hors de sa plage", {"2.50", "1.00", "0.50"}, {"1.00", "19.5", "0.20"}, 0, {},
+         ÉtatParoi::ValeurRefusée{1, 3, QStringLiteral("« Coefficient Tau » : 19.5 n'est pas une valeur possible.")}},
+        {"troisième décimale", {"2.50", "1.00", "2.125"}, {"1.00", "0.80", "0.20"}, 0, {},
+         ÉtatParoi::ValeurRefusée{2, 0, QStringLiteral("« Hauteur sous plafond (m) en XY1 » : 2.125 a plus de "
+                                                       "deux décimales.")}},
+        {"hauteur vide", {"", "1.00", "0.50"}, {"1.00", "0.80", "0.20"}, 2, {},
+         ÉtatParoi::ValeurRefusée{0, 0, QStringLiteral("« Hauteur sous plafond (m) en XY1 » : une valeur doit être "
+                                                       "tapée.")}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Banc b;
+        QList<PartieParoi> parties;
+        for (int i = 0; i < 3; ++i)
+            parties << Partie(1, Béton, c.hauteurs[i], c.taus[i], {});
+        b.plan.ObjetParoi[1] = Écrit(parties);
+        ASSERT_TRUE(b.ouvre(1));
+        b.état.montreOnglet(c.onglet);
+        if (!c.tapée.isEmpty()) {
+            b.état.changeHauteur(1, c.tapée);
+            b.état.valideHauteur(1);
+        }
+        const std::optional<ÉtatParoi::ValeurRefusée> r = b.état.valeurRefusée();
+        ASSERT_EQ(r.has_value(), c.attendue.has_value());
+        if (!r)
+            continue;
+        EXPECT_EQ(r->onglet, c.attendue->onglet);
+        EXPECT_EQ(r->boîte, c.attendue->boîte);
+        EXPECT_TRUE(r->refus.startsWith(c.attendue->refus + u'\n')) << r->refus.toStdString();
+        EXPECT_TRUE(r->refus.contains(QStringLiteral("Le champ accepte "))) << r->refus.toStdString();
+    }
 }
 
 TEST(EtatParoi, LegendesDesOnglets)

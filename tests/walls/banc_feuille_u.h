@@ -26,7 +26,11 @@ public:
     }
     void donneFocusFeuille() override { appels << QStringLiteral("focus"); }
     void rechargeListesProjet() override { appels << QStringLiteral("listes projet"); }
-    void transfèreVersProjet(FeuilleU&) override { appels << QStringLiteral("transfert"); }
+    void transfèreVersProjet(FeuilleU& f) override
+    {
+        appels << QStringLiteral("transfert");
+        transférée = f.grille;
+    }
     void montreSélecteur(SélecteurFeuilleU s, FeuilleU& f) override
     {
         sélecteurs << s;
@@ -40,6 +44,8 @@ public:
     int fermeturesComposants = 0;
     std::pair<int, int> blocCondensation{-1, -1};
     int ligneSaisieFenêtre = -1;
+    // La feuille du dernier transfert vers le projet.
+    Grille transférée;
 };
 
 // La ligne de type d'un nouveau bloc : deux lignes vides sous la dernière ligne remplie de

@@ -3,6 +3,7 @@
 #include "core/dossier_programme.h"
 #include "walls/aide_feuille_u.h"
 #include "walls/bibliotheque_parois.h"
+#include "walls/bloc_paroi.h"
 
 #include "banc_feuille_u.h"
 
@@ -169,6 +170,78 @@ TEST(FenetreFeuilleU, LaCaseRefuseUneMenuiserieNonCalculeeCommeOk)
         EXPECT_TRUE(b.fenêtre.chargée());
         EXPECT_EQ(b.feuille.ModeBibliothèqueParois, mode);
         EXPECT_EQ(b.feuille.texte(20, ColonneU::UJour), "Faux"); // la feuille est gardée
+    }
+}
+
+// Les parois d'une feuille (leurs lignes de type), chacune avec son U ; celles du nom donné.
+QList<std::pair<QString, QString>> ParoisEtU(const Grille& g)
+{
+    QList<std::pair<QString, QString>> parois;
+    for (int r = FeuilleU::LignesFixes; r < g.lignes(); ++r)
+        if (EstLibelléDébutBloc(g.texte(r, ColonneU::Composant)))
+            parois.append({g.texte(r, ColonneU::Paroi), UDuBloc(g, r)});
+    return parois;
+}
+
+// Deux fenêtres posées à la fin de la feuille puis laissées sans U (leur saisie jamais
+// validée ; un mur posé, lui, a déjà le U de ses résistances superficielles) : ni OK ni la
+// case de fermeture ne les
+// mettent dans la bibliothèque générale, ni la case dans celle du projet ; toutes les
+// autres parois y sont, dans leur ordre ; un message les nomme et dit ce que la feuille en
+// garde : OK la cache avec elles, la case la jette.
+TEST(FenetreFeuilleU, UneParoiSansUNEntreDansAucuneBibliotheque)
+{
+    const struct {
+        const char* geste;
+        ModeBibliothèque mode;
+        bool ok;
+        const char* bibliothèque;
+        const char* suite;
+    } cas[] = {
+        {"OK", ModeBibliothèque::Générale, true, "la bibliothèque générale", "La feuille les garde"},
+        {"case, mode général", ModeBibliothèque::Générale, false, "la bibliothèque générale",
+         "La feuille fermée ne les garde pas"},
+        {"case, mode projet", ModeBibliothèque::Projet, false, "la bibliothèque du projet",
+         "La feuille fermée ne les garde pas"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.geste);
+        BancFenêtre b;
+        const auto livrées = ParoisEtU(b.feuille.grille);
+        ASSERT_GT(livrées.size(), 12);
+        b.poseBloc(LigneNouveauBloc(b.feuille), TypeParoi::FenêtrePorte);
+        b.poseBloc(LigneNouveauBloc(b.feuille), TypeParoi::FenêtrePorte);
+        const auto avecNouvelles = ParoisEtU(b.feuille.grille);
+        ASSERT_EQ(avecNouvelles.size(), livrées.size() + 2);
+        EXPECT_EQ(avecNouvelles.mid(livrées.size()),
+                  (QList<std::pair<QString, QString>>(2, {"Fen. Porte et Porte-fen.", ""})));
+        b.messages.vide();
+        b.feuille.ModeBibliothèqueParois = c.mode;
+        EXPECT_TRUE(c.ok ? b.fenêtre.Command2_Click() : b.fenêtre.Form_QueryUnload());
+
+        Grille gardée = b.passages.transférée;
+        if (c.mode == ModeBibliothèque::Générale) {
+            BancFeuilleU relu;
+            ASSERT_TRUE(LitBibliothèqueParois(relu.feuille, b.chemin, relu.messages));
+            gardée = relu.feuille.grille;
+        }
+        EXPECT_EQ(ParoisEtU(gardée), livrées);
+        ASSERT_EQ(b.messages.montrés().size(), 1);
+        const MessageMontré& m = b.messages.montrés().front();
+        EXPECT_EQ(m.texte, QStringLiteral("Ces parois n'ont pas leur coefficient U calculé : elles ne sont pas mises "
+                                          "dans %1, où elles ne compteraient dans aucune perte de chaleur.\r\n« Fen. "
+                                          "Porte et Porte-fen. »\r\n« Fen. Porte et Porte-fen. »\r\n")
+                               .arg(QString::fromUtf8(c.bibliothèque))
+                               + QString::fromUtf8(c.suite)
+                               + (c.ok ? QStringLiteral(" : saisir leurs valeurs jusqu'à ce que la colonne « U jour » "
+                                                        "montre leur U, puis « OK ».")
+                                       : QStringLiteral(" : pour les avoir, les poser de nouveau et saisir leurs "
+                                                        "valeurs jusqu'à ce que la colonne « U jour » montre leur U.")));
+        EXPECT_EQ(m.icône, IcôneMessage::Exclamation);
+        EXPECT_EQ(m.titre, "Vestrane.");
+        if (c.ok) {
+            EXPECT_EQ(ParoisEtU(b.feuille.grille), avecNouvelles) << "la feuille cachée les garde";
+        }
     }
 }
 

@@ -140,10 +140,14 @@ TEST(DialogueParoi, ControlesEtSaisies)
     d.clicGrille(Fenêtre, Qt::LeftButton);
     d.clicGrille(Fenêtre, Qt::RightButton);
     EXPECT_EQ(d.b.baies().texte(d.b.ligne(Fenêtre), 1), u"1");
-    // Un autre bouton agit sur la ligne courante, celle que le dernier clic gauche a choisie.
+    // Un autre bouton agit sur la ligne sous le pointeur, qui devient la ligne courante, et
+    // non sur celle que le dernier clic gauche a choisie.
     d.clicGrille(Porte, Qt::LeftButton);
     d.clicGrille(Fenêtre, Qt::RightButton);
-    d.clicGrille(Fenêtre, Qt::RightButton);
+    EXPECT_EQ(d.b.baies().texte(d.b.ligne(Porte), 1), u"1");
+    EXPECT_EQ(d.b.baies().texte(d.b.ligne(Fenêtre), 1), u"0");
+    d.clicGrille(Porte, Qt::RightButton);
+    d.clicGrille(Fenêtre, Qt::LeftButton);
     EXPECT_EQ(d.b.baies().texte(d.b.ligne(Porte), 1), u"0");
     EXPECT_EQ(d.b.baies().texte(d.b.ligne(Fenêtre), 1), u"1");
     EXPECT_TRUE(f.aide()->toPlainText().startsWith(u"Cliquer dans une ligne"));

@@ -144,7 +144,7 @@ TEST(FenêtrePièces, SansMurEtCaseDeFermeture)
     QTest::keyClicks(d.nom()->lineEdit(), QStringLiteral("Garage"));
     QTest::mouseClick(d.boutonValider(), Qt::LeftButton);
     EXPECT_TRUE(d.isVisible()) << "perte nulle : refusée";
-    EXPECT_EQ(f.messages.textes(), QStringList{MessagesPièce::Pertes});
+    EXPECT_EQ(f.messages.textes(), QStringList{MessagesPièce::Pertes()});
     f.messages.vide();
     EXPECT_TRUE(d.close()) << "la case de fermeture ne retient pas";
     EXPECT_FALSE(d.isVisible());

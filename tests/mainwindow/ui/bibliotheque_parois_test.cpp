@@ -1,5 +1,6 @@
 #include "../dossier_essai.h"
 #include "fenetre_canevas_essai.h"
+#include "nombres_tapes_parois.h"
 
 #include "mainwindow/etude.h"
 #include "core/messages.h"
@@ -7,7 +8,9 @@
 #include "mainwindow/ui/frm_principale.h"
 #include "walls/bloc_paroi.h"
 #include "walls/feuille_u.h"
+#include "openings/ui/frm_fenetres_saisies.h"
 #include "openings/ui/frm_uvitrages_1.h"
+#include "walls/bibliotheque_parois.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QApplication>
@@ -20,6 +23,21 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Les parois (blocs) de la bibliothèque du dossier programme, relue comme la feuille la lit :
+// toutes, ou celles du nom donné.
+int ParoisDeLaBibliothèque(DossierEssai& dossier, const QString& nom = {})
+{
+    FeuilleU relue;
+    MessagesMuets muets;
+    if (!LitBibliothèqueParois(relue, dossier.chemin(NomBibliothèqueParois), muets))
+        return -1;
+    int n = 0;
+    for (int r = FeuilleU::LignesFixes; r < relue.lignes(); ++r)
+        n += EstLibelléDébutBloc(relue.texte(r, ColonneU::Composant))
+             && (nom.isEmpty() || relue.texte(r, ColonneU::Paroi) == nom);
+    return n;
+}
 
 TEST(FenetrePrincipale, BoutonBibliothequeGeneraleDesParois)
 {
@@ -43,7 +61,12 @@ TEST(FenetrePrincipale, BoutonBibliothequeGeneraleDesParois)
 
     const QByteArray avant = dossier.lit(QStringLiteral("Bibliothèque Parois.txt"));
     ASSERT_FALSE(avant.isEmpty());
-    int ouvertures = 0;
+    const int parois = ParoisDeLaBibliothèque(dossier);
+    ASSERT_GT(parois, 12);
+    // Un bloc « Fen. Porte et Porte-fen. » posé comme on le pose, sa saisie des dimensions
+    // fermée sans la valider : le bloc reste sans U.
+    const QString nouveau = QStringLiteral("Fen. Porte et Porte-fen.");
+    int ouvertures = 0, saisies = 0;
     QTimer::singleShot(0, [&] {
         auto* feuille = qobject_cast<Frm_Coefficient_U_Calcul*>(QApplication::activeModalWidget());
         ASSERT_NE(feuille, nullptr);
@@ -51,25 +74,55 @@ TEST(FenetrePrincipale, BoutonBibliothequeGeneraleDesParois)
         const Grille* g = feuille->feuille()->grille();
         EXPECT_GT(g->lignes(), 100);
         EXPECT_FALSE(UDuBloc(*g, 3).isEmpty());
+        QTimer::singleShot(0, [&] {
+            auto* saisie = qobject_cast<Frm_FenetresSaisies*>(QApplication::activeModalWidget());
+            ASSERT_NE(saisie, nullptr);
+            ++saisies;
+            saisie->close();
+        });
+        NombresTapés::PoseUneBaie(*feuille);
+        const int bloc = LigneDuBloc(*g, nouveau);
+        ASSERT_GT(bloc, 0);
+        EXPECT_TRUE(UDuBloc(*g, bloc).isEmpty());
         feuille->boutonOK()->click();
     });
     bouton->click();
     EXPECT_EQ(ouvertures, 1);
-    EXPECT_TRUE(messages.montrés().isEmpty());
+    EXPECT_EQ(saisies, 1);
+    // OK a enregistré la bibliothèque du dossier programme (celui du test), ses parois
+    // calculées seulement, et dit pourquoi le bloc n'y est pas.
+    const QString pasMise = QStringLiteral("La paroi « Fen. Porte et Porte-fen. » n'a pas son coefficient U calculé : "
+                                           "elle n'est pas mise dans la bibliothèque générale, où elle ne compterait "
+                                           "dans aucune perte de chaleur.\r\n");
+    EXPECT_EQ(messages.textes(), QStringList{pasMise + QStringLiteral("La feuille la garde : saisir ses valeurs jusqu'à "
+                                                                      "ce que la colonne « U jour » montre son U, puis "
+                                                                      "« OK ».")});
+    messages.vide();
     ASSERT_NE(fenêtre.fenêtreFeuilleU(), nullptr);
     EXPECT_FALSE(fenêtre.fenêtreFeuilleU()->isVisible());
-    // OK a enregistré la bibliothèque du dossier programme (celui du test).
     EXPECT_FALSE(dossier.lit(QStringLiteral("Bibliothèque Parois.txt")).isEmpty());
+    EXPECT_EQ(ParoisDeLaBibliothèque(dossier), parois);
+    EXPECT_EQ(ParoisDeLaBibliothèque(dossier, nouveau), 0);
 
-    // Seconde ouverture : la même feuille, sans relire le fichier.
+    // Seconde ouverture : la même feuille, sans relire le fichier, le bloc à finir compris ;
+    // la case de fermeture ne le met pas non plus dans la bibliothèque, et le dit.
+    bool blocGardé = false;
     QTimer::singleShot(0, [&] {
         auto* feuille = qobject_cast<Frm_Coefficient_U_Calcul*>(QApplication::activeModalWidget());
         ASSERT_NE(feuille, nullptr);
         ++ouvertures;
+        blocGardé = LigneDuBloc(*feuille->feuille()->grille(), nouveau) > 0;
         feuille->close();
     });
     bouton->click();
     EXPECT_EQ(ouvertures, 2);
+    EXPECT_TRUE(blocGardé);
+    EXPECT_EQ(messages.textes(),
+              QStringList{pasMise + QStringLiteral("La feuille fermée ne la garde pas : pour l'avoir, la poser de "
+                                                   "nouveau et saisir ses valeurs jusqu'à ce que la colonne « U jour » "
+                                                   "montre son U.")});
+    EXPECT_EQ(ParoisDeLaBibliothèque(dossier), parois);
+    EXPECT_EQ(ParoisDeLaBibliothèque(dossier, nouveau), 0);
 }
 
 const QString FenêtrePVC = QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage "

@@ -9,7 +9,9 @@
 // - un champ qui n'est pas un nombre est nommé, avec sa pièce, son mur ou sa ligne, dans un
 //   seul message à l'ouverture, et n'est jamais pris pour 0 : le séjour à la température
 //   « abc » n'a pas de perte (et non celle d'un séjour à 0 °C), la partie du mur 2 à la
-//   hauteur « abc » ne compte pas.
+//   hauteur « abc » ne compte pas ;
+// - le dialogue d'un mur dont la hauteur gardée est nulle ne se valide pas sans elle : il la
+//   refuse comme sa boîte la refuserait tapée, jusqu'à ce qu'une hauteur y soit tapée.
 //
 // La maison : nombres_tapes_essai.h (le séjour 6, la chambre 7, la cloison 5 à Tau 0.20).
 
@@ -19,7 +21,11 @@
 #include "core/enregistrement_paroi.h"
 #include "core/enregistrement_piece.h"
 #include "heatloss/feuille_deperditions.h"
+#include "identification/ui/dialogue_paroi.h"
 #include "mainwindow/fichier_dessin.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +160,52 @@ TEST(DessinNombresAnciens, UnChampQuiNEstPasUnNombreEstNomméEtNeCompteJamaisPou
         EXPECT_EQ(LitDonnéesPièce(d->f.étude.plan.ObjetPièceDonnées.at(Chambre)).value_or(DonnéesPièce()).volume,
                   QStringLiteral("60.00"));
     }
+
+    // Le dialogue du mur 2 à la hauteur moyenne nulle : « Valider », puis la case de
+    // fermeture, la refusent comme sa boîte la refuserait tapée, et le dialogue reste
+    // ouvert, le curseur dans la boîte ; le mur ne change pas. La hauteur tapée, le mur
+    // compte de nouveau : la chambre a la perte du dessin qui tient 2.50.
+    FenêtreCanevasEssai& f = chambreSansMur2.f;
+    const QString murAvant = f.étude.plan.ObjetParoi.at(2);
+    MèneDialogues dialogues;
+    QStringList auValider, àLaFermeture;
+    bool ouvertAprèsValider = false, ouvertAprèsFermeture = false, curseurDansLaMoyenne = false;
+    QString murPendant;
+    dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+        QApplication::processEvents();
+        ouvertAprèsValider = d.isVisible();
+        curseurDansLaMoyenne = QApplication::focusWidget() == d.hauteur(1);
+        auValider = f.messages.textes();
+        f.messages.vide();
+        d.close();
+        QApplication::processEvents();
+        ouvertAprèsFermeture = d.isVisible();
+        àLaFermeture = f.messages.textes();
+        f.messages.vide();
+        murPendant = f.étude.plan.ObjetParoi.at(2);
+        Tape(d.hauteur(1), QStringLiteral("2.5"));
+        QTest::keyClick(d.hauteur(1), Qt::Key_Return);
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    f.propriétésDe(1000, 300);
+    ASSERT_EQ(dialogues.mursMenés, 1);
+    const QString refus = QStringLiteral("« Hauteur sous plafond (m) moyenne » : 0 m n'est pas une valeur possible.\n"
+                                         "Le champ accepte une hauteur au-dessus de 0 m et jusqu'à 30 m, à deux "
+                                         "décimales au plus ; la virgule ou le point marque les décimales.");
+    EXPECT_TRUE(ouvertAprèsValider);
+    EXPECT_TRUE(curseurDansLaMoyenne);
+    EXPECT_EQ(auValider, QStringList{refus});
+    EXPECT_TRUE(ouvertAprèsFermeture);
+    EXPECT_EQ(àLaFermeture, QStringList{refus});
+    EXPECT_EQ(murPendant, murAvant);
+    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    const std::optional<QList<PartieParoi>> mur2 = PartiesDuMur(f.étude.plan.ObjetParoi.at(2), 2);
+    ASSERT_TRUE(mur2.has_value());
+    EXPECT_EQ(mur2->front().hauteurDébut + u'/' + mur2->front().hauteurMilieu + u'/' + mur2->front().hauteurFin,
+              QStringLiteral("2.50/2.50/2.50"));
+    EXPECT_EQ(PertesMontrées(f).at(1), chambreAvecMur2.pertes.at(1));
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -122,13 +122,28 @@ TEST(DialogueParoiPlan, MurTraceRempliEnregistreEtRelu)
     plan.ObjetParoi[1] = *ÉcritParoi(deux);
 
     // « Propriétés » : deux fenêtres dans la première partie, une porte-fenêtre et une
-    // porte dans la seconde.
+    // porte dans la seconde. Dans la première, trois fenêtres et une porte-fenêtre comptées,
+    // puis un clic droit sur la ligne des fenêtres, un sur les titres, un sur celle de la
+    // porte-fenêtre : chaque clic droit ôte une baie de la ligne sous le pointeur (et non de
+    // la ligne cliquée avant), celui des titres n'en ôte aucune.
     Banc repères;
     const int fenêtre = repères.ligne(Fenêtre), porteFenêtre = repères.ligne(PorteFenêtre),
               porte = repères.ligne(Porte);
+    QStringList vus;
     dialogues.murs << [&](Frm_ParoiExtSelection& d) {
         EXPECT_EQ(d.onglets()->count(), 2);
-        Compte(d, fenêtre, 2);
+        const Grille& baies = *d.grilleBaies()->grille();
+        const auto nombres = [&] { return baies.texte(fenêtre, 1) + u'/' + baies.texte(porteFenêtre, 1); };
+        Compte(d, fenêtre, 3);
+        Compte(d, porteFenêtre, 1);
+        vus << nombres();
+        Compte(d, fenêtre, 0, 1);
+        vus << nombres();
+        QTest::mouseClick(d.grilleBaies(), Qt::RightButton, Qt::NoModifier,
+                          d.grilleBaies()->rectangleCellule(0, 1).center());
+        vus << nombres();
+        Compte(d, porteFenêtre, 0, 1);
+        vus << nombres();
         d.onglets()->setCurrentIndex(1);
         Compte(d, porteFenêtre, 1);
         Compte(d, porte, 2, 1);
@@ -137,6 +152,8 @@ TEST(DialogueParoiPlan, MurTraceRempliEnregistreEtRelu)
     plan.ObjetSélectionné = 1;
     emit f.fenêtre.proprietesDemandees();
     ASSERT_EQ(dialogues.mursMenés, 2);
+    EXPECT_EQ(vus, (QStringList{QStringLiteral("3/1"), QStringLiteral("2/1"), QStringLiteral("2/1"),
+                                QStringLiteral("2/0")}));
     const QString enregistrement = plan.ObjetParoi.at(1);
     const auto lues = LitParoi(enregistrement);
     ASSERT_TRUE(lues);

@@ -43,6 +43,9 @@ const QString Livre(QChar(0x00A3));
 struct Vu {
     QString nom, température, volume, surface;
     bool cadreVentilation = false;
+    // Les surfaces du plancher et du plafond : leurs textes, leurs aides, et se tapent-elles ?
+    QString surfacePlancher, surfacePlafond, aidePlancher, aidePlafond;
+    bool surfacesTapées = true;
 };
 
 // À chaque ouverture d'un dialogue modal : le dialogue des parois validé (la feuille des
@@ -65,7 +68,10 @@ public:
                 u->close();
             } else if (auto* p = qobject_cast<Frm_PiecesIdentification*>(modal)) {
                 vus.append({p->nom()->currentText(), p->boîte(6)->text(), p->boîte(5)->text(), p->boîte(4)->text(),
-                            p->cadreVentilation()->isVisible()});
+                            p->cadreVentilation()->isVisible(), p->surfacePlancher()->text(),
+                            p->surfacePlafond()->text(), p->surfacePlancher()->toolTip(),
+                            p->surfacePlafond()->toolTip(),
+                            !p->surfacePlancher()->isReadOnly() || !p->surfacePlafond()->isReadOnly()});
                 if (remplit)
                     remplit(*p);
                 p->boutonValider()->click();
@@ -120,6 +126,15 @@ TEST(DialoguePiècesFenêtre, DuCanevasAuFichierDeDessin)
     EXPECT_EQ(dialogues.vus[0].surface, QStringLiteral("24.00"));
     EXPECT_EQ(dialogues.vus[0].volume, QStringLiteral("60.00"));
     EXPECT_TRUE(dialogues.vus[0].cadreVentilation) << "la pièce est sur des murs";
+    // Le plancher et le plafond ont la surface de la pièce, celle que leurs pertes prennent :
+    // elle se lit sans se taper, et leur aide dit d'où elle vient.
+    EXPECT_EQ(dialogues.vus[0].surfacePlancher, QStringLiteral("24.00"));
+    EXPECT_EQ(dialogues.vus[0].surfacePlafond, QStringLiteral("24.00"));
+    EXPECT_FALSE(dialogues.vus[0].surfacesTapées);
+    const QString aide = QStringLiteral("celle de la pièce. La surface vient du contour de la pièce sur le plan : elle "
+                                        "ne se tape pas ici ; pour la changer, modifier le dessin de la pièce.");
+    EXPECT_EQ(dialogues.vus[0].aidePlancher, QStringLiteral("Surface du plancher, ") + aide);
+    EXPECT_EQ(dialogues.vus[0].aidePlafond, QStringLiteral("Surface du plafond, ") + aide);
 
     // L'enregistrement : le nom gardé avec son tiret demi-cadratin, la température, une
     // distance par côté (celle d'une paroi extérieure) ; les données et les compositions.
@@ -167,7 +182,16 @@ TEST(DialoguePiècesFenêtre, DuCanevasAuFichierDeDessin)
     EXPECT_EQ(lu->température, QStringLiteral("19"));
     EXPECT_EQ(lu->distances.size(), 4);
 
-    // « Propriétés » rouvre le dialogue sur la pièce, son nom avec son « - ».
+    // Un plancher gardé avec une autre surface que celle de la pièce (0.125 m², tapée par une
+    // version qui la laissait taper sans qu'aucun chiffre la prenne).
+    std::optional<CompositionPièce> plancher = LitComposition(plan.ObjetPlancher.at(k));
+    ASSERT_TRUE(plancher.has_value());
+    EXPECT_EQ(plancher->at(0).surface, QStringLiteral("24.00"));
+    (*plancher)[0].surface = QStringLiteral("0.125");
+    plan.ObjetPlancher[k] = *ÉcritComposition(*plancher);
+
+    // « Propriétés » rouvre le dialogue sur la pièce, son nom avec son « - », le plancher à
+    // la surface de la pièce, que la validation lui redonne.
     dialogues.remplit = {};
     plan.ObjetSélectionné = qint16(k);
     emit f.fenêtre.proprietesDemandees();
@@ -175,5 +199,7 @@ TEST(DialoguePiècesFenêtre, DuCanevasAuFichierDeDessin)
     ASSERT_EQ(dialogues.vus.size(), 2);
     EXPECT_EQ(dialogues.vus[1].nom, QStringLiteral("Arrière-cuisine"));
     EXPECT_EQ(dialogues.vus[1].température, QStringLiteral("19"));
+    EXPECT_EQ(dialogues.vus[1].surfacePlancher, QStringLiteral("24.00"));
     EXPECT_EQ(plan.ObjetPièce.at(k), pièce) << "une validation sans changement garde l'enregistrement";
+    EXPECT_EQ(plan.ObjetPlancher.at(k), relue.plan.ObjetPlancher.at(k));
 }

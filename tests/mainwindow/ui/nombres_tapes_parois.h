@@ -134,16 +134,29 @@ inline void GardeLesCoefficientsDUneFenêtre(Banc& b)
 
 // La feuille ouverte par son bouton, une baie posée, sa saisie menée par `geste`, puis
 // « OK » (la bibliothèque enregistrée). Une saisie ou une feuille qui ne se ferment pas
-// sont un échec de l'essai, et fermées pour qu'il ne boucle pas.
+// sont un échec de l'essai, et fermées pour qu'il ne boucle pas. Une saisie fermée sans être
+// validée (après un refus) laisse le bloc posé sans U : « OK » dit qu'il n'entre pas dans la
+// bibliothèque ; ce message, vérifié ici, n'est pas de ceux de la saisie essayée.
 inline void SaisitUneBaie(Banc& b, const std::function<void(Frm_FenetresSaisies&)>& geste)
 {
     int saisies = 0;
     b.dialogues.bibliothèque = [&b](Frm_Coefficient_U_Calcul& u) {
         PoseUneBaie(u);
+        const QList<MessageMontré> avant = b.f.messages.montrés();
         QTest::mouseClick(u.boutonOK(), Qt::LeftButton);
         if (u.isVisible()) {
             ADD_FAILURE() << "la feuille reste ouverte : " << b.f.messages.textes().join(u'\n').toStdString();
             u.hide();
+        }
+        const QList<MessageMontré> après = b.f.messages.montrés();
+        if (après.size() == avant.size() + 1
+            && après.last().texte.startsWith(QStringLiteral("La paroi « Fen. Porte et Porte-fen. » n'a pas son "
+                                                            "coefficient U calculé : elle n'est pas mise dans la "
+                                                            "bibliothèque générale"))) {
+            EXPECT_FALSE(avant.isEmpty()) << "une baie validée a son U";
+            b.f.messages.vide();
+            for (const MessageMontré& m : avant)
+                b.f.messages.affiche(m.texte, m.boutons, m.icône, m.titre);
         }
     };
     b.dialogues.autre = [&geste, &saisies](QWidget& w) {

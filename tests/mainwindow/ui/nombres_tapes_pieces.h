@@ -111,19 +111,14 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
            partie(false, false));
     ajoute(QStringLiteral("Coefficient Tau du plafond"), QStringLiteral("0,55"), QStringLiteral("0.55"),
            QStringLiteral("-1"), [](Frm_PiecesIdentification& d) { return d.tauPlafond(); }, partie(true, false));
-    ajoute(QStringLiteral("Surface du plancher (m²)"), QStringLiteral("19,5"), QStringLiteral("19.5"),
-           QStringLiteral("0"), [](Frm_PiecesIdentification& d) { return d.surfacePlancher(); },
-           partie(false, true));
-    ajoute(QStringLiteral("Surface du plafond (m²)"), QStringLiteral("19,5"), QStringLiteral("19.5"),
-           QStringLiteral("-36"), [](Frm_PiecesIdentification& d) { return d.surfacePlafond(); },
-           partie(true, true));
+    // (Les surfaces du plancher et du plafond sont celles de la pièce, que le plan donne :
+    // elles ne se tapent pas, essai du dialogue des pièces.)
 
     // La perte tapée du garage, dans son dialogue rouvert par « Propriétés ». Une perte nulle
-    // est refusée dès la saisie, comme la validation du dialogue la refuserait ; le dialogue
-    // ne se mène qu'une fois (une validation refusée le laisserait ouvert).
+    // ou vide est refusée dès la saisie, comme la validation du dialogue la refuserait ; le
+    // dialogue ne se mène qu'une fois (une validation refusée le laisserait ouvert).
     ChampTapé garage = ChampTapé::Nommé(fenêtre, QStringLiteral("Dideveraviva (W)"), QStringLiteral("1312,5"),
                                         QStringLiteral("1187.5"), QStringLiteral("0"));
-    garage.videPermis = true;
     garage.prépare = TraceLeGarage;
     garage.mène = [](Banc& b, Saisie& s) {
         int menés = 0;

@@ -281,22 +281,29 @@ TEST(PerteSansMur, LaPerteCalculéeNeResteNiTapéeNiMontrée)
     }
 
     // Le dialogue de l'atelier : la disposition d'une pièce sans mur, la perte vide ;
-    // « Valider » demande de la taper ; tapée, elle est gardée.
-    QString perteVue;
+    // « Valider » demande de la taper ; tapée, elle est gardée. L'aide de la boîte dit la
+    // règle que « Valider » applique, dans les mots de son refus (et non « ou rien »).
+    QString perteVue, aidePerte;
+    QStringList auValider;
     bool perteSaisissable = false;
     m.dialogues.pièce = [&](Frm_PiecesIdentification& d) {
         perteVue = d.boîte(7)->text();
+        aidePerte = d.boîte(7)->toolTip();
         perteSaisissable = !d.boîte(7)->isReadOnly() && d.boîte(7)->isEnabled() && !d.boutonDéperditions()->isVisible();
         f.messages.vide();
         QTest::mouseClick(d.boutonValider(), Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(f.messages.textes(), QStringList{MessagesPièce::Pertes});
+        auValider = f.messages.textes();
         Tape(d.boîte(7), QStringLiteral("400"));
     };
     f.propriétésDe(DansLAtelier.x(), DansLAtelier.y());
     ASSERT_EQ(m.dialogues.piècesMenées, 1);
     EXPECT_EQ(perteVue, QString());
     EXPECT_TRUE(perteSaisissable);
+    const QString règle = QStringLiteral("Le champ accepte une perte de chaleur au-dessus de 0 W et jusqu'à 10000000 W ; "
+                                         "la virgule ou le point marque les décimales.");
+    EXPECT_EQ(auValider, QStringList{QStringLiteral("« Dideveraviva (W) » : une valeur doit être tapée.\n") + règle});
+    EXPECT_EQ(aidePerte, QStringLiteral("Pertes de chaleur de la pièce, à taper : elle n'est sur aucun mur. ") + règle);
     f.touche(Qt::Key_Escape);
     const QStringList tapée = {àMoins5[0], àMoins5[1], QStringLiteral("400"), garage};
     EXPECT_EQ(PertesGardées(f.étude.plan), tapée);

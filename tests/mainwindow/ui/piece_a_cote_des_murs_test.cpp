@@ -281,7 +281,7 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
         dialogues.pièce = {};
         EXPECT_EQ(àLOuverture, QStringList{message});
         EXPECT_TRUE(ouvertAprèsValider);
-        EXPECT_EQ(auValider, QStringList{MessagesPièce::Pertes});
+        EXPECT_EQ(auValider, QStringList{MessagesPièce::Pertes()});
         EXPECT_TRUE(fermé);
         EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
         EXPECT_EQ(f.étude.plan.ObjetPièce.at(pièce), enregistrement);

@@ -93,9 +93,10 @@ QStringList TapeTouche(QLineEdit* boîte, const QString& texte)
 } // namespace
 
 // Dans le dialogue de la cloison : « abc » dans la hauteur moyenne, puis dans Tau, chacun
-// suivi de Tab ; puis « 0,5 » dans Tau, Tab, « Valider ». Les deux « abc » sont refusés
-// chacun par un message qui nomme la boîte, qui reprend sa valeur ; « 0,5 » se tape tel
-// quel (la boîte n'y glisse pas de « 0.00 ») et se garde 0.50.
+// suivi de Tab ; une troisième décimale dans deux hauteurs et dans Tau, suivie d'Entrée ;
+// puis « 0,5 » dans Tau, Tab, « Valider ». Les deux « abc » et les trois décimales sont
+// refusés chacun par un message qui nomme la boîte, qui reprend sa valeur ; « 0,5 » se tape
+// tel quel (la boîte n'y glisse pas de « 0.00 ») et se garde 0.50.
 //
 // Les pertes, calculées à la main (chaque ligne arrondie au watt, les ponts thermiques à
 // 5 % de la somme des lignes des parois, le total la somme des lignes) :
@@ -121,7 +122,7 @@ TEST(TauTapéDansLeDialogueDUnMur, LaVirguleDécimaleEstCelleDuCalcul)
     ASSERT_EQ(PartieDe(f.étude, Cloison).tau, QStringLiteral("0.20"));
 
     QStringList refus;
-    QStringList frappe;
+    QStringList frappe, montrésAprèsDécimales;
     QString tauFinal, moyenneFinale;
     b.dialogues.murs << [&](Frm_ParoiExtSelection& d) {
         // « abc » dans la hauteur moyenne : refusé, la boîte reprend 2.50.
@@ -138,6 +139,21 @@ TEST(TauTapéDansLeDialogueDUnMur, LaVirguleDécimaleEstCelleDuCalcul)
         EXPECT_EQ(d.boîteTau()->text(), QStringLiteral("0.20"));
         refus << f.messages.textes();
         f.messages.vide();
+        // Une troisième décimale, que la partie du mur ne garderait pas, suivie d'Entrée :
+        // « 0.004 » dans la hauteur moyenne (et non trois hauteurs nulles), « 2.125 » dans
+        // celle en XY1 (et non 2.13), « 0.125 » dans Tau (et non 0.13). Chacune est refusée
+        // par un message qui nomme la boîte ; les boîtes reprennent 2.50 et 0.20.
+        for (const auto& [boîte, texte] : {std::pair{d.hauteur(1), QStringLiteral("0.004")},
+                                          std::pair{d.hauteur(0), QStringLiteral("2.125")},
+                                          std::pair{d.boîteTau(), QStringLiteral("0.125")}}) {
+            TapeTouche(boîte, texte);
+            QTest::keyClick(boîte, Qt::Key_Return);
+            QApplication::processEvents();
+            montrésAprèsDécimales << d.hauteur(0)->text() + u'/' + d.hauteur(1)->text() + u'/'
+                                         + d.hauteur(2)->text() + u'/' + d.boîteTau()->text();
+            refus << f.messages.textes();
+            f.messages.vide();
+        }
         // « 0,5 » : tapé tel quel, gardé 0.50.
         frappe = TapeTouche(d.boîteTau(), QStringLiteral("0,5"));
         QTest::keyClick(d.boîteTau(), Qt::Key_Tab);
@@ -150,13 +166,23 @@ TEST(TauTapéDansLeDialogueDUnMur, LaVirguleDécimaleEstCelleDuCalcul)
     ASSERT_EQ(b.dialogues.mursMenés, 1);
     f.touche(Qt::Key_Escape);
 
-    ASSERT_EQ(refus.size(), 2) << refus.join(u'\n').toStdString();
+    ASSERT_EQ(refus.size(), 5) << refus.join(u'\n').toStdString();
     EXPECT_TRUE(refus[0].startsWith(QStringLiteral("« Hauteur sous plafond (m) moyenne » : « abc » n'est pas un nombre.")))
         << refus[0].toStdString();
     EXPECT_TRUE(refus[0].contains(QStringLiteral("Le champ accepte une hauteur au-dessus de 0 m et jusqu'à 30 m")));
     EXPECT_TRUE(refus[1].startsWith(QStringLiteral("« Coefficient Tau » : « abc » n'est pas un nombre.")))
         << refus[1].toStdString();
     EXPECT_TRUE(refus[1].contains(QStringLiteral("Le champ accepte un coefficient Tau de 0 à 1")));
+    EXPECT_EQ(refus[2], QStringLiteral("« Hauteur sous plafond (m) moyenne » : 0.004 a plus de deux décimales.\n"
+                                       "Le champ accepte une hauteur au-dessus de 0 m et jusqu'à 30 m, à deux "
+                                       "décimales au plus ; la virgule ou le point marque les décimales."));
+    EXPECT_TRUE(refus[3].startsWith(QStringLiteral("« Hauteur sous plafond (m) en XY1 » : 2.125 a plus de deux "
+                                                   "décimales.")))
+        << refus[3].toStdString();
+    EXPECT_EQ(refus[4], QStringLiteral("« Coefficient Tau » : 0.125 a plus de deux décimales.\n"
+                                       "Le champ accepte un coefficient Tau de 0 à 1, à deux décimales au plus ; la "
+                                       "virgule ou le point marque les décimales."));
+    EXPECT_EQ(montrésAprèsDécimales, QStringList(3, QStringLiteral("2.50/2.50/2.50/0.20")));
     EXPECT_EQ(frappe, (QStringList{QStringLiteral("0"), QStringLiteral("0,"), QStringLiteral("0,5")}));
     EXPECT_EQ(tauFinal, QStringLiteral("0.50"));
     EXPECT_EQ(moyenneFinale, QStringLiteral("2.50"));
