@@ -80,7 +80,7 @@ TEST(FenetrePrincipale, BoutonBibliothequeGeneraleDesParois)
             ++saisies;
             saisie->close();
         });
-        NombresTapés::PoseUneBaie(*feuille);
+        PoseUneBaie(*feuille);
         const int bloc = LigneDuBloc(*g, nouveau);
         ASSERT_GT(bloc, 0);
         EXPECT_TRUE(UDuBloc(*g, bloc).isEmpty());
