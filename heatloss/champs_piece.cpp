@@ -11,9 +11,13 @@ ChampNombre Température()
 ChampNombre Pertes()
 {
     // Vide, la validation du dialogue demande la perte : elle se tape avant de valider. Une
-    // perte nulle, la validation la refuse aussi : elle est refusée dès la saisie.
+    // perte nulle, la validation la refuse aussi : elle est refusée dès la saisie. La perte
+    // tapée se garde et se montre comme le calcul écrit les pertes, ses milliers groupés
+    // (« 1 250 ») : la grille des propriétés, les boucles et la récapitulation montrent ainsi
+    // toutes les pertes d'une seule façon.
     return ChampNombre::Positif(QStringLiteral("Dideveraviva (W)"), QStringLiteral("une perte de chaleur"), 1e7,
                                 QStringLiteral("W"))
+        .milliers()
         .vide();
 }
 
