@@ -156,6 +156,9 @@ struct ChampTapé {
     // Les chiffres que le programme tire du nombre (les pertes des pièces…), quand il y en
     // a : le nombre tapé avec la virgule et avec le point donnent les mêmes.
     std::function<QStringList(Banc&)> chiffres;
+    // Le nombre tel qu'une autre place de la fenêtre principale le montre ensuite (la grille
+    // des propriétés), quand il y en a une : écrit comme le champ le montre.
+    std::function<QString(Banc&)> montréAilleurs;
 
     // Un champ nommé, avec ses nombres à taper ; le reste se donne ensuite.
     static ChampTapé Nommé(const QString& fenêtre, const QString& champ, const QString& virgule, const QString& point,

@@ -146,6 +146,12 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
         b.dialogues.pièce = {};
     };
     garage.calculé = [](Banc& b) { return PerteDuGarage(b.f.étude); };
+    // La grille des propriétés montre la perte du garage, choisi d'un clic, comme le dialogue.
+    garage.montréAilleurs = [](Banc& b) {
+        b.f.clic(Garage.center().x(), Garage.center().y());
+        QApplication::processEvents();
+        return Propriété(b.f.étude, LignePertes);
+    };
     garage.enregistré = [](Banc& b) { return PerteDuGarage(*b.enregistréEtRelu()); };
     champs.push_back(std::move(garage));
     return champs;

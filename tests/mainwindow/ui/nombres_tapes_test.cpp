@@ -56,6 +56,7 @@ struct Issue {
     // Ce que le champ montre après la saisie tapée ensuite (`Saisie::puis`).
     QString montréPuis;
     bool puisTapé = false;
+    QString montréAilleurs;
     QStringList messages, chiffres;
     // La touche qui a terminé la saisie, et le champ a-t-il ensuite le focus ?
     Qt::Key fin = Qt::Key_Tab;
@@ -89,6 +90,8 @@ Issue Saisit(const ChampTapé& c, const QString& texte, QString* calculéAvant =
     i.fin = s.fin;
     i.auFocus = s.auFocus;
     i.calculé = c.calculé(b);
+    if (c.montréAilleurs)
+        i.montréAilleurs = c.montréAilleurs(b);
     if (c.chiffres)
         i.chiffres = c.chiffres(b);
     i.messages = b.f.messages.textes();
@@ -114,6 +117,9 @@ TEST_P(ChaqueChampDeNombre, LuCommeMontréOuRefusé)
         SCOPED_TRACE(nombre.toStdString());
         const Issue i = Saisit(c, nombre);
         EXPECT_EQ(i.montré, attendu);
+        if (c.montréAilleurs) {
+            EXPECT_EQ(i.montréAilleurs, attendu);
+        }
         EXPECT_TRUE(MêmeNombre(i.calculé, attendu)) << i.calculé.toStdString();
         EXPECT_TRUE(MêmeNombre(i.enregistré, attendu)) << i.enregistré.toStdString();
         EXPECT_TRUE(i.messages.isEmpty()) << i.messages.join(u'\n').toStdString();
