@@ -2,6 +2,7 @@
 
 #include "core/conversion_entier.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -349,6 +350,17 @@ QString NombreEnTexteStr(double valeur)
     return t;
 }
 
+namespace {
+
+// Une espace insécable entre les groupes de trois chiffres d'une suite de chiffres.
+void GroupeLesMilliers(QString& chiffres)
+{
+    for (qsizetype k = chiffres.size() - 3; k > 0; k -= 3)
+        chiffres.insert(k, EspaceInsécable);
+}
+
+} // namespace
+
 QString FormatMasque(double valeur, const QString& masque)
 {
     // Analyse du masque : préfixe littéral, partie entière, partie décimale, suffixe.
@@ -411,10 +423,8 @@ QString FormatMasque(double valeur, const QString& masque)
     }
     if (entiers.size() < entiersObligatoires)
         entiers = QString(entiersObligatoires - entiers.size(), u'0') + entiers;
-    if (groupement && entiers.size() > 3) {
-        for (qsizetype k = entiers.size() - 3; k > 0; k -= 3)
-            entiers.insert(k, EspaceInsécable);
-    }
+    if (groupement)
+        GroupeLesMilliers(entiers);
     while (décimales.size() > décimalesObligatoires && décimales.endsWith(u'0'))
         décimales.chop(1);
 
@@ -439,6 +449,22 @@ QString FormatMasque(const QString& texte, const QString& masque)
     if (!EstNombre(texte, &v))
         return texte;
     return FormatMasque(v, masque);
+}
+
+QString MilliersGroupés(const QString& nombre)
+{
+    qsizetype début = nombre.startsWith(u'-') ? 1 : 0;
+    qsizetype fin = début;
+    while (fin < nombre.size() && estChiffre(nombre.at(fin)))
+        ++fin;
+    const QStringView reste = QStringView(nombre).mid(fin);
+    const bool décimales = reste.isEmpty()
+        || (reste.front() == u'.' && std::all_of(reste.begin() + 1, reste.end(), [](QChar c) { return estChiffre(c); }));
+    if (fin == début || !décimales)
+        return nombre;
+    QString entiers = nombre.mid(début, fin - début);
+    GroupeLesMilliers(entiers);
+    return nombre.left(début) + entiers + reste.toString();
 }
 
 qint64 ArrondiPair(double valeur)

@@ -74,6 +74,13 @@ QString FormatMasque(double valeur, const QString& masque);
 // décimal) est mis en forme, tout autre texte est rendu tel quel.
 QString FormatMasque(const QString& texte, const QString& masque);
 
+// Un nombre écrit avec le point (« 1312.5 », « -25000 ») écrit comme les masques à
+// groupement écrivent les leurs : une espace insécable entre les groupes de trois chiffres
+// de sa partie entière (« 1 312.5 », « -25 000 »), ses décimales telles quelles. Un texte
+// qui n'est pas un nombre ainsi écrit (une virgule, un exposant, des lettres) est rendu tel
+// quel.
+QString MilliersGroupés(const QString& nombre);
+
 // Conversion en entier, la moitié vers le voisin pair (2.5 → 2, 3.5 → 4, −2.5 → −2).
 // Les valeurs hors de portée sont bornées. (Les conversions d'un double en entier passent
 // toutes par core/conversion_entier.h.)

@@ -39,6 +39,26 @@ bool AuPlusDécimales(double v, int n)
     return std::abs(x - std::round(x)) <= 1e-9 * std::max(1.0, std::abs(x));
 }
 
+// Une espace qui peut grouper des milliers : ordinaire, insécable, ou fine insécable.
+bool EstBlancMilliers(QChar c)
+{
+    return c == u' ' || c == EspaceInsécable || c == QChar(0x202F);
+}
+
+bool EstChiffre(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Le refus d'un texte dont des chiffres sont séparés par des blancs qui ne groupent pas
+// des milliers.
+QString MalGroupé(const QString& texte)
+{
+    return QStringLiteral("« %1 » n'est pas un nombre : une espace n'y sépare que les milliers, par groupes de "
+                          "trois chiffres (« 1\u00A0250 », « 12\u00A0345,5 »).")
+        .arg(LectureVérifiée::extrait(texte));
+}
+
 } // namespace
 
 ChampNombre ChampNombre::Entre(const QString& nom, const QString& genre, double minimum, double maximum,
@@ -86,15 +106,58 @@ QString ChampNombre::accepte() const
     return phrase;
 }
 
+std::optional<QString> SansGroupementDesMilliers(const QString& texte)
+{
+    const qsizetype n = texte.size();
+    QString sortie;
+    sortie.reserve(n);
+    qsizetype i = 0;
+    while (i < n) {
+        if (!EstChiffre(texte.at(i))) {
+            sortie += texte.at(i++);
+            continue;
+        }
+        // Une suite de chiffres, et les groupes que des blancs en séparent.
+        const qsizetype début = i;
+        while (i < n && EstChiffre(texte.at(i)))
+            ++i;
+        bool groupement = i - début <= 3;
+        // Après un séparateur décimal, des chiffres ne se groupent pas.
+        if (début > 0 && (texte.at(début - 1) == u'.' || texte.at(début - 1) == u','))
+            groupement = false;
+        QString chiffres = texte.mid(début, i - début);
+        int groupes = 0;
+        while (i < n && EstBlancMilliers(texte.at(i))) {
+            qsizetype j = i;
+            while (j < n && EstBlancMilliers(texte.at(j)))
+                ++j;
+            // Des blancs qui ne mènent pas à un chiffre ne sont pas du nombre.
+            if (j >= n || !EstChiffre(texte.at(j)))
+                break;
+            qsizetype k = j;
+            while (k < n && EstChiffre(texte.at(k)))
+                ++k;
+            if (j - i != 1 || k - j != 3)
+                groupement = false;
+            chiffres += texte.mid(j, k - j);
+            ++groupes;
+            i = k;
+        }
+        if (groupes > 0 && !groupement)
+            return std::nullopt;
+        sortie += chiffres;
+    }
+    return sortie;
+}
+
 QString SaisieNormalisée(const QString& texte)
 {
-    QString t = texte;
-    t.remove(EspaceInsécable);
-    t.remove(QChar(0x202F));
-    t = t.trimmed();
+    QString t = texte.trimmed();
+    const std::optional<QString> sansMilliers = SansGroupementDesMilliers(t);
     double v = 0;
-    if (!EstNombre(t, &v))
+    if (!sansMilliers || !EstNombre(*sansMilliers, &v))
         return t;
+    t = *sansMilliers;
     t.replace(u',', u'.');
     if (t.startsWith(u'+'))
         t.remove(0, 1);
@@ -151,8 +214,11 @@ SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte)
         lue.texte = textes[0] + QStringLiteral(" à ") + textes[1];
         return lue;
     }
-    if (!EstNombre(t, &v))
+    if (!EstNombre(t, &v)) {
+        if (!SansGroupementDesMilliers(t))
+            return refuse(MalGroupé(t));
         return refuse(QStringLiteral("« %1 » n'est pas un nombre.").arg(LectureVérifiée::extrait(t)));
+    }
     if (champ.entier && v != std::floor(v))
         return refuse(QStringLiteral("%1 n'est pas un nombre entier.").arg(t));
     const bool dessous = champ.minimumExclu ? v <= champ.minimum : v < champ.minimum;
@@ -162,7 +228,7 @@ SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte)
         return refuse(QStringLiteral("%1 a plus de %2.").arg(t, Décimales(champ.décimalesMax)));
     lue.issue = SaisieLue::Issue::Nombre;
     lue.valeur = v;
-    lue.texte = t;
+    lue.texte = champ.milliersGroupés ? MilliersGroupés(t) : t;
     return lue;
 }
 
@@ -174,9 +240,17 @@ SaisieLue LitSaisieOuCalcul(const ChampNombre& champ, const QString& texte)
     if (lue.acceptée() || t.isEmpty() || EstNombre(t, &v))
         return lue;
     // Ni vide ni nombre : un calcul, que la calculatrice mène sans rien montrer ; ce qu'elle
-    // dit de son échec passe dans le refus du champ.
+    // dit de son échec passe dans le refus du champ. Ses nombres se tapent comme les autres,
+    // milliers groupés compris (« 2 000*1,5 ») ; les espaces autour des opérateurs
+    // (« 2 + 3 ») ne sont que de la mise en page. Des chiffres séparés autrement
+    // (« 12 34*2 ») ne sont pas un calcul : leur refus est celui d'un nombre mal groupé.
+    const std::optional<QString> sansMilliers = SansGroupementDesMilliers(t);
+    if (!sansMilliers)
+        return lue;
+    QString calcul = *sansMilliers;
+    calcul.removeIf([](QChar c) { return EstBlancMilliers(c); });
     MessagesScriptés raisons;
-    const std::optional<QString> résultat = CalculExpression(t, raisons);
+    const std::optional<QString> résultat = CalculExpression(calcul, raisons);
     const std::optional<double> valeur = résultat ? NombreDuCalcul(*résultat) : std::nullopt;
     if (!valeur) {
         SaisieLue refus = lue;

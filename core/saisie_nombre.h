@@ -2,8 +2,11 @@
 // Un nombre tapé par une personne, dans n'importe quel champ des deux programmes : une
 // seule règle de lecture.
 //
-// - La virgule et le point marquent tous deux les décimales ; les blancs autour et les
-//   espaces insécables d'un groupement des milliers sont ignorés.
+// - La virgule et le point marquent tous deux les décimales ; les blancs autour sont
+//   ignorés, et une espace (ordinaire ou insécable) qui groupe les milliers de la partie
+//   entière aussi (« 1 250 », « 12 345,5 »), comme le programme écrit ses chiffres. Une
+//   espace entre des chiffres qui ne sont pas des groupes de trois (« 12 34 », « 1 2 ») est
+//   refusée : le texte n'est jamais lu comme ses chiffres collés.
 // - Le nombre gardé (montré, calculé, enregistré) est le texte tapé écrit avec le point
 //   (`SaisieNormalisée` : « 19,5 » → « 19.5 ») : chaque lecteur du programme le lit alors
 //   à la même valeur.
@@ -21,6 +24,7 @@
 #include <QString>
 
 #include <limits>
+#include <optional>
 
 // Ce qu'un champ accepte.
 struct ChampNombre {
@@ -53,6 +57,10 @@ struct ChampNombre {
     // chaque borne se lit comme un nombre du champ, la première au plus égale à la seconde ;
     // la valeur est leur moyenne, le texte gardé « a à b » écrit avec le point.
     bool fourchettePermise = false;
+    // Le nombre gardé s'écrit ses milliers groupés (« 1 312.5 »), comme le programme écrit
+    // lui-même la même grandeur (une perte de chaleur) : tapé ou calculé, il se montre d'une
+    // seule façon.
+    bool milliersGroupés = false;
 
     // Constructeurs des champs ordinaires.
     static ChampNombre Entre(const QString& nom, const QString& genre, double minimum, double maximum,
@@ -84,6 +92,11 @@ struct ChampNombre {
         fourchettePermise = true;
         return *this;
     }
+    ChampNombre& milliers()
+    {
+        milliersGroupés = true;
+        return *this;
+    }
 
     // Ce que le champ accepte, en une phrase (« Le champ accepte une température de 0 à
     // 30 °C ; la virgule ou le point marque les décimales. »).
@@ -96,8 +109,8 @@ struct SaisieLue {
     Issue issue = Issue::Refusée;
     // Le nombre (0 pour un champ laissé vide).
     double valeur = 0;
-    // Le texte à garder : le nombre tel que tapé, écrit avec le point ; vide pour un champ
-    // laissé vide.
+    // Le texte à garder : le nombre tel que tapé, écrit avec le point (ses milliers groupés
+    // dans un champ qui les groupe) ; vide pour un champ laissé vide.
     QString texte;
     // Le message du refus : le champ, ce qui a été tapé, ce que le champ accepte.
     QString refus;
@@ -105,10 +118,18 @@ struct SaisieLue {
     bool acceptée() const { return issue != Issue::Refusée; }
 };
 
-// Le texte tapé écrit avec le point : blancs autour et espaces insécables retirés, la
-// virgule décimale en point, le « + » de tête et le point final retirés. Un texte qui
-// n'est pas un nombre est rendu sans ses blancs autour, tel quel sinon.
+// Le texte tapé écrit avec le point : blancs autour et espaces du groupement des milliers
+// retirés, la virgule décimale en point, le « + » de tête et le point final retirés. Un
+// texte qui n'est pas un nombre est rendu sans ses blancs autour, tel quel sinon.
 QString SaisieNormalisée(const QString& texte);
+
+// Le texte sans les espaces qui groupent les milliers de ses nombres : une seule espace
+// (ordinaire, insécable U+00A0 ou fine U+202F) entre un premier groupe de un à trois
+// chiffres et des groupes de trois, dans une partie entière (« 1 250 », « 12 345,5 »,
+// « 1 250 000 », « 2 000+3 ») ; les autres blancs restent. Rien quand des chiffres sont
+// séparés par des blancs autrement (« 12 34 », « 1 2 », « 1  250 », « 1 2345 »,
+// « 0,123 456 ») : ce n'est pas un groupement, et rien ne doit lire ces chiffres collés.
+std::optional<QString> SansGroupementDesMilliers(const QString& texte);
 
 // La lecture d'une saisie selon ce que le champ accepte ; un calcul, dans un champ qui en
 // accepte (`formule`), est mené sans message de la calculatrice : seul le refus du champ

@@ -80,7 +80,11 @@ void CalculsPlancher::refuse(const QString& message)
 
 void CalculsPlancher::ouvre()
 {
+    // Les ouvertures de l'éditeur gardent leur suite de numéros : la fenêtre, rouverte, montre
+    // la suivante comme une ouverture.
+    const OuvertureÉditeur ouverture = éditeur.ouverture;
     éditeur = {};
+    éditeur.ouverture = ouverture;
     liste = {};
     aide.clear();
     fermée = false;
@@ -252,7 +256,7 @@ void CalculsPlancher::FlexGrid1_Click(GrillePlancher g)
     auto ouvreEditeur = [&]() {
         liste.visible = false;
         éditeur.texte = cliquée.texte(r, c);
-        éditeur.curseurAuDébut = EstBlanc(éditeur.texte);
+        éditeur.ouverture.surValeur();
         éditeur.visible = true;
     };
 
@@ -354,7 +358,7 @@ bool CalculsPlancher::enregistreEditeur(const QString& texte)
         if (!lue.acceptée()) {
             m_messages.information(lue.refus, IcôneMessage::Exclamation, TextesPlancher::TitreMessages);
             éditeur.texte = g.texte(r, c);
-            éditeur.curseurAuDébut = EstBlanc(éditeur.texte);
+            éditeur.ouverture.surValeur();
             return false;
         }
         // Rien tapé pour une épaisseur : « 0.000 ».
@@ -396,7 +400,7 @@ void CalculsPlancher::toucheEditeur(CodeTouche touche, const QString& texte)
         if (!rechercheHaut(r - 1, c))
             g.fixeCellule(r, c);
         éditeur.texte = g.texteCourant();
-        éditeur.curseurAuDébut = EstBlanc(éditeur.texte);
+        éditeur.ouverture.surValeur();
         éditeur.visible = true;
         liste.visible = false;
         return;
@@ -420,7 +424,7 @@ void CalculsPlancher::toucheEditeur(CodeTouche touche, const QString& texte)
                 FlexGrid1_Click(GrillePlancher::Couches);
             } else {
                 éditeur.texte = EstBlanc(feuille.texteCourant()) ? QString() : feuille.texteCourant();
-                éditeur.curseurAuDébut = false;
+                éditeur.ouverture.surValeur();
                 éditeur.visible = true;
             }
         }

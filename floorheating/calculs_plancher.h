@@ -18,6 +18,7 @@
 #include "core/grille.h"
 #include "core/liste_choix.h"
 #include "core/messages.h"
+#include "core/ouverture_editeur.h"
 #include "floorheating/arbre_planchers.h"
 #include "floorheating/catalogue_tubes.h"
 #include "floorheating/resistances_plancher.h"
@@ -62,7 +63,9 @@ public:
     struct ÉditeurTexte {
         bool visible = false;
         QString texte;
-        bool curseurAuDébut = false; // texte blanc : le curseur au début
+        // Chaque ouverture (ou réouverture après un refus) montre la valeur de la case
+        // choisie : une touche tapée la remplace, blancs compris.
+        OuvertureÉditeur ouverture;
     };
     struct ListeDéroulante {
         enum class Genre { Matériaux, Tubes };

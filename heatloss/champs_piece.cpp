@@ -11,9 +11,13 @@ ChampNombre Température()
 ChampNombre Pertes()
 {
     // La validation du dialogue refuse une perte vide ou nulle dans une pièce sur aucun mur :
-    // la boîte les refuse dès la saisie, dans les mêmes mots.
+    // la boîte les refuse dès la saisie, dans les mêmes mots. La perte tapée se garde et se
+    // montre comme le calcul écrit les pertes, ses milliers groupés (« 1 250 ») : la grille des
+    // propriétés, les boucles et la récapitulation montrent ainsi toutes les pertes d'une seule
+    // façon.
     return ChampNombre::Positif(QStringLiteral("Dideveraviva (W)"), QStringLiteral("une perte de chaleur"), 1e7,
-                                QStringLiteral("W"));
+                                QStringLiteral("W"))
+        .milliers();
 }
 
 ChampNombre PasPose()

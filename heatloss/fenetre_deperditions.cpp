@@ -276,9 +276,13 @@ void FenêtreDéperditions::clicCellule(int grille)
     ouvreBoîte(f.texteCourant());
 }
 
-void FenêtreDéperditions::ouvreBoîte(const QString& texte)
+void FenêtreDéperditions::ouvreBoîte(const QString& texte, bool frappe)
 {
     m_boîte.texte = texte;
+    if (frappe)
+        m_boîte.ouverture.curseurÀLaFin();
+    else
+        m_boîte.ouverture.surValeur();
     PositionText1();
     m_boîte.visible = true;
     m_boîte.focus = true;
@@ -295,7 +299,7 @@ void FenêtreDéperditions::frappeFeuille(const QString& caractère)
         || (ligne == LigneÉtanchéité && montrePièce()))
         return;
     m_liste.visible = false;
-    ouvreBoîte(caractère);
+    ouvreBoîte(caractère, true);
 }
 
 void FenêtreDéperditions::clicBoîte()
@@ -352,6 +356,9 @@ void FenêtreDéperditions::changementCellule(int grille)
     if (c < PremièreColonneValeur && r > LigneEntêteParois
         && f.texte(r, ColonneDonnées).startsWith(CodesPertes::DébutParoi))
         return;
+    // La boîte restée ouverte montre la valeur de la cellule atteinte, choisie.
+    if (m_boîte.visible)
+        m_boîte.ouverture.surValeur();
     if (r == LigneAltitude || r == LigneTempératureExt || (r >= LigneÉtanchéité && r <= LigneTempératureLocal)) {
         m_boîte.texte = f.texte(r, PremièreColonneValeur);
         return;
@@ -419,6 +426,8 @@ bool FenêtreDéperditions::valideLigne(int ligne, const QString& texte)
     // Un refus laisse la ligne telle qu'elle était, la boîte rouverte sur elle.
     const auto refusé = [&] {
         m_boîte.texte = f.texte(ligne, PremièreColonneValeur).trimmed();
+        // La valeur gardée, choisie : ce qui est tapé ensuite la remplace.
+        m_boîte.ouverture.surValeur();
         m_boîte.visible = true;
         m_boîte.focus = true;
         return false;

@@ -19,6 +19,7 @@
 #include "core/couleurs.h"
 #include "core/demande.h"
 #include "core/grille.h"
+#include "core/ouverture_editeur.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,9 @@ public:
         QString texte;
         int ligne = 14, colonne = 5; // cellule sur laquelle elle est posée
         bool focus = false;
+        // Ouverte sur la valeur de la cellule (choisie : une touche la remplace), ou sur le
+        // caractère tapé sur la feuille.
+        OuvertureÉditeur ouverture;
     };
     struct Liste {
         bool visible = false;
@@ -166,8 +170,9 @@ private:
     bool prendSaisie(int ligne) const;
     void ouvreListeSite(int ligne);
     void montreBoîteSur(int ligne, int colonne);
-    // La boîte ouverte sur la cellule courante avec ce texte, le focus dedans.
-    void ouvreBoîte(const QString& texte);
+    // La boîte ouverte sur la cellule courante avec ce texte, le focus dedans : la valeur de
+    // la cellule, choisie, ou le caractère qui l'ouvre (`frappe`).
+    void ouvreBoîte(const QString& texte, bool frappe = false);
     void choixÉtanchéité(int position, const QString& choix);
     void choixVentilation(int ligne, int position, const QString& choix);
     void choixParoi(int ligne, int position, const QString& choix);

@@ -66,6 +66,11 @@ const QStringList& EntréesPerméabilité()
     return entrées;
 }
 
+QString TexteVolume(const QString& surface, double hauteur)
+{
+    return FormatMasque(ValeurSaisie(surface) * hauteur, QStringLiteral("##0.00"));
+}
+
 QString DébitAirAffiché(const QString& texte)
 {
     // Un débit gardé qui n'est pas un nombre reste tel qu'il est : il n'est pas 0.
@@ -130,7 +135,7 @@ std::optional<ValeursPièce> ValeursPièceDuPlan(const ModèlePlan& plan, int k,
         *sommetsLus = sommets;
     v.surface = FormatMasque(AirePièce(sommets), QStringLiteral("###,##0.00"));
     if (const std::optional<double> h = HauteurMoyennePièce(plan, parois, sommets, HauteurDuMurQuiCompte)) {
-        v.volume = FormatMasque(ValeurSaisie(v.surface) * *h, QStringLiteral("##0.00"));
+        v.volume = TexteVolume(v.surface, *h);
         if (murs)
             *murs = true;
     }

@@ -69,6 +69,11 @@ std::optional<ValeursPièce> ValeursPièceDuPlan(const ModèlePlan& plan, int in
                                                const RecueilIndexé& recueil, const ListesPièce& listes,
                                                bool* murs = nullptr, QList<QPointF>* sommets = nullptr);
 
+// Le volume d'une pièce (m³) tel que le programme le garde et le montre partout (le
+// dialogue de la pièce, la feuille des déperditions, la grille des propriétés) : sa surface
+// montrée par la hauteur moyenne de ses murs, « ##0.00 ».
+QString TexteVolume(const QString& surface, double hauteur);
+
 // Débit d'air mis en forme comme le dialogue le montre : « ###,##0 » à partir de 500,
 // « ###,##0.00 » au-dessous (« , » lue comme « . », espaces insécables retirées). Un texte
 // qui n'est pas un nombre est rendu tel quel (sans ses blancs autour) : il n'est pas 0.

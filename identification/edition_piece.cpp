@@ -309,8 +309,7 @@ bool ÉditionPièce::ouvre()
             // autre fenêtre arrêterait chaque recalcul avant son total, et les boîtes ne
             // suivraient plus les changements.
             drapeaux.IgnoreEvénement = 0;
-            valeurs.volume = FormatMasque(ValeurSaisie(valeurs.surface) * *h, QStringLiteral("##0.00"));
-            valeurs.volume.replace(u',', u'.');
+            valeurs.volume = TexteVolume(valeurs.surface, *h);
         }
         valeurs.débitAir = DébitAirAffiché(valeurs.débitAir);
         valeurs.débitAir.replace(u',', u'.');

@@ -75,7 +75,7 @@ void ProprietesSurface(ModèlePlan& plan, int k, Grille& g, const Grille& feuill
                                                         HauteurDuMurQuiCompte);
     const bool murs = h && *h != 0;
     if (murs)
-        ligne(QStringLiteral("Volume (m³)"), EnMètres(ValeurSaisie(g.texte(3, 1)) * *h));
+        ligne(QStringLiteral("Volume (m³)"), TexteVolume(g.texte(3, 1), *h));
     ligne(LibellesProprietes::Température, température);
 
     // Une perte gardée entre 0 et 2 W est celle d'un calcul qui n'a pas abouti : la pièce

@@ -122,6 +122,12 @@ void RelitPièce(ModèlePlan& plan, int k, const QString& où, Relecture& r)
     if (std::optional<DonnéesPièce> d = LitDonnéesPièce(plan.ObjetPièceDonnées.at(k))) {
         bool donnéesChangées = false;
         donnéesChangées |= r.relit(d->pertes, où, QStringLiteral("Dideveraviva (W)"));
+        // Une perte tapée gardée sans ses milliers groupés (« 1250 ») se montre comme le
+        // calcul écrit les pertes, et comme elle se garde tapée aujourd'hui (« 1 250 »).
+        if (const QString groupée = MilliersGroupés(d->pertes); groupée != d->pertes) {
+            d->pertes = groupée;
+            donnéesChangées = true;
+        }
         donnéesChangées |=
             r.relit(d->débitManuel, où, QStringLiteral("Total d'air renouvelé (m³/h)"), true, ChampsPièce::DébitAir());
         if (donnéesChangées)

@@ -8,10 +8,11 @@
 // Un dessin enregistré par une version qui gardait les nombres tels qu'ils étaient tapés
 // peut en tenir un avec la virgule décimale (« 19,5 ») : il se relit comme le nombre qu'il
 // montre, réécrit avec le point, si bien que le recalcul de l'ouverture donne le chiffre
-// de ce nombre. Un champ qui n'est pas un nombre (« abc ») n'est pas changé : il est nommé,
-// avec sa pièce (par son nom), son mur ou sa ligne, pour le message de l'ouverture ; le
-// calcul des pertes ne le prend jamais pour 0 (heatloss/nombres_illisibles.h), et le dessin
-// enregistré le garde tel qu'il est.
+// de ce nombre ; une perte tapée gardée sans ses milliers groupés (« 1250 ») est réécrite
+// comme le programme écrit les pertes (« 1 250 »). Un champ qui n'est pas un nombre
+// (« abc ») n'est pas changé : il est nommé, avec sa pièce (par son nom), son mur ou sa
+// ligne, pour le message de l'ouverture ; le calcul des pertes ne le prend jamais pour 0
+// (heatloss/nombres_illisibles.h), et le dessin enregistré le garde tel qu'il est.
 
 #include <QString>
 #include <QStringList>

@@ -55,6 +55,12 @@ void SaisieMasques::ouvre(int code)
     else
         m_texte = QString(QChar(char16_t(code)));
     m_curseur = int(m_texte.size());
+    // La hauteur montrée est choisie, sauf pour la modifier depuis sa fin (le retour arrière)
+    // ou après le caractère qui ouvre l'éditeur.
+    if (code >= 0 && code <= 32 && code != Code(CodeTouche::RetourArrière))
+        m_ouverture.surValeur();
+    else
+        m_ouverture.curseurÀLaFin();
     m_visible = true;
 }
 

@@ -2,10 +2,11 @@
 // Saisie en place des hauteurs de masque dans la feuille des masques lointains : un
 // éditeur d'une ligne, posé sur la cellule courante, toujours dans la colonne des hauteurs.
 //
-// - Un caractère tapé sur la grille ouvre l'éditeur : avec le texte de la cellule et le
-//   curseur à sa fin pour un code de 0 à 32 (Entrée, retour arrière, espace, codes de
-//   contrôle), avec ce seul caractère et le curseur après lui pour tout autre code. Un
-//   double clic l'ouvre comme l'espace ; un clic ne l'ouvre pas. Sur la colonne des
+// - Un caractère tapé sur la grille ouvre l'éditeur (core/ouverture_editeur.h) : avec le
+//   texte de la cellule choisi, qu'une touche remplace, pour un code de 0 à 32 (Entrée,
+//   espace, codes de contrôle) ; avec ce texte et le curseur à sa fin pour le retour
+//   arrière ; avec ce seul caractère et le curseur après lui pour tout autre code. Un double
+//   clic l'ouvre comme l'espace ; un clic ne l'ouvre pas. Sur la colonne des
 //   libellés, la cellule courante passe d'abord dans la colonne des hauteurs.
 // - Dans l'éditeur : Entrée valide et descend d'une ligne (sauf sur la dernière), Échap
 //   ferme sans rien garder, les flèches valident puis déplacent la cellule courante
@@ -19,6 +20,7 @@
 //   devient « 45.5 »). L'éditeur se vide et se ferme. Valider ne redessine pas le diagramme.
 
 #include "core/codes_evenements.h"
+#include "core/ouverture_editeur.h"
 #include "core/saisie_nombre.h"
 
 #include <QString>
@@ -41,6 +43,7 @@ public:
     bool visible() const { return m_visible; }
     const QString& texte() const { return m_texte; }
     int curseur() const { return m_curseur; }
+    const OuvertureÉditeur& ouverture() const { return m_ouverture; }
     // Ce que l'utilisateur a tapé dans l'éditeur ouvert.
     void fixeTexte(const QString& texte) { m_texte = texte; }
 
@@ -66,4 +69,5 @@ private:
     bool m_visible = false;
     QString m_texte;
     int m_curseur = 0;
+    OuvertureÉditeur m_ouverture;
 };

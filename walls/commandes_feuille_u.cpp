@@ -157,6 +157,10 @@ void CommandesFeuilleU::MSHFlexGridEdit(int code, const QString& caractère)
 {
     const bool tapé = code < 0 || code > Code(CodeTouche::Espace);
     m_éditeur.texte = DébutÉditionCellule(m_feuille, tapé ? caractère : QString());
+    if (tapé || code == Code(CodeTouche::RetourArrière))
+        m_éditeur.ouverture.curseurÀLaFin();
+    else
+        m_éditeur.ouverture.surValeur();
     m_éditeur.montré = true;
     m_éditeur.aLeFocus = true;
 }

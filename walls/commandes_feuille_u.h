@@ -26,7 +26,9 @@
 //
 // Éditeur : un caractère tapé sur une cellule de saisie (ou sur la désignation marquée
 // d'une paroi choisie, ou sur une cellule laissée au fond des fenêtres par une insertion)
-// l'ouvre ; un double clic aussi, sur une cellule de saisie seulement. Entrée écrit et
+// l'ouvre, ce caractère seul ; un double clic aussi, sur une cellule de saisie seulement, et
+// Entrée, sur la valeur de la cellule choisie (une touche la remplace) ; le retour arrière
+// l'ouvre sur la valeur, le curseur à sa fin. Entrée écrit et
 // calcule le bloc ; Échap abandonne la saisie ; les flèches rendent la main à la grille,
 // la saisie restant seulement dans les colonnes 1 et 6 ; haut et bas rouvrent l'éditeur
 // sur la cellule voisine. Une désignation déjà portée par une autre paroi est refusée avec
@@ -34,6 +36,7 @@
 // cellule inchangée.
 
 #include "core/codes_evenements.h"
+#include "core/ouverture_editeur.h"
 #include "walls/clic_droit_feuille_u.h"
 #include "walls/liste_feuille_u.h"
 #include "walls/touches_feuille_u.h"
@@ -48,6 +51,9 @@ struct ÉditeurCelluleU {
     bool montré = false;
     bool aLeFocus = false;
     QString texte;
+    // Ouvert sur la valeur de la cellule, choisie (une touche la remplace), ou sur le
+    // caractère tapé, le curseur après lui.
+    OuvertureÉditeur ouverture;
     // Fond de l'éditeur : celui des fenêtres jusqu'à la première validation, puis
     // `CouleurSaisie`.
     bool fondSaisie = false;

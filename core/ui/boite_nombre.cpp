@@ -1,6 +1,7 @@
 #include "core/ui/boite_nombre.h"
 
 #include "core/messages.h"
+#include "core/ui/editeur_en_place.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -46,8 +47,9 @@ void BoîteNombre::reprend()
     if (!m_boîte)
         return;
     // La valeur d'avant la saisie, et non le dernier début de nombre que la frappe a gardé
-    // (« 1 » de « 1.5 ») : la fenêtre la reprend aussi.
-    m_boîte->setText(m_avant);
+    // (« 1 » de « 1.5 ») : la fenêtre la reprend aussi. Elle est choisie : ce qui est tapé
+    // ensuite la remplace au lieu de s'y ajouter (« 25 » sur 20 ne se lit pas « 2025 »).
+    ÉditeurEnPlace::MontreValeur(*m_boîte, m_avant);
     if (frappe && gardée && gardée() != m_avant)
         frappe(m_avant);
 }

@@ -9,9 +9,9 @@
 // - la saisie se termine par Entrée, ou quand la boîte perd le focus (Tab, un clic
 //   ailleurs), ou par `termine` (la fenêtre se ferme) : un texte refusé montre le message
 //   qui nomme le champ et ce qu'il accepte (après le clic qui a ôté le focus, et la fenêtre
-//   ne se valide pas avant), et la boîte reprend la valeur gardée et le curseur, comme
-//   après Entrée, même quand Tab ou un clic l'avait mené ailleurs ; un texte accepté est
-//   passé à `validée` ;
+//   ne se valide pas avant), et la boîte reprend la valeur gardée, choisie (ce qui est tapé
+//   ensuite la remplace), et le curseur, comme après Entrée, même quand Tab ou un clic
+//   l'avait mené ailleurs ; un texte accepté est passé à `validée` ;
 // - Échap pendant une saisie reprend la valeur gardée sans rien valider ;
 // - `montre` écrit dans la boîte ce que la fenêtre garde, sauf pendant une saisie : le
 //   texte tapé n'est jamais réécrit sous les doigts.

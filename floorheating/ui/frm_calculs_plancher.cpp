@@ -1,6 +1,7 @@
 #include "floorheating/ui/frm_calculs_plancher.h"
 
 #include "core/ui/couleur_qt.h"
+#include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/infobulle_element_coupe.h"
@@ -315,8 +316,8 @@ void Frm_CalculsPlancher::rafraîchit()
         }
         m_liste->setCurrentIndex(l.sélection);
     }
-    if (m_calculs.éditeur.visible && m_éditeur->text() != m_calculs.éditeur.texte)
-        m_éditeur->setText(m_calculs.éditeur.texte);
+    if (m_calculs.éditeur.visible)
+        ÉditeurEnPlace::Suit(*m_éditeur, m_calculs.éditeur.texte, m_calculs.éditeur.ouverture);
     dispose();
 }
 
@@ -347,7 +348,6 @@ void Frm_CalculsPlancher::placeÉditeurs()
     const bool texteMontré = e.visible && vueTexte->placeSurCellule(m_éditeur, gTexte.ligneCourante(), gTexte.colonneCourante());
     if (texteMontré && !m_éditeur->isVisible()) {
         m_éditeur->show();
-        m_éditeur->setCursorPosition(e.curseurAuDébut ? 0 : int(m_éditeur->text().size()));
         m_éditeur->setFocus();
     } else if (!texteMontré) {
         m_éditeur->hide();

@@ -2,6 +2,7 @@
 
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
@@ -194,8 +195,7 @@ void Frm_Deperditions::synchronise()
         m_aide->setText(aide);
 
     const FenêtreDéperditions::Boîte& b = m_logique.boîte();
-    if (m_text1->text() != b.texte)
-        m_text1->setText(b.texte);
+    ÉditeurEnPlace::Suit(*m_text1, b.texte, b.ouverture);
     // La boîte couvre toute la cellule fusionnée qu'elle édite.
     m_feuille->placeSurÉtendue(m_text1, b.ligne, b.colonne);
     m_text1->setVisible(b.visible && m_logique.onglet() == 0);

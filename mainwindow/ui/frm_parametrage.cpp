@@ -1,6 +1,7 @@
 #include "mainwindow/ui/frm_parametrage.h"
 
 #include "core/ui/boite_nombre.h"
+#include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "mainwindow/etude.h"
@@ -263,15 +264,14 @@ void Frm_Parametrage::ouvreÉditeur(CelluleÉditée& cellule)
     cellule.ligne = g.ligneCourante();
     cellule.colonne = g.colonneCourante();
     cellule.avant = g.texteCourant();
+    // Comme dans un tableur, une touche tapée sur la cellule choisie remplace son texte (« 500 »
+    // tapé sur 20 se lit 500, non 20500) ; un clic dans l'éditeur y pose le curseur.
     m_chargement = true;
-    éditeur->setText(cellule.avant);
+    ÉditeurEnPlace::MontreValeur(*éditeur, cellule.avant);
     m_chargement = false;
     éditeur->show();
     éditeur->raise();
     éditeur->setFocus();
-    // Comme dans un tableur, une touche tapée sur la cellule choisie remplace son texte (« 500 »
-    // tapé sur 20 se lit 500, non 20500) ; un clic dans l'éditeur y pose le curseur.
-    éditeur->selectAll();
 }
 
 void Frm_Parametrage::revientÀLaCellule(CelluleÉditée& cellule)
@@ -302,11 +302,15 @@ bool Frm_Parametrage::termineCellule(CelluleÉditée& cellule)
     // valeur d'avant un refus.
     const QString gardé = cellule.ligne < g.lignes() ? g.texte(cellule.ligne, cellule.colonne) : QString();
     cellule.avant = gardé;
-    if (cellule.éditeur->text() != gardé) {
-        m_chargement = true;
+    m_chargement = true;
+    if (!acceptée) {
+        // La valeur reprise est choisie, comme à l'ouverture : ce qui est tapé ensuite la
+        // remplace au lieu de s'y ajouter.
+        ÉditeurEnPlace::MontreValeur(*cellule.éditeur, gardé);
+    } else if (cellule.éditeur->text() != gardé) {
         cellule.éditeur->setText(gardé);
-        m_chargement = false;
     }
+    m_chargement = false;
     cellule.vue->rafraîchit();
     return acceptée;
 }

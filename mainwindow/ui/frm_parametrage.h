@@ -8,8 +8,8 @@
 // suivent la règle commune des saisies : la saisie se termine par Entrée, quand le focus
 // s'en va, ou par « Valider » ; un texte refusé est dit, la boîte ou la cellule reprend sa
 // valeur, le curseur y revient et la fenêtre reste ouverte. L'éditeur d'une cellule choisie
-// d'un clic s'ouvre sur son texte sélectionné : une touche le remplace, comme dans un
-// tableur.
+// d'un clic s'ouvre sur son texte sélectionné, et le reprend sélectionné après un refus : une
+// touche le remplace, comme dans un tableur (core/ui/editeur_en_place.h).
 
 #include <QDialog>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "core/grille.h"
 #include "core/messages.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
@@ -355,8 +356,7 @@ void Frm_RoseDesVents::montreEditeur()
         m_saisie->abandonne();
         return;
     }
-    m_éditeur->setText(m_saisie->texte());
-    m_éditeur->setCursorPosition(m_saisie->curseur());
+    ÉditeurEnPlace::Suit(*m_éditeur, m_saisie->texte(), m_saisie->ouverture());
     m_éditeur->show();
     m_éditeur->setFocus();
 }

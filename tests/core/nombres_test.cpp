@@ -82,6 +82,33 @@ TEST(Nombres, MasqueSurUnTexte)
     EXPECT_EQ(FormatMasque(QString(), QStringLiteral("###,##0")), QString());
 }
 
+TEST(Nombres, MilliersGroupésCommeLesMasques)
+{
+    // Un nombre écrit avec le point prend les milliers groupés des masques, ses décimales
+    // telles quelles ; ce qui n'est pas ainsi écrit reste tel quel.
+    const struct {
+        const char16_t* nombre;
+        const char16_t* attendu;
+    } cas[] = {
+        {u"1312.5", u"1\u00A0312.5"},
+        {u"1250", u"1\u00A0250"},
+        {u"-25000", u"-25\u00A0000"},
+        {u"1234567.125", u"1\u00A0234\u00A0567.125"},
+        {u"999", u"999"},
+        {u"0.5", u"0.5"},
+        {u"1\u00A0885", u"1\u00A0885"},
+        {u"1250,5", u"1250,5"},
+        {u"1E+20", u"1E+20"},
+        {u"abc", u"abc"},
+        {u"", u""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(MilliersGroupés(QString::fromUtf16(c.nombre)), QString::fromUtf16(c.attendu))
+            << QString::fromUtf16(c.nombre).toStdString();
+    // Ce que les masques à groupement écrivent.
+    EXPECT_EQ(MilliersGroupés(QStringLiteral("1885")), FormatMasque(1885.0, QStringLiteral("###,##0")));
+}
+
 TEST(Nombres, NombreEnTexte)
 {
     const QList<std::pair<double, const char*>> cas = {

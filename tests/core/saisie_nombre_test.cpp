@@ -171,6 +171,72 @@ TEST(SaisieNombre, FormuleCalculéeDansUneCaseQuiEnAccepte)
     EXPECT_EQ(LitSaisie(sansFormule, QStringLiteral("1,2*0,8")).issue, I::Refusée);
 }
 
+// Une espace groupe les milliers d'un nombre tapé, comme le programme écrit ses chiffres
+// (« 1 885 ») : une espace ordinaire, insécable ou fine, seule, entre des groupes de trois
+// chiffres de la partie entière. Des chiffres qu'une espace sépare autrement ne sont jamais
+// lus collés : le refus dit pourquoi et comment les taper.
+TEST(SaisieNombre, EspaceDesMilliers)
+{
+    using I = SaisieLue::Issue;
+    const char16_t* rien = u"";
+    const QString accepte = Débit.accepte();
+    const QList<Cas> cas = {
+        {&Débit, u"1 250", I::Nombre, 1250, u"1250", rien},
+        {&Débit, u" 12 345,5 ", I::Nombre, 12345.5, u"12345.5", rien},
+        {&Débit, u"1 000 000", I::Nombre, 1000000, u"1000000", rien},
+        {&Débit, u"1\u00A0250", I::Nombre, 1250, u"1250", rien},
+        {&Débit, u"1\u202F250.75", I::Nombre, 1250.75, u"1250.75", rien},
+        {&Débit, u"-1 250", I::Refusée, 0, rien, rien},
+        {&Débit, u"12 34", I::Refusée, 0, rien,
+         u"« Total d'air renouvelé (m³/h) » : « 12 34 » n'est pas un nombre : une espace n'y sépare que les milliers, "
+         u"par groupes de trois chiffres (« 1\u00A0250 », « 12\u00A0345,5 »)."},
+        {&Débit, u"1 2", I::Refusée, 0, rien,
+         u"« Total d'air renouvelé (m³/h) » : « 1 2 » n'est pas un nombre : une espace n'y sépare que les milliers, "
+         u"par groupes de trois chiffres (« 1\u00A0250 », « 12\u00A0345,5 »)."},
+        {&Débit, u"1  250", I::Refusée, 0, rien,
+         u"« Total d'air renouvelé (m³/h) » : « 1  250 » n'est pas un nombre : une espace n'y sépare que les milliers, "
+         u"par groupes de trois chiffres (« 1\u00A0250 », « 12\u00A0345,5 »)."},
+        {&Débit, u"1250 000", I::Refusée, 0, rien,
+         u"« Total d'air renouvelé (m³/h) » : « 1250 000 » n'est pas un nombre : une espace n'y sépare que les "
+         u"milliers, par groupes de trois chiffres (« 1\u00A0250 », « 12\u00A0345,5 »)."},
+        {&Débit, u"1 2345", I::Refusée, 0, rien,
+         u"« Total d'air renouvelé (m³/h) » : « 1 2345 » n'est pas un nombre : une espace n'y sépare que les milliers, "
+         u"par groupes de trois chiffres (« 1\u00A0250 », « 12\u00A0345,5 »)."},
+        {&Débit, u"0,123 456", I::Refusée, 0, rien,
+         u"« Total d'air renouvelé (m³/h) » : « 0,123 456 » n'est pas un nombre : une espace n'y sépare que les "
+         u"milliers, par groupes de trois chiffres (« 1\u00A0250 », « 12\u00A0345,5 »)."},
+        // Une espace qui ne sépare pas des chiffres n'est pas un groupement : le texte n'est
+        // simplement pas un nombre.
+        {&Débit, u"1 250 m³", I::Refusée, 0, rien,
+         u"« Total d'air renouvelé (m³/h) » : « 1 250 m³ » n'est pas un nombre."},
+        {&Débit, u"- 5", I::Refusée, 0, rien, u"« Total d'air renouvelé (m³/h) » : « - 5 » n'est pas un nombre."},
+        // Dans une fourchette, chaque borne se lit ainsi.
+        {&Masse, u"1 600 à 2 400", I::Nombre, 2000, u"1600 à 2400", rien},
+    };
+    for (const Cas& c : cas) {
+        const SaisieLue lue = LitSaisie(*c.champ, QString::fromUtf16(c.tapé));
+        SCOPED_TRACE(QString::fromUtf16(c.tapé).toStdString());
+        EXPECT_EQ(int(lue.issue), int(c.issue));
+        if (c.issue != I::Refusée) {
+            EXPECT_EQ(lue.valeur, c.valeur);
+            EXPECT_EQ(lue.texte, QString::fromUtf16(c.gardé));
+        } else if (*c.refus) {
+            EXPECT_EQ(lue.refus, QString::fromUtf16(c.refus) + u'\n' + accepte);
+        }
+    }
+
+    // Un champ dont le programme écrit la grandeur ses milliers groupés (une perte) garde le
+    // nombre tapé ainsi écrit, avec ou sans l'espace tapée.
+    const ChampNombre perte = ChampNombre::Positif(QStringLiteral("Dideveraviva (W)"), QStringLiteral("une perte"), 1e7,
+                                                   QStringLiteral("W"))
+                                  .milliers();
+    for (const char16_t* tapé : {u"1250", u"1 250", u"1\u00A0250"})
+        EXPECT_EQ(LitSaisie(perte, QString::fromUtf16(tapé)).texte, QStringLiteral("1\u00A0250"));
+    EXPECT_EQ(LitSaisie(perte, QStringLiteral("1312,5")).texte, QStringLiteral("1\u00A0312.5"));
+    EXPECT_EQ(LitSaisie(perte, QStringLiteral("850")).texte, QStringLiteral("850"));
+    EXPECT_TRUE(MêmeNombre(QStringLiteral("1\u00A0312.5"), QStringLiteral("1312.5")));
+}
+
 TEST(SaisieNombre, MêmeNombre)
 {
     EXPECT_TRUE(MêmeNombre(QStringLiteral("19,5"), QStringLiteral("19.5")));
@@ -204,6 +270,16 @@ TEST(SaisieNombre, NombreOuCalcul)
         {u"2*(3", false, u"« Surface (m²) » : « 2*(3 » ne se calcule pas : Erreur du nombre de parenthèses, calcul erroné"},
         {u"2/0", false, u"« Surface (m²) » : « 2/0 » n'est ni un nombre ni un calcul."},
         {u"2-5", false, u"« Surface (m²) » : -3 m² n'est pas une valeur possible."},
+        // Des espaces autour des opérateurs ne sont que de la mise en page ; les nombres d'un
+        // calcul se tapent comme les autres, milliers groupés compris ; des chiffres qu'une
+        // espace sépare autrement ne sont ni un nombre ni un calcul.
+        {u"2 + 3", true, u"5"},
+        {u" ( 4,2 + 1 ) / 2 ", true, u"2.6"},
+        {u"2 000*1,5", true, u"3000"},
+        {u"1\u00A0000+1", true, u"1001"},
+        {u"12 34*2", false,
+         u"« Surface (m²) » : « 12 34*2 » n'est pas un nombre : une espace n'y sépare que les milliers"},
+        {u"2 3", false, u"« Surface (m²) » : « 2 3 » n'est pas un nombre : une espace n'y sépare que les milliers"},
         {u"", false, u"« Surface (m²) » : une valeur doit être tapée."},
     };
     for (const auto& c : cas) {

@@ -87,7 +87,7 @@ TEST(CalculsPlancher, EditionDeLaFeuille)
     EXPECT_EQ(w.c(10, 4), QString(14, u' '));
     EXPECT_FALSE(f.liste.visible);
     EXPECT_TRUE(f.éditeur.visible);
-    EXPECT_TRUE(f.éditeur.curseurAuDébut);
+    EXPECT_TRUE(f.éditeur.ouverture.valeurChoisie);
     EXPECT_EQ(f.feuille.ligneCourante(), 10);
     EXPECT_EQ(f.feuille.colonneCourante(), 2);
 

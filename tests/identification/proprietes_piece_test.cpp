@@ -2,6 +2,8 @@
 
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrement_piece.h"
+#include "core/nombres.h"
+#include "core/parois_pieces.h"
 #include "heatloss/plan_pertes.h"
 #include "identification/proprietes_piece.h"
 
@@ -81,6 +83,34 @@ TEST(ProprietesPièce, PièceSurDesMurs)
     EXPECT_EQ(f.plan.ObjetCouleur[4], Valeur(2330219));
     EXPECT_EQ(f.propriétés.format(5, 1).alignement, AlignementCellule::DroiteCentre);
     EXPECT_EQ(f.recalculs, 0);
+}
+
+// Une grande pièce (30 m × 24 m sur les mêmes murs) : la grille montre son volume de plus
+// de 1000 m³ écrit comme le dialogue de la pièce et la feuille des déperditions le montrent et
+// le gardent, non d'une seconde façon, milliers groupés.
+TEST(ProprietesPièce, VolumeÉcritCommeLeDialogue)
+{
+    Feuille f;
+    const QString pièce = f.plan.ObjetPièce[4], données = f.plan.ObjetPièceDonnées[4];
+    const QString parois[] = {f.plan.ObjetParoi[1], f.plan.ObjetParoi[2], f.plan.ObjetParoi[3]};
+    PoseLigne(f.plan, 1, QStringLiteral("Mur Extérieur"), {0, 0}, {3000, 0});
+    PoseLigne(f.plan, 2, QStringLiteral("Cloison"), {3000, 0}, {3000, 2400});
+    PoseLigne(f.plan, 3, QStringLiteral("Mur Extérieur"), {3000, 2400}, {0, 2400});
+    for (int k = 1; k <= 3; ++k)
+        f.plan.ObjetParoi[k] = parois[k - 1];
+    PoseSurface(f.plan, 4, {{0, 0}, {3000, 0}, {3000, 2400}, {0, 2400}}, pièce, données);
+    f.plan.copieCourant(4);
+    f.écrit();
+    const IndexParois index(f.plan);
+    const RecueilIndexé recueil(f.déperditions.RecueilParois());
+    const std::optional<ValeursPièce> v = ValeursPièceDuPlan(f.plan, 4, index, recueil, f.listes());
+    ASSERT_TRUE(v);
+    EXPECT_GT(ValeurSaisie(v->volume), 1000) << v->volume.toStdString();
+    QString volume;
+    for (const QStringList& l : f.lignes())
+        if (l.value(0) == QStringLiteral("Volume (m³)"))
+            volume = l.value(1);
+    EXPECT_EQ(volume, v->volume);
 }
 
 // Une pièce sans mur : ni volume, ni perméabilité, ni ventilation ; la température en

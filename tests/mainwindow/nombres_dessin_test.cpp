@@ -61,6 +61,37 @@ TEST(NombresDuDessin, VirguleRéécriteIllisiblesNommés)
     EXPECT_EQ(RelitNombresDuDessin(étude).réécrits, 0);
 }
 
+// Une perte tapée qu'un dessin plus ancien garde sans ses milliers groupés se relit écrite
+// comme le calcul écrit les pertes : la grille, le dialogue et les boucles la montrent comme
+// les autres.
+TEST(NombresDuDessin, PerteTapéeRelueMilliersGroupés)
+{
+    const struct {
+        const char16_t* gardée;
+        const char16_t* relue;
+    } cas[] = {
+        {u"1250", u"1\u00A0250"},
+        {u"1312.5", u"1\u00A0312.5"},
+        {u"1\u00A0885", u"1\u00A0885"},
+        {u"850", u"850"},
+        {u"", u""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(QString::fromUtf16(c.gardée).toStdString());
+        Etude étude;
+        ModèlePlan& plan = étude.plan;
+        ASSERT_TRUE(plan.RedimensionneVariables());
+        plan.ObjetType[1] = Valeur(TypesObjets::Surface);
+        plan.ObjetPièce[1] = *NouvelEnregistrementPièce(4, 1, DéfautsParamétrage{});
+        DonnéesPièce d = NouvellesDonnéesPièce(QStringLiteral("Bonne"), QStringLiteral("Naturelle"), {});
+        d.pertes = QString::fromUtf16(c.gardée);
+        plan.ObjetPièceDonnées[1] = *ÉcritDonnéesPièce(d);
+        const NombresRelus relus = RelitNombresDuDessin(étude);
+        EXPECT_EQ(LitDonnéesPièce(plan.ObjetPièceDonnées.at(1))->pertes, QString::fromUtf16(c.relue));
+        EXPECT_TRUE(relus.illisibles.isEmpty()) << relus.illisibles.join(u'\n').toStdString();
+    }
+}
+
 // Le message nomme chaque pièce par son nom, celles qui portent le même nom par leur rang
 // parmi elles, et chaque champ une fois : le Tau d'un plafond que gardent l'enregistrement
 // de la pièce et la composition de son plafond est un seul champ, celui de la composition,

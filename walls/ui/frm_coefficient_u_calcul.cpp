@@ -7,6 +7,7 @@
 #include "core/dossier_programme.h"
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
@@ -484,14 +485,14 @@ void Frm_Coefficient_U_Calcul::suitCommandes(bool suivreCellule)
         m_combo3->hide();
     const ÉditeurCelluleU& éditeur = m_commandes->éditeur();
     if (éditeur.montré) {
-        if (!m_text1->isVisible() || m_text1->text() != éditeur.texte) {
+        const bool ouverture = !m_text1->isVisible() || m_text1->text() != éditeur.texte;
+        ÉditeurEnPlace::Suit(*m_text1, éditeur.texte, éditeur.ouverture);
+        if (ouverture) {
             m_grille->montreCellule(g.ligneCourante(), g.colonneCourante());
             const QRect cellule = m_grille->rectangleCellule(g.ligneCourante(), g.colonneCourante());
             const QPoint coin = m_grille->mapTo(this, cellule.topLeft());
             m_text1->setGeometry(coin.x(), coin.y(), qRound(cellule.width() * 3.5),
                                  std::max(cellule.height() - 1, 12));
-            m_text1->setText(éditeur.texte);
-            m_text1->setCursorPosition(int(éditeur.texte.size()));
             QPalette palette = m_text1->palette();
             palette.setColor(QPalette::Base,
                              CouleurQt(éditeur.fondSaisie ? m_feuille.CouleurSaisie : Couleurs::SystèmeFenêtre));

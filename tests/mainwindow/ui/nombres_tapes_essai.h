@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace NombresTapés {
@@ -73,9 +74,18 @@ struct Banc {
 // La saisie d'un texte dans la boîte d'un champ, comme on la tape : la boîte prend le
 // focus, son texte est sélectionné et effacé, le texte tapé caractère par caractère ; la
 // saisie se termine par `fin` (Tab : le focus passe au contrôle suivant ; Entrée).
+// L'éditeur d'une cellule (`surCellule`), ouvert sur la valeur de la cellule, se tape sans
+// rien effacer d'abord, comme dans un tableur : la frappe remplace la valeur montrée ; rien
+// tapé, Suppr l'efface.
 struct Saisie {
     QString texte;
     Qt::Key fin = Qt::Key_Tab;
+    bool surCellule = false;
+    // Tapé, sans rien effacer d'abord, quand la saisie de `texte` est refusée et que le
+    // curseur est revenu dans le champ ; terminé par `fin`. Ce que le champ montre ensuite.
+    QString puis;
+    QString montréPuis;
+    bool puisTapé = false;
     // Ce que le champ montre une fois la saisie terminée : le texte de la boîte, ou ce que
     // lit `lecture` (la cellule d'une grille, quand la boîte passe à la cellule suivante).
     QString montré;
@@ -85,11 +95,35 @@ struct Saisie {
     bool auFocus = false;
     void tapeDans(QLineEdit& boîte)
     {
-        Tape(&boîte, texte);
+        if (surCellule)
+            Frappe(boîte, texte);
+        else
+            Tape(&boîte, texte);
         QTest::keyClick(&boîte, fin);
         QApplication::processEvents();
         montré = lecture ? lecture() : boîte.text();
         auFocus = QApplication::focusWidget() == &boîte;
+        if (!puis.isEmpty() && auFocus) {
+            Frappe(boîte, puis);
+            QTest::keyClick(&boîte, fin);
+            QApplication::processEvents();
+            montréPuis = lecture ? lecture() : boîte.text();
+            puisTapé = true;
+        }
+    }
+
+    // Les touches d'un texte tapées dans le contrôle tel qu'il est ; rien tapé : Suppr. Chaque
+    // touche va au contrôle qui a le focus quand elle est tapée (l'éditeur qu'une première
+    // touche ouvre sur une cellule).
+    static void Frappe(QWidget& contrôle, const QString& t)
+    {
+        if (t.isEmpty())
+            QTest::keyClick(&contrôle, Qt::Key_Delete);
+        for (const QChar c : t) {
+            QWidget* à = QApplication::focusWidget() ? QApplication::focusWidget() : &contrôle;
+            QTest::sendKeyEvent(QTest::Press, à, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, à, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 };
 
@@ -103,6 +137,12 @@ struct ChampTapé {
     QString virgule, point, absurde;
     // Rien tapé : accepté (le vide a un sens dans ce champ) ou refusé.
     bool videPermis = false;
+    // D'autres saisies que le champ accepte (un nombre de milliers tapé avec une espace, un
+    // calcul), chacune avec le nombre que le champ montre ensuite.
+    std::vector<std::pair<QString, QString>> aussi;
+    // D'autres saisies qu'il refuse, chacune avec ce que son message doit dire (des chiffres
+    // séparés par une espace qui ne groupe pas des milliers).
+    std::vector<std::pair<QString, QString>> refusésAussi;
     // Ce qu'une personne a fait avant, sur chaque banc neuf, pour que le champ ait une
     // valeur à garder (une première saisie de baie, par exemple) ; rien d'ordinaire.
     std::function<void(Banc&)> prépare;
@@ -116,6 +156,9 @@ struct ChampTapé {
     // Les chiffres que le programme tire du nombre (les pertes des pièces…), quand il y en
     // a : le nombre tapé avec la virgule et avec le point donnent les mêmes.
     std::function<QStringList(Banc&)> chiffres;
+    // Le nombre tel qu'une autre place de la fenêtre principale le montre ensuite (la grille
+    // des propriétés), quand il y en a une : écrit comme le champ le montre.
+    std::function<QString(Banc&)> montréAilleurs;
 
     // Un champ nommé, avec ses nombres à taper ; le reste se donne ensuite.
     static ChampTapé Nommé(const QString& fenêtre, const QString& champ, const QString& virgule, const QString& point,

@@ -269,6 +269,10 @@ inline std::vector<ChampTapé> ChampsDeLaSaisieDesBaies()
            QStringLiteral("2"));
     ajoute(CaseOuvrant, QStringLiteral("Surface totale d'ouvrant (m²)"), QStringLiteral("0,75"),
            QStringLiteral("0.65"), QStringLiteral("-1"));
+    // La case accepte un calcul : des espaces autour de ses opérateurs n'y changent rien ;
+    // des chiffres qu'une espace sépare ne sont pas pris pour un nombre ni pour un calcul.
+    champs.back().aussi = {{QStringLiteral("0,5 + 2 * 0,12"), QStringLiteral("0.74")}};
+    champs.back().refusésAussi = {{QStringLiteral("0,5 + 2 5"), QStringLiteral("groupes de trois chiffres")}};
     return champs;
 }
 
@@ -342,6 +346,15 @@ inline std::vector<ChampTapé> ChampsDesPartiesDeFenêtre()
                     s.montré = t->item(r, colonne)->text();
                     s.auFocus = t->currentRow() == r && t->currentColumn() == colonne
                                 && (QApplication::focusWidget() == t || t->isAncestorOf(QApplication::focusWidget()));
+                    // Refusée, la cellule reste courante : la frappe qui suit l'édite de
+                    // nouveau et remplace sa valeur.
+                    if (!s.puis.isEmpty() && s.auFocus) {
+                        Saisie::Frappe(*t, s.puis);
+                        QTest::keyClick(QApplication::focusWidget(), s.fin);
+                        QApplication::processEvents();
+                        s.montréPuis = t->item(r, colonne)->text();
+                        s.puisTapé = true;
+                    }
                     // Acceptée, la ligne est choisie pour la fenêtre d'un clic.
                     if (b.f.messages.montrés().isEmpty()) {
                         t->scrollToItem(t->item(r, 0));

@@ -58,13 +58,13 @@ inline void TraceLeGarage(Banc& b)
 }
 
 // La perte que les données du garage (la dernière pièce du plan) gardent, telle que le
-// programme la lit.
+// programme la lit (ses milliers groupés par une espace insécable).
 inline QString PerteDuGarage(const Etude& étude)
 {
     const ModèlePlan& plan = étude.plan;
     for (int k = int(plan.ObjetPièceDonnées.size()) - 1; k > Chambre; --k)
         if (const std::optional<DonnéesPièce> d = LitDonnéesPièce(plan.ObjetPièceDonnées.at(k)))
-            return NombreEnTexte(ValeurNumérique(d->pertes));
+            return NombreEnTexte(ValeurSaisie(d->pertes));
     return QStringLiteral("<pas de garage>");
 }
 
@@ -116,9 +116,16 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
 
     // La perte tapée du garage, dans son dialogue rouvert par « Propriétés ». Une perte nulle
     // ou vide est refusée dès la saisie, comme la validation du dialogue la refuserait ; le
-    // dialogue ne se mène qu'une fois (une validation refusée le laisserait ouvert).
-    ChampTapé garage = ChampTapé::Nommé(fenêtre, QStringLiteral("Dideveraviva (W)"), QStringLiteral("1312,5"),
-                                        QStringLiteral("1187.5"), QStringLiteral("0"));
+    // dialogue ne se mène qu'une fois (une validation refusée le laisserait ouvert). Une perte
+    // de milliers de watts se tape aussi avec une espace ; tapée ou non, elle se montre comme le
+    // programme écrit ses pertes calculées, les milliers groupés par une espace insécable
+    // (« 1 885 ») ; « 13 12,5 » n'est pas 1312,5.
+    ChampTapé garage = ChampTapé::Nommé(fenêtre, QStringLiteral("Dideveraviva (W)"), QStringLiteral("312,5"),
+                                        QStringLiteral("187.5"), QStringLiteral("0"));
+    garage.aussi = {{QStringLiteral("1 312,5"), QStringLiteral("1\u00A0312.5")},
+                    {QStringLiteral("2250"), QStringLiteral("2\u00A0250")},
+                    {QStringLiteral("1\u00A0187.5"), QStringLiteral("1\u00A0187.5")}};
+    garage.refusésAussi = {{QStringLiteral("13 12,5"), QStringLiteral("groupes de trois chiffres")}};
     garage.prépare = TraceLeGarage;
     garage.mène = [](Banc& b, Saisie& s) {
         int menés = 0;
@@ -134,6 +141,12 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
         b.dialogues.pièce = {};
     };
     garage.calculé = [](Banc& b) { return PerteDuGarage(b.f.étude); };
+    // La grille des propriétés montre la perte du garage, choisi d'un clic, comme le dialogue.
+    garage.montréAilleurs = [](Banc& b) {
+        b.f.clic(Garage.center().x(), Garage.center().y());
+        QApplication::processEvents();
+        return Propriété(b.f.étude, LignePertes);
+    };
     garage.enregistré = [](Banc& b) { return PerteDuGarage(*b.enregistréEtRelu()); };
     champs.push_back(std::move(garage));
     return champs;

@@ -251,6 +251,7 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
                 DansLeParamétrage(b, [&](Frm_Parametrage& p) {
                     ClicGrille(p.grilleDéfauts(), ligne, 1);
                     ASSERT_TRUE(p.éditeurDéfauts()->isVisible());
+                    s.surCellule = true;
                     s.tapeDans(*p.éditeurDéfauts());
                 });
             },
@@ -276,6 +277,7 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
                 ASSERT_GT(ligne, 0);
                 ClicGrille(p.grilleLocaux(), ligne, 1);
                 ASSERT_TRUE(p.éditeurLocaux()->isVisible());
+                s.surCellule = true;
                 s.tapeDans(*p.éditeurLocaux());
             });
         },
@@ -301,8 +303,9 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
                 QTest::keyClick(rose->grilleMasques(), Qt::Key_Return);
                 EXPECT_TRUE(rose->éditeurMasques()->isVisible());
                 s.fin = Qt::Key_Return;
+                s.surCellule = true;
+                s.lecture = [rose] { return rose->grilleMasques()->grille()->texte(LigneSud, 1); };
                 s.tapeDans(*rose->éditeurMasques());
-                s.montré = rose->grilleMasques()->grille()->texte(LigneSud, 1);
                 rose->close();
                 return true;
             };
@@ -328,8 +331,9 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
                 CliqueCasePlancher(w, GrillePlancher::Couches, LigneChape, FeuilleCouches::ColonneÉpaisseur);
                 ASSERT_TRUE(w.éditeur()->isVisible());
                 s.fin = Qt::Key_Return;
+                s.surCellule = true;
+                s.lecture = [&w] { return w.calculs().feuille.texte(LigneChape, FeuilleCouches::ColonneÉpaisseur); };
                 s.tapeDans(*w.éditeur());
-                s.montré = w.calculs().feuille.texte(LigneChape, FeuilleCouches::ColonneÉpaisseur);
             });
         },
         [](Banc&) {
@@ -356,8 +360,9 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
                 CliqueCasePlancher(w, GrillePlancher::Recueil, ligne, 1);
                 ASSERT_TRUE(w.éditeur()->isVisible());
                 s.fin = Qt::Key_Return;
+                s.surCellule = true;
+                s.lecture = [&recueil, ligne] { return recueil.texte(ligne, 1); };
                 s.tapeDans(*w.éditeur());
-                s.montré = recueil.texte(ligne, 1);
                 w.onglets()->setCurrentIndex(0);
                 CliqueCasePlancher(w, GrillePlancher::Couches, LigneChape, FeuilleCouches::ColonneMatériau);
                 ASSERT_TRUE(w.liste()->isVisible());

@@ -48,6 +48,8 @@ inline std::vector<ChampTapé> ChampsDuSite()
                 ClicGrille(d.vueFeuille(), ligne, PremièreColonneValeur);
                 QApplication::processEvents();
                 EXPECT_TRUE(d.boîte()->isVisible()) << ligne;
+                // Un clic sur la cellule, puis la frappe, qui remplace la valeur montrée.
+                s.surCellule = true;
                 s.tapeDans(*d.boîte());
                 d.close();
             };
@@ -67,12 +69,20 @@ inline std::vector<ChampTapé> ChampsDuSite()
         champs.push_back(std::move(c));
     };
     const QString site = QStringLiteral("Site de l'étude"), feuille = QStringLiteral("Feuille des déperditions");
+    // L'altitude de milliers de mètres se tape aussi avec une espace pour les milliers ; des
+    // chiffres qu'une espace sépare autrement sont refusés, jamais lus collés (1212,5).
+    const auto milliers = [&] {
+        champs.back().aussi = {{QStringLiteral("1 312,5"), QStringLiteral("1312.5")}};
+        champs.back().refusésAussi = {{QStringLiteral("12 12,5"), QStringLiteral("groupes de trois chiffres")}};
+    };
     ajoute(site, QStringLiteral("Altitude (m)"), QStringLiteral("1212,5"), QStringLiteral("1212.5"),
            QStringLiteral("99999"), dansLeSite(true), lus(altitude));
+    milliers();
     ajoute(site, QStringLiteral("Température extérieure corrigée"), QStringLiteral("-12,5"), QStringLiteral("-12.5"),
            QStringLiteral("-99999"), dansLeSite(false), lus(température));
     ajoute(feuille, QStringLiteral("Altitude (m)"), QStringLiteral("1212,5"), QStringLiteral("1212.5"),
            QStringLiteral("-9000"), dansLaFeuille(LigneAltitude), lus(altitude));
+    milliers();
     ajoute(feuille, QStringLiteral("Température extérieure corrigée"), QStringLiteral("-13,5"),
            QStringLiteral("-13.5"), QStringLiteral("-99999"), dansLaFeuille(LigneTempératureExt), lus(température));
     return champs;

@@ -4,7 +4,11 @@
 // même nombre montré, calculé et enregistré ; « abc », une valeur absurde et rien (là où
 // le vide n'a pas de sens) sont refusés par un message qui nomme le champ et ce qu'il
 // accepte, la boîte reprenant la valeur d'avant et le curseur (même laissée par Tab), et
-// rien n'en est calculé ni enregistré.
+// rien n'en est calculé ni enregistré. Ce qui est tapé ensuite dans le champ refusé
+// remplace la valeur qu'il a reprise, au lieu de s'y ajouter ; l'éditeur d'une cellule
+// s'ouvre sur la valeur choisie, que la frappe remplace. Un nombre de milliers se tape aussi
+// avec une espace (« 1 212,5 ») ; des chiffres qu'une espace sépare sans grouper des
+// milliers (« 12 12,5 ») sont refusés, jamais lus collés.
 
 #include "nombres_tapes_essai.h"
 #include "nombres_tapes_parois.h"
@@ -16,6 +20,9 @@
 #include "core/saisie_nombre.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace essai_nombres_tapes {
 
@@ -46,6 +53,10 @@ class ChaqueChampDeNombre : public testing::TestWithParam<int> {};
 // les messages montrés.
 struct Issue {
     QString montré, calculé, enregistré;
+    // Ce que le champ montre après la saisie tapée ensuite (`Saisie::puis`).
+    QString montréPuis;
+    bool puisTapé = false;
+    QString montréAilleurs;
     QStringList messages, chiffres;
     // La touche qui a terminé la saisie, et le champ a-t-il ensuite le focus ?
     Qt::Key fin = Qt::Key_Tab;
@@ -53,7 +64,7 @@ struct Issue {
 };
 
 Issue Saisit(const ChampTapé& c, const QString& texte, QString* calculéAvant = nullptr,
-             QString* enregistréAvant = nullptr)
+             QString* enregistréAvant = nullptr, const QString& puis = {})
 {
     // Le banc neuf d'abord, seul : les fenêtres que sa préparation ouvre ne sont menées que
     // par les siennes.
@@ -70,12 +81,17 @@ Issue Saisit(const ChampTapé& c, const QString& texte, QString* calculéAvant =
         *calculéAvant = c.calculé(b);
     Saisie s;
     s.texte = texte;
+    s.puis = puis;
     c.mène(b, s);
     Issue i;
     i.montré = s.montré;
+    i.montréPuis = s.montréPuis;
+    i.puisTapé = s.puisTapé;
     i.fin = s.fin;
     i.auFocus = s.auFocus;
     i.calculé = c.calculé(b);
+    if (c.montréAilleurs)
+        i.montréAilleurs = c.montréAilleurs(b);
     if (c.chiffres)
         i.chiffres = c.chiffres(b);
     i.messages = b.f.messages.textes();
@@ -94,15 +110,21 @@ TEST_P(ChaqueChampDeNombre, LuCommeMontréOuRefusé)
     // et enregistré est celui qui a été tapé, sans aucun message ; les chiffres qui en
     // découlent sont ceux du même nombre.
     QList<QStringList> chiffres;
-    for (const QString& nombre : {c.virgule, c.point}) {
+    std::vector<std::pair<QString, QString>> acceptés = {{c.virgule, SaisieNormalisée(c.virgule)},
+                                                         {c.point, SaisieNormalisée(c.point)}};
+    acceptés.insert(acceptés.end(), c.aussi.cbegin(), c.aussi.cend());
+    for (const auto& [nombre, attendu] : acceptés) {
         SCOPED_TRACE(nombre.toStdString());
         const Issue i = Saisit(c, nombre);
-        const QString attendu = SaisieNormalisée(nombre);
         EXPECT_EQ(i.montré, attendu);
+        if (c.montréAilleurs) {
+            EXPECT_EQ(i.montréAilleurs, attendu);
+        }
         EXPECT_TRUE(MêmeNombre(i.calculé, attendu)) << i.calculé.toStdString();
         EXPECT_TRUE(MêmeNombre(i.enregistré, attendu)) << i.enregistré.toStdString();
         EXPECT_TRUE(i.messages.isEmpty()) << i.messages.join(u'\n').toStdString();
-        chiffres << i.chiffres;
+        if (chiffres.size() < 2)
+            chiffres << i.chiffres;
     }
     if (c.chiffres && MêmeNombre(c.virgule, c.point)) {
         EXPECT_EQ(chiffres.at(0), chiffres.at(1));
@@ -112,21 +134,34 @@ TEST_P(ChaqueChampDeNombre, LuCommeMontréOuRefusé)
     // un seul message, qui nomme le champ ; la boîte montre de nouveau la valeur d'avant,
     // le calcul et le dessin enregistré la gardent. Laissé par Tab, le champ refusé reprend
     // le curseur une fois le message dit, comme après Entrée, au lieu du champ suivant.
-    QStringList refusés = {QStringLiteral("abc"), c.absurde};
+    std::vector<std::pair<QString, QString>> refusés = {{QStringLiteral("abc"), {}}, {c.absurde, {}}};
     if (!c.videPermis)
-        refusés << QString();
-    for (const QString& texte : refusés) {
+        refusés.emplace_back();
+    refusés.insert(refusés.end(), c.refusésAussi.cbegin(), c.refusésAussi.cend());
+    for (const auto& [texte, raison] : refusés) {
         SCOPED_TRACE(("« " + texte + " »").toStdString());
         QString calculéAvant, enregistréAvant;
         const Issue i = Saisit(c, texte, &calculéAvant, &enregistréAvant);
         ASSERT_EQ(i.messages.size(), 1) << i.messages.join(u'\n').toStdString();
         EXPECT_TRUE(i.messages.front().startsWith(début)) << i.messages.front().toStdString();
         EXPECT_TRUE(i.messages.front().contains(QStringLiteral("Le champ accepte "))) << i.messages.front().toStdString();
+        EXPECT_TRUE(i.messages.front().contains(raison)) << i.messages.front().toStdString();
         EXPECT_TRUE(MêmeNombre(i.montré, calculéAvant)) << i.montré.toStdString() << " / " << calculéAvant.toStdString();
         EXPECT_EQ(i.calculé, calculéAvant);
         EXPECT_EQ(i.enregistré, enregistréAvant);
         if (i.fin == Qt::Key_Tab) {
             EXPECT_TRUE(i.auFocus) << "le curseur a quitté le champ refusé";
+        }
+    }
+
+    // Refusé, le champ a repris sa valeur et le curseur : le nombre tapé ensuite, sans rien
+    // effacer, la remplace (« 19.5 » sur 20 ne se lit pas « 2019.5 »), sans autre message.
+    {
+        SCOPED_TRACE("tapé après le refus de « abc »");
+        const Issue i = Saisit(c, QStringLiteral("abc"), nullptr, nullptr, c.point);
+        if (i.puisTapé) {
+            EXPECT_EQ(i.montréPuis, SaisieNormalisée(c.point));
+            EXPECT_EQ(i.messages.size(), 1) << i.messages.join(u'\n').toStdString();
         }
     }
 }

@@ -115,8 +115,8 @@ struct CelluleU {
 };
 
 // La saisie tapée dans la cellule comme on la tape : un clic, Entrée ouvre l'éditeur sur le
-// texte de la cellule, la saisie le remplace, Entrée la valide ; `s.montré` est le texte de
-// la cellule ensuite.
+// texte de la cellule, choisi, la frappe le remplace, Entrée la valide ; `s.montré` est le
+// texte de la cellule ensuite.
 inline void TapeDansLaCellule(Frm_Coefficient_U_Calcul& u, const CelluleU& c, Saisie& s)
 {
     const Grille& g = *u.feuille()->grille();
@@ -127,8 +127,9 @@ inline void TapeDansLaCellule(Frm_Coefficient_U_Calcul& u, const CelluleU& c, Sa
     QApplication::processEvents();
     ASSERT_TRUE(u.éditeur()->isVisible()) << c.bloc.toStdString() << " " << r << ", " << c.colonne;
     s.fin = Qt::Key_Return;
+    s.surCellule = true;
+    s.lecture = [&g, r, c] { return g.texte(r, c.colonne); };
     s.tapeDans(*u.éditeur());
-    s.montré = g.texte(r, c.colonne);
 }
 
 // Le nombre d'une cellule tel que le calcul du bloc le lit.

@@ -1,0 +1,110 @@
+#include "core/ui/editeur_en_place.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Ce que l'éditeur montre : la valeur choisie tant que la personne n'y a rien fait, et la
+// dernière ouverture montrée. Enfant de l'éditeur, il vit et meurt avec lui.
+class ChoixÉditeur : public QObject {
+public:
+    explicit ChoixÉditeur(QLineEdit& éditeur)
+        : QObject(&éditeur)
+        , m_éditeur(éditeur)
+    {
+        setObjectName(QStringLiteral("ChoixÉditeur"));
+        éditeur.installEventFilter(this);
+        connect(&éditeur, &QLineEdit::textEdited, this, [this] { m_choisie = false; });
+    }
+
+    static ChoixÉditeur& De(QLineEdit& éditeur)
+    {
+        for (QObject* o : éditeur.children())
+            if (auto* c = dynamic_cast<ChoixÉditeur*>(o))
+                return *c;
+        return *new ChoixÉditeur(éditeur);
+    }
+
+    void montre(const QString& texte, bool choisie)
+    {
+        if (m_éditeur.text() != texte)
+            m_éditeur.setText(texte);
+        m_choisie = choisie;
+        if (choisie)
+            m_éditeur.selectAll();
+        else
+            m_éditeur.setCursorPosition(int(texte.size()));
+    }
+
+    int numéroMontré = 0;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (objet != &m_éditeur)
+            return false;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            // Le focus rendu à l'éditeur (après un message, Tab) retrouve la valeur choisie ;
+            // un clic y pose le curseur.
+            if (m_choisie && static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
+                m_éditeur.selectAll();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_choisie = false;
+            break;
+        case QEvent::KeyPress: {
+            const int touche = static_cast<QKeyEvent*>(e)->key();
+            if (touche == Qt::Key_F2) {
+                // F2 : la valeur se modifie depuis sa fin.
+                m_choisie = false;
+                m_éditeur.deselect();
+                m_éditeur.end(false);
+                return true;
+            }
+            if (touche == Qt::Key_Left || touche == Qt::Key_Right || touche == Qt::Key_Home || touche == Qt::Key_End)
+                m_choisie = false;
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit& m_éditeur;
+    bool m_choisie = false;
+};
+
+} // namespace
+
+namespace ÉditeurEnPlace {
+
+void MontreValeur(QLineEdit& éditeur, const QString& texte)
+{
+    ChoixÉditeur::De(éditeur).montre(texte, true);
+}
+
+void MontreCurseurÀLaFin(QLineEdit& éditeur, const QString& texte)
+{
+    ChoixÉditeur::De(éditeur).montre(texte, false);
+}
+
+void Suit(QLineEdit& éditeur, const QString& texte, const OuvertureÉditeur& ouverture)
+{
+    ChoixÉditeur& choix = ChoixÉditeur::De(éditeur);
+    if (ouverture.numéro != choix.numéroMontré) {
+        choix.numéroMontré = ouverture.numéro;
+        choix.montre(texte, ouverture.valeurChoisie);
+        return;
+    }
+    if (éditeur.text() != texte)
+        éditeur.setText(texte);
+}
+
+} // namespace ÉditeurEnPlace
