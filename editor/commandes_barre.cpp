@@ -70,6 +70,28 @@ GenreAimant AimantDuBouton(BoutonBarre bouton)
     }
 }
 
+// Les boutons qui ne touchent ni à la commande en cours ni à ce qui est choisi : la rose des
+// vents, l'impression, l'image de fond, les aimants, les boutons sans commande.
+bool GardeLaSélection(BoutonBarre bouton)
+{
+    switch (bouton) {
+    case Boussole:
+    case Imprimer:
+    case ImporterImage:
+    case EffacerImage:
+    case AimantExtrémité:
+    case AimantCentre:
+    case AimantPerpendiculaire:
+    case AimantQuelconque:
+    case AimantIntersection:
+    case DeuxTubes30:
+    case Bouton31:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Les commandes d'une pression, sur la session qui les reçoit.
 class Commandes {
 public:
@@ -110,8 +132,11 @@ private:
 void SessionÉditeur::Command1_Click(BoutonBarre bouton)
 {
     const Geste geste(*this);
-    // Départ commun : la grille des propriétés se vide.
-    m_propriétés.videTextes();
+    // Départ commun : la grille des propriétés se vide, sauf quand le bouton laisse choisi ce
+    // qui l'est : elle le montre encore, comme la bande d'aide, le bouton « Propriétés » et
+    // les hachures du plan.
+    if (m_état.sélection.estVide() || !GardeLaSélection(bouton))
+        m_propriétés.videTextes();
 
     Commandes c(*this);
     switch (bouton) {
@@ -260,12 +285,21 @@ void Commandes::tourneCoupeOuÉtend(BoutonBarre bouton)
     m_port.GestionCommandesEteint(bouton);
 }
 
+// La vidéo d'aide : la commande en cours et la sélection oubliées avant que la fenêtre des
+// vidéos ne s'ouvre. Plus rien n'est choisi, et rien ne le dit plus quand elle se ferme : la
+// grille s'est vidée au départ commun, le bouton « Propriétés » et la barre des parties de
+// paroi se cachent, la bande d'aide revient au repos et le plan se redessine sans hachures
+// ni poignées.
 void Commandes::vidéoAide()
 {
     m_commande.PrimitiveCourante.clear();
     m_session.remetSaisieAZéro();
     m_plan.ObjetSélectionné = 0;
     m_session.oublieObjetPointé();
+    m_port.montreBoutonPropriétés(false);
+    m_port.montreBarrePartiesParoi(false);
+    m_port.écritAide(AideRepos());
+    m_port.Redessine();
     m_port.montreVidéoAide();
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/boite_nombre.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/infobulle_element_coupe.h"
+#include "core/ui/invite_lisible.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -123,6 +124,7 @@ void Frm_Composants::construit()
     m_text2 = new QLineEdit(this);
     m_text2->setObjectName(QStringLiteral("Text2"));
     m_text2->setPlaceholderText(QStringLiteral("Rechercher"));
+    RendInviteLisible(*m_text2);
     m_text2->setToolTip(QStringLiteral("Texte à rechercher dans les noms de l'arbre."));
     connect(m_text2, &QLineEdit::textChanged, this, [this](const QString& t) {
         m_logique->Text2_Change(t);

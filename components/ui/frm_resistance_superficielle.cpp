@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -29,8 +30,9 @@ Frm_ResistanceSuperficielle::Frm_ResistanceSuperficielle(PortFeuilleU& feuille, 
     setObjectName(QStringLiteral("Frm_ResistanceSuperficielle"));
     setModal(true);
     setFixedSize(px(8400), px(4500));
-    // Barre de titre sans texte, au centre de l'écran.
-    DonneGenre(*this, {.cadre = CadreFenêtre::DialogueFixe, .ouverture = OuvertureFenêtre::CentréeChaqueFois, .titreVide = true});
+    // Au centre de l'écran, sous un titre qui dit ce qu'elle calcule.
+    DonneGenre(*this, {.cadre = CadreFenêtre::DialogueFixe, .ouverture = OuvertureFenêtre::CentréeChaqueFois});
+    setWindowTitle(TitreRésistanceSuperficielle);
 
     m_label1 = new QLabel(EntêteFaceExtérieure, this);
     m_label1->setObjectName(QStringLiteral("Label1"));
@@ -70,7 +72,14 @@ Frm_ResistanceSuperficielle::Frm_ResistanceSuperficielle(PortFeuilleU& feuille, 
         auto* boîte = new QLineEdit(this);
         boîte->setObjectName(QString::fromUtf8(lignes[i].nom));
         boîte->setGeometry(px(1200), px(haut), px(1100), px(315));
-        boîte->setEnabled(lignes[i].saisie);
+        if (!lignes[i].saisie) {
+            // Un résultat du calcul : un texte qui se lit (noir sur le fond de la fenêtre),
+            // qu'on peut choisir et copier, mais qu'on ne tape pas.
+            boîte->setReadOnly(true);
+            QPalette p = boîte->palette();
+            p.setColor(QPalette::Base, p.color(QPalette::Window));
+            boîte->setPalette(p);
+        }
         boîte->installEventFilter(this);
         m_cases[std::size_t(i)] = boîte;
         auto* note = new QLabel(QString::fromUtf8(lignes[i].note), this);

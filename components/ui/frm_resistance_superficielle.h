@@ -1,10 +1,13 @@
 #pragma once
 // La fenêtre du calcul d'une résistance superficielle (`Frm_RésistanceSuperficielle`) :
-// sept cases (Tm, hro, e, hr, v, ha, Rs), leurs légendes, la formule et « Valider ». Chaque
+// sept cases (Tm, hro, e, hr, v, ha, Rs), leurs légendes, la formule et « Valider ». Les
+// trois cases que l'on tape (Tm, e, v) sont des boîtes de saisie ; les résultats (hro, hr,
+// ha, Rs) sont montrés en texte lisible qu'on ne tape pas. Chaque
 // ouverture crée une fenêtre neuve ; « Valider » écrit Rs dans la feuille et la ferme, la
 // case de fermeture la ferme sans rien écrire. La logique est `RésistanceSuperficielle`.
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
 #include <memory>
@@ -15,6 +18,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RésistanceSuperficielle;
+
+// Le titre de la fenêtre.
+inline const QString TitreRésistanceSuperficielle = QStringLiteral("Calcul d'une résistance superficielle");
 
 class Frm_ResistanceSuperficielle : public QDialog {
     Q_OBJECT

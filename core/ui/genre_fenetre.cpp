@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -17,12 +18,19 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
 namespace {
 
 const char* const NomGardien = "genre_fenetre";
+
+// Le suivi d'une place demandée au gestionnaire de fenêtres, en millisecondes : sa durée au
+// plus, et l'attente de sa réponse avant de redemander la place d'une fenêtre qui se
+// montre hors de la zone utile ailleurs que là où elle a été demandée.
+constexpr qint64 DuréePose = 3000;
+constexpr int AttenteRéponse = 400;
 
 bool TailleFixe(CadreFenêtre c)
 {
@@ -104,12 +112,25 @@ public:
             m_margesConnues = m;
     }
 
-    // La place du contenu demandée au gestionnaire de fenêtres pour y poser le cadre voulu.
+    // La place du contenu à demander au gestionnaire de fenêtres pour l'y voir posé.
     // Certains gestionnaires lisent cette place comme celle du cadre (sa barre de titre
-    // posée là, le contenu plus bas) : l'écart qu'ils ont montré une fois est retranché
-    // des demandes suivantes.
+    // posée là, le contenu plus bas) : l'écart qu'ils ont montré est retranché des demandes
+    // suivantes.
     QPoint contenuÀDemander(QPoint contenu) const { return contenu - m_décalageGestionnaire; }
-    void retientDemande() { m_contenuDemandé = m_fenêtre.geometry().topLeft(); }
+
+    // Une place vient d'être demandée pour poser le cadre en `coinVoulu` : jusqu'à ce que le
+    // gestionnaire de fenêtres y ait répondu, la fenêtre est suivie et ramenée à cette place
+    // quand elle se retrouve hors de la zone utile.
+    void retientDemande(QPoint coinVoulu)
+    {
+        m_pose = Pose{m_fenêtre.geometry().topLeft(), coinVoulu, {}, false, std::exchange(m_apprendSuivante, true)};
+        m_pose->depuis.start();
+        // La réponse attendue : sans elle, la place est revue au bout de l'attente.
+        QTimer::singleShot(AttenteRéponse, this, [this, demande = ++m_demandes] {
+            if (m_pose && m_demandes == demande && m_fenêtre.isVisible())
+                planifie(false);
+        });
+    }
 
     // Le coin du cadre posé sous des marges estimées, et la place du contenu qui en est
     // résultée : tant que la fenêtre n'a pas bougé, son cadre est là (sa position ne le dit
@@ -133,12 +154,13 @@ protected:
             return QObject::eventFilter(objet, e);
         switch (e->type()) {
         case QEvent::Hide:
-            m_contenuDemandé.reset();
+            m_pose.reset();
             break;
         case QEvent::Show:
             if (e->spontaneous())
                 break;
             m_reprises = 0;
+            m_apprendSuivante = true;
             // La fenêtre traite d'abord son affichage (elle y prend souvent sa taille),
             // puis elle est tenue dans l'écran et placée avec sa taille finale.
             m_enCours = true;
@@ -155,10 +177,13 @@ protected:
             break;
         case QEvent::Move:
         case QEvent::WindowActivate:
-            // Le gestionnaire de fenêtres a posé son cadre : il peut être plus grand que
-            // celui qu'on supposait.
-            if (m_fenêtre.isVisible() && (e->spontaneous() || e->type() == QEvent::WindowActivate))
+            // Le gestionnaire de fenêtres a posé son cadre (il peut être plus grand que celui
+            // qu'on supposait), ou il a répondu à la place demandée.
+            if (m_fenêtre.isVisible() && (e->spontaneous() || e->type() == QEvent::WindowActivate)) {
+                if (m_pose && e->type() == QEvent::Move)
+                    m_pose->réponseVue = true;
                 planifie(false);
+            }
             break;
         default:
             break;
@@ -224,17 +249,14 @@ private:
         retientMarges();
         const QRect cadre = CadreÀLÉcran(w);
         const bool dansZone = ZoneUtile(w).contains(cadre);
-        if (cadreConnu && m_contenuDemandé) {
-            // La place demandée vue une fois le cadre posé : gardée, ou le gestionnaire de
-            // fenêtres a posé le contenu ailleurs. Hors de la zone, son écart est appris et
-            // la fenêtre replacée (deux fois au plus par affichage) ; dans la zone, sa place
-            // est acceptée.
-            const QPoint écart = w.geometry().topLeft() - *std::exchange(m_contenuDemandé, std::nullopt);
-            if (!écart.isNull() && !dansZone && m_reprises < 2) {
-                ++m_reprises;
-                m_décalageGestionnaire += écart;
+        if (cadreConnu && m_pose) {
+            // Une place demandée, suivie jusqu'à la réponse du gestionnaire de fenêtres : la
+            // place qu'a la fenêtre en attendant ne dit rien.
+            const std::optional<QPoint> coin = suitLaPose(dansZone);
+            if (coin || m_pose) {
                 m_cadreSupposé = false;
-                PlaceCadre(w, cadre.topLeft());
+                if (coin)
+                    PlaceCadre(w, *coin);
                 return;
             }
         }
@@ -242,6 +264,61 @@ private:
             PlaceCadre(w, cadre.topLeft());
         if (cadreConnu)
             m_cadreSupposé = false;
+    }
+
+    // La place demandée vue une fois le cadre connu : le coin où replacer le cadre quand la
+    // fenêtre n'est pas tout entière dans la zone utile, rien sinon.
+    //
+    // Ce que la fenêtre lit de sa place n'est pas toujours la réponse du gestionnaire de
+    // fenêtres à la dernière demande : juste après l'affichage, un gestionnaire lent la
+    // montre un instant ailleurs (au coin de l'écran, sa place lue (0, 0)) avant de la
+    // placer, et il sert les demandes longtemps après qu'elles ont été faites, l'une après
+    // l'autre. Sa réponse est un déplacement de la fenêtre à un écart de la taille de son
+    // cadre au plus de la place demandée (jamais en (0, 0)) : cet écart dit comment il lit
+    // les demandes, et il est appris (les demandes suivantes se posent là où elles le
+    // veulent, sans glisser d'un affichage à l'autre), pourvu qu'aucune demande plus ancienne
+    // n'attende encore sa réponse. Toute autre place (passagère, ou la réponse à une demande
+    // plus ancienne) n'apprend rien et, hors de la zone, n'est replacée qu'au bout de
+    // l'attente de la réponse. Une fenêtre qui répond hors de la zone, ou qui y est là où
+    // elle a été demandée (son cadre, enfin connu, plus grand que celui qu'on supposait), est
+    // redemandée à sa place voulue aussitôt. Le suivi dure jusqu'à la réponse du gestionnaire
+    // dans la zone, quelques secondes au plus après la demande (ensuite, une fenêtre que
+    // l'utilisateur met en partie hors de l'écran y reste), et replace la fenêtre quatre fois
+    // au plus par affichage.
+    std::optional<QPoint> suitLaPose(bool dansZone)
+    {
+        Pose& p = *m_pose;
+        if (p.depuis.elapsed() > DuréePose) {
+            m_pose.reset();
+            return std::nullopt;
+        }
+        const QPoint place = m_fenêtre.geometry().topLeft();
+        const QPoint écart = place - p.contenuDemandé;
+        const bool réponse = p.réponseVue && !place.isNull() && ÉcartDeCadre(écart, MargesPropres(&m_fenêtre));
+        if (réponse && p.apprend)
+            m_décalageGestionnaire = écart;
+        if (dansZone) {
+            if (réponse)
+                m_pose.reset();
+            return std::nullopt;
+        }
+        if (!réponse && !écart.isNull() && p.depuis.elapsed() < AttenteRéponse)
+            return std::nullopt;
+        if (m_reprises >= 4) {
+            m_pose.reset();
+            return std::nullopt;
+        }
+        ++m_reprises;
+        // Redemandée sans réponse à la demande précédente : la réponse qui suivra peut être
+        // celle de l'autre demande.
+        m_apprendSuivante = réponse;
+        return p.coinVoulu;
+    }
+
+    // Un écart de la taille du cadre au plus.
+    static bool ÉcartDeCadre(QPoint écart, QMargins m)
+    {
+        return std::abs(écart.x()) <= m.left() + m.right() && std::abs(écart.y()) <= m.top() + m.bottom();
     }
 
     // La plus petite taille à laquelle la fenêtre montre encore tous ses contrôles : celle
@@ -334,9 +411,19 @@ private:
     std::optional<QPoint> m_coinEstimé;
     QPoint m_contenuEstimé;
     QMargins m_margesConnues;
-    std::optional<QPoint> m_contenuDemandé; // demandé, pas encore vu posé
-    QPoint m_décalageGestionnaire;          // l'écart que le gestionnaire met à une demande
-    int m_reprises = 0;                     // replacements de cet affichage pour cet écart
+    // Une place demandée au gestionnaire de fenêtres, suivie jusqu'à sa réponse.
+    struct Pose {
+        QPoint contenuDemandé; // la place du contenu demandée
+        QPoint coinVoulu;      // le coin du cadre voulu, dans la zone
+        QElapsedTimer depuis;  // depuis la demande
+        bool réponseVue;       // le gestionnaire a déplacé la fenêtre depuis la demande
+        bool apprend;          // aucune demande plus ancienne n'attend sa réponse
+    };
+    std::optional<Pose> m_pose;
+    bool m_apprendSuivante = true; // la prochaine demande pourra apprendre l'écart
+    int m_demandes = 0;            // demandes faites, pour l'attente de leur réponse
+    QPoint m_décalageGestionnaire; // l'écart que le gestionnaire met à une demande
+    int m_reprises = 0;            // replacements de cet affichage
 };
 
 GardienGenre* Gardien(QWidget& fenêtre)
@@ -408,7 +495,7 @@ void PlaceCadre(QWidget& fenêtre, QPoint coin)
             gardien->retientCoin(dans, contenu);
     }
     if (gardien)
-        gardien->retientDemande();
+        gardien->retientDemande(dans);
 }
 
 void PlaceEnHautAuCentre(QWidget& fenêtre, int écartHaut)

@@ -10,8 +10,11 @@
 namespace {
 
 // Ce que la traduction française de Qt laisse en anglais et que nos fenêtres montrent :
-// le genre d'un dossier ou d'un disque dans la colonne « Type » de la boîte des fichiers.
-// Consulté après les traductions de Qt : il ne répond que là où elles se taisent.
+// le genre d'un dossier ou d'un disque dans la colonne « Type » de la boîte des fichiers ;
+// dans la boîte d'impression du plan, les légendes de l'impression recto verso et de la
+// liste des pages, la fenêtre « Propriétés » de l'imprimante (son titre, son onglet des
+// options avancées) et les refus et questions de ces fenêtres. Consulté après les
+// traductions de Qt : il ne répond que là où elles se taisent.
 class ComplémentTraductionsQt : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -20,20 +23,64 @@ public:
 
     QString translate(const char* contexte, const char* source, const char*, int) const override
     {
-        static const struct {
-            const char* contexte;
+        struct Traduction {
             const char* source;
             const char* traduction;
+        };
+        static const struct {
+            const char* contexte;
+            Traduction traduction;
         } traductions[] = {
-            {"QAbstractFileIconProvider", "Folder", "Dossier"},
-            {"QAbstractFileIconProvider", "Drive", "Disque"},
-            {"QAbstractFileIconProvider", "Unknown", "Inconnu"},
+            {"QAbstractFileIconProvider", {"Folder", "Dossier"}},
+            {"QAbstractFileIconProvider", {"Drive", "Disque"}},
+            {"QAbstractFileIconProvider", {"Unknown", "Inconnu"}},
+        };
+        // Les textes de la boîte d'impression et de ses fenêtres, quelle que soit celle qui
+        // les écrit (la boîte, ses réglages de sortie, les propriétés de l'imprimante).
+        static const char* const contextesImpression[] = {"QPrintDialog", "QUnixPrintWidget", "QPrintSettingsOutput",
+                                                          "QPrintPropertiesDialog", "QPrintPropertiesWidget"};
+        static const Traduction impression[] = {
+            {"Pages", "Pages"},
+            {"Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a "
+             "hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             "Pages ou plages de pages séparées par des virgules ; une plage s'écrit de deux numéros séparés par un "
+             "tiret. Par exemple, 3,5-7,9 imprime les pages 3, 5, 6, 7 et 9."},
+            {"Double Sided Printing", "Impression recto verso"},
+            {"Off", "Recto seul"},
+            {"Long side binding", "Reliure sur le grand côté"},
+            {"Short side binding", "Reliure sur le petit côté"},
+            {"Printer Properties", "Propriétés de l'imprimante"},
+            {"Advanced", "Options avancées"},
+            {"There are conflicts in some options. Please fix them.",
+             "Des options choisies ne vont pas ensemble : les corriger."},
+            {"Page Setup Conflicts", "Mise en page impossible"},
+            {"There are conflicts in page setup options. Do you want to fix them?",
+             "Des options de la mise en page ne vont pas ensemble. Les corriger ?"},
+            {"Advanced Option Conflicts", "Options avancées impossibles"},
+            {"There are conflicts in some advanced options. Do you want to fix them?",
+             "Des options avancées ne vont pas ensemble. Les corriger ?"},
+            {"Duplex Settings Conflicts", "Recto verso impossible"},
+            {"There are conflicts in duplex settings. Do you want to fix them?",
+             "Les réglages du recto verso ne vont pas ensemble. Les corriger ?"},
+            {"Invalid Pages Definition", "Pages mal écrites"},
+            {"%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define "
+             "ranges and make sure ranges do not intersect with each other.",
+             "« %1 » n'est pas une liste de pages : séparer les pages et les plages par une virgule, écrire une "
+             "plage de deux numéros séparés par un tiret, sans qu'une plage en chevauche une autre."},
         };
         if (!contexte || !source)
             return {};
+        const auto trouvée = [source](const Traduction& t) { return std::strcmp(source, t.source) == 0; };
         for (const auto& t : traductions)
-            if (std::strcmp(contexte, t.contexte) == 0 && std::strcmp(source, t.source) == 0)
-                return QString::fromUtf8(t.traduction);
+            if (std::strcmp(contexte, t.contexte) == 0 && trouvée(t.traduction))
+                return QString::fromUtf8(t.traduction.traduction);
+        for (const char* c : contextesImpression) {
+            if (std::strcmp(contexte, c) != 0)
+                continue;
+            for (const Traduction& t : impression)
+                if (trouvée(t))
+                    return QString::fromUtf8(t.traduction);
+        }
         return {};
     }
 };

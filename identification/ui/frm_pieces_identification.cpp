@@ -4,6 +4,7 @@
 #include "core/ui/boite_nombre.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/invite_lisible.h"
 #include "core/ui/liste_lisible.h"
 #include "heatloss/ui/twips.h"
 #include "heatloss/valeurs_piece.h"
@@ -496,6 +497,7 @@ void Frm_PiecesIdentification::rafraîchit()
     // applique, dans les mots de son refus.
     const bool sansSite = é.avecMurs && !m_édition.siteChoisi();
     m_text1[7]->setPlaceholderText(sansSite ? QStringLiteral("sans site") : QString());
+    RendInviteLisible(*m_text1[7]); // sur le fond de la boîte, verrouillée ou non
     m_text1[7]->setToolTip(sansSite ? QStringLiteral("Pertes de chaleur de la pièce : aucune n'est calculée tant que le "
                                                      "site de l'étude n'est pas choisi (clic droit sur la grille des "
                                                      "propriétés, « Site de l'étude… »).")

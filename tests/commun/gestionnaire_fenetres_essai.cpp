@@ -8,14 +8,24 @@
 //                 nord-ouest : celle du cadre) ;
 //   « cadre »   : toujours comme la place du cadre (la barre de titre posée là, le contenu
 //                 plus bas), quelle que soit la gravité donnée.
+// Suivi de « -lent » (« gravite-lent », « cadre-lent »), il est un gestionnaire d'un bureau
+// chargé, qui répond tard : une fenêtre qu'il prend est d'abord posée, montrée, au coin de
+// l'écran et annoncée en (0, 0), puis placée où elle le demandait `Retard` millisecondes
+// plus tard ; chaque demande de place ou de taille n'est servie qu'après le même retard.
 // Il écrit « pret » sur sa sortie quand il gère l'écran.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <sys/select.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -23,11 +33,23 @@ namespace {
 
 constexpr int Titre = 24;
 constexpr int Bord = 4;
+constexpr auto Retard = std::chrono::milliseconds(150);
 
 struct Géré {
     Window cadre = 0;
     bool agrandie = false;
+    int prise = 0; // compte les prises de la fenêtre : un geste différé d'une prise passée est oublié
 };
+
+using Horloge = std::chrono::steady_clock;
+
+// Les gestes différés du gestionnaire lent, dans l'ordre où ils ont été demandés.
+struct Différé {
+    Horloge::time_point quand;
+    std::function<void()> geste;
+};
+std::deque<Différé> différés;
+bool lent = false;
 
 Display* d = nullptr;
 Window racine = 0;
@@ -80,23 +102,54 @@ int Gravité(Window w)
     return NorthWestGravity;
 }
 
+// La fenêtre lit que son contenu est en (x, y) sur l'écran.
+void AnnonceÀ(Window client, int x, int y, int l, int h)
+{
+    XConfigureEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.type = ConfigureNotify;
+    e.event = client;
+    e.window = client;
+    e.x = x;
+    e.y = y;
+    e.width = l;
+    e.height = h;
+    e.above = None;
+    XSendEvent(d, client, False, StructureNotifyMask, reinterpret_cast<XEvent*>(&e));
+}
+
 // La fenêtre apprend la place de son contenu sur l'écran.
 void AnnonceConfiguration(Window client, const Géré& g)
 {
     XWindowAttributes a, c;
     XGetWindowAttributes(d, g.cadre, &a);
     XGetWindowAttributes(d, client, &c);
-    XConfigureEvent e;
-    std::memset(&e, 0, sizeof e);
-    e.type = ConfigureNotify;
-    e.event = client;
-    e.window = client;
-    e.x = a.x + c.x;
-    e.y = a.y + c.y;
-    e.width = c.width;
-    e.height = c.height;
-    e.above = None;
-    XSendEvent(d, client, False, StructureNotifyMask, reinterpret_cast<XEvent*>(&e));
+    AnnonceÀ(client, a.x + c.x, a.y + c.y, c.width, c.height);
+}
+
+// Le geste, tout de suite, ou plus tard pour le gestionnaire lent s'il vaut encore pour la
+// même prise de la fenêtre.
+void Diffère(Window w, std::function<void(Géré&)> geste)
+{
+    const auto fait = [w, geste, prise = gérées[w].prise] {
+        auto it = gérées.find(w);
+        if (it != gérées.end() && it->second.cadre && it->second.prise == prise)
+            geste(it->second);
+    };
+    if (lent)
+        différés.push_back({Horloge::now() + Retard, fait});
+    else
+        fait();
+}
+
+// Les gestes différés dont l'heure est venue.
+void FaitLesDifférés()
+{
+    while (!différés.empty() && différés.front().quand <= Horloge::now()) {
+        const std::function<void()> geste = std::move(différés.front().geste);
+        différés.pop_front();
+        geste();
+    }
 }
 
 // Le cadre posé pour un contenu de taille l × h demandé en (x, y), lu selon la gravité.
@@ -126,13 +179,21 @@ void Gère(Window w)
         return;
     }
     Géré& g = gérées[w];
+    ++g.prise;
     g.agrandie = DemandeAgrandie(w);
     g.cadre = XCreateSimpleWindow(d, racine, 0, 0, 10, 10, 0, 0, 0x808080);
     XSelectInput(d, g.cadre, SubstructureRedirectMask | SubstructureNotifyMask);
     XAddToSaveSet(d, w);
     XReparentWindow(d, w, g.cadre, BordDe(g), Titre);
     ÉcritExtents(w, g);
-    Pose(w, g, a.x, a.y, a.width, a.height, Gravité(w));
+    const int gravité = Gravité(w);
+    if (lent) {
+        // Montrée d'abord au coin de l'écran, sa place lue (0, 0) ; placée plus tard.
+        const int b = BordDe(g);
+        XMoveResizeWindow(d, g.cadre, 0, 0, a.width + 2 * b, a.height + Titre + b);
+        AnnonceÀ(w, 0, 0, a.width, a.height);
+    }
+    Diffère(w, [w, a, gravité](Géré& g) { Pose(w, g, a.x, a.y, a.width, a.height, gravité); });
     const long état[2] = {NormalState, None};
     XChangeProperty(d, w, ÉtatWm, ÉtatWm, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(état), 2);
     XMapWindow(d, w);
@@ -178,20 +239,21 @@ void Configure(const XConfigureRequestEvent& r)
         XConfigureWindow(d, r.window, r.value_mask, &c);
         return;
     }
-    Géré& g = it->second;
-    XWindowAttributes a, c;
-    XGetWindowAttributes(d, g.cadre, &a);
-    XGetWindowAttributes(d, r.window, &c);
-    const int gravité = Gravité(r.window);
-    int x = gravité == StaticGravity ? a.x + c.x : a.x;
-    int y = gravité == StaticGravity ? a.y + c.y : a.y;
-    if (r.value_mask & CWX)
-        x = r.x;
-    if (r.value_mask & CWY)
-        y = r.y;
-    const int l = (r.value_mask & CWWidth) ? r.width : c.width;
-    const int h = (r.value_mask & CWHeight) ? r.height : c.height;
-    Pose(r.window, g, x, y, l, h, gravité);
+    Diffère(r.window, [r](Géré& g) {
+        XWindowAttributes a, c;
+        XGetWindowAttributes(d, g.cadre, &a);
+        XGetWindowAttributes(d, r.window, &c);
+        const int gravité = Gravité(r.window);
+        int x = gravité == StaticGravity ? a.x + c.x : a.x;
+        int y = gravité == StaticGravity ? a.y + c.y : a.y;
+        if (r.value_mask & CWX)
+            x = r.x;
+        if (r.value_mask & CWY)
+            y = r.y;
+        const int l = (r.value_mask & CWWidth) ? r.width : c.width;
+        const int h = (r.value_mask & CWHeight) ? r.height : c.height;
+        Pose(r.window, g, x, y, l, h, gravité);
+    });
 }
 
 void Message(const XClientMessageEvent& m)
@@ -222,7 +284,9 @@ void Message(const XClientMessageEvent& m)
 
 int main(int argc, char** argv)
 {
-    selonGravité = !(argc > 1 && std::string(argv[1]) == "cadre");
+    const std::string mode = argc > 1 ? argv[1] : "gravite";
+    selonGravité = mode.rfind("cadre", 0) != 0;
+    lent = mode.size() > 5 && mode.compare(mode.size() - 5, 5, "-lent") == 0;
     d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "gestionnaire de fenêtres : pas d'écran X\n");
@@ -251,7 +315,28 @@ int main(int argc, char** argv)
     XSync(d, False);
     std::printf("pret\n");
     std::fflush(stdout);
+    const int connexion = ConnectionNumber(d);
     for (;;) {
+        FaitLesDifférés();
+        if (!XPending(d)) {
+            // Rien à lire : attendre un évènement, ou l'heure du prochain geste différé.
+            XFlush(d);
+            timeval attente{};
+            timeval* limite = nullptr;
+            if (!différés.empty()) {
+                const auto reste = std::chrono::duration_cast<std::chrono::microseconds>(différés.front().quand
+                                                                                         - Horloge::now());
+                const long micro = std::max<long>(0, long(reste.count()));
+                attente.tv_sec = micro / 1000000;
+                attente.tv_usec = micro % 1000000;
+                limite = &attente;
+            }
+            fd_set lecture;
+            FD_ZERO(&lecture);
+            FD_SET(connexion, &lecture);
+            select(connexion + 1, &lecture, nullptr, nullptr, limite);
+            continue;
+        }
         XEvent e;
         XNextEvent(d, &e);
         switch (e.type) {

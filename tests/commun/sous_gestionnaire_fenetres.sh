@@ -5,6 +5,9 @@
 #
 #   sous_gestionnaire_fenetres.sh <Xvfb> <gestionnaire> <mode> <LARGEURxHAUTEUR> <commande...>
 #
+# <mode> : « gravite » ou « cadre », suivi de « -lent » pour un gestionnaire qui répond tard
+# (voir le gestionnaire).
+#
 # Le serveur et le gestionnaire sont arrêtés à la fin ; le code de sortie est celui de la
 # commande.
 set -u

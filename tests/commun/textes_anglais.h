@@ -1,6 +1,6 @@
 #pragma once
 // Les textes anglais standard de Qt (boutons standard, menus contextuels des zones de
-// texte, boîtes de dialogue des fichiers) qu'une fenêtre montre encore : légendes,
+// texte, boîtes de dialogue des fichiers et d'impression) qu'une fenêtre montre encore : légendes,
 // titres, infobulles, onglets, listes, en-têtes et actions de la fenêtre et de tout ce
 // qu'elle contient. Chaque texte trouvé est rendu sous la forme « objet : texte ».
 
@@ -38,6 +38,13 @@ inline const QStringList& TextesStandardAnglais()
         QStringLiteral("Parent Directory"), QStringLiteral("Create New Folder"), QStringLiteral("List View"),
         QStringLiteral("Detail View"), QStringLiteral("Name"), QStringLiteral("Size"),
         QStringLiteral("Date Modified"), QStringLiteral("Print"),
+        // La boîte d'impression et les propriétés de l'imprimante.
+        QStringLiteral("Printer Properties"), QStringLiteral("Advanced"), QStringLiteral("Double Sided Printing"),
+        QStringLiteral("Off"), QStringLiteral("Long side binding"), QStringLiteral("Short side binding"),
+        QStringLiteral("There are conflicts in some options. Please fix them."), QStringLiteral("Properties"),
+        QStringLiteral("Printer"), QStringLiteral("Location"), QStringLiteral("Output file"),
+        QStringLiteral("Specify pages or ranges separated by commas. Ranges are specified by two numbers separated "
+                       "by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9."),
     };
     return textes;
 }

@@ -94,11 +94,21 @@ struct Éditeur {
         f.éditeur.brancheFenêtres(nullptr);
     }
 
+    // La grille des propriétés se vide, sauf quand un objet est choisi et que le bouton le
+    // laisse choisi (rose des vents, impression, image de fond, aimants, boutons sans
+    // commande) : elle le montre encore.
     void presse(BoutonBarre bouton)
     {
+        using enum BoutonBarre;
+        const bool gardée = !éd().sélection.estVide()
+                            && QList<BoutonBarre>{Boussole, Imprimer, ImporterImage, EffacerImage, AimantExtrémité,
+                                                  AimantCentre, AimantPerpendiculaire, AimantQuelconque,
+                                                  AimantIntersection, DeuxTubes30, Bouton31}
+                                   .contains(bouton);
         étude.FeuillePropriétés.fixeTexte(1, 1, QStringLiteral("ancien"));
         f.éditeur.Command1_Click(bouton);
-        EXPECT_TRUE(étude.FeuillePropriétés.texte(1, 1).isEmpty()) << "grille des propriétés vidée";
+        EXPECT_EQ(étude.FeuillePropriétés.texte(1, 1), gardée ? QStringLiteral("ancien") : QString())
+            << "grille des propriétés";
     }
     ÉtatÉditeur& éd() { return f.éditeur.état(); }
     CommandeEnCours& com() { return f.éditeur.commande(); }
@@ -355,6 +365,8 @@ TEST(CommandesBarre, ÉtatArméParLesAutresBoutons)
              EXPECT_TRUE(e.f.état.texteAide.endsWith(QStringLiteral("par extension, le trait à ajusté sera étendu.")));
          },
          false, 1},
+        // La commande armée et la sélection oubliées : rien n'est plus dit choisi, la bande
+        // d'aide revient au repos et le plan se redessine sans la sélection.
         {BoutonBarre::VidéoAide,
          [](Éditeur& e) {
              EXPECT_EQ(e.annexes.vidéos, 1);
@@ -362,8 +374,11 @@ TEST(CommandesBarre, ÉtatArméParLesAutresBoutons)
              EXPECT_EQ(e.éd().IndiceObjetPointé, 0);
              EXPECT_EQ(e.com().IndicePremierClic, 0);
              EXPECT_EQ(e.étude.plan.drapeaux.IgnoreEvénement, 0);
+             EXPECT_TRUE(e.éd().sélection.estVide());
+             EXPECT_FALSE(e.f.état.boutonPropriétésVisible);
+             EXPECT_EQ(e.f.état.texteAide, Repos);
          },
-         false, 0},
+         false, 1},
         {BoutonBarre::CalculPlancher,
          [](Éditeur& e) {
              EXPECT_EQ(e.annexes.calculs, 1);
@@ -459,8 +474,10 @@ TEST(CommandesBarre, ÉtatArméParLesAutresBoutons)
         EXPECT_EQ(e.étude.plan.nombreObjets(), 3);
         EXPECT_TRUE(e.messages.montrés().isEmpty());
         EXPECT_EQ(e.com().PrimitiveCourante == QStringLiteral("Line"), c.commandeDeDessinGardée);
-        // Les boutons sans texte d'aide laissent celui de la commande armée.
-        if (DescriptionBouton(c.bouton).aide.isEmpty() && c.bouton != BoutonBarre::ÉchelleFond) {
+        // Les boutons sans texte d'aide laissent celui de la commande armée (la vidéo d'aide
+        // annule la commande).
+        if (DescriptionBouton(c.bouton).aide.isEmpty() && c.bouton != BoutonBarre::ÉchelleFond
+            && c.bouton != BoutonBarre::VidéoAide) {
             EXPECT_EQ(e.f.état.texteAide, aideAvant);
         }
         // Les modes de vue, d'aimant et les boutons sans commande laissent la saisie en cours.

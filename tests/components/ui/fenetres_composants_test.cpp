@@ -198,13 +198,18 @@ TEST(FrmResistanceSuperficielle, PréréglageSaisieEtValider)
     Frm_ResistanceSuperficielle f(feuille, messages);
     f.show();
     QCoreApplication::processEvents();
-    // Barre de titre vide : un blanc, que Qt ne remplace pas par le nom du programme.
-    EXPECT_FALSE(f.windowTitle().isEmpty());
-    EXPECT_TRUE(f.windowTitle().trimmed().isEmpty());
+    // Un titre qui dit le calcul ; les résultats (hro, hr, ha, Rs) se lisent sans se taper ;
+    // le vent ne compte pas sur une face intérieure.
+    EXPECT_EQ(f.windowTitle(), "Calcul d'une résistance superficielle");
     EXPECT_EQ(f.entête()->text(), "Calcul d'une résistance superficielle de face intérieure :");
     EXPECT_EQ(f.boîte(6)->text(), "0.131");
     EXPECT_FALSE(f.boîte(4)->isEnabled());
-    EXPECT_FALSE(f.boîte(1)->isEnabled());
+    for (int i : {1, 3, 5, 6}) {
+        EXPECT_TRUE(f.boîte(i)->isEnabled()) << i;
+        EXPECT_TRUE(f.boîte(i)->isReadOnly()) << i;
+    }
+    for (int i : {0, 2})
+        EXPECT_FALSE(f.boîte(i)->isReadOnly()) << i;
     EXPECT_EQ(f.boîte(0)->toolTip(), "Dans les règles Th-U, Tm est pris égal à 0°C.");
 
     // Un clic dans une case ne fait que placer le curseur : la fenêtre reste, rien ne change.
@@ -213,7 +218,6 @@ TEST(FrmResistanceSuperficielle, PréréglageSaisieEtValider)
         EXPECT_TRUE(f.isVisible()) << i;
     }
     EXPECT_EQ(f.boîte(6)->text(), "0.131");
-    EXPECT_TRUE(f.windowTitle().trimmed().isEmpty());
 
     // Tm = 10 : recalcul à chaque changement.
     f.boîte(0)->selectAll();

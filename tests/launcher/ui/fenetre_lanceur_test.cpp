@@ -14,6 +14,7 @@
 
 #include "commun/impression_qt.h"
 #include "commun/textes_coupes.h"
+#include "commun/contraste_invite.h"
 #include "commun/pixels_test.h"
 
 #include <QComboBox>
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -288,18 +288,8 @@ TEST_F(FenetreLanceur, InvitesDeRechercheLisibles)
         ASSERT_TRUE(zone->isVisible());
         ASSERT_EQ(zone->text(), QString());
         ASSERT_EQ(zone->placeholderText(), QStringLiteral("Texte à rechercher"));
-        // La boîte du texte de la zone, sans son cadre ni le curseur de la zone, qui a le
-        // focus : l'invite seule.
-        QStyleOptionFrame option;
-        option.initFrom(zone);
-        option.rect = zone->rect();
-        option.lineWidth = zone->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, zone);
-        QRect texte = zone->style()->subElementRect(QStyle::SE_LineEditContents, &option, zone).adjusted(1, 1, -1, -1);
-        texte.setLeft(zone->inputMethodQuery(Qt::ImCursorRectangle).toRect().right() + 2);
-        const QImage image = zone->grab().toImage();
-        QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
-        image.copy(texte).save(QStringLiteral(OMBRELIS_ARTEFACTS "/vestrane-invite-%1.png").arg(int(c.numéro)));
-        const double contraste = ContrasteDuTexte(image, texte);
+        const double contraste =
+            ContrasteDeLInvite(*zone, QStringLiteral("vestrane-invite-%1.png").arg(int(c.numéro)));
         EXPECT_GE(contraste, 4.5) << contraste << ":1 sur le fond de la zone";
     }
 }

@@ -34,6 +34,7 @@
 #include "sunpath/ui/frm_rose_des_vents.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QScreen>
 #include <QTest>
@@ -223,14 +224,50 @@ TEST(FenetresEcranPortable, UneEtudeDansLaFenetrePrincipaleAgrandie)
     EXPECT_TRUE(d.autres.isEmpty()) << d.autres.join(u'\n').toStdString();
 }
 
+// Le cadre d'une fenêtre montrée tel que le gestionnaire de fenêtres l'a posé, une fois
+// qu'il ne bouge plus ; « (x, y) l × h ».
+QString PlaceDuCadre(const QWidget& d)
+{
+    const QRect cadre = d.windowHandle()->frameGeometry();
+    return QStringLiteral("(%1, %2) %3 × %4").arg(cadre.x()).arg(cadre.y()).arg(cadre.width()).arg(cadre.height());
+}
+
+// Sous un gestionnaire de fenêtres (sa barre de titre de `barreTitre` pixels), attend que le
+// cadre de la fenêtre montrée soit connu et ne bouge plus : un gestionnaire lent sert les
+// demandes de place longtemps après l'affichage, et la place finale peut être hors de
+// l'écran après avoir été dedans. Sans gestionnaire, rien à attendre.
+void AttendsLaPlaceFinale(const QWidget& d, int barreTitre)
+{
+    if (barreTitre == 0)
+        return;
+    (void)QTest::qWaitFor([&] { return d.windowHandle()->frameMargins().top() == barreTitre; }, 2000);
+    QRect avant = d.windowHandle()->frameGeometry();
+    QElapsedTimer immobile, total;
+    immobile.start();
+    total.start();
+    while (immobile.elapsed() < 600 && total.elapsed() < 5000) {
+        QTest::qWait(25);
+        const QRect cadre = d.windowHandle()->frameGeometry();
+        if (cadre != avant) {
+            avant = cadre;
+            immobile.restart();
+        }
+    }
+}
+
 // Les murs extérieurs d'une maison tracés en une chaîne dans la fenêtre principale
 // agrandie, la maison au milieu du canevas : le dialogue de chaque mur, qui s'ouvre à côté
 // du mur, est tout entier sur l'écran, barre de titre et bords compris (le troisième mur, en
-// bas de la maison, met le dialogue contre le bas de l'écran). Sous un gestionnaire de
-// fenêtres de bureau (sous_gestionnaire_fenetres.sh, qui donne la hauteur de sa barre de
-// titre par OMBRELIS_BARRE_TITRE), le cadre n'est connu qu'une fois le dialogue montré, il
-// se perd quand le dialogue se cache, et le gestionnaire peut lire la place demandée comme
-// celle du cadre ; le dialogue y est suivi jusqu'à ce que sa place ne change plus.
+// bas de la maison, met le dialogue contre le bas de l'écran). Puis le même dialogue remontré
+// comme une étude le remontre : une cloison de deux segments tracée, chaque mur et chaque
+// segment choisi puis « Propriétés », et dans un nouveau dessin de deux murs, le dialogue du
+// mur 2 ouvert trois fois par « Propriétés », fermé par « Valider » ou par sa case de
+// fermeture. Sous un gestionnaire de fenêtres de bureau (sous_gestionnaire_fenetres.sh, qui
+// donne la hauteur de sa barre de titre par OMBRELIS_BARRE_TITRE), le cadre n'est connu
+// qu'une fois le dialogue montré, il se perd quand le dialogue se cache, le gestionnaire peut
+// lire la place demandée comme celle du cadre, et un gestionnaire lent montre d'abord le
+// dialogue au coin de l'écran, sa place lue (0, 0), avant de servir les demandes ; le
+// dialogue y est suivi jusqu'à ce que sa place ne change plus.
 TEST(FenetresEcranPortable, DialoguesDesMursDUneChaineTenusSurLEcran)
 {
     const int barreTitre = qEnvironmentVariableIntValue("OMBRELIS_BARRE_TITRE");
@@ -239,25 +276,82 @@ TEST(FenetresEcranPortable, DialoguesDesMursDUneChaineTenusSurLEcran)
     QApplication::processEvents();
     MèneDialogues dialogues;
     QStringList places;
-    TraceLesMursExtérieurs(f, dialogues, QPointF(0, 2000), [&](Frm_ParoiExtSelection& d) {
+    QString geste;
+    const auto examine = [&](Frm_ParoiExtSelection& d) {
+        AttendsLaPlaceFinale(d, barreTitre);
         const QRect zone = ZoneUtile(d);
-        const auto posé = [&] {
-            const QMargins cadre = d.windowHandle() ? d.windowHandle()->frameMargins() : QMargins();
-            return (barreTitre == 0 || cadre.top() == barreTitre) && zone.contains(d.windowHandle()->frameGeometry());
-        };
-        // Pas encore posé : l'attente finit, et l'essai dit où il est.
-        if (QTest::qWaitFor(posé, 2000) && barreTitre > 0)
-            QTest::qWait(300);
-        // Le cadre tel que le gestionnaire de fenêtres l'a posé.
         const QRect cadre = d.windowHandle()->frameGeometry();
-        places << QStringLiteral("(%1, %2) %3 × %4").arg(cadre.x()).arg(cadre.y()).arg(cadre.width()).arg(cadre.height());
-        EXPECT_TRUE(zone.contains(cadre)) << "mur " << places.size() << " : cadre " << places.last().toStdString()
-                                          << " hors de la zone " << zone.width() << " × " << zone.height();
+        places << geste + QStringLiteral(" ") + PlaceDuCadre(d);
+        EXPECT_TRUE(zone.contains(cadre)) << "dialogue " << places.size() << ", " << places.last().toStdString()
+                                          << " : hors de la zone " << zone.width() << " × " << zone.height();
         if (barreTitre > 0) {
-            EXPECT_EQ(d.windowHandle()->frameMargins().top(), barreTitre) << "mur " << places.size();
+            EXPECT_EQ(d.windowHandle()->frameMargins().top(), barreTitre) << places.last().toStdString();
         }
-    });
+    };
+    geste = QStringLiteral("tracé");
+    TraceLesMursExtérieurs(f, dialogues, QPointF(0, 2000), examine);
     EXPECT_EQ(places.size(), 4) << places.join(u'|').toStdString();
+
+    // Une cloison de deux segments dans la maison : un dialogue par segment.
+    const auto valide = [&](Frm_ParoiExtSelection& d) {
+        examine(d);
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    geste = QStringLiteral("cloison");
+    // Le premier segment de la cloison, puis le premier mur du nouveau dessin, ouvrent la
+    // feuille des coefficients U, pour un type de cloison, puis de mur, du projet.
+    dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) {
+        ChoisitPourLeProjet(u.feuille(), {MurBlocsPleins});
+        u.close();
+    };
+    // Deux segments tracés d'un bouton de la barre, de clic en clic, le dernier point
+    // cliqué aussi du bouton droit.
+    const auto traceDeuxSegments = [&](BoutonBarre bouton, const QList<QPointF>& points) {
+        dialogues.murs << valide << valide;
+        f.fenêtre.boutonBarre(bouton)->click();
+        for (const QPointF& p : points)
+            f.clic(p.x(), p.y());
+        f.clic(points.last().x(), points.last().y(), Qt::RightButton);
+        f.touche(Qt::Key_Escape);
+    };
+    traceDeuxSegments(BoutonBarre::Cloison, {QPointF(400, 2000), QPointF(400, 2500), QPointF(1000, 2500)});
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 6);
+    EXPECT_EQ(places.size(), 6) << places.join(u'|').toStdString();
+
+    // Chaque mur et chaque segment de la cloison choisi, puis « Propriétés ».
+    for (const QPointF& p : {QPointF(500, 2000), QPointF(1000, 2200), QPointF(700, 2800), QPointF(0, 2400),
+                             QPointF(400, 2300), QPointF(700, 2500)}) {
+        geste = QStringLiteral("Propriétés (%1, %2)").arg(p.x()).arg(p.y());
+        dialogues.murs << valide;
+        f.propriétésDe(p.x(), p.y());
+    }
+    EXPECT_EQ(places.size(), 12) << places.join(u'|').toStdString();
+
+    // Un nouveau dessin de deux murs : le dialogue du mur 2 trois fois, fermé par « Valider »,
+    // par sa case de fermeture, puis par « Valider ».
+    f.messages.prévoit(RéponseMessage::Non);
+    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::NouveauDessin), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 0);
+    f.étude.plan.vue.fixeZoom(3);
+    f.étude.plan.vue.DéfilementH = 300;
+    f.étude.plan.vue.DéfilementV = 300;
+    f.fenêtre.logique().Redessine();
+    geste = QStringLiteral("nouveau dessin");
+    traceDeuxSegments(BoutonBarre::MurExtérieur, {QPointF(0, 2000), QPointF(600, 2000), QPointF(600, 2400)});
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 2);
+    dialogues.bibliothèque = {};
+    const auto ferme = [&](Frm_ParoiExtSelection& d) {
+        examine(d);
+        d.close();
+    };
+    const std::function<void(Frm_ParoiExtSelection&)> fins[] = {valide, ferme, valide};
+    for (const auto& fin : fins) {
+        geste = QStringLiteral("mur 2");
+        dialogues.murs << fin;
+        f.propriétésDe(600, 2200);
+    }
+    EXPECT_EQ(places.size(), 17) << places.join(u'|').toStdString();
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 

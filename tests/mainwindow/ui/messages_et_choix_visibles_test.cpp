@@ -3,10 +3,14 @@
 // plancher chauffant qui y serpente), dans une étude dont le site n'est pas encore choisi :
 // - le calcul des boucles, lancé par la barre d'outils, s'arrête sur un message qui dit que
 //   le site n'est pas choisi et où il se choisit, sans guillemets vides ;
-// - ce que la grille des propriétés, la bande d'aide et la touche Suppr disent choisi se
-//   voit choisi sur le plan : le séjour choisi reste montré avec ses hachures après sa
-//   feuille des déperditions, après un clic sur un endroit vide et après « Non » à la
-//   question de Suppr ; Suppr n'efface que ce que le plan montre choisi ;
+// - ce que la grille des propriétés, la bande d'aide, le bouton « Propriétés » et la touche
+//   Suppr disent choisi se voit choisi sur le plan, et rien d'autre : le séjour choisi reste
+//   montré avec ses hachures après sa feuille des déperditions, après un clic sur un endroit
+//   vide et après « Non » à la question de Suppr ; la vidéo d'aide ouverte puis fermée ne
+//   laisse rien de choisi, ni dans la bande, ni dans la grille, ni sur le plan, et un clic
+//   sur un endroit vide puis Suppr ensuite non plus ; la rose des vents ouverte puis fermée
+//   laisse le séjour choisi partout, grille comprise ; Suppr n'efface que ce que le plan
+//   montre choisi ;
 // - une image de fond mise aux dimensions : le refus de « abc » s'ouvre dans une vraie
 //   boîte de message devant la fenêtre de mise aux dimensions (qui reste au-dessus des
 //   autres), modale et active, centrée sur elle, et Échap ou un clic la ferme.
@@ -21,11 +25,14 @@
 #include "editor/ui/frm_dessin_echelle.h"
 #include "floorheating/calcul_boucles.h"
 #include "mainwindow/commandes_dessin.h"
+#include "mainwindow/ui/frm_camera.h"
 #include "mainwindow/ui/lecture_image_qt.h"
+#include "sunpath/ui/frm_rose_des_vents.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -47,7 +54,18 @@ bool SéjourHachuré(FenêtreCanevasEssai& f)
 // La bande d'aide dit-elle une pièce choisie ?
 bool AideDitPièceChoisie(FenêtreCanevasEssai& f)
 {
-    return f.fenêtre.boîteAide()->toPlainText().startsWith(SurfaceChoisie);
+    return f.fenêtre.boîteAide()->toPlainText().contains(SurfaceChoisie);
+}
+
+// La grille des propriétés montre-t-elle le séjour ?
+bool GrilleMontreLeSéjour(FenêtreCanevasEssai& f)
+{
+    const Grille& g = f.étude.FeuillePropriétés;
+    for (int l = 0; l < g.lignes(); ++l)
+        for (int c = 0; c < g.colonnes(); ++c)
+            if (g.texte(l, c) == QStringLiteral("Séjour"))
+                return true;
+    return false;
 }
 
 } // namespace
@@ -116,31 +134,72 @@ TEST(MessagesEtChoixVisibles, MaisonSansSiteBouclesChoixEtImageDeFond)
         QApplication::processEvents();
     };
     dialogues.pertes = [](Frm_Deperditions& p) { p.close(); };
+    int vidéos = 0, roses = 0;
+    dialogues.autre = [&](QWidget& w) {
+        if (qobject_cast<Frm_Camera*>(&w))
+            ++vidéos;
+        else if (qobject_cast<Frm_RoseDesVents*>(&w))
+            ++roses;
+        else
+            return false;
+        w.close();
+        return true;
+    };
+    const auto suppr = [&](bool question) {
+        f.messages.prévoit(RéponseMessage::Non);
+        f.touche(Qt::Key_Delete);
+        if (!question) {
+            EXPECT_EQ(f.messages.textes(), QStringList());
+        } else {
+            ASSERT_EQ(f.messages.montrés().size(), 1);
+            EXPECT_EQ(f.messages.montrés().first().texte,
+                      QStringLiteral("Attention, effacement irréversible.\nEffacer l'objet sélectionné (Surface) ?"));
+        }
+        f.messages.vide();
+    };
+    QPushButton* propriétés = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));
+    ASSERT_NE(propriétés, nullptr);
     const struct {
         const char* geste;
         std::function<void()> fait;
+        bool choisi; // le séjour est choisi après le geste
     } gestes[] = {
-        {"un clic dans le séjour", [&] { f.clic(DansLeSéjour.x(), DansLeSéjour.y()); }},
-        {"sa feuille des déperditions ouverte par la grille, puis fermée", [&] { f.pertesParLaGrille(); }},
-        {"un clic sur un endroit vide", [&] { f.clic(Dehors.x(), Dehors.y()); }},
-        {"Suppr, « Non » à la question",
+        {"un clic dans le séjour", [&] { f.clic(DansLeSéjour.x(), DansLeSéjour.y()); }, true},
+        {"sa feuille des déperditions ouverte par la grille, puis fermée", [&] { f.pertesParLaGrille(); }, true},
+        {"un clic sur un endroit vide", [&] { f.clic(Dehors.x(), Dehors.y()); }, true},
+        {"Suppr, « Non » à la question", [&] { suppr(true); }, true},
+        {"la vidéo d'aide ouverte puis fermée",
          [&] {
-             f.messages.prévoit(RéponseMessage::Non);
-             f.touche(Qt::Key_Delete);
-             ASSERT_EQ(f.messages.montrés().size(), 1);
-             EXPECT_EQ(f.messages.montrés().first().texte,
-                       QStringLiteral("Attention, effacement irréversible.\nEffacer l'objet sélectionné (Surface) ?"));
+             QTest::mouseClick(f.fenêtre.boutonBarre(BoutonBarre::VidéoAide), Qt::LeftButton);
+             QApplication::processEvents();
+             // La vidéo d'introduction n'est pas livrée : un message la nomme.
+             EXPECT_EQ(f.messages.montrés().size(), 1) << f.messages.textes().join(u'\n').toStdString();
              f.messages.vide();
-         }},
+         },
+         false},
+        {"puis un clic sur un endroit vide", [&] { f.clic(Dehors.x(), Dehors.y()); }, false},
+        {"puis Suppr, sans rien à effacer", [&] { suppr(false); }, false},
+        {"un clic dans le séjour de nouveau", [&] { f.clic(DansLeSéjour.x(), DansLeSéjour.y()); }, true},
+        {"la rose des vents ouverte par la barre, puis fermée",
+         [&] {
+             QTest::mouseClick(f.fenêtre.boutonBarre(BoutonBarre::Boussole), Qt::LeftButton);
+             QApplication::processEvents();
+         },
+         true},
     };
     for (const auto& g : gestes) {
         SCOPED_TRACE(g.geste);
         g.fait();
         pointeurDehors();
-        EXPECT_TRUE(AideDitPièceChoisie(f)) << f.fenêtre.boîteAide()->toPlainText().toStdString();
-        EXPECT_TRUE(SéjourHachuré(f)) << "le séjour est dit choisi sans se voir choisi";
+        EXPECT_EQ(AideDitPièceChoisie(f), g.choisi) << f.fenêtre.boîteAide()->toPlainText().toStdString();
+        EXPECT_EQ(SéjourHachuré(f), g.choisi) << "hachures du séjour";
+        EXPECT_EQ(GrilleMontreLeSéjour(f), g.choisi) << "grille des propriétés";
+        EXPECT_EQ(propriétés->isVisible(), g.choisi) << "bouton « Propriétés »";
         EXPECT_TRUE(plan.estObjet(séjour));
     }
+    EXPECT_EQ(vidéos, 1);
+    EXPECT_EQ(roses, 1);
+    dialogues.autre = {};
     EXPECT_EQ(dialogues.pertesMenées, 1);
     // « Oui » efface le séjour que le plan montre choisi ; plus rien n'est dit choisi.
     f.messages.prévoit(RéponseMessage::Oui);

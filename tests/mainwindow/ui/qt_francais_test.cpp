@@ -2,8 +2,11 @@
 // langue du système : les essais tournent sous LC_ALL=C.UTF-8 (cmake/Ombrelis.cmake), où
 // Qt écrit de lui-même « 14 Dec », « 4.88 KiB », « Folder » et « plain text document ».
 // Ouverte par « Charger un dessin » et « Enregistrer sous », sa vue détaillée montre des
-// dates, des tailles et des types français, ses titres et ses textes entiers. Les nombres
-// des programmes, eux, gardent leur point décimal sous la langue française de Qt.
+// dates, des tailles et des types français, ses titres et ses textes entiers. La boîte
+// d'impression du plan, ouverte par « Imprimer », ses options ouvertes, et la fenêtre des
+// propriétés de l'imprimante qu'ouvre son bouton « Propriétés » parlent français elles
+// aussi. Les nombres des programmes, eux, gardent leur point décimal sous la langue
+// française de Qt.
 
 #include "../doublures.h"
 #include "deux_murs_essai.h"
@@ -18,6 +21,7 @@
 #include "mainwindow/ui/dialogue_fichier_qt.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -25,8 +29,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -255,6 +262,56 @@ TEST(QtFrançais, DialogueDesFichiersSousUneLangueCDuSystème)
         EXPECT_TRUE(vu.coupés.isEmpty()) << vu.coupés.join(QStringLiteral("\n  ")).toStdString();
         EXPECT_EQ(vu.choisi, QStringLiteral("Un.vec"));
     }
+
+    // « Imprimer » (le plancher chauffant coché, comme la barre le demande) : la boîte
+    // d'impression, ses options ouvertes par leur bouton, puis « Propriétés ». Chacune est
+    // examinée montrée : son titre, ses onglets et aucun texte anglais de Qt.
+    QStringList titres, onglets, anglais;
+    const auto examine = [&](QWidget& w) {
+        QApplication::processEvents();
+        titres << w.windowTitle();
+        for (const QTabWidget* t : w.findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                onglets << t->tabText(i);
+        for (const QString& a : TextesAnglais(w))
+            anglais << w.windowTitle() + QStringLiteral(" : ") + a;
+    };
+    dialogues.autre = [&](QWidget& modale) {
+        if (auto* impression = qobject_cast<QPrintDialog*>(&modale)) {
+            // « Options >> » montre les options de l'impression.
+            QPushButton* options = nullptr;
+            for (QPushButton* b : impression->findChildren<QPushButton*>())
+                if (b->text().remove(u'&').startsWith(QStringLiteral("Options")))
+                    options = b;
+            EXPECT_NE(options, nullptr);
+            if (options)
+                QTest::mouseClick(options, Qt::LeftButton);
+            examine(*impression);
+            QPushButton* propriétés = impression->findChild<QPushButton*>(QStringLiteral("properties"));
+            EXPECT_TRUE(propriétés && propriétés->isEnabled());
+            if (propriétés && propriétés->isEnabled())
+                QTest::mouseClick(propriétés, Qt::LeftButton);
+            impression->reject();
+            return true;
+        }
+        if (modale.parentWidget() && qobject_cast<QPrintDialog*>(modale.parentWidget()->window())) {
+            examine(modale);
+            modale.close();
+            return true;
+        }
+        return false;
+    };
+    auto* plancher = f.fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
+    ASSERT_NE(plancher, nullptr);
+    QTest::mouseClick(plancher, Qt::LeftButton);
+    QToolButton* imprimer = f.fenêtre.boutonBarre(BoutonBarre::Imprimer);
+    ASSERT_TRUE(imprimer->isEnabled());
+    QTest::mouseClick(imprimer, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(titres, (QStringList{QStringLiteral("Imprimer"), QStringLiteral("Propriétés de l'imprimante")}));
+    EXPECT_EQ(onglets, (QStringList{QStringLiteral("Copies"), QStringLiteral("Options"), QStringLiteral("Page"),
+                                    QStringLiteral("Options de la tâche"), QStringLiteral("Options avancées")}));
+    EXPECT_TRUE(anglais.isEmpty()) << anglais.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
 }
 

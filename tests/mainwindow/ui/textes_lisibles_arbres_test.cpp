@@ -16,6 +16,7 @@
 #include "murs_exterieurs_essai.h"
 #include "ponts_essai.h"
 
+#include "commun/contraste_invite.h"
 #include "commun/textes_coupes.h"
 #include "core/ui/infobulle_element_coupe.h"
 #include "heatloss/coefficients_b.h"
@@ -174,8 +175,9 @@ TEST(TextesLisiblesArbres, PontsThermiquesLivres)
 // Le catalogue des composants livré, ouvert d'un clic droit sur la couche de plâtre du mur
 // livré, toutes branches ouvertes, auquel l'utilisateur a ajouté deux panneaux aux longs
 // noms qui ne diffèrent que par leur épaisseur : ils se lisent chacun avec la sienne ; la
-// racine se lit « Composants », et non le chemin du dossier programme, et le composant
-// choisi sous elle va à la feuille.
+// racine se lit « Composants », et non le chemin du dossier programme ; l'invite
+// « Rechercher » de la boîte de recherche vide se lit à au moins 4,5:1 sur son fond ; et le
+// composant choisi sous elle va à la feuille.
 TEST(TextesLisiblesArbres, CatalogueDesComposantsLivre)
 {
     using namespace essai_textes_lisibles_arbres;
@@ -197,6 +199,14 @@ TEST(TextesLisiblesArbres, CatalogueDesComposantsLivre)
         EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&catalogue)), QString());
         const QModelIndex racine = catalogue.arbre()->model()->index(0, 0);
         EXPECT_EQ(Écrit(*catalogue.arbre(), racine), QStringLiteral("Composants"));
+        auto* recherche = catalogue.findChild<QLineEdit*>(QStringLiteral("Text2"));
+        EXPECT_NE(recherche, nullptr);
+        if (recherche) {
+            EXPECT_EQ(recherche->text(), QString());
+            EXPECT_EQ(recherche->placeholderText(), QStringLiteral("Rechercher"));
+            const double invite = ContrasteDeLInvite(*recherche, QStringLiteral("catalogue_rechercher.png"));
+            EXPECT_GE(invite, ContrasteTexteMinimal) << "« Rechercher » : " << invite << ":1 sur son fond";
+        }
         CliqueNœudCatalogue(catalogue, QStringLiteral("Isolants/Fibres de bois/") + panneau + QStringLiteral("80 mm"));
         catalogue.bouton(4)->click();
     };

@@ -19,12 +19,15 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace essai_textes_lisibles_condensation {
 
@@ -167,13 +170,15 @@ TEST(TextesLisiblesCondensation, EchelleDesTemperaturesLisible)
     EXPECT_TRUE(libellés.contains(QStringLiteral("20°C"))) << libellés.join(u' ').toStdString();
 }
 
-// Les petits textes en rouge de la feuille des coefficients U et de ce qu'elle ouvre, dans la
-// vraie fenêtre principale : le mur livré choisi pour le projet comme on le choisit (un clic
-// sur sa désignation, F7), sa désignation blanche sur le rouge des parois choisies ; la même
-// paroi cochée dans l'arbre de la recherche, écrite en rouge sur le fond de l'arbre ; dans la
-// coupe du mur (la fenêtre de condensation, par la résistance superficielle), la légende
-// « Sèche » et l'avertissement « Risque de condensation dans la paroi ! » sur le bleu pâle du
-// dessin. Chacun se lit à au moins 4,5:1, mesuré sur les pixels que la fenêtre peint.
+// Les petits textes en rouge de la feuille des coefficients U et de ce qu'elle ouvre, et les
+// résultats de ses calculs, dans la vraie fenêtre principale : le mur livré choisi pour le
+// projet comme on le choisit (un clic sur sa désignation, F7), sa désignation blanche sur le
+// rouge des parois choisies ; la même paroi cochée dans l'arbre de la recherche, écrite en
+// rouge sur le fond de l'arbre ; dans le calcul de la résistance superficielle extérieure (un clic droit sur son Rse), ses résultats
+// hro, hr, ha et Rse, sous un titre qui dit le calcul ; dans la coupe du mur (la fenêtre de
+// condensation, qui suit), la légende « Sèche » et l'avertissement « Risque de condensation
+// dans la paroi ! » sur le bleu pâle du dessin. Chacun se lit à au moins 4,5:1, mesuré sur
+// les pixels que la fenêtre peint.
 TEST(TextesLisiblesCondensation, TextesRougesDeLaFeuilleUEtDeLaCoupe)
 {
     FenêtreCanevasEssai f;
@@ -183,6 +188,7 @@ TEST(TextesLisiblesCondensation, TextesRougesDeLaFeuilleUEtDeLaCoupe)
         double contraste;
     };
     QList<TexteLu> lus;
+    QString titreRs;
     dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
         VueGrille* vue = u.feuille();
         const int r = MontreMurBlocsPleins(u);
@@ -233,6 +239,19 @@ TEST(TextesLisiblesCondensation, TextesRougesDeLaFeuilleUEtDeLaCoupe)
             return true;
         }
         if (auto* rs = qobject_cast<Frm_ResistanceSuperficielle*>(&w)) {
+            // Sous un titre français, ses résultats hro, hr, ha et Rse montrés lisibles.
+            titreRs = rs->windowTitle();
+            QApplication::processEvents();
+            const QImage image = rs->grab().toImage();
+            for (const auto& [quoi, i, valeur] : {std::tuple{"hro du calcul de Rse", 1, "4.62"},
+                                                 std::tuple{"hr du calcul de Rse", 3, "4.16"},
+                                                 std::tuple{"ha du calcul de Rse", 5, "20.0"},
+                                                 std::tuple{"Rse du calcul de Rse", 6, "0.041"}}) {
+                QLineEdit* boîte = rs->boîte(i);
+                EXPECT_EQ(boîte->text(), QString::fromLatin1(valeur)) << quoi;
+                const QRect place(boîte->mapTo(rs, QPoint(0, 0)), boîte->size());
+                lus.append({quoi, ContrasteDuTexte(image, place.adjusted(3, 3, -3, -3))});
+            }
             QTest::mouseClick(rs->boutonValider(), Qt::LeftButton);
             return true;
         }
@@ -261,8 +280,11 @@ TEST(TextesLisiblesCondensation, TextesRougesDeLaFeuilleUEtDeLaCoupe)
         EXPECT_GE(lu.contraste, ContrasteTexteMinimal) << lu.quoi << " : " << lu.contraste << ":1 sur son fond";
     }
     EXPECT_EQ(vus, (QStringList{QStringLiteral("paroi choisie de la feuille"),
-                                QStringLiteral("paroi cochée de la recherche"), QStringLiteral("légende « Sèche »"),
+                                QStringLiteral("paroi cochée de la recherche"), QStringLiteral("hro du calcul de Rse"),
+                                QStringLiteral("hr du calcul de Rse"), QStringLiteral("ha du calcul de Rse"),
+                                QStringLiteral("Rse du calcul de Rse"), QStringLiteral("légende « Sèche »"),
                                 QStringLiteral("avertissement de la coupe")}));
+    EXPECT_EQ(titreRs, QStringLiteral("Calcul d'une résistance superficielle"));
 }
 
 } // namespace essai_textes_lisibles_condensation

@@ -1,12 +1,15 @@
 // Le dialogue d'une pièce tracée sur ses murs dans la vraie fenêtre principale se lit : le numéro de la
 // partie de plancher et de plafond montrée (« Plancher 1 : », « Plafond 1 : ») se lit sur
 // son fond (contraste d'au moins 3:1 entre les pixels de son texte et ceux qui l'entourent,
-// dans l'image du dialogue), et les deux boutons de métré s'écrivent « Métré ».
+// dans l'image du dialogue), les deux boutons de métré s'écrivent « Métré », et l'invite
+// « sans site » de la boîte des pertes, vide tant que le site n'est pas choisi, se lit à au
+// moins 4,5:1 sur le fond bleu pâle de la boîte verrouillée.
 
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
 #include "murs_exterieurs_essai.h"
 
+#include "commun/contraste_invite.h"
 #include "commun/pixels_test.h"
 #include "commun/textes_coupes.h"
 #include "editor/barre_outils.h"
@@ -52,6 +55,11 @@ TEST(TextesLisiblesDialoguePieces, NumerosDesPartiesEtMetre)
             ASSERT_NE(métré, nullptr) << nom;
             EXPECT_EQ(métré->text(), QStringLiteral("Métré")) << nom;
         }
+        QLineEdit* pertes = p.boîte(7);
+        EXPECT_EQ(pertes->text(), QString());
+        EXPECT_EQ(pertes->placeholderText(), QStringLiteral("sans site"));
+        const double invite = ContrasteDeLInvite(*pertes, QStringLiteral("dialogue_piece_sans_site.png"));
+        EXPECT_GE(invite, ContrasteTexteMinimal) << "« sans site » : " << invite << ":1 sur le fond de la boîte";
     };
     // La maison de 10 m × 8 m, ses murs extérieurs en une chaîne ; sa surface tracée d'un
     // rectangle Ctrl tenu, fermé d'un clic droit sur le coin opposé : son dialogue s'ouvre,
