@@ -41,12 +41,13 @@ using namespace essaiBoucles;
 namespace {
 
 // Les deux pièces, le séjour (1 800 W) et la chambre (700 W, 18 °C), et les deux boucles
-// qui partent du séjour.
+// qui partent du séjour. Les pertes tapées sont écrites comme le programme les garde, les
+// milliers groupés : le dessin ouvert n'a rien à réécrire et n'est pas modifié.
 void PoseLesPiècesEtLesBoucles(ModèlePlan& plan)
 {
     Pièce séjour;
     séjour.nom = QStringLiteral("Séjour");
-    séjour.pertes = QStringLiteral("1800");
+    séjour.pertes = QStringLiteral("1\u00A0800");
     Pièce chambre;
     chambre.nom = QStringLiteral("Chambre");
     chambre.pertes = QStringLiteral("700");
@@ -114,7 +115,7 @@ TEST(CalculBouclesDeBoutEnBout, BarreOutilsFenêtreEtFichierDeRemise)
     // Le fichier de remise : Séjour, Chambre, totaux.
     const QByteArray remise = dossier.lit(QStringLiteral("BoîteAuxLettresPlanchers.txt"));
     EXPECT_EQ(remise.count("\r\n"), 18);
-    EXPECT_TRUE(remise.startsWith("\"S\xE9jour 20.00 20\"\r\n\"1800\"\r\n"));
+    EXPECT_TRUE(remise.startsWith("\"S\xE9jour 20.00 20\"\r\n\"1\xA0" "800\"\r\n"));
     EXPECT_TRUE(remise.contains("\"Chambre 12.00 18\"\r\n\"700\"\r\n"));
     EXPECT_TRUE(remise.contains("\"Total :  32.00 \"\r\n\"2\xA0" "500\"\r\n"));
 
