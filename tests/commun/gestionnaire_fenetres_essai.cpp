@@ -318,9 +318,13 @@ int main(int argc, char** argv)
     const int connexion = ConnectionNumber(d);
     for (;;) {
         FaitLesDifférés();
+        // XPending envoie les demandes en attente et lit ce que le serveur a déjà envoyé.
+        // Aucun autre appel de Xlib avant l'attente : XFlush lit aussi les évènements
+        // arrivés entre-temps et les met dans la file de Xlib, où l'attente sur la
+        // connexion ne les voit pas (une demande d'affichage restait en file jusqu'à
+        // l'évènement suivant, la fenêtre montrée sans cadre tout ce temps).
         if (!XPending(d)) {
             // Rien à lire : attendre un évènement, ou l'heure du prochain geste différé.
-            XFlush(d);
             timeval attente{};
             timeval* limite = nullptr;
             if (!différés.empty()) {
