@@ -345,6 +345,11 @@ void ÉditionPièce::synchronise()
     valeurs.typePlancher = typePlancherChoisi();
 }
 
+QStringList ÉditionPièce::avertissements() const
+{
+    return m_déperditions.avertissementsDeLaPièce.value(m_état.pièce);
+}
+
 QString ÉditionPièce::typePlancherChoisi() const
 {
     return m_état.typePlancherGardé.isEmpty() ? m_typesPlancher.texte() : m_état.typePlancherGardé;

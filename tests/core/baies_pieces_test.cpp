@@ -98,6 +98,7 @@ TEST(BaiesDesPièces, MarquesRéparties)
         QList<TronçonMur> tronçons;
         QList<double> nombres;              // par type, dans l'ordre de la grille des baies
         QList<QList<double>> attendus;      // par tronçon, par type
+        QList<double> horsDesPièces = {};   // par type, quand l'essai le dit
     };
     const QList<Cas> cas = {
         // Un mur de 12 m tracé depuis le séjour, les pièces se touchant à 7 m : une
@@ -123,17 +124,18 @@ TEST(BaiesDesPièces, MarquesRéparties)
         // Un couloir le long de deux pièces : chaque chambre sa porte, le couloir les deux.
         {"couloir face à deux chambres", 1200,
          {Tronçon(1, 0, 600, 1), Tronçon(2, 600, 1200, 1), Tronçon(3, 0, 1200, -1)}, {2}, {{1}, {1}, {2}}},
-        // Un mur plus long que la maison : la marque qu'aucune pièce ne borde compte dans la
-        // plus proche.
-        {"mur plus long que la maison", 1600, {Tronçon(1, 0, 1000)}, {3}, {{3}}},
-        {"marque avant la première pièce", 1200, {Tronçon(1, 400, 800), Tronçon(2, 800, 1200)}, {3}, {{2}, {1}}},
-        {"marque au début de la première pièce", 1200, {Tronçon(1, 300, 1200)}, {3}, {{3}}},
-        // Un vide entre deux pièces (5 à 7 m), marques tous les 2 m : celle du milieu du
-        // vide va à la pièce d'avant.
+        // Un mur plus long que la maison : la marque devant laquelle aucune pièce n'est posée
+        // (à 12 m) ne compte dans aucune, jamais dans la plus proche.
+        {"mur plus long que la maison", 1600, {Tronçon(1, 0, 1000)}, {3}, {{2}}, {1}},
+        {"marque avant la première pièce", 1200, {Tronçon(1, 400, 800), Tronçon(2, 800, 1200)}, {3}, {{1}, {1}}, {1}},
+        {"marque au début de la première pièce", 1200, {Tronçon(1, 300, 1200)}, {3}, {{3}}, {0}},
+        // Un vide entre deux pièces (5 à 7 m, une pièce tracée à côté de son mur), marques
+        // tous les 2 m : celle qui est devant le vide ne compte ni dans l'une ni dans
+        // l'autre.
         {"vide entre deux pièces, marque au milieu", 1200, {Tronçon(1, 0, 500), Tronçon(2, 700, 1200)}, {5},
-         {{3}, {2}}},
+         {{2}, {2}}, {1}},
         {"vide entre deux pièces, marque dans sa seconde moitié", 1200, {Tronçon(1, 0, 400), Tronçon(2, 700, 1200)},
-         {3}, {{1}, {2}}},
+         {3}, {{1}, {1}}, {1}},
         // Deux pièces l'une sur l'autre, du même côté : la marque compte dans chacune.
         {"pièces qui se recouvrent", 1200, {Tronçon(1, 0, 700), Tronçon(2, 500, 1200)}, {3}, {{2}, {2}}},
         {"tronçon de longueur nulle", 1200, {Tronçon(1, 0, 1200), Tronçon(2, 600, 600)}, {3}, {{3}, {0}}},
@@ -147,7 +149,10 @@ TEST(BaiesDesPièces, MarquesRéparties)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const QList<QList<double>> parts = RépartitBaies(c.tronçons, c.longueur, c.nombres);
+        QList<double> hors;
+        const QList<QList<double>> parts = RépartitBaies(c.tronçons, c.longueur, c.nombres, &hors);
+        if (!c.horsDesPièces.isEmpty())
+            EXPECT_EQ(hors, c.horsDesPièces);
         ASSERT_EQ(parts.size(), c.attendus.size());
         for (qsizetype i = 0; i < parts.size(); ++i) {
             ASSERT_EQ(parts[i].size(), c.attendus[i].size()) << i;
@@ -157,9 +162,10 @@ TEST(BaiesDesPièces, MarquesRéparties)
     }
 }
 
-// Sur chaque face où une pièce longe le mur, aucune baie n'est perdue ni comptée deux
-// fois : quelles que soient les places des pièces, la somme des parts des tronçons qui ne se
-// recouvrent pas est le nombre de la partie.
+// Sur chaque face où une pièce longe le mur, aucune baie n'est perdue sans être dite ni
+// comptée deux fois : quelles que soient les places des pièces, la somme des parts des
+// tronçons qui ne se recouvrent pas et de ce qui n'est devant aucune pièce est le nombre de
+// la partie.
 TEST(BaiesDesPièces, AucuneBaiePerdue)
 {
     const double longueur = 1250;
@@ -168,9 +174,10 @@ TEST(BaiesDesPièces, AucuneBaiePerdue)
             SCOPED_TRACE(QStringLiteral("%1 baies, limite à %2").arg(n).arg(limite).toStdString());
             const QList<TronçonMur> tronçons = {Tronçon(1, 100, limite), Tronçon(2, limite, 1100),
                                                 Tronçon(3, 0, longueur, -1)};
-            const QList<QList<double>> parts = RépartitBaies(tronçons, longueur, {double(n), 2});
-            EXPECT_EQ(parts[0][0] + parts[1][0], n);
-            EXPECT_EQ(parts[0][1] + parts[1][1], 2);
+            QList<double> hors;
+            const QList<QList<double>> parts = RépartitBaies(tronçons, longueur, {double(n), 2}, &hors);
+            EXPECT_EQ(parts[0][0] + parts[1][0] + hors[0], n);
+            EXPECT_EQ(parts[0][1] + parts[1][1] + hors[1], 2);
             EXPECT_EQ(parts[2], (QList<double>{double(n), 2}));
         }
 }

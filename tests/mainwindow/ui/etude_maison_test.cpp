@@ -705,9 +705,13 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     f.messages.prévoit(RéponseMessage::Oui);
     f.touche(Qt::Key_Delete);
     ASSERT_EQ(plan.nombreObjets(), 8);
-    EXPECT_EQ(AvertissementsMontrés(f.messages),
-              QStringList{TextesPertes::CôtéNonPlusSurUnMur(QStringLiteral("Séjour"), séjourBas) + u'\n'
-                          + TextesPertes::CôtéNonPlusSurUnMur(QStringLiteral("Chambre 2"), chambre2Bas)});
+    // Chaque pièce qui longeait le mur dit la longueur de son côté laissée de côté ; aucun
+    // mur n'est près d'elle.
+    const QString sansMurDuBas =
+        TextesPertes::CôtéHorsMur(QStringLiteral("Séjour"), séjourBas, QStringLiteral("7.50"), {}) + u'\n'
+        + TextesPertes::CôtéHorsMur(QStringLiteral("Chambre 2"), chambre2Bas, QStringLiteral("2.50"), {});
+    EXPECT_TRUE(sansMurDuBas.contains(QStringLiteral("n'est sur aucun mur sur 7.50 m"))) << sansMurDuBas.toStdString();
+    EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList{sansMurDuBas});
     QList<PièceÀLaMain> sansMur3 = maison;
     sansMur3[0].murs = {{7.5, 3}, {8, 1}};
     sansMur3[2].murs = {{4}};
@@ -717,6 +721,15 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     }
     attends(sansMur3, effacé, QStringLiteral("Sans mur du bas"));
     EXPECT_EQ(AvertissementsMontrés(f.messages).size(), 1) << "dit une fois";
+    // Rouvert, le dessin dit ce que le geste disait, une fois, et garde ses chiffres.
+    f.messages.vide();
+    f.fichier.dialogues.prévoit(f.dossier.chemin(QStringLiteral("Dossiers/Sans mur du bas.vec")));
+    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(plan.nombreObjets(), 8);
+    EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList{sansMurDuBas});
+    EXPECT_EQ(PertesMontrées(f, sansMur3), effacé);
+    EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList{sansMurDuBas}) << "dit une fois";
     f.messages.vide();
 
     // Le mur retracé : « Mur Ext. », ses deux bouts, son dialogue validé avec le mur
@@ -751,11 +764,14 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     const QString chambre2Droite = CôtéDe(plan, QStringLiteral("Chambre 2"), 1000);
     ASSERT_TRUE(chambre1Droite.contains(QStringLiteral("4.00 m, à droite"))) << chambre1Droite.toStdString();
     ASSERT_TRUE(chambre2Droite.contains(QStringLiteral("4.00 m, à droite"))) << chambre2Droite.toStdString();
+    // Aucune autre pièce n'est posée sur le mur 2 : le ramener est conseillé.
+    const TextesPertes::MurNommé mur2{2, QStringLiteral("8.00"), {30, 30}};
     const QString àTrenteCm =
-        TextesPertes::CôtéPrèsDUnMur(QStringLiteral("Chambre 1"), chambre1Droite, {30, 30}, 2, QStringLiteral("8.00"))
-        + u'\n'
-        + TextesPertes::CôtéPrèsDUnMur(QStringLiteral("Chambre 2"), chambre2Droite, {30, 30}, 2,
-                                       QStringLiteral("8.00"));
+        TextesPertes::CôtéHorsMur(QStringLiteral("Chambre 1"), chambre1Droite, QStringLiteral("4.00"), {mur2}) + u'\n'
+        + TextesPertes::CôtéHorsMur(QStringLiteral("Chambre 2"), chambre2Droite, QStringLiteral("4.00"), {mur2});
+    EXPECT_TRUE(àTrenteCm.contains(QStringLiteral("le mur n° 2 (8.00 m) passe à 30 cm d'elle")))
+        << àTrenteCm.toStdString();
+    EXPECT_TRUE(àTrenteCm.contains(QStringLiteral("(« Déplacer »)"))) << àTrenteCm.toStdString();
     f.messages.vide();
     déplaceMurDeDroite(1000, 1030);
     EXPECT_EQ(plan.ObjetX1.at(2).nombre(), 1030);
