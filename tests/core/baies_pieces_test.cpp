@@ -3,6 +3,7 @@
 // chaque face du mur pour elle ; les tronçons des pièces le long des murs, leurs places sur
 // le mur et leur face.
 
+#include "core/compte_cotes.h"
 #include "core/liste_coordonnees.h"
 #include "core/parois_pieces.h"
 #include "core/plan_model.h"
@@ -151,8 +152,9 @@ TEST(BaiesDesPièces, MarquesRéparties)
         SCOPED_TRACE(c.nom);
         QList<double> hors;
         const QList<QList<double>> parts = RépartitBaies(c.tronçons, c.longueur, c.nombres, &hors);
-        if (!c.horsDesPièces.isEmpty())
+        if (!c.horsDesPièces.isEmpty()) {
             EXPECT_EQ(hors, c.horsDesPièces);
+        }
         ASSERT_EQ(parts.size(), c.attendus.size());
         for (qsizetype i = 0; i < parts.size(); ++i) {
             ASSERT_EQ(parts[i].size(), c.attendus[i].size()) << i;
@@ -255,3 +257,121 @@ TEST(BaiesDesPièces, PièceEnConstructionSansTronçon)
 }
 
 } // namespace essai_baies_pieces
+
+namespace essai_compte_cotes {
+
+using essai_baies_pieces::Plan;
+
+namespace {
+
+const QString Ext = QStringLiteral("Mur Extérieur");
+const QString Pièce = QStringLiteral("Surface");
+
+// La façade du haut en deux murs en ligne, (0, 0)–(600, 0) et (600, 0)–(1000, 0) ; les murs
+// de droite, du bas et de gauche d'une maison de 10 m × 4.80 m ; `haut` remplace la façade
+// quand il est donné.
+QList<essai_baies_pieces::Objet> Murs(double yDuMurDe4m = 0)
+{
+    return {{Ext, {{0, 0}, {600, 0}}},
+            {Ext, {{600, yDuMurDe4m}, {1000, yDuMurDe4m}}},
+            {Ext, {{1000, 0}, {1000, 480}}},
+            {Ext, {{1000, 480}, {0, 480}}},
+            {Ext, {{0, 480}, {0, 0}}}};
+}
+
+QList<QPointF> Rectangle(double x1, double y1, double x2, double y2)
+{
+    return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+}
+
+} // namespace
+
+// Chaque partie de chaque côté : sur un mur, le long d'une autre pièce, ou relevée avec sa
+// longueur et les murs près d'elle ; un mur dans la pièce relevé aussi.
+TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
+{
+    struct HorsMur {
+        int côté;
+        double longueur;
+        QList<std::tuple<int, double, bool>> murs; // indice, distance, prolongement
+    };
+    struct Cas {
+        const char* nom;
+        QList<essai_baies_pieces::Objet> objets; // la pièce étudiée est le dernier objet
+        QList<HorsMur> horsMur;
+        QList<std::pair<int, double>> traversants = {};
+    };
+    const auto avec = [](QList<essai_baies_pieces::Objet> murs, const QList<essai_baies_pieces::Objet>& pièces) {
+        murs += pièces;
+        return murs;
+    };
+    const QList<Cas> cas = {
+        {"la pièce sur la façade en deux murs", avec(Murs(), {{Pièce, Rectangle(0, 0, 1000, 480)}}), {}},
+        {"le mur de 4 m déplacé de 30 cm vers l'extérieur", avec(Murs(-30), {{Pièce, Rectangle(0, 0, 1000, 480)}}),
+         {{0, 400, {{2, 30, false}}}}},
+        {"le côté à 20 cm sous deux murs en ligne", avec(Murs(), {{Pièce, Rectangle(0, 20, 1000, 480)}}),
+         {{0, 1000, {{1, 20, false}, {2, 20, false}}}}},
+        // La pièce tracée 1 m au-delà de la façade : son côté du haut sur aucun mur, la
+        // façade à 1 m de lui ; ses côtés de gauche et de droite sur 1 m sans mur (les murs
+        // qui longent le reste de ces côtés n'y sont pas dits près d'eux).
+        {"un côté 1 m au-delà de la façade", avec(Murs(), {{Pièce, Rectangle(0, -100, 1000, 480)}}),
+         {{0, 1000, {{1, 100, false}, {2, 100, false}}}, {1, 100, {}}, {3, 100, {}}}},
+        // À 1.50 m au-delà : la façade n'est plus près du côté, elle passe dans la pièce.
+        {"un côté 1.50 m au-delà de la façade", avec(Murs(), {{Pièce, Rectangle(0, -150, 1000, 480)}}),
+         {{0, 1000, {}}, {1, 150, {}}, {3, 150, {}}},
+         {{1, 600}, {2, 400}}},
+        // Le mur de 4 m coupé à 6 m : la pièce voisine, à droite, n'a plus de mur au-dessus
+        // d'elle, le mur coupé dans son prolongement.
+        {"le mur du haut coupé, la pièce au-delà de son bout",
+         {{Ext, {{0, 0}, {600, 0}}}, {Ext, {{1000, 0}, {1000, 480}}}, {Ext, {{600, 0}, {600, 480}}},
+          {Pièce, Rectangle(600, 0, 1000, 480)}},
+         {{0, 400, {{1, 0, true}}}, {2, 400, {}}}},
+        // Deux pièces sans mur entre elles : la limite ouverte ne se relève pas.
+        {"la limite ouverte entre deux pièces",
+         avec(Murs(), {{Pièce, Rectangle(500, 0, 1000, 480)}, {Pièce, Rectangle(0, 0, 500, 480)}}), {}},
+        // Un côté qu'aucun mur ni aucune pièce ne longe, aucun mur près de lui.
+        {"un côté ouvert, rien à côté", avec(Murs(), {{Pièce, Rectangle(0, 0, 500, 480)}}), {{1, 480, {}}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const ModèlePlan plan = Plan(c.objets);
+        const IndexParois parois(plan);
+        const TronçonsMurs pièces(plan, parois);
+        const int pièce = int(c.objets.size());
+        const CompteCôtés compte = CompteLesCôtés(
+            parois, pièces, pièce, SommetsPièce(plan.ObjetX1.at(pièce).texte(), plan.ObjetY1.at(pièce).texte()));
+        EXPECT_TRUE(compte.surUnMur);
+        ASSERT_EQ(compte.horsMur.size(), c.horsMur.size());
+        for (qsizetype i = 0; i < c.horsMur.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(compte.horsMur[i].côté, c.horsMur[i].côté);
+            EXPECT_NEAR(compte.horsMur[i].longueur, c.horsMur[i].longueur, 0.01);
+            ASSERT_EQ(compte.horsMur[i].murs.size(), c.horsMur[i].murs.size());
+            for (qsizetype j = 0; j < c.horsMur[i].murs.size(); ++j) {
+                const auto [indice, distance, prolongement] = c.horsMur[i].murs[j];
+                EXPECT_EQ(compte.horsMur[i].murs[j].indice, indice);
+                EXPECT_NEAR(compte.horsMur[i].murs[j].de, distance, 0.01);
+                EXPECT_NEAR(compte.horsMur[i].murs[j].à, distance, 0.01);
+                EXPECT_EQ(compte.horsMur[i].murs[j].prolongement, prolongement);
+            }
+        }
+        ASSERT_EQ(compte.traversants.size(), c.traversants.size());
+        for (qsizetype i = 0; i < c.traversants.size(); ++i) {
+            EXPECT_EQ(compte.traversants[i].indice, c.traversants[i].first);
+            EXPECT_NEAR(compte.traversants[i].longueur, c.traversants[i].second, 0.01);
+        }
+    }
+}
+
+// Un contour dont deux côtés se croisent (les coins cliqués dans le désordre) ou dont les
+// coins sont en ligne n'est pas une pièce.
+TEST(CompteDesCôtés, ContourCroiséOuPlat)
+{
+    EXPECT_EQ(DéfautDuContour(Rectangle(0, 0, 1000, 480)), std::nullopt);
+    EXPECT_EQ(DéfautDuContour({{0, 0}, {600, 0}, {1000, 0}, {1000, 480}, {0, 480}}), std::nullopt);
+    EXPECT_EQ(DéfautDuContour({{0, 0}, {1000, 480}, {1000, 0}, {0, 480}}), DéfautContour::Croisé);
+    EXPECT_EQ(DéfautDuContour({{0, 0}, {500, 0}, {1000, 0}}), DéfautContour::Plat);
+    EXPECT_EQ(DéfautDuContour({{0, 0}, {1000, 0.2}, {500, 0}}), DéfautContour::Plat);
+}
+
+} // namespace essai_compte_cotes

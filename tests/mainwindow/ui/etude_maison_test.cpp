@@ -641,7 +641,13 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
     for (const PièceÀLaMain& p : pièces)
         OuvreLaPièce(f, p);
     EXPECT_EQ(rouverts, attendues);
-    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    // Un seul message de toute l'étude : le séjour, tracé avant la chambre 1, a dit que la
+    // fenêtre du mur 1 devant la place de la chambre (sa marque à 8 m) n'était devant aucune
+    // pièce ; la chambre tracée, plus rien n'est à dire, ni à la réouverture.
+    EXPECT_EQ(f.messages.textes(),
+              QStringList{TextesPertes::BaiesHorsDesPièces(QString(), 1, QStringLiteral("10.00"),
+                                                           {QStringLiteral("1 × « %1 »").arg(t.fenêtre.entrée())})})
+        << f.messages.textes().join(u'\n').toStdString();
 }
 
 // Le plan change après que les pièces sont chiffrées : le mur du bas (mur 3) effacé, puis
@@ -769,7 +775,7 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     const QString àTrenteCm =
         TextesPertes::CôtéHorsMur(QStringLiteral("Chambre 1"), chambre1Droite, QStringLiteral("4.00"), {mur2}) + u'\n'
         + TextesPertes::CôtéHorsMur(QStringLiteral("Chambre 2"), chambre2Droite, QStringLiteral("4.00"), {mur2});
-    EXPECT_TRUE(àTrenteCm.contains(QStringLiteral("le mur n° 2 (8.00 m) passe à 30 cm d'elle")))
+    EXPECT_TRUE(àTrenteCm.contains(QStringLiteral("Le mur n° 2 (8.00 m) passe à 30 cm d'elle")))
         << àTrenteCm.toStdString();
     EXPECT_TRUE(àTrenteCm.contains(QStringLiteral("(« Déplacer »)"))) << àTrenteCm.toStdString();
     f.messages.vide();
@@ -1133,10 +1139,10 @@ TEST(ÉtudeMaison, PlancherDUnePièceGardéQuandLaListeDuProjetChange)
 
 // Le débit d'air d'une pièce dans la grille des propriétés : le texte que la boîte du débit
 // de son dialogue montre, juste après que le dialogue de la pièce fermée s'est refermé comme
-// après un clic dans la pièce. Le séjour, identifié le premier, longe seul le mur 1 : ses
-// quatre fenêtres comptent alors en lui ; la chambre 1, tracée ensuite, prend celle dont la
-// marque est devant elle, et le séjour, recalculé avec elle, a un autre débit, que la grille
-// et son dialogue rouvert montrent sous la même forme.
+// après un clic dans la pièce. Le séjour, identifié le premier, longe seul le mur 1 : seules
+// les trois fenêtres dont la marque est devant lui y comptent, jamais celle qui est devant la
+// place de la chambre 1 ; la chambre 1 tracée, le séjour, recalculé avec elle, garde son
+// débit, que la grille et son dialogue rouvert montrent sous la même forme.
 TEST(ÉtudeMaison, DébitDAirMontréSousUneSeuleForme)
 {
     FenêtreCanevasEssai f;
@@ -1163,12 +1169,11 @@ TEST(ÉtudeMaison, DébitDAirMontréSousUneSeuleForme)
     dialogues.pièce = [&](Frm_PiecesIdentification& p) { rouvert = p.débitAir()->text(); };
     OuvreLaPièce(f, pièces[0]);
     EXPECT_EQ(rouvert, aprèsClic.value(0));
-    // Le séjour à la main (voir `PerteÀLaMain`), au centième sous 500 m³/h : seul le long
-    // du mur 1, ses quatre fenêtres y comptent : 30 + 0.51 × (7.50 × 2.50 − 4.80 = 13.95,
-    // + 18.75 + 18.80 = 51.50) + 0.68 × (4.80 + 1.20 = 6.00) + 0.17 × 60 × 2 = 30 + 26.265
-    // + 4.08 + 20.40 = 80.745 → 80.75 m³/h ; la chambre 1 tracée, 80.54 m³/h.
+    // Le séjour à la main (voir `PerteÀLaMain`), au centième sous 500 m³/h, seul le long du
+    // mur 1 comme après la chambre 1 tracée : 80.541 → 80.54 m³/h (ses quatre fenêtres
+    // comptées, la quatrième devant la chambre, donneraient 80.745 → 80.75 m³/h).
     if (UsDeCeJour(t)) {
-        EXPECT_EQ(débitsVus.value(0), QStringLiteral("80.75"));
+        EXPECT_EQ(débitsVus.value(0), QStringLiteral("80.54"));
         EXPECT_EQ(aprèsClic.value(0), QStringLiteral("80.54"));
     }
 }

@@ -381,7 +381,7 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
         };
         const QString dit = murDuBas(QStringLiteral("Séjour"));
         EXPECT_TRUE(dit.contains(QStringLiteral("n'est sur aucun mur sur 15.00 m"))) << dit.toStdString();
-        EXPECT_TRUE(dit.contains(QStringLiteral("le mur n° 3 (15.00 m) passe à 20 cm d'elle"))) << dit.toStdString();
+        EXPECT_TRUE(dit.contains(QStringLiteral("Le mur n° 3 (15.00 m) passe à 20 cm d'elle"))) << dit.toStdString();
         EXPECT_TRUE(dit.contains(QStringLiteral("F3")) && dit.contains(QStringLiteral("aimant")));
         // Dit à l'ouverture du dialogue, la pièce qu'on vient de tracer n'ayant pas encore de
         // nom, et pas de nouveau quand elle est nommée ni au recalcul qui suit sa fermeture.
