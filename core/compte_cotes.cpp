@@ -1,5 +1,6 @@
 #include "core/compte_cotes.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -202,20 +203,25 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
     if (n < 2)
         return r;
     QSet<qint16> leLong;
+    // Les murs le long de chaque côté relevé, et la partie du côté qu'ils longent.
+    QHash<int, QList<std::pair<qint16, Intervalle>>> mursDuCôté;
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF a = sommets[i], b = sommets[(i + 1) % n];
         const double longueur = std::hypot(b.x() - a.x(), b.y() - a.y());
         if (!(longueur > 0) || !std::isfinite(longueur))
             continue;
         QList<Intervalle> couverts;
+        QList<std::pair<qint16, Intervalle>> siens;
         parois.paroisLeLong(a, b, [&](const ParoiLeLong& p) {
             couverts.append({p.surCôtéDe, p.surCôtéÀ});
+            siens.append({p.indice, {p.surCôtéDe, p.surCôtéÀ}});
             leLong.insert(p.indice);
         });
         CouvertsParLesPièces(pièces, pièce, a, b, couverts);
         const QList<Intervalle> parties = Découverts(couverts, longueur);
         if (parties.isEmpty())
             continue;
+        mursDuCôté.insert(int(i), siens);
         CôtéHorsMur h{int(i), 0, parties, {}};
         for (const Intervalle& p : parties)
             h.longueur += p.second - p.first;
@@ -239,6 +245,24 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
                                   près.insert(indice);
                               }
                           });
+        // Aucun mur en face des parties hors mur : un mur qui longe une autre partie du même
+        // côté et s'arrête avant elles (un mur coupé, raccourci) est dans leur prolongement.
+        const bool enFace = std::any_of(h.murs.cbegin(), h.murs.cend(), [](const MurPrèsDuCôté& m) { return !m.prolongement; });
+        if (!enFace)
+            for (const auto& [indice, sur] : mursDuCôté.value(h.côté)) {
+                std::optional<double> écart;
+                for (const Intervalle& partie : h.parties) {
+                    const double e = sur.second <= partie.first + PartieNégligeable ? partie.first - sur.second
+                                                                                    : sur.first - partie.second;
+                    if (e >= -PartieNégligeable && e <= VoisinageÀNommer)
+                        écart = std::min(écart.value_or(e), std::max(e, 0.0));
+                }
+                if (écart && std::none_of(h.murs.cbegin(), h.murs.cend(),
+                                          [indice = indice](const MurPrèsDuCôté& m) { return m.indice == indice; }))
+                    h.murs.append({indice, *écart, *écart, true});
+            }
+        std::sort(h.murs.begin(), h.murs.end(),
+                  [](const MurPrèsDuCôté& x, const MurPrèsDuCôté& y) { return x.indice < y.indice; });
     }
 
     // Les murs dans la pièce.

@@ -312,14 +312,20 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
         {"le côté à 20 cm sous deux murs en ligne", avec(Murs(), {{Pièce, Rectangle(0, 20, 1000, 480)}}),
          {{0, 1000, {{1, 20, false}, {2, 20, false}}}}},
         // La pièce tracée 1 m au-delà de la façade : son côté du haut sur aucun mur, la
-        // façade à 1 m de lui ; ses côtés de gauche et de droite sur 1 m sans mur (les murs
-        // qui longent le reste de ces côtés n'y sont pas dits près d'eux).
+        // façade à 1 m de lui ; ses côtés de gauche et de droite sur 1 m sans mur, les murs
+        // qui longent le reste de ces côtés dans leur prolongement.
         {"un côté 1 m au-delà de la façade", avec(Murs(), {{Pièce, Rectangle(0, -100, 1000, 480)}}),
-         {{0, 1000, {{1, 100, false}, {2, 100, false}}}, {1, 100, {}}, {3, 100, {}}}},
+         {{0, 1000, {{1, 100, false}, {2, 100, false}}}, {1, 100, {{3, 0, true}}}, {3, 100, {{5, 0, true}}}}},
         // À 1.50 m au-delà : la façade n'est plus près du côté, elle passe dans la pièce.
         {"un côté 1.50 m au-delà de la façade", avec(Murs(), {{Pièce, Rectangle(0, -150, 1000, 480)}}),
-         {{0, 1000, {}}, {1, 150, {}}, {3, 150, {}}},
+         {{0, 1000, {}}, {1, 150, {{3, 0, true}}}, {3, 150, {{5, 0, true}}}},
          {{1, 600}, {2, 400}}},
+        // Le mur de 4 m ôté : le mur de 6 m, qui longe le reste du côté, s'arrête au bout de
+        // la partie sans mur.
+        {"le mur de 4 m effacé",
+         avec(QList<essai_baies_pieces::Objet>{Murs()[0], Murs()[2], Murs()[3], Murs()[4]},
+              {{Pièce, Rectangle(0, 0, 1000, 480)}}),
+         {{0, 400, {{1, 0, true}}}}},
         // Le mur de 4 m coupé à 6 m : la pièce voisine, à droite, n'a plus de mur au-dessus
         // d'elle, le mur coupé dans son prolongement.
         {"le mur du haut coupé, la pièce au-delà de son bout",

@@ -42,7 +42,7 @@ struct PortEssai : PortPièce {
 struct FenêtreEssai : Étude {
     ÉtudeIdentification identification;
     ListeChoix typesPlancher;
-    MessagesScriptés messages;
+    MessagesSansCôtésOuverts messages; // le côté gauche du séjour, sans mur, est dit
     PortEssai port;
     ÉditionPièce édition{plan, déperditions, identification, typesPlancher, paramétrage, propriétés, messages, port};
     Frm_PiecesIdentification dialogue{édition, [] { return Interface; }};
