@@ -356,13 +356,15 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
              p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"))});
          },
          {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("4.00"), {Mur{5, QStringLiteral("4.00"), {30, 30}}})}},
-        {"une cloison d'un mètre sur le côté gauche, loin de son milieu : elle compte, le reste est dit",
+        {"une cloison d'un mètre sur le côté gauche, loin de son milieu : elle compte, le reste est dit, la "
+         "cloison dans son prolongement",
          [](ModèlePlan& p) {
              ASSERT_TRUE(p.RedimensionneVariables());
              PoseLigne(p, 5, QStringLiteral("Cloison"), {0, 400}, {0, 300});
              p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.20"))});
          },
-         {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("3.00"), {})}},
+         {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("3.00"),
+                                    {Mur{5, QStringLiteral("1.00"), {0, 0}, true}})}},
         {"une cloison de Tau 0 à 30 cm du côté gauche : elle ne compterait pour rien, rien n'est dit",
          [](ModèlePlan& p) {
              ASSERT_TRUE(p.RedimensionneVariables());
