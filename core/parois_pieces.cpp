@@ -117,6 +117,15 @@ void appelleSiLeLong(QPointF a, QPointF b, qint16 indice, const QString& type, Q
     r.début = std::clamp(std::min(ta, tb), 0.0, longueur);
     r.fin = std::clamp(std::max(ta, tb), 0.0, longueur);
     r.mêmeSens = tb >= ta;
+    // Le mur projeté sur le côté, borné à ses bouts.
+    const double ex = b.x() - a.x(), ey = b.y() - a.y();
+    const double lc = std::hypot(ex, ey);
+    if (lc > 0) {
+        const double tp = ((p.x() - a.x()) * ex + (p.y() - a.y()) * ey) / lc;
+        const double tq = ((q.x() - a.x()) * ex + (q.y() - a.y()) * ey) / lc;
+        r.surCôtéDe = std::clamp(std::min(tp, tq), 0.0, lc);
+        r.surCôtéÀ = std::clamp(std::max(tp, tq), 0.0, lc);
+    }
     rappel(r);
 }
 
@@ -270,6 +279,14 @@ void IndexParois::paroisLeLong(QPointF a, QPointF b, const RappelParoiLeLong& ra
     }
 }
 
+void IndexParois::traitsPrès(double xMin, double yMin, double xMax, double yMax, const RappelTrait& rappel) const
+{
+    for (int i : m_cases.près(xMin, yMin, xMax, yMax)) {
+        const Trait& t = m_traits[i];
+        rappel(t.indice, t.p, t.q, t.extérieur);
+    }
+}
+
 namespace {
 
 // Le mur (p, q) est-il parallèle au côté (a, b) et près de lui ? Les distances à la droite
@@ -337,8 +354,9 @@ struct Zone {
     QList<int> tronçons;
 };
 
-// Les zones d'une face, de −∞ à +∞, d'après ses tronçons (indices dans `tronçons`, de
-// longueur non nulle).
+// Les zones d'une face que ses tronçons couvrent (indices dans `tronçons`, de longueur non
+// nulle), d'un bout à l'autre de chaque tronçon ; une place qu'aucun tronçon ne couvre
+// n'est dans aucune zone.
 QList<Zone> ZonesDeLaFace(const QList<TronçonMur>& tronçons, const QList<int>& face)
 {
     QList<double> bornes;
@@ -349,44 +367,16 @@ QList<Zone> ZonesDeLaFace(const QList<TronçonMur>& tronçons, const QList<int>&
     for (double b : bornes)
         if (uniques.isEmpty() || b - uniques.last() > ÉcartPlace)
             uniques << b;
-    const auto proche = [](double a, double b) { return std::fabs(a - b) <= ÉcartPlace; };
-    // Les tronçons qui commencent, ou finissent, à une borne.
-    const auto commencentÀ = [&](double borne) {
-        QList<int> r;
-        for (int i : face)
-            if (proche(tronçons[i].début, borne))
-                r << i;
-        return r;
-    };
-    const auto finissentÀ = [&](double borne) {
-        QList<int> r;
-        for (int i : face)
-            if (proche(tronçons[i].fin, borne))
-                r << i;
-        return r;
-    };
-    constexpr double Infini = std::numeric_limits<double>::infinity();
     QList<Zone> zones;
-    // Avant le premier tronçon : le plus proche est celui qui commence le premier.
-    zones.append({-Infini, uniques.first(), commencentÀ(uniques.first())});
     for (qsizetype j = 0; j + 1 < uniques.size(); ++j) {
         const double bas = uniques[j], haut = uniques[j + 1];
         QList<int> dessus;
         for (int i : face)
             if (tronçons[i].début <= bas + ÉcartPlace && tronçons[i].fin >= haut - ÉcartPlace)
                 dessus << i;
-        if (!dessus.isEmpty()) {
+        if (!dessus.isEmpty())
             zones.append({bas, haut, dessus});
-            continue;
-        }
-        // Un vide entre deux tronçons : sa première moitié va au tronçon d'avant (le milieu
-        // compris), la seconde à celui d'après.
-        const double milieu = (bas + haut) / 2;
-        zones.append({bas, milieu, finissentÀ(bas)});
-        zones.append({milieu, haut, commencentÀ(haut)});
     }
-    // Après le dernier tronçon : celui qui finit le dernier.
-    zones.append({uniques.last(), Infini, finissentÀ(uniques.last())});
     return zones;
 }
 
@@ -417,9 +407,6 @@ void TronçonsPièce(const IndexParois& parois, int pièce, const QList<QPointF>
     const int sens = SensContour(sommets);
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF a = sommets[i], b = sommets[(i + 1) % n];
-        const QPointF milieu = (a + b) / 2.0;
-        if (parois.chercheAuPoint(milieu.x(), milieu.y()).genre == GenresParoi::Vide)
-            continue;
         parois.paroisLeLong(a, b, [&](const ParoiLeLong& p) {
             rappel(p, {pièce, int(i), p.mêmeSens ? sens : -sens, p.début, p.fin});
         });
@@ -498,10 +485,7 @@ QList<TronçonMur> TronçonsMurs::duMur(int mur) const
         auto parcours = m_parcours.find(pièce);
         if (parcours == m_parcours.end()) {
             parcours = m_parcours.insert(pièce, {});
-            const QList<QPointF> sommets = pièce == m_pièceDonnée
-                                               ? m_contourDonné
-                                               : SommetsPièce(m_plan.ObjetX1[pièce].texte(), m_plan.ObjetY1[pièce].texte());
-            TronçonsPièce(m_parois, pièce, sommets,
+            TronçonsPièce(m_parois, pièce, contour(pièce),
                           [&](const ParoiLeLong& l, const TronçonMur& t) { parcours->append({l.indice, t}); });
         }
         for (const auto& [m, t] : *parcours)
@@ -512,9 +496,27 @@ QList<TronçonMur> TronçonsMurs::duMur(int mur) const
     return tronçons;
 }
 
-QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double longueurMur, const QList<double>& nombres)
+QList<QPointF> TronçonsMurs::contour(int pièce) const
+{
+    if (pièce == m_pièceDonnée)
+        return m_contourDonné;
+    if (!m_plan.estObjet(pièce))
+        return {};
+    return SommetsPièce(m_plan.ObjetX1[pièce].texte(), m_plan.ObjetY1[pièce].texte());
+}
+
+void TronçonsMurs::piècesPrès(double xMin, double yMin, double xMax, double yMax, const RappelPièce& rappel) const
+{
+    for (int i : m_cases.près(xMin, yMin, xMax, yMax))
+        rappel(m_pièces[i], contour(m_pièces[i]));
+}
+
+QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double longueurMur, const QList<double>& nombres,
+                                   QList<double>* horsDesPièces)
 {
     QList<QList<double>> parts(tronçons.size(), QList<double>(nombres.size(), 0.0));
+    if (horsDesPièces)
+        *horsDesPièces = QList<double>(nombres.size(), 0.0);
     // Les marques de chaque type : autant que son nombre entier, une au moins ; elles se
     // suivent dans l'ordre des types (la marque m, de 1 à total, à m / (total + 1)).
     QList<double> marques, premières;
@@ -530,10 +532,6 @@ QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double 
 
     // Le rang de la dernière marque posée avant `place` (ou dessus, à l'écart près).
     const auto rangJusquÀ = [&](double place) {
-        if (place == std::numeric_limits<double>::infinity())
-            return total;
-        if (place == -std::numeric_limits<double>::infinity())
-            return 0.0;
         return std::clamp(std::floor((place + ÉcartPlace) / longueurMur * (total + 1)), 0.0, total);
     };
     for (int face : {1, -1}) {
@@ -543,9 +541,15 @@ QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double 
                 surLaFace << i;
         if (surLaFace.isEmpty())
             continue;
+        // Les marques de chaque type que la face porte.
+        QList<double> portées(nombres.size(), 0.0);
+        std::optional<double> hautPrécédent;
         for (const Zone& z : ZonesDeLaFace(tronçons, surLaFace)) {
-            // Les marques m de la zone : bas < place(m) ≤ haut.
-            const double de = rangJusquÀ(z.bas) + 1, à = rangJusquÀ(z.haut);
+            // Les marques m de la zone : bas < place(m) ≤ haut ; une zone qui ne suit pas
+            // la précédente prend aussi une marque posée juste sur son début.
+            const bool suit = hautPrécédent && std::fabs(*hautPrécédent - z.bas) <= ÉcartPlace;
+            hautPrécédent = z.haut;
+            const double de = rangJusquÀ(suit ? z.bas : z.bas - 2 * ÉcartPlace) + 1, à = rangJusquÀ(z.haut);
             if (à < de)
                 continue;
             for (int t = 0; t < nombres.size(); ++t) {
@@ -554,10 +558,15 @@ QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double 
                 const double dedans = std::min(à, premières[t] + marques[t] - 1) - std::max(de, premières[t]) + 1;
                 if (dedans <= 0)
                     continue;
+                portées[t] += dedans;
                 for (int i : z.tronçons)
                     parts[i][t] += nombres[t] * dedans / marques[t];
             }
         }
+        if (horsDesPièces)
+            for (int t = 0; t < nombres.size(); ++t)
+                if (marques[t] > 0)
+                    (*horsDesPièces)[t] += nombres[t] * (marques[t] - portées[t]) / marques[t];
     }
     return parts;
 }
@@ -566,15 +575,26 @@ QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double 
 
 bool CôtéSurUnMur(const IndexParois& index, QPointF a, QPointF b, ParoiAuPoint* auMilieu)
 {
+    std::optional<ParoiLeLong> premier;
+    bool milieuLeLong = false;
     const QPointF milieu = (a + b) / 2.0;
-    const ParoiAuPoint p = index.chercheAuPoint(milieu.x(), milieu.y());
-    if (auMilieu)
-        *auMilieu = p;
-    if (p.genre == GenresParoi::Vide)
-        return false;
-    bool longé = false;
-    index.paroisLeLong(a, b, [&longé](const ParoiLeLong&) { longé = true; });
-    return longé;
+    const ParoiAuPoint auPoint = index.chercheAuPoint(milieu.x(), milieu.y());
+    index.paroisLeLong(a, b, [&](const ParoiLeLong& p) {
+        if (!premier)
+            premier = p;
+        if (auPoint.genre != GenresParoi::Vide && p.indice == auPoint.indice)
+            milieuLeLong = true;
+    });
+    if (auMilieu) {
+        if (milieuLeLong)
+            *auMilieu = auPoint;
+        else if (premier)
+            *auMilieu = {premier->type == TypeMurExtérieur ? GenresParoi::Extérieure : GenresParoi::Intérieure,
+                         premier->indice};
+        else
+            *auMilieu = auPoint;
+    }
+    return premier.has_value();
 }
 
 QList<CôtéPrèsDUnMur> CôtésPrèsDesMurs(const IndexParois& index, const QList<QPointF>& sommets)

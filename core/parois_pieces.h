@@ -92,6 +92,10 @@ struct ParoiLeLong {
     double longueurM = 0;
     double début = 0, fin = 0;
     bool mêmeSens = true;
+    // Le même tronçon sur le côté : de `surCôtéDe` à `surCôtéÀ` (unités du plan depuis le
+    // début du côté, `surCôtéDe` ≤ `surCôtéÀ`), le mur projeté sur le côté et borné à ses
+    // bouts.
+    double surCôtéDe = 0, surCôtéÀ = 0;
 };
 using RappelParoiLeLong = std::function<void(const ParoiLeLong&)>;
 
@@ -144,6 +148,10 @@ public:
         double de = 0, à = 0;
     };
     std::optional<MurPrès> murPrès(QPointF a, QPointF b) const;
+    // Chaque mur extérieur et cloison dont la boîte approche la boîte (xMin, yMin)–(xMax,
+    // yMax), par indice croissant : son indice, ses deux bouts, et s'il est extérieur.
+    using RappelTrait = std::function<void(qint16 indice, QPointF p, QPointF q, bool extérieur)>;
+    void traitsPrès(double xMin, double yMin, double xMax, double yMax, const RappelTrait& rappel) const;
 
 private:
     struct Trait {
@@ -172,9 +180,10 @@ private:
 // - sur une face, une marque compte dans chaque tronçon qui va d'avant elle jusqu'à elle
 //   comprise (début < place ≤ fin) : une marque posée juste où deux pièces se touchent
 //   compte dans celle d'avant, du côté du premier bout du mur ;
-// - une marque qu'aucun tronçon de sa face ne porte (un mur plus long que la maison, un mur
-//   qui passe devant un vide entre deux pièces) compte dans le tronçon le plus proche ; à
-//   égale distance, dans celui d'avant. Aucune baie n'est perdue ;
+// - une baie comptée dans une pièce est sur un tronçon de mur le long de cette pièce : une
+//   marque qu'aucun tronçon de sa face ne porte (un mur plus long que la maison, une pièce
+//   tracée à côté du mur devant elle, un mur raccourci) ne compte dans aucune pièce, et
+//   jamais dans une voisine ; le calcul des pertes la nomme ;
 // - les baies des autres parties d'un mur (l'une au-dessus de l'autre, toutes de la
 //   longueur du mur) n'ont pas de marque ; chacune suit la même règle sur ses propres
 //   nombres, ses n baies à k / (n + 1) du mur ;
@@ -206,8 +215,8 @@ struct TronçonMur {
 using RappelTronçon = std::function<void(const ParoiLeLong&, const TronçonMur&)>;
 
 // Les murs le long des côtés de la pièce `pièce` de sommets `sommets` (unités du plan), tels
-// que le calcul des pertes les parcourt : côté par côté (un côté dont le milieu n'est sur
-// aucun mur est passé), et sur un côté chaque mur qui le longe par indice croissant.
+// que le calcul des pertes les parcourt : côté par côté, et sur un côté chaque mur qui le
+// longe, sur une partie de sa longueur au moins, par indice croissant.
 void TronçonsPièce(const IndexParois& parois, int pièce, const QList<QPointF>& sommets, const RappelTronçon& rappel);
 
 // Les tronçons des murs le long des pièces du plan (objets « Surface » terminés). Les
@@ -224,6 +233,13 @@ public:
     // Les tronçons du mur `mur`, pièce par pièce dans l'ordre des objets ; aucun quand il
     // ne longe aucune pièce.
     QList<TronçonMur> duMur(int mur) const;
+    // Les pièces dont la boîte approche la boîte (xMin, yMin)–(xMax, yMax), par indice
+    // croissant, avec leur contour (celui qui est donné pour la pièce
+    // donnée) : toutes celles qui l'approchent, et d'autres.
+    using RappelPièce = std::function<void(int pièce, const QList<QPointF>& contour)>;
+    void piècesPrès(double xMin, double yMin, double xMax, double yMax, const RappelPièce& rappel) const;
+    // Le contour de la pièce `pièce` (celui qui est donné pour la pièce donnée).
+    QList<QPointF> contour(int pièce) const;
 
 private:
     const ModèlePlan& m_plan;
@@ -242,13 +258,17 @@ private:
 // tronçons selon leurs marques : `nombres` les nombres de baies de chaque type de la partie
 // (ceux au-dessus de 0, dans l'ordre de la grille des baies). Rend, pour chaque tronçon de
 // `tronçons`, ses nombres type par type. Un tronçon de longueur nulle ne prend rien.
-QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double longueurMur, const QList<double>& nombres);
+// `horsDesPièces`, quand il est donné, reçoit type par type ce qui ne compte dans aucun
+// tronçon : sur une face qui a des tronçons, les marques qu'aucun d'eux ne porte.
+QList<QList<double>> RépartitBaies(const QList<TronçonMur>& tronçons, double longueurMur, const QList<double>& nombres,
+                                   QList<double>* horsDesPièces = nullptr);
 
-// Un côté (a, b) d'une pièce est sur un mur quand son milieu trouve un mur (`auMilieu`
-// reçoit ce que la recherche y trouve) et qu'un mur au moins le longe : c'est ainsi que le
-// calcul des pertes parcourt les côtés (`TronçonsPièce`). Un côté dont le milieu passe
-// seulement près d'un mur, parallèle à quelques centimètres, n'y est pas : aucun mur ne
-// s'y compterait.
+// Un côté (a, b) d'une pièce est sur un mur quand un mur au moins le longe, sur une partie
+// de sa longueur au moins : c'est ainsi que le calcul des pertes parcourt les côtés
+// (`TronçonsPièce`). `auMilieu` reçoit le mur qui donne sa hauteur au côté : celui que la
+// recherche trouve en son milieu quand il le longe, sinon le premier qui le longe. Un côté
+// qui passe seulement près d'un mur, parallèle à quelques centimètres, n'y est pas : aucun
+// mur ne s'y compterait.
 bool CôtéSurUnMur(const IndexParois& index, QPointF a, QPointF b, ParoiAuPoint* auMilieu = nullptr);
 
 // Un côté d'une pièce qui n'est pas sur un mur (`CôtéSurUnMur`) et qu'un mur longe de près
@@ -285,7 +305,7 @@ using HauteurDuMur = std::function<std::optional<double>(const QString& paroi)>;
 // Hauteur sous plafond moyenne des murs sous les côtés de la pièce de sommets `sommets`
 // (unités du plan, le côté i allant du sommet i au suivant, le dernier revenant au
 // premier) : la moyenne, sur les côtés qui sont sur un mur (`CôtéSurUnMur`) dont le mur
-// trouvé au milieu compte (`hauteur`), de la hauteur de ce mur. Rien quand aucun côté n'est
+// qui donne sa hauteur compte (`hauteur`), de la hauteur de ce mur. Rien quand aucun côté n'est
 // sur un mur qui compte : la pièce ne se calcule pas, sa perte se tape.
 std::optional<double> HauteurMoyennePièce(const ModèlePlan& plan, const IndexParois& index,
                                           const QList<QPointF>& sommets, const HauteurDuMur& hauteur);

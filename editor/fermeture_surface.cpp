@@ -5,6 +5,7 @@
 
 #include "editor/session_editeur.h"
 
+#include "core/compte_cotes.h"
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrement_piece.h"
 #include "core/genres_objets.h"
@@ -86,6 +87,15 @@ bool SessionÉditeur::fermeSurface(double X, double Y)
         // Moins de trois côtés ne font pas une pièce : rien n'est ajouté.
         m_port.messages().information(MessagesTracé::SurfaceTropPetite(), IcôneMessage::Critique,
                                       MessagesTracé::Titre());
+        m_plan.videPatron();
+        return true;
+    }
+    // Des coins cliqués dans le désordre (un nœud papillon) ou en ligne ne font pas une pièce :
+    // son aire, et la perte de son plancher et de son plafond, seraient fausses sans un mot.
+    if (const std::optional<DéfautContour> défaut = DéfautDuContour(SommetsPièce(Liste(x1), Liste(y1)))) {
+        m_port.messages().information(*défaut == DéfautContour::Croisé ? MessagesTracé::SurfaceCroisée()
+                                                                       : MessagesTracé::SurfacePlate(),
+                                      IcôneMessage::Critique, MessagesTracé::Titre());
         m_plan.videPatron();
         return true;
     }

@@ -18,6 +18,19 @@ QString MessagesTracé::SurfaceTropPetite()
                           "elle n'est pas enregistrée.");
 }
 
+QString MessagesTracé::SurfaceCroisée()
+{
+    return QStringLiteral("Deux côtés de cette surface se croisent : ses coins n'ont pas été cliqués dans l'ordre du "
+                          "tour de la pièce, et son aire ne serait pas celle de la pièce. Elle n'est pas enregistrée : "
+                          "la tracer de nouveau, chaque coin cliqué dans l'ordre du tour.");
+}
+
+QString MessagesTracé::SurfacePlate()
+{
+    return QStringLiteral("Les coins de cette surface sont en ligne : elle n'a pas d'aire et n'est pas enregistrée. "
+                          "La tracer de nouveau, chaque coin cliqué dans l'ordre du tour de la pièce.");
+}
+
 QString MessagesTracé::EnveloppeHorsSurface()
 {
     return QStringLiteral("L'enveloppe de la boucle doit être située dans une surface");

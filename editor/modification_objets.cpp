@@ -290,6 +290,11 @@ void SessionÉditeur::ajusteLigne(int k, double X, double Y)
         m_plan.ObjetY1[k] = Valeur(vue.planY(a.y()));
         m_plan.ObjetX2[k] = Valeur(vue.planX(b.x()));
         m_plan.ObjetY2[k] = Valeur(vue.planY(b.y()));
+        // La grille des propriétés qui montre la ligne dit sa longueur et sa surface
+        // nouvelles, sans attendre qu'on clique de nouveau dessus.
+        if (m_plan.ObjetSélectionné == k)
+            grilleLigne(k, {m_plan.ObjetX1.at(k).nombre(), m_plan.ObjetY1.at(k).nombre()},
+                        {m_plan.ObjetX2.at(k).nombre(), m_plan.ObjetY2.at(k).nombre()});
     };
     if (!std::isfinite(ix) || !std::isfinite(iy))
         return; // pas de croisement : la commande attend un autre clic

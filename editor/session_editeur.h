@@ -504,6 +504,8 @@ struct MessagesTracé {
     static QString SegmentNul();             // un segment de longueur nulle n'est pas enregistré
     static QString PlanComplet();            // le plan ne peut plus grandir
     static QString SurfaceTropPetite();      // une surface de moins de trois côtés n'est pas enregistrée
+    static QString SurfaceCroisée();         // deux côtés qui se croisent : pas enregistrée
+    static QString SurfacePlate();           // des coins en ligne, sans aire : pas enregistrée
     static QString EnveloppeHorsSurface();   // « L'enveloppe de la boucle doit être située dans une surface »
     static QString EnveloppeDansPlusieurs(); // « … dans plusieurs surfaces à la fois. »
     static QString QuestionSuppression(const QString& type); // avant la touche Suppr

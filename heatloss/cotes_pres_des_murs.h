@@ -1,50 +1,35 @@
 #pragma once
-// Les côtés d'une pièce où aucun mur ne compte, dits une fois au lieu d'être passés en
-// silence :
+// Ce qui ne compte pas dans la perte d'une pièce faute de mur, dit au lieu d'être passé en
+// silence, d'après le compte de ses côtés (core/compte_cotes.h), tiré du plan seul : un
+// dessin rouvert dit ce que le geste qui l'a fait disait.
 //
-// - une pièce calculée dont un côté passe près d'un mur sans être sur lui (un coin cliqué à
-//   quelques centimètres, sans l'aimant ; un mur déplacé ou étiré hors du côté) : la pièce,
-//   le côté, le mur et la distance qui les sépare, et comment poser la pièce sur le mur ;
-// - une pièce calculée dont un geste ôte un côté de son mur (le mur effacé) : le côté n'est
-//   plus sur un mur ; une pièce qu'un geste laisse sur aucun mur : sa perte ne se calcule
-//   plus, elle se tape ;
-// - une pièce sur aucun mur dont des côtés passent près des murs : ses côtés, leur
-//   distance aux murs, et comment la tracer dessus.
+// - une pièce calculée dont une partie de côté n'est sur aucun mur ni le long d'une autre
+//   pièce : la pièce, le côté, la longueur laissée de côté et, quand un mur passe près
+//   d'elle, son numéro, sa distance et comment y poser la pièce (ramener le mur n'est
+//   conseillé que quand aucune autre pièce n'est posée sur lui) ; une partie près d'un mur
+//   qui compte pour 0 (une cloison de Tau 0) ne perd rien et ne se dit pas ;
+// - un mur qui passe dans une pièce calculée sans en border un côté ;
+// - une pièce dont deux côtés se croisent, ou dont l'aire est nulle ;
+// - une pièce sur aucun mur dont des côtés passent près des murs : ses côtés, leur distance
+//   aux murs, et comment la tracer dessus ; une pièce dont la perte calculée vient d'être
+//   oubliée, faute de mur.
 //
-// Un côté qu'aucun mur ne longe (la limite ouverte entre deux pièces) ne dit rien. Les
-// distances sont celles de `TolerancesParois` (core/parois_pieces.h) ; les textes sont
-// redits tant qu'ils reviennent par le moteur des pertes (une fois par recalcul nouveau).
+// Une pièce qu'on vient de tracer n'a pas encore de nom : les textes la disent « la pièce
+// qu'on vient de tracer ». Les textes sont redits tant qu'ils reviennent par le moteur des
+// pertes (une fois par changement).
 
+#include "core/compte_cotes.h"
 #include "core/parois_pieces.h"
 
-#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class ModèlePlan;
-
-// Les côtés des pièces vus au dernier recalcul de chacune : côté par côté, s'il était sur
-// un mur. Une pièce s'y reconnaît à son contour (unités du plan), non à son indice, que
-// l'effacement d'un objet avant elle change : un côté qui était sur un mur et ne l'est plus,
-// le contour étant le même, en a été ôté par un geste sur les murs.
-class CôtésVus {
-public:
-    // Les côtés de la pièce de contour `contour`, sur un mur ou non ; rien quand aucune
-    // pièce de ce contour n'a été vue.
-    std::optional<QList<bool>> surUnMur(const QList<QPointF>& contour) const;
-    void retient(const QList<QPointF>& contour, const QList<bool>& surUnMur);
-    // N'en garde que les pièces de ces contours (celles du plan).
-    void gardeSeulement(const QList<QList<QPointF>>& contours);
-    void vide() { m_vus.clear(); }
-
-private:
-    static QString clef(const QList<QPointF>& contour);
-    QHash<QString, QList<bool>> m_vus;
-};
 
 // Ce qui sépare des côtés de leurs murs, unités du plan : de `de` à `à`.
 struct ÉcartAuxMurs {
@@ -54,27 +39,74 @@ struct ÉcartAuxMurs {
 // Le plus petit et le plus grand écart de côtés près des murs ; rien sans côté.
 std::optional<ÉcartAuxMurs> ÉcartDesCôtés(const QList<CôtéPrèsDUnMur>& côtés);
 
-// Les avertissements des côtés de la pièce `nom` de sommets `sommets` où aucun mur ne compte
-// (voir plus haut). `vus` : ce que les recalculs précédents ont vu ; ce que celui-ci voit
-// de la pièce y est retenu.
-QStringList AvertissementsCôtés(const ModèlePlan& plan, const IndexParois& parois, const QString& nom,
-                                const QList<QPointF>& sommets, CôtésVus& vus);
+// Le mur `mur` compte-t-il dans les pertes (une partie au moins d'une hauteur et d'un Tau
+// au-dessus de 0) ?
+using MurQuiCompte = std::function<bool(int mur)>;
+
+// La pièce dont on parle : son indice, son nom (vide pour la pièce qu'on vient de tracer) et
+// son contour.
+struct PièceNommée {
+    int indice = 0;
+    QString nom;
+    QList<QPointF> sommets;
+};
+
+// Les avertissements de la pièce `pièce` (voir plus haut). `perteOubliée` : la perte
+// calculée de la pièce vient d'être oubliée, aucun de ses côtés n'étant sur un mur.
+QStringList AvertissementsCôtés(const ModèlePlan& plan, const IndexParois& parois, const TronçonsMurs& tronçons,
+                                const PièceNommée& pièce, const MurQuiCompte& compte, bool perteOubliée);
+
+// Une pièce posée près d'un mur sans être sur lui (le mur près d'une partie hors mur d'un de
+// ses côtés) : son indice, ce côté, et si le mur est dans le prolongement du côté plutôt
+// qu'en face de lui.
+struct PièceÀCôtéDuMur {
+    int pièce = 0;
+    int côté = 0;
+    bool prolongement = false;
+};
+// Les pièces posées près du mur `mur` sans être sur lui, autres que `sauf`.
+QList<PièceÀCôtéDuMur> PiècesÀCôtéDuMur(const ModèlePlan& plan, const IndexParois& parois,
+                                        const TronçonsMurs& tronçons, int mur, int sauf);
 
 namespace TextesPertes {
+// « la pièce « Séjour » », ou « la pièce qu'on vient de tracer » sans nom.
+QString LaPièce(const QString& nom);
 // Une pièce sur aucun mur : sa perte ne se calcule pas, elle se tape. `près` : ses côtés
 // passent près des murs sans être sur eux (tracée à côté, sans l'aimant), à cet écart ; le
 // texte dit alors comment la tracer sur eux.
 QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& près = std::nullopt);
-// Une pièce qu'un geste laisse sur aucun mur, aucun mur près d'elle.
+// Une pièce sur aucun mur dont la perte calculée vient d'être oubliée.
 QString PièceNonPlusSurUnMur(const QString& nom);
-// Le côté `côté` (« le côté n° 3 (15.00 m, en bas) ») de la pièce passe à `écart` du mur
-// n° `mur` (de `longueurMur`) sans être sur lui ; à 0 cm, il le longe sur une partie
-// seulement, son milieu sur aucun mur.
-QString CôtéPrèsDUnMur(const QString& nom, const QString& côté, const ÉcartAuxMurs& écart, int mur,
-                       const QString& longueurMur);
-// Le côté de la pièce qu'un geste a ôté de son mur, aucun mur près de lui.
-QString CôtéNonPlusSurUnMur(const QString& nom, const QString& côté);
+// Un mur près d'une partie hors mur, tel que le texte le nomme : son numéro, sa longueur
+// écrite (« 6.00 »), son écart, s'il est dans le prolongement du côté, et si une autre
+// pièce est posée sur lui.
+struct MurNommé {
+    int numéro = 0;
+    QString longueur;
+    ÉcartAuxMurs écart;
+    bool prolongement = false;
+    bool autrePièceDessus = false;
+};
+// Le côté `côté` (« le côté n° 3 (15.00 m, en bas) ») de la pièce n'est sur aucun mur sur
+// `horsMur` (« 4.00 »), `murs` passant près de cette partie.
+QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& horsMur, const QList<MurNommé>& murs);
+// Le mur n° `mur` (de `longueurMur`) passe dans la pièce sur `dedans` sans en border un côté.
+QString MurDansLaPièce(const QString& nom, int mur, const QString& longueurMur, const QString& dedans,
+                       bool extérieur);
+// Les côtés de la pièce se croisent, ou son aire est nulle.
+QString ContourCroisé(const QString& nom);
+QString ContourPlat(const QString& nom);
+// Les baies du mur n° `mur` dont la marque n'est devant aucune pièce posée sur lui : `baies`
+// leur désignation et leur nombre écrit (« 1 × « Fenêtre … » »).
+QString BaiesHorsDesPièces(const QString& nom, int mur, const QString& longueurMur, const QStringList& baies);
+// Les baies du mur n° `mur` ne comptent que dans les pièces posées sur lui : `àCôté` les
+// pièces posées en face du mur sans être sur lui (« la pièce « Cuisine » (le côté n° 2 …) »),
+// `auBout` celles qui sont dans son prolongement, au-delà de son bout.
+QString BaiesDUnMurÀCôtéDesPièces(const QString& nom, int mur, const QString& longueurMur,
+                                  const QStringList& àCôté, const QStringList& auBout);
 // Un côté d'une pièce nommé pour une personne : « le côté n° 3 (15.00 m, en bas) », la
 // place du côté dans la pièce dite quand il est à peu près horizontal ou vertical.
 QString NomDuCôté(const QList<QPointF>& sommets, int côté);
+// Une longueur en unités du plan écrite en mètres comme la feuille les écrit (« 4.00 »).
+QString EnMètres(double unités);
 } // namespace TextesPertes

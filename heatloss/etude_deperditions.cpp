@@ -88,7 +88,7 @@ void ÉtudeDéperditions::nouveauDessin()
         g.vide();
     parois.nouveauDessin();
     avertissementsMontrés.clear();
-    côtésVus.vide();
+    avertissementsDeLaPièce.clear();
 }
 
 QString ÉtudeDéperditions::région() const

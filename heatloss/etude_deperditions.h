@@ -167,13 +167,13 @@ public:
 
     ParoisDuProjet parois;
 
-    // Avertissements du dernier recalcul de chaque pièce (par indice), pour ne pas les
-    // redire à chaque recalcul de la même pièce. Vidés par le nouveau dessin.
-    QHash<int, QStringList> avertissementsMontrés;
-    // Les côtés de chaque pièce sur un mur ou non au dernier recalcul, pour dire une fois le
-    // côté qu'un geste ôte de son mur (heatloss/cotes_pres_des_murs.h). Vidés par le nouveau
-    // dessin et l'ouverture d'un dessin.
-    CôtésVus côtésVus;
+    // Avertissements du dernier recalcul de chaque pièce (par contour, `ClefDeContour`),
+    // pour ne pas les redire à chaque recalcul de la même pièce. Vidés par le nouveau dessin.
+    QHash<QString, QStringList> avertissementsMontrés;
+    // Les avertissements du dernier recalcul de chaque pièce (par indice), tels qu'ils se
+    // disent : le dialogue de la pièce les rappelle dans une ligne, sans les redire dans un
+    // message. Vidés par le nouveau dessin.
+    QHash<int, QStringList> avertissementsDeLaPièce;
     // Les nombres illisibles d'un dessin qu'on ouvre sont déjà nommés par le message de
     // l'ouverture : le recalcul de l'ouverture ne les redit pas (un recalcul suivant le
     // fait, quand on touche la pièce ou le mur).

@@ -47,6 +47,8 @@ struct Calcul {
     PartiesLues& parties;
     // Les nombres illisibles sont déjà dits (ouverture d'un dessin).
     bool illisiblesDits = false;
+    // Le nom de la pièce dans les avertissements (vide : la pièce qu'on vient de tracer).
+    QString nom = {};
 
     void avertit(const QString& texte)
     {
@@ -87,6 +89,21 @@ double LongueurTrait(const ModèlePlan& plan, int k)
 QString LongueurMur(const ModèlePlan& plan, int k)
 {
     return FormatMasque(LongueurTrait(plan, k) / 100, MasquesPertes::Surface).replace(u',', u'.');
+}
+
+// Le mur k compte-t-il dans les pertes : une partie au moins d'une hauteur et d'un Tau
+// au-dessus de 0 ? Un enregistrement qui ne se découpe pas compte (il est dit à part) ; un
+// mur sans enregistrement, une cloison de Tau 0 comptent pour 0.
+bool MurCompte(const ModèlePlan& plan, int k, int lignesBaies, int colonnesBaies)
+{
+    if (!plan.estObjet(k))
+        return false;
+    const std::optional<QList<PartieParoi>> parties = PartiesDuMur(plan.ObjetParoi.at(k), k, lignesBaies, colonnesBaies);
+    if (!parties)
+        return true;
+    return std::any_of(parties->cbegin(), parties->cend(), [](const PartieParoi& p) {
+        return !NombresIllisiblesPartie(p).isEmpty() || ValeurNumérique(p.hauteurMilieu) * ValeurNumérique(p.tau) != 0;
+    });
 }
 
 // Le morceau de mur le long d'un côté de la pièce : le mur (type, indice, longueur commune)
@@ -164,8 +181,18 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
             désignations << partie.cellules.at(i);
             nombres << n;
         }
-        if (morceau.lequel >= 0)
-            nombres = RépartitBaies(morceau.tronçons, LongueurTrait(plan, a), nombres).at(morceau.lequel);
+        if (morceau.lequel >= 0) {
+            // Une baie dont la marque n'est devant aucune pièce posée sur le mur ne compte
+            // nulle part : la pièce le dit.
+            QList<double> hors;
+            nombres = RépartitBaies(morceau.tronçons, LongueurTrait(plan, a), nombres, &hors).at(morceau.lequel);
+            QStringList perdues;
+            for (int i = 0; i < hors.size(); ++i)
+                if (hors.at(i) > 1e-9)
+                    perdues << QStringLiteral("%1 × « %2 »").arg(NombreEnTexte(hors.at(i)), désignations.at(i));
+            if (!perdues.isEmpty())
+                c.avertit(TextesPertes::BaiesHorsDesPièces(c.nom, a, LongueurMur(plan, a), perdues));
+        }
         double baies = 0;
         for (int i = 0; i < désignations.size(); ++i) {
             const QString& désignation = désignations.at(i);
@@ -335,6 +362,14 @@ bool OubliePerteCalculée(QString& donnéesPièce, QString* perteTapée)
     return true;
 }
 
+QString ClefDeContour(const QList<QPointF>& contour)
+{
+    QString k;
+    for (const QPointF& p : contour)
+        k += NombreEnTexteExact(p.x()) + u',' + NombreEnTexteExact(p.y()) + u';';
+    return k;
+}
+
 QString PourcentageRécupération(const Paramétrage& paramétrage)
 {
     return paramétrage.FeuilleValeursParDéfaut.texte(7, 1);
@@ -446,9 +481,9 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
     const QStringList illisibles = NombresIllisiblesPièce(température, v);
     if (!illisibles.isEmpty() && !m_déperditions.nombresIllisiblesDits)
         bilan.avertissements << TextesPertes::PièceIllisible(nom, illisibles);
-    // Un côté où aucun mur ne compte, qu'un mur passe près de lui ou qu'un geste l'ait ôté
-    // de son mur, n'est pas passé en silence.
-    bilan.avertissements << avertissementsCôtés(pièce, parois, sommets);
+    // Une partie de côté où aucun mur ne compte, un mur qui passe dans la pièce, ne sont pas
+    // passés en silence.
+    bilan.avertissements << avertissementsCôtés(pièce, parois, tronçons, sommets);
     const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
     Calcul calcul{m_plan,
                   f,
@@ -460,7 +495,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
                   m_déperditions.siteChoisi() && illisibles.isEmpty(),
                   bilan.avertissements,
                   parties,
-                  m_déperditions.nombresIllisiblesDits};
+                  m_déperditions.nombresIllisiblesDits,
+                  nomDansLesAvertissements(pièce)};
     bilan.sansSite = !m_déperditions.siteChoisi();
 
     // Les morceaux de murs le long des côtés, dans l'ordre des lignes ; les tronçons de la
@@ -490,6 +526,25 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
         m.tronçons = tronçonsDuMur.value(mur);
         m.lequel = int(m.tronçons.size() - miens.value(mur).size()) + rangs[mur]++;
         EcritDépersMurs(calcul, m, ligne);
+    }
+    // Une pièce posée à côté d'un mur à baies le long duquel est celle-ci n'en compte aucune :
+    // celle-ci le dit aussi, ses baies ne lui venant pas.
+    QList<int> mursÀBaies = miens.keys();
+    std::sort(mursÀBaies.begin(), mursÀBaies.end());
+    for (int mur : mursÀBaies) {
+        const auto lue = parties.constFind(mur);
+        if (lue == parties.cend() || !lue->has_value()
+            || std::none_of((*lue)->cbegin(), (*lue)->cend(),
+                            [&](const PartieParoi& p) { return AUneBaie(p, baies.colonnes()); }))
+            continue;
+        QStringList àCôté, auBout;
+        for (const PièceÀCôtéDuMur& autre : PiècesÀCôtéDuMur(m_plan, parois, tronçons, mur, pièce))
+            (autre.prolongement ? auBout : àCôté)
+                << TextesPertes::LaPièce(nomDansLesAvertissements(autre.pièce)) + QStringLiteral(" (")
+                       + TextesPertes::NomDuCôté(tronçons.contour(autre.pièce), autre.côté) + u')';
+        if (!àCôté.isEmpty() || !auBout.isEmpty())
+            calcul.avertit(
+                TextesPertes::BaiesDUnMurÀCôtéDesPièces(calcul.nom, mur, LongueurMur(m_plan, mur), àCôté, auBout));
     }
 
     // --- `EcritDépersReste` ---
@@ -614,9 +669,9 @@ std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const Ind
     if (!v)
         return std::nullopt;
     if (!murs) {
-        OubliePerteCalculée(m_plan.ObjetPièceDonnées[k], &m_plan.ObjetPerteTapée[k]);
+        const bool oubliée = OubliePerteCalculée(m_plan.ObjetPièceDonnées[k], &m_plan.ObjetPerteTapée[k]);
         BilanPièce bilan;
-        bilan.avertissements = avertissementsCôtés(k, parois, contour);
+        bilan.avertissements = avertissementsCôtés(k, parois, tronçons, contour, oubliée);
         return bilan;
     }
     m_plan.ObjetSélectionné = qint16(k);
@@ -639,12 +694,6 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     // du local qui suit (changement du site fait dans la feuille) les reprend.
     Grille& f = m_déperditions.FeuilleDéperditions();
     Grille feuille = f;
-    // Ce que les pièces ont vu de leurs côtés ne reste qu'aux pièces du plan.
-    QList<QList<QPointF>> contours;
-    for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k)
-        if (m_plan.ObjetType[k].texte() == QStringLiteral("Surface"))
-            contours << SommetsPièce(m_plan.ObjetX1[k].texte(), m_plan.ObjetY1[k].texte());
-    m_déperditions.côtésVus.gardeSeulement(contours);
     for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k) {
         if (m_plan.ObjetType[k].texte() != QStringLiteral("Surface"))
             continue;
@@ -669,35 +718,55 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     return avertissements;
 }
 
-QStringList MoteurDéperditions::avertissementsCôtés(int pièce, const IndexParois& parois,
-                                                    const QList<QPointF>& contour)
+QString MoteurDéperditions::nomDansLesAvertissements(int pièce) const
 {
+    if (!m_plan.estObjet(pièce))
+        return {};
     QString nom, température;
     LectureNomTempératurePièce(m_plan, pièce, nom, température);
-    return AvertissementsCôtés(m_plan, parois, nom, contour, m_déperditions.côtésVus);
+    return nom;
+}
+
+QStringList MoteurDéperditions::avertissementsCôtés(int pièce, const IndexParois& parois, const TronçonsMurs& tronçons,
+                                                    const QList<QPointF>& contour, bool perteOubliée)
+{
+    const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
+    const auto compte = [&](int mur) { return MurCompte(m_plan, mur, baies.lignes(), baies.colonnes()); };
+    return AvertissementsCôtés(m_plan, parois, tronçons, {pièce, nomDansLesAvertissements(pièce), contour}, compte,
+                               perteOubliée);
 }
 
 void MoteurDéperditions::avertitSansMur()
 {
     const int pièce = m_plan.ObjetSélectionné;
     const IndexParois parois(m_plan);
-    montre(nouveaux(pièce, avertissementsCôtés(pièce, parois,
-                                               SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte()))));
+    const QList<QPointF> contour = SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());
+    const TronçonsMurs tronçons(m_plan, parois, pièce, contour);
+    montre(nouveaux(pièce, avertissementsCôtés(pièce, parois, tronçons, contour)));
 }
 
 QStringList MoteurDéperditions::nouveaux(int pièce, const QStringList& avertissements)
 {
     // Chaque avertissement n'est dit qu'une fois tant qu'il revient aux recalculs de la
-    // même pièce : le dialogue des pièces recalcule à chaque changement. Il s'y reconnaît
-    // sans le nom de la pièce : la renommer dans son dialogue ne le redit pas.
-    QString nom, température;
-    LectureNomTempératurePièce(m_plan, pièce, nom, température);
-    const auto sansNom = [&nom](QString a) {
-        if (!nom.isEmpty())
-            a.replace(QStringLiteral("« %1 »").arg(nom), QStringLiteral("« »"));
+    // même pièce : une fois par changement du plan, le dialogue des pièces recalculant à
+    // chaque changement de ses boîtes. Il s'y reconnaît sans le nom de la pièce : la
+    // renommer dans son dialogue ne le redit pas.
+    const QList<QPointF> contour =
+        pièce == m_plan.ObjetSélectionné ? SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte())
+        : m_plan.estObjet(pièce)         ? SommetsPièce(m_plan.ObjetX1.at(pièce).texte(), m_plan.ObjetY1.at(pièce).texte())
+                                         : QList<QPointF>{};
+    const QString laPièce = TextesPertes::LaPièce(nomDansLesAvertissements(pièce));
+    QString laPièceMajuscule = laPièce;
+    laPièceMajuscule[0] = laPièceMajuscule[0].toUpper();
+    const auto sansNom = [&](QString a) {
+        a.replace(laPièce, QStringLiteral("\u0001"));
+        a.replace(laPièceMajuscule, QStringLiteral("\u0001"));
         return a;
     };
-    QStringList& déjà = m_déperditions.avertissementsMontrés[pièce];
+    m_déperditions.avertissementsDeLaPièce[pièce] = avertissements;
+    // La pièce s'y reconnaît à son contour, non à son indice, que l'effacement d'un objet
+    // avant elle change.
+    QStringList& déjà = m_déperditions.avertissementsMontrés[ClefDeContour(contour)];
     QStringList r, vus;
     for (const QString& a : avertissements) {
         vus.append(sansNom(a));

@@ -106,7 +106,7 @@ private:
     // copie de travail, ses valeurs dans la feuille) ; rien quand elle n'a pas de valeurs.
     // Quand aucun de ses côtés n'est sur un mur, sa perte calculée est oubliée (sa perte
     // tapée lui revient) et le bilan, pas calculé, porte l'avertissement d'une pièce près
-    // des murs, ou qu'un geste vient d'ôter de ses murs (`avertissementsCôtés`).
+    // des murs, ou dont la perte calculée vient d'être oubliée (`avertissementsCôtés`).
     std::optional<BilanPièce> recalculeDuPlan(int k, const IndexParois& parois, const TronçonsMurs& tronçons,
                                               const RecueilIndexé& recueil, const ListesPièce& listes,
                                               PartiesLues& parties, bool écritPropriétés);
@@ -114,12 +114,15 @@ private:
     // rend leurs avertissements nouveaux.
     QStringList recalculeVoisines(const IndexParois& parois, const TronçonsMurs& tronçons,
                                   const RecueilIndexé& recueil, PartiesLues& parties);
-    // Les avertissements des côtés de la pièce où aucun mur ne compte
-    // (heatloss/cotes_pres_des_murs.h) : une pièce sur aucun mur près des murs, ou qu'un
-    // geste vient d'ôter de ses murs ; un côté d'une pièce calculée près d'un mur sans être
-    // sur lui, ou qu'un geste vient d'ôter de son mur. Ce que la pièce a vu devient celui
-    // de ce recalcul.
-    QStringList avertissementsCôtés(int pièce, const IndexParois& parois, const QList<QPointF>& contour);
+    // Les avertissements de la pièce où aucun mur ne compte, tirés du plan seul
+    // (heatloss/cotes_pres_des_murs.h) : une pièce sur aucun mur près des murs, ou dont la
+    // perte calculée vient d'être oubliée (`perteOubliée`) ; une partie de côté d'une pièce
+    // calculée qui n'est sur aucun mur, un mur qui passe dans la pièce.
+    QStringList avertissementsCôtés(int pièce, const IndexParois& parois, const TronçonsMurs& tronçons,
+                                    const QList<QPointF>& contour, bool perteOubliée = false);
+    // Le nom de la pièce dans les avertissements : vide pour la pièce qu'on vient de tracer,
+    // qui n'a pas encore le sien.
+    QString nomDansLesAvertissements(int pièce) const;
     // Les avertissements de la pièce qui n'étaient pas au recalcul précédent de la même
     // pièce (ils sont retenus pour le suivant).
     QStringList nouveaux(int pièce, const QStringList& avertissements);
@@ -194,6 +197,9 @@ bool OubliePerteCalculée(QString& donnéesPièce, QString* perteTapée = nullpt
 // soit de nouveau sur aucun mur. Une perte calculée ne remplace pas ce qui est déjà gardé.
 // Vrai quand une perte tapée vient d'être mise à part (le calcul va la remplacer).
 bool GardePerteTapée(const QString& donnéesPièce, QString& gardée);
+
+// La clef d'une pièce parmi les avertissements déjà dits : son contour (unités du plan).
+QString ClefDeContour(const QList<QPointF>& contour);
 
 // Le pourcentage de récupération de la ventilation double flux, tel que le paramétrage le
 // tient (ligne 7 des valeurs par défaut).

@@ -345,6 +345,11 @@ void ÉditionPièce::synchronise()
     valeurs.typePlancher = typePlancherChoisi();
 }
 
+QStringList ÉditionPièce::avertissements() const
+{
+    return m_déperditions.avertissementsDeLaPièce.value(m_état.pièce);
+}
+
 QString ÉditionPièce::typePlancherChoisi() const
 {
     return m_état.typePlancherGardé.isEmpty() ? m_typesPlancher.texte() : m_état.typePlancherGardé;
@@ -376,7 +381,8 @@ void ÉditionPièce::recalcule()
     moteur.brancheGrillePropriétés(&m_propriétés);
     moteur.brancheMessages(&m_messages);
     // Une pièce sur aucun mur ne se calcule pas, sa perte se tape ; tracée près des murs,
-    // l'avertissement le dit une fois à chaque montrée du dialogue.
+    // l'avertissement le dit une fois par changement, et la ligne de rappel du dialogue le
+    // redit.
     if (!m_état.avecMurs) {
         moteur.avertitSansMur();
         return;

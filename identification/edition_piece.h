@@ -105,6 +105,9 @@ public:
     // Les types de plancher chauffant que montre la liste du dialogue : ceux de l'étude,
     // puis, choisi, le type de la pièce quand il n'en est plus (`typePlancherGardé`).
     ListeChoix typesPlancher() const;
+    // Ce qui ne compte pas dans les pertes de la pièce, tel que son dernier recalcul le dit
+    // (un côté sur aucun mur, un mur sans type…) : le dialogue le rappelle sans message.
+    QStringList avertissements() const;
 
     // Ouverture sur la surface `ObjetSélectionné` : ses enregistrements lus dans l'état,
     // puis la pièce recalculée. Faux quand l'objet n'est pas une pièce qu'on peut ouvrir ;

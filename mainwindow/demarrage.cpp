@@ -115,7 +115,7 @@ void FenêtrePrincipale::dessinOuvert()
     // même quand il est le dessin déjà ouvert : rien de ce qu'a vu le dessin d'avant ne
     // compte.
     étude.déperditions.avertissementsMontrés.clear();
-    étude.déperditions.côtésVus.vide();
+    étude.déperditions.avertissementsDeLaPièce.clear();
     m_planRecalculé = {};
     pertesÀJour();
 }

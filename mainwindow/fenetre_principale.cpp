@@ -6,6 +6,8 @@
 #include "core/messages.h"
 #include "mainwindow/reglages.h"
 #include "core/nombres.h"
+#include "core/parois_pieces.h"
+#include "heatloss/moteur_deperditions.h"
 #include "heatloss/recueil_parois.h"
 
 FenêtrePrincipale::FenêtrePrincipale(Etude& e, Messages& m)
@@ -114,9 +116,12 @@ void FenêtrePrincipale::montreDialogueParoi(int k)
 
 void FenêtrePrincipale::montreDialoguePièce(int k)
 {
-    // Chaque montrée du dialogue d'une pièce redit, une fois, ce qui ne compte pas dans ses
-    // pertes (un mur sans type de paroi…), même quand la fermeture d'un mur l'a déjà dit.
-    étude.déperditions.avertissementsMontrés.remove(k);
+    // Ce qui ne compte pas dans les pertes d'une pièce se dit une fois par changement du
+    // plan ; le dialogue d'une pièce le rappelle dans une ligne, sans message. La pièce qu'on
+    // vient de tracer est nouvelle : ce qui a été dit d'une autre à sa place ne compte pas.
+    if (!étude.plan.estObjet(k))
+        étude.déperditions.avertissementsMontrés.remove(
+            ClefDeContour(SommetsPièce(étude.plan.CourantX1.texte(), étude.plan.CourantY1.texte())));
     annexes().montreDialoguePièce(k);
 }
 

@@ -33,6 +33,8 @@ namespace {
 constexpr int HautBoutonsMurs = 4680;
 constexpr int HauteurFrame1 = 2235;
 constexpr int HauteurBouton = 375;
+// La ligne de rappel des avertissements, au-dessus des boutons.
+constexpr int HauteurRappel = 300;
 
 // La police d'un contrôle réduite jusqu'à ce que son texte tienne dans sa largeur : les
 // places sont données pour une police plus étroite que celle du système.
@@ -291,6 +293,10 @@ void Frm_PiecesIdentification::construit()
         Ajuste(b, texte, px(150));
         return b;
     };
+    m_rappel = new QLabel(this);
+    m_rappel->setObjectName(QStringLiteral("LigneRappel"));
+    m_rappel->setStyleSheet(QStringLiteral("color: #9c0006;"));
+    m_rappel->hide();
     m_command1 = bouton(QStringLiteral("Command1"), QStringLiteral("Valider"), 60, 2065);
     // « Bibliothèque générale U » n'a pas d'action ici (la bibliothèque s'ouvre du dialogue
     // des parois et de la barre d'outils) : jamais montré, pour ne rien promettre.
@@ -516,8 +522,25 @@ void Frm_PiecesIdentification::rafraîchit()
     m_command3[1]->setVisible(é.avecMurs);
     for (QWidget* w : m_numérosParties)
         w->setVisible(é.avecMurs);
-    const int hautBoutons = é.avecMurs ? HautBoutonsMurs : HauteurFrame1 + 100;
+    const int hautRappel = é.avecMurs ? HautBoutonsMurs : HauteurFrame1 + 100;
     m_frame2->setFixedHeight(px(é.avecMurs ? 4635 : HauteurFrame1));
+    // Ce qui ne compte pas dans les pertes, rappelé sans arrêter la personne : la première
+    // phrase du premier avertissement sur une ligne, tout le texte dans sa bulle.
+    const QStringList avertissements = m_édition.avertissements();
+    const int hautBoutons = hautRappel + (avertissements.isEmpty() ? 0 : HauteurRappel);
+    m_rappel->setVisible(!avertissements.isEmpty());
+    if (!avertissements.isEmpty()) {
+        QString ligne = avertissements.first();
+        if (const qsizetype fin = ligne.indexOf(QStringLiteral(" : ")); fin > 0)
+            ligne = ligne.left(fin) + u'.';
+        ligne = (avertissements.size() > 1 ? QStringLiteral("À revoir (%1) : ").arg(avertissements.size())
+                                           : QStringLiteral("À revoir : "))
+                + ligne;
+        const QRect place = enPixels(60, hautRappel, 6705, HauteurRappel - 45);
+        m_rappel->setGeometry(place);
+        m_rappel->setText(m_rappel->fontMetrics().elidedText(ligne, Qt::ElideRight, place.width()));
+        m_rappel->setToolTip(avertissements.join(QStringLiteral("\n\n")));
+    }
     for (QPushButton* b : {m_command1, m_command9, m_command2, m_command8})
         b->move(b->x(), px(hautBoutons));
     setFixedSize(px(6825), px(hautBoutons + HauteurBouton + 120));

@@ -52,6 +52,9 @@ public:
     QLineEdit* ponts() const { return m_text5; }
     QScrollBar* côtéAlignement() const { return m_hscroll1; }
     QLabel* libelléCôté() const { return m_label1_2; }
+    // La ligne qui rappelle ce qui ne compte pas dans les pertes de la pièce (cachée quand
+    // rien), au-dessus des boutons ; sa bulle en dit tout le texte.
+    QLabel* ligneRappel() const { return m_rappel; }
     QPushButton* boutonValider() const { return m_command1; }
     QPushButton* boutonSupprimer() const { return m_command2; }
     QPushButton* boutonDéperditions() const { return m_command3[1]; }
@@ -96,6 +99,7 @@ private:
     QComboBox* m_combo6 = nullptr;
     QLineEdit* m_text1[8] = {};
     QLabel* m_label1_2 = nullptr;
+    QLabel* m_rappel = nullptr;
     QComboBox* m_combo3[2] = {};
     QLineEdit* m_text2 = nullptr;
     QLineEdit* m_text3 = nullptr;

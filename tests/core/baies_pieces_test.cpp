@@ -3,6 +3,7 @@
 // chaque face du mur pour elle ; les tronçons des pièces le long des murs, leurs places sur
 // le mur et leur face.
 
+#include "core/compte_cotes.h"
 #include "core/liste_coordonnees.h"
 #include "core/parois_pieces.h"
 #include "core/plan_model.h"
@@ -98,6 +99,7 @@ TEST(BaiesDesPièces, MarquesRéparties)
         QList<TronçonMur> tronçons;
         QList<double> nombres;              // par type, dans l'ordre de la grille des baies
         QList<QList<double>> attendus;      // par tronçon, par type
+        QList<double> horsDesPièces = {};   // par type, quand l'essai le dit
     };
     const QList<Cas> cas = {
         // Un mur de 12 m tracé depuis le séjour, les pièces se touchant à 7 m : une
@@ -123,17 +125,18 @@ TEST(BaiesDesPièces, MarquesRéparties)
         // Un couloir le long de deux pièces : chaque chambre sa porte, le couloir les deux.
         {"couloir face à deux chambres", 1200,
          {Tronçon(1, 0, 600, 1), Tronçon(2, 600, 1200, 1), Tronçon(3, 0, 1200, -1)}, {2}, {{1}, {1}, {2}}},
-        // Un mur plus long que la maison : la marque qu'aucune pièce ne borde compte dans la
-        // plus proche.
-        {"mur plus long que la maison", 1600, {Tronçon(1, 0, 1000)}, {3}, {{3}}},
-        {"marque avant la première pièce", 1200, {Tronçon(1, 400, 800), Tronçon(2, 800, 1200)}, {3}, {{2}, {1}}},
-        {"marque au début de la première pièce", 1200, {Tronçon(1, 300, 1200)}, {3}, {{3}}},
-        // Un vide entre deux pièces (5 à 7 m), marques tous les 2 m : celle du milieu du
-        // vide va à la pièce d'avant.
+        // Un mur plus long que la maison : la marque devant laquelle aucune pièce n'est posée
+        // (à 12 m) ne compte dans aucune, jamais dans la plus proche.
+        {"mur plus long que la maison", 1600, {Tronçon(1, 0, 1000)}, {3}, {{2}}, {1}},
+        {"marque avant la première pièce", 1200, {Tronçon(1, 400, 800), Tronçon(2, 800, 1200)}, {3}, {{1}, {1}}, {1}},
+        {"marque au début de la première pièce", 1200, {Tronçon(1, 300, 1200)}, {3}, {{3}}, {0}},
+        // Un vide entre deux pièces (5 à 7 m, une pièce tracée à côté de son mur), marques
+        // tous les 2 m : celle qui est devant le vide ne compte ni dans l'une ni dans
+        // l'autre.
         {"vide entre deux pièces, marque au milieu", 1200, {Tronçon(1, 0, 500), Tronçon(2, 700, 1200)}, {5},
-         {{3}, {2}}},
+         {{2}, {2}}, {1}},
         {"vide entre deux pièces, marque dans sa seconde moitié", 1200, {Tronçon(1, 0, 400), Tronçon(2, 700, 1200)},
-         {3}, {{1}, {2}}},
+         {3}, {{1}, {1}}, {1}},
         // Deux pièces l'une sur l'autre, du même côté : la marque compte dans chacune.
         {"pièces qui se recouvrent", 1200, {Tronçon(1, 0, 700), Tronçon(2, 500, 1200)}, {3}, {{2}, {2}}},
         {"tronçon de longueur nulle", 1200, {Tronçon(1, 0, 1200), Tronçon(2, 600, 600)}, {3}, {{3}, {0}}},
@@ -147,7 +150,11 @@ TEST(BaiesDesPièces, MarquesRéparties)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const QList<QList<double>> parts = RépartitBaies(c.tronçons, c.longueur, c.nombres);
+        QList<double> hors;
+        const QList<QList<double>> parts = RépartitBaies(c.tronçons, c.longueur, c.nombres, &hors);
+        if (!c.horsDesPièces.isEmpty()) {
+            EXPECT_EQ(hors, c.horsDesPièces);
+        }
         ASSERT_EQ(parts.size(), c.attendus.size());
         for (qsizetype i = 0; i < parts.size(); ++i) {
             ASSERT_EQ(parts[i].size(), c.attendus[i].size()) << i;
@@ -157,9 +164,10 @@ TEST(BaiesDesPièces, MarquesRéparties)
     }
 }
 
-// Sur chaque face où une pièce longe le mur, aucune baie n'est perdue ni comptée deux
-// fois : quelles que soient les places des pièces, la somme des parts des tronçons qui ne se
-// recouvrent pas est le nombre de la partie.
+// Sur chaque face où une pièce longe le mur, aucune baie n'est perdue sans être dite ni
+// comptée deux fois : quelles que soient les places des pièces, la somme des parts des
+// tronçons qui ne se recouvrent pas et de ce qui n'est devant aucune pièce est le nombre de
+// la partie.
 TEST(BaiesDesPièces, AucuneBaiePerdue)
 {
     const double longueur = 1250;
@@ -168,9 +176,10 @@ TEST(BaiesDesPièces, AucuneBaiePerdue)
             SCOPED_TRACE(QStringLiteral("%1 baies, limite à %2").arg(n).arg(limite).toStdString());
             const QList<TronçonMur> tronçons = {Tronçon(1, 100, limite), Tronçon(2, limite, 1100),
                                                 Tronçon(3, 0, longueur, -1)};
-            const QList<QList<double>> parts = RépartitBaies(tronçons, longueur, {double(n), 2});
-            EXPECT_EQ(parts[0][0] + parts[1][0], n);
-            EXPECT_EQ(parts[0][1] + parts[1][1], 2);
+            QList<double> hors;
+            const QList<QList<double>> parts = RépartitBaies(tronçons, longueur, {double(n), 2}, &hors);
+            EXPECT_EQ(parts[0][0] + parts[1][0] + hors[0], n);
+            EXPECT_EQ(parts[0][1] + parts[1][1] + hors[1], 2);
             EXPECT_EQ(parts[2], (QList<double>{double(n), 2}));
         }
 }
@@ -248,3 +257,127 @@ TEST(BaiesDesPièces, PièceEnConstructionSansTronçon)
 }
 
 } // namespace essai_baies_pieces
+
+namespace essai_compte_cotes {
+
+using essai_baies_pieces::Plan;
+
+namespace {
+
+const QString Ext = QStringLiteral("Mur Extérieur");
+const QString Pièce = QStringLiteral("Surface");
+
+// La façade du haut en deux murs en ligne, (0, 0)–(600, 0) et (600, 0)–(1000, 0) ; les murs
+// de droite, du bas et de gauche d'une maison de 10 m × 4.80 m ; `haut` remplace la façade
+// quand il est donné.
+QList<essai_baies_pieces::Objet> Murs(double yDuMurDe4m = 0)
+{
+    return {{Ext, {{0, 0}, {600, 0}}},
+            {Ext, {{600, yDuMurDe4m}, {1000, yDuMurDe4m}}},
+            {Ext, {{1000, 0}, {1000, 480}}},
+            {Ext, {{1000, 480}, {0, 480}}},
+            {Ext, {{0, 480}, {0, 0}}}};
+}
+
+QList<QPointF> Rectangle(double x1, double y1, double x2, double y2)
+{
+    return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+}
+
+} // namespace
+
+// Chaque partie de chaque côté : sur un mur, le long d'une autre pièce, ou relevée avec sa
+// longueur et les murs près d'elle ; un mur dans la pièce relevé aussi.
+TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
+{
+    struct HorsMur {
+        int côté;
+        double longueur;
+        QList<std::tuple<int, double, bool>> murs; // indice, distance, prolongement
+    };
+    struct Cas {
+        const char* nom;
+        QList<essai_baies_pieces::Objet> objets; // la pièce étudiée est le dernier objet
+        QList<HorsMur> horsMur;
+        QList<std::pair<int, double>> traversants = {};
+    };
+    const auto avec = [](QList<essai_baies_pieces::Objet> murs, const QList<essai_baies_pieces::Objet>& pièces) {
+        murs += pièces;
+        return murs;
+    };
+    const QList<Cas> cas = {
+        {"la pièce sur la façade en deux murs", avec(Murs(), {{Pièce, Rectangle(0, 0, 1000, 480)}}), {}},
+        {"le mur de 4 m déplacé de 30 cm vers l'extérieur", avec(Murs(-30), {{Pièce, Rectangle(0, 0, 1000, 480)}}),
+         {{0, 400, {{2, 30, false}}}}},
+        {"le côté à 20 cm sous deux murs en ligne", avec(Murs(), {{Pièce, Rectangle(0, 20, 1000, 480)}}),
+         {{0, 1000, {{1, 20, false}, {2, 20, false}}}}},
+        // La pièce tracée 1 m au-delà de la façade : son côté du haut sur aucun mur, la
+        // façade à 1 m de lui ; ses côtés de gauche et de droite sur 1 m sans mur, les murs
+        // qui longent le reste de ces côtés dans leur prolongement.
+        {"un côté 1 m au-delà de la façade", avec(Murs(), {{Pièce, Rectangle(0, -100, 1000, 480)}}),
+         {{0, 1000, {{1, 100, false}, {2, 100, false}}}, {1, 100, {{3, 0, true}}}, {3, 100, {{5, 0, true}}}}},
+        // À 1.50 m au-delà : la façade n'est plus près du côté, elle passe dans la pièce.
+        {"un côté 1.50 m au-delà de la façade", avec(Murs(), {{Pièce, Rectangle(0, -150, 1000, 480)}}),
+         {{0, 1000, {}}, {1, 150, {{3, 0, true}}}, {3, 150, {{5, 0, true}}}},
+         {{1, 600}, {2, 400}}},
+        // Le mur de 4 m ôté : le mur de 6 m, qui longe le reste du côté, s'arrête au bout de
+        // la partie sans mur.
+        {"le mur de 4 m effacé",
+         avec(QList<essai_baies_pieces::Objet>{Murs()[0], Murs()[2], Murs()[3], Murs()[4]},
+              {{Pièce, Rectangle(0, 0, 1000, 480)}}),
+         {{0, 400, {{1, 0, true}}}}},
+        // Le mur de 4 m coupé à 6 m : la pièce voisine, à droite, n'a plus de mur au-dessus
+        // d'elle, le mur coupé dans son prolongement.
+        {"le mur du haut coupé, la pièce au-delà de son bout",
+         {{Ext, {{0, 0}, {600, 0}}}, {Ext, {{1000, 0}, {1000, 480}}}, {Ext, {{600, 0}, {600, 480}}},
+          {Pièce, Rectangle(600, 0, 1000, 480)}},
+         {{0, 400, {{1, 0, true}}}, {2, 400, {}}}},
+        // Deux pièces sans mur entre elles : la limite ouverte ne se relève pas.
+        {"la limite ouverte entre deux pièces",
+         avec(Murs(), {{Pièce, Rectangle(500, 0, 1000, 480)}, {Pièce, Rectangle(0, 0, 500, 480)}}), {}},
+        // Un côté qu'aucun mur ni aucune pièce ne longe, aucun mur près de lui.
+        {"un côté ouvert, rien à côté", avec(Murs(), {{Pièce, Rectangle(0, 0, 500, 480)}}), {{1, 480, {}}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const ModèlePlan plan = Plan(c.objets);
+        const IndexParois parois(plan);
+        const TronçonsMurs pièces(plan, parois);
+        const int pièce = int(c.objets.size());
+        const CompteCôtés compte = CompteLesCôtés(
+            parois, pièces, pièce, SommetsPièce(plan.ObjetX1.at(pièce).texte(), plan.ObjetY1.at(pièce).texte()));
+        EXPECT_TRUE(compte.surUnMur);
+        ASSERT_EQ(compte.horsMur.size(), c.horsMur.size());
+        for (qsizetype i = 0; i < c.horsMur.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(compte.horsMur[i].côté, c.horsMur[i].côté);
+            EXPECT_NEAR(compte.horsMur[i].longueur, c.horsMur[i].longueur, 0.01);
+            ASSERT_EQ(compte.horsMur[i].murs.size(), c.horsMur[i].murs.size());
+            for (qsizetype j = 0; j < c.horsMur[i].murs.size(); ++j) {
+                const auto [indice, distance, prolongement] = c.horsMur[i].murs[j];
+                EXPECT_EQ(compte.horsMur[i].murs[j].indice, indice);
+                EXPECT_NEAR(compte.horsMur[i].murs[j].de, distance, 0.01);
+                EXPECT_NEAR(compte.horsMur[i].murs[j].à, distance, 0.01);
+                EXPECT_EQ(compte.horsMur[i].murs[j].prolongement, prolongement);
+            }
+        }
+        ASSERT_EQ(compte.traversants.size(), c.traversants.size());
+        for (qsizetype i = 0; i < c.traversants.size(); ++i) {
+            EXPECT_EQ(compte.traversants[i].indice, c.traversants[i].first);
+            EXPECT_NEAR(compte.traversants[i].longueur, c.traversants[i].second, 0.01);
+        }
+    }
+}
+
+// Un contour dont deux côtés se croisent (les coins cliqués dans le désordre) ou dont les
+// coins sont en ligne n'est pas une pièce.
+TEST(CompteDesCôtés, ContourCroiséOuPlat)
+{
+    EXPECT_EQ(DéfautDuContour(Rectangle(0, 0, 1000, 480)), std::nullopt);
+    EXPECT_EQ(DéfautDuContour({{0, 0}, {600, 0}, {1000, 0}, {1000, 480}, {0, 480}}), std::nullopt);
+    EXPECT_EQ(DéfautDuContour({{0, 0}, {1000, 480}, {1000, 0}, {0, 480}}), DéfautContour::Croisé);
+    EXPECT_EQ(DéfautDuContour({{0, 0}, {500, 0}, {1000, 0}}), DéfautContour::Plat);
+    EXPECT_EQ(DéfautDuContour({{0, 0}, {1000, 0.2}, {500, 0}}), DéfautContour::Plat);
+}
+
+} // namespace essai_compte_cotes

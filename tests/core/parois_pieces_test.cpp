@@ -127,7 +127,9 @@ TEST(ParoisLeLong, CôtéPrèsDUnMur)
         {"bout à bout, dans le prolongement", {{Ext, {600, 10}, {900, 10}}}, {}},
         {"perpendiculaire, arrêté sur le côté", {{Int, {300, 0}, {300, 40}}}, {}},
         {"le plus proche des deux", {{Ext, {0, 30}, {600, 30}}, {Int, {0, -12}, {600, -12}}}, {{2, 12, 12}}},
-        {"le long du côté, son milieu sur aucun mur", {{Int, {0, 0}, {200, 0}}}, {{1, 0, 0}}},
+        // Une cloison qui longe une partie du côté, loin de son milieu : le côté est sur elle,
+        // pour la longueur qu'elle longe.
+        {"le long du côté, son milieu sur aucun mur", {{Int, {0, 0}, {200, 0}}}, {}},
         {"épure ignorée", {{QStringLiteral("Epure"), {0, 8}, {600, 8}}}, {}},
     };
     for (const Cas& c : cas) {

@@ -14,6 +14,7 @@
 // U 1.40, puis « Porte-fenêtre » 2.20 m², U 1.60).
 
 #include "core/enregistrements.h"
+#include "core/nombres.h"
 #include "core/parois_pieces.h"
 #include "heatloss/lignes_perte.h"
 #include "heatloss/moteur_deperditions.h"
@@ -59,12 +60,17 @@ struct DeuxPièces : Étude {
 
     // Les lignes des murs et des baies de la pièce k, recalculée seule (celles qui
     // précèdent la ligne du plancher), et son total.
-    QList<LigneVue> lignesDesMurs(int k, QString* total = nullptr)
+    // `avertissements` reçoit ses avertissements, sans ceux des côtés ouverts ; sans lui, elle
+    // n'en a pas.
+    QList<LigneVue> lignesDesMurs(int k, QString* total = nullptr, QStringList* avertissements = nullptr)
     {
         ValeursPièce v = valeursDe(k);
         MoteurDéperditions m(plan, déperditions, paramétrage);
         const BilanPièce bilan = m.recalculePièce(k, v);
-        EXPECT_TRUE(bilan.avertissements.isEmpty()) << bilan.avertissements.join(u'\n').toStdString();
+        if (avertissements)
+            *avertissements = SansCôtésOuverts(bilan.avertissements);
+        else
+            EXPECT_TRUE(SansCôtésOuverts(bilan.avertissements).isEmpty()) << bilan.avertissements.join(u'\n').toStdString();
         if (total)
             *total = bilan.total;
         QList<LigneVue> lignes;
@@ -96,6 +102,7 @@ TEST(BaiesMursPartagés, ChaquePièceSesBaies)
         QList<PartieParoi> mur;
         double longueur;
         QList<LigneVue> séjour, chambre; // les lignes du mur 1
+        int horsDesPièces = 0;           // les fenêtres devant aucune pièce
     };
     const QList<Cas> cas = {
         // Deux fenêtres puis une porte-fenêtre, marques à 3, 6 et 9 m : les pièces se
@@ -125,32 +132,44 @@ TEST(BaiesMursPartagés, ChaquePièceSesBaies)
          {{Fenêtre, "3.24", "122"}, {Béton, "3.76", "37"}, {Fenêtre, "3.24", "98"}, {Brique, "7.26", "71"}},
          {{PorteFenêtre, "2.20", "88"}, {Béton, "2.80", "25"}, {Fenêtre, "1.62", "45"}, {Brique, "5.88", "53"}}},
         // Un mur de 16 m, plus long que la maison (12 m) : quatre fenêtres, marques à 3.20,
-        // 6.40, 9.60 et 12.80 m ; la dernière, qu'aucune pièce ne borde, compte dans la
-        // chambre, la plus proche. Chaque pièce garde la longueur de son morceau.
+        // 6.40, 9.60 et 12.80 m ; la dernière, devant laquelle aucune pièce n'est posée, ne
+        // compte dans aucune : chacune des deux pièces le dit. Chaque pièce garde la
+        // longueur de son morceau.
         //   séjour   fenêtres 122 ; mur 139 (comme le premier cas)
-        //   chambre  fenêtres 3.24 m², 1.40 × 25 × 3.24 = 113.40 → 113 ; mur 12.50 − 3.24 =
-        //            9.26, 0.36 × 25 × 9.26 = 83.34 → 83
+        //   chambre  fenêtre 1.62 m², 1.40 × 25 × 1.62 = 56.70 → 57 ; mur 12.50 − 1.62 =
+        //            10.88, 0.36 × 25 × 10.88 = 97.92 → 98
         {"mur plus long que la maison",
          {Partie(1, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"), 4, 0)},
          16,
          {{Fenêtre, "3.24", "122"}, {Béton, "14.26", "139"}},
-         {{Fenêtre, "3.24", "113"}, {Béton, "9.26", "83"}}},
+         {{Fenêtre, "1.62", "57"}, {Béton, "10.88", "98"}},
+         1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         DeuxPièces e(c.mur, c.longueur);
-        EXPECT_EQ(e.lignesDesMurs(3), c.séjour + cloisonSéjour);
-        EXPECT_EQ(e.lignesDesMurs(4), c.chambre + cloisonChambre);
+        const QString longueur = FormatMasque(c.longueur, MasquesPertes::Surface);
+        const QStringList attendus =
+            c.horsDesPièces == 0
+                ? QStringList{}
+                : QStringList{TextesPertes::BaiesHorsDesPièces(QStringLiteral("Séjour"), 1, longueur,
+                                                               {QStringLiteral("1 × « %1 »").arg(Fenêtre)})};
+        QStringList avertissements;
+        EXPECT_EQ(e.lignesDesMurs(3, nullptr, &avertissements), c.séjour + cloisonSéjour);
+        EXPECT_EQ(avertissements, attendus);
+        EXPECT_EQ(e.lignesDesMurs(4, nullptr, &avertissements), c.chambre + cloisonChambre);
+        EXPECT_EQ(avertissements.join(u'\n'),
+                  attendus.join(u'\n').replace(QStringLiteral("« Séjour »"), QStringLiteral("« Chambre »")));
     }
 }
 
-// Un mur le long d'une seule pièce : ses lignes sont celles de toutes ses baies, comme
-// avant (la même pièce, le même mur plus court que la pièce ou plus long qu'elle).
+// Un mur le long d'une seule pièce, aussi long qu'elle : ses lignes sont celles de toutes ses
+// baies. Plus long qu'elle (12 m pour 7 m), la baie dont la marque est au-delà de la pièce
+// (la porte-fenêtre, à 9 m) ne compte pas, et la pièce le dit.
 TEST(BaiesMursPartagés, MurDUneSeulePièce)
 {
-    for (double longueur : {7.0, 12.0}) {
-        SCOPED_TRACE(longueur);
-        DeuxPièces e({Partie(1, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"), 2, 1)}, longueur);
+    {
+        DeuxPièces e({Partie(1, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"), 2, 1)}, 7);
         // La chambre ôtée : le séjour seul le long du mur.
         e.plan.ObjetType[4] = Valeur(QStringLiteral("Epure"));
         // Fenêtres 122 ; porte-fenêtre 1.60 × 27 × 2.20 = 95.04 → 95 ; mur 7 × 2.50 − 3.24
@@ -161,6 +180,17 @@ TEST(BaiesMursPartagés, MurDUneSeulePièce)
                                                        {PorteFenêtre, "2.20", "19"},
                                                        {Plâtre, "10.30", "83"}}));
     }
+    DeuxPièces e({Partie(1, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"), 2, 1)}, 12);
+    e.plan.ObjetType[4] = Valeur(QStringLiteral("Epure"));
+    // Fenêtres 122 ; mur 7 × 2.50 − 3.24 = 14.26, 0.36 × 27 × 14.26 = 138.61 → 139.
+    QStringList avertissements;
+    EXPECT_EQ(e.lignesDesMurs(3, nullptr, &avertissements), (QList<LigneVue>{{Fenêtre, "3.24", "122"},
+                                                                             {Béton, "14.26", "139"},
+                                                                             {PorteFenêtre, "2.20", "19"},
+                                                                             {Plâtre, "10.30", "83"}}));
+    EXPECT_EQ(avertissements, QStringList{TextesPertes::BaiesHorsDesPièces(
+                                  QStringLiteral("Séjour"), 1, QStringLiteral("12.00"),
+                                  {QStringLiteral("1 × « %1 »").arg(PorteFenêtre)})});
 }
 
 // Le recalcul de toutes les pièces (après la fermeture du dialogue des parois) donne à
@@ -183,16 +213,20 @@ TEST(BaiesMursPartagés, ToutesLesPiècesCommeChacune)
         << e.plan.ObjetPièceDonnées[4].toStdString();
 }
 
-// Le séjour recalculé seul, la chambre pas encore tracée : il compte les trois baies du
-// mur 1. La chambre tracée puis recalculée (son dialogue) prend la porte-fenêtre devant
-// elle, et le séjour, recalculé avec elle, ne la compte plus ; la feuille, la sélection,
+// Le séjour recalculé seul, la chambre pas encore tracée : il compte les deux fenêtres du
+// mur 1 devant lui et dit que la porte-fenêtre n'est devant aucune pièce. La chambre tracée
+// puis recalculée (son dialogue) prend la porte-fenêtre devant elle, et le séjour, recalculé
+// avec elle, ne dit plus rien ; la feuille, la sélection,
 // la copie de travail et la grille des propriétés restent celles de la chambre.
 TEST(BaiesMursPartagés, LaVoisineRecalculéeAvecLaPièce)
 {
     DeuxPièces e({Partie(1, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"), 2, 1)});
     e.plan.ObjetType[4] = Valeur(QStringLiteral("Epure"));
     QString seul;
-    e.lignesDesMurs(3, &seul);
+    QStringList seulDit;
+    e.lignesDesMurs(3, &seul, &seulDit);
+    EXPECT_EQ(seulDit, QStringList{TextesPertes::BaiesHorsDesPièces(QStringLiteral("Séjour"), 1, QStringLiteral("12.00"),
+                                                                    {QStringLiteral("1 × « %1 »").arg(PorteFenêtre)})});
     e.plan.ObjetType[4] = Valeur(QStringLiteral("Surface"));
     const QStringList libellés = {"Propriétés :", "Nom", "Dideveraviva (W)"};
     for (int l = 0; l < libellés.size(); ++l)
@@ -213,13 +247,16 @@ TEST(BaiesMursPartagés, LaVoisineRecalculéeAvecLaPièce)
     EXPECT_EQ(e.plan.CourantY2, e.plan.ObjetY2.at(4));
     EXPECT_EQ(LignesDe(e.déperditions.FeuilleDéperditions()).value(0), (LigneVue{PorteFenêtre, "2.20", "88"}));
 
-    // Le séjour n'a plus la porte-fenêtre : sa perte gardée est celle de son recalcul seul,
-    // la chambre tracée.
+    // Le séjour ne comptait déjà pas la porte-fenêtre, qui n'est pas devant lui : sa perte
+    // gardée est celle de son recalcul seul, la même ; il ne dit plus qu'une baie de son mur
+    // n'est devant aucune pièce.
     const QString gardée = *Partie(e.plan.ObjetPièceDonnées.at(3), 1);
     QString avecLaChambre;
-    e.lignesDesMurs(3, &avecLaChambre);
-    EXPECT_NE(seul, avecLaChambre);
+    QStringList avertissements;
+    e.lignesDesMurs(3, &avecLaChambre, &avertissements);
+    EXPECT_EQ(seul, avecLaChambre);
     EXPECT_EQ(gardée, avecLaChambre);
+    EXPECT_TRUE(avertissements.isEmpty()) << avertissements.join(u'\n').toStdString();
 }
 
 } // namespace essai_baies_murs_partages

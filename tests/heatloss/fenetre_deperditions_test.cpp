@@ -305,7 +305,8 @@ TEST(FenêtreDéperditions, TouchesDeLaBoîte)
         EXPECT_EQ(w.feuille().texte(PremièreLignePerte, 7), QStringLiteral("132"));
         EXPECT_EQ(w.feuille().texte(LigneTitre, 0), QStringLiteral("Séjour, estimation des pertes de chaleur."));
         EXPECT_EQ(w.feuille().ligneCourante(), LigneTempératureExt);
-        // Refusée, hors de 0 à 30 °C : rien ne change.
+        // Refusée, hors de 0 à 30 °C : rien ne change, un message le dit.
+        w.messages.vide();
         w.clic(LigneTempératureLocal, 5);
         w.f.fixeTexteBoîte("45");
         w.f.toucheBoîte(CodeTouche::Entrée);

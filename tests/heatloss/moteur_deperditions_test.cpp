@@ -67,7 +67,7 @@ TEST(RecalculPièce, LignesDuSéjourFaitesÀLaMain)
     Recalcul r;
     const BilanPièce bilan = r.calcule();
     ASSERT_TRUE(bilan.calculée);
-    EXPECT_TRUE(bilan.avertissements.isEmpty()) << bilan.avertissements.join(u'\n').toStdString();
+    EXPECT_TRUE(SansCôtésOuverts(bilan.avertissements).isEmpty()) << bilan.avertissements.join(u'\n').toStdString();
     const QList<LigneVue> attendues = {
         {Fenêtre, "3.24", "122"},
         {Béton, "1.76", "17"},
@@ -309,8 +309,9 @@ TEST(RecalculPièce, EnregistrementsDeMursDUneAutreTaille)
     const BilanPièce bilan = r.calcule();
     EXPECT_EQ(r.feuille().texte(21, 0), Béton);
     EXPECT_EQ(r.feuille().texte(21, 7), QStringLiteral("117"));
-    ASSERT_EQ(bilan.avertissements.size(), 1);
-    EXPECT_TRUE(bilan.avertissements[0].contains(QStringLiteral("mur n° 2")));
+    const QStringList avertissements = SansCôtésOuverts(bilan.avertissements);
+    ASSERT_EQ(avertissements.size(), 1);
+    EXPECT_TRUE(avertissements[0].contains(QStringLiteral("mur n° 2")));
 }
 
 // Baies plus grandes que la partie : surface nette 0 et un avertissement ; type de baie
@@ -330,9 +331,10 @@ TEST(RecalculPièce, BaiesEnDéfaut)
     EXPECT_EQ(r.feuille().texte(20, 0), PorteFenêtre);
     EXPECT_EQ(r.feuille().texte(20, 5), QStringLiteral("0.00"));
     EXPECT_EQ(r.feuille().texte(21, 5), QStringLiteral("12.00"));
-    ASSERT_EQ(bilan.avertissements.size(), 2);
-    EXPECT_TRUE(bilan.avertissements[0].contains(QStringLiteral("dépassent sa surface")));
-    EXPECT_TRUE(bilan.avertissements[1].contains(QStringLiteral("« ") + PorteFenêtre + QStringLiteral(" »")));
+    const QStringList avertissements = SansCôtésOuverts(bilan.avertissements);
+    ASSERT_EQ(avertissements.size(), 2);
+    EXPECT_TRUE(avertissements[0].contains(QStringLiteral("dépassent sa surface")));
+    EXPECT_TRUE(avertissements[1].contains(QStringLiteral("« ") + PorteFenêtre + QStringLiteral(" »")));
     ASSERT_EQ(r.messages.montrés().size(), 1);
     EXPECT_EQ(r.messages.montrés()[0].icône, IcôneMessage::Exclamation);
     // Le même recalcul ne les redit pas.
@@ -452,7 +454,7 @@ TEST(RecalculPièce, MurSansTypeNomméSansPerte)
               LigneVue{TextesPertes::LigneMurSansType(3, cinq), QStringLiteral("12.00"), QStringLiteral(" ")}})
             EXPECT_TRUE(lignes.contains(attendue)) << ::testing::PrintToString(attendue) << "\n"
                                                    << ::testing::PrintToString(lignes);
-        EXPECT_EQ(bilan.avertissements,
+        EXPECT_EQ(SansCôtésOuverts(bilan.avertissements),
                   (QStringList{TextesPertes::MurSansType(1, cinq, 2), TextesPertes::MurSansType(3, cinq, 0)}));
         ASSERT_EQ(r.messages.montrés().size(), 1);
         EXPECT_EQ(r.messages.montrés()[0].texte, bilan.avertissements.join(u'\n'));
@@ -460,7 +462,7 @@ TEST(RecalculPièce, MurSansTypeNomméSansPerte)
     }
     // Les murs typés ne sont pas nommés ainsi.
     Recalcul r;
-    EXPECT_TRUE(r.calcule().avertissements.isEmpty());
+    EXPECT_TRUE(SansCôtésOuverts(r.calcule().avertissements).isEmpty());
 }
 
 } // namespace essai_moteur_deperditions

@@ -22,12 +22,14 @@
 #include "heatloss/debits_air.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
+#include "core/messages.h"
 #include "heatloss/recueil_parois.h"
 #include "heatloss/valeurs_piece.h"
 
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 namespace PlanPertes {
 
@@ -39,6 +41,30 @@ inline const QString PorteFenêtre = QStringLiteral("Porte-fenêtre, (1.60 W/m²
 inline const QString Plancher = QStringLiteral("Plancher sur vide sanitaire, (0.30 W/m².K)");
 inline const QString Plafond = QStringLiteral("Plafond sous combles, (0.20 W/m².K)");
 inline const QString SimpleFlux30 = QStringLiteral("Ventilation simple flux : 30 m3/h");
+
+// Les avertissements sans ceux des côtés ouverts qu'aucun mur ne longe ni n'approche (le
+// côté gauche du séjour de l'essai, la limite vers une pièce qui n'est pas tracée) : les
+// essais qui ne portent pas sur le compte des côtés les laissent de côté.
+inline QStringList SansCôtésOuverts(QStringList avertissements)
+{
+    avertissements.removeIf(
+        [](const QString& a) { return a.endsWith(QStringLiteral("tracer cette pièce le long de ce côté.")); });
+    return avertissements;
+}
+
+// Des messages notés comme `MessagesScriptés`, sans les avertissements des côtés ouverts : un
+// message qui n'en porte pas d'autre n'est pas noté.
+class MessagesSansCôtésOuverts : public MessagesScriptés {
+public:
+    RéponseMessage affiche(const QString& texte, BoutonsMessage boutons, IcôneMessage icône,
+                           const QString& titre) override
+    {
+        const QStringList reste = SansCôtésOuverts(texte.split(u'\n'));
+        if (reste.isEmpty())
+            return boutons == BoutonsMessage::OuiNon ? RéponseMessage::Oui : RéponseMessage::Ok;
+        return MessagesScriptés::affiche(reste.join(u'\n'), boutons, icône, titre);
+    }
+};
 
 // Une partie de paroi : type, hauteur moyenne, b, et les nombres de baies par ligne de la
 // grille des baies (ligne 1 : fenêtre, ligne 2 : porte-fenêtre).

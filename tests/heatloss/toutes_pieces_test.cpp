@@ -109,7 +109,10 @@ TEST(RecalculToutesPièces, ChacuneAvecSesValeurs)
 
     MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
     m.brancheGrillePropriétés(&e.propriétés);
-    EXPECT_TRUE(m.recalculeToutesPièces(e.listes()).isEmpty());
+    // La chambre, sans mur au-dessus d'elle dans le prolongement du mur 1 : elle le dit, et
+    // le séjour dit qu'elle ne compte aucune baie de ce mur ; rien d'autre.
+    for (const QString& a : SansCôtésOuverts(m.recalculeToutesPièces(e.listes())))
+        EXPECT_TRUE(a.contains(QStringLiteral("la pièce « Chambre »"))) << a.toStdString();
 
     EXPECT_TRUE(e.plan.ObjetPièceDonnées[4].startsWith("1" + Nbsp + "215£")) << e.plan.ObjetPièceDonnées[4].toStdString();
     EXPECT_TRUE(e.plan.ObjetPièceDonnées[4].contains(SimpleFlux30));
@@ -313,81 +316,90 @@ TEST(ValeursPièce, LeVolumeNePrendQueLesMursQuiComptent)
     EXPECT_EQ(v->volume, QString());
 }
 
-// Un côté du séjour où aucun mur ne compte est dit, une fois, par le recalcul qui suit le
-// geste : un mur qui passe près de lui sans être sur lui (à 8 cm, à 30 cm), ou que le geste
-// ôte de sous lui (déplacé loin, effacé), ou un mur qui le longe sur une partie seulement,
-// loin de son milieu ; ou tous ses murs ôtés. Le côté gauche, qu'aucun mur ne longe (la
-// limite ouverte vers une autre pièce), ne dit rien d'autre. Le séjour : côtés n° 1 en haut
-// (mur 1), n° 2 à droite (cloison 2), n° 3 en bas (mur 3), n° 4 à gauche.
-TEST(RecalculToutesPièces, UnCôtéOùAucunMurNeCompteEstDitUneFois)
+// Chaque partie d'un côté du séjour où aucun mur ne compte est dite par le recalcul, tirée
+// du plan seul : un mur qui passe près d'elle sans être sur elle (à 8 cm, à 30 cm, à 60 cm),
+// ou plus aucun mur (effacé), ou la partie d'un côté qu'une cloison d'un mètre ne longe
+// pas ; ou tous ses murs ôtés. Le côté gauche, qu'aucun mur ni aucune autre pièce ne longe,
+// est dit dès le premier recalcul ; un texte déjà dit ne se redit pas tant que le plan ne le
+// change pas. Le séjour : côtés n° 1 en haut (mur 1), n° 2 à droite (cloison 2), n° 3 en bas
+// (mur 3), n° 4 à gauche.
+TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
 {
+    using Mur = TextesPertes::MurNommé;
     const QString séjour = QStringLiteral("Séjour");
     const QString bas = QStringLiteral("le côté n° 3 (5.00 m, en bas)");
     const QString gauche = QStringLiteral("le côté n° 4 (4.00 m, à gauche)");
+    const QString gaucheOuvert = TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("4.00"), {});
     const auto déplaceY = [](ModèlePlan& plan, int k, double y) {
         plan.ObjetY1[k] = Valeur(y);
         plan.ObjetY2[k] = Valeur(y);
     };
+    const auto basÀ = [&](double cm) {
+        return TextesPertes::CôtéHorsMur(séjour, bas, QStringLiteral("5.00"), {Mur{3, QStringLiteral("5.00"), {cm, cm}}});
+    };
     const struct {
         const char* geste;
         std::function<void(ModèlePlan&)> fait;
-        QStringList dits;    // au recalcul qui suit le geste
-        QStringList ensuite; // aux recalculs suivants (rien n'est redit)
+        QStringList dits; // par chaque recalcul qui suit le geste
         bool calculée = true;
     } cas[] = {
         {"le mur du bas à 8 cm sous le côté, sans l'aimant", [&](ModèlePlan& p) { déplaceY(p, 3, 408); },
-         {TextesPertes::CôtéPrèsDUnMur(séjour, bas, {8, 8}, 3, QStringLiteral("5.00"))},
-         {TextesPertes::CôtéPrèsDUnMur(séjour, bas, {8, 8}, 3, QStringLiteral("5.00"))}},
-        {"le mur du bas déplacé de 30 cm", [&](ModèlePlan& p) { déplaceY(p, 3, 370); },
-         {TextesPertes::CôtéPrèsDUnMur(séjour, bas, {30, 30}, 3, QStringLiteral("5.00"))},
-         {TextesPertes::CôtéPrèsDUnMur(séjour, bas, {30, 30}, 3, QStringLiteral("5.00"))}},
-        {"le mur du bas déplacé de 60 cm", [&](ModèlePlan& p) { déplaceY(p, 3, 460); },
-         {TextesPertes::CôtéNonPlusSurUnMur(séjour, bas)},
-         {}},
+         {basÀ(8), gaucheOuvert}},
+        {"le mur du bas déplacé de 30 cm", [&](ModèlePlan& p) { déplaceY(p, 3, 370); }, {basÀ(30), gaucheOuvert}},
+        {"le mur du bas déplacé de 60 cm", [&](ModèlePlan& p) { déplaceY(p, 3, 460); }, {basÀ(60), gaucheOuvert}},
         {"le mur du bas effacé (le séjour devient l'objet 3)", [](ModèlePlan& p) { ASSERT_TRUE(p.supprime(3)); },
-         {TextesPertes::CôtéNonPlusSurUnMur(séjour, bas)},
-         {}},
+         {TextesPertes::CôtéHorsMur(séjour, bas, QStringLiteral("5.00"), {}), gaucheOuvert}},
         {"un mur tracé à 30 cm du côté gauche",
          [](ModèlePlan& p) {
              ASSERT_TRUE(p.RedimensionneVariables());
              PoseLigne(p, 5, QStringLiteral("Mur Extérieur"), {-30, 400}, {-30, 0});
              p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"))});
          },
-         {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {30, 30}, 5, QStringLiteral("4.00"))},
-         {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {30, 30}, 5, QStringLiteral("4.00"))}},
-        {"une cloison d'un mètre sur le côté gauche, loin de son milieu",
+         {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("4.00"), {Mur{5, QStringLiteral("4.00"), {30, 30}}})}},
+        {"une cloison d'un mètre sur le côté gauche, loin de son milieu : elle compte, le reste est dit, la "
+         "cloison dans son prolongement",
          [](ModèlePlan& p) {
              ASSERT_TRUE(p.RedimensionneVariables());
              PoseLigne(p, 5, QStringLiteral("Cloison"), {0, 400}, {0, 300});
              p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.20"))});
          },
-         {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {0, 0}, 5, QStringLiteral("1.00"))},
-         {TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {0, 0}, 5, QStringLiteral("1.00"))}},
+         {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("3.00"),
+                                    {Mur{5, QStringLiteral("1.00"), {0, 0}, true}})}},
+        {"une cloison de Tau 0 à 30 cm du côté gauche : elle ne compterait pour rien, rien n'est dit",
+         [](ModèlePlan& p) {
+             ASSERT_TRUE(p.RedimensionneVariables());
+             PoseLigne(p, 5, QStringLiteral("Cloison"), {-30, 400}, {-30, 0});
+             p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.00"))});
+         },
+         {}},
         {"tous ses murs déplacés loin",
          [&](ModèlePlan& p) {
              for (int k = 1; k <= 3; ++k)
                  déplaceY(p, k, 3000 + 100 * k);
          },
          {TextesPertes::PièceNonPlusSurUnMur(séjour)},
-         {},
          false},
     };
-    EXPECT_TRUE(TextesPertes::CôtéPrèsDUnMur(séjour, gauche, {0, 0}, 5, QStringLiteral("1.00"))
-                    .contains(QStringLiteral("longe le mur n° 5 (1.00 m) sur une partie seulement et son milieu "
-                                             "n'est sur aucun mur")));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.geste);
         Étude e;
         MessagesScriptés messages;
         MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
         m.brancheMessages(&messages);
-        EXPECT_TRUE(m.recalculeToutesPièces(e.listes()).isEmpty());
-        EXPECT_TRUE(messages.textes().isEmpty());
+        EXPECT_EQ(m.recalculeToutesPièces(e.listes()), QStringList{gaucheOuvert});
+        EXPECT_EQ(messages.textes(), QStringList{gaucheOuvert});
+        messages.vide();
         c.fait(e.plan);
         EXPECT_EQ(m.recalculeToutesPièces(e.listes()), c.dits);
-        EXPECT_EQ(messages.textes(), QStringList{c.dits.join(u'\n')});
+        // Seul ce qui n'était pas dit se dit.
+        QStringList nouveaux = c.dits;
+        nouveaux.removeAll(gaucheOuvert);
+        EXPECT_EQ(messages.textes(), nouveaux.isEmpty() ? QStringList{} : QStringList{nouveaux.join(u'\n')});
         messages.vide();
-        EXPECT_EQ(m.recalculeToutesPièces(e.listes()), c.ensuite);
+        // Le plan inchangé : rien n'est redit ; la pièce qui a perdu sa perte calculée ne le
+        // redit pas non plus.
+        const QStringList ensuite = c.calculée ? c.dits : QStringList{};
+        EXPECT_EQ(m.recalculeToutesPièces(e.listes()), ensuite);
         EXPECT_TRUE(messages.textes().isEmpty()) << messages.textes().join(u'\n').toStdString();
         int séjourIndice = 0;
         for (int k = 1; k < e.plan.IndiceObjetEnCours(); ++k)
@@ -422,7 +434,7 @@ TEST(RecalculToutesPièces, UnDébitDAirUneSeuleÉcriture)
     e.propriétés.fixeTexte(1, 0, LibellesProprietes::Ventilation);
     MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
     m.brancheGrillePropriétés(&e.propriétés);
-    EXPECT_TRUE(m.recalculeToutesPièces(e.listes()).isEmpty());
+    EXPECT_TRUE(SansCôtésOuverts(m.recalculeToutesPièces(e.listes())).isEmpty());
 
     const Grille& f = e.déperditions.FeuilleDéperditions();
     QString feuille;

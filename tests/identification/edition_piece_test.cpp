@@ -37,11 +37,12 @@ struct PortEssai : PortPièce {
 
 const QString Livre(QChar(0x00A3));
 
-// Le Séjour (objet 4 : trois côtés sur des murs, le côté gauche sans mur) dans le dialogue.
+// Le Séjour (objet 4 : trois côtés sur des murs, le côté gauche sans mur) dans le dialogue ;
+// ses messages sans celui du côté gauche, que le compte des côtés dit.
 struct Dialogue : Étude {
     ÉtudeIdentification identification;
     ListeChoix typesPlancher;
-    MessagesScriptés messages;
+    MessagesSansCôtésOuverts messages;
     PortEssai port;
     ÉditionPièce édition{plan,          déperditions, identification, typesPlancher, paramétrage,
                          propriétés,    messages,     port};

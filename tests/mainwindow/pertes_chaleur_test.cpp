@@ -45,7 +45,8 @@ TEST(PertesChaleurÉtude, SéjourAvantEtAprèsRéouverture)
 {
     Etude a;
     MetLeSéjour(a);
-    MessagesScriptés messages;
+    // Le côté gauche du séjour, sans mur, est dit ; rien d'autre.
+    MessagesSansCôtésOuverts messages;
     RecalculPièces ra(a.plan, a.déperditions, a.identification, a.paramétrage, &a.FeuillePropriétés, messages);
     ASSERT_TRUE(ra.prépare(4));
     const BilanPièce avant = ra.recalculePièce();

@@ -29,7 +29,7 @@ namespace {
 
 struct FenêtreEssai : Étude {
     ValeursPièce v = valeurs();
-    MessagesScriptés messages;
+    MessagesSansCôtésOuverts messages; // le côté gauche du séjour, sans mur, est dit
     int écritures = 0;
     Frm_Deperditions fenêtre;
 

@@ -42,7 +42,7 @@ struct PortEssai : PortPièce {
 struct FenêtreEssai : Étude {
     ÉtudeIdentification identification;
     ListeChoix typesPlancher;
-    MessagesScriptés messages;
+    MessagesSansCôtésOuverts messages; // le côté gauche du séjour, sans mur, est dit
     PortEssai port;
     ÉditionPièce édition{plan, déperditions, identification, typesPlancher, paramétrage, propriétés, messages, port};
     Frm_PiecesIdentification dialogue{édition, [] { return Interface; }};
@@ -91,6 +91,15 @@ TEST(FenêtrePièces, MontreLaPièceEtSesVerrous)
     EXPECT_FALSE(d.boîte(7)->text().isEmpty());
     EXPECT_TRUE(d.débitAir()->isReadOnly());
     EXPECT_TRUE(d.cadreVentilation()->isVisible());
+    // Le côté gauche du séjour, sans mur, rappelé dans une ligne au-dessus des boutons, sans
+    // message ; sa bulle en dit tout.
+    EXPECT_TRUE(d.ligneRappel()->isVisible());
+    EXPECT_TRUE(d.ligneRappel()->text().startsWith(QStringLiteral("À revoir : Dans la pièce « Pièce 3 », le côté n° 4")))
+        << d.ligneRappel()->text().toStdString();
+    EXPECT_TRUE(d.ligneRappel()->toolTip().contains(QStringLiteral("n'est sur aucun mur sur 4.00 m")));
+    EXPECT_LE(d.ligneRappel()->geometry().bottom(), d.boutonValider()->geometry().top());
+    EXPECT_LE(d.ligneRappel()->geometry().right(), d.width());
+    EXPECT_LE(d.boutonValider()->geometry().bottom(), d.height());
     const QString dossier = QStringLiteral(OMBRELIS_ARTEFACTS);
     QDir().mkpath(dossier);
     d.grab().save(dossier + QStringLiteral("/dialogue_pieces.png"));

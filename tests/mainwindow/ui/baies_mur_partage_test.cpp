@@ -27,6 +27,7 @@
 #include "core/enregistrement_piece.h"
 #include "core/nombres.h"
 #include "editor/barre_outils.h"
+#include "heatloss/cotes_pres_des_murs.h"
 
 #include <QApplication>
 #include <QTest>
@@ -91,8 +92,10 @@ QString Surface(double s)
 //   séjour, la pièce d'avant du côté du premier bout du mur ;
 // - le mur du haut tracé sur 16 m, plus long que la maison (un mur de clôture dans son
 //   prolongement), le reste de la maison en une seconde chaîne : une porte-fenêtre et trois
-//   fenêtres, marques à 3.20, 6.40, 9.60 et 12.80 m ; la dernière, qu'aucune pièce ne
-//   borde, compte dans la chambre, la plus proche.
+//   fenêtres, marques à 3.20, 6.40, 9.60 et 12.80 m ; la dernière, devant laquelle aucune
+//   pièce n'est posée, ne compte dans aucune, et les pièces le disent.
+// Le séjour, tracé avant la chambre, dit qu'une baie devant la place de la chambre n'est
+// devant aucune pièce ; la chambre tracée, il ne le redit pas.
 // Dans chaque cas, la porte-fenêtre de la cloison compte dans les deux pièces, et chaque mur
 // le long d'une seule pièce donne la surface de son morceau (5 m × 2.50 = 12.50 m²).
 //
@@ -100,7 +103,7 @@ QString Surface(double s)
 // 1.40 m × 2.15 m = 3.01 m²), le mur du haut de chaque pièce :
 //   cloison à 7 m    séjour 7 × 2.50 − 3.01 − 1.20 = 13.29 m² ; chambre 5 × 2.50 − 1.20 = 11.30 m²
 //   limite à 6 m     séjour 6 × 2.50 − 3.01 − 1.20 = 10.79 m² ; chambre 6 × 2.50 − 1.20 = 13.80 m²
-//   mur de 16 m      séjour 13.29 m² ; chambre 5 × 2.50 − 2 × 1.20 = 10.10 m²
+//   mur de 16 m      séjour 13.29 m² ; chambre 5 × 2.50 − 1.20 = 11.30 m²
 // et la cloison, de chaque côté, 5 × 2.50 − 3.01 = 9.49 m². Compter toutes les baies du mur
 // dans chaque pièce donnerait, la cloison à 7 m, 17.50 − 5.41 = 12.09 m² au séjour et 12.50
 // − 5.41 = 7.09 m² à la chambre.
@@ -118,11 +121,15 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
         QList<QPointF> marques; // où le plan les montre
         const char* murSéjour;  // le mur du haut de chaque pièce, la bibliothèque de ce jour
         const char* murChambre;
+        // Les fenêtres du mur du haut devant aucune pièce : quand le séjour est tracé seul,
+        // puis quand la chambre l'est.
+        int horsAuSéjour, horsÀLaChambre;
     } cas[] = {
-        {"cloison à 7 m", 700, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "13.29", "11.30"},
-        {"marque sur la limite", 600, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "10.79", "13.80"},
-        {"mur plus long que la maison", 700, 1600, {3, 1}, {1, 1}, {2, 0},
-         {{320, 0}, {640, 0}, {960, 0}, {1280, 0}}, "13.29", "10.10"},
+        {"cloison à 7 m", 700, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "13.29", "11.30", 1, 0},
+        {"marque sur la limite", 600, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "10.79", "13.80",
+         1, 0},
+        {"mur plus long que la maison", 700, 1600, {3, 1}, {1, 1}, {1, 0},
+         {{320, 0}, {640, 0}, {960, 0}, {1280, 0}}, "13.29", "11.30", 2, 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -211,13 +218,21 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
         EXPECT_EQ(LignesDesMurs(f, dialogues, t, séjour * 50, 250), attenduSéjour);
         EXPECT_EQ(LignesDesMurs(f, dialogues, t, c.cloison + chambre * 50, 250), attenduChambre);
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
-        EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+        const auto hors = [&](const QString& nom, int n) {
+            return TextesPertes::BaiesHorsDesPièces(nom, 1, Surface(c.mur1 / 100),
+                                                    {QStringLiteral("%1 × « %2 »").arg(n).arg(t.fenêtre.entrée)});
+        };
+        QStringList dits{hors(QString(), c.horsAuSéjour)};
+        if (c.horsÀLaChambre > 0)
+            dits << hors(QString(), c.horsÀLaChambre) << hors(QStringLiteral("Séjour"), c.horsÀLaChambre);
+        EXPECT_EQ(f.messages.textes().join(u'\n'), dits.join(u'\n'));
     }
 }
 
 // La maison tracée après le choix du site (comme le garde le dernier site d'une étude) :
-// le séjour, identifié le premier, longe seul le mur du haut et compte ses trois baies ; la
-// chambre tracée et identifiée ensuite prend celle dont la marque est devant elle. Une porte
+// le séjour, identifié le premier, longe seul le mur du haut et ne compte que ses deux baies
+// dont la marque est devant lui ; la chambre tracée et identifiée ensuite prend celle dont
+// la marque est devant elle. Une porte
 // d'entrée pleine, saisie dans la feuille des coefficients U avant d'y choisir les parois
 // (aucune porte n'est livrée), est posée dans le mur du bas : sa marque, au milieu du mur
 // (6 m de son premier bout, en (600, 500)), est devant le séjour. Rend la perte que le
@@ -304,8 +319,8 @@ PerteMontrée PerteDeLaPièce(FenêtreCanevasEssai& f, MèneDialogues& dialogues
     return p;
 }
 
-// Le séjour : la grille montre la perte de sa feuille, qui ne compte plus la fenêtre de la
-// chambre ; plus petite que celle que son dialogue montrait.
+// Le séjour : la grille montre la perte de sa feuille, qui ne compte pas la fenêtre de la
+// chambre ; la même que celle que son dialogue montrait, la chambre pas encore tracée.
 TEST(BaiesDUnMurPartagé, LeSéjourSansLaBaieDeLaChambreTracéeAprèsLui)
 {
     FenêtreCanevasEssai f;
@@ -317,8 +332,7 @@ TEST(BaiesDUnMurPartagé, LeSéjourSansLaBaieDeLaChambreTracéeAprèsLui)
 
     const PerteMontrée séjour = PerteDeLaPièce(f, dialogues, t, 350, 250);
     EXPECT_EQ(séjour.grille, séjour.feuille);
-    EXPECT_NE(séjour.grille, vues[0]);
-    EXPECT_LT(ValeurSaisie(séjour.grille), ValeurSaisie(vues[0]));
+    EXPECT_EQ(séjour.grille, vues[0]);
     // Ses baies : la porte-fenêtre et une fenêtre du mur du haut, la porte-fenêtre de la
     // cloison.
     EXPECT_EQ(séjour.baies, (QStringList{Surface(t.porteFenêtre.surface), Surface(t.fenêtre.surface),
@@ -337,10 +351,10 @@ TEST(BaiesDUnMurPartagé, LeSéjourSansLaBaieDeLaChambreTracéeAprèsLui)
 }
 
 // La chambre effacée du plan (choisie d'un clic, touche Suppr, « Oui ») : la fenêtre dont la
-// marque était devant elle revient au séjour, le morceau le plus proche du mur du haut, et la
-// perte que le séjour garde est recalculée aussitôt : celle de sa feuille, la même que quand
-// il longeait seul le mur, sans qu'on rouvre son dialogue.
-TEST(BaiesDUnMurPartagé, LaChambreEffacéeRendSaFenêtreAuSéjour)
+// marque était devant elle ne passe pas au séjour, qui n'est pas devant elle ; le séjour le
+// dit aussitôt, et la perte qu'il garde est celle de sa feuille, la même que quand il
+// longeait seul le mur, sans qu'on rouvre son dialogue.
+TEST(BaiesDUnMurPartagé, LaChambreEffacéeNeDonnePasSaFenêtreAuSéjour)
 {
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
@@ -351,6 +365,7 @@ TEST(BaiesDUnMurPartagé, LaChambreEffacéeRendSaFenêtreAuSéjour)
 
     f.clic(950, 250);
     ASSERT_FALSE(f.étude.plan.ObjetPièce.at(f.étude.plan.ObjetSélectionné).isEmpty());
+    f.messages.vide();
     f.messages.prévoit(RéponseMessage::Oui);
     f.touche(Qt::Key_Delete);
     QApplication::processEvents();
@@ -372,8 +387,12 @@ TEST(BaiesDUnMurPartagé, LaChambreEffacéeRendSaFenêtreAuSéjour)
     const PerteMontrée séjour = PerteDeLaPièce(f, dialogues, t, 350, 250);
     EXPECT_EQ(séjour.grille, séjour.feuille);
     EXPECT_EQ(séjour.grille, vues[0]);
-    EXPECT_EQ(séjour.baies, (QStringList{Surface(t.porteFenêtre.surface), Surface(2 * t.fenêtre.surface),
+    EXPECT_EQ(séjour.baies, (QStringList{Surface(t.porteFenêtre.surface), Surface(t.fenêtre.surface),
                                          Surface(t.porteFenêtre.surface)}));
+    // La question de l'effacement, puis ce que le séjour dit de la fenêtre de la chambre.
+    EXPECT_EQ(f.messages.textes().mid(1),
+              QStringList{TextesPertes::BaiesHorsDesPièces(QStringLiteral("Séjour"), 1, QStringLiteral("12.00"),
+                                                           {QStringLiteral("1 × « %1 »").arg(t.fenêtre.entrée)})});
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 

@@ -641,7 +641,13 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
     for (const PièceÀLaMain& p : pièces)
         OuvreLaPièce(f, p);
     EXPECT_EQ(rouverts, attendues);
-    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    // Un seul message de toute l'étude : le séjour, tracé avant la chambre 1, a dit que la
+    // fenêtre du mur 1 devant la place de la chambre (sa marque à 8 m) n'était devant aucune
+    // pièce ; la chambre tracée, plus rien n'est à dire, ni à la réouverture.
+    EXPECT_EQ(f.messages.textes(),
+              QStringList{TextesPertes::BaiesHorsDesPièces(QString(), 1, QStringLiteral("10.00"),
+                                                           {QStringLiteral("1 × « %1 »").arg(t.fenêtre.entrée())})})
+        << f.messages.textes().join(u'\n').toStdString();
 }
 
 // Le plan change après que les pièces sont chiffrées : le mur du bas (mur 3) effacé, puis
@@ -705,9 +711,13 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     f.messages.prévoit(RéponseMessage::Oui);
     f.touche(Qt::Key_Delete);
     ASSERT_EQ(plan.nombreObjets(), 8);
-    EXPECT_EQ(AvertissementsMontrés(f.messages),
-              QStringList{TextesPertes::CôtéNonPlusSurUnMur(QStringLiteral("Séjour"), séjourBas) + u'\n'
-                          + TextesPertes::CôtéNonPlusSurUnMur(QStringLiteral("Chambre 2"), chambre2Bas)});
+    // Chaque pièce qui longeait le mur dit la longueur de son côté laissée de côté ; aucun
+    // mur n'est près d'elle.
+    const QString sansMurDuBas =
+        TextesPertes::CôtéHorsMur(QStringLiteral("Séjour"), séjourBas, QStringLiteral("7.50"), {}) + u'\n'
+        + TextesPertes::CôtéHorsMur(QStringLiteral("Chambre 2"), chambre2Bas, QStringLiteral("2.50"), {});
+    EXPECT_TRUE(sansMurDuBas.contains(QStringLiteral("n'est sur aucun mur sur 7.50 m"))) << sansMurDuBas.toStdString();
+    EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList{sansMurDuBas});
     QList<PièceÀLaMain> sansMur3 = maison;
     sansMur3[0].murs = {{7.5, 3}, {8, 1}};
     sansMur3[2].murs = {{4}};
@@ -717,6 +727,15 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     }
     attends(sansMur3, effacé, QStringLiteral("Sans mur du bas"));
     EXPECT_EQ(AvertissementsMontrés(f.messages).size(), 1) << "dit une fois";
+    // Rouvert, le dessin dit ce que le geste disait, une fois, et garde ses chiffres.
+    f.messages.vide();
+    f.fichier.dialogues.prévoit(f.dossier.chemin(QStringLiteral("Dossiers/Sans mur du bas.vec")));
+    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(plan.nombreObjets(), 8);
+    EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList{sansMurDuBas});
+    EXPECT_EQ(PertesMontrées(f, sansMur3), effacé);
+    EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList{sansMurDuBas}) << "dit une fois";
     f.messages.vide();
 
     // Le mur retracé : « Mur Ext. », ses deux bouts, son dialogue validé avec le mur
@@ -751,11 +770,14 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     const QString chambre2Droite = CôtéDe(plan, QStringLiteral("Chambre 2"), 1000);
     ASSERT_TRUE(chambre1Droite.contains(QStringLiteral("4.00 m, à droite"))) << chambre1Droite.toStdString();
     ASSERT_TRUE(chambre2Droite.contains(QStringLiteral("4.00 m, à droite"))) << chambre2Droite.toStdString();
+    // Aucune autre pièce n'est posée sur le mur 2 : le ramener est conseillé.
+    const TextesPertes::MurNommé mur2{2, QStringLiteral("8.00"), {30, 30}};
     const QString àTrenteCm =
-        TextesPertes::CôtéPrèsDUnMur(QStringLiteral("Chambre 1"), chambre1Droite, {30, 30}, 2, QStringLiteral("8.00"))
-        + u'\n'
-        + TextesPertes::CôtéPrèsDUnMur(QStringLiteral("Chambre 2"), chambre2Droite, {30, 30}, 2,
-                                       QStringLiteral("8.00"));
+        TextesPertes::CôtéHorsMur(QStringLiteral("Chambre 1"), chambre1Droite, QStringLiteral("4.00"), {mur2}) + u'\n'
+        + TextesPertes::CôtéHorsMur(QStringLiteral("Chambre 2"), chambre2Droite, QStringLiteral("4.00"), {mur2});
+    EXPECT_TRUE(àTrenteCm.contains(QStringLiteral("Le mur n° 2 (8.00 m) passe à 30 cm d'elle")))
+        << àTrenteCm.toStdString();
+    EXPECT_TRUE(àTrenteCm.contains(QStringLiteral("(« Déplacer »)"))) << àTrenteCm.toStdString();
     f.messages.vide();
     déplaceMurDeDroite(1000, 1030);
     EXPECT_EQ(plan.ObjetX1.at(2).nombre(), 1030);
@@ -1117,10 +1139,10 @@ TEST(ÉtudeMaison, PlancherDUnePièceGardéQuandLaListeDuProjetChange)
 
 // Le débit d'air d'une pièce dans la grille des propriétés : le texte que la boîte du débit
 // de son dialogue montre, juste après que le dialogue de la pièce fermée s'est refermé comme
-// après un clic dans la pièce. Le séjour, identifié le premier, longe seul le mur 1 : ses
-// quatre fenêtres comptent alors en lui ; la chambre 1, tracée ensuite, prend celle dont la
-// marque est devant elle, et le séjour, recalculé avec elle, a un autre débit, que la grille
-// et son dialogue rouvert montrent sous la même forme.
+// après un clic dans la pièce. Le séjour, identifié le premier, longe seul le mur 1 : seules
+// les trois fenêtres dont la marque est devant lui y comptent, jamais celle qui est devant la
+// place de la chambre 1 ; la chambre 1 tracée, le séjour, recalculé avec elle, garde son
+// débit, que la grille et son dialogue rouvert montrent sous la même forme.
 TEST(ÉtudeMaison, DébitDAirMontréSousUneSeuleForme)
 {
     FenêtreCanevasEssai f;
@@ -1147,12 +1169,11 @@ TEST(ÉtudeMaison, DébitDAirMontréSousUneSeuleForme)
     dialogues.pièce = [&](Frm_PiecesIdentification& p) { rouvert = p.débitAir()->text(); };
     OuvreLaPièce(f, pièces[0]);
     EXPECT_EQ(rouvert, aprèsClic.value(0));
-    // Le séjour à la main (voir `PerteÀLaMain`), au centième sous 500 m³/h : seul le long
-    // du mur 1, ses quatre fenêtres y comptent : 30 + 0.51 × (7.50 × 2.50 − 4.80 = 13.95,
-    // + 18.75 + 18.80 = 51.50) + 0.68 × (4.80 + 1.20 = 6.00) + 0.17 × 60 × 2 = 30 + 26.265
-    // + 4.08 + 20.40 = 80.745 → 80.75 m³/h ; la chambre 1 tracée, 80.54 m³/h.
+    // Le séjour à la main (voir `PerteÀLaMain`), au centième sous 500 m³/h, seul le long du
+    // mur 1 comme après la chambre 1 tracée : 80.541 → 80.54 m³/h (ses quatre fenêtres
+    // comptées, la quatrième devant la chambre, donneraient 80.745 → 80.75 m³/h).
     if (UsDeCeJour(t)) {
-        EXPECT_EQ(débitsVus.value(0), QStringLiteral("80.75"));
+        EXPECT_EQ(débitsVus.value(0), QStringLiteral("80.54"));
         EXPECT_EQ(aprèsClic.value(0), QStringLiteral("80.54"));
     }
 }

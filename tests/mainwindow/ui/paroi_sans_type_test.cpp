@@ -28,6 +28,7 @@
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -212,11 +213,13 @@ TEST(ParoiSansType, InviteGardeeEtMurSansTypeNommeDansLesPertes)
         EXPECT_FALSE(murTypé->perte.isEmpty());
         EXPECT_NE(murTypé->perte, u"0");
 
-        // Rouvert, le dialogue de la pièce le redit.
+        // Rouvert, le dialogue de la pièce le rappelle dans sa ligne, sans message : le plan
+        // n'a pas changé.
         const qsizetype avantRéouverture = f.messages.montrés().size();
-        QString ditÀLOuverture;
-        dialogues.pièce = [&](Frm_PiecesIdentification&) {
-            ditÀLOuverture = f.messages.textes().mid(avantRéouverture).join(u'\n');
+        QString ditÀLOuverture, messagesÀLOuverture;
+        dialogues.pièce = [&](Frm_PiecesIdentification& d) {
+            messagesÀLOuverture = f.messages.textes().mid(avantRéouverture).join(u'\n');
+            ditÀLOuverture = d.ligneRappel()->isVisible() ? d.ligneRappel()->toolTip() : QString();
         };
         QPushButton* propriétés = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));
         ASSERT_NE(propriétés, nullptr);
@@ -225,6 +228,7 @@ TEST(ParoiSansType, InviteGardeeEtMurSansTypeNommeDansLesPertes)
         QApplication::processEvents();
         ASSERT_EQ(dialogues.piècesMenées, 2);
         EXPECT_TRUE(ditÀLOuverture.contains(avertissement1)) << ditÀLOuverture.toStdString();
+        EXPECT_TRUE(messagesÀLOuverture.isEmpty()) << messagesÀLOuverture.toStdString();
         f.touche(Qt::Key_Escape);
 
         // Le mur 1 rouvert par « Propriétés » : ses hauteurs tapées, le type du projet

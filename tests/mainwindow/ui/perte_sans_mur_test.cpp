@@ -458,7 +458,9 @@ TEST(PerteSansMur, LaPerteTapéeRevientQuandLeMurEstEffacé)
     EXPECT_EQ(PertesMontrées(f), surLeMur);
     // La perte tapée n'est pas remplacée sans un mot : un message, une fois, le dit.
     const QString remplacée = TextesPertes::PerteTapéeRemplacée(QStringLiteral("Garage"), avant[3]);
-    EXPECT_EQ(f.messages.textes().count(remplacée), 1) << f.messages.textes().join(u'\n').toStdString();
+    // (Le même message dit aussi les côtés du garage sans mur.)
+    EXPECT_EQ(f.messages.textes().join(u'\n').split(u'\n').count(remplacée), 1)
+        << f.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(remplacée.contains(QStringLiteral("« Garage » est maintenant sur un mur"))) << remplacée.toStdString();
     {
         const Enregistré e = Enregistre(f, QStringLiteral("Garage sur un mur"));

@@ -228,7 +228,13 @@ TEST(PertesAprèsCommande, EnregistréesEtRelues)
 {
     MaisonRouverte m;
     FenêtreCanevasEssai& f = m.f;
+    f.messages.vide();
     Efface(f, {500, 600});
+    // La question de l'effacement, puis ce que l'effacement fait dire ; l'essai garde ce
+    // qui est dit pour le comparer au dessin rouvert.
+    ASSERT_GE(f.messages.montrés().size(), 2);
+    const QString dit = f.messages.montrés().last().texte;
+    EXPECT_TRUE(dit.contains(QStringLiteral("n'est sur aucun mur sur 6.00 m"))) << dit.toStdString();
     f.messages.vide();
     const QStringList recalculées = PertesRecalculées(f.étude);
     ASSERT_NE(recalculées, Maison().pertes);
@@ -252,8 +258,12 @@ TEST(PertesAprèsCommande, EnregistréesEtRelues)
     QApplication::processEvents();
     EXPECT_EQ(PertesDuTransfert(f.dossier.lit(QStringLiteral("DessinTransfert.vec"))), recalculées);
 
+    // Rouvert, il dit ce que l'effacement disait (le côté du bas de chaque pièce sur aucun
+    // mur), et rien d'autre : « Nouveau dessin » ne pose pas la question d'enregistrement.
     MaisonRouverte relue(f.dossier.lit(QStringLiteral("Dossiers/Sans mur.vec")));
     EXPECT_EQ(PertesMontrées(relue.f), recalculées);
+    EXPECT_EQ(relue.f.messages.textes(), QStringList{dit});
+    relue.f.messages.vide();
     relue.f.messages.prévoit(RéponseMessage::Non);
     QTest::mouseClick(relue.f.fenêtre.boutonFichier(BoutonFichier::NouveauDessin), Qt::LeftButton);
     QApplication::processEvents();

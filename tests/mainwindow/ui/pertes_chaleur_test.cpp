@@ -58,7 +58,7 @@ TEST(PertesChaleurFenêtre, DuMenuAuTotal)
     DossierEssai dossier;
     SansAccueil(dossier);
     Etude étude;
-    MessagesScriptés messages;
+    PlanPertes::MessagesSansCôtésOuverts messages; // le côté gauche du séjour, sans mur, est dit
     Frm_Principale fenêtre(étude, messages);
     fenêtre.démarre(QString());
     fenêtre.show();

@@ -20,6 +20,7 @@
 #include "core/cp1252.h"
 #include "core/enregistrements.h"
 #include "core/genres_objets.h"
+#include "heatloss/cotes_pres_des_murs.h"
 #include "editor/barre_outils.h"
 
 #include <QApplication>
@@ -163,7 +164,12 @@ TEST(PertesPendantLeTracé, MursComptésCommandeArmée)
     ASSERT_EQ(plan.nombreObjets(), 9);
     EXPECT_EQ(PertesMontrées(f, pièces), pertes);
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
-    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    // Un seul message : le séjour, tracé avant la chambre, a dit que la fenêtre du mur 1
+    // devant la place de la chambre (sa marque à 9 m) n'était devant aucune pièce ; la
+    // chambre tracée, il n'a plus rien à dire.
+    EXPECT_EQ(f.messages.textes(),
+              QStringList{TextesPertes::BaiesHorsDesPièces(QString(), 1, QStringLiteral("12.00"),
+                                                           {QStringLiteral("1 × « %1 »").arg(t.fenêtre.entrée)})});
 }
 
 } // namespace essai_pertes_mur_en_trace

@@ -2,9 +2,9 @@
 // murs, aucun mur n'y est compté, et elle ne reçoit jamais un chiffre qui les laisse de côté.
 // Elle est partout la pièce sur aucun mur : pas de perte dans la grille des propriétés, ses
 // données, le dessin et le résumé « .Pc1 » enregistrés ; la feuille des déperditions ne
-// s'ouvre pas ; un message dit, une fois à la fermeture de la surface et une fois à chaque
-// montrée de son dialogue, que ses côtés ne sont pas sur les murs et comment la tracer
-// dessus (l'aimant, F3). Son dialogue se ferme par Échap ou sa case sans rien changer ;
+// s'ouvre pas ; un message dit, une fois à la fermeture de la surface (sans lui inventer de
+// nom : elle n'en a pas encore), que ses côtés ne sont pas sur les murs et comment la tracer
+// dessus (l'aimant, F3) ; son dialogue le rappelle dans une ligne, sans message. Son dialogue se ferme par Échap ou sa case sans rien changer ;
 // « Valider » demande sa perte. Tracée de nouveau avec l'aimant, elle se calcule.
 //
 // La maison de 15 m × 9 m à Lyon (Rhône, −10 °C de base, 173 m : −10 °C), ses quatre murs
@@ -58,6 +58,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -115,14 +116,6 @@ void EffaceLaPièce(FenêtreCanevasEssai& f)
     f.messages.prévoit(RéponseMessage::Oui);
     f.touche(Qt::Key_Delete);
     f.touche(Qt::Key_Escape);
-}
-
-// Le nom de la pièce `k`, tel que ses messages le disent.
-QString NomDe(const FenêtreCanevasEssai& f, int k)
-{
-    QString nom, température;
-    LectureNomTempératurePièce(f.étude.plan, k, nom, température);
-    return nom;
 }
 
 // Échap dans le dialogue, là où est le focus, comme une personne la frappe.
@@ -195,11 +188,15 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
     ASSERT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-10"));
     const int pièce = 5;
 
-    // --- Sans l'aimant : la pièce à 5 cm des murs. ---
+    // --- Sans l'aimant : la pièce à 5 cm des murs. Tant qu'elle se trace, elle n'a pas de
+    // nom : le message le dit sans lui en inventer un. ---
     const QString nom = QStringLiteral("Pièce 1");
     const QString message = TextesPertesChaleur::PièceSansMur(nom, ÉcartAuxMurs{5, 5});
+    const QString messageAuTracé = TextesPertesChaleur::PièceSansMur(QString(), ÉcartAuxMurs{5, 5});
     EXPECT_TRUE(message.contains(QStringLiteral("F3")) && message.contains(QStringLiteral("aimant")));
     EXPECT_TRUE(message.contains(QStringLiteral("passent à 5 cm des murs"))) << message.toStdString();
+    EXPECT_TRUE(messageAuTracé.startsWith(QStringLiteral("La pièce qu'on vient de tracer n'est sur aucun mur")))
+        << messageAuTracé.toStdString();
     struct Dialogue {
         bool perteTapée = false, ventilation = true;
         QString perte;
@@ -219,9 +216,10 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
     ASSERT_EQ(f.étude.plan.nombreObjets(), 5);
     ASSERT_EQ(f.étude.plan.ObjetType.at(pièce).texte(), TypesObjets::Surface);
     // Le message, dit avant que le dialogue s'ouvre, et une seule fois (pas de nouveau au
-    // recalcul qui suit la fermeture de la surface) ; le dialogue demande la perte tapée.
-    EXPECT_EQ(vu.messagesAvant, QStringList{message});
-    EXPECT_EQ(f.messages.textes(), QStringList{message});
+    // recalcul qui suit la fermeture de la surface, quand la pièce a son nom) ; le dialogue
+    // demande la perte tapée.
+    EXPECT_EQ(vu.messagesAvant, QStringList{messageAuTracé});
+    EXPECT_EQ(f.messages.textes(), QStringList{messageAuTracé});
     EXPECT_TRUE(vu.perteTapée);
     EXPECT_FALSE(vu.ventilation);
     EXPECT_EQ(vu.perte, QString());
@@ -240,7 +238,7 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
         EXPECT_EQ(e.résumé, Résumé(nom, température, sansPerte));
     }
     // Les gestes qui suivent ne redisent rien.
-    EXPECT_EQ(f.messages.textes(), QStringList{message});
+    EXPECT_EQ(f.messages.textes(), QStringList{messageAuTracé});
 
     // « Estimation des pertes de chaleur… » : le même message, la feuille ne s'ouvre pas.
     f.messages.vide();
@@ -249,7 +247,8 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
     EXPECT_EQ(dialogues.pertesMenées, 0);
     EXPECT_EQ(f.messages.textes(), QStringList{message});
 
-    // « Propriétés » : le message une fois ; « Valider » demande la perte ; Échap et la case de
+    // « Propriétés » : aucun message, le plan n'a pas changé ; une ligne du dialogue le
+    // rappelle, sa bulle le dit en entier. « Valider » demande la perte ; Échap et la case de
     // fermeture ferment le dialogue sans rien changer, le nom tapé compris.
     const QString enregistrement = f.étude.plan.ObjetPièce.at(pièce);
     const QString données = f.étude.plan.ObjetPièceDonnées.at(pièce);
@@ -263,9 +262,12 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
     for (const auto& c : fermetures) {
         SCOPED_TRACE(c.geste);
         QStringList àLOuverture, auValider;
+        QString rappel, bulle;
         bool ouvertAprèsValider = false, fermé = false;
         dialogues.pièce = [&](Frm_PiecesIdentification& d) {
             àLOuverture = f.messages.textes();
+            if (d.ligneRappel()->isVisible())
+                rappel = d.ligneRappel()->text(), bulle = d.ligneRappel()->toolTip();
             f.messages.vide();
             Tape(d.nom()->lineEdit(), QStringLiteral("Salle de séjour et salle à manger"));
             QTest::mouseClick(d.boutonValider(), Qt::LeftButton);
@@ -279,7 +281,9 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
         f.messages.vide();
         f.propriétésDe(DansLaPièce.x(), DansLaPièce.y());
         dialogues.pièce = {};
-        EXPECT_EQ(àLOuverture, QStringList{message});
+        EXPECT_TRUE(àLOuverture.isEmpty()) << àLOuverture.join(u'\n').toStdString();
+        EXPECT_EQ(rappel, QStringLiteral("À revoir : La pièce « Pièce 1 » n'est sur aucun mur."));
+        EXPECT_EQ(bulle, message);
         EXPECT_TRUE(ouvertAprèsValider);
         EXPECT_EQ(auValider, QStringList{MessagesPièce::Pertes()});
         EXPECT_TRUE(fermé);
@@ -319,7 +323,7 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
         dialogues.pièce = {};
         ASSERT_EQ(f.étude.plan.nombreObjets(), 5);
         const QStringList attendus =
-            c.près ? QStringList{TextesPertesChaleur::PièceSansMur(NomDe(f, pièce), c.près)} : QStringList{};
+            c.près ? QStringList{TextesPertesChaleur::PièceSansMur(QString(), c.près)} : QStringList{};
         EXPECT_EQ(vu.messagesAvant, attendus);
         EXPECT_EQ(f.messages.textes(), attendus);
         EXPECT_TRUE(vu.perteTapée);
@@ -372,15 +376,18 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
         const QString côté = TextesPertes::NomDuCôté(sommets, 2);
         EXPECT_EQ(côté, QStringLiteral("le côté n° 3 (15.00 m, en bas)"));
         const auto murDuBas = [&côté](const QString& nomDeLaPièce) {
-            return TextesPertes::CôtéPrèsDUnMur(nomDeLaPièce, côté, {20, 20}, 3, QStringLiteral("15.00"));
+            return TextesPertes::CôtéHorsMur(nomDeLaPièce, côté, QStringLiteral("15.00"),
+                                             {TextesPertes::MurNommé{3, QStringLiteral("15.00"), {20, 20}}});
         };
         const QString dit = murDuBas(QStringLiteral("Séjour"));
-        EXPECT_TRUE(dit.contains(QStringLiteral("passe à 20 cm du mur n° 3 (15.00 m)"))) << dit.toStdString();
+        EXPECT_TRUE(dit.contains(QStringLiteral("n'est sur aucun mur sur 15.00 m"))) << dit.toStdString();
+        EXPECT_TRUE(dit.contains(QStringLiteral("Le mur n° 3 (15.00 m) passe à 20 cm d'elle"))) << dit.toStdString();
         EXPECT_TRUE(dit.contains(QStringLiteral("F3")) && dit.contains(QStringLiteral("aimant")));
-        // Dit à l'ouverture du dialogue, sous le nom que la pièce a alors, et pas de nouveau
-        // quand elle est renommée ni au recalcul qui suit sa fermeture.
-        EXPECT_EQ(messagesÀLOuverture, QStringList{murDuBas(nomÀLOuverture)});
-        EXPECT_EQ(f.messages.textes(), QStringList{murDuBas(nomÀLOuverture)});
+        // Dit à l'ouverture du dialogue, la pièce qu'on vient de tracer n'ayant pas encore de
+        // nom, et pas de nouveau quand elle est nommée ni au recalcul qui suit sa fermeture.
+        EXPECT_FALSE(nomÀLOuverture.isEmpty());
+        EXPECT_EQ(messagesÀLOuverture, QStringList{murDuBas(QString())});
+        EXPECT_EQ(f.messages.textes(), QStringList{murDuBas(QString())});
         const QString demi = Watts(3550), débit = QStringLiteral("86.45");
         EXPECT_EQ(perteDuDialogue, demi);
         EXPECT_EQ(débitDuDialogue, débit);
@@ -414,7 +421,7 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
         const Enregistré e = Enregistre(f, QStringLiteral("Lyon à demi sur les murs"));
         EXPECT_EQ(e.pertes, QStringList{demi});
         EXPECT_EQ(e.résumé, Résumé(QStringLiteral("Séjour"), QStringLiteral("20"), demi));
-        EXPECT_EQ(f.messages.textes(), QStringList{murDuBas(nomÀLOuverture)}) << "dit une fois";
+        EXPECT_EQ(f.messages.textes(), QStringList{murDuBas(QString())}) << "dit une fois";
 
         // Rouvert : le message de nouveau, une fois ; les mêmes chiffres.
         f.messages.vide();
