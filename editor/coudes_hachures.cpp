@@ -3,6 +3,7 @@
 #include "core/geometrie.h"
 #include "editor/geometrie_rendu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -11,8 +12,6 @@ namespace {
 // Diviseur des degrés en radians de la construction des coudes (un peu plus que 180 / π).
 constexpr double K = 57.295564553;
 constexpr double DeuxPi = Pi + Pi;
-// Angle au sommet en dessous duquel un côté repart sur le précédent (demi-tour).
-constexpr double AngleDemiTour = 0.01;
 
 double Sin(double degrés) { return std::sin(degrés / K); }
 double Cos(double degrés) { return std::cos(degrés / K); }
@@ -30,7 +29,7 @@ double DansUnTour(double a)
 
 class Construction {
 public:
-    explicit Construction(double R) : m_R(R) {}
+    explicit Construction(double R) : m_rayon(R), m_R(R) {}
 
     void côté(const CôtéTube& c, bool dernier);
     QList<MorceauTube> morceaux() { return std::move(m_morceaux); }
@@ -92,7 +91,8 @@ private:
         m_départ = m_fin = surCercle(C, enA2 ? A1 : A2);
     }
 
-    double m_R;
+    double m_rayon; // le rayon de courbure
+    double m_R;     // le rayon du coude en cours (plus petit pour un demi-tour sur un côté court)
     QList<MorceauTube> m_morceaux;
     std::optional<CôtéTube> m_premier;
     std::optional<CôtéTube> m_précédent;
@@ -125,9 +125,18 @@ void Construction::côté(const CôtéTube& c, bool dernier)
     const double d = 180 - θ;
     const double h = d / 2;
     const PointDessin joint = p2;
-    const bool demiTour = θ < AngleDemiTour;
+    m_R = m_rayon;
 
-    if ((-5 < Δ && Δ < 5) || demiTour) {
+    if (GéoRendu::EstDemiTour(p1, p2, c.second)) {
+        // Un demi-tour : la course jusqu'au sommet, puis un demi-cercle posé sur le tracé,
+        // qui tient sur le côté de retour.
+        m_R = std::min(m_rayon, GéoRendu::Distance(joint, c.second) / 2);
+        const GéoRendu::DemiTourTube u = GéoRendu::DemiTour(p1, p2, m_R);
+        course(joint);
+        if (m_R > 0)
+            arc(MorceauTube::Teinte::Rouge, u.centre, u.début, u.fin);
+        m_départ = m_fin = u.sortie;
+    } else if (-5 < Δ && Δ < 5) {
         jonctionDroite(joint);
     } else if (5 <= Δ && Δ < 180) {
         // Virage à droite.

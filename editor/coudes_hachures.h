@@ -13,7 +13,8 @@
 //
 // Un côté de longueur nulle ne trace rien (et, s'il est le dernier, la course de
 // fermeture non plus). Un demi-tour (le côté repart exactement sur le précédent) n'a pas
-// d'arc tangent fini : la jonction se trace comme une jonction droite.
+// d'arc tangent fini : il se trace en demi-cercle rouge du rayon de courbure, posé sur le
+// tracé et bombé à droite du sens d'arrivée (GéoRendu::DemiTour).
 
 #include "core/surface_dessin.h"
 

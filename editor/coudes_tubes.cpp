@@ -2,6 +2,7 @@
 
 #include "editor/geometrie_rendu.h"
 
+#include <algorithm>
 #include <cmath>
 
 using GéoRendu::Arrondi2;
@@ -54,9 +55,50 @@ void CoudesTubes::règleBitube(SurfaceDessin& canevas, PointDessin p, PointDessi
     coude(canevas, p, q, e, true);
 }
 
+void CoudesTubes::demiTour(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e, bool bitube)
+{
+    // Le demi-cercle tient sur le côté de retour.
+    const double R = std::min(m_R, GéoRendu::Distance(q, e) / 2);
+    const GéoRendu::DemiTourTube u = GéoRendu::DemiTour(p, q, R);
+    if (!m_sortie1) {
+        m_sortie1 = p;
+        if (bitube)
+            m_sortie2 = m_départ.value_or(p);
+    }
+    canevas.ligne(m_sortie1->x, m_sortie1->y, q.x, q.y, CouleurCheminRouge);
+    if (R > 0)
+        canevas.cercle(u.centre.x, u.centre.y, R, CouleurCheminRouge, u.début, u.fin);
+    m_sortie1 = u.sortie;
+    if (bitube) {
+        // Le chemin bleu, à droite de chaque côté, passe du côté droit de l'arrivée à celui
+        // du départ : un demi-cercle de même centre, par les deux points décalés de q et de
+        // la sortie, du côté où le rouge bombe.
+        const double l = std::hypot(q.x - p.x, q.y - p.y);
+        const double nx = l > 0 ? -(q.y - p.y) / l : 0, ny = l > 0 ? (q.x - p.x) / l : 0;
+        const PointDessin arrivée{q.x + m_d * nx, q.y + m_d * ny};
+        const PointDessin départ{u.sortie.x - m_d * nx, u.sortie.y - m_d * ny};
+        canevas.ligne(m_sortie2.x, m_sortie2.y, arrivée.x, arrivée.y, CouleurCheminBleu);
+        const double rayon = std::hypot(arrivée.x - u.centre.x, arrivée.y - u.centre.y);
+        const double a = DansUnTour(std::atan2(-(arrivée.y - u.centre.y), arrivée.x - u.centre.x));
+        const double b = DansUnTour(a + Pi);
+        // La moitié qui passe par le côté droit de l'arrivée (où le rouge bombe).
+        const double droite = DansUnTour(std::atan2(-ny, nx));
+        const bool deAàB = DansUnTour(droite - a) < Pi;
+        if (rayon > 0)
+            canevas.cercle(u.centre.x, u.centre.y, rayon, CouleurCheminBleu, deAàB ? a : b, deAàB ? b : a);
+        m_sortie2 = départ;
+    }
+    m_coudeTracé = true;
+}
+
 void CoudesTubes::coude(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e,
                         bool bitube)
 {
+    // Un demi-tour n'a pas d'arc tangent aux deux côtés : il se trace en demi-cercle.
+    if (GéoRendu::EstDemiTour(p, q, e)) {
+        demiTour(canevas, p, q, e, bitube);
+        return;
+    }
     const double R = m_R;
     const double b1 = Direction(q, p);
     const double h = Arrondi2(GéoRendu::AngleSommet(p, q, e) / DegrésParRadian / 2);

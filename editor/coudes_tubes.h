@@ -5,6 +5,10 @@
 // (famille « 2Tubes ») en deux chemins parallèles, le rouge sur les points tracés et un
 // bleu à sa droite, à la moitié du rayon de courbure, tous deux avec un arc à chaque angle.
 //
+// Un demi-tour (le côté repart exactement sur le précédent) n'a pas d'arc tangent aux deux
+// côtés : il se trace en demi-cercle du rayon de courbure, posé sur le tracé et bombé à
+// droite du sens d'arrivée (GéoRendu::DemiTour), jamais en trait vers un centre lointain.
+//
 // Tous les points sont ceux du canevas (twips, y vers le bas). L'état des coudes ne vit
 // que le temps d'un objet : il naît au premier coude et l'achèvement l'efface.
 
@@ -49,6 +53,9 @@ public:
 
 private:
     void coude(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e, bool bitube);
+    // Le demi-tour au sommet q, arrivé de p (GéoRendu::DemiTour) : course droite jusqu'à q,
+    // demi-cercle, départ suivant à son autre bout.
+    void demiTour(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e, bool bitube);
 
     double m_R = 0;
     double m_d = 0;

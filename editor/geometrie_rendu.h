@@ -28,4 +28,22 @@ PointDessin IntersectionDroites(PointDessin a1, PointDessin a2, PointDessin b1, 
 // Arrondi à deux décimales, la moitié vers le chiffre pair.
 double Arrondi2(double v);
 
+// La jonction a → s → b d'un tube fait-elle demi-tour (le second côté repart sur le
+// premier) ? Reconnu sur les directions, comme la mesure des boucles le fait.
+bool EstDemiTour(PointDessin a, PointDessin s, PointDessin b);
+
+// Le demi-tour d'un tube au sommet q, arrivé de p, pour un rayon de courbure R : un
+// demi-cercle de rayon R posé sur le tracé, de q à q − 2R·u (u la direction de p vers q),
+// bombé à droite du sens d'arrivée ; le tube repart de son autre bout (`sortie`). Le tube
+// ainsi tracé a la longueur que la mesure lui compte : R retranché de chaque côté, π·R
+// d'arc. Angles de l'arc en radians, de 0 à 2π, tracé de `début` à `fin` dans le sens
+// inverse des aiguilles d'une montre.
+struct DemiTourTube {
+    PointDessin centre;
+    PointDessin sortie;
+    double début = 0;
+    double fin = 0;
+};
+DemiTourTube DemiTour(PointDessin p, PointDessin q, double R);
+
 } // namespace GéoRendu

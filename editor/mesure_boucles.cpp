@@ -24,8 +24,7 @@ MesureBoucle MesureListes(const QString& x1, const QString& y1, const QString& x
         if (i > 0) {
             const QLineF& a = segments[i - 1];
             const QLineF& b = segments[i];
-            const float sommet = float(AngleSommet(a.x1(), a.y1(), b.x1(), b.y1(), b.x2(), b.y2()));
-            const CoudeJonction j = CoudeÀJonction(sommet, r);
+            const CoudeJonction j = CoudeEntre(a.p1(), b.p1(), b.p2(), r);
             if (j.compté)
                 ++m.coudes;
             const float coupé = j.coupe, arc = j.arc;

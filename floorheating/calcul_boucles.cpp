@@ -6,6 +6,7 @@
 #include "core/genres_objets.h"
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "core/pas_pose.h"
 #include "core/parametrage.h"
 #include "core/plan_model.h"
 #include "floorheating/bilan_boucles.h"
@@ -15,6 +16,7 @@
 #include "floorheating/locaux_boucles.h"
 #include "floorheating/parcours_tube.h"
 #include "floorheating/recapitulation.h"
+#include "floorheating/trace_refuse.h"
 
 #include <optional>
 
@@ -91,7 +93,10 @@ bool Résolution::traverséeAilleurs(int i, const QString& pièce) const
 
 void Résolution::échec(int i, const QString& texte)
 {
+    // Une boucle qu'on ne peut pas calculer ne montre aucun chiffre à elle, et les autres
+    // boucles ne la comptent pas.
     m_échouées[i] = true;
+    EffaceRésultats(m_feuilles[i]);
     AjouteRemarque(m_feuilles[i], texte);
     m_messages.information(texte, IcôneMessage::Critique, TextesBoucles::Titre);
 }
@@ -190,6 +195,7 @@ void Résolution::résoutBoucle(int i, bool référence)
     float débit = 300;
     const QString pièce = principale(i);
     bool calculée = false;
+    bool débitAuPlusBas = false;
     // Un parcours par ligne de tronçon ; chacun calcule toute la boucle, chaque tronçon
     // dans les conditions de sa pièce : les parcours suivants ne font que reprendre la
     // température de départ et le débit trouvés.
@@ -215,10 +221,12 @@ void Résolution::résoutBoucle(int i, bool référence)
                          .arg(NomBoucle(f), pièce));
             return;
         case IssueÉmission::PasInconnu:
-            échec(i, QStringLiteral("%1 : le pas de pose « %2 » de la pièce « %3 » n'est pas un des pas du "
-                                    "calcul (0.10, 0.15, 0.20, 0.25, 0.30 ou 0.35 m) ; la boucle n'est pas "
-                                    "calculée.")
-                         .arg(NomBoucle(f), f.texte(r.ligne, ColPas), f.texte(r.ligne, ColPièce)));
+            échec(i, QStringLiteral("%1 : le pas de pose « %2 » de la pièce « %3 » n'est pas un pas que le "
+                                    "calcul prend (de %4 à %5 m) ; le taper dans la boîte « Pas de la grille (m) » "
+                                    "du dialogue de la pièce (un clic dans la pièce, puis « Propriétés ») ; la "
+                                    "boucle n'est pas calculée.")
+                         .arg(NomBoucle(f), f.texte(r.ligne, ColPas), f.texte(r.ligne, ColPièce),
+                              TexteMasque(PasDePoseMinimal, "0.00"), TexteMasque(PasDePoseMaximal, "0.00")));
             return;
         case IssueÉmission::RésistancesAbsentes:
         case IssueÉmission::PartIncalculable:
@@ -228,11 +236,18 @@ void Résolution::résoutBoucle(int i, bool référence)
             return;
         }
         calculée = true;
+        débitAuPlusBas = r.débitAuPlusBas;
         f.fixeTexte(PremierTronçon, ColEntrée, TexteMasque(m_TDépart0, "#0.00"));
     }
     if (!calculée)
         return;
     m_résolues[i] = true;
+    if (débitAuPlusBas)
+        AjouteRemarque(f, QStringLiteral("Débit au plus bas (10 kg/h) : à la température de départ de %1 °C, la "
+                                         "boucle donne encore à la pièce « %2 » plus que ce qui lui manque ; son "
+                                         "débit n'est pas réduit davantage, et sa surface chauffante et sa "
+                                         "température de surface sont celles de ce débit.")
+                              .arg(TexteMasque(m_TDépart0, "#0.00"), pièce));
     // La température de surface au-dessus de la limite des réglages se signale.
     const double limite = ValeurSaisie(m_entrées.températureSolMaximale);
     const QString surface = f.texte(LigneTempératureSurface, ColonneValeurDroite);
@@ -283,9 +298,12 @@ QList<bool> Résolution::résout()
         if (!active(i) || m_résolues[i])
             continue;
         const QString pièce = principale(i);
+        // Une boucle en échec ne donne rien à la pièce.
         double apports = 0;
-        for (const Grille& f : m_feuilles)
-            apports += ÉmissionHauteDansLaPièce(f, pièce);
+        for (int j = 0; j < N; ++j) {
+            if (!m_échouées[j])
+                apports += ÉmissionHauteDansLaPièce(m_feuilles[j], pièce);
+        }
         if (apports >= 0) {
             m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur, TexteMasque(apports, "###,###"));
             m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur + 1, TexteMasque(apports, "###,###"));
@@ -297,12 +315,17 @@ QList<bool> Résolution::résout()
 
 } // namespace
 
-QStringList LégendesDistinctes(const QStringList& légendes)
+QStringList LégendesDistinctes(const QStringList& légendes, const QList<bool>& calculées)
 {
     QStringList distinctes = légendes;
     for (qsizetype D = 0; D < légendes.size(); ++D) {
+        const bool nonCalculée = !calculées.isEmpty() && !calculées.value(D, false);
         if (légendes.count(légendes[D]) > 1)
-            distinctes[D] = QStringLiteral("%1 (boucle n°%2)").arg(légendes[D], NombreEnTexteStr(int(D) + 1));
+            distinctes[D] = QStringLiteral("%1 (boucle n°%2%3)")
+                                .arg(légendes[D], NombreEnTexteStr(int(D) + 1),
+                                     nonCalculée ? QStringLiteral(", non calculée") : QString());
+        else if (nonCalculée)
+            distinctes[D] = QStringLiteral("%1 (non calculée)").arg(légendes[D]);
     }
     return distinctes;
 }
@@ -375,16 +398,24 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
         const QString matière = Paramétrage::MatièresTube().value(boucle.matériau);
         Grille f;
         DisposeFeuilleBoucle(f, D + 1, matière, boucle.diamètre, e.couleurInterface);
-        const QList<MorceauTube> morceaux = ParcoursTube(locaux, k, e.rayonCourbure);
+        // Un tube qui ne se mesure pas comme il est tracé (un coude qui repart en arrière sans
+        // tenir sur ses côtés, un tronçon plus court que ses coudes) n'est pas parcouru : sa
+        // boucle est refusée, le message dit où.
+        std::optional<QString> refus = CoudeEnArrièreRefusé(locaux, k, e.rayonCourbure);
+        QList<MorceauTube> morceaux = refus ? QList<MorceauTube>() : ParcoursTube(locaux, k, e.rayonCourbure);
+        if (!refus)
+            refus = TronçonNégatif(morceaux);
+        if (refus)
+            morceaux.clear();
         const bool parcourue = !morceaux.isEmpty() && morceaux.first().indiceLocal != 0;
         if (parcourue) {
             RemplitFeuilleBoucle(f, D + 1, morceaux, plan, float(Te), messages);
             r.légendes << f.texte(LigneDésignation, ColonneValeur);
         } else {
             f.fixeTexte(LigneNuméro, ColonneValeur, NuméroCollecteurBoucle(D + 1));
-            const QString texte = QStringLiteral("%1 (« %2 ») : son tube ne passe dans aucune pièce du plan ; la "
-                                                 "boucle n'est pas calculée.")
-                                      .arg(NomBoucle(f), boucle.nom);
+            const QString raison = refus.value_or(QStringLiteral("son tube ne passe dans aucune pièce du plan"));
+            const QString texte = QStringLiteral("%1 (« %2 ») : %3 ; la boucle n'est pas calculée.")
+                                      .arg(NomBoucle(f), boucle.nom, raison);
             AjouteRemarque(f, texte);
             messages.information(texte, IcôneMessage::Critique, TextesBoucles::Titre);
             r.légendes << boucle.nom;
@@ -393,10 +424,10 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
         r.feuilles << f;
         actives << parcourue;
     }
-    r.légendes = LégendesDistinctes(r.légendes);
     QStringList tubesPris;
     r.résolues = CalculBoucle(r.feuilles, actives, e, messages, &tubesPris);
-    r.récapitulation = FeuilleRécapitulation(r.feuilles, actives, plan, e.couleurInterface, tubesPris);
+    r.légendes = LégendesDistinctes(r.légendes, r.résolues);
+    r.récapitulation = FeuilleRécapitulation(r.feuilles, actives, r.résolues, plan, e.couleurInterface, tubesPris);
     r.remise = BoîteAuxLettresPlanchers(r.récapitulation);
     if (!e.cheminRemise.isEmpty()) {
         QString erreur;

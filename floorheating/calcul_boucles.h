@@ -13,7 +13,10 @@
 // Une boucle qu'on ne peut pas calculer (tube hors de toute pièce, fichier de tubes ou
 // tube absent, plancher introuvable ou incomplet, pas de pose inconnu, pas de solution)
 // donne un message qui la nomme et une remarque dans sa feuille ; les autres boucles
-// continuent.
+// continuent. Elle ne compte pour rien : sa feuille ne montre aucun chiffre calculé, les
+// autres boucles ne comptent pas ses tronçons, la récapitulation, ses totaux et le fichier
+// de remise la laissent de côté, et son onglet comme sa ligne de la récapitulation disent
+// qu'elle n'est pas calculée.
 
 #include "core/couleurs.h"
 #include "core/grille.h"
@@ -45,8 +48,9 @@ QString FichierTubesMatière(int indice);
 // Les légendes des onglets des boucles : la pièce principale de chaque boucle (le nom de
 // la boucle quand son tube ne passe dans aucune pièce). Deux boucles d'une même pièce se
 // distinguent par leur numéro, celui du titre de leur feuille : « Séjour (boucle n° 1) »,
-// « Séjour (boucle n° 2) ».
-QStringList LégendesDistinctes(const QStringList& légendes);
+// « Séjour (boucle n° 2) ». Une boucle que `calculées` dit non calculée le dit dans son
+// onglet : « Chambre 1 (non calculée) », « Séjour (boucle n° 2, non calculée) ».
+QStringList LégendesDistinctes(const QStringList& légendes, const QList<bool>& calculées = {});
 
 struct EntréesCalculBoucles {
     const ModèlePlan* plan = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/geometrie.h"
 #include "core/nombres.h"
+#include "core/pas_pose.h"
 #include "floorheating/emission_tubes.h"
 #include "floorheating/feuille_boucle.h"
 
@@ -16,17 +17,19 @@ float Case(const Grille& f, int l, int c)
     return float(NombreCase(f, l, c));
 }
 
-constexpr float PasModèle[] = {0.10f, 0.15f, 0.20f, 0.25f, 0.30f, 0.35f};
+// Surface chauffée par un tronçon de L mètres au pas Tp (m) : la longueur de tube par m² de
+// plancher selon le pas.
+float SurfaceChauffée(float L, float Tp)
+{
+    return L / (995.92566f * std::pow(1000 * Tp, -0.99934451f));
+}
 
 } // namespace
 
-std::optional<float> PasDuModèle(double pas)
+std::optional<float> PasDuModèle(const QString& pas)
 {
-    for (float p : PasModèle) {
-        if (std::abs(pas - double(p)) < 0.0005)
-            return p;
-    }
-    return std::nullopt;
+    const std::optional<double> p = PasDePoseLu(pas);
+    return p ? std::optional<float>(float(*p)) : std::nullopt;
 }
 
 float RésistanceTronçon(const CôtésCouches& c, const DonnéesTube& tube, float Tp)
@@ -59,7 +62,8 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const
     RésultatÉmissionBoucle r;
     const bool recherche = TDépart0 == 0;
     float T = recherche ? 50.0f : TDépart0;
-    // Les planchers de tous les tronçons sont vérifiés avant le premier calcul.
+    // Les planchers et les pas de tous les tronçons sont vérifiés avant le premier calcul :
+    // une boucle qu'on ne peut pas calculer n'écrit rien.
     for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
         const int i = l - PremierTronçon;
         if (i >= conditions.size() || conditions[i].côtés.Ru == 0 || conditions[i].côtés.Rd == 0) {
@@ -72,9 +76,19 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const
             r.ligne = l;
             return r;
         }
+        if (!PasDuModèle(f.texte(l, ColPas))) {
+            r.issue = IssueÉmission::PasInconnu;
+            r.ligne = l;
+            return r;
+        }
     }
+    // Ce que la boucle donne à sa pièce principale, sur tous ses tronçons dans la pièce :
+    // la surface qu'ils chauffent et leur émission vers le haut.
+    float surfacePrincipale = 0, émissionPrincipale = 0, échangePrincipal = 0;
     for (bool reprise = true; reprise;) {
         reprise = false;
+        r.débitAuPlusBas = false;
+        surfacePrincipale = émissionPrincipale = échangePrincipal = 0;
         for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
             const CôtésCouches& côtés = conditions[l - PremierTronçon].côtés;
             const float Teq = conditions[l - PremierTronçon].Teq;
@@ -86,13 +100,8 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const
                 return r;
             }
             const float écart = T - Teq;
-            const std::optional<float> Tp = PasDuModèle(NombreCase(f, l, ColPas));
-            if (!Tp) {
-                r.issue = IssueÉmission::PasInconnu;
-                r.ligne = l;
-                return r;
-            }
-            const float R = RésistanceTronçon(côtés, tube, *Tp);
+            const float Tp = *PasDuModèle(f.texte(l, ColPas));
+            const float R = RésistanceTronçon(côtés, tube, Tp);
             const float L = Case(f, l, ColLongueur);
             const float E = ÉmissionTronçon(Débit, écart, L, R);
             // En watts entiers, les milliers groupés comme les émissions de l'en-tête et de
@@ -119,21 +128,17 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const
                         break;
                     }
                     bilan = false;
+                    r.débitAuPlusBas = true;
                 }
                 if (bilan) {
                     f.fixeTexte(LigneÉmissionPlancher, ColonneValeur, TexteMasque(s * E, "###,###"));
                     f.fixeTexte(LigneDéficit, ColonneValeur,
                                 TexteMasque(N - Case(f, LigneÉmissionPlancher, ColonneValeur), "###,###"));
-                    const float Lr = L;
-                    const float surface =
-                        Lr / (995.92566f * std::pow(1000 * *Tp, -0.99934451f));
-                    f.fixeTexte(LigneSurfaceChauffante, ColonneValeurDroite, TexteMasque(surface, "###,##0.00"));
-                    const float lue = Case(f, LigneSurfaceChauffante, ColonneValeurDroite);
-                    if (côtés.h > 0 && lue > 0)
-                        f.fixeTexte(LigneTempératureSurface, ColonneValeurDroite,
-                                    TexteMasque(Case(f, LigneTempérature, ColonneValeur) + s * E / (côtés.h * lue),
-                                           "##0.00"));
                 }
+                surfacePrincipale += SurfaceChauffée(L, Tp);
+                émissionPrincipale += s * E;
+                if (échangePrincipal <= 0)
+                    échangePrincipal = côtés.h;
             }
             // Température de sortie : jamais en dessous de la température équivalente.
             const float chute = 0.86f * Case(f, l, ColÉmTotale) / Débit;
@@ -145,6 +150,15 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const
             if (!f.texte(l + 1, ColTa).isEmpty())
                 f.fixeTexte(l + 1, ColEntrée, f.texte(l, ColSortie));
         }
+    }
+    // La surface chauffée dans la pièce principale et sa température de surface, de tous les
+    // tronçons de la boucle dans la pièce, aussi au débit le plus bas.
+    f.fixeTexte(LigneSurfaceChauffante, ColonneValeurDroite, TexteMasque(surfacePrincipale, "###,##0.00"));
+    const float lue = Case(f, LigneSurfaceChauffante, ColonneValeurDroite);
+    f.fixeTexte(LigneTempératureSurface, ColonneValeurDroite, QString());
+    if (échangePrincipal > 0 && lue > 0) {
+        const float surface = Case(f, LigneTempérature, ColonneValeur) + émissionPrincipale / (échangePrincipal * lue);
+        f.fixeTexte(LigneTempératureSurface, ColonneValeurDroite, TexteMasque(surface, "##0.00"));
     }
     if (TDépart0 == 0)
         TDépart0 = T;

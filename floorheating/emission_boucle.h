@@ -11,6 +11,8 @@
 //   Ra = ln(2H / (de / 2000)) / (2π) − 0.5 ;  Rb = ln(sin(π s) / π) / (2π) ;
 //   q = exp(−π Tp / (2H)) ;  S = Σ(j = 1..10) sin²(j π s) q^(2j) / (1 − q^(2j)) / j ;
 //   Rc = (2/π)(2S/π) + Rb + 0.5 ;  R = Ra + Rw + Rc (Rw : paroi du tube) ;
+//   le modèle se calcule pour tout pas de 0.10 à 0.40 m, pas seulement de 5 en 5 cm : le
+//   pas que la boîte de la pièce accepte est celui du calcul ;
 //   émission = 1.163 Débit (ΔT − ΔT / 10^x), x = 0.434 L / (1.163 R Débit),
 //   ΔT = température de départ de la boucle − Teq.
 // Chaque tronçon émet avec la température de départ de la boucle ; sa température
@@ -26,6 +28,15 @@
 // Deux recherches : sans température de départ (0), une température d'essai part de 50 °C
 // et baisse d'un degré tant que la pièce principale reçoit trop ; avec une température de
 // départ, le débit baisse d'un kg/h à la fois, jusqu'à 10 kg/h au plus bas.
+//
+// La surface chauffante et la température de surface de la pièce principale comptent tous
+// les tronçons de la boucle dans la pièce (une boucle qui y passe deux fois y chauffe deux
+// surfaces) : surface = Σ L / (995.92566 × (1000 Tp)^−0.99934451), température = Ta de la
+// pièce + Σ émissions vers le haut / (h × surface). Elles s'écrivent à la fin de chaque
+// parcours, aussi quand le débit est resté au plus bas.
+//
+// Les pas de pose et les planchers de tous les tronçons se vérifient avant tout calcul : une
+// boucle qu'on ne peut pas calculer n'écrit rien dans sa feuille.
 
 #include "core/grille.h"
 #include "floorheating/catalogue_tubes.h"
@@ -40,12 +51,14 @@ enum class IssueÉmission {
     Calculée,
     RésistancesAbsentes, // Ru ou Rd nul : rien n'est calculé
     PasDeSolution,       // la température d'essai est descendue à 0 °C
-    PasInconnu,          // un pas de pose hors des six pas (0.10 à 0.35 m)
+    PasInconnu,          // un pas de pose qui n'est pas un nombre de 0.10 à 0.40 m
     PartIncalculable,    // la part vers le haut n'est pas entre 0 et 1
 };
 
-// Les six pas de pose du modèle ; rien quand le pas n'en est pas un (à 1 mm près).
-std::optional<float> PasDuModèle(double pas);
+// Le pas de pose Tp (m) que le modèle prend pour le texte d'un tronçon : tout pas de la
+// plage de la boîte « Pas de la grille (m) » (core/pas_pose.h), tel qu'il est écrit ; rien
+// pour un texte qui n'en est pas un.
+std::optional<float> PasDuModèle(const QString& pas);
 
 // Résistance entre l'eau et la pièce par mètre de tube (m.K/W).
 float RésistanceTronçon(const CôtésCouches& côtés, const DonnéesTube& tube, float pas);
@@ -56,6 +69,9 @@ float ÉmissionTronçon(float débit, float écart, float longueur, float résis
 struct RésultatÉmissionBoucle {
     IssueÉmission issue = IssueÉmission::Calculée;
     int ligne = -1; // tronçon en cause
+    // Au débit le plus bas (10 kg/h), la pièce principale reçoit encore de la boucle plus que
+    // ce qui lui manque : son bilan n'est pas écrit par le parcours.
+    bool débitAuPlusBas = false;
 };
 
 // Les conditions d'un tronçon, prises de sa pièce : les côtés de son plancher et sa

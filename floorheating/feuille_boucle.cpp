@@ -202,6 +202,21 @@ int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morce
     return indice;
 }
 
+void EffaceRésultats(Grille& f)
+{
+    for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColLongueur).isEmpty(); ++l) {
+        for (int c : {ColEntrée, ColÉmHaute, ColÉmBasse, ColÉmTotale, ColSortie})
+            f.fixeTexte(l, c, QString());
+    }
+    for (int ligne : {LigneDépart, LigneApportsTubes, LigneÉmissionPlancher, LigneDéficit})
+        ÉcritValeur(f, ligne, QStringLiteral("  "));
+    for (int ligne : {LigneÉmissionTotale, LigneDébit, LignePerteCharge, LigneSurfaceChauffante,
+                      LigneTempératureSurface, LigneÉmissionHaute, LigneÉmissionBasse}) {
+        f.fixeTexte(ligne, ColonneValeurDroite, QString());
+        f.format(ligne, ColonneValeurDroite) = FormatCellule();
+    }
+}
+
 void AjouteRemarque(Grille& f, const QString& remarque)
 {
     QString t = f.texte(LigneRemarques, 0).trimmed();

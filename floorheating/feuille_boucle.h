@@ -110,6 +110,12 @@ void DisposeFeuilleBoucle(Grille& feuille, int numéro, const QString& matière,
 int RemplitFeuilleBoucle(Grille& feuille, int numéro, const QList<MorceauTube>& morceaux, const ModèlePlan& plan,
                          float températureExtérieure, Messages& messages);
 
+// Efface tout ce que le calcul a écrit dans la feuille d'une boucle qu'on ne peut pas
+// calculer : températures, émissions et sorties des tronçons, température de départ,
+// débit, bilan de la pièce, surface chauffante, température de surface et totaux. Restent
+// ce que le parcours a relevé (pièces, Ta, pas, longueurs) et les remarques.
+void EffaceRésultats(Grille& feuille);
+
 // Ajoute une remarque à la ligne des remarques de la feuille, à la ligne après les
 // précédentes.
 void AjouteRemarque(Grille& feuille, const QString& remarque);

@@ -19,9 +19,7 @@ MesureTronçonRésultat MesureTronçon(const QList<CôtéPièce>& segments, doub
         if (i > 0) {
             const CôtéPièce& a = segments[i - 1];
             const CôtéPièce& b = segments[i];
-            const float sommet =
-                float(AngleSommet(a.début.x(), a.début.y(), b.début.x(), b.début.y(), b.fin.x(), b.fin.y()));
-            const CoudeJonction j = CoudeÀJonction(sommet, rayon);
+            const CoudeJonction j = CoudeEntre(a.début, b.début, b.fin, rayon);
             if (j.compté)
                 ++m.coudes;
             const float l = longueur(a);

@@ -9,6 +9,11 @@
 
 using namespace FeuilleBoucle;
 
+namespace Récapitulation {
+const QString PièceNonCalculée = QStringLiteral("aucune boucle calculée");
+const QString BoucleNonCalculée = QStringLiteral("boucle non calculée");
+} // namespace Récapitulation
+
 namespace {
 
 const QString Total = QStringLiteral("Total : ");
@@ -73,10 +78,12 @@ int ObjetPièceNommée(const ModèlePlan& plan, const QString& nom)
 
 } // namespace
 
-Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues, const ModèlePlan& plan,
-                             Couleur couleurInterface, const QStringList& tubesPris)
+Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues,
+                             const QList<bool>& calculées, const ModèlePlan& plan, Couleur couleurInterface,
+                             const QStringList& tubesPris)
 {
     const int N = int(feuilles.size());
+    const auto calculée = [&](int D) { return calculées.value(D, false); };
     Grille g(Récapitulation::Lignes, Colonnes, 0, 0);
     g.couleurFond = couleurInterface;
     g.vide();
@@ -106,10 +113,13 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
            {QStringLiteral("N°"), QStringLiteral("Local"), Titre2("Surf.", "(m²)"), Titre2("Ta", "(°C)"),
             Titre2("Déper.", "(W)"), Titre2("Qh", "(W)"), Titre2("Qb", "(W)"), Titre2("Qt", "(W)")});
 
-    // Sommes des émissions d'une pièce sur les tronçons des feuilles `de` à la dernière.
+    // Sommes des émissions d'une pièce sur les tronçons des boucles calculées, des feuilles
+    // `de` à la dernière.
     const auto sommes = [&](const QString& nom, int de, int colonneFin, double* h, double* b, double* t) {
         *h = *b = *t = 0;
         for (int D = de; D < N; ++D) {
+            if (!calculée(D))
+                continue;
             const Grille& f = feuilles.at(D);
             PourChaqueTronçon(f, colonneFin, [&](int l) {
                 if (f.texte(l, ColPièce) != nom)
@@ -120,10 +130,24 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
             });
         }
     };
+    // Une boucle calculée passe-t-elle dans la pièce ?
+    const auto chauffée = [&](const QString& nom) {
+        for (int D = 0; D < N; ++D) {
+            if (!calculée(D))
+                continue;
+            const Grille& f = feuilles.at(D);
+            bool dedans = false;
+            PourChaqueTronçon(f, ColPièce, [&](int l) { dedans = dedans || f.texte(l, ColPièce) == nom; });
+            if (dedans)
+                return true;
+        }
+        return false;
+    };
     QStringList noms;
     int ligne = Récapitulation::PremièrePièce;
 
-    // Pièces principales : une ligne par pièce, au numéro de la première boucle qui l'a.
+    // Pièces principales : une ligne par pièce, au numéro de la première boucle qui l'a. Une
+    // pièce qu'aucune boucle calculée ne chauffe le dit à la place de ses émissions.
     for (int D = 0; D < N; ++D) {
         if (!parcourues.value(D, true))
             continue;
@@ -136,15 +160,23 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
         g.fixeTexte(ligne, 0, QString::number(D + 1));
         for (int c = 1; c <= 4; ++c)
             g.fixeTexte(ligne, c, f.texte(LigneDésignation + c - 1, ColonneValeur));
-        double h, b, t;
-        sommes(nom, 0, ColPièce, &h, &b, &t);
-        g.fixeTexte(ligne, 5, TexteMasque(h, "###,###"));
-        g.fixeTexte(ligne, 6, TexteMasque(b, "###,###"));
-        g.fixeTexte(ligne, 7, TexteMasque(t, "###,###"));
+        if (chauffée(nom)) {
+            double h, b, t;
+            sommes(nom, 0, ColPièce, &h, &b, &t);
+            g.fixeTexte(ligne, 5, TexteMasque(h, "###,###"));
+            g.fixeTexte(ligne, 6, TexteMasque(b, "###,###"));
+            g.fixeTexte(ligne, 7, TexteMasque(t, "###,###"));
+        } else {
+            g.fixeFusionLigne(ligne, true);
+            for (int c = 5; c <= 7; ++c)
+                g.fixeTexte(ligne, c, Récapitulation::PièceNonCalculée);
+        }
         ++ligne;
     }
-    // Autres pièces.
+    // Autres pièces : celles où passe une boucle calculée.
     for (int D = 0; D < N; ++D) {
+        if (!calculée(D))
+            continue;
         const Grille& f = feuilles.at(D);
         PourChaqueTronçon(f, ColPièce, [&](int l) {
             const QString nom = f.texte(l, ColPièce);
@@ -169,12 +201,14 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
             ++ligne;
         });
     }
-    // Totaux des pièces.
+    // Totaux des pièces : celles que chauffe une boucle calculée.
     const int T = ligne;
     assure(T + 4 + N);
     LigneTotal(g, T);
     double surface = 0, colonnes[8] = {};
     for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
+        if (PièceSansBoucleCalculée(g, l))
+            continue;
         surface += NombreCase(g, l, 2);
         for (int c = 4; c <= 7; ++c)
             colonnes[c] += NombreCase(g, l, c);
@@ -198,6 +232,13 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
         g.fixeTexte(l, 1, f.texte(LigneDésignation, ColonneValeur));
         const QString pris = tubesPris.value(D);
         g.fixeTexte(l, 2, pris.isEmpty() ? f.texte(LigneTube, ColonneValeurDroite) : pris);
+        if (!calculée(D)) {
+            // Ni longueur ni émission : la boucle n'entre dans aucun total.
+            g.fixeFusionLigne(l, true);
+            for (int c = 3; c <= 9; ++c)
+                g.fixeTexte(l, c, Récapitulation::BoucleNonCalculée);
+            continue;
+        }
         g.fixeTexte(l, 3, longueur);
         g.fixeTexte(l, 4, f.texte(LigneÉmissionHaute, ColonneValeurDroite));
         g.fixeTexte(l, 5, f.texte(LigneÉmissionBasse, ColonneValeurDroite));
@@ -220,6 +261,11 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
     return g;
 }
 
+bool PièceSansBoucleCalculée(const Grille& g, int ligne)
+{
+    return g.texte(ligne, 5) == Récapitulation::PièceNonCalculée;
+}
+
 int LigneTotalPièces(const Grille& g)
 {
     for (int l = Récapitulation::PremièrePièce; l < g.lignes(); ++l) {
@@ -234,6 +280,8 @@ QByteArray BoîteAuxLettresPlanchers(const Grille& g)
     ÉcritureSéquentielle e;
     const int T = LigneTotalPièces(g);
     for (int l = Récapitulation::PremièrePièce; l <= T; ++l) {
+        if (PièceSansBoucleCalculée(g, l))
+            continue;
         e.ligneTexte(g.texte(l, 1) + u' ' + g.texte(l, 2) + u' ' + g.texte(l, 3));
         for (int c : {4, 5, 6, 0, 7})
             e.ligneTexte(g.texte(l, c));

@@ -14,7 +14,9 @@
 // Les pièces se reconnaissent à leur nom, lettre pour lettre.
 //
 // Le fichier de remise : pour chaque ligne du tableau des pièces, de la première pièce à la
-// ligne des totaux comprise, six lignes entre guillemets (CR LF, Windows-1252) :
+// ligne des totaux comprise (sans les pièces qu'aucune boucle calculée ne chauffe : le
+// fichier ne porte que des résultats calculés), six lignes entre guillemets (CR LF,
+// Windows-1252) :
 //   1 « <Local> <Surf.> <Ta> » ; 2 Déper. ; 3 Qh ; 4 Qb ; 5 N° ; 6 Qt.
 // Les textes sont ceux des cases : « . » décimal, milliers groupés par l'espace insécable
 // (l'octet 0xA0), une émission nulle d'une pièce principale vide.
@@ -31,17 +33,35 @@ class ModèlePlan;
 namespace Récapitulation {
 inline constexpr int Lignes = 200;
 inline constexpr int PremièrePièce = 3;
+// À la place des émissions d'une pièce principale qu'aucune boucle calculée ne chauffe
+// (colonnes Qh, Qb et Qt) : « aucune boucle calculée ».
+extern const QString PièceNonCalculée;
+// À la place des longueur, émissions et débit d'une boucle non calculée (colonnes 3 à 9) :
+// « boucle non calculée ».
+extern const QString BoucleNonCalculée;
 } // namespace Récapitulation
 
 // La récapitulation des feuilles de boucles données (celles dont `parcourues` est faux :
 // tube hors de toute pièce, n'ont pas de pièce principale et ne donnent pas de ligne de
 // pièce). La colonne « Diam. (mm) » d'une boucle dit son tube : celui que son diamètre
 // « Automatique » a pris quand `tubesPris` le donne, celui de sa feuille sinon.
-Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues, const ModèlePlan& plan,
-                             Couleur couleurInterface, const QStringList& tubesPris = {});
+//
+// Seules les boucles que `calculées` dit calculées comptent : les émissions des pièces sont
+// les leurs, les autres pièces traversées sont celles où elles passent ; une boucle non
+// calculée garde sa ligne du tableau des boucles, marquée « boucle non calculée », et la
+// pièce principale qu'aucune boucle calculée ne chauffe garde la sienne, marquée « aucune
+// boucle calculée ». Ni l'une ni l'autre n'entre dans un total ni dans le fichier de remise :
+// chaque total additionne les mêmes boucles.
+Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues,
+                             const QList<bool>& calculées, const ModèlePlan& plan, Couleur couleurInterface,
+                             const QStringList& tubesPris = {});
 
 // Ligne des totaux du tableau des pièces.
 int LigneTotalPièces(const Grille& récapitulation);
+
+// La ligne `ligne` du tableau des pièces est-elle celle d'une pièce qu'aucune boucle
+// calculée ne chauffe ?
+bool PièceSansBoucleCalculée(const Grille& récapitulation, int ligne);
 
 // Le contenu du fichier de remise.
 QByteArray BoîteAuxLettresPlanchers(const Grille& récapitulation);

@@ -1,5 +1,7 @@
 #include "heatloss/champs_piece.h"
 
+#include "core/pas_pose.h"
+
 namespace ChampsPièce {
 
 ChampNombre Température()
@@ -22,10 +24,11 @@ ChampNombre Pertes()
 
 ChampNombre PasPose()
 {
-    // La plage du pas de pose des tubes (0.10 à 0.40 m, celle du paramétrage), gardé à deux
-    // décimales : la boîte refuse dès la saisie ce que la pièce ne garderait pas.
-    return ChampNombre::Entre(QStringLiteral("Pas de la grille (m)"), QStringLiteral("un pas de pose"), 0.10, 0.40,
-                              QStringLiteral("m"))
+    // La plage du pas de pose des tubes (0.10 à 0.40 m, celle du paramétrage et celle que le
+    // calcul des boucles prend), gardé à deux décimales : la boîte refuse dès la saisie ce que
+    // la pièce ne garderait pas ou que le calcul ne prendrait pas.
+    return ChampNombre::Entre(QStringLiteral("Pas de la grille (m)"), QStringLiteral("un pas de pose"),
+                              PasDePoseMinimal, PasDePoseMaximal, QStringLiteral("m"))
         .décimales(2);
 }
 

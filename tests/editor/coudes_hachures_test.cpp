@@ -131,13 +131,21 @@ TEST(CoudesSurHachures, JonctionsSansArc)
     ASSERT_EQ(presque.size(), 4);
     EXPECT_TRUE(Proches(presque[2].a, {0, 1000}) && Proches(presque[2].b, {1000, 1000}));
 
-    // Demi-tour : pas d'arc infini, des courses droites qui finissent au coin.
+    // Demi-tour : un demi-cercle rouge du rayon de courbure posé sur le tracé, de (1000, 1000)
+    // à (800, 1000), bombé sous le tube (à droite du sens d'arrivée) ; la course jusqu'au
+    // sommet, puis le retour depuis l'autre bout de l'arc.
     const QList<MorceauTube> demiTour = TubeSurHachures({{{0, 1000}, {1000, 1000}}, {{1000, 1000}, {0, 1000}}}, R);
-    EXPECT_TRUE(DeGenre(demiTour, Genre::Arc).isEmpty());
-    for (const MorceauTube& t : demiTour) {
-        EXPECT_TRUE(std::isfinite(t.a.x) && std::isfinite(t.a.y) && std::isfinite(t.b.x) && std::isfinite(t.b.y));
-        EXPECT_LE(std::abs(t.b.x - 500), 500.01);
-    }
+    const QList<MorceauTube> arcs = DeGenre(demiTour, Genre::Arc);
+    ASSERT_EQ(arcs.size(), 1);
+    EXPECT_EQ(arcs[0].teinte, Teinte::Rouge);
+    EXPECT_TRUE(Proches(arcs[0].centre, {900, 1000}));
+    EXPECT_TRUE(Proches(SurCercle(arcs[0], arcs[0].début), {800, 1000}));
+    EXPECT_TRUE(Proches(SurCercle(arcs[0], arcs[0].fin), {1000, 1000}));
+    EXPECT_TRUE(Proches(SurCercle(arcs[0], (arcs[0].début + 2 * Pi + arcs[0].fin) / 2), {900, 1100}));
+    const QList<MorceauTube> courses = DeGenre(demiTour.mid(2), Genre::Trait);
+    ASSERT_EQ(courses.size(), 2);
+    EXPECT_TRUE(Proches(courses[0].a, {0, 1000}) && Proches(courses[0].b, {1000, 1000}));
+    EXPECT_TRUE(Proches(courses[1].a, {0, 1000}) && Proches(courses[1].b, {800, 1000}));
 
     // Un côté de longueur nulle ne trace rien ; le dernier, pas même la course de fin.
     const QList<MorceauTube> nul = TubeSurHachures({{{0, 1000}, {1000, 1000}}, {{1000, 1000}, {1000, 1000}}}, R);

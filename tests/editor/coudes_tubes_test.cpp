@@ -113,8 +113,9 @@ TEST(CoudesTubes, SommetsParticuliers)
     const QList<Cas> cas = {
         // h = 1,57, α = 0 : pas d'arc, les deux courses s'arrêtent au sommet.
         {"deux segments alignés", {{0, 0}, {1000, 0}, {2000, 0}}, 100, 0, {1000, 0}, {1000, 0}, 0},
-        // Angle au sommet nul : α = 1,57 et le centre est à environ 1256 rayons du sommet.
-        {"segment replié", {{0, 0}, {1000, 0}, {0, 0}}, 100, 1, {}, {}, 1256},
+        // Angle au sommet nul : un demi-tour, un demi-cercle posé sur le tracé à un rayon du
+        // sommet, jamais un centre lointain.
+        {"segment replié", {{0, 0}, {1000, 0}, {0, 0}}, 100, 1, {1000, 0}, {800, 0}, 1},
         // Rayon nul : angles vifs.
         {"rayon de courbure nul", {{0, 0}, {1000, 0}, {1000, 1000}}, 0, 1, {1000, 0}, {1000, 0}, 0},
     };
@@ -130,11 +131,45 @@ TEST(CoudesTubes, SommetsParticuliers)
             const OpérationDessin& arc = ops[2];
             ASSERT_EQ(arc.genre, Genre::Cercle);
             const double distance = std::hypot(arc.points[0].x - 1000, arc.points[0].y);
-            EXPECT_NEAR(distance / c.rayonCourbure, c.distanceCentre, 1);
-            continue;
+            EXPECT_NEAR(distance / c.rayonCourbure, c.distanceCentre, 0.01);
         }
         PrèsDe(ops[1].points[1], c.finPremièreCourse, 0.5);
         PrèsDe(ops.back().points[0], c.débutDernièreCourse, 0.5);
+    }
+}
+
+// Un tube refermé sur lui-même (vers la droite, puis retour exact sur son premier côté) :
+// la course jusqu'au sommet, un demi-cercle du rayon de courbure bombé à droite du sens
+// d'arrivée (vers le bas de l'écran), puis la course de retour depuis son autre bout ; tout
+// reste près du tube : 1000 de course, π R d'arc et 1000 − 2 R de retour, la longueur que
+// la mesure lui compte. Un bitube y fait de même, son chemin bleu autour du rouge.
+TEST(CoudesTubes, DemiTourEnDemiCercle)
+{
+    Rendu r;
+    r.contexte.PlancherChauffant = true;
+    Ajoute(r.plan, Polyligne("Tube", {{1000, 1000}, {2000, 1000}, {1000, 1000}}, Vert, 3));
+    const auto ops = r.redessine();
+    ASSERT_EQ(ops.size(), 4);
+    Trait(ops[0], {1000, 1000}, {2000, 1000}, Vert, 3);
+    Trait(ops[1], {1000, 1000}, {2000, 1000}, Couleurs::Rouge, 3);
+    Arc(ops[2], {1900, 1000}, 100, Pi, 0, Couleurs::Rouge);
+    Trait(ops[3], {1800, 1000}, {1000, 1000}, Couleurs::Rouge, 3);
+    // Le demi-cercle passe sous le tracé, à un rayon au plus.
+    const OpérationDessin& arc = ops[2];
+    const PointDessin basDeLArc{arc.points[0].x + 100 * std::cos(3 * Pi / 2),
+                                arc.points[0].y - 100 * std::sin(3 * Pi / 2)};
+    PrèsDe(basDeLArc, {1900, 1100});
+
+    Rendu b;
+    b.contexte.Radiateur = true;
+    Ajoute(b.plan, Polyligne("2Tubes", {{1000, 1000}, {2000, 1000}, {1000, 1000}}, Vert, 3));
+    for (const OpérationDessin& o : b.redessine()) {
+        for (const PointDessin& p : o.points) {
+            EXPECT_GE(p.x, 700);
+            EXPECT_LE(p.x, 2200);
+            EXPECT_GE(p.y, 800);
+            EXPECT_LE(p.y, 1200);
+        }
     }
 }
 

@@ -10,9 +10,13 @@
 #include "floorheating/recapitulation.h"
 
 #include <QFile>
+#include <QLineF>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 namespace essai_calcul_boucles {
 
@@ -152,7 +156,7 @@ TEST(CalculPlancher, OrdreDesTubesEtBouclesÀPart)
     const int bitube = AjoutePolyligne(plan, QStringLiteral("2Tubes"), {{20, 20}, {300, 20}}, false);
     (void)bitube;
     remplit(30);
-    EXPECT_EQ(AjouteTube(plan, Épingle(0, 0, 400, 300, {30, 30}), QStringLiteral("Boucle A-Automatique-0-")), 30);
+    EXPECT_EQ(AjouteTube(plan, Épingle(0, 0, 400, 300, {20, 30}), QStringLiteral("Boucle A-Automatique-0-")), 30);
     remplit(35);
     AjoutePièce(plan, 2000, 0, 400, 300, Nommée("Inconnu"));
     plan.NombreBoucles = 5; // plus que les tubes du plan : seuls les tubes comptent
@@ -163,7 +167,7 @@ TEST(CalculPlancher, OrdreDesTubesEtBouclesÀPart)
     EXPECT_EQ(r.tubes, (QList<int>{4, 12, 30}));
     EXPECT_EQ(progression, (QList<int>{0, 33, 67}));
     // Les deux boucles du Séjour se distinguent par leur numéro.
-    EXPECT_EQ(r.légendes, (QStringList{"Séjour (boucle n° 1)", "Boucle B", "Séjour (boucle n° 3)"}));
+    EXPECT_EQ(r.légendes, (QStringList{"Séjour (boucle n° 1)", "Boucle B (non calculée)", "Séjour (boucle n° 3)"}));
     ASSERT_EQ(messages.montrés().size(), 1);
     EXPECT_EQ(messages.montrés()[0].texte, QStringLiteral("Boucle n° 1.2 (« Boucle B ») : son tube ne passe dans aucune "
                                                           "pièce du plan ; la boucle n'est pas calculée."));
@@ -195,9 +199,14 @@ TEST(CalculPlancher, BouclesQuOnNePeutPasCalculer)
          "Boucle n° 1.1 : la pièce « Séjour » n'a pas de type de plancher chauffant ; le choisir dans la liste "
          "« Plancher chauffant » du dialogue de la pièce (un clic dans la pièce, puis « Propriétés »), ou le créer "
          "par le bouton « + » de cette liste ; la boucle n'est pas calculée."},
-        {"pas inconnu", "Boucle 1-12/16-0-", "Dalle A", "0.22",
-         "Boucle n° 1.1 : le pas de pose « 0.22 » de la pièce « Séjour » n'est pas un des pas du calcul (0.10, "
-         "0.15, 0.20, 0.25, 0.30 ou 0.35 m) ; la boucle n'est pas calculée."},
+        {"pas hors de la plage", "Boucle 1-12/16-0-", "Dalle A", "0.50",
+         "Boucle n° 1.1 : le pas de pose « 0.50 » de la pièce « Séjour » n'est pas un pas que le calcul prend (de "
+         "0.10 à 0.40 m) ; le taper dans la boîte « Pas de la grille (m) » du dialogue de la pièce (un clic dans la "
+         "pièce, puis « Propriétés ») ; la boucle n'est pas calculée."},
+        {"pas illisible", "Boucle 1-12/16-0-", "Dalle A", "0.2x",
+         "Boucle n° 1.1 : le pas de pose « 0.2x » de la pièce « Séjour » n'est pas un pas que le calcul prend (de "
+         "0.10 à 0.40 m) ; le taper dans la boîte « Pas de la grille (m) » du dialogue de la pièce (un clic dans la "
+         "pièce, puis « Propriétés ») ; la boucle n'est pas calculée."},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -216,7 +225,11 @@ TEST(CalculPlancher, BouclesQuOnNePeutPasCalculer)
         // Une boucle qui n'est pas calculée ne dit ni sa part ni le déficit de sa pièce.
         EXPECT_EQ(r.feuilles[0].texte(LigneÉmissionPlancher, 1).trimmed(), QString());
         EXPECT_EQ(r.feuilles[0].texte(LigneDéficit, 1).trimmed(), QString());
-        EXPECT_EQ(Lignes(r.remise), 12); // la pièce et les totaux, sans émission
+        // Ni sa pièce ni ses chiffres n'entrent dans le fichier de remise : les totaux seuls.
+        EXPECT_EQ(Lignes(r.remise), 6);
+        EXPECT_TRUE(DepuisWindows1252(r.remise).startsWith(QStringLiteral("\"Total :  0.00 \"\r\n")))
+            << DepuisWindows1252(r.remise).toStdString();
+        EXPECT_EQ(r.récapitulation.texte(3, 5), QStringLiteral("aucune boucle calculée"));
     }
     // Un plancher sans coefficient d'échange au-dessous.
     ModèlePlan plan;
@@ -230,6 +243,243 @@ TEST(CalculPlancher, BouclesQuOnNePeutPasCalculer)
     CalculPlancher(e, messages);
     ASSERT_EQ(messages.montrés().size(), 1);
     EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("le plancher « Dalle A » est incomplet")));
+}
+
+// Les textes d'une ligne de la récapitulation, colonnes 0 à 7.
+QStringList Ligne(const Grille& g, int ligne)
+{
+    QStringList t;
+    for (int c = 0; c <= 7; ++c)
+        t << g.texte(ligne, c);
+    return t;
+}
+
+// Ce qu'une feuille montre du calcul : en-tête (départ, bilan, totaux, surface) et, pour
+// chaque tronçon, sa pièce, sa longueur et ses résultats.
+QStringList ChiffresCalculés(const Grille& f)
+{
+    QStringList t;
+    for (int l : {LigneDépart, LigneApportsTubes, LigneÉmissionPlancher, LigneDéficit})
+        t << f.texte(l, 1);
+    for (int l = LigneLongueur; l <= LigneÉmissionBasse; ++l)
+        t << f.texte(l, 9);
+    for (int l = PremierTronçon; !f.texte(l, ColPièce).isEmpty(); ++l)
+        for (int c : {ColPièce, ColLongueur, ColEntrée, ColÉmHaute, ColÉmBasse, ColÉmTotale, ColSortie})
+            t << f.texte(l, c);
+    return t;
+}
+
+// La cuisine a sa boucle ; une autre boucle part de la cuisine vers la chambre, dont le pas
+// enregistré (0.50 m) n'est pas un pas que le calcul prend. Cette boucle est refusée et ne compte pour
+// rien : sa feuille ne montre aucun chiffre calculé, la boucle de la cuisine est calculée
+// comme si elle n'existait pas, la récapitulation la marque et laisse la chambre hors de ses
+// totaux, et le fichier de remise est celui du plan sans elle.
+TEST(CalculPlancher, BoucleNonCalculéeNeComptePourRien)
+{
+    const auto plan = [](bool avecLaChambre) {
+        auto p = std::make_unique<ModèlePlan>();
+        AjoutePièce(*p, 0, 0, 400, 300, Nommée("Cuisine", "1200"));
+        Pièce chambre = Nommée("Chambre 1", "800");
+        chambre.pas = QStringLiteral("0.50");
+        AjoutePièce(*p, 400, 0, 400, 300, chambre);
+        AjouteTube(*p, Épingle(0, 0, 400, 300, {20, 20}), QStringLiteral("Boucle 1-12/16-0-"));
+        if (avecLaChambre)
+            AjouteTube(*p, Épingle(400, 0, 400, 300, {300, 150}), QStringLiteral("Boucle 2-12/16-0-"));
+        return p;
+    };
+    const std::unique_ptr<ModèlePlan> avec = plan(true), sans = plan(false);
+    MessagesScriptés messages;
+    const RésultatsCalculBoucles r = CalculPlancher(Entrées(*avec), messages);
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.startsWith(
+        QStringLiteral("Boucle n° 1.2 : le pas de pose « 0.50 » de la pièce « Chambre 1 » n'est pas un pas que le "
+                       "calcul prend (de 0.10 à 0.40 m)")));
+    ASSERT_EQ(r.résolues, (QList<bool>{true, false}));
+    EXPECT_EQ(r.légendes, (QStringList{"Cuisine", "Chambre 1 (non calculée)"}));
+    messages.vide();
+    const RésultatsCalculBoucles seule = CalculPlancher(Entrées(*sans), messages);
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    ASSERT_EQ(seule.résolues, QList<bool>{true});
+
+    // La boucle refusée : ses tronçons (cuisine, chambre, cuisine) et leurs longueurs, rien
+    // de calculé.
+    const Grille& refusée = r.feuilles[1];
+    EXPECT_EQ(refusée.texte(15, ColPièce), QStringLiteral("Cuisine"));
+    EXPECT_EQ(refusée.texte(16, ColPièce), QStringLiteral("Chambre 1"));
+    for (int l = PremierTronçon; !refusée.texte(l, ColPièce).isEmpty(); ++l)
+        EXPECT_FALSE(refusée.texte(l, ColLongueur).isEmpty());
+    EXPECT_EQ(ChiffresÉcrits(refusée), QStringList());
+
+    // La boucle de la cuisine : chiffre pour chiffre, celle du plan sans la boucle refusée.
+    EXPECT_EQ(ChiffresCalculés(r.feuilles[0]), ChiffresCalculés(seule.feuilles[0]));
+
+    // La récapitulation : la chambre marquée, hors des totaux ; la boucle refusée marquée,
+    // hors des totaux ; les deux totaux de Qh disent la même chose.
+    const Grille& g = r.récapitulation;
+    const int T = LigneTotalPièces(g);
+    ASSERT_EQ(T, 5);
+    EXPECT_EQ(g.texte(3, 1), QStringLiteral("Cuisine"));
+    EXPECT_EQ(Ligne(g, 3), Ligne(seule.récapitulation, 3));
+    EXPECT_EQ(g.texte(4, 1), QStringLiteral("Chambre 1"));
+    for (int c = 5; c <= 7; ++c)
+        EXPECT_EQ(g.texte(4, c), QStringLiteral("aucune boucle calculée")) << c;
+    for (int c : {2, 4, 5, 6, 7})
+        EXPECT_EQ(NombreCase(g, T, c), NombreCase(g, 3, c)) << c;
+    EXPECT_EQ(g.texte(T + 5, 1), QStringLiteral("Chambre 1"));
+    for (int c = 3; c <= 9; ++c)
+        EXPECT_EQ(g.texte(T + 5, c), QStringLiteral("boucle non calculée")) << c;
+    const int TB = T + 6;
+    EXPECT_EQ(g.texte(TB, 1), QStringLiteral("Total : "));
+    for (int c = 3; c <= 7; ++c)
+        EXPECT_EQ(NombreCase(g, TB, c), NombreCase(g, T + 4, c)) << c;
+    EXPECT_EQ(g.texte(TB, 4), g.texte(T, 5));
+    EXPECT_EQ(r.remise, seule.remise) << DepuisWindows1252(r.remise).toStdString();
+}
+
+// Un tube qui fait demi-tour exactement sur son côté se mesure comme il est tracé (un
+// demi-cercle du rayon de courbure, 0.10 m retranché de chaque côté) ; un tube qui repart
+// en arrière sans que son coude tienne sur ses côtés (presque demi-tour, départ trop court)
+// le raccourcirait de plus que ses côtés : la boucle est refusée, et le message dit où.
+// Aucune longueur ni émission n'est jamais négative.
+TEST(CalculPlancher, TubeQuiRepartSurLuiMême)
+{
+    const struct {
+        const char* nom;
+        QList<QPointF> points;
+        const char* message; // vide : la boucle est calculée
+    } cas[] = {
+        {"demi-tour exact", {{300, 350}, {300, 50}, {300, 350}}, ""},
+        {"demi-tour après une boucle", {{50, 350}, {50, 50}, {300, 50}, {300, 350}, {300, 50}}, ""},
+        // 0.95° entre les deux côtés : le coude de 0.10 m de rayon demanderait 0.10 / tan(0.48°)
+        // = 12.00 m de chaque côté.
+        {"presque demi-tour",
+         {{300, 350}, {300, 50}, {305, 350}},
+         "Boucle n° 1.1 (« Boucle 1 ») : son tube repart en arrière au point n° 2 (x = 3.00 m, y = 0.50 m), dans "
+         "la pièce « Séjour », et son coude n'y tient pas : au rayon de courbure de 0.10 m, il prend 12.00 m de "
+         "tube de chaque côté du point, plus que son côté de 3.00 m n'en a. Un tube qui revient sur ses pas se "
+         "trace exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir l'angle ou allonger ses côtés ; la "
+         "boucle n'est pas calculée."},
+        // Un coude de 135° tracé 3 cm dans la cuisine : il tient sur ses côtés, mais le
+        // tronçon de la cuisine (7 cm de tube) lui donnerait 2 × 0.24 m de coupe pour 0.24 m
+        // d'arc.
+        {"coude tout près d'un côté",
+         {{300, 200}, {603, 200}, {300, 500}},
+         "Boucle n° 1.1 (« Boucle 1 ») : son tronçon n° 2, dans la pièce « Cuisine », mesurerait -0.18 m : un coude "
+         "tracé tout près d'un côté de la pièce y prend plus de tube que le tronçon n'en passe ; écarter ce coude du "
+         "côté de la pièce ; la boucle n'est pas calculée."},
+        // Un départ du collecteur de 7 cm, puis un coude de 135° : 0.24 m de coupe.
+        {"départ trop court pour son coude",
+         {{30, 30}, {25, 25}, {375, 25}, {375, 75}, {25, 75}},
+         "Boucle n° 1.1 (« Boucle 1 ») : son tube repart en arrière au point n° 2 (x = 0.25 m, y = 0.25 m), dans "
+         "la pièce « Séjour », et son coude n'y tient pas : au rayon de courbure de 0.10 m, il prend 0.24 m de "
+         "tube de chaque côté du point, plus que son côté de 0.07 m n'en a. Un tube qui revient sur ses pas se "
+         "trace exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir l'angle ou allonger ses côtés ; la "
+         "boucle n'est pas calculée."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ModèlePlan plan;
+        AjoutePièce(plan, 0, 0, 600, 400, Nommée("Séjour", "1500"));
+        AjoutePièce(plan, 600, 0, 300, 400, Nommée("Cuisine", "900"));
+        AjouteTube(plan, c.points, QStringLiteral("Boucle 1-12/16-0-"));
+        MessagesScriptés messages;
+        const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
+        const bool refusée = *c.message != 0;
+        EXPECT_EQ(r.résolues, QList<bool>{!refusée});
+        if (refusée) {
+            ASSERT_EQ(messages.textes(), QStringList{QString::fromUtf8(c.message)})
+                << messages.textes().join(u'\n').toStdString();
+        } else {
+            EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+            // Les côtés tracés, un demi-cercle de rayon 0.10 m au lieu de 0.20 m de tube.
+            double tracés = 0;
+            for (int i = 0; i + 1 < c.points.size(); ++i)
+                tracés += QLineF(c.points[i], c.points[i + 1]).length() / 100;
+            double coudes = 0;
+            for (int i = 1; i + 1 < c.points.size(); ++i) {
+                const QLineF a(c.points[i], c.points[i - 1]), b(c.points[i], c.points[i + 1]);
+                coudes += a.angleTo(b) == 0 ? -0.2 + M_PI * 0.1 : -0.2 + M_PI * 0.1 / 2;
+            }
+            EXPECT_NEAR(NombreCase(r.feuilles[0], LigneLongueur, 9), tracés + coudes, 0.006);
+        }
+        for (const Grille& f : r.feuilles)
+            for (int l = PremierTronçon; !f.texte(l, ColPièce).isEmpty(); ++l)
+                for (int col : {ColLongueur, ColÉmHaute, ColÉmBasse, ColÉmTotale})
+                    EXPECT_GE(NombreCase(f, l, col), 0) << l << ", " << col;
+        const Grille& g = r.récapitulation;
+        for (int l = Récapitulation::PremièrePièce; l < g.lignes(); ++l)
+            for (int col = 2; col <= 7; ++col)
+                EXPECT_GE(NombreCase(g, l, col), 0) << l << ", " << col;
+    }
+}
+
+// Une boucle qui passe deux fois dans sa pièce principale (la chambre, le couloir entre
+// les deux) : sa surface chauffante compte ses deux tronçons dans la chambre, et sa
+// température de surface leurs deux émissions vers le haut.
+TEST(CalculPlancher, SurfaceChauffanteDeTousLesTronçonsDeLaPièce)
+{
+    ModèlePlan plan;
+    AjoutePièce(plan, 0, 0, 400, 300, Nommée("Chambre", "2000"));
+    AjoutePièce(plan, 400, 0, 200, 300, Nommée("Couloir", "300"));
+    AjouteTube(plan, {{50, 50}, {550, 50}, {550, 250}, {50, 250}, {50, 150}, {300, 150}});
+    MessagesScriptés messages;
+    EntréesCalculBoucles e = Entrées(plan);
+    e.températureSolMaximale = QString();
+    const RésultatsCalculBoucles r = CalculPlancher(e, messages);
+    EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+    ASSERT_EQ(r.résolues, QList<bool>{true});
+    const Grille& f = r.feuilles[0];
+    ASSERT_EQ(f.texte(LigneDésignation, 1), QStringLiteral("Chambre"));
+    ASSERT_EQ(f.texte(15, ColPièce), QStringLiteral("Chambre"));
+    ASSERT_EQ(f.texte(16, ColPièce), QStringLiteral("Couloir"));
+    ASSERT_EQ(f.texte(17, ColPièce), QStringLiteral("Chambre"));
+    // Au pas de 0.20 m : 995.92566 × 200^−0.99934451 m de tube par m² de plancher.
+    const double parM2 = 995.92566 * std::pow(200.0, -0.99934451);
+    const double L = NombreCase(f, 15, ColLongueur) + NombreCase(f, 17, ColLongueur);
+    EXPECT_EQ(f.texte(LigneSurfaceChauffante, 9), TexteMasque(L / parM2, "###,##0.00"));
+    // Dalle A : h = 12.5 W/(m².K) au-dessus.
+    const double haute = NombreCase(f, 15, ColÉmHaute) + NombreCase(f, 17, ColÉmHaute);
+    EXPECT_NEAR(NombreCase(f, LigneTempératureSurface, 9),
+                20 + haute / (12.5 * NombreCase(f, LigneSurfaceChauffante, 9)), 0.02);
+}
+
+// Une boucle restée au débit le plus bas (10 kg/h) dans une pièce qui reçoit encore trop :
+// sa surface chauffante et sa température de surface se montrent, une remarque dit
+// pourquoi son débit s'arrête là, et la limite de surface des réglages est vérifiée.
+TEST(CalculPlancher, DébitAuPlusBasDitEtLimiteVérifiée)
+{
+    ModèlePlan plan;
+    // La salle de bains, la plus chargée, fixe la température de départ (50 °C) ; le cellier
+    // ne demande presque rien, et sa boucle courte garde son eau chaude jusqu'au bout.
+    AjoutePièce(plan, 0, 0, 300, 200, Nommée("Salle de bains", "3000"));
+    AjoutePièce(plan, 300, 0, 400, 300, Nommée("Cellier", "10"));
+    AjouteTube(plan, Épingle(0, 0, 300, 200, {20, 20}), QStringLiteral("Boucle 1-12/16-0-"));
+    AjouteTube(plan, {{320, 50}, {620, 50}, {620, 100}, {340, 100}}, QStringLiteral("Boucle 2-12/16-0-"));
+    EntréesCalculBoucles e = Entrées(plan);
+    e.températureSolMaximale = QStringLiteral("25");
+    MessagesScriptés messages;
+    const RésultatsCalculBoucles r = CalculPlancher(e, messages);
+    EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+    ASSERT_EQ(r.résolues, (QList<bool>{true, true}));
+    const Grille& cellier = r.feuilles[1];
+    EXPECT_EQ(cellier.texte(LigneDébit, 9), QStringLiteral("10"));
+    const QString remarques = cellier.texte(LigneRemarques, 0).simplified();
+    EXPECT_TRUE(remarques.contains(QStringLiteral("Débit au plus bas (10 kg/h) : à la température de départ de "
+                                                  "50.00 °C, la boucle donne encore à la pièce « Cellier » plus que "
+                                                  "ce qui lui manque")))
+        << remarques.toStdString();
+    const double parM2 = 995.92566 * std::pow(200.0, -0.99934451);
+    EXPECT_EQ(cellier.texte(LigneSurfaceChauffante, 9),
+              TexteMasque(NombreCase(cellier, 15, ColLongueur) / parM2, "###,##0.00"));
+    const double surface = NombreCase(cellier, LigneTempératureSurface, 9);
+    const double chauffée = NombreCase(cellier, LigneSurfaceChauffante, 9);
+    EXPECT_NEAR(surface, 20 + NombreCase(cellier, 15, ColÉmHaute) / (12.5 * chauffée), 0.02);
+    ASSERT_GT(surface, 25);
+    EXPECT_TRUE(remarques.contains(QStringLiteral("Température de surface %1 °C au-dessus de la limite de 25 °C des "
+                                                  "réglages.")
+                                       .arg(cellier.texte(LigneTempératureSurface, 9))))
+        << remarques.toStdString();
+    EXPECT_EQ(cellier.format(LigneTempératureSurface, 9).couleurFond, Couleurs::Rouge);
 }
 
 TEST(CalculPlancher, TempératureExtérieureIllisible)
@@ -487,7 +737,7 @@ TEST(Récapitulation, ÉmissionNulleEtLongueurTotale)
     // Pièce principale sans émission ; une autre pièce sans émission non plus.
     const QList<Grille> feuilles{FeuilleFaite("Séjour", "12.00", "1500", "600.00", {{"Séjour", ""}, {"Cellier", ""}}),
                                  FeuilleFaite("Séjour", "12.00", "1500", "400.50", {{"Séjour", ""}})};
-    const Grille g = FeuilleRécapitulation(feuilles, {true, true}, plan, 0);
+    const Grille g = FeuilleRécapitulation(feuilles, {true, true}, {true, true}, plan, 0);
     EXPECT_EQ(g.texte(3, 5), QString());
     EXPECT_EQ(g.texte(3, 7), QString());
     EXPECT_EQ(g.texte(4, 1), QStringLiteral("Cellier"));
@@ -498,7 +748,7 @@ TEST(Récapitulation, ÉmissionNulleEtLongueurTotale)
 
     const QList<Grille> juste{FeuilleFaite("Séjour", "12.00", "1500", "599.00", {{"Séjour", "10"}}),
                               FeuilleFaite("Séjour", "12.00", "1500", "400.00", {{"Séjour", "10"}})};
-    const Grille h = FeuilleRécapitulation(juste, {true, true}, plan, 0);
+    const Grille h = FeuilleRécapitulation(juste, {true, true}, {true, true}, plan, 0);
     EXPECT_EQ(h.texte(LigneTotalPièces(h) + 6, 3), QStringLiteral("999.00"));
     EXPECT_EQ(h.texte(3, 7), QStringLiteral("20"));
 }

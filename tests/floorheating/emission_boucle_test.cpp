@@ -139,9 +139,15 @@ TEST(PlancherCalculEmissions, RecherchesDeTempératureEtDeDébit)
         SCOPED_TRACE("débit : jamais sous 10 kg/h");
         Grille f = FeuilleUnTronçon("100");
         float débit = 300, TDépart0 = 50;
-        PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
+        const RésultatÉmissionBoucle r =
+            PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
         EXPECT_FLOAT_EQ(débit, 10);
+        EXPECT_TRUE(r.débitAuPlusBas);
         EXPECT_EQ(f.texte(LigneÉmissionPlancher, 1), QStringLiteral("  ")); // pas de bilan écrit
+        // La surface chauffante et la température de surface, elles, se connaissent.
+        EXPECT_EQ(f.texte(LigneSurfaceChauffante, 9), QStringLiteral("2.40"));
+        EXPECT_NEAR(NombreCase(f, LigneTempératureSurface, 9), 20 + NombreCase(f, 15, ColÉmHaute) / (12.5 * 2.40),
+                    0.02);
     }
     {
         SCOPED_TRACE("trop à toute température : pas de solution");
@@ -185,13 +191,29 @@ TEST(PlancherCalculEmissions, SortieEtPas)
                   TexteMasque(ÉmissionTronçon(300, 50 - 19.082f, 12, R), MasqueÉmissionTronçon));
     }
     {
-        SCOPED_TRACE("pas hors des six pas");
-        Grille f = FeuilleUnTronçon("1500", "12.00", "0.22");
+        SCOPED_TRACE("pas de 0.12 m, entre deux pas ronds : le modèle le prend tel quel");
+        Grille f = FeuilleUnTronçon("1500", "12.00", "0.12");
+        float débit = 300, TDépart0 = 50;
+        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés)
+                      .issue,
+                  IssueÉmission::Calculée);
+        const float R = RésistanceTronçon(côtés, Tube16x2(), 0.12f);
+        EXPECT_GT(RésistanceTronçon(côtés, Tube16x2(), 0.10f), R);
+        EXPECT_GT(R, RésistanceTronçon(côtés, Tube16x2(), 0.15f));
+        EXPECT_EQ(f.texte(15, ColÉmTotale),
+                  TexteMasque(ÉmissionTronçon(300, 50 - 19.082f, 12, R), MasqueÉmissionTronçon));
+        // 12 m de tube à 0.12 m de pas chauffent 1.44 m².
+        EXPECT_EQ(f.texte(LigneSurfaceChauffante, 9), QStringLiteral("1.44"));
+    }
+    for (const char* pas : {"0.45", "0.05", "abc", ""}) {
+        SCOPED_TRACE(std::string("pas que le calcul ne prend pas : ") + pas);
+        Grille f = FeuilleUnTronçon("1500", "12.00", pas);
         float débit = 300, TDépart0 = 50;
         const RésultatÉmissionBoucle r =
             PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
         EXPECT_EQ(r.issue, IssueÉmission::PasInconnu);
         EXPECT_EQ(r.ligne, 15);
+        EXPECT_EQ(f.texte(15, ColÉmTotale), QString()) << "rien n'est calculé";
     }
 }
 

@@ -10,9 +10,11 @@
 #include "core/liste_coordonnees.h"
 #include "core/plan_model.h"
 #include "floorheating/calcul_boucles.h"
+#include "floorheating/feuille_boucle.h"
 #include "floorheating/planchers_ini.h"
 
 #include <QPointF>
+#include <QStringList>
 
 namespace essaiBoucles {
 
@@ -123,6 +125,28 @@ inline CatalogueTubes CatalogueEssai()
     f.tubes << t;
     c.ajoute(f);
     return c;
+}
+
+// Ce qu'une feuille de boucle montre de calculé (« ligne, colonne : texte ») : les
+// températures, émissions et sorties de ses tronçons, et, dans l'en-tête, température de
+// départ, bilan de la pièce, émissions, débit, surface chauffante et température de
+// surface. Rien pour une boucle qui n'est pas calculée.
+inline QStringList ChiffresÉcrits(const Grille& f)
+{
+    using namespace FeuilleBoucle;
+    QStringList écrits;
+    const auto note = [&](int l, int c) {
+        if (!f.texte(l, c).trimmed().isEmpty())
+            écrits << QStringLiteral("%1, %2 : %3").arg(l).arg(c).arg(f.texte(l, c));
+    };
+    for (int l = PremierTronçon; !f.texte(l, ColPièce).isEmpty(); ++l)
+        for (int c : {ColEntrée, ColÉmHaute, ColÉmBasse, ColÉmTotale, ColSortie})
+            note(l, c);
+    for (int l : {LigneDépart, LigneApportsTubes, LigneÉmissionPlancher, LigneDéficit})
+        note(l, ColonneValeur);
+    for (int l = LigneÉmissionTotale; l <= LigneÉmissionBasse; ++l)
+        note(l, ColonneValeurDroite);
+    return écrits;
 }
 
 inline EntréesCalculBoucles Entrées(const ModèlePlan& plan)

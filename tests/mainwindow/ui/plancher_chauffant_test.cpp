@@ -526,7 +526,7 @@ TEST(BoucleQuiTraverseUnePièce, ChaqueTronçonDansLesConditionsDeSaPièce)
         ASSERT_EQ(CalculRésistanceBoucle(couches, &côtés), IssueCouches::Calculé);
         const float Teq = float(NombreCase(boucle, l, ColTa)) * côtés.s
             + (1 - côtés.s) * float(NombreCase(boucle, l, ColTaSous));
-        const std::optional<float> pas = PasDuModèle(NombreCase(boucle, l, ColPas));
+        const std::optional<float> pas = PasDuModèle(boucle.texte(l, ColPas));
         ASSERT_TRUE(pas.has_value());
         const float L = float(NombreCase(boucle, l, ColLongueur));
         const float R = RésistanceTronçon(côtés, *tube, *pas);

@@ -1,0 +1,17 @@
+#include "core/pas_pose.h"
+
+#include "core/nombres.h"
+
+std::optional<double> PasDePoseLu(const QString& texte)
+{
+    double pas = 0;
+    QString t = texte.trimmed();
+    t.replace(u',', u'.');
+    if (!EstNombre(t, &pas))
+        return std::nullopt;
+    // Au millionième près : « 0.4 » écrit avec ses arrondis reste dans la plage.
+    constexpr double jeu = 1e-6;
+    if (pas < PasDePoseMinimal - jeu || pas > PasDePoseMaximal + jeu)
+        return std::nullopt;
+    return pas;
+}
