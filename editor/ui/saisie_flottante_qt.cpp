@@ -100,6 +100,15 @@ bool SaisieFlottanteQt::eventFilter(QObject* objet, QEvent* événement)
         }
         return false;
     }
+    case QEvent::MouseButtonRelease: {
+        // Le clic a posé le point d'insertion : le champ cliqué devient le champ choisi.
+        if (static_cast<QMouseEvent*>(événement)->button() == Qt::LeftButton && !m_boîte->hasSelectedText()) {
+            m_éditeur.boîteCliquée(m_boîte->cursorPosition());
+            if (m_après)
+                m_après();
+        }
+        return false;
+    }
     case QEvent::ContextMenu:
         return true;
     case QEvent::FocusIn:
