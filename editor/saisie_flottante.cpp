@@ -185,14 +185,16 @@ void SessionÉditeur::boîteCliquée(int position)
     ÉtatÉditeur& é = m_état;
     BoîteFlottante& boîte = é.boîte;
     // La lecture entière tapée se modifie où le clic pose le curseur ; sinon le champ cliqué
-    // devient le champ choisi, sa valeur choisie : la touche tapée ensuite la remplace.
+    // devient le champ choisi. Sa valeur montrée (pas encore tapée) est choisie : la touche
+    // tapée ensuite la remplace ; dans ce qui y est déjà tapé, le clic pose le curseur.
     if (é.lectureTapée())
         return;
     const std::optional<ChampBoîte> champ = ChampEn(boîte.texte, position);
     if (!champ)
         return;
     é.ChampSaisieActif = *champ == ChampBoîte::Angle ? 1 : 2;
-    if (const auto s = SélectionDuChamp(boîte.texte, *champ))
+    const qint16 tapé = *champ == ChampBoîte::Angle ? é.AngleTapé : é.LongueurTapée;
+    if (const auto s = SélectionDuChamp(boîte.texte, *champ); s && tapé == 0)
         boîte.sélectionne(s->first, s->second);
     é.commande.SuiviSouris = 0;
 }

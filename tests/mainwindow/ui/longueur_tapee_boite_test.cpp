@@ -115,6 +115,25 @@ TEST(LongueurTapéeDansLaBoîteFlottante, CeQuiNeSeLitPasNePoseRien)
     EXPECT_NEAR(plan.ObjetY2.at(2).nombre(), 250, 1e-3);
     EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 
+    // Un chiffre d'une autre écriture n'est pas écarté : la boîte le montre, Entrée le refuse.
+    {
+        const int avant = plan.nombreObjets();
+        const double x0 = plan.ObjetX2.at(avant).nombre(), y0 = plan.ObjetY2.at(avant).nombre();
+        f.souris(QEvent::MouseMove, f.pixel(x0 + 200, y0));
+        QTest::qWait(250);
+        ASSERT_TRUE(boîte->isVisible());
+        QTest::sendKeyEvent(QTest::Press, boîte, Qt::Key_unknown, QStringLiteral("\u0663"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, boîte, Qt::Key_unknown, QStringLiteral("\u0663"), Qt::NoModifier);
+        EXPECT_TRUE(boîte->text().contains(QChar(0x0663))) << boîte->text().toStdString();
+        QTest::keyClick(boîte, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(plan.nombreObjets(), avant);
+        ASSERT_EQ(f.messages.textes().size(), 1);
+        EXPECT_TRUE(f.messages.textes().front().contains(QStringLiteral("« \u0663 » n'est pas un nombre.")))
+            << f.messages.textes().front().toStdString();
+        f.messages.vide();
+    }
+
     // L'aimant armé (F3), la lecture tapée comme la boîte la montre, les unités, les blancs
     // et la virgule facultatifs : chaque mur part du bout du précédent, de cet angle (compté
     // depuis l'horizontale, vers le haut de l'écran) et de cette longueur, que le pointeur
