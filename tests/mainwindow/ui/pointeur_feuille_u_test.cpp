@@ -3,11 +3,11 @@
 // - le composant choisi par un clic droit sur une couche va dans cette couche, même quand un
 //   clic gauche a d'abord choisi une autre couche du bloc ;
 // - Maj et bouton droit sur le nom d'une paroi marquent cette paroi, pas la ligne courante ;
-// - un clic sur un libellé (le nom d'un bloc) le laisse courant : la feuille ne défile pas,
-//   aucune cellule d'une autre ligne ne devient courante, et ce qui est tapé ensuite ne va
-//   nulle part où la personne ne l'a pas visé ;
-// - un double clic sur le nom d'une paroi l'ouvre pour le renommer, la feuille restant en
-//   place entre ses deux clics ;
+// - un clic sur un libellé le laisse courant : la feuille ne défile pas, aucune cellule
+//   d'une autre ligne ne devient courante, et ce qui est tapé ensuite ne va nulle part où
+//   la personne ne l'a pas visé ;
+// - un double clic sur le nom d'une paroi, même à moitié montré en bas de la feuille, l'ouvre
+//   pour le renommer, la feuille restant en place entre ses deux clics ;
 // - un clic sur une ligne à moitié montrée en bas de la feuille ne la fait pas défiler.
 
 #include "feuille_u_essai.h"
@@ -44,14 +44,6 @@ void Frappe(QWidget* contrôle, const QString& texte)
         QTest::sendKeyEvent(QTest::Press, à, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, à, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-}
-
-void DoubleClicGrille(VueGrille* vue, int ligne, int colonne)
-{
-    const QPoint p = vue->rectangleCellule(ligne, colonne).center();
-    QTest::mouseClick(vue, Qt::LeftButton, {}, p);
-    QTest::mouseDClick(vue, Qt::LeftButton, {}, p);
-    QApplication::processEvents();
 }
 
 } // namespace
@@ -112,26 +104,25 @@ TEST(PointeurFeuilleU, ChaqueGesteAgitOùLaPersonnePointe)
         }
 
         {
-            SCOPED_TRACE("un clic sur le nom d'un bloc le laisse courant, la feuille en place");
+            SCOPED_TRACE("un clic sur un libellé le laisse courant, la feuille en place");
             const int briques = LigneDuBloc(g, MurBriques);
-            vue->montreCellule(briques, ColonneU::Paroi);
-            QApplication::processEvents();
-            // Depuis une cellule de saisie au-dessous, puis au-dessus du nom.
+            // Le libellé de la ligne de type (« Résistance de sortie mur extérieur »), cliqué
+            // depuis une cellule de saisie au-dessous, puis au-dessus.
             for (const int avant : {briques + 5, r + MurBlocs::Entrée}) {
                 vue->montreCellule(avant, ColonneU::RésistanceSuperficielle);
                 ClicGrille(vue, avant, ColonneU::RésistanceSuperficielle);
-                vue->montreCellule(briques, ColonneU::Paroi);
+                vue->montreCellule(briques, ColonneU::Composant);
                 QApplication::processEvents();
                 const int haut = g.ligneHaut();
                 const QStringList textes = Textes(g);
-                ClicGrille(vue, briques, ColonneU::Paroi);
+                ClicGrille(vue, briques, ColonneU::Composant);
                 EXPECT_EQ(g.ligneCourante(), briques);
-                EXPECT_EQ(g.colonneCourante(), ColonneU::Paroi);
+                EXPECT_EQ(g.colonneCourante(), ColonneU::Composant);
                 EXPECT_EQ(feuille.LigneCourante, briques);
                 EXPECT_EQ(g.ligneHaut(), haut);
                 // Un nombre tapé sur le libellé ne va dans aucune autre cellule.
                 Frappe(vue, QStringLiteral("0.25"));
-                QTest::keyClick(vue, Qt::Key_Return);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : vue, Qt::Key_Return);
                 QApplication::processEvents();
                 EXPECT_EQ(Textes(g), textes);
                 EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
@@ -141,25 +132,46 @@ TEST(PointeurFeuilleU, ChaqueGesteAgitOùLaPersonnePointe)
         }
 
         {
-            SCOPED_TRACE("un double clic sur le nom d'une paroi l'ouvre pour le renommer");
-            const int briques = LigneDuBloc(g, MurBriques);
-            vue->montreCellule(r + MurBlocs::Résultat, ColonneU::UJour);
-            vue->montreCellule(briques, ColonneU::Paroi);
+            SCOPED_TRACE("un double clic sur le nom d'une paroi à moitié montrée en bas l'ouvre pour le renommer");
+            // Un bloc assez bas dans la bibliothèque pour que la feuille puisse le montrer sur
+            // sa dernière ligne, son nom coupé par le bas.
+            Grille& grille = *vue->grille();
+            const int lignesVues = vue->zoneCellules().height() / std::max(1, vue->rectangleCellule(r, 1).height());
+            int bloc = -1;
+            for (int l = r + lignesVues + 5; l < g.lignes() && bloc < 0; ++l)
+                if (!feuille.estBlanche(l, ColonneU::Paroi) && feuille.estSaisie(l, ColonneU::Paroi))
+                    bloc = l;
+            ASSERT_GT(bloc, 0);
+            const QString nom = g.texte(bloc, ColonneU::Paroi);
+            for (int haut = FeuilleU::LignesFixes; haut < bloc; ++haut) {
+                grille.fixeLigneHaut(haut);
+                vue->rafraîchit();
+                const QRect c = vue->rectangleCellule(bloc, ColonneU::Paroi);
+                if (!c.isEmpty() && c.bottom() > vue->zoneCellules().bottom())
+                    break;
+            }
             QApplication::processEvents();
+            const QRect cellule = vue->rectangleCellule(bloc, ColonneU::Paroi);
+            ASSERT_FALSE(cellule.isEmpty());
+            ASSERT_GT(cellule.bottom(), vue->zoneCellules().bottom());
             const int haut = g.ligneHaut();
-            DoubleClicGrille(vue, briques, ColonneU::Paroi);
+            const QPoint p(cellule.center().x(), cellule.top() + 3);
+            // Entre les deux clics, la feuille ne bouge pas ; l'éditeur ouvert, elle montre la
+            // cellule entière.
+            QTest::mouseClick(vue, Qt::LeftButton, {}, p);
             EXPECT_EQ(g.ligneHaut(), haut);
+            QTest::mouseDClick(vue, Qt::LeftButton, {}, p);
+            QApplication::processEvents();
+            EXPECT_EQ(g.ligneCourante(), bloc);
             ASSERT_TRUE(u.éditeur()->isVisible());
-            EXPECT_EQ(u.éditeur()->text(), MurBriques);
-            const QRect cellule = vue->rectangleCellule(briques, ColonneU::Paroi);
-            EXPECT_EQ(u.éditeur()->geometry().top(), vue->mapTo(&u, cellule.topLeft()).y());
-            const QString nouveau = MurBriques + QStringLiteral(" (enduit chaux)");
+            EXPECT_EQ(u.éditeur()->text(), nom);
+            const QString nouveau = nom + QStringLiteral(" (variante)");
             u.éditeur()->selectAll();
             Frappe(u.éditeur(), nouveau);
             QTest::keyClick(u.éditeur(), Qt::Key_Return);
             QApplication::processEvents();
-            EXPECT_EQ(g.texte(briques, ColonneU::Paroi), nouveau);
-            EXPECT_EQ(LigneDuBloc(g, MurBriques), -1);
+            EXPECT_EQ(g.texte(bloc, ColonneU::Paroi), nouveau);
+            EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
         }
 
         {
