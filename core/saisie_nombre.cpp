@@ -163,6 +163,12 @@ QString SaisieNormalisée(const QString& texte)
         t.remove(0, 1);
     if (t.endsWith(u'.'))
         t.chop(1);
+    // Un nombre tapé avec un exposant (« 1e3 ») se garde et se montre comme le programme
+    // l'écrit (« 1000 ») ; un zéro n'a pas de signe (« -0 » se garde « 0 »).
+    if (t.contains(u'e') || t.contains(u'E'))
+        return NombreEnTexte(v == 0 ? 0.0 : v);
+    if (v == 0 && t.startsWith(u'-'))
+        t.remove(0, 1);
     return t;
 }
 

@@ -119,8 +119,10 @@ struct SaisieLue {
 };
 
 // Le texte tapé écrit avec le point : blancs autour et espaces du groupement des milliers
-// retirés, la virgule décimale en point, le « + » de tête et le point final retirés. Un
-// texte qui n'est pas un nombre est rendu sans ses blancs autour, tel quel sinon.
+// retirés, la virgule décimale en point, le « + » de tête et le point final retirés, le
+// signe d'un zéro retiré (« -0 » → « 0 »), un nombre à exposant écrit comme le programme
+// écrit ses nombres (« 1e3 » → « 1000 »). Un texte qui n'est pas un nombre est rendu sans
+// ses blancs autour, tel quel sinon.
 QString SaisieNormalisée(const QString& texte);
 
 // Le texte sans les espaces qui groupent les milliers de ses nombres : une seule espace

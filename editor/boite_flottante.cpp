@@ -1,5 +1,6 @@
 #include "editor/boite_flottante.h"
 
+#include "core/lecture_verifiee.h"
 #include "core/nombres.h"
 
 #include <algorithm>
@@ -18,6 +19,54 @@ QString AuMasque(double valeur, const QString& masque)
 qsizetype PointVirgule(const QString& texte)
 {
     return texte.indexOf(u';');
+}
+
+// Le nombre d'une partie du texte, entre `début` et `fin` (exclue) : sans les blancs
+// autour ni l'unité qui le suit (« ° » ou « m »). Rend (début, longueur).
+std::pair<int, int> NombreDeLaPartie(const QString& t, qsizetype début, qsizetype fin, QChar unité)
+{
+    const auto blanc = [&](qsizetype i) { return t.at(i).isSpace(); };
+    while (début < fin && blanc(début))
+        ++début;
+    while (fin > début && blanc(fin - 1))
+        --fin;
+    if (fin > début && t.at(fin - 1).toLower() == unité) {
+        --fin;
+        while (fin > début && blanc(fin - 1))
+            --fin;
+    }
+    return {int(début), int(fin - début)};
+}
+
+std::pair<int, int> PartieAngle(const QString& t, qsizetype pointVirgule)
+{
+    return NombreDeLaPartie(t, 0, pointVirgule, u'°');
+}
+
+std::pair<int, int> PartieLongueur(const QString& t, qsizetype pointVirgule)
+{
+    return NombreDeLaPartie(t, pointVirgule + 1, t.size(), u'm');
+}
+
+QString Partie(const QString& t, std::pair<int, int> p)
+{
+    return t.mid(p.first, p.second);
+}
+
+// Une partie qui garde une unité ou un « ; » n'est pas un nombre de la boîte, mais un texte
+// d'une autre forme que la lecture.
+bool AutreForme(const QString& partie)
+{
+    return partie.contains(u'°') || partie.contains(u';') || partie.contains(u'm', Qt::CaseInsensitive);
+}
+
+QString RefusForme(const QString& texte)
+{
+    return QStringLiteral("« %1 » ne se lit pas comme un angle et une longueur.\n"
+                          "La boîte se lit « angle° ; longueur m », par exemple « 45° ; 2 m » ou « 180 ; 4,2 » ; "
+                          "« 45° » seul est un angle, « 2 m » seul une longueur, et un nombre seul va au champ "
+                          "choisi.")
+        .arg(LectureVérifiée::extrait(texte.trimmed()));
 }
 
 } // namespace
@@ -53,6 +102,18 @@ void BoîteFlottante::supprime()
     placeCurseur(débutSélection);
 }
 
+void BoîteFlottante::effaceAvant()
+{
+    sélectionne(débutSélection, longueurSélection);
+    if (longueurSélection > 0) {
+        texte.remove(débutSélection, longueurSélection);
+    } else if (débutSélection > 0) {
+        texte.remove(débutSélection - 1, 1);
+        --débutSélection;
+    }
+    placeCurseur(débutSélection);
+}
+
 void BoîteFlottante::fixeTexte(const QString& t)
 {
     texte = t;
@@ -79,18 +140,44 @@ QString TexteLectureVide()
     return TexteLecture(0, 0);
 }
 
-std::optional<LectureBoîte> LitBoîte(const QString& texte)
+LectureBoîte LitBoîte(const QString& texte, ChampBoîte seul)
 {
-    const qsizetype i = PointVirgule(texte);
-    // p = i + 1 ; l'angle a p − 3 caractères, la longueur commence en p + 2 (à partir de 1).
-    if (i < 0 || i - 2 < 1 || texte.size() - (i + 2) < 2)
-        return std::nullopt;
-    QString t = texte;
-    t.replace(u',', u'.');
-    LectureBoîte l;
-    l.angle = ValeurSaisie(t.left(i - 2));
-    l.longueur = ValeurSaisie(t.mid(i + 2).chopped(2));
-    return l;
+    LectureBoîte lue;
+    const auto lit = [&](ChampBoîte champ, const QString& partie) {
+        if (AutreForme(partie)) {
+            lue.refus = RefusForme(texte);
+            return;
+        }
+        const SaisieLue l = LitSaisie(champ == ChampBoîte::Angle ? ChampAngleBoîte() : ChampLongueurBoîte(), partie);
+        if (!l.acceptée())
+            lue.refus = l.refus;
+        else if (champ == ChampBoîte::Angle)
+            lue.angle = l.valeur;
+        else
+            lue.longueur = l.valeur;
+    };
+    const qsizetype n = texte.count(u';');
+    if (n > 1) {
+        lue.refus = RefusForme(texte);
+        return lue;
+    }
+    if (n == 1) {
+        const qsizetype p = PointVirgule(texte);
+        lit(ChampBoîte::Angle, Partie(texte, PartieAngle(texte, p)));
+        if (lue.acceptée())
+            lit(ChampBoîte::Longueur, Partie(texte, PartieLongueur(texte, p)));
+        return lue;
+    }
+    // Sans « ; » : l'unité dit le champ, un nombre seul va au champ choisi.
+    const QString t = texte.trimmed();
+    ChampBoîte champ = seul;
+    if (t.endsWith(u'°'))
+        champ = ChampBoîte::Angle;
+    else if (t.endsWith(u'm', Qt::CaseInsensitive))
+        champ = ChampBoîte::Longueur;
+    const QChar unité = champ == ChampBoîte::Angle ? u'°' : u'm';
+    lit(champ, Partie(texte, NombreDeLaPartie(texte, 0, texte.size(), unité)));
+    return lue;
 }
 
 ChampNombre ChampAngleBoîte()
@@ -116,20 +203,25 @@ SaisieLue LitChampBoîte(const QString& texte, ChampBoîte champ)
 std::optional<std::pair<int, int>> SélectionDuChamp(const QString& texte, ChampBoîte champ)
 {
     const qsizetype i = PointVirgule(texte);
-    if (i < 2 || texte.size() - (i + 2) < 2)
+    if (i < 0)
         return std::nullopt;
-    if (champ == ChampBoîte::Angle)
-        return std::pair{0, int(i - 2)};
-    const int début = int(i + 2);
-    return std::pair{début, int(texte.size()) - début - 2};
+    return champ == ChampBoîte::Angle ? PartieAngle(texte, i) : PartieLongueur(texte, i);
 }
 
 std::optional<int> CurseurDuChamp(const QString& texte, ChampBoîte champ)
 {
-    const int p = champ == ChampBoîte::Angle ? int(PointVirgule(texte)) - 2 : int(texte.size()) - 2;
-    if (p < 0)
+    const std::optional<std::pair<int, int>> s = SélectionDuChamp(texte, champ);
+    if (!s)
         return std::nullopt;
-    return p;
+    return s->first + s->second;
+}
+
+std::optional<ChampBoîte> ChampEn(const QString& texte, int p)
+{
+    const qsizetype i = PointVirgule(texte);
+    if (i < 0)
+        return std::nullopt;
+    return p <= i ? ChampBoîte::Angle : ChampBoîte::Longueur;
 }
 
 QString TexteLongueurTapée(double angle, const QString& ancien)

@@ -2,11 +2,11 @@
 // La boîte flottante de l'angle et de la longueur (`Text2`) comme donnée : son texte, sa
 // sélection, sa place et sa taille sur le canevas (twips), et les règles de son texte.
 //
-// Le texte a la forme « <angle>° ; <longueur> m » : l'angle au masque « ##0.00 », la
-// longueur en mètres au masque « ###,##0.00 », chaque « , » remplacée par « . » (« 0.00° ;
-// 0.00 m » quand rien n'est mesuré). Avec p la position du premier « ; » :
-//   - le champ de l'angle va du début à p − 3 exclu (sans « ° » ni le blank) ;
-//   - celui de la longueur de p + 2 à la fin, sans les deux derniers caractères (« ␣m »).
+// Le texte que montre la boîte a la forme « <angle>° ; <longueur> m » : l'angle au masque
+// « ##0.00 », la longueur en mètres au masque « ###,##0.00 », chaque « , » remplacée par
+// « . » (« 0.00° ; 0.00 m » quand rien n'est mesuré). Le champ de l'angle est le nombre
+// avant le « ° » (ou avant le « ; »), celui de la longueur le nombre après le « ; », sans
+// l'unité « m ».
 // La fenêtre montre un `QLineEdit` réglé sur cette donnée ; les touches qu'il reçoit
 // passent par l'éditeur, qui seul change le texte.
 
@@ -41,6 +41,8 @@ struct BoîteFlottante {
     void tape(QChar c);
     // Touche Suppr : la sélection, ou le caractère qui suit le point d'insertion.
     void supprime();
+    // Retour arrière : la sélection, ou le caractère qui précède le point d'insertion.
+    void effaceAvant();
     // Nouveau texte, le point d'insertion au début.
     void fixeTexte(const QString& t);
 };
@@ -58,34 +60,48 @@ QString TexteLongueur(double longueurM);
 // Texte d'une lecture vide : « 0.00° ; 0.00 m ».
 QString TexteLectureVide();
 
-// L'angle et la longueur lus dans un texte de la boîte (« , » lue comme « . », chaque
-// champ lu par son nombre de tête, 0 s'il n'en a pas). Rien quand le texte n'a pas la
-// forme de la lecture (pas de « ; », moins de trois caractères avant lui, moins de deux
-// après « ;␣ ») : la boîte n'est alors pas lue.
+// Ce qu'un texte de la boîte donne : l'angle et la longueur qu'il écrit (rien pour une
+// partie qu'il ne donne pas : elle suit l'élastique), ou le refus qui dit pourquoi il ne se
+// lit pas.
 struct LectureBoîte {
-    double angle = 0;
-    double longueur = 0;
+    std::optional<double> angle;
+    std::optional<double> longueur;
+    QString refus;
+    bool acceptée() const { return refus.isEmpty(); }
 };
-std::optional<LectureBoîte> LitBoîte(const QString& texte);
+
+// La lecture d'un texte de la boîte, tel qu'il se montre : « 45° ; 2 m », « 180 ; 4,2 »
+// (les unités et les blancs autour du « ; » sont facultatifs, la virgule ou le point
+// marque les décimales) donnent l'angle et la longueur ; « 45° » un angle seul, « 2 m »
+// une longueur seule ; un nombre seul va au champ `seul`. Chaque nombre se lit selon la
+// règle des saisies (core/saisie_nombre.h) : « 2..5 », « 4 5 », « 0 » ou « ٣ » sont
+// refusés par le message qui nomme le champ, jamais lus autrement (deux nombres ne se
+// lisent jamais comme leurs chiffres collés) ; un texte d'une autre forme est refusé par un
+// message qui dit la forme que la boîte lit.
+LectureBoîte LitBoîte(const QString& texte, ChampBoîte seul = ChampBoîte::Longueur);
 
 // Les nombres que l'on tape dans la boîte (core/saisie_nombre.h) : « Angle (°) », de -360
 // à 360 °, et « Longueur (m) », au-dessus de 0 et jusqu'à 1000 m.
 ChampNombre ChampAngleBoîte();
 ChampNombre ChampLongueurBoîte();
 
-// La lecture d'un champ tapé de la boîte selon la règle des saisies : « 2..5 », « 1/2 » ou
-// « 0 » sont refusés (avec le message qui nomme le champ) au lieu d'être lus 2, 1 ou de
-// laisser le point sous le pointeur. Un texte qui n'a plus la forme de la lecture (son
-// « ; » effacé) refuse la longueur.
+// La lecture d'un champ tapé seul dans la boîte (l'autre suivant l'élastique), selon la
+// règle des saisies : « 2..5 », « 1/2 » ou « 0 » sont refusés (avec le message qui nomme le
+// champ). Un texte qui n'a plus la forme de la lecture (son « ; » effacé) refuse la
+// longueur.
 SaisieLue LitChampBoîte(const QString& texte, ChampBoîte champ);
 
 // Sélection (début, longueur) des chiffres d'un champ ; rien quand le texte n'a pas la
-// forme de la lecture (les positions n'existent pas).
+// forme de la lecture (pas de « ; »).
 std::optional<std::pair<int, int>> SélectionDuChamp(const QString& texte, ChampBoîte champ);
 
 // Point d'insertion au bout des chiffres d'un champ : avant « ° » pour l'angle, avant
-// « ␣m » pour la longueur ; rien quand la position serait avant le début du texte.
+// « ␣m » pour la longueur ; rien quand le texte n'a pas la forme de la lecture.
 std::optional<int> CurseurDuChamp(const QString& texte, ChampBoîte champ);
+
+// Le champ où se trouve la position `p` du texte : l'angle avant le « ; », la longueur
+// après ; rien quand le texte n'a pas la forme de la lecture.
+std::optional<ChampBoîte> ChampEn(const QString& texte, int p);
 
 // Le texte que la minuterie écrit quand seule la longueur a été tapée : l'angle mesuré,
 // « ° ; », puis l'ancien texte depuis le deuxième caractère après le « ; ».
@@ -94,12 +110,12 @@ QString TexteLongueurTapée(double angle, const QString& ancien);
 // longueur mesurée et « ␣m ».
 QString TexteAngleTapé(const QString& ancien, double longueurM);
 
-// Seuls « . », « / », les chiffres (codes 46 à 57) et la virgule (44) entrent dans la
-// boîte : la virgule tapée est le séparateur décimal (« 2,5 » se lit 2.5 m), elle n'est
-// pas écartée en silence au risque d'un mur de 25 m.
-inline bool CaractèreAdmisDansBoîte(int code)
+// Un caractère qui s'écrit dans un nombre du champ (chiffre, « . », « , », signe) ; tout
+// autre caractère tapé commence la lecture entière (« 45° ; 2 m »), écrite telle qu'elle
+// est tapée.
+inline bool CaractèreDeNombre(QChar c)
 {
-    return code == ',' || (code >= 46 && code <= 57);
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'-' || c == u'+';
 }
 
 // Place de la boîte près du pointeur (x, y), dans un canevas de largeur W et de hauteur H,

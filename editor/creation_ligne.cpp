@@ -55,40 +55,57 @@ QString SessionÉditeur::texteBoîteÀLire() const
     return é.boîte.texte;
 }
 
+LectureBoîte SessionÉditeur::lectureBoîte() const
+{
+    const ÉtatÉditeur& é = m_état;
+    const ChampBoîte seul = é.ChampSaisieActif == 1 ? ChampBoîte::Angle : ChampBoîte::Longueur;
+    LectureBoîte lue = LitBoîte(texteBoîteÀLire(), seul);
+    // Ce que la lecture entière tapée ne donne pas suit l'élastique.
+    if (lue.acceptée() && !lue.angle)
+        lue.angle = é.AngleCourant;
+    if (lue.acceptée() && !lue.longueur)
+        lue.longueur = é.LongueurCourante / m_plan.vue.Zoom();
+    return lue;
+}
+
 bool SessionÉditeur::boîteRefusée()
 {
     ÉtatÉditeur& é = m_état;
-    const QString texte = texteBoîteÀLire();
-    for (const auto& [tapé, champ] : {std::pair{é.AngleTapé != 0, ChampBoîte::Angle},
-                                      std::pair{é.LongueurTapée != 0, ChampBoîte::Longueur}}) {
-        if (!tapé)
-            continue;
-        const SaisieLue lue = LitChampBoîte(texte, champ);
-        if (!lue.acceptée()) {
-            // La boîte montre de nouveau l'élastique, son champ choisi prêt à être retapé.
-            é.AngleTapé = 0;
-            é.LongueurTapée = 0;
-            BoîteFlottante& boîte = é.boîte;
-            boîte.fixeTexte(TexteLecture(é.AngleCourant, é.LongueurCourante / m_plan.vue.Zoom()));
-            if (const auto s = SélectionDuChamp(boîte.texte, é.ChampSaisieActif == 1 ? ChampBoîte::Angle
-                                                                                       : ChampBoîte::Longueur))
-                boîte.sélectionne(s->first, s->second);
-            m_port.messages().information(lue.refus, IcôneMessage::Exclamation, MessagesTracé::Titre());
-            return true;
+    QString refus;
+    if (é.lectureTapée()) {
+        refus = lectureBoîte().refus;
+    } else {
+        const QString texte = texteBoîteÀLire();
+        for (const auto& [tapé, champ] : {std::pair{é.AngleTapé != 0, ChampBoîte::Angle},
+                                          std::pair{é.LongueurTapée != 0, ChampBoîte::Longueur}}) {
+            if (!tapé || !refus.isEmpty())
+                continue;
+            refus = LitChampBoîte(texte, champ).refus;
         }
     }
-    return false;
+    if (refus.isEmpty())
+        return false;
+    // La boîte montre de nouveau l'élastique, son champ choisi prêt à être retapé.
+    é.AngleTapé = 0;
+    é.LongueurTapée = 0;
+    BoîteFlottante& boîte = é.boîte;
+    boîte.fixeTexte(TexteLecture(é.AngleCourant, é.LongueurCourante / m_plan.vue.Zoom()));
+    if (const auto s = SélectionDuChamp(boîte.texte, é.ChampSaisieActif == 1 ? ChampBoîte::Angle
+                                                                               : ChampBoîte::Longueur))
+        boîte.sélectionne(s->first, s->second);
+    m_port.messages().information(refus, IcôneMessage::Exclamation, MessagesTracé::Titre());
+    return true;
 }
 
 bool SessionÉditeur::pointDeLaBoîte(double& X, double& Y, bool arrondiTroisDécimales)
 {
-    const std::optional<LectureBoîte> lu = LitBoîte(texteBoîteÀLire());
-    if (!lu || !(lu->longueur > 0))
+    const LectureBoîte lu = lectureBoîte();
+    if (!lu.acceptée() || !(*lu.longueur > 0))
         return false;
     const double px = m_plan.travail.PointDépartX.nombre(), py = m_plan.travail.PointDépartY.nombre();
-    const double D = 10 * lu->longueur * m_plan.vue.Zoom();
+    const double D = 10 * *lu.longueur * m_plan.vue.Zoom();
     double dx = 0, dy = 0;
-    PolaireVersXY(lu->angle, D, dx, dy);
+    PolaireVersXY(*lu.angle, D, dx, dy);
     const double x = EnSimple(px + dx), y = EnSimple(py - dy);
     m_état.LongueurCourante = Distance2Points(px, x, py, y) / 10;
     if (!(m_état.LongueurCourante > 0))

@@ -94,8 +94,14 @@ struct ÉtatÉditeur {
     // --- Boîte de saisie flottante de l'angle et de la longueur ---
     double AngleCourant = 0;
     double LongueurCourante = 0;
-    qint16 AngleTapé = 0;           // l'angle de la boîte flottante a été tapé
-    qint16 LongueurTapée = 0;       // la longueur de la boîte flottante a été tapée
+    // L'angle et la longueur de la boîte flottante : 0 suivent l'élastique, `ChampTapé` tapé
+    // dans son champ, `LectureTapée` (les deux) : la personne tape la lecture entière
+    // (« 45° ; 2 m »), que la boîte montre telle qu'elle est tapée et lit entière.
+    static constexpr qint16 ChampTapé = 1;
+    static constexpr qint16 LectureTapée = 2;
+    qint16 AngleTapé = 0;
+    qint16 LongueurTapée = 0;
+    bool lectureTapée() const { return AngleTapé == LectureTapée && LongueurTapée == LectureTapée; }
     double ChampSaisieActif = 2;    // partie de la boîte flottante : 1 angle, 2 longueur
     BoîteFlottante boîte;           // `Text2`
     FocusÉditeur focus = FocusÉditeur::Canevas;

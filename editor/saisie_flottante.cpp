@@ -9,6 +9,8 @@
 #include "core/plan_model.h"
 #include "editor/port_editeur.h"
 
+#include <algorithm>
+
 namespace {
 
 ChampBoîte ChampActif(double champ)
@@ -21,8 +23,37 @@ ChampBoîte ChampActif(double champ)
 void SessionÉditeur::Text2_KeyPress(int caractère)
 {
     const Geste geste(*this);
-    if (CaractèreAdmisDansBoîte(caractère))
-        m_état.boîte.tape(QChar(caractère));
+    ÉtatÉditeur& é = m_état;
+    BoîteFlottante& boîte = é.boîte;
+    if (caractère == Code(CodeTouche::RetourArrière)) {
+        boîte.effaceAvant();
+        return;
+    }
+    if (caractère < Code(CodeTouche::Espace) || caractère == 127 || caractère > 0xFFFF)
+        return;
+    // « c » ferme la chaîne et « u » reprend le dernier point d'une polyligne (leurs
+    // touches l'ont fait) : elles ne s'écrivent pas.
+    const QChar c = QChar(char16_t(caractère));
+    const QChar minuscule = c.toLower();
+    if (minuscule == u'c' || (minuscule == u'u' && é.commande.PrimitiveCourante == Primitives::PolyLigne))
+        return;
+    if (!é.lectureTapée() && !CaractèreDeNombre(c)) {
+        // Ni un chiffre ni un signe du nombre (« ° », « ; », un blanc, « m », une lettre) :
+        // la personne tape la lecture entière, comme la boîte la montre. Ce qu'elle a déjà
+        // tapé dans le champ en est le début ; la boîte montre désormais ce qui est tapé,
+        // tel quel, et le lit entier (ou le refuse en disant sa forme).
+        QString début;
+        const ChampBoîte champ = ChampActif(é.ChampSaisieActif);
+        if (const auto s = SélectionDuChamp(boîte.texte, champ)) {
+            const int fin = std::clamp(boîte.débutSélection, s->first, s->first + s->second);
+            début = boîte.texte.mid(s->first, fin - s->first);
+        }
+        boîte.fixeTexte(début);
+        boîte.placeCurseur(int(début.size()));
+        é.AngleTapé = ÉtatÉditeur::LectureTapée;
+        é.LongueurTapée = ÉtatÉditeur::LectureTapée;
+    }
+    boîte.tape(c);
 }
 
 void SessionÉditeur::Text2_KeyDown(int code, int)
@@ -112,11 +143,16 @@ void SessionÉditeur::Text2_KeyDown(int code, int)
     if (code == Code(CodeTouche::Majuscule) || code == Code(CodeTouche::Ctrl) || code == Code(CodeTouche::Alt)
         || code == Code(CodeTouche::VerrouillageMajuscules))
         return;
-    // Toute autre touche : le champ choisi est tapé.
-    if (ChampActif(é.ChampSaisieActif) == ChampBoîte::Angle)
-        é.AngleTapé = 1;
-    else
-        é.LongueurTapée = 1;
+    // Toute autre touche : le champ choisi est tapé. La première touche d'un champ remplace
+    // la valeur qu'il montrait, où que soit le point d'insertion (un clic, la flèche qui l'a
+    // choisi) : « 270 » tapé sur l'angle se lit 270°, jamais « 20.0070 ».
+    const ChampBoîte champ = ChampActif(é.ChampSaisieActif);
+    qint16& tapé = champ == ChampBoîte::Angle ? é.AngleTapé : é.LongueurTapée;
+    if (tapé == 0) {
+        tapé = ÉtatÉditeur::ChampTapé;
+        if (const auto s = SélectionDuChamp(boîte.texte, champ))
+            boîte.sélectionne(s->first, s->second);
+    }
     c.SuiviSouris = 0;
     if (code == Code(CodeTouche::Suppr))
         boîte.supprime();
@@ -141,6 +177,26 @@ void SessionÉditeur::Text2_MouseDown(BoutonSouris bouton)
 void SessionÉditeur::boîteSélectionnée(int début, int longueur)
 {
     m_état.boîte.sélectionne(début, longueur);
+}
+
+void SessionÉditeur::boîteCliquée(int position)
+{
+    const Geste geste(*this);
+    ÉtatÉditeur& é = m_état;
+    BoîteFlottante& boîte = é.boîte;
+    // La lecture entière tapée se modifie où le clic pose le curseur ; sinon le champ cliqué
+    // devient le champ choisi. Sa valeur montrée (pas encore tapée) est choisie : la touche
+    // tapée ensuite la remplace ; dans ce qui y est déjà tapé, le clic pose le curseur.
+    if (é.lectureTapée())
+        return;
+    const std::optional<ChampBoîte> champ = ChampEn(boîte.texte, position);
+    if (!champ)
+        return;
+    é.ChampSaisieActif = *champ == ChampBoîte::Angle ? 1 : 2;
+    const qint16 tapé = *champ == ChampBoîte::Angle ? é.AngleTapé : é.LongueurTapée;
+    if (const auto s = SélectionDuChamp(boîte.texte, *champ); s && tapé == 0)
+        boîte.sélectionne(s->first, s->second);
+    é.commande.SuiviSouris = 0;
 }
 
 void SessionÉditeur::focusChangé(FocusÉditeur focus)
@@ -185,7 +241,11 @@ void SessionÉditeur::Timer1_Timer()
         boîte.haut = p.haut;
         boîte.visible = true;
     };
+    // Le point d'insertion au bout du champ choisi ; la lecture entière tapée garde le sien,
+    // où la frappe continue.
     const auto curseur = [&] {
+        if (é.lectureTapée())
+            return;
         if (const std::optional<int> p = CurseurDuChamp(boîte.texte, ChampActif(é.ChampSaisieActif)))
             boîte.placeCurseur(*p);
     };

@@ -149,7 +149,9 @@ public:
     void Picture2_Validate(CodeTouche tenue);
     // Clic droit sur la grille des propriétés : la remise à zéro de la touche Échap.
     void FlexGrid1_ClicDroit() { Picture2_KeyPress(CaractèreÉchap); }
-    // Touches de la boîte flottante : code de touche, puis caractère (filtré).
+    // Touches de la boîte flottante : code de touche, puis caractère. Un chiffre ou un signe
+    // s'écrit dans le champ choisi ; tout autre caractère (« ° », « ; », un blanc, « m »…)
+    // commence la lecture entière, écrite telle qu'elle est tapée.
     void Text2_KeyDown(int code, int touches);
     void Text2_KeyPress(int caractère);
     // La boîte perd le focus pendant que Tab est tenue : le genre du tracé change.
@@ -158,6 +160,9 @@ public:
     void Text2_MouseDown(BoutonSouris bouton);
     // L'utilisateur a placé le point d'insertion ou sélectionné dans la boîte.
     void boîteSélectionnée(int début, int longueur);
+    // Un clic dans la boîte, le point d'insertion posé en `position` : le champ cliqué
+    // devient le champ choisi, sa valeur choisie (une touche la remplace).
+    void boîteCliquée(int position);
     // Le focus va à `focus` (la fenêtre le dit quand l'utilisateur le déplace).
     void focusChangé(FocusÉditeur focus);
     // Un tic de la minuterie (toutes les 100 ms) : la boîte flottante suit le pointeur.
@@ -375,13 +380,17 @@ private:
     // Lecture de la boîte : le point à l'angle et à la longueur de la boîte depuis le
     // point de départ ; faux quand la boîte ne donne pas de longueur positive.
     bool pointDeLaBoîte(double& x, double& y, bool arrondiTroisDécimales);
-    // Un champ tapé dans la boîte qui ne se lit pas comme un angle ou une longueur : le
-    // message qui le refuse est montré et vrai est rendu ; le point n'est pas posé et la
-    // boîte montre de nouveau l'élastique, son champ choisi prêt à être retapé.
+    // Un champ tapé dans la boîte qui ne se lit pas comme un angle ou une longueur, ou une
+    // lecture entière tapée d'une autre forme : le message qui le refuse est montré et vrai
+    // est rendu ; le point n'est pas posé et la boîte montre de nouveau l'élastique, son
+    // champ choisi prêt à être retapé.
     bool boîteRefusée();
     // Le texte de la boîte pour sa lecture par un clic : les champs qui n'ont pas été
     // tapés suivent l'élastique, comme la minuterie les montrerait.
     QString texteBoîteÀLire() const;
+    // L'angle et la longueur que la boîte donne à un clic (ce qu'elle ne donne pas suit
+    // l'élastique), ou le refus de son texte.
+    LectureBoîte lectureBoîte() const;
     // Annulation complète de l'éditeur (Échap du canevas, clic droit de la grille).
     void remiseÀZéroÉchap();
     // Ferme la surface en construction et crée sa pièce (bouton droit d'une surface) ;

@@ -5,7 +5,7 @@
 
 namespace PontsParoi {
 
-void MiseEnPage(Grille& g)
+void MiseEnPage(Grille& g, Couleur fondCellules)
 {
     g.fixeColonnes(Colonnes);
     g.fixeLignes(Lignes);
@@ -15,12 +15,23 @@ void MiseEnPage(Grille& g)
     g.fixeTexte(0, 1, QStringLiteral("Longueur"));
     g.fixeLargeurColonne(0, LargeurDésignation);
     g.fixeLargeurColonne(2, 0);
+    for (int l = g.lignesFixes(); l < g.lignes(); ++l)
+        for (int c = 0; c < g.colonnes(); ++c)
+            g.format(l, c).couleurFond = fondCellules;
 }
 
-void VidePourUnMur(Grille& g)
+void VidePourUnMur(Grille& g, Couleur fondCellules)
 {
     g.videTextes();
-    MiseEnPage(g);
+    MiseEnPage(g, fondCellules);
+}
+
+QString AideGrille()
+{
+    return QStringLiteral("Ponts thermiques de la paroi : la grille liste les ponts choisis dans leur bibliothèque "
+                          "(clic droit sur la grille). Ses cellules ne se tapent pas, longueur comprise : les ponts "
+                          "thermiques comptent dans les pertes de chaque pièce par son taux de ponts thermiques (%), "
+                          "qui se change dans le dialogue de la pièce.");
 }
 
 int LigneLibre(const Grille& g)

@@ -5,6 +5,8 @@
 // sa référence, dans la première ligne libre ; le survol d'une ligne montre l'image du
 // pont, cherchée par son seul nom de fichier dans « Dessins Ponts Thermiques ».
 
+#include "core/couleurs.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,11 +20,17 @@ inline constexpr int Colonnes = 3;
 inline constexpr int LargeurDésignation = 6340; // twips
 
 // Mise en page de la grille au chargement du dialogue : taille, titres, colonne cachée.
-void MiseEnPage(Grille& g);
+// Ses cellules, que seule la bibliothèque des ponts remplit et qui ne se tapent pas, ont le
+// fond `fondCellules` des cellules sans saisie (la couleur d'interface du dialogue).
+void MiseEnPage(Grille& g, Couleur fondCellules = Couleurs::SystèmeFenêtre);
 
 // La grille d'un mur qu'on ouvre : les ponts retenus pour le mur d'avant effacés (ils
 // restent dans la liste des ponts thermiques choisis), la mise en page du chargement.
-void VidePourUnMur(Grille& g);
+void VidePourUnMur(Grille& g, Couleur fondCellules = Couleurs::SystèmeFenêtre);
+
+// Ce que l'aide du dialogue dit de la grille quand on la clique ou qu'on y tape : pourquoi
+// ses cellules, longueur comprise, ne se tapent pas.
+QString AideGrille();
 
 // La première ligne, depuis la ligne 1, dont les trois cellules sont blanches
 // (colonne cachée comprise) ; −1 quand il n'y en a aucune.

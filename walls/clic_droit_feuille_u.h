@@ -1,8 +1,9 @@
 #pragma once
 // Appui d'un bouton de la souris sur la feuille des coefficients U (`MSHFlexGrid_MouseDown`).
-// La cellule visée est la cellule courante de la grille (pas celle sous le pointeur) ; pour
-// les choix, sa colonne est celle du bout de la sélection (C), pour la marque la colonne
-// courante elle-même. La cellule courante ne bouge pas.
+// La cellule visée est la cellule courante de la grille, que la vue a rendue courante sous
+// le pointeur avant l'appui du bouton droit ; pour les choix, sa colonne est celle du bout
+// de la sélection (C), pour la marque la colonne courante elle-même. La cellule courante ne
+// bouge pas ici.
 //
 //   bouton droit sans Maj ni Ctrl ni Alt : les choix, tant que `IndexFeuilleActive` vaut 1
 //     C = 1        liste des seize natures (voir liste_feuille_u.h)

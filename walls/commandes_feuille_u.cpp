@@ -24,6 +24,11 @@ bool CommandesFeuilleU::estModifiable(int ligne, int colonne) const
     const FeuilleU& f = m_feuille;
     if (ligne < FeuilleU::LignesFixes || !f.grille.contient(ligne, colonne))
         return false;
+    // Une cellule cachée (la colonne des données d'une ligne) ne se tape pas : la frappe
+    // irait où personne ne la voit. Une saisie des colonnes 0 à 5 va en colonne 1.
+    const int éditée = colonne < ColonneU::Composant ? ColonneU::Paroi : colonne;
+    if (f.grille.largeurColonne(éditée) <= 0 || f.grille.ligneCachée(ligne))
+        return false;
     if (f.estSaisie(ligne, colonne))
         return true;
     if (colonne == ColonneU::Paroi && EstParoiChoisie(f.grille, ligne))
@@ -44,16 +49,6 @@ void CommandesFeuilleU::cacheListeEtÉditeur()
     m_listeMontrée = false;
     Text1_LostFocus();
     cacheÉditeur();
-}
-
-void CommandesFeuilleU::rechercheVersLaCellule()
-{
-    // Depuis un libellé : vers le bas quand la cellule est sous la ligne notée, vers le
-    // haut sinon.
-    if (m_feuille.LigneCourante < m_feuille.grille.ligneCourante())
-        RechercheCelluleSuivanteBas(m_feuille);
-    else
-        RechercheCelluleSuivanteHaut(m_feuille);
 }
 
 ToucheDifférée CommandesFeuilleU::MSHFlexGrid_KeyDown(CodeTouche touche, int maj)
@@ -165,6 +160,12 @@ void CommandesFeuilleU::MSHFlexGridEdit(int code, const QString& caractère)
     m_éditeur.aLeFocus = true;
 }
 
+bool CommandesFeuilleU::estNomDeParoi(int ligne, int colonne) const
+{
+    return colonne == ColonneU::Paroi && ligne >= FeuilleU::LignesFixes && m_feuille.grille.contient(ligne, colonne)
+        && !m_feuille.estBlanche(ligne, colonne);
+}
+
 void CommandesFeuilleU::MshFlexGrid_Click()
 {
     m_listeMontrée = false;
@@ -172,10 +173,9 @@ void CommandesFeuilleU::MshFlexGrid_Click()
     cacheÉditeur();
     FeuilleU& f = m_feuille;
     const Grille& g = f.grille;
-    if (estLibellé(g.ligneCourante(), g.colonneCourante())) {
-        rechercheVersLaCellule();
-        return;
-    }
+    // La cellule cliquée reste la cellule courante et notée, un libellé comme une cellule de
+    // saisie : un clic ne mène jamais à la cellule d'une autre ligne, où la frappe suivante
+    // irait sans que la personne l'ait visée.
     f.LigneCourante = g.ligneCourante();
     f.ColonneCouranteU = g.colonneCourante();
     if (g.colonneSélection() != ColonneU::Composant)
@@ -187,14 +187,25 @@ void CommandesFeuilleU::MSHFlexGrid_DblClick()
     const Grille& g = m_feuille.grille;
     const int ligne = g.ligneCourante();
     const int colonne = g.colonneCourante();
-    if (estLibellé(ligne, colonne))
-        rechercheVersLaCellule();
-    else if (m_feuille.estSaisie(ligne, colonne))
+    // Le double clic édite la cellule cliquée : une cellule de saisie, ou le nom d'une paroi
+    // pour le renommer ; sur un autre libellé, il ne fait rien.
+    if (m_feuille.estSaisie(ligne, colonne) || estNomDeParoi(ligne, colonne))
         MSHFlexGridEdit(Code(CodeTouche::Espace), QStringLiteral(" "));
 }
 
 AppuiFeuilleU CommandesFeuilleU::MSHFlexGrid_MouseDown(BoutonSouris bouton, int maj)
 {
+    if (bouton == BoutonSouris::Droit) {
+        // Le bouton droit vise la cellule pointée, devenue courante : la saisie en cours va
+        // d'abord à la cellule qu'elle éditait, puis la cellule pointée est notée, et ce que
+        // le choix ouvert écrira (une nature, un composant du catalogue) va dans sa ligne.
+        m_listeMontrée = false;
+        Text1_LostFocus();
+        cacheÉditeur();
+        const Grille& g = m_feuille.grille;
+        m_feuille.LigneCourante = g.ligneCourante();
+        m_feuille.ColonneCouranteU = g.colonneCourante();
+    }
     const AppuiFeuilleU appui = ::MSHFlexGrid_MouseDown(m_feuille, m_services, bouton, maj);
     if (appui.liste) {
         m_liste = *appui.liste;

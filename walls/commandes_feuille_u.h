@@ -6,8 +6,11 @@
 // ici, et fait traiter par la grille, après coup, les touches mises en file.
 //
 // Cellule courante notée : `LigneCourante` et `ColonneCouranteU` (une touche appuyée, un
-// caractère tapé, un clic sur une cellule qui n'est pas un libellé) ; les recherches, les
-// gardes de bord et les déplacements propres de la grille ne la notent pas.
+// caractère tapé, un clic, un appui du bouton droit) ; les recherches, les gardes de bord
+// et les déplacements propres de la grille ne la notent pas. Un clic laisse courante la
+// cellule cliquée, libellé compris : il ne cherche jamais une cellule de saisie ailleurs.
+// Le bouton droit vise la cellule pointée, que la vue a rendue courante : elle est notée
+// avant que le choix ne s'ouvre, et ce qu'il écrit va dans sa ligne.
 //
 // Touches de la grille (la grille se déplace ensuite d'elle-même pour les flèches et les
 // pages, depuis là où le gestionnaire l'a laissée) :
@@ -26,7 +29,8 @@
 //
 // Éditeur : un caractère tapé sur une cellule de saisie (ou sur la désignation marquée
 // d'une paroi choisie, ou sur une cellule laissée au fond des fenêtres par une insertion)
-// l'ouvre, ce caractère seul ; un double clic aussi, sur une cellule de saisie seulement, et
+// l'ouvre, ce caractère seul, jamais sur une cellule cachée ; un double clic aussi, sur une
+// cellule de saisie ou sur le nom d'une paroi (pour le renommer), et
 // Entrée, sur la valeur de la cellule choisie (une touche la remplace) ; le retour arrière
 // l'ouvre sur la valeur, le curseur à sa fin. Entrée écrit et
 // calcule le bloc ; Échap abandonne la saisie ; les flèches rendent la main à la grille,
@@ -104,11 +108,12 @@ public:
 private:
     bool estLibellé(int ligne, int colonne) const;
     bool estModifiable(int ligne, int colonne) const;
+    // La cellule porte-t-elle le nom d'une paroi (colonne 1 d'une ligne de type) ?
+    bool estNomDeParoi(int ligne, int colonne) const;
     void MSHFlexGridEdit(int code, const QString& caractère);
     // L'éditeur rend le focus à la grille (validation de perte de focus comprise).
     void rendFocus();
     void cacheÉditeur();
-    void rechercheVersLaCellule();
 
     FeuilleU& m_feuille;
     ServicesFeuilleU& m_services;

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 
@@ -48,12 +49,23 @@ protected:
             return false;
         switch (e->type()) {
         case QEvent::FocusIn:
-            // Le focus rendu à l'éditeur (après un message, Tab) retrouve la valeur choisie ;
-            // un clic y pose le curseur.
-            if (m_choisie && static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
+            // Le focus rendu à l'éditeur (après un message, Tab, un clic) retrouve la valeur
+            // choisie.
+            if (m_choisie)
                 m_éditeur.selectAll();
             break;
         case QEvent::MouseButtonPress:
+            // Un premier clic sur la valeur choisie la laisse choisie : la touche tapée ensuite
+            // la remplace, comme sans le clic (« 2.50 » puis « 12 » ne se lit pas « 2.5012 »).
+            // Le clic suivant pose le curseur.
+            if (m_choisie && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                m_choisie = false;
+                m_éditeur.setFocus(Qt::MouseFocusReason);
+                m_éditeur.selectAll();
+                return true;
+            }
+            m_choisie = false;
+            break;
         case QEvent::MouseButtonDblClick:
             m_choisie = false;
             break;

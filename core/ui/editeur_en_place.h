@@ -5,10 +5,12 @@
 //
 // - la valeur de la cellule montrée pour être éditée est choisie entière : une touche tapée
 //   la remplace, le retour arrière ou Suppr l'effacent ;
+// - un premier clic dans l'éditeur laisse la valeur choisie : la touche tapée ensuite la
+//   remplace, comme sans le clic (après un refus aussi) ;
 // - F2 pose le curseur à la fin de la valeur choisie, pour la modifier ; une flèche, Début,
-//   Fin ou un clic dans l'éditeur y posent le curseur, comme dans toute boîte ;
+//   Fin ou un clic de plus dans l'éditeur y posent le curseur, comme dans toute boîte ;
 // - tant que rien n'a été tapé ni montré du curseur, la valeur reste choisie quand le focus
-//   revient à l'éditeur (après le message d'un refus, ou Tab qui y revient).
+//   revient à l'éditeur (après le message d'un refus, Tab ou un clic qui y revient).
 
 #include "core/ouverture_editeur.h"
 

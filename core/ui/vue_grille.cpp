@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -877,14 +878,15 @@ void VueGrille::noteSouris(const QPoint& point)
     celluleEn(point, &m_ligneSouris, &m_colonneSouris);
 }
 
-void VueGrille::changeCellule(int ligne, int colonne, bool étend)
+void VueGrille::changeCellule(int ligne, int colonne, bool étend, bool montrer)
 {
     Grille& g = *m_grille;
     if (étend)
         g.fixeSélection(ligne, colonne);
     else
         g.fixeCellule(ligne, colonne);
-    montreCellule(ligne, colonne);
+    if (montrer)
+        montreCellule(ligne, colonne);
     update();
     emit celluleChangee(g.ligneCourante(), g.colonneCourante());
 }
@@ -893,13 +895,25 @@ void VueGrille::mousePressEvent(QMouseEvent* e)
 {
     noteSouris(e->position().toPoint());
     const int l = m_ligneSouris, c = m_colonneSouris;
+    m_doubleClic = false;
     emit appuiSouris(l, c, e->button(), e->modifiers());
-    if (e->button() != Qt::LeftButton || !m_grille)
+    if (!m_grille)
         return;
-    setFocus(Qt::MouseFocusReason);
-    if (l >= m_grille->lignesFixes() && c >= m_grille->colonnesFixes()) {
-        changeCellule(l, c, e->modifiers() & Qt::ShiftModifier);
-        m_glissé = true;
+    const bool surCellule = m_grille->contient(l, c) && l >= m_grille->lignesFixes() && c >= m_grille->colonnesFixes();
+    // La cellule pointée devient courante sans que la grille ne défile : le second clic
+    // d'un double clic tombe sur la même cellule que le premier.
+    if (e->button() == Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+        if (surCellule) {
+            changeCellule(l, c, e->modifiers() & Qt::ShiftModifier, false);
+            m_glissé = true;
+        }
+        return;
+    }
+    // Le bouton droit agit sur la cellule pointée, qui devient d'abord la cellule courante.
+    if (e->button() == Qt::RightButton && surCellule) {
+        changeCellule(l, c, false, false);
+        emit appuiDroit(l, c, e->modifiers());
     }
 }
 
@@ -911,7 +925,7 @@ void VueGrille::mouseMoveEvent(QMouseEvent* e)
     emit survol(l, c);
     if (m_glissé && m_grille && (e->buttons() & Qt::LeftButton) && (l != avantL || c != avantC)
         && l >= m_grille->lignesFixes() && c >= m_grille->colonnesFixes())
-        changeCellule(l, c, true);
+        changeCellule(l, c, true, true);
 }
 
 void VueGrille::mouseReleaseEvent(QMouseEvent* e)
@@ -921,7 +935,10 @@ void VueGrille::mouseReleaseEvent(QMouseEvent* e)
     emit relacheSouris(l, c, e->button(), e->modifiers());
     if (e->button() == Qt::LeftButton) {
         m_glissé = false;
-        if (l >= 0 && c >= 0)
+        // Le relâchement qui finit un double clic n'est pas un clic de plus : il fermerait
+        // ce que le double clic vient d'ouvrir.
+        const bool finDoubleClic = std::exchange(m_doubleClic, false);
+        if (l >= 0 && c >= 0 && !finDoubleClic)
             emit clic(l, c);
     }
 }
@@ -929,6 +946,9 @@ void VueGrille::mouseReleaseEvent(QMouseEvent* e)
 void VueGrille::mouseDoubleClickEvent(QMouseEvent* e)
 {
     noteSouris(e->position().toPoint());
+    if (e->button() != Qt::LeftButton)
+        return;
+    m_doubleClic = true;
     if (m_ligneSouris >= 0 && m_colonneSouris >= 0)
         emit doubleClic(m_ligneSouris, m_colonneSouris);
 }
@@ -994,7 +1014,7 @@ void VueGrille::keyPressEvent(QKeyEvent* e)
     }
     if (l < g.lignesFixes() || c < g.colonnesFixes() || !g.contient(l, c))
         return;
-    changeCellule(l, c, étend);
+    changeCellule(l, c, étend, true);
 }
 
 void VueGrille::wheelEvent(QWheelEvent* e)

@@ -13,7 +13,11 @@
 // - Après un changement de la grille, la fenêtre appelle `rafraîchit` ; tant que
 //   `Grille::redessin` est faux, la vue garde l'image d'avant et ne redessine rien.
 // - Souris : un appui gauche sur une cellule non fixe la rend courante (Maj : étend la
-//   sélection) ; clic, double clic, appuis, survol et touches sont signalés.
+//   sélection), un appui droit aussi avant d'être signalé (`appuiDroit`) : ce qu'ouvre le
+//   bouton droit vise la cellule pointée. La grille ne défile pas sous un clic (le second
+//   clic d'un double clic tombe sur la même cellule) ; le relâchement qui finit un double
+//   clic n'est pas un clic de plus. Clic, double clic, appuis, survol et touches sont
+//   signalés.
 // - La molette ne fait rien par défaut (elle passe au parent) : les fenêtres qui font
 //   défiler leur grille à la molette s'abonnent à ses événements (sous_classement.h)
 //   ou demandent le défilement ordinaire par `fixeDéfilementMolette`.
@@ -140,9 +144,12 @@ signals:
     // Bouton gauche relâché sur une cellule.
     void clic(int ligne, int colonne);
     void doubleClic(int ligne, int colonne);
-    // Tout appui et tout relâchement de bouton (ligne et colonne -1 hors des cellules).
+    // Tout appui et tout relâchement de bouton (ligne et colonne -1 hors des cellules) ;
+    // l'appui est signalé avant que la cellule courante ne change.
     void appuiSouris(int ligne, int colonne, Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs);
     void relacheSouris(int ligne, int colonne, Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs);
+    // Le bouton droit appuyé sur une cellule non fixe, devenue la cellule courante.
+    void appuiDroit(int ligne, int colonne, Qt::KeyboardModifiers modificateurs);
     // La souris passe sur une cellule (-1 hors des cellules).
     void survol(int ligne, int colonne);
     // Une touche est appuyée (avant le déplacement par le clavier).
@@ -194,7 +201,8 @@ private:
     // `indice` entière dans une zone de cette taille.
     template <typename Taille>
     static int premierPourMontrer(int indice, int fixes, int premier, int zone, Taille taille);
-    void changeCellule(int ligne, int colonne, bool étend);
+    // `montrer` : la grille défile pour montrer la cellule (le clavier), non sous un clic.
+    void changeCellule(int ligne, int colonne, bool étend, bool montrer);
     void mesureColonnes() const;
     void resserreColonnes(int élargissement) const;
     // Les mesures (fractions de pixel comprises) de la police d'un format de cellule.
@@ -231,6 +239,7 @@ private:
     bool m_navigationClavier = true;
     bool m_molette = false;
     bool m_glissé = false;
+    bool m_doubleClic = false; // un double clic attend son relâchement
     int m_ligneSouris = -1, m_colonneSouris = -1;
     QImage m_image; // dernière image dessinée, gardée pendant que le dessin est suspendu
     QFont m_police;

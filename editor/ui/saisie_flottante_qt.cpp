@@ -78,7 +78,10 @@ bool SaisieFlottanteQt::eventFilter(QObject* objet, QEvent* événement)
             m_éditeur.focusChangé(FocusÉditeur::Canevas);
         } else {
             m_éditeur.Text2_KeyDown(Code(code), ModificateursDeQt(touche->modifiers()));
-            const int caractère = CaractèreDeQt(touche->text());
+            // Tout caractère tapé arrive à la boîte, un chiffre d'une autre écriture (« ٣ »)
+            // compris : elle le montre et le refuse, au lieu de l'écarter en silence.
+            const QString texte = touche->text();
+            const int caractère = texte.size() == 1 ? int(texte.at(0).unicode()) : -1;
             if (caractère > 0)
                 m_éditeur.Text2_KeyPress(caractère);
         }
@@ -97,6 +100,15 @@ bool SaisieFlottanteQt::eventFilter(QObject* objet, QEvent* événement)
             if (m_après)
                 m_après();
             return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        // Le clic a posé le point d'insertion : le champ cliqué devient le champ choisi.
+        if (static_cast<QMouseEvent*>(événement)->button() == Qt::LeftButton && !m_boîte->hasSelectedText()) {
+            m_éditeur.boîteCliquée(m_boîte->cursorPosition());
+            if (m_après)
+                m_après();
         }
         return false;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // La boîte flottante de l'angle et de la longueur (`Text2`) en Qt : un `QLineEdit` posé
 // sur le canevas, qui montre la boîte de l'éditeur (texte, sélection, place, taille) et
-// passe ses touches à l'éditeur, qui seul change son texte. Le bouton droit ne montre
-// jamais de menu contextuel : il cache la boîte et rend le focus au canevas.
+// passe ses touches à l'éditeur, qui seul change son texte. Un clic choisit le champ cliqué.
+// Le bouton droit ne montre jamais de menu contextuel : il cache la boîte et rend le focus
+// au canevas.
 
 #include <QObject>
 

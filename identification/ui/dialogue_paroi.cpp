@@ -103,7 +103,7 @@ Frm_ParoiExtSelection::Frm_ParoiExtSelection(ModèlePlan& plan, ÉtudeDéperditi
     , m_état(std::make_unique<ÉtatParoi>(plan, déperditions, services))
     , m_ponts(std::make_unique<Grille>())
 {
-    PontsParoi::MiseEnPage(*m_ponts);
+    PontsParoi::MiseEnPage(*m_ponts, plan.communs.couleurInterface());
     construit();
     // Le chargement du dialogue : la grille mise en page, les valeurs par défaut.
     m_état->Initialisation(plan.communs.couleurInterface(), plan.communs.couleurSaisie());
@@ -234,6 +234,14 @@ void Frm_ParoiExtSelection::construit()
     connect(m_flexGrid2, &VueGrille::relacheSouris, this,
             [this](int, int, Qt::MouseButton b, Qt::KeyboardModifiers) { MSHFlexGrid2_MouseUp(b); });
     connect(m_flexGrid2, &VueGrille::survol, this, [this](int l, int) { survolPonts(l); });
+    // Ses cellules ne se tapent pas : un clic ou une touche sur la grille dit pourquoi dans
+    // l'aide en bas du dialogue, au lieu de laisser croire qu'un nombre tapé est gardé.
+    const auto aidePonts = [this] {
+        m_état->aide = PontsParoi::AideGrille();
+        actualise();
+    };
+    connect(m_flexGrid2, &VueGrille::clic, this, aidePonts);
+    connect(m_flexGrid2, &VueGrille::caractereTape, this, aidePonts);
 
     for (QGroupBox* g : {m_frame1, m_frame2, m_frame3, m_frame4, m_frame5, m_frame6})
         g->installEventFilter(this);
@@ -359,7 +367,7 @@ void Frm_ParoiExtSelection::montre()
     if (!m_état->ouvre())
         return;
     // Chaque mur montre les ponts thermiques qu'on lui choisit, pas ceux du mur d'avant.
-    PontsParoi::VidePourUnMur(*m_ponts);
+    PontsParoi::VidePourUnMur(*m_ponts, m_plan.communs.couleurInterface());
     m_flexGrid2->rafraîchit();
     survolPonts(-1);
     actualise();

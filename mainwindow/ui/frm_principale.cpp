@@ -1,5 +1,6 @@
 #include "mainwindow/ui/frm_principale.h"
 
+#include "core/contraste.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/passages_parois.h"
 #include "walls/bibliotheque_parois.h"
@@ -710,9 +711,12 @@ void Frm_Principale::actualise()
         m_vs1->setValue(positionBarre(false, étude.plan.vue.DéfilementV));
     }
 
+    // La boîte flottante écrit en rouge sur beige : son rouge assombri juste assez pour se
+    // lire (le rouge pur n'a que 3,6:1 sur le beige) ; les couleurs gardées ne changent pas.
+    const CouleursTexte boîte = CouleursTexteLisibles(s.encreSaisieFlottante, s.fondSaisieFlottante);
     QPalette pt = m_text2->palette();
-    pt.setColor(QPalette::Base, CouleurQt(s.fondSaisieFlottante));
-    pt.setColor(QPalette::Text, CouleurQt(s.encreSaisieFlottante));
+    pt.setColor(QPalette::Base, CouleurQt(boîte.fond));
+    pt.setColor(QPalette::Text, CouleurQt(boîte.texte));
     m_text2->setPalette(pt);
 
     m_command4->setVisible(m_logique.boutonPropriétésMontré());

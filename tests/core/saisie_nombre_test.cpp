@@ -48,6 +48,22 @@ TEST(SaisieNombre, VirguleOuPointEtRefusQuiNommentLeChamp)
         {&Hauteur, u"2,5", I::Nombre, 2.5, u"2.5", rien},
         {&Débit, u"1\u00A0250,5", I::Nombre, 1250.5, u"1250.5", rien},
         {&Baies, u"3", I::Nombre, 3, u"3", rien},
+        // Un zéro se garde sans signe ; un exposant se garde comme le programme écrit le nombre.
+        {&Température, u"-0", I::Nombre, 0, u"0", rien},
+        {&Température, u"-0,00", I::Nombre, 0, u"0.00", rien},
+        {&Débit, u"1e3", I::Nombre, 1000, u"1000", rien},
+        {&Hauteur, u"2,5E0", I::Nombre, 2.5, u"2.5", rien},
+        {&Hauteur, u"-0", I::Refusée, 0, rien,
+         u"« Hauteur sous plafond (m) » : 0 m n'est pas une valeur possible.\n"
+         u"Le champ accepte une hauteur au-dessus de 0 m et jusqu'à 100 m ; la virgule ou le point marque les "
+         u"décimales."},
+        // Des chiffres d'une autre écriture ne se lisent pas : refusés, jamais écartés.
+        {&Température, u"\u0663", I::Refusée, 0, rien,
+         u"« Température (°C) » : « \u0663 » n'est pas un nombre.\n"
+         u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},
+        {&Température, u"1\u0669", I::Refusée, 0, rien,
+         u"« Température (°C) » : « 1\u0669 » n'est pas un nombre.\n"
+         u"Le champ accepte une température de 0 à 30 °C ; la virgule ou le point marque les décimales."},
         // Le vide, là où il a un sens.
         {&Débit, u"  ", I::Vide, 0, rien, rien},
         // Ce qui n'est pas un nombre.

@@ -1,5 +1,5 @@
 // Le texte de la boîte flottante : sa lecture, ses champs, ses réécritures par la
-// minuterie, son filtre de caractères et sa place près du pointeur.
+// minuterie, les caractères d'un nombre et sa place près du pointeur.
 
 #include "editor/boite_flottante.h"
 
@@ -17,34 +17,64 @@ TEST(BoîteFlottante, TexteDeLecture)
     EXPECT_EQ(TexteLecture(0, 1234.5), QStringLiteral("0.00° ; 1\u00A0234.50 m"));
 }
 
-TEST(BoîteFlottante, LectureDesChamps)
+TEST(BoîteFlottante, LectureDeCeQuElleMontre)
 {
+    // Un texte de la boîte se lit comme il se montre : angle et longueur, unités et blancs
+    // facultatifs, virgule ou point décimal ; une partie absente suit l'élastique ; ce qui
+    // ne se lit pas est refusé en disant pourquoi, jamais lu chiffres collés.
     struct Cas {
         const char* texte;
-        std::optional<std::pair<double, double>> lu; // angle, longueur
+        ChampBoîte seul;
+        std::optional<double> angle, longueur;
+        const char* refus; // début du refus, vide quand le texte se lit
     };
+    const auto L = ChampBoîte::Longueur;
+    const auto A = ChampBoîte::Angle;
     const QList<Cas> cas = {
-        {"90.00° ; 3.00 m", std::pair{90.0, 3.0}},
-        {"12,34° ; 2,57 m", std::pair{12.34, 2.57}}, // la virgule décimale se lit comme le point
-        {"0° ; 10 m", std::pair{0.0, 10.0}},
-        {"45.00° ; 3/4 m", std::pair{45.0, 3.0}},   // la barre arrête le nombre
-        {"a5° ; 2.00 m", std::pair{0.0, 2.0}},      // un champ qui ne commence pas par un nombre vaut 0
-        {"90.00° ; 0.00 m", std::pair{90.0, 0.0}},
-        {"0.00° ; 1\u00A0234.50 m", std::pair{0.0, 1234.5}},
-        {"c", std::nullopt},                // la touche C
-        {"90 3 m", std::nullopt},           // sans « ; »
-        {"9 ; 3 m", std::nullopt},          // moins de trois caractères avant « ; »
-        {"90.00° ; m", std::nullopt},       // moins de deux caractères après « ;␣ »
+        {"90.00° ; 3.00 m", L, 90.0, 3.0, ""},
+        {"45° ; 2 m", L, 45.0, 2.0, ""},
+        {"180° ; 4.2 m", L, 180.0, 4.2, ""},
+        {"12,34° ; 2,57 m", L, 12.34, 2.57, ""},
+        {"45;2", L, 45.0, 2.0, ""},
+        {"  90 ; 3,5  ", L, 90.0, 3.5, ""},
+        {"-90° ; 2M", L, -90.0, 2.0, ""},
+        {"0.00° ; 1\u00A0000.00 m", L, 0.0, 1000.0, ""},
+        {"270°", L, 270.0, std::nullopt, ""},
+        {"2 m", A, std::nullopt, 2.0, ""},
+        {"2,5", L, std::nullopt, 2.5, ""},
+        {"270", A, 270.0, std::nullopt, ""},
+        {"1e1 ; 2", L, 10.0, 2.0, ""},
+        // Jamais les chiffres de deux nombres collés.
+        {"45 2 m", L, std::nullopt, std::nullopt, "« Longueur (m) » : « 45 2 » n'est pas un nombre"},
+        {"45° 2 m", L, std::nullopt, std::nullopt, "« 45° 2 m » ne se lit pas comme un angle et une longueur."},
+        {"45° ; 2 m ; 3", L, std::nullopt, std::nullopt, "« 45° ; 2 m ; 3 » ne se lit pas comme un angle"},
+        {"45.00° ; 3/4 m", L, std::nullopt, std::nullopt, "« Longueur (m) » : « 3/4 » n'est pas un nombre."},
+        {"a5° ; 2.00 m", L, std::nullopt, std::nullopt, "« Angle (°) » : « a5 » n'est pas un nombre."},
+        {"90.00° ; 0.00 m", L, std::nullopt, std::nullopt, "« Longueur (m) » : 0 m n'est pas une valeur possible."},
+        {"400° ; 2 m", L, std::nullopt, std::nullopt, "« Angle (°) » : 400 ° n'est pas une valeur possible."},
+        {"\u0663", L, std::nullopt, std::nullopt, "« Longueur (m) » : « \u0663 » n'est pas un nombre."},
+        {"xyz", L, std::nullopt, std::nullopt, "« Longueur (m) » : « xyz » n'est pas un nombre."},
+        {"90.00° ; m", L, std::nullopt, std::nullopt, "« Longueur (m) » : une valeur doit être tapée."},
+        {"", L, std::nullopt, std::nullopt, "« Longueur (m) » : une valeur doit être tapée."},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
-        const std::optional<LectureBoîte> lu = LitBoîte(QString::fromUtf8(c.texte));
-        ASSERT_EQ(lu.has_value(), c.lu.has_value());
-        if (lu) {
-            EXPECT_DOUBLE_EQ(lu->angle, c.lu->first);
-            EXPECT_DOUBLE_EQ(lu->longueur, c.lu->second);
+        const LectureBoîte lu = LitBoîte(QString::fromUtf8(c.texte), c.seul);
+        const QString refus = QString::fromUtf8(c.refus);
+        EXPECT_TRUE(refus.isEmpty() ? lu.refus.isEmpty() : lu.refus.startsWith(refus)) << lu.refus.toStdString();
+        if (!refus.isEmpty())
+            continue;
+        EXPECT_EQ(lu.angle.has_value(), c.angle.has_value());
+        EXPECT_EQ(lu.longueur.has_value(), c.longueur.has_value());
+        if (lu.angle && c.angle) {
+            EXPECT_DOUBLE_EQ(*lu.angle, *c.angle);
+        }
+        if (lu.longueur && c.longueur) {
+            EXPECT_DOUBLE_EQ(*lu.longueur, *c.longueur);
         }
     }
+    // Le refus d'une autre forme dit celle que la boîte lit.
+    EXPECT_TRUE(LitBoîte(QStringLiteral("45° 2 m")).refus.contains(QStringLiteral("« angle° ; longueur m »")));
 }
 
 TEST(BoîteFlottante, SélectionEtPointDInsertionDesChamps)
@@ -56,9 +86,15 @@ TEST(BoîteFlottante, SélectionEtPointDInsertionDesChamps)
     EXPECT_EQ(CurseurDuChamp(t, ChampBoîte::Longueur), 13); // avant « ␣m »
     // Un texte qui n'a plus la forme de la lecture n'a pas de champs.
     EXPECT_FALSE(SélectionDuChamp(QStringLiteral("453.50 m"), ChampBoîte::Angle));
-    EXPECT_FALSE(SélectionDuChamp(QStringLiteral("; 3.50 m"), ChampBoîte::Longueur));
-    EXPECT_EQ(SélectionDuChamp(QStringLiteral("4 ; 3.50 m"), ChampBoîte::Angle), (std::pair{0, 0}));
     EXPECT_FALSE(CurseurDuChamp(QStringLiteral("m"), ChampBoîte::Angle));
+    // Les champs d'une lecture tapée sans unités ni blancs.
+    EXPECT_EQ(SélectionDuChamp(QStringLiteral("4;3.5"), ChampBoîte::Angle), (std::pair{0, 1}));
+    EXPECT_EQ(SélectionDuChamp(QStringLiteral("4;3.5"), ChampBoîte::Longueur), (std::pair{2, 3}));
+    // Le champ cliqué : l'angle jusqu'au « ; », la longueur après.
+    EXPECT_EQ(ChampEn(t, 2), ChampBoîte::Angle);
+    EXPECT_EQ(ChampEn(t, 7), ChampBoîte::Angle);
+    EXPECT_EQ(ChampEn(t, 8), ChampBoîte::Longueur);
+    EXPECT_FALSE(ChampEn(QStringLiteral("45"), 1));
 }
 
 TEST(BoîteFlottante, RéécritureDuChampQuiSuitLePointeur)
@@ -76,19 +112,20 @@ TEST(BoîteFlottante, RéécritureDuChampQuiSuitLePointeur)
 
 TEST(BoîteFlottante, FiltreEtÉditionDuTexte)
 {
-    // Seuls « . », « / », les chiffres et la virgule décimale entrent.
+    // Les caractères d'un nombre du champ : chiffres, point et virgule décimaux, signes.
     for (int c = 0; c < 256; ++c)
-        EXPECT_EQ(CaractèreAdmisDansBoîte(c), c == ',' || (c >= '.' && c <= '9')) << c;
+        EXPECT_EQ(CaractèreDeNombre(QChar(c)), (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+')
+            << c;
+    EXPECT_FALSE(CaractèreDeNombre(QChar(0x0663)));
     // « 2,5 » tapé sur la longueur se lit 2.5 m, pas 25.
     BoîteFlottante virgule;
     virgule.fixeTexte(QStringLiteral("0.00° ; 3.50 m"));
     virgule.sélectionne(8, 4);
     for (const QChar c : QStringLiteral("2,5"))
-        if (CaractèreAdmisDansBoîte(c.unicode()))
-            virgule.tape(c);
+        virgule.tape(c);
     EXPECT_EQ(virgule.texte, QStringLiteral("0.00° ; 2,5 m"));
-    ASSERT_TRUE(LitBoîte(virgule.texte));
-    EXPECT_DOUBLE_EQ(LitBoîte(virgule.texte)->longueur, 2.5);
+    ASSERT_TRUE(LitBoîte(virgule.texte).longueur);
+    EXPECT_DOUBLE_EQ(*LitBoîte(virgule.texte).longueur, 2.5);
 
     BoîteFlottante b;
     b.fixeTexte(QStringLiteral("45.00° ; 3.50 m"));
@@ -106,6 +143,18 @@ TEST(BoîteFlottante, FiltreEtÉditionDuTexte)
     b.placeCurseur(0);
     b.supprime();
     EXPECT_EQ(b.texte, QStringLiteral("00° ; 5.2 m"));
+    // Retour arrière : la sélection, sinon le caractère qui précède.
+    b.fixeTexte(QStringLiteral("45° ; 2 m"));
+    b.placeCurseur(8);
+    b.effaceAvant();
+    EXPECT_EQ(b.texte, QStringLiteral("45° ; 2m"));
+    EXPECT_EQ(b.curseur(), 7);
+    b.sélectionne(0, 2);
+    b.effaceAvant();
+    EXPECT_EQ(b.texte, QStringLiteral("° ; 2m"));
+    b.placeCurseur(0);
+    b.effaceAvant();
+    EXPECT_EQ(b.texte, QStringLiteral("° ; 2m"));
     // Une sélection hors du texte est bornée.
     b.sélectionne(40, 3);
     EXPECT_EQ(b.débutSélection, int(b.texte.size()));

@@ -196,13 +196,19 @@ TEST(BoîteFlottanteSaisie, TouchesDeLaBoîte)
     EXPECT_EQ(e.é().boîte.longueurSélection, 5);
     e.touche(Code(CodeTouche::Droite));
     EXPECT_EQ(e.é().boîte.débutSélection, 9);
-    // « - », une lettre, le retour arrière : le texte ne change pas, le champ est tapé.
+    // « - » : la première touche remplace la valeur du champ choisi, qui est tapé.
     e.touche(189, '-');
-    e.touche('K', 'k');
-    e.touche(Code(CodeTouche::RetourArrière), 8);
-    EXPECT_EQ(e.é().boîte.texte, QStringLiteral("90.00° ; 2.40 m"));
+    EXPECT_EQ(e.é().boîte.texte, QStringLiteral("90.00° ; - m"));
     EXPECT_EQ(e.é().LongueurTapée, 1);
     EXPECT_EQ(e.é().AngleTapé, 0);
+    // Une lettre n'est pas écartée : elle commence la lecture entière, que la boîte montre
+    // telle qu'elle est tapée (ce qui a été tapé dans le champ en tête) et que Entrée lira
+    // ou refusera. Le retour arrière efface le caractère qui précède.
+    e.touche('K', 'k');
+    EXPECT_EQ(e.é().boîte.texte, QStringLiteral("-k"));
+    EXPECT_TRUE(e.é().lectureTapée());
+    e.touche(Code(CodeTouche::RetourArrière), 8);
+    EXPECT_EQ(e.é().boîte.texte, QStringLiteral("-"));
     // Échap : les deux champs suivent de nouveau le pointeur ; la commande continue.
     e.touche(CodeTouche::Échap);
     EXPECT_EQ(e.é().LongueurTapée, 0);

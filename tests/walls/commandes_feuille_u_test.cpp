@@ -236,32 +236,42 @@ TEST(CommandesFeuilleU, ClicsEtDoubleClics)
     b.va(6, ColonneU::Composant);
     b.commandes.MshFlexGrid_Click();
     EXPECT_EQ(b.passages.fermeturesComposants, 1);
-    // Clic sur un libellé sous la ligne notée : recherche vers le bas, rien de noté.
+    // Clic sur un libellé, sous la ligne notée ou au-dessus : il reste la cellule courante,
+    // noté ; aucune cellule d'une autre ligne ne devient courante.
     b.va(8, 6);
     b.commandes.MshFlexGrid_Click();
-    EXPECT_EQ(b.notée(), (std::pair{6, int(ColonneU::Composant)}));
-    EXPECT_EQ(b.courante(), (std::pair{45, 13}));
-    // Sur la ligne notée ou au-dessus : vers le haut.
+    EXPECT_EQ(b.notée(), (std::pair{8, 6}));
+    EXPECT_EQ(b.courante(), (std::pair{8, 6}));
     b.va(6, 10);
     b.commandes.MshFlexGrid_Click();
-    EXPECT_EQ(b.courante(), (std::pair{6, 8}));
-    // Page suivante sur un libellé : la même recherche, vers le haut (la cellule vient
-    // d'être notée).
+    EXPECT_EQ(b.courante(), (std::pair{6, 10}));
+    EXPECT_EQ(b.notée(), (std::pair{6, 10}));
+    // Page suivante sur un libellé : le clic sur la cellule courante, qui reste où elle est.
     b.va(7, 6);
     b.commandes.MSHFlexGrid_KeyDown(CodeTouche::PageSuivante, 0);
-    EXPECT_EQ(b.courante(), (std::pair{7, 9}));
+    EXPECT_EQ(b.courante(), (std::pair{7, 6}));
 
-    // Double clic : sur une cellule de saisie, l'éditeur avec son texte ; sur une cellule
-    // rouge, rien ; sur un libellé, la recherche.
+    // Double clic : sur une cellule de saisie, l'éditeur avec son texte ; sur le nom d'une
+    // paroi, marquée ou non, l'éditeur avec ce nom (pour le renommer) ; sur un autre
+    // libellé, rien.
     b.va(6, ColonneU::Conductivité);
     b.commandes.MSHFlexGrid_DblClick();
     EXPECT_TRUE(b.commandes.éditeur().montré);
     EXPECT_EQ(b.commandes.éditeur().texte, "1.750");
     b.commandes.Text1_KeyDown(CodeTouche::Échap);
-    MarqueParoi(b.feuille, 5, true);
-    b.va(5, ColonneU::Paroi);
+    for (const bool marquée : {false, true}) {
+        SCOPED_TRACE(marquée ? "marquée" : "non marquée");
+        MarqueParoi(b.feuille, 5, marquée);
+        b.va(5, ColonneU::Paroi);
+        b.commandes.MSHFlexGrid_DblClick();
+        EXPECT_TRUE(b.commandes.éditeur().montré);
+        EXPECT_EQ(b.commandes.éditeur().texte, b.feuille.texte(5, ColonneU::Paroi));
+        b.commandes.Text1_KeyDown(CodeTouche::Échap);
+    }
+    b.va(8, 6);
     b.commandes.MSHFlexGrid_DblClick();
     EXPECT_FALSE(b.commandes.éditeur().montré);
+    EXPECT_EQ(b.courante(), (std::pair{8, 6}));
 }
 
 TEST(CommandesFeuilleU, EditeurOuvertSurLesSeulesCellulesDeSaisie)

@@ -191,10 +191,18 @@ void Frm_Coefficient_U_Calcul::construit()
         m_commandes->MshFlexGrid_Click();
         suitCommandes();
     });
+    // Le bouton droit agit sur la cellule pointée, que la vue a rendue courante.
     connect(m_grille, &VueGrille::appuiSouris, this,
             [this](int, int, Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs) {
-                appui(bouton, modificateurs);
+                if (bouton != Qt::RightButton)
+                    appui(bouton, modificateurs);
             });
+    connect(m_grille, &VueGrille::appuiDroit, this,
+            [this](int, int, Qt::KeyboardModifiers modificateurs) { appui(Qt::RightButton, modificateurs); });
+    // La cellule que la vue rend courante sous un clic est déjà montrée comme la vue le veut :
+    // la feuille ne défile pas pour elle.
+    connect(m_grille, &VueGrille::celluleChangee, this,
+            [this](int ligne, int colonne) { m_celluleSuivie = QPoint(colonne, ligne); });
     connect(m_grille, &VueGrille::doubleClic, this, [this](int, int) {
         m_commandes->MSHFlexGrid_DblClick();
         suitCommandes();
@@ -555,7 +563,7 @@ void Frm_Coefficient_U_Calcul::appui(Qt::MouseButton bouton, Qt::KeyboardModifie
     const bool focus = r.focusFeuille;
     if (focus)
         m_grille->setFocus();
-    // L'appui vient avant que la grille ne change de cellule : la vue ne bouge pas.
+    // La vue ne défile pas sous le pointeur.
     suitCommandes(false);
 }
 

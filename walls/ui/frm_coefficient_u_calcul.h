@@ -11,7 +11,8 @@
 // reçoit les touches traduites en codes de touches virtuelles, les clics, les appuis et
 // l'éditeur ; la fenêtre montre la liste et l'éditeur d'après son état et fait traiter par
 // la grille, une fois le gestionnaire revenu, les touches qu'elle met en file. Un clic droit
-// sur les colonnes 6, 7 et 9 ouvre le sélecteur que le libellé de la ligne appelle
+// agit sur la cellule pointée, que la vue rend d'abord courante ; la feuille ne défile pas
+// sous un clic. Sur les colonnes 6, 7 et 9 il ouvre le sélecteur que le libellé de la ligne appelle
 // (catalogue des composants, résistance superficielle, conductivité du sol, aides des
 // surfaces). Le bouton de recherche ouvre l'arbre des parois (`Frm_Recherche`).
 

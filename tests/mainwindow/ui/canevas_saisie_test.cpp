@@ -125,9 +125,13 @@ TEST(CanevasSaisie, BoîteFlottanteEtLongueurTapée)
     EXPECT_EQ(boîte->selectedText(), QStringLiteral("3.50"));
     EXPECT_TRUE(boîte->hasFocus());
     EXPECT_EQ(boîte->pos(), f.pixel(350, 0) + QPoint(12, 12)); // 180 twips
-    // « 5 » remplace la longueur ; un « - » n'entre pas ; Entrée pose le point à 5 m.
+    // « 5 » remplace la longueur ; un « - » tapé ensuite n'est pas écarté en silence : la
+    // boîte le montre (Entrée le refuserait), le retour arrière l'efface ; Entrée pose le
+    // point à 5 m.
     QTest::keyClick(boîte, Qt::Key_5);
     QTest::keyClick(boîte, Qt::Key_Minus);
+    EXPECT_EQ(boîte->text(), QStringLiteral("0.00° ; 5- m"));
+    QTest::keyClick(boîte, Qt::Key_Backspace);
     EXPECT_EQ(boîte->text(), QStringLiteral("0.00° ; 5 m"));
     QTest::keyClick(boîte, Qt::Key_Return);
     // La boîte est cachée dès le point posé (le dialogue des parois s'est ouvert et fermé

@@ -81,8 +81,9 @@ struct Saisie {
     QString texte;
     Qt::Key fin = Qt::Key_Tab;
     bool surCellule = false;
-    // Tapé, sans rien effacer d'abord, quand la saisie de `texte` est refusée et que le
-    // curseur est revenu dans le champ ; terminé par `fin`. Ce que le champ montre ensuite.
+    // Tapé, après un clic dans le champ et sans rien effacer d'abord, quand la saisie de
+    // `texte` est refusée et que le curseur est revenu dans le champ ; terminé par `fin`. Ce
+    // que le champ montre ensuite.
     QString puis;
     QString montréPuis;
     bool puisTapé = false;
@@ -104,6 +105,9 @@ struct Saisie {
         montré = lecture ? lecture() : boîte.text();
         auFocus = QApplication::focusWidget() == &boîte;
         if (!puis.isEmpty() && auFocus) {
+            // Un clic dans le champ d'abord, comme on y revient à la souris : la valeur
+            // reprise reste choisie, la frappe la remplace.
+            QTest::mouseClick(&boîte, Qt::LeftButton, {}, boîte.rect().center());
             Frappe(boîte, puis);
             QTest::keyClick(&boîte, fin);
             QApplication::processEvents();

@@ -96,6 +96,10 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesParois()
     ajoute(QStringLiteral("Hauteur sous plafond (m) en XY1"), QStringLiteral("2,75"), QStringLiteral("2.75"),
            QStringLiteral("0"), [](Frm_ParoiExtSelection& d) { return d.hauteur(0); },
            champ([](const PartieParoi& p) { return p.hauteurDébut; }));
+    // Une hauteur n'est jamais nulle : « -0 » est refusé comme 0 ; des chiffres d'une autre
+    // écriture sont refusés, jamais écartés en silence.
+    champs.back().refusésAussi = {{QStringLiteral("-0"), QStringLiteral("0 m n'est pas une valeur possible.")},
+                                  {QStringLiteral("\u0663"), QStringLiteral("« \u0663 » n'est pas un nombre.")}};
     ajoute(QStringLiteral("Hauteur sous plafond (m) moyenne"), QStringLiteral("2,65"), QStringLiteral("2.65"),
            QStringLiteral("-2.50"), [](Frm_ParoiExtSelection& d) { return d.hauteur(1); },
            champ([](const PartieParoi& p) { return p.hauteurMilieu; }));

@@ -103,9 +103,15 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
     ajoute(QStringLiteral("Température (°C)"), QStringLiteral("19,5"), QStringLiteral("19.5"),
            QStringLiteral("-99999"), [](Frm_PiecesIdentification& d) { return d.boîte(6); },
            champ([](const EnregistrementPièce& e) { return e.température; }));
+    // Un zéro signé se garde « 0 », un exposant comme le nombre qu'il écrit ; des chiffres
+    // d'une autre écriture sont refusés, jamais écartés en silence.
+    champs.back().aussi = {{QStringLiteral("-0"), QStringLiteral("0")}, {QStringLiteral("1e1"), QStringLiteral("10")}};
+    champs.back().refusésAussi = {{QStringLiteral("\u0663"), QStringLiteral("« \u0663 » n'est pas un nombre.")},
+                                  {QStringLiteral("1\u0669"), QStringLiteral("« 1\u0669 » n'est pas un nombre.")}};
     ajoute(QStringLiteral("Taux de ponts thermiques (%)"), QStringLiteral("7,5"), QStringLiteral("7.5"),
            QStringLiteral("250"), [](Frm_PiecesIdentification& d) { return d.ponts(); },
            champ([](const EnregistrementPièce& e) { return e.pourcentagePonts; }));
+    champs.back().aussi = {{QStringLiteral("-0"), QStringLiteral("0")}};
     ajoute(QStringLiteral("Coefficient Tau du plancher"), QStringLiteral("0,55"), QStringLiteral("0.55"),
            QStringLiteral("19.5"), [](Frm_PiecesIdentification& d) { return d.tauPlancher(); },
            partie(false, false));
@@ -125,7 +131,9 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
     garage.aussi = {{QStringLiteral("1 312,5"), QStringLiteral("1\u00A0312.5")},
                     {QStringLiteral("2250"), QStringLiteral("2\u00A0250")},
                     {QStringLiteral("1\u00A0187.5"), QStringLiteral("1\u00A0187.5")}};
-    garage.refusésAussi = {{QStringLiteral("13 12,5"), QStringLiteral("groupes de trois chiffres")}};
+    garage.aussi.emplace_back(QStringLiteral("1e3"), QStringLiteral("1\u00A0000"));
+    garage.refusésAussi = {{QStringLiteral("13 12,5"), QStringLiteral("groupes de trois chiffres")},
+                           {QStringLiteral("\u0663"), QStringLiteral("« \u0663 » n'est pas un nombre.")}};
     garage.prépare = TraceLeGarage;
     garage.mène = [](Banc& b, Saisie& s) {
         int menés = 0;

@@ -221,6 +221,9 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
                 return NombreEnTexte(b.f.étude.plan.communs.*lue / facteur);
             },
             [i = d.i](Banc& b) { return b.enregistréEtRelu()->paramétrage.distances[std::size_t(i)]; });
+        // Un zéro signé se garde « 0 ».
+        if (d.i == 0)
+            champs.back().aussi = {{QStringLiteral("-0"), QStringLiteral("0")}};
     }
 
     // Les valeurs par défaut : tapées dans l'éditeur de leur case, la saisie terminée par

@@ -78,6 +78,11 @@ inline std::vector<ChampTapé> ChampsDuSite()
     ajoute(site, QStringLiteral("Altitude (m)"), QStringLiteral("1212,5"), QStringLiteral("1212.5"),
            QStringLiteral("99999"), dansLeSite(true), lus(altitude));
     milliers();
+    // Un zéro signé se garde « 0 », un exposant comme le nombre qu'il écrit ; des chiffres
+    // d'une autre écriture sont refusés, jamais écartés en silence.
+    champs.back().aussi.emplace_back(QStringLiteral("-0"), QStringLiteral("0"));
+    champs.back().aussi.emplace_back(QStringLiteral("1e3"), QStringLiteral("1000"));
+    champs.back().refusésAussi.emplace_back(QStringLiteral("\u0663"), QStringLiteral("« \u0663 » n'est pas un nombre."));
     ajoute(site, QStringLiteral("Température extérieure corrigée"), QStringLiteral("-12,5"), QStringLiteral("-12.5"),
            QStringLiteral("-99999"), dansLeSite(false), lus(température));
     ajoute(feuille, QStringLiteral("Altitude (m)"), QStringLiteral("1212,5"), QStringLiteral("1212.5"),

@@ -4,11 +4,12 @@
 // même nombre montré, calculé et enregistré ; « abc », une valeur absurde et rien (là où
 // le vide n'a pas de sens) sont refusés par un message qui nomme le champ et ce qu'il
 // accepte, la boîte reprenant la valeur d'avant et le curseur (même laissée par Tab), et
-// rien n'en est calculé ni enregistré. Ce qui est tapé ensuite dans le champ refusé
-// remplace la valeur qu'il a reprise, au lieu de s'y ajouter ; l'éditeur d'une cellule
+// rien n'en est calculé ni enregistré. Ce qui est tapé ensuite dans le champ refusé, même
+// après un clic dans le champ, remplace la valeur qu'il a reprise, au lieu de s'y ajouter ; l'éditeur d'une cellule
 // s'ouvre sur la valeur choisie, que la frappe remplace. Un nombre de milliers se tape aussi
 // avec une espace (« 1 212,5 ») ; des chiffres qu'une espace sépare sans grouper des
-// milliers (« 12 12,5 ») sont refusés, jamais lus collés.
+// milliers (« 12 12,5 ») sont refusés, jamais lus collés. Dans les champs qui les essaient,
+// « -0 » se montre et se garde « 0 », « 1e3 » « 1000 », et « ٣ » est refusé, jamais écarté.
 
 #include "nombres_tapes_essai.h"
 #include "nombres_tapes_parois.h"
@@ -154,8 +155,9 @@ TEST_P(ChaqueChampDeNombre, LuCommeMontréOuRefusé)
         }
     }
 
-    // Refusé, le champ a repris sa valeur et le curseur : le nombre tapé ensuite, sans rien
-    // effacer, la remplace (« 19.5 » sur 20 ne se lit pas « 2019.5 »), sans autre message.
+    // Refusé, le champ a repris sa valeur et le curseur : le nombre tapé ensuite, après un
+    // clic dans le champ et sans rien effacer, la remplace (« 19.5 » sur 20 ne se lit pas
+    // « 2019.5 »), sans autre message.
     {
         SCOPED_TRACE("tapé après le refus de « abc »");
         const Issue i = Saisit(c, QStringLiteral("abc"), nullptr, nullptr, c.point);

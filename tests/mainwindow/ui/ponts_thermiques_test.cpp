@@ -3,7 +3,8 @@
 // thermiques ouvre la bibliothèque, où l'on déplie « Isolation par l'intérieur › Plancher
 // intermédiaire » et choisit « Mur » : la table s'affiche avec son ψ, sans rien taper, et
 // « Valider » la porte dans la grille du mur et dans la liste des ponts choisis. Une table
-// Th-U prise de la même façon s'ouvre sur le ψ de ses données.
+// Th-U prise de la même façon s'ouvre sur le ψ de ses données. La grille du mur ne se tape
+// pas : ses cellules en ont l'air, et une longueur tapée fait dire pourquoi à l'aide.
 
 #include "fenetre_canevas_essai.h"
 #include "ponts_essai.h"
@@ -123,6 +124,20 @@ TEST(PontsThermiquesLivres, ChoisisDepuisLeDialogueDesParois)
         EXPECT_EQ(fenêtres.pontsMenés, 2);
         EXPECT_EQ(d.pontsParoi().texte(1, 0), u"PI mur ITI");
         EXPECT_EQ(d.pontsParoi().texte(2, 0), thU);
+        // La longueur d'un pont ne se tape pas dans la grille : ses cellules ont le fond des
+        // cellules sans saisie, et « 4.40 » tapé sur la longueur n'est pas gardé en silence,
+        // l'aide du dialogue dit pourquoi.
+        VueGrille* grille = d.grillePonts();
+        const QRect longueur = grille->rectangleCellule(1, 1);
+        ASSERT_FALSE(longueur.isEmpty());
+        const QColor fond = grille->grab(longueur.adjusted(2, 2, -3, -3)).toImage().pixelColor(2, 2);
+        EXPECT_NE(fond, QColor(Qt::white)) << fond.name().toStdString();
+        QTest::mouseClick(grille, Qt::LeftButton, {}, longueur.center());
+        QTest::keyClicks(grille, QStringLiteral("4.40"));
+        QApplication::processEvents();
+        EXPECT_EQ(d.pontsParoi().texte(1, 1), QString());
+        EXPECT_TRUE(d.aide()->toPlainText().contains(QStringLiteral("ne se tapent pas, longueur comprise")))
+            << d.aide()->toPlainText().toStdString();
         QTest::mouseClick(d.valider(), Qt::LeftButton);
     };
 
