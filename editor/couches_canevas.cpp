@@ -196,15 +196,8 @@ void SessionÉditeur::montrePièce(int k, double& x, double& y)
     const bool plancher = m_port.typeChauffage().plancherChauffant;
     const bool tubeEnCours = plan.ObjetType.at(objetEnConstruction()).texte() == TypesObjets::Tube
                              && m_état.commande.EtapeSaisie > 0;
-    DemandeHachures d;
-    d.pièce = k;
-    d.grille = plancher;
+    DemandeHachures d = demandePièceChoisie(k);
     d.margesSurLaGrille = plancher && tubeEnCours;
-    d.plan = plancher;
-    d.marqueAprèsLePlan = plancher;
-    const ÉtatÉditeur& é = m_état;
-    d.pointé = QLineF(é.SegmentSélectionnéX1, é.SegmentSélectionnéY1, é.SegmentSélectionnéX2,
-                      é.SegmentSélectionnéY2);
     montreHachures(d);
     if (tubeEnCours)
         RecherchePointIntersectionLignesHachures(k, x, y);

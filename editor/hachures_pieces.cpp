@@ -30,15 +30,25 @@ QLineF CôtéMarqué(const ModèlePlan& plan, double largeur, double hauteur, in
 
 } // namespace
 
-void SessionÉditeur::Hachures(int k)
+DemandeHachures SessionÉditeur::demandePièceChoisie(int k)
 {
+    const bool plancher = m_port.typeChauffage().plancherChauffant;
     DemandeHachures d;
     d.pièce = k;
-    d.grille = m_port.typeChauffage().plancherChauffant;
+    d.grille = plancher;
+    d.plan = plancher;
+    d.marqueAprèsLePlan = plancher;
     const ÉtatÉditeur& é = m_état;
     d.pointé = QLineF(é.SegmentSélectionnéX1, é.SegmentSélectionnéY1, é.SegmentSélectionnéX2,
                       é.SegmentSélectionnéY2);
-    montreHachures(d);
+    return d;
+}
+
+void SessionÉditeur::Hachures(int k)
+{
+    // La pièce se montre comme quand on l'a choisie : une grille seule cacherait ce que la
+    // pièce porte.
+    montreHachures(demandePièceChoisie(k));
 }
 
 void SessionÉditeur::AfficheCôtéAlignement(int côté)
