@@ -41,13 +41,16 @@ std::optional<QString> EntréeIllisible(const QString& liste)
 // Ce qui empêche de dessiner l'objet k ; vide quand il se dessine.
 QString DéfautObjet(const ModèlePlan& plan, int k)
 {
-    const FormeObjet forme = LitForme(plan, k);
+    // Un emplacement vide (sans genre de tracé) ne porte rien à dessiner ni à compter.
     const QString primitive = plan.ObjetPrimitive.at(k).texte();
+    if (primitive.trimmed().isEmpty())
+        return {};
+    const FormeObjet forme = LitForme(plan, k);
     if (forme.primitive == PrimitiveForme::Aucune)
         return QStringLiteral("son genre de tracé %1 n'est pas connu").arg(Cité(primitive));
     const QString type = plan.ObjetType.at(k).texte();
     const bool ligne = forme.primitive == PrimitiveForme::Ligne || forme.primitive == PrimitiveForme::Polyligne;
-    if (ligne && !GenreDuType(type))
+    if (ligne && !type.trimmed().isEmpty() && !GenreDuType(type))
         return QStringLiteral("son type %1 n'est pas connu").arg(Cité(type));
     for (const Coordonnée& c : Coordonnées) {
         const Valeur& v = (plan.*c.tableau).at(k);

@@ -63,7 +63,9 @@ void SessionÉditeur::montrePièceChoisie()
     const CurseurVue vue = m_état.commande.ModeCurseur;
     if (vue == CurseurVue::ZoomAvant || vue == CurseurVue::ZoomArrière || vue == CurseurVue::Déplacement)
         return;
-    Hachures(s.objet);
+    // Remontrée après le redessin (une fenêtre refermée) comme quand on l'a choisie : sous
+    // plancher chauffant, une grille seule cacherait son tube, ses textes et ses cloisons.
+    montreHachures(demandePièceChoisie(s.objet));
 }
 
 bool SessionÉditeur::couchePérimée() const

@@ -46,9 +46,13 @@ DemandeHachures SessionÉditeur::demandePièceChoisie(int k)
 
 void SessionÉditeur::Hachures(int k)
 {
-    // La pièce se montre comme quand on l'a choisie : une grille seule cacherait ce que la
-    // pièce porte.
-    montreHachures(demandePièceChoisie(k));
+    DemandeHachures d;
+    d.pièce = k;
+    d.grille = m_port.typeChauffage().plancherChauffant;
+    const ÉtatÉditeur& é = m_état;
+    d.pointé = QLineF(é.SegmentSélectionnéX1, é.SegmentSélectionnéY1, é.SegmentSélectionnéX2,
+                      é.SegmentSélectionnéY2);
+    montreHachures(d);
 }
 
 void SessionÉditeur::AfficheCôtéAlignement(int côté)

@@ -238,10 +238,9 @@ public:
 
     // --- Hachures d'une pièce (hachures_pieces.cpp) ---
     // La pièce k montrée (`Hachures`) : la couche des hachures effacée puis, sous plancher
-    // chauffant, sa grille de pose avec ses marges, le plan redessiné par-dessus et le côté
-    // d'alignement marqué, comme quand la pièce est choisie ; la couche se montre dans le
-    // contour de la pièce, bordé de vert olive, jusqu'au prochain redessin. Le côté remis à
-    // la grille est le segment pointé ou le plus long.
+    // chauffant, sa grille de pose avec ses marges ; la couche se montre dans le contour
+    // de la pièce, bordé de vert olive, jusqu'au prochain redessin. Le côté remis à la
+    // grille est le segment pointé ou le plus long.
     void Hachures(int k);
     // Le côté d'alignement changé dans le dialogue des pièces (`AfficheCôtéAlignement`) :
     // la pièce `ObjetSélectionné` (sa copie de travail faite) montrée avec sa grille, le
@@ -464,9 +463,9 @@ private:
     // été), puis montrée dans le contour de la pièce.
     void montreHachures(const DemandeHachures& demande);
     // Ce que montre la pièce k choisie, qu'elle vienne d'être cliquée ou qu'elle se remontre
-    // après un redessin : sous plancher chauffant, sa grille de pose, le plan redessiné
-    // par-dessus (ses tubes, ses textes et ses cloisons restent visibles) et son côté
-    // d'alignement marqué ; le côté remis à la grille est le segment pointé.
+    // après un redessin (`montrePièceChoisie`) : sous plancher chauffant, sa grille de pose,
+    // le plan redessiné par-dessus (ses tubes, ses textes et ses cloisons restent visibles)
+    // et son côté d'alignement marqué ; le côté remis à la grille est le segment pointé.
     DemandeHachures demandePièceChoisie(int k);
     void dessineHachures(const DemandeHachures& demande, const PièceMontrée& pièce);
     void cibleAimant(double& x, double& y);
