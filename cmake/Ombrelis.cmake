@@ -318,7 +318,7 @@ endfunction()
 
 # ombrelis_ui(<nom> SOURCES ... [DEPENDS ...]) : les fenêtres d'un dossier (QtWidgets).
 function(ombrelis_ui nom)
-  if(OMBRELIS_CALCUL_SEUL)
+  if(OMBRELIS_CALCUL_SEUL AND NOT OMBRELIS_FENETRES_SANITISEES)
     return()
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
@@ -330,16 +330,17 @@ function(ombrelis_ui nom)
   set_property(GLOBAL APPEND PROPERTY OMBRELIS_BIBLIOTHEQUES_UI ${nom})
 endfunction()
 
-# ombrelis_test(<nom> SOURCES ... LIBS ... [UI] [ENVIRONNEMENT VAR=valeur...]) : un
+# ombrelis_test(<nom> SOURCES ... LIBS ... [UI [SANITISE]] [ENVIRONNEMENT VAR=valeur...]) : un
 # exécutable GoogleTest, ses cas découverts au moment du test. Les tests marqués UI ne
-# sont pas construits dans la construction « calcul seul ». Aucun test ne touche le
+# sont pas construits dans la construction « calcul seul », sauf ceux marqués aussi
+# SANITISE quand elle construit les fenêtres (OMBRELIS_FENETRES_SANITISEES). Aucun test ne touche le
 # dossier de l'utilisateur : XDG_DATA_HOME pointe dans le dossier de construction, de même
 # que XDG_CONFIG_HOME (Qt y garde l'état de ses boîtes des fichiers : colonnes, dossiers
 # visités), et chaque test qui en a besoin prend un dossier programme temporaire.
 # ENVIRONNEMENT ajoute des variables à l'environnement de chaque cas.
 function(ombrelis_test nom)
-  cmake_parse_arguments(A "UI" "" "SOURCES;LIBS;ENVIRONNEMENT" ${ARGN})
-  if(A_UI AND OMBRELIS_CALCUL_SEUL)
+  cmake_parse_arguments(A "UI;SANITISE" "" "SOURCES;LIBS;ENVIRONNEMENT" ${ARGN})
+  if(A_UI AND OMBRELIS_CALCUL_SEUL AND NOT (A_SANITISE AND OMBRELIS_FENETRES_SANITISEES))
     return()
   endif()
   add_executable(${nom} ${A_SOURCES})

@@ -10,11 +10,19 @@
 
 namespace {
 
-// Une borne et son unité (« 30 °C », « 100 % », « 0.1 m »).
-QString Borne(double valeur, const QString& unité)
+// Un nombre du message d'un champ, écrit comme le champ écrit ce qu'il garde : ses milliers
+// groupés dans un champ qui les groupe (« 10 000 000 »).
+QString NombreDuChamp(const ChampNombre& c, double valeur)
 {
     const QString n = NombreEnTexte(valeur);
-    return unité.isEmpty() ? n : n + u' ' + unité;
+    return c.milliersGroupés ? MilliersGroupés(n) : n;
+}
+
+// Une borne et son unité (« 30 °C », « 100 % », « 0.1 m »).
+QString Borne(const ChampNombre& c, double valeur)
+{
+    const QString n = NombreDuChamp(c, valeur);
+    return c.unité.isEmpty() ? n : n + u' ' + c.unité;
 }
 
 QString Début(const ChampNombre& c)
@@ -85,14 +93,14 @@ QString ChampNombre::accepte() const
     QString quoi = genre.isEmpty() ? (entier ? QStringLiteral("un nombre entier") : QStringLiteral("un nombre")) : genre;
     const bool bas = std::isfinite(minimum), haut = std::isfinite(maximum);
     if (bas && haut && !minimumExclu)
-        quoi += QStringLiteral(" de %1 à %2").arg(NombreEnTexte(minimum), Borne(maximum, unité));
+        quoi += QStringLiteral(" de %1 à %2").arg(NombreDuChamp(*this, minimum), Borne(*this, maximum));
     else if (bas && haut)
-        quoi += QStringLiteral(" au-dessus de %1 et jusqu'à %2").arg(Borne(minimum, unité), Borne(maximum, unité));
+        quoi += QStringLiteral(" au-dessus de %1 et jusqu'à %2").arg(Borne(*this, minimum), Borne(*this, maximum));
     else if (bas)
         quoi += (minimumExclu ? QStringLiteral(" au-dessus de %1") : QStringLiteral(" d'au moins %1"))
-                    .arg(Borne(minimum, unité));
+                    .arg(Borne(*this, minimum));
     else if (haut)
-        quoi += QStringLiteral(" d'au plus %1").arg(Borne(maximum, unité));
+        quoi += QStringLiteral(" d'au plus %1").arg(Borne(*this, maximum));
     if (décimalesMax > 0 && !entier)
         quoi += QStringLiteral(", à %1 au plus").arg(Décimales(décimalesMax));
     if (fourchettePermise)
@@ -210,7 +218,7 @@ SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte)
         for (int i = 0; i < 2; ++i) {
             const SaisieLue b = LitSaisie(borne, textes[i]);
             if (!b.acceptée())
-                return refuse(QStringLiteral("%1 n'est pas une valeur possible.").arg(Borne(bornes[i], champ.unité)));
+                return refuse(QStringLiteral("%1 n'est pas une valeur possible.").arg(Borne(champ, bornes[i])));
         }
         if (bornes[0] > bornes[1])
             return refuse(QStringLiteral("dans « %1 », la première borne dépasse la seconde.")
@@ -229,7 +237,7 @@ SaisieLue LitSaisie(const ChampNombre& champ, const QString& texte)
         return refuse(QStringLiteral("%1 n'est pas un nombre entier.").arg(t));
     const bool dessous = champ.minimumExclu ? v <= champ.minimum : v < champ.minimum;
     if (dessous || v > champ.maximum)
-        return refuse(QStringLiteral("%1 n'est pas une valeur possible.").arg(Borne(v, champ.unité)));
+        return refuse(QStringLiteral("%1 n'est pas une valeur possible.").arg(Borne(champ, v)));
     if (champ.décimalesMax > 0 && !AuPlusDécimales(v, champ.décimalesMax))
         return refuse(QStringLiteral("%1 a plus de %2.").arg(t, Décimales(champ.décimalesMax)));
     lue.issue = SaisieLue::Issue::Nombre;

@@ -63,7 +63,9 @@ void SessionÉditeur::montrePièceChoisie()
     const CurseurVue vue = m_état.commande.ModeCurseur;
     if (vue == CurseurVue::ZoomAvant || vue == CurseurVue::ZoomArrière || vue == CurseurVue::Déplacement)
         return;
-    Hachures(s.objet);
+    // Remontrée après le redessin (une fenêtre refermée) comme quand on l'a choisie : sous
+    // plancher chauffant, une grille seule cacherait son tube, ses textes et ses cloisons.
+    montreHachures(demandePièceChoisie(s.objet));
 }
 
 bool SessionÉditeur::couchePérimée() const
@@ -196,15 +198,8 @@ void SessionÉditeur::montrePièce(int k, double& x, double& y)
     const bool plancher = m_port.typeChauffage().plancherChauffant;
     const bool tubeEnCours = plan.ObjetType.at(objetEnConstruction()).texte() == TypesObjets::Tube
                              && m_état.commande.EtapeSaisie > 0;
-    DemandeHachures d;
-    d.pièce = k;
-    d.grille = plancher;
+    DemandeHachures d = demandePièceChoisie(k);
     d.margesSurLaGrille = plancher && tubeEnCours;
-    d.plan = plancher;
-    d.marqueAprèsLePlan = plancher;
-    const ÉtatÉditeur& é = m_état;
-    d.pointé = QLineF(é.SegmentSélectionnéX1, é.SegmentSélectionnéY1, é.SegmentSélectionnéX2,
-                      é.SegmentSélectionnéY2);
     montreHachures(d);
     if (tubeEnCours)
         RecherchePointIntersectionLignesHachures(k, x, y);

@@ -30,6 +30,20 @@ QLineF CôtéMarqué(const ModèlePlan& plan, double largeur, double hauteur, in
 
 } // namespace
 
+DemandeHachures SessionÉditeur::demandePièceChoisie(int k)
+{
+    const bool plancher = m_port.typeChauffage().plancherChauffant;
+    DemandeHachures d;
+    d.pièce = k;
+    d.grille = plancher;
+    d.plan = plancher;
+    d.marqueAprèsLePlan = plancher;
+    const ÉtatÉditeur& é = m_état;
+    d.pointé = QLineF(é.SegmentSélectionnéX1, é.SegmentSélectionnéY1, é.SegmentSélectionnéX2,
+                      é.SegmentSélectionnéY2);
+    return d;
+}
+
 void SessionÉditeur::Hachures(int k)
 {
     DemandeHachures d;

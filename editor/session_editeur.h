@@ -471,6 +471,11 @@ private:
     // La couche des hachures dessinée pour la demande (ou gardée telle qu'elle l'a déjà
     // été), puis montrée dans le contour de la pièce.
     void montreHachures(const DemandeHachures& demande);
+    // Ce que montre la pièce k choisie, qu'elle vienne d'être cliquée ou qu'elle se remontre
+    // après un redessin (`montrePièceChoisie`) : sous plancher chauffant, sa grille de pose,
+    // le plan redessiné par-dessus (ses tubes, ses textes et ses cloisons restent visibles)
+    // et son côté d'alignement marqué ; le côté remis à la grille est le segment pointé.
+    DemandeHachures demandePièceChoisie(int k);
     void dessineHachures(const DemandeHachures& demande, const PièceMontrée& pièce);
     void cibleAimant(double& x, double& y);
     void DessineCible(double x, double y);

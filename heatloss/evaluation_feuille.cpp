@@ -68,13 +68,15 @@ struct Étanchéité {
     QString texte;
     double correction;
 };
-// Les niveaux d'étanchéité de la ligne 8 : les entrées de la liste de perméabilité des pièces,
-// la seule que la feuille offre, dans l'ordre de leurs corrections ; puis, lus encore, les
-// mots que la ligne tenait avant elle.
-constexpr int NombreNiveaux = 9;
+// Les niveaux d'étanchéité de la ligne 8 : les mots des entrées de la liste de perméabilité
+// des pièces (`MotPerméabilité`), la seule que la feuille offre, dans l'ordre de leurs
+// corrections ; puis, lus encore, les entrées entières et les mots que la ligne tenait avant.
+constexpr int NombreNiveaux = 11;
 const std::array<Étanchéité, NombreNiveaux>& niveauxÉtanchéité()
 {
     static const std::array<Étanchéité, NombreNiveaux> n = {{
+        {MotPerméabilité(EntréesPerméabilité().at(0)), 1},
+        {MotPerméabilité(EntréesPerméabilité().at(1)), 0},
         {EntréesPerméabilité().at(0), 1},
         {EntréesPerméabilité().at(1), 0},
         {EntréesPerméabilité().at(2), -0.4},

@@ -203,9 +203,13 @@ void FenêtreDéperditions::ouvreListeÉtanchéité()
 {
     // Une seule liste, celle de l'enregistrement et du dialogue des pièces ; la liste montre
     // d'abord ce que la pièce garde.
+    // Ses entrées se lisent par leur mot, à la suite du libellé de la ligne.
     const QStringList& entrées = EntréesPerméabilité();
+    QStringList mots;
+    for (const QString& e : entrées)
+        mots << MotPerméabilité(e);
     PositionCombo1();
-    ouvreListe(entrées, montrePièce() ? int(entrées.indexOf(m_valeurs.perméabilité)) : 0);
+    ouvreListe(mots, montrePièce() ? int(entrées.indexOf(m_valeurs.perméabilité)) : 0);
 }
 
 void FenêtreDéperditions::montreBoîteSur(int ligne, int colonne)

@@ -314,7 +314,7 @@ void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs)
 void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabilité)
 {
     for (int c = PremièreColonneValeur; c <= ColonneDonnées; ++c)
-        feuille.fixeTexte(LigneÉtanchéité, c, perméabilité);
+        feuille.fixeTexte(LigneÉtanchéité, c, MotPerméabilité(perméabilité));
 }
 
 namespace {

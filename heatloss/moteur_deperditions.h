@@ -172,7 +172,7 @@ QString PerteTapéeRemplacée(const QString& nom, const QString& perteTapée);
 // colonnes 5 à 9, « , » devenue « . ».
 void ÉcritValeursDansFeuille(Grille& feuille, const ValeursPièce& valeurs);
 // La perméabilité à l'air de la pièce (l'entrée de sa liste, « Perméabilité à l'air :
-// Bonne ») dans la ligne 8 de la feuille, colonnes 5 à 9.
+// Bonne ») dans la ligne 8 de la feuille, colonnes 5 à 9, par son mot (« Bonne »).
 void ÉcritPerméabilitéDansFeuille(Grille& feuille, const QString& perméabilité);
 
 // Une pièce dont aucun côté n'est sur un mur ne se calcule pas : sa perte est celle qu'on

@@ -66,6 +66,13 @@ const QStringList& EntréesPerméabilité()
     return entrées;
 }
 
+QString MotPerméabilité(const QString& entrée)
+{
+    if (!EntréesPerméabilité().contains(entrée))
+        return entrée;
+    return entrée.mid(entrée.indexOf(u':') + 2);
+}
+
 QString TexteVolume(const QString& surface, double hauteur)
 {
     return FormatMasque(ValeurSaisie(surface) * hauteur, QStringLiteral("##0.00"));

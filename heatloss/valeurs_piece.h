@@ -52,6 +52,11 @@ struct ListesPièce {
 
 // Les quatre entrées de la liste de perméabilité, dans l'ordre des positions.
 const QStringList& EntréesPerméabilité();
+// Le niveau que nomme une entrée de la perméabilité (« Moyenne » pour « Perméabilité à
+// l'air : Moyenne »), tel que la ligne « Niveau d'imperméabilité à l'air : » de la feuille
+// des déperditions le montre sans répéter son libellé ; un texte qui n'est pas une entrée
+// reste tel quel.
+QString MotPerméabilité(const QString& entrée);
 
 // Les valeurs d'une pièce d'après ses enregistrements, comme les met l'ouverture du
 // dialogue des pièces : positions des listes (champs 10, 11, 15, 16 ; le plancher et le

@@ -233,6 +233,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     communs.RayonCourbure = ValeurNumérique(nouvelle.paramétrage.distances[2]) * 100;
     nouvelle.plan.drapeaux.EtatTraitement = 0;
     m_étude = std::move(nouvelle);
+    m_fenêtre.termineÉchelleFond();
     m_fenêtre.paramétrageRemplacé(paramétrageRemplacé);
     for (const QString& a : avertissements)
         m_messages.information(a, IcôneMessage::Exclamation, TitreVestrane);

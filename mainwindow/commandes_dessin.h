@@ -82,6 +82,10 @@ public:
     virtual void effaceCanevas() {}
     // La fenêtre de paramétrage est cachée (ses contrôles ont servi sans la montrer).
     virtual void masqueParamétrage() {}
+    // Un dessin ouvert : la mise aux dimensions de l'image de fond du dessin d'avant est
+    // terminée, son dialogue fermé avec la dimension qu'il avait mesurée, et les clics du
+    // canevas ne mesurent plus.
+    virtual void termineÉchelleFond() {}
     // Les valeurs du paramétrage du dessin ouvert qu'aucune ligne n'accepte, remplacées
     // (mainwindow/parametrage_dessin.h) : une ligne chacune, pour le message de l'ouverture.
     virtual void paramétrageRemplacé(const QStringList& /*lignes*/) {}

@@ -4,6 +4,7 @@
 #include "core/enregistrements.h"
 #include "core/nombres.h"
 #include "core/fichier_texte.h"
+#include "core/objets_illisibles.h"
 #include "core/sections_dessin.h"
 #include "core/sections_parametrage.h"
 #include "core/sections_plan.h"
@@ -124,6 +125,9 @@ bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur, 
             *erreur = l.erreur();
         return false;
     }
+    // Un objet que le plan ne dessinerait pas est nommé, comme tout défaut du fichier.
+    if (const QString illisibles = MessageObjetsIllisibles(lue.plan); !illisibles.isEmpty())
+        remarques.prepend(illisibles);
     étude = std::move(lue);
     if (avertissements)
         *avertissements = remarques;

@@ -151,6 +151,11 @@ void FichierDessinBranche::effaceCanevas()
     m_fenêtre.effaceCanevas();
 }
 
+void FichierDessinBranche::termineÉchelleFond()
+{
+    m_fenêtre.éditeur.TermineÉchelle();
+}
+
 void FichierDessinBranche::relanceDémarrage()
 {
     ConstruitFeuilleDéperditions(m_fenêtre.étude.déperditions);

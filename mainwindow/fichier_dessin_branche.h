@@ -38,6 +38,7 @@ private:
     void choisitPlancherChauffant() override;
     void redessine() override;
     void effaceCanevas() override;
+    void termineÉchelleFond() override;
     void relanceDémarrage() override;
     void paramétrageRemplacé(const QStringList& lignes) override;
 

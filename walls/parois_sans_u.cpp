@@ -56,10 +56,10 @@ QString MessageParoisNonCalculées(const QStringList& noms, DestinationFeuille d
                                          "dans %1, où elles ne compteraient dans aucune perte de chaleur.\r\n%2\r\n")
                               .arg(bibliothèque, cités.join(QStringLiteral("\r\n")));
     if (feuilleGardée)
-        texte += une ? QStringLiteral("La feuille la garde : saisir ses valeurs jusqu'à ce que la colonne « U jour » "
-                                      "montre son U, puis « OK ».")
-                     : QStringLiteral("La feuille les garde : saisir leurs valeurs jusqu'à ce que la colonne « U jour » "
-                                      "montre leur U, puis « OK ».");
+        texte += une ? QStringLiteral("La feuille se ferme et la garde : à sa prochaine ouverture, saisir ses valeurs "
+                                      "jusqu'à ce que la colonne « U jour » montre son U, puis « OK ».")
+                     : QStringLiteral("La feuille se ferme et les garde : à sa prochaine ouverture, saisir leurs "
+                                      "valeurs jusqu'à ce que la colonne « U jour » montre leur U, puis « OK ».");
     else
         texte += une ? QStringLiteral("La feuille fermée ne la garde pas : pour l'avoir, la poser de nouveau et saisir "
                                       "ses valeurs jusqu'à ce que la colonne « U jour » montre son U.")

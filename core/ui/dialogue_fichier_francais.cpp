@@ -1,19 +1,18 @@
 #include "core/ui/dialogue_fichier_francais.h"
 
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/infobulle_element_coupe.h"
 
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QIdentityProxyModel>
 #include <QListView>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
-#include <QToolTip>
 #include <QTreeView>
 
 #include <algorithm>
@@ -142,39 +141,6 @@ private:
     QTreeView& m_vue;
 };
 
-// Dans une vue de la boîte (vue détaillée, vue en liste), un texte que la vue coupe (Qt
-// coupe les noms en leur milieu : leur début et leur fin, l'extension, restent lisibles)
-// se montre entier en infobulle au survol.
-class InfobulleTexteCoupé : public QObject {
-public:
-    explicit InfobulleTexteCoupé(QAbstractItemView& vue)
-        : QObject(&vue)
-        , m_vue(vue)
-    {
-        vue.viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* e) override
-    {
-        if (objet != m_vue.viewport() || e->type() != QEvent::ToolTip)
-            return false;
-        const auto* aide = static_cast<QHelpEvent*>(e);
-        const QModelIndex index = m_vue.indexAt(aide->pos());
-        const QString texte = index.data(Qt::DisplayRole).toString();
-        if (!index.isValid() || texte.isEmpty())
-            return false;
-        const QRect place = m_vue.visualRect(index).intersected(m_vue.viewport()->rect());
-        if (m_vue.sizeHintForIndex(index).width() <= place.width())
-            return false;
-        QToolTip::showText(aide->globalPos(), texte, m_vue.viewport(), place);
-        return true;
-    }
-
-private:
-    QAbstractItemView& m_vue;
-};
-
 } // namespace
 
 QString TailleFichierFrançaise(qint64 octets)
@@ -197,10 +163,13 @@ void PrépareDialogueFichier(QFileDialog& boîte)
     auto* mandataire = new FichiersEnFrançais(&boîte);
     boîte.setProxyModel(mandataire);
     auto* vue = boîte.findChild<QTreeView*>(QStringLiteral("treeView"));
+    // Dans une vue de la boîte (vue détaillée, vue en liste), un nom que la vue coupe (Qt
+    // coupe les noms en leur milieu : leur début et leur fin, l'extension, restent lisibles)
+    // se montre entier en infobulle au survol.
     if (vue)
-        new InfobulleTexteCoupé(*vue);
+        MontreEnInfobulleLesTextesCoupés(*vue);
     if (auto* liste = boîte.findChild<QListView*>(QStringLiteral("listView")))
-        new InfobulleTexteCoupé(*liste);
+        MontreEnInfobulleLesTextesCoupés(*liste);
     auto* fichiers = qobject_cast<QFileSystemModel*>(mandataire->sourceModel());
     if (!vue || !fichiers)
         return;

@@ -135,30 +135,31 @@ bool texteCoupé(const QAbstractItemView& vue, const QModelIndex& élément)
     return vue.sizeHintForIndex(élément).width() > visible;
 }
 
-// Filtre de la zone d'affichage de la vue : l'infobulle d'un élément coupé.
+// Filtre de la zone d'affichage d'une vue : l'infobulle d'un élément coupé. Il est
+// l'enfant de la zone, qu'il ne survit donc jamais, et ne lit rien d'autre que le genre
+// d'un événement qui n'est pas une demande d'infobulle : la zone et sa vue, pendant leur
+// destruction, lui envoient encore des événements alors qu'elles ne sont plus des vues.
 class InfobulleTexteCoupé : public QObject {
 public:
-    explicit InfobulleTexteCoupé(QAbstractItemView& vue)
-        : QObject(&vue), m_vue(vue)
-    {
-    }
+    explicit InfobulleTexteCoupé(QWidget& zone) : QObject(&zone) {}
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override
     {
-        if (objet != m_vue.viewport() || e->type() != QEvent::ToolTip)
+        if (e->type() != QEvent::ToolTip)
+            return false;
+        auto* zone = qobject_cast<QWidget*>(objet);
+        const auto* vue = zone ? qobject_cast<const QAbstractItemView*>(zone->parentWidget()) : nullptr;
+        if (!vue || vue->viewport() != zone)
             return false;
         const auto* aide = static_cast<QHelpEvent*>(e);
-        const QModelIndex élément = m_vue.indexAt(aide->pos());
-        if (!élément.isValid() || !texteCoupé(m_vue, élément))
+        const QModelIndex élément = vue->indexAt(aide->pos());
+        if (!élément.isValid() || !texteCoupé(*vue, élément))
             return false;
-        QToolTip::showText(aide->globalPos(), élément.data(Qt::DisplayRole).toString(), m_vue.viewport(),
-                           m_vue.visualRect(élément).intersected(m_vue.viewport()->rect()));
+        QToolTip::showText(aide->globalPos(), élément.data(Qt::DisplayRole).toString(), zone,
+                           vue->visualRect(élément).intersected(zone->rect()));
         return true;
     }
-
-private:
-    QAbstractItemView& m_vue;
 };
 
 } // namespace
@@ -176,5 +177,11 @@ void MontreTextesCoupésEnInfobulle(QAbstractItemView& vue)
     if (qobject_cast<QListView*>(&vue))
         vue.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vue.setItemDelegate(new DéléguéTexteLisible(&vue));
-    vue.viewport()->installEventFilter(new InfobulleTexteCoupé(vue));
+    MontreEnInfobulleLesTextesCoupés(vue);
+}
+
+void MontreEnInfobulleLesTextesCoupés(QAbstractItemView& vue)
+{
+    QWidget* zone = vue.viewport();
+    zone->installEventFilter(new InfobulleTexteCoupé(*zone));
 }

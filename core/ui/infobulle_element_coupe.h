@@ -20,6 +20,11 @@ class QModelIndex;
 // Vue qui écrit ses textes coupés de cette façon et montre en infobulle ceux qu'elle coupe.
 void MontreTextesCoupésEnInfobulle(QAbstractItemView& vue);
 
+// Vue qui garde sa façon de couper ses textes (celle de son style, celle de son délégué)
+// et montre en infobulle, au survol, le texte entier d'un élément qu'elle coupe ou qui sort
+// de sa zone d'affichage.
+void MontreEnInfobulleLesTextesCoupés(QAbstractItemView& vue);
+
 // Le texte que la vue écrit pour l'élément dans la place qu'elle lui donne : entier quand
 // il y tient, sinon coupé (au milieu pour une vue de `MontreTextesCoupésEnInfobulle`,
 // selon le mode de coupure de la vue pour une autre).

@@ -1,6 +1,7 @@
 #include "editor/ui/fenetres_editeur_qt.h"
 
 #include "core/messages.h"
+#include "core/ui/impression_sans_imprimante.h"
 #include "editor/impression.h"
 #include "editor/session_editeur.h"
 #include "editor/ui/frm_dessin_echelle.h"
@@ -31,10 +32,16 @@ void FenêtresÉditeurQt::imprimePlan(const DessinPage& dessin)
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setPageOrientation(PageAlItalienne(QSizeF(taille)) ? QPageLayout::Landscape
                                                                    : QPageLayout::Portrait);
-    QPrintDialog dialogue(&imprimante, m_parent);
-    dialogue.setWindowTitle(QStringLiteral("Imprimer"));
-    if (dialogue.exec() != QDialog::Accepted)
-        return;
+    // Sans imprimante, le plan va dans un fichier PDF.
+    if (AucuneImprimante()) {
+        if (!ChoisitFichierPdf(imprimante, m_parent, QStringLiteral("Plan")))
+            return;
+    } else {
+        QPrintDialog dialogue(&imprimante, m_parent);
+        dialogue.setWindowTitle(QStringLiteral("Imprimer"));
+        if (dialogue.exec() != QDialog::Accepted)
+            return;
+    }
     if (!ImprimePage(imprimante, taille, dessin))
         m_messages.information(MessageÉchecImpression(), IcôneMessage::Exclamation, QStringLiteral("Imprimer"));
 }

@@ -62,7 +62,9 @@ Frm_Calculb::Frm_Calculb(const QStringList& éléments, OrigineCoefficientB orig
     m_text1 = new QLineEdit(QStringLiteral("Cliquer sur le texte correspondant au cas rencontré."), this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setReadOnly(true);
-    m_text1->setFont(QFont(QStringLiteral("MS Sans Serif"), 9.75));
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPointSizeF(9.75);
+    m_text1->setFont(police);
     QPalette p = m_text1->palette();
     p.setColor(QPalette::Base, CouleurQt(couleurInterface));
     m_text1->setPalette(p);

@@ -309,7 +309,7 @@ void Frm_Principale::brancheCanevas()
                 }
                 actualiseÉditeur();
             });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* maintenant) {
+    m_suiviFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* maintenant) {
         const FocusÉditeur focus = maintenant == m_canevas ? FocusÉditeur::Canevas
                                    : maintenant == m_text2 ? FocusÉditeur::Boîte
                                                            : FocusÉditeur::Ailleurs;
@@ -321,6 +321,9 @@ void Frm_Principale::brancheCanevas()
 Frm_Principale::~Frm_Principale()
 {
     qApp->removeEventFilter(this);
+    // La fenêtre qui se ferme pendant sa destruction change encore le focus : le changement
+    // n'atteint plus une fenêtre dont l'éditeur et le canevas sont déjà détruits.
+    disconnect(m_suiviFocus);
     m_logique.brancheAnnexes(nullptr);
     m_logique.éditeur.brancheFenêtres(nullptr);
     m_logique.éditeur.brancheCanevas(nullptr);
@@ -506,7 +509,6 @@ void Frm_Principale::construit()
     // le survol donne l'infobulle de la ligne.
     m_propriétés->setMouseTracking(true);
     m_propriétés->installEventFilter(new FiltreÉvénements(m_propriétés, [this](QEvent* e) {
-        auto* souris = static_cast<QMouseEvent*>(e);
         if (e->type() == QEvent::ContextMenu) {
             // Le menu des actions de la grille, ouvert ici pour savoir quand il se referme.
             QMenu::exec(m_propriétés->actions(), static_cast<QContextMenuEvent*>(e)->globalPos(), nullptr,
@@ -515,15 +517,20 @@ void Frm_Principale::construit()
             actualise();
             return true;
         }
-        if (e->type() == QEvent::MouseButtonPress && souris->button() == Qt::RightButton) {
+        // Un événement n'est lu comme un événement de la souris qu'une fois son genre connu.
+        const QEvent::Type genre = e->type();
+        if (genre != QEvent::MouseButtonPress && genre != QEvent::MouseButtonRelease && genre != QEvent::MouseMove)
+            return false;
+        const auto* souris = static_cast<const QMouseEvent*>(e);
+        if (genre == QEvent::MouseButtonPress && souris->button() == Qt::RightButton) {
             m_logique.FlexGrid1_ClicDroit();
             actualise();
-        } else if (e->type() == QEvent::MouseButtonRelease && souris->button() == Qt::LeftButton) {
+        } else if (genre == QEvent::MouseButtonRelease && souris->button() == Qt::LeftButton) {
             m_logique.éditeur.FlexGrid1_Click();
             actualiseÉditeur();
-        } else if (e->type() == QEvent::MouseMove) {
+        } else if (genre == QEvent::MouseMove) {
             const int hauteur = std::max(1, m_logique.étude.FeuillePropriétés.hauteurLigne(0) / int(TwipsParPixel));
-            const int ligne = int(static_cast<QMouseEvent*>(e)->position().y()) / hauteur;
+            const int ligne = int(souris->position().y()) / hauteur;
             if (const std::optional<QString> bulle = m_logique.éditeur.infoBulleGrille(ligne))
                 m_propriétés->setToolTip(*bulle);
         }

@@ -135,6 +135,8 @@ private:
     QList<bool> m_barreMontrée;
     int m_curseurMontré = 0;
     FocusÉditeur m_focusMontré = FocusÉditeur::Canevas;
+    // Le suivi du focus de l'application, défait par le destructeur.
+    QMetaObject::Connection m_suiviFocus;
     std::unique_ptr<FenêtresAnnexesQt> m_annexes;
     std::unique_ptr<FenêtresÉditeurQt> m_fenêtresÉditeur;
     bool m_fin = false;

@@ -6,6 +6,7 @@
 #include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/impression_sans_imprimante.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
 #include "sunpath/couleur_legende.h"
@@ -426,9 +427,16 @@ void Frm_RoseDesVents::imprimeParDéfaut(const QImage& page)
     const QString titre = QStringLiteral("Imprimer");
     const QPrinterInfo imprimante = QPrinterInfo::defaultPrinter();
     if (imprimante.isNull()) {
-        m_messages.information(QStringLiteral("Aucune imprimante n'est installée : la rose des vents n'a pas été "
-                                              "imprimée."),
-                               IcôneMessage::Exclamation, titre);
+        // Sans imprimante par défaut, la page va dans un fichier PDF choisi dans la boîte
+        // d'impression (qui offre aussi les imprimantes installées, s'il y en a).
+        QPrinter fichier(QPrinter::HighResolution);
+        if (!ChoisitFichierPdf(fichier, this, QStringLiteral("Rose des vents")))
+            return;
+        if (!ImprimeImage(fichier, page, logicalDpiX()))
+            m_messages.information(QStringLiteral("La rose des vents n'a pas pu être écrite dans le fichier « %1 » : "
+                                                  "vérifier son dossier, puis recommencer.")
+                                       .arg(fichier.outputFileName()),
+                                   IcôneMessage::Exclamation, titre);
         return;
     }
     QPrinter sortie(imprimante, QPrinter::HighResolution);

@@ -72,8 +72,9 @@ public:
     void basculeVue();
     bool vueGrille() const;
 
-    // L'impression d'une page (par défaut : l'imprimante par défaut du système ; un message
-    // quand il n'y en a pas). Les tests impriment dans un fichier PDF.
+    // L'impression d'une page (par défaut : l'imprimante par défaut du système ; sans elle,
+    // un fichier PDF choisi dans la boîte d'impression). Les tests impriment dans un
+    // fichier PDF.
     using Impression = std::function<void(const QImage& page)>;
     void fixeImpression(Impression impression) { m_impression = std::move(impression); }
     // Imprime l'image sur l'imprimante donnée, à sa taille à l'écran, réduite à la page

@@ -76,7 +76,7 @@ TEST(CalculVentilation, AirParasiteEtModes)
         // (97.56 + 0.2 × 30) / 127.56 = 0.8119 ; 27 × 127.56 × 0.34 × 0.8119 = 950.7.
         {"moyen, double flux 30", "Moyen", 10, "127.56", "Venti-0.34-0.8119", "951"},
         // Niveau hors de la table : pas d'air parasite.
-        {"niveau inconnu", "Médiocre", 5, "30", "Venti-0.34-1.00", "275"},
+        {"niveau inconnu", "Inconnu", 5, "30", "Venti-0.34-1.00", "275"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

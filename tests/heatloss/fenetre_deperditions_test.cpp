@@ -126,10 +126,12 @@ TEST(FenêtreDéperditions, ChoixDeLaListe)
         w.clic(LigneÉtanchéité, 5);
         EXPECT_TRUE(w.f.liste().visible);
         EXPECT_FALSE(w.f.boîte().visible) << "la perméabilité d'une pièce se choisit, elle ne se tape pas";
-        EXPECT_EQ(w.f.liste().entrées, perméabilités);
+        // La liste se lit par les mots des entrées, à la suite du libellé de la ligne.
+        EXPECT_EQ(w.f.liste().entrées, (QStringList{"Médiocre", "Moyenne", "Bonne", "Très bonne"}));
+        EXPECT_EQ(w.f.liste().entrées.size(), perméabilités.size());
         EXPECT_EQ(w.f.liste().choix, 1);
         EXPECT_EQ(w.plan.drapeaux.IgnoreEvénement, 0);
-        EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Perméabilité à l'air : Moyenne"));
+        EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Moyenne"));
         EXPECT_EQ(w.champSéjour(15), QStringLiteral("1"));
     }
     {
@@ -142,7 +144,7 @@ TEST(FenêtreDéperditions, ChoixDeLaListe)
         ASSERT_EQ(w.v.pertes, QStringLiteral("1\u00A0215"));
         w.choisit(LigneÉtanchéité, 5, 2);
         for (int c = 5; c <= 9; ++c)
-            EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, c), QStringLiteral("Perméabilité à l'air : Bonne"));
+            EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, c), QStringLiteral("Bonne"));
         EXPECT_EQ(w.champSéjour(15), QStringLiteral("2"));
         EXPECT_EQ(w.v.perméabilité, QStringLiteral("Perméabilité à l'air : Bonne"));
         EXPECT_EQ(w.v.débitAir, QStringLiteral("37.74"));
@@ -159,7 +161,7 @@ TEST(FenêtreDéperditions, ChoixDeLaListe)
         w.sansPièce();
         w.choisit(LigneÉtanchéité, 5, 2);
         for (int c = 5; c <= 8; ++c)
-            EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, c), QStringLiteral("Perméabilité à l'air : Bonne"));
+            EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, c), QStringLiteral("Bonne"));
         EXPECT_EQ(w.feuille().ligneCourante(), LigneLongueur);
         EXPECT_TRUE(w.f.boîte().visible);
         EXPECT_FALSE(w.f.liste().visible);
@@ -172,7 +174,7 @@ TEST(FenêtreDéperditions, ChoixDeLaListe)
         w.f.clicBoîte();
         w.f.changeOnglet(1);
         w.f.choixListe(3);
-        EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Perméabilité à l'air : Moyenne"));
+        EXPECT_EQ(w.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Moyenne"));
         EXPECT_EQ(w.champSéjour(15), QStringLiteral("1"));
     }
     {

@@ -324,7 +324,7 @@ TEST(EditionPièce, ListesEtNom)
 
     d.édition.choisitPerméabilité(1);
     EXPECT_EQ(d.champ(15), QStringLiteral("1"));
-    EXPECT_EQ(d.déperditions.FeuilleDéperditions().texte(8, 5), QStringLiteral("Perméabilité à l'air : Moyenne"));
+    EXPECT_EQ(d.déperditions.FeuilleDéperditions().texte(8, 5), QStringLiteral("Moyenne"));
 
     // Un type de pièce : le nom et la température du paramétrage ; les blancs sont écartés.
     EXPECT_EQ(d.édition.typesPièce(), (QStringList{"Cuisine", "Salle de bain", "Cellier"}));

@@ -147,7 +147,7 @@ TEST(PertesChaleurÉtude, LaFeuilleMontreLaPerméabilitéDeLaPièce)
         fenêtre.brancheAnnexes(&annexes);
         ASSERT_TRUE(fenêtre.EstimationPertes());
         for (int c = 5; c <= 9; ++c)
-            EXPECT_EQ(feuille.texte(LigneÉtanchéité, c), EntréesPerméabilité().at(position)) << c;
+            EXPECT_EQ(feuille.texte(LigneÉtanchéité, c), MotPerméabilité(EntréesPerméabilité().at(position))) << c;
         EXPECT_EQ(étude.identification.pièce.perméabilité, EntréesPerméabilité().at(position));
     }
 }

@@ -198,7 +198,8 @@ TEST(FenetreFeuilleU, UneParoiSansUNEntreDansAucuneBibliotheque)
         const char* bibliothèque;
         const char* suite;
     } cas[] = {
-        {"OK", ModeBibliothèque::Générale, true, "la bibliothèque générale", "La feuille les garde"},
+        {"OK", ModeBibliothèque::Générale, true, "la bibliothèque générale",
+         "La feuille se ferme et les garde : à sa prochaine ouverture"},
         {"case, mode général", ModeBibliothèque::Générale, false, "la bibliothèque générale",
          "La feuille fermée ne les garde pas"},
         {"case, mode projet", ModeBibliothèque::Projet, false, "la bibliothèque du projet",
@@ -233,7 +234,7 @@ TEST(FenetreFeuilleU, UneParoiSansUNEntreDansAucuneBibliotheque)
                                           "Porte et Porte-fen. »\r\n« Fen. Porte et Porte-fen. »\r\n")
                                .arg(QString::fromUtf8(c.bibliothèque))
                                + QString::fromUtf8(c.suite)
-                               + (c.ok ? QStringLiteral(" : saisir leurs valeurs jusqu'à ce que la colonne « U jour » "
+                               + (c.ok ? QStringLiteral(", saisir leurs valeurs jusqu'à ce que la colonne « U jour » "
                                                         "montre leur U, puis « OK ».")
                                        : QStringLiteral(" : pour les avoir, les poser de nouveau et saisir leurs "
                                                         "valeurs jusqu'à ce que la colonne « U jour » montre leur U.")));

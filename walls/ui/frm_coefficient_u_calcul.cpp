@@ -170,7 +170,7 @@ void Frm_Coefficient_U_Calcul::montreCondensation(FeuilleU& f)
 void Frm_Coefficient_U_Calcul::construit()
 {
     setObjectName(QStringLiteral("Frm_Coefficient_U_Calcul"));
-    setWindowTitle(QStringLiteral(" Parois : Bibliothèque générale : "));
+    setWindowTitle(QStringLiteral(" Parois : Bibliothèque générale"));
     setWindowIcon(IcôneFeuilleU());
     setModal(true);
     // Sa taille suit l'écran ; réduite, elle se dispose à sa taille.

@@ -102,8 +102,8 @@ TEST(FrmDeperditions, AffichageÉditionFermeture)
     QApplication::processEvents();
     EXPECT_TRUE(e.fenêtre.liste()->isVisible());
     EXPECT_EQ(e.fenêtre.liste()->count(), 4);
-    EXPECT_EQ(e.fenêtre.liste()->currentText(), QStringLiteral("Perméabilité à l'air : Moyenne"));
-    EXPECT_EQ(e.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Perméabilité à l'air : Moyenne"))
+    EXPECT_EQ(e.fenêtre.liste()->currentText(), QStringLiteral("Moyenne"));
+    EXPECT_EQ(e.feuille().texte(LigneÉtanchéité, 5), QStringLiteral("Moyenne"))
         << "le premier choix ne compte pas";
 
     // La molette fait défiler de trois lignes.

@@ -94,9 +94,10 @@ TEST(FenetrePrincipale, BoutonBibliothequeGeneraleDesParois)
     const QString pasMise = QStringLiteral("La paroi « Fen. Porte et Porte-fen. » n'a pas son coefficient U calculé : "
                                            "elle n'est pas mise dans la bibliothèque générale, où elle ne compterait "
                                            "dans aucune perte de chaleur.\r\n");
-    EXPECT_EQ(messages.textes(), QStringList{pasMise + QStringLiteral("La feuille la garde : saisir ses valeurs jusqu'à "
-                                                                      "ce que la colonne « U jour » montre son U, puis "
-                                                                      "« OK ».")});
+    // La feuille se ferme : le message ne dit pas d'y saisir tout de suite.
+    EXPECT_EQ(messages.textes(), QStringList{pasMise + QStringLiteral("La feuille se ferme et la garde : à sa prochaine "
+                                                                      "ouverture, saisir ses valeurs jusqu'à ce que la "
+                                                                      "colonne « U jour » montre son U, puis « OK ».")});
     messages.vide();
     ASSERT_NE(fenêtre.fenêtreFeuilleU(), nullptr);
     EXPECT_FALSE(fenêtre.fenêtreFeuilleU()->isVisible());

@@ -839,7 +839,7 @@ TEST(ÉtudeMaison, FeuilleOuverteParLaGrilleSurUnePièceBonne)
     };
     ASSERT_NO_FATAL_FAILURE(f.pertesParLaGrille());
     EXPECT_EQ(titre, QStringLiteral("Séjour, estimation des pertes de chaleur."));
-    EXPECT_EQ(perméabilité, QStringLiteral("Perméabilité à l'air : Bonne"));
+    EXPECT_EQ(perméabilité, QStringLiteral("Bonne"));
     // Séjour « Bonne » (U de ce jour, voir `PerteÀLaMain`) : air 30 + 0.18 × 52.70 + 0.24 ×
     // 4.80 + 0.06 × 60 × 2 = 30 + 9.486 + 1.152 + 7.20 = 47.838 m³/h, ventilation 0.34 × 31
     // × 47.838 = 504.21 → 504 W au lieu de 849 : total 1 494 + 75 + 504 = 2 073 W.

@@ -42,6 +42,8 @@ namespace {
 
 const QString Moyenne = QStringLiteral("Perméabilité à l'air : Moyenne");
 const QString Bonne = QStringLiteral("Perméabilité à l'air : Bonne");
+// La ligne de la feuille les écrit par leur mot, à la suite de son libellé.
+const QString MotMoyenne = QStringLiteral("Moyenne"), MotBonne = QStringLiteral("Bonne");
 
 // Ce que la feuille du séjour montre en se fermant.
 struct FeuilleVue {
@@ -163,7 +165,7 @@ TEST(FeuillePertesPièce, CeQuiSeTapeOuSeChoisitChangeLaPièce)
                   totalBonne = QStringLiteral("1\u00A0815");
     const QList<Étape> étapes = {
         {"la feuille telle que la maison l'a laissée", {},
-         {QStringLiteral("20"), Moyenne, QStringLiteral("36.00"), QStringLiteral("149"), QStringLiteral("68.46"),
+         {QStringLiteral("20"), MotMoyenne, QStringLiteral("36.00"), QStringLiteral("149"), QStringLiteral("68.46"),
           QStringLiteral("722"), total20},
          {QStringLiteral("20"), QStringLiteral("1"), total20, Moyenne, QStringLiteral("68.46")},
          QStringLiteral("Moyenne")},
@@ -175,7 +177,7 @@ TEST(FeuillePertesPièce, CeQuiSeTapeOuSeChoisitChangeLaPièce)
              QTest::keyClick(d.boîte(), Qt::Key_Return);
              QApplication::processEvents();
          },
-         {QStringLiteral("21.5"), Moyenne, QStringLiteral("36.00"), QStringLiteral("157"), QStringLiteral("68.46"),
+         {QStringLiteral("21.5"), MotMoyenne, QStringLiteral("36.00"), QStringLiteral("157"), QStringLiteral("68.46"),
           QStringLiteral("756"), total215},
          {QStringLiteral("21.5"), QStringLiteral("1"), total215, Moyenne, QStringLiteral("68.46")},
          QStringLiteral("Moyenne")},
@@ -185,13 +187,13 @@ TEST(FeuillePertesPièce, CeQuiSeTapeOuSeChoisitChangeLaPièce)
                  << "la feuille rouverte montre la température de la pièce";
              ClicGrille(d.vueFeuille(), LigneÉtanchéité, 5);
              ASSERT_TRUE(d.liste()->isVisible());
-             EXPECT_EQ(d.liste()->currentText(), Moyenne);
+             EXPECT_EQ(d.liste()->currentText(), MotMoyenne);
              for (int i = 0; i < d.liste()->count(); ++i)
                  listeDeLaFeuille << d.liste()->itemText(i);
-             Choisit(d.liste(), Bonne);
+             Choisit(d.liste(), MotBonne);
              QApplication::processEvents();
          },
-         {QStringLiteral("21.5"), Bonne, QStringLiteral("36.00"), QStringLiteral("157"), QStringLiteral("43.57"),
+         {QStringLiteral("21.5"), MotBonne, QStringLiteral("36.00"), QStringLiteral("157"), QStringLiteral("43.57"),
           QStringLiteral("481"), totalBonne},
          {QStringLiteral("21.5"), QStringLiteral("2"), totalBonne, Bonne, QStringLiteral("43.57")},
          QStringLiteral("Bonne")},
@@ -199,7 +201,7 @@ TEST(FeuillePertesPièce, CeQuiSeTapeOuSeChoisitChangeLaPièce)
          "elles se changent",
          [](Frm_Deperditions& d) {
              const Grille& g = *d.vueFeuille()->grille();
-             EXPECT_EQ(g.texte(LigneÉtanchéité, 5), Bonne) << "la feuille rouverte montre la perméabilité gardée";
+             EXPECT_EQ(g.texte(LigneÉtanchéité, 5), MotBonne) << "la feuille rouverte montre la perméabilité gardée";
              RienNeSeTape(d, LigneSurface, QStringLiteral("100"), QStringLiteral("dessin de la pièce"));
              const int mur = LigneQui(g, [&g](int l) { return g.texte(l, 5) == QStringLiteral("10.79"); });
              ASSERT_GT(mur, PremièreLignePerte);
@@ -213,7 +215,7 @@ TEST(FeuillePertesPièce, CeQuiSeTapeOuSeChoisitChangeLaPièce)
                  EXPECT_LE(écrite.height(), place.height()) << l << " : " << aide.toStdString();
              }
          },
-         {QStringLiteral("21.5"), Bonne, QStringLiteral("36.00"), QStringLiteral("157"), QStringLiteral("43.57"),
+         {QStringLiteral("21.5"), MotBonne, QStringLiteral("36.00"), QStringLiteral("157"), QStringLiteral("43.57"),
           QStringLiteral("481"), totalBonne},
          {QStringLiteral("21.5"), QStringLiteral("2"), totalBonne, Bonne, QStringLiteral("43.57")},
          QStringLiteral("Bonne")},
@@ -235,7 +237,7 @@ TEST(FeuillePertesPièce, CeQuiSeTapeOuSeChoisitChangeLaPièce)
              ChoisitDansLaFeuille(d, LigneCommune, QStringLiteral("Grenoble"));
              QApplication::processEvents();
          },
-         {QStringLiteral("21.5"), Bonne, QStringLiteral("36.00"), QStringLiteral("157"), QStringLiteral("43.57"),
+         {QStringLiteral("21.5"), MotBonne, QStringLiteral("36.00"), QStringLiteral("157"), QStringLiteral("43.57"),
           QStringLiteral("481"), totalBonne},
          {QStringLiteral("21.5"), QStringLiteral("2"), totalBonne, Bonne, QStringLiteral("43.57")},
          QStringLiteral("Bonne")},
@@ -295,7 +297,7 @@ TEST(FeuillePertesPièce, CeQuiSeTapeOuSeChoisitChangeLaPièce)
         for (int i = 0; i < p.perméabilité()->count(); ++i)
             listeDuDialogue << p.perméabilité()->itemText(i);
         dialogues.pertes = [&](Frm_Deperditions& d) {
-            ChoisitDansLaFeuille(d, LigneÉtanchéité, Moyenne);
+            ChoisitDansLaFeuille(d, LigneÉtanchéité, MotMoyenne);
             QApplication::processEvents();
             vue = LitLaFeuille(*d.vueFeuille()->grille());
             d.close();
@@ -308,8 +310,10 @@ TEST(FeuillePertesPièce, CeQuiSeTapeOuSeChoisitChangeLaPièce)
     ASSERT_EQ(dialogues.piècesMenées, 1);
     EXPECT_EQ(température, QStringLiteral("21.5"));
     EXPECT_EQ(perméabilité, Bonne);
-    EXPECT_EQ(listeDeLaFeuille, listeDuDialogue);
-    EXPECT_EQ(vue.perméabilité, Moyenne);
+    EXPECT_EQ(listeDeLaFeuille.size(), listeDuDialogue.size());
+    for (qsizetype i = 0; i < std::min(listeDeLaFeuille.size(), listeDuDialogue.size()); ++i)
+        EXPECT_TRUE(listeDuDialogue[i].endsWith(QStringLiteral(" : ") + listeDeLaFeuille[i])) << listeDuDialogue[i].toStdString();
+    EXPECT_EQ(vue.perméabilité, MotMoyenne);
     EXPECT_EQ(vue.pertesVentilation, QStringLiteral("756"));
     EXPECT_EQ(vue.total, total215);
     EXPECT_EQ(températureAuRetour, QStringLiteral("21.5"));

@@ -300,8 +300,9 @@ TEST(PerteSansMur, LaPerteCalculéeNeResteNiTapéeNiMontrée)
     ASSERT_EQ(m.dialogues.piècesMenées, 1);
     EXPECT_EQ(perteVue, QString());
     EXPECT_TRUE(perteSaisissable);
-    const QString règle = QStringLiteral("Le champ accepte une perte de chaleur au-dessus de 0 W et jusqu'à 10000000 W ; "
-                                         "la virgule ou le point marque les décimales.");
+    // La borne écrite comme les pertes, ses milliers groupés.
+    const QString règle = QStringLiteral("Le champ accepte une perte de chaleur au-dessus de 0 W et jusqu'à "
+                                         "10\u00A0000\u00A0000 W ; la virgule ou le point marque les décimales.");
     EXPECT_EQ(auValider, QStringList{QStringLiteral("« Dideveraviva (W) » : une valeur doit être tapée.\n") + règle});
     EXPECT_EQ(aidePerte, QStringLiteral("Pertes de chaleur de la pièce, à taper : elle n'est sur aucun mur. ") + règle);
     f.touche(Qt::Key_Escape);

@@ -12,10 +12,13 @@
 #include "sunpath/ui/frm_rose_des_vents.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -401,11 +404,27 @@ TEST(FenetreRoseDesVents, ImpressionSansImprimante)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "une imprimante par défaut est installée";
+    // La boîte d'impression propose un fichier PDF ; « Imprimer » l'écrit.
+    QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+    const QString pdf = QStringLiteral(OMBRELIS_ARTEFACTS "/rose_des_vents_sans_imprimante.pdf");
+    QFile::remove(pdf);
     Fenêtre t;
+    QString proposé;
+    QTimer::singleShot(0, [&] {
+        auto* boîte = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(boîte, nullptr);
+        auto* nom = boîte->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(nom, nullptr);
+        proposé = QFileInfo(nom->text()).fileName();
+        nom->setText(pdf);
+        boîte->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
     t.f->boutonImprimer()->click();
-    ASSERT_EQ(t.messages.montrés().size(), 1);
-    EXPECT_EQ(t.messages.montrés()[0].texte,
-              QStringLiteral("Aucune imprimante n'est installée : la rose des vents n'a pas été imprimée."));
+    EXPECT_EQ(proposé, QStringLiteral("Rose des vents.pdf"));
+    QFile fichier(pdf);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fichier.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(t.messages.montrés().isEmpty());
     EXPECT_TRUE(t.f->boutonImprimer()->isVisibleTo(t.f.get()));
 }
 

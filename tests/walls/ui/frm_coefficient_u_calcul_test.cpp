@@ -97,7 +97,7 @@ TEST(FrmCoefficientUCalcul, MurExterieurTapeDansLaFeuille)
 {
     BancFenêtreQt b;
     ASSERT_TRUE(b.messages.montrés().isEmpty());
-    EXPECT_EQ(b.fenêtre->windowTitle(), " Parois : Bibliothèque générale : ");
+    EXPECT_EQ(b.fenêtre->windowTitle(), " Parois : Bibliothèque générale");
     EXPECT_EQ(b.fenêtre->boîteAide()->toPlainText(),
               "Clic dans les cellules blanches pour entrer les données correspondantes.");
     const int r = premièreLigneLibre(b.feuille);
