@@ -32,23 +32,23 @@ public:
     explicit Construction(double R) : m_rayon(R), m_R(R) {}
 
     void côté(const CôtéTube& c, bool dernier);
-    QList<MorceauTube> morceaux() { return std::move(m_morceaux); }
+    QList<MorceauDessinTube> morceaux() { return std::move(m_morceaux); }
 
 private:
-    void trait(MorceauTube::Teinte teinte, int épaisseur, PointDessin a, PointDessin b)
+    void trait(MorceauDessinTube::Teinte teinte, int épaisseur, PointDessin a, PointDessin b)
     {
-        MorceauTube m;
-        m.genre = MorceauTube::Genre::Trait;
+        MorceauDessinTube m;
+        m.genre = MorceauDessinTube::Genre::Trait;
         m.teinte = teinte;
         m.épaisseur = épaisseur;
         m.a = a;
         m.b = b;
         m_morceaux.append(m);
     }
-    void arc(MorceauTube::Teinte teinte, PointDessin centre, double a1, double a2)
+    void arc(MorceauDessinTube::Teinte teinte, PointDessin centre, double a1, double a2)
     {
-        MorceauTube m;
-        m.genre = MorceauTube::Genre::Arc;
+        MorceauDessinTube m;
+        m.genre = MorceauDessinTube::Genre::Arc;
         m.teinte = teinte;
         m.épaisseur = ÉpaisseurTubeSurHachures;
         m.centre = centre;
@@ -63,7 +63,7 @@ private:
     {
         if (EstNul(m_départ))
             m_départ = m_débutPrécédent;
-        trait(MorceauTube::Teinte::Rouge, ÉpaisseurTubeSurHachures, m_départ, vers);
+        trait(MorceauDessinTube::Teinte::Rouge, ÉpaisseurTubeSurHachures, m_départ, vers);
     }
     PointDessin surCercle(PointDessin c, double a) const
     {
@@ -78,7 +78,7 @@ private:
     // jusqu'au bout de l'arc par lequel on arrive (A1 ou A2), le départ suivant à l'autre
     // bout. Sans arc tangent fini (D infini), une jonction droite.
     enum class Arrivée { EnA1, EnA2 };
-    void coude(double D, PointDessin joint, MorceauTube::Teinte teinte, PointDessin C, double A1, double A2,
+    void coude(double D, PointDessin joint, MorceauDessinTube::Teinte teinte, PointDessin C, double A1, double A2,
                Arrivée arrivée)
     {
         if (!std::isfinite(D)) {
@@ -93,7 +93,7 @@ private:
 
     double m_rayon; // le rayon de courbure
     double m_R;     // le rayon du coude en cours (plus petit pour un demi-tour sur un côté court)
-    QList<MorceauTube> m_morceaux;
+    QList<MorceauDessinTube> m_morceaux;
     std::optional<CôtéTube> m_premier;
     std::optional<CôtéTube> m_précédent;
     PointDessin m_débutPrécédent; // début du côté précédent, pendant le traitement d'un côté
@@ -106,7 +106,7 @@ void Construction::côté(const CôtéTube& c, bool dernier)
 {
     ++m_i;
     if (!m_précédent) {
-        trait(MorceauTube::Teinte::Tube, 0, c.first, c.second);
+        trait(MorceauDessinTube::Teinte::Tube, 0, c.first, c.second);
         m_premier = c;
         m_précédent = c;
         return;
@@ -116,7 +116,7 @@ void Construction::côté(const CôtéTube& c, bool dernier)
     const double α = GéoRendu::AngleSegment(c.first, c.second);
     const double Δ = β - α;
     if (m_i == 2)
-        trait(MorceauTube::Teinte::Fond, 0, m_premier->first, m_premier->second);
+        trait(MorceauDessinTube::Teinte::Fond, 0, m_premier->first, m_premier->second);
     m_débutPrécédent = p1;
     m_précédent = c;
     if (c.first == c.second)
@@ -134,7 +134,7 @@ void Construction::côté(const CôtéTube& c, bool dernier)
         const GéoRendu::DemiTourTube u = GéoRendu::DemiTour(p1, p2, m_R);
         course(joint);
         if (m_R > 0)
-            arc(MorceauTube::Teinte::Rouge, u.centre, u.début, u.fin);
+            arc(MorceauDessinTube::Teinte::Rouge, u.centre, u.début, u.fin);
         m_départ = m_fin = u.sortie;
     } else if (-5 < Δ && Δ < 5) {
         jonctionDroite(joint);
@@ -150,7 +150,7 @@ void Construction::côté(const CôtéTube& c, bool dernier)
             A2 = (90 + β) / K;
         if (A1 < 0)
             A1 += DeuxPi;
-        coude(D, joint, MorceauTube::Teinte::Tube, C, A1, A2, Arrivée::EnA2);
+        coude(D, joint, MorceauDessinTube::Teinte::Tube, C, A1, A2, Arrivée::EnA2);
     } else if (Δ <= -180 || (-180 < Δ && Δ <= -5)) {
         // Virage à droite par-delà 0°, ou virage à gauche.
         const double D = m_R * Sin(90 - h) + m_R * Cos(90 - h) / Tan(90 - h);
@@ -169,7 +169,7 @@ void Construction::côté(const CôtéTube& c, bool dernier)
         double A2 = A1 + d / K;
         if (A2 > DeuxPi)
             A2 -= DeuxPi;
-        coude(D, joint, MorceauTube::Teinte::Rouge, C, A1, A2, Δ <= -180 ? Arrivée::EnA2 : Arrivée::EnA1);
+        coude(D, joint, MorceauDessinTube::Teinte::Rouge, C, A1, A2, Δ <= -180 ? Arrivée::EnA2 : Arrivée::EnA1);
     } else {
         // Virage à gauche par-delà 0° (180 ≤ Δ < 360).
         const double D = m_R * Sin(90 - h) + m_R * Cos(90 - h) / Tan(90 - h);
@@ -184,15 +184,15 @@ void Construction::côté(const CôtéTube& c, bool dernier)
             A2 = (270 + α) / K;
         if (A1 < 0)
             A1 += DeuxPi;
-        coude(D, joint, MorceauTube::Teinte::Rouge, C, A1, A2, Arrivée::EnA1);
+        coude(D, joint, MorceauDessinTube::Teinte::Rouge, C, A1, A2, Arrivée::EnA1);
     }
     if (dernier)
-        trait(MorceauTube::Teinte::Rouge, ÉpaisseurTubeSurHachures, c.second, m_fin);
+        trait(MorceauDessinTube::Teinte::Rouge, ÉpaisseurTubeSurHachures, c.second, m_fin);
 }
 
 } // namespace
 
-QList<MorceauTube> TubeSurHachures(const QList<CôtéTube>& côtés, double R)
+QList<MorceauDessinTube> TubeSurHachures(const QList<CôtéTube>& côtés, double R)
 {
     Construction construction(R);
     for (qsizetype i = 0; i < côtés.size(); ++i)

@@ -21,7 +21,7 @@
 #include <QList>
 #include <utility>
 
-struct MorceauTube {
+struct MorceauDessinTube {
     enum class Genre { Trait, Arc };
     // Couleur du morceau : celle du tube, le rouge, ou le fond de la couche (effacement).
     enum class Teinte { Tube, Rouge, Fond };
@@ -35,7 +35,7 @@ struct MorceauTube {
     double rayon = 0;
     double début = 0, fin = 0;
 
-    bool operator==(const MorceauTube&) const = default;
+    bool operator==(const MorceauDessinTube&) const = default;
 };
 
 using CôtéTube = std::pair<PointDessin, PointDessin>;
@@ -44,4 +44,4 @@ inline constexpr int ÉpaisseurTubeSurHachures = 3;
 
 // Les morceaux d'un tube de côtés `côtés` (dans l'ordre), pour le rayon de courbure R
 // (unités du canevas).
-QList<MorceauTube> TubeSurHachures(const QList<CôtéTube>& côtés, double R);
+QList<MorceauDessinTube> TubeSurHachures(const QList<CôtéTube>& côtés, double R);

@@ -142,12 +142,12 @@ void SurHachures::polyligne(int k, Couleur couleur, int épaisseur)
 void SurHachures::tracéTube(const QList<CôtéTube>& côtés, Couleur couleur, int épaisseur)
 {
     const double R = m_plan.communs.RayonCourbure * m_vue.Zoom();
-    for (const MorceauTube& m : TubeSurHachures(côtés, R)) {
-        const Couleur teinte = m.teinte == MorceauTube::Teinte::Tube   ? couleur
-                               : m.teinte == MorceauTube::Teinte::Fond ? m_calque.couleurFond
+    for (const MorceauDessinTube& m : TubeSurHachures(côtés, R)) {
+        const Couleur teinte = m.teinte == MorceauDessinTube::Teinte::Tube   ? couleur
+                               : m.teinte == MorceauDessinTube::Teinte::Fond ? m_calque.couleurFond
                                                                        : Couleurs::Rouge;
         m_calque.épaisseur = m.épaisseur == 0 ? épaisseur : m.épaisseur;
-        if (m.genre == MorceauTube::Genre::Trait)
+        if (m.genre == MorceauDessinTube::Genre::Trait)
             m_calque.ligne(m.a.x, m.a.y, m.b.x, m.b.y, teinte);
         else
             m_calque.cercle(m.centre.x, m.centre.y, m.rayon, teinte, m.début, m.fin);

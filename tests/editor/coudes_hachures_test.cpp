@@ -17,10 +17,10 @@ namespace {
 constexpr double R = 100;
 constexpr double Près = 0.05;
 
-using Teinte = MorceauTube::Teinte;
-using Genre = MorceauTube::Genre;
+using Teinte = MorceauDessinTube::Teinte;
+using Genre = MorceauDessinTube::Genre;
 
-PointDessin SurCercle(const MorceauTube& arc, double a)
+PointDessin SurCercle(const MorceauDessinTube& arc, double a)
 {
     return {arc.centre.x + arc.rayon * std::cos(a), arc.centre.y - arc.rayon * std::sin(a)};
 }
@@ -35,10 +35,10 @@ double DistanceÀLaDroite(PointDessin p, PointDessin a, PointDessin b)
     return std::abs((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
 }
 
-QList<MorceauTube> DeGenre(const QList<MorceauTube>& m, Genre g)
+QList<MorceauDessinTube> DeGenre(const QList<MorceauDessinTube>& m, Genre g)
 {
-    QList<MorceauTube> r;
-    for (const MorceauTube& x : m)
+    QList<MorceauDessinTube> r;
+    for (const MorceauDessinTube& x : m)
         if (x.genre == g)
             r.append(x);
     return r;
@@ -72,7 +72,7 @@ TEST(CoudesSurHachures, ArcTangentAuxDeuxCôtés)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const QList<MorceauTube> m = TubeSurHachures({{c.a, c.coin}, {c.coin, c.b}}, R);
+        const QList<MorceauDessinTube> m = TubeSurHachures({{c.a, c.coin}, {c.coin, c.b}}, R);
         // Le premier côté dans la couleur du tube, effacé dans celle du fond, puis l'arc et
         // deux courses rouges.
         ASSERT_EQ(m.size(), 5);
@@ -80,9 +80,9 @@ TEST(CoudesSurHachures, ArcTangentAuxDeuxCôtés)
         EXPECT_EQ(m[0].épaisseur, 0);
         EXPECT_EQ(m[1].teinte, Teinte::Fond);
         EXPECT_TRUE(Proches(m[1].a, c.a) && Proches(m[1].b, c.coin));
-        const QList<MorceauTube> arcs = DeGenre(m, Genre::Arc);
+        const QList<MorceauDessinTube> arcs = DeGenre(m, Genre::Arc);
         ASSERT_EQ(arcs.size(), 1);
-        const MorceauTube& arc = arcs.front();
+        const MorceauDessinTube& arc = arcs.front();
         EXPECT_EQ(arc.teinte, c.teinteArc);
         EXPECT_EQ(arc.épaisseur, 3);
         EXPECT_DOUBLE_EQ(arc.rayon, R);
@@ -103,14 +103,14 @@ TEST(CoudesSurHachures, ArcTangentAuxDeuxCôtés)
         EXPECT_LT(étendue, Pi);
         // Les courses rouges : du début du tube au bout de l'arc sur le premier côté, du
         // bout sur le second côté à la fin du tube.
-        const QList<MorceauTube> traits = DeGenre(m.mid(2), Genre::Trait);
+        const QList<MorceauDessinTube> traits = DeGenre(m.mid(2), Genre::Trait);
         ASSERT_EQ(traits.size(), 2);
         const PointDessin entrée = pSurLePremier ? p : q, sortie = pSurLePremier ? q : p;
         EXPECT_TRUE(Proches(traits[0].a, c.a));
         EXPECT_TRUE(Proches(traits[0].b, entrée));
         EXPECT_TRUE(Proches(traits[1].a, c.b));
         EXPECT_TRUE(Proches(traits[1].b, sortie));
-        for (const MorceauTube& t : traits) {
+        for (const MorceauDessinTube& t : traits) {
             EXPECT_EQ(t.teinte, Teinte::Rouge);
             EXPECT_EQ(t.épaisseur, 3);
         }
@@ -120,12 +120,12 @@ TEST(CoudesSurHachures, ArcTangentAuxDeuxCôtés)
 TEST(CoudesSurHachures, JonctionsSansArc)
 {
     // Un seul côté : un trait dans la couleur du tube, rien de rouge.
-    const QList<MorceauTube> seul = TubeSurHachures({{{0, 0}, {500, 0}}}, R);
+    const QList<MorceauDessinTube> seul = TubeSurHachures({{{0, 0}, {500, 0}}}, R);
     ASSERT_EQ(seul.size(), 1);
     EXPECT_EQ(seul[0].teinte, Teinte::Tube);
 
     // Moins de 5° de déviation : pas d'arc, la course va jusqu'au coin.
-    const QList<MorceauTube> presque =
+    const QList<MorceauDessinTube> presque =
         TubeSurHachures({{{0, 1000}, {1000, 1000}}, {{1000, 1000}, {2000, 1000 - 2000 * std::tan(Pi / 90)}}}, R);
     EXPECT_TRUE(DeGenre(presque, Genre::Arc).isEmpty());
     ASSERT_EQ(presque.size(), 4);
@@ -134,28 +134,28 @@ TEST(CoudesSurHachures, JonctionsSansArc)
     // Demi-tour : un demi-cercle rouge du rayon de courbure posé sur le tracé, de (1000, 1000)
     // à (800, 1000), bombé sous le tube (à droite du sens d'arrivée) ; la course jusqu'au
     // sommet, puis le retour depuis l'autre bout de l'arc.
-    const QList<MorceauTube> demiTour = TubeSurHachures({{{0, 1000}, {1000, 1000}}, {{1000, 1000}, {0, 1000}}}, R);
-    const QList<MorceauTube> arcs = DeGenre(demiTour, Genre::Arc);
+    const QList<MorceauDessinTube> demiTour = TubeSurHachures({{{0, 1000}, {1000, 1000}}, {{1000, 1000}, {0, 1000}}}, R);
+    const QList<MorceauDessinTube> arcs = DeGenre(demiTour, Genre::Arc);
     ASSERT_EQ(arcs.size(), 1);
     EXPECT_EQ(arcs[0].teinte, Teinte::Rouge);
     EXPECT_TRUE(Proches(arcs[0].centre, {900, 1000}));
     EXPECT_TRUE(Proches(SurCercle(arcs[0], arcs[0].début), {800, 1000}));
     EXPECT_TRUE(Proches(SurCercle(arcs[0], arcs[0].fin), {1000, 1000}));
     EXPECT_TRUE(Proches(SurCercle(arcs[0], (arcs[0].début + 2 * Pi + arcs[0].fin) / 2), {900, 1100}));
-    const QList<MorceauTube> courses = DeGenre(demiTour.mid(2), Genre::Trait);
+    const QList<MorceauDessinTube> courses = DeGenre(demiTour.mid(2), Genre::Trait);
     ASSERT_EQ(courses.size(), 2);
     EXPECT_TRUE(Proches(courses[0].a, {0, 1000}) && Proches(courses[0].b, {1000, 1000}));
     EXPECT_TRUE(Proches(courses[1].a, {0, 1000}) && Proches(courses[1].b, {800, 1000}));
 
     // Un côté de longueur nulle ne trace rien ; le dernier, pas même la course de fin.
-    const QList<MorceauTube> nul = TubeSurHachures({{{0, 1000}, {1000, 1000}}, {{1000, 1000}, {1000, 1000}}}, R);
+    const QList<MorceauDessinTube> nul = TubeSurHachures({{{0, 1000}, {1000, 1000}}, {{1000, 1000}, {1000, 1000}}}, R);
     ASSERT_EQ(nul.size(), 2); // le premier côté et son effacement
     EXPECT_EQ(nul[1].teinte, Teinte::Fond);
 
     // Deux coudes : la course entre eux va de la sortie du premier à l'entrée du second.
-    const QList<MorceauTube> u = TubeSurHachures({{{0, 2000}, {0, 0}}, {{0, 0}, {1000, 0}}, {{1000, 0}, {1000, 2000}}}, R);
+    const QList<MorceauDessinTube> u = TubeSurHachures({{{0, 2000}, {0, 0}}, {{0, 0}, {1000, 0}}, {{1000, 0}, {1000, 2000}}}, R);
     EXPECT_EQ(DeGenre(u, Genre::Arc).size(), 2);
-    const QList<MorceauTube> traits = DeGenre(u.mid(2), Genre::Trait);
+    const QList<MorceauDessinTube> traits = DeGenre(u.mid(2), Genre::Trait);
     ASSERT_EQ(traits.size(), 3);
     EXPECT_TRUE(Proches(traits[0].a, {0, 2000}) && Proches(traits[0].b, {0, 100}));
     EXPECT_TRUE(Proches(traits[1].a, {100, 0}) && Proches(traits[1].b, {900, 0}));
