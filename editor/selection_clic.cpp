@@ -1,7 +1,8 @@
 // Le clic de sélection, quand aucune commande de dessin n'est armée (`Picture2Clique`) :
 // la ligne, le segment d'un tube, le texte ou la pièce sous le clic devient la sélection,
 // avec ses lignes dans la grille des propriétés, ses poignées et son texte d'aide ; la
-// première étape des commandes de modification armées suit. Et le surlignage d'un segment
+// première étape des commandes de modification armées suit. Ce que le clic touche passe
+// avant la pièce qui ne fait que contenir le point. Et le surlignage d'un segment
 // de polyligne touché par la recherche de l'aimant.
 //
 // La sélection est gardée structurée (objet, segment, extrémités dans le plan) ; c'est
@@ -158,9 +159,13 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
     }
 
     const VuePlan& vue = plan.vue;
-    // La recherche de la pièce sous le clic regarde toutes les surfaces : elle ne court
-    // qu'une fois, à la première surface rencontrée.
-    bool pièceCherchée = false;
+    // Ce que le clic touche (une ligne, la boîte d'un texte, le segment d'un tube ou d'un
+    // tube double) l'emporte sur la pièce qui ne fait que contenir le point, quel que soit
+    // l'ordre du tracé : une cloison tracée après les pièces se choisit en cliquant dessus.
+    // La pièce n'est donc cherchée qu'après le passage de tous les objets ; le contour
+    // d'une pièce, touché, ne fait que se nommer, comme avant.
+    bool surfaceVue = false;
+    bool polyligneTouchée = false;
     for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
         const QString primitive = plan.ObjetPrimitive.at(k).texte();
         const QString type = plan.ObjetType.at(k).texte();
@@ -181,20 +186,12 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
         }
         if (primitive != Primitives::PolyLigne)
             continue;
-        if (type == TypesObjets::Surface && !pièceCherchée) {
-            pièceCherchée = true;
-            // Un clic hors de toute pièce laisse la grille, le bouton « Propriétés » et
-            // l'aide comme ils étaient : ils montrent encore la pièce choisie avant.
-            é.PointDansSurface = 0;
-            ChercheSurface(X, Y, SansPièce::GrilleGardée);
-            if (é.PointDansSurface == -1) {
-                pièceChoisie(m_plan.ObjetSélectionné, X, Y, true);
-                return;
-            }
-        }
+        const bool surface = type == TypesObjets::Surface;
+        surfaceVue = surfaceVue || surface;
         const std::optional<std::pair<int, QLineF>> touché = segmentSous(k, X, Y);
         if (!touché)
             continue;
+        polyligneTouchée = polyligneTouchée || !surface;
         é.SurfaceSélectionnée = qint16(k);
         m_port.écritAide(QStringLiteral("Élément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
                          + QString::number(touché->first) + QStringLiteral("\r\n"));
@@ -204,6 +201,18 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
             continue;
         tubeChoisi(k, touché->first, touché->second, X, Y);
         return;
+    }
+    // Rien de touché, sinon le contour d'une pièce : la pièce où tombe le clic, la première
+    // surface qui contient le point. Un clic hors de toute pièce laisse la grille, le bouton
+    // « Propriétés » et l'aide comme ils étaient : ils montrent encore la pièce choisie avant.
+    if (surfaceVue && !polyligneTouchée) {
+        é.PointDansSurface = 0;
+        ChercheSurface(X, Y, SansPièce::GrilleGardée);
+        if (é.PointDansSurface == -1) {
+            é.SurfaceSélectionnée = -1;
+            pièceChoisie(m_plan.ObjetSélectionné, X, Y, true);
+            return;
+        }
     }
     élémentTenu(X, Y);
 }

@@ -197,9 +197,9 @@ public:
     bool Picture2ObjetAimant(double x, double y, SegmentCanevas& ligne, int& début);
     // Clic de sélection, sans commande de dessin armée (`Picture2Clique`) : les étapes de
     // déplacer, copier et tourner qui ne demandent qu'un point, puis l'objet sous le clic
-    // choisi (ligne, segment de tube, texte ou pièce), ses lignes dans la grille des
-    // propriétés, et la première étape des commandes de modification armées
-    // (selection_clic.cpp, modification_objets.cpp).
+    // choisi (ligne, segment de tube, texte, ou la pièce quand rien d'autre n'est
+    // touché), ses lignes dans la grille des propriétés, et la première étape des
+    // commandes de modification armées (selection_clic.cpp, modification_objets.cpp).
     void Picture2Clique(double x, double y);
     // La pièce k contient-elle le point (x, y) du canevas ?
     bool pièceContient(int k, double x, double y) { return m_pièces.contient(m_plan, k, x, y); }

@@ -354,8 +354,14 @@ TEST(ObjetSuivant, TabÀTraversPiècesTubeEtTexte)
     const int petite = Ajoute(e.plan, Polyligne(TypesObjets::Surface, Carré(1500, 1500, 2500, 2500)));
     const int texte = Ajoute(e.plan, Texte(QStringLiteral("Salon"), 1990, 1990));
 
+    // Le clic sur le tube le choisit, bien que la grande pièce, tracée avant, contienne le
+    // point ; la grande pièce se reprend par le menu de la grille, au même point.
     e.clic(p);
+    ASSERT_EQ(e.plan.ObjetSélectionné, tube);
+    EXPECT_EQ(e.propriétés.texte(1, 0), QStringLiteral("Nom"));
+    e.session.choisitPièce(grande);
     ASSERT_EQ(e.plan.ObjetSélectionné, grande);
+    ASSERT_EQ(e.session.état().sélection.genre, SélectionPlan::Genre::Pièce);
     // La grande pièce → le tube (à 99 du point).
     e.session.Picture2_Validate(CodeTouche::Tabulation);
     EXPECT_EQ(e.plan.ObjetSélectionné, tube);
@@ -408,7 +414,18 @@ TEST(ObjetSuivant, DistanceDuSegmentEtTubeSansBoucle)
         const int pièce = Ajoute(e.plan, Polyligne(TypesObjets::Surface, Carré(1000, 1000, 3000, 3000)));
         const int tube = Ajoute(e.plan, Polyligne(TypesObjets::Tube, c.tube));
         e.plan.ObjetBoucle[tube] = c.boucle;
+        // Le clic mesure la même distance : un tube de boucle touché est choisi, un tube
+        // sans boucle touché seulement nommé ; la pièce ne l'est que sans tube touché.
         e.clic({2000, 2000});
+        const bool choisi = c.touché && !c.boucle.isEmpty();
+        EXPECT_EQ(e.session.état().sélection.genre,
+                  choisi ? SélectionPlan::Genre::Segment
+                         : c.touché ? SélectionPlan::Genre::Aucune : SélectionPlan::Genre::Pièce);
+        if (!c.touché) {
+            EXPECT_EQ(e.plan.ObjetSélectionné, pièce);
+        }
+        // La pièce reprise par le menu de la grille, au point du clic ; Tab de là.
+        e.session.choisitPièce(pièce);
         ASSERT_EQ(e.plan.ObjetSélectionné, pièce);
         e.propriétés.fixeTexte(2, 0, QStringLiteral("avant"));
         e.session.Picture2_Validate(CodeTouche::Tabulation);

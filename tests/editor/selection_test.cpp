@@ -249,23 +249,93 @@ TEST(SelectionClic, MargeDeLaLigneEtIndiceLePlusBas)
     }
 }
 
-TEST(SelectionClic, MurTracéAprèsLaPièceEtTubeSansBoucle)
+TEST(SelectionClic, CeQueLeClicToucheLEmporteSurLaPièce)
 {
-    ÉditeurEssai e;
-    const int pièce = Ajoute(e.plan, Polyligne(TypesObjets::Surface, Carré(0, 0, 400, 400), 2330219));
-    const int tube = Ajoute(e.plan, Polyligne(TypesObjets::Tube, {{600, 0}, {600, 400}}));
-    Ajoute(e.plan, Ligne(TypesObjets::Cloison, TypesObjets::Cloison, 200, 0, 200, 400, 14772545, 2));
-    // La cloison tracée après la pièce n'est jamais atteinte dans la pièce.
-    e.clicPlan(200, 200);
-    EXPECT_EQ(e.plan.ObjetSélectionné, pièce);
-    EXPECT_EQ(e.session.état().sélection.genre, SélectionPlan::Genre::Pièce);
-    e.touche(CodeTouche::Échap);
-    // Un tube sans enregistrement de boucle est seulement nommé ; la recherche de la pièce
-    // que la surface fait passer vide la grille.
-    e.clicPlan(600, 200);
-    EXPECT_TRUE(e.session.état().sélection.estVide());
-    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Tube ; Tronçon : 1\r\n"));
-    EXPECT_NE(e.plan.ObjetSélectionné, tube);
+    // La pièce de 10 × 8 m, le mur du haut tracé avant elle sur son contour ; après elle, une
+    // cloison en travers, un texte, un tube de boucle, un tube sans boucle, un tube double.
+    // Au zoom des essais, une unité du plan fait 5 unités du canevas : la boîte élargie d'un
+    // trait déborde de 10 unités du plan.
+    const int mur = 1, pièce = 2, cloison = 3, texte = 4, tube = 5, tubeDouble = 7;
+    struct Cas {
+        const char* quoi;
+        QPointF point; // unités du plan
+        QPointF décalage; // unités du canevas
+        SélectionPlan::Genre genre;
+        int objet;
+        QString aide; // vide : non lue
+        std::optional<BoutonBarre> commande = std::nullopt; // commande de modification armée avant
+    };
+    using G = SélectionPlan::Genre;
+    const QString surface = QStringLiteral("Élément sélectionné : Surface. Cliquer");
+    const QList<Cas> cas = {
+        {"dans la pièce, loin de tout", {300, 300}, {}, G::Pièce, pièce, surface},
+        {"sur la cloison tracée après la pièce", {600, 300}, {}, G::Segment, cloison,
+         QStringLiteral("Élément sélectionné : Paroi int.")},
+        {"à 9 du trait de la cloison", {609, 300}, {}, G::Segment, cloison, {}},
+        {"à 11 du trait de la cloison : la pièce", {611, 300}, {}, G::Pièce, pièce, surface},
+        {"sur le texte posé dans la pièce", {100, 600}, {30, 30}, G::Segment, texte,
+         QStringLiteral("Élément sélectionné : Etiquette.")},
+        {"sur le tube de la boucle", {800, 200}, {}, G::Segment, tube,
+         QStringLiteral("Élément sélectionné : Tube ; Tronçon : 1\r\n")},
+        {"sur un tube sans boucle : nommé seulement", {800, 400}, {}, G::Aucune, 0,
+         QStringLiteral("Élément sélectionné : Tube ; Tronçon : 1\r\n")},
+        {"sur un tube double : nommé seulement", {800, 600}, {}, G::Aucune, 0,
+         QStringLiteral("Élément sélectionné : 2Tubes ; Tronçon : 1\r\n")},
+        {"sur le mur tracé avant la pièce, sur son contour", {300, 0}, {}, G::Segment, mur,
+         QStringLiteral("Élément sélectionné : Paroi ext.")},
+        {"sur le contour de la pièce, en dedans : la pièce", {1, 300}, {}, G::Pièce, pièce, surface},
+        {"sur le contour de la pièce, au dehors : nommé seulement", {-1, 300}, {}, G::Aucune, 0,
+         QStringLiteral("Élément sélectionné : Surface ; Tronçon : 4\r\n")},
+        // La première étape des commandes de modification prend ce que le clic touche.
+        {"« Déplacer » armé, sur la cloison", {600, 300}, {}, G::Segment, cloison,
+         QStringLiteral("2 - Choix du point de base du déplacement."), B::Déplacer},
+        {"« Tourner » armé, sur la cloison", {600, 300}, {}, G::Segment, cloison,
+         QStringLiteral("2 - Choix du point de rotation."), B::Rotation},
+        {"« Couper » armé, la cloison pour référence", {600, 300}, {}, G::Segment, cloison,
+         QStringLiteral("2 - Choix de l'objet à ajuster, (couper)."), B::Couper},
+        {"« Déplacer » armé, sur le texte", {100, 600}, {30, 30}, G::Segment, texte,
+         QStringLiteral("2 - Choix du point de base du déplacement."), B::Déplacer},
+        {"« Déplacer » armé, dans la pièce loin de tout : la pièce, qui ne se déplace pas", {300, 300}, {},
+         G::Pièce, pièce, surface, B::Déplacer},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ÉditeurEssai e;
+        Ajoute(e.plan, Ligne(TypesObjets::MurExtérieur, QStringLiteral("Mur"), 0, 0, 1000, 0, 9498256, 4));
+        Ajoute(e.plan, Polyligne(TypesObjets::Surface, Carré(0, 0, 1000, 800), 2330219));
+        Ajoute(e.plan, Ligne(TypesObjets::Cloison, TypesObjets::Cloison, 600, 0, 600, 800, 14772545, 2));
+        Ajoute(e.plan, Texte(QStringLiteral("Placard"), 100, 600));
+        Ajoute(e.plan, Polyligne(TypesObjets::Tube, {{700, 200}, {900, 200}}));
+        e.plan.ObjetBoucle[tube] = QStringLiteral("Boucle 1-16x2-0-");
+        Ajoute(e.plan, Polyligne(TypesObjets::Tube, {{700, 400}, {900, 400}}));
+        Ajoute(e.plan, Polyligne(TypesObjets::DeuxTubes, {{700, 600}, {900, 600}}));
+        ASSERT_EQ(e.objets(), tubeDouble);
+        if (c.commande)
+            e.presse(*c.commande);
+        // Le survol montre la pièce sous le pointeur tant que rien n'est choisi ; le clic
+        // seul est lu.
+        const QPointF p = e.canevas(c.point.x(), c.point.y()) + c.décalage;
+        e.bouge(p);
+        e.port.feuillesPièce.clear();
+        e.session.Picture2_MouseDown(BoutonSouris::Gauche, 0, p.x(), p.y());
+        e.session.Picture2_MouseUp(BoutonSouris::Gauche, 0, p.x(), p.y());
+        EXPECT_EQ(e.session.état().sélection.genre, c.genre);
+        if (c.genre != G::Aucune) {
+            EXPECT_EQ(e.session.état().sélection.objet, c.objet);
+            EXPECT_EQ(e.plan.ObjetSélectionné, c.objet);
+            if (!c.commande) {
+                EXPECT_TRUE(e.port.boutonPropriétés);
+            }
+        }
+        if (c.commande == B::Déplacer) {
+            EXPECT_EQ(e.com().EtapeDéplacement, c.genre == G::Pièce ? 1 : 2);
+        }
+        if (!c.aide.isEmpty()) {
+            EXPECT_TRUE(e.port.aide.startsWith(c.aide)) << e.port.aide.toStdString();
+        }
+        // La pièce ne se montre que choisie.
+        EXPECT_EQ(e.port.feuillesPièce.contains(pièce), c.genre == G::Pièce);
+    }
 
     // Sans surface dans le plan, la grille garde ce qu'elle montrait.
     ÉditeurEssai f;

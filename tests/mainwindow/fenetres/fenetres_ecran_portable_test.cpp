@@ -101,7 +101,7 @@ TEST(FenetresEcranPortable, UneEtudeDansLaFenetrePrincipaleAgrandie)
     };
 
     // La fenêtre principale, la pièce choisie et le plancher chauffant coché.
-    b.principal.clic(350, 350);
+    b.principal.clic(DansLeSéjourDeLaMaison.x(), DansLeSéjourDeLaMaison.y());
     auto* plancherChauffant = b.fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
     ASSERT_NE(plancherChauffant, nullptr);
     QTest::mouseClick(plancherChauffant, Qt::LeftButton);
@@ -174,7 +174,7 @@ TEST(FenetresEcranPortable, UneEtudeDansLaFenetrePrincipaleAgrandie)
         trouvés.first()->setCheckState(0, Qt::Checked);
         QTest::mouseClick(t.boutonValider(), Qt::LeftButton);
     };
-    b.principal.propriétésDe(350, 350);
+    b.principal.propriétésDe(DansLeSéjourDeLaMaison.x(), DansLeSéjourDeLaMaison.y());
     EXPECT_EQ(d.piècesMenées, 1);
     EXPECT_EQ(d.planchersMenés, 1);
 
@@ -188,7 +188,7 @@ TEST(FenetresEcranPortable, UneEtudeDansLaFenetrePrincipaleAgrandie)
         examine(s);
         s.close();
     };
-    b.principal.clic(350, 350);
+    b.principal.clic(DansLeSéjourDeLaMaison.x(), DansLeSéjourDeLaMaison.y());
     b.principal.pertesParLaGrille();
     EXPECT_EQ(d.pertesMenées, 1);
     b.fenêtre.montreSiteEtude();

@@ -468,7 +468,7 @@ TEST(TextesJustes, TypesDePlancherTitresCoupeEtArbre)
         choisi->setCheckState(0, Qt::Checked);
         QTest::mouseClick(t.boutonValider(), Qt::LeftButton);
     };
-    b.principal.propriétésDe(350, 350);
+    b.principal.propriétésDe(DansLeSéjourDeLaMaison.x(), DansLeSéjourDeLaMaison.y());
     EXPECT_TRUE(vue);
     EXPECT_EQ(d.planchersMenés, 1);
     EXPECT_TRUE(d.autres.isEmpty()) << d.autres.join(u'\n').toStdString();

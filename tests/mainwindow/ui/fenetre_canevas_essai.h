@@ -61,6 +61,11 @@ private:
     MessagesQt m_boîtes;
 };
 
+// Un point du Séjour du dessin « maison.vec » des essais que rien d'autre ne touche : un clic
+// y choisit la pièce. (Le texte « Cuisine "ouest" » posé dans la pièce a sa boîte à partir de
+// (150, 350), vers la droite et le bas : un clic sur lui choisit le texte.)
+inline const QPointF DansLeSéjourDeLaMaison(350, 270);
+
 struct FenêtreCanevasEssai {
     DossierEssai dossier;
     Etude étude;

@@ -167,7 +167,7 @@ inline const std::vector<FenêtreDeProgramme>& FenêtresDesProgrammes()
          }},
         {"Fenêtre principale, pièce choisie",
          [](BancFenêtres& b, const ExamenFenêtre& examen) {
-             b.principal.clic(350, 350);
+             b.principal.clic(DansLeSéjourDeLaMaison.x(), DansLeSéjourDeLaMaison.y());
              examen(b.fenêtre);
          }},
         {"Fenêtre principale, mur en cours de tracé",

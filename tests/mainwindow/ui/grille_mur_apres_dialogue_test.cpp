@@ -16,6 +16,7 @@
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
 #include "mene_dialogues.h"
+#include "murs_exterieurs_essai.h"
 #include "parois_livrees_essai.h"
 
 #include "editor/barre_outils.h"
@@ -62,14 +63,7 @@ void TraceLaMaison(Maison& m)
     };
     m.dialogues.murs << Paroi(t, t.mur, 1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
                      << Paroi(t, t.cloison);
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    for (const QPointF& p : {QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 600), QPointF(0, 600), QPointF(0, 0)})
-        f.clic(p.x(), p.y());
-    f.clic(0, 0, Qt::RightButton);
-    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-    f.clic(700, 0);
-    f.clic(700, 600);
-    f.clic(700, 600, Qt::RightButton);
+    TraceLaChaîneEtLaCloison(f, {1000, 600}, 700);
     f.touche(Qt::Key_Escape);
     EXPECT_EQ(m.dialogues.mursMenés, 5);
     EXPECT_EQ(f.étude.plan.nombreObjets(), 5);

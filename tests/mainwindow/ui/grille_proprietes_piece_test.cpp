@@ -25,6 +25,7 @@
 
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
+#include "murs_exterieurs_essai.h"
 #include "parois_livrees_essai.h"
 
 #include "core/genres_objets.h"
@@ -133,15 +134,7 @@ struct Maison {
         dialogues.bibliothèque = [this](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
         dialogues.murs << Paroi(t, t.mur, 2) << Paroi(t, t.mur) << Paroi(t, t.mur, 1) << Paroi(t, t.mur)
                        << Paroi(t, t.cloison, 0, 1);
-        f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-        for (const QPointF& p :
-             {QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800), QPointF(0, 800), QPointF(0, 0)})
-            f.clic(p.x(), p.y());
-        f.clic(0, 0, Qt::RightButton);
-        f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-        f.clic(600, 0);
-        f.clic(600, 800);
-        f.clic(600, 800, Qt::RightButton);
+        TraceLaChaîneEtLaCloison(f, {1000, 800}, 600);
         EXPECT_EQ(dialogues.mursMenés, 5);
         EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
         dialogues.bibliothèque = {};

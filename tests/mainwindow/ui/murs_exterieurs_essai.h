@@ -11,6 +11,7 @@
 #include "editor/barre_outils.h"
 #include "identification/ui/dialogue_paroi.h"
 
+#include <QSizeF>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -44,4 +45,22 @@ inline void TraceLesMursExtérieurs(FenêtreCanevasEssai& f, MèneDialogues& dia
     EXPECT_EQ(dialogues.mursMenés, 4);
     dialogues.bibliothèque = {};
     f.touche(Qt::Key_Escape);
+}
+
+// Les murs extérieurs d'une maison rectangulaire de `taille` (unités du plan, son coin haut
+// gauche en (0, 0)) tracés comme on les trace : une seule chaîne, un clic à chaque coin,
+// fermée sur son départ, puis le clic droit ; et la cloison à `cloison` du mur de gauche,
+// tracée de haut en bas. Les dialogues des parois, et la feuille des coefficients U que le
+// premier ouvre, sont menés par les gestes que l'essai a prévus.
+inline void TraceLaChaîneEtLaCloison(FenêtreCanevasEssai& f, QSizeF taille, double cloison)
+{
+    const double l = taille.width(), p = taille.height();
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    for (const QPointF& coin : {QPointF(0, 0), QPointF(l, 0), QPointF(l, p), QPointF(0, p), QPointF(0, 0)})
+        f.clic(coin.x(), coin.y());
+    f.clic(0, 0, Qt::RightButton);
+    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+    f.clic(cloison, 0);
+    f.clic(cloison, p);
+    f.clic(cloison, p, Qt::RightButton);
 }

@@ -32,6 +32,7 @@
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
 #include "mene_dialogues.h"
+#include "murs_exterieurs_essai.h"
 #include "parois_livrees_essai.h"
 #include "site_essai.h"
 
@@ -80,14 +81,7 @@ QByteArray TraceLaMaison()
     dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
     dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
                    << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.20")) << Paroi(t, t.mur);
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    for (const QPointF& p : {QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 600), QPointF(0, 600), QPointF(0, 0)})
-        f.clic(p.x(), p.y());
-    f.clic(0, 0, Qt::RightButton);
-    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-    f.clic(700, 0);
-    f.clic(700, 600);
-    f.clic(700, 600, Qt::RightButton);
+    TraceLaChaîneEtLaCloison(f, {1000, 600}, 700);
     f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
     f.clic(1200, 0);
     f.clic(1500, 0);

@@ -14,6 +14,7 @@
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
 #include "mene_dialogues.h"
+#include "murs_exterieurs_essai.h"
 #include "parois_livrees_essai.h"
 #include "site_essai.h"
 
@@ -87,14 +88,7 @@ TEST(PertesPendantLeTracé, MursComptésCommandeArmée)
     dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
     dialogues.murs << Paroi(t, t.mur, 2, 1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
                    << Paroi(t, t.cloison, 0, 1, QStringLiteral("0.20"));
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    for (const QPointF& p : {QPointF(0, 0), QPointF(1200, 0), QPointF(1200, 500), QPointF(0, 500), QPointF(0, 0)})
-        f.clic(p.x(), p.y());
-    f.clic(0, 0, Qt::RightButton);
-    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-    f.clic(700, 0);
-    f.clic(700, 500);
-    f.clic(700, 500, Qt::RightButton);
+    TraceLaChaîneEtLaCloison(f, {1200, 500}, 700);
     ASSERT_EQ(plan.nombreObjets(), 5);
     ASSERT_EQ(dialogues.mursMenés, 5);
 

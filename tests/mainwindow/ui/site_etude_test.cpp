@@ -190,7 +190,7 @@ TEST(SiteDeLEtude, LaCommuneMontréeEstCelleDeLÉtude)
         // Le site relu : Brest dans la grille (celle du Séjour, choisi d'un clic, qui finit par
         // le site), la fenêtre du site et le diagramme.
         if (c.source == Source::Dessin) {
-            f.clic(350, 350);
+            f.clic(DansLeSéjourDeLaMaison.x(), DansLeSéjourDeLaMaison.y());
             EXPECT_EQ(Propriété(f.étude, QStringLiteral("Commune : ")), QStringLiteral("Brest"));
             f.messages.vide();
         }
@@ -230,7 +230,7 @@ TEST(SiteDeLEtude, LaCommuneMontréeEstCelleDeLÉtude)
                 ChoisitDansLaFeuille(d, LigneDépartement, QStringLiteral("Morbihan"));
                 d.close();
             };
-            f.clic(350, 350);
+            f.clic(DansLeSéjourDeLaMaison.x(), DansLeSéjourDeLaMaison.y());
             f.pertesParLaGrille();
             dialogues.pertes = {};
             EXPECT_EQ(dialogues.pertesMenées, 1);

@@ -121,11 +121,11 @@ TEST(TextesLisiblesPrincipale, LigneSolDuTypeDePlancherChoisi)
                 QTest::mouseClick(p.boutonTypesPlancher(), Qt::LeftButton);
             Choisit(p.typePlancher(), revêtement);
         };
-        ASSERT_NO_FATAL_FAILURE(b.principal.propriétésDe(350, 350));
+        ASSERT_NO_FATAL_FAILURE(b.principal.propriétésDe(DansLeSéjourDeLaMaison.x(), DansLeSéjourDeLaMaison.y()));
         b.principal.touche(Qt::Key_Escape);
 
         // Un clic dans la pièce : sa ligne « Sol » nomme le revêtement choisi, entier.
-        b.principal.clic(350, 350);
+        b.principal.clic(DansLeSéjourDeLaMaison.x(), DansLeSéjourDeLaMaison.y());
         EXPECT_EQ(Lignes(b.étude, QStringLiteral("Sol")), QStringList{revêtement});
         EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&b.fenêtre)), QString());
     }
@@ -147,7 +147,7 @@ TEST(TextesLisiblesPrincipale, ChaqueBoutonDitCeQuIlFait)
                               },
                               "Frm_Parametrage"));
     // Le dialogue de la pièce, par « Propriétés » après un clic en elle.
-    b.principal.clic(350, 350);
+    b.principal.clic(DansLeSéjourDeLaMaison.x(), DansLeSéjourDeLaMaison.y());
     auto* propriétés = b.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));
     ASSERT_TRUE(propriétés && propriétés->isVisible());
     EXPECT_TRUE(ExamineModale([propriétés] { propriétés->click(); },
