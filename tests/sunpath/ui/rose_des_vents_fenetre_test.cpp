@@ -411,13 +411,28 @@ TEST(FenetreRoseDesVents, ImpressionSansImprimante)
     Fenêtre t;
     QString proposé;
     QTimer::singleShot(0, [&] {
-        auto* boîte = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(boîte, nullptr);
+        // Un échec ferme la boîte : l'essai échoue sans rester en attente.
+        QWidget* modale = QApplication::activeModalWidget();
+        auto* boîte = qobject_cast<QPrintDialog*>(modale);
+        if (boîte == nullptr) {
+            ADD_FAILURE() << "la boîte d'impression n'est pas ouverte";
+            if (modale != nullptr)
+                modale->close();
+            return;
+        }
         auto* nom = boîte->findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_NE(nom, nullptr);
+        if (nom == nullptr) {
+            ADD_FAILURE() << "la boîte d'impression ne propose pas de fichier";
+            boîte->reject();
+            return;
+        }
         proposé = QFileInfo(nom->text()).fileName();
         nom->setText(pdf);
         boîte->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        if (boîte->isVisible()) {
+            ADD_FAILURE() << "« Imprimer » n'a pas fermé la boîte";
+            boîte->reject();
+        }
     });
     t.f->boutonImprimer()->click();
     EXPECT_EQ(proposé, QStringLiteral("Rose des vents.pdf"));
