@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 namespace essai_baies_pieces {
@@ -309,6 +310,12 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
         {"la pièce sur la façade en deux murs", avec(Murs(), {{Pièce, Rectangle(0, 0, 1000, 480)}}), {}},
         {"le mur de 4 m déplacé de 30 cm vers l'extérieur", avec(Murs(-30), {{Pièce, Rectangle(0, 0, 1000, 480)}}),
          {{0, 400, {{2, 30, false}}}}},
+        // Un côté tracé en dedans de la façade, rien au-delà de lui : la façade ne compte
+        // pas pour la pièce, le côté le dit, à 55 cm comme à 1 m.
+        {"un côté 55 cm en dedans de la façade", avec(Murs(), {{Pièce, Rectangle(0, 55, 1000, 480)}}),
+         {{0, 1000, {{1, 55, false}, {2, 55, false}}}}},
+        {"un côté 1 m en dedans de la façade", avec(Murs(), {{Pièce, Rectangle(0, 100, 1000, 480)}}),
+         {{0, 1000, {{1, 100, false}, {2, 100, false}}}}},
         {"le côté à 20 cm sous deux murs en ligne", avec(Murs(), {{Pièce, Rectangle(0, 20, 1000, 480)}}),
          {{0, 1000, {{1, 20, false}, {2, 20, false}}}}},
         // La pièce tracée 1 m au-delà de la façade : son côté du haut sur aucun mur, la
@@ -367,6 +374,33 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
             EXPECT_NEAR(compte.traversants[i].longueur, c.traversants[i].second, 0.01);
         }
     }
+}
+
+// Un côté tracé de biais, à 15° de la façade depuis son coin : il n'est sur aucun mur sur
+// toute sa longueur, et le mur de la façade qui passe près de lui est nommé, de sa distance
+// la plus courte à la plus longue sur la partie qu'il longe.
+TEST(CompteDesCôtés, CôtéDeBiaisÀQuinzeDegrés)
+{
+    const double pente = std::tan(15 * M_PI / 180);
+    const QList<QPointF> sommets = {{0, 0}, {1000, 1000 * pente}, {1000, 480}, {0, 480}};
+    QList<essai_baies_pieces::Objet> objets = Murs();
+    objets.append({Pièce, sommets});
+    const ModèlePlan plan = Plan(objets);
+    const IndexParois parois(plan);
+    const TronçonsMurs pièces(plan, parois);
+    const CompteCôtés compte = CompteLesCôtés(parois, pièces, 6, SommetsPièce(plan.ObjetX1.at(6).texte(), plan.ObjetY1.at(6).texte()));
+    ASSERT_EQ(compte.horsMur.size(), 1);
+    const CôtéHorsMur& côté = compte.horsMur[0];
+    EXPECT_EQ(côté.côté, 0);
+    EXPECT_NEAR(côté.longueur, 1000 / std::cos(15 * M_PI / 180), 1);
+    // Le mur de 6 m s'écarte du côté de 0 au coin à 600 × cos 15° × sin 15° = 150 unités à
+    // son bout ; le mur de 4 m, de 150 à 250, est au-delà du voisinage de 1.20 m.
+    ASSERT_EQ(côté.murs.size(), 1);
+    EXPECT_EQ(côté.murs[0].indice, 1);
+    EXPECT_NEAR(côté.murs[0].de, 0, 0.01);
+    EXPECT_NEAR(côté.murs[0].à, 150, 0.01);
+    EXPECT_FALSE(côté.murs[0].prolongement);
+    EXPECT_TRUE(compte.traversants.isEmpty());
 }
 
 // Un contour dont deux côtés se croisent (les coins cliqués dans le désordre) ou dont les
