@@ -5,9 +5,7 @@
 std::optional<double> PasDePoseLu(const QString& texte)
 {
     double pas = 0;
-    QString t = texte.trimmed();
-    t.replace(u',', u'.');
-    if (!EstNombre(t, &pas))
+    if (!EstNombre(texte, &pas))
         return std::nullopt;
     // Au millionième près : « 0.4 » écrit avec ses arrondis reste dans la plage.
     constexpr double jeu = 1e-6;

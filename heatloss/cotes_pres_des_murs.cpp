@@ -124,6 +124,11 @@ QString LaPièce(const QString& nom)
     return nom.isEmpty() ? QStringLiteral("la pièce qu'on vient de tracer") : QStringLiteral("la pièce « %1 »").arg(nom);
 }
 
+QString LaPièceEnTête(const QString& nom)
+{
+    return Majuscule(LaPièce(nom));
+}
+
 QString EnMètres(double unités)
 {
     return FormatMasque(unités / 100, MasquesPertes::Surface);
@@ -134,18 +139,18 @@ QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& pr
     if (!près)
         return QStringLiteral("%1 n'est sur aucun mur : sa perte de chaleur ne se calcule pas, elle se tape dans le "
                               "dialogue de la pièce (« Propriétés »).")
-            .arg(Majuscule(LaPièce(nom)));
+            .arg(LaPièceEnTête(nom));
     return QStringLiteral("%1 n'est sur aucun mur : ses côtés passent %2 des murs sans être posés dessus, aucun mur "
                           "n'y est compté et sa perte de chaleur ne se calcule pas. Pour qu'elle se calcule, %3. Sinon, "
                           "sa perte se tape dans le dialogue de la pièce (« Propriétés »).")
-        .arg(Majuscule(LaPièce(nom)), Écart(*près), AvecLAimant);
+        .arg(LaPièceEnTête(nom), Écart(*près), AvecLAimant);
 }
 
 QString PièceNonPlusSurUnMur(const QString& nom)
 {
     return QStringLiteral("%1 n'est plus sur aucun mur : aucun mur n'y compte, sa perte de chaleur ne se calcule plus ; "
                           "elle se tape dans le dialogue de la pièce (« Propriétés »).")
-        .arg(Majuscule(LaPièce(nom)));
+        .arg(LaPièceEnTête(nom));
 }
 
 QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& horsMur, const QList<MurNommé>& murs)
@@ -208,7 +213,7 @@ QString ContourPlat(const QString& nom)
     return QStringLiteral("%1 n'a pas d'aire : ses coins sont en ligne, ni son plancher ni son plafond ne comptent. La "
                           "supprimer (« Supprimer la surface » de son dialogue) et la tracer de nouveau, chaque coin "
                           "cliqué dans l'ordre du tour.")
-        .arg(Majuscule(LaPièce(nom)));
+        .arg(LaPièceEnTête(nom));
 }
 
 QString BaiesHorsDesPièces(const QString& nom, int mur, const QString& longueurMur, const QStringList& baies)

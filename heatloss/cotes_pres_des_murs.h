@@ -71,6 +71,8 @@ QList<PièceÀCôtéDuMur> PiècesÀCôtéDuMur(const ModèlePlan& plan, const I
 namespace TextesPertes {
 // « la pièce « Séjour » », ou « la pièce qu'on vient de tracer » sans nom.
 QString LaPièce(const QString& nom);
+// La même, en tête de phrase : « La pièce « Séjour » ».
+QString LaPièceEnTête(const QString& nom);
 // Une pièce sur aucun mur : sa perte ne se calcule pas, elle se tape. `près` : ses côtés
 // passent près des murs sans être sur eux (tracée à côté, sans l'aimant), à cet écart ; le
 // texte dit alors comment la tracer sur eux.

@@ -755,12 +755,11 @@ QStringList MoteurDéperditions::nouveaux(int pièce, const QStringList& avertis
         pièce == m_plan.ObjetSélectionné ? SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte())
         : m_plan.estObjet(pièce)         ? SommetsPièce(m_plan.ObjetX1.at(pièce).texte(), m_plan.ObjetY1.at(pièce).texte())
                                          : QList<QPointF>{};
-    const QString laPièce = TextesPertes::LaPièce(nomDansLesAvertissements(pièce));
-    QString laPièceMajuscule = laPièce;
-    laPièceMajuscule[0] = laPièceMajuscule[0].toUpper();
+    const QString nom = nomDansLesAvertissements(pièce);
+    const QString laPièce = TextesPertes::LaPièce(nom), laPièceEnTête = TextesPertes::LaPièceEnTête(nom);
     const auto sansNom = [&](QString a) {
         a.replace(laPièce, QStringLiteral("\u0001"));
-        a.replace(laPièceMajuscule, QStringLiteral("\u0001"));
+        a.replace(laPièceEnTête, QStringLiteral("\u0001"));
         return a;
     };
     m_déperditions.avertissementsDeLaPièce[pièce] = avertissements;

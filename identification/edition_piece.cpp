@@ -350,6 +350,19 @@ QStringList ÉditionPièce::avertissements() const
     return m_déperditions.avertissementsDeLaPièce.value(m_état.pièce);
 }
 
+QString ÉditionPièce::rappel() const
+{
+    const QStringList a = avertissements();
+    if (a.isEmpty())
+        return {};
+    QString phrase = a.first();
+    if (const qsizetype fin = phrase.indexOf(QStringLiteral(" : ")); fin > 0)
+        phrase = phrase.left(fin) + u'.';
+    const QString tête =
+        a.size() > 1 ? QStringLiteral("À revoir (%1) : ").arg(a.size()) : QStringLiteral("À revoir : ");
+    return tête + phrase;
+}
+
 QString ÉditionPièce::typePlancherChoisi() const
 {
     return m_état.typePlancherGardé.isEmpty() ? m_typesPlancher.texte() : m_état.typePlancherGardé;

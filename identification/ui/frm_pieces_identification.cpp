@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <vector>
 
 using namespace DéperditionsUi;
@@ -33,8 +34,8 @@ namespace {
 constexpr int HautBoutonsMurs = 4680;
 constexpr int HauteurFrame1 = 2235;
 constexpr int HauteurBouton = 375;
-// La ligne de rappel des avertissements, au-dessus des boutons.
-constexpr int HauteurRappel = 300;
+// La ligne de rappel des avertissements, au-dessus des boutons : sa hauteur d'une ligne.
+constexpr int HauteurRappel = 255;
 
 // La police d'un contrôle réduite jusqu'à ce que son texte tienne dans sa largeur : les
 // places sont données pour une police plus étroite que celle du système.
@@ -296,6 +297,7 @@ void Frm_PiecesIdentification::construit()
     m_rappel = new QLabel(this);
     m_rappel->setObjectName(QStringLiteral("LigneRappel"));
     m_rappel->setStyleSheet(QStringLiteral("color: #9c0006;"));
+    m_rappel->setWordWrap(true);
     m_rappel->hide();
     m_command1 = bouton(QStringLiteral("Command1"), QStringLiteral("Valider"), 60, 2065);
     // « Bibliothèque générale U » n'a pas d'action ici (la bibliothèque s'ouvre du dialogue
@@ -525,25 +527,22 @@ void Frm_PiecesIdentification::rafraîchit()
     const int hautRappel = é.avecMurs ? HautBoutonsMurs : HauteurFrame1 + 100;
     m_frame2->setFixedHeight(px(é.avecMurs ? 4635 : HauteurFrame1));
     // Ce qui ne compte pas dans les pertes, rappelé sans arrêter la personne : la première
-    // phrase du premier avertissement sur une ligne, tout le texte dans sa bulle.
-    const QStringList avertissements = m_édition.avertissements();
-    const int hautBoutons = hautRappel + (avertissements.isEmpty() ? 0 : HauteurRappel);
-    m_rappel->setVisible(!avertissements.isEmpty());
-    if (!avertissements.isEmpty()) {
-        QString ligne = avertissements.first();
-        if (const qsizetype fin = ligne.indexOf(QStringLiteral(" : ")); fin > 0)
-            ligne = ligne.left(fin) + u'.';
-        ligne = (avertissements.size() > 1 ? QStringLiteral("À revoir (%1) : ").arg(avertissements.size())
-                                           : QStringLiteral("À revoir : "))
-                + ligne;
-        const QRect place = enPixels(60, hautRappel, 6705, HauteurRappel - 45);
-        m_rappel->setGeometry(place);
-        m_rappel->setText(m_rappel->fontMetrics().elidedText(ligne, Qt::ElideRight, place.width()));
-        m_rappel->setToolTip(avertissements.join(QStringLiteral("\n\n")));
+    // phrase du premier avertissement, entière, sur autant de lignes qu'il lui en faut ;
+    // tout le texte dans sa bulle. Les boutons descendent sous elle.
+    const QString rappel = m_édition.rappel();
+    int hautBoutons = px(hautRappel);
+    m_rappel->setVisible(!rappel.isEmpty());
+    if (!rappel.isEmpty()) {
+        m_rappel->setText(rappel);
+        m_rappel->setToolTip(m_édition.avertissements().join(QStringLiteral("\n\n")));
+        const QRect place = enPixels(60, hautRappel, 6705, HauteurRappel);
+        const int hauteur = std::max(place.height(), m_rappel->heightForWidth(place.width()));
+        m_rappel->setGeometry(place.x(), place.y(), place.width(), hauteur);
+        hautBoutons += hauteur + px(45);
     }
     for (QPushButton* b : {m_command1, m_command9, m_command2, m_command8})
-        b->move(b->x(), px(hautBoutons));
-    setFixedSize(px(6825), px(hautBoutons + HauteurBouton + 120));
+        b->move(b->x(), hautBoutons);
+    setFixedSize(px(6825), hautBoutons + px(HauteurBouton + 120));
 }
 
 void Frm_PiecesIdentification::montre()

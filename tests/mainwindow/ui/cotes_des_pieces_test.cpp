@@ -196,14 +196,25 @@ TEST(CôtésDesPièces, ChaquePartieDeChaqueCôtéCompteOuEstNommée)
     EXPECT_EQ(Avertissements(f.messages), QStringList{horsDuMur2});
     EXPECT_EQ(perte(), sansLeMorceau);
     // Le dialogue du séjour : aucun message, une ligne qui le rappelle.
-    QString rappel;
+    // La ligne dit la première phrase entière, sur deux lignes s'il le faut, au-dessus des
+    // boutons ; sa bulle dit tout.
+    QString rappel, ligne;
+    bool ligneEntière = false, auDessusDesBoutons = false;
     dialogues.pièce = [&](Frm_PiecesIdentification& d) {
-        rappel = d.ligneRappel()->isVisible() ? d.ligneRappel()->toolTip() : QString();
+        QLabel* l = d.ligneRappel();
+        rappel = l->isVisible() ? l->toolTip() : QString();
+        ligne = l->text();
+        ligneEntière = l->wordWrap() && l->height() >= l->heightForWidth(l->width()) && l->geometry().right() < d.width();
+        auDessusDesBoutons = l->geometry().bottom() < d.boutonValider()->geometry().top()
+                             && d.boutonValider()->geometry().bottom() < d.height();
     };
     f.propriétésDe(DansLeSéjour.x(), DansLeSéjour.y());
     dialogues.pièce = {};
     f.touche(Qt::Key_Escape);
     EXPECT_EQ(rappel, horsDuMur2);
+    EXPECT_EQ(ligne, QStringLiteral("À revoir : ") + horsDuMur2.left(horsDuMur2.indexOf(QStringLiteral(" : "))) + u'.');
+    EXPECT_TRUE(ligneEntière);
+    EXPECT_TRUE(auDessusDesBoutons);
     EXPECT_EQ(Avertissements(f.messages), QStringList{horsDuMur2}) << "dit une fois";
     f.enregistreSous(QStringLiteral("Séjour à côté du mur 2.vec"));
     f.messages.vide();
