@@ -50,12 +50,15 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLineF>
+#include <QMap>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace essai_boucles_non_calculees {
 
@@ -250,6 +253,61 @@ void RécapitulationCohérente(const Résultats& r, const QStringList& nonCalcul
     }
 }
 
+// Le dialogue des tubes tel qu'il se montre.
+struct DialogueLu {
+    QString longueur, refus;
+    bool refusVisible = false;
+    QString coupés; // textes coupés, fenêtre hors de l'écran
+    bool boutonsSousLeRefus = false;
+};
+
+DialogueLu LitLeDialogue(Frm_TubesIdentification& d)
+{
+    DialogueLu l;
+    l.longueur = d.longueur()->text();
+    l.refus = d.refus()->text();
+    l.refusVisible = d.refus()->isVisible();
+    l.coupés = ListeTextesCoupés(TextesCoupés(&d) + FenêtreHorsDeLÉcran(&d));
+    l.boutonsSousLeRefus = d.valider()->geometry().top() >= d.refus()->geometry().bottom()
+                           && d.supprimer()->geometry().top() >= d.refus()->geometry().bottom()
+                           && d.rect().contains(d.valider()->geometry()) && d.rect().contains(d.supprimer()->geometry());
+    return l;
+}
+
+// Le dialogue d'une boucle que le calcul refuse pour `raison` : aucune longueur négative,
+// ce que le calcul dira, en entier, les boutons dessous, rien de coupé, la fenêtre dans
+// l'écran.
+void DialogueDitLeRefus(const DialogueLu& d, const QString& raison)
+{
+    EXPECT_EQ(d.longueur, QStringLiteral("non calculable"));
+    EXPECT_TRUE(d.refusVisible);
+    EXPECT_EQ(d.refus, QStringLiteral("Cette boucle ne sera pas calculée : %1.").arg(raison));
+    EXPECT_EQ(d.coupés, QString());
+    EXPECT_TRUE(d.boutonsSousLeRefus);
+}
+
+// Les pixels rouges du canevas qui ne l'étaient pas dans `avant` : combien dans le
+// rectangle du plan (x1, y1)–(x2, y2), combien dehors.
+std::pair<int, int> RougeAjouté(FenêtreCanevasEssai& f, const QImage& avant, double x1, double y1, double x2, double y2)
+{
+    QApplication::processEvents();
+    const QImage après = f.canevas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage jadis = avant.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(après.size(), jadis.size());
+    const QPoint coin1 = f.pixel(x1, y1), coin2 = f.pixel(x2, y2);
+    const auto rouge = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
+    int dedans = 0, dehors = 0;
+    for (int y = 0; y < std::min(après.height(), jadis.height()); ++y)
+        for (int x = 0; x < std::min(après.width(), jadis.width()); ++x) {
+            if (!rouge(reinterpret_cast<const QRgb*>(après.constScanLine(y))[x])
+                || rouge(reinterpret_cast<const QRgb*>(jadis.constScanLine(y))[x]))
+                continue;
+            const bool là = x >= coin1.x() && y >= coin1.y() && x <= coin2.x() && y <= coin2.y();
+            ++(là ? dedans : dehors);
+        }
+    return {dedans, dehors};
+}
+
 } // namespace
 
 TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
@@ -290,13 +348,9 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
 
     // Les boucles : chaque tube validé sous le nom que son dialogue propose, sauf les deux
     // premières, dont le nom est retapé après un triple clic dans sa boîte : leur diamètre
-    // reste « Automatique ». Le dialogue de la boucle 8 est lu tel qu'il se montre.
-    struct DialogueLu {
-        QString longueur, refus;
-        bool refusVisible = false;
-        QString coupés;
-        bool boutonsSousLeRefus = false;
-    } dialogue8;
+    // reste « Automatique ». Les dialogues des boucles 8 et 11 sont lus tels qu'ils se
+    // montrent.
+    QMap<int, DialogueLu> dialoguesLus;
     dialogues.tube = [&](Frm_TubesIdentification& d) {
         const int n = dialogues.tubesMenés;
         EXPECT_EQ(d.diametre()->text(), QStringLiteral("Automatique")) << n;
@@ -308,15 +362,8 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
             QTest::keyClicks(d.nom(), n == 1 ? QStringLiteral("Sejour nord") : QStringLiteral("Chambre 2 et sejour"));
             EXPECT_EQ(d.diametre()->text(), QStringLiteral("Automatique")) << n;
         }
-        if (n == 8) {
-            dialogue8.longueur = d.longueur()->text();
-            dialogue8.refus = d.refus()->text();
-            dialogue8.refusVisible = d.refus()->isVisible();
-            dialogue8.coupés = ListeTextesCoupés(TextesCoupés(&d) + FenêtreHorsDeLÉcran(&d));
-            dialogue8.boutonsSousLeRefus = d.valider()->geometry().top() >= d.refus()->geometry().bottom()
-                                           && d.supprimer()->geometry().top() >= d.refus()->geometry().bottom()
-                                           && d.rect().contains(d.valider()->geometry());
-        }
+        if (n == 8 || n == 11)
+            dialoguesLus[n] = LitLeDialogue(d);
         QTest::mouseClick(d.valider(), Qt::LeftButton);
     };
     const auto traceTube = [&](const QList<QPointF>& points) {
@@ -417,22 +464,7 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
     // Le rouge que la boucle 8 ajoute reste dans le bureau : son coude, qui ne tient pas sur
     // ses côtés, ne trace plus de trait de plusieurs mètres hors de son tracé.
     {
-        QApplication::processEvents();
-        const QImage après = f.canevas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage avant = avantLaBoucle8.convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(après.size(), avant.size());
-        const QPoint coin1 = f.pixel(900, 400), coin2 = f.pixel(1200, 800);
-        const auto rouge = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
-        int dehors = 0, dedans = 0;
-        for (int y = 0; y < après.height(); ++y)
-            for (int x = 0; x < après.width(); ++x) {
-                const QRgb maintenant = reinterpret_cast<const QRgb*>(après.constScanLine(y))[x];
-                const QRgb jadis = reinterpret_cast<const QRgb*>(avant.constScanLine(y))[x];
-                if (!rouge(maintenant) || rouge(jadis))
-                    continue;
-                const bool dansLeBureau = x >= coin1.x() && y >= coin1.y() && x <= coin2.x() && y <= coin2.y();
-                ++(dansLeBureau ? dedans : dehors);
-            }
+        const auto [dedans, dehors] = RougeAjouté(f, avantLaBoucle8, 900, 400, 1200, 800);
         EXPECT_EQ(dehors, 0);
         EXPECT_GT(dedans, 0);
     }
@@ -455,13 +487,12 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
     const QString messageCoude =
         QStringLiteral("Boucle n° 1.8 (« Boucle 8 ») : %1 ; la boucle n'est pas calculée.").arg(raisonCoude);
 
-    // Son dialogue, à la fin de son tracé : aucune longueur négative, et ce que le calcul
-    // dira, en entier, les boutons dessous, rien de coupé, la fenêtre dans l'écran.
-    EXPECT_EQ(dialogue8.longueur, QStringLiteral("non calculable"));
-    EXPECT_TRUE(dialogue8.refusVisible);
-    EXPECT_EQ(dialogue8.refus, QStringLiteral("Cette boucle ne sera pas calculée : %1.").arg(raisonCoude));
-    EXPECT_EQ(dialogue8.coupés, QString());
-    EXPECT_TRUE(dialogue8.boutonsSousLeRefus);
+    // Son dialogue, à la fin de son tracé, disait déjà ce refus.
+    {
+        SCOPED_TRACE("dialogue de la boucle 8");
+        ASSERT_TRUE(dialoguesLus.contains(8));
+        DialogueDitLeRefus(dialoguesLus[8], raisonCoude);
+    }
 
     // --- Le dessin tel qu'il est tracé ---
     const Résultats tracé = CalculeLesBoucles(f, dialogues);
@@ -640,9 +671,10 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
 
     // --- Une pièce tracée entre la salle de bains et le cellier, son dialogue fermé sans
     // être validé ; deux boucles la traversent, l'une depuis la chambre 2, plusieurs fois :
-    // un seul message, qui nomme les deux boucles et la pièce ---
+    // un seul message, qui nomme les deux boucles et la pièce. Une boucle de plus dans le
+    // cellier, tracée « 0° ; 2 m », « 178° ; 2 m », clic droit ---
     {
-        SCOPED_TRACE("pièce sans déperditions");
+        SCOPED_TRACE("pièce sans déperditions, boucle à 178°");
         dialogues.pièces << [](Frm_PiecesIdentification& d) { d.close(); };
         f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
         QTest::keyClick(f.canevas(), Qt::Key_Control);
@@ -654,23 +686,59 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         traceTube({{420, 690}, {580, 690}, {580, 760}, {420, 760}});
         traceTube({{60, 790}, {560, 790}, {560, 770}, {60, 770}});
         ASSERT_EQ(dialogues.tubesMenés, 10);
+        // 11. Le cellier : un point, « 0° ; 2 m », « 178° ; 2 m », le clic droit au bout.
+        QApplication::processEvents();
+        const QImage avantLaBoucle11 = f.canevas()->grab().toImage();
+        f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
+        f.clic(640, 720);
+        TapeUnCôté(f, 700, 700, QStringLiteral("0"), QStringLiteral("2"));
+        TapeUnCôté(f, 760, 700, QStringLiteral("178"), QStringLiteral("2"));
+        {
+            const QList<QPointF> p = PointsDuDernierObjet(plan);
+            ASSERT_EQ(p.size(), 3);
+            f.clic(p[2].x(), p[2].y(), Qt::RightButton);
+        }
+        ASSERT_EQ(dialogues.tubesMenés, 11);
+        {
+            const auto [dedans, dehors] = RougeAjouté(f, avantLaBoucle11, 600, 400, 900, 800);
+            EXPECT_EQ(dehors, 0);
+            EXPECT_GT(dedans, 0);
+        }
+        // Chaque côté demanderait 0.10 / tan 1° = 5.73 m à son coude.
+        const QString raison11 = QStringLiteral(
+            "son tube repart en arrière au point n° 2 (à 2.00 m du départ de la boucle, en suivant son tracé), dans la "
+            "pièce « Cellier », et son coude n'y tient pas : au rayon de courbure de 0.10 m, il prend 5.73 m de tube de "
+            "chaque côté du point, plus que son côté de 2.00 m n'en a. Un tube qui revient sur ses pas se trace "
+            "exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir l'angle ou allonger ses côtés");
+        {
+            SCOPED_TRACE("dialogue de la boucle 11");
+            ASSERT_TRUE(dialoguesLus.contains(11));
+            DialogueDitLeRefus(dialoguesLus[11], raison11);
+        }
         const Résultats r = CalculeLesBoucles(f, dialogues);
         const QStringList textes = f.messages.textes();
         f.messages.vide();
         // Après le refus de la boucle 8, que son parcours donne, et avant ceux que donne la
         // résolution ; une seule fois, quel que soit le nombre de segments et de passages.
-        ASSERT_EQ(textes.size(), 4) << textes.join(u'\n').toStdString();
+        ASSERT_EQ(textes.size(), 5) << textes.join(u'\n').toStdString();
         EXPECT_EQ(textes[0], messageCoude);
-        EXPECT_EQ(textes[1],
+        EXPECT_EQ(textes[1], QStringLiteral("Boucle n° 2.1 (« Boucle 11 ») : %1 ; la boucle n'est pas calculée.").arg(raison11));
+        EXPECT_EQ(textes[2],
                   QStringLiteral("Le plancher n'est pas sélectionné pour les boucles n° 1.9 (« Boucle 9 ») et n° 2. "
                                  "(« Boucle 10 ») : la pièce « Pièce 8 », où elles passent, n'a pas de déperditions "
                                  "(son dialogue n'a pas été validé). Valider le dialogue de la pièce (un clic dans la "
                                  "pièce, puis « Propriétés ») ; son plancher chauffant s'y choisit aussi."));
-        EXPECT_EQ(textes.mid(2), (QStringList{messagePas("1.1", "Séjour"), messagePas("1.2", "Séjour")}));
-        ASSERT_EQ(r.onglets.size(), 11);
-        EXPECT_EQ(r.onglets.mid(8, 2), (QStringList{"Pièce 8", "Chambre 2 (boucle n° 10)"}));
-        RécapitulationCohérente(
-            r, {"Séjour (non calculée)", "Chambre 2 (boucle n° 2, non calculée)", "Boucle 8 (non calculée)"});
+        EXPECT_EQ(textes.mid(3), (QStringList{messagePas("1.1", "Séjour"), messagePas("1.2", "Séjour")}));
+        ASSERT_EQ(r.onglets.size(), 12);
+        EXPECT_EQ(r.onglets.mid(8, 3), (QStringList{"Pièce 8", "Chambre 2 (boucle n° 10)", "Boucle 11 (non calculée)"}));
+        RécapitulationCohérente(r, {"Séjour (non calculée)", "Chambre 2 (boucle n° 2, non calculée)",
+                                    "Boucle 8 (non calculée)", "Boucle 11 (non calculée)"});
+        // La ligne de la boucle 11 : le cellier, son nom.
+        const Grille& g = r.récapitulation();
+        const int l = LigneTotalPièces(g) + 4 + 10;
+        EXPECT_EQ(g.texte(l, 0), QStringLiteral("11"));
+        EXPECT_EQ(g.texte(l, 1), QStringLiteral("Cellier"));
+        EXPECT_EQ(g.texte(l, 3), QStringLiteral("« Boucle 11 » : boucle non calculée"));
         AucunChiffreNégatif(r);
     }
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
