@@ -74,8 +74,9 @@ void IdentificationBoucle::ouvre(int k)
         diamètre = Automatique;
     }
     const MesureBoucle mesure = MesureBoucles(plan, k);
-    longueur = mesure.posable ? LongueurMontrée(mesure, QStringLiteral("#,##0.000")) + QStringLiteral(" m.")
-                              : LongueurMontrée(mesure, {});
+    longueur = LongueurMontrée(mesure, QStringLiteral("#,##0.000"));
+    if (mesure.posable)
+        longueur += QStringLiteral(" m.");
     // Ce que le calcul des boucles dira de ce tube.
     const std::optional<QString> raison = existe ? m_session.port().refusCalculBoucle(k) : std::nullopt;
     refus = raison ? QStringLiteral("Cette boucle ne sera pas calculée : %1.").arg(*raison) : QString();

@@ -309,7 +309,8 @@ void PeintureObjets::polyligne(SurfaceDessin& c, int k, const FormeObjet& f, Tra
         const Segment segment{SurCanevas(m_vue, v[0], v[1]), SurCanevas(m_vue, v[2], v[3])};
         const auto [s, e] = segment;
         c.épaisseur = trait.épaisseur;
-        const std::optional<double> rayon = i > 0 && i - 1 < rayons.size() ? std::optional(rayons[i - 1]) : std::nullopt;
+        const std::optional<double> rayon =
+            i > 0 && i - 1 < rayons.size() ? std::optional(rayons[i - 1]) : std::nullopt;
         if (tube && précédent && plancher)
             coudes.règleTube(c, précédent->first, précédent->second, e, rayon);
         if (bitube && précédent && radiateur) {

@@ -413,8 +413,9 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
         if (parcourue) {
             QStringList sansDéperditions;
             RemplitFeuilleBoucle(f, D + 1, parcours.morceaux, plan, float(Te), &sansDéperditions);
+            const QString nommée = QStringLiteral("n° %1 (« %2 »)").arg(NuméroCollecteurBoucle(D + 1), boucle.nom);
             for (const QString& pièce : sansDéperditions)
-                plancherNonChoisi.ajoute(pièce, QStringLiteral("n° %1 (« %2 »)").arg(NuméroCollecteurBoucle(D + 1), boucle.nom));
+                plancherNonChoisi.ajoute(pièce, nommée);
             r.légendes << f.texte(LigneDésignation, ColonneValeur);
         } else {
             f.fixeTexte(LigneNuméro, ColonneValeur, NuméroCollecteurBoucle(D + 1));
@@ -423,8 +424,8 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
                 for (int c : {ColonneValeur, ColonneValeur + 1})
                     f.fixeTexte(LigneDésignation, c, locaux.nom(parcours.pièce));
             }
-            const QString texte =
-                QStringLiteral("%1 (« %2 ») : %3 ; la boucle n'est pas calculée.").arg(NomBoucle(f), boucle.nom, *parcours.refus);
+            const QString texte = QStringLiteral("%1 (« %2 ») : %3 ; la boucle n'est pas calculée.")
+                                      .arg(NomBoucle(f), boucle.nom, *parcours.refus);
             AjouteRemarque(f, texte);
             messages.information(texte, IcôneMessage::Critique, TextesBoucles::Titre);
             r.légendes << boucle.nom;
@@ -440,7 +441,8 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
     QStringList tubesPris;
     r.résolues = CalculBoucle(r.feuilles, actives, e, messages, &tubesPris);
     r.légendes = LégendesDistinctes(r.légendes, r.résolues);
-    r.récapitulation = FeuilleRécapitulation(r.feuilles, actives, r.résolues, plan, e.couleurInterface, tubesPris, r.noms);
+    r.récapitulation =
+        FeuilleRécapitulation(r.feuilles, actives, r.résolues, plan, e.couleurInterface, tubesPris, r.noms);
     r.remise = BoîteAuxLettresPlanchers(r.récapitulation);
     if (!e.cheminRemise.isEmpty()) {
         QString erreur;

@@ -13,11 +13,14 @@
 // Une boucle qu'on ne peut pas calculer (tube hors de toute pièce ou qu'on ne peut pas poser
 // comme il est tracé, fichier de tubes ou tube absent, plancher introuvable ou incomplet, pas
 // de pose inconnu, pas de solution) donne un message qui la nomme et une remarque dans sa
-// feuille ; les autres boucles continuent. Les pièces traversées dont le dialogue n'a pas
-// été validé (sans déperditions) sont dites en un seul message, qui nomme les boucles. Elle ne compte pour rien : sa feuille ne montre aucun chiffre calculé, les
-// autres boucles ne comptent pas ses tronçons, la récapitulation, ses totaux et le fichier
-// de remise la laissent de côté, et son onglet comme sa ligne de la récapitulation disent
-// qu'elle n'est pas calculée.
+// feuille ; les autres boucles continuent. Elle ne compte pour rien : sa feuille ne montre
+// aucun chiffre calculé, les autres boucles ne comptent pas ses tronçons, la récapitulation,
+// ses totaux et le fichier de remise la laissent de côté, et son onglet comme sa ligne de la
+// récapitulation disent qu'elle n'est pas calculée.
+//
+// Les pièces traversées dont le dialogue n'a pas été validé (sans déperditions) sont dites
+// en un seul message, « Le plancher n'est pas sélectionné », qui nomme les boucles et les
+// pièces, après le parcours de toutes les boucles.
 
 #include "core/couleurs.h"
 #include "core/grille.h"

@@ -722,7 +722,8 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         // résolution ; une seule fois, quel que soit le nombre de segments et de passages.
         ASSERT_EQ(textes.size(), 5) << textes.join(u'\n').toStdString();
         EXPECT_EQ(textes[0], messageCoude);
-        EXPECT_EQ(textes[1], QStringLiteral("Boucle n° 2.1 (« Boucle 11 ») : %1 ; la boucle n'est pas calculée.").arg(raison11));
+        EXPECT_EQ(textes[1],
+                  QStringLiteral("Boucle n° 2.1 (« Boucle 11 ») : %1 ; la boucle n'est pas calculée.").arg(raison11));
         EXPECT_EQ(textes[2],
                   QStringLiteral("Le plancher n'est pas sélectionné pour les boucles n° 1.9 (« Boucle 9 ») et n° 2. "
                                  "(« Boucle 10 ») : la pièce « Pièce 8 », où elles passent, n'a pas de déperditions "
