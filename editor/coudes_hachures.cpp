@@ -29,7 +29,8 @@ double DansUnTour(double a)
 
 class Construction {
 public:
-    explicit Construction(double R) : m_rayon(R), m_R(R) {}
+    // `rayons` : le rayon que ses côtés laissent à chaque coude (GéoRendu::RayonsDesCoudes).
+    Construction(double R, QList<double> rayons) : m_rayon(R), m_R(R), m_rayons(std::move(rayons)) {}
 
     void côté(const CôtéTube& c, bool dernier);
     QList<MorceauDessinTube> morceaux() { return std::move(m_morceaux); }
@@ -92,7 +93,8 @@ private:
     }
 
     double m_rayon; // le rayon de courbure
-    double m_R;     // le rayon du coude en cours (plus petit pour un demi-tour sur un côté court)
+    double m_R;     // le rayon du coude en cours (plus petit sur des côtés courts)
+    QList<double> m_rayons;
     QList<MorceauDessinTube> m_morceaux;
     std::optional<CôtéTube> m_premier;
     std::optional<CôtéTube> m_précédent;
@@ -125,7 +127,7 @@ void Construction::côté(const CôtéTube& c, bool dernier)
     const double d = 180 - θ;
     const double h = d / 2;
     const PointDessin joint = p2;
-    m_R = m_rayon;
+    m_R = m_rayons.value(m_i - 2, m_rayon);
 
     if (GéoRendu::EstDemiTour(p1, p2, c.second)) {
         // Un demi-tour : la course jusqu'au sommet, puis un demi-cercle posé sur le tracé,
@@ -194,7 +196,12 @@ void Construction::côté(const CôtéTube& c, bool dernier)
 
 QList<MorceauDessinTube> TubeSurHachures(const QList<CôtéTube>& côtés, double R)
 {
-    Construction construction(R);
+    QList<PointDessin> points;
+    for (const CôtéTube& c : côtés)
+        points << c.first;
+    if (!côtés.isEmpty())
+        points << côtés.last().second;
+    Construction construction(R, GéoRendu::RayonsDesCoudes(points, R));
     for (qsizetype i = 0; i < côtés.size(); ++i)
         construction.côté(côtés[i], i == côtés.size() - 1);
     return construction.morceaux();

@@ -14,7 +14,9 @@
 // Un côté de longueur nulle ne trace rien (et, s'il est le dernier, la course de
 // fermeture non plus). Un demi-tour (le côté repart exactement sur le précédent) n'a pas
 // d'arc tangent fini : il se trace en demi-cercle rouge du rayon de courbure, posé sur le
-// tracé et bombé à droite du sens d'arrivée (GéoRendu::DemiTour).
+// tracé et bombé à droite du sens d'arrivée (GéoRendu::DemiTour). Un coude se trace sur ce
+// que ses côtés tracés lui laissent (GéoRendu::RayonsDesCoudes) : il ne sort jamais du
+// tracé.
 
 #include "core/surface_dessin.h"
 

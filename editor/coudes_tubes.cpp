@@ -43,16 +43,18 @@ CoudesTubes::CoudesTubes(double zoom, double rayonCourbure)
 {
 }
 
-void CoudesTubes::règleTube(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e)
+void CoudesTubes::règleTube(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e,
+                            std::optional<double> rayon)
 {
     canevas.épaisseur = ÉpaisseurCoudeTube;
-    coude(canevas, p, q, e, false);
+    coude(canevas, p, q, e, false, rayon.value_or(m_R));
 }
 
-void CoudesTubes::règleBitube(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e)
+void CoudesTubes::règleBitube(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e,
+                              std::optional<double> rayon)
 {
     canevas.épaisseur = ÉpaisseurCoudeBitube;
-    coude(canevas, p, q, e, true);
+    coude(canevas, p, q, e, true, rayon.value_or(m_R));
 }
 
 void CoudesTubes::demiTour(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e, bool bitube)
@@ -92,14 +94,13 @@ void CoudesTubes::demiTour(SurfaceDessin& canevas, PointDessin p, PointDessin q,
 }
 
 void CoudesTubes::coude(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e,
-                        bool bitube)
+                        bool bitube, double R)
 {
     // Un demi-tour n'a pas d'arc tangent aux deux côtés : il se trace en demi-cercle.
     if (GéoRendu::EstDemiTour(p, q, e)) {
         demiTour(canevas, p, q, e, bitube);
         return;
     }
-    const double R = m_R;
     const double b1 = Direction(q, p);
     const double h = Arrondi2(GéoRendu::AngleSommet(p, q, e) / DegrésParRadian / 2);
     const double alpha = Arrondi2(Pi / 2 - h);

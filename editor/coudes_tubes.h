@@ -9,6 +9,12 @@
 // côtés : il se trace en demi-cercle du rayon de courbure, posé sur le tracé et bombé à
 // droite du sens d'arrivée (GéoRendu::DemiTour), jamais en trait vers un centre lointain.
 //
+// Un coude se trace sur ce que ses côtés tracés lui laissent (GéoRendu::RayonsDesCoudes) :
+// il ne sort jamais du tracé. Deux coudes qui se disputent un côté court (les angles droits
+// d'un serpentin serré) se le partagent à la mesure de ce qu'ils demandent, d'un rayon
+// réduit d'autant ; un coude qui repart en arrière sans tenir sur ses côtés (que le calcul
+// des boucles refuse) se trace en angle vif, là où il est dessiné.
+//
 // Tous les points sont ceux du canevas (twips, y vers le bas). L'état des coudes ne vit
 // que le temps d'un objet : il naît au premier coude et l'achèvement l'efface.
 
@@ -35,10 +41,14 @@ public:
 
     // Coude d'un tube au sommet q, entre le segment précédent p → q et le segment
     // courant qui finit en e : plume de largeur 3, course droite puis arc, en rouge.
-    void règleTube(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e);
+    // `rayon` : celui que les côtés laissent au coude (GéoRendu::RayonsDesCoudes) ; sans
+    // lui, R.
+    void règleTube(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e,
+                   std::optional<double> rayon = std::nullopt);
     // Coude d'un bitube : le même en largeur 2 pour le chemin rouge, et son pendant bleu
     // sur le chemin décalé à droite.
-    void règleBitube(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e);
+    void règleBitube(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e,
+                     std::optional<double> rayon = std::nullopt);
     // Départ du chemin bleu, après un segment s → e tant qu'il n'est pas encore posé :
     // s décalé de d à droite du segment.
     void départBitube(PointDessin s, PointDessin e);
@@ -52,7 +62,7 @@ public:
     void oublie();
 
 private:
-    void coude(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e, bool bitube);
+    void coude(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e, bool bitube, double R);
     // Le demi-tour au sommet q, arrivé de p (GéoRendu::DemiTour) : course droite jusqu'à q,
     // demi-cercle, départ suivant à son autre bout.
     void demiTour(SurfaceDessin& canevas, PointDessin p, PointDessin q, PointDessin e, bool bitube);

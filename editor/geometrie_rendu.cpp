@@ -6,7 +6,9 @@
 
 #include <QPointF>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace GéoRendu {
@@ -66,6 +68,60 @@ DemiTourTube DemiTour(PointDessin p, PointDessin q, double R)
     d.début = as;
     d.fin = aq;
     return d;
+}
+
+QList<double> RayonsDesCoudes(const QList<PointDessin>& points, double R)
+{
+    const qsizetype n = points.size();
+    QList<double> rayons(std::max<qsizetype>(n - 2, 0), R);
+    if (n < 3 || R <= 0)
+        return rayons;
+    // Ce qu'un côté peut dépasser sans qu'on touche au coude : les arrondis du tracé.
+    constexpr double Jeu = 1e-6;
+    // La coupe que chaque sommet intérieur demande à ses deux côtés (0 aux bouts et pour un
+    // demi-tour, qui se trace sur son côté de retour).
+    QList<double> demandes(n, 0.0);
+    QList<bool> enArrière(n, false);
+    for (qsizetype i = 1; i + 1 < n; ++i) {
+        if (EstDemiTour(points[i - 1], points[i], points[i + 1]))
+            continue;
+        const double sommet = AngleSommet(points[i - 1], points[i], points[i + 1]);
+        demandes[i] = R * std::tan((180 - sommet) / 2 * std::numbers::pi / 180);
+        // En arrière : les deux côtés partent du sommet du même côté (comme la mesure des
+        // boucles le lit) ; un angle droit exact n'y est pas.
+        const PointDessin& p = points[i - 1];
+        const PointDessin& q = points[i];
+        const PointDessin& e = points[i + 1];
+        enArrière[i] = (p.x - q.x) * (e.x - q.x) + (p.y - q.y) * (e.y - q.y) > 0;
+    }
+    // Ce que chaque sommet peut prendre : un côté trop court pour les coupes de ses deux
+    // bouts se partage entre eux à la mesure de leurs coupes.
+    const auto permises = [&] {
+        QList<double> p(n, std::numeric_limits<double>::infinity());
+        for (qsizetype s = 0; s + 1 < n; ++s) {
+            const double a = demandes[s], b = demandes[s + 1];
+            const double L = Distance(points[s], points[s + 1]);
+            if (a + b <= L + Jeu)
+                continue;
+            p[s] = std::min(p[s], a * L / (a + b));
+            p[s + 1] = std::min(p[s + 1], b * L / (a + b));
+        }
+        return p;
+    };
+    // Un coude qui repart en arrière sans tenir se trace vif ; il laisse ses côtés aux autres.
+    QList<double> p = permises();
+    for (qsizetype i = 1; i + 1 < n; ++i) {
+        if (enArrière[i] && demandes[i] > p[i] + Jeu) {
+            rayons[i - 1] = 0;
+            demandes[i] = 0;
+        }
+    }
+    p = permises();
+    for (qsizetype i = 1; i + 1 < n; ++i) {
+        if (demandes[i] > p[i] + Jeu)
+            rayons[i - 1] = R * p[i] / demandes[i];
+    }
+    return rayons;
 }
 
 } // namespace GéoRendu

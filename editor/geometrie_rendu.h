@@ -6,6 +6,8 @@
 
 #include "core/surface_dessin.h"
 
+#include <QList>
+
 namespace GéoRendu {
 
 // Direction de a vers b en degrés, de 0 à 360 ; 0 pour deux points confondus.
@@ -45,5 +47,17 @@ struct DemiTourTube {
     double fin = 0;
 };
 DemiTourTube DemiTour(PointDessin p, PointDessin q, double R);
+
+// Le rayon que ses côtés tracés laissent à chaque coude d'un tube de points `points`, pour
+// le rayon de courbure R (un par sommet intérieur, dans l'ordre) : un coude ne sort jamais du
+// tracé. R quand sa coupe, R·tan(déviation / 2) de chaque côté, tient sur ses côtés ; un
+// côté que les coupes de ses deux bouts dépassent (les angles droits d'un serpentin serré)
+// se partage entre eux à la mesure de leurs coupes, un côté du bout du tube revenant au
+// seul coude de son autre bout, et chacun y prend le rayon qui tient. Un coude qui repart
+// en arrière (angle au sommet de moins de 90°) sans y tenir, que le calcul des boucles
+// refuse, a un rayon nul : il se trace en angle vif, là où il est dessiné, et laisse ses
+// côtés aux autres. Un demi-tour exact garde R (il se trace en demi-cercle sur son côté de
+// retour).
+QList<double> RayonsDesCoudes(const QList<PointDessin>& points, double R);
 
 } // namespace GéoRendu

@@ -73,8 +73,13 @@ void IdentificationBoucle::ouvre(int k)
         matériau = choisi >= 0 && choisi < nombreMatériaux ? choisi : -1;
         diamètre = Automatique;
     }
-    const float mètres = existe ? MesureBoucles(plan, k).longueur : 0.0f;
-    longueur = FormatMasque(double(mètres), QStringLiteral("#,##0.000")) + QStringLiteral(" m.");
+    const MesureBoucle mesure = MesureBoucles(plan, k);
+    longueur = LongueurMontrée(mesure, QStringLiteral("#,##0.000"));
+    if (mesure.posable)
+        longueur += QStringLiteral(" m.");
+    // Ce que le calcul des boucles dira de ce tube.
+    const std::optional<QString> raison = existe ? m_session.port().refusCalculBoucle(k) : std::nullopt;
+    refus = raison ? QStringLiteral("Cette boucle ne sera pas calculée : %1.").arg(*raison) : QString();
 }
 
 void IdentificationBoucle::changeMatériau(int i)

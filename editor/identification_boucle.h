@@ -7,9 +7,11 @@
 // - À l'ouverture, un tube déjà identifié montre son nom, son diamètre et son matériau ;
 //   un tube sans enregistrement propose « Boucle <n> » (n : nombre de boucles + 1), le
 //   matériau du paramétrage et le diamètre « Automatique ». La longueur posée du tube,
-//   coudes compris, est donnée en mètres.
-// - Changer de matériau remet le diamètre à « Automatique » ; un clic sur le nom ou sur le
-//   diamètre fait avancer le diamètre sur le cycle du matériau.
+//   coudes compris, est donnée en mètres ; un tube qui ne se pose pas comme il est tracé
+//   n'en montre aucune (« non calculable »), jamais une longueur négative. Quand le calcul
+//   des boucles refusera le tube, le dialogue le dit avec les mots du calcul.
+// - Changer de matériau remet le diamètre à « Automatique » ; un clic sur le diamètre (et
+//   seulement sur lui) le fait avancer sur le cycle du matériau.
 // - Seul « Valider la boucle » écrit l'enregistrement, et seulement dans le tube pour
 //   lequel le dialogue a été ouvert, s'il est toujours dans le plan tel qu'il était. Un nom
 //   qui contient « - » (le séparateur des champs) est refusé avec un message. Le nombre de
@@ -46,16 +48,18 @@ public:
     QStringList matériaux() const;
 
     // Ce que montrent les contrôles : le nom (`Text1(0)`), le diamètre (`Text1(1)`), la
-    // position du matériau dans la liste (`Combo1`, −1 : aucun) et la longueur mesurée
-    // (`Label2`, « 12.345 m. »).
+    // position du matériau dans la liste (`Combo1`, −1 : aucun), la longueur mesurée
+    // (`Label2`, « 12.345 m. », ou « non calculable ») et ce qui fera refuser la boucle par
+    // le calcul des boucles (vide quand il la prend).
     QString nom;
     QString diamètre;
     int matériau = -1;
     QString longueur;
+    QString refus;
 
     // L'utilisateur choisit le matériau i : le diamètre devient « Automatique ».
     void changeMatériau(int i);
-    // Un clic sur le nom ou le diamètre : le diamètre suivant du matériau.
+    // Un clic sur le diamètre : le diamètre suivant du matériau.
     void cliqueDiamètre();
 
     // « Valider la boucle ». Vrai quand le dialogue doit se cacher : l'enregistrement est

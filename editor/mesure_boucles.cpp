@@ -2,6 +2,7 @@
 
 #include "core/coude_jonction.h"
 #include "core/geometrie.h"
+#include "core/nombres.h"
 #include "core/plan_model.h"
 #include "editor/segments_plan.h"
 
@@ -42,7 +43,17 @@ MesureBoucle MesureListes(const QString& x1, const QString& y1, const QString& x
             }
         }
     }
+    QList<QPointF> points;
+    for (const QLineF& s : segments)
+        points << s.p1();
+    points << segments.last().p2();
+    m.posable = m.longueur >= 0 && !CoudeQuiRepartEnArrière(points, float(rayonM * 100));
     return m;
+}
+
+QString LongueurMontrée(const MesureBoucle& mesure, const QString& masque)
+{
+    return mesure.posable ? FormatMasque(double(mesure.longueur), masque) : QStringLiteral("non calculable");
 }
 
 MesureBoucle MesureBoucles(const ModèlePlan& plan, int A)

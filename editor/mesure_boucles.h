@@ -8,6 +8,10 @@
 // repart exactement sur le précédent) compte comme un demi-cercle : arc π·r, r retranché
 // de chaque côté ; la longueur n'est jamais infinie.
 //
+// Un tube qui repart en arrière sans que son coude tienne sur ses côtés (core/coude_jonction.h),
+// ou que ses coudes raccourciraient au-dessous de rien, ne se pose pas comme il est tracé :
+// sa mesure le dit (`posable` faux) et sa longueur ne se montre pas.
+//
 // Le résultat ne dépend que des coordonnées du plan, jamais du zoom ni du défilement.
 
 #include <QString>
@@ -18,8 +22,13 @@ struct MesureBoucle {
     float longueur = 0; // m
     int tronçons = 0;
     int coudes = 0;
+    bool posable = true; // faux : la longueur ne vaut rien et ne se montre pas
     bool operator==(const MesureBoucle&) const = default;
 };
+
+// La longueur telle qu'elle se montre, au masque donné (« #,##0.000 ») ; pour un tube qui
+// ne se pose pas comme il est tracé, « non calculable ».
+QString LongueurMontrée(const MesureBoucle& mesure, const QString& masque);
 
 // Mesure des quatre listes de coordonnées (unités du plan) pour un rayon de courbure en
 // mètres. Sans aucun segment : longueur 0 et un tronçon.

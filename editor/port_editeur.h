@@ -89,6 +89,14 @@ public:
     // La matière des tubes choisie dans le paramétrage (indice 0 à 3), que prend une
     // boucle nouvelle.
     virtual int matièreTubeParamétrage() const { return 0; }
+    // Ce qui fera refuser la boucle du tube k par le calcul des boucles, dans les mots de son
+    // message (« son tube repart en arrière au point n° 2 … ») ; rien quand le calcul la
+    // prend. Le dialogue des tubes le dit.
+    virtual std::optional<QString> refusCalculBoucle(int k) const
+    {
+        (void)k;
+        return std::nullopt;
+    }
 
     // --- Dialogues des pièces et des parois, modaux ---
     // Le dialogue des parois pour le mur ou la cloison k (`ObjetSélectionné`) : il peut

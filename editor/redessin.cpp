@@ -293,15 +293,28 @@ void PeintureObjets::polyligne(SurfaceDessin& c, int k, const FormeObjet& f, Tra
     std::optional<Segment> précédent;
 
     const int n = f.nombreSegments();
+    // Le rayon que ses côtés tracés laissent à chaque coude.
+    QList<double> rayons;
+    if ((tube && plancher) || (bitube && radiateur)) {
+        QList<PointDessin> points;
+        const double* p = f.segments.constData();
+        for (int i = 0; i < n; ++i, p += 4)
+            points << SurCanevas(m_vue, p[0], p[1]);
+        if (n > 0)
+            points << SurCanevas(m_vue, p[-2], p[-1]);
+        rayons = GéoRendu::RayonsDesCoudes(points, coudes.rayon());
+    }
     const double* v = f.segments.constData();
     for (int i = 0; i < n; ++i, v += 4) {
         const Segment segment{SurCanevas(m_vue, v[0], v[1]), SurCanevas(m_vue, v[2], v[3])};
         const auto [s, e] = segment;
         c.épaisseur = trait.épaisseur;
+        const std::optional<double> rayon =
+            i > 0 && i - 1 < rayons.size() ? std::optional(rayons[i - 1]) : std::nullopt;
         if (tube && précédent && plancher)
-            coudes.règleTube(c, précédent->first, précédent->second, e);
+            coudes.règleTube(c, précédent->first, précédent->second, e, rayon);
         if (bitube && précédent && radiateur) {
-            coudes.règleBitube(c, précédent->first, précédent->second, e);
+            coudes.règleBitube(c, précédent->first, précédent->second, e, rayon);
         } else if (!précédent && (tube || bitube || surface)) {
             // Règle du premier segment.
             SélectionTrait(c, f.famille);

@@ -408,7 +408,7 @@ void SessionÉditeur::grilleTube(int k, int segment, const QLineF& l, bool parTa
             diamètre = QStringLiteral("Automatique");
     }
     ligne(1, QStringLiteral("Nom"), tiret < 0 ? boucle : boucle.left(tiret));
-    ligne(2, QStringLiteral("Longueur (m)"), Formaté(double(m.longueur), "###,##0.000"));
+    ligne(2, QStringLiteral("Longueur (m)"), LongueurMontrée(m, QStringLiteral("###,##0.000")));
     ligne(3, QStringLiteral("Diamètre"), diamètre);
     ligne(4, QStringLiteral("Nb tronçons"), QStringLiteral(" ") + QString::number(m.tronçons));
     ligne(5, QStringLiteral("Nb Coudes"), QStringLiteral(" ") + QString::number(m.coudes));

@@ -15,6 +15,7 @@
 #include "floorheating/feuille_boucle.h"
 #include "floorheating/locaux_boucles.h"
 #include "floorheating/parcours_tube.h"
+#include "floorheating/planchers_non_choisis.h"
 #include "floorheating/recapitulation.h"
 #include "floorheating/trace_refuse.h"
 
@@ -330,6 +331,11 @@ QStringList LégendesDistinctes(const QStringList& légendes, const QList<bool>&
     return distinctes;
 }
 
+double RayonCourbureCalcul(const ModèlePlan& plan, const Paramétrage& paramétrage)
+{
+    return plan.communs.RayonCourbure != 0 ? plan.communs.RayonCourbure : ValeurSaisie(paramétrage.distances[2]) * 100;
+}
+
 QString FichierTubesMatière(int indice)
 {
     switch (indice) {
@@ -388,6 +394,7 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
             r.tubes << k;
     }
     const LocauxPlan locaux(plan);
+    PlanchersNonChoisis plancherNonChoisi;
     QList<bool> actives;
     const int N = int(r.tubes.size());
     for (int D = 0; D < N; ++D) {
@@ -399,35 +406,43 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
         Grille f;
         DisposeFeuilleBoucle(f, D + 1, matière, boucle.diamètre, e.couleurInterface);
         // Un tube qui ne se mesure pas comme il est tracé (un coude qui repart en arrière sans
-        // tenir sur ses côtés, un tronçon plus court que ses coudes) n'est pas parcouru : sa
-        // boucle est refusée, le message dit où.
-        std::optional<QString> refus = CoudeEnArrièreRefusé(locaux, k, e.rayonCourbure);
-        QList<MorceauTube> morceaux = refus ? QList<MorceauTube>() : ParcoursTube(locaux, k, e.rayonCourbure);
-        if (!refus)
-            refus = TronçonNégatif(morceaux);
-        if (refus)
-            morceaux.clear();
-        const bool parcourue = !morceaux.isEmpty() && morceaux.first().indiceLocal != 0;
+        // tenir sur ses côtés, un passage dans une pièce plus court que ses coudes) ou qui ne
+        // passe dans aucune pièce n'est pas calculé : sa boucle est refusée, le message dit où.
+        const TubeParcouru parcours = ParcoursVérifié(locaux, k, e.rayonCourbure);
+        const bool parcourue = !parcours.refus;
         if (parcourue) {
-            RemplitFeuilleBoucle(f, D + 1, morceaux, plan, float(Te), messages);
+            QStringList sansDéperditions;
+            RemplitFeuilleBoucle(f, D + 1, parcours.morceaux, plan, float(Te), &sansDéperditions);
+            const QString nommée = QStringLiteral("n° %1 (« %2 »)").arg(NuméroCollecteurBoucle(D + 1), boucle.nom);
+            for (const QString& pièce : sansDéperditions)
+                plancherNonChoisi.ajoute(pièce, nommée);
             r.légendes << f.texte(LigneDésignation, ColonneValeur);
         } else {
             f.fixeTexte(LigneNuméro, ColonneValeur, NuméroCollecteurBoucle(D + 1));
-            const QString raison = refus.value_or(QStringLiteral("son tube ne passe dans aucune pièce du plan"));
+            // La pièce où le tube passe, pour que sa feuille et la récapitulation la disent.
+            if (parcours.pièce != 0) {
+                for (int c : {ColonneValeur, ColonneValeur + 1})
+                    f.fixeTexte(LigneDésignation, c, locaux.nom(parcours.pièce));
+            }
             const QString texte = QStringLiteral("%1 (« %2 ») : %3 ; la boucle n'est pas calculée.")
-                                      .arg(NomBoucle(f), boucle.nom, raison);
+                                      .arg(NomBoucle(f), boucle.nom, *parcours.refus);
             AjouteRemarque(f, texte);
             messages.information(texte, IcôneMessage::Critique, TextesBoucles::Titre);
             r.légendes << boucle.nom;
         }
         f.redessin = true;
         r.feuilles << f;
+        r.noms << boucle.nom;
         actives << parcourue;
     }
+    // Les pièces sans déperditions, dites une fois pour toutes les boucles.
+    if (!plancherNonChoisi.vide())
+        messages.information(plancherNonChoisi.message(), IcôneMessage::Critique, TextesBoucles::Titre);
     QStringList tubesPris;
     r.résolues = CalculBoucle(r.feuilles, actives, e, messages, &tubesPris);
     r.légendes = LégendesDistinctes(r.légendes, r.résolues);
-    r.récapitulation = FeuilleRécapitulation(r.feuilles, actives, r.résolues, plan, e.couleurInterface, tubesPris);
+    r.récapitulation =
+        FeuilleRécapitulation(r.feuilles, actives, r.résolues, plan, e.couleurInterface, tubesPris, r.noms);
     r.remise = BoîteAuxLettresPlanchers(r.récapitulation);
     if (!e.cheminRemise.isEmpty()) {
         QString erreur;

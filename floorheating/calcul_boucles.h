@@ -10,13 +10,17 @@
 // planchers de l'étude (« Planchers.ini »), le catalogue des tubes et les messages ;
 // sortent les feuilles, leurs légendes, la récapitulation et le texte de remise.
 //
-// Une boucle qu'on ne peut pas calculer (tube hors de toute pièce, fichier de tubes ou
-// tube absent, plancher introuvable ou incomplet, pas de pose inconnu, pas de solution)
-// donne un message qui la nomme et une remarque dans sa feuille ; les autres boucles
-// continuent. Elle ne compte pour rien : sa feuille ne montre aucun chiffre calculé, les
-// autres boucles ne comptent pas ses tronçons, la récapitulation, ses totaux et le fichier
-// de remise la laissent de côté, et son onglet comme sa ligne de la récapitulation disent
-// qu'elle n'est pas calculée.
+// Une boucle qu'on ne peut pas calculer (tube hors de toute pièce ou qu'on ne peut pas poser
+// comme il est tracé, fichier de tubes ou tube absent, plancher introuvable ou incomplet, pas
+// de pose inconnu, pas de solution) donne un message qui la nomme et une remarque dans sa
+// feuille ; les autres boucles continuent. Elle ne compte pour rien : sa feuille ne montre
+// aucun chiffre calculé, les autres boucles ne comptent pas ses tronçons, la récapitulation,
+// ses totaux et le fichier de remise la laissent de côté, et son onglet comme sa ligne de la
+// récapitulation disent qu'elle n'est pas calculée.
+//
+// Les pièces traversées dont le dialogue n'a pas été validé (sans déperditions) sont dites
+// en un seul message, « Le plancher n'est pas sélectionné », qui nomme les boucles et les
+// pièces, après le parcours de toutes les boucles.
 
 #include "core/couleurs.h"
 #include "core/grille.h"
@@ -32,6 +36,7 @@
 
 class Messages;
 class ModèlePlan;
+class Paramétrage;
 
 namespace TextesBoucles {
 extern const QString AideRésultats; // « Cliquer sur les onglets pour voir les résultats correspondants. »
@@ -52,6 +57,10 @@ QString FichierTubesMatière(int indice);
 // onglet : « Chambre 1 (non calculée) », « Séjour (boucle n° 2, non calculée) ».
 QStringList LégendesDistinctes(const QStringList& légendes, const QList<bool>& calculées = {});
 
+// Le rayon de courbure (unités du plan) que prend le calcul des boucles : celui du plan, ou,
+// tant que la fenêtre de paramétrage ne l'y a pas encore posé, celui des réglages.
+double RayonCourbureCalcul(const ModèlePlan& plan, const Paramétrage& paramétrage);
+
 struct EntréesCalculBoucles {
     const ModèlePlan* plan = nullptr;
     double rayonCourbure = 0;           // unités du plan
@@ -69,6 +78,7 @@ struct RésultatsCalculBoucles {
     QList<Grille> feuilles;        // une par boucle, dans l'ordre des tubes
     QStringList légendes;          // légende de chaque onglet de boucle, toutes distinctes
     QList<int> tubes;              // l'objet tube de chaque boucle
+    QStringList noms;              // le nom de chaque boucle (son enregistrement)
     QList<bool> résolues;          // la boucle a ses résultats
     Grille récapitulation;
     QByteArray remise;             // contenu du fichier de remise

@@ -1,7 +1,6 @@
 #include "floorheating/feuille_boucle.h"
 
 #include "core/conversion_entier.h"
-#include "core/messages.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
 #include "floorheating/locaux_boucles.h"
@@ -138,7 +137,7 @@ void DisposeFeuilleBoucle(Grille& f, int numéro, const QString& matière, const
 }
 
 int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morceaux, const ModèlePlan& plan,
-                         float Te, Messages& messages)
+                         float Te, QStringList* sansDéperditions)
 {
     // La liste des tronçons finit toujours sur une ligne vide.
     if (PremierTronçon + morceaux.size() + 1 > f.lignes()) {
@@ -149,16 +148,11 @@ int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morce
             f.format(l, 0).alignement = AlignementCellule::DroiteCentre;
         }
     }
-    const auto message = [&] {
-        messages.information(TextesBoucles::PlancherNonChoisi, IcôneMessage::Critique, TextesBoucles::Titre);
-    };
     int ligne = PremierTronçon;
     for (const MorceauTube& m : morceaux) {
         const int i = m.indiceLocal;
-        for (int s = 0; s < m.lignes.size(); ++s) {
-            if (SansDéperditions(plan, i))
-                message();
-        }
+        if (sansDéperditions && SansDéperditions(plan, i) && !sansDéperditions->contains(m.local))
+            *sansDéperditions << m.local;
         f.fixeTexte(ligne, ColPièce, m.local);
         f.fixeTexte(ligne, ColLongueur, TexteMasque(m.longueur, "##0.00"));
         f.fixeTexte(ligne, ColIndice, QString::number(i));
@@ -171,8 +165,6 @@ int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morce
         f.fixeTexte(ligne, ColTaSous, TexteMasque(Ta - tau * (Ta - Te), "0.00"));
         ++ligne;
     }
-    if (!morceaux.isEmpty() && SansDéperditions(plan, morceaux.last().indiceLocal))
-        message();
 
     // Longueur totale et pièce principale : la ligne la plus longue (la première à
     // égalité), les longueurs telles que la feuille les montre.

@@ -24,8 +24,8 @@
 #include "floorheating/parcours_tube.h"
 
 #include <QString>
+#include <QStringList>
 
-class Messages;
 class LocauxPlan;
 
 namespace FeuilleBoucle {
@@ -103,12 +103,13 @@ void DisposeFeuilleBoucle(Grille& feuille, int numéro, const QString& matière,
                           Couleur couleurInterface);
 
 // Remplissage après le parcours : lignes de tronçons et valeurs de l'en-tête (pièce
-// principale, surface, température, déperditions, longueur totale). Une pièce dont les
-// données n'ont pas de déperditions donne le message « Le plancher n'est pas
-// sélectionné » pour chacun de ses segments, et encore une fois quand elle finit la
-// liste. Rend l'indice de la pièce principale.
+// principale, surface, température, déperditions, longueur totale). Les pièces dont les
+// données n'ont pas de déperditions (leur dialogue n'a pas été validé) sont ajoutées à
+// `sansDéperditions`, chacune une fois, dans l'ordre du parcours : le calcul les dit en un
+// seul message pour toutes les boucles. Les lignes de tronçons s'écrivent quand même. Rend
+// l'indice de la pièce principale.
 int RemplitFeuilleBoucle(Grille& feuille, int numéro, const QList<MorceauTube>& morceaux, const ModèlePlan& plan,
-                         float températureExtérieure, Messages& messages);
+                         float températureExtérieure, QStringList* sansDéperditions = nullptr);
 
 // Efface tout ce que le calcul a écrit dans la feuille d'une boucle qu'on ne peut pas
 // calculer : températures, émissions et sorties des tronçons, température de départ,

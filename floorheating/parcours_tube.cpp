@@ -78,12 +78,14 @@ QList<MorceauTube> ParcoursTube(const LocauxPlan& locaux, int indiceTube, double
     // 2. Les morceaux : une suite de bouts dans des pièces de même nom.
     QList<MorceauTube> morceaux;
     QList<CôtéPièce> courant;
+    QList<int> segmentsCourants;
     int indice = 0;
     QString nom;
     const auto mesure = [&] {
         const MesureTronçonRésultat m = MesureTronçon(courant, rayonCourbure, nom, indice);
-        morceaux << MorceauTube{nom, indice, m.longueur, m.lignes};
+        morceaux << MorceauTube{nom, indice, m.longueur, m.lignes, segmentsCourants};
         courant.clear();
+        segmentsCourants.clear();
     };
     for (const Bout& b : bouts) {
         if (b.local != 0) {
@@ -98,6 +100,7 @@ QList<MorceauTube> ParcoursTube(const LocauxPlan& locaux, int indiceTube, double
             }
         }
         courant << CôtéPièce{b.début, b.fin};
+        segmentsCourants << b.segment;
     }
     if (!courant.isEmpty() || morceaux.isEmpty())
         mesure();

@@ -22,6 +22,7 @@ struct MorceauTube {
     int indiceLocal = 0;  // 0 : aucune pièce trouvée
     float longueur = 0;   // m
     QList<LigneSegment> lignes; // une par segment du morceau
+    QList<int> segments;  // pour chaque ligne, le segment du tube (depuis 0) dont elle vient
 };
 
 // Le tube de l'objet `indiceTube` ; `rayonCourbure` en unités du plan.

@@ -12,6 +12,13 @@ using namespace FeuilleBoucle;
 namespace Récapitulation {
 const QString PièceNonCalculée = QStringLiteral("aucune boucle calculée");
 const QString BoucleNonCalculée = QStringLiteral("boucle non calculée");
+
+QString TexteBoucleNonCalculée(const QString& nom)
+{
+    // Le nom entre guillemets vient d'abord : la case ne se lit jamais comme un nombre, même
+    // pour un nom qui commence par un chiffre, et n'entre dans aucun total.
+    return nom.isEmpty() ? BoucleNonCalculée : QStringLiteral("« %1 » : %2").arg(nom, BoucleNonCalculée);
+}
 } // namespace Récapitulation
 
 namespace {
@@ -80,7 +87,7 @@ int ObjetPièceNommée(const ModèlePlan& plan, const QString& nom)
 
 Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues,
                              const QList<bool>& calculées, const ModèlePlan& plan, Couleur couleurInterface,
-                             const QStringList& tubesPris)
+                             const QStringList& tubesPris, const QStringList& nomsBoucles)
 {
     const int N = int(feuilles.size());
     const auto calculée = [&](int D) { return calculées.value(D, false); };
@@ -236,7 +243,7 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
             // Ni longueur ni émission : la boucle n'entre dans aucun total.
             g.fixeFusionLigne(l, true);
             for (int c = 3; c <= 9; ++c)
-                g.fixeTexte(l, c, Récapitulation::BoucleNonCalculée);
+                g.fixeTexte(l, c, Récapitulation::TexteBoucleNonCalculée(nomsBoucles.value(D)));
             continue;
         }
         g.fixeTexte(l, 3, longueur);
@@ -264,6 +271,11 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
 bool PièceSansBoucleCalculée(const Grille& g, int ligne)
 {
     return g.texte(ligne, 5) == Récapitulation::PièceNonCalculée;
+}
+
+bool BoucleSansCalcul(const Grille& g, int ligne)
+{
+    return g.texte(ligne, 3).endsWith(Récapitulation::BoucleNonCalculée);
 }
 
 int LigneTotalPièces(const Grille& g)

@@ -37,24 +37,26 @@ inline constexpr int PremièrePièce = 3;
 // (colonnes Qh, Qb et Qt) : « aucune boucle calculée ».
 extern const QString PièceNonCalculée;
 // À la place des longueur, émissions et débit d'une boucle non calculée (colonnes 3 à 9) :
-// « boucle non calculée ».
+// son nom suivi de « boucle non calculée », « « Boucle 8 » : boucle non calculée ».
 extern const QString BoucleNonCalculée;
+QString TexteBoucleNonCalculée(const QString& nom);
 } // namespace Récapitulation
 
 // La récapitulation des feuilles de boucles données (celles dont `parcourues` est faux :
-// tube hors de toute pièce, n'ont pas de pièce principale et ne donnent pas de ligne de
-// pièce). La colonne « Diam. (mm) » d'une boucle dit son tube : celui que son diamètre
-// « Automatique » a pris quand `tubesPris` le donne, celui de sa feuille sinon.
+// tube refusé ou hors de toute pièce, ne donnent pas de ligne de pièce). La colonne
+// « Diam. (mm) » d'une boucle dit son tube : celui que son diamètre « Automatique » a pris
+// quand `tubesPris` le donne, celui de sa feuille sinon.
 //
 // Seules les boucles que `calculées` dit calculées comptent : les émissions des pièces sont
 // les leurs, les autres pièces traversées sont celles où elles passent ; une boucle non
-// calculée garde sa ligne du tableau des boucles, marquée « boucle non calculée », et la
-// pièce principale qu'aucune boucle calculée ne chauffe garde la sienne, marquée « aucune
-// boucle calculée ». Ni l'une ni l'autre n'entre dans un total ni dans le fichier de remise :
-// chaque total additionne les mêmes boucles.
+// calculée garde sa ligne du tableau des boucles, avec sa pièce (la désignation de sa
+// feuille) et son nom (`nomsBoucles`) suivi de « boucle non calculée », et la pièce principale
+// qu'aucune boucle calculée ne chauffe garde la sienne, marquée « aucune boucle calculée ».
+// Ni l'une ni l'autre n'entre dans un total ni dans le fichier de remise : chaque total
+// additionne les mêmes boucles.
 Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues,
                              const QList<bool>& calculées, const ModèlePlan& plan, Couleur couleurInterface,
-                             const QStringList& tubesPris = {});
+                             const QStringList& tubesPris = {}, const QStringList& nomsBoucles = {});
 
 // Ligne des totaux du tableau des pièces.
 int LigneTotalPièces(const Grille& récapitulation);
@@ -62,6 +64,9 @@ int LigneTotalPièces(const Grille& récapitulation);
 // La ligne `ligne` du tableau des pièces est-elle celle d'une pièce qu'aucune boucle
 // calculée ne chauffe ?
 bool PièceSansBoucleCalculée(const Grille& récapitulation, int ligne);
+
+// La ligne `ligne` du tableau des boucles est-elle celle d'une boucle non calculée ?
+bool BoucleSansCalcul(const Grille& récapitulation, int ligne);
 
 // Le contenu du fichier de remise.
 QByteArray BoîteAuxLettresPlanchers(const Grille& récapitulation);

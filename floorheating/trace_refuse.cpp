@@ -6,6 +6,8 @@
 #include "floorheating/feuille_boucle.h"
 #include "floorheating/locaux_boucles.h"
 
+#include <QLineF>
+
 namespace {
 
 QString Mètres(double unitésDuPlan)
@@ -13,42 +15,108 @@ QString Mètres(double unitésDuPlan)
     return TexteMasque(unitésDuPlan / 100, "0.00");
 }
 
-} // namespace
-
-std::optional<QString> CoudeEnArrièreRefusé(const LocauxPlan& locaux, int k, double rayonCourbure)
+// « au point n° 4 (à 6.20 m du départ de la boucle, en suivant son tracé) »
+QString Point(const QList<CôtéPièce>& côtés, int point)
 {
-    const ModèlePlan& plan = locaux.plan();
-    const QList<CôtéPièce> côtés = CôtésObjet(plan, k);
-    if (côtés.isEmpty())
-        return std::nullopt;
+    return QStringLiteral("point n° %1 (à %2 m du départ de la boucle, en suivant son tracé)")
+        .arg(QString::number(point + 1), TexteMasque(LongueurTracéeJusquÀ(côtés, point), "0.00"));
+}
+
+std::optional<QString> CoudeEnArrière(const LocauxPlan& locaux, const QList<CôtéPièce>& côtés, double rayon)
+{
     QList<QPointF> points;
     for (const CôtéPièce& c : côtés)
         points << c.début;
     points << côtés.last().fin;
-    const std::optional<CoudeImpossible> refus = CoudeQuiRepartEnArrière(points, float(rayonCourbure));
+    const std::optional<CoudeImpossible> refus = CoudeQuiRepartEnArrière(points, float(rayon));
     if (!refus)
         return std::nullopt;
-    const VuePlan& vue = plan.vue;
+    const VuePlan& vue = locaux.plan().vue;
     const int pièce = locaux.PointDansSurface(
         QPointF(float(vue.canevasX(refus->point.x())), float(vue.canevasY(refus->point.y()))));
     const QString où = pièce != 0 ? QStringLiteral(", dans la pièce « %1 »").arg(locaux.nom(pièce)) : QString();
-    return QStringLiteral("son tube repart en arrière au point n° %1 (x = %2 m, y = %3 m)%4, et son coude n'y tient "
-                          "pas : au rayon de courbure de %5 m, il prend %6 m de tube de chaque côté du point, plus que "
-                          "son côté de %7 m n'en a. Un tube qui revient sur ses pas se trace exactement sur le côté "
-                          "d'avant (un demi-tour) ; sinon, ouvrir l'angle ou allonger ses côtés")
-        .arg(QString::number(refus->sommet + 1), Mètres(refus->point.x()), Mètres(refus->point.y()), où,
-             Mètres(rayonCourbure), Mètres(refus->coupe), Mètres(refus->place));
+    return QStringLiteral("son tube repart en arrière au %1%2, et son coude n'y tient pas : au rayon de courbure de "
+                          "%3 m, il prend %4 m de tube de chaque côté du point, plus que son côté de %5 m n'en a. Un "
+                          "tube qui revient sur ses pas se trace exactement sur le côté d'avant (un demi-tour) ; sinon, "
+                          "ouvrir l'angle ou allonger ses côtés")
+        .arg(Point(côtés, refus->sommet), où, Mètres(rayon), Mètres(refus->coupe), Mètres(refus->place));
 }
 
-std::optional<QString> TronçonNégatif(const QList<MorceauTube>& morceaux)
+// Le premier passage dans une pièce que ses coudes rendraient plus court que rien : sa pièce,
+// la longueur tracée qu'il y passe, le plus serré de ses coudes et ce que ses coudes prennent.
+std::optional<QString> PassageNégatif(const QList<MorceauTube>& morceaux, const QList<CôtéPièce>& côtés,
+                                      double rayon)
 {
-    for (qsizetype i = 0; i < morceaux.size(); ++i) {
-        if (morceaux[i].longueur >= 0)
+    for (const MorceauTube& m : morceaux) {
+        if (m.longueur >= 0)
             continue;
-        return QStringLiteral("son tronçon n° %1, dans la pièce « %2 », mesurerait %3 m : un coude tracé tout près "
-                              "d'un côté de la pièce y prend plus de tube que le tronçon n'en passe ; écarter ce coude "
-                              "du côté de la pièce")
-            .arg(QString::number(i + 1), morceaux[i].local, TexteMasque(morceaux[i].longueur, "0.00"));
+        double tracée = 0;
+        for (const LigneSegment& l : m.lignes)
+            tracée += l.longueur;
+        // Les coudes du passage sont aux bouts de ses lignes qui finissent un segment du tube ;
+        // le plus serré est celui qui coupe le plus.
+        int coude = -1, coudes = 0;
+        float coupe = -1;
+        for (qsizetype j = 0; j + 1 < m.lignes.size() && j + 1 < m.segments.size(); ++j) {
+            if (m.segments[j] == m.segments[j + 1])
+                continue;
+            ++coudes;
+            if (m.lignes[j].coupeFin > coupe) {
+                coupe = m.lignes[j].coupeFin;
+                coude = m.segments[j] + 1;
+            }
+        }
+        const QString autour = coude >= 0 ? QStringLiteral(", autour de son coude du %1").arg(Point(côtés, coude))
+                                          : QString();
+        return QStringLiteral("son tube ne passe que %1 m dans la pièce « %2 »%3 : au rayon de courbure de %4 m, %5 "
+                              "le tube de %6 m, plus qu'il n'y en passe ; écarter ce coude du côté de la pièce")
+            .arg(TexteMasque(tracée, "0.00"), m.local, autour, Mètres(rayon),
+                 coudes > 1 ? QStringLiteral("ses coudes y raccourcissent") : QStringLiteral("son coude y raccourcit"),
+                 TexteMasque(tracée - m.longueur, "0.00"));
     }
     return std::nullopt;
+}
+
+// La pièce où le tube passe le plus de longueur tracée (la première à égalité).
+int PièceDuTracé(const LocauxPlan& locaux, int k)
+{
+    int pièce = 0;
+    double plusLongue = 0;
+    for (const MorceauTube& m : ParcoursTube(locaux, k, 0)) {
+        if (m.indiceLocal != 0 && m.longueur > plusLongue) {
+            plusLongue = m.longueur;
+            pièce = m.indiceLocal;
+        }
+    }
+    return pièce;
+}
+
+} // namespace
+
+double LongueurTracéeJusquÀ(const QList<CôtéPièce>& côtés, int point)
+{
+    double longueur = 0;
+    for (int i = 0; i < point && i < côtés.size(); ++i)
+        longueur += QLineF(côtés[i].début, côtés[i].fin).length();
+    return longueur / 100;
+}
+
+TubeParcouru ParcoursVérifié(const LocauxPlan& locaux, int k, double rayonCourbure)
+{
+    TubeParcouru t;
+    const QList<CôtéPièce> côtés = CôtésObjet(locaux.plan(), k);
+    if (!côtés.isEmpty())
+        t.refus = CoudeEnArrière(locaux, côtés, rayonCourbure);
+    if (!t.refus) {
+        t.morceaux = ParcoursTube(locaux, k, rayonCourbure);
+        if (t.morceaux.isEmpty() || t.morceaux.first().indiceLocal == 0)
+            t.refus = QStringLiteral("son tube ne passe dans aucune pièce du plan");
+        else
+            t.refus = PassageNégatif(t.morceaux, côtés, rayonCourbure);
+    }
+    if (t.refus) {
+        t.morceaux.clear();
+        t.pièce = PièceDuTracé(locaux, k);
+    }
+    return t;
 }

@@ -7,6 +7,9 @@
 #include "mainwindow/reglages.h"
 #include "core/nombres.h"
 #include "core/parois_pieces.h"
+#include "floorheating/calcul_boucles.h"
+#include "floorheating/locaux_boucles.h"
+#include "floorheating/trace_refuse.h"
 #include "heatloss/moteur_deperditions.h"
 #include "heatloss/recueil_parois.h"
 
@@ -138,6 +141,13 @@ void FenêtrePrincipale::Command4_Click()
 int FenêtrePrincipale::matièreTubeParamétrage() const
 {
     return étude.paramétrage.matièreTube;
+}
+
+std::optional<QString> FenêtrePrincipale::refusCalculBoucle(int k) const
+{
+    // Ce que le calcul des boucles dira du tube, au rayon de courbure qu'il prend.
+    const LocauxPlan locaux(étude.plan);
+    return ParcoursVérifié(locaux, k, RayonCourbureCalcul(étude.plan, étude.paramétrage)).refus;
 }
 
 void FenêtrePrincipale::montreVidéoAide()

@@ -176,6 +176,7 @@ public:
     void montreRoseDesVents() override;
     void ImportImage() override;
     int matièreTubeParamétrage() const override;
+    std::optional<QString> refusCalculBoucle(int k) const override;
 
     // --- Bouton « Propriétés » ---
     // La fenêtre qui convient à l'objet sélectionné : la fenêtre de saisie pour un texte,

@@ -21,7 +21,6 @@ Frm_TubesIdentification::Frm_TubesIdentification(IdentificationBoucle& boucle, Q
     setObjectName(QStringLiteral("Frm_TubesIdentification"));
     setWindowTitle(QStringLiteral(" Identification boucle :"));
     setModal(true);
-    setFixedSize(px(4695), px(1815));
     DonneGenre(*this, {CadreFenêtre::OutilFixe});
 
     auto* étiquetteNom = new QLabel(QStringLiteral("Nom :"), this);
@@ -29,7 +28,7 @@ Frm_TubesIdentification::Frm_TubesIdentification(IdentificationBoucle& boucle, Q
     m_nom = new QLineEdit(this);
     m_nom->setObjectName(QStringLiteral("Text1_0"));
     m_nom->setGeometry(enPixels(1525, 120, 3100, 315));
-    m_nom->setToolTip(QStringLiteral("Saisir le nom de la boucke"));
+    m_nom->setToolTip(QStringLiteral("Saisir le nom de la boucle"));
 
     auto* étiquetteTube = new QLabel(QStringLiteral("Tube :"), this);
     étiquetteTube->setGeometry(enPixels(940, 600, 560, 315));
@@ -52,17 +51,24 @@ Frm_TubesIdentification::Frm_TubesIdentification(IdentificationBoucle& boucle, Q
     m_longueur->setObjectName(QStringLiteral("Label2"));
     m_longueur->setGeometry(enPixels(3200, 1020, 1400, 195));
 
+    // Ce qui fera refuser la boucle au calcul des boucles, sous le diamètre ; les boutons
+    // descendent d'autant.
+    m_refus = new QLabel(this);
+    m_refus->setObjectName(QStringLiteral("LabelRefus"));
+    m_refus->setWordWrap(true);
+    m_refus->setTextFormat(Qt::PlainText);
+    m_refus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_refus->hide();
+
     m_valider = new QPushButton(QStringLiteral("Valider la boucle"), this);
     m_valider->setObjectName(QStringLiteral("Command1"));
-    m_valider->setGeometry(enPixels(30, 1380, 2300, 375));
     m_valider->setAutoDefault(false);
     m_supprimer = new QPushButton(QStringLiteral("Supprimer la boucle"), this);
     m_supprimer->setObjectName(QStringLiteral("Command2"));
-    m_supprimer->setGeometry(enPixels(2400, 1380, 2280, 375));
     m_supprimer->setAutoDefault(false);
 
-    // Un clic sur le nom ou sur le diamètre fait avancer le diamètre.
-    m_nom->installEventFilter(this);
+    // Seul un clic sur le diamètre le fait avancer : les clics dans le nom (pour le
+    // retaper, le sélectionner) ne touchent qu'au nom.
     m_diamètre->installEventFilter(this);
     connect(m_nom, &QLineEdit::textEdited, this, [this](const QString& texte) { m_boucle.nom = texte; });
     connect(m_matériau, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -92,11 +98,29 @@ void Frm_TubesIdentification::montre()
         m_matériau->setCurrentIndex(m_boucle.matériau);
     }
     m_longueur->setText(m_boucle.longueur);
+    dispose();
+}
+
+void Frm_TubesIdentification::dispose()
+{
+    // Sans refus, la disposition d'origine ; avec, le texte entier sous le diamètre, aussi
+    // haut qu'il lui faut, et les boutons en dessous.
+    int hauteur = 0;
+    const QRect place = enPixels(100, 1340, 4495, 0);
+    if (!m_boucle.refus.isEmpty()) {
+        m_refus->setText(m_boucle.refus);
+        hauteur = m_refus->heightForWidth(place.width()) + px(60);
+        m_refus->setGeometry(place.x(), place.y(), place.width(), hauteur - px(60));
+    }
+    m_refus->setVisible(!m_boucle.refus.isEmpty());
+    m_valider->setGeometry(enPixels(30, 1380, 2300, 375).translated(0, hauteur));
+    m_supprimer->setGeometry(enPixels(2400, 1380, 2280, 375).translated(0, hauteur));
+    setFixedSize(px(4695), px(1815) + hauteur);
 }
 
 bool Frm_TubesIdentification::eventFilter(QObject* objet, QEvent* évènement)
 {
-    if ((objet == m_nom || objet == m_diamètre) && évènement->type() == QEvent::MouseButtonPress) {
+    if (objet == m_diamètre && évènement->type() == QEvent::MouseButtonPress) {
         m_boucle.nom = m_nom->text();
         m_boucle.cliqueDiamètre();
         montre();

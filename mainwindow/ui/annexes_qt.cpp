@@ -225,9 +225,7 @@ void FenêtresAnnexesQt::CalculPlancher()
     Etude& étude = m_logique.étude;
     EntréesCalculBoucles e;
     e.plan = &étude.plan;
-    // Le rayon des réglages (m) tant que la fenêtre de paramétrage ne l'a pas encore posé.
-    e.rayonCourbure = étude.plan.communs.RayonCourbure != 0 ? étude.plan.communs.RayonCourbure
-                                                             : ValeurSaisie(étude.paramétrage.distances[2]) * 100;
+    e.rayonCourbure = RayonCourbureCalcul(étude.plan, étude.paramétrage);
     e.températureSolMaximale = étude.paramétrage.défauts.DéfautTempératureSol;
     e.températureExtérieure = étude.déperditions.températureExtérieure();
     e.planchers = LitPlanchersIniDossierProgramme();

@@ -1,7 +1,9 @@
 #include "editor/plan_essai.h"
 
 #include "core/enregistreur_dessin.h"
+#include "editor/coudes_hachures.h"
 #include "editor/coudes_tubes.h"
+#include "editor/geometrie_rendu.h"
 #include "editor/redessin.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +264,81 @@ TEST(CoudesTubes, ÉtatRemisÀZéroDUnObjetÀLAutre)
     const auto ops = r.redessine();
     ASSERT_EQ(ops.size(), 8);
     Trait(ops[5], {5000, 0}, {5900, 0}, Couleurs::Rouge, 3);
+}
+
+// Un coude se trace sur ce que ses côtés tracés lui laissent, rayon de courbure 100 : un
+// angle droit sur des côtés longs garde son rayon ; deux angles droits d'un serpentin au pas
+// de 150 se partagent le côté (75 chacun) ; un tube qui repart à 178° sur des côtés de 2000
+// (chaque côté demanderait 100 × tan 89° = 5729), son côté de 70 qui le referme, et un
+// départ de 70 avant un coude de 135°
+// se tracent en angle vif là où ils sont dessinés, et laissent leurs côtés aux autres ; un
+// demi-tour exact garde son rayon.
+TEST(CoudesTubes, CoudesSurCeQueLeursCôtésLaissent)
+{
+    const double a = 2 * Pi / 180;
+    const struct {
+        const char* nom;
+        QList<PointDessin> points;
+        QList<double> rayons;
+    } cas[] = {
+        {"angle droit", {{0, 0}, {1000, 0}, {1000, 1000}}, {100}},
+        {"serpentin serré", {{0, 0}, {1000, 0}, {1000, 150}, {0, 150}}, {75, 75}},
+        {"serpentin serré, côtés inégaux", {{0, 0}, {1000, 0}, {1000, 150}, {0, 150}, {0, 1150}}, {75, 75, 100}},
+        // Le côté qui le referme (70) est trop court pour son coude de 88° : vif aussi.
+        {"178° sur 2000, refermé sur le premier point",
+         {{0, 0}, {2000, 0}, {2000 - 2000 * std::cos(a), 2000 * std::sin(a)}, {0, 0}},
+         {0, 0}},
+        {"178° sur 2000", {{0, 0}, {2000, 0}, {2000 - 2000 * std::cos(a), 2000 * std::sin(a)}}, {0}},
+        {"départ de 70 avant un coude de 135°", {{50, 50}, {0, 0}, {3500, 0}, {3500, 500}}, {0, 100}},
+        {"demi-tour exact", {{0, 0}, {1000, 0}, {0, 0}}, {100}},
+        {"deux segments alignés", {{0, 0}, {1000, 0}, {1005, 0}}, {100}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QList<double> rayons = GéoRendu::RayonsDesCoudes(c.points, 100);
+        ASSERT_EQ(rayons.size(), c.rayons.size());
+        for (int i = 0; i < rayons.size(); ++i)
+            EXPECT_NEAR(rayons[i], c.rayons[i], 0.01) << i << " : " << rayons[i];
+    }
+}
+
+// « 0° ; 2 m », « 178° ; 2 m », le clic droit, au rayon de courbure de 10 cm, canevas au zoom 5 :
+// le rouge reste sur le tracé (son coude se trace vif au sommet), aucun trait ne part
+// 3 m plus loin dans la pièce voisine ; sur la couche des hachures aussi.
+TEST(CoudesTubes, CoudeQuiNeTientPasRestéSurLeTracé)
+{
+    const double a = 2 * Pi / 180;
+    const QList<QPointF> points{{0, 0}, {200, 0}, {200 - 200 * std::cos(a), 200 * std::sin(a)}, {0, 0}};
+    Rendu r(10);
+    r.plan.vue.fixeZoom(5);
+    r.contexte.PlancherChauffant = true;
+    Ajoute(r.plan, Polyligne("Tube", points, Vert, 3));
+    const auto dansLeTracé = [](PointDessin p) {
+        // Le tracé va de (0, 0) à (1000, 0) et revient près de (0, 35) : un rayon de marge.
+        return p.x >= -50 && p.x <= 1050 && p.y >= -50 && p.y <= 85;
+    };
+    const auto ops = r.redessine();
+    ASSERT_FALSE(ops.isEmpty());
+    for (const OpérationDessin& o : ops)
+        for (const PointDessin& p : o.points)
+            EXPECT_TRUE(dansLeTracé(p)) << p.x << ", " << p.y;
+    // Le rouge passe par le sommet : le côté de retour est tracé.
+    bool parLeSommet = false;
+    for (const OpérationDessin& o : r.canevas.opérations(Genre::Ligne))
+        parLeSommet = parLeSommet || (o.couleur == Couleurs::Rouge && std::hypot(o.points[0].x - 1000, o.points[0].y) < 1);
+    EXPECT_TRUE(parLeSommet);
+
+    QList<CôtéTube> côtés;
+    for (int i = 0; i + 1 < points.size(); ++i)
+        côtés.append({{points[i].x() * 5, points[i].y() * 5}, {points[i + 1].x() * 5, points[i + 1].y() * 5}});
+    for (const MorceauDessinTube& m : TubeSurHachures(côtés, 50)) {
+        if (m.genre == MorceauDessinTube::Genre::Trait) {
+            EXPECT_TRUE(dansLeTracé(m.a)) << m.a.x << ", " << m.a.y;
+            EXPECT_TRUE(dansLeTracé(m.b)) << m.b.x << ", " << m.b.y;
+        } else {
+            EXPECT_TRUE(dansLeTracé(m.centre)) << m.centre.x << ", " << m.centre.y;
+        }
+    }
 }
 
 TEST(CoudesTubes, RayonEtÉcartArrondis)

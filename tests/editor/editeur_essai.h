@@ -113,6 +113,16 @@ struct PortEssai : PortÉditeur {
     DistancesPose distancesPose() const override { return distances; }
     int matièreTube = 0;
     int matièreTubeParamétrage() const override { return matièreTube; }
+    // Ce que le calcul des boucles dirait de chaque tube (par objet) ; les tubes demandés.
+    QHash<int, QString> refusBoucles;
+    mutable QList<int> refusDemandés;
+    std::optional<QString> refusCalculBoucle(int k) const override
+    {
+        refusDemandés << k;
+        if (!refusBoucles.contains(k))
+            return std::nullopt;
+        return refusBoucles.value(k);
+    }
     ChoixDialoguePièce choixDialoguePièce() const override { return choix; }
     void montreDialogueParoi(int k) override
     {

@@ -11,6 +11,8 @@
 #include "editor/identification_boucle.h"
 #include "editor/mesure_boucles.h"
 
+#include <cmath>
+
 using B = BoutonBarre;
 
 namespace {
@@ -257,4 +259,67 @@ TEST(IdentificationBoucle, LongueurMesuréeAvecLesCoudes)
     QString attendue = FormatMasque(double(MesureBoucles(e.plan, k).longueur), QStringLiteral("#,##0.000"));
     EXPECT_EQ(longueur, attendue + QStringLiteral(" m."));
     EXPECT_NE(longueur, QStringLiteral("24.000 m."));
+}
+
+// « 0° ; 2 m » puis « 178° ; 2 m » tapés dans la boîte flottante, le clic droit (qui
+// ramène le tube à son premier point) : le dialogue ne montre aucune longueur négative
+// (-7.123 m par la formule), et dit ce que le calcul des boucles dira de ce tube ; un tube
+// que le calcul prend ne dit rien de plus que sa longueur. La grille des propriétés du tube
+// choisi dit la même longueur.
+TEST(IdentificationBoucle, TubeQueLeCalculRefuse)
+{
+    const QString raison = QStringLiteral("son tube repart en arrière au point n° 2 (à 2.00 m du départ de la boucle, "
+                                          "en suivant son tracé)");
+    const struct {
+        const char* quoi;
+        const char* secondCôté;
+        bool refusé;
+        const char* longueur;
+    } cas[] = {
+        {"178° après 2 m", "178", true, "non calculable"},
+        // 2 + 2 + 2.83 m ; un coude de 90° (0.10 m coupé de chaque côté, 0.157 m d'arc) et un
+        // de 135° (0.241 m coupé, 0.236 m d'arc).
+        {"angle droit", "90", false, "6.538 m."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ÉditeurEssai e;
+        e.plan.communs.RayonCourbure = 10;
+        if (c.refusé)
+            e.port.refusBoucles[1] = raison;
+        e.presse(B::Tube);
+        e.clicPlan(0, 0);
+        double x = 300;
+        for (const char* angle : {"0", c.secondCôté}) {
+            e.bouge(e.canevas(x += 50, 300));
+            ASSERT_TRUE(e.é().boîte.visible);
+            e.touche(CodeTouche::Gauche);
+            e.tape(QString::fromUtf8(angle));
+            e.touche(CodeTouche::Droite);
+            e.tape(QStringLiteral("2"));
+            e.touche(CodeTouche::Entrée);
+        }
+        QString longueur, refus;
+        e.fenêtres.pendantDialogueTube = [&](IdentificationBoucle& b) {
+            longueur = b.longueur;
+            refus = b.refus;
+            EXPECT_TRUE(b.valide());
+        };
+        const QList<double> x2 = e.liste(e.plan.ObjetX2, 1), y2 = e.liste(e.plan.ObjetY2, 1);
+        ASSERT_EQ(x2.size(), 2);
+        e.clicPlan(x2.last(), y2.last(), BoutonSouris::Droit);
+        ASSERT_EQ(e.fenêtres.dialoguesTube, QList<int>{1});
+        EXPECT_EQ(e.port.refusDemandés, QList<int>{1});
+        EXPECT_EQ(longueur, QString::fromUtf8(c.longueur));
+        EXPECT_FALSE(longueur.contains(u'-'));
+        EXPECT_EQ(refus, c.refusé ? QStringLiteral("Cette boucle ne sera pas calculée : %1.").arg(raison) : QString());
+        // Validée quand même : le calcul la refusera et le dira.
+        EXPECT_FALSE(e.plan.ObjetBoucle.at(1).isEmpty());
+
+        // Choisi d'un clic sur son premier côté, le tube montre la même longueur dans la
+        // grille des propriétés.
+        e.clicPlan(100, 0);
+        EXPECT_EQ(e.propriétés.texte(2, 0), QStringLiteral("Longueur (m)"));
+        EXPECT_EQ(e.propriétés.texte(2, 1), QString::fromUtf8(c.longueur).remove(QStringLiteral(" m.")));
+    }
 }

@@ -71,3 +71,36 @@ TEST(MesureBoucles, LaVueNeChangeRien)
     EXPECT_EQ(MesureBoucles(plan, 1), avant);
     EXPECT_NEAR(avant.longueur, 6.957, 0.0005);
 }
+
+// Un tube qui ne se pose pas comme il est tracé ne montre aucune longueur, jamais une
+// longueur négative : « 0° ; 2 m » puis « 178° ; 2 m » (chaque côté demanderait
+// 0.10 × tan 89° = 5.73 m à son coude), un départ de 7 cm avant un coude de 135°, un
+// zigzag à angles droits de 1 cm que ses coudes raccourciraient au-dessous de rien. Un
+// demi-tour exact, les angles droits d'un serpentin serré se montrent.
+TEST(MesureBoucles, LongueurMontréeOuNonCalculable)
+{
+    const QPointF o(1000, 1000);
+    const QPointF a = Vers(o, 0, 200);
+    QList<QPointF> zigzag{o};
+    for (int i = 0; i < 40; ++i)
+        zigzag << zigzag.last() + (i % 2 ? QPointF(1, 0) : QPointF(0, 1));
+    const struct {
+        const char* quoi;
+        QList<QPointF> points;
+        const char* montrée;
+    } cas[] = {
+        {"0° ; 2 m puis 178° ; 2 m", {o, a, Vers(a, 178, 200)}, "non calculable"},
+        {"départ de 7 cm avant un coude de 135°", {{30, 30}, {25, 25}, {375, 25}, {375, 75}}, "non calculable"},
+        {"zigzag de 1 cm", zigzag, "non calculable"},
+        // 4 − 2 × 0.10 + π × 0.10
+        {"demi-tour exact", {o, a, o}, "4.114"},
+        // 6.15 − 4 × 0.10 + 2 × π × 0.10 / 2
+        {"serpentin au pas de 15 cm", {{0, 0}, {300, 0}, {300, 15}, {0, 15}}, "6.064"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const MesureBoucle m = Mesure(c.points, 0.10);
+        EXPECT_EQ(LongueurMontrée(m, QStringLiteral("#,##0.000")), QString::fromUtf8(c.montrée));
+        EXPECT_EQ(m.posable, QString::fromUtf8(c.montrée) != QStringLiteral("non calculable"));
+    }
+}

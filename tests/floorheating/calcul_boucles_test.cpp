@@ -177,6 +177,66 @@ TEST(CalculPlancher, OrdreDesTubesEtBouclesÀPart)
     EXPECT_EQ(r.feuilles[2].texte(LigneDépart, 9), QString());
 }
 
+// Des pièces dont le dialogue n'a pas été validé (sans déperditions), traversées par une
+// ou plusieurs boucles, une même pièce par plusieurs segments et plusieurs passages : un
+// seul message, « Le plancher n'est pas sélectionné », qui nomme les boucles et les pièces
+// et dit quoi faire, avant tout autre.
+TEST(CalculPlancher, PlancherNonSélectionnéDitUneFois)
+{
+    // Le séjour va et vient deux fois dans le couloir ; l'autre boucle traverse le couloir
+    // et la chambre ; la dernière reste dans le séjour.
+    const QList<QPointF> séjourEtCouloir{{50, 50},   {550, 50},  {550, 100}, {50, 100},
+                                         {50, 150},  {550, 150}, {550, 200}, {50, 200}};
+    const QList<QPointF> jusquÀLaChambre{{50, 250}, {850, 250}, {850, 280}, {50, 280}};
+    const QList<QPointF> séjourSeul{{50, 220}, {350, 220}, {350, 240}, {50, 240}};
+    const struct {
+        const char* nom;
+        QList<QList<QPointF>> tubes;
+        const char* message;
+    } cas[] = {
+        {"une boucle, une pièce",
+         {séjourEtCouloir},
+         "Le plancher n'est pas sélectionné pour la boucle n° 1.1 (« Boucle 1 ») : la pièce « Couloir », où elle "
+         "passe, n'a pas de déperditions (son dialogue n'a pas été validé). Valider le dialogue de la pièce (un clic "
+         "dans la pièce, puis « Propriétés ») ; son plancher chauffant s'y choisit aussi."},
+        {"deux boucles, deux pièces",
+         {séjourEtCouloir, jusquÀLaChambre},
+         "Le plancher n'est pas sélectionné pour les boucles n° 1.1 (« Boucle 1 ») et n° 1.2 (« Boucle 2 ») : les "
+         "pièces « Couloir » et « Chambre », où elles passent, n'ont pas de déperditions (leur dialogue n'a pas été "
+         "validé). Valider le dialogue de chacune (un clic dans la pièce, puis « Propriétés ») ; son plancher "
+         "chauffant s'y choisit aussi."},
+        {"la seule boucle qui passe dans la pièce",
+         {séjourSeul, jusquÀLaChambre, séjourSeul},
+         "Le plancher n'est pas sélectionné pour la boucle n° 1.2 (« Boucle 2 ») : les pièces « Couloir » et "
+         "« Chambre », où elle passe, n'ont pas de déperditions (leur dialogue n'a pas été validé). Valider le "
+         "dialogue de chacune (un clic dans la pièce, puis « Propriétés ») ; son plancher chauffant s'y choisit "
+         "aussi."},
+        {"aucune", {séjourSeul}, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ModèlePlan plan;
+        AjoutePièce(plan, 0, 0, 400, 300, Nommée("Séjour", "1500"));
+        AjoutePièce(plan, 400, 0, 200, 300, Nommée("Couloir", "     "));
+        AjoutePièce(plan, 600, 0, 300, 300, Nommée("Chambre", ""));
+        for (int i = 0; i < c.tubes.size(); ++i)
+            AjouteTube(plan, c.tubes[i], QStringLiteral("Boucle %1-12/16-0-").arg(i + 1));
+        MessagesScriptés messages;
+        CalculPlancher(Entrées(plan), messages);
+        const QStringList textes = messages.textes();
+        const qsizetype fois = textes.filter(QStringLiteral("Le plancher n'est pas sélectionné")).size();
+        if (*c.message == 0) {
+            EXPECT_EQ(fois, 0) << textes.join(u'\n').toStdString();
+            continue;
+        }
+        EXPECT_EQ(fois, 1) << textes.join(u'\n').toStdString();
+        ASSERT_FALSE(textes.isEmpty());
+        EXPECT_EQ(textes.first(), QString::fromUtf8(c.message));
+        EXPECT_EQ(messages.montrés().first().titre, QStringLiteral("Vestrane"));
+        EXPECT_EQ(messages.montrés().first().icône, IcôneMessage::Critique);
+    }
+}
+
 TEST(CalculPlancher, BouclesQuOnNePeutPasCalculer)
 {
     const struct {
@@ -326,8 +386,11 @@ TEST(CalculPlancher, BoucleNonCalculéeNeComptePourRien)
     for (int c : {2, 4, 5, 6, 7})
         EXPECT_EQ(NombreCase(g, T, c), NombreCase(g, 3, c)) << c;
     EXPECT_EQ(g.texte(T + 5, 1), QStringLiteral("Chambre 1"));
+    // Sa ligne dit sa pièce et son nom.
     for (int c = 3; c <= 9; ++c)
-        EXPECT_EQ(g.texte(T + 5, c), QStringLiteral("boucle non calculée")) << c;
+        EXPECT_EQ(g.texte(T + 5, c), QStringLiteral("« Boucle 2 » : boucle non calculée")) << c;
+    EXPECT_TRUE(BoucleSansCalcul(g, T + 5));
+    EXPECT_FALSE(BoucleSansCalcul(g, T + 4));
     const int TB = T + 6;
     EXPECT_EQ(g.texte(TB, 1), QStringLiteral("Total : "));
     for (int c = 3; c <= 7; ++c)
@@ -339,8 +402,10 @@ TEST(CalculPlancher, BoucleNonCalculéeNeComptePourRien)
 // Un tube qui fait demi-tour exactement sur son côté se mesure comme il est tracé (un
 // demi-cercle du rayon de courbure, 0.10 m retranché de chaque côté) ; un tube qui repart
 // en arrière sans que son coude tienne sur ses côtés (presque demi-tour, départ trop court)
-// le raccourcirait de plus que ses côtés : la boucle est refusée, et le message dit où.
-// Aucune longueur ni émission n'est jamais négative.
+// le raccourcirait de plus que ses côtés : la boucle est refusée, et le message dit où par ce
+// que la personne voit (le numéro du point, sa pièce, la longueur tracée depuis le départ de
+// la boucle), jamais par des coordonnées du plan. Aucune longueur ni émission n'est jamais
+// négative, pas même dans un message.
 TEST(CalculPlancher, TubeQuiRepartSurLuiMême)
 {
     const struct {
@@ -354,27 +419,43 @@ TEST(CalculPlancher, TubeQuiRepartSurLuiMême)
         // = 12.00 m de chaque côté.
         {"presque demi-tour",
          {{300, 350}, {300, 50}, {305, 350}},
-         "Boucle n° 1.1 (« Boucle 1 ») : son tube repart en arrière au point n° 2 (x = 3.00 m, y = 0.50 m), dans "
-         "la pièce « Séjour », et son coude n'y tient pas : au rayon de courbure de 0.10 m, il prend 12.00 m de "
-         "tube de chaque côté du point, plus que son côté de 3.00 m n'en a. Un tube qui revient sur ses pas se "
-         "trace exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir l'angle ou allonger ses côtés ; la "
-         "boucle n'est pas calculée."},
+         "Boucle n° 1.1 (« Boucle 1 ») : son tube repart en arrière au point n° 2 (à 3.00 m du départ de la boucle, "
+         "en suivant son tracé), dans la pièce « Séjour », et son coude n'y tient pas : au rayon de courbure de "
+         "0.10 m, il prend 12.00 m de tube de chaque côté du point, plus que son côté de 3.00 m n'en a. Un tube qui "
+         "revient sur ses pas se trace exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir l'angle ou "
+         "allonger ses côtés ; la boucle n'est pas calculée."},
         // Un coude de 135° tracé 3 cm dans la cuisine : il tient sur ses côtés, mais le
         // tronçon de la cuisine (7 cm de tube) lui donnerait 2 × 0.24 m de coupe pour 0.24 m
-        // d'arc.
+        // d'arc : il raccourcirait le tube de 0.25 m dans la cuisine.
         {"coude tout près d'un côté",
          {{300, 200}, {603, 200}, {300, 500}},
-         "Boucle n° 1.1 (« Boucle 1 ») : son tronçon n° 2, dans la pièce « Cuisine », mesurerait -0.18 m : un coude "
-         "tracé tout près d'un côté de la pièce y prend plus de tube que le tronçon n'en passe ; écarter ce coude du "
-         "côté de la pièce ; la boucle n'est pas calculée."},
+         "Boucle n° 1.1 (« Boucle 1 ») : son tube ne passe que 0.07 m dans la pièce « Cuisine », autour de son "
+         "coude du point n° 2 (à 3.03 m du départ de la boucle, en suivant son tracé) : au rayon de courbure de "
+         "0.10 m, son coude y raccourcit le tube de 0.25 m, plus qu'il n'y en passe ; écarter ce coude du côté de la "
+         "pièce ; la boucle n'est pas calculée."},
+        // Deux coudes à angle droit à 2 cm l'un de l'autre, tracés 3 cm dans la cuisine :
+        // chacun tient sur ses côtés dans le serpentin, mais dans la cuisine (7 cm de tube)
+        // les deux coupent 0.10 m de chaque côté pour 0.16 m d'arc chacun. Le plus serré est
+        // nommé : le premier à égalité.
+        {"deux coudes tout près d'un côté",
+         {{300, 100}, {603, 100}, {603, 102}, {300, 102}},
+         "Boucle n° 1.1 (« Boucle 1 ») : son tube ne passe que 0.08 m dans la pièce « Cuisine », autour de son "
+         "coude du point n° 2 (à 3.03 m du départ de la boucle, en suivant son tracé) : au rayon de courbure de "
+         "0.10 m, ses coudes y raccourcissent le tube de 0.09 m, plus qu'il n'y en passe ; écarter ce coude du côté "
+         "de la pièce ; la boucle n'est pas calculée."},
+        // Un tube tracé tout entier dans le jardin.
+        {"hors de toute pièce",
+         {{1000, 100}, {1300, 100}, {1300, 300}},
+         "Boucle n° 1.1 (« Boucle 1 ») : son tube ne passe dans aucune pièce du plan ; la boucle n'est pas "
+         "calculée."},
         // Un départ du collecteur de 7 cm, puis un coude de 135° : 0.24 m de coupe.
         {"départ trop court pour son coude",
          {{30, 30}, {25, 25}, {375, 25}, {375, 75}, {25, 75}},
-         "Boucle n° 1.1 (« Boucle 1 ») : son tube repart en arrière au point n° 2 (x = 0.25 m, y = 0.25 m), dans "
-         "la pièce « Séjour », et son coude n'y tient pas : au rayon de courbure de 0.10 m, il prend 0.24 m de "
-         "tube de chaque côté du point, plus que son côté de 0.07 m n'en a. Un tube qui revient sur ses pas se "
-         "trace exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir l'angle ou allonger ses côtés ; la "
-         "boucle n'est pas calculée."},
+         "Boucle n° 1.1 (« Boucle 1 ») : son tube repart en arrière au point n° 2 (à 0.07 m du départ de la boucle, "
+         "en suivant son tracé), dans la pièce « Séjour », et son coude n'y tient pas : au rayon de courbure de "
+         "0.10 m, il prend 0.24 m de tube de chaque côté du point, plus que son côté de 0.07 m n'en a. Un tube qui "
+         "revient sur ses pas se trace exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir l'angle ou "
+         "allonger ses côtés ; la boucle n'est pas calculée."},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -385,10 +466,26 @@ TEST(CalculPlancher, TubeQuiRepartSurLuiMême)
         MessagesScriptés messages;
         const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
         const bool refusée = *c.message != 0;
+        // La ligne de la boucle dans la récapitulation : sa pièce (celle où passe le plus de
+        // son tracé) et, refusée, son nom.
+        {
+            const Grille& g = r.récapitulation;
+            const int T = LigneTotalPièces(g);
+            ASSERT_GT(T, 0);
+            const QString pièce = QString::fromUtf8(c.message).contains(QStringLiteral("aucune pièce"))
+                                      ? QString()
+                                      : QStringLiteral("Séjour");
+            EXPECT_EQ(g.texte(T + 4, 1).trimmed(), pièce);
+            EXPECT_EQ(g.texte(T + 4, 3) == QStringLiteral("« Boucle 1 » : boucle non calculée"), refusée);
+            EXPECT_EQ(BoucleSansCalcul(g, T + 4), refusée);
+            EXPECT_EQ(r.feuilles[0].texte(LigneDésignation, 1).trimmed(), pièce);
+        }
         EXPECT_EQ(r.résolues, QList<bool>{!refusée});
         if (refusée) {
             ASSERT_EQ(messages.textes(), QStringList{QString::fromUtf8(c.message)})
                 << messages.textes().join(u'\n').toStdString();
+            EXPECT_FALSE(messages.textes()[0].contains(QStringLiteral("x =")));
+            EXPECT_FALSE(messages.textes()[0].contains(QStringLiteral(" -")));
         } else {
             EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
             // Les côtés tracés, un demi-cercle de rayon 0.10 m au lieu de 0.20 m de tube.

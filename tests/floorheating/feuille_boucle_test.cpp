@@ -47,8 +47,7 @@ TEST(FeuilleBoucle, NuméroDeBoucle)
         SCOPED_TRACE(c.numéro);
         Grille f;
         DisposeFeuilleBoucle(f, c.numéro, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0xF7EBDD);
-        MessagesScriptés messages;
-        RemplitFeuilleBoucle(f, c.numéro, {Morceau(plan, a, 3)}, plan, -7, messages);
+        RemplitFeuilleBoucle(f, c.numéro, {Morceau(plan, a, 3)}, plan, -7);
         EXPECT_EQ(f.texte(0, 5), QString::fromUtf8(c.titre));
         EXPECT_EQ(f.texte(LigneNuméro, 1), QString::fromUtf8(c.texte));
         EXPECT_EQ(f.texte(LigneNuméro, 2), QString::fromUtf8(c.texte));
@@ -79,8 +78,8 @@ TEST(FeuilleBoucle, DispositionEtEnTête)
     EXPECT_EQ(f.texte(LigneApportsTubes, 0), QStringLiteral("Apports des autres boucles (W) : "));
     EXPECT_EQ(f.texte(LigneÉmissionPlancher, 0), QStringLiteral("Part de la boucle (W) : "));
     EXPECT_EQ(f.texte(LigneDéficit, 0), QStringLiteral("Déficit de la pièce (W) : "));
-    MessagesScriptés messages;
-    RemplitFeuilleBoucle(f, 1, {Morceau(plan, a, 12)}, plan, -7, messages);
+    QStringList sansDéperditions;
+    RemplitFeuilleBoucle(f, 1, {Morceau(plan, a, 12)}, plan, -7, &sansDéperditions);
     EXPECT_EQ(f.texte(LigneDésignation, 1), QStringLiteral("Séjour"));
     EXPECT_EQ(f.texte(LigneSurface, 1), QStringLiteral("12.00"));
     EXPECT_EQ(f.texte(LigneTempérature, 1), QStringLiteral("20"));
@@ -91,7 +90,7 @@ TEST(FeuilleBoucle, DispositionEtEnTête)
     EXPECT_EQ(f.texte(15, ColPlancher), QStringLiteral("Dalle A"));
     EXPECT_EQ(f.texte(15, ColIndice), QString::number(a));
     EXPECT_TRUE(f.texte(16, ColLongueur).isEmpty());
-    EXPECT_TRUE(messages.montrés().isEmpty());
+    EXPECT_TRUE(sansDéperditions.isEmpty());
 }
 
 TEST(FeuilleBoucle, TemperatureSousLePlancher)
@@ -102,9 +101,7 @@ TEST(FeuilleBoucle, TemperatureSousLePlancher)
     const int zéro = AjoutePièce(plan, 800, 0, 400, 300, Nommée("C", "0"));
     Grille f;
     DisposeFeuilleBoucle(f, 1, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
-    MessagesScriptés messages;
-    RemplitFeuilleBoucle(f, 1, {Morceau(plan, un, 1), Morceau(plan, demi, 1), Morceau(plan, zéro, 1)}, plan, -7,
-                         messages);
+    RemplitFeuilleBoucle(f, 1, {Morceau(plan, un, 1), Morceau(plan, demi, 1), Morceau(plan, zéro, 1)}, plan, -7);
     EXPECT_EQ(f.texte(15, ColTaSous), QStringLiteral("-7.00"));
     EXPECT_EQ(f.texte(16, ColTaSous), QStringLiteral("6.50"));
     EXPECT_EQ(f.texte(17, ColTaSous), QStringLiteral("20.00"));
@@ -135,8 +132,7 @@ TEST(FeuilleBoucle, PiècePrincipaleEtLongueurs)
             morceaux << Morceau(plan, k, l);
         Grille f;
         DisposeFeuilleBoucle(f, 1, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
-        MessagesScriptés messages;
-        RemplitFeuilleBoucle(f, 1, morceaux, plan, -7, messages);
+        RemplitFeuilleBoucle(f, 1, morceaux, plan, -7);
         EXPECT_EQ(f.texte(LigneDésignation, 1), QString::fromUtf8(c.principale));
         EXPECT_EQ(f.texte(LigneLongueur, 9), QString::fromUtf8(c.total));
         for (int i = 0; i < c.longueurs.size(); ++i) {
@@ -154,17 +150,20 @@ TEST(FeuilleBoucle, PlancherNonSélectionnéEtFeuilleAgrandie)
     Pièce p = Nommée("B");
     p.pertes = QStringLiteral("     ");
     const int b = AjoutePièce(plan, 400, 0, 400, 300, p);
+    Pièce q = Nommée("C");
+    q.pertes = QString();
+    const int c = AjoutePièce(plan, 800, 0, 400, 300, q);
     Grille f;
     DisposeFeuilleBoucle(f, 1, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
-    MessagesScriptés messages;
-    // B traversé deux fois, en 3 puis 2 segments, et dernier : 3 + 2 + 1 messages.
-    RemplitFeuilleBoucle(f, 1, {Morceau(plan, b, 1, 3), Morceau(plan, a, 2, 4), Morceau(plan, b, 1, 2)}, plan, -7,
-                         messages);
-    ASSERT_EQ(messages.montrés().size(), 6);
-    EXPECT_EQ(messages.montrés().first().texte, QStringLiteral("Le plancher n'est pas sélectionné"));
-    EXPECT_EQ(messages.montrés().first().titre, QStringLiteral("Vestrane"));
-    EXPECT_EQ(messages.montrés().first().icône, IcôneMessage::Critique);
-    EXPECT_EQ(f.texte(17, ColPièce), QStringLiteral("B")); // les lignes sont écrites quand même
+    // B traversé deux fois, en 3 puis 2 segments, et dernier ; C une fois : chaque pièce
+    // relevée une seule fois, dans l'ordre du parcours, pour un seul message du calcul.
+    QStringList sansDéperditions{QStringLiteral("Z")};
+    RemplitFeuilleBoucle(f, 1,
+                         {Morceau(plan, b, 1, 3), Morceau(plan, a, 2, 4), Morceau(plan, c, 1), Morceau(plan, b, 1, 2)},
+                         plan, -7, &sansDéperditions);
+    EXPECT_EQ(sansDéperditions, (QStringList{"Z", "B", "C"}));
+    EXPECT_EQ(f.texte(15, ColPièce), QStringLiteral("B")); // les lignes sont écrites quand même
+    EXPECT_EQ(f.texte(18, ColPièce), QStringLiteral("B"));
 
     // Plus de 35 tronçons : la feuille grandit et la liste finit sur une ligne vide.
     QList<MorceauTube> beaucoup;
@@ -172,7 +171,7 @@ TEST(FeuilleBoucle, PlancherNonSélectionnéEtFeuilleAgrandie)
         beaucoup << Morceau(plan, i % 2 ? b : a, 1);
     Grille g;
     DisposeFeuilleBoucle(g, 2, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
-    RemplitFeuilleBoucle(g, 2, beaucoup, plan, -7, messages);
+    RemplitFeuilleBoucle(g, 2, beaucoup, plan, -7);
     EXPECT_GE(g.lignes(), 56);
     EXPECT_EQ(g.texte(54, ColLongueur), QStringLiteral("1.00"));
     EXPECT_TRUE(g.texte(55, ColLongueur).isEmpty());

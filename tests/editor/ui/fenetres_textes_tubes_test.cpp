@@ -113,10 +113,18 @@ TEST(DialogueTubes, ContrôlesGestesEtValidation)
         EXPECT_EQ(d->diametre()->text(), QStringLiteral("Automatique"));
         EXPECT_TRUE(d->diametre()->isReadOnly());
         EXPECT_EQ(d->longueur()->text(), QStringLiteral("24.000 m."));
-        // Un clic sur le diamètre, puis un clic dans le nom : deux pas du cycle.
+        EXPECT_EQ(d->nom()->toolTip(), QStringLiteral("Saisir le nom de la boucle"));
+        EXPECT_FALSE(d->refus()->isVisible());
+        // Un clic sur le diamètre : un pas du cycle. Un triple clic dans le nom pour le
+        // retaper, puis le nom tapé : le diamètre ne bouge pas.
         QTest::mouseClick(d->diametre(), Qt::LeftButton);
         EXPECT_EQ(d->diametre()->text(), QStringLiteral("15/21"));
         QTest::mouseClick(d->nom(), Qt::LeftButton);
+        QTest::mouseDClick(d->nom(), Qt::LeftButton);
+        QTest::mouseClick(d->nom(), Qt::LeftButton);
+        QTest::keyClicks(d->nom(), QStringLiteral("Sejour"));
+        EXPECT_EQ(d->diametre()->text(), QStringLiteral("15/21"));
+        QTest::mouseClick(d->diametre(), Qt::LeftButton);
         EXPECT_EQ(d->diametre()->text(), QStringLiteral("12/17"));
         // Un autre matériau : « Automatique ».
         d->materiau()->setCurrentIndex(2);

@@ -15,11 +15,20 @@
 // - une boucle qui passe deux fois dans sa pièce principale y chauffe ses deux surfaces ;
 // - une boucle restée au débit le plus bas dit pourquoi, et sa surface est vérifiée ;
 // - aucune longueur ni émission n'est négative ;
-// - le demi-tour se dessine en demi-cercle, sans trait rouge hors de la maison.
+// - le demi-tour se dessine en demi-cercle, sans trait rouge hors de la maison ; le coude de
+//   la boucle qui repart presque sur elle-même reste sur son tracé, dans le bureau ;
+// - le dialogue de cette boucle ne montre aucune longueur négative et dit, en entier, ce que
+//   le calcul dira d'elle ; le refus nomme son point par ce qui est à l'écran (numéro,
+//   pièce, longueur tracée depuis le départ de la boucle) ;
+// - le nom d'une boucle retapé d'un triple clic garde son diamètre « Automatique » ;
+// - la ligne d'une boucle non calculée, dans la récapitulation, dit son nom et sa pièce ;
+// - une pièce tracée dont le dialogue est fermé sans être validé, traversée par deux boucles :
+//   « Le plancher n'est pas sélectionné » vient une fois, avec les boucles et la pièce.
 
 #include "../../floorheating/plan_boucles_essai.h"
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
+#include "commun/textes_coupes.h"
 #include "site_essai.h"
 
 #include "core/cp1252.h"
@@ -41,12 +50,15 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLineF>
+#include <QMap>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace essai_boucles_non_calculees {
 
@@ -199,12 +211,19 @@ void RécapitulationCohérente(const Résultats& r, const QStringList& nonCalcul
     QStringList marquées;
     for (int l = T + 4; l < TB; ++l) {
         const int D = l - T - 4;
-        const bool marquée = g.texte(l, 3) == Récapitulation::BoucleNonCalculée;
+        const bool marquée = BoucleSansCalcul(g, l);
         if (marquée) {
             marquées << r.onglets[D];
             EXPECT_TRUE(r.onglets[D].contains(QStringLiteral("non calculée"))) << r.onglets[D].toStdString();
-            for (int c = 4; c <= 9; ++c)
-                EXPECT_EQ(g.texte(l, c), Récapitulation::BoucleNonCalculée);
+            // Son nom (chaque boucle garde celui que son dialogue lui a proposé, sauf les
+            // deux premières, retapées) et sa pièce, celle de sa feuille.
+            const QString nom = D == 0 ? QStringLiteral("Sejour nord")
+                                : D == 1 ? QStringLiteral("Chambre 2 et sejour")
+                                         : QStringLiteral("Boucle %1").arg(D + 1);
+            for (int c = 3; c <= 9; ++c)
+                EXPECT_EQ(g.texte(l, c), QStringLiteral("« %1 » : boucle non calculée").arg(nom)) << l << ", " << c;
+            EXPECT_FALSE(g.texte(l, 1).trimmed().isEmpty()) << l;
+            EXPECT_EQ(g.texte(l, 1), r.feuilles[D].texte(LigneDésignation, ColonneValeur));
         } else {
             EXPECT_FALSE(r.onglets[D].contains(QStringLiteral("non calculée"))) << r.onglets[D].toStdString();
             // La ligne d'une boucle calculée dit ce que sa feuille dit.
@@ -232,6 +251,61 @@ void RécapitulationCohérente(const Résultats& r, const QStringList& nonCalcul
         EXPECT_EQ(NombreCase(g, T, c), pièces[c]) << c;
         EXPECT_EQ(NombreCase(g, T, c), NombreCase(g, TB, c - 1)) << c;
     }
+}
+
+// Le dialogue des tubes tel qu'il se montre.
+struct DialogueLu {
+    QString longueur, refus;
+    bool refusVisible = false;
+    QString coupés; // textes coupés, fenêtre hors de l'écran
+    bool boutonsSousLeRefus = false;
+};
+
+DialogueLu LitLeDialogue(Frm_TubesIdentification& d)
+{
+    DialogueLu l;
+    l.longueur = d.longueur()->text();
+    l.refus = d.refus()->text();
+    l.refusVisible = d.refus()->isVisible();
+    l.coupés = ListeTextesCoupés(TextesCoupés(&d) + FenêtreHorsDeLÉcran(&d));
+    l.boutonsSousLeRefus = d.valider()->geometry().top() >= d.refus()->geometry().bottom()
+                           && d.supprimer()->geometry().top() >= d.refus()->geometry().bottom()
+                           && d.rect().contains(d.valider()->geometry()) && d.rect().contains(d.supprimer()->geometry());
+    return l;
+}
+
+// Le dialogue d'une boucle que le calcul refuse pour `raison` : aucune longueur négative,
+// ce que le calcul dira, en entier, les boutons dessous, rien de coupé, la fenêtre dans
+// l'écran.
+void DialogueDitLeRefus(const DialogueLu& d, const QString& raison)
+{
+    EXPECT_EQ(d.longueur, QStringLiteral("non calculable"));
+    EXPECT_TRUE(d.refusVisible);
+    EXPECT_EQ(d.refus, QStringLiteral("Cette boucle ne sera pas calculée : %1.").arg(raison));
+    EXPECT_EQ(d.coupés, QString());
+    EXPECT_TRUE(d.boutonsSousLeRefus);
+}
+
+// Les pixels rouges du canevas qui ne l'étaient pas dans `avant` : combien dans le
+// rectangle du plan (x1, y1)–(x2, y2), combien dehors.
+std::pair<int, int> RougeAjouté(FenêtreCanevasEssai& f, const QImage& avant, double x1, double y1, double x2, double y2)
+{
+    QApplication::processEvents();
+    const QImage après = f.canevas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage jadis = avant.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(après.size(), jadis.size());
+    const QPoint coin1 = f.pixel(x1, y1), coin2 = f.pixel(x2, y2);
+    const auto rouge = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
+    int dedans = 0, dehors = 0;
+    for (int y = 0; y < std::min(après.height(), jadis.height()); ++y)
+        for (int x = 0; x < std::min(après.width(), jadis.width()); ++x) {
+            if (!rouge(reinterpret_cast<const QRgb*>(après.constScanLine(y))[x])
+                || rouge(reinterpret_cast<const QRgb*>(jadis.constScanLine(y))[x]))
+                continue;
+            const bool là = x >= coin1.x() && y >= coin1.y() && x <= coin2.x() && y <= coin2.y();
+            ++(là ? dedans : dehors);
+        }
+    return {dedans, dehors};
 }
 
 } // namespace
@@ -272,8 +346,26 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
     ASSERT_EQ(dialogues.planchersMenés, 1);
     ASSERT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 
-    // Les boucles : chaque tube validé sous le nom que son dialogue propose.
-    dialogues.tube = [](Frm_TubesIdentification& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
+    // Les boucles : chaque tube validé sous le nom que son dialogue propose, sauf les deux
+    // premières, dont le nom est retapé après un triple clic dans sa boîte : leur diamètre
+    // reste « Automatique ». Les dialogues des boucles 8 et 11 sont lus tels qu'ils se
+    // montrent.
+    QMap<int, DialogueLu> dialoguesLus;
+    dialogues.tube = [&](Frm_TubesIdentification& d) {
+        const int n = dialogues.tubesMenés;
+        EXPECT_EQ(d.diametre()->text(), QStringLiteral("Automatique")) << n;
+        if (n <= 2) {
+            QTest::mouseClick(d.nom(), Qt::LeftButton);
+            QTest::mouseDClick(d.nom(), Qt::LeftButton);
+            QTest::mouseClick(d.nom(), Qt::LeftButton);
+            QTest::keyClick(d.nom(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d.nom(), n == 1 ? QStringLiteral("Sejour nord") : QStringLiteral("Chambre 2 et sejour"));
+            EXPECT_EQ(d.diametre()->text(), QStringLiteral("Automatique")) << n;
+        }
+        if (n == 8 || n == 11)
+            dialoguesLus[n] = LitLeDialogue(d);
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
     const auto traceTube = [&](const QList<QPointF>& points) {
         f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
         for (const QPointF& p : points)
@@ -341,6 +433,8 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
 
     // 8. Encore dans le bureau : 3 m vers le bas, puis 3 m vers le haut à 1° près ; le clic
     //    droit la referme. Elle repart presque sur elle-même sans faire demi-tour.
+    QApplication::processEvents();
+    const QImage avantLaBoucle8 = f.canevas()->grab().toImage();
     f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
     f.clic(1100, 440);
     TapeUnCôté(f, 1100, 540, QStringLiteral("270"), QStringLiteral("3"));
@@ -357,6 +451,23 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
     const QList<QPointF> presque = PointsDuDernierObjet(plan);
     ASSERT_EQ(presque.size(), 4);
     ASSERT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    // Les deux noms retapés, enregistrés avec le diamètre « Automatique » qui était montré.
+    {
+        QStringList boucles;
+        for (int k = 1; k <= plan.IndiceObjetEnCours() && k < plan.nombreEmplacements(); ++k)
+            if (plan.ObjetType.at(k).texte() == QStringLiteral("Tube"))
+                boucles << plan.ObjetBoucle.at(k);
+        ASSERT_EQ(boucles.size(), 8);
+        EXPECT_EQ(boucles.mid(0, 3), (QStringList{"Sejour nord-Automatique-0-", "Chambre 2 et sejour-Automatique-0-",
+                                                  "Boucle 3-Automatique-0-"}));
+    }
+    // Le rouge que la boucle 8 ajoute reste dans le bureau : son coude, qui ne tient pas sur
+    // ses côtés, ne trace plus de trait de plusieurs mètres hors de son tracé.
+    {
+        const auto [dedans, dehors] = RougeAjouté(f, avantLaBoucle8, 900, 400, 1200, 800);
+        EXPECT_EQ(dehors, 0);
+        EXPECT_GT(dedans, 0);
+    }
 
     // Le message qui refuse la boucle 8 : où elle repart en arrière, ce que son coude demande
     // au rayon de courbure des réglages, ce que son côté a.
@@ -364,14 +475,24 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
     const auto mètres = [](double v) { return FormatMasque(v, QStringLiteral("0.00")); };
     const double sommet = QLineF(presque[1], presque[0]).angleTo(QLineF(presque[1], presque[2]));
     const double angle = std::min(sommet, 360 - sommet);
+    // Le point est nommé par ce qui est à l'écran : son numéro dans l'ordre du tracé, sa
+    // pièce, les 3 m tracés depuis le départ de la boucle.
+    const QString raisonCoude =
+        QStringLiteral("son tube repart en arrière au point n° 2 (à 3.00 m du départ de la boucle, en suivant son "
+                       "tracé), dans la pièce « Bureau », et son coude n'y tient pas : au rayon de courbure de %1 m, il "
+                       "prend %2 m de tube de chaque côté du point, plus que son côté de 3.00 m n'en a. Un tube qui "
+                       "revient sur ses pas se trace exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir "
+                       "l'angle ou allonger ses côtés")
+            .arg(mètres(rayon), mètres(rayon / std::tan(angle / 2 * M_PI / 180)));
     const QString messageCoude =
-        QStringLiteral("Boucle n° 1.8 (« Boucle 8 ») : son tube repart en arrière au point n° 2 (x = %1 m, y = %2 m), "
-                       "dans la pièce « Bureau », et son coude n'y tient pas : au rayon de courbure de %3 m, il prend "
-                       "%4 m de tube de chaque côté du point, plus que son côté de 3.00 m n'en a. Un tube qui revient "
-                       "sur ses pas se trace exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir l'angle ou "
-                       "allonger ses côtés ; la boucle n'est pas calculée.")
-            .arg(mètres(presque[1].x() / 100), mètres(presque[1].y() / 100), mètres(rayon),
-                 mètres(rayon / std::tan(angle / 2 * M_PI / 180)));
+        QStringLiteral("Boucle n° 1.8 (« Boucle 8 ») : %1 ; la boucle n'est pas calculée.").arg(raisonCoude);
+
+    // Son dialogue, à la fin de son tracé, disait déjà ce refus.
+    {
+        SCOPED_TRACE("dialogue de la boucle 8");
+        ASSERT_TRUE(dialoguesLus.contains(8));
+        DialogueDitLeRefus(dialoguesLus[8], raisonCoude);
+    }
 
     // --- Le dessin tel qu'il est tracé ---
     const Résultats tracé = CalculeLesBoucles(f, dialogues);
@@ -546,6 +667,80 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         const QString fichier = DécodeTexteFichier(f.dossier.lit(remise));
         EXPECT_FALSE(fichier.contains(QStringLiteral("Séjour")));
         EXPECT_FALSE(fichier.contains(QStringLiteral("Chambre 2")));
+    }
+
+    // --- Une pièce tracée entre la salle de bains et le cellier, son dialogue fermé sans
+    // être validé ; deux boucles la traversent, l'une depuis la chambre 2, plusieurs fois :
+    // un seul message, qui nomme les deux boucles et la pièce. Une boucle de plus dans le
+    // cellier, tracée « 0° ; 2 m », « 178° ; 2 m », clic droit ---
+    {
+        SCOPED_TRACE("pièce sans déperditions, boucle à 178°");
+        dialogues.pièces << [](Frm_PiecesIdentification& d) { d.close(); };
+        f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+        QTest::keyClick(f.canevas(), Qt::Key_Control);
+        f.clic(400, 650);
+        f.clic(600, 800, Qt::RightButton);
+        ASSERT_EQ(dialogues.piècesMenées, 8);
+        f.messages.vide();
+        // 9. Dans la pièce seule ; 10. de la chambre 2 à la pièce, aller et retour.
+        traceTube({{420, 690}, {580, 690}, {580, 760}, {420, 760}});
+        traceTube({{60, 790}, {560, 790}, {560, 770}, {60, 770}});
+        ASSERT_EQ(dialogues.tubesMenés, 10);
+        // 11. Le cellier : un point, « 0° ; 2 m », « 178° ; 2 m », le clic droit au bout.
+        QApplication::processEvents();
+        const QImage avantLaBoucle11 = f.canevas()->grab().toImage();
+        f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
+        f.clic(640, 720);
+        TapeUnCôté(f, 700, 700, QStringLiteral("0"), QStringLiteral("2"));
+        TapeUnCôté(f, 760, 700, QStringLiteral("178"), QStringLiteral("2"));
+        {
+            const QList<QPointF> p = PointsDuDernierObjet(plan);
+            ASSERT_EQ(p.size(), 3);
+            f.clic(p[2].x(), p[2].y(), Qt::RightButton);
+        }
+        ASSERT_EQ(dialogues.tubesMenés, 11);
+        {
+            const auto [dedans, dehors] = RougeAjouté(f, avantLaBoucle11, 600, 400, 900, 800);
+            EXPECT_EQ(dehors, 0);
+            EXPECT_GT(dedans, 0);
+        }
+        // Chaque côté demanderait 0.10 / tan 1° = 5.73 m à son coude.
+        const QString raison11 = QStringLiteral(
+            "son tube repart en arrière au point n° 2 (à 2.00 m du départ de la boucle, en suivant son tracé), dans la "
+            "pièce « Cellier », et son coude n'y tient pas : au rayon de courbure de 0.10 m, il prend 5.73 m de tube de "
+            "chaque côté du point, plus que son côté de 2.00 m n'en a. Un tube qui revient sur ses pas se trace "
+            "exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir l'angle ou allonger ses côtés");
+        {
+            SCOPED_TRACE("dialogue de la boucle 11");
+            ASSERT_TRUE(dialoguesLus.contains(11));
+            DialogueDitLeRefus(dialoguesLus[11], raison11);
+        }
+        const Résultats r = CalculeLesBoucles(f, dialogues);
+        const QStringList textes = f.messages.textes();
+        f.messages.vide();
+        // Après le refus de la boucle 8, que son parcours donne, et avant ceux que donne la
+        // résolution ; une seule fois, quel que soit le nombre de segments et de passages.
+        ASSERT_EQ(textes.size(), 5) << textes.join(u'\n').toStdString();
+        EXPECT_EQ(textes[0], messageCoude);
+        EXPECT_EQ(textes[1],
+                  QStringLiteral("Boucle n° 2.1 (« Boucle 11 ») : %1 ; la boucle n'est pas calculée.").arg(raison11));
+        EXPECT_EQ(textes[2],
+                  QStringLiteral("Le plancher n'est pas sélectionné pour les boucles n° 1.9 (« Boucle 9 ») et n° 2. "
+                                 "(« Boucle 10 ») : la pièce « Pièce 8 », où elles passent, n'a pas de déperditions "
+                                 "(son dialogue n'a pas été validé). Valider le dialogue de la pièce (un clic dans la "
+                                 "pièce, puis « Propriétés ») ; son plancher chauffant s'y choisit aussi."));
+        EXPECT_EQ(textes.mid(3), (QStringList{messagePas("1.1", "Séjour"), messagePas("1.2", "Séjour")}));
+        ASSERT_EQ(r.onglets.size(), 12);
+        EXPECT_EQ(r.onglets.mid(8, 3), (QStringList{"Pièce 8", "Chambre 2 (boucle n° 10)", "Boucle 11 (non calculée)"}));
+        RécapitulationCohérente(r, {"Séjour (non calculée)", "Chambre 2 (boucle n° 2, non calculée)",
+                                    "Boucle 8 (non calculée)", "Boucle 11 (non calculée)"});
+        // La ligne de la boucle 11 : le cellier, son nom.
+        const Grille& g = r.récapitulation();
+        const int l = LigneTotalPièces(g) + 4 + 10;
+        EXPECT_EQ(g.texte(l, 0), QStringLiteral("11"));
+        EXPECT_EQ(g.texte(l, 1), QStringLiteral("Cellier"));
+        EXPECT_EQ(g.texte(l, 3), QStringLiteral("« Boucle 11 » : boucle non calculée"));
+        AucunChiffreNégatif(r);
     }
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
