@@ -23,6 +23,7 @@
 #include "../ui/site_essai.h"
 
 #include "commun/controles_a_portee.h"
+#include "commun/largeur_titre.h"
 #include "commun/textes_coupes.h"
 #include "components/ui/frm_resistance_superficielle.h"
 #include "condensation/ui/frm_condensation.h"
@@ -354,16 +355,6 @@ TEST(FenetresEcranPortable, DialoguesDesMursDUneChaineTenusSurLEcran)
     }
     EXPECT_EQ(places.size(), 17) << places.join(u'|').toStdString();
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
-}
-
-// La largeur qu'il faut à une barre de titre pour y écrire le titre entier : le titre dans
-// une police de barre de titre courante des bureaux (« DejaVu Sans » gras, 10 points), plus
-// l'icône de la fenêtre et sa case de fermeture.
-int LargeurTitreVoulue(const QWidget& fenêtre)
-{
-    QFont police(QStringLiteral("DejaVu Sans"), 10);
-    police.setBold(true);
-    return QFontMetrics(police).horizontalAdvance(fenêtre.windowTitle().trimmed()) + 100;
 }
 
 // Le titre du diagramme solaire se lit entier dans sa barre de titre sur l'écran du
