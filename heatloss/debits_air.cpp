@@ -140,6 +140,26 @@ ModeVentilation ModeDeVentilation(const QString& entrée)
     return m;
 }
 
+QString LibelléLigneVentilation(const QString& entrée)
+{
+    const QString parasiteSeul = QStringLiteral("entrée d'air parasite seule");
+    const ModeVentilation mode = ModeDeVentilation(entrée);
+    if (!mode.reconnu) {
+        // Le recalcul ne compte alors aucun débit de ventilation.
+        if (entrée.trimmed().isEmpty())
+            return QStringLiteral("Aucune ventilation choisie : ") + parasiteSeul;
+        return QStringLiteral("Ventilation inconnue (« %1 ») : ").arg(entrée.trimmed()) + parasiteSeul;
+    }
+    if (mode.manuel)
+        return entrée + QStringLiteral(", entrée d'air parasite comprise");
+    if (mode.débit == 0 && mode.volumes == 0) {
+        // « Sans entrée d'air neuf : 0 m3/h » : le mode n'apporte rien, tout le débit montré
+        // est l'air parasite.
+        return entrée.section(QStringLiteral(" : "), 0, 0) + QStringLiteral(" : ") + parasiteSeul;
+    }
+    return entrée + QStringLiteral(", plus entrée d'air parasite");
+}
+
 void LecturePièceChamp(const QString& donnéesPièce, ValeursPièce& valeurs)
 {
     // Le débit tapé revient aussi quand la pièce n'a pas de perte (sans site, ou une valeur

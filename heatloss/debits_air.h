@@ -35,6 +35,17 @@ struct ModeVentilation {
 };
 ModeVentilation ModeDeVentilation(const QString& entrée);
 
+// Libellé de la ligne de ventilation de la feuille d'une pièce, à côté du débit montré
+// (le débit du mode de ventilation et l'air parasite) : il dit de quoi ce débit est fait.
+// - un mode à débit (simple ou double flux, ventilation naturelle) : l'entrée choisie,
+//   « , plus entrée d'air parasite » ;
+// - « Sans entrée d'air neuf » : le débit montré n'est que l'air parasite (« Sans entrée
+//   d'air neuf : entrée d'air parasite seule ») ;
+// - une saisie manuelle : le débit tapé est tout l'air, l'air parasite n'y est pas ajouté
+//   (l'entrée, « , entrée d'air parasite comprise ») ;
+// - aucune entrée, ou une entrée inconnue : l'air parasite seul.
+QString LibelléLigneVentilation(const QString& entrée);
+
 // Débits en m³/h que le recalcul tire de la perméabilité et de la ventilation.
 struct DébitsAir {
     double DébitParasite = 0;

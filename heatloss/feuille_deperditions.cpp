@@ -161,6 +161,11 @@ bool EstLigneEntête(const Grille& feuille, int ligne)
     }
 }
 
+bool EstLigneVentilation(const Grille& feuille, int ligne)
+{
+    return ligne > LigneEntêteParois + 1 && ligne < feuille.lignes() && EstLigneEntête(feuille, ligne - 1);
+}
+
 void ConstruitFeuilleDéperditions(ÉtudeDéperditions& étude)
 {
     construitFeuille(étude.FeuilleDéperditions());

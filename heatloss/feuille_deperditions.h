@@ -71,6 +71,9 @@ class Grille;
 // « Caractéristiques du site : », « Caractéristiques du local : », « Estimation des
 // pertes de chaleur : », l'en-tête des parois et celui de la ventilation.
 bool EstLigneEntête(const Grille& feuille, int ligne);
+// La ligne de ventilation qu'écrit le recalcul d'une pièce, sous l'en-tête de la
+// ventilation.
+bool EstLigneVentilation(const Grille& feuille, int ligne);
 
 // Met en page les grilles 0 et 1 : tailles, libellés, formats. Ne touche aux lignes 16 et
 // suivantes de la feuille que pour leur hauteur et leur fusion, ni aux grilles 2 à 13.

@@ -73,7 +73,7 @@ QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
     const QString sansSaisie = QStringLiteral("Ligne calculée, sans saisie : ");
     if (f.texte(ligne, PremièreColonneValeur) == QStringLiteral("Total (W)"))
         return sansSaisie + QStringLiteral("le total est la somme des pertes des lignes de la pièce.");
-    if (désignation.endsWith(QStringLiteral(", plus entrée d'air parasite")))
+    if (EstLigneVentilation(f, ligne))
         return sansSaisie + QStringLiteral("la ventilation se change ") + DansLeDialogue
              + QStringLiteral(" ; la perméabilité, là ou à la ligne « Niveau d'imperméabilité à l'air ».");
     if (désignation.startsWith(QStringLiteral("Ponts thermiques (")))

@@ -586,8 +586,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
     if (!débitCalculé && !ModeDeVentilation(v.ventilation).manuel)
         v.débitAir.clear();
     OuvreLignePerte(f, ligne);
-    ÉcritGroupe(f, ligne, 0, ColonneDonnées, v.ventilation + QStringLiteral(", plus entrée d'air parasite"), Droite,
-                false);
+    ÉcritGroupe(f, ligne, 0, ColonneDonnées, LibelléLigneVentilation(v.ventilation), Droite, false);
     // Le débit écrit comme la pièce le garde et comme la grille et le dialogue le montrent :
     // un seul arrondi, celui du nombre en simple précision écrit puis arrondi au centième
     // (15 + 0.51 × 17.50 + 0.17 × 24 = 28.005 → 28.01 partout, et non 28.00 ici : le nombre

@@ -5,28 +5,15 @@
 
 namespace ChampsRéglages {
 
-namespace {
-
-// La ligne des valeurs par défaut ; rien pour une autre.
-const LigneDéfaut* LigneDe(int ligne)
-{
-    for (const LigneDéfaut& l : LignesDéfauts())
-        if (l.ligne == ligne)
-            return &l;
-    return nullptr;
-}
-
-} // namespace
-
 std::optional<ChampNombre> Défaut(int ligne)
 {
     // Une seule plage par valeur : celle que « Valider » applique (`LignesDéfauts`), dite
     // dès la saisie ; et la précision de son masque (« ## » : un nombre entier ; « 0.00 » :
     // deux décimales au plus), pour que « Valider » écrive le nombre accepté sans l'arrondir.
-    const LigneDéfaut* l = LigneDe(ligne);
-    if (!l || !l->bornée())
+    const LigneDéfaut* l = LigneDéfautDe(ligne);
+    if (!l)
         return std::nullopt;
-    const bool entier = l->masque == QStringLiteral("##");
+    const bool entier = l->entière();
     QString genre, unité;
     switch (ligne) {
     case 1:

@@ -87,6 +87,14 @@ std::span<const LigneDéfaut> LignesDéfauts()
     return lignes;
 }
 
+const LigneDéfaut* LigneDéfautDe(int ligne)
+{
+    for (const LigneDéfaut& l : LignesDéfauts())
+        if (l.ligne == ligne && l.bornée())
+            return &l;
+    return nullptr;
+}
+
 ValeurDéfautRetenue RetientValeurParDéfaut(const LigneDéfaut& l, const QString& texte)
 {
     // Lue comme on la tape ; ce qui n'est pas un nombre n'est pas pris pour 0. La précision
@@ -315,6 +323,10 @@ bool TermineCelluleParamétrage(Paramétrage& p, Grille& g, int ligne, int colon
         messages.information(lue.refus, IcôneMessage::Exclamation, Titre);
         return false;
     }
-    g.fixeTexte(ligne, colonne, lue.texte);
+    // Une valeur par défaut acceptée se montre aussitôt telle que « Valider » la garde,
+    // écrite par le masque de sa ligne (« 2.6 » se montre « 2.60 ») ; une température de
+    // la liste des locaux se garde telle qu'elle est tapée, écrite avec le point.
+    const LigneDéfaut* l = &g == &p.FeuilleValeursParDéfaut ? LigneDéfautDe(ligne) : nullptr;
+    g.fixeTexte(ligne, colonne, l ? RetientValeurParDéfaut(*l, lue.texte).texte : lue.texte);
     return true;
 }

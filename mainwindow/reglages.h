@@ -35,6 +35,7 @@ struct LigneDéfaut {
     QString ligneRepli;
     QString DéfautsParamétrage::* variable = nullptr; // texte partagé ; aucun pour la ligne 7
     bool bornée() const { return !masque.isEmpty(); }
+    bool entière() const { return bornée() && !masque.contains(u'.'); }
 };
 
 struct ValeursDéfaut {
@@ -46,6 +47,9 @@ struct ValeursDéfaut {
 
 // Les onze lignes, dans l'ordre.
 std::span<const LigneDéfaut> LignesDéfauts();
+// La ligne bornée (un nombre, mis en forme par son masque) de ce numéro ; rien pour la
+// ligne de l'étanchéité (un mot) et pour une autre ligne.
+const LigneDéfaut* LigneDéfautDe(int ligne);
 
 // Ce que « Valider » garde du texte d'une ligne bornée : le nombre lu comme on le tape (la
 // virgule ou le point pour décimale), écrit par le masque de la ligne ; hors de ses bornes,
@@ -103,8 +107,11 @@ std::optional<ChampNombre> ChampCelluleParamétrage(const Paramétrage& p, const
 void FrappeCelluleParamétrage(Paramétrage& p, Grille& g, int ligne, int colonne, const QString& texte);
 
 // La fin de la saisie d'une cellule (Entrée, le focus qui s'en va, « Valider ») : un
-// nombre accepté est gardé écrit avec le point ; un texte refusé est dit par un message
-// qui nomme le champ et ce qu'il accepte, la cellule reprend `avant`, et c'est faux.
+// nombre accepté est gardé écrit avec le point, et une valeur par défaut tout de suite
+// telle que « Valider » la garde (écrite par le masque de sa ligne : « 2.6 » devient
+// « 2.60 », « 0 » de la récupération du double flux un texte vide) ; un texte refusé est
+// dit par un message qui nomme le champ et ce qu'il accepte, la cellule reprend `avant`,
+// et c'est faux.
 bool TermineCelluleParamétrage(Paramétrage& p, Grille& g, int ligne, int colonne, const QString& avant,
                                const QString& texte, Messages& messages);
 

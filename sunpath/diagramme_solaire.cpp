@@ -22,16 +22,6 @@ QString Titre()
     return QStringLiteral("Diagramme solaire, projection stéréographique");
 }
 
-QString TitreSansSite()
-{
-    return Titre() + QStringLiteral(" — aucun site choisi : diagramme de la latitude 45° N");
-}
-
-QString TitreSansPosition(const QString& commune)
-{
-    return Titre() + QStringLiteral(" — coordonnées de %1 manquantes : diagramme de la latitude 45° N").arg(commune);
-}
-
 QString NombreÉtiquette(double valeur)
 {
     const QString t = NombreEnTexte(valeur);
@@ -239,7 +229,8 @@ void PlaceÉtiquettes(const EntréesDiagramme& entrées, const MesureTextes& mes
                   QStringLiteral("Longitude : ") + TexteLongitude(s.longitude)};
     } else {
         // Sans position : la commune montrée par la feuille et son altitude, quand elles y
-        // sont, et la latitude du diagramme tracé.
+        // sont, et la latitude du diagramme tracé, dite supposée (le titre, qui doit tenir
+        // dans sa barre, ne le dit pas).
         const QString commune = entrées.communeSite.trimmed();
         double altitude = 0;
         textes = {commune.isEmpty() ? QStringLiteral("Aucun site choisi")
@@ -247,7 +238,7 @@ void PlaceÉtiquettes(const EntréesDiagramme& entrées, const MesureTextes& mes
                   !commune.isEmpty() && EstNombre(entrées.altitudeSite, &altitude)
                       ? QStringLiteral("Altitude :") + NombreÉtiquette(altitude) + QStringLiteral(" m")
                       : QStringLiteral("Altitude : inconnue"),
-                  QStringLiteral("Latitude :") + NombreÉtiquette(LatitudeSansSite) + QStringLiteral("° N"),
+                  QStringLiteral("Latitude supposée :") + NombreÉtiquette(LatitudeSansSite) + QStringLiteral("° N"),
                   QStringLiteral("Longitude : inconnue")};
     }
     const GéométrieDiagramme& g = d.géométrie;
@@ -335,8 +326,7 @@ DiagrammeSolaire Dessine(const EntréesDiagramme& entrées, const MesureTextes& 
     // Les étiquettes du site d'abord : les heures ne les couvrent pas.
     PlaceÉtiquettes(entrées, mesure, d);
     TraceLignesHeures(entrées, φ, pi, mesure, d);
-    const QString commune = entrées.communeSite.trimmed();
-    d.titre = d.site ? Titre() : commune.isEmpty() ? TitreSansSite() : TitreSansPosition(commune);
+    d.titre = Titre();
     d.complet = true;
     return d;
 }

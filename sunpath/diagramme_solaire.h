@@ -17,10 +17,11 @@
 // il n'y en a pas près de lui (au zénith), s'écrit sur une plaque de la couleur du fond qui
 // cache les lignes sous elle (place_heures.h) : aucune ligne ne passe sur une heure.
 //
-// Une étude sans site montre le diagramme de la latitude 45° et le dit dans le titre ; de
-// même une étude dont la commune n'a pas de position (la fiche météo d'un dessin ancien
-// introuvable), le titre et les étiquettes nommant la commune dont les coordonnées
-// manquent.
+// Une étude sans site montre le diagramme de la latitude 45° et ses étiquettes le disent
+// (« Aucun site choisi », « Latitude supposée : 45° N ») ; de même une étude dont la
+// commune n'a pas de position (la fiche météo d'un dessin ancien introuvable), les
+// étiquettes nommant la commune dont les coordonnées manquent. Le titre de la fenêtre est
+// toujours le même, court : il se lit entier dans sa barre.
 // Une latitude où un mois coché n'a pas de lever (au-delà d'un cercle polaire) arrête le
 // tracé à ce mois : les mois d'avant restent tracés, le titre et les étiquettes ne
 // changent pas.
@@ -75,11 +76,8 @@ struct DiagrammeSolaire {
 };
 
 namespace DiagrammeTextes {
-// Titre de la fenêtre après un redessin.
+// Titre de la fenêtre après un redessin, avec ou sans site.
 QString Titre();
-QString TitreSansSite();
-// Titre d'une étude dont la commune `commune` n'a pas de position.
-QString TitreSansPosition(const QString& commune);
 // Nombre d'une étiquette : une espace devant un nombre positif ou nul, le signe moins
 // devant un nombre négatif, le point décimal (152 → « 152 » précédé d'une espace).
 QString NombreÉtiquette(double valeur);

@@ -7,6 +7,7 @@
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/impression_sans_imprimante.h"
+#include "core/ui/titre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
 #include "sunpath/couleur_legende.h"
@@ -16,6 +17,7 @@
 #include "sunpath/masques_lointains.h"
 #include "sunpath/orientation_plan.h"
 #include "sunpath/saisie_masques.h"
+#include "sunpath/ui/page_diagramme.h"
 #include "sunpath/ui/peintre_diagramme.h"
 
 #include <QCheckBox>
@@ -189,8 +191,8 @@ Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperdit
     connect(m_grille, &VueGrille::appuiSouris, this,
             [this](int, int, Qt::MouseButton, Qt::KeyboardModifiers) { valideSaisie(); });
 
-    // Assez large pour que chaque case de mois montre son libellé entier.
-    setMinimumWidth(std::max(LargeurMinimale, placeCasesMois()));
+    m_largeurCasesMois = placeCasesMois();
+    ajusteLargeurMinimale();
     resize(std::max(LargeurInitiale, minimumWidth()), LargeurInitiale + 80);
     dispose();
 }
@@ -261,6 +263,17 @@ void Frm_RoseDesVents::Dessine()
         m_site[i]->adjustSize();
         m_site[i]->move(int(std::lround(d.étiquettes[i].gauche)), int(std::lround(d.étiquettes[i].haut)));
     }
+    // En dernier : la fenêtre élargie pour son titre est redessinée à sa nouvelle taille.
+    ajusteLargeurMinimale();
+}
+
+void Frm_RoseDesVents::ajusteLargeurMinimale()
+{
+    // Assez large pour que chaque case de mois montre son libellé entier, et la barre de
+    // titre le titre entier.
+    const int voulue = std::max({LargeurMinimale, m_largeurCasesMois, LargeurTitreEntier(*this)});
+    if (minimumWidth() != voulue)
+        setMinimumWidth(voulue);
 }
 
 void Frm_RoseDesVents::dispose()
@@ -408,14 +421,36 @@ bool Frm_RoseDesVents::eventFilter(QObject* objet, QEvent* e)
     return QDialog::eventFilter(objet, e);
 }
 
+QImage Frm_RoseDesVents::pageImprimée()
+{
+    if (vueGrille()) {
+        // La grille des masques telle que la fenêtre la montre, sans les deux boutons.
+        m_imprimer->hide();
+        m_masques->hide();
+        const QImage page = grab().toImage();
+        m_imprimer->show();
+        m_masques->show();
+        return page;
+    }
+    // Le diagramme seul : son image et les étiquettes du site posées sur elle, sans la barre
+    // de l'orientation qui en couvre le bas à l'écran ; la légende des mois tracés sous lui.
+    QImage diagramme = m_image->image.copy();
+    {
+        QPainter p(&diagramme);
+        for (QLabel* étiquette : m_site)
+            if (étiquette->isVisibleTo(m_image))
+                étiquette->render(&p, étiquette->pos());
+    }
+    QList<MoisLégende> mois;
+    for (std::size_t m = 0; m < m_mois.size(); ++m)
+        if (m_mois[m]->isChecked())
+            mois.append({m_mois[m]->text(), CourseSoleil::TableMois()[m].couleur});
+    return PageDiagramme(diagramme, mois, PoliceÉtiquettesSite(), CouleurFond);
+}
+
 void Frm_RoseDesVents::imprime()
 {
-    // La page montre ce que montre la fenêtre, sans ses deux boutons.
-    m_imprimer->hide();
-    m_masques->hide();
-    const QImage page = grab().toImage();
-    m_imprimer->show();
-    m_masques->show();
+    const QImage page = pageImprimée();
     if (m_impression)
         m_impression(page);
     else
@@ -458,6 +493,9 @@ bool Frm_RoseDesVents::ImprimeImage(QPrinter& imprimante, const QImage& page, do
     if (taille.width() > zone.width() || taille.height() > zone.height())
         taille.scale(zone, Qt::KeepAspectRatio);
     peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Les traits d'un pixel du diagramme gardent leurs pixels : l'image va sur la page sans
+    // compression qui les brouille.
+    peintre.setRenderHint(QPainter::LosslessImageRendering);
     peintre.drawImage(QRectF(QPointF(0, 0), taille), page);
     return peintre.end();
 }

@@ -66,7 +66,9 @@ public:
     void Dessine();
     // Mise en page après un changement de taille ou un clic sur un mois, puis redessin.
     void dispose();
-    // « Imprimer » : l'intérieur de la fenêtre, sans ses boutons, sur l'imprimante.
+    // « Imprimer » : sur l'imprimante, le diagramme seul (son image et ses étiquettes, sans
+    // aucun contrôle de la fenêtre) avec la légende des mois tracés ; en vue des masques, la
+    // grille telle que la fenêtre la montre, sans les boutons.
     void imprime();
     // « Masques lointains » / « Rose des vents ».
     void basculeVue();
@@ -110,6 +112,9 @@ private:
     // Valide l'édition ouverte, avec le texte de l'éditeur (rien quand elle est fermée).
     void valideSaisie();
     void imprimeParDéfaut(const QImage& page);
+    QImage pageImprimée();
+    // La largeur minimale : les cases des mois et le titre entiers.
+    void ajusteLargeurMinimale();
 
     ÉtudeSolaire& m_solaire;
     const ÉtudeDéperditions& m_déperditions;
@@ -128,4 +133,5 @@ private:
     QLineEdit* m_éditeur = nullptr;       // Text1
     Impression m_impression;
     bool m_dispositionEnCours = false;
+    int m_largeurCasesMois = 0;
 };

@@ -194,6 +194,64 @@ TEST(DébitsAir, EntréesDeLaListe)
     EXPECT_FALSE(ModeDeVentilation("Ventilation double flux (80%) : 45 m3/h").reconnu);
 }
 
+// Le libellé de la ligne de ventilation dit de quoi est fait le débit montré à côté de lui
+// (le débit du mode et l'air parasite) : pour chaque entrée de la liste, une entrée vide et
+// une entrée inconnue, le libellé, et ce que le calcul des débits compte vraiment (sur les
+// murs de `LignesCas`, perméabilité moyenne : 32.98 m³/h d'air parasite ; 150 m³/h tapés
+// pour une saisie manuelle).
+TEST(DébitsAir, LeLibelléDeLaLigneDitDeQuoiEstFaitLeDébit)
+{
+    enum class Air { ModeEtParasite, ParasiteSeul, TapéSeul };
+    const struct {
+        QString entrée, libellé;
+        Air air;
+    } cas[] = {
+        {"Sans entrée d'air neuf : 0 m3/h", "Sans entrée d'air neuf : entrée d'air parasite seule", Air::ParasiteSeul},
+        {"Ventilation simple flux : 30 m3/h", "Ventilation simple flux : 30 m3/h, plus entrée d'air parasite",
+         Air::ModeEtParasite},
+        {"Ventilation double flux (80%) : 90 m3/h",
+         "Ventilation double flux (80%) : 90 m3/h, plus entrée d'air parasite", Air::ModeEtParasite},
+        {"Ventilation naturelle : 3 volumes/h", "Ventilation naturelle : 3 volumes/h, plus entrée d'air parasite",
+         Air::ModeEtParasite},
+        {"Ventilation simple flux : Saisie manuelle",
+         "Ventilation simple flux : Saisie manuelle, entrée d'air parasite comprise", Air::TapéSeul},
+        {"Ventilation double flux (80%) : Saisie manuelle",
+         "Ventilation double flux (80%) : Saisie manuelle, entrée d'air parasite comprise", Air::TapéSeul},
+        {"Ventilation naturelle: Saisie manuelle",
+         "Ventilation naturelle: Saisie manuelle, entrée d'air parasite comprise", Air::TapéSeul},
+        {"", "Aucune ventilation choisie : entrée d'air parasite seule", Air::ParasiteSeul},
+        {"Ventilation double flux (80%) : 45 m3/h",
+         "Ventilation inconnue (« Ventilation double flux (80%) : 45 m3/h ») : entrée d'air parasite seule",
+         Air::ParasiteSeul},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entrée.toStdString());
+        EXPECT_EQ(LibelléLigneVentilation(c.entrée), c.libellé);
+        const Résultat r = Calcule(c.entrée, "80", "62.5", "Perméabilité à l'air : Moyenne", "150");
+        switch (c.air) {
+        case Air::ModeEtParasite:
+            EXPECT_GT(r.d.DébitVentilation, 0);
+            EXPECT_NEAR(r.d.DébitParasite, 32.98, 1e-9);
+            break;
+        case Air::ParasiteSeul:
+            EXPECT_EQ(r.d.DébitVentilation, 0);
+            EXPECT_NEAR(r.d.DébitParasite, 32.98, 1e-9);
+            break;
+        case Air::TapéSeul:
+            EXPECT_EQ(r.d.DébitVentilation, 150);
+            EXPECT_EQ(r.d.DébitParasite, 0);
+            break;
+        }
+    }
+    // Chaque entrée de la liste a un libellé qui nomme l'air parasite, et aucune ne dit
+    // « 0 m3/h » à côté d'un débit qui n'est que de l'air parasite.
+    for (const QString& entrée : EntréesVentilation("80")) {
+        const QString libellé = LibelléLigneVentilation(entrée);
+        EXPECT_TRUE(libellé.contains(QStringLiteral("entrée d'air parasite"))) << libellé.toStdString();
+        EXPECT_FALSE(libellé.contains(QStringLiteral(" 0 m3/h"))) << libellé.toStdString();
+    }
+}
+
 TEST(RecueilParois, Recherches)
 {
     Grille r(500, 4, 0, 0);

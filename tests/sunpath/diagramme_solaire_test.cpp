@@ -232,25 +232,23 @@ TEST(DiagrammeSolaire, ÉtiquettesDuSite)
 
 // Sans position, le diagramme de la latitude 45° : sans commune, « aucun site choisi » ;
 // avec la commune que montre la feuille mais sans ses coordonnées (un dessin ancien laisse
-// la longitude et la latitude vides : jamais lues 0°, l'équateur), le titre et les
-// étiquettes disent que ses coordonnées manquent.
+// la longitude et la latitude vides : jamais lues 0°, l'équateur), les étiquettes disent
+// que ses coordonnées manquent et que la latitude est supposée. Le titre reste le titre
+// court du diagramme, qui se lit entier dans sa barre.
 TEST(DiagrammeSolaire, SansSiteLaLatitude45)
 {
-    const QString aucun = QStringLiteral("Diagramme solaire, projection stéréographique — aucun site choisi : "
-                                         "diagramme de la latitude 45° N");
-    const QString sansBrest = QStringLiteral("Diagramme solaire, projection stéréographique — coordonnées de Brest "
-                                             "manquantes : diagramme de la latitude 45° N");
+    const QString titre = QStringLiteral("Diagramme solaire, projection stéréographique");
     const struct {
-        QString données, commune, titre, commune0, altitude1;
+        QString données, commune, commune0, altitude1;
     } cas[] = {
-        {QString(), QString(), aucun, QStringLiteral("Aucun site choisi"), QStringLiteral("Altitude : inconnue")},
-        {QStringLiteral("Lyon;x;4.85"), QString(), aucun, QStringLiteral("Aucun site choisi"),
+        {QString(), QString(), QStringLiteral("Aucun site choisi"), QStringLiteral("Altitude : inconnue")},
+        {QStringLiteral("Lyon;x;4.85"), QString(), QStringLiteral("Aucun site choisi"),
          QStringLiteral("Altitude : inconnue")},
-        {QString(), QStringLiteral("Brest"), sansBrest, QStringLiteral("Brest : coordonnées manquantes"),
+        {QString(), QStringLiteral("Brest"), QStringLiteral("Brest : coordonnées manquantes"),
          QStringLiteral("Altitude : 152 m")},
-        {QStringLiteral("Brest;29200;;"), QStringLiteral("Brest"), sansBrest,
-         QStringLiteral("Brest : coordonnées manquantes"), QStringLiteral("Altitude : 152 m")},
-        {QStringLiteral("Brest;29200;-4.48628; "), QStringLiteral("Brest "), sansBrest,
+        {QStringLiteral("Brest;29200;;"), QStringLiteral("Brest"), QStringLiteral("Brest : coordonnées manquantes"),
+         QStringLiteral("Altitude : 152 m")},
+        {QStringLiteral("Brest;29200;-4.48628; "), QStringLiteral("Brest "),
          QStringLiteral("Brest : coordonnées manquantes"), QStringLiteral("Altitude : 152 m")},
     };
     MesureFixe mesure;
@@ -262,10 +260,10 @@ TEST(DiagrammeSolaire, SansSiteLaLatitude45)
         const DiagrammeSolaire sans = Dessine(e, mesure);
         EXPECT_FALSE(sans.site);
         ASSERT_TRUE(sans.complet);
-        EXPECT_EQ(sans.titre, c.titre);
+        EXPECT_EQ(sans.titre, titre);
         EXPECT_EQ(sans.étiquettes[0].texte, c.commune0);
         EXPECT_EQ(sans.étiquettes[1].texte, c.altitude1);
-        EXPECT_EQ(sans.étiquettes[2].texte, QStringLiteral("Latitude : 45° N"));
+        EXPECT_EQ(sans.étiquettes[2].texte, QStringLiteral("Latitude supposée : 45° N"));
         EXPECT_EQ(sans.étiquettes[3].texte, QStringLiteral("Longitude : inconnue"));
         // Le même tracé qu'un site à 45°.
         EXPECT_EQ(TraitsDeCouleur(sans.affichage, Couleur(0xFFFF80)), TraitsDeCouleur(à45.affichage, Couleur(0xFFFF80)));

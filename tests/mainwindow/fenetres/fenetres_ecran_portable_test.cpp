@@ -20,8 +20,10 @@
 #include "../ui/murs_exterieurs_essai.h"
 #include "../ui/fenetres_contenu_reel.h"
 #include "../ui/ponts_essai.h"
+#include "../ui/site_essai.h"
 
 #include "commun/controles_a_portee.h"
+#include "commun/largeur_titre.h"
 #include "commun/textes_coupes.h"
 #include "components/ui/frm_resistance_superficielle.h"
 #include "condensation/ui/frm_condensation.h"
@@ -352,6 +354,85 @@ TEST(FenetresEcranPortable, DialoguesDesMursDUneChaineTenusSurLEcran)
         f.propriétésDe(600, 2200);
     }
     EXPECT_EQ(places.size(), 17) << places.join(u'|').toStdString();
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// Le titre du diagramme solaire se lit entier dans sa barre de titre sur l'écran du
+// portable, quel que soit le site de l'étude, dans une même session de la vraie fenêtre
+// principale : le dernier site d'une version ancienne, la plus longue commune des données
+// livrées (Saint-Remy-en-Bouzemont-Saint-Genest-et-Isson, Grand Est) sans ses coordonnées ;
+// puis une commune au long nom choisie par « Site de l'étude… » ; puis un autre département
+// choisi sans commune. La boussole de la barre d'outils ouvre le diagramme, à sa largeur
+// d'ouverture, puis rétréci autant qu'il le permet : sa largeur laisse au titre la place
+// qu'une barre de titre courante lui demande, la fenêtre tient dans l'écran, tout s'y
+// atteint et s'y lit (les étiquettes du site qui disent ce que le titre ne dit pas).
+TEST(FenetresEcranPortable, LeTitreDuDiagrammeSolaireSeLitEntier)
+{
+    using namespace CommunesAuxLongsNoms;
+    const QString ancienne = QStringLiteral("Saint-Remy-en-Bouzemont-Saint-Genest-et-Isson");
+    FenêtreCanevasEssai f([&](DossierEssai& d) {
+        ÉcritLesFiches(d);
+        ÉcritDernierSite(d,
+                         {QStringLiteral("Grand Est"), QStringLiteral("Marne"), ancienne, QStringLiteral("106"),
+                          QStringLiteral("-12")},
+                         QString());
+    });
+    MèneDialogues dialogues;
+    const struct {
+        const char* site;
+        std::function<void()> choisit;
+        QString commune, latitude;
+    } cas[] = {
+        {"un dernier site ancien, sans les coordonnées de sa commune", {},
+         ancienne + QStringLiteral(" : coordonnées manquantes"), QStringLiteral("Latitude supposée : 45° N")},
+        {"une commune au long nom choisie par « Site de l'étude… »",
+         [&] { ChoisitLeSite(f, dialogues, Région, Département, Commune); }, Commune,
+         QStringLiteral("Latitude : 47.5° N")},
+        {"un autre département choisi sans commune",
+         [&] {
+             dialogues.site = [](Frm_SiteEtude& s) {
+                 Choisit(s.listeRégions(), AutreRégion);
+                 Choisit(s.listeDépartements(), AutreDépartement);
+                 s.close();
+             };
+             f.menuDeLaGrille(QStringLiteral("ActionSiteEtude"));
+             dialogues.site = {};
+         },
+         QStringLiteral("Aucun site choisi"), QStringLiteral("Latitude supposée : 45° N")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.site);
+        if (c.choisit)
+            c.choisit();
+        f.messages.vide();
+        int vues = 0;
+        dialogues.autre = [&](QWidget& w) {
+            auto* rose = qobject_cast<Frm_RoseDesVents*>(&w);
+            if (!rose)
+                return false;
+            ++vues;
+            EXPECT_EQ(rose->windowTitle(), QStringLiteral("Diagramme solaire, projection stéréographique"));
+            EXPECT_EQ(rose->étiquetteSite(0)->text(), c.commune);
+            EXPECT_EQ(rose->étiquetteSite(2)->text(), c.latitude);
+            for (const bool rétrécie : {false, true}) {
+                SCOPED_TRACE(rétrécie ? "rétrécie" : "à l'ouverture");
+                if (rétrécie) {
+                    rose->resize(1, rose->height());
+                    QApplication::processEvents();
+                    EXPECT_EQ(rose->width(), rose->minimumWidth());
+                }
+                EXPECT_GE(rose->width(), LargeurTitreVoulue(*rose)) << rose->windowTitle().toStdString();
+                EXPECT_EQ(Défauts(*rose), QString());
+            }
+            rose->close();
+            return true;
+        };
+        QTest::mouseClick(f.fenêtre.boutonBarre(BoutonBarre::Boussole), Qt::LeftButton);
+        QApplication::processEvents();
+        dialogues.autre = {};
+        EXPECT_EQ(vues, 1);
+        EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    }
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 

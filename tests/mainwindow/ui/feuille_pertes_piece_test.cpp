@@ -9,6 +9,9 @@
 //   depuis ce dialogue y change la pièce de même, et « Valider » le garde ;
 // - la surface de la pièce et celle d'une ligne, qui viennent du plan, ne prennent rien de
 //   tapé, et l'aide de la feuille dit où elles se changent ;
+// - la ligne de la ventilation dit de quoi est fait son débit, pour chaque genre de
+//   ventilation choisi dans le dialogue de la pièce (l'air parasite seul sans entrée d'air
+//   neuf, le débit tapé sans air parasite ajouté en saisie manuelle) ;
 // - un département choisi dans la feuille, le site n'est plus entier : aucune cellule de
 //   perte ne tient autre chose qu'une perte (la ventilation non plus), et la commune choisie
 //   ensuite, la perte de la ventilation est celle du calcul à la main.
@@ -336,6 +339,89 @@ TEST(FeuillePertesPièce, CeQuiSeTapeOuSeChoisitChangeLaPièce)
     QString chambre = maison.pertes.value(1);
     chambre.remove(QChar(0x00A0));
     EXPECT_EQ(résumé, QStringLiteral("\"Séjour\"\r\n\"21.5\"\r\n\"2090\"\r\n\"Chambre\"\r\n\"18\"\r\n\"%1\"\r\n").arg(chambre));
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// La ligne de la ventilation de la feuille du séjour dit de quoi est fait le débit montré à
+// côté d'elle, pour chaque genre de ventilation choisi dans le dialogue du séjour
+// (« Propriétés ») : le débit, la perte et le total sont ceux du calcul à la main, et le
+// libellé se lit entier dans sa cellule. Le séjour de la maison de Grenoble à 20 °C (ΔT 31),
+// perméabilité moyenne : air parasite 38.46 m³/h (voir plus haut), volume 90 m³ ; lignes
+// des parois et ponts thermiques 1 210 + 61 = 1 271 W.
+// - Sans entrée d'air neuf : l'air parasite seul, 38.46 m³/h, 0.34 × 31 × 38.46 = 405.3 →
+//   405 W, total 1 676 W (et non « 0 m3/h » à côté de 38.46) ;
+// - simple flux 30 m³/h : 68.46 m³/h, 722 W, total 1 993 W ;
+// - naturelle 1 volume/h : 90 + 38.46 = 128.46 m³/h, 0.34 × 31 × 128.46 = 1 353.9 → 1 354 W,
+//   total 2 625 W ;
+// - double flux (75 %) 30 m³/h : 68.46 m³/h montrés, 0.25 × 30 + 38.46 = 45.96 m³/h perdus,
+//   0.34 × 31 × 45.96 = 484.4 → 484 W, total 1 755 W ;
+// - simple flux en saisie manuelle, 150 m³/h tapés : tout l'air, sans air parasite ajouté,
+//   0.34 × 31 × 150 = 1 581 W, total 2 852 W.
+TEST(FeuillePertesPièce, LaLigneDeVentilationDitDeQuoiEstFaitSonDébit)
+{
+    const QString nbsp(QChar(0x00A0));
+    const struct {
+        QString ventilation, débitTapé, libellé, débit, perte, total;
+    } cas[] = {
+        {QStringLiteral("Sans entrée d'air neuf : 0 m3/h"), {},
+         QStringLiteral("Sans entrée d'air neuf : entrée d'air parasite seule"), QStringLiteral("38.46"),
+         QStringLiteral("405"), QStringLiteral("1") + nbsp + QStringLiteral("676")},
+        {QStringLiteral("Ventilation simple flux : 30 m3/h"), {},
+         QStringLiteral("Ventilation simple flux : 30 m3/h, plus entrée d'air parasite"), QStringLiteral("68.46"),
+         QStringLiteral("722"), QStringLiteral("1") + nbsp + QStringLiteral("993")},
+        {QStringLiteral("Ventilation naturelle : 1 volume/h"), {},
+         QStringLiteral("Ventilation naturelle : 1 volume/h, plus entrée d'air parasite"), QStringLiteral("128.46"),
+         QStringLiteral("1") + nbsp + QStringLiteral("354"), QStringLiteral("2") + nbsp + QStringLiteral("625")},
+        {QStringLiteral("Ventilation double flux (75%) : 30 m3/h"), {},
+         QStringLiteral("Ventilation double flux (75%) : 30 m3/h, plus entrée d'air parasite"),
+         QStringLiteral("68.46"), QStringLiteral("484"), QStringLiteral("1") + nbsp + QStringLiteral("755")},
+        {QStringLiteral("Ventilation simple flux : Saisie manuelle"), QStringLiteral("150"),
+         QStringLiteral("Ventilation simple flux : Saisie manuelle, entrée d'air parasite comprise"),
+         QStringLiteral("150.00"), QStringLiteral("1") + nbsp + QStringLiteral("581"),
+         QStringLiteral("2") + nbsp + QStringLiteral("852")},
+    };
+    FenêtreCanevasEssai f([](DossierEssai& d) { ÉcritLaFiche(d); }, Maison().dessin);
+    MèneDialogues dialogues;
+    f.messages.vide();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ventilation.toStdString());
+        dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+            Choisit(p.ventilation(), c.ventilation);
+            if (!c.débitTapé.isEmpty()) {
+                Tape(p.débitAir(), c.débitTapé);
+                QTest::keyClick(p.débitAir(), Qt::Key_Tab);
+            }
+        };
+        f.propriétésDe(DansLeSéjour.x(), DansLeSéjour.y());
+        dialogues.pièce = {};
+        QString libellé, écrit, débit, perte, total;
+        dialogues.pertes = [&](Frm_Deperditions& d) {
+            const Grille& g = *d.vueFeuille()->grille();
+            int v = -1;
+            for (int l = PremièreLignePerte; l < g.lignes() && v < 0; ++l)
+                if (EstLigneVentilation(g, l))
+                    v = l;
+            if (v > 0) {
+                libellé = g.texte(v, 0);
+                écrit = d.vueFeuille()->texteÉcrit(v, 0);
+                débit = g.texte(v, 5);
+                perte = g.texte(v, 7);
+                total = g.texte(LigneTotal(g), 7);
+            }
+            d.close();
+        };
+        f.clic(DansLeSéjour.x(), DansLeSéjour.y());
+        f.pertesParLaGrille();
+        dialogues.pertes = {};
+        EXPECT_EQ(libellé, c.libellé);
+        EXPECT_EQ(écrit, c.libellé) << "le libellé est coupé dans sa cellule";
+        EXPECT_EQ(débit, c.débit);
+        EXPECT_EQ(perte, c.perte);
+        EXPECT_EQ(total, c.total);
+        EXPECT_EQ(Propriété(f.étude, LignePertes), c.total);
+        f.touche(Qt::Key_Escape);
+    }
+    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 

@@ -141,6 +141,11 @@ struct ChampTapé {
     QString virgule, point, absurde;
     // Rien tapé : accepté (le vide a un sens dans ce champ) ou refusé.
     bool videPermis = false;
+    // Ce que le champ montre de `virgule` et de `point` quand il les garde écrits autrement
+    // que tapés, dans la forme de sa colonne (une valeur par défaut du paramétrage : « 18,0 »
+    // se garde « 18 », « 7,5 » se garde « 7.50 ») ; vides : le nombre tapé, écrit avec le
+    // point.
+    QString montréVirgule, montréPoint;
     // D'autres saisies que le champ accepte (un nombre de milliers tapé avec une espace, un
     // calcul), chacune avec le nombre que le champ montre ensuite.
     std::vector<std::pair<QString, QString>> aussi;

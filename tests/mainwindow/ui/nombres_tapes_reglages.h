@@ -229,21 +229,27 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
     // Les valeurs par défaut : tapées dans l'éditeur de leur case, la saisie terminée par
     // Tab. Celles qu'une pièce ou une paroi nouvelle prend sont les textes partagés ; la
     // récupération de la double flux, la case elle-même. Les températures sont gardées en
-    // degrés entiers : « 18,0 ».
+    // degrés entiers : « 18,0 » ; chaque valeur acceptée se montre aussitôt comme elle est
+    // gardée, dans la forme de sa colonne (« 18 », « 7.50 »).
     const struct {
         int ligne;
         QString virgule, point, absurde;
+        QString montréVirgule, montréPoint; // vides : tels que tapés, avec le point
     } défauts[] = {
-        {1, QStringLiteral("18,0"), QStringLiteral("18.0"), QStringLiteral("-99999")},
-        {2, QStringLiteral("0,15"), QStringLiteral("0.15"), QStringLiteral("0")},
-        {3, QStringLiteral("0,55"), QStringLiteral("0.45"), QStringLiteral("1.5")},
-        {4, QStringLiteral("0,55"), QStringLiteral("0.45"), QStringLiteral("-0.5")},
-        {5, QStringLiteral("0,55"), QStringLiteral("0.45"), QStringLiteral("19.5")},
-        {6, QStringLiteral("0,55"), QStringLiteral("0.45"), QStringLiteral("2")},
-        {7, QStringLiteral("60,0"), QStringLiteral("80.0"), QStringLiteral("250")},
-        {9, QStringLiteral("2,55"), QStringLiteral("2.45"), QStringLiteral("0")},
-        {10, QStringLiteral("7,5"), QStringLiteral("7.5"), QStringLiteral("250")},
-        {11, QStringLiteral("26,0"), QStringLiteral("26.0"), QStringLiteral("99")},
+        {1, QStringLiteral("18,0"), QStringLiteral("18.0"), QStringLiteral("-99999"), QStringLiteral("18"),
+         QStringLiteral("18")},
+        {2, QStringLiteral("0,15"), QStringLiteral("0.15"), QStringLiteral("0"), {}, {}},
+        {3, QStringLiteral("0,55"), QStringLiteral("0.45"), QStringLiteral("1.5"), {}, {}},
+        {4, QStringLiteral("0,55"), QStringLiteral("0.45"), QStringLiteral("-0.5"), {}, {}},
+        {5, QStringLiteral("0,55"), QStringLiteral("0.45"), QStringLiteral("19.5"), {}, {}},
+        {6, QStringLiteral("0,55"), QStringLiteral("0.45"), QStringLiteral("2"), {}, {}},
+        {7, QStringLiteral("60,0"), QStringLiteral("80.0"), QStringLiteral("250"), QStringLiteral("60"),
+         QStringLiteral("80")},
+        {9, QStringLiteral("2,55"), QStringLiteral("2.45"), QStringLiteral("0"), {}, {}},
+        {10, QStringLiteral("7,5"), QStringLiteral("7.5"), QStringLiteral("250"), QStringLiteral("7.50"),
+         QStringLiteral("7.50")},
+        {11, QStringLiteral("26,0"), QStringLiteral("26.0"), QStringLiteral("99"), QStringLiteral("26"),
+         QStringLiteral("26")},
     };
     for (const auto& d : défauts) {
         const LigneDéfaut& l = LignesDéfauts()[std::size_t(d.ligne - 1)];
@@ -268,6 +274,8 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
                     .value_or(QStringList())
                     .value(ligne - 1, QStringLiteral("<absent>"));
             });
+        champs.back().montréVirgule = d.montréVirgule;
+        champs.back().montréPoint = d.montréPoint;
     }
 
     // La colonne « °C » de la liste des locaux : la ligne du séjour.

@@ -111,8 +111,9 @@ TEST_P(ChaqueChampDeNombre, LuCommeMontréOuRefusé)
     // et enregistré est celui qui a été tapé, sans aucun message ; les chiffres qui en
     // découlent sont ceux du même nombre.
     QList<QStringList> chiffres;
-    std::vector<std::pair<QString, QString>> acceptés = {{c.virgule, SaisieNormalisée(c.virgule)},
-                                                         {c.point, SaisieNormalisée(c.point)}};
+    const QString montréVirgule = c.montréVirgule.isEmpty() ? SaisieNormalisée(c.virgule) : c.montréVirgule;
+    const QString montréPoint = c.montréPoint.isEmpty() ? SaisieNormalisée(c.point) : c.montréPoint;
+    std::vector<std::pair<QString, QString>> acceptés = {{c.virgule, montréVirgule}, {c.point, montréPoint}};
     acceptés.insert(acceptés.end(), c.aussi.cbegin(), c.aussi.cend());
     for (const auto& [nombre, attendu] : acceptés) {
         SCOPED_TRACE(nombre.toStdString());
@@ -162,7 +163,7 @@ TEST_P(ChaqueChampDeNombre, LuCommeMontréOuRefusé)
         SCOPED_TRACE("tapé après le refus de « abc »");
         const Issue i = Saisit(c, QStringLiteral("abc"), nullptr, nullptr, c.point);
         if (i.puisTapé) {
-            EXPECT_EQ(i.montréPuis, SaisieNormalisée(c.point));
+            EXPECT_EQ(i.montréPuis, montréPoint);
             EXPECT_EQ(i.messages.size(), 1) << i.messages.join(u'\n').toStdString();
         }
     }

@@ -11,6 +11,8 @@
 //   d'avant (22 °C) reste, et « Valider » la garde sans un mot. Seule une valeur venue
 //   d'un fichier (35 °C écrit à la main) garde la règle propre à « Valider » : son message
 //   et 20 °C.
+// - Une valeur par défaut acceptée se montre aussitôt telle que « Valider » la garde :
+//   « 2.6 » tapé se montre « 2.60 » dès Entrée, Tab ou le clic sur une autre case.
 // - Une touche tapée sur une case choisie d'un clic en remplace le texte, comme dans un
 //   tableur : « 500 » sur 20 se lit 500, non 20500.
 // - Le pas et la distance des tubes du séjour, dont le paramétrage donne les valeurs par
@@ -31,6 +33,8 @@
 #include "heatloss/feuille_deperditions.h"
 
 #include <QScrollBar>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +360,84 @@ TEST(ParamétrageSaisies, ChaqueValeurParDéfautRefuséeDèsLaSaisieAuxBornesDeV
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
+// Une valeur par défaut tapée comme on la tape (la case choisie d'un clic, le nombre tapé
+// par-dessus), puis sa saisie terminée par Entrée, par Tab ou par un clic sur une autre
+// case : dès qu'elle est acceptée, la case la montre telle que « Valider » la garde, écrite
+// comme les autres valeurs de sa colonne (« 2.6 » se montre « 2.60 », à côté de « 0.20 » et
+// de « 1.00 », et non « 2.6 » jusqu'à « Valider »). L'éditeur resté sur la case après Tab
+// montre la même chose. « Valider » ensuite ne dit rien et ne change rien à ce qui est
+// montré : le paramétrage rouvert et « ParamétrageDépers.txt » tiennent les mêmes textes.
+TEST(ParamétrageSaisies, UneValeurAcceptéeSeMontreTelleQuElleEstGardée)
+{
+    enum class Fin { Entrée, Tab, ClicAilleurs };
+    const struct {
+        int ligne;
+        QString tapé;
+        Fin fin;
+        QString montré;
+    } cas[] = {
+        {9, QStringLiteral("2.6"), Fin::Entrée, QStringLiteral("2.60")},
+        {3, QStringLiteral("1"), Fin::Tab, QStringLiteral("1.00")},
+        {2, QStringLiteral("0,3"), Fin::ClicAilleurs, QStringLiteral("0.30")},
+        {10, QStringLiteral("7,5"), Fin::Entrée, QStringLiteral("7.50")},
+        {6, QStringLiteral(".5"), Fin::Tab, QStringLiteral("0.50")},
+        {4, QStringLiteral("0"), Fin::ClicAilleurs, QStringLiteral("0.00")},
+        {1, QStringLiteral("21"), Fin::Tab, QStringLiteral("21")},
+        {11, QStringLiteral("26"), Fin::Entrée, QStringLiteral("26")},
+        {7, QStringLiteral("80"), Fin::Entrée, QStringLiteral("80")},
+    };
+    FenêtreCanevasEssai f({}, Maison());
+    MèneDialogues dialogues;
+    f.messages.vide();
+    // Ce que la personne voit à la case de la ligne : le texte que la grille y écrit et, si
+    // l'éditeur y est resté ouvert, le sien.
+    const auto montré = [](Frm_Parametrage& p, int ligne) {
+        const QString écrit = p.grilleDéfauts()->texteÉcrit(ligne, 1);
+        QLineEdit* éditeur = p.éditeurDéfauts();
+        if (éditeur->isVisible() && p.grilleDéfauts()->grille()->ligneCourante() == ligne && éditeur->text() != écrit)
+            return écrit + QStringLiteral(" | éditeur : ") + éditeur->text();
+        return écrit;
+    };
+    std::map<int, QString> avantValider;
+    OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.tapé.toStdString());
+            ClicGrille(p.grilleDéfauts(), c.ligne, 1);
+            ASSERT_TRUE(p.éditeurDéfauts()->isVisible());
+            QTest::keyClicks(p.éditeurDéfauts(), c.tapé);
+            switch (c.fin) {
+            case Fin::Entrée:
+                QTest::keyClick(p.éditeurDéfauts(), Qt::Key_Return);
+                EXPECT_FALSE(p.éditeurDéfauts()->isVisible());
+                break;
+            case Fin::Tab:
+                QTest::keyClick(p.éditeurDéfauts(), Qt::Key_Tab);
+                break;
+            case Fin::ClicAilleurs:
+                ClicGrille(p.grilleDéfauts(), c.ligne == 5 ? 6 : 5, 1);
+                break;
+            }
+            QApplication::processEvents();
+            EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+            f.messages.vide();
+            EXPECT_EQ(montré(p, c.ligne), c.montré);
+            avantValider[c.ligne] = montré(p, c.ligne);
+        }
+        QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
+        for (const auto& [ligne, texte] : avantValider) {
+            SCOPED_TRACE(ligne);
+            EXPECT_EQ(montré(p, ligne), texte) << "rouvert";
+            EXPECT_EQ(ValeurEnregistrée(ligne), texte);
+        }
+        QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+    });
+    EXPECT_EQ(f.étude.paramétrage.défauts.DéfautHauteurPlafond, QStringLiteral("2.60"));
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
 // Une case choisie d'un clic, puis des touches tapées comme on les tape, sans rien effacer
 // d'abord, et Tab : le texte tapé remplace celui de la case. « 500 » sur 20 est lu 500 (et
 // refusé comme 500 °C), « 25 » sur 20 est lu 25 ; de même pour un pas et pour la
@@ -381,7 +463,7 @@ TEST(ParamétrageSaisies, UneToucheSurUneCaseChoisieEnRemplaceLeTexte)
             {p.grilleDéfauts(), p.éditeurDéfauts(), 1, QStringLiteral("20"), QStringLiteral("25"),
              QStringLiteral("25"), {}},
             {p.grilleDéfauts(), p.éditeurDéfauts(), 2, QStringLiteral("0.20"), QStringLiteral("0,3"),
-             QStringLiteral("0.3"), {}},
+             QStringLiteral("0.30"), {}},
             {p.grilleLocaux(), p.éditeurLocaux(), séjour, QStringLiteral("20"), QStringLiteral("19,5"),
              QStringLiteral("19.5"), {}},
         };

@@ -404,7 +404,7 @@ TEST(PièceÀCôtéDesMurs, SansChiffreNiPiègePuisTracéeAvecLAimant)
             const Grille& g = *d.vueFeuille()->grille();
             for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l) {
                 désignations << g.texte(l, 0);
-                if (g.texte(l, 0).endsWith(QStringLiteral(", plus entrée d'air parasite")))
+                if (EstLigneVentilation(g, l))
                     débitDeLaFeuille = g.texte(l, 5);
                 if (g.texte(l, 5) == QStringLiteral("Total (W)"))
                     totalDeLaFeuille = g.texte(l, 7);

@@ -204,10 +204,9 @@ TEST(SiteDeLEtude, LaCommuneMontréeEstCelleDeLÉtude)
                       QStringLiteral("Brest, code postal et position inconnus : choisissez de nouveau la commune "
                                      "dans la liste"));
             EXPECT_EQ(DiagrammeSolaireVu(f, dialogues),
-                      (QStringList{TitreDiagramme + QStringLiteral(" — coordonnées de Brest manquantes : diagramme de "
-                                                                   "la latitude 45° N"),
-                                   QStringLiteral("Brest : coordonnées manquantes"), QStringLiteral("Altitude : 50 m"),
-                                   QStringLiteral("Latitude : 45° N"), QStringLiteral("Longitude : inconnue")}));
+                      (QStringList{TitreDiagramme, QStringLiteral("Brest : coordonnées manquantes"),
+                                   QStringLiteral("Altitude : 50 m"), QStringLiteral("Latitude supposée : 45° N"),
+                                   QStringLiteral("Longitude : inconnue")}));
         }
         EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
@@ -239,8 +238,8 @@ TEST(SiteDeLEtude, LaCommuneMontréeEstCelleDeLÉtude)
         EXPECT_EQ(f.étude.déperditions.commune().trimmed(), QString());
         f.messages.vide();
         EXPECT_EQ(CommuneChoisieVue(f, dialogues), QStringLiteral("aucune"));
-        EXPECT_EQ(DiagrammeSolaireVu(f, dialogues).value(0),
-                  TitreDiagramme + QStringLiteral(" — aucun site choisi : diagramme de la latitude 45° N"));
+        EXPECT_EQ(DiagrammeSolaireVu(f, dialogues).mid(0, 2),
+                  (QStringList{TitreDiagramme, QStringLiteral("Aucun site choisi")}));
         // L'altitude tapée sans commune : aucune température tirée du code postal de Brest
         // (Finistère, −4 °C de base).
         CommuneChoisieVue(f, dialogues, [](Frm_SiteEtude& s) {

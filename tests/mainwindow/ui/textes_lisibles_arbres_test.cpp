@@ -17,6 +17,7 @@
 #include "ponts_essai.h"
 
 #include "commun/contraste_invite.h"
+#include "commun/largeur_titre.h"
 #include "commun/textes_coupes.h"
 #include "core/ui/infobulle_element_coupe.h"
 #include "heatloss/coefficients_b.h"
@@ -258,16 +259,6 @@ TEST(TextesLisiblesArbres, DossiersDEtudesDeVestrane)
 }
 
 namespace essai_textes_lisibles_arbres {
-
-// La largeur qu'il faut à une barre de titre pour y écrire le titre entier : le titre dans
-// une police de barre de titre courante des bureaux (« DejaVu Sans » gras, 10 points),
-// plus l'icône de la fenêtre et sa case de fermeture.
-int LargeurTitreVoulue(const QWidget& fenêtre)
-{
-    QFont police(QStringLiteral("DejaVu Sans"), 10);
-    police.setBold(true);
-    return QFontMetrics(police).horizontalAdvance(fenêtre.windowTitle().trimmed()) + 100;
-}
 
 // La première ligne de valeur de la table du sélecteur.
 int PremièreLigneDeValeur(const Frm_Calculb& b)

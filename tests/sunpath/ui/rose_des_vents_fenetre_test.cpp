@@ -132,9 +132,9 @@ TEST(FenetreRoseDesVents, CréationEtSite)
     EXPECT_EQ(b->geometry().bottom(), f.image()->height() - 1);
 
     Fenêtre sans(false);
-    EXPECT_EQ(sans.f->windowTitle(), QStringLiteral("Diagramme solaire, projection stéréographique — aucun site "
-                                                    "choisi : diagramme de la latitude 45° N"));
+    EXPECT_EQ(sans.f->windowTitle(), QStringLiteral("Diagramme solaire, projection stéréographique"));
     EXPECT_EQ(sans.f->étiquetteSite(0)->text(), QStringLiteral("Aucun site choisi"));
+    EXPECT_EQ(sans.f->étiquetteSite(2)->text(), QStringLiteral("Latitude supposée : 45° N"));
 }
 
 TEST(FenetreRoseDesVents, BarreDOrientation)
@@ -364,20 +364,22 @@ TEST(FenetreRoseDesVents, ImpressionSansLesBoutons)
         imprimante.setOutputFileName(pdf);
         réussie = Frm_RoseDesVents::ImprimeImage(imprimante, p, 96);
     });
-    const QRect bouton = f.boutonMasques()->geometry();
     const int largeur = f.width();
+    const QImage diagramme = t.image();
+    const QRect barre = f.barreOrientation()->geometry();
     f.boutonImprimer()->click();
     EXPECT_TRUE(réussie);
     ASSERT_FALSE(page.isNull());
-    EXPECT_EQ(page.size(), f.size());
-    // Là où était « Masques lointains », le fond de la fenêtre.
-    const QRect zone = bouton.adjusted(4, 4, -4, -4);
-    const QRgb fond = page.pixel(zone.topLeft());
-    int autres = 0;
-    for (int y = zone.top(); y <= zone.bottom(); ++y)
-        for (int x = zone.left(); x < f.caseMois(6)->x() - 2; ++x)
-            autres += page.pixel(x, y) != fond;
-    EXPECT_EQ(autres, 0) << "aucun bouton sur la page";
+    // En vue de la rose, la page ne montre que le diagramme, et sous lui la légende des mois :
+    // le bas de l'image que la barre de l'orientation couvre à l'écran est celui du
+    // diagramme.
+    ASSERT_EQ(page.width(), diagramme.width());
+    ASSERT_GT(page.height(), diagramme.height());
+    int sousLaBarre = 0;
+    for (int y = barre.top(); y <= barre.bottom(); ++y)
+        for (int x = 0; x < diagramme.width(); ++x)
+            sousLaBarre += page.pixel(x, y) != diagramme.pixel(x, y);
+    EXPECT_EQ(sousLaBarre, 0) << "la barre de l'orientation est sur la page";
     // La fenêtre garde ses boutons et suit toujours sa largeur.
     EXPECT_TRUE(f.boutonImprimer()->isVisible());
     EXPECT_TRUE(f.boutonMasques()->isVisible());
@@ -388,11 +390,20 @@ TEST(FenetreRoseDesVents, ImpressionSansLesBoutons)
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichier.readAll().startsWith("%PDF"));
 
-    // En vue des masques, la page montre la grille : l'image de la rose n'y est plus.
+    // En vue des masques, la page montre la grille : l'image de la rose n'y est plus, ni les
+    // boutons (là où était « Masques lointains », le fond de la fenêtre).
     const QImage pageRose = page;
     f.basculeVue();
+    const QRect zone = f.boutonMasques()->geometry().adjusted(4, 4, -4, -4);
     f.boutonImprimer()->click();
     EXPECT_TRUE(réussie);
+    EXPECT_EQ(page.size(), f.size());
+    const QRgb fond = page.pixel(zone.topLeft());
+    int autres = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            autres += page.pixel(x, y) != fond;
+    EXPECT_EQ(autres, 0) << "aucun bouton sur la page";
     const QPoint pointe(pageRose.width() / 2, 60);
     EXPECT_EQ(Rvb(pageRose, pointe.x(), pointe.y()), CouleurRVB(Couleurs::Bleu));
     EXPECT_NE(Rvb(page, pointe.x(), pointe.y()), CouleurRVB(Couleurs::Bleu));
