@@ -133,8 +133,9 @@ bool LitZoom(LecteurDessin& l, ModèlePlan& p, QStringList* remarques)
     double zoom = 0;
     if (!l.nombre(&zoom))
         return false;
-    // Sous 1, le plan se montrerait au zoom 1 ; au-delà du plus grand, rien ne s'en verrait
-    // (un centimètre du plan plus large que l'écran). La vue est remise d'aplomb, et dite.
+    // Sous 1, le plan se montrerait au zoom 1 ; au-delà du plus grand, on n'en verrait
+    // presque plus rien (à 1e300, aucun point du plan ne tombe sur l'écran). La vue est
+    // remise d'aplomb, et dite.
     if (zoom < VuePlan::ZoomMinimal || zoom > VuePlan::ZoomMaximalDessin) {
         const double montré = zoom < VuePlan::ZoomMinimal ? VuePlan::ZoomMinimal : VuePlan::ZoomInitial;
         if (remarques)
