@@ -88,7 +88,7 @@ bool ParoiIllisible(const ModèlePlan& plan, int k)
     if (type != TypesObjets::MurExtérieur && type != TypesObjets::Cloison)
         return false;
     const QString& paroi = plan.ObjetParoi.at(k);
-    return !paroi.isEmpty() && !PartiesDuMur(paroi, k);
+    return !ParoiSeDécoupe(paroi, k);
 }
 
 QString MessageParoisIllisibles(const QStringList& défauts)
