@@ -100,3 +100,13 @@ QString DécodeTexteFichier(const QByteArray& octets)
         contenu = contenu.sliced(3);
     return QString::fromUtf8(contenu);
 }
+
+QByteArray OctetsRelusÀLIdentique(const QString& contenu)
+{
+    QByteArray octets = EnWindows1252(contenu);
+    if (DécodeTexteFichier(octets) == contenu)
+        return octets;
+    // Un caractère hors de la page, ou des octets accentués qui se liraient en UTF-8 : le
+    // contenu s'écrit en UTF-8, marqué comme tel.
+    return QByteArray("\xEF\xBB\xBF") + contenu.toUtf8();
+}

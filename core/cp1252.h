@@ -21,3 +21,9 @@ bool EstDansWindows1252(QChar c);
 // Contenu d'un fichier texte : UTF-8 (marque d'ordre retirée) quand les octets sont de
 // l'UTF-8 valide, sinon Windows-1252.
 QString DécodeTexteFichier(const QByteArray& octets);
+
+// Octets d'un fichier que `DécodeTexteFichier` relit en `contenu`, à l'identique : en
+// Windows-1252 quand ils s'y relisent ainsi (le cas de tout texte de la page qui ne forme
+// pas par hasard de l'UTF-8), sinon en UTF-8 précédé de sa marque d'ordre (un caractère
+// hors de la page, « Ã© » tapé tel quel).
+QByteArray OctetsRelusÀLIdentique(const QString& contenu);

@@ -137,6 +137,62 @@ std::optional<QList<PartieParoi>> PartiesDuMur(const QString& paroi, int numéro
     return std::move(mur->parties);
 }
 
+namespace {
+
+// Le texte (non vide, fini par « £ ») se découpe-t-il en parties de `parPartie` champs
+// terminés, chacune commençant par un numéro (`numéro` quand il est donné) ? Ce que
+// `LitParoi` accepte, sans faire les parties.
+bool SeDécoupeEn(QStringView texte, qsizetype parPartie, std::optional<int> numéro)
+{
+    if (parPartie <= 0 || texte.count(SéparateurParties) % parPartie != 0)
+        return false;
+    // Un seul passage : chaque partie commence après `parPartie` séparateurs, par son numéro.
+    const QChar* const c = texte.data();
+    const qsizetype taille = texte.size();
+    qsizetype début = 0;
+    while (début < taille) {
+        qsizetype tête = début;
+        while (c[tête] != SéparateurParties)
+            ++tête;
+        bool ok = false;
+        const int n = texte.mid(début, tête - début).trimmed().toInt(&ok);
+        if (!ok || (numéro && n != *numéro))
+            return false;
+        qsizetype pos = tête, vus = 1;
+        while (vus < parPartie)
+            vus += c[++pos] == SéparateurParties;
+        début = pos + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParoiSeDécoupe(const QString& paroi, int numéro, int lignesBaies, int colonnesBaies)
+{
+    if (paroi.isEmpty())
+        return true;
+    if (!paroi.endsWith(SéparateurParties))
+        return false;
+    // La grille des baies du moment, puis les découpages tirés de l'enregistrement seul,
+    // comme `PartiesDuMur`.
+    if (SeDécoupeEn(paroi, SéparateursPartieParoi((lignesBaies - 1) * colonnesBaies), std::nullopt))
+        return true;
+    if (colonnesBaies <= 0)
+        return false;
+    const qsizetype séparateurs = paroi.count(SéparateurParties);
+    for (int n = 1; n <= PartiesParoiMax; ++n) {
+        if (séparateurs % n != 0)
+            continue;
+        const qsizetype cellules = séparateurs / n - SéparateursPartieParoi(0);
+        if (cellules < colonnesBaies || cellules % colonnesBaies != 0 || cellules > std::numeric_limits<int>::max())
+            continue;
+        if (SeDécoupeEn(paroi, SéparateursPartieParoi(int(cellules)), numéro))
+            return true;
+    }
+    return false;
+}
+
 std::optional<DécoupageParoi> DécoupageDeParoi(const QString& texte, int colonnes)
 {
     const std::optional<MurDécoupé> mur = Découpe(texte, colonnes, std::nullopt);

@@ -71,6 +71,11 @@ std::optional<QList<PartieParoi>> PartiesDuMur(const QString& paroi, int numéro
                                                int lignesBaies = LignesGrilleBaies,
                                                int colonnesBaies = ColonnesGrilleBaies);
 
+// `PartiesDuMur(paroi, numéro, …)` rend-il des parties ? La même réponse, sans faire les
+// parties ni copier leurs cellules : pour parcourir tous les murs d'un grand dessin.
+bool ParoiSeDécoupe(const QString& paroi, int numéro, int lignesBaies = LignesGrilleBaies,
+                    int colonnesBaies = ColonnesGrilleBaies);
+
 // Un mur a au plus cinq parties, l'une au-dessus de l'autre.
 inline constexpr int PartiesParoiMax = 5;
 

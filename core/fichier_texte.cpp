@@ -259,3 +259,83 @@ QString TexteDepuisFichier(const QString& texte)
     t.replace(u'"', guillemetFichier);
     return t.replace(guillemetFichier, QStringLiteral("\""));
 }
+
+namespace {
+
+// Nombre de barres obliques inverses qui finissent `texte`.
+qsizetype BarresDeFin(const QString& texte)
+{
+    qsizetype n = 0;
+    while (n < texte.size() && texte.at(texte.size() - 1 - n) == u'\\')
+        ++n;
+    return n;
+}
+
+} // namespace
+
+QString TexteVersFichierFidèle(const QString& texte)
+{
+    if (!texte.contains(u'"') && !texte.contains(u'$'))
+        return texte;
+    QString écrit;
+    écrit.reserve(texte.size() + 8);
+    // Avant tout « $ » écrit, les barres obliques inverses tapées juste devant lui sont
+    // doublées : la lecture les rend par moitié.
+    const auto avantDollar = [&écrit] { écrit += QString(BarresDeFin(écrit), u'\\'); };
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte.at(i);
+        if (c == u'"') {
+            avantDollar();
+            écrit += guillemetFichier;
+        } else if (c == u'$') {
+            avantDollar();
+            const QChar suivant = i + 1 < texte.size() ? texte.at(i + 1) : QChar();
+            // Un « $ » suivi d'un autre « $ » ou d'un guillemet formerait « $$$ » avec eux.
+            if (suivant == u'$' || suivant == u'"')
+                écrit += u'\\';
+            écrit += u'$';
+        } else {
+            écrit += c;
+        }
+    }
+    return écrit;
+}
+
+QString TexteDepuisFichierFidèle(const QString& texte)
+{
+    if (!texte.contains(u'$'))
+        return texte;
+    QString lu;
+    lu.reserve(texte.size());
+    qsizetype i = 0;
+    while (i < texte.size()) {
+        const QChar c = texte.at(i);
+        if (c == u'\\') {
+            qsizetype barres = 0;
+            while (i + barres < texte.size() && texte.at(i + barres) == u'\\')
+                ++barres;
+            if (i + barres >= texte.size() || texte.at(i + barres) != u'$') {
+                lu += QString(barres, u'\\');
+                i += barres;
+                continue;
+            }
+            // Devant un « $ » : les barres par moitié ; une barre de reste fait du « $ » un
+            // « $ » tapé.
+            lu += QString(barres / 2, u'\\');
+            i += barres;
+            if (barres % 2 == 1) {
+                lu += u'$';
+                ++i;
+            }
+            continue;
+        }
+        if (QStringView(texte).mid(i, 3) == guillemetFichier) {
+            lu += u'"';
+            i += 3;
+            continue;
+        }
+        lu += c;
+        ++i;
+    }
+    return lu;
+}

@@ -109,3 +109,18 @@ QStringList DécoupeLignes(const QString& contenu);
 // guillemets, compte pour « $$$ »). Un texte relu se réécrit et se relit à l'identique.
 QString TexteVersFichier(const QString& texte);
 QString TexteDepuisFichier(const QString& texte);
+
+// Un texte tapé, écrit entre guillemets de sorte qu'il se relise à l'identique, quel qu'il
+// soit, et qu'un fichier écrit par `TexteVersFichier` se relise comme avant :
+// - le guillemet s'écrit toujours « $$$ » ;
+// - un « $ » tapé s'écrit tel quel, sauf quand un autre « $ » ou un guillemet le suit : il
+//   s'écrit alors « \$ », pour ne jamais former « $$$ » avec eux (« $$$ » tapé s'écrit
+//   « \$\$$ ») ;
+// - les barres obliques inverses tapées juste devant un « $ » écrit se doublent (« \" »
+//   s'écrit « \\$$$ ») ; ailleurs elles restent telles quelles (« C:\Études\ »).
+// La relecture fait l'inverse : devant un « $ », n barres obliques inverses se lisent n / 2,
+// et une barre de reste fait de ce « $ » un « $ » ; « $$$ » se lit en guillemet ; le reste
+// tel quel. Seul un texte écrit d'une ancienne façon avec une barre oblique inverse juste
+// devant un « $ » se relit autrement.
+QString TexteVersFichierFidèle(const QString& texte);
+QString TexteDepuisFichierFidèle(const QString& texte);

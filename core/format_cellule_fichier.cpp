@@ -66,6 +66,13 @@ bool LitFormatCellule(LectureVérifiée& l, FormatCellule* f, const FormeFormatC
         return false;
     if (forme.guillemetsÉchappés)
         lu.police = TexteDepuisFichier(lu.police);
+    // Un nom de police s'écrit en lettres : un caractère de contrôle (un octet nul) ne vient
+    // que d'un fichier abîmé.
+    for (const QChar c : std::as_const(lu.police))
+        if (c.category() == QChar::Other_Control)
+            return l.endommagé(QStringLiteral("%1 tient un caractère de contrôle (U+%2), qu'aucun nom de police ne "
+                                              "porte")
+                                   .arg(l.quoi(), QStringLiteral("%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper()));
     lieu(5);
     if (forme.tailleSimple) {
         float taille = 0;

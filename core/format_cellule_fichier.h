@@ -43,6 +43,7 @@ void ÉcritFormatCellule(ÉcritureSéquentielle& e, const FormatCellule& f, cons
 
 // Lit les dix lignes d'un format dans `f`. `lieu` est appelée avec le numéro de chaque
 // propriété avant sa lecture, pour que le lecteur la nomme dans ses messages. Faux, avec
-// le message du lecteur, quand une propriété manque ou ne convient pas.
+// le message du lecteur, quand une propriété manque ou ne convient pas (un nom de police
+// qui tient un caractère de contrôle, comme un octet nul, ne convient pas).
 bool LitFormatCellule(LectureVérifiée& l, FormatCellule* f, const FormeFormatCellule& forme,
                       const std::function<void(int propriété)>& lieu);

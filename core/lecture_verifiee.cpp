@@ -33,7 +33,7 @@ bool LectureVérifiée::entier(qint64* v, qint64 min, qint64 max)
     double d = 0;
     if (!nombre(&d))
         return false;
-    return dansBornes(ArrondiPair(d), min, max, v);
+    return dansBornes(d, min, max, v);
 }
 
 bool LectureVérifiée::entier16(qint16* v)
@@ -68,7 +68,7 @@ bool LectureVérifiée::entierDeTête(qint64* v, qint64 min, qint64 max)
     ÉlémentLu e;
     if (!élément(&e))
         return false;
-    return dansBornes(ArrondiPair(ValeurNumérique(e.texte)), min, max, v);
+    return dansBornes(ValeurNumérique(e.texte), min, max, v);
 }
 
 bool LectureVérifiée::simple(float* v)
@@ -122,7 +122,7 @@ bool LectureVérifiée::texteEntreGuillemets(QString* v)
 bool LectureVérifiée::endommagé(const QString& détail)
 {
     m_erreur = QStringLiteral("%1 est endommagé : %2 (ligne %3 du fichier).")
-                   .arg(m_sujet, détail, QString::number(ligneFichier()));
+                   .arg(m_sujet, détail, QString::number(ligne()));
     return false;
 }
 
@@ -165,16 +165,18 @@ bool LectureVérifiée::pasUnNombre(const QString& t)
     return endommagé(QStringLiteral("%1 n'est pas un nombre (« %2 »)").arg(quoi(), extrait(t)));
 }
 
-bool LectureVérifiée::dansBornes(qint64 n, qint64 min, qint64 max, qint64* v)
+bool LectureVérifiée::dansBornes(double lu, qint64 min, qint64 max, qint64* v)
 {
+    // Le nombre est dit tel qu'il est lu (« 1E+308 »), non borné à la portée d'un entier.
+    const qint64 n = ArrondiPair(lu);
     if (n < min || n > max)
         return endommagé(QStringLiteral("%1 vaut %2, hors des bornes permises (%3 à %4)")
-                             .arg(quoi(), QString::number(n), QString::number(min), QString::number(max)));
+                             .arg(quoi(), NombreEnTexte(lu), QString::number(min), QString::number(max)));
     *v = n;
     return true;
 }
 
-int LectureVérifiée::ligneFichier() const
+int LectureVérifiée::ligne() const
 {
     int n = 1;
     for (qsizetype i = 0; i < m_début && i < m_contenu.size(); ++i) {

@@ -32,7 +32,10 @@ public:
     bool élément(ÉlémentLu* e);
     // Un nombre (nu ou entre guillemets, « . » ou « , » décimal).
     bool nombre(double* v);
-    // Un nombre arrondi à l'entier (la moitié vers le pair) dans [min, max].
+    // Un nombre arrondi à l'entier (la moitié vers le pair) dans [min, max]. Hors d'elles,
+    // le message dit le nombre tel qu'il est lu (« 1E+308 ») et ces bornes-là : celles du
+    // champ, que le format donne (un nombre d'éléments va de 0 à ce que son tableau peut
+    // tenir), et non celles du type qui le porte.
     bool entier(qint64* v, qint64 min, qint64 max);
     bool entier16(qint16* v);
     bool entier32(int* v);
@@ -63,6 +66,9 @@ public:
 
     // L'élément en cours en mots (« la largeur de la colonne 3 »).
     QString quoi() const { return lieuEnMots(); }
+    // Numéro (depuis 1) de la ligne du fichier où commence l'élément en cours : ce qu'un
+    // format dit d'une valeur qu'il corrige sans refuser le fichier.
+    int ligne() const;
 
     // --- Reste du fichier ---
 
@@ -90,9 +96,7 @@ protected:
 private:
     bool incomplet();
     bool pasUnNombre(const QString& t);
-    bool dansBornes(qint64 n, qint64 min, qint64 max, qint64* v);
-    // Numéro (depuis 1) de la ligne du fichier où commence l'élément en cours.
-    int ligneFichier() const;
+    bool dansBornes(double lu, qint64 min, qint64 max, qint64* v);
 
     QString m_contenu;
     LectureSéquentielle m_lecture;

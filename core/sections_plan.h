@@ -13,24 +13,36 @@
 // rend faux, avec le message du lecteur, quand la section ne se lit pas en entier ; tout
 // compte lu est confronté à ce que le reste du fichier peut tenir avant toute allocation.
 
+#include <QStringList>
+
 class ÉcrivainDessin;
 class LecteurDessin;
 class ModèlePlan;
 
+// Ce que la lecture remet d'aplomb sans refuser le fichier (la vue seule : un zoom hors de 1
+// à `VuePlan::ZoomMaximalDessin`, un défilement hors de la course de sa barre) est dit dans
+// `remarques`, avec sa ligne dans le fichier.
+
 void ÉcritZoom(ÉcrivainDessin& e, const ModèlePlan& p);
-bool LitZoom(LecteurDessin& l, ModèlePlan& p);
+// Un zoom sous 1 devient 1 ; au-delà du plus grand, le zoom d'un nouveau dessin.
+bool LitZoom(LecteurDessin& l, ModèlePlan& p, QStringList* remarques = nullptr);
 
 void ÉcritSélection(ÉcrivainDessin& e, const ModèlePlan& p);
 
 void ÉcritObjets(ÉcrivainDessin& e, const ModèlePlan& p);
-// Le plan est remis à zéro puis dimensionné pour les N objets lus et le patron.
+// Le plan est remis à zéro puis dimensionné pour les N objets lus et le patron (N de 0 à
+// `ModèlePlan::NombreMaximalObjets`). Une coordonnée (X1, Y1, X2, Y2, ou une entrée de leur
+// liste) au-delà de ±10^12 unités du plan refuse le fichier : aucun geste ne la pose, et les
+// calculs du plan n'en diraient rien de juste.
 bool LitObjets(LecteurDessin& l, ModèlePlan& p);
 
 void ÉcritDéfilement(ÉcrivainDessin& e, const ModèlePlan& p);
 // Les défilements lus sont ramenés dans la course de leurs barres.
-bool LitDéfilement(LecteurDessin& l, ModèlePlan& p);
+bool LitDéfilement(LecteurDessin& l, ModèlePlan& p, QStringList* remarques = nullptr);
 
 void ÉcritCompteurs(ÉcrivainDessin& e, const ModèlePlan& p);
+// Le compteur de pièces va de 0 à 32767, le nombre de boucles de 0 au nombre d'objets
+// qu'un plan peut tenir.
 bool LitCompteurs(LecteurDessin& l, ModèlePlan& p);
 
 void ÉcritImageFond(ÉcrivainDessin& e, const ModèlePlan& p);

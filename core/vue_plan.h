@@ -14,6 +14,10 @@ class VuePlan {
 public:
     static constexpr double ZoomInitial = 5.0;
     static constexpr double ZoomMinimal = 1.0;
+    // Le plus grand zoom qu'un dessin rouvert garde : un centimètre du plan y fait 1000
+    // twips, et une fenêtre montre encore une vingtaine de centimètres du plan. (Le zoom
+    // avant n'a pas de limite ; un dessin enregistré au-delà se rouvre au zoom initial.)
+    static constexpr double ZoomMaximalDessin = 1000.0;
     static constexpr int DéfilementHMin = 31560;
     static constexpr int DéfilementHMax = 0;
     static constexpr int DéfilementVMin = 6000;

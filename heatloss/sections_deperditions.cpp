@@ -21,9 +21,11 @@ QString LieuNombreTypesBaies(int, int, int)
     return QStringLiteral("le nombre de types de baies");
 }
 
-QString LieuTailleRecueil(int, int, int)
+// La taille d'une grille : son nombre de lignes (0), puis de colonnes (1).
+QString LieuTailleRecueil(int colonnes, int, int)
 {
-    return QStringLiteral("la taille du recueil de parois");
+    return colonnes ? QStringLiteral("le nombre de colonnes du recueil de parois")
+                    : QStringLiteral("le nombre de lignes du recueil de parois");
 }
 
 QString LieuCelluleRecueil(int ligne, int colonne, int)
@@ -36,9 +38,10 @@ QString LieuCelluleBaies(int ligne, int colonne, int)
     return QStringLiteral("la cellule (ligne %1, colonne %2) de la grille des baies").arg(ligne).arg(colonne);
 }
 
-QString LieuTailleBibliothèque(int, int, int)
+QString LieuTailleBibliothèque(int colonnes, int, int)
 {
-    return QStringLiteral("la taille de la bibliothèque de parois du projet");
+    return colonnes ? QStringLiteral("le nombre de colonnes de la bibliothèque de parois du projet")
+                    : QStringLiteral("le nombre de lignes de la bibliothèque de parois du projet");
 }
 
 QString LieuCelluleBibliothèque(int ligne, int colonne, int propriété)
@@ -90,13 +93,14 @@ void ÉcritRecueil(ÉcrivainDessin& e, const ÉtudeDéperditions& d)
 bool LitRecueil(LecteurDessin& l, ÉtudeDéperditions& d, Couleur couleurInterface)
 {
     Grille& g = d.RecueilParois();
-    l.lieu(LieuTailleRecueil);
-    int lignes = 0, colonnes = 0;
-    if (!l.entier32(&lignes) || !l.entier32(&colonnes))
+    // Deux comptes : de 0 à ce qu'une grille peut tenir.
+    qint64 lignes = 0, colonnes = 0;
+    l.lieu(LieuTailleRecueil, 0);
+    if (!l.entier(&lignes, 0, std::numeric_limits<int>::max()))
         return false;
-    if (lignes < 0 || colonnes < 0)
-        return l.incohérent(QStringLiteral("la taille du recueil de parois est négative (%1 × %2)")
-                                .arg(lignes).arg(colonnes));
+    l.lieu(LieuTailleRecueil, 1);
+    if (!l.entier(&colonnes, 0, std::numeric_limits<int>::max()))
+        return false;
     const qint64 possibles = l.élémentsPossibles();
     if (lignes > possibles || colonnes > possibles || qint64(lignes) * colonnes > possibles)
         return l.incohérent(QStringLiteral("il annonce un recueil de parois de %1 × %2 cellules, plus que le "
@@ -105,13 +109,13 @@ bool LitRecueil(LecteurDessin& l, ÉtudeDéperditions& d, Couleur couleurInterfa
     // Préparation : cellules vidées, colonnes 0 et 3 cachées, fond et sélection dans la
     // couleur de l'interface.
     g.videTextes();
-    RetailleGrille(g, lignes, colonnes);
+    RetailleGrille(g, int(lignes), int(colonnes));
     g.fixeLargeurColonne(0, 0);
     g.fixeLargeurColonne(3, 0);
     FixeFondGrille(g, couleurInterface);
     g.couleurSélection = couleurInterface;
     d.parois.videListes();
-    if (!l.textesCellules(g, 0, lignes - 1, colonnes, LieuCelluleRecueil))
+    if (!l.textesCellules(g, 0, int(lignes) - 1, int(colonnes), LieuCelluleRecueil))
         return false;
     // Chaque paroi (nature, désignation, colonne 2) rangée dans les listes du projet.
     if (colonnes > 2)
@@ -147,9 +151,11 @@ bool LitBibliothèque(LecteurDessin& l, ÉtudeDéperditions& d)
     Grille& g = d.FeuilleParoisProjet();
     const qint64 possibles = l.élémentsPossibles();
     qint64 lignes = 0, colonnes = 0;
-    l.lieu(LieuTailleBibliothèque);
-    if (!l.entierDeTête(&lignes, 0, std::numeric_limits<qint32>::max())
-        || !l.entierDeTête(&colonnes, 0, std::numeric_limits<qint32>::max()))
+    l.lieu(LieuTailleBibliothèque, 0);
+    if (!l.entierDeTête(&lignes, 0, std::numeric_limits<qint32>::max()))
+        return false;
+    l.lieu(LieuTailleBibliothèque, 1);
+    if (!l.entierDeTête(&colonnes, 0, std::numeric_limits<qint32>::max()))
         return false;
     if (lignes > possibles || colonnes > possibles || lignes * colonnes * (PropriétésFormatCellule + 1) > possibles)
         return l.incohérent(QStringLiteral("il annonce une bibliothèque de parois du projet de %1 × %2 "

@@ -1,5 +1,6 @@
 #include "launcher/registre_etudes.h"
 
+#include "core/cp1252.h"
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
 #include "launcher/recherche_flechee.h"
@@ -64,7 +65,7 @@ void RegistreÉtudes::charge(const QString& contenu)
         for (int c = 0; c < Colonnes; ++c) {
             ÉlémentLu e;
             lecture.élément(&e);
-            étude << SurUneLigne(TexteDepuisFichier(e.texte));
+            étude << SurUneLigne(TexteDepuisFichierFidèle(e.texte));
         }
         ++lues;
         if (!Blanche(étude))
@@ -108,14 +109,14 @@ bool RegistreÉtudes::chargeFichier(const QString& chemin, QString* erreur)
 
 QByteArray RegistreÉtudes::contenuFichier() const
 {
-    ÉcritureSéquentielle écriture;
+    ÉcritureSéquentielle écriture(ÉcritureSéquentielle::Forme::Texte);
     for (int l = 1; l < m_grille.lignes(); ++l) {
         if (ligneBlanche(l))
             continue;
         for (int c = 0; c < Colonnes; ++c)
-            écriture.ligneTexte(TexteVersFichier(SurUneLigne(m_grille.texte(l, c))));
+            écriture.ligneTexte(TexteVersFichierFidèle(SurUneLigne(m_grille.texte(l, c))));
     }
-    return écriture.octets();
+    return OctetsRelusÀLIdentique(écriture.contenu());
 }
 
 bool RegistreÉtudes::enregistre(const QString& chemin, QString* erreur) const

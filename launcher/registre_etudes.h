@@ -5,10 +5,17 @@
 //
 // Le fichier : une suite d'études, sans en-tête ni compte ; chaque étude tient en cinq
 // lignes (Référence, Client, Affaire, Mission, Date), chacune un texte entre guillemets
-// suivi de CR LF, en Windows-1252. Un guillemet dans un texte s'écrit « $$$ », comme dans
-// les autres fichiers de la suite, et se relit en guillemet. Un texte tient sur sa ligne : un
-// saut de ligne entre les guillemets d'un texte (un fichier retouché à la main) se lit et
-// s'écrit comme un blanc, si bien que le fichier réécrit se relit comme il a été lu.
+// suivi de CR LF, en Windows-1252. Tout texte tapé se relit tel qu'il a été tapé :
+// - un guillemet s'écrit « $$$ », comme dans les autres fichiers de la suite, et se relit
+//   en guillemet ; un « $ » tapé que suit un autre « $ » ou un guillemet s'écrit « \$ », et
+//   les barres obliques inverses tapées devant un « $ » se doublent
+//   (core/fichier_texte.h, `TexteVersFichierFidèle`) : « $$$ » tapé se relit « $$$ », et
+//   un registre écrit avant se relit comme avant ;
+// - un caractère hors de Windows-1252 (« → », « Ω »), ou des accents qui formeraient par
+//   hasard de l'UTF-8 (« Ã© »), font écrire le fichier entier en UTF-8, marqué comme tel.
+// Un texte tient sur sa ligne : un saut de ligne entre les guillemets d'un texte (un fichier
+// retouché à la main) se lit et s'écrit comme un blanc, si bien que le fichier réécrit se
+// relit comme il a été lu.
 //
 // La grille : une ligne d'en-tête, 50 lignes au départ (l'en-tête et 49 lignes
 // d'études) ; le nombre de lignes ne fait que croître : la grille gagne une ligne

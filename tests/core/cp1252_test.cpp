@@ -74,4 +74,30 @@ TEST(Windows1252, DétectionUtf8ÀLaLecture)
         EXPECT_EQ(DécodeTexteFichier(octets), texte) << octets.toHex().constData();
 }
 
+// Un contenu s'écrit en Windows-1252 tant qu'il s'y relit à l'identique, sinon en UTF-8
+// marqué : dans les deux cas il se relit tel qu'il était.
+TEST(Windows1252, OctetsRelusÀLIdentique)
+{
+    struct Cas {
+        const char* nom;
+        QString contenu;
+        QByteArray octets;
+    };
+    const QList<Cas> cas = {
+        {"ASCII", QStringLiteral("R12"), QByteArray("R12")},
+        {"accents de la page", QStringLiteral("Pièce €"), QByteArray("Pi\xE8" "ce \x80")},
+        {"caractère hors de la page", QStringLiteral("Flèche → Ω"),
+         QByteArray("\xEF\xBB\xBF" "Fl\xC3\xA8" "che \xE2\x86\x92 \xCE\xA9")},
+        {"accents qui forment de l'UTF-8", QStringLiteral("Ã©"), QByteArray("\xEF\xBB\xBF\xC3\x83\xC2\xA9")},
+        {"marque d'ordre tapée en tête", QStringLiteral("ï»¿x"),
+         QByteArray("\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF" "x")},
+        {"vide", QString(), QByteArray()},
+    };
+    for (const Cas& c : cas) {
+        const QByteArray octets = OctetsRelusÀLIdentique(c.contenu);
+        EXPECT_EQ(octets.toHex(), c.octets.toHex()) << c.nom;
+        EXPECT_EQ(DécodeTexteFichier(octets), c.contenu) << c.nom;
+    }
+}
+
 } // namespace

@@ -380,6 +380,9 @@ TEST(EnregistrementParoi, PartiesDuMurSelonLaGrilleOuLEnregistrement)
         std::optional<DécoupageParoi> attendu; // parties et cellules lues
     };
     const QString abîmé = QStringLiteral("7£Plâtre£2.50£2.50£2.50£0.20£x£");
+    QString centMille;
+    for (int i = 1; i <= 100000; ++i)
+        centMille += QString::number(i) + SéparateurParties;
     const Cas cas[] = {
         {"vide", QString(), 7, LignesGrilleBaies, DécoupageParoi{0, 0}},
         {"grille du moment", mur(2, 50), 7, LignesGrilleBaies, DécoupageParoi{2, 490}},
@@ -389,11 +392,17 @@ TEST(EnregistrementParoi, PartiesDuMurSelonLaGrilleOuLEnregistrement)
         {"tête d'un autre mur", mur(2, 30), 8, LignesGrilleBaies, std::nullopt},
         {"pas de ligne entière de baies", abîmé, 7, LignesGrilleBaies, std::nullopt},
         {"« £ » final perdu", mur(2, 30).chopped(1), 7, LignesGrilleBaies, std::nullopt},
+        {"six champs sans cellule", QStringLiteral("7£Plâtre£2.50£2.50£2.50£0.20£"), 7, LignesGrilleBaies,
+         std::nullopt},
+        {"cent mille nombres", centMille, 7, LignesGrilleBaies, std::nullopt},
+        {"un numéro de trop", QStringLiteral("7£") + mur(1, 50), 7, LignesGrilleBaies, std::nullopt},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const std::optional<QList<PartieParoi>> parties = PartiesDuMur(c.texte, c.numéro, c.lignesBaies);
         ASSERT_EQ(parties.has_value(), c.attendu.has_value());
+        // La même réponse sans faire les parties.
+        EXPECT_EQ(ParoiSeDécoupe(c.texte, c.numéro, c.lignesBaies), c.attendu.has_value());
         if (!parties)
             continue;
         EXPECT_EQ(parties->size(), c.attendu->parties);

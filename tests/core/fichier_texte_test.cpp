@@ -92,4 +92,61 @@ TEST(FichierTexte, GuillemetsEcritsEnDollars)
     }
 }
 
+// L'écriture fidèle : ce que le fichier porte pour un texte tapé, et ce qu'il relit.
+TEST(FichierTexte, ÉcritureFidèleDesGuillemetsEtDesDollars)
+{
+    struct Cas {
+        QString tapé;
+        QString écrit;
+    };
+    const QList<Cas> cas = {
+        {"sans rien", "sans rien"},
+        {"Mme \"Petit\"", "Mme $$$Petit$$$"},
+        {"500 $", "500 $"},
+        {"a$b", "a$b"},
+        {"$$", "\\$$"},
+        {"$$$", "\\$\\$$"},
+        {"Réf. $$$ 12", "Réf. \\$\\$$ 12"},
+        {"$\"", "\\$$$$"},
+        {"\"$", "$$$$"},
+        {"C:\\Études\\", "C:\\Études\\"},
+        {"\\\"", "\\\\$$$"},
+        {"a\\$", "a\\\\$"},
+        {"\\$$", "\\\\\\$$"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tapé.toStdString());
+        EXPECT_EQ(TexteVersFichierFidèle(c.tapé), c.écrit);
+        EXPECT_EQ(TexteDepuisFichierFidèle(c.écrit), c.tapé);
+        // Écrit entre guillemets dans un fichier, l'élément se relit tel quel.
+        EXPECT_FALSE(c.écrit.contains(u'"'));
+    }
+}
+
+// Tout texte fait de lettres, de « $ », de guillemets et de barres obliques inverses, jusqu'à
+// sept caractères, se relit à l'identique ; un texte écrit par l'écriture ordinaire sans
+// barre oblique inverse devant un « $ » se relit comme elle le relit.
+TEST(FichierTexte, ÉcritureFidèleSeRelitÀLIdentique)
+{
+    const QString alphabet = QStringLiteral("a$\"\\");
+    QList<QString> textes{QString()};
+    for (int longueur = 1; longueur <= 7; ++longueur) {
+        const qsizetype avant = textes.size();
+        for (qsizetype i = 0; i < avant; ++i)
+            if (textes[i].size() == longueur - 1)
+                for (const QChar c : alphabet)
+                    textes.append(textes[i] + c);
+    }
+    ASSERT_EQ(textes.size(), 1 + 4 + 16 + 64 + 256 + 1024 + 4096 + 16384);
+    for (const QString& t : textes) {
+        const QString écrit = TexteVersFichierFidèle(t);
+        ASSERT_EQ(TexteDepuisFichierFidèle(écrit), t) << t.toStdString() << " écrit " << écrit.toStdString();
+        ASSERT_FALSE(écrit.contains(u'"')) << t.toStdString();
+        const QString ancien = TexteVersFichier(t);
+        if (!ancien.contains(QStringLiteral("\\$"))) {
+            ASSERT_EQ(TexteDepuisFichierFidèle(ancien), TexteDepuisFichier(ancien)) << ancien.toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -78,6 +78,18 @@ TEST(LectureVérifiée, ÉlémentsTypesBornesEtMessages)
          endommagé + "vaut 11, hors des bornes permises (0 à 10) (ligne 1 du fichier)."},
         {"entier négatif hors bornes", "-1", entier,
          endommagé + "vaut -1, hors des bornes permises (0 à 10) (ligne 1 du fichier)."},
+        // Hors des bornes, le nombre est dit tel qu'il est lu, non borné à la portée d'un
+        // entier ni arrondi.
+        {"entier démesuré", "1e308\r\n", entier,
+         endommagé + "vaut 1E+308, hors des bornes permises (0 à 10) (ligne 1 du fichier)."},
+        {"entier démesuré négatif", "-1e300\r\n", entier,
+         endommagé + "vaut -1E+300, hors des bornes permises (0 à 10) (ligne 1 du fichier)."},
+        {"entier arrondi hors bornes", "10.6\r\n", entier,
+         endommagé + "vaut 10.6, hors des bornes permises (0 à 10) (ligne 1 du fichier)."},
+        {"entier 16 bits démesuré", "1e308", entier16,
+         endommagé + "vaut 1E+308, hors des bornes permises (-32768 à 32767) (ligne 1 du fichier)."},
+        {"nombre de tête démesuré", "\"1e308 m\"", deTête,
+         endommagé + "vaut 1E+308, hors des bornes permises (-5 à 100) (ligne 1 du fichier)."},
         {"entier illisible", "abc\r\n", entier, endommagé + "n'est pas un nombre (« abc ») (ligne 1 du fichier)."},
         {"entier vide", "\r\n", entier, endommagé + "n'est pas un nombre («  ») (ligne 1 du fichier)."},
         {"entier suivi de lettres", "12abc", Lecture(&LectureVérifiée::entier, 0, 100), endommagé + "n'est pas un nombre (« 12abc ») (ligne 1 du fichier)."},
@@ -282,6 +294,39 @@ TEST(FormatCelluleFichier, LesDeuxFormesSeRelisentEtNommentLaPropriété)
     EXPECT_EQ(s(l.erreur()),
               "Le fichier d'essai est endommagé : le format, taille n'est pas un nombre (« grande ») (ligne 6 du fichier).");
     EXPECT_EQ(lu, FormatCellule()); // rien n'est touché
+}
+
+// Un nom de police est fait de lettres : un caractère de contrôle (des octets nuls d'un
+// fichier abîmé) le fait refuser, nommé ; les accents, les espaces et la ponctuation non.
+TEST(FormatCelluleFichier, UnNomDePoliceÀCaractèresDeContrôleEstRefusé)
+{
+    struct Cas {
+        const char* nom;
+        QString police;
+        QString attendu; // vide : le nom est lu tel quel
+    };
+    const QString refus = QStringLiteral("Le fichier d'essai est endommagé : le format, police tient un caractère de "
+                                         "contrôle (U+%1), qu'aucun nom de police ne porte (ligne 5 du fichier).");
+    const QList<Cas> cas = {
+        {"nom ordinaire", QStringLiteral("MS Sans Serif"), {}},
+        {"accents et ponctuation", QStringLiteral("Liberation Sans Narrow (Gras-Étroit), 2"), {}},
+        {"mille octets nuls", QString(1000, QChar(0)), refus.arg(QStringLiteral("0000"))},
+        {"un octet nul au bout", QStringLiteral("Arial") + QChar(0), refus.arg(QStringLiteral("0000"))},
+        {"tabulation", QStringLiteral("Arial\tBlack"), refus.arg(QStringLiteral("0009"))},
+        {"contrôle du haut de la page", QStringLiteral("Arial") + QChar(0x81), refus.arg(QStringLiteral("0081"))},
+    };
+    for (const Cas& c : cas) {
+        FormatCellule f;
+        f.police = c.police;
+        ÉcritureSéquentielle e(ÉcritureSéquentielle::Forme::Texte);
+        ÉcritFormatCellule(e, f, {});
+        LectureEssai l(e.contenu());
+        FormatCellule lu;
+        const bool ok =
+            LitFormatCellule(l, &lu, {}, [&](int p) { l.lieu = QStringLiteral("le format, ") + NomPropriétéFormat(p); });
+        EXPECT_EQ(ok, c.attendu.isEmpty()) << c.nom;
+        EXPECT_EQ(s(ok ? lu.police : l.erreur()), s(ok ? c.police : c.attendu)) << c.nom;
+    }
 }
 
 } // namespace

@@ -74,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)
         Stable(texte, [](const QString& t) { return LitParoi(t); }, ÉcritParoi);
         Stable(texte, [](const QString& t) { return LitParoi(t, 2); }, ÉcritParoi);
         (void)RenumérotéParoi(texte, 7, 2);
+        // Le mur se découpe-t-il ? La même réponse que la lecture de ses parties.
+        Exige(ParoiSeDécoupe(texte, 7, 3, 2) == PartiesDuMur(texte, 7, 3, 2).has_value(), "découpe d'un mur");
+        Exige(ParoiSeDécoupe(texte, 7) == PartiesDuMur(texte, 7).has_value(), "découpe d'un mur, grille livrée");
         // Le découpage lu dans l'enregistrement : ses parties mises bout à bout le refont.
         if (const std::optional<DécoupageParoi> d = DécoupageDeParoi(texte, 2)) {
             Exige(d->parties >= 0 && d->parties <= PartiesParoiMax, "nombre de parties");

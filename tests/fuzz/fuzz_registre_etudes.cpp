@@ -1,5 +1,6 @@
 // Le registre des études du lanceur (« Etudes-Références.txt ») et la couleur de son
-// interface : un registre chargé se réécrit et se recharge avec les mêmes études.
+// interface : un registre chargé, quel qu'il soit, se réécrit et se recharge avec les mêmes
+// études, texte pour texte.
 
 #include "fuzz_commun.h"
 
@@ -33,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)
     RegistreÉtudes registre;
     registre.charge(DécodeTexteFichier(octets));
     Exige(registre.ligneBlanche(1), "la ligne 1 reste libre");
+    // Tout texte se réécrit et se relit tel quel : guillemets, « $ », caractères hors de
+    // Windows-1252 compris.
     const QByteArray écrit = registre.contenuFichier();
-    if (ToutEnWindows1252(octets) && RelectureSansAmbiguïté(écrit)) {
-        RegistreÉtudes relu;
-        relu.charge(DécodeTexteFichier(écrit));
-        Exige(Études(relu) == Études(registre), "registre réécrit et rechargé");
-    }
+    RegistreÉtudes relu;
+    relu.charge(DécodeTexteFichier(écrit));
+    Exige(Études(relu) == Études(registre), "registre réécrit et rechargé");
     (void)registre.recherche(CodeTouche::Autre, QString::fromLatin1(octets.left(8)));
 
     // La couleur de l'interface du lanceur, lue dans un fichier.

@@ -121,6 +121,34 @@ TEST(RegistreEtudes, GuillemetsEtAccentsSurviventALEnregistrement)
                                            QStringLiteral("Chauffage, « sol »"), QString(), QString()}));
 }
 
+// Un registre écrit avant que les « $ » tapés ne s'échappent se relit comme avant : « $$$ »
+// en guillemet, un « $ » seul ou doublé, une barre oblique inverse sans « $ » après elle,
+// tels quels. Réécrit, chaque texte se relit de même.
+TEST(RegistreEtudes, RegistreÉcritAvantReluCommeAvant)
+{
+    const struct {
+        const char* nom;
+        const char16_t* écrit; // le client de l'étude dans le fichier
+        const char* lu;
+    } cas[] = {
+        {"guillemets écrits « $$$ »", u"Mme $$$Dupont$$$", "Mme \"Dupont\""},
+        {"un « $ »", u"Budget 500 $", "Budget 500 $"},
+        {"deux « $ »", u"Note $$", "Note $$"},
+        {"quatre « $ »", u"$$$$", "\"$"},
+        {"chemin", u"C:\\Dossiers\\Études 2024\\", "C:\\Dossiers\\Études 2024\\"},
+        {"accents et ponctuation", u"Dupont-Lefèvre, « sol » & Cie", "Dupont-Lefèvre, « sol » & Cie"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RegistreÉtudes r;
+        r.charge(Fichier({{"R1", QString::fromUtf16(c.écrit), "Maison", "", "2024"}}));
+        EXPECT_EQ(Ligne(r, 2), (QStringList{"R1", QString::fromUtf8(c.lu), "Maison", "", "2024"}));
+        RegistreÉtudes relu;
+        relu.charge(DécodeTexteFichier(r.contenuFichier()));
+        EXPECT_EQ(Ligne(relu, 2), Ligne(r, 2));
+    }
+}
+
 // Un texte entre guillemets qui tient un saut de ligne (un fichier retouché à la main) :
 // lu à sa place, le saut devenu un blanc ; réécrit en cinq lignes par étude, le fichier se
 // relit pareil, et chaque enregistrement l'écrit de même. Les études qui suivent gardent

@@ -80,7 +80,7 @@ TEST(FichierDessin, FichierFaitMainArriveOuIlFaut)
         {"mur primitive", v(p.ObjetPrimitive[1]), "texte Line"},
         {"mur famille", p.ObjetFamille[1], "Mur"},
         {"mur type", v(p.ObjetType[1]), "texte Mur Extérieur"},
-        {"mur paroi", p.ObjetParoi[1], "1£Mur béton, (0.36 W/m².K)£2.50£2.50£2.50£1.00£"},
+        {"mur paroi", p.ObjetParoi[1], "1£Mur béton, (0.36 W/m².K)£2.50£2.50£2.50£1.00" + QString(491, u'£')},
         {"mur baies", p.ObjetBaies[1], "Fenêtre PVC, (1.4 W/m².K)£2£"},
         {"surface X1", v(p.ObjetX1[2]), "texte 100$600$600$100$"},
         {"surface Y2", v(p.ObjetY2[2]), "texte 200$500$500$200$"},
@@ -299,7 +299,7 @@ TEST(FichierDessin, FichiersAbîmésDonnentUnMessageEtNeChangentRien)
         {"octets au hasard", aléatoire, "endommagé"},
         {"nombres au hasard", chiffres, "Le fichier de dessin"},
         {"nombre d'objets démesuré", RemplaceLigne(maison, 2, "30000"), "30000 objets"},
-        {"nombre d'objets négatif", RemplaceLigne(maison, 2, "-3"), "négatif"},
+        {"nombre d'objets négatif", RemplaceLigne(maison, 2, "-3"), "vaut -3, hors des bornes permises (0 à 32766)"},
         {"zoom qui n'est pas un nombre", RemplaceLigne(maison, 1, "\"abc\""), "le zoom"},
         {"booléen illisible", RemplaceLigne(maison, 56, "\"peut-être\""), "matière de tube"},
         {"recueil démesuré", RemplaceLigne(RemplaceLigne(maison, 120, "2000000"), 121, "2000000"),
@@ -319,6 +319,109 @@ TEST(FichierDessin, FichiersAbîmésDonnentUnMessageEtNeChangentRien)
         EXPECT_TRUE(erreur.contains(QString::fromUtf8(c.extrait))) << c.nom << " : " << erreur.toStdString();
         EXPECT_EQ(ContenuFichierDessin(e), avant) << c.nom;
         EXPECT_EQ(e.déperditions.parois.typesParoi, ÉtudeComplète().déperditions.parois.typesParoi) << c.nom;
+    }
+}
+
+// Ce qu'aucun geste ne met dans un dessin, mis à la place d'une ligne du dessin fait main :
+// le fichier est refusé, son message nomme le champ, sa valeur telle qu'elle est lue, les
+// bornes de ce champ et la ligne du fichier ; l'étude ouverte n'est pas touchée.
+TEST(FichierDessin, ValeursDémesuréesRefuséesAvecLeurChampEtLeursBornes)
+{
+    const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
+    const QString tête = QStringLiteral("Le fichier de dessin est endommagé : ");
+    struct Cas {
+        const char* nom;
+        int ligne;
+        QByteArray remplaçant;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"nombre d'objets", 2, "1e308",
+         tête + "le nombre d'objets vaut 1E+308, hors des bornes permises (0 à 32766) (ligne 2 du fichier)."},
+        {"coordonnée d'un mur", 3, "1e308",
+         tête + "la ligne 1 (X1) de l'objet 1 vaut 1E+308, hors des bornes permises (-1000000000000 à "
+                "1000000000000) (ligne 3 du fichier)."},
+        {"contour d'une pièce", 19, "\"1e308$1e308$1e308$1e308$\"",
+         tête + "la ligne 1 (X1) de l'objet 2, entrée 1 de sa liste, vaut 1E+308, hors des bornes permises "
+                "(-1000000000000 à 1000000000000) (ligne 19 du fichier)."},
+        {"contour d'une pièce, dernière entrée", 20, "\"200$200$500$-1e300$\"",
+         tête + "la ligne 2 (Y1) de l'objet 2, entrée 4 de sa liste, vaut -1E+300, hors des bornes permises "
+                "(-1000000000000 à 1000000000000) (ligne 20 du fichier)."},
+        {"contour d'une pièce, infini", 19, "\"100$1e999$600$100$\"",
+         tête + "la ligne 1 (X1) de l'objet 2, entrée 2 de sa liste, vaut 1.79769313486232E+308, hors des bornes "
+                "permises (-1000000000000 à 1000000000000) (ligne 19 du fichier)."},
+        {"compteur de pièces", 60, "1e308",
+         tête + "le compteur de pièces vaut 1E+308, hors des bornes permises (0 à 32767) (ligne 60 du fichier)."},
+        {"compteur de pièces négatif", 60, "-1",
+         tête + "le compteur de pièces vaut -1, hors des bornes permises (0 à 32767) (ligne 60 du fichier)."},
+        {"nombre de boucles", 61, "1e308",
+         tête + "le nombre de boucles vaut 1E+308, hors des bornes permises (0 à 32766) (ligne 61 du fichier)."},
+        {"lignes du recueil", 120, "1e308",
+         tête + "le nombre de lignes du recueil de parois vaut 1E+308, hors des bornes permises (0 à 2147483647) "
+                "(ligne 120 du fichier)."},
+        {"colonnes du recueil", 121, "-4",
+         tête + "le nombre de colonnes du recueil de parois vaut -4, hors des bornes permises (0 à 2147483647) "
+                "(ligne 121 du fichier)."},
+        {"lignes de la bibliothèque", 661, "1e308",
+         tête + "le nombre de lignes de la bibliothèque de parois du projet vaut 1E+308, hors des bornes permises "
+                "(0 à 2147483647) (ligne 661 du fichier)."},
+        {"police de la bibliothèque", 667, "\"" + QByteArray(1000, '\0') + "\"",
+         tête + "la cellule (ligne 0, colonne 0) de la bibliothèque de parois du projet, police tient un caractère "
+                "de contrôle (U+0000), qu'aucun nom de police ne porte (ligne 667 du fichier)."},
+    };
+    for (const Cas& c : cas) {
+        Etude e = ÉtudeComplète();
+        const QString avant = ContenuFichierDessin(e);
+        QString erreur;
+        EXPECT_FALSE(LitFichierDessin(RemplaceLigne(maison, c.ligne, c.remplaçant), e, &erreur)) << c.nom;
+        EXPECT_EQ(erreur.toStdString(), c.message.toStdString()) << c.nom;
+        EXPECT_EQ(ContenuFichierDessin(e), avant) << c.nom;
+    }
+}
+
+// La vue d'un dessin (zoom, défilements) hors de ce qu'elle peut montrer est remise
+// d'aplomb, et dite avec sa ligne ; le reste du dessin est lu.
+TEST(FichierDessin, VueHorsDeSesBornesRemiseDAplombEtDite)
+{
+    const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
+    struct Cas {
+        const char* nom;
+        int ligne;
+        QByteArray remplaçant;
+        double zoom;
+        int défilementH, défilementV;
+        QStringList avertissements;
+    };
+    const QList<Cas> cas = {
+        {"zoom ordinaire", 1, "17", 17, 15000, -2500, {}},
+        {"zoom au plus grand", 1, "1000", 1000, 15000, -2500, {}},
+        {"zoom nul", 1, "0", 1, 15000, -2500,
+         {"Le zoom du dessin (ligne 1 du fichier) vaut 0, hors des zooms permis (1 à 1000) : le plan est montré au "
+          "zoom 1, le plus petit."}},
+        {"zoom négatif", 1, "-3.5", 1, 15000, -2500,
+         {"Le zoom du dessin (ligne 1 du fichier) vaut -3.5, hors des zooms permis (1 à 1000) : le plan est montré "
+          "au zoom 1, le plus petit."}},
+        {"zoom démesuré", 1, "1e300", 5, 15000, -2500,
+         {"Le zoom du dessin (ligne 1 du fichier) vaut 1E+300, hors des zooms permis (1 à 1000) : le plan est montré "
+          "au zoom 5, celui d'un nouveau dessin."}},
+        {"défilement horizontal", 51, "32000", 2.5, 31560, -2500,
+         {"Le défilement horizontal du dessin (ligne 51 du fichier) vaut 32000, hors de la course de sa barre (0 à "
+          "31560) : le plan est montré au défilement horizontal 31560."}},
+        {"défilement vertical", 52, "-7000", 2.5, 15000, -6000,
+         {"Le défilement vertical du dessin (ligne 52 du fichier) vaut -7000, hors de la course de sa barre (-6000 "
+          "à 6000) : le plan est montré au défilement vertical -6000."}},
+    };
+    for (const Cas& c : cas) {
+        Etude e;
+        QString erreur;
+        QStringList avertissements;
+        ASSERT_TRUE(LitFichierDessin(RemplaceLigne(maison, c.ligne, c.remplaçant), e, &erreur, &avertissements))
+            << c.nom << erreur.toStdString();
+        EXPECT_EQ(e.plan.vue.Zoom(), c.zoom) << c.nom;
+        EXPECT_EQ(e.plan.vue.DéfilementH, c.défilementH) << c.nom;
+        EXPECT_EQ(e.plan.vue.DéfilementV, c.défilementV) << c.nom;
+        EXPECT_EQ(avertissements, c.avertissements) << c.nom;
+        EXPECT_EQ(e.plan.nombreObjets(), 3) << c.nom;
     }
 }
 

@@ -457,6 +457,88 @@ TEST_F(FenetreLanceur, RegistreAuxSautsDeLigneReluPareil)
     EXPECT_TRUE(messages.montrés().isEmpty());
 }
 
+// Ce qu'une personne tape dans les cellules du registre se relit tel qu'elle l'a tapé :
+// « $$$ » (que le fichier écrivait tel quel et relisait en guillemet), des guillemets, des
+// « $ » et des barres obliques inverses autour d'eux, des accents qui formeraient de
+// l'UTF-8 (« Ã© »), une flèche hors de Windows-1252. Chaque texte est tapé dans la cellule
+// « Client » d'une étude nouvelle ; le registre est enregistré par l'entrée dans l'onglet
+// « Applications », relu par « Initialiser », puis le lanceur est fermé et relancé.
+TEST_F(FenetreLanceur, TextesTapésRelusÀLIdentique)
+{
+    struct Cas {
+        QString référence;
+        QString tapé;
+        QString écrit; // la ligne du fichier, entre ses guillemets
+    };
+    const QList<Cas> cas = {
+        {"A1", "$$$", "\\$\\$$"},
+        {"A2", "Mme \"Petit\"", "Mme $$$Petit$$$"},
+        {"A3", "Prix : 500 $, \"$$\" ou $\"", "Prix : 500 $, $$$\\$\\$$$$ ou \\$$$$"},
+        {"A4", "C:\\Études\\\"neuf\"\\", "C:\\Études\\\\$$$neuf$$$\\"},
+        {"A5", "Ã©té", "Ã©té"},
+        {"A6", "Chauffage → sud", "Chauffage → sud"},
+    };
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    cliqueOnglet(Onglet::Références);
+    PageReferences* page = fenêtre->pageReferences();
+    // Tape le texte touche après touche dans l'éditeur de la cellule.
+    const auto tape = [](QLineEdit* éditeur, const QString& texte) {
+        for (const QChar c : texte)
+            QTest::sendKeyEvent(QTest::Click, éditeur, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    };
+    for (const Cas& c : cas) {
+        // Une ligne insérée au-dessus de la ligne 1, la référence, Entrée, le client.
+        VueGrille* vue = page->vue();
+        QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(1, 0).center());
+        QTest::mouseClick(page->boutonInsérer(), Qt::LeftButton);
+        QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(1, 0).center());
+        QLineEdit* éditeur = page->éditeur();
+        ASSERT_TRUE(éditeur->isVisible());
+        tape(éditeur, c.référence);
+        QTest::keyClick(éditeur, Qt::Key_Return);
+        tape(éditeur, c.tapé);
+        QTest::keyClick(éditeur, Qt::Key_Escape);
+        ASSERT_EQ(fenêtre->registre().grille().texte(1, 1), c.tapé);
+    }
+    const auto client = [&](const QString& référence) {
+        const Grille& g = fenêtre->registre().grille();
+        for (int l = 1; l < g.lignes(); ++l)
+            if (g.texte(l, 0) == référence)
+                return g.texte(l, 1);
+        return QStringLiteral("(pas d'étude %1)").arg(référence);
+    };
+
+    // Enregistré : une flèche hors de Windows-1252 fait écrire le fichier en UTF-8.
+    cliqueOnglet(Onglet::Applications);
+    const QByteArray écrit = Lit(chemin(FichierRegistreÉtudes));
+    EXPECT_TRUE(écrit.startsWith("\xEF\xBB\xBF"));
+    const QString contenu = DécodeTexteFichier(écrit);
+    for (const Cas& c : cas)
+        EXPECT_TRUE(contenu.contains(u'"' + c.écrit + QStringLiteral("\"\r\n"))) << c.référence.toStdString();
+    // Les études d'avant gardent leurs lignes.
+    EXPECT_TRUE(contenu.contains(QStringLiteral("\"R1\"\r\n\"Durand\"\r\n\"Maison\"\r\n\"DCE\"\r\n\"2022\"\r\n")));
+
+    // Relu par « Initialiser », puis après une fermeture et un nouveau lancement.
+    cliqueOnglet(Onglet::Dossiers);
+    QTest::mouseClick(fenêtre->pageDossiers()->initialiser(), Qt::LeftButton);
+    for (const Cas& c : cas)
+        EXPECT_EQ(client(c.référence), c.tapé) << "relu par « Initialiser »";
+    fenêtre->close();
+    fenêtre = std::make_unique<Frm_Lanceur>(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
+    for (const Cas& c : cas)
+        EXPECT_EQ(client(c.référence), c.tapé) << "relu au lancement";
+    EXPECT_EQ(client(QStringLiteral("R2")), QStringLiteral("Dumas"));
+    // Fermé de nouveau sans rien changer, le registre écrit chaque texte comme avant (les
+    // études, relues, sont rangées par référence décroissante).
+    fenêtre->close();
+    const QString réécrit = DécodeTexteFichier(Lit(chemin(FichierRegistreÉtudes)));
+    for (const Cas& c : cas)
+        EXPECT_TRUE(réécrit.contains(u'"' + c.écrit + QStringLiteral("\"\r\n"))) << c.référence.toStdString();
+    EXPECT_EQ(réécrit.size(), contenu.size());
+    EXPECT_TRUE(messages.montrés().isEmpty());
+}
+
 TEST_F(FenetreLanceur, RegistreImpossibleAEcrire)
 {
     // Le registre remplacé par un dossier : l'écriture échoue, le message le dit, et la

@@ -5,8 +5,8 @@
 //   fichier PDF choisi dans la boîte d'impression ;
 // - « Charger un dessin », comme « Nouveau dessin », termine la mise aux dimensions de
 //   l'image de fond du dessin d'avant : son dialogue se ferme et les clics ne mesurent plus ;
-// - un objet du fichier qui ne se lit pas (une coordonnée « nan », un nom abîmé) est nommé
-//   à l'ouverture ;
+// - un objet du fichier qui ne se lit pas (une coordonnée « nan », un nom abîmé, un mur
+//   tracé « PolyLine ») est nommé à l'ouverture ;
 // - la pièce choisie sous plancher chauffant montre encore son tube après la feuille des
 //   déperditions ;
 // - la feuille des déperditions écrit sa perméabilité sans répéter son libellé, la feuille
@@ -201,6 +201,9 @@ TEST(DessinOuvert, UnObjetIllisibleEstNommeALOuverture)
          QStringLiteral("- l'objet n° 2 (« Mur Extérieur ») : son genre de tracé « Linÿe » n'est pas connu.")},
         {"un type abîmé", 8, "\"Mur Ext\xff" "rieur\"\r",
          QStringLiteral("- l'objet n° 2 : son type « Mur Extÿrieur » n'est pas connu.")},
+        {"le genre de tracé d'un autre type", 6, "\"PolyLine\"\r",
+         QStringLiteral("- l'objet n° 2 (« Mur Extérieur ») : son genre de tracé « PolyLine » n'est pas celui de son "
+                        "type (« Line »).")},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.défaut);

@@ -108,7 +108,7 @@ QByteArray DessinContenuRéel()
 {
     QByteArray octets = DessinMaison();
     const QByteArray livre = Octets(QStringLiteral("£"));
-    Remplace(octets, Octets(QStringLiteral("\"1£Mur béton, (0.36 W/m².K)£2.50£2.50£2.50£1.00£\"")),
+    Remplace(octets, Octets(QStringLiteral("\"1£Mur béton, (0.36 W/m².K)£2.50£2.50£2.50£1.00") + QString(491, u'£') + u'"'),
              '"' + EnregistrementMur() + '"');
     Remplace(octets, Octets(QStringLiteral("Fenêtre PVC, (1.4 W/m².K)£2£")),
              Type(Fenêtre, UFenêtre) + livre + "1" + livre + Type(PorteFenêtre, UPorteFenêtre) + livre + "1" + livre);
