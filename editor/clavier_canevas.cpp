@@ -161,7 +161,10 @@ void SessionÉditeur::Picture2_Validate(CodeTouche tenue)
     if (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison) {
         basculeGenreParoi(k, false);
         m_plan.ObjetSélectionné = qint16(k);
+        // Son dialogue s'ouvre sur le type et le Tau de son nouveau genre.
+        m_plan.travail.MurChangéDeGenre = qint16(k);
         m_port.montreDialogueParoi(k);
+        m_plan.travail.MurChangéDeGenre = 0;
         // Le mur reste choisi : la grille le montre tel que son dialogue l'a laissé.
         paroiAprèsDialogue(k);
     } else if ((type == TypesObjets::Tube || type == TypesObjets::Surface) && m_plan.IndiceObjetEnCours() > 1) {
