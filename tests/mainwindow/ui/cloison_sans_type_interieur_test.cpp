@@ -154,14 +154,21 @@ TEST(CloisonSansTypeIntérieur, JamaisFaiteMurExtérieurSansQueLaPersonneLeChois
     const QString murExtérieur = TypeEnregistré(plan, 1);
     ASSERT_TRUE(murExtérieur.startsWith(MurBlocsPleins)) << murExtérieur.toStdString();
 
-    // --- La cloison, par « Tracer une paroi intérieure » : aucun type, dit par la liste et
-    // l'aide ; Tau 0.00 ; « Valider » la laisse cloison, sans type. ---
-    dialogues.murs << noteEtValide;
-    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-    f.clic(600, 0);
-    f.clic(600, 800);
-    f.clic(600, 800, Qt::RightButton);
-    f.touche(Qt::Key_Escape);
+    // Une cloison tracée par « Tracer une paroi intérieure », son dialogue noté et validé
+    // tel qu'il s'ouvre.
+    const auto traceCloison = [&](QPointF a, QPointF b) {
+        vus.clear();
+        dialogues.murs << noteEtValide;
+        f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+        f.clic(a.x(), a.y());
+        f.clic(b.x(), b.y());
+        f.clic(b.x(), b.y(), Qt::RightButton);
+        f.touche(Qt::Key_Escape);
+    };
+
+    // --- La cloison : aucun type, dit par la liste et l'aide ; Tau 0.00 ; « Valider » la
+    // laisse cloison, sans type. ---
+    traceCloison({600, 0}, {600, 800});
     ASSERT_EQ(plan.nombreObjets(), LaCloison);
     ASSERT_EQ(vus.size(), 1);
     {
@@ -274,13 +281,7 @@ TEST(CloisonSansTypeIntérieur, JamaisFaiteMurExtérieurSansQueLaPersonneLeChois
     EXPECT_EQ(TypeEnregistré(plan, LaCloison), murIntérieur);
 
     // --- La cloison du dressing, tracée ensuite : le mur intérieur du projet, d'emblée. ---
-    vus.clear();
-    dialogues.murs << noteEtValide;
-    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-    f.clic(600, 450);
-    f.clic(1000, 450);
-    f.clic(1000, 450, Qt::RightButton);
-    f.touche(Qt::Key_Escape);
+    traceCloison({600, 450}, {1000, 450});
     ASSERT_EQ(plan.nombreObjets(), CloisonDressing);
     ASSERT_EQ(vus.size(), 1);
     EXPECT_EQ(vus[0].texteListe, murIntérieur);
