@@ -37,6 +37,11 @@ struct ZonesTravail {
     // Dernier point pris sur le canevas, unités du canevas.
     float PointCliquéX = 0;
     float PointCliquéY = 0;
+
+    // Le mur dont la touche Tab vient de changer le genre, le temps que son dialogue
+    // s'ouvre : le dialogue donne à sa première partie le type et le Tau de son nouveau
+    // genre. 0 : aucun.
+    qint16 MurChangéDeGenre = 0;
 };
 
 struct ValeursCommunes {

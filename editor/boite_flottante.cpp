@@ -60,13 +60,28 @@ bool AutreForme(const QString& partie)
     return partie.contains(u'°') || partie.contains(u';') || partie.contains(u'm', Qt::CaseInsensitive);
 }
 
+// La forme que la boîte lit, dite à chaque refus d'un texte qui ne l'a pas.
+QString FormeDeLaBoîte()
+{
+    return QStringLiteral("La boîte se lit « angle° ; longueur m », par exemple « 45° ; 2 m » ou « 180 ; 4,2 » ; "
+                          "« 45° » seul est un angle, « 2 m » seul une longueur, et un nombre seul va au champ "
+                          "choisi.");
+}
+
 QString RefusForme(const QString& texte)
 {
-    return QStringLiteral("« %1 » ne se lit pas comme un angle et une longueur.\n"
-                          "La boîte se lit « angle° ; longueur m », par exemple « 45° ; 2 m » ou « 180 ; 4,2 » ; "
-                          "« 45° » seul est un angle, « 2 m » seul une longueur, et un nombre seul va au champ "
-                          "choisi.")
-        .arg(LectureVérifiée::extrait(texte.trimmed()));
+    return QStringLiteral("« %1 » ne se lit pas comme un angle et une longueur.\n")
+               .arg(LectureVérifiée::extrait(texte.trimmed()))
+        + FormeDeLaBoîte();
+}
+
+// Un « ; » sans nombre d'un côté (« ; 2 m », « 45° ; ») : la partie qui manque est dite avec
+// la forme de la boîte, et non par le nom d'un champ que la boîte ne montre pas.
+QString RefusPartieVide(const QString& texte, ChampBoîte manquant)
+{
+    const QString quoi = manquant == ChampBoîte::Angle ? QStringLiteral("l'angle manque avant le « ; »")
+                                                       : QStringLiteral("la longueur manque après le « ; »");
+    return QStringLiteral("« %1 » : %2.\n").arg(LectureVérifiée::extrait(texte.trimmed()), quoi) + FormeDeLaBoîte();
 }
 
 } // namespace
@@ -163,6 +178,13 @@ LectureBoîte LitBoîte(const QString& texte, ChampBoîte seul)
     }
     if (n == 1) {
         const qsizetype p = PointVirgule(texte);
+        for (const ChampBoîte champ : {ChampBoîte::Angle, ChampBoîte::Longueur}) {
+            const auto partie = champ == ChampBoîte::Angle ? PartieAngle(texte, p) : PartieLongueur(texte, p);
+            if (partie.second == 0) {
+                lue.refus = RefusPartieVide(texte, champ);
+                return lue;
+            }
+        }
         lit(ChampBoîte::Angle, Partie(texte, PartieAngle(texte, p)));
         if (lue.acceptée())
             lit(ChampBoîte::Longueur, Partie(texte, PartieLongueur(texte, p)));
@@ -197,6 +219,12 @@ SaisieLue LitChampBoîte(const QString& texte, ChampBoîte champ)
     const std::optional<std::pair<int, int>> place = SélectionDuChamp(texte, champ);
     if (!place)
         return LitSaisie(ChampLongueurBoîte(), texte);
+    if (place->second == 0) {
+        SaisieLue refusée;
+        refusée.issue = SaisieLue::Issue::Refusée;
+        refusée.refus = RefusPartieVide(texte, champ);
+        return refusée;
+    }
     return LitSaisie(c, texte.mid(place->first, place->second));
 }
 

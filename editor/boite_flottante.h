@@ -76,8 +76,9 @@ struct LectureBoîte {
 // une longueur seule ; un nombre seul va au champ `seul`. Chaque nombre se lit selon la
 // règle des saisies (core/saisie_nombre.h) : « 2..5 », « 4 5 », « 0 » ou « ٣ » sont
 // refusés par le message qui nomme le champ, jamais lus autrement (deux nombres ne se
-// lisent jamais comme leurs chiffres collés) ; un texte d'une autre forme est refusé par un
-// message qui dit la forme que la boîte lit.
+// lisent jamais comme leurs chiffres collés) ; un texte d'une autre forme, ou un « ; » sans
+// nombre d'un côté (« ; 2 m »), est refusé par un message qui dit la forme que la boîte lit
+// (et la partie qui manque).
 LectureBoîte LitBoîte(const QString& texte, ChampBoîte seul = ChampBoîte::Longueur);
 
 // Les nombres que l'on tape dans la boîte (core/saisie_nombre.h) : « Angle (°) », de -360
@@ -87,8 +88,8 @@ ChampNombre ChampLongueurBoîte();
 
 // La lecture d'un champ tapé seul dans la boîte (l'autre suivant l'élastique), selon la
 // règle des saisies : « 2..5 », « 1/2 » ou « 0 » sont refusés (avec le message qui nomme le
-// champ). Un texte qui n'a plus la forme de la lecture (son « ; » effacé) refuse la
-// longueur.
+// champ) ; un champ vidé, comme dans `LitBoîte`, par la forme de la boîte. Un texte qui
+// n'a plus la forme de la lecture (son « ; » effacé) refuse la longueur.
 SaisieLue LitChampBoîte(const QString& texte, ChampBoîte champ);
 
 // Sélection (début, longueur) des chiffres d'un champ ; rien quand le texte n'a pas la

@@ -1,7 +1,8 @@
 // Le clavier du canevas : U (annuler le dernier point, reprendre un tube), Suppr (effacer
 // l'objet choisi, après une question), Échap, les flèches (segment suivant d'une
-// polyligne choisie), C (fermer la figure), F3 (aimant) et F8 (angle droit) ; Tab et Échap
-// au moment où le canevas perd le focus.
+// polyligne choisie), C (fermer la figure), F3 (aimant) et F8 (angle droit) ; Tab (le genre
+// d'un mur choisi, sinon l'objet suivant sous le point du clic) et Échap au moment où le
+// canevas perd le focus.
 
 #include "editor/session_editeur.h"
 
@@ -150,23 +151,42 @@ void SessionÉditeur::Picture2_Validate(CodeTouche tenue)
         m_port.écritAide(QString());
         return;
     }
-    if (tenue != CodeTouche::Tabulation || é.sélection.estVide())
+    if (tenue != CodeTouche::Tabulation)
+        return;
+    const ModèlePlan& plan = m_plan;
+    const int k = é.sélection.estVide() ? -1 : é.sélection.objet;
+    const bool choisi = plan.estObjet(k);
+    if (!choisi && !é.PointDuClic)
         return;
     // Tab garde le focus sur le canevas.
     é.focus = FocusÉditeur::Canevas;
-    const int k = é.sélection.objet;
-    if (!m_plan.estObjet(k))
-        return;
-    const QString type = static_cast<const ModèlePlan&>(m_plan).ObjetType.at(k).texte();
-    if (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison) {
+    const QString type = choisi ? plan.ObjetType.at(k).texte() : QString();
+    if (choisi && plan.ObjetPrimitive.at(k).texte() == Primitives::Ligne
+        && (type == TypesObjets::MurExtérieur || type == TypesObjets::Cloison)) {
+        // Un mur choisi change de genre : son dialogue s'ouvre sur le type de son nouveau
+        // genre.
         basculeGenreParoi(k, false);
         m_plan.ObjetSélectionné = qint16(k);
+        m_plan.travail.MurChangéDeGenre = qint16(k);
         m_port.montreDialogueParoi(k);
+        m_plan.travail.MurChangéDeGenre = 0;
         // Le mur reste choisi : la grille le montre tel que son dialogue l'a laissé.
         paroiAprèsDialogue(k);
-    } else if ((type == TypesObjets::Tube || type == TypesObjets::Surface) && m_plan.IndiceObjetEnCours() > 1) {
-        ChercheObjetSuivant(k + 1, m_plan.travail.PointCliquéX, m_plan.travail.PointCliquéY);
+        return;
     }
+    // Sinon, après un clic, l'objet suivant sous le point du clic : après l'objet choisi
+    // quand il en est un, depuis le début du plan quand le clic n'a rien choisi (il n'a
+    // fait que nommer ce qu'il touchait).
+    if (!é.PointDuClic || !c.PrimitiveCourante.isEmpty())
+        return;
+    // Le choix passe à un autre objet : celui que le clic tenait (un texte qui suivrait la
+    // souris au clic suivant) ne l'est plus.
+    if (c.EtapeDéplacement == 0 && c.EtapeCoupeEtend == 0 && c.EtapeRotation == 0) {
+        c.SélectionArmée = 0;
+        c.IndicePremierClic = 0;
+    }
+    const VuePlan& vue = plan.vue;
+    ChercheObjetSuivant(choisi ? k + 1 : 1, vue.canevasX(é.PointDuClic->x()), vue.canevasY(é.PointDuClic->y()));
 }
 
 void SessionÉditeur::basculeGenreParoi(int k, bool patron)

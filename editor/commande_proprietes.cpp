@@ -40,6 +40,10 @@ bool SessionÉditeur::propriétésOntUnObjet() const
     const int s = m_plan.ObjetSélectionné;
     if (sélection.estVide() || sélection.objet != s || dialoguePropriétés(s) == DialoguePropriétés::Aucun)
         return false;
+    // Un tube choisi ouvre son dialogue, même quand sa grille ne montre que « Propriétés »
+    // (il n'a pas encore d'enregistrement de boucle : le dialogue le lui donne).
+    if (dialoguePropriétés(s) == DialoguePropriétés::Boucle)
+        return true;
     const Grille& g = m_propriétés;
     for (int l = 1; l < g.lignes(); ++l)
         for (int c = 0; c < std::min(g.colonnes(), 2); ++c)

@@ -161,6 +161,7 @@ void SessionÉditeur::oublieÉtapes()
     finAttenteAngle();
     c.PrimitiveCourante.clear();
     é.sélection.vide();
+    é.PointDuClic.reset();
     é.SurfaceSélectionnée = -1;
     c.EtapeSaisie = 0;
     c.EtapeRotation = 0;

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // Curseur du mode de vue en service (`ModeCurseur`), qui est aussi le numéro de l'image du
 // curseur que montre le canevas.
 enum class CurseurVue : qint16 {
@@ -72,6 +74,10 @@ struct ÉtatÉditeur {
     // L'objet choisi et son segment ; sa clé texte est `SessionÉditeur::SélectionCourante`.
     SélectionPlan sélection;
     qint16 IndiceObjetPointé = 0;   // objet trouvé par le dernier clic de sélection
+    // Le point du dernier clic de sélection, en unités du plan : Tab passe d'un objet à
+    // l'autre sous lui (pièces, tubes, textes). Rien tant qu'aucun clic n'a cherché, et
+    // après Échap, une commande annulée ou un nouveau dessin.
+    std::optional<QPointF> PointDuClic;
     qint16 SurfaceSélectionnée = 0;
     double SegmentSélectionnéX1 = 0, SegmentSélectionnéY1 = 0;
     double SegmentSélectionnéX2 = 0, SegmentSélectionnéY2 = 0;

@@ -159,6 +159,8 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
     }
 
     const VuePlan& vue = plan.vue;
+    // Tab passera d'un objet à l'autre sous ce point.
+    é.PointDuClic = QPointF(vue.planX(X), vue.planY(Y));
     // Ce que le clic touche (une ligne, la boîte d'un texte, le segment d'un tube ou d'un
     // tube double) l'emporte sur la pièce qui ne fait que contenir le point, quel que soit
     // l'ordre du tracé : une cloison tracée après les pièces se choisit en cliquant dessus.
@@ -195,9 +197,13 @@ void SessionÉditeur::cliqueSélection(double X, double Y)
         é.SurfaceSélectionnée = qint16(k);
         m_port.écritAide(QStringLiteral("Élément sélectionné : ") + type + QStringLiteral(" ; Tronçon : ")
                          + QString::number(touché->first) + QStringLiteral("\r\n"));
-        // Seul un tube qui a son enregistrement de boucle est choisi ; les autres polylignes
-        // ne sont que nommées, et l'objet suivant sous le clic peut l'être.
-        if (type != TypesObjets::Tube || plan.ObjetBoucle.at(k).isEmpty())
+        // Un tube est choisi, celui qui n'a pas encore d'enregistrement de boucle aussi (sa
+        // grille ne montre que « Propriétés », qui ouvre son dialogue) ; une commande de
+        // modification qui attend son objet ne prend que le tube d'une boucle. Les autres
+        // polylignes ne sont que nommées, et l'objet suivant sous le clic peut l'être.
+        const bool sansBoucle = plan.ObjetBoucle.at(k).isEmpty();
+        const bool commande = c.EtapeDéplacement != 0 || c.EtapeCoupeEtend != 0 || c.EtapeRotation != 0;
+        if (type != TypesObjets::Tube || (sansBoucle && commande))
             continue;
         tubeChoisi(k, touché->first, touché->second, X, Y);
         return;
@@ -392,8 +398,12 @@ void SessionÉditeur::grilleTube(int k, int segment, const QLineF& l, bool parTa
     Grille& g = m_propriétés;
     g.fixeTexte(0, 0, QStringLiteral("Propriétés"));
     const QString boucle = plan.ObjetBoucle.at(k);
-    if (boucle.isEmpty())
-        return; // un tube sans enregistrement de boucle : la ligne 0 seule
+    if (boucle.isEmpty()) {
+        // Un tube sans enregistrement de boucle : la ligne 0 seule, et rien dessous de
+        // l'objet choisi avant lui.
+        FinitGrillePropriétés(g, 0);
+        return;
+    }
     const auto ligne = [&g, parTab](int r, const QString& libellé, const QString& valeur) {
         g.fixeTexte(r, 0, parTab ? libellé + QStringLiteral(" : ") : libellé);
         g.fixeTexte(r, 1, valeur);

@@ -45,6 +45,7 @@ void SessionÉditeur::annuleCommande()
     finAttenteAngle();
     m_état.commande = CommandeEnCours{};
     m_état.sélection.vide();
+    m_état.PointDuClic.reset();
     m_état.IndiceObjetPointé = -1;
     m_état.SurfaceSélectionnée = -1;
     m_état.boîte.visible = false;
@@ -56,6 +57,7 @@ void SessionÉditeur::nouveauDessin(Couleur fondCanevas)
     ÉtatÉditeur& é = m_état;
     finitTubeRepris(); // le plan a été vidé : plus de tube repris
     é.sélection.vide();
+    é.PointDuClic.reset();
     é.focus = FocusÉditeur::Canevas;
     m_couchePlan.oublie();
     é.ModeOrtho = 1;

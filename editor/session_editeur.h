@@ -203,9 +203,10 @@ public:
     void Picture2Clique(double x, double y);
     // La pièce k contient-elle le point (x, y) du canevas ?
     bool pièceContient(int k, double x, double y) { return m_pièces.contient(m_plan, k, x, y); }
-    // Tab : l'objet suivant sous le point (x, y) du canevas, de l'indice `indice` à la fin
-    // du plan, d'un autre type que l'objet choisi avant lui (pièce, tube ou texte)
-    // (`ChercheObjetSuivant`, objet_suivant.cpp).
+    // Tab : l'objet suivant sous le point (x, y) du canevas, pièce qui le contient, tube
+    // (avec ou sans enregistrement de boucle) ou texte, en partant de l'indice `indice` et
+    // en revenant au début du plan après sa fin : chaque objet sous le point est atteint
+    // tour à tour, l'objet choisi en dernier (`ChercheObjetSuivant`, objet_suivant.cpp).
     void ChercheObjetSuivant(int indice, double x, double y);
     // Touche de la boîte d'aide : Entrée donne l'angle de la rotation qui l'attend (lu dans
     // `texte`), Échap l'abandonne.
@@ -222,7 +223,8 @@ public:
     DialoguePropriétés dialoguePropriétés(int k) const;
     // Le bouton « Propriétés » a-t-il de quoi se montrer : un objet choisi, qui est celui
     // que le bouton ouvrirait (`ObjetSélectionné`), que la grille des propriétés décrit
-    // (elle n'est pas vide) et pour lequel le bouton ouvre un dialogue. Sans cela le bouton
+    // (elle n'est pas vide, sauf pour un tube sans enregistrement de boucle, que son
+    // dialogue identifie) et pour lequel le bouton ouvre un dialogue. Sans cela le bouton
     // resterait seul au-dessus d'une grille vide, ou ouvrirait un autre objet que celui
     // que la grille montre.
     bool propriétésOntUnObjet() const;

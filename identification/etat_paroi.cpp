@@ -46,6 +46,14 @@ QString TauDeLaNature(const QString& nature)
     return {};
 }
 
+// Le genre d'un mur de la nature donnée (« Mur Int. » : mur intérieur, sinon mur
+// extérieur), et l'autre genre.
+std::pair<QString, QString> GenresDeLaNature(const QString& nature)
+{
+    const QString intérieur = QStringLiteral("mur intérieur"), extérieur = QStringLiteral("mur extérieur");
+    return nature == NaturesParoi::MurIntérieur ? std::pair{intérieur, extérieur} : std::pair{extérieur, intérieur};
+}
+
 } // namespace
 
 namespace TextesParoi {
@@ -102,6 +110,31 @@ QString LégendeOnglet(int i, int nombre)
     return début + QString::number(i + 1);
 }
 
+QString AucunTypeDuGenre(const QString& nature)
+{
+    const auto [genre, autre] = GenresDeLaNature(nature);
+    return QStringLiteral("Le projet n'a aucun type de %1 (« %2 ») : ce %1 reste sans type, sa perte n'est pas "
+                          "comptée, tant qu'aucun type n'est choisi dans la liste (un type de %3 en ferait un %3).\r\n"
+                          "Pour ajouter un type de %1 au projet : bouton « Bibliothèque générale », clic droit avec la "
+                          "touche Majuscule sur le nom d'une paroi « %2 » (son fond devient rouge), puis « OK » ; il "
+                          "est alors choisi ici.")
+        .arg(genre, nature, autre);
+}
+
+QString ListeSansTypeDuGenre(const QString& nature)
+{
+    const QString genre = GenresDeLaNature(nature).first;
+    return QStringLiteral("Aucun type de %1 (« %2 ») dans le projet : voir l'aide en bas.").arg(genre, nature);
+}
+
+QString GenreChangé(const QString& nature, const QString& type, const QString& tau)
+{
+    const auto [genre, autre] = GenresDeLaNature(nature);
+    return QStringLiteral("Ce trait est maintenant un %1 : sa première partie prend le type « %2 » et le Tau %3. Un "
+                          "autre type se choisit dans la liste (un type de %4 en referait un %4).")
+        .arg(genre, type, tau, autre);
+}
+
 QString ParoiEndommagée(int k)
 {
     return QStringLiteral("L'enregistrement de la paroi n° %1 est endommagé : ses parties ne se lisent pas.\r\n"
@@ -146,6 +179,51 @@ QString ÉtatParoi::typeEnregistré() const
 {
     const QString type = typeChoisi();
     return type == ParoisDuProjet::InviteTypesParoi() ? QString() : type;
+}
+
+QString ÉtatParoi::natureDuMur() const
+{
+    const int k = m_plan.ObjetSélectionné;
+    if (!estEmplacement(k))
+        return {};
+    const QString type = m_plan.ObjetType.at(k).texte();
+    return type == TypesObjets::MurExtérieur ? NaturesParoi::MurExtérieur
+           : type == TypesObjets::Cloison    ? NaturesParoi::MurIntérieur
+                                             : QString();
+}
+
+int ÉtatParoi::premierTypeDeLaNature(const QString& nature) const
+{
+    const QStringList& entrées = m_parois.typesParoi.entrées;
+    const Grille& r = recueil();
+    for (int l = 0; l < r.lignes(); ++l) {
+        if (r.texte(l, 0) != nature)
+            continue;
+        const qsizetype i = entrées.indexOf(TexteTypeParoi(r.texte(l, 1), r.texte(l, 2)));
+        if (i >= 0)
+            return int(i);
+    }
+    return -1;
+}
+
+QString ÉtatParoi::avis() const
+{
+    const QString nature = natureDuMur();
+    if (nature.isEmpty())
+        return {};
+    if (m_parois.typesParoi.sélection < 0)
+        return premierTypeDeLaNature(nature) < 0 ? TextesParoi::AucunTypeDuGenre(nature) : QString();
+    if (m_genreChangé)
+        return TextesParoi::GenreChangé(nature, typeChoisi(), tau);
+    return {};
+}
+
+QString ÉtatParoi::avisListe() const
+{
+    const QString nature = natureDuMur();
+    if (nature.isEmpty() || m_parois.typesParoi.sélection >= 0 || premierTypeDeLaNature(nature) >= 0)
+        return {};
+    return TextesParoi::ListeSansTypeDuGenre(nature);
 }
 
 void ÉtatParoi::gardeInvite()
@@ -213,28 +291,18 @@ void ÉtatParoi::Initialisation(Couleur couleurInterface, Couleur couleurSaisie)
 void ÉtatParoi::TypeParDéfaut()
 {
     const int k = m_plan.ObjetSélectionné;
-    if (!estEmplacement(k))
-        return;
-    const QString type = m_plan.ObjetType.at(k).texte();
-    const QString nature = type == TypesObjets::MurExtérieur ? NaturesParoi::MurExtérieur
-                           : type == TypesObjets::Cloison    ? NaturesParoi::MurIntérieur
-                                                             : QString();
+    const QString nature = natureDuMur();
     if (nature.isEmpty())
         return;
-    const QString tauDéfaut = tauParDéfaut(nature);
-    const QStringList& entrées = typesParoi().entrées;
-    const Grille& r = recueil();
-    for (int l = 0; l < r.lignes(); ++l) {
-        if (r.texte(l, 0) != nature)
-            continue;
-        const qsizetype i = entrées.indexOf(TexteTypeParoi(r.texte(l, 1), r.texte(l, 2)));
-        if (i < 0)
-            continue;
-        typesParoi().choisit(int(i));
-        if (m_plan.ObjetParoi.at(k).isEmpty())
-            tau = tauDéfaut;
-        return;
-    }
+    const int i = premierTypeDeLaNature(nature);
+    if (i >= 0)
+        typesParoi().choisit(i);
+    else if (typeChoisi() != ParoisDuProjet::InviteTypesParoi())
+        // Aucun type de son genre : le mur n'en prend aucun plutôt que celui, d'une autre
+        // nature, que le mur précédent a laissé choisi.
+        typesParoi().choisit(-1);
+    if (m_plan.ObjetParoi.at(k).isEmpty())
+        tau = tauParDéfaut(nature);
 }
 
 double ÉtatParoi::longueurMur() const
@@ -267,10 +335,12 @@ bool ÉtatParoi::ouvre()
     // Un drapeau laissé levé ne doit pas empêcher la lecture de l'enregistrement : la
     // fermeture réécrirait le mur de ce que montrent les contrôles.
     état = 0;
+    const bool genreChangé = std::exchange(m_plan.travail.MurChangéDeGenre, qint16(0)) == k;
     nombreOnglets = 1;
     onglet = 0;
     PartiesParoi.fill(QString());
     m_cellulesLues = 0;
+    m_genreChangé = false;
     m_services.cacheCommandesParoi();
     // La feuille des coefficients U n'est montrée qu'une fois quand la création du dialogue
     // vient de la montrer.
@@ -301,7 +371,17 @@ bool ÉtatParoi::ouvre()
             PartiesParoi[std::size_t(i)] = parties[i];
         m_cellulesLues = découpage->cellules;
         montrePartie(parties.first(), true);
+        // Un trait dont Tab vient de changer le genre : sa première partie prend le type par
+        // défaut et le Tau de son nouveau genre, au lieu de ceux de l'ancien qu'elle a
+        // enregistrés. Sans cela, la fermeture lui rendrait le genre du type enregistré (ou
+        // le garderait mur extérieur de Tau 0.00), et Tab ne ferait que rouvrir le dialogue.
+        if (genreChangé) {
+            TypeParDéfaut();
+            tau = tauParDéfaut(natureDuMur());
+        }
     }
+    // Le dialogue dit le nouveau genre.
+    m_genreChangé = genreChangé && !natureDuMur().isEmpty();
     écritLégende();
     aide = TextesParoi::AideEnBasPage();
     m_murÉdité = k;
@@ -465,6 +545,7 @@ void ÉtatParoi::choisitType(int i)
     typesParoi().choisit(i);
     if (m_plan.drapeaux.EtatTraitement == 1)
         return;
+    m_genreChangé = false;
     // Un type d'une autre nature que celui qu'il remplace donne le Tau de sa nature (un mur
     // extérieur choisi à la place d'une cloison perd de nouveau vers l'extérieur) ; un type
     // de même nature garde le Tau montré, que la personne a pu taper. Le Tau reste ensuite
@@ -581,8 +662,14 @@ void ÉtatParoi::bibliothèque(ModeBibliothèque mode)
         m_services.montreBibliothèque(mode);
     }
     gardeInvite();
-    // La liste a pu être refaite : le type montré reste choisi s'il y est encore.
-    choisitTypeSansEnregistrer(type);
+    // La liste a pu être refaite : le type montré reste choisi s'il y est encore ; sinon,
+    // ou quand aucun ne l'était, le type par défaut du genre du trait (celui que la
+    // bibliothèque vient d'ajouter au projet), jamais celui que la liste refaite a choisi.
+    const qsizetype i = type.isEmpty() ? -1 : typesParoi().entrées.indexOf(type);
+    if (i >= 0)
+        choisitTypeSansEnregistrer(type);
+    else
+        TypeParDéfaut();
 }
 
 // --- Fermeture -------------------------------------------------------------------------

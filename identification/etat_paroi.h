@@ -80,6 +80,14 @@ QString AideTau();                        // focus de la boîte de Tau
 QString LégendeOnglet(int i, int nombre); // « Partie 1 » … (quatre blancs devant le
                                           // premier au-delà de quatre onglets)
 QString ParoiEndommagée(int k);           // enregistrement qui ne se lit pas
+// Le projet n'a aucun type de la nature du mur (« Mur Int. » pour une cloison, « Mur Ext. »
+// pour un mur extérieur) : ce que l'aide du dialogue en dit (le mur reste sans type, comment
+// en ajouter un), et ce que la liste des types montre, vide.
+QString AucunTypeDuGenre(const QString& nature);
+QString ListeSansTypeDuGenre(const QString& nature);
+// Le trait vient de changer de genre (touche Tab) : sa première partie prend le type `type`
+// de son nouveau genre et son Tau.
+QString GenreChangé(const QString& nature, const QString& type, const QString& tau);
 } // namespace TextesParoi
 
 class ÉtatParoi {
@@ -103,8 +111,18 @@ public:
     const Grille& baies() const;
     QString typeChoisi() const;
     // Le type que la partie enregistre : le type choisi, rien quand la liste ne montre que
-    // l'invite à charger la bibliothèque (le projet n'a pas encore de type de paroi).
+    // l'invite à charger la bibliothèque (le projet n'a pas encore de type de paroi), ni
+    // quand aucun type n'est choisi.
     QString typeEnregistré() const;
+    // La nature du genre du trait (« Mur Ext. » pour un mur extérieur, « Mur Int. » pour
+    // une cloison) ; rien pour un autre objet.
+    QString natureDuMur() const;
+    // Ce que le dialogue dit en tête de son aide, et ce que la liste montre quand aucun type
+    // n'y est choisi : le projet n'a aucun type du genre du mur (le mur reste sans type, et
+    // comment en ajouter un), ou le trait a changé de genre depuis son enregistrement ; rien
+    // sinon.
+    QString avis() const;
+    QString avisListe() const;
     // Le mur en cours d'identification (dialogue ouvert), −1 quand aucun.
     int murÉdité() const { return m_murÉdité; }
 
@@ -114,9 +132,16 @@ public:
     // paroi n'est chargé.
     void Initialisation(Couleur couleurInterface, Couleur couleurSaisie);
     // L'ouverture pour le mur `ObjetSélectionné` (activation du dialogue). Faux, rien
-    // n'étant ouvert, quand la sélection n'est pas un emplacement du plan.
+    // n'étant ouvert, quand la sélection n'est pas un emplacement du plan. Pour le mur dont
+    // Tab vient de changer le genre (`MurChangéDeGenre`, remis à 0), la première partie
+    // prend le type par défaut et le Tau de son nouveau genre.
     bool ouvre();
-    // Type par défaut du genre du trait (« Mur Ext. » Tau 1.00, « Mur Int. » Tau 0.00).
+    // Type par défaut du genre du trait (« Mur Ext. » Tau 1.00, « Mur Int. » Tau 0.00) : le
+    // premier type du projet de sa nature. Quand le projet n'en a aucun, aucun type n'est
+    // choisi (jamais le type d'une autre nature que le mur précédent a laissé choisi : il
+    // changerait le genre du trait à la fermeture) et un mur nouveau prend le Tau de son
+    // genre ; l'invite à charger la bibliothèque reste choisie tant que le projet n'a aucun
+    // type.
     void TypeParDéfaut();
     // Légende du cadre : la longueur du trait.
     void écritLégende();
@@ -133,7 +158,8 @@ public:
     // --- Saisies ---
     // Clic sur le type i de la liste : la partie est enregistrée ; un type d'une autre
     // nature que le précédent y met le Tau de sa nature (1.00 pour un mur extérieur, 0.00
-    // pour un mur intérieur).
+    // pour un mur intérieur). C'est le seul geste qui donne au trait un type d'une autre
+    // nature que son genre, et donc l'autre genre à la fermeture.
     void choisitType(int i);
     // Les nombres arrivent lus par la règle des saisies (heatloss/champs_paroi.h) :
     // la fenêtre ne passe que ce que le champ accepte, écrit avec le point.
@@ -163,7 +189,9 @@ public:
     // fenêtre principale remontre l'aide du mur ; sinon rien ne change.
     void retourSélecteurTau();
     // Les boutons des bibliothèques : la feuille des coefficients U, puis la partie
-    // montrée garde ce qu'elle montrait (son type est repris s'il est encore dans la liste).
+    // montrée garde ce qu'elle montrait (son type est repris s'il est encore dans la liste ;
+    // sinon, ou quand aucun n'était choisi, le type par défaut du genre du trait, que la
+    // bibliothèque vient peut-être d'ajouter au projet).
     void bibliothèque(ModeBibliothèque mode);
 
     // --- Fermeture ---
@@ -206,6 +234,8 @@ private:
     // La nature (« Mur Ext. », « Mur Int. »…) du type de paroi dont c'est le texte ; rien
     // pour un texte qui n'est pas celui d'un type du projet.
     QString natureDuType(const QString& texte) const;
+    // L'entrée de la liste du premier type du projet de cette nature ; −1 quand aucune.
+    int premierTypeDeLaNature(const QString& nature) const;
     // Le Tau d'un mur nouveau de la nature donnée : celui du paramétrage quand c'est un Tau,
     // sinon 1.00 pour un mur extérieur, 0.00 pour un mur intérieur ; rien pour une autre
     // nature.
@@ -223,4 +253,8 @@ private:
     int m_cellulesLues = 0;
     // La feuille des coefficients U vient d'être montrée par `Initialisation`.
     bool m_bibliothèqueMontrée = false;
+    // Le dialogue s'est ouvert sur un trait dont Tab venait de changer le genre
+    // (`MurChangéDeGenre`) : sa première partie a pris le type par défaut et le Tau de son
+    // nouveau genre, ce que l'aide dit jusqu'à ce que la personne choisisse un type.
+    bool m_genreChangé = false;
 };

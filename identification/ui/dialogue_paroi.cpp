@@ -146,6 +146,13 @@ void Frm_ParoiExtSelection::construit()
     m_combo1->setToolTip(QStringLiteral("Sélection du type de paroi"));
     m_combo1->setGeometry(enPixels(120, 300, 7800, 315));
     m_combo1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    {
+        // Ce que la liste dit quand aucun type n'y est choisi se lit comme son texte, non
+        // comme une invite pâle.
+        QPalette palette = m_combo1->palette();
+        palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
+        m_combo1->setPalette(palette);
+    }
 
     m_frame4 = cadre(m_frame2, QStringLiteral("Hauteur sous plafond (m) :"),
                      QStringLiteral("Hauteur de la partie de paroi."), enPixels(120, 660, 2700, 915));
@@ -336,6 +343,8 @@ void Frm_ParoiExtSelection::actualise()
             m_combo1->clear();
             m_combo1->addItems(liste.entrées);
         }
+        // Sans type choisi (le projet n'en a aucun du genre du mur), la liste le dit.
+        m_combo1->setPlaceholderText(é.avisListe());
         m_combo1->setCurrentIndex(liste.sélection);
     }
     // Une boîte où l'on tape garde ce qu'on y tape.
@@ -343,8 +352,12 @@ void Frm_ParoiExtSelection::actualise()
         BoîteNombre::De(m_text1[std::size_t(i)])->montre(é.hauteurs[std::size_t(i)]);
     BoîteNombre::De(m_text2)->montre(é.tau);
     m_frame2->setTitle(é.légende);
-    if (m_text3->toPlainText() != QString(é.aide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
-        m_text3->setPlainText(QString(é.aide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Ce que le dialogue a à dire du type du mur passe avant l'aide du contrôle.
+    const QString avis = é.avis();
+    const QString aide = QString(avis.isEmpty() ? é.aide : avis + QStringLiteral("\r\n") + é.aide)
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (m_text3->toPlainText() != aide)
+        m_text3->setPlainText(aide);
     m_flexGrid1->rafraîchit();
     m_actualisation = false;
     DessineParoi();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 TEST(BoîteFlottante, TexteDeLecture)
 {
     EXPECT_EQ(TexteLectureVide(), QStringLiteral("0.00° ; 0.00 m"));
@@ -54,7 +56,13 @@ TEST(BoîteFlottante, LectureDeCeQuElleMontre)
         {"400° ; 2 m", L, std::nullopt, std::nullopt, "« Angle (°) » : 400 ° n'est pas une valeur possible."},
         {"\u0663", L, std::nullopt, std::nullopt, "« Longueur (m) » : « \u0663 » n'est pas un nombre."},
         {"xyz", L, std::nullopt, std::nullopt, "« Longueur (m) » : « xyz » n'est pas un nombre."},
-        {"90.00° ; m", L, std::nullopt, std::nullopt, "« Longueur (m) » : une valeur doit être tapée."},
+        // Un « ; » sans nombre d'un côté : la partie qui manque, dite avec la forme de la
+        // boîte, jamais par le nom d'un champ qu'elle ne montre pas.
+        {"; 2 m", L, std::nullopt, std::nullopt, "« ; 2 m » : l'angle manque avant le « ; »."},
+        {"° ; 3.00 m", A, std::nullopt, std::nullopt, "« ° ; 3.00 m » : l'angle manque avant le « ; »."},
+        {"90.00° ; m", L, std::nullopt, std::nullopt, "« 90.00° ; m » : la longueur manque après le « ; »."},
+        {"45°;", L, std::nullopt, std::nullopt, "« 45°; » : la longueur manque après le « ; »."},
+        {" ; ", L, std::nullopt, std::nullopt, "« ; » : l'angle manque avant le « ; »."},
         {"", L, std::nullopt, std::nullopt, "« Longueur (m) » : une valeur doit être tapée."},
     };
     for (const Cas& c : cas) {
@@ -73,8 +81,19 @@ TEST(BoîteFlottante, LectureDeCeQuElleMontre)
             EXPECT_DOUBLE_EQ(*lu.longueur, *c.longueur);
         }
     }
-    // Le refus d'une autre forme dit celle que la boîte lit.
-    EXPECT_TRUE(LitBoîte(QStringLiteral("45° 2 m")).refus.contains(QStringLiteral("« angle° ; longueur m »")));
+    // Le refus d'une autre forme, ou d'une partie qui manque, dit celle que la boîte lit.
+    for (const char* texte : {"45° 2 m", "; 2 m", "90° ; ", "2 ; m"})
+        EXPECT_TRUE(LitBoîte(QString::fromUtf8(texte)).refus.contains(QStringLiteral("« angle° ; longueur m »")))
+            << texte;
+    // Un champ vidé, l'autre suivant l'élastique : le même refus.
+    for (const auto& [texte, champ, refus] :
+         {std::tuple{"° ; 3.00 m", ChampBoîte::Angle, "« ° ; 3.00 m » : l'angle manque avant le « ; »."},
+          std::tuple{"90.00° ;  m", ChampBoîte::Longueur, "« 90.00° ;  m » : la longueur manque après le « ; »."}}) {
+        const SaisieLue lue = LitChampBoîte(QString::fromUtf8(texte), champ);
+        EXPECT_FALSE(lue.acceptée()) << texte;
+        EXPECT_TRUE(lue.refus.startsWith(QString::fromUtf8(refus))) << lue.refus.toStdString();
+        EXPECT_TRUE(lue.refus.contains(QStringLiteral("« angle° ; longueur m »"))) << texte;
+    }
 }
 
 TEST(BoîteFlottante, SélectionEtPointDInsertionDesChamps)

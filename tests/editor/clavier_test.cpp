@@ -279,7 +279,8 @@ TEST(BoîteFlottanteSaisie, CtrlPendantUneSurfaceEtTabPendantUneChaîne)
 }
 
 // Un angle ou une longueur tapés qui ne se lisent pas, puis Entrée : un message qui nomme
-// le champ le refuse, aucun mur n'est posé (ni sous le pointeur, ni au nombre de tête du
+// le champ le refuse (ou, pour un champ vidé, dit la partie qui manque et la forme de la
+// boîte), aucun mur n'est posé (ni sous le pointeur, ni au nombre de tête du
 // texte), la boîte suit de nouveau l'élastique ; une longueur qui se lit pose le mur.
 TEST(BoîteFlottanteSaisie, EntréeRefuseCeQuiNeSeLitPas)
 {
@@ -290,7 +291,9 @@ TEST(BoîteFlottanteSaisie, EntréeRefuseCeQuiNeSeLitPas)
         {"33.69° ; 0.00 m", "« Longueur (m) » : 0 m n'est pas une valeur possible."},
         {"0.00° ; 2..5 m", "« Longueur (m) » : « 2..5 » n'est pas un nombre."},
         {"0.00° ; 1/2 m", "« Longueur (m) » : « 1/2 » n'est pas un nombre."},
-        {"0.00° ;  m", "« Longueur (m) » : une valeur doit être tapée."},
+        // Un champ vidé : la partie qui manque, dite avec la forme de la boîte.
+        {"0.00° ;  m", "« 0.00° ;  m » : la longueur manque après le « ; ».\nLa boîte se lit « angle° ; longueur m »"},
+        {"° ; 2.50 m", "« ° ; 2.50 m » : l'angle manque avant le « ; ».\nLa boîte se lit « angle° ; longueur m »"},
         {"9,0,5° ; 2.50 m", "« Angle (°) » : « 9,0,5 » n'est pas un nombre."},
         {"400° ; 2.50 m", "« Angle (°) » : 400 ° n'est pas une valeur possible."},
     };

@@ -341,7 +341,7 @@ TEST(CouperProlonger, UnSegmentDeTubeCommeRéférence)
     EXPECT_EQ(LigneDe(e.plan, k), QLineF(0, 0, 300, 0));
 }
 
-TEST(ObjetSuivant, TabÀTraversPiècesTubeEtTexte)
+TEST(ObjetSuivant, TabÀTraversPiècesTubesEtTexte)
 {
     ÉditeurEssai e;
     VueUnitaire(e);
@@ -353,6 +353,10 @@ TEST(ObjetSuivant, TabÀTraversPiècesTubeEtTexte)
     e.plan.ObjetBoucle[autreTube] = QStringLiteral("Boucle 2-16x2-0-");
     const int petite = Ajoute(e.plan, Polyligne(TypesObjets::Surface, Carré(1500, 1500, 2500, 2500)));
     const int texte = Ajoute(e.plan, Texte(QStringLiteral("Salon"), 1990, 1990));
+    // Loin du point : ni la pièce, ni le tube, ni le texte ne sont atteints.
+    Ajoute(e.plan, Polyligne(TypesObjets::Surface, Carré(4000, 1000, 5000, 2000)));
+    Ajoute(e.plan, Polyligne(TypesObjets::Tube, {{4200, 1200}, {4800, 1200}}));
+    Ajoute(e.plan, Texte(QStringLiteral("Loin"), 4500, 1500));
 
     // Le clic sur le tube le choisit, bien que la grande pièce, tracée avant, contienne le
     // point ; la grande pièce se reprend par le menu de la grille, au même point.
@@ -369,22 +373,38 @@ TEST(ObjetSuivant, TabÀTraversPiècesTubeEtTexte)
     EXPECT_EQ(e.propriétés.texte(1, 0), QStringLiteral("Nom : "));
     EXPECT_EQ(e.propriétés.texte(3, 1), QStringLiteral("Automatique"));
     EXPECT_TRUE(e.port.aide.startsWith(QStringLiteral("Élément sélectionné : Tube ; Tronçon : 1. Touche \"u\"")));
-    // Le tube → la petite pièce : l'autre tube est sauté, et la pièce choisie est bien celle
-    // que le passage a trouvée, pas la première qui contient le point.
+    // Le tube → l'autre tube, sous le point lui aussi : chaque objet sous le point est
+    // atteint, de même type ou non.
+    e.session.Picture2_Validate(CodeTouche::Tabulation);
+    EXPECT_EQ(e.plan.ObjetSélectionné, autreTube);
+    EXPECT_EQ(e.propriétés.texte(1, 1), QStringLiteral("Boucle 2"));
+    // L'autre tube → la petite pièce, celle que le passage a trouvée, pas la première qui
+    // contient le point ; la bande d'aide la nomme.
     e.session.Picture2_Validate(CodeTouche::Tabulation);
     EXPECT_EQ(e.plan.ObjetSélectionné, petite);
     EXPECT_EQ(e.session.état().sélection.genre, SélectionPlan::Genre::Pièce);
     EXPECT_EQ(e.session.état().sélection.objet, petite);
     EXPECT_EQ(e.plan.CourantX1, e.plan.ObjetX1.at(petite));
     EXPECT_TRUE(e.port.feuillesPièce.contains(petite));
+    EXPECT_TRUE(e.port.aide.startsWith(QStringLiteral("Élément sélectionné : Surface."))) << e.port.aide.toStdString();
     // La petite pièce → le texte.
     e.session.Picture2_Validate(CodeTouche::Tabulation);
     EXPECT_EQ(e.plan.ObjetSélectionné, texte);
     EXPECT_EQ(e.propriétés.texte(4, 1), QStringLiteral("Salon"));
-    // Depuis un texte, Tab ne fait plus rien.
+    EXPECT_TRUE(e.port.aide.startsWith(QStringLiteral("Élément sélectionné : Etiquette.")));
+    // Depuis le texte, le dernier objet sous le point, Tab revient au premier : la grande
+    // pièce, puis de nouveau le tube.
     e.session.Picture2_Validate(CodeTouche::Tabulation);
-    EXPECT_EQ(e.plan.ObjetSélectionné, texte);
+    EXPECT_EQ(e.plan.ObjetSélectionné, grande);
+    EXPECT_EQ(e.session.état().sélection.genre, SélectionPlan::Genre::Pièce);
+    e.session.Picture2_Validate(CodeTouche::Tabulation);
+    EXPECT_EQ(e.plan.ObjetSélectionné, tube);
     EXPECT_EQ(e.plan.drapeaux.EtatTraitement, 0);
+
+    // Échap : plus de clic dont Tab partirait ; Tab ne choisit rien.
+    e.touche(CodeTouche::Échap);
+    e.session.Picture2_Validate(CodeTouche::Tabulation);
+    EXPECT_TRUE(e.session.état().sélection.estVide());
 }
 
 TEST(ObjetSuivant, DistanceDuSegmentEtTubeSansBoucle)
@@ -414,16 +434,12 @@ TEST(ObjetSuivant, DistanceDuSegmentEtTubeSansBoucle)
         const int pièce = Ajoute(e.plan, Polyligne(TypesObjets::Surface, Carré(1000, 1000, 3000, 3000)));
         const int tube = Ajoute(e.plan, Polyligne(TypesObjets::Tube, c.tube));
         e.plan.ObjetBoucle[tube] = c.boucle;
-        // Le clic mesure la même distance : un tube de boucle touché est choisi, un tube
-        // sans boucle touché seulement nommé ; la pièce ne l'est que sans tube touché.
+        // Le clic mesure la même distance : un tube touché est choisi, qu'il ait ou non son
+        // enregistrement de boucle ; la pièce ne l'est que sans tube touché.
         e.clic({2000, 2000});
-        const bool choisi = c.touché && !c.boucle.isEmpty();
         EXPECT_EQ(e.session.état().sélection.genre,
-                  choisi ? SélectionPlan::Genre::Segment
-                         : c.touché ? SélectionPlan::Genre::Aucune : SélectionPlan::Genre::Pièce);
-        if (!c.touché) {
-            EXPECT_EQ(e.plan.ObjetSélectionné, pièce);
-        }
+                  c.touché ? SélectionPlan::Genre::Segment : SélectionPlan::Genre::Pièce);
+        EXPECT_EQ(e.plan.ObjetSélectionné, c.touché ? tube : pièce);
         // La pièce reprise par le menu de la grille, au point du clic ; Tab de là.
         e.session.choisitPièce(pièce);
         ASSERT_EQ(e.plan.ObjetSélectionné, pièce);
@@ -431,8 +447,10 @@ TEST(ObjetSuivant, DistanceDuSegmentEtTubeSansBoucle)
         e.session.Picture2_Validate(CodeTouche::Tabulation);
         EXPECT_EQ(e.plan.ObjetSélectionné, c.touché ? tube : pièce);
         if (c.touché && c.boucle.isEmpty()) {
+            // La grille ne montre que « Propriétés » : rien de la pièce choisie avant.
             EXPECT_EQ(e.propriétés.texte(0, 0), QStringLiteral("Propriétés"));
-            EXPECT_EQ(e.propriétés.texte(2, 0), QStringLiteral("avant"));
+            EXPECT_EQ(e.propriétés.texte(2, 0), QString());
+            EXPECT_TRUE(e.session.propriétésOntUnObjet());
         }
     }
 }

@@ -255,7 +255,7 @@ TEST(SelectionClic, CeQueLeClicToucheLEmporteSurLaPièce)
     // cloison en travers, un texte, un tube de boucle, un tube sans boucle, un tube double.
     // Au zoom des essais, une unité du plan fait 5 unités du canevas : la boîte élargie d'un
     // trait déborde de 10 unités du plan.
-    const int mur = 1, pièce = 2, cloison = 3, texte = 4, tube = 5, tubeDouble = 7;
+    const int mur = 1, pièce = 2, cloison = 3, texte = 4, tube = 5, tubeSansBoucle = 6, tubeDouble = 7;
     struct Cas {
         const char* quoi;
         QPointF point; // unités du plan
@@ -277,8 +277,8 @@ TEST(SelectionClic, CeQueLeClicToucheLEmporteSurLaPièce)
          QStringLiteral("Élément sélectionné : Etiquette.")},
         {"sur le tube de la boucle", {800, 200}, {}, G::Segment, tube,
          QStringLiteral("Élément sélectionné : Tube ; Tronçon : 1\r\n")},
-        {"sur un tube sans boucle : nommé seulement", {800, 400}, {}, G::Aucune, 0,
-         QStringLiteral("Élément sélectionné : Tube ; Tronçon : 1\r\n")},
+        {"sur un tube sans boucle : choisi aussi, sa grille « Propriétés » seule", {800, 400}, {}, G::Segment,
+         tubeSansBoucle, QStringLiteral("Élément sélectionné : Tube ; Tronçon : 1\r\n")},
         {"sur un tube double : nommé seulement", {800, 600}, {}, G::Aucune, 0,
          QStringLiteral("Élément sélectionné : 2Tubes ; Tronçon : 1\r\n")},
         {"sur le mur tracé avant la pièce, sur son contour", {300, 0}, {}, G::Segment, mur,
@@ -295,6 +295,10 @@ TEST(SelectionClic, CeQueLeClicToucheLEmporteSurLaPièce)
          QStringLiteral("2 - Choix de l'objet à ajuster, (couper)."), B::Couper},
         {"« Déplacer » armé, sur le texte", {100, 600}, {30, 30}, G::Segment, texte,
          QStringLiteral("2 - Choix du point de base du déplacement."), B::Déplacer},
+        // Une commande qui attend son objet ne prend pas le tube sans boucle : il n'est que
+        // nommé.
+        {"« Déplacer » armé, sur le tube sans boucle : nommé seulement", {800, 400}, {}, G::Aucune, 0,
+         QStringLiteral("Élément sélectionné : Tube ; Tronçon : 1\r\n"), B::Déplacer},
         {"« Déplacer » armé, dans la pièce loin de tout : la pièce, qui ne se déplace pas", {300, 300}, {},
          G::Pièce, pièce, surface, B::Déplacer},
     };
@@ -328,7 +332,7 @@ TEST(SelectionClic, CeQueLeClicToucheLEmporteSurLaPièce)
             }
         }
         if (c.commande == B::Déplacer) {
-            EXPECT_EQ(e.com().EtapeDéplacement, c.genre == G::Pièce ? 1 : 2);
+            EXPECT_EQ(e.com().EtapeDéplacement, c.genre == G::Pièce || c.genre == G::Aucune ? 1 : 2);
         }
         if (!c.aide.isEmpty()) {
             EXPECT_TRUE(e.port.aide.startsWith(c.aide)) << e.port.aide.toStdString();
@@ -337,9 +341,10 @@ TEST(SelectionClic, CeQueLeClicToucheLEmporteSurLaPièce)
         EXPECT_EQ(e.port.feuillesPièce.contains(pièce), c.genre == G::Pièce);
     }
 
-    // Sans surface dans le plan, la grille garde ce qu'elle montrait.
+    // Sans surface dans le plan, la grille garde ce qu'elle montrait (le tube double touché
+    // n'est que nommé).
     ÉditeurEssai f;
-    Ajoute(f.plan, Polyligne(TypesObjets::Tube, {{600, 0}, {600, 400}}));
+    Ajoute(f.plan, Polyligne(TypesObjets::DeuxTubes, {{600, 0}, {600, 400}}));
     f.propriétés.fixeTexte(1, 0, QStringLiteral("avant"));
     f.session.Picture2_MouseDown(BoutonSouris::Gauche, 0, f.canevas(600, 200).x(), f.canevas(600, 200).y());
     EXPECT_EQ(f.propriétés.texte(1, 0), QStringLiteral("avant"));

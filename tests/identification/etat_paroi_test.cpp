@@ -7,6 +7,7 @@
 
 #include "core/enregistrement_paroi.h"
 #include "core/enregistrements.h"
+#include "core/liste_choix.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +354,128 @@ TEST(EtatParoi, GenreDuTraitSelonLaPremierePartie)
         EXPECT_EQ(b.plan.ObjetEpaisseur.at(c.k).nombre(), c.épaisseur);
         EXPECT_EQ(b.plan.ObjetCouleur.at(c.k).nombre(), c.couleur);
         EXPECT_EQ(b.services.sélectionsTrait, QList<int>{c.k});
+    }
+}
+
+// Le genre du trait n'est jamais changé sans que la personne choisisse un type de l'autre
+// nature : sans type de son genre dans le projet, le mur n'en prend aucun (ni celui que le
+// mur précédent a laissé choisi dans la liste commune), garde son genre à la fermeture et le
+// dialogue le dit. Le trait dont Tab vient de changer le genre prend le type par défaut et le
+// Tau de son nouveau genre, et le dialogue le dit.
+TEST(EtatParoi, GenreDuTraitGardéSansTypeDeSonGenre)
+{
+    struct Cas {
+        const char* quoi;
+        int k;                 // 1 mur extérieur, 2 cloison (le genre après Tab)
+        QStringList retirés;   // types absents de la liste du projet
+        std::optional<QString> enregistré; // type de la première partie enregistrée (Tau 0.70)
+        bool tab;              // Tab vient de changer le genre du trait
+        QString choisiAvant;   // le type que la liste commune montre avant l'ouverture
+        QString type, tau;     // ce que le dialogue montre
+        QString avis;          // début de l'avis en tête de l'aide ; vide : aucun
+        QString genre;         // le genre du trait après « Valider »
+    };
+    const QString aucunIntérieur = QStringLiteral("Le projet n'a aucun type de mur intérieur (« Mur Int. ») : ce mur "
+                                                  "intérieur reste sans type");
+    const QString aucunExtérieur = QStringLiteral("Le projet n'a aucun type de mur extérieur (« Mur Ext. ») : ce mur "
+                                                  "extérieur reste sans type");
+    const QString devenueCloison =
+        QStringLiteral("Ce trait est maintenant un mur intérieur : sa première partie prend le type « Cloison plâtre, "
+                       "(1.50 W/m².K) » et le Tau 0.00.");
+    const QString devenuMur = QStringLiteral("Ce trait est maintenant un mur extérieur : sa première partie prend le "
+                                             "type « Mur béton, (0.36 W/m².K) » et le Tau 1.00.");
+    const QList<Cas> cas = {
+        {"cloison neuve, le plâtre au projet", 2, {}, {}, false, Béton, Plâtre, QStringLiteral("0.00"), {},
+         TypesObjets::Cloison},
+        {"cloison neuve sans type de mur intérieur, le béton du mur précédent choisi", 2, {Plâtre}, {}, false, Béton,
+         {}, QStringLiteral("0.00"), aucunIntérieur, TypesObjets::Cloison},
+        {"mur extérieur neuf sans type de mur extérieur, le plâtre choisi avant", 1, {Béton, Brique}, {}, false,
+         Plâtre, {}, QStringLiteral("1.00"), aucunExtérieur, TypesObjets::MurExtérieur},
+        {"mur en béton que Tab fait cloison", 2, {}, Béton, true, Béton, Plâtre, QStringLiteral("0.00"),
+         devenueCloison, TypesObjets::Cloison},
+        {"mur en béton que Tab fait cloison, sans type de mur intérieur", 2, {Plâtre}, Béton, true, Béton, {},
+         QStringLiteral("0.00"), aucunIntérieur, TypesObjets::Cloison},
+        {"cloison en plâtre que Tab fait mur extérieur", 1, {}, Plâtre, true, Plâtre, Béton, QStringLiteral("1.00"),
+         devenuMur, TypesObjets::MurExtérieur},
+        {"cloison sans type que Tab fait mur extérieur", 1, {Plâtre}, QString(), true, QString(), Béton,
+         QStringLiteral("1.00"), devenuMur, TypesObjets::MurExtérieur},
+        {"cloison en mur enterré, rouverte : rien ne change", 2, {}, Enterré, false, Béton, Enterré,
+         QStringLiteral("0.70"), {}, TypesObjets::Cloison},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Banc b;
+        for (const QString& t : c.retirés)
+            b.état.typesParoi().entrées.removeAll(t);
+        b.état.typesParoi().choisit(int(b.état.typesParoi().entrées.indexOf(c.choisiAvant)));
+        ASSERT_EQ(b.état.typeChoisi(), c.choisiAvant);
+        if (c.enregistré)
+            b.plan.ObjetParoi[c.k] = Écrit({Partie(c.k, *c.enregistré, QStringLiteral("2.50"), QStringLiteral("0.70"), {})});
+        if (c.tab)
+            b.plan.travail.MurChangéDeGenre = qint16(c.k);
+        ASSERT_TRUE(b.ouvre(c.k));
+        EXPECT_EQ(b.plan.travail.MurChangéDeGenre, 0);
+        EXPECT_EQ(b.état.typeChoisi(), c.type);
+        EXPECT_EQ(b.état.tau, c.tau);
+        const QString avis = b.état.avis();
+        EXPECT_TRUE(c.avis.isEmpty() ? avis.isEmpty() : avis.startsWith(c.avis)) << avis.toStdString();
+        // Sans type, la liste le dit, et l'aide dit comment en ajouter un.
+        EXPECT_EQ(b.état.avisListe().isEmpty(), !c.type.isEmpty()) << b.état.avisListe().toStdString();
+        if (c.type.isEmpty()) {
+            EXPECT_TRUE(avis.contains(QStringLiteral("bouton « Bibliothèque générale », clic droit avec la touche "
+                                                     "Majuscule sur le nom d'une paroi")))
+                << avis.toStdString();
+        }
+        ASSERT_TRUE(b.état.Form_QueryUnload());
+        EXPECT_EQ(b.plan.ObjetType.at(c.k).texte(), c.genre);
+        const auto parties = LitParoi(b.plan.ObjetParoi.at(c.k));
+        ASSERT_TRUE(parties);
+        EXPECT_EQ(parties->front().typeParoi, c.type);
+        EXPECT_EQ(parties->front().tau, c.tau);
+        EXPECT_TRUE(b.services.messagesNotés.montrés().isEmpty());
+        // Rouvert ensuite sans Tab : le type enregistré, sans avis de changement de genre.
+        ASSERT_TRUE(b.ouvre(c.k));
+        EXPECT_EQ(b.état.typeChoisi(), c.type);
+        EXPECT_FALSE(b.état.avis().startsWith(QStringLiteral("Ce trait est maintenant")));
+    }
+}
+
+// Sans type de son genre, le mur prend celui de l'autre genre que la personne choisit (il
+// change alors de genre), ou celui que la bibliothèque ouverte du dialogue ajoute au projet.
+TEST(EtatParoi, SansTypeDeSonGenreLaPersonneChoisit)
+{
+    {
+        SCOPED_TRACE("le béton choisi dans la liste pour une cloison");
+        Banc b;
+        b.état.typesParoi().entrées.removeAll(Plâtre);
+        ASSERT_TRUE(b.ouvre(2));
+        ASSERT_EQ(b.état.typeChoisi(), QString());
+        b.état.choisitType(int(b.état.typesParoi().entrées.indexOf(Béton)));
+        EXPECT_EQ(b.état.tau, u"1.00");
+        EXPECT_EQ(b.état.avis(), QString());
+        ASSERT_TRUE(b.état.Form_QueryUnload());
+        EXPECT_EQ(b.plan.ObjetType.at(2).texte(), TypesObjets::MurExtérieur);
+    }
+    {
+        SCOPED_TRACE("le plâtre ajouté au projet par la bibliothèque générale du dialogue");
+        Banc b;
+        b.état.typesParoi().entrées.removeAll(Plâtre);
+        b.services.pendantBibliothèque = [&](ModeBibliothèque) {
+            // La liste refaite par la bibliothèque, son premier type choisi.
+            ListeChoix& l = b.déperditions.parois.typesParoi;
+            l.ajoute(Plâtre);
+            l.choisit(0);
+        };
+        ASSERT_TRUE(b.ouvre(2));
+        ASSERT_EQ(b.état.typeChoisi(), QString());
+        b.état.bibliothèque(ModeBibliothèque::Générale);
+        EXPECT_EQ(b.état.typeChoisi(), Plâtre);
+        EXPECT_EQ(b.état.tau, u"0.00");
+        EXPECT_EQ(b.état.avis(), QString());
+        EXPECT_EQ(b.état.avisListe(), QString());
+        ASSERT_TRUE(b.état.Form_QueryUnload());
+        EXPECT_EQ(b.plan.ObjetType.at(2).texte(), TypesObjets::Cloison);
+        EXPECT_EQ(LitParoi(b.plan.ObjetParoi.at(2))->front().typeParoi, Plâtre);
     }
 }
 

@@ -34,6 +34,7 @@
 #include "mainwindow/ui/frm_principale.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +44,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -96,6 +99,50 @@ QLineF LigneDe(const ModèlePlan& plan, int k)
             plan.ObjetY2.at(k).nombre()};
 }
 
+// La maison tracée comme on la trace : les murs extérieurs d'une chaîne, un clic à chaque
+// coin, fermée sur son départ ; la feuille des coefficients U, que le premier dialogue
+// ouvre, y marque les types livrés ; puis la cloison ; puis le séjour et la chambre avec
+// l'aimant, désarmé ensuite.
+void TraceLaMaisonEtSesPièces(FenêtreCanevasEssai& f, MèneDialogues& dialogues, Types& t)
+{
+    dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
+    dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
+                   << Paroi(t, t.cloison);
+    TraceLaChaîneEtLaCloison(f, {1000, 800}, 600);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(dialogues.bibliothèquesMenées, 1);
+    ASSERT_EQ(f.étude.plan.nombreObjets(), CloisonAvant);
+    ASSERT_EQ(f.étude.plan.ObjetType.at(CloisonAvant).texte(), TypesObjets::Cloison);
+
+    dialogues.pièces << [](Frm_PiecesIdentification& p) { Tape(p.nom()->lineEdit(), Séjour); };
+    dialogues.pièces << [](Frm_PiecesIdentification& p) { Tape(p.nom()->lineEdit(), Chambre); };
+    ASSERT_NO_FATAL_FAILURE(TraceLaPièce(f, {{8, 8}, {592, 8}, {592, 792}, {8, 792}}, {300, 400}));
+    ASSERT_NO_FATAL_FAILURE(TraceLaPièce(f, {{608, 8}, {992, 8}, {992, 792}, {608, 792}}, {800, 400}));
+    // Les pièces faites, l'aimant désarmé.
+    f.touche(Qt::Key_F3);
+    EXPECT_FALSE(AimantArmé(f));
+    ASSERT_EQ(dialogues.piècesMenées, 2);
+    const ModèlePlan& plan = f.étude.plan;
+    ASSERT_EQ(plan.nombreObjets(), PièceChambre);
+    EXPECT_EQ(Sommets(plan, PièceSéjour), (QList<QPointF>{{0, 0}, {600, 0}, {600, 800}, {0, 800}}));
+    EXPECT_EQ(Sommets(plan, PièceChambre), (QList<QPointF>{{600, 0}, {1000, 0}, {1000, 800}, {600, 800}}));
+}
+
+// La fenêtre de saisie d'un texte menée par l'essai : `texteÀTaper` y est tapé, puis « OK ».
+std::function<bool(QWidget&)> SaisieDuTexte(QString& texteÀTaper)
+{
+    return [&texteÀTaper](QWidget& w) {
+        auto* t = qobject_cast<Frm_Texte*>(&w);
+        if (!t)
+            return false;
+        auto* zone = t->findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"));
+        if (zone && !texteÀTaper.isEmpty())
+            QTest::keyClicks(zone, std::exchange(texteÀTaper, QString()));
+        QTest::mouseClick(t->findChild<QToolButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        return true;
+    };
+}
+
 } // namespace
 
 TEST(ClicSousLePointeur, LaCloisonTracéeAprèsLesPiècesLeTexteEtLesPièces)
@@ -118,31 +165,10 @@ TEST(ClicSousLePointeur, LaCloisonTracéeAprèsLesPiècesLeTexteEtLesPièces)
         return true;
     };
 
-    // --- La maison, tracée comme on la trace : les murs extérieurs d'une chaîne, un clic à
-    // chaque coin, fermée sur son départ ; la feuille des coefficients U, que le premier
-    // dialogue ouvre, y marque les types livrés ; puis la cloison. ---
+    // --- La maison, ses murs, sa cloison et ses deux pièces, tracés comme on les trace. ---
     Types t;
-    dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
-    dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
-                   << Paroi(t, t.cloison);
-    TraceLaChaîneEtLaCloison(f, {1000, 800}, 600);
-    f.touche(Qt::Key_Escape);
-    ASSERT_EQ(dialogues.bibliothèquesMenées, 1);
-    ASSERT_EQ(f.étude.plan.nombreObjets(), CloisonAvant);
-    ASSERT_EQ(f.étude.plan.ObjetType.at(CloisonAvant).texte(), TypesObjets::Cloison);
-
-    dialogues.pièces << [](Frm_PiecesIdentification& p) { Tape(p.nom()->lineEdit(), Séjour); };
-    dialogues.pièces << [](Frm_PiecesIdentification& p) { Tape(p.nom()->lineEdit(), Chambre); };
-    ASSERT_NO_FATAL_FAILURE(TraceLaPièce(f, {{8, 8}, {592, 8}, {592, 792}, {8, 792}}, {300, 400}));
-    ASSERT_NO_FATAL_FAILURE(TraceLaPièce(f, {{608, 8}, {992, 8}, {992, 792}, {608, 792}}, {800, 400}));
-    // Les pièces faites, l'aimant désarmé.
-    f.touche(Qt::Key_F3);
-    EXPECT_FALSE(AimantArmé(f));
-    ASSERT_EQ(dialogues.piècesMenées, 2);
+    ASSERT_NO_FATAL_FAILURE(TraceLaMaisonEtSesPièces(f, dialogues, t));
     const ModèlePlan& plan = f.étude.plan;
-    ASSERT_EQ(plan.nombreObjets(), PièceChambre);
-    EXPECT_EQ(Sommets(plan, PièceSéjour), (QList<QPointF>{{0, 0}, {600, 0}, {600, 800}, {0, 800}}));
-    EXPECT_EQ(Sommets(plan, PièceChambre), (QList<QPointF>{{600, 0}, {1000, 0}, {1000, 800}, {600, 800}}));
 
     // La cloison du dressing, en travers de la chambre, puis le texte dans le séjour.
     dialogues.murs << Paroi(t, t.cloison);
@@ -273,6 +299,163 @@ TEST(ClicSousLePointeur, LaCloisonTracéeAprèsLesPiècesLeTexteEtLesPièces)
     EXPECT_EQ(dialogues.autres, QStringList());
     for (const QString& m : f.messages.textes())
         ADD_FAILURE() << m.toStdString();
+}
+
+
+// Tab après un clic, dans la même maison sous plancher chauffant : dans la chambre, une
+// boucle identifiée tracée vers (700, 300) à (900, 300), puis un tube dont le dialogue est
+// fermé sans « Valider la boucle » (il n'a pas d'enregistrement de boucle) tracé vers
+// (800, 150) à (800, 650), puis un texte posé sur leur croisement. Tab passe d'un objet à l'autre sous le point du clic,
+// chacun à son tour, le tube sans boucle compris, de même type ou non, puis revient au
+// premier : l'objet choisi, la bande d'aide qui le nomme et la grille des propriétés.
+TEST(ClicSousLePointeur, TabParcourtChaqueObjetSousLePointDuClic)
+{
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    Types t;
+    ASSERT_NO_FATAL_FAILURE(TraceLaMaisonEtSesPièces(f, dialogues, t));
+    const ModèlePlan& plan = f.étude.plan;
+    constexpr int Boucle = 8, TubeSansBoucle = 9, Placard = 10;
+
+    // « Plancher chauffant » coché, comme pour tracer des tubes. La boucle : son dialogue
+    // validé tel qu'il s'ouvre ; le tube suivant : son dialogue fermé par sa case. Leurs
+    // points vont sur la grille de pose de la chambre : on lit où ils sont tombés.
+    auto* plancherChauffant = f.fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
+    ASSERT_NE(plancherChauffant, nullptr);
+    QTest::mouseClick(plancherChauffant, Qt::LeftButton);
+    ASSERT_TRUE(plancherChauffant->isChecked());
+    const auto traceTube = [&](QPointF a, QPointF b) {
+        f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
+        f.clic(a.x(), a.y());
+        f.clic(b.x(), b.y());
+        f.clic(b.x(), b.y(), Qt::RightButton);
+        f.touche(Qt::Key_Escape);
+    };
+    dialogues.tube = [](Frm_TubesIdentification& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
+    traceTube({700, 300}, {900, 300});
+    dialogues.tube = [](Frm_TubesIdentification& d) { d.close(); };
+    traceTube({800, 150}, {800, 650});
+    ASSERT_EQ(dialogues.tubesMenés, 2);
+    ASSERT_EQ(plan.nombreObjets(), TubeSansBoucle);
+    ASSERT_EQ(plan.ObjetType.at(Boucle).texte(), TypesObjets::Tube);
+    ASSERT_FALSE(plan.ObjetBoucle.at(Boucle).isEmpty());
+    ASSERT_EQ(plan.ObjetType.at(TubeSansBoucle).texte(), TypesObjets::Tube);
+    ASSERT_TRUE(plan.ObjetBoucle.at(TubeSansBoucle).isEmpty());
+    // Le clic droit referme chaque tube sur son premier point (il revient vers le
+    // collecteur) : deux segments, l'aller et le retour. Leur croisement, sur l'aller de
+    // chacun.
+    const auto aller = [&](int k) {
+        return QLineF(LitListeCoordonnées(plan.ObjetX1.at(k).texte()).value(0),
+                      LitListeCoordonnées(plan.ObjetY1.at(k).texte()).value(0),
+                      LitListeCoordonnées(plan.ObjetX2.at(k).texte()).value(0),
+                      LitListeCoordonnées(plan.ObjetY2.at(k).texte()).value(0));
+    };
+    ASSERT_EQ(Sommets(plan, Boucle).size(), 2);
+    ASSERT_EQ(Sommets(plan, TubeSansBoucle).size(), 2);
+    const QLineF boucleAller = aller(Boucle), tubeAller = aller(TubeSansBoucle);
+    QPointF croisement;
+    ASSERT_EQ(boucleAller.intersects(tubeAller, &croisement), QLineF::BoundedIntersection);
+    const double yBoucle = croisement.y(), xTube = croisement.x();
+    ASSERT_LT(std::abs(boucleAller.dy()), 20);
+    ASSERT_LT(std::abs(tubeAller.dx()), 20);
+    // Le texte, posé juste au-dessus et à gauche du croisement.
+    QString texteÀTaper = QStringLiteral("Placard");
+    dialogues.autre = SaisieDuTexte(texteÀTaper);
+    f.fenêtre.boutonBarre(BoutonBarre::TexteMultiple)->click();
+    f.clic(croisement.x() - 10, croisement.y() - 10);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(plan.nombreObjets(), Placard);
+    const QPointF ancre(plan.ObjetX2.at(Placard).nombre(), plan.ObjetY2.at(Placard).nombre());
+    // Un point de la boîte du texte loin des deux tubes, aux trois quarts de sa largeur et
+    // de sa hauteur (au zoom 3, une unité du plan fait 3 twips) ; un point du tube sans
+    // boucle loin de la boucle et du texte.
+    const QSizeF boîteTexte = f.fenêtre.logique().tailleÉtiquette(QStringLiteral("Placard")) / 3;
+    const QPointF dansLeTexte = ancre + QPointF(0.75 * boîteTexte.width(), 0.75 * boîteTexte.height());
+    ASSERT_GT(dansLeTexte.x(), xTube + 35);
+    ASSERT_GT(dansLeTexte.y(), yBoucle + 35);
+    // Le point du tube sans boucle à 2 m du croisement, vers son bout.
+    const QPointF surLeTube = croisement + (tubeAller.p2() - croisement) * (200 / QLineF(croisement, tubeAller.p2()).length());
+
+    // Ce que la personne voit de l'objet choisi.
+    struct Choisi {
+        int objet;
+        QString aide;    // le début de la bande d'aide
+        QString ligne0;  // la grille des propriétés, ligne 0
+        QString ligne1;  // son libellé de la ligne 1 (vide : la ligne est vide)
+    };
+    const QString tube = QStringLiteral("Élément sélectionné : Tube ; Tronçon : 1");
+    const QString surface = QStringLiteral("Élément sélectionné : Surface.");
+    const Choisi chambre{PièceChambre, surface, QStringLiteral("Propriétés :"), LibellesProprietes::Nom};
+    const Choisi boucle{Boucle, tube, QStringLiteral("Propriétés"), QStringLiteral("Nom : ")};
+    const Choisi sansBoucle{TubeSansBoucle, tube, QStringLiteral("Propriétés"), QString()};
+    const Choisi placard{Placard, QStringLiteral("Élément sélectionné : Etiquette."), QStringLiteral("Propriétés :"),
+                         QStringLiteral("Nom : ")};
+    struct Cas {
+        const char* quoi;
+        QList<QPointF> clics; // les clics, le dernier donnant le point
+        Choisi parLeClic;
+        QList<Choisi> parTab; // les objets que Tab choisit tour à tour
+    };
+    const QList<Cas> cas = {
+        {"la chambre choisie, puis un clic sur le tube sans boucle", {{900, 700}, surLeTube},
+         {TubeSansBoucle, tube, QStringLiteral("Propriétés"), QString()},
+         {chambre, sansBoucle, chambre}},
+        {"un clic sur le croisement des tubes, sous le texte", {croisement},
+         {Boucle, tube, QStringLiteral("Propriétés"), QStringLiteral("Nom")},
+         {sansBoucle, placard, chambre, boucle, sansBoucle}},
+        {"un clic dans la chambre, sous le texte seul", {dansLeTexte},
+         {Placard, placard.aide, placard.ligne0, placard.ligne1},
+         {chambre, placard}},
+    };
+    QPushButton* propriétés = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command4"));
+    ASSERT_NE(propriétés, nullptr);
+    const auto attends = [&](const Choisi& c, const char* quand) {
+        SCOPED_TRACE(quand);
+        EXPECT_EQ(plan.ObjetSélectionné, c.objet);
+        EXPECT_EQ(f.fenêtre.logique().éditeur.état().sélection.objet, c.objet);
+        const QString aide = f.fenêtre.boîteAide()->toPlainText();
+        EXPECT_TRUE(aide.startsWith(c.aide)) << aide.toStdString();
+        const Grille& g = f.étude.FeuillePropriétés;
+        EXPECT_EQ(g.texte(0, 0), c.ligne0);
+        EXPECT_EQ(g.texte(1, 0), c.ligne1);
+        if (c.ligne1.isEmpty()) {
+            // Rien de l'objet choisi avant lui sous « Propriétés ».
+            for (int l = 1; l < g.lignes(); ++l)
+                EXPECT_EQ(g.texte(l, 0) + g.texte(l, 1), QString()) << l;
+        }
+        // « Propriétés » se montre, et ouvrirait le dialogue de cet objet.
+        EXPECT_TRUE(propriétés->isVisible());
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        for (const QPointF& p : c.clics)
+            f.clic(p.x(), p.y());
+        attends(c.parLeClic, "le clic");
+        for (qsizetype i = 0; i < c.parTab.size(); ++i) {
+            f.touche(Qt::Key_Tab);
+            attends(c.parTab[i], qPrintable(QStringLiteral("Tab n° %1").arg(i + 1)));
+        }
+        f.touche(Qt::Key_Escape);
+    }
+
+    // Le tube sans boucle atteint par Tab : « Propriétés » ouvre son dialogue, pour lui
+    // donner sa boucle.
+    f.clic(900, 700);
+    f.clic(surLeTube.x(), surLeTube.y());
+    f.touche(Qt::Key_Tab);
+    f.touche(Qt::Key_Tab);
+    ASSERT_EQ(plan.ObjetSélectionné, TubeSansBoucle);
+    int tubesOuverts = 0;
+    dialogues.tube = [&](Frm_TubesIdentification& d) {
+        ++tubesOuverts;
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    QTest::mouseClick(propriétés, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(tubesOuverts, 1);
+    EXPECT_FALSE(plan.ObjetBoucle.at(TubeSansBoucle).isEmpty());
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 }
 
 } // namespace essai_clic_sous_le_pointeur

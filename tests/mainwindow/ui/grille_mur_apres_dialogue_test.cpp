@@ -107,12 +107,15 @@ void ÔteLaFenêtre(Frm_ParoiExtSelection& d, const Types& t)
 
 } // namespace
 
-// Le mur du haut choisi d'un clic, puis son dialogue ouvert par Tab (comme la bande d'aide
-// le propose) ou par « Propriétés » :
-// - Tab, la fenêtre ôtée, « Valider » : le mur reste choisi ; la grille n'a plus de ligne de
-//   baie et ses 25.00 m² nets sont ses 25.00 m² bruts ; « Propriétés » se montre ;
-// - Tab, le second mur livré choisi, la case de fermeture : la grille montre le U de ce
-//   type, « Propriétés » se montre ;
+// Le mur du haut choisi d'un clic, puis son dialogue ouvert par Tab (qui, comme la bande
+// d'aide le dit, le change en mur intérieur : le dialogue s'ouvre sur le type de cloison du
+// projet) ou par « Propriétés » :
+// - Tab, la fenêtre ôtée, « Valider » : le mur, devenu cloison, reste choisi ; la grille
+//   dit « Paroi int. » et le U de la cloison, n'a plus de ligne de baie et ses 25.00 m²
+//   nets sont ses 25.00 m² bruts ; « Propriétés » se montre ;
+// - Tab, le second mur livré choisi, la case de fermeture : le mur extérieur que la personne
+//   choisit le refait mur extérieur ; la grille montre le U de ce type, « Propriétés » se
+//   montre ;
 // - « Propriétés », la fenêtre ôtée, « Valider » : plus rien n'est choisi ; la grille est
 //   vide et « Propriétés » caché.
 TEST(GrilleMurAprèsDialogue, LaGrilleMontreLeMurTelQueLeDialogueLeLaisse)
@@ -123,30 +126,31 @@ TEST(GrilleMurAprèsDialogue, LaGrilleMontreLeMurTelQueLeDialogueLeLaisse)
         Ouverture ouverture;
         std::function<void(Maison&, Frm_ParoiExtSelection&)> geste;
         bool resteChoisi;
-        // Ce que la grille montre quand le mur reste choisi : sa surface nette, le U du
-        // second mur livré plutôt que celui du premier.
+        // Ce que la grille montre quand le mur reste choisi : sa surface nette, et son type :
+        // le premier mur livré, le second, ou la cloison du projet.
         QString nette;
-        bool autreType;
+        enum class Type { Premier, Autre, Cloison } type;
     };
+    using T = Cas::Type;
     const QList<Cas> cas = {
         {"Tab, fenêtre ôtée, « Valider »", Ouverture::Tab,
          [](Maison& m, Frm_ParoiExtSelection& d) {
              ÔteLaFenêtre(d, m.t);
              QTest::mouseClick(d.valider(), Qt::LeftButton);
          },
-         true, QStringLiteral("25.00"), false},
+         true, QStringLiteral("25.00"), T::Cloison},
         {"Tab, second mur livré, case de fermeture", Ouverture::Tab,
          [](Maison& m, Frm_ParoiExtSelection& d) {
              Choisit(d.types(), m.autreMur);
              d.close();
          },
-         true, QStringLiteral("23.80"), true},
+         true, QStringLiteral("23.80"), T::Autre},
         {"« Propriétés », fenêtre ôtée, « Valider »", Ouverture::Propriétés,
          [](Maison& m, Frm_ParoiExtSelection& d) {
              ÔteLaFenêtre(d, m.t);
              QTest::mouseClick(d.valider(), Qt::LeftButton);
          },
-         false, {}, false},
+         false, {}, T::Premier},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -156,6 +160,8 @@ TEST(GrilleMurAprèsDialogue, LaGrilleMontreLeMurTelQueLeDialogueLeLaisse)
         const QString premierMur = m.t.mur.entrée;
         const QString uPremier = premierMur.mid(premierMur.lastIndexOf(u'(') + 1).section(u' ', 0, 0);
         const QString uAutre = m.autreMur.mid(m.autreMur.lastIndexOf(u'(') + 1).section(u' ', 0, 0);
+        const QString uCloison =
+            m.t.cloison.entrée.mid(m.t.cloison.entrée.lastIndexOf(u'(') + 1).section(u' ', 0, 0);
         ASSERT_NE(uPremier, uAutre);
 
         // Le mur du haut choisi : sa fenêtre, ses surfaces et son U.
@@ -180,14 +186,18 @@ TEST(GrilleMurAprèsDialogue, LaGrilleMontreLeMurTelQueLeDialogueLeLaisse)
         const QString sélection = f.fenêtre.logique().éditeur.SélectionCourante();
         if (c.resteChoisi) {
             EXPECT_TRUE(sélection.startsWith(QStringLiteral("1-"))) << sélection.toStdString();
-            EXPECT_EQ(f.étude.plan.ObjetType.at(1).texte(), QStringLiteral("Mur Extérieur"));
-            EXPECT_EQ(Propriété(f.étude, QStringLiteral("Nom Partie 1")), QStringLiteral("Paroi ext."));
+            const bool cloison = c.type == T::Cloison;
+            EXPECT_EQ(f.étude.plan.ObjetType.at(1).texte(),
+                      cloison ? QStringLiteral("Cloison") : QStringLiteral("Mur Extérieur"));
+            EXPECT_EQ(Propriété(f.étude, QStringLiteral("Nom Partie 1")),
+                      cloison ? QStringLiteral("Paroi int.") : QStringLiteral("Paroi ext."));
             EXPECT_EQ(LignesBaies(f.étude), c.nette == QStringLiteral("25.00")
                                                 ? QStringList()
                                                 : QStringList{QStringLiteral("Baie n° 1 (nb) = 1")});
             EXPECT_EQ(Propriété(f.étude, QStringLiteral("Surface brute (m²)")), QStringLiteral("25.00"));
             EXPECT_EQ(Propriété(f.étude, QStringLiteral("Surface nette (m²)")), c.nette);
-            EXPECT_EQ(Propriété(f.étude, QStringLiteral("Coef. U (W/m².K)")), c.autreType ? uAutre : uPremier);
+            EXPECT_EQ(Propriété(f.étude, QStringLiteral("Coef. U (W/m².K)")),
+                      c.type == T::Autre ? uAutre : cloison ? uCloison : uPremier);
             EXPECT_TRUE(propriétés->isVisible());
         } else {
             EXPECT_TRUE(sélection.isEmpty()) << sélection.toStdString();

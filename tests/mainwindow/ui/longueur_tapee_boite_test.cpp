@@ -4,8 +4,9 @@
 // par un message, sans mur posé ; « 2..5 » et « 0 » sont refusés par un message qui nomme la
 // longueur, sans mur posé ni sous le pointeur ni à 2 m ; « 2,5 » pose un mur de 2.50 m. La
 // lecture tapée telle que la boîte la montre (« 45° ; 2 m », « 180° ; 4.2 m »), l'aimant
-// armé, pose le mur de cet angle et de cette longueur ; l'angle choisi par la flèche, puis
-// « 270 », se lit 270°. Le rouge de la boîte se lit sur son beige.
+// armé, pose le mur de cet angle et de cette longueur ; « ; 2 m », sans angle, est refusé
+// par un message qui dit la forme de la boîte ; l'angle choisi par la flèche, puis « 270 »,
+// se lit 270°. Le rouge de la boîte se lit sur son beige.
 
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
@@ -165,16 +166,26 @@ TEST(LongueurTapéeDansLaBoîteFlottante, CeQuiNeSeLitPasNePoseRien)
         EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     }
 
-    // Deux nombres sans « ; » entre eux ne se lisent jamais comme leurs chiffres collés : le
-    // texte est refusé, avec la forme que la boîte lit, et aucun mur n'est posé.
-    {
+    // Deux nombres sans « ; » entre eux ne se lisent jamais comme leurs chiffres collés ; un
+    // « ; » sans l'angle devant lui ou sans la longueur après lui ne se lit pas non plus. Le
+    // texte est refusé par un message qui dit ce qui manque et la forme que la boîte lit (la
+    // boîte ne montre aucun nom de champ : « Angle (°) » n'y dirait rien), et aucun mur
+    // n'est posé.
+    for (const auto& [tapé, début] :
+         {std::pair{"45° 2 m", "« 45° 2 m » ne se lit pas comme un angle et une longueur."},
+          std::pair{"; 2 m", "« ; 2 m » : l'angle manque avant le « ; »."},
+          std::pair{"45° ; ", "« 45° ; » : la longueur manque après le « ; »."}}) {
+        SCOPED_TRACE(tapé);
         const int avant = plan.nombreObjets();
         const double x0 = plan.ObjetX2.at(avant).nombre(), y0 = plan.ObjetY2.at(avant).nombre();
-        f.tapeDansLaBoîte(x0 + 170, y0 + 130, QStringLiteral("45° 2 m"));
+        f.tapeDansLaBoîte(x0 + 170, y0 + 130, QString::fromUtf8(tapé));
         EXPECT_EQ(plan.nombreObjets(), avant);
         ASSERT_EQ(f.messages.textes().size(), 1);
-        EXPECT_TRUE(f.messages.textes().front().contains(QStringLiteral("« angle° ; longueur m »")))
-            << f.messages.textes().front().toStdString();
+        const QString message = f.messages.textes().front();
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(début))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("La boîte se lit « angle° ; longueur m », par exemple « 45° ; 2 m »")))
+            << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("Angle (°)"))) << message.toStdString();
         f.messages.vide();
     }
 
