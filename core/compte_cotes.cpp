@@ -281,6 +281,14 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
     return r;
 }
 
+const CompteCôtés& ComptesCôtés::de(int pièce) const
+{
+    auto c = m_comptes.find(pièce);
+    if (c == m_comptes.end())
+        c = m_comptes.emplace(pièce, CompteLesCôtés(m_parois, m_pièces, pièce, m_pièces.contour(pièce))).first;
+    return c->second;
+}
+
 std::optional<DéfautContour> DéfautDuContour(const QList<QPointF>& sommets)
 {
     const qsizetype n = sommets.size();

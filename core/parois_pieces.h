@@ -238,7 +238,8 @@ public:
     // donnée) : toutes celles qui l'approchent, et d'autres.
     using RappelPièce = std::function<void(int pièce, const QList<QPointF>& contour)>;
     void piècesPrès(double xMin, double yMin, double xMax, double yMax, const RappelPièce& rappel) const;
-    // Le contour de la pièce `pièce` (celui qui est donné pour la pièce donnée).
+    // Le contour de la pièce `pièce` (celui qui est donné pour la pièce donnée), lu une
+    // fois du plan pour toutes les recherches.
     QList<QPointF> contour(int pièce) const;
 
 private:
@@ -249,6 +250,8 @@ private:
     // La pièce donnée à la place de ce que le plan en garde (0 : aucune).
     int m_pièceDonnée = 0;
     QList<QPointF> m_contourDonné;
+    // Le contour de chaque pièce du plan, lu de son texte une seule fois.
+    QHash<int, QList<QPointF>> m_contours;
     // Le parcours de chaque pièce déjà faite : ses tronçons et leurs murs.
     mutable QHash<int, QList<std::pair<int, TronçonMur>>> m_parcours;
     mutable QHash<int, QList<TronçonMur>> m_tronçons;

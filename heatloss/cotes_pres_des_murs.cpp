@@ -55,15 +55,17 @@ std::optional<ÉcartAuxMurs> ÉcartDesCôtés(const QList<CôtéPrèsDUnMur>& c�
     return e;
 }
 
-QStringList AvertissementsCôtés(const ModèlePlan& plan, const IndexParois& parois, const TronçonsMurs& tronçons,
-                                const PièceNommée& pièce, const MurQuiCompte& compte, bool perteOubliée)
+QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés& comptes, const PièceNommée& pièce,
+                                const MurQuiCompte& compte, bool perteOubliée)
 {
+    const IndexParois& parois = comptes.parois();
+    const TronçonsMurs& tronçons = comptes.pièces();
     const QList<QPointF>& sommets = pièce.sommets;
     const QString& nom = pièce.nom;
     QStringList r;
     if (const std::optional<DéfautContour> d = DéfautDuContour(sommets))
         r << (*d == DéfautContour::Croisé ? TextesPertes::ContourCroisé(nom) : TextesPertes::ContourPlat(nom));
-    const CompteCôtés c = CompteLesCôtés(parois, tronçons, pièce.indice, sommets);
+    const CompteCôtés& c = comptes.de(pièce.indice);
     if (!c.surUnMur) {
         // Sur aucun mur : la pièce se dit entière, ses côtés près des murs ou non.
         QList<CôtéPrèsDUnMur> près;
@@ -93,8 +95,7 @@ QStringList AvertissementsCôtés(const ModèlePlan& plan, const IndexParois& pa
     return r;
 }
 
-QList<PièceÀCôtéDuMur> PiècesÀCôtéDuMur(const ModèlePlan& plan, const IndexParois& parois,
-                                        const TronçonsMurs& tronçons, int mur, int sauf)
+QList<PièceÀCôtéDuMur> PiècesÀCôtéDuMur(const ModèlePlan& plan, const ComptesCôtés& comptes, int mur, int sauf)
 {
     QList<PièceÀCôtéDuMur> r;
     if (!plan.estObjet(mur))
@@ -102,12 +103,12 @@ QList<PièceÀCôtéDuMur> PiècesÀCôtéDuMur(const ModèlePlan& plan, const I
     const QPointF p(plan.ObjetX1.at(mur).nombre(), plan.ObjetY1.at(mur).nombre());
     const QPointF q(plan.ObjetX2.at(mur).nombre(), plan.ObjetY2.at(mur).nombre());
     const double marge = TolerancesParois::VoisinageÀNommer;
-    tronçons.piècesPrès(std::min(p.x(), q.x()) - marge, std::min(p.y(), q.y()) - marge,
-                        std::max(p.x(), q.x()) + marge, std::max(p.y(), q.y()) + marge,
-                        [&](int k, const QList<QPointF>& contour) {
+    comptes.pièces().piècesPrès(std::min(p.x(), q.x()) - marge, std::min(p.y(), q.y()) - marge,
+                                std::max(p.x(), q.x()) + marge, std::max(p.y(), q.y()) + marge,
+                                [&](int k, const QList<QPointF>&) {
                             if (k == sauf)
                                 return;
-                            for (const CôtéHorsMur& h : CompteLesCôtés(parois, tronçons, k, contour).horsMur)
+                            for (const CôtéHorsMur& h : comptes.de(k).horsMur)
                                 for (const MurPrèsDuCôté& m : h.murs)
                                     if (m.indice == mur) {
                                         r.append({k, h.côté, m.prolongement});

@@ -53,8 +53,9 @@ struct PièceNommée {
 
 // Les avertissements de la pièce `pièce` (voir plus haut). `perteOubliée` : la perte
 // calculée de la pièce vient d'être oubliée, aucun de ses côtés n'étant sur un mur.
-QStringList AvertissementsCôtés(const ModèlePlan& plan, const IndexParois& parois, const TronçonsMurs& tronçons,
-                                const PièceNommée& pièce, const MurQuiCompte& compte, bool perteOubliée);
+// Le compte de ses côtés est celui de `comptes`, fait une fois par recalcul.
+QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés& comptes, const PièceNommée& pièce,
+                                const MurQuiCompte& compte, bool perteOubliée);
 
 // Une pièce posée près d'un mur sans être sur lui (le mur près d'une partie hors mur d'un de
 // ses côtés) : son indice, ce côté, et si le mur est dans le prolongement du côté plutôt
@@ -65,8 +66,7 @@ struct PièceÀCôtéDuMur {
     bool prolongement = false;
 };
 // Les pièces posées près du mur `mur` sans être sur lui, autres que `sauf`.
-QList<PièceÀCôtéDuMur> PiècesÀCôtéDuMur(const ModèlePlan& plan, const IndexParois& parois,
-                                        const TronçonsMurs& tronçons, int mur, int sauf);
+QList<PièceÀCôtéDuMur> PiècesÀCôtéDuMur(const ModèlePlan& plan, const ComptesCôtés& comptes, int mur, int sauf);
 
 namespace TextesPertes {
 // « la pièce « Séjour » », ou « la pièce qu'on vient de tracer » sans nom.

@@ -1,5 +1,6 @@
 #include "heatloss/moteur_deperditions.h"
 
+#include "core/compte_cotes.h"
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrement_piece.h"
 #include "core/enregistrement_paroi.h"
@@ -134,7 +135,7 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
     const QString& objet = morceau.paroi.type;
     const double longueur = morceau.paroi.longueurM;
     const int a = morceau.paroi.indice;
-    const QString& paroi = plan.ObjetParoi[a];
+    const QString& paroi = plan.ObjetParoi.at(a);
     if (paroi.isEmpty())
         return;
     if (!paroi.endsWith(SéparateurParties))
@@ -390,21 +391,24 @@ BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs)
     // en construction (son dialogue s'ouvre avant qu'elle devienne un objet du plan).
     const TronçonsMurs tronçons(m_plan, parois, m_plan.ObjetSélectionné,
                                 SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte()));
+    const ComptesCôtés comptes(parois, tronçons);
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
     PartiesLues parties;
-    BilanPièce bilan = analyse(valeurs, parois, tronçons, recueil, parties, true);
+    BilanPièce bilan = analyse(valeurs, comptes, recueil, parties, true);
     QStringList àMontrer = nouveaux(m_plan.ObjetSélectionné, bilan.avertissements);
     if (bilan.calculée)
-        for (const QString& a : recalculeVoisines(parois, tronçons, recueil, parties))
+        for (const QString& a : recalculeVoisines(comptes, recueil, parties))
             if (!àMontrer.contains(a))
                 àMontrer.append(a);
     montre(àMontrer);
     return bilan;
 }
 
-QStringList MoteurDéperditions::recalculeVoisines(const IndexParois& parois, const TronçonsMurs& tronçons,
-                                                  const RecueilIndexé& recueil, PartiesLues& parties)
+QStringList MoteurDéperditions::recalculeVoisines(const ComptesCôtés& comptes, const RecueilIndexé& recueil,
+                                                  PartiesLues& parties)
 {
+    const IndexParois& parois = comptes.parois();
+    const TronçonsMurs& tronçons = comptes.pièces();
     const qint16 pièce = m_plan.ObjetSélectionné;
     const QList<QPointF> contour = SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());
     // Les pièces qui longent, de la même face, un mur à baies le long duquel la pièce est :
@@ -439,7 +443,7 @@ QStringList MoteurDéperditions::recalculeVoisines(const IndexParois& parois, co
                              EntréesVentilation(PourcentageRécupération(m_paramétrage))};
     QStringList àMontrer;
     for (int k : voisines) {
-        const std::optional<BilanPièce> bilan = recalculeDuPlan(k, parois, tronçons, recueil, listes, parties, false);
+        const std::optional<BilanPièce> bilan = recalculeDuPlan(k, comptes, recueil, listes, parties, false);
         if (!bilan)
             continue;
         for (const QString& a : nouveaux(k, bilan->avertissements))
@@ -452,10 +456,11 @@ QStringList MoteurDéperditions::recalculeVoisines(const IndexParois& parois, co
     return àMontrer;
 }
 
-BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& parois, const TronçonsMurs& tronçons,
-                                       const RecueilIndexé& recueil, PartiesLues& parties, bool écritPropriétés,
-                                       const QList<QPointF>* contour)
+BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés& comptes, const RecueilIndexé& recueil,
+                                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour)
 {
+    const IndexParois& parois = comptes.parois();
+    const TronçonsMurs& tronçons = comptes.pièces();
     BilanPièce bilan;
     DrapeauxTraitement& drapeaux = m_plan.drapeaux;
     if (drapeaux.RemplissageEnCours == 1)
@@ -483,7 +488,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
         bilan.avertissements << TextesPertes::PièceIllisible(nom, illisibles);
     // Une partie de côté où aucun mur ne compte, un mur qui passe dans la pièce, ne sont pas
     // passés en silence.
-    bilan.avertissements << avertissementsCôtés(pièce, parois, tronçons, sommets);
+    bilan.avertissements << avertissementsCôtés(pièce, comptes, sommets);
     const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
     Calcul calcul{m_plan,
                   f,
@@ -538,7 +543,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
                             [&](const PartieParoi& p) { return AUneBaie(p, baies.colonnes()); }))
             continue;
         QStringList àCôté, auBout;
-        for (const PièceÀCôtéDuMur& autre : PiècesÀCôtéDuMur(m_plan, parois, tronçons, mur, pièce))
+        for (const PièceÀCôtéDuMur& autre : PiècesÀCôtéDuMur(m_plan, comptes, mur, pièce))
             (autre.prolongement ? auBout : àCôté)
                 << TextesPertes::LaPièce(nomDansLesAvertissements(autre.pièce)) + QStringLiteral(" (")
                        + TextesPertes::NomDuCôté(tronçons.contour(autre.pièce), autre.côté) + u')';
@@ -575,7 +580,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
     ÉcritGroupe(f, ligne, 5, 6, TitreVolumeVentilation(), centre, true);
     ÉcritGroupe(f, ligne, 7, ColonneDonnées, QStringLiteral("Pertes (W)"), centre, true);
 
-    const QString donnéesPièce = m_plan.estObjet(pièce) ? m_plan.ObjetPièceDonnées[pièce] : QString();
+    const QString donnéesPièce = m_plan.estObjet(pièce) ? m_plan.ObjetPièceDonnées.at(pièce) : QString();
     const DébitsAir débits = CalculDébitsAir(f, PremièreLignePerte, ligne - 1, recueil, v,
                                              PourcentageRécupération(m_paramétrage), donnéesPièce, drapeaux);
 
@@ -618,8 +623,10 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
         v.pertes = bilan.total;
         if (m_plan.estObjet(pièce)) {
             // La perte tapée que le calcul remplace ne l'est pas sans un mot.
-            if (GardePerteTapée(m_plan.ObjetPièceDonnées[pièce], m_plan.ObjetPerteTapée[pièce]))
-                bilan.avertissements << TextesPertes::PerteTapéeRemplacée(nom, m_plan.ObjetPerteTapée[pièce]);
+            if (QString gardée; GardePerteTapée(m_plan.ObjetPièceDonnées.at(pièce), gardée)) {
+                m_plan.ObjetPerteTapée[pièce] = gardée;
+                bilan.avertissements << TextesPertes::PerteTapéeRemplacée(nom, gardée);
+            }
             QString surfaceTexte = v.surface, volumeTexte = v.volume;
             surfaceTexte.replace(u',', u'.');
             volumeTexte.replace(u',', u'.');
@@ -658,11 +665,11 @@ BilanPièce MoteurDéperditions::recalculePièce(int indice, ValeursPièce& vale
     return LectureAnalyseSurface(valeurs);
 }
 
-std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const IndexParois& parois,
-                                                             const TronçonsMurs& tronçons, const RecueilIndexé& recueil,
-                                                             const ListesPièce& listes, PartiesLues& parties,
-                                                             bool écritPropriétés)
+std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const ComptesCôtés& comptes,
+                                                             const RecueilIndexé& recueil, const ListesPièce& listes,
+                                                             PartiesLues& parties, bool écritPropriétés)
 {
+    const IndexParois& parois = comptes.parois();
     bool murs = false;
     QList<QPointF> contour;
     std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &contour);
@@ -671,20 +678,21 @@ std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const Ind
     if (!murs) {
         const bool oubliée = OubliePerteCalculée(m_plan.ObjetPièceDonnées[k], &m_plan.ObjetPerteTapée[k]);
         BilanPièce bilan;
-        bilan.avertissements = avertissementsCôtés(k, parois, tronçons, contour, oubliée);
+        bilan.avertissements = avertissementsCôtés(k, comptes, contour, oubliée);
         return bilan;
     }
     m_plan.ObjetSélectionné = qint16(k);
     m_plan.copieCourant(k);
     ÉcritValeursDansFeuille(m_déperditions.FeuilleDéperditions(), *v);
     // Le contour lu pour les valeurs est celui de la copie de travail.
-    return analyse(*v, parois, tronçons, recueil, parties, écritPropriétés, &contour);
+    return analyse(*v, comptes, recueil, parties, écritPropriétés, &contour);
 }
 
 QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& listes)
 {
     const IndexParois parois(m_plan);
     const TronçonsMurs tronçons(m_plan, parois);
+    const ComptesCôtés comptes(parois, tronçons);
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
     const qint16 gardée = m_plan.ObjetSélectionné;
     QStringList avertissements, àMontrer;
@@ -695,10 +703,10 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     Grille& f = m_déperditions.FeuilleDéperditions();
     Grille feuille = f;
     for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k) {
-        if (m_plan.ObjetType[k].texte() != QStringLiteral("Surface"))
+        if (m_plan.ObjetType.at(k).texte() != QStringLiteral("Surface"))
             continue;
         const std::optional<BilanPièce> bilan =
-            recalculeDuPlan(k, parois, tronçons, recueil, listes, parties, k == gardée);
+            recalculeDuPlan(k, comptes, recueil, listes, parties, k == gardée);
         if (!bilan)
             continue;
         if (k == gardée && bilan->calculée)
@@ -727,12 +735,12 @@ QString MoteurDéperditions::nomDansLesAvertissements(int pièce) const
     return nom;
 }
 
-QStringList MoteurDéperditions::avertissementsCôtés(int pièce, const IndexParois& parois, const TronçonsMurs& tronçons,
+QStringList MoteurDéperditions::avertissementsCôtés(int pièce, const ComptesCôtés& comptes,
                                                     const QList<QPointF>& contour, bool perteOubliée)
 {
     const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
     const auto compte = [&](int mur) { return MurCompte(m_plan, mur, baies.lignes(), baies.colonnes()); };
-    return AvertissementsCôtés(m_plan, parois, tronçons, {pièce, nomDansLesAvertissements(pièce), contour}, compte,
+    return AvertissementsCôtés(m_plan, comptes, {pièce, nomDansLesAvertissements(pièce), contour}, compte,
                                perteOubliée);
 }
 
@@ -742,7 +750,7 @@ void MoteurDéperditions::avertitSansMur()
     const IndexParois parois(m_plan);
     const QList<QPointF> contour = SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());
     const TronçonsMurs tronçons(m_plan, parois, pièce, contour);
-    montre(nouveaux(pièce, avertissementsCôtés(pièce, parois, tronçons, contour)));
+    montre(nouveaux(pièce, avertissementsCôtés(pièce, ComptesCôtés(parois, tronçons), contour)));
 }
 
 QStringList MoteurDéperditions::nouveaux(int pièce, const QStringList& avertissements)

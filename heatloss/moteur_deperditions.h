@@ -34,6 +34,7 @@
 
 #include <optional>
 
+class ComptesCôtés;
 class Grille;
 class IndexParois;
 class Messages;
@@ -99,27 +100,26 @@ public:
     void avertitSansMur();
 
 private:
-    BilanPièce analyse(ValeursPièce& valeurs, const IndexParois& parois, const TronçonsMurs& tronçons,
-                       const RecueilIndexé& recueil, PartiesLues& parties, bool écritPropriétés,
-                       const QList<QPointF>* contour = nullptr);
+    // `comptes` : les murs, les pièces et le compte des côtés de chacune, faits une fois
+    // pour tout le recalcul.
+    BilanPièce analyse(ValeursPièce& valeurs, const ComptesCôtés& comptes, const RecueilIndexé& recueil,
+                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour = nullptr);
     // La pièce k recalculée d'après ses enregistrements, comme pièce sélectionnée (sa
     // copie de travail, ses valeurs dans la feuille) ; rien quand elle n'a pas de valeurs.
     // Quand aucun de ses côtés n'est sur un mur, sa perte calculée est oubliée (sa perte
     // tapée lui revient) et le bilan, pas calculé, porte l'avertissement d'une pièce près
     // des murs, ou dont la perte calculée vient d'être oubliée (`avertissementsCôtés`).
-    std::optional<BilanPièce> recalculeDuPlan(int k, const IndexParois& parois, const TronçonsMurs& tronçons,
-                                              const RecueilIndexé& recueil, const ListesPièce& listes,
-                                              PartiesLues& parties, bool écritPropriétés);
+    std::optional<BilanPièce> recalculeDuPlan(int k, const ComptesCôtés& comptes, const RecueilIndexé& recueil,
+                                              const ListesPièce& listes, PartiesLues& parties, bool écritPropriétés);
     // Les voisines de la pièce sélectionnée (voir `LectureAnalyseSurface`) recalculées ;
     // rend leurs avertissements nouveaux.
-    QStringList recalculeVoisines(const IndexParois& parois, const TronçonsMurs& tronçons,
-                                  const RecueilIndexé& recueil, PartiesLues& parties);
+    QStringList recalculeVoisines(const ComptesCôtés& comptes, const RecueilIndexé& recueil, PartiesLues& parties);
     // Les avertissements de la pièce où aucun mur ne compte, tirés du plan seul
     // (heatloss/cotes_pres_des_murs.h) : une pièce sur aucun mur près des murs, ou dont la
     // perte calculée vient d'être oubliée (`perteOubliée`) ; une partie de côté d'une pièce
     // calculée qui n'est sur aucun mur, un mur qui passe dans la pièce.
-    QStringList avertissementsCôtés(int pièce, const IndexParois& parois, const TronçonsMurs& tronçons,
-                                    const QList<QPointF>& contour, bool perteOubliée = false);
+    QStringList avertissementsCôtés(int pièce, const ComptesCôtés& comptes, const QList<QPointF>& contour,
+                                    bool perteOubliée = false);
     // Le nom de la pièce dans les avertissements : vide pour la pièce qu'on vient de tracer,
     // qui n'a pas encore le sien.
     QString nomDansLesAvertissements(int pièce) const;
