@@ -240,7 +240,9 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
                           [&](qint16 indice, QPointF p, QPointF q, bool) {
                               if (leLong.contains(indice))
                                   return;
-                              if (const std::optional<MurPrèsDuCôté> m = MurPrèsDesParties(indice, p, q, a, b, h.parties)) {
+                              if (std::optional<MurPrèsDuCôté> m = MurPrèsDesParties(indice, p, q, a, b, h.parties)) {
+                                  m->dansLaPièce = !m->prolongement && n >= 3
+                                                   && DansLaPièce(p, q, sommets).first >= EntréeNégligeable;
                                   h.murs.append(*m);
                                   près.insert(indice);
                               }

@@ -47,6 +47,9 @@ struct MurPrèsDuCôté {
     qint16 indice = 0;
     double de = 0, à = 0;
     bool prolongement = false;
+    // En face de la partie, le mur passe dans la pièce (une façade que traverse une pièce
+    // tracée un mètre trop loin) : il la traverse, et non seulement près d'elle.
+    bool dansLaPièce = false;
 };
 
 // Un côté dont une partie au moins est hors de tout mur et de toute autre pièce.

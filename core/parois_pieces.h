@@ -182,8 +182,9 @@ private:
 //   compte dans celle d'avant, du côté du premier bout du mur ;
 // - une baie comptée dans une pièce est sur un tronçon de mur le long de cette pièce : une
 //   marque qu'aucun tronçon de sa face ne porte (un mur plus long que la maison, une pièce
-//   tracée à côté du mur devant elle, un mur raccourci) ne compte dans aucune pièce, et
-//   jamais dans une voisine ; le calcul des pertes la nomme ;
+//   tracée à côté du mur devant elle, un mur raccourci, un garage qu'on ne chauffe pas) ne
+//   compte dans aucune pièce, et jamais dans une voisine ; seule une pièce dont une partie
+//   de côté sans mur est devant elle la nomme ;
 // - les baies des autres parties d'un mur (l'une au-dessus de l'autre, toutes de la
 //   longueur du mur) n'ont pas de marque ; chacune suit la même règle sur ses propres
 //   nombres, ses n baies à k / (n + 1) du mur ;

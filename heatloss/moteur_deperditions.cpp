@@ -18,6 +18,7 @@
 #include "heatloss/nombres_illisibles.h"
 #include "heatloss/recueil_parois.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -50,6 +51,8 @@ struct Calcul {
     bool illisiblesDits = false;
     // Le nom de la pièce dans les avertissements (vide : la pièce qu'on vient de tracer).
     QString nom = {};
+    // Les baies que la pièce compte, mur par mur.
+    QMap<int, BaiesParType>* baies = nullptr;
 
     void avertit(const QString& texte)
     {
@@ -126,6 +129,36 @@ bool AUneBaie(const PartieParoi& partie, int colonnesBaies)
     return false;
 }
 
+// Les types de baies de la partie, dans l'ordre de sa grille des baies, et leurs nombres
+// (ceux au-dessus de 0).
+void BaiesDeLaPartie(const PartieParoi& partie, int colonnesBaies, QStringList& désignations, QList<double>& nombres)
+{
+    const int colonnes = std::max(colonnesBaies, 2);
+    for (int i = 0; i + 1 < partie.cellules.size(); i += colonnes) {
+        if (partie.cellules.at(i + 1).isEmpty())
+            continue;
+        const double n = ValeurNumérique(partie.cellules.at(i + 1));
+        if (n <= 0)
+            continue;
+        désignations << partie.cellules.at(i);
+        nombres << n;
+    }
+}
+
+// Toutes les baies d'un mur, ses parties ensemble.
+BaiesParType BaiesDesParties(const QList<PartieParoi>& parties, int colonnesBaies)
+{
+    BaiesParType r;
+    for (const PartieParoi& partie : parties) {
+        QStringList désignations;
+        QList<double> nombres;
+        BaiesDeLaPartie(partie, colonnesBaies, désignations, nombres);
+        for (int i = 0; i < désignations.size(); ++i)
+            r[désignations.at(i)] += nombres.at(i);
+    }
+    return r;
+}
+
 // `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté. Chaque partie écrit
 // les baies que la pièce compte sur ce morceau : celles dont la marque est devant lui
 // (core/parois_pieces.h) ; le mur, sa surface moins ces baies-là.
@@ -146,13 +179,15 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
     if (lue == c.parties.end())
         lue = c.parties.insert(a, PartiesDuMur(paroi, a, c.lignesBaies, c.colonnesBaies));
     const std::optional<QList<PartieParoi>>& parties = *lue;
+    // Le mur est le long de la pièce, qu'elle en compte des baies ou non.
+    if (c.baies)
+        (*c.baies)[a];
     if (!parties) {
         c.avertit(QStringLiteral("L'enregistrement du mur n° %1 ne se découpe pas en parties : ses pertes ne "
                                  "sont pas comptées.")
                       .arg(a));
         return;
     }
-    const int colonnes = std::max(c.colonnesBaies, 2);
     for (int j = 0; j < parties->size(); ++j) {
         const PartieParoi& partie = parties->at(j);
         const QString& type = partie.typeParoi;
@@ -173,27 +208,16 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
         // que compte ce morceau.
         QStringList désignations;
         QList<double> nombres;
-        for (int i = 0; i + 1 < partie.cellules.size(); i += colonnes) {
-            if (partie.cellules.at(i + 1).isEmpty())
-                continue;
-            const double n = ValeurNumérique(partie.cellules.at(i + 1));
-            if (n <= 0)
-                continue;
-            désignations << partie.cellules.at(i);
-            nombres << n;
-        }
-        if (morceau.lequel >= 0) {
-            // Une baie dont la marque n'est devant aucune pièce posée sur le mur ne compte
-            // nulle part : la pièce le dit.
-            QList<double> hors;
-            nombres = RépartitBaies(morceau.tronçons, LongueurTrait(plan, a), nombres, &hors).at(morceau.lequel);
-            QStringList perdues;
-            for (int i = 0; i < hors.size(); ++i)
-                if (hors.at(i) > 1e-9)
-                    perdues << QStringLiteral("%1 × « %2 »").arg(NombreEnTexte(hors.at(i)), désignations.at(i));
-            if (!perdues.isEmpty())
-                c.avertit(TextesPertes::BaiesHorsDesPièces(c.nom, a, LongueurMur(plan, a), perdues));
-        }
+        BaiesDeLaPartie(partie, c.colonnesBaies, désignations, nombres);
+        // Une baie dont la marque n'est devant aucune pièce posée sur le mur (devant un
+        // garage qu'on ne chauffe pas) ne compte nulle part, et aucune pièce n'en parle :
+        // c'est une maison ordinaire.
+        if (morceau.lequel >= 0)
+            nombres = RépartitBaies(morceau.tronçons, LongueurTrait(plan, a), nombres).at(morceau.lequel);
+        if (c.baies)
+            for (int i = 0; i < désignations.size(); ++i)
+                if (nombres.at(i) > 0)
+                    (*c.baies)[a][désignations.at(i)] += nombres.at(i);
         double baies = 0;
         for (int i = 0; i < désignations.size(); ++i) {
             const QString& désignation = désignations.at(i);
@@ -501,7 +525,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
                   bilan.avertissements,
                   parties,
                   m_déperditions.nombresIllisiblesDits,
-                  nomDansLesAvertissements(pièce)};
+                  nomDansLesAvertissements(pièce),
+                  &bilan.baies};
     bilan.sansSite = !m_déperditions.siteChoisi();
 
     // Les morceaux de murs le long des côtés, dans l'ordre des lignes ; les tronçons de la
@@ -532,26 +557,6 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
         m.lequel = int(m.tronçons.size() - miens.value(mur).size()) + rangs[mur]++;
         EcritDépersMurs(calcul, m, ligne);
     }
-    // Une pièce posée à côté d'un mur à baies le long duquel est celle-ci n'en compte aucune :
-    // celle-ci le dit aussi, ses baies ne lui venant pas.
-    QList<int> mursÀBaies = miens.keys();
-    std::sort(mursÀBaies.begin(), mursÀBaies.end());
-    for (int mur : mursÀBaies) {
-        const auto lue = parties.constFind(mur);
-        if (lue == parties.cend() || !lue->has_value()
-            || std::none_of((*lue)->cbegin(), (*lue)->cend(),
-                            [&](const PartieParoi& p) { return AUneBaie(p, baies.colonnes()); }))
-            continue;
-        QStringList àCôté, auBout;
-        for (const PièceÀCôtéDuMur& autre : PiècesÀCôtéDuMur(m_plan, comptes, mur, pièce))
-            (autre.prolongement ? auBout : àCôté)
-                << TextesPertes::LaPièce(nomDansLesAvertissements(autre.pièce)) + QStringLiteral(" (")
-                       + TextesPertes::NomDuCôté(tronçons.contour(autre.pièce), autre.côté) + u')';
-        if (!àCôté.isEmpty() || !auBout.isEmpty())
-            calcul.avertit(
-                TextesPertes::BaiesDUnMurÀCôtéDesPièces(calcul.nom, mur, LongueurMur(m_plan, mur), àCôté, auBout));
-    }
-
     // --- `EcritDépersReste` ---
     if (drapeaux.IgnoreEvénement == 1)
         return bilan;
@@ -702,6 +707,8 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     // du local qui suit (changement du site fait dans la feuille) les reprend.
     Grille& f = m_déperditions.FeuilleDéperditions();
     Grille feuille = f;
+    RelevéBaies relevé;
+    relevé.fait = true;
     for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k) {
         if (m_plan.ObjetType.at(k).texte() != QStringLiteral("Surface"))
             continue;
@@ -711,6 +718,7 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
             continue;
         if (k == gardée && bilan->calculée)
             feuille = f;
+        relevé.pièces.insert(k, {nomDansLesAvertissements(k), bilan->baies});
         for (const QString& a : bilan->avertissements)
             if (!avertissements.contains(a))
                 avertissements.append(a);
@@ -722,8 +730,35 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     if (m_plan.estObjet(gardée))
         m_plan.copieCourant(gardée);
     f = std::move(feuille);
+    for (const QString& a : baiesPassées(relevé, parties))
+        if (!àMontrer.contains(a))
+            àMontrer.append(a);
     montre(àMontrer);
     return avertissements;
+}
+
+QStringList MoteurDéperditions::baiesPassées(RelevéBaies& relevé, PartiesLues& parties)
+{
+    RelevéBaies& avant = m_déperditions.relevéBaies;
+    const std::optional<std::function<int(int)>> indice =
+        avant.fait ? NouveauxIndices(m_plan, avant.révision) : std::nullopt;
+    // Les baies des murs que le recalcul a lus, et de ceux du relevé d'avant qu'aucune pièce
+    // ne longe plus (leurs baies ne comptent plus nulle part).
+    const Grille& grilleBaies = m_déperditions.parois.FeuilleBaiesParoi;
+    if (indice)
+        for (auto m = avant.murs.cbegin(); m != avant.murs.cend(); ++m)
+            if (const int k = (*indice)(m.key()); m_plan.estObjet(k) && !parties.contains(k))
+                parties.insert(k, PartiesDuMur(m_plan.ObjetParoi.at(k), k, grilleBaies.lignes(), grilleBaies.colonnes()));
+    for (auto p = parties.cbegin(); p != parties.cend(); ++p)
+        if (p->has_value())
+            if (BaiesParType b = BaiesDesParties(**p, grilleBaies.colonnes()); !b.isEmpty())
+                relevé.murs.insert(p.key(), {LongueurTrait(m_plan, p.key()), b});
+    relevé.révision = m_plan.ObjetType.journal().révision();
+    QStringList r;
+    if (indice)
+        r = BaiesPassées(avant, relevé, *indice);
+    avant = std::move(relevé);
+    return r;
 }
 
 QString MoteurDéperditions::nomDansLesAvertissements(int pièce) const
@@ -740,7 +775,24 @@ QStringList MoteurDéperditions::avertissementsCôtés(int pièce, const Comptes
 {
     const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
     const auto compte = [&](int mur) { return MurCompte(m_plan, mur, baies.lignes(), baies.colonnes()); };
-    return AvertissementsCôtés(m_plan, comptes, {pièce, nomDansLesAvertissements(pièce), contour}, compte,
+    // Les baies des parties du mur qui comptent dans les pertes.
+    const auto baiesDuMur = [&](int mur) {
+        QList<BaiesDUnePartie> r;
+        if (!m_plan.estObjet(mur))
+            return r;
+        const std::optional<QList<PartieParoi>> parties =
+            PartiesDuMur(m_plan.ObjetParoi.at(mur), mur, baies.lignes(), baies.colonnes());
+        for (const PartieParoi& p : parties.value_or(QList<PartieParoi>())) {
+            if (!NombresIllisiblesPartie(p).isEmpty() || ValeurNumérique(p.hauteurMilieu) * ValeurNumérique(p.tau) == 0)
+                continue;
+            BaiesDUnePartie b;
+            BaiesDeLaPartie(p, baies.colonnes(), b.désignations, b.nombres);
+            if (!b.désignations.isEmpty())
+                r << b;
+        }
+        return r;
+    };
+    return AvertissementsCôtés(m_plan, comptes, {pièce, nomDansLesAvertissements(pièce), contour}, compte, baiesDuMur,
                                perteOubliée);
 }
 
@@ -765,9 +817,12 @@ QStringList MoteurDéperditions::nouveaux(int pièce, const QStringList& avertis
                                          : QList<QPointF>{};
     const QString nom = nomDansLesAvertissements(pièce);
     const QString laPièce = TextesPertes::LaPièce(nom), laPièceEnTête = TextesPertes::LaPièceEnTête(nom);
+    // Ni aux numéros des murs, qu'un objet effacé avant eux change sans qu'ils aient bougé.
+    static const QRegularExpression numéro(QStringLiteral("(mur|cloison) n° \\d+"));
     const auto sansNom = [&](QString a) {
         a.replace(laPièce, QStringLiteral("\u0001"));
         a.replace(laPièceEnTête, QStringLiteral("\u0001"));
+        a.replace(numéro, QStringLiteral("\\1 n° #"));
         return a;
     };
     m_déperditions.avertissementsDeLaPièce[pièce] = avertissements;

@@ -23,6 +23,7 @@
 // (après la fermeture du dialogue des parois), chacune avec ses propres valeurs.
 
 #include "core/enregistrement_paroi.h"
+#include "heatloss/baies_comptees.h"
 #include "heatloss/cotes_pres_des_murs.h"
 #include "heatloss/valeurs_piece.h"
 
@@ -51,6 +52,8 @@ struct BilanPièce {
     bool sansSite = false;
     QString total;         // le texte du total, tel que la feuille et les valeurs le portent
     QStringList avertissements; // ce qui n'a pas pu compter (type de baie absent…)
+    // Les baies que la pièce compte, mur par mur (celles dont la marque est devant elle).
+    QMap<int, BaiesParType> baies;
 };
 
 class MoteurDéperditions {
@@ -91,6 +94,9 @@ public:
     // la grille des propriétés, et la feuille finit telle qu'elle la laisse (telle qu'elle
     // était quand la sélection n'est pas une pièce recalculée). Rend les avertissements de
     // toutes les pièces, dont celui d'une pièce tracée près des murs sans être sur eux.
+    // Les baies que chaque pièce compte sont relevées (`ÉtudeDéperditions::relevéBaies`) :
+    // chaque pièce qui en a gagné ou perdu depuis le relevé d'avant l'apprend par un
+    // message (heatloss/baies_comptees.h).
     QStringList recalculeToutesPièces(const ListesPièce& listes);
 
     // La pièce sélectionnée (contour dans la copie de travail) est sur aucun mur : rien ne
@@ -123,6 +129,10 @@ private:
     // Le nom de la pièce dans les avertissements : vide pour la pièce qu'on vient de tracer,
     // qui n'a pas encore le sien.
     QString nomDansLesAvertissements(int pièce) const;
+    // Le relevé des baies du recalcul de toutes les pièces qui vient de se faire (`parties`
+    // les murs qu'il a lus) comparé à celui d'avant, qu'il remplace : ce que chaque pièce a
+    // gagné ou perdu de baies.
+    QStringList baiesPassées(RelevéBaies& relevé, PartiesLues& parties);
     // Les avertissements de la pièce qui n'étaient pas au recalcul précédent de la même
     // pièce (ils sont retenus pour le suivant).
     QStringList nouveaux(int pièce, const QStringList& avertissements);
