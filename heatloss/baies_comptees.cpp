@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -27,6 +28,33 @@ QString Accordé(double nombre, const QString& une, const QString& plusieurs)
 }
 
 } // namespace
+
+void BaiesDeLaPartie(const PartieParoi& partie, int colonnesBaies, QStringList& désignations, QList<double>& nombres)
+{
+    const int colonnes = std::max(colonnesBaies, 2);
+    for (int i = 0; i + 1 < partie.cellules.size(); i += colonnes) {
+        if (partie.cellules.at(i + 1).isEmpty())
+            continue;
+        const double n = ValeurNumérique(partie.cellules.at(i + 1));
+        if (n <= 0)
+            continue;
+        désignations << partie.cellules.at(i);
+        nombres << n;
+    }
+}
+
+BaiesParType BaiesDesParties(const QList<PartieParoi>& parties, int colonnesBaies)
+{
+    BaiesParType r;
+    for (const PartieParoi& partie : parties) {
+        QStringList désignations;
+        QList<double> nombres;
+        BaiesDeLaPartie(partie, colonnesBaies, désignations, nombres);
+        for (int i = 0; i < désignations.size(); ++i)
+            r[désignations.at(i)] += nombres.at(i);
+    }
+    return r;
+}
 
 std::optional<std::function<int(int)>> NouveauxIndices(const ModèlePlan& plan, quint64 révision)
 {
@@ -61,26 +89,20 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
     QStringList r;
     if (!avant.fait)
         return r;
-    // Les murs de l'un et l'autre relevé dont les baies sont les mêmes ; un mur effacé depuis
-    // a emporté les siennes.
-    QHash<int, int> ancienDuMur, nouveauDuMur;
-    for (auto m = avant.murs.cbegin(); m != avant.murs.cend(); ++m) {
-        const int nouveau = indice(m.key());
-        ancienDuMur.insert(m.key(), nouveau);
-        if (nouveau >= 0)
-            nouveauDuMur.insert(nouveau, m.key());
-    }
-    const auto clef = [&](int ancien) -> std::optional<ClefMur> {
-        const int nouveau = ancienDuMur.value(ancien, -1);
+    // Le mur d'un écart : l'indice nouveau d'un mur d'avant, ou −(ancien indice) quand il a
+    // été effacé depuis (il a emporté ses baies).
+    QHash<int, int> nouveauDuMur; // nouvel indice → ancien
+    const auto clef = [&](int ancien) -> ClefMur {
+        const int nouveau = indice(ancien);
         if (nouveau < 0)
             return -ancien;
-        const auto m = après.murs.constFind(nouveau);
-        if (m == après.murs.cend() || m->baies != avant.murs.value(ancien).baies)
-            return std::nullopt;
+        nouveauDuMur.insert(nouveau, ancien);
         return nouveau;
     };
+    for (auto m = avant.murs.cbegin(); m != avant.murs.cend(); ++m)
+        clef(m.key());
 
-    // Les écarts de chaque pièce qui était déjà là.
+    // Les écarts de chaque pièce qui était déjà là, sur les murs qui étaient déjà là.
     QMap<int, Écarts> écarts;
     QHash<int, QSet<ClefMur>> longeait; // les murs que chaque pièce longeait
     for (auto p = avant.pièces.cbegin(); p != avant.pièces.cend(); ++p) {
@@ -89,21 +111,41 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
         if (pièce < 0 || maintenant == après.pièces.cend())
             continue;
         Écarts& e = écarts[pièce];
-        for (auto m = p->parMur.cbegin(); m != p->parMur.cend(); ++m)
-            if (const std::optional<ClefMur> c = clef(m.key())) {
-                longeait[pièce].insert(*c);
-                for (auto b = m->cbegin(); b != m->cend(); ++b)
-                    e[*c][b.key()] -= b.value();
-            }
+        for (auto m = p->parMur.cbegin(); m != p->parMur.cend(); ++m) {
+            const ClefMur c = clef(m.key());
+            longeait[pièce].insert(c);
+            for (auto b = m->cbegin(); b != m->cend(); ++b)
+                e[c][b.key()] -= b.value();
+        }
         for (auto m = maintenant->parMur.cbegin(); m != maintenant->parMur.cend(); ++m) {
             // Un mur qui n'était pas au relevé d'avant est nouveau : ses baies aussi.
-            const auto ancien = nouveauDuMur.constFind(m.key());
-            if (ancien == nouveauDuMur.cend() || !clef(*ancien))
+            if (!nouveauDuMur.contains(m.key()))
                 continue;
             for (auto b = m->cbegin(); b != m->cend(); ++b)
                 e[m.key()][b.key()] += b.value();
         }
     }
+    // Un mur dont les baies ont changé depuis (son dialogue) ne fait rien passer : ses baies
+    // ne se comptent que pour les murs d'un écart.
+    QHash<ClefMur, bool> mêmesBaies;
+    const auto inchangé = [&](ClefMur mur) {
+        if (mur < 0)
+            return true;
+        const auto vu = mêmesBaies.constFind(mur);
+        if (vu != mêmesBaies.cend())
+            return *vu;
+        const RelevéBaies::Mur a = avant.murs.value(nouveauDuMur.value(mur)), b = après.murs.value(mur);
+        const bool même = a.parties && b.parties
+                          && BaiesDesParties(*a.parties, avant.colonnesBaies)
+                                 == BaiesDesParties(*b.parties, après.colonnesBaies);
+        mêmesBaies.insert(mur, même);
+        return même;
+    };
+    for (Écarts& e : écarts)
+        for (auto m = e.begin(); m != e.end();) {
+            const bool écart = std::any_of(m->cbegin(), m->cend(), [](double n) { return std::fabs(n) > ÉcartNégligeable; });
+            m = écart && inchangé(m.key()) ? std::next(m) : e.erase(m);
+        }
 
     // Les pièces dont le nombre d'une baie d'un mur a varié dans le sens `signe`.
     const auto pièces = [&](ClefMur mur, const QString& désignation, int signe, int sauf) {
@@ -141,7 +183,7 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
                     longeait.value(p.key()).contains(m.key()) && après.pièces.value(p.key()).parMur.contains(m.key());
                 if (m.key() < 0 || (ailleurs.isEmpty() && !longeÀChaqueFois))
                     continue;
-                const QString& nom = après.pièces.value(p.key()).nom;
+                const QString nom = après.pièces.value(p.key()).nom;
                 r << (signe > 0 ? TextesPertes::BaiesGagnées(nom, baies, nombre, nomDuMur(m.key()), ailleurs)
                                 : TextesPertes::BaiesPerdues(nom, baies, nombre, nomDuMur(m.key()), ailleurs));
             }

@@ -18,7 +18,10 @@
 //   au journal du plan : un objet effacé avant eux (« Gommer ») les renumérote sans qu'ils
 //   aient changé. Quand le journal ne le sait plus, rien ne se dit.
 
+#include "core/enregistrement_paroi.h"
+
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -39,15 +42,24 @@ struct RelevéBaies {
         // Chaque mur que la pièce longe → les baies qu'elle en compte (aucune, peut-être).
         QMap<int, BaiesParType> parMur;
     };
+    // Un mur lu par le recalcul : ses parties, dont les baies ne se comptent que pour les
+    // murs dont une pièce a gagné ou perdu des baies.
     struct Mur {
         double longueur = 0; // unités du plan
-        BaiesParType baies;  // toutes ses baies, ses parties ensemble
+        std::optional<QList<PartieParoi>> parties;
     };
     bool fait = false;
+    int colonnesBaies = 2; // la largeur de la grille des baies des parties
     quint64 révision = 0; // la révision du journal des types du plan au relevé
     QMap<int, Pièce> pièces;
     QMap<int, Mur> murs;
 };
+
+// Les types de baies d'une partie de mur, dans l'ordre de sa grille des baies (de
+// `colonnesBaies` colonnes), et leurs nombres (ceux au-dessus de 0).
+void BaiesDeLaPartie(const PartieParoi& partie, int colonnesBaies, QStringList& désignations, QList<double>& nombres);
+// Toutes les baies d'un mur, ses parties ensemble.
+BaiesParType BaiesDesParties(const QList<PartieParoi>& parties, int colonnesBaies);
 
 // Les nouveaux indices des objets d'un relevé fait à la révision `révision` du journal des
 // types du plan : l'ancien indice → le nouveau, −1 quand l'objet a été effacé. Rien quand

@@ -129,36 +129,6 @@ bool AUneBaie(const PartieParoi& partie, int colonnesBaies)
     return false;
 }
 
-// Les types de baies de la partie, dans l'ordre de sa grille des baies, et leurs nombres
-// (ceux au-dessus de 0).
-void BaiesDeLaPartie(const PartieParoi& partie, int colonnesBaies, QStringList& désignations, QList<double>& nombres)
-{
-    const int colonnes = std::max(colonnesBaies, 2);
-    for (int i = 0; i + 1 < partie.cellules.size(); i += colonnes) {
-        if (partie.cellules.at(i + 1).isEmpty())
-            continue;
-        const double n = ValeurNumérique(partie.cellules.at(i + 1));
-        if (n <= 0)
-            continue;
-        désignations << partie.cellules.at(i);
-        nombres << n;
-    }
-}
-
-// Toutes les baies d'un mur, ses parties ensemble.
-BaiesParType BaiesDesParties(const QList<PartieParoi>& parties, int colonnesBaies)
-{
-    BaiesParType r;
-    for (const PartieParoi& partie : parties) {
-        QStringList désignations;
-        QList<double> nombres;
-        BaiesDeLaPartie(partie, colonnesBaies, désignations, nombres);
-        for (int i = 0; i < désignations.size(); ++i)
-            r[désignations.at(i)] += nombres.at(i);
-    }
-    return r;
-}
-
 // `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté. Chaque partie écrit
 // les baies que la pièce compte sur ce morceau : celles dont la marque est devant lui
 // (core/parois_pieces.h) ; le mur, sa surface moins ces baies-là.
@@ -749,10 +719,9 @@ QStringList MoteurDéperditions::baiesPassées(RelevéBaies& relevé, PartiesLue
         for (auto m = avant.murs.cbegin(); m != avant.murs.cend(); ++m)
             if (const int k = (*indice)(m.key()); m_plan.estObjet(k) && !parties.contains(k))
                 parties.insert(k, PartiesDuMur(m_plan.ObjetParoi.at(k), k, grilleBaies.lignes(), grilleBaies.colonnes()));
+    relevé.colonnesBaies = grilleBaies.colonnes();
     for (auto p = parties.cbegin(); p != parties.cend(); ++p)
-        if (p->has_value())
-            if (BaiesParType b = BaiesDesParties(**p, grilleBaies.colonnes()); !b.isEmpty())
-                relevé.murs.insert(p.key(), {LongueurTrait(m_plan, p.key()), b});
+        relevé.murs.insert(p.key(), {LongueurTrait(m_plan, p.key()), *p});
     relevé.révision = m_plan.ObjetType.journal().révision();
     QStringList r;
     if (indice)
