@@ -173,36 +173,33 @@ struct ÉtudeDeBanc {
     }
 };
 
-void BM_RecalculeToutesPièces(benchmark::State& state)
+// Le recalcul de toutes les pièces de l'étude, tour après tour ; puis chaque pièce a bien
+// reçu sa perte.
+void RecalculeToutesLesPièces(benchmark::State& state, ÉtudeDeBanc& e, int pièces)
 {
-    ÉtudeDeBanc e;
     MoteurDéperditions moteur(e.plan, e.déperditions, e.paramétrage);
     for (auto _ : state) {
         const QStringList avertissements = moteur.recalculeToutesPièces(e.listes);
         benchmark::DoNotOptimize(avertissements);
     }
-    // Chaque pièce a bien reçu sa perte.
     for (int k = 1; k < e.plan.IndiceObjetEnCours(); ++k)
         if (e.plan.ObjetType[k].texte() == QStringLiteral("Surface") && e.plan.ObjetPièceDonnées[k].startsWith(' '))
             state.SkipWithError("une pièce n'a pas été calculée");
-    state.counters["pièces"] = ColonnesDuDamier * Rangées;
-    state.counters["objets"] = NombreObjets;
+    state.counters["pièces"] = pièces;
+    state.counters["objets"] = e.plan.nombreObjets();
+}
+
+void BM_RecalculeToutesPièces(benchmark::State& state)
+{
+    ÉtudeDeBanc e;
+    RecalculeToutesLesPièces(state, e, ColonnesDuDamier * Rangées);
 }
 BENCHMARK(BM_RecalculeToutesPièces)->Unit(benchmark::kMillisecond);
 
 void BM_RecalculeToutesPiècesMursLongs(benchmark::State& state)
 {
     ÉtudeDeBanc e(true);
-    MoteurDéperditions moteur(e.plan, e.déperditions, e.paramétrage);
-    for (auto _ : state) {
-        const QStringList avertissements = moteur.recalculeToutesPièces(e.listes);
-        benchmark::DoNotOptimize(avertissements);
-    }
-    for (int k = 1; k < e.plan.IndiceObjetEnCours(); ++k)
-        if (e.plan.ObjetType[k].texte() == QStringLiteral("Surface") && e.plan.ObjetPièceDonnées[k].startsWith(' '))
-            state.SkipWithError("une pièce n'a pas été calculée");
-    state.counters["pièces"] = ColonnesDuDamier * Rangées;
-    state.counters["objets"] = NombreObjets;
+    RecalculeToutesLesPièces(state, e, ColonnesDuDamier * Rangées);
 }
 BENCHMARK(BM_RecalculeToutesPiècesMursLongs)->Unit(benchmark::kMillisecond);
 
@@ -212,17 +209,8 @@ void BM_RecalculeToutesPiècesSelonLeNombre(benchmark::State& state)
 {
     const int colonnes = int(state.range(0));
     ÉtudeDeBanc e(true, false, colonnes);
-    MoteurDéperditions moteur(e.plan, e.déperditions, e.paramétrage);
-    for (auto _ : state) {
-        const QStringList avertissements = moteur.recalculeToutesPièces(e.listes);
-        benchmark::DoNotOptimize(avertissements);
-    }
-    for (int k = 1; k < e.plan.IndiceObjetEnCours(); ++k)
-        if (e.plan.ObjetType[k].texte() == QStringLiteral("Surface") && e.plan.ObjetPièceDonnées[k].startsWith(' '))
-            state.SkipWithError("une pièce n'a pas été calculée");
+    RecalculeToutesLesPièces(state, e, colonnes * Rangées);
     state.SetComplexityN(colonnes * Rangées);
-    state.counters["pièces"] = colonnes * Rangées;
-    state.counters["objets"] = e.plan.nombreObjets();
 }
 BENCHMARK(BM_RecalculeToutesPiècesSelonLeNombre)
     ->Unit(benchmark::kMillisecond)

@@ -62,6 +62,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace essai_baies_passees {
 
@@ -71,25 +72,26 @@ namespace {
 
 const QPointF DansLaChambre(150, 620), DansLeGarage(650, 620), DansLeSéjour(500, 200);
 
-// Le côté de la pièce `pièce` dont les deux bouts sont sur la droite y = `y`, nommé comme ses
-// messages le nomment.
-QString CôtéSurY(const ModèlePlan& plan, int pièce, double y)
+// Le côté de la pièce `pièce` dont les deux bouts sont sur la droite y = `y` (ou x = `x`),
+// nommé comme ses messages le nomment.
+QString CôtéSur(const ModèlePlan& plan, int pièce, std::optional<double> x, std::optional<double> y)
 {
     const QList<QPointF> s = SommetsPièce(plan.ObjetX1.at(pièce).texte(), plan.ObjetY1.at(pièce).texte());
+    const auto dessus = [&](QPointF p) { return (!x || p.x() == *x) && (!y || p.y() == *y); };
     for (int i = 0; i < s.size(); ++i)
-        if (s[i].y() == y && s[(i + 1) % s.size()].y() == y)
+        if (dessus(s[i]) && dessus(s[(i + 1) % s.size()]))
             return TextesPertes::NomDuCôté(s, i);
     return {};
 }
 
-// Le côté de la pièce `pièce` dont les deux bouts sont sur la droite x = `x`.
+QString CôtéSurY(const ModèlePlan& plan, int pièce, double y)
+{
+    return CôtéSur(plan, pièce, std::nullopt, y);
+}
+
 QString CôtéSurX(const ModèlePlan& plan, int pièce, double x)
 {
-    const QList<QPointF> s = SommetsPièce(plan.ObjetX1.at(pièce).texte(), plan.ObjetY1.at(pièce).texte());
-    for (int i = 0; i < s.size(); ++i)
-        if (s[i].x() == x && s[(i + 1) % s.size()].x() == x)
-            return TextesPertes::NomDuCôté(s, i);
-    return {};
+    return CôtéSur(plan, pièce, x, std::nullopt);
 }
 
 // La pièce nommée `nom` ; 0 sans elle.
