@@ -10,6 +10,10 @@
 // Et le recalcul d'une seule pièce (celui que le dialogue des pièces fait à chaque
 // changement) sur chacun des deux plans.
 //
+// Puis comment le recalcul de toutes les pièces croît avec le plan : le damier aux façades
+// d'un seul trait, sans les autres objets, de 10 rangées et de 5 à 80 colonnes (50 à 800
+// pièces, chaque façade du haut et du bas le long de toutes les pièces de sa rangée).
+//
 // Enfin la fin d'un geste dans la fenêtre principale (sans fenêtre Qt) : une cloison
 // déplacée de 0.30 m, dans un sens puis dans l'autre, et les pertes remises à jour comme à
 // la fin de chaque commande qui change le plan (le plan comparé à celui du dernier recalcul,
@@ -39,7 +43,7 @@
 namespace {
 
 constexpr int NombreObjets = 10000;
-constexpr int Colonnes = 20, Rangées = 10;
+constexpr int ColonnesDuDamier = 20, Rangées = 10;
 constexpr double Largeur = 500, Profondeur = 400;
 
 QString Paroi(int k, const QString& type, int fenêtres)
@@ -62,8 +66,8 @@ struct ÉtudeDeBanc {
     ListesPièce listes;
 
     // `mursLongs` : les murs extérieurs d'un seul trait par façade ; sans `autresObjets`,
-    // le plan n'a que les murs, les cloisons et les pièces.
-    explicit ÉtudeDeBanc(bool mursLongs = false, bool autresObjets = true)
+    // le plan n'a que les murs, les cloisons et les pièces ; `colonnes` pièces par rangée.
+    explicit ÉtudeDeBanc(bool mursLongs = false, bool autresObjets = true, int colonnes = ColonnesDuDamier)
     {
         ConstruitFeuilleDéperditions(déperditions);
         EnteteParois(déperditions);
@@ -86,9 +90,9 @@ struct ÉtudeDeBanc {
         listes = {déperditions.parois.catégoriesPlancher.entrées, déperditions.parois.catégoriesPlafond.entrées,
                   EntréesPerméabilité(), EntréesVentilation("80")};
 
-        const int murs = mursLongs ? (Rangées - 1) * Colonnes + (Colonnes - 1) * Rangées + 4
-                                   : (Rangées + 1) * Colonnes + (Colonnes + 1) * Rangées;
-        plan.dimensionnePourChargement(autresObjets ? NombreObjets : murs + Colonnes * Rangées);
+        const int murs = mursLongs ? (Rangées - 1) * colonnes + (colonnes - 1) * Rangées + 4
+                                   : (Rangées + 1) * colonnes + (colonnes + 1) * Rangées;
+        plan.dimensionnePourChargement(autresObjets ? NombreObjets : murs + colonnes * Rangées);
         int k = 1;
         const auto ligne = [&](double x1, double y1, double x2, double y2, bool extérieur) {
             ObjetPlan o;
@@ -101,27 +105,27 @@ struct ÉtudeDeBanc {
             plan.pose(k++, o);
         };
         for (int j = 0; j <= Rangées; ++j)
-            for (int i = 0; i < Colonnes; ++i)
+            for (int i = 0; i < colonnes; ++i)
                 if (!mursLongs || (j > 0 && j < Rangées))
                     ligne(i * Largeur, j * Profondeur, (i + 1) * Largeur, j * Profondeur, j == 0 || j == Rangées);
-        for (int i = 0; i <= Colonnes; ++i)
+        for (int i = 0; i <= colonnes; ++i)
             for (int j = 0; j < Rangées; ++j)
-                if (!mursLongs || (i > 0 && i < Colonnes))
-                    ligne(i * Largeur, j * Profondeur, i * Largeur, (j + 1) * Profondeur, i == 0 || i == Colonnes);
+                if (!mursLongs || (i > 0 && i < colonnes))
+                    ligne(i * Largeur, j * Profondeur, i * Largeur, (j + 1) * Profondeur, i == 0 || i == colonnes);
         if (mursLongs) {
             // Les quatre façades, une fenêtre par pièce longée.
-            const double x = Colonnes * Largeur, y = Rangées * Profondeur;
+            const double x = colonnes * Largeur, y = Rangées * Profondeur;
             const auto façade = [&](double x1, double y1, double x2, double y2, int fenêtres) {
                 ligne(x1, y1, x2, y2, true);
                 plan.ObjetParoi[k - 1] = Paroi(k - 1, QStringLiteral("Béton, (0.36 W/m².K)"), fenêtres);
             };
-            façade(0, 0, x, 0, Colonnes);
+            façade(0, 0, x, 0, colonnes);
             façade(x, 0, x, y, Rangées);
-            façade(x, y, 0, y, Colonnes);
+            façade(x, y, 0, y, colonnes);
             façade(0, y, 0, 0, Rangées);
         }
         for (int j = 0; j < Rangées; ++j)
-            for (int i = 0; i < Colonnes; ++i) {
+            for (int i = 0; i < colonnes; ++i) {
                 const double x = i * Largeur, y = j * Profondeur;
                 const QList<double> xs = {x, x + Largeur, x + Largeur, x}, ys = {y, y, y + Profondeur, y + Profondeur};
                 const QList<double> xe = {x + Largeur, x + Largeur, x, x}, ye = {y, y + Profondeur, y + Profondeur, y};
@@ -137,7 +141,7 @@ struct ÉtudeDeBanc {
                 plan.pose(k++, o);
             }
         Tirage t(4242);
-        const double xMax = Colonnes * Largeur, yMax = Rangées * Profondeur;
+        const double xMax = colonnes * Largeur, yMax = Rangées * Profondeur;
         for (; autresObjets && k <= NombreObjets; ++k) {
             const double x = t.entre(0, xMax), y = t.entre(0, yMax);
             ObjetPlan o;
@@ -169,38 +173,53 @@ struct ÉtudeDeBanc {
     }
 };
 
-void BM_RecalculeToutesPièces(benchmark::State& state)
+// Le recalcul de toutes les pièces de l'étude, tour après tour ; puis chaque pièce a bien
+// reçu sa perte.
+void RecalculeToutesLesPièces(benchmark::State& state, ÉtudeDeBanc& e, int pièces)
 {
-    ÉtudeDeBanc e;
     MoteurDéperditions moteur(e.plan, e.déperditions, e.paramétrage);
     for (auto _ : state) {
         const QStringList avertissements = moteur.recalculeToutesPièces(e.listes);
         benchmark::DoNotOptimize(avertissements);
     }
-    // Chaque pièce a bien reçu sa perte.
     for (int k = 1; k < e.plan.IndiceObjetEnCours(); ++k)
         if (e.plan.ObjetType[k].texte() == QStringLiteral("Surface") && e.plan.ObjetPièceDonnées[k].startsWith(' '))
             state.SkipWithError("une pièce n'a pas été calculée");
-    state.counters["pièces"] = Colonnes * Rangées;
-    state.counters["objets"] = NombreObjets;
+    state.counters["pièces"] = pièces;
+    state.counters["objets"] = e.plan.nombreObjets();
+}
+
+void BM_RecalculeToutesPièces(benchmark::State& state)
+{
+    ÉtudeDeBanc e;
+    RecalculeToutesLesPièces(state, e, ColonnesDuDamier * Rangées);
 }
 BENCHMARK(BM_RecalculeToutesPièces)->Unit(benchmark::kMillisecond);
 
 void BM_RecalculeToutesPiècesMursLongs(benchmark::State& state)
 {
     ÉtudeDeBanc e(true);
-    MoteurDéperditions moteur(e.plan, e.déperditions, e.paramétrage);
-    for (auto _ : state) {
-        const QStringList avertissements = moteur.recalculeToutesPièces(e.listes);
-        benchmark::DoNotOptimize(avertissements);
-    }
-    for (int k = 1; k < e.plan.IndiceObjetEnCours(); ++k)
-        if (e.plan.ObjetType[k].texte() == QStringLiteral("Surface") && e.plan.ObjetPièceDonnées[k].startsWith(' '))
-            state.SkipWithError("une pièce n'a pas été calculée");
-    state.counters["pièces"] = Colonnes * Rangées;
-    state.counters["objets"] = NombreObjets;
+    RecalculeToutesLesPièces(state, e, ColonnesDuDamier * Rangées);
 }
 BENCHMARK(BM_RecalculeToutesPiècesMursLongs)->Unit(benchmark::kMillisecond);
+
+// Le damier aux façades d'un seul trait, sans les autres objets, de `state.range(0)` colonnes :
+// le coût du recalcul de toutes les pièces selon leur nombre (et celui des murs, qui le suit).
+void BM_RecalculeToutesPiècesSelonLeNombre(benchmark::State& state)
+{
+    const int colonnes = int(state.range(0));
+    ÉtudeDeBanc e(true, false, colonnes);
+    RecalculeToutesLesPièces(state, e, colonnes * Rangées);
+    state.SetComplexityN(colonnes * Rangées);
+}
+BENCHMARK(BM_RecalculeToutesPiècesSelonLeNombre)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(80)
+    ->Complexity();
 
 // Une pièce d'angle (sur deux façades), recalculée seule avec ses propres valeurs.
 void RecalculeUnePièce(benchmark::State& state, bool mursLongs)
@@ -285,7 +304,7 @@ void GesteEtRecalcul(benchmark::State& state, bool autresObjets)
     for (int k = 1; k < plan.IndiceObjetEnCours(); ++k)
         if (plan.ObjetType.at(k).texte() == QStringLiteral("Surface") && plan.ObjetPièceDonnées.at(k).startsWith(' '))
             state.SkipWithError("une pièce n'a pas été calculée");
-    state.counters["pièces"] = Colonnes * Rangées;
+    state.counters["pièces"] = ColonnesDuDamier * Rangées;
     state.counters["objets"] = plan.nombreObjets();
 }
 

@@ -240,7 +240,9 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
                           [&](qint16 indice, QPointF p, QPointF q, bool) {
                               if (leLong.contains(indice))
                                   return;
-                              if (const std::optional<MurPrèsDuCôté> m = MurPrèsDesParties(indice, p, q, a, b, h.parties)) {
+                              if (std::optional<MurPrèsDuCôté> m = MurPrèsDesParties(indice, p, q, a, b, h.parties)) {
+                                  m->dansLaPièce = !m->prolongement && n >= 3
+                                                   && DansLaPièce(p, q, sommets).first >= EntréeNégligeable;
                                   h.murs.append(*m);
                                   près.insert(indice);
                               }
@@ -279,6 +281,14 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
                 r.traversants.append({indice, dedans, extérieur});
         });
     return r;
+}
+
+const CompteCôtés& ComptesCôtés::de(int pièce) const
+{
+    auto c = m_comptes.find(pièce);
+    if (c == m_comptes.end())
+        c = m_comptes.emplace(pièce, CompteLesCôtés(m_parois, m_pièces, pièce, m_pièces.contour(pièce))).first;
+    return c->second;
 }
 
 std::optional<DéfautContour> DéfautDuContour(const QList<QPointF>& sommets)

@@ -22,6 +22,9 @@
 #include <QPointF>
 #include <QtGlobal>
 
+#include <optional>
+#include <unordered_map>
+
 namespace TolerancesParois {
 // Une partie de côté hors mur plus courte qu'un centimètre n'est pas relevée : un coin
 // accroché ou une longueur tapée tombe à moins d'un centimètre du bout d'un mur.
@@ -44,6 +47,9 @@ struct MurPrèsDuCôté {
     qint16 indice = 0;
     double de = 0, à = 0;
     bool prolongement = false;
+    // En face de la partie, le mur passe dans la pièce (une façade que traverse une pièce
+    // tracée un mètre trop loin) : il la traverse, et non seulement près d'elle.
+    bool dansLaPièce = false;
 };
 
 // Un côté dont une partie au moins est hors de tout mur et de toute autre pièce.
@@ -75,6 +81,28 @@ struct CompteCôtés {
 // celles de `pièces` (la pièce donnée de `pièces` comprise quand ce n'est pas elle).
 CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& pièces, int pièce,
                            const QList<QPointF>& sommets);
+
+// Les comptes des côtés des pièces d'un plan, chacun fait une seule fois, à la première
+// demande : le contour de chaque pièce est celui que `pièces` en garde. Les pièces et les
+// murs d'un recalcul se demandent souvent les uns les autres (une façade d'un seul trait le
+// long de vingt pièces) ; le plan ne change pas pendant que les comptes vivent.
+class ComptesCôtés {
+public:
+    ComptesCôtés(const IndexParois& parois, const TronçonsMurs& pièces)
+        : m_parois(parois)
+        , m_pièces(pièces)
+    {
+    }
+    const CompteCôtés& de(int pièce) const;
+    const IndexParois& parois() const { return m_parois; }
+    const TronçonsMurs& pièces() const { return m_pièces; }
+
+private:
+    const IndexParois& m_parois;
+    const TronçonsMurs& m_pièces;
+    // Une référence rendue reste valable quand d'autres comptes s'ajoutent.
+    mutable std::unordered_map<int, CompteCôtés> m_comptes;
+};
 
 // Le contour `sommets` est-il une pièce ? Rien quand il l'est ; sinon ce qui ne va pas :
 // `Croisé` quand deux côtés qui ne se suivent pas se coupent (les coins cliqués dans le

@@ -455,8 +455,9 @@ TronçonsMurs::TronçonsMurs(const ModèlePlan& plan, const IndexParois& parois,
         }
         if (plan.ObjetType[k].texte() != TypeSurface)
             continue;
-        if (const std::optional<CasesPlan::Boîte> b =
-                BoîteDesSommets(SommetsPièce(plan.ObjetX1[k].texte(), plan.ObjetY1[k].texte()))) {
+        const QList<QPointF>& sommets =
+            *m_contours.insert(k, SommetsPièce(plan.ObjetX1[k].texte(), plan.ObjetY1[k].texte()));
+        if (const std::optional<CasesPlan::Boîte> b = BoîteDesSommets(sommets)) {
             m_pièces.append(k);
             boîtes.append(*b);
         }
@@ -500,6 +501,8 @@ QList<QPointF> TronçonsMurs::contour(int pièce) const
 {
     if (pièce == m_pièceDonnée)
         return m_contourDonné;
+    if (const auto lu = m_contours.constFind(pièce); lu != m_contours.cend())
+        return *lu;
     if (!m_plan.estObjet(pièce))
         return {};
     return SommetsPièce(m_plan.ObjetX1[pièce].texte(), m_plan.ObjetY1[pièce].texte());

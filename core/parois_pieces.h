@@ -182,8 +182,9 @@ private:
 //   compte dans celle d'avant, du côté du premier bout du mur ;
 // - une baie comptée dans une pièce est sur un tronçon de mur le long de cette pièce : une
 //   marque qu'aucun tronçon de sa face ne porte (un mur plus long que la maison, une pièce
-//   tracée à côté du mur devant elle, un mur raccourci) ne compte dans aucune pièce, et
-//   jamais dans une voisine ; le calcul des pertes la nomme ;
+//   tracée à côté du mur devant elle, un mur raccourci, un garage qu'on ne chauffe pas) ne
+//   compte dans aucune pièce, et jamais dans une voisine ; seule une pièce dont une partie
+//   de côté sans mur est devant elle la nomme ;
 // - les baies des autres parties d'un mur (l'une au-dessus de l'autre, toutes de la
 //   longueur du mur) n'ont pas de marque ; chacune suit la même règle sur ses propres
 //   nombres, ses n baies à k / (n + 1) du mur ;
@@ -238,7 +239,8 @@ public:
     // donnée) : toutes celles qui l'approchent, et d'autres.
     using RappelPièce = std::function<void(int pièce, const QList<QPointF>& contour)>;
     void piècesPrès(double xMin, double yMin, double xMax, double yMax, const RappelPièce& rappel) const;
-    // Le contour de la pièce `pièce` (celui qui est donné pour la pièce donnée).
+    // Le contour de la pièce `pièce` (celui qui est donné pour la pièce donnée), lu une
+    // fois du plan pour toutes les recherches.
     QList<QPointF> contour(int pièce) const;
 
 private:
@@ -249,6 +251,8 @@ private:
     // La pièce donnée à la place de ce que le plan en garde (0 : aucune).
     int m_pièceDonnée = 0;
     QList<QPointF> m_contourDonné;
+    // Le contour de chaque pièce du plan, lu de son texte une seule fois.
+    QHash<int, QList<QPointF>> m_contours;
     // Le parcours de chaque pièce déjà faite : ses tronçons et leurs murs.
     mutable QHash<int, QList<std::pair<int, TronçonMur>>> m_parcours;
     mutable QHash<int, QList<TronçonMur>> m_tronçons;

@@ -1,6 +1,7 @@
 #include "heatloss/cotes_pres_des_murs.h"
 
 #include "core/nombres.h"
+#include "heatloss/baies_comptees.h"
 #include "core/plan_model.h"
 #include "heatloss/lignes_perte.h"
 
@@ -36,6 +37,56 @@ bool AutrePièceSurLeMur(const TronçonsMurs& tronçons, int mur, int pièce)
     return std::any_of(t.cbegin(), t.cend(), [pièce](const TronçonMur& x) { return x.pièce != pièce; });
 }
 
+// Les baies du mur `mur` dont la marque est devant les parties hors mur du côté `h` de la
+// pièce sans compter dans aucune pièce posée sur le mur, de la même face que la pièce : ce
+// que la pièce compterait si elle y était posée.
+QStringList BaiesDevantLesParties(const ModèlePlan& plan, const TronçonsMurs& tronçons, const PièceNommée& pièce,
+                                  const CôtéHorsMur& h, int mur, const BaiesDuMur& baies)
+{
+    const QList<QPointF>& s = pièce.sommets;
+    if (!baies || h.côté >= s.size())
+        return {};
+    const QPointF p(plan.ObjetX1.at(mur).nombre(), plan.ObjetY1.at(mur).nombre());
+    const QPointF q(plan.ObjetX2.at(mur).nombre(), plan.ObjetY2.at(mur).nombre());
+    const QPointF a = s[h.côté], b = s[(h.côté + 1) % s.size()];
+    const double lm = std::hypot(q.x() - p.x(), q.y() - p.y()), lc = std::hypot(b.x() - a.x(), b.y() - a.y());
+    if (!(lm > 0) || !(lc > 0) || !std::isfinite(lm) || !std::isfinite(lc))
+        return {};
+    const QPointF w = (q - p) / lm, u = (b - a) / lc;
+    const bool mêmeSens = u.x() * w.x() + u.y() * w.y() >= 0;
+    const int face = mêmeSens ? SensContour(s) : -SensContour(s);
+    // Les pièces posées sur la même face du mur, puis avec elles les parties projetées sur
+    // le mur, comme si la pièce y était posée. Ce qu'une face porte de marques : toutes,
+    // moins celles qu'aucun de ses tronçons ne porte ; rien sans tronçon.
+    QList<TronçonMur> posées;
+    for (const TronçonMur& t : tronçons.duMur(mur))
+        if (t.face == face)
+            posées.append(t);
+    QList<TronçonMur> avecLaPièce = posées;
+    for (const auto& [de, à] : h.parties) {
+        const QPointF m1 = a + u * de, m2 = a + u * à;
+        const double t1 = (m1.x() - p.x()) * w.x() + (m1.y() - p.y()) * w.y();
+        const double t2 = (m2.x() - p.x()) * w.x() + (m2.y() - p.y()) * w.y();
+        const double début = std::clamp(std::min(t1, t2), 0.0, lm), fin = std::clamp(std::max(t1, t2), 0.0, lm);
+        if (fin > début)
+            avecLaPièce.append({pièce.indice, h.côté, face, début, fin});
+    }
+    QStringList r;
+    if (avecLaPièce.size() == posées.size())
+        return r;
+    for (const BaiesDUnePartie& partie : baies(mur)) {
+        QList<double> horsSans, horsAvec;
+        RépartitBaies(posées, lm, partie.nombres, &horsSans);
+        RépartitBaies(avecLaPièce, lm, partie.nombres, &horsAvec);
+        for (int i = 0; i < partie.désignations.size() && i < horsAvec.size(); ++i) {
+            const double portéesSans = posées.isEmpty() ? 0 : partie.nombres.at(i) - horsSans.at(i);
+            if (const double devant = partie.nombres.at(i) - horsAvec.at(i) - portéesSans; devant > 1e-9)
+                r << TextesPertes::NombreDeBaies(devant, partie.désignations.at(i));
+        }
+    }
+    return r;
+}
+
 QString Majuscule(QString t)
 {
     if (!t.isEmpty())
@@ -55,15 +106,17 @@ std::optional<ÉcartAuxMurs> ÉcartDesCôtés(const QList<CôtéPrèsDUnMur>& c�
     return e;
 }
 
-QStringList AvertissementsCôtés(const ModèlePlan& plan, const IndexParois& parois, const TronçonsMurs& tronçons,
-                                const PièceNommée& pièce, const MurQuiCompte& compte, bool perteOubliée)
+QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés& comptes, const PièceNommée& pièce,
+                                const MurQuiCompte& compte, const BaiesDuMur& baies, bool perteOubliée)
 {
+    const IndexParois& parois = comptes.parois();
+    const TronçonsMurs& tronçons = comptes.pièces();
     const QList<QPointF>& sommets = pièce.sommets;
     const QString& nom = pièce.nom;
     QStringList r;
     if (const std::optional<DéfautContour> d = DéfautDuContour(sommets))
         r << (*d == DéfautContour::Croisé ? TextesPertes::ContourCroisé(nom) : TextesPertes::ContourPlat(nom));
-    const CompteCôtés c = CompteLesCôtés(parois, tronçons, pièce.indice, sommets);
+    const CompteCôtés& c = comptes.de(pièce.indice);
     if (!c.surUnMur) {
         // Sur aucun mur : la pièce se dit entière, ses côtés près des murs ou non.
         QList<CôtéPrèsDUnMur> près;
@@ -79,7 +132,8 @@ QStringList AvertissementsCôtés(const ModèlePlan& plan, const IndexParois& pa
         for (const MurPrèsDuCôté& m : h.murs)
             if (compte(m.indice))
                 murs.append({m.indice, TextesPertes::EnMètres(LongueurDuMur(plan, m.indice)), {m.de, m.à},
-                             m.prolongement, AutrePièceSurLeMur(tronçons, m.indice, pièce.indice)});
+                             m.prolongement, AutrePièceSurLeMur(tronçons, m.indice, pièce.indice), m.dansLaPièce,
+                             m.prolongement ? QStringList() : BaiesDevantLesParties(plan, tronçons, pièce, h, m.indice, baies)});
         // Une partie près d'un mur qui compte pour 0 ne perd rien.
         if (murs.isEmpty() && !h.murs.isEmpty())
             continue;
@@ -90,30 +144,6 @@ QStringList AvertissementsCôtés(const ModèlePlan& plan, const IndexParois& pa
         if (compte(m.indice))
             r << TextesPertes::MurDansLaPièce(nom, m.indice, TextesPertes::EnMètres(LongueurDuMur(plan, m.indice)),
                                               TextesPertes::EnMètres(m.longueur), m.extérieur);
-    return r;
-}
-
-QList<PièceÀCôtéDuMur> PiècesÀCôtéDuMur(const ModèlePlan& plan, const IndexParois& parois,
-                                        const TronçonsMurs& tronçons, int mur, int sauf)
-{
-    QList<PièceÀCôtéDuMur> r;
-    if (!plan.estObjet(mur))
-        return r;
-    const QPointF p(plan.ObjetX1.at(mur).nombre(), plan.ObjetY1.at(mur).nombre());
-    const QPointF q(plan.ObjetX2.at(mur).nombre(), plan.ObjetY2.at(mur).nombre());
-    const double marge = TolerancesParois::VoisinageÀNommer;
-    tronçons.piècesPrès(std::min(p.x(), q.x()) - marge, std::min(p.y(), q.y()) - marge,
-                        std::max(p.x(), q.x()) + marge, std::max(p.y(), q.y()) + marge,
-                        [&](int k, const QList<QPointF>& contour) {
-                            if (k == sauf)
-                                return;
-                            for (const CôtéHorsMur& h : CompteLesCôtés(parois, tronçons, k, contour).horsMur)
-                                for (const MurPrèsDuCôté& m : h.murs)
-                                    if (m.indice == mur) {
-                                        r.append({k, h.côté, m.prolongement});
-                                        return;
-                                    }
-                        });
     return r;
 }
 
@@ -155,36 +185,51 @@ QString PièceNonPlusSurUnMur(const QString& nom)
 
 QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& horsMur, const QList<MurNommé>& murs)
 {
+    QStringList baies;
+    for (const MurNommé& m : murs)
+        for (const QString& b : m.baies)
+            baies << QStringLiteral("%1 du mur n° %2").arg(b).arg(m.numéro);
     QString t = QStringLiteral("Dans %1, %2 n'est sur aucun mur sur %3 m : cette longueur ne compte pas dans la perte "
-                               "de chaleur de la pièce, ni sa surface de mur ni son air.")
+                               "de chaleur de la pièce, ni sa surface de mur ni son air")
                     .arg(LaPièce(nom), côté, horsMur);
+    t += baies.isEmpty() ? QStringLiteral(".")
+                         : QStringLiteral(", ni les baies dont la marque est devant elle : %1.")
+                               .arg(baies.join(QStringLiteral(", ")));
     if (murs.isEmpty())
         return t + QStringLiteral(" Si un mur la borde, le tracer le long de ce côté ; si c'est la limite ouverte vers "
                                   "une pièce voisine, tracer cette pièce le long de ce côté.");
     QStringList près;
-    bool déplacer = false, étendre = false;
+    bool déplacer = false, étendre = false, enFace = false;
     for (const MurNommé& m : murs) {
-        if (m.prolongement)
-            près << QStringLiteral("le mur n° %1 (%2 m) s'arrête %3 d'elle, dans le prolongement du côté")
-                        .arg(m.numéro)
-                        .arg(m.longueur, Écart(m.écart));
+        const QString leMur = QStringLiteral("le mur n° %1 (%2 m)").arg(m.numéro).arg(m.longueur);
+        if (m.prolongement && FormatMasque(m.écart.à, MasquesPertes::Perte) == QStringLiteral("0"))
+            près << leMur + QStringLiteral(" s'arrête là où cette longueur commence, et le côté continue sans mur");
+        else if (m.prolongement)
+            près << leMur + QStringLiteral(" s'arrête %1 d'elle, dans le prolongement du côté").arg(Écart(m.écart));
+        else if (m.traverse)
+            près << leMur + QStringLiteral(" traverse la pièce %1 de ce côté, sans le border").arg(Écart(m.écart));
         else
-            près << QStringLiteral("le mur n° %1 (%2 m) passe %3 d'elle sans que le côté soit posé dessus")
-                        .arg(m.numéro)
-                        .arg(m.longueur, Écart(m.écart));
-        // Un mur sur lequel une autre pièce est posée ne se déplace pas pour celle-ci.
-        if (!m.autrePièceDessus)
-            (m.prolongement ? étendre : déplacer) = true;
+            près << leMur + QStringLiteral(" passe %1 d'elle sans que le côté soit posé dessus").arg(Écart(m.écart));
+        // Un mur qui s'arrête avant la partie s'étend jusqu'à elle, qu'une autre pièce soit
+        // posée sur lui ou non ; un mur sur lequel une autre pièce est posée ne se déplace
+        // pas pour celle-ci.
+        if (m.prolongement)
+            étendre = true;
+        else
+            enFace = true, déplacer = déplacer || !m.autrePièceDessus;
     }
     QStringList gestes;
     if (déplacer)
         gestes << QStringLiteral("ramener le mur sur ce côté (« Déplacer »)");
     if (étendre)
         gestes << QStringLiteral("étendre le mur jusqu'au bout du côté (« Étendre »)");
-    t += u' ' + Majuscule(près.join(QStringLiteral(" ; "))) + QStringLiteral(". Pour que cette longueur compte, ");
-    if (!gestes.isEmpty())
-        t += gestes.join(QStringLiteral(", ")) + QStringLiteral(" ou, pour poser la pièce sur le mur, ");
-    return t + AvecLAimant + u'.';
+    t += u' ' + Majuscule(près.join(QStringLiteral(" ; "))) + QStringLiteral(". Pour que cette longueur compte, ")
+         + gestes.join(QStringLiteral(", "));
+    // Poser la pièce sur un mur qui s'arrête avant elle n'y ferait rien : seul un mur en
+    // face d'elle la reçoit.
+    if (enFace)
+        t += (gestes.isEmpty() ? QString() : QStringLiteral(" ou, pour poser la pièce sur le mur, ")) + AvecLAimant;
+    return t + u'.';
 }
 
 QString MurDansLaPièce(const QString& nom, int mur, const QString& longueurMur, const QString& dedans, bool extérieur)
@@ -214,37 +259,6 @@ QString ContourPlat(const QString& nom)
                           "supprimer (« Supprimer la surface » de son dialogue) et la tracer de nouveau, chaque coin "
                           "cliqué dans l'ordre du tour.")
         .arg(LaPièceEnTête(nom));
-}
-
-QString BaiesHorsDesPièces(const QString& nom, int mur, const QString& longueurMur, const QStringList& baies)
-{
-    return QStringLiteral("Dans %1, le mur n° %2 (%3 m) porte des baies dont la marque n'est devant aucune pièce posée "
-                          "sur lui : %4. Elles ne comptent dans la perte d'aucune pièce : chaque baie d'un mur compte "
-                          "dans la pièce posée sur le mur devant sa marque (les marques sont réparties sur la longueur "
-                          "du mur).")
-        .arg(LaPièce(nom))
-        .arg(mur)
-        .arg(longueurMur, baies.join(QStringLiteral(", ")));
-}
-
-QString BaiesDUnMurÀCôtéDesPièces(const QString& nom, int mur, const QString& longueurMur, const QStringList& àCôté,
-                                  const QStringList& auBout)
-{
-    QString t = QStringLiteral("Dans %1, les baies du mur n° %2 (%3 m) ne comptent que dans les pièces posées sur lui, "
-                               "chacune dans celle qui est devant sa marque (les marques sont réparties sur la "
-                               "longueur du mur).")
-                    .arg(LaPièce(nom))
-                    .arg(mur)
-                    .arg(longueurMur);
-    if (!àCôté.isEmpty())
-        t += QStringLiteral(" En face du mur sans y être posée, %1 n'en compte aucune, et celles qui sont devant elle "
-                            "ne comptent pas non plus dans cette pièce-ci.")
-                 .arg(àCôté.join(QStringLiteral(", ")));
-    if (!auBout.isEmpty())
-        t += QStringLiteral(" Au-delà du bout du mur, dans son prolongement, %1 n'en compte aucune : le mur étendu "
-                            "jusqu'à elle (« Étendre ») lui donnerait celles qui seraient devant elle.")
-                 .arg(auBout.join(QStringLiteral(", ")));
-    return t;
 }
 
 QString NomDuCôté(const QList<QPointF>& sommets, int côté)

@@ -4,10 +4,13 @@
 // dessin rouvert dit ce que le geste qui l'a fait disait.
 //
 // - une pièce calculée dont une partie de côté n'est sur aucun mur ni le long d'une autre
-//   pièce : la pièce, le côté, la longueur laissée de côté et, quand un mur passe près
-//   d'elle, son numéro, sa distance et comment y poser la pièce (ramener le mur n'est
-//   conseillé que quand aucune autre pièce n'est posée sur lui) ; une partie près d'un mur
-//   qui compte pour 0 (une cloison de Tau 0) ne perd rien et ne se dit pas ;
+//   pièce : la pièce, le côté, la longueur laissée de côté, les baies du mur en face dont
+//   la marque est devant elle sans compter dans aucune pièce, et, quand un mur passe près
+//   d'elle, son numéro, sa distance (ou qu'il traverse la pièce, ou qu'il s'arrête dans le
+//   prolongement du côté) et comment y poser la pièce : ramener le mur n'est conseillé que
+//   quand aucune autre pièce n'est posée sur lui ; un mur qui s'arrête avant la partie
+//   s'étend, et retracer la pièce n'y ferait rien ; une partie près d'un mur qui compte
+//   pour 0 (une cloison de Tau 0) ne perd rien et ne se dit pas ;
 // - un mur qui passe dans une pièce calculée sans en border un côté ;
 // - une pièce dont deux côtés se croisent, ou dont l'aire est nulle ;
 // - une pièce sur aucun mur dont des côtés passent près des murs : ses côtés, leur distance
@@ -51,22 +54,20 @@ struct PièceNommée {
     QList<QPointF> sommets;
 };
 
+// Les baies d'une partie d'un mur qui compte dans les pertes : leurs désignations et leurs
+// nombres, dans l'ordre de la grille des baies (leurs marques réparties sur la longueur du
+// mur, core/parois_pieces.h).
+struct BaiesDUnePartie {
+    QStringList désignations;
+    QList<double> nombres;
+};
+using BaiesDuMur = std::function<QList<BaiesDUnePartie>(int mur)>;
+
 // Les avertissements de la pièce `pièce` (voir plus haut). `perteOubliée` : la perte
 // calculée de la pièce vient d'être oubliée, aucun de ses côtés n'étant sur un mur.
-QStringList AvertissementsCôtés(const ModèlePlan& plan, const IndexParois& parois, const TronçonsMurs& tronçons,
-                                const PièceNommée& pièce, const MurQuiCompte& compte, bool perteOubliée);
-
-// Une pièce posée près d'un mur sans être sur lui (le mur près d'une partie hors mur d'un de
-// ses côtés) : son indice, ce côté, et si le mur est dans le prolongement du côté plutôt
-// qu'en face de lui.
-struct PièceÀCôtéDuMur {
-    int pièce = 0;
-    int côté = 0;
-    bool prolongement = false;
-};
-// Les pièces posées près du mur `mur` sans être sur lui, autres que `sauf`.
-QList<PièceÀCôtéDuMur> PiècesÀCôtéDuMur(const ModèlePlan& plan, const IndexParois& parois,
-                                        const TronçonsMurs& tronçons, int mur, int sauf);
+// Le compte de ses côtés est celui de `comptes`, fait une fois par recalcul.
+QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés& comptes, const PièceNommée& pièce,
+                                const MurQuiCompte& compte, const BaiesDuMur& baies, bool perteOubliée);
 
 namespace TextesPertes {
 // « la pièce « Séjour » », ou « la pièce qu'on vient de tracer » sans nom.
@@ -81,13 +82,16 @@ QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& pr
 QString PièceNonPlusSurUnMur(const QString& nom);
 // Un mur près d'une partie hors mur, tel que le texte le nomme : son numéro, sa longueur
 // écrite (« 6.00 »), son écart, s'il est dans le prolongement du côté, et si une autre
-// pièce est posée sur lui.
+// pièce est posée sur lui ; s'il traverse la pièce ; ses baies dont la marque est devant la
+// partie sans compter dans aucune pièce (« 1 × « Fenêtre … » »).
 struct MurNommé {
     int numéro = 0;
     QString longueur;
     ÉcartAuxMurs écart;
     bool prolongement = false;
     bool autrePièceDessus = false;
+    bool traverse = false;
+    QStringList baies = {};
 };
 // Le côté `côté` (« le côté n° 3 (15.00 m, en bas) ») de la pièce n'est sur aucun mur sur
 // `horsMur` (« 4.00 »), `murs` passant près de cette partie.
@@ -98,14 +102,6 @@ QString MurDansLaPièce(const QString& nom, int mur, const QString& longueurMur,
 // Les côtés de la pièce se croisent, ou son aire est nulle.
 QString ContourCroisé(const QString& nom);
 QString ContourPlat(const QString& nom);
-// Les baies du mur n° `mur` dont la marque n'est devant aucune pièce posée sur lui : `baies`
-// leur désignation et leur nombre écrit (« 1 × « Fenêtre … » »).
-QString BaiesHorsDesPièces(const QString& nom, int mur, const QString& longueurMur, const QStringList& baies);
-// Les baies du mur n° `mur` ne comptent que dans les pièces posées sur lui : `àCôté` les
-// pièces posées en face du mur sans être sur lui (« la pièce « Cuisine » (le côté n° 2 …) »),
-// `auBout` celles qui sont dans son prolongement, au-delà de son bout.
-QString BaiesDUnMurÀCôtéDesPièces(const QString& nom, int mur, const QString& longueurMur,
-                                  const QStringList& àCôté, const QStringList& auBout);
 // Un côté d'une pièce nommé pour une personne : « le côté n° 3 (15.00 m, en bas) », la
 // place du côté dans la pièce dite quand il est à peu près horizontal ou vertical.
 QString NomDuCôté(const QList<QPointF>& sommets, int côté);

@@ -89,6 +89,7 @@ void ÉtudeDéperditions::nouveauDessin()
     parois.nouveauDessin();
     avertissementsMontrés.clear();
     avertissementsDeLaPièce.clear();
+    relevéBaies = {};
 }
 
 QString ÉtudeDéperditions::région() const

@@ -22,6 +22,7 @@
 #include "core/enregistrement_paroi.h"
 #include "core/grille.h"
 #include "core/liste_choix.h"
+#include "heatloss/baies_comptees.h"
 #include "heatloss/cotes_pres_des_murs.h"
 #include "heatloss/feuille_deperditions.h"
 
@@ -178,6 +179,10 @@ public:
     // l'ouverture : le recalcul de l'ouverture ne les redit pas (un recalcul suivant le
     // fait, quand on touche la pièce ou le mur).
     bool nombresIllisiblesDits = false;
+    // Les baies que chaque pièce comptait au dernier recalcul de toutes les pièces : un
+    // geste qui en fait passer d'une pièce à une autre le dit (baies_comptees.h). Vidé par
+    // le nouveau dessin et l'ouverture d'un dessin.
+    RelevéBaies relevéBaies;
 
 private:
     QList<Grille> m_grilles;

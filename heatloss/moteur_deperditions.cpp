@@ -1,5 +1,6 @@
 #include "heatloss/moteur_deperditions.h"
 
+#include "core/compte_cotes.h"
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrement_piece.h"
 #include "core/enregistrement_paroi.h"
@@ -17,6 +18,7 @@
 #include "heatloss/nombres_illisibles.h"
 #include "heatloss/recueil_parois.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -49,6 +51,8 @@ struct Calcul {
     bool illisiblesDits = false;
     // Le nom de la pièce dans les avertissements (vide : la pièce qu'on vient de tracer).
     QString nom = {};
+    // Les baies que la pièce compte, mur par mur.
+    QMap<int, BaiesParType>* baies = nullptr;
 
     void avertit(const QString& texte)
     {
@@ -134,7 +138,7 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
     const QString& objet = morceau.paroi.type;
     const double longueur = morceau.paroi.longueurM;
     const int a = morceau.paroi.indice;
-    const QString& paroi = plan.ObjetParoi[a];
+    const QString& paroi = plan.ObjetParoi.at(a);
     if (paroi.isEmpty())
         return;
     if (!paroi.endsWith(SéparateurParties))
@@ -145,13 +149,15 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
     if (lue == c.parties.end())
         lue = c.parties.insert(a, PartiesDuMur(paroi, a, c.lignesBaies, c.colonnesBaies));
     const std::optional<QList<PartieParoi>>& parties = *lue;
+    // Le mur est le long de la pièce, qu'elle en compte des baies ou non.
+    if (c.baies)
+        (*c.baies)[a];
     if (!parties) {
         c.avertit(QStringLiteral("L'enregistrement du mur n° %1 ne se découpe pas en parties : ses pertes ne "
                                  "sont pas comptées.")
                       .arg(a));
         return;
     }
-    const int colonnes = std::max(c.colonnesBaies, 2);
     for (int j = 0; j < parties->size(); ++j) {
         const PartieParoi& partie = parties->at(j);
         const QString& type = partie.typeParoi;
@@ -172,27 +178,16 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
         // que compte ce morceau.
         QStringList désignations;
         QList<double> nombres;
-        for (int i = 0; i + 1 < partie.cellules.size(); i += colonnes) {
-            if (partie.cellules.at(i + 1).isEmpty())
-                continue;
-            const double n = ValeurNumérique(partie.cellules.at(i + 1));
-            if (n <= 0)
-                continue;
-            désignations << partie.cellules.at(i);
-            nombres << n;
-        }
-        if (morceau.lequel >= 0) {
-            // Une baie dont la marque n'est devant aucune pièce posée sur le mur ne compte
-            // nulle part : la pièce le dit.
-            QList<double> hors;
-            nombres = RépartitBaies(morceau.tronçons, LongueurTrait(plan, a), nombres, &hors).at(morceau.lequel);
-            QStringList perdues;
-            for (int i = 0; i < hors.size(); ++i)
-                if (hors.at(i) > 1e-9)
-                    perdues << QStringLiteral("%1 × « %2 »").arg(NombreEnTexte(hors.at(i)), désignations.at(i));
-            if (!perdues.isEmpty())
-                c.avertit(TextesPertes::BaiesHorsDesPièces(c.nom, a, LongueurMur(plan, a), perdues));
-        }
+        BaiesDeLaPartie(partie, c.colonnesBaies, désignations, nombres);
+        // Une baie dont la marque n'est devant aucune pièce posée sur le mur (devant un
+        // garage qu'on ne chauffe pas) ne compte nulle part, et aucune pièce n'en parle :
+        // c'est une maison ordinaire.
+        if (morceau.lequel >= 0)
+            nombres = RépartitBaies(morceau.tronçons, LongueurTrait(plan, a), nombres).at(morceau.lequel);
+        if (c.baies)
+            for (int i = 0; i < désignations.size(); ++i)
+                if (nombres.at(i) > 0)
+                    (*c.baies)[a][désignations.at(i)] += nombres.at(i);
         double baies = 0;
         for (int i = 0; i < désignations.size(); ++i) {
             const QString& désignation = désignations.at(i);
@@ -390,21 +385,24 @@ BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs)
     // en construction (son dialogue s'ouvre avant qu'elle devienne un objet du plan).
     const TronçonsMurs tronçons(m_plan, parois, m_plan.ObjetSélectionné,
                                 SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte()));
+    const ComptesCôtés comptes(parois, tronçons);
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
     PartiesLues parties;
-    BilanPièce bilan = analyse(valeurs, parois, tronçons, recueil, parties, true);
+    BilanPièce bilan = analyse(valeurs, comptes, recueil, parties, true);
     QStringList àMontrer = nouveaux(m_plan.ObjetSélectionné, bilan.avertissements);
     if (bilan.calculée)
-        for (const QString& a : recalculeVoisines(parois, tronçons, recueil, parties))
+        for (const QString& a : recalculeVoisines(comptes, recueil, parties))
             if (!àMontrer.contains(a))
                 àMontrer.append(a);
     montre(àMontrer);
     return bilan;
 }
 
-QStringList MoteurDéperditions::recalculeVoisines(const IndexParois& parois, const TronçonsMurs& tronçons,
-                                                  const RecueilIndexé& recueil, PartiesLues& parties)
+QStringList MoteurDéperditions::recalculeVoisines(const ComptesCôtés& comptes, const RecueilIndexé& recueil,
+                                                  PartiesLues& parties)
 {
+    const IndexParois& parois = comptes.parois();
+    const TronçonsMurs& tronçons = comptes.pièces();
     const qint16 pièce = m_plan.ObjetSélectionné;
     const QList<QPointF> contour = SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());
     // Les pièces qui longent, de la même face, un mur à baies le long duquel la pièce est :
@@ -439,7 +437,7 @@ QStringList MoteurDéperditions::recalculeVoisines(const IndexParois& parois, co
                              EntréesVentilation(PourcentageRécupération(m_paramétrage))};
     QStringList àMontrer;
     for (int k : voisines) {
-        const std::optional<BilanPièce> bilan = recalculeDuPlan(k, parois, tronçons, recueil, listes, parties, false);
+        const std::optional<BilanPièce> bilan = recalculeDuPlan(k, comptes, recueil, listes, parties, false);
         if (!bilan)
             continue;
         for (const QString& a : nouveaux(k, bilan->avertissements))
@@ -452,10 +450,11 @@ QStringList MoteurDéperditions::recalculeVoisines(const IndexParois& parois, co
     return àMontrer;
 }
 
-BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& parois, const TronçonsMurs& tronçons,
-                                       const RecueilIndexé& recueil, PartiesLues& parties, bool écritPropriétés,
-                                       const QList<QPointF>* contour)
+BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés& comptes, const RecueilIndexé& recueil,
+                                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour)
 {
+    const IndexParois& parois = comptes.parois();
+    const TronçonsMurs& tronçons = comptes.pièces();
     BilanPièce bilan;
     DrapeauxTraitement& drapeaux = m_plan.drapeaux;
     if (drapeaux.RemplissageEnCours == 1)
@@ -483,7 +482,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
         bilan.avertissements << TextesPertes::PièceIllisible(nom, illisibles);
     // Une partie de côté où aucun mur ne compte, un mur qui passe dans la pièce, ne sont pas
     // passés en silence.
-    bilan.avertissements << avertissementsCôtés(pièce, parois, tronçons, sommets);
+    bilan.avertissements << avertissementsCôtés(pièce, comptes, sommets);
     const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
     Calcul calcul{m_plan,
                   f,
@@ -496,7 +495,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
                   bilan.avertissements,
                   parties,
                   m_déperditions.nombresIllisiblesDits,
-                  nomDansLesAvertissements(pièce)};
+                  nomDansLesAvertissements(pièce),
+                  &bilan.baies};
     bilan.sansSite = !m_déperditions.siteChoisi();
 
     // Les morceaux de murs le long des côtés, dans l'ordre des lignes ; les tronçons de la
@@ -527,26 +527,6 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
         m.lequel = int(m.tronçons.size() - miens.value(mur).size()) + rangs[mur]++;
         EcritDépersMurs(calcul, m, ligne);
     }
-    // Une pièce posée à côté d'un mur à baies le long duquel est celle-ci n'en compte aucune :
-    // celle-ci le dit aussi, ses baies ne lui venant pas.
-    QList<int> mursÀBaies = miens.keys();
-    std::sort(mursÀBaies.begin(), mursÀBaies.end());
-    for (int mur : mursÀBaies) {
-        const auto lue = parties.constFind(mur);
-        if (lue == parties.cend() || !lue->has_value()
-            || std::none_of((*lue)->cbegin(), (*lue)->cend(),
-                            [&](const PartieParoi& p) { return AUneBaie(p, baies.colonnes()); }))
-            continue;
-        QStringList àCôté, auBout;
-        for (const PièceÀCôtéDuMur& autre : PiècesÀCôtéDuMur(m_plan, parois, tronçons, mur, pièce))
-            (autre.prolongement ? auBout : àCôté)
-                << TextesPertes::LaPièce(nomDansLesAvertissements(autre.pièce)) + QStringLiteral(" (")
-                       + TextesPertes::NomDuCôté(tronçons.contour(autre.pièce), autre.côté) + u')';
-        if (!àCôté.isEmpty() || !auBout.isEmpty())
-            calcul.avertit(
-                TextesPertes::BaiesDUnMurÀCôtéDesPièces(calcul.nom, mur, LongueurMur(m_plan, mur), àCôté, auBout));
-    }
-
     // --- `EcritDépersReste` ---
     if (drapeaux.IgnoreEvénement == 1)
         return bilan;
@@ -575,7 +555,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
     ÉcritGroupe(f, ligne, 5, 6, TitreVolumeVentilation(), centre, true);
     ÉcritGroupe(f, ligne, 7, ColonneDonnées, QStringLiteral("Pertes (W)"), centre, true);
 
-    const QString donnéesPièce = m_plan.estObjet(pièce) ? m_plan.ObjetPièceDonnées[pièce] : QString();
+    const QString donnéesPièce = m_plan.estObjet(pièce) ? m_plan.ObjetPièceDonnées.at(pièce) : QString();
     const DébitsAir débits = CalculDébitsAir(f, PremièreLignePerte, ligne - 1, recueil, v,
                                              PourcentageRécupération(m_paramétrage), donnéesPièce, drapeaux);
 
@@ -617,8 +597,10 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const IndexParois& pa
         v.pertes = bilan.total;
         if (m_plan.estObjet(pièce)) {
             // La perte tapée que le calcul remplace ne l'est pas sans un mot.
-            if (GardePerteTapée(m_plan.ObjetPièceDonnées[pièce], m_plan.ObjetPerteTapée[pièce]))
-                bilan.avertissements << TextesPertes::PerteTapéeRemplacée(nom, m_plan.ObjetPerteTapée[pièce]);
+            if (QString gardée; GardePerteTapée(m_plan.ObjetPièceDonnées.at(pièce), gardée)) {
+                m_plan.ObjetPerteTapée[pièce] = gardée;
+                bilan.avertissements << TextesPertes::PerteTapéeRemplacée(nom, gardée);
+            }
             QString surfaceTexte = v.surface, volumeTexte = v.volume;
             surfaceTexte.replace(u',', u'.');
             volumeTexte.replace(u',', u'.');
@@ -657,11 +639,11 @@ BilanPièce MoteurDéperditions::recalculePièce(int indice, ValeursPièce& vale
     return LectureAnalyseSurface(valeurs);
 }
 
-std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const IndexParois& parois,
-                                                             const TronçonsMurs& tronçons, const RecueilIndexé& recueil,
-                                                             const ListesPièce& listes, PartiesLues& parties,
-                                                             bool écritPropriétés)
+std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const ComptesCôtés& comptes,
+                                                             const RecueilIndexé& recueil, const ListesPièce& listes,
+                                                             PartiesLues& parties, bool écritPropriétés)
 {
+    const IndexParois& parois = comptes.parois();
     bool murs = false;
     QList<QPointF> contour;
     std::optional<ValeursPièce> v = ValeursPièceDuPlan(m_plan, k, parois, recueil, listes, &murs, &contour);
@@ -670,20 +652,21 @@ std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const Ind
     if (!murs) {
         const bool oubliée = OubliePerteCalculée(m_plan.ObjetPièceDonnées[k], &m_plan.ObjetPerteTapée[k]);
         BilanPièce bilan;
-        bilan.avertissements = avertissementsCôtés(k, parois, tronçons, contour, oubliée);
+        bilan.avertissements = avertissementsCôtés(k, comptes, contour, oubliée);
         return bilan;
     }
     m_plan.ObjetSélectionné = qint16(k);
     m_plan.copieCourant(k);
     ÉcritValeursDansFeuille(m_déperditions.FeuilleDéperditions(), *v);
     // Le contour lu pour les valeurs est celui de la copie de travail.
-    return analyse(*v, parois, tronçons, recueil, parties, écritPropriétés, &contour);
+    return analyse(*v, comptes, recueil, parties, écritPropriétés, &contour);
 }
 
 QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& listes)
 {
     const IndexParois parois(m_plan);
     const TronçonsMurs tronçons(m_plan, parois);
+    const ComptesCôtés comptes(parois, tronçons);
     const RecueilIndexé recueil(m_déperditions.RecueilParois());
     const qint16 gardée = m_plan.ObjetSélectionné;
     QStringList avertissements, àMontrer;
@@ -693,15 +676,18 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     // du local qui suit (changement du site fait dans la feuille) les reprend.
     Grille& f = m_déperditions.FeuilleDéperditions();
     Grille feuille = f;
+    RelevéBaies relevé;
+    relevé.fait = true;
     for (int k = 1; k < m_plan.IndiceObjetEnCours(); ++k) {
-        if (m_plan.ObjetType[k].texte() != QStringLiteral("Surface"))
+        if (m_plan.ObjetType.at(k).texte() != QStringLiteral("Surface"))
             continue;
         const std::optional<BilanPièce> bilan =
-            recalculeDuPlan(k, parois, tronçons, recueil, listes, parties, k == gardée);
+            recalculeDuPlan(k, comptes, recueil, listes, parties, k == gardée);
         if (!bilan)
             continue;
         if (k == gardée && bilan->calculée)
             feuille = f;
+        relevé.pièces.insert(k, {nomDansLesAvertissements(k), bilan->baies});
         for (const QString& a : bilan->avertissements)
             if (!avertissements.contains(a))
                 avertissements.append(a);
@@ -713,8 +699,34 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
     if (m_plan.estObjet(gardée))
         m_plan.copieCourant(gardée);
     f = std::move(feuille);
+    for (const QString& a : baiesPassées(relevé, parties))
+        if (!àMontrer.contains(a))
+            àMontrer.append(a);
     montre(àMontrer);
     return avertissements;
+}
+
+QStringList MoteurDéperditions::baiesPassées(RelevéBaies& relevé, PartiesLues& parties)
+{
+    RelevéBaies& avant = m_déperditions.relevéBaies;
+    const std::optional<std::function<int(int)>> indice =
+        avant.fait ? NouveauxIndices(m_plan, avant.révision) : std::nullopt;
+    // Les baies des murs que le recalcul a lus, et de ceux du relevé d'avant qu'aucune pièce
+    // ne longe plus (leurs baies ne comptent plus nulle part).
+    const Grille& grilleBaies = m_déperditions.parois.FeuilleBaiesParoi;
+    if (indice)
+        for (auto m = avant.murs.cbegin(); m != avant.murs.cend(); ++m)
+            if (const int k = (*indice)(m.key()); m_plan.estObjet(k) && !parties.contains(k))
+                parties.insert(k, PartiesDuMur(m_plan.ObjetParoi.at(k), k, grilleBaies.lignes(), grilleBaies.colonnes()));
+    relevé.colonnesBaies = grilleBaies.colonnes();
+    for (auto p = parties.cbegin(); p != parties.cend(); ++p)
+        relevé.murs.insert(p.key(), {LongueurTrait(m_plan, p.key()), *p});
+    relevé.révision = m_plan.ObjetType.journal().révision();
+    QStringList r;
+    if (indice)
+        r = BaiesPassées(avant, relevé, *indice);
+    avant = std::move(relevé);
+    return r;
 }
 
 QString MoteurDéperditions::nomDansLesAvertissements(int pièce) const
@@ -726,12 +738,29 @@ QString MoteurDéperditions::nomDansLesAvertissements(int pièce) const
     return nom;
 }
 
-QStringList MoteurDéperditions::avertissementsCôtés(int pièce, const IndexParois& parois, const TronçonsMurs& tronçons,
+QStringList MoteurDéperditions::avertissementsCôtés(int pièce, const ComptesCôtés& comptes,
                                                     const QList<QPointF>& contour, bool perteOubliée)
 {
     const Grille& baies = m_déperditions.parois.FeuilleBaiesParoi;
     const auto compte = [&](int mur) { return MurCompte(m_plan, mur, baies.lignes(), baies.colonnes()); };
-    return AvertissementsCôtés(m_plan, parois, tronçons, {pièce, nomDansLesAvertissements(pièce), contour}, compte,
+    // Les baies des parties du mur qui comptent dans les pertes.
+    const auto baiesDuMur = [&](int mur) {
+        QList<BaiesDUnePartie> r;
+        if (!m_plan.estObjet(mur))
+            return r;
+        const std::optional<QList<PartieParoi>> parties =
+            PartiesDuMur(m_plan.ObjetParoi.at(mur), mur, baies.lignes(), baies.colonnes());
+        for (const PartieParoi& p : parties.value_or(QList<PartieParoi>())) {
+            if (!NombresIllisiblesPartie(p).isEmpty() || ValeurNumérique(p.hauteurMilieu) * ValeurNumérique(p.tau) == 0)
+                continue;
+            BaiesDUnePartie b;
+            BaiesDeLaPartie(p, baies.colonnes(), b.désignations, b.nombres);
+            if (!b.désignations.isEmpty())
+                r << b;
+        }
+        return r;
+    };
+    return AvertissementsCôtés(m_plan, comptes, {pièce, nomDansLesAvertissements(pièce), contour}, compte, baiesDuMur,
                                perteOubliée);
 }
 
@@ -741,7 +770,7 @@ void MoteurDéperditions::avertitSansMur()
     const IndexParois parois(m_plan);
     const QList<QPointF> contour = SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());
     const TronçonsMurs tronçons(m_plan, parois, pièce, contour);
-    montre(nouveaux(pièce, avertissementsCôtés(pièce, parois, tronçons, contour)));
+    montre(nouveaux(pièce, avertissementsCôtés(pièce, ComptesCôtés(parois, tronçons), contour)));
 }
 
 QStringList MoteurDéperditions::nouveaux(int pièce, const QStringList& avertissements)
@@ -756,9 +785,12 @@ QStringList MoteurDéperditions::nouveaux(int pièce, const QStringList& avertis
                                          : QList<QPointF>{};
     const QString nom = nomDansLesAvertissements(pièce);
     const QString laPièce = TextesPertes::LaPièce(nom), laPièceEnTête = TextesPertes::LaPièceEnTête(nom);
+    // Ni aux numéros des murs, qu'un objet effacé avant eux change sans qu'ils aient bougé.
+    static const QRegularExpression numéro(QStringLiteral("(mur|cloison) n° \\d+"));
     const auto sansNom = [&](QString a) {
         a.replace(laPièce, QStringLiteral("\u0001"));
         a.replace(laPièceEnTête, QStringLiteral("\u0001"));
+        a.replace(numéro, QStringLiteral("\\1 n° #"));
         return a;
     };
     m_déperditions.avertissementsDeLaPièce[pièce] = avertissements;

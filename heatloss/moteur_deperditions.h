@@ -23,6 +23,7 @@
 // (après la fermeture du dialogue des parois), chacune avec ses propres valeurs.
 
 #include "core/enregistrement_paroi.h"
+#include "heatloss/baies_comptees.h"
 #include "heatloss/cotes_pres_des_murs.h"
 #include "heatloss/valeurs_piece.h"
 
@@ -34,6 +35,7 @@
 
 #include <optional>
 
+class ComptesCôtés;
 class Grille;
 class IndexParois;
 class Messages;
@@ -50,6 +52,8 @@ struct BilanPièce {
     bool sansSite = false;
     QString total;         // le texte du total, tel que la feuille et les valeurs le portent
     QStringList avertissements; // ce qui n'a pas pu compter (type de baie absent…)
+    // Les baies que la pièce compte, mur par mur (celles dont la marque est devant elle).
+    QMap<int, BaiesParType> baies;
 };
 
 class MoteurDéperditions {
@@ -90,6 +94,9 @@ public:
     // la grille des propriétés, et la feuille finit telle qu'elle la laisse (telle qu'elle
     // était quand la sélection n'est pas une pièce recalculée). Rend les avertissements de
     // toutes les pièces, dont celui d'une pièce tracée près des murs sans être sur eux.
+    // Les baies que chaque pièce compte sont relevées (`ÉtudeDéperditions::relevéBaies`) :
+    // chaque pièce qui en a gagné ou perdu depuis le relevé d'avant l'apprend par un
+    // message (heatloss/baies_comptees.h).
     QStringList recalculeToutesPièces(const ListesPièce& listes);
 
     // La pièce sélectionnée (contour dans la copie de travail) est sur aucun mur : rien ne
@@ -99,30 +106,33 @@ public:
     void avertitSansMur();
 
 private:
-    BilanPièce analyse(ValeursPièce& valeurs, const IndexParois& parois, const TronçonsMurs& tronçons,
-                       const RecueilIndexé& recueil, PartiesLues& parties, bool écritPropriétés,
-                       const QList<QPointF>* contour = nullptr);
+    // `comptes` : les murs, les pièces et le compte des côtés de chacune, faits une fois
+    // pour tout le recalcul.
+    BilanPièce analyse(ValeursPièce& valeurs, const ComptesCôtés& comptes, const RecueilIndexé& recueil,
+                       PartiesLues& parties, bool écritPropriétés, const QList<QPointF>* contour = nullptr);
     // La pièce k recalculée d'après ses enregistrements, comme pièce sélectionnée (sa
     // copie de travail, ses valeurs dans la feuille) ; rien quand elle n'a pas de valeurs.
     // Quand aucun de ses côtés n'est sur un mur, sa perte calculée est oubliée (sa perte
     // tapée lui revient) et le bilan, pas calculé, porte l'avertissement d'une pièce près
     // des murs, ou dont la perte calculée vient d'être oubliée (`avertissementsCôtés`).
-    std::optional<BilanPièce> recalculeDuPlan(int k, const IndexParois& parois, const TronçonsMurs& tronçons,
-                                              const RecueilIndexé& recueil, const ListesPièce& listes,
-                                              PartiesLues& parties, bool écritPropriétés);
+    std::optional<BilanPièce> recalculeDuPlan(int k, const ComptesCôtés& comptes, const RecueilIndexé& recueil,
+                                              const ListesPièce& listes, PartiesLues& parties, bool écritPropriétés);
     // Les voisines de la pièce sélectionnée (voir `LectureAnalyseSurface`) recalculées ;
     // rend leurs avertissements nouveaux.
-    QStringList recalculeVoisines(const IndexParois& parois, const TronçonsMurs& tronçons,
-                                  const RecueilIndexé& recueil, PartiesLues& parties);
+    QStringList recalculeVoisines(const ComptesCôtés& comptes, const RecueilIndexé& recueil, PartiesLues& parties);
     // Les avertissements de la pièce où aucun mur ne compte, tirés du plan seul
     // (heatloss/cotes_pres_des_murs.h) : une pièce sur aucun mur près des murs, ou dont la
     // perte calculée vient d'être oubliée (`perteOubliée`) ; une partie de côté d'une pièce
     // calculée qui n'est sur aucun mur, un mur qui passe dans la pièce.
-    QStringList avertissementsCôtés(int pièce, const IndexParois& parois, const TronçonsMurs& tronçons,
-                                    const QList<QPointF>& contour, bool perteOubliée = false);
+    QStringList avertissementsCôtés(int pièce, const ComptesCôtés& comptes, const QList<QPointF>& contour,
+                                    bool perteOubliée = false);
     // Le nom de la pièce dans les avertissements : vide pour la pièce qu'on vient de tracer,
     // qui n'a pas encore le sien.
     QString nomDansLesAvertissements(int pièce) const;
+    // Le relevé des baies du recalcul de toutes les pièces qui vient de se faire (`parties`
+    // les murs qu'il a lus) comparé à celui d'avant, qu'il remplace : ce que chaque pièce a
+    // gagné ou perdu de baies.
+    QStringList baiesPassées(RelevéBaies& relevé, PartiesLues& parties);
     // Les avertissements de la pièce qui n'étaient pas au recalcul précédent de la même
     // pièce (ils sont retenus pour le suivant).
     QStringList nouveaux(int pièce, const QStringList& avertissements);

@@ -355,12 +355,23 @@ QString ÉditionPièce::rappel() const
     const QStringList a = avertissements();
     if (a.isEmpty())
         return {};
-    QString phrase = a.first();
-    if (const qsizetype fin = phrase.indexOf(QStringLiteral(" : ")); fin > 0)
-        phrase = phrase.left(fin) + u'.';
-    const QString tête =
-        a.size() > 1 ? QStringLiteral("À revoir (%1) : ").arg(a.size()) : QStringLiteral("À revoir : ");
-    return tête + phrase;
+    // La première phrase de chacun, jusqu'à son « : ».
+    const auto phrase = [](QString t) {
+        if (const qsizetype fin = t.indexOf(QStringLiteral(" : ")); fin > 0)
+            t = t.left(fin) + u'.';
+        return t;
+    };
+    if (a.size() == 1)
+        return QStringLiteral("À revoir : ") + phrase(a.first());
+    // Chacun sur sa ligne ; au-delà de trois, combien d'autres, que la bulle dit en entier.
+    constexpr int Montrés = 3;
+    const int montrés = a.size() > Montrés + 1 ? Montrés : int(a.size());
+    QString r = QStringLiteral("À revoir (%1) :").arg(a.size());
+    for (int i = 0; i < montrés; ++i)
+        r += QStringLiteral("\n– ") + phrase(a.at(i));
+    if (montrés < a.size())
+        r += QStringLiteral("\n– et %1 autres, dits en entier dans la bulle de cette ligne.").arg(a.size() - montrés);
+    return r;
 }
 
 QString ÉditionPièce::typePlancherChoisi() const

@@ -108,8 +108,10 @@ public:
     // Ce qui ne compte pas dans les pertes de la pièce, tel que son dernier recalcul le dit
     // (un côté sur aucun mur, un mur sans type…) : le dialogue le rappelle sans message.
     QStringList avertissements() const;
-    // La ligne du dialogue qui les rappelle : « À revoir : » (« À revoir (2) : » quand il y en
-    // a plusieurs) et la première phrase du premier, jusqu'à son « : » ; vide quand rien.
+    // La ligne du dialogue qui les rappelle : « À revoir : » et la première phrase de
+    // l'avertissement, jusqu'à son « : » ; quand il y en a plusieurs, « À revoir (3) : » puis
+    // la première phrase de chacun sur sa ligne, ou des trois premiers et combien d'autres ;
+    // vide quand rien.
     QString rappel() const;
 
     // Ouverture sur la surface `ObjetSélectionné` : ses enregistrements lus dans l'état,

@@ -116,6 +116,7 @@ void FenêtrePrincipale::dessinOuvert()
     // compte.
     étude.déperditions.avertissementsMontrés.clear();
     étude.déperditions.avertissementsDeLaPièce.clear();
+    étude.déperditions.relevéBaies = {};
     m_planRecalculé = {};
     pertesÀJour();
 }

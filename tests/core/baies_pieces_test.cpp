@@ -301,6 +301,8 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
         QList<essai_baies_pieces::Objet> objets; // la pièce étudiée est le dernier objet
         QList<HorsMur> horsMur;
         QList<std::pair<int, double>> traversants = {};
+        // Les murs près d'une partie hors mur qui, en face d'elle, passent dans la pièce.
+        QList<int> dansLaPièce = {};
     };
     const auto avec = [](QList<essai_baies_pieces::Objet> murs, const QList<essai_baies_pieces::Objet>& pièces) {
         murs += pièces;
@@ -319,10 +321,12 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
         {"le côté à 20 cm sous deux murs en ligne", avec(Murs(), {{Pièce, Rectangle(0, 20, 1000, 480)}}),
          {{0, 1000, {{1, 20, false}, {2, 20, false}}}}},
         // La pièce tracée 1 m au-delà de la façade : son côté du haut sur aucun mur, la
-        // façade à 1 m de lui ; ses côtés de gauche et de droite sur 1 m sans mur, les murs
-        // qui longent le reste de ces côtés dans leur prolongement.
+        // façade à 1 m de lui, qui traverse la pièce ; ses côtés de gauche et de droite sur
+        // 1 m sans mur, les murs qui longent le reste de ces côtés dans leur prolongement.
         {"un côté 1 m au-delà de la façade", avec(Murs(), {{Pièce, Rectangle(0, -100, 1000, 480)}}),
-         {{0, 1000, {{1, 100, false}, {2, 100, false}}}, {1, 100, {{3, 0, true}}}, {3, 100, {{5, 0, true}}}}},
+         {{0, 1000, {{1, 100, false}, {2, 100, false}}}, {1, 100, {{3, 0, true}}}, {3, 100, {{5, 0, true}}}},
+         {},
+         {1, 2}},
         // À 1.50 m au-delà : la façade n'est plus près du côté, elle passe dans la pièce.
         {"un côté 1.50 m au-delà de la façade", avec(Murs(), {{Pièce, Rectangle(0, -150, 1000, 480)}}),
          {{0, 1000, {}}, {1, 150, {{3, 0, true}}}, {3, 150, {{5, 0, true}}}},
@@ -366,6 +370,7 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
                 EXPECT_NEAR(compte.horsMur[i].murs[j].de, distance, 0.01);
                 EXPECT_NEAR(compte.horsMur[i].murs[j].à, distance, 0.01);
                 EXPECT_EQ(compte.horsMur[i].murs[j].prolongement, prolongement);
+                EXPECT_EQ(compte.horsMur[i].murs[j].dansLaPièce, c.dansLaPièce.contains(indice)) << indice;
             }
         }
         ASSERT_EQ(compte.traversants.size(), c.traversants.size());

@@ -102,7 +102,6 @@ TEST(BaiesMursPartagés, ChaquePièceSesBaies)
         QList<PartieParoi> mur;
         double longueur;
         QList<LigneVue> séjour, chambre; // les lignes du mur 1
-        int horsDesPièces = 0;           // les fenêtres devant aucune pièce
     };
     const QList<Cas> cas = {
         // Deux fenêtres puis une porte-fenêtre, marques à 3, 6 et 9 m : les pièces se
@@ -132,9 +131,10 @@ TEST(BaiesMursPartagés, ChaquePièceSesBaies)
          {{Fenêtre, "3.24", "122"}, {Béton, "3.76", "37"}, {Fenêtre, "3.24", "98"}, {Brique, "7.26", "71"}},
          {{PorteFenêtre, "2.20", "88"}, {Béton, "2.80", "25"}, {Fenêtre, "1.62", "45"}, {Brique, "5.88", "53"}}},
         // Un mur de 16 m, plus long que la maison (12 m) : quatre fenêtres, marques à 3.20,
-        // 6.40, 9.60 et 12.80 m ; la dernière, devant laquelle aucune pièce n'est posée, ne
-        // compte dans aucune : chacune des deux pièces le dit. Chaque pièce garde la
-        // longueur de son morceau.
+        // 6.40, 9.60 et 12.80 m ; la dernière, devant laquelle aucune pièce n'est posée (un
+        // garage qu'on ne chauffe pas), ne compte dans aucune, et aucune des deux pièces,
+        // qui ne sont pas devant elle, n'en parle. Chaque pièce garde la longueur de son
+        // morceau.
         //   séjour   fenêtres 122 ; mur 139 (comme le premier cas)
         //   chambre  fenêtre 1.62 m², 1.40 × 25 × 1.62 = 56.70 → 57 ; mur 12.50 − 1.62 =
         //            10.88, 0.36 × 25 × 10.88 = 97.92 → 98
@@ -142,30 +142,23 @@ TEST(BaiesMursPartagés, ChaquePièceSesBaies)
          {Partie(1, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"), 4, 0)},
          16,
          {{Fenêtre, "3.24", "122"}, {Béton, "14.26", "139"}},
-         {{Fenêtre, "1.62", "57"}, {Béton, "10.88", "98"}},
-         1},
+         {{Fenêtre, "1.62", "57"}, {Béton, "10.88", "98"}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         DeuxPièces e(c.mur, c.longueur);
-        const QString longueur = FormatMasque(c.longueur, MasquesPertes::Surface);
-        const QStringList attendus =
-            c.horsDesPièces == 0
-                ? QStringList{}
-                : QStringList{TextesPertes::BaiesHorsDesPièces(QStringLiteral("Séjour"), 1, longueur,
-                                                               {QStringLiteral("1 × « %1 »").arg(Fenêtre)})};
         QStringList avertissements;
         EXPECT_EQ(e.lignesDesMurs(3, nullptr, &avertissements), c.séjour + cloisonSéjour);
-        EXPECT_EQ(avertissements, attendus);
+        EXPECT_TRUE(avertissements.isEmpty()) << avertissements.join(u'\n').toStdString();
         EXPECT_EQ(e.lignesDesMurs(4, nullptr, &avertissements), c.chambre + cloisonChambre);
-        EXPECT_EQ(avertissements.join(u'\n'),
-                  attendus.join(u'\n').replace(QStringLiteral("« Séjour »"), QStringLiteral("« Chambre »")));
+        EXPECT_TRUE(avertissements.isEmpty()) << avertissements.join(u'\n').toStdString();
     }
 }
 
 // Un mur le long d'une seule pièce, aussi long qu'elle : ses lignes sont celles de toutes ses
 // baies. Plus long qu'elle (12 m pour 7 m), la baie dont la marque est au-delà de la pièce
-// (la porte-fenêtre, à 9 m) ne compte pas, et la pièce le dit.
+// (la porte-fenêtre, à 9 m) ne compte pas, et la pièce, qui n'est pas devant elle, n'en
+// parle pas.
 TEST(BaiesMursPartagés, MurDUneSeulePièce)
 {
     {
@@ -188,9 +181,7 @@ TEST(BaiesMursPartagés, MurDUneSeulePièce)
                                                                              {Béton, "14.26", "139"},
                                                                              {PorteFenêtre, "2.20", "19"},
                                                                              {Plâtre, "10.30", "83"}}));
-    EXPECT_EQ(avertissements, QStringList{TextesPertes::BaiesHorsDesPièces(
-                                  QStringLiteral("Séjour"), 1, QStringLiteral("12.00"),
-                                  {QStringLiteral("1 × « %1 »").arg(PorteFenêtre)})});
+    EXPECT_TRUE(avertissements.isEmpty()) << avertissements.join(u'\n').toStdString();
 }
 
 // Le recalcul de toutes les pièces (après la fermeture du dialogue des parois) donne à
@@ -214,9 +205,9 @@ TEST(BaiesMursPartagés, ToutesLesPiècesCommeChacune)
 }
 
 // Le séjour recalculé seul, la chambre pas encore tracée : il compte les deux fenêtres du
-// mur 1 devant lui et dit que la porte-fenêtre n'est devant aucune pièce. La chambre tracée
-// puis recalculée (son dialogue) prend la porte-fenêtre devant elle, et le séjour, recalculé
-// avec elle, ne dit plus rien ; la feuille, la sélection,
+// mur 1 devant lui, et ne dit rien de la porte-fenêtre, qui n'est pas devant lui. La chambre
+// tracée puis recalculée (son dialogue) prend la porte-fenêtre devant elle, et le séjour,
+// recalculé avec elle, ne dit rien non plus ; la feuille, la sélection,
 // la copie de travail et la grille des propriétés restent celles de la chambre.
 TEST(BaiesMursPartagés, LaVoisineRecalculéeAvecLaPièce)
 {
@@ -225,8 +216,7 @@ TEST(BaiesMursPartagés, LaVoisineRecalculéeAvecLaPièce)
     QString seul;
     QStringList seulDit;
     e.lignesDesMurs(3, &seul, &seulDit);
-    EXPECT_EQ(seulDit, QStringList{TextesPertes::BaiesHorsDesPièces(QStringLiteral("Séjour"), 1, QStringLiteral("12.00"),
-                                                                    {QStringLiteral("1 × « %1 »").arg(PorteFenêtre)})});
+    EXPECT_TRUE(seulDit.isEmpty()) << seulDit.join(u'\n').toStdString();
     e.plan.ObjetType[4] = Valeur(QStringLiteral("Surface"));
     const QStringList libellés = {"Propriétés :", "Nom", "Dideveraviva (W)"};
     for (int l = 0; l < libellés.size(); ++l)
@@ -248,8 +238,7 @@ TEST(BaiesMursPartagés, LaVoisineRecalculéeAvecLaPièce)
     EXPECT_EQ(LignesDe(e.déperditions.FeuilleDéperditions()).value(0), (LigneVue{PorteFenêtre, "2.20", "88"}));
 
     // Le séjour ne comptait déjà pas la porte-fenêtre, qui n'est pas devant lui : sa perte
-    // gardée est celle de son recalcul seul, la même ; il ne dit plus qu'une baie de son mur
-    // n'est devant aucune pièce.
+    // gardée est celle de son recalcul seul, la même, sans rien à dire.
     const QString gardée = *Partie(e.plan.ObjetPièceDonnées.at(3), 1);
     QString avecLaChambre;
     QStringList avertissements;

@@ -334,8 +334,9 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
         plan.ObjetY1[k] = Valeur(y);
         plan.ObjetY2[k] = Valeur(y);
     };
-    const auto basÀ = [&](double cm) {
-        return TextesPertes::CôtéHorsMur(séjour, bas, QStringLiteral("5.00"), {Mur{3, QStringLiteral("5.00"), {cm, cm}}});
+    const auto basÀ = [&](double cm, bool dansLaPièce = false) {
+        return TextesPertes::CôtéHorsMur(séjour, bas, QStringLiteral("5.00"),
+                                         {Mur{3, QStringLiteral("5.00"), {cm, cm}, false, false, dansLaPièce}});
     };
     const struct {
         const char* geste;
@@ -345,7 +346,9 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
     } cas[] = {
         {"le mur du bas à 8 cm sous le côté, sans l'aimant", [&](ModèlePlan& p) { déplaceY(p, 3, 408); },
          {basÀ(8), gaucheOuvert}},
-        {"le mur du bas déplacé de 30 cm", [&](ModèlePlan& p) { déplaceY(p, 3, 370); }, {basÀ(30), gaucheOuvert}},
+        // Remonté dans la pièce : il la traverse, à 30 cm de son côté.
+        {"le mur du bas déplacé de 30 cm dans la pièce", [&](ModèlePlan& p) { déplaceY(p, 3, 370); },
+         {basÀ(30, true), gaucheOuvert}},
         {"le mur du bas déplacé de 60 cm", [&](ModèlePlan& p) { déplaceY(p, 3, 460); }, {basÀ(60), gaucheOuvert}},
         {"le mur du bas effacé (le séjour devient l'objet 3)", [](ModèlePlan& p) { ASSERT_TRUE(p.supprime(3)); },
          {TextesPertes::CôtéHorsMur(séjour, bas, QStringLiteral("5.00"), {}), gaucheOuvert}},
@@ -380,6 +383,9 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
          {TextesPertes::PièceNonPlusSurUnMur(séjour)},
          false},
     };
+    EXPECT_TRUE(basÀ(30, true).contains(QStringLiteral("Le mur n° 3 (5.00 m) traverse la pièce à 30 cm de ce côté")))
+        << basÀ(30, true).toStdString();
+    EXPECT_TRUE(basÀ(60).contains(QStringLiteral("Le mur n° 3 (5.00 m) passe à 60 cm d'elle"))) << basÀ(60).toStdString();
     for (const auto& c : cas) {
         SCOPED_TRACE(c.geste);
         Étude e;

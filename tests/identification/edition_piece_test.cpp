@@ -578,4 +578,41 @@ TEST(EditionPièce, CoefficientB)
     EXPECT_EQ(d.v().tauPlafond, QStringLiteral("0.90"));
 }
 
+// La ligne « À revoir » du dialogue : la première phrase de chaque avertissement, jusqu'à
+// son « : », chacun sur sa ligne ; au-delà de quatre, les trois premiers et combien d'autres.
+TEST(EditionPièce, LigneÀRevoirDitChaqueAvertissement)
+{
+    Dialogue d;
+    ASSERT_TRUE(d.ouvre());
+    const auto avertissement = [](int i) {
+        return QStringLiteral("Dans la pièce « Pièce 3 », le côté n° %1 (4.00 m) n'est sur aucun mur sur 4.00 m : "
+                              "cette longueur ne compte pas.")
+            .arg(i);
+    };
+    const auto phrase = [](int i) {
+        return QStringLiteral("Dans la pièce « Pièce 3 », le côté n° %1 (4.00 m) n'est sur aucun mur sur 4.00 m.").arg(i);
+    };
+    const struct {
+        int nombre;
+        QString ligne;
+    } cas[] = {
+        {0, QString()},
+        {1, QStringLiteral("À revoir : ") + phrase(1)},
+        {3, QStringLiteral("À revoir (3) :\n– ") + phrase(1) + QStringLiteral("\n– ") + phrase(2) + QStringLiteral("\n– ")
+                + phrase(3)},
+        {4, QStringLiteral("À revoir (4) :\n– ") + phrase(1) + QStringLiteral("\n– ") + phrase(2) + QStringLiteral("\n– ")
+                + phrase(3) + QStringLiteral("\n– ") + phrase(4)},
+        {6, QStringLiteral("À revoir (6) :\n– ") + phrase(1) + QStringLiteral("\n– ") + phrase(2) + QStringLiteral("\n– ")
+                + phrase(3) + QStringLiteral("\n– et 3 autres, dits en entier dans la bulle de cette ligne.")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nombre);
+        QStringList a;
+        for (int i = 1; i <= c.nombre; ++i)
+            a << avertissement(i);
+        d.déperditions.avertissementsDeLaPièce[4] = a;
+        EXPECT_EQ(d.édition.rappel(), c.ligne);
+    }
+}
+
 } // namespace essai_edition_piece

@@ -93,9 +93,11 @@ QString Surface(double s)
 // - le mur du haut tracé sur 16 m, plus long que la maison (un mur de clôture dans son
 //   prolongement), le reste de la maison en une seconde chaîne : une porte-fenêtre et trois
 //   fenêtres, marques à 3.20, 6.40, 9.60 et 12.80 m ; la dernière, devant laquelle aucune
-//   pièce n'est posée, ne compte dans aucune, et les pièces le disent.
-// Le séjour, tracé avant la chambre, dit qu'une baie devant la place de la chambre n'est
-// devant aucune pièce ; la chambre tracée, il ne le redit pas.
+//   pièce n'est posée (un abri qu'on ne chauffe pas), ne compte dans aucune, et aucune
+//   pièce n'en parle.
+// Le séjour, tracé avant la chambre, ne dit rien de la baie devant la place de la chambre,
+// qui n'est pas devant lui ; la chambre tracée la compte sans un mot. Aucune boîte de
+// message : c'est une maison ordinaire.
 // Dans chaque cas, la porte-fenêtre de la cloison compte dans les deux pièces, et chaque mur
 // le long d'une seule pièce donne la surface de son morceau (5 m × 2.50 = 12.50 m²).
 //
@@ -121,15 +123,11 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
         QList<QPointF> marques; // où le plan les montre
         const char* murSéjour;  // le mur du haut de chaque pièce, la bibliothèque de ce jour
         const char* murChambre;
-        // Les fenêtres du mur du haut devant aucune pièce : quand le séjour est tracé seul,
-        // puis quand la chambre l'est.
-        int horsAuSéjour, horsÀLaChambre;
     } cas[] = {
-        {"cloison à 7 m", 700, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "13.29", "11.30", 1, 0},
-        {"marque sur la limite", 600, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "10.79", "13.80",
-         1, 0},
+        {"cloison à 7 m", 700, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "13.29", "11.30"},
+        {"marque sur la limite", 600, 1200, {2, 1}, {1, 1}, {1, 0}, {{300, 0}, {600, 0}, {900, 0}}, "10.79", "13.80"},
         {"mur plus long que la maison", 700, 1600, {3, 1}, {1, 1}, {1, 0},
-         {{320, 0}, {640, 0}, {960, 0}, {1280, 0}}, "13.29", "11.30", 2, 1},
+         {{320, 0}, {640, 0}, {960, 0}, {1280, 0}}, "13.29", "11.30"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -218,14 +216,7 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
         EXPECT_EQ(LignesDesMurs(f, dialogues, t, séjour * 50, 250), attenduSéjour);
         EXPECT_EQ(LignesDesMurs(f, dialogues, t, c.cloison + chambre * 50, 250), attenduChambre);
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
-        const auto hors = [&](const QString& nom, int n) {
-            return TextesPertes::BaiesHorsDesPièces(nom, 1, Surface(c.mur1 / 100),
-                                                    {QStringLiteral("%1 × « %2 »").arg(n).arg(t.fenêtre.entrée)});
-        };
-        QStringList dits{hors(QString(), c.horsAuSéjour)};
-        if (c.horsÀLaChambre > 0)
-            dits << hors(QString(), c.horsÀLaChambre) << hors(QStringLiteral("Séjour"), c.horsÀLaChambre);
-        EXPECT_EQ(f.messages.textes().join(u'\n'), dits.join(u'\n'));
+        EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     }
 }
 
@@ -351,9 +342,9 @@ TEST(BaiesDUnMurPartagé, LeSéjourSansLaBaieDeLaChambreTracéeAprèsLui)
 }
 
 // La chambre effacée du plan (choisie d'un clic, touche Suppr, « Oui ») : la fenêtre dont la
-// marque était devant elle ne passe pas au séjour, qui n'est pas devant elle ; le séjour le
-// dit aussitôt, et la perte qu'il garde est celle de sa feuille, la même que quand il
-// longeait seul le mur, sans qu'on rouvre son dialogue.
+// marque était devant elle ne passe pas au séjour, qui n'est pas devant elle, et il n'en
+// parle pas ; la perte qu'il garde est celle de sa feuille, la même que quand il longeait
+// seul le mur, sans qu'on rouvre son dialogue.
 TEST(BaiesDUnMurPartagé, LaChambreEffacéeNeDonnePasSaFenêtreAuSéjour)
 {
     FenêtreCanevasEssai f;
@@ -389,10 +380,8 @@ TEST(BaiesDUnMurPartagé, LaChambreEffacéeNeDonnePasSaFenêtreAuSéjour)
     EXPECT_EQ(séjour.grille, vues[0]);
     EXPECT_EQ(séjour.baies, (QStringList{Surface(t.porteFenêtre.surface), Surface(t.fenêtre.surface),
                                          Surface(t.porteFenêtre.surface)}));
-    // La question de l'effacement, puis ce que le séjour dit de la fenêtre de la chambre.
-    EXPECT_EQ(f.messages.textes().mid(1),
-              QStringList{TextesPertes::BaiesHorsDesPièces(QStringLiteral("Séjour"), 1, QStringLiteral("12.00"),
-                                                           {QStringLiteral("1 × « %1 »").arg(t.fenêtre.entrée)})});
+    // La question de l'effacement, et rien d'autre.
+    EXPECT_EQ(f.messages.textes().size(), 1) << f.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 

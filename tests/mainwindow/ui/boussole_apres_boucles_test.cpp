@@ -11,6 +11,7 @@
 #include "heatloss/feuille_deperditions.h"
 #include "identification/paroi_essai.h"
 #include "mainwindow/dernier_site.h"
+#include "mainwindow/disposition.h"
 #include "sunpath/ui/frm_rose_des_vents.h"
 
 #include <QCheckBox>

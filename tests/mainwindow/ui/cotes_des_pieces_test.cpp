@@ -174,14 +174,19 @@ TEST(CôtésDesPièces, ChaquePartieDeChaqueCôtéCompteOuEstNommée)
     EXPECT_TRUE(Avertissements(f.messages).isEmpty()) << Avertissements(f.messages).join(u'\n').toStdString();
 
     // --- Le mur de 4 m déplacé de 30 cm vers l'extérieur : le séjour ne compte plus ce
-    // morceau (sa fenêtre, ses 8.80 m² de mur, leur air), et le dit une fois, avec le mur, sa
-    // distance et comment le ramener ; rouvert, le dessin dit la même chose et garde le même
-    // chiffre. ---
+    // morceau (sa fenêtre, ses 8.80 m² de mur, leur air), et le dit une fois, avec la fenêtre
+    // devant la longueur laissée, le mur, sa distance et comment le ramener ; rouvert, le
+    // dessin dit la même chose et garde le même chiffre. ---
     const QString haut = CôtéSurY(plan, séjour, 0);
     ASSERT_TRUE(haut.contains(QStringLiteral("10.00 m, en haut"))) << haut.toStdString();
-    const QString horsDuMur2 = TextesPertes::CôtéHorsMur(QStringLiteral("Séjour"), haut, QStringLiteral("4.00"),
-                                                         {TextesPertes::MurNommé{2, QStringLiteral("4.00"), {30, 30}}});
+    const QString laFenêtre = QStringLiteral("1 × « %1 »").arg(t.fenêtre.entrée);
+    const QString horsDuMur2 = TextesPertes::CôtéHorsMur(
+        QStringLiteral("Séjour"), haut, QStringLiteral("4.00"),
+        {TextesPertes::MurNommé{2, QStringLiteral("4.00"), {30, 30}, false, false, false, {laFenêtre}}});
     EXPECT_TRUE(horsDuMur2.contains(QStringLiteral("n'est sur aucun mur sur 4.00 m")));
+    EXPECT_TRUE(horsDuMur2.contains(QStringLiteral("ni les baies dont la marque est devant elle : ") + laFenêtre
+                                    + QStringLiteral(" du mur n° 2.")))
+        << horsDuMur2.toStdString();
     EXPECT_TRUE(horsDuMur2.contains(QStringLiteral("Le mur n° 2 (4.00 m) passe à 30 cm d'elle")));
     EXPECT_TRUE(horsDuMur2.contains(QStringLiteral("(« Déplacer »)")));
     const QString sansLeMorceau = Watts(Perte(t, {{6, 1}, {4.80}, {10}, {4.80}}, te));
@@ -265,7 +270,14 @@ TEST(CôtésDesPièces, ChaquePartieDeChaqueCôtéCompteOuEstNommée)
                 600, 0.5);
     const QString horsDuMur4 = TextesPertes::CôtéHorsMur(
         QStringLiteral("Séjour"), bas, QStringLiteral("4.00"), {TextesPertes::MurNommé{4, QStringLiteral("6.00"), {0, 0}, true}});
+    // Le mur coupé s'arrête où la partie sans mur commence : il s'étend ; retracer la pièce
+    // avec l'aimant n'y ferait rien.
+    EXPECT_TRUE(horsDuMur4.contains(QStringLiteral("Le mur n° 4 (6.00 m) s'arrête là où cette longueur commence, et "
+                                                   "le côté continue sans mur")))
+        << horsDuMur4.toStdString();
     EXPECT_TRUE(horsDuMur4.contains(QStringLiteral("(« Étendre »)"))) << horsDuMur4.toStdString();
+    EXPECT_FALSE(horsDuMur4.contains(QStringLiteral("0 cm"))) << horsDuMur4.toStdString();
+    EXPECT_FALSE(horsDuMur4.contains(QStringLiteral("aimant"))) << horsDuMur4.toStdString();
     EXPECT_EQ(Avertissements(f.messages).join(u'\n'), horsDuMur4);
     EXPECT_EQ(perte(), Watts(Perte(t, {{6, 1}, {4, 1}, {4.80}, {6}, {4.80}}, te)));
     f.messages.vide();

@@ -641,13 +641,10 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
     for (const PièceÀLaMain& p : pièces)
         OuvreLaPièce(f, p);
     EXPECT_EQ(rouverts, attendues);
-    // Un seul message de toute l'étude : le séjour, tracé avant la chambre 1, a dit que la
-    // fenêtre du mur 1 devant la place de la chambre (sa marque à 8 m) n'était devant aucune
-    // pièce ; la chambre tracée, plus rien n'est à dire, ni à la réouverture.
-    EXPECT_EQ(f.messages.textes(),
-              QStringList{TextesPertes::BaiesHorsDesPièces(QString(), 1, QStringLiteral("10.00"),
-                                                           {QStringLiteral("1 × « %1 »").arg(t.fenêtre.entrée())})})
-        << f.messages.textes().join(u'\n').toStdString();
+    // Aucun message de toute l'étude : le séjour, tracé avant la chambre 1, ne dit rien de
+    // la fenêtre du mur 1 devant la place de la chambre (sa marque à 8 m), qui n'est pas
+    // devant lui ; la chambre tracée la compte, ni rien à la réouverture.
+    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 }
 
 // Le plan change après que les pièces sont chiffrées : le mur du bas (mur 3) effacé, puis

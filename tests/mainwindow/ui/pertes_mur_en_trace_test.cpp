@@ -158,12 +158,10 @@ TEST(PertesPendantLeTracé, MursComptésCommandeArmée)
     ASSERT_EQ(plan.nombreObjets(), 9);
     EXPECT_EQ(PertesMontrées(f, pièces), pertes);
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
-    // Un seul message : le séjour, tracé avant la chambre, a dit que la fenêtre du mur 1
-    // devant la place de la chambre (sa marque à 9 m) n'était devant aucune pièce ; la
-    // chambre tracée, il n'a plus rien à dire.
-    EXPECT_EQ(f.messages.textes(),
-              QStringList{TextesPertes::BaiesHorsDesPièces(QString(), 1, QStringLiteral("12.00"),
-                                                           {QStringLiteral("1 × « %1 »").arg(t.fenêtre.entrée)})});
+    // Aucun message : le séjour, tracé avant la chambre, ne dit rien de la fenêtre du mur 1
+    // devant la place de la chambre (sa marque à 9 m), qui n'est pas devant lui ; la chambre
+    // tracée la compte sans un mot, elle qui n'avait rien avant.
+    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 }
 
 } // namespace essai_pertes_mur_en_trace
