@@ -266,7 +266,7 @@ inline std::vector<ChampTapé> ChampsDeLaFeuilleU()
     cellule(QStringLiteral("Épaisseur d (m)"), {MurBlocsPleins, MurBlocs::Laine, ColonneU::Épaisseur},
             QStringLiteral("0,1200"), QStringLiteral("0.1450"), QStringLiteral("-0.12"), true, true);
     cellule(QStringLiteral("Conductivité λ (W/(m.K))"), {MurBlocsPleins, MurBlocs::Laine, ColonneU::Conductivité},
-            QStringLiteral("0,032"), QStringLiteral("0.038"), QStringLiteral("0"), true, true);
+            QStringLiteral("0,032"), QStringLiteral("0.038"), QStringLiteral("600"), true, true);
     // Le dallage sur terre-plein : l'épaisseur du mur, ligne de formule (« #,##0.00 »), que le
     // calcul du plancher remet en « 0.0000 ».
     cellule(QStringLiteral("Epai. mur sup., toutes couches comprises (m)"), {DallageTerrePlein, 3, ColonneU::Épaisseur},
