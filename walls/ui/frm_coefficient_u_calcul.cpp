@@ -456,13 +456,16 @@ bool Frm_Coefficient_U_Calcul::eventFilter(QObject* objet, QEvent* e)
         const auto* souris = static_cast<QMouseEvent*>(e);
         if (souris->modifiers() != Qt::ShiftModifier) {
             const QPointF p = souris->position();
-            // La colonne montrée sous le pointeur : la vue élargit les colonnes dont un
-            // nombre ou un nom dépasse, les largeurs de la feuille ne la donnent plus.
+            // La cellule montrée sous le pointeur, telle que la vue la dessine : elle élargit
+            // les colonnes dont un nombre ou un nom dépasse et donne à chaque ligne un
+            // nombre entier de pixels, les largeurs et les hauteurs en twips de la feuille
+            // ne la donnent plus (après quelques dizaines de lignes, la ligne d'à côté).
+            // Sur les lignes fixes, la ligne 0.
             int ligneVue = -1, colonneVue = -1;
             m_grille->celluleEn(p.toPoint(), &ligneVue, &colonneVue);
             const int colonne = colonneVue >= 1 && colonneVue <= 11 ? colonneVue : -1;
             if (colonne >= 0) {
-                const int ligne = LigneAide(m_feuille.grille, qRound(p.y() * TwipsParPixel));
+                const int ligne = ligneVue >= m_feuille.grille.lignesFixes() ? ligneVue : 0;
                 montreAide(TexteAideColonne(m_feuille.grille, colonne, ligne));
             }
         }
