@@ -263,18 +263,29 @@ void Frm_Condensation::laisseLeClavierÀ(QWidget* fenêtre)
     m_clavier = fenêtre && fenêtre != this ? fenêtre->window() : nullptr;
 }
 
+void Frm_Condensation::rendsLeClavier()
+{
+    if (!m_rendClavier)
+        return;
+    QWidget* clavier = m_clavier ? m_clavier.data() : parentWidget() ? parentWidget()->window() : nullptr;
+    if (clavier && clavier != this && clavier->isVisible())
+        clavier->activateWindow();
+}
+
 bool Frm_Condensation::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && m_rendClavier && !m_fermée) {
-        QWidget* clavier = m_clavier ? m_clavier.data() : parentWidget() ? parentWidget()->window() : nullptr;
-        if (clavier && clavier->isVisible())
-            clavier->activateWindow();
-    }
+    // Activée, même après sa fermeture (une activation demandée à l'affichage arrive
+    // après), elle rend l'activation.
+    if (e->type() == QEvent::WindowActivate)
+        rendsLeClavier();
     return QDialog::event(e);
 }
 
 void Frm_Condensation::done(int r)
 {
+    // Fermée, elle rend aussi l'activation que la plate-forme a pu lui donner à l'affichage
+    // et qui arriverait après sa fermeture : la demande suit la sienne.
+    rendsLeClavier();
     if (!m_fermée) {
         m_fermée = true;
         m_condensation.ferme(x() * TwipsParPixel, y() * TwipsParPixel, m_messages);

@@ -55,6 +55,9 @@ public:
     // lui rend aussitôt l'activation. Elle se mène à la souris, ses saisies passant par ses
     // barres de défilement : ce que la personne tape va toujours à la feuille.
     void laisseLeClavierÀ(QWidget* fenêtre);
+    // La fenêtre qui garde le clavier se cache (la feuille fermée) : celle-ci ne lui rend
+    // plus l'activation.
+    void oublieLeClavier() { m_rendClavier = false; }
 
     void done(int r) override;
 
@@ -72,6 +75,8 @@ private slots:
 private:
     void actualise();
     LégendeCondensation légendeEnTwips() const;
+    // Active la fenêtre qui garde le clavier (`laisseLeClavierÀ`), quand elle est montrée.
+    void rendsLeClavier();
 
     CondensationParoi& m_condensation;
     Messages& m_messages;

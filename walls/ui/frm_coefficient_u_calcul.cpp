@@ -177,8 +177,11 @@ void Frm_Coefficient_U_Calcul::montreCondensation(FeuilleU& f)
     actualise();
 }
 
-void Frm_Coefficient_U_Calcul::fermeCondensation()
+void Frm_Coefficient_U_Calcul::fermeCondensation(bool feuilleQuiSeCache)
 {
+    // Quand la feuille se cache, la fenêtre de condensation ne lui rend pas l'activation.
+    if (feuilleQuiSeCache && m_condensationQt && m_condensationQt->fenêtre())
+        m_condensationQt->fenêtre()->oublieLeClavier();
     if (m_condensation)
         m_condensation->ferme();
 }
@@ -336,6 +339,7 @@ int Frm_Coefficient_U_Calcul::ouvre()
 
 void Frm_Coefficient_U_Calcul::valide()
 {
+    fermeCondensation(true);
     déchargeCatalogue();
     const QRect g = geometry();
     m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
@@ -412,7 +416,7 @@ void Frm_Coefficient_U_Calcul::showEvent(QShowEvent* e)
 void Frm_Coefficient_U_Calcul::hideEvent(QHideEvent* e)
 {
     // Cachée, la feuille ne laisse pas de fenêtre de condensation sur ses couches.
-    fermeCondensation();
+    fermeCondensation(true);
     QDialog::hideEvent(e);
 }
 
@@ -425,6 +429,7 @@ void Frm_Coefficient_U_Calcul::resizeEvent(QResizeEvent* e)
 
 void Frm_Coefficient_U_Calcul::closeEvent(QCloseEvent* e)
 {
+    fermeCondensation(true);
     déchargeCatalogue();
     const QRect g = geometry();
     m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,

@@ -135,8 +135,9 @@ private:
     std::unique_ptr<VérificationCondensationQt> m_condensationQt;
     VérificationCondensation* m_condensation = nullptr;
     void montreCondensation(FeuilleU& f);
-    // La fenêtre de condensation montrée se ferme (rien quand il n'y en a pas).
-    void fermeCondensation();
+    // La fenêtre de condensation montrée se ferme (rien quand il n'y en a pas) ; elle rend
+    // l'activation à la feuille, sauf quand celle-ci se cache.
+    void fermeCondensation(bool feuilleQuiSeCache = false);
     std::unique_ptr<PortFeuilleUParois> m_port;
     // Le bloc de fenêtre donné à la saisie des fenêtres et aux bibliothèques des parties de
     // fenêtre ; ce que la saisie garde d'une ouverture à l'autre.
