@@ -13,7 +13,6 @@
 #include "feuille_u_essai.h"
 
 #include "core/nombres.h"
-#include "walls/bibliotheque_parois.h"
 #include "walls/fenetre_feuille_u.h"
 
 #include <QLineEdit>
@@ -78,33 +77,6 @@ void Mène(Frm_Coefficient_U_Calcul& u, int ligne, int colonne, Geste geste, con
     }
 }
 
-// La feuille ouverte par son bouton, `geste` mené, puis « OK ».
-void DansLaFeuille(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
-                   const std::function<void(Frm_Coefficient_U_Calcul&)>& geste)
-{
-    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
-        geste(u);
-        QTest::mouseClick(u.boutonOK(), Qt::LeftButton);
-        QApplication::processEvents();
-        if (u.isVisible()) {
-            ADD_FAILURE() << "la feuille reste ouverte après « OK »";
-            u.hide();
-        }
-    };
-    OuvreLaBibliothèque(f, dialogues);
-    dialogues.bibliothèque = {};
-}
-
-// La bibliothèque générale telle que « OK » l'a enregistrée.
-FeuilleU BibliothèqueEnregistrée(FenêtreCanevasEssai& f)
-{
-    FeuilleU feuille;
-    feuille.vide();
-    MessagesMuets muets;
-    EXPECT_TRUE(LitBibliothèqueParois(feuille, f.dossier.chemin(NomBibliothèqueParois), muets));
-    return feuille;
-}
-
 } // namespace
 
 // La laine minérale du mur livré en blocs pleins (0.1000 m à 0.035, R 2.857 ; ΣR 3.242,
@@ -158,7 +130,7 @@ TEST(FeuilleUValeursTapees, EpaisseurEffaceeOuTapeeZeroUneSeuleRegle)
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
     dialogues.autre = [](QWidget& w) { return w.inherits("Frm_Condensation"); };
-    DansLaFeuille(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
+    DansLaFeuilleJusquÀOK(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
         const Grille& g = *u.feuille()->grille();
         const int r = MontreMurBlocsPleins(u);
         ASSERT_GT(r, 0);
@@ -216,7 +188,7 @@ TEST(FeuilleUValeursTapees, DallageSurTerrePleinAuCentimetre)
     };
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
-    DansLaFeuille(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
+    DansLaFeuilleJusquÀOK(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
         const Grille& g = *u.feuille()->grille();
         // Une ligne libre sous la dernière paroi de la bibliothèque.
         int l = FeuilleU::LignesFixes;
@@ -272,7 +244,7 @@ TEST(FeuilleUValeursTapees, SimpleVitrageAvecPsiGZero)
     };
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
-    DansLaFeuille(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
+    DansLaFeuilleJusquÀOK(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
         const Grille& g = *u.feuille()->grille();
         const int r = LigneDuBloc(g, FenêtreBois);
         ASSERT_GT(r, 0);
@@ -311,7 +283,7 @@ TEST(FeuilleUValeursTapees, LaCondensationLaisseLeClavierALaFeuille)
         montrées << w.windowTitle();
         return true;
     };
-    DansLaFeuille(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
+    DansLaFeuilleJusquÀOK(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
         const Grille& g = *u.feuille()->grille();
         const int r = MontreMurBlocsPleins(u);
         ASSERT_GT(r, 0);
@@ -388,7 +360,7 @@ TEST(FeuilleUValeursTapees, LaBandeDAideParleDeLaCelluleSousLePointeur)
     };
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
-    DansLaFeuille(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
+    DansLaFeuilleJusquÀOK(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
         VueGrille* vue = u.feuille();
         Grille& g = *vue->grille();
         const int r = LigneDuBloc(g, FenêtreBois);

@@ -54,11 +54,7 @@ inline const QString PlaquePlâtre = QStringLiteral("Plâtres et enduits/Plaques
 // La bibliothèque générale telle que le dossier programme la garde.
 inline FeuilleU BibliothèqueEnregistrée(Banc& b)
 {
-    FeuilleU f;
-    f.vide();
-    MessagesMuets muets;
-    EXPECT_TRUE(LitBibliothèqueParois(f, b.f.dossier.chemin(NomBibliothèqueParois), muets));
-    return f;
+    return ::BibliothèqueEnregistrée(b.f);
 }
 
 // La feuille avec laquelle le programme calcule : celle de l'étude, ou, tant qu'aucune
@@ -77,15 +73,6 @@ inline FeuilleU FeuilleCalculée(Banc& b)
 inline void DansLaFeuille(Banc& b, std::function<void(Frm_Coefficient_U_Calcul&)> geste,
                           std::function<bool(QWidget&)> autres = {})
 {
-    b.dialogues.bibliothèque = [geste](Frm_Coefficient_U_Calcul& u) {
-        geste(u);
-        QTest::mouseClick(u.boutonOK(), Qt::LeftButton);
-        QApplication::processEvents();
-        if (u.isVisible()) {
-            ADD_FAILURE() << "la feuille reste ouverte après « OK »";
-            u.hide();
-        }
-    };
     b.dialogues.autre = [autres](QWidget& w) {
         if (autres && autres(w))
             return true;
@@ -95,10 +82,7 @@ inline void DansLaFeuille(Banc& b, std::function<void(Frm_Coefficient_U_Calcul&)
         }
         return false;
     };
-    b.f.fenêtre.boutonBibliothèqueParois()->click();
-    QApplication::processEvents();
-    EXPECT_EQ(b.dialogues.bibliothèquesMenées, 1);
-    b.dialogues.bibliothèque = {};
+    DansLaFeuilleJusquÀOK(b.f, b.dialogues, geste);
     b.dialogues.autre = {};
 }
 
