@@ -102,7 +102,7 @@ void CondensationParoi::CalculCoefUParoi(SurfaceDessin& zone)
 
     dessin = DessineParoi(zone, paroi, *profil, ambiances(), air, m_légende);
     if (dessin.dessiné)
-        ColoreCouchesFeuille(f.FeuilleU, paroi, f.LigneCourante);
+        ColoreCouchesFeuille(f.FeuilleU, paroi);
 }
 
 void CondensationParoi::changeBarre(int indice, int valeurBarre, SurfaceDessin& zone)
@@ -180,7 +180,7 @@ bool CondensationParoi::ferme(double gauche, double haut, Messages& messages)
     bool ok = true;
     if (m_feuille) {
         FeuilleCondensation& f = *m_feuille;
-        RendCouleursSaisie(f.FeuilleU, f.LigneDébutBloc, f.LigneFinBloc, f.CouleurSaisie, f.LigneCourante);
+        RendCouleursSaisie(f.FeuilleU, f.LigneDébutBloc, f.LigneFinBloc, f.CouleurSaisie);
     }
     gaucheTwips = gauche;
     hautTwips = haut;

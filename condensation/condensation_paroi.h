@@ -74,9 +74,9 @@ public:
     bool lanceDiagramme(LanceurProcessus& lanceur, Messages& messages);
 
     // Fermeture : rend `CouleurSaisie` aux couches de la feuille, écrit
-    // « Condensation.txt » avec la place de la fenêtre (twips), rend la cellule courante
-    // (`LigneCourante`, 6). Un échec d'écriture est montré (l'ancien fichier reste) ; la
-    // fenêtre se ferme quand même.
+    // « Condensation.txt » avec la place de la fenêtre (twips). La cellule courante de la
+    // feuille reste celle de la personne. Un échec d'écriture est montré (l'ancien fichier
+    // reste) ; la fenêtre se ferme quand même.
     bool ferme(double gaucheTwips, double hautTwips, Messages& messages);
 
     // Texte d'une cellule des valeurs.

@@ -285,28 +285,23 @@ DessinParoi DessineParoi(SurfaceDessin& zone, const ParoiCondensation& paroi, co
     return r;
 }
 
-void ColoreCouchesFeuille(Grille& FeuilleU, const ParoiCondensation& paroi, int LigneCourante)
+void ColoreCouchesFeuille(Grille& FeuilleU, const ParoiCondensation& paroi)
 {
     FeuilleU.redessin = false;
-    FeuilleU.fixeColonneCourante(ColonneFeuilleU::Libellé);
     for (int i = int(paroi.couches.size()) - 1; i >= 0; --i) {
         const int ligne = paroi.couches[i].ligne;
-        if (ligne < 0)
+        if (ligne < 0 || !FeuilleU.contient(ligne, ColonneFeuilleU::Libellé))
             continue;
-        FeuilleU.fixeLigneCourante(ligne);
         FeuilleU.format(ligne, ColonneFeuilleU::Libellé).couleurFond = CouleurCouche(i + 1);
     }
-    FeuilleU.fixeCellule(LigneCourante, ColonneFeuilleU::Libellé);
     FeuilleU.redessin = true;
 }
 
-void RendCouleursSaisie(Grille& FeuilleU, int LigneDébutBloc, int LigneFinBloc, Couleur CouleurSaisie,
-                        int LigneCourante)
+void RendCouleursSaisie(Grille& FeuilleU, int LigneDébutBloc, int LigneFinBloc, Couleur CouleurSaisie)
 {
     FeuilleU.redessin = false;
     for (int l = LigneDébutBloc + 1; l < LigneFinBloc; ++l)
         if (FeuilleU.contient(l, ColonneFeuilleU::Libellé))
             FeuilleU.format(l, ColonneFeuilleU::Libellé).couleurFond = CouleurSaisie;
-    FeuilleU.fixeCellule(LigneCourante, ColonneFeuilleU::Libellé);
     FeuilleU.redessin = true;
 }

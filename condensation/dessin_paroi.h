@@ -97,11 +97,11 @@ DessinParoi DessineParoi(SurfaceDessin& zone, const ParoiCondensation& paroi, co
                          const LégendeCondensation& légende = {});
 
 // Colore la colonne 6 des lignes de couches de la feuille U de la couleur de leur bande,
-// de la plus intérieure à la plus extérieure, puis rend la cellule courante à
-// (`LigneCourante`, 6).
-void ColoreCouchesFeuille(Grille& FeuilleU, const ParoiCondensation& paroi, int LigneCourante);
+// de la plus intérieure à la plus extérieure. La cellule courante de la feuille ne change
+// pas : la fenêtre de condensation se montre sans prendre à la feuille son clavier ni sa
+// cellule.
+void ColoreCouchesFeuille(Grille& FeuilleU, const ParoiCondensation& paroi);
 
 // Rend à la colonne 6 des lignes strictement entre `LigneDébutBloc` et `LigneFinBloc` le
-// fond `CouleurSaisie`, puis la cellule courante (`LigneCourante`, 6).
-void RendCouleursSaisie(Grille& FeuilleU, int LigneDébutBloc, int LigneFinBloc, Couleur CouleurSaisie,
-                        int LigneCourante);
+// fond `CouleurSaisie` ; la cellule courante ne change pas.
+void RendCouleursSaisie(Grille& FeuilleU, int LigneDébutBloc, int LigneFinBloc, Couleur CouleurSaisie);

@@ -2,12 +2,15 @@
 // Le passage du calcul des coefficients U à la vérification de condensation.
 //
 // Après le calcul d'un bloc opaque de la feuille U, le calcul montre la fenêtre de
-// condensation, modale, pour ce bloc, seulement quand `ParoiÀVérifier` le dit ; la
-// fenêtre retrouve elle-même le bloc depuis `LigneCourante`, pose `LigneDébutBloc` et
-// `LigneFinBloc` à chaque calcul de son profil, colore la colonne 6 des couches pendant
-// qu'elle est ouverte et leur rend `CouleurSaisie` en se fermant, la cellule courante de
-// la feuille étant alors (`LigneCourante`, 6). Elle ne rend rien au calcul, qui redonne
-// ensuite le focus à la feuille.
+// condensation pour ce bloc, seulement quand `ParoiÀVérifier` le dit. Elle se montre
+// au-dessus de la feuille sans lui prendre le clavier : ce que la personne tape ensuite va
+// à la feuille, et la cellule courante de la feuille ne change pas. La fenêtre retrouve
+// elle-même le bloc depuis `LigneCourante`, pose `LigneDébutBloc` et `LigneFinBloc` à
+// chaque calcul de son profil, colore la colonne 6 des couches pendant qu'elle est
+// ouverte et leur rend `CouleurSaisie` en se fermant. Elle ne rend rien au calcul, qui
+// redonne ensuite le focus à la feuille. La feuille la ferme dès qu'elle reprend la main
+// (une touche, un clic, une commande) : ses lignes peuvent alors bouger, et ses couches
+// se retapent.
 //
 // Le calcul tient une `VérificationCondensation` ; la fenêtre de condensation (ui/) la
 // réalise, les tests en donnent une qui note les demandes.
@@ -39,9 +42,12 @@ struct FeuilleCondensation {
 class VérificationCondensation {
 public:
     virtual ~VérificationCondensation() = default;
-    // Montre la fenêtre de condensation, modale, pour le bloc de la feuille qui tient
-    // `LigneCourante` ; revient quand elle est fermée.
+    // Montre la fenêtre de condensation pour le bloc de la feuille qui tient
+    // `LigneCourante`, sans prendre le clavier à la feuille, à la place de celle qui était
+    // montrée ; revient aussitôt.
     virtual void montre(FeuilleCondensation feuille) = 0;
+    // Ferme la fenêtre montrée, s'il y en a une : les couches reprennent leur fond de saisie.
+    virtual void ferme() {}
 };
 
 // Le bloc `LigneDébutBloc`..`LigneFinBloc` se vérifie-t-il ? Toutes les lignes

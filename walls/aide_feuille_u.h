@@ -9,6 +9,9 @@
 
 class Grille;
 
+// La fenêtre lit la cellule sous le pointeur dans sa vue, telle qu'elle est dessinée ; les
+// deux fonctions suivantes la donnent d'après les largeurs et les hauteurs que la feuille
+// garde, en twips.
 // Colonne de la feuille (1 à 11) dont le bord gauche est strictement avant `x` et le bord
 // droit strictement après, `x` en twips depuis le bord gauche de la grille, les colonnes
 // commençant à la colonne de gauche montrée ; -1 ailleurs (colonnes 0, 12, 13, une colonne

@@ -83,7 +83,10 @@ bool calculOpaque(FeuilleU& f)
         }
         const double d = f.valeur(r, ColonneU::Épaisseur);
         const double lambda = f.valeur(r, ColonneU::Conductivité);
-        if (d != 0 && lambda != 0)
+        // Une couche qui a sa conductivité tient sa résistance de d / λ, 0.000 sans épaisseur :
+        // la résistance d'une épaisseur effacée ne reste jamais dans ΣR. Sans conductivité,
+        // elle garde la résistance tapée ou choisie (une lame d'air).
+        if (lambda != 0 && (couche || d != 0))
             f.fixeTexte(r, ColonneU::Résistance, FormatMasque(d / lambda, QStringLiteral("#0.000")));
         sommeR += f.valeur(r, ColonneU::Résistance);
         if (couche && statut == StatutDéphasage::Calculable && d > 0)

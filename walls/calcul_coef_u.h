@@ -6,7 +6,9 @@
 // saisie des fenêtres.
 //
 // Paroi opaque (mur, plafond, plancher qui n'est pas sur le sol) :
-//   - chaque couche : épaisseur et conductivité remises en forme, R = d / λ (« #0.000 ») ;
+//   - chaque couche : épaisseur et conductivité remises en forme ; une couche qui a sa
+//     conductivité a R = d / λ (« #0.000 », 0.000 sans épaisseur), une couche sans
+//     conductivité garde la résistance tapée ou choisie ;
 //   - ΣR, des résistances de la ligne de type à la résistance d'entrée comprise ; sur la
 //     ligne de résultat R (« #0.000 »), U jour et U nuit = 1 / ΣR (« #0.00 ») ;
 //   - facteur solaire S = U × k / 7.6923 selon la teinte (Clair 0.1, Moyen 0.5,

@@ -6,6 +6,7 @@
 #include "core/grille.h"
 #include "core/nombres.h"
 #include "walls/feuille_u.h"
+#include "walls/libelles_feuille_u.h"
 #include "walls/rapports_baie.h"
 
 #include <optional>
@@ -19,6 +20,8 @@ constexpr int DernièreLigneRelative = 17;
 // (psi-p, longueur).
 struct QuantitésPanneau {
     double Up = 0, A = 0, psi = 0, l = 0;
+    // Le coefficient est-il donné (sa cellule n'est pas blanche) ? Un 0 tapé est une valeur.
+    bool UpDonné = false, psiDonné = false;
 };
 
 struct QuantitésFenêtre {
@@ -26,6 +29,9 @@ struct QuantitésFenêtre {
     double Af = 0, Ug = 0, Ag = 0, TL = 0, psiG = 0, lg = 0;
     QuantitésPanneau imposte, allège;
     double deltaR = 0, Uc = 0, Ac = 0;
+    // Les coefficients donnés (leur cellule n'est pas blanche) ; seul un coefficient blanc
+    // manque.
+    bool UfDonné = false, UgDonné = false, psiGDonné = false, UcDonné = false;
     std::optional<int> ligneMenuiserie, ligneTL, ligneVitrage, ligneRésultat;
 };
 
@@ -76,6 +82,7 @@ double valeur(const Grille& g, int ligne, int colonne)
 void litBloc(const Grille& f, int début, QuantitésFenêtre& q, ÉcritureSéquentielle* tampon)
 {
     q.Uf = valeur(f, début, ColonneU::RésistanceSuperficielle);
+    q.UfDonné = !estBlanche(f, début, ColonneU::RésistanceSuperficielle);
     q.S = valeur(f, début, ColonneU::FacteurSolaire);
     auto étiquette = [&](const QString& clé, int r, bool seulementNonBlanc) {
         if (tampon && (!seulementNonBlanc || !estBlanche(f, r, ColonneU::RésistanceSuperficielle)))
@@ -91,6 +98,7 @@ void litBloc(const Grille& f, int début, QuantitésFenêtre& q, ÉcritureSéque
         }
         if (commencePar(l, u"Coefficient surfacique du vitrage")) {
             q.Ug = v;
+            q.UgDonné = !blanc;
             if (!blanc) {
                 q.TL = valeur(f, r, ColonneU::Données);
                 q.ligneTL = r + 1;
@@ -105,6 +113,7 @@ void litBloc(const Grille& f, int début, QuantitésFenêtre& q, ÉcritureSéque
         }
         if (égal(l, u"Coefficient linéique du vitrage (psi-g) :")) {
             q.psiG = v;
+            q.psiGDonné = !blanc;
             étiquette(QStringLiteral("VitrageCoef1;"), r, true);
         }
         if (égal(l, u"Longueur de liaison vit. men. (m) :"))
@@ -113,6 +122,7 @@ void litBloc(const Grille& f, int début, QuantitésFenêtre& q, ÉcritureSéque
             QuantitésPanneau& panneau = q.*p.panneau;
             if (égal(l, p.coefficient)) {
                 panneau.Up = v;
+                panneau.UpDonné = !blanc;
                 étiquette(QString::fromUtf16(p.étiquetteCoefficient), r, true);
             }
             // Une imposte ou une allège vitrée est du vitrage : elle ne compte qu'en Ag.
@@ -122,6 +132,7 @@ void litBloc(const Grille& f, int début, QuantitésFenêtre& q, ÉcritureSéque
                 panneau.A = v;
             if (égal(l, p.linéique)) {
                 panneau.psi = v;
+                panneau.psiDonné = !blanc;
                 étiquette(QString::fromUtf16(p.étiquetteLinéique), r, true);
             }
             if (égal(l, p.longueur))
@@ -133,6 +144,7 @@ void litBloc(const Grille& f, int début, QuantitésFenêtre& q, ÉcritureSéque
         }
         if (égal(l, u"Coefficient surfacique du coffre (Uc) :")) {
             q.Uc = v;
+            q.UcDonné = !blanc;
             étiquette(QStringLiteral("Coffre;"), r, false);
         }
         if (commencePar(l, u"Surface du coffre"))
@@ -144,27 +156,29 @@ void litBloc(const Grille& f, int début, QuantitésFenêtre& q, ÉcritureSéque
     }
 }
 
-// Les coefficients dont la surface ou la longueur est présente sans eux. Un coffre de volet
-// roulant sans son Uc en fait partie : compter la fenêtre comme s'il n'avait pas de coffre
-// donnerait un Uw faux sans le dire.
+// Les coefficients dont la surface ou la longueur est présente sans eux : leur cellule est
+// blanche. Un coefficient tapé 0 est une valeur (un simple vitrage n'a pas d'intercalaire :
+// ψg 0). Un coffre de volet roulant sans son Uc en fait partie : compter la fenêtre comme
+// s'il n'avait pas de coffre donnerait un Uw faux sans le dire.
 QStringList manquants(const QuantitésFenêtre& q)
 {
     const struct {
-        double grandeur, coefficient;
+        double grandeur;
+        bool coefficientDonné;
         const char16_t* nom;
     } paires[] = {
-        {q.Af, q.Uf, u"le coefficient des profils de menuiserie (Uf)"},
-        {q.Ag, q.Ug, u"le coefficient surfacique du vitrage (Ug)"},
-        {q.lg, q.psiG, u"le coefficient linéique du vitrage (psi-g)"},
-        {q.allège.A, q.allège.Up, u"le coefficient surfacique de l'allège (Up)"},
-        {q.allège.l, q.allège.psi, u"le coefficient linéique de l'allège (psi-p)"},
-        {q.imposte.A, q.imposte.Up, u"le coefficient surfacique de l'imposte (Up)"},
-        {q.imposte.l, q.imposte.psi, u"le coefficient linéique de l'imposte (psi-p)"},
-        {q.Ac, q.Uc, u"le coefficient surfacique du coffre (Uc)"},
+        {q.Af, q.UfDonné, u"le coefficient des profils de menuiserie (Uf)"},
+        {q.Ag, q.UgDonné, u"le coefficient surfacique du vitrage (Ug)"},
+        {q.lg, q.psiGDonné, u"le coefficient linéique du vitrage (psi-g)"},
+        {q.allège.A, q.allège.UpDonné, u"le coefficient surfacique de l'allège (Up)"},
+        {q.allège.l, q.allège.psiDonné, u"le coefficient linéique de l'allège (psi-p)"},
+        {q.imposte.A, q.imposte.UpDonné, u"le coefficient surfacique de l'imposte (Up)"},
+        {q.imposte.l, q.imposte.psiDonné, u"le coefficient linéique de l'imposte (psi-p)"},
+        {q.Ac, q.UcDonné, u"le coefficient surfacique du coffre (Uc)"},
     };
     QStringList noms;
     for (const auto& p : paires)
-        if (p.grandeur > 0 && p.coefficient == 0)
+        if (p.grandeur > 0 && !p.coefficientDonné)
             noms << QString::fromUtf16(p.nom);
     return noms;
 }
@@ -225,6 +239,10 @@ void CalculFenêtre(FeuilleU& f, const QString& cheminTampon)
     if (!manquants(q).isEmpty()) {
         f.fixeTexte(rés, ColonneU::UJour, QStringLiteral("Faux"));
         f.fixeTexte(rés, ColonneU::UNuit, QStringLiteral("Faux"));
+        // Le libellé du résultat ne garde pas les chiffres d'un calcul d'avant.
+        f.fixeTexte(rés, ColonneU::Composant, Libellé::RésultatFenêtre);
+        for (int c = ColonneU::Composant + 1; c <= ColonneU::Résistance; ++c)
+            f.fixeTexte(rés, c, QString());
         g.fixeColonneCourante(ColonneU::RésistanceSuperficielle);
         return;
     }
@@ -242,7 +260,7 @@ void CalculFenêtre(FeuilleU& f, const QString& cheminTampon)
         f.fixeTexte(rés, ColonneU::UNuit, deuxDécimales(1 / (q.deltaR + 1 / uw)));
     const double A = q.Af + q.Ag;
     const double u12 = f.valeur(rés, ColonneU::UNuit);
-    if (q.Uc > 0 && q.Ac > 0) {
+    if (q.Ac > 0 && q.UcDonné) {
         f.fixeTexte(rés, ColonneU::UJour, deuxDécimales((uw * A + q.Uc * q.Ac) / (A + q.Ac)));
         f.fixeTexte(rés, ColonneU::UNuit, deuxDécimales((u12 * A + q.Uc * q.Ac) / (A + q.Ac)));
     }

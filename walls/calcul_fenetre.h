@@ -13,9 +13,11 @@
 // Une imposte ou une allège vitrée (« Surface vitrée en … ») compte une fois, dans Ag avec
 // Ug ; pleine (« Surface pleine en … »), elle compte en Ai ou Aa avec son Up.
 //
-// Une surface ou une longueur présente sans son coefficient (un coffre de volet roulant sans
-// son Uc compris) : « Faux » en colonnes 11 et 12 et rien d'autre du résultat ne change. Une
-// étape impossible (somme nulle) n'écrit rien.
+// Une surface ou une longueur présente sans son coefficient, c'est-à-dire devant une cellule
+// de coefficient blanche (un coffre de volet roulant sans son Uc compris) : « Faux » en
+// colonnes 11 et 12, le libellé du résultat sans chiffres (« Coefficients de la fenêtre (Uw)
+// et (Uwf) : »), et rien d'autre ne change. Un coefficient tapé 0 est une valeur, prise
+// telle quelle (le ψg d'un simple vitrage). Une étape impossible (somme nulle) n'écrit rien.
 //
 // Le tampon « TamponMenuiserie.txt » (les sept cellules des colonnes 3 à 9 de la première
 // ligne, puis « VitrageCoef; », « TL; », « VitrageCoef1; », « PanneauCoef; », « PanneauLin; »,
@@ -34,7 +36,7 @@ class Grille;
 void CalculFenêtre(FeuilleU& feuille, const QString& cheminTampon);
 
 // Ce qui manque au calcul du bloc de fenêtre qui commence en `début` : pour chaque surface
-// ou longueur présente sans son coefficient, le nom du coefficient (« le coefficient
+// ou longueur présente dont le coefficient est blanc, le nom du coefficient (« le coefficient
 // surfacique du coffre (Uc) »…), dans l'ordre des lignes du bloc ; vide quand rien ne manque.
 QStringList CoefficientsManquantsFenêtre(const Grille& grille, int début);
 

@@ -38,11 +38,19 @@ ChampNombre Longueur(const QString& nom)
 }
 
 // Une partie de fenêtre qui peut manquer (imposte, allège, coffre) : son absence se dit
-// par le vide ou par 0.
+// par le vide, ou par une surface ou une longueur de 0.
 ChampNombre Facultatif(ChampNombre c, const QString& sens)
 {
     c.minimumExclu = false;
     return c.vide(sens);
+}
+
+// Le coefficient surfacique d'une partie qui peut manquer : vide, la partie n'est pas là ;
+// tapé, c'est sa valeur, que le calcul prend telle quelle (un coefficient de 0 n'en est pas
+// un).
+ChampNombre CoefficientFacultatif(const QString& nom, const QString& sens)
+{
+    return Coefficient(nom).vide(sens);
 }
 
 ChampNombre RésistanceSuperficielle(const QString& nom)
@@ -97,7 +105,7 @@ const QList<LigneNommée>& lignesNommées()
          Linéique(QStringLiteral("Coefficient linéique du vitrage (psi-g) (W/(m.K))"))},
         {QStringLiteral("Longueur de liaison vit. men."), Longueur(Libellé::LiaisonVitrage)},
         {QStringLiteral("Coefficient surfacique de l'imposte"),
-         Facultatif(Coefficient(QStringLiteral("Coefficient surfacique de l'imposte (Up) (W/(m².K))")), sansImposte)},
+         CoefficientFacultatif(QStringLiteral("Coefficient surfacique de l'imposte (Up) (W/(m².K))"), sansImposte)},
         {QStringLiteral("Surface de l'imposte"),
          Facultatif(Surface(QStringLiteral("Surface de l'imposte (m²)")), sansImposte)},
         {QStringLiteral("Surface vitrée en imposte"),
@@ -106,7 +114,7 @@ const QList<LigneNommée>& lignesNommées()
          Facultatif(Linéique(QStringLiteral("Coefficient linéique de l'imposte (psi-p) (W/(m.K))")), sansImposte)},
         {QStringLiteral("Longueur de liaison men. imp."), Facultatif(Longueur(Libellé::LiaisonImposte), sansImposte)},
         {QStringLiteral("Coefficient surfacique de l'allège"),
-         Facultatif(Coefficient(QStringLiteral("Coefficient surfacique de l'allège (Up) (W/(m².K))")), sansAllège)},
+         CoefficientFacultatif(QStringLiteral("Coefficient surfacique de l'allège (Up) (W/(m².K))"), sansAllège)},
         {QStringLiteral("Surface vitrée en allège"),
          Facultatif(Surface(QStringLiteral("Surface vitrée en allège (m²)")), sansAllège)},
         {QStringLiteral("Coefficient linéique de l'allège"),
@@ -117,8 +125,8 @@ const QList<LigneNommée>& lignesNommées()
                             QStringLiteral("une résistance thermique"), 0, 1, m2KW)
              .vide(QStringLiteral("sans volets"))},
         {QStringLiteral("Coefficient surfacique du coffre"),
-         Facultatif(Coefficient(QStringLiteral("Coefficient surfacique du coffre (Uc) (W/(m².K))")),
-                    QStringLiteral("sans coffre"))},
+         CoefficientFacultatif(QStringLiteral("Coefficient surfacique du coffre (Uc) (W/(m².K))"),
+                               QStringLiteral("sans coffre"))},
         {QStringLiteral("Surface du coffre"),
          Facultatif(Surface(QStringLiteral("Surface du coffre (m²)")), QStringLiteral("sans coffre"))},
     };
@@ -130,12 +138,16 @@ std::optional<ChampNombre> champDeColonne(int colonne)
 {
     switch (colonne) {
     case ColonneU::Épaisseur:
-        return ChampNombre::Positif(QStringLiteral("Épaisseur d (m)"), QStringLiteral("une épaisseur"), 10, mètres)
-            .vide(QStringLiteral("la couche attend son épaisseur"));
+        // Effacée ou tapée 0, l'épaisseur dit la même chose : la couche n'en a pas (sa
+        // résistance est alors 0, ou celle qui est tapée quand elle n'a pas de conductivité).
+        return ChampNombre::Entre(QStringLiteral("Épaisseur d (m)"), QStringLiteral("une épaisseur"), 0, 10, mètres)
+            .vide(QStringLiteral("la couche n'a pas d'épaisseur"));
     case ColonneU::Conductivité:
-        return ChampNombre::Positif(QStringLiteral("Conductivité λ (W/(m.K))"),
-                                    QStringLiteral("une conductivité thermique"), 500, WmK)
-            .vide(QStringLiteral("la couche est donnée par sa résistance R"));
+        // De même, effacée ou tapée 0 (ce que la feuille montre d'une conductivité effacée),
+        // la couche n'a pas de conductivité : elle ne compte pas.
+        return ChampNombre::Entre(QStringLiteral("Conductivité λ (W/(m.K))"),
+                                  QStringLiteral("une conductivité thermique"), 0, 500, WmK)
+            .vide(QStringLiteral("sans conductivité, la couche ne compte pas"));
     case ColonneU::RésistanceSuperficielle:
         return RésistanceSuperficielle(QStringLiteral("Rsi et Rse ((m².K)/W)")).vide();
     case ColonneU::Résistance:
@@ -183,6 +195,11 @@ std::optional<ChampNombre> ChampCelluleU(const FeuilleU& f, int ligne, int colon
     if (const LigneNommée* l = ligneNommée(f.texte(ligne, ColonneU::Composant)))
         return l->champ;
     return champDeColonne(colonne);
+}
+
+bool EstLigneNommée(const FeuilleU& f, int ligne)
+{
+    return ligneNommée(f.texte(ligne, ColonneU::Composant)) != nullptr;
 }
 
 bool EstRésistanceSuperficielle(const FeuilleU& f, int ligne, int colonne)

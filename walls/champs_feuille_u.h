@@ -28,6 +28,10 @@ class FeuilleU;
 // Ce qu'accepte la cellule (ligne, colonne) ; rien pour une cellule de texte.
 std::optional<ChampNombre> ChampCelluleU(const FeuilleU& feuille, int ligne, int colonne);
 
+// La ligne est-elle nommée par son libellé (une ligne de paramètre d'un plancher sur le sol,
+// d'une fenêtre, une ligne de résistance superficielle), et non une couche ?
+bool EstLigneNommée(const FeuilleU& feuille, int ligne);
+
 // La cellule tient-elle la résistance superficielle d'une ligne de résistance de sortie ou
 // d'entrée (colonne « Rsi et Rse ») ? Le calcul du bloc lit cette résistance dans la colonne
 // « R » : une valeur tapée y est écrite aussi, comme le fait le calcul d'une résistance

@@ -1,7 +1,9 @@
 #include "walls/commandes_feuille_u.h"
 
 #include "core/messages.h"
+#include "walls/bloc_paroi.h"
 #include "walls/calcul_coef_u.h"
+#include "walls/champs_feuille_u.h"
 #include "walls/edition_cellule_u.h"
 #include "walls/feuille_u.h"
 #include "walls/lignes_feuille_u.h"
@@ -124,17 +126,54 @@ ToucheDifférée CommandesFeuilleU::MSHFlexGrid_KeyDown(CodeTouche touche, int m
         default: break;
         }
     }
-    if (touche == CodeTouche::Suppr) {
-        const int l1 = std::min(g.ligneCourante(), g.ligneSélection());
-        const int l2 = std::max(g.ligneCourante(), g.ligneSélection());
-        const int c1 = std::min(g.colonneCourante(), g.colonneSélection());
-        const int c2 = std::max(g.colonneCourante(), g.colonneSélection());
-        for (int l = l1; l <= l2; ++l)
-            for (int c = c1; c <= c2; ++c)
-                f.fixeTexteIndex(f.CelluleIndex(l, c), QStringLiteral(" "));
-        g.fixeCellule(g.ligneCourante(), g.colonneCourante());
-    }
+    if (touche == CodeTouche::Suppr)
+        effaceSélection();
     return ToucheDifférée::Aucune;
+}
+
+void CommandesFeuilleU::effaceSélection()
+{
+    FeuilleU& f = m_feuille;
+    Grille& g = f.grille;
+    const int ligne = g.ligneCourante();
+    const int colonne = g.colonneCourante();
+    const int l1 = std::min(ligne, g.ligneSélection());
+    const int l2 = std::max(ligne, g.ligneSélection());
+    const int c1 = std::min(colonne, g.colonneSélection());
+    const int c2 = std::max(colonne, g.colonneSélection());
+    QStringList refus;
+    QList<int> lignesChangées;
+    for (int l = l1; l <= l2; ++l) {
+        for (int c = c1; c <= c2; ++c) {
+            if (!estModifiable(l, c) || f.texte(l, c).isEmpty())
+                continue;
+            QString r;
+            if (!ÉcritSaisieCellule(f, l, c, QString(), &r)) {
+                if (!refus.contains(r))
+                    refus << r;
+            } else if (ChampCelluleU(f, l, c) && !lignesChangées.contains(l)) {
+                lignesChangées << l;
+            }
+        }
+    }
+    if (!refus.isEmpty())
+        MontreRefusSaisie(m_services.messages, refus.join(QStringLiteral("\n\n")));
+    // Chaque bloc dont un nombre a changé, calculé une fois.
+    QList<int> blocsCalculés;
+    for (int l : lignesChangées) {
+        g.fixeLigneCourante(l);
+        QString horsBloc;
+        ChercheLigneDébut(f, horsBloc);
+        if (horsBloc == QStringLiteral("Faux") || blocsCalculés.contains(f.LigneDébutBloc))
+            continue;
+        blocsCalculés << f.LigneDébutBloc;
+        f.LigneCourante = l;
+        CalculCoefUParoi(f, m_services);
+    }
+    // La cellule de la personne reste courante ; la sélection se réduit à elle.
+    f.LigneCourante = ligne;
+    f.ColonneCouranteU = colonne;
+    g.fixeCellule(ligne, colonne);
 }
 
 void CommandesFeuilleU::MSHFlexGrid_KeyPress(int code, const QString& caractère)

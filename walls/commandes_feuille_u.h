@@ -24,7 +24,10 @@
 //   flèches          gardes de bord (ligne 0, colonne 0, au-delà de `ColonneDépart`),
 //                    une ligne ajoutée sous la dernière par la flèche basse, puis depuis un
 //                    libellé la recherche de la cellule de saisie dans le sens de la flèche
-//   Suppr            une espace dans chaque cellule de la sélection
+//   Suppr            chaque cellule de saisie de la sélection vidée, comme si rien y
+//                    était tapé et validé (la même règle : une cellule qui ne peut pas
+//                    rester vide garde sa valeur, et le message le dit ; un libellé n'est
+//                    pas touché), puis chaque bloc dont un nombre a changé est calculé
 // Tant que la liste est montrée, une touche ne fait que remettre la cellule notée.
 //
 // Éditeur : un caractère tapé sur une cellule de saisie (ou sur la désignation marquée
@@ -111,6 +114,8 @@ private:
     // La cellule porte-t-elle le nom d'une paroi (colonne 1 d'une ligne de type) ?
     bool estNomDeParoi(int ligne, int colonne) const;
     void MSHFlexGridEdit(int code, const QString& caractère);
+    // Suppr sur la sélection.
+    void effaceSélection();
     // L'éditeur rend le focus à la grille (validation de perte de focus comprise).
     void rendFocus();
     void cacheÉditeur();

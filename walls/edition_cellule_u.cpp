@@ -1,6 +1,7 @@
 #include "walls/edition_cellule_u.h"
 
 #include "core/messages.h"
+#include "core/nombres.h"
 #include "walls/calcul_coef_u.h"
 #include "walls/champs_feuille_u.h"
 #include "walls/feuille_u.h"
@@ -9,9 +10,9 @@
 
 QString MasqueFormuleLigne(const QString& libellé)
 {
-    if (libellé == Libellé::AirePlancher || libellé == Libellé::PérimètrePlancher)
-        return QStringLiteral("#,##0");
-    if (libellé == Libellé::ÉpaisseurMur)
+    // L'aire et le périmètre se gardent au centimètre, comme l'épaisseur du mur : le calcul
+    // du plancher les lit tels qu'ils sont écrits.
+    if (libellé == Libellé::AirePlancher || libellé == Libellé::PérimètrePlancher || libellé == Libellé::ÉpaisseurMur)
         return QStringLiteral("#,##0.00");
     if (libellé == Libellé::ConductivitéSol)
         return QString();
@@ -47,19 +48,37 @@ QString MessageDésignationEnDouble(const QString& texte)
         .arg(texte);
 }
 
-bool CalculCelluleSi(FeuilleU& f, const QString& saisie, Messages& messages)
+bool ÉcritSaisieCellule(FeuilleU& f, int ligne, int colonne, const QString& saisie, QString* refus)
 {
-    const QString texte = TexteDeCellule(saisie);
-    const int ligne = f.grille.ligneCourante();
-    const int colonne = f.grille.colonneCourante();
-    const SaisieCelluleU lue = LitSaisieCelluleU(f, ligne, colonne, texte);
+    const SaisieCelluleU lue = LitSaisieCelluleU(f, ligne, colonne, TexteDeCellule(saisie));
     if (!lue.acceptée) {
-        messages.information(lue.refus, IcôneMessage::Exclamation, QStringLiteral("Vestrane."));
+        if (refus)
+            *refus = lue.refus;
         return false;
     }
     f.fixeTexte(ligne, colonne, lue.texte);
     if (EstRésistanceSuperficielle(f, ligne, colonne))
         f.fixeTexte(ligne, ColonneU::Résistance, lue.texte);
+    // La conductivité d'une couche effacée ou tapée 0 : sa résistance, que le calcul tirait
+    // de d / λ, part avec elle (une lame d'air, dont la résistance est donnée, a sa
+    // conductivité verrouillée).
+    if (colonne == ColonneU::Conductivité && ValeurSaisie(lue.texte) == 0 && !EstLigneNommée(f, ligne))
+        f.fixeTexte(ligne, ColonneU::Résistance, QString());
+    return true;
+}
+
+void MontreRefusSaisie(Messages& messages, const QString& refus)
+{
+    messages.information(refus, IcôneMessage::Exclamation, QStringLiteral("Vestrane."));
+}
+
+bool CalculCelluleSi(FeuilleU& f, const QString& saisie, Messages& messages)
+{
+    QString refus;
+    if (!ÉcritSaisieCellule(f, f.grille.ligneCourante(), f.grille.colonneCourante(), saisie, &refus)) {
+        MontreRefusSaisie(messages, refus);
+        return false;
+    }
     return true;
 }
 

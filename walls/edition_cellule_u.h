@@ -26,9 +26,17 @@ bool DésignationEnDouble(const FeuilleU& feuille, int ligne, const QString& tex
 // Message du refus d'une désignation en double.
 QString MessageDésignationEnDouble(const QString& texte);
 
-// Écrit `texte` dans la cellule courante de la grille (`CalculCelluleSi`) ; une résistance
-// superficielle tapée va aussi dans la colonne « R », que le calcul du bloc lit. Faux, rien
-// n'étant écrit, quand la saisie est refusée (le message a été montré).
+// Écrit la saisie `texte` dans la cellule (ligne, colonne), selon ce qu'elle accepte ; une
+// résistance superficielle va aussi dans la colonne « R », que le calcul du bloc lit ; la
+// conductivité d'une couche effacée ou tapée 0 emporte sa résistance « R », calculée d'elle. Faux,
+// rien n'étant écrit, quand la saisie est refusée : `refus` reçoit alors le message.
+bool ÉcritSaisieCellule(FeuilleU& feuille, int ligne, int colonne, const QString& texte, QString* refus);
+// Le message d'une saisie refusée.
+void MontreRefusSaisie(Messages& messages, const QString& refus);
+
+// Écrit `texte` dans la cellule courante de la grille (`CalculCelluleSi`), comme
+// `ÉcritSaisieCellule`. Faux, rien n'étant écrit, quand la saisie est refusée (le message a
+// été montré).
 bool CalculCelluleSi(FeuilleU& feuille, const QString& texte, Messages& messages);
 
 // Début d'une édition de la cellule courante : le texte de l'éditeur (le caractère tapé,

@@ -31,6 +31,14 @@ std::optional<int> ligneLibellé(const FeuilleU& f, int de, int jusquà, const Q
     return std::nullopt;
 }
 
+// Le U du bloc (ligne de résultat `e` + 1) effacé : un calcul qui n'aboutit pas ne laisse
+// pas le chiffre d'un calcul d'avant, fait de valeurs que la feuille ne montre plus.
+void effaceU(FeuilleU& f, int e)
+{
+    f.fixeTexte(e + 1, ColonneU::UJour, QString());
+    f.fixeTexte(e + 1, ColonneU::UNuit, QString());
+}
+
 } // namespace
 
 double UPlancherSol(double lambda, double bPrime, double d)
@@ -67,13 +75,23 @@ IssuePlancherSol CalculPlancherSol(FeuilleU& f)
         return IssuePlancherSol::Suite;
 
     auto arrêt = [&](int ligne) {
+        effaceU(f, e);
         f.grille.fixeCellule(ligne, ColonneU::Épaisseur);
         return IssuePlancherSol::Arrêt;
     };
-    const double aire = lectureNormalisée(f, t + 1);
+    // Une ligne de l'isolation périphérique manque : rien ne se calcule, la cellule courante
+    // reste où elle est.
+    auto incomplet = [&] {
+        effaceU(f, e);
+        return IssuePlancherSol::Arrêt;
+    };
+    // L'aire et le périmètre sont lus tels que la cellule les montre : tapés, ils y sont
+    // écrits au centimètre ; remis au format d'une épaisseur, une aire de plus de 999.9 m²
+    // perdrait son second chiffre décimal.
+    const double aire = f.valeur(t + 1, ColonneU::Épaisseur);
     if (aire == 0)
         return arrêt(t + 1);
-    const double périmètre = lectureNormalisée(f, t + 2);
+    const double périmètre = f.valeur(t + 2, ColonneU::Épaisseur);
     if (périmètre == 0)
         return arrêt(t + 2);
     const double bPrime = aire / (périmètre / 2);
@@ -100,7 +118,7 @@ IssuePlancherSol CalculPlancherSol(FeuilleU& f)
     if (périphérique) {
         const auto r = ligneLibellé(f, t + 1, e, Libellé::EntréeSolPériphérique);
         if (!r)
-            return IssuePlancherSol::Arrêt;
+            return incomplet();
         ligneEntrée = *r;
     }
     double résistance = 0.17;
@@ -128,12 +146,12 @@ IssuePlancherSol CalculPlancherSol(FeuilleU& f)
                 f, ligneEntrée, e,
                 horizontale ? Libellé::NatureIsolationHorizontale : Libellé::NatureIsolationVerticale);
             if (!entête)
-                return IssuePlancherSol::Arrêt;
+                return incomplet();
             const auto dimension = ligneLibellé(
                 f, *entête + 1, e,
                 horizontale ? Libellé::LargeurIsolationHorizontale : Libellé::HauteurIsolationVerticale);
             if (!dimension)
-                return IssuePlancherSol::Arrêt;
+                return incomplet();
             double rn = 0, dn = 0;
             for (int r = *entête + 1; r < *dimension; ++r) {
                 if (f.texte(r, ColonneU::Épaisseur).isEmpty() || f.estBlanche(r, ColonneU::Conductivité))
@@ -156,6 +174,8 @@ IssuePlancherSol CalculPlancherSol(FeuilleU& f)
         const QString texteU = FormatMasque(u, QStringLiteral("#0.00"));
         f.fixeTexte(e + 1, ColonneU::UJour, texteU);
         f.fixeTexte(e + 1, ColonneU::UNuit, texteU);
+    } else {
+        effaceU(f, e);
     }
     f.grille.fixeCellule(f.LigneCourante, ColonneU::Épaisseur);
     return IssuePlancherSol::Suite;

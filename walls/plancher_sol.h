@@ -32,10 +32,13 @@ enum class IssuePlancherSol {
 };
 
 // Calcule le bloc (`LigneDébutBloc` à `LigneFinBloc`) dont la ligne de type porte
-// « Résistance de sortie contact avec le sol ». Écrit les valeurs remises en forme, la
-// résistance des couches et U (« #0.00 ») dans les colonnes 11 et 12 de la ligne de
-// résultat, puis rend (`LigneCourante`, 7) courante. Une aire, un périmètre, une épaisseur
-// de mur ou une conductivité du sol nuls arrêtent le calcul sur leur cellule. Une
-// profondeur négative devient « 0 ». Un bloc dont il manque une ligne de l'isolation
-// périphérique, ou dont les valeurs ne donnent pas de U fini, garde son U d'avant.
+// « Résistance de sortie contact avec le sol ». L'aire et le périmètre sont pris tels que
+// leurs cellules les montrent (au centimètre) ; l'épaisseur du mur, la profondeur et les
+// couches sont remises en forme. Écrit la résistance des couches et U (« #0.00 ») dans les
+// colonnes 11 et 12 de la ligne de résultat, puis rend (`LigneCourante`, 7) courante. Une
+// aire, un périmètre, une épaisseur de mur ou une conductivité du sol nuls arrêtent le
+// calcul sur leur cellule. Une profondeur négative devient « 0 ». Un bloc dont il manque une
+// ligne de l'isolation périphérique, ou dont les valeurs ne donnent pas de U fini, n'a pas
+// de U. Un calcul qui s'arrête efface le U du bloc : il ne garde jamais celui d'un calcul
+// d'avant.
 IssuePlancherSol CalculPlancherSol(FeuilleU& feuille);

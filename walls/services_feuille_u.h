@@ -16,8 +16,8 @@ class PassagesFeuilleU {
 public:
     virtual ~PassagesFeuilleU() = default;
 
-    // Fenêtre de condensation, modale, sur le bloc qui tient la ligne courante ; à sa
-    // fermeture (`LigneCourante`, 6) est la cellule courante de la feuille.
+    // Fenêtre de condensation sur le bloc qui tient la ligne courante, montrée sans prendre
+    // le clavier à la feuille ni changer sa cellule courante.
     virtual void montreCondensation(FeuilleU&) {}
     // Saisie des dimensions d'une fenêtre ou d'une porte, modale, sur le bloc posé à
     // `LigneCourante`.

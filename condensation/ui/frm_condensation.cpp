@@ -8,6 +8,7 @@
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -58,7 +59,7 @@ Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleConde
 {
     setObjectName(QStringLiteral("Frm_Condensation"));
     setWindowTitle(TitreFenêtreCondensation);
-    setModal(true);
+    setModal(false);
     setFixedSize(px(8040), px(6915));
     DonneGenre(*this, {CadreFenêtre::DialogueFixe});
     const Couleur CouleurInterface = feuille.CouleurInterface;
@@ -256,8 +257,35 @@ void Frm_Condensation::references()
     références.exec();
 }
 
+void Frm_Condensation::laisseLeClavierÀ(QWidget* fenêtre)
+{
+    m_rendClavier = true;
+    m_clavier = fenêtre && fenêtre != this ? fenêtre->window() : nullptr;
+}
+
+void Frm_Condensation::rendsLeClavier()
+{
+    if (!m_rendClavier)
+        return;
+    QWidget* clavier = m_clavier ? m_clavier.data() : parentWidget() ? parentWidget()->window() : nullptr;
+    if (clavier && clavier != this && clavier->isVisible())
+        clavier->activateWindow();
+}
+
+bool Frm_Condensation::event(QEvent* e)
+{
+    // Activée, même après sa fermeture (une activation demandée à l'affichage arrive
+    // après), elle rend l'activation.
+    if (e->type() == QEvent::WindowActivate)
+        rendsLeClavier();
+    return QDialog::event(e);
+}
+
 void Frm_Condensation::done(int r)
 {
+    // Fermée, elle rend aussi l'activation que la plate-forme a pu lui donner à l'affichage
+    // et qui arriverait après sa fermeture : la demande suit la sienne.
+    rendsLeClavier();
     if (!m_fermée) {
         m_fermée = true;
         m_condensation.ferme(x() * TwipsParPixel, y() * TwipsParPixel, m_messages);
@@ -277,8 +305,32 @@ VérificationCondensationQt::VérificationCondensationQt(Messages& messages, Lan
 {
 }
 
+VérificationCondensationQt::~VérificationCondensationQt()
+{
+    if (Frm_Condensation* f = m_fenêtre.data()) {
+        m_fenêtre = nullptr;
+        f->close();
+        delete f;
+    }
+}
+
 void VérificationCondensationQt::montre(FeuilleCondensation feuille)
 {
-    Frm_Condensation fenêtre(m_condensation, feuille, m_messages, m_lanceur, m_parent);
-    fenêtre.exec();
+    // La fenêtre d'avant se ferme d'abord : elle rend leur fond aux couches qu'elle avait
+    // colorées et garde ses ambiances, que la nouvelle relit.
+    ferme();
+    auto* fenêtre = new Frm_Condensation(m_condensation, feuille, m_messages, m_lanceur, m_parent);
+    fenêtre->setAttribute(Qt::WA_DeleteOnClose);
+    fenêtre->setAttribute(Qt::WA_ShowWithoutActivating);
+    fenêtre->laisseLeClavierÀ(QApplication::activeWindow());
+    m_fenêtre = fenêtre;
+    fenêtre->show();
+}
+
+void VérificationCondensationQt::ferme()
+{
+    if (Frm_Condensation* f = m_fenêtre.data()) {
+        m_fenêtre = nullptr;
+        f->close();
+    }
 }

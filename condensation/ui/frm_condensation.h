@@ -5,13 +5,16 @@
 // courbes et ses avertissements. Le calcul est celui de `CondensationParoi` ; la fenêtre
 // ne fait que le montrer.
 //
-// Modale ; elle ne touche pas aux drapeaux de traitement de la fenêtre principale.
+// Sans modalité : elle se montre au-dessus de la feuille des coefficients U sans lui prendre
+// le clavier (`VérificationCondensationQt`). Elle ne touche pas aux drapeaux de traitement
+// de la fenêtre principale.
 
 #include "condensation/condensation_paroi.h"
 #include "condensation/verification_condensation.h"
 
 #include <QDialog>
 #include <QImage>
+#include <QPointer>
 
 #include <array>
 
@@ -46,7 +49,20 @@ public:
     // Rend la fenêtre telle qu'elle s'affiche (pour les tests et les captures).
     QImage capture();
 
+    // La fenêtre qui garde le clavier pendant que celle-ci est montrée (la feuille des
+    // coefficients U, ou le sélecteur ouvert sur elle ; à défaut, la fenêtre parente) :
+    // activée quand même, par le système de fenêtres qui la montre ou par un clic, celle-ci
+    // lui rend aussitôt l'activation. Elle se mène à la souris, ses saisies passant par ses
+    // barres de défilement : ce que la personne tape va toujours à la feuille.
+    void laisseLeClavierÀ(QWidget* fenêtre);
+    // La fenêtre qui garde le clavier se cache (la feuille fermée) : celle-ci ne lui rend
+    // plus l'activation.
+    void oublieLeClavier() { m_rendClavier = false; }
+
     void done(int r) override;
+
+protected:
+    bool event(QEvent* e) override;
 
 private slots:
     void barreChangee(int indice);
@@ -59,11 +75,15 @@ private slots:
 private:
     void actualise();
     LégendeCondensation légendeEnTwips() const;
+    // Active la fenêtre qui garde le clavier (`laisseLeClavierÀ`), quand elle est montrée.
+    void rendsLeClavier();
 
     CondensationParoi& m_condensation;
     Messages& m_messages;
     LanceurProcessus& m_lanceur;
     bool m_fermée = false;
+    bool m_rendClavier = false;
+    QPointer<QWidget> m_clavier;
 
     QLabel* m_altitude = nullptr;
     QLabel* m_pression = nullptr;
@@ -77,18 +97,24 @@ private:
     QLabel* m_avis = nullptr;
 };
 
-// La vérification de condensation du programme : une `Frm_Condensation` modale à chaque
-// demande, sur un état gardé d'une demande à l'autre.
+// La vérification de condensation du programme : à chaque demande, une `Frm_Condensation`
+// neuve à la place de celle qui était montrée, sur un état gardé d'une demande à l'autre.
+// Elle se montre sans être activée : la fenêtre qui avait le clavier le garde.
 class VérificationCondensationQt : public VérificationCondensation {
 public:
     VérificationCondensationQt(Messages& messages, LanceurProcessus& lanceur, QWidget* parent = nullptr);
+    ~VérificationCondensationQt() override;
     void montre(FeuilleCondensation feuille) override;
+    void ferme() override;
 
     CondensationParoi& condensation() { return m_condensation; }
+    // La fenêtre montrée, tant qu'elle l'est.
+    Frm_Condensation* fenêtre() const { return m_fenêtre.data(); }
 
 private:
     Messages& m_messages;
     LanceurProcessus& m_lanceur;
     QWidget* m_parent;
     CondensationParoi m_condensation;
+    QPointer<Frm_Condensation> m_fenêtre;
 };

@@ -291,8 +291,10 @@ TEST(CondensationParoi, FermetureRendLesCouleursEtEcritLesSaisies)
     EXPECT_EQ(e.feuille.format(5, 6).couleurFond, Saisie);
     EXPECT_EQ(e.feuille.format(3, 6).couleurFond, Interface);
     EXPECT_EQ(e.feuille.format(6, 6).couleurFond, Interface);
-    EXPECT_EQ(e.feuille.ligneCourante(), 5);
-    EXPECT_EQ(e.feuille.colonneCourante(), 6);
+    // La cellule où la personne est allée pendant que la fenêtre était montrée reste la
+    // sienne.
+    EXPECT_EQ(e.feuille.ligneCourante(), 9);
+    EXPECT_EQ(e.feuille.colonneCourante(), 3);
     EXPECT_EQ(e.dossier.lit(FichierCondensation),
               QByteArray("\"20\"\r\n\"65\"\r\n\"1523.2\"\r\n\"0\"\r\n\"80\"\r\n\"487.2\"\r\n3000\r\n1500\r\n"));
     EXPECT_FALSE(e.condensation.ouverte());

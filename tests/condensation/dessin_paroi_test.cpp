@@ -351,12 +351,15 @@ TEST(DessinParoi, HuitCouchesDeuxBandesNoiresEtFeuilleColoree)
         EXPECT_EQ(boîtes[2 + i].couleur, six[i]);
 
     const Couleur autre = g.format(fin + 1, 6).couleurFond;
-    ColoreCouchesFeuille(g, p, 8);
+    // La cellule courante de la feuille est celle de la personne : la couleur des couches ne
+    // la déplace pas.
+    g.fixeCellule(8, 7);
+    ColoreCouchesFeuille(g, p);
     for (int l = 4; l <= 11; ++l)
         EXPECT_EQ(g.format(l, 6).couleurFond, CouleurCouche(l - 3)) << l;
     EXPECT_EQ(g.format(10, 6).couleurFond, 0);
     EXPECT_EQ(g.ligneCourante(), 8);
-    EXPECT_EQ(g.colonneCourante(), 6);
+    EXPECT_EQ(g.colonneCourante(), 7);
     EXPECT_TRUE(g.redessin);
     EXPECT_EQ(g.format(fin + 1, 6).couleurFond, autre);
 
@@ -364,11 +367,14 @@ TEST(DessinParoi, HuitCouchesDeuxBandesNoiresEtFeuilleColoree)
     // la ligne d'entrée gardent la leur.
     g.format(3, 6).couleurFond = 111;
     g.format(fin, 6).couleurFond = 222;
-    RendCouleursSaisie(g, 3, fin, 16777215, 8);
+    g.fixeCellule(12, 9);
+    RendCouleursSaisie(g, 3, fin, 16777215);
     for (int l = 4; l <= 11; ++l)
         EXPECT_EQ(g.format(l, 6).couleurFond, 16777215) << l;
     EXPECT_EQ(g.format(3, 6).couleurFond, 111);
     EXPECT_EQ(g.format(fin, 6).couleurFond, 222);
+    EXPECT_EQ(g.ligneCourante(), 12);
+    EXPECT_EQ(g.colonneCourante(), 9);
 }
 
 TEST(DessinParoi, UneSeuleCouche)

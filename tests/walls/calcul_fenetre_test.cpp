@@ -44,6 +44,18 @@ TEST(CalculFenetre, ExempleCourantEtVariantes)
          }, "Faux", "Faux", ""},
         {"Uf manquant", [](BancBlocFenêtre& b) { b.valeur(0, ""); }, "Faux", "Faux", ""},
         {"ψg manquant", [](BancBlocFenêtre& b) { b.valeur(4, " "); }, "Faux", "Faux", ""},
+        // Un simple vitrage n'a pas d'intercalaire : ψg tapé 0 est une valeur. Cadre
+        // 0.301 m² à 2.36, vitre 0.899 m² à 5.8 :
+        // Uw = (0.301 × 2.36 + 0.899 × 5.8 + 4.4 × 0) / 1.2 = 4.94.
+        {"simple vitrage, ψg tapé 0",
+         [](BancBlocFenêtre& b) {
+             b.valeur(0, "2.36");
+             b.valeur(1, "0.301");
+             b.valeur(2, "5.8");
+             b.valeur(3, "0.899");
+             b.valeur(4, "0");
+         },
+         "4.94", " 4.94", ""},
         {"virgule décimale", [](BancBlocFenêtre& b) { b.valeur(2, "1,10"); }, "1.44", " 1.44", ""},
     };
     for (const Cas& c : cas) {
@@ -61,6 +73,23 @@ TEST(CalculFenetre, ExempleCourantEtVariantes)
         }
         EXPECT_EQ(b.feuille.grille.colonneCourante(), ColonneU::RésistanceSuperficielle) << c.nom;
     }
+}
+
+TEST(CalculFenetre, FauxNeGardePasLesChiffresDUnCalculDAvant)
+{
+    // Un bloc calculé, puis son ψg effacé : « Faux », et le libellé du résultat perd les
+    // chiffres du calcul d'avant.
+    BancBlocFenêtre b;
+    b.calcule();
+    ASSERT_EQ(b.résultat(ColonneU::Composant),
+              "Coefficients de la fenêtre, (Uw = 1.44), (Uwf =  1.44), (Ujn = 1.44), (Sw1 = 0.38) :");
+    b.valeur(4, "");
+    b.calcule();
+    EXPECT_EQ(b.résultat(ColonneU::UJour), "Faux");
+    EXPECT_EQ(b.résultat(ColonneU::UNuit), "Faux");
+    EXPECT_EQ(b.résultat(ColonneU::Composant), Libellé::RésultatFenêtre);
+    for (int col = ColonneU::Composant + 1; col <= ColonneU::Résistance; ++col)
+        EXPECT_EQ(b.résultat(col), "") << col;
 }
 
 TEST(CalculFenetre, CoefficientsManquantsNommes)
@@ -86,7 +115,16 @@ TEST(CalculFenetre, CoefficientsManquantsNommes)
              b.libellé(7, "Surface pleine en imposte (m²) : ");
              b.valeur(7, "0.30");
          }, {"le coefficient surfacique de l'imposte (Up)"}},
-        {"vitrage sans Ug", [](BancBlocFenêtre& b) { b.valeur(2, "0"); }, {"le coefficient surfacique du vitrage (Ug)"}},
+        {"vitrage sans Ug", [](BancBlocFenêtre& b) { b.valeur(2, ""); }, {"le coefficient surfacique du vitrage (Ug)"}},
+        // Seul un coefficient blanc manque : un 0 tapé est une valeur.
+        {"ψg et ψp tapés 0",
+         [](BancBlocFenêtre& b) {
+             b.valeur(4, "0");
+             b.valeur(7, "0.30");
+             b.valeur(8, "0");
+             b.valeur(9, "1.2");
+         },
+         {}},
     };
     for (const auto& c : cas) {
         BancBlocFenêtre b;

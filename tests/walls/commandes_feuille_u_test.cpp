@@ -209,20 +209,49 @@ TEST(CommandesFeuilleU, FlechesGardesEtRecherches)
     }
 }
 
-TEST(CommandesFeuilleU, SupprBlanchitLaSelection)
+TEST(CommandesFeuilleU, SupprVideLaSelectionCommeUneSaisie)
 {
+    // Suppr vide chaque cellule de saisie de la sélection comme si rien y était tapé et
+    // validé, sous la même règle : l'épaisseur et la conductivité du béton se vident (la
+    // résistance, qui se calculait d'elles, part avec elles), la résistance d'entrée, qui ne
+    // peut pas rester vide, garde sa valeur et le message le dit ; les libellés et les
+    // résultats ne sont pas touchés. Le bloc est calculé de nouveau : U = 1 / (0.040 + 0.130).
     BancCommandes b;
+    ASSERT_EQ(b.feuille.texte(8, ColonneU::UJour), "3.52");
     // Sélection tirée vers le haut et vers la gauche.
     b.va(8, 10);
     b.feuille.grille.fixeSélection(6, 7);
     b.commandes.MSHFlexGrid_KeyDown(CodeTouche::Suppr, 0);
-    for (int l = 6; l <= 8; ++l)
-        for (int c = 7; c <= 10; ++c)
-            EXPECT_EQ(b.feuille.texte(l, c), " ") << l << "," << c;
     EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant), "Béton");
-    EXPECT_EQ(b.feuille.texte(8, ColonneU::UJour), "3.52"); // rien n'est recalculé
+    EXPECT_EQ(b.feuille.texte(6, ColonneU::Épaisseur), "0.0000");
+    EXPECT_EQ(b.feuille.texte(6, ColonneU::Conductivité), "0.000");
+    EXPECT_EQ(b.feuille.texte(6, ColonneU::Résistance), "");
+    EXPECT_EQ(b.feuille.texte(7, ColonneU::Composant), "Résistance d'entrée mur extérieur");
+    EXPECT_EQ(b.feuille.texte(7, ColonneU::RésistanceSuperficielle), "0.130");
+    EXPECT_EQ(b.feuille.texte(8, ColonneU::Résistance), "0.170");
+    EXPECT_EQ(b.feuille.texte(8, ColonneU::UJour), "5.88");
+    EXPECT_EQ(b.feuille.texte(8, ColonneU::UNuit), "5.88");
+    ASSERT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_EQ(b.messages.montrés().first().texte,
+              "« Rsi ((m².K)/W) » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à "
+              "1 (m².K)/W ; la virgule ou le point marque les décimales.");
+    // La cellule de la personne reste courante, la sélection réduite à elle.
+    EXPECT_EQ(b.courante(), (std::pair{8, 10}));
+    EXPECT_EQ(b.notée(), (std::pair{8, 10}));
     EXPECT_EQ(b.feuille.grille.ligneSélection(), 8);
     EXPECT_EQ(b.feuille.grille.colonneSélection(), 10);
+}
+
+TEST(CommandesFeuilleU, SupprHorsDesBlocsNeCalculeRien)
+{
+    // Sur des lignes qui ne sont dans aucun bloc, rien n'est calculé et rien n'est dit.
+    BancCommandes b;
+    b.va(20, 6);
+    b.feuille.fixeFond(20, 6, b.feuille.CouleurSaisie);
+    b.feuille.fixeTexte(20, 6, "Note");
+    b.commandes.MSHFlexGrid_KeyDown(CodeTouche::Suppr, 0);
+    EXPECT_EQ(b.feuille.texte(20, 6), "");
+    EXPECT_TRUE(b.messages.montrés().isEmpty());
 }
 
 TEST(CommandesFeuilleU, ClicsEtDoubleClics)

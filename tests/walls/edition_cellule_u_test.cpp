@@ -1,6 +1,7 @@
 #include "walls/edition_cellule_u.h"
 
 #include "core/nombres.h"
+#include "walls/calcul_coef_u.h"
 
 #include "banc_feuille_u.h"
 
@@ -21,9 +22,16 @@ TEST(EditionCelluleU, ReglesDEcritureSelonLeLibelle)
         {"Surface de vitrage (m²) : ", "3*0.5", "1.500"},
         {"Surface de vitrage (m²) : ", "3*0,5", "1.500"},
         {"Surface de vitrage (m²) , (Rcl = 0.75)", "2.5", "2.500"},
-        {"Aire du plancher en contact avec le sol", "1234,4", QString("1") + EspaceInsécable + "234"},
-        {"Aire du plancher en contact avec le sol", "12,5*8", "100"},
-        {"Périmètre du plancher mesuré côté int.", "40", "40"},
+        // L'aire et le périmètre au centimètre, tels que tapés.
+        {"Aire du plancher en contact avec le sol", "1234,4", QString("1") + EspaceInsécable + "234.40"},
+        {"Aire du plancher en contact avec le sol", "12,5*8", "100.00"},
+        {"Aire du plancher en contact avec le sol", "31.5", "31.50"},
+        {"Aire du plancher en contact avec le sol", "31,456", "31.46"},
+        {"Périmètre du plancher mesuré côté int.", "40", "40.00"},
+        {"Périmètre du plancher mesuré côté int.", "16,4", "16.40"},
+        // Une épaisseur de couche effacée ou tapée 0 : la même règle, acceptée toutes deux.
+        {"Laine minérale 0.035", "0", "0"},
+        {"Laine minérale 0.035", "", ""},
         {"Epai. mur sup., toutes couches comprises", "0.7", "0.70"},
         {"Surface de menuiserie (m²), (hors tout : L 1 x H 1) :", "0,4", "0.400"},
         {"Surface du coffre (m²) :", "0.2", "0.200"},
@@ -65,20 +73,20 @@ TEST(EditionCelluleU, NombreRefuseParUnMessageQuiNommeLeChamp)
         QString message;
     } cas[] = {
         {"Laine minérale 0.035", ColonneU::Épaisseur, "abc",
-         "« Épaisseur d (m) » : « abc » n'est pas un nombre.\nLe champ accepte une épaisseur au-dessus de 0 m et "
-         "jusqu'à 10 m, ou rien (la couche attend son épaisseur)"
+         "« Épaisseur d (m) » : « abc » n'est pas un nombre.\nLe champ accepte une épaisseur de 0 à 10 m, ou rien (la "
+         "couche n'a pas d'épaisseur)"
              + décimales},
         {"Laine minérale 0.035", ColonneU::Épaisseur, "-0,1",
-         "« Épaisseur d (m) » : -0.1 m n'est pas une valeur possible.\nLe champ accepte une épaisseur au-dessus de 0 "
-         "m et jusqu'à 10 m, ou rien (la couche attend son épaisseur)"
+         "« Épaisseur d (m) » : -0.1 m n'est pas une valeur possible.\nLe champ accepte une épaisseur de 0 à 10 m, ou "
+         "rien (la couche n'a pas d'épaisseur)"
              + décimales},
         {"Laine minérale 0.035", ColonneU::Épaisseur, "0.10*2",
-         "« Épaisseur d (m) » : « 0.10*2 » n'est pas un nombre.\nLe champ accepte une épaisseur au-dessus de 0 m et "
-         "jusqu'à 10 m, ou rien (la couche attend son épaisseur)"
+         "« Épaisseur d (m) » : « 0.10*2 » n'est pas un nombre.\nLe champ accepte une épaisseur de 0 à 10 m, ou rien "
+         "(la couche n'a pas d'épaisseur)"
              + décimales},
-        {"Laine minérale 0.035", ColonneU::Conductivité, "0",
-         "« Conductivité λ (W/(m.K)) » : 0 W/(m.K) n'est pas une valeur possible.\nLe champ accepte une conductivité "
-         "thermique au-dessus de 0 W/(m.K) et jusqu'à 500 W/(m.K), ou rien (la couche est donnée par sa résistance R)"
+        {"Laine minérale 0.035", ColonneU::Conductivité, "600",
+         "« Conductivité λ (W/(m.K)) » : 600 W/(m.K) n'est pas une valeur possible.\nLe champ accepte une "
+         "conductivité thermique de 0 à 500 W/(m.K), ou rien (sans conductivité, la couche ne compte pas)"
              + décimales},
         {"Résistance de sortie mur extérieur", ColonneU::RésistanceSuperficielle, "",
          "« Rse ((m².K)/W) » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à 1 "
@@ -97,8 +105,15 @@ TEST(EditionCelluleU, NombreRefuseParUnMessageQuiNommeLeChamp)
          "« Surface de vitrage (m²) » : 200 m² n'est pas une valeur possible.\nLe champ accepte une surface au-dessus "
          "de 0 m² et jusqu'à 100 m²"
              + décimales + calcul},
-        // Arrondie par le masque de la ligne, l'aire tapée vaudrait 0.
-        {"Aire du plancher en contact avec le sol", ColonneU::Épaisseur, "0,4",
+        // Un coefficient tapé est une valeur, que le calcul prend telle quelle : 0 n'en est pas
+        // une ; vide, la partie n'est pas là.
+        {"Coefficient surfacique du coffre (Uc) :", ColonneU::RésistanceSuperficielle, "0",
+         "« Coefficient surfacique du coffre (Uc) (W/(m².K)) » : 0 W/(m².K) n'est pas une valeur possible.\nLe champ "
+         "accepte un coefficient de transmission au-dessus de 0 W/(m².K) et jusqu'à 10 W/(m².K), ou rien (sans "
+         "coffre)"
+             + décimales},
+        // Arrondie par le masque de la ligne (au centimètre), l'aire tapée vaudrait 0.
+        {"Aire du plancher en contact avec le sol", ColonneU::Épaisseur, "0,004",
          "« Aire du plancher en contact avec le sol (m²) » : 0 m² n'est pas une valeur possible.\nLe champ accepte une "
          "aire au-dessus de 0 m² et jusqu'à 100000 m²"
              + décimales + calcul},
@@ -131,6 +146,41 @@ TEST(EditionCelluleU, ResistanceSuperficielleTapeeEstCelleDuCalcul)
     EXPECT_EQ(b.feuille.texte(3, ColonneU::Résistance), "0.10");
     EXPECT_EQ(b.feuille.texte(6, ColonneU::Résistance), "0.344");
     EXPECT_EQ(b.feuille.texte(6, ColonneU::UJour), "2.91");
+}
+
+TEST(EditionCelluleU, UneValeurEffaceeOuTapeeZeroRecalculeLaCouche)
+{
+    // Béton 0.20 m à 1.75 (R 0.114) entre Rse 0.040 et Rsi 0.130 : U 3.52. Une épaisseur
+    // effacée ou tapée 0 fait la même chose : R 0.000, U = 1 / 0.170 = 5.88 ; une
+    // conductivité effacée emporte la résistance qui se calculait d'elle. Aucun U ne reste
+    // fait d'une valeur que la feuille ne montre plus.
+    const struct {
+        int colonne;
+        const char* saisie;
+        QString épaisseur, conductivité, r, u;
+    } cas[] = {
+        {ColonneU::Épaisseur, "", "0.0000", "1.750", "0.000", "5.88"},
+        {ColonneU::Épaisseur, "0", "0.0000", "1.750", "0.000", "5.88"},
+        {ColonneU::Épaisseur, "0,10", "0.1000", "1.750", "0.057", "4.41"},
+        {ColonneU::Conductivité, "", "0.2000", "0.000", "", "5.88"},
+        {ColonneU::Conductivité, "0", "0.2000", "0.000", "", "5.88"},
+    };
+    for (const auto& c : cas) {
+        BancFeuilleU b;
+        b.poseBloc(3, TypeParoi::MurExt);
+        b.couche(4, "Béton", "0.20", "1.75");
+        b.clic(4, ColonneU::Épaisseur);
+        CalculCoefUParoi(b.feuille, b.services);
+        ASSERT_EQ(b.feuille.texte(6, ColonneU::UJour), "3.52");
+        b.clic(4, c.colonne);
+        EXPECT_TRUE(ValideÉditionCellule(b.feuille, b.services, QString::fromUtf8(c.saisie))) << c.saisie;
+        EXPECT_EQ(b.feuille.texte(4, ColonneU::Épaisseur), c.épaisseur) << c.saisie;
+        EXPECT_EQ(b.feuille.texte(4, ColonneU::Conductivité), c.conductivité) << c.saisie;
+        EXPECT_EQ(b.feuille.texte(4, ColonneU::Résistance), c.r) << c.saisie;
+        EXPECT_EQ(b.feuille.texte(6, ColonneU::UJour), c.u) << c.saisie;
+        EXPECT_EQ(b.feuille.texte(6, ColonneU::UNuit), c.u) << c.saisie;
+        EXPECT_TRUE(b.messages.montrés().isEmpty()) << c.saisie;
+    }
 }
 
 TEST(EditionCelluleU, DebutDEdition)

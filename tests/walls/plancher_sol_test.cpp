@@ -69,8 +69,9 @@ TEST(PlancherSol, ExemplesDesQuatreNatures)
         b.calcule();
         EXPECT_EQ(b.u(c.résultat), c.u) << c.cas;
         EXPECT_EQ(b.feuille.texte(c.résultat, ColonneU::UNuit), c.u) << c.cas;
-        EXPECT_EQ(b.feuille.texte(4, ColonneU::Épaisseur), "100.00") << c.cas;
-        EXPECT_EQ(b.feuille.texte(5, ColonneU::Épaisseur), "40.000") << c.cas;
+        // L'aire et le périmètre sont lus tels que leurs cellules les montrent.
+        EXPECT_EQ(b.feuille.texte(4, ColonneU::Épaisseur), "100") << c.cas;
+        EXPECT_EQ(b.feuille.texte(5, ColonneU::Épaisseur), "40") << c.cas;
         EXPECT_EQ(b.feuille.texte(6, ColonneU::Épaisseur), "0.3000") << c.cas;
         EXPECT_EQ(b.feuille.texte(b.ligneLambda(), ColonneU::Épaisseur), "2") << c.cas; // lu tel quel
         EXPECT_EQ(b.feuille.grille.ligneCourante(), 4) << c.cas;
@@ -121,8 +122,8 @@ TEST(PlancherSol, ParametreManquantArreteSurSaCellule)
         int ligne;
         const char* texteArrêt;
     } cas[] = {
-        {"", "40", "0.3", "2", 4, "0.0000"},
-        {"100", "abc", "0.3", "2", 5, "0.0000"},
+        {"", "40", "0.3", "2", 4, ""},
+        {"100", "abc", "0.3", "2", 5, "abc"},
         {"100", "40", "0", "2", 6, "0.0000"},
         {"100", "40", "0.3", "", 7, ""},
     };
@@ -136,7 +137,9 @@ TEST(PlancherSol, ParametreManquantArreteSurSaCellule)
         EXPECT_EQ(b.feuille.grille.ligneCourante(), c.ligne) << c.ligne;
         EXPECT_EQ(b.feuille.grille.colonneCourante(), 7) << c.ligne;
         EXPECT_EQ(b.feuille.texte(c.ligne, ColonneU::Épaisseur), c.texteArrêt) << c.ligne;
-        EXPECT_EQ(b.u(11), "0.99") << c.ligne;
+        // Aucun U ne reste d'un calcul d'avant, fait de valeurs que la feuille ne montre plus.
+        EXPECT_EQ(b.u(11), "") << c.ligne;
+        EXPECT_EQ(b.feuille.texte(11, ColonneU::UNuit), "") << c.ligne;
         EXPECT_EQ(b.feuille.texte(9, ColonneU::Épaisseur), "0.2") << c.ligne; // rien après l'arrêt
         EXPECT_TRUE(b.messages.montrés().isEmpty());
     }
@@ -189,15 +192,44 @@ TEST(PlancherSol, PlusieursCouchesDIsolationPeripherique)
     EXPECT_EQ(b.feuille.texte(12, ColonneU::Épaisseur), "0.03"); // lue telle quelle
 }
 
-TEST(PlancherSol, LigneDIsolationSupprimeeGardeLeUPrecedent)
+TEST(PlancherSol, LigneDIsolationSupprimeeEffaceLeU)
 {
+    // Sans l'en-tête de son isolation périphérique, le bloc ne se calcule plus : le U d'un
+    // calcul d'avant ne reste pas.
     BancSol b(TypeParoi::PlanTPPériHor);
     b.paramètres("100", "40", "0.3", "2");
     b.couche(9, "Dalle", "0.2", "1.75");
     b.feuille.fixeTexte(11, ColonneU::Composant, "Autre chose"); // plus d'en-tête d'isolation
     b.feuille.fixeTexte(14, ColonneU::UJour, "0.99");
+    b.feuille.fixeTexte(14, ColonneU::UNuit, "0.99");
     b.calcule();
-    EXPECT_EQ(b.u(14), "0.99");
+    EXPECT_EQ(b.u(14), "");
+    EXPECT_EQ(b.feuille.texte(14, ColonneU::UNuit), "");
+}
+
+TEST(PlancherSol, AireEtPerimetreAuCentimetre)
+{
+    // Lus tels qu'écrits, au centimètre, l'aire et le périmètre ne sont jamais ramenés au
+    // format d'une épaisseur (« 1234.6 » pour 1 234.56 m²). Dalle sur terre-plein, couche
+    // vide du modèle : R = 0.17, dt = 0.3 + 2 × 0.17 = 0.64.
+    //   31.50 m², 16.40 m : B' = 3.8415, U = 4 / (π·B' + dt) · ln(π·B'/dt + 1) = 0.94 ;
+    //   arrondis au mètre (32 et 16), ils donneraient 0.92.
+    //   1 234.56 m², 150.50 m : B' = 16.4061, U = 0.34.
+    const struct {
+        QString aire, périmètre, u;
+    } cas[] = {
+        {"31.50", "16.40", "0.94"},
+        {"32.00", "16.00", "0.92"},
+        {QString("1") + QChar(0x00A0) + "234.56", "150.50", "0.34"},
+    };
+    for (const auto& c : cas) {
+        BancSol b(TypeParoi::PlanTPContinue);
+        b.paramètres(c.aire, c.périmètre, "0.30", "2");
+        b.calcule();
+        EXPECT_EQ(b.u(11), c.u) << c.aire.toStdString();
+        EXPECT_EQ(b.feuille.texte(4, ColonneU::Épaisseur), c.aire);
+        EXPECT_EQ(b.feuille.texte(5, ColonneU::Épaisseur), c.périmètre);
+    }
 }
 
 } // namespace

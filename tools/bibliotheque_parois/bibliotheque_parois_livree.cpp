@@ -9,6 +9,7 @@
 #include "openings/saisie_fenetre.h"
 #include "walls/bloc_paroi.h"
 #include "walls/calcul_coef_u.h"
+#include "walls/edition_cellule_u.h"
 #include "walls/feuille_u.h"
 #include "walls/lignes_feuille_u.h"
 #include "walls/liste_feuille_u.h"
@@ -349,10 +350,11 @@ private:
         case TypeParoi::PlanTPContinue:
         case TypeParoi::PlanTPPériHor:
         case TypeParoi::PlanTPPériVert: {
-            m_feuille.fixeTexte(l + 1, ColonneU::Épaisseur, p.sol.aire);
-            m_feuille.fixeTexte(l + 2, ColonneU::Épaisseur, p.sol.périmètre);
-            m_feuille.fixeTexte(l + 3, ColonneU::Épaisseur, p.sol.épaisseurMur);
-            m_feuille.fixeTexte(l + 4, ColonneU::Épaisseur, p.sol.conductivité);
+            // Les paramètres du plancher écrits comme ils se tapent dans la feuille.
+            const QString* paramètres[] = {&p.sol.aire, &p.sol.périmètre, &p.sol.épaisseurMur, &p.sol.conductivité};
+            for (int i = 0; i < 4; ++i)
+                if (!ÉcritSaisieCellule(m_feuille, l + 1 + i, ColonneU::Épaisseur, *paramètres[i], &m_erreur))
+                    return false;
             insèreCouches(l + 7, n - 1);
             for (int i = 0; i < n; ++i)
                 if (!écritCouche(l + 6 + i, p.couches[i]))

@@ -151,13 +151,17 @@ Frm_Coefficient_U_Calcul::Frm_Coefficient_U_Calcul(FeuilleU& feuille, Messages& 
 
 Frm_Coefficient_U_Calcul::~Frm_Coefficient_U_Calcul()
 {
+    // La fenêtre de condensation de la feuille se ferme avant elle (une vérification donnée
+    // de dehors n'est plus appelée).
+    m_condensation = nullptr;
+    m_condensationQt.reset();
     m_catalogue.reset();
     m_options.reset();
 }
 
 void Frm_Coefficient_U_Calcul::montreCondensation(FeuilleU& f)
 {
-    // La feuille montre le bloc recalculé (R et U) derrière la fenêtre de condensation.
+    // La feuille montre le bloc recalculé (R et U) à côté de la fenêtre de condensation.
     actualise();
     if (!m_condensation) {
         m_lanceur = std::make_unique<LanceurDétaché>();
@@ -165,6 +169,21 @@ void Frm_Coefficient_U_Calcul::montreCondensation(FeuilleU& f)
         m_condensation = m_condensationQt.get();
     }
     m_condensation->montre(FeuillePourCondensation(f, m_passages->altitudeSite()));
+    // La fenêtre de condensation se montre sans prendre le clavier : la feuille le garde, et
+    // ce que la personne tape ensuite lui arrive. Les couches colorées se voient ; fermée par
+    // sa case, la fenêtre leur rend leur fond, que la feuille montre.
+    if (Frm_Condensation* condensation = m_condensationQt ? m_condensationQt->fenêtre() : nullptr)
+        connect(condensation, &QDialog::finished, this, [this] { actualise(); });
+    actualise();
+}
+
+void Frm_Coefficient_U_Calcul::fermeCondensation(bool feuilleQuiSeCache)
+{
+    // Quand la feuille se cache, la fenêtre de condensation ne lui rend pas l'activation.
+    if (feuilleQuiSeCache && m_condensationQt && m_condensationQt->fenêtre())
+        m_condensationQt->fenêtre()->oublieLeClavier();
+    if (m_condensation)
+        m_condensation->ferme();
 }
 
 void Frm_Coefficient_U_Calcul::construit()
@@ -187,13 +206,18 @@ void Frm_Coefficient_U_Calcul::construit()
     m_grille->installEventFilter(this);
     // La molette fait défiler la feuille, trois lignes par cran.
     m_grille->fixeDéfilementMolette(true);
+    // Chaque geste de la personne sur la feuille ferme d'abord la fenêtre de condensation
+    // montrée après le dernier calcul : la feuille reprend la main, ses couches leur fond de
+    // saisie, avant que le geste ne la change.
     connect(m_grille, &VueGrille::clic, this, [this](int, int) {
+        fermeCondensation();
         m_commandes->MshFlexGrid_Click();
         suitCommandes();
     });
     // Le bouton droit agit sur la cellule pointée, que la vue a rendue courante.
     connect(m_grille, &VueGrille::appuiSouris, this,
             [this](int, int, Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs) {
+                fermeCondensation();
                 if (bouton != Qt::RightButton)
                     appui(bouton, modificateurs);
             });
@@ -204,6 +228,7 @@ void Frm_Coefficient_U_Calcul::construit()
     connect(m_grille, &VueGrille::celluleChangee, this,
             [this](int ligne, int colonne) { m_celluleSuivie = QPoint(colonne, ligne); });
     connect(m_grille, &VueGrille::doubleClic, this, [this](int, int) {
+        fermeCondensation();
         m_commandes->MSHFlexGrid_DblClick();
         suitCommandes();
     });
@@ -314,6 +339,7 @@ int Frm_Coefficient_U_Calcul::ouvre()
 
 void Frm_Coefficient_U_Calcul::valide()
 {
+    fermeCondensation(true);
     déchargeCatalogue();
     const QRect g = geometry();
     m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
@@ -387,6 +413,13 @@ void Frm_Coefficient_U_Calcul::showEvent(QShowEvent* e)
     m_grille->setFocus();
 }
 
+void Frm_Coefficient_U_Calcul::hideEvent(QHideEvent* e)
+{
+    // Cachée, la feuille ne laisse pas de fenêtre de condensation sur ses couches.
+    fermeCondensation(true);
+    QDialog::hideEvent(e);
+}
+
 void Frm_Coefficient_U_Calcul::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
@@ -396,6 +429,7 @@ void Frm_Coefficient_U_Calcul::resizeEvent(QResizeEvent* e)
 
 void Frm_Coefficient_U_Calcul::closeEvent(QCloseEvent* e)
 {
+    fermeCondensation(true);
     déchargeCatalogue();
     const QRect g = geometry();
     m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
@@ -427,13 +461,16 @@ bool Frm_Coefficient_U_Calcul::eventFilter(QObject* objet, QEvent* e)
         const auto* souris = static_cast<QMouseEvent*>(e);
         if (souris->modifiers() != Qt::ShiftModifier) {
             const QPointF p = souris->position();
-            // La colonne montrée sous le pointeur : la vue élargit les colonnes dont un
-            // nombre ou un nom dépasse, les largeurs de la feuille ne la donnent plus.
+            // La cellule montrée sous le pointeur, telle que la vue la dessine : elle élargit
+            // les colonnes dont un nombre ou un nom dépasse et donne à chaque ligne un
+            // nombre entier de pixels, les largeurs et les hauteurs en twips de la feuille
+            // ne la donnent plus (après quelques dizaines de lignes, la ligne d'à côté).
+            // Sur les lignes fixes, la ligne 0.
             int ligneVue = -1, colonneVue = -1;
             m_grille->celluleEn(p.toPoint(), &ligneVue, &colonneVue);
             const int colonne = colonneVue >= 1 && colonneVue <= 11 ? colonneVue : -1;
             if (colonne >= 0) {
-                const int ligne = LigneAide(m_feuille.grille, qRound(p.y() * TwipsParPixel));
+                const int ligne = ligneVue >= m_feuille.grille.lignesFixes() ? ligneVue : 0;
                 montreAide(TexteAideColonne(m_feuille.grille, colonne, ligne));
             }
         }
@@ -479,6 +516,7 @@ void Frm_Coefficient_U_Calcul::montreAide(const QString& texte)
 
 void Frm_Coefficient_U_Calcul::cacheListesEtÉditeur()
 {
+    fermeCondensation();
     m_commandes->Text1_Change(m_text1->text());
     m_commandes->cacheListeEtÉditeur();
     m_combo2->hide();
@@ -537,6 +575,7 @@ void Frm_Coefficient_U_Calcul::planifie(int suite)
 
 void Frm_Coefficient_U_Calcul::touche(int touche, Qt::KeyboardModifiers modificateurs)
 {
+    fermeCondensation();
     const CodeTouche code = CodeToucheDeQt(touche);
     const ToucheDifférée suite = m_commandes->MSHFlexGrid_KeyDown(code, ModificateursDeQt(modificateurs));
     // Entrée, Échap et le retour arrière arrivent aussi comme caractères, sans texte.
@@ -548,6 +587,7 @@ void Frm_Coefficient_U_Calcul::touche(int touche, Qt::KeyboardModifiers modifica
 
 void Frm_Coefficient_U_Calcul::appui(Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs)
 {
+    fermeCondensation();
     const AppuiFeuilleU r = m_commandes->MSHFlexGrid_MouseDown(BoutonDeQt(bouton), ModificateursDeQt(modificateurs));
     if (r.liste) {
         const ListeFeuilleU& liste = *r.liste;
@@ -580,6 +620,7 @@ void Frm_Coefficient_U_Calcul::choixListe(QListWidgetItem* élément)
 {
     if (!élément)
         return;
+    fermeCondensation();
     m_commandes->Combo3_Click(élément->text());
     m_combo3->hide();
     suitCommandes();

@@ -76,7 +76,9 @@ public:
 
     // La vérification de condensation que la feuille montre après le calcul d'un bloc
     // opaque (les passages donnés n'y changent rien) : la fenêtre de condensation, sauf si
-    // une autre est fixée ici (tests).
+    // une autre est fixée ici (tests). Elle se montre sans prendre le clavier à la feuille,
+    // qui la ferme dès que la personne y reprend la main (touche, clic, commande), et quand
+    // elle se cache.
     void fixeVérificationCondensation(VérificationCondensation* vérification) { m_condensation = vérification; }
 
     // Contrôles, pour les tests.
@@ -98,6 +100,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
@@ -132,6 +135,9 @@ private:
     std::unique_ptr<VérificationCondensationQt> m_condensationQt;
     VérificationCondensation* m_condensation = nullptr;
     void montreCondensation(FeuilleU& f);
+    // La fenêtre de condensation montrée se ferme (rien quand il n'y en a pas) ; elle rend
+    // l'activation à la feuille, sauf quand celle-ci se cache.
+    void fermeCondensation(bool feuilleQuiSeCache = false);
     std::unique_ptr<PortFeuilleUParois> m_port;
     // Le bloc de fenêtre donné à la saisie des fenêtres et aux bibliothèques des parties de
     // fenêtre ; ce que la saisie garde d'une ouverture à l'autre.

@@ -12,8 +12,10 @@
 #include "core/ui/zone_dessin.h"
 #include "mainwindow/dossier_essai.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -169,6 +171,7 @@ TEST(FrmCondensation, BarresEtGrilleDesSaisies)
 TEST(FrmCondensation, FermetureRendLaFeuilleEtGardeLesSaisies)
 {
     Essai e;
+    const std::pair courante{e.feuille.ligneCourante(), e.feuille.colonneCourante()};
     e.feuille.format(3, 6).couleurFond = Interface;
     e.feuille.format(e.ligneFin, 6).couleurFond = Interface;
     {
@@ -183,8 +186,9 @@ TEST(FrmCondensation, FermetureRendLaFeuilleEtGardeLesSaisies)
         EXPECT_EQ(e.feuille.format(l, 6).couleurFond, Saisie) << l;
     EXPECT_EQ(e.feuille.format(3, 6).couleurFond, Interface);
     EXPECT_EQ(e.feuille.format(e.ligneFin, 6).couleurFond, Interface);
-    EXPECT_EQ(e.feuille.ligneCourante(), 5);
-    EXPECT_EQ(e.feuille.colonneCourante(), 6);
+    // La cellule courante de la feuille n'est pas déplacée par la fenêtre.
+    EXPECT_EQ(e.feuille.ligneCourante(), courante.first);
+    EXPECT_EQ(e.feuille.colonneCourante(), courante.second);
     const QByteArray écrit = e.dossier.lit(FichierCondensation);
     EXPECT_TRUE(écrit.startsWith("\"20\"\r\n\"60\"\r\n\"1406.0\"\r\n\"-5\"\r\n\"90\"\r\n\"377.0\"\r\n")) << écrit.constData();
     EXPECT_TRUE(e.messages.montrés().isEmpty());
@@ -237,25 +241,62 @@ TEST(FrmCondensation, AvisQuandLesDonneesDeVapeurManquent)
     f->close();
 }
 
-TEST(FrmCondensation, VerificationQtOuvreLaFenetreModale)
+TEST(FrmCondensation, VerificationQtMontreLaFenetreSansPrendreLeClavier)
 {
+    // La fenêtre qui avait le clavier (la feuille des coefficients U) le garde : la fenêtre
+    // de condensation se montre au-dessus d'elle, sans modalité, et revient aussitôt.
     Essai e;
-    VérificationCondensationQt vérification(e.messages, e.lanceur);
-    bool vue = false;
-    QTimer::singleShot(0, [&] {
-        auto* f = qobject_cast<Frm_Condensation*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        vue = true;
-        f->close();
-    });
+    QWidget feuilleU;
+    feuilleU.setObjectName(QStringLiteral("feuilleU"));
+    feuilleU.resize(400, 300);
+    auto* cellule = new QLineEdit(&feuilleU);
+    feuilleU.show();
+    QApplication::setActiveWindow(&feuilleU);
+    cellule->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&feuilleU));
+
+    VérificationCondensationQt vérification(e.messages, e.lanceur, &feuilleU);
     int début = 0;
     int fin = 0;
-    vérification.montre({e.feuille, 4, début, fin, Interface, Saisie});
-    EXPECT_TRUE(vue);
+    e.feuille.fixeCellule(5, 7);
+    vérification.montre({e.feuille, 5, début, fin, Interface, Saisie});
+    QApplication::processEvents();
+    Frm_Condensation* f = vérification.fenêtre();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Même quand le système de fenêtres l'active en la montrant (la plate-forme hors écran
+    // active toute fenêtre montrée), elle rend l'activation : le clavier reste à la feuille.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &feuilleU; }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), cellule);
     EXPECT_EQ(début, 3);
     EXPECT_EQ(fin, e.ligneFin);
+    // Les couches prennent la couleur de leur bande ; la cellule de la feuille ne bouge pas.
+    EXPECT_EQ(e.feuille.format(4, 6).couleurFond, CouleurCouche(1));
+    EXPECT_EQ(e.feuille.ligneCourante(), 5);
+    EXPECT_EQ(e.feuille.colonneCourante(), 7);
+    EXPECT_TRUE(vérification.condensation().ouverte());
+
+    // Une nouvelle demande remplace la fenêtre montrée : une seule à la fois.
+    vérification.montre({e.feuille, 5, début, fin, Interface, Saisie});
+    QApplication::processEvents();
+    EXPECT_NE(vérification.fenêtre(), nullptr);
+    int montrées = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Frm_Condensation*>(w) && w->isVisible())
+            ++montrées;
+    EXPECT_EQ(montrées, 1);
+
+    // Fermée, elle rend leur fond aux couches et garde ses ambiances.
+    vérification.ferme();
+    QApplication::processEvents();
+    EXPECT_EQ(vérification.fenêtre(), nullptr);
     EXPECT_FALSE(vérification.condensation().ouverte());
     EXPECT_EQ(e.feuille.format(4, 6).couleurFond, Saisie);
+    EXPECT_EQ(e.feuille.ligneCourante(), 5);
+    EXPECT_EQ(e.feuille.colonneCourante(), 7);
+    EXPECT_FALSE(e.dossier.lit(FichierCondensation).isEmpty());
 }
 
 } // namespace

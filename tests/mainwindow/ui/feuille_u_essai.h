@@ -12,7 +12,11 @@
 #include "components/ui/frm_composants.h"
 #include "components/ui/frm_resistance_superficielle.h"
 #include "condensation/ui/frm_condensation.h"
+#include "core/messages.h"
+#include "walls/bibliotheque_parois.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
+
+#include <QPushButton>
 
 #include <QImage>
 #include <QScreen>
@@ -48,6 +52,37 @@ inline void OuvreLaBibliothèque(FenêtreCanevasEssai& f, MèneDialogues& dialog
     f.fenêtre.boutonBibliothèqueParois()->click();
     EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// La feuille ouverte par son bouton, le `geste` fait, puis « OK », qui enregistre la
+// bibliothèque générale dans le dossier programme. Les fenêtres qu'ouvre le geste sont
+// menées par le geste `autre` de `dialogues`.
+inline void DansLaFeuilleJusquÀOK(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
+                                  const std::function<void(Frm_Coefficient_U_Calcul&)>& geste)
+{
+    dialogues.bibliothèque = [&geste](Frm_Coefficient_U_Calcul& u) {
+        geste(u);
+        QTest::mouseClick(u.boutonOK(), Qt::LeftButton);
+        QApplication::processEvents();
+        if (u.isVisible()) {
+            ADD_FAILURE() << "la feuille reste ouverte après « OK »";
+            u.hide();
+        }
+    };
+    f.fenêtre.boutonBibliothèqueParois()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
+    dialogues.bibliothèque = {};
+}
+
+// La bibliothèque générale telle que le dossier programme la garde.
+inline FeuilleU BibliothèqueEnregistrée(FenêtreCanevasEssai& f)
+{
+    FeuilleU feuille;
+    feuille.vide();
+    MessagesMuets muets;
+    EXPECT_TRUE(LitBibliothèqueParois(feuille, f.dossier.chemin(NomBibliothèqueParois), muets));
+    return feuille;
 }
 
 // Dans la feuille ouverte par son bouton, le `geste` qui ouvre une fenêtre ; la fenêtre de

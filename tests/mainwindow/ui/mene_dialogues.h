@@ -6,6 +6,11 @@
 // des pièces, la distance à la mer depuis la fenêtre des déperditions) est menée à son tour
 // pendant que le geste de la première attend. Une fenêtre qu'aucun geste ne prévoit est
 // notée dans `autres` et fermée, pour que l'essai ne reste jamais bloqué.
+//
+// La fenêtre de condensation se montre sans modalité au-dessus de la feuille des
+// coefficients U, qui garde le clavier : elle est prise dès qu'elle est montrée (un filtre
+// sur les événements de l'application) et passée à `autre`, qui la mène ou la laisse ; celle
+// que `autre` ne prend pas reste montrée, et la feuille la ferme au geste suivant.
 
 #include "core/ui/dialogue_provisoire.h"
 #include "editor/ui/frm_tubes_identification.h"
@@ -78,6 +83,23 @@ public:
             });
         });
         m_minuterie.start();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        // Montrée entière (ce qui suit l'affichage de sa fenêtre) : la fenêtre de condensation.
+        if (e->type() != QEvent::ShowToParent || !objet->isWidgetType() || !autre)
+            return false;
+        auto* w = static_cast<QWidget*>(objet);
+        if (!w->isWindow() || !w->inherits("Frm_Condensation") || w->isModal() || m_enCours.contains(w))
+            return false;
+        m_enCours.insert(w);
+        QPointer<QWidget> fenêtre(w);
+        autre(*w);
+        if (fenêtre)
+            m_enCours.remove(w);
+        return false;
     }
 
 private:

@@ -54,11 +54,7 @@ inline const QString PlaquePlâtre = QStringLiteral("Plâtres et enduits/Plaques
 // La bibliothèque générale telle que le dossier programme la garde.
 inline FeuilleU BibliothèqueEnregistrée(Banc& b)
 {
-    FeuilleU f;
-    f.vide();
-    MessagesMuets muets;
-    EXPECT_TRUE(LitBibliothèqueParois(f, b.f.dossier.chemin(NomBibliothèqueParois), muets));
-    return f;
+    return ::BibliothèqueEnregistrée(b.f);
 }
 
 // La feuille avec laquelle le programme calcule : celle de l'étude, ou, tant qu'aucune
@@ -77,15 +73,6 @@ inline FeuilleU FeuilleCalculée(Banc& b)
 inline void DansLaFeuille(Banc& b, std::function<void(Frm_Coefficient_U_Calcul&)> geste,
                           std::function<bool(QWidget&)> autres = {})
 {
-    b.dialogues.bibliothèque = [geste](Frm_Coefficient_U_Calcul& u) {
-        geste(u);
-        QTest::mouseClick(u.boutonOK(), Qt::LeftButton);
-        QApplication::processEvents();
-        if (u.isVisible()) {
-            ADD_FAILURE() << "la feuille reste ouverte après « OK »";
-            u.hide();
-        }
-    };
     b.dialogues.autre = [autres](QWidget& w) {
         if (autres && autres(w))
             return true;
@@ -95,10 +82,7 @@ inline void DansLaFeuille(Banc& b, std::function<void(Frm_Coefficient_U_Calcul&)
         }
         return false;
     };
-    b.f.fenêtre.boutonBibliothèqueParois()->click();
-    QApplication::processEvents();
-    EXPECT_EQ(b.dialogues.bibliothèquesMenées, 1);
-    b.dialogues.bibliothèque = {};
+    DansLaFeuilleJusquÀOK(b.f, b.dialogues, geste);
     b.dialogues.autre = {};
 }
 
@@ -266,7 +250,7 @@ inline std::vector<ChampTapé> ChampsDeLaFeuilleU()
     cellule(QStringLiteral("Épaisseur d (m)"), {MurBlocsPleins, MurBlocs::Laine, ColonneU::Épaisseur},
             QStringLiteral("0,1200"), QStringLiteral("0.1450"), QStringLiteral("-0.12"), true, true);
     cellule(QStringLiteral("Conductivité λ (W/(m.K))"), {MurBlocsPleins, MurBlocs::Laine, ColonneU::Conductivité},
-            QStringLiteral("0,032"), QStringLiteral("0.038"), QStringLiteral("0"), true, true);
+            QStringLiteral("0,032"), QStringLiteral("0.038"), QStringLiteral("600"), true, true);
     // Le dallage sur terre-plein : l'épaisseur du mur, ligne de formule (« #,##0.00 »), que le
     // calcul du plancher remet en « 0.0000 ».
     cellule(QStringLiteral("Epai. mur sup., toutes couches comprises (m)"), {DallageTerrePlein, 3, ColonneU::Épaisseur},

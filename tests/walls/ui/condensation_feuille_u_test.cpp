@@ -138,33 +138,62 @@ TEST(CondensationFeuilleU, CalculDUnMurAvecToutesSesEpaisseurs)
     EXPECT_EQ(d.liste, &b.feuille.ListeTypeOuverte);
 }
 
-TEST(CondensationFeuilleU, LaFenetreDeCondensationSOuvreEtRendLaFeuille)
+TEST(CondensationFeuilleU, LaFenetreDeCondensationLaisseLeClavierALaFeuille)
 {
     Banc b;
+    b.messages.vide(); // la bibliothèque absente du dossier vide, dite au chargement
     const int r = 4;
     b.murExtérieur(r);
     b.tape(r + 1, ColonneU::Composant, QStringLiteral("Béton plein"));
-    bool vue = false;
-    // Attend que la fenêtre modale soit là, puis la ferme.
-    QTimer attente;
-    attente.setInterval(10);
-    QObject::connect(&attente, &QTimer::timeout, [&] {
-        auto* f = qobject_cast<Frm_Condensation*>(QApplication::activeModalWidget());
-        if (!f)
-            return;
-        attente.stop();
-        vue = true;
-        // La couche prend la couleur de sa bande pendant que la fenêtre est ouverte.
-        EXPECT_EQ(b.feuille.grille.format(r + 1, ColonneU::Composant).couleurFond, CouleurCouche(1));
-        EXPECT_FALSE(f->vueSaisies()->grille()->texte(1, int(ColonneSaisie::TSi)).isEmpty());
-        f->close();
-    });
-    attente.start();
-    // Dès que la couche a une épaisseur, le calcul du bloc montre la condensation.
+    // Dès que la couche a une épaisseur, le calcul du bloc montre la condensation, au-dessus
+    // de la feuille, qui garde le clavier et sa cellule.
     b.tape(r + 1, ColonneU::Épaisseur, QStringLiteral("0.20"));
-    attente.stop();
-    EXPECT_TRUE(vue);
+    QApplication::processEvents();
+    auto* f = b.fenêtre->findChild<Frm_Condensation*>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->isModal());
+    EXPECT_FALSE(f->vueSaisies()->grille()->texte(1, int(ColonneSaisie::TSi)).isEmpty());
+    // Activée par la plate-forme qui la montre, elle rend l'activation à la feuille.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == b.fenêtre.get(); }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), b.vue());
+    EXPECT_EQ(b.feuille.grille.ligneCourante(), r + 1);
+    EXPECT_EQ(b.feuille.grille.colonneCourante(), ColonneU::Épaisseur);
+    // La couche prend la couleur de sa bande pendant que la fenêtre est montrée.
+    EXPECT_EQ(b.feuille.grille.format(r + 1, ColonneU::Composant).couleurFond, CouleurCouche(1));
+
+    // Ce qui est tapé ensuite va à la feuille : la flèche droite mène à λ, la frappe ouvre
+    // l'éditeur, Entrée valide. La fenêtre d'avant s'est fermée à la première touche (la
+    // couche a repris son fond) ; le calcul en montre une nouvelle, une seule.
+    auto frappe = [](int touche, const QString& texte = {}) {
+        QWidget* à = QApplication::focusWidget();
+        ASSERT_NE(à, nullptr);
+        QTest::sendKeyEvent(QTest::Press, à, Qt::Key(touche), texte, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, à, Qt::Key(touche), texte, Qt::NoModifier);
+        QApplication::processEvents();
+    };
+    frappe(Qt::Key_Right);
     EXPECT_EQ(b.feuille.grille.format(r + 1, ColonneU::Composant).couleurFond, b.feuille.CouleurSaisie);
+    for (const QChar c : QStringLiteral("1,75"))
+        frappe(Qt::Key_unknown, QString(c));
+    frappe(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == b.fenêtre.get(); }, 1000));
+    EXPECT_EQ(b.feuille.texte(r + 1, ColonneU::Conductivité), QStringLiteral("1.750"));
+    EXPECT_EQ(b.feuille.texte(r + 3, ColonneU::UJour), QStringLiteral("3.52"));
+    EXPECT_TRUE(b.messages.textes().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
+    int montrées = 0;
+    for (auto* c : b.fenêtre->findChildren<Frm_Condensation*>())
+        if (c->isVisible())
+            ++montrées;
+    EXPECT_EQ(montrées, 1);
+
+    // Un clic sur la feuille la ferme : les couches reprennent leur fond de saisie, et les
+    // ambiances sont gardées.
+    b.clic(r + 1, ColonneU::Composant);
+    QApplication::processEvents();
+    EXPECT_EQ(b.feuille.grille.format(r + 1, ColonneU::Composant).couleurFond, b.feuille.CouleurSaisie);
+    for (auto* c : b.fenêtre->findChildren<Frm_Condensation*>())
+        EXPECT_FALSE(c->isVisible());
     EXPECT_TRUE(QFile::exists(b.dossier.filePath(QStringLiteral("Condensation.txt"))));
     EXPECT_EQ(b.drapeaux.EtatTraitement, 0);
 }
