@@ -818,9 +818,12 @@ void Frm_Principale::actualiseÉditeur()
         m_curseurMontré = é.CurseurCanevas;
     }
     // Le focus va où l'éditeur l'a envoyé, une fois par changement : le canevas avant que
-    // la boîte se cache (elle ne l'emporte pas ailleurs), la boîte une fois montrée.
-    const bool versLeCanevas = é.focus == FocusÉditeur::Canevas
-                               || (é.focus == FocusÉditeur::Boîte && !é.boîte.visible && m_text2->hasFocus());
+    // la boîte se cache (elle ne l'emporte pas ailleurs), la boîte une fois montrée. La boîte
+    // cachée ne garde jamais le focus de la fenêtre, même quand un dialogue modal l'a pris
+    // entre-temps (la fermeture d'une pièce ouvre le sien) : la fenêtre réactivée le
+    // donnerait à la bande d'aide, qui la suit, et Échap, F3 ou F8 frappés après le dialogue
+    // n'atteindraient plus le canevas.
+    const bool versLeCanevas = é.focus == FocusÉditeur::Canevas || (!é.boîte.visible && focusWidget() == m_text2);
     if (isVisible() && versLeCanevas && !m_canevas->hasFocus()) {
         m_canevas->setFocus();
         m_logique.éditeur.focusChangé(FocusÉditeur::Canevas);

@@ -79,6 +79,9 @@ void TraceLaPièce(FenêtreCanevasEssai& f, const QList<QPointF>& coins, QPointF
     for (const QPointF& p : coins)
         f.clic(p.x(), p.y());
     f.clic(dedans.x(), dedans.y(), Qt::RightButton);
+    // Le dialogue de la pièce fermé, les touches vont de nouveau au canevas.
+    ASSERT_NE(f.fenêtre.focusWidget(), nullptr);
+    EXPECT_EQ(f.fenêtre.focusWidget()->objectName(), QStringLiteral("Picture2"));
     f.touche(Qt::Key_Escape);
 }
 
@@ -118,7 +121,10 @@ void TraceLaMaisonEtSesPièces(FenêtreCanevasEssai& f, MèneDialogues& dialogue
     dialogues.pièces << [](Frm_PiecesIdentification& p) { Tape(p.nom()->lineEdit(), Chambre); };
     ASSERT_NO_FATAL_FAILURE(TraceLaPièce(f, {{8, 8}, {592, 8}, {592, 792}, {8, 792}}, {300, 400}));
     ASSERT_NO_FATAL_FAILURE(TraceLaPièce(f, {{608, 8}, {992, 8}, {992, 792}, {608, 792}}, {800, 400}));
-    // Les pièces faites, l'aimant désarmé.
+    // Fermer une pièce désarme l'aimant ; F3, qui atteint le canevas, le réarme et le désarme.
+    EXPECT_FALSE(AimantArmé(f));
+    f.touche(Qt::Key_F3);
+    EXPECT_TRUE(AimantArmé(f));
     f.touche(Qt::Key_F3);
     EXPECT_FALSE(AimantArmé(f));
     ASSERT_EQ(dialogues.piècesMenées, 2);

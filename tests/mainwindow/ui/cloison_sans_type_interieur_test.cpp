@@ -191,7 +191,8 @@ TEST(CloisonSansTypeIntérieur, JamaisFaiteMurExtérieurSansQueLaPersonneLeChois
     dialogues.pièces << [](Frm_PiecesIdentification& p) { Tape(p.nom()->lineEdit(), Chambre); };
     ASSERT_NO_FATAL_FAILURE(TraceLaPièce(f, {{8, 8}, {592, 8}, {592, 792}, {8, 792}}, {300, 400}));
     ASSERT_NO_FATAL_FAILURE(TraceLaPièce(f, {{608, 8}, {992, 8}, {992, 792}, {608, 792}}, {800, 400}));
-    f.touche(Qt::Key_F3);
+    // Fermer une pièce désarme l'aimant.
+    EXPECT_FALSE(f.fenêtre.logique().éditeur.état().AimantEnGras);
     ASSERT_EQ(plan.nombreObjets(), PièceChambre);
     const auto feuilleDe = [&](QPointF dedans) {
         QList<std::pair<QString, double>> lignes;
