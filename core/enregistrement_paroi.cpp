@@ -99,13 +99,13 @@ struct MurDécoupé {
     QList<PartieParoi> parties;
 };
 
-// Le découpage de `DécoupageDeParoi` ; avec `numéro`, chaque partie doit commencer par lui.
-std::optional<MurDécoupé> Découpe(const QString& texte, int colonnes, std::optional<int> numéro)
+// Les découpages que le seul compte des séparateurs d'un enregistrement permet, du moins de
+// parties au plus : n parties d'un nombre de cellules multiple de `colonnes`.
+QList<DécoupageParoi> DécoupagesPossibles(const QString& texte, int colonnes)
 {
-    if (texte.isEmpty())
-        return MurDécoupé{};
-    if (colonnes <= 0 || !texte.endsWith(SéparateurParties))
-        return std::nullopt;
+    QList<DécoupageParoi> possibles;
+    if (colonnes <= 0)
+        return possibles;
     const qsizetype séparateurs = texte.count(SéparateurParties);
     for (int n = 1; n <= PartiesParoiMax; ++n) {
         if (séparateurs % n != 0)
@@ -113,13 +113,26 @@ std::optional<MurDécoupé> Découpe(const QString& texte, int colonnes, std::op
         const qsizetype cellules = séparateurs / n - SéparateursPartieParoi(0);
         if (cellules < colonnes || cellules % colonnes != 0 || cellules > std::numeric_limits<int>::max())
             continue;
-        std::optional<QList<PartieParoi>> parties = LitParoi(texte, int(cellules));
+        possibles << DécoupageParoi{n, int(cellules)};
+    }
+    return possibles;
+}
+
+// Le découpage de `DécoupageDeParoi` ; avec `numéro`, chaque partie doit commencer par lui.
+std::optional<MurDécoupé> Découpe(const QString& texte, int colonnes, std::optional<int> numéro)
+{
+    if (texte.isEmpty())
+        return MurDécoupé{};
+    if (colonnes <= 0 || !texte.endsWith(SéparateurParties))
+        return std::nullopt;
+    for (const DécoupageParoi& d : DécoupagesPossibles(texte, colonnes)) {
+        std::optional<QList<PartieParoi>> parties = LitParoi(texte, d.cellules);
         if (!parties)
             continue;
         if (numéro && std::any_of(parties->cbegin(), parties->cend(),
                                   [&](const PartieParoi& p) { return p.numéro != *numéro; }))
             continue;
-        return MurDécoupé{{n, int(cellules)}, std::move(*parties)};
+        return MurDécoupé{d, std::move(*parties)};
     }
     return std::nullopt;
 }
@@ -178,19 +191,10 @@ bool ParoiSeDécoupe(const QString& paroi, int numéro, int lignesBaies, int col
     // comme `PartiesDuMur`.
     if (SeDécoupeEn(paroi, SéparateursPartieParoi((lignesBaies - 1) * colonnesBaies), std::nullopt))
         return true;
-    if (colonnesBaies <= 0)
-        return false;
-    const qsizetype séparateurs = paroi.count(SéparateurParties);
-    for (int n = 1; n <= PartiesParoiMax; ++n) {
-        if (séparateurs % n != 0)
-            continue;
-        const qsizetype cellules = séparateurs / n - SéparateursPartieParoi(0);
-        if (cellules < colonnesBaies || cellules % colonnesBaies != 0 || cellules > std::numeric_limits<int>::max())
-            continue;
-        if (SeDécoupeEn(paroi, SéparateursPartieParoi(int(cellules)), numéro))
-            return true;
-    }
-    return false;
+    const QList<DécoupageParoi> possibles = DécoupagesPossibles(paroi, colonnesBaies);
+    return std::any_of(possibles.cbegin(), possibles.cend(), [&](const DécoupageParoi& d) {
+        return SeDécoupeEn(paroi, SéparateursPartieParoi(d.cellules), numéro);
+    });
 }
 
 std::optional<DécoupageParoi> DécoupageDeParoi(const QString& texte, int colonnes)
