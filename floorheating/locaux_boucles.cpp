@@ -2,6 +2,7 @@
 
 #include "core/contour_piece.h"
 #include "core/conversion_entier.h"
+#include "core/enregistrement_piece.h"
 #include "core/enregistrements.h"
 #include "core/genres_objets.h"
 #include "core/nombres.h"
@@ -38,7 +39,7 @@ std::optional<CaractéristiquesLocal> LocalCaractéristiques(const ModèlePlan& 
     if (champs.size() < 12)
         return std::nullopt;
     c.CôtéSélection = champs.at(1);
-    c.PièceNom = champs.at(2);
+    c.PièceNom = NomMontré(champs.at(2));
     c.Pas = champs.at(3);
     c.Température = champs.at(4);
     c.sens1 = champs.at(5);

@@ -27,7 +27,7 @@ class ModèlePlan;
 struct CaractéristiquesLocal {
     int NbCôtés = 0;          // champ 1
     QString CôtéSélection;    // 2
-    QString PièceNom;         // 3
+    QString PièceNom;         // 3, tel qu'on le montre (`NomMontré`)
     QString Pas;              // 4 : pas de pose, m, tel quel (« 0.20 »)
     QString Température;      // 5 : °C, tel quel
     QString sens1, sens2, sensX, sensY; // 6 à 9 (réservés)

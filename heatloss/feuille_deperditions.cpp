@@ -70,7 +70,7 @@ const QList<LigneFeuille>& lignesFeuille()
          rubrique, rubriqueValeur},
         // La perméabilité et la température de la pièce se changent dans la feuille : sur la
         // couleur des saisies ; sa surface et son volume, qui viennent du plan, non.
-        {LigneÉtanchéité, QStringLiteral("Niveau d'imperméabilité à l'air :"),
+        {LigneÉtanchéité, QStringLiteral("Perméabilité à l'air :"),
          MotPerméabilité(EntréesPerméabilité().at(1)), libellé, valeur, true},
         {LigneLongueur, QStringLiteral("Longueur (m) :"), blanc, libellé, valeur},
         {LigneLargeur, QStringLiteral("Largeur (m) :"), blanc, libellé, valeur},

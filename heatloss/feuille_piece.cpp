@@ -75,7 +75,7 @@ QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
         return sansSaisie + QStringLiteral("le total est la somme des pertes des lignes de la pièce.");
     if (EstLigneVentilation(f, ligne))
         return sansSaisie + QStringLiteral("la ventilation se change ") + DansLeDialogue
-             + QStringLiteral(" ; la perméabilité, là ou à la ligne « Niveau d'imperméabilité à l'air ».");
+             + QStringLiteral(" ; la perméabilité, là ou à la ligne « Perméabilité à l'air ».");
     if (désignation.startsWith(QStringLiteral("Ponts thermiques (")))
         return sansSaisie + QStringLiteral("le taux de ponts thermiques se change ") + DansLeDialogue
              + QStringLiteral(".");

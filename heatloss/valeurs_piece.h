@@ -53,8 +53,8 @@ struct ListesPièce {
 // Les quatre entrées de la liste de perméabilité, dans l'ordre des positions.
 const QStringList& EntréesPerméabilité();
 // Le niveau que nomme une entrée de la perméabilité (« Moyenne » pour « Perméabilité à
-// l'air : Moyenne »), tel que la ligne « Niveau d'imperméabilité à l'air : » de la feuille
-// des déperditions le montre sans répéter son libellé ; un texte qui n'est pas une entrée
+// l'air : Moyenne »), tel que la ligne « Perméabilité à l'air : » de la feuille des
+// déperditions le montre sans répéter son libellé ; un texte qui n'est pas une entrée
 // reste tel quel.
 QString MotPerméabilité(const QString& entrée);
 

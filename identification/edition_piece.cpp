@@ -77,6 +77,45 @@ void PoseTau(bool& verrouillé, QString& tau, const std::optional<QString>& impo
     tau = imposé ? *imposé : tau == TauNul ? TauUn : tau;
 }
 
+// Les natures de plancher et de plafond dont le Tau est fixé.
+const QString NatureTerrePlein = QStringLiteral("Plan. TP");
+const QString NatureSurLocal = QStringLiteral("Plan. sur local");
+const QString NatureSousLocal = QStringLiteral("Plaf. sous local");
+
+// La nature d'un type de plancher du projet (« Plan. TP, isol. continue. »…), d'après le
+// recueil des parois ; vide quand le type n'y est pas.
+QString NatureDuPlancher(const RecueilIndexé& recueil, const QString& entrée)
+{
+    QString nature;
+    double u = 0;
+    ChercheUPlancher(recueil, nature, entrée, u);
+    return nature;
+}
+
+// Les entrées citées : « a », « b » ou « c » ; les trois premières, puis « ou une autre de
+// la liste ».
+QString Cités(const QStringList& entrées)
+{
+    QStringList cités;
+    for (qsizetype i = 0; i < entrées.size() && i < 3; ++i)
+        cités << QStringLiteral("« %1 »").arg(entrées[i]);
+    if (entrées.size() > 3)
+        return cités.join(QStringLiteral(", ")) + QStringLiteral(" ou une autre de la liste");
+    if (cités.size() < 2)
+        return cités.join(QString());
+    return cités.mid(0, cités.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ou ") + cités.last();
+}
+
+// Le chemin d'une paroi de la bibliothèque générale jusqu'à la liste du dialogue.
+QString AjoutDepuisLaBibliothèque(const QString& quoi, const QString& liste)
+{
+    return QStringLiteral("fermer ce dialogue, ajouter au projet %1 par le bouton « Bibliothèque générale des "
+                          "parois » de la barre d'outils (un clic sur son nom, puis clic droit avec la touche "
+                          "Majuscule : son fond devient rouge ; puis « OK »), rouvrir la pièce et le choisir dans la "
+                          "liste %2.")
+        .arg(quoi, liste);
+}
+
 } // namespace
 
 ÉditionPièce::ÉditionPièce(ModèlePlan& plan, ÉtudeDéperditions& déperditions, ÉtudeIdentification& identification,
@@ -741,6 +780,68 @@ void ÉditionPièce::changeTauPlafond(const QString& texte)
 {
     v().tauPlafond = TauRamené(texte);
     recalcule();
+}
+
+QString ÉditionPièce::refusTauFixé(bool plafond) const
+{
+    if (!m_état.avecMurs || !(plafond ? m_état.tauPlafondVerrouillé : m_état.tauPlancherVerrouillé))
+        return {};
+    const QStringList entrées = plafond ? entréesPlafond() : entréesPlancher();
+    const QString choisie = entrées.value(plafond ? m_état.plafond : m_état.plancher);
+    const QString aucune = plafond ? AucunPlafond : AucunPlancher;
+    if (plafond) {
+        QStringList quiPerdent;
+        for (const QString& e : entrées)
+            if (e != aucune && !e.startsWith(NatureSousLocal))
+                quiPerdent << e;
+        return QStringLiteral("Coefficient Tau du plafond : le plafond choisi est sous un local chauffé ; il ne perd "
+                              "rien : son Tau est fixé à 0.00 par sa nature (« Plaf. sous local chauffé ») et ne se "
+                              "tape pas.\r\nPour un plafond qui perd (sous combles, sous toiture-terrasse, en "
+                              "rampant), ")
+            + (quiPerdent.isEmpty()
+                   ? QStringLiteral("le projet n'en a aucun : ")
+                         + AjoutDepuisLaBibliothèque(QStringLiteral("un plafond de cette nature"),
+                                                     QStringLiteral("du plafond"))
+                   : QStringLiteral("choisir dans la liste du plafond ") + Cités(quiPerdent)
+                         + QStringLiteral(", puis taper son Tau ou cliquer sur « Choix »."));
+    }
+    const RecueilIndexé recueil(m_déperditions.RecueilParois());
+    QStringList surLocal, quiPerdent;
+    for (const QString& e : entrées) {
+        if (e == aucune)
+            continue;
+        (NatureDuPlancher(recueil, e).startsWith(NatureSurLocal) ? surLocal : quiPerdent) << e;
+    }
+    if (NatureDuPlancher(recueil, choisie).startsWith(NatureTerrePlein)) {
+        QStringList autres;
+        for (const QString& e : quiPerdent)
+            if (!NatureDuPlancher(recueil, e).startsWith(NatureTerrePlein))
+                autres << e;
+        return QStringLiteral("Coefficient Tau du plancher : le plancher choisi est sur terre-plein ; son Tau est fixé "
+                              "à 1.00 par sa nature (« Plan. TP ») et ne se tape pas.\r\nPour une pièce au-dessus "
+                              "d'un local chauffé, ")
+            + (surLocal.isEmpty()
+                   ? QStringLiteral("le projet n'a aucun plancher sur local chauffé : ")
+                         + AjoutDepuisLaBibliothèque(
+                             QStringLiteral("un plancher de nature « Plan. sur local chauffé »"),
+                             QStringLiteral("du plancher"))
+                         + QStringLiteral(" Son Tau est 0.00.")
+                   : QStringLiteral("choisir dans la liste du plancher ") + Cités(surLocal)
+                         + QStringLiteral(" : son Tau est 0.00."))
+            + QStringLiteral("\r\nPour un plancher sur vide sanitaire, sur sous-sol ou sur l'extérieur, ")
+            + (autres.isEmpty() ? QStringLiteral("l'ajouter au projet de même")
+                                : QStringLiteral("choisir dans la liste ") + Cités(autres))
+            + QStringLiteral(", puis taper son Tau ou cliquer sur « Choix ».");
+    }
+    return QStringLiteral("Coefficient Tau du plancher : le plancher choisi est sur un local chauffé ; il ne perd "
+                          "rien : son Tau est fixé à 0.00 par sa nature (« Plan. sur local chauffé ») et ne se tape "
+                          "pas.\r\nPour un plancher qui perd (sur terre-plein, sur vide sanitaire, sur sous-sol, sur "
+                          "l'extérieur), ")
+        + (quiPerdent.isEmpty()
+               ? QStringLiteral("le projet n'en a aucun : ")
+                     + AjoutDepuisLaBibliothèque(QStringLiteral("un plancher de cette nature"),
+                                                 QStringLiteral("du plancher"))
+               : QStringLiteral("choisir dans la liste du plancher ") + Cités(quiPerdent) + u'.');
 }
 
 void ÉditionPièce::changeDébitAir(const QString& texte)

@@ -145,6 +145,12 @@ public:
     // Tau du plancher ou du plafond tapé : ramené à 1.00 au-dessus de 1, à 0.05 sous 0.
     void changeTauPlancher(const QString& texte);
     void changeTauPlafond(const QString& texte);
+    // Le Tau du plancher ou du plafond que la nature de la paroi choisie fixe (sa boîte
+    // verrouillée) ne se tape pas : le refus de ce qu'on y tape, qui nomme la boîte, dit
+    // pourquoi (sur sa première ligne) et ce qu'il faut choisir à la place (la paroi de la
+    // liste qui convient, ou comment l'ajouter au projet depuis la bibliothèque générale des
+    // parois quand il n'en a aucune) ; vide quand la boîte prend un Tau.
+    QString refusTauFixé(bool plafond) const;
     void changeDébitAir(const QString& texte);
     void changePonts(const QString& texte);
     // Côté d'alignement choisi à la barre.

@@ -1,6 +1,7 @@
 #include "mainwindow/fichier_dessin.h"
 
 #include "core/cp1252.h"
+#include "core/enregistrement_piece.h"
 #include "core/enregistrements.h"
 #include "core/nombres.h"
 #include "core/fichier_texte.h"
@@ -152,7 +153,8 @@ QByteArray ÉcritRésuméPièces(const ModèlePlan& plan)
             continue;
         QString pertes = Partie(plan.ObjetPièceDonnées[k], 1).value_or(QString());
         pertes.remove(EspaceInsécable);
-        e.ligneTexte(TexteVersFichier(Champ(pièce, 3).value_or(QString())));
+        // Le nom tel qu'il a été tapé, son « - » rendu (l'enregistrement le garde en « – »).
+        e.ligneTexte(TexteVersFichier(NomMontré(Champ(pièce, 3).value_or(QString()))));
         e.ligneTexte(TexteVersFichier(Champ(pièce, 5).value_or(QString())));
         e.ligneTexte(TexteVersFichier(pertes));
     }

@@ -2,6 +2,7 @@
 
 #include "core/liste_choix.h"
 #include "core/ui/boite_nombre.h"
+#include "core/ui/boite_verrouillee.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/invite_lisible.h"
@@ -370,6 +371,10 @@ void Frm_PiecesIdentification::relie()
            [&é](const QString& t) { é.changeTauPlancher(t); });
     nombre(m_text3, ChampsPièce::TauPlafond(), [&é] { return é.valeurs().tauPlafond; },
            [&é](const QString& t) { é.changeTauPlafond(t); });
+    // Le Tau que la nature du plancher ou du plafond fixe ne se tape pas : ce qu'on y tape est
+    // refusé par un message qui dit pourquoi et quoi choisir à la place.
+    new BoîteVerrouillée(*m_text2, é.messages(), MessagesPièce::Titre, [&é] { return é.refusTauFixé(false); });
+    new BoîteVerrouillée(*m_text3, é.messages(), MessagesPièce::Titre, [&é] { return é.refusTauFixé(true); });
     nombre(m_text4, ChampsPièce::DébitAir(), [&é] { return é.valeurs().débitAir; },
            [&é](const QString& t) { é.changeDébitAir(t); });
     nombre(m_text5, ChampsPièce::Ponts(), [&é] { return é.valeurs().pourcentagePonts; },
@@ -496,6 +501,13 @@ void Frm_PiecesIdentification::rafraîchit()
     m_command4->setEnabled(!é.tauPlancherVerrouillé);
     colore(m_text3, é.tauPlafondVerrouillé);
     m_command5->setEnabled(!é.tauPlafondVerrouillé);
+    // Un Tau fixé dit pourquoi dans sa bulle : la première ligne de son refus.
+    for (const bool plafond : {false, true}) {
+        QLineEdit* tau = plafond ? m_text3 : m_text2;
+        const QString bulle = m_édition.refusTauFixé(plafond).section(QStringLiteral("\r\n"), 0, 0);
+        if (!(BoîteNombre::De(tau) && BoîteNombre::De(tau)->enSaisie()) && tau->toolTip() != bulle)
+            tau->setToolTip(bulle);
+    }
     colore(m_text4, !é.débitSaisi);
     for (QLineEdit* b : {m_text1[3], m_text1[4], m_text1[5], m_text7, m_text8})
         colore(b, true);

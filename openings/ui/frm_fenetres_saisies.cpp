@@ -6,6 +6,7 @@
 
 #include "core/ui/boite_nombre.h"
 #include "core/ui/surface_image.h"
+#include "core/ui/titre_fenetre.h"
 #include "openings/champs_ouvertures.h"
 
 #include <QCheckBox>
@@ -256,6 +257,9 @@ void Frm_FenetresSaisies::construit()
         boîte->installEventFilter(this);
     for (QLineEdit* boîte : m_calculées)
         boîte->installEventFilter(this);
+    // La fenêtre assez large pour que sa barre écrive son long titre entier ; ce qu'elle gagne
+    // va aux marges de ses lignes.
+    setMinimumWidth(LargeurTitreEntier(*this));
 }
 
 bool Frm_FenetresSaisies::eventFilter(QObject* objet, QEvent* e)

@@ -52,7 +52,7 @@ TEST(FeuilleDéperditions, MiseEnPage)
         {6, "Température extérieure corrigée :", " ", true, GaucheCentre, saisie},
         // La perméabilité de la liste des pièces, la seule ; elle et la température de la
         // pièce prennent une saisie, la surface vient du plan.
-        {8, "Niveau d'imperméabilité à l'air :", "Moyenne", true, GaucheCentre, saisie},
+        {8, "Perméabilité à l'air :", "Moyenne", true, GaucheCentre, saisie},
         {12, "Surface (m²) :", " ", true, GaucheCentre, bulle},
         {14, "Température de chauffage (°C) :", " ", true, GaucheCentre, saisie},
         {15, "Estimation des pertes de chaleur :", "Estimation des pertes de chaleur :", true, GaucheCentre, bulle},

@@ -234,6 +234,120 @@ TEST(EditionPièce, TauSelonLaNature)
     EXPECT_FALSE(d.é().tauPlafondVerrouillé);
 }
 
+// Ce qu'on tape dans un Tau que la nature fixe est refusé par un message qui dit pourquoi et
+// ce qu'il faut choisir à la place : les entrées de la liste qui conviennent (trois au plus,
+// puis « une autre de la liste »), ou, quand la liste n'en a aucune, le chemin de la
+// bibliothèque générale des parois. Un Tau qui se tape n'a pas de refus.
+TEST(EditionPièce, TauFixéRefuséAvecCeQuIlFautChoisirÀLaPlace)
+{
+    const QString tp = QStringLiteral("Dalle sur terre-plein, (0.25 W/m².K)");
+    const QString vs = Plancher;
+    const QString surLocal = QStringLiteral("Plancher entre locaux chauffés, (0.00 W/m².K)");
+    const QString sousLocal = QStringLiteral("Plaf. sous local chauffé, (0.00 W/m².K)");
+    const QString sousSol = QStringLiteral("Plancher sur sous-sol, (0.40 W/m².K)");
+    const QString extérieur = QStringLiteral("Plancher sur passage ouvert, (0.22 W/m².K)");
+    const QString autreVS = QStringLiteral("Plancher bois sur vide sanitaire, (0.27 W/m².K)");
+    const QString bibliothèque = QStringLiteral("fermer ce dialogue, ajouter au projet %1 par le bouton « Bibliothèque "
+                                                "générale des parois » de la barre d'outils (un clic sur son nom, puis "
+                                                "clic droit avec la touche Majuscule : son fond devient rouge ; puis "
+                                                "« OK »), rouvrir la pièce et le choisir dans la liste %2.");
+    const QString surTerrePlein = QStringLiteral("Coefficient Tau du plancher : le plancher choisi est sur terre-plein ; "
+                                                 "son Tau est fixé à 1.00 par sa nature (« Plan. TP ») et ne se tape "
+                                                 "pas.");
+    const QString surUnLocal = QStringLiteral("Coefficient Tau du plancher : le plancher choisi est sur un local "
+                                              "chauffé ; il ne perd rien : son Tau est fixé à 0.00 par sa nature "
+                                              "(« Plan. sur local chauffé ») et ne se tape pas.");
+    const QString sousUnLocal = QStringLiteral("Coefficient Tau du plafond : le plafond choisi est sous un local "
+                                               "chauffé ; il ne perd rien : son Tau est fixé à 0.00 par sa nature "
+                                               "(« Plaf. sous local chauffé ») et ne se tape pas.");
+    const struct {
+        const char* nom;
+        QStringList planchers, plafonds; // les listes du projet ; la première entrée est choisie
+        bool plafond;
+        QStringList refus; // ses lignes ; vide : aucun
+    } cas[] = {
+        {"plancher sur vide sanitaire : son Tau se tape", {vs, tp}, {Plafond}, false, {}},
+        {"plafond sous combles : son Tau se tape", {vs}, {Plafond, sousLocal}, true, {}},
+        {"terre-plein, un plancher sur local chauffé et un sur vide sanitaire au projet",
+         {tp, vs, surLocal},
+         {Plafond},
+         false,
+         {surTerrePlein,
+          QStringLiteral("Pour une pièce au-dessus d'un local chauffé, choisir dans la liste du plancher « %1 » : son "
+                         "Tau est 0.00.")
+              .arg(surLocal),
+          QStringLiteral("Pour un plancher sur vide sanitaire, sur sous-sol ou sur l'extérieur, choisir dans la liste "
+                         "« %1 », puis taper son Tau ou cliquer sur « Choix ».")
+              .arg(vs)}},
+        {"terre-plein seul au projet",
+         {tp},
+         {Plafond},
+         false,
+         {surTerrePlein,
+          QStringLiteral("Pour une pièce au-dessus d'un local chauffé, le projet n'a aucun plancher sur local "
+                         "chauffé : ")
+              + bibliothèque.arg(QStringLiteral("un plancher de nature « Plan. sur local chauffé »"),
+                                 QStringLiteral("du plancher"))
+              + QStringLiteral(" Son Tau est 0.00."),
+          QStringLiteral("Pour un plancher sur vide sanitaire, sur sous-sol ou sur l'extérieur, l'ajouter au projet de "
+                         "même, puis taper son Tau ou cliquer sur « Choix ».")}},
+        {"sur local chauffé, quatre planchers qui perdent au projet",
+         {surLocal, tp, vs, sousSol, extérieur},
+         {Plafond},
+         false,
+         {surUnLocal, QStringLiteral("Pour un plancher qui perd (sur terre-plein, sur vide sanitaire, sur sous-sol, "
+                                     "sur l'extérieur), choisir dans la liste du plancher « %1 », « %2 », « %3 » ou "
+                                     "une autre de la liste.")
+                          .arg(tp, vs, sousSol)}},
+        {"sur local chauffé, deux planchers qui perdent au projet",
+         {surLocal, vs, autreVS},
+         {Plafond},
+         false,
+         {surUnLocal, QStringLiteral("Pour un plancher qui perd (sur terre-plein, sur vide sanitaire, sur sous-sol, "
+                                     "sur l'extérieur), choisir dans la liste du plancher « %1 » ou « %2 ».")
+                          .arg(vs, autreVS)}},
+        {"sur local chauffé seul au projet",
+         {surLocal},
+         {Plafond},
+         false,
+         {surUnLocal, QStringLiteral("Pour un plancher qui perd (sur terre-plein, sur vide sanitaire, sur sous-sol, "
+                                     "sur l'extérieur), le projet n'en a aucun : ")
+                          + bibliothèque.arg(QStringLiteral("un plancher de cette nature"), QStringLiteral("du plancher"))}},
+        {"plafond sous local chauffé seul au projet",
+         {vs},
+         {sousLocal},
+         true,
+         {sousUnLocal, QStringLiteral("Pour un plafond qui perd (sous combles, sous toiture-terrasse, en rampant), le "
+                                      "projet n'en a aucun : ")
+                           + bibliothèque.arg(QStringLiteral("un plafond de cette nature"), QStringLiteral("du plafond"))}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Dialogue d;
+        Grille& r = d.déperditions.RecueilParois();
+        const QStringList lignes[] = {
+            {"Plan. TP, isol. continue.", "Dalle sur terre-plein", "0.25"},
+            {"Plan. sur local chauffé, (sans déperditions).", "Plancher entre locaux chauffés", "0.00"},
+            {"Plaf. sous local chauffé, (sans déperditions).", "Plaf. sous local chauffé", "0.00"},
+            {"Plan. sur Sous-Sol.", "Plancher sur sous-sol", "0.40"},
+            {"Plan. sur Ext.", "Plancher sur passage ouvert", "0.22"},
+            {"Plan. sur VS.", "Plancher bois sur vide sanitaire", "0.27"},
+        };
+        for (int l = 0; l < int(std::size(lignes)); ++l)
+            for (int k = 0; k < 3; ++k)
+                r.fixeTexte(7 + l, k, lignes[l][k]);
+        d.déperditions.parois.catégoriesPlancher.entrées = c.planchers;
+        d.déperditions.parois.catégoriesPlafond.entrées = c.plafonds;
+        d.plan.ObjetPièce[4] = QStringLiteral("4-1-Séjour-0.20-20- - - - -0-0-0.60-0.70-5.00-1-2-    -");
+        ASSERT_TRUE(d.ouvre());
+        ASSERT_TRUE(d.é().avecMurs);
+        EXPECT_EQ(c.plafond ? d.é().tauPlafondVerrouillé : d.é().tauPlancherVerrouillé, !c.refus.isEmpty());
+        EXPECT_EQ(d.édition.refusTauFixé(c.plafond).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts), c.refus);
+        // L'autre boîte, que rien ne fixe, n'a pas de refus.
+        EXPECT_EQ(d.édition.refusTauFixé(!c.plafond), QString());
+    }
+}
+
 // Les boîtes pendant l'édition : Tau ramenés, pas vérifié à l'Entrée, température vérifiée
 // avant la feuille des déperditions.
 TEST(EditionPièce, BoîtesEnCoursDÉdition)

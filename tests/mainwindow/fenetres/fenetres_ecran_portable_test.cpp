@@ -19,6 +19,7 @@
 #include "../ui/feuille_u_essai.h"
 #include "../ui/murs_exterieurs_essai.h"
 #include "../ui/fenetres_contenu_reel.h"
+#include "../ui/parois_livrees_essai.h"
 #include "../ui/ponts_essai.h"
 #include "../ui/site_essai.h"
 
@@ -32,6 +33,7 @@
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/ui/dialogue_fichier_qt.h"
 #include "mainwindow/ui/frm_parametrage.h"
+#include "openings/ui/frm_fenetres_saisies.h"
 #include "openings/ui/frm_uvitrages_1.h"
 #include "sunpath/ui/frm_rose_des_vents.h"
 
@@ -434,6 +436,38 @@ TEST(FenetresEcranPortable, LeTitreDuDiagrammeSolaireSeLitEntier)
         EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     }
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// La saisie des dimensions d'une menuiserie, ouverte comme on l'ouvre dans la vraie fenêtre
+// principale (la feuille des coefficients U par son bouton, un bloc « Fen. Porte et
+// Porte-fen. » posé sur une ligne vide) : sa barre de titre écrit son long titre entier, la
+// fenêtre tient dans l'écran, tout s'y atteint et s'y lit.
+TEST(FenetresEcranPortable, LeTitreDeLaSaisieDesMenuiseriesSeLitEntier)
+{
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    int vues = 0;
+    dialogues.autre = [&](QWidget& w) {
+        auto* saisie = qobject_cast<Frm_FenetresSaisies*>(&w);
+        if (!saisie)
+            return false;
+        ++vues;
+        QApplication::processEvents();
+        EXPECT_EQ(saisie->windowTitle(), QStringLiteral(" Vestrane. Caractéristiques dimensionnelles des menuiseries."));
+        EXPECT_GE(saisie->width(), LargeurTitreVoulue(*saisie));
+        EXPECT_TRUE(saisie->screen()->availableGeometry().contains(saisie->frameGeometry()))
+            << saisie->frameGeometry().width() << " × " << saisie->frameGeometry().height();
+        EXPECT_EQ(Défauts(*saisie), QString());
+        saisie->reject();
+        return true;
+    };
+    dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) {
+        PoseUneBaie(u);
+        u.close();
+    };
+    OuvreLaBibliothèque(f, dialogues);
+    dialogues.autre = {};
+    EXPECT_EQ(vues, 1);
 }
 
 } // namespace essai_ecran_portable

@@ -68,12 +68,6 @@ using namespace FeuilleBoucle;
 
 const QString Carrelage = QStringLiteral("Carrelage 10 - chape 50 - PSE 30");
 
-// Le dernier site de l'utilisateur, repris au démarrage : Rennes, −4 °C de base.
-void SiteRennes(DossierEssai& dossier)
-{
-    ÉcritDernierSite(dossier, {"Bretagne", "Ille-et-Vilaine", "Rennes", "30", "-4"}, "Rennes;35000;-1.67780;48.11730");
-}
-
 struct PièceTracée {
     const char* nom;
     double x1, y1, x2, y2;
@@ -312,7 +306,7 @@ std::pair<int, int> RougeAjouté(FenêtreCanevasEssai& f, const QImage& avant, d
 
 TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
 {
-    FenêtreCanevasEssai f(SiteRennes);
+    FenêtreCanevasEssai f(ÉcritSiteRennes);
     MèneDialogues dialogues;
     ModèlePlan& plan = f.étude.plan;
     ASSERT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-4"));

@@ -269,10 +269,11 @@ TEST(DessinOuvert, LaPieceChoisieMontreSonTubeApresLaFeuilleDesPertes)
 TEST(DessinOuvert, LesFeuillesNeRepetentNiNeLaissentUnLibelle)
 {
     // La feuille des déperditions du séjour, par le menu de la grille des propriétés : sa
-    // perméabilité se lit « Niveau d'imperméabilité à l'air : Moyenne ».
+    // perméabilité se lit « Perméabilité à l'air : Moyenne », dans les mots mêmes de la liste
+    // du dialogue de la pièce.
     FenêtreCanevasEssai f([](DossierEssai& d) { MaisonDeGrenoble::ÉcritLaFiche(d); }, MaisonDeGrenoble::Maison().dessin);
     MèneDialogues dialogues;
-    QString lue;
+    QString lue, dialogue;
     dialogues.pertes = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         lue = g.texte(DispositionPertes::LigneÉtanchéité, 0) + u' ' + g.texte(DispositionPertes::LigneÉtanchéité, 5);
@@ -280,7 +281,12 @@ TEST(DessinOuvert, LesFeuillesNeRepetentNiNeLaissentUnLibelle)
     };
     f.clic(MaisonDeGrenoble::DansLeSéjour.x(), MaisonDeGrenoble::DansLeSéjour.y());
     ASSERT_NO_FATAL_FAILURE(f.pertesParLaGrille());
-    EXPECT_EQ(lue, QStringLiteral("Niveau d'imperméabilité à l'air : Moyenne"));
+    EXPECT_EQ(lue, QStringLiteral("Perméabilité à l'air : Moyenne"));
+    dialogues.pièce = [&](Frm_PiecesIdentification& p) { dialogue = p.perméabilité()->currentText(); };
+    f.propriétésDe(MaisonDeGrenoble::DansLeSéjour.x(), MaisonDeGrenoble::DansLeSéjour.y());
+    EXPECT_EQ(dialogues.piècesMenées, 1);
+    EXPECT_EQ(lue, dialogue);
+    dialogues.pièce = {};
 
     // La feuille des coefficients U par son bouton : son titre.
     QString titre;

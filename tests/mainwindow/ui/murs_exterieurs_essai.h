@@ -64,3 +64,14 @@ inline void TraceLaChaîneEtLaCloison(FenêtreCanevasEssai& f, QSizeF taille, do
     f.clic(cloison, p);
     f.clic(cloison, p, Qt::RightButton);
 }
+
+// Une pièce rectangulaire de (x1, y1) à (x2, y2) tracée comme on la trace : la commande des
+// surfaces, Ctrl (l'aimant des extrémités), un clic au premier coin et le clic droit au
+// coin opposé. Son dialogue s'ouvre, mené par les gestes que l'essai a prévus.
+inline void TraceLaPièce(FenêtreCanevasEssai& f, double x1, double y1, double x2, double y2)
+{
+    f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+    QTest::keyClick(f.canevas(), Qt::Key_Control);
+    f.clic(x1, y1);
+    f.clic(x2, y2, Qt::RightButton);
+}

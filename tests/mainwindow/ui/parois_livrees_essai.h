@@ -26,11 +26,10 @@
 
 #include <functional>
 
-// Un bloc de baie posé dans la feuille ouverte comme on le pose : deux lignes sous la
+// Un bloc de la nature posé dans la feuille ouverte comme on le pose : deux lignes sous la
 // dernière ligne remplie, un clic sur la cellule de la désignation, le bouton droit, la
-// nature « Fen. Porte et Porte-fen. » cliquée dans la liste ; la saisie des dimensions
-// s'ouvre.
-inline void PoseUneBaie(Frm_Coefficient_U_Calcul& u)
+// nature cliquée dans la liste.
+inline void PoseUnBloc(Frm_Coefficient_U_Calcul& u, const QString& nature)
 {
     const Grille& g = *u.feuille()->grille();
     int dernière = FeuilleU::LignesFixes;
@@ -42,10 +41,17 @@ inline void PoseUneBaie(Frm_Coefficient_U_Calcul& u)
     ClicGrille(u.feuille(), R, ColonneU::Paroi);
     ClicGrille(u.feuille(), R, ColonneU::Paroi, Qt::RightButton);
     QListWidget* liste = u.listeType();
-    const auto trouvés = liste->findItems(QStringLiteral("Fen. Porte et Porte-fen."), Qt::MatchExactly);
-    ASSERT_EQ(trouvés.size(), 1);
+    const auto trouvés = liste->findItems(nature, Qt::MatchExactly);
+    ASSERT_EQ(trouvés.size(), 1) << nature.toStdString();
     liste->scrollToItem(trouvés.first());
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouvés.first()).center());
+}
+
+// Un bloc de baie posé de même (« Fen. Porte et Porte-fen. ») : la saisie des dimensions
+// s'ouvre.
+inline void PoseUneBaie(Frm_Coefficient_U_Calcul& u)
+{
+    PoseUnBloc(u, QStringLiteral("Fen. Porte et Porte-fen."));
 }
 
 namespace ParoisLivrées {

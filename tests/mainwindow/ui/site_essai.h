@@ -49,6 +49,13 @@ inline void ÉcritDernierSite(DossierEssai& dossier, const QStringList& valeurs,
     dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ContenuDéperditionsIni(site));
 }
 
+// Le dernier site de l'utilisateur à Rennes (Ille-et-Vilaine, −4 °C de base), repris au
+// démarrage.
+inline void ÉcritSiteRennes(DossierEssai& dossier)
+{
+    ÉcritDernierSite(dossier, {"Bretagne", "Ille-et-Vilaine", "Rennes", "30", "-4"}, "Rennes;35000;-1.67780;48.11730");
+}
+
 // Le site choisi dans la fenêtre du site de l'étude, ouverte par le menu de la grille des
 // propriétés ; la fenêtre fermée par sa case.
 inline void ChoisitLeSite(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QString& région,
