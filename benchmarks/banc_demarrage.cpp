@@ -7,6 +7,7 @@
 // pendant ce démarrage ; « base_ms » la ligne de base de tout dessin du plan (30 000
 // segments de 1 à 4 pixels tracés par un seul `QPainter`).
 
+#include "application_fenetres.h"
 #include "plan_de_banc.h"
 
 #include "core/demande.h"
@@ -33,26 +34,7 @@
 namespace {
 
 using namespace BancPlan;
-using Horloge = std::chrono::steady_clock;
-
-double Millisecondes(Horloge::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// L'application à fenêtres du banc, hors écran quand rien d'autre n'est dit ; elle vit
-// jusqu'à la fin du processus.
-void PrépareApplicationFenêtres()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nom[] = "banc_demarrage";
-    static char* argv[] = {nom, nullptr};
-    new QApplication(argc, argv);
-}
+using namespace BancFenêtres;
 
 double MédianeLigneDeBase()
 {

@@ -3,10 +3,10 @@
 #include "core/cp1252.h"
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
+#include "core/nombres.h"
 #include "launcher/recherche_flechee.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -15,17 +15,154 @@ const QStringList EnTêtes = {QStringLiteral("Référence"), QStringLiteral("Cli
                              QStringLiteral("Mission"), QStringLiteral("Date")};
 constexpr int LargeursColonnes[RegistreÉtudes::Colonnes] = {980, 1880, 3880, 1430, 780};
 
+// Un caractère de contrôle : ceux de l'ASCII, DEL et ceux qui le suivent (U+0080 à U+009F).
+bool Contrôle(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
 // Un texte du registre tient sur sa ligne : chaque étude s'écrit en cinq lignes, une par
 // texte, et un autre lecteur du fichier le lit ligne à ligne. Un saut de ligne dans un texte
 // (d'un fichier retouché à la main) devient un blanc, à la lecture comme à l'écriture : le
-// fichier réécrit se relit comme il a été lu.
+// fichier réécrit se relit comme il a été lu. Une tabulation aussi, et à l'écriture tout
+// autre caractère de contrôle, que la lecture refuserait.
 QString SurUneLigne(const QString& texte)
 {
-    if (!texte.contains(u'\r') && !texte.contains(u'\n'))
+    qsizetype i = 0;
+    while (i < texte.size() && !Contrôle(texte.at(i)))
+        ++i;
+    if (i == texte.size())
         return texte;
-    static const QRegularExpression saut(QStringLiteral("\r\n|\r|\n"));
-    return QString(texte).replace(saut, QStringLiteral(" "));
+    QString t = texte;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : t)
+        if (Contrôle(c))
+            c = u' ';
+    return t;
 }
+
+// Lecture d'un registre, texte par texte, avec le lecteur des fichiers de la suite, et ce
+// qu'il faut voir autour de chaque texte pour savoir que tout le fichier s'est lu.
+class LectureRegistre {
+public:
+    explicit LectureRegistre(const QString& contenu) : m_contenu(contenu), m_lecture(contenu) {}
+
+    // Plus de texte à lire : la fin du contenu, ou des lignes vides jusqu'à elle.
+    bool fin()
+    {
+        for (qsizetype i = m_lecture.position(); i < m_contenu.size(); ++i)
+            if (!Blanc(m_contenu.at(i)) && m_contenu.at(i) != u'\r' && m_contenu.at(i) != u'\n')
+                return false;
+        return true;
+    }
+
+    // Le texte suivant ; faux, avec le défaut dans `défaut`, quand il ne se lit pas en
+    // entier.
+    bool texte(QString* texte, QString* défaut)
+    {
+        const QString& t = m_contenu;
+        const qsizetype n = t.size();
+        qsizetype début = m_lecture.position();
+        while (début < n && Blanc(t.at(début)))
+            ++début;
+        const int ligne = ligneEn(début);
+        m_ligneDernierTexte = ligne;
+        if (début == n || t.at(début) == u'\r' || t.at(début) == u'\n') {
+            *défaut = QStringLiteral("ligne %1 : la ligne est vide, alors qu'un texte entre guillemets était "
+                                     "attendu (\"\" pour un texte vide)")
+                          .arg(ligne);
+            return false;
+        }
+        if (t.at(début) != u'"') {
+            *défaut = QStringLiteral("ligne %1 : un texte entre guillemets était attendu, et la ligne ne commence "
+                                     "pas par un guillemet")
+                          .arg(ligne);
+            return false;
+        }
+        const qsizetype fermeture = t.indexOf(u'"', début + 1);
+        if (fermeture < 0) {
+            *défaut = QStringLiteral("ligne %1 : le guillemet qui ouvre le texte n'est jamais fermé (un guillemet "
+                                     "fermant était attendu avant la fin du fichier)")
+                          .arg(ligne);
+            return false;
+        }
+        // Ce qui suit le guillemet fermant : des blancs, puis la fin de la ligne ou du fichier.
+        qsizetype suite = fermeture + 1;
+        while (suite < n && Blanc(t.at(suite)))
+            ++suite;
+        if (suite < n && t.at(suite) != u'\r' && t.at(suite) != u'\n') {
+            const int ligneFermeture = ligneEn(fermeture);
+            if (ligneFermeture == ligne)
+                *défaut = QStringLiteral("ligne %1 : la fin de la ligne était attendue après le guillemet qui "
+                                         "ferme le texte")
+                              .arg(ligne);
+            else
+                *défaut = QStringLiteral("ligne %1 : un guillemet fermant était attendu à la fin du texte ; sans "
+                                         "lui, le texte se poursuivrait jusqu'au guillemet de la ligne %2, que "
+                                         "d'autres caractères suivent")
+                              .arg(ligne)
+                              .arg(ligneFermeture);
+            return false;
+        }
+        // Entre les guillemets : aucun caractère de contrôle hors des sauts de ligne et des
+        // tabulations (un fichier qui n'est pas du texte en est plein), et pas trop de
+        // caractères. Un texte de plus de trois fois la longueur permise entre ses
+        // guillemets la dépasse relu (un guillemet, écrit « $$$ », est ce qui raccourcit le
+        // plus à la relecture) : il est refusé sans être copié.
+        const qsizetype longueur = fermeture - début - 1;
+        const auto tropLong = [&] {
+            *défaut = QStringLiteral("ligne %1 : le texte est trop long (%2 caractères entre ses guillemets) ; une "
+                                     "case du registre en admet au plus %3")
+                          .arg(ligne)
+                          .arg(MilliersGroupés(QString::number(longueur)))
+                          .arg(MilliersGroupés(QString::number(RegistreÉtudes::LongueurMaxTexte)));
+            return false;
+        };
+        if (longueur > 3 * qsizetype(RegistreÉtudes::LongueurMaxTexte))
+            return tropLong();
+        for (qsizetype i = début + 1; i < fermeture; ++i) {
+            const QChar c = t.at(i);
+            if (Contrôle(c) && c != u'\r' && c != u'\n' && c != u'\t') {
+                *défaut = QStringLiteral("ligne %1 : un caractère de contrôle (code %2) dans le texte ; un registre "
+                                         "des études ne tient que du texte (ce fichier n'en est peut-être pas un)")
+                              .arg(ligneEn(i))
+                              .arg(c.unicode());
+                return false;
+            }
+        }
+        ÉlémentLu e;
+        m_lecture.élément(&e);
+        *texte = SurUneLigne(TexteDepuisFichierFidèle(e.texte));
+        if (texte->size() > RegistreÉtudes::LongueurMaxTexte)
+            return tropLong();
+        return true;
+    }
+
+    // Le numéro de la ligne (à partir de 1) de la position `position` du contenu, pour des
+    // positions croissantes.
+    int ligneEn(qsizetype position)
+    {
+        for (; m_compté < position; ++m_compté) {
+            const QChar c = m_contenu.at(m_compté);
+            if (c == u'\n' || (c == u'\r' && (m_compté + 1 == m_contenu.size() || m_contenu.at(m_compté + 1) != u'\n')))
+                ++m_ligne;
+        }
+        return m_ligne;
+    }
+
+    // La ligne où commence le dernier texte lu.
+    int ligneDernierTexte() const { return m_ligneDernierTexte; }
+
+private:
+    static bool Blanc(QChar c) { return c == u' ' || c == u'\t'; }
+
+    const QString& m_contenu;
+    LectureSéquentielle m_lecture;
+    qsizetype m_compté = 0;
+    int m_ligne = 1;
+    int m_ligneDernierTexte = 1;
+};
 
 bool Blanche(const QStringList& textes)
 {
@@ -50,26 +187,45 @@ RegistreÉtudes::RegistreÉtudes()
     m_grille.fixeCellule(1, 0);
 }
 
-void RegistreÉtudes::charge(const QString& contenu)
+bool RegistreÉtudes::charge(const QString& contenu, QString* défaut)
 {
     for (int l = 1; l < m_grille.lignes(); ++l)
         videLigne(l);
 
-    // Les études du fichier, cinq éléments chacune (une dernière étude incomplète est
-    // complétée de textes vides).
-    LectureSéquentielle lecture(contenu);
+    // Les études du fichier, cinq textes chacune.
+    LectureRegistre lecture(contenu);
     int lues = 0;
     QList<QStringList> études;
-    while (!lecture.fin()) {
+    QString raison;
+    bool entier = true;
+    while (entier && !lecture.fin()) {
         QStringList étude;
-        for (int c = 0; c < Colonnes; ++c) {
-            ÉlémentLu e;
-            lecture.élément(&e);
-            étude << SurUneLigne(TexteDepuisFichierFidèle(e.texte));
+        for (int c = 0; c < Colonnes && entier; ++c) {
+            if (c > 0 && lecture.fin()) {
+                static const QStringList manquants = {QString(), QStringLiteral("le client, l'affaire, la mission et la date"),
+                                                      QStringLiteral("l'affaire, la mission et la date"),
+                                                      QStringLiteral("la mission et la date"), QStringLiteral("la date")};
+                raison = QStringLiteral("ligne %1 : le fichier finit au milieu d'une étude, qui n'a %2 sur 5 (il "
+                                        "manque %3) ; une ligne manque ou est de trop dans le fichier")
+                             .arg(lecture.ligneDernierTexte())
+                             .arg(c == 1 ? QStringLiteral("qu'un texte") : QStringLiteral("que %1 textes").arg(c))
+                             .arg(manquants[c]);
+                entier = false;
+                break;
+            }
+            QString texte;
+            entier = lecture.texte(&texte, &raison);
+            étude << texte;
         }
         ++lues;
-        if (!Blanche(étude))
+        if (entier && !Blanche(étude))
             études << étude;
+    }
+    if (!entier) {
+        if (défaut)
+            *défaut = raison;
+        lues = 0;
+        études.clear();
     }
     // Chaque étude lue sur l'avant-dernière ligne en ajoute une : au moins deux lignes
     // de plus que d'études lues.
@@ -93,6 +249,7 @@ void RegistreÉtudes::charge(const QString& contenu)
     }
     m_grille.fixeCellule(1, 0);
     m_grille.fixeLigneHaut(1);
+    return entier;
 }
 
 bool RegistreÉtudes::chargeFichier(const QString& chemin, QString* erreur)
@@ -102,9 +259,28 @@ bool RegistreÉtudes::chargeFichier(const QString& chemin, QString* erreur)
         return true;
     }
     QString contenu;
-    const bool lu = LitFichierTexte(chemin, &contenu, erreur);
-    charge(lu ? contenu : QString());
-    return lu;
+    if (!LitFichierTexte(chemin, &contenu, erreur)) {
+        charge(QString());
+        return false;
+    }
+    QString défaut;
+    if (charge(contenu, &défaut))
+        return true;
+    if (erreur)
+        *erreur = QStringLiteral("le fichier « %1 » ne se lit pas en entier, %2.").arg(chemin, défaut);
+    return false;
+}
+
+QString RegistreÉtudes::TexteDeCase(const QString& tapé, bool* coupé)
+{
+    const bool long_ = tapé.size() > LongueurMaxTexte;
+    if (coupé)
+        *coupé = long_;
+    QString t = SurUneLigne(long_ ? tapé.left(LongueurMaxTexte) : tapé);
+    // Une paire de demi-caractères n'est pas coupée en deux.
+    if (long_ && t.back().isHighSurrogate())
+        t.chop(1);
+    return t;
 }
 
 QByteArray RegistreÉtudes::contenuFichier() const

@@ -15,7 +15,16 @@
 //   hasard de l'UTF-8 (« Ã© »), font écrire le fichier entier en UTF-8, marqué comme tel.
 // Un texte tient sur sa ligne : un saut de ligne entre les guillemets d'un texte (un fichier
 // retouché à la main) se lit et s'écrit comme un blanc, si bien que le fichier réécrit se
-// relit comme il a été lu.
+// relit comme il a été lu. Un autre caractère de contrôle mis dans une case s'écrit aussi
+// comme un blanc.
+//
+// Un registre se lit en entier ou pas du tout : chaque texte entre ses guillemets, seul sur
+// sa ligne (des blancs mis à part), sans caractère de contrôle, d'au plus `LongueurMaxTexte`
+// caractères, et cinq textes par étude. Sinon rien n'est lu, et le défaut est dit avec sa
+// ligne et ce qui était attendu : un guillemet fermant qui manque décalerait les textes
+// suivants, un fichier qui n'est pas du texte se lirait en caractères de contrôle, et le
+// fichier réécrit perdrait ce qui ne s'est pas lu. Des lignes vides à la fin du fichier ne
+// comptent pas.
 //
 // La grille : une ligne d'en-tête, 50 lignes au départ (l'en-tête et 49 lignes
 // d'études) ; le nombre de lignes ne fait que croître : la grille gagne une ligne
@@ -36,6 +45,10 @@ class RegistreÉtudes {
 public:
     static constexpr int Colonnes = 5;
     static constexpr int LignesDépart = 50;
+    // Le plus long texte d'une case : une référence, un client, une affaire, une mission ou
+    // une date tiennent en quelques dizaines de caractères, une affaire détaillée en
+    // quelques centaines ; la case n'en montre qu'une cinquantaine.
+    static constexpr int LongueurMaxTexte = 1000;
 
     RegistreÉtudes();
 
@@ -48,10 +61,18 @@ public:
     // nombres comparés comme nombres, sinon comme textes ; les lignes blanches en
     // dernier), et la ligne 1 est laissée blanche pour une nouvelle étude. La ligne
     // courante devient la ligne 1, la colonne courante la colonne 0.
-    void charge(const QString& contenu);
+    // Faux quand le contenu ne se lit pas en entier : aucune étude n'est alors lue, et
+    // `défaut` dit la ligne et ce qui était attendu (« ligne 7 : … »).
+    bool charge(const QString& contenu, QString* défaut = nullptr);
     // Depuis le fichier : un fichier absent donne un registre vide. Faux, avec un
-    // message, quand il existe et ne se lit pas (le registre est alors vide).
+    // message qui nomme le fichier et dit ce qui ne va pas, quand il existe et ne se lit
+    // pas, ou pas en entier (le registre est alors vide).
     bool chargeFichier(const QString& chemin, QString* erreur = nullptr);
+
+    // Le texte qu'une case garde d'un texte tapé : ses caractères de contrôle (sauts de
+    // ligne compris) devenus des blancs, coupé à `LongueurMaxTexte` caractères. `coupé` dit
+    // s'il a fallu le couper.
+    static QString TexteDeCase(const QString& tapé, bool* coupé = nullptr);
 
     // Le contenu du fichier : les lignes non blanches, dans l'ordre de la grille.
     QByteArray contenuFichier() const;

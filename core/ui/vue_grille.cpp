@@ -48,6 +48,12 @@ bool SeuleColonneMontrée(const Grille& g, const Grille::Étendue& e, int c)
     return true;
 }
 
+// Deux formats écrivent-ils leurs textes dans la même police, aux mêmes largeurs ?
+bool MêmePolice(const FormatCellule& a, const FormatCellule& b)
+{
+    return a.police == b.police && a.taille == b.taille && a.gras == b.gras && a.italique == b.italique;
+}
+
 } // namespace
 
 Qt::Alignment AlignementTexteCellule(int code, const QString& texte)
@@ -142,18 +148,38 @@ QString VueGrille::cléPolice(const FormatCellule& f)
         + QChar(f.italique ? 'i' : '-');
 }
 
-const QFontMetricsF& VueGrille::mesurePolice(const FormatCellule& f) const
+VueGrille::MesuresPolice& VueGrille::mesuresPolice(const FormatCellule& f) const
 {
+    // Les cellules d'une colonne ont le plus souvent une même police : celle de la dernière
+    // demande se reconnaît sans bâtir sa clé.
+    if (m_mesuresDernières && MêmePolice(f, m_formatMesuré))
+        return *m_mesuresDernières;
     const QString clé = cléPolice(f);
     auto m = m_mesures.find(clé);
     if (m == m_mesures.end())
-        m = m_mesures.insert(clé, QFontMetricsF(PoliceCellule(f)));
-    return *m;
+        m = m_mesures.emplace(clé, MesuresPolice{QFontMetricsF(PoliceCellule(f)), {}}).first;
+    m_mesuresDernières = &m->second;
+    m_formatMesuré = f;
+    return m->second;
 }
 
 int VueGrille::largeurTexte(const QString& texte, const FormatCellule& f) const
 {
-    return int(std::ceil(mesurePolice(f).horizontalAdvance(texte))) + MargeTexteCellule;
+    // Au-delà de ce nombre de textes gardés pour une police, la vue les oublie et recommence,
+    // et un long texte n'est pas gardé : la mémoire reste bornée quand les textes changent
+    // sans cesse.
+    constexpr qsizetype LargeursGardées = 50000;
+    constexpr qsizetype LongueurGardée = 512;
+    MesuresPolice& m = mesuresPolice(f);
+    if (const auto gardée = m.largeurs.constFind(texte); gardée != m.largeurs.cend())
+        return *gardée;
+    const int largeur = int(std::ceil(m.mesure.horizontalAdvance(texte))) + MargeTexteCellule;
+    if (texte.size() <= LongueurGardée) {
+        if (m.largeurs.size() >= LargeursGardées)
+            m.largeurs.clear();
+        m.largeurs.insert(texte, largeur);
+    }
+    return largeur;
 }
 
 void VueGrille::mesureColonnes() const
@@ -728,12 +754,6 @@ QString sansBlancsDeFin(const QString& texte)
     return fin == texte.size() ? texte : texte.left(fin);
 }
 
-// Deux formats écrivent-ils leurs textes dans la même police, aux mêmes largeurs ?
-bool mêmePolice(const FormatCellule& a, const FormatCellule& b)
-{
-    return a.police == b.police && a.taille == b.taille && a.gras == b.gras && a.italique == b.italique;
-}
-
 } // namespace
 
 VueGrille::CoupuresColonne& VueGrille::coupuresColonne(int colonne) const
@@ -742,18 +762,28 @@ VueGrille::CoupuresColonne& VueGrille::coupuresColonne(int colonne) const
     auto coupures = m_coupures.find(colonne);
     if (coupures != m_coupures.end())
         return *coupures;
-    coupures = m_coupures.insert(colonne, {});
+    return *m_coupures.insert(colonne, {});
+}
+
+const QStringList& VueGrille::textesColonne(int colonne, CoupuresColonne& coupures) const
+{
+    if (coupures.textesRelevés)
+        return coupures.textes;
+    coupures.textesRelevés = true;
     // Les textes d'une ligne de la colonne, chacun une fois.
     const Grille& g = *m_grille;
     QSet<QString> vus;
+    vus.reserve(g.lignes());
     for (int l = 0; l < g.lignes(); ++l) {
         const QString texte = sansBlancsDeFin(g.texte(l, colonne));
-        if (!texte.isEmpty() && g.hauteurLigne(l) > 0 && !texte.contains(u'\n') && !vus.contains(texte)) {
+        if (!texte.isEmpty() && g.hauteurLigne(l) > 0 && !texte.contains(u'\n')) {
+            const qsizetype avant = vus.size();
             vus.insert(texte);
-            coupures->textes << texte;
+            if (vus.size() > avant)
+                coupures.textes << texte;
         }
     }
-    return *coupures;
+    return coupures.textes;
 }
 
 bool VueGrille::autreCelluleÉcritePareil(int colonne, const QString& écrit, const QString& àLaFin,
@@ -785,7 +815,7 @@ bool VueGrille::autreCelluleÉcritePareil(int colonne, const QString& écrit, co
         place = RectangleTexteCellule(QRect(0, 0, place, 1)).width();
         const FormatCellule& ft = g.format(l, colonne);
         bool pareil = false;
-        if (place == largeur && mêmePolice(ft, f)) {
+        if (place == largeur && MêmePolice(ft, f)) {
             const QString suite = texte.mid(k, 2);
             auto trouvée = parSuite.find(suite);
             if (trouvée == parSuite.end())
@@ -822,7 +852,7 @@ QString VueGrille::texteCoupé(int colonne, const QString& texte, const FormatCe
     QString coupé = àLaFin;
     if (*pareil) {
         QStringList frères;
-        for (const QString& t : std::as_const(coupures.textes))
+        for (const QString& t : textesColonne(colonne, coupures))
             if (t.front() == écrit.front() && t != écrit)
                 frères << t;
         coupé = TexteCoupéDistinct(écrit, frères, mesure, largeur);

@@ -53,6 +53,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <map>
 #include <utility>
 
 class QScrollBar;
@@ -205,8 +206,16 @@ private:
     void changeCellule(int ligne, int colonne, bool étend, bool montrer);
     void mesureColonnes() const;
     void resserreColonnes(int élargissement) const;
-    // Les mesures (fractions de pixel comprises) de la police d'un format de cellule.
-    const QFontMetricsF& mesurePolice(const FormatCellule& f) const;
+    // Les mesures (fractions de pixel comprises) de la police d'un format de cellule, et la
+    // largeur voulue (pixels, marge comprise) des textes déjà mesurés dans cette police,
+    // gardée d'une mesure des colonnes à l'autre : une grille de milliers de lignes ne
+    // remesure pas tous ses textes à chaque changement d'une cellule.
+    struct MesuresPolice {
+        QFontMetricsF mesure;
+        QHash<QString, int> largeurs;
+    };
+    MesuresPolice& mesuresPolice(const FormatCellule& f) const;
+    const QFontMetricsF& mesurePolice(const FormatCellule& f) const { return mesuresPolice(f).mesure; }
     int largeurTexte(const QString& texte, const FormatCellule& f) const;
     // Le texte d'une cellule de la colonne, au format `f`, écrit dans la place `largeur`
     // (pixels) : coupé à sa fin, ou entre son début et sa fin quand une autre cellule de la
@@ -218,15 +227,18 @@ private:
     bool autreCelluleÉcritePareil(int colonne, const QString& écrit, const QString& àLaFin, const FormatCellule& f,
                                   int largeur) const;
     // Ce que la vue garde des textes coupés d'une colonne jusqu'à la prochaine mesure des
-    // colonnes : ses textes (chacun une fois), pour chaque texte coupé à sa fin (et sa
-    // police et sa place) si une autre cellule s'écrirait pareil, et les textes écrits.
+    // colonnes : ses textes (chacun une fois, relevés la première fois qu'il en faut),
+    // pour chaque texte coupé à sa fin (et sa police et sa place) si une autre cellule
+    // s'écrirait pareil, et les textes écrits.
     using CléCoupure = std::pair<QString, QString>; // (texte, police et place)
     struct CoupuresColonne {
+        bool textesRelevés = false;
         QStringList textes;
         QHash<CléCoupure, bool> pareils;
         QHash<CléCoupure, QString> écrits;
     };
     CoupuresColonne& coupuresColonne(int colonne) const;
+    const QStringList& textesColonne(int colonne, CoupuresColonne& coupures) const;
     static QString cléPolice(const FormatCellule& f);
     void noteSouris(const QPoint& p);
     // Pose `widget` sur le rectangle `r` de la vue et le met au premier plan.
@@ -251,6 +263,8 @@ private:
     mutable int m_largeurVoulue = 0; // somme des largeurs avant la place cédée
     mutable QList<int> m_largeursGrille; // largeurs de la grille, en twips, à la mesure
     mutable bool m_largeursÀJour = false;
-    mutable QHash<QString, QFontMetricsF> m_mesures;
+    mutable std::map<QString, MesuresPolice> m_mesures; // par police (cléPolice)
+    mutable MesuresPolice* m_mesuresDernières = nullptr; // celles de la dernière police demandée
+    mutable FormatCellule m_formatMesuré;
     mutable QHash<int, CoupuresColonne> m_coupures; // oubliées à chaque mesure des colonnes
 };

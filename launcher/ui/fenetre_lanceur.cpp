@@ -71,7 +71,7 @@ Frm_Lanceur::Frm_Lanceur(const ServicesLanceur& services, QWidget* parent)
     m_zoneOnglets = new ZoneOnglets(this);
     m_applications = new PageApplications(m_zoneOnglets);
     m_dossiers = new PageDossiers(m_services.ouvreur, m_services.messages, m_zoneOnglets);
-    m_références = new PageReferences(m_registre, m_zoneOnglets);
+    m_références = new PageReferences(m_registre, m_services.messages, m_zoneOnglets);
     m_barre = new QTabBar(m_zoneOnglets);
     m_barre->addTab(QStringLiteral("Applications"));
     m_barre->addTab(QStringLiteral("Dossiers d'études"));
@@ -117,12 +117,16 @@ void Frm_Lanceur::initialise()
 {
     QString erreur;
     m_registreNonLu = !m_registre.chargeFichier(cheminRegistre(), &erreur);
-    if (m_registreNonLu)
-        m_services.messages.information(
-            QStringLiteral("Le registre des études n'a pas pu être lu : %1\nIl ne sera pas enregistré, pour ne "
-                           "pas remplacer ce fichier.")
-                .arg(erreur),
-            IcôneMessage::Exclamation, TitreLanceur);
+    QString avis;
+    if (m_registreNonLu) {
+        avis = QStringLiteral("Le registre des études n'a pas pu être lu : %1\n\nLe fichier est gardé tel quel : le "
+                              "lanceur ne l'enregistrera pas, et le registre ne peut pas être modifié tant que ce "
+                              "fichier ne se lit pas. Une fois le fichier réparé, le bouton « Initialiser » de "
+                              "l'onglet « Dossiers d'études » le relit.")
+                   .arg(erreur);
+        m_services.messages.information(avis, IcôneMessage::Exclamation, TitreLanceur);
+    }
+    m_références->fixeRegistreIllisible(avis);
     m_références->fixeCouleurGrille(m_couleur);
     m_références->registreRechargé();
     m_dossiers->placeAuDémarrage();

@@ -5,7 +5,10 @@
 // onglets prennent le reste de la fenêtre (disposition_lanceur.h).
 //
 // Le registre est lu au démarrage (et par « Initialiser »), et écrit sans question à
-// l'entrée des onglets « Applications » et « Dossiers d'études » et à la fermeture.
+// l'entrée des onglets « Applications » et « Dossiers d'études » et à la fermeture. Un
+// registre dont le fichier ne se lit pas, ou pas en entier, est dit par un message qui
+// nomme le fichier et ce qui ne va pas ; le fichier n'est alors jamais écrit, et l'onglet
+// du registre montre le message au lieu d'une grille à modifier.
 
 #include "core/couleurs.h"
 #include "launcher/textes_aide.h"

@@ -1,16 +1,21 @@
 #include "launcher/ui/page_references.h"
 
+#include "core/messages.h"
+#include "core/nombres.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/invite_lisible.h"
 #include "core/ui/vue_grille.h"
 #include "launcher/registre_etudes.h"
+#include "launcher/tuiles.h"
 #include "launcher/ui/images_lanceur.h"
 #include "launcher/ui/twips.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <algorithm>
@@ -22,8 +27,8 @@ constexpr int LargeurGrille = 9255;
 
 } // namespace
 
-PageReferences::PageReferences(RegistreÉtudes& registre, QWidget* parent)
-    : QWidget(parent), m_registre(registre)
+PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QWidget* parent)
+    : QWidget(parent), m_registre(registre), m_messages(messages)
 {
     m_vue = new VueGrille(&m_registre.grille(), this);
     m_vue->setGeometry(PxRect(120, 480, LargeurGrille, 3000));
@@ -56,6 +61,20 @@ PageReferences::PageReferences(RegistreÉtudes& registre, QWidget* parent)
     m_supprimer->setToolTip(QStringLiteral("supprimer une ligne"));
     m_supprimer->setGeometry(PxRect(8550, 0, 495, 495));
 
+    // Ce qui ne va pas dans le fichier du registre, à la place de la grille ; le chemin du
+    // fichier se sélectionne pour être copié.
+    m_avisIllisible = new QLabel(this);
+    m_avisIllisible->setWordWrap(true);
+    m_avisIllisible->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_avisIllisible->setMargin(Px(120));
+    m_avisIllisible->setFrameShape(QFrame::Box);
+    m_avisIllisible->setTextFormat(Qt::PlainText);
+    m_avisIllisible->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_avisIllisible->setAutoFillBackground(true);
+    m_avisIllisible->setBackgroundRole(QPalette::Base);
+    m_avisIllisible->setForegroundRole(QPalette::Text);
+    m_avisIllisible->hide();
+
     connect(m_vue, &VueGrille::clic, this, [this](int, int) {
         if (m_registre.grille().ligneCourante() > 0) {
             placeÉditeur();
@@ -66,12 +85,7 @@ PageReferences::PageReferences(RegistreÉtudes& registre, QWidget* parent)
         if (!m_placementEnCours)
             m_éditeur->hide();
     });
-    connect(m_éditeur, &QLineEdit::textChanged, this, [this](const QString& texte) {
-        if (m_placementEnCours)
-            return;
-        m_registre.grille().fixeTexteCourant(texte);
-        m_vue->rafraîchit();
-    });
+    connect(m_éditeur, &QLineEdit::textChanged, this, &PageReferences::texteÉditeurChangé);
     connect(m_insérer, &QToolButton::clicked, this, [this] {
         m_registre.insèreLigne();
         m_éditeur->setText(QString());
@@ -91,6 +105,7 @@ void PageReferences::dispose(int hautRecherche, int hautBoutons, int hauteurGril
     m_supprimer->move(m_supprimer->x(), Px(hautBoutons));
     // La grille dans la page, sa barre de défilement entière : la même marge des deux côtés.
     m_vue->resize(std::min(Px(LargeurGrille), width() - 2 * m_vue->x()), Px(hauteurGrille));
+    m_avisIllisible->setGeometry(m_vue->geometry());
     if (m_éditeur->isVisible())
         placeÉditeur();
 }
@@ -109,6 +124,46 @@ void PageReferences::registreRechargé()
 {
     m_éditeur->hide();
     m_vue->rafraîchit();
+}
+
+void PageReferences::fixeRegistreIllisible(const QString& raison)
+{
+    const bool illisible = !raison.isEmpty();
+    m_avisIllisible->setText(raison);
+    m_avisIllisible->setVisible(illisible);
+    m_vue->setVisible(!illisible);
+    if (illisible)
+        m_éditeur->hide();
+    m_cadreRecherche->setEnabled(!illisible);
+    m_insérer->setEnabled(!illisible);
+    m_supprimer->setEnabled(!illisible);
+}
+
+bool PageReferences::registreIllisible() const
+{
+    return !m_avisIllisible->isHidden();
+}
+
+void PageReferences::texteÉditeurChangé(const QString& texte)
+{
+    if (m_placementEnCours)
+        return;
+    bool coupé = false;
+    const QString gardé = RegistreÉtudes::TexteDeCase(texte, &coupé);
+    if (gardé != texte) {
+        const QSignalBlocker bloque(m_éditeur);
+        const int curseur = m_éditeur->cursorPosition();
+        m_éditeur->setText(gardé);
+        m_éditeur->setCursorPosition(std::min(curseur, int(gardé.size())));
+    }
+    m_registre.grille().fixeTexteCourant(gardé);
+    m_vue->rafraîchit();
+    if (coupé)
+        m_messages.information(
+            QStringLiteral("Une case du registre des études admet au plus %1 caractères : le texte tapé ou collé "
+                           "a été coupé après le %1e.")
+                .arg(MilliersGroupés(QString::number(RegistreÉtudes::LongueurMaxTexte))),
+            IcôneMessage::Exclamation, TitreLanceur);
 }
 
 void PageReferences::rafraîchit()
@@ -172,7 +227,7 @@ bool PageReferences::eventFilter(QObject* objet, QEvent* événement)
             m_éditeur->selectAll();
         return false;
     }
-    if (objet == m_recherche && événement->type() == QEvent::KeyRelease) {
+    if (objet == m_recherche && événement->type() == QEvent::KeyRelease && !registreIllisible()) {
         auto* touche = static_cast<QKeyEvent*>(événement);
         if (touche->isAutoRepeat())
             return false;

@@ -1,6 +1,7 @@
 // Le registre des études du lanceur (« Etudes-Références.txt ») et la couleur de son
-// interface : un registre chargé, quel qu'il soit, se réécrit et se recharge avec les mêmes
-// études, texte pour texte.
+// interface : un registre chargé, quel qu'il soit, se réécrit et se recharge en entier avec
+// les mêmes études, texte pour texte ; un registre qui ne se lit pas en entier ne donne
+// aucune étude.
 
 #include "fuzz_commun.h"
 
@@ -32,13 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)
 {
     const QByteArray octets = Octets(données, taille);
     RegistreÉtudes registre;
-    registre.charge(DécodeTexteFichier(octets));
+    QString défaut;
+    const bool lu = registre.charge(DécodeTexteFichier(octets), &défaut);
     Exige(registre.ligneBlanche(1), "la ligne 1 reste libre");
+    Exige(lu || (défaut.startsWith(QStringLiteral("ligne ")) && Études(registre).isEmpty()),
+          "un registre qui ne se lit pas en entier ne donne aucune étude, et dit sa ligne");
+    for (const QStringList& étude : Études(registre))
+        for (const QString& texte : étude)
+            Exige(texte.size() <= RegistreÉtudes::LongueurMaxTexte, "aucun texte plus long que ce qu'une case garde");
     // Tout texte se réécrit et se relit tel quel : guillemets, « $ », caractères hors de
     // Windows-1252 compris.
     const QByteArray écrit = registre.contenuFichier();
     RegistreÉtudes relu;
-    relu.charge(DécodeTexteFichier(écrit));
+    Exige(relu.charge(DécodeTexteFichier(écrit)), "un registre écrit se relit en entier");
     Exige(Études(relu) == Études(registre), "registre réécrit et rechargé");
     (void)registre.recherche(CodeTouche::Autre, QString::fromLatin1(octets.left(8)));
 

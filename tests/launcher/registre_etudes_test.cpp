@@ -204,8 +204,8 @@ TEST(RegistreEtudes, FichierAbsentIncompletOuImpossibleAEcrire)
     // Absent : un registre vide.
     EXPECT_TRUE(r.chargeFichier(dossier.filePath(QStringLiteral("absent.txt")), &erreur));
     EXPECT_EQ(r.grille().lignes(), 50);
-    // Une dernière étude de trois lignes : complétée de textes vides.
-    r.charge(QStringLiteral("\"R1\"\r\n\"Client\"\r\n\"Affaire\"\r\n"));
+    // Des lignes vides à la fin du fichier ne comptent pas.
+    ASSERT_TRUE(r.charge(Fichier({{"R1", "Client", "Affaire", "", ""}}) + QStringLiteral("\r\n \r\n\n")));
     EXPECT_EQ(Ligne(r, 2), (QStringList{QStringLiteral("R1"), QStringLiteral("Client"), QStringLiteral("Affaire"),
                                         QString(), QString()}));
     // Impossible à écrire : un message, rien de perdu dans la grille.
@@ -213,6 +213,125 @@ TEST(RegistreEtudes, FichierAbsentIncompletOuImpossibleAEcrire)
     EXPECT_FALSE(r.enregistre(dossier.filePath(QStringLiteral("dossier.txt")), &erreur));
     EXPECT_TRUE(erreur.contains(QStringLiteral("dossier.txt")));
     EXPECT_EQ(r.grille().texte(2, 0), QStringLiteral("R1"));
+}
+
+// Un registre qui ne se lit pas en entier : aucune étude n'est lue (rien de décalé, rien
+// de tronqué), et le défaut dit la ligne et ce qui était attendu. Relu par le fichier, le
+// message nomme aussi le fichier.
+TEST(RegistreEtudes, RegistreQuiNeSeLitPasEnEntier)
+{
+    const QString longueMax(RegistreÉtudes::LongueurMaxTexte, u'é');
+    const struct {
+        const char* nom;
+        QByteArray octets;
+        const char* défaut;
+    } cas[] = {
+        {"guillemet fermant oublié au milieu",
+         EnWindows1252(u"\"R2\"\r\n\"Dumas\r\n\"Chauffage\"\r\n\"\"\r\n\"2023\"\r\n"),
+         "ligne 2 : un guillemet fermant était attendu à la fin du texte ; sans lui, le texte se poursuivrait "
+         "jusqu'au guillemet de la ligne 3, que d'autres caractères suivent"},
+        {"guillemet fermant oublié au dernier texte",
+         EnWindows1252(u"\"R2\"\r\n\"Dumas\"\r\n\"Chauffage\"\r\n\"\"\r\n\"2023\r\n"),
+         "ligne 5 : le guillemet qui ouvre le texte n'est jamais fermé (un guillemet fermant était attendu avant "
+         "la fin du fichier)"},
+        {"deux textes sur une ligne", QByteArray("\"R2\",\"Dumas\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"),
+         "ligne 1 : la fin de la ligne était attendue après le guillemet qui ferme le texte"},
+        {"texte sans guillemets", QByteArray("\"R2\"\r\nDumas\r\n\"\"\r\n\"\"\r\n\"\"\r\n"),
+         "ligne 2 : un texte entre guillemets était attendu, et la ligne ne commence pas par un guillemet"},
+        {"ligne vide au milieu", QByteArray("\"R2\"\r\n\"Dumas\"\r\n\r\n\"\"\r\n\"\"\r\n\"2023\"\r\n"),
+         "ligne 3 : la ligne est vide, alors qu'un texte entre guillemets était attendu (\"\" pour un texte vide)"},
+        {"une ligne perdue", QByteArray("\"R2\"\r\n\"Dumas\"\r\n\"Chauffage\"\r\n\"\"\r\n\"2023\"\r\n"
+                                        "\"R1\"\r\n\"Durand\"\r\n\"Maison\"\r\n\"2022\"\r\n"),
+         "ligne 9 : le fichier finit au milieu d'une étude, qui n'a que 4 textes sur 5 (il manque la date) ; une "
+         "ligne manque ou est de trop dans le fichier"},
+        {"une seule ligne", QByteArray("\"R2\""),
+         "ligne 1 : le fichier finit au milieu d'une étude, qui n'a qu'un texte sur 5 (il manque le client, "
+         "l'affaire, la mission et la date) ; une ligne manque ou est de trop dans le fichier"},
+        {"octets nuls dans un texte", QByteArrayLiteral("\"R2\"\r\n\"Du\0\0\0\0\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"),
+         "ligne 2 : un caractère de contrôle (code 0) dans le texte ; un registre des études ne tient que du texte "
+         "(ce fichier n'en est peut-être pas un)"},
+        {"fichier binaire", QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10"),
+         "ligne 1 : un texte entre guillemets était attendu, et la ligne ne commence pas par un guillemet"},
+        {"binaire entre guillemets", QByteArray("\"\x81\x02\xff\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"),
+         "ligne 1 : un caractère de contrôle (code 129) dans le texte ; un registre des études ne tient que du texte "
+         "(ce fichier n'en est peut-être pas un)"},
+        {"texte trop long",
+         "\"R2\"\r\n\"Dumas\"\r\n\"" + QByteArray(RegistreÉtudes::LongueurMaxTexte + 1, 'x') + "\"\r\n\"\"\r\n\"\"\r\n",
+         "ligne 3 : le texte est trop long (1\u00A0001 caractères entre ses guillemets) ; une case du registre en admet "
+         "au plus 1\u00A0000"},
+        {"ligne de 3 Mo", "\"R2\"\r\n\"Dumas\"\r\n\"" + QByteArray(3 << 20, 'x') + "\"\r\n\"\"\r\n\"\"\r\n",
+         "ligne 3 : le texte est trop long (3\u00A0145\u00A0728 caractères entre ses guillemets) ; une case du "
+         "registre en admet au plus 1\u00A0000"},
+    };
+    QTemporaryDir dossier;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RegistreÉtudes r;
+        r.grille().fixeTexte(3, 1, QStringLiteral("d'avant"));
+        QString défaut;
+        EXPECT_FALSE(r.charge(DécodeTexteFichier(c.octets), &défaut));
+        EXPECT_EQ(défaut, QString::fromUtf8(c.défaut));
+        for (int l = 1; l < r.grille().lignes(); ++l)
+            EXPECT_TRUE(r.ligneBlanche(l)) << l;
+        EXPECT_EQ(r.contenuFichier(), QByteArray());
+
+        const QString chemin = dossier.filePath(FichierRegistreÉtudes);
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.octets);
+        f.close();
+        QString erreur;
+        EXPECT_FALSE(r.chargeFichier(chemin, &erreur));
+        EXPECT_EQ(erreur, QStringLiteral("le fichier « %1 » ne se lit pas en entier, %2.").arg(chemin, défaut));
+    }
+
+    // Au plus long, un texte se lit : 1 000 caractères, ou 1 000 guillemets écrits « $$$ ».
+    const QString guillemets(RegistreÉtudes::LongueurMaxTexte, u'"');
+    RegistreÉtudes r;
+    r.grille().fixeTexte(1, 0, QStringLiteral("R1"));
+    r.grille().fixeTexte(1, 1, longueMax);
+    r.grille().fixeTexte(1, 2, guillemets);
+    const QByteArray écrit = r.contenuFichier();
+    RegistreÉtudes relu;
+    QString défaut;
+    ASSERT_TRUE(relu.charge(DécodeTexteFichier(écrit), &défaut)) << défaut.toStdString();
+    EXPECT_EQ(Ligne(relu, 2), (QStringList{"R1", longueMax, guillemets, "", ""}));
+}
+
+// Ce qu'une case garde d'un texte tapé ou collé : au plus 1 000 caractères (sans couper un
+// caractère écrit en deux demi-caractères), les caractères de contrôle devenus des blancs,
+// si bien que tout ce qu'une case tient s'écrit et se relit.
+TEST(RegistreEtudes, TexteDeCase)
+{
+    const QString mille(RegistreÉtudes::LongueurMaxTexte, u'a');
+    const struct {
+        const char* nom;
+        QString tapé;
+        QString gardé;
+        bool coupé;
+    } cas[] = {
+        {"ordinaire", "Dupont-Lefèvre", "Dupont-Lefèvre", false},
+        {"au plus long", mille, mille, false},
+        {"un de trop", mille + u'b', mille, true},
+        {"collé très long", QString(40000, u'c'), QString(RegistreÉtudes::LongueurMaxTexte, u'c'), true},
+        {"demi-caractère à la coupe", mille.left(999) + QStringLiteral("\U0001F525"), mille.left(999), true},
+        {"sauts de ligne et tabulation", "Le\r\nMans\tsud\nouest", "Le Mans sud ouest", false},
+        {"caractères de contrôle", QString::fromUtf16(u"Du\u0000pont\u007F\u0085", 9), "Du pont  ", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        bool coupé = !c.coupé;
+        EXPECT_EQ(RegistreÉtudes::TexteDeCase(c.tapé, &coupé), c.gardé);
+        EXPECT_EQ(coupé, c.coupé);
+        // Dans une case, écrit et relu.
+        RegistreÉtudes r;
+        r.grille().fixeTexte(1, 0, QStringLiteral("R1"));
+        r.grille().fixeTexte(1, 2, c.gardé);
+        RegistreÉtudes relu;
+        QString défaut;
+        ASSERT_TRUE(relu.charge(DécodeTexteFichier(r.contenuFichier()), &défaut)) << défaut.toStdString();
+        EXPECT_EQ(relu.grille().texte(2, 2), c.gardé);
+    }
 }
 
 TEST(RegistreEtudes, RelectureDeuxFoisDeSuite)

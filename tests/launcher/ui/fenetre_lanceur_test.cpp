@@ -17,11 +17,14 @@
 #include "commun/contraste_invite.h"
 #include "commun/pixels_test.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -568,6 +571,174 @@ TEST_F(FenetreLanceur, RegistreImpossibleAEcrire)
     EXPECT_TRUE(autre.close());
     EXPECT_EQ(messages.montrés().size(), 1);
     EXPECT_TRUE(QFileInfo(chemin(FichierRegistreÉtudes)).isDir());
+}
+
+// Un registre qui ne se lit pas en entier, mis à la place du bon pendant que le lanceur
+// montre l'onglet « Dossiers d'études », puis relu par « Initialiser » : un message nomme le
+// fichier, la ligne et ce qui était attendu. L'onglet du registre montre ce message à la
+// place de la grille, la recherche et les boutons inactifs : rien ne s'y tape. Après des
+// changements d'onglets faits à la souris, le fichier est octet pour octet celui de la
+// personne. Réparé et relu, le registre se modifie et s'enregistre de nouveau. Un lanceur
+// démarré sur un fichier binaire le laisse tel quel, jusqu'après sa fermeture.
+TEST_F(FenetreLanceur, RegistreQuiNeSeLitPasGardeTelQuel)
+{
+    const QByteArray bon = Lit(chemin(FichierRegistreÉtudes));
+    QByteArray image;
+    {
+        QBuffer tampon(&image);
+        tampon.open(QIODevice::WriteOnly);
+        QImage(64, 64, QImage::Format_RGB32).save(&tampon, "PNG");
+    }
+    QByteArray nuls = bon;
+    nuls.replace(bon.indexOf("Durand"), 6, QByteArray(6, '\0')); // un fichier mal écrit, des zéros au milieu
+    const struct {
+        const char* nom;
+        QByteArray octets;
+        const char* défaut;
+    } cas[] = {
+        {"guillemet fermant oublié",
+         EnWindows1252(u"\"R2\"\r\n\"Dumas-Lefèvre\r\n\"Chauffage\"\r\n\"\"\r\n\"2023\"\r\n"
+                       u"\"R1\"\r\n\"Durand\"\r\n\"Maison\"\r\n\"DCE\"\r\n\"2022\"\r\n"),
+         "ligne 2 : un guillemet fermant était attendu à la fin du texte ; sans lui, le texte se poursuivrait "
+         "jusqu'au guillemet de la ligne 3, que d'autres caractères suivent"},
+        {"guillemet fermant oublié à la fin", bon.chopped(2 + 1) + "\r\n",
+         "ligne 10 : le guillemet qui ouvre le texte n'est jamais fermé (un guillemet fermant était attendu avant "
+         "la fin du fichier)"},
+        {"image", image, "ligne 1 : un texte entre guillemets était attendu, et la ligne ne commence pas par un guillemet"},
+        {"zéros au milieu", nuls, "ligne 7 : un caractère de contrôle (code 0) dans le texte"},
+        {"ligne de 2 Mo", "\"R3\"\r\n\"Martin\"\r\n\"" + QByteArray("Gymnase ").repeated(1 << 18) + "\"\r\n\"\"\r\n\"\"\r\n",
+         "ligne 3 : le texte est trop long (2\u00A0097\u00A0152 caractères entre ses guillemets) ; une case du registre "
+         "en admet au plus 1\u00A0000"},
+        {"une ligne perdue", bon.left(bon.indexOf("\"Maison\"")) + bon.mid(bon.indexOf("\"DCE\"")),
+         "ligne 9 : le fichier finit au milieu d'une étude, qui n'a que 4 textes sur 5"},
+    };
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    PageReferences* page = fenêtre->pageReferences();
+    const QString fichier = chemin(FichierRegistreÉtudes);
+    const auto grilleVide = [&] {
+        for (int l = 1; l < fenêtre->registre().grille().lignes(); ++l)
+            if (!fenêtre->registre().ligneBlanche(l))
+                return false;
+        return true;
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        cliqueOnglet(Onglet::Dossiers);
+        Écrit(fichier, c.octets);
+        messages.vide();
+        QTest::mouseClick(fenêtre->pageDossiers()->initialiser(), Qt::LeftButton);
+        ASSERT_EQ(messages.montrés().size(), 1);
+        const QString texte = messages.montrés()[0].texte;
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("Le registre des études n'a pas pu être lu : le fichier « %1 » ne "
+                                                    "se lit pas en entier, %2")
+                                         .arg(fichier, QString::fromUtf8(c.défaut))))
+            << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Le fichier est gardé tel quel")));
+        EXPECT_EQ(messages.montrés()[0].icône, IcôneMessage::Exclamation);
+
+        // L'onglet du registre : le message au lieu de la grille, rien à taper.
+        cliqueOnglet(Onglet::Références);
+        ASSERT_TRUE(page->avisIllisible()->isVisible());
+        EXPECT_EQ(page->avisIllisible()->text(), texte);
+        EXPECT_FALSE(page->vue()->isVisible());
+        EXPECT_FALSE(page->recherche()->isEnabled());
+        EXPECT_FALSE(page->boutonInsérer()->isEnabled());
+        EXPECT_FALSE(page->boutonSupprimer()->isEnabled());
+        EXPECT_EQ(ListeTextesCoupés(TextesCoupés(fenêtre.get())), QString());
+        if (&c == &cas[0]) {
+            QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+            fenêtre->grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/vestrane-registre-illisible.png"));
+        }
+        QTest::mouseClick(page->avisIllisible(), Qt::LeftButton);
+        QTest::keyClicks(page->recherche(), QStringLiteral("du"));
+        QTest::mouseClick(page->boutonInsérer(), Qt::LeftButton);
+        EXPECT_FALSE(page->éditeur()->isVisible());
+        EXPECT_EQ(page->recherche()->text(), QString());
+        EXPECT_TRUE(grilleVide());
+
+        // Les onglets passés de l'un à l'autre : le fichier n'est jamais écrit.
+        for (Onglet o : {Onglet::Applications, Onglet::Références, Onglet::Dossiers, Onglet::Applications})
+            cliqueOnglet(o);
+        EXPECT_EQ(Lit(fichier), c.octets);
+        EXPECT_EQ(messages.montrés().size(), 1);
+    }
+
+    // Réparé, puis relu : la grille revient et s'enregistre de nouveau.
+    cliqueOnglet(Onglet::Dossiers);
+    Écrit(fichier, bon);
+    messages.vide();
+    QTest::mouseClick(fenêtre->pageDossiers()->initialiser(), Qt::LeftButton);
+    EXPECT_TRUE(messages.montrés().isEmpty());
+    cliqueOnglet(Onglet::Références);
+    EXPECT_FALSE(page->avisIllisible()->isVisible());
+    ASSERT_TRUE(page->vue()->isVisible());
+    EXPECT_TRUE(page->recherche()->isEnabled());
+    EXPECT_TRUE(page->boutonInsérer()->isEnabled());
+    QTest::mouseClick(page->vue(), Qt::LeftButton, Qt::NoModifier, page->vue()->rectangleCellule(1, 0).center());
+    ASSERT_TRUE(page->éditeur()->isVisible());
+    QTest::keyClicks(page->éditeur(), QStringLiteral("R3"));
+    cliqueOnglet(Onglet::Applications);
+    EXPECT_EQ(Lit(fichier), "\"R3\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n" + bon);
+
+    // Au démarrage, sur l'image : le message, l'onglet qui le montre, et le fichier gardé
+    // après les changements d'onglets et la fermeture.
+    fenêtre.reset();
+    Écrit(fichier, image);
+    messages.vide();
+    fenêtre = std::make_unique<Frm_Lanceur>(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("« %1 » ne se lit pas en entier, ligne 1 :").arg(fichier)));
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    for (Onglet o : {Onglet::Références, Onglet::Dossiers, Onglet::Applications, Onglet::Références})
+        cliqueOnglet(o);
+    EXPECT_TRUE(fenêtre->pageReferences()->avisIllisible()->isVisible());
+    EXPECT_TRUE(fenêtre->close());
+    EXPECT_EQ(Lit(fichier), image);
+    EXPECT_EQ(messages.montrés().size(), 1);
+}
+
+// Un texte collé dans une case, plus long que ce qu'une case garde : coupé à 1 000
+// caractères, et un message le dit ; une touche de plus au bout est refusée de même. Le
+// registre enregistré puis relu garde les 1 000 caractères.
+TEST_F(FenetreLanceur, TexteTropLongCoupeEtDit)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    cliqueOnglet(Onglet::Références);
+    PageReferences* page = fenêtre->pageReferences();
+    VueGrille* vue = page->vue();
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(1, 0).center());
+    QLineEdit* éditeur = page->éditeur();
+    ASSERT_TRUE(éditeur->isVisible());
+    QTest::keyClicks(éditeur, QStringLiteral("R3"));
+    QTest::keyClick(éditeur, Qt::Key_Return);
+    QTest::keyClick(éditeur, Qt::Key_Return);
+    // Dans l'affaire, un long descriptif collé.
+    const QString descriptif =
+        QStringLiteral("Réhabilitation thermique du gymnase intercommunal de Saint-Rémy-de-Provence, ").repeated(20);
+    ASSERT_GT(descriptif.size(), RegistreÉtudes::LongueurMaxTexte);
+    QApplication::clipboard()->setText(descriptif);
+    QTest::keyClick(éditeur, Qt::Key_V, Qt::ControlModifier);
+    const QString gardé = descriptif.left(RegistreÉtudes::LongueurMaxTexte);
+    EXPECT_EQ(fenêtre->registre().grille().texte(1, 2), gardé);
+    EXPECT_EQ(éditeur->text(), gardé);
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_EQ(messages.montrés()[0].texte,
+              QStringLiteral("Une case du registre des études admet au plus 1\u00A0000 caractères : le texte tapé ou "
+                             "collé a été coupé après le 1\u00A0000e."));
+    QTest::keyClick(éditeur, Qt::Key_End);
+    QTest::keyClicks(éditeur, QStringLiteral("x"));
+    EXPECT_EQ(fenêtre->registre().grille().texte(1, 2), gardé);
+    EXPECT_EQ(messages.montrés().size(), 2);
+
+    cliqueOnglet(Onglet::Dossiers);
+    QTest::mouseClick(fenêtre->pageDossiers()->initialiser(), Qt::LeftButton);
+    EXPECT_EQ(messages.montrés().size(), 2);
+    const Grille& g = fenêtre->registre().grille();
+    EXPECT_EQ(g.texte(2, 0), QStringLiteral("R3"));
+    EXPECT_EQ(g.texte(2, 2), gardé);
 }
 
 TEST_F(FenetreLanceur, NavigateurDesEtudes)
