@@ -132,6 +132,17 @@ void SessionÉditeur::choisitPièce(int k)
     pièceChoisie(k, x, y, true);
 }
 
+void SessionÉditeur::remontreParoiChoisie()
+{
+    const ModèlePlan& plan = m_plan;
+    const int k = plan.ObjetSélectionné;
+    if (!propriétésOntUnObjet() || dialoguePropriétés(k) != DialoguePropriétés::Paroi)
+        return;
+    const QPointF a(plan.ObjetX1.at(k).nombre(), plan.ObjetY1.at(k).nombre());
+    const QPointF b(plan.ObjetX2.at(k).nombre(), plan.ObjetY2.at(k).nombre());
+    m_port.montreBarrePartiesParoi(grilleLigne(k, a, b));
+}
+
 std::optional<QString> SessionÉditeur::infoBulleGrille(int r) const
 {
     if (SélectionCourante().isEmpty() || m_port.nombreTypesBaies() <= 0)

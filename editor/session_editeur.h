@@ -237,6 +237,10 @@ public:
     // « Propriétés » et aide de la pièce choisie. Rien pour un objet qui n'est pas une
     // surface du plan.
     void choisitPièce(int k);
+    // La grille qui décrit le mur ou la cloison choisi le décrit de nouveau d'après son
+    // enregistrement (le type d'une partie a pu changer de U), sur sa première partie ; rien
+    // quand elle montre autre chose.
+    void remontreParoiChoisie();
     // L'infobulle de la grille au-dessus de la ligne `ligne` ; rien quand elle garde son
     // texte.
     std::optional<QString> infoBulleGrille(int ligne) const;

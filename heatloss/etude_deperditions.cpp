@@ -48,6 +48,7 @@ void ParoisDuProjet::videListes()
 void ParoisDuProjet::nouveauDessin()
 {
     FeuilleBaiesParoi.vide();
+    typesRemplacés.clear();
     typesParoi.vide();
     typesParoi.ajoute(InviteTypesParoi());
     typesParoi.choisit(0);

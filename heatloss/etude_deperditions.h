@@ -63,6 +63,16 @@ struct EntréeRecueil {
     bool operator==(const EntréeRecueil&) const = default;
 };
 
+// Un type du projet que la bibliothèque vient de remplacer par le type de même nom de la
+// même liste (un autre U, une autre nature de la liste, une autre surface de baie) : les
+// textes « <désignation>, (<U> W/m².K) » par lesquels les murs, les baies et les pièces
+// nomment l'ancien et le nouveau (les mêmes quand seule la surface ou la nature a changé).
+struct TypeRemplacé {
+    QString ancien;
+    QString nouveau;
+    bool operator==(const TypeRemplacé&) const = default;
+};
+
 // Les parois du projet tirées du recueil et de la bibliothèque du projet, que les dialogues
 // des parois et des pièces montrent : listes par nature, grille des baies et compteurs.
 struct ParoisDuProjet {
@@ -79,6 +89,9 @@ struct ParoisDuProjet {
     Grille FeuilleBaiesParoi;
     qint16 CompteurTypesBaies = 0;  // types de fenêtres et de portes du projet
     QString NombreTypesBaies;       // le même compte en chiffres
+    // Les types que le dernier passage de la bibliothèque au projet a remplacés (un par
+    // nom et par liste) : le plan et le dialogue des parois ouvert les renomment.
+    QList<TypeRemplacé> typesRemplacés;
 
     // Place une ligne du recueil (nature, désignation, U) dans la liste de sa nature :
     // « Mur Ext. », « Mur Int. » et « Mur Ent. » dans les types de parois, « Fen. Porte et Porte-fen. »

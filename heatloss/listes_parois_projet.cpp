@@ -2,9 +2,11 @@
 
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrement_paroi.h"
+#include "core/enregistrements.h"
 #include "core/fichier_grille.h"
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "core/plan_model.h"
 #include "core/sections_dessin.h"
 #include "heatloss/feuille_deperditions.h"
 #include "walls/bloc_paroi.h"
@@ -12,6 +14,8 @@
 #include "walls/marque_paroi.h"
 
 #include <QHash>
+#include <QPair>
+#include <QSet>
 
 #include <algorithm>
 
@@ -101,42 +105,73 @@ TypeParoiProjet TypeDeLaLigne(const Grille& g, int ligne)
 QList<TypeParoiProjet> TypesDeLaBibliothèque(const Grille& g, bool choisisSeulement)
 {
     QList<TypeParoiProjet> types;
+    QSet<QPair<int, QString>> noms;
     for (int r = 0; r < g.lignes(); ++r) {
         if (choisisSeulement && !EstParoiChoisie(g, r))
             continue;
-        if (!NatureListeDe(g.texte(r, ColonneU::Données)) || blanc(g.texte(r, ColonneU::Paroi)))
+        const auto n = NatureListeDe(g.texte(r, ColonneU::Données));
+        const QString& désignation = g.texte(r, ColonneU::Paroi);
+        if (!n || blanc(désignation))
             continue; // pas un type, ou un type sans désignation : il ne serait nommé nulle part
+        // Un nom par liste : un second bloc du même nom remplacerait le premier, et les
+        // parois qui le nomment ne sauraient lequel prendre.
+        if (noms.contains({int(*n), désignation}))
+            continue;
+        noms.insert({int(*n), désignation});
         types << TypeDeLaLigne(g, r);
     }
     return types;
 }
 
-QList<TypeParoiProjet> RangeDansLeRecueil(ÉtudeDéperditions& d, const QList<TypeParoiProjet>& types)
+RangementRecueil RangeDansLeRecueil(ÉtudeDéperditions& d, const QList<TypeParoiProjet>& types)
 {
     Grille& recueil = d.RecueilParois();
     if (recueil.colonnes() < ColonneRecueil::Nombre)
         recueil.fixeColonnes(ColonneRecueil::Nombre);
     // Les entrées par nature : celles du recueil tel qu'il est, puis les types qu'il ne tient
-    // pas encore.
+    // pas tels quels ; une entrée du même nom dans la même liste cède la place au type.
     QList<EntréeRecueil> parNature[std::size(ToutesLesListes)];
-    QList<EntréeRecueil> présentes;
     for (int l = 0; l < recueil.lignes(); ++l) {
         const EntréeRecueil e = d.entréeRecueil(l);
         const auto n = NatureListeDe(e.nature);
         if (!n || blanc(e.désignation))
             continue;
         parNature[int(*n)] << e;
-        présentes << e;
     }
-    QList<TypeParoiProjet> ajoutés;
+    RangementRecueil rangement;
     for (const TypeParoiProjet& t : types) {
         const auto n = NatureListeDe(t.nature);
-        if (!n || blanc(t.désignation) || présentes.contains(t.entrée()))
+        if (!n || blanc(t.désignation))
             continue;
-        parNature[int(*n)] << t.entrée();
-        présentes << t.entrée();
-        ajoutés << t;
+        QList<EntréeRecueil>& entrées = parNature[int(*n)];
+        bool tenu = false;
+        for (qsizetype i = 0; i < entrées.size();) {
+            const EntréeRecueil& e = entrées.at(i);
+            if (e.désignation != t.désignation) {
+                ++i;
+            } else if (e == t.entrée() && !tenu) {
+                tenu = true;
+                ++i;
+            } else {
+                const TypeRemplacé r{TexteTypeParoi(e.désignation, e.u), t.texte()};
+                if (!rangement.remplacés.contains(r))
+                    rangement.remplacés << r;
+                entrées.removeAt(i);
+            }
+        }
+        if (tenu)
+            continue;
+        entrées << t.entrée();
+        rangement.ajoutés << t;
     }
+    // Un ancien texte qu'une entrée restante porte encore (la même désignation et le même U
+    // dans l'autre liste des murs) la nomme toujours : il n'est pas renommé.
+    QSet<QString> restants;
+    for (const QList<EntréeRecueil>& entrées : parNature)
+        for (const EntréeRecueil& e : entrées)
+            restants.insert(TexteTypeParoi(e.désignation, e.u));
+    rangement.remplacés.removeIf(
+        [&](const TypeRemplacé& r) { return r.ancien != r.nouveau && restants.contains(r.ancien); });
     // Chaque liste triée par désignation.
     for (NatureListe n : ToutesLesListes) {
         const QList<EntréeRecueil>& entrées = parNature[int(n)];
@@ -152,7 +187,9 @@ QList<TypeParoiProjet> RangeDansLeRecueil(ÉtudeDéperditions& d, const QList<Ty
     recueil.vide();
     FixeFondGrille(recueil, Couleurs::SystèmeInfoBulle);
     recueil.couleurSélection = Couleurs::SystèmeInfoBulle;
-    const int total = int(présentes.size());
+    int total = 0;
+    for (const QList<EntréeRecueil>& entrées : parNature)
+        total += int(entrées.size());
     if (total > recueil.lignes()) {
         const int avant = recueil.lignes();
         const int hauteur = avant > 0 ? recueil.hauteurLigne(0) : DispositionPertes::HauteurLigneListe;
@@ -170,7 +207,50 @@ QList<TypeParoiProjet> RangeDansLeRecueil(ÉtudeDéperditions& d, const QList<Ty
     recueil.fixeLargeurColonne(ColonneRecueil::Nature, 0);
     for (int c = ColonneRecueil::Surface; c < recueil.colonnes(); ++c)
         recueil.fixeLargeurColonne(c, 0);
-    return ajoutés;
+    return rangement;
+}
+
+QString TexteAprèsRemplacement(const QString& texte, const QList<TypeRemplacé>& remplacés)
+{
+    for (const TypeRemplacé& r : remplacés)
+        if (r.ancien == texte)
+            return r.nouveau;
+    return texte;
+}
+
+QString RemplaceTypesDansLEnregistrement(const QString& enregistrement, const QList<TypeRemplacé>& remplacés)
+{
+    if (remplacés.isEmpty() || enregistrement.isEmpty())
+        return enregistrement;
+    QStringList champs = enregistrement.split(SéparateurParties);
+    for (QString& champ : champs)
+        champ = TexteAprèsRemplacement(champ, remplacés);
+    return champs.join(SéparateurParties);
+}
+
+int RemplaceTypesDansLePlan(ModèlePlan& plan, const QList<TypeRemplacé>& remplacés)
+{
+    if (remplacés.isEmpty())
+        return 0;
+    // Les parties et les baies des murs, les compositions des planchers et des plafonds.
+    TableauObjet<QString> ModèlePlan::*const tableaux[] = {&ModèlePlan::ObjetParoi, &ModèlePlan::ObjetBaies,
+                                                           &ModèlePlan::ObjetPlancher, &ModèlePlan::ObjetPlafond};
+    int changés = 0;
+    for (int k = 1; k < plan.nombreEmplacements(); ++k) {
+        bool changé = false;
+        for (TableauObjet<QString> ModèlePlan::*tableau : tableaux) {
+            // Lu d'abord : seul un texte qui change s'écrit (une écriture compte pour le
+            // journal du tableau).
+            const QString& avant = (plan.*tableau).at(k);
+            const QString après = RemplaceTypesDansLEnregistrement(avant, remplacés);
+            if (après != avant) {
+                (plan.*tableau)[k] = après;
+                changé = true;
+            }
+        }
+        changés += changé;
+    }
+    return changés;
 }
 
 namespace {
@@ -267,6 +347,39 @@ bool ajouteÀLaListeDuDialogue(ParoisDuProjet& p, const TypeParoiProjet& t, Drap
     return false;
 }
 
+// Les types remplacés dans une liste des dialogues : chacun garde sa place sous son
+// nouveau texte (une pièce tient son plancher et son plafond par leur place), l'entrée
+// choisie reste choisie ; un texte qui revient n'est gardé qu'à sa première place.
+void remplaceDansLaListe(ListeChoix& liste, const QList<TypeRemplacé>& remplacés)
+{
+    if (remplacés.isEmpty())
+        return;
+    const bool choix = liste.sélection >= 0;
+    const QString choisie = TexteAprèsRemplacement(liste.texte(), remplacés);
+    QStringList entrées;
+    for (const QString& e : std::as_const(liste.entrées)) {
+        const QString texte = TexteAprèsRemplacement(e, remplacés);
+        if (!entrées.contains(texte))
+            entrées << texte;
+    }
+    liste.entrées = entrées;
+    liste.sélection = choix ? int(entrées.indexOf(choisie)) : -1;
+}
+
+// La liste des dialogues d'un type de paroi, de plancher ou de plafond ; aucune pour une
+// fenêtre ou une porte, qui va à la grille des baies.
+ListeChoix* listeDuDialogue(ParoisDuProjet& p, const TypeParoiProjet& t)
+{
+    switch (*NatureListeDe(t.nature)) {
+    case NatureListe::MursExt:
+    case NatureListe::MursInt: return &p.typesParoi;
+    case NatureListe::Planchers: return &p.catégoriesPlancher;
+    case NatureListe::Plafonds: return &p.catégoriesPlafond;
+    case NatureListe::Fenêtres: break;
+    }
+    return nullptr;
+}
+
 // Choisit la première entrée de chaque liste des dialogues qui en a, comme le ferait un
 // clic ; le dialogue des pièces recalcule, ce qui peut remettre `EtatTraitement` à 0.
 void choisitPremièresEntrées(ParoisDuProjet& p, ServicesListesProjet& s)
@@ -315,9 +428,20 @@ bool BibliothèqueChargerFichier(ÉtudeDéperditions& d, const QString& chemin, 
         if (NatureListeDe(t.nature) == NatureListe::Fenêtres)
             bibliothèque.fixeTexte(t.ligne, ColonneU::Résistance, t.surface);
 
-    // Le recueil, et les listes des dialogues pour les types qu'il ne tenait pas.
-    for (const TypeParoiProjet& t : RangeDansLeRecueil(d, choisis))
-        ajouteÀLaListeDuDialogue(p, t, s.drapeaux);
+    // Le recueil ; dans les listes des dialogues, un type remplacé prend la place de
+    // l'ancien, un type nouveau s'ajoute à la fin ; la grille des baies garde le nombre tapé
+    // d'un type remplacé.
+    const RangementRecueil rangement = RangeDansLeRecueil(d, choisis);
+    p.typesRemplacés = rangement.remplacés;
+    remplaceDansLaListe(p.typesParoi, rangement.remplacés);
+    remplaceDansLaListe(p.catégoriesPlancher, rangement.remplacés);
+    remplaceDansLaListe(p.catégoriesPlafond, rangement.remplacés);
+    Grille& baies = p.FeuilleBaiesParoi;
+    for (int l = 1; l < baies.lignes(); ++l)
+        baies.fixeTexte(l, 0, TexteAprèsRemplacement(baies.texte(l, 0), rangement.remplacés));
+    for (const TypeParoiProjet& t : rangement.ajoutés)
+        if (const ListeChoix* liste = listeDuDialogue(p, t); liste && !liste->entrées.contains(t.texte()))
+            ajouteÀLaListeDuDialogue(p, t, s.drapeaux);
     QList<TypeParoiProjet> fenêtres;
     for (const TypeParoiProjet& t : choisis)
         if (NatureListeDe(t.nature) == NatureListe::Fenêtres)
@@ -389,22 +513,27 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
         }
     projet.redessin = true;
 
-    // Les listes des dialogues, vidées puis refaites de tous les types, dans l'ordre.
+    // Le recueil d'abord : les types de la feuille qui remplacent ceux du projet de même nom.
     ParoisDuProjet& p = d.parois;
+    const QList<TypeParoiProjet> types = TypesDeLaBibliothèque(projet, false);
+    p.typesRemplacés = RangeDansLeRecueil(d, types).remplacés;
+
+    // Les listes des dialogues, vidées puis refaites de tous les types, dans l'ordre.
     p.typesParoi.vide();
     p.catégoriesPlancher.vide();
     p.catégoriesPlafond.vide();
     Grille& baies = p.FeuilleBaiesParoi;
-    // Les nombres tapés dans la partie de mur montrée, par type : un type que la feuille
-    // tient encore garde le sien (une seule fois quand la feuille le tient deux fois), pour
-    // que le mur ne perde pas ses baies.
+    // Les nombres tapés dans la partie de mur montrée, par type (sous son nouveau texte quand
+    // il est remplacé) : un type que la feuille tient encore garde le sien, pour que le mur
+    // ne perde pas ses baies.
     QHash<QString, QString> nombres;
-    for (int l = 1; l < baies.lignes(); ++l)
-        if (!blanc(baies.texte(l, 0)) && !blanc(baies.texte(l, 1)) && !nombres.contains(baies.texte(l, 0)))
-            nombres.insert(baies.texte(l, 0), baies.texte(l, 1));
+    for (int l = 1; l < baies.lignes(); ++l) {
+        const QString texte = TexteAprèsRemplacement(baies.texte(l, 0), p.typesRemplacés);
+        if (!blanc(texte) && !blanc(baies.texte(l, 1)) && !nombres.contains(texte))
+            nombres.insert(texte, baies.texte(l, 1));
+    }
     baies.videTextes();
     p.CompteurTypesBaies = 0;
-    const QList<TypeParoiProjet> types = TypesDeLaBibliothèque(projet, false);
     QStringList baiesEnTrop;
     for (const TypeParoiProjet& t : types) {
         if (ajouteÀLaListeDuDialogue(p, t, s.drapeaux))
@@ -430,9 +559,5 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
                            baiesEnTrop);
     p.prépareGrilleBaies(feuille.CouleurInterface, feuille.CouleurSaisie);
     baies.fixeCellule(1, 1);
-
-    // Le recueil reçoit les types nouveaux : le calcul des pertes retrouve ce que les listes
-    // offrent.
-    RangeDansLeRecueil(d, types);
     choisitPremièresEntrées(p, s);
 }

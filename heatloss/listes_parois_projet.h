@@ -19,10 +19,12 @@
 //
 // Deux chemins y mènent : l'enregistrement de la bibliothèque générale
 // (`BibliothèqueChargerFichier`, les types marqués choisis) et la fermeture de la feuille
-// en mode « projet » (`TransfertParoisProjet`, toute la feuille). Le recueil est cumulatif :
-// un type qu'il tient déjà (même nature, désignation, U et surface) n'y est pas ajouté une
-// seconde fois, et rien n'en est retiré (les parois du plan qui nomment un ancien type le
-// retrouvent).
+// en mode « projet » (`TransfertParoisProjet`, toute la feuille). Le recueil garde ses
+// types, et un seul type par nom dans chaque liste : un type de la bibliothèque dont la
+// liste tient déjà le nom avec un autre U (une autre surface de baie, une autre nature de
+// la liste) remplace l'ancien, partout où le projet le nomme. Les textes remplacés sont
+// notés dans `ParoisDuProjet::typesRemplacés` ; `RemplaceTypesDansLePlan` les porte aux
+// murs, aux baies et aux planchers et plafonds des pièces, que l'on recalcule ensuite.
 
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/recueil_parois.h"
@@ -34,6 +36,7 @@
 
 class FeuilleU;
 class Messages;
+class ModèlePlan;
 struct DrapeauxTraitement;
 
 // Les listes des dialogues dont la première entrée vient d'être choisie.
@@ -79,27 +82,52 @@ QString SurfaceHorsTout(const QString& libelléSurface);
 TypeParoiProjet TypeDeLaLigne(const Grille& bibliothèque, int ligne);
 
 // Les types de la grille (lignes de type dont la nature a une liste et la désignation n'est
-// pas blanche), dans l'ordre des lignes ; `choisisSeulement` : ceux qui portent la marque
-// de paroi choisie.
+// pas blanche), dans l'ordre des lignes, un par nom dans chaque liste (le premier de la
+// grille) ; `choisisSeulement` : ceux qui portent la marque de paroi choisie.
 QList<TypeParoiProjet> TypesDeLaBibliothèque(const Grille& bibliothèque, bool choisisSeulement);
 
-// Range les types dans le recueil, de façon cumulative : les listes par nature sont
-// refaites des lignes du recueil, les types qu'il ne tient pas encore leur sont ajoutés,
-// chaque liste est triée par désignation, puis le recueil est refait des listes dans l'ordre
-// des groupes (agrandi quand il le faut ; une ligne sans désignation n'y entre pas). Rend
-// les types ajoutés, dans l'ordre donné.
-QList<TypeParoiProjet> RangeDansLeRecueil(ÉtudeDéperditions& déperditions, const QList<TypeParoiProjet>& types);
+// Ce que le rangement a fait : les types que le recueil ne tenait pas tels quels (nouveaux
+// ou remplaçants), dans l'ordre donné, et les types du projet remplacés.
+struct RangementRecueil {
+    QList<TypeParoiProjet> ajoutés;
+    QList<TypeRemplacé> remplacés;
+};
+
+// Range les types dans le recueil : les listes par nature sont refaites des lignes du
+// recueil ; un type dont la liste tient déjà le nom (même désignation) sous une autre forme
+// (U, nature, surface) y remplace chaque entrée de ce nom ; un type dont elle ne tient pas
+// le nom y est ajouté ; chaque liste est triée par désignation, puis le recueil est refait
+// des listes dans l'ordre des groupes (agrandi quand il le faut ; une ligne sans
+// désignation n'y entre pas). Un ancien texte qu'une entrée restante porte encore (un mur
+// extérieur et un mur intérieur de même nom et de même U) n'est pas compté remplacé.
+RangementRecueil RangeDansLeRecueil(ÉtudeDéperditions& déperditions, const QList<TypeParoiProjet>& types);
+
+// Le texte d'un type après les remplacements : le nouveau texte quand c'est un ancien, le
+// même sinon.
+QString TexteAprèsRemplacement(const QString& texte, const QList<TypeRemplacé>& remplacés);
+
+// Un enregistrement aux champs séparés par « £ » (parties de paroi, liste des baies,
+// composition d'un plancher ou d'un plafond) dont chaque champ qui est l'ancien texte d'un
+// type remplacé prend le nouveau ; le reste ne change pas.
+QString RemplaceTypesDansLEnregistrement(const QString& enregistrement, const QList<TypeRemplacé>& remplacés);
+
+// Les remplacements portés au plan : parties et baies des murs et des cloisons, planchers et
+// plafonds des pièces, dans tous les emplacements (le patron compris). Rend le nombre
+// d'objets changés.
+int RemplaceTypesDansLePlan(ModèlePlan& plan, const QList<TypeRemplacé>& remplacés);
 
 // `BibliothèqueChargerFichier` : relit le fichier de la bibliothèque générale que l'on vient
-// d'enregistrer et refait les listes du projet de ses types choisis. Faux, avec un message,
-// quand le fichier ne se lit pas : rien n'est alors touché. Un type de fenêtre ou de porte
-// au-delà de la 49e ligne de la grille des baies est signalé par un message.
+// d'enregistrer et refait les listes du projet de ses types choisis ; un type remplacé
+// garde sa place dans les listes des dialogues, sous son nouveau texte, et le nombre tapé de
+// ses baies. Faux, avec un message, quand le fichier ne se lit pas : rien n'est alors
+// touché. Un type de fenêtre ou de porte au-delà de la 49e ligne de la grille des baies est
+// signalé par un message.
 bool BibliothèqueChargerFichier(ÉtudeDéperditions& déperditions, const QString& chemin,
                                 ServicesListesProjet& services);
 
 // `TransfertParoisProjet` : toute la feuille des coefficients U (lignes 3 et suivantes,
 // textes et formats) devient la bibliothèque du projet ; les listes des dialogues sont
-// vidées et refaites de tous ses types, dans l'ordre de la feuille ; le recueil reçoit ceux
-// qu'il ne tient pas encore, pour que le calcul des pertes les trouve.
+// vidées et refaites de tous ses types (un par nom), dans l'ordre de la feuille ; le
+// recueil les range (`RangeDansLeRecueil`), pour que le calcul des pertes les trouve.
 void TransfertParoisProjet(ÉtudeDéperditions& déperditions, const FeuilleU& feuille,
                            ServicesListesProjet& services);

@@ -28,6 +28,9 @@ public:
     // Le plan a-t-il changé, dans ce dont les pertes dépendent, depuis `retient` ? Vrai
     // tant que rien n'a été retenu.
     bool changé(const ModèlePlan& plan) const;
+    // Ce qui a été retenu ne vaut plus (les pertes dépendent aussi des types du projet, hors
+    // du plan) : `changé` est vrai jusqu'au prochain `retient`.
+    void oublie() { m_retenu = false; }
 
 private:
     template <class T>

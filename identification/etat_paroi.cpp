@@ -11,6 +11,7 @@
 #include "core/saisie_nombre.h"
 #include "heatloss/champs_paroi.h"
 #include "heatloss/etude_deperditions.h"
+#include "heatloss/listes_parois_projet.h"
 #include "heatloss/recueil_parois.h"
 
 #include <cmath>
@@ -656,12 +657,20 @@ void ÉtatParoi::retourSélecteurTau()
 
 void ÉtatParoi::bibliothèque(ModeBibliothèque mode)
 {
-    const QString type = typeChoisi();
+    QList<TypeRemplacé>& remplacés = m_parois.typesRemplacés;
+    remplacés.clear();
+    QString type = typeChoisi();
     {
         GardeDrapeau garde(m_plan.drapeaux.EtatTraitement, 1, 0);
         m_services.montreBibliothèque(mode);
     }
     gardeInvite();
+    // Un type que la bibliothèque a remplacé par celui de même nom l'est aussi dans les
+    // parties du mur ouvertes : le plan le nomme déjà sous son nouveau texte, et la
+    // fermeture du dialogue réécrit le mur de ses parties.
+    type = TexteAprèsRemplacement(type, remplacés);
+    for (QString& partie : PartiesParoi)
+        partie = RemplaceTypesDansLEnregistrement(partie, remplacés);
     // La liste a pu être refaite : le type montré reste choisi s'il y est encore ; sinon,
     // ou quand aucun ne l'était, le type par défaut du genre du trait (celui que la
     // bibliothèque vient d'ajouter au projet), jamais celui que la liste refaite a choisi.

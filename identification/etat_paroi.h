@@ -191,7 +191,9 @@ public:
     // Les boutons des bibliothèques : la feuille des coefficients U, puis la partie
     // montrée garde ce qu'elle montrait (son type est repris s'il est encore dans la liste ;
     // sinon, ou quand aucun n'était choisi, le type par défaut du genre du trait, que la
-    // bibliothèque vient peut-être d'ajouter au projet).
+    // bibliothèque vient peut-être d'ajouter au projet). Un type que la bibliothèque a
+    // remplacé par celui de même nom (`ParoisDuProjet::typesRemplacés`) est remplacé dans
+    // les parties ouvertes et dans le type montré.
     void bibliothèque(ModeBibliothèque mode);
 
     // --- Fermeture ---

@@ -242,6 +242,12 @@ public:
     // l'ouverture d'un dessin et avant chaque écriture d'un fichier du dessin. Un recalcul
     // qui ne change aucun chiffre ne rend pas le dessin modifié.
     void pertesÀJour();
+    // Des types du projet viennent d'être remplacés par ceux, de même nom, de la
+    // bibliothèque (le plan les nomme déjà sous leur nouveau texte) : toutes les pièces sont
+    // recalculées, même quand le plan n'a pas changé (un plancher se tient par sa place dans
+    // la liste, une baie dont seule la surface change garde son texte), et la grille des
+    // propriétés remontre la pièce ou le mur qu'elle montrait avec ses chiffres nouveaux.
+    void typesDuProjetRemplacés();
     // Les recalculs des pièces sur l'étude, la grille des propriétés et les messages.
     RecalculPièces recalculs();
 

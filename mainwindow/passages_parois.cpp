@@ -12,13 +12,25 @@ PassagesParoisÉtude::PassagesParoisÉtude(Etude& étude, Messages& messages, QS
 void PassagesParoisÉtude::rechargeListesProjet()
 {
     ServicesListesProjet services{m_messages, m_étude.plan.drapeaux};
-    BibliothèqueChargerFichier(m_étude.déperditions, m_chemin, services);
+    if (BibliothèqueChargerFichier(m_étude.déperditions, m_chemin, services))
+        suitLesTypesRemplacés();
 }
 
 void PassagesParoisÉtude::transfèreVersProjet(FeuilleU& feuille)
 {
     ServicesListesProjet services{m_messages, m_étude.plan.drapeaux};
     TransfertParoisProjet(m_étude.déperditions, feuille, services);
+    suitLesTypesRemplacés();
+}
+
+void PassagesParoisÉtude::suitLesTypesRemplacés()
+{
+    const QList<TypeRemplacé>& remplacés = m_étude.déperditions.parois.typesRemplacés;
+    if (remplacés.isEmpty())
+        return;
+    RemplaceTypesDansLePlan(m_étude.plan, remplacés);
+    if (m_typesRemplacés)
+        m_typesRemplacés();
 }
 
 qint16 PassagesParoisÉtude::altitudeSite() const

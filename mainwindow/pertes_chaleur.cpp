@@ -100,6 +100,13 @@ void FenêtrePrincipale::pertesÀJour()
     plan.CourantX1 = copie[0], plan.CourantY1 = copie[1], plan.CourantX2 = copie[2], plan.CourantY2 = copie[3];
 }
 
+void FenêtrePrincipale::typesDuProjetRemplacés()
+{
+    m_planRecalculé.oublie();
+    pertesÀJour();
+    éditeur.remontreParoiChoisie();
+}
+
 void FenêtrePrincipale::ProprietesSurface(int k)
 {
     ModèlePlan& plan = étude.plan;

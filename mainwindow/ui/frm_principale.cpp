@@ -226,6 +226,7 @@ void Frm_Principale::montreBibliothèqueParois(ModeBibliothèque mode)
     if (!m_fenêtreFeuilleU) {
         m_passagesParois =
             std::make_unique<PassagesParoisÉtude>(étude, m_logique.messages(), CheminBibliothèqueParois());
+        m_passagesParois->brancheTypesRemplacés([this] { m_logique.typesDuProjetRemplacés(); });
         m_fenêtreFeuilleU = new Frm_Coefficient_U_Calcul(feuille, m_logique.messages(), étude.plan.drapeaux,
                                                         CheminBibliothèqueParois(), m_passagesParois.get(), this);
     }

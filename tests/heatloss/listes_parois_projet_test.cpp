@@ -2,7 +2,9 @@
 
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrement_paroi.h"
+#include "core/enregistrement_piece.h"
 #include "core/messages.h"
+#include "core/plan_model.h"
 #include "heatloss/feuille_deperditions.h"
 #include "walls/bibliotheque_parois.h"
 #include "walls/feuille_u.h"
@@ -18,6 +20,11 @@ void PrintTo(const EntréeRecueil& e, std::ostream* os)
 {
     *os << '[' << e.nature.toStdString() << " | " << e.désignation.toStdString() << " | " << e.u.toStdString()
         << " | " << e.surface.toStdString() << ']';
+}
+
+void PrintTo(const TypeRemplacé& r, std::ostream* os)
+{
+    *os << '[' << r.ancien.toStdString() << " → " << r.nouveau.toStdString() << ']';
 }
 
 namespace {
@@ -223,29 +230,150 @@ TEST(ListesParoisProjet, BibliothequeDuProjetFaiteDesBlocs)
     EXPECT_EQ(banc.d.parois.typesParoi.nombre(), 1);
 }
 
-TEST(ListesParoisProjet, RecueilCumulatif)
+// Un nom par liste : le type de la bibliothèque dont le projet tient le nom sous un autre U
+// (une autre surface de baie) remplace l'ancien dans le recueil et à sa place dans les
+// listes des dialogues ; le nombre tapé d'une baie remplacée la suit ; les remplacements
+// sont notés ; un type qui n'est plus choisi reste.
+TEST(ListesParoisProjet, UnTypeParNomLeNouveauRemplaceLAncien)
 {
     BancListes banc;
     Bibliothèque b;
     b.paroi("Mur Ext.", "Mur", "0.30");
+    b.paroi("Mur Ext.", "Mur pignon", "0.40");
+    b.paroi("Plan. sur VS.", "Dalle", "0.25");
+    b.paroi("Plan. sur Sous-Sol.", "Dalle de l'atelier", "0.45");
+    b.fenêtre("Fenêtre", "1 x H 1", "1.40");
     ASSERT_TRUE(banc.charge(b));
-    // Le même nom avec un autre U est un nouveau type ; l'ancien reste (devant : le tri ne
-    // regarde que la désignation) ; un type qui n'est plus choisi reste aussi dans le recueil.
+    ParoisDuProjet& p = banc.d.parois;
+    EXPECT_TRUE(p.typesRemplacés.isEmpty());
+    p.catégoriesPlancher.choisit(0);
+    Grille& baies = p.FeuilleBaiesParoi;
+    ASSERT_EQ(baies.texte(1, 0), "Fenêtre, (1.40 W/m².K)");
+    baies.fixeTexte(1, 1, "2"); // deux fenêtres dans la paroi montrée
+
     Bibliothèque b2;
+    b2.paroi("Plan. sur VS.", "Dalle", "0.22");
     b2.paroi("Mur Ext.", "Mur", "0.28");
-    b2.paroi("Plan. sur VS.", "Dalle", "0.25");
+    b2.paroi("Mur Int.", "Cloison", "2.10");
+    b2.fenêtre("Fenêtre", "1 x H 2", "1.40"); // plus haute, même U
     ASSERT_TRUE(banc.charge(b2));
     EXPECT_EQ(banc.d.entréesRecueil(),
-              (QList<EntréeRecueil>{{"Mur Ext.", "Mur", "0.30", ""}, {"Mur Ext.", "Mur", "0.28", ""},
-                                    {"Plan. sur VS.", "Dalle", "0.25", ""}}));
-    // Les listes gardent leurs entrées et gagnent les nouvelles.
-    EXPECT_EQ(banc.d.parois.typesParoi.entrées, (QStringList{"Mur, (0.30 W/m².K)", "Mur, (0.28 W/m².K)"}));
-    // Sans type choisi : rien d'ajouté, le recueil gardé et retrié.
-    Bibliothèque rien;
-    rien.paroi("Mur Ext.", "Autre", "0.50", false);
-    ASSERT_TRUE(banc.charge(rien));
-    EXPECT_EQ(banc.d.entréesRecueil().size(), 3);
-    EXPECT_EQ(banc.d.parois.typesParoi.nombre(), 2);
+              (QList<EntréeRecueil>{{"Mur Ext.", "Mur", "0.28", ""},
+                                    {"Mur Ext.", "Mur pignon", "0.40", ""},
+                                    {"Fen. Porte et Porte-fen.", "Fenêtre", "1.40", "2.00"},
+                                    {"Mur Int.", "Cloison", "2.10", ""},
+                                    {"Plan. sur VS.", "Dalle", "0.22", ""},
+                                    {"Plan. sur Sous-Sol.", "Dalle de l'atelier", "0.45", ""}}));
+    EXPECT_EQ(p.typesParoi.entrées,
+              (QStringList{"Mur, (0.28 W/m².K)", "Mur pignon, (0.40 W/m².K)", "Cloison, (2.10 W/m².K)"}));
+    // Une pièce tient son plancher par sa place : la dalle garde la sienne.
+    EXPECT_EQ(p.catégoriesPlancher.entrées,
+              (QStringList{"Dalle, (0.22 W/m².K)", "Dalle de l'atelier, (0.45 W/m².K)"}));
+    EXPECT_EQ(banc.colonne(baies, 0, 1), QStringList{"Fenêtre, (1.40 W/m².K)"});
+    EXPECT_EQ(baies.texte(1, 1), "2");
+    EXPECT_EQ(baies.texte(1, ColonneDimensionsBaie), "Surface de menuiserie (m²), (hors tout : L 1 x H 2) :");
+    EXPECT_EQ(p.typesRemplacés, (QList<TypeRemplacé>{{"Dalle, (0.25 W/m².K)", "Dalle, (0.22 W/m².K)"},
+                                                      {"Mur, (0.30 W/m².K)", "Mur, (0.28 W/m².K)"},
+                                                      {"Fenêtre, (1.40 W/m².K)", "Fenêtre, (1.40 W/m².K)"}}));
+
+    // Le même enregistrement une seconde fois ne remplace rien.
+    ASSERT_TRUE(banc.charge(b2));
+    EXPECT_TRUE(p.typesRemplacés.isEmpty());
+    EXPECT_EQ(banc.d.entréesRecueil().size(), 6);
+    EXPECT_EQ(p.typesParoi.nombre(), 3);
+}
+
+// Un mur extérieur et un mur intérieur peuvent porter le même nom : chacun sa liste. Quand
+// l'un change de U, l'ancien texte qu'ils partageaient nomme encore l'autre : il n'est pas
+// renommé dans le plan.
+TEST(ListesParoisProjet, MemeNomDansLesDeuxListesDesMurs)
+{
+    BancListes banc;
+    Bibliothèque b;
+    b.paroi("Mur Ext.", "Béton 20 cm", "2.90");
+    b.paroi("Mur Int.", "Béton 20 cm", "2.90");
+    ASSERT_TRUE(banc.charge(b));
+    EXPECT_EQ(banc.d.entréesRecueil().size(), 2);
+    Bibliothèque b2;
+    b2.paroi("Mur Ext.", "Béton 20 cm", "0.35");
+    ASSERT_TRUE(banc.charge(b2));
+    EXPECT_EQ(banc.d.entréesRecueil(), (QList<EntréeRecueil>{{"Mur Ext.", "Béton 20 cm", "0.35", ""},
+                                                             {"Mur Int.", "Béton 20 cm", "2.90", ""}}));
+    EXPECT_TRUE(banc.d.parois.typesRemplacés.isEmpty());
+    EXPECT_EQ(banc.d.parois.typesParoi.entrées,
+              (QStringList{"Béton 20 cm, (2.90 W/m².K)", "Béton 20 cm, (0.35 W/m².K)"}));
+}
+
+// Un dessin enregistré quand le projet gardait les deux U d'un même nom : le prochain
+// enregistrement de la bibliothèque n'en laisse qu'un, dans le recueil et dans la liste, et
+// renomme l'autre ; deux blocs choisis du même nom, le premier compte.
+TEST(ListesParoisProjet, DeuxEntreesDuMemeNomNEnFontPlusQuUne)
+{
+    BancListes banc;
+    Grille& recueil = banc.d.RecueilParois();
+    const QStringList lignes[] = {{"Mur Ext.", "Mur", "0.21"}, {"Mur Ext.", "Mur", "0.19"}};
+    for (int l = 0; l < 2; ++l)
+        for (int c = 0; c < 3; ++c)
+            recueil.fixeTexte(l, c, lignes[l][c]);
+    ListeChoix& types = banc.d.parois.typesParoi;
+    types.vide();
+    types.ajoute("Mur, (0.21 W/m².K)");
+    types.ajoute("Mur, (0.19 W/m².K)");
+    types.choisit(1);
+    Bibliothèque b;
+    b.paroi("Mur Ext.", "Mur", "0.19");
+    b.paroi("Mur Ext.", "Mur", "0.50"); // une copie du bloc, plus bas
+    ASSERT_TRUE(banc.charge(b));
+    EXPECT_EQ(banc.d.entréesRecueil(), (QList<EntréeRecueil>{{"Mur Ext.", "Mur", "0.19", ""}}));
+    EXPECT_EQ(types.entrées, QStringList{"Mur, (0.19 W/m².K)"});
+    EXPECT_EQ(types.texte(), "Mur, (0.19 W/m².K)");
+    EXPECT_EQ(banc.d.parois.typesRemplacés,
+              (QList<TypeRemplacé>{{"Mur, (0.21 W/m².K)", "Mur, (0.19 W/m².K)"}}));
+}
+
+// Les remplacements portés au plan : chaque champ d'un enregistrement qui est l'ancien texte
+// prend le nouveau (le type d'une partie de mur, la désignation d'une baie dans ses
+// cellules et dans la liste des baies, le plancher d'une pièce) ; un texte qui ne fait que
+// le contenir, les autres objets et les autres types ne changent pas.
+TEST(ListesParoisProjet, RemplacementsPortesAuPlan)
+{
+    const QString mur = "Mur, (0.30 W/m².K)", murNeuf = "Mur, (0.28 W/m².K)";
+    const QString fenêtre = "Fenêtre, (1.40 W/m².K)", fenêtreNeuve = "Fenêtre, (1.30 W/m².K)";
+    const QString dalle = "Dalle, (0.25 W/m².K)", dalleNeuve = "Dalle, (0.22 W/m².K)";
+    const QList<TypeRemplacé> remplacés = {{mur, murNeuf}, {fenêtre, fenêtreNeuve}, {dalle, dalleNeuve}};
+    const auto partie = [](const QString& type, const QString& baie, const QString& nombre) {
+        PartieParoi p;
+        p.numéro = 1;
+        p.typeParoi = type;
+        p.hauteurDébut = p.hauteurMilieu = p.hauteurFin = "2.50";
+        p.tau = "1.00";
+        p.cellules = QStringList((LignesGrilleBaies - 1) * ColonnesGrilleBaies);
+        p.cellules[0] = baie;
+        p.cellules[1] = nombre;
+        return p;
+    };
+    ModèlePlan plan;
+    while (plan.IndiceObjetEnCours() < 4)
+        (void)plan.RedimensionneVariables();
+    plan.ObjetParoi[1] = *ÉcritParoi({partie(mur, fenêtre, "2"), partie("Autre mur, (0.50 W/m².K)", fenêtre, "0")});
+    plan.ObjetBaies[1] = fenêtre + "£2£";
+    plan.ObjetParoi[2] = *ÉcritParoi({partie("Vieux " + mur, "", "")});
+    CompositionPièce composition;
+    composition[0] = {dalle, "0.80", "24.00"};
+    plan.ObjetPlancher[3] = *ÉcritComposition(composition);
+
+    EXPECT_EQ(RemplaceTypesDansLePlan(plan, remplacés), 2);
+    const std::optional<QList<PartieParoi>> parties = LitParoi(plan.ObjetParoi.at(1));
+    ASSERT_TRUE(parties);
+    EXPECT_EQ(*parties, (QList<PartieParoi>{partie(murNeuf, fenêtreNeuve, "2"),
+                                            partie("Autre mur, (0.50 W/m².K)", fenêtreNeuve, "0")}));
+    EXPECT_EQ(plan.ObjetBaies.at(1), fenêtreNeuve + "£2£");
+    EXPECT_EQ(plan.ObjetParoi.at(2), *ÉcritParoi({partie("Vieux " + mur, "", "")}));
+    const std::optional<CompositionPièce> lue = LitComposition(plan.ObjetPlancher.at(3));
+    ASSERT_TRUE(lue);
+    EXPECT_EQ(lue->front(), (PartieComposition{dalleNeuve, "0.80", "24.00"}));
+    // Une seconde fois : rien ne change.
+    EXPECT_EQ(RemplaceTypesDansLePlan(plan, remplacés), 0);
 }
 
 TEST(ListesParoisProjet, UnTypeNonCalculeNePrendPasLeUDuSuivant)
@@ -403,8 +531,9 @@ TEST(TransfertParoisProjet, TouteLaFeuilleDansLOrdre)
 }
 
 // Les nombres tapés dans la partie de mur montrée suivent leur type, où que la feuille le
-// place ; un type que la feuille tient deux fois ne compte qu'une fois ; un type qu'elle ne
-// tient plus quitte la grille.
+// place ; un type que la feuille tient deux fois n'a qu'une ligne ; un type qu'elle ne
+// tient plus quitte la grille ; un type que la feuille remplace (même nom, autre U) garde
+// son nombre sous son nouveau texte.
 TEST(TransfertParoisProjet, NombresTapesGardesParType)
 {
     BancListes banc;
@@ -413,21 +542,31 @@ TEST(TransfertParoisProjet, NombresTapesGardesParType)
     baies.fixeTexte(1, 1, QStringLiteral("2"));
     baies.fixeTexte(2, 0, QStringLiteral("Ancienne, (2.00 W/m².K)"));
     baies.fixeTexte(2, 1, QStringLiteral("1"));
+    baies.fixeTexte(3, 0, QStringLiteral("Fenêtre 3, (1.70 W/m².K)"));
+    baies.fixeTexte(3, 1, QStringLiteral("4"));
+    Grille& recueil = banc.d.RecueilParois();
+    recueil.fixeTexte(0, 0, QStringLiteral("Fen. Porte et Porte-fen."));
+    recueil.fixeTexte(0, 1, QStringLiteral("Fenêtre 3"));
+    recueil.fixeTexte(0, 2, QStringLiteral("1.70"));
+    recueil.fixeTexte(0, 3, QStringLiteral("1.00"));
     Bibliothèque b;
     b.fenêtre("Fenêtre 1", "1.20 x H 1.35", "1.40", false);
     b.fenêtre("Fenêtre 2", "1 x H 1", "1.50", false);
     b.fenêtre("Fenêtre 2", "1 x H 1", "1.50", false);
+    b.fenêtre("Fenêtre 3", "1 x H 1", "1.30", false);
     TransfertParoisProjet(banc.d, b.feuille, banc.services);
 
     const QList<QStringList> attendues = {{"Fenêtre 1, (1.40 W/m².K)", "0"},
                                           {"Fenêtre 2, (1.50 W/m².K)", "2"},
-                                          {"Fenêtre 2, (1.50 W/m².K)", "0"},
+                                          {"Fenêtre 3, (1.30 W/m².K)", "4"},
                                           {"", ""}};
     for (int n = 1; n <= int(attendues.size()); ++n) {
         EXPECT_EQ(baies.texte(n, 0), attendues[n - 1][0]) << n;
         EXPECT_EQ(baies.texte(n, 1), attendues[n - 1][1]) << n;
     }
     EXPECT_EQ(banc.d.parois.CompteurTypesBaies, 3);
+    EXPECT_EQ(banc.d.parois.typesRemplacés,
+              (QList<TypeRemplacé>{{"Fenêtre 3, (1.70 W/m².K)", "Fenêtre 3, (1.30 W/m².K)"}}));
 }
 
 TEST(TransfertParoisProjet, GrilleDuProjetPlusLongueEtFeuilleVide)

@@ -8,6 +8,7 @@
 #include "core/enregistrement_paroi.h"
 #include "core/enregistrements.h"
 #include "core/liste_choix.h"
+#include "heatloss/listes_parois_projet.h"
 
 #include <gtest/gtest.h>
 
@@ -640,6 +641,47 @@ TEST(EtatParoi, BibliothequeGardeLesParties)
     ASSERT_TRUE(lues);
     ASSERT_EQ(lues->size(), 2);
     EXPECT_EQ(lues->at(1).tau, u"0.70");
+}
+
+// La bibliothèque ouverte du dialogue remplace des types du projet par ceux de même nom (un
+// autre U) : le plan les nomme déjà sous leur nouveau texte, les parties ouvertes du mur
+// aussi ; la partie montrée garde son type choisi, sous le nouveau texte, et la fermeture
+// écrit le mur avec les nouveaux.
+TEST(EtatParoi, TypesRemplacesParLaBibliothequeDansLesPartiesOuvertes)
+{
+    Banc b;
+    const QString bétonNeuf = QStringLiteral("Mur béton, (0.30 W/m².K)");
+    const QString briqueNeuve = QStringLiteral("Mur brique, (0.28 W/m².K)");
+    b.plan.ObjetParoi[1] = Écrit({Partie(1, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"), {1}),
+                                  Partie(1, Brique, QStringLiteral("1.00"), QStringLiteral("0.70"), {})});
+    ASSERT_TRUE(b.ouvre(1));
+    b.état.montreOnglet(1);
+    ASSERT_EQ(b.état.typeChoisi(), Brique);
+    b.services.pendantBibliothèque = [&](ModeBibliothèque) {
+        // Ce que font les passages de la feuille au projet : les listes et le plan renommés.
+        ParoisDuProjet& p = b.déperditions.parois;
+        p.typesRemplacés = {{Béton, bétonNeuf}, {Brique, briqueNeuve}};
+        for (QString& e : p.typesParoi.entrées)
+            e = TexteAprèsRemplacement(e, p.typesRemplacés);
+        EXPECT_EQ(RemplaceTypesDansLePlan(b.plan, p.typesRemplacés), 1);
+    };
+    b.état.bibliothèque(ModeBibliothèque::Générale);
+    EXPECT_EQ(b.état.typeChoisi(), briqueNeuve);
+    EXPECT_EQ(b.état.tau, u"0.70");
+    ASSERT_TRUE(b.état.Form_QueryUnload());
+    const auto lues = LitParoi(b.plan.ObjetParoi.at(1));
+    ASSERT_TRUE(lues);
+    ASSERT_EQ(lues->size(), 2);
+    EXPECT_EQ(lues->at(0).typeParoi, bétonNeuf);
+    EXPECT_EQ(lues->at(1).typeParoi, briqueNeuve);
+
+    // Une bibliothèque qui ne remplace rien ensuite : les remplacements de la précédente
+    // sont oubliés.
+    ASSERT_TRUE(b.ouvre(1));
+    b.services.pendantBibliothèque = {};
+    b.état.bibliothèque(ModeBibliothèque::Générale);
+    EXPECT_TRUE(b.déperditions.parois.typesRemplacés.isEmpty());
+    EXPECT_EQ(b.état.typeChoisi(), bétonNeuf);
 }
 
 TEST(EtatParoi, EnregistrementDUneGrilleDUneAutreTaille)

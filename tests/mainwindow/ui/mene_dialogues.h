@@ -183,6 +183,15 @@ inline std::function<void(Frm_CalculsPlancher&)> CocheLePlancher(const QString& 
     };
 }
 
+// Les entrées d'une liste, telles qu'on les voit.
+inline QStringList EntréesDeLaListe(const QComboBox* liste)
+{
+    QStringList e;
+    for (int i = 0; i < liste->count(); ++i)
+        e << liste->itemText(i);
+    return e;
+}
+
 // Choisit l'entrée `texte` d'une liste comme on la choisit à la souris.
 inline void Choisit(QComboBox* liste, const QString& texte)
 {

@@ -51,15 +51,6 @@ const QString Mur = QStringLiteral("Mur en blocs pleins de béton 20 cm, doublag
                                    "plâtre");
 const QString EntréeMur = Mur + QStringLiteral(", (0.31 W/m².K)");
 
-// Les entrées de la liste des types du dialogue, telles qu'on les voit.
-QStringList Entrées(const QComboBox* liste)
-{
-    QStringList e;
-    for (int i = 0; i < liste->count(); ++i)
-        e << liste->itemText(i);
-    return e;
-}
-
 // Une ligne de la feuille d'une pièce : désignation, surface, perte.
 struct LigneVue {
     QString désignation, surface, perte;
@@ -131,7 +122,7 @@ TEST(ParoiSansType, InviteGardeeEtMurSansTypeNommeDansLesPertes)
         QList<int> bibliothèquesVues;
         const auto sansType = [&](const std::function<void(Frm_ParoiExtSelection&)>& ferme) {
             return [&, ferme](Frm_ParoiExtSelection& d) {
-                listes << Entrées(d.types());
+                listes << EntréesDeLaListe(d.types());
                 bibliothèquesVues << dialogues.bibliothèquesMenées;
                 EXPECT_EQ(d.types()->currentText(), ParoisDuProjet::InviteTypesParoi());
                 Tape(d.hauteur(1), QStringLiteral("2,7"));
@@ -141,7 +132,7 @@ TEST(ParoiSansType, InviteGardeeEtMurSansTypeNommeDansLesPertes)
             };
         };
         const auto typé = [&](Frm_ParoiExtSelection& d) {
-            listes << Entrées(d.types());
+            listes << EntréesDeLaListe(d.types());
             bibliothèquesVues << dialogues.bibliothèquesMenées;
             EXPECT_EQ(d.types()->currentText(), EntréeMur);
             valider(d);
