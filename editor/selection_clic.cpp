@@ -12,6 +12,7 @@
 #include "editor/session_editeur.h"
 
 #include "core/drapeaux_traitement.h"
+#include "core/enregistrement_boucle.h"
 #include "core/enregistrements.h"
 #include "core/genres_objets.h"
 #include "core/enregistrement_paroi.h"
@@ -409,17 +410,13 @@ void SessionÉditeur::grilleTube(int k, int segment, const QLineF& l, bool parTa
         g.fixeTexte(r, 1, valeur);
     };
     const MesureBoucle m = MesureBoucles(plan, k);
-    const qsizetype tiret = boucle.indexOf(u'-');
-    QString diamètre = tiret < 0 ? QString() : boucle.mid(tiret + 1);
-    diamètre.chop(1);
-    if (parTab) {
-        diamètre = diamètre.left(5);
-        if (diamètre == QStringLiteral("Autom"))
-            diamètre = QStringLiteral("Automatique");
-    }
-    ligne(1, QStringLiteral("Nom"), tiret < 0 ? boucle : boucle.left(tiret));
+    // Le nom et le diamètre tels que le dialogue des tubes les montre : le diamètre seul,
+    // sans l'indice du matériau qui le suit dans l'enregistrement, qu'on arrive sur le tube
+    // par un clic ou par la touche Tab.
+    const EnregistrementBoucle lue = LitEnregistrementBoucle(boucle);
+    ligne(1, QStringLiteral("Nom"), lue.nom);
     ligne(2, QStringLiteral("Longueur (m)"), LongueurMontrée(m, QStringLiteral("###,##0.000")));
-    ligne(3, QStringLiteral("Diamètre"), diamètre);
+    ligne(3, QStringLiteral("Diamètre"), lue.diamètre);
     ligne(4, QStringLiteral("Nb tronçons"), QStringLiteral(" ") + QString::number(m.tronçons));
     ligne(5, QStringLiteral("Nb Coudes"), QStringLiteral(" ") + QString::number(m.coudes));
     (void)segment;

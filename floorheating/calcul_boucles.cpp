@@ -35,17 +35,14 @@ const QString AideFermeture =
 
 namespace {
 
-QString NomBoucle(const Grille& f)
-{
-    return QStringLiteral("Boucle n° %1").arg(f.texte(LigneNuméro, ColonneValeur).trimmed());
-}
-
 // Le calcul d'une boucle : ce qu'il faut pour résoudre une feuille.
 class Résolution {
 public:
-    Résolution(QList<Grille>& feuilles, const QList<bool>& actives, const EntréesCalculBoucles& e, Messages& m)
+    Résolution(QList<Grille>& feuilles, const QList<bool>& actives, const QStringList& noms,
+               const EntréesCalculBoucles& e, Messages& m)
         : m_feuilles(feuilles)
         , m_actives(actives)
+        , m_noms(noms)
         , m_entrées(e)
         , m_messages(m)
         , m_résolues(int(feuilles.size()), false)
@@ -61,6 +58,8 @@ public:
 private:
     bool active(int i) const { return m_actives.value(i, false) && !m_échouées[i]; }
     QString principale(int i) const { return m_feuilles[i].texte(LigneDésignation, ColonneValeur); }
+    // La boucle telle que ses messages la nomment : « Boucle n° 2 (« Boucle 2 ») ».
+    QString nommée(int i) const { return QStringLiteral("Boucle ") + DésignationBoucle(i + 1, m_noms.value(i)); }
     // Une autre feuille que `i` (ou que `i` et `j`) a-t-elle un tronçon dans la pièce ?
     bool traverséeAilleurs(int i, const QString& pièce) const;
     void résoutBoucle(int i, bool référence);
@@ -70,6 +69,7 @@ private:
 
     QList<Grille>& m_feuilles;
     const QList<bool>& m_actives;
+    const QStringList& m_noms;
     const EntréesCalculBoucles& m_entrées;
     Messages& m_messages;
     QList<bool> m_résolues;
@@ -114,7 +114,7 @@ std::optional<DonnéesTube> Résolution::tube(int i)
     if (fichier.isEmpty() || !tubes) {
         échec(i, QStringLiteral("%1 : le fichier de tubes « %2.txt » de la matière « %3 » est introuvable dans le "
                                 "dossier « Tubes » ; la boucle n'est pas calculée.")
-                     .arg(NomBoucle(f), fichier.isEmpty() ? libellé : fichier, libellé));
+                     .arg(nommée(i), fichier.isEmpty() ? libellé : fichier, libellé));
         return std::nullopt;
     }
     if (désignation == QStringLiteral("Automatique")) {
@@ -131,14 +131,14 @@ std::optional<DonnéesTube> Résolution::tube(int i)
         échec(i, QStringLiteral("%1 : le fichier de tubes « %2.txt » ne propose aucun tube de diamètre extérieur "
                                 "compris entre 15 et 23 mm pour le diamètre « Automatique » ; la boucle n'est pas "
                                 "calculée.")
-                     .arg(NomBoucle(f), fichier));
+                     .arg(nommée(i), fichier));
         return std::nullopt;
     }
     const std::optional<DonnéesTube> d = m_entrées.catalogue.tube(fichier, désignation);
     if (!d)
         échec(i, QStringLiteral("%1 : le tube « %2 » n'est pas dans le fichier de tubes « %3.txt », ou ses "
                                 "dimensions y sont incomplètes ; la boucle n'est pas calculée.")
-                     .arg(NomBoucle(f), désignation, fichier));
+                     .arg(nommée(i), désignation, fichier));
     return d;
 }
 
@@ -153,18 +153,15 @@ std::optional<QList<ConditionsTronçon>> Résolution::conditions(int i)
     for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
         const QString plancher = f.texte(l, ColPlancher);
         if (plancher.trimmed().isEmpty()) {
-            échec(i, QStringLiteral("%1 : la pièce « %2 » n'a pas de type de plancher chauffant ; le choisir dans la "
-                                    "liste « Plancher chauffant » du dialogue de la pièce (un clic dans la pièce, "
-                                    "puis « Propriétés »), ou le créer par le bouton « + » de cette liste ; la "
-                                    "boucle n'est pas calculée.")
-                         .arg(NomBoucle(f), f.texte(l, ColPièce)));
+            const QString boucle = DésignationBoucle(i + 1, m_noms.value(i));
+            échec(i, TypesPlancherManquants::texte({boucle}, {f.texte(l, ColPièce)}));
             return std::nullopt;
         }
         const EnregistrementPlanchersIni* p = TrouvePlancher(m_entrées.planchers, plancher);
         if (!p) {
             échec(i, QStringLiteral("%1 : le plancher « %2 » de la pièce « %3 » n'est pas parmi les planchers "
                                     "choisis pour l'étude (« Planchers.ini ») ; la boucle n'est pas calculée.")
-                         .arg(NomBoucle(f), plancher, f.texte(l, ColPièce)));
+                         .arg(nommée(i), plancher, f.texte(l, ColPièce)));
             return std::nullopt;
         }
         Grille couches = FeuilleCouchesBoucle(*p);
@@ -173,7 +170,7 @@ std::optional<QList<ConditionsTronçon>> Résolution::conditions(int i)
             échec(i, QStringLiteral("%1 : le plancher « %2 » est incomplet : il lui faut au moins une couche avec "
                                     "son épaisseur et sa conductivité de chaque côté de l'axe des tubes, et le "
                                     "coefficient d'échange de chaque côté ; la boucle n'est pas calculée.")
-                         .arg(NomBoucle(f), plancher));
+                         .arg(nommée(i), plancher));
             return std::nullopt;
         }
         const float Ta = float(NombreCase(f, l, ColTa));
@@ -219,21 +216,21 @@ void Résolution::résoutBoucle(int i, bool référence)
             échec(i, QStringLiteral("%1 : pas de solution : de 50 °C à 1 °C, aucune température de départ ne "
                                     "laisse la pièce « %2 » sans excès d'émission ; la boucle n'est pas "
                                     "calculée.")
-                         .arg(NomBoucle(f), pièce));
+                         .arg(nommée(i), pièce));
             return;
         case IssueÉmission::PasInconnu:
             échec(i, QStringLiteral("%1 : le pas de pose « %2 » de la pièce « %3 » n'est pas un pas que le "
                                     "calcul prend (de %4 à %5 m) ; le taper dans la boîte « Pas de la grille (m) » "
                                     "du dialogue de la pièce (un clic dans la pièce, puis « Propriétés ») ; la "
                                     "boucle n'est pas calculée.")
-                         .arg(NomBoucle(f), f.texte(r.ligne, ColPas), f.texte(r.ligne, ColPièce),
+                         .arg(nommée(i), f.texte(r.ligne, ColPas), f.texte(r.ligne, ColPièce),
                               TexteMasque(PasDePoseMinimal, "0.00"), TexteMasque(PasDePoseMaximal, "0.00")));
             return;
         case IssueÉmission::RésistancesAbsentes:
         case IssueÉmission::PartIncalculable:
             échec(i, QStringLiteral("%1 : le plancher « %2 » ne partage pas la chaleur des tubes entre le haut et "
                                     "le bas ; la boucle n'est pas calculée.")
-                         .arg(NomBoucle(f), f.texte(r.ligne, ColPlancher)));
+                         .arg(nommée(i), f.texte(r.ligne, ColPlancher)));
             return;
         }
         calculée = true;
@@ -316,19 +313,15 @@ QList<bool> Résolution::résout()
 
 } // namespace
 
-QStringList LégendesDistinctes(const QStringList& légendes, const QList<bool>& calculées)
+QString LégendeOnglet(int numéro, const QString& nom, const QString& pièce, bool calculée)
 {
-    QStringList distinctes = légendes;
-    for (qsizetype D = 0; D < légendes.size(); ++D) {
-        const bool nonCalculée = !calculées.isEmpty() && !calculées.value(D, false);
-        if (légendes.count(légendes[D]) > 1)
-            distinctes[D] = QStringLiteral("%1 (boucle n°%2%3)")
-                                .arg(légendes[D], NombreEnTexteStr(int(D) + 1),
-                                     nonCalculée ? QStringLiteral(", non calculée") : QString());
-        else if (nonCalculée)
-            distinctes[D] = QStringLiteral("%1 (non calculée)").arg(légendes[D]);
-    }
-    return distinctes;
+    QStringList suite;
+    if (!pièce.trimmed().isEmpty() && pièce != nom)
+        suite << pièce;
+    if (!calculée)
+        suite << QStringLiteral("non calculée");
+    const QString désignation = DésignationBoucle(numéro, nom);
+    return suite.isEmpty() ? désignation : désignation + QStringLiteral(" : ") + suite.join(QStringLiteral(", "));
 }
 
 double RayonCourbureCalcul(const ModèlePlan& plan, const Paramétrage& paramétrage)
@@ -352,9 +345,9 @@ QString FichierTubesMatière(int indice)
 }
 
 QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, const EntréesCalculBoucles& entrées,
-                         Messages& messages, QStringList* tubesPris)
+                         Messages& messages, QStringList* tubesPris, const QStringList& noms)
 {
-    Résolution résolution(feuilles, actives, entrées, messages);
+    Résolution résolution(feuilles, actives, noms, entrées, messages);
     const QList<bool> résolues = résolution.résout();
     ÉcritBilansPièces(feuilles, résolues);
     if (tubesPris)
@@ -395,7 +388,10 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
     }
     const LocauxPlan locaux(plan);
     PlanchersNonChoisis plancherNonChoisi;
-    QList<bool> actives;
+    TypesPlancherManquants typesManquants;
+    // Parcourues : les boucles dont le tube a été suivi dans les pièces ; actives : celles
+    // que la résolution calcule.
+    QList<bool> parcourues, actives;
     const int N = int(r.tubes.size());
     for (int D = 0; D < N; ++D) {
         if (progression)
@@ -404,19 +400,44 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
         const EnregistrementBoucle boucle = LitEnregistrementBoucle(plan.ObjetBoucle.at(k));
         const QString matière = Paramétrage::MatièresTube().value(boucle.matériau);
         Grille f;
-        DisposeFeuilleBoucle(f, D + 1, matière, boucle.diamètre, e.couleurInterface);
+        DisposeFeuilleBoucle(f, D + 1, matière, boucle.diamètre, e.couleurInterface, boucle.nom);
+        const QString nommée = DésignationBoucle(D + 1, boucle.nom);
         // Un tube qui ne se mesure pas comme il est tracé (un coude qui repart en arrière sans
         // tenir sur ses côtés, un passage dans une pièce plus court que ses coudes) ou qui ne
         // passe dans aucune pièce n'est pas calculé : sa boucle est refusée, le message dit où.
         const TubeParcouru parcours = ParcoursVérifié(locaux, k, e.rayonCourbure);
         const bool parcourue = !parcours.refus;
+        bool active = parcourue;
         if (parcourue) {
             QStringList sansDéperditions;
             RemplitFeuilleBoucle(f, D + 1, parcours.morceaux, plan, float(Te), &sansDéperditions);
-            const QString nommée = QStringLiteral("n° %1 (« %2 »)").arg(NuméroCollecteurBoucle(D + 1), boucle.nom);
-            for (const QString& pièce : sansDéperditions)
-                plancherNonChoisi.ajoute(pièce, nommée);
-            r.légendes << f.texte(LigneDésignation, ColonneValeur);
+            // Une pièce sans type de plancher arrête la boucle. Chaque pièce est dite une fois
+            // pour toutes les boucles : avec les pièces sans déperditions quand elle n'en a pas,
+            // avec les autres pièces sans type sinon ; la feuille de la boucle le garde en
+            // remarque.
+            QStringList sansType;
+            const int dernier = DernierTronçon(f);
+            for (int l = PremierTronçon; l <= dernier; ++l) {
+                if (f.texte(l, ColPlancher).trimmed().isEmpty() && !sansType.contains(f.texte(l, ColPièce)))
+                    sansType << f.texte(l, ColPièce);
+            }
+            QStringList sansTypeNiDéperditions, sansTypeSeul;
+            for (const QString& pièce : sansDéperditions) {
+                plancherNonChoisi.ajoute(pièce, nommée, sansType.contains(pièce));
+                if (sansType.contains(pièce))
+                    sansTypeNiDéperditions << pièce;
+            }
+            for (const QString& pièce : sansType) {
+                if (!sansDéperditions.contains(pièce)) {
+                    typesManquants.ajoute(pièce, nommée);
+                    sansTypeSeul << pièce;
+                }
+            }
+            if (!sansTypeNiDéperditions.isEmpty())
+                AjouteRemarque(f, PlanchersNonChoisis::remarqueBoucleArrêtée(sansTypeNiDéperditions));
+            if (!sansTypeSeul.isEmpty())
+                AjouteRemarque(f, TypesPlancherManquants::texte({nommée}, sansTypeSeul));
+            active = sansType.isEmpty();
         } else {
             f.fixeTexte(LigneNuméro, ColonneValeur, NuméroCollecteurBoucle(D + 1));
             // La pièce où le tube passe, pour que sa feuille et la récapitulation la disent.
@@ -424,25 +445,30 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
                 for (int c : {ColonneValeur, ColonneValeur + 1})
                     f.fixeTexte(LigneDésignation, c, locaux.nom(parcours.pièce));
             }
-            const QString texte = QStringLiteral("%1 (« %2 ») : %3 ; la boucle n'est pas calculée.")
-                                      .arg(NomBoucle(f), boucle.nom, *parcours.refus);
+            const QString texte =
+                QStringLiteral("Boucle %1 : %2 ; la boucle n'est pas calculée.").arg(nommée, *parcours.refus);
             AjouteRemarque(f, texte);
             messages.information(texte, IcôneMessage::Critique, TextesBoucles::Titre);
-            r.légendes << boucle.nom;
         }
         f.redessin = true;
         r.feuilles << f;
         r.noms << boucle.nom;
-        actives << parcourue;
+        parcourues << parcourue;
+        actives << active;
     }
-    // Les pièces sans déperditions, dites une fois pour toutes les boucles.
+    // Les pièces sans déperditions, puis celles sans type de plancher, dites chacune une fois
+    // pour toutes les boucles.
     if (!plancherNonChoisi.vide())
         messages.information(plancherNonChoisi.message(), IcôneMessage::Critique, TextesBoucles::Titre);
+    if (!typesManquants.vide())
+        messages.information(typesManquants.message(), IcôneMessage::Critique, TextesBoucles::Titre);
     QStringList tubesPris;
-    r.résolues = CalculBoucle(r.feuilles, actives, e, messages, &tubesPris);
-    r.légendes = LégendesDistinctes(r.légendes, r.résolues);
+    r.résolues = CalculBoucle(r.feuilles, actives, e, messages, &tubesPris, r.noms);
+    for (int D = 0; D < N; ++D)
+        r.légendes << LégendeOnglet(D + 1, r.noms[D], r.feuilles[D].texte(LigneDésignation, ColonneValeur),
+                                    r.résolues.value(D, false));
     r.récapitulation =
-        FeuilleRécapitulation(r.feuilles, actives, r.résolues, plan, e.couleurInterface, tubesPris, r.noms);
+        FeuilleRécapitulation(r.feuilles, parcourues, r.résolues, plan, e.couleurInterface, tubesPris, r.noms);
     r.remise = BoîteAuxLettresPlanchers(r.récapitulation);
     if (!e.cheminRemise.isEmpty()) {
         QString erreur;

@@ -12,15 +12,16 @@
 //
 // Une boucle qu'on ne peut pas calculer (tube hors de toute pièce ou qu'on ne peut pas poser
 // comme il est tracé, fichier de tubes ou tube absent, plancher introuvable ou incomplet, pas
-// de pose inconnu, pas de solution) donne un message qui la nomme et une remarque dans sa
-// feuille ; les autres boucles continuent. Elle ne compte pour rien : sa feuille ne montre
+// de pose inconnu, pas de solution) donne un message qui la nomme (son numéro et son nom) et
+// une remarque dans sa feuille ; les autres boucles continuent. Elle ne compte pour rien : sa feuille ne montre
 // aucun chiffre calculé, les autres boucles ne comptent pas ses tronçons, la récapitulation,
 // ses totaux et le fichier de remise la laissent de côté, et son onglet comme sa ligne de la
 // récapitulation disent qu'elle n'est pas calculée.
 //
 // Les pièces traversées dont le dialogue n'a pas été validé (sans déperditions) sont dites
 // en un seul message, « Le plancher n'est pas sélectionné », qui nomme les boucles et les
-// pièces, après le parcours de toutes les boucles.
+// pièces, après le parcours de toutes les boucles ; une boucle qu'une telle pièce sans type
+// de plancher arrête y est dite, et nulle part ailleurs.
 
 #include "core/couleurs.h"
 #include "core/grille.h"
@@ -50,12 +51,12 @@ extern const QString AideFermeture;
 // « Polyéthylène », « Cuivre » (nu ou gainé), « Acier noir » ; vide hors des indices.
 QString FichierTubesMatière(int indice);
 
-// Les légendes des onglets des boucles : la pièce principale de chaque boucle (le nom de
-// la boucle quand son tube ne passe dans aucune pièce). Deux boucles d'une même pièce se
-// distinguent par leur numéro, celui du titre de leur feuille : « Séjour (boucle n° 1) »,
-// « Séjour (boucle n° 2) ». Une boucle que `calculées` dit non calculée le dit dans son
-// onglet : « Chambre 1 (non calculée) », « Séjour (boucle n° 2, non calculée) ».
-QStringList LégendesDistinctes(const QStringList& légendes, const QList<bool>& calculées = {});
+// La légende de l'onglet d'une boucle : la boucle nommée comme le titre de sa feuille et les
+// messages du calcul la nomment, puis sa pièce principale (quand elle en a une et qu'elle ne
+// porte pas son nom) et, quand elle n'est pas calculée, « non calculée » :
+// « n° 2 (« Boucle 2 ») : Séjour », « n° 3 (« Boucle 3 ») : Chambre 1, non calculée »,
+// « n° 11 (« Boucle 11 ») : non calculée ».
+QString LégendeOnglet(int numéro, const QString& nom, const QString& pièce, bool calculée);
 
 // Le rayon de courbure (unités du plan) que prend le calcul des boucles : celui du plan, ou,
 // tant que la fenêtre de paramétrage ne l'y a pas encore posé, celui des réglages.
@@ -76,7 +77,7 @@ struct EntréesCalculBoucles {
 struct RésultatsCalculBoucles {
     bool arrêté = false;           // rien n'est calculé (température extérieure illisible)
     QList<Grille> feuilles;        // une par boucle, dans l'ordre des tubes
-    QStringList légendes;          // légende de chaque onglet de boucle, toutes distinctes
+    QStringList légendes;          // légende de chaque onglet de boucle (`LégendeOnglet`)
     QList<int> tubes;              // l'objet tube de chaque boucle
     QStringList noms;              // le nom de chaque boucle (son enregistrement)
     QList<bool> résolues;          // la boucle a ses résultats
@@ -96,8 +97,9 @@ QString MessageSiteÀChoisir(const QString& températureExtérieure);
 RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& entrées, Messages& messages,
                                       const std::function<void(int)>& progression = {});
 
-// La résolution seule, sur des feuilles déjà remplies (`actives` : feuilles dont le tube
-// a été parcouru) ; rend les boucles résolues. `tubesPris` reçoit, pour chaque feuille, le
-// tube que son diamètre « Automatique » a pris (vide pour une autre).
+// La résolution seule, sur des feuilles déjà remplies (`actives` : feuilles à calculer, dont
+// le tube a été parcouru) ; rend les boucles résolues. `tubesPris` reçoit, pour chaque
+// feuille, le tube que son diamètre « Automatique » a pris (vide pour une autre). Les
+// messages nomment chaque boucle par son numéro et son nom (`noms`).
 QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, const EntréesCalculBoucles& entrées,
-                         Messages& messages, QStringList* tubesPris = nullptr);
+                         Messages& messages, QStringList* tubesPris = nullptr, const QStringList& noms = {});

@@ -72,8 +72,14 @@ QString NuméroCollecteurBoucle(int numéro)
     return t;
 }
 
+QString DésignationBoucle(int numéro, const QString& nom)
+{
+    const QString n = QStringLiteral("n° ") + QString::number(numéro);
+    return nom.isEmpty() ? n : QStringLiteral("%1 (« %2 »)").arg(n, nom);
+}
+
 void DisposeFeuilleBoucle(Grille& f, int numéro, const QString& matière, const QString& diamètre,
-                          Couleur couleurInterface)
+                          Couleur couleurInterface, const QString& nom)
 {
     f = Grille(Lignes, Colonnes, 0, 0);
     f.couleurFond = couleurInterface;
@@ -90,7 +96,7 @@ void DisposeFeuilleBoucle(Grille& f, int numéro, const QString& matière, const
     for (int l = 0; l < Lignes; ++l)
         f.fixeHauteurLigne(l, HauteurLigne);
 
-    const QString titre = QStringLiteral("Boucle n°") + NombreEnTexteStr(numéro);
+    const QString titre = QStringLiteral("Boucle ") + DésignationBoucle(numéro, nom);
     for (int l = 0; l <= 1; ++l) {
         f.fixeFusionLigne(l, true);
         for (int c = 0; c < Colonnes; ++c) {

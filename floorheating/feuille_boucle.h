@@ -97,10 +97,16 @@ double NombreCase(const Grille& feuille, int ligne, int colonne);
 // le point gardé même sans décimale (1.1, 1.9, 2., 2.1).
 QString NuméroCollecteurBoucle(int numéro);
 
+// Ce qui nomme une boucle partout où le calcul en parle (titre de sa feuille, onglet,
+// messages) : son numéro, celui du titre de sa feuille et de la récapitulation, et son nom,
+// celui que le dialogue des tubes montre : « n° 2 (« Boucle 2 ») » ; « n° 2 » sans nom.
+QString DésignationBoucle(int numéro, const QString& nom);
+
 // Mise en place de la feuille de la boucle n° `numéro` (1 pour la première), avant le
-// parcours : disposition, libellés, matière et diamètre du tube.
+// parcours : disposition, libellés, matière et diamètre du tube ; son titre la nomme
+// (« Boucle n° 2 (« Boucle 2 ») »).
 void DisposeFeuilleBoucle(Grille& feuille, int numéro, const QString& matière, const QString& diamètre,
-                          Couleur couleurInterface);
+                          Couleur couleurInterface, const QString& nom = {});
 
 // Remplissage après le parcours : lignes de tronçons et valeurs de l'en-tête (pièce
 // principale, surface, température, déperditions, longueur totale). Les pièces dont les

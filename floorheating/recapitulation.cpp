@@ -70,6 +70,22 @@ void PourChaqueTronçon(const Grille& f, int colonneFin, F&& faire)
         faire(l);
 }
 
+// Les textes de la ligne des totaux du tableau des pièces (colonnes 0 à 7) pour les lignes
+// `lignes` : la surface, les déperditions et les émissions qu'elles montrent, additionnées.
+QStringList TotauxPièces(const Grille& g, const QList<int>& lignes)
+{
+    double surface = 0, colonnes[8] = {};
+    for (int l : lignes) {
+        surface += NombreCase(g, l, 2);
+        for (int c = 4; c <= 7; ++c)
+            colonnes[c] += NombreCase(g, l, c);
+    }
+    QStringList t{QString(), Total, TexteMasque(surface, "###,##0.00"), QString()};
+    for (int c = 4; c <= 7; ++c)
+        t << TexteMasque(colonnes[c], "###,##0");
+    return t;
+}
+
 int ObjetPièceNommée(const ModèlePlan& plan, const QString& nom)
 {
     for (int k = 1; k <= plan.IndiceObjetEnCours() && k < plan.nombreEmplacements(); ++k) {
@@ -208,21 +224,19 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
             ++ligne;
         });
     }
-    // Totaux des pièces : celles que chauffe une boucle calculée.
+    // Totaux des pièces : ce que montrent les lignes au-dessus, toutes, la surface et les
+    // déperditions d'une pièce qu'aucune boucle calculée ne chauffe comprises ; ses
+    // émissions, qu'elle dit absentes, ne comptent pour rien.
     const int T = ligne;
     assure(T + 4 + N);
     LigneTotal(g, T);
-    double surface = 0, colonnes[8] = {};
-    for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
-        if (PièceSansBoucleCalculée(g, l))
-            continue;
-        surface += NombreCase(g, l, 2);
-        for (int c = 4; c <= 7; ++c)
-            colonnes[c] += NombreCase(g, l, c);
-    }
-    g.fixeTexte(T, 2, TexteMasque(surface, "###,##0.00"));
+    QList<int> lignesPièces;
+    for (int l = Récapitulation::PremièrePièce; l < T; ++l)
+        lignesPièces << l;
+    const QStringList totaux = TotauxPièces(g, lignesPièces);
+    g.fixeTexte(T, 2, totaux[2]);
     for (int c = 4; c <= 7; ++c)
-        g.fixeTexte(T, c, TexteMasque(colonnes[c], "###,##0"));
+        g.fixeTexte(T, c, totaux[c]);
 
     // Boucles.
     LigneTitre(g, T + 2, QStringLiteral("Détail des boucles : "), AlignementCellule::GaucheCentre, 8.25);
@@ -290,13 +304,25 @@ int LigneTotalPièces(const Grille& g)
 QByteArray BoîteAuxLettresPlanchers(const Grille& g)
 {
     ÉcritureSéquentielle e;
+    const auto écrit = [&e](const QStringList& t) {
+        e.ligneTexte(t.value(1) + u' ' + t.value(2) + u' ' + t.value(3));
+        for (int c : {4, 5, 6, 0, 7})
+            e.ligneTexte(t.value(c));
+    };
+    // Les pièces que chauffe une boucle calculée, puis leur total : celui des lignes que le
+    // fichier porte.
     const int T = LigneTotalPièces(g);
-    for (int l = Récapitulation::PremièrePièce; l <= T; ++l) {
+    QList<int> portées;
+    for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
         if (PièceSansBoucleCalculée(g, l))
             continue;
-        e.ligneTexte(g.texte(l, 1) + u' ' + g.texte(l, 2) + u' ' + g.texte(l, 3));
-        for (int c : {4, 5, 6, 0, 7})
-            e.ligneTexte(g.texte(l, c));
+        portées << l;
+        QStringList t;
+        for (int c = 0; c <= 7; ++c)
+            t << g.texte(l, c);
+        écrit(t);
     }
+    if (T >= 0)
+        écrit(TotauxPièces(g, portées));
     return e.octets();
 }

@@ -8,15 +8,16 @@
 //     une pièce principale de plusieurs boucles), puis chaque autre pièce traversée, dans
 //     l'ordre où les boucles la rencontrent ; colonnes 0 N°, 1 Local, 2 Surf. (m²), 3 Ta,
 //     4 Déper. (W), 5 Qh, 6 Qb, 7 Qt (sommes sur tous les tronçons de toutes les boucles
-//     qui portent le nom de la pièce) ; puis la ligne « Total : » ;
+//     qui portent le nom de la pièce) ; puis la ligne « Total : », qui additionne ce que
+//     montrent toutes les lignes au-dessus ;
 //   « Détail des boucles : » deux lignes plus bas, titres, une ligne par boucle (0 N°,
 //     1 Local, 2 Diam., 3 Long., 4 Qh, 5 Qb, 6 Qt, 7 Débit, 8 AP, 9 Equi.), puis « Total : ».
 // Les pièces se reconnaissent à leur nom, lettre pour lettre.
 //
 // Le fichier de remise : pour chaque ligne du tableau des pièces, de la première pièce à la
 // ligne des totaux comprise (sans les pièces qu'aucune boucle calculée ne chauffe : le
-// fichier ne porte que des résultats calculés), six lignes entre guillemets (CR LF,
-// Windows-1252) :
+// fichier ne porte que des résultats calculés, et son total additionne les pièces qu'il
+// porte), six lignes entre guillemets (CR LF, Windows-1252) :
 //   1 « <Local> <Surf.> <Ta> » ; 2 Déper. ; 3 Qh ; 4 Qb ; 5 N° ; 6 Qt.
 // Les textes sont ceux des cases : « . » décimal, milliers groupés par l'espace insécable
 // (l'octet 0xA0), une émission nulle d'une pièce principale vide.
@@ -52,8 +53,9 @@ QString TexteBoucleNonCalculée(const QString& nom);
 // calculée garde sa ligne du tableau des boucles, avec sa pièce (la désignation de sa
 // feuille) et son nom (`nomsBoucles`) suivi de « boucle non calculée », et la pièce principale
 // qu'aucune boucle calculée ne chauffe garde la sienne, marquée « aucune boucle calculée ».
-// Ni l'une ni l'autre n'entre dans un total ni dans le fichier de remise : chaque total
-// additionne les mêmes boucles.
+// Ni l'une ni l'autre n'entre dans le fichier de remise ni dans un total d'émissions : les
+// totaux des émissions additionnent les mêmes boucles ; le total de la surface et des
+// déperditions des pièces compte toutes les lignes qu'il a au-dessus de lui.
 Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues,
                              const QList<bool>& calculées, const ModèlePlan& plan, Couleur couleurInterface,
                              const QStringList& tubesPris = {}, const QStringList& nomsBoucles = {});

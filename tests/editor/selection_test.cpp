@@ -187,7 +187,7 @@ TEST(SelectionClic, ChaqueGenreDObjet)
     EXPECT_EQ(Lignes(e.propriétés, 0, 7), (QList<QStringList>{{"Propriétés", ""},
                                                                {"Nom", "Boucle 1"},
                                                                {"Longueur (m)", e.propriétés.texte(2, 1)},
-                                                               {"Diamètre", "16x2-0"},
+                                                               {"Diamètre", "16x2"},
                                                                {"Nb tronçons", " 2"},
                                                                {"Nb Coudes", " 1"},
                                                                {"Sélection (m)", "2.000"},

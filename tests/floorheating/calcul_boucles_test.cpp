@@ -82,7 +82,7 @@ TEST(CalculPlancher, UneBoucleDansSaPièce)
     EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
     ASSERT_EQ(r.feuilles.size(), 1);
     EXPECT_EQ(progression, QList<int>{0});
-    EXPECT_EQ(r.légendes, QStringList{QStringLiteral("Séjour")});
+    EXPECT_EQ(r.légendes, QStringList{QStringLiteral("n° 1 (« Boucle 1 ») : Séjour")});
     EXPECT_EQ(r.résolues, QList<bool>{true});
     const Grille& f = r.feuilles[0];
     EXPECT_EQ(f.texte(LigneDépart, 9), QString());
@@ -166,10 +166,12 @@ TEST(CalculPlancher, OrdreDesTubesEtBouclesÀPart)
         CalculPlancher(Entrées(plan), messages, [&](int p) { progression << p; });
     EXPECT_EQ(r.tubes, (QList<int>{4, 12, 30}));
     EXPECT_EQ(progression, (QList<int>{0, 33, 67}));
-    // Les deux boucles du Séjour se distinguent par leur numéro.
-    EXPECT_EQ(r.légendes, (QStringList{"Séjour (boucle n° 1)", "Boucle B (non calculée)", "Séjour (boucle n° 3)"}));
+    // Chaque onglet nomme sa boucle (numéro et nom), puis sa pièce : les deux boucles du
+    // séjour se distinguent par leur numéro.
+    EXPECT_EQ(r.légendes, (QStringList{"n° 1 (« Boucle C ») : Séjour", "n° 2 (« Boucle B ») : non calculée",
+                                       "n° 3 (« Boucle A ») : Séjour"}));
     ASSERT_EQ(messages.montrés().size(), 1);
-    EXPECT_EQ(messages.montrés()[0].texte, QStringLiteral("Boucle n° 1.2 (« Boucle B ») : son tube ne passe dans aucune "
+    EXPECT_EQ(messages.montrés()[0].texte, QStringLiteral("Boucle n° 2 (« Boucle B ») : son tube ne passe dans aucune "
                                                           "pièce du plan ; la boucle n'est pas calculée."));
     EXPECT_EQ(r.résolues, (QList<bool>{true, false, true}));
     // Diamètre « Automatique » : le premier tube de la liste de la matière, dit dans la feuille.
@@ -180,8 +182,13 @@ TEST(CalculPlancher, OrdreDesTubesEtBouclesÀPart)
 // Des pièces dont le dialogue n'a pas été validé (sans déperditions), traversées par une
 // ou plusieurs boucles, une même pièce par plusieurs segments et plusieurs passages : un
 // seul message, « Le plancher n'est pas sélectionné », qui nomme les boucles et les pièces
-// et dit quoi faire, avant tout autre.
-TEST(CalculPlancher, PlancherNonSélectionnéDitUneFois)
+// et dit quoi faire, avant tout autre. Une telle pièce sans type de plancher chauffant
+// arrête les boucles qui y passent : ce même message le dit. Les pièces qui ont leurs
+// déperditions mais pas de type de plancher arrêtent de même leurs boucles, toutes dites
+// dans un seul autre message. Aucun message par boucle ne répète ces faits ; l'onglet, la
+// feuille et la récapitulation de chaque boucle arrêtée la disent non calculée, sa feuille
+// dit pourquoi.
+TEST(CalculPlancher, ChaquePièceÀCompléterDiteUneFois)
 {
     // Le séjour va et vient deux fois dans le couloir ; l'autre boucle traverse le couloir
     // et la chambre ; la dernière reste dans le séjour.
@@ -189,51 +196,120 @@ TEST(CalculPlancher, PlancherNonSélectionnéDitUneFois)
                                          {50, 150},  {550, 150}, {550, 200}, {50, 200}};
     const QList<QPointF> jusquÀLaChambre{{50, 250}, {850, 250}, {850, 280}, {50, 280}};
     const QList<QPointF> séjourSeul{{50, 220}, {350, 220}, {350, 240}, {50, 240}};
+    const QString valider = QStringLiteral(" Valider le dialogue de la pièce (un clic dans la pièce, puis « Propriétés ») "
+                                           "; son plancher chauffant s'y choisit aussi.");
+    const QString validerChacune = QStringLiteral(" Valider le dialogue de chacune (un clic dans la pièce, puis "
+                                                  "« Propriétés ») ; son plancher chauffant s'y choisit aussi.");
+    struct PièceÀDroite {
+        const char* pertes; // vide : son dialogue n'a pas été validé
+        const char* type;
+    };
+    const PièceÀDroite validée{"300", "Dalle A"}, nonValidée{"", "Dalle A"}, nonValidéeSansType{"", ""},
+        sansType{"300", ""};
     const struct {
         const char* nom;
         QList<QList<QPointF>> tubes;
-        const char* message;
+        PièceÀDroite couloir, chambre;
+        QStringList messages;
+        QList<bool> calculées;
     } cas[] = {
-        {"une boucle, une pièce",
-         {séjourEtCouloir},
-         "Le plancher n'est pas sélectionné pour la boucle n° 1.1 (« Boucle 1 ») : la pièce « Couloir », où elle "
-         "passe, n'a pas de déperditions (son dialogue n'a pas été validé). Valider le dialogue de la pièce (un clic "
-         "dans la pièce, puis « Propriétés ») ; son plancher chauffant s'y choisit aussi."},
-        {"deux boucles, deux pièces",
-         {séjourEtCouloir, jusquÀLaChambre},
-         "Le plancher n'est pas sélectionné pour les boucles n° 1.1 (« Boucle 1 ») et n° 1.2 (« Boucle 2 ») : les "
-         "pièces « Couloir » et « Chambre », où elles passent, n'ont pas de déperditions (leur dialogue n'a pas été "
-         "validé). Valider le dialogue de chacune (un clic dans la pièce, puis « Propriétés ») ; son plancher "
-         "chauffant s'y choisit aussi."},
-        {"la seule boucle qui passe dans la pièce",
-         {séjourSeul, jusquÀLaChambre, séjourSeul},
-         "Le plancher n'est pas sélectionné pour la boucle n° 1.2 (« Boucle 2 ») : les pièces « Couloir » et "
-         "« Chambre », où elle passe, n'ont pas de déperditions (leur dialogue n'a pas été validé). Valider le "
-         "dialogue de chacune (un clic dans la pièce, puis « Propriétés ») ; son plancher chauffant s'y choisit "
-         "aussi."},
-        {"aucune", {séjourSeul}, ""},
+        {"une boucle, une pièce sans déperditions", {séjourEtCouloir}, nonValidée, validée,
+         {"Le plancher n'est pas sélectionné pour la boucle n° 1 (« Boucle 1 ») : la pièce « Couloir », où elle "
+          "passe, n'a pas de déperditions (son dialogue n'a pas été validé)." + valider},
+         {true}},
+        {"deux boucles, deux pièces sans déperditions", {séjourEtCouloir, jusquÀLaChambre}, nonValidée, nonValidée,
+         {"Le plancher n'est pas sélectionné pour les boucles n° 1 (« Boucle 1 ») et n° 2 (« Boucle 2 ») : les "
+          "pièces « Couloir » et « Chambre », où elles passent, n'ont pas de déperditions (leur dialogue n'a pas été "
+          "validé)." + validerChacune},
+         {true, true}},
+        {"la seule boucle qui passe dans les pièces sans déperditions", {séjourSeul, jusquÀLaChambre, séjourSeul},
+         nonValidée, nonValidée,
+         {"Le plancher n'est pas sélectionné pour la boucle n° 2 (« Boucle 2 ») : les pièces « Couloir » et "
+          "« Chambre », où elle passe, n'ont pas de déperditions (leur dialogue n'a pas été validé)." + validerChacune},
+         {true, true, true}},
+        {"deux boucles arrêtées par une pièce sans déperditions ni type de plancher",
+         {séjourSeul, séjourEtCouloir, jusquÀLaChambre}, nonValidéeSansType, nonValidée,
+         {"Le plancher n'est pas sélectionné pour les boucles n° 2 (« Boucle 2 ») et n° 3 (« Boucle 3 ») : les "
+          "pièces « Couloir » et « Chambre », où elles passent, n'ont pas de déperditions (leur dialogue n'a pas été "
+          "validé). Sans type de plancher chauffant dans la pièce « Couloir », les boucles n° 2 (« Boucle 2 ») et "
+          "n° 3 (« Boucle 3 ») ne sont pas calculées." + validerChacune},
+         {true, false, false}},
+        {"deux boucles, une pièce sans déperditions ni type de plancher", {séjourEtCouloir, séjourEtCouloir},
+         nonValidéeSansType, validée,
+         {"Le plancher n'est pas sélectionné pour les boucles n° 1 (« Boucle 1 ») et n° 2 (« Boucle 2 ») : la pièce "
+          "« Couloir », où elles passent, n'a ni déperditions ni type de plancher chauffant (son dialogue n'a pas été "
+          "validé). Elles ne sont pas calculées." + valider},
+         {false, false}},
+        {"une boucle arrêtée par deux pièces sans déperditions ni type de plancher", {jusquÀLaChambre},
+         nonValidéeSansType, nonValidéeSansType,
+         {"Le plancher n'est pas sélectionné pour la boucle n° 1 (« Boucle 1 ») : les pièces « Couloir » et "
+          "« Chambre », où elle passe, n'ont ni déperditions ni type de plancher chauffant (leur dialogue n'a pas été "
+          "validé). Elle n'est pas calculée." + validerChacune},
+         {false}},
+        {"deux boucles arrêtées par une pièce sans type de plancher", {séjourEtCouloir, séjourSeul, jusquÀLaChambre},
+         sansType, validée,
+         {"Boucles n° 1 (« Boucle 1 ») et n° 3 (« Boucle 3 ») : la pièce « Couloir » n'a pas de type de plancher "
+          "chauffant ; le choisir dans la liste « Plancher chauffant » du dialogue de la pièce (un clic dans la pièce, "
+          "puis « Propriétés »), ou le créer par le bouton « + » de cette liste ; ces boucles ne sont pas calculées."},
+         {false, true, false}},
+        {"une boucle arrêtée par deux pièces sans type de plancher", {séjourSeul, jusquÀLaChambre}, sansType, sansType,
+         {"Boucle n° 2 (« Boucle 2 ») : les pièces « Couloir » et « Chambre » n'ont pas de type de plancher chauffant "
+          "; le choisir dans la liste « Plancher chauffant » du dialogue de chacune (un clic dans la pièce, puis "
+          "« Propriétés »), ou le créer par le bouton « + » de cette liste ; la boucle n'est pas calculée."},
+         {true, false}},
+        {"les deux faits, chacun une fois", {séjourEtCouloir, jusquÀLaChambre, séjourEtCouloir}, sansType, nonValidée,
+         {"Le plancher n'est pas sélectionné pour la boucle n° 2 (« Boucle 2 ») : la pièce « Chambre », où elle "
+          "passe, n'a pas de déperditions (son dialogue n'a pas été validé)." + valider,
+          "Boucles n° 1 (« Boucle 1 »), n° 2 (« Boucle 2 ») et n° 3 (« Boucle 3 ») : la pièce « Couloir » n'a pas de "
+          "type de plancher chauffant ; le choisir dans la liste « Plancher chauffant » du dialogue de la pièce (un "
+          "clic dans la pièce, puis « Propriétés »), ou le créer par le bouton « + » de cette liste ; ces boucles ne "
+          "sont pas calculées."},
+         {false, false, false}},
+        {"aucune", {séjourSeul}, nonValidéeSansType, sansType, {}, {true}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         ModèlePlan plan;
         AjoutePièce(plan, 0, 0, 400, 300, Nommée("Séjour", "1500"));
-        AjoutePièce(plan, 400, 0, 200, 300, Nommée("Couloir", "     "));
-        AjoutePièce(plan, 600, 0, 300, 300, Nommée("Chambre", ""));
+        Pièce couloir = Nommée("Couloir", c.couloir.pertes), chambre = Nommée("Chambre", c.chambre.pertes);
+        couloir.plancher = QString::fromUtf8(c.couloir.type);
+        chambre.plancher = QString::fromUtf8(c.chambre.type);
+        AjoutePièce(plan, 400, 0, 200, 300, couloir);
+        AjoutePièce(plan, 600, 0, 300, 300, chambre);
         for (int i = 0; i < c.tubes.size(); ++i)
             AjouteTube(plan, c.tubes[i], QStringLiteral("Boucle %1-12/16-0-").arg(i + 1));
         MessagesScriptés messages;
-        CalculPlancher(Entrées(plan), messages);
-        const QStringList textes = messages.textes();
-        const qsizetype fois = textes.filter(QStringLiteral("Le plancher n'est pas sélectionné")).size();
-        if (*c.message == 0) {
-            EXPECT_EQ(fois, 0) << textes.join(u'\n').toStdString();
-            continue;
+        const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
+        // Les seuls messages : un par fait.
+        EXPECT_EQ(messages.textes(), c.messages);
+        for (const auto& m : messages.montrés()) {
+            EXPECT_EQ(m.titre, QStringLiteral("Vestrane"));
+            EXPECT_EQ(m.icône, IcôneMessage::Critique);
         }
-        EXPECT_EQ(fois, 1) << textes.join(u'\n').toStdString();
-        ASSERT_FALSE(textes.isEmpty());
-        EXPECT_EQ(textes.first(), QString::fromUtf8(c.message));
-        EXPECT_EQ(messages.montrés().first().titre, QStringLiteral("Vestrane"));
-        EXPECT_EQ(messages.montrés().first().icône, IcôneMessage::Critique);
+        EXPECT_EQ(r.résolues, c.calculées);
+        for (int D = 0; D < c.calculées.size(); ++D) {
+            SCOPED_TRACE(D + 1);
+            const Grille& f = r.feuilles[D];
+            EXPECT_EQ(r.légendes[D].endsWith(QStringLiteral("non calculée")), !c.calculées[D]);
+            EXPECT_TRUE(BoucleSansCalcul(r.récapitulation, LigneTotalPièces(r.récapitulation) + 4 + D)
+                        == !c.calculées[D]);
+            if (c.calculées[D])
+                continue;
+            // La feuille dit pourquoi, sans aucun chiffre calculé.
+            EXPECT_EQ(ChiffresÉcrits(f), QStringList());
+            const QString remarque = f.texte(LigneRemarques, 0);
+            for (const char* début : {"La pièce « ", "Les pièces « ", "Boucle n° "}) {
+                if (!remarque.startsWith(QString::fromUtf8(début)))
+                    continue;
+                EXPECT_TRUE(remarque.endsWith(QStringLiteral("la boucle n'est pas calculée."))) << remarque.toStdString();
+                if (*début == 'B')
+                    EXPECT_TRUE(remarque.startsWith(QStringLiteral("Boucle n° %1 (« Boucle %1 ») : ").arg(D + 1)));
+                else
+                    EXPECT_TRUE(remarque.contains(QStringLiteral("n'a ni déperditions ni type de plancher"))
+                                || remarque.contains(QStringLiteral("n'ont ni déperditions ni type de plancher")));
+            }
+            EXPECT_FALSE(remarque.isEmpty());
+        }
     }
 }
 
@@ -247,24 +323,24 @@ TEST(CalculPlancher, BouclesQuOnNePeutPasCalculer)
         const char* message;
     } cas[] = {
         {"matière sans fichier", "Boucle 1-10/12-1-", "Dalle A", "0.20",
-         "Boucle n° 1.1 : le fichier de tubes « Cuivre.txt » de la matière « Cuivre nu. » est introuvable dans le "
+         "Boucle n° 1 (« Boucle 1 ») : le fichier de tubes « Cuivre.txt » de la matière « Cuivre nu. » est introuvable dans le "
          "dossier « Tubes » ; la boucle n'est pas calculée."},
         {"tube inconnu", "Boucle 1-20/25-0-", "Dalle A", "0.20",
-         "Boucle n° 1.1 : le tube « 20/25 » n'est pas dans le fichier de tubes « Polyéthylène.txt », ou ses "
+         "Boucle n° 1 (« Boucle 1 ») : le tube « 20/25 » n'est pas dans le fichier de tubes « Polyéthylène.txt », ou ses "
          "dimensions y sont incomplètes ; la boucle n'est pas calculée."},
         {"plancher absent", "Boucle 1-12/16-0-", "Parquet B", "0.20",
-         "Boucle n° 1.1 : le plancher « Parquet B » de la pièce « Séjour » n'est pas parmi les planchers choisis "
+         "Boucle n° 1 (« Boucle 1 ») : le plancher « Parquet B » de la pièce « Séjour » n'est pas parmi les planchers choisis "
          "pour l'étude (« Planchers.ini ») ; la boucle n'est pas calculée."},
         {"pièce sans type de plancher", "Boucle 1-12/16-0-", "", "0.20",
-         "Boucle n° 1.1 : la pièce « Séjour » n'a pas de type de plancher chauffant ; le choisir dans la liste "
+         "Boucle n° 1 (« Boucle 1 ») : la pièce « Séjour » n'a pas de type de plancher chauffant ; le choisir dans la liste "
          "« Plancher chauffant » du dialogue de la pièce (un clic dans la pièce, puis « Propriétés »), ou le créer "
          "par le bouton « + » de cette liste ; la boucle n'est pas calculée."},
         {"pas hors de la plage", "Boucle 1-12/16-0-", "Dalle A", "0.50",
-         "Boucle n° 1.1 : le pas de pose « 0.50 » de la pièce « Séjour » n'est pas un pas que le calcul prend (de "
+         "Boucle n° 1 (« Boucle 1 ») : le pas de pose « 0.50 » de la pièce « Séjour » n'est pas un pas que le calcul prend (de "
          "0.10 à 0.40 m) ; le taper dans la boîte « Pas de la grille (m) » du dialogue de la pièce (un clic dans la "
          "pièce, puis « Propriétés ») ; la boucle n'est pas calculée."},
         {"pas illisible", "Boucle 1-12/16-0-", "Dalle A", "0.2x",
-         "Boucle n° 1.1 : le pas de pose « 0.2x » de la pièce « Séjour » n'est pas un pas que le calcul prend (de "
+         "Boucle n° 1 (« Boucle 1 ») : le pas de pose « 0.2x » de la pièce « Séjour » n'est pas un pas que le calcul prend (de "
          "0.10 à 0.40 m) ; le taper dans la boîte « Pas de la grille (m) » du dialogue de la pièce (un clic dans la "
          "pièce, puis « Propriétés ») ; la boucle n'est pas calculée."},
     };
@@ -352,10 +428,11 @@ TEST(CalculPlancher, BoucleNonCalculéeNeComptePourRien)
     const RésultatsCalculBoucles r = CalculPlancher(Entrées(*avec), messages);
     ASSERT_EQ(messages.montrés().size(), 1);
     EXPECT_TRUE(messages.montrés()[0].texte.startsWith(
-        QStringLiteral("Boucle n° 1.2 : le pas de pose « 0.50 » de la pièce « Chambre 1 » n'est pas un pas que le "
+        QStringLiteral("Boucle n° 2 (« Boucle 2 ») : le pas de pose « 0.50 » de la pièce « Chambre 1 » n'est pas un pas que le "
                        "calcul prend (de 0.10 à 0.40 m)")));
     ASSERT_EQ(r.résolues, (QList<bool>{true, false}));
-    EXPECT_EQ(r.légendes, (QStringList{"Cuisine", "Chambre 1 (non calculée)"}));
+    EXPECT_EQ(r.légendes,
+              (QStringList{"n° 1 (« Boucle 1 ») : Cuisine", "n° 2 (« Boucle 2 ») : Chambre 1, non calculée"}));
     messages.vide();
     const RésultatsCalculBoucles seule = CalculPlancher(Entrées(*sans), messages);
     EXPECT_TRUE(messages.montrés().isEmpty());
@@ -373,7 +450,8 @@ TEST(CalculPlancher, BoucleNonCalculéeNeComptePourRien)
     // La boucle de la cuisine : chiffre pour chiffre, celle du plan sans la boucle refusée.
     EXPECT_EQ(ChiffresCalculés(r.feuilles[0]), ChiffresCalculés(seule.feuilles[0]));
 
-    // La récapitulation : la chambre marquée, hors des totaux ; la boucle refusée marquée,
+    // La récapitulation : la chambre marquée, hors des totaux des émissions ; sa surface et
+    // ses déperditions, qu'elle montre, dans le total des pièces ; la boucle refusée marquée,
     // hors des totaux ; les deux totaux de Qh disent la même chose.
     const Grille& g = r.récapitulation;
     const int T = LigneTotalPièces(g);
@@ -383,7 +461,10 @@ TEST(CalculPlancher, BoucleNonCalculéeNeComptePourRien)
     EXPECT_EQ(g.texte(4, 1), QStringLiteral("Chambre 1"));
     for (int c = 5; c <= 7; ++c)
         EXPECT_EQ(g.texte(4, c), QStringLiteral("aucune boucle calculée")) << c;
-    for (int c : {2, 4, 5, 6, 7})
+    for (int c : {2, 4})
+        EXPECT_EQ(NombreCase(g, T, c), NombreCase(g, 3, c) + NombreCase(g, 4, c)) << c;
+    EXPECT_EQ(g.texte(T, 4), QStringLiteral("2" "\u00A0" "000"));
+    for (int c : {5, 6, 7})
         EXPECT_EQ(NombreCase(g, T, c), NombreCase(g, 3, c)) << c;
     EXPECT_EQ(g.texte(T + 5, 1), QStringLiteral("Chambre 1"));
     // Sa ligne dit sa pièce et son nom.
@@ -396,6 +477,7 @@ TEST(CalculPlancher, BoucleNonCalculéeNeComptePourRien)
     for (int c = 3; c <= 7; ++c)
         EXPECT_EQ(NombreCase(g, TB, c), NombreCase(g, T + 4, c)) << c;
     EXPECT_EQ(g.texte(TB, 4), g.texte(T, 5));
+    // Le fichier de remise ne porte que la cuisine, et son total est le sien.
     EXPECT_EQ(r.remise, seule.remise) << DepuisWindows1252(r.remise).toStdString();
 }
 
@@ -419,7 +501,7 @@ TEST(CalculPlancher, TubeQuiRepartSurLuiMême)
         // = 12.00 m de chaque côté.
         {"presque demi-tour",
          {{300, 350}, {300, 50}, {305, 350}},
-         "Boucle n° 1.1 (« Boucle 1 ») : son tube repart en arrière au point n° 2 (à 3.00 m du départ de la boucle, "
+         "Boucle n° 1 (« Boucle 1 ») : son tube repart en arrière au point n° 2 (à 3.00 m du départ de la boucle, "
          "en suivant son tracé), dans la pièce « Séjour », et son coude n'y tient pas : au rayon de courbure de "
          "0.10 m, il prend 12.00 m de tube de chaque côté du point, plus que son côté de 3.00 m n'en a. Un tube qui "
          "revient sur ses pas se trace exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir l'angle ou "
@@ -429,7 +511,7 @@ TEST(CalculPlancher, TubeQuiRepartSurLuiMême)
         // d'arc : il raccourcirait le tube de 0.25 m dans la cuisine.
         {"coude tout près d'un côté",
          {{300, 200}, {603, 200}, {300, 500}},
-         "Boucle n° 1.1 (« Boucle 1 ») : son tube ne passe que 0.07 m dans la pièce « Cuisine », autour de son "
+         "Boucle n° 1 (« Boucle 1 ») : son tube ne passe que 0.07 m dans la pièce « Cuisine », autour de son "
          "coude du point n° 2 (à 3.03 m du départ de la boucle, en suivant son tracé) : au rayon de courbure de "
          "0.10 m, son coude y raccourcit le tube de 0.25 m, plus qu'il n'y en passe ; écarter ce coude du côté de la "
          "pièce ; la boucle n'est pas calculée."},
@@ -439,19 +521,19 @@ TEST(CalculPlancher, TubeQuiRepartSurLuiMême)
         // nommé : le premier à égalité.
         {"deux coudes tout près d'un côté",
          {{300, 100}, {603, 100}, {603, 102}, {300, 102}},
-         "Boucle n° 1.1 (« Boucle 1 ») : son tube ne passe que 0.08 m dans la pièce « Cuisine », autour de son "
+         "Boucle n° 1 (« Boucle 1 ») : son tube ne passe que 0.08 m dans la pièce « Cuisine », autour de son "
          "coude du point n° 2 (à 3.03 m du départ de la boucle, en suivant son tracé) : au rayon de courbure de "
          "0.10 m, ses coudes y raccourcissent le tube de 0.09 m, plus qu'il n'y en passe ; écarter ce coude du côté "
          "de la pièce ; la boucle n'est pas calculée."},
         // Un tube tracé tout entier dans le jardin.
         {"hors de toute pièce",
          {{1000, 100}, {1300, 100}, {1300, 300}},
-         "Boucle n° 1.1 (« Boucle 1 ») : son tube ne passe dans aucune pièce du plan ; la boucle n'est pas "
+         "Boucle n° 1 (« Boucle 1 ») : son tube ne passe dans aucune pièce du plan ; la boucle n'est pas "
          "calculée."},
         // Un départ du collecteur de 7 cm, puis un coude de 135° : 0.24 m de coupe.
         {"départ trop court pour son coude",
          {{30, 30}, {25, 25}, {375, 25}, {375, 75}, {25, 75}},
-         "Boucle n° 1.1 (« Boucle 1 ») : son tube repart en arrière au point n° 2 (à 0.07 m du départ de la boucle, "
+         "Boucle n° 1 (« Boucle 1 ») : son tube repart en arrière au point n° 2 (à 0.07 m du départ de la boucle, "
          "en suivant son tracé), dans la pièce « Séjour », et son coude n'y tient pas : au rayon de courbure de "
          "0.10 m, il prend 0.24 m de tube de chaque côté du point, plus que son côté de 0.07 m n'en a. Un tube qui "
          "revient sur ses pas se trace exactement sur le côté d'avant (un demi-tour) ; sinon, ouvrir l'angle ou "

@@ -41,11 +41,11 @@ TEST(FenêtreCalculBoucles, ProgressionOngletsEtFermeture)
         EXPECT_EQ(f->windowTitle(), QStringLiteral(" Calcul des boucles"));
         ASSERT_EQ(f->onglets()->count(), 5);
         EXPECT_EQ(f->onglets()->currentIndex(), 4);
-        EXPECT_EQ(f->onglets()->tabText(0), QStringLiteral("Pièce 4"));
-        EXPECT_EQ(f->onglets()->tabText(3), QStringLiteral("Pièce 1"));
+        EXPECT_EQ(f->onglets()->tabText(0), QStringLiteral("n° 1 (« Boucle 1 ») : Pièce 4"));
+        EXPECT_EQ(f->onglets()->tabText(3), QStringLiteral("n° 4 (« Boucle 4 ») : Pièce 1"));
         EXPECT_EQ(f->onglets()->tabText(4), QStringLiteral("Récapitulation"));
         EXPECT_EQ(f->aide()->toPlainText(), QStringLiteral("Cliquer sur les onglets pour voir les résultats correspondants."));
-        EXPECT_EQ(f->vue(0)->grille()->texte(0, 0), QStringLiteral("Boucle n° 1"));
+        EXPECT_EQ(f->vue(0)->grille()->texte(0, 0), QStringLiteral("Boucle n° 1 (« Boucle 1 »)"));
         // La progression, menée jusqu'au bout, s'est fermée avant les résultats.
         auto* progression = f->parentWidget() ? f->parentWidget()->findChild<Frm_Message*>() : nullptr;
         ASSERT_NE(progression, nullptr);

@@ -261,7 +261,7 @@ TEST(TextesJustes, CalculDesBouclesSansProgressionDerriereSesResultats)
     QStringList progressions = {QStringLiteral("pas de résultats")};
     dialogues.résultats = [&](Frm_CalculsBoucles& r) {
         progressions = ProgressionsMontrées();
-        EXPECT_EQ(r.onglets()->tabText(0), QStringLiteral("Séjour"));
+        EXPECT_EQ(r.onglets()->tabText(0), QStringLiteral("n° 1 (« Boucle 1 ») : Séjour"));
         r.close();
     };
     calcul->click();

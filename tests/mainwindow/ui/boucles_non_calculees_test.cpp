@@ -28,6 +28,7 @@
 #include "../../floorheating/plan_boucles_essai.h"
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
+#include "resultats_boucles_essai.h"
 #include "commun/textes_coupes.h"
 #include "site_essai.h"
 
@@ -97,43 +98,8 @@ QStringList Ligne(const Grille& g, int ligne, int dernière)
     return t;
 }
 
-// Ce que la fenêtre des résultats montre : la légende et la grille de chaque onglet.
-struct Résultats {
-    QStringList onglets;
-    QList<Grille> feuilles; // les boucles, puis la récapitulation
-    const Grille& récapitulation() const { return feuilles.last(); }
-    // La feuille de la boucle dont l'onglet commence par `pièce`.
-    const Grille* boucle(const QString& pièce) const
-    {
-        for (int i = 0; i + 1 < onglets.size(); ++i)
-            if (onglets[i].startsWith(pièce))
-                return &feuilles[i];
-        return nullptr;
-    }
-};
-
-// Le calcul des boucles par la barre d'outils ; chaque onglet montré tour à tour.
-Résultats CalculeLesBoucles(FenêtreCanevasEssai& f, MèneDialogues& dialogues)
-{
-    Résultats r;
-    dialogues.résultats = [&](Frm_CalculsBoucles& w) {
-        for (int i = 0; i < w.onglets()->count(); ++i) {
-            w.onglets()->setCurrentIndex(i);
-            QApplication::processEvents();
-            r.onglets << w.onglets()->tabText(i);
-            r.feuilles << *w.vue(i)->grille();
-        }
-        w.close();
-    };
-    const int menés = dialogues.résultatsMenés;
-    QToolButton* calcul = f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher);
-    EXPECT_TRUE(calcul->isEnabled());
-    calcul->click();
-    QApplication::processEvents();
-    dialogues.résultats = {};
-    EXPECT_EQ(dialogues.résultatsMenés, menés + 1);
-    return r;
-}
+using Résultats = essaiBoucles::RésultatsMontrés;
+using essaiBoucles::CalculeLesBoucles;
 
 // Le pointeur posé vers (x, y) pendant un tracé, puis « angle ; longueur » tapés dans la
 // boîte flottante et Entrée.
@@ -190,7 +156,9 @@ void AucunChiffreNégatif(const Résultats& r)
 
 // La récapitulation : chaque boucle non calculée marquée, chaque total qui additionne les
 // lignes montrées des boucles calculées ; les deux totaux de Qh disent la même chose, comme
-// ceux de Qb et de Qt.
+// ceux de Qb et de Qt ; le total des surfaces et des déperditions des pièces additionne
+// toutes les lignes au-dessus de lui, celles des pièces qu'aucune boucle calculée ne
+// chauffe comprises.
 void RécapitulationCohérente(const Résultats& r, const QStringList& nonCalculées)
 {
     const Grille& g = r.récapitulation();
@@ -234,11 +202,15 @@ void RécapitulationCohérente(const Résultats& r, const QStringList& nonCalcul
         EXPECT_EQ(NombreCase(g, TB, c), sommes[c]) << c;
     double pièces[8] = {};
     for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
+        for (int c : {2, 4})
+            pièces[c] += NombreCase(g, l, c);
         if (PièceSansBoucleCalculée(g, l))
             continue;
         for (int c = 5; c <= 7; ++c)
             pièces[c] += NombreCase(g, l, c);
     }
+    EXPECT_NEAR(NombreCase(g, T, 2), pièces[2], 0.006);
+    EXPECT_EQ(NombreCase(g, T, 4), pièces[4]);
     // Les pièces et les boucles comptent les mêmes émissions, celles que les tronçons des
     // boucles calculées montrent.
     for (int c = 5; c <= 7; ++c) {
@@ -479,7 +451,7 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
                        "l'angle ou allonger ses côtés")
             .arg(mètres(rayon), mètres(rayon / std::tan(angle / 2 * M_PI / 180)));
     const QString messageCoude =
-        QStringLiteral("Boucle n° 1.8 (« Boucle 8 ») : %1 ; la boucle n'est pas calculée.").arg(raisonCoude);
+        QStringLiteral("Boucle n° 8 (« Boucle 8 ») : %1 ; la boucle n'est pas calculée.").arg(raisonCoude);
 
     // Son dialogue, à la fin de son tracé, disait déjà ce refus.
     {
@@ -493,15 +465,23 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
     {
         SCOPED_TRACE("tel que tracé");
         ASSERT_EQ(tracé.onglets.size(), 9);
+        // Chaque onglet nomme sa boucle comme les messages et le titre de sa feuille : son
+        // numéro, son nom (retapé ou celui que son dialogue proposait), puis sa pièce.
         EXPECT_EQ(tracé.onglets.mid(0, 7),
-                  (QStringList{"Séjour", "Chambre 2", "Chambre 1", "Cuisine", "Salle de bains", "Cellier", "Bureau"}));
-        EXPECT_EQ(tracé.onglets[7], QStringLiteral("Boucle 8 (non calculée)"));
+                  (QStringList{"n° 1 (« Sejour nord ») : Séjour", "n° 2 (« Chambre 2 et sejour ») : Chambre 2",
+                               "n° 3 (« Boucle 3 ») : Chambre 1", "n° 4 (« Boucle 4 ») : Cuisine",
+                               "n° 5 (« Boucle 5 ») : Salle de bains", "n° 6 (« Boucle 6 ») : Cellier",
+                               "n° 7 (« Boucle 7 ») : Bureau"}));
+        EXPECT_EQ(tracé.onglets[7], QStringLiteral("n° 8 (« Boucle 8 ») : Bureau, non calculée"));
+        for (int D = 0; D < 8; ++D)
+            EXPECT_EQ(tracé.feuilles[D].texte(0, 0), QStringLiteral("Boucle ") + tracé.onglets[D].section(" : ", 0, 0))
+                << D;
         // La boucle qui repart presque sur elle-même : refusée, le message dit où.
         ASSERT_EQ(f.messages.textes().size(), 1) << f.messages.textes().join(u'\n').toStdString();
         EXPECT_EQ(f.messages.textes()[0], messageCoude);
         f.messages.vide();
         EXPECT_EQ(tracé.feuilles[7].texte(LigneRemarques, 0).simplified(), messageCoude);
-        RécapitulationCohérente(tracé, {"Boucle 8 (non calculée)"});
+        RécapitulationCohérente(tracé, {"n° 8 (« Boucle 8 ») : Bureau, non calculée"});
         AucunChiffreNégatif(tracé);
 
         // Le bureau : le tube refermé par un demi-tour mesure 1.5 + 1.5 − 2 r + π r, au rayon
@@ -580,12 +560,12 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         QApplication::processEvents();
         ASSERT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     };
-    const auto messagePas = [](const char* boucle, const char* pièce) {
-        return QStringLiteral("Boucle n° %1 : le pas de pose « 0.50 » de la pièce « %2 » n'est pas un pas que le "
-                              "calcul prend (de 0.10 à 0.40 m) ; le taper dans la boîte « Pas de la grille (m) » du "
+    const auto messagePas = [](int numéro, const char* boucle, const char* pièce) {
+        return QStringLiteral("Boucle n° %1 (« %2 ») : le pas de pose « 0.50 » de la pièce « %3 » n'est pas un pas que "
+                              "le calcul prend (de 0.10 à 0.40 m) ; le taper dans la boîte « Pas de la grille (m) » du "
                               "dialogue de la pièce (un clic dans la pièce, puis « Propriétés ») ; la boucle n'est "
                               "pas calculée.")
-            .arg(QString::fromUtf8(boucle), QString::fromUtf8(pièce));
+            .arg(QString::number(numéro), QString::fromUtf8(boucle), QString::fromUtf8(pièce));
     };
     const QString remise = QStringLiteral("BoîteAuxLettresPlanchers.txt");
 
@@ -596,15 +576,16 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         const Résultats r = CalculeLesBoucles(f, dialogues);
         ASSERT_EQ(r.onglets.size(), 9);
         ASSERT_EQ(f.messages.textes().size(), 2) << f.messages.textes().join(u'\n').toStdString();
-        EXPECT_EQ(f.messages.textes(), (QStringList{messageCoude, messagePas("1.3", "Chambre 1")}));
+        EXPECT_EQ(f.messages.textes(), (QStringList{messageCoude, messagePas(3, "Boucle 3", "Chambre 1")}));
         f.messages.vide();
-        EXPECT_EQ(r.onglets[2], QStringLiteral("Chambre 1 (non calculée)"));
-        RécapitulationCohérente(r, {"Chambre 1 (non calculée)", "Boucle 8 (non calculée)"});
+        EXPECT_EQ(r.onglets[2], QStringLiteral("n° 3 (« Boucle 3 ») : Chambre 1, non calculée"));
+        RécapitulationCohérente(r, {"n° 3 (« Boucle 3 ») : Chambre 1, non calculée",
+                                    "n° 8 (« Boucle 8 ») : Bureau, non calculée"});
         AucunChiffreNégatif(r);
         // Sa feuille : ses tronçons relevés, aucun chiffre calculé.
         const Grille& refusée = r.feuilles[2];
         EXPECT_EQ(refusée.texte(15, ColPièce), QStringLiteral("Cuisine"));
-        EXPECT_TRUE(refusée.texte(LigneRemarques, 0).simplified().endsWith(messagePas("1.3", "Chambre 1")));
+        EXPECT_TRUE(refusée.texte(LigneRemarques, 0).simplified().endsWith(messagePas(3, "Boucle 3", "Chambre 1")));
         EXPECT_EQ(essaiBoucles::ChiffresÉcrits(refusée), QStringList());
         // La cuisine ne reçoit rien d'elle : sa boucle n'a pas d'apport des autres boucles, et
         // la récapitulation donne à la cuisine la seule part de sa boucle.
@@ -624,15 +605,27 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         }
         EXPECT_TRUE(chambreMarquée);
         EXPECT_TRUE(cuisineVue);
-        // Le fichier de remise : ni la chambre 1, ni ses watts ; son total est celui de la
-        // récapitulation.
+        // Le fichier de remise : ni la chambre 1, ni ses watts ; son total additionne les
+        // pièces qu'il porte : celui de la récapitulation sans la chambre 1, qu'elle montre.
         const QStringList lignes = DécoupeLignes(DécodeTexteFichier(f.dossier.lit(remise)));
         EXPECT_FALSE(lignes.join(u'|').contains(QStringLiteral("Chambre 1"))) << lignes.join(u'|').toStdString();
         const int T = LigneTotalPièces(g);
-        ASSERT_GE(lignes.size(), 6);
-        EXPECT_EQ(lignes.mid(lignes.size() - 6, 3),
-                  (QStringList{u'"' + g.texte(T, 1) + u' ' + g.texte(T, 2) + u' ' + g.texte(T, 3) + u'"',
-                               u'"' + g.texte(T, 4) + u'"', u'"' + g.texte(T, 5) + u'"'}));
+        ASSERT_GE(lignes.size(), 12);
+        ASSERT_EQ(lignes.size() % 6, 0);
+        const auto sansGuillemets = [](QString t) { return t.mid(1, t.size() - 2); };
+        double surfaces = 0, déperditions = 0, qh = 0;
+        for (int i = 0; i + 6 < lignes.size(); i += 6) {
+            surfaces += ValeurNumérique(sansGuillemets(lignes[i]).section(u' ', -2, -2));
+            déperditions += ValeurNumérique(sansGuillemets(lignes[i + 1]).remove(EspaceInsécable));
+            qh += ValeurNumérique(sansGuillemets(lignes[i + 2]).remove(EspaceInsécable));
+        }
+        const QStringList total = lignes.mid(lignes.size() - 6, 3);
+        EXPECT_TRUE(total[0].startsWith(QStringLiteral("\"Total :  "))) << total[0].toStdString();
+        EXPECT_NEAR(ValeurNumérique(sansGuillemets(total[0]).section(u' ', -2, -2)), surfaces, 0.006);
+        EXPECT_EQ(ValeurNumérique(sansGuillemets(total[1]).remove(EspaceInsécable)), déperditions);
+        EXPECT_EQ(ValeurNumérique(sansGuillemets(total[2]).remove(EspaceInsécable)), qh);
+        EXPECT_EQ(NombreCase(g, T, 4), déperditions + 700);
+        EXPECT_EQ(total[2], u'"' + g.texte(T, 5) + u'"');
     }
 
     // --- Le séjour à 0.50 m : la boucle du séjour et celle qui part de la chambre 2 pour y
@@ -645,9 +638,11 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         const QStringList textes = f.messages.textes();
         // Dans l'ordre du calcul : la boucle de la chambre 2, seule dans sa pièce, avant celle
         // du séjour.
-        EXPECT_EQ(textes, (QStringList{messageCoude, messagePas("1.2", "Séjour"), messagePas("1.1", "Séjour")}));
+        EXPECT_EQ(textes, (QStringList{messageCoude, messagePas(2, "Chambre 2 et sejour", "Séjour"), messagePas(1, "Sejour nord", "Séjour")}));
         f.messages.vide();
-        RécapitulationCohérente(r, {"Séjour (non calculée)", "Chambre 2 (non calculée)", "Boucle 8 (non calculée)"});
+        RécapitulationCohérente(r, {"n° 1 (« Sejour nord ») : Séjour, non calculée",
+                                    "n° 2 (« Chambre 2 et sejour ») : Chambre 2, non calculée",
+                                    "n° 8 (« Boucle 8 ») : Bureau, non calculée"});
         AucunChiffreNégatif(r);
         EXPECT_EQ(essaiBoucles::ChiffresÉcrits(r.feuilles[0]), QStringList());
         // La boucle de la chambre 2 : ni surface chauffante ni température de surface.
@@ -717,17 +712,20 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         ASSERT_EQ(textes.size(), 5) << textes.join(u'\n').toStdString();
         EXPECT_EQ(textes[0], messageCoude);
         EXPECT_EQ(textes[1],
-                  QStringLiteral("Boucle n° 2.1 (« Boucle 11 ») : %1 ; la boucle n'est pas calculée.").arg(raison11));
+                  QStringLiteral("Boucle n° 11 (« Boucle 11 ») : %1 ; la boucle n'est pas calculée.").arg(raison11));
         EXPECT_EQ(textes[2],
-                  QStringLiteral("Le plancher n'est pas sélectionné pour les boucles n° 1.9 (« Boucle 9 ») et n° 2. "
+                  QStringLiteral("Le plancher n'est pas sélectionné pour les boucles n° 9 (« Boucle 9 ») et n° 10 "
                                  "(« Boucle 10 ») : la pièce « Pièce 8 », où elles passent, n'a pas de déperditions "
                                  "(son dialogue n'a pas été validé). Valider le dialogue de la pièce (un clic dans la "
                                  "pièce, puis « Propriétés ») ; son plancher chauffant s'y choisit aussi."));
-        EXPECT_EQ(textes.mid(3), (QStringList{messagePas("1.1", "Séjour"), messagePas("1.2", "Séjour")}));
+        EXPECT_EQ(textes.mid(3), (QStringList{messagePas(1, "Sejour nord", "Séjour"), messagePas(2, "Chambre 2 et sejour", "Séjour")}));
         ASSERT_EQ(r.onglets.size(), 12);
-        EXPECT_EQ(r.onglets.mid(8, 3), (QStringList{"Pièce 8", "Chambre 2 (boucle n° 10)", "Boucle 11 (non calculée)"}));
-        RécapitulationCohérente(r, {"Séjour (non calculée)", "Chambre 2 (boucle n° 2, non calculée)",
-                                    "Boucle 8 (non calculée)", "Boucle 11 (non calculée)"});
+        EXPECT_EQ(r.onglets.mid(8, 3), (QStringList{"n° 9 (« Boucle 9 ») : Pièce 8", "n° 10 (« Boucle 10 ») : Chambre 2",
+                                                    "n° 11 (« Boucle 11 ») : Cellier, non calculée"}));
+        RécapitulationCohérente(r, {"n° 1 (« Sejour nord ») : Séjour, non calculée",
+                                    "n° 2 (« Chambre 2 et sejour ») : Chambre 2, non calculée",
+                                    "n° 8 (« Boucle 8 ») : Bureau, non calculée",
+                                    "n° 11 (« Boucle 11 ») : Cellier, non calculée"});
         // La ligne de la boucle 11 : le cellier, son nom.
         const Grille& g = r.récapitulation();
         const int l = LigneTotalPièces(g) + 4 + 10;

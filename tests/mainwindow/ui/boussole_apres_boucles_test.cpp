@@ -133,7 +133,7 @@ TEST(BoussoleApresLesBoucles, LaFenetreSOuvreEtLaBarreResteActive)
     QTest::mouseClick(f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(dialogues.résultatsMenés, 1);
-    EXPECT_EQ(onglets, (QStringList{"Séjour", "Récapitulation"}));
+    EXPECT_EQ(onglets, (QStringList{"n° 1 (« Boucle 1 ») : Séjour", "Récapitulation"}));
 
     // Le calcul fini, la barre revient telle qu'avant lui, les boutons du fichier aussi.
     EXPECT_EQ(BoutonsActifs(f.fenêtre), barre);

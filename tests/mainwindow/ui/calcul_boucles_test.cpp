@@ -96,8 +96,8 @@ TEST(CalculBouclesDeBoutEnBout, BarreOutilsFenêtreEtFichierDeRemise)
         ++vues;
         ASSERT_EQ(f->onglets()->count(), 3);
         EXPECT_EQ(f->onglets()->currentIndex(), 2);
-        EXPECT_EQ(f->onglets()->tabText(0), QStringLiteral("Séjour"));
-        EXPECT_EQ(f->onglets()->tabText(1), QStringLiteral("Chambre"));
+        EXPECT_EQ(f->onglets()->tabText(0), QStringLiteral("n° 1 (« Boucle 1 ») : Séjour"));
+        EXPECT_EQ(f->onglets()->tabText(1), QStringLiteral("n° 2 (« Boucle 2 ») : Chambre"));
         EXPECT_EQ(f->résultats().résolues, (QList<bool>{true, true}));
         f->close();
     });

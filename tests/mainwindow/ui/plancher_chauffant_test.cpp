@@ -221,7 +221,7 @@ TEST(PlancherChauffantDeBoutEnBout, CaseTubePlancherCalculEtRemise)
     dialogues.résultats = [&](Frm_CalculsBoucles& r) {
         ASSERT_EQ(r.onglets()->count(), 2);
         EXPECT_EQ(r.onglets()->currentIndex(), 1);
-        EXPECT_EQ(r.onglets()->tabText(0), QStringLiteral("Séjour"));
+        EXPECT_EQ(r.onglets()->tabText(0), QStringLiteral("n° 1 (« Boucle 1 ») : Séjour"));
         EXPECT_EQ(r.onglets()->tabText(1), QStringLiteral("Récapitulation"));
         const Grille& boucle = *r.vue(0)->grille();
         EXPECT_EQ(boucle.texte(2, 0), QStringLiteral("Température de départ (°C) : "));
@@ -489,7 +489,8 @@ TEST(BoucleQuiTraverseUnePièce, ChaqueTronçonDansLesConditionsDeSaPièce)
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
     ASSERT_EQ(feuilles.size(), 3);
-    EXPECT_EQ(onglets, (QStringList{SalleDeBains, "Séjour (boucle n° 2)", "Séjour (boucle n° 3)"}));
+    EXPECT_EQ(onglets, (QStringList{"n° 1 (« Boucle 1 ») : " + SalleDeBains, "n° 2 (« Boucle 2 ») : Séjour",
+                                    "n° 3 (« Boucle 3 ») : Séjour"}));
     const Grille& boucle = feuilles[0];
     EXPECT_EQ(boucle.texte(LigneDésignation, 1), SalleDeBains);
 

@@ -244,7 +244,7 @@ TEST(PlanchersALaReouverture, LEtudeRouverteSeCalculeCommeEnregistree)
     f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher)->click();
     QApplication::processEvents();
     EXPECT_EQ(dialogues.résultatsMenés, 1);
-    EXPECT_EQ(onglets, (QStringList{"Séjour", "Chambre", "Récapitulation"}));
+    EXPECT_EQ(onglets, (QStringList{"n° 1 (« Boucle 1 ») : Séjour", "n° 2 (« Boucle 2 ») : Chambre", "Récapitulation"}));
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 
     // Les deux planchers du rez-de-chaussée retirés de la bibliothèque, puis l'étage rouvert

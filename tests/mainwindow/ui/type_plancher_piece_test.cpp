@@ -90,6 +90,13 @@ void TraceLaPièce(FenêtreCanevasEssai& f, const QRectF& r)
 // choisi là, la chambre n'a plus de message.
 TEST(TypePlancherDUnePièce, GardéQuandIlEstDécochéDansLaBibliothèque)
 {
+    // La chambre sans type de plancher : son message nomme sa boucle.
+    const QString sansType =
+        QStringLiteral("Boucle n° 2 (« Boucle 2 ») : la pièce « %1 » n'a pas de type de plancher chauffant ; le "
+                       "choisir dans la liste « Plancher chauffant » du dialogue de la pièce (un clic dans la pièce, "
+                       "puis « Propriétés »), ou le créer par le bouton « + » de cette liste ; la boucle n'est pas "
+                       "calculée.")
+            .arg(Chambre);
     const struct {
         const char* fermeture;
         std::function<void(Frm_PiecesIdentification&)> ferme;
@@ -174,13 +181,8 @@ TEST(TypePlancherDUnePièce, GardéQuandIlEstDécochéDansLaBibliothèque)
         EXPECT_EQ(TypeDeLaPièce(plan, pièce), Parquet);
 
         // Le calcul des boucles nomme le plancher du séjour, qui n'est plus parmi ceux de
-        // l'étude, et dit que la chambre n'a pas de type de plancher et où il se choisit.
-        const QString sansType =
-            QStringLiteral("Boucle n° 1.2 : la pièce « %1 » n'a pas de type de plancher chauffant ; le choisir dans "
-                           "la liste « Plancher chauffant » du dialogue de la pièce (un clic dans la pièce, puis "
-                           "« Propriétés »), ou le créer par le bouton « + » de cette liste ; la boucle n'est pas "
-                           "calculée.")
-                .arg(Chambre);
+        // l'étude, et dit, une fois, que la chambre n'a pas de type de plancher et où il se
+        // choisit.
         dialogues.résultats = [](Frm_CalculsBoucles& r) { r.close(); };
         f.messages.vide();
         f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher)->click();
@@ -192,6 +194,7 @@ TEST(TypePlancherDUnePièce, GardéQuandIlEstDécochéDansLaBibliothèque)
                 .arg(Parquet)))
             << montrés.toStdString();
         EXPECT_TRUE(f.messages.textes().contains(sansType)) << montrés.toStdString();
+        EXPECT_EQ(montrés.count(Chambre), 1) << montrés.toStdString();
         EXPECT_FALSE(montrés.contains(QStringLiteral("«  »"))) << montrés.toStdString();
 
         // Comme le message le dit : la chambre cliquée, « Propriétés », le carrelage choisi
