@@ -212,7 +212,8 @@ TEST(NomDePièceRemis, LeNomTapéAvecSonTiretEstCeluiQueReçoiventLesAutresProgr
         QStringList lus, attendus;
     } lieux[] = {
         {"le dialogue de la pièce qu'on vient de fermer", nomsDesDialogues, tapés},
-        {"les onglets des résultats des boucles", onglets.mid(0, 2), tapés},
+        {"les onglets des résultats des boucles", onglets.mid(0, 2),
+         {QStringLiteral("n° 1 (« Boucle 1 ») : ") + SéjourCuisine, QStringLiteral("n° 2 (« Boucle 2 ») : ") + ChambreBureau}},
         {"la désignation de la feuille de chaque boucle", feuilles, tapés},
         {"la récapitulation des boucles", récapitulation, tapés},
         {"le fichier de remise des boucles", remise, tapés},

@@ -281,8 +281,8 @@ TEST(TypeParoiRemplace, ChaqueMurPrendLeTypeChangeEtLesPiecesSontRecalculees)
             EXPECT_NEAR(EnWatts(maison.pertes[i]) - EnWatts(pertes[i]), baisses[i], 2.0)
                 << maison.pertes[i].toStdString() << " → " << pertes[i].toStdString();
 
-        // Le dessin enregistré et son résumé portent les nouvelles pertes (les pièces sous leur
-        // nom enregistré) ; relu, il nomme le nouveau type, une seule fois dans son recueil.
+        // Le dessin enregistré et son résumé portent les nouvelles pertes (les pièces sous le
+        // nom tapé) ; relu, il nomme le nouveau type, une seule fois dans son recueil.
         const QByteArray dessin = f.enregistreSous(QStringLiteral("Maison de Lyon, laine 16 cm.vec"));
         const QString résumé =
             DécodeTexteFichier(f.dossier.lit(QStringLiteral("Dossiers/Maison de Lyon, laine 16 cm.Pc1")));
@@ -290,7 +290,7 @@ TEST(TypeParoiRemplace, ChaqueMurPrendLeTypeChangeEtLesPiecesSontRecalculees)
         const QString noms[] = {Séjour, Chambre}, températures[] = {QStringLiteral("20"), QStringLiteral("18")};
         for (int i = 0; i < 2; ++i)
             attendu += QStringLiteral("\"%1\"\r\n\"%2\"\r\n\"%3\"\r\n")
-                           .arg(NomEnregistré(noms[i]), températures[i], QString(pertes[i]).remove(QChar(0x00A0)));
+                           .arg(noms[i], températures[i], QString(pertes[i]).remove(QChar(0x00A0)));
         EXPECT_EQ(résumé, attendu);
         Etude lue;
         QString erreur;
