@@ -164,6 +164,19 @@ std::optional<MurPrèsDuCôté> MurPrèsDesParties(qint16 indice, QPointF p, QPo
     return r;
 }
 
+// Le point m est-il au bout d'un mur autre que `mur` ?
+bool AuBoutDUnAutreMur(const IndexParois& parois, qint16 mur, QPointF m)
+{
+    const double e = TolerancesParois::PartieNégligeable;
+    bool trouvé = false;
+    parois.traitsPrès(m.x() - e, m.y() - e, m.x() + e, m.y() + e, [&](qint16 indice, QPointF p, QPointF q, bool) {
+        if (indice != mur
+            && (std::hypot(p.x() - m.x(), p.y() - m.y()) < e || std::hypot(q.x() - m.x(), q.y() - m.y()) < e))
+            trouvé = true;
+    });
+    return trouvé;
+}
+
 // Le mur (p, q) dans la pièce de contour `s` : la longueur de ses parties dedans (hors de
 // la bande de ses côtés), et s'il la traverse, une partie dedans allant d'un côté à un autre.
 std::pair<double, bool> DansLaPièce(QPointF p, QPointF q, const QList<QPointF>& s)
@@ -243,6 +256,10 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
                               if (std::optional<MurPrèsDuCôté> m = MurPrèsDesParties(indice, p, q, a, b, h.parties)) {
                                   m->dansLaPièce = !m->prolongement && n >= 3
                                                    && DansLaPièce(p, q, sommets).first >= EntréeNégligeable;
+                                  if (!m->prolongement)
+                                      for (const QPointF c : {a, b})
+                                          if (DistanceÀLaDroite(c, p, q) > Bande && AuBoutDUnAutreMur(parois, indice, c))
+                                              m->coinAccrochéAilleurs = true;
                                   h.murs.append(*m);
                                   près.insert(indice);
                               }

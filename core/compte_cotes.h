@@ -50,6 +50,11 @@ struct MurPrèsDuCôté {
     // En face de la partie, le mur passe dans la pièce (une façade que traverse une pièce
     // tracée un mètre trop loin) : il la traverse, et non seulement près d'elle.
     bool dansLaPièce = false;
+    // En face de la partie, un coin du côté est au bout d'un autre mur, hors de la droite de
+    // celui-ci : l'aimant, qui accroche un coin au bout de mur près du pointeur, l'y
+    // reposerait, et la pièce tracée de nouveau avec lui resterait à côté de ce mur (un mur
+    // déplacé loin des bouts des murs voisins, une cloison qui s'arrête avant lui).
+    bool coinAccrochéAilleurs = false;
 };
 
 // Un côté dont une partie au moins est hors de tout mur et de toute autre pièce.

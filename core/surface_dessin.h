@@ -188,6 +188,42 @@ private:
     double m_gauche = 0, m_haut = 0, m_largeur = 0, m_hauteur = 0;
 };
 
+// La plume et le remplissage d'une surface (couleur d'avant, épaisseur, style de trait,
+// mode de tracé, couleur et style de remplissage) gardés le temps d'une portée, et rendus à
+// sa fin : ce qu'un tracé règle pour lui ne reste pas aux tracés qui le suivent.
+class PlumeGardée {
+public:
+    explicit PlumeGardée(SurfaceDessin& surface)
+        : m_surface(surface)
+        , m_couleurAvant(surface.couleurAvant)
+        , m_couleurRemplissage(surface.couleurRemplissage)
+        , m_styleRemplissage(surface.styleRemplissage)
+        , m_épaisseur(surface.épaisseur)
+        , m_styleTrait(surface.styleTrait)
+        , m_modeTracé(surface.modeTracé)
+    {
+    }
+    ~PlumeGardée()
+    {
+        m_surface.couleurAvant = m_couleurAvant;
+        m_surface.couleurRemplissage = m_couleurRemplissage;
+        m_surface.styleRemplissage = m_styleRemplissage;
+        m_surface.épaisseur = m_épaisseur;
+        m_surface.styleTrait = m_styleTrait;
+        m_surface.modeTracé = m_modeTracé;
+    }
+    PlumeGardée(const PlumeGardée&) = delete;
+    PlumeGardée& operator=(const PlumeGardée&) = delete;
+
+private:
+    SurfaceDessin& m_surface;
+    Couleur m_couleurAvant, m_couleurRemplissage;
+    StyleRemplissage m_styleRemplissage;
+    int m_épaisseur;
+    StyleTrait m_styleTrait;
+    ModeTracé m_modeTracé;
+};
+
 // Un lot de tracés sur une surface, le temps d'une portée.
 class LotTracés {
 public:

@@ -9,9 +9,9 @@ QString AideLigneSélectionnée(const QString& type, const QString& nom, int k)
         return QStringLiteral("Élément sélectionné : ") + nom + QStringLiteral(" (") + QString::number(k)
             + QStringLiteral("). Touche Tab pour changer mur extérieur en mur intérieur ou inversement. "
                              "Commande \"Propriétés\" pour afficher les caractéristiques et les modifier.")
-            + QStringLiteral("\r\nClique droit pour annuler la sélection.");
+            + QStringLiteral("\r\nClic droit pour annuler la sélection.");
     return QStringLiteral("Élément sélectionné : ") + type + QStringLiteral(" (") + QString::number(k)
-        + QStringLiteral(").\r\nClique droit pour annuler la sélection.");
+        + QStringLiteral(").\r\nClic droit pour annuler la sélection.");
 }
 
 QString AideParoiSélectionnée(const ModèlePlan& plan, int k)

@@ -20,7 +20,7 @@ QString finMurs()
         QStringLiteral("Les données, angle absolu et longueur peuvent être saisies au clavier dans la fenêtre "
                        "liée au pointeur de la souris. Sélection \"Angle\" ou \"Longueur\" par les flèches droite "
                        "et gauche du clavier."),
-        QStringLiteral("Terminer la saisie par un clique droit ou en entrant \"c\" au clavier pour clore la figure "
+        QStringLiteral("Terminer la saisie par un clic droit ou en entrant \"c\" au clavier pour clore la figure "
                        "formée par un ensemble de segments saisi en continu."),
         QStringLiteral("Touche Tab pour changer le type de trait en cours de saisie continue, Mur extérieur - Mur "
                        "intérieur."),

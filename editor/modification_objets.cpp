@@ -152,7 +152,7 @@ bool SessionÉditeur::déplacementDestination(double X, double Y)
         return true;
     }
     é.armeAimant(GenreAimant::Aucun);
-    m_port.écritAide(QStringLiteral("3 - Copie de l'objet. Esc ou clique droit pour annuler"));
+    m_port.écritAide(QStringLiteral("3 - Copie de l'objet. Esc ou clic droit pour annuler"));
     return true;
 }
 

@@ -426,6 +426,11 @@ void DessineMireZoom(SurfaceDessin& canevas, CurseurVue curseur)
 void DessineTextes(SurfaceDessin& canevas, const QList<TexteDessin>& textes)
 {
     const PoliceTexte police; // « Arial », 10 points, angle 0, ni gras, ni italique, ni souligné
+    // Les textes s'écrivent dans leur couleur, quoi qu'un tracé d'avant ait laissé à la
+    // plume du canevas (la marque d'un point de mur laisse la couleur du fond).
+    const PlumeGardée plume(canevas);
+    canevas.couleurAvant = CouleurTextes;
+    canevas.modeTracé = ModeTracé::Copie;
     for (const TexteDessin& t : textes) {
         if (t.texte.isEmpty())
             continue;

@@ -83,8 +83,13 @@ inline constexpr double ÉlargissementFondTexte = 80;
 // cercle autour du centre de la surface ; la surface garde le trait tireté.
 void DessineMireZoom(SurfaceDessin& canevas, CurseurVue curseur);
 
+// La couleur des textes du plan : celle d'avant du canevas à sa création, le noir.
+inline constexpr Couleur CouleurTextes = Couleurs::Noir;
+
 // Les textes d'une liste de travail, chacun sur son fond blanc élargi de
-// `ÉlargissementFondTexte`, dans l'ordre de la liste ; les textes vides sont passés.
+// `ÉlargissementFondTexte`, dans l'ordre de la liste, en `CouleurTextes` et en mode copie
+// quelle que soit la plume de la surface (qui la retrouve ensuite) ; les textes vides sont
+// passés.
 void DessineTextes(SurfaceDessin& canevas, const QList<TexteDessin>& textes);
 
 // Redessine tout le plan sur le canevas. Ne fait rien (et rend faux) quand

@@ -335,7 +335,7 @@ void SessionÉditeur::grilleTexte(int k, bool parTab)
     (void)parTab;
     FinitGrillePropriétés(g, 5);
     m_port.écritAide(QStringLiteral("Élément sélectionné : Etiquette.\r\nClique gauche sur la poignée pour déplacer, "
-                                    "Double clique pour modifier, Clique droit pour annuler."));
+                                    "Double clique pour modifier, Clic droit pour annuler."));
 }
 
 void SessionÉditeur::choisitTexte(int k, double X, double Y)
@@ -387,7 +387,7 @@ void SessionÉditeur::pièceChoisie(int r, double X, double Y, bool avecAide)
         return;
     m_port.écritAide(QStringLiteral("Élément sélectionné : Surface. Cliquer sur la commande \"Propriétés\" "
                                     "pour afficher ses caractéristiques ou pour l'effacer.\r\n"
-                                    "Clique droit pour annuler la commande.  Touche \"Tab\" du clavier "
+                                    "Clic droit pour annuler la commande.  Touche \"Tab\" du clavier "
                                     "pour sélectionner un autre objet situé dans la surface, sous le "
                                     "curseur de la souris."));
 }
@@ -479,7 +479,7 @@ void SessionÉditeur::élémentTenu(double X, double Y)
         é.SurfaceSélectionnée = -1;
         m_plan.ObjetX2[t] = Valeur(plan.vue.planX(X));
         m_plan.ObjetY2[t] = Valeur(plan.vue.planY(Y));
-        m_port.écritAide(QStringLiteral("Déplace l'étiquette. Clique droit pour valider la position."));
+        m_port.écritAide(QStringLiteral("Déplace l'étiquette. Clic droit pour valider la position."));
         é.boîte.visible = false;
         é.armeAimant(GenreAimant::Aucun);
         c.ModeCurseur = CurseurVue::Aucun;

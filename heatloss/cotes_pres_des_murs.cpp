@@ -22,6 +22,21 @@ const QString AvecLAimant =
     QStringLiteral("la supprimer (« Supprimer la surface » de son dialogue) et la tracer de nouveau avec l'aimant : "
                    "la commande des surfaces armée, la touche F3 avant le premier coin, chaque coin cliqué près "
                    "d'un coin des murs s'y accroche");
+// La même, quand un coin du côté est déjà au bout d'un autre mur, là où l'aimant le
+// reposerait.
+const QString SansLAimant =
+    QStringLiteral("la supprimer (« Supprimer la surface » de son dialogue) et la tracer de nouveau sans l'aimant, "
+                   "chaque coin de ce côté cliqué sur le trait du mur, le plan agrandi au besoin (« Zoom plus ») : un "
+                   "coin de ce côté est au bout d'un autre mur, et l'aimant, qui accroche un coin au bout de mur près "
+                   "du pointeur, l'y reposerait");
+// Ce qui reste à faire quand aucun mur qui compte n'est en face de la partie ; `autre` : un
+// mur qui compte s'arrête dans son prolongement.
+QString TracerCeQuiLaBorde(bool autre)
+{
+    return QStringLiteral("si un %1mur la borde, le tracer le long de ce côté ; si c'est la limite ouverte vers une "
+                          "pièce voisine, tracer cette pièce le long de ce côté")
+        .arg(autre ? QStringLiteral("autre ") : QString());
+}
 
 // La longueur du trait du mur k, unités du plan.
 double LongueurDuMur(const ModèlePlan& plan, int k)
@@ -127,16 +142,19 @@ QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés&
             r << TextesPertes::PièceNonPlusSurUnMur(nom);
         return r;
     }
+    // Chaque partie hors mur se dit, quels que soient les murs près d'elle : un mur qui ne
+    // compte dans aucune perte (une cloison de Tau 0 entre deux pièces chauffées, dans le
+    // prolongement d'un côté qui donne sur un garage) n'y change rien.
     for (const CôtéHorsMur& h : c.horsMur) {
         QList<TextesPertes::MurNommé> murs;
-        for (const MurPrèsDuCôté& m : h.murs)
-            if (compte(m.indice))
-                murs.append({m.indice, TextesPertes::EnMètres(LongueurDuMur(plan, m.indice)), {m.de, m.à},
-                             m.prolongement, AutrePièceSurLeMur(tronçons, m.indice, pièce.indice), m.dansLaPièce,
-                             m.prolongement ? QStringList() : BaiesDevantLesParties(plan, tronçons, pièce, h, m.indice, baies)});
-        // Une partie près d'un mur qui compte pour 0 ne perd rien.
-        if (murs.isEmpty() && !h.murs.isEmpty())
-            continue;
+        for (const MurPrèsDuCôté& m : h.murs) {
+            const bool compté = compte(m.indice);
+            murs.append({m.indice, TextesPertes::EnMètres(LongueurDuMur(plan, m.indice)), {m.de, m.à},
+                         m.prolongement, AutrePièceSurLeMur(tronçons, m.indice, pièce.indice), m.dansLaPièce,
+                         m.prolongement || !compté ? QStringList()
+                                                   : BaiesDevantLesParties(plan, tronçons, pièce, h, m.indice, baies),
+                         compté, m.coinAccrochéAilleurs});
+        }
         r << TextesPertes::CôtéHorsMur(nom, TextesPertes::NomDuCôté(sommets, h.côté), TextesPertes::EnMètres(h.longueur),
                                        murs);
     }
@@ -196,12 +214,13 @@ QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& 
                          : QStringLiteral(", ni les baies dont la marque est devant elle : %1.")
                                .arg(baies.join(QStringLiteral(", ")));
     if (murs.isEmpty())
-        return t + QStringLiteral(" Si un mur la borde, le tracer le long de ce côté ; si c'est la limite ouverte vers "
-                                  "une pièce voisine, tracer cette pièce le long de ce côté.");
+        return t + u' ' + Majuscule(TracerCeQuiLaBorde(false)) + u'.';
     QStringList près;
-    bool déplacer = false, étendre = false, enFace = false;
+    bool déplacer = false, étendre = false, enFace = false, aimant = true;
     for (const MurNommé& m : murs) {
-        const QString leMur = QStringLiteral("le mur n° %1 (%2 m)").arg(m.numéro).arg(m.longueur);
+        QString leMur = QStringLiteral("le mur n° %1 (%2 m)").arg(m.numéro).arg(m.longueur);
+        if (!m.compte)
+            leMur += QStringLiteral(", qui ne compte dans aucune perte (son Tau ou sa hauteur est nul),");
         if (m.prolongement && FormatMasque(m.écart.à, MasquesPertes::Perte) == QStringLiteral("0"))
             près << leMur + QStringLiteral(" s'arrête là où cette longueur commence, et le côté continue sans mur");
         else if (m.prolongement)
@@ -210,25 +229,34 @@ QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& 
             près << leMur + QStringLiteral(" traverse la pièce %1 de ce côté, sans le border").arg(Écart(m.écart));
         else
             près << leMur + QStringLiteral(" passe %1 d'elle sans que le côté soit posé dessus").arg(Écart(m.écart));
-        // Un mur qui s'arrête avant la partie s'étend jusqu'à elle, qu'une autre pièce soit
-        // posée sur lui ou non ; un mur sur lequel une autre pièce est posée ne se déplace
-        // pas pour celle-ci.
+        // Un mur qui ne compte pas ne donne rien à la pièce, qu'on l'étende, le déplace ou
+        // pose la pièce dessus. Un mur qui s'arrête avant la partie s'étend jusqu'à elle, ou
+        // se remet à sa place quand un geste l'a déplacé le long du côté, qu'une autre pièce
+        // soit posée sur lui ou non ; un mur sur lequel une autre pièce est posée ne se
+        // déplace pas pour celle-ci.
+        if (!m.compte)
+            continue;
         if (m.prolongement)
             étendre = true;
         else
-            enFace = true, déplacer = déplacer || !m.autrePièceDessus;
+            enFace = true, déplacer = déplacer || !m.autrePièceDessus, aimant = aimant && !m.coinAccrochéAilleurs;
     }
     QStringList gestes;
     if (déplacer)
         gestes << QStringLiteral("ramener le mur sur ce côté (« Déplacer »)");
     if (étendre)
-        gestes << QStringLiteral("étendre le mur jusqu'au bout du côté (« Étendre »)");
+        gestes << QStringLiteral("étendre le mur jusqu'au bout du côté (« Étendre ») ou, s'il a été déplacé le long "
+                                 "du côté, le remettre à sa place (« Déplacer »)");
     t += u' ' + Majuscule(près.join(QStringLiteral(" ; "))) + QStringLiteral(". Pour que cette longueur compte, ")
          + gestes.join(QStringLiteral(", "));
     // Poser la pièce sur un mur qui s'arrête avant elle n'y ferait rien : seul un mur en
-    // face d'elle la reçoit.
+    // face d'elle la reçoit. Sans mur qui compte en face d'elle, la longueur peut aussi
+    // donner sur ce qu'aucun mur tracé ne borde encore (le reste d'un garage).
     if (enFace)
-        t += (gestes.isEmpty() ? QString() : QStringLiteral(" ou, pour poser la pièce sur le mur, ")) + AvecLAimant;
+        t += (gestes.isEmpty() ? QString() : QStringLiteral(" ou, pour poser la pièce sur le mur, "))
+             + (aimant ? AvecLAimant : SansLAimant);
+    else
+        t += (gestes.isEmpty() ? QString() : QStringLiteral(" ; ")) + TracerCeQuiLaBorde(étendre);
     return t + u'.';
 }
 

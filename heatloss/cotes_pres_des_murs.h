@@ -9,8 +9,10 @@
 //   d'elle, son numéro, sa distance (ou qu'il traverse la pièce, ou qu'il s'arrête dans le
 //   prolongement du côté) et comment y poser la pièce : ramener le mur n'est conseillé que
 //   quand aucune autre pièce n'est posée sur lui ; un mur qui s'arrête avant la partie
-//   s'étend, et retracer la pièce n'y ferait rien ; une partie près d'un mur qui compte
-//   pour 0 (une cloison de Tau 0) ne perd rien et ne se dit pas ;
+//   s'étend, ou se remet à sa place s'il a été déplacé, et retracer la pièce n'y ferait
+//   rien ; retracer la pièce avec l'aimant n'est conseillé que quand l'aimant ne la
+//   reposerait pas au même endroit. Un mur qui ne compte dans aucune perte (une cloison de
+//   Tau 0) ne fait pas taire la partie : il est nommé comme tel, et n'y change rien ;
 // - un mur qui passe dans une pièce calculée sans en border un côté ;
 // - une pièce dont deux côtés se croisent, ou dont l'aire est nulle ;
 // - une pièce sur aucun mur dont des côtés passent près des murs : ses côtés, leur distance
@@ -83,7 +85,9 @@ QString PièceNonPlusSurUnMur(const QString& nom);
 // Un mur près d'une partie hors mur, tel que le texte le nomme : son numéro, sa longueur
 // écrite (« 6.00 »), son écart, s'il est dans le prolongement du côté, et si une autre
 // pièce est posée sur lui ; s'il traverse la pièce ; ses baies dont la marque est devant la
-// partie sans compter dans aucune pièce (« 1 × « Fenêtre … » »).
+// partie sans compter dans aucune pièce (« 1 × « Fenêtre … » ») ; s'il compte dans les
+// pertes ; en face de la partie, si un coin du côté est au bout d'un autre mur, hors de sa
+// droite (`MurPrèsDuCôté::coinAccrochéAilleurs`).
 struct MurNommé {
     int numéro = 0;
     QString longueur;
@@ -92,6 +96,8 @@ struct MurNommé {
     bool autrePièceDessus = false;
     bool traverse = false;
     QStringList baies = {};
+    bool compte = true;
+    bool coinAccrochéAilleurs = false;
 };
 // Le côté `côté` (« le côté n° 3 (15.00 m, en bas) ») de la pièce n'est sur aucun mur sur
 // `horsMur` (« 4.00 »), `murs` passant près de cette partie.

@@ -88,7 +88,10 @@ void ServicesParoiFenêtre::marquePointParoi(int k, int boîte)
     const double x2 = vue.canevasX(plan.ObjetX2.at(k).nombre()), y2 = vue.canevasY(plan.ObjetY2.at(k).nombre());
     const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
     LotTracés lot(*canevas);
-    // Les marques précédentes effacées dans la couleur du fond, qui reste la couleur d'avant.
+    // La plume de la marque rendue après elle : les textes du plan, qui s'écrivent ensuite
+    // sur ce canevas, ne prennent pas la couleur du fond.
+    const PlumeGardée plume(*canevas);
+    // Les marques précédentes effacées dans la couleur du fond.
     canevas->couleurAvant = canevas->couleurFond;
     for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}, std::pair{xm, ym}})
         canevas->boîte(x - DemiCôtéEffacement, y - DemiCôtéEffacement, x + DemiCôtéEffacement,

@@ -303,6 +303,9 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
         QList<std::pair<int, double>> traversants = {};
         // Les murs près d'une partie hors mur qui, en face d'elle, passent dans la pièce.
         QList<int> dansLaPièce = {};
+        // Ceux en face desquels un coin du côté est au bout d'un autre mur, hors de leur
+        // droite : l'aimant l'y reposerait.
+        QList<int> coinAccroché = {};
     };
     const auto avec = [](QList<essai_baies_pieces::Objet> murs, const QList<essai_baies_pieces::Objet>& pièces) {
         murs += pièces;
@@ -310,8 +313,12 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
     };
     const QList<Cas> cas = {
         {"la pièce sur la façade en deux murs", avec(Murs(), {{Pièce, Rectangle(0, 0, 1000, 480)}}), {}},
+        // Les coins du côté restent aux bouts des murs voisins du mur déplacé.
         {"le mur de 4 m déplacé de 30 cm vers l'extérieur", avec(Murs(-30), {{Pièce, Rectangle(0, 0, 1000, 480)}}),
-         {{0, 400, {{2, 30, false}}}}},
+         {{0, 400, {{2, 30, false}}}},
+         {},
+         {},
+         {2}},
         // Un côté tracé en dedans de la façade, rien au-delà de lui : la façade ne compte
         // pas pour la pièce, le côté le dit, à 55 cm comme à 1 m.
         {"un côté 55 cm en dedans de la façade", avec(Murs(), {{Pièce, Rectangle(0, 55, 1000, 480)}}),
@@ -343,6 +350,14 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
          {{Ext, {{0, 0}, {600, 0}}}, {Ext, {{1000, 0}, {1000, 480}}}, {Ext, {{600, 0}, {600, 480}}},
           {Pièce, Rectangle(600, 0, 1000, 480)}},
          {{0, 400, {{1, 0, true}}}, {2, 400, {}}}},
+        // Une pièce accrochée au bout d'une cloison qui s'arrête 20 cm avant la façade : son
+        // côté du haut passe à 20 cm du mur de 4 m, un coin au bout de la cloison.
+        {"un coin au bout d'une cloison qui s'arrête avant la façade",
+         avec(Murs(), {{QStringLiteral("Cloison"), {{600, 20}, {600, 480}}}, {Pièce, Rectangle(600, 20, 1000, 480)}}),
+         {{0, 400, {{2, 20, false}}}},
+         {},
+         {},
+         {2}},
         // Deux pièces sans mur entre elles : la limite ouverte ne se relève pas.
         {"la limite ouverte entre deux pièces",
          avec(Murs(), {{Pièce, Rectangle(500, 0, 1000, 480)}, {Pièce, Rectangle(0, 0, 500, 480)}}), {}},
@@ -371,6 +386,7 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
                 EXPECT_NEAR(compte.horsMur[i].murs[j].à, distance, 0.01);
                 EXPECT_EQ(compte.horsMur[i].murs[j].prolongement, prolongement);
                 EXPECT_EQ(compte.horsMur[i].murs[j].dansLaPièce, c.dansLaPièce.contains(indice)) << indice;
+                EXPECT_EQ(compte.horsMur[i].murs[j].coinAccrochéAilleurs, c.coinAccroché.contains(indice)) << indice;
             }
         }
         ASSERT_EQ(compte.traversants.size(), c.traversants.size());

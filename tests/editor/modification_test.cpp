@@ -101,7 +101,7 @@ TEST(DeplacerCopier, TroisCopiesIndépendantesEtTêtesDesParties)
     for (int i = 1; i <= 3; ++i)
         e.clicPlan(200, 100.0 * i);
     EXPECT_EQ(e.com().EtapeDéplacement, 3);
-    EXPECT_EQ(e.port.aide, QStringLiteral("3 - Copie de l'objet. Esc ou clique droit pour annuler"));
+    EXPECT_EQ(e.port.aide, QStringLiteral("3 - Copie de l'objet. Esc ou clic droit pour annuler"));
     ASSERT_EQ(e.objets(), 5);
     EXPECT_EQ(LigneDe(e.plan, mur), QLineF(0, 0, 400, 0));
     for (int i = 1; i <= 3; ++i) {

@@ -352,8 +352,11 @@ TEST(Redessin, TextesParDessusLesObjets)
         EXPECT_EQ(texte.police.hauteur, -13);
         EXPECT_EQ(texte.police.échappement, 0);
         EXPECT_EQ(texte.police.poids, 400);
-        EXPECT_EQ(texte.couleur, 4210752); // la couleur du texte n'est pas posée
+        // Le texte s'écrit dans sa couleur, quelle que soit la plume laissée au canevas.
+        EXPECT_EQ(texte.couleur, CouleurTextes);
     }
+    // La plume du canevas lui est rendue après les textes.
+    EXPECT_EQ(r.canevas.couleurAvant, 4210752);
     EXPECT_EQ(r.canevas.nomPolice, QStringLiteral("MS Sans Serif"));
 }
 

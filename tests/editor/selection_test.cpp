@@ -102,7 +102,7 @@ TEST(SelectionClic, LignesDuMurDansLaGrille)
     EXPECT_EQ(e.propriétés.format(9, 1).alignement, AlignementCellule::DroiteCentre);
     EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Paroi ext. (1). Touche Tab pour changer mur extérieur "
                                           "en mur intérieur ou inversement. Commande \"Propriétés\" pour afficher les "
-                                          "caractéristiques et les modifier.\r\nClique droit pour annuler la sélection."));
+                                          "caractéristiques et les modifier.\r\nClic droit pour annuler la sélection."));
     EXPECT_EQ(e.plan.drapeaux.EtatTraitement, 0);
 
     // La barre des parties : la partie 2, son champ vide ne décale pas les hauteurs, la
@@ -169,7 +169,7 @@ TEST(SelectionClic, ChaqueGenreDObjet)
                                                                {"Angle (°)", "45.000"},
                                                                {"", ""},
                                                                {"", ""}}));
-    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Epure (1).\r\nClique droit pour annuler la sélection."));
+    EXPECT_EQ(e.port.aide, QStringLiteral("Élément sélectionné : Epure (1).\r\nClic droit pour annuler la sélection."));
     // L'objet est tenu : le clic suivant ne cherche pas.
     EXPECT_EQ(e.com().IndicePremierClic, épure);
     e.clicPlan(50, 300);

@@ -44,11 +44,15 @@ inline const QString SimpleFlux30 = QStringLiteral("Ventilation simple flux : 30
 
 // Les avertissements sans ceux des côtés ouverts qu'aucun mur ne longe ni n'approche (le
 // côté gauche du séjour de l'essai, la limite vers une pièce qui n'est pas tracée) : les
-// essais qui ne portent pas sur le compte des côtés les laissent de côté.
+// essais qui ne portent pas sur le compte des côtés les laissent de côté. (Un côté près
+// d'un mur finit par le même conseil, après les gestes qui touchent ce mur.)
 inline QStringList SansCôtésOuverts(QStringList avertissements)
 {
-    avertissements.removeIf(
-        [](const QString& a) { return a.endsWith(QStringLiteral("tracer cette pièce le long de ce côté.")); });
+    avertissements.removeIf([](const QString& a) {
+        return a.endsWith(QStringLiteral("sa surface de mur ni son air. Si un mur la borde, le tracer le long de ce "
+                                         "côté ; si c'est la limite ouverte vers une pièce voisine, tracer cette pièce "
+                                         "le long de ce côté."));
+    });
     return avertissements;
 }
 

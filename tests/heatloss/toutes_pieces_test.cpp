@@ -336,7 +336,8 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
     };
     const auto basÀ = [&](double cm, bool dansLaPièce = false) {
         return TextesPertes::CôtéHorsMur(séjour, bas, QStringLiteral("5.00"),
-                                         {Mur{3, QStringLiteral("5.00"), {cm, cm}, false, false, dansLaPièce}});
+                                         {Mur{3, QStringLiteral("5.00"), {cm, cm}, false, false, dansLaPièce, {}, true,
+                                              true}});
     };
     const struct {
         const char* geste;
@@ -358,7 +359,8 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
              PoseLigne(p, 5, QStringLiteral("Mur Extérieur"), {-30, 400}, {-30, 0});
              p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"))});
          },
-         {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("4.00"), {Mur{5, QStringLiteral("4.00"), {30, 30}}})}},
+         {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("4.00"),
+                                    {Mur{5, QStringLiteral("4.00"), {30, 30}, false, false, false, {}, true, true}})}},
         {"une cloison d'un mètre sur le côté gauche, loin de son milieu : elle compte, le reste est dit, la "
          "cloison dans son prolongement",
          [](ModèlePlan& p) {
@@ -368,13 +370,25 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
          },
          {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("3.00"),
                                     {Mur{5, QStringLiteral("1.00"), {0, 0}, true}})}},
-        {"une cloison de Tau 0 à 30 cm du côté gauche : elle ne compterait pour rien, rien n'est dit",
+        // Une cloison de Tau 0 près du côté ne compterait pour rien : le côté reste sans mur
+        // qui compte, et se dit, la cloison nommée comme telle.
+        {"une cloison de Tau 0 à 30 cm du côté gauche",
          [](ModèlePlan& p) {
              ASSERT_TRUE(p.RedimensionneVariables());
              PoseLigne(p, 5, QStringLiteral("Cloison"), {-30, 400}, {-30, 0});
              p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.00"))});
          },
-         {}},
+         {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("4.00"),
+                                    {Mur{5, QStringLiteral("4.00"), {30, 30}, false, false, false, {}, false}})}},
+        // La même dans le prolongement du côté gauche, au-dessus de lui : rien ne le borde.
+        {"une cloison de Tau 0 dans le prolongement du côté gauche",
+         [](ModèlePlan& p) {
+             ASSERT_TRUE(p.RedimensionneVariables());
+             PoseLigne(p, 5, QStringLiteral("Cloison"), {0, 0}, {0, -300});
+             p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.00"))});
+         },
+         {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("4.00"),
+                                    {Mur{5, QStringLiteral("3.00"), {0, 0}, true, false, false, {}, false}})}},
         {"tous ses murs déplacés loin",
          [&](ModèlePlan& p) {
              for (int k = 1; k <= 3; ++k)
@@ -386,6 +400,25 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
     EXPECT_TRUE(basÀ(30, true).contains(QStringLiteral("Le mur n° 3 (5.00 m) traverse la pièce à 30 cm de ce côté")))
         << basÀ(30, true).toStdString();
     EXPECT_TRUE(basÀ(60).contains(QStringLiteral("Le mur n° 3 (5.00 m) passe à 60 cm d'elle"))) << basÀ(60).toStdString();
+    // Les coins du côté du bas sont aux bouts du mur du haut et de la cloison, là où l'aimant
+    // les reposerait : retracer la pièce avec lui n'est pas conseillé.
+    EXPECT_TRUE(basÀ(60).contains(QStringLiteral("(« Déplacer »)"))) << basÀ(60).toStdString();
+    EXPECT_TRUE(basÀ(60).contains(QStringLiteral("la tracer de nouveau sans l'aimant"))) << basÀ(60).toStdString();
+    EXPECT_FALSE(basÀ(60).contains(QStringLiteral("avec l'aimant"))) << basÀ(60).toStdString();
+    // Un mur qui ne compte pas est nommé comme tel, et ne donne aucun geste : la longueur se
+    // borde d'un mur, ou d'une pièce voisine.
+    const QString prèsDUneCloisonDeTau0 = TextesPertes::CôtéHorsMur(
+        séjour, gauche, QStringLiteral("4.00"), {Mur{5, QStringLiteral("4.00"), {30, 30}, false, false, false, {}, false}});
+    EXPECT_TRUE(prèsDUneCloisonDeTau0.contains(
+        QStringLiteral("Le mur n° 5 (4.00 m), qui ne compte dans aucune perte (son Tau ou sa hauteur est nul), passe à "
+                       "30 cm d'elle")))
+        << prèsDUneCloisonDeTau0.toStdString();
+    EXPECT_TRUE(prèsDUneCloisonDeTau0.endsWith(
+        QStringLiteral("Pour que cette longueur compte, si un mur la borde, le tracer le long de ce côté ; si c'est la "
+                       "limite ouverte vers une pièce voisine, tracer cette pièce le long de ce côté.")))
+        << prèsDUneCloisonDeTau0.toStdString();
+    for (const char* geste : {"Déplacer", "Étendre", "aimant"})
+        EXPECT_FALSE(prèsDUneCloisonDeTau0.contains(QString::fromUtf8(geste))) << geste;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.geste);
         Étude e;

@@ -235,7 +235,7 @@ TEST(CommandesBarre, PatronsDesCommandesDeDessin)
     const QString murs = QStringLiteral(
         "\r\nLes données, angle absolu et longueur peuvent être saisies au clavier dans la fenêtre liée au "
         "pointeur de la souris. Sélection \"Angle\" ou \"Longueur\" par les flèches droite et gauche du clavier."
-        "\r\nTerminer la saisie par un clique droit ou en entrant \"c\" au clavier pour clore la figure formée "
+        "\r\nTerminer la saisie par un clic droit ou en entrant \"c\" au clavier pour clore la figure formée "
         "par un ensemble de segments saisi en continu.\r\nTouche Tab pour changer le type de trait en cours de "
         "saisie continue, Mur extérieur - Mur intérieur.\r\nLe tracé correspond aux côtés intérieurs des "
         "locaux, côté chaud.");

@@ -84,5 +84,9 @@ TEST(ServicesParoi, MarqueDuPointDUneBoiteDeHauteur)
         EXPECT_DOUBLE_EQ((marque.points[0].y + marque.points[1].y) / 2, points[boîte].y());
         EXPECT_DOUBLE_EQ(marque.points[1].x - marque.points[0].x, 100);
         EXPECT_EQ(canevas.opérations().back().genre, OpérationDessin::Genre::Boîte);
+        // La plume rendue : les textes qui s'écrivent ensuite ne prennent pas la couleur du
+        // fond ni l'épaisseur du mur.
+        EXPECT_EQ(canevas.couleurAvant, Couleurs::Noir);
+        EXPECT_EQ(canevas.épaisseur, 1);
     }
 }

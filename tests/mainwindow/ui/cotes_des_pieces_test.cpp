@@ -182,13 +182,15 @@ TEST(CôtésDesPièces, ChaquePartieDeChaqueCôtéCompteOuEstNommée)
     const QString laFenêtre = QStringLiteral("1 × « %1 »").arg(t.fenêtre.entrée);
     const QString horsDuMur2 = TextesPertes::CôtéHorsMur(
         QStringLiteral("Séjour"), haut, QStringLiteral("4.00"),
-        {TextesPertes::MurNommé{2, QStringLiteral("4.00"), {30, 30}, false, false, false, {laFenêtre}}});
+        {TextesPertes::MurNommé{2, QStringLiteral("4.00"), {30, 30}, false, false, false, {laFenêtre}, true, true}});
     EXPECT_TRUE(horsDuMur2.contains(QStringLiteral("n'est sur aucun mur sur 4.00 m")));
     EXPECT_TRUE(horsDuMur2.contains(QStringLiteral("ni les baies dont la marque est devant elle : ") + laFenêtre
                                     + QStringLiteral(" du mur n° 2.")))
         << horsDuMur2.toStdString();
     EXPECT_TRUE(horsDuMur2.contains(QStringLiteral("Le mur n° 2 (4.00 m) passe à 30 cm d'elle")));
     EXPECT_TRUE(horsDuMur2.contains(QStringLiteral("(« Déplacer »)")));
+    // Les coins du séjour sont aux bouts des murs 1 et 3, où l'aimant les reposerait.
+    EXPECT_FALSE(horsDuMur2.contains(QStringLiteral("avec l'aimant"))) << horsDuMur2.toStdString();
     const QString sansLeMorceau = Watts(Perte(t, {{6, 1}, {4.80}, {10}, {4.80}}, te));
     EXPECT_NE(sansLeMorceau, entier);
     if (deCeJour) {

@@ -767,14 +767,17 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     const QString chambre2Droite = CôtéDe(plan, QStringLiteral("Chambre 2"), 1000);
     ASSERT_TRUE(chambre1Droite.contains(QStringLiteral("4.00 m, à droite"))) << chambre1Droite.toStdString();
     ASSERT_TRUE(chambre2Droite.contains(QStringLiteral("4.00 m, à droite"))) << chambre2Droite.toStdString();
-    // Aucune autre pièce n'est posée sur le mur 2 : le ramener est conseillé.
-    const TextesPertes::MurNommé mur2{2, QStringLiteral("8.00"), {30, 30}};
+    // Aucune autre pièce n'est posée sur le mur 2 : le ramener est conseillé. Les coins des
+    // chambres restent aux bouts des murs du haut, du bas et de la cloison, où l'aimant les
+    // reposerait : les retracer avec lui ne l'est pas.
+    const TextesPertes::MurNommé mur2{2, QStringLiteral("8.00"), {30, 30}, false, false, false, {}, true, true};
     const QString àTrenteCm =
         TextesPertes::CôtéHorsMur(QStringLiteral("Chambre 1"), chambre1Droite, QStringLiteral("4.00"), {mur2}) + u'\n'
         + TextesPertes::CôtéHorsMur(QStringLiteral("Chambre 2"), chambre2Droite, QStringLiteral("4.00"), {mur2});
     EXPECT_TRUE(àTrenteCm.contains(QStringLiteral("Le mur n° 2 (8.00 m) passe à 30 cm d'elle")))
         << àTrenteCm.toStdString();
     EXPECT_TRUE(àTrenteCm.contains(QStringLiteral("(« Déplacer »)"))) << àTrenteCm.toStdString();
+    EXPECT_FALSE(àTrenteCm.contains(QStringLiteral("avec l'aimant"))) << àTrenteCm.toStdString();
     f.messages.vide();
     déplaceMurDeDroite(1000, 1030);
     EXPECT_EQ(plan.ObjetX1.at(2).nombre(), 1030);

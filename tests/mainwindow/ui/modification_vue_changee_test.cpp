@@ -116,7 +116,7 @@ TEST(ModificationVueChangée, DéplacerEtCopierGardentLObjetEtLePointDeBase)
         EXPECT_EQ(LigneDe(plan, 2), QLineF(600, 0, 600, 400)); // l'autre mur n'a pas bougé
         if (copie) {
             EXPECT_EQ(LigneDe(plan, 1), original);
-            EXPECT_EQ(aide->toPlainText(), QStringLiteral("3 - Copie de l'objet. Esc ou clique droit pour annuler"));
+            EXPECT_EQ(aide->toPlainText(), QStringLiteral("3 - Copie de l'objet. Esc ou clic droit pour annuler"));
         } else {
             EXPECT_EQ(aide->toPlainText(), AideRepos());
             // Le déplacement fini, rien n'est choisi : ni propriétés ni bouton pour elles.
