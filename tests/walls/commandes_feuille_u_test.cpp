@@ -233,8 +233,8 @@ TEST(CommandesFeuilleU, SupprVideLaSelectionCommeUneSaisie)
     EXPECT_EQ(b.feuille.texte(8, ColonneU::UNuit), "5.88");
     ASSERT_EQ(b.messages.montrés().size(), 1);
     EXPECT_EQ(b.messages.montrés().first().texte,
-              "« Rsi ((m².K)/W) » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à "
-              "1 (m².K)/W ; la virgule ou le point marque les décimales.");
+              "« Rsi » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à 1 (m².K)/W, à "
+              "3 décimales au plus ; la virgule ou le point marque les décimales.");
     // La cellule de la personne reste courante, la sélection réduite à elle.
     EXPECT_EQ(b.courante(), (std::pair{8, 10}));
     EXPECT_EQ(b.notée(), (std::pair{8, 10}));

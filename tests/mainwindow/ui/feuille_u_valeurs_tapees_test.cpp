@@ -123,8 +123,8 @@ TEST(FeuilleUValeursTapees, EpaisseurEffaceeOuTapeeZeroUneSeuleRegle)
         // La résistance d'entrée ne peut pas rester vide : Suppr est refusé comme un vide tapé.
         {"résistance d'entrée effacée", MurBlocs::Entrée, ColonneU::RésistanceSuperficielle, Geste::Suppr, {},
          "0.130", "0.130", "3.242", "0.31",
-         "« Rsi ((m².K)/W) » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à 1 "
-         "(m².K)/W"
+         "« Rsi » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à 1 (m².K)/W, à "
+         "3 décimales au plus"
              + décimales},
     };
     FenêtreCanevasEssai f;
@@ -237,8 +237,8 @@ TEST(FeuilleUValeursTapees, SimpleVitrageAvecPsiGZero)
         {3, "0.899", "0.899", "5.31", {}, {}},
         {4, "0", "0", "4.94", "Coefficients de la fenêtre, (Uw = 4.94), (Uwf =  4.94), (Ujn = 4.94)", {}},
         {4, "", "0", "4.94", {},
-         "« Coefficient linéique du vitrage (psi-g) (W/(m.K)) » : une valeur doit être tapée.\nLe champ accepte un "
-         "coefficient linéique de 0 à 1 W/(m.K) ; la virgule ou le point marque les décimales."},
+         "« Coefficient linéique du vitrage (psi-g) » : une valeur doit être tapée.\nLe champ accepte un coefficient "
+         "linéique de 0 à 1 W/(m.K) ; la virgule ou le point marque les décimales."},
         {4, "0,06", "0.06", "5.22", "Coefficients de la fenêtre, (Uw = 5.22), (Uwf =  5.22), (Ujn = 5.22)", {}},
         {4, "0", "0", "4.94", "Coefficients de la fenêtre, (Uw = 4.94), (Uwf =  4.94), (Ujn = 4.94)", {}},
     };
