@@ -31,6 +31,12 @@ QString texteColonne7(const QString& libellé)
          QStringLiteral("Colonne 3 : Epaisseur totale du mur extérieur périphérique du plancher, en m.")},
         {Libellé::ConductivitéSol,
          QStringLiteral("Colonne 3 : Conductivité du sol au-dessous du plancher, Clic droit pour aide.")},
+        {Libellé::Profondeur,
+         QStringLiteral("Colonne 3 : Profondeur d'assise du plancher du sous-sol chauffé par rapport au sol "
+                        "environnant, en m.")},
+        {Libellé::ProfondeurMoyenne,
+         QStringLiteral("Colonne 3 : Profondeur moyenne du mur enterré au-dessous du sol, en m. Le coefficient U "
+                        "du mur en est calculé automatiquement.")},
         {Libellé::CompositionPlancher, QString()},
         {Libellé::SortieSol, QString()},
         {Libellé::EntréeSol, QString()},
@@ -126,9 +132,39 @@ QString texteFenêtreFausse(const Grille& g, int ligne)
                                         "partie correspondante de la fenêtre.")});
 }
 
+// Sur la ligne des résultats d'un bloc, ses colonnes 6 à 10 (ni nom ni U) : ce que la ligne
+// montre, calculé ; vide ailleurs. La profondeur d'un mur enterré, qui s'y tape, a son texte
+// de colonne 7.
+QString texteLigneRésultat(const Grille& g, int colonne, int ligne)
+{
+    if (colonne < ColonneU::Composant || colonne > ColonneU::Résistance || ligne <= FeuilleU::LignesFixes)
+        return {};
+    const QString libellé = g.texte(ligne, ColonneU::Composant);
+    if (libellé.startsWith(LibelléBloc::Fenêtre))
+        return lignes({QStringLiteral("Colonnes 2 à 6 : Coefficients de la fenêtre ou de la porte, calculés "
+                                      "automatiquement à partir des valeurs saisies dans la colonne 5 :"),
+                       Retrait + QStringLiteral("Uw, coefficient de transmission thermique de la menuiserie ; Uwf, "
+                                                "le même, volets fermés ; Ujn, moyenne du jour et de la nuit ; Sw1, "
+                                                "facteur solaire."),
+                       Retrait + QStringLiteral("Uw et Uwf sont repris dans les colonnes 7 et 8.")});
+    const QString précédent = g.texte(ligne - 1, ColonneU::Composant);
+    if (!EstLibelléFinBloc(précédent) || précédent.startsWith(LibelléBloc::Fenêtre))
+        return {};
+    if (colonne == ColonneU::Épaisseur && libellé == Libellé::ProfondeurMoyenne)
+        return {};
+    return lignes({QStringLiteral("Colonne %1 : Ligne des résultats de la paroi, complétée automatiquement lors de "
+                                  "la saisie des différents éléments :")
+                       .arg(colonne - 4),
+                   Retrait + QStringLiteral("le déphasage thermique d'une paroi extérieure dans la colonne 2, la "
+                                            "résistance thermique totale dans la colonne 6 et les coefficients U dans "
+                                            "les colonnes 7 et 8.")});
+}
+
 // Texte d'une colonne sans le pied des touches.
 QString texteColonne(const Grille& g, int colonne, int ligne)
 {
+    if (const QString résultat = texteLigneRésultat(g, colonne, ligne); !résultat.isEmpty())
+        return résultat;
     QString nom = g.texte(ligne, ColonneU::Paroi);
     nom.remove(u' ');
     const bool nomRempli = !nom.isEmpty();

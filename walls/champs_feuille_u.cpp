@@ -53,9 +53,11 @@ ChampNombre CoefficientFacultatif(const QString& nom, const QString& sens)
     return Coefficient(nom).vide(sens);
 }
 
+// Les résistances se montrent au millième dans toute la feuille (« 0.040 », « 0.130 », R
+// d'une couche « 2.857 ») : une résistance tapée aussi (« 0,17 » se montre « 0.170 »).
 ChampNombre RésistanceSuperficielle(const QString& nom)
 {
-    return ChampNombre::Entre(nom, QStringLiteral("une résistance superficielle"), 0, 1, m2KW);
+    return ChampNombre::Entre(nom, QStringLiteral("une résistance superficielle"), 0, 1, m2KW).décimales(3);
 }
 
 // Une ligne nommée par son libellé (colonne 6) : le début du libellé, et ce qu'accepte sa
@@ -77,7 +79,7 @@ const QList<LigneNommée>& lignesNommées()
                                                           QStringLiteral("un périmètre"), 1e4, mètres)},
         {Libellé::ÉpaisseurMur, ChampNombre::Positif(Libellé::ÉpaisseurMur + QStringLiteral(" (m)"),
                                                      QStringLiteral("une épaisseur"), 5, mètres)},
-        {Libellé::ConductivitéSol, ChampNombre::Positif(Libellé::ConductivitéSol + QStringLiteral(" (W/(m.K))"),
+        {Libellé::ConductivitéSol, ChampNombre::Positif(Libellé::ConductivitéSol,
                                                         QStringLiteral("une conductivité thermique"), 10, WmK)},
         {Libellé::Profondeur, ChampNombre::Entre(Libellé::Profondeur + QStringLiteral(" (m)"),
                                                  QStringLiteral("une profondeur"), 0, 50, mètres)},
@@ -91,41 +93,44 @@ const QList<LigneNommée>& lignesNommées()
                                                           QStringLiteral("une profondeur"), 100, mètres)
                                          .vide(QStringLiteral("le mur n'est pas compté enterré"))},
         // Lignes de résistance superficielle.
-        {QStringLiteral("Résistance de sortie"), RésistanceSuperficielle(QStringLiteral("Rse ((m².K)/W)"))},
-        {QStringLiteral("Résistance d'entrée"), RésistanceSuperficielle(QStringLiteral("Rsi ((m².K)/W)"))},
-        {QStringLiteral("Résistance  d'entrée"), RésistanceSuperficielle(QStringLiteral("Rsi ((m².K)/W)"))},
+        {QStringLiteral("Résistance de sortie"), RésistanceSuperficielle(QStringLiteral("Rse"))},
+        {QStringLiteral("Résistance d'entrée"), RésistanceSuperficielle(QStringLiteral("Rsi"))},
+        {QStringLiteral("Résistance  d'entrée"), RésistanceSuperficielle(QStringLiteral("Rsi"))},
         // Fenêtres et portes (les libellés des surfaces portent ensuite leurs dimensions).
         {QStringLiteral("Coefficient des profils"),
-         Coefficient(QStringLiteral("Coefficient des profils de menuiserie (Uf) (W/(m².K))"))},
+         Coefficient(QStringLiteral("Coefficient des profils de menuiserie (Uf)"))},
         {QStringLiteral("Surface de menuiserie"), Surface(QStringLiteral("Surface de menuiserie (m²)"))},
         {QStringLiteral("Coefficient surfacique du vitrage"),
-         Coefficient(QStringLiteral("Coefficient surfacique du vitrage (Ug) (W/(m².K))"))},
+         Coefficient(QStringLiteral("Coefficient surfacique du vitrage (Ug)"))},
         {QStringLiteral("Surface de vitrage"), Surface(QStringLiteral("Surface de vitrage (m²)"))},
         {QStringLiteral("Coefficient linéique du vitrage"),
-         Linéique(QStringLiteral("Coefficient linéique du vitrage (psi-g) (W/(m.K))"))},
-        {QStringLiteral("Longueur de liaison vit. men."), Longueur(Libellé::LiaisonVitrage)},
+         Linéique(QStringLiteral("Coefficient linéique du vitrage (psi-g)"))},
+        {QStringLiteral("Longueur de liaison vit. men."),
+         Longueur(QStringLiteral("Longueur de liaison vit. men. (m)"))},
         {QStringLiteral("Coefficient surfacique de l'imposte"),
-         CoefficientFacultatif(QStringLiteral("Coefficient surfacique de l'imposte (Up) (W/(m².K))"), sansImposte)},
+         CoefficientFacultatif(QStringLiteral("Coefficient surfacique de l'imposte (Up)"), sansImposte)},
         {QStringLiteral("Surface de l'imposte"),
          Facultatif(Surface(QStringLiteral("Surface de l'imposte (m²)")), sansImposte)},
         {QStringLiteral("Surface vitrée en imposte"),
          Facultatif(Surface(QStringLiteral("Surface vitrée en imposte (m²)")), sansImposte)},
         {QStringLiteral("Coefficient linéique de l'imposte"),
-         Facultatif(Linéique(QStringLiteral("Coefficient linéique de l'imposte (psi-p) (W/(m.K))")), sansImposte)},
-        {QStringLiteral("Longueur de liaison men. imp."), Facultatif(Longueur(Libellé::LiaisonImposte), sansImposte)},
+         Facultatif(Linéique(QStringLiteral("Coefficient linéique de l'imposte (psi-p)")), sansImposte)},
+        {QStringLiteral("Longueur de liaison men. imp."),
+         Facultatif(Longueur(QStringLiteral("Longueur de liaison men. imp. (m)")), sansImposte)},
         {QStringLiteral("Coefficient surfacique de l'allège"),
-         CoefficientFacultatif(QStringLiteral("Coefficient surfacique de l'allège (Up) (W/(m².K))"), sansAllège)},
+         CoefficientFacultatif(QStringLiteral("Coefficient surfacique de l'allège (Up)"), sansAllège)},
         {QStringLiteral("Surface vitrée en allège"),
          Facultatif(Surface(QStringLiteral("Surface vitrée en allège (m²)")), sansAllège)},
         {QStringLiteral("Coefficient linéique de l'allège"),
-         Facultatif(Linéique(QStringLiteral("Coefficient linéique de l'allège (psi-p) (W/(m.K))")), sansAllège)},
-        {QStringLiteral("Longueur de liaison men. allè."), Facultatif(Longueur(Libellé::LiaisonAllège), sansAllège)},
+         Facultatif(Linéique(QStringLiteral("Coefficient linéique de l'allège (psi-p)")), sansAllège)},
+        {QStringLiteral("Longueur de liaison men. allè."),
+         Facultatif(Longueur(QStringLiteral("Longueur de liaison men. allè. (m)")), sansAllège)},
         {QStringLiteral("Résistance additionnelle volets"),
-         ChampNombre::Entre(QStringLiteral("Résistance additionnelle volets (R) ((m².K)/W)"),
+         ChampNombre::Entre(QStringLiteral("Résistance additionnelle volets (R)"),
                             QStringLiteral("une résistance thermique"), 0, 1, m2KW)
              .vide(QStringLiteral("sans volets"))},
         {QStringLiteral("Coefficient surfacique du coffre"),
-         CoefficientFacultatif(QStringLiteral("Coefficient surfacique du coffre (Uc) (W/(m².K))"),
+         CoefficientFacultatif(QStringLiteral("Coefficient surfacique du coffre (Uc)"),
                                QStringLiteral("sans coffre"))},
         {QStringLiteral("Surface du coffre"),
          Facultatif(Surface(QStringLiteral("Surface du coffre (m²)")), QStringLiteral("sans coffre"))},
@@ -145,21 +150,22 @@ std::optional<ChampNombre> champDeColonne(int colonne)
     case ColonneU::Conductivité:
         // De même, effacée ou tapée 0 (ce que la feuille montre d'une conductivité effacée),
         // la couche n'a pas de conductivité : elle ne compte pas.
-        return ChampNombre::Entre(QStringLiteral("Conductivité λ (W/(m.K))"),
+        return ChampNombre::Entre(QStringLiteral("Conductivité λ"),
                                   QStringLiteral("une conductivité thermique"), 0, 500, WmK)
             .vide(QStringLiteral("sans conductivité, la couche ne compte pas"));
     case ColonneU::RésistanceSuperficielle:
-        return RésistanceSuperficielle(QStringLiteral("Rsi et Rse ((m².K)/W)")).vide();
+        return RésistanceSuperficielle(QStringLiteral("Rsi et Rse")).vide();
     case ColonneU::Résistance:
-        return ChampNombre::Positif(QStringLiteral("Résistance R ((m².K)/W)"),
+        return ChampNombre::Positif(QStringLiteral("Résistance R"),
                                     QStringLiteral("une résistance thermique"), 100, m2KW)
+            .décimales(3)
             .vide(QStringLiteral("R se calcule de d et de λ"));
     case ColonneU::UJour:
-        return ChampNombre::Entre(QStringLiteral("U jour (W/(m².K))"),
+        return ChampNombre::Entre(QStringLiteral("U jour"),
                                   QStringLiteral("un coefficient de transmission"), 0, 100, Wm2K)
             .vide();
     case ColonneU::UNuit:
-        return ChampNombre::Entre(QStringLiteral("U nuit (W/(m².K))"),
+        return ChampNombre::Entre(QStringLiteral("U nuit"),
                                   QStringLiteral("un coefficient de transmission"), 0, 100, Wm2K)
             .vide();
     default:
@@ -218,8 +224,15 @@ SaisieCelluleU LitSaisieCelluleU(const FeuilleU& f, int ligne, int colonne, cons
     if (!champ)
         return {true, saisie, {}};
     const QString masque = MasqueFormuleLigne(f.texte(ligne, ColonneU::Composant));
-    if (masque.isEmpty())
-        return depuisLue(LitSaisie(*champ, saisie), false);
+    if (masque.isEmpty()) {
+        SaisieCelluleU lue = depuisLue(LitSaisie(*champ, saisie), false);
+        // Un champ gardé à un nombre fixe de décimales les montre toutes, comme la feuille
+        // écrit les mêmes grandeurs.
+        if (lue.acceptée && champ->décimalesMax > 0 && !lue.texte.isEmpty())
+            lue.texte = FormatMasque(ValeurSaisie(lue.texte),
+                                     QStringLiteral("#0.") + QString(champ->décimalesMax, u'0'));
+        return lue;
+    }
     // Ligne de formule : ce qui n'est pas un nombre est un calcul ; ce que la calculatrice
     // dit de son échec est dans le refus.
     const SaisieLue lue = LitSaisieOuCalcul(*champ, saisie);

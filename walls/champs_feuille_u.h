@@ -13,9 +13,12 @@
 //
 // Une ligne de formule (`MasqueFormuleLigne`) accepte aussi un calcul (« 1.20*0.80 »), évalué
 // par la calculatrice d'expressions ; la valeur, calculée ou tapée, est écrite avec le masque
-// de la ligne, et c'est elle, arrondie, qui doit convenir au champ. Toute autre valeur est
+// de la ligne, et c'est elle, arrondie, qui doit convenir au champ. Une résistance (Rsi, Rse,
+// R) se garde au millième et s'écrit avec ses trois décimales, comme la feuille montre les
+// résistances (« 0,17 » se montre « 0.170 » à côté de « 0.040 »). Toute autre valeur est
 // écrite telle que tapée, avec le point. Un texte refusé n'écrit rien : la cellule garde ce
-// qu'elle avait, et le message nomme le champ et dit ce qu'il accepte.
+// qu'elle avait, et le message nomme le champ (« Rsi », « Conductivité λ » : l'unité est dans
+// ce qu'il accepte) et dit ce qu'il accepte.
 
 #include "core/saisie_nombre.h"
 

@@ -281,7 +281,7 @@ void CommandesFeuilleU::rendFocus()
     m_services.passages.donneFocusFeuille();
 }
 
-ToucheÉditeur CommandesFeuilleU::Text1_KeyDown(CodeTouche touche)
+ToucheÉditeur CommandesFeuilleU::Text1_KeyDown(CodeTouche touche, int maj)
 {
     m_listeMontrée = false;
     Grille& g = m_feuille.grille;
@@ -317,15 +317,20 @@ ToucheÉditeur CommandesFeuilleU::Text1_KeyDown(CodeTouche touche)
         cacheÉditeur();
         m_services.passages.donneFocusFeuille();
         return {true, ToucheDifférée::Aucune};
+    case CodeTouche::Tabulation:
     case CodeTouche::Gauche:
     case CodeTouche::Droite: {
+        // Tab va à droite, Majuscule + Tab à gauche, comme les flèches ; la saisie est
+        // gardée (ou refusée avec son message) avant que la cellule ne change.
+        const bool versLaGauche =
+            touche == CodeTouche::Gauche || (touche == CodeTouche::Tabulation && (maj & Modificateurs::Majuscule));
         const Couleur fond = m_éditeur.fondSaisie ? m_feuille.CouleurSaisie : Couleurs::SystèmeFenêtre;
-        if (fond == m_feuille.CouleurInterface)
+        if (touche != CodeTouche::Tabulation && fond == m_feuille.CouleurInterface)
             return {};
         rendFocus();
-        if (touche == CodeTouche::Gauche && g.colonneCourante() > 0)
+        if (versLaGauche && g.colonneCourante() > 0)
             g.fixeColonneCourante(g.colonneCourante() - 1);
-        else if (touche == CodeTouche::Droite && g.colonneCourante() < g.colonnes() - 1)
+        else if (!versLaGauche && g.colonneCourante() < g.colonnes() - 1)
             g.fixeColonneCourante(g.colonneCourante() + 1);
         return {true, ToucheDifférée::Aucune};
     }
@@ -350,15 +355,28 @@ void CommandesFeuilleU::Text1_LostFocus()
         return;
     m_éditeur.aLeFocus = false;
     m_éditeur.montré = false;
+    // L'éditeur quitté autrement que par Échap (Tab, une flèche, un clic ailleurs, une
+    // commande) : ce qui y est tapé va dans la cellule notée, comme par Entrée, ou est refusé
+    // avec son message, la cellule gardant ce qu'elle avait.
     FeuilleU& f = m_feuille;
-    const int colonne = f.ColonneCouranteU;
-    if (colonne != ColonneU::Paroi && colonne != ColonneU::Composant)
-        return;
+    // Une saisie commencée dans les colonnes 0 à 5 va en colonne 1.
+    const int ligne = f.LigneCourante;
+    const int colonne = f.ColonneCouranteU < ColonneU::Composant ? int(ColonneU::Paroi) : f.ColonneCouranteU;
     const QString texte = TexteDeCellule(m_éditeur.texte);
-    if (colonne == ColonneU::Paroi && DésignationEnDouble(f, f.LigneCourante, texte)) {
+    if (!f.grille.contient(ligne, colonne) || texte == f.texte(ligne, colonne))
+        return;
+    if (colonne == ColonneU::Paroi && DésignationEnDouble(f, ligne, texte)) {
         m_services.messages.information(MessageDésignationEnDouble(texte), IcôneMessage::Critique,
                                         QStringLiteral("Vestrane."));
         return;
     }
-    f.fixeTexte(f.LigneCourante, colonne, texte);
+    m_éditeur.fondSaisie = true;
+    QString refus;
+    if (!ÉcritSaisieCellule(f, ligne, colonne, texte, &refus)) {
+        MontreRefusSaisie(m_services.messages, refus);
+        return;
+    }
+    // Un nombre changé : son bloc est calculé, la cellule de la personne restant où elle est.
+    if (ChampCelluleU(f, ligne, colonne) && DébutDuBloc(f, ligne))
+        RecalculeBlocDeLaLigne(f, m_services, ligne);
 }

@@ -36,11 +36,11 @@
 // cellule de saisie ou sur le nom d'une paroi (pour le renommer), et
 // Entrée, sur la valeur de la cellule choisie (une touche la remplace) ; le retour arrière
 // l'ouvre sur la valeur, le curseur à sa fin. Entrée écrit et
-// calcule le bloc ; Échap abandonne la saisie ; les flèches rendent la main à la grille,
-// la saisie restant seulement dans les colonnes 1 et 6 ; haut et bas rouvrent l'éditeur
-// sur la cellule voisine. Une désignation déjà portée par une autre paroi est refusée avec
-// un message ; un nombre refusé aussi (edition_cellule_u.h), l'éditeur se fermant sur la
-// cellule inchangée.
+// calcule le bloc ; Échap abandonne la saisie ; Tab, les flèches et un clic ailleurs rendent
+// la main à la grille en gardant la saisie, comme Entrée (Tab et Majuscule + Tab vont à la
+// cellule de droite et de gauche) ; haut et bas rouvrent l'éditeur sur la cellule voisine.
+// Une désignation déjà portée par une autre paroi est refusée avec un message ; un nombre
+// refusé aussi (edition_cellule_u.h), l'éditeur se fermant sur la cellule inchangée.
 
 #include "core/codes_evenements.h"
 #include "core/ouverture_editeur.h"
@@ -103,9 +103,12 @@ public:
 
     // --- Éditeur `Text1` ---
     void Text1_Change(const QString& texte) { m_éditeur.texte = texte; }
-    ToucheÉditeur Text1_KeyDown(CodeTouche touche);
-    // L'éditeur perd le focus : la saisie va dans la colonne 1 ou 6 de la cellule notée ;
-    // dans une autre colonne elle est perdue.
+    // `maj` : somme des `Modificateurs` tenus (Majuscule + Tab va à gauche).
+    ToucheÉditeur Text1_KeyDown(CodeTouche touche, int maj = Modificateurs::Aucun);
+    // L'éditeur perd le focus (Tab, une flèche, un clic ailleurs, une commande) : la saisie
+    // va dans la cellule notée, quelle que soit sa colonne, comme par Entrée, et un nombre
+    // changé fait calculer son bloc ; refusée, elle est dite par son message et la cellule
+    // garde ce qu'elle avait. Seul Échap abandonne une saisie.
     void Text1_LostFocus();
 
 private:

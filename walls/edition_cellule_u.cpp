@@ -10,10 +10,13 @@
 
 QString MasqueFormuleLigne(const QString& libellé)
 {
-    // L'aire et le périmètre se gardent au centimètre, comme l'épaisseur du mur : le calcul
-    // du plancher les lit tels qu'ils sont écrits.
-    if (libellé == Libellé::AirePlancher || libellé == Libellé::PérimètrePlancher || libellé == Libellé::ÉpaisseurMur)
+    // L'aire et le périmètre se gardent au centimètre ; l'épaisseur du mur, au dixième de
+    // millimètre, comme les épaisseurs des couches (« 0,375 » se montre « 0.3750 ») : le
+    // calcul du plancher les lit tels qu'ils sont écrits.
+    if (libellé == Libellé::AirePlancher || libellé == Libellé::PérimètrePlancher)
         return QStringLiteral("#,##0.00");
+    if (libellé == Libellé::ÉpaisseurMur)
+        return QStringLiteral("#,##0.0000");
     if (libellé == Libellé::ConductivitéSol)
         return QString();
     if (libellé.startsWith(QStringLiteral("Surface de menuiserie"))

@@ -8,14 +8,19 @@
 #include "walls/services_feuille_u.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 // La ligne `de` passe sur la ligne `vers` : textes, fonds, alignements, couleurs du texte,
-// gras et hauteur ; les autres propriétés des cellules restent à leur place, et les
-// cellules quittées prennent le fond des fenêtres.
+// gras, hauteur et fusion de ses cellules (la ligne de résultat d'une fenêtre, ses cinq
+// textes égaux montrés en une seule cellule) ; les autres propriétés des cellules restent à
+// leur place, et les cellules quittées prennent le fond des fenêtres, la ligne quittée ne
+// fusionnant plus.
 void déplaceLigne(Grille& g, int de, int vers)
 {
+    g.fixeFusionLigne(vers, g.fusionLigne(de));
+    g.fixeFusionLigne(de, false);
     for (int j = 0; j < g.colonnes(); ++j) {
         g.fixeTexte(vers, j, g.texte(de, j));
         const FormatCellule source = g.format(de, j);
@@ -138,6 +143,10 @@ void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services)
     if (F0 + N == g.lignes())
         return; // la dernière ligne de la feuille ne part jamais seule
     N = std::min(N, g.lignes() - F0);
+    // Une ligne seule qui part du dedans d'un bloc (une couche, une ligne d'une fenêtre) : le
+    // bloc, qui garde sa première et sa dernière ligne, est recalculé sans elle, de quelque
+    // cellule de la ligne que la suppression parte.
+    const std::optional<int> blocRecalculé = N == 1 ? DébutBlocAutour(feuille, F0) : std::nullopt;
     {
         const DessinSuspendu suspendu(g);
         RetireLignes(g, {F0, N});
@@ -152,6 +161,49 @@ void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services)
             RechercheCelluleSuivanteBas(feuille);
     }
     services.passages.donneFocusFeuille();
-    if (feuille.ColonneCouranteU == ColonneU::Composant && N == 1)
-        CalculCoefUParoi(feuille, services);
+    if (blocRecalculé)
+        RecalculeBlocDeLaLigne(feuille, services, *blocRecalculé);
+}
+
+std::optional<int> DébutDuBloc(FeuilleU& feuille, int ligne)
+{
+    Grille& g = feuille.grille;
+    if (ligne < FeuilleU::LignesFixes || ligne >= g.lignes())
+        return std::nullopt;
+    const int courante = g.ligneCourante();
+    const int début = feuille.LigneDébutBloc;
+    g.fixeLigneCourante(ligne);
+    QString horsBloc;
+    ChercheLigneDébut(feuille, horsBloc);
+    std::optional<int> trouvé;
+    if (horsBloc != QStringLiteral("Faux"))
+        trouvé = feuille.LigneDébutBloc;
+    feuille.LigneDébutBloc = début;
+    g.fixeLigneCourante(courante);
+    return trouvé;
+}
+
+std::optional<int> DébutBlocAutour(FeuilleU& feuille, int ligne)
+{
+    const std::optional<int> début = DébutDuBloc(feuille, ligne);
+    const Grille& g = feuille.grille;
+    if (!début || !EstLibelléDébutBloc(g.texte(*début, ColonneU::Composant)) || *début >= ligne
+        || ligne >= FinBloc(g, *début))
+        return std::nullopt;
+    return début;
+}
+
+void RecalculeBlocDeLaLigne(FeuilleU& feuille, ServicesFeuilleU& services, int ligne)
+{
+    // Le calcul part de la ligne courante de la grille et y laisse la sienne : la cellule de
+    // la personne et la ligne notée sont rendues ensuite.
+    Grille& g = feuille.grille;
+    const int ligneCourante = g.ligneCourante();
+    const int colonneCourante = g.colonneCourante();
+    const int notée = feuille.LigneCourante;
+    g.fixeLigneCourante(ligne);
+    feuille.LigneCourante = ligne;
+    CalculCoefUParoi(feuille, services);
+    feuille.LigneCourante = notée;
+    g.fixeCellule(ligneCourante, colonneCourante);
 }

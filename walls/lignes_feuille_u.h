@@ -1,11 +1,13 @@
 #pragma once
 // Insertion et suppression de lignes dans la feuille des coefficients U. Les deux déplacent
 // les textes et les formats de toutes les lignes sous la ligne courante (texte, fond,
-// alignement, couleur du texte, gras et hauteur de ligne ; police, taille, italique,
-// souligné et barré restent à leur place), et laissent la cellule courante sur une cellule
-// de saisie.
+// alignement, couleur du texte, gras, hauteur de ligne et fusion de ses cellules ; police,
+// taille, italique, souligné et barré restent à leur place), et laissent la cellule
+// courante sur une cellule de saisie.
 
 #include "walls/recherche_cellule_u.h"
+
+#include <optional>
 
 class FeuilleU;
 class Grille;
@@ -28,9 +30,21 @@ void MnuInsertionLigne_Click(FeuilleU& feuille, DrapeauxTraitement& drapeaux);
 // lignes vides qui la séparent du bloc d'au-dessus, et celles d'en dessous au-delà de deux
 // (toutes quand le bloc commence en ligne 3). Une suppression qui finirait juste sur la
 // dernière ligne de la feuille ne se fait pas : la dernière ligne ne part jamais seule. La
-// feuille garde au moins `LigneCourante` + 1 lignes. La suppression d'une couche depuis sa
-// colonne 6 recalcule le bloc.
+// feuille garde au moins `LigneCourante` + 1 lignes. Une ligne seule du dedans d'un bloc
+// (une couche, une ligne d'une fenêtre), supprimée de n'importe laquelle de ses cellules,
+// fait recalculer le bloc sans elle : ΣR et U sont toujours ceux des lignes qui restent.
 void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services);
+
+// La première ligne du bloc qui tient `ligne`, telle que le calcul du bloc la cherche ; rien
+// hors d'un bloc (la ligne de résultat d'un bloc calculé, les lignes vides qui le suivent).
+// Rien ne change dans la feuille.
+std::optional<int> DébutDuBloc(FeuilleU& feuille, int ligne);
+// De même, pour une ligne du dedans du bloc seulement (ni la première, ni la dernière, ni la
+// ligne de résultat).
+std::optional<int> DébutBlocAutour(FeuilleU& feuille, int ligne);
+// Calcule le bloc qui tient `ligne`, comme après une saisie, puis rend la cellule courante
+// de la grille et la ligne notée telles qu'elles étaient.
+void RecalculeBlocDeLaLigne(FeuilleU& feuille, ServicesFeuilleU& services, int ligne);
 
 // Les lignes qu'emporte l'effacement de la paroi dont le bloc commence en `ligne` (celui de
 // `MnuSuppressionLigne_Click`) : la première et leur nombre.

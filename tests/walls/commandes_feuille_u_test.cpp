@@ -233,8 +233,8 @@ TEST(CommandesFeuilleU, SupprVideLaSelectionCommeUneSaisie)
     EXPECT_EQ(b.feuille.texte(8, ColonneU::UNuit), "5.88");
     ASSERT_EQ(b.messages.montrés().size(), 1);
     EXPECT_EQ(b.messages.montrés().first().texte,
-              "« Rsi ((m².K)/W) » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à "
-              "1 (m².K)/W ; la virgule ou le point marque les décimales.");
+              "« Rsi » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à 1 (m².K)/W, à "
+              "3 décimales au plus ; la virgule ou le point marque les décimales.");
     // La cellule de la personne reste courante, la sélection réduite à elle.
     EXPECT_EQ(b.courante(), (std::pair{8, 10}));
     EXPECT_EQ(b.notée(), (std::pair{8, 10}));
@@ -387,29 +387,41 @@ TEST(CommandesFeuilleU, EchapAbandonneLaSaisieDansToutesLesColonnes)
 
 TEST(CommandesFeuilleU, FlechesDeLEditeur)
 {
-    // Gauche et droite rendent la main à la grille ; la saisie ne reste que dans les
-    // colonnes 1 et 6 de la cellule notée.
+    // Gauche, droite et Tab rendent la main à la grille en gardant la saisie, dans toutes les
+    // colonnes, comme Entrée (un nombre changé fait calculer son bloc) ; Majuscule + Tab va à
+    // gauche. Un nombre refusé est dit, la cellule garde ce qu'elle avait.
     const struct {
         const char* cas;
         int ligne;
         int colonne;
+        QString tapé;
         CodeTouche touche;
-        bool gardée;
+        int maj;
+        QString gardé;
         int colonneAprès;
+        QString u;
+        int messages;
     } cas[] = {
-        {"gauche en colonne 7 : perdue", 6, 7, CodeTouche::Gauche, false, 6},
-        {"droite en colonne 6 : gardée", 6, 6, CodeTouche::Droite, true, 7},
-        {"gauche en colonne 1 : gardée", 5, 1, CodeTouche::Gauche, true, 0},
+        {"gauche en colonne 7 : gardée", 6, 7, "0,25", CodeTouche::Gauche, 0, "0.2500", 6, "3.19", 0},
+        {"Tab en colonne 8 : gardée", 6, 8, "2,1", CodeTouche::Tabulation, 0, "2.100", 9, "3.77", 0},
+        {"Maj + Tab en colonne 8 : à gauche", 6, 8, "2,1", CodeTouche::Tabulation, Modificateurs::Majuscule, "2.100", 7,
+         "3.77", 0},
+        {"droite en colonne 7, un texte : refusé", 6, 7, "abc", CodeTouche::Droite, 0, "0.2000", 8, "3.52", 1},
+        {"droite en colonne 6 : gardée", 6, 6, "Nouveau texte", CodeTouche::Droite, 0, "Nouveau texte", 7, "3.52", 0},
+        {"gauche en colonne 1 : gardée", 5, 1, "Nouveau texte", CodeTouche::Gauche, 0, "Nouveau texte", 0, "3.52", 0},
     };
     for (const auto& c : cas) {
         BancCommandes b;
-        b.tape(c.ligne, c.colonne, "Nouveau texte");
-        const ToucheÉditeur r = b.commandes.Text1_KeyDown(c.touche);
+        ASSERT_EQ(b.feuille.texte(8, ColonneU::UJour), "3.52");
+        b.tape(c.ligne, c.colonne, c.tapé);
+        const ToucheÉditeur r = b.commandes.Text1_KeyDown(c.touche, c.maj);
         EXPECT_TRUE(r.traitée) << c.cas;
         EXPECT_EQ(r.suite, ToucheDifférée::Aucune) << c.cas;
         EXPECT_FALSE(b.commandes.éditeur().montré) << c.cas;
-        EXPECT_EQ(b.feuille.texte(c.ligne, c.colonne) == "Nouveau texte", c.gardée) << c.cas;
-        EXPECT_EQ(b.feuille.grille.colonneCourante(), c.colonneAprès) << c.cas;
+        EXPECT_EQ(b.feuille.texte(c.ligne, c.colonne), c.gardé) << c.cas;
+        EXPECT_EQ(b.feuille.texte(8, ColonneU::UJour), c.u) << c.cas;
+        EXPECT_EQ(b.courante(), (std::pair{c.ligne, c.colonneAprès})) << c.cas;
+        EXPECT_EQ(b.messages.montrés().size(), c.messages) << c.cas;
     }
 
     // Quand l'interface est blanche, gauche et droite restent dans l'éditeur une fois la
@@ -430,7 +442,7 @@ TEST(CommandesFeuilleU, FlechesDeLEditeur)
     h.tape(6, ColonneU::Conductivité, "2");
     ToucheÉditeur r = h.commandes.Text1_KeyDown(CodeTouche::Haut);
     EXPECT_EQ(r.suite, ToucheDifférée::Entrée);
-    EXPECT_EQ(h.feuille.texte(6, ColonneU::Conductivité), "1.750");
+    EXPECT_EQ(h.feuille.texte(6, ColonneU::Conductivité), "2.000");
     EXPECT_EQ(h.courante(), (std::pair{5, int(ColonneU::Conductivité)}));
     h.commandes.traiteToucheDifférée(r.suite);
     EXPECT_FALSE(h.commandes.éditeur().montré); // un libellé : l'éditeur ne s'ouvre pas

@@ -32,7 +32,10 @@ TEST(EditionCelluleU, ReglesDEcritureSelonLeLibelle)
         // Une épaisseur de couche effacée ou tapée 0 : la même règle, acceptée toutes deux.
         {"Laine minérale 0.035", "0", "0"},
         {"Laine minérale 0.035", "", ""},
-        {"Epai. mur sup., toutes couches comprises", "0.7", "0.70"},
+        // L'épaisseur du mur se garde comme les épaisseurs des couches, au dixième de
+        // millimètre : 0,375 reste 0.375 m.
+        {"Epai. mur sup., toutes couches comprises", "0.7", "0.7000"},
+        {"Epai. mur sup., toutes couches comprises", "0,375", "0.3750"},
         {"Surface de menuiserie (m²), (hors tout : L 1 x H 1) :", "0,4", "0.400"},
         {"Surface du coffre (m²) :", "0.2", "0.200"},
         {"Surface de l'imposte (m²) : ", "(1+2)/4", "0.750"},
@@ -85,12 +88,17 @@ TEST(EditionCelluleU, NombreRefuseParUnMessageQuiNommeLeChamp)
          "(la couche n'a pas d'épaisseur)"
              + décimales},
         {"Laine minérale 0.035", ColonneU::Conductivité, "600",
-         "« Conductivité λ (W/(m.K)) » : 600 W/(m.K) n'est pas une valeur possible.\nLe champ accepte une "
-         "conductivité thermique de 0 à 500 W/(m.K), ou rien (sans conductivité, la couche ne compte pas)"
+         "« Conductivité λ » : 600 W/(m.K) n'est pas une valeur possible.\nLe champ accepte une conductivité "
+         "thermique de 0 à 500 W/(m.K), ou rien (sans conductivité, la couche ne compte pas)"
              + décimales},
         {"Résistance de sortie mur extérieur", ColonneU::RésistanceSuperficielle, "",
-         "« Rse ((m².K)/W) » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à 1 "
-         "(m².K)/W"
+         "« Rse » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à 1 (m².K)/W, à 3 "
+         "décimales au plus"
+             + décimales},
+        // Les résistances se gardent au millième, comme la feuille les montre.
+        {"Résistance d'entrée mur extérieur", ColonneU::RésistanceSuperficielle, "0,1234",
+         "« Rsi » : 0.1234 a plus de 3 décimales.\nLe champ accepte une résistance superficielle de 0 à 1 (m².K)/W, à "
+         "3 décimales au plus"
              + décimales},
         {"Surface du coffre (m²) :", ColonneU::RésistanceSuperficielle, "2x",
          "« Surface du coffre (m²) » : « 2x » n'est ni un nombre ni un calcul.\nLe champ accepte une "
@@ -108,7 +116,7 @@ TEST(EditionCelluleU, NombreRefuseParUnMessageQuiNommeLeChamp)
         // Un coefficient tapé est une valeur, que le calcul prend telle quelle : 0 n'en est pas
         // une ; vide, la partie n'est pas là.
         {"Coefficient surfacique du coffre (Uc) :", ColonneU::RésistanceSuperficielle, "0",
-         "« Coefficient surfacique du coffre (Uc) (W/(m².K)) » : 0 W/(m².K) n'est pas une valeur possible.\nLe champ "
+         "« Coefficient surfacique du coffre (Uc) » : 0 W/(m².K) n'est pas une valeur possible.\nLe champ "
          "accepte un coefficient de transmission au-dessus de 0 W/(m².K) et jusqu'à 10 W/(m².K), ou rien (sans "
          "coffre)"
              + décimales},
@@ -142,8 +150,9 @@ TEST(EditionCelluleU, ResistanceSuperficielleTapeeEstCelleDuCalcul)
     b.couche(4, "Béton", "0.20", "1.75");
     b.feuille.grille.fixeCellule(3, ColonneU::RésistanceSuperficielle);
     EXPECT_TRUE(ValideÉditionCellule(b.feuille, b.services, "0,10"));
-    EXPECT_EQ(b.feuille.texte(3, ColonneU::RésistanceSuperficielle), "0.10");
-    EXPECT_EQ(b.feuille.texte(3, ColonneU::Résistance), "0.10");
+    // Écrite au millième, comme la feuille montre les résistances.
+    EXPECT_EQ(b.feuille.texte(3, ColonneU::RésistanceSuperficielle), "0.100");
+    EXPECT_EQ(b.feuille.texte(3, ColonneU::Résistance), "0.100");
     EXPECT_EQ(b.feuille.texte(6, ColonneU::Résistance), "0.344");
     EXPECT_EQ(b.feuille.texte(6, ColonneU::UJour), "2.91");
 }

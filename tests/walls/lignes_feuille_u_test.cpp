@@ -178,8 +178,11 @@ TEST(SuppressionLigneU, BlocSansLigneDeFinEnBasDeFeuille)
     EXPECT_EQ(b.feuille.grille.hauteurLigne(5), 280);
 }
 
-TEST(SuppressionLigneU, UneCoucheOteeDepuisSaColonneSixRecalcule)
+TEST(SuppressionLigneU, UneCoucheOteeRecalculeSonBlocDeToutesSesCellules)
 {
+    // Un mur extérieur sur deux couches : béton 0.20 m à 1.75 (R 0.114), laine 0.10 m à
+    // 0.035 (R 2.857), U 0.32. Sans la laine, ΣR = 0.040 + 0.114 + 0.130 = 0.284, U 3.52,
+    // de quelque cellule de la ligne que la suppression parte.
     BancFeuilleU b;
     b.poseBloc(3, TypeParoi::MurExt);
     b.couche(4, "Béton", "0.20", "1.75");
@@ -188,20 +191,32 @@ TEST(SuppressionLigneU, UneCoucheOteeDepuisSaColonneSixRecalcule)
     b.couche(4, "Laine", "0.10", "0.035");
     b.clic(4, ColonneU::Épaisseur);
     CalculCoefUParoi(b.feuille, b.services);
-    EXPECT_EQ(b.feuille.texte(7, ColonneU::UJour), "0.32");
+    ASSERT_EQ(b.feuille.texte(7, ColonneU::UJour), "0.32");
 
-    // Depuis la colonne 7 : rien n'est recalculé.
-    BancFeuilleU c;
-    c.feuille = b.feuille;
-    c.clic(4, ColonneU::Épaisseur);
-    MnuSuppressionLigne_Click(c.feuille, c.services);
-    EXPECT_EQ(c.feuille.texte(6, ColonneU::UJour), "0.32");
+    for (int colonne : {int(ColonneU::Composant), int(ColonneU::Épaisseur), int(ColonneU::Conductivité),
+                        int(ColonneU::Résistance)}) {
+        SCOPED_TRACE(colonne);
+        BancFeuilleU c;
+        c.feuille = b.feuille;
+        c.clic(4, colonne);
+        MnuSuppressionLigne_Click(c.feuille, c.services);
+        EXPECT_EQ(c.feuille.texte(4, ColonneU::Composant), "Béton");
+        EXPECT_EQ(c.feuille.texte(6, ColonneU::Résistance), "0.284");
+        EXPECT_EQ(c.feuille.texte(6, ColonneU::UJour), "3.52");
+        EXPECT_EQ(c.feuille.texte(6, ColonneU::UNuit), "3.52");
+        // La cellule de la personne reste sur la ligne qui a pris la place de la couche.
+        EXPECT_EQ(c.feuille.grille.ligneCourante(), 4);
+        EXPECT_TRUE(c.messages.montrés().isEmpty());
+    }
 
-    // Depuis la colonne 6 : le bloc est recalculé sans la laine.
-    b.clic(4, ColonneU::Composant);
-    MnuSuppressionLigne_Click(b.feuille, b.services);
-    EXPECT_EQ(b.feuille.texte(4, ColonneU::Composant), "Béton");
-    EXPECT_EQ(b.feuille.texte(6, ColonneU::UJour), "3.52");
+    // La ligne de la résistance d'entrée, qui ferme le bloc, ne fait rien calculer : le bloc
+    // sans elle irait jusqu'à la fin d'un autre, dont il prendrait les lignes.
+    BancFeuilleU d;
+    d.feuille = b.feuille;
+    d.clic(6, ColonneU::Composant);
+    MnuSuppressionLigne_Click(d.feuille, d.services);
+    EXPECT_EQ(d.feuille.texte(6, ColonneU::UJour), "0.32");
+    EXPECT_TRUE(d.messages.montrés().isEmpty());
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QStyle>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -486,12 +487,19 @@ bool Frm_Coefficient_U_Calcul::eventFilter(QObject* objet, QEvent* e)
     if (objet == m_text1 && e->type() == QEvent::KeyPress) {
         const auto* clavier = static_cast<QKeyEvent*>(e);
         m_commandes->Text1_Change(m_text1->text());
-        const ToucheÉditeur r = m_commandes->Text1_KeyDown(CodeToucheDeQt(*clavier));
+        const ToucheÉditeur r =
+            m_commandes->Text1_KeyDown(CodeToucheDeQt(*clavier), ModificateursDeQt(clavier->modifiers()));
         suitCommandes();
         planifie(int(r.suite));
         if (r.traitée)
             return true;
-    } else if (objet == m_text1 && e->type() == QEvent::FocusOut) {
+    } else if (objet == m_text1 && e->type() == QEvent::FocusOut
+               && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) {
+        // Le focus quitte l'éditeur pour un autre contrôle de la feuille (un clic ailleurs,
+        // une commande) : la saisie est gardée. Une autre fenêtre activée (la fenêtre de
+        // condensation qu'un calcul vient de montrer, qui rend aussitôt l'activation) ne
+        // termine pas la saisie : l'éditeur reste ouvert, et le focus lui revient avec
+        // l'activation.
         m_commandes->Text1_Change(m_text1->text());
         m_commandes->Text1_LostFocus();
         QTimer::singleShot(0, this, [this] { suitCommandes(); });
@@ -516,9 +524,11 @@ void Frm_Coefficient_U_Calcul::montreAide(const QString& texte)
 
 void Frm_Coefficient_U_Calcul::cacheListesEtÉditeur()
 {
-    fermeCondensation();
+    // Ce qui est tapé dans l'éditeur est gardé d'abord, son bloc calculé ; la fenêtre de
+    // condensation de ce calcul ne reste pas sur la feuille que la commande qui suit change.
     m_commandes->Text1_Change(m_text1->text());
     m_commandes->cacheListeEtÉditeur();
+    fermeCondensation();
     m_combo2->hide();
     m_combo3->hide();
     m_text1->hide();

@@ -16,6 +16,8 @@
 #include "walls/bibliotheque_parois.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <QImage>
@@ -43,6 +45,62 @@ inline int MontreMurBlocsPleins(Frm_Coefficient_U_Calcul& u)
     vue->montreCellule(r, ColonneU::Composant);
     QApplication::processEvents();
     return r;
+}
+
+// Une touche, ou un caractère, tapé au contrôle qui a le focus, comme au clavier (la
+// feuille, ou l'éditeur qu'une première touche y ouvre).
+inline void FrappeAuFocus(Qt::Key touche, const QString& texte = {}, Qt::KeyboardModifiers touches = Qt::NoModifier)
+{
+    QWidget* à = QApplication::focusWidget();
+    ASSERT_NE(à, nullptr) << "aucun contrôle n'a le focus";
+    QTest::sendKeyEvent(QTest::Press, à, touche, texte, touches);
+    QTest::sendKeyEvent(QTest::Release, à, touche, texte, touches);
+    QApplication::processEvents();
+}
+
+// Les caractères d'un texte tapés un à un au contrôle qui a le focus.
+inline void TexteAuFocus(const QString& texte)
+{
+    for (const QChar c : texte)
+        FrappeAuFocus(Qt::Key_unknown, QString(c));
+}
+
+// La première ligne libre de la feuille, deux lignes vides au-dessus, sous la dernière paroi.
+inline int LigneLibreSousLesParois(const Grille& g)
+{
+    int l = FeuilleU::LignesFixes;
+    for (int r = FeuilleU::LignesFixes; r < g.lignes(); ++r)
+        for (int c = 0; c < g.colonnes(); ++c)
+            if (!g.texte(r, c).trimmed().isEmpty())
+                l = r;
+    return l + 3;
+}
+
+// Un bloc de la nature `nature` (« Plan. TP, isol. continue. ») posé en `ligne` comme on le
+// pose : un clic sur la colonne 1, le bouton droit, la nature choisie dans la liste.
+inline void PoseLeModèle(Frm_Coefficient_U_Calcul& u, int ligne, const QString& nature)
+{
+    ClicGrille(u.feuille(), ligne, ColonneU::Paroi);
+    ClicGrille(u.feuille(), ligne, ColonneU::Paroi, Qt::RightButton);
+    QListWidget* liste = u.listeType();
+    ASSERT_TRUE(liste->isVisible());
+    const auto trouvés = liste->findItems(nature, Qt::MatchExactly);
+    ASSERT_EQ(trouvés.size(), 1) << nature.toStdString();
+    liste->scrollToItem(trouvés.first());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouvés.first()).center());
+    QApplication::processEvents();
+}
+
+// Le texte de la bande d'aide quand le pointeur, venu d'ailleurs (une cellule voisine peut,
+// la feuille défilée, se montrer à la même place), se pose au point `p` de la vue : le
+// mouvement arrive à la fenêtre de la feuille, qui le donne à sa vue.
+inline QString AideAuPoint(Frm_Coefficient_U_Calcul& u, QPoint p)
+{
+    VueGrille* vue = u.feuille();
+    QTest::mouseMove(u.windowHandle(), vue->mapTo(&u, QPoint(2, 2)));
+    QTest::mouseMove(u.windowHandle(), vue->mapTo(&u, p));
+    QApplication::processEvents();
+    return u.boîteAide()->toPlainText();
 }
 
 // La feuille ouverte par son bouton et menée par `dialogues` jusqu'à sa fermeture : menée

@@ -14,6 +14,7 @@
 
 #include "core/nombres.h"
 #include "walls/fenetre_feuille_u.h"
+#include "walls/libelles_feuille_u.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,22 +31,6 @@ const QString FenêtreBois =
     QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, bois résineux 70 mm, double vitrage 4/16/4 argon faible "
                    "émissivité, intercalaire métallique");
 
-// Une touche, ou un caractère, tapé au contrôle qui a le focus, comme au clavier.
-void Frappe(Qt::Key touche, const QString& texte = {})
-{
-    QWidget* à = QApplication::focusWidget();
-    ASSERT_NE(à, nullptr) << "aucun contrôle n'a le focus";
-    QTest::sendKeyEvent(QTest::Press, à, touche, texte, Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, à, touche, texte, Qt::NoModifier);
-    QApplication::processEvents();
-}
-
-void FrappeTexte(const QString& texte)
-{
-    for (const QChar c : texte)
-        Frappe(Qt::Key_unknown, QString(c));
-}
-
 // Les gestes d'une personne sur une cellule.
 enum class Geste {
     Tapé,               // clic, Entrée (l'éditeur sur la valeur choisie), la frappe, Entrée
@@ -59,20 +44,20 @@ void Mène(Frm_Coefficient_U_Calcul& u, int ligne, int colonne, Geste geste, con
     QApplication::processEvents();
     switch (geste) {
     case Geste::Tapé:
-        Frappe(Qt::Key_Return);
+        FrappeAuFocus(Qt::Key_Return);
         ASSERT_TRUE(u.éditeur()->isVisible()) << ligne << ", " << colonne;
         if (texte.isEmpty())
-            Frappe(Qt::Key_Delete);
-        FrappeTexte(texte);
-        Frappe(Qt::Key_Return);
+            FrappeAuFocus(Qt::Key_Delete);
+        TexteAuFocus(texte);
+        FrappeAuFocus(Qt::Key_Return);
         break;
     case Geste::SupprEntréeEntrée:
-        Frappe(Qt::Key_Delete);
-        Frappe(Qt::Key_Return);
-        Frappe(Qt::Key_Return);
+        FrappeAuFocus(Qt::Key_Delete);
+        FrappeAuFocus(Qt::Key_Return);
+        FrappeAuFocus(Qt::Key_Return);
         break;
     case Geste::Suppr:
-        Frappe(Qt::Key_Delete);
+        FrappeAuFocus(Qt::Key_Delete);
         break;
     }
 }
@@ -123,8 +108,8 @@ TEST(FeuilleUValeursTapees, EpaisseurEffaceeOuTapeeZeroUneSeuleRegle)
         // La résistance d'entrée ne peut pas rester vide : Suppr est refusé comme un vide tapé.
         {"résistance d'entrée effacée", MurBlocs::Entrée, ColonneU::RésistanceSuperficielle, Geste::Suppr, {},
          "0.130", "0.130", "3.242", "0.31",
-         "« Rsi ((m².K)/W) » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à 1 "
-         "(m².K)/W"
+         "« Rsi » : une valeur doit être tapée.\nLe champ accepte une résistance superficielle de 0 à 1 (m².K)/W, à "
+         "3 décimales au plus"
              + décimales},
     };
     FenêtreCanevasEssai f;
@@ -167,6 +152,10 @@ TEST(FeuilleUValeursTapees, EpaisseurEffaceeOuTapeeZeroUneSeuleRegle)
 // montre : 31.5 m² et 16.4 m donnent B' = 3.8415 et U = 4 / (π·B' + dt) · ln(π·B'/dt + 1)
 // = 0.94 (arrondis au mètre, 32 et 16, ils donnaient 0.92) ; 1 234.56 m² et 150.5 m,
 // B' = 16.4061 et U = 0.34 ; 31,456 m² se garde 31.46 m².
+// L'épaisseur du mur est gardée et comptée au dixième de millimètre, comme les couches. Le
+// dallage fait entrée de 2.50 m × 4 m (10 m², 13 m, B' = 1.5385) : 0,375 m donne
+// dt = 0.375 + 0.34 = 0.715 et U = 4 / 5.5482 × ln(7.7598) = 1.48 ; 0,38 m (ce que 0,375
+// devenait, arrondi au centimètre), dt 0.720 et U 1.47. « OK » enregistre l'épaisseur et le U.
 TEST(FeuilleUValeursTapees, DallageSurTerrePleinAuCentimetre)
 {
     struct Pas {
@@ -185,35 +174,82 @@ TEST(FeuilleUValeursTapees, DallageSurTerrePleinAuCentimetre)
         {2, "150,5", "150.50", "0.34"},
         {1, "31,456", "31.46", "2.41"},
         {2, "16,4", "16.40", "0.94"},
+        {1, "10", "10.00", "1.74"},
+        {2, "13", "13.00", "1.57"},
+        {3, "0,375", "0.3750", "1.48"},
+        {3, "0,38", "0.3800", "1.47"},
+        {3, "0.375", "0.3750", "1.48"},
+        {3, "0,3754", "0.3754", "1.48"},
     };
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
     DansLaFeuilleJusquÀOK(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
         const Grille& g = *u.feuille()->grille();
         // Une ligne libre sous la dernière paroi de la bibliothèque.
-        int l = FeuilleU::LignesFixes;
-        for (int r = FeuilleU::LignesFixes; r < g.lignes(); ++r)
-            for (int c = 0; c < g.colonnes(); ++c)
-                if (!g.texte(r, c).trimmed().isEmpty())
-                    l = r;
-        l += 3;
+        const int l = LigneLibreSousLesParois(g);
         ASSERT_LT(l + 11, g.lignes());
-        ClicGrille(u.feuille(), l, ColonneU::Paroi);
-        ClicGrille(u.feuille(), l, ColonneU::Paroi, Qt::RightButton);
-        QListWidget* liste = u.listeType();
-        ASSERT_TRUE(liste->isVisible());
-        const auto trouvés = liste->findItems(QStringLiteral("Plan. TP, isol. continue."), Qt::MatchExactly);
-        ASSERT_EQ(trouvés.size(), 1);
-        liste->scrollToItem(trouvés.first());
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouvés.first()).center());
+        PoseLeModèle(u, l, QStringLiteral("Plan. TP, isol. continue."));
         ASSERT_EQ(g.texte(l + 1, ColonneU::Composant), QStringLiteral("Aire du plancher en contact avec le sol"));
         for (const Pas& p : pas) {
             SCOPED_TRACE(QStringLiteral("ligne %1, « %2 »").arg(p.ligne).arg(p.tapé).toStdString());
             Mène(u, l + p.ligne, ColonneU::Épaisseur, Geste::Tapé, p.tapé);
             EXPECT_EQ(g.texte(l + p.ligne, ColonneU::Épaisseur), p.montré);
+            EXPECT_EQ(u.feuille()->texteÉcrit(l + p.ligne, ColonneU::Épaisseur), p.montré);
             EXPECT_EQ(g.texte(l + 8, ColonneU::UJour), p.u);
             EXPECT_EQ(g.texte(l + 8, ColonneU::UNuit), p.u);
             EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+        }
+        // Le dallage nommé, comme on le nomme, puis « OK ».
+        ClicGrille(u.feuille(), l, ColonneU::Paroi);
+        TexteAuFocus(QStringLiteral("Entrée sur terre-plein, dallage béton"));
+        FrappeAuFocus(Qt::Key_Return);
+    });
+    const FeuilleU gardée = BibliothèqueEnregistrée(f);
+    const int r = LigneDuBloc(gardée.grille, QStringLiteral("Entrée sur terre-plein, dallage béton"));
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(gardée.texte(r + 3, ColonneU::Épaisseur), QStringLiteral("0.3754"));
+    EXPECT_EQ(UDuBloc(gardée.grille, r), QStringLiteral("1.48"));
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// Les résistances superficielles du mur en blocs pleins (Rse 0.040, Rsi 0.130 ; ΣR 3.242,
+// U 0.31) tapées se montrent au millième, comme toutes les résistances de la feuille : Rsi
+// 0,17 se lit « 0.170 » à côté de Rse « 0.040 », ΣR 3.282 et U 0.30. Plus fin que le millième,
+// une résistance est refusée par un message qui nomme le champ simplement.
+TEST(FeuilleUValeursTapees, ResistancesTapeesAuMillieme)
+{
+    struct Pas {
+        int couche;
+        QString tapé, montré, sommeR, u, message;
+    };
+    const QString accepte = QStringLiteral("\nLe champ accepte une résistance superficielle de 0 à 1 (m².K)/W, à 3 "
+                                           "décimales au plus ; la virgule ou le point marque les décimales.");
+    const Pas pas[] = {
+        {0, "0,04", "0.040", "3.242", "0.31", {}},
+        {MurBlocs::Entrée, "0,17", "0.170", "3.282", "0.30", {}},
+        {MurBlocs::Entrée, "0,1234", "0.170", "3.282", "0.30", "« Rsi » : 0.1234 a plus de 3 décimales." + accepte},
+        {0, "", "0.040", "3.282", "0.30", "« Rse » : une valeur doit être tapée." + accepte},
+        {0, ".1", "0.100", "3.342", "0.30", {}},
+        {MurBlocs::Entrée, "0.13", "0.130", "3.302", "0.30", {}},
+        {0, "0,040", "0.040", "3.242", "0.31", {}},
+    };
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    dialogues.autre = [](QWidget& w) { return w.inherits("Frm_Condensation"); };
+    DansLaFeuilleJusquÀOK(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
+        const Grille& g = *u.feuille()->grille();
+        const int r = MontreMurBlocsPleins(u);
+        ASSERT_GT(r, 0);
+        for (const Pas& p : pas) {
+            SCOPED_TRACE(QStringLiteral("ligne %1, « %2 »").arg(p.couche).arg(p.tapé).toStdString());
+            f.messages.vide();
+            Mène(u, r + p.couche, ColonneU::RésistanceSuperficielle, Geste::Tapé, p.tapé);
+            EXPECT_EQ(g.texte(r + p.couche, ColonneU::RésistanceSuperficielle), p.montré);
+            EXPECT_EQ(g.texte(r + p.couche, ColonneU::Résistance), p.montré);
+            EXPECT_EQ(u.feuille()->texteÉcrit(r + p.couche, ColonneU::RésistanceSuperficielle), p.montré);
+            EXPECT_EQ(g.texte(r + MurBlocs::Résultat, ColonneU::Résistance), p.sommeR);
+            EXPECT_EQ(g.texte(r + MurBlocs::Résultat, ColonneU::UJour), p.u);
+            EXPECT_EQ(f.messages.textes().join(QStringLiteral(" | ")), p.message);
         }
     });
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
@@ -237,8 +273,8 @@ TEST(FeuilleUValeursTapees, SimpleVitrageAvecPsiGZero)
         {3, "0.899", "0.899", "5.31", {}, {}},
         {4, "0", "0", "4.94", "Coefficients de la fenêtre, (Uw = 4.94), (Uwf =  4.94), (Ujn = 4.94)", {}},
         {4, "", "0", "4.94", {},
-         "« Coefficient linéique du vitrage (psi-g) (W/(m.K)) » : une valeur doit être tapée.\nLe champ accepte un "
-         "coefficient linéique de 0 à 1 W/(m.K) ; la virgule ou le point marque les décimales."},
+         "« Coefficient linéique du vitrage (psi-g) » : une valeur doit être tapée.\nLe champ accepte un coefficient "
+         "linéique de 0 à 1 W/(m.K) ; la virgule ou le point marque les décimales."},
         {4, "0,06", "0.06", "5.22", "Coefficients de la fenêtre, (Uw = 5.22), (Uwf =  5.22), (Ujn = 5.22)", {}},
         {4, "0", "0", "4.94", "Coefficients de la fenêtre, (Uw = 4.94), (Uwf =  4.94), (Ujn = 4.94)", {}},
     };
@@ -301,12 +337,12 @@ TEST(FeuilleUValeursTapees, LaCondensationLaisseLeClavierALaFeuille)
         EXPECT_EQ(g.colonneCourante(), ColonneU::Épaisseur);
 
         // La flèche droite, puis la conductivité tapée : tout arrive à la feuille.
-        Frappe(Qt::Key_Right);
+        FrappeAuFocus(Qt::Key_Right);
         EXPECT_EQ(g.colonneCourante(), ColonneU::Conductivité);
-        FrappeTexte(QStringLiteral("0,032"));
+        TexteAuFocus(QStringLiteral("0,032"));
         ASSERT_TRUE(u.éditeur()->isVisible());
         EXPECT_EQ(u.éditeur()->text(), QStringLiteral("0,032"));
-        Frappe(Qt::Key_Return);
+        FrappeAuFocus(Qt::Key_Return);
         EXPECT_EQ(g.texte(laine, ColonneU::Conductivité), QStringLiteral("0.032"));
         EXPECT_EQ(g.texte(laine, ColonneU::Résistance), QStringLiteral("3.750"));
         EXPECT_EQ(g.texte(r + MurBlocs::Résultat, ColonneU::Résistance), QStringLiteral("4.135"));
@@ -381,15 +417,9 @@ TEST(FeuilleUValeursTapees, LaBandeDAideParleDeLaCelluleSousLePointeur)
                 if (enBas) {
                     ASSERT_GT(cellule.top(), vue->zoneCellules().height() / 2);
                 }
-                // Le pointeur au tiers bas de la cellule, là où l'écart se voit le plus tôt ; le
-                // mouvement arrive à la fenêtre de la feuille, qui le donne à sa vue.
-                // Le pointeur vient d'ailleurs (la ligne suivante peut, défilée, se montrer à la
-                // même place que la précédente).
-                const QPoint p(cellule.center().x(), cellule.top() + cellule.height() * 2 / 3);
-                QTest::mouseMove(u.windowHandle(), vue->mapTo(&u, QPoint(2, 2)));
-                QTest::mouseMove(u.windowHandle(), vue->mapTo(&u, p));
-                QApplication::processEvents();
-                const QString aide = u.boîteAide()->toPlainText();
+                // Le pointeur au tiers bas de la cellule, là où l'écart se voit le plus tôt.
+                const QString aide =
+                    AideAuPoint(u, QPoint(cellule.center().x(), cellule.top() + cellule.height() * 2 / 3));
                 EXPECT_TRUE(aide.startsWith(c.début)) << aide.toStdString();
             }
         }

@@ -249,13 +249,13 @@ inline std::vector<ChampTapé> ChampsDeLaFeuilleU()
     // La laine minérale du mur en blocs : 0.1000 m, λ 0.035.
     cellule(QStringLiteral("Épaisseur d (m)"), {MurBlocsPleins, MurBlocs::Laine, ColonneU::Épaisseur},
             QStringLiteral("0,1200"), QStringLiteral("0.1450"), QStringLiteral("-0.12"), true, true);
-    cellule(QStringLiteral("Conductivité λ (W/(m.K))"), {MurBlocsPleins, MurBlocs::Laine, ColonneU::Conductivité},
+    cellule(QStringLiteral("Conductivité λ"), {MurBlocsPleins, MurBlocs::Laine, ColonneU::Conductivité},
             QStringLiteral("0,032"), QStringLiteral("0.038"), QStringLiteral("600"), true, true);
-    // Le dallage sur terre-plein : l'épaisseur du mur, ligne de formule (« #,##0.00 »), que le
-    // calcul du plancher remet en « 0.0000 ».
+    // Le dallage sur terre-plein : l'épaisseur du mur, ligne de formule gardée au dixième de
+    // millimètre (« #,##0.0000 »), comme les épaisseurs des couches.
     cellule(QStringLiteral("Epai. mur sup., toutes couches comprises (m)"), {DallageTerrePlein, 3, ColonneU::Épaisseur},
             QStringLiteral("0,3500"), QStringLiteral("0.2000"), QStringLiteral("12"), false, false);
-    cellule(QStringLiteral("Conductivité thermique du sol non gelé (W/(m.K))"),
+    cellule(QStringLiteral("Conductivité thermique du sol non gelé"),
             {DallageTerrePlein, 4, ColonneU::Épaisseur}, QStringLiteral("1,5"), QStringLiteral("3.5"),
             QStringLiteral("-2"), false, false);
     // La fenêtre PVC : la surface de vitrage, ligne de formule (« #,##0.000 »).
@@ -266,7 +266,7 @@ inline std::vector<ChampTapé> ChampsDeLaFeuilleU()
     // dialogue du mur du haut de la maison : elle va aussi dans la colonne R que le calcul lit.
     const CelluleU rse{MurBlocsPleins, 0, ColonneU::RésistanceSuperficielle};
     ajoute(
-        feuille, QStringLiteral("Rse ((m².K)/W)"), QStringLiteral("0,05"), QStringLiteral("0.08"),
+        feuille, QStringLiteral("Rse"), QStringLiteral("0,05"), QStringLiteral("0.08"),
         QStringLiteral("4"), false,
         [rse](Banc& b, Saisie& s) {
             b.dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
@@ -302,6 +302,9 @@ inline std::vector<ChampTapé> ChampsDeLaFeuilleU()
             const FeuilleU f = BibliothèqueEnregistrée(b);
             return NombreEnTexte(f.valeur(rse.ligne(f.grille), ColonneU::Résistance));
         });
+    // Écrite au millième, comme les résistances de la feuille.
+    champs.back().montréVirgule = QStringLiteral("0.050");
+    champs.back().montréPoint = QStringLiteral("0.080");
 
     // --- Le catalogue des composants ---
     const QString catalogue = QStringLiteral("Catalogue des composants");
