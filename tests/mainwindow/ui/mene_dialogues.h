@@ -68,6 +68,10 @@ public:
 
     MèneDialogues()
     {
+        // Deux meneurs en vie à la fois se prendraient les dialogues au hasard de leurs
+        // minuteries : un essai n'en a qu'un à la fois.
+        if (vivants()++ > 0)
+            ADD_FAILURE() << "Un autre MèneDialogues est encore en vie : ses dialogues seraient pris au hasard.";
         m_minuterie.setInterval(20);
         // La minuterie ne fait que trouver la fenêtre ; le geste court à part, pour qu'elle
         // trouve encore la fenêtre qu'il ouvre pendant qu'il attend.
@@ -102,7 +106,14 @@ public:
         return false;
     }
 
+    ~MèneDialogues() override { --vivants(); }
+
 private:
+    static int& vivants()
+    {
+        static int n = 0;
+        return n;
+    }
     void mène(QWidget* modal)
     {
         if (auto* d = qobject_cast<Frm_ParoiExtSelection*>(modal)) {

@@ -189,20 +189,22 @@ TEST(NomDePièceRemis, LeNomTapéAvecSonTiretEstCeluiQueReçoiventLesAutresProgr
             nomsTransfert << nom;
 
     // Le dessin rouvert dans un programme neuf : le dialogue de chaque pièce, et la grille
-    // des propriétés quand le pointeur passe dans la pièce.
+    // des propriétés quand le pointeur passe dans la pièce. Les dialogues sont menés par le
+    // même meneur : un second, à côté, prendrait au hasard de sa minuterie les dialogues du
+    // premier.
     QStringList rouverts, grille;
     {
         FenêtreCanevasEssai r(ÉcritSiteRennes, dessin);
-        MèneDialogues d;
+        const int menéesAvant = dialogues.piècesMenées;
+        dialogues.pièce = [&rouverts](Frm_PiecesIdentification& p) { rouverts << p.nom()->currentText(); };
         for (const QPointF& p : {DansLeSéjour, DansLaChambre}) {
-            d.pièce = [&rouverts](Frm_PiecesIdentification& p) { rouverts << p.nom()->currentText(); };
             r.propriétésDe(p.x(), p.y());
             r.clic(p.x(), p.y());
             grille << Propriété(r.étude, QStringLiteral("Nom"));
             r.touche(Qt::Key_Escape);
         }
-        EXPECT_EQ(d.piècesMenées, 2);
-        EXPECT_TRUE(d.autres.isEmpty()) << d.autres.join(u'\n').toStdString();
+        dialogues.pièce = {};
+        EXPECT_EQ(dialogues.piècesMenées - menéesAvant, 2);
     }
 
     const QStringList tapés = {SéjourCuisine, ChambreBureau};

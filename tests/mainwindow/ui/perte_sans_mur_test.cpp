@@ -430,57 +430,61 @@ TEST(PerteSansMur, LaPerteTapéeRevientQuandLeMurEstEffacé)
     ASSERT_EQ(avant.size(), 4);
     ASSERT_EQ(QString(avant[3]).remove(QChar(0x00A0)), PerteTapée);
 
-    MaisonRouverte m;
-    FenêtreCanevasEssai& f = m.f;
-    ASSERT_EQ(f.étude.plan.nombreObjets(), 10);
-
-    // Le mur de 3 m le long du côté du haut du garage, son dialogue validé tel qu'il s'ouvre
-    // (le mur extérieur du projet).
-    m.dialogues.murs << [](Frm_ParoiExtSelection& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
-    f.messages.vide();
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    f.clic(1600, 0);
-    f.clic(1900, 0);
-    f.clic(1900, 0, Qt::RightButton);
-    f.touche(Qt::Key_Escape);
-    ASSERT_EQ(m.dialogues.mursMenés, 1);
-    ASSERT_EQ(f.étude.plan.nombreObjets(), 11);
-    const QStringList surLeMur = PertesGardées(f.étude.plan);
-    ASSERT_EQ(surLeMur.size(), 4);
-    const QString calculée = QStringLiteral("179");
-    EXPECT_EQ(surLeMur, (QStringList{avant[0], avant[1], avant[2], calculée}));
-    EXPECT_EQ(PertesRecalculées(f.étude), surLeMur);
-    EXPECT_EQ(PertesMontrées(f), surLeMur);
-    // La perte tapée n'est pas remplacée sans un mot : un message, une fois, le dit.
-    const QString remplacée = TextesPertes::PerteTapéeRemplacée(QStringLiteral("Garage"), avant[3]);
-    // (Le même message dit aussi les côtés du garage sans mur.)
-    EXPECT_EQ(f.messages.textes().join(u'\n').split(u'\n').count(remplacée), 1)
-        << f.messages.textes().join(u'\n').toStdString();
-    EXPECT_TRUE(remplacée.contains(QStringLiteral("« Garage » est maintenant sur un mur"))) << remplacée.toStdString();
-    {
-        const Enregistré e = Enregistre(f, QStringLiteral("Garage sur un mur"));
-        EXPECT_EQ(e.pertes, surLeMur);
-        EXPECT_EQ(e.résumé, Résumé(surLeMur));
-    }
-
-    // Le mur effacé : un clic dessus, Suppr, « Oui ». La perte tapée revient.
-    f.clic(1620, 0);
-    ASSERT_EQ(Propriété(f.étude, QStringLiteral("Nom Partie 1")), QStringLiteral("Paroi ext."));
-    f.messages.prévoit(RéponseMessage::Oui);
-    f.touche(Qt::Key_Delete);
-    f.touche(Qt::Key_Escape);
-    ASSERT_EQ(f.étude.plan.nombreObjets(), 10);
-    EXPECT_EQ(PertesGardées(f.étude.plan), avant);
-    EXPECT_EQ(PertesRecalculées(f.étude), avant);
-    EXPECT_EQ(PertesMontrées(f), avant);
+    // La maison rouverte et menée jusqu'au dessin enregistré sans le mur ; sa fenêtre et son
+    // meneur de dialogues fermés avant que le dessin soit relu.
     QByteArray dessin;
     {
-        const Enregistré e = Enregistre(f, QStringLiteral("Garage sans mur"));
-        EXPECT_EQ(e.pertes, avant);
-        EXPECT_EQ(e.résumé, Résumé(avant));
-        dessin = f.dossier.lit(QStringLiteral("Dossiers/Garage sans mur.vec"));
+        MaisonRouverte m;
+        FenêtreCanevasEssai& f = m.f;
+        ASSERT_EQ(f.étude.plan.nombreObjets(), 10);
+
+        // Le mur de 3 m le long du côté du haut du garage, son dialogue validé tel qu'il s'ouvre
+        // (le mur extérieur du projet).
+        m.dialogues.murs << [](Frm_ParoiExtSelection& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
+        f.messages.vide();
+        f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+        f.clic(1600, 0);
+        f.clic(1900, 0);
+        f.clic(1900, 0, Qt::RightButton);
+        f.touche(Qt::Key_Escape);
+        ASSERT_EQ(m.dialogues.mursMenés, 1);
+        ASSERT_EQ(f.étude.plan.nombreObjets(), 11);
+        const QStringList surLeMur = PertesGardées(f.étude.plan);
+        ASSERT_EQ(surLeMur.size(), 4);
+        const QString calculée = QStringLiteral("179");
+        EXPECT_EQ(surLeMur, (QStringList{avant[0], avant[1], avant[2], calculée}));
+        EXPECT_EQ(PertesRecalculées(f.étude), surLeMur);
+        EXPECT_EQ(PertesMontrées(f), surLeMur);
+        // La perte tapée n'est pas remplacée sans un mot : un message, une fois, le dit.
+        const QString remplacée = TextesPertes::PerteTapéeRemplacée(QStringLiteral("Garage"), avant[3]);
+        // (Le même message dit aussi les côtés du garage sans mur.)
+        EXPECT_EQ(f.messages.textes().join(u'\n').split(u'\n').count(remplacée), 1)
+            << f.messages.textes().join(u'\n').toStdString();
+        EXPECT_TRUE(remplacée.contains(QStringLiteral("« Garage » est maintenant sur un mur"))) << remplacée.toStdString();
+        {
+            const Enregistré e = Enregistre(f, QStringLiteral("Garage sur un mur"));
+            EXPECT_EQ(e.pertes, surLeMur);
+            EXPECT_EQ(e.résumé, Résumé(surLeMur));
+        }
+
+        // Le mur effacé : un clic dessus, Suppr, « Oui ». La perte tapée revient.
+        f.clic(1620, 0);
+        ASSERT_EQ(Propriété(f.étude, QStringLiteral("Nom Partie 1")), QStringLiteral("Paroi ext."));
+        f.messages.prévoit(RéponseMessage::Oui);
+        f.touche(Qt::Key_Delete);
+        f.touche(Qt::Key_Escape);
+        ASSERT_EQ(f.étude.plan.nombreObjets(), 10);
+        EXPECT_EQ(PertesGardées(f.étude.plan), avant);
+        EXPECT_EQ(PertesRecalculées(f.étude), avant);
+        EXPECT_EQ(PertesMontrées(f), avant);
+        {
+            const Enregistré e = Enregistre(f, QStringLiteral("Garage sans mur"));
+            EXPECT_EQ(e.pertes, avant);
+            EXPECT_EQ(e.résumé, Résumé(avant));
+            dessin = f.dossier.lit(QStringLiteral("Dossiers/Garage sans mur.vec"));
+        }
+        EXPECT_TRUE(m.dialogues.autres.isEmpty()) << m.dialogues.autres.join(u'\n').toStdString();
     }
-    EXPECT_TRUE(m.dialogues.autres.isEmpty()) << m.dialogues.autres.join(u'\n').toStdString();
 
     // Le dessin relu : le garage y a sa perte tapée, sans question d'enregistrement.
     MaisonRouverte relue(dessin);

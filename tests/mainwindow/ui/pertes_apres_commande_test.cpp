@@ -226,41 +226,49 @@ TEST(PertesAprèsCommande, ChaqueCommandeLaisseLesPertesDUnRecalcul)
 // d'enregistrement.
 TEST(PertesAprèsCommande, EnregistréesEtRelues)
 {
-    MaisonRouverte m;
-    FenêtreCanevasEssai& f = m.f;
-    f.messages.vide();
-    Efface(f, {500, 600});
-    // La question de l'effacement, puis ce que l'effacement fait dire ; l'essai garde ce
-    // qui est dit pour le comparer au dessin rouvert.
-    ASSERT_GE(f.messages.montrés().size(), 2);
-    const QString dit = f.messages.montrés().last().texte;
-    EXPECT_TRUE(dit.contains(QStringLiteral("n'est sur aucun mur sur 6.00 m"))) << dit.toStdString();
-    f.messages.vide();
-    const QStringList recalculées = PertesRecalculées(f.étude);
-    ASSERT_NE(recalculées, Maison().pertes);
+    // La maison rouverte, menée jusqu'à l'exportation ; sa fenêtre et son meneur de
+    // dialogues fermés avant que le dessin enregistré soit rouvert.
+    QString dit;
+    QStringList recalculées;
+    QByteArray sansMur;
+    {
+        MaisonRouverte m;
+        FenêtreCanevasEssai& f = m.f;
+        f.messages.vide();
+        Efface(f, {500, 600});
+        // La question de l'effacement, puis ce que l'effacement fait dire ; l'essai garde ce
+        // qui est dit pour le comparer au dessin rouvert.
+        ASSERT_GE(f.messages.montrés().size(), 2);
+        dit = f.messages.montrés().last().texte;
+        EXPECT_TRUE(dit.contains(QStringLiteral("n'est sur aucun mur sur 6.00 m"))) << dit.toStdString();
+        f.messages.vide();
+        recalculées = PertesRecalculées(f.étude);
+        ASSERT_NE(recalculées, Maison().pertes);
 
-    const QString chemin = f.dossier.chemin(QStringLiteral("Dossiers/Sans mur.vec"));
-    QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
-    f.fichier.dialogues.prévoit(chemin);
-    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
-    QApplication::processEvents();
-    ASSERT_TRUE(QFileInfo::exists(chemin));
-    // Le dessin lu tel quel, sans rien recalculer.
-    Etude lue;
-    QString erreur;
-    ASSERT_TRUE(LitFichierDessin(f.dossier.lit(QStringLiteral("Dossiers/Sans mur.vec")), lue, &erreur))
-        << erreur.toStdString();
-    EXPECT_EQ(PertesGardées(lue.plan), recalculées);
-    EXPECT_EQ(DécodeTexteFichier(f.dossier.lit(QStringLiteral("Dossiers/Sans mur.Pc1"))), Résumé(recalculées));
-    auto* exportation = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command6"));
-    ASSERT_NE(exportation, nullptr);
-    QTest::mouseClick(exportation, Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_EQ(PertesDuTransfert(f.dossier.lit(QStringLiteral("DessinTransfert.vec"))), recalculées);
+        const QString chemin = f.dossier.chemin(QStringLiteral("Dossiers/Sans mur.vec"));
+        QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
+        f.fichier.dialogues.prévoit(chemin);
+        QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(QFileInfo::exists(chemin));
+        // Le dessin lu tel quel, sans rien recalculer.
+        Etude lue;
+        QString erreur;
+        ASSERT_TRUE(LitFichierDessin(f.dossier.lit(QStringLiteral("Dossiers/Sans mur.vec")), lue, &erreur))
+            << erreur.toStdString();
+        EXPECT_EQ(PertesGardées(lue.plan), recalculées);
+        EXPECT_EQ(DécodeTexteFichier(f.dossier.lit(QStringLiteral("Dossiers/Sans mur.Pc1"))), Résumé(recalculées));
+        auto* exportation = f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command6"));
+        ASSERT_NE(exportation, nullptr);
+        QTest::mouseClick(exportation, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(PertesDuTransfert(f.dossier.lit(QStringLiteral("DessinTransfert.vec"))), recalculées);
+        sansMur = f.dossier.lit(QStringLiteral("Dossiers/Sans mur.vec"));
+    }
 
     // Rouvert, il dit ce que l'effacement disait (le côté du bas de chaque pièce sur aucun
     // mur), et rien d'autre : « Nouveau dessin » ne pose pas la question d'enregistrement.
-    MaisonRouverte relue(f.dossier.lit(QStringLiteral("Dossiers/Sans mur.vec")));
+    MaisonRouverte relue(sansMur);
     EXPECT_EQ(PertesMontrées(relue.f), recalculées);
     EXPECT_EQ(relue.f.messages.textes(), QStringList{dit});
     relue.f.messages.vide();
