@@ -217,19 +217,20 @@ void ÉcritDéfilement(ÉcrivainDessin& e, const ModèlePlan& p)
 namespace {
 
 // Un défilement lu : ramené dans la course de sa barre, qui ne prend que ces valeurs, et
-// dit quand il en sort.
+// dit quand il en sort, quel qu'il soit (99999 ou 1e308 comme 32767) : le dessin s'ouvre.
 bool LitUnDéfilement(LecteurDessin& l, qint16* défilement, int course1, int course2, const QString& nom,
                      QStringList* remarques)
 {
-    qint16 lu = 0;
-    if (!l.entier16(&lu))
+    double lu = 0;
+    if (!l.nombre(&lu))
         return false;
     const int min = std::min(course1, course2), max = std::max(course1, course2);
-    *défilement = qint16(std::clamp<int>(lu, min, max));
-    if (*défilement != lu && remarques)
+    const qint64 arrondi = ArrondiPair(lu);
+    *défilement = qint16(std::clamp<qint64>(arrondi, min, max));
+    if (*défilement != arrondi && remarques)
         remarques->append(QStringLiteral("Le %1 du dessin (ligne %2 du fichier) vaut %3, hors de la course de sa barre "
                                          "(%4 à %5) : le plan est montré au %1 %6.")
-                              .arg(nom, QString::number(l.ligne()), QString::number(lu), QString::number(min),
+                              .arg(nom, QString::number(l.ligne()), NombreEnTexte(lu), QString::number(min),
                                    QString::number(max), QString::number(*défilement)));
     return true;
 }

@@ -37,7 +37,8 @@ void ÉcritObjets(ÉcrivainDessin& e, const ModèlePlan& p);
 bool LitObjets(LecteurDessin& l, ModèlePlan& p);
 
 void ÉcritDéfilement(ÉcrivainDessin& e, const ModèlePlan& p);
-// Les défilements lus sont ramenés dans la course de leurs barres.
+// Les défilements lus, quels qu'ils soient (un nombre au-delà de 16 bits aussi), sont
+// ramenés dans la course de leurs barres.
 bool LitDéfilement(LecteurDessin& l, ModèlePlan& p, QStringList* remarques = nullptr);
 
 void ÉcritCompteurs(ÉcrivainDessin& e, const ModèlePlan& p);

@@ -235,8 +235,9 @@ TEST(FichierDessin, MasquesEtOrientationLusSousContrôle)
     const int ligneOrientation = nombreLignes;
     auto ligneMasque = [&](int r) { return nombreLignes - 72 + r - 1; };
     const QString horsPlage = QStringLiteral(
-        "L'orientation du plan lue dans le dessin (%1 dixièmes de degré) n'est pas comprise entre -50 et 3650 : le "
-        "plan reprend l'orientation par défaut, le Nord en haut.");
+        "L'orientation du plan (ligne %1 du fichier) vaut %2 dixièmes de degré, hors de la course de sa barre (-50 à "
+        "3650) : le plan prend l'orientation par défaut, 0, le Nord en haut.")
+                                  .arg(ligneOrientation);
     struct Cas {
         const char* quoi;
         QList<std::pair<int, QByteArray>> lignes; // numéro de ligne, contenu
@@ -250,6 +251,9 @@ TEST(FichierDessin, MasquesEtOrientationLusSousContrôle)
         {"-50 devient 3600", {{ligneOrientation, "-50"}}, 3600, {}, {}},
         {"au-delà de 3650", {{ligneOrientation, "9000"}}, 0, {}, {horsPlage.arg(9000)}},
         {"en deçà de -50", {{ligneOrientation, "-51"}}, 0, {}, {horsPlage.arg(-51)}},
+        {"au-delà d'un entier 16 bits", {{ligneOrientation, "99999"}}, 0, {}, {horsPlage.arg(99999)}},
+        {"démesurée", {{ligneOrientation, "1e308"}}, 0, {}, {horsPlage.arg(QStringLiteral("1E+308"))}},
+        {"arrondie dans la plage", {{ligneOrientation, "3649.6"}}, 0, {}, {}},
         {"hauteurs de 90 et 45,5 gardées", {{ligneMasque(2), "\"90\""}, {ligneMasque(3), "\"45,5\""}}, 450,
          {{2, "90"}, {3, "45,5"}}, {}},
         {"hauteurs au-dessus de 90 refusées",
@@ -409,6 +413,13 @@ TEST(FichierDessin, VueHorsDeSesBornesRemiseDAplombEtDite)
           "31560) : le plan est montré au défilement horizontal 31560."}},
         {"défilement vertical", 52, "-7000", 2.5, 15000, -6000,
          {"Le défilement vertical du dessin (ligne 52 du fichier) vaut -7000, hors de la course de sa barre (-6000 "
+          "à 6000) : le plan est montré au défilement vertical -6000."}},
+        // Au-delà d'un entier 16 bits, le défilement est ramené de même : le dessin s'ouvre.
+        {"défilement horizontal au-delà de 16 bits", 51, "99999", 2.5, 31560, -2500,
+         {"Le défilement horizontal du dessin (ligne 51 du fichier) vaut 99999, hors de la course de sa barre (0 à "
+          "31560) : le plan est montré au défilement horizontal 31560."}},
+        {"défilement vertical démesuré", 52, "-1e308", 2.5, 15000, -6000,
+         {"Le défilement vertical du dessin (ligne 52 du fichier) vaut -1E+308, hors de la course de sa barre (-6000 "
           "à 6000) : le plan est montré au défilement vertical -6000."}},
     };
     for (const Cas& c : cas) {
