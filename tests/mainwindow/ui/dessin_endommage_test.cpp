@@ -166,12 +166,12 @@ QList<Endommagement> Endommagements()
     };
 }
 
-// Le message d'un fichier refusé, tel que la fenêtre le montre.
-QString MessageDeRefus(const QString& fichier, const QString& raison)
+// Le message d'un fichier refusé, tel que la fenêtre le montre, avec ce que l'on garde.
+const QString DessinGardé = QStringLiteral("Le dessin en cours est gardé.");
+const QString NouveauDessinVide = QStringLiteral("Ombrelis s'ouvre sur un nouveau dessin, vide.");
+QString MessageDeRefus(const QString& fichier, const QString& raison, const QString& gardé)
 {
-    return QStringLiteral("Erreur constatée \nLe fichier « %1 » ne peut pas être ouvert. %2 Le dessin en cours est "
-                          "gardé.")
-        .arg(fichier, raison);
+    return QStringLiteral("Erreur constatée \nLe fichier « %1 » ne peut pas être ouvert. %2 %3").arg(fichier, raison, gardé);
 }
 
 const QString NomAbîmé = QStringLiteral("maison abîmée.vec");
@@ -208,7 +208,7 @@ TEST(DessinEndommagé, ChargerUnDessinLeNommeEtGardeLeDessinEnPlace)
         ASSERT_EQ(titre, maison);
         charge(f.dossier.chemin(NomAbîmé));
         if (e.refus) {
-            EXPECT_EQ(f.messages.textes(), QStringList{MessageDeRefus(NomAbîmé, e.refus(abîmées))});
+            EXPECT_EQ(f.messages.textes(), QStringList{MessageDeRefus(NomAbîmé, e.refus(abîmées), DessinGardé)});
             EXPECT_TRUE(ÉcritFichierDessin(f.étude) == avant) << "le dessin en place a changé";
             EXPECT_EQ(f.fenêtre.windowTitle(), titre);
             EXPECT_FALSE(f.fenêtre.logique().dessinModifié());
@@ -257,7 +257,7 @@ TEST(DessinEndommagé, LaLigneDeCommandeLeNommeEtGardeLeDessinNeuf)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !fenêtre.dessinEnAttente(); }, 5000));
         QApplication::processEvents();
         if (e.refus) {
-            EXPECT_EQ(messages.textes(), QStringList{MessageDeRefus(NomAbîmé, e.refus(abîmées))});
+            EXPECT_EQ(messages.textes(), QStringList{MessageDeRefus(NomAbîmé, e.refus(abîmées), NouveauDessinVide)});
             EXPECT_EQ(étude.plan.nombreObjets(), 0);
             EXPECT_EQ(fenêtre.windowTitle(), TitreProgramme());
             continue;
