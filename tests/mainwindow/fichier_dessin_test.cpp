@@ -436,6 +436,68 @@ TEST(FichierDessin, VueHorsDeSesBornesRemiseDAplombEtDite)
     }
 }
 
+// Le trait d'un objet que le plan ne tracerait pas (l'objet serait invisible, ses calculs le
+// comptant) prend celui de son type, et c'est dit objet par objet avec sa ligne ; un trait qui
+// se trace reste tel quel. La maison : le mur (objet 1, couleur et épaisseur lignes 7 et 8),
+// la surface (objet 2, lignes 23 et 24) et le texte (objet 3, lignes 39 et 40).
+TEST(FichierDessin, TraitQueLePlanNeTracePasRemplacéEtDit)
+{
+    const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
+    const QString un = QStringLiteral(
+        "La couleur ou l'épaisseur d'un objet du dessin ne se trace pas : le plan ne le montrerait pas, alors que ses "
+        "calculs le comptent. Elle est remplacée, et l'objet est montré.\n");
+    const QString horsCouleurs = QStringLiteral("hors des couleurs permises (-2147483648 à 2147483647)");
+    struct Cas {
+        const char* nom;
+        QList<std::pair<int, QByteArray>> lignes;
+        QString message; // vide : rien n'est dit
+        Valeur couleurMur, épaisseurMur, couleurSurface, épaisseurSurface, couleurTexte;
+    };
+    const QList<Cas> cas = {
+        {"couleur du mur à 1e308", {{7, "1e308"}},
+         un + "- l'objet n° 1 (« Mur Extérieur ») : sa couleur (ligne 7 du fichier) vaut 1E+308, " + horsCouleurs
+             + " ; il prend 9498256, la couleur de son type.",
+         9498256.0, 4.0, 2330219.0, 1.0, 0.0},
+        {"couleur du mur à -2147483649", {{7, "-2147483649"}},
+         un + "- l'objet n° 1 (« Mur Extérieur ») : sa couleur (ligne 7 du fichier) vaut -2147483649, " + horsCouleurs
+             + " ; il prend 9498256, la couleur de son type.",
+         9498256.0, 4.0, 2330219.0, 1.0, 0.0},
+        {"couleur du texte « rouge »", {{39, "\"rouge\""}},
+         un + "- l'objet n° 3 : sa couleur (ligne 39 du fichier) n'est pas un nombre (« rouge ») ; il prend 0, le noir.",
+         9498256.0, 4.0, 2330219.0, 1.0, 0.0},
+        {"épaisseurs du mur à 1e308 et de la surface à -3", {{8, "1e308"}, {24, "-3"}},
+         "La couleur ou l'épaisseur de 2 objets du dessin ne se trace pas : le plan ne les montrerait pas, alors que "
+         "ses calculs les comptent. Elles sont remplacées, et les objets sont montrés.\n"
+         "- l'objet n° 1 (« Mur Extérieur ») : son épaisseur (ligne 8 du fichier) vaut 1E+308, hors des épaisseurs "
+         "permises (1 à 32767) ; il prend 4, l'épaisseur de son type.\n"
+         "- l'objet n° 2 (« Surface ») : son épaisseur (ligne 24 du fichier) vaut -3, hors des épaisseurs permises (1 "
+         "à 32767) ; il prend 1, l'épaisseur de son type.",
+         9498256.0, 4.0, 2330219.0, 1.0, 0.0},
+        {"couleur système, épaisseur nulle : tracées", {{7, "-2147483643"}, {24, "0"}}, {}, -2147483643.0, 4.0,
+         2330219.0, 0.0, 0.0},
+    };
+    for (const Cas& c : cas) {
+        QByteArray modifié = maison;
+        for (const auto& [numéro, contenu] : c.lignes)
+            modifié = RemplaceLigne(modifié, numéro, contenu);
+        Etude e;
+        QString erreur;
+        QStringList avertissements;
+        ASSERT_TRUE(LitFichierDessin(modifié, e, &erreur, &avertissements)) << c.nom << erreur.toStdString();
+        EXPECT_EQ(avertissements, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.nom;
+        EXPECT_EQ(e.plan.ObjetCouleur.at(1), c.couleurMur) << c.nom;
+        EXPECT_EQ(e.plan.ObjetEpaisseur.at(1), c.épaisseurMur) << c.nom;
+        EXPECT_EQ(e.plan.ObjetCouleur.at(2), c.couleurSurface) << c.nom;
+        EXPECT_EQ(e.plan.ObjetEpaisseur.at(2), c.épaisseurSurface) << c.nom;
+        EXPECT_EQ(e.plan.ObjetCouleur.at(3), c.couleurTexte) << c.nom;
+        // Réécrit, le dessin porte le trait pris : relu, plus rien à dire.
+        Etude relue;
+        avertissements.clear();
+        ASSERT_TRUE(LitFichierDessin(ÉcritFichierDessin(e), relue, &erreur, &avertissements)) << c.nom;
+        EXPECT_TRUE(avertissements.isEmpty()) << c.nom;
+    }
+}
+
 // Plusieurs centaines de troncatures d'un vrai dessin : aucune ne plante (le test tourne
 // aussi sous les sanitizers), aucune ne se lit, sauf celle qui n'ôte que le LF final.
 TEST(FichierDessin, TroncaturesDUnVraiDessin)
