@@ -42,9 +42,23 @@ void ÉcritureSéquentielle::séparateur()
 
 ÉcritureSéquentielle& ÉcritureSéquentielle::texteTapé(const QString& t)
 {
+    // Un seul passage dit l'ordinaire (les listes de coordonnées, pleines de « $ ») : sans
+    // guillemet ni « $$$ », le texte s'écrit tel quel ; sans « $ », ses guillemets en « $$$ ».
+    bool guillemet = false, dollar = false, troisDollars = false;
+    int dollarsDeSuite = 0;
+    for (const QChar c : t) {
+        if (c == u'$') {
+            dollar = true;
+            troisDollars = troisDollars || ++dollarsDeSuite >= 3;
+        } else {
+            dollarsDeSuite = 0;
+            guillemet = guillemet || c == u'"';
+        }
+    }
+    if (!guillemet && !troisDollars)
+        return texte(t);
     const QString ordinaire = TexteVersFichier(t);
-    // Seul un texte qui tient un « $ » peut ne pas se relire tel quel de la façon ordinaire.
-    if (!t.contains(u'$') || TexteDepuisFichier(ordinaire) == t)
+    if (!dollar || TexteDepuisFichier(ordinaire) == t)
         return texte(ordinaire);
     texte(TexteVersFichierFidèle(t));
     const char16_t marque = MarqueTexteFidèle.unicode();
