@@ -1,13 +1,19 @@
 // Enregistrement et ouverture d'un dessin de 10 000 objets : murs identifiés (une partie
-// de paroi complète chacun), pièces avec leurs enregistrements, textes.
+// de paroi complète chacun), pièces avec leurs enregistrements, textes. Ouverture d'un
+// dessin abîmé dont un texte du plan tient une seule ligne de 50 Mo.
 //
 // Chaque banc donne dans la même exécution sa ligne de base, ce que toute écriture ou
 // lecture paie : l'écriture des mêmes octets déjà prêts, la lecture des mêmes octets
 // suivie de leur découpe en lignes. Les compteurs « base_ms » et « rapport » la reprennent
 // à côté du banc (rapport = temps du banc / ligne de base).
-#include "mainwindow/etude.h"
+#include "plan_de_banc.h"
+
 #include "core/fichiers.h"
+#include "core/ui/surface_image.h"
+#include "editor/redessin.h"
+#include "mainwindow/etude.h"
 #include "mainwindow/fichier_dessin.h"
+#include "mainwindow/suivi_modifications.h"
 
 #include <QTemporaryDir>
 
@@ -170,5 +176,35 @@ void BM_LigneDeBaseLecture(benchmark::State& state)
         benchmark::DoNotOptimize(LitEtDécoupe(chemin));
 }
 BENCHMARK(BM_LigneDeBaseLecture)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Ouverture d'un dessin dont un texte du plan tient une seule ligne de N Mo, telle que la
+// personne l'attend après l'écran d'accueil : la lecture du fichier, l'empreinte que la
+// fenêtre prend du dessin ouvert (pour savoir s'il change) et le premier redessin du plan
+// sur une image.
+void BM_OuvrirDessinTexteÉnorme(benchmark::State& state)
+{
+    BancPlan::PrépareApplication();
+    Etude e = GrandeEtude(3);
+    const int texte = 2; // le deuxième objet est un texte, à la vue du plan
+    e.plan.ObjetType[texte] = Valeur(QString(qsizetype(state.range(0)) * 1024 * 1024, u'a'));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("Texte énorme.vec"));
+    const QByteArray écrit = ÉcritFichierDessin(e);
+    EnregistreFichier(chemin, écrit);
+    ContexteRedessin contexte;
+    TravailRedessin travail;
+    SurfaceImage canevas(BancPlan::LargeurImage, BancPlan::HauteurImage);
+    for (auto _ : state) {
+        QByteArray octets;
+        LitFichier(chemin, &octets);
+        Etude lue;
+        benchmark::DoNotOptimize(LitFichierDessin(octets, lue));
+        benchmark::DoNotOptimize(EmpreinteDessin(lue));
+        Redessine(lue.plan, canevas, contexte, travail, {});
+        benchmark::DoNotOptimize(canevas.rendu().constBits());
+    }
+    state.counters["octets"] = double(écrit.size());
+}
+BENCHMARK(BM_OuvrirDessinTexteÉnorme)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -40,6 +40,32 @@ void ÉcritureSéquentielle::séparateur()
     return *this;
 }
 
+ÉcritureSéquentielle& ÉcritureSéquentielle::texteTapé(const QString& t)
+{
+    // Un seul passage dit l'ordinaire (les listes de coordonnées, pleines de « $ ») : sans
+    // guillemet ni « $$$ », le texte s'écrit tel quel ; sans « $ », ses guillemets en « $$$ ».
+    bool guillemet = false, dollar = false, troisDollars = false;
+    int dollarsDeSuite = 0;
+    for (const QChar c : t) {
+        if (c == u'$') {
+            dollar = true;
+            troisDollars = troisDollars || ++dollarsDeSuite >= 3;
+        } else {
+            dollarsDeSuite = 0;
+            guillemet = guillemet || c == u'"';
+        }
+    }
+    if (!guillemet && !troisDollars)
+        return texte(t);
+    const QString ordinaire = TexteVersFichier(t);
+    if (!dollar || TexteDepuisFichier(ordinaire) == t)
+        return texte(ordinaire);
+    texte(TexteVersFichierFidèle(t));
+    const char16_t marque = MarqueTexteFidèle.unicode();
+    ajouteTexte(QStringView(&marque, 1));
+    return *this;
+}
+
 ÉcritureSéquentielle& ÉcritureSéquentielle::entier(qint64 n)
 {
     séparateur();
@@ -128,6 +154,11 @@ double ÉlémentLu::nombre() const
     return ValeurNumérique(texte);
 }
 
+QString ÉlémentLu::texteTapé() const
+{
+    return fidèle ? TexteDepuisFichierFidèle(texte) : TexteDepuisFichier(texte);
+}
+
 LectureSéquentielle::LectureSéquentielle(QString contenu)
     : m_texte(std::move(contenu))
 {
@@ -168,6 +199,7 @@ bool LectureSéquentielle::élément(ÉlémentLu* e)
         e->texte = m_texte.mid(m_pos, finTexte - m_pos);
         e->genre = ÉlémentLu::Genre::Texte;
         m_pos = fermeture < 0 ? n : fermeture + 1;
+        e->fidèle = m_pos < n && m_texte.at(m_pos) == MarqueTexteFidèle;
         // Ce qui suit le guillemet fermant jusqu'au séparateur est ignoré.
         while (m_pos < n && m_texte.at(m_pos) != u',' && m_texte.at(m_pos) != u'\r'
                && m_texte.at(m_pos) != u'\n')

@@ -23,6 +23,11 @@ public:
 
     // Un élément texte, entre guillemets, tel quel.
     ÉcritureSéquentielle& texte(QStringView t);
+    // Un texte tapé, entre guillemets, qui se relit tel qu'il a été tapé par
+    // `ÉlémentLu::texteTapé` (voir `TexteVersFichierFidèle` plus bas) : le guillemet s'écrit
+    // « $$$ » ; un texte que cette écriture seule ne rendrait pas à l'identique (« $$$ »
+    // tapé) s'écrit de la façon fidèle, l'élément suivi de la marque `MarqueTexteFidèle`.
+    ÉcritureSéquentielle& texteTapé(const QString& t);
     // Un entier en décimal.
     ÉcritureSéquentielle& entier(qint64 n);
     // Un nombre double (15 chiffres significatifs, sans zéros de fin).
@@ -60,17 +65,28 @@ private:
     bool m_débutLigne = true;
 };
 
+// Marque d'un élément entre guillemets écrit de la façon fidèle : elle suit le guillemet
+// fermant (« "a\$\$$"$ »). Aucune écriture d'avant ne met rien entre le guillemet fermant
+// et le séparateur, et la lecture ignore ce qui s'y trouve : un élément sans marque se relit
+// comme il s'est toujours relu.
+inline constexpr QChar MarqueTexteFidèle{u'$'};
+
 // Un élément lu : son texte (sans guillemets) et sa forme dans le fichier.
 struct ÉlémentLu {
     enum class Genre { Vide, Texte, Nu };
     QString texte;
     Genre genre = Genre::Vide;
+    // Entre guillemets, suivi de `MarqueTexteFidèle`.
+    bool fidèle = false;
 
     bool estTexte() const { return genre == Genre::Texte; }
     bool estVide() const { return genre == Genre::Vide; }
     bool estBooléen() const;
     bool booléen() const; // #TRUE# (ou « True », « Vrai », -1) vrai, le reste faux
     double nombre() const; // le nombre de tête, 0 sinon
+    // Le texte tapé qu'a écrit `ÉcritureSéquentielle::texteTapé` : « $$$ » redevient un
+    // guillemet ; un élément marqué se relit de la façon fidèle.
+    QString texteTapé() const;
 };
 
 class LectureSéquentielle {

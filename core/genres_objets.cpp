@@ -51,3 +51,13 @@ const GenreObjet* GenreDuType(const QString& type)
             return &g;
     return nullptr;
 }
+
+QString CoupeTexteDuPlan(const QString& texte)
+{
+    if (texte.size() <= LongueurMaximaleTexte)
+        return texte;
+    qsizetype n = LongueurMaximaleTexte;
+    if (texte.at(n - 1).isHighSurrogate() || (texte.at(n - 1) == u'\r' && texte.at(n) == u'\n'))
+        --n;
+    return texte.left(n);
+}

@@ -15,6 +15,16 @@ inline const QString PolyLigne = QStringLiteral("PolyLine");
 inline const QString Texte = QStringLiteral("Texte");
 } // namespace Primitives
 
+// Longueur maximale d'un texte du plan (le type d'un objet « Texte »), en caractères UTF-16 :
+// trois pages d'une note, bien plus que ce qui se lit sur un plan ; au-delà, chaque redessin
+// paierait la mesure et le tracé d'un texte que personne ne lirait. Un texte plus long est
+// coupé à la saisie comme à l'ouverture d'un dessin, et c'est dit.
+inline constexpr qsizetype LongueurMaximaleTexte = 10000;
+
+// Le texte coupé à `LongueurMaximaleTexte` caractères, sans séparer les deux moitiés d'un
+// caractère hors du plan de base (ni un CR de son LF).
+QString CoupeTexteDuPlan(const QString& texte);
+
 // Types d'objets (`ObjetType`) ; un texte porte son propre texte comme type.
 namespace TypesObjets {
 inline const QString MurExtérieur = QStringLiteral("Mur Extérieur");

@@ -178,11 +178,17 @@ bool LectureVérifiée::dansBornes(double lu, qint64 min, qint64 max, qint64* v)
 
 int LectureVérifiée::ligne() const
 {
-    int n = 1;
-    for (qsizetype i = 0; i < m_début && i < m_contenu.size(); ++i) {
+    // Compté depuis le dernier compte quand l'élément est plus loin (la lecture avance) : un
+    // fichier qui demande la ligne de chacun de ses éléments se lit en un temps linéaire.
+    if (m_début < m_ligneComptée.position)
+        m_ligneComptée = {};
+    qsizetype i = m_ligneComptée.position;
+    int n = m_ligneComptée.ligne;
+    for (; i < m_début && i < m_contenu.size(); ++i) {
         const QChar c = m_contenu.at(i);
         if (c == u'\n' || (c == u'\r' && (i + 1 >= m_contenu.size() || m_contenu.at(i + 1) != u'\n')))
             ++n;
     }
+    m_ligneComptée = {i, n};
     return n;
 }

@@ -103,4 +103,10 @@ private:
     QString m_sujet;
     QString m_erreur;
     qsizetype m_début = 0;
+    // Le dernier numéro de ligne compté, et jusqu'où.
+    struct LigneComptée {
+        qsizetype position = 0;
+        int ligne = 1;
+    };
+    mutable LigneComptée m_ligneComptée;
 };

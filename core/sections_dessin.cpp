@@ -20,7 +20,7 @@ const FormeFormatCellule& FormeFormatDessin()
 
 void ÉcrivainDessin::texte(const QString& t)
 {
-    m_e.ligneTexte(TexteVersFichier(t));
+    m_e.texteTapé(t).finLigne();
 }
 
 void ÉcrivainDessin::entier(qint64 n)
@@ -114,7 +114,7 @@ bool LecteurDessin::valeur(Valeur* v)
         *v = Valeur();
         return true;
     case ÉlémentLu::Genre::Texte:
-        *v = Valeur(TexteDepuisFichier(e.texte));
+        *v = Valeur(e.texteTapé());
         return true;
     case ÉlémentLu::Genre::Nu: {
         double d = 0;
@@ -130,9 +130,10 @@ bool LecteurDessin::valeur(Valeur* v)
 
 bool LecteurDessin::texteDessin(QString* v)
 {
-    if (!texte(v))
+    ÉlémentLu e;
+    if (!élément(&e))
         return false;
-    *v = TexteDepuisFichier(*v);
+    *v = e.texteTapé();
     return true;
 }
 

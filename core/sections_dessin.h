@@ -6,7 +6,9 @@
 // - Une valeur (élément d'un tableau du plan qui tient un nombre, un texte ou rien)
 //   s'écrit sous sa forme : nombre nu, texte entre guillemets, ligne vide.
 // - Dans tout texte, le guillemet s'écrit « $$$ » et se relit en guillemet, comme dans
-//   les fichiers de grille.
+//   les fichiers de grille ; un texte qui tient lui-même « $$$ » s'écrit de la façon
+//   fidèle, marquée (core/fichier_texte.h, `ÉcritureSéquentielle::texteTapé`) : tout texte
+//   se relit tel qu'il a été tapé, et un dessin d'avant se relit comme avant.
 // - Les formats de cellule y ont la forme du dessin : taille en simple précision,
 //   alignement 16 bits, couleurs avec ou sans signe, guillemets de la police écrits
 //   « $$$ ».
@@ -74,7 +76,7 @@ public:
     // Une valeur : un nombre nu, un texte entre guillemets ou rien.
     bool valeur(Valeur* v);
     // Un texte du dessin : entre guillemets, ou nu, ou une ligne vide (texte vide) ; les
-    // « $$$ » redeviennent des guillemets.
+    // « $$$ » redeviennent des guillemets (un élément marqué se relit de la façon fidèle).
     bool texteDessin(QString* v);
     // Le format d'une cellule, chaque propriété nommée par `description` avec les nombres
     // a et b et son numéro.

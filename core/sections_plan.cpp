@@ -1,5 +1,6 @@
 #include "core/sections_plan.h"
 
+#include "core/genres_objets.h"
 #include "core/liste_coordonnees.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
@@ -98,6 +99,111 @@ bool CoordonnéeDansLePlan(LecteurDessin& l, const Valeur& valeur)
     return true;
 }
 
+// --- Trait des objets lus ---
+
+// Le trait d'un objet (sa couleur, son épaisseur) tel que le fichier le porte, quand le plan
+// ne sait pas le tracer : l'objet ne se verrait pas, alors que ses calculs le comptent.
+struct TraitIllisible {
+    int objet;
+    bool couleur; // sinon l'épaisseur
+    int ligne;    // dans le fichier
+    Valeur lue;
+};
+
+// La couleur se trace quand elle est vide (le noir) ou un entier 32 bits ; l'épaisseur
+// quand elle est vide ou vaut 0 (le tracé la met à 1 pixel) ou un entier 16 bits d'au
+// moins 1.
+constexpr double ÉpaisseurMinimale = 1;
+constexpr double ÉpaisseurMaximale = std::numeric_limits<qint16>::max();
+
+bool CouleurSeTrace(const Valeur& v)
+{
+    const std::optional<double> n = NombreDessinable(v);
+    return n && EnEntier32(*n);
+}
+
+bool ÉpaisseurSeTrace(const Valeur& v)
+{
+    if (v.estVide() || (v.estTexte() && v.texte().isEmpty()) || v.nombre() == 0)
+        return true;
+    const std::optional<double> n = NombreDessinable(v);
+    const std::optional<qint16> e = n ? EnEntier16(*n) : std::nullopt;
+    return e && *e >= ÉpaisseurMinimale;
+}
+
+// Chaque objet dont le trait ne se trace pas prend celui de son type (le noir et 1 pixel
+// pour un texte, ou un type inconnu) ; le message le dit, objet par objet.
+QString RemplaceTraitsIllisibles(ModèlePlan& p, const QList<TraitIllisible>& illisibles)
+{
+    if (illisibles.isEmpty())
+        return {};
+    QStringList lignes;
+    int objets = 0; // les traits sont rangés par objet
+    for (qsizetype i = 0; i < illisibles.size(); ++i) {
+        const TraitIllisible& t = illisibles[i];
+        if (i == 0 || illisibles[i - 1].objet != t.objet)
+            ++objets;
+        const QString type = p.ObjetType.at(t.objet).texte();
+        const GenreObjet* genre = GenreDuType(type);
+        const QString nom = genre ? QStringLiteral(" (« %1 »)").arg(type) : QString();
+        const double pris = t.couleur ? (genre && genre->couleur ? *genre->couleur : double(0))
+                                      : (genre ? double(genre->épaisseur) : ÉpaisseurMinimale);
+        (t.couleur ? p.ObjetCouleur : p.ObjetEpaisseur)[t.objet] = Valeur(pris);
+        const QString champ = t.couleur ? QStringLiteral("sa couleur") : QStringLiteral("son épaisseur");
+        double n = 0;
+        const bool nombre = t.lue.estNombre() ? (n = t.lue.nombre(), true) : EstNombre(t.lue.texte(), &n);
+        const QString lu =
+            !nombre ? QStringLiteral("n'est pas un nombre (« %1 »)").arg(LecteurDessin::extrait(t.lue.texte()))
+            : t.couleur
+                ? QStringLiteral("vaut %1, hors des couleurs permises (%2 à %3)")
+                      .arg(NombreEnTexte(n), QString::number(std::numeric_limits<qint32>::min()),
+                           QString::number(std::numeric_limits<qint32>::max()))
+                : QStringLiteral("vaut %1, hors des épaisseurs permises (%2 à %3)")
+                      .arg(NombreEnTexte(n), NombreEnTexte(ÉpaisseurMinimale), NombreEnTexte(ÉpaisseurMaximale));
+        const QString quoi = t.couleur ? (genre && genre->couleur ? QStringLiteral("la couleur de son type")
+                                                                  : QStringLiteral("le noir"))
+                                       : (genre ? QStringLiteral("l'épaisseur de son type")
+                                                : QStringLiteral("un pixel"));
+        lignes << QStringLiteral("- l'objet n° %1%2 : %3 (ligne %4 du fichier) %5 ; il prend %6, %7.")
+                      .arg(QString::number(t.objet), nom, champ, QString::number(t.ligne), lu, NombreEnTexte(pris),
+                           quoi);
+    }
+    const QString tête =
+        objets == 1
+            ? QStringLiteral("La couleur ou l'épaisseur d'un objet du dessin ne se trace pas : le plan ne le montrerait "
+                             "pas, alors que ses calculs le comptent. Elle est remplacée, et l'objet est montré.")
+            : QStringLiteral("La couleur ou l'épaisseur de %1 objets du dessin ne se trace pas : le plan ne les "
+                             "montrerait pas, alors que ses calculs les comptent. Elles sont remplacées, et les "
+                             "objets sont montrés.")
+                  .arg(objets);
+    return tête + u'\n' + lignes.join(u'\n');
+}
+
+// Un texte du plan plus long que `LongueurMaximaleTexte`, coupé à la lecture.
+struct TexteTropLong {
+    int objet;
+    int ligne; // dans le fichier
+    qsizetype longueur;
+};
+
+QString MessageTextesCoupés(const QList<TexteTropLong>& textes)
+{
+    if (textes.isEmpty())
+        return {};
+    QStringList lignes;
+    for (const TexteTropLong& t : textes)
+        lignes << QStringLiteral("- le texte de l'objet n° %1 (ligne %2 du fichier) tient %3 caractères.")
+                      .arg(QString::number(t.objet), QString::number(t.ligne), QString::number(t.longueur));
+    const QString tête =
+        textes.size() == 1
+            ? QStringLiteral("Un texte du dessin est plus long qu'un texte du plan ne peut l'être (%1 caractères) : "
+                             "il est coupé à ses %1 premiers caractères.")
+            : QStringLiteral("%2 textes du dessin sont plus longs qu'un texte du plan ne peut l'être (%1 "
+                             "caractères) : chacun est coupé à ses %1 premiers caractères.");
+    return tête.arg(QString::number(LongueurMaximaleTexte), QString::number(textes.size())) + u'\n'
+           + lignes.join(u'\n');
+}
+
 QString LieuImageFond(int ligne, int, int)
 {
     switch (ligne) {
@@ -174,7 +280,7 @@ void ÉcritObjets(ÉcrivainDessin& e, const ModèlePlan& p)
         });
 }
 
-bool LitObjets(LecteurDessin& l, ModèlePlan& p)
+bool LitObjets(LecteurDessin& l, ModèlePlan& p, QStringList* remarques)
 {
     l.lieu(LieuNombreObjets);
     qint64 n = 0;
@@ -186,23 +292,39 @@ bool LitObjets(LecteurDessin& l, ModèlePlan& p)
     // Le zoom déjà lu est gardé : la remise à zéro du plan ne touche pas à la vue.
     if (!p.dimensionnePourChargement(int(n)))
         return l.incohérent(QStringLiteral("il annonce %1 objets, plus qu'un plan ne peut en tenir").arg(n));
+    QList<TraitIllisible> traits;
+    QList<TexteTropLong> longs;
     for (int k = 1; k <= n; ++k) {
         int ligne = 0;
         bool lu = true;
         PourChaqueChampObjet([&](const auto& champ) {
             if (!lu || !champ.dansFichier)
                 return;
-            const bool coordonnée = ligne < 4; // X1, Y1, X2, Y2
+            // Les lignes de l'objet que la lecture vérifie : X1, Y1, X2, Y2 (0 à 3), la couleur
+            // (4), l'épaisseur (5) et le type (8), qui est le texte d'un « Texte ».
+            const bool coordonnée = ligne < 4;
+            const bool couleur = ligne == 4, épaisseur = ligne == 5, type = ligne == 8;
             l.lieu(LieuLigneObjet, k, ligne++);
             auto& v = (p.*champ.tableau)[k];
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Valeur>)
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Valeur>) {
                 lu = l.valeur(&v) && (!coordonnée || CoordonnéeDansLePlan(l, v));
-            else
+                if (lu && ((couleur && !CouleurSeTrace(v)) || (épaisseur && !ÉpaisseurSeTrace(v))))
+                    traits.append({k, couleur, l.ligne(), v});
+                // Le texte d'un « Texte » (son type), coupé à la longueur d'un texte du plan.
+                if (lu && type && v.estTexte() && v.texte().size() > LongueurMaximaleTexte
+                    && p.ObjetPrimitive.at(k).texte() == Primitives::Texte) {
+                    longs.append({k, l.ligne(), v.texte().size()});
+                    v = Valeur(CoupeTexteDuPlan(v.texte()));
+                }
+            } else
                 lu = l.texteDessin(&v);
         });
         if (!lu)
             return false;
     }
+    for (const QString& message : {MessageTextesCoupés(longs), RemplaceTraitsIllisibles(p, traits)})
+        if (!message.isEmpty() && remarques)
+            remarques->append(message);
     return true;
 }
 
@@ -217,19 +339,20 @@ void ÉcritDéfilement(ÉcrivainDessin& e, const ModèlePlan& p)
 namespace {
 
 // Un défilement lu : ramené dans la course de sa barre, qui ne prend que ces valeurs, et
-// dit quand il en sort.
+// dit quand il en sort, quel qu'il soit (99999 ou 1e308 comme 32767) : le dessin s'ouvre.
 bool LitUnDéfilement(LecteurDessin& l, qint16* défilement, int course1, int course2, const QString& nom,
                      QStringList* remarques)
 {
-    qint16 lu = 0;
-    if (!l.entier16(&lu))
+    double lu = 0;
+    if (!l.nombre(&lu))
         return false;
     const int min = std::min(course1, course2), max = std::max(course1, course2);
-    *défilement = qint16(std::clamp<int>(lu, min, max));
-    if (*défilement != lu && remarques)
+    const qint64 arrondi = ArrondiPair(lu);
+    *défilement = qint16(std::clamp<qint64>(arrondi, min, max));
+    if (*défilement != arrondi && remarques)
         remarques->append(QStringLiteral("Le %1 du dessin (ligne %2 du fichier) vaut %3, hors de la course de sa barre "
                                          "(%4 à %5) : le plan est montré au %1 %6.")
-                              .arg(nom, QString::number(l.ligne()), QString::number(lu), QString::number(min),
+                              .arg(nom, QString::number(l.ligne()), NombreEnTexte(lu), QString::number(min),
                                    QString::number(max), QString::number(*défilement)));
     return true;
 }

@@ -19,9 +19,10 @@ class ÉcrivainDessin;
 class LecteurDessin;
 class ModèlePlan;
 
-// Ce que la lecture remet d'aplomb sans refuser le fichier (la vue seule : un zoom hors de 1
-// à `VuePlan::ZoomMaximalDessin`, un défilement hors de la course de sa barre) est dit dans
-// `remarques`, avec sa ligne dans le fichier.
+// Ce que la lecture remet d'aplomb sans refuser le fichier (un zoom hors de 1 à
+// `VuePlan::ZoomMaximalDessin`, un défilement hors de la course de sa barre, le trait d'un
+// objet que le plan ne trace pas, un texte trop long) est dit dans `remarques`, avec sa
+// ligne dans le fichier.
 
 void ÉcritZoom(ÉcrivainDessin& e, const ModèlePlan& p);
 // Un zoom sous 1 devient 1 ; au-delà du plus grand, le zoom d'un nouveau dessin.
@@ -33,11 +34,16 @@ void ÉcritObjets(ÉcrivainDessin& e, const ModèlePlan& p);
 // Le plan est remis à zéro puis dimensionné pour les N objets lus et le patron (N de 0 à
 // `ModèlePlan::NombreMaximalObjets`). Une coordonnée (X1, Y1, X2, Y2, ou une entrée de leur
 // liste) au-delà de ±10^12 unités du plan refuse le fichier : aucun geste ne la pose, et les
-// calculs du plan n'en diraient rien de juste.
-bool LitObjets(LecteurDessin& l, ModèlePlan& p);
+// calculs du plan n'en diraient rien de juste. Une couleur ou une épaisseur que le plan ne
+// trace pas (une couleur au-delà de 32 bits, 1e308) laisserait l'objet invisible, alors
+// que ses calculs le comptent : elle prend celle du type de l'objet (le noir et un pixel
+// pour un texte), et c'est dit dans `remarques`, objet par objet, avec sa ligne. Un texte
+// du plan plus long que `LongueurMaximaleTexte` est coupé, et dit de même.
+bool LitObjets(LecteurDessin& l, ModèlePlan& p, QStringList* remarques = nullptr);
 
 void ÉcritDéfilement(ÉcrivainDessin& e, const ModèlePlan& p);
-// Les défilements lus sont ramenés dans la course de leurs barres.
+// Les défilements lus, quels qu'ils soient (un nombre au-delà de 16 bits aussi), sont
+// ramenés dans la course de leurs barres.
 bool LitDéfilement(LecteurDessin& l, ModèlePlan& p, QStringList* remarques = nullptr);
 
 void ÉcritCompteurs(ÉcrivainDessin& e, const ModèlePlan& p);

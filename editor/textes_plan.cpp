@@ -9,9 +9,27 @@
 #include "editor/session_editeur.h"
 
 #include "core/genres_objets.h"
+#include "core/messages.h"
 #include "core/plan_model.h"
 #include "editor/fenetres_editeur.h"
 #include "editor/port_editeur.h"
+
+namespace {
+
+// Le texte validé dans la fenêtre de saisie, coupé à la longueur d'un texte du plan (un texte
+// collé peut la dépasser) ; une coupe est dite.
+QString TexteDuPlan(const QString& saisi, Messages& messages)
+{
+    if (saisi.size() <= LongueurMaximaleTexte)
+        return saisi;
+    messages.information(QStringLiteral("Un texte du plan tient au plus %1 caractères : le texte tapé en a %2, il est "
+                                        "coupé à ses %1 premiers caractères.")
+                             .arg(QString::number(LongueurMaximaleTexte), QString::number(saisi.size())),
+                         IcôneMessage::Exclamation, QStringLiteral("Vestrane"));
+    return CoupeTexteDuPlan(saisi);
+}
+
+} // namespace
 
 const QString& TexteSaisieInitial()
 {
@@ -53,9 +71,10 @@ void SessionÉditeur::prog_texte(double X, double Y, const QString& Texte)
 
 void SessionÉditeur::SaisieTexteAuClic(double X, double Y)
 {
-    const std::optional<QString> saisi = fenêtres().montreSaisieTexte(X, Y, m_dernierTexteSaisi);
+    std::optional<QString> saisi = fenêtres().montreSaisieTexte(X, Y, m_dernierTexteSaisi);
     m_plan.communs.ModeTexteMultiple = 0;
     if (saisi) {
+        *saisi = TexteDuPlan(*saisi, m_port.messages());
         m_dernierTexteSaisi = *saisi;
         // La commande de texte est toujours armée : le texte prend la primitive « Texte ».
         m_état.commande.PrimitiveCourante = Primitives::Texte;
@@ -74,9 +93,10 @@ bool SessionÉditeur::ModifieTexte(int k)
         return false;
     const VuePlan& vue = plan.vue;
     const QString avant = plan.ObjetType.at(k).texte();
-    const std::optional<QString> saisi = fenêtres().montreSaisieTexte(
+    std::optional<QString> saisi = fenêtres().montreSaisieTexte(
         vue.canevasX(plan.ObjetX2.at(k).nombre()), vue.canevasY(plan.ObjetY2.at(k).nombre()), avant);
     if (saisi) {
+        *saisi = TexteDuPlan(*saisi, m_port.messages());
         m_dernierTexteSaisi = *saisi;
         // La fenêtre est modale : l'objet est toujours le texte ouvert, on le vérifie tout de
         // même avant d'écrire.

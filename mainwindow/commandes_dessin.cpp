@@ -49,10 +49,12 @@ const QString NomFichierCaché = QStringLiteral(
 const QString SauvegardeAutomatiqueNonRouverte = QStringLiteral(
     "Le fichier « %1 » est la sauvegarde automatique du dessin, qu'Ombrelis écrit chaque minute dans le "
     "dossier « Dessin sauvegarde automatique » du dossier programme. Elle ne se rouvre pas dans Ombrelis : "
-    "son fichier n'a pas la disposition d'un dessin. Le dessin en cours est gardé.\n\n"
+    "son fichier n'a pas la disposition d'un dessin. %2\n\n"
     "Pour reprendre un dessin, ouvrir le fichier que « Enregistrer » ou « Enregistrer sous » a écrit "
     "(d'ordinaire dans le dossier « Dossiers » du dossier programme). Enregistrer souvent le dessin en "
     "cours évite d'en perdre le travail.");
+const QString DessinGardé = QStringLiteral("Le dessin en cours est gardé.");
+const QString NouveauDessinVide = QStringLiteral("Ombrelis s'ouvre sur un nouveau dessin, vide.");
 } // namespace TextesDessin
 
 namespace {
@@ -170,9 +172,8 @@ IssueCommandeDessin CommandesDessin::ouvrir(const QString& chemin)
 IssueCommandeDessin CommandesDessin::ouvreChoisi(const QString& chemin)
 {
     if (!FinitParVec(chemin)) {
-        erreur(QStringLiteral("Le fichier « %1 » n'est pas un dessin : son nom ne finit pas par « .vec ». "
-                              "Le dessin en cours est gardé.")
-                   .arg(QFileInfo(chemin).fileName()));
+        erreur(QStringLiteral("Le fichier « %1 » n'est pas un dessin : son nom ne finit pas par « .vec ». %2")
+                   .arg(QFileInfo(chemin).fileName(), TextesDessin::DessinGardé));
         return IssueCommandeDessin::Refusée;
     }
     return charge(chemin, false);
@@ -190,10 +191,13 @@ bool CommandesDessin::ouvrirLigneCommande(const QString& ligneCommande)
 
 IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLigneCommande)
 {
+    // Ce que garde la personne quand le fichier ne s'ouvre pas : au lancement, le dessin neuf
+    // que montre le programme ; ensuite, le dessin en cours.
+    const QString& àLaPlace = depuisLigneCommande ? TextesDessin::NouveauDessinVide : TextesDessin::DessinGardé;
     QByteArray octets;
     QString détail;
     if (!LitFichier(chemin, &octets, &détail)) {
-        erreur(détail + QStringLiteral(" Le dessin en cours est gardé."));
+        erreur(détail + u' ' + àLaPlace);
         return IssueCommandeDessin::Refusée;
     }
 
@@ -208,11 +212,12 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
         // La sauvegarde automatique n'a pas la disposition d'un dessin : elle est dite pour
         // ce qu'elle est, non comme un fichier endommagé.
         if (DansLaSauvegardeAutomatique(chemin))
-            m_messages.information(TextesDessin::SauvegardeAutomatiqueNonRouverte.arg(QFileInfo(chemin).fileName()),
-                                   IcôneMessage::Information, TitreVestrane);
+            m_messages.information(
+                TextesDessin::SauvegardeAutomatiqueNonRouverte.arg(QFileInfo(chemin).fileName(), àLaPlace),
+                IcôneMessage::Information, TitreVestrane);
         else
-            erreur(QStringLiteral("Le fichier « %1 » ne peut pas être ouvert. %2 Le dessin en cours est gardé.")
-                       .arg(QFileInfo(chemin).fileName(), détail));
+            erreur(QStringLiteral("Le fichier « %1 » ne peut pas être ouvert. %2 %3")
+                       .arg(QFileInfo(chemin).fileName(), détail, àLaPlace));
         return IssueCommandeDessin::Refusée;
     }
     // Un dessin ancien garde sa commune sans sa position : elle est reprise de la fiche météo

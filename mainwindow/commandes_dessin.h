@@ -181,7 +181,11 @@ extern const QString NomDossierSeul;
 extern const QString NomBlanc;
 extern const QString NomFichierCaché;
 // La sauvegarde automatique choisie pour être ouverte (« %1 » : son nom de fichier) : ce
-// qu'elle est, qu'elle ne se rouvre pas, et ce qu'on peut faire.
+// qu'elle est, qu'elle ne se rouvre pas, ce que l'on garde (« %2 ») et ce qu'on peut faire.
 extern const QString SauvegardeAutomatiqueNonRouverte;
+// Ce que l'on garde quand un dessin ne s'ouvre pas : le dessin en cours, ou, au lancement
+// par la ligne de commande, le nouveau dessin vide que montre le programme.
+extern const QString DessinGardé;
+extern const QString NouveauDessinVide;
 } // namespace TextesDessin
 

@@ -279,9 +279,9 @@ public:
 
 private:
     enum class Suite { Continuer, Renoncer };
-    // La question d'enregistrement avant de perdre le dessin, et l'enregistrement sur
-    // « Oui » ; `toujours` pose la question même sur un dessin inchangé.
-    Suite proposeEnregistrement(bool toujours);
+    // La question d'enregistrement avant de perdre un dessin modifié, et l'enregistrement
+    // sur « Oui » ; rien n'est demandé d'un dessin inchangé.
+    Suite proposeEnregistrement();
     // Le dessin de la ligne de commande lu, sans plus (rien quand elle est vide).
     void litDessinLigneCommande(const QString& ligneCommande);
     // Un dessin vient d'être ouvert (ou vidé) : tel qu'il a été lu, il devient la référence

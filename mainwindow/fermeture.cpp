@@ -2,8 +2,9 @@
 // demande de fermeture et « Quitter ».
 //
 // Aucun dessin modifié n'est perdu sans question : « Nouveau dessin », « Charger un
-// dessin » et « Quitter » demandent s'il faut l'enregistrer quand il a changé depuis
-// son ouverture ou son enregistrement ; la fermeture de la fenêtre le demande toujours.
+// dessin », « Quitter » et la fermeture de la fenêtre demandent s'il faut l'enregistrer
+// quand il a changé depuis son ouverture ou son enregistrement, et seulement alors : rien
+// n'est à perdre d'un dessin qu'on vient d'enregistrer ou d'ouvrir.
 // « Annuler », une boîte d'enregistrement abandonnée ou un enregistrement en échec
 // laissent le programme et le dessin tels quels.
 
@@ -15,11 +16,11 @@
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/reglages.h"
 
-FenêtrePrincipale::Suite FenêtrePrincipale::proposeEnregistrement(bool toujours)
+FenêtrePrincipale::Suite FenêtrePrincipale::proposeEnregistrement()
 {
     // Le dessin qu'on enregistrerait porte les pertes du plan tel qu'il est.
     pertesÀJour();
-    if (!toujours && !dessinModifié())
+    if (!dessinModifié())
         return Suite::Continuer;
     const RéponseMessage r =
         messages().affiche(QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées."),
@@ -54,7 +55,7 @@ void FenêtrePrincipale::Command2_Click(BoutonFichier bouton)
     PremièreÉtapeFichier();
     switch (bouton) {
     case BoutonFichier::ChargerDessin: {
-        if (proposeEnregistrement(false) == Suite::Renoncer)
+        if (proposeEnregistrement() == Suite::Renoncer)
             return;
         const IssueChargement issue = fichier().Charge();
         if (issue != IssueChargement::Annulé)
@@ -75,7 +76,7 @@ void FenêtrePrincipale::Command2_Click(BoutonFichier bouton)
 
 void FenêtrePrincipale::NouveauDessin()
 {
-    if (proposeEnregistrement(false) == Suite::Renoncer)
+    if (proposeEnregistrement() == Suite::Renoncer)
         return;
     if (!fichier().NouveauDessin())
         RemetANeuf();
@@ -116,7 +117,7 @@ void FenêtrePrincipale::Timer1_Timer()
 
 bool FenêtrePrincipale::Form_QueryUnload()
 {
-    if (proposeEnregistrement(true) == Suite::Renoncer)
+    if (proposeEnregistrement() == Suite::Renoncer)
         return false;
     // Les dialogues gardent ce qu'ils montrent et le paramétrage est validé et écrit,
     // après l'enregistrement : ces mises à jour n'atteignent pas le fichier de dessin.
@@ -129,7 +130,7 @@ bool FenêtrePrincipale::Form_QueryUnload()
 
 bool FenêtrePrincipale::Command5_Click()
 {
-    if (proposeEnregistrement(false) == Suite::Renoncer)
+    if (proposeEnregistrement() == Suite::Renoncer)
         return false;
     fichier().SauvegardeAutomatique();
     return true;

@@ -114,8 +114,8 @@ bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur, 
     LecteurDessin l(contenu);
     const Couleur interface = lue.plan.communs.couleurInterface();
     QStringList remarques;
-    const bool ok = LitZoom(l, lue.plan, &remarques) && LitObjets(l, lue.plan) && LitDéfilement(l, lue.plan, &remarques)
-        && LitInstallation(l, lue.paramétrage) && LitCompteurs(l, lue.plan)
+    const bool ok = LitZoom(l, lue.plan, &remarques) && LitObjets(l, lue.plan, &remarques)
+        && LitDéfilement(l, lue.plan, &remarques) && LitInstallation(l, lue.paramétrage) && LitCompteurs(l, lue.plan)
         && LitNombreTypesBaies(l, lue.déperditions.parois) && LitImageFond(l, lue.plan)
         && LitSite(l, lue.déperditions) && LitRecueil(l, lue.déperditions, interface)
         && LitBaies(l, lue.déperditions.parois) && LitDéfauts(l, lue.paramétrage)

@@ -67,10 +67,13 @@ QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante = Va
 //
 // Ce que la lecture corrige sans refuser le fichier est rapporté dans `avertissements` :
 // un zoom hors de 1 à 1000 (montré à 1, ou au zoom d'un nouveau dessin), un défilement hors
-// de la course de sa barre (ramené à son bout), une hauteur de masque lointain au-dessus de
-// 90° devient « 0 » comme à la saisie, une orientation du plan hors de −50 à 3650 devient
-// l'orientation par défaut (0). Les objets que le plan ne dessinerait pas, et les murs dont
-// l'enregistrement de paroi ne se lit pas, y sont nommés (core/objets_illisibles.h).
+// de la course de sa barre, quel qu'il soit (ramené à son bout), la couleur ou l'épaisseur
+// d'un objet que le plan ne tracerait pas (celle de son type), un texte du plan plus long
+// que `LongueurMaximaleTexte` (coupé), une hauteur de masque lointain au-dessus de 90°
+// devient « 0 » comme à la saisie, une orientation du plan hors de −50 à 3650, quelle
+// qu'elle soit, devient l'orientation par défaut (0). Les objets que le plan ne dessinerait
+// pas, et les murs dont l'enregistrement de paroi ne se lit pas, y sont nommés
+// (core/objets_illisibles.h).
 bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur = nullptr,
                       QStringList* avertissements = nullptr);
 

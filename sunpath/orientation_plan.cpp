@@ -24,22 +24,21 @@ bool DansLaPlage(qint64 valeur)
     return valeur >= Minimum && valeur <= Maximum;
 }
 
-QString MessageHorsPlage(qint64 valeur)
+QString MessageHorsPlage(double valeur, int ligne)
 {
-    return QStringLiteral("L'orientation du plan lue dans le dessin (%1 dixièmes de degré) n'est pas comprise "
-                          "entre %2 et %3 : le plan reprend l'orientation par défaut, le Nord en haut.")
-        .arg(valeur)
-        .arg(Minimum)
-        .arg(Maximum);
+    return QStringLiteral("L'orientation du plan (ligne %1 du fichier) vaut %2 dixièmes de degré, hors de la course "
+                          "de sa barre (%3 à %4) : le plan prend l'orientation par défaut, %5, le Nord en haut.")
+        .arg(QString::number(ligne), NombreEnTexte(valeur), QString::number(Minimum), QString::number(Maximum),
+             QString::number(ParDéfaut));
 }
 
-qint16 Lue(qint64 valeur, QString* avertissement)
+std::optional<qint16> Lue(double valeur)
 {
-    if (DansLaPlage(valeur))
-        return qint16(Ramenée(int(valeur)));
-    if (avertissement)
-        *avertissement = MessageHorsPlage(valeur);
-    return ParDéfaut;
+    // Bornée à la portée d'un entier, une valeur démesurée (1e308) reste hors de la plage.
+    const qint64 arrondie = ArrondiPair(valeur);
+    if (!DansLaPlage(arrondie))
+        return std::nullopt;
+    return qint16(Ramenée(int(arrondie)));
 }
 
 } // namespace OrientationPlan

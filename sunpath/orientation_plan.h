@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace OrientationPlan {
 
 inline constexpr int Minimum = -50;
@@ -26,12 +28,13 @@ int PlusProchePas(int valeur);
 // La valeur est-elle une position de la barre (−50 à 3650) ?
 bool DansLaPlage(qint64 valeur);
 
-// Message quand un dessin porte une orientation hors de la plage.
-QString MessageHorsPlage(qint64 valeur);
+// Message quand un dessin porte une orientation hors de la plage : la valeur lue, telle
+// qu'elle est lue (« 1E+308 »), et sa ligne dans le fichier.
+QString MessageHorsPlage(double valeur, int ligne);
 
-// Orientation lue dans un dessin, telle que la barre la prend : ramenée au tour quand elle
-// est dans la plage ; hors de la plage, l'orientation par défaut et le message dans
-// `avertissement`.
-qint16 Lue(qint64 valeur, QString* avertissement);
+// Orientation lue dans un dessin, telle que la barre la prend : arrondie au dixième de
+// degré, ramenée au tour quand elle est dans la plage ; rien hors de la plage, quelle
+// qu'elle soit (le dessin prend alors `ParDéfaut` et le dit par `MessageHorsPlage`).
+std::optional<qint16> Lue(double valeur);
 
 } // namespace OrientationPlan

@@ -3,7 +3,6 @@
 #include "core/sections_dessin.h"
 #include "sunpath/etude_solaire.h"
 
-#include <limits>
 
 namespace {
 
@@ -49,12 +48,15 @@ void ÉcritOrientation(ÉcrivainDessin& e, const ÉtudeSolaire& s)
 bool LitOrientation(LecteurDessin& l, ÉtudeSolaire& s, QStringList* avertissements)
 {
     l.lieu(LieuOrientation);
-    qint64 v = 0;
-    if (!l.entierDeTête(&v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()))
+    // Le nombre de tête, quel qu'il soit : hors de la plage de la barre, l'orientation par
+    // défaut, et dite.
+    ÉlémentLu e;
+    if (!l.élément(&e))
         return false;
-    QString horsPlage;
-    s.orientation = OrientationPlan::Lue(v, &horsPlage);
-    if (!horsPlage.isEmpty() && avertissements)
-        avertissements->append(horsPlage);
+    const double lue = e.nombre();
+    const std::optional<qint16> orientation = OrientationPlan::Lue(lue);
+    s.orientation = orientation.value_or(OrientationPlan::ParDéfaut);
+    if (!orientation && avertissements)
+        avertissements->append(OrientationPlan::MessageHorsPlage(lue, l.ligne()));
     return true;
 }

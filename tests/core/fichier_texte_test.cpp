@@ -149,4 +149,62 @@ TEST(FichierTexte, ÉcritureFidèleSeRelitÀLIdentique)
     }
 }
 
+// Un texte tapé écrit dans un élément : la forme ordinaire (le guillemet en « $$$ ») quand
+// elle le rend tel quel, sinon la forme fidèle suivie de la marque ; relu, le texte tapé.
+TEST(FichierTexte, TexteTapéÉcritEtRelu)
+{
+    struct Cas {
+        QString tapé;
+        QString écrit; // la ligne du fichier
+    };
+    const QList<Cas> cas = {
+        {"Séjour", "\"Séjour\""},
+        {"Cuisine \"ouest\"", "\"Cuisine $$$ouest$$$\""},
+        {"500 $", "\"500 $\""},
+        {"100$600$600$100$", "\"100$600$600$100$\""},
+        {"A$$$B x$\"y", "\"A\\$\\$$B x\\$$$$y\"$"},
+        {"$\"", "\"\\$$$$\"$"},
+        {"Séjour $$$ sud", "\"Séjour \\$\\$$ sud\"$"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tapé.toStdString());
+        ÉcritureSéquentielle écriture(ÉcritureSéquentielle::Forme::Texte);
+        écriture.texteTapé(c.tapé).finLigne();
+        EXPECT_EQ(écriture.contenu(), c.écrit + QStringLiteral("\r\n"));
+        LectureSéquentielle lecture(écriture.contenu());
+        ÉlémentLu e;
+        ASSERT_TRUE(lecture.élément(&e));
+        EXPECT_EQ(e.texteTapé(), c.tapé);
+        EXPECT_TRUE(lecture.fin());
+    }
+}
+
+// Tout texte fait de lettres, de « $ », de guillemets, de barres obliques inverses et de
+// virgules, jusqu'à six caractères, se relit tel qu'il a été tapé ; un élément sans marque
+// (tout ce qu'écrivait l'écriture d'avant) se relit comme elle le relisait.
+TEST(FichierTexte, TexteTapéSeRelitTelQuelEtLesAnciensCommeAvant)
+{
+    const QString alphabet = QStringLiteral("a$\"\\,");
+    QList<QString> textes{QString()};
+    for (qsizetype début = 0; début < textes.size(); ++début)
+        if (textes[début].size() < 6)
+            for (const QChar c : alphabet)
+                textes.append(textes[début] + c);
+    for (const QString& t : textes) {
+        ÉcritureSéquentielle écriture(ÉcritureSéquentielle::Forme::Texte);
+        écriture.texteTapé(t).texte(TexteVersFichier(t)).finLigne();
+        LectureSéquentielle lecture(écriture.contenu());
+        ÉlémentLu tapé, ancien;
+        ASSERT_TRUE(lecture.élément(&tapé));
+        ASSERT_TRUE(lecture.élément(&ancien));
+        ASSERT_EQ(tapé.texteTapé(), t) << t.toStdString();
+        ASSERT_FALSE(ancien.fidèle);
+        ASSERT_EQ(ancien.texteTapé(), TexteDepuisFichier(TexteVersFichier(t))) << t.toStdString();
+        // Ce que l'écriture d'avant relisait à l'identique s'écrit toujours comme elle l'écrivait.
+        if (ancien.texteTapé() == t) {
+            ASSERT_FALSE(tapé.fidèle) << t.toStdString();
+        }
+    }
+}
+
 } // namespace

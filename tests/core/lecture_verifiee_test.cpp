@@ -201,6 +201,24 @@ TEST(LectureVérifiée, LeMessageNommeLeLieuEtLaLigneDeLÉlémentEnCause)
     EXPECT_EQ(s(l.erreur()), "Le fichier d'essai est incomplet : il s'arrête avant la cellule courante.");
 }
 
+// La ligne de chaque élément, demandée à mesure que la lecture avance (elle se compte depuis
+// la précédente), puis celle d'un élément relu depuis le début.
+TEST(LectureVérifiée, LigneDeChaqueÉlémentÀMesureDeLaLecture)
+{
+    const QString contenu = QStringLiteral("1\r\n2\r3\n\"a\r\nb\",4\r\n\r\n5");
+    LectureEssai l(contenu);
+    ÉlémentLu e;
+    QList<int> lignes;
+    while (l.élément(&e)) {
+        lignes << l.ligne();
+        EXPECT_EQ(l.ligne(), lignes.last());
+    }
+    EXPECT_EQ(lignes, QList<int>({1, 2, 3, 4, 5, 6, 7}));
+    LectureEssai autre(contenu);
+    ASSERT_TRUE(autre.élément(&e));
+    EXPECT_EQ(autre.ligne(), 1);
+}
+
 TEST(LectureVérifiée, ÉlémentsPossiblesBornentCeQuiPeutEncoreSeLire)
 {
     // Le compte des éléments possibles ne refuse jamais ce qui se lit vraiment.

@@ -263,7 +263,7 @@ TEST(CommandesDessin, OuvertureSignaleMasquesEtOrientationCorrigés)
     EXPECT_EQ(b.étude.solaire.orientation, 0);
     ASSERT_EQ(b.messages.montrés().size(), 2) << b.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(b.messages.montrés()[0].texte.contains(u"azimut -160° : « 120 »"));
-    EXPECT_TRUE(b.messages.montrés()[1].texte.contains(u"(4000 dixièmes de degré)"));
+    EXPECT_TRUE(b.messages.montrés()[1].texte.contains(u"vaut 4000 dixièmes de degré"));
     for (const MessageMontré& m : b.messages.montrés()) {
         EXPECT_EQ(m.icône, IcôneMessage::Exclamation);
         EXPECT_EQ(m.titre, u"Vestrane");

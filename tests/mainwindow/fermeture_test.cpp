@@ -66,15 +66,29 @@ bool continue_(const Réponse& r)
 TEST(Fermeture, DemandeDeFermeture)
 {
     DossierEssai dossier;
+    // Dessin inchangé (neuf, ou la vue seule changée) : ni question ni enregistrement ; les
+    // dialogues se ferment et le paramétrage est réécrit.
+    {
+        Programme p;
+        dossier.retire(QStringLiteral("ParamétrageDépers.txt"));
+        p.étude.plan.vue.fixeZoom(12);
+        EXPECT_TRUE(p.fenêtre.Form_QueryUnload());
+        EXPECT_TRUE(p.messages.montrés().isEmpty());
+        EXPECT_EQ(p.fichier.enregistrements, 0);
+        EXPECT_EQ(p.annexes.fermetures, QStringList({"avant", "parois"}));
+        EXPECT_FALSE(dossier.lit(QStringLiteral("ParamétrageDépers.txt")).isEmpty());
+    }
+    // Dessin modifié : la question d'abord.
     for (const Réponse& r : réponses()) {
         SCOPED_TRACE(r.nom);
         Programme p;
+        p.dessine();
         dossier.retire(QStringLiteral("ParamétrageDépers.txt"));
         p.messages.prévoit(r.réponse);
         if (r.issue)
             p.fichier.issueEnregistrement = *r.issue;
         const bool fin = p.fenêtre.Form_QueryUnload();
-        EXPECT_TRUE(p.questionPosée()); // toujours, même sur un dessin inchangé
+        EXPECT_TRUE(p.questionPosée());
         EXPECT_EQ(fin, continue_(r));
         EXPECT_EQ(p.fichier.enregistrements, r.issue ? 1 : 0);
         // À la fin, les dialogues se ferment dans l'ordre et le paramétrage est réécrit ;

@@ -235,8 +235,9 @@ TEST(FichierDessin, MasquesEtOrientationLusSousContrôle)
     const int ligneOrientation = nombreLignes;
     auto ligneMasque = [&](int r) { return nombreLignes - 72 + r - 1; };
     const QString horsPlage = QStringLiteral(
-        "L'orientation du plan lue dans le dessin (%1 dixièmes de degré) n'est pas comprise entre -50 et 3650 : le "
-        "plan reprend l'orientation par défaut, le Nord en haut.");
+        "L'orientation du plan (ligne %1 du fichier) vaut %2 dixièmes de degré, hors de la course de sa barre (-50 à "
+        "3650) : le plan prend l'orientation par défaut, 0, le Nord en haut.")
+                                  .arg(ligneOrientation);
     struct Cas {
         const char* quoi;
         QList<std::pair<int, QByteArray>> lignes; // numéro de ligne, contenu
@@ -250,6 +251,9 @@ TEST(FichierDessin, MasquesEtOrientationLusSousContrôle)
         {"-50 devient 3600", {{ligneOrientation, "-50"}}, 3600, {}, {}},
         {"au-delà de 3650", {{ligneOrientation, "9000"}}, 0, {}, {horsPlage.arg(9000)}},
         {"en deçà de -50", {{ligneOrientation, "-51"}}, 0, {}, {horsPlage.arg(-51)}},
+        {"au-delà d'un entier 16 bits", {{ligneOrientation, "99999"}}, 0, {}, {horsPlage.arg(99999)}},
+        {"démesurée", {{ligneOrientation, "1e308"}}, 0, {}, {horsPlage.arg(QStringLiteral("1E+308"))}},
+        {"arrondie dans la plage", {{ligneOrientation, "3649.6"}}, 0, {}, {}},
         {"hauteurs de 90 et 45,5 gardées", {{ligneMasque(2), "\"90\""}, {ligneMasque(3), "\"45,5\""}}, 450,
          {{2, "90"}, {3, "45,5"}}, {}},
         {"hauteurs au-dessus de 90 refusées",
@@ -410,6 +414,13 @@ TEST(FichierDessin, VueHorsDeSesBornesRemiseDAplombEtDite)
         {"défilement vertical", 52, "-7000", 2.5, 15000, -6000,
          {"Le défilement vertical du dessin (ligne 52 du fichier) vaut -7000, hors de la course de sa barre (-6000 "
           "à 6000) : le plan est montré au défilement vertical -6000."}},
+        // Au-delà d'un entier 16 bits, le défilement est ramené de même : le dessin s'ouvre.
+        {"défilement horizontal au-delà de 16 bits", 51, "99999", 2.5, 31560, -2500,
+         {"Le défilement horizontal du dessin (ligne 51 du fichier) vaut 99999, hors de la course de sa barre (0 à "
+          "31560) : le plan est montré au défilement horizontal 31560."}},
+        {"défilement vertical démesuré", 52, "-1e308", 2.5, 15000, -6000,
+         {"Le défilement vertical du dessin (ligne 52 du fichier) vaut -1E+308, hors de la course de sa barre (-6000 "
+          "à 6000) : le plan est montré au défilement vertical -6000."}},
     };
     for (const Cas& c : cas) {
         Etude e;
@@ -422,6 +433,68 @@ TEST(FichierDessin, VueHorsDeSesBornesRemiseDAplombEtDite)
         EXPECT_EQ(e.plan.vue.DéfilementV, c.défilementV) << c.nom;
         EXPECT_EQ(avertissements, c.avertissements) << c.nom;
         EXPECT_EQ(e.plan.nombreObjets(), 3) << c.nom;
+    }
+}
+
+// Le trait d'un objet que le plan ne tracerait pas (l'objet serait invisible, ses calculs le
+// comptant) prend celui de son type, et c'est dit objet par objet avec sa ligne ; un trait qui
+// se trace reste tel quel. La maison : le mur (objet 1, couleur et épaisseur lignes 7 et 8),
+// la surface (objet 2, lignes 23 et 24) et le texte (objet 3, lignes 39 et 40).
+TEST(FichierDessin, TraitQueLePlanNeTracePasRemplacéEtDit)
+{
+    const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
+    const QString un = QStringLiteral(
+        "La couleur ou l'épaisseur d'un objet du dessin ne se trace pas : le plan ne le montrerait pas, alors que ses "
+        "calculs le comptent. Elle est remplacée, et l'objet est montré.\n");
+    const QString horsCouleurs = QStringLiteral("hors des couleurs permises (-2147483648 à 2147483647)");
+    struct Cas {
+        const char* nom;
+        QList<std::pair<int, QByteArray>> lignes;
+        QString message; // vide : rien n'est dit
+        Valeur couleurMur, épaisseurMur, couleurSurface, épaisseurSurface, couleurTexte;
+    };
+    const QList<Cas> cas = {
+        {"couleur du mur à 1e308", {{7, "1e308"}},
+         un + "- l'objet n° 1 (« Mur Extérieur ») : sa couleur (ligne 7 du fichier) vaut 1E+308, " + horsCouleurs
+             + " ; il prend 9498256, la couleur de son type.",
+         9498256.0, 4.0, 2330219.0, 1.0, 0.0},
+        {"couleur du mur à -2147483649", {{7, "-2147483649"}},
+         un + "- l'objet n° 1 (« Mur Extérieur ») : sa couleur (ligne 7 du fichier) vaut -2147483649, " + horsCouleurs
+             + " ; il prend 9498256, la couleur de son type.",
+         9498256.0, 4.0, 2330219.0, 1.0, 0.0},
+        {"couleur du texte « rouge »", {{39, "\"rouge\""}},
+         un + "- l'objet n° 3 : sa couleur (ligne 39 du fichier) n'est pas un nombre (« rouge ») ; il prend 0, le noir.",
+         9498256.0, 4.0, 2330219.0, 1.0, 0.0},
+        {"épaisseurs du mur à 1e308 et de la surface à -3", {{8, "1e308"}, {24, "-3"}},
+         "La couleur ou l'épaisseur de 2 objets du dessin ne se trace pas : le plan ne les montrerait pas, alors que "
+         "ses calculs les comptent. Elles sont remplacées, et les objets sont montrés.\n"
+         "- l'objet n° 1 (« Mur Extérieur ») : son épaisseur (ligne 8 du fichier) vaut 1E+308, hors des épaisseurs "
+         "permises (1 à 32767) ; il prend 4, l'épaisseur de son type.\n"
+         "- l'objet n° 2 (« Surface ») : son épaisseur (ligne 24 du fichier) vaut -3, hors des épaisseurs permises (1 "
+         "à 32767) ; il prend 1, l'épaisseur de son type.",
+         9498256.0, 4.0, 2330219.0, 1.0, 0.0},
+        {"couleur système, épaisseur nulle : tracées", {{7, "-2147483643"}, {24, "0"}}, {}, -2147483643.0, 4.0,
+         2330219.0, 0.0, 0.0},
+    };
+    for (const Cas& c : cas) {
+        QByteArray modifié = maison;
+        for (const auto& [numéro, contenu] : c.lignes)
+            modifié = RemplaceLigne(modifié, numéro, contenu);
+        Etude e;
+        QString erreur;
+        QStringList avertissements;
+        ASSERT_TRUE(LitFichierDessin(modifié, e, &erreur, &avertissements)) << c.nom << erreur.toStdString();
+        EXPECT_EQ(avertissements, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.nom;
+        EXPECT_EQ(e.plan.ObjetCouleur.at(1), c.couleurMur) << c.nom;
+        EXPECT_EQ(e.plan.ObjetEpaisseur.at(1), c.épaisseurMur) << c.nom;
+        EXPECT_EQ(e.plan.ObjetCouleur.at(2), c.couleurSurface) << c.nom;
+        EXPECT_EQ(e.plan.ObjetEpaisseur.at(2), c.épaisseurSurface) << c.nom;
+        EXPECT_EQ(e.plan.ObjetCouleur.at(3), c.couleurTexte) << c.nom;
+        // Réécrit, le dessin porte le trait pris : relu, plus rien à dire.
+        Etude relue;
+        avertissements.clear();
+        ASSERT_TRUE(LitFichierDessin(ÉcritFichierDessin(e), relue, &erreur, &avertissements)) << c.nom;
+        EXPECT_TRUE(avertissements.isEmpty()) << c.nom;
     }
 }
 

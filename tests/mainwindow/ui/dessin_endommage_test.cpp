@@ -8,13 +8,23 @@
 //   projet à 1e308 (les bornes dites sont celles du champ), mille octets nuls dans un nom de
 //   police de la bibliothèque : refusés ;
 // - un zoom de 1e300 (le plan ne se verrait pas) ou de 0 : ouverts, le zoom remis et dit ;
+// - un défilement horizontal de 99 999, ou de 1e308, et une orientation du plan de 1e308 :
+//   ouverts, chacun ramené dans la course de sa barre (l'orientation à celle par défaut) et
+//   dit avec sa ligne, sa valeur lue et celle prise ;
+// - la couleur du mur de droite à 1e308 ou à 4294967296 (au-delà de 32 bits : le mur ne se
+//   verrait pas, alors que ses pertes comptent) : ouverts, le mur reprend la couleur des murs
+//   extérieurs, se voit, et c'est dit avec sa ligne ;
+// - un texte du plan d'une seule ligne de 50 Mo : ouvert, le texte coupé à la longueur d'un
+//   texte du plan, et dit ;
 // - des murs dont le genre de tracé « Line » est devenu « PolyLine », un enregistrement de
 //   mur remplacé par 100 000 nombres : ouverts, chaque mur nommé.
+// Un dessin refusé au lancement dit ce que l'on a à sa place : un nouveau dessin, vide.
 
 #include "maison_grenoble_essai.h"
 #include "mene_dialogues.h"
 #include "pixels_canevas.h"
 
+#include "core/genres_objets.h"
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/fenetre_principale.h"
 #include "mainwindow/fichier_dessin.h"
@@ -78,9 +88,37 @@ QString CentMilleNombres()
     return t;
 }
 
+// Un texte du plan d'une seule ligne de 50 Mo, ajouté en objet 8 : seize lignes de plus
+// après la chambre, le nombre d'objets porté à 8.
+constexpr int LongueurTexteÉnorme = 50 * 1024 * 1024;
+void AjouteUnTexteÉnorme(Lignes& l)
+{
+    Remplace(l, 2, "8");
+    Lignes texte = {"0", "0", "150", "100", "0", "1", "\"Texte\"", "\"1\"",
+                    '"' + QByteArray(LongueurTexteÉnorme, 'a') + '"'};
+    while (texte.size() < 16)
+        texte << "\"\"";
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        l.insert(LigneObjet(8, 0) - 1 + i, texte[i] + '\r');
+}
+
+// Le message d'une couleur de mur au-delà de 32 bits (le mur de droite, objet 2).
+QString CouleurRemplacée(const char* lue)
+{
+    return QStringLiteral("La couleur ou l'épaisseur d'un objet du dessin ne se trace pas : le plan ne le montrerait "
+                          "pas, alors que ses calculs le comptent. Elle est remplacée, et l'objet est montré.\n"
+                          "- l'objet n° 2 (« Mur Extérieur ») : sa couleur (ligne %1 du fichier) vaut %2, hors des "
+                          "couleurs permises (-2147483648 à 2147483647) ; il prend 9498256, la couleur de son type.")
+        .arg(LigneObjet(2, 4))
+        .arg(QLatin1StringView(lue));
+}
+
 QList<Endommagement> Endommagements()
 {
     const QString horsDuPlan = QStringLiteral("hors des bornes permises (-1000000000000 à 1000000000000)");
+    // La dernière ligne du fichier, l'orientation du plan.
+    const int ligneOrientation = int(Maison().dessin.count('\n'));
+    const int ligneDéfilementH = LigneObjet(8, 0);
     return {
         {"les contours des pièces à 1e308",
          [](Lignes& l) {
@@ -136,6 +174,49 @@ QList<Endommagement> Endommagements()
          QStringLiteral("Le zoom du dessin (ligne 1 du fichier) vaut 0, hors des zooms permis (1 à 1000) : le plan est "
                         "montré au zoom 1, le plus petit."),
          [](const Etude& e) { EXPECT_EQ(e.plan.vue.Zoom(), 1); }, true},
+        {"un défilement horizontal de 99 999", [ligneDéfilementH](Lignes& l) { Remplace(l, ligneDéfilementH, "99999"); },
+         {},
+         QStringLiteral("Le défilement horizontal du dessin (ligne %1 du fichier) vaut 99999, hors de la course de sa "
+                        "barre (0 à 31560) : le plan est montré au défilement horizontal 31560.")
+             .arg(ligneDéfilementH),
+         [](const Etude& e) {
+             EXPECT_EQ(e.plan.vue.DéfilementH, 31560);
+             EXPECT_EQ(e.plan.nombreObjets(), 7);
+         },
+         false},
+        {"un défilement horizontal de 1e308", [ligneDéfilementH](Lignes& l) { Remplace(l, ligneDéfilementH, "1e308"); },
+         {},
+         QStringLiteral("Le défilement horizontal du dessin (ligne %1 du fichier) vaut 1E+308, hors de la course de sa "
+                        "barre (0 à 31560) : le plan est montré au défilement horizontal 31560.")
+             .arg(ligneDéfilementH),
+         [](const Etude& e) { EXPECT_EQ(e.plan.vue.DéfilementH, 31560); }, false},
+        {"une orientation du plan de 1e308",
+         [ligneOrientation](Lignes& l) { Remplace(l, ligneOrientation, "1e308"); }, {},
+         QStringLiteral("L'orientation du plan (ligne %1 du fichier) vaut 1E+308 dixièmes de degré, hors de la course "
+                        "de sa barre (-50 à 3650) : le plan prend l'orientation par défaut, 0, le Nord en haut.")
+             .arg(ligneOrientation),
+         [](const Etude& e) {
+             EXPECT_EQ(e.solaire.orientation, 0);
+             EXPECT_EQ(e.plan.nombreObjets(), 7);
+         },
+         true},
+        {"la couleur du mur de droite à 1e308", [](Lignes& l) { Remplace(l, LigneObjet(2, 4), "1e308"); }, {},
+         CouleurRemplacée("1E+308"), [](const Etude& e) { EXPECT_EQ(e.plan.ObjetCouleur.at(2), Valeur(9498256.0)); },
+         true},
+        {"la couleur du mur de droite à 4294967296", [](Lignes& l) { Remplace(l, LigneObjet(2, 4), "4294967296"); },
+         {}, CouleurRemplacée("4294967296"),
+         [](const Etude& e) { EXPECT_EQ(e.plan.ObjetCouleur.at(2), Valeur(9498256.0)); }, true},
+        {"un texte du plan d'une ligne de 50 Mo", AjouteUnTexteÉnorme, {},
+         QStringLiteral("Un texte du dessin est plus long qu'un texte du plan ne peut l'être (10000 caractères) : il "
+                        "est coupé à ses 10000 premiers caractères.\n"
+                        "- le texte de l'objet n° 8 (ligne %1 du fichier) tient %2 caractères.")
+             .arg(LigneObjet(8, 8))
+             .arg(LongueurTexteÉnorme),
+         [](const Etude& e) {
+             ASSERT_EQ(e.plan.nombreObjets(), 8);
+             EXPECT_EQ(e.plan.ObjetType.at(8).texte(), QString(LongueurMaximaleTexte, u'a'));
+         },
+         true},
         {"des murs tracés « PolyLine »",
          [](Lignes& l) {
              for (int mur = 1; mur <= 5; ++mur)
@@ -166,12 +247,12 @@ QList<Endommagement> Endommagements()
     };
 }
 
-// Le message d'un fichier refusé, tel que la fenêtre le montre.
-QString MessageDeRefus(const QString& fichier, const QString& raison)
+// Le message d'un fichier refusé, tel que la fenêtre le montre, avec ce que l'on garde.
+const QString DessinGardé = QStringLiteral("Le dessin en cours est gardé.");
+const QString NouveauDessinVide = QStringLiteral("Ombrelis s'ouvre sur un nouveau dessin, vide.");
+QString MessageDeRefus(const QString& fichier, const QString& raison, const QString& gardé)
 {
-    return QStringLiteral("Erreur constatée \nLe fichier « %1 » ne peut pas être ouvert. %2 Le dessin en cours est "
-                          "gardé.")
-        .arg(fichier, raison);
+    return QStringLiteral("Erreur constatée \nLe fichier « %1 » ne peut pas être ouvert. %2 %3").arg(fichier, raison, gardé);
 }
 
 const QString NomAbîmé = QStringLiteral("maison abîmée.vec");
@@ -208,7 +289,7 @@ TEST(DessinEndommagé, ChargerUnDessinLeNommeEtGardeLeDessinEnPlace)
         ASSERT_EQ(titre, maison);
         charge(f.dossier.chemin(NomAbîmé));
         if (e.refus) {
-            EXPECT_EQ(f.messages.textes(), QStringList{MessageDeRefus(NomAbîmé, e.refus(abîmées))});
+            EXPECT_EQ(f.messages.textes(), QStringList{MessageDeRefus(NomAbîmé, e.refus(abîmées), DessinGardé)});
             EXPECT_TRUE(ÉcritFichierDessin(f.étude) == avant) << "le dessin en place a changé";
             EXPECT_EQ(f.fenêtre.windowTitle(), titre);
             EXPECT_FALSE(f.fenêtre.logique().dessinModifié());
@@ -257,7 +338,7 @@ TEST(DessinEndommagé, LaLigneDeCommandeLeNommeEtGardeLeDessinNeuf)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !fenêtre.dessinEnAttente(); }, 5000));
         QApplication::processEvents();
         if (e.refus) {
-            EXPECT_EQ(messages.textes(), QStringList{MessageDeRefus(NomAbîmé, e.refus(abîmées))});
+            EXPECT_EQ(messages.textes(), QStringList{MessageDeRefus(NomAbîmé, e.refus(abîmées), NouveauDessinVide)});
             EXPECT_EQ(étude.plan.nombreObjets(), 0);
             EXPECT_EQ(fenêtre.windowTitle(), TitreProgramme());
             continue;

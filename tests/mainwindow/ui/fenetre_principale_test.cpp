@@ -258,18 +258,20 @@ TEST(FenetrePrincipale, FermetureEtQuitter)
     fenêtre.démarre(QString());
     fenêtre.show();
 
-    // Fermeture annulée : la fenêtre reste.
+    // Un mur de plus, puis la fermeture annulée : la fenêtre reste.
+    DessineUnMur(étude.plan);
     messages.prévoit(RéponseMessage::Annuler);
     EXPECT_FALSE(fenêtre.close());
     EXPECT_TRUE(fenêtre.isVisible());
     ASSERT_EQ(messages.montrés().size(), 1);
     EXPECT_EQ(messages.montrés()[0].boutons, BoutonsMessage::OuiNonAnnuler);
 
-    // « Quitter » sur un dessin inchangé : la sauvegarde automatique, puis la fin.
+    // « Quitter » sur le dessin modifié, « Non » : la sauvegarde automatique, puis la fin.
+    messages.prévoit(RéponseMessage::Non);
     fenêtre.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
     EXPECT_EQ(fichier.sauvegardesAutomatiques, 1);
     EXPECT_FALSE(fenêtre.isVisible());
-    EXPECT_EQ(messages.montrés().size(), 1);
+    EXPECT_EQ(messages.montrés().size(), 2);
 }
 
 } // namespace

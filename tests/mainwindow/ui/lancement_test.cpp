@@ -1,7 +1,9 @@
 // Le lancement du programme comme `main` le fait (`Frm_Principale::lance`), avec un dessin
-// sur la ligne de commande, les vrais messages du programme : un dessin abîmé ou absent
-// dit son message par-dessus la fenêtre principale déjà à l'écran, puis le programme
-// continue sur un dessin vide ; un dessin lisible s'ouvre sans message.
+// sur la ligne de commande, les vrais messages du programme : un dessin abîmé ou absent, ou
+// la sauvegarde automatique, dit son message par-dessus la fenêtre principale déjà à
+// l'écran, et ce que l'on a à sa place (un nouveau dessin, vide : aucun dessin n'était en
+// cours), puis le programme continue sur ce dessin vide ; un dessin lisible s'ouvre sans
+// message.
 
 #include "../dossier_essai.h"
 #include "../doublures.h"
@@ -14,6 +16,7 @@
 #include "mainwindow/fichier_dessin.h"
 #include "mainwindow/ui/frm_principale.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTest>
 #include <QWindow>
@@ -37,12 +40,17 @@ TEST(Lancement, DessinDeLaLigneDeCommande)
         QByteArray contenu; // vide : pas de fichier
         int objets;         // objets du plan après le lancement
         bool message;       // un message est montré
+        QString début = QStringLiteral("Erreur constatée");
+        QString fichier = QStringLiteral("mes plans/maison.vec");
     };
     Etude source;
     DessineUnMur(source.plan, 500);
     const QList<Cas> cas = {
         {"abîmé", QByteArrayLiteral("\"Ceci n'est pas un dessin\"\r\n12,abc\r\n"), 0, true},
         {"absent", {}, 0, true},
+        {"la sauvegarde automatique", ÉcritFichierDessin(source, VarianteDessin::SauvegardeAutomatique), 0, true,
+         QStringLiteral("Le fichier « maison.vec » est la sauvegarde automatique du dessin"),
+         QStringLiteral("Dessin sauvegarde automatique/maison.vec")},
         {"lisible", ÉcritFichierDessin(source), 1, false},
     };
     for (const Cas& c : cas) {
@@ -52,10 +60,10 @@ TEST(Lancement, DessinDeLaLigneDeCommande)
         QByteArray ini = dossier.lit(QStringLiteral("Dideveraviva.ini"));
         ini.chop(QByteArray("0\r\n").size());
         dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ini + "4\r\n");
-        const QString chemin = dossier.chemin(QStringLiteral("mes plans/maison.vec"));
+        const QString chemin = dossier.chemin(c.fichier);
         if (!c.contenu.isEmpty()) {
-            ASSERT_TRUE(QDir().mkpath(dossier.chemin(QStringLiteral("mes plans"))));
-            dossier.écritOctets(QStringLiteral("mes plans/maison.vec"), c.contenu);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+            dossier.écritOctets(c.fichier, c.contenu);
         }
 
         Etude étude;
@@ -84,7 +92,11 @@ TEST(Lancement, DessinDeLaLigneDeCommande)
         EXPECT_EQ(étude.plan.nombreObjets(), c.objets);
         ASSERT_EQ(vus.size(), c.message ? 1 : 0);
         if (c.message) {
-            EXPECT_TRUE(vus.front().texte.startsWith(QStringLiteral("Erreur constatée"))) << vus.front().texte.toStdString();
+            EXPECT_TRUE(vus.front().texte.startsWith(c.début)) << vus.front().texte.toStdString();
+            // Aucun dessin n'était en cours : le message dit le dessin neuf que l'on a.
+            EXPECT_TRUE(vus.front().texte.contains(QStringLiteral("Ombrelis s'ouvre sur un nouveau dessin, vide.")))
+                << vus.front().texte.toStdString();
+            EXPECT_FALSE(vus.front().texte.contains(QStringLiteral("Le dessin en cours est gardé")));
             EXPECT_TRUE(vus.front().surLaFenêtre);
             EXPECT_TRUE(vus.front().fenêtreÀLÉcran);
         } else {

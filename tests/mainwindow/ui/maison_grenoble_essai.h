@@ -61,14 +61,14 @@ struct Enregistrée {
     QStringList pertes;
 };
 
-inline Enregistrée Trace()
+// Les murs, la cloison et les deux pièces de la maison tracés dans `f` comme on les trace,
+// les pièces nommées `séjour` et `chambre` dans leur dialogue, leurs parois choisies parmi
+// les types livrés `t`.
+inline void TraceLaMaison(FenêtreCanevasEssai& f, MèneDialogues& dialogues, ParoisLivrées::Types& t,
+                          const QString& séjour = QStringLiteral("Séjour"),
+                          const QString& chambre = QStringLiteral("Chambre"))
 {
     using namespace ParoisLivrées;
-    Enregistrée m;
-    FenêtreCanevasEssai f;
-    ÉcritLaFiche(f.dossier);
-    MèneDialogues dialogues;
-    Types t;
     dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
     dialogues.murs << Paroi(t, t.mur, 2, 1) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
                    << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.20"));
@@ -86,8 +86,7 @@ inline Enregistrée Trace()
     const struct {
         QString nom, température;
         double x1, x2;
-    } pièces[] = {{QStringLiteral("Séjour"), QStringLiteral("20"), 0, 600},
-                  {QStringLiteral("Chambre"), QStringLiteral("18"), 600, 1000}};
+    } pièces[] = {{séjour, QStringLiteral("20"), 0, 600}, {chambre, QStringLiteral("18"), 600, 1000}};
     for (const auto& p : pièces) {
         dialogues.pièces << Pièce(t, p.nom, p.température);
         f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
@@ -97,6 +96,17 @@ inline Enregistrée Trace()
     }
     f.touche(Qt::Key_Escape);
     EXPECT_EQ(dialogues.piècesMenées, 2);
+}
+
+inline Enregistrée Trace()
+{
+    using namespace ParoisLivrées;
+    Enregistrée m;
+    FenêtreCanevasEssai f;
+    ÉcritLaFiche(f.dossier);
+    MèneDialogues dialogues;
+    Types t;
+    TraceLaMaison(f, dialogues, t);
     ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
                   QStringLiteral("Grenoble"));
     EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
