@@ -6,12 +6,12 @@
 #include "core/genres_objets.h"
 #include "core/messages.h"
 #include "core/nombres.h"
-#include "core/pas_pose.h"
 #include "core/parametrage.h"
 #include "core/plan_model.h"
 #include "floorheating/bilan_boucles.h"
 #include "floorheating/couches_boucle.h"
 #include "floorheating/emission_boucle.h"
+#include "floorheating/emission_tubes.h"
 #include "floorheating/feuille_boucle.h"
 #include "floorheating/locaux_boucles.h"
 #include "floorheating/parcours_tube.h"
@@ -48,6 +48,8 @@ public:
         , m_résolues(int(feuilles.size()), false)
         , m_échouées(int(feuilles.size()), false)
         , m_tubesPris(int(feuilles.size()))
+        , m_tubes(int(feuilles.size()))
+        , m_conditions(int(feuilles.size()))
     {
     }
 
@@ -58,13 +60,19 @@ public:
 private:
     bool active(int i) const { return m_actives.value(i, false) && !m_échouées[i]; }
     QString principale(int i) const { return m_feuilles[i].texte(LigneDésignation, ColonneValeur); }
-    // La boucle telle que ses messages la nomment : « Boucle n° 2 (« Boucle 2 ») ».
-    QString nommée(int i) const { return QStringLiteral("Boucle ") + DésignationBoucle(i + 1, m_noms.value(i)); }
+    // La boucle telle que les messages la nomment : « n° 2 (« Boucle 2 ») ».
+    QString désignation(int i) const { return DésignationBoucle(i + 1, m_noms.value(i)); }
     // Une autre feuille que `i` (ou que `i` et `j`) a-t-elle un tronçon dans la pièce ?
     bool traverséeAilleurs(int i, const QString& pièce) const;
+    // Avant tout calcul, ce qui arrête une boucle sans qu'elle calcule rien : son tube, les
+    // planchers et les pas de ses pièces. Chaque fait, d'une pièce ou de l'étude, est dit une
+    // fois pour toutes les boucles qu'il arrête ; la feuille de chacune le garde.
+    void vérifie();
     void résoutBoucle(int i, bool référence);
-    std::optional<QList<ConditionsTronçon>> conditions(int i);
-    std::optional<DonnéesTube> tube(int i);
+    std::optional<QList<ConditionsTronçon>> conditions(int i, FaitsQuiArrêtentLesBoucles& faits);
+    std::optional<DonnéesTube> tube(int i, FaitsQuiArrêtentLesBoucles& faits);
+    // La boucle ne compte plus : ses résultats effacés, ses remarques ajoutées.
+    void arrête(int i, const QStringList& remarques);
     void échec(int i, const QString& texte);
 
     QList<Grille>& m_feuilles;
@@ -75,6 +83,9 @@ private:
     QList<bool> m_résolues;
     QList<bool> m_échouées;
     QStringList m_tubesPris;
+    // Ce que `vérifie` a trouvé pour chaque boucle qui se calcule.
+    QList<std::optional<DonnéesTube>> m_tubes;
+    QList<QList<ConditionsTronçon>> m_conditions;
     float m_TDépart0 = 0;
 };
 
@@ -92,32 +103,61 @@ bool Résolution::traverséeAilleurs(int i, const QString& pièce) const
     return false;
 }
 
-void Résolution::échec(int i, const QString& texte)
+void Résolution::arrête(int i, const QStringList& remarques)
 {
     // Une boucle qu'on ne peut pas calculer ne montre aucun chiffre à elle, et les autres
     // boucles ne la comptent pas.
     m_échouées[i] = true;
     EffaceRésultats(m_feuilles[i]);
-    AjouteRemarque(m_feuilles[i], texte);
+    for (const QString& r : remarques)
+        AjouteRemarque(m_feuilles[i], r);
+}
+
+void Résolution::échec(int i, const QString& texte)
+{
+    arrête(i, {texte});
     m_messages.information(texte, IcôneMessage::Critique, TextesBoucles::Titre);
 }
 
-std::optional<DonnéesTube> Résolution::tube(int i)
+void Résolution::vérifie()
+{
+    FaitsQuiArrêtentLesBoucles faits;
+    for (int i = 0; i < m_feuilles.size(); ++i) {
+        if (!active(i))
+            continue;
+        // Tous les faits qui arrêtent la boucle, pas seulement le premier.
+        m_tubes[i] = tube(i, faits);
+        m_conditions[i] = conditions(i, faits).value_or(QList<ConditionsTronçon>());
+    }
+    for (int i = 0; i < m_feuilles.size(); ++i) {
+        const QStringList remarques = faits.remarques(désignation(i));
+        if (active(i) && !remarques.isEmpty())
+            arrête(i, remarques);
+    }
+    for (const QString& m : faits.messages())
+        m_messages.information(m, IcôneMessage::Critique, TextesBoucles::Titre);
+}
+
+std::optional<DonnéesTube> Résolution::tube(int i, FaitsQuiArrêtentLesBoucles& faits)
 {
     Grille& f = m_feuilles[i];
     QString libellé = f.texte(LigneTube, ColonneLibelléTube);
     if (libellé.endsWith(QStringLiteral(" : ")))
         libellé.chop(3);
     const QString fichier = FichierTubesMatière(int(Paramétrage::MatièresTube().indexOf(libellé)));
-    const QString désignation = f.texte(LigneTube, ColonneValeurDroite);
+    const QString diamètre = f.texte(LigneTube, ColonneValeurDroite);
     const FichierTubes* tubes = m_entrées.catalogue.matière(fichier);
+    // Un fait du catalogue des tubes : dit une fois pour toutes les boucles de cette matière
+    // ou de ce tube.
+    const auto arrêtée = [&](const QString& clé, const QString& texte) {
+        faits.ajoute(clé, [texte](const QStringList&) { return texte; }, désignation(i));
+    };
     if (fichier.isEmpty() || !tubes) {
-        échec(i, QStringLiteral("%1 : le fichier de tubes « %2.txt » de la matière « %3 » est introuvable dans le "
-                                "dossier « Tubes » ; la boucle n'est pas calculée.")
-                     .arg(nommée(i), fichier.isEmpty() ? libellé : fichier, libellé));
+        arrêtée(QStringLiteral("fichier de tubes\n") + libellé,
+                FaitsBoucles::FichierTubesIntrouvable(fichier.isEmpty() ? libellé : fichier, libellé));
         return std::nullopt;
     }
-    if (désignation == QStringLiteral("Automatique")) {
+    if (diamètre == QStringLiteral("Automatique")) {
         for (const TubeCatalogue& t : tubes->tubes) {
             if (t.diamètreExtérieur > DiamètreListeMin && t.diamètreExtérieur < DiamètreListeMax
                 && t.dimensionsComplètes()) {
@@ -128,67 +168,76 @@ std::optional<DonnéesTube> Résolution::tube(int i)
                 return m_entrées.catalogue.tube(fichier, t.désignation);
             }
         }
-        échec(i, QStringLiteral("%1 : le fichier de tubes « %2.txt » ne propose aucun tube de diamètre extérieur "
-                                "compris entre 15 et 23 mm pour le diamètre « Automatique » ; la boucle n'est pas "
-                                "calculée.")
-                     .arg(nommée(i), fichier));
+        arrêtée(QStringLiteral("automatique\n") + fichier, FaitsBoucles::AucunTubeAutomatique(fichier));
         return std::nullopt;
     }
-    const std::optional<DonnéesTube> d = m_entrées.catalogue.tube(fichier, désignation);
+    const std::optional<DonnéesTube> d = m_entrées.catalogue.tube(fichier, diamètre);
     if (!d)
-        échec(i, QStringLiteral("%1 : le tube « %2 » n'est pas dans le fichier de tubes « %3.txt », ou ses "
-                                "dimensions y sont incomplètes ; la boucle n'est pas calculée.")
-                     .arg(nommée(i), désignation, fichier));
+        arrêtée(QStringLiteral("tube\n%1\n%2").arg(fichier, diamètre), FaitsBoucles::TubeAbsent(diamètre, fichier));
     return d;
 }
 
 // Les conditions de chaque tronçon de la feuille, de la ligne 15 à la première sans Ta :
 // le plancher de sa pièce, chargé de « Planchers.ini », ses résistances, et sa
-// température équivalente. Rien quand un plancher manque ou est incomplet (la boucle
-// est alors en échec).
-std::optional<QList<ConditionsTronçon>> Résolution::conditions(int i)
+// température équivalente. Chaque tronçon est vérifié : son plancher (choisi, parmi ceux
+// de l'étude, complet, qui partage la chaleur des tubes) et son pas de pose ; ce qui ne va
+// pas est relevé dans `faits`, et rien n'est rendu.
+std::optional<QList<ConditionsTronçon>> Résolution::conditions(int i, FaitsQuiArrêtentLesBoucles& faits)
 {
+    using namespace FaitsBoucles;
     Grille& f = m_feuilles[i];
+    const QString boucle = désignation(i);
     QList<ConditionsTronçon> conditions;
+    bool complètes = true;
     for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
-        const QString plancher = f.texte(l, ColPlancher);
+        const QString plancher = f.texte(l, ColPlancher), pièce = f.texte(l, ColPièce), pas = f.texte(l, ColPas);
+        // Le fait d'une pièce ou d'un plancher de l'étude, dit une fois pour toutes les
+        // boucles qu'il arrête.
+        const auto arrêtée = [&](const QString& clé, const FaitsQuiArrêtentLesBoucles::Texte& texte) {
+            faits.ajoute(clé, texte, boucle, pièce);
+            complètes = false;
+        };
+        if (!PasDuModèle(pas))
+            arrêtée(QStringLiteral("pas\n") + pas, [pas](const QStringList& p) { return PasRefusé(pas, p); });
         if (plancher.trimmed().isEmpty()) {
-            const QString boucle = DésignationBoucle(i + 1, m_noms.value(i));
-            échec(i, TypesPlancherManquants::texte({boucle}, {f.texte(l, ColPièce)}));
-            return std::nullopt;
+            arrêtée(QStringLiteral("sans type"), SansTypeDePlancher);
+            continue;
         }
         const EnregistrementPlanchersIni* p = TrouvePlancher(m_entrées.planchers, plancher);
         if (!p) {
-            échec(i, QStringLiteral("%1 : le plancher « %2 » de la pièce « %3 » n'est pas parmi les planchers "
-                                    "choisis pour l'étude (« Planchers.ini ») ; la boucle n'est pas calculée.")
-                         .arg(nommée(i), plancher, f.texte(l, ColPièce)));
-            return std::nullopt;
+            arrêtée(QStringLiteral("hors étude\n") + plancher,
+                    [plancher](const QStringList& pièces) { return PlancherHorsÉtude(plancher, pièces); });
+            continue;
         }
         Grille couches = FeuilleCouchesBoucle(*p);
         ConditionsTronçon c;
         if (CalculRésistanceBoucle(couches, &c.côtés) != IssueCouches::Calculé) {
-            échec(i, QStringLiteral("%1 : le plancher « %2 » est incomplet : il lui faut au moins une couche avec "
-                                    "son épaisseur et sa conductivité de chaque côté de l'axe des tubes, et le "
-                                    "coefficient d'échange de chaque côté ; la boucle n'est pas calculée.")
-                         .arg(nommée(i), plancher));
-            return std::nullopt;
+            arrêtée(QStringLiteral("incomplet\n") + plancher,
+                    [plancher](const QStringList&) { return PlancherIncomplet(plancher); });
+            continue;
+        }
+        if (c.côtés.Ru == 0 || c.côtés.Rd == 0 || !PartCalculable(c.côtés.s)) {
+            arrêtée(QStringLiteral("partage\n") + plancher,
+                    [plancher](const QStringList&) { return PlancherSansPartage(plancher); });
+            continue;
         }
         const float Ta = float(NombreCase(f, l, ColTa));
         const float TaSous = float(NombreCase(f, l, ColTaSous));
         c.Teq = Ta * c.côtés.s + (1 - c.côtés.s) * TaSous;
         conditions << c;
     }
+    if (!complètes)
+        return std::nullopt;
     return conditions;
 }
 
 void Résolution::résoutBoucle(int i, bool référence)
 {
     Grille& f = m_feuilles[i];
-    const std::optional<DonnéesTube> donnéesTube = tube(i);
+    // Le tube et les conditions des tronçons, vérifiés avant tout calcul.
+    const std::optional<DonnéesTube>& donnéesTube = m_tubes[i];
+    const QList<ConditionsTronçon>& conditionsTronçons = m_conditions[i];
     if (!donnéesTube)
-        return;
-    const std::optional<QList<ConditionsTronçon>> conditionsTronçons = conditions(i);
-    if (!conditionsTronçons)
         return;
     float débit = 300;
     const QString pièce = principale(i);
@@ -208,29 +257,25 @@ void Résolution::résoutBoucle(int i, bool référence)
         if (!référence && l == PremierTronçon)
             f.fixeTexte(PremierTronçon, ColEntrée, TexteMasque(m_TDépart0, "#0.00"));
         const RésultatÉmissionBoucle r =
-            PlancherCalculEmissions(f, débit, *conditionsTronçons, pièce, m_TDépart0, *donnéesTube);
+            PlancherCalculEmissions(f, débit, conditionsTronçons, pièce, m_TDépart0, *donnéesTube);
         switch (r.issue) {
         case IssueÉmission::Calculée:
             break;
         case IssueÉmission::PasDeSolution:
-            échec(i, QStringLiteral("%1 : pas de solution : de 50 °C à 1 °C, aucune température de départ ne "
-                                    "laisse la pièce « %2 » sans excès d'émission ; la boucle n'est pas "
-                                    "calculée.")
-                         .arg(nommée(i), pièce));
+            échec(i, FaitArrêtantDesBoucles({désignation(i)},
+                                            QStringLiteral("pas de solution : de 50 °C à 1 °C, aucune température de "
+                                                           "départ ne laisse la pièce « %1 » sans excès d'émission")
+                                                .arg(pièce)));
             return;
+        // Vérifiés avant le calcul (`vérifie`) : ne se présentent pas ici.
         case IssueÉmission::PasInconnu:
-            échec(i, QStringLiteral("%1 : le pas de pose « %2 » de la pièce « %3 » n'est pas un pas que le "
-                                    "calcul prend (de %4 à %5 m) ; le taper dans la boîte « Pas de la grille (m) » "
-                                    "du dialogue de la pièce (un clic dans la pièce, puis « Propriétés ») ; la "
-                                    "boucle n'est pas calculée.")
-                         .arg(nommée(i), f.texte(r.ligne, ColPas), f.texte(r.ligne, ColPièce),
-                              TexteMasque(PasDePoseMinimal, "0.00"), TexteMasque(PasDePoseMaximal, "0.00")));
+            échec(i, FaitArrêtantDesBoucles({désignation(i)}, FaitsBoucles::PasRefusé(f.texte(r.ligne, ColPas),
+                                                                                       {f.texte(r.ligne, ColPièce)})));
             return;
         case IssueÉmission::RésistancesAbsentes:
         case IssueÉmission::PartIncalculable:
-            échec(i, QStringLiteral("%1 : le plancher « %2 » ne partage pas la chaleur des tubes entre le haut et "
-                                    "le bas ; la boucle n'est pas calculée.")
-                         .arg(nommée(i), f.texte(r.ligne, ColPlancher)));
+            échec(i, FaitArrêtantDesBoucles({désignation(i)},
+                                            FaitsBoucles::PlancherSansPartage(f.texte(r.ligne, ColPlancher))));
             return;
         }
         calculée = true;
@@ -261,6 +306,7 @@ void Résolution::résoutBoucle(int i, bool référence)
 QList<bool> Résolution::résout()
 {
     const int N = int(m_feuilles.size());
+    vérifie();
     // 1. La boucle de référence : seule dans sa pièce principale, la plus chargée par m².
     int référence = -1;
     float chargeMax = 0;

@@ -12,8 +12,12 @@
 //
 // Une boucle qu'on ne peut pas calculer (tube hors de toute pièce ou qu'on ne peut pas poser
 // comme il est tracé, fichier de tubes ou tube absent, plancher introuvable ou incomplet, pas
-// de pose inconnu, pas de solution) donne un message qui la nomme (son numéro et son nom) et
-// une remarque dans sa feuille ; les autres boucles continuent. Elle ne compte pour rien : sa feuille ne montre
+// de pose inconnu, pas de solution) est dite par un message qui la nomme (son numéro et son
+// nom) et par une remarque dans sa feuille ; les autres boucles continuent. Un fait d'une
+// pièce ou de l'étude (le plancher d'une pièce qui n'est pas parmi ceux de l'étude, son pas
+// de pose, un plancher incomplet, un fichier de tubes ou un tube absent) est vérifié pour
+// toutes les boucles avant le calcul et dit en un seul message, qui nomme toutes les boucles
+// qu'il arrête ; chaque feuille le garde en remarque. Une boucle arrêtée ne compte pour rien : sa feuille ne montre
 // aucun chiffre calculé, les autres boucles ne comptent pas ses tronçons, la récapitulation,
 // ses totaux et le fichier de remise la laissent de côté, et son onglet comme sa ligne de la
 // récapitulation disent qu'elle n'est pas calculée.

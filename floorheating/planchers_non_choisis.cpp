@@ -1,6 +1,9 @@
 #include "floorheating/planchers_non_choisis.h"
 
+#include "core/pas_pose.h"
 #include "floorheating/feuille_boucle.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -20,13 +23,16 @@ void AjouteUneFois(QStringList& liste, const QString& élément)
         liste << élément;
 }
 
-// « la pièce « a » », « les pièces « a » et « b » ».
-QString PiècesNommées(const QStringList& pièces)
+// « la pièce « a » », « les pièces « a » et « b » » ; `de` : « de la pièce « a » », « des
+// pièces « a » et « b » ».
+QString PiècesNommées(const QStringList& pièces, bool de = false)
 {
     QStringList nommées;
     for (const QString& p : pièces)
         nommées << QStringLiteral("« %1 »").arg(p);
-    return (pièces.size() > 1 ? QStringLiteral("les pièces ") : QStringLiteral("la pièce ")) + Énumération(nommées);
+    const QString article = pièces.size() > 1 ? (de ? QStringLiteral("des pièces ") : QStringLiteral("les pièces "))
+                                              : (de ? QStringLiteral("de la pièce ") : QStringLiteral("la pièce "));
+    return article + Énumération(nommées);
 }
 
 } // namespace
@@ -102,13 +108,120 @@ void TypesPlancherManquants::ajoute(const QString& pièce, const QString& boucle
 
 QString TypesPlancherManquants::texte(const QStringList& boucles, const QStringList& pièces)
 {
-    const bool plusieursBoucles = boucles.size() > 1, plusieursPièces = pièces.size() > 1;
-    return QStringLiteral("%1 %2 : %3 %4 pas de type de plancher chauffant ; le choisir dans la liste « Plancher "
-                          "chauffant » du dialogue %5 (un clic dans la pièce, puis « Propriétés »), ou le créer par "
-                          "le bouton « + » de cette liste ; %6.")
-        .arg(plusieursBoucles ? QStringLiteral("Boucles") : QStringLiteral("Boucle"), Énumération(boucles),
-             PiècesNommées(pièces), plusieursPièces ? QStringLiteral("n'ont") : QStringLiteral("n'a"),
-             plusieursPièces ? QStringLiteral("de chacune") : QStringLiteral("de la pièce"),
-             plusieursBoucles ? QStringLiteral("ces boucles ne sont pas calculées")
-                              : QStringLiteral("la boucle n'est pas calculée"));
+    return FaitArrêtantDesBoucles(boucles, FaitsBoucles::SansTypeDePlancher(pièces));
+}
+
+QString FaitArrêtantDesBoucles(const QStringList& boucles, const QString& fait)
+{
+    const bool plusieurs = boucles.size() > 1;
+    return QStringLiteral("%1 %2 : %3 ; %4.")
+        .arg(plusieurs ? QStringLiteral("Boucles") : QStringLiteral("Boucle"), Énumération(boucles), fait,
+             plusieurs ? QStringLiteral("ces boucles ne sont pas calculées")
+                       : QStringLiteral("la boucle n'est pas calculée"));
+}
+
+namespace FaitsBoucles {
+
+QString SansTypeDePlancher(const QStringList& pièces)
+{
+    const bool plusieurs = pièces.size() > 1;
+    return QStringLiteral("%1 %2 pas de type de plancher chauffant ; le choisir dans la liste « Plancher chauffant » "
+                          "du dialogue %3 (un clic dans la pièce, puis « Propriétés »), ou le créer par le bouton "
+                          "« + » de cette liste")
+        .arg(PiècesNommées(pièces), plusieurs ? QStringLiteral("n'ont") : QStringLiteral("n'a"),
+             plusieurs ? QStringLiteral("de chacune") : QStringLiteral("de la pièce"));
+}
+
+QString PlancherHorsÉtude(const QString& plancher, const QStringList& pièces)
+{
+    return QStringLiteral("le plancher « %1 » %2 n'est pas parmi les planchers choisis pour l'étude "
+                          "(« Planchers.ini »)")
+        .arg(plancher, PiècesNommées(pièces, true));
+}
+
+QString PlancherIncomplet(const QString& plancher)
+{
+    return QStringLiteral("le plancher « %1 » est incomplet : il lui faut au moins une couche avec son épaisseur et "
+                          "sa conductivité de chaque côté de l'axe des tubes, et le coefficient d'échange de chaque "
+                          "côté")
+        .arg(plancher);
+}
+
+QString PlancherSansPartage(const QString& plancher)
+{
+    return QStringLiteral("le plancher « %1 » ne partage pas la chaleur des tubes entre le haut et le bas")
+        .arg(plancher);
+}
+
+QString PasRefusé(const QString& pas, const QStringList& pièces)
+{
+    const bool plusieurs = pièces.size() > 1;
+    return QStringLiteral("le pas de pose « %1 » %2 n'est pas un pas que le calcul prend (de %3 à %4 m) ; le taper "
+                          "dans la boîte « Pas de la grille (m) » du dialogue %5 (un clic dans la pièce, puis "
+                          "« Propriétés »)")
+        .arg(pas, PiècesNommées(pièces, true), TexteMasque(PasDePoseMinimal, "0.00"), TexteMasque(PasDePoseMaximal, "0.00"),
+             plusieurs ? QStringLiteral("de chacune") : QStringLiteral("de la pièce"));
+}
+
+QString FichierTubesIntrouvable(const QString& fichier, const QString& libellé)
+{
+    return QStringLiteral("le fichier de tubes « %1.txt » de la matière « %2 » est introuvable dans le dossier "
+                          "« Tubes »")
+        .arg(fichier, libellé);
+}
+
+QString AucunTubeAutomatique(const QString& fichier)
+{
+    return QStringLiteral("le fichier de tubes « %1.txt » ne propose aucun tube de diamètre extérieur compris entre "
+                          "15 et 23 mm pour le diamètre « Automatique »")
+        .arg(fichier);
+}
+
+QString TubeAbsent(const QString& désignation, const QString& fichier)
+{
+    return QStringLiteral("le tube « %1 » n'est pas dans le fichier de tubes « %2.txt », ou ses dimensions y sont "
+                          "incomplètes")
+        .arg(désignation, fichier);
+}
+
+} // namespace FaitsBoucles
+
+void FaitsQuiArrêtentLesBoucles::ajoute(const QString& clé, const Texte& texte, const QString& boucle,
+                                        const QString& pièce)
+{
+    auto fait = std::find_if(m_faits.begin(), m_faits.end(), [&](const Fait& f) { return f.clé == clé; });
+    if (fait == m_faits.end()) {
+        m_faits.append(Fait{clé, texte, {}, {}, {}});
+        fait = m_faits.end() - 1;
+    }
+    AjouteUneFois(fait->boucles, boucle);
+    if (pièce.isEmpty())
+        return;
+    AjouteUneFois(fait->pièces, pièce);
+    if (!fait->passages.contains(std::pair(boucle, pièce)))
+        fait->passages.append(std::pair(boucle, pièce));
+}
+
+QStringList FaitsQuiArrêtentLesBoucles::messages() const
+{
+    QStringList m;
+    for (const Fait& f : m_faits)
+        m << FaitArrêtantDesBoucles(f.boucles, f.texte(f.pièces));
+    return m;
+}
+
+QStringList FaitsQuiArrêtentLesBoucles::remarques(const QString& boucle) const
+{
+    QStringList r;
+    for (const Fait& f : m_faits) {
+        if (!f.boucles.contains(boucle))
+            continue;
+        QStringList pièces;
+        for (const auto& [b, pièce] : f.passages) {
+            if (b == boucle)
+                pièces << pièce;
+        }
+        r << FaitArrêtantDesBoucles({boucle}, f.texte(pièces));
+    }
+    return r;
 }

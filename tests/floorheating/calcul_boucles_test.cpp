@@ -185,9 +185,12 @@ TEST(CalculPlancher, OrdreDesTubesEtBouclesÀPart)
 // et dit quoi faire, avant tout autre. Une telle pièce sans type de plancher chauffant
 // arrête les boucles qui y passent : ce même message le dit. Les pièces qui ont leurs
 // déperditions mais pas de type de plancher arrêtent de même leurs boucles, toutes dites
-// dans un seul autre message. Aucun message par boucle ne répète ces faits ; l'onglet, la
-// feuille et la récapitulation de chaque boucle arrêtée la disent non calculée, sa feuille
-// dit pourquoi.
+// dans un seul autre message. De même, chaque autre fait d'une pièce ou de l'étude qui
+// arrête des boucles (un plancher qui n'est pas parmi ceux de l'étude ou incomplet, un pas
+// de pose que le calcul ne prend pas, un tube absent du catalogue) est dit en un seul
+// message qui nomme toutes les boucles qu'il arrête. Aucun message par boucle ne répète ces
+// faits ; l'onglet, la feuille et la récapitulation de chaque boucle arrêtée la disent non
+// calculée, sa feuille dit pourquoi en ne nommant qu'elle.
 TEST(CalculPlancher, ChaquePièceÀCompléterDiteUneFois)
 {
     // Le séjour va et vient deux fois dans le couloir ; l'autre boucle traverse le couloir
@@ -203,15 +206,30 @@ TEST(CalculPlancher, ChaquePièceÀCompléterDiteUneFois)
     struct PièceÀDroite {
         const char* pertes; // vide : son dialogue n'a pas été validé
         const char* type;
+        const char* pas = "0.20";
     };
     const PièceÀDroite validée{"300", "Dalle A"}, nonValidée{"", "Dalle A"}, nonValidéeSansType{"", ""},
-        sansType{"300", ""};
+        sansType{"300", ""}, horsÉtude{"300", "Parquet B"}, incomplète{"300", "Dalle incomplète"},
+        pasRefusé{"300", "Dalle A", "0.50"};
+    const QString horsÉtudeCouloir = QStringLiteral("le plancher « Parquet B » de la pièce « Couloir » n'est pas parmi "
+                                                    "les planchers choisis pour l'étude (« Planchers.ini »)");
+    const QString pasCouloir = QStringLiteral("le pas de pose « 0.50 » de la pièce « Couloir » n'est pas un pas que le "
+                                              "calcul prend (de 0.10 à 0.40 m) ; le taper dans la boîte « Pas de la "
+                                              "grille (m) » du dialogue de la pièce (un clic dans la pièce, puis "
+                                              "« Propriétés »)");
+    const QString deux = QStringLiteral("Boucles n° 1 (« Boucle 1 ») et n° 2 (« Boucle 2 ») : ");
+    const QString deuxArrêtées = QStringLiteral(" ; ces boucles ne sont pas calculées.");
+    const QString uneArrêtée = QStringLiteral(" ; la boucle n'est pas calculée.");
     const struct {
         const char* nom;
         QList<QList<QPointF>> tubes;
         PièceÀDroite couloir, chambre;
         QStringList messages;
         QList<bool> calculées;
+        const char* tube = "12/16-0"; // diamètre et matière de chaque boucle
+        // La remarque attendue de la feuille de la boucle n° `remarquée` (0 : aucune).
+        int remarquée = 0;
+        QString remarque = {};
     } cas[] = {
         {"une boucle, une pièce sans déperditions", {séjourEtCouloir}, nonValidée, validée,
          {"Le plancher n'est pas sélectionné pour la boucle n° 1 (« Boucle 1 ») : la pièce « Couloir », où elle "
@@ -265,8 +283,57 @@ TEST(CalculPlancher, ChaquePièceÀCompléterDiteUneFois)
           "clic dans la pièce, puis « Propriétés »), ou le créer par le bouton « + » de cette liste ; ces boucles ne "
           "sont pas calculées."},
          {false, false, false}},
+        {"deux boucles arrêtées par le plancher d'une pièce qui n'est pas parmi ceux de l'étude",
+         {séjourEtCouloir, séjourSeul, jusquÀLaChambre}, horsÉtude, validée,
+         {"Boucles n° 1 (« Boucle 1 ») et n° 3 (« Boucle 3 ») : " + horsÉtudeCouloir + deuxArrêtées},
+         {false, true, false}, "12/16-0", 3, "Boucle n° 3 (« Boucle 3 ») : " + horsÉtudeCouloir + uneArrêtée},
+        {"un plancher qui n'est pas parmi ceux de l'étude, dans deux pièces", {séjourEtCouloir, jusquÀLaChambre},
+         horsÉtude, horsÉtude,
+         {deux + "le plancher « Parquet B » des pièces « Couloir » et « Chambre » n'est pas parmi les planchers "
+                 "choisis pour l'étude (« Planchers.ini »)" + deuxArrêtées},
+         {false, false}, "12/16-0", 1, "Boucle n° 1 (« Boucle 1 ») : " + horsÉtudeCouloir + uneArrêtée},
+        {"deux boucles arrêtées par le pas d'une pièce", {séjourEtCouloir, séjourSeul, séjourEtCouloir}, pasRefusé,
+         validée, {"Boucles n° 1 (« Boucle 1 ») et n° 3 (« Boucle 3 ») : " + pasCouloir + deuxArrêtées},
+         {false, true, false}, "12/16-0", 1, "Boucle n° 1 (« Boucle 1 ») : " + pasCouloir + uneArrêtée},
+        {"le même pas dans deux pièces", {jusquÀLaChambre, séjourEtCouloir}, pasRefusé, pasRefusé,
+         {deux + "le pas de pose « 0.50 » des pièces « Couloir » et « Chambre » n'est pas un pas que le calcul prend "
+                 "(de 0.10 à 0.40 m) ; le taper dans la boîte « Pas de la grille (m) » du dialogue de chacune (un "
+                 "clic dans la pièce, puis « Propriétés »)" + deuxArrêtées},
+         {false, false}, "12/16-0", 2, "Boucle n° 2 (« Boucle 2 ») : " + pasCouloir + uneArrêtée},
+        {"un plancher de l'étude incomplet", {séjourEtCouloir, jusquÀLaChambre}, incomplète, validée,
+         {deux + "le plancher « Dalle incomplète » est incomplet : il lui faut au moins une couche avec son épaisseur et "
+                 "sa conductivité de chaque côté de l'axe des tubes, et le coefficient d'échange de chaque côté"
+              + deuxArrêtées},
+         {false, false}},
+        {"un tube absent du catalogue", {séjourSeul, séjourEtCouloir}, validée, validée,
+         {deux + "le tube « 20/25 » n'est pas dans le fichier de tubes « Polyéthylène.txt », ou ses dimensions y sont "
+                 "incomplètes" + deuxArrêtées},
+         {false, false}, "20/25-0"},
+        {"une matière sans fichier de tubes", {séjourSeul, séjourEtCouloir}, validée, validée,
+         {deux + "le fichier de tubes « Cuivre.txt » de la matière « Cuivre nu. » est introuvable dans le dossier "
+                 "« Tubes »" + deuxArrêtées},
+         {false, false}, "10/12-1"},
+        // La boucle 2 passe dans le couloir, puis dans la chambre : les deux faits qui l'arrêtent
+        // sont dits, chacun une fois, et sa feuille les garde tous deux.
+        {"chaque fait de chaque pièce, une fois", {séjourEtCouloir, jusquÀLaChambre, séjourEtCouloir}, horsÉtude,
+         pasRefusé,
+         {"Boucles n° 1 (« Boucle 1 »), n° 2 (« Boucle 2 ») et n° 3 (« Boucle 3 ») : " + horsÉtudeCouloir
+              + deuxArrêtées,
+          "Boucle n° 2 (« Boucle 2 ») : le pas de pose « 0.50 » de la pièce « Chambre » n'est pas un pas que le calcul "
+          "prend (de 0.10 à 0.40 m) ; le taper dans la boîte « Pas de la grille (m) » du dialogue de la pièce (un clic "
+          "dans la pièce, puis « Propriétés ») ; la boucle n'est pas calculée."},
+         {false, false, false}, "12/16-0", 2,
+         "Boucle n° 2 (« Boucle 2 ») : " + horsÉtudeCouloir + uneArrêtée
+             + "\nBoucle n° 2 (« Boucle 2 ») : le pas de pose « 0.50 » de la pièce « Chambre » n'est pas un pas que le "
+               "calcul prend (de 0.10 à 0.40 m) ; le taper dans la boîte « Pas de la grille (m) » du dialogue de la "
+               "pièce (un clic dans la pièce, puis « Propriétés ») ; la boucle n'est pas calculée."},
         {"aucune", {séjourSeul}, nonValidéeSansType, sansType, {}, {true}},
     };
+    // Un plancher de l'étude sans coefficient d'échange au-dessous.
+    EnregistrementPlanchersIni dalleIncomplète = PlancherDalleA(QStringLiteral("Dalle incomplète"));
+    QStringList cases = dalleIncomplète.lignes[6].split(u'\t');
+    cases[8] = QString();
+    dalleIncomplète.lignes[6] = cases.join(u'\t');
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         ModèlePlan plan;
@@ -274,12 +341,16 @@ TEST(CalculPlancher, ChaquePièceÀCompléterDiteUneFois)
         Pièce couloir = Nommée("Couloir", c.couloir.pertes), chambre = Nommée("Chambre", c.chambre.pertes);
         couloir.plancher = QString::fromUtf8(c.couloir.type);
         chambre.plancher = QString::fromUtf8(c.chambre.type);
+        couloir.pas = QString::fromUtf8(c.couloir.pas);
+        chambre.pas = QString::fromUtf8(c.chambre.pas);
         AjoutePièce(plan, 400, 0, 200, 300, couloir);
         AjoutePièce(plan, 600, 0, 300, 300, chambre);
         for (int i = 0; i < c.tubes.size(); ++i)
-            AjouteTube(plan, c.tubes[i], QStringLiteral("Boucle %1-12/16-0-").arg(i + 1));
+            AjouteTube(plan, c.tubes[i], QStringLiteral("Boucle %1-%2-").arg(i + 1).arg(QString::fromUtf8(c.tube)));
+        EntréesCalculBoucles e = Entrées(plan);
+        e.planchers << dalleIncomplète;
         MessagesScriptés messages;
-        const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
+        const RésultatsCalculBoucles r = CalculPlancher(e, messages);
         // Les seuls messages : un par fait.
         EXPECT_EQ(messages.textes(), c.messages);
         for (const auto& m : messages.montrés()) {
@@ -309,6 +380,9 @@ TEST(CalculPlancher, ChaquePièceÀCompléterDiteUneFois)
                                 || remarque.contains(QStringLiteral("n'ont ni déperditions ni type de plancher")));
             }
             EXPECT_FALSE(remarque.isEmpty());
+            if (D + 1 == c.remarquée) {
+                EXPECT_EQ(remarque, c.remarque);
+            }
         }
     }
 }

@@ -18,6 +18,11 @@
 //   fichier de remise, qui ne porte que les pièces chauffées, additionne les siennes ;
 // - fait ce que les messages disent (les pièces rouvertes, leur plancher choisi), le calcul
 //   suivant n'a plus rien à dire ;
+// - la chambre 2, que deux boucles traversent, sur un parquet que l'on décoche ensuite de
+//   la fenêtre des types de plancher depuis le dialogue d'une autre pièce : son plancher, qui
+//   n'est plus parmi ceux de l'étude, est dit une fois, avec les deux boucles qu'il arrête ;
+//   la feuille de chacune le garde, ne nommant qu'elle ; le parquet coché de nouveau, le
+//   calcul suivant n'a plus rien à dire ;
 // - le diamètre d'une boucle choisi dans son dialogue (« 16/20 ») se lit de même dans la
 //   grille des propriétés, le tube choisi d'un clic ou par Tab, et le dessin enregistré le
 //   garde lisible.
@@ -56,6 +61,7 @@ using namespace ParoisLivrées;
 
 const QString Carrelage = QStringLiteral("Carrelage 10 - chape 50 - PSE 30");
 const QString Séjour = QStringLiteral("Séjour et cuisine ouverte");
+const QString Parquet = QStringLiteral("Parquet chêne 14 - chape 50 - PUR 80 - terre-plein");
 
 using Résultats = essaiBoucles::RésultatsMontrés;
 using essaiBoucles::CalculeLesBoucles;
@@ -77,6 +83,19 @@ void TraceLeTube(FenêtreCanevasEssai& f, const QList<QPointF>& points)
     for (const QPointF& p : points)
         f.clic(p.x(), p.y());
     f.clic(points.last().x(), points.last().y(), Qt::RightButton);
+    f.touche(Qt::Key_Escape);
+}
+
+// La pièce cliquée en `où` rouverte par « Propriétés » : le plancher livré `plancher` pris
+// pour l'étude par le « + » de son dialogue et choisi, le dialogue validé.
+void PrendLePlancher(FenêtreCanevasEssai& f, MèneDialogues& dialogues, QPointF où, const QString& plancher)
+{
+    dialogues.planchers = CocheLePlancher(plancher);
+    dialogues.pièces << [plancher](Frm_PiecesIdentification& d) {
+        QTest::mouseClick(d.boutonTypesPlancher(), Qt::LeftButton);
+        Choisit(d.typePlancher(), plancher);
+    };
+    ASSERT_NO_FATAL_FAILURE(f.propriétésDe(où.x(), où.y()));
     f.touche(Qt::Key_Escape);
 }
 
@@ -172,13 +191,7 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
     ASSERT_NE(plancherChauffant, nullptr);
     QTest::mouseClick(plancherChauffant, Qt::LeftButton);
     ASSERT_TRUE(plancherChauffant->isChecked());
-    dialogues.planchers = CocheLePlancher(Carrelage);
-    dialogues.pièces << [](Frm_PiecesIdentification& d) {
-        QTest::mouseClick(d.boutonTypesPlancher(), Qt::LeftButton);
-        Choisit(d.typePlancher(), Carrelage);
-    };
-    ASSERT_NO_FATAL_FAILURE(f.propriétésDe(350, 700));
-    f.touche(Qt::Key_Escape);
+    ASSERT_NO_FATAL_FAILURE(PrendLePlancher(f, dialogues, {350, 700}, Carrelage));
     ASSERT_EQ(dialogues.planchersMenés, 1);
     ASSERT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 
@@ -318,6 +331,70 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
         EXPECT_EQ(TotalDesPiècesAdditionneSesLignes(r.récapitulation()), 0);
         EXPECT_EQ(PiècesDuFichierDeRemise(f.dossier.lit(QStringLiteral("BoîteAuxLettresPlanchers.txt"))),
                   (QStringList{Séjour, "Chambre 2", "Chambre 1", "Atelier"}));
+    }
+
+    // --- La chambre 2 rouverte, le parquet pris pour l'étude par le « + » et choisi ; puis,
+    // depuis le dialogue de la chambre 1, fermé par sa case, le parquet décoché : la chambre 2,
+    // que traversent la boucle 2 et la boucle 5 du séjour, le garde ---
+    ASSERT_NO_FATAL_FAILURE(PrendLePlancher(f, dialogues, {900, 640}, Parquet));
+    dialogues.planchers = CocheLePlancher(Parquet, false);
+    dialogues.pièces << [](Frm_PiecesIdentification& d) {
+        QTest::mouseClick(d.boutonTypesPlancher(), Qt::LeftButton);
+        d.close();
+    };
+    ASSERT_NO_FATAL_FAILURE(f.propriétésDe(1100, 360));
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(dialogues.planchersMenés, 3);
+    ASSERT_EQ(dialogues.piècesMenées, 10);
+    ASSERT_FALSE(f.dossier.lit(QStringLiteral("Planchers.ini")).contains(EnWindows1252(Parquet)));
+    ASSERT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    {
+        SCOPED_TRACE("le parquet de la chambre 2 décoché");
+        const Résultats r = CalculeLesBoucles(f, dialogues);
+        // Une seule boîte : le plancher de la chambre 2, avec les deux boucles qu'il arrête.
+        const QString horsÉtude = QStringLiteral("le plancher « %1 » de la pièce « Chambre 2 » n'est pas parmi les "
+                                                 "planchers choisis pour l'étude (« Planchers.ini »)")
+                                      .arg(Parquet);
+        EXPECT_EQ(f.messages.textes(),
+                  QStringList{QStringLiteral("Boucles n° 2 (« Boucle 2 ») et n° 5 (« Boucle 5 ») : %1 ; ces boucles ne "
+                                             "sont pas calculées.")
+                                  .arg(horsÉtude)})
+            << f.messages.textes().join(u'\n').toStdString();
+        EXPECT_EQ(f.messages.montrés().size(), 1);
+        f.messages.vide();
+        EXPECT_EQ(r.résolues, (QList<bool>{true, false, true, true, false, true, true}));
+        ASSERT_EQ(r.onglets.size(), 8);
+        for (int D : {2, 5}) {
+            SCOPED_TRACE(D);
+            const Grille& feuille = r.feuilles[D - 1];
+            EXPECT_TRUE(r.onglets[D - 1].endsWith(QStringLiteral(", non calculée"))) << r.onglets[D - 1].toStdString();
+            // Le tube que son diamètre « Automatique » prend, puis pourquoi elle n'est pas
+            // calculée ; la fenêtre coupe les lignes à sa largeur.
+            EXPECT_EQ(feuille.texte(LigneRemarques, 0).simplified(),
+                      QStringLiteral("Diamètre « Automatique » : le tube « 12/16 » est pris, le premier de la liste des "
+                                     "tubes « Polyéthylène ». Boucle n° %1 (« Boucle %1 ») : %2 ; la boucle n'est pas "
+                                     "calculée.")
+                          .arg(QString::number(D), horsÉtude));
+            EXPECT_EQ(essaiBoucles::ChiffresÉcrits(feuille), QStringList());
+        }
+        // La chambre 2, qu'aucune boucle calculée ne chauffe, reste dans le total des pièces ;
+        // le fichier de remise ne la porte pas.
+        EXPECT_EQ(TotalDesPiècesAdditionneSesLignes(r.récapitulation()), 1);
+        EXPECT_EQ(PiècesDuFichierDeRemise(f.dossier.lit(QStringLiteral("BoîteAuxLettresPlanchers.txt"))),
+                  (QStringList{Séjour, "Chambre 1", "Atelier"}));
+    }
+    // Le parquet coché de nouveau par le « + » du dialogue de la chambre 2 : plus rien à dire.
+    dialogues.planchers = CocheLePlancher(Parquet);
+    dialogues.pièces << [](Frm_PiecesIdentification& d) { QTest::mouseClick(d.boutonTypesPlancher(), Qt::LeftButton); };
+    ASSERT_NO_FATAL_FAILURE(f.propriétésDe(900, 640));
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(dialogues.planchersMenés, 4);
+    {
+        SCOPED_TRACE("le parquet coché de nouveau");
+        const Résultats r = CalculeLesBoucles(f, dialogues);
+        EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+        f.messages.vide();
+        EXPECT_EQ(r.résolues, QList<bool>(7, true));
     }
 
     // --- Le diamètre de la boucle 1 choisi dans son dialogue : un clic sur lui donne « 16/20 » ---

@@ -24,6 +24,8 @@
 // - la ligne d'une boucle non calculée, dans la récapitulation, dit son nom et sa pièce ;
 // - une pièce tracée dont le dialogue est fermé sans être validé, traversée par deux boucles :
 //   « Le plancher n'est pas sélectionné » vient une fois, avec les boucles et la pièce.
+// - le pas refusé d'une pièce que deux boucles traversent est dit une fois, avec les deux
+//   boucles ; la feuille de chacune le garde, ne nommant qu'elle.
 
 #include "../../floorheating/plan_boucles_essai.h"
 #include "fenetre_canevas_essai.h"
@@ -567,6 +569,12 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
                               "pas calculée.")
             .arg(QString::number(numéro), QString::fromUtf8(boucle), QString::fromUtf8(pièce));
     };
+    // Le pas du séjour, que les boucles 1 et 2 traversent : dit une fois, avec les deux.
+    const QString pasDuSéjour =
+        QStringLiteral("Boucles n° 1 (« Sejour nord ») et n° 2 (« Chambre 2 et sejour ») : le pas de pose « 0.50 » de "
+                       "la pièce « Séjour » n'est pas un pas que le calcul prend (de 0.10 à 0.40 m) ; le taper dans la "
+                       "boîte « Pas de la grille (m) » du dialogue de la pièce (un clic dans la pièce, puis "
+                       "« Propriétés ») ; ces boucles ne sont pas calculées.");
     const QString remise = QStringLiteral("BoîteAuxLettresPlanchers.txt");
 
     // --- La chambre 1 à 0.50 m ---
@@ -635,11 +643,14 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         rouvreAvecLePas(QStringLiteral("Séjour"), QStringLiteral("0.15"));
         const Résultats r = CalculeLesBoucles(f, dialogues);
         ASSERT_EQ(r.onglets.size(), 9);
-        const QStringList textes = f.messages.textes();
-        // Dans l'ordre du calcul : la boucle de la chambre 2, seule dans sa pièce, avant celle
-        // du séjour.
-        EXPECT_EQ(textes, (QStringList{messageCoude, messagePas(2, "Chambre 2 et sejour", "Séjour"), messagePas(1, "Sejour nord", "Séjour")}));
+        // Le pas du séjour dit une fois, avec les deux boucles qu'il arrête ; la feuille de
+        // chacune le garde, ne nommant qu'elle.
+        EXPECT_EQ(f.messages.textes(), (QStringList{messageCoude, pasDuSéjour}));
         f.messages.vide();
+        EXPECT_TRUE(r.feuilles[0].texte(LigneRemarques, 0).simplified().endsWith(
+            QStringLiteral(". ") + messagePas(1, "Sejour nord", "Séjour")));
+        EXPECT_TRUE(r.feuilles[1].texte(LigneRemarques, 0).simplified().endsWith(
+            QStringLiteral(". ") + messagePas(2, "Chambre 2 et sejour", "Séjour")));
         RécapitulationCohérente(r, {"n° 1 (« Sejour nord ») : Séjour, non calculée",
                                     "n° 2 (« Chambre 2 et sejour ») : Chambre 2, non calculée",
                                     "n° 8 (« Boucle 8 ») : Bureau, non calculée"});
@@ -709,7 +720,7 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         f.messages.vide();
         // Après le refus de la boucle 8, que son parcours donne, et avant ceux que donne la
         // résolution ; une seule fois, quel que soit le nombre de segments et de passages.
-        ASSERT_EQ(textes.size(), 5) << textes.join(u'\n').toStdString();
+        ASSERT_EQ(textes.size(), 4) << textes.join(u'\n').toStdString();
         EXPECT_EQ(textes[0], messageCoude);
         EXPECT_EQ(textes[1],
                   QStringLiteral("Boucle n° 11 (« Boucle 11 ») : %1 ; la boucle n'est pas calculée.").arg(raison11));
@@ -718,7 +729,7 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
                                  "(« Boucle 10 ») : la pièce « Pièce 8 », où elles passent, n'a pas de déperditions "
                                  "(son dialogue n'a pas été validé). Valider le dialogue de la pièce (un clic dans la "
                                  "pièce, puis « Propriétés ») ; son plancher chauffant s'y choisit aussi."));
-        EXPECT_EQ(textes.mid(3), (QStringList{messagePas(1, "Sejour nord", "Séjour"), messagePas(2, "Chambre 2 et sejour", "Séjour")}));
+        EXPECT_EQ(textes[3], pasDuSéjour);
         ASSERT_EQ(r.onglets.size(), 12);
         EXPECT_EQ(r.onglets.mid(8, 3), (QStringList{"n° 9 (« Boucle 9 ») : Pièce 8", "n° 10 (« Boucle 10 ») : Chambre 2",
                                                     "n° 11 (« Boucle 11 ») : Cellier, non calculée"}));

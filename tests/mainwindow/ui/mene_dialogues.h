@@ -183,13 +183,13 @@ inline void Tape(QLineEdit* boîte, const QString& texte)
 }
 
 // Le geste de la fenêtre des types de plancher ouverte par le « + » du dialogue des pièces :
-// le type livré `type` coché, puis « Valider ».
-inline std::function<void(Frm_CalculsPlancher&)> CocheLePlancher(const QString& type)
+// le type livré `type` coché (décoché quand `coché` est faux), puis « Valider ».
+inline std::function<void(Frm_CalculsPlancher&)> CocheLePlancher(const QString& type, bool coché = true)
 {
-    return [type](Frm_CalculsPlancher& fenêtre) {
+    return [type, coché](Frm_CalculsPlancher& fenêtre) {
         const QList<QTreeWidgetItem*> trouvés = fenêtre.arbre()->findItems(type, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(trouvés.size(), 1) << type.toStdString();
-        trouvés.first()->setCheckState(0, Qt::Checked);
+        trouvés.first()->setCheckState(0, coché ? Qt::Checked : Qt::Unchecked);
         QTest::mouseClick(fenêtre.boutonValider(), Qt::LeftButton);
     };
 }
