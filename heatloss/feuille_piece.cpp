@@ -45,6 +45,12 @@ QString AideSurfacePièce()
                           "changer, modifier le dessin de la pièce.");
 }
 
+QString AideVolumePièce()
+{
+    return QStringLiteral("Le volume est la surface par la hauteur moyenne des murs : il ne se tape pas ici ; il suit "
+                          "le dessin de la pièce et la hauteur de ses murs (dialogue des parois).");
+}
+
 QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
 {
     if (ligne < 0 || ligne >= f.lignes() || EstLigneEntête(f, ligne))
@@ -56,8 +62,7 @@ QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
     case LigneSurface:
         return AideSurfacePièce();
     case LigneVolume:
-        return QStringLiteral("Le volume est la surface par la hauteur moyenne des murs : il ne se tape pas ici ; il "
-                              "suit le dessin de la pièce et la hauteur de ses murs (dialogue des parois).");
+        return AideVolumePièce();
     case LigneTempératureLocal:
         return QStringLiteral("Température de chauffage de la pièce, de 0 à 30 °C : la valeur tapée, puis Entrée, "
                               "devient celle de la pièce, dont les pertes sont recalculées.");

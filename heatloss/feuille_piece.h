@@ -35,6 +35,9 @@ QString AideLignePièce(const Grille& feuille, const ValeursPièce& valeurs, int
 // L'aide de la surface d'une pièce montrée sans saisie (la ligne de la feuille, le plancher
 // et le plafond du dialogue de la pièce) : d'où elle vient et où elle se change.
 QString AideSurfacePièce();
+// L'aide du volume d'une pièce montré sans saisie (la ligne de la feuille, le dialogue de la
+// pièce) : d'où il vient et où il se change.
+QString AideVolumePièce();
 
 // La température de chauffage tapée, déjà lue (le nombre écrit avec le point), devient celle
 // de la pièce `indice` : champ 5 de son enregistrement et ses valeurs. Faux, rien de changé,

@@ -13,6 +13,7 @@
 #include "core/parois_pieces.h"
 #include "core/plan_model.h"
 #include "core/saisie_nombre.h"
+#include "heatloss/debits_air.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/moteur_deperditions.h"
@@ -842,6 +843,89 @@ QString ÉditionPièce::refusTauFixé(bool plafond) const
                      + AjoutDepuisLaBibliothèque(QStringLiteral("un plancher de cette nature"),
                                                  QStringLiteral("du plancher"))
                : QStringLiteral("choisir dans la liste du plancher ") + Cités(quiPerdent) + u'.');
+}
+
+QString ÉditionPièce::refusValeurMontrée(ValeurMontrée valeur) const
+{
+    // Une surface : celle de la pièce, que son contour donne.
+    const auto surface = [](const QString& libellé, const QString& laquelle) {
+        return libellé + QStringLiteral(" : ") + laquelle
+            + QStringLiteral(" vient de son contour sur le plan ; elle ne se tape pas.\r\nPour la changer, modifier le "
+                             "dessin de la pièce.");
+    };
+    switch (valeur) {
+    case ValeurMontrée::SurfaceChauffante:
+        return surface(QStringLiteral("Surface chauffante (m²)"),
+                       QStringLiteral("la surface chauffante est celle de la pièce, qui"));
+    case ValeurMontrée::Surface:
+        return surface(QStringLiteral("Surface (m²)"), QStringLiteral("la surface de la pièce"));
+    case ValeurMontrée::SurfacePlancher:
+        return surface(QStringLiteral("Surface du plancher (m²)"),
+                       QStringLiteral("la surface du plancher est celle de la pièce, qui"));
+    case ValeurMontrée::SurfacePlafond:
+        return surface(QStringLiteral("Surface du plafond (m²)"),
+                       QStringLiteral("la surface du plafond est celle de la pièce, qui"));
+    case ValeurMontrée::Volume:
+        return QStringLiteral("Volume (m³) : le volume est la surface de la pièce par la hauteur moyenne de ses murs ; "
+                              "il ne se tape pas.\r\nPour le changer, modifier le dessin de la pièce, ou la hauteur "
+                              "de ses murs dans le dialogue des parois (« Propriétés », le mur cliqué).");
+    case ValeurMontrée::DébitAir: {
+        if (!m_état.avecMurs || m_état.débitSaisi)
+            return {};
+        const ListeChoix& liste = m_identification.ventilations;
+        const QString choisie = liste.texte();
+        // Les entrées en saisie manuelle ; celle du genre de la ventilation choisie (simple
+        // flux, double flux, naturelle : le texte avant ses deux-points) est conseillée.
+        const auto genre = [](const QString& entrée) { return entrée.section(u':', 0, 0).trimmed(); };
+        QStringList manuelles;
+        QString conseillée;
+        for (const QString& e : liste.entrées)
+            if (ModeDeVentilation(e).manuel) {
+                manuelles << e;
+                if (genre(e) == genre(choisie))
+                    conseillée = e;
+            }
+        const QString raison =
+            (choisie.trimmed().isEmpty()
+                 ? QStringLiteral("Total d'air renouvelé (m³/h) : aucune ventilation n'est choisie ; le débit d'air "
+                                  "de la pièce se calcule de l'air parasite que laisse passer sa perméabilité à l'air "
+                                  "et ne se tape pas.")
+                 : QStringLiteral("Total d'air renouvelé (m³/h) : le débit d'air de la pièce se calcule de la "
+                                  "ventilation choisie (« %1 ») et de l'air parasite que laisse passer sa perméabilité "
+                                  "à l'air ; il ne se tape pas.")
+                       .arg(choisie));
+        if (manuelles.isEmpty())
+            return raison;
+        const QString oùChoisir =
+            QStringLiteral("dans la liste des ventilations (cadre « Ventilation : », sous la perméabilité)");
+        return raison + QStringLiteral("\r\nPour taper le débit, choisir ")
+            + (conseillée.isEmpty() ? QStringLiteral("une saisie manuelle ") + oùChoisir + QStringLiteral(" : ")
+                                          + Cités(manuelles)
+                                    : QStringLiteral("« %1 » ").arg(conseillée) + oùChoisir)
+            + QStringLiteral(", puis le taper ici : il compte alors pour tout l'air de la pièce, air parasite "
+                             "compris.");
+    }
+    case ValeurMontrée::Pertes: {
+        if (!m_état.avecMurs)
+            return {};
+        const QString raison =
+            QStringLiteral("Dideveraviva (W) : la pièce est sur des murs ; sa perte de chaleur se calcule de ses murs "
+                           "et de leurs baies, de son plancher, de son plafond, des ponts thermiques et de sa "
+                           "ventilation, et ne se tape pas.");
+        const QString changer =
+            siteChoisi()
+                ? QStringLiteral("Pour la changer, changer ce qui la fait : dans ce dialogue, la température, le "
+                                 "plancher, le plafond et leur Tau, la perméabilité, la ventilation ou le taux de ponts "
+                                 "thermiques ; sur le plan, les murs et leurs baies (« Propriétés », le mur cliqué). Le "
+                                 "bouton « … » à côté d'elle montre son calcul ligne par ligne.")
+                : QStringLiteral("Aucune n'est calculée tant que le site de l'étude n'est pas choisi : ce dialogue "
+                                 "fermé, clic droit sur la grille des propriétés, « Site de l'étude… ».");
+        return raison + QStringLiteral("\r\n") + changer
+            + QStringLiteral("\r\nUne perte ne se tape que pour une pièce tracée sur aucun mur : son dialogue la "
+                             "demande alors.");
+    }
+    }
+    return {};
 }
 
 void ÉditionPièce::changeDébitAir(const QString& texte)

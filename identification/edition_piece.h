@@ -68,6 +68,11 @@ public:
 enum class BoîtePièce { Nom = 0, Pas = 1, Distance = 2, SurfaceChauffante = 3, Surface = 4, Volume = 5,
                         Température = 6, Pertes = 7 };
 
+// Les boîtes du dialogue qui montrent une valeur tirée d'ailleurs : elle ne se tape pas,
+// toujours (les surfaces et le volume, qui viennent du plan), ou selon la pièce (le débit
+// d'air que la ventilation choisie donne, la perte calculée d'une pièce sur des murs).
+enum class ValeurMontrée { SurfaceChauffante, Surface, Volume, SurfacePlancher, SurfacePlafond, DébitAir, Pertes };
+
 // Issue d'une validation.
 enum class IssueValidation {
     Refusée,  // un message a été montré, le dialogue reste ouvert, rien n'est écrit
@@ -151,6 +156,13 @@ public:
     // liste qui convient, ou comment l'ajouter au projet depuis la bibliothèque générale des
     // parois quand il n'en a aucune) ; vide quand la boîte prend un Tau.
     QString refusTauFixé(bool plafond) const;
+    // Une valeur montrée que la boîte ne prend pas : le refus de ce qu'on y tape, qui nomme
+    // la boîte, dit pourquoi (sur sa première ligne) et ce qu'il faut faire à la place (pour
+    // le débit, l'entrée en saisie manuelle de la liste des ventilations, par son texte
+    // exact ; pour la perte, ce qui la fait et la seule pièce dont la perte se tape) ; vide
+    // quand la boîte prend ce qu'on tape (ventilation en saisie manuelle, pièce sur aucun
+    // mur).
+    QString refusValeurMontrée(ValeurMontrée valeur) const;
     void changeDébitAir(const QString& texte);
     void changePonts(const QString& texte);
     // Côté d'alignement choisi à la barre.

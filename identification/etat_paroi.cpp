@@ -91,6 +91,12 @@ QString AideBaies()
                           "partie de paroi en cours de dessin.");
 }
 
+QString RefusNombreBaiesTapé()
+{
+    return QStringLiteral("Baie(s) incluse(s) : le nombre de baies d'un type ne se tape pas.\r\nUn clic gauche sur "
+                          "la ligne de la baie en ajoute une à la partie de paroi, un clic droit en retire une.");
+}
+
 QString AideHauteur(int boîte)
 {
     switch (boîte) {

@@ -6,7 +6,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-BoîteVerrouillée::BoîteVerrouillée(QLineEdit& boîte, Messages& messages, QString titre, std::function<QString()> raison)
+BoîteVerrouillée::BoîteVerrouillée(QWidget& boîte, Messages& messages, QString titre, std::function<QString()> raison)
     : QObject(&boîte)
     , m_boîte(&boîte)
     , m_messages(messages)
@@ -37,7 +37,9 @@ bool BoîteVerrouillée::ChangeraitLeTexte(const QKeyEvent& touche)
 
 bool BoîteVerrouillée::eventFilter(QObject* objet, QEvent* e)
 {
-    if (objet != m_boîte || e->type() != QEvent::KeyPress || !m_boîte->isReadOnly())
+    if (objet != m_boîte || e->type() != QEvent::KeyPress)
+        return false;
+    if (const auto* texte = qobject_cast<const QLineEdit*>(m_boîte.data()); texte && !texte->isReadOnly())
         return false;
     if (!ChangeraitLeTexte(*static_cast<QKeyEvent*>(e)))
         return false;

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/saisie_nombre.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/titre_fenetre.h"
 #include "heatloss/champs_site.h"
 #include "heatloss/ui/twips.h"
 
@@ -46,6 +47,14 @@ Frm_DistanceMer::Frm_DistanceMer(Messages& messages, QWidget* parent)
             w->move(w->x() + manque, w->y());
         m_label1->setGeometry(0, m_text1->y(), m_text1->x(), m_text1->height());
         setFixedSize(width() + manque, height());
+    }
+    // La barre de titre écrit le titre entier : le dialogue s'élargit jusqu'à lui, et ce
+    // qu'il gagne se partage des deux côtés de la ligne et du bouton.
+    if (const int titre = LargeurTitreEntier(*this) - width(); titre > 0) {
+        for (QWidget* w : {static_cast<QWidget*>(m_text1), static_cast<QWidget*>(m_command1)})
+            w->move(w->x() + titre / 2, w->y());
+        m_label1->setGeometry(0, m_text1->y(), m_text1->x(), m_text1->height());
+        setFixedSize(width() + titre, height());
     }
     // Entrée dans la boîte vaut « OK », une seule fois : le bouton n'est pas celui que
     // le dialogue presse de lui-même.

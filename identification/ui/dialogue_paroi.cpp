@@ -6,6 +6,7 @@
 #include "core/nombres.h"
 #include "core/plan_model.h"
 #include "core/ui/boite_nombre.h"
+#include "core/ui/boite_verrouillee.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
@@ -241,6 +242,10 @@ void Frm_ParoiExtSelection::construit()
     connect(m_flexGrid2, &VueGrille::relacheSouris, this,
             [this](int, int, Qt::MouseButton b, Qt::KeyboardModifiers) { MSHFlexGrid2_MouseUp(b); });
     connect(m_flexGrid2, &VueGrille::survol, this, [this](int l, int) { survolPonts(l); });
+    // Les nombres de baies ne se changent qu'au clic : un nombre tapé dans leur grille est
+    // refusé par un message qui dit quels clics le changent.
+    new BoîteVerrouillée(*m_flexGrid1, m_services.messages(), QStringLiteral("Vestrane."),
+                         [] { return TextesParoi::RefusNombreBaiesTapé(); });
     // Ses cellules ne se tapent pas : un clic ou une touche sur la grille dit pourquoi dans
     // l'aide en bas du dialogue, au lieu de laisser croire qu'un nombre tapé est gardé.
     const auto aidePonts = [this] {

@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace DéperditionsUi;
@@ -141,10 +142,10 @@ void Frm_PiecesIdentification::construit()
     m_combo6->setToolTip(QStringLiteral("Nom de la pièce."));
     Libellé(QStringLiteral("Surface (m²) :"), m_frame2, enPixels(600, 720, 1140, 195));
     m_text1[4] = Boîte(QStringLiteral("Text1_4"), m_frame2, enPixels(1800, 660, 1095, 285),
-                       QStringLiteral("Surface totale de la pièce en mètres carrés."));
+                       QStringLiteral("Surface totale de la pièce en mètres carrés. ") + AideSurfacePièce());
     Libellé(QStringLiteral("Volume (m³) :"), m_frame2, enPixels(600, 1095, 1140, 195));
     m_text1[5] = Boîte(QStringLiteral("Text1_5"), m_frame2, enPixels(1800, 1050, 1095, 285),
-                       QStringLiteral("Volume de la pièce en mètres cubes."));
+                       QStringLiteral("Volume de la pièce en mètres cubes. ") + AideVolumePièce());
     Libellé(QStringLiteral("Température (°C) :"), m_frame2, enPixels(300, 1455, 1440, 195));
     m_text1[6] = Boîte(QStringLiteral("Text1_6"), m_frame2, enPixels(1800, 1410, 1095, 285),
                        QStringLiteral("Température ambiante de la pièce."));
@@ -255,7 +256,7 @@ void Frm_PiecesIdentification::construit()
     QLabel* chauffante =
         Libellé(QStringLiteral("Surface chauffante (m²) : "), m_frame1, enPixels(255, 1815, 1815, 195));
     m_text1[3] = Boîte(QStringLiteral("Text1_3"), m_frame1, enPixels(2100, 1770, 830, 285),
-                       QStringLiteral("Surface chauffante en mètres carrés."));
+                       QStringLiteral("Surface chauffante en mètres carrés, celle de la pièce. ") + AideSurfacePièce());
     m_plancherChauffant = {m_combo1, m_command3[2], m_label1_2, m_hscroll1, distance, m_text1[2],
                            pas,      m_text1[1],    chauffante, m_text1[3]};
     // « Pour mesurer la surface. » : jamais montré.
@@ -377,6 +378,18 @@ void Frm_PiecesIdentification::relie()
     new BoîteVerrouillée(*m_text3, é.messages(), MessagesPièce::Titre, [&é] { return é.refusTauFixé(true); });
     nombre(m_text4, ChampsPièce::DébitAir(), [&é] { return é.valeurs().débitAir; },
            [&é](const QString& t) { é.changeDébitAir(t); });
+    // Les valeurs montrées qui ne se tapent pas (le débit d'une ventilation qui n'est pas en
+    // saisie manuelle, la perte d'une pièce sur des murs, les surfaces et le volume) : ce
+    // qu'on y tape est refusé par un message qui dit pourquoi et quoi faire à la place.
+    const std::pair<QLineEdit*, ValeurMontrée> montrées[] = {
+        {m_text4, ValeurMontrée::DébitAir},           {m_text1[7], ValeurMontrée::Pertes},
+        {m_text1[3], ValeurMontrée::SurfaceChauffante}, {m_text1[4], ValeurMontrée::Surface},
+        {m_text1[5], ValeurMontrée::Volume},          {m_text7, ValeurMontrée::SurfacePlancher},
+        {m_text8, ValeurMontrée::SurfacePlafond},
+    };
+    for (const auto& [boîte, valeur] : montrées)
+        new BoîteVerrouillée(*boîte, é.messages(), MessagesPièce::Titre,
+                             [&é, valeur] { return é.refusValeurMontrée(valeur); });
     nombre(m_text5, ChampsPièce::Ponts(), [&é] { return é.valeurs().pourcentagePonts; },
            [&é](const QString& t) { é.changePonts(t); });
     connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int v) {
@@ -501,14 +514,17 @@ void Frm_PiecesIdentification::rafraîchit()
     m_command4->setEnabled(!é.tauPlancherVerrouillé);
     colore(m_text3, é.tauPlafondVerrouillé);
     m_command5->setEnabled(!é.tauPlafondVerrouillé);
-    // Un Tau fixé dit pourquoi dans sa bulle : la première ligne de son refus.
-    for (const bool plafond : {false, true}) {
-        QLineEdit* tau = plafond ? m_text3 : m_text2;
-        const QString bulle = m_édition.refusTauFixé(plafond).section(QStringLiteral("\r\n"), 0, 0);
-        if (!(BoîteNombre::De(tau) && BoîteNombre::De(tau)->enSaisie()) && tau->toolTip() != bulle)
-            tau->setToolTip(bulle);
-    }
     colore(m_text4, !é.débitSaisi);
+    // Un Tau fixé, un débit que la ventilation donne, disent pourquoi dans leur bulle : la
+    // première ligne de leur refus (aucune bulle quand la boîte prend ce qu'on tape).
+    const auto bulleDuRefus = [](QLineEdit* boîte, const QString& refus) {
+        const QString bulle = refus.section(QStringLiteral("\r\n"), 0, 0);
+        if (!(BoîteNombre::De(boîte) && BoîteNombre::De(boîte)->enSaisie()) && boîte->toolTip() != bulle)
+            boîte->setToolTip(bulle);
+    };
+    bulleDuRefus(m_text2, m_édition.refusTauFixé(false));
+    bulleDuRefus(m_text3, m_édition.refusTauFixé(true));
+    bulleDuRefus(m_text4, m_édition.refusValeurMontrée(ValeurMontrée::DébitAir));
     for (QLineEdit* b : {m_text1[3], m_text1[4], m_text1[5], m_text7, m_text8})
         colore(b, true);
     colore(m_text1[7], é.avecMurs);
@@ -521,7 +537,8 @@ void Frm_PiecesIdentification::rafraîchit()
     m_text1[7]->setToolTip(sansSite ? QStringLiteral("Pertes de chaleur de la pièce : aucune n'est calculée tant que le "
                                                      "site de l'étude n'est pas choisi (clic droit sur la grille des "
                                                      "propriétés, « Site de l'étude… »).")
-                           : é.avecMurs ? QStringLiteral("Pertes de chaleur de la pièce.")
+                           : é.avecMurs ? m_édition.refusValeurMontrée(ValeurMontrée::Pertes)
+                                              .section(QStringLiteral("\r\n"), 0, 0)
                                         : QStringLiteral("Pertes de chaleur de la pièce, à taper : elle n'est sur aucun "
                                                          "mur. ")
                                               + ChampsPièce::Pertes().accepte());

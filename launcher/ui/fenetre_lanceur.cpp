@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/titre_fenetre.h"
 #include "launcher/couleur_interface.h"
 #include "launcher/disposition_lanceur.h"
 #include "launcher/tuiles.h"
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
+
+#include <algorithm>
 
 // Le contrôle d'onglets : la barre des onglets, les pages, et sous elles le fond clair.
 class ZoneOnglets : public QWidget {
@@ -97,7 +100,10 @@ Frm_Lanceur::Frm_Lanceur(const ServicesLanceur& services, QWidget* parent)
 
     // Le registre et le navigateur d'abord, puis la première disposition.
     initialise();
-    resize(LargeurDépart, HauteurDépart);
+    // La fenêtre assez large pour que sa barre écrive son long titre entier, au départ et
+    // quand on la rétrécit ; ce qu'elle gagne va aux pages et à la zone d'aide.
+    setMinimumWidth(LargeurTitreEntier(*this));
+    resize(std::max(LargeurDépart, minimumWidth()), HauteurDépart);
     // La fenêtre du programme, centrée sur l'écran à sa première ouverture.
     DonneGenre(*this, {CadreFenêtre::Principale, OuvertureFenêtre::CentréePremièreFois});
     appliqueRedimensionnement();

@@ -38,7 +38,8 @@ struct ServicesLanceur {
 class Frm_Lanceur : public QWidget {
     Q_OBJECT
 public:
-    // Taille de la fenêtre au départ : 9390 × 9675 twips.
+    // Taille de la fenêtre au départ : 9390 × 9675 twips ; plus large quand la barre de
+    // titre ne pourrait pas y écrire le titre entier (la largeur minimale de la fenêtre).
     static constexpr int LargeurDépart = 626;
     static constexpr int HauteurDépart = 645;
 

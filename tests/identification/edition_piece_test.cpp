@@ -348,6 +348,96 @@ TEST(EditionPièce, TauFixéRefuséAvecCeQuIlFautChoisirÀLaPlace)
     }
 }
 
+// Le débit d'air que la ventilation choisie donne ne se tape pas : son refus nomme la
+// ventilation et conseille, par son texte exact, la saisie manuelle du même genre (simple
+// flux, double flux au pourcentage du paramétrage, naturelle), ou les trois quand la pièce
+// n'a pas d'air neuf ; une ventilation en saisie manuelle prend le débit. La perte d'une
+// pièce sur des murs ne se tape pas : son refus dit ce qui la fait et, sans site, comment
+// en avoir une. Une pièce sur aucun mur prend sa perte, et n'a pas de débit à refuser.
+TEST(EditionPièce, ValeurMontréeRefuséeAvecCeQuIlFautFaire)
+{
+    const QString simple = QStringLiteral("Ventilation simple flux : Saisie manuelle");
+    const QString double_ = QStringLiteral("Ventilation double flux (80%) : Saisie manuelle");
+    const QString naturelle = QStringLiteral("Ventilation naturelle: Saisie manuelle");
+    const QString raison = QStringLiteral("Total d'air renouvelé (m³/h) : le débit d'air de la pièce se calcule de la "
+                                          "ventilation choisie (« %1 ») et de l'air parasite que laisse passer sa "
+                                          "perméabilité à l'air ; il ne se tape pas.");
+    const QString choisir = QStringLiteral("Pour taper le débit, choisir %1, puis le taper ici : il compte alors pour "
+                                           "tout l'air de la pièce, air parasite compris.");
+    const QString liste = QStringLiteral("dans la liste des ventilations (cadre « Ventilation : », sous la perméabilité)");
+    const struct {
+        int ventilation; // sa position dans la liste
+        QString conseil; // ce que le refus fait choisir ; vide : le débit se tape
+    } cas[] = {
+        {0, QStringLiteral("une saisie manuelle ") + liste
+                + QStringLiteral(" : « %1 », « %2 » ou « %3 »").arg(simple, double_, naturelle)},
+        {2, QStringLiteral("« %1 » ").arg(simple) + liste},
+        {5, {}},
+        {8, QStringLiteral("« %1 » ").arg(double_) + liste},
+        {10, {}},
+        {11, QStringLiteral("« %1 » ").arg(naturelle) + liste},
+        {15, QStringLiteral("« %1 » ").arg(naturelle) + liste},
+        {16, {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ventilation);
+        Dialogue d;
+        d.plan.ObjetPièce[4] =
+            QStringLiteral("4-1-Séjour-0.20-20- - - - -0-0-0.60-0.70-5.00-1-%1-    -").arg(c.ventilation);
+        ASSERT_TRUE(d.ouvre());
+        ASSERT_TRUE(d.é().avecMurs);
+        EXPECT_EQ(d.é().débitSaisi, c.conseil.isEmpty());
+        const QString refus = d.édition.refusValeurMontrée(ValeurMontrée::DébitAir);
+        if (c.conseil.isEmpty()) {
+            EXPECT_EQ(refus, QString());
+            continue;
+        }
+        const QString entrée = d.identification.ventilations.texte();
+        EXPECT_EQ(refus.split(QStringLiteral("\r\n")), (QStringList{raison.arg(entrée), choisir.arg(c.conseil)}));
+    }
+
+    const QString calculée = QStringLiteral("Dideveraviva (W) : la pièce est sur des murs ; sa perte de chaleur se "
+                                            "calcule de ses murs et de leurs baies, de son plancher, de son plafond, "
+                                            "des ponts thermiques et de sa ventilation, et ne se tape pas.");
+    const QString seulementSansMur = QStringLiteral("Une perte ne se tape que pour une pièce tracée sur aucun mur : son "
+                                                    "dialogue la demande alors.");
+    {
+        Dialogue d;
+        ASSERT_TRUE(d.ouvre());
+        const QStringList refus = d.édition.refusValeurMontrée(ValeurMontrée::Pertes).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(refus.size(), 3);
+        EXPECT_EQ(refus[0], calculée);
+        EXPECT_TRUE(refus[1].startsWith(QStringLiteral("Pour la changer, changer ce qui la fait : "))) << refus[1].toStdString();
+        EXPECT_EQ(refus[2], seulementSansMur);
+    }
+    {
+        // Sans site : aucune perte n'est calculée, le refus dit où choisir le site.
+        Dialogue d;
+        d.fixeTe(QString());
+        ASSERT_TRUE(d.ouvre());
+        EXPECT_EQ(d.édition.refusValeurMontrée(ValeurMontrée::Pertes).split(QStringLiteral("\r\n")),
+                  (QStringList{calculée,
+                               QStringLiteral("Aucune n'est calculée tant que le site de l'étude n'est pas choisi : ce "
+                                              "dialogue fermé, clic droit sur la grille des propriétés, « Site de "
+                                              "l'étude… »."),
+                               seulementSansMur}));
+    }
+    {
+        // Une pièce sans mur sous ses côtés : la perte se tape, la ventilation est cachée.
+        Dialogue d;
+        PoseSurface(d.plan, 4, {{1000, 1000}, {1300, 1000}, {1300, 1200}, {1000, 1200}},
+                    *NouvelEnregistrementPièce(4, 5, {}), DonnéesVides);
+        ASSERT_TRUE(d.ouvre());
+        ASSERT_FALSE(d.é().avecMurs);
+        EXPECT_EQ(d.édition.refusValeurMontrée(ValeurMontrée::Pertes), QString());
+        EXPECT_EQ(d.édition.refusValeurMontrée(ValeurMontrée::DébitAir), QString());
+        // Ses surfaces et son volume ne se tapent pas plus que ceux d'une autre pièce.
+        for (const ValeurMontrée v : {ValeurMontrée::SurfaceChauffante, ValeurMontrée::Surface, ValeurMontrée::Volume,
+                                       ValeurMontrée::SurfacePlancher, ValeurMontrée::SurfacePlafond})
+            EXPECT_EQ(d.édition.refusValeurMontrée(v).split(QStringLiteral("\r\n")).size(), 2) << int(v);
+    }
+}
+
 // Les boîtes pendant l'édition : Tau ramenés, pas vérifié à l'Entrée, température vérifiée
 // avant la feuille des déperditions.
 TEST(EditionPièce, BoîtesEnCoursDÉdition)

@@ -1,5 +1,6 @@
 #include "heatloss/ui/frm_distance_mer.h"
 
+#include "commun/largeur_titre.h"
 #include "core/messages.h"
 #include "tests/heatloss/ui/dialogue_modal.h"
 
@@ -20,9 +21,11 @@ TEST(DistanceMer, Fenetre)
     Frm_DistanceMer d(messages);
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Vestrane : Distance de la mer."));
     // 4740 × 1155 twips, élargi quand le libellé n'y tient pas dans la police d'ici : il
-    // est alors lisible en entier, devant la boîte.
+    // est alors lisible en entier, devant la boîte ; élargi aussi jusqu'à ce que la barre de
+    // titre écrive le titre entier.
     EXPECT_EQ(d.height(), 77);
     EXPECT_GE(d.width(), 316);
+    EXPECT_GE(d.width(), LargeurTitreVoulue(d));
     auto* libellé = d.findChild<QLabel*>(QStringLiteral("Label1"));
     EXPECT_GE(libellé->width(), libellé->fontMetrics().horizontalAdvance(libellé->text()));
     EXPECT_LE(libellé->geometry().right(), d.boîte()->x());

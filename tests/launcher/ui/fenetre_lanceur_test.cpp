@@ -13,6 +13,7 @@
 #include "launcher/ui/twips.h"
 
 #include "commun/impression_qt.h"
+#include "commun/largeur_titre.h"
 #include "commun/textes_coupes.h"
 #include "commun/contraste_invite.h"
 #include "commun/pixels_test.h"
@@ -40,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -130,15 +132,25 @@ TEST_F(FenetreLanceur, DemarrageEtZoneDAide)
 {
     EXPECT_EQ(fenêtre->windowTitle(),
               QStringLiteral("Vestrane 2022. Calcul et mise au point des installations de chauffage à eau chaude."));
-    EXPECT_EQ(fenêtre->size(), QSize(626, 645));
+    // Sa largeur de départ, 626 pixels, ou plus quand la barre de titre ne pourrait pas y
+    // écrire le titre entier : la largeur minimale de la fenêtre.
+    EXPECT_GE(fenêtre->minimumWidth(), LargeurTitreVoulue(*fenêtre));
+    EXPECT_EQ(fenêtre->size(), QSize(std::max(Frm_Lanceur::LargeurDépart, fenêtre->minimumWidth()), 645));
     EXPECT_EQ(fenêtre->ongletMontré(), Onglet::Applications);
     EXPECT_TRUE(fenêtre->pageApplications()->isVisibleTo(fenêtre.get()));
     EXPECT_FALSE(fenêtre->pageReferences()->isVisibleTo(fenêtre.get()));
     EXPECT_EQ(fenêtre->barreOnglets()->tabText(2), QStringLiteral("Références dossiers d'études"));
-    // Le texte par défaut : deux lignes, la seconde trop longue pour la fenêtre passe à
-    // la ligne ; la zone d'aide mesure ses lignes affichées et 330 twips.
+    // Le texte par défaut : deux lignes, qui tiennent dans la largeur que le titre donne ;
+    // dans une fenêtre de 626 pixels (sa largeur minimale ôtée), la seconde, trop longue,
+    // passe à la ligne ; la zone d'aide mesure ses lignes affichées et 330 twips.
     EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), TexteAideParDéfaut());
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(2));
+    const int largeurMinimale = fenêtre->minimumWidth();
+    fenêtre->setMinimumWidth(0);
+    fenêtre->resize(626, 645);
+    fenêtre->appliqueRedimensionnement();
     EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(3));
+    fenêtre->setMinimumWidth(largeurMinimale);
     EXPECT_EQ(fenêtre->zoneAide()->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
     EXPECT_EQ(fenêtre->registre().grille().format(3, 1).couleurFond, 12648447);
     EXPECT_TRUE(messages.montrés().isEmpty());

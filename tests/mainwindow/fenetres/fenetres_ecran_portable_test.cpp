@@ -67,6 +67,19 @@ QString Défauts(QWidget& fenêtre)
     return défauts.join(QStringLiteral("\n  "));
 }
 
+// La fenêtre montrée porte ce titre, et sa barre de titre l'écrit entier : elle est au moins
+// aussi large qu'une barre de titre courante le demande ; elle tient dans l'écran, tout s'y
+// atteint et s'y lit.
+void ExamineLeTitreEntier(QWidget& fenêtre, const QString& titre)
+{
+    QApplication::processEvents();
+    EXPECT_EQ(fenêtre.windowTitle(), titre);
+    EXPECT_GE(fenêtre.width(), LargeurTitreVoulue(fenêtre)) << titre.toStdString();
+    EXPECT_TRUE(fenêtre.screen()->availableGeometry().contains(fenêtre.frameGeometry()))
+        << fenêtre.frameGeometry().width() << " × " << fenêtre.frameGeometry().height();
+    EXPECT_EQ(Défauts(fenêtre), QString());
+}
+
 TEST(FenetresEcranPortable, ChaqueFenetreDesDeuxProgrammesTientEtSeManie)
 {
     const auto examine = [](const char* nom, const auto& ouvre) {
@@ -452,12 +465,7 @@ TEST(FenetresEcranPortable, LeTitreDeLaSaisieDesMenuiseriesSeLitEntier)
         if (!saisie)
             return false;
         ++vues;
-        QApplication::processEvents();
-        EXPECT_EQ(saisie->windowTitle(), QStringLiteral(" Vestrane. Caractéristiques dimensionnelles des menuiseries."));
-        EXPECT_GE(saisie->width(), LargeurTitreVoulue(*saisie));
-        EXPECT_TRUE(saisie->screen()->availableGeometry().contains(saisie->frameGeometry()))
-            << saisie->frameGeometry().width() << " × " << saisie->frameGeometry().height();
-        EXPECT_EQ(Défauts(*saisie), QString());
+        ExamineLeTitreEntier(*saisie, QStringLiteral(" Vestrane. Caractéristiques dimensionnelles des menuiseries."));
         saisie->reject();
         return true;
     };
@@ -468,6 +476,74 @@ TEST(FenetresEcranPortable, LeTitreDeLaSaisieDesMenuiseriesSeLitEntier)
     OuvreLaBibliothèque(f, dialogues);
     dialogues.autre = {};
     EXPECT_EQ(vues, 1);
+}
+
+// La distance à la mer, demandée comme une personne la fait demander dans la vraie fenêtre
+// principale : « Site de l'étude… » du menu de la grille des propriétés, la région au plus
+// long nom, un département côtier et sa commune choisis. Sa barre de titre écrit « Vestrane :
+// Distance de la mer. » entier, la fenêtre tient dans l'écran, tout s'y atteint et s'y lit ;
+// la distance tapée, « OK », corrige la température extérieure.
+TEST(FenetresEcranPortable, LeTitreDeLaDistanceALaMerSeLitEntier)
+{
+    const QString région = QStringLiteral("Provence-Alpes-Côte d'Azur");
+    const QString département = QStringLiteral("Alpes-Maritimes");
+    const QString commune = QStringLiteral("Saint-Jean-Cap-Ferrat");
+    FenêtreCanevasEssai f([&](DossierEssai& d) {
+        ÉcritFicheMétéo(d, région + u'/' + département + u'/' + commune + QStringLiteral(".met"),
+                        commune + QStringLiteral("\t06121\t06230\t06\t43.68389\t7.33\t10\tAlpes-Maritimes\t"
+                                                 "Provence-Alpes-Côte d'Azur\t1500\r\n"));
+    });
+    MèneDialogues dialogues;
+    int vues = 0;
+    dialogues.autre = [&](QWidget& w) {
+        auto* distance = qobject_cast<Frm_DistanceMer*>(&w);
+        if (!distance)
+            return false;
+        ++vues;
+        ExamineLeTitreEntier(*distance, QStringLiteral(" Vestrane : Distance de la mer."));
+        distance->boîte()->setText(QStringLiteral("2"));
+        QTest::mouseClick(distance->boutonOk(), Qt::LeftButton);
+        return true;
+    };
+    ChoisitLeSite(f, dialogues, région, département, commune);
+    dialogues.autre = {};
+    EXPECT_EQ(vues, 1);
+    EXPECT_EQ(f.étude.déperditions.commune().trimmed(), commune);
+    // À moins de 3 km de la mer, dans les Alpes-Maritimes, la température de base est 0 °C.
+    EXPECT_EQ(f.étude.déperditions.températureExtérieure().trimmed(), QStringLiteral("0"));
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// Le lanceur ouvert comme son programme l'ouvre, chacun de ses trois onglets montré par un
+// clic sur sa barre des onglets : la barre de titre écrit « Vestrane 2022. Calcul et mise au
+// point des installations de chauffage à eau chaude. » entier, au départ et quand on le
+// rétrécit autant qu'il le permet ; la fenêtre tient dans l'écran, tout s'y atteint et s'y
+// lit.
+TEST(FenetresEcranPortable, LeTitreDuLanceurSeLitEntierSurSesTroisOnglets)
+{
+    DossierEssai dossier;
+    MessagesScriptés messages;
+    QList<int> onglets;
+    ParcourtLesOngletsDuLanceur(dossier, messages, [&](QWidget& lanceur, int onglet) {
+        SCOPED_TRACE(onglet);
+        onglets << onglet;
+        const QSize départ = lanceur.size();
+        for (const bool rétréci : {false, true}) {
+            SCOPED_TRACE(rétréci ? "rétréci" : "au départ");
+            if (rétréci) {
+                lanceur.resize(1, lanceur.height());
+                QApplication::processEvents();
+                EXPECT_EQ(lanceur.width(), lanceur.minimumWidth());
+            }
+            ExamineLeTitreEntier(
+                lanceur,
+                QStringLiteral("Vestrane 2022. Calcul et mise au point des installations de chauffage à eau chaude."));
+        }
+        lanceur.resize(départ);
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(onglets, (QList<int>{0, 1, 2}));
+    EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
 }
 
 } // namespace essai_ecran_portable
