@@ -91,6 +91,12 @@ QString AideBaies()
                           "partie de paroi en cours de dessin.");
 }
 
+QString AideBaiesTapées()
+{
+    return QStringLiteral("Les nombres de baies ne se tapent pas : un clic gauche sur la ligne d'une désignation "
+                          "ajoute une baie de ce type à la paroi, un clic droit en ôte une.");
+}
+
 QString AideHauteur(int boîte)
 {
     switch (boîte) {

@@ -75,6 +75,7 @@ QString Légende(const QString& longueur); // « Identification de la paroi (Lon
 QString LégendeInitiale();                // « Identification de la paroi : »
 QString AideEnBasPage();                  // les six lignes de l'aide
 QString AideBaies();                      // clic dans la grille des baies
+QString AideBaiesTapées();                // touche tapée dans la grille des baies
 QString AideHauteur(int boîte);           // focus d'une boîte de hauteur
 QString AideTau();                        // focus de la boîte de Tau
 QString LégendeOnglet(int i, int nombre); // « Partie 1 » … (quatre blancs devant le

@@ -286,6 +286,12 @@ void Frm_ParoiExtSelection::construit()
         m_état->clicBaies();
         actualise();
     });
+    // Ses nombres changent au clic seul : un nombre tapé sur la grille n'y entre pas, et
+    // l'aide en bas du dialogue le dit aussitôt, au lieu de le laisser perdu en silence.
+    connect(m_flexGrid1, &VueGrille::caractereTape, this, [this](const QString&) {
+        m_état->aide = TextesParoi::AideBaiesTapées();
+        actualise();
+    });
 }
 
 void Frm_ParoiExtSelection::relieNombres()
