@@ -142,11 +142,16 @@ std::optional<MurPrèsDuCôté> MurPrèsDesParties(qint16 indice, QPointF p, QPo
     const double tp = Place(p, a, u), tq = Place(q, a, u);
     const double bas = std::min(tp, tq), haut = std::max(tp, tq);
     std::optional<MurPrèsDuCôté> r;
-    const auto retient = [&](double de, double à, bool prolongement) {
-        if (!r)
+    const auto retient = [&](double de, double à, bool prolongement, bool avant, bool après) {
+        if (!r) {
             r = MurPrèsDuCôté{indice, de, à, prolongement};
-        else
-            r = MurPrèsDuCôté{indice, std::min(r->de, de), std::max(r->à, à), r->prolongement && prolongement};
+        } else {
+            r->de = std::min(r->de, de);
+            r->à = std::max(r->à, à);
+            r->prolongement = r->prolongement && prolongement;
+        }
+        r->avant = r->avant || avant;
+        r->après = r->après || après;
     };
     const bool surLaDroite = DistanceÀLaDroite(p, a, b) <= Bande && DistanceÀLaDroite(q, a, b) <= Bande;
     for (const Intervalle& partie : parties) {
@@ -154,11 +159,13 @@ std::optional<MurPrèsDuCôté> MurPrèsDesParties(qint16 indice, QPointF p, QPo
         if (à - de >= PartieNégligeable) {
             const double d1 = DistanceÀLaDroite(a + u * de, p, q), d2 = DistanceÀLaDroite(a + u * à, p, q);
             if (std::min(d1, d2) <= VoisinageÀNommer)
-                retient(std::min(d1, d2), std::max(d1, d2), false);
+                retient(std::min(d1, d2), std::max(d1, d2), false, false, false);
         } else if (surLaDroite) {
-            const double écart = bas >= partie.second ? bas - partie.second : partie.first - haut;
+            // Le mur au-delà du bout de la partie, ou avant son début.
+            const bool après = bas >= partie.second - PartieNégligeable;
+            const double écart = après ? bas - partie.second : partie.first - haut;
             if (écart >= -PartieNégligeable && écart <= VoisinageÀNommer)
-                retient(std::max(écart, 0.0), std::max(écart, 0.0), true);
+                retient(std::max(écart, 0.0), std::max(écart, 0.0), true, !après, après);
         }
     }
     return r;
@@ -175,6 +182,16 @@ bool AuBoutDUnAutreMur(const IndexParois& parois, qint16 mur, QPointF m)
             trouvé = true;
     });
     return trouvé;
+}
+
+// Un coin du côté (a, b) est-il hors de la droite du mur (p, q) d'indice `mur`, au bout d'un
+// autre mur ?
+bool CoinAuBoutDUnAutreMur(const IndexParois& parois, qint16 mur, QPointF p, QPointF q, QPointF a, QPointF b)
+{
+    for (const QPointF c : {a, b})
+        if (DistanceÀLaDroite(c, p, q) > TolerancesParois::Bande && AuBoutDUnAutreMur(parois, mur, c))
+            return true;
+    return false;
 }
 
 // Le mur (p, q) dans la pièce de contour `s` : la longueur de ses parties dedans (hors de
@@ -256,10 +273,8 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
                               if (std::optional<MurPrèsDuCôté> m = MurPrèsDesParties(indice, p, q, a, b, h.parties)) {
                                   m->dansLaPièce = !m->prolongement && n >= 3
                                                    && DansLaPièce(p, q, sommets).first >= EntréeNégligeable;
-                                  if (!m->prolongement)
-                                      for (const QPointF c : {a, b})
-                                          if (DistanceÀLaDroite(c, p, q) > Bande && AuBoutDUnAutreMur(parois, indice, c))
-                                              m->coinAccrochéAilleurs = true;
+                                  m->coinAccrochéAilleurs =
+                                      !m->prolongement && CoinAuBoutDUnAutreMur(parois, indice, p, q, a, b);
                                   h.murs.append(*m);
                                   près.insert(indice);
                               }
@@ -269,16 +284,32 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
         const bool enFace = std::any_of(h.murs.cbegin(), h.murs.cend(), [](const MurPrèsDuCôté& m) { return !m.prolongement; });
         if (!enFace)
             for (const auto& [indice, sur] : mursDuCôté.value(h.côté)) {
+                // L'écart à la partie la plus proche, et où le mur est le long du côté par
+                // rapport à elle (aux deux, à égale distance).
                 std::optional<double> écart;
+                bool avant = false, après = false;
                 for (const Intervalle& partie : h.parties) {
-                    const double e = sur.second <= partie.first + PartieNégligeable ? partie.first - sur.second
-                                                                                    : sur.first - partie.second;
-                    if (e >= -PartieNégligeable && e <= VoisinageÀNommer)
-                        écart = std::min(écart.value_or(e), std::max(e, 0.0));
+                    const bool estAvant = sur.second <= partie.first + PartieNégligeable;
+                    const double e = estAvant ? partie.first - sur.second : sur.first - partie.second;
+                    if (e < -PartieNégligeable || e > VoisinageÀNommer)
+                        continue;
+                    const double ici = std::max(e, 0.0);
+                    if (écart && ici > *écart + PartieNégligeable)
+                        continue;
+                    if (!écart || ici < *écart - PartieNégligeable) {
+                        avant = false;
+                        après = false;
+                    }
+                    écart = std::min(écart.value_or(ici), ici);
+                    (estAvant ? avant : après) = true;
                 }
                 if (écart && std::none_of(h.murs.cbegin(), h.murs.cend(),
-                                          [indice = indice](const MurPrèsDuCôté& m) { return m.indice == indice; }))
-                    h.murs.append({indice, *écart, *écart, true});
+                                          [indice = indice](const MurPrèsDuCôté& m) { return m.indice == indice; })) {
+                    MurPrèsDuCôté m{indice, *écart, *écart, true};
+                    m.avant = avant;
+                    m.après = après;
+                    h.murs.append(m);
+                }
             }
         std::sort(h.murs.begin(), h.murs.end(),
                   [](const MurPrèsDuCôté& x, const MurPrèsDuCôté& y) { return x.indice < y.indice; });
@@ -298,6 +329,27 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
                 r.traversants.append({indice, dedans, extérieur});
         });
     return r;
+}
+
+bool CoinAccrochéAilleurs(const IndexParois& parois, const QList<QPointF>& sommets, const QList<CôtéPrèsDUnMur>& près)
+{
+    using TolerancesParois::Voisinage;
+    const qsizetype n = sommets.size();
+    for (const CôtéPrèsDUnMur& c : près) {
+        if (c.côté < 0 || c.côté >= n)
+            continue;
+        const QPointF a = sommets[c.côté], b = sommets[(c.côté + 1) % n];
+        bool trouvé = false;
+        parois.traitsPrès(std::min(a.x(), b.x()) - Voisinage, std::min(a.y(), b.y()) - Voisinage,
+                          std::max(a.x(), b.x()) + Voisinage, std::max(a.y(), b.y()) + Voisinage,
+                          [&](qint16 indice, QPointF p, QPointF q, bool) {
+                              if (indice == c.mur.indice && CoinAuBoutDUnAutreMur(parois, indice, p, q, a, b))
+                                  trouvé = true;
+                          });
+        if (trouvé)
+            return true;
+    }
+    return false;
 }
 
 const CompteCôtés& ComptesCôtés::de(int pièce) const

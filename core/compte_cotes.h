@@ -55,6 +55,10 @@ struct MurPrèsDuCôté {
     // reposerait, et la pièce tracée de nouveau avec lui resterait à côté de ce mur (un mur
     // déplacé loin des bouts des murs voisins, une cloison qui s'arrête avant lui).
     bool coinAccrochéAilleurs = false;
+    // Dans le prolongement de la partie, le long du côté (du sommet `côté` au suivant) : le
+    // mur s'arrête là où une partie commence (`avant`), ou commence là où elle finit
+    // (`après`) ; les deux pour un mur entre deux parties.
+    bool avant = false, après = false;
 };
 
 // Un côté dont une partie au moins est hors de tout mur et de toute autre pièce.
@@ -108,6 +112,12 @@ private:
     // Une référence rendue reste valable quand d'autres comptes s'ajoutent.
     mutable std::unordered_map<int, CompteCôtés> m_comptes;
 };
+
+// Une pièce sur aucun mur, dont les côtés `près` passent près des murs (`PlacePièce`) : un
+// coin de l'un de ces côtés est-il au bout d'un autre mur, hors de la droite du mur près du
+// côté ? L'aimant l'y reposerait, comme pour `MurPrèsDuCôté::coinAccrochéAilleurs`.
+bool CoinAccrochéAilleurs(const IndexParois& parois, const QList<QPointF>& sommets,
+                          const QList<CôtéPrèsDUnMur>& près);
 
 // Le contour `sommets` est-il une pièce ? Rien quand il l'est ; sinon ce qui ne va pas :
 // `Croisé` quand deux côtés qui ne se suivent pas se coupent (les coins cliqués dans le

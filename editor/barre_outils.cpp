@@ -30,13 +30,13 @@ QString finMurs()
 
 QString murExtérieur()
 {
-    return LignesAide({QStringLiteral("Trace un Mur extérieur. Clique gauche sur le point de départ pour commencer."),
+    return LignesAide({QStringLiteral("Trace un Mur extérieur. Clic gauche sur le point de départ pour commencer."),
                        finMurs()});
 }
 
 QString cloison()
 {
-    return LignesAide({QStringLiteral("Trace un Mur intérieur. Clique gauche sur le point de départ pour commencer."),
+    return LignesAide({QStringLiteral("Trace un Mur intérieur. Clic gauche sur le point de départ pour commencer."),
                        finMurs()});
 }
 
@@ -65,7 +65,7 @@ QString surface()
 
 QString pasZoom()
 {
-    return QStringLiteral("Cliquer avec appui sut la touche \"Majuscule\" pour augmenter le pas de zoom. Cliquer "
+    return QStringLiteral("Cliquer avec appui sur la touche \"Majuscule\" pour augmenter le pas de zoom. Cliquer "
                           "sur le bouton droit de la souris pour stopper la commande.");
 }
 
@@ -92,9 +92,9 @@ QString déplacementVue()
 
 QString tubeDansLocal()
 {
-    return LignesAide({QStringLiteral("Tracer le contour enveloppe de la boucle par saisies successives, (clique du "
+    return LignesAide({QStringLiteral("Tracer le contour enveloppe de la boucle par saisies successives, (clic du "
                                       "bouton gauche), des points d'ancrage de la boucle."),
-                       QStringLiteral("Terminer la saisie par un clique à droite.")});
+                       QStringLiteral("Terminer la saisie par un clic à droite.")});
 }
 
 } // namespace Aide

@@ -334,8 +334,8 @@ void SessionÉditeur::grilleTexte(int k, bool parTab)
     g.fixeTexte(5, 1, QString());
     (void)parTab;
     FinitGrillePropriétés(g, 5);
-    m_port.écritAide(QStringLiteral("Élément sélectionné : Etiquette.\r\nClique gauche sur la poignée pour déplacer, "
-                                    "Double clique pour modifier, Clic droit pour annuler."));
+    m_port.écritAide(QStringLiteral("Élément sélectionné : Etiquette.\r\nClic gauche sur la poignée pour déplacer, "
+                                    "Double-clic pour modifier, Clic droit pour annuler."));
 }
 
 void SessionÉditeur::choisitTexte(int k, double X, double Y)

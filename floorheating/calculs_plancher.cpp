@@ -434,6 +434,19 @@ void CalculsPlancher::toucheEditeur(CodeTouche touche, const QString& texte)
     }
 }
 
+void CalculsPlancher::quitteÉditeur(const QString& texte)
+{
+    if (!éditeur.visible)
+        return;
+    éditeur.visible = false;
+    éditeur.texte = texte;
+    // Une case que rien n'a changée ne se recalcule pas.
+    if (texte == grille(grilleOnglet()).texteCourant() || !enregistreEditeur(texte))
+        return;
+    calculeRésistances();
+    calculeÉmission();
+}
+
 void CalculsPlancher::défilement()
 {
     éditeur.visible = false;

@@ -119,6 +119,11 @@ public:
     void échappeListe() { liste.visible = false; }
     // Touche relâchée dans l'éditeur de texte, qui tient `texte`.
     void toucheEditeur(CodeTouche touche, const QString& texte);
+    // L'éditeur quitté sans Entrée, flèche ni Échap (Tab, Majuscule + Tab, un clic sur une
+    // autre case ou un autre contrôle, la fenêtre fermée), tenant `texte` : le texte va
+    // dans sa case comme par Entrée, et la feuille est recalculée ; refusé, le message le
+    // dit et la case garde ce qu'elle tenait. L'éditeur se ferme.
+    void quitteÉditeur(const QString& texte);
     // Défilement d'une grille par sa barre : les éditeurs se cachent.
     void défilement();
 

@@ -29,6 +29,12 @@ const QString SansLAimant =
                    "chaque coin de ce côté cliqué sur le trait du mur, le plan agrandi au besoin (« Zoom plus ») : un "
                    "coin de ce côté est au bout d'un autre mur, et l'aimant, qui accroche un coin au bout de mur près "
                    "du pointeur, l'y reposerait");
+// La même pour une pièce sur aucun mur, dont un coin est au bout d'un autre mur.
+const QString PièceSansLAimant =
+    QStringLiteral("la supprimer (« Supprimer la surface » de son dialogue) et la tracer de nouveau sans l'aimant, "
+                   "chaque coin cliqué sur le trait du mur près de lui, le plan agrandi au besoin (« Zoom plus ») : "
+                   "un coin de la pièce est au bout d'un autre mur, et l'aimant, qui accroche un coin au bout de mur "
+                   "près du pointeur, l'y reposerait");
 // Ce qui reste à faire quand aucun mur qui compte n'est en face de la partie ; `autre` : un
 // mur qui compte s'arrête dans son prolongement.
 QString TracerCeQuiLaBorde(bool autre)
@@ -137,7 +143,7 @@ QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés&
         QList<CôtéPrèsDUnMur> près;
         PlacePièce(parois, sommets, &près);
         if (const std::optional<ÉcartAuxMurs> e = ÉcartDesCôtés(près))
-            r << TextesPertes::PièceSansMur(nom, e);
+            r << TextesPertes::PièceSansMur(nom, e, CoinAccrochéAilleurs(parois, sommets, près));
         else if (perteOubliée)
             r << TextesPertes::PièceNonPlusSurUnMur(nom);
         return r;
@@ -153,7 +159,7 @@ QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés&
                          m.prolongement, AutrePièceSurLeMur(tronçons, m.indice, pièce.indice), m.dansLaPièce,
                          m.prolongement || !compté ? QStringList()
                                                    : BaiesDevantLesParties(plan, tronçons, pièce, h, m.indice, baies),
-                         compté, m.coinAccrochéAilleurs});
+                         compté, m.coinAccrochéAilleurs, m.avant && m.après});
         }
         r << TextesPertes::CôtéHorsMur(nom, TextesPertes::NomDuCôté(sommets, h.côté), TextesPertes::EnMètres(h.longueur),
                                        murs);
@@ -182,7 +188,7 @@ QString EnMètres(double unités)
     return FormatMasque(unités / 100, MasquesPertes::Surface);
 }
 
-QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& près)
+QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& près, bool coinAccrochéAilleurs)
 {
     if (!près)
         return QStringLiteral("%1 n'est sur aucun mur : sa perte de chaleur ne se calcule pas, elle se tape dans le "
@@ -191,7 +197,7 @@ QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& pr
     return QStringLiteral("%1 n'est sur aucun mur : ses côtés passent %2 des murs sans être posés dessus, aucun mur "
                           "n'y est compté et sa perte de chaleur ne se calcule pas. Pour qu'elle se calcule, %3. Sinon, "
                           "sa perte se tape dans le dialogue de la pièce (« Propriétés »).")
-        .arg(LaPièceEnTête(nom), Écart(*près), AvecLAimant);
+        .arg(LaPièceEnTête(nom), Écart(*près), coinAccrochéAilleurs ? PièceSansLAimant : AvecLAimant);
 }
 
 QString PièceNonPlusSurUnMur(const QString& nom)
@@ -221,8 +227,14 @@ QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& 
         QString leMur = QStringLiteral("le mur n° %1 (%2 m)").arg(m.numéro).arg(m.longueur);
         if (!m.compte)
             leMur += QStringLiteral(", qui ne compte dans aucune perte (son Tau ou sa hauteur est nul),");
+        // Le mur qui touche la partie, à l'un de ses bouts (avant elle ou après elle le long
+        // du côté, le texte vaut pour l'un et l'autre), ou entre deux de ses parties.
         if (m.prolongement && FormatMasque(m.écart.à, MasquesPertes::Perte) == QStringLiteral("0"))
-            près << leMur + QStringLiteral(" s'arrête là où cette longueur commence, et le côté continue sans mur");
+            près << leMur
+                        + (m.entreDeuxParties ? QStringLiteral(" s'arrête aux bouts de cette longueur, et le côté "
+                                                               "continue sans mur au-delà de lui, de part et d'autre")
+                                              : QStringLiteral(" s'arrête au bout de cette longueur, et le côté "
+                                                               "continue sans mur au-delà de lui"));
         else if (m.prolongement)
             près << leMur + QStringLiteral(" s'arrête %1 d'elle, dans le prolongement du côté").arg(Écart(m.écart));
         else if (m.traverse)

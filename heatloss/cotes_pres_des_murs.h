@@ -78,8 +78,11 @@ QString LaPièce(const QString& nom);
 QString LaPièceEnTête(const QString& nom);
 // Une pièce sur aucun mur : sa perte ne se calcule pas, elle se tape. `près` : ses côtés
 // passent près des murs sans être sur eux (tracée à côté, sans l'aimant), à cet écart ; le
-// texte dit alors comment la tracer sur eux.
-QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& près = std::nullopt);
+// texte dit alors comment la tracer sur eux : avec l'aimant, ou sans lui quand un coin de
+// ces côtés est au bout d'un autre mur, où l'aimant le reposerait (`coinAccrochéAilleurs`,
+// core/compte_cotes.h).
+QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& près = std::nullopt,
+                     bool coinAccrochéAilleurs = false);
 // Une pièce sur aucun mur dont la perte calculée vient d'être oubliée.
 QString PièceNonPlusSurUnMur(const QString& nom);
 // Un mur près d'une partie hors mur, tel que le texte le nomme : son numéro, sa longueur
@@ -87,7 +90,8 @@ QString PièceNonPlusSurUnMur(const QString& nom);
 // pièce est posée sur lui ; s'il traverse la pièce ; ses baies dont la marque est devant la
 // partie sans compter dans aucune pièce (« 1 × « Fenêtre … » ») ; s'il compte dans les
 // pertes ; en face de la partie, si un coin du côté est au bout d'un autre mur, hors de sa
-// droite (`MurPrèsDuCôté::coinAccrochéAilleurs`).
+// droite (`MurPrèsDuCôté::coinAccrochéAilleurs`) ; dans le prolongement du côté, s'il est
+// entre deux parties hors mur, qu'il touche l'une et l'autre.
 struct MurNommé {
     int numéro = 0;
     QString longueur;
@@ -98,6 +102,7 @@ struct MurNommé {
     QStringList baies = {};
     bool compte = true;
     bool coinAccrochéAilleurs = false;
+    bool entreDeuxParties = false;
 };
 // Le côté `côté` (« le côté n° 3 (15.00 m, en bas) ») de la pièce n'est sur aucun mur sur
 // `horsMur` (« 4.00 »), `murs` passant près de cette partie.

@@ -378,6 +378,7 @@ void FenêtreDéperditions::quitteCellule(int grille, int ligneQuittée)
     if (ligneQuittée == LigneRégion || ligneQuittée == LigneDépartement || ligneQuittée == LigneCommune
         || ligneQuittée == LigneÉtanchéité)
         return;
+    gardeBoîte(ligneQuittée);
     m_boîte.texte.clear();
     m_boîte.visible = false;
 }
@@ -421,6 +422,33 @@ void FenêtreDéperditions::toucheBoîte(CodeTouche touche)
         quitteCellule(0, r);
         g.fixeLigneCourante(LigneTempératureExt);
         changementCellule(0);
+    }
+}
+
+void FenêtreDéperditions::quitteBoîte()
+{
+    if (m_onglet != 0)
+        return;
+    gardeBoîte(m_déperditions.FeuilleDéperditions().ligneCourante());
+}
+
+void FenêtreDéperditions::gardeBoîte(int ligne)
+{
+    if (!m_boîte.visible || m_onglet != 0)
+        return;
+    m_boîte.visible = false;
+    m_boîte.focus = false;
+    const Grille& f = m_déperditions.FeuilleDéperditions();
+    // Les lignes à liste du site ne prennent rien de la boîte ; une valeur que rien n'a
+    // changée ne se recalcule pas.
+    if ((ligne >= LigneRégion && ligne <= LigneCommune) || ligne < 0 || ligne >= f.lignes()
+        || m_boîte.texte.trimmed() == f.texte(ligne, PremièreColonneValeur).trimmed())
+        return;
+    // Refusée, la valeur est dite par son message et la ligne garde la sienne ; la boîte
+    // ne se rouvre pas : le geste de la personne mène où il va.
+    if (!valideLigne(ligne, m_boîte.texte)) {
+        m_boîte.visible = false;
+        m_boîte.focus = false;
     }
 }
 

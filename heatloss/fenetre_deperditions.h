@@ -133,10 +133,18 @@ public:
     // Les lignes d'en-tête (`EstLigneEntête`) ne s'éditent pas : un clic n'y ouvre rien.
     void clicCellule(int grille);
     void changementCellule(int grille);
+    // La cellule courante quitte la ligne `ligneQuittée` : ce qui est tapé dans la boîte
+    // ouverte sur elle y va d'abord, comme par `quitteBoîte`, puis la boîte se cache ; elle
+    // reste sur les lignes à liste (site, étanchéité).
     void quitteCellule(int grille, int ligneQuittée);
     void défilement(int grille);
     void clicBoîte();
     void toucheBoîte(CodeTouche touche);
+    // La boîte quittée sans Entrée, flèche ni Échap (Tab, Majuscule + Tab, un clic sur une
+    // autre cellule ou un autre contrôle, la fenêtre fermée) : ce qui y est tapé va dans la
+    // ligne courante comme par Entrée, et la pièce est recalculée ; refusé, le message le
+    // dit et la ligne garde sa valeur. La boîte se ferme, la cellule courante ne bouge pas.
+    void quitteBoîte();
     // Un caractère tapé sur la feuille elle-même (la boîte cachée, après un message par
     // exemple) : la boîte s'ouvre sur la cellule courante avec ce caractère, là où un clic
     // l'ouvrirait ; rien sur une ligne à liste du site, un en-tête ou une cellule sans
@@ -179,6 +187,9 @@ private:
     // La valeur tapée pour une ligne ; faux quand elle est refusée (un message l'a dit, la
     // ligne est inchangée, la boîte rouverte sur elle).
     bool valideLigne(int ligne, const QString& texte);
+    // Ce qui est tapé dans la boîte ouverte sur la ligne `ligne`, quittée : gardé ou refusé
+    // (`quitteBoîte`), la boîte fermée.
+    void gardeBoîte(int ligne);
     // Les services des règles du site : messages, distance à la mer, recalcul de la pièce.
     struct ServicesSite servicesSite();
     void rechercheHaut(bool suiteBas);

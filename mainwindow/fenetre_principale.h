@@ -334,8 +334,11 @@ QString SiteÀChoisir();   // une pièce et pas de site : « Site de l'étude…
 
 namespace TextesPertesChaleur {
 // « Estimation des pertes de chaleur… » sur une pièce dont aucun côté n'est sur un mur ;
-// `près` : ses côtés passent près des murs sans être sur eux, à cet écart.
-QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& près = std::nullopt);
+// `près` : ses côtés passent près des murs sans être sur eux, à cet écart ;
+// `coinAccrochéAilleurs` : un coin de ces côtés est au bout d'un autre mur, où l'aimant le
+// reposerait.
+QString PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& près = std::nullopt,
+                     bool coinAccrochéAilleurs = false);
 } // namespace TextesPertesChaleur
 
 // Titre de la fenêtre principale.

@@ -2,6 +2,7 @@
 
 #include "mainwindow/fenetre_principale.h"
 
+#include "core/compte_cotes.h"
 #include "core/messages.h"
 #include "core/nombres.h"
 #include "core/parois_pieces.h"
@@ -13,9 +14,10 @@
 #include "identification/recalcul_pieces.h"
 #include "mainwindow/etude.h"
 
-QString TextesPertesChaleur::PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& près)
+QString TextesPertesChaleur::PièceSansMur(const QString& nom, const std::optional<ÉcartAuxMurs>& près,
+                                          bool coinAccrochéAilleurs)
 {
-    return TextesPertes::PièceSansMur(nom, près);
+    return TextesPertes::PièceSansMur(nom, près, coinAccrochéAilleurs);
 }
 
 RecalculPièces FenêtrePrincipale::recalculs()
@@ -53,7 +55,9 @@ bool FenêtrePrincipale::EstimationPertes()
         LectureNomTempératurePièce(plan, pièce, nom, température);
         QList<CôtéPrèsDUnMur> près;
         PlacePièce(parois, sommets(pièce), &près);
-        m_messages.affiche(TextesPertesChaleur::PièceSansMur(nom, ÉcartDesCôtés(près)), BoutonsMessage::Ok,
+        m_messages.affiche(TextesPertesChaleur::PièceSansMur(nom, ÉcartDesCôtés(près),
+                                                             CoinAccrochéAilleurs(parois, sommets(pièce), près)),
+                           BoutonsMessage::Ok,
                            IcôneMessage::Critique, titre);
         return false;
     }

@@ -93,9 +93,59 @@ private:
     bool m_choisie = false;
 };
 
+// Ce qui avertit la feuille qu'on quitte l'éditeur sans Entrée, flèche ni Échap. Enfant
+// de l'éditeur, il vit et meurt avec lui.
+class QuittéÉditeur : public QObject {
+public:
+    QuittéÉditeur(QLineEdit& éditeur, std::function<void(ÉditeurEnPlace::Sortie)> quitté)
+        : QObject(&éditeur)
+        , m_éditeur(éditeur)
+        , m_quitté(std::move(quitté))
+    {
+        setObjectName(QStringLiteral("QuittéÉditeur"));
+        éditeur.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (objet != &m_éditeur || !m_éditeur.isVisible())
+            return false;
+        if (e->type() == QEvent::KeyPress) {
+            const auto* touche = static_cast<QKeyEvent*>(e);
+            const bool maj = touche->key() == Qt::Key_Backtab
+                || (touche->key() == Qt::Key_Tab && touche->modifiers().testFlag(Qt::ShiftModifier));
+            if (touche->key() != Qt::Key_Tab && touche->key() != Qt::Key_Backtab)
+                return false;
+            m_quitté(maj ? ÉditeurEnPlace::Sortie::MajTab : ÉditeurEnPlace::Sortie::Tab);
+            return true;
+        }
+        if (e->type() == QEvent::FocusOut && ÉditeurEnPlace::FocusPourUnAutreContrôle(*e))
+            m_quitté(ÉditeurEnPlace::Sortie::AutreContrôle);
+        return false;
+    }
+
+private:
+    QLineEdit& m_éditeur;
+    std::function<void(ÉditeurEnPlace::Sortie)> m_quitté;
+};
+
 } // namespace
 
 namespace ÉditeurEnPlace {
+
+bool FocusPourUnAutreContrôle(const QEvent& e)
+{
+    if (e.type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason raison = static_cast<const QFocusEvent&>(e).reason();
+    return raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason;
+}
+
+void QuandQuitté(QLineEdit& éditeur, std::function<void(Sortie)> quitté)
+{
+    new QuittéÉditeur(éditeur, std::move(quitté));
+}
 
 void MontreValeur(QLineEdit& éditeur, const QString& texte)
 {

@@ -11,11 +11,19 @@
 //   Fin ou un clic de plus dans l'éditeur y posent le curseur, comme dans toute boîte ;
 // - tant que rien n'a été tapé ni montré du curseur, la valeur reste choisie quand le focus
 //   revient à l'éditeur (après le message d'un refus, Tab ou un clic qui y revient).
+//
+// Quitter l'éditeur autrement que par Échap (Entrée, Tab, une flèche, un clic ailleurs)
+// garde ce qui y est tapé, ou le refuse aussitôt par un message qui dit pourquoi : chaque
+// feuille le fait par sa propre logique, avertie par `QuandQuitté` des sorties que ses
+// touches ne voient pas.
 
 #include "core/ouverture_editeur.h"
 
 #include <QString>
 
+#include <functional>
+
+class QEvent;
 class QLineEdit;
 
 namespace ÉditeurEnPlace {
@@ -27,5 +35,22 @@ void MontreCurseurÀLaFin(QLineEdit& éditeur, const QString& texte);
 // Montre l'éditeur tel que la logique de sa feuille le tient : une ouverture pas encore
 // montrée l'est selon son genre ; sinon seul un texte changé par la logique est récrit.
 void Suit(QLineEdit& éditeur, const QString& texte, const OuvertureÉditeur& ouverture);
+
+// Le focus que perd un éditeur (l'événement `e`, de tout genre) part-il à un autre
+// contrôle de sa fenêtre (un clic sur une autre cellule, un bouton, Tab) ? Non quand une
+// autre fenêtre s'active (un message, une fenêtre qu'un calcul montre) ou qu'une liste
+// s'ouvre : l'éditeur reste ouvert, et le focus lui revient.
+bool FocusPourUnAutreContrôle(const QEvent& e);
+
+// Comment la personne quitte un éditeur sans Entrée, flèche ni Échap.
+enum class Sortie {
+    Tab,           // Tab
+    MajTab,        // Majuscule + Tab
+    AutreContrôle, // le focus pris par un autre contrôle de la fenêtre (un clic ailleurs)
+};
+// `quitté` est appelé quand la personne quitte ainsi l'éditeur montré. Tab et Majuscule +
+// Tab ne passent pas au contrôle suivant : la fenêtre rend la main à sa grille. Un éditeur
+// qu'on cache ne se quitte pas.
+void QuandQuitté(QLineEdit& éditeur, std::function<void(Sortie)> quitté);
 
 } // namespace ÉditeurEnPlace

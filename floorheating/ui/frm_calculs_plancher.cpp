@@ -168,6 +168,14 @@ void Frm_CalculsPlancher::disposeContrôles()
     }
     m_éditeur->hide();
     m_éditeur->installEventFilter(this);
+    // Tab, Majuscule + Tab ou un clic ailleurs : ce qui est tapé est gardé, ou refusé par
+    // son message ; la grille reprend la main, ou le contrôle cliqué garde le focus.
+    ÉditeurEnPlace::QuandQuitté(*m_éditeur, [this](ÉditeurEnPlace::Sortie sortie) {
+        m_calculs.quitteÉditeur(m_éditeur->text());
+        rafraîchit();
+        if (sortie != ÉditeurEnPlace::Sortie::AutreContrôle)
+            vue(m_calculs.grilleOnglet())->setFocus();
+    });
 
     m_liste = new QComboBox(this);
     m_liste->setEditable(false);
@@ -516,7 +524,10 @@ bool Frm_CalculsPlancher::event(QEvent* e)
 
 void Frm_CalculsPlancher::done(int r)
 {
-    // Valider, fermer ou Échap : le plancher montré puis le choix de l'étude sont écrits.
+    // Valider, fermer ou Échap : le plancher montré puis le choix de l'étude sont écrits,
+    // avec ce qui est tapé dans l'éditeur encore ouvert (ou refusé par son message).
+    if (m_éditeur->isVisible())
+        m_calculs.quitteÉditeur(m_éditeur->text());
     m_calculs.ferme();
     QDialog::done(r);
 }

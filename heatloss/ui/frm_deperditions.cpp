@@ -122,6 +122,21 @@ void Frm_Deperditions::construit()
     m_text1->hide();
     m_text1->installEventFilter(this);
     connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& t) { m_logique.fixeTexteBoîte(t); });
+    // Tab, Majuscule + Tab ou un clic ailleurs : ce qui est tapé est gardé, ou refusé par
+    // son message ; la feuille reprend la main (le contrôle cliqué garde le focus).
+    ÉditeurEnPlace::QuandQuitté(*m_text1, [this](ÉditeurEnPlace::Sortie sortie) {
+        m_logique.fixeTexteBoîte(m_text1->text());
+        m_logique.quitteBoîte();
+        if (sortie != ÉditeurEnPlace::Sortie::AutreContrôle) {
+            synchronise();
+            return;
+        }
+        // Le contrôle cliqué garde le focus que la feuille lui laisse.
+        m_text1->hide();
+        m_feuille->rafraîchit();
+        if (const QString aide = m_logique.aide(); m_aide->text() != aide)
+            m_aide->setText(aide);
+    });
 
     // `Combo1` : la liste flottante.
     m_combo1 = new QComboBox(m_feuille);
@@ -255,7 +270,12 @@ void Frm_Deperditions::showEvent(QShowEvent* e)
 
 void Frm_Deperditions::reject()
 {
-    // Case de fermeture comme Échap : « Dideveraviva.ini » écrit, la fenêtre cachée.
+    // Case de fermeture comme Échap : « Dideveraviva.ini » écrit, la fenêtre cachée. Ce qui
+    // est tapé dans la boîte encore ouverte est gardé d'abord, ou refusé par son message.
+    if (m_text1->isVisible()) {
+        m_logique.fixeTexteBoîte(m_text1->text());
+        m_logique.quitteBoîte();
+    }
     m_logique.fermeture();
     synchronise();
     QDialog::reject();

@@ -37,18 +37,21 @@ QRect enPixels(int x, int y, int l, int h)
     return QRect(px(x), px(y), px(l), px(h));
 }
 
-// Éditeur en place : Entrée le referme (le signal `entree` est émis).
+// Éditeur en place : Entrée le referme en gardant la saisie (`quandEntrée`), Échap en
+// l'abandonnant (`quandÉchap`).
 class ÉditeurCellule : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
     std::function<void()> quandEntrée;
+    std::function<void()> quandÉchap;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (CodeToucheDeQt(*e) == CodeTouche::Entrée) {
-            if (quandEntrée)
-                quandEntrée();
+        const CodeTouche touche = CodeToucheDeQt(*e);
+        if (touche == CodeTouche::Entrée || touche == CodeTouche::Échap) {
+            if (const auto& quand = touche == CodeTouche::Entrée ? quandEntrée : quandÉchap)
+                quand();
             return;
         }
         QLineEdit::keyPressEvent(e);
@@ -153,12 +156,14 @@ Frm_Parametrage::Frm_Parametrage(FenêtrePrincipale& logique, QWidget* parent)
     éditeurLocaux->setFrame(false);
     éditeurLocaux->hide();
     éditeurLocaux->quandEntrée = [this] { entrée(m_celluleLocaux); };
+    éditeurLocaux->quandÉchap = [this] { abandonne(m_celluleLocaux); };
     m_éditeurLocaux = éditeurLocaux;
     auto* éditeurDéfauts = new ÉditeurCellule(m_frame5);
     éditeurDéfauts->setObjectName(QStringLiteral("Text3"));
     éditeurDéfauts->setFrame(false);
     éditeurDéfauts->hide();
     éditeurDéfauts->quandEntrée = [this] { entrée(m_celluleDéfauts); };
+    éditeurDéfauts->quandÉchap = [this] { abandonne(m_celluleDéfauts); };
     m_éditeurDéfauts = éditeurDéfauts;
     m_celluleLocaux.vue = m_locaux;
     m_celluleLocaux.éditeur = m_éditeurLocaux;
@@ -353,6 +358,20 @@ void Frm_Parametrage::entrée(CelluleÉditée& cellule)
     cellule.vue->rafraîchit();
 }
 
+void Frm_Parametrage::abandonne(CelluleÉditée& cellule)
+{
+    // La cellule reprend ce qu'elle tenait à l'ouverture de l'éditeur : la frappe, qui y
+    // allait à mesure, est défaite.
+    if (!cellule.ouverte())
+        return;
+    Grille& g = *cellule.vue->grille();
+    if (cellule.ligne < g.lignes() && cellule.colonne < g.colonnes())
+        g.fixeTexte(cellule.ligne, cellule.colonne, cellule.avant);
+    fermeÉditeur(cellule);
+    cellule.vue->rafraîchit();
+    cellule.vue->setFocus();
+}
+
 bool Frm_Parametrage::valide()
 {
     // Un nombre tapé sans Entrée compte ; un nombre refusé garde la fenêtre ouverte.
@@ -396,25 +415,23 @@ bool Frm_Parametrage::eventFilter(QObject* objet, QEvent* e)
 {
     // L'éditeur d'une cellule que le focus quitte (Tab, un clic ailleurs) termine sa
     // saisie ; une autre fenêtre qui s'active (un message) ne termine rien.
-    if (e->type() == QEvent::FocusOut) {
+    if (ÉditeurEnPlace::FocusPourUnAutreContrôle(*e)) {
         const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
-        if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
-            for (CelluleÉditée* cellule : {&m_celluleLocaux, &m_celluleDéfauts}) {
-                if (objet != cellule->éditeur)
-                    continue;
-                // Quittée par un clic, la saisie se termine une fois le clic fini : un message
-                // montré pendant l'appui laisserait le bouton cliqué enfoncé, son relâchement
-                // perdu (le clic sur « Valider » ou sur une cellule termine d'abord lui-même).
-                // Refusée, la saisie garde l'éditeur et le curseur sur sa cellule, une fois le
-                // focus parti là où Tab ou le clic le menait.
-                if (raison == Qt::MouseFocusReason) {
-                    QTimer::singleShot(0, this, [this, cellule] {
-                        if (!termineCellule(*cellule))
-                            revientÀLaCellule(*cellule);
-                    });
-                } else if (!termineCellule(*cellule)) {
-                    QTimer::singleShot(0, this, [this, cellule] { revientÀLaCellule(*cellule); });
-                }
+        for (CelluleÉditée* cellule : {&m_celluleLocaux, &m_celluleDéfauts}) {
+            if (objet != cellule->éditeur)
+                continue;
+            // Quittée par un clic, la saisie se termine une fois le clic fini : un message
+            // montré pendant l'appui laisserait le bouton cliqué enfoncé, son relâchement
+            // perdu (le clic sur « Valider » ou sur une cellule termine d'abord lui-même).
+            // Refusée, la saisie garde l'éditeur et le curseur sur sa cellule, une fois le
+            // focus parti là où Tab ou le clic le menait.
+            if (raison == Qt::MouseFocusReason) {
+                QTimer::singleShot(0, this, [this, cellule] {
+                    if (!termineCellule(*cellule))
+                        revientÀLaCellule(*cellule);
+                });
+            } else if (!termineCellule(*cellule)) {
+                QTimer::singleShot(0, this, [this, cellule] { revientÀLaCellule(*cellule); });
             }
         }
     }

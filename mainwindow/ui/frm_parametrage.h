@@ -7,7 +7,8 @@
 // Les nombres tapés (les distances, les valeurs par défaut, les températures des locaux)
 // suivent la règle commune des saisies : la saisie se termine par Entrée, quand le focus
 // s'en va, ou par « Valider » ; un texte refusé est dit, la boîte ou la cellule reprend sa
-// valeur, le curseur y revient et la fenêtre reste ouverte. L'éditeur d'une cellule choisie
+// valeur, le curseur y revient et la fenêtre reste ouverte. Échap dans l'éditeur d'une
+// cellule abandonne sa saisie : la cellule reprend ce qu'elle tenait. L'éditeur d'une cellule choisie
 // d'un clic s'ouvre sur son texte sélectionné, et le reprend sélectionné après un refus : une
 // touche le remplace, comme dans un tableur (core/ui/editeur_en_place.h).
 
@@ -71,6 +72,8 @@ private:
     // cellule et l'éditeur reprennent ce qu'ils tenaient).
     bool termineCellule(CelluleÉditée& cellule);
     void fermeÉditeur(CelluleÉditée& cellule);
+    // Échap dans l'éditeur : la cellule reprend ce qu'elle tenait, l'éditeur se ferme.
+    void abandonne(CelluleÉditée& cellule);
     // L'éditeur rendu à la cellule dont la saisie vient d'être refusée.
     void revientÀLaCellule(CelluleÉditée& cellule);
 

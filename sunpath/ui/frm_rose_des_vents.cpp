@@ -162,6 +162,21 @@ Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperdit
     m_éditeur->hide();
     m_éditeur->installEventFilter(this);
     connect(m_éditeur, &QLineEdit::textEdited, this, [this](const QString& t) { m_saisie->fixeTexte(t); });
+    // Tab, Majuscule + Tab ou un clic sur un autre contrôle (« Imprimer », une case des
+    // mois…) : la hauteur tapée est validée comme en quittant sa cellule ; Tab rend la main
+    // à la grille, le contrôle cliqué garde le focus.
+    ÉditeurEnPlace::QuandQuitté(*m_éditeur, [this](ÉditeurEnPlace::Sortie sortie) {
+        if (sortie != ÉditeurEnPlace::Sortie::AutreContrôle) {
+            valideSaisie();
+            return;
+        }
+        if (!m_saisie->visible())
+            return;
+        m_saisie->fixeTexte(m_éditeur->text());
+        m_saisie->valide();
+        m_éditeur->hide();
+        m_grille->rafraîchit();
+    });
 
     connect(m_grille, &VueGrille::caractereTape, this, [this](const QString& t) {
         if (m_saisie->visible() || t.isEmpty())

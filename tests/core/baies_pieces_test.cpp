@@ -306,6 +306,11 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
         // Ceux en face desquels un coin du côté est au bout d'un autre mur, hors de leur
         // droite : l'aimant l'y reposerait.
         QList<int> coinAccroché = {};
+        // Dans le prolongement, le long du côté : les murs qui commencent là où une partie
+        // finit, et ceux qui sont entre deux parties ; les autres s'arrêtent là où elle
+        // commence.
+        QList<int> après = {};
+        QList<int> entreDeux = {};
     };
     const auto avec = [](QList<essai_baies_pieces::Objet> murs, const QList<essai_baies_pieces::Objet>& pièces) {
         murs += pièces;
@@ -329,15 +334,23 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
          {{0, 1000, {{1, 20, false}, {2, 20, false}}}}},
         // La pièce tracée 1 m au-delà de la façade : son côté du haut sur aucun mur, la
         // façade à 1 m de lui, qui traverse la pièce ; ses côtés de gauche et de droite sur
-        // 1 m sans mur, les murs qui longent le reste de ces côtés dans leur prolongement.
+        // 1 m sans mur, les murs qui longent le reste de ces côtés dans leur prolongement :
+        // le côté de droite, tracé vers le bas, commence sans mur et le mur 3 commence là
+        // où sa partie sans mur finit ; celui de gauche, tracé vers le haut, finit sans mur
+        // après le mur 5.
         {"un côté 1 m au-delà de la façade", avec(Murs(), {{Pièce, Rectangle(0, -100, 1000, 480)}}),
          {{0, 1000, {{1, 100, false}, {2, 100, false}}}, {1, 100, {{3, 0, true}}}, {3, 100, {{5, 0, true}}}},
          {},
-         {1, 2}},
+         {1, 2},
+         {},
+         {3}},
         // À 1.50 m au-delà : la façade n'est plus près du côté, elle passe dans la pièce.
         {"un côté 1.50 m au-delà de la façade", avec(Murs(), {{Pièce, Rectangle(0, -150, 1000, 480)}}),
          {{0, 1000, {}}, {1, 150, {{3, 0, true}}}, {3, 150, {{5, 0, true}}}},
-         {{1, 600}, {2, 400}}},
+         {{1, 600}, {2, 400}},
+         {},
+         {},
+         {3}},
         // Le mur de 4 m ôté : le mur de 6 m, qui longe le reste du côté, s'arrête au bout de
         // la partie sans mur.
         {"le mur de 4 m effacé",
@@ -350,6 +363,26 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
          {{Ext, {{0, 0}, {600, 0}}}, {Ext, {{1000, 0}, {1000, 480}}}, {Ext, {{600, 0}, {600, 480}}},
           {Pièce, Rectangle(600, 0, 1000, 480)}},
          {{0, 400, {{1, 0, true}}}, {2, 400, {}}}},
+        // Le même mur coupé, la pièce en deçà de son début : le côté du haut, tracé vers la
+        // droite, est sans mur jusqu'au mur de 4 m, qui commence au bout de la partie.
+        {"le mur du haut coupé, la pièce avant son début",
+         {{Ext, {{600, 0}, {1000, 0}}}, {Ext, {{0, 480}, {0, 0}}}, {Ext, {{600, 0}, {600, 480}}},
+          {Pièce, Rectangle(0, 0, 600, 480)}},
+         {{0, 600, {{1, 0, true}}}, {2, 600, {}}},
+         {},
+         {},
+         {},
+         {1}},
+        // Seul le milieu de la façade tracé : le côté est sans mur à ses deux bouts, le mur
+        // entre ses deux parties.
+        {"la façade tracée au milieu du côté seulement",
+         avec({{Ext, {{300, 0}, {700, 0}}}, Murs()[2], Murs()[3], Murs()[4]}, {{Pièce, Rectangle(0, 0, 1000, 480)}}),
+         {{0, 600, {{1, 0, true}}}},
+         {},
+         {},
+         {},
+         {},
+         {1}},
         // Une pièce accrochée au bout d'une cloison qui s'arrête 20 cm avant la façade : son
         // côté du haut passe à 20 cm du mur de 4 m, un coin au bout de la cloison.
         {"un coin au bout d'une cloison qui s'arrête avant la façade",
@@ -387,6 +420,10 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
                 EXPECT_EQ(compte.horsMur[i].murs[j].prolongement, prolongement);
                 EXPECT_EQ(compte.horsMur[i].murs[j].dansLaPièce, c.dansLaPièce.contains(indice)) << indice;
                 EXPECT_EQ(compte.horsMur[i].murs[j].coinAccrochéAilleurs, c.coinAccroché.contains(indice)) << indice;
+                const bool entre = c.entreDeux.contains(indice);
+                EXPECT_EQ(compte.horsMur[i].murs[j].après, prolongement && (entre || c.après.contains(indice))) << indice;
+                EXPECT_EQ(compte.horsMur[i].murs[j].avant, prolongement && (entre || !c.après.contains(indice)))
+                    << indice;
             }
         }
         ASSERT_EQ(compte.traversants.size(), c.traversants.size());

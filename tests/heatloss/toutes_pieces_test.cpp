@@ -334,6 +334,13 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
         plan.ObjetY1[k] = Valeur(y);
         plan.ObjetY2[k] = Valeur(y);
     };
+    // Le mur du haut, la cloison de droite et le mur du bas à 20 cm au dehors du séjour.
+    const auto ÉcarteLesMurs = [&](ModèlePlan& p) {
+        déplaceY(p, 1, -20);
+        p.ObjetX1[2] = Valeur(520);
+        p.ObjetX2[2] = Valeur(520);
+        déplaceY(p, 3, 420);
+    };
     const auto basÀ = [&](double cm, bool dansLaPièce = false) {
         return TextesPertes::CôtéHorsMur(séjour, bas, QStringLiteral("5.00"),
                                          {Mur{3, QStringLiteral("5.00"), {cm, cm}, false, false, dansLaPièce, {}, true,
@@ -344,6 +351,9 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
         std::function<void(ModèlePlan&)> fait;
         QStringList dits; // par chaque recalcul qui suit le geste
         bool calculée = true;
+        // Sans perte calculée, le texte revient encore du recalcul suivant (la pièce près
+        // des murs) ; celui de la perte oubliée ne vient qu'une fois.
+        bool revient = false;
     } cas[] = {
         {"le mur du bas à 8 cm sous le côté, sans l'aimant", [&](ModèlePlan& p) { déplaceY(p, 3, 408); },
          {basÀ(8), gaucheOuvert}},
@@ -370,6 +380,17 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
          },
          {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("3.00"),
                                     {Mur{5, QStringLiteral("1.00"), {0, 0}, true}})}},
+        // Une cloison d'un mètre au milieu du côté gauche : elle compte, les deux parties qui
+        // restent sont dites, la cloison entre elles.
+        {"une cloison d'un mètre au milieu du côté gauche",
+         [](ModèlePlan& p) {
+             ASSERT_TRUE(p.RedimensionneVariables());
+             PoseLigne(p, 5, QStringLiteral("Cloison"), {0, 250}, {0, 150});
+             p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.20"))});
+         },
+         {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("3.00"),
+                                    {Mur{5, QStringLiteral("1.00"), {0, 0}, true, false, false, {}, true, false,
+                                         true}})}},
         // Une cloison de Tau 0 près du côté ne compterait pour rien : le côté reste sans mur
         // qui compte, et se dit, la cloison nommée comme telle.
         {"une cloison de Tau 0 à 30 cm du côté gauche",
@@ -389,6 +410,24 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
          },
          {TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("4.00"),
                                     {Mur{5, QStringLiteral("3.00"), {0, 0}, true, false, false, {}, false}})}},
+        // Ses trois murs déplacés de 20 cm vers le dehors : le séjour n'est sur aucun mur, et
+        // l'aimant reposerait ses coins sur eux.
+        {"ses trois murs à 20 cm au dehors", [&](ModèlePlan& p) { ÉcarteLesMurs(p); },
+         {TextesPertes::PièceSansMur(séjour, ÉcartAuxMurs{20, 20})},
+         false,
+         true},
+        // Les mêmes, et une cloison qui part vers le haut du coin du haut à gauche : l'aimant
+        // reposerait ce coin à son bout, hors du mur du haut ; la pièce se retrace sans lui.
+        {"ses trois murs à 20 cm au dehors, un coin au bout d'une cloison",
+         [&](ModèlePlan& p) {
+             ÉcarteLesMurs(p);
+             ASSERT_TRUE(p.RedimensionneVariables());
+             PoseLigne(p, 5, QStringLiteral("Cloison"), {0, 0}, {0, -300});
+             p.ObjetParoi[5] = *ÉcritParoi({Partie(5, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.50"))});
+         },
+         {TextesPertes::PièceSansMur(séjour, ÉcartAuxMurs{20, 20}, true)},
+         false,
+         true},
         {"tous ses murs déplacés loin",
          [&](ModèlePlan& p) {
              for (int k = 1; k <= 3; ++k)
@@ -419,6 +458,31 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
         << prèsDUneCloisonDeTau0.toStdString();
     for (const char* geste : {"Déplacer", "Étendre", "aimant"})
         EXPECT_FALSE(prèsDUneCloisonDeTau0.contains(QString::fromUtf8(geste))) << geste;
+    // Un mur dans le prolongement du côté, qu'il soit avant la partie sans mur ou après elle
+    // le long du côté, s'arrête à son bout ; entre deux parties, à leurs bouts.
+    const auto prolongement = [&](bool entreDeux) {
+        return TextesPertes::CôtéHorsMur(séjour, gauche, QStringLiteral("3.00"),
+                                         {Mur{5, QStringLiteral("1.00"), {0, 0}, true, false, false, {}, true, false,
+                                              entreDeux}});
+    };
+    EXPECT_TRUE(prolongement(false).contains(QStringLiteral(
+        "Le mur n° 5 (1.00 m) s'arrête au bout de cette longueur, et le côté continue sans mur au-delà de lui.")))
+        << prolongement(false).toStdString();
+    EXPECT_TRUE(prolongement(true).contains(
+        QStringLiteral("Le mur n° 5 (1.00 m) s'arrête aux bouts de cette longueur, et le côté continue sans mur "
+                       "au-delà de lui, de part et d'autre.")))
+        << prolongement(true).toStdString();
+    // Le séjour sur aucun mur se retrace avec l'aimant, sauf quand un de ses coins est au
+    // bout d'un autre mur.
+    const QString avecLAimant = TextesPertes::PièceSansMur(séjour, ÉcartAuxMurs{20, 20});
+    const QString sansLAimant = TextesPertes::PièceSansMur(séjour, ÉcartAuxMurs{20, 20}, true);
+    EXPECT_TRUE(avecLAimant.contains(QStringLiteral("la tracer de nouveau avec l'aimant"))) << avecLAimant.toStdString();
+    EXPECT_TRUE(sansLAimant.contains(QStringLiteral("la tracer de nouveau sans l'aimant, chaque coin cliqué sur le "
+                                                    "trait du mur près de lui")))
+        << sansLAimant.toStdString();
+    EXPECT_TRUE(sansLAimant.contains(QStringLiteral("un coin de la pièce est au bout d'un autre mur")))
+        << sansLAimant.toStdString();
+    EXPECT_FALSE(sansLAimant.contains(QStringLiteral("avec l'aimant"))) << sansLAimant.toStdString();
     for (const auto& c : cas) {
         SCOPED_TRACE(c.geste);
         Étude e;
@@ -436,8 +500,9 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
         EXPECT_EQ(messages.textes(), nouveaux.isEmpty() ? QStringList{} : QStringList{nouveaux.join(u'\n')});
         messages.vide();
         // Le plan inchangé : rien n'est redit ; la pièce qui a perdu sa perte calculée ne le
-        // redit pas non plus.
-        const QStringList ensuite = c.calculée ? c.dits : QStringList{};
+        // redit pas non plus (le texte de la pièce près des murs revient du recalcul, sans
+        // être montré de nouveau).
+        const QStringList ensuite = c.calculée || c.revient ? c.dits : QStringList{};
         EXPECT_EQ(m.recalculeToutesPièces(e.listes()), ensuite);
         EXPECT_TRUE(messages.textes().isEmpty()) << messages.textes().join(u'\n').toStdString();
         int séjourIndice = 0;

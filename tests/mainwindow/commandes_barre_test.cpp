@@ -243,9 +243,9 @@ TEST(CommandesBarre, PatronsDesCommandesDeDessin)
                                         "clavier pour annuler le dernier point saisi.");
     const QList<Cas> cas = {
         {BoutonBarre::MurExtérieur, "Line", "Mur Extérieur", "Mur", 4, 9498256, true, true,
-         "Trace un Mur extérieur. Clique gauche sur le point de départ pour commencer." + murs},
+         "Trace un Mur extérieur. Clic gauche sur le point de départ pour commencer." + murs},
         {BoutonBarre::Cloison, "Line", "Cloison", "Cloison", 2, 14772545, true, true,
-         "Trace un Mur intérieur. Clique gauche sur le point de départ pour commencer." + murs},
+         "Trace un Mur intérieur. Clic gauche sur le point de départ pour commencer." + murs},
         {BoutonBarre::Tube, "PolyLine", "Tube", "Tube", 3, 255, false, false, tube},
         {BoutonBarre::Surface, "PolyLine", "Surface", "Surface", 1, 2330219, false, false,
          QStringLiteral("Trace une surface, Cliquer successivement sur les points de coordonnées de la surface. "
@@ -408,7 +408,7 @@ TEST(CommandesBarre, ÉtatArméParLesAutresBoutons)
              EXPECT_EQ(e.com().ModeCurseur, CurseurVue(103));
              EXPECT_EQ(e.f.état.texteAide,
                        QStringLiteral("Cliquer sur le point à rétrécir. Il se trouve ensuite au centre du viseur qui "
-                                      "s'affiche à l'écran.\r\nCliquer avec appui sut la touche \"Majuscule\" pour "
+                                      "s'affiche à l'écran.\r\nCliquer avec appui sur la touche \"Majuscule\" pour "
                                       "augmenter le pas de zoom. Cliquer sur le bouton droit de la souris pour "
                                       "stopper la commande."));
          },
@@ -594,9 +594,9 @@ TEST(CommandesBarre, TubeDansLeLocal)
             EXPECT_EQ(plan.IndiceMémorisé, 0);
             EXPECT_EQ(e.actifs(), (QList<int>{6, 12, 13}));
             EXPECT_EQ(e.f.état.texteAide,
-                      QStringLiteral("Tracer le contour enveloppe de la boucle par saisies successives, (clique du "
+                      QStringLiteral("Tracer le contour enveloppe de la boucle par saisies successives, (clic du "
                                      "bouton gauche), des points d'ancrage de la boucle.\r\nTerminer la saisie par "
-                                     "un clique à droite."));
+                                     "un clic à droite."));
             EXPECT_TRUE(e.messages.montrés().isEmpty());
         } else {
             ASSERT_EQ(e.messages.montrés().size(), 1);

@@ -32,7 +32,6 @@
 #include <QCloseEvent>
 #include <QStyle>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -493,8 +492,7 @@ bool Frm_Coefficient_U_Calcul::eventFilter(QObject* objet, QEvent* e)
         planifie(int(r.suite));
         if (r.traitée)
             return true;
-    } else if (objet == m_text1 && e->type() == QEvent::FocusOut
-               && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) {
+    } else if (objet == m_text1 && ÉditeurEnPlace::FocusPourUnAutreContrôle(*e)) {
         // Le focus quitte l'éditeur pour un autre contrôle de la feuille (un clic ailleurs,
         // une commande) : la saisie est gardée. Une autre fenêtre activée (la fenêtre de
         // condensation qu'un calcul vient de montrer, qui rend aussitôt l'activation) ne

@@ -79,7 +79,7 @@ TEST(BarreOutilsFenetre, UnePressionUneCommande)
     for (const DescriptionBoutonFichier& b : BoutonsFichier())
         EXPECT_FALSE(fenêtre.boutonFichier(b.bouton)->isEnabled());
     EXPECT_TRUE(fenêtre.boîteAide()->toPlainText().startsWith(
-        QStringLiteral("Trace un Mur extérieur. Clique gauche sur le point de départ pour commencer.\nLes données")));
+        QStringLiteral("Trace un Mur extérieur. Clic gauche sur le point de départ pour commencer.\nLes données")));
 
     // Un aimant garde le mur armé.
     QTest::mouseClick(fenêtre.boutonBarre(BoutonBarre::AimantExtrémité), Qt::LeftButton);

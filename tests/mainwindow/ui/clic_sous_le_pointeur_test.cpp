@@ -394,8 +394,11 @@ TEST(ClicSousLePointeur, TabParcourtChaqueObjetSousLePointDuClic)
     const Choisi chambre{PièceChambre, surface, QStringLiteral("Propriétés :"), LibellesProprietes::Nom};
     const Choisi boucle{Boucle, tube, QStringLiteral("Propriétés"), QStringLiteral("Nom : ")};
     const Choisi sansBoucle{TubeSansBoucle, tube, QStringLiteral("Propriétés"), QString()};
-    const Choisi placard{Placard, QStringLiteral("Élément sélectionné : Etiquette."), QStringLiteral("Propriétés :"),
-                         QStringLiteral("Nom : ")};
+    // Le texte choisi : la bande d'aide dit les gestes qui le mènent.
+    const Choisi placard{Placard,
+                         QStringLiteral("Élément sélectionné : Etiquette.\nClic gauche sur la poignée pour déplacer, "
+                                        "Double-clic pour modifier, Clic droit pour annuler."),
+                         QStringLiteral("Propriétés :"), QStringLiteral("Nom : ")};
     struct Cas {
         const char* quoi;
         QList<QPointF> clics; // les clics, le dernier donnant le point

@@ -272,10 +272,11 @@ TEST(CôtésDesPièces, ChaquePartieDeChaqueCôtéCompteOuEstNommée)
                 600, 0.5);
     const QString horsDuMur4 = TextesPertes::CôtéHorsMur(
         QStringLiteral("Séjour"), bas, QStringLiteral("4.00"), {TextesPertes::MurNommé{4, QStringLiteral("6.00"), {0, 0}, true}});
-    // Le mur coupé s'arrête où la partie sans mur commence : il s'étend ; retracer la pièce
-    // avec l'aimant n'y ferait rien.
-    EXPECT_TRUE(horsDuMur4.contains(QStringLiteral("Le mur n° 4 (6.00 m) s'arrête là où cette longueur commence, et "
-                                                   "le côté continue sans mur")))
+    // Le mur coupé s'arrête au bout de la partie sans mur (le côté du bas, tracé de droite
+    // à gauche, la longe avant lui) : il s'étend ; retracer la pièce avec l'aimant n'y
+    // ferait rien.
+    EXPECT_TRUE(horsDuMur4.contains(QStringLiteral("Le mur n° 4 (6.00 m) s'arrête au bout de cette longueur, et le "
+                                                   "côté continue sans mur au-delà de lui.")))
         << horsDuMur4.toStdString();
     EXPECT_TRUE(horsDuMur4.contains(QStringLiteral("(« Étendre »)"))) << horsDuMur4.toStdString();
     EXPECT_FALSE(horsDuMur4.contains(QStringLiteral("0 cm"))) << horsDuMur4.toStdString();

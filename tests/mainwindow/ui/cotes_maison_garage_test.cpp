@@ -287,13 +287,17 @@ TEST(CôtésMaisonGarage, AucunePartieDeCôtéNEstLaisséeDeCôtéEnSilence)
     };
     const QList<Geste> gestes = {
         // Le mur de 5 m déplacé d'un mètre le long de la façade : 1 m du côté du haut sans
-        // mur, les deux murs de la façade dans son prolongement.
+        // mur, les deux murs de la façade dans son prolongement, l'un à chaque bout : le
+        // texte est vrai de l'un et de l'autre.
         {"le mur de 5 m déplacé le long de la façade", Mur2, {{950, 0}, {950, 0}, {1050, 0}},
          {{1050, 0}, {1050, 0}, {950, 0}},
          TextesPertes::CôtéHorsMur(QStringLiteral("Séjour"), haut, QStringLiteral("1.00"),
                                    {TextesPertes::MurNommé{1, QStringLiteral("7.00"), {0, 0}, true, true},
                                     TextesPertes::MurNommé{2, QStringLiteral("5.00"), {0, 0}, true, false}}),
-         {QStringLiteral("étendre le mur jusqu'au bout du côté (« Étendre »)"),
+         {QStringLiteral("Le mur n° 1 (7.00 m) s'arrête au bout de cette longueur, et le côté continue sans mur "
+                         "au-delà de lui ; le mur n° 2 (5.00 m) s'arrête au bout de cette longueur, et le côté "
+                         "continue sans mur au-delà de lui."),
+          QStringLiteral("étendre le mur jusqu'au bout du côté (« Étendre »)"),
           QStringLiteral("s'il a été déplacé le long du côté, le remettre à sa place (« Déplacer »)")},
          {QStringLiteral("aimant")}},
         // Le mur de droite déplacé de 30 cm vers le dehors : le séjour, tracé avec l'aimant,

@@ -105,6 +105,29 @@ inline QString TempératureDuTypeSéjour(Banc& b)
 // La ligne de l'azimut 0° (Sud).
 inline constexpr int LigneSud = 37;
 
+// La boussole de la barre d'outils : la rose des vents, « Masques lointains », le geste
+// dans la rose, puis sa case de fermeture.
+inline void DansLesMasquesLointains(Banc& b, const std::function<void(Frm_RoseDesVents&)>& geste)
+{
+    auto* rose = b.f.fenêtre.findChild<Frm_RoseDesVents*>();
+    ASSERT_NE(rose, nullptr);
+    int menées = 0;
+    b.dialogues.autre = [&](QWidget& w) {
+        if (&w != rose)
+            return false;
+        ++menées;
+        QApplication::setActiveWindow(rose);
+        QTest::mouseClick(rose->boutonMasques(), Qt::LeftButton);
+        geste(*rose);
+        rose->close();
+        return true;
+    };
+    b.f.fenêtre.boutonBarre(BoutonBarre::Boussole)->click();
+    QApplication::processEvents();
+    b.dialogues.autre = {};
+    EXPECT_EQ(menées, 1);
+}
+
 // --- Types de plancher ------------------------------------------------------------------
 
 inline const QString PlancherCarrelage = QStringLiteral("Carrelage 10 - chape 50 - PSE 30");
@@ -301,29 +324,15 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
         QStringLiteral("Rose des vents"), QStringLiteral("Hauteur du masque (en °)"), QStringLiteral("12,5"),
         QStringLiteral("17.5"), QStringLiteral("-5"), false,
         [](Banc& b, Saisie& s) {
-            auto* rose = b.f.fenêtre.findChild<Frm_RoseDesVents*>();
-            ASSERT_NE(rose, nullptr);
-            int menées = 0;
-            b.dialogues.autre = [&](QWidget& w) {
-                if (&w != rose)
-                    return false;
-                ++menées;
-                QApplication::setActiveWindow(rose);
-                QTest::mouseClick(rose->boutonMasques(), Qt::LeftButton);
-                ClicGrille(rose->grilleMasques(), LigneSud, 1);
-                QTest::keyClick(rose->grilleMasques(), Qt::Key_Return);
-                EXPECT_TRUE(rose->éditeurMasques()->isVisible());
+            DansLesMasquesLointains(b, [&](Frm_RoseDesVents& rose) {
+                ClicGrille(rose.grilleMasques(), LigneSud, 1);
+                QTest::keyClick(rose.grilleMasques(), Qt::Key_Return);
+                EXPECT_TRUE(rose.éditeurMasques()->isVisible());
                 s.fin = Qt::Key_Return;
                 s.surCellule = true;
-                s.lecture = [rose] { return rose->grilleMasques()->grille()->texte(LigneSud, 1); };
-                s.tapeDans(*rose->éditeurMasques());
-                rose->close();
-                return true;
-            };
-            b.f.fenêtre.boutonBarre(BoutonBarre::Boussole)->click();
-            QApplication::processEvents();
-            b.dialogues.autre = {};
-            EXPECT_EQ(menées, 1);
+                s.lecture = [&rose] { return rose.grilleMasques()->grille()->texte(LigneSud, 1); };
+                s.tapeDans(*rose.éditeurMasques());
+            });
         },
         [](Banc& b) {
             return NombreEnTexte(
