@@ -387,9 +387,11 @@ void Frm_PiecesIdentification::relie()
         {m_text1[5], ValeurMontrée::Volume},          {m_text7, ValeurMontrée::SurfacePlancher},
         {m_text8, ValeurMontrée::SurfacePlafond},
     };
-    for (const auto& [boîte, valeur] : montrées)
-        new BoîteVerrouillée(*boîte, é.messages(), MessagesPièce::Titre,
+    for (const auto& montrée : montrées) {
+        const ValeurMontrée valeur = montrée.second;
+        new BoîteVerrouillée(*montrée.first, é.messages(), MessagesPièce::Titre,
                              [&é, valeur] { return é.refusValeurMontrée(valeur); });
+    }
     nombre(m_text5, ChampsPièce::Ponts(), [&é] { return é.valeurs().pourcentagePonts; },
            [&é](const QString& t) { é.changePonts(t); });
     connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int v) {
