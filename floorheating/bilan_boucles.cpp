@@ -11,11 +11,13 @@ constexpr const char* MasqueBilan = "###,##0";
 
 } // namespace
 
-double ÉmissionHauteDansLaPièce(const Grille& f, const QString& pièce)
+double ÉmissionHauteDansLaPièce(const Grille& f, int pièce)
 {
     double émission = 0;
+    if (pièce == 0)
+        return émission;
     for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColPièce).isEmpty(); ++l) {
-        if (f.texte(l, ColPièce) == pièce)
+        if (IndicePièce(f, l) == pièce)
             émission += NombreCase(f, l, ColÉmHaute);
     }
     return émission;
@@ -31,7 +33,7 @@ void ÉcritBilansPièces(QList<Grille>& feuilles, const QList<bool>& résolues)
                 f.fixeTexte(ligne, ColonneValeur, QStringLiteral("  "));
             continue;
         }
-        const QString pièce = f.texte(LigneDésignation, ColonneValeur);
+        const int pièce = IndicePièceprincipale(f);
         double autres = 0;
         for (int j = 0; j < N; ++j) {
             if (j != i && résolues.value(j, false))

@@ -13,15 +13,15 @@
 // Les émissions se prennent telles que les tronçons les montrent (watts entiers) : deux
 // boucles d'une même pièce montrent le même déficit, et il se refait à la main depuis les
 // feuilles. Une boucle qui n'est pas résolue ne compte pour aucune pièce ; sa feuille ne
-// montre ni part ni déficit.
+// montre ni part ni déficit. Une pièce est son objet du plan (colonne cachée des tronçons),
+// jamais son nom : une autre pièce du même nom n'y apporte rien.
 
 #include "core/grille.h"
 
 #include <QList>
-#include <QString>
 
 void ÉcritBilansPièces(QList<Grille>& feuilles, const QList<bool>& résolues);
 
-// L'émission vers le haut des tronçons d'une feuille dans la pièce nommée (W), telle que
-// les tronçons la montrent (une case vide compte 0).
-double ÉmissionHauteDansLaPièce(const Grille& feuille, const QString& pièce);
+// L'émission vers le haut des tronçons d'une feuille dans la pièce de l'objet `pièce` (W),
+// telle que les tronçons la montrent (une case vide compte 0).
+double ÉmissionHauteDansLaPièce(const Grille& feuille, int pièce);

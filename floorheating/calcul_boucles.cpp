@@ -9,6 +9,7 @@
 #include "core/parametrage.h"
 #include "core/plan_model.h"
 #include "floorheating/bilan_boucles.h"
+#include "floorheating/collecteurs_boucles.h"
 #include "floorheating/couches_boucle.h"
 #include "floorheating/emission_boucle.h"
 #include "floorheating/emission_tubes.h"
@@ -59,11 +60,14 @@ public:
 
 private:
     bool active(int i) const { return m_actives.value(i, false) && !m_échouées[i]; }
-    QString principale(int i) const { return m_feuilles[i].texte(LigneDésignation, ColonneValeur); }
+    // La pièce principale de la boucle : son objet du plan, et son nom tel que la feuille le
+    // montre.
+    int principale(int i) const { return IndicePièceprincipale(m_feuilles[i]); }
+    QString nomPrincipale(int i) const { return m_feuilles[i].texte(LigneDésignation, ColonneValeur); }
     // La boucle telle que les messages la nomment : « n° 2 (« Boucle 2 ») ».
     QString désignation(int i) const { return DésignationBoucle(i + 1, m_noms.value(i)); }
-    // Une autre feuille que `i` (ou que `i` et `j`) a-t-elle un tronçon dans la pièce ?
-    bool traverséeAilleurs(int i, const QString& pièce) const;
+    // Une autre feuille que `i` a-t-elle un tronçon dans la pièce de l'objet `pièce` ?
+    bool traverséeAilleurs(int i, int pièce) const;
     // Avant tout calcul, ce qui arrête une boucle sans qu'elle calcule rien : son tube, les
     // planchers et les pas de ses pièces. Chaque fait, d'une pièce ou de l'étude, est dit une
     // fois pour toutes les boucles qu'il arrête ; la feuille de chacune le garde.
@@ -89,14 +93,16 @@ private:
     float m_TDépart0 = 0;
 };
 
-bool Résolution::traverséeAilleurs(int i, const QString& pièce) const
+bool Résolution::traverséeAilleurs(int i, int pièce) const
 {
+    if (pièce == 0)
+        return false;
     for (int j = 0; j < m_feuilles.size(); ++j) {
         if (j == i)
             continue;
         const Grille& f = m_feuilles[j];
         for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColPièce).isEmpty(); ++l) {
-            if (f.texte(l, ColPièce) == pièce)
+            if (IndicePièce(f, l) == pièce)
                 return true;
         }
     }
@@ -161,9 +167,11 @@ std::optional<DonnéesTube> Résolution::tube(int i, FaitsQuiArrêtentLesBoucles
         for (const TubeCatalogue& t : tubes->tubes) {
             if (t.diamètreExtérieur > DiamètreListeMin && t.diamètreExtérieur < DiamètreListeMax
                 && t.dimensionsComplètes()) {
-                AjouteRemarque(f, QStringLiteral("Diamètre « Automatique » : le tube « %1 » est pris, le premier de "
-                                                 "la liste des tubes « %2 ».")
-                                      .arg(t.désignation, fichier));
+                AjouteRemarque(f, QStringLiteral("Diamètre « Automatique » : le tube « %1 » est pris, le premier du "
+                                                 "fichier de tubes « %2.txt » dont le diamètre extérieur est compris "
+                                                 "entre %3 et %4 mm.")
+                                      .arg(t.désignation, fichier, NombreEnTexte(DiamètreListeMin),
+                                           NombreEnTexte(DiamètreListeMax)));
                 m_tubesPris[i] = t.désignation;
                 return m_entrées.catalogue.tube(fichier, t.désignation);
             }
@@ -240,7 +248,8 @@ void Résolution::résoutBoucle(int i, bool référence)
     if (!donnéesTube)
         return;
     float débit = 300;
-    const QString pièce = principale(i);
+    const int pièce = principale(i);
+    const QString nomPièce = nomPrincipale(i);
     bool calculée = false;
     bool débitAuPlusBas = false;
     // Un parcours par ligne de tronçon ; chacun calcule toute la boucle, chaque tronçon
@@ -265,7 +274,7 @@ void Résolution::résoutBoucle(int i, bool référence)
             échec(i, FaitArrêtantDesBoucles({désignation(i)},
                                             QStringLiteral("pas de solution : de 50 °C à 1 °C, aucune température de "
                                                            "départ ne laisse la pièce « %1 » sans excès d'émission")
-                                                .arg(pièce)));
+                                                .arg(nomPièce)));
             return;
         // Vérifiés avant le calcul (`vérifie`) : ne se présentent pas ici.
         case IssueÉmission::PasInconnu:
@@ -290,7 +299,7 @@ void Résolution::résoutBoucle(int i, bool référence)
                                          "boucle donne encore à la pièce « %2 » plus que ce qui lui manque ; son "
                                          "débit n'est pas réduit davantage, et sa surface chauffante et sa "
                                          "température de surface sont celles de ce débit.")
-                              .arg(TexteMasque(m_TDépart0, "#0.00"), pièce));
+                              .arg(TexteMasque(m_TDépart0, "#0.00"), nomPièce));
     // La température de surface au-dessus de la limite des réglages se signale.
     const double limite = ValeurSaisie(m_entrées.températureSolMaximale);
     const QString surface = f.texte(LigneTempératureSurface, ColonneValeurDroite);
@@ -341,7 +350,7 @@ QList<bool> Résolution::résout()
     for (int i = 0; i < N; ++i) {
         if (!active(i) || m_résolues[i])
             continue;
-        const QString pièce = principale(i);
+        const int pièce = principale(i);
         // Une boucle en échec ne donne rien à la pièce.
         double apports = 0;
         for (int j = 0; j < N; ++j) {
@@ -396,6 +405,11 @@ QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, co
     Résolution résolution(feuilles, actives, noms, entrées, messages);
     const QList<bool> résolues = résolution.résout();
     ÉcritBilansPièces(feuilles, résolues);
+    // La perte de charge n'est calculée pour aucune boucle : sa case le dit.
+    for (int i = 0; i < feuilles.size(); ++i) {
+        if (résolues.value(i, false))
+            feuilles[i].fixeTexte(LignePerteCharge, ColonneValeurDroite, TextesBoucles::PerteDeChargeNonCalculée);
+    }
     if (tubesPris)
         *tubesPris = résolution.tubesPris();
     return résolues;
@@ -433,11 +447,14 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
             r.tubes << k;
     }
     const LocauxPlan locaux(plan);
+    const QList<CollecteurBoucle> collecteurs = CollecteursDesBoucles(plan, r.tubes);
     PlanchersNonChoisis plancherNonChoisi;
     TypesPlancherManquants typesManquants;
     // Parcourues : les boucles dont le tube a été suivi dans les pièces ; actives : celles
     // que la résolution calcule.
     QList<bool> parcourues, actives;
+    // Ce que le tube de chaque boucle passe hors de toute pièce (m).
+    QList<double> horsDesPièces;
     const int N = int(r.tubes.size());
     for (int D = 0; D < N; ++D) {
         if (progression)
@@ -447,6 +464,9 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
         const QString matière = Paramétrage::MatièresTube().value(boucle.matériau);
         Grille f;
         DisposeFeuilleBoucle(f, D + 1, matière, boucle.diamètre, e.couleurInterface, boucle.nom);
+        const QString numéro = NuméroCollecteurBoucle(collecteurs[D].collecteur, collecteurs[D].rang);
+        for (int c : {ColonneValeur, ColonneValeur + 1})
+            f.fixeTexte(LigneNuméro, c, numéro);
         const QString nommée = DésignationBoucle(D + 1, boucle.nom);
         // Un tube qui ne se mesure pas comme il est tracé (un coude qui repart en arrière sans
         // tenir sur ses côtés, un passage dans une pièce plus court que ses coudes) ou qui ne
@@ -456,7 +476,7 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
         bool active = parcourue;
         if (parcourue) {
             QStringList sansDéperditions;
-            RemplitFeuilleBoucle(f, D + 1, parcours.morceaux, plan, float(Te), &sansDéperditions);
+            RemplitFeuilleBoucle(f, parcours.morceaux, plan, float(Te), &sansDéperditions);
             // Une pièce sans type de plancher arrête la boucle. Chaque pièce est dite une fois
             // pour toutes les boucles : avec les pièces sans déperditions quand elle n'en a pas,
             // avec les autres pièces sans type sinon ; la feuille de la boucle le garde en
@@ -485,11 +505,11 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
                 AjouteRemarque(f, TypesPlancherManquants::texte({nommée}, sansTypeSeul));
             active = sansType.isEmpty();
         } else {
-            f.fixeTexte(LigneNuméro, ColonneValeur, NuméroCollecteurBoucle(D + 1));
             // La pièce où le tube passe, pour que sa feuille et la récapitulation la disent.
             if (parcours.pièce != 0) {
                 for (int c : {ColonneValeur, ColonneValeur + 1})
                     f.fixeTexte(LigneDésignation, c, locaux.nom(parcours.pièce));
+                f.fixeTexte(LigneDésignation, ColIndice, QString::number(parcours.pièce));
             }
             const QString texte =
                 QStringLiteral("Boucle %1 : %2 ; la boucle n'est pas calculée.").arg(nommée, *parcours.refus);
@@ -499,6 +519,7 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
         f.redessin = true;
         r.feuilles << f;
         r.noms << boucle.nom;
+        horsDesPièces << LongueurHorsDesPièces(parcours.morceaux);
         parcourues << parcourue;
         actives << active;
     }
@@ -514,7 +535,8 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
         r.légendes << LégendeOnglet(D + 1, r.noms[D], r.feuilles[D].texte(LigneDésignation, ColonneValeur),
                                     r.résolues.value(D, false));
     r.récapitulation =
-        FeuilleRécapitulation(r.feuilles, parcourues, r.résolues, plan, e.couleurInterface, tubesPris, r.noms);
+        FeuilleRécapitulation(r.feuilles, parcourues, r.résolues, plan, e.couleurInterface, tubesPris, r.noms,
+                              horsDesPièces);
     r.remise = BoîteAuxLettresPlanchers(r.récapitulation);
     if (!e.cheminRemise.isEmpty()) {
         QString erreur;

@@ -56,7 +56,7 @@ float ÉmissionTronçon(float débit, float écart, float longueur, float R)
 }
 
 RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const QList<ConditionsTronçon>& conditions,
-                                               const QString& LocalNom, float& TDépart0, const DonnéesTube& tube)
+                                               int PièceLocal, float& TDépart0, const DonnéesTube& tube)
 {
     DessinSuspendu suspendu(f);
     RésultatÉmissionBoucle r;
@@ -111,7 +111,7 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const
             f.fixeTexte(l, ColÉmTotale, TexteMasque(E, MasqueÉmissionTronçon));
 
             bool bilan = true;
-            if (f.texte(l, ColPièce) == LocalNom) {
+            if (PièceLocal != 0 && IndicePièce(f, l) == PièceLocal) {
                 const float N = Case(f, LigneDéperditions, ColonneValeur) - Case(f, LigneApportsTubes, ColonneValeur)
                     - Case(f, LigneApportsPlafond, ColonneValeur);
                 const float chute = 0.86f * E / Débit;
@@ -178,11 +178,11 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const
     return r;
 }
 
-RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float Teq, const QString& LocalNom,
+RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float Teq, int PièceLocal,
                                                float& TDépart0, const DonnéesTube& tube, const CôtésCouches& côtés)
 {
     QList<ConditionsTronçon> conditions;
     for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l)
         conditions << ConditionsTronçon{côtés, Teq};
-    return PlancherCalculEmissions(f, Débit, conditions, LocalNom, TDépart0, tube);
+    return PlancherCalculEmissions(f, Débit, conditions, PièceLocal, TDépart0, tube);
 }

@@ -82,12 +82,14 @@ struct ConditionsTronçon {
 };
 
 // `conditions[i]` sont celles du tronçon de la ligne 15 + i ; un tronçon sans conditions
-// (liste trop courte) donne `RésistancesAbsentes` avant tout calcul.
+// (liste trop courte) donne `RésistancesAbsentes` avant tout calcul. La pièce principale est
+// l'objet `PièceLocal` du plan : les tronçons dont la colonne cachée porte cet objet, et non
+// ceux d'une autre pièce du même nom.
 RésultatÉmissionBoucle PlancherCalculEmissions(Grille& feuille, float& Débit,
-                                               const QList<ConditionsTronçon>& conditions, const QString& LocalNom,
+                                               const QList<ConditionsTronçon>& conditions, int PièceLocal,
                                                float& TDépart0, const DonnéesTube& tube);
 
 // Tous les tronçons de la feuille dans les mêmes conditions (un seul plancher, une seule
 // température équivalente).
-RésultatÉmissionBoucle PlancherCalculEmissions(Grille& feuille, float& Débit, float Teq, const QString& LocalNom,
+RésultatÉmissionBoucle PlancherCalculEmissions(Grille& feuille, float& Débit, float Teq, int PièceLocal,
                                                float& TDépart0, const DonnéesTube& tube, const CôtésCouches& côtés);

@@ -10,6 +10,7 @@ using namespace FeuilleBoucle;
 namespace TextesBoucles {
 const QString Titre = QStringLiteral("Vestrane");
 const QString PlancherNonChoisi = QStringLiteral("Le plancher n'est pas sélectionné");
+const QString PerteDeChargeNonCalculée = QStringLiteral("non calculée");
 } // namespace TextesBoucles
 
 namespace {
@@ -24,7 +25,7 @@ const QStringList LibellésGauche{
 // Lignes 4 à 11 (la ligne 3 porte la matière du tube).
 const QStringList LibellésDroite{
     QStringLiteral("Longueur totale (m) : "),         QStringLiteral("Emission totale (W) : "),
-    QStringLiteral("Débit massique d'eau (kg/h) : "), QStringLiteral("Perte de charge (DaPa) : "),
+    QStringLiteral("Débit massique d'eau (kg/h) : "), QStringLiteral("Perte de charge (daPa) : "),
     QStringLiteral("Surface chauffante (m²) : "),     QStringLiteral("Température de surface (°C) : "),
     QStringLiteral("Emission totale haute (W) : "),   QStringLiteral("Emission totale basse (W) : "),
 };
@@ -64,12 +65,16 @@ double NombreCase(const Grille& feuille, int ligne, int colonne)
     return ValeurNumérique(t);
 }
 
-QString NuméroCollecteurBoucle(int numéro)
+QString NuméroCollecteurBoucle(int collecteur, int rang)
 {
-    QString t = TexteMasque(1 + numéro / 10.0, "##.##");
-    if (!t.contains(u'.'))
-        t += u'.';
-    return t;
+    if (collecteur <= 0)
+        return QStringLiteral("aucun collecteur tracé");
+    return QStringLiteral("%1.%2").arg(collecteur).arg(rang);
+}
+
+int IndicePièce(const Grille& feuille, int ligne)
+{
+    return EnEntier<int>(ValeurNumérique(feuille.texte(ligne, ColIndice)), Arrondi::VersZéro).value_or(0);
 }
 
 QString DésignationBoucle(int numéro, const QString& nom)
@@ -142,24 +147,31 @@ void DisposeFeuilleBoucle(Grille& f, int numéro, const QString& matière, const
         f.format(l, 0).alignement = AlignementCellule::DroiteCentre;
 }
 
-int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morceaux, const ModèlePlan& plan,
-                         float Te, QStringList* sansDéperditions)
+int RemplitFeuilleBoucle(Grille& f, const QList<MorceauTube>& morceaux, const ModèlePlan& plan, float Te,
+                         QStringList* sansDéperditions)
 {
+    QList<MorceauTube> dansLesPièces;
+    for (const MorceauTube& m : morceaux) {
+        if (DansUnePièce(m))
+            dansLesPièces << m;
+    }
     // La liste des tronçons finit toujours sur une ligne vide.
-    if (PremierTronçon + morceaux.size() + 1 > f.lignes()) {
+    if (PremierTronçon + dansLesPièces.size() + 1 > f.lignes()) {
         const int avant = f.lignes();
-        f.fixeLignes(PremierTronçon + int(morceaux.size()) + 1);
+        f.fixeLignes(PremierTronçon + int(dansLesPièces.size()) + 1);
         for (int l = avant; l < f.lignes(); ++l) {
             f.fixeHauteurLigne(l, HauteurLigne);
             f.format(l, 0).alignement = AlignementCellule::DroiteCentre;
         }
     }
+    const QHash<int, QString> noms = NomsDesPièces(plan);
     int ligne = PremierTronçon;
-    for (const MorceauTube& m : morceaux) {
+    for (const MorceauTube& m : dansLesPièces) {
         const int i = m.indiceLocal;
-        if (sansDéperditions && SansDéperditions(plan, i) && !sansDéperditions->contains(m.local))
-            *sansDéperditions << m.local;
-        f.fixeTexte(ligne, ColPièce, m.local);
+        const QString nom = noms.value(i, m.local);
+        if (sansDéperditions && SansDéperditions(plan, i) && !sansDéperditions->contains(nom))
+            *sansDéperditions << nom;
+        f.fixeTexte(ligne, ColPièce, nom);
         f.fixeTexte(ligne, ColLongueur, TexteMasque(m.longueur, "##0.00"));
         f.fixeTexte(ligne, ColIndice, QString::number(i));
         const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, i);
@@ -172,13 +184,12 @@ int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morce
         ++ligne;
     }
 
-    // Longueur totale et pièce principale : la ligne la plus longue (la première à
-    // égalité), les longueurs telles que la feuille les montre.
-    double total = 0, plusLongue = 0;
+    // Pièce principale : la ligne la plus longue (la première à égalité), les longueurs
+    // telles que la feuille les montre.
+    double plusLongue = 0;
     int principale = -1;
     for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColLongueur).isEmpty(); ++l) {
         const double v = NombreCase(f, l, ColLongueur);
-        total += v;
         if (v > plusLongue) {
             plusLongue = v;
             principale = l;
@@ -186,18 +197,68 @@ int RemplitFeuilleBoucle(Grille& f, int numéro, const QList<MorceauTube>& morce
     }
     int indice = 0;
     if (principale >= 0)
-        indice = EnEntier<int>(NombreCase(f, principale, ColIndice), Arrondi::VersZéro).value_or(0);
-    else if (!morceaux.isEmpty())
-        indice = morceaux.last().indiceLocal;
+        indice = IndicePièce(f, principale);
+    else if (!dansLesPièces.isEmpty())
+        indice = dansLesPièces.last().indiceLocal;
+    // Longueur totale : tout le tube, chaque morceau à sa longueur exacte, arrondie une fois.
+    double total = 0;
+    for (const MorceauTube& m : morceaux)
+        total += double(m.longueur);
 
     const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, indice);
-    ÉcritValeur(f, LigneDésignation, c ? c->PièceNom : QString());
+    ÉcritValeur(f, LigneDésignation, noms.value(indice));
+    f.fixeTexte(LigneDésignation, ColIndice, indice != 0 ? QString::number(indice) : QString());
     ÉcritValeur(f, LigneTempérature, c ? c->Température : QString());
     ÉcritValeur(f, LigneDéperditions, DéperditionsPièce(plan, indice));
-    ÉcritValeur(f, LigneNuméro, NuméroCollecteurBoucle(numéro));
     f.fixeTexte(LigneLongueur, ColonneValeurDroite, TexteMasque(total, "##0.00"));
     ÉcritValeur(f, LigneSurface, TexteMasque(MesureSurface(plan, indice), "##0.00"));
+    const QString dehors = RemarqueHorsDesPièces(morceaux);
+    if (!dehors.isEmpty())
+        AjouteRemarque(f, dehors);
     return indice;
+}
+
+double LongueurHorsDesPièces(const QList<MorceauTube>& morceaux)
+{
+    double l = 0;
+    for (const MorceauTube& m : morceaux) {
+        if (!DansUnePièce(m))
+            l += double(m.longueur);
+    }
+    return l;
+}
+
+QString RemarqueHorsDesPièces(const QList<MorceauTube>& morceaux)
+{
+    // En deçà d'un demi-centimètre, ce qui passe dehors ne se montre pas (0.00 m) : c'est
+    // l'épaisseur d'un trait, non un tube tracé dehors.
+    constexpr double Négligeable = 0.005;
+    if (LongueurHorsDesPièces(morceaux) < Négligeable)
+        return {};
+    QList<const MorceauTube*> dehors;
+    for (const MorceauTube& m : morceaux) {
+        if (!DansUnePièce(m) && m.longueur >= Négligeable)
+            dehors << &m;
+    }
+    const auto départ = [](const MorceauTube& m) { return TexteMasque(m.départTracé, "##0.00"); };
+    const auto longueur = [](const MorceauTube& m) { return TexteMasque(m.longueur, "##0.00"); };
+    QString où;
+    if (dehors.isEmpty()) {
+        // Des bouts de moins d'un demi-centimètre chacun : leur somme seule se dit.
+    } else if (dehors.size() == 1) {
+        où = QStringLiteral(", à %1 m du départ de la boucle en suivant son tracé").arg(départ(*dehors.first()));
+    } else {
+        QStringList parties;
+        for (const MorceauTube* m : dehors)
+            parties << QStringLiteral("%1 m à %2 m").arg(longueur(*m), départ(*m));
+        où = QStringLiteral(" (%1 du départ de la boucle, en suivant son tracé)")
+                 .arg(parties.mid(0, parties.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ")
+                      + parties.last());
+    }
+    return QStringLiteral("Hors de toute pièce : %1 m du tube%2 ; la longueur totale les compte, aucune pièce ne "
+                          "les compte et leur émission n'est pas calculée. Pour qu'une pièce les compte, tracer la "
+                          "pièce où ils passent ou ramener le tube dans une pièce.")
+        .arg(TexteMasque(LongueurHorsDesPièces(morceaux), "##0.00"), où);
 }
 
 void EffaceRésultats(Grille& f)

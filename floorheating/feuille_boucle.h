@@ -16,6 +16,12 @@
 //   15 …   tronçons : 0 pièce, 1 Ta, 2 Ta/s (cachée), 3 type de plancher (caché),
 //          4 pas de pose, 5 To, 6 L (m), 7 Em h, 8 Em b, 9 Em t, 10 T sortie,
 //          11 indice de la pièce (caché). La première ligne sans L finit la liste.
+// Une pièce se reconnaît à son objet du plan (colonne 11 cachée ; celui de la pièce
+// principale sur la ligne de la désignation), jamais à son nom : deux pièces du même nom
+// restent deux pièces. Leurs noms montrés les distinguent (locaux_boucles.h).
+// La longueur totale est celle de tout le tube : ses tronçons dans les pièces et ce qui en
+// passe hors de toute pièce, que la remarque de la feuille nomme (aucune pièce ne le
+// compte). La perte de charge n'est pas calculée, et sa case le dit.
 // Les nombres s'écrivent avec « . » décimal et l'espace insécable pour grouper les
 // milliers, quels que soient les réglages régionaux.
 
@@ -80,6 +86,8 @@ inline constexpr int ColIndice = 11;
 namespace TextesBoucles {
 extern const QString Titre;            // « Vestrane »
 extern const QString PlancherNonChoisi; // « Le plancher n'est pas sélectionné »
+// Ce que montrent les cases de la perte de charge, que rien ne calcule : « non calculée ».
+extern const QString PerteDeChargeNonCalculée;
 } // namespace TextesBoucles
 
 // Masque des émissions d'un tronçon (Em h, Em b, Em t), en watts entiers.
@@ -93,9 +101,19 @@ QString TexteMasque(double valeur, const char* masque);
 // 0 quand la case ne commence pas par un nombre.
 double NombreCase(const Grille& feuille, int ligne, int colonne);
 
-// « n°Collecteur.n°Boucle » de la boucle n° `numéro` : 1 + numéro / 10 au masque « ##.## »,
-// le point gardé même sans décimale (1.1, 1.9, 2., 2.1).
-QString NuméroCollecteurBoucle(int numéro);
+// « n°Collecteur.n°Boucle » d'une boucle : le numéro de son collecteur (les collecteurs du
+// plan comptés dans l'ordre où ils ont été tracés, 1 pour le premier), un point, puis son
+// rang parmi les boucles de ce collecteur (« 1.1 », « 1.10 », « 2.3 ») ; « aucun collecteur
+// tracé » quand le plan n'en a pas (`collecteur` 0).
+QString NuméroCollecteurBoucle(int collecteur, int rang);
+
+// L'objet de la pièce d'une ligne de tronçon (colonne 11), ou, sur la ligne de la
+// désignation, de la pièce principale ; 0 quand la ligne n'en porte pas.
+int IndicePièce(const Grille& feuille, int ligne);
+inline int IndicePièceprincipale(const Grille& feuille)
+{
+    return IndicePièce(feuille, FeuilleBoucle::LigneDésignation);
+}
 
 // Ce qui nomme une boucle partout où le calcul en parle (titre de sa feuille, onglet,
 // messages) : son numéro, celui du titre de sa feuille et de la récapitulation, et son nom,
@@ -108,14 +126,23 @@ QString DésignationBoucle(int numéro, const QString& nom);
 void DisposeFeuilleBoucle(Grille& feuille, int numéro, const QString& matière, const QString& diamètre,
                           Couleur couleurInterface, const QString& nom = {});
 
-// Remplissage après le parcours : lignes de tronçons et valeurs de l'en-tête (pièce
-// principale, surface, température, déperditions, longueur totale). Les pièces dont les
-// données n'ont pas de déperditions (leur dialogue n'a pas été validé) sont ajoutées à
-// `sansDéperditions`, chacune une fois, dans l'ordre du parcours : le calcul les dit en un
-// seul message pour toutes les boucles. Les lignes de tronçons s'écrivent quand même. Rend
-// l'indice de la pièce principale.
-int RemplitFeuilleBoucle(Grille& feuille, int numéro, const QList<MorceauTube>& morceaux, const ModèlePlan& plan,
+// Remplissage après le parcours : lignes de tronçons (une par morceau dans une pièce) et
+// valeurs de l'en-tête (pièce principale, surface, température, déperditions, longueur
+// totale : la somme des longueurs exactes de tous les morceaux, arrondie une fois). Les
+// morceaux hors de toute pièce ne font pas de ligne : la remarque de la feuille les nomme
+// (`RemarqueHorsDesPièces`). Les pièces dont les données n'ont pas de déperditions (leur
+// dialogue n'a pas été validé) sont ajoutées à `sansDéperditions`, chacune une fois, dans
+// l'ordre du parcours : le calcul les dit en un seul message pour toutes les boucles. Les
+// lignes de tronçons s'écrivent quand même. Rend l'indice de la pièce principale.
+int RemplitFeuilleBoucle(Grille& feuille, const QList<MorceauTube>& morceaux, const ModèlePlan& plan,
                          float températureExtérieure, QStringList* sansDéperditions = nullptr);
+
+// Ce que dit la feuille d'une boucle dont des morceaux passent hors de toute pièce : leur
+// longueur, où ils commencent le long du tracé, ce qui les compte et ce qu'il faut faire ;
+// vide quand tout le tube est dans des pièces (moins d'un demi-centimètre dehors).
+QString RemarqueHorsDesPièces(const QList<MorceauTube>& morceaux);
+// La longueur (m) des morceaux hors de toute pièce.
+double LongueurHorsDesPièces(const QList<MorceauTube>& morceaux);
 
 // Efface tout ce que le calcul a écrit dans la feuille d'une boucle qu'on ne peut pas
 // calculer : températures, émissions et sorties des tronçons, température de départ,

@@ -9,6 +9,9 @@
 #include "core/plan_model.h"
 #include "core/region_polygone.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 bool EstPièce(const ModèlePlan& plan, int k)
@@ -65,6 +68,32 @@ QString TypePlancherPièce(const ModèlePlan& plan, int indice)
     return Partie(plan.ObjetPièceDonnées.at(indice), 4).value_or(QString());
 }
 
+QHash<int, QString> NomsDesPièces(const ModèlePlan& plan)
+{
+    QList<std::pair<int, QString>> pièces;
+    QHash<QString, int> nombre;
+    for (int k = 1; k <= plan.IndiceObjetEnCours() && k < plan.nombreEmplacements(); ++k) {
+        if (!EstPièce(plan, k))
+            continue;
+        const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, k);
+        if (!c)
+            continue;
+        pièces.append({k, c->PièceNom});
+        ++nombre[c->PièceNom];
+    }
+    QHash<int, QString> noms;
+    QHash<QString, int> rang;
+    for (const auto& [k, nom] : pièces) {
+        const int r = ++rang[nom];
+        if (nombre.value(nom) < 2)
+            noms.insert(k, nom);
+        else
+            noms.insert(k, r == 1 ? QStringLiteral("%1 (1re de ce nom)").arg(nom)
+                                  : QStringLiteral("%1 (%2e de ce nom)").arg(nom).arg(r));
+    }
+    return noms;
+}
+
 double MesureSurface(const ModèlePlan& plan, int indice)
 {
     return AireSurface(CôtésObjet(plan, indice));
@@ -93,7 +122,7 @@ LocauxPlan::LocauxPlan(const ModèlePlan& plan)
             const QPointF a(float(vue.canevasX(c.début.x())), float(vue.canevasY(c.début.y())));
             const QPointF b(float(vue.canevasX(c.fin.x())), float(vue.canevasY(c.fin.y())));
             l.sommets << QPoint(Entier(a.x()), Entier(a.y()));
-            m_côtés << CôtéCanevas{a, b, QRectF(a, b).normalized()};
+            m_côtés << CôtéCanevas{a, b, QRectF(a, b).normalized(), k};
         }
         if (!l.sommets.isEmpty()) {
             QRect boîte(l.sommets.first(), QSize(1, 1));
@@ -103,6 +132,7 @@ LocauxPlan::LocauxPlan(const ModèlePlan& plan)
         }
         m_locaux << l;
     }
+    m_noms = NomsDesPièces(plan);
 }
 
 int LocauxPlan::PointDansSurface(QPointF canevas) const
@@ -115,8 +145,29 @@ int LocauxPlan::PointDansSurface(QPointF canevas) const
     return 0;
 }
 
+int LocauxPlan::PièceAuBord(QPointF p, int préférée) const
+{
+    constexpr double Tolérance = 1.0; // unité du canevas
+    int trouvée = 0;
+    for (const CôtéCanevas& c : m_côtés) {
+        if (!c.boîte.adjusted(-Tolérance, -Tolérance, Tolérance, Tolérance).contains(p))
+            continue;
+        const QPointF d = c.b - c.a;
+        const double l2 = d.x() * d.x() + d.y() * d.y();
+        const double u = l2 > 0 ? std::clamp(((p.x() - c.a.x()) * d.x() + (p.y() - c.a.y()) * d.y()) / l2, 0.0, 1.0)
+                                : 0.0;
+        const QPointF proche = c.a + d * u;
+        if (std::hypot(p.x() - proche.x(), p.y() - proche.y()) > Tolérance)
+            continue;
+        if (c.pièce == préférée)
+            return préférée;
+        if (trouvée == 0)
+            trouvée = c.pièce;
+    }
+    return trouvée;
+}
+
 QString LocauxPlan::nom(int indice) const
 {
-    const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(m_plan, indice);
-    return c ? c->PièceNom : QString();
+    return m_noms.value(indice);
 }

@@ -10,9 +10,17 @@
 // pair-impair de core/region_polygone.h dit si un point est dedans. Quand deux pièces se
 // recouvrent, la première dans l'ordre des objets l'emporte. Les contours sont lus une fois,
 // à la construction.
+//
+// Une pièce est elle-même, son objet du plan, jamais son nom : deux pièces du même nom (la
+// liste des locaux propose « Chambre » pour chaque chambre) restent deux pièces, chacune
+// avec ses tronçons, son bilan et sa ligne. Pour qu'on les distingue dans les feuilles, la
+// récapitulation, les messages et le fichier de remise, chacune est nommée avec son rang
+// parmi celles de ce nom, dans l'ordre où elles ont été tracées : « Chambre (1re de ce nom) »,
+// « Chambre (2e de ce nom) » ; une pièce dont le nom n'est qu'à elle garde son nom seul.
 
 #include "core/geometrie_plan.h"
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointF>
@@ -44,6 +52,10 @@ std::optional<CaractéristiquesLocal> LocalCaractéristiques(const ModèlePlan& 
 QString DéperditionsPièce(const ModèlePlan& plan, int indice);
 QString TypePlancherPièce(const ModèlePlan& plan, int indice);
 
+// Le nom de chaque pièce du plan tel que le calcul des boucles le montre (son nom, et son
+// rang parmi les pièces du même nom quand elle en partage un), par objet.
+QHash<int, QString> NomsDesPièces(const ModèlePlan& plan);
+
 // Aire de la pièce en m² (formule du lacet sur son contour) ; ne dépend ni du zoom ni du
 // défilement.
 double MesureSurface(const ModèlePlan& plan, int indice);
@@ -59,13 +71,19 @@ public:
     const ModèlePlan& plan() const { return m_plan; }
     // La première pièce qui contient le point du canevas ; 0 quand aucune.
     int PointDansSurface(QPointF canevas) const;
+    // La pièce dont un côté passe à moins d'une unité du canevas du point (un tube tracé sur
+    // le contour d'une pièce, que la règle pair-impair laisse dehors sur ses côtés bas et
+    // droit) : `préférée` quand elle en est, sinon la première ; 0 quand aucune.
+    int PièceAuBord(QPointF canevas, int préférée = 0) const;
     // Les côtés de toutes les pièces sur le canevas (pour chercher où un tube les coupe).
     struct CôtéCanevas {
         QPointF a, b;
         QRectF boîte;
+        int pièce = 0; // objet de la pièce
     };
     const QList<CôtéCanevas>& côtés() const { return m_côtés; }
-    // Nom de la pièce (champ 3 de son enregistrement ; vide quand il ne se lit pas).
+    // Nom de la pièce tel que le calcul le montre (`NomsDesPièces`) ; vide quand son
+    // enregistrement ne se lit pas.
     QString nom(int indice) const;
     // Nombre de pièces du plan.
     int nombre() const { return int(m_locaux.size()); }
@@ -79,4 +97,5 @@ private:
     const ModèlePlan& m_plan;
     QList<Local> m_locaux;
     QList<CôtéCanevas> m_côtés;
+    QHash<int, QString> m_noms;
 };

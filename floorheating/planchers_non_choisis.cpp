@@ -134,9 +134,13 @@ QString SansTypeDePlancher(const QStringList& pièces)
 
 QString PlancherHorsÉtude(const QString& plancher, const QStringList& pièces)
 {
-    return QStringLiteral("le plancher « %1 » %2 n'est pas parmi les planchers choisis pour l'étude "
-                          "(« Planchers.ini »)")
-        .arg(plancher, PiècesNommées(pièces, true));
+    const bool plusieurs = pièces.size() > 1;
+    return QStringLiteral("le plancher « %1 » %2 n'est pas parmi les planchers choisis pour l'étude ; le cocher "
+                          "dans la fenêtre des types de plancher (le bouton « + » de la liste « Plancher chauffant » "
+                          "du dialogue %3 : un clic dans la pièce, puis « Propriétés »), puis « Valider les planchers "
+                          "sélectionnés », ou choisir dans cette liste un plancher de l'étude")
+        .arg(plancher, PiècesNommées(pièces, true),
+             plusieurs ? QStringLiteral("de l'une d'elles") : QStringLiteral("de la pièce"));
 }
 
 QString PlancherIncomplet(const QString& plancher)

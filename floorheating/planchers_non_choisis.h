@@ -68,8 +68,8 @@ QString FaitArrêtantDesBoucles(const QStringList& boucles, const QString& fait)
 namespace FaitsBoucles {
 // « la pièce « a » n'a pas de type de plancher chauffant ; le choisir […] »
 QString SansTypeDePlancher(const QStringList& pièces);
-// « le plancher « p » de la pièce « a » n'est pas parmi les planchers choisis pour l'étude
-// (« Planchers.ini ») »
+// « le plancher « p » de la pièce « a » n'est pas parmi les planchers choisis pour l'étude ;
+// le cocher dans la fenêtre des types de plancher […] »
 QString PlancherHorsÉtude(const QString& plancher, const QStringList& pièces);
 // « le plancher « p » est incomplet : […] »
 QString PlancherIncomplet(const QString& plancher);

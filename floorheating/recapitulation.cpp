@@ -86,24 +86,46 @@ QStringList TotauxPièces(const Grille& g, const QList<int>& lignes)
     return t;
 }
 
-int ObjetPièceNommée(const ModèlePlan& plan, const QString& nom)
+// Une ligne de remarque : le texte dans toutes les colonnes (une seule case), à gauche.
+void LigneRemarque(Grille& g, int l, const QString& texte)
 {
-    for (int k = 1; k <= plan.IndiceObjetEnCours() && k < plan.nombreEmplacements(); ++k) {
-        if (plan.ObjetPrimitive.at(k).texte() != Primitives::PolyLigne
-            || plan.ObjetType.at(k).texte() != TypesObjets::Surface)
-            continue;
-        const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, k);
-        if (c && c->PièceNom == nom)
-            return k;
+    g.fixeFusionLigne(l, true);
+    for (int c = 0; c < g.colonnes(); ++c) {
+        g.fixeTexte(l, c, texte);
+        g.format(l, c).alignement = AlignementCellule::GaucheCentre;
     }
-    return 0;
+}
+
+// « la pièce « a » », « les pièces « a » et « b » ».
+QString PiècesNommées(const QStringList& pièces)
+{
+    QStringList nommées;
+    for (const QString& p : pièces)
+        nommées << QStringLiteral("« %1 »").arg(p);
+    QString liste = nommées.value(0);
+    if (nommées.size() > 1)
+        liste = nommées.mid(0, nommées.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + nommées.last();
+    return (pièces.size() > 1 ? QStringLiteral("les pièces ") : QStringLiteral("la pièce ")) + liste;
+}
+
+// Les lignes des pièces que porte le fichier de remise : celles qu'une boucle calculée
+// chauffe.
+QList<int> LignesPortées(const Grille& g, int T)
+{
+    QList<int> portées;
+    for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
+        if (!PièceSansBoucleCalculée(g, l))
+            portées << l;
+    }
+    return portées;
 }
 
 } // namespace
 
 Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues,
                              const QList<bool>& calculées, const ModèlePlan& plan, Couleur couleurInterface,
-                             const QStringList& tubesPris, const QStringList& nomsBoucles)
+                             const QStringList& tubesPris, const QStringList& nomsBoucles,
+                             const QList<double>& horsDesPièces)
 {
     const int N = int(feuilles.size());
     const auto calculée = [&](int D) { return calculées.value(D, false); };
@@ -136,16 +158,16 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
            {QStringLiteral("N°"), QStringLiteral("Local"), Titre2("Surf.", "(m²)"), Titre2("Ta", "(°C)"),
             Titre2("Déper.", "(W)"), Titre2("Qh", "(W)"), Titre2("Qb", "(W)"), Titre2("Qt", "(W)")});
 
-    // Sommes des émissions d'une pièce sur les tronçons des boucles calculées, des feuilles
-    // `de` à la dernière.
-    const auto sommes = [&](const QString& nom, int de, int colonneFin, double* h, double* b, double* t) {
+    // Sommes des émissions d'une pièce (son objet du plan) sur les tronçons des boucles
+    // calculées, des feuilles `de` à la dernière.
+    const auto sommes = [&](int pièce, int de, int colonneFin, double* h, double* b, double* t) {
         *h = *b = *t = 0;
         for (int D = de; D < N; ++D) {
             if (!calculée(D))
                 continue;
             const Grille& f = feuilles.at(D);
             PourChaqueTronçon(f, colonneFin, [&](int l) {
-                if (f.texte(l, ColPièce) != nom)
+                if (IndicePièce(f, l) != pièce)
                     return;
                 *h += NombreCase(f, l, ColÉmHaute);
                 *b += NombreCase(f, l, ColÉmBasse);
@@ -154,19 +176,21 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
         }
     };
     // Une boucle calculée passe-t-elle dans la pièce ?
-    const auto chauffée = [&](const QString& nom) {
+    const auto chauffée = [&](int pièce) {
         for (int D = 0; D < N; ++D) {
             if (!calculée(D))
                 continue;
             const Grille& f = feuilles.at(D);
             bool dedans = false;
-            PourChaqueTronçon(f, ColPièce, [&](int l) { dedans = dedans || f.texte(l, ColPièce) == nom; });
+            PourChaqueTronçon(f, ColPièce, [&](int l) { dedans = dedans || IndicePièce(f, l) == pièce; });
             if (dedans)
                 return true;
         }
         return false;
     };
-    QStringList noms;
+    // Les pièces déjà listées, par leur objet du plan : deux pièces du même nom ont chacune
+    // leur ligne.
+    QList<int> pièces;
     int ligne = Récapitulation::PremièrePièce;
 
     // Pièces principales : une ligne par pièce, au numéro de la première boucle qui l'a. Une
@@ -175,17 +199,17 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
         if (!parcourues.value(D, true))
             continue;
         const Grille& f = feuilles.at(D);
-        const QString nom = f.texte(LigneDésignation, ColonneValeur);
-        if (noms.contains(nom))
+        const int pièce = IndicePièceprincipale(f);
+        if (pièces.contains(pièce))
             continue;
-        noms << nom;
+        pièces << pièce;
         assure(ligne);
         g.fixeTexte(ligne, 0, QString::number(D + 1));
         for (int c = 1; c <= 4; ++c)
             g.fixeTexte(ligne, c, f.texte(LigneDésignation + c - 1, ColonneValeur));
-        if (chauffée(nom)) {
+        if (chauffée(pièce)) {
             double h, b, t;
-            sommes(nom, 0, ColPièce, &h, &b, &t);
+            sommes(pièce, 0, ColPièce, &h, &b, &t);
             g.fixeTexte(ligne, 5, TexteMasque(h, "###,###"));
             g.fixeTexte(ligne, 6, TexteMasque(b, "###,###"));
             g.fixeTexte(ligne, 7, TexteMasque(t, "###,###"));
@@ -202,21 +226,20 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
             continue;
         const Grille& f = feuilles.at(D);
         PourChaqueTronçon(f, ColPièce, [&](int l) {
-            const QString nom = f.texte(l, ColPièce);
-            if (noms.contains(nom))
+            const int k = IndicePièce(f, l);
+            if (pièces.contains(k))
                 return;
-            noms << nom;
+            pièces << k;
             assure(ligne);
             g.fixeTexte(ligne, 0, QString::number(ligne - 2));
-            g.fixeTexte(ligne, 1, nom);
-            const int k = ObjetPièceNommée(plan, nom);
+            g.fixeTexte(ligne, 1, f.texte(l, ColPièce));
             if (k != 0) {
                 const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, k);
                 g.fixeTexte(ligne, 2, TexteMasque(MesureSurface(plan, k), "###,##0.00"));
                 g.fixeTexte(ligne, 3, c ? c->Température : QString());
                 g.fixeTexte(ligne, 4, DéperditionsPièce(plan, k));
                 double h, b, t;
-                sommes(nom, D, ColTa, &h, &b, &t);
+                sommes(k, D, ColTa, &h, &b, &t);
                 g.fixeTexte(ligne, 5, TexteMasque(h, "###,##0"));
                 g.fixeTexte(ligne, 6, TexteMasque(b, "###,##0"));
                 g.fixeTexte(ligne, 7, TexteMasque(t, "###,##0"));
@@ -237,13 +260,28 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
     g.fixeTexte(T, 2, totaux[2]);
     for (int c = 4; c <= 7; ++c)
         g.fixeTexte(T, c, totaux[c]);
+    // Le fichier de remise ne porte que les pièces qu'une boucle calculée chauffe : quand il
+    // en laisse, la ligne sous le total dit lesquelles et le total qu'il porte.
+    QStringList laissées;
+    for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
+        if (PièceSansBoucleCalculée(g, l))
+            laissées << g.texte(l, 1);
+    }
+    if (!laissées.isEmpty()) {
+        const QStringList remise = TotauxPièces(g, LignesPortées(g, T));
+        LigneRemarque(g, T + 1,
+                      QStringLiteral("Ce total compte %1, qu'aucune boucle calculée ne chauffe ; le fichier de remise "
+                                     "« BoîteAuxLettresPlanchers.txt » ne porte que les pièces chauffées par une "
+                                     "boucle calculée, et son total est de %2 m² et %3 W de déperditions.")
+                          .arg(PiècesNommées(laissées), remise[2], remise[4]));
+    }
 
     // Boucles.
     LigneTitre(g, T + 2, QStringLiteral("Détail des boucles : "), AlignementCellule::GaucheCentre, 8.25);
     Titres(g, T + 3,
            {QStringLiteral("N°"), QStringLiteral("Local"), Titre2("Diam.", "(mm)"), Titre2("Long.", "(m)"),
             Titre2("Qh", "(W)"), Titre2("Qb", "(W)"), Titre2("Qt", "(W)"), Titre2("Débit", "(kg/h)"),
-            Titre2("AP", "(DaPa)"), Titre2("Equi.", "(DaPa)")});
+            Titre2("AP", "(daPa)"), Titre2("Equi.", "(daPa)")});
     for (int D = 0; D < N; ++D) {
         const Grille& f = feuilles.at(D);
         const int l = T + 4 + D;
@@ -265,6 +303,9 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
         g.fixeTexte(l, 5, f.texte(LigneÉmissionBasse, ColonneValeurDroite));
         g.fixeTexte(l, 6, f.texte(LigneÉmissionTotale, ColonneValeurDroite));
         g.fixeTexte(l, 7, f.texte(LigneDébit, ColonneValeurDroite));
+        // Rien ne calcule la perte de charge d'une boucle : ses cases le disent.
+        for (int c : {8, 9})
+            g.fixeTexte(l, c, TextesBoucles::PerteDeChargeNonCalculée);
     }
     const int TB = T + 4 + N;
     LigneTotal(g, TB);
@@ -278,6 +319,20 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
         g.fixeTexte(TB, 3, TexteMasque(sommesBoucles[3], "###,##0"));
     for (int c = 4; c <= 7; ++c)
         g.fixeTexte(TB, c, TexteMasque(sommesBoucles[c], "###,##0"));
+    for (int c : {8, 9})
+        g.fixeTexte(TB, c, TextesBoucles::PerteDeChargeNonCalculée);
+    // Sous le tableau des boucles : ce que leurs longueurs comptent hors de toute pièce.
+    int note = TB + 2;
+    for (int D = 0; D < N; ++D) {
+        const double dehors = horsDesPièces.value(D);
+        if (!parcourues.value(D, true) || dehors < 0.005)
+            continue;
+        assure(note);
+        LigneRemarque(g, note++,
+                      QStringLiteral("Boucle %1 : %2 m de son tube passent hors de toute pièce ; sa longueur les "
+                                     "compte, aucune pièce ne les compte (sa feuille dit où).")
+                          .arg(DésignationBoucle(D + 1, nomsBoucles.value(D)), TexteMasque(dehors, "##0.00")));
+    }
     g.redessin = true;
     return g;
 }
@@ -285,6 +340,24 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
 bool PièceSansBoucleCalculée(const Grille& g, int ligne)
 {
     return g.texte(ligne, 5) == Récapitulation::PièceNonCalculée;
+}
+
+QList<int> LignesRemarquesRécapitulation(const Grille& g)
+{
+    QList<int> lignes;
+    const int T = LigneTotalPièces(g);
+    if (T < 0)
+        return lignes;
+    if (T + 1 < g.lignes() && !g.texte(T + 1, 0).isEmpty())
+        lignes << T + 1;
+    int TB = -1;
+    for (int l = T + 1; l < g.lignes() && TB < 0; ++l) {
+        if (g.texte(l, 1) == Total)
+            TB = l;
+    }
+    for (int l = TB + 2; TB >= 0 && l < g.lignes() && !g.texte(l, 0).isEmpty(); ++l)
+        lignes << l;
+    return lignes;
 }
 
 bool BoucleSansCalcul(const Grille& g, int ligne)
@@ -304,19 +377,18 @@ int LigneTotalPièces(const Grille& g)
 QByteArray BoîteAuxLettresPlanchers(const Grille& g)
 {
     ÉcritureSéquentielle e;
+    // Chaque ligne est un texte tapé (le nom d'une pièce) : il se relit tel quel, un
+    // guillemet écrit « $$$ » comme dans les autres fichiers de la suite.
     const auto écrit = [&e](const QStringList& t) {
-        e.ligneTexte(t.value(1) + u' ' + t.value(2) + u' ' + t.value(3));
+        e.texteTapé(t.value(1) + u' ' + t.value(2) + u' ' + t.value(3)).finLigne();
         for (int c : {4, 5, 6, 0, 7})
-            e.ligneTexte(t.value(c));
+            e.texteTapé(t.value(c)).finLigne();
     };
     // Les pièces que chauffe une boucle calculée, puis leur total : celui des lignes que le
     // fichier porte.
     const int T = LigneTotalPièces(g);
-    QList<int> portées;
-    for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
-        if (PièceSansBoucleCalculée(g, l))
-            continue;
-        portées << l;
+    const QList<int> portées = LignesPortées(g, T);
+    for (int l : portées) {
         QStringList t;
         for (int c = 0; c <= 7; ++c)
             t << g.texte(l, c);

@@ -8,11 +8,16 @@
 //     une pièce principale de plusieurs boucles), puis chaque autre pièce traversée, dans
 //     l'ordre où les boucles la rencontrent ; colonnes 0 N°, 1 Local, 2 Surf. (m²), 3 Ta,
 //     4 Déper. (W), 5 Qh, 6 Qb, 7 Qt (sommes sur tous les tronçons de toutes les boucles
-//     qui portent le nom de la pièce) ; puis la ligne « Total : », qui additionne ce que
-//     montrent toutes les lignes au-dessus ;
+//     dans la pièce) ; puis la ligne « Total : », qui additionne ce que montrent toutes les
+//     lignes au-dessus ; sous elle, quand le fichier de remise laisse des pièces, une ligne
+//     qui les nomme et donne le total qu'il porte ;
 //   « Détail des boucles : » deux lignes plus bas, titres, une ligne par boucle (0 N°,
-//     1 Local, 2 Diam., 3 Long., 4 Qh, 5 Qb, 6 Qt, 7 Débit, 8 AP, 9 Equi.), puis « Total : ».
-// Les pièces se reconnaissent à leur nom, lettre pour lettre.
+//     1 Local, 2 Diam., 3 Long., 4 Qh, 5 Qb, 6 Qt, 7 Débit, 8 AP, 9 Equi.), puis « Total : » ;
+//     la perte de charge n'est pas calculée : les colonnes AP et Equi. (daPa) le disent,
+//     « non calculée » ; sous le total, une ligne par boucle dont le tube passe hors de toute
+//     pièce, qui dit combien.
+// Une pièce se reconnaît à son objet du plan, jamais à son nom : deux pièces du même nom ont
+// chacune leur ligne, sous les noms qui les distinguent (locaux_boucles.h).
 //
 // Le fichier de remise : pour chaque ligne du tableau des pièces, de la première pièce à la
 // ligne des totaux comprise (sans les pièces qu'aucune boucle calculée ne chauffe : le
@@ -20,7 +25,9 @@
 // porte), six lignes entre guillemets (CR LF, Windows-1252) :
 //   1 « <Local> <Surf.> <Ta> » ; 2 Déper. ; 3 Qh ; 4 Qb ; 5 N° ; 6 Qt.
 // Les textes sont ceux des cases : « . » décimal, milliers groupés par l'espace insécable
-// (l'octet 0xA0), une émission nulle d'une pièce principale vide.
+// (l'octet 0xA0), une émission nulle d'une pièce principale vide. Chaque ligne s'écrit comme
+// un texte tapé (core/fichier_texte.h, `ÉcritureSéquentielle::texteTapé`) : le guillemet
+// d'un nom de pièce s'écrit « $$$ », et le lecteur d'éléments de la suite rend le nom tapé.
 
 #include "core/couleurs.h"
 #include "core/grille.h"
@@ -56,9 +63,11 @@ QString TexteBoucleNonCalculée(const QString& nom);
 // Ni l'une ni l'autre n'entre dans le fichier de remise ni dans un total d'émissions : les
 // totaux des émissions additionnent les mêmes boucles ; le total de la surface et des
 // déperditions des pièces compte toutes les lignes qu'il a au-dessus de lui.
+// `horsDesPièces` : pour chaque boucle, la longueur (m) de son tube hors de toute pièce.
 Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues,
                              const QList<bool>& calculées, const ModèlePlan& plan, Couleur couleurInterface,
-                             const QStringList& tubesPris = {}, const QStringList& nomsBoucles = {});
+                             const QStringList& tubesPris = {}, const QStringList& nomsBoucles = {},
+                             const QList<double>& horsDesPièces = {});
 
 // Ligne des totaux du tableau des pièces.
 int LigneTotalPièces(const Grille& récapitulation);
@@ -66,6 +75,10 @@ int LigneTotalPièces(const Grille& récapitulation);
 // La ligne `ligne` du tableau des pièces est-elle celle d'une pièce qu'aucune boucle
 // calculée ne chauffe ?
 bool PièceSansBoucleCalculée(const Grille& récapitulation, int ligne);
+
+// Les lignes de remarques de la récapitulation (sous le total des pièces, sous le tableau
+// des boucles), qu'une fenêtre met à la ligne dans sa largeur.
+QList<int> LignesRemarquesRécapitulation(const Grille& récapitulation);
 
 // La ligne `ligne` du tableau des boucles est-elle celle d'une boucle non calculée ?
 bool BoucleSansCalcul(const Grille& récapitulation, int ligne);

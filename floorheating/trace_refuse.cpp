@@ -8,6 +8,8 @@
 
 #include <QLineF>
 
+#include <algorithm>
+
 namespace {
 
 QString Mètres(double unitésDuPlan)
@@ -68,9 +70,11 @@ std::optional<QString> PassageNégatif(const QList<MorceauTube>& morceaux, const
         }
         const QString autour = coude >= 0 ? QStringLiteral(", autour de son coude du %1").arg(Point(côtés, coude))
                                           : QString();
-        return QStringLiteral("son tube ne passe que %1 m dans la pièce « %2 »%3 : au rayon de courbure de %4 m, %5 "
-                              "le tube de %6 m, plus qu'il n'y en passe ; écarter ce coude du côté de la pièce")
-            .arg(TexteMasque(tracée, "0.00"), m.local, autour, Mètres(rayon),
+        const QString où = DansUnePièce(m) ? QStringLiteral("dans la pièce « %1 »").arg(m.local)
+                                           : QStringLiteral("hors de toute pièce");
+        return QStringLiteral("son tube ne passe que %1 m %2%3 : au rayon de courbure de %4 m, %5 le tube de %6 m, "
+                              "plus qu'il n'y en passe ; écarter ce coude du côté de la pièce")
+            .arg(TexteMasque(tracée, "0.00"), où, autour, Mètres(rayon),
                  coudes > 1 ? QStringLiteral("ses coudes y raccourcissent") : QStringLiteral("son coude y raccourcit"),
                  TexteMasque(tracée - m.longueur, "0.00"));
     }
@@ -83,7 +87,7 @@ int PièceDuTracé(const LocauxPlan& locaux, int k)
     int pièce = 0;
     double plusLongue = 0;
     for (const MorceauTube& m : ParcoursTube(locaux, k, 0)) {
-        if (m.indiceLocal != 0 && m.longueur > plusLongue) {
+        if (DansUnePièce(m) && m.longueur > plusLongue) {
             plusLongue = m.longueur;
             pièce = m.indiceLocal;
         }
@@ -109,7 +113,7 @@ TubeParcouru ParcoursVérifié(const LocauxPlan& locaux, int k, double rayonCour
         t.refus = CoudeEnArrière(locaux, côtés, rayonCourbure);
     if (!t.refus) {
         t.morceaux = ParcoursTube(locaux, k, rayonCourbure);
-        if (t.morceaux.isEmpty() || t.morceaux.first().indiceLocal == 0)
+        if (std::none_of(t.morceaux.begin(), t.morceaux.end(), DansUnePièce))
             t.refus = QStringLiteral("son tube ne passe dans aucune pièce du plan");
         else
             t.refus = PassageNégatif(t.morceaux, côtés, rayonCourbure);

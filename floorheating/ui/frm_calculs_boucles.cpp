@@ -4,6 +4,7 @@
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "floorheating/feuille_boucle.h"
+#include "floorheating/recapitulation.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -76,20 +77,32 @@ Frm_CalculsBoucles::Frm_CalculsBoucles(RésultatsCalculBoucles résultats, QWidg
         m_vues << v;
         m_onglets->addTab(v, légende);
     };
+    const auto remarques = [&](int vue, int ligne) {
+        const QString t = grilleDeLaVue(vue).texte(ligne, 0).trimmed();
+        if (!t.isEmpty())
+            m_remarques << Remarques{vue, ligne, t.split(u'\n')};
+    };
     for (int D = 0; D < m_résultats.feuilles.size(); ++D) {
         ajoute(m_résultats.feuilles[D], m_résultats.légendes.value(D));
-        // La désignation de la pièce de la boucle se lit entière.
+        // La désignation de la pièce de la boucle, les noms des pièces de ses tronçons (deux
+        // pièces du même nom y portent leur rang) et la perte de charge « non calculée » se
+        // lisent entiers.
         m_vues.last()->fixeColonneAjustéeAuTexte(FeuilleBoucle::ColonneValeur);
-        const QString remarques = m_résultats.feuilles[D].texte(FeuilleBoucle::LigneRemarques, 0).trimmed();
-        m_remarques << (remarques.isEmpty() ? QStringList() : remarques.split(u'\n'));
+        m_vues.last()->fixeColonneAjustéeAuTexte(FeuilleBoucle::ColPièce);
+        m_vues.last()->fixeColonneAjustéeAuTexte(FeuilleBoucle::ColonneValeurDroite);
+        remarques(D, FeuilleBoucle::LigneRemarques);
         // La largeur de la vue n'est connue qu'une fois la fenêtre disposée.
         m_vues.last()->installEventFilter(this);
     }
     ajoute(m_résultats.récapitulation, TextesBoucles::Récapitulation);
-    // Les noms des locaux de la récapitulation et les diamètres des boucles
-    // (« Automatique ») se lisent entiers.
-    m_vues.last()->fixeColonneAjustéeAuTexte(1);
-    m_vues.last()->fixeColonneAjustéeAuTexte(2);
+    // Les noms des locaux de la récapitulation, les diamètres des boucles (« Automatique »)
+    // et les pertes de charge « non calculée » se lisent entiers.
+    for (int c : {1, 2, 8, 9})
+        m_vues.last()->fixeColonneAjustéeAuTexte(c);
+    const int récapitulation = int(m_vues.size()) - 1;
+    for (int l : LignesRemarquesRécapitulation(m_résultats.récapitulation))
+        remarques(récapitulation, l);
+    m_vues.last()->installEventFilter(this);
     m_onglets->setCurrentIndex(m_onglets->count() - 1);
     // Les légendes des onglets entières : la fenêtre s'élargit à la barre des onglets,
     // dans la zone utile de l'écran.
@@ -109,44 +122,52 @@ Frm_CalculsBoucles::Frm_CalculsBoucles(RésultatsCalculBoucles résultats, QWidg
 bool Frm_CalculsBoucles::eventFilter(QObject* objet, QEvent* événement)
 {
     if (événement->type() == QEvent::Resize) {
-        const auto D = m_vues.indexOf(static_cast<VueGrille*>(objet));
-        if (D >= 0 && D < m_remarques.size())
-            metRemarquesÀLaLigne(int(D));
+        const auto vue = m_vues.indexOf(static_cast<VueGrille*>(objet));
+        if (vue >= 0)
+            metRemarquesÀLaLigne(int(vue));
     }
     return QDialog::eventFilter(objet, événement);
 }
 
-void Frm_CalculsBoucles::metRemarquesÀLaLigne(int D)
+Grille& Frm_CalculsBoucles::grilleDeLaVue(int vue)
 {
-    const QStringList& remarques = m_remarques[D];
-    if (remarques.isEmpty())
-        return;
-    VueGrille* vue = m_vues[D];
-    Grille& feuille = m_résultats.feuilles[D];
-    const int ligne = FeuilleBoucle::LigneRemarques;
-    const QFontMetrics mesure(PoliceCellule(feuille.format(ligne, 0)));
+    return vue < m_résultats.feuilles.size() ? m_résultats.feuilles[vue] : m_résultats.récapitulation;
+}
+
+void Frm_CalculsBoucles::metRemarquesÀLaLigne(int numéroVue)
+{
+    VueGrille* vue = m_vues[numéroVue];
+    Grille& feuille = grilleDeLaVue(numéroVue);
     // La place du texte dans la partie de la feuille montrée sans défiler.
     const int largeur = std::max(1, vue->zoneCellules().width() - 2 * MargeTexteCellule);
-    QStringList lignes;
-    for (const QString& remarque : remarques) {
-        QString courante;
-        for (const QString& mot : remarque.split(u' ', Qt::SkipEmptyParts)) {
-            const QString essai = courante.isEmpty() ? mot : courante + u' ' + mot;
-            if (!courante.isEmpty() && mesure.horizontalAdvance(essai) > largeur) {
-                lignes << courante;
-                courante = mot;
-            } else {
-                courante = essai;
+    bool changée = false;
+    for (const Remarques& r : m_remarques) {
+        if (r.vue != numéroVue)
+            continue;
+        changée = true;
+        const QFontMetrics mesure(PoliceCellule(feuille.format(r.ligne, 0)));
+        QStringList lignes;
+        for (const QString& remarque : r.textes) {
+            QString courante;
+            for (const QString& mot : remarque.split(u' ', Qt::SkipEmptyParts)) {
+                const QString essai = courante.isEmpty() ? mot : courante + u' ' + mot;
+                if (!courante.isEmpty() && mesure.horizontalAdvance(essai) > largeur) {
+                    lignes << courante;
+                    courante = mot;
+                } else {
+                    courante = essai;
+                }
             }
+            lignes << courante;
         }
-        lignes << courante;
+        const QString texte = lignes.join(u'\n');
+        for (int c = 0; c < feuille.colonnes(); ++c)
+            feuille.fixeTexte(r.ligne, c, texte);
+        const int hauteur = int(lignes.size()) * mesure.lineSpacing() + 8;
+        feuille.fixeHauteurLigne(r.ligne, std::max(FeuilleBoucle::HauteurLigne, hauteur * int(TwipsParPixel)));
     }
-    const QString texte = lignes.join(u'\n');
-    for (int c = 0; c < feuille.colonnes(); ++c)
-        feuille.fixeTexte(ligne, c, texte);
-    const int hauteur = int(lignes.size()) * mesure.lineSpacing() + 8;
-    feuille.fixeHauteurLigne(ligne, std::max(FeuilleBoucle::HauteurLigne, hauteur * int(TwipsParPixel)));
-    vue->rafraîchit();
+    if (changée)
+        vue->rafraîchit();
 }
 
 VueGrille* Frm_CalculsBoucles::vue(int onglet) const

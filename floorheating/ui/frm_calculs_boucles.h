@@ -7,8 +7,10 @@
 //   Chaque calcul a sa propre fenêtre, modale, détruite à sa fermeture ; la fermeture
 //   remet les deux lignes d'aide habituelles de la fenêtre principale. Les onglets se
 //   lisent entiers : la fenêtre s'élargit à eux tant que l'écran le permet. Les remarques
-//   du calcul sur une boucle passent à la ligne dans la largeur que sa feuille montre, et
-//   leur ligne de la feuille prend leur hauteur.
+//   du calcul sur une boucle, et celles de la récapitulation (ce que le fichier de remise
+//   laisse, ce que les boucles passent hors des pièces), passent à la ligne dans la largeur
+//   que leur feuille montre, et leur ligne de la feuille prend leur hauteur. Les noms des
+//   pièces et les cases qui disent « non calculée » se lisent entiers.
 //
 // `LanceCalculBoucles` fait le tout : progression, calcul (calcul_boucles.h), fenêtre des
 // résultats.
@@ -52,11 +54,19 @@ protected:
     bool eventFilter(QObject* objet, QEvent* événement) override;
 
 private:
-    // Les remarques de la feuille de la boucle D, à la ligne dans la largeur de sa vue.
-    void metRemarquesÀLaLigne(int D);
+    // Une ligne de remarques d'une feuille : ses remarques, une par ligne, avant la mise à la
+    // ligne.
+    struct Remarques {
+        int vue = 0;
+        int ligne = 0;
+        QStringList textes;
+    };
+    // Les remarques de la vue `vue`, à la ligne dans sa largeur.
+    void metRemarquesÀLaLigne(int vue);
+    Grille& grilleDeLaVue(int vue);
 
     RésultatsCalculBoucles m_résultats;
-    QList<QStringList> m_remarques; // de chaque boucle, une par ligne, avant la mise à la ligne
+    QList<Remarques> m_remarques;
     QTabWidget* m_onglets;
     QPlainTextEdit* m_aide;
     QList<VueGrille*> m_vues;

@@ -211,8 +211,14 @@ TEST(CalculPlancher, ChaquePièceÀCompléterDiteUneFois)
     const PièceÀDroite validée{"300", "Dalle A"}, nonValidée{"", "Dalle A"}, nonValidéeSansType{"", ""},
         sansType{"300", ""}, horsÉtude{"300", "Parquet B"}, incomplète{"300", "Dalle incomplète"},
         pasRefusé{"300", "Dalle A", "0.50"};
-    const QString horsÉtudeCouloir = QStringLiteral("le plancher « Parquet B » de la pièce « Couloir » n'est pas parmi "
-                                                    "les planchers choisis pour l'étude (« Planchers.ini »)");
+    // Ce qui manque se dit dans les mots de la personne, sans le nom d'un fichier interne : la
+    // fenêtre où cocher le plancher, comment l'ouvrir, ou quoi choisir à la place.
+    const QString horsÉtudeCouloir =
+        QStringLiteral("le plancher « Parquet B » de la pièce « Couloir » n'est pas parmi les planchers choisis pour "
+                       "l'étude ; le cocher dans la fenêtre des types de plancher (le bouton « + » de la liste "
+                       "« Plancher chauffant » du dialogue de la pièce : un clic dans la pièce, puis « Propriétés »), "
+                       "puis « Valider les planchers sélectionnés », ou choisir dans cette liste un plancher de "
+                       "l'étude");
     const QString pasCouloir = QStringLiteral("le pas de pose « 0.50 » de la pièce « Couloir » n'est pas un pas que le "
                                               "calcul prend (de 0.10 à 0.40 m) ; le taper dans la boîte « Pas de la "
                                               "grille (m) » du dialogue de la pièce (un clic dans la pièce, puis "
@@ -290,7 +296,10 @@ TEST(CalculPlancher, ChaquePièceÀCompléterDiteUneFois)
         {"un plancher qui n'est pas parmi ceux de l'étude, dans deux pièces", {séjourEtCouloir, jusquÀLaChambre},
          horsÉtude, horsÉtude,
          {deux + "le plancher « Parquet B » des pièces « Couloir » et « Chambre » n'est pas parmi les planchers "
-                 "choisis pour l'étude (« Planchers.ini »)" + deuxArrêtées},
+                 "choisis pour l'étude ; le cocher dans la fenêtre des types de plancher (le bouton « + » de la "
+                 "liste « Plancher chauffant » du dialogue de l'une d'elles : un clic dans la pièce, puis "
+                 "« Propriétés »), puis « Valider les planchers sélectionnés », ou choisir dans cette liste un "
+                 "plancher de l'étude" + deuxArrêtées},
          {false, false}, "12/16-0", 1, "Boucle n° 1 (« Boucle 1 ») : " + horsÉtudeCouloir + uneArrêtée},
         {"deux boucles arrêtées par le pas d'une pièce", {séjourEtCouloir, séjourSeul, séjourEtCouloir}, pasRefusé,
          validée, {"Boucles n° 1 (« Boucle 1 ») et n° 3 (« Boucle 3 ») : " + pasCouloir + deuxArrêtées},
@@ -404,7 +413,10 @@ TEST(CalculPlancher, BouclesQuOnNePeutPasCalculer)
          "dimensions y sont incomplètes ; la boucle n'est pas calculée."},
         {"plancher absent", "Boucle 1-12/16-0-", "Parquet B", "0.20",
          "Boucle n° 1 (« Boucle 1 ») : le plancher « Parquet B » de la pièce « Séjour » n'est pas parmi les planchers choisis "
-         "pour l'étude (« Planchers.ini ») ; la boucle n'est pas calculée."},
+         "pour l'étude ; le cocher dans la fenêtre des types de plancher (le bouton « + » de la liste « Plancher "
+         "chauffant » du dialogue de la pièce : un clic dans la pièce, puis « Propriétés »), puis « Valider les "
+         "planchers sélectionnés », ou choisir dans cette liste un plancher de l'étude ; la boucle n'est pas "
+         "calculée."},
         {"pièce sans type de plancher", "Boucle 1-12/16-0-", "", "0.20",
          "Boucle n° 1 (« Boucle 1 ») : la pièce « Séjour » n'a pas de type de plancher chauffant ; le choisir dans la liste "
          "« Plancher chauffant » du dialogue de la pièce (un clic dans la pièce, puis « Propriétés »), ou le créer "
@@ -841,6 +853,16 @@ EnregistrementPlanchersIni PlancherParquetB()
 
 // Une feuille de boucle remplie comme après le parcours : pièce principale, surface,
 // température, déperditions et ses tronçons (pièce, Ta, Ta/s, plancher, pas, L).
+// L'objet du plan d'une pièce des feuilles faites à la main : chaque pièce est reconnue à
+// son objet, que la colonne cachée de ses tronçons porte.
+int ObjetEssai(const char* nom)
+{
+    static const QStringList pièces{"Séjour", "Cellier", "Salle de bains"};
+    const qsizetype i = pièces.indexOf(QString::fromUtf8(nom));
+    EXPECT_GE(i, 0) << nom;
+    return int(i) + 1;
+}
+
 Grille FeuilleParcourue(int numéro, const char* principale, const char* température, const char* pertes,
                         QList<std::tuple<const char*, const char*, const char*, const char*, const char*, const char*>>
                             tronçons)
@@ -848,6 +870,7 @@ Grille FeuilleParcourue(int numéro, const char* principale, const char* tempér
     Grille f;
     DisposeFeuilleBoucle(f, numéro, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
     f.fixeTexte(LigneDésignation, 1, QString::fromUtf8(principale));
+    f.fixeTexte(LigneDésignation, ColIndice, QString::number(ObjetEssai(principale)));
     f.fixeTexte(LigneSurface, 1, QStringLiteral("12.00"));
     f.fixeTexte(LigneTempérature, 1, QString::fromUtf8(température));
     f.fixeTexte(LigneDéperditions, 1, QString::fromUtf8(pertes));
@@ -856,6 +879,7 @@ Grille FeuilleParcourue(int numéro, const char* principale, const char* tempér
         const char* cases[] = {pièce, Ta, TaSous, plancher, pas, "", longueur};
         for (int c = 0; c < 7; ++c)
             f.fixeTexte(l, c, QString::fromUtf8(cases[c]));
+        f.fixeTexte(l, ColIndice, QString::number(ObjetEssai(pièce)));
         ++l;
     }
     return f;
@@ -966,6 +990,7 @@ Grille FeuilleFaite(const char* principale, const char* surface, const char* per
     Grille f;
     DisposeFeuilleBoucle(f, 1, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
     f.fixeTexte(LigneDésignation, 1, QString::fromUtf8(principale));
+    f.fixeTexte(LigneDésignation, ColIndice, QString::number(ObjetEssai(principale)));
     f.fixeTexte(LigneSurface, 1, QString::fromUtf8(surface));
     f.fixeTexte(LigneTempérature, 1, QStringLiteral("20"));
     f.fixeTexte(LigneDéperditions, 1, QString::fromUtf8(pertes));
@@ -973,6 +998,7 @@ Grille FeuilleFaite(const char* principale, const char* surface, const char* per
     int l = 15;
     for (const auto& [pièce, émission] : tronçons) {
         f.fixeTexte(l, ColPièce, QString::fromUtf8(pièce));
+        f.fixeTexte(l, ColIndice, QString::number(ObjetEssai(pièce)));
         f.fixeTexte(l, ColTa, QStringLiteral("20.00"));
         f.fixeTexte(l, ColLongueur, QStringLiteral("1.00"));
         f.fixeTexte(l, ColÉmHaute, QString::fromUtf8(émission));
@@ -985,8 +1011,8 @@ Grille FeuilleFaite(const char* principale, const char* surface, const char* per
 TEST(Récapitulation, ÉmissionNulleEtLongueurTotale)
 {
     ModèlePlan plan;
-    AjoutePièce(plan, 0, 0, 400, 300, Nommée("Séjour"));
-    AjoutePièce(plan, 400, 0, 400, 300, Nommée("Cellier", "100"));
+    ASSERT_EQ(AjoutePièce(plan, 0, 0, 400, 300, Nommée("Séjour")), ObjetEssai("Séjour"));
+    ASSERT_EQ(AjoutePièce(plan, 400, 0, 400, 300, Nommée("Cellier", "100")), ObjetEssai("Cellier"));
     // Pièce principale sans émission ; une autre pièce sans émission non plus.
     const QList<Grille> feuilles{FeuilleFaite("Séjour", "12.00", "1500", "600.00", {{"Séjour", ""}, {"Cellier", ""}}),
                                  FeuilleFaite("Séjour", "12.00", "1500", "400.50", {{"Séjour", ""}})};

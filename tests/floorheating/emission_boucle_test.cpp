@@ -54,6 +54,9 @@ TEST(CalculRésistanceBoucle, PartsRésistancesEtPlancherIncomplet)
     EXPECT_EQ(CalculRésistanceBoucle(sansH), IssueCouches::CoefficientManquant);
 }
 
+// L'objet du plan de la pièce principale des feuilles d'essai, « Séjour ».
+constexpr int ObjetSéjour = 1;
+
 // Une feuille d'une boucle d'un seul tronçon dans sa pièce principale « Séjour ».
 Grille FeuilleUnTronçon(const char* pertes, const char* longueur = "12.00", const char* pas = "0.20",
                         const char* Ta = "20.00")
@@ -67,6 +70,8 @@ Grille FeuilleUnTronçon(const char* pertes, const char* longueur = "12.00", con
                               QString::fromUtf8(longueur)};
     for (int c = 0; c < tronçon.size(); ++c)
         f.fixeTexte(15, c, tronçon[c]);
+    f.fixeTexte(LigneDésignation, ColIndice, QString::number(ObjetSéjour));
+    f.fixeTexte(15, ColIndice, QString::number(ObjetSéjour));
     return f;
 }
 
@@ -92,7 +97,7 @@ TEST(PlancherCalculEmissions, UnTronçonCalculéÀLaMain)
     Grille f = FeuilleUnTronçon("1500");
     float débit = 300, TDépart0 = 0;
     const RésultatÉmissionBoucle r =
-        PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
+        PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés);
     ASSERT_EQ(r.issue, IssueÉmission::Calculée);
     EXPECT_FLOAT_EQ(TDépart0, 50);
     EXPECT_EQ(f.texte(LigneDépart, 1), QStringLiteral("50.00"));
@@ -119,7 +124,7 @@ TEST(PlancherCalculEmissions, RecherchesDeTempératureEtDeDébit)
         SCOPED_TRACE("température : 0.966 × E(T) ≤ 300 W à partir de 35 °C");
         Grille f = FeuilleUnTronçon("300");
         float débit = 300, TDépart0 = 0;
-        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés)
+        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés)
                       .issue,
                   IssueÉmission::Calculée);
         EXPECT_FLOAT_EQ(TDépart0, 35);
@@ -130,7 +135,7 @@ TEST(PlancherCalculEmissions, RecherchesDeTempératureEtDeDébit)
         SCOPED_TRACE("débit : à 50 °C, 0.966 × E ≤ 450 W à partir de 29 kg/h");
         Grille f = FeuilleUnTronçon("450");
         float débit = 300, TDépart0 = 50;
-        PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
+        PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés);
         EXPECT_FLOAT_EQ(débit, 29);
         EXPECT_EQ(f.texte(LigneDébit, 9), QStringLiteral("29"));
         EXPECT_EQ(f.texte(LigneDépart, 1), QStringLiteral("50.00"));
@@ -140,7 +145,7 @@ TEST(PlancherCalculEmissions, RecherchesDeTempératureEtDeDébit)
         Grille f = FeuilleUnTronçon("100");
         float débit = 300, TDépart0 = 50;
         const RésultatÉmissionBoucle r =
-            PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
+            PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés);
         EXPECT_FLOAT_EQ(débit, 10);
         EXPECT_TRUE(r.débitAuPlusBas);
         EXPECT_EQ(f.texte(LigneÉmissionPlancher, 1), QStringLiteral("  ")); // pas de bilan écrit
@@ -153,7 +158,7 @@ TEST(PlancherCalculEmissions, RecherchesDeTempératureEtDeDébit)
         SCOPED_TRACE("trop à toute température : pas de solution");
         Grille f = FeuilleUnTronçon("-100000", "12.00", "0.20", "-10.00");
         float débit = 300, TDépart0 = 0;
-        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés)
+        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés)
                       .issue,
                   IssueÉmission::PasDeSolution);
         EXPECT_FLOAT_EQ(TDépart0, 0);
@@ -170,8 +175,10 @@ TEST(PlancherCalculEmissions, SortieEtPas)
             f.fixeTexte(16, c, f.texte(15, c));
         f.fixeTexte(15, 0, QStringLiteral("Entrée"));
         f.fixeTexte(16, 0, QStringLiteral("Entrée"));
+        f.fixeTexte(15, ColIndice, QStringLiteral("2"));
+        f.fixeTexte(16, ColIndice, QStringLiteral("2"));
         float débit = 10, TDépart0 = 50;
-        PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
+        PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés);
         EXPECT_EQ(f.texte(15, ColÉmTotale), f.texte(16, ColÉmTotale));
         EXPECT_EQ(f.texte(16, ColEntrée), f.texte(15, ColSortie));
         EXPECT_GT(NombreCase(f, 15, ColSortie), 19.082);
@@ -181,7 +188,7 @@ TEST(PlancherCalculEmissions, SortieEtPas)
         SCOPED_TRACE("pas de 0.35 m");
         Grille f = FeuilleUnTronçon("1500", "12.00", "0.35");
         float débit = 300, TDépart0 = 50;
-        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés)
+        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés)
                       .issue,
                   IssueÉmission::Calculée);
         const float R = RésistanceTronçon(côtés, Tube16x2(), 0.35f);
@@ -194,7 +201,7 @@ TEST(PlancherCalculEmissions, SortieEtPas)
         SCOPED_TRACE("pas de 0.12 m, entre deux pas ronds : le modèle le prend tel quel");
         Grille f = FeuilleUnTronçon("1500", "12.00", "0.12");
         float débit = 300, TDépart0 = 50;
-        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés)
+        EXPECT_EQ(PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés)
                       .issue,
                   IssueÉmission::Calculée);
         const float R = RésistanceTronçon(côtés, Tube16x2(), 0.12f);
@@ -210,7 +217,7 @@ TEST(PlancherCalculEmissions, SortieEtPas)
         Grille f = FeuilleUnTronçon("1500", "12.00", pas);
         float débit = 300, TDépart0 = 50;
         const RésultatÉmissionBoucle r =
-            PlancherCalculEmissions(f, débit, 19.082f, QStringLiteral("Séjour"), TDépart0, Tube16x2(), côtés);
+            PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés);
         EXPECT_EQ(r.issue, IssueÉmission::PasInconnu);
         EXPECT_EQ(r.ligne, 15);
         EXPECT_EQ(f.texte(15, ColÉmTotale), QString()) << "rien n'est calculé";

@@ -34,24 +34,18 @@ MorceauTube Morceau(const ModèlePlan& plan, int indice, float longueur, int seg
     return m;
 }
 
-TEST(FeuilleBoucle, NuméroDeBoucle)
+// « n°Collecteur.n°Boucle » : le collecteur, un point, le rang de la boucle parmi celles du
+// collecteur, sans le lire comme un nombre décimal (la dixième boucle du premier collecteur
+// est 1.10, non « 2. »).
+TEST(FeuilleBoucle, NuméroDeCollecteurEtDeBoucle)
 {
-    ModèlePlan plan;
-    const int a = AjoutePièce(plan, 0, 0, 400, 300);
     const struct {
-        int numéro;
-        const char* titre;
+        int collecteur, rang;
         const char* texte;
-    } cas[] = {{1, "Boucle n° 1", "1.1"}, {9, "Boucle n° 9", "1.9"}, {10, "Boucle n° 10", "2."}, {11, "Boucle n° 11", "2.1"}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.numéro);
-        Grille f;
-        DisposeFeuilleBoucle(f, c.numéro, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0xF7EBDD);
-        RemplitFeuilleBoucle(f, c.numéro, {Morceau(plan, a, 3)}, plan, -7);
-        EXPECT_EQ(f.texte(0, 5), QString::fromUtf8(c.titre));
-        EXPECT_EQ(f.texte(LigneNuméro, 1), QString::fromUtf8(c.texte));
-        EXPECT_EQ(f.texte(LigneNuméro, 2), QString::fromUtf8(c.texte));
-    }
+    } cas[] = {{1, 1, "1.1"}, {1, 9, "1.9"}, {1, 10, "1.10"}, {1, 11, "1.11"}, {2, 3, "2.3"},
+               {0, 0, "aucun collecteur tracé"}};
+    for (const auto& c : cas)
+        EXPECT_EQ(NuméroCollecteurBoucle(c.collecteur, c.rang), QString::fromUtf8(c.texte)) << c.texte;
 }
 
 TEST(FeuilleBoucle, DispositionEtEnTête)
@@ -66,7 +60,7 @@ TEST(FeuilleBoucle, DispositionEtEnTête)
     EXPECT_EQ(f.colonnes(), 20);
     EXPECT_EQ(f.texte(3, 7), QStringLiteral("Cuivre nu. : "));
     EXPECT_EQ(f.texte(3, 9), QStringLiteral("Automatique"));
-    EXPECT_EQ(f.texte(7, 5), QStringLiteral("Perte de charge (DaPa) : "));
+    EXPECT_EQ(f.texte(7, 5), QStringLiteral("Perte de charge (daPa) : "));
     EXPECT_EQ(f.texte(9, 1), QStringLiteral("  "));
     EXPECT_EQ(f.texte(14, 10), QStringLiteral("T  (°C)"));
     EXPECT_EQ(f.largeurColonne(3), 0);
@@ -79,7 +73,7 @@ TEST(FeuilleBoucle, DispositionEtEnTête)
     EXPECT_EQ(f.texte(LigneÉmissionPlancher, 0), QStringLiteral("Part de la boucle (W) : "));
     EXPECT_EQ(f.texte(LigneDéficit, 0), QStringLiteral("Déficit de la pièce (W) : "));
     QStringList sansDéperditions;
-    RemplitFeuilleBoucle(f, 1, {Morceau(plan, a, 12)}, plan, -7, &sansDéperditions);
+    RemplitFeuilleBoucle(f, {Morceau(plan, a, 12)}, plan, -7, &sansDéperditions);
     EXPECT_EQ(f.texte(LigneDésignation, 1), QStringLiteral("Séjour"));
     EXPECT_EQ(f.texte(LigneSurface, 1), QStringLiteral("12.00"));
     EXPECT_EQ(f.texte(LigneTempérature, 1), QStringLiteral("20"));
@@ -101,7 +95,7 @@ TEST(FeuilleBoucle, TemperatureSousLePlancher)
     const int zéro = AjoutePièce(plan, 800, 0, 400, 300, Nommée("C", "0"));
     Grille f;
     DisposeFeuilleBoucle(f, 1, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
-    RemplitFeuilleBoucle(f, 1, {Morceau(plan, un, 1), Morceau(plan, demi, 1), Morceau(plan, zéro, 1)}, plan, -7);
+    RemplitFeuilleBoucle(f, {Morceau(plan, un, 1), Morceau(plan, demi, 1), Morceau(plan, zéro, 1)}, plan, -7);
     EXPECT_EQ(f.texte(15, ColTaSous), QStringLiteral("-7.00"));
     EXPECT_EQ(f.texte(16, ColTaSous), QStringLiteral("6.50"));
     EXPECT_EQ(f.texte(17, ColTaSous), QStringLiteral("20.00"));
@@ -124,6 +118,9 @@ TEST(FeuilleBoucle, PiècePrincipaleEtLongueurs)
         {"A, B, A", {{a, 2.0f}, {b, 3.456f}, {a, 1.0f}}, "B", "6.46", {"2.00", "3.46", "1.00"}},
         {"B la plus longue puis A", {{a, 1.0f}, {b, 5.0f}, {a, 5.0f}}, "B", "11.00", {"1.00", "5.00", "5.00"}},
         {"aucune longueur", {{a, 0.0f}, {b, 0.0f}}, "B", "0.00", {"0.00", "0.00"}},
+        // La longueur totale additionne les longueurs exactes puis arrondit : 3.012 m, non la
+        // somme des trois 1.00 montrés.
+        {"longueurs exactes", {{a, 1.004f}, {b, 1.004f}, {a, 1.004f}}, "A", "3.01", {"1.00", "1.00", "1.00"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -132,7 +129,7 @@ TEST(FeuilleBoucle, PiècePrincipaleEtLongueurs)
             morceaux << Morceau(plan, k, l);
         Grille f;
         DisposeFeuilleBoucle(f, 1, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
-        RemplitFeuilleBoucle(f, 1, morceaux, plan, -7);
+        RemplitFeuilleBoucle(f, morceaux, plan, -7);
         EXPECT_EQ(f.texte(LigneDésignation, 1), QString::fromUtf8(c.principale));
         EXPECT_EQ(f.texte(LigneLongueur, 9), QString::fromUtf8(c.total));
         for (int i = 0; i < c.longueurs.size(); ++i) {
@@ -158,7 +155,7 @@ TEST(FeuilleBoucle, PlancherNonSélectionnéEtFeuilleAgrandie)
     // B traversé deux fois, en 3 puis 2 segments, et dernier ; C une fois : chaque pièce
     // relevée une seule fois, dans l'ordre du parcours, pour un seul message du calcul.
     QStringList sansDéperditions{QStringLiteral("Z")};
-    RemplitFeuilleBoucle(f, 1,
+    RemplitFeuilleBoucle(f,
                          {Morceau(plan, b, 1, 3), Morceau(plan, a, 2, 4), Morceau(plan, c, 1), Morceau(plan, b, 1, 2)},
                          plan, -7, &sansDéperditions);
     EXPECT_EQ(sansDéperditions, (QStringList{"Z", "B", "C"}));
@@ -171,7 +168,7 @@ TEST(FeuilleBoucle, PlancherNonSélectionnéEtFeuilleAgrandie)
         beaucoup << Morceau(plan, i % 2 ? b : a, 1);
     Grille g;
     DisposeFeuilleBoucle(g, 2, QStringLiteral("Polyéthylène avec BAO."), QStringLiteral("12/16"), 0);
-    RemplitFeuilleBoucle(g, 2, beaucoup, plan, -7);
+    RemplitFeuilleBoucle(g, beaucoup, plan, -7);
     EXPECT_GE(g.lignes(), 56);
     EXPECT_EQ(g.texte(54, ColLongueur), QStringLiteral("1.00"));
     EXPECT_TRUE(g.texte(55, ColLongueur).isEmpty());

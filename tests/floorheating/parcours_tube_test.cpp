@@ -113,6 +113,8 @@ TEST(ParcoursTube, MorceauxDansLOrdreDesPièces)
     const int surCôté = AjouteTube(plan, {{100, 200}, {400, 200}, {700, 200}});
     const int dehors = AjouteTube(plan, {{-100, 50}, {-50, 50}, {100, 50}});
     const int nulle = AjouteTube(plan, {{-100, 50}, {-300, 50}});
+    // Le long du côté bas de A, au bord du plan : sur le contour de A, donc dans A.
+    const int surLeBord = AjouteTube(plan, {{50, 150}, {50, 300}, {350, 300}});
     for (double zoom : {1.0, 5.0}) {
         SCOPED_TRACE(zoom);
         plan.vue.fixeZoom(zoom);
@@ -125,17 +127,24 @@ TEST(ParcoursTube, MorceauxDansLOrdreDesPièces)
         const double coude = -0.2 + M_PI * 0.1 / 2;
         VérifieMorceaux(ParcoursTube(locaux, aba, 10), {{"A", 3.5}, {"B", 4.5 + 2 * coude}, {"A", 3.0}});
         VérifieMorceaux(ParcoursTube(locaux, surCôté, 10), {{"A", 3.0}, {"B", 3.0}});
-        // Les segments pris avant la première pièce rejoignent le premier morceau.
+        // Ce qui passe avant la première pièce fait son propre morceau, hors de toute pièce :
+        // aucune pièce ne le compte.
         const QList<MorceauTube> m = ParcoursTube(locaux, dehors, 10);
-        VérifieMorceaux(m, {{"A", 2.0}});
+        VérifieMorceaux(m, {{"", 1.0}, {"A", 1.0}});
+        EXPECT_FALSE(DansUnePièce(m.first()));
         EXPECT_EQ(m.first().lignes.size(), 2);
+        EXPECT_NEAR(m[1].départTracé, 1.0, 1e-6);
         const QList<MorceauTube> aucune = ParcoursTube(locaux, nulle, 10);
         ASSERT_EQ(aucune.size(), 1);
         EXPECT_EQ(aucune.first().indiceLocal, 0);
+        VérifieMorceaux(ParcoursTube(locaux, surLeBord, 10), {{"A", 4.5 + coude}});
     }
 }
 
-TEST(ParcoursTube, PiècesVoisinesDeMêmeNomEtCoin)
+// Deux pièces voisines du même nom sont deux pièces : deux morceaux, chacun nommé avec son
+// rang parmi les pièces de ce nom. Un bout hors de toute pièce, entre deux coins, fait son
+// morceau à lui.
+TEST(ParcoursTube, PiècesVoisinesDeMêmeNomEtBoutDehors)
 {
     ModèlePlan plan;
     plan.vue.fixeZoom(1);
@@ -143,15 +152,17 @@ TEST(ParcoursTube, PiècesVoisinesDeMêmeNomEtCoin)
     AjoutePièce(plan, 400, 0, 400, 300, Nommée("A"));
     AjoutePièce(plan, 0, 300, 400, 300, Nommée("C"));
     const int k = AjouteTube(plan, {{100, 100}, {700, 100}});
-    // En diagonale, de A par un bout hors de toute pièce (resté dans A) vers la pièce C.
+    // En diagonale, par les deux A, puis hors de toute pièce, vers la pièce C.
     const int coin = AjouteTube(plan, {{300, 100}, {500, 300}, {300, 500}});
     const LocauxPlan locaux(plan);
-    VérifieMorceaux(ParcoursTube(locaux, k, 10), {{"A", 6.0}});
+    VérifieMorceaux(ParcoursTube(locaux, k, 10), {{"A (1re de ce nom)", 3.0}, {"A (2e de ce nom)", 3.0}});
+    const double diagonale = std::hypot(100.0, 100.0) / 100;
     const QList<MorceauTube> m = ParcoursTube(locaux, coin, 10);
-    ASSERT_EQ(m.size(), 2);
-    EXPECT_EQ(m[0].local, QStringLiteral("A"));
-    EXPECT_EQ(m[1].local, QStringLiteral("C"));
-    EXPECT_NEAR(m[1].longueur, std::hypot(100.0, 100.0) / 100, 1e-4);
+    VérifieMorceaux(m, {{"A (1re de ce nom)", diagonale}, {"A (2e de ce nom)", diagonale}, {"", diagonale},
+                        {"C", diagonale}});
+    EXPECT_NE(m[0].indiceLocal, m[1].indiceLocal);
+    EXPECT_EQ(m[2].indiceLocal, 0);
+    EXPECT_NEAR(m[2].départTracé, 2 * diagonale, 1e-4);
 }
 
 } // namespace

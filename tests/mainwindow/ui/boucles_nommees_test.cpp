@@ -352,9 +352,13 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
         SCOPED_TRACE("le parquet de la chambre 2 décoché");
         const Résultats r = CalculeLesBoucles(f, dialogues);
         // Une seule boîte : le plancher de la chambre 2, avec les deux boucles qu'il arrête.
-        const QString horsÉtude = QStringLiteral("le plancher « %1 » de la pièce « Chambre 2 » n'est pas parmi les "
-                                                 "planchers choisis pour l'étude (« Planchers.ini »)")
-                                      .arg(Parquet);
+        const QString horsÉtude =
+            QStringLiteral("le plancher « %1 » de la pièce « Chambre 2 » n'est pas parmi les planchers choisis pour "
+                           "l'étude ; le cocher dans la fenêtre des types de plancher (le bouton « + » de la liste "
+                           "« Plancher chauffant » du dialogue de la pièce : un clic dans la pièce, puis "
+                           "« Propriétés »), puis « Valider les planchers sélectionnés », ou choisir dans cette liste "
+                           "un plancher de l'étude")
+                .arg(Parquet);
         EXPECT_EQ(f.messages.textes(),
                   QStringList{QStringLiteral("Boucles n° 2 (« Boucle 2 ») et n° 5 (« Boucle 5 ») : %1 ; ces boucles ne "
                                              "sont pas calculées.")
@@ -371,9 +375,9 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
             // Le tube que son diamètre « Automatique » prend, puis pourquoi elle n'est pas
             // calculée ; la fenêtre coupe les lignes à sa largeur.
             EXPECT_EQ(feuille.texte(LigneRemarques, 0).simplified(),
-                      QStringLiteral("Diamètre « Automatique » : le tube « 12/16 » est pris, le premier de la liste des "
-                                     "tubes « Polyéthylène ». Boucle n° %1 (« Boucle %1 ») : %2 ; la boucle n'est pas "
-                                     "calculée.")
+                      QStringLiteral("Diamètre « Automatique » : le tube « 12/16 » est pris, le premier du fichier "
+                                     "de tubes « Polyéthylène.txt » dont le diamètre extérieur est compris entre 15 et "
+                                     "23 mm. Boucle n° %1 (« Boucle %1 ») : %2 ; la boucle n'est pas calculée.")
                           .arg(QString::number(D), horsÉtude));
             EXPECT_EQ(essaiBoucles::ChiffresÉcrits(feuille), QStringList());
         }
