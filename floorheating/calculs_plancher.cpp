@@ -5,6 +5,7 @@
 #include "core/nombres.h"
 #include "floorheating/bibliotheque_planchers.h"
 #include "floorheating/champs_plancher.h"
+#include "floorheating/conductivite_recueil.h"
 #include "floorheating/emission_tubes.h"
 #include "floorheating/feuille_couches_plancher.h"
 #include "floorheating/fichier_revetement.h"
@@ -64,7 +65,8 @@ const Grille& CalculsPlancher::grille(GrillePlancher g) const
 QString CalculsPlancher::texteAide() const
 {
     QStringList parties;
-    for (const QString& t : {aide, m_indicationChargement, m_indicationRésistances, m_indicationÉmission}) {
+    for (const QString& t :
+         {aide, m_indicationChargement, m_indicationRésistances, m_indicationÉmission, m_indicationRecueil}) {
         if (!t.isEmpty())
             parties << t;
     }
@@ -87,6 +89,7 @@ void CalculsPlancher::ouvre()
     éditeur.ouverture = ouverture;
     liste = {};
     aide.clear();
+    m_indicationRecueil.clear();
     fermée = false;
     IndiceNoeudCourant = 0;
     IndiceNoeudPrécédent = 0;
@@ -364,8 +367,39 @@ bool CalculsPlancher::enregistreEditeur(const QString& texte)
         // Rien tapé pour une épaisseur : « 0.000 ».
         t = épaisseur ? FormatMasque(lue.valeur, QStringLiteral("#0.000")) : lue.texte;
     }
+    const QString avant = g.texte(r, c);
     g.fixeTexte(r, c, t);
+    if (conductivité && t != avant)
+        conductivitéChangée(r);
     return true;
+}
+
+void CalculsPlancher::conductivitéChangée(int ligne)
+{
+    const QString matériau = recueil.texte(ligne, 0);
+    if (EstBlanc(matériau) || matériau == MarqueNomVide)
+        return;
+    QString conductivité = recueil.texte(ligne, 1);
+    conductivité.replace(u',', u'.');
+    // Le plancher montré : ses couches de ce matériau prennent la nouvelle valeur, et il se
+    // recalcule.
+    const NoeudPlancher* montré = arbre.noeud(IndiceNoeudPrécédent);
+    const bool plancherMontré = montré && arbre.genre(montré->id) == GenreNoeud::Plancher;
+    const bool pris = PoseConductivitéMatériau(feuille, matériau, conductivité) > 0;
+    if (pris) {
+        calculeRésistances();
+        calculeÉmission();
+    }
+    const QList<PlancherÀLAncienneConductivité> anciens =
+        PlanchersÀLAncienneConductivité(arbre, m_dossier, matériau, conductivité, plancherMontré ? montré->id : 0);
+    if (!pris && anciens.isEmpty())
+        return;
+    const QString texte =
+        TexteConductivitéChangée(matériau, conductivité, pris && plancherMontré ? montré->texte : QString(), anciens);
+    m_indicationRecueil = texte;
+    // Des planchers gardent l'ancienne valeur : la personne doit le savoir tout de suite.
+    if (!anciens.isEmpty())
+        m_messages.information(texte, IcôneMessage::Information, TextesPlancher::TitreMessages);
 }
 
 void CalculsPlancher::toucheEditeur(CodeTouche touche, const QString& texte)
@@ -555,6 +589,7 @@ void CalculsPlancher::TreeView1_Click()
     placeBoutons();
     // 6. Feuille.
     m_indicationChargement.clear();
+    m_indicationRecueil.clear();
     const GenreNoeud genre = arbre.genre(id);
     const QStringList noms = arbre.noms(id);
     if (genre == GenreNoeud::Plancher && arbre.noeud(id)->texte == TextesArbre::NouveauPlancher) {

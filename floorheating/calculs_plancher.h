@@ -13,6 +13,10 @@
 // enregistré dans son fichier), par les commandes de l'arbre (dossiers et fichiers des
 // revêtements et planchers), par la validation et la fermeture (le plancher montré,
 // puis « Planchers.ini »).
+//
+// Une conductivité changée dans le recueil atteint le plancher montré, qui la prend dans ses
+// couches de ce matériau et se recalcule ; les autres planchers de la bibliothèque qui la
+// gardent ancienne sont nommés dans un message (floorheating/conductivite_recueil.h).
 
 #include "core/codes_evenements.h"
 #include "core/grille.h"
@@ -152,6 +156,9 @@ private:
     void rechercheGauche();
     bool rechercheHaut(int ligneDépart, int colonne);
     bool enregistreEditeur(const QString& texte);
+    // La conductivité du matériau de la ligne `ligne` du recueil vient de changer : le plancher
+    // montré la prend (recalculé), les autres planchers qui la gardent ancienne sont nommés.
+    void conductivitéChangée(int ligne);
     void refuse(const QString& message);
     std::optional<QString> cheminPlancher(IdNoeud id) const;
     std::optional<QString> cheminRevêtement(IdNoeud id) const;
@@ -163,4 +170,5 @@ private:
     QString m_indicationRésistances;
     QString m_indicationÉmission;
     QString m_indicationChargement;
+    QString m_indicationRecueil; // ce qu'une conductivité changée dans le recueil a atteint
 };

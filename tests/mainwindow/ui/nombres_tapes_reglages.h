@@ -362,8 +362,9 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
         [](Banc&) { return CouchesDuCarrelage().texte(LigneChape, FeuilleCouches::ColonneÉpaisseur); });
 
     // La conductivité de la chape ciment, tapée dans le recueil (onglet « Composants »),
-    // Entrée ; puis la chape ciment choisie de nouveau pour la couche, qui prend la
-    // conductivité que le recueil garde.
+    // Entrée : le carrelage montré la prend, et les autres planchers qui la gardent ancienne
+    // sont nommés dans un message, que l'essai reconnaît et écarte ; puis la chape ciment
+    // choisie de nouveau pour la couche, qui prend la conductivité que le recueil garde.
     ajoute(
         planchers, QStringLiteral("Conductivité (W/m.K)"), QStringLiteral("1,35"), QStringLiteral("1.45"),
         QStringLiteral("0"), true,
@@ -383,6 +384,17 @@ inline std::vector<ChampTapé> ChampsDesRéglages()
                 s.surCellule = true;
                 s.lecture = [&recueil, ligne] { return recueil.texte(ligne, 1); };
                 s.tapeDans(*w.éditeur());
+                // Le message de la conductivité changée écarté, les autres (un refus) gardés.
+                const QList<MessageMontré> dits = b.f.messages.montrés();
+                b.f.messages.vide();
+                for (const MessageMontré& m : dits) {
+                    if (!m.texte.startsWith(QStringLiteral("Le matériau « Chape ciment » a "))) {
+                        b.f.messages.affiche(m.texte, m.boutons, m.icône, m.titre);
+                        continue;
+                    }
+                    EXPECT_TRUE(m.texte.contains(QStringLiteral("« %1 », la prend").arg(PlancherCarrelage)))
+                        << m.texte.toStdString();
+                }
                 w.onglets()->setCurrentIndex(0);
                 CliqueCasePlancher(w, GrillePlancher::Couches, LigneChape, FeuilleCouches::ColonneMatériau);
                 ASSERT_TRUE(w.liste()->isVisible());
