@@ -15,7 +15,8 @@
 //   sa feuille et la récapitulation, puis sa pièce ;
 // - le total des pièces de la récapitulation additionne ce que ses lignes montrent,
 //   surfaces et déperditions des pièces qu'aucune boucle calculée ne chauffe comprises ; le
-//   fichier de remise, qui ne porte que les pièces chauffées, additionne les siennes ;
+//   fichier de remise, qui ne porte que les pièces chauffées, additionne les siennes, et la
+//   ligne sous le total des pièces le dit, avec le total qu'il porte ;
 // - fait ce que les messages disent (les pièces rouvertes, leur plancher choisi), le calcul
 //   suivant n'a plus rien à dire ;
 // - la chambre 2, que deux boucles traversent, sur un parquet que l'on décoche ensuite de
@@ -290,8 +291,23 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
         EXPECT_GE(NombreCase(g, T, 4), 1000) << g.texte(T, 4).toStdString();
         EXPECT_EQ(g.texte(T, 5), g.texte(3, 5));
         // Le fichier de remise : le séjour seul, et son total.
-        EXPECT_EQ(PiècesDuFichierDeRemise(f.dossier.lit(QStringLiteral("BoîteAuxLettresPlanchers.txt"))),
-                  QStringList{Séjour});
+        const QByteArray remise = f.dossier.lit(QStringLiteral("BoîteAuxLettresPlanchers.txt"));
+        EXPECT_EQ(PiècesDuFichierDeRemise(remise), QStringList{Séjour});
+        // Sous le total des pièces, la ligne qui dit pourquoi celui du fichier de remise est
+        // autre : les pièces qu'il laisse, et le total qu'il porte, celui que le fichier écrit.
+        const QStringList fichier = DécoupeLignes(DécodeTexteFichier(remise));
+        ASSERT_EQ(fichier.size(), 12);
+        const QString surfaceRemise = fichier[6].mid(1, fichier[6].size() - 2).section(u' ', -2, -2);
+        const QString pertesRemise = fichier[7].mid(1, fichier[7].size() - 2);
+        // (La fenêtre la met à la ligne dans sa largeur.)
+        EXPECT_EQ(QString(g.texte(T + 1, 0)).replace(u'\n', u' '),
+                  QStringLiteral("Ce total compte les pièces « Chambre 2 », « Pièce 1 » et « Pièce 2 », qu'aucune boucle "
+                                 "calculée ne chauffe ; le fichier de remise « BoîteAuxLettresPlanchers.txt » ne porte que "
+                                 "les pièces chauffées par une boucle calculée, et son total est de %1 m² et %2 W de "
+                                 "déperditions.")
+                      .arg(surfaceRemise, pertesRemise));
+        EXPECT_EQ(surfaceRemise, g.texte(3, 2));
+        EXPECT_EQ(pertesRemise, g.texte(3, 4));
     }
 
     // --- Comme les messages le disent : la pièce du haut et l'atelier rouverts, nommés,
@@ -331,6 +347,8 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
         EXPECT_EQ(TotalDesPiècesAdditionneSesLignes(r.récapitulation()), 0);
         EXPECT_EQ(PiècesDuFichierDeRemise(f.dossier.lit(QStringLiteral("BoîteAuxLettresPlanchers.txt"))),
                   (QStringList{Séjour, "Chambre 2", "Chambre 1", "Atelier"}));
+        // Le fichier de remise porte toutes les pièces : rien à dire sous le total.
+        EXPECT_EQ(r.récapitulation().texte(LigneTotalPièces(r.récapitulation()) + 1, 0), QString());
     }
 
     // --- La chambre 2 rouverte, le parquet pris pour l'étude par le « + » et choisi ; puis,
