@@ -100,6 +100,60 @@ TEST(CalculPlancher, UneBoucleDansSaPièce)
     EXPECT_EQ(g.texte(T + 5, 6), g.texte(T + 4, 6));
 }
 
+// « n°Collecteur.n°Boucle » : chaque boucle part du collecteur le plus proche d'un bout de
+// son tube ; les collecteurs se comptent dans l'ordre où ils ont été tracés et les boucles
+// de chacun dans l'ordre des boucles. Treize boucles, onze du collecteur de gauche et deux de
+// celui de droite, mêlées : la dixième boucle du premier collecteur est 1.10, et non « 2. »
+// (un second collecteur que le plan n'a pas). Sans collecteur, la feuille le dit.
+TEST(CalculPlancher, NuméroDuCollecteurEtDeLaBoucle)
+{
+    const auto collecteur = [](ModèlePlan& plan, double x) {
+        const int k = plan.IndiceObjetEnCours();
+        plan.ObjetPrimitive[k] = Valeur(QStringLiteral("Line"));
+        plan.ObjetType[k] = Valeur(QStringLiteral("Collecteur"));
+        plan.ObjetFamille[k] = QStringLiteral("Collecteur");
+        plan.ObjetX1[k] = Valeur(x);
+        plan.ObjetY1[k] = Valeur(5.0);
+        plan.ObjetX2[k] = Valeur(x);
+        plan.ObjetY2[k] = Valeur(295.0);
+        EXPECT_TRUE(plan.RedimensionneVariables().réussi());
+    };
+    const struct {
+        const char* nom;
+        bool collecteurs;
+        QStringList numéros;
+    } cas[] = {
+        {"deux collecteurs",
+         true,
+         {"1.1", "1.2", "1.3", "1.4", "1.5", "2.1", "1.6", "1.7", "1.8", "1.9", "1.10", "1.11", "2.2"}},
+        {"aucun collecteur", false, QStringList(13, QStringLiteral("aucun collecteur tracé"))},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ModèlePlan plan;
+        AjoutePièce(plan, 0, 0, 1400, 300, Nommée("Séjour", "9000"));
+        if (c.collecteurs)
+            collecteur(plan, 10);
+        for (int k = 0; k < 13; ++k) {
+            const double y = 15 + 20 * k;
+            const bool droite = k == 5 || k == 12;
+            if (droite)
+                AjouteTube(plan, {{1380, y}, {1100, y}, {1100, y + 10}, {1380, y + 10}});
+            else
+                AjouteTube(plan, {{20, y}, {300, y}, {300, y + 10}, {20, y + 10}});
+            if (c.collecteurs && k == 3)
+                collecteur(plan, 1390);
+        }
+        MessagesScriptés messages;
+        const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
+        ASSERT_EQ(r.feuilles.size(), 13);
+        for (int D = 0; D < 13; ++D) {
+            EXPECT_EQ(r.feuilles[D].texte(LigneNuméro, 1), c.numéros[D]) << D + 1;
+            EXPECT_EQ(r.feuilles[D].texte(LigneNuméro, 2), c.numéros[D]) << D + 1;
+        }
+    }
+}
+
 TEST(CalculPlancher, PièceTraverséeParDeuxBouclesEtPièceprincipaleDeDeux)
 {
     ModèlePlan plan;

@@ -66,6 +66,7 @@ const QString Parquet = QStringLiteral("Parquet chêne 14 - chape 50 - PUR 80 - 
 
 using Résultats = essaiBoucles::RésultatsMontrés;
 using essaiBoucles::CalculeLesBoucles;
+using essaiBoucles::TraceLeTube;
 
 // Une pièce : un rectangle tracé Ctrl tenu, fermé d'un clic droit ; son dialogue s'ouvre.
 void TraceLaPièce(FenêtreCanevasEssai& f, const QRectF& r)
@@ -74,16 +75,6 @@ void TraceLaPièce(FenêtreCanevasEssai& f, const QRectF& r)
     QTest::keyClick(f.canevas(), Qt::Key_Control);
     f.clic(r.left(), r.top());
     f.clic(r.right(), r.bottom(), Qt::RightButton);
-    f.touche(Qt::Key_Escape);
-}
-
-// Un tube : un clic à chaque point, le clic droit au dernier ; son dialogue s'ouvre.
-void TraceLeTube(FenêtreCanevasEssai& f, const QList<QPointF>& points)
-{
-    f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
-    for (const QPointF& p : points)
-        f.clic(p.x(), p.y());
-    f.clic(points.last().x(), points.last().y(), Qt::RightButton);
     f.touche(Qt::Key_Escape);
 }
 

@@ -52,15 +52,7 @@ using namespace ParoisLivrées;
 
 const QString Carrelage = QStringLiteral("Carrelage 10 - chape 50 - PSE 30");
 
-// Un tube : un clic à chaque point, le clic droit au dernier ; son dialogue s'ouvre.
-void TraceLeTube(FenêtreCanevasEssai& f, const QList<QPointF>& points)
-{
-    f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
-    for (const QPointF& p : points)
-        f.clic(p.x(), p.y());
-    f.clic(points.last().x(), points.last().y(), Qt::RightButton);
-    f.touche(Qt::Key_Escape);
-}
+using essaiBoucles::TraceLeTube;
 
 // Le dialogue d'une pièce : son nom pris dans la liste des locaux (sa température avec
 // lui), son plancher, son plafond, son air, et le carrelage comme plancher chauffant (pris
@@ -106,44 +98,26 @@ QStringList LigneSansNom(const Grille& g, int l)
     return c;
 }
 
-// Le calcul des boucles par la barre d'outils ; chaque onglet montré tour à tour : sa légende
-// et sa grille gardées, ses textes lisibles (aucun coupé, les remarques de la récapitulation
-// à la ligne dans leur hauteur), son image laissée aux artefacts ; puis la fenêtre fermée.
+// Le calcul des boucles par la barre d'outils ; chaque onglet montré lisible : aucun texte
+// coupé, les remarques de la récapitulation à la ligne dans leur hauteur, son image laissée
+// aux artefacts.
 essaiBoucles::RésultatsMontrés CalculeEtLit(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QString& image)
 {
-    essaiBoucles::RésultatsMontrés r;
-    dialogues.résultats = [&](Frm_CalculsBoucles& w) {
-        for (int i = 0; i < w.onglets()->count(); ++i) {
-            SCOPED_TRACE(w.onglets()->tabText(i).toStdString());
-            w.onglets()->setCurrentIndex(i);
-            QApplication::processEvents();
-            r.onglets << w.onglets()->tabText(i);
-            const Grille& g = *w.vue(i)->grille();
-            r.feuilles << g;
-            QList<TexteCoupé> coupés = TextesCoupés(&w);
-            coupés += ZonesCoupéesEnHauteur(&w);
-            EXPECT_EQ(ListeTextesCoupés(coupés), QString());
-            for (int l : LignesRemarquesRécapitulation(g)) {
-                const QRect boîte = RectangleTexteCellule(w.vue(i)->rectangleÉtendue(l, 0));
-                const QFontMetrics m(PoliceCellule(g.format(l, 0)));
-                EXPECT_LE(m.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, g.texte(l, 0)).height(),
-                          boîte.height())
-                    << g.texte(l, 0).toStdString();
-            }
-            QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
-            w.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/%1_%2.png").arg(image).arg(i));
+    return essaiBoucles::CalculeLesBoucles(f, dialogues, [&](Frm_CalculsBoucles& w, int i) {
+        SCOPED_TRACE(w.onglets()->tabText(i).toStdString());
+        const Grille& g = *w.vue(i)->grille();
+        QList<TexteCoupé> coupés = TextesCoupés(&w);
+        coupés += ZonesCoupéesEnHauteur(&w);
+        EXPECT_EQ(ListeTextesCoupés(coupés), QString());
+        for (int l : LignesRemarquesRécapitulation(g)) {
+            const QRect boîte = RectangleTexteCellule(w.vue(i)->rectangleÉtendue(l, 0));
+            const QFontMetrics m(PoliceCellule(g.format(l, 0)));
+            EXPECT_LE(m.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, g.texte(l, 0)).height(), boîte.height())
+                << g.texte(l, 0).toStdString();
         }
-        r.résolues = w.résultats().résolues;
-        w.close();
-    };
-    const int menés = dialogues.résultatsMenés;
-    QToolButton* calcul = f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher);
-    EXPECT_TRUE(calcul->isEnabled());
-    calcul->click();
-    QApplication::processEvents();
-    dialogues.résultats = {};
-    EXPECT_EQ(dialogues.résultatsMenés, menés + 1);
-    return r;
+        QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+        w.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/%1_%2.png").arg(image).arg(i));
+    });
 }
 
 // Le fichier de remise relu par le lecteur d'éléments de la suite : chaque élément, le texte

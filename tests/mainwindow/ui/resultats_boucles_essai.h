@@ -1,7 +1,7 @@
 #pragma once
 // Le calcul des boucles lancé comme on le lance, par le bouton de la barre d'outils de la
 // vraie fenêtre principale, et ce que sa fenêtre des résultats montre : chaque onglet
-// ouvert tour à tour, sa légende et sa grille.
+// ouvert tour à tour, sa légende et sa grille. Et un tube de boucle tracé comme on le trace.
 
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
@@ -36,9 +36,21 @@ struct RésultatsMontrés {
     }
 };
 
-// Le calcul des boucles par la barre d'outils ; chaque onglet montré tour à tour, puis la
-// fenêtre fermée.
-inline RésultatsMontrés CalculeLesBoucles(FenêtreCanevasEssai& f, MèneDialogues& dialogues)
+// Un tube : la commande des tubes, un clic à chaque point, le clic droit au dernier ; son
+// dialogue s'ouvre, mené par le geste que l'essai a prévu.
+inline void TraceLeTube(FenêtreCanevasEssai& f, const QList<QPointF>& points)
+{
+    f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
+    for (const QPointF& p : points)
+        f.clic(p.x(), p.y());
+    f.clic(points.last().x(), points.last().y(), Qt::RightButton);
+    f.touche(Qt::Key_Escape);
+}
+
+// Le calcul des boucles par la barre d'outils ; chaque onglet montré tour à tour (et, quand
+// l'essai le demande, examiné par `examine`, l'onglet montré), puis la fenêtre fermée.
+inline RésultatsMontrés CalculeLesBoucles(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
+                                          const std::function<void(Frm_CalculsBoucles&, int)>& examine = {})
 {
     RésultatsMontrés r;
     dialogues.résultats = [&](Frm_CalculsBoucles& w) {
@@ -47,6 +59,8 @@ inline RésultatsMontrés CalculeLesBoucles(FenêtreCanevasEssai& f, MèneDialog
             QApplication::processEvents();
             r.onglets << w.onglets()->tabText(i);
             r.feuilles << *w.vue(i)->grille();
+            if (examine)
+                examine(w, i);
         }
         r.résolues = w.résultats().résolues;
         w.close();
