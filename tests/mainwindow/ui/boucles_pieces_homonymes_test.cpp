@@ -208,9 +208,10 @@ TEST(BouclesPiècesHomonymes, ChaquePièceSeCalculeÀPartEtSeNommeSansÉquivoque
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         if (!c.seconde.isEmpty()) {
-            for (const auto& [où, nom] : {std::pair(QPointF(300, 760), c.seconde), std::pair(QPointF(900, 760), c.bureau)}) {
+            for (const auto& pièce : {std::pair(QPointF(300, 760), c.seconde), std::pair(QPointF(900, 760), c.bureau)}) {
+                const QString nom = pièce.second;
                 dialogues.pièces << [nom](Frm_PiecesIdentification& d) { Tape(d.nom()->lineEdit(), nom); };
-                ASSERT_NO_FATAL_FAILURE(f.propriétésDe(où.x(), où.y()));
+                ASSERT_NO_FATAL_FAILURE(f.propriétésDe(pièce.first.x(), pièce.first.y()));
                 f.touche(Qt::Key_Escape);
             }
         }
