@@ -4,6 +4,7 @@
 #include "plan_boucles_essai.h"
 
 #include "core/cp1252.h"
+#include "core/fichier_texte.h"
 #include "core/messages.h"
 #include "floorheating/calcul_boucles.h"
 #include "floorheating/feuille_boucle.h"
@@ -151,6 +152,44 @@ TEST(CalculPlancher, NuméroDuCollecteurEtDeLaBoucle)
             EXPECT_EQ(r.feuilles[D].texte(LigneNuméro, 1), c.numéros[D]) << D + 1;
             EXPECT_EQ(r.feuilles[D].texte(LigneNuméro, 2), c.numéros[D]) << D + 1;
         }
+    }
+}
+
+// Le fichier de remise écrit chaque nom de pièce comme un texte tapé : relu par le lecteur
+// d'éléments de la suite, il redonne le nom tel qu'il a été tapé, guillemets, « $ » et
+// « $$$ » compris ; un nom ordinaire s'écrit comme il s'est toujours écrit.
+TEST(CalculPlancher, NomsTapésDuFichierDeRemise)
+{
+    const struct {
+        const char* nom;
+        const char* écrit; // la première ligne du fichier
+    } cas[] = {
+        {"Séjour", "\"S\xE9jour 12.00 20\""},
+        {"Séjour-cuisine \"Sud\" 5$", "\"S\xE9jour-cuisine $$$Sud$$$ 5$ 12.00 20\""},
+        {"Atelier $$$ \\$ fin", nullptr},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ModèlePlan plan;
+        // Le nom tel que le dialogue de la pièce le garde (son « - » en tiret demi-cadratin).
+        Pièce p = Nommée(c.nom);
+        p.nom = NomEnregistré(p.nom);
+        AjoutePièce(plan, 0, 0, 400, 300, p);
+        AjouteTube(plan, Épingle(0, 0, 400, 300, {20, 20}));
+        MessagesScriptés messages;
+        const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
+        ASSERT_EQ(r.résolues, QList<bool>{true});
+        if (c.écrit)
+            EXPECT_TRUE(r.remise.startsWith(QByteArray(c.écrit) + "\r\n")) << r.remise.left(60).toStdString();
+        LectureSéquentielle lecture = LectureSéquentielle::depuisOctets(r.remise);
+        ÉlémentLu e;
+        ASSERT_TRUE(lecture.élément(&e));
+        EXPECT_EQ(e.texteTapé(), QString::fromUtf8(c.nom) + QStringLiteral(" 12.00 20"));
+        QStringList suite;
+        while (lecture.élément(&e))
+            suite << e.texteTapé();
+        ASSERT_EQ(suite.size(), 11);
+        EXPECT_EQ(suite[5], QStringLiteral("Total :  12.00 "));
     }
 }
 
