@@ -287,6 +287,9 @@ bool ListeAuClavier::eventFilter(QObject* objet, QEvent* e)
     if (m_renvoi)
         return false;
     if (objet == &m_liste) {
+        // Une liste dont le texte se tape garde la frappe de sa boîte.
+        if (m_liste.isEditable())
+            return false;
         switch (e->type()) {
         case QEvent::KeyPress:
             return toucheListeFermée(e);

@@ -14,6 +14,7 @@
 // - Échap ferme la liste ouverte sans rien choisir : la valeur reste celle d'avant.
 // - La molette sur la liste fermée ne change rien.
 // - La liste s'ouvre sur son entrée courante.
+// Une liste dont le texte se tape (éditable) garde la frappe de sa boîte.
 //
 // Une liste flottante, posée sur une cellule d'une feuille, garde ses touches : Entrée sur
 // la liste fermée choisit l'entrée qu'elle montre ; Échap sur la liste fermée, et Tab qui ne
