@@ -268,7 +268,7 @@ TEST(VueGrille, TabDUneCelluleÀLAutre)
         EXPECT_EQ(QApplication::focusWidget(), vue);
     }
     // Chaque cellule atteinte est dite ; une cellule qui reste ne l'est pas.
-    EXPECT_EQ(changée.size(), std::size(cas) - 2);
+    EXPECT_EQ(changée.size(), qsizetype(std::size(cas)) - 2);
 }
 
 TEST(VueGrille, DessinSuspenduPendantUnTravailDeMasse)
