@@ -30,6 +30,10 @@ void FenêtreDéperditions::choixListe(int position)
     m_liste.choix = position;
     const QString choix = m_liste.entrées.at(position);
     Grille& f = m_déperditions.FeuilleDéperditions();
+    // Le choix va à la cellule pour laquelle la liste est ouverte, même quand la cellule
+    // courante a bougé depuis.
+    if (m_liste.visible && f.contient(m_liste.ligne, m_liste.colonne))
+        f.fixeCellule(m_liste.ligne, m_liste.colonne);
     const int r = f.ligneCourante(), c = f.colonneCourante();
     const QString code = f.texte(r, ColonneDonnées);
     if (r == LigneÉtanchéité) {
@@ -52,6 +56,12 @@ void FenêtreDéperditions::choixListe(int position)
         // exemple) : le choix ne veut rien dire ici.
         m_liste.visible = false;
     }
+}
+
+void FenêtreDéperditions::échappeListe()
+{
+    m_liste.visible = false;
+    m_liste.focus = false;
 }
 
 void FenêtreDéperditions::choixÉtanchéité(int position, const QString& choix)

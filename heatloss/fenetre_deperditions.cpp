@@ -17,6 +17,8 @@
 #include "heatloss/site.h"
 #include "heatloss/valeurs_piece.h"
 
+#include <algorithm>
+
 using namespace DispositionPertes;
 
 namespace {
@@ -189,13 +191,16 @@ void FenêtreDéperditions::PositionCombo1()
     m_liste.colonne = g.colonneCourante();
 }
 
-void FenêtreDéperditions::ouvreListe(const QStringList& entrées, int choix)
+void FenêtreDéperditions::ouvreListe(const QStringList& entrées, const QString& valeur)
 {
     m_liste.entrées = entrées;
     m_liste.visible = true;
-    // Le premier choix est fait par le programme : le gestionnaire du choix l'absorbe.
+    ++m_liste.ouverture;
+    // La liste s'ouvre sur ce que la cellule tient. Ce premier choix est fait par le
+    // programme : le gestionnaire du choix l'absorbe.
+    const int courante = int(entrées.indexOf(valeur.trimmed()));
     m_plan.drapeaux.IgnoreEvénement = 1;
-    m_liste.choix = entrées.isEmpty() ? -1 : (choix >= 0 && choix < entrées.size() ? choix : 0);
+    m_liste.choix = entrées.isEmpty() ? -1 : std::max(courante, 0);
     choixListe(m_liste.choix);
 }
 
@@ -209,7 +214,9 @@ void FenêtreDéperditions::ouvreListeÉtanchéité()
     for (const QString& e : entrées)
         mots << MotPerméabilité(e);
     PositionCombo1();
-    ouvreListe(mots, montrePièce() ? int(entrées.indexOf(m_valeurs.perméabilité)) : 0);
+    const Grille& f = m_déperditions.FeuilleDéperditions();
+    ouvreListe(mots, montrePièce() ? mots.value(entrées.indexOf(m_valeurs.perméabilité))
+                                   : f.texte(LigneÉtanchéité, PremièreColonneValeur));
 }
 
 void FenêtreDéperditions::montreBoîteSur(int ligne, int colonne)
@@ -241,7 +248,9 @@ void FenêtreDéperditions::ouvreListeSite(int ligne)
         return;
     }
     PositionCombo1();
-    ouvreListe(entrées);
+    // Le département se lit entier dans la dernière colonne de sa ligne (la première le
+    // garde sans son code entre parenthèses).
+    ouvreListe(entrées, m_déperditions.FeuilleDéperditions().texte(ligne, DernièreColonneValeur));
 }
 
 // --- Édition ------------------------------------------------------------------------------
@@ -333,12 +342,12 @@ void FenêtreDéperditions::clicBoîte()
             return;
         }
         PositionCombo1();
-        ouvreListe(entrées);
+        ouvreListe(entrées, f.texte(r, 0));
         m_liste.focus = true;
     }
     if (r == n - 2 && c < PremièreColonneValeur && r > LigneEntêteParois) {
         PositionCombo1();
-        ouvreListe(ModesVentilationFeuille(pourcentageRécupération()));
+        ouvreListe(ModesVentilationFeuille(pourcentageRécupération()), f.texte(r, 0));
     }
 }
 

@@ -99,8 +99,10 @@ public:
         bool visible = false;
         QStringList entrées;
         int choix = -1;
-        int ligne = 0, colonne = 0;
+        int ligne = 0, colonne = 0; // cellule pour laquelle elle est ouverte
         bool focus = false;
+        // Chaque ouverture a son numéro : la liste qui s'ouvre prend le clavier.
+        int ouverture = 0;
     };
     int onglet() const { return m_onglet; }
     const Boîte& boîte() const { return m_boîte; }
@@ -150,8 +152,11 @@ public:
     // l'ouvrirait ; rien sur une ligne à liste du site, un en-tête ou une cellule sans
     // saisie.
     void frappeFeuille(const QString& caractère);
-    // Choix de l'entrée `position` de la liste.
+    // Choix de l'entrée `position` de la liste, pour la cellule où elle a été ouverte (même
+    // quand la cellule courante a bougé depuis).
     void choixListe(int position);
+    // La liste quittée sans choix (Échap, Tab) : elle se cache, rien ne change.
+    void échappeListe();
 
     // Recherches de la cellule suivante de la grille montrée.
     void RechercheCelluleSuivanteDroite();
@@ -168,8 +173,9 @@ public:
 private:
     void PositionText1();
     void PositionCombo1();
-    // Remplit la liste et y choisit l'entrée `choix` (la première) sans que ce choix compte.
-    void ouvreListe(const QStringList& entrées, int choix = 0);
+    // Remplit la liste et y choisit l'entrée `valeur`, celle que la cellule tient (la
+    // première quand elle n'y est pas), sans que ce choix compte.
+    void ouvreListe(const QStringList& entrées, const QString& valeur = {});
     // La liste de la perméabilité à l'air sur la ligne 8, l'entrée de la pièce choisie quand
     // la feuille en montre une.
     void ouvreListeÉtanchéité();

@@ -360,6 +360,22 @@ void RegistreÉtudes::entrée()
         m_grille.fixeCellule(ligne + 1, 0);
 }
 
+bool RegistreÉtudes::tabulation(bool arrière)
+{
+    if (!arrière) {
+        entrée();
+        return true;
+    }
+    const int ligne = m_grille.ligneCourante(), colonne = m_grille.colonneCourante();
+    if (colonne > 0)
+        m_grille.fixeCellule(ligne, colonne - 1);
+    else if (ligne > 1)
+        m_grille.fixeCellule(ligne - 1, Colonnes - 1);
+    else
+        return false;
+    return true;
+}
+
 bool RegistreÉtudes::flèche(CodeTouche touche)
 {
     const int ligne = m_grille.ligneCourante(), colonne = m_grille.colonneCourante();

@@ -90,6 +90,10 @@ public:
     // Entrée dans l'éditeur de cellule : une ligne de plus quand la ligne courante est la
     // dernière ; puis une colonne à droite, ou la colonne 0 de la ligne suivante.
     void entrée();
+    // Tab dans l'éditeur de cellule : la cellule suivante, comme Entrée ; Majuscule + Tab
+    // (`arrière`) : la cellule précédente, la dernière colonne de la ligne du dessus depuis
+    // la colonne 0 (pas au-dessus de la ligne 1). Vrai quand la cellule a bougé.
+    bool tabulation(bool arrière);
     // Flèche dans l'éditeur : déplace la cellule courante d'une colonne ou d'une ligne
     // quand ce n'est pas le bord (pas au-dessus de la ligne 1). Vrai quand elle a bougé.
     bool flèche(CodeTouche touche);

@@ -863,6 +863,16 @@ QString VueGrille::texteCoupé(int colonne, const QString& texte, const FormatCe
 
 bool VueGrille::event(QEvent* e)
 {
+    // Tab passe d'une cellule à l'autre, avant que le focus ne parte au contrôle suivant.
+    if (e->type() == QEvent::KeyPress && m_navigationClavier && m_grille && m_grille->lignes() > 0
+        && m_grille->colonnes() > 0) {
+        const auto* touche = static_cast<QKeyEvent*>(e);
+        const bool tab = touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab;
+        if (tab && !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            tabulation(touche->key() == Qt::Key_Backtab || touche->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
+    }
     // Au survol d'une cellule dont le texte est coupé, l'infobulle le montre entier ;
     // ailleurs, l'infobulle de la vue.
     if (e->type() == QEvent::ToolTip && m_grille) {
@@ -919,6 +929,42 @@ void VueGrille::changeCellule(int ligne, int colonne, bool étend, bool montrer)
         montreCellule(ligne, colonne);
     update();
     emit celluleChangee(g.ligneCourante(), g.colonneCourante());
+}
+
+void VueGrille::tabulation(bool arrière)
+{
+    const Grille& g = *m_grille;
+    const int lignes = g.lignes(), colonnes = g.colonnes();
+    int l = g.ligneCourante();
+    const Grille::Étendue départ = g.étendue(l, g.colonneCourante());
+    int c = arrière ? départ.colonne1 - 1 : départ.colonne2 + 1;
+    // La première cellule montrée de chaque étendue, dans l'ordre de lecture de la feuille.
+    for (;;) {
+        if (c < g.colonnesFixes() || c >= colonnes) {
+            do
+                l += arrière ? -1 : 1;
+            while (l >= g.lignesFixes() && l < lignes && g.ligneCachée(l));
+            if (l < g.lignesFixes() || l >= lignes)
+                return; // au bout de la feuille, la cellule reste
+            c = arrière ? colonnes - 1 : g.colonnesFixes();
+        }
+        if (g.largeurColonne(c) <= 0) {
+            c += arrière ? -1 : 1;
+            continue;
+        }
+        const Grille::Étendue e = g.étendue(l, c);
+        if (e.ligne1 != l) {
+            c = arrière ? e.colonne1 - 1 : e.colonne2 + 1;
+            continue;
+        }
+        c = e.colonne1;
+        if (c < g.colonnesFixes() || g.largeurColonne(c) <= 0) {
+            c = arrière ? c - 1 : e.colonne2 + 1;
+            continue;
+        }
+        break;
+    }
+    changeCellule(l, c, false, true);
 }
 
 void VueGrille::mousePressEvent(QMouseEvent* e)

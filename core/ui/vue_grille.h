@@ -127,7 +127,10 @@ public:
     int colonneSouris() const { return m_colonneSouris; }
 
     // --- Réglages ---
-    // Flèches, pages, début et fin déplacent la cellule courante (vrai par défaut).
+    // Flèches, pages, début et fin déplacent la cellule courante (vrai par défaut) ; Tab et
+    // Majuscule + Tab passent à la cellule suivante ou précédente de la feuille, une cellule
+    // fusionnée comptant pour une, les lignes et les colonnes cachées sautées, à la ligne
+    // suivante (précédente) au bout d'une ligne : ils ne quittent pas la feuille.
     void fixeNavigationClavier(bool oui) { m_navigationClavier = oui; }
     bool navigationClavier() const { return m_navigationClavier; }
     // La molette fait défiler de trois lignes par cran (faux par défaut).
@@ -204,6 +207,8 @@ private:
     static int premierPourMontrer(int indice, int fixes, int premier, int zone, Taille taille);
     // `montrer` : la grille défile pour montrer la cellule (le clavier), non sous un clic.
     void changeCellule(int ligne, int colonne, bool étend, bool montrer);
+    // Tab (Majuscule + Tab : `arrière`) : la cellule suivante (précédente) de la feuille.
+    void tabulation(bool arrière);
     void mesureColonnes() const;
     void resserreColonnes(int élargissement) const;
     // Les mesures (fractions de pixel comprises) de la police d'un format de cellule, et la

@@ -5,6 +5,7 @@
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/infobulle_element_coupe.h"
+#include "core/ui/liste_au_clavier.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 #include "floorheating/feuille_couches_plancher.h"
@@ -110,6 +111,9 @@ void Frm_CalculsPlancher::disposeContrôles()
         connect(v, &VueGrille::clic, this, [this, g](int l, int c) {
             m_calculs.cliqueCellule(g, l, c);
             rafraîchit();
+            // La liste des matériaux que le clic ouvre prend le clavier, même déjà montrée.
+            if (m_calculs.liste.visible && m_calculs.liste.prendFocus && m_liste->isVisible())
+                m_liste->setFocus();
         });
         connect(v, &VueGrille::defilement, this, [this] {
             if (!m_défilementMolette)
@@ -180,11 +184,20 @@ void Frm_CalculsPlancher::disposeContrôles()
     m_liste = new QComboBox(this);
     m_liste->setEditable(false);
     m_liste->hide();
-    m_liste->installEventFilter(this);
     connect(m_liste, &QComboBox::activated, this, [this](int i) {
         m_calculs.choisit(i);
         rafraîchit();
     });
+    // Les lettres tapées cherchent un matériau ou un tube ; seuls Entrée, Tab ou un clic
+    // choisissent. Échap, ou Tab sans choix, cache la liste : la case garde ce qu'elle tenait.
+    ListeAuClavier* clavier = ListeAuClavier::Pose(*m_liste, ListeAuClavier::Genre::Flottante);
+    const auto quitteListe = [this] {
+        m_calculs.échappeListe();
+        rafraîchit();
+        vue(m_calculs.grilleOnglet())->setFocus();
+    };
+    connect(clavier, &ListeAuClavier::abandonnee, this, quitteListe);
+    connect(clavier, &ListeAuClavier::quittee, this, quitteListe);
 
     m_aide = new QPlainTextEdit(this);
     m_aide->setReadOnly(true);
@@ -505,10 +518,6 @@ bool Frm_CalculsPlancher::eventFilter(QObject* objet, QEvent* événement)
                 vue(m_calculs.grilleOnglet())->setFocus();
             return true;
         }
-    } else if (objet == m_liste && touche == CodeTouche::Échap) {
-        m_calculs.échappeListe();
-        rafraîchit();
-        return true;
     }
     return QDialog::eventFilter(objet, événement);
 }

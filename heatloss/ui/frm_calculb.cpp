@@ -101,6 +101,19 @@ Frm_Calculb::Frm_Calculb(const QStringList& éléments, OrigineCoefficientB orig
     setFixedSize(largeurFenêtre, m_text1->y() + m_text1->height() + px(100));
 
     connect(m_grille, &VueGrille::clic, this, [this](int ligne, int) { MSHFlexGrid1_Click(ligne); });
+    // Au clavier comme à la souris : les flèches mènent la ligne courante, Entrée ou Espace
+    // la choisissent comme un clic. Le sélecteur s'ouvre sur la première ligne de valeur.
+    connect(m_grille, &VueGrille::toucheAppuyee, this, [this](int touche, Qt::KeyboardModifiers touches) {
+        const bool choix = touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space;
+        if (choix && !(touches & (Qt::ControlModifier | Qt::AltModifier)))
+            MSHFlexGrid1_Click(m_table->ligneCourante());
+    });
+    for (int l = 0; l < m_table->lignes(); ++l)
+        if (EstLigneValeurB(m_table->texte(l, 0))) {
+            m_table->fixeCellule(l, 0);
+            break;
+        }
+    m_grille->setFocus();
 }
 
 Frm_Calculb::~Frm_Calculb() = default;

@@ -5,6 +5,7 @@
 #include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/liste_au_clavier.h"
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
@@ -146,6 +147,15 @@ void Frm_Deperditions::construit()
         m_logique.choixListe(i);
         synchronise();
     });
+    // Menée au clavier comme à la souris ; Échap, ou Tab sans choix, la cache et rend la
+    // main à la feuille.
+    ListeAuClavier* clavier = ListeAuClavier::Pose(*m_combo1, ListeAuClavier::Genre::Flottante);
+    const auto quitteListe = [this] {
+        m_logique.échappeListe();
+        synchronise();
+    };
+    connect(clavier, &ListeAuClavier::abandonnee, this, quitteListe);
+    connect(clavier, &ListeAuClavier::quittee, this, quitteListe);
 
     connect(m_feuille, &VueGrille::celluleChangee, this, [this] { celluleChangée(0); });
     connect(m_recueil, &VueGrille::celluleChangee, this, [this] { celluleChangée(1); });
@@ -234,10 +244,18 @@ void Frm_Deperditions::synchronise()
     m_combo1->setVisible(l.visible && m_logique.onglet() == 0);
     if (m_combo1->isVisible())
         m_combo1->raise();
-    if (b.visible && b.focus && m_text1->isVisible() && !m_combo1->isVisible())
+    // La liste qui s'ouvre prend le clavier : ses touches restent à elle, rien ne va à la
+    // feuille dessous.
+    if (m_combo1->isVisible()) {
+        if (l.ouverture != m_ouvertureListe) {
+            m_ouvertureListe = l.ouverture;
+            m_combo1->setFocus();
+        }
+    } else if (b.visible && b.focus && m_text1->isVisible()) {
         m_text1->setFocus();
-    else if (!b.visible && m_logique.onglet() == 0)
+    } else if (!b.visible && m_logique.onglet() == 0) {
         m_feuille->setFocus();
+    }
     m_synchronisation = false;
 }
 

@@ -75,5 +75,6 @@ private:
     QLabel* m_aide = nullptr;
     QStatusBar* m_barreÉtat = nullptr;
     int m_lignePrécédente = 14;
+    int m_ouvertureListe = 0; // la dernière ouverture de la liste qui a pris le clavier
     bool m_synchronisation = false;
 };

@@ -6,6 +6,7 @@
 #include "core/nombres.h"
 #include "core/ui/boite_nombre.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/liste_au_clavier.h"
 #include "heatloss/champs_site.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/meteo.h"
@@ -78,9 +79,11 @@ Frm_SiteEtude::Frm_SiteEtude(ÉtudeDéperditions& déperditions, DrapeauxTraitem
     m_départements->setObjectName(QStringLiteral("Départements"));
     m_communes = new QComboBox(this);
     m_communes->setObjectName(QStringLiteral("Communes"));
+    // Les lettres tapées cherchent dans la liste ; seuls Entrée, Tab ou un clic choisissent.
     for (QComboBox* liste : {m_régions, m_départements, m_communes}) {
         liste->setMinimumContentsLength(32);
         liste->setMaxVisibleItems(20);
+        ListeAuClavier::Pose(*liste);
     }
     m_altitude = new QLineEdit(this);
     m_altitude->setObjectName(QStringLiteral("Altitude"));

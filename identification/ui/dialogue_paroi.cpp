@@ -10,6 +10,7 @@
 #include "core/ui/couleur_qt.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/liste_au_clavier.h"
 #include "core/ui/surface_image.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
@@ -147,6 +148,8 @@ void Frm_ParoiExtSelection::construit()
     m_combo1->setToolTip(QStringLiteral("Sélection du type de paroi"));
     m_combo1->setGeometry(enPixels(120, 300, 7800, 315));
     m_combo1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // Les lettres tapées cherchent un type ; seuls Entrée, Tab ou un clic le choisissent.
+    ListeAuClavier::Pose(*m_combo1);
     {
         // Ce que la liste dit quand aucun type n'y est choisi se lit comme son texte, non
         // comme une invite pâle.

@@ -6,6 +6,7 @@
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/invite_lisible.h"
+#include "core/ui/liste_au_clavier.h"
 #include "core/ui/liste_lisible.h"
 #include "heatloss/ui/twips.h"
 #include "heatloss/valeurs_piece.h"
@@ -324,6 +325,9 @@ void Frm_PiecesIdentification::construit()
 
 void Frm_PiecesIdentification::relie()
 {
+    // Les lettres tapées cherchent dans une liste ; seuls Entrée, Tab ou un clic choisissent.
+    for (QComboBox* liste : {m_combo3[0], m_combo3[1], m_combo4, m_combo5, m_combo1})
+        ListeAuClavier::Pose(*liste);
     connect(m_combo6, &QComboBox::editTextChanged, this, [this](const QString& t) {
         après([&] { m_édition.tapeNom(t); });
     });

@@ -60,6 +60,10 @@ PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QW
     m_supprimer->setIcon(IcôneSupprimerLigne());
     m_supprimer->setToolTip(QStringLiteral("supprimer une ligne"));
     m_supprimer->setGeometry(PxRect(8550, 0, 495, 495));
+    // Les boutons ne prennent pas le clavier : une espace tapée dans la recherche ou dans
+    // une cellule n'insère ni ne supprime jamais une ligne.
+    for (QToolButton* bouton : {m_insérer, m_supprimer})
+        bouton->setFocusPolicy(Qt::NoFocus);
 
     // Ce qui ne va pas dans le fichier du registre, à la place de la grille ; le chemin du
     // fichier se sélectionne pour être copié.
@@ -221,8 +225,22 @@ bool PageReferences::toucheÉditeur(CodeTouche touche)
 bool PageReferences::eventFilter(QObject* objet, QEvent* événement)
 {
     if (objet == m_éditeur) {
-        if (événement->type() == QEvent::KeyPress)
-            return toucheÉditeur(CodeToucheDeQt(*static_cast<QKeyEvent*>(événement)));
+        if (événement->type() == QEvent::KeyPress) {
+            const auto* touche = static_cast<QKeyEvent*>(événement);
+            // Tab passe à la cellule suivante, comme Entrée, et Majuscule + Tab à la
+            // précédente : Tab ne quitte pas le registre.
+            if ((touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
+                && !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const bool arrière =
+                    touche->key() == Qt::Key_Backtab || touche->modifiers().testFlag(Qt::ShiftModifier);
+                if (m_registre.tabulation(arrière)) {
+                    placeÉditeur();
+                    m_éditeur->selectAll();
+                }
+                return true;
+            }
+            return toucheÉditeur(CodeToucheDeQt(*touche));
+        }
         if (événement->type() == QEvent::FocusIn)
             m_éditeur->selectAll();
         return false;

@@ -5,6 +5,7 @@
 #include "core/enregistrements.h"
 #include "heatloss/evaluation_feuille.h"
 #include "heatloss/fenetre_deperditions.h"
+#include "heatloss/moteur_deperditions.h"
 #include "heatloss/plan_pertes.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,68 @@ TEST(FenêtreDéperditions, ChoixDeLaListe)
         EXPECT_TRUE(w.f.liste().visible);
         w.f.choixListe(1);
         EXPECT_EQ(w.appels, QStringList({"liste 2", "site Normandie"}));
+    }
+}
+
+// Chaque liste s'ouvre sur la valeur que sa ligne tient (la première entrée sans elle), et
+// ce choix fait par le programme ne compte pas.
+TEST(FenêtreDéperditions, ListeOuverteSurLaValeurDeSaLigne)
+{
+    // La troisième entrée de la liste de la ventilation, au taux de récupération du banc.
+    const QString mode = ModesVentilationFeuille(PourcentageRécupération(Banc().paramétrage)).at(2);
+    const struct {
+        const char* nom;
+        int ligne;
+        QStringList valeurs; // écrites dans les colonnes 0 à 8 des lignes du site, ou 0 à 4 d'une ligne de perte
+        int choix;
+    } cas[] = {
+        {"région vide : la première", LigneRégion, {"  "}, 0},
+        {"région", LigneRégion, {"Normandie"}, 1},
+        {"département", LigneDépartement, {"Bretagne", "Normandie"}, 1},
+        {"commune", LigneCommune, {"Bretagne", "Bretagne", "Normandie"}, 1},
+        {"ventilation", 19, {mode}, 2},
+        {"paroi", 17, {"Mur brique"}, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc w;
+        w.feuilleCodée();
+        const bool site = c.ligne <= LigneCommune;
+        for (int i = 0; i < c.valeurs.size(); ++i)
+            for (int col = site ? 5 : 0; col <= (site ? 8 : 4); ++col)
+                w.feuille().fixeTexte(site ? LigneRégion + i : c.ligne, col, c.valeurs.at(i));
+        w.clic(c.ligne, site ? 5 : 0);
+        if (!site)
+            w.f.clicBoîte();
+        ASSERT_TRUE(w.f.liste().visible);
+        EXPECT_EQ(w.f.liste().choix, c.choix);
+        EXPECT_EQ(w.plan.drapeaux.IgnoreEvénement, 0);
+        EXPECT_FALSE(w.appels.contains(QStringLiteral("site Normandie")));
+    }
+}
+
+// Le choix va à la ligne pour laquelle la liste est ouverte, même quand la cellule courante
+// a bougé depuis ; quittée sans choix, la liste se cache et rien ne change.
+TEST(FenêtreDéperditions, ChoixÀLaLigneDeLaListe)
+{
+    {
+        Banc w;
+        w.clic(LigneRégion, 5);
+        ASSERT_TRUE(w.f.liste().visible);
+        w.feuille().fixeCellule(LigneTempératureExt, 5);
+        w.f.choixListe(1);
+        EXPECT_EQ(w.appels, QStringList({"liste 2", "site Normandie"}));
+        EXPECT_EQ(w.feuille().ligneCourante(), LigneRégion);
+    }
+    {
+        Banc w;
+        w.clic(LigneRégion, 5);
+        const Grille avant = w.feuille();
+        w.f.échappeListe();
+        EXPECT_FALSE(w.f.liste().visible);
+        EXPECT_EQ(w.appels, QStringList({"liste 2"}));
+        for (int l = LigneRégion; l <= LigneTempératureExt; ++l)
+            EXPECT_EQ(w.feuille().texte(l, 5), avant.texte(l, 5));
     }
 }
 

@@ -390,6 +390,24 @@ TEST(RegistreEtudes, EditeurEntreeEtFleches)
         EXPECT_EQ(r.grille().ligneCourante(), c.ligneAprès);
         EXPECT_EQ(r.grille().colonneCourante(), c.colonneAprès);
     }
+
+    // Tab : la cellule suivante, comme Entrée ; Majuscule + Tab : la précédente, la dernière
+    // colonne de la ligne du dessus depuis la colonne 0, jamais au-dessus de la ligne 1.
+    const struct {
+        int ligne, colonne;
+        bool arrière;
+        bool bouge;
+        int ligneAprès, colonneAprès;
+    } tabulations[] = {
+        {5, 1, false, true, 5, 2}, {5, 4, false, true, 6, 0}, {5, 2, true, true, 5, 1},
+        {5, 0, true, true, 4, 4},  {1, 0, true, false, 1, 0}, {1, 3, true, true, 1, 2},
+    };
+    for (const auto& c : tabulations) {
+        r.grille().fixeCellule(c.ligne, c.colonne);
+        EXPECT_EQ(r.tabulation(c.arrière), c.bouge) << c.ligne << "," << c.colonne << " " << c.arrière;
+        EXPECT_EQ(r.grille().ligneCourante(), c.ligneAprès);
+        EXPECT_EQ(r.grille().colonneCourante(), c.colonneAprès);
+    }
 }
 
 TEST(RegistreEtudes, InsertionEtSuppressionDeLignes)

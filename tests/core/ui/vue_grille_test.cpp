@@ -232,6 +232,45 @@ TEST(VueGrille, SourisEtClavier)
     EXPECT_EQ(caractère[0][0].toString(), QStringLiteral("a"));
 }
 
+// Tab et Majuscule + Tab passent d'une cellule à l'autre : la ligne cachée sautée, la
+// cellule fusionnée comptée pour une, à la ligne suivante au bout d'une ligne ; au bout de
+// la feuille la cellule reste, et le focus ne part jamais au contrôle voisin.
+TEST(VueGrille, TabDUneCelluleÀLAutre)
+{
+    ApplicationDeTest();
+    Grille g = grilleEssai();
+    QWidget fenêtre;
+    auto* vue = new VueGrille(&g, &fenêtre);
+    vue->setGeometry(0, 0, 300, 200);
+    auto* voisine = new QLineEdit(&fenêtre);
+    voisine->setGeometry(0, 210, 100, 20);
+    fenêtre.resize(300, 240);
+    fenêtre.show();
+    QApplication::setActiveWindow(&fenêtre);
+    vue->setFocus();
+    QSignalSpy changée(vue, &VueGrille::celluleChangee);
+    const struct {
+        int départLigne, départColonne;
+        bool arrière;
+        int ligne, colonne;
+    } cas[] = {
+        {2, 1, false, 2, 2}, {2, 3, false, 4, 1}, // la ligne 3 est cachée
+        {4, 3, false, 5, 1}, {5, 1, false, 6, 1}, // la ligne 5 fusionne ses colonnes 1 à 3
+        {5, 2, false, 6, 1}, {6, 1, true, 5, 1},  {5, 1, true, 4, 3},
+        {4, 1, true, 2, 3},  {1, 1, true, 1, 1},  // pas dans les lignes ni les colonnes fixes
+        {29, 3, false, 29, 3},                     // au bout de la feuille
+    };
+    for (const auto& c : cas) {
+        g.fixeCellule(c.départLigne, c.départColonne);
+        QTest::keyClick(vue, c.arrière ? Qt::Key_Backtab : Qt::Key_Tab, c.arrière ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(std::pair(g.ligneCourante(), g.colonneCourante()), std::pair(c.ligne, c.colonne))
+            << c.départLigne << "," << c.départColonne << (c.arrière ? " Maj+Tab" : " Tab");
+        EXPECT_EQ(QApplication::focusWidget(), vue);
+    }
+    // Chaque cellule atteinte est dite ; une cellule qui reste ne l'est pas.
+    EXPECT_EQ(changée.size(), qsizetype(std::size(cas)) - 2);
+}
+
 TEST(VueGrille, DessinSuspenduPendantUnTravailDeMasse)
 {
     ApplicationDeTest();

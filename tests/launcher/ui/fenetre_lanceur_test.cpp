@@ -419,6 +419,85 @@ TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
     EXPECT_TRUE(Lit(chemin(FichierRegistreÉtudes)).startsWith("\"R9\""));
 }
 
+// Une étude nouvelle tapée au clavier dans la ligne blanche du registre, comme on remplit un
+// tableau : chaque texte, puis Tab, qui passe à la cellule suivante (Majuscule + Tab à la
+// précédente) et jamais à la zone de recherche ni aux boutons. Les espaces des textes restent
+// dans leurs cellules ; une espace tapée dans la zone de recherche est une espace de la
+// recherche, et aucune touche n'insère ni ne supprime de ligne. Enregistré par l'entrée dans
+// l'onglet « Applications », le registre tient l'étude entière, puis les deux d'avant.
+TEST_F(FenetreLanceur, RegistreRempliAuClavier)
+{
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    QApplication::setActiveWindow(fenêtre.get());
+    cliqueOnglet(Onglet::Références);
+    PageReferences* page = fenêtre->pageReferences();
+    RegistreÉtudes& r = fenêtre->registre();
+    QList<QWidget*> focus; // le contrôle qui a le focus à chaque touche
+    const auto frappe = [&](Qt::Key touche, const QString& texte = {}, Qt::KeyboardModifiers touches = {}) {
+        QWidget* à = QApplication::focusWidget();
+        ASSERT_NE(à, nullptr);
+        focus << à;
+        QTest::sendKeyEvent(QTest::Press, à, touche, texte, touches);
+        QTest::sendKeyEvent(QTest::Release, à, touche, texte, touches);
+        QApplication::processEvents();
+    };
+    const auto tape = [&](const QString& texte) {
+        for (const QChar c : texte)
+            frappe(c == u' ' ? Qt::Key_Space : Qt::Key_unknown, QString(c));
+    };
+    const QStringList étude = {QStringLiteral("R3"), QStringLiteral("Mme Dupont-Lefèvre"),
+                               QStringLiteral("Réhabilitation de l'école primaire Jules-Ferry"),
+                               QStringLiteral("Diagnostic et chauffage"), QStringLiteral("2024")};
+    const auto ligne = [&](int l) {
+        QStringList t;
+        for (int c = 0; c < RegistreÉtudes::Colonnes; ++c)
+            t << r.grille().texte(l, c);
+        return t;
+    };
+    const QStringList avant2 = ligne(2), avant3 = ligne(3);
+
+    // La ligne blanche 1 cliquée, puis chaque texte et Tab.
+    QTest::mouseClick(page->vue(), Qt::LeftButton, Qt::NoModifier, page->vue()->rectangleCellule(1, 0).center());
+    ASSERT_EQ(QApplication::focusWidget(), page->éditeur());
+    for (const QString& texte : étude) {
+        tape(texte);
+        frappe(Qt::Key_Tab);
+    }
+    EXPECT_EQ(ligne(1), étude);
+    EXPECT_EQ(QPoint(r.grille().ligneCourante(), r.grille().colonneCourante()), QPoint(2, 0));
+    // Majuscule + Tab : la dernière cellule de la ligne du dessus, puis celle d'avant.
+    frappe(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+    frappe(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+    EXPECT_EQ(QPoint(r.grille().ligneCourante(), r.grille().colonneCourante()), QPoint(1, 3));
+    EXPECT_EQ(page->éditeur()->text(), étude.at(3));
+    for (QWidget* w : focus)
+        EXPECT_EQ(w, page->éditeur());
+
+    // La zone de recherche, d'un clic : une espace y est une espace de la recherche.
+    focus.clear();
+    QTest::mouseClick(page->recherche(), Qt::LeftButton, Qt::NoModifier, page->recherche()->rect().center());
+    tape(QStringLiteral("Jules Ferry"));
+    EXPECT_EQ(page->recherche()->text(), QStringLiteral("Jules Ferry"));
+    // Tab de la zone de recherche n'atteint pas les boutons : une espace ensuite ne les presse pas.
+    frappe(Qt::Key_Tab);
+    tape(QStringLiteral(" "));
+    for (QWidget* w : focus) {
+        EXPECT_NE(w, page->boutonInsérer());
+        EXPECT_NE(w, page->boutonSupprimer());
+    }
+    EXPECT_EQ(ligne(1), étude);
+    EXPECT_EQ(ligne(2), avant2);
+    EXPECT_EQ(ligne(3), avant3);
+
+    fenêtre->montreOnglet(Onglet::Applications);
+    EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)),
+              EnWindows1252(u"\"R3\"\r\n\"Mme Dupont-Lefèvre\"\r\n\"Réhabilitation de l'école primaire Jules-Ferry\"\r\n"
+                            u"\"Diagnostic et chauffage\"\r\n\"2024\"\r\n"
+                            u"\"R2\"\r\n\"Dumas\"\r\n\"Chauffage\"\r\n\"\"\r\n\"2023\"\r\n"
+                            u"\"R1\"\r\n\"Durand\"\r\n\"Maison\"\r\n\"DCE\"\r\n\"2022\"\r\n"));
+}
+
 // Un registre retouché à la main, dont des textes entre guillemets tiennent un saut de ligne
 // (avant le guillemet fermant, au milieu, un LF seul), relu par « Initialiser » de l'onglet
 // « Dossiers d'études » : chaque étude garde ses textes à leur place, le saut devenu un
