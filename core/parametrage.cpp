@@ -11,6 +11,14 @@ Paramétrage::Paramétrage()
     FeuilleLocaux.fixeTexte(0, 1, QStringLiteral("°C"));
 }
 
+void Paramétrage::nouveauDessin()
+{
+    // Les trois premières distances sont celles que le fichier de dessin porte.
+    for (std::size_t i = 0; i < 3; ++i)
+        distances[i] = DistancesInitiales()[i];
+    matièreTube = 0;
+}
+
 const QStringList& Paramétrage::MatièresTube()
 {
     static const QStringList matières = {

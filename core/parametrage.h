@@ -31,6 +31,12 @@ struct Paramétrage {
     // Matière des tubes, indice dans `MatièresTube()`.
     int matièreTube = 0;
 
+    // Nouveau dessin : les trois distances d'installation et la matière des tubes, que le
+    // dessin d'avant portait, reviennent à celles du démarrage (la longueur du sol au
+    // collecteur, que le fichier ne porte pas, reste ; les valeurs par défaut se relisent de
+    // leur fichier ; les types de locaux sont du programme).
+    void nouveauDessin();
+
     // Libellés des quatre matières de tube, dans l'ordre des indices.
     static const QStringList& MatièresTube();
     // Textes initiaux des quatre distances.

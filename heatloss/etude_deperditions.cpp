@@ -43,15 +43,20 @@ void ParoisDuProjet::videListes()
     catégoriesPlancher.vide();
     catégoriesPlafond.vide();
     CompteurTypesBaies = 0;
+    typesRemplacés.clear();
 }
 
 void ParoisDuProjet::nouveauDessin()
 {
-    FeuilleBaiesParoi.vide();
-    typesRemplacés.clear();
-    typesParoi.vide();
-    typesParoi.ajoute(InviteTypesParoi());
-    typesParoi.choisit(0);
+    // La grille des baies garde sa mise en page (ses titres, ses largeurs, ses couleurs), que
+    // le dialogue des parois lui a donnée ; ses types s'effacent.
+    Grille baies = std::move(FeuilleBaiesParoi);
+    for (int l = baies.lignesFixes(); l < baies.lignes(); ++l)
+        for (int c = 0; c < baies.colonnes(); ++c)
+            baies.fixeTexte(l, c, QString());
+    baies.fixeCellule(baies.lignesFixes(), 0);
+    *this = ParoisDuProjet();
+    FeuilleBaiesParoi = std::move(baies);
 }
 
 void ParoisDuProjet::prépareGrilleBaies(Couleur couleurInterface, Couleur couleurSaisie)
@@ -85,8 +90,14 @@ QString ParoisDuProjet::InviteTypesParoi()
 
 void ÉtudeDéperditions::nouveauDessin()
 {
-    for (Grille& g : m_grilles)
-        g.vide();
+    // La feuille et le recueil, que leur mise en page refait ; les autres grilles, tirées du
+    // dessin ou de la bibliothèque, reviennent à ce qu'elles sont au démarrage.
+    for (int i = 0; i < NombreGrilles; ++i) {
+        if (i == 0 || i == 1)
+            m_grilles[i].vide();
+        else
+            m_grilles[i] = Grille(2, 2, 0, 0);
+    }
     parois.nouveauDessin();
     avertissementsMontrés.clear();
     avertissementsDeLaPièce.clear();

@@ -98,11 +98,13 @@ struct ParoisDuProjet {
     // dans la grille des baies (ligne suivante), « Plan.… » et « Plaf.… » dans les
     // planchers et les plafonds ; l'entrée est « <désignation>, (<U> W/m².K) ».
     void range(const QString& nature, const QString& désignation, const QString& u);
-    // Les listes du recueil vidées et le compteur des baies remis à 0 (la grille des baies
-    // garde ses cellules).
+    // Les listes du recueil vidées, le compteur des baies remis à 0 et les types remplacés
+    // oubliés (la grille des baies garde ses cellules, `NombreTypesBaies` son texte).
     void videListes();
-    // Nouveau dessin : la grille des baies vidée, la liste des types de parois réduite à
-    // l'invite de charger la bibliothèque, choisie.
+    // Nouveau dessin : tout revient à ce qu'a un programme qui démarre (listes des planchers
+    // et des plafonds vides, aucun type de baie, la liste des types de parois réduite à
+    // l'invite de charger la bibliothèque, choisie) ; la grille des baies n'a plus de types
+    // et garde sa mise en page (titres « Désignation » et « Nb »).
     void nouveauDessin();
     // Mise en page de la grille des baies à l'ouverture d'un dessin : fond de l'interface,
     // colonne 1 en couleur de saisie, ligne 0 centrée, grasse, titres « Désignation » et
@@ -122,8 +124,9 @@ public:
     // La grille `MSHFlexGrid1(i)`, i de 0 à 13.
     Grille& grille(int i) { return m_grilles[i]; }
     const Grille& grille(int i) const { return m_grilles[i]; }
-    // Nouveau dessin : les quatorze grilles vidées, les parois du projet remises à leur
-    // invite.
+    // Nouveau dessin : les quatorze grilles vidées (la feuille et le recueil gardent leur
+    // taille, à remettre en page ; les autres reviennent à celle du démarrage), les parois du
+    // projet remises à leur invite, les avertissements et les baies comptées oubliés.
     void nouveauDessin();
 
     Grille& FeuilleDéperditions() { return m_grilles[0]; }

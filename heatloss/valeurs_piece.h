@@ -60,8 +60,8 @@ QString MotPerméabilité(const QString& entrée);
 
 // Les valeurs d'une pièce d'après ses enregistrements, comme les met l'ouverture du
 // dialogue des pièces : positions des listes (champs 10, 11, 15, 16 ; le plancher et le
-// plafond pris d'abord par leur nom dans la première partie de leur composition, comme le
-// dialogue les montre), Tau (12, 13, ou ceux de cette partie ;
+// plafond pris par leur nom dans la première partie de leur composition, aucun quand la
+// liste ne l'a pas, comme le dialogue les montre), Tau (12, 13, ou ceux de cette partie ;
 // « 1.00 » sur un plancher sur terre-plein, « 0.00 » sur un plancher sur local chauffé),
 // ponts thermiques (14), température (5), pas de pose (4) ; des données de pièce le type de
 // plancher chauffant et le débit d'air gardé (même sans perte) ; la surface tirée du

@@ -23,6 +23,8 @@
 #include "identification/etude_identification.h"
 #include "identification/lecture_piece.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 const QString TypeSurface = QStringLiteral("Surface");
@@ -188,6 +190,8 @@ bool ÉditionPièce::estPièce(int k) const
 
 void ÉditionPièce::refusOuverture(const QString& raison)
 {
+    if (m_relectureMuette)
+        return;
     m_messages.information(QStringLiteral("L'enregistrement de la pièce n° %1 est endommagé : %2")
                                .arg(m_plan.ObjetSélectionné)
                                .arg(raison),
@@ -259,6 +263,7 @@ bool ÉditionPièce::ouvre()
 
         // Les données de la pièce : sa perte, quand elle est au-dessus de 0 ; son débit gardé.
         QString perteGardée;
+        bool typePlancher = false;
         if (const std::optional<DonnéesPièce> d = LitDonnéesPièce(m_plan.ObjetPièceDonnées.at(k))) {
             QString perte = d->pertes;
             perte.remove(u' ');
@@ -275,6 +280,7 @@ bool ÉditionPièce::ouvre()
             // validation lui donnerait. Un type qui n'est plus dans la liste de l'étude reste
             // le sien, montré en plus.
             if (!d->typePlancher.trimmed().isEmpty()) {
+                typePlancher = true;
                 const int type = int(m_typesPlancher.entrées.indexOf(d->typePlancher));
                 if (type >= 0)
                     m_typesPlancher.choisit(type);
@@ -282,7 +288,12 @@ bool ÉditionPièce::ouvre()
                     é.typePlancherGardé = d->typePlancher;
             }
         }
-        é.bulleTypePlancher = é.typePlancherGardé.isEmpty() ? m_typesPlancher.texte() : é.typePlancherGardé;
+        // Une pièce sans type n'en montre aucun, ni ne prend celui que la liste de l'étude a
+        // gardé d'une autre pièce.
+        é.sansTypePlancher = !typePlancher;
+        é.bulleTypePlancher = é.sansTypePlancher              ? QString()
+                              : é.typePlancherGardé.isEmpty() ? m_typesPlancher.texte()
+                                                              : é.typePlancherGardé;
 
         // Côté d'alignement.
         double lu = 0;
@@ -323,19 +334,30 @@ bool ÉditionPièce::ouvre()
         // ne se tape pas ; une autre, que la composition garderait, n'est ni montrée ni
         // récrite.
         é.surfacePlancher = é.surfacePlafond = valeurs.surface;
+        // Le plancher et le plafond que la composition nomme sont ceux de la pièce, non ceux
+        // qu'une liste refaite depuis a mis à la place gardée dans son enregistrement : quand
+        // la liste du projet ne les a pas, elle n'en montre aucun (la liste vide du projet
+        // montre son entrée unique, qui dit qu'il n'en a aucun).
+        const auto catégorie = [](const QStringList& entrées, const QString& nommée, const QString& aucune,
+                                  int& choix, std::optional<QString>& horsListe) {
+            if (const int i = int(entrées.indexOf(nommée)); i >= 0) {
+                choix = i;
+            } else if (entrées != QStringList{aucune}) {
+                choix = -1;
+                horsListe = nommée;
+            }
+        };
         if (const std::optional<CompositionPièce> c = lit(m_plan.ObjetPlancher.at(k), QStringLiteral("plancher"))) {
             é.partiesPlancher = *c;
             valeurs.tauPlancher = c->at(0).tau;
-            if (const int i = int(planchers.indexOf(c->at(0).catégorie)); i >= 0)
-                é.plancher = i;
+            catégorie(planchers, c->at(0).catégorie, AucunPlancher, é.plancher, é.plancherHorsListe);
         } else {
             é.partiesPlancher[0].surface = valeurs.surface;
         }
         if (const std::optional<CompositionPièce> c = lit(m_plan.ObjetPlafond.at(k), QStringLiteral("plafond"))) {
             é.partiesPlafond = *c;
             valeurs.tauPlafond = c->at(0).tau;
-            if (const int i = int(plafonds.indexOf(c->at(0).catégorie)); i >= 0)
-                é.plafond = i;
+            catégorie(plafonds, c->at(0).catégorie, AucunPlafond, é.plafond, é.plafondHorsListe);
         }
 
         // Volume : la hauteur moyenne des murs sous les côtés ; sans mur, la perte se tape.
@@ -416,6 +438,8 @@ QString ÉditionPièce::rappel() const
 
 QString ÉditionPièce::typePlancherChoisi() const
 {
+    if (m_état.sansTypePlancher)
+        return {};
     return m_état.typePlancherGardé.isEmpty() ? m_typesPlancher.texte() : m_état.typePlancherGardé;
 }
 
@@ -425,8 +449,55 @@ ListeChoix ÉditionPièce::typesPlancher() const
     if (!m_état.typePlancherGardé.isEmpty()) {
         l.ajoute(m_état.typePlancherGardé);
         l.sélection = l.nombre() - 1;
+    } else if (m_état.sansTypePlancher) {
+        l.sélection = -1;
     }
     return l;
+}
+
+QString ÉditionPièce::inviteTypePlancher() const
+{
+    if (typesPlancher().sélection >= 0)
+        return {};
+    return m_typesPlancher.nombre() == 0 ? QStringLiteral("Aucun type dans l'étude : « + » en crée un")
+                                         : QStringLiteral("Aucun type choisi pour la pièce");
+}
+
+QString ÉditionPièce::bulleSansTypePlancher() const
+{
+    if (typesPlancher().sélection >= 0)
+        return {};
+    return QStringLiteral("La pièce n'a pas de type de plancher chauffant : ")
+        + (m_typesPlancher.nombre() == 0
+               ? QStringLiteral("l'étude n'en a aucun ; le bouton « + » à côté de la liste en crée un.")
+               : QStringLiteral("en choisir un dans la liste (le bouton « + » à côté d'elle en crée un autre)."))
+        + (m_état.plancherChauffant ? QStringLiteral(" « Valider » en demande un.") : QString());
+}
+
+QString ÉditionPièce::inviteCatégorie(bool plafond) const
+{
+    if ((plafond ? m_état.plafond : m_état.plancher) >= 0)
+        return {};
+    const std::optional<QString>& horsListe = plafond ? m_état.plafondHorsListe : m_état.plancherHorsListe;
+    const QString aucune = plafond ? AucunPlafond : AucunPlancher;
+    if (horsListe && !horsListe->trimmed().isEmpty() && *horsListe != aucune)
+        return QStringLiteral("Absent du projet : « %1 »").arg(*horsListe);
+    return plafond ? QStringLiteral("Aucun plafond choisi pour la pièce")
+                   : QStringLiteral("Aucun plancher choisi pour la pièce");
+}
+
+QString ÉditionPièce::bulleCatégorie(bool plafond) const
+{
+    if ((plafond ? m_état.plafond : m_état.plancher) >= 0)
+        return {};
+    const std::optional<QString>& horsListe = plafond ? m_état.plafondHorsListe : m_état.plancherHorsListe;
+    const QString aucune = plafond ? AucunPlafond : AucunPlancher;
+    const QString genre = plafond ? QStringLiteral("plafond") : QStringLiteral("plancher");
+    const QString début =
+        horsListe && !horsListe->trimmed().isEmpty() && *horsListe != aucune
+            ? QStringLiteral("Le %1 de la pièce, « %2 », n'est pas dans la liste des %1s du projet").arg(genre, *horsListe)
+            : QStringLiteral("La pièce n'a pas de %1").arg(genre);
+    return début + QStringLiteral(" : sa perte ne compte aucun %1. En choisir un dans la liste.").arg(genre);
 }
 
 void ÉditionPièce::écritDansFeuille()
@@ -443,7 +514,8 @@ void ÉditionPièce::recalcule()
     m_plan.copieCourant(k);
     MoteurDéperditions moteur(m_plan, m_déperditions, m_paramétrage);
     moteur.brancheGrillePropriétés(&m_propriétés);
-    moteur.brancheMessages(&m_messages);
+    if (!m_relectureMuette)
+        moteur.brancheMessages(&m_messages);
     // Une pièce sur aucun mur ne se calcule pas, sa perte se tape ; tracée près des murs,
     // l'avertissement le dit une fois par changement, et la ligne de rappel du dialogue le
     // redit.
@@ -655,6 +727,8 @@ void ÉditionPièce::choisitPlancher(int position)
     if (position < -1 || position >= entréesPlancher().size())
         return;
     m_état.plancher = position;
+    if (position >= 0)
+        m_état.plancherHorsListe.reset();
     appliquePlancher(true);
 }
 
@@ -663,6 +737,8 @@ void ÉditionPièce::choisitPlafond(int position)
     if (position < -1 || position >= entréesPlafond().size())
         return;
     m_état.plafond = position;
+    if (position >= 0)
+        m_état.plafondHorsListe.reset();
     appliquePlafond(true);
 }
 
@@ -693,9 +769,10 @@ void ÉditionPièce::choisitTypePlancher(int position)
     // Le type gardé de la pièce, au bout de la liste montrée : il reste choisi.
     if (!m_état.typePlancherGardé.isEmpty() && position == m_typesPlancher.nombre())
         return;
-    if (!m_typesPlancher.choisit(position))
+    if (position < 0 || !m_typesPlancher.choisit(position))
         return;
     m_état.typePlancherGardé.clear();
+    m_état.sansTypePlancher = false;
     m_état.bulleTypePlancher = m_typesPlancher.texte();
     v().typePlancher = m_typesPlancher.texte();
 }
@@ -1016,9 +1093,16 @@ void ÉditionPièce::retientSaisies()
 
 std::optional<std::pair<QString, QString>> ÉditionPièce::compositions(QString* refus) const
 {
+    // Un plancher ou un plafond que la liste du projet n'a pas reste celui de la pièce tant
+    // qu'on n'en choisit pas un autre.
+    const auto catégorie = [](const QStringList& entrées, int choix, const std::optional<QString>& horsListe) {
+        return choix < 0 && horsListe ? *horsListe : entrées.value(choix);
+    };
     CompositionPièce plancher = m_état.partiesPlancher, plafond = m_état.partiesPlafond;
-    plancher[0] = {entréesPlancher().value(m_état.plancher), valeurs().tauPlancher, m_état.surfacePlancher};
-    plafond[0] = {entréesPlafond().value(m_état.plafond), valeurs().tauPlafond, m_état.surfacePlafond};
+    plancher[0] = {catégorie(entréesPlancher(), m_état.plancher, m_état.plancherHorsListe), valeurs().tauPlancher,
+                   m_état.surfacePlancher};
+    plafond[0] = {catégorie(entréesPlafond(), m_état.plafond, m_état.plafondHorsListe), valeurs().tauPlafond,
+                  m_état.surfacePlafond};
     const Résultat<QString> textePlancher = ÉcritComposition(plancher);
     if (!textePlancher) {
         if (refus)
@@ -1083,20 +1167,46 @@ bool ÉditionPièce::commence()
 {
     const int k = m_plan.ObjetSélectionné;
     m_àLaMontrée.reset();
+    std::optional<EnregistrementsPièce> montrée;
     if (estPièce(k))
-        m_àLaMontrée = EnregistrementsPièce{k, m_plan.ObjetPièce.at(k), m_plan.ObjetPièceDonnées.at(k),
-                                            m_plan.ObjetPlancher.at(k), m_plan.ObjetPlafond.at(k)};
-    return ouvre();
+        montrée = EnregistrementsPièce{k,
+                                       m_plan.ObjetPièce.at(k),
+                                       m_plan.ObjetPièceDonnées.at(k),
+                                       m_plan.ObjetPlancher.at(k),
+                                       m_plan.ObjetPlafond.at(k),
+                                       m_identification.perméabilités.sélection,
+                                       m_identification.ventilations.sélection,
+                                       m_typesPlancher.entrées,
+                                       m_typesPlancher.sélection,
+                                       {},
+                                       {}};
+    if (!ouvre())
+        return false;
+    // Ce que le recalcul de l'ouverture a dit et rappelle de la pièce : l'annulation le
+    // retrouve tel quel, et ne le redit pas.
+    if (montrée) {
+        const QString clef = ClefDeContour(SommetsPièce(m_plan.ObjetX1.at(k).texte(), m_plan.ObjetY1.at(k).texte()));
+        if (const auto i = m_déperditions.avertissementsMontrés.constFind(clef);
+            i != m_déperditions.avertissementsMontrés.cend())
+            montrée->avertissementsMontrés = *i;
+        if (const auto i = m_déperditions.avertissementsDeLaPièce.constFind(k);
+            i != m_déperditions.avertissementsDeLaPièce.cend())
+            montrée->avertissementsDeLaPièce = *i;
+        m_àLaMontrée = std::move(montrée);
+    }
+    return true;
 }
 
 IssueValidation ÉditionPièce::ferme()
 {
-    const IssueValidation issue = validation(true, false);
-    if (issue != IssueValidation::Refusée)
-        return issue;
     m_refus = RefusValidation::Aucun;
+    m_champRefusé.clear();
     const int k = m_état.pièce;
-    if (m_àLaMontrée && m_àLaMontrée->pièce == k && estPièce(k)) {
+    if (!estPièce(k)) {
+        m_port.montreBoutonPropriétés(false);
+        return IssueValidation::Cachée;
+    }
+    if (m_àLaMontrée && m_àLaMontrée->pièce == k) {
         const EnregistrementsPièce& e = *m_àLaMontrée;
         const struct {
             TableauObjet<QString>& tableau;
@@ -1108,10 +1218,31 @@ IssueValidation ÉditionPièce::ferme()
         for (const auto& r : remis)
             if (r.tableau.at(k) != r.texte)
                 r.tableau[k] = r.texte;
+        // Les choix courants des listes, qui donnent les leurs aux pièces qu'on trace.
+        m_identification.perméabilités.choisit(e.perméabilité);
+        m_identification.ventilations.choisit(e.ventilation);
+        // La liste des types de plancher chauffant de l'étude, refaite par sa fenêtre ouverte
+        // depuis le dialogue, garde le choix que cette fenêtre lui a donné.
+        if (m_typesPlancher.entrées == e.typesPlancher)
+            m_typesPlancher.choisit(e.typePlancher);
+        // Ce que l'ouverture a dit de la pièce, pour que la relecture ne le redise pas.
+        const QString clef = ClefDeContour(SommetsPièce(m_plan.ObjetX1.at(k).texte(), m_plan.ObjetY1.at(k).texte()));
+        if (e.avertissementsMontrés)
+            m_déperditions.avertissementsMontrés.insert(clef, *e.avertissementsMontrés);
+        else
+            m_déperditions.avertissementsMontrés.remove(clef);
+        if (e.avertissementsDeLaPièce)
+            m_déperditions.avertissementsDeLaPièce.insert(k, *e.avertissementsDeLaPièce);
+        else
+            m_déperditions.avertissementsDeLaPièce.remove(k);
         // L'état du dialogue, la feuille et la grille des propriétés reprennent la pièce
-        // telle qu'elle est de nouveau.
+        // telle qu'elle était, recalculée sans un mot : ce que sa relecture aurait à dire,
+        // l'ouverture l'a dit.
         m_plan.ObjetSélectionné = qint16(k);
-        ouvre();
+        {
+            const QScopedValueRollback<bool> muette(m_relectureMuette, true);
+            ouvre();
+        }
         écritPasDansPropriétés();
     }
     m_port.montreBoutonPropriétés(false);

@@ -8,8 +8,13 @@
 // - les changements des boîtes et des listes : l'enregistrement de la pièce ou ses données
 //   suivent, et la pièce est recalculée ;
 // - `valide` : « Valider » ; les quatre enregistrements écrits ;
-// - `ferme` : Échap et la case de fermeture, qui ne retiennent jamais la personne : la
-//   validation quand elle passe, sinon le dialogue se ferme sans rien changer.
+// - `ferme` : Échap et la case de fermeture, qui annulent : la pièce redevient ce qu'elle
+//   était à la montrée du dialogue, ses chiffres partout aussi.
+//
+// Le dialogue montre la pièce telle qu'elle est : le plancher et le plafond que nomme sa
+// composition, son type de plancher chauffant ; aucun quand elle n'en a pas (ou que la
+// liste du projet ne l'a pas), ce que la liste dit elle-même, jamais celui d'une autre
+// pièce ou d'une autre place de la liste.
 //
 // Les enregistrements vont dans le fichier de dessin : une valeur qui casserait leurs
 // champs (« - » ou « £ » là où ils séparent, indice de liste sans choix, distance de
@@ -78,8 +83,8 @@ enum class IssueValidation {
     Refusée,  // un message a été montré, le dialogue reste ouvert, rien n'est écrit
     Cachée,   // l'objet n'est pas une pièce : le dialogue se cache, rien n'est écrit
     Faite,    // les quatre enregistrements écrits, le dialogue se cache
-    // Échap ou la case de fermeture sur ce que « Valider » refuse : le dialogue se cache, la
-    // pièce reste telle qu'à la montrée du dialogue.
+    // Échap ou la case de fermeture : le dialogue se cache, la pièce redevient telle qu'à la
+    // montrée du dialogue.
     Annulée,
 };
 
@@ -108,8 +113,17 @@ public:
     const ListeChoix& perméabilités() const;
     const ListeChoix& ventilations() const;
     // Les types de plancher chauffant que montre la liste du dialogue : ceux de l'étude,
-    // puis, choisi, le type de la pièce quand il n'en est plus (`typePlancherGardé`).
+    // puis, choisi, le type de la pièce quand il n'en est plus (`typePlancherGardé`) ; aucun
+    // de choisi pour une pièce qui n'en a pas (`sansTypePlancher`).
     ListeChoix typesPlancher() const;
+    // Ce que la liste des types de plancher chauffant dit quand elle n'en montre aucun de
+    // choisi (son texte d'invite, sa bulle) ; vide quand elle en montre un.
+    QString inviteTypePlancher() const;
+    QString bulleSansTypePlancher() const;
+    // De même pour la liste des planchers (`plafond` faux) ou des plafonds : la pièce n'en
+    // a pas, ou celui que sa composition nomme n'est pas dans la liste du projet.
+    QString inviteCatégorie(bool plafond) const;
+    QString bulleCatégorie(bool plafond) const;
     // Ce qui ne compte pas dans les pertes de la pièce, tel que son dernier recalcul le dit
     // (un côté sur aucun mur, un mur sans type…) : le dialogue le rappelle sans message.
     QStringList avertissements() const;
@@ -187,11 +201,13 @@ public:
     // « Valider » ; `actif` : le dialogue est la fenêtre active
     // (la fin du programme valide sans elle, et ne demande pas alors le type de plancher).
     IssueValidation valide(bool actif);
-    // Échap et la case de fermeture : la validation, sans message, quand elle passe
-    // (`Faite`, ou `Cachée`) ; quand « Valider » la refuserait (une perte à taper dans une
-    // pièce sur aucun mur, un type de plancher chauffant à choisir…), le dialogue se ferme
-    // sans rien changer (`Annulée`) : les enregistrements de la pièce redeviennent ceux de
-    // la montrée, et la pièce est relue.
+    // Échap et la case de fermeture : le dialogue se ferme sans rien changer (`Annulée`) ;
+    // tout ce qui a changé depuis sa montrée est défait : les quatre enregistrements de la
+    // pièce (nom, température, plancher, plafond, types…), les choix courants des listes
+    // du dialogue ; la pièce est relue et recalculée sans message, ses chiffres revenant
+    // partout (feuille des déperditions, grille des propriétés) à ceux de la montrée. Ce
+    // qu'une fenêtre ouverte depuis le dialogue a gardé elle-même (le site, les types de
+    // plancher de l'étude) reste. `Cachée` quand l'objet n'est pas une pièce.
     IssueValidation ferme();
     RefusValidation dernierRefus() const { return m_refus; }
     // Le champ dont la dernière validation a refusé la valeur (son nom, comme le dit
@@ -245,12 +261,19 @@ private:
     ÉtatPièce m_état;
     RefusValidation m_refus = RefusValidation::Aucun;
     QString m_champRefusé;
-    // Les enregistrements de la pièce à la montrée du dialogue (`commence`).
+    // Les enregistrements de la pièce à la montrée du dialogue (`commence`), les choix
+    // courants des listes avant elle et ce que le recalcul de l'ouverture a dit de la pièce.
     struct EnregistrementsPièce {
         int pièce = 0;
         QString pièceTexte, données, plancher, plafond;
+        int perméabilité = -1, ventilation = -1;
+        QStringList typesPlancher;
+        int typePlancher = -1;
+        std::optional<QStringList> avertissementsMontrés, avertissementsDeLaPièce;
     };
     std::optional<EnregistrementsPièce> m_àLaMontrée;
+    // La relecture de l'annulation ne montre aucun message.
+    bool m_relectureMuette = false;
 };
 
 namespace MessagesPièce {

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct ÉtatPièce {
     int pièce = 0;           // l'objet identifié (`ObjetSélectionné` à l'ouverture)
     int nombreCôtés = 0;     // champ 1 de l'enregistrement
@@ -27,6 +29,12 @@ struct ÉtatPièce {
     // les listes montrées (`EntréesPlancher`, `EntréesPlafond`) ; -1 : aucun.
     int plancher = -1;
     int plafond = -1;
+    // Le plancher et le plafond que la composition de la pièce nomme quand la liste du projet
+    // ne les a pas (un type d'une autre bibliothèque, « Aucun plancher n'existe… » d'un
+    // projet qui n'en avait pas) : la liste n'en montre aucun de choisi, et le dit, tant
+    // qu'on n'en choisit pas un ; rien quand elle montre celui de la pièce.
+    std::optional<QString> plancherHorsListe;
+    std::optional<QString> plafondHorsListe;
     // « Text7 », « Text8 » : la surface de la pièce, que les pertes du plancher et du plafond
     // prennent ; elle ne se tape pas.
     QString surfacePlancher;
@@ -53,6 +61,10 @@ struct ÉtatPièce {
     // liste le montre en plus, à sa fin, choisi, tant qu'un autre type n'est pas choisi ;
     // vide sinon. La pièce garde ainsi son plancher.
     QString typePlancherGardé;
+    // Les données de la pièce ne nomment aucun type de plancher chauffant : la liste n'en
+    // montre aucun de choisi (pas celui d'une autre pièce), et le dit, tant qu'on n'en
+    // choisit pas un.
+    bool sansTypePlancher = false;
     // Libellé de la barre du côté d'alignement (« Label1(2) »).
     QString libelléCôté = QStringLiteral("Côté d'alignement : ");
 };

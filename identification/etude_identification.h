@@ -17,4 +17,14 @@ struct ÉtudeIdentification {
     // Les valeurs de la pièce que montre le dialogue des pièces : le calcul des pertes les
     // lit et y écrit la perte et le débit d'air. Elles survivent au dialogue.
     ValeursPièce pièce;
+
+    // Un dessin ouvert ou nouveau : ni le choix de perméabilité ni les valeurs d'une pièce
+    // d'un autre dessin ; la ventilation sur sa deuxième entrée, comme après la remise à
+    // zéro du démarrage.
+    void oublieLeDessin()
+    {
+        perméabilités.sélection = -1;
+        ventilations.choisit(ventilations.nombre() > 1 ? 1 : -1);
+        pièce = {};
+    }
 };

@@ -204,6 +204,7 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     // Tout est préparé puis lu dans une nouvelle étude ; l'étude ouverte n'est remplacée
     // qu'une fois le fichier lu en entier.
     Etude nouvelle = m_étude;
+    nouvelle.oublieLeDessin();
     nouvelle.déperditions.parois.prépareGrilleBaies(nouvelle.plan.communs.couleurInterface(),
                                                     nouvelle.plan.communs.couleurSaisie());
     nouvelle.déperditions.parois.videListes();
@@ -245,8 +246,8 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     if (!planchers.isEmpty())
         m_messages.information(planchers, IcôneMessage::Exclamation, TitreVestrane);
 
-    if (m_étude.plan.NombreBoucles > 0)
-        m_fenêtre.choisitPlancherChauffant();
+    // Le type de chauffage est celui du dessin ouvert, non celui du dessin d'avant.
+    m_fenêtre.choisitTypeChauffage(m_étude.plan.NombreBoucles > 0);
     m_fenêtre.activeBouton(BoutonBarre::CalculPlancher, m_étude.plan.NombreBoucles != 0);
 
     // Image de fond : cherchée sous « DessinPlans » seulement, par son nom de fichier.
@@ -349,7 +350,7 @@ void CommandesDessin::nouveau()
     plan.vide();
     plan.vue.réinitialise();
     m_fenêtre.effaceCanevas();
-    m_étude.déperditions.nouveauDessin();
+    m_étude.nouveauDessin();
     m_fenêtre.relanceDémarrage();
     if (plan.IndiceObjetEnCours() == 0)
         plan.RedimensionneVariables();

@@ -13,8 +13,9 @@
 //   qu'une fois le fichier lu en entier ; un fichier illisible, vide, tronqué ou abîmé
 //   donne un message et ne change rien. Un fichier choisi qui ne finit pas par « .vec »
 //   est refusé avec un message, l'étude est gardée.
-// - Après une ouverture, le titre de la fenêtre nomme le fichier ouvert ; un dessin qui
-//   porte des boucles coche « Plancher chauffant » (le fichier ne garde pas le type de
+// - Une ouverture ne garde rien du dessin d'avant (`Etude::oublieLeDessin`). Après elle, le
+//   titre de la fenêtre nomme le fichier ouvert ; un dessin qui porte des boucles coche
+//   « Plancher chauffant », un autre « Radiateur » (le fichier ne garde pas le type de
 //   chauffage). Les types de plancher chauffant que ses pièces nomment sont choisis de
 //   nouveau pour l'étude (« Planchers.ini ») ; un type absent de la bibliothèque des
 //   planchers est nommé dans un message.
@@ -74,9 +75,10 @@ public:
     // Les commandes allument ou éteignent le calcul du plancher, le tube dans le local et
     // la mise aux dimensions du fond de plan.
     virtual void activeBouton(BoutonBarre /*bouton*/, bool /*actif*/) {}
-    // Un dessin ouvert qui porte des boucles (`NombreBoucles` au-dessus de 0) : le type de
-    // chauffage « Plancher chauffant » est coché, ses tubes se montrent entiers.
-    virtual void choisitPlancherChauffant() {}
+    // Le type de chauffage d'un dessin ouvert : « Plancher chauffant » quand il porte des
+    // boucles (`NombreBoucles` au-dessus de 0), ses tubes se montrant entiers ; sinon
+    // « Radiateur », comme au démarrage, quel que soit le type du dessin d'avant.
+    virtual void choisitTypeChauffage(bool /*plancherChauffant*/) {}
     virtual void redessine() {}
     // Nouveau dessin : le canevas est effacé et le compte des textes dessinés remis à 0.
     virtual void effaceCanevas() {}

@@ -37,6 +37,17 @@ class Etude {
 public:
     Etude();
 
+    // Ce qu'un dessin tient sans que son fichier le redonne (les choix courants du dialogue
+    // des pièces, les ponts thermiques choisis) revient à ce qu'a un programme qui démarre :
+    // un dessin qu'on ouvre ne garde rien de celui d'avant.
+    void oublieLeDessin();
+    // Nouveau dessin : de plus, ce que le fichier d'un dessin donne (les grilles des
+    // déperditions, les parois du projet, les types de plancher chauffant de l'étude, les
+    // distances d'installation et la matière des tubes) revient à ce qu'a un programme qui
+    // démarre. Le plan est vidé par la commande ; les masques lointains et l'orientation du
+    // plan, la bibliothèque générale des parois et les types de locaux restent.
+    void nouveauDessin();
+
     ModèlePlan plan;
     Paramétrage paramétrage;
     // Grille des propriétés de la fenêtre principale (50 lignes, 2 colonnes).

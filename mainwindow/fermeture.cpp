@@ -96,7 +96,7 @@ void FenêtrePrincipale::RemetANeuf()
     plan.drapeaux.EtatTraitement = 0;
     plan.ObjetSélectionné = 0;
 
-    étude.déperditions.nouveauDessin();
+    étude.nouveauDessin();
     ConstruitFeuilleDéperditions(étude.déperditions);
 
     plan.drapeaux.EtatTraitement = 0;

@@ -136,9 +136,9 @@ void FichierDessinBranche::activeBouton(BoutonBarre bouton, bool actif)
     m_fenêtre.activeBouton(bouton, actif);
 }
 
-void FichierDessinBranche::choisitPlancherChauffant()
+void FichierDessinBranche::choisitTypeChauffage(bool plancherChauffant)
 {
-    m_fenêtre.ChoisitTypeChauffage(true);
+    m_fenêtre.ChoisitTypeChauffage(plancherChauffant);
 }
 
 void FichierDessinBranche::redessine()

@@ -35,7 +35,7 @@ private:
     void fixeTitre(const QString& titre) override;
     void fixeAide(const QString& texte) override;
     void activeBouton(BoutonBarre bouton, bool actif) override;
-    void choisitPlancherChauffant() override;
+    void choisitTypeChauffage(bool plancherChauffant) override;
     void redessine() override;
     void effaceCanevas() override;
     void termineÉchelleFond() override;

@@ -32,6 +32,10 @@ void FenêtrePrincipale::Init()
     ventilations.entrées = EntréesVentilation(pourcentage);
     ventilations.choisit(1);
 
+    // La grille des baies du dialogue des parois, mise en page dès le dessin neuf : ses
+    // titres ne dépendent pas d'un dialogue déjà montré.
+    étude.déperditions.parois.prépareGrilleBaies(plan.communs.couleurInterface(), plan.communs.couleurSaisie());
+
     // Emplacement du patron de l'objet suivant.
     plan.RedimensionneVariables(messages());
 

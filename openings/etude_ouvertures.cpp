@@ -4,3 +4,9 @@
     : FeuillePontsChoisis(2, 2, 1, 0)
 {
 }
+
+void ÉtudeOuvertures::oublieLeDessin()
+{
+    FeuillePontsChoisis = ÉtudeOuvertures().FeuillePontsChoisis;
+    FeuillePontsConstruite = false;
+}

@@ -22,4 +22,8 @@ struct ÉtudeOuvertures {
     // Nœud de la bibliothèque des ponts thermiques où la dernière marche s'est arrêtée
     // (garde le sens de la marche d'une ouverture de la bibliothèque à l'autre).
     int DernierIndexNoeud = 0;
+
+    // Un dessin ouvert ou nouveau : la liste des ponts choisis est vide, comme au démarrage ;
+    // le repère courant et la marche dans la bibliothèque, qui sont du programme, restent.
+    void oublieLeDessin();
 };

@@ -35,6 +35,13 @@ int ListeLisible::placeTexte() const
 
 QString ListeLisible::texteMontré() const
 {
+    // Aucune entrée choisie : le texte d'invite, qui le dit, coupé à sa fin s'il ne tient pas.
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        const QString invite = placeholderText();
+        return TexteTient(invite, fontMetrics(), placeTexte())
+                   ? invite
+                   : TexteCoupéDistinct(invite, {}, fontMetrics(), placeTexte(), 0);
+    }
     const QString texte = currentText();
     if (TexteTient(texte, fontMetrics(), placeTexte()))
         return texte;
@@ -52,6 +59,8 @@ void ListeLisible::paintEvent(QPaintEvent*)
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     peintre.drawComplexControl(QStyle::CC_ComboBox, opt);
+    if (currentIndex() < 0 && !placeholderText().isEmpty())
+        opt.palette.setBrush(QPalette::ButtonText, opt.palette.placeholderText());
     if (!isEditable())
         opt.currentText = texteMontré();
     peintre.drawControl(QStyle::CE_ComboBoxLabel, opt);
@@ -60,7 +69,7 @@ void ListeLisible::paintEvent(QPaintEvent*)
 bool ListeLisible::event(QEvent* e)
 {
     // Un texte coupé se lit entier dans l'infobulle ; sinon, l'infobulle de la liste.
-    if (e->type() == QEvent::ToolTip && !isEditable()) {
+    if (e->type() == QEvent::ToolTip && !isEditable() && currentIndex() >= 0) {
         const QString montré = texteMontré();
         if (montré != currentText()) {
             QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), currentText(), this, rect());

@@ -7,6 +7,9 @@
 // « <désignation>, (<U> W/m².K) », se lit dans une liste étroite aussi. Ouverte, la liste
 // montre chaque entrée entière (police_application.h).
 //
+// Sans entrée choisie, la boîte fermée montre le texte d'invite (`placeholderText`), dans
+// sa couleur, coupé à sa fin s'il ne tient pas ; l'infobulle est celle de la liste.
+//
 // Seul le dessin de la boîte fermée change : les entrées, le texte choisi (`currentText`)
 // et les signaux restent ceux de la liste.
 

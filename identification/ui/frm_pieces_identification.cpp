@@ -487,13 +487,24 @@ void Frm_PiecesIdentification::rafraîchit()
     Texte(m_text1[7], v.pertes);
     Entrées(m_combo3[0], m_édition.entréesPlancher(), é.plancher);
     Entrées(m_combo3[1], m_édition.entréesPlafond(), é.plafond);
+    // Un plancher ou un plafond que la pièce n'a pas, ou que la liste du projet n'a pas : la
+    // liste le dit, là où on le cherche, et sa bulle dit ce qui en suit.
+    for (const bool plafond : {false, true}) {
+        QComboBox* liste = m_combo3[plafond ? 1 : 0];
+        liste->setPlaceholderText(m_édition.inviteCatégorie(plafond));
+        const QString bulle = m_édition.bulleCatégorie(plafond);
+        if (liste->toolTip() != bulle)
+            liste->setToolTip(bulle);
+    }
     Texte(m_text2, v.tauPlancher);
     Texte(m_text3, v.tauPlafond);
     Texte(m_text7, é.surfacePlancher);
     Texte(m_text8, é.surfacePlafond);
     const ListeChoix typesPlancher = m_édition.typesPlancher();
     Entrées(m_combo1, typesPlancher.entrées, typesPlancher.sélection);
-    m_combo1->setToolTip(é.bulleTypePlancher);
+    // Une pièce sans type de plancher chauffant n'en montre aucun, et la liste le dit.
+    m_combo1->setPlaceholderText(m_édition.inviteTypePlancher());
+    m_combo1->setToolTip(typesPlancher.sélection < 0 ? m_édition.bulleSansTypePlancher() : é.bulleTypePlancher);
     // Le type que la pièce garde, au bout de la liste, dit pourquoi il est là.
     for (int i = 0; i < m_combo1->count(); ++i) {
         const bool gardé = !é.typePlancherGardé.isEmpty() && i == m_combo1->count() - 1;
@@ -624,18 +635,15 @@ QLineEdit* Frm_PiecesIdentification::boîteDuChamp(const QString& champ) const
 
 bool Frm_PiecesIdentification::ferme()
 {
-    // Un nombre tapé sans Entrée compte ; un nombre refusé garde le dialogue ouvert, sa
-    // boîte revenue à sa valeur d'avant.
-    if (!BoîteNombre::TermineToutes(*this)) {
-        rafraîchit();
-        return false;
-    }
-    const IssueValidation issue = m_édition.ferme();
+    // Ce qui est en train d'être tapé est abandonné, puis tout ce qui a changé depuis la
+    // montrée du dialogue est défait.
+    for (QLineEdit* b : findChildren<QLineEdit*>())
+        if (BoîteNombre* n = BoîteNombre::De(b); n && n->enSaisie())
+            n->abandonne();
+    m_édition.ferme();
+    rafraîchit();
     m_fermeture = true;
-    if (issue == IssueValidation::Annulée)
-        QDialog::reject();
-    else
-        accept();
+    QDialog::reject();
     m_fermeture = false;
     return true;
 }
@@ -651,7 +659,7 @@ void Frm_PiecesIdentification::closeEvent(QCloseEvent* e)
 
 void Frm_PiecesIdentification::reject()
 {
-    // Échap : comme la case de fermeture.
+    // Échap : comme la case de fermeture, il annule.
     if (m_fermeture) {
         QDialog::reject();
         return;

@@ -3,9 +3,9 @@
 // créé une fois, puis seulement caché. Chaque montrée lit la pièce sélectionnée
 // (`ÉditionPièce::ouvre`) ; chaque geste de l'utilisateur passe à `ÉditionPièce`, puis les
 // contrôles reprennent l'état, sans que ces écritures ne repassent par les gestionnaires.
-// La case de fermeture et Échap valident comme « Valider » quand la pièce se valide ;
-// sinon (une perte à taper dans une pièce sur aucun mur…), ils ferment le dialogue sans
-// rien changer, là où « Valider » garde son refus.
+// La case de fermeture et Échap ferment le dialogue sans rien changer : ce qui a été tapé
+// ou choisi depuis sa montrée est défait (`ÉditionPièce::ferme`), comme dans le dialogue
+// des tubes ; seul « Valider » garde.
 
 #include "core/couleurs.h"
 
@@ -63,8 +63,7 @@ public:
 
     // « Valider » (`Command1_Click`) : vrai quand le dialogue s'est caché.
     bool Command1_Click();
-    // Échap et la case de fermeture : vrai quand le dialogue s'est caché (validé, ou fermé
-    // sans rien changer).
+    // Échap et la case de fermeture : le dialogue se cache sans rien changer (toujours vrai).
     bool ferme();
 
 protected:

@@ -100,7 +100,10 @@ TEST(EditionPièce, SurfaceFerméeValidéeEtRelue)
     ASSERT_EQ(données.size(), 7);
     EXPECT_EQ(données[0], d.v().pertes);
     EXPECT_EQ(données[1], QStringLiteral("Perméabilité à l'air : Bonne"));
-    EXPECT_EQ(données[3], QStringLiteral("Carrelage"));
+    // La pièce n'avait pas de type de plancher chauffant : elle ne prend pas celui que la
+    // liste de l'étude a choisi pour une autre.
+    EXPECT_TRUE(d.é().sansTypePlancher);
+    EXPECT_EQ(données[3], QString());
     EXPECT_EQ(données[5], QStringLiteral("20.00"));
     EXPECT_EQ(données[6], QStringLiteral("39.33"));
     for (const QString* c : {&d.plan.ObjetPlancher[4], &d.plan.ObjetPlafond[4]}) {

@@ -213,7 +213,7 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     EXPECT_EQ(b.fenêtre.masquages, 1);
     EXPECT_GE(b.fenêtre.redessins, 1);
     EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::CalculPlancher, true), false);
-    EXPECT_EQ(b.fenêtre.plancherChauffant, 0) << "sans boucle, le type de chauffage reste";
+    EXPECT_EQ(b.fenêtre.plancherChauffant, QList<bool>{false}) << "sans boucle, le radiateur";
     EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, false), true);
     EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::TubeDansLocal, true), false);
     EXPECT_EQ(b.fenêtre.imagesDemandées, QStringList{dossier.racine() + QStringLiteral("/DessinPlans/rdc.bmp")});
@@ -232,8 +232,10 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     // Le recueil des parois prend la couleur de l'interface, colonnes 0 et 3 cachées.
     EXPECT_EQ(b.étude.déperditions.RecueilParois().format(2, 1).couleurFond, 15794160);
     EXPECT_EQ(b.étude.déperditions.RecueilParois().couleurSélection, 15794160);
-    // Ce que le fichier ne porte pas reste : grilles d'autres fenêtres, ponts choisis.
-    EXPECT_EQ(b.étude.ouvertures.FeuillePontsChoisis.texte(1, 1), u"Liaison plancher");
+    // Les ponts choisis pour le dessin d'avant ne passent pas au dessin ouvert ; la longueur
+    // du sol au collecteur, du paramétrage et que le fichier ne porte pas, reste.
+    EXPECT_EQ(b.étude.ouvertures.FeuillePontsChoisis.texte(1, 1), QString());
+    EXPECT_EQ(b.étude.ouvertures.FeuillePontsChoisis.lignes(), ÉtudeOuvertures().FeuillePontsChoisis.lignes());
     EXPECT_EQ(b.étude.paramétrage.distances[3], u"0.70");
 
     // Un dessin avec des boucles allume le calcul du plancher chauffant.
@@ -241,7 +243,7 @@ TEST(CommandesDessin, OuvrirRemplitLEtudeEtLesListes)
     dossier.écrit(QStringLiteral("Dossiers/boucles.vec"), ÉcritFichierDessin(avecBoucles));
     ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("Dossiers/boucles.vec"))), IssueCommandeDessin::Faite);
     EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::CalculPlancher, false), true);
-    EXPECT_EQ(b.fenêtre.plancherChauffant, 1) << "des boucles : le plancher chauffant";
+    EXPECT_EQ(b.fenêtre.plancherChauffant, (QList<bool>{false, true})) << "des boucles : le plancher chauffant";
     EXPECT_TRUE(b.fenêtre.titre.endsWith(u"boucles.vec"));
 }
 

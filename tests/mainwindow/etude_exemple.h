@@ -260,7 +260,7 @@ public:
     void fixeTitre(const QString& t) override { titre = t; }
     void fixeAide(const QString& t) override { aide = t; }
     void activeBouton(BoutonBarre b, bool actif) override { boutons[b] = actif; }
-    void choisitPlancherChauffant() override { ++plancherChauffant; }
+    void choisitTypeChauffage(bool plancher) override { plancherChauffant.append(plancher); }
     void redessine() override { ++redessins; }
     void effaceCanevas() override { ++effacements; }
     void masqueParamétrage() override { ++masquages; }
@@ -271,7 +271,9 @@ public:
     }
     void relanceDémarrage() override { ++démarrages; }
 
-    int arrêts = 0, redessins = 0, effacements = 0, masquages = 0, démarrages = 0, plancherChauffant = 0;
+    int arrêts = 0, redessins = 0, effacements = 0, masquages = 0, démarrages = 0;
+    // Les types de chauffage choisis, dans l'ordre : vrai pour « Plancher chauffant ».
+    QList<bool> plancherChauffant;
     QString titre, aide;
     QMap<BoutonBarre, bool> boutons;
     QStringList imagesDemandées;

@@ -1,5 +1,5 @@
 // La fenêtre du dialogue des pièces sur le Séjour : ce qu'elle montre, ses verrous, sa
-// disposition sans mur, sa case de fermeture qui valide ou ferme sans rien changer.
+// disposition sans mur, sa case de fermeture qui ferme sans rien changer.
 
 #include "core/enregistrement_piece.h"
 #include "core/enregistrements.h"
@@ -84,7 +84,11 @@ TEST(FenêtrePièces, MontreLaPièceEtSesVerrous)
     EXPECT_EQ(d.plancher()->currentText(), Plancher);
     EXPECT_EQ(d.tauPlancher()->text(), QStringLiteral("0.50"));
     EXPECT_EQ(d.perméabilité()->currentText(), QStringLiteral("Perméabilité à l'air : Bonne"));
-    EXPECT_EQ(d.typePlancher()->currentText(), QStringLiteral("Parquet"));
+    // La pièce n'a pas de type de plancher chauffant : la liste n'en montre aucun (pas le
+    // parquet qu'elle garde d'une autre pièce), et le dit.
+    EXPECT_EQ(d.typePlancher()->currentIndex(), -1);
+    EXPECT_EQ(d.typePlancher()->currentText(), QString());
+    EXPECT_EQ(d.typePlancher()->placeholderText(), QStringLiteral("Aucun type choisi pour la pièce"));
     EXPECT_EQ(d.côtéAlignement()->maximum(), 4);
     EXPECT_EQ(d.libelléCôté()->text(), QStringLiteral("Côté d'alignement, 1 : "));
     EXPECT_TRUE(d.boîte(7)->isReadOnly()) << "la perte d'une pièce sur des murs est calculée";
@@ -132,13 +136,14 @@ TEST(FenêtrePièces, MontreLaPièceEtSesVerrous)
     EXPECT_FALSE(d.côtéAlignement()->isEnabled());
 }
 
-// Une pièce sans mur : les cadres cachés, la fenêtre raccourcie, la perte se tape ;
-// « Valider » refuse une perte nulle et garde le dialogue ouvert ; la case de fermeture, là,
-// ferme le dialogue sans rien changer (le nom tapé ne reste pas) ; la perte tapée, elle
-// valide.
+// Une pièce sans mur, sous « Radiateur » : les cadres cachés, la fenêtre raccourcie, la
+// perte se tape ; « Valider » refuse une perte nulle et garde le dialogue ouvert ; la case
+// de fermeture, là, ferme le dialogue sans rien changer (le nom tapé ne reste pas) ; la perte
+// tapée, la case de fermeture ne la garde pas non plus : « Valider » la garde.
 TEST(FenêtrePièces, SansMurEtCaseDeFermeture)
 {
     FenêtreEssai f;
+    f.port.plancher = false;
     PoseSurface(f.plan, 4, {{1000, 1000}, {1300, 1000}, {1300, 1200}, {1000, 1200}},
                 *NouvelEnregistrementPièce(4, 5, {}), DonnéesVides);
     const QString pièce = f.plan.ObjetPièce[4], données = f.plan.ObjetPièceDonnées[4];
@@ -165,6 +170,15 @@ TEST(FenêtrePièces, SansMurEtCaseDeFermeture)
     QTest::keyClicks(d.boîte(7), QStringLiteral("640"));
     EXPECT_TRUE(d.close());
     EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(f.plan.ObjetPièce[4], pièce);
+    EXPECT_EQ(f.plan.ObjetPièceDonnées[4], données);
+
+    ASSERT_TRUE(f.ouvre());
+    EXPECT_EQ(d.boîte(7)->text(), QString()) << "la perte fermée par la case n'a pas été gardée";
+    QTest::keyClicks(d.boîte(7), QStringLiteral("640"));
+    QTest::mouseClick(d.boutonValider(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(f.plan.ObjetPièceDonnées[4].startsWith(QStringLiteral("640\u00A3")));
     EXPECT_EQ(f.plan.ObjetPlancher[4].count(QChar(0x00A3)), 28);
 }

@@ -254,6 +254,11 @@ TEST(PlanchersALaReouverture, LEtudeRouverteSeCalculeCommeEnregistree)
     ASSERT_TRUE(QFile::remove(f.dossier.chemin(FichierParquet)));
     ASSERT_TRUE(QFile::remove(f.dossier.chemin(FichierCarrelage)));
     ASSERT_NO_FATAL_FAILURE(Charge(f, Étage));
+    // L'étage n'a pas de boucle : il s'ouvre sous « Radiateur », comme au démarrage ; le
+    // « + » du dialogue d'une pièce s'offre une fois « Plancher chauffant » coché.
+    EXPECT_FALSE(plancherChauffant->isChecked());
+    QTest::mouseClick(plancherChauffant, Qt::LeftButton);
+    ASSERT_TRUE(plancherChauffant->isChecked());
     dialogues.planchers = [](Frm_CalculsPlancher& w) { CochePlanchers(w, {{SousSol, true}}); };
     dialogues.pièces << [](Frm_PiecesIdentification& p) { QTest::mouseClick(p.boutonTypesPlancher(), Qt::LeftButton); };
     f.touche(Qt::Key_Escape);

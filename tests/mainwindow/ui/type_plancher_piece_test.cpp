@@ -87,7 +87,8 @@ void TraceLaPièce(FenêtreCanevasEssai& f, const QRectF& r)
 // parquet n'est plus parmi les planchers de l'étude au lieu de calculer avec le carrelage.
 // La chambre à côté, tracée sous « Radiateur » avant que « Plancher chauffant » soit coché,
 // a aussi sa boucle : le calcul dit qu'elle n'a pas de type de plancher et où le choisir ;
-// choisi là, la chambre n'a plus de message.
+// son dialogue n'en montre aucun (pas le parquet que le séjour vient de recevoir) ; choisi
+// là et validé (la case de fermeture, elle, annule), la chambre n'a plus de message.
 TEST(TypePlancherDUnePièce, GardéQuandIlEstDécochéDansLaBibliothèque)
 {
     // La chambre sans type de plancher : son message nomme sa boucle.
@@ -118,7 +119,7 @@ TEST(TypePlancherDUnePièce, GardéQuandIlEstDécochéDansLaBibliothèque)
             Tape(p.nom()->lineEdit(), Chambre);
             Tape(p.boîte(6), QStringLiteral("18"));
             Tape(p.boîte(7), QStringLiteral("1250"));
-            c.ferme(p);
+            QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
         };
         TraceLaPièce(f, QRectF(600, 0, 400, 400));
         ASSERT_EQ(dialogues.piècesMenées, 1);
@@ -134,7 +135,7 @@ TEST(TypePlancherDUnePièce, GardéQuandIlEstDécochéDansLaBibliothèque)
             Tape(p.boîte(7), QStringLiteral("1500"));
             QTest::mouseClick(p.boutonTypesPlancher(), Qt::LeftButton);
             Choisit(p.typePlancher(), Parquet);
-            c.ferme(p);
+            QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
         };
         TraceLaPièce(f, QRectF(0, 0, 500, 400));
         ASSERT_EQ(dialogues.piècesMenées, 2);
@@ -199,14 +200,25 @@ TEST(TypePlancherDUnePièce, GardéQuandIlEstDécochéDansLaBibliothèque)
 
         // Comme le message le dit : la chambre cliquée, « Propriétés », le carrelage choisi
         // dans sa liste « Plancher chauffant » ; le calcul suivant n'a plus rien à en dire.
+        // La case de fermeture ne garde pas le choix : seul « Valider » le garde.
+        QString typeMontré;
         dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+            typeMontré = p.typePlancher()->currentText();
             Choisit(p.typePlancher(), Carrelage);
             c.ferme(p);
         };
         f.touche(Qt::Key_Escape);
         ASSERT_NO_FATAL_FAILURE(f.propriétésDe(800, 200));
         EXPECT_EQ(dialogues.piècesMenées, 5);
-        EXPECT_EQ(TypeDeLaPièce(plan, 1), Carrelage);
+        EXPECT_EQ(typeMontré, QString()) << "la chambre n'a pas de type : pas le parquet du séjour";
+        const bool validé = QString(c.fermeture) == QStringLiteral("Valider");
+        EXPECT_EQ(TypeDeLaPièce(plan, 1), validé ? Carrelage : QString());
+        if (!validé) {
+            dialogues.pièce = [&](Frm_PiecesIdentification& p) { Choisit(p.typePlancher(), Carrelage); };
+            f.touche(Qt::Key_Escape);
+            ASSERT_NO_FATAL_FAILURE(f.propriétésDe(800, 200));
+            EXPECT_EQ(TypeDeLaPièce(plan, 1), Carrelage);
+        }
         f.messages.vide();
         f.fenêtre.boutonBarre(BoutonBarre::CalculPlancher)->click();
         QApplication::processEvents();
