@@ -326,16 +326,18 @@ bool ÉditionPièce::ouvre()
         if (const std::optional<CompositionPièce> c = lit(m_plan.ObjetPlancher.at(k), QStringLiteral("plancher"))) {
             é.partiesPlancher = *c;
             valeurs.tauPlancher = c->at(0).tau;
-            if (const int i = int(planchers.indexOf(c->at(0).catégorie)); i >= 0)
-                é.plancher = i;
+            // La pièce tient son plancher par son nom, jamais par sa place dans une liste
+            // refaite depuis : un plancher qui n'est plus dans la liste n'y est pas choisi.
+            if (!c->at(0).catégorie.trimmed().isEmpty())
+                é.plancher = int(planchers.indexOf(c->at(0).catégorie));
         } else {
             é.partiesPlancher[0].surface = valeurs.surface;
         }
         if (const std::optional<CompositionPièce> c = lit(m_plan.ObjetPlafond.at(k), QStringLiteral("plafond"))) {
             é.partiesPlafond = *c;
             valeurs.tauPlafond = c->at(0).tau;
-            if (const int i = int(plafonds.indexOf(c->at(0).catégorie)); i >= 0)
-                é.plafond = i;
+            if (!c->at(0).catégorie.trimmed().isEmpty())
+                é.plafond = int(plafonds.indexOf(c->at(0).catégorie));
         }
 
         // Volume : la hauteur moyenne des murs sous les côtés ; sans mur, la perte se tape.

@@ -3,6 +3,7 @@
 #include "core/nombres.h"
 #include "heatloss/listes_parois_projet.h"
 #include "mainwindow/etude.h"
+#include "walls/bibliotheque_projet.h"
 
 PassagesParoisÉtude::PassagesParoisÉtude(Etude& étude, Messages& messages, QString cheminBibliothèque)
     : m_étude(étude), m_messages(messages), m_chemin(std::move(cheminBibliothèque))
@@ -21,6 +22,11 @@ void PassagesParoisÉtude::transfèreVersProjet(FeuilleU& feuille)
     ServicesListesProjet services{m_messages, m_étude.plan.drapeaux};
     TransfertParoisProjet(m_étude.déperditions, feuille, services);
     suitLesTypesRemplacés();
+}
+
+void PassagesParoisÉtude::litBibliothèqueProjet(FeuilleU& feuille)
+{
+    RemplitFeuilleDuProjet(feuille, m_étude.déperditions.FeuilleParoisProjet());
 }
 
 void PassagesParoisÉtude::suitLesTypesRemplacés()
