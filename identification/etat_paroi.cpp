@@ -144,6 +144,18 @@ QString GenreChangé(const QString& nature, const QString& type, const QString& 
         .arg(genre, type, tau, autre);
 }
 
+QString TypeGardé(const QString& type)
+{
+    return QStringLiteral("Le type « %1 » n'est plus dans la bibliothèque du projet : cette partie de mur le garde, et "
+                          "sa perte le compte toujours, tant qu'un autre type n'est pas choisi dans la liste.")
+        .arg(type);
+}
+
+QString ListeTypeGardé(const QString& type)
+{
+    return QStringLiteral("%1 (n'est plus dans la bibliothèque du projet)").arg(type);
+}
+
 QString ParoiEndommagée(int k)
 {
     return QStringLiteral("L'enregistrement de la paroi n° %1 est endommagé : ses parties ne se lisent pas.\r\n"
@@ -186,6 +198,8 @@ QString ÉtatParoi::typeChoisi() const
 
 QString ÉtatParoi::typeEnregistré() const
 {
+    if (m_parois.typesParoi.sélection < 0 && !m_typeGardé.isEmpty())
+        return m_typeGardé;
     const QString type = typeChoisi();
     return type == ParoisDuProjet::InviteTypesParoi() ? QString() : type;
 }
@@ -220,6 +234,8 @@ QString ÉtatParoi::avis() const
     const QString nature = natureDuMur();
     if (nature.isEmpty())
         return {};
+    if (m_parois.typesParoi.sélection < 0 && !m_typeGardé.isEmpty())
+        return TextesParoi::TypeGardé(m_typeGardé);
     if (m_parois.typesParoi.sélection < 0)
         return premierTypeDeLaNature(nature) < 0 ? TextesParoi::AucunTypeDuGenre(nature) : QString();
     if (m_genreChangé)
@@ -229,6 +245,8 @@ QString ÉtatParoi::avis() const
 
 QString ÉtatParoi::avisListe() const
 {
+    if (m_parois.typesParoi.sélection < 0 && !m_typeGardé.isEmpty())
+        return TextesParoi::ListeTypeGardé(m_typeGardé);
     const QString nature = natureDuMur();
     if (nature.isEmpty() || m_parois.typesParoi.sélection >= 0 || premierTypeDeLaNature(nature) >= 0)
         return {};
@@ -299,6 +317,7 @@ void ÉtatParoi::Initialisation(Couleur couleurInterface, Couleur couleurSaisie)
 
 void ÉtatParoi::TypeParDéfaut()
 {
+    m_typeGardé.clear();
     const int k = m_plan.ObjetSélectionné;
     const QString nature = natureDuMur();
     if (nature.isEmpty())
@@ -402,9 +421,16 @@ void ÉtatParoi::choisitTypeSansEnregistrer(const QString& texte)
     qint16& état = m_plan.drapeaux.EtatTraitement;
     const qint16 avant = état;
     GardeDrapeau garde(état, 1, avant == 2 ? 2 : 0);
+    m_typeGardé.clear();
     const qsizetype i = typesParoi().entrées.indexOf(texte);
-    if (i >= 0)
+    if (i >= 0) {
         typesParoi().choisit(int(i));
+    } else if (!blanc(texte) && texte != ParoisDuProjet::InviteTypesParoi()) {
+        // Un type que la liste du projet n'offre plus : la partie le garde par son nom, et
+        // la liste n'en choisit aucun (jamais un autre type à sa place).
+        m_typeGardé = texte;
+        typesParoi().choisit(-1);
+    }
 }
 
 void ÉtatParoi::montrePartie(const QString& partie, bool zéros)
@@ -582,8 +608,10 @@ QString ÉtatParoi::natureDuType(const QString& texte) const
 
 void ÉtatParoi::choisitType(int i)
 {
-    const QString natureAvant = natureDuType(typeChoisi());
+    const QString natureAvant = natureDuType(typeEnregistré());
     typesParoi().choisit(i);
+    if (i >= 0)
+        m_typeGardé.clear();
     if (m_plan.drapeaux.EtatTraitement == 1)
         return;
     m_genreChangé = false;
@@ -699,7 +727,7 @@ void ÉtatParoi::bibliothèque(ModeBibliothèque mode)
 {
     QList<TypeRemplacé>& remplacés = m_parois.typesRemplacés;
     remplacés.clear();
-    QString type = typeChoisi();
+    QString type = typeEnregistré();
     {
         GardeDrapeau garde(m_plan.drapeaux.EtatTraitement, 1, 0);
         m_services.montreBibliothèque(mode);
@@ -711,11 +739,11 @@ void ÉtatParoi::bibliothèque(ModeBibliothèque mode)
     type = TexteAprèsRemplacement(type, remplacés);
     for (QString& partie : PartiesParoi)
         partie = RemplaceTypesDansLEnregistrement(partie, remplacés);
-    // La liste a pu être refaite : le type montré reste choisi s'il y est encore ; sinon,
-    // ou quand aucun ne l'était, le type par défaut du genre du trait (celui que la
-    // bibliothèque vient d'ajouter au projet), jamais celui que la liste refaite a choisi.
-    const qsizetype i = type.isEmpty() ? -1 : typesParoi().entrées.indexOf(type);
-    if (i >= 0)
+    // La liste a pu être refaite : le type montré reste le sien, par son nom, qu'elle
+    // l'offre encore ou non ; quand aucun n'était choisi, le type par défaut du genre du
+    // trait (celui que la bibliothèque vient d'ajouter au projet), jamais celui que la liste
+    // refaite a choisi.
+    if (!type.isEmpty())
         choisitTypeSansEnregistrer(type);
     else
         TypeParDéfaut();
@@ -785,7 +813,7 @@ bool ÉtatParoi::Form_QueryUnload()
     m_plan.ObjetBaies[k] = baiesÉcrites ? *baiesÉcrites : QString();
 
     // Le trait prend le genre du type de sa première partie.
-    const QString nature = natureDuType(typeChoisi());
+    const QString nature = natureDuType(typeEnregistré());
     const GenreObjet* genre = nature == NaturesParoi::MurIntérieur   ? GenreDuType(TypesObjets::Cloison)
                               : nature == NaturesParoi::MurExtérieur ? GenreDuType(TypesObjets::MurExtérieur)
                                                                      : nullptr;
