@@ -326,9 +326,10 @@ QString TexteAideBoîte(bool bibliothèqueProjet)
         QStringLiteral("     - F4 au clavier pour changer la couleur de fond d'une ligne ;"),
         QStringLiteral("     - F5 au clavier pour changer la couleur de fond de la cellule correspondante ;"),
     };
-    QString t;
+    // Chaque ligne finie par un saut, la dernière comprise.
+    const auto texte = [&touches](const QStringList& l) { return lignes(l + touches) + Saut; };
     if (bibliothèqueProjet) {
-        const QStringList l = {
+        return texte({
             QStringLiteral("Bibliothèque des parois du projet."),
             QStringLiteral("C'est celle qui est actuellement affichée : les parois, menuiseries, planchers et plafonds "
                            "que le dessin en cours a pris dans la bibliothèque générale."),
@@ -337,12 +338,9 @@ QString TexteAideBoîte(bool bibliothèqueProjet)
                            "change rien au projet."),
             QStringLiteral("Pour ajouter une paroi au projet : bouton \"Bibliothèque générale\" du dialogue de la "
                            "paroi."),
-        };
-        for (const QString& ligne : l + touches)
-            t += ligne + Saut;
-        return t;
+        });
     }
-    const QStringList l = {
+    return texte({
         QStringLiteral("Bibliothèque générale des parois."),
         QStringLiteral("L'application travaille avec deux bibliothèques de parois :"),
         QStringLiteral("     - La bibliothèque générale, commune à l'ensemble des projets, (c'est celle qui est "
@@ -365,10 +363,7 @@ QString TexteAideBoîte(bool bibliothèqueProjet)
                        "de commandes à gauche."),
         QStringLiteral("La commande \"Rechercher\", dans le pavé de commandes à gauche, permet la sélection plus "
                        "rapide des parois."),
-    };
-    for (const QString& ligne : l + touches)
-        t += ligne + Saut;
-    return t;
+    });
 }
 
 QString TexteAideChargement()

@@ -1,35 +1,24 @@
-// La « Bibliothèque projet » du dialogue d'un mur, dans la vraie fenêtre principale, sur une
-// maison de Lyon tracée comme on la trace : les murs extérieurs en une chaîne, la cloison
-// ensuite, le séjour et la chambre fermés et identifiés, le site choisi ; ses types pris de
-// la bibliothèque livrée (un mur extérieur, une cloison, un plancher, un plafond, une fenêtre
-// et une porte-fenêtre).
+// La « Bibliothèque projet » du dialogue d'un mur, dans la vraie fenêtre principale, sur la
+// maison de Lyon tracée comme on la trace (maison_lyon_essai.h), ses types pris de la
+// bibliothèque livrée (un mur extérieur, une cloison, un plancher, un plafond, une fenêtre et
+// une porte-fenêtre).
 // - Elle montre la bibliothèque du projet, ses six types et eux seuls, sous un titre qui le
-//   dit ; la bibliothèque générale n'y est pour rien.
+//   dit, avec une aide qui dit ce qu'elle est ; la bibliothèque générale n'y est pour rien.
 // - Fermée sans changement, par sa case ou par « OK », elle ne change rien : ni les listes des
 //   dialogues, ni le type que le dialogue du mur montre, ni les pertes des pièces.
 // - Un type qu'on y supprime reste celui des murs et des pièces qui le prennent, par son nom,
 //   et leurs pertes le comptent toujours : un message les nomme, et le dialogue d'un tel mur
 //   le montre gardé au lieu d'en choisir un autre.
-//
-//   (0, 0) ─────────────── mur 1 ─────────────── (1200, 0)
-//     │                        │                      │
-//   mur 4   Séjour-cuisine   cloison 5   Chambre    mur 2 (une fenêtre, une porte-fenêtre)
-//     │                        │                      │
-//   (0, 800) ───────────── mur 3 ─────────────── (1200, 800)
 
-#include "fenetre_canevas_essai.h"
 #include "feuille_u_essai.h"
-#include "grille_proprietes_essai.h"
-#include "mene_dialogues.h"
-#include "murs_exterieurs_essai.h"
-#include "parois_livrees_essai.h"
-#include "site_essai.h"
+#include "maison_lyon_essai.h"
 
 #include "core/enregistrement_paroi.h"
-#include "editor/barre_outils.h"
 #include "identification/ui/dialogue_paroi.h"
+#include "walls/aide_feuille_u.h"
 
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -42,29 +31,7 @@ namespace essai_bibliotheque_projet {
 
 namespace {
 
-const QString Séjour = QStringLiteral("Séjour-cuisine ouvert sur la terrasse");
-const QString Chambre = QStringLiteral("Chambre parentale avec dressing");
-const QPointF DansLeSéjour(400, 400), DansLaChambre(1000, 400), SurLeMur1(400, 0), SurLaCloison(800, 400);
-const QString LigneU = QStringLiteral("Coef. U (W/m².K)");
-
-// Les pertes du séjour et de la chambre que montre la grille des propriétés.
-QStringList PertesMontrées(FenêtreCanevasEssai& f)
-{
-    QStringList pertes;
-    for (const QPointF& p : {DansLeSéjour, DansLaChambre}) {
-        f.touche(Qt::Key_Escape);
-        f.clic(p.x(), p.y());
-        pertes << Propriété(f.étude, LignePertes);
-    }
-    return pertes;
-}
-
-QString UMontré(FenêtreCanevasEssai& f, QPointF p)
-{
-    f.touche(Qt::Key_Escape);
-    f.clic(p.x(), p.y());
-    return Propriété(f.étude, LigneU);
-}
+using namespace MaisonDeLyon;
 
 // Les désignations des blocs de la feuille, triées.
 QStringList BlocsDeLaFeuille(const Grille& g)
@@ -89,25 +56,9 @@ TEST(BibliothequeProjet, MontreLeProjetEtNeChangeQueCeQuOnYChange)
 {
     using namespace ParoisLivrées;
     FenêtreCanevasEssai f;
-    ÉcritFicheMétéo(f.dossier, QStringLiteral("Auvergne-Rhône-Alpes/Rhône/Lyon.met"),
-                    QStringLiteral("Lyon\t69123\t69001\t69\t45.76\t4.84\t173\tRhône\tAuvergne-Rhône-Alpes\t"
-                                   "522250\r\n"));
     MèneDialogues dialogues;
     Types t;
-    dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
-    dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur, 1, 1) << Paroi(t, t.mur) << Paroi(t, t.mur)
-                   << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.20"));
-    TraceLaChaîneEtLaCloison(f, QSizeF(1200, 800), 800);
-    ASSERT_EQ(dialogues.mursMenés, 5);
-    for (const auto& [nom, température, x1, x2] :
-         {std::tuple{Séjour, QStringLiteral("20"), 0.0, 800.0}, std::tuple{Chambre, QStringLiteral("18"), 800.0, 1200.0}}) {
-        dialogues.pièces << Pièce(t, nom, température);
-        TraceLaPièce(f, x1, 0, x2, 800);
-    }
-    f.touche(Qt::Key_Escape);
-    ASSERT_EQ(dialogues.piècesMenées, 2);
-    ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Rhône"),
-                  QStringLiteral("Lyon"));
+    MaisonDeLyon::Trace(f, dialogues, t);
     const QStringList pertes = PertesMontrées(f);
     ASSERT_EQ(pertes.size(), 2);
     ASSERT_FALSE(pertes[0].isEmpty());
@@ -150,9 +101,16 @@ TEST(BibliothequeProjet, MontreLeProjetEtNeChangeQueCeQuOnYChange)
         SCOPED_TRACE(c.quoi);
         f.messages.vide();
         QString titre, typeMontré;
-        QStringList blocs, entrées;
+        QStringList blocs, entrées, aides;
         dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
             titre = u.windowTitle();
+            // Le pointeur sur « OK », puis sur la boîte d'aide : ce qu'ils font ici.
+            for (QWidget* w : {static_cast<QWidget*>(u.boutonOK()), u.boîteAide()->viewport()}) {
+                QEnterEvent entrée(QPointF(2, 2), w->mapTo(&u, QPointF(2, 2)), w->mapToGlobal(QPointF(2, 2)));
+                QApplication::sendEvent(w, &entrée);
+                QApplication::processEvents();
+                aides << u.boîteAide()->toPlainText();
+            }
             VueGrille* vue = u.feuille();
             const Grille& g = *vue->grille();
             blocs = BlocsDeLaFeuille(g);
@@ -187,6 +145,8 @@ TEST(BibliothequeProjet, MontreLeProjetEtNeChangeQueCeQuOnYChange)
         // La première, celle que le premier mur a ouverte pour choisir les types.
         EXPECT_EQ(dialogues.bibliothèquesMenées, 2 + int(&c - pas));
         EXPECT_EQ(titre, QStringLiteral(" Parois : Bibliothèque du projet"));
+        EXPECT_EQ(aides, (QStringList{TexteAideOK(true), QString(TexteAideBoîte(true)).replace(u'\r', QString())}));
+        EXPECT_TRUE(aides.value(1).startsWith(QStringLiteral("Bibliothèque des parois du projet.\n")));
         EXPECT_EQ(blocs, c.blocs);
         EXPECT_EQ(entrées, c.typesParoi);
         EXPECT_EQ(typeMontré, t.mur.entrée);

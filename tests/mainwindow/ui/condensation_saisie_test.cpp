@@ -10,6 +10,7 @@
 // d'où Pve = 335.1 Pa à 80 %.
 
 #include "feuille_u_essai.h"
+#include "parois_livrees_essai.h"
 
 #include "condensation/ui/frm_condensation.h"
 #include "core/ui/vue_grille.h"
@@ -68,11 +69,7 @@ TEST(CondensationSaisie, CeQuOnYTapeResteDansLaFenetreDeCondensation)
         ASSERT_GT(r, 0);
         const int laine = r + MurBlocs::Laine;
         // La laine tapée 0,12 m : R 3.429, U 0.26 ; la fenêtre de condensation se montre.
-        ClicGrille(u.feuille(), laine, ColonneU::Épaisseur);
-        QApplication::processEvents();
-        FrappeAuFocus(Qt::Key_Return);
-        TexteAuFocus(QStringLiteral("0,12"));
-        FrappeAuFocus(Qt::Key_Return);
+        ParoisLivrées::TapeDansLaFeuille(u, laine, ColonneU::Épaisseur, QStringLiteral("0,12"));
         ASSERT_EQ(g.texte(laine, ColonneU::Épaisseur), QStringLiteral("0.1200"));
         ASSERT_EQ(g.texte(r + MurBlocs::Résultat, ColonneU::UJour), QStringLiteral("0.26"));
         auto* condensation = u.findChild<Frm_Condensation*>();
