@@ -34,7 +34,8 @@ public:
     // Après l'enregistrement de la bibliothèque générale : les listes de parois du projet
     // sont reconstruites à partir du fichier.
     virtual void rechargeListesProjet() {}
-    // Fermeture en mode « projet » : toute la feuille devient la bibliothèque du projet.
+    // Fermeture en mode « projet », la feuille changée : toute la feuille devient la
+    // bibliothèque du projet.
     virtual void transfèreVersProjet(FeuilleU&) {}
     // Ouverture en mode « projet » : la feuille (vide, mise en page) reçoit la bibliothèque
     // du projet, que le dessin tient (`RemplitFeuilleDuProjet`). Sans projet, elle reste vide.
