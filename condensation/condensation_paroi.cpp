@@ -5,9 +5,11 @@
 #include "core/messages.h"
 #include "core/nombres.h"
 #include "core/processus.h"
+#include "core/saisie_nombre.h"
 #include "core/surface_dessin.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -120,6 +122,18 @@ void CondensationParoi::changeBarre(int indice, int valeurBarre, SurfaceDessin& 
     else
         calculePression(ColonneSaisie::Te, ColonneSaisie::Hre, ColonneSaisie::Pve);
     CalculCoefUParoi(zone);
+}
+
+std::optional<QString> CondensationParoi::tapeValeur(int colonne, const QString& texte, SurfaceDessin& zone)
+{
+    const std::optional<ChampNombre> champ = ChampSaisieCondensation(colonne);
+    if (!champ)
+        return std::nullopt;
+    const SaisieLue lue = LitSaisie(*champ, texte);
+    if (!lue.acceptée())
+        return lue.refus;
+    changeBarre(BarreDeColonne(colonne), int(std::lround(lue.valeur)), zone);
+    return std::nullopt;
 }
 
 void CondensationParoi::Calculs(qint16 IndexFeuilleActive, SurfaceDessin& zone)

@@ -57,6 +57,11 @@ public:
     // Une barre a bougé : les quatre ambiances prennent la valeur de leurs barres, la
     // pression de vapeur du côté de la barre est recalculée, puis le profil.
     void changeBarre(int indice, int valeur, SurfaceDessin& zone);
+    // Une ambiance tapée dans la cellule de la colonne `colonne` : acceptée
+    // (`ChampSaisieCondensation`), elle fait comme sa barre mise à cette valeur ; refusée,
+    // rien ne change et le message du refus est rendu (il nomme la cellule et sa plage).
+    // Rien n'est rendu pour une valeur acceptée.
+    std::optional<QString> tapeValeur(int colonne, const QString& texte, SurfaceDessin& zone);
     // Le profil seulement quand `IndexFeuilleActive` vaut 2 (aucun événement ne l'appelle).
     void Calculs(qint16 IndexFeuilleActive, SurfaceDessin& zone);
 

@@ -43,6 +43,19 @@ int BarreDeColonne(int colonne)
     return -1;
 }
 
+std::optional<ChampNombre> ChampSaisieCondensation(int colonne)
+{
+    const int barre = BarreDeColonne(colonne);
+    if (barre < 0)
+        return std::nullopt;
+    const BarreSaisie& b = BarresSaisie[std::size_t(barre)];
+    const bool température = b.colonne == ColonneSaisie::Ta || b.colonne == ColonneSaisie::Te;
+    return ChampNombre::Entre(TitreSaisie(b.colonne),
+                              température ? QStringLiteral("une température") : QStringLiteral("une humidité relative"),
+                              b.minimum, b.maximum, température ? QStringLiteral("°C") : QStringLiteral("%"))
+        .entiers();
+}
+
 DernièresSaisies LitDernièresSaisies(const QString& contenu)
 {
     DernièresSaisies s;

@@ -16,12 +16,14 @@
 // ligne ; c'est ce que lit le diagramme de l'air humide (« Pluvane »).
 
 #include "core/grille.h"
+#include "core/saisie_nombre.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 // Colonnes de la grille des saisies.
 enum class ColonneSaisie : int { Ta = 0, Hri = 1, Pvi = 2, Te = 3, Hre = 4, Pve = 5, TSi = 6, TSe = 7 };
@@ -53,6 +55,12 @@ inline constexpr std::array<BarreSaisie, 4> BarresSaisie{{
 }};
 // Barre d'une colonne (0 à 3), -1 pour une colonne sans barre.
 int BarreDeColonne(int colonne);
+
+// Ce qu'une ambiance tapée dans sa cellule accepte : un nombre entier de la plage de sa
+// barre (« Ta (°C) » de −10 à 30 °C, « Hri (%) » de 0 à 100 %…), comme la barre le donne.
+// Rien pour une colonne sans barre (les pressions et les températures de surface se
+// calculent).
+std::optional<ChampNombre> ChampSaisieCondensation(int colonne);
 
 // Les dernières saisies et la place de la fenêtre.
 struct DernièresSaisies {

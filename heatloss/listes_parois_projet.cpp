@@ -114,10 +114,11 @@ QList<TypeParoiProjet> TypesDeLaBibliothèque(const Grille& g, bool choisisSeule
         if (!n || blanc(désignation))
             continue; // pas un type, ou un type sans désignation : il ne serait nommé nulle part
         // Un nom par liste : un second bloc du même nom remplacerait le premier, et les
-        // parois qui le nomment ne sauraient lequel prendre.
-        if (noms.contains({int(*n), désignation}))
+        // parois qui le nomment ne sauraient lequel prendre. Les noms se comparent tels
+        // qu'ils se montrent, sans les blancs autour d'eux.
+        if (noms.contains({int(*n), désignation.trimmed()}))
             continue;
-        noms.insert({int(*n), désignation});
+        noms.insert({int(*n), désignation.trimmed()});
         types << TypeDeLaLigne(g, r);
     }
     return types;
@@ -147,7 +148,7 @@ RangementRecueil RangeDansLeRecueil(ÉtudeDéperditions& d, const QList<TypeParo
         bool tenu = false;
         for (qsizetype i = 0; i < entrées.size();) {
             const EntréeRecueil& e = entrées.at(i);
-            if (e.désignation != t.désignation) {
+            if (e.désignation.trimmed() != t.désignation.trimmed()) {
                 ++i;
             } else if (e == t.entrée() && !tenu) {
                 tenu = true;

@@ -14,6 +14,8 @@
 #include "heatloss/listes_parois_projet.h"
 #include "heatloss/recueil_parois.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <utility>
 
@@ -77,8 +79,8 @@ QString AideEnBasPage()
         "Dans la fenêtre \"Coefficient Tau\", entrer le coefficient correspondant à la paroi en cours de dessin ou "
         "sélectionner le dans la feuille de choix accessible par le bouton \"Choix\".\r\n"
         "La bibliothèque générale est accessible pour ajouter une paroi par le bouton correspondant.\r\n"
-        "Dans le tableau des baies, entrer le nombre de baies existantes dans la partie de paroi en cours de "
-        "dessin.\r\n"
+        "Dans le tableau des baies, un clic gauche sur la ligne d'un type ajoute une baie de ce type à la partie "
+        "de paroi en cours de dessin, un clic droit en retire une.\r\n"
         "Si la paroi comporte plusieurs parties différentes, à la verticales de la même longueur au sol, le bouton "
         "d'ajout et de retrait de partie, en haut à gauche de la feuille, permet d'ajouter, ou d'oter, une feuille "
         "pour la saisie nécessaire.");
@@ -86,9 +88,9 @@ QString AideEnBasPage()
 
 QString AideBaies()
 {
-    return QStringLiteral("Cliquer dans une ligne pour sélectionner une désignation\r\n"
-                          "Entrer le nombre de baie dans la désignation sélectionnée et existant dans la paroi ou la "
-                          "partie de paroi en cours de dessin.");
+    return QStringLiteral("Un clic gauche sur la ligne d'un type de baie ajoute une baie de ce type à la paroi ou à "
+                          "la partie de paroi en cours de dessin ;\r\n"
+                          "un clic droit en retire une. Le nombre ne se tape pas.");
 }
 
 QString RefusNombreBaiesTapé()
@@ -142,6 +144,18 @@ QString GenreChangé(const QString& nature, const QString& type, const QString& 
         .arg(genre, type, tau, autre);
 }
 
+QString TypeGardé(const QString& type)
+{
+    return QStringLiteral("Le type « %1 » n'est plus dans la bibliothèque du projet : cette partie de mur le garde, et "
+                          "sa perte le compte toujours, tant qu'un autre type n'est pas choisi dans la liste.")
+        .arg(type);
+}
+
+QString ListeTypeGardé(const QString& type)
+{
+    return QStringLiteral("%1 (n'est plus dans la bibliothèque du projet)").arg(type);
+}
+
 QString ParoiEndommagée(int k)
 {
     return QStringLiteral("L'enregistrement de la paroi n° %1 est endommagé : ses parties ne se lisent pas.\r\n"
@@ -184,6 +198,8 @@ QString ÉtatParoi::typeChoisi() const
 
 QString ÉtatParoi::typeEnregistré() const
 {
+    if (m_parois.typesParoi.sélection < 0 && !m_typeGardé.isEmpty())
+        return m_typeGardé;
     const QString type = typeChoisi();
     return type == ParoisDuProjet::InviteTypesParoi() ? QString() : type;
 }
@@ -218,6 +234,8 @@ QString ÉtatParoi::avis() const
     const QString nature = natureDuMur();
     if (nature.isEmpty())
         return {};
+    if (m_parois.typesParoi.sélection < 0 && !m_typeGardé.isEmpty())
+        return TextesParoi::TypeGardé(m_typeGardé);
     if (m_parois.typesParoi.sélection < 0)
         return premierTypeDeLaNature(nature) < 0 ? TextesParoi::AucunTypeDuGenre(nature) : QString();
     if (m_genreChangé)
@@ -227,6 +245,8 @@ QString ÉtatParoi::avis() const
 
 QString ÉtatParoi::avisListe() const
 {
+    if (m_parois.typesParoi.sélection < 0 && !m_typeGardé.isEmpty())
+        return TextesParoi::ListeTypeGardé(m_typeGardé);
     const QString nature = natureDuMur();
     if (nature.isEmpty() || m_parois.typesParoi.sélection >= 0 || premierTypeDeLaNature(nature) >= 0)
         return {};
@@ -297,6 +317,7 @@ void ÉtatParoi::Initialisation(Couleur couleurInterface, Couleur couleurSaisie)
 
 void ÉtatParoi::TypeParDéfaut()
 {
+    m_typeGardé.clear();
     const int k = m_plan.ObjetSélectionné;
     const QString nature = natureDuMur();
     if (nature.isEmpty())
@@ -400,9 +421,16 @@ void ÉtatParoi::choisitTypeSansEnregistrer(const QString& texte)
     qint16& état = m_plan.drapeaux.EtatTraitement;
     const qint16 avant = état;
     GardeDrapeau garde(état, 1, avant == 2 ? 2 : 0);
+    m_typeGardé.clear();
     const qsizetype i = typesParoi().entrées.indexOf(texte);
-    if (i >= 0)
+    if (i >= 0) {
         typesParoi().choisit(int(i));
+    } else if (!blanc(texte) && texte != ParoisDuProjet::InviteTypesParoi()) {
+        // Un type que la liste du projet n'offre plus : la partie le garde par son nom, et
+        // la liste n'en choisit aucun (jamais un autre type à sa place).
+        m_typeGardé = texte;
+        typesParoi().choisit(-1);
+    }
 }
 
 void ÉtatParoi::montrePartie(const QString& partie, bool zéros)
@@ -415,33 +443,65 @@ void ÉtatParoi::montrePartie(const QString& partie, bool zéros)
     tau = champs[5];
     Grille& g = baies();
     const int colonnes = g.colonnes();
+    if (colonnes < 2)
+        return;
+    // Les lignes de la partie, type de baie par type de baie : la grille des baies est celle
+    // du projet, refaite quand des types y viennent ou en partent ; chaque ligne y retrouve
+    // son type par sa désignation, jamais par sa place. Un type que la partie nomme deux
+    // fois (un enregistrement ancien) prend le premier nombre qui compte.
     const qsizetype cellules = champs.size() - 7; // le dernier champ suit le « £ » final
-    const int placées = int(std::min<qsizetype>(cellules, cellulesGrille()));
-    for (int début = 0, l = 1; début < placées; début += colonnes, ++l) {
-        // Une partie écrite quand la grille n'avait pas les cellules de construction d'un
-        // type de baie (après le transfert de la feuille au projet, qui ne les donnait pas)
-        // ne les efface pas : le type qui garde sa désignation garde ses cotes, que
-        // l'élévation lit.
+    QHash<QString, QStringList> lues;
+    QStringList ordre;
+    for (qsizetype début = 0; début < cellules; début += colonnes) {
+        QStringList ligne = champs.mid(6 + début, std::min<qsizetype>(colonnes, cellules - début));
+        while (ligne.size() < colonnes)
+            ligne << QString();
+        const QString& désignation = ligne[0];
+        if (blanc(désignation))
+            continue;
+        const auto déjà = lues.find(désignation);
+        if (déjà == lues.end()) {
+            lues.insert(désignation, ligne);
+            ordre << désignation;
+        } else if (ValeurNumérique(déjà->value(1)) <= 0 && ValeurNumérique(ligne[1]) > 0) {
+            *déjà = ligne;
+        }
+    }
+    for (int l = 1; l < g.lignes(); ++l) {
         const QString désignation = g.texte(l, 0);
-        // Une ligne enregistrée sans désignation (le mur a été identifié quand le projet
-        // n'avait pas encore ce type de baie, ou aucun) n'efface pas le type que la grille
-        // du projet tient à présent : le mur l'offre comme tout autre mur, sans baie.
-        if (blanc(champs[6 + début]) && !blanc(désignation)) {
+        if (blanc(désignation)) {
+            g.fixeTexte(l, 1, QString());
+            continue;
+        }
+        const auto lue = lues.constFind(désignation);
+        if (lue == lues.constEnd()) {
+            // Un type du projet que la partie ne nomme pas : elle n'en a aucun.
             g.fixeTexte(l, 1, QStringLiteral("0"));
             continue;
         }
-        const QStringList construction{g.texte(l, ColonneDimensionsBaie), g.texte(l, ColonneDonnéesBaie)};
-        for (int c = 0; c < colonnes && début + c < placées; ++c)
-            g.fixeTexte(l, c, champs[6 + début + c]);
-        if (g.texte(l, 0) != désignation || colonnes <= ColonneDonnéesBaie)
-            continue;
-        for (int c : {ColonneDimensionsBaie, ColonneDonnéesBaie})
-            if (blanc(g.texte(l, c)))
-                g.fixeTexte(l, c, construction[c - ColonneDimensionsBaie]);
+        // Les cellules de construction gardées par le type, quand la partie ne les a pas
+        // (une partie écrite après un transfert qui ne les donnait pas) : l'élévation les lit.
+        for (int c = 1; c < colonnes; ++c) {
+            const bool construction = c == ColonneDimensionsBaie || c == ColonneDonnéesBaie;
+            if (!construction || !blanc(lue->value(c)))
+                g.fixeTexte(l, c, lue->value(c));
+        }
+        ordre.removeOne(désignation);
     }
-    // Une grille plus grande que la partie : ses lignes en plus n'ont pas de baie.
-    for (int l = 1 + (placées + colonnes - 1) / std::max(colonnes, 1); l < g.lignes(); ++l)
-        g.fixeTexte(l, 1, blanc(g.texte(l, 0)) ? QString() : QStringLiteral("0"));
+    // Un type que la partie compte et que le projet n'a plus : sa ligne revient dans une
+    // ligne libre de la grille, pour que le mur ne perde pas ses baies.
+    for (const QString& désignation : std::as_const(ordre)) {
+        const QStringList& ligne = lues[désignation];
+        if (ValeurNumérique(ligne.value(1)) <= 0)
+            continue;
+        for (int l = 1; l < g.lignes(); ++l) {
+            if (!blanc(g.texte(l, 0)))
+                continue;
+            for (int c = 0; c < colonnes; ++c)
+                g.fixeTexte(l, c, ligne.value(c));
+            break;
+        }
+    }
     for (int l = 1; l < g.lignes(); ++l) {
         g.format(l, 1).couleurFond = m_couleurSaisie;
         if (zéros && !blanc(g.texte(l, 0)) && blanc(g.texte(l, 1)))
@@ -548,8 +608,10 @@ QString ÉtatParoi::natureDuType(const QString& texte) const
 
 void ÉtatParoi::choisitType(int i)
 {
-    const QString natureAvant = natureDuType(typeChoisi());
+    const QString natureAvant = natureDuType(typeEnregistré());
     typesParoi().choisit(i);
+    if (i >= 0)
+        m_typeGardé.clear();
     if (m_plan.drapeaux.EtatTraitement == 1)
         return;
     m_genreChangé = false;
@@ -665,7 +727,7 @@ void ÉtatParoi::bibliothèque(ModeBibliothèque mode)
 {
     QList<TypeRemplacé>& remplacés = m_parois.typesRemplacés;
     remplacés.clear();
-    QString type = typeChoisi();
+    QString type = typeEnregistré();
     {
         GardeDrapeau garde(m_plan.drapeaux.EtatTraitement, 1, 0);
         m_services.montreBibliothèque(mode);
@@ -677,11 +739,11 @@ void ÉtatParoi::bibliothèque(ModeBibliothèque mode)
     type = TexteAprèsRemplacement(type, remplacés);
     for (QString& partie : PartiesParoi)
         partie = RemplaceTypesDansLEnregistrement(partie, remplacés);
-    // La liste a pu être refaite : le type montré reste choisi s'il y est encore ; sinon,
-    // ou quand aucun ne l'était, le type par défaut du genre du trait (celui que la
-    // bibliothèque vient d'ajouter au projet), jamais celui que la liste refaite a choisi.
-    const qsizetype i = type.isEmpty() ? -1 : typesParoi().entrées.indexOf(type);
-    if (i >= 0)
+    // La liste a pu être refaite : le type montré reste le sien, par son nom, qu'elle
+    // l'offre encore ou non ; quand aucun n'était choisi, le type par défaut du genre du
+    // trait (celui que la bibliothèque vient d'ajouter au projet), jamais celui que la liste
+    // refaite a choisi.
+    if (!type.isEmpty())
         choisitTypeSansEnregistrer(type);
     else
         TypeParDéfaut();
@@ -751,7 +813,7 @@ bool ÉtatParoi::Form_QueryUnload()
     m_plan.ObjetBaies[k] = baiesÉcrites ? *baiesÉcrites : QString();
 
     // Le trait prend le genre du type de sa première partie.
-    const QString nature = natureDuType(typeChoisi());
+    const QString nature = natureDuType(typeEnregistré());
     const GenreObjet* genre = nature == NaturesParoi::MurIntérieur   ? GenreDuType(TypesObjets::Cloison)
                               : nature == NaturesParoi::MurExtérieur ? GenreDuType(TypesObjets::MurExtérieur)
                                                                      : nullptr;

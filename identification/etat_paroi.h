@@ -91,6 +91,10 @@ QString ListeSansTypeDuGenre(const QString& nature);
 // Le trait vient de changer de genre (touche Tab) : sa première partie prend le type `type`
 // de son nouveau genre et son Tau.
 QString GenreChangé(const QString& nature, const QString& type, const QString& tau);
+// Le type de la partie montrée n'est plus dans la liste du projet (retiré de la bibliothèque
+// du projet) : ce que l'aide en dit (le mur le garde), et ce que la liste montre.
+QString TypeGardé(const QString& type);
+QString ListeTypeGardé(const QString& type);
 } // namespace TextesParoi
 
 class ÉtatParoi {
@@ -115,8 +119,13 @@ public:
     QString typeChoisi() const;
     // Le type que la partie enregistre : le type choisi, rien quand la liste ne montre que
     // l'invite à charger la bibliothèque (le projet n'a pas encore de type de paroi), ni
-    // quand aucun type n'est choisi.
+    // quand aucun type n'est choisi ; le type que la partie garde quand la liste ne l'offre
+    // plus (`typeGardé`).
     QString typeEnregistré() const;
+    // Le type de la partie montrée, quand la liste du projet ne l'offre plus (il a été retiré
+    // de la bibliothèque du projet) : la partie le garde, par son nom, tant que la personne
+    // n'en choisit pas un autre ; la liste n'en montre alors aucun. Vide sinon.
+    const QString& typeGardé() const { return m_typeGardé; }
     // La nature du genre du trait (« Mur Ext. » pour un mur extérieur, « Mur Int. » pour
     // une cloison) ; rien pour un autre objet.
     QString natureDuMur() const;
@@ -192,9 +201,10 @@ public:
     // fenêtre principale remontre l'aide du mur ; sinon rien ne change.
     void retourSélecteurTau();
     // Les boutons des bibliothèques : la feuille des coefficients U, puis la partie
-    // montrée garde ce qu'elle montrait (son type est repris s'il est encore dans la liste ;
-    // sinon, ou quand aucun n'était choisi, le type par défaut du genre du trait, que la
-    // bibliothèque vient peut-être d'ajouter au projet). Un type que la bibliothèque a
+    // montrée garde ce qu'elle montrait : son type, repris par son nom dans la liste, ou
+    // gardé quand la liste ne l'offre plus (`typeGardé`) ; quand aucun n'était choisi, le
+    // type par défaut du genre du trait, que la bibliothèque vient peut-être d'ajouter au
+    // projet. Un type que la bibliothèque a
     // remplacé par celui de même nom (`ParoisDuProjet::typesRemplacés`) est remplacé dans
     // les parties ouvertes et dans le type montré.
     void bibliothèque(ModeBibliothèque mode);
@@ -258,6 +268,7 @@ private:
     int m_cellulesLues = 0;
     // La feuille des coefficients U vient d'être montrée par `Initialisation`.
     bool m_bibliothèqueMontrée = false;
+    QString m_typeGardé;
     // Le dialogue s'est ouvert sur un trait dont Tab venait de changer le genre
     // (`MurChangéDeGenre`) : sa première partie a pris le type par défaut et le Tau de son
     // nouveau genre, ce que l'aide dit jusqu'à ce que la personne choisisse un type.

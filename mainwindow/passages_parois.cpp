@@ -1,8 +1,11 @@
 #include "mainwindow/passages_parois.h"
 
+#include "core/messages.h"
 #include "core/nombres.h"
 #include "heatloss/listes_parois_projet.h"
+#include "heatloss/types_gardes.h"
 #include "mainwindow/etude.h"
+#include "walls/bibliotheque_projet.h"
 
 PassagesParoisÉtude::PassagesParoisÉtude(Etude& étude, Messages& messages, QString cheminBibliothèque)
     : m_étude(étude), m_messages(messages), m_chemin(std::move(cheminBibliothèque))
@@ -18,9 +21,26 @@ void PassagesParoisÉtude::rechargeListesProjet()
 
 void PassagesParoisÉtude::transfèreVersProjet(FeuilleU& feuille)
 {
+    ParoisDuProjet& parois = m_étude.déperditions.parois;
+    const QStringList avant = TextesDesListes(parois);
     ServicesListesProjet services{m_messages, m_étude.plan.drapeaux};
     TransfertParoisProjet(m_étude.déperditions, feuille, services);
+    // Les types que la bibliothèque du projet n'a plus (ni sous un autre U, que le plan
+    // prend sous son nouveau texte) : les murs et les pièces qui les prennent les gardent, et
+    // la personne l'apprend.
+    const QStringList après = TextesDesListes(parois);
+    QStringList retirés;
+    for (const QString& t : avant)
+        if (!après.contains(t) && TexteAprèsRemplacement(t, parois.typesRemplacés) == t && !retirés.contains(t))
+            retirés << t;
     suitLesTypesRemplacés();
+    if (const QString message = MessageTypesGardés(m_étude.plan, retirés); !message.isEmpty())
+        m_messages.information(message, IcôneMessage::Exclamation, QStringLiteral("Vestrane."));
+}
+
+void PassagesParoisÉtude::litBibliothèqueProjet(FeuilleU& feuille)
+{
+    RemplitFeuilleDuProjet(feuille, m_étude.déperditions.FeuilleParoisProjet());
 }
 
 void PassagesParoisÉtude::suitLesTypesRemplacés()

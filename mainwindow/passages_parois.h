@@ -1,8 +1,8 @@
 #pragma once
 // Ce que la feuille des coefficients U demande à l'étude par la coquille : après
 // l'enregistrement de la bibliothèque générale, les listes de parois du projet refaites de
-// ses types choisis ; à la fermeture en mode « projet », toute la feuille transférée au
-// projet ; dans l'un et l'autre cas, les types remplacés renommés dans le plan ;
+// ses types choisis ; à l'ouverture en mode « projet », la bibliothèque du projet montrée
+// dans la feuille, et à sa fermeture, toute la feuille transférée au projet ; dans l'un et l'autre cas, les types remplacés renommés dans le plan ;
 // l'altitude du site de l'étude, pour la fenêtre de condensation. Les listes et le site
 // vivent dans la part des déperditions (heatloss/), que la feuille (walls/) ne peut pas
 // atteindre elle-même.
@@ -29,6 +29,7 @@ public:
     // pièces), puis `brancheTypesRemplacés` suit.
     void rechargeListesProjet() override;
     void transfèreVersProjet(FeuilleU& feuille) override;
+    void litBibliothèqueProjet(FeuilleU& feuille) override;
     qint16 altitudeSite() const override;
 
 private:

@@ -309,15 +309,38 @@ QString TexteAideBouton(int indice)
     }
 }
 
-QString TexteAideOK()
+QString TexteAideOK(bool bibliothèqueProjet)
 {
+    if (bibliothèqueProjet)
+        return QStringLiteral("Pour valider. La bibliothèque du projet, si elle a été modifiée, devient celle du dessin, "
+                              "partout où il prend ses parois ; la bibliothèque générale n'est pas modifiée.");
     return QStringLiteral("Pour valider la sélection. L'enregistrement de la bibliothèque générale de parois, "
                           "éventuellement modifiée, est automatique.");
 }
 
-QString TexteAideBoîte()
+QString TexteAideBoîte(bool bibliothèqueProjet)
 {
-    const QStringList l = {
+    const QStringList touches = {
+        QStringLiteral("     - F2 au clavier pour insérer une ligne ;"),
+        QStringLiteral("     - F3 au clavier pour supprimer une ligne ;"),
+        QStringLiteral("     - F4 au clavier pour changer la couleur de fond d'une ligne ;"),
+        QStringLiteral("     - F5 au clavier pour changer la couleur de fond de la cellule correspondante ;"),
+    };
+    // Chaque ligne finie par un saut, la dernière comprise.
+    const auto texte = [&touches](const QStringList& l) { return lignes(l + touches) + Saut; };
+    if (bibliothèqueProjet) {
+        return texte({
+            QStringLiteral("Bibliothèque des parois du projet."),
+            QStringLiteral("C'est celle qui est actuellement affichée : les parois, menuiseries, planchers et plafonds "
+                           "que le dessin en cours a pris dans la bibliothèque générale."),
+            QStringLiteral("Une paroi modifiée ici l'est pour le projet seulement, partout où le dessin la prend ; la "
+                           "bibliothèque générale n'est pas modifiée. Fermée sans modification, cette bibliothèque ne "
+                           "change rien au projet."),
+            QStringLiteral("Pour ajouter une paroi au projet : bouton \"Bibliothèque générale\" du dialogue de la "
+                           "paroi."),
+        });
+    }
+    return texte({
         QStringLiteral("Bibliothèque générale des parois."),
         QStringLiteral("L'application travaille avec deux bibliothèques de parois :"),
         QStringLiteral("     - La bibliothèque générale, commune à l'ensemble des projets, (c'est celle qui est "
@@ -340,15 +363,7 @@ QString TexteAideBoîte()
                        "de commandes à gauche."),
         QStringLiteral("La commande \"Rechercher\", dans le pavé de commandes à gauche, permet la sélection plus "
                        "rapide des parois."),
-        QStringLiteral("     - F2 au clavier pour insérer une ligne ;"),
-        QStringLiteral("     - F3 au clavier pour supprimer une ligne ;"),
-        QStringLiteral("     - F4 au clavier pour changer la couleur de fond d'une ligne ;"),
-        QStringLiteral("     - F5 au clavier pour changer la couleur de fond de la cellule correspondante ;"),
-    };
-    QString t;
-    for (const QString& ligne : l)
-        t += ligne + Saut;
-    return t;
+    });
 }
 
 QString TexteAideChargement()

@@ -27,9 +27,10 @@ int LigneAide(const Grille& grille, int y);
 QString TexteAideColonne(const Grille& feuille, int colonne, int ligne);
 // Le pied des touches, avec le saut de ligne qui le précède.
 QString PiedTouchesAide();
-// Boutons du pavé de commandes 0 à 3 (vide pour un autre indice), bouton OK, boîte d'aide.
+// Boutons du pavé de commandes 0 à 3 (vide pour un autre indice), bouton OK, boîte d'aide ;
+// ces deux derniers selon la bibliothèque montrée (la générale, ou celle du projet).
 QString TexteAideBouton(int indice);
-QString TexteAideOK();
-QString TexteAideBoîte();
+QString TexteAideOK(bool bibliothèqueProjet = false);
+QString TexteAideBoîte(bool bibliothèqueProjet = false);
 // Texte de la boîte au chargement de la fenêtre.
 QString TexteAideChargement();

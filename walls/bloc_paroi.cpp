@@ -1,6 +1,7 @@
 #include "walls/bloc_paroi.h"
 
 #include "walls/feuille_u.h"
+#include "walls/libelles_feuille_u.h"
 
 #include <algorithm>
 
@@ -73,4 +74,38 @@ QString UDuBloc(const Grille& grille, int ligneDébut)
 {
     const QString u = grille.texte(LigneRésultatBloc(grille, ligneDébut), ColonneU::UJour);
     return blanc(u) ? QString() : u;
+}
+
+std::optional<int> PremièreLigneDuBloc(const Grille& grille, int ligne)
+{
+    if (ligne < FeuilleU::LignesFixes || ligne >= grille.lignes())
+        return std::nullopt;
+    for (int r = ligne; r >= FeuilleU::LignesFixes; --r) {
+        if (!EstLibelléDébutBloc(grille.texte(r, ColonneU::Composant)))
+            continue;
+        if (ligne <= LigneRésultatBloc(grille, r))
+            return r;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool EstLigneFixeDuBloc(const Grille& grille, int début, int ligne)
+{
+    if (ligne < début || ligne > LigneRésultatBloc(grille, début))
+        return false;
+    if (ligne == début || ligne >= FinBloc(grille, début)
+        || grille.texte(début, ColonneU::Composant).startsWith(LibelléBloc::Profils))
+        return true;
+    // Les paramètres d'un plancher sur le sol (aire, périmètre, sol, isolation…) ; ses
+    // couches, entre eux, se retirent comme celles d'un mur.
+    static const QString paramètres[] = {
+        Libellé::EntréeSol,           Libellé::EntréeSolPériphérique,     Libellé::AirePlancher,
+        Libellé::PérimètrePlancher,   Libellé::ÉpaisseurMur,              Libellé::ConductivitéSol,
+        Libellé::Profondeur,          Libellé::CompositionPlancher,       Libellé::NatureIsolationHorizontale,
+        Libellé::NatureIsolationVerticale, Libellé::LargeurIsolationHorizontale,
+        Libellé::HauteurIsolationVerticale,
+    };
+    const QString libellé = grille.texte(ligne, ColonneU::Composant);
+    return std::find(std::begin(paramètres), std::end(paramètres), libellé) != std::end(paramètres);
 }

@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class FeuilleU;
 class Grille;
 
@@ -49,6 +51,17 @@ int FinBloc(const Grille& grille, int ligneDébut);
 // Ligne qui porte le U du bloc qui commence en `ligneDébut` : sa dernière ligne pour une
 // fenêtre ou une porte, la ligne qui suit sa dernière ligne sinon.
 int LigneRésultatBloc(const Grille& grille, int ligneDébut);
+
+// La première ligne du bloc qui tient `ligne` (de sa ligne de type à sa ligne de résultat
+// comprise) : la ligne de début de bloc la plus proche au-dessus d'elle, ou elle-même ; rien
+// hors d'un bloc (les lignes vides entre deux blocs, les lignes de titre).
+std::optional<int> PremièreLigneDuBloc(const Grille& grille, int ligne);
+
+// La ligne est-elle de la charpente du bloc qui commence en `début`, que son calcul lit
+// et qu'aucune suppression de ligne ne peut lui retirer ? Toute ligne d'une fenêtre ou d'une
+// porte ; d'une paroi opaque, sa ligne de type, sa dernière ligne, sa ligne de résultat et les
+// lignes de paramètres d'un plancher sur le sol. Les couches d'une paroi n'en sont pas.
+bool EstLigneFixeDuBloc(const Grille& grille, int début, int ligne);
 
 // U du bloc qui commence en `ligneDébut`, tel que l'écrit son calcul (colonne 11 de sa
 // ligne de résultat) ; vide quand le bloc n'est pas calculé. Seule la ligne de résultat

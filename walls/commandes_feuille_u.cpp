@@ -287,7 +287,7 @@ ToucheÉditeur CommandesFeuilleU::Text1_KeyDown(CodeTouche touche, int maj)
     Grille& g = m_feuille.grille;
     switch (touche) {
     case CodeTouche::Entrée: {
-        const QString texte = TexteDeCellule(m_éditeur.texte);
+        const QString texte = TexteDeCellule(m_éditeur.texte, g.colonneCourante());
         if (g.colonneCourante() == ColonneU::Paroi && DésignationEnDouble(m_feuille, g.ligneCourante(), texte)) {
             // Refusée : l'éditeur reste ouvert sur la saisie.
             m_éditeur.aLeFocus = false;
@@ -307,7 +307,8 @@ ToucheÉditeur CommandesFeuilleU::Text1_KeyDown(CodeTouche touche, int maj)
         // reste telle que tapée (un libellé n'est jamais pris pour une formule).
         const int colonneNotée = m_feuille.ColonneCouranteU;
         if (colonneNotée == ColonneU::Paroi || colonneNotée == ColonneU::Composant)
-            m_feuille.fixeTexte(m_feuille.LigneCourante, colonneNotée, texte);
+            m_feuille.fixeTexte(m_feuille.LigneCourante, colonneNotée,
+                                TexteDeCellule(m_éditeur.texte, colonneNotée));
         SuiteValidationÉdition(m_feuille, m_services);
         m_services.passages.donneFocusFeuille();
         return {true, ToucheDifférée::Aucune};
@@ -362,7 +363,7 @@ void CommandesFeuilleU::Text1_LostFocus()
     // Une saisie commencée dans les colonnes 0 à 5 va en colonne 1.
     const int ligne = f.LigneCourante;
     const int colonne = f.ColonneCouranteU < ColonneU::Composant ? int(ColonneU::Paroi) : f.ColonneCouranteU;
-    const QString texte = TexteDeCellule(m_éditeur.texte);
+    const QString texte = TexteDeCellule(m_éditeur.texte, colonne);
     if (!f.grille.contient(ligne, colonne) || texte == f.texte(ligne, colonne))
         return;
     if (colonne == ColonneU::Paroi && DésignationEnDouble(f, ligne, texte)) {

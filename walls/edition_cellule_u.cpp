@@ -27,19 +27,20 @@ QString MasqueFormuleLigne(const QString& libellé)
     return QString();
 }
 
-QString TexteDeCellule(const QString& saisie)
+QString TexteDeCellule(const QString& saisie, int colonne)
 {
     QString t = saisie;
     t.replace(u'\t', u' ');
-    return t;
+    return colonne == ColonneU::Paroi ? t.trimmed() : t;
 }
 
 bool DésignationEnDouble(const FeuilleU& f, int ligne, const QString& texte)
 {
-    if (QString(texte).remove(u' ').isEmpty())
+    const QString nom = texte.trimmed();
+    if (nom.isEmpty())
         return false;
     for (int r = FeuilleU::LignesFixes; r < f.lignes(); ++r)
-        if (r != ligne && f.texte(r, ColonneU::Paroi) == texte)
+        if (r != ligne && f.texte(r, ColonneU::Paroi).trimmed() == nom)
             return true;
     return false;
 }
@@ -48,12 +49,12 @@ QString MessageDésignationEnDouble(const QString& texte)
 {
     return QStringLiteral("Une autre paroi de la bibliothèque porte déjà le nom « %1 ».\r\n"
                           "Donnez à celle-ci un nom qui la distingue.")
-        .arg(texte);
+        .arg(texte.trimmed());
 }
 
 bool ÉcritSaisieCellule(FeuilleU& f, int ligne, int colonne, const QString& saisie, QString* refus)
 {
-    const SaisieCelluleU lue = LitSaisieCelluleU(f, ligne, colonne, TexteDeCellule(saisie));
+    const SaisieCelluleU lue = LitSaisieCelluleU(f, ligne, colonne, TexteDeCellule(saisie, colonne));
     if (!lue.acceptée) {
         if (refus)
             *refus = lue.refus;

@@ -17,11 +17,13 @@ struct ServicesFeuilleU;
 QString MasqueFormuleLigne(const QString& libellé);
 
 // Texte tel qu'une cellule le garde : une tabulation (que le fichier de la bibliothèque ne
-// sait pas écrire) devient une espace.
-QString TexteDeCellule(const QString& saisie);
+// sait pas écrire) devient une espace. Le nom d'une paroi (colonne 1) se garde sans les
+// blancs tapés autour de lui : ils ne se voient pas, et deux noms ne diffèrent pas par eux.
+QString TexteDeCellule(const QString& saisie, int colonne = -1);
 
 // Une autre ligne de la feuille porte-t-elle déjà la désignation `texte` en colonne 1 ?
-// (Un texte blanc n'est jamais en double.)
+// Les noms se comparent tels qu'ils se montrent, sans les blancs autour d'eux. (Un texte
+// blanc n'est jamais en double.)
 bool DésignationEnDouble(const FeuilleU& feuille, int ligne, const QString& texte);
 // Message du refus d'une désignation en double.
 QString MessageDésignationEnDouble(const QString& texte);

@@ -2,6 +2,8 @@
 
 #include "walls/aide_feuille_u.h"
 #include "walls/bibliotheque_parois.h"
+#include "walls/bloc_paroi.h"
+#include "walls/calcul_fenetre.h"
 #include "walls/feuille_u.h"
 #include "walls/lignes_feuille_u.h"
 #include "walls/parois_sans_u.h"
@@ -10,6 +12,12 @@
 FenêtreFeuilleU::FenêtreFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services, QString cheminBibliothèque)
     : m_feuille(feuille), m_services(services), m_chemin(std::move(cheminBibliothèque))
 {
+}
+
+QString TitreFenêtreFeuilleU(bool bibliothèqueProjet)
+{
+    return bibliothèqueProjet ? QStringLiteral(" Parois : Bibliothèque du projet")
+                              : QStringLiteral(" Parois : Bibliothèque générale");
 }
 
 void FenêtreFeuilleU::Form_Load()
@@ -21,8 +29,48 @@ void FenêtreFeuilleU::Form_Load()
     TexteAide = TexteAideChargement();
     m_feuille.ListeTypeOuverte = false;
     m_feuille.vide();
-    LitBibliothèqueParois(m_feuille, m_chemin, m_services.messages, &place);
+    m_projet = m_feuille.ModeBibliothèqueParois == ModeBibliothèque::Projet;
+    if (m_projet)
+        m_services.passages.litBibliothèqueProjet(m_feuille);
+    else
+        LitBibliothèqueParois(m_feuille, m_chemin, m_services.messages, &place);
+    m_chargement = m_feuille.grille;
     m_chargée = true;
+}
+
+bool FenêtreFeuilleU::feuilleChangée() const
+{
+    if (!m_chargement)
+        return true;
+    // Les textes et les formats des cellules, leur nombre : la cellule courante, le
+    // défilement et les largeurs montrées ne changent rien à la bibliothèque.
+    const Grille& avant = *m_chargement;
+    const Grille& g = m_feuille.grille;
+    if (avant.lignes() != g.lignes() || avant.colonnes() != g.colonnes())
+        return true;
+    for (int l = 0; l < g.lignes(); ++l)
+        for (int c = 0; c < g.colonnes(); ++c)
+            if (avant.texte(l, c) != g.texte(l, c) || !(avant.format(l, c) == g.format(l, c)))
+                return true;
+    return false;
+}
+
+bool FenêtreFeuilleU::modeProjet() const
+{
+    return m_projet || m_feuille.ModeBibliothèqueParois == ModeBibliothèque::Projet;
+}
+
+bool FenêtreFeuilleU::fermeBibliothèqueProjet()
+{
+    // Fermée sans changement, la bibliothèque du projet ne change rien : ni les listes des
+    // dialogues, ni le type d'une paroi, ni le plancher ou le plafond d'une pièce.
+    if (feuilleChangée())
+        transfère();
+    m_feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
+    m_feuille.vide();
+    m_chargement.reset();
+    m_chargée = false;
+    return true;
 }
 
 bool FenêtreFeuilleU::enregistre(bool feuilleGardée)
@@ -58,17 +106,55 @@ void FenêtreFeuilleU::Form_Activate()
     m_feuille.IndexFeuilleActive = 1;
 }
 
+namespace {
+
+// Ce qu'une menuiserie marquée « Faux » (sur sa ligne `ligne`) montre dans le refus : son nom
+// et ce qui manque à son calcul.
+QString MenuiserieFausse(const Grille& g, int ligne)
+{
+    const std::optional<int> début = PremièreLigneDuBloc(g, ligne);
+    if (!début || !g.texte(*début, ColonneU::Composant).startsWith(LibelléBloc::Profils))
+        return QStringLiteral("« Faux » dans la colonne « U jour », ligne %1").arg(ligne);
+    QString texte = QStringLiteral("« %1 »").arg(g.texte(*début, ColonneU::Paroi).trimmed());
+    QStringList manque = CoefficientsManquantsFenêtre(g, *début);
+    if (!manque.isEmpty()) {
+        const QString dernier = manque.takeLast();
+        texte += QStringLiteral(" : il y manque ")
+                 + (manque.isEmpty() ? dernier : manque.join(QStringLiteral(", ")) + QStringLiteral(" et ") + dernier);
+    }
+    return texte;
+}
+
+} // namespace
+
 bool FenêtreFeuilleU::menuiserieNonCalculée()
 {
-    const Grille& g = m_feuille.grille;
+    Grille& g = m_feuille.grille;
+    QStringList fausses;
+    int première = -1;
     for (int r = 0; r < g.lignes(); ++r) {
-        if (g.texte(r, ColonneU::UJour) == QStringLiteral("Faux")) {
-            m_services.messages.information(QStringLiteral("Une menuiserie n'est pas correctement calculée."),
-                                            IcôneMessage::Critique, QStringLiteral("Vestrane."));
-            return true;
-        }
+        if (g.texte(r, ColonneU::UJour) != QStringLiteral("Faux"))
+            continue;
+        if (première < 0)
+            première = r;
+        fausses << MenuiserieFausse(g, r);
     }
-    return false;
+    if (fausses.isEmpty())
+        return false;
+    // Le refus nomme chaque menuiserie et dit ce qu'il faut faire ; la feuille montre la
+    // première.
+    const QString tête = fausses.size() == 1
+                             ? QStringLiteral("Une menuiserie n'est pas correctement calculée : ") + fausses.first()
+                             : QStringLiteral("Des menuiseries ne sont pas correctement calculées :\r\n")
+                                   + fausses.join(QStringLiteral("\r\n"));
+    m_services.messages.information(
+        tête + QStringLiteral(".\r\nSaisir la valeur qui manque dans la colonne « Rsi et Rse » de sa ligne, ou mettre à 0 "
+                              "la surface ou la longueur qui la demande ; pour retirer toute la menuiserie, touche F3 "
+                              "sur son nom, dans la colonne « Paroi »."),
+        IcôneMessage::Critique, QStringLiteral("Vestrane."));
+    if (g.contient(première, ColonneU::UJour))
+        g.fixeCellule(première, ColonneU::UJour);
+    return true;
 }
 
 bool FenêtreFeuilleU::Command2_Click()
@@ -79,6 +165,9 @@ bool FenêtreFeuilleU::Command2_Click()
     m_services.passages.fermeCatalogueComposants();
     if (menuiserieNonCalculée())
         return false;
+    // La bibliothèque du projet ne s'enregistre jamais comme la bibliothèque générale.
+    if (modeProjet())
+        return fermeBibliothèqueProjet();
     if (!enregistre(true))
         return false;
     m_feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
@@ -91,14 +180,13 @@ bool FenêtreFeuilleU::Form_QueryUnload()
     m_services.passages.fermeCatalogueComposants();
     if (menuiserieNonCalculée())
         return false;
-    if (m_feuille.ModeBibliothèqueParois == ModeBibliothèque::Générale) {
-        if (!enregistre(false))
-            return false;
-    } else {
-        transfère();
-    }
+    if (modeProjet())
+        return fermeBibliothèqueProjet();
+    if (!enregistre(false))
+        return false;
     m_feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
     m_feuille.vide();
+    m_chargement.reset();
     m_chargée = false;
     return true;
 }

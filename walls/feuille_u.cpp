@@ -48,7 +48,7 @@ QStringList TitresLigne2FeuilleU()
 {
     QStringList t = TitresLigne1FeuilleU();
     t[7] = QStringLiteral("(m)");
-    t[8] = QStringLiteral("(W/m)");
+    t[8] = QStringLiteral("W/(m.K)");
     t[9] = QStringLiteral("(m².K)/W");
     t[10] = QStringLiteral("(m².K)/W");
     t[11] = QStringLiteral("W/(m².K)");

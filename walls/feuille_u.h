@@ -48,10 +48,10 @@ enum : int {
 };
 } // namespace ColonneU
 
-// Ce que fait la fermeture de la fenêtre de la feuille par sa case de fermeture.
+// La bibliothèque que la fenêtre de la feuille montre, et ce que sa fermeture en fait.
 enum class ModeBibliothèque : qint16 {
-    Générale = 0, // enregistre la bibliothèque générale
-    Projet = 1,   // copie toute la feuille dans la bibliothèque du projet
+    Générale = 0, // la bibliothèque générale, enregistrée à la fermeture
+    Projet = 1,   // la bibliothèque du projet, qui lui revient quand elle a changé
 };
 
 class FeuilleU {

@@ -5,6 +5,7 @@
 #include "walls/bloc_paroi.h"
 #include "walls/calcul_coef_u.h"
 #include "walls/feuille_u.h"
+#include "walls/libelles_feuille_u.h"
 #include "walls/services_feuille_u.h"
 
 #include <algorithm>
@@ -89,6 +90,28 @@ bool ligneRemplie(const FeuilleU& f, int ligne)
 
 } // namespace
 
+QString RefusSuppressionLigneFixe(const Grille& g, int début, int ligne)
+{
+    const bool fenêtre = g.texte(début, ColonneU::Composant).startsWith(LibelléBloc::Profils);
+    const bool résultat = !fenêtre && ligne == LigneRésultatBloc(g, début);
+    QString libellé = g.texte(ligne, ColonneU::Composant).trimmed();
+    if (fenêtre && libellé.startsWith(LibelléBloc::Fenêtre))
+        libellé = Libellé::RésultatFenêtre;
+    const QString laLigne = résultat || libellé.isEmpty() ? QStringLiteral("La ligne de résultat")
+                                                          : QStringLiteral("La ligne « %1 »").arg(libellé);
+    const QString nom = g.texte(début, ColonneU::Paroi).trimmed();
+    if (fenêtre)
+        return QStringLiteral("%1 fait partie de la menuiserie « %2 » : elle ne se supprime pas, le calcul de son Uw "
+                              "la lit.\r\nPour changer ce qu'elle compte, taper sa valeur dans la colonne « Rsi et "
+                              "Rse » ; pour retirer toute la menuiserie, touche F3 sur son nom, dans la colonne "
+                              "« Paroi ».")
+            .arg(laLigne, nom);
+    return QStringLiteral("%1 fait partie de la paroi « %2 » : elle ne se supprime pas, le calcul de son U la "
+                          "lit.\r\nSeules les couches d'une paroi se suppriment ; pour retirer toute la paroi, touche "
+                          "F3 sur son nom, dans la colonne « Paroi ».")
+        .arg(laLigne, nom);
+}
+
 LignesEffacées LignesDeLaParoi(const Grille& g, int ligne)
 {
     // Le bloc et sa ligne de résultat ; une fenêtre ou une porte porte son U sur sa
@@ -129,7 +152,11 @@ void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services)
     const int L = feuille.LigneCourante;
     int N = 1;
     int F0 = g.ligneCourante();
-    if (feuille.ColonneCouranteU == ColonneU::Paroi && ligneRemplie(feuille, L)) {
+    // Depuis le nom d'une paroi, toute la paroi ; une ligne du dedans d'un bloc, même prise
+    // dans la colonne 1, ne part que seule, si elle le peut.
+    const std::optional<int> blocDeLaLigne = PremièreLigneDuBloc(g, L);
+    const bool dansUnBloc = blocDeLaLigne && *blocDeLaLigne < L;
+    if (feuille.ColonneCouranteU == ColonneU::Paroi && ligneRemplie(feuille, L) && !dansUnBloc) {
         const RéponseMessage r = services.messages.affiche(
             QStringLiteral("Attention, effacement irrémédiable de la paroi."), BoutonsMessage::OuiNon,
             IcôneMessage::Aucune, QStringLiteral("Vestrane."));
@@ -142,6 +169,16 @@ void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services)
     }
     if (F0 + N == g.lignes())
         return; // la dernière ligne de la feuille ne part jamais seule
+    // La charpente d'un bloc (toute ligne d'une fenêtre ; le type, la fin et le résultat
+    // d'une paroi) ne part pas seule : son calcul la lit, et le bloc sans elle serait faux.
+    if (N == 1) {
+        if (const std::optional<int> début = PremièreLigneDuBloc(g, F0); début && EstLigneFixeDuBloc(g, *début, F0)) {
+            services.messages.information(RefusSuppressionLigneFixe(g, *début, F0), IcôneMessage::Exclamation,
+                                          QStringLiteral("Vestrane."));
+            services.passages.donneFocusFeuille();
+            return;
+        }
+    }
     N = std::min(N, g.lignes() - F0);
     // Une ligne seule qui part du dedans d'un bloc (une couche, une ligne d'une fenêtre) : le
     // bloc, qui garde sa première et sa dernière ligne, est recalculé sans elle, de quelque

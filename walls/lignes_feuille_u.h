@@ -7,6 +7,8 @@
 
 #include "walls/recherche_cellule_u.h"
 
+#include <QString>
+
 #include <optional>
 
 class FeuilleU;
@@ -24,7 +26,8 @@ struct ServicesFeuilleU;
 void MnuInsertionLigne_Click(FeuilleU& feuille, DrapeauxTraitement& drapeaux);
 
 // Supprime la ligne courante (rien sur une ligne de titre). Depuis la colonne 1 d'une
-// ligne qui tient quelque chose, c'est toute la paroi qui part, après la question
+// ligne qui tient quelque chose et n'est pas du dedans d'un bloc, c'est toute la paroi qui
+// part, après la question
 // « Attention, effacement irrémédiable de la paroi. » (Oui / Non) : son bloc, sa ligne de
 // résultat (une fenêtre ou une porte n'en a pas : son U est sur sa dernière ligne), les
 // lignes vides qui la séparent du bloc d'au-dessus, et celles d'en dessous au-delà de deux
@@ -33,7 +36,13 @@ void MnuInsertionLigne_Click(FeuilleU& feuille, DrapeauxTraitement& drapeaux);
 // feuille garde au moins `LigneCourante` + 1 lignes. Une ligne seule du dedans d'un bloc
 // (une couche, une ligne d'une fenêtre), supprimée de n'importe laquelle de ses cellules,
 // fait recalculer le bloc sans elle : ΣR et U sont toujours ceux des lignes qui restent.
+// Une ligne de la charpente d'un bloc (`EstLigneFixeDuBloc` : toute ligne d'une fenêtre ou
+// d'une porte, la ligne de type, la dernière ligne et la ligne de résultat d'une paroi, les
+// paramètres d'un plancher sur le sol) ne part pas : un message dit pourquoi, et comment
+// changer ce qu'elle compte ou retirer tout le bloc.
 void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services);
+// Le message de ce refus, pour la ligne `ligne` du bloc qui commence en `début`.
+QString RefusSuppressionLigneFixe(const Grille& grille, int début, int ligne);
 
 // La première ligne du bloc qui tient `ligne`, telle que le calcul du bloc la cherche ; rien
 // hors d'un bloc (la ligne de résultat d'un bloc calculé, les lignes vides qui le suivent).

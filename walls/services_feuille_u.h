@@ -34,8 +34,12 @@ public:
     // Après l'enregistrement de la bibliothèque générale : les listes de parois du projet
     // sont reconstruites à partir du fichier.
     virtual void rechargeListesProjet() {}
-    // Fermeture en mode « projet » : toute la feuille devient la bibliothèque du projet.
+    // Fermeture en mode « projet », la feuille changée : toute la feuille devient la
+    // bibliothèque du projet.
     virtual void transfèreVersProjet(FeuilleU&) {}
+    // Ouverture en mode « projet » : la feuille (vide, mise en page) reçoit la bibliothèque
+    // du projet, que le dessin tient (`RemplitFeuilleDuProjet`). Sans projet, elle reste vide.
+    virtual void litBibliothèqueProjet(FeuilleU&) {}
     // Altitude du site de l'étude (m), que la fenêtre de condensation montre avec sa
     // pression ; 0 sans site choisi. L'étude la tient hors de la feuille.
     virtual qint16 altitudeSite() const { return 0; }

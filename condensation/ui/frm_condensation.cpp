@@ -2,19 +2,25 @@
 
 #include "condensation/ui/frm_references_humidite.h"
 #include "core/contraste.h"
+#include "core/messages.h"
 #include "core/nombres.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/editeur_en_place.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -102,6 +108,26 @@ Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleConde
     m_vue->fixeNavigationClavier(false);
     connect(m_vue, &VueGrille::clic, this, &Frm_Condensation::clicSaisie);
     connect(m_vue, &VueGrille::survol, this, &Frm_Condensation::survolSaisie);
+    // Une ambiance tapée dans sa cellule : un caractère ouvre l'éditeur avec lui ; Entrée,
+    // F2, le retour arrière et le double clic, sur la valeur de la cellule.
+    m_éditeur = new QLineEdit(m_vue);
+    m_éditeur->setObjectName(QStringLiteral("Text1"));
+    m_éditeur->setFrame(false);
+    m_éditeur->setAlignment(Qt::AlignCenter);
+    m_éditeur->hide();
+    m_éditeur->installEventFilter(this);
+    ÉditeurEnPlace::QuandQuitté(*m_éditeur, [this](ÉditeurEnPlace::Sortie) { valideÉditeur(); });
+    connect(m_vue, &VueGrille::caractereTape, this, [this](const QString& t) {
+        if (m_colonneÉditée < 0 && !t.isEmpty())
+            ouvreÉditeur(t.left(1));
+    });
+    connect(m_vue, &VueGrille::toucheAppuyee, this, [this](int touche, Qt::KeyboardModifiers) {
+        if (m_colonneÉditée < 0
+            && (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_F2
+                || touche == Qt::Key_Backspace))
+            ouvreÉditeur({});
+    });
+    connect(m_vue, &VueGrille::doubleClic, this, [this](int, int) { ouvreÉditeur({}); });
 
     for (int i = 0; i < 4; ++i) {
         const BarreSaisie& b = BarresSaisie[size_t(i)];
@@ -173,7 +199,85 @@ Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleConde
 
     // Place gardée de la dernière fermeture, ramenée dans l'écran à l'affichage.
     move(px(m_condensation.gaucheTwips), px(m_condensation.hautTwips));
+    // Un clic n'importe où dans la fenêtre lui donne le clavier.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
     actualise();
+}
+
+void Frm_Condensation::ouvreÉditeur(const QString& caractère)
+{
+    const Grille& g = m_condensation.saisies;
+    const int colonne = g.colonneCourante();
+    if (g.ligneCourante() != LigneValeursSaisies || !ChampSaisieCondensation(colonne))
+        return;
+    if (!m_vue->placeSurCellule(m_éditeur, LigneValeursSaisies, colonne))
+        return;
+    m_colonneÉditée = colonne;
+    if (caractère.isEmpty())
+        ÉditeurEnPlace::MontreValeur(*m_éditeur, m_condensation.valeur(ColonneSaisie(colonne)));
+    else
+        ÉditeurEnPlace::MontreCurseurÀLaFin(*m_éditeur, caractère);
+    m_éditeur->show();
+    m_éditeur->raise();
+    m_éditeur->setFocus();
+}
+
+void Frm_Condensation::valideÉditeur()
+{
+    if (m_colonneÉditée < 0)
+        return;
+    const int colonne = std::exchange(m_colonneÉditée, -1);
+    const QString texte = m_éditeur->text();
+    m_éditeur->hide();
+    m_vue->setFocus();
+    const std::optional<QString> refus = m_condensation.tapeValeur(colonne, texte, m_zone->surface());
+    if (refus) {
+        m_messages.information(*refus, IcôneMessage::Exclamation, QStringLiteral("Vestrane."));
+    } else {
+        // La barre de l'ambiance suit la valeur tapée, sans refaire le calcul qu'elle vient
+        // de mener.
+        const int barre = BarreDeColonne(colonne);
+        const QSignalBlocker bloque(m_barres[size_t(barre)]);
+        m_barres[size_t(barre)]->setValue(m_condensation.barres[size_t(barre)]);
+    }
+    actualise();
+}
+
+void Frm_Condensation::abandonneÉditeur()
+{
+    m_colonneÉditée = -1;
+    m_éditeur->hide();
+    m_vue->setFocus();
+}
+
+bool Frm_Condensation::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress)
+        prendsLeClavier();
+    if (objet == m_éditeur && e->type() == QEvent::KeyPress && m_colonneÉditée >= 0) {
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            valideÉditeur();
+            return true;
+        }
+        if (touche == Qt::Key_Escape) {
+            // Échap abandonne la saisie ; la fenêtre reste ouverte.
+            abandonneÉditeur();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, e);
+}
+
+void Frm_Condensation::prendsLeClavier()
+{
+    if (m_fermée)
+        return;
+    m_clavierPris = true;
+    if (!isActiveWindow())
+        activateWindow();
 }
 
 LégendeCondensation Frm_Condensation::légendeEnTwips() const
@@ -215,6 +319,7 @@ void Frm_Condensation::barreChangee(int indice)
 void Frm_Condensation::clicSaisie(int ligne, int colonne)
 {
     Q_UNUSED(ligne);
+    valideÉditeur();
     const int barre = BarreDeColonne(colonne);
     if (barre < 0)
         return;
@@ -274,17 +379,19 @@ void Frm_Condensation::rendsLeClavier()
 
 bool Frm_Condensation::event(QEvent* e)
 {
-    // Activée, même après sa fermeture (une activation demandée à l'affichage arrive
-    // après), elle rend l'activation.
-    if (e->type() == QEvent::WindowActivate)
+    // Activée sans que la personne y ait cliqué, même après sa fermeture (une activation
+    // demandée à l'affichage arrive après), elle rend l'activation.
+    if (e->type() == QEvent::WindowActivate && (!m_clavierPris || m_fermée))
         rendsLeClavier();
     return QDialog::event(e);
 }
 
 void Frm_Condensation::done(int r)
 {
-    // Fermée, elle rend aussi l'activation que la plate-forme a pu lui donner à l'affichage
-    // et qui arriverait après sa fermeture : la demande suit la sienne.
+    // Fermée, elle rend l'activation, qu'elle l'ait prise d'un clic ou que la plate-forme
+    // la lui ait donnée à l'affichage (elle arriverait après sa fermeture : la demande suit
+    // la sienne). Une ambiance encore dans l'éditeur est validée d'abord.
+    valideÉditeur();
     rendsLeClavier();
     if (!m_fermée) {
         m_fermée = true;

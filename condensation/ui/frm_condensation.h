@@ -6,8 +6,12 @@
 // ne fait que le montrer.
 //
 // Sans modalité : elle se montre au-dessus de la feuille des coefficients U sans lui prendre
-// le clavier (`VérificationCondensationQt`). Elle ne touche pas aux drapeaux de traitement
-// de la fenêtre principale.
+// le clavier (`VérificationCondensationQt`). Un clic de la personne dans la fenêtre le lui
+// donne : ce qu'elle tape ensuite va à cette fenêtre seule, jamais à la feuille. Une
+// ambiance (Ta, Hri, Te, Hre) se tape aussi dans sa cellule : un caractère, Entrée, F2 ou un
+// double clic y ouvrent un éditeur ; Entrée, Tab ou un clic ailleurs valident (un nombre
+// entier de la plage de sa barre, ou un refus qui le dit), Échap l'abandonne. Elle ne touche
+// pas aux drapeaux de traitement de la fenêtre principale.
 
 #include "condensation/condensation_paroi.h"
 #include "condensation/verification_condensation.h"
@@ -21,6 +25,7 @@
 class LanceurProcessus;
 class Messages;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class VueGrille;
@@ -38,6 +43,7 @@ public:
     QPushButton* boutonDiagramme() const { return m_diagramme; }     // « Command1 »
     QPushButton* boutonRéférences() const { return m_références; }   // « Command2 »
     VueGrille* vueSaisies() const { return m_vue; }                  // « FlexGrid1(1) »
+    QLineEdit* éditeur() const { return m_éditeur; }                 // l'éditeur d'une ambiance
     QScrollBar* barre(int i) const { return m_barres[size_t(i)]; }   // « ScrollBar1(i) »
     ZoneDessin* zoneDessin() const { return m_zone; }                // « Picture3 »
     QLabel* lecture() const { return m_lecture; }                    // « Label5 »
@@ -51,9 +57,8 @@ public:
 
     // La fenêtre qui garde le clavier pendant que celle-ci est montrée (la feuille des
     // coefficients U, ou le sélecteur ouvert sur elle ; à défaut, la fenêtre parente) :
-    // activée quand même, par le système de fenêtres qui la montre ou par un clic, celle-ci
-    // lui rend aussitôt l'activation. Elle se mène à la souris, ses saisies passant par ses
-    // barres de défilement : ce que la personne tape va toujours à la feuille.
+    // activée par le système de fenêtres qui la montre, celle-ci lui rend aussitôt
+    // l'activation, tant que la personne n'y a pas cliqué ; fermée, elle la lui rend.
     void laisseLeClavierÀ(QWidget* fenêtre);
     // La fenêtre qui garde le clavier se cache (la feuille fermée) : celle-ci ne lui rend
     // plus l'activation.
@@ -63,6 +68,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private slots:
     void barreChangee(int indice);
@@ -77,12 +83,21 @@ private:
     LégendeCondensation légendeEnTwips() const;
     // Active la fenêtre qui garde le clavier (`laisseLeClavierÀ`), quand elle est montrée.
     void rendsLeClavier();
+    // La personne a cliqué dans la fenêtre : elle y garde le clavier.
+    void prendsLeClavier();
+    // L'éditeur d'une ambiance : ouvert sur la cellule courante avec le caractère tapé (ou,
+    // sans caractère, sur la valeur de la cellule, choisie) ; validé ; abandonné.
+    void ouvreÉditeur(const QString& caractère);
+    void valideÉditeur();
+    void abandonneÉditeur();
 
     CondensationParoi& m_condensation;
     Messages& m_messages;
     LanceurProcessus& m_lanceur;
     bool m_fermée = false;
     bool m_rendClavier = false;
+    bool m_clavierPris = false;
+    int m_colonneÉditée = -1; // la colonne de l'ambiance dans l'éditeur ; -1 : fermé
     QPointer<QWidget> m_clavier;
 
     QLabel* m_altitude = nullptr;
@@ -90,6 +105,7 @@ private:
     QPushButton* m_diagramme = nullptr;
     QPushButton* m_références = nullptr;
     VueGrille* m_vue = nullptr;
+    QLineEdit* m_éditeur = nullptr;
     std::array<QScrollBar*, 4> m_barres{};
     ZoneDessin* m_zone = nullptr;
     QList<QLabel*> m_légende;

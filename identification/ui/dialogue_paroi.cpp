@@ -201,8 +201,9 @@ void Frm_ParoiExtSelection::construit()
                      enPixels(120, 1620, 7815, 2685));
     m_flexGrid1 = new VueGrille(&m_état->baies(), m_frame5);
     m_flexGrid1->setObjectName(QStringLiteral("FlexGrid1"));
-    m_flexGrid1->setToolTip(QStringLiteral("Entrer le nombre de menuiserie du type, incluse dans la paroi ou la partie "
-                                           "se paroi en cours de saisie."));
+    m_flexGrid1->setToolTip(QStringLiteral("Nombre de menuiseries du type incluses dans la paroi ou la partie de paroi "
+                                           "en cours de saisie : clic gauche pour en ajouter une, clic droit pour en "
+                                           "retirer une."));
     m_flexGrid1->setGeometry(enPixels(120, 225, 7635, 2340));
 
     m_picture1 = new ZoneDessin(m_frame2);

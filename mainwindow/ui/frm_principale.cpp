@@ -222,18 +222,33 @@ Frm_ParoiExtSelection& Frm_Principale::dialogueParoi()
 void Frm_Principale::montreBibliothèqueParois(ModeBibliothèque mode)
 {
     Etude& étude = m_logique.étude;
-    FeuilleU& feuille = étude.parois.feuilleU;
-    if (!m_fenêtreFeuilleU) {
+    if (!m_passagesParois) {
         m_passagesParois =
             std::make_unique<PassagesParoisÉtude>(étude, m_logique.messages(), CheminBibliothèqueParois());
         m_passagesParois->brancheTypesRemplacés([this] { m_logique.typesDuProjetRemplacés(); });
-        m_fenêtreFeuilleU = new Frm_Coefficient_U_Calcul(feuille, m_logique.messages(), étude.plan.drapeaux,
-                                                        CheminBibliothèqueParois(), m_passagesParois.get(), this);
     }
-    feuille.CouleurInterface = étude.plan.communs.couleurInterface();
-    feuille.CouleurSaisie = étude.plan.communs.couleurSaisie();
-    feuille.ModeBibliothèqueParois = mode;
-    m_fenêtreFeuilleU->ouvre();
+    const auto prépare = [&étude, mode](FeuilleU& feuille) {
+        feuille.CouleurInterface = étude.plan.communs.couleurInterface();
+        feuille.CouleurSaisie = étude.plan.communs.couleurSaisie();
+        feuille.ModeBibliothèqueParois = mode;
+    };
+    if (mode == ModeBibliothèque::Projet) {
+        // La bibliothèque du projet : sa propre feuille, relue du projet à chaque ouverture ;
+        // celle de la bibliothèque générale, gardée cachée entre deux ouvertures, n'y est
+        // pour rien.
+        FeuilleU feuille;
+        prépare(feuille);
+        Frm_Coefficient_U_Calcul fenêtre(feuille, m_logique.messages(), étude.plan.drapeaux,
+                                         CheminBibliothèqueParois(), m_passagesParois.get(), this);
+        fenêtre.ouvre();
+    } else {
+        FeuilleU& feuille = étude.parois.feuilleU;
+        if (!m_fenêtreFeuilleU)
+            m_fenêtreFeuilleU = new Frm_Coefficient_U_Calcul(feuille, m_logique.messages(), étude.plan.drapeaux,
+                                                            CheminBibliothèqueParois(), m_passagesParois.get(), this);
+        prépare(feuille);
+        m_fenêtreFeuilleU->ouvre();
+    }
     if (!QApplication::activeModalWidget())
         m_canevas->setFocus();
     actualise();

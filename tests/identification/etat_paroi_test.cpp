@@ -587,8 +587,9 @@ TEST(EtatParoi, AidesEtMarques)
     ASSERT_EQ(lignes.size(), 6);
     EXPECT_EQ(lignes[0], u"Dans la liste déroulante, sélection du type de la paroi en cours de dessin.");
     EXPECT_EQ(lignes[1], u"Dans les fenêtres \"Hauteurs sous plafond\", entrer les hauteurs correspondantes;");
-    EXPECT_EQ(lignes[4], u"Dans le tableau des baies, entrer le nombre de baies existantes dans la partie de paroi "
-                         u"en cours de dessin.");
+    // Le nombre de baies ne se tape pas : l'aide dit les clics qui le donnent.
+    EXPECT_EQ(lignes[4], u"Dans le tableau des baies, un clic gauche sur la ligne d'un type ajoute une baie de ce type "
+                         u"à la partie de paroi en cours de dessin, un clic droit en retire une.");
     EXPECT_TRUE(lignes[5].startsWith(u"Si la paroi comporte plusieurs parties différentes, à la verticales"));
     b.état.focusHauteur(1);
     EXPECT_EQ(b.état.aide, u"Entrer la hauteur moyenne de la paroi ou de la longueur de paroi considérée.");
@@ -599,7 +600,9 @@ TEST(EtatParoi, AidesEtMarques)
     b.état.clicBaies();
     EXPECT_EQ(b.baies().ligneCourante(), 1);
     EXPECT_EQ(b.baies().colonneCourante(), 1);
-    EXPECT_EQ(b.état.aide.split(QStringLiteral("\r\n")).size(), 2);
+    EXPECT_EQ(b.état.aide, u"Un clic gauche sur la ligne d'un type de baie ajoute une baie de ce type à la paroi ou "
+                           u"à la partie de paroi en cours de dessin ;\r\nun clic droit en retire une. Le nombre ne "
+                           u"se tape pas.");
 }
 
 TEST(EtatParoi, RetourDuSelecteurDeTau)

@@ -1,6 +1,7 @@
 // De la feuille des coefficients U au dessin et retour : une feuille remplie au clavier,
-// la bibliothèque générale enregistrée puis relue, la feuille transférée au projet, le
-// dessin enregistré puis rouvert ; les listes de parois du projet sont les mêmes.
+// la bibliothèque générale enregistrée puis relue, la bibliothèque du projet ouverte,
+// changée et rendue au projet, le dessin enregistré puis rouvert ; les listes de parois du
+// projet sont les mêmes.
 
 #include "dossier_essai.h"
 
@@ -151,19 +152,43 @@ TEST(ListesParoisEtude, DeLaFeuilleAuDessinEtRetour)
     EXPECT_TRUE(EstParoiChoisie(b.feuille.grille, mur));
     EXPECT_EQ(UDuBloc(b.feuille.grille, mur), "1.49");
 
-    // Fermée en mode « projet » : toute la feuille devient la bibliothèque du projet.
+    // La bibliothèque du projet (mode « projet ») : les blocs des sept types choisis, et non
+    // toute la bibliothèque générale ; fermée sans changement, elle ne change rien.
+    ASSERT_TRUE(b.fenêtre.Form_QueryUnload());
+    const Grille projetAvant = d.FeuilleParoisProjet();
+    const QStringList typesAvant = d.parois.typesParoi.entrées;
     b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
-    const int lignesFeuille = b.feuille.lignes();
-    // Les fenêtres de la feuille : celle de l'essai et celles de la bibliothèque livrée.
-    int fenêtres = 0;
-    for (int r = FeuilleU::LignesFixes; r < lignesFeuille; ++r)
-        fenêtres += b.feuille.texte(r, ColonneU::Données) == u"Fen. Porte et Porte-fen."
-            && EstLibelléDébutBloc(b.feuille.texte(r, ColonneU::Composant));
+    b.ouvre();
+    ASSERT_TRUE(b.fenêtre.bibliothèqueProjet());
+    const auto lignesDeType = [&] {
+        QStringList noms;
+        for (int r = FeuilleU::LignesFixes; r < b.feuille.lignes(); ++r)
+            if (EstLibelléDébutBloc(b.feuille.texte(r, ColonneU::Composant)))
+                noms << b.feuille.texte(r, ColonneU::Paroi);
+        return noms;
+    };
+    EXPECT_EQ(lignesDeType().size(), 7) << lignesDeType().join(u'\n').toStdString();
+    ASSERT_TRUE(b.fenêtre.Form_QueryUnload());
+    EXPECT_EQ(textes(d.FeuilleParoisProjet()), textes(projetAvant));
+    EXPECT_EQ(d.parois.typesParoi.entrées, typesAvant);
+
+    // Changée : la brique du mur d'essai passe à 0.25 m, ΣR = 0.040 + 0.625 + 0.130 = 0.795,
+    // U 1.26 ; le projet prend le mur sous son nouveau U, une seule fois.
+    b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
+    b.ouvre();
+    const int murProjet = int(lignesDeType().indexOf(QStringLiteral("Mur d'essai en brique")));
+    ASSERT_GE(murProjet, 0);
+    int ligneMur = -1;
+    for (int r = FeuilleU::LignesFixes; r < b.feuille.lignes() && ligneMur < 0; ++r)
+        if (b.feuille.texte(r, ColonneU::Paroi) == u"Mur d'essai en brique")
+            ligneMur = r;
+    b.tape(ligneMur + 1, ColonneU::Épaisseur, QStringLiteral("0,25"));
+    ASSERT_EQ(UDuBloc(b.feuille.grille, ligneMur), "1.26");
     ASSERT_TRUE(b.fenêtre.Form_QueryUnload());
     EXPECT_TRUE(b.messages.montrés().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
-    EXPECT_EQ(d.FeuilleParoisProjet().lignes(), lignesFeuille - FeuilleU::LignesFixes);
-    EXPECT_GT(fenêtres, 1);
-    EXPECT_EQ(d.parois.CompteurTypesBaies, fenêtres);
+    EXPECT_TRUE(d.parois.typesParoi.entrées.contains("Mur d'essai en brique, (1.26 W/m².K)"));
+    EXPECT_FALSE(d.parois.typesParoi.entrées.contains("Mur d'essai en brique, (1.49 W/m².K)"));
+    EXPECT_EQ(d.parois.CompteurTypesBaies, 1);
 
     // Le dessin enregistré et rouvert dans une autre étude.
     Etude lue;
@@ -173,7 +198,8 @@ TEST(ListesParoisEtude, DeLaFeuilleAuDessinEtRetour)
     EXPECT_EQ(l.entréesRecueil(), d.entréesRecueil());
     EXPECT_EQ(textes(l.RecueilParois()), textes(d.RecueilParois()));
     EXPECT_EQ(textes(l.FeuilleParoisProjet()), textes(d.FeuilleParoisProjet()));
-    const int ligneMurProjet = mur - FeuilleU::LignesFixes;
+    const int ligneMurProjet = ligneMur - FeuilleU::LignesFixes;
+    EXPECT_EQ(l.FeuilleParoisProjet().texte(ligneMurProjet, ColonneU::Paroi), u"Mur d'essai en brique");
     EXPECT_EQ(l.FeuilleParoisProjet().format(ligneMurProjet, ColonneU::Paroi).couleurFond, FondParoiChoisie);
     EXPECT_EQ(textes(l.parois.FeuilleBaiesParoi), textes(d.parois.FeuilleBaiesParoi));
     EXPECT_EQ(l.parois.NombreTypesBaies, d.parois.NombreTypesBaies);

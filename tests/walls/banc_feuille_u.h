@@ -4,6 +4,7 @@
 
 #include "core/drapeaux_traitement.h"
 #include "core/messages.h"
+#include "walls/bibliotheque_projet.h"
 #include "walls/calcul_fenetre.h"
 #include "walls/feuille_u.h"
 #include "walls/liste_feuille_u.h"
@@ -31,6 +32,12 @@ public:
         appels << QStringLiteral("transfert");
         transférée = f.grille;
     }
+    // La bibliothèque du projet : celle qu'a laissée le dernier transfert (le projet la tient).
+    void litBibliothèqueProjet(FeuilleU& f) override
+    {
+        appels << QStringLiteral("bibliothèque projet");
+        RemplitFeuilleDuProjet(f, projet);
+    }
     void montreSélecteur(SélecteurFeuilleU s, FeuilleU& f) override
     {
         sélecteurs << s;
@@ -46,6 +53,8 @@ public:
     int ligneSaisieFenêtre = -1;
     // La feuille du dernier transfert vers le projet.
     Grille transférée;
+    // La bibliothèque du projet (sans lignes de titre).
+    Grille projet{0, FeuilleU::Colonnes, 0, 0};
 };
 
 // La ligne de type d'un nouveau bloc : deux lignes vides sous la dernière ligne remplie de

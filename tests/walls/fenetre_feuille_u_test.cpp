@@ -4,6 +4,7 @@
 #include "walls/aide_feuille_u.h"
 #include "walls/bibliotheque_parois.h"
 #include "walls/bloc_paroi.h"
+#include "walls/calcul_coef_u.h"
 
 #include "banc_feuille_u.h"
 
@@ -66,6 +67,13 @@ TEST(FenetreFeuilleU, BibliothequeAbsente)
 
 TEST(FenetreFeuilleU, OkRefuseUneMenuiserieNonCalculee)
 {
+    // « Faux » exactement, dans n'importe quelle ligne (une ligne fixe, une ligne hors de tout
+    // bloc comprises) : le refus dit où il est et ce qu'il faut faire ; rien n'est enregistré
+    // et la feuille montre la ligne.
+    const QString conseil = QStringLiteral(".\r\nSaisir la valeur qui manque dans la colonne « Rsi et Rse » de sa "
+                                           "ligne, ou mettre à 0 la surface ou la longueur qui la demande ; pour "
+                                           "retirer toute la menuiserie, touche F3 sur son nom, dans la colonne "
+                                           "« Paroi ».");
     const struct {
         int ligne;
         const char* texte;
@@ -74,25 +82,51 @@ TEST(FenetreFeuilleU, OkRefuseUneMenuiserieNonCalculee)
     for (const auto& c : cas) {
         BancFenêtre b;
         const QByteArray avant = b.fichier();
-        b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
         b.feuille.fixeTexte(c.ligne, ColonneU::UJour, QString::fromUtf8(c.texte));
         const bool caché = b.fenêtre.Command2_Click();
         EXPECT_EQ(caché, !c.refusé) << c.texte;
         if (c.refusé) {
-            EXPECT_EQ(b.messages.textes(), QStringList{"Une menuiserie n'est pas correctement calculée."});
+            EXPECT_EQ(b.messages.textes(),
+                      QStringList{QStringLiteral("Une menuiserie n'est pas correctement calculée : « Faux » dans la "
+                                                 "colonne « U jour », ligne %1")
+                                      .arg(c.ligne)
+                                  + conseil});
             EXPECT_EQ(b.messages.montrés().first().titre, "Vestrane.");
             EXPECT_EQ(b.messages.montrés().first().icône, IcôneMessage::Critique);
             EXPECT_EQ(b.fichier(), avant);
-            EXPECT_EQ(b.feuille.ModeBibliothèqueParois, ModeBibliothèque::Projet);
             EXPECT_TRUE(b.passages.appels.isEmpty());
+            EXPECT_EQ(b.feuille.grille.ligneCourante(), c.ligne);
         } else {
-            // Mode projet : OK enregistre la bibliothèque et ne transfère pas.
             EXPECT_NE(b.fichier(), avant);
             EXPECT_EQ(b.passages.appels, QStringList{"listes projet"});
-            EXPECT_EQ(b.feuille.ModeBibliothèqueParois, ModeBibliothèque::Générale);
             EXPECT_TRUE(b.fenêtre.chargée()); // cachée, pas déchargée
         }
     }
+}
+
+// Une menuiserie posée et laissée « Faux » (une surface de vitrage sans son Ug) : le refus
+// la nomme et dit ce qui lui manque.
+TEST(FenetreFeuilleU, LeRefusNommeLaMenuiserieEtCeQuiLuiManque)
+{
+    BancFenêtre b;
+    const int R = LigneNouveauBloc(b.feuille);
+    b.poseBloc(R, TypeParoi::FenêtrePorte);
+    b.feuille.fixeTexte(R, ColonneU::Paroi, QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC"));
+    b.feuille.fixeTexte(R, ColonneU::RésistanceSuperficielle, QStringLiteral("1.80"));
+    b.feuille.fixeTexte(R + 1, ColonneU::RésistanceSuperficielle, QStringLiteral("0.40"));
+    b.feuille.fixeTexte(R + 3, ColonneU::RésistanceSuperficielle, QStringLiteral("0.80"));
+    b.feuille.grille.fixeCellule(R, ColonneU::RésistanceSuperficielle);
+    CalculCoefUParoi(b.feuille, b.services);
+    ASSERT_EQ(b.feuille.texte(R + 17, ColonneU::UJour), QStringLiteral("Faux"));
+    b.messages.vide();
+    EXPECT_FALSE(b.fenêtre.Form_QueryUnload());
+    ASSERT_EQ(b.messages.textes().size(), 1);
+    EXPECT_TRUE(b.messages.textes().first().startsWith(
+        QStringLiteral("Une menuiserie n'est pas correctement calculée : « Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC » : "
+                       "il y manque le coefficient surfacique du vitrage (Ug).\r\nSaisir la valeur qui manque")))
+        << b.messages.textes().first().toStdString();
+    EXPECT_EQ(b.feuille.grille.ligneCourante(), R + 17);
+    EXPECT_TRUE(b.fenêtre.chargée());
 }
 
 TEST(FenetreFeuilleU, OkEnregistreLaFeuilleTelleQuelle)
@@ -131,15 +165,53 @@ TEST(FenetreFeuilleU, LeDrapeauDuChargementNeSurvitPasALaFenetre)
 TEST(FenetreFeuilleU, FermetureSelonLeMode)
 {
     {
-        BancFenêtre b;
-        const QByteArray avant = b.fichier();
-        b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
-        EXPECT_TRUE(b.fenêtre.Form_QueryUnload());
-        EXPECT_EQ(b.passages.appels, QStringList{"transfert"});
-        EXPECT_EQ(b.fichier(), avant);
-        EXPECT_EQ(b.feuille.ModeBibliothèqueParois, ModeBibliothèque::Générale);
-        EXPECT_FALSE(b.fenêtre.chargée());
-        EXPECT_EQ(b.feuille.lignes(), 40); // la feuille est jetée
+        // La bibliothèque du projet : chargée du projet, pas du fichier ; fermée sans
+        // changement, elle ne change rien ; changée, elle va au projet ; le fichier de la
+        // bibliothèque générale n'est jamais écrit.
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(ok ? "OK" : "case de fermeture");
+            BancFeuilleU b;
+            QTemporaryDir dossier;
+            const QString chemin = dossier.filePath(NomBibliothèqueParois);
+            QFile::copy(QDir(DossierProgramme::donnéesLivrées()).filePath(NomBibliothèqueParois), chemin);
+            const QByteArray avant = [&] {
+                QFile f(chemin);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            }();
+            b.passages.projet = Grille(0, FeuilleU::Colonnes, 0, 0);
+            b.passages.projet.fixeLignes(8);
+            b.passages.projet.fixeTexte(0, ColonneU::Paroi, QStringLiteral("Mur du projet"));
+            b.passages.projet.fixeTexte(0, ColonneU::Données, QStringLiteral("Mur Ext."));
+            b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
+            FenêtreFeuilleU fenêtre(b.feuille, b.services, chemin);
+            fenêtre.Form_Load();
+            EXPECT_TRUE(fenêtre.bibliothèqueProjet());
+            EXPECT_EQ(b.passages.appels, QStringList{"bibliothèque projet"});
+            EXPECT_EQ(b.feuille.texte(3, ColonneU::Paroi), QStringLiteral("Mur du projet"));
+            EXPECT_EQ(b.feuille.texte(1, ColonneU::Paroi), QStringLiteral("Paroi"));
+            EXPECT_EQ(TitreFenêtreFeuilleU(fenêtre.bibliothèqueProjet()), QStringLiteral(" Parois : Bibliothèque du projet"));
+            // Un clic ne change rien.
+            b.feuille.grille.fixeCellule(3, ColonneU::Composant);
+            EXPECT_FALSE(fenêtre.feuilleChangée());
+            EXPECT_TRUE(ok ? fenêtre.Command2_Click() : fenêtre.Form_QueryUnload());
+            EXPECT_EQ(b.passages.appels, QStringList{"bibliothèque projet"});
+            EXPECT_FALSE(fenêtre.chargée());
+            EXPECT_EQ(b.feuille.ModeBibliothèqueParois, ModeBibliothèque::Générale);
+
+            b.passages.appels.clear();
+            b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
+            fenêtre.Form_Load();
+            b.feuille.fixeTexte(3, ColonneU::Paroi, QStringLiteral("Mur du projet renommé"));
+            EXPECT_TRUE(fenêtre.feuilleChangée());
+            EXPECT_TRUE(ok ? fenêtre.Command2_Click() : fenêtre.Form_QueryUnload());
+            EXPECT_EQ(b.passages.appels, (QStringList{"bibliothèque projet", "transfert"}));
+            EXPECT_EQ(b.passages.transférée.texte(3, ColonneU::Paroi), QStringLiteral("Mur du projet renommé"));
+            EXPECT_FALSE(fenêtre.chargée());
+            EXPECT_EQ(b.feuille.lignes(), 40); // la feuille est jetée
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), avant);
+        }
     }
     {
         BancFenêtre b;
@@ -164,7 +236,8 @@ TEST(FenetreFeuilleU, LaCaseRefuseUneMenuiserieNonCalculeeCommeOk)
         b.feuille.ModeBibliothèqueParois = mode;
         b.feuille.fixeTexte(20, ColonneU::UJour, "Faux");
         EXPECT_FALSE(b.fenêtre.Form_QueryUnload());
-        EXPECT_EQ(b.messages.textes(), QStringList{"Une menuiserie n'est pas correctement calculée."});
+        ASSERT_EQ(b.messages.textes().size(), 1);
+        EXPECT_TRUE(b.messages.textes().first().startsWith("Une menuiserie n'est pas correctement calculée : "));
         EXPECT_TRUE(b.passages.appels.isEmpty());
         EXPECT_EQ(b.fichier(), avant);
         EXPECT_TRUE(b.fenêtre.chargée());

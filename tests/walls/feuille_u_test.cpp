@@ -28,7 +28,7 @@ TEST(FeuilleU, ConstructionDeLaFeuilleVide)
     const QStringList ligne1 = {"", QString(35, u' ') + "Paroi", "Teinte", "Code", "m", "S", "Composant", "d",
                                 QString(QChar(0x03BB)), "Rsi et Rse", "R", "U jour", "U nuit", ""};
     const QStringList ligne2 = {"", QString(35, u' ') + "Paroi", "Teinte", "Code", "m", "S", "Composant", "(m)",
-                                "(W/m)", "(m².K)/W", "(m².K)/W", "W/(m².K)", "W/(m².K)", ""};
+                                "W/(m.K)", "(m².K)/W", "(m².K)/W", "W/(m².K)", "W/(m².K)", ""};
     EXPECT_EQ(g.ligneTextes(1), ligne1);
     EXPECT_EQ(g.ligneTextes(2), ligne2);
     EXPECT_EQ(g.texte(1, 1).size(), 40);

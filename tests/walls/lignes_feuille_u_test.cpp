@@ -209,14 +209,37 @@ TEST(SuppressionLigneU, UneCoucheOteeRecalculeSonBlocDeToutesSesCellules)
         EXPECT_TRUE(c.messages.montrés().isEmpty());
     }
 
-    // La ligne de la résistance d'entrée, qui ferme le bloc, ne fait rien calculer : le bloc
-    // sans elle irait jusqu'à la fin d'un autre, dont il prendrait les lignes.
-    BancFeuilleU d;
-    d.feuille = b.feuille;
-    d.clic(6, ColonneU::Composant);
-    MnuSuppressionLigne_Click(d.feuille, d.services);
-    EXPECT_EQ(d.feuille.texte(6, ColonneU::UJour), "0.32");
-    EXPECT_TRUE(d.messages.montrés().isEmpty());
+    // La ligne de la résistance d'entrée, qui ferme le bloc, sa ligne de type et sa ligne de
+    // résultat ne partent pas : le bloc sans elles irait jusqu'à la fin d'un autre, dont il
+    // prendrait les lignes. Un message dit pourquoi et ce qu'on peut faire ; rien ne change.
+    const struct {
+        int ligne, colonne;
+        QString début;
+    } fixes[] = {
+        {6, ColonneU::Composant, QStringLiteral("La ligne « Résistance d'entrée mur extérieur » fait partie")},
+        {3, ColonneU::RésistanceSuperficielle, QStringLiteral("La ligne « Résistance de sortie mur extérieur » fait "
+                                                              "partie")},
+        {7, ColonneU::Résistance, QStringLiteral("La ligne de résultat fait partie")},
+        // Même depuis la colonne 1, une ligne du dedans du bloc ne part que seule.
+        {6, ColonneU::Paroi, QStringLiteral("La ligne « Résistance d'entrée mur extérieur » fait partie")},
+    };
+    for (const auto& f : fixes) {
+        SCOPED_TRACE(f.début.toStdString());
+        BancFeuilleU d;
+        d.feuille = b.feuille;
+        d.clic(f.ligne, f.colonne);
+        const Grille avant = d.feuille.grille;
+        MnuSuppressionLigne_Click(d.feuille, d.services);
+        EXPECT_EQ(d.feuille.lignes(), avant.lignes());
+        for (int r = 3; r <= 7; ++r)
+            EXPECT_EQ(d.feuille.grille.ligneTextes(r), avant.ligneTextes(r)) << r;
+        ASSERT_EQ(d.messages.textes().size(), 1);
+        EXPECT_EQ(d.messages.textes().first(),
+                  f.début + QStringLiteral(" de la paroi « Mur Ext. » : elle ne se supprime pas, le calcul de son U la "
+                                           "lit.\r\nSeules les couches d'une paroi se suppriment ; pour retirer toute "
+                                           "la paroi, touche F3 sur son nom, dans la colonne « Paroi »."));
+        EXPECT_EQ(d.messages.montrés().first().icône, IcôneMessage::Exclamation);
+    }
 }
 
 } // namespace

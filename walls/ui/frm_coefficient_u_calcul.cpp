@@ -123,6 +123,11 @@ public:
         if (m_autres)
             m_autres->transfèreVersProjet(f);
     }
+    void litBibliothèqueProjet(FeuilleU& f) override
+    {
+        if (m_autres)
+            m_autres->litBibliothèqueProjet(f);
+    }
     qint16 altitudeSite() const override { return m_autres ? m_autres->altitudeSite() : 0; }
 
 private:
@@ -189,7 +194,7 @@ void Frm_Coefficient_U_Calcul::fermeCondensation(bool feuilleQuiSeCache)
 void Frm_Coefficient_U_Calcul::construit()
 {
     setObjectName(QStringLiteral("Frm_Coefficient_U_Calcul"));
-    setWindowTitle(QStringLiteral(" Parois : Bibliothèque générale"));
+    setWindowTitle(TitreFenêtreFeuilleU(false));
     setWindowIcon(IcôneFeuilleU());
     setModal(true);
     // Sa taille suit l'écran ; réduite, elle se dispose à sa taille.
@@ -322,6 +327,8 @@ void Frm_Coefficient_U_Calcul::charge()
     if (m_logique->chargée())
         return;
     m_logique->Form_Load();
+    // Le titre dit quelle bibliothèque la feuille montre.
+    setWindowTitle(TitreFenêtreFeuilleU(m_logique->bibliothèqueProjet()));
     cacheListesEtÉditeur();
     montreAide(m_logique->TexteAide);
     m_grille->fixeGrille(&m_feuille.grille);
@@ -441,6 +448,8 @@ void Frm_Coefficient_U_Calcul::closeEvent(QCloseEvent* e)
         m_grille->rafraîchit();
         return;
     }
+    // Refusée : la feuille montre ce qui la retient.
+    suitCommandes();
     e->ignore();
 }
 
@@ -475,9 +484,9 @@ bool Frm_Coefficient_U_Calcul::eventFilter(QObject* objet, QEvent* e)
             }
         }
     } else if (survol && objet == m_ok) {
-        montreAide(TexteAideOK());
+        montreAide(TexteAideOK(m_logique->bibliothèqueProjet()));
     } else if (survol && objet == m_text2->viewport()) {
-        montreAide(TexteAideBoîte());
+        montreAide(TexteAideBoîte(m_logique->bibliothèqueProjet()));
     } else if (survol) {
         for (int i = 0; i < 4; ++i)
             if (objet == m_boutons[std::size_t(i)])

@@ -246,13 +246,13 @@ TEST(DialogueParoiPlan, UnMurRecoitUneFenetreLivreeDeLaGrilleDesBaies)
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 }
 
-// L'élévation d'un mur dans son dialogue dessine la fenêtre livrée qu'on y compte, quel
-// que soit le chemin par lequel la fenêtre est venue au projet : la bibliothèque générale
-// fermée par OK, ou la « Bibliothèque projet » du dialogue fermée par sa case (qui
-// transfère toute la feuille). Le mur validé puis rouvert par « Propriétés » la dessine
-// encore, même quand son enregistrement n'a pas gardé les cotes de la fenêtre (un mur
-// enregistré après un transfert qui ne les donnait pas), et quand la « Bibliothèque
-// projet » y est ouverte puis fermée par sa case : le mur garde sa fenêtre.
+// L'élévation d'un mur dans son dialogue dessine la fenêtre livrée qu'on y compte, venue au
+// projet par la bibliothèque générale fermée par OK, et encore après la « Bibliothèque
+// projet » du dialogue ouverte puis fermée par sa case (qui ne change rien). Le mur validé
+// puis rouvert par « Propriétés » la dessine encore, même quand son enregistrement n'a pas
+// gardé les cotes de la fenêtre (un mur enregistré quand la grille des baies ne les
+// donnait pas), et quand la « Bibliothèque projet » y est ouverte puis fermée par sa case :
+// le mur garde sa fenêtre.
 TEST(DialogueParoiPlan, ElevationDessineLaFenetreComptee)
 {
     const QString mur = QStringLiteral("Mur en blocs pleins de béton 20 cm, doublage laine minérale 100 mm et plaque de "
@@ -268,7 +268,7 @@ TEST(DialogueParoiPlan, ElevationDessineLaFenetreComptee)
         bool projetÀLaRéouverture;    // « Bibliothèque projet » fermée par sa case, rouvert
     } cas[] = {
         {"bibliothèque générale fermée par OK", true, false, false, false},
-        {"bibliothèque projet fermée par sa case", false, true, false, false},
+        {"bibliothèque projet fermée par sa case", true, true, false, false},
         {"enregistrement sans les cotes de la fenêtre", true, false, true, false},
         {"bibliothèque projet fermée par sa case sur le mur rouvert", true, false, false, true},
     };

@@ -1038,11 +1038,11 @@ TEST(ÉtudeMaison, SansSiteAucunePerte)
 }
 
 // Les planchers du projet ajoutés après coup, un à un, par la bibliothèque générale rouverte,
-// vont au bout de la liste du projet ; la bibliothèque du projet, ouverte puis fermée depuis
-// le dialogue d'un mur, refait cette liste dans l'ordre de la bibliothèque, qui déplace les
-// planchers. La chambre 1, posée sur un dallage sur terre-plein, garde partout ce dallage
-// et une seule perte : dans son dialogue, dans la grille des propriétés et dans la feuille
-// des déperditions ouverte par la grille.
+// vont au bout de la liste du projet ; la bibliothèque du projet, ouverte puis fermée sans
+// changement depuis le dialogue d'un mur, ne change rien à cette liste. La chambre 1, posée
+// sur un dallage sur terre-plein, garde partout ce dallage et une seule perte : dans son
+// dialogue, dans la grille des propriétés et dans la feuille des déperditions ouverte par la
+// grille.
 TEST(ÉtudeMaison, PlancherDUnePièceGardéQuandLaListeDuProjetChange)
 {
     MaisonÀGrenoble m;
@@ -1087,7 +1087,7 @@ TEST(ÉtudeMaison, PlancherDUnePièceGardéQuandLaListeDuProjetChange)
     ASSERT_FALSE(perte.isEmpty());
 
     // Le mur du haut : « Propriétés », puis « Bibliothèque projet », fermée par sa case, puis
-    // « Valider ». Le plancher de la chambre n'est plus à sa place d'avant dans la liste.
+    // « Valider ». La liste des planchers est celle d'avant.
     m.dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) { u.close(); };
     m.dialogues.murs << [](Frm_ParoiExtSelection& d) {
         QTest::mouseClick(d.bibliothèqueProjet(), Qt::LeftButton);
@@ -1102,7 +1102,7 @@ TEST(ÉtudeMaison, PlancherDUnePièceGardéQuandLaListeDuProjetChange)
     QApplication::processEvents();
     ASSERT_EQ(m.dialogues.mursMenés, mursMenés + 1);
     m.dialogues.bibliothèque = {};
-    ASSERT_NE(planchers.indexOf(périphérique), 2) << planchers.join(u'\n').toStdString();
+    EXPECT_EQ(planchers, (QStringList{m.t.plancher.entrée(), dallage, périphérique}));
 
     // La grille des propriétés, après un clic dans le séjour puis dans la chambre.
     f.clic(m.pièces[0].dedans().x(), m.pièces[0].dedans().y());

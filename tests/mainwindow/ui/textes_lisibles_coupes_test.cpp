@@ -52,28 +52,39 @@ void Enregistre(QWidget& fenêtre, const char* nom)
 
 } // namespace essai_textes_lisibles_coupes
 
-// Le mur du haut de la maison ; dans son dialogue, « Bibliothèque projet » ouvre la feuille
-// des coefficients U, dont la fermeture fait passer toute la bibliothèque livrée au projet :
-// la grille des baies liste ses fenêtres et portes. Les deux fenêtres de 1.00 × 1.20 m en
-// PVC et les deux portes-fenêtres de 1.40 × 2.15 m en PVC ne diffèrent qu'à la fin de leur
-// intercalaire : chacune se lit avec la sienne.
+// Le mur du haut de la maison ; dans son dialogue, « Bibliothèque générale » ouvre la feuille
+// des coefficients U, où les fenêtres et portes-fenêtres livrées en PVC sont choisies pour le
+// projet (Maj et clic droit sur leur nom), puis « OK » : la grille des baies les liste. Les
+// deux fenêtres de 1.00 × 1.20 m en PVC et les deux portes-fenêtres de 1.40 × 2.15 m en PVC
+// ne diffèrent qu'à la fin de leur intercalaire : chacune se lit avec la sienne.
 TEST(TextesLisiblesCoupes, BaiesLivréesDuDialogueDUnMur)
 {
     using namespace essai_textes_lisibles_coupes;
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
     TraceLesMursExtérieurs(f, dialogues);
-    dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) { u.close(); };
+    const QString vitrage = QStringLiteral(", PVC trois chambres, double vitrage 4/16/4 argon faible émissivité, "
+                                           "intercalaire ");
+    const QStringList baies = {QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m"),
+                               QStringLiteral("Porte-fenêtre 2 vantaux L 1.40 x H 2.15 m")};
+    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+        VueGrille* feuille = u.feuille();
+        const Grille& g = *feuille->grille();
+        for (int r = FeuilleU::LignesFixes; r < g.lignes(); ++r)
+            for (const QString& baie : baies)
+                if (g.texte(r, ColonneU::Paroi).startsWith(baie + vitrage)) {
+                    ClicGrille(feuille, r, ColonneU::Paroi);
+                    ClicGrille(feuille, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
+                }
+        QTest::mouseClick(u.boutonOK(), Qt::LeftButton);
+    };
     bool vu = false;
     dialogues.murs << [&](Frm_ParoiExtSelection& d) {
-        QTest::mouseClick(d.bibliothèqueProjet(), Qt::LeftButton);
+        QTest::mouseClick(d.bibliothèqueGénérale(), Qt::LeftButton);
         QApplication::processEvents();
         VueGrille* vue = d.grilleBaies();
         const Grille& g = *vue->grille();
-        const QString vitrage = QStringLiteral(", PVC trois chambres, double vitrage 4/16/4 argon faible émissivité, "
-                                               "intercalaire ");
-        for (const QString& baie : {QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m"),
-                                    QStringLiteral("Porte-fenêtre 2 vantaux L 1.40 x H 2.15 m")}) {
+        for (const QString& baie : baies) {
             SCOPED_TRACE(baie.toStdString());
             const QList<int> métallique = LignesQuiCommencentPar(g, 0, baie + vitrage + QStringLiteral("métallique"));
             const QList<int> améliorée =

@@ -14,17 +14,12 @@
 // pertes des deux pièces sont recalculées et le dessin enregistré (son résumé « .Pc1 »
 // compris) porte les nouvelles.
 //
-//   (0, 0) ─────────────── mur 1 ─────────────── (1200, 0)
-//     │                        │                      │
-//   mur 4   Séjour-cuisine   cloison 5   Chambre    mur 2 (une fenêtre, une porte-fenêtre)
-//     │                        │                      │
-//   (0, 800) ───────────── mur 3 ─────────────── (1200, 800)
-//
-// Objets : les murs 1 à 4, la cloison 5, le séjour 6, la chambre 7.
+// La maison : maison_lyon_essai.h.
 
 #include "fenetre_canevas_essai.h"
 #include "feuille_u_essai.h"
 #include "grille_proprietes_essai.h"
+#include "maison_lyon_essai.h"
 #include "mene_dialogues.h"
 #include "murs_exterieurs_essai.h"
 #include "parois_livrees_essai.h"
@@ -53,43 +48,10 @@ namespace essai_type_paroi_remplace {
 
 namespace {
 
-const QString Séjour = QStringLiteral("Séjour-cuisine ouvert sur la terrasse");
-const QString Chambre = QStringLiteral("Chambre parentale avec dressing");
-const QPointF DansLeSéjour(400, 400), DansLaChambre(1000, 400), SurLeMur1(400, 0), SurLaCloison(800, 400);
-const QString LigneU = QStringLiteral("Coef. U (W/m².K)");
+using namespace MaisonDeLyon;
 
 const QString AncienType = MurBlocsPleins + QStringLiteral(", (0.31 W/m².K)");
 const QString NouveauType = MurBlocsPleins + QStringLiteral(", (0.20 W/m².K)");
-
-// La fiche météo de Lyon (Rhône, −10 °C de base, 173 m).
-void ÉcritLaFiche(const DossierEssai& dossier)
-{
-    ÉcritFicheMétéo(dossier, QStringLiteral("Auvergne-Rhône-Alpes/Rhône/Lyon.met"),
-                    QStringLiteral("Lyon\t69123\t69001\t69\t45.76\t4.84\t173\tRhône\tAuvergne-Rhône-Alpes\t"
-                                   "522250\r\n"));
-}
-
-// Les pertes que la grille des propriétés montre du séjour et de la chambre, après un clic
-// dans chacun (Échap d'abord : plus rien de choisi).
-QStringList PertesMontrées(FenêtreCanevasEssai& f)
-{
-    QStringList pertes;
-    for (const QPointF& p : {DansLeSéjour, DansLaChambre}) {
-        f.touche(Qt::Key_Escape);
-        f.clic(p.x(), p.y());
-        pertes << Propriété(f.étude, LignePertes);
-    }
-    return pertes;
-}
-
-// Le U que la grille des propriétés montre du mur sous le point, après Échap (plus rien de
-// choisi) et un clic sur lui.
-QString UMontré(FenêtreCanevasEssai& f, QPointF p)
-{
-    f.touche(Qt::Key_Escape);
-    f.clic(p.x(), p.y());
-    return Propriété(f.étude, LigneU);
-}
 
 // Une perte montrée (« 1 994 ») en watts.
 double EnWatts(QString texte)
@@ -121,32 +83,10 @@ Maison Trace()
     using namespace ParoisLivrées;
     Maison m;
     FenêtreCanevasEssai f;
-    ÉcritLaFiche(f.dossier);
     MèneDialogues dialogues;
     Types t;
-    dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
-    dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur, 1, 1) << Paroi(t, t.mur) << Paroi(t, t.mur)
-                   << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.20"));
-    TraceLaChaîneEtLaCloison(f, QSizeF(1200, 800), 800);
-    EXPECT_EQ(f.étude.plan.nombreObjets(), 5);
-    EXPECT_EQ(dialogues.mursMenés, 5);
+    MaisonDeLyon::Trace(f, dialogues, t);
     EXPECT_EQ(t.mur.entrée, AncienType);
-
-    const struct {
-        QString nom, température;
-        double x1, x2;
-    } pièces[] = {{Séjour, QStringLiteral("20"), 0, 800}, {Chambre, QStringLiteral("18"), 800, 1200}};
-    for (const auto& p : pièces) {
-        dialogues.pièces << Pièce(t, p.nom, p.température);
-        f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
-        QTest::keyClick(f.canevas(), Qt::Key_Control);
-        f.clic(p.x1, 0);
-        f.clic(p.x2, 800, Qt::RightButton);
-    }
-    f.touche(Qt::Key_Escape);
-    EXPECT_EQ(dialogues.piècesMenées, 2);
-    ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Rhône"),
-                  QStringLiteral("Lyon"));
     m.température = f.étude.déperditions.températureExtérieure();
     m.pertes = PertesMontrées(f);
     m.uDuMur = UMontré(f, SurLeMur1);
