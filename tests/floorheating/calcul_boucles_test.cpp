@@ -179,8 +179,9 @@ TEST(CalculPlancher, NomsTapésDuFichierDeRemise)
         MessagesScriptés messages;
         const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
         ASSERT_EQ(r.résolues, QList<bool>{true});
-        if (c.écrit)
+        if (c.écrit) {
             EXPECT_TRUE(r.remise.startsWith(QByteArray(c.écrit) + "\r\n")) << r.remise.left(60).toStdString();
+        }
         LectureSéquentielle lecture = LectureSéquentielle::depuisOctets(r.remise);
         ÉlémentLu e;
         ASSERT_TRUE(lecture.élément(&e));
