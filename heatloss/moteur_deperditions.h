@@ -77,9 +77,14 @@ public:
     // contour sans côté. Les pièces qui longent de la même face un mur à baies le long
     // duquel elle est sont recalculées aussi, chacune avec ses propres valeurs : le partage
     // des baies de ce mur dépend de la place de chacune (une pièce tracée après sa voisine
-    // lui prend les baies qui sont devant elle). La feuille, la sélection, la copie de
-    // travail et la grille des propriétés restent celles de la pièce.
-    BilanPièce LectureAnalyseSurface(ValeursPièce& valeurs);
+    // lui prend les baies qui sont devant elle). Avec `voisinesDesCloisons`, les pièces en
+    // face de ses cloisons de Tau 0 le sont aussi : la plus chaude de deux perd vers l'autre
+    // (heatloss/cloisons_chauffees.h), et la température de la pièce vient peut-être de
+    // changer ; sans lui (une température en cours de frappe, « 2 » en allant vers « 22 »),
+    // rien ne se compare dans les autres pièces avant que la valeur soit entière. La
+    // feuille, la sélection, la copie de travail et la grille des propriétés restent celles
+    // de la pièce.
+    BilanPièce LectureAnalyseSurface(ValeursPièce& valeurs, bool voisinesDesCloisons = true);
 
     // Recalcule la pièce `indice` : elle devient la pièce sélectionnée, son contour la
     // copie de travail, sa surface, son volume et sa température les lignes 12 à 14 de la
@@ -119,7 +124,8 @@ private:
                                               const ListesPièce& listes, PartiesLues& parties, bool écritPropriétés);
     // Les voisines de la pièce sélectionnée (voir `LectureAnalyseSurface`) recalculées ;
     // rend leurs avertissements nouveaux.
-    QStringList recalculeVoisines(const ComptesCôtés& comptes, const RecueilIndexé& recueil, PartiesLues& parties);
+    QStringList recalculeVoisines(const ComptesCôtés& comptes, const RecueilIndexé& recueil, PartiesLues& parties,
+                                  bool voisinesDesCloisons);
     // Les avertissements de la pièce où aucun mur ne compte, tirés du plan seul
     // (heatloss/cotes_pres_des_murs.h) : une pièce sur aucun mur près des murs, ou dont la
     // perte calculée vient d'être oubliée (`perteOubliée`) ; une partie de côté d'une pièce
@@ -173,6 +179,12 @@ namespace TextesPertes {
 QString LigneMurSansType(int k, const QString& longueur);
 // L'avertissement d'un mur sans type (`partie` 0 pour un mur d'une seule partie).
 QString MurSansType(int k, const QString& longueur, int partie);
+// La désignation, dans la feuille d'une pièce, de la ligne d'un plancher ou d'un plafond dont
+// le type n'est pas dans les listes du projet.
+QString LigneHorsDesListes(bool plancher, const QString& type);
+// L'avertissement qui va avec, pour la pièce `nom` : ce qui ne compte pas et comment le
+// donner.
+QString HorsDesListes(bool plancher, const QString& type, const QString& nom);
 // Une pièce à la perte tapée vient sur un mur : le calcul remplace la perte tapée, mise à
 // part, qui lui revient si elle n'est de nouveau sur aucun mur.
 QString PerteTapéeRemplacée(const QString& nom, const QString& perteTapée);

@@ -434,7 +434,7 @@ void ÉditionPièce::écritDansFeuille()
     ÉcritValeursDansFeuille(m_déperditions.FeuilleDéperditions(), v());
 }
 
-void ÉditionPièce::recalcule()
+void ÉditionPièce::recalcule(bool voisinesDesCloisons)
 {
     const int k = m_état.pièce;
     if (m_plan.drapeaux.RemplissageEnCours == 1 || !estPièce(k))
@@ -452,7 +452,7 @@ void ÉditionPièce::recalcule()
         return;
     }
     synchronise();
-    moteur.LectureAnalyseSurface(v());
+    moteur.LectureAnalyseSurface(v(), voisinesDesCloisons);
 }
 
 std::optional<QString> ÉditionPièce::enregistrement(QString* refus) const
@@ -719,11 +719,10 @@ void ÉditionPièce::changeBoîte(BoîtePièce boîte, const QString& texte)
         reconstruit();
         break;
     case BoîtePièce::Température:
-        v().température = texte;
-        écritDansFeuille();
-        if (!remplissage && estPièce(m_état.pièce))
-            reconstruit();
-        recalcule();
+        // Pendant la frappe, seule la pièce se recalcule : sa température n'est peut-être pas
+        // encore entière (« 2 » en allant vers « 22 »), et rien ne se compare dans les
+        // pièces voisines avant `valideTempérature`.
+        changeTempérature(texte, false);
         break;
     case BoîtePièce::Pertes:
         v().pertes = texte;
@@ -733,6 +732,20 @@ void ÉditionPièce::changeBoîte(BoîtePièce boîte, const QString& texte)
     case BoîtePièce::Volume:
         break; // boîtes verrouillées
     }
+}
+
+void ÉditionPièce::changeTempérature(const QString& texte, bool voisines)
+{
+    v().température = texte;
+    écritDansFeuille();
+    if (m_plan.drapeaux.RemplissageEnCours != 1 && estPièce(m_état.pièce))
+        reconstruit();
+    recalcule(voisines);
+}
+
+void ÉditionPièce::valideTempérature(const QString& texte)
+{
+    changeTempérature(texte, true);
 }
 
 void ÉditionPièce::écritPasDansPropriétés()

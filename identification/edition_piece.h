@@ -141,8 +141,13 @@ public:
     // Type de plancher chauffant choisi (« Combo1 » Click) ; la dernière position, quand
     // la pièce garde un type qui n'est plus dans la liste de l'étude, est ce type.
     void choisitTypePlancher(int position);
-    // Une boîte « Text1 » changée.
+    // Une boîte « Text1 » changée. La température, changée à chaque frappe, ne recalcule que
+    // la pièce.
     void changeBoîte(BoîtePièce boîte, const QString& texte);
+    // La température entière, à la fin de sa saisie (Entrée, Tab, un clic ailleurs) : la
+    // pièce recalculée, et les pièces en face de ses cloisons de Tau 0, dont la perte vers
+    // elle dépend de sa température.
+    void valideTempérature(const QString& texte);
     // Entrée dans une boîte « Text1 » : la ligne « Pas grille (m) » des propriétés ; le pas
     // vérifié dans la plage de sa boîte (`ChampsPièce::PasPose`) et mis à deux décimales ;
     // la distance du côté retenue.
@@ -211,7 +216,10 @@ private:
     bool estPièce(int k) const;
     void appliquePlancher(bool recalcul);
     void appliquePlafond(bool recalcul);
-    void recalcule();
+    // La pièce recalculée ; avec `voisinesDesCloisons`, les pièces en face de ses cloisons
+    // de Tau 0 aussi (heatloss/moteur_deperditions.h).
+    void recalcule(bool voisinesDesCloisons = true);
+    void changeTempérature(const QString& texte, bool voisines);
     // Les textes des listes choisies dans les valeurs que lit le calcul.
     void synchronise();
     // L'enregistrement refait depuis l'état ; faux (rien d'écrit) quand une valeur
