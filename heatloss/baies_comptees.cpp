@@ -147,12 +147,51 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
             m = écart && inchangé(m.key()) ? std::next(m) : e.erase(m);
         }
 
-    // Les pièces dont le nombre d'une baie d'un mur a varié dans le sens `signe`.
+    // Les pièces tracées depuis le relevé d'avant, et celles effacées depuis (leurs baies
+    // sur chaque mur, par la clef nouvelle du mur) : ce qu'elles comptent maintenant, ou ne
+    // comptent plus, elles l'ont pris ou rendu par ce geste.
+    QSet<int> déjàLà;
+    QMap<int, QMap<ClefMur, BaiesParType>> effacées;
+    for (auto p = avant.pièces.cbegin(); p != avant.pièces.cend(); ++p) {
+        const int pièce = indice(p.key());
+        if (pièce >= 0 && après.pièces.contains(pièce)) {
+            déjàLà.insert(pièce);
+            continue;
+        }
+        for (auto m = p->parMur.cbegin(); m != p->parMur.cend(); ++m)
+            for (auto b = m->cbegin(); b != m->cend(); ++b)
+                effacées[p.key()][clef(m.key())][b.key()] += b.value();
+    }
+    // Ce que les pièces tracées (`signe` −1 : où vont les baies perdues) ou effacées (+1 :
+    // d'où viennent les baies gagnées) comptent du mur, type par type, et leurs noms.
+    const auto parLeGeste = [&](ClefMur mur, const QString& désignation, int signe, QStringList* noms) {
+        double n = 0;
+        if (signe < 0) {
+            for (auto p = après.pièces.cbegin(); p != après.pièces.cend(); ++p)
+                if (!déjàLà.contains(p.key()))
+                    if (const double k = p->parMur.value(mur).value(désignation); k > ÉcartNégligeable) {
+                        n += k;
+                        if (noms)
+                            *noms << TextesPertes::LaPièce(p->nom);
+                    }
+        } else {
+            for (auto p = effacées.cbegin(); p != effacées.cend(); ++p)
+                if (const double k = p->value(mur).value(désignation); k > ÉcartNégligeable) {
+                    n += k;
+                    if (noms)
+                        *noms << TextesPertes::LaPièce(avant.pièces.value(p.key()).nom);
+                }
+        }
+        return n;
+    };
+    // Les pièces dont le nombre d'une baie d'un mur a varié dans le sens `signe`, et celles
+    // tracées ou effacées par le geste qui l'ont pris ou rendu.
     const auto pièces = [&](ClefMur mur, const QString& désignation, int signe, int sauf) {
         QStringList noms;
         for (auto p = écarts.cbegin(); p != écarts.cend(); ++p)
             if (p.key() != sauf && p->value(mur).value(désignation) * signe > ÉcartNégligeable)
                 noms << TextesPertes::LaPièce(après.pièces.value(p.key()).nom);
+        parLeGeste(mur, désignation, -signe, &noms);
         noms.removeDuplicates();
         return noms;
     };
@@ -166,6 +205,11 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
                 double nombre = 0;
                 for (auto b = m->cbegin(); b != m->cend(); ++b) {
                     if (b.value() * signe <= ÉcartNégligeable)
+                        continue;
+                    // Une pièce tracée devant la baie l'a prise, une pièce effacée l'a
+                    // rendue : c'est le dessin même, et chaque feuille dit où la baie compte.
+                    // Rien n'en est à dire.
+                    if (std::fabs(b.value()) <= parLeGeste(m.key(), b.key(), -signe, nullptr) + ÉcartNégligeable)
                         continue;
                     nombre += std::fabs(b.value());
                     baies << TextesPertes::NombreDeBaies(std::fabs(b.value()), b.key());
