@@ -323,19 +323,32 @@ bool ÉditionPièce::ouvre()
         // ne se tape pas ; une autre, que la composition garderait, n'est ni montrée ni
         // récrite.
         é.surfacePlancher = é.surfacePlafond = valeurs.surface;
+        // Un type que la composition nomme et que la liste n'a plus n'est pas remplacé par
+        // l'entrée qui a pris sa place dans la liste : la pièce le garde, nommé.
+        const auto horsListe = [](const QString& catégorie, const QString& aucune) {
+            return !catégorie.trimmed().isEmpty() && catégorie != aucune;
+        };
         if (const std::optional<CompositionPièce> c = lit(m_plan.ObjetPlancher.at(k), QStringLiteral("plancher"))) {
             é.partiesPlancher = *c;
             valeurs.tauPlancher = c->at(0).tau;
-            if (const int i = int(planchers.indexOf(c->at(0).catégorie)); i >= 0)
+            if (const int i = int(planchers.indexOf(c->at(0).catégorie)); i >= 0) {
                 é.plancher = i;
+            } else if (horsListe(c->at(0).catégorie, AucunPlancher)) {
+                é.plancher = -1;
+                é.plancherHorsListe = c->at(0).catégorie;
+            }
         } else {
             é.partiesPlancher[0].surface = valeurs.surface;
         }
         if (const std::optional<CompositionPièce> c = lit(m_plan.ObjetPlafond.at(k), QStringLiteral("plafond"))) {
             é.partiesPlafond = *c;
             valeurs.tauPlafond = c->at(0).tau;
-            if (const int i = int(plafonds.indexOf(c->at(0).catégorie)); i >= 0)
+            if (const int i = int(plafonds.indexOf(c->at(0).catégorie)); i >= 0) {
                 é.plafond = i;
+            } else if (horsListe(c->at(0).catégorie, AucunPlafond)) {
+                é.plafond = -1;
+                é.plafondHorsListe = c->at(0).catégorie;
+            }
         }
 
         // Volume : la hauteur moyenne des murs sous les côtés ; sans mur, la perte se tape.
@@ -378,11 +391,21 @@ bool ÉditionPièce::ouvre()
 void ÉditionPièce::synchronise()
 {
     ValeursPièce& valeurs = v();
-    valeurs.catégoriePlancher = entréesPlancher().value(m_état.plancher);
-    valeurs.catégoriePlafond = entréesPlafond().value(m_état.plafond);
+    valeurs.catégoriePlancher = catégoriePlancher();
+    valeurs.catégoriePlafond = catégoriePlafond();
     valeurs.perméabilité = m_identification.perméabilités.texte();
     valeurs.ventilation = m_identification.ventilations.texte();
     valeurs.typePlancher = typePlancherChoisi();
+}
+
+QString ÉditionPièce::catégoriePlancher() const
+{
+    return m_état.plancher < 0 ? m_état.plancherHorsListe : entréesPlancher().value(m_état.plancher);
+}
+
+QString ÉditionPièce::catégoriePlafond() const
+{
+    return m_état.plafond < 0 ? m_état.plafondHorsListe : entréesPlafond().value(m_état.plafond);
 }
 
 QStringList ÉditionPièce::avertissements() const
@@ -655,6 +678,8 @@ void ÉditionPièce::choisitPlancher(int position)
     if (position < -1 || position >= entréesPlancher().size())
         return;
     m_état.plancher = position;
+    if (position >= 0)
+        m_état.plancherHorsListe.clear();
     appliquePlancher(true);
 }
 
@@ -663,6 +688,8 @@ void ÉditionPièce::choisitPlafond(int position)
     if (position < -1 || position >= entréesPlafond().size())
         return;
     m_état.plafond = position;
+    if (position >= 0)
+        m_état.plafondHorsListe.clear();
     appliquePlafond(true);
 }
 
@@ -1030,8 +1057,8 @@ void ÉditionPièce::retientSaisies()
 std::optional<std::pair<QString, QString>> ÉditionPièce::compositions(QString* refus) const
 {
     CompositionPièce plancher = m_état.partiesPlancher, plafond = m_état.partiesPlafond;
-    plancher[0] = {entréesPlancher().value(m_état.plancher), valeurs().tauPlancher, m_état.surfacePlancher};
-    plafond[0] = {entréesPlafond().value(m_état.plafond), valeurs().tauPlafond, m_état.surfacePlafond};
+    plancher[0] = {catégoriePlancher(), valeurs().tauPlancher, m_état.surfacePlancher};
+    plafond[0] = {catégoriePlafond(), valeurs().tauPlafond, m_état.surfacePlafond};
     const Résultat<QString> textePlancher = ÉcritComposition(plancher);
     if (!textePlancher) {
         if (refus)

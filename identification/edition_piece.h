@@ -211,6 +211,10 @@ public:
 
 private:
     ValeursPièce& v();
+    // Le plancher et le plafond choisis : l'entrée de la liste, ou le type hors des listes
+    // du projet que la pièce garde (`ÉtatPièce::plancherHorsListe`).
+    QString catégoriePlancher() const;
+    QString catégoriePlafond() const;
     // Le type de plancher chauffant choisi pour la pièce (le type gardé, s'il y en a un).
     QString typePlancherChoisi() const;
     bool estPièce(int k) const;

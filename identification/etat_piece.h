@@ -27,6 +27,11 @@ struct ÉtatPièce {
     // les listes montrées (`EntréesPlancher`, `EntréesPlafond`) ; -1 : aucun.
     int plancher = -1;
     int plafond = -1;
+    // Le plancher ou le plafond que la composition de la pièce nomme quand les listes du
+    // projet ne l'ont pas (ôté du projet depuis) : la liste n'a pas de choix (-1), le calcul
+    // le nomme sans le compter, jusqu'à ce qu'un type de la liste soit choisi ; vide sinon.
+    QString plancherHorsListe;
+    QString plafondHorsListe;
     // « Text7 », « Text8 » : la surface de la pièce, que les pertes du plancher et du plafond
     // prennent ; elle ne se tape pas.
     QString surfacePlancher;
