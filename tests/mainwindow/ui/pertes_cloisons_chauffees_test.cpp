@@ -58,6 +58,7 @@
 #include "identification/ui/frm_pieces_identification.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -91,6 +92,7 @@ void PrintTo(const Ligne& l, std::ostream* os)
 struct Feuille {
     QList<Ligne> versUnePièce;
     QString total;
+    QString aide = {}; // la bande d'aide, la première ligne vers une pièce cliquée
 };
 
 Feuille FeuilleDe(FenêtreCanevasEssai& f, MèneDialogues& dialogues, QPointF dans)
@@ -99,8 +101,13 @@ Feuille FeuilleDe(FenêtreCanevasEssai& f, MèneDialogues& dialogues, QPointF da
     dialogues.pertes = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         for (int l = PremièreLignePerte; l < g.lignes(); ++l) {
-            if (TextesPertes::EstLigneVersUnePièce(g.texte(l, 0)))
+            if (TextesPertes::EstLigneVersUnePièce(g.texte(l, 0))) {
                 r.versUnePièce.append({g.texte(l, 0), g.texte(l, 5), g.texte(l, 7)});
+                if (r.aide.isEmpty()) {
+                    ClicGrille(d.vueFeuille(), l, 7);
+                    r.aide = d.aide()->text();
+                }
+            }
             if (g.texte(l, 5) == QStringLiteral("Total (W)")) {
                 r.total = g.texte(l, 7);
                 break;
@@ -287,6 +294,11 @@ TEST(PertesCloisonsChauffées, LaPlusChaudePerdVersLautreQuandSaTempératureEstE
         EXPECT_EQ(salleDeBains.total, é.salleDeBains.total);
         EXPECT_EQ(chambre.versUnePièce, é.chambre.versUnePièce);
         EXPECT_EQ(chambre.total, é.chambre.total);
+        for (const Feuille* vue : {&salleDeBains, &chambre})
+            if (!vue->versUnePièce.isEmpty()) {
+                EXPECT_TRUE(vue->aide.contains(QStringLiteral("perd vers la pièce en face, plus froide")))
+                    << vue->aide.toStdString();
+            }
         EXPECT_EQ(PertesGardées(plan), (QStringList{é.chambre.total, é.salleDeBains.total}));
         EXPECT_EQ(PertesRecalculées(f.étude), PertesGardées(plan));
     }

@@ -75,13 +75,18 @@ void PrintTo(const Ligne& l, std::ostream* os)
         << '}';
 }
 
-QList<Ligne> FeuilleDuSéjour(FenêtreCanevasEssai& f, MèneDialogues& dialogues)
+// `aide` reçoit la bande d'aide, la ligne d'une perte non comptée cliquée.
+QList<Ligne> FeuilleDuSéjour(FenêtreCanevasEssai& f, MèneDialogues& dialogues, QString* aide = nullptr)
 {
     QList<Ligne> lignes;
     dialogues.pertes = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         for (int l = PremièreLignePerte; l < g.lignes(); ++l) {
             lignes.append({g.texte(l, 0), g.texte(l, 5), g.texte(l, 7)});
+            if (aide && g.texte(l, 0).endsWith(QStringLiteral("perte non comptée"))) {
+                ClicGrille(d.vueFeuille(), l, 0);
+                *aide = d.aide()->text();
+            }
             if (g.texte(l, 5) == QStringLiteral("Total (W)"))
                 break;
         }
@@ -158,8 +163,10 @@ TEST(PertesTypeHorsListes, LePlafondOuLePlancherQueLeProjetNAPasEstNomméEtSeRed
         // La feuille : la ligne du type absent, à sa place, sans perte ; pas d'autre type à la
         // sienne ; le total est celui du séjour sans lui, le même que la pièce garde et qu'un
         // recalcul donne.
-        const QList<Ligne> feuille = FeuilleDuSéjour(f, dialogues);
+        QString aide;
+        const QList<Ligne> feuille = FeuilleDuSéjour(f, dialogues, &aide);
         const QString ligne = TextesPertes::LigneHorsDesListes(c.plancher, autre);
+        EXPECT_TRUE(aide.contains(QStringLiteral("« À revoir » du dialogue de la pièce"))) << aide.toStdString();
         EXPECT_EQ(LaLigne(feuille, ligne), (Ligne{ligne, QStringLiteral("36.00"), QStringLiteral(" ")}));
         EXPECT_EQ(LaLigne(feuille, c.type.entrée), Ligne{});
         const int place = int(entière.indexOf(LaLigne(entière, c.type.entrée)));
