@@ -178,18 +178,22 @@ void EcritDépersCloisonChauffée(Calcul& c, const MorceauDeMur& morceau, const 
         const double écart = tn ? c.ti - *tn : 0;
         if (tn && écart <= 1e-9)
             continue;
+        // Les baies en face de cette pièce ; sans sa température, elles ne sont que retirées
+        // de la surface de la cloison, que sa ligne nomme sans perte.
         double baies = 0;
-        for (int k = 0; tn && k < désignations.size(); ++k) {
+        for (int k = 0; k < désignations.size(); ++k) {
             const double n = baiesEnFace.at(i).at(k);
             if (n <= 1e-9)
                 continue;
             double aire = 0, uw = 0;
             if (!ChercheSurfaceMenuiserie(c.recueil, désignations.at(k), aire, uw))
                 c.avertit(BaieHorsDuRecueil(désignations.at(k)));
+            baies += n * aire;
+            if (!tn)
+                continue;
             OuvreLignePerte(c.feuille, ligne);
             écritLigne(c.feuille, ligne, TextesPertes::VersLaPièce(désignations.at(k), nom, température),
                        surface(n * aire), c.site ? perte(uw * écart * n * aire) : QStringLiteral(" "));
-            baies += n * aire;
         }
         double nette = enFace.at(i).longueur / 100 * hauteur - baies;
         if (nette < 0) {

@@ -62,6 +62,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace essai_baies_passees {
@@ -111,6 +112,32 @@ void Modifie(FenêtreCanevasEssai& f, BoutonBarre commande, const QList<QPointF>
     for (const QPointF& p : clics)
         f.clic(p.x(), p.y());
     f.touche(Qt::Key_Escape);
+}
+
+// Les murs extérieurs en une chaîne, un clic à chaque coin de `coins`, le dernier fermant
+// sur le premier, puis le clic droit ; leurs dialogues menés par l'essai.
+void TraceLaChaîne(FenêtreCanevasEssai& f, const QList<QPointF>& coins)
+{
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    for (const QPointF& p : coins)
+        f.clic(p.x(), p.y());
+    f.clic(coins.last().x(), coins.last().y(), Qt::RightButton);
+    f.touche(Qt::Key_Escape);
+}
+
+// Les cloisons, chacune d'un clic à chaque bout puis du clic droit, leur dialogue mené par
+// `paroi`.
+void TraceLesCloisons(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QList<QLineF>& traits,
+                      const std::function<void(Frm_ParoiExtSelection&)>& paroi)
+{
+    for (const QLineF& c : traits) {
+        dialogues.murs << paroi;
+        f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+        f.clic(c.x1(), c.y1());
+        f.clic(c.x2(), c.y2());
+        f.clic(c.x2(), c.y2(), Qt::RightButton);
+        f.touche(Qt::Key_Escape);
+    }
 }
 
 // Une pièce fermée d'un clic droit sur son coin opposé, Ctrl tenu ; son dialogue mené par
@@ -203,20 +230,10 @@ TEST(BaiesPassées, ChaquePièceApprendCeQuiPasseDevantElle)
     // Les murs extérieurs en une chaîne : le mur de gauche, la façade du haut et ses deux
     // fenêtres, le mur de droite, le mur du bas et sa fenêtre.
     dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur, 2) << Paroi(t, t.mur) << Paroi(t, t.mur, 1);
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    for (const QPointF& p : {QPointF(0, 800), QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800), QPointF(0, 800)})
-        f.clic(p.x(), p.y());
-    f.clic(0, 800, Qt::RightButton);
-    f.touche(Qt::Key_Escape);
+    TraceLaChaîne(f, {{0, 800}, {0, 0}, {1000, 0}, {1000, 800}, {0, 800}});
     // Les cloisons.
-    for (const QLineF& c : {QLineF(0, 450, 1000, 450), QLineF(300, 450, 300, 800)}) {
-        dialogues.murs << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.20"));
-        f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-        f.clic(c.x1(), c.y1());
-        f.clic(c.x2(), c.y2());
-        f.clic(c.x2(), c.y2(), Qt::RightButton);
-        f.touche(Qt::Key_Escape);
-    }
+    TraceLesCloisons(f, dialogues, {QLineF(0, 450, 1000, 450), QLineF(300, 450, 300, 800)},
+                     Paroi(t, t.cloison, 0, 0, QStringLiteral("0.20")));
     ASSERT_EQ(dialogues.mursMenés, 6);
     ASSERT_EQ(plan.nombreObjets(), 7);
     const int murDuBas = 5;
@@ -420,19 +437,8 @@ TEST(BaiesPassées, UnePièceTracéeOuEffacéeDevantUneBaieNeLèveAucuneBoîte)
     const ModèlePlan& plan = f.étude.plan;
     dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
     dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur, 1) << Paroi(t, t.mur);
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    for (const QPointF& p : {QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800), QPointF(0, 800), QPointF(0, 0)})
-        f.clic(p.x(), p.y());
-    f.clic(0, 0, Qt::RightButton);
-    f.touche(Qt::Key_Escape);
-    for (const QLineF& c : {QLineF(500, 0, 500, 800), QLineF(500, 400, 1000, 400)}) {
-        dialogues.murs << Paroi(t, t.cloison);
-        f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-        f.clic(c.x1(), c.y1());
-        f.clic(c.x2(), c.y2());
-        f.clic(c.x2(), c.y2(), Qt::RightButton);
-        f.touche(Qt::Key_Escape);
-    }
+    TraceLaChaîne(f, {{0, 0}, {1000, 0}, {1000, 800}, {0, 800}, {0, 0}});
+    TraceLesCloisons(f, dialogues, {QLineF(500, 0, 500, 800), QLineF(500, 400, 1000, 400)}, Paroi(t, t.cloison));
     ASSERT_EQ(dialogues.mursMenés, 6);
     ASSERT_EQ(plan.nombreObjets(), 6);
     const int murDuBas = 3;
