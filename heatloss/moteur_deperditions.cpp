@@ -163,18 +163,38 @@ void EcritDépersCloisonChauffée(Calcul& c, const MorceauDeMur& morceau, const 
     const QList<PièceEnFace> enFace = PiècesEnFace(morceau.tronçons, morceau.tronçons.at(morceau.lequel));
     if (enFace.isEmpty())
         return;
+    // Les pièces en face, leur nom et leur température ; rien à écrire quand aucune n'est
+    // plus froide (ni sans température lue).
+    struct EnFace {
+        QString nom, température;
+        std::optional<double> tn;
+    };
+    QList<EnFace> lues;
+    bool àÉcrire = false;
+    for (const PièceEnFace& p : enFace) {
+        EnFace e;
+        LectureNomTempératurePièce(c.plan, p.pièce, e.nom, e.température);
+        e.tn = TempératureDeLaPièce(e.température);
+        àÉcrire = àÉcrire || !e.tn || c.ti - *e.tn > 1e-9;
+        lues << e;
+    }
+    if (!àÉcrire)
+        return;
     const int a = morceau.paroi.indice;
     const QString& type = partie.typeParoi;
     QStringList désignations;
     QList<double> nombres;
     BaiesDeLaPartie(partie, c.colonnesBaies, désignations, nombres);
     const double longueurMur = LongueurTrait(c.plan, a);
-    const QList<double> comptées = RépartitBaies(morceau.tronçons, longueurMur, nombres).at(morceau.lequel);
-    const QList<QList<double>> baiesEnFace = BaiesEnFace(enFace, longueurMur, nombres, comptées);
+    const QList<QList<double>> baiesEnFace =
+        désignations.isEmpty()
+            ? QList<QList<double>>(enFace.size())
+            : BaiesEnFace(enFace, longueurMur, nombres,
+                          RépartitBaies(morceau.tronçons, longueurMur, nombres).at(morceau.lequel));
     for (int i = 0; i < enFace.size(); ++i) {
-        QString nom, température;
-        LectureNomTempératurePièce(c.plan, enFace.at(i).pièce, nom, température);
-        const std::optional<double> tn = TempératureDeLaPièce(température);
+        const QString& nom = lues.at(i).nom;
+        const QString& température = lues.at(i).température;
+        const std::optional<double> tn = lues.at(i).tn;
         const double écart = tn ? c.ti - *tn : 0;
         if (tn && écart <= 1e-9)
             continue;

@@ -383,8 +383,10 @@ bool ÉditionPièce::ouvre()
         données = !m_plan.ObjetPièceDonnées.at(k).isEmpty();
     }
     m_plan.copieCourant(k);
+    // Relue (à la montrée, après une fenêtre du dialogue, ou remise telle qu'à la montrée),
+    // sa température a pu changer : les pièces en face de ses cloisons suivent.
     if (données)
-        recalcule();
+        recalcule(true);
     return true;
 }
 
@@ -667,7 +669,7 @@ void ÉditionPièce::choisitTypePièce(int position)
                 v().température = t.texte;
             écritDansFeuille();
             reconstruit();
-            recalcule();
+            recalcule(true);
             return;
         }
     }

@@ -221,8 +221,10 @@ private:
     void appliquePlancher(bool recalcul);
     void appliquePlafond(bool recalcul);
     // La pièce recalculée ; avec `voisinesDesCloisons`, les pièces en face de ses cloisons
-    // de Tau 0 aussi (heatloss/moteur_deperditions.h).
-    void recalcule(bool voisinesDesCloisons = true);
+    // de Tau 0 aussi (heatloss/moteur_deperditions.h), dont la perte vers elle suit sa
+    // température : quand elle vient d'être lue ou choisie entière ; les autres changements
+    // du dialogue ne la touchent pas.
+    void recalcule(bool voisinesDesCloisons = false);
     void changeTempérature(const QString& texte, bool voisines);
     // Les textes des listes choisies dans les valeurs que lit le calcul.
     void synchronise();
