@@ -6,13 +6,17 @@
 //   le longe, pour la longueur qu'ils partagent, et dans chaque partie de ce mur une ligne
 //   par type de fenêtre ou de porte puis la ligne du mur (`EcritDépersMurs`) ; un mur qui
 //   longe plusieurs pièces donne à chacune les baies dont la marque est devant elle
-//   (core/parois_pieces.h), et sa surface moins celles-là ;
-// - puis le plancher, le plafond, les ponts thermiques, l'en-tête et la ligne de la
-//   ventilation (air du mode choisi et air parasite) et le total (`EcritDépersReste`) ;
+//   (core/parois_pieces.h), et sa surface moins celles-là ; une partie de cloison de Tau 0
+//   (entre pièces chauffées) donne, pour chaque pièce en face plus froide, ses baies et sa
+//   surface en face d'elle à l'écart de leurs températures (heatloss/cloisons_chauffees.h) ;
+// - puis le plancher, le plafond (un type hors des listes du projet nommé, sans perte), les
+//   ponts thermiques, l'en-tête et la ligne de la ventilation (air du mode choisi et air
+//   parasite) et le total (`EcritDépersReste`) ;
 // - enfin le total revient dans les valeurs de la pièce, ses données de pièce et la grille
 //   des propriétés.
 //
-// Chaque perte vaut b × U × surface × (Ti − Te), la ventilation 0,34 × débit × (Ti − Te) ;
+// Chaque perte vaut b × U × surface × (Ti − Te), la ventilation 0,34 × débit × (Ti − Te),
+// celle d'une cloison de Tau 0 U × surface × (Ti − Tpièce en face) ;
 // Ti est la température de l'enregistrement de la pièce, Te la température extérieure
 // corrigée de la feuille (ligne 6). Tant que le site n'est pas choisi (ligne 6 blanche),
 // aucune perte n'est calculée : les lignes montrent leurs quantités, la perte de la pièce
