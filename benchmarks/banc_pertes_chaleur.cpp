@@ -20,6 +20,10 @@
 // puis toutes les pièces recalculées) ; sur le plan des 200 pièces seules (leurs murs et
 // cloisons, 630 objets) et sur le plan de 10 000 objets. Et la même fin de geste quand le
 // plan n'a pas changé (un clic de sélection, une commande armée).
+//
+// Et la même fin de geste sur le damier des 200 pièces dont les cloisons sont de Tau 0
+// (entre pièces chauffées) et les pièces à 18, 20 et 22 °C tour à tour, chaque cloison
+// portant une porte : la plus chaude de deux voisines perd par leur cloison.
 #include "core/enregistrement_paroi.h"
 #include "benchmarks/tirage.h"
 #include "core/liste_coordonnees.h"
@@ -46,16 +50,20 @@ constexpr int NombreObjets = 10000;
 constexpr int ColonnesDuDamier = 20, Rangées = 10;
 constexpr double Largeur = 500, Profondeur = 400;
 
-QString Paroi(int k, const QString& type, int fenêtres)
+// `tau` : le Tau de la partie ; `portes` : le nombre de portes, le type de la deuxième
+// ligne de la grille des baies.
+QString Paroi(int k, const QString& type, int fenêtres, const QString& tau = QStringLiteral("1.00"), int portes = 0)
 {
     PartieParoi p;
     p.numéro = k;
     p.typeParoi = type;
     p.hauteurDébut = p.hauteurMilieu = p.hauteurFin = QStringLiteral("2.50");
-    p.tau = QStringLiteral("1.00");
+    p.tau = tau;
     p.cellules = QStringList(CellulesGrilleBaies);
     p.cellules[0] = QStringLiteral("Fenêtre, (1.40 W/m².K)");
     p.cellules[1] = QString::number(fenêtres);
+    p.cellules[ColonnesGrilleBaies] = QStringLiteral("Porte, (2.00 W/m².K)");
+    p.cellules[ColonnesGrilleBaies + 1] = QString::number(portes);
     return *ÉcritParoi({p});
 }
 
@@ -66,8 +74,11 @@ struct ÉtudeDeBanc {
     ListesPièce listes;
 
     // `mursLongs` : les murs extérieurs d'un seul trait par façade ; sans `autresObjets`,
-    // le plan n'a que les murs, les cloisons et les pièces ; `colonnes` pièces par rangée.
-    explicit ÉtudeDeBanc(bool mursLongs = false, bool autresObjets = true, int colonnes = ColonnesDuDamier)
+    // le plan n'a que les murs, les cloisons et les pièces ; `colonnes` pièces par rangée ;
+    // `entrePiècesChauffées` : les cloisons de Tau 0, une porte chacune, et les pièces à 18,
+    // 20 et 22 °C tour à tour.
+    explicit ÉtudeDeBanc(bool mursLongs = false, bool autresObjets = true, int colonnes = ColonnesDuDamier,
+                         bool entrePiècesChauffées = false)
     {
         ConstruitFeuilleDéperditions(déperditions);
         EnteteParois(déperditions);
@@ -75,11 +86,12 @@ struct ÉtudeDeBanc {
         const QStringList lignes[] = {
             {"Mur Ext.", "Béton", "0.36", ""},
             {"Fen. Porte et Porte-fen.", "Fenêtre", "1.40", "1.62"},
+            {"Fen. Porte et Porte-fen.", "Porte", "2.00", "1.68"},
             {"Mur Int.", "Cloison", "1.50", ""},
             {"Plan. sur VS.", "Plancher", "0.30", ""},
             {"Plaf. sous Comble.", "Plafond", "0.20", ""},
         };
-        for (int l = 0; l < 5; ++l) {
+        for (int l = 0; l < int(std::size(lignes)); ++l) {
             for (int c = 0; c < 4; ++c)
                 r.fixeTexte(l, c, lignes[l][c]);
             déperditions.parois.range(lignes[l][0], lignes[l][1], lignes[l][2]);
@@ -100,8 +112,10 @@ struct ÉtudeDeBanc {
             o.Type = Valeur(extérieur ? QStringLiteral("Mur Extérieur") : QStringLiteral("Cloison"));
             o.Famille = extérieur ? QStringLiteral("Mur") : QStringLiteral("Cloison");
             o.X1 = x1, o.Y1 = y1, o.X2 = x2, o.Y2 = y2;
-            o.Paroi = Paroi(k, extérieur ? QStringLiteral("Béton, (0.36 W/m².K)") : QStringLiteral("Cloison, (1.50 W/m².K)"),
-                            extérieur ? 1 : 0);
+            o.Paroi = extérieur ? Paroi(k, QStringLiteral("Béton, (0.36 W/m².K)"), 1)
+                      : entrePiècesChauffées
+                          ? Paroi(k, QStringLiteral("Cloison, (1.50 W/m².K)"), 0, QStringLiteral("0.00"), 1)
+                          : Paroi(k, QStringLiteral("Cloison, (1.50 W/m².K)"), 0);
             plan.pose(k++, o);
         };
         for (int j = 0; j <= Rangées; ++j)
@@ -135,8 +149,10 @@ struct ÉtudeDeBanc {
                 o.Famille = QStringLiteral("Surface");
                 o.X1 = ÉcritListeCoordonnées(xs), o.Y1 = ÉcritListeCoordonnées(ys);
                 o.X2 = ÉcritListeCoordonnées(xe), o.Y2 = ÉcritListeCoordonnées(ye);
-                o.Pièce = QStringLiteral("4-1-Pièce %1-0.20-20- - - - -0-0-0.80-1.00-5.00-1-2-0.00-0.00-0.00-0.00-")
-                              .arg(k);
+                const int température = entrePiècesChauffées ? 18 + 2 * ((i + j) % 3) : 20;
+                o.Pièce = QStringLiteral("4-1-Pièce %1-0.20-%2- - - - -0-0-0.80-1.00-5.00-1-2-0.00-0.00-0.00-0.00-")
+                              .arg(k)
+                              .arg(température);
                 o.PièceDonnées = QStringLiteral("   £a£b££   £   £     ");
                 plan.pose(k++, o);
             }
@@ -265,9 +281,9 @@ struct FenêtreDeBanc {
     std::unique_ptr<FenêtrePrincipale> fenêtre;
     int cloison = 0;
 
-    explicit FenêtreDeBanc(bool autresObjets)
+    explicit FenêtreDeBanc(bool autresObjets, bool entrePiècesChauffées = false)
     {
-        ÉtudeDeBanc e(false, autresObjets);
+        ÉtudeDeBanc e(false, autresObjets, ColonnesDuDamier, entrePiècesChauffées);
         étude.plan = e.plan;
         étude.déperditions = e.déperditions;
         étude.paramétrage = e.paramétrage;
@@ -285,9 +301,9 @@ struct FenêtreDeBanc {
 
 // Une cloison déplacée de 0.30 m (dans un sens, puis dans l'autre au tour suivant), puis la
 // fin du geste.
-void GesteEtRecalcul(benchmark::State& state, bool autresObjets)
+void GesteEtRecalcul(benchmark::State& state, bool autresObjets, bool entrePiècesChauffées = false)
 {
-    FenêtreDeBanc b(autresObjets);
+    FenêtreDeBanc b(autresObjets, entrePiècesChauffées);
     ModèlePlan& plan = b.étude.plan;
     if (b.cloison == 0) {
         state.SkipWithError("pas de cloison verticale");
@@ -319,6 +335,12 @@ void BM_GesteEtRecalcul10000Objets(benchmark::State& state)
     GesteEtRecalcul(state, true);
 }
 BENCHMARK(BM_GesteEtRecalcul10000Objets)->Unit(benchmark::kMillisecond);
+
+void BM_GesteEtRecalcul200PiècesCloisonsEntrePiècesChauffées(benchmark::State& state)
+{
+    GesteEtRecalcul(state, false, true);
+}
+BENCHMARK(BM_GesteEtRecalcul200PiècesCloisonsEntrePiècesChauffées)->Unit(benchmark::kMillisecond);
 
 // La fin d'un geste qui n'a rien changé au plan.
 void BM_FinDeGesteSansChangement(benchmark::State& state)

@@ -147,6 +147,35 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
             m = écart && inchangé(m.key()) ? std::next(m) : e.erase(m);
         }
 
+    // Les pièces tracées depuis le relevé d'avant, et celles effacées depuis (leurs baies
+    // sur chaque mur, par la clef nouvelle du mur) : ce qu'elles comptent maintenant, ou ne
+    // comptent plus, elles l'ont pris ou rendu par ce geste.
+    QSet<int> déjàLà;
+    QMap<int, QMap<ClefMur, BaiesParType>> effacées;
+    for (auto p = avant.pièces.cbegin(); p != avant.pièces.cend(); ++p) {
+        const int pièce = indice(p.key());
+        if (pièce >= 0 && après.pièces.contains(pièce)) {
+            déjàLà.insert(pièce);
+            continue;
+        }
+        for (auto m = p->parMur.cbegin(); m != p->parMur.cend(); ++m)
+            for (auto b = m->cbegin(); b != m->cend(); ++b)
+                effacées[p.key()][clef(m.key())][b.key()] += b.value();
+    }
+    // Ce que les pièces tracées (`signe` −1 : les baies perdues qu'elles ont prises) ou
+    // effacées (+1 : les baies gagnées qu'elles ont rendues) comptent du mur, type par type.
+    const auto parLeGeste = [&](ClefMur mur, const QString& désignation, int signe) {
+        double n = 0;
+        if (signe < 0) {
+            for (auto p = après.pièces.cbegin(); p != après.pièces.cend(); ++p)
+                if (!déjàLà.contains(p.key()))
+                    n += p->parMur.value(mur).value(désignation);
+        } else {
+            for (auto p = effacées.cbegin(); p != effacées.cend(); ++p)
+                n += p->value(mur).value(désignation);
+        }
+        return n;
+    };
     // Les pièces dont le nombre d'une baie d'un mur a varié dans le sens `signe`.
     const auto pièces = [&](ClefMur mur, const QString& désignation, int signe, int sauf) {
         QStringList noms;
@@ -159,6 +188,7 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
     const auto nomDuMur = [&](ClefMur mur) {
         return TextesPertes::DuMur(mur, TextesPertes::EnMètres(après.murs.value(mur).longueur));
     };
+    QHash<QString, double> parGeste; // ce qui reste à attribuer aux pièces tracées ou effacées
     for (int signe : {1, -1})
         for (auto p = écarts.cbegin(); p != écarts.cend(); ++p)
             for (auto m = p->cbegin(); m != p->cend(); ++m) {
@@ -167,8 +197,22 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
                 for (auto b = m->cbegin(); b != m->cend(); ++b) {
                     if (b.value() * signe <= ÉcartNégligeable)
                         continue;
-                    nombre += std::fabs(b.value());
-                    baies << TextesPertes::NombreDeBaies(std::fabs(b.value()), b.key());
+                    // Ce qu'une pièce tracée devant la baie a pris, ou qu'une pièce effacée a
+                    // rendu, c'est le dessin même, et chaque feuille dit où la baie compte :
+                    // rien n'en est à dire. Le reste se dit.
+                    // Ce que les pièces tracées ou effacées ont pris ou rendu ne vaut qu'une
+                    // fois, pour la première pièce qui l'a cédé ou reçu.
+                    const QString clefDuGeste = QStringLiteral("%1|%2|%3").arg(m.key()).arg(signe).arg(b.key());
+                    const auto dispo = parGeste.constFind(clefDuGeste);
+                    const double restant =
+                        dispo != parGeste.cend() ? *dispo : std::max(0.0, parLeGeste(m.key(), b.key(), signe));
+                    const double pris = std::min(restant, std::fabs(b.value()));
+                    parGeste.insert(clefDuGeste, restant - pris);
+                    const double reste = std::fabs(b.value()) - pris;
+                    if (reste <= ÉcartNégligeable)
+                        continue;
+                    nombre += reste;
+                    baies << TextesPertes::NombreDeBaies(reste, b.key());
                     ailleurs << pièces(m.key(), b.key(), -signe, p.key());
                 }
                 if (baies.isEmpty())

@@ -8,7 +8,11 @@
 // aucune. Chaque pièce qui gagne ou perd une baie ainsi l'apprend, avec la baie et le mur.
 //
 // - Une pièce qu'on vient de tracer n'apprend rien : elle n'avait rien avant ; ses baies
-//   sont dans sa feuille.
+//   sont dans sa feuille. Celle qui lui cède une baie (une marque posée juste où elles se
+//   touchent compte dans celle d'avant, core/parois_pieces.h) n'apprend rien non plus :
+//   tracer une pièce est un dessin ordinaire, chaque feuille dit où la baie compte, rien ne
+//   manque. De même pour la pièce à qui une pièce effacée rend une baie. Seul ce que le
+//   geste fait passer d'une autre façon (vers une autre pièce, ou devant aucune) se dit.
 // - Une pièce qui ne longe plus un mur (il s'est éloigné d'elle, ou il est effacé) n'en
 //   apprend rien ici : son côté laissé sans mur le dit, avec les baies devant lui ; ni celle
 //   qui le longe de nouveau. Seul ce qui passe d'une pièce à une autre se dit toujours.

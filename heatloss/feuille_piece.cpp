@@ -4,6 +4,7 @@
 #include "core/enregistrements.h"
 #include "core/grille.h"
 #include "core/plan_model.h"
+#include "heatloss/cloisons_chauffees.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/valeurs_piece.h"
 
@@ -84,6 +85,14 @@ QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
     if (désignation.startsWith(QStringLiteral("Ponts thermiques (")))
         return sansSaisie + QStringLiteral("le taux de ponts thermiques se change ") + DansLeDialogue
              + QStringLiteral(".");
+    if (TextesPertes::EstLigneVersUnePièce(désignation))
+        return sansSaisie + QStringLiteral("la cloison, de Tau 0 entre pièces chauffées, perd vers la pièce en face, "
+                                           "plus froide : U × surface × l'écart de leurs températures. Les "
+                                           "températures se changent dans le dialogue de chaque pièce ; un Tau donné "
+                                           "à la cloison (« Propriétés », le mur cliqué) la fait perdre vers dehors.");
+    if (désignation.endsWith(QStringLiteral(" : perte non comptée")))
+        return sansSaisie + QStringLiteral("cette perte n'est pas comptée ; la ligne « À revoir » du dialogue de la "
+                                           "pièce dit pourquoi et comment la donner.");
     if (désignation == v.catégoriePlancher || désignation == v.catégoriePlafond)
         return sansSaisie + QStringLiteral("le plancher, le plafond et leur Tau se changent ") + DansLeDialogue
              + QStringLiteral(" ; leur surface est celle de la pièce.");

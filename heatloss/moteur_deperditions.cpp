@@ -11,6 +11,7 @@
 #include "core/parametrage.h"
 #include "core/parois_pieces.h"
 #include "core/plan_model.h"
+#include "heatloss/cloisons_chauffees.h"
 #include "heatloss/debits_air.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace DispositionPertes;
 
@@ -53,6 +55,9 @@ struct Calcul {
     QString nom = {};
     // Les baies que la pièce compte, mur par mur.
     QMap<int, BaiesParType>* baies = nullptr;
+    // La température de la pièce se lit (de 0 à 30 °C) : elle se compare à celles des
+    // pièces en face de ses cloisons de Tau 0.
+    bool températureLue = false;
 
     void avertit(const QString& texte)
     {
@@ -129,6 +134,108 @@ bool AUneBaie(const PartieParoi& partie, int colonnesBaies)
     return false;
 }
 
+QString BaieHorsDuRecueil(const QString& désignation)
+{
+    return QStringLiteral("Le type de baie « %1 » n'est pas dans le recueil des parois du projet : sa surface et sa "
+                          "perte comptent pour 0.")
+        .arg(désignation);
+}
+
+QString BaiesTropGrandes(int j, int mur, const QString& type)
+{
+    return QStringLiteral("Les baies de la partie %1 du mur n° %2 (« %3 ») dépassent sa surface : sa surface nette "
+                          "compte pour 0.")
+        .arg(j + 1)
+        .arg(mur)
+        .arg(type);
+}
+
+// Les lignes d'une partie `j` (sur `nombreParties`) de Tau 0 d'une cloison, de hauteur
+// `hauteur`, le long d'un côté de la pièce (heatloss/cloisons_chauffees.h) : pour chaque
+// pièce en face de ce morceau plus froide que la pièce, ses baies puis la cloison, à
+// l'écart de leurs températures ; une pièce en face sans température lue est nommée, sa
+// ligne sans perte.
+void EcritDépersCloisonChauffée(Calcul& c, const MorceauDeMur& morceau, const PartieParoi& partie, int j,
+                                int nombreParties, double hauteur, int& ligne)
+{
+    if (!c.températureLue || morceau.lequel < 0 || morceau.lequel >= morceau.tronçons.size())
+        return;
+    const QList<PièceEnFace> enFace = PiècesEnFace(morceau.tronçons, morceau.tronçons.at(morceau.lequel));
+    if (enFace.isEmpty())
+        return;
+    // Les pièces en face, leur nom et leur température ; rien à écrire quand aucune n'est
+    // plus froide (ni sans température lue).
+    struct EnFace {
+        QString nom, température;
+        std::optional<double> tn;
+    };
+    QList<EnFace> lues;
+    bool àÉcrire = false;
+    for (const PièceEnFace& p : enFace) {
+        EnFace e;
+        LectureNomTempératurePièce(c.plan, p.pièce, e.nom, e.température);
+        e.tn = TempératureDeLaPièce(e.température);
+        àÉcrire = àÉcrire || !e.tn || c.ti - *e.tn > 1e-9;
+        lues << e;
+    }
+    if (!àÉcrire)
+        return;
+    const int a = morceau.paroi.indice;
+    const QString& type = partie.typeParoi;
+    QStringList désignations;
+    QList<double> nombres;
+    BaiesDeLaPartie(partie, c.colonnesBaies, désignations, nombres);
+    const double longueurMur = LongueurTrait(c.plan, a);
+    const QList<QList<double>> baiesEnFace =
+        désignations.isEmpty()
+            ? QList<QList<double>>(enFace.size())
+            : BaiesEnFace(enFace, longueurMur, nombres,
+                          RépartitBaies(morceau.tronçons, longueurMur, nombres).at(morceau.lequel));
+    for (int i = 0; i < enFace.size(); ++i) {
+        const QString& nom = lues.at(i).nom;
+        const QString& température = lues.at(i).température;
+        const std::optional<double> tn = lues.at(i).tn;
+        const double écart = tn ? c.ti - *tn : 0;
+        if (tn && écart <= 1e-9)
+            continue;
+        // Les baies en face de cette pièce ; sans sa température, elles ne sont que retirées
+        // de la surface de la cloison, que sa ligne nomme sans perte.
+        double baies = 0;
+        for (int k = 0; k < désignations.size(); ++k) {
+            const double n = baiesEnFace.at(i).at(k);
+            if (n <= 1e-9)
+                continue;
+            double aire = 0, uw = 0;
+            if (!ChercheSurfaceMenuiserie(c.recueil, désignations.at(k), aire, uw))
+                c.avertit(BaieHorsDuRecueil(désignations.at(k)));
+            baies += n * aire;
+            if (!tn)
+                continue;
+            OuvreLignePerte(c.feuille, ligne);
+            écritLigne(c.feuille, ligne, TextesPertes::VersLaPièce(désignations.at(k), nom, température),
+                       surface(n * aire), c.site ? perte(uw * écart * n * aire) : QStringLiteral(" "));
+        }
+        double nette = enFace.at(i).longueur / 100 * hauteur - baies;
+        if (nette < 0) {
+            c.avertit(BaiesTropGrandes(j, a, type));
+            nette = 0;
+        }
+        OuvreLignePerte(c.feuille, ligne);
+        if (!tn) {
+            écritLigne(c.feuille, ligne, TextesPertes::LigneVoisineSansTempérature(type, nom), surface(nette),
+                       QStringLiteral(" "));
+            c.avertit(TextesPertes::VoisineSansTempérature(a, nom, température));
+        } else if (ParoiSansType(type)) {
+            const QString longueur = LongueurMur(c.plan, a);
+            écritLigne(c.feuille, ligne, TextesPertes::LigneMurSansType(a, longueur), surface(nette), QStringLiteral(" "));
+            c.avertit(TextesPertes::MurSansType(a, longueur, nombreParties > 1 ? j + 1 : 0));
+        } else {
+            écritLigne(c.feuille, ligne, TextesPertes::VersLaPièce(type, nom, température), surface(nette),
+                       c.site ? perte(UDuTypeParoi(type) * écart * nette) : QStringLiteral(" "));
+        }
+    }
+}
+
 // `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté. Chaque partie écrit
 // les baies que la pièce compte sur ce morceau : celles dont la marque est devant lui
 // (core/parois_pieces.h) ; le mur, sa surface moins ces baies-là.
@@ -171,6 +278,11 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
         }
         const double hauteur = ValeurNumérique(partie.hauteurMilieu);
         const double b = ValeurNumérique(partie.tau);
+        // Une cloison de Tau 0 entre pièces chauffées perd vers la pièce plus froide en face.
+        if (b == 0 && longueur * hauteur != 0 && objet == TypeCloison) {
+            EcritDépersCloisonChauffée(c, morceau, partie, j, int(parties->size()), hauteur, ligne);
+            continue;
+        }
         // Une partie sans hauteur ou sans b n'a pas de perte ; les suivantes comptent.
         if (longueur * hauteur * b == 0)
             continue;
@@ -196,9 +308,7 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
                 continue;
             double aire = 0, uw = 0;
             if (!ChercheSurfaceMenuiserie(c.recueil, désignation, aire, uw))
-                c.avertit(QStringLiteral("Le type de baie « %1 » n'est pas dans le recueil des parois du projet : "
-                                         "sa surface et sa perte comptent pour 0.")
-                              .arg(désignation));
+                c.avertit(BaieHorsDuRecueil(désignation));
             OuvreLignePerte(c.feuille, ligne);
             écritLigne(c.feuille, ligne, désignation, surface(n * aire),
                        c.site ? perte(uw * (c.ti - c.te) * b * n * aire) : QStringLiteral(" "));
@@ -206,11 +316,7 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
         }
         double nette = longueur * hauteur - baies;
         if (nette < 0) {
-            c.avertit(QStringLiteral("Les baies de la partie %1 du mur n° %2 (« %3 ») dépassent sa surface : sa "
-                                     "surface nette compte pour 0.")
-                          .arg(j + 1)
-                          .arg(a)
-                          .arg(type));
+            c.avertit(BaiesTropGrandes(j, a, type));
             nette = 0;
         }
         OuvreLignePerte(c.feuille, ligne);
@@ -229,17 +335,22 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
     }
 }
 
-// Ligne du plancher ou du plafond ; aucune sans type du projet, sans U ou sans Tau.
+// Ligne du plancher ou du plafond ; aucune sans type choisi, sans U ou sans Tau. Un type que
+// les listes du projet n'ont pas (un dessin d'avant, une paroi ôtée du projet) n'a pas de
+// U : sa ligne le nomme, sans perte, et l'avertissement dit comment le donner.
 void ligneParoiHorizontale(Calcul& c, int& ligne, const QString& nom, const QString& aucun, const QString& tau,
                            double s, bool plancher)
 {
     double u = 0;
     QString référence;
-    if (plancher)
-        ChercheUPlancher(c.recueil, référence, nom, u);
-    else
-        ChercheUPlafond(c.recueil, nom, u);
+    const bool trouvé = plancher ? ChercheUPlancher(c.recueil, référence, nom, u) : ChercheUPlafond(c.recueil, nom, u);
     const double t = nom == aucun ? 0 : ValeurSaisie(tau);
+    if (!trouvé && t != 0 && !nom.trimmed().isEmpty()) {
+        OuvreLignePerte(c.feuille, ligne);
+        écritLigne(c.feuille, ligne, TextesPertes::LigneHorsDesListes(plancher, nom), surface(s), QStringLiteral(" "));
+        c.avertit(TextesPertes::HorsDesListes(plancher, nom, c.nom));
+        return;
+    }
     if (t == 0 || u == 0)
         return;
     OuvreLignePerte(c.feuille, ligne);
@@ -283,6 +394,23 @@ QString MurSansType(int k, const QString& longueur, int partie)
     return quoi + QStringLiteral(" n'a pas de type de paroi : sa perte n'est pas comptée. Cliquer sur ce mur, "
                                  "puis « Propriétés », et choisir son type (la « Bibliothèque générale » charge "
                                  "les types du projet).");
+}
+
+QString LigneHorsDesListes(bool plancher, const QString& type)
+{
+    return QStringLiteral("%1 « %2 » hors des listes du projet : perte non comptée")
+        .arg(plancher ? QStringLiteral("Plancher") : QStringLiteral("Plafond"), type);
+}
+
+QString HorsDesListes(bool plancher, const QString& type, const QString& nom)
+{
+    const QString quoi = plancher ? QStringLiteral("plancher") : QStringLiteral("plafond");
+    return QStringLiteral("Le %1 « %2 » de %3 n'est pas dans les listes des parois du projet : sa perte n'est pas "
+                          "comptée. Choisir un %1 de la liste dans le dialogue de la pièce (clic dans la pièce, puis "
+                          "« Propriétés »), ou ajouter ce type au projet par le bouton « Bibliothèque générale des "
+                          "parois » de la barre d'outils (un clic sur son nom, puis clic droit avec la touche "
+                          "Majuscule : son fond devient rouge ; puis « OK »).")
+        .arg(quoi, type, LaPièce(nom));
 }
 
 QString PerteTapéeRemplacée(const QString& nom, const QString& perteTapée)
@@ -378,7 +506,7 @@ MoteurDéperditions::MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions&
 {
 }
 
-BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs)
+BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs, bool voisinesDesCloisons)
 {
     const IndexParois parois(m_plan);
     // La pièce compte pour ses voisines telle que sa copie de travail la décrit, même encore
@@ -391,7 +519,7 @@ BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs)
     BilanPièce bilan = analyse(valeurs, comptes, recueil, parties, true);
     QStringList àMontrer = nouveaux(m_plan.ObjetSélectionné, bilan.avertissements);
     if (bilan.calculée)
-        for (const QString& a : recalculeVoisines(comptes, recueil, parties))
+        for (const QString& a : recalculeVoisines(comptes, recueil, parties, voisinesDesCloisons))
             if (!àMontrer.contains(a))
                 àMontrer.append(a);
     montre(àMontrer);
@@ -399,15 +527,17 @@ BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs)
 }
 
 QStringList MoteurDéperditions::recalculeVoisines(const ComptesCôtés& comptes, const RecueilIndexé& recueil,
-                                                  PartiesLues& parties)
+                                                  PartiesLues& parties, bool voisinesDesCloisons)
 {
     const IndexParois& parois = comptes.parois();
     const TronçonsMurs& tronçons = comptes.pièces();
     const qint16 pièce = m_plan.ObjetSélectionné;
     const QList<QPointF> contour = SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());
     // Les pièces qui longent, de la même face, un mur à baies le long duquel la pièce est :
-    // le partage des baies de ce mur entre elles dépend de la place de la pièce.
+    // le partage des baies de ce mur entre elles dépend de la place de la pièce. Et celles en
+    // face de ses cloisons de Tau 0, dont la perte vers elle dépend de sa température.
     QList<int> voisines;
+    const int colonnesBaies = m_déperditions.parois.FeuilleBaiesParoi.colonnes();
     TronçonsPièce(parois, pièce, contour, [&](const ParoiLeLong& p, const TronçonMur& t) {
         auto lue = parties.find(p.indice);
         if (lue == parties.end()) {
@@ -415,13 +545,29 @@ QStringList MoteurDéperditions::recalculeVoisines(const ComptesCôtés& comptes
             lue = parties.insert(p.indice,
                                  PartiesDuMur(m_plan.ObjetParoi.at(p.indice), p.indice, baies.lignes(), baies.colonnes()));
         }
-        if (!lue->has_value() || !std::any_of((*lue)->cbegin(), (*lue)->cend(), [&](const PartieParoi& partie) {
-                return AUneBaie(partie, m_déperditions.parois.FeuilleBaiesParoi.colonnes());
-            }))
+        if (!lue->has_value())
             return;
-        for (const TronçonMur& autre : tronçons.duMur(p.indice))
-            if (autre.pièce != pièce && autre.face == t.face && !voisines.contains(autre.pièce))
-                voisines.append(autre.pièce);
+        const auto une = [&](const std::function<bool(const PartieParoi&)>& est) {
+            return std::any_of((*lue)->cbegin(), (*lue)->cend(), est);
+        };
+        const bool àBaies = une([&](const PartieParoi& partie) { return AUneBaie(partie, colonnesBaies); });
+        const bool entrePiècesChauffées = voisinesDesCloisons && p.type == TypeCloison && une([](const PartieParoi& partie) {
+            return NombresIllisiblesPartie(partie).isEmpty() && ValeurNumérique(partie.tau) == 0
+                && ValeurNumérique(partie.hauteurMilieu) > 0;
+        });
+        if (!àBaies && !entrePiècesChauffées)
+            return;
+        const QList<TronçonMur> duMur = tronçons.duMur(p.indice);
+        const auto ajoute = [&](int k) {
+            if (!voisines.contains(k))
+                voisines.append(k);
+        };
+        for (const TronçonMur& autre : duMur)
+            if (àBaies && autre.pièce != pièce && autre.face == t.face)
+                ajoute(autre.pièce);
+        if (entrePiècesChauffées)
+            for (const PièceEnFace& enFace : PiècesEnFace(duMur, t))
+                ajoute(enFace.pièce);
     });
     if (voisines.isEmpty())
         return {};
@@ -496,7 +642,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
                   parties,
                   m_déperditions.nombresIllisiblesDits,
                   nomDansLesAvertissements(pièce),
-                  &bilan.baies};
+                  &bilan.baies,
+                  TempératureDeLaPièce(température).has_value()};
     bilan.sansSite = !m_déperditions.siteChoisi();
 
     // Les morceaux de murs le long des côtés, dans l'ordre des lignes ; les tronçons de la

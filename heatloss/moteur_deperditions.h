@@ -6,13 +6,17 @@
 //   le longe, pour la longueur qu'ils partagent, et dans chaque partie de ce mur une ligne
 //   par type de fenêtre ou de porte puis la ligne du mur (`EcritDépersMurs`) ; un mur qui
 //   longe plusieurs pièces donne à chacune les baies dont la marque est devant elle
-//   (core/parois_pieces.h), et sa surface moins celles-là ;
-// - puis le plancher, le plafond, les ponts thermiques, l'en-tête et la ligne de la
-//   ventilation (air du mode choisi et air parasite) et le total (`EcritDépersReste`) ;
+//   (core/parois_pieces.h), et sa surface moins celles-là ; une partie de cloison de Tau 0
+//   (entre pièces chauffées) donne, pour chaque pièce en face plus froide, ses baies et sa
+//   surface en face d'elle à l'écart de leurs températures (heatloss/cloisons_chauffees.h) ;
+// - puis le plancher, le plafond (un type hors des listes du projet nommé, sans perte), les
+//   ponts thermiques, l'en-tête et la ligne de la ventilation (air du mode choisi et air
+//   parasite) et le total (`EcritDépersReste`) ;
 // - enfin le total revient dans les valeurs de la pièce, ses données de pièce et la grille
 //   des propriétés.
 //
-// Chaque perte vaut b × U × surface × (Ti − Te), la ventilation 0,34 × débit × (Ti − Te) ;
+// Chaque perte vaut b × U × surface × (Ti − Te), la ventilation 0,34 × débit × (Ti − Te),
+// celle d'une cloison de Tau 0 U × surface × (Ti − Tpièce en face) ;
 // Ti est la température de l'enregistrement de la pièce, Te la température extérieure
 // corrigée de la feuille (ligne 6). Tant que le site n'est pas choisi (ligne 6 blanche),
 // aucune perte n'est calculée : les lignes montrent leurs quantités, la perte de la pièce
@@ -77,9 +81,14 @@ public:
     // contour sans côté. Les pièces qui longent de la même face un mur à baies le long
     // duquel elle est sont recalculées aussi, chacune avec ses propres valeurs : le partage
     // des baies de ce mur dépend de la place de chacune (une pièce tracée après sa voisine
-    // lui prend les baies qui sont devant elle). La feuille, la sélection, la copie de
-    // travail et la grille des propriétés restent celles de la pièce.
-    BilanPièce LectureAnalyseSurface(ValeursPièce& valeurs);
+    // lui prend les baies qui sont devant elle). Avec `voisinesDesCloisons`, les pièces en
+    // face de ses cloisons de Tau 0 le sont aussi : la plus chaude de deux perd vers l'autre
+    // (heatloss/cloisons_chauffees.h), et la température de la pièce vient peut-être de
+    // changer ; sans lui (une température en cours de frappe, « 2 » en allant vers « 22 »),
+    // rien ne se compare dans les autres pièces avant que la valeur soit entière. La
+    // feuille, la sélection, la copie de travail et la grille des propriétés restent celles
+    // de la pièce.
+    BilanPièce LectureAnalyseSurface(ValeursPièce& valeurs, bool voisinesDesCloisons = true);
 
     // Recalcule la pièce `indice` : elle devient la pièce sélectionnée, son contour la
     // copie de travail, sa surface, son volume et sa température les lignes 12 à 14 de la
@@ -119,7 +128,8 @@ private:
                                               const ListesPièce& listes, PartiesLues& parties, bool écritPropriétés);
     // Les voisines de la pièce sélectionnée (voir `LectureAnalyseSurface`) recalculées ;
     // rend leurs avertissements nouveaux.
-    QStringList recalculeVoisines(const ComptesCôtés& comptes, const RecueilIndexé& recueil, PartiesLues& parties);
+    QStringList recalculeVoisines(const ComptesCôtés& comptes, const RecueilIndexé& recueil, PartiesLues& parties,
+                                  bool voisinesDesCloisons);
     // Les avertissements de la pièce où aucun mur ne compte, tirés du plan seul
     // (heatloss/cotes_pres_des_murs.h) : une pièce sur aucun mur près des murs, ou dont la
     // perte calculée vient d'être oubliée (`perteOubliée`) ; une partie de côté d'une pièce
@@ -173,6 +183,12 @@ namespace TextesPertes {
 QString LigneMurSansType(int k, const QString& longueur);
 // L'avertissement d'un mur sans type (`partie` 0 pour un mur d'une seule partie).
 QString MurSansType(int k, const QString& longueur, int partie);
+// La désignation, dans la feuille d'une pièce, de la ligne d'un plancher ou d'un plafond dont
+// le type n'est pas dans les listes du projet.
+QString LigneHorsDesListes(bool plancher, const QString& type);
+// L'avertissement qui va avec, pour la pièce `nom` : ce qui ne compte pas et comment le
+// donner.
+QString HorsDesListes(bool plancher, const QString& type, const QString& nom);
 // Une pièce à la perte tapée vient sur un mur : le calcul remplace la perte tapée, mise à
 // part, qui lui revient si elle n'est de nouveau sur aucun mur.
 QString PerteTapéeRemplacée(const QString& nom, const QString& perteTapée);

@@ -37,18 +37,21 @@ std::optional<PartieComposition> PremièrePartie(const QString& composition)
     return c->front();
 }
 
-// Le plancher ou le plafond d'une pièce et son Tau : la catégorie que nomme la première
-// partie de sa composition, qu'elle soit encore dans la liste du projet ou non (la pièce
-// tient son type par son nom : la position gardée dans l'enregistrement désigne une autre
-// entrée dès que la liste a été refaite) ; sans composition, l'entrée à la position gardée.
-// Le Tau de cette partie, sinon celui de l'enregistrement.
+// Le plancher ou le plafond d'une pièce et son Tau, comme l'ouverture du dialogue des pièces
+// les montre : la catégorie de la première partie de sa composition (la position gardée
+// dans l'enregistrement peut avoir changé depuis que la liste du projet a été refaite),
+// même quand la liste ne l'a plus (ôtée du projet : le calcul la nomme sans la compter,
+// jamais remplacée par l'entrée qui a pris sa place) ; sans composition, ou quand elle
+// disait qu'il n'y avait aucun type, l'entrée à la position gardée ; le Tau de cette partie,
+// sinon celui de l'enregistrement.
 void CatégorieEtTau(const QStringList& liste, const QString& aucune, const QString& position,
                     const QString& composition, QString& catégorie, QString& tau)
 {
     catégorie = liste.isEmpty() ? aucune : entrée(liste, position);
     if (const std::optional<PartieComposition> partie = PremièrePartie(composition)) {
         tau = partie->tau;
-        if (!partie->catégorie.trimmed().isEmpty())
+        if (liste.contains(partie->catégorie)
+            || (!partie->catégorie.trimmed().isEmpty() && partie->catégorie != aucune))
             catégorie = partie->catégorie;
     }
 }

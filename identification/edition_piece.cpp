@@ -392,19 +392,31 @@ bool ÉditionPièce::ouvre()
         données = !m_plan.ObjetPièceDonnées.at(k).isEmpty();
     }
     m_plan.copieCourant(k);
+    // Relue (à la montrée, après une fenêtre du dialogue, ou remise telle qu'à la montrée),
+    // sa température a pu changer : les pièces en face de ses cloisons suivent.
     if (données)
-        recalcule();
+        recalcule(true);
     return true;
 }
 
 void ÉditionPièce::synchronise()
 {
     ValeursPièce& valeurs = v();
-    valeurs.catégoriePlancher = entréesPlancher().value(m_état.plancher);
-    valeurs.catégoriePlafond = entréesPlafond().value(m_état.plafond);
+    valeurs.catégoriePlancher = catégoriePlancher();
+    valeurs.catégoriePlafond = catégoriePlafond();
     valeurs.perméabilité = m_identification.perméabilités.texte();
     valeurs.ventilation = m_identification.ventilations.texte();
     valeurs.typePlancher = typePlancherChoisi();
+}
+
+QString ÉditionPièce::catégoriePlancher() const
+{
+    return m_état.plancher < 0 ? m_état.plancherHorsListe.value_or(QString()) : entréesPlancher().value(m_état.plancher);
+}
+
+QString ÉditionPièce::catégoriePlafond() const
+{
+    return m_état.plafond < 0 ? m_état.plafondHorsListe.value_or(QString()) : entréesPlafond().value(m_état.plafond);
 }
 
 QStringList ÉditionPièce::avertissements() const
@@ -493,11 +505,19 @@ QString ÉditionPièce::bulleCatégorie(bool plafond) const
     const std::optional<QString>& horsListe = plafond ? m_état.plafondHorsListe : m_état.plancherHorsListe;
     const QString aucune = plafond ? AucunPlafond : AucunPlancher;
     const QString genre = plafond ? QStringLiteral("plafond") : QStringLiteral("plancher");
-    const QString début =
-        horsListe && !horsListe->trimmed().isEmpty() && *horsListe != aucune
-            ? QStringLiteral("Le %1 de la pièce, « %2 », n'est pas dans la liste des %1s du projet").arg(genre, *horsListe)
-            : QStringLiteral("La pièce n'a pas de %1").arg(genre);
-    return début + QStringLiteral(" : sa perte ne compte aucun %1. En choisir un dans la liste.").arg(genre);
+    if (!horsListe || horsListe->trimmed().isEmpty() || *horsListe == aucune)
+        return QStringLiteral("La pièce n'a pas de %1 : sa perte ne compte aucun %1. En choisir un dans la liste.")
+            .arg(genre);
+    // Un type ôté des listes que le recueil du projet garde (des pièces le prennent encore)
+    // compte toujours ; un type que le recueil n'a pas ne compte pas.
+    const RecueilIndexé recueil(m_déperditions.RecueilParois());
+    QString nature;
+    double u = 0;
+    const bool compté = plafond ? ChercheUPlafond(recueil, *horsListe, u) : ChercheUPlancher(recueil, nature, *horsListe, u);
+    return QStringLiteral("Le %1 de la pièce, « %2 », n'est pas dans la liste des %1s du projet : ").arg(genre, *horsListe)
+        + (compté ? QStringLiteral("le projet le garde pour les pièces qui le prennent, et sa perte le compte.")
+                  : QStringLiteral("sa perte ne compte aucun %1.").arg(genre))
+        + QStringLiteral(" En choisir un dans la liste.");
 }
 
 void ÉditionPièce::écritDansFeuille()
@@ -505,7 +525,7 @@ void ÉditionPièce::écritDansFeuille()
     ÉcritValeursDansFeuille(m_déperditions.FeuilleDéperditions(), v());
 }
 
-void ÉditionPièce::recalcule()
+void ÉditionPièce::recalcule(bool voisinesDesCloisons)
 {
     const int k = m_état.pièce;
     if (m_plan.drapeaux.RemplissageEnCours == 1 || !estPièce(k))
@@ -524,7 +544,7 @@ void ÉditionPièce::recalcule()
         return;
     }
     synchronise();
-    moteur.LectureAnalyseSurface(v());
+    moteur.LectureAnalyseSurface(v(), voisinesDesCloisons);
 }
 
 std::optional<QString> ÉditionPièce::enregistrement(QString* refus) const
@@ -716,7 +736,7 @@ void ÉditionPièce::choisitTypePièce(int position)
                 v().température = t.texte;
             écritDansFeuille();
             reconstruit();
-            recalcule();
+            recalcule(true);
             return;
         }
     }
@@ -796,11 +816,10 @@ void ÉditionPièce::changeBoîte(BoîtePièce boîte, const QString& texte)
         reconstruit();
         break;
     case BoîtePièce::Température:
-        v().température = texte;
-        écritDansFeuille();
-        if (!remplissage && estPièce(m_état.pièce))
-            reconstruit();
-        recalcule();
+        // Pendant la frappe, seule la pièce se recalcule : sa température n'est peut-être pas
+        // encore entière (« 2 » en allant vers « 22 »), et rien ne se compare dans les
+        // pièces voisines avant `valideTempérature`.
+        changeTempérature(texte, false);
         break;
     case BoîtePièce::Pertes:
         v().pertes = texte;
@@ -810,6 +829,20 @@ void ÉditionPièce::changeBoîte(BoîtePièce boîte, const QString& texte)
     case BoîtePièce::Volume:
         break; // boîtes verrouillées
     }
+}
+
+void ÉditionPièce::changeTempérature(const QString& texte, bool voisines)
+{
+    v().température = texte;
+    écritDansFeuille();
+    if (m_plan.drapeaux.RemplissageEnCours != 1 && estPièce(m_état.pièce))
+        reconstruit();
+    recalcule(voisines);
+}
+
+void ÉditionPièce::valideTempérature(const QString& texte)
+{
+    changeTempérature(texte, true);
 }
 
 void ÉditionPièce::écritPasDansPropriétés()

@@ -155,8 +155,13 @@ public:
     // Type de plancher chauffant choisi (« Combo1 » Click) ; la dernière position, quand
     // la pièce garde un type qui n'est plus dans la liste de l'étude, est ce type.
     void choisitTypePlancher(int position);
-    // Une boîte « Text1 » changée.
+    // Une boîte « Text1 » changée. La température, changée à chaque frappe, ne recalcule que
+    // la pièce.
     void changeBoîte(BoîtePièce boîte, const QString& texte);
+    // La température entière, à la fin de sa saisie (Entrée, Tab, un clic ailleurs) : la
+    // pièce recalculée, et les pièces en face de ses cloisons de Tau 0, dont la perte vers
+    // elle dépend de sa température.
+    void valideTempérature(const QString& texte);
     // Entrée dans une boîte « Text1 » : la ligne « Pas grille (m) » des propriétés ; le pas
     // vérifié dans la plage de sa boîte (`ChampsPièce::PasPose`) et mis à deux décimales ;
     // la distance du côté retenue.
@@ -222,12 +227,21 @@ public:
 
 private:
     ValeursPièce& v();
+    // Le plancher et le plafond choisis : l'entrée de la liste, ou le type hors des listes
+    // du projet que la pièce garde (`ÉtatPièce::plancherHorsListe`).
+    QString catégoriePlancher() const;
+    QString catégoriePlafond() const;
     // Le type de plancher chauffant choisi pour la pièce (le type gardé, s'il y en a un).
     QString typePlancherChoisi() const;
     bool estPièce(int k) const;
     void appliquePlancher(bool recalcul);
     void appliquePlafond(bool recalcul);
-    void recalcule();
+    // La pièce recalculée ; avec `voisinesDesCloisons`, les pièces en face de ses cloisons
+    // de Tau 0 aussi (heatloss/moteur_deperditions.h), dont la perte vers elle suit sa
+    // température : quand elle vient d'être lue ou choisie entière ; les autres changements
+    // du dialogue ne la touchent pas.
+    void recalcule(bool voisinesDesCloisons = false);
+    void changeTempérature(const QString& texte, bool voisines);
     // Les textes des listes choisies dans les valeurs que lit le calcul.
     void synchronise();
     // L'enregistrement refait depuis l'état ; faux (rien d'écrit) quand une valeur

@@ -369,7 +369,8 @@ void Frm_PiecesIdentification::relie()
                é.entrée(BoîtePièce::Distance);
            });
     nombre(m_text1[6], ChampsPièce::Température(), [&é] { return é.valeurs().température; },
-           [&é](const QString& t) { é.changeBoîte(BoîtePièce::Température, t); });
+           [&é](const QString& t) { é.changeBoîte(BoîtePièce::Température, t); },
+           [&é](const QString& t) { é.valideTempérature(t); });
     nombre(m_text1[7], ChampsPièce::Pertes(), [&é] { return é.valeurs().pertes; },
            [&é](const QString& t) { é.changeBoîte(BoîtePièce::Pertes, t); });
     nombre(m_text2, ChampsPièce::TauPlancher(), [&é] { return é.valeurs().tauPlancher; },

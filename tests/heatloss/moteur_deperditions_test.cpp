@@ -368,18 +368,36 @@ TEST(RecalculPièce, CôtésEtTraitsNonMurs)
 }
 
 // Plancher et plafond : pas de ligne sans type, sans U ou sans Tau ; Tau à la virgule.
+// Un plancher ou un plafond dont le type n'est pas dans les listes du projet a sa ligne, à
+// sa place, qui le nomme, avec la surface de la pièce et sans perte ; l'avertissement dit ce
+// qui ne compte pas et comment le donner. De Tau 0, rien ne manque : pas de ligne.
 TEST(RecalculPièce, PlancherEtPlafond)
 {
+    const QString inconnu = QStringLiteral("Plancher inconnu, (0.30 W/m².K)");
+    const QString plafondInconnu = QStringLiteral("Plafond sous comble perdu de l'ancien dessin, (0.18 W/m².K)");
     struct Cas {
         const char* nom;
         QString plancher, tauPlancher, plafond;
         QStringList premières; // désignations des lignes après les murs
+        QStringList avertissements; // ceux des planchers et plafonds
     };
     const QList<Cas> cas = {
-        {"aucun type", AucunPlancher, "0.80", AucunPlafond, {"Ponts thermiques (5.00%)", "Ventilation"}},
-        {"Tau 0", Plancher, "0", Plafond, {Plafond, "Ponts thermiques (5.00%)"}},
-        {"Tau à la virgule", Plancher, "0,5", Plafond, {Plancher, Plafond}},
-        {"type hors du recueil", "Plancher inconnu, (0.30 W/m².K)", "0.80", Plafond, {Plafond, "Ponts thermiques (5.00%)"}},
+        {"aucun type", AucunPlancher, "0.80", AucunPlafond, {"Ponts thermiques (5.00%)", "Ventilation"}, {}},
+        {"Tau 0", Plancher, "0", Plafond, {Plafond, "Ponts thermiques (5.00%)"}, {}},
+        {"Tau à la virgule", Plancher, "0,5", Plafond, {Plancher, Plafond}, {}},
+        {"plancher hors du recueil",
+         inconnu,
+         "0.80",
+         Plafond,
+         {TextesPertes::LigneHorsDesListes(true, inconnu), Plafond},
+         {TextesPertes::HorsDesListes(true, inconnu, QStringLiteral("Séjour"))}},
+        {"plafond hors du recueil",
+         Plancher,
+         "0.80",
+         plafondInconnu,
+         {Plancher, TextesPertes::LigneHorsDesListes(false, plafondInconnu)},
+         {TextesPertes::HorsDesListes(false, plafondInconnu, QStringLiteral("Séjour"))}},
+        {"hors du recueil, Tau 0 : rien ne manque", inconnu, "0", Plafond, {Plafond, "Ponts thermiques (5.00%)"}, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -387,10 +405,27 @@ TEST(RecalculPièce, PlancherEtPlafond)
         r.v.catégoriePlancher = c.plancher;
         r.v.tauPlancher = c.tauPlancher;
         r.v.catégoriePlafond = c.plafond;
-        r.calcule();
+        const BilanPièce bilan = r.calcule();
         EXPECT_EQ(r.feuille().texte(23, 0), c.premières[0]);
         EXPECT_EQ(r.feuille().texte(24, 0), c.premières[1]);
+        // La ligne du type absent : la surface de la pièce, pas de perte (rien dans le total).
+        for (int l : {23, 24})
+            if (r.feuille().texte(l, 0).endsWith(QStringLiteral("perte non comptée"))) {
+                EXPECT_EQ(r.feuille().texte(l, 5), QStringLiteral("20.00"));
+                EXPECT_EQ(r.feuille().texte(l, 7), QStringLiteral(" "));
+                EXPECT_EQ(r.feuille().texte(l, 9), QStringLiteral(" "));
+            }
+        QStringList dits;
+        for (const QString& a : bilan.avertissements)
+            if (a.contains(QStringLiteral("n'est pas dans les listes des parois du projet")))
+                dits << a;
+        EXPECT_EQ(dits, c.avertissements);
     }
+    EXPECT_TRUE(TextesPertes::HorsDesListes(false, plafondInconnu, QStringLiteral("Séjour"))
+                    .startsWith(QStringLiteral("Le plafond « %1 » de la pièce « Séjour » n'est pas dans les listes "
+                                               "des parois du projet : sa perte n'est pas comptée. Choisir un "
+                                               "plafond de la liste dans le dialogue de la pièce")
+                                    .arg(plafondInconnu)));
     Recalcul virgule;
     virgule.v.tauPlancher = QStringLiteral("0,5");
     virgule.calcule();

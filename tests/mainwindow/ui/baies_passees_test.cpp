@@ -62,6 +62,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace essai_baies_passees {
@@ -111,6 +112,32 @@ void Modifie(FenêtreCanevasEssai& f, BoutonBarre commande, const QList<QPointF>
     for (const QPointF& p : clics)
         f.clic(p.x(), p.y());
     f.touche(Qt::Key_Escape);
+}
+
+// Les murs extérieurs en une chaîne, un clic à chaque coin de `coins`, le dernier fermant
+// sur le premier, puis le clic droit ; leurs dialogues menés par l'essai.
+void TraceLaChaîne(FenêtreCanevasEssai& f, const QList<QPointF>& coins)
+{
+    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
+    for (const QPointF& p : coins)
+        f.clic(p.x(), p.y());
+    f.clic(coins.last().x(), coins.last().y(), Qt::RightButton);
+    f.touche(Qt::Key_Escape);
+}
+
+// Les cloisons, chacune d'un clic à chaque bout puis du clic droit, leur dialogue mené par
+// `paroi`.
+void TraceLesCloisons(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QList<QLineF>& traits,
+                      const std::function<void(Frm_ParoiExtSelection&)>& paroi)
+{
+    for (const QLineF& c : traits) {
+        dialogues.murs << paroi;
+        f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
+        f.clic(c.x1(), c.y1());
+        f.clic(c.x2(), c.y2());
+        f.clic(c.x2(), c.y2(), Qt::RightButton);
+        f.touche(Qt::Key_Escape);
+    }
 }
 
 // Une pièce fermée d'un clic droit sur son coin opposé, Ctrl tenu ; son dialogue mené par
@@ -203,20 +230,10 @@ TEST(BaiesPassées, ChaquePièceApprendCeQuiPasseDevantElle)
     // Les murs extérieurs en une chaîne : le mur de gauche, la façade du haut et ses deux
     // fenêtres, le mur de droite, le mur du bas et sa fenêtre.
     dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur, 2) << Paroi(t, t.mur) << Paroi(t, t.mur, 1);
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    for (const QPointF& p : {QPointF(0, 800), QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800), QPointF(0, 800)})
-        f.clic(p.x(), p.y());
-    f.clic(0, 800, Qt::RightButton);
-    f.touche(Qt::Key_Escape);
+    TraceLaChaîne(f, {{0, 800}, {0, 0}, {1000, 0}, {1000, 800}, {0, 800}});
     // Les cloisons.
-    for (const QLineF& c : {QLineF(0, 450, 1000, 450), QLineF(300, 450, 300, 800)}) {
-        dialogues.murs << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.20"));
-        f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-        f.clic(c.x1(), c.y1());
-        f.clic(c.x2(), c.y2());
-        f.clic(c.x2(), c.y2(), Qt::RightButton);
-        f.touche(Qt::Key_Escape);
-    }
+    TraceLesCloisons(f, dialogues, {QLineF(0, 450, 1000, 450), QLineF(300, 450, 300, 800)},
+                     Paroi(t, t.cloison, 0, 0, QStringLiteral("0.20")));
     ASSERT_EQ(dialogues.mursMenés, 6);
     ASSERT_EQ(plan.nombreObjets(), 7);
     const int murDuBas = 5;
@@ -390,6 +407,117 @@ TEST(BaiesPassées, ChaquePièceApprendCeQuiPasseDevantElle)
         attendue += QStringLiteral("\n– ") + a.left(a.indexOf(QStringLiteral(" : "))) + u'.';
     EXPECT_EQ(r.ligne, attendue);
     EXPECT_EQ(r.bulle, avertissements.join(QStringLiteral("\n\n")));
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// Une pièce tracée devant une baie qu'une autre comptait, dans la vraie fenêtre
+// principale : une maison de 10 m × 8 m à Grenoble, ses murs extérieurs en une chaîne depuis
+// le coin du haut à gauche (le mur n° 3, celui du bas, va de droite à gauche et porte une
+// fenêtre), ses cloisons ensuite ; le séjour-cuisine, puis la chambre, puis l'entrée.
+//
+//   (0, 0) ───────────── mur 1 ───────────── (1000, 0)
+//     │                      │    Chambre        │
+//   mur 4  Séjour-cuisine  cloison 5 ───cloison 6─ mur 2
+//     │                      │    Entrée         │
+//   (0, 800) ──── mur 3, sa fenêtre : marque à (500, 800) ──── (1000, 800)
+//
+// La marque de la fenêtre est juste où le séjour et l'entrée se touchent : elle compte
+// dans celle qui vient d'abord depuis le premier bout du mur, l'entrée quand elle est là, le
+// séjour sinon. Tracer l'entrée, l'effacer, la tracer de nouveau sont des dessins
+// ordinaires : aucune boîte ne le dit, et chaque feuille dit où la fenêtre compte (l'entrée,
+// à 18 °C : 1.81 × 29 × 1.20 = 63 W). Aucune ne dit qu'elle ne compte dans aucune pièce.
+TEST(BaiesPassées, UnePièceTracéeOuEffacéeDevantUneBaieNeLèveAucuneBoîte)
+{
+    FenêtreCanevasEssai f([](DossierEssai& d) {
+        ÉcritFicheMétéo(d, QStringLiteral("Auvergne-Rhône-Alpes/Isère/Grenoble.met"),
+                        QStringLiteral("Grenoble\t38185\t38000\t38\t45.19\t5.72\t212\tIsère\tAuvergne-Rhône-Alpes\t0\r\n"));
+    });
+    MèneDialogues dialogues;
+    Types t;
+    const ModèlePlan& plan = f.étude.plan;
+    dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
+    dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur, 1) << Paroi(t, t.mur);
+    TraceLaChaîne(f, {{0, 0}, {1000, 0}, {1000, 800}, {0, 800}, {0, 0}});
+    TraceLesCloisons(f, dialogues, {QLineF(500, 0, 500, 800), QLineF(500, 400, 1000, 400)}, Paroi(t, t.cloison));
+    ASSERT_EQ(dialogues.mursMenés, 6);
+    ASSERT_EQ(plan.nombreObjets(), 6);
+    const int murDuBas = 3;
+    ASSERT_EQ(QPointF(plan.ObjetX1.at(murDuBas).nombre(), plan.ObjetY1.at(murDuBas).nombre()), QPointF(1000, 800));
+    ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Isère"),
+                  QStringLiteral("Grenoble"));
+    ASSERT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
+
+    const QPointF dansLeSéjour(250, 400), dansLEntrée(750, 600);
+    dialogues.pièces << Pièce(t, QStringLiteral("Séjour-cuisine"), QStringLiteral("20"))
+                     << Pièce(t, QStringLiteral("Chambre"), QStringLiteral("18"));
+    TraceLaPièce(f, {0, 0}, {500, 800});
+    TraceLaPièce(f, {500, 0}, {1000, 400});
+    ASSERT_EQ(dialogues.piècesMenées, 2);
+    ASSERT_EQ(FenêtresDeLaFeuille(f, dialogues, t, dansLeSéjour), 1) << "la marque au début du séjour";
+
+    // La perte de la fenêtre dans la feuille de la pièce qui contient `dans`, ouverte par le
+    // menu de la grille ; vide sans ligne de fenêtre.
+    const auto perteDeLaFenêtre = [&](QPointF dans) {
+        QString perte;
+        dialogues.pertes = [&](Frm_Deperditions& d) {
+            const Grille& g = *d.vueFeuille()->grille();
+            for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l)
+                if (g.texte(l, 0) == t.fenêtre.entrée)
+                    perte = g.texte(l, 7);
+            d.close();
+        };
+        f.clic(dans.x(), dans.y());
+        f.pertesParLaGrille();
+        dialogues.pertes = {};
+        f.touche(Qt::Key_Escape);
+        return perte;
+    };
+    const QString dansLEntrée63 = Watts(std::lround(ValeurNumérique(t.fenêtre.entrée.section(QStringLiteral(", ("), -1))
+                                                    * 29 * t.fenêtre.surface));
+    EXPECT_EQ(dansLEntrée63, QStringLiteral("63"));
+
+    // Les messages d'un geste qui ne sont pas des questions (l'effacement demande Oui).
+    const auto boîtes = [&f] {
+        QStringList r;
+        for (const MessageMontré& m : f.messages.montrés())
+            if (m.boutons == BoutonsMessage::Ok)
+                r << m.texte;
+        return r;
+    };
+    const auto traceLEntrée = [&] {
+        dialogues.pièces << Pièce(t, QStringLiteral("Entrée"), QStringLiteral("18"));
+        TraceLaPièce(f, {500, 400}, {1000, 800});
+    };
+    const auto effaceLEntrée = [&] {
+        f.clic(dansLEntrée.x(), dansLEntrée.y());
+        f.messages.prévoit(RéponseMessage::Oui);
+        f.touche(Qt::Key_Delete);
+        f.touche(Qt::Key_Escape);
+    };
+    struct Geste {
+        const char* quoi;
+        std::function<void()> fait;
+        int objets;
+        int fenêtresDuSéjour;
+        QString fenêtreDeLEntrée; // sa perte, vide quand l'entrée n'est pas tracée
+    };
+    const QList<Geste> gestes = {
+        {"l'entrée tracée", traceLEntrée, 9, 0, dansLEntrée63},
+        {"l'entrée effacée", effaceLEntrée, 8, 1, QString()},
+        {"l'entrée tracée de nouveau", traceLEntrée, 9, 0, dansLEntrée63},
+    };
+    for (const Geste& g : gestes) {
+        SCOPED_TRACE(g.quoi);
+        f.messages.vide();
+        g.fait();
+        ASSERT_EQ(plan.nombreObjets(), g.objets);
+        EXPECT_TRUE(boîtes().isEmpty()) << boîtes().join(u'\n').toStdString();
+        EXPECT_EQ(FenêtresDeLaFeuille(f, dialogues, t, dansLeSéjour), g.fenêtresDuSéjour);
+        if (!g.fenêtreDeLEntrée.isEmpty()) {
+            EXPECT_EQ(perteDeLaFenêtre(dansLEntrée), g.fenêtreDeLEntrée);
+        }
+        EXPECT_EQ(PertesRecalculées(f.étude), PertesGardées(plan));
+    }
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 

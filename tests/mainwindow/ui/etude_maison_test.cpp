@@ -171,6 +171,13 @@ struct PièceÀLaMain {
         int fenêtres = 0;
     };
     QList<Mur> murs;
+    // Les morceaux de cloison (Tau 0, entre pièces chauffées) le long de ses côtés : leur
+    // longueur (m) et la température de la pièce en face.
+    struct Cloison {
+        double longueur;
+        QString températureEnFace;
+    };
+    QList<Cloison> cloisons = {};
     Perméabilité perméabilité = Moyenne;
     int ventilation = 30;    // simple flux, m³/h
     QString tauPlancher = QStringLiteral("0.80");
@@ -190,6 +197,7 @@ struct PièceÀLaMain {
 //   ΔT = Ti − Te ; H = 2.50 m ; b = 1.00 pour un mur extérieur ; a la surface de la fenêtre
 //   fenêtre      Uw × ΔT × n × a
 //   mur          U × ΔT × (L × H − n × a)
+//   cloison      U × (Ti − Ten face) × L × H, vers une pièce plus froide seulement
 //   plancher     U × ΔT × Tau × S ; plafond de même
 //   ponts        p % × (somme des lignes au-dessus)
 //   air          débit du mode + Σ k × surface, par nature (surfaces au centième)
@@ -197,8 +205,9 @@ struct PièceÀLaMain {
 //
 // Les U et la surface de la fenêtre sont ceux que la feuille chargée donne aux parois
 // choisies. Avec ceux de la bibliothèque livrée à ce jour (mur en blocs pleins 0.31,
-// plancher sur vide sanitaire 0.32, plafond sous combles perdus 0.13, fenêtre PVC de
-// 1.00 m × 1.20 m hors tout, 1.20 m², Uw 1.81) et Grenoble à −11 °C ; les quatre fenêtres
+// cloison en plaques de plâtre 1.84, plancher sur vide sanitaire 0.32, plafond sous combles
+// perdus 0.13, fenêtre PVC de 1.00 m × 1.20 m hors tout, 1.20 m², Uw 1.81) et Grenoble à
+// −11 °C ; les quatre fenêtres
 // du mur 1 (10 m, tracé depuis le coin du séjour) ont leurs marques à 2, 4, 6 et 8 m, le
 // séjour allant de 0 à 7.50 m et la chambre 1 de 7.50 à 10 m :
 //   Séjour, 20 °C, ΔT 31 :
@@ -207,11 +216,14 @@ struct PièceÀLaMain {
 //     mur 3, 7.50 m : 18.75 m², 0.31 × 31 × 18.75 = 180.19 → 180 ;
 //     mur 4, 8 m, sa fenêtre : 1.81 × 31 × 1.20 = 67.33 → 67 ; mur 8 × 2.50 − 1.20 =
 //     18.80 m², 0.31 × 31 × 18.80 = 180.67 → 181 ;
+//     cloison 5 (Tau 0), 4 m en face de la chambre 1 et 4 m en face de la chambre 2, à
+//     18 °C : 1.84 × 2 × 10 = 36.80 → 37 chacune ;
 //     plancher 0.32 × 31 × 0.80 × 60 = 476.16 → 476 ; plafond 0.13 × 31 × 60 = 241.80 →
-//     242 ; somme 202 + 146 + 180 + 67 + 181 + 476 + 242 = 1 494 ; ponts 5 % = 74.70 → 75 ;
-//     air 30 + 0.51 × (15.15 + 18.75 + 18.80 = 52.70) + 0.68 × (3.60 + 1.20 = 4.80) + 0.17
-//     × 60 × 2 = 30 + 26.877 + 3.264 + 20.40 = 80.541 m³/h ; ventilation 0.34 × 31 ×
-//     80.541 = 848.90 → 849 ; total 1 494 + 75 + 849 = 2 418 W.
+//     242 ; somme 202 + 146 + 180 + 67 + 181 + 37 + 37 + 476 + 242 = 1 568 ; ponts 5 % =
+//     78.40 → 78 ; air (les cloisons n'y comptent pas) 30 + 0.51 × (15.15 + 18.75 + 18.80
+//     = 52.70) + 0.68 × (3.60 + 1.20 = 4.80) + 0.17 × 60 × 2 = 30 + 26.877 + 3.264 + 20.40
+//     = 80.541 m³/h ; ventilation 0.34 × 31 × 80.541 = 848.90 → 849 ; total 1 568 + 78 +
+//     849 = 2 495 W.
 //   Chambre 1, 18 °C, ΔT 29 :
 //     mur 1, 2.50 m, sa fenêtre (marque à 8 m) : 1.81 × 29 × 1.20 = 62.99 → 63 ; mur 2.50 ×
 //     2.50 − 1.20 = 5.05 m², 0.31 × 29 × 5.05 = 45.40 → 45 ; mur 2, 4 m : 10 m², 0.31 × 29
@@ -224,6 +236,8 @@ struct PièceÀLaMain {
 //     29 × 10 = 89.90 → 90 ; plancher 74 ; plafond 38 ; somme 258 ; ponts 12.90 → 13 ; air
 //     30 + 0.51 × 16.25 + 0.17 × 10 × 2 = 41.69 ; ventilation 0.34 × 29 × 41.69 = 411.04 →
 //     411 ; total 682 W.
+//   Les chambres, plus froides que le séjour et à la même température l'une que l'autre,
+//   ne perdent rien par leurs cloisons.
 // Compter les quatre fenêtres du mur 1 dans chacune des deux pièces qu'il longe donnerait
 // au séjour 4 fenêtres de ce mur (4.80 m², mur 13.95 m²) et à la chambre 1 les 4 aussi, sur
 // un morceau de 6.25 m² (mur 1.45 m²).
@@ -242,6 +256,9 @@ double PerteÀLaMain(const ParoisChoisies& t, const PièceÀLaMain& p, double te
         écrites += std::lround(t.mur.valeur() * dT * nette);
         surfaceMurs += nette;
     }
+    for (const PièceÀLaMain::Cloison& c : p.cloisons)
+        if (const double écart = ValeurNumérique(p.température) - ValeurNumérique(c.températureEnFace); écart > 0)
+            écrites += std::lround(t.cloison.valeur() * écart * c.longueur * Hauteur);
     écrites += std::lround(t.plancher.valeur() * dT * ValeurNumérique(p.tauPlancher) * s);
     écrites += std::lround(t.plafond.valeur() * dT * ValeurNumérique(p.tauPlafond) * s);
     const double ponts = std::lround(ValeurNumérique(p.ponts) / 100 * écrites);
@@ -257,7 +274,8 @@ double PerteÀLaMain(const ParoisChoisies& t, const PièceÀLaMain& p, double te
 // ci-dessus ?
 bool UsDeCeJour(const ParoisChoisies& t)
 {
-    return t.mur.u == QStringLiteral("0.31") && t.plancher.u == QStringLiteral("0.32")
+    return t.mur.u == QStringLiteral("0.31") && t.cloison.u == QStringLiteral("1.84")
+           && t.plancher.u == QStringLiteral("0.32")
            && t.plafond.u == QStringLiteral("0.13") && t.fenêtre.u == QStringLiteral("1.81")
            && std::abs(t.fenêtre.surface - 1.20) < 1e-9;
 }
@@ -281,8 +299,9 @@ QList<PièceÀLaMain> PiècesDeLaMaison()
         // Séjour, 7.50 m × 8 m = 60 m², à 20 °C : 7.50 m du mur 1 avec les trois fenêtres
         // dont la marque est devant lui (2, 4 et 6 m), 7.50 m du mur 3 et les 8 m du mur 4
         // avec sa fenêtre. Type choisi à la souris.
+        // La cloison de 8 m le long de son côté droit est en face des deux chambres.
         {QStringLiteral("Séjour"), QStringLiteral("Séjour"), QStringLiteral("20"), false, {0, 0, 750, 800},
-         {{7.5, 3}, {7.5}, {8, 1}}},
+         {{7.5, 3}, {7.5}, {8, 1}}, {{4, QStringLiteral("18")}, {4, QStringLiteral("18")}}},
         // Chambres, 2.50 m × 4 m = 10 m², à 18 °C : 2.50 m d'un des murs 1 et 3, 4 m du mur
         // 2 ; la chambre 1 a la quatrième fenêtre du mur 1 (marque à 8 m). Type choisi à
         // la souris pour la première, aux flèches pour la seconde.
@@ -588,7 +607,7 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
     EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
     const QStringList attendues = PertesAttendues(t, pièces, -11);
     if (UsDeCeJour(t)) {
-        EXPECT_EQ(attendues, (QStringList{Watts(2418), Watts(739), Watts(682)}));
+        EXPECT_EQ(attendues, (QStringList{Watts(2495), Watts(739), Watts(682)}));
     }
     EXPECT_EQ(PertesMontrées(f, pièces), attendues);
     EXPECT_EQ(Propriété(f.étude, QStringLiteral("Commune : ")), QStringLiteral("Grenoble"));
@@ -655,18 +674,19 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
 //
 // Les pertes à la main (voir `PerteÀLaMain` ; U de ce jour, Grenoble à −11 °C) :
 // - le mur 3 effacé, le séjour perd ses 7.50 m de mur 3 et la chambre 2 ses 2.50 m :
-//   Séjour : fenêtres et murs 202 + 146 + 67 + 181, plancher 476, plafond 242 : somme
-//     1 314 ; ponts 5 % = 65.70 → 66 ; air 30 + 0.51 × (15.15 + 18.80 = 33.95) + 0.68 ×
-//     4.80 + 0.17 × 60 × 2 = 30 + 17.3145 + 3.264 + 20.40 = 70.9785 m³/h ; ventilation
-//     0.34 × 31 × 70.9785 = 748.11 → 748 ; total 1 314 + 66 + 748 = 2 128 W (2 418 avant) ;
+//   Séjour : fenêtres et murs 202 + 146 + 67 + 181, cloison 37 + 37, plancher 476,
+//     plafond 242 : somme 1 388 ; ponts 5 % = 69.40 → 69 ; air 30 + 0.51 × (15.15 + 18.80
+//     = 33.95) + 0.68 × 4.80 + 0.17 × 60 × 2 = 30 + 17.3145 + 3.264 + 20.40 = 70.9785
+//     m³/h ; ventilation 0.34 × 31 × 70.9785 = 748.11 → 748 ; total 1 388 + 69 + 748 =
+//     2 205 W (2 495 avant) ;
 //   Chambre 1 : rien ne change, 739 W ;
 //   Chambre 2 : mur 2, 4 m : 90 ; plancher 74 ; plafond 38 ; somme 202 ; ponts 10.10 → 10 ;
 //     air 30 + 0.51 × 10 + 0.17 × 10 × 2 = 38.50 ; ventilation 0.34 × 29 × 38.50 = 379.61
 //     → 380 ; total 202 + 10 + 380 = 592 W (682 avant) ;
-// - le mur 3 retracé (le même trait, de (1000, 800) à (0, 800)) : 2 418, 739 et 682 W de
+// - le mur 3 retracé (le même trait, de (1000, 800) à (0, 800)) : 2 495, 739 et 682 W de
 //   nouveau, et dès que son trait est posé, la commande encore armée ;
 // - le mur 2 déplacé à x = 1030 : les côtés des chambres à x = 1000 ne sont plus sur un
-//   mur ; le séjour garde 2 418 W ;
+//   mur ; le séjour garde 2 495 W ;
 //   Chambre 1 : mur 1, 2.50 m, sa fenêtre 63 et son mur 45 ; plancher 74 ; plafond 38 ;
 //     somme 220 ; ponts 11 ; air 30 + 0.51 × 5.05 + 0.68 × 1.20 + 0.17 × 10 × 2 = 30 +
 //     2.5755 + 0.816 + 3.40 = 36.7915 ; ventilation 0.34 × 29 × 36.7915 = 362.76 → 363 ;
@@ -674,7 +694,7 @@ TEST(ÉtudeMaison, TracéeIdentifiéeChiffréeEnregistréeEtRelue)
 //   Chambre 2 : mur 3, 2.50 m : 6.25 m², 56 ; plancher 74 ; plafond 38 ; somme 168 ; ponts
 //     8.40 → 8 ; air 30 + 0.51 × 6.25 + 3.40 = 36.5875 ; ventilation 0.34 × 29 × 36.5875 =
 //     360.75 → 361 ; total 168 + 8 + 361 = 537 W ;
-// - le mur 2 ramené à x = 1000 : 2 418, 739 et 682 W de nouveau.
+// - le mur 2 ramené à x = 1000 : 2 495, 739 et 682 W de nouveau.
 // Aucun côté ne perd son mur en silence : le mur 3 effacé, un message dit, une fois, que le
 // côté du bas du séjour et celui de la chambre 2 ne sont plus sur un mur ; le mur 2 déplacé,
 // que les côtés de droite des chambres passent à 30 cm du mur n° 2 sans être posés dessus
@@ -720,7 +740,7 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     sansMur3[2].murs = {{4}};
     const QStringList effacé = PertesAttendues(m.t, sansMur3, -11);
     if (UsDeCeJour(m.t)) {
-        EXPECT_EQ(effacé, (QStringList{Watts(2128), Watts(739), Watts(592)}));
+        EXPECT_EQ(effacé, (QStringList{Watts(2205), Watts(739), Watts(592)}));
     }
     attends(sansMur3, effacé, QStringLiteral("Sans mur du bas"));
     EXPECT_EQ(AvertissementsMontrés(f.messages).size(), 1) << "dit une fois";
@@ -750,7 +770,7 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     f.clic(0, 800, Qt::RightButton);
     f.touche(Qt::Key_Escape);
     if (UsDeCeJour(m.t)) {
-        EXPECT_EQ(avant, (QStringList{Watts(2418), Watts(739), Watts(682)}));
+        EXPECT_EQ(avant, (QStringList{Watts(2495), Watts(739), Watts(682)}));
     }
     attends(maison, avant, QStringLiteral("Mur retracé"));
     EXPECT_EQ(AvertissementsMontrés(f.messages), QStringList());
@@ -788,7 +808,7 @@ TEST(ÉtudeMaison, MurEffacéRetracéDéplacéChiffresDuPlanPartout)
     mur2Déplacé[2].murs = {{2.5}};
     const QStringList déplacé = PertesAttendues(m.t, mur2Déplacé, -11);
     if (UsDeCeJour(m.t)) {
-        EXPECT_EQ(déplacé, (QStringList{Watts(2418), Watts(594), Watts(537)}));
+        EXPECT_EQ(déplacé, (QStringList{Watts(2495), Watts(594), Watts(537)}));
     }
     attends(mur2Déplacé, déplacé, QStringLiteral("Mur déplacé"));
 
@@ -842,10 +862,10 @@ TEST(ÉtudeMaison, FeuilleOuverteParLaGrilleSurUnePièceBonne)
     EXPECT_EQ(perméabilité, QStringLiteral("Bonne"));
     // Séjour « Bonne » (U de ce jour, voir `PerteÀLaMain`) : air 30 + 0.18 × 52.70 + 0.24 ×
     // 4.80 + 0.06 × 60 × 2 = 30 + 9.486 + 1.152 + 7.20 = 47.838 m³/h, ventilation 0.34 × 31
-    // × 47.838 = 504.21 → 504 W au lieu de 849 : total 1 494 + 75 + 504 = 2 073 W.
+    // × 47.838 = 504.21 → 504 W au lieu de 849 : total 1 568 + 78 + 504 = 2 150 W.
     EXPECT_EQ(total, Watts(PerteÀLaMain(m.t, pièces[0], -11)));
     if (UsDeCeJour(m.t)) {
-        EXPECT_EQ(total, Watts(2073));
+        EXPECT_EQ(total, Watts(2150));
     }
 }
 

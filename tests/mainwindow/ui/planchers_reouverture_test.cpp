@@ -20,6 +20,7 @@
 #include "editor/barre_outils.h"
 #include "floorheating/planchers_ini.h"
 #include "heatloss/feuille_deperditions.h"
+#include "heatloss/moteur_deperditions.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -203,9 +204,13 @@ TEST(PlanchersALaReouverture, LEtudeRouverteSeCalculeCommeEnregistree)
 
     // Le rez-de-chaussée rouvert : ses deux planchers sont choisis de nouveau, celui de
     // l'étage reste ; son fichier n'a pas changé.
+    // La cloison, validée sans type (le projet n'en a aucun), est de Tau 0 entre le séjour à
+    // 20 °C et la chambre à 18 °C : la perte du séjour vers la chambre n'est pas comptée, et
+    // la réouverture le redit, seule.
+    const QString cloisonSansType = TextesPertes::MurSansType(5, QStringLiteral("8.00"), 0);
     f.messages.vide();
     ASSERT_NO_FATAL_FAILURE(Charge(f, RezDeChaussée));
-    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_EQ(f.messages.textes(), QStringList{cloisonSansType});
     EXPECT_EQ(f.dossier.lit(RezDeChaussée), rezDeChaussée);
     EXPECT_EQ(PlanchersChoisis(f.dossier), (QStringList{SousSol, Carrelage, Parquet}));
     EXPECT_EQ(SolMontré(f, 300, 400), Parquet);
@@ -270,7 +275,7 @@ TEST(PlanchersALaReouverture, LEtudeRouverteSeCalculeCommeEnregistree)
         f.messages.prévoit(RéponseMessage::Non);
     ASSERT_NO_FATAL_FAILURE(Charge(f, RezDeChaussée));
     QList<MessageMontré> montrés = f.messages.montrés();
-    montrés.removeIf([](const MessageMontré& m) { return m.boutons != BoutonsMessage::Ok; });
+    montrés.removeIf([&](const MessageMontré& m) { return m.boutons != BoutonsMessage::Ok || m.texte == cloisonSansType; });
     ASSERT_EQ(montrés.size(), 1) << f.messages.textes().join(u'\n').toStdString();
     const MessageMontré& m = montrés.front();
     EXPECT_EQ(m.icône, IcôneMessage::Exclamation);

@@ -30,6 +30,7 @@
 #include "core/enregistrement_piece.h"
 #include "core/nombres.h"
 #include "editor/barre_outils.h"
+#include "heatloss/moteur_deperditions.h"
 #include "heatloss/recueil_parois.h"
 #include "identification/ui/frm_pieces_identification.h"
 #include "walls/bloc_paroi.h"
@@ -179,7 +180,10 @@ TEST(TauFixéPièce, CeQuOnTapeDansUnTauFixéEstRefuséAvecSaRaisonEtCeQuIlFautC
     f.clic(DansLaSalleDeBains.x(), DansLaSalleDeBains.y());
     const QString perteSurDallage = Propriété(f.étude, LignePertes);
     ASSERT_GT(ValeurSaisie(perteSurDallage), 0) << perteSurDallage.toStdString();
-    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    // Le projet n'a aucun type de cloison : la cloison, de Tau 0, est sans type. La salle de
+    // bains, plus chaude que le séjour, perdrait par elle : ce qui n'est pas compté est dit,
+    // une fois.
+    EXPECT_EQ(f.messages.textes(), QStringList{TextesPertes::MurSansType(5, QStringLiteral("8.00"), 0)});
 
     // Un geste dans le dialogue de la salle de bains, rouvert par « Propriétés » : le
     // plancher et le plafond choisis d'abord quand le cas les donne ; ce que la boîte, la
