@@ -76,16 +76,6 @@ void TraceLaPièce(FenêtreCanevasEssai& f, const QRectF& r)
     f.touche(Qt::Key_Escape);
 }
 
-// Un tube : un clic à chaque point, le clic droit au dernier ; son dialogue s'ouvre.
-void TraceLeTube(FenêtreCanevasEssai& f, const QList<QPointF>& points)
-{
-    f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
-    for (const QPointF& p : points)
-        f.clic(p.x(), p.y());
-    f.clic(points.last().x(), points.last().y(), Qt::RightButton);
-    f.touche(Qt::Key_Escape);
-}
-
 // La pièce cliquée en `où` rouverte par « Propriétés » : le plancher livré `plancher` pris
 // pour l'étude par le « + » de son dialogue et choisi, le dialogue validé.
 void PrendLePlancher(FenêtreCanevasEssai& f, MèneDialogues& dialogues, QPointF où, const QString& plancher)

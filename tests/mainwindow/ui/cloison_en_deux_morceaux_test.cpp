@@ -49,7 +49,6 @@
 namespace essai_cloison_en_deux_morceaux {
 
 using namespace ParoisLivrées;
-using namespace CommunesAuxLongsNoms;
 using namespace CôtésDesPièces;
 
 namespace {
@@ -60,14 +59,11 @@ const QString PerteÀLaMain = QStringLiteral("1\u00A0023");
 
 TEST(CloisonEnDeuxMorceaux, LeCôtéPoséSurLesDeuxMorceauxEstSurUnMur)
 {
-    FenêtreCanevasEssai f([](DossierEssai& d) { ÉcritLesFiches(d); });
-    MèneDialogues dialogues;
-    Types t;
+    ÉtudeAuDémarrage étude;
+    FenêtreCanevasEssai& f = étude.f;
+    MèneDialogues& dialogues = étude.dialogues;
+    const Types& t = étude.types;
     const ModèlePlan& plan = f.étude.plan;
-    dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
-    f.étude.plan.vue.fixeZoom(VuePlan::ZoomInitial);
-    f.fenêtre.logique().Redessine();
-    ChoisitLeSite(f, dialogues, Région, Département, Commune);
 
     // Les murs extérieurs en une chaîne, au zoom du démarrage, un clic à chaque coin.
     for (int i = 0; i < 4; ++i)

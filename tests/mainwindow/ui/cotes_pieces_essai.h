@@ -1,11 +1,14 @@
 #pragma once
 // Ce qu'une personne voit des côtés d'une pièce dans la vraie fenêtre principale : les
 // boîtes des pertes qui disent un côté sur aucun mur, la perte que la grille des propriétés
-// montre d'une pièce, la ligne « À revoir » de son dialogue ; et l'aimant armé.
+// montre d'une pièce, la ligne « À revoir » de son dialogue ; et l'aimant armé. Une étude
+// neuve au zoom du démarrage, son site choisi, pour y tracer.
 
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
 #include "mene_dialogues.h"
+#include "parois_livrees_essai.h"
+#include "site_essai.h"
 
 #include "heatloss/moteur_deperditions.h"
 #include "identification/ui/frm_pieces_identification.h"
@@ -14,6 +17,8 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 namespace CôtésDesPièces {
 
@@ -56,5 +61,25 @@ inline bool AimantArmé(FenêtreCanevasEssai& f)
 {
     return f.fenêtre.logique().éditeur.état().AimantEnGras;
 }
+
+// Une étude neuve au zoom du démarrage (5), comme une personne la commence : les fiches
+// météo des communes aux longs noms écrites, Beaujeu-Saint-Vallier-Pierrejux-et-Quitteur
+// choisie pour site (−11 °C corrigée) ; la feuille des coefficients U que le premier
+// dialogue des parois ouvrira y prendra les types livrés (`types`).
+struct ÉtudeAuDémarrage {
+    FenêtreCanevasEssai f{[](DossierEssai& d) { CommunesAuxLongsNoms::ÉcritLesFiches(d); }};
+    MèneDialogues dialogues;
+    ParoisLivrées::Types types;
+
+    ÉtudeAuDémarrage()
+    {
+        using namespace CommunesAuxLongsNoms;
+        dialogues.bibliothèque = [this](Frm_Coefficient_U_Calcul& u) { ParoisLivrées::ChoisitLesTypes(u, types); };
+        f.étude.plan.vue.fixeZoom(VuePlan::ZoomInitial);
+        f.fenêtre.logique().Redessine();
+        ChoisitLeSite(f, dialogues, Région, Département, Commune);
+        EXPECT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
+    }
+};
 
 } // namespace CôtésDesPièces

@@ -42,7 +42,6 @@
 namespace essai_pieces_aimant_aux_zooms {
 
 using namespace ParoisLivrées;
-using namespace CommunesAuxLongsNoms;
 using namespace CôtésDesPièces;
 
 namespace {
@@ -73,16 +72,11 @@ TEST(PiècesAimantAuxZooms, UnePièceTracéeAvecLAimantEstSurSesMursÀToutZoom)
         {"Zoom moins trois fois", BoutonBarre::ZoomMoins, 3, 4, {100, -200}},
     };
 
-    FenêtreCanevasEssai f([](DossierEssai& d) { ÉcritLesFiches(d); });
-    MèneDialogues dialogues;
-    Types t;
+    ÉtudeAuDémarrage étude;
+    FenêtreCanevasEssai& f = étude.f;
+    MèneDialogues& dialogues = étude.dialogues;
+    const Types& t = étude.types;
     const ModèlePlan& plan = f.étude.plan;
-    dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
-    // Le zoom du démarrage.
-    f.étude.plan.vue.fixeZoom(VuePlan::ZoomInitial);
-    f.fenêtre.logique().Redessine();
-    ChoisitLeSite(f, dialogues, Région, Département, Commune);
-    ASSERT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
 
     f.messages.vide();
     QList<QPointF> dedans;

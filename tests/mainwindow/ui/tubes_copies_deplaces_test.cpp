@@ -48,16 +48,6 @@ const QList<QPointF> Boucle1{{60, 60}, {600, 60}, {600, 140}, {60, 140}, {60, 22
 const QList<QPointF> Boucle2{{760, 60}, {1140, 60}, {1140, 140}, {760, 140}, {760, 220}, {1120, 220}};
 const QList<QPointF> Boucle3{{60, 420}, {600, 420}, {600, 500}, {60, 500}, {60, 580}, {580, 580}};
 
-// Un tube : un clic à chaque point, le clic droit au dernier ; son dialogue s'ouvre.
-void TraceLeTube(FenêtreCanevasEssai& f, const QList<QPointF>& points)
-{
-    f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
-    for (const QPointF& p : points)
-        f.clic(p.x(), p.y());
-    f.clic(points.last().x(), points.last().y(), Qt::RightButton);
-    f.touche(Qt::Key_Escape);
-}
-
 // La maison, ses deux pièces et ses trois boucles, comme la personne les a tracées.
 void TraceLaMaisonEtSesBoucles(FenêtreCanevasEssai& f, MèneDialogues& dialogues, Types& t)
 {
