@@ -44,20 +44,23 @@ bool dansBande(QPointF a, QPointF b, QPointF p, QPointF q)
 }
 
 // Intervalle commun sur un axe ; faux quand il est vide, ou réduit à un point sans que l'un
-// des deux intervalles contienne l'autre.
+// des deux intervalles contienne l'autre. Les bornes se comparent à `Confondues` près.
 bool intervalleCommun(double s1, double s2, double w1, double w2, double& bas, double& haut)
 {
+    using TolerancesParois::Confondues;
     if (s1 > s2)
         std::swap(s1, s2);
     if (w1 > w2)
         std::swap(w1, w2);
     bas = std::max(s1, w1);
     haut = std::min(s2, w2);
-    if (bas > haut)
+    if (bas > haut + Confondues)
         return false;
-    if (bas == haut) {
-        const bool muretDansCôté = w1 >= s1 && w2 <= s2;
-        const bool côtéDansMur = s1 >= w1 && s2 <= w2;
+    if (haut - bas <= Confondues) {
+        // Un seul point : rien de long sur cet axe.
+        haut = bas;
+        const bool muretDansCôté = w1 >= s1 - Confondues && w2 <= s2 + Confondues;
+        const bool côtéDansMur = s1 >= w1 - Confondues && s2 <= w2 + Confondues;
         return muretDansCôté || côtéDansMur;
     }
     return true;
@@ -345,7 +348,7 @@ const QString TypeSurface = QStringLiteral("Surface");
 
 // Deux places sur un mur à moins d'un dixième de millimètre l'une de l'autre sont la même :
 // une longueur tapée ou un point accroché n'a pas à tomber juste au binaire près.
-constexpr double ÉcartPlace = 0.01;
+constexpr double ÉcartPlace = TolerancesParois::Confondues;
 
 // Une zone d'une face du mur, de `bas` (exclu) à `haut` (compris), et les tronçons qui y
 // prennent les marques.

@@ -41,6 +41,12 @@ inline constexpr double Boîte = 10;
 inline constexpr double Droite = 20;
 // Un mur longe un côté quand ses deux bouts sont à `Bande` au plus de la droite du côté.
 inline constexpr double Bande = 3;
+// Deux places à `Confondues` au plus l'une de l'autre (un dixième de millimètre) sont la
+// même : un point que l'aimant a pris sur un mur passe par le canevas et par le texte de
+// la liste des coordonnées de la pièce, et n'y retombe pas au binaire près (au zoom 7, un
+// coin gardé « 462.857142857143 » sur un mur à 462.85714285714289) ; une longueur tapée
+// non plus. C'est bien moins que ce qu'on trace ou tape (un pixel, un centimètre).
+inline constexpr double Confondues = 0.01;
 // Un mur passe près d'un côté qui n'est pas sur lui quand il lui est parallèle (le sinus
 // de l'angle entre eux au plus `Parallèle`, une dizaine de degrés : un coin cliqué à
 // quelques pixels de sa place sans l'aimant) et que la partie du côté en face de lui en
@@ -78,7 +84,9 @@ ParoiAuPoint ChercheParoiAuPoint(const ModèlePlan& plan, double x, double y, bo
 
 // Longueur, en unités du plan, du tronçon commun au côté (a, b) et au trait (p, q), sur les
 // deux axes : rien quand, sur un axe, les intervalles ne se recouvrent pas, ou ne partagent
-// qu'un point sans que l'un contienne l'autre (bout à bout).
+// qu'un point sans que l'un contienne l'autre (bout à bout). Les bornes se comparent à
+// `Confondues` près : un côté vertical posé sur un mur vertical partage avec lui un seul x,
+// même quand l'un et l'autre ne le gardent pas au binaire près.
 std::optional<double> LongueurCommune(QPointF a, QPointF b, QPointF p, QPointF q);
 
 // Un mur le long d'un côté : son indice, son type (« Mur Extérieur » ou « Cloison ») et la

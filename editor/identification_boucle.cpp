@@ -1,5 +1,6 @@
 #include "editor/identification_boucle.h"
 
+#include "core/conversion_entier.h"
 #include "core/enregistrement_boucle.h"
 #include "core/genres_objets.h"
 #include "core/messages.h"
@@ -11,9 +12,24 @@
 #include "editor/port_editeur.h"
 #include "editor/session_editeur.h"
 
+#include <QSet>
+
 #include <array>
 
 const QString IdentificationBoucle::Automatique = QStringLiteral("Automatique");
+
+QString NomNouvelleBoucle(const ModèlePlan& plan)
+{
+    QSet<QString> pris;
+    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k)
+        if (plan.ObjetType.at(k).texte() == TypesObjets::Tube && !plan.ObjetBoucle.at(k).isEmpty())
+            pris.insert(LitEnregistrementBoucle(plan.ObjetBoucle.at(k)).nom);
+    qint64 n = EnEntierBorné<qint64>(plan.NombreBoucles, Arrondi::VersZéro) + 1;
+    QString nom = QStringLiteral("Boucle ") + QString::number(n);
+    while (pris.contains(nom))
+        nom = QStringLiteral("Boucle ") + QString::number(++n);
+    return nom;
+}
 
 QString DiamètreSuivant(int matériau, const QString& diamètre)
 {
@@ -68,7 +84,7 @@ void IdentificationBoucle::ouvre(int k)
     } else {
         // Un tube sans enregistrement : le nom de la boucle suivante, le matériau du
         // paramétrage et le diamètre choisi automatiquement.
-        nom = QStringLiteral("Boucle ") + QString::number(qint64(plan.NombreBoucles) + 1);
+        nom = NomNouvelleBoucle(plan);
         const int choisi = m_session.port().matièreTubeParamétrage();
         matériau = choisi >= 0 && choisi < nombreMatériaux ? choisi : -1;
         diamètre = Automatique;

@@ -5,8 +5,8 @@
 // (core/enregistrement_boucle.h), que le calcul des boucles lit ensuite.
 //
 // - À l'ouverture, un tube déjà identifié montre son nom, son diamètre et son matériau ;
-//   un tube sans enregistrement propose « Boucle <n> » (n : nombre de boucles + 1), le
-//   matériau du paramétrage et le diamètre « Automatique ». La longueur posée du tube,
+//   un tube sans enregistrement propose le nom d'une boucle nouvelle (`NomNouvelleBoucle`),
+//   le matériau du paramétrage et le diamètre « Automatique ». La longueur posée du tube,
 //   coudes compris, est donnée en mètres ; un tube qui ne se pose pas comme il est tracé
 //   n'en montre aucune (« non calculable »), jamais une longueur négative. Quand le calcul
 //   des boucles refusera le tube, le dialogue le dit avec les mots du calcul.
@@ -24,7 +24,14 @@
 #include <QString>
 #include <QStringList>
 
+class ModèlePlan;
 class SessionÉditeur;
+
+// Le nom d'une boucle nouvelle, tube tracé ou tube copié : « Boucle <n> », n le nombre de
+// boucles du dessin plus un, ou le premier nombre après lui dont aucun tube du plan ne porte
+// déjà le nom (une boucle effacée avant la dernière, qui a fait baisser le compte) : une
+// boucle est la sienne, jamais deux du même nom.
+QString NomNouvelleBoucle(const ModèlePlan& plan);
 
 // Le diamètre qui suit `diamètre` sur le cycle du matériau (0 « Polyéthylène avec BAO. »,
 // 1 « Cuivre nu. », 2 « Cuivre gainé. », 3 « Acier noir. ») : « Automatique », puis les

@@ -17,6 +17,7 @@
 #include "core/messages.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
+#include "editor/identification_boucle.h"
 #include "editor/port_editeur.h"
 
 #include <cmath>
@@ -117,10 +118,10 @@ bool SessionÉditeur::déplacementDestination(double X, double Y)
         m_plan.ObjetY1[k] = o.Y1;
         m_plan.ObjetX2[k] = o.X2;
         m_plan.ObjetY2[k] = o.Y2;
+        // Le déplacement fini, la commande finit comme les autres, qu'on ait déplacé un trait,
+        // un texte ou un tube : la barre rallumée, l'aide au repos.
         c.EtapeDéplacement = 0;
         é.sélection.vide();
-        if (primitive == Primitives::PolyLigne)
-            return true; // l'aide, la grille et la barre restent comme la commande les a mises
         m_port.GestionCommandesAllume();
         é.armeAimant(GenreAimant::Aucun);
         m_port.écritAide(AideRepos());
@@ -137,10 +138,11 @@ bool SessionÉditeur::déplacementDestination(double X, double Y)
     if (!o.Paroi.isEmpty())
         o.Paroi = RenumérotéParoi(o.Paroi, n);
     if (o.Type.texte() == TypesObjets::Tube && !o.Boucle.isEmpty()) {
-        // La copie d'un tube est une boucle de plus, sous son propre nom.
+        // La copie d'un tube est une boucle de plus, sous son propre nom : celui qu'un tube
+        // tracé prendrait, qu'aucune autre boucle ne porte.
         EnregistrementBoucle boucle = LitEnregistrementBoucle(o.Boucle);
+        boucle.nom = NomNouvelleBoucle(m_plan);
         m_plan.NombreBoucles += 1;
-        boucle.nom = QStringLiteral("Boucle ") + NombreEnTexte(m_plan.NombreBoucles);
         if (const Résultat<QString> texte = ÉcritEnregistrementBoucle(boucle))
             o.Boucle = *texte;
         m_port.activeBouton(CalculPlancher, true);

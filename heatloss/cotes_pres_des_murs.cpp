@@ -10,10 +10,14 @@
 
 namespace {
 
-// Un écart en centimètres entiers : « à 8 cm », « de 11 à 14 cm ».
+// Un écart en centimètres entiers : « à 8 cm », « de 11 à 14 cm » ; « à moins d'un
+// centimètre » pour un mur qui n'est pas sur le côté mais à quelques millimètres, qu'« à 0
+// cm » dirait posé dessus.
 QString Écart(const ÉcartAuxMurs& e)
 {
     const QString de = FormatMasque(e.de, MasquesPertes::Perte), à = FormatMasque(e.à, MasquesPertes::Perte);
+    if (à == QStringLiteral("0"))
+        return QStringLiteral("à moins d'un centimètre");
     return de == à ? QStringLiteral("à %1 cm").arg(à) : QStringLiteral("de %1 à %2 cm").arg(de, à);
 }
 

@@ -89,6 +89,25 @@ TEST(ParoisLeLong, CôtésEtMurs)
          {600, 0},
          {}},
         {"côté de longueur nulle", {{Ext, {0, 0}, {600, 0}}}, {300, 0}, {300, 0}, {}},
+        // Un coin que l'aimant a pris au bout d'un mur, au zoom 7, passé par le canevas et
+        // par le texte de la liste des coordonnées : le même x qu'un mur, au binaire près.
+        {"côté vertical gardé à 15 chiffres, mur à 17",
+         {{Ext, {462.85714285714289, -100}, {462.85714285714289, 600}}},
+         {462.857142857143, 0},
+         {462.857142857143, 450},
+         {{1, 4.5}}},
+        {"côté horizontal gardé à 15 chiffres, mur à 17",
+         {{Ext, {0, 0.42857142857144481}, {600, 0.42857142857144481}}},
+         {0, 0.428571428571445},
+         {600, 0.428571428571445},
+         {{1, 6}}},
+        {"cloison en deux morceaux, le second décalé d'un milliardième",
+         {{Int, {400, 0}, {400, 200}}, {Int, {400 + 1e-9, 200}, {400 + 1e-9, 450}}},
+         {400, 450},
+         {400, 0},
+         {{1, 2}, {2, 2.5}}},
+        {"mur bout à bout à moins d'un dixième de millimètre", {{Ext, {600.005, 0}, {900, 0}}}, {0, 0}, {600, 0}, {}},
+        {"mur parallèle décalé de deux dixièmes de millimètre", {{Ext, {0, 0.02}, {600, 0.02}}}, {0, 0}, {600, 0}, {}},
     };
     for (const auto& [nomRecherche, recherche] : {std::pair<const char*, Recherche>{"directe", Direct},
                                                   std::pair<const char*, Recherche>{"index", ParIndex}}) {

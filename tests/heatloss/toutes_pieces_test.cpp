@@ -341,10 +341,10 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
         p.ObjetX2[2] = Valeur(520);
         déplaceY(p, 3, 420);
     };
-    const auto basÀ = [&](double cm, bool dansLaPièce = false) {
+    const auto basÀ = [&](double cm, bool dansLaPièce = false, bool coinAccrochéAilleurs = true) {
         return TextesPertes::CôtéHorsMur(séjour, bas, QStringLiteral("5.00"),
                                          {Mur{3, QStringLiteral("5.00"), {cm, cm}, false, false, dansLaPièce, {}, true,
-                                              true}});
+                                              coinAccrochéAilleurs}});
     };
     const struct {
         const char* geste;
@@ -357,6 +357,15 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
     } cas[] = {
         {"le mur du bas à 8 cm sous le côté, sans l'aimant", [&](ModèlePlan& p) { déplaceY(p, 3, 408); },
          {basÀ(8), gaucheOuvert}},
+        // À 3 mm, cliqué sans l'aimant le plan très agrandi : pas sur le côté, et pas « à 0 cm ».
+        // Les coins du côté sont à 3 mm de la droite du mur, dans sa bande : l'aimant, qui
+        // prendrait un coin au bout du mur, poserait le côté sur lui.
+        {"le mur du bas à 3 mm sous le côté", [&](ModèlePlan& p) { déplaceY(p, 3, 400.3); },
+         {basÀ(0.3, false, false), gaucheOuvert}},
+        // À un millième de millimètre, ce que le canevas et le texte d'une liste de coordonnées
+        // laissent d'un coin pris sur le mur : il est sur le côté, rien n'est dit de lui.
+        {"le mur du bas à un millième de millimètre du côté", [&](ModèlePlan& p) { déplaceY(p, 3, 400.0001); },
+         {gaucheOuvert}},
         // Remonté dans la pièce : il la traverse, à 30 cm de son côté.
         {"le mur du bas déplacé de 30 cm dans la pièce", [&](ModèlePlan& p) { déplaceY(p, 3, 370); },
          {basÀ(30, true), gaucheOuvert}},
@@ -439,6 +448,10 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
     EXPECT_TRUE(basÀ(30, true).contains(QStringLiteral("Le mur n° 3 (5.00 m) traverse la pièce à 30 cm de ce côté")))
         << basÀ(30, true).toStdString();
     EXPECT_TRUE(basÀ(60).contains(QStringLiteral("Le mur n° 3 (5.00 m) passe à 60 cm d'elle"))) << basÀ(60).toStdString();
+    EXPECT_TRUE(basÀ(0.3, false, false)
+                    .contains(QStringLiteral("Le mur n° 3 (5.00 m) passe à moins d'un centimètre d'elle sans que le "
+                                             "côté soit posé dessus")))
+        << basÀ(0.3, false, false).toStdString();
     // Les coins du côté du bas sont aux bouts du mur du haut et de la cloison, là où l'aimant
     // les reposerait : retracer la pièce avec lui n'est pas conseillé.
     EXPECT_TRUE(basÀ(60).contains(QStringLiteral("(« Déplacer »)"))) << basÀ(60).toStdString();

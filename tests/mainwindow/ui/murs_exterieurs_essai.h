@@ -75,3 +75,15 @@ inline void TraceLaPièce(FenêtreCanevasEssai& f, double x1, double y1, double 
     f.clic(x1, y1);
     f.clic(x2, y2, Qt::RightButton);
 }
+
+// Un tube tracé comme on le trace : la commande des tubes, un clic à chaque point, le clic
+// droit au dernier, puis Échap. Son dialogue s'ouvre, mené par les gestes que l'essai a
+// prévus.
+inline void TraceLeTube(FenêtreCanevasEssai& f, const QList<QPointF>& points)
+{
+    f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
+    for (const QPointF& p : points)
+        f.clic(p.x(), p.y());
+    f.clic(points.last().x(), points.last().y(), Qt::RightButton);
+    f.touche(Qt::Key_Escape);
+}
