@@ -1,6 +1,10 @@
 #include "core/cp1252.h"
 
+#include <QStringConverter>
+#include <QStringDecoder>
+
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -92,12 +96,33 @@ QString DepuisWindows1252(QByteArrayView octets)
 
 QString DécodeTexteFichier(const QByteArray& octets)
 {
-    // Une passe pour savoir si c'est de l'UTF-8, une pour décoder.
-    if (!octets.isValidUtf8())
-        return DepuisWindows1252(octets);
+    // Une marque d'ordre dit le codage du reste : UTF-16 ou UTF-32 (un fichier que l'on a
+    // gardé en « Unicode »), lus tels qu'elle le dit ; après celle de l'UTF-8, le reste est
+    // lu comme tout fichier de la suite, en UTF-8 s'il en est, sinon en Windows-1252 (un
+    // fichier Windows-1252 qu'un outil a fait précéder de la marque).
     QByteArrayView contenu(octets);
-    if (contenu.startsWith("\xEF\xBB\xBF"))
+    if (contenu.startsWith("\xEF\xBB\xBF")) {
         contenu = contenu.sliced(3);
+    } else {
+        // Celles de l'UTF-32 d'abord : la petit-boutiste commence comme celle de l'UTF-16.
+        std::optional<QStringConverter::Encoding> codage;
+        if (contenu.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+            codage = QStringConverter::Utf32LE;
+        else if (contenu.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+            codage = QStringConverter::Utf32BE;
+        else if (contenu.startsWith("\xFF\xFE"))
+            codage = QStringConverter::Utf16LE;
+        else if (contenu.startsWith("\xFE\xFF"))
+            codage = QStringConverter::Utf16BE;
+        if (codage) {
+            // Le décodeur passe la marque.
+            QStringDecoder décodeur(*codage);
+            return décodeur.decode(contenu);
+        }
+    }
+    // Une passe pour savoir si c'est de l'UTF-8, une pour décoder.
+    if (!contenu.isValidUtf8())
+        return DepuisWindows1252(contenu);
     return QString::fromUtf8(contenu);
 }
 

@@ -18,8 +18,10 @@ QString DepuisWindows1252(QByteArrayView octets);
 // Le caractère existe-t-il dans la page Windows-1252 ?
 bool EstDansWindows1252(QChar c);
 
-// Contenu d'un fichier texte : UTF-8 (marque d'ordre retirée) quand les octets sont de
-// l'UTF-8 valide, sinon Windows-1252.
+// Contenu d'un fichier texte : UTF-8 quand les octets sont de l'UTF-8 valide, sinon
+// Windows-1252. Une marque d'ordre en tête est lue, et retirée : après celle de l'UTF-8,
+// le reste se lit de même (UTF-8 s'il en est, sinon Windows-1252) ; celles de l'UTF-16 et
+// de l'UTF-32 font lire le reste dans leur codage.
 QString DécodeTexteFichier(const QByteArray& octets);
 
 // Octets d'un fichier que `DécodeTexteFichier` relit en `contenu`, à l'identique : en

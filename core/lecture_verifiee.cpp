@@ -2,6 +2,7 @@
 
 #include "core/nombres.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -139,6 +140,15 @@ bool LectureVérifiée::finDeLigneLue() const
         return false;
     const QChar c = m_contenu.at(p - 1);
     return c == u'\n' || c == u'\r';
+}
+
+QStringView LectureVérifiée::élémentÉcrit() const
+{
+    const qsizetype fin = std::min(m_lecture.position(), m_contenu.size());
+    QStringView écrit = QStringView(m_contenu).sliced(std::min(m_début, fin), fin - std::min(m_début, fin));
+    while (!écrit.isEmpty() && (écrit.back() == u'\n' || écrit.back() == u'\r' || écrit.back() == u','))
+        écrit.chop(1);
+    return écrit;
 }
 
 bool LectureVérifiée::resteBlanc() const

@@ -81,6 +81,9 @@ public:
     // Le dernier élément lu finissait-il par une fin de ligne ? (Un fichier coupé au
     // milieu de sa dernière ligne ne l'a pas.)
     bool finDeLigneLue() const;
+    // Le dernier élément lu tel que le fichier l'écrit, sans son séparateur ni sa fin de
+    // ligne.
+    QStringView élémentÉcrit() const;
     // Il ne reste que des blancs et des fins de ligne.
     bool resteBlanc() const;
     // L'élément en cours commence ici (pour un échec qui ne tient pas à un élément lu).

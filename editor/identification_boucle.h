@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+class Messages;
 class SessionÉditeur;
 
 // Le diamètre qui suit `diamètre` sur le cycle du matériau (0 « Polyéthylène avec BAO. »,
@@ -71,6 +72,9 @@ public:
     bool supprime();
     // Le tube a été supprimé par le dialogue depuis son ouverture.
     bool tubeSupprimé() const { return m_supprimé; }
+
+    // Les messages de la session (ceux des boîtes du dialogue aussi).
+    Messages& messages() const;
 
     // Messages.
     static QString MessageTiret();

@@ -86,6 +86,8 @@ bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur =
 QString CheminRésuméPièces(const QString& cheminDessin);
 
 // Trois lignes par objet qui a un enregistrement de pièce, dans l'ordre des objets : nom
-// de la pièce (champ 3), température (champ 5), déperditions (première partie des données
-// de pièce, espaces insécables retirées) ; textes entre guillemets. Octets Windows-1252.
+// de la pièce (champ 3) tel qu'il a été tapé, température (champ 5), déperditions (première
+// partie des données de pièce, espaces insécables retirées) ; textes entre guillemets, écrits
+// comme le dessin écrit un texte tapé (`ÉcritureSéquentielle::texteTapé`) : le guillemet en
+// « $$$ », et un « $$$ » tapé de la façon fidèle, marquée. Octets Windows-1252.
 QByteArray ÉcritRésuméPièces(const ModèlePlan& plan);
