@@ -22,7 +22,9 @@ bool EstDansWindows1252(QChar c);
 // Windows-1252. Une marque d'ordre en tête est lue, et retirée : après celle de l'UTF-8,
 // le reste se lit de même (UTF-8 s'il en est, sinon Windows-1252) ; celles de l'UTF-16 et
 // de l'UTF-32 font lire le reste dans leur codage.
-QString DécodeTexteFichier(const QByteArray& octets);
+// `luEnWindows1252`, quand il est donné, dit si le contenu a été lu en Windows-1252 : il ne
+// tient alors que des caractères de la page.
+QString DécodeTexteFichier(const QByteArray& octets, bool* luEnWindows1252 = nullptr);
 
 // Octets d'un fichier que `DécodeTexteFichier` relit en `contenu`, à l'identique : en
 // Windows-1252 quand ils s'y relisent ainsi (le cas de tout texte de la page qui ne forme

@@ -114,12 +114,12 @@ Résultat<QString> ÉcritEnregistrementPièce(const EnregistrementPièce& p)
     return texte;
 }
 
-QString CoupeChampsPièce(const QString& enregistrement, QList<ChampPièceCoupé>* coupés)
+QString CoupeChampsPièce(QStringView enregistrement, QList<ChampPièceCoupé>* coupés)
 {
     if (enregistrement.size() <= LongueurMaximaleChampPièce)
-        return enregistrement;
+        return enregistrement.toString();
     QString coupé;
-    const QStringView texte(enregistrement);
+    const QStringView texte = enregistrement;
     int champ = 1;
     for (qsizetype début = 0; début <= texte.size(); ++champ) {
         qsizetype fin = texte.indexOf(SéparateurChamps, début);

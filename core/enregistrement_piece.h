@@ -101,7 +101,7 @@ struct ChampPièceCoupé {
 // cette longueur (sans séparer les deux moitiés d'un caractère) ; les séparateurs restent,
 // les autres champs aussi. Les champs coupés vont dans `coupés`. Un seul passage sur le
 // texte, et aucun quand il n'est pas plus long qu'un champ.
-QString CoupeChampsPièce(const QString& enregistrement, QList<ChampPièceCoupé>* coupés);
+QString CoupeChampsPièce(QStringView enregistrement, QList<ChampPièceCoupé>* coupés);
 
 // Lit l'enregistrement ; rien quand il a moins de seize champs. Les champs au-delà du
 // seizième sont les distances.

@@ -19,6 +19,14 @@ bool LectureVérifiée::élément(ÉlémentLu* e)
     return true;
 }
 
+bool LectureVérifiée::élément(ÉlémentVu* e)
+{
+    m_début = m_lecture.position();
+    if (!m_lecture.élément(e))
+        return incomplet();
+    return true;
+}
+
 bool LectureVérifiée::nombre(double* v)
 {
     ÉlémentLu e;

@@ -28,8 +28,9 @@ public:
     // --- Éléments : faux, avec le message dans `erreur()`, quand l'élément manque ou ne
     // convient pas ; la valeur n'est alors pas touchée. ---
 
-    // L'élément suivant, quel qu'il soit.
+    // L'élément suivant, quel qu'il soit ; ou vu dans le contenu, sans copie.
     bool élément(ÉlémentLu* e);
+    bool élément(ÉlémentVu* e);
     // Un nombre (nu ou entre guillemets, « . » ou « , » décimal).
     bool nombre(double* v);
     // Un nombre arrondi à l'entier (la moitié vers le pair) dans [min, max]. Hors d'elles,

@@ -346,25 +346,29 @@ bool LitObjets(LecteurDessin& l, ModèlePlan& p, QStringList* remarques)
             l.lieu(LieuLigneObjet, k, ligne++);
             auto& v = (p.*champ.tableau)[k];
             if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Valeur>) {
+                if (type && p.ObjetPrimitive.at(k).texte() == Primitives::Texte) {
+                    // Le texte d'un « Texte » (son type), coupé à la longueur d'un texte du plan.
+                    qsizetype longueur = 0;
+                    lu = l.valeurBornée(&v, LongueurMaximaleTexte, CoupeTexteDuPlan, &longueur);
+                    if (lu && longueur > 0)
+                        longs.append({k, l.ligne(), longueur});
+                    return;
+                }
                 lu = l.valeur(&v) && (!coordonnée || CoordonnéeDansLePlan(l, v));
                 if (lu && ((couleur && !CouleurSeTrace(v)) || (épaisseur && !ÉpaisseurSeTrace(v))))
                     traits.append({k, couleur, l.ligne(), v});
-                // Le texte d'un « Texte » (son type), coupé à la longueur d'un texte du plan.
-                if (lu && type && v.estTexte() && v.texte().size() > LongueurMaximaleTexte
-                    && p.ObjetPrimitive.at(k).texte() == Primitives::Texte) {
-                    longs.append({k, l.ligne(), v.texte().size()});
-                    v = Valeur(CoupeTexteDuPlan(v.texte()));
-                }
-            } else {
-                lu = l.texteDessin(&v);
+            } else if (pièce) {
                 // L'enregistrement d'une pièce : un champ plus long qu'une pièce ne peut le tenir
                 // est coupé.
-                if (lu && pièce && v.size() > LongueurMaximaleChampPièce) {
-                    QList<ChampPièceCoupé> coupés;
-                    v = CoupeChampsPièce(v, &coupés);
-                    for (const ChampPièceCoupé& c : coupés)
-                        champsLongs.append({k, l.ligne(), c});
-                }
+                QList<ChampPièceCoupé> coupés;
+                qsizetype longueur = 0;
+                lu = l.texteBorné(
+                    &v, LongueurMaximaleChampPièce,
+                    [&coupés](QStringView texte) { return CoupeChampsPièce(texte, &coupés); }, &longueur);
+                for (const ChampPièceCoupé& c : coupés)
+                    champsLongs.append({k, l.ligne(), c});
+            } else {
+                lu = l.texteDessin(&v);
             }
         });
         if (!lu)

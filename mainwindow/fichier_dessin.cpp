@@ -130,7 +130,13 @@ namespace {
 QString RemplaceCaractèresHorsFichier(QString contenu, QStringList* remarques)
 {
     const auto hors = [](char16_t u) { return u >= 0x80 && !EstDansWindows1252(QChar(u)); };
-    if (std::none_of(contenu.cbegin(), contenu.cend(), [&](QChar c) { return hors(c.unicode()); }))
+    // Un passage sans branche, que le compilateur fait par blocs, dit s'il y a lieu de regarder
+    // de près : hors de la page, un caractère est au-delà de 0xFF ou de 0x80 à 0x9F.
+    const char16_t* c = reinterpret_cast<const char16_t*>(contenu.constData());
+    unsigned àRegarder = 0;
+    for (qsizetype i = 0; i < contenu.size(); ++i)
+        àRegarder |= unsigned(c[i] >= 0x100) | unsigned(char16_t(c[i] - 0x80) < 0x20);
+    if (!àRegarder)
         return contenu;
     QString remplacé;
     remplacé.reserve(contenu.size());
@@ -171,8 +177,12 @@ QString RemplaceCaractèresHorsFichier(QString contenu, QStringList* remarques)
 bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur, QStringList* avertissements)
 {
     QStringList remarques;
-    const QString contenu = RemplaceCaractèresHorsFichier(DécodeTexteFichier(octets), &remarques);
-    if (contenu.trimmed().isEmpty()) {
+    // Lu en Windows-1252, le contenu ne tient que des caractères de la page.
+    bool luEnWindows1252 = false;
+    QString contenu = DécodeTexteFichier(octets, &luEnWindows1252);
+    if (!luEnWindows1252)
+        contenu = RemplaceCaractèresHorsFichier(std::move(contenu), &remarques);
+    if (std::all_of(contenu.cbegin(), contenu.cend(), [](QChar c) { return c.isSpace(); })) {
         if (erreur)
             *erreur = QStringLiteral("Le fichier de dessin est vide.");
         return false;
