@@ -71,6 +71,15 @@ qsizetype LitEtDécoupe(const QString& chemin)
     return lignes.size();
 }
 
+// L'ouverture d'un dessin : ses octets lus, puis le dessin, avec ce qu'il dit.
+void OuvreLeDessin(const QString& chemin, Etude& lue)
+{
+    QByteArray octets;
+    LitFichier(chemin, &octets);
+    QStringList avertissements;
+    benchmark::DoNotOptimize(LitFichierDessin(octets, lue, nullptr, &avertissements));
+}
+
 Etude GrandeEtude(int objets)
 {
     Etude e;
@@ -157,10 +166,8 @@ void BM_OuvrirDessin(benchmark::State& state)
     AvecLigneDeBase(
         state,
         [&] {
-            QByteArray octets;
-            LitFichier(chemin, &octets);
             Etude lue;
-            benchmark::DoNotOptimize(LitFichierDessin(octets, lue));
+            OuvreLeDessin(chemin, lue);
         },
         [&] { benchmark::DoNotOptimize(LitEtDécoupe(chemin)); });
 }
@@ -197,11 +204,8 @@ void OuvreDessinÀChampÉnorme(benchmark::State& state, const std::function<void
     AvecLigneDeBase(
         state,
         [&] {
-            QByteArray octets;
-            LitFichier(chemin, &octets);
             Etude lue;
-            QStringList avertissements;
-            benchmark::DoNotOptimize(LitFichierDessin(octets, lue, nullptr, &avertissements));
+            OuvreLeDessin(chemin, lue);
             benchmark::DoNotOptimize(EmpreinteDessin(lue));
             Redessine(lue.plan, canevas, contexte, travail, {});
             benchmark::DoNotOptimize(canevas.rendu().constBits());

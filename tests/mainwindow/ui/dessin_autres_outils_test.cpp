@@ -6,12 +6,12 @@
 // qu'il advient, ce qu'il faut faire). Un dessin vraiment coupé dans sa dernière ligne est
 // refusé, et c'est dit ; la maison reste en place.
 
+#include "charge_dessin_essai.h"
 #include "maison_grenoble_essai.h"
 #include "mene_dialogues.h"
 
 #include "core/cp1252.h"
 #include "core/dossier_programme.h"
-#include "mainwindow/commandes_fichier.h"
 #include "mainwindow/fichier_dessin.h"
 
 #include <QDir>
@@ -26,18 +26,15 @@ namespace {
 
 using namespace MaisonDeGrenoble;
 
-// Les lignes du fichier de la maison (la i-e ligne est lignes[i − 1]), chacune finie par CR.
-using Lignes = QList<QByteArray>;
-int LigneObjet(int objet, int champ)
-{
-    return 3 + (objet - 1) * 16 + champ;
-}
+using ChargeDessin::Charge;
+using ChargeDessin::LigneObjet;
+
 // Le chemin de l'image de fond : la treizième ligne de la fin du dessin, après les 7 objets.
 const int LigneImageFond = LigneObjet(8, 0) + 12;
 
 QByteArray AvecLigne(const QByteArray& dessin, int numéro, const QByteArray& contenu)
 {
-    Lignes lignes = dessin.split('\n');
+    QList<QByteArray> lignes = dessin.split('\n');
     lignes[numéro - 1] = contenu + '\r';
     return lignes.join('\n');
 }
@@ -109,23 +106,12 @@ TEST(DessinAutresOutils, OuvertCommeLaMaisonOuDitCeQuiManque)
          },
          true},
     };
-    const QString question = QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées.");
-    const auto charge = [&](const QString& chemin) {
-        f.messages.vide();
-        f.messages.prévoit(RéponseMessage::Non);
-        f.fichier.dialogues.prévoit(chemin);
-        QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
-        QApplication::processEvents();
-        QStringList montrés = f.messages.textes();
-        montrés.removeAll(question);
-        return montrés;
-    };
     const QString enPlace = f.dossier.chemin(QStringLiteral("dessin.vec"));
     for (const Copie& c : copies) {
         SCOPED_TRACE(c.nom);
         f.dossier.écritOctets(NomCopie, c.laissée(maison));
         const QByteArray avant = ÉcritFichierDessin(f.étude);
-        EXPECT_EQ(charge(f.dossier.chemin(NomCopie)), c.messages(f.dossier));
+        EXPECT_EQ(Charge(f, f.dossier.chemin(NomCopie)), c.messages(f.dossier));
         if (c.refusée) {
             EXPECT_TRUE(ÉcritFichierDessin(f.étude) == avant) << "le dessin en place a changé";
             EXPECT_EQ(f.fenêtre.windowTitle(), enPlace);
@@ -138,7 +124,7 @@ TEST(DessinAutresOutils, OuvertCommeLaMaisonOuDitCeQuiManque)
         f.touche(Qt::Key_Escape);
         EXPECT_TRUE(f.étude.plan.CheminImageFond.isEmpty());
         // La maison rouverte pour le cas suivant.
-        ASSERT_TRUE(charge(enPlace).isEmpty());
+        ASSERT_TRUE(Charge(f, enPlace).isEmpty());
     }
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
 }

@@ -21,6 +21,7 @@
 //   mur remplacé par 100 000 nombres : ouverts, chaque mur nommé.
 // Un dessin refusé au lancement dit ce que l'on a à sa place : un nouveau dessin, vide.
 
+#include "charge_dessin_essai.h"
 #include "maison_grenoble_essai.h"
 #include "mene_dialogues.h"
 #include "pixels_canevas.h"
@@ -43,14 +44,9 @@ namespace {
 
 using namespace MaisonDeGrenoble;
 
-// Les lignes du fichier de la maison (la i-e ligne du fichier est lignes[i − 1]) : le zoom,
-// le nombre d'objets, puis seize lignes par objet (X1, Y1, X2, Y2, couleur, épaisseur,
-// primitive, famille, type, paroi…).
+// Les lignes du fichier de la maison (la i-e ligne du fichier est lignes[i − 1]).
 using Lignes = QList<QByteArray>;
-int LigneObjet(int objet, int champ)
-{
-    return 3 + (objet - 1) * 16 + champ;
-}
+using ChargeDessin::LigneObjet;
 void Remplace(Lignes& lignes, int ligne, const QByteArray& contenu)
 {
     lignes[ligne - 1] = contenu + '\r';
@@ -295,14 +291,8 @@ TEST(DessinEndommagé, ChargerUnDessinLeNommeEtGardeLeDessinEnPlace)
     ASSERT_EQ(lignes.value(LigneObjet(1, 6) - 1), QByteArray("\"Line\"\r"));
     // « Charger un dessin » : au dessin ouvert que le recalcul a changé, la question de
     // l'enregistrer reçoit « Non ».
-    const QString question = QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées.");
-    const auto charge = [&](const QString& chemin) {
-        f.messages.vide();
-        f.messages.prévoit(RéponseMessage::Non);
-        f.fichier.dialogues.prévoit(chemin);
-        QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
-        QApplication::processEvents();
-    };
+    const auto charge = [&](const QString& chemin) { ChargeDessin::Charge(f, chemin); };
+    const QString& question = ChargeDessin::QuestionSauvegarder;
     for (const Endommagement& e : Endommagements()) {
         SCOPED_TRACE(e.nom);
         Lignes abîmées = lignes;

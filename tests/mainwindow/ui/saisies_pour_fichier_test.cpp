@@ -1,13 +1,15 @@
 // Ce qu'une personne tape va dans le fichier du dessin tel qu'elle l'a tapé, ou est refusé
 // aussitôt : sur la maison de Grenoble ouverte dans la vraie fenêtre principale, un caractère
 // que le fichier (Windows-1252) ne peut pas tenir, tapé ou collé dans le nom d'une pièce,
-// dans un texte du plan ou dans le nom d'une boucle, n'entre pas dans sa boîte, et un message
-// le nomme ; le reste de ce qui est tapé entre. Un tiret demi-cadratin, que le fichier tient,
+// dans un texte du plan, dans le nom d'une boucle, dans un type de local du paramétrage ou
+// dans la désignation d'une paroi de la bibliothèque générale, n'entre pas dans sa boîte, et un message le nomme ; le reste de ce qui est tapé entre. Un tiret demi-cadratin, que le fichier tient,
 // est gardé tel qu'il est tapé : dans la grille des propriétés dès la validation, dans le
 // dialogue rouvert, dans le résumé des pièces (« .Pc1 ») et dans le dessin rouvert.
 
 #include "maison_grenoble_essai.h"
 #include "mene_dialogues.h"
+#include "feuille_u_essai.h"
+#include "parametrage_essai.h"
 
 #include "core/caracteres_fichier.h"
 #include "core/enregistrement_piece.h"
@@ -36,9 +38,9 @@ using namespace MaisonDeGrenoble;
 const QString Émoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 const QString NomTapé = QStringLiteral("Séjour – sud");
 
-QString Refus(const QStringList& caractères, const char* boîte)
+QString Refus(const QStringList& caractères, const char* boîte, const char* fichier = "le fichier du dessin")
 {
-    return RefusCaractèresHorsFichier(caractères, QString::fromUtf8(boîte), QStringLiteral("le fichier du dessin"));
+    return RefusCaractèresHorsFichier(caractères, QString::fromUtf8(boîte), QString::fromUtf8(fichier));
 }
 
 // Les noms des pièces que le résumé « .Pc1 » écrit, tels que son lecteur les relit.
@@ -129,6 +131,48 @@ TEST(SaisiesPourFichier, CaractèresQueLeFichierNeTientPasRefusésEtTiretGardé)
          },
          Refus({QStringLiteral("→")}, "le nom de la boucle"), QStringLiteral("Boucle  séjour"),
          [&] { EXPECT_EQ(plan.ObjetBoucle.at(9), QStringLiteral("Boucle  séjour-Automatique-0-")); }},
+        {"un type de local du paramétrage, avec une flèche",
+         [&] {
+             OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
+                 const Grille& locaux = *p.grilleLocaux()->grille();
+                 int ligne = 1;
+                 while (ligne < locaux.lignes() && locaux.texte(ligne, 0) != u"Bureau")
+                     ++ligne;
+                 ASSERT_LT(ligne, locaux.lignes());
+                 ClicGrille(p.grilleLocaux(), ligne, 0);
+                 Tape(p.éditeurLocaux(), QStringLiteral("Bureau → nord"));
+                 QApplication::processEvents();
+                 montré = p.éditeurLocaux()->text();
+                 QTest::keyClick(p.éditeurLocaux(), Qt::Key_Return);
+                 QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+             });
+         },
+         Refus({QStringLiteral("→")}, "un nom de la liste des locaux", "« LocauxListe.txt »"),
+         QStringLiteral("Bureau  nord"),
+         [&] {
+             EXPECT_TRUE(f.dossier.lit(QStringLiteral("LocauxListe.txt")).contains("\"Bureau  nord\"\r\n"));
+         }},
+        {"la désignation d'une paroi de la bibliothèque générale, avec un oméga",
+         [&] {
+             dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+                 const int r = MontreMurBlocsPleins(u);
+                 ASSERT_GT(r, 0);
+                 ClicGrille(u.feuille(), r, ColonneU::Paroi);
+                 TexteAuFocus(QStringLiteral("Mur Ω béton"));
+                 QApplication::processEvents();
+                 auto* éditeur = u.findChild<QLineEdit*>(QStringLiteral("Text1"));
+                 ASSERT_NE(éditeur, nullptr);
+                 montré = éditeur->text();
+                 // Abandonné : la paroi garde son nom.
+                 FrappeAuFocus(Qt::Key_Escape);
+                 EXPECT_EQ(u.feuille()->grille()->texte(r, ColonneU::Paroi), MurBlocsPleins);
+                 u.close();
+             };
+             OuvreLaBibliothèque(f, dialogues);
+         },
+         Refus({QStringLiteral("Ω")}, "une cellule de la feuille des parois",
+               "la bibliothèque des parois (et le fichier du dessin)"),
+         QStringLiteral("Mur  béton"), [] {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
