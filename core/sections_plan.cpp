@@ -445,7 +445,8 @@ bool LitCompteurs(LecteurDessin& l, ModèlePlan& p)
         return false;
     double nombre = boucles.estNombre() ? boucles.nombre() : 0;
     if (boucles.estTexte() && !EstNombre(boucles.texte(), &nombre))
-        return l.endommagé(QStringLiteral("%1 n'est pas un nombre (« %2 »)").arg(l.quoi(), boucles.texte()));
+        return l.endommagé(
+            QStringLiteral("%1 n'est pas un nombre (« %2 »)").arg(l.quoi(), LecteurDessin::extrait(boucles.texte())));
     if (nombre < 0 || nombre > ModèlePlan::NombreMaximalObjets)
         return l.endommagé(QStringLiteral("%1 vaut %2, hors des bornes permises (0 à %3)")
                                .arg(l.quoi(), NombreEnTexte(nombre), QString::number(ModèlePlan::NombreMaximalObjets)));

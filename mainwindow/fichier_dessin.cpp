@@ -132,10 +132,10 @@ QString RemplaceCaractèresHorsFichier(QString contenu, QStringList* remarques)
     const auto hors = [](char16_t u) { return u >= 0x80 && !EstDansWindows1252(QChar(u)); };
     // Un passage sans branche, que le compilateur fait par blocs, dit s'il y a lieu de regarder
     // de près : hors de la page, un caractère est au-delà de 0xFF ou de 0x80 à 0x9F.
-    const char16_t* c = reinterpret_cast<const char16_t*>(contenu.constData());
+    const char16_t* unités = reinterpret_cast<const char16_t*>(contenu.constData());
     unsigned àRegarder = 0;
     for (qsizetype i = 0; i < contenu.size(); ++i)
-        àRegarder |= unsigned(c[i] >= 0x100) | unsigned(char16_t(c[i] - 0x80) < 0x20);
+        àRegarder |= unsigned(unités[i] >= 0x100) | unsigned(char16_t(unités[i] - 0x80) < 0x20);
     if (!àRegarder)
         return contenu;
     QString remplacé;
