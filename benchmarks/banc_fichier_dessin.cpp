@@ -1,6 +1,6 @@
 // Enregistrement et ouverture d'un dessin de 10 000 objets : murs identifiés (une partie
 // de paroi complète chacun), pièces avec leurs enregistrements, textes. Ouverture d'un
-// dessin abîmé dont un texte du plan tient une seule ligne de 50 Mo.
+// dessin abîmé dont un texte du plan, ou le nom d'une pièce, tient une seule ligne de 50 Mo.
 //
 // Chaque banc donne dans la même exécution sa ligne de base, ce que toute écriture ou
 // lecture paie : l'écriture des mêmes octets déjà prêts, la lecture des mêmes octets
@@ -69,6 +69,15 @@ qsizetype LitEtDécoupe(const QString& chemin)
     LitFichier(chemin, &octets);
     const QList<QByteArray> lignes = octets.split('\n');
     return lignes.size();
+}
+
+// L'ouverture d'un dessin : ses octets lus, puis le dessin, avec ce qu'il dit.
+void OuvreLeDessin(const QString& chemin, Etude& lue)
+{
+    QByteArray octets;
+    LitFichier(chemin, &octets);
+    QStringList avertissements;
+    benchmark::DoNotOptimize(LitFichierDessin(octets, lue, nullptr, &avertissements));
 }
 
 Etude GrandeEtude(int objets)
@@ -157,10 +166,8 @@ void BM_OuvrirDessin(benchmark::State& state)
     AvecLigneDeBase(
         state,
         [&] {
-            QByteArray octets;
-            LitFichier(chemin, &octets);
             Etude lue;
-            benchmark::DoNotOptimize(LitFichierDessin(octets, lue));
+            OuvreLeDessin(chemin, lue);
         },
         [&] { benchmark::DoNotOptimize(LitEtDécoupe(chemin)); });
 }
@@ -177,34 +184,50 @@ void BM_LigneDeBaseLecture(benchmark::State& state)
 }
 BENCHMARK(BM_LigneDeBaseLecture)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Ouverture d'un dessin dont un texte du plan tient une seule ligne de N Mo, telle que la
-// personne l'attend après l'écran d'accueil : la lecture du fichier, l'empreinte que la
-// fenêtre prend du dessin ouvert (pour savoir s'il change) et le premier redessin du plan
-// sur une image.
-void BM_OuvrirDessinTexteÉnorme(benchmark::State& state)
+// Ouverture d'un dessin dont un champ tient une seule ligne de N Mo, telle que la personne
+// l'attend après l'écran d'accueil : la lecture du fichier, l'empreinte que la fenêtre prend du
+// dessin ouvert (pour savoir s'il change) et le premier redessin du plan sur une image. Le
+// champ démesuré est coupé et dit ; il coûte environ un passage sur ses octets, ce que dit le
+// rapport à la ligne de base (la lecture du même fichier et sa découpe en lignes).
+void OuvreDessinÀChampÉnorme(benchmark::State& state, const std::function<void(Etude&, const QString&)>& démesure)
 {
     BancPlan::PrépareApplication();
     Etude e = GrandeEtude(3);
-    const int texte = 2; // le deuxième objet est un texte, à la vue du plan
-    e.plan.ObjetType[texte] = Valeur(QString(qsizetype(state.range(0)) * 1024 * 1024, u'a'));
+    démesure(e, QString(qsizetype(state.range(0)) * 1024 * 1024, u'a'));
     QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("Texte énorme.vec"));
+    const QString chemin = dossier.filePath(QStringLiteral("Champ énorme.vec"));
     const QByteArray écrit = ÉcritFichierDessin(e);
     EnregistreFichier(chemin, écrit);
     ContexteRedessin contexte;
     TravailRedessin travail;
     SurfaceImage canevas(BancPlan::LargeurImage, BancPlan::HauteurImage);
-    for (auto _ : state) {
-        QByteArray octets;
-        LitFichier(chemin, &octets);
-        Etude lue;
-        benchmark::DoNotOptimize(LitFichierDessin(octets, lue));
-        benchmark::DoNotOptimize(EmpreinteDessin(lue));
-        Redessine(lue.plan, canevas, contexte, travail, {});
-        benchmark::DoNotOptimize(canevas.rendu().constBits());
-    }
+    AvecLigneDeBase(
+        state,
+        [&] {
+            Etude lue;
+            OuvreLeDessin(chemin, lue);
+            benchmark::DoNotOptimize(EmpreinteDessin(lue));
+            Redessine(lue.plan, canevas, contexte, travail, {});
+            benchmark::DoNotOptimize(canevas.rendu().constBits());
+        },
+        [&] { benchmark::DoNotOptimize(LitEtDécoupe(chemin)); });
     state.counters["octets"] = double(écrit.size());
 }
+
+// Un texte du plan (le deuxième objet est un texte, à la vue du plan).
+void BM_OuvrirDessinTexteÉnorme(benchmark::State& state)
+{
+    OuvreDessinÀChampÉnorme(state, [](Etude& e, const QString& énorme) { e.plan.ObjetType[2] = Valeur(énorme); });
+}
 BENCHMARK(BM_OuvrirDessinTexteÉnorme)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Le nom d'une pièce dans son enregistrement (le premier objet est une pièce).
+void BM_OuvrirDessinPièceÉnorme(benchmark::State& state)
+{
+    OuvreDessinÀChampÉnorme(state, [](Etude& e, const QString& énorme) {
+        e.plan.ObjetPièce[1] = QStringLiteral("4-1-%1-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -").arg(énorme);
+    });
+}
+BENCHMARK(BM_OuvrirDessinPièceÉnorme)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

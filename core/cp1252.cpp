@@ -1,6 +1,11 @@
 #include "core/cp1252.h"
 
+#include <QStringConverter>
+#include <QStringDecoder>
+
 #include <array>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -81,23 +86,75 @@ QByteArray EnWindows1252(QStringView texte)
     return r;
 }
 
+namespace {
+
+// Un des huit octets du mot est-il de 0x80 à 0x9F ? (Ses trois bits de tête valent alors
+// 100 : le mot masqué et marqué a un octet nul.)
+bool AOctetDe0x80à0x9F(quint64 mot)
+{
+    constexpr quint64 têtes = 0xE0E0E0E0E0E0E0E0ull, marque = 0x8080808080808080ull, uns = 0x0101010101010101ull;
+    const quint64 x = (mot & têtes) ^ marque;
+    return ((x - uns) & ~x & marque) != 0;
+}
+
+} // namespace
+
 QString DepuisWindows1252(QByteArrayView octets)
 {
-    QString r(octets.size(), Qt::Uninitialized);
+    // Hors de 0x80 à 0x9F, chaque octet est le caractère de même valeur (Latin-1), que Qt
+    // convertit d'un trait ; seuls les mots de huit octets qui tiennent un octet de cette
+    // plage sont repris caractère par caractère.
+    QString r = QString::fromLatin1(octets.data(), octets.size());
     char16_t* sortie = reinterpret_cast<char16_t*>(r.data());
-    for (char o : octets)
-        *sortie++ = TableDécodage[static_cast<unsigned char>(o)];
+    const qsizetype n = octets.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 mot;
+        std::memcpy(&mot, octets.data() + i, sizeof mot);
+        if (!AOctetDe0x80à0x9F(mot))
+            continue;
+        for (qsizetype j = i; j < i + 8; ++j)
+            sortie[j] = TableDécodage[static_cast<unsigned char>(octets[j])];
+    }
+    for (; i < n; ++i)
+        sortie[i] = TableDécodage[static_cast<unsigned char>(octets[i])];
     return r;
 }
 
-QString DécodeTexteFichier(const QByteArray& octets)
+QString DécodeTexteFichier(const QByteArray& octets, bool* luEnWindows1252)
 {
-    // Une passe pour savoir si c'est de l'UTF-8, une pour décoder.
-    if (!octets.isValidUtf8())
-        return DepuisWindows1252(octets);
+    if (luEnWindows1252)
+        *luEnWindows1252 = false;
+    // Une marque d'ordre dit le codage du reste : UTF-16 ou UTF-32 (un fichier que l'on a
+    // gardé en « Unicode »), lus tels qu'elle le dit ; après celle de l'UTF-8, le reste est
+    // lu comme tout fichier de la suite, en UTF-8 s'il en est, sinon en Windows-1252 (un
+    // fichier Windows-1252 qu'un outil a fait précéder de la marque).
     QByteArrayView contenu(octets);
-    if (contenu.startsWith("\xEF\xBB\xBF"))
+    if (contenu.startsWith("\xEF\xBB\xBF")) {
         contenu = contenu.sliced(3);
+    } else {
+        // Celles de l'UTF-32 d'abord : la petit-boutiste commence comme celle de l'UTF-16.
+        std::optional<QStringConverter::Encoding> codage;
+        if (contenu.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+            codage = QStringConverter::Utf32LE;
+        else if (contenu.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+            codage = QStringConverter::Utf32BE;
+        else if (contenu.startsWith("\xFF\xFE"))
+            codage = QStringConverter::Utf16LE;
+        else if (contenu.startsWith("\xFE\xFF"))
+            codage = QStringConverter::Utf16BE;
+        if (codage) {
+            // Le décodeur passe la marque.
+            QStringDecoder décodeur(*codage);
+            return décodeur.decode(contenu);
+        }
+    }
+    // Une passe pour savoir si c'est de l'UTF-8, une pour décoder.
+    if (!contenu.isValidUtf8()) {
+        if (luEnWindows1252)
+            *luEnWindows1252 = true;
+        return DepuisWindows1252(contenu);
+    }
     return QString::fromUtf8(contenu);
 }
 

@@ -18,9 +18,13 @@ QString DepuisWindows1252(QByteArrayView octets);
 // Le caractère existe-t-il dans la page Windows-1252 ?
 bool EstDansWindows1252(QChar c);
 
-// Contenu d'un fichier texte : UTF-8 (marque d'ordre retirée) quand les octets sont de
-// l'UTF-8 valide, sinon Windows-1252.
-QString DécodeTexteFichier(const QByteArray& octets);
+// Contenu d'un fichier texte : UTF-8 quand les octets sont de l'UTF-8 valide, sinon
+// Windows-1252. Une marque d'ordre en tête est lue, et retirée : après celle de l'UTF-8,
+// le reste se lit de même (UTF-8 s'il en est, sinon Windows-1252) ; celles de l'UTF-16 et
+// de l'UTF-32 font lire le reste dans leur codage.
+// `luEnWindows1252`, quand il est donné, dit si le contenu a été lu en Windows-1252 : il ne
+// tient alors que des caractères de la page.
+QString DécodeTexteFichier(const QByteArray& octets, bool* luEnWindows1252 = nullptr);
 
 // Octets d'un fichier que `DécodeTexteFichier` relit en `contenu`, à l'identique : en
 // Windows-1252 quand ils s'y relisent ainsi (le cas de tout texte de la page qui ne forme

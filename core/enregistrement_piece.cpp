@@ -9,6 +9,7 @@ namespace {
 
 constexpr int ChampsFixesPièce = 16;
 constexpr QChar TiretDemiCadratin{0x2013};
+constexpr QChar BarreInverse{u'\\'};
 
 Refus refusDistance(const QString& valeur, int champ)
 {
@@ -38,15 +39,47 @@ QString ouDéfaut(const QString& valeur, const QString& repli)
 
 QString NomEnregistré(const QString& nom)
 {
-    QString n = nom;
-    n.replace(u'-', TiretDemiCadratin);
+    if (!nom.contains(SéparateurChamps) && !nom.contains(TiretDemiCadratin))
+        return nom;
+    QString n;
+    n.reserve(nom.size() + 4);
+    for (const QChar c : nom) {
+        if (c != SéparateurChamps && c != TiretDemiCadratin) {
+            n += c;
+            continue;
+        }
+        // Les barres obliques inverses tapées juste devant le tiret écrit se doublent : la
+        // lecture les rend par moitié.
+        qsizetype barres = 0;
+        while (barres < n.size() && n.at(n.size() - 1 - barres) == BarreInverse)
+            ++barres;
+        n += QString(barres, BarreInverse);
+        if (c == TiretDemiCadratin)
+            n += BarreInverse;
+        n += TiretDemiCadratin;
+    }
     return n;
 }
 
 QString NomMontré(const QString& champ)
 {
-    QString n = champ;
-    n.replace(TiretDemiCadratin, u'-');
+    if (!champ.contains(TiretDemiCadratin))
+        return champ;
+    QString n;
+    n.reserve(champ.size());
+    for (qsizetype i = 0; i < champ.size(); ++i) {
+        const QChar c = champ.at(i);
+        if (c != TiretDemiCadratin) {
+            n += c;
+            continue;
+        }
+        // Devant le tiret : les barres par moitié ; une barre de reste en fait un tiret tapé.
+        qsizetype barres = 0;
+        while (barres < n.size() && n.at(n.size() - 1 - barres) == BarreInverse)
+            ++barres;
+        n.chop(barres - barres / 2);
+        n += barres % 2 == 1 ? TiretDemiCadratin : SéparateurChamps;
+    }
     return n;
 }
 
@@ -79,6 +112,35 @@ Résultat<QString> ÉcritEnregistrementPièce(const EnregistrementPièce& p)
         texte += SéparateurChamps;
     }
     return texte;
+}
+
+QString CoupeChampsPièce(QStringView enregistrement, QList<ChampPièceCoupé>* coupés)
+{
+    if (enregistrement.size() <= LongueurMaximaleChampPièce)
+        return enregistrement.toString();
+    QString coupé;
+    const QStringView texte = enregistrement;
+    int champ = 1;
+    for (qsizetype début = 0; début <= texte.size(); ++champ) {
+        qsizetype fin = texte.indexOf(SéparateurChamps, début);
+        const bool dernier = fin < 0;
+        if (dernier)
+            fin = texte.size();
+        qsizetype longueur = fin - début;
+        if (longueur > LongueurMaximaleChampPièce) {
+            if (coupés)
+                coupés->append({champ, longueur});
+            longueur = LongueurMaximaleChampPièce;
+            if (texte.at(début + longueur - 1).isHighSurrogate())
+                --longueur;
+        }
+        coupé += texte.sliced(début, longueur);
+        if (dernier)
+            break;
+        coupé += SéparateurChamps;
+        début = fin + 1;
+    }
+    return coupé;
 }
 
 std::optional<EnregistrementPièce> LitEnregistrementPièce(const QString& texte)

@@ -74,10 +74,34 @@ Résultat<QString> ÉcritEnregistrementPièce(const EnregistrementPièce& pièce
 
 // Le nom tel que l'enregistrement de la pièce le garde : un « - » y deviendrait un
 // séparateur de champs ; il est gardé en tiret demi-cadratin « – » (un caractère de
-// Windows-1252, que les autres programmes de la suite lisent).
+// Windows-1252, que les autres programmes de la suite lisent). Un tiret demi-cadratin tapé
+// s'écrit « \– », pour ne pas se relire en « - » ; les barres obliques inverses tapées juste
+// devant un tiret écrit se doublent (« \- » tapé s'écrit « \\– »). Un nom sans tiret s'écrit
+// tel quel.
 QString NomEnregistré(const QString& nom);
-// Le nom tel qu'on le montre : le tiret demi-cadratin de l'enregistrement redevient « - ».
+// Le nom tel qu'on le montre, celui qui a été tapé : devant un « – » de l'enregistrement, n
+// barres obliques inverses se lisent n / 2, et une barre de reste fait de lui un « – » tapé ;
+// sinon il redevient « - ». Un nom écrit avant se relit comme avant, sauf une barre oblique
+// inverse tapée juste devant un « - ».
 QString NomMontré(const QString& champ);
+
+// Longueur maximale d'un champ de l'enregistrement d'une pièce, en caractères UTF-16 : celle
+// du plus long nom que tient la boîte du nom du dialogue des pièces (32767, ce que tient une
+// boîte de saisie) ; les autres champs sont des nombres et des codes de quelques caractères.
+// Un enregistrement lu d'un dessin dont un champ est plus long le voit coupé, et c'est dit.
+inline constexpr qsizetype LongueurMaximaleChampPièce = 32767;
+
+// Un champ coupé par `CoupeChampsPièce` : son numéro (depuis 1 ; le texte qui suit le
+// dernier « - » compte pour le champ d'après) et sa longueur avant la coupe.
+struct ChampPièceCoupé {
+    int champ;
+    qsizetype longueur;
+};
+// L'enregistrement dont chaque champ plus long que `LongueurMaximaleChampPièce` est coupé à
+// cette longueur (sans séparer les deux moitiés d'un caractère) ; les séparateurs restent,
+// les autres champs aussi. Les champs coupés vont dans `coupés`. Un seul passage sur le
+// texte, et aucun quand il n'est pas plus long qu'un champ.
+QString CoupeChampsPièce(QStringView enregistrement, QList<ChampPièceCoupé>* coupés);
 
 // Lit l'enregistrement ; rien quand il a moins de seize champs. Les champs au-delà du
 // seizième sont les distances.

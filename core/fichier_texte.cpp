@@ -185,7 +185,15 @@ void LectureSéquentielle::finDeLigne()
 
 bool LectureSéquentielle::élément(ÉlémentLu* e)
 {
-    *e = ÉlémentLu();
+    ÉlémentVu vu;
+    const bool lu = élément(&vu);
+    *e = vu.lu();
+    return lu;
+}
+
+bool LectureSéquentielle::élément(ÉlémentVu* e)
+{
+    *e = ÉlémentVu();
     if (fin())
         return false;
     const qsizetype n = m_texte.size();
@@ -196,7 +204,7 @@ bool LectureSéquentielle::élément(ÉlémentLu* e)
         ++m_pos;
         const qsizetype fermeture = m_texte.indexOf(u'"', m_pos);
         const qsizetype finTexte = fermeture < 0 ? n : fermeture;
-        e->texte = m_texte.mid(m_pos, finTexte - m_pos);
+        e->texte = QStringView(m_texte).sliced(m_pos, finTexte - m_pos);
         e->genre = ÉlémentLu::Genre::Texte;
         m_pos = fermeture < 0 ? n : fermeture + 1;
         e->fidèle = m_pos < n && m_texte.at(m_pos) == MarqueTexteFidèle;
@@ -209,7 +217,7 @@ bool LectureSéquentielle::élément(ÉlémentLu* e)
         while (m_pos < n && m_texte.at(m_pos) != u',' && m_texte.at(m_pos) != u'\r'
                && m_texte.at(m_pos) != u'\n')
             ++m_pos;
-        e->texte = m_texte.mid(début, m_pos - début).trimmed();
+        e->texte = QStringView(m_texte).sliced(début, m_pos - début).trimmed();
         e->genre = e->texte.isEmpty() ? ÉlémentLu::Genre::Vide : ÉlémentLu::Genre::Nu;
     }
     if (m_pos < n && m_texte.at(m_pos) == u',')

@@ -89,6 +89,16 @@ struct ÉlémentLu {
     QString texteTapé() const;
 };
 
+// Un élément vu dans le contenu, sans copie de son texte : valable tant que vit la lecture
+// qui l'a donné. Un texte démesuré se coupe sur la vue, sans être copié en entier.
+struct ÉlémentVu {
+    QStringView texte;
+    ÉlémentLu::Genre genre = ÉlémentLu::Genre::Vide;
+    bool fidèle = false;
+
+    ÉlémentLu lu() const { return {texte.toString(), genre, fidèle}; }
+};
+
 class LectureSéquentielle {
 public:
     explicit LectureSéquentielle(QString contenu);
@@ -99,6 +109,7 @@ public:
     bool fin() const;
     // Élément suivant ; faux à la fin du contenu (l'élément est alors vide).
     bool élément(ÉlémentLu* e);
+    bool élément(ÉlémentVu* e);
     // Raccourcis : faux à la fin du contenu.
     bool texte(QString* t);
     bool nombre(double* v);

@@ -52,12 +52,12 @@ const GenreObjet* GenreDuType(const QString& type)
     return nullptr;
 }
 
-QString CoupeTexteDuPlan(const QString& texte)
+QString CoupeTexteDuPlan(QStringView texte)
 {
     if (texte.size() <= LongueurMaximaleTexte)
-        return texte;
+        return texte.toString();
     qsizetype n = LongueurMaximaleTexte;
     if (texte.at(n - 1).isHighSurrogate() || (texte.at(n - 1) == u'\r' && texte.at(n) == u'\n'))
         --n;
-    return texte.left(n);
+    return texte.left(n).toString();
 }

@@ -23,7 +23,7 @@ inline constexpr qsizetype LongueurMaximaleTexte = 10000;
 
 // Le texte coupé à `LongueurMaximaleTexte` caractères, sans séparer les deux moitiés d'un
 // caractère hors du plan de base (ni un CR de son LF).
-QString CoupeTexteDuPlan(const QString& texte);
+QString CoupeTexteDuPlan(QStringView texte);
 
 // Types d'objets (`ObjetType`) ; un texte porte son propre texte comme type.
 namespace TypesObjets {

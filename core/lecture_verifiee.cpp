@@ -2,6 +2,7 @@
 
 #include "core/nombres.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,14 @@ LectureVérifiée::LectureVérifiée(QString contenu, QString sujet)
 }
 
 bool LectureVérifiée::élément(ÉlémentLu* e)
+{
+    m_début = m_lecture.position();
+    if (!m_lecture.élément(e))
+        return incomplet();
+    return true;
+}
+
+bool LectureVérifiée::élément(ÉlémentVu* e)
 {
     m_début = m_lecture.position();
     if (!m_lecture.élément(e))
@@ -139,6 +148,15 @@ bool LectureVérifiée::finDeLigneLue() const
         return false;
     const QChar c = m_contenu.at(p - 1);
     return c == u'\n' || c == u'\r';
+}
+
+QStringView LectureVérifiée::élémentÉcrit() const
+{
+    const qsizetype fin = std::min(m_lecture.position(), m_contenu.size());
+    QStringView écrit = QStringView(m_contenu).sliced(std::min(m_début, fin), fin - std::min(m_début, fin));
+    while (!écrit.isEmpty() && (écrit.back() == u'\n' || écrit.back() == u'\r' || écrit.back() == u','))
+        écrit.chop(1);
+    return écrit;
 }
 
 bool LectureVérifiée::resteBlanc() const

@@ -28,8 +28,9 @@ public:
     // --- Éléments : faux, avec le message dans `erreur()`, quand l'élément manque ou ne
     // convient pas ; la valeur n'est alors pas touchée. ---
 
-    // L'élément suivant, quel qu'il soit.
+    // L'élément suivant, quel qu'il soit ; ou vu dans le contenu, sans copie.
     bool élément(ÉlémentLu* e);
+    bool élément(ÉlémentVu* e);
     // Un nombre (nu ou entre guillemets, « . » ou « , » décimal).
     bool nombre(double* v);
     // Un nombre arrondi à l'entier (la moitié vers le pair) dans [min, max]. Hors d'elles,
@@ -81,6 +82,9 @@ public:
     // Le dernier élément lu finissait-il par une fin de ligne ? (Un fichier coupé au
     // milieu de sa dernière ligne ne l'a pas.)
     bool finDeLigneLue() const;
+    // Le dernier élément lu tel que le fichier l'écrit, sans son séparateur ni sa fin de
+    // ligne.
+    QStringView élémentÉcrit() const;
     // Il ne reste que des blancs et des fins de ligne.
     bool resteBlanc() const;
     // L'élément en cours commence ici (pour un échec qui ne tient pas à un élément lu).

@@ -109,6 +109,11 @@ bool LecteurDessin::valeur(Valeur* v)
     ÉlémentLu e;
     if (!élément(&e))
         return false;
+    return valeurLue(e, v);
+}
+
+bool LecteurDessin::valeurLue(const ÉlémentLu& e, Valeur* v)
+{
     switch (e.genre) {
     case ÉlémentLu::Genre::Vide:
         *v = Valeur();
@@ -134,6 +139,52 @@ bool LecteurDessin::texteDessin(QString* v)
     if (!élément(&e))
         return false;
     *v = e.texteTapé();
+    return true;
+}
+
+namespace {
+
+// Le texte tapé d'un élément entre guillemets, coupé par `coupe` quand il dépasse
+// `longueurMaximale`. Sans « $ », le texte tapé est celui du fichier : il est coupé sur sa vue.
+QString TexteBorné(const ÉlémentVu& e, qsizetype longueurMaximale, const LecteurDessin::Coupe& coupe,
+                   qsizetype* longueurLue)
+{
+    *longueurLue = 0;
+    if (e.texte.size() <= longueurMaximale)
+        return e.lu().texteTapé();
+    if (!e.texte.contains(u'$')) {
+        *longueurLue = e.texte.size();
+        return coupe(e.texte);
+    }
+    const QString tapé = e.lu().texteTapé();
+    if (tapé.size() <= longueurMaximale)
+        return tapé;
+    *longueurLue = tapé.size();
+    return coupe(tapé);
+}
+
+} // namespace
+
+bool LecteurDessin::valeurBornée(Valeur* v, qsizetype longueurMaximale, const Coupe& coupe, qsizetype* longueurLue)
+{
+    *longueurLue = 0;
+    ÉlémentVu e;
+    if (!élément(&e))
+        return false;
+    if (e.genre != ÉlémentLu::Genre::Texte)
+        return valeurLue(e.lu(), v);
+    *v = Valeur(TexteBorné(e, longueurMaximale, coupe, longueurLue));
+    return true;
+}
+
+bool LecteurDessin::texteBorné(QString* v, qsizetype longueurMaximale, const Coupe& coupe, qsizetype* longueurLue)
+{
+    *longueurLue = 0;
+    ÉlémentVu e;
+    if (!élément(&e))
+        return false;
+    *v = e.genre == ÉlémentLu::Genre::Texte ? TexteBorné(e, longueurMaximale, coupe, longueurLue)
+                                            : e.lu().texteTapé();
     return true;
 }
 

@@ -24,6 +24,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Grille;
 
 // Forme des formats de cellule dans le fichier de dessin.
@@ -78,6 +80,16 @@ public:
     // Un texte du dessin : entre guillemets, ou nu, ou une ligne vide (texte vide) ; les
     // « $$$ » redeviennent des guillemets (un élément marqué se relit de la façon fidèle).
     bool texteDessin(QString* v);
+
+    // Un champ dont le texte peut être démesuré : un texte de plus de `longueurMaximale`
+    // caractères (tel qu'il a été tapé) est remplacé par ce qu'en rend `coupe`, et
+    // `longueurLue` reçoit sa longueur (0 quand il n'est pas coupé). Le texte n'est copié
+    // que coupé : `coupe` reçoit la vue du champ dans le fichier quand il se relit tel qu'il
+    // s'écrit (sans « $ »), sinon le texte relu. Un tel champ coûte un passage sur ses
+    // caractères.
+    using Coupe = std::function<QString(QStringView)>;
+    bool valeurBornée(Valeur* v, qsizetype longueurMaximale, const Coupe& coupe, qsizetype* longueurLue);
+    bool texteBorné(QString* v, qsizetype longueurMaximale, const Coupe& coupe, qsizetype* longueurLue);
     // Le format d'une cellule, chaque propriété nommée par `description` avec les nombres
     // a et b et son numéro.
     bool format(FormatCellule* f, Description description, int a, int b);
@@ -89,6 +101,9 @@ protected:
     QString lieuEnMots() const override;
 
 private:
+    // La valeur d'un élément lu.
+    bool valeurLue(const ÉlémentLu& e, Valeur* v);
+
     Description m_description = nullptr;
     int m_a = 0, m_b = 0, m_c = 0;
 };

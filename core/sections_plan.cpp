@@ -1,5 +1,6 @@
 #include "core/sections_plan.h"
 
+#include "core/enregistrement_piece.h"
 #include "core/genres_objets.h"
 #include "core/liste_coordonnees.h"
 #include "core/nombres.h"
@@ -194,14 +195,50 @@ QString MessageTextesCoupés(const QList<TexteTropLong>& textes)
     for (const TexteTropLong& t : textes)
         lignes << QStringLiteral("- le texte de l'objet n° %1 (ligne %2 du fichier) tient %3 caractères.")
                       .arg(QString::number(t.objet), QString::number(t.ligne), QString::number(t.longueur));
+    // Un message par nombre de textes : le message d'un seul texte n'a pas de compte à
+    // recevoir.
     const QString tête =
         textes.size() == 1
             ? QStringLiteral("Un texte du dessin est plus long qu'un texte du plan ne peut l'être (%1 caractères) : "
                              "il est coupé à ses %1 premiers caractères.")
-            : QStringLiteral("%2 textes du dessin sont plus longs qu'un texte du plan ne peut l'être (%1 "
-                             "caractères) : chacun est coupé à ses %1 premiers caractères.");
-    return tête.arg(QString::number(LongueurMaximaleTexte), QString::number(textes.size())) + u'\n'
-           + lignes.join(u'\n');
+                  .arg(QString::number(LongueurMaximaleTexte))
+            : QStringLiteral("%1 textes du dessin sont plus longs qu'un texte du plan ne peut l'être (%2 "
+                             "caractères) : chacun est coupé à ses %2 premiers caractères.")
+                  .arg(QString::number(textes.size()), QString::number(LongueurMaximaleTexte));
+    return tête + u'\n' + lignes.join(u'\n');
+}
+
+// Un champ d'un enregistrement de pièce plus long que `LongueurMaximaleChampPièce`, coupé à
+// la lecture.
+struct ChampPièceTropLong {
+    int objet;
+    int ligne; // dans le fichier
+    ChampPièceCoupé champ;
+};
+
+QString MessageChampsPièceCoupés(const QList<ChampPièceTropLong>& champs)
+{
+    if (champs.isEmpty())
+        return {};
+    QStringList lignes;
+    for (const ChampPièceTropLong& c : champs) {
+        const QString quoi = c.champ.champ == ChampPièce::Nom
+                                 ? QStringLiteral("le nom de la pièce")
+                                 : QStringLiteral("son champ n° %1").arg(c.champ.champ);
+        lignes << QStringLiteral("- l'enregistrement de pièce de l'objet n° %1 (ligne %2 du fichier) : %3 tient %4 "
+                                 "caractères.")
+                      .arg(QString::number(c.objet), QString::number(c.ligne), quoi,
+                           QString::number(c.champ.longueur));
+    }
+    const QString tête =
+        champs.size() == 1
+            ? QStringLiteral("Un champ d'un enregistrement de pièce du dessin est plus long qu'une pièce ne peut le "
+                             "tenir (%1 caractères) : il est coupé à ses %1 premiers caractères.")
+                  .arg(QString::number(LongueurMaximaleChampPièce))
+            : QStringLiteral("%1 champs d'enregistrements de pièce du dessin sont plus longs qu'une pièce ne peut les "
+                             "tenir (%2 caractères) : chacun est coupé à ses %2 premiers caractères.")
+                  .arg(QString::number(champs.size()), QString::number(LongueurMaximaleChampPièce));
+    return tête + u'\n' + lignes.join(u'\n');
 }
 
 QString LieuImageFond(int ligne, int, int)
@@ -294,6 +331,7 @@ bool LitObjets(LecteurDessin& l, ModèlePlan& p, QStringList* remarques)
         return l.incohérent(QStringLiteral("il annonce %1 objets, plus qu'un plan ne peut en tenir").arg(n));
     QList<TraitIllisible> traits;
     QList<TexteTropLong> longs;
+    QList<ChampPièceTropLong> champsLongs;
     for (int k = 1; k <= n; ++k) {
         int ligne = 0;
         bool lu = true;
@@ -301,28 +339,43 @@ bool LitObjets(LecteurDessin& l, ModèlePlan& p, QStringList* remarques)
             if (!lu || !champ.dansFichier)
                 return;
             // Les lignes de l'objet que la lecture vérifie : X1, Y1, X2, Y2 (0 à 3), la couleur
-            // (4), l'épaisseur (5) et le type (8), qui est le texte d'un « Texte ».
+            // (4), l'épaisseur (5), le type (8), qui est le texte d'un « Texte », et
+            // l'enregistrement de pièce (13).
             const bool coordonnée = ligne < 4;
-            const bool couleur = ligne == 4, épaisseur = ligne == 5, type = ligne == 8;
+            const bool couleur = ligne == 4, épaisseur = ligne == 5, type = ligne == 8, pièce = ligne == 13;
             l.lieu(LieuLigneObjet, k, ligne++);
             auto& v = (p.*champ.tableau)[k];
             if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Valeur>) {
+                if (type && p.ObjetPrimitive.at(k).texte() == Primitives::Texte) {
+                    // Le texte d'un « Texte » (son type), coupé à la longueur d'un texte du plan.
+                    qsizetype longueur = 0;
+                    lu = l.valeurBornée(&v, LongueurMaximaleTexte, CoupeTexteDuPlan, &longueur);
+                    if (lu && longueur > 0)
+                        longs.append({k, l.ligne(), longueur});
+                    return;
+                }
                 lu = l.valeur(&v) && (!coordonnée || CoordonnéeDansLePlan(l, v));
                 if (lu && ((couleur && !CouleurSeTrace(v)) || (épaisseur && !ÉpaisseurSeTrace(v))))
                     traits.append({k, couleur, l.ligne(), v});
-                // Le texte d'un « Texte » (son type), coupé à la longueur d'un texte du plan.
-                if (lu && type && v.estTexte() && v.texte().size() > LongueurMaximaleTexte
-                    && p.ObjetPrimitive.at(k).texte() == Primitives::Texte) {
-                    longs.append({k, l.ligne(), v.texte().size()});
-                    v = Valeur(CoupeTexteDuPlan(v.texte()));
-                }
-            } else
+            } else if (pièce) {
+                // L'enregistrement d'une pièce : un champ plus long qu'une pièce ne peut le tenir
+                // est coupé.
+                QList<ChampPièceCoupé> coupés;
+                qsizetype longueur = 0;
+                lu = l.texteBorné(
+                    &v, LongueurMaximaleChampPièce,
+                    [&coupés](QStringView texte) { return CoupeChampsPièce(texte, &coupés); }, &longueur);
+                for (const ChampPièceCoupé& c : coupés)
+                    champsLongs.append({k, l.ligne(), c});
+            } else {
                 lu = l.texteDessin(&v);
+            }
         });
         if (!lu)
             return false;
     }
-    for (const QString& message : {MessageTextesCoupés(longs), RemplaceTraitsIllisibles(p, traits)})
+    for (const QString& message :
+         {MessageTextesCoupés(longs), MessageChampsPièceCoupés(champsLongs), RemplaceTraitsIllisibles(p, traits)})
         if (!message.isEmpty() && remarques)
             remarques->append(message);
     return true;
@@ -392,7 +445,8 @@ bool LitCompteurs(LecteurDessin& l, ModèlePlan& p)
         return false;
     double nombre = boucles.estNombre() ? boucles.nombre() : 0;
     if (boucles.estTexte() && !EstNombre(boucles.texte(), &nombre))
-        return l.endommagé(QStringLiteral("%1 n'est pas un nombre (« %2 »)").arg(l.quoi(), boucles.texte()));
+        return l.endommagé(
+            QStringLiteral("%1 n'est pas un nombre (« %2 »)").arg(l.quoi(), LecteurDessin::extrait(boucles.texte())));
     if (nombre < 0 || nombre > ModèlePlan::NombreMaximalObjets)
         return l.endommagé(QStringLiteral("%1 vaut %2, hors des bornes permises (0 à %3)")
                                .arg(l.quoi(), NombreEnTexte(nombre), QString::number(ModèlePlan::NombreMaximalObjets)));

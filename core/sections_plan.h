@@ -38,7 +38,9 @@ void ÉcritObjets(ÉcrivainDessin& e, const ModèlePlan& p);
 // trace pas (une couleur au-delà de 32 bits, 1e308) laisserait l'objet invisible, alors
 // que ses calculs le comptent : elle prend celle du type de l'objet (le noir et un pixel
 // pour un texte), et c'est dit dans `remarques`, objet par objet, avec sa ligne. Un texte
-// du plan plus long que `LongueurMaximaleTexte` est coupé, et dit de même.
+// du plan plus long que `LongueurMaximaleTexte` est coupé, et dit de même ; un champ d'un
+// enregistrement de pièce plus long que `LongueurMaximaleChampPièce` aussi. Un tel champ
+// démesuré coûte un passage sur ses caractères : il n'est copié que coupé.
 bool LitObjets(LecteurDessin& l, ModèlePlan& p, QStringList* remarques = nullptr);
 
 void ÉcritDéfilement(ÉcrivainDessin& e, const ModèlePlan& p);

@@ -185,6 +185,11 @@ bool IdentificationBoucle::supprime()
     return true;
 }
 
+Messages& IdentificationBoucle::messages() const
+{
+    return m_session.port().messages();
+}
+
 QString IdentificationBoucle::MessageTiret()
 {
     return QStringLiteral("Le nom de la boucle ne peut pas contenir le caractère « - » : ce caractère sépare les "

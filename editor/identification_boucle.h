@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+class Messages;
 class ModèlePlan;
 class SessionÉditeur;
 
@@ -78,6 +79,9 @@ public:
     bool supprime();
     // Le tube a été supprimé par le dialogue depuis son ouverture.
     bool tubeSupprimé() const { return m_supprimé; }
+
+    // Les messages de la session (ceux des boîtes du dialogue aussi).
+    Messages& messages() const;
 
     // Messages.
     static QString MessageTiret();

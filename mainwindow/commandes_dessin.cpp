@@ -31,7 +31,16 @@ const QString AideNouveauDessin =
                    "Lancer la commande \"Mur Ext.\", pour commencer.");
 const QString ErreurConstatée = QStringLiteral("Erreur constatée ");
 const QString DessinVide = QStringLiteral("Vous devez avoir tracé au moins un trait avant d'enregistrer.");
-const QString ImageIntrouvable = QStringLiteral("Nous ne trouvons pas l'image attendue.");
+const QString ImageIntrouvable = QStringLiteral(
+    "L'image de fond du dessin, « %1 », est introuvable dans le dossier « %2 », où Ombrelis garde les images "
+    "importées. Le dessin s'ouvre sans elle, et le prochain enregistrement ne la nommera plus.\n\n"
+    "Pour la retrouver, remettre le fichier « %1 » dans ce dossier, puis rouvrir le dessin avant de l'enregistrer ; "
+    "ou l'importer de nouveau par le bouton « Importer une image en fond de plan. ».");
+const QString ImageIllisible = QStringLiteral(
+    "L'image de fond du dessin, « %1 », ne se lit pas comme une image (fichier « %2 »). Le dessin s'ouvre sans "
+    "elle, et le prochain enregistrement ne la nommera plus.\n\n"
+    "Pour la retrouver, remettre l'image dans ce fichier, puis rouvrir le dessin avant de l'enregistrer ; ou "
+    "l'importer de nouveau par le bouton « Importer une image en fond de plan. ».");
 const QString TitreEnregistrement = QStringLiteral("Enregistrer le dessin");
 const QString TitreOuverture = QStringLiteral("Charger un dessin");
 const QString FiltreDessins = QStringLiteral("Dessins Ombrelis (*.vec)|*.vec");
@@ -79,6 +88,19 @@ bool DansLaSauvegardeAutomatique(const QString& chemin)
 QString DossierDesDessins()
 {
     return DossierProgramme::chemin(QStringLiteral("\\Dossiers"));
+}
+
+// L'image de fond qu'un dessin ouvert nomme et qui ne se charge pas : son nom, ce qu'il en
+// advient et quoi faire. `image` : son chemin sous « DessinPlans » (rien quand le chemin
+// enregistré n'y nomme pas un fichier).
+QString MessageImageFondPerdue(const QString& enregistré, const std::optional<QString>& image)
+{
+    const QString dossier = QDir::toNativeSeparators(DossierProgramme::chemin(QStringLiteral("\\DessinPlans")));
+    if (!image)
+        return TextesDessin::ImageIntrouvable.arg(enregistré, dossier);
+    const QFileInfo fichier(*image);
+    return fichier.exists() ? TextesDessin::ImageIllisible.arg(fichier.fileName(), QDir::toNativeSeparators(*image))
+                            : TextesDessin::ImageIntrouvable.arg(fichier.fileName(), dossier);
 }
 
 } // namespace
@@ -257,7 +279,8 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
         const std::optional<QString> image = CheminImageFondDessin(plan.CheminImageFond);
         imageChargée = image && m_fenêtre.chargeImageFond(*image);
         if (!imageChargée) {
-            m_messages.information(TextesDessin::ImageIntrouvable, IcôneMessage::Critique, TitreVestranePoint);
+            m_messages.information(MessageImageFondPerdue(plan.CheminImageFond, image), IcôneMessage::Critique,
+                                   TitreVestranePoint);
             plan.CheminImageFond.clear();
         }
     }

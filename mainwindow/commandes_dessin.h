@@ -172,7 +172,11 @@ extern const QString AideEnregistrement;
 extern const QString AideNouveauDessin;
 extern const QString ErreurConstatée;  // « Erreur constatée » (avec son espace finale)
 extern const QString DessinVide;       // refus d'enregistrer un dessin vide
-extern const QString ImageIntrouvable; // image de fond absente
+// L'image de fond d'un dessin ouvert qui ne se charge pas (« %1 » : son nom) : absente du
+// dossier « DessinPlans » (« %2 »), ou présente mais illisible (« %2 » : son fichier).
+// Chacune dit que le dessin s'ouvre sans elle et comment la retrouver.
+extern const QString ImageIntrouvable;
+extern const QString ImageIllisible;
 // Titres des deux dialogues du dessin et leur filtre.
 extern const QString TitreEnregistrement; // « Enregistrer le dessin »
 extern const QString TitreOuverture;      // « Charger un dessin »

@@ -10,10 +10,12 @@ namespace {
 
 const QString TitreVestranePoint = QStringLiteral("Vestrane.");
 
+// Un texte seul sur sa ligne, écrit comme le dessin écrit un texte tapé : son lecteur le
+// relit tel quel, guillemets et « $$$ » compris.
 QByteArray UnTexte(const QString& texte)
 {
     ÉcritureSéquentielle e;
-    e.ligneTexte(TexteVersFichier(texte));
+    e.texteTapé(texte).finLigne();
     return e.octets();
 }
 

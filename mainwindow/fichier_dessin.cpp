@@ -13,6 +13,8 @@
 #include "openings/sections_ouvertures.h"
 #include "sunpath/sections_solaire.h"
 
+#include <algorithm>
+
 namespace {
 
 // Les dix-neuf lignes de la fin du dessin : la vue, l'installation, les compteurs, le
@@ -32,12 +34,30 @@ QString LieuFinFichier(int, int, int)
     return QStringLiteral("la fin du fichier");
 }
 
+// Un entier tel que le dessin l'écrit (« 450 », « -35 »), blancs autour permis.
+bool EntierBienÉcrit(QStringView texte)
+{
+    texte = texte.trimmed();
+    if (texte.startsWith(u'-'))
+        texte = texte.sliced(1);
+    if (texte.isEmpty())
+        return false;
+    for (const QChar c : texte)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 // La dernière ligne d'un dessin, l'orientation, lue entière, et plus rien après elle.
 bool FinDuFichier(LecteurDessin& l)
 {
-    // Un fichier coupé au milieu de sa dernière ligne donnerait un nombre tronqué.
-    if (!l.finDeLigneLue())
-        return l.incohérent(QStringLiteral("sa dernière ligne, l'orientation du plan, est coupée"));
+    // Un outil qui garde le dessin peut lui ôter sa fin de ligne finale : sa dernière ligne
+    // est entière quand elle est un entier bien écrit. Ce qui reste d'une ligne coupée avant
+    // son premier chiffre (« - »), ou au milieu d'autre chose qu'un entier, la dit coupée ;
+    // une coupe entre deux chiffres (« 45 » de « 450 ») ne se voit pas.
+    if (!l.finDeLigneLue() && !EntierBienÉcrit(l.élémentÉcrit()))
+        return l.incohérent(QStringLiteral("sa dernière ligne, l'orientation du plan, est coupée (« %1 »)")
+                                .arg(LecteurDessin::extrait(l.élémentÉcrit().toString())));
     l.lieu(LieuFinFichier);
     l.marqueDébut();
     if (!l.resteBlanc())
@@ -101,10 +121,68 @@ QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante)
     return e.octets();
 }
 
+namespace {
+
+// Un dessin écrit ailleurs qu'en Windows-1252 (un outil qui l'a gardé en UTF-8 ou en
+// UTF-16) peut tenir des caractères que son fichier, réécrit en Windows-1252, ne peut pas
+// garder : chacun devient « ? » dès la lecture, comme l'enregistrement l'écrirait, et c'est
+// dit avec la ligne de sa première venue. Rien n'est copié quand il n'y en a pas.
+QString RemplaceCaractèresHorsFichier(QString contenu, QStringList* remarques)
+{
+    const auto hors = [](char16_t u) { return u >= 0x80 && !EstDansWindows1252(QChar(u)); };
+    // Un passage sans branche, que le compilateur fait par blocs, dit s'il y a lieu de regarder
+    // de près : hors de la page, un caractère est au-delà de 0xFF ou de 0x80 à 0x9F.
+    const char16_t* unités = reinterpret_cast<const char16_t*>(contenu.constData());
+    unsigned àRegarder = 0;
+    for (qsizetype i = 0; i < contenu.size(); ++i)
+        àRegarder |= unsigned(unités[i] >= 0x100) | unsigned(char16_t(unités[i] - 0x80) < 0x20);
+    if (!àRegarder)
+        return contenu;
+    QString remplacé;
+    remplacé.reserve(contenu.size());
+    QStringList caractères, nommés;
+    int ligne = 1;
+    for (qsizetype i = 0; i < contenu.size(); ++i) {
+        const QChar c = contenu.at(i);
+        if (c == u'\n')
+            ++ligne;
+        if (!hors(c.unicode())) {
+            remplacé += c;
+            continue;
+        }
+        const bool paire = c.isHighSurrogate() && i + 1 < contenu.size() && contenu.at(i + 1).isLowSurrogate();
+        const QString caractère = contenu.mid(i, paire ? 2 : 1);
+        if (nommés.size() <= 10 && !caractères.contains(caractère)) {
+            caractères << caractère;
+            // Les dix premiers sont nommés.
+            if (nommés.size() < 10)
+                nommés << QStringLiteral("« %1 » (ligne %2)").arg(caractère, QString::number(ligne));
+            else if (nommés.size() == 10)
+                nommés << QStringLiteral("d'autres encore");
+        }
+        remplacé += u'?';
+        i += paire ? 1 : 0;
+    }
+    if (remarques)
+        remarques->append(QStringLiteral("Le dessin tient des caractères que son fichier, qui s'écrit en Windows-1252, "
+                                         "ne peut pas garder : %1. Chacun y est remplacé par « ? », comme "
+                                         "l'enregistrement l'écrirait ; les noms et les textes qui les portaient sont "
+                                         "à revoir.")
+                              .arg(nommés.join(QStringLiteral(", "))));
+    return remplacé;
+}
+
+} // namespace
+
 bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur, QStringList* avertissements)
 {
-    const QString contenu = DécodeTexteFichier(octets);
-    if (contenu.trimmed().isEmpty()) {
+    QStringList remarques;
+    // Lu en Windows-1252, le contenu ne tient que des caractères de la page.
+    bool luEnWindows1252 = false;
+    QString contenu = DécodeTexteFichier(octets, &luEnWindows1252);
+    if (!luEnWindows1252)
+        contenu = RemplaceCaractèresHorsFichier(std::move(contenu), &remarques);
+    if (std::all_of(contenu.cbegin(), contenu.cend(), [](QChar c) { return c.isSpace(); })) {
         if (erreur)
             *erreur = QStringLiteral("Le fichier de dessin est vide.");
         return false;
@@ -113,7 +191,6 @@ bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur, 
     Etude lue = étude;
     LecteurDessin l(contenu);
     const Couleur interface = lue.plan.communs.couleurInterface();
-    QStringList remarques;
     const bool ok = LitZoom(l, lue.plan, &remarques) && LitObjets(l, lue.plan, &remarques)
         && LitDéfilement(l, lue.plan, &remarques) && LitInstallation(l, lue.paramétrage) && LitCompteurs(l, lue.plan)
         && LitNombreTypesBaies(l, lue.déperditions.parois) && LitImageFond(l, lue.plan)
@@ -153,10 +230,11 @@ QByteArray ÉcritRésuméPièces(const ModèlePlan& plan)
             continue;
         QString pertes = Partie(plan.ObjetPièceDonnées[k], 1).value_or(QString());
         pertes.remove(EspaceInsécable);
-        // Le nom tel qu'il a été tapé, son « - » rendu (l'enregistrement le garde en « – »).
-        e.ligneTexte(TexteVersFichier(NomMontré(Champ(pièce, 3).value_or(QString()))));
-        e.ligneTexte(TexteVersFichier(Champ(pièce, 5).value_or(QString())));
-        e.ligneTexte(TexteVersFichier(pertes));
+        // Le nom tel qu'il a été tapé, son « - » rendu (l'enregistrement le garde en « – »),
+        // écrit de sorte que son lecteur le relise tel quel, « $$$ » compris.
+        e.texteTapé(NomMontré(Champ(pièce, 3).value_or(QString()))).finLigne();
+        e.texteTapé(Champ(pièce, 5).value_or(QString())).finLigne();
+        e.texteTapé(pertes).finLigne();
     }
     return e.octets();
 }

@@ -58,18 +58,24 @@ QString ContenuFichierDessin(const Etude& étude, VarianteDessin variante = Vari
 // Le même contenu en octets Windows-1252.
 QByteArray ÉcritFichierDessin(const Etude& étude, VarianteDessin variante = VarianteDessin::Dessin);
 
-// Lit un fichier de dessin (UTF-8 valide, sinon Windows-1252) : l'étude prend le plan, la
+// Lit un fichier de dessin (UTF-8 valide, sinon Windows-1252 ; une marque d'ordre en tête
+// est lue, core/cp1252.h) : l'étude prend le plan, la
 // fin du dessin, les blocs de grilles, et les listes que le recueil des parois remplit
 // (types de parois du dialogue des parois, planchers et plafonds du dialogue des pièces,
 // compteur des types de baies). Ce que le fichier ne porte pas (autres grilles, listes et
 // réglages) reste tel quel. Faux, avec un message en français dans `erreur`, quand le
-// fichier ne se lit pas en entier : l'étude n'est alors pas touchée.
+// fichier ne se lit pas en entier : l'étude n'est alors pas touchée. Un dessin dont la
+// dernière ligne, l'orientation, n'a pas de fin de ligne se lit quand elle est un entier bien
+// écrit (un outil a ôté la fin de ligne finale) ; sinon, elle est dite coupée.
 //
 // Ce que la lecture corrige sans refuser le fichier est rapporté dans `avertissements` :
 // un zoom hors de 1 à 1000 (montré à 1, ou au zoom d'un nouveau dessin), un défilement hors
 // de la course de sa barre, quel qu'il soit (ramené à son bout), la couleur ou l'épaisseur
 // d'un objet que le plan ne tracerait pas (celle de son type), un texte du plan plus long
-// que `LongueurMaximaleTexte` (coupé), une hauteur de masque lointain au-dessus de 90°
+// que `LongueurMaximaleTexte` (coupé), un champ d'enregistrement de pièce plus long que
+// `LongueurMaximaleChampPièce` (coupé), un caractère que Windows-1252 n'a pas, dans un dessin
+// lu en UTF-8 ou en UTF-16 (remplacé par « ? », comme l'enregistrement l'écrirait), une
+// hauteur de masque lointain au-dessus de 90°
 // devient « 0 » comme à la saisie, une orientation du plan hors de −50 à 3650, quelle
 // qu'elle soit, devient l'orientation par défaut (0). Les objets que le plan ne dessinerait
 // pas, et les murs dont l'enregistrement de paroi ne se lit pas, y sont nommés
@@ -86,6 +92,8 @@ bool LitFichierDessin(const QByteArray& octets, Etude& étude, QString* erreur =
 QString CheminRésuméPièces(const QString& cheminDessin);
 
 // Trois lignes par objet qui a un enregistrement de pièce, dans l'ordre des objets : nom
-// de la pièce (champ 3), température (champ 5), déperditions (première partie des données
-// de pièce, espaces insécables retirées) ; textes entre guillemets. Octets Windows-1252.
+// de la pièce (champ 3) tel qu'il a été tapé, température (champ 5), déperditions (première
+// partie des données de pièce, espaces insécables retirées) ; textes entre guillemets, écrits
+// comme le dessin écrit un texte tapé (`ÉcritureSéquentielle::texteTapé`) : le guillemet en
+// « $$$ », et un « $$$ » tapé de la façon fidèle, marquée. Octets Windows-1252.
 QByteArray ÉcritRésuméPièces(const ModèlePlan& plan);

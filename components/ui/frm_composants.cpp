@@ -8,6 +8,7 @@
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/infobulle_element_coupe.h"
 #include "core/ui/invite_lisible.h"
+#include "core/ui/saisie_fichier.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -181,6 +182,9 @@ void Frm_Composants::construit()
         } else {
             m_commentaire = new QPlainTextEdit(this);
             m_commentaire->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            RefuseCaractèresHorsFichier(*m_commentaire, m_messages,
+                                        {QStringLiteral("le commentaire du composant"),
+                                         QStringLiteral("le fichier du composant"), QStringLiteral("Vestrane")});
             boîte = m_commentaire;
         }
         boîte->setObjectName(QStringLiteral("Text1_%1").arg(i));

@@ -59,7 +59,7 @@ void FenêtresÉditeurQt::montreDialogueTube(IdentificationBoucle& boucle)
 
 std::optional<QString> FenêtresÉditeurQt::montreSaisieTexte(double x, double y, const QString& texte)
 {
-    Frm_Texte fenêtre(m_parent);
+    Frm_Texte fenêtre(m_parent, &m_messages);
     fenêtre.fixeTexte(texte);
     if (m_versÉcran)
         fenêtre.move(m_versÉcran(x, y));

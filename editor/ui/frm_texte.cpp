@@ -1,6 +1,7 @@
 #include "editor/ui/frm_texte.h"
 
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/saisie_fichier.h"
 #include "editor/ui/twips_fenetres.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@
 using FenêtresÉditeurUi::enPixels;
 using FenêtresÉditeurUi::px;
 
-Frm_Texte::Frm_Texte(QWidget* parent)
+Frm_Texte::Frm_Texte(QWidget* parent, Messages* messages)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frm_Texte"));
@@ -37,6 +38,10 @@ Frm_Texte::Frm_Texte(QWidget* parent)
     m_zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_zone->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_zone->setTabChangesFocus(true);
+    if (messages)
+        RefuseCaractèresHorsFichier(*m_zone, *messages,
+                                    {QStringLiteral("un texte du plan"), QStringLiteral("le fichier du dessin"),
+                                     QStringLiteral("Vestrane")});
     m_zone->setFocus();
     fixeTexte(QStringLiteral("Entrez votre texte\r\n"));
 }

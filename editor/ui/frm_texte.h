@@ -5,18 +5,21 @@
 // prend la saisie ; Échap la ferme sans rien prendre.
 //
 // Les sauts de ligne du plan sont CR LF ; la zone de texte les montre comme des sauts
-// de ligne et les rend en CR LF.
+// de ligne et les rend en CR LF. Avec des messages, la zone refuse dès la frappe un
+// caractère que le fichier du dessin ne peut pas tenir, en le nommant
+// (core/ui/saisie_fichier.h).
 
 #include <QDialog>
 #include <QString>
 
+class Messages;
 class QPlainTextEdit;
 class QToolButton;
 
 class Frm_Texte : public QDialog {
     Q_OBJECT
 public:
-    explicit Frm_Texte(QWidget* parent = nullptr);
+    explicit Frm_Texte(QWidget* parent = nullptr, Messages* messages = nullptr);
 
     // Le texte montré, tout sélectionné ; le texte saisi.
     void fixeTexte(const QString& texte);

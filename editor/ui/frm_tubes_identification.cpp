@@ -1,6 +1,7 @@
 #include "editor/ui/frm_tubes_identification.h"
 
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/saisie_fichier.h"
 #include "editor/ui/twips_fenetres.h"
 #include "editor/identification_boucle.h"
 
@@ -29,6 +30,9 @@ Frm_TubesIdentification::Frm_TubesIdentification(IdentificationBoucle& boucle, Q
     m_nom->setObjectName(QStringLiteral("Text1_0"));
     m_nom->setGeometry(enPixels(1525, 120, 3100, 315));
     m_nom->setToolTip(QStringLiteral("Saisir le nom de la boucle"));
+    RefuseCaractèresHorsFichier(*m_nom, boucle.messages(),
+                                {QStringLiteral("le nom de la boucle"), QStringLiteral("le fichier du dessin"),
+                                 IdentificationBoucle::Titre()});
 
     auto* étiquetteTube = new QLabel(QStringLiteral("Tube :"), this);
     étiquetteTube->setGeometry(enPixels(940, 600, 560, 315));

@@ -4,6 +4,7 @@
 #include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/saisie_fichier.h"
 #include "core/ui/infobulle_element_coupe.h"
 #include "core/ui/liste_au_clavier.h"
 #include "core/ui/vue_grille.h"
@@ -172,6 +173,9 @@ void Frm_CalculsPlancher::disposeContrôles()
     }
     m_éditeur->hide();
     m_éditeur->installEventFilter(this);
+    RefuseCaractèresHorsFichier(*m_éditeur, m_messages,
+                                {QStringLiteral("une cellule des couches du plancher"),
+                                 QStringLiteral("la bibliothèque des planchers"), QStringLiteral("Vestrane")});
     // Tab, Majuscule + Tab ou un clic ailleurs : ce qui est tapé est gardé, ou refusé par
     // son message ; la grille reprend la main, ou le contrôle cliqué garde le focus.
     ÉditeurEnPlace::QuandQuitté(*m_éditeur, [this](ÉditeurEnPlace::Sortie sortie) {

@@ -8,6 +8,7 @@
 #include "core/ui/invite_lisible.h"
 #include "core/ui/liste_au_clavier.h"
 #include "core/ui/liste_lisible.h"
+#include "core/ui/saisie_fichier.h"
 #include "heatloss/ui/twips.h"
 #include "heatloss/valeurs_piece.h"
 #include "heatloss/champs_piece.h"
@@ -141,6 +142,9 @@ void Frm_PiecesIdentification::construit()
     m_combo6->setInsertPolicy(QComboBox::NoInsert);
     m_combo6->setGeometry(enPixels(1800, 300, 1515, 315));
     m_combo6->setToolTip(QStringLiteral("Nom de la pièce."));
+    RefuseCaractèresHorsFichier(*m_combo6, m_édition.messages(),
+                                {QStringLiteral("le nom de la pièce"), QStringLiteral("le fichier du dessin"),
+                                 MessagesPièce::Titre});
     Libellé(QStringLiteral("Surface (m²) :"), m_frame2, enPixels(600, 720, 1140, 195));
     m_text1[4] = Boîte(QStringLiteral("Text1_4"), m_frame2, enPixels(1800, 660, 1095, 285),
                        QStringLiteral("Surface totale de la pièce en mètres carrés. ") + AideSurfacePièce());

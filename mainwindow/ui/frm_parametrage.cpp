@@ -1,6 +1,7 @@
 #include "mainwindow/ui/frm_parametrage.h"
 
 #include "core/ui/boite_nombre.h"
+#include "core/ui/saisie_fichier.h"
 #include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
@@ -158,6 +159,9 @@ Frm_Parametrage::Frm_Parametrage(FenêtrePrincipale& logique, QWidget* parent)
     éditeurLocaux->quandEntrée = [this] { entrée(m_celluleLocaux); };
     éditeurLocaux->quandÉchap = [this] { abandonne(m_celluleLocaux); };
     m_éditeurLocaux = éditeurLocaux;
+    RefuseCaractèresHorsFichier(*éditeurLocaux, m_logique.messages(),
+                                {QStringLiteral("un nom de la liste des locaux"), QStringLiteral("« LocauxListe.txt »"),
+                                 TitreMessages});
     auto* éditeurDéfauts = new ÉditeurCellule(m_frame5);
     éditeurDéfauts->setObjectName(QStringLiteral("Text3"));
     éditeurDéfauts->setFrame(false);

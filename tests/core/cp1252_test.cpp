@@ -68,10 +68,45 @@ TEST(Windows1252, DétectionUtf8ÀLaLecture)
         {QByteArray("Pi\xC3\xA8" "ce \xC3"), QStringLiteral("PiÃ¨ce Ã")},
         {QByteArray("a\xC0\x80"), QStringLiteral("aÀ") + QChar(0x20AC)},
         {QByteArray("\xED\xA0\x80"), QStringLiteral("í") + QChar(0xA0) + QChar(0x20AC)},
-        {QByteArray("\xEF\xBB\xBF" "\xE9t\xE9"), QStringLiteral("ï»¿été")},
     };
     for (const auto& [octets, texte] : cas)
         EXPECT_EQ(DécodeTexteFichier(octets), texte) << octets.toHex().constData();
+}
+
+// Une marque d'ordre en tête, comme en laissent des outils qui ont gardé le fichier, est lue
+// et retirée : celle de l'UTF-8 devant un fichier Windows-1252 laisse lire le reste en
+// Windows-1252 ; celles de l'UTF-16 et de l'UTF-32 font lire le reste dans leur codage.
+TEST(Windows1252, MarquesDOrdreLues)
+{
+    const QString texte = QStringLiteral("5\r\n\"Séjour – sud\"\r\n");
+    const auto utf16 = [&](bool petit) {
+        QByteArray o(petit ? "\xFF\xFE" : "\xFE\xFF");
+        for (const QChar c : texte) {
+            const char bas = char(c.unicode() & 0xFF), haut = char(c.unicode() >> 8);
+            o += petit ? bas : haut;
+            o += petit ? haut : bas;
+        }
+        return o;
+    };
+    QByteArray utf32("\xFF\xFE\x00\x00", 4);
+    for (const QChar c : texte)
+        utf32 += QByteArray(1, char(c.unicode() & 0xFF)) + char(c.unicode() >> 8) + QByteArray(2, '\0');
+    const struct {
+        const char* nom;
+        QByteArray octets;
+        QString lu;
+    } cas[] = {
+        {"UTF-8 devant de l'UTF-8", "\xEF\xBB\xBF" + texte.toUtf8(), texte},
+        {"UTF-8 devant du Windows-1252", "\xEF\xBB\xBF" + EnWindows1252(texte), texte},
+        {"UTF-8 devant des accents de Windows-1252", QByteArray("\xEF\xBB\xBF" "\xE9t\xE9"), QStringLiteral("été")},
+        {"UTF-8 seule", QByteArray("\xEF\xBB\xBF"), QString()},
+        {"UTF-16 petit-boutiste", utf16(true), texte},
+        {"UTF-16 gros-boutiste", utf16(false), texte},
+        {"UTF-32 petit-boutiste", utf32, texte},
+        {"sans marque, Windows-1252", EnWindows1252(texte), texte},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(DécodeTexteFichier(c.octets), c.lu) << c.nom;
 }
 
 // Un contenu s'écrit en Windows-1252 tant qu'il s'y relit à l'identique, sinon en UTF-8

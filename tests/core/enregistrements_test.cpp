@@ -125,6 +125,86 @@ TEST(Enregistrements, DistancesTubeParoiDeQuatreCaractères)
     EXPECT_FALSE(DistanceTubeEnTexte(12).réussi());
 }
 
+// Le nom d'une pièce dans son enregistrement : un « - » tapé y est gardé en tiret
+// demi-cadratin, un tiret demi-cadratin tapé y est marqué pour ne pas se relire en « - » ;
+// chaque nom se relit tel qu'il a été tapé, et un nom écrit avant se relit comme avant.
+TEST(Enregistrements, NomsDePièceRelusTelsQuTapés)
+{
+    const struct {
+        QString tapé;
+        QString écrit;
+    } tapés[] = {
+        {QStringLiteral("Séjour"), QStringLiteral("Séjour")},
+        {QStringLiteral("Arrière-cuisine"), QStringLiteral("Arrière–cuisine")},
+        {QStringLiteral("Séjour – sud"), QStringLiteral("Séjour \\– sud")},
+        {QStringLiteral("Chambre 1 – côté jardin - étage"), QStringLiteral("Chambre 1 \\– côté jardin – étage")},
+        {QStringLiteral("––"), QStringLiteral("\\–\\–")},
+        {QStringLiteral("C:\\Plans\\-1"), QStringLiteral("C:\\Plans\\\\–1")},
+        {QStringLiteral("a\\–b"), QStringLiteral("a\\\\\\–b")},
+        {QStringLiteral("fin\\"), QStringLiteral("fin\\")},
+        {QString(), QString()},
+    };
+    for (const auto& c : tapés) {
+        const QString écrit = NomEnregistré(c.tapé);
+        EXPECT_EQ(écrit, c.écrit) << c.tapé.toStdString();
+        EXPECT_FALSE(écrit.contains(SéparateurChamps)) << c.tapé.toStdString();
+        EXPECT_EQ(NomMontré(écrit), c.tapé) << c.tapé.toStdString();
+        // Dans son enregistrement, écrit puis relu.
+        const std::optional<EnregistrementPièce> lu =
+            LitEnregistrementPièce(QStringLiteral("4-1-%1-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -").arg(écrit));
+        ASSERT_TRUE(lu) << c.tapé.toStdString();
+        EXPECT_EQ(NomMontré(lu->nom), c.tapé);
+    }
+    // Écrits avant : le tiret demi-cadratin se relit « - », comme il se relisait.
+    EXPECT_EQ(NomMontré(QStringLiteral("Arrière–cuisine")), QStringLiteral("Arrière-cuisine"));
+    EXPECT_EQ(NomMontré(QStringLiteral("–Nord–Sud–")), QStringLiteral("-Nord-Sud-"));
+    EXPECT_EQ(NomMontré(QStringLiteral("C:\\Plans\\")), QStringLiteral("C:\\Plans\\"));
+}
+
+// Un enregistrement de pièce dont un champ est démesuré (un nom de 40 000 caractères) : ce
+// champ est coupé à la longueur d'un champ, le reste de l'enregistrement gardé.
+TEST(Enregistrements, ChampsDePièceDémesurésCoupés)
+{
+    const QString long_ = QString(40000, u'a');
+    const QString paire = QString::fromUtf8("\xF0\x9F\x98\x80");
+    // Un nom dont la coupe tomberait au milieu d'une paire.
+    const QString coupéEnPaire = QString(LongueurMaximaleChampPièce - 1, u'b') + paire + QStringLiteral("c");
+    const struct {
+        const char* nom;
+        QString enregistrement;
+        QString attendu;
+        QList<int> champs;
+    } cas[] = {
+        {"ordinaire", PièceNeuve, PièceNeuve, {}},
+        {"nom démesuré", QStringLiteral("4-1-%1-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -").arg(long_),
+         QStringLiteral("4-1-%1-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -")
+             .arg(QString(LongueurMaximaleChampPièce, u'a')),
+         {3}},
+        {"nom coupé devant une paire",
+         QStringLiteral("4-1-%1-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -").arg(coupéEnPaire),
+         QStringLiteral("4-1-%1-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -")
+             .arg(QString(LongueurMaximaleChampPièce - 1, u'b')),
+         {3}},
+        {"sans séparateur", long_, QString(LongueurMaximaleChampPièce, u'a'), {1}},
+        {"reste démesuré", PièceNeuve + long_, PièceNeuve + QString(LongueurMaximaleChampPièce, u'a'), {18}},
+    };
+    for (const auto& c : cas) {
+        QList<ChampPièceCoupé> coupés;
+        EXPECT_EQ(CoupeChampsPièce(c.enregistrement, &coupés), c.attendu) << c.nom;
+        QList<int> champs;
+        for (const ChampPièceCoupé& coupé : coupés) {
+            champs << coupé.champ;
+            EXPECT_GT(coupé.longueur, LongueurMaximaleChampPièce) << c.nom;
+        }
+        EXPECT_EQ(champs, c.champs) << c.nom;
+    }
+    const std::optional<EnregistrementPièce> lu = LitEnregistrementPièce(
+        CoupeChampsPièce(QStringLiteral("4-1-%1-0.20-20- - - - -0-0-0.50-0.90-5.00-2-0-    -").arg(long_), nullptr));
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->nom.size(), LongueurMaximaleChampPièce);
+    EXPECT_EQ(lu->température, QStringLiteral("20"));
+}
+
 TEST(Enregistrements, DonnéesEtCompositionsDePièce)
 {
     const DonnéesPièce neuves = NouvellesDonnéesPièce(

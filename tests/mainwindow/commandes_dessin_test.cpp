@@ -326,17 +326,21 @@ TEST(CommandesDessin, ImageDeFondCherchéeSousDessinPlansSeulement)
         const char* nom;
         QString enregistré;        // chemin de l'image dans le dessin
         QStringList demandées;     // chemins que la fenêtre doit charger
-        bool message;
+        QString message; // vide : aucun
         bool bouton;
         QString cheminAprès;
     };
+    // L'image qui ne se charge pas est nommée, avec le dossier où elle est cherchée.
+    const QString dossierImages = QDir::toNativeSeparators(dossier.racine() + QStringLiteral("/DessinPlans"));
     const Cas cas[] = {
-        {"chemin d'une autre machine", "C:\\Ombrelis\\DessinPlans\\rdc.bmp", {dessinPlans + "rdc.bmp"}, false, true,
+        {"chemin d'une autre machine", "C:\\Ombrelis\\DessinPlans\\rdc.bmp", {dessinPlans + "rdc.bmp"}, {}, true,
          "C:\\Ombrelis\\DessinPlans\\rdc.bmp"},
         {"image présente ailleurs seulement", dossier.chemin(QStringLiteral("ailleurs/secret.bmp")),
-         {dessinPlans + "secret.bmp"}, true, false, ""},
-        {"remontée de dossier", "..\\..\\ailleurs\\..", {}, true, false, ""},
-        {"pas d'image", "", {}, false, false, ""},
+         {dessinPlans + "secret.bmp"}, TextesDessin::ImageIntrouvable.arg(QStringLiteral("secret.bmp"), dossierImages),
+         false, ""},
+        {"remontée de dossier", "..\\..\\ailleurs\\..", {},
+         TextesDessin::ImageIntrouvable.arg(QStringLiteral("..\\..\\ailleurs\\.."), dossierImages), false, ""},
+        {"pas d'image", "", {}, {}, false, ""},
     };
     for (const Cas& c : cas) {
         Banc b;
@@ -346,9 +350,9 @@ TEST(CommandesDessin, ImageDeFondCherchéeSousDessinPlansSeulement)
         ASSERT_EQ(b.commandes.ouvrir(dossier.chemin(QStringLiteral("image.vec"))), IssueCommandeDessin::Faite)
             << c.nom;
         EXPECT_EQ(b.fenêtre.imagesDemandées, c.demandées) << c.nom;
-        EXPECT_EQ(b.messages.montrés().size(), c.message ? 1 : 0) << c.nom;
-        if (c.message) {
-            EXPECT_EQ(b.messages.montrés()[0].texte, TextesDessin::ImageIntrouvable);
+        EXPECT_EQ(b.messages.montrés().size(), c.message.isEmpty() ? 0 : 1) << c.nom;
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(b.messages.montrés()[0].texte, c.message);
             EXPECT_EQ(b.messages.montrés()[0].titre, u"Vestrane.");
         }
         EXPECT_EQ(b.fenêtre.boutons.value(BoutonBarre::ÉchelleFond, !c.bouton), c.bouton) << c.nom;

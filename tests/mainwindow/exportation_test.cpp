@@ -4,8 +4,10 @@
 #include "etude_exemple.h"
 
 #include "core/cp1252.h"
+#include "core/fichier_texte.h"
 #include "core/messages.h"
 #include "core/processus.h"
+#include "heatloss/feuille_deperditions.h"
 #include "mainwindow/exportation.h"
 
 #include <QFile>
@@ -161,6 +163,37 @@ TEST(Exportation, SiteVideGardeSesSéparateurs)
     ASSERT_TRUE(ExporteVersKalvent(étude, messages, lanceur));
     EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Fichiers Météo.txt"))), "\"\\\"\r\n");
     EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Fichier Ville.txt"))), "\"\xa3\xa3\xa3\"\r\n");
+}
+
+// Un texte du site tel qu'il est tapé, guillemets et « $$$ » compris, est rendu tel quel au
+// lecteur des fichiers du site, qui lit les éléments entre guillemets.
+TEST(Exportation, TextesDuSiteRelusTelsQuels)
+{
+    DossierProgrammeTemporaire dossier;
+    Etude étude = ÉtudeComplète();
+    Grille& feuille = étude.déperditions.FeuilleDéperditions();
+    const int colonne = DispositionPertes::PremièreColonneValeur;
+    feuille.fixeTexte(DispositionPertes::LigneRégion, colonne, QStringLiteral("Région \"Ouest\""));
+    feuille.fixeTexte(DispositionPertes::LigneDépartement, colonne, QStringLiteral("Dépt $$$ 29"));
+    feuille.fixeTexte(DispositionPertes::LigneCommune, colonne, QStringLiteral("Brest \"rive droite\" – $$$"));
+    MessagesScriptés messages;
+    LanceurNoté lanceur(true);
+    ASSERT_TRUE(ExporteVersKalvent(étude, messages, lanceur));
+    const auto lu = [&](const QString& fichier) {
+        LectureSéquentielle lecture = LectureSéquentielle::depuisOctets(Octets(dossier.chemin(fichier)));
+        ÉlémentLu e;
+        EXPECT_TRUE(lecture.élément(&e)) << fichier.toStdString();
+        EXPECT_TRUE(e.estTexte()) << fichier.toStdString();
+        const QString tapé = e.texteTapé();
+        EXPECT_FALSE(lecture.élément(&e)) << fichier.toStdString() << " : un seul élément";
+        return tapé;
+    };
+    EXPECT_EQ(lu(QStringLiteral("Fichiers Météo.txt")), QStringLiteral("Région \"Ouest\"\\Dépt $$$ 29"));
+    EXPECT_EQ(lu(QStringLiteral("Fichier Ville.txt")),
+              QStringLiteral("Brest \"rive droite\" – $$$£50£-4£Dépt $$$ 29"));
+    // Sans « $$$ » tapé, le guillemet s'écrit « $$$ », comme il s'est toujours écrit.
+    EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Fichiers Météo.txt"))),
+              EnWindows1252(u"\"Région $$$Ouest$$$\\Dépt \\$\\$$ 29\"$\r\n"));
 }
 
 TEST(Exportation, FichierQuiNeSÉcritPasArrêteLExportation)

@@ -4,6 +4,8 @@
 #include "etude_exemple.h"
 
 #include "core/cp1252.h"
+#include "core/enregistrement_piece.h"
+#include "core/enregistrements.h"
 #include "core/fichier_texte.h"
 #include "core/messages.h"
 #include "mainwindow/commandes_dessin.h"
@@ -299,7 +301,7 @@ TEST(FichierDessin, FichiersAbîmésDonnentUnMessageEtNeChangentRien)
         {"vide", QByteArray(), "vide"},
         {"blancs seuls", "\r\n  \r\n", "vide"},
         {"tronqué au milieu", maison.left(maison.size() / 2), "incomplet"},
-        {"tronqué dans la dernière ligne", maison.left(maison.size() - 3), "coupée"},
+        {"tronqué dans la dernière ligne", RemplaceLigne(maison, 779, "-35").chopped(4), "coupée (« - »)"},
         {"octets au hasard", aléatoire, "endommagé"},
         {"nombres au hasard", chiffres, "Le fichier de dessin"},
         {"nombre d'objets démesuré", RemplaceLigne(maison, 2, "30000"), "30000 objets"},
@@ -499,12 +501,16 @@ TEST(FichierDessin, TraitQueLePlanNeTracePasRemplacéEtDit)
 }
 
 // Plusieurs centaines de troncatures d'un vrai dessin : aucune ne plante (le test tourne
-// aussi sous les sanitizers), aucune ne se lit, sauf celle qui n'ôte que le LF final.
+// aussi sous les sanitizers), aucune ne se lit, sauf celles qui n'ôtent que la fin de ligne
+// finale, et celles qui laissent de l'orientation, la dernière ligne, un entier bien écrit
+// (une coupe entre deux de ses chiffres ne se voit pas).
 TEST(FichierDessin, TroncaturesDUnVraiDessin)
 {
     Etude source = ÉtudeComplète();
     const QByteArray complet = ÉcritFichierDessin(source);
     ASSERT_TRUE(complet.endsWith("\r\n"));
+    const qsizetype orientation = complet.lastIndexOf('\n', complet.size() - 2) + 1;
+    ASSERT_EQ(complet.mid(orientation), "450\r\n");
     QList<qsizetype> coupes;
     for (qsizetype i = 0; i < 64; ++i) {
         coupes << i << complet.size() - 1 - i;
@@ -516,8 +522,105 @@ TEST(FichierDessin, TroncaturesDUnVraiDessin)
     for (qsizetype coupe : coupes) {
         Etude e;
         const bool lu = LitFichierDessin(complet.left(coupe), e);
-        EXPECT_EQ(lu, coupe == complet.size() - 1) << "coupe à " << coupe;
+        EXPECT_EQ(lu, coupe > orientation) << "coupe à " << coupe;
     }
+}
+
+// Un dessin tel que d'autres outils le laissent : sans sa fin de ligne finale, précédé d'une
+// marque d'ordre, gardé en UTF-8 ou en UTF-16 : il se lit comme le dessin écrit, sans un mot.
+TEST(FichierDessin, DessinsLaissésParDAutresOutilsLus)
+{
+    const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
+    ASSERT_TRUE(maison.endsWith("450\r\n"));
+    Etude référence;
+    ASSERT_TRUE(LitFichierDessin(maison, référence));
+    const QString texte = DepuisWindows1252(maison);
+    const struct {
+        const char* nom;
+        QByteArray octets;
+    } cas[] = {
+        {"sans CR LF final", maison.chopped(2)},
+        {"sans LF final", maison.chopped(1)},
+        {"marque UTF-8 devant le Windows-1252", "\xEF\xBB\xBF" + maison},
+        {"marque UTF-8 devant le Windows-1252, sans CR LF final", "\xEF\xBB\xBF" + maison.chopped(2)},
+        {"UTF-8 marqué", "\xEF\xBB\xBF" + texte.toUtf8()},
+        {"UTF-16 marqué", QByteArray("\xFF\xFE")
+                              + QByteArray(reinterpret_cast<const char*>(texte.utf16()), texte.size() * 2)},
+        {"orientation négative sans CR LF final", RemplaceLigne(maison, 779, " -35 ").chopped(2)},
+    };
+    for (const auto& c : cas) {
+        Etude e;
+        QString erreur;
+        QStringList avertissements;
+        ASSERT_TRUE(LitFichierDessin(c.octets, e, &erreur, &avertissements)) << c.nom << erreur.toStdString();
+        EXPECT_TRUE(avertissements.isEmpty()) << c.nom << avertissements.join(u'|').toStdString();
+        if (QByteArray(c.nom).startsWith("orientation")) {
+            EXPECT_EQ(e.solaire.orientation, -35);
+            continue;
+        }
+        EXPECT_EQ(ContenuFichierDessin(e), ContenuFichierDessin(référence)) << c.nom;
+    }
+}
+
+// Un dessin gardé en UTF-8 qui tient des caractères que Windows-1252 n'a pas : chacun devient
+// « ? », comme l'enregistrement l'écrirait, et c'est dit, avec la ligne de sa première venue.
+TEST(FichierDessin, CaractèresHorsDeLaPageRemplacésEtDits)
+{
+    const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
+    Etude référence;
+    ASSERT_TRUE(LitFichierDessin(maison, référence));
+    // Le type du premier objet-texte du dessin, un texte du plan.
+    int texte = 0;
+    for (int k = 1; k <= référence.plan.nombreObjets() && !texte; ++k)
+        if (référence.plan.ObjetPrimitive.at(k).texte() == u"Texte")
+            texte = k;
+    ASSERT_GT(texte, 0);
+    const int ligne = 2 + (texte - 1) * 16 + 9;
+    const QString émoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QByteArray utf8 =
+        RemplaceLigne(DepuisWindows1252(maison).toUtf8(), ligne,
+                      (QStringLiteral("\"Flèche → Ω ") + émoji + QStringLiteral(" Ω\"")).toUtf8());
+    Etude e;
+    QStringList avertissements;
+    ASSERT_TRUE(LitFichierDessin(utf8, e, nullptr, &avertissements));
+    EXPECT_EQ(e.plan.ObjetType.at(texte).texte(), QStringLiteral("Flèche ? ? ? ?"));
+    EXPECT_EQ(avertissements,
+              QStringList{QStringLiteral("Le dessin tient des caractères que son fichier, qui s'écrit en Windows-1252, "
+                                         "ne peut pas garder : « → » (ligne %1), « Ω » (ligne %1), « %2 » (ligne %1). "
+                                         "Chacun y est remplacé par « ? », comme l'enregistrement l'écrirait ; les "
+                                         "noms et les textes qui les portaient sont à revoir.")
+                              .arg(ligne)
+                              .arg(émoji)});
+}
+
+// Un enregistrement de pièce démesuré (un nom de 40 000 caractères) : le champ est coupé à la
+// longueur d'un champ, et c'est dit avec l'objet et sa ligne ; le reste de la pièce est gardé.
+TEST(FichierDessin, EnregistrementDePièceDémesuréCoupéEtDit)
+{
+    Etude source = ÉtudeComplète();
+    int pièce = 0;
+    for (int k = 1; k <= source.plan.nombreObjets() && !pièce; ++k)
+        if (!source.plan.ObjetPièce.at(k).isEmpty())
+            pièce = k;
+    ASSERT_GT(pièce, 0);
+    QString enregistrement = source.plan.ObjetPièce.at(pièce);
+    ASSERT_TRUE(RemplaceChamp(enregistrement, 3, QString(40000, u'n')));
+    source.plan.ObjetPièce[pièce] = enregistrement;
+    Etude e;
+    QStringList avertissements;
+    ASSERT_TRUE(LitFichierDessin(ÉcritFichierDessin(source), e, nullptr, &avertissements));
+    const QString lu = e.plan.ObjetPièce.at(pièce);
+    EXPECT_EQ(*Champ(lu, 3), QString(LongueurMaximaleChampPièce, u'n'));
+    EXPECT_EQ(*Champ(lu, 5), *Champ(enregistrement, 5));
+    EXPECT_EQ(NombreChamps(lu), NombreChamps(enregistrement));
+    EXPECT_EQ(avertissements,
+              QStringList{QStringLiteral("Un champ d'un enregistrement de pièce du dessin est plus long qu'une pièce ne "
+                                         "peut le tenir (32767 caractères) : il est coupé à ses 32767 premiers "
+                                         "caractères.\n"
+                                         "- l'enregistrement de pièce de l'objet n° %1 (ligne %2 du fichier) : le nom "
+                                         "de la pièce tient 40000 caractères.")
+                              .arg(pièce)
+                              .arg(2 + (pièce - 1) * 16 + 14)});
 }
 
 TEST(FichierDessin, RésuméDesPièces)
@@ -528,9 +631,24 @@ TEST(FichierDessin, RésuméDesPièces)
     exemple::Ajoute(p, {u"0$", u"0$", u"10$", u"0$", 2330219, 1, u"PolyLine", QStringLiteral("Surface"), u"Surface",
                         {}, {}, {}, {}, QStringLiteral("3-1-Pièce 2-0.20-19- - - - -0-0-0.50-0.90-5.00-2-0-    -"),
                         QStringLiteral("   £Bonne£Naturelle££   £   £     "), {}});
+    // Un nom tapé avec « $$$ », un tiret demi-cadratin et un « - ».
+    const QString tapé = QStringLiteral("Salle $$$ – nord-est");
+    exemple::Ajoute(p, {u"0$", u"0$", u"10$", u"0$", 2330219, 1, u"PolyLine", QStringLiteral("Surface"), u"Surface",
+                        {}, {}, {}, {},
+                        QStringLiteral("3-1-%1-0.20-18- - - - -0-0-0.50-0.90-5.00-2-0-    -").arg(NomEnregistré(tapé)),
+                        QStringLiteral("1\u00A0020£Bonne£Naturelle££   £   £     "), {}});
     const QStringList lignes = DécoupeLignes(DécodeTexteFichier(ÉcritRésuméPièces(p)));
-    const QStringList attendues = {"\"Séjour $$$sud$$$\"", "\"20\"", "\"1250\"", "\"Pièce 2\"", "\"19\"", "\"   \""};
+    const QStringList attendues = {"\"Séjour $$$sud$$$\"", "\"20\"", "\"1250\"", "\"Pièce 2\"", "\"19\"", "\"   \"",
+                                   QStringLiteral("\"Salle \\$\\$$ – nord-est\"$"), "\"18\"", "\"1020\""};
     EXPECT_EQ(lignes, attendues);
+    // Son lecteur, qui lit les éléments entre guillemets, retrouve chaque nom tel qu'il a été
+    // tapé.
+    LectureSéquentielle lecture = LectureSéquentielle::depuisOctets(ÉcritRésuméPièces(p));
+    QStringList noms;
+    for (ÉlémentLu nom, température, pertes;
+         lecture.élément(&nom) && lecture.élément(&température) && lecture.élément(&pertes);)
+        noms << nom.texteTapé();
+    EXPECT_EQ(noms, QStringList({QStringLiteral("Séjour \"sud\""), QStringLiteral("Pièce 2"), tapé}));
     EXPECT_TRUE(ÉcritRésuméPièces(ModèlePlan()).isEmpty());
     EXPECT_EQ(CheminRésuméPièces(QStringLiteral("/d/Maison.vec")), u"/d/Maison.Pc1");
     EXPECT_EQ(CheminRésuméPièces(QStringLiteral("/d/MAISON.VEC")), u"/d/MAISON.Pc1");

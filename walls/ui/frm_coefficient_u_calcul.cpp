@@ -10,6 +10,7 @@
 #include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/saisie_fichier.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_lignes_entieres.h"
 #include "condensation/ui/frm_condensation.h"
@@ -300,6 +301,10 @@ void Frm_Coefficient_U_Calcul::construit()
     m_text1->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
     m_text1->hide();
     m_text1->installEventFilter(this);
+    RefuseCaractèresHorsFichier(*m_text1, m_messages,
+                                {QStringLiteral("une cellule de la feuille des parois"),
+                                 QStringLiteral("la bibliothèque des parois (et le fichier du dessin)"),
+                                 QStringLiteral("Vestrane")});
     connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& t) { m_commandes->Text1_Change(t); });
 
     m_combo1 = new QComboBox(this);

@@ -14,16 +14,19 @@
 // - la couleur du mur de droite à 1e308 ou à 4294967296 (au-delà de 32 bits : le mur ne se
 //   verrait pas, alors que ses pertes comptent) : ouverts, le mur reprend la couleur des murs
 //   extérieurs, se voit, et c'est dit avec sa ligne ;
-// - un texte du plan d'une seule ligne de 50 Mo : ouvert, le texte coupé à la longueur d'un
-//   texte du plan, et dit ;
+// - un texte du plan d'une seule ligne de 50 Mo, un nom de pièce de 50 Mo dans son
+//   enregistrement : ouverts, le texte coupé à la longueur d'un texte du plan, le nom à celle
+//   d'un champ de pièce, et dit ;
 // - des murs dont le genre de tracé « Line » est devenu « PolyLine », un enregistrement de
 //   mur remplacé par 100 000 nombres : ouverts, chaque mur nommé.
 // Un dessin refusé au lancement dit ce que l'on a à sa place : un nouveau dessin, vide.
 
+#include "charge_dessin_essai.h"
 #include "maison_grenoble_essai.h"
 #include "mene_dialogues.h"
 #include "pixels_canevas.h"
 
+#include "core/enregistrement_piece.h"
 #include "core/genres_objets.h"
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/fenetre_principale.h"
@@ -41,14 +44,9 @@ namespace {
 
 using namespace MaisonDeGrenoble;
 
-// Les lignes du fichier de la maison (la i-e ligne du fichier est lignes[i − 1]) : le zoom,
-// le nombre d'objets, puis seize lignes par objet (X1, Y1, X2, Y2, couleur, épaisseur,
-// primitive, famille, type, paroi…).
+// Les lignes du fichier de la maison (la i-e ligne du fichier est lignes[i − 1]).
 using Lignes = QList<QByteArray>;
-int LigneObjet(int objet, int champ)
-{
-    return 3 + (objet - 1) * 16 + champ;
-}
+using ChargeDessin::LigneObjet;
 void Remplace(Lignes& lignes, int ligne, const QByteArray& contenu)
 {
     lignes[ligne - 1] = contenu + '\r';
@@ -217,6 +215,28 @@ QList<Endommagement> Endommagements()
              EXPECT_EQ(e.plan.ObjetType.at(8).texte(), QString(LongueurMaximaleTexte, u'a'));
          },
          true},
+        {"un nom du séjour de 50 Mo dans son enregistrement de pièce",
+         [](Lignes& l) {
+             // Le nom, le troisième champ : entre le deuxième et le troisième « - ».
+             QByteArray& pièce = l[LigneObjet(Séjour, 13) - 1];
+             const qsizetype début = pièce.indexOf('-', pièce.indexOf('-') + 1) + 1;
+             pièce.replace(début, pièce.indexOf('-', début) - début, QByteArray(LongueurTexteÉnorme, 'a'));
+         },
+         {},
+         QStringLiteral("Un champ d'un enregistrement de pièce du dessin est plus long qu'une pièce ne peut le tenir "
+                        "(32767 caractères) : il est coupé à ses 32767 premiers caractères.\n"
+                        "- l'enregistrement de pièce de l'objet n° %1 (ligne %2 du fichier) : le nom de la pièce tient "
+                        "%3 caractères.")
+             .arg(Séjour)
+             .arg(LigneObjet(Séjour, 13))
+             .arg(LongueurTexteÉnorme),
+         [](const Etude& e) {
+             const std::optional<EnregistrementPièce> p = LitEnregistrementPièce(e.plan.ObjetPièce.at(Séjour));
+             ASSERT_TRUE(p);
+             EXPECT_EQ(p->nom, QString(LongueurMaximaleChampPièce, u'a'));
+             EXPECT_EQ(p->température, QStringLiteral("20"));
+         },
+         true},
         {"des murs tracés « PolyLine »",
          [](Lignes& l) {
              for (int mur = 1; mur <= 5; ++mur)
@@ -271,14 +291,8 @@ TEST(DessinEndommagé, ChargerUnDessinLeNommeEtGardeLeDessinEnPlace)
     ASSERT_EQ(lignes.value(LigneObjet(1, 6) - 1), QByteArray("\"Line\"\r"));
     // « Charger un dessin » : au dessin ouvert que le recalcul a changé, la question de
     // l'enregistrer reçoit « Non ».
-    const QString question = QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées.");
-    const auto charge = [&](const QString& chemin) {
-        f.messages.vide();
-        f.messages.prévoit(RéponseMessage::Non);
-        f.fichier.dialogues.prévoit(chemin);
-        QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
-        QApplication::processEvents();
-    };
+    const auto charge = [&](const QString& chemin) { ChargeDessin::Charge(f, chemin); };
+    const QString& question = ChargeDessin::QuestionSauvegarder;
     for (const Endommagement& e : Endommagements()) {
         SCOPED_TRACE(e.nom);
         Lignes abîmées = lignes;

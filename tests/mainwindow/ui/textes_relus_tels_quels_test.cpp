@@ -9,6 +9,7 @@
 #include "maison_grenoble_essai.h"
 
 #include "core/cp1252.h"
+#include "core/fichier_texte.h"
 #include "editor/barre_outils.h"
 #include "editor/ui/frm_texte.h"
 #include "heatloss/moteur_deperditions.h"
@@ -148,6 +149,17 @@ TEST(TextesRelusTelsQuels, EnregistrésRouvertsPuisRéenregistrés)
     QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::Enregistrer), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(f.dossier.lit(QStringLiteral("Dossiers/Maison aux dollars.vec")) == dessin);
+    // Le résumé des pièces écrit à côté rend à son lecteur, qui lit les éléments entre
+    // guillemets, les noms tels qu'ils ont été tapés, « $$$ » compris.
+    {
+        LectureSéquentielle résumé =
+            LectureSéquentielle::depuisOctets(f.dossier.lit(QStringLiteral("Dossiers/Maison aux dollars.Pc1")));
+        QStringList noms;
+        for (ÉlémentLu nom, température, pertes;
+             résumé.élément(&nom) && résumé.élément(&température) && résumé.élément(&pertes);)
+            noms << nom.texteTapé();
+        EXPECT_EQ(noms, QStringList({NomSéjour, NomChambre}));
+    }
     f.fichier.dialogues.prévoit(chemin);
     QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
     QApplication::processEvents();

@@ -1,0 +1,85 @@
+#include "core/caracteres_fichier.h"
+
+#include "core/cp1252.h"
+
+#include <algorithm>
+
+namespace {
+
+// Longueur (1 ou 2 unités) du caractère qui commence à `i`.
+qsizetype LongueurCaractère(QStringView texte, qsizetype i)
+{
+    return texte.at(i).isHighSurrogate() && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+
+// Le caractère qui commence à `i` est-il hors de la page ? (Une paire ou une moitié seule
+// l'est toujours.)
+bool HorsDeLaPage(QStringView texte, qsizetype i)
+{
+    return !EstDansWindows1252(texte.at(i));
+}
+
+// « « Ω » (U+03A9) » : le caractère et son numéro, qui le nomme aussi quand il ne se voit
+// pas (une espace sans largeur).
+QString Nommé(const QString& caractère)
+{
+    const char32_t code = caractère.size() == 2 ? QChar::surrogateToUcs4(caractère.at(0), caractère.at(1))
+                                                : char32_t(caractère.at(0).unicode());
+    return QStringLiteral("« %1 » (U+%2)")
+        .arg(caractère, QStringLiteral("%1").arg(quint32(code), 4, 16, QLatin1Char('0')).toUpper());
+}
+
+} // namespace
+
+QStringList CaractèresHorsFichier(QStringView texte)
+{
+    QStringList hors;
+    for (qsizetype i = 0; i < texte.size();) {
+        const qsizetype n = LongueurCaractère(texte, i);
+        if (HorsDeLaPage(texte, i)) {
+            const QString c = texte.mid(i, n).toString();
+            if (!hors.contains(c))
+                hors << c;
+        }
+        i += n;
+    }
+    return hors;
+}
+
+QString SansCaractèresHorsFichier(QStringView texte, int* position)
+{
+    QString gardé;
+    gardé.reserve(texte.size());
+    int ôtésDevant = 0;
+    for (qsizetype i = 0; i < texte.size();) {
+        const qsizetype n = LongueurCaractère(texte, i);
+        if (!HorsDeLaPage(texte, i))
+            gardé += texte.mid(i, n);
+        else if (position && i < *position)
+            ôtésDevant += int(std::min<qsizetype>(n, *position - i));
+        i += n;
+    }
+    if (position)
+        *position -= ôtésDevant;
+    return gardé;
+}
+
+QString RefusCaractèresHorsFichier(const QStringList& caractères, const QString& boîte, const QString& fichier)
+{
+    QStringList noms;
+    for (const QString& c : caractères)
+        noms << Nommé(c);
+    const bool un = noms.size() == 1;
+    const QString liste = un ? noms.first()
+                             : noms.mid(0, noms.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ")
+                                   + noms.last();
+    return (un ? QStringLiteral("Le caractère %1 ne peut pas être gardé dans %2 : %3 s'écrit en Windows-1252, qui "
+                                "n'a pas ce caractère, et il y deviendrait « ? ». Il n'est pas pris.\n\n"
+                                "Écrire autre chose à sa place, avec les lettres et les signes du clavier (les "
+                                "lettres accentuées, « € », « œ », « – » s'écrivent).")
+               : QStringLiteral("Les caractères %1 ne peuvent pas être gardés dans %2 : %3 s'écrit en Windows-1252, "
+                                "qui n'a pas ces caractères, et ils y deviendraient « ? ». Ils ne sont pas pris.\n\n"
+                                "Écrire autre chose à leur place, avec les lettres et les signes du clavier (les "
+                                "lettres accentuées, « € », « œ », « – » s'écrivent)."))
+        .arg(liste, boîte, fichier);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Une boîte dont le texte va dans un fichier de la suite, écrit en Windows-1252 (le nom
+// d'une pièce, d'une boucle, un texte du plan, un nom de bibliothèque) : un caractère que ce
+// fichier ne peut pas tenir (core/caracteres_fichier.h) est refusé dès qu'il est tapé ou
+// collé. Il n'entre pas dans la boîte (le reste de ce qui est tapé ou collé y entre, le
+// curseur reste où il était), et un message le nomme, dit où il ne peut pas aller et quoi
+// faire. Le message vient juste après la frappe, une fois pour ce qu'elle a refusé.
+
+#include <QString>
+
+class Messages;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+// `boîte` : ce que la boîte tient, dans le message (« le nom de la pièce ») ; `fichier` : où
+// son texte va (« le fichier du dessin ») ; `titre` : le titre des messages de la fenêtre.
+struct SaisiePourFichier {
+    QString boîte;
+    QString fichier;
+    QString titre;
+};
+
+void RefuseCaractèresHorsFichier(QLineEdit& boîte, Messages& messages, const SaisiePourFichier& saisie);
+// La boîte de texte d'une liste modifiable.
+void RefuseCaractèresHorsFichier(QComboBox& liste, Messages& messages, const SaisiePourFichier& saisie);
+void RefuseCaractèresHorsFichier(QPlainTextEdit& zone, Messages& messages, const SaisiePourFichier& saisie);
