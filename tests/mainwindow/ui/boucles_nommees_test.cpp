@@ -66,7 +66,6 @@ const QString Parquet = QStringLiteral("Parquet chêne 14 - chape 50 - PUR 80 - 
 
 using Résultats = essaiBoucles::RésultatsMontrés;
 using essaiBoucles::CalculeLesBoucles;
-using essaiBoucles::TraceLeTube;
 
 // Une pièce : un rectangle tracé Ctrl tenu, fermé d'un clic droit ; son dialogue s'ouvre.
 void TraceLaPièce(FenêtreCanevasEssai& f, const QRectF& r)

@@ -52,7 +52,6 @@ using namespace ParoisLivrées;
 
 const QString Carrelage = QStringLiteral("Carrelage 10 - chape 50 - PSE 30");
 
-using essaiBoucles::TraceLeTube;
 
 // Le dialogue d'une pièce : son nom pris dans la liste des locaux (sa température avec
 // lui), son plancher, son plafond, son air, et le carrelage comme plancher chauffant (pris

@@ -36,17 +36,6 @@ struct RésultatsMontrés {
     }
 };
 
-// Un tube : la commande des tubes, un clic à chaque point, le clic droit au dernier ; son
-// dialogue s'ouvre, mené par le geste que l'essai a prévu.
-inline void TraceLeTube(FenêtreCanevasEssai& f, const QList<QPointF>& points)
-{
-    f.fenêtre.boutonBarre(BoutonBarre::Tube)->click();
-    for (const QPointF& p : points)
-        f.clic(p.x(), p.y());
-    f.clic(points.last().x(), points.last().y(), Qt::RightButton);
-    f.touche(Qt::Key_Escape);
-}
-
 // Le calcul des boucles par la barre d'outils ; chaque onglet montré tour à tour (et, quand
 // l'essai le demande, examiné par `examine`, l'onglet montré), puis la fenêtre fermée.
 inline RésultatsMontrés CalculeLesBoucles(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
