@@ -230,7 +230,7 @@ QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& 
     for (const MurNommé& m : murs) {
         QString leMur = QStringLiteral("le mur n° %1 (%2 m)").arg(m.numéro).arg(m.longueur);
         if (!m.compte)
-            leMur += QStringLiteral(", qui ne compte dans aucune perte (son Tau ou sa hauteur est nul),");
+            leMur += QStringLiteral(", qui ne compte dans aucune perte vers l'extérieur (son Tau ou sa hauteur est nul),");
         // Le mur qui touche la partie, à l'un de ses bouts (avant elle ou après elle le long
         // du côté, le texte vaut pour l'un et l'autre), ou entre deux de ses parties.
         if (m.prolongement && FormatMasque(m.écart.à, MasquesPertes::Perte) == QStringLiteral("0"))

@@ -462,7 +462,7 @@ TEST(RecalculToutesPièces, ChaquePartieDeCôtéOùAucunMurNeCompteEstDite)
     const QString prèsDUneCloisonDeTau0 = TextesPertes::CôtéHorsMur(
         séjour, gauche, QStringLiteral("4.00"), {Mur{5, QStringLiteral("4.00"), {30, 30}, false, false, false, {}, false}});
     EXPECT_TRUE(prèsDUneCloisonDeTau0.contains(
-        QStringLiteral("Le mur n° 5 (4.00 m), qui ne compte dans aucune perte (son Tau ou sa hauteur est nul), passe à "
+        QStringLiteral("Le mur n° 5 (4.00 m), qui ne compte dans aucune perte vers l'extérieur (son Tau ou sa hauteur est nul), passe à "
                        "30 cm d'elle")))
         << prèsDUneCloisonDeTau0.toStdString();
     EXPECT_TRUE(prèsDUneCloisonDeTau0.endsWith(
