@@ -102,9 +102,12 @@ ListeAuClavier::ListeAuClavier(QComboBox& liste, Genre genre)
     setObjectName(QStringLiteral("ListeAuClavier"));
     liste.installEventFilter(this);
     if (m_vue) {
+        m_objetVue = m_vue.data();
         m_vue->installEventFilter(this);
-        if (QWidget* cadre = m_vue->parentWidget())
+        if (QWidget* cadre = m_vue->parentWidget()) {
+            m_cadreVue = cadre;
             cadre->installEventFilter(this);
+        }
     }
 }
 
@@ -287,10 +290,14 @@ bool ListeAuClavier::eventFilter(QObject* objet, QEvent* e)
     if (m_renvoi)
         return false;
     if (objet == &m_liste) {
-        // Une liste dont le texte se tape garde la frappe de sa boîte.
+        // Une liste dont le texte se tape garde la frappe de sa boîte. Les autres événements
+        // (ceux de sa destruction compris) ne la lisent pas.
+        const QEvent::Type genre = e->type();
+        if (genre != QEvent::KeyPress && genre != QEvent::InputMethod && genre != QEvent::Wheel)
+            return false;
         if (m_liste.isEditable())
             return false;
-        switch (e->type()) {
+        switch (genre) {
         case QEvent::KeyPress:
             return toucheListeFermée(e);
         case QEvent::InputMethod: {
@@ -309,7 +316,7 @@ bool ListeAuClavier::eventFilter(QObject* objet, QEvent* e)
             return false;
         }
     }
-    if (objet == m_vue) {
+    if (m_objetVue && objet == m_objetVue) {
         switch (e->type()) {
         case QEvent::ShortcutOverride: {
             // Entrée, Tab et Échap restent à la liste ouverte, qui les traite à leur appui.
@@ -334,7 +341,7 @@ bool ListeAuClavier::eventFilter(QObject* objet, QEvent* e)
         }
     }
     // La liste qui s'ouvre : une recherche nouvelle.
-    if (m_vue && objet == m_vue->parentWidget() && e->type() == QEvent::Show)
+    if (m_cadreVue && objet == m_cadreVue && e->type() == QEvent::Show)
         m_lettres.clear();
     return false;
 }

@@ -81,6 +81,10 @@ private:
 
     QComboBox& m_liste;
     QPointer<QAbstractItemView> m_vue;
+    // La vue et son cadre, reconnus par leur seule adresse : un événement qu'ils reçoivent
+    // pendant leur destruction ne les lit pas comme des vues.
+    const QObject* m_objetVue = nullptr;
+    const QObject* m_cadreVue = nullptr;
     Genre m_genre;
     QString m_lettres;
     bool m_renvoi = false;
