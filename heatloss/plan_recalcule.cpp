@@ -2,6 +2,8 @@
 
 #include "core/plan_model.h"
 
+#include <utility>
+
 namespace {
 
 // Les tableaux du plan dont les pertes des pièces dépendent, dans l'ordre des membres
@@ -29,6 +31,17 @@ bool MêmesObjets(const TableauObjet<T>& tableau, const QList<T>& retenus, quint
     return true;
 }
 
+// Les révisions des tableaux sont-elles toutes celles retenues ? Lues d'une traite, sans
+// branche par tableau : c'est tout le travail d'une fin de geste qui n'a rien écrit.
+template <std::size_t... I>
+bool MêmesRévisions(const ModèlePlan& plan, const std::array<quint64, sizeof...(I)>& valeurs,
+                    const std::array<quint64, sizeof...(I)>& textes, std::index_sequence<I...>)
+{
+    return ((unsigned((plan.*TableauxValeurs[I]).journal().révision() == valeurs[I]) & ...)
+            & (unsigned((plan.*TableauxTextes[I]).journal().révision() == textes[I]) & ...))
+        != 0;
+}
+
 } // namespace
 
 void PlanRecalculé::retient(const ModèlePlan& plan)
@@ -41,12 +54,14 @@ void PlanRecalculé::retient(const ModèlePlan& plan)
     for (std::size_t i = 0; i < NombreValeurs; ++i) {
         const TableauObjet<Valeur>& t = plan.*TableauxValeurs[i];
         t.journal().marqueLu();
-        m_valeurs[i] = {t.liste(), t.journal().révision()};
+        m_valeurs[i] = t.liste();
+        m_révisionsValeurs[i] = t.journal().révision();
     }
     for (std::size_t i = 0; i < NombreTextes; ++i) {
         const TableauObjet<QString>& t = plan.*TableauxTextes[i];
         t.journal().marqueLu();
-        m_textes[i] = {t.liste(), t.journal().révision()};
+        m_textes[i] = t.liste();
+        m_révisionsTextes[i] = t.journal().révision();
     }
 }
 
@@ -54,12 +69,14 @@ bool PlanRecalculé::changé(const ModèlePlan& plan) const
 {
     if (!m_retenu || plan.IndiceObjetEnCours() != m_indiceEnCours)
         return true;
+    if (MêmesRévisions(plan, m_révisionsValeurs, m_révisionsTextes, std::make_index_sequence<NombreValeurs>()))
+        return false;
     const int fin = m_indiceEnCours;
     for (std::size_t i = 0; i < NombreValeurs; ++i)
-        if (!MêmesObjets(plan.*TableauxValeurs[i], m_valeurs[i].liste, m_valeurs[i].révision, fin))
+        if (!MêmesObjets(plan.*TableauxValeurs[i], m_valeurs[i], m_révisionsValeurs[i], fin))
             return true;
     for (std::size_t i = 0; i < NombreTextes; ++i)
-        if (!MêmesObjets(plan.*TableauxTextes[i], m_textes[i].liste, m_textes[i].révision, fin))
+        if (!MêmesObjets(plan.*TableauxTextes[i], m_textes[i], m_révisionsTextes[i], fin))
             return true;
     return false;
 }

@@ -33,16 +33,15 @@ public:
     void oublie() { m_retenu = false; }
 
 private:
-    template <class T>
-    struct Tableau {
-        QList<T> liste;
-        quint64 révision = 0;
-    };
     static constexpr std::size_t NombreValeurs = 6;  // X1, Y1, X2, Y2, primitive, type
     static constexpr std::size_t NombreTextes = 6;   // famille, paroi, plancher, plafond, baies, pièce
 
     bool m_retenu = false;
     int m_indiceEnCours = 0;
-    std::array<Tableau<Valeur>, NombreValeurs> m_valeurs;
-    std::array<Tableau<QString>, NombreTextes> m_textes;
+    std::array<QList<Valeur>, NombreValeurs> m_valeurs;
+    std::array<QList<QString>, NombreTextes> m_textes;
+    // Les révisions des journaux des tableaux retenus, à part : une fin de geste qui n'a rien
+    // écrit ne lit qu'elles.
+    std::array<quint64, NombreValeurs> m_révisionsValeurs{};
+    std::array<quint64, NombreTextes> m_révisionsTextes{};
 };
