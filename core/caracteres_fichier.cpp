@@ -64,15 +64,20 @@ QString SansCaractèresHorsFichier(QStringView texte, int* position)
     return gardé;
 }
 
-QString RefusCaractèresHorsFichier(const QStringList& caractères, const QString& boîte, const QString& fichier)
+QString CaractèresNommés(const QStringList& caractères)
 {
     QStringList noms;
     for (const QString& c : caractères)
         noms << Nommé(c);
-    const bool un = noms.size() == 1;
-    const QString liste = un ? noms.first()
-                             : noms.mid(0, noms.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ")
-                                   + noms.last();
+    if (noms.size() <= 1)
+        return noms.value(0);
+    return noms.mid(0, noms.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + noms.last();
+}
+
+QString RefusCaractèresHorsFichier(const QStringList& caractères, const QString& boîte, const QString& fichier)
+{
+    const bool un = caractères.size() == 1;
+    const QString liste = CaractèresNommés(caractères);
     return (un ? QStringLiteral("Le caractère %1 ne peut pas être gardé dans %2 : %3 s'écrit en Windows-1252, qui "
                                 "n'a pas ce caractère, et il y deviendrait « ? ». Il n'est pas pris.\n\n"
                                 "Écrire autre chose à sa place, avec les lettres et les signes du clavier (les "

@@ -18,6 +18,9 @@ QStringList CaractèresHorsFichier(QStringView texte);
 // quand il est donné, recule d'autant de caractères ôtés devant lui.
 QString SansCaractèresHorsFichier(QStringView texte, int* position = nullptr);
 
+// Les caractères nommés chacun avec son numéro Unicode : « « Ω » (U+03A9) et « → » (U+2192) ».
+QString CaractèresNommés(const QStringList& caractères);
+
 // Le refus des caractères `caractères` dans `boîte` (« le nom de la pièce »), dont le texte
 // va dans `fichier` (« le fichier du dessin ») : chaque caractère nommé, avec son numéro
 // Unicode, ce qu'il en advient (il n'est pas pris) et ce qu'il faut faire.

@@ -1,5 +1,6 @@
 #include "mainwindow/import_image.h"
 
+#include "core/caracteres_fichier.h"
 #include "core/dossier_programme.h"
 #include "core/messages.h"
 #include "core/nombres.h"
@@ -48,6 +49,13 @@ IssueImportImage ImportImage(ModèlePlan& plan, DemandeFichier& dialogues, const
         messages.information(TextesImportImage::NomRefusé(nom), IcôneMessage::Critique, TextesImportImage::Titre());
         return IssueImportImage::Refusée;
     }
+    // Le dessin s'écrit en Windows-1252 : un nom qui y perdrait un caractère (« ? » à sa
+    // place) ne retrouverait plus sa copie à la réouverture.
+    if (const QStringList hors = CaractèresHorsFichier(nom); !hors.isEmpty()) {
+        messages.information(TextesImportImage::NomHorsDuDessin(nom, hors), IcôneMessage::Critique,
+                             TextesImportImage::Titre());
+        return IssueImportImage::Refusée;
+    }
     const QString cible = CheminCopieLibre(dossier, nom);
     if (!QDir().mkpath(dossier) || !QFile::copy(*source, cible)) {
         messages.information(TextesImportImage::CopieImpossible(nom, dossier), IcôneMessage::Critique,
@@ -87,6 +95,15 @@ QString NomRefusé(const QString& nom)
     return QStringLiteral("Le nom du fichier « %1 » ne peut pas être gardé dans le dessin. Renommer le fichier, "
                           "puis recommencer l'import. L'image de fond n'a pas changé.")
         .arg(nom);
+}
+
+QString NomHorsDuDessin(const QString& nom, const QStringList& caractères)
+{
+    return QStringLiteral("Le nom du fichier « %1 » ne peut pas être gardé dans le dessin : le fichier du dessin "
+                          "s'écrit en Windows-1252, qui n'a pas %2 %3. Renommer le fichier, puis recommencer "
+                          "l'import. L'image de fond n'a pas changé.")
+        .arg(nom, caractères.size() == 1 ? QStringLiteral("le caractère") : QStringLiteral("les caractères"),
+             CaractèresNommés(caractères));
 }
 
 QString CopieImpossible(const QString& nom, const QString& dossier)

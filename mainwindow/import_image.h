@@ -16,6 +16,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -47,6 +48,8 @@ IssueImportImage ImportImage(ModèlePlan& plan, DemandeFichier& dialogues, const
 namespace TextesImportImage {
 QString PasUneImage(const QString& nom);
 QString NomRefusé(const QString& nom);
+// Un nom de fichier dont le dessin, écrit en Windows-1252, ne tient pas `caractères`.
+QString NomHorsDuDessin(const QString& nom, const QStringList& caractères);
 QString CopieImpossible(const QString& nom, const QString& dossier);
 QString Titre(); // « Vestrane. »
 } // namespace TextesImportImage

@@ -76,6 +76,24 @@ void aspect(QWidget* boîte, bool saisie)
     boîte->setAutoFillBackground(true);
 }
 
+// Une case de texte du catalogue (`CaseComposant`), pour le refus d'un caractère que ses
+// fichiers ne tiennent pas.
+SaisiePourFichier SaisieDuCatalogue(int c)
+{
+    const QString catalogue = QStringLiteral("le catalogue des composants");
+    switch (c) {
+    case CaseComposant::Catégorie:
+        return {QStringLiteral("la catégorie du composant"), catalogue, QStringLiteral("Vestrane")};
+    case CaseComposant::Variété:
+        return {QStringLiteral("la variété du composant"), catalogue, QStringLiteral("Vestrane")};
+    case CaseComposant::Composant:
+        return {QStringLiteral("le nom du composant"),
+                QStringLiteral("le catalogue des composants (et la bibliothèque des parois)"), QStringLiteral("Vestrane")};
+    default:
+        return {QStringLiteral("les références du composant"), catalogue, QStringLiteral("Vestrane")};
+    }
+}
+
 } // namespace
 
 Frm_Composants::Frm_Composants(PortFeuilleU& feuille, Messages& messages, const QString& dossier, QWidget* parent)
@@ -178,6 +196,11 @@ void Frm_Composants::construit()
                     m_logique->fixeValeur(i, texte);
                     m_valeursCases.at(std::size_t(i)) = texte;
                 };
+            } else {
+                // Les noms et les références vont dans les fichiers du catalogue, le nom du
+                // composant aussi dans la feuille des parois : un caractère qu'ils ne
+                // tiennent pas est refusé dès la frappe.
+                RefuseCaractèresHorsFichier(*t, m_messages, SaisieDuCatalogue(i));
             }
         } else {
             m_commentaire = new QPlainTextEdit(this);

@@ -4,6 +4,8 @@
 #include "core/cp1252.h"
 #include "core/messages.h"
 
+#include <QAbstractItemView>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,12 +72,42 @@ private:
     RefusÀDire& m_refus;
 };
 
+// Les boîtes d'édition en place d'une vue : chacune, une fois faite et avant de se montrer,
+// reçoit le refus (une boîte se polit avant sa première montre, et sa vue, qui est son
+// parent, l'apprend). Le message part de la vue : il vient encore quand la boîte s'est
+// fermée juste après la frappe.
+class ÉditeursDeLaVue : public QObject {
+public:
+    ÉditeursDeLaVue(QObject& parent, RefusÀDire& refus) : QObject(&parent), m_refus(refus) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::ChildPolished) {
+            // Une boîte qui a déjà son valideur (un autre refus, ou le sien) le garde.
+            auto* boîte = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child());
+            if (boîte && !boîte->validator())
+                boîte->setValidator(new ValideurFichier(*boîte, m_refus));
+        }
+        return QObject::eventFilter(objet, e);
+    }
+
+private:
+    RefusÀDire& m_refus;
+};
+
 } // namespace
 
 void RefuseCaractèresHorsFichier(QLineEdit& boîte, Messages& messages, const SaisiePourFichier& saisie)
 {
     auto* refus = new RefusÀDire(boîte, messages, saisie);
     boîte.setValidator(new ValideurFichier(boîte, *refus));
+}
+
+void RefuseCaractèresHorsFichier(QAbstractItemView& vue, Messages& messages, const SaisiePourFichier& saisie)
+{
+    auto* refus = new RefusÀDire(vue, messages, saisie);
+    vue.viewport()->installEventFilter(new ÉditeursDeLaVue(vue, *refus));
 }
 
 void RefuseCaractèresHorsFichier(QComboBox& liste, Messages& messages, const SaisiePourFichier& saisie)

@@ -9,6 +9,7 @@
 #include <QString>
 
 class Messages;
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -25,3 +26,7 @@ void RefuseCaractèresHorsFichier(QLineEdit& boîte, Messages& messages, const S
 // La boîte de texte d'une liste modifiable.
 void RefuseCaractèresHorsFichier(QComboBox& liste, Messages& messages, const SaisiePourFichier& saisie);
 void RefuseCaractèresHorsFichier(QPlainTextEdit& zone, Messages& messages, const SaisiePourFichier& saisie);
+// Les boîtes qu'une grille ou un arbre ouvre sur une cellule ou un nœud pour le changer en
+// place (une boîte de ligne que son délégué crée à chaque édition) : chacune refuse ces
+// caractères dès qu'elle s'ouvre, la touche qui l'ouvre comprise.
+void RefuseCaractèresHorsFichier(QAbstractItemView& vue, Messages& messages, const SaisiePourFichier& saisie);

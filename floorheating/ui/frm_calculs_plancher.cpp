@@ -76,6 +76,12 @@ void Frm_CalculsPlancher::disposeContrôles()
     // Étroit sur un petit écran : les noms coupés au milieu, entiers en infobulle.
     MontreTextesCoupésEnInfobulle(*m_arbre);
     m_arbre->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    // Le nom d'un revêtement ou d'un plancher tapé en place va dans la sélection des
+    // planchers de l'étude, écrite en Windows-1252 : un caractère qu'elle ne tient pas est
+    // refusé dès la frappe.
+    RefuseCaractèresHorsFichier(*m_arbre, m_messages,
+                                {QStringLiteral("le nom d'un revêtement ou d'un plancher"),
+                                 QStringLiteral("la bibliothèque des planchers"), QStringLiteral("Vestrane")});
     connect(m_arbre, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { noeudClique(item); });
     connect(m_arbre, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { noeudChange(item); });
 

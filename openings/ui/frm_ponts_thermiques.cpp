@@ -7,6 +7,7 @@
 #include "core/ui/delegue_nombre.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/infobulle_element_coupe.h"
+#include "core/ui/saisie_fichier.h"
 #include "openings/arbre_ponts.h"
 #include "openings/champs_ouvertures.h"
 #include "openings/etude_ouvertures.h"
@@ -70,6 +71,13 @@ QList<QStringList> litGrille(const QTableWidget* g)
         l << ligne;
     }
     return l;
+}
+
+// Ce que tient une case de texte de la table, pour le refus d'un caractère que son fichier
+// ne tient pas.
+SaisiePourFichier SaisieDeLaTable(const QString& boîte)
+{
+    return {boîte, QStringLiteral("le fichier de la table du pont"), Titre};
 }
 
 void montre(const QList<QWidget*>& ligne, bool oui)
@@ -223,6 +231,22 @@ void Frm_PontsThermiques::construit()
             if (!m_remplissage)
                 recalcule();
         });
+    // Tout ce qui se tape en texte dans la table va dans son fichier, écrit en Windows-1252 :
+    // un caractère qu'il ne tient pas est refusé dès la frappe. Les noms du classement et de
+    // la référence sont aussi ceux de ses dossiers et de son fichier.
+    const char* const cases[] = {"la case « Isolation »", "la case « Pont ther. »", "la case « Paroi »",
+                                 "la case « Type »",      "la case « Référence »"};
+    for (int i = 0; i < 13; ++i) {
+        if (BoîteNombre::De(m_noms[i]))
+            continue;
+        RefuseCaractèresHorsFichier(*m_noms[i], m_messages,
+                                    SaisieDeLaTable(i <= TablePont::Référence ? QString::fromUtf8(cases[i])
+                                                                              : QStringLiteral("un libellé des données")));
+    }
+    RefuseCaractèresHorsFichier(*m_tableau[0], m_messages, SaisieDeLaTable(QStringLiteral("la référence du tableau")));
+    RefuseCaractèresHorsFichier(*m_coin, m_messages, SaisieDeLaTable(QStringLiteral("le nom de la grandeur des lignes")));
+    for (QTableWidget* g : {m_plages, m_colonnes, m_valeurs})
+        RefuseCaractèresHorsFichier(*g, m_messages, SaisieDeLaTable(QStringLiteral("une cellule du tableau")));
     // Les cellules de nombres des tableaux, en édition : les bornes des plages, les valeurs
     // de la grandeur des colonnes, les ψ.
     m_plages->setItemDelegate(
@@ -292,6 +316,7 @@ void Frm_PontsThermiques::construit()
     colonneDescription->addWidget(new QLabel(QStringLiteral("Description :"), m_panneau));
     m_description = new QPlainTextEdit(m_panneau);
     m_description->setReadOnly(true);
+    RefuseCaractèresHorsFichier(*m_description, m_messages, SaisieDeLaTable(QStringLiteral("la description du pont")));
     colonneDescription->addWidget(m_description);
     bas->addLayout(colonneDescription, 1);
     droite->addLayout(bas);

@@ -2,6 +2,7 @@
 
 #include "core/ui/delegue_nombre.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/saisie_fichier.h"
 #include "openings/bibliotheque_pieces.h"
 #include "openings/champs_ouvertures.h"
 
@@ -72,6 +73,12 @@ Frm_UVitrages_1::Frm_UVitrages_1(PortBlocFenêtre& bloc, Messages& messages, con
         m_grille->setItemDelegate(new DéléguéNombres(
             messages, QStringLiteral("Vestrane"), [genre](int, int c) { return ChampsPièces::Colonne(genre, c); },
             m_grille));
+        // Le fichier de la bibliothèque s'écrit en Windows-1252 : un caractère qu'il ne tient
+        // pas est refusé dès la frappe dans une cellule.
+        RefuseCaractèresHorsFichier(*m_grille, messages,
+                                    {QStringLiteral("une cellule de la bibliothèque"),
+                                     QStringLiteral("« %1 »").arg(NomFichierPièces(genre).mid(1)),
+                                     QStringLiteral("Vestrane")});
         m_chemin = dossier + NomFichierPièces(*m_genre).replace(u'\\', u'/');
         QList<QStringList> lignes = LitBibliothèquePièces(m_chemin, *m_genre);
         m_nombreLignes = int(lignes.size());
