@@ -72,9 +72,14 @@ void ParoisDuProjet::prépareGrilleBaies(Couleur couleurInterface, Couleur coule
         f.couleurFond = couleurInterface;
     }
     g.fixeLargeurColonne(0, 6910);
-    g.fixeTexte(0, 0, QStringLiteral("Désignation"));
     g.fixeLargeurColonne(1, 400);
-    g.fixeTexte(0, 1, QStringLiteral("Nb"));
+    poseTitresGrilleBaies();
+}
+
+void ParoisDuProjet::poseTitresGrilleBaies()
+{
+    FeuilleBaiesParoi.fixeTexte(0, 0, QStringLiteral("Désignation"));
+    FeuilleBaiesParoi.fixeTexte(0, 1, QStringLiteral("Nb"));
 }
 
 QString ParoisDuProjet::InviteTypesParoi()

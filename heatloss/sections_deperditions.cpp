@@ -136,7 +136,12 @@ bool LitBaies(LecteurDessin& l, ParoisDuProjet& p)
     Grille& g = p.FeuilleBaiesParoi;
     if (g.lignes() != LignesGrilleBaies || g.colonnes() != ColonnesGrilleBaies)
         RetailleGrille(g, LignesGrilleBaies, ColonnesGrilleBaies);
-    return l.textesCellules(g, 0, LignesGrilleBaies - 1, ColonnesGrilleBaies, LieuCelluleBaies);
+    if (!l.textesCellules(g, 0, LignesGrilleBaies - 1, ColonnesGrilleBaies, LieuCelluleBaies))
+        return false;
+    // La ligne 0 du fichier tient les titres ; ils sont ceux de la mise en page, quoi que le
+    // fichier en dise. Les lignes des baies restent celles du fichier.
+    p.poseTitresGrilleBaies();
+    return true;
 }
 
 // --- Bibliothèque de parois du projet ------------------------------------------------------
