@@ -76,10 +76,13 @@ void ParoisDuProjet::prépareGrilleBaies(Couleur couleurInterface, Couleur coule
     poseTitresGrilleBaies();
 }
 
+const QString ParoisDuProjet::TitreDésignationBaies = QStringLiteral("Désignation");
+const QString ParoisDuProjet::TitreNombreBaies = QStringLiteral("Nb");
+
 void ParoisDuProjet::poseTitresGrilleBaies()
 {
-    FeuilleBaiesParoi.fixeTexte(0, 0, QStringLiteral("Désignation"));
-    FeuilleBaiesParoi.fixeTexte(0, 1, QStringLiteral("Nb"));
+    FeuilleBaiesParoi.fixeTexte(0, 0, TitreDésignationBaies);
+    FeuilleBaiesParoi.fixeTexte(0, 1, TitreNombreBaies);
 }
 
 QString ParoisDuProjet::InviteTypesParoi()
