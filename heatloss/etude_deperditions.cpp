@@ -72,9 +72,17 @@ void ParoisDuProjet::prépareGrilleBaies(Couleur couleurInterface, Couleur coule
         f.couleurFond = couleurInterface;
     }
     g.fixeLargeurColonne(0, 6910);
-    g.fixeTexte(0, 0, QStringLiteral("Désignation"));
     g.fixeLargeurColonne(1, 400);
-    g.fixeTexte(0, 1, QStringLiteral("Nb"));
+    poseTitresGrilleBaies();
+}
+
+const QString ParoisDuProjet::TitreDésignationBaies = QStringLiteral("Désignation");
+const QString ParoisDuProjet::TitreNombreBaies = QStringLiteral("Nb");
+
+void ParoisDuProjet::poseTitresGrilleBaies()
+{
+    FeuilleBaiesParoi.fixeTexte(0, 0, TitreDésignationBaies);
+    FeuilleBaiesParoi.fixeTexte(0, 1, TitreNombreBaies);
 }
 
 QString ParoisDuProjet::InviteTypesParoi()

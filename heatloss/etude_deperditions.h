@@ -110,6 +110,11 @@ struct ParoisDuProjet {
     // colonne 1 en couleur de saisie, ligne 0 centrée, grasse, titres « Désignation » et
     // « Nb ».
     void prépareGrilleBaies(Couleur couleurInterface, Couleur couleurSaisie);
+    // Les titres de la grille des baies (« Désignation », « Nb »), textes fixes de sa mise
+    // en page : posés par elle, de nouveau sur ceux qu'un dessin relu y a mis (un dessin
+    // enregistré les a parfois laissés vides), et écrits tels dans le dessin.
+    void poseTitresGrilleBaies();
+    static const QString TitreDésignationBaies, TitreNombreBaies;
 
     // Entrée unique de la liste des types de parois d'un nouveau dessin.
     static QString InviteTypesParoi();

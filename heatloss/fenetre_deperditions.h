@@ -145,7 +145,8 @@ public:
     // La boîte quittée sans Entrée, flèche ni Échap (Tab, Majuscule + Tab, un clic sur une
     // autre cellule ou un autre contrôle, la fenêtre fermée) : ce qui y est tapé va dans la
     // ligne courante comme par Entrée, et la pièce est recalculée ; refusé, le message le
-    // dit et la ligne garde sa valeur. La boîte se ferme, la cellule courante ne bouge pas.
+    // dit et la ligne garde sa valeur. La boîte se ferme, la cellule courante ne bouge pas
+    // ici (Tab mène ensuite la feuille à sa cellule suivante).
     void quitteBoîte();
     // Un caractère tapé sur la feuille elle-même (la boîte cachée, après un message par
     // exemple) : la boîte s'ouvre sur la cellule courante avec ce caractère, là où un clic

@@ -128,7 +128,14 @@ bool LitRecueil(LecteurDessin& l, ÉtudeDéperditions& d, Couleur couleurInterfa
 
 void ÉcritBaies(ÉcrivainDessin& e, const ParoisDuProjet& p)
 {
-    e.textesCellules(p.FeuilleBaiesParoi, 0, LignesGrilleBaies - 1, ColonnesGrilleBaies);
+    // La ligne 0 : les titres de la mise en page, que la lecture repose ; un dessin relu
+    // s'écrit de nouveau aux mêmes octets.
+    const Grille& g = p.FeuilleBaiesParoi;
+    e.texte(ParoisDuProjet::TitreDésignationBaies);
+    e.texte(ParoisDuProjet::TitreNombreBaies);
+    for (int c = 2; c < ColonnesGrilleBaies; ++c)
+        e.texte(g.texte(0, c));
+    e.textesCellules(g, 1, LignesGrilleBaies - 1, ColonnesGrilleBaies);
 }
 
 bool LitBaies(LecteurDessin& l, ParoisDuProjet& p)
@@ -136,7 +143,12 @@ bool LitBaies(LecteurDessin& l, ParoisDuProjet& p)
     Grille& g = p.FeuilleBaiesParoi;
     if (g.lignes() != LignesGrilleBaies || g.colonnes() != ColonnesGrilleBaies)
         RetailleGrille(g, LignesGrilleBaies, ColonnesGrilleBaies);
-    return l.textesCellules(g, 0, LignesGrilleBaies - 1, ColonnesGrilleBaies, LieuCelluleBaies);
+    if (!l.textesCellules(g, 0, LignesGrilleBaies - 1, ColonnesGrilleBaies, LieuCelluleBaies))
+        return false;
+    // La ligne 0 du fichier tient les titres ; ils sont ceux de la mise en page, quoi que le
+    // fichier en dise. Les lignes des baies restent celles du fichier.
+    p.poseTitresGrilleBaies();
+    return true;
 }
 
 // --- Bibliothèque de parois du projet ------------------------------------------------------

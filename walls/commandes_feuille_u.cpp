@@ -249,6 +249,8 @@ AppuiFeuilleU CommandesFeuilleU::MSHFlexGrid_MouseDown(BoutonSouris bouton, int 
     if (appui.liste) {
         m_liste = *appui.liste;
         m_listeMontrée = true;
+        m_ligneListe = m_feuille.grille.ligneCourante();
+        m_colonneListe = m_feuille.grille.colonneCourante();
     }
     return appui;
 }
@@ -271,7 +273,13 @@ void CommandesFeuilleU::Combo3_Click(const QString& choisi)
     if (!m_listeMontrée || m_liste.éléments.isEmpty())
         return;
     m_listeMontrée = false;
-    ::Combo3_Click(m_feuille, m_services, m_liste.éléments.first(), choisi);
+    FeuilleU& f = m_feuille;
+    if (!f.grille.contient(m_ligneListe, m_colonneListe))
+        return;
+    f.grille.fixeCellule(m_ligneListe, m_colonneListe);
+    f.LigneCourante = m_ligneListe;
+    f.ColonneCouranteU = m_colonneListe;
+    ::Combo3_Click(f, m_services, m_liste.éléments.first(), choisi);
 }
 
 void CommandesFeuilleU::rendFocus()

@@ -99,7 +99,11 @@ public:
     void traiteToucheDifférée(ToucheDifférée touche);
 
     // --- Liste `Combo3` ---
+    // Le choix d'un élément : il va à la cellule pour laquelle la liste s'est ouverte, même
+    // si la cellule courante a bougé depuis.
     void Combo3_Click(const QString& choisi);
+    // La liste quittée sans choix (Échap, Tab) : elle se cache, rien ne change.
+    void quitteListe() { m_listeMontrée = false; }
 
     // --- Éditeur `Text1` ---
     void Text1_Change(const QString& texte) { m_éditeur.texte = texte; }
@@ -128,4 +132,5 @@ private:
     ÉditeurCelluleU m_éditeur;
     bool m_listeMontrée = false;
     ListeFeuilleU m_liste;
+    int m_ligneListe = 0, m_colonneListe = 0; // la cellule pour laquelle elle s'est ouverte
 };

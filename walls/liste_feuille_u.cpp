@@ -1,5 +1,6 @@
 #include "walls/liste_feuille_u.h"
 
+#include "openings/couleurs_menuiserie.h"
 #include "walls/calcul_coef_u.h"
 #include "walls/feuille_u.h"
 #include "walls/modeles_parois.h"
@@ -18,13 +19,27 @@ void finAvecCalcul(FeuilleU& f, ServicesFeuilleU& s)
     s.passages.donneFocusFeuille();
 }
 
+// La première couleur de menuiserie de ce coefficient (−1 sans elle).
+int premièreCouleur(const QString& coefficient)
+{
+    const QStringList couleurs = CouleursMenuiserie();
+    for (int i = 0; i < couleurs.size(); ++i)
+        if (CoefficientCouleurMenuiserie(couleurs.at(i)) == coefficient)
+            return i;
+    return -1;
+}
+
 } // namespace
 
 std::optional<ListeFeuilleU> ClicDroitFeuilleU(FeuilleU& f, int colonne)
 {
     std::optional<ListeFeuilleU> liste;
     if (colonne == ColonneU::Paroi && !f.ListeTypeOuverte) {
-        liste = ListeFeuilleU{TextesTypesParoi(), 0, 2700};
+        // Un bloc neuf porte encore sa nature pour nom ; une paroi nommée n'en montre aucune
+        // (une nature choisie pose un nouveau bloc après elle).
+        const QStringList natures = TextesTypesParoi();
+        liste = ListeFeuilleU{natures, 0, 2700,
+                              int(natures.indexOf(f.texte(f.grille.ligneCourante(), ColonneU::Paroi)))};
         f.ListeTypeOuverte = true;
     } else {
         f.ListeTypeOuverte = false;
@@ -32,9 +47,9 @@ std::optional<ListeFeuilleU> ClicDroitFeuilleU(FeuilleU& f, int colonne)
     if (colonne == ColonneU::Teinte && !f.ListeTypeOuverte) {
         const QString teinte = f.texte(f.grille.ligneCourante(), ColonneU::Teinte);
         if (TeintesParoi().contains(teinte))
-            liste = ListeFeuilleU{TeintesParoi(), 80, 1200};
+            liste = ListeFeuilleU{TeintesParoi(), 80, 1200, int(TeintesParoi().indexOf(teinte))};
         else if (CoefficientsMenuiserie().contains(teinte))
-            liste = ListeFeuilleU{CouleursMenuiserie(), 900, 3000};
+            liste = ListeFeuilleU{CouleursMenuiserie(), 900, 3000, premièreCouleur(teinte)};
         else
             return liste;
         f.ListeTypeOuverte = true;

@@ -11,11 +11,14 @@ class FeuilleU;
 struct ServicesFeuilleU;
 
 // Une liste à montrer sur la cellule courante : ses éléments, ce qu'elle prend de largeur
-// en plus de la cellule et sa hauteur, en twips.
+// en plus de la cellule et sa hauteur, en twips, et l'élément sur lequel elle s'ouvre :
+// celui que la cellule tient (la teinte écrite, la première couleur du coefficient écrit,
+// la nature qui nomme encore un bloc neuf), −1 quand elle n'en tient aucun.
 struct ListeFeuilleU {
     QStringList éléments;
     int largeurEnPlus = 0;
     int hauteur = 0;
+    int choix = -1;
     bool operator==(const ListeFeuilleU&) const = default;
 };
 

@@ -49,8 +49,9 @@ enum class Sortie {
     AutreContrôle, // le focus pris par un autre contrôle de la fenêtre (un clic ailleurs)
 };
 // `quitté` est appelé quand la personne quitte ainsi l'éditeur montré. Tab et Majuscule +
-// Tab ne passent pas au contrôle suivant : la fenêtre rend la main à sa grille. Un éditeur
-// qu'on cache ne se quitte pas.
+// Tab ne passent pas au contrôle suivant : la fenêtre rend la main à sa grille, qui passe
+// alors d'une cellule en avant (en arrière) comme sous Tab (`VueGrille::tabulation`). Un
+// éditeur qu'on cache ne se quitte pas.
 void QuandQuitté(QLineEdit& éditeur, std::function<void(Sortie)> quitté);
 
 } // namespace ÉditeurEnPlace

@@ -121,6 +121,10 @@ public:
     bool placeSurÉtendue(QWidget* widget, int ligne, int colonne) const;
     // Fait défiler pour que la cellule soit entièrement visible si possible.
     void montreCellule(int ligne, int colonne);
+    // Tab (Majuscule + Tab : `arrière`) : la cellule suivante (précédente) de la feuille,
+    // montrée, `celluleChangee` émis ; au bout de la feuille, la cellule reste. L'éditeur
+    // quitté par Tab y mène aussi sa feuille.
+    void tabulation(bool arrière);
 
     // Cellule sous la souris lors du dernier événement de souris (-1 hors des cellules).
     int ligneSouris() const { return m_ligneSouris; }
@@ -207,8 +211,6 @@ private:
     static int premierPourMontrer(int indice, int fixes, int premier, int zone, Taille taille);
     // `montrer` : la grille défile pour montrer la cellule (le clavier), non sous un clic.
     void changeCellule(int ligne, int colonne, bool étend, bool montrer);
-    // Tab (Majuscule + Tab : `arrière`) : la cellule suivante (précédente) de la feuille.
-    void tabulation(bool arrière);
     void mesureColonnes() const;
     void resserreColonnes(int élargissement) const;
     // Les mesures (fractions de pixel comprises) de la police d'un format de cellule, et la

@@ -183,12 +183,22 @@ void Frm_CalculsPlancher::disposeContrôles()
                                 {QStringLiteral("une cellule des couches du plancher"),
                                  QStringLiteral("la bibliothèque des planchers"), QStringLiteral("Vestrane")});
     // Tab, Majuscule + Tab ou un clic ailleurs : ce qui est tapé est gardé, ou refusé par
-    // son message ; la grille reprend la main, ou le contrôle cliqué garde le focus.
+    // son message ; la grille reprend la main et Tab (Majuscule + Tab) la mène d'une cellule
+    // en avant (en arrière), comme sur la grille ; le contrôle cliqué garde le focus.
     ÉditeurEnPlace::QuandQuitté(*m_éditeur, [this](ÉditeurEnPlace::Sortie sortie) {
+        VueGrille* grille = vue(m_calculs.grilleOnglet());
+        Grille& g = *grille->grille();
+        const int ligne = g.ligneCourante(), colonne = g.colonneCourante();
         m_calculs.quitteÉditeur(m_éditeur->text());
         rafraîchit();
-        if (sortie != ÉditeurEnPlace::Sortie::AutreContrôle)
-            vue(m_calculs.grilleOnglet())->setFocus();
+        if (sortie == ÉditeurEnPlace::Sortie::AutreContrôle)
+            return;
+        grille->setFocus();
+        // La case d'à côté de celle qui était éditée.
+        if (isVisible() && g.contient(ligne, colonne)) {
+            g.fixeCellule(ligne, colonne);
+            grille->tabulation(sortie == ÉditeurEnPlace::Sortie::MajTab);
+        }
     });
 
     m_liste = new QComboBox(this);

@@ -124,12 +124,22 @@ void Frm_Deperditions::construit()
     m_text1->installEventFilter(this);
     connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& t) { m_logique.fixeTexteBoîte(t); });
     // Tab, Majuscule + Tab ou un clic ailleurs : ce qui est tapé est gardé, ou refusé par
-    // son message ; la feuille reprend la main (le contrôle cliqué garde le focus).
+    // son message ; la feuille reprend la main et Tab (Majuscule + Tab) la mène d'une
+    // cellule en avant (en arrière), comme sur la feuille (le contrôle cliqué garde le
+    // focus).
     ÉditeurEnPlace::QuandQuitté(*m_text1, [this](ÉditeurEnPlace::Sortie sortie) {
+        Grille& feuille = m_déperditions.FeuilleDéperditions();
+        const int ligne = feuille.ligneCourante(), colonne = feuille.colonneCourante();
         m_logique.fixeTexteBoîte(m_text1->text());
         m_logique.quitteBoîte();
         if (sortie != ÉditeurEnPlace::Sortie::AutreContrôle) {
             synchronise();
+            // La cellule d'à côté de celle qui était éditée, là où la valeur gardée a pu mener
+            // la feuille (à la température extérieure après l'altitude, par exemple).
+            if (m_logique.onglet() == 0 && isVisible() && feuille.contient(ligne, colonne)) {
+                feuille.fixeCellule(ligne, colonne);
+                m_feuille->tabulation(sortie == ÉditeurEnPlace::Sortie::MajTab);
+            }
             return;
         }
         // Le contrôle cliqué garde le focus que la feuille lui laisse.

@@ -176,6 +176,32 @@ TEST(CommandesFeuilleU, ListeMontreeGardeLaCelluleNotee)
     EXPECT_FALSE(b.commandes.listeMontrée());
 }
 
+// Le choix fait dans la liste va à la cellule pour laquelle elle s'est ouverte, où que la
+// grille soit allée d'elle-même : la teinte du mur, non la cellule d'une autre ligne.
+// Quittée sans choix, la liste se cache et rien ne change.
+TEST(CommandesFeuilleU, ChoixDeLaListePourSaCellule)
+{
+    BancCommandes b;
+    b.clic(5, ColonneU::Teinte);
+    const auto liste = b.commandes.MSHFlexGrid_MouseDown(BoutonSouris::Droit, 0).liste;
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->éléments.value(liste->choix), b.feuille.texte(5, ColonneU::Teinte));
+    const QStringList couche = b.feuille.grille.ligneTextes(6);
+    b.va(6, ColonneU::Teinte);
+    b.feuille.LigneCourante = 6;
+    b.commandes.Combo3_Click(QStringLiteral("Sombre"));
+    EXPECT_FALSE(b.commandes.listeMontrée());
+    EXPECT_EQ(b.feuille.texte(5, ColonneU::Teinte), QStringLiteral("Sombre"));
+    EXPECT_EQ(b.feuille.grille.ligneTextes(6), couche);
+
+    b.clic(5, ColonneU::Teinte);
+    ASSERT_TRUE(b.commandes.MSHFlexGrid_MouseDown(BoutonSouris::Droit, 0).liste);
+    b.commandes.quitteListe();
+    EXPECT_FALSE(b.commandes.listeMontrée());
+    b.commandes.Combo3_Click(QStringLiteral("Clair"));
+    EXPECT_EQ(b.feuille.texte(5, ColonneU::Teinte), QStringLiteral("Sombre"));
+}
+
 TEST(CommandesFeuilleU, FlechesGardesEtRecherches)
 {
     const struct {

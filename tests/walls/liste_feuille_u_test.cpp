@@ -14,9 +14,11 @@ TEST(ListeFeuilleU, ClicDroitSelonLaColonneEtLaListeOuverte)
     FeuilleU& f = b.feuille;
     f.ListeTypeOuverte = false;
 
-    const ListeFeuilleU natures{TextesTypesParoi(), 0, 2700};
-    const ListeFeuilleU teintes{TeintesParoi(), 80, 1200};
-    const ListeFeuilleU couleurs{CouleursMenuiserie(), 900, 3000};
+    // Chaque liste s'ouvre sur ce que la cellule tient : la nature qui nomme encore le bloc
+    // neuf, la teinte « Moyen », la première couleur (« Blanc ») du coefficient « 0.40 ».
+    const ListeFeuilleU natures{TextesTypesParoi(), 0, 2700, 0};
+    const ListeFeuilleU teintes{TeintesParoi(), 80, 1200, 1};
+    const ListeFeuilleU couleurs{CouleursMenuiserie(), 900, 3000, 0};
     const struct {
         int ligne;
         int colonne;
@@ -40,6 +42,12 @@ TEST(ListeFeuilleU, ClicDroitSelonLaColonneEtLaListeOuverte)
         EXPECT_EQ(f.grille.ligneCourante(), c.ligne) << c.cas;
         EXPECT_EQ(f.LigneCourante, c.ligne) << c.cas;
     }
+    // Une paroi nommée : la liste des natures ne montre aucune d'elles.
+    f.fixeTexte(3, ColonneU::Paroi, QStringLiteral("Mur du séjour, blocs béton 20 cm"));
+    b.clic(3, ColonneU::Paroi);
+    const std::optional<ListeFeuilleU> nommée = ClicDroitFeuilleU(f, ColonneU::Paroi);
+    ASSERT_TRUE(nommée);
+    EXPECT_EQ(nommée->choix, -1);
 }
 
 TEST(ListeFeuilleU, TeinteChoisie)

@@ -10,6 +10,7 @@
 #include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/liste_au_clavier.h"
 #include "core/ui/saisie_fichier.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_lignes_entieres.h"
@@ -229,6 +230,15 @@ void Frm_Coefficient_U_Calcul::construit()
             });
     connect(m_grille, &VueGrille::appuiDroit, this,
             [this](int, int, Qt::KeyboardModifiers modificateurs) { appui(Qt::RightButton, modificateurs); });
+    // La liste que l'appui a montrée s'ouvre au relâchement du bouton : le relâchement ne
+    // tombe pas sur l'un de ses éléments, qu'il choisirait.
+    connect(m_grille, &VueGrille::relacheSouris, this, [this](int, int, Qt::MouseButton bouton, Qt::KeyboardModifiers) {
+        if (bouton != Qt::RightButton || !m_listeÀOuvrir)
+            return;
+        m_listeÀOuvrir = false;
+        if (m_combo3->isVisible())
+            m_combo3->showPopup();
+    });
     // La cellule que la vue rend courante sous un clic est déjà montrée comme la vue le veut :
     // la feuille ne défile pas pour elle.
     connect(m_grille, &VueGrille::celluleChangee, this,
@@ -317,11 +327,16 @@ void Frm_Coefficient_U_Calcul::construit()
     m_combo2->setSortingEnabled(true);
     m_combo2->setToolTip(QStringLiteral("Clique pour sélectionner."));
     m_combo2->hide();
-    m_combo3 = new QListWidget(this);
+    m_combo3 = new QComboBox(this);
     m_combo3->setObjectName(QStringLiteral("Combo3"));
     m_combo3->setToolTip(QStringLiteral("Clique pour sélectionner."));
     m_combo3->hide();
-    connect(m_combo3, &QListWidget::itemClicked, this, &Frm_Coefficient_U_Calcul::choixListe);
+    connect(m_combo3, &QComboBox::activated, this, &Frm_Coefficient_U_Calcul::choixListe);
+    // Menée au clavier comme à la souris ; Échap sur la liste fermée, ou Tab sans choix, la
+    // cache et rend la main à la feuille.
+    ListeAuClavier* clavier = ListeAuClavier::Pose(*m_combo3, ListeAuClavier::Genre::Flottante);
+    connect(clavier, &ListeAuClavier::abandonnee, this, &Frm_Coefficient_U_Calcul::quitteListe);
+    connect(clavier, &ListeAuClavier::quittee, this, &Frm_Coefficient_U_Calcul::quitteListe);
     m_labelTestLongueur = new QLabel(QStringLiteral("TestLongueur"), this);
     m_labelTestLongueur->setObjectName(QStringLiteral("LabelTestLongueur"));
     m_labelTestLongueur->hide();
@@ -542,15 +557,28 @@ void Frm_Coefficient_U_Calcul::cacheListesEtÉditeur()
     m_commandes->cacheListeEtÉditeur();
     fermeCondensation();
     m_combo2->hide();
-    m_combo3->hide();
+    cacheListe();
     m_text1->hide();
+}
+
+void Frm_Coefficient_U_Calcul::cacheListe()
+{
+    m_listeÀOuvrir = false;
+    if (!m_combo3->isVisible())
+        return;
+    // La liste cachée rend le clavier à la feuille, non au contrôle suivant.
+    const bool clavier = m_combo3->hasFocus() || m_combo3->view()->hasFocus();
+    m_combo3->hidePopup();
+    m_combo3->hide();
+    if (clavier && isVisible())
+        m_grille->setFocus();
 }
 
 void Frm_Coefficient_U_Calcul::suitCommandes(bool suivreCellule)
 {
     const Grille& g = m_feuille.grille;
     if (!m_commandes->listeMontrée())
-        m_combo3->hide();
+        cacheListe();
     const ÉditeurCelluleU& éditeur = m_commandes->éditeur();
     if (éditeur.montré) {
         const bool ouverture = !m_text1->isVisible() || m_text1->text() != éditeur.texte;
@@ -611,20 +639,30 @@ void Frm_Coefficient_U_Calcul::appui(Qt::MouseButton bouton, Qt::KeyboardModifie
 {
     fermeCondensation();
     const AppuiFeuilleU r = m_commandes->MSHFlexGrid_MouseDown(BoutonDeQt(bouton), ModificateursDeQt(modificateurs));
+    m_listeÀOuvrir = false;
     if (r.liste) {
         const ListeFeuilleU& liste = *r.liste;
         const Grille& g = m_feuille.grille;
-        m_combo3->clear();
-        m_combo3->addItems(liste.éléments);
+        {
+            const QSignalBlocker bloque(m_combo3);
+            m_combo3->clear();
+            m_combo3->addItems(liste.éléments);
+            // Ouverte, la liste montre tous ses éléments ; elle s'ouvre sur celui de la cellule.
+            m_combo3->setMaxVisibleItems(std::max(1, int(liste.éléments.size())));
+            m_combo3->setCurrentIndex(liste.choix);
+        }
         const QRect cellule = m_grille->rectangleCellule(g.ligneCourante(), g.colonneCourante());
         const QPoint coin = m_grille->mapTo(this, cellule.topLeft());
-        m_combo3->setGeometry(coin.x(), coin.y(), cellule.width() + px(liste.largeurEnPlus), px(liste.hauteur));
+        m_combo3->setGeometry(coin.x(), coin.y(), cellule.width() + px(liste.largeurEnPlus),
+                              m_combo3->sizeHint().height());
         m_combo3->show();
         m_combo3->raise();
-    }
-    const bool focus = r.focusFeuille;
-    if (focus)
+        // La liste prend le clavier : rien de tapé ne va à la feuille dessous.
+        m_combo3->setFocus(Qt::PopupFocusReason);
+        m_listeÀOuvrir = true;
+    } else if (r.focusFeuille) {
         m_grille->setFocus();
+    }
     // La vue ne défile pas sous le pointeur.
     suitCommandes(false);
 }
@@ -638,14 +676,24 @@ void Frm_Coefficient_U_Calcul::montreSaisieFenêtre()
     actualise();
 }
 
-void Frm_Coefficient_U_Calcul::choixListe(QListWidgetItem* élément)
+void Frm_Coefficient_U_Calcul::choixListe(int élément)
 {
-    if (!élément)
+    if (élément < 0 || élément >= m_combo3->count())
         return;
     fermeCondensation();
-    m_commandes->Combo3_Click(élément->text());
-    m_combo3->hide();
+    const QString choisi = m_combo3->itemText(élément);
+    cacheListe();
+    m_grille->setFocus();
+    m_commandes->Combo3_Click(choisi);
     suitCommandes();
+}
+
+void Frm_Coefficient_U_Calcul::quitteListe()
+{
+    m_commandes->quitteListe();
+    cacheListe();
+    m_grille->setFocus();
+    suitCommandes(false);
 }
 
 void Frm_Coefficient_U_Calcul::ouvreSélecteur(int numéro)

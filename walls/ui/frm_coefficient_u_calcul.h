@@ -10,7 +10,11 @@
 // Souris et clavier : la logique sans fenêtre `CommandesFeuilleU` (commandes_feuille_u.h)
 // reçoit les touches traduites en codes de touches virtuelles, les clics, les appuis et
 // l'éditeur ; la fenêtre montre la liste et l'éditeur d'après son état et fait traiter par
-// la grille, une fois le gestionnaire revenu, les touches qu'elle met en file. Un clic droit
+// la grille, une fois le gestionnaire revenu, les touches qu'elle met en file. La liste des
+// natures, des teintes ou des couleurs, posée sur la cellule, s'ouvre au relâchement du
+// bouton droit sur l'élément que la cellule tient et prend le clavier (core/ui/liste_au_clavier.h) :
+// les lettres tapées y cherchent, Entrée, Tab ou un clic choisissent pour la cellule où elle
+// s'est ouverte, Échap la referme puis la cache sans rien changer. Un clic droit
 // agit sur la cellule pointée, que la vue rend d'abord courante ; la feuille ne défile pas
 // sous un clic. Sur les colonnes 6, 7 et 9 il ouvre le sélecteur que le libellé de la ligne appelle
 // (catalogue des composants, résistance superficielle, conductivité du sol, aides des
@@ -41,7 +45,6 @@ class QLineEdit;
 class PortBlocFenêtreParois;
 struct MémoireSaisieFenêtre;
 class QListWidget;
-class QListWidgetItem;
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -83,7 +86,7 @@ public:
 
     // Contrôles, pour les tests.
     VueGrille* feuille() const { return m_grille; }
-    QListWidget* listeType() const { return m_combo3; }
+    QComboBox* listeType() const { return m_combo3; }
     QLineEdit* éditeur() const { return m_text1; }
     QPlainTextEdit* boîteAide() const { return m_text2; }
     QToolButton* bouton(int indice) const { return m_boutons.at(std::size_t(indice)); }
@@ -112,7 +115,11 @@ private:
     void montreAide(const QString& texte);
     void appui(Qt::MouseButton bouton, Qt::KeyboardModifiers modificateurs);
     void touche(int touche, Qt::KeyboardModifiers modificateurs);
-    void choixListe(QListWidgetItem* élément);
+    void choixListe(int élément);
+    // La liste quittée sans choix (Échap, Tab) : cachée, la feuille reprend la main.
+    void quitteListe();
+    // La liste cachée ; le clavier qu'elle tenait revient à la feuille.
+    void cacheListe();
     void cacheListesEtÉditeur();
     // La liste et l'éditeur montrés d'après l'état des commandes ; la grille redessinée.
     void suitCommandes(bool suivreCellule = true);
@@ -155,6 +162,8 @@ private:
     QLineEdit* m_text1 = nullptr;         // éditeur de cellule
     QComboBox* m_combo1 = nullptr;        // listes des sélecteurs (à venir)
     QListWidget* m_combo2 = nullptr;
-    QListWidget* m_combo3 = nullptr;      // natures et teintes
+    QComboBox* m_combo3 = nullptr;        // natures et teintes
+    // La liste montrée par l'appui du bouton droit s'ouvre à son relâchement.
+    bool m_listeÀOuvrir = false;
     QLabel* m_labelTestLongueur = nullptr;
 };

@@ -74,13 +74,20 @@ TEST(FenetrePrincipale, BoutonBibliothequeGeneraleDesParois)
         const Grille* g = feuille->feuille()->grille();
         EXPECT_GT(g->lignes(), 100);
         EXPECT_FALSE(UDuBloc(*g, 3).isEmpty());
-        QTimer::singleShot(0, [&] {
+        // La saisie que le choix de la nature ouvre, attendue puis fermée.
+        auto* attente = new QTimer(feuille);
+        attente->setInterval(10);
+        QObject::connect(attente, &QTimer::timeout, [&saisies, attente] {
             auto* saisie = qobject_cast<Frm_FenetresSaisies*>(QApplication::activeModalWidget());
-            ASSERT_NE(saisie, nullptr);
+            if (!saisie)
+                return;
+            attente->stop();
             ++saisies;
             saisie->close();
         });
+        attente->start();
         PoseUneBaie(*feuille);
+        attente->stop();
         const int bloc = LigneDuBloc(*g, nouveau);
         ASSERT_GT(bloc, 0);
         EXPECT_TRUE(UDuBloc(*g, bloc).isEmpty());

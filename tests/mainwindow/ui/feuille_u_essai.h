@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "walls/bibliotheque_parois.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
+#include "walls/ui/liste_feuille_u_essai.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -82,13 +83,7 @@ inline void PoseLeModèle(Frm_Coefficient_U_Calcul& u, int ligne, const QString&
 {
     ClicGrille(u.feuille(), ligne, ColonneU::Paroi);
     ClicGrille(u.feuille(), ligne, ColonneU::Paroi, Qt::RightButton);
-    QListWidget* liste = u.listeType();
-    ASSERT_TRUE(liste->isVisible());
-    const auto trouvés = liste->findItems(nature, Qt::MatchExactly);
-    ASSERT_EQ(trouvés.size(), 1) << nature.toStdString();
-    liste->scrollToItem(trouvés.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouvés.first()).center());
-    QApplication::processEvents();
+    CliqueDansLaListeDeLaFeuille(u, nature);
 }
 
 // Le texte de la bande d'aide quand le pointeur, venu d'ailleurs (une cellule voisine peut,

@@ -7,7 +7,8 @@
 // - la fenêtre du site de l'étude : la commune d'un département côtier, la distance à la mer
 //   tapée ensuite dans son propre dialogue ;
 // - les types de plancher : le matériau d'une couche ;
-// - le sélecteur du coefficient b du dialogue d'un mur : les flèches, Entrée et Espace.
+// - le sélecteur du coefficient b du dialogue d'un mur : les flèches, Entrée et Espace ;
+// - la liste des natures de la feuille des coefficients U.
 // Les fiches météo sont celles des communes des données livrées (positions et altitudes).
 
 #include "feuille_u_essai.h"
@@ -361,6 +362,90 @@ TEST(ListesAuClavier, SélecteurDuCoefficientB)
     b.f.propriétésDe(500, 0);
     EXPECT_EQ(b.dialogues.mursMenés, 1);
     EXPECT_TRUE(b.dialogues.autres.isEmpty()) << b.dialogues.autres.join(u'\n').toStdString();
+}
+
+// La liste des natures de la feuille des coefficients U (« Bibliothèque générale des
+// parois »), ouverte par le bouton droit sur la désignation d'une paroi, menée au clavier
+// dans une seule ouverture de la feuille. Elle s'ouvre sur la nature que la cellule tient
+// (aucune sous le nom d'un mur livré ni sur une ligne libre) et prend le clavier : les
+// lettres y cherchent (« Plaf. sous C » : le plafond sous comble, pas la première nature
+// en « P » ni le plafond sous terrasse), les flèches s'y déplacent sans bouger la feuille, et rien
+// ne change avant Entrée, Tab ou un clic ; Échap referme la liste puis la cache, la feuille
+// intacte. La nature choisie pose son bloc sur la ligne où la liste s'est ouverte, et
+// « OK » enregistre les parois calculées.
+TEST(ListesAuClavier, NaturesDeLaFeuilleDesCoefficientsU)
+{
+    const struct {
+        const char* nom;
+        bool surLeMur; // sous le nom du mur livré, sinon sur la première ligne libre
+        Geste geste;
+        QString cliquée; // puis un clic sur cette entrée
+        QString nature;  // la nature posée (vide : rien ne change)
+        bool listeMontrée;
+    } cas[] = {
+        {"« Plaf », Échap : rien ne change", true, {"Plaf", {Qt::Key_Escape}}, {}, {}, true},
+        {"« Plaf », Échap, Échap : la liste se cache", true, {"Plaf", {Qt::Key_Escape, Qt::Key_Escape}}, {}, {}, false},
+        {"Tab sans rien choisir", false, {"", {Qt::Key_Tab}}, {}, {}, false},
+        {"« Plaf. sous C », Entrée", false, {"Plaf. sous C", {Qt::Key_Return}}, {}, "Plaf. sous Comble.", false},
+        {"« plaf », Tab : la première nature qui commence ainsi", false, {"plaf", {Qt::Key_Tab}}, {},
+         "Plaf. sous  Terr.", false},
+        {"flèches, puis un clic sur « Plaf. sous Ramp. »", false, {"", {Qt::Key_Down, Qt::Key_Down}},
+         "Plaf. sous Ramp.", "Plaf. sous Ramp.", false},
+    };
+    Banc b;
+    QStringList posées;
+    DansLaFeuilleJusquÀOK(b.f, b.dialogues, [&](Frm_Coefficient_U_Calcul& u) {
+        const Grille& g = *u.feuille()->grille();
+        const int mur = LigneDuBloc(g, MurBlocsPleins);
+        ASSERT_GT(mur, 0);
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.nom);
+            const int ligne = c.surLeMur ? mur : LigneLibreSousLesParois(g);
+            QApplication::setActiveWindow(&u);
+            b.f.messages.vide();
+            ClicGrille(u.feuille(), ligne, ColonneU::Paroi);
+            ClicGrille(u.feuille(), ligne, ColonneU::Paroi, Qt::RightButton);
+            QApplication::processEvents();
+            QComboBox* liste = u.listeType();
+            ASSERT_TRUE(liste->isVisible());
+            ASSERT_TRUE(liste->view()->isVisible()) << "la liste ne s'est pas ouverte";
+            EXPECT_EQ(liste->currentText(), QString());
+            ASSERT_EQ(QApplication::focusWidget(), liste->view());
+            const Grille avant = g;
+            Fais(c.geste);
+            if (!c.cliquée.isEmpty()) {
+                // Rien n'est choisi avant le clic, et la feuille n'a pas bougé sous la liste.
+                EXPECT_EQ(g.ligneCourante(), ligne);
+                EXPECT_EQ(g.texte(ligne, ColonneU::Paroi), avant.texte(ligne, ColonneU::Paroi));
+                CliqueDansLaListeDeLaFeuille(u, c.cliquée, true);
+            }
+            EXPECT_EQ(liste->isVisible(), c.listeMontrée);
+            EXPECT_FALSE(liste->view()->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), c.listeMontrée ? static_cast<QWidget*>(liste) : u.feuille());
+            if (c.nature.isEmpty()) {
+                // Sans choix, la feuille est celle d'avant, cellule courante comprise.
+                EXPECT_EQ(g.ligneCourante(), ligne);
+                EXPECT_EQ(g.lignes(), avant.lignes());
+                for (int l = 0; l < std::min(g.lignes(), avant.lignes()); ++l)
+                    EXPECT_EQ(g.ligneTextes(l), avant.ligneTextes(l)) << l;
+            } else {
+                // Le bloc de la nature posé sur la ligne de la liste, sous les parois d'avant.
+                EXPECT_EQ(g.texte(ligne, ColonneU::Paroi), c.nature);
+                for (int l = 0; l < ligne; ++l)
+                    EXPECT_EQ(g.ligneTextes(l), avant.ligneTextes(l)) << l;
+                posées << c.nature;
+            }
+            // La liste qui reste montrée, cachée pour le cas suivant.
+            if (liste->isVisible())
+                FrappeAuFocus(Qt::Key_Escape);
+            EXPECT_TRUE(b.f.messages.textes().isEmpty()) << b.f.messages.textes().join(u'\n').toStdString();
+        }
+        b.f.messages.vide();
+    });
+    EXPECT_TRUE(b.dialogues.autres.isEmpty()) << b.dialogues.autres.join(u'\n').toStdString();
+    const FeuilleU enregistrée = BibliothèqueEnregistrée(b.f);
+    for (const QString& nature : posées)
+        EXPECT_GT(LigneDuBloc(enregistrée.grille, nature), 0) << nature.toStdString();
 }
 
 } // namespace essai_listes_au_clavier

@@ -15,6 +15,7 @@
 #include "openings/ui/frm_fenetres_saisies.h"
 #include "walls/bloc_paroi.h"
 #include "walls/marque_paroi.h"
+#include "walls/ui/liste_feuille_u_essai.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,11 +41,7 @@ inline void PoseUnBloc(Frm_Coefficient_U_Calcul& u, const QString& nature)
     const int R = dernière + 3;
     ClicGrille(u.feuille(), R, ColonneU::Paroi);
     ClicGrille(u.feuille(), R, ColonneU::Paroi, Qt::RightButton);
-    QListWidget* liste = u.listeType();
-    const auto trouvés = liste->findItems(nature, Qt::MatchExactly);
-    ASSERT_EQ(trouvés.size(), 1) << nature.toStdString();
-    liste->scrollToItem(trouvés.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouvés.first()).center());
+    CliqueDansLaListeDeLaFeuille(u, nature);
 }
 
 // Un bloc de baie posé de même (« Fen. Porte et Porte-fen. ») : la saisie des dimensions

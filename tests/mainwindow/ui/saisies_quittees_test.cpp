@@ -2,7 +2,9 @@
 // l'éditeur quitté de chaque façon : Tab, Majuscule + Tab, une flèche (là où elle quitte
 // l'éditeur), un clic sur une autre cellule. La valeur est gardée, et ses chiffres
 // recalculés comme par Entrée, ou refusée aussitôt par un message qui la nomme, la cellule
-// gardant la sienne ; seul Échap l'abandonne. Chaque table se mène dans une seule ouverture
+// gardant la sienne ; seul Échap l'abandonne. Dans la feuille des déperditions et dans celle
+// des couches d'un plancher, Tab (Majuscule + Tab) mène aussi, d'une seule touche, à la
+// cellule suivante (précédente) de celle qui était éditée, gardée ou refusée. Chaque table se mène dans une seule ouverture
 // de sa fenêtre, sur la maison de Grenoble (maison_grenoble_essai.h), touche après touche,
 // chaque touche allant au contrôle qui a le focus :
 // - la feuille des déperditions du séjour : l'altitude (quatre chiffres, l'espace des
@@ -84,34 +86,46 @@ void FermeLÉditeur(QLineEdit* éditeur)
 // La feuille du séjour. L'altitude de Grenoble (212 m) tapée « 1 312 » puis « 1 250 » :
 // Entrée donne d'abord la température extérieure corrigée de chacune, que chaque autre
 // sortie doit redonner ; la perte du séjour à 19,5 °C et à 21 °C de même. Un texte qui
-// n'est pas un nombre est refusé ; Échap laisse la valeur d'avant, et ses chiffres.
+// n'est pas un nombre est refusé ; Échap laisse la valeur d'avant, et ses chiffres. Tab
+// mène de la valeur de l'altitude au libellé de la ligne suivante, « Température extérieure
+// corrigée : », Majuscule + Tab à celui de sa ligne, « Altitude (m) : », quoi que la valeur
+// gardée ait fait de la cellule courante (elle mène à la température extérieure).
 TEST(SaisiesQuittées, FeuilleDesPertes)
 {
     using namespace DispositionPertes;
     struct Cas {
         Pas pas;
         int ligne;
+        QString aprèsTab = {}; // après Tab ou Majuscule + Tab, le libellé de la cellule atteinte
     };
+    const QString température = QStringLiteral("Température extérieure corrigée :");
+    const QString altitude = QStringLiteral("Altitude (m) :");
+    const QString estimation = QStringLiteral("Estimation des pertes de chaleur :");
+    const QString chauffage = QStringLiteral("Température de chauffage (°C) :");
     const Cas cas[] = {
         {{"altitude, Entrée", QStringLiteral("1 312"), Sortie::Entrée, QStringLiteral("1312")}, LigneAltitude},
         {{"altitude, Entrée", QStringLiteral("1 250"), Sortie::Entrée, QStringLiteral("1250")}, LigneAltitude},
-        {{"altitude, Tab", QStringLiteral("1 312"), Sortie::Tab, QStringLiteral("1312")}, LigneAltitude},
-        {{"altitude, Majuscule + Tab", QStringLiteral("1 250"), Sortie::MajTab, QStringLiteral("1250")}, LigneAltitude},
+        {{"altitude, Entrée", QStringLiteral("1 234,5"), Sortie::Entrée, QStringLiteral("1234.5")}, LigneAltitude},
+        {{"altitude, Majuscule + Tab", QStringLiteral("1 234,5"), Sortie::MajTab, QStringLiteral("1234.5")},
+         LigneAltitude, altitude},
+        {{"altitude, Tab", QStringLiteral("1 312"), Sortie::Tab, QStringLiteral("1312")}, LigneAltitude, température},
+        {{"altitude, Majuscule + Tab", QStringLiteral("1 250"), Sortie::MajTab, QStringLiteral("1250")}, LigneAltitude,
+         altitude},
         {{"altitude, clic sur la surface", QStringLiteral("1 312"), Sortie::Clic, QStringLiteral("1312")},
          LigneAltitude},
         {{"altitude, Échap", QStringLiteral("1 250"), Sortie::Échap, QStringLiteral("1312")}, LigneAltitude},
         {{"altitude refusée, Tab", QStringLiteral("abc"), Sortie::Tab, QStringLiteral("1312"), QStringLiteral("«")},
-         LigneAltitude},
+         LigneAltitude, température},
         {{"température du séjour, Entrée", QStringLiteral("19,5"), Sortie::Entrée, QStringLiteral("19.5")},
          LigneTempératureLocal},
         {{"température du séjour, Entrée", QStringLiteral("21"), Sortie::Entrée, QStringLiteral("21")},
          LigneTempératureLocal},
         {{"température du séjour, Tab", QStringLiteral("19,5"), Sortie::Tab, QStringLiteral("19.5")},
-         LigneTempératureLocal},
+         LigneTempératureLocal, estimation},
         {{"température du séjour, clic sur la surface", QStringLiteral("21"), Sortie::Clic, QStringLiteral("21")},
          LigneTempératureLocal},
         {{"température du séjour, Majuscule + Tab", QStringLiteral("19,5"), Sortie::MajTab, QStringLiteral("19.5")},
-         LigneTempératureLocal},
+         LigneTempératureLocal, chauffage},
         {{"température du séjour, Échap", QStringLiteral("21"), Sortie::Échap, QStringLiteral("19.5")},
          LigneTempératureLocal},
         {{"température du séjour refusée, clic sur la surface", QStringLiteral("abc"), Sortie::Clic,
@@ -156,6 +170,12 @@ TEST(SaisiesQuittées, FeuilleDesPertes)
                 EXPECT_FALSE(d.boîte()->isVisible());
             }
             EXPECT_EQ(QApplication::focusWidget(), d.vueFeuille());
+            // Tab : une seule touche mène à la cellule d'à côté, sur la ligne éditée ou la
+            // suivante (la précédente pour Majuscule + Tab).
+            if (c.pas.sortie == Sortie::Tab || c.pas.sortie == Sortie::MajTab) {
+                EXPECT_EQ(g.texteCourant(), c.aprèsTab);
+                EXPECT_EQ(g.ligneCourante(), c.ligne + (c.pas.sortie == Sortie::Tab ? 1 : 0));
+            }
         }
         // Les deux altitudes et les deux températures donnent des chiffres différents.
         EXPECT_NE(chiffres.value(QStringLiteral("1312")), chiffres.value(QStringLiteral("1250")));
@@ -231,24 +251,29 @@ TEST(SaisiesQuittées, Paramétrage)
 
 // Les types de plancher : l'épaisseur de la chape (0.050 m à 1.20 W/m.K, R 0.042) tapée
 // dans la feuille des couches. 0,065 donne R 0.054, 0,055 R 0.046, 0,075 R 0.063. Haut
-// garde la saisie et rouvre l'éditeur sur la couche du dessus, qu'Échap referme.
+// garde la saisie et rouvre l'éditeur sur la couche du dessus, qu'Échap referme. Tab mène
+// d'une seule touche à la conductivité de la chape, Majuscule + Tab à son matériau.
 TEST(SaisiesQuittées, TypesDePlancher)
 {
-    const int e = FeuilleCouches::ColonneÉpaisseur, r = FeuilleCouches::ColonneRésistance;
+    using namespace FeuilleCouches;
+    const int e = ColonneÉpaisseur, r = ColonneRésistance;
     struct Cas {
         Pas pas;
         QString résistance;
+        int aprèsTab = -1; // après Tab ou Majuscule + Tab, la colonne atteinte sur la chape
     };
     const Cas cas[] = {
-        {{"Tab", QStringLiteral("0,065"), Sortie::Tab, QStringLiteral("0.065")}, QStringLiteral("0.054")},
-        {{"Majuscule + Tab", QStringLiteral("0,055"), Sortie::MajTab, QStringLiteral("0.055")}, QStringLiteral("0.046")},
+        {{"Tab", QStringLiteral("0,065"), Sortie::Tab, QStringLiteral("0.065")}, QStringLiteral("0.054"),
+         ColonneConductivité},
+        {{"Majuscule + Tab", QStringLiteral("0,055"), Sortie::MajTab, QStringLiteral("0.055")}, QStringLiteral("0.046"),
+         ColonneMatériau},
         {{"clic sur la couche du dessous", QStringLiteral("0,075"), Sortie::Clic, QStringLiteral("0.075")},
          QStringLiteral("0.063")},
         {{"flèche haute", QStringLiteral("0,065"), Sortie::Haut, QStringLiteral("0.065")}, QStringLiteral("0.054")},
         {{"Échap", QStringLiteral("0,055"), Sortie::Échap, QStringLiteral("0.065")}, QStringLiteral("0.054")},
         {{"refusée, Tab", QStringLiteral("abc"), Sortie::Tab, QStringLiteral("0.065"),
           QStringLiteral("« Epaisseur (m) » : « abc »")},
-         QStringLiteral("0.054")},
+         QStringLiteral("0.054"), ColonneConductivité},
     };
     Banc b;
     DansLesTypesDePlancher(b, [&](Frm_CalculsPlancher& w) {
@@ -276,6 +301,10 @@ TEST(SaisiesQuittées, TypesDePlancher)
             } else if (c.pas.sortie != Sortie::Clic) {
                 EXPECT_FALSE(w.éditeur()->isVisible());
                 EXPECT_EQ(QApplication::focusWidget(), w.vue(GrillePlancher::Couches));
+            }
+            if (c.aprèsTab >= 0) {
+                EXPECT_EQ(g.ligneCourante(), LigneChape);
+                EXPECT_EQ(g.colonneCourante(), c.aprèsTab);
             }
         }
         FermeLÉditeur(w.éditeur());

@@ -12,6 +12,7 @@
 
 #include "commun/application_test.h"
 #include "walls/banc_feuille_u.h"
+#include "walls/ui/liste_feuille_u_essai.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,11 +88,7 @@ struct Banc {
     {
         clic(r, ColonneU::Paroi);
         clic(r, ColonneU::Paroi, Qt::RightButton);
-        QListWidget* liste = fenêtre->listeType();
-        const auto trouvés = liste->findItems(QStringLiteral("Mur Ext."), Qt::MatchExactly);
-        ASSERT_EQ(trouvés.size(), 1);
-        liste->scrollToItem(trouvés.first());
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouvés.first()).center());
+        CliqueDansLaListeDeLaFeuille(*fenêtre, QStringLiteral("Mur Ext."));
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include "commun/application_test.h"
 #include "walls/banc_feuille_u.h"
+#include "walls/ui/liste_feuille_u_essai.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,14 +59,13 @@ struct BancMenuiserie : BancFeuilleU {
         const int R = LigneNouveauBloc(feuille);
         clicCellule(R, ColonneU::Paroi);
         clicCellule(R, ColonneU::Paroi, Qt::RightButton);
-        QListWidget* liste = fenêtre->listeType();
-        const auto trouvés = liste->findItems("Fen. Porte et Porte-fen.", Qt::MatchExactly);
-        EXPECT_EQ(trouvés.size(), 1);
-        if (trouvés.size() != 1)
+        QApplication::processEvents();
+        EXPECT_TRUE(fenêtre->listeType()->view()->isVisible());
+        if (!fenêtre->listeType()->view()->isVisible())
             return 0;
-        liste->scrollToItem(trouvés.first());
-        const QPoint élément = liste->visualItemRect(trouvés.first()).center();
-        return avecModale([&] { QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, élément); }, saisie) ? R : 0;
+        return avecModale([&] { CliqueDansLaListeDeLaFeuille(*fenêtre, "Fen. Porte et Porte-fen.", true); }, saisie)
+            ? R
+            : 0;
     }
     // Tape `texte` sur la cellule : le premier caractère ouvre l'éditeur, Entrée valide
     // (et recalcule le bloc).

@@ -12,6 +12,7 @@
 #include "commun/application_test.h"
 #include "commun/souris_test.h"
 #include "walls/banc_feuille_u.h"
+#include "walls/ui/liste_feuille_u_essai.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,15 +78,7 @@ struct BancFenêtreQt : BancFeuilleU {
         éditeur->setText(texte);
         QTest::keyClick(éditeur, Qt::Key_Return);
     }
-    void choisit(const QString& élément)
-    {
-        QListWidget* liste = fenêtre->listeType();
-        ASSERT_TRUE(liste->isVisible());
-        const auto trouvés = liste->findItems(élément, Qt::MatchExactly);
-        ASSERT_EQ(trouvés.size(), 1);
-        liste->scrollToItem(trouvés.first());
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouvés.first()).center());
-    }
+    void choisit(const QString& élément) { CliqueDansLaListeDeLaFeuille(*fenêtre, élément); }
 };
 
 int premièreLigneLibre(const FeuilleU& f)

@@ -10,6 +10,7 @@
 #include "core/ui/vue_grille.h"
 #include "walls/bibliotheque_parois.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
+#include "walls/ui/liste_feuille_u_essai.h"
 
 #include "commun/application_test.h"
 #include "commun/impression_qt.h"
@@ -72,11 +73,7 @@ struct BancSélecteurs : BancFeuilleU {
         const int r = LigneNouveauBloc(feuille);
         clicCellule(r, ColonneU::Paroi);
         clicCellule(r, ColonneU::Paroi, Qt::RightButton);
-        QListWidget* liste = fenêtre->listeType();
-        const auto trouvés = liste->findItems(nature, Qt::MatchExactly);
-        EXPECT_EQ(trouvés.size(), 1);
-        liste->scrollToItem(trouvés.first());
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouvés.first()).center());
+        CliqueDansLaListeDeLaFeuille(*fenêtre, nature);
         return r;
     }
 };
