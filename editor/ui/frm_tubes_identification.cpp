@@ -1,6 +1,7 @@
 #include "editor/ui/frm_tubes_identification.h"
 
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/liste_au_clavier.h"
 #include "core/ui/saisie_fichier.h"
 #include "editor/ui/twips_fenetres.h"
 #include "editor/identification_boucle.h"
@@ -75,7 +76,13 @@ Frm_TubesIdentification::Frm_TubesIdentification(IdentificationBoucle& boucle, Q
     // retaper, le sélectionner) ne touchent qu'au nom.
     m_diamètre->installEventFilter(this);
     connect(m_nom, &QLineEdit::textEdited, this, [this](const QString& texte) { m_boucle.nom = texte; });
-    connect(m_matériau, &QComboBox::currentIndexChanged, this, [this](int i) {
+    // Les lettres tapées cherchent dans la liste des tubes ; seuls Entrée, Tab ou un clic
+    // choisissent (un tube choisi remet le diamètre à « Automatique »).
+    ListeAuClavier::Pose(*m_matériau);
+    connect(m_matériau, &QComboBox::activated, this, [this](int i) {
+        // Le tube déjà choisi, choisi de nouveau, garde son diamètre.
+        if (i == m_boucle.matériau)
+            return;
         m_boucle.changeMatériau(i);
         montre();
     });

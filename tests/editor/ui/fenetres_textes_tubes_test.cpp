@@ -11,6 +11,7 @@
 #include "editor/ui/frm_texte.h"
 #include "editor/ui/frm_tubes_identification.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -126,8 +127,35 @@ TEST(DialogueTubes, ContrôlesGestesEtValidation)
         EXPECT_EQ(d->diametre()->text(), QStringLiteral("15/21"));
         QTest::mouseClick(d->diametre(), Qt::LeftButton);
         EXPECT_EQ(d->diametre()->text(), QStringLiteral("12/17"));
-        // Un autre matériau : « Automatique ».
-        d->materiau()->setCurrentIndex(2);
+        // Les lettres tapées dans la liste des tubes cherchent sans rien choisir : le
+        // diamètre reste ; Échap referme la liste sur le tube d'avant.
+        // Chaque touche va à la liste ouverte, sinon à la liste fermée.
+        QComboBox* liste = d->materiau();
+        const auto àLaListe = [liste]() -> QWidget* {
+            return liste->view()->isVisible() ? static_cast<QWidget*>(liste->view()) : liste;
+        };
+        const auto tape = [&](const QString& lettres) {
+            for (const QChar c : lettres)
+                QTest::keyClicks(àLaListe(), QString(c));
+        };
+        const auto touche = [&](Qt::Key t) { QTest::keyClick(àLaListe(), t); };
+        d->materiau()->setFocus();
+        tape(QStringLiteral("Cuivre g"));
+        EXPECT_TRUE(d->materiau()->view()->isVisible());
+        EXPECT_EQ(d->materiau()->currentText(), QStringLiteral("Acier noir."));
+        EXPECT_EQ(d->diametre()->text(), QStringLiteral("12/17"));
+        touche(Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->materiau()->currentText(), QStringLiteral("Acier noir."));
+        EXPECT_EQ(d->diametre()->text(), QStringLiteral("12/17"));
+        // Le même tube choisi par Entrée garde son diamètre ; un autre tube, cherché puis
+        // choisi par Entrée : « Automatique ».
+        tape(QStringLiteral("Acier"));
+        touche(Qt::Key_Return);
+        EXPECT_EQ(d->diametre()->text(), QStringLiteral("12/17"));
+        tape(QStringLiteral("Cuivre g"));
+        touche(Qt::Key_Return);
+        EXPECT_EQ(d->materiau()->currentIndex(), 2);
         EXPECT_EQ(d->diametre()->text(), QStringLiteral("Automatique"));
         QTest::mouseClick(d->diametre(), Qt::LeftButton);
         // Un tiret dans le nom est refusé : le dialogue reste ouvert.
