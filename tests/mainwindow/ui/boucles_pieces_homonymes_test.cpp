@@ -34,6 +34,7 @@
 #include "floorheating/feuille_boucle.h"
 #include "floorheating/recapitulation.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
@@ -182,7 +183,26 @@ TEST(BouclesPiècesHomonymes, ChaquePièceSeCalculeÀPartEtSeNommeSansÉquivoque
     f.clic(620, 700);
     f.touche(Qt::Key_Escape);
     ASSERT_EQ(plan.ObjetType.at(plan.nombreObjets()).texte(), TypesObjets::Collecteur);
-    dialogues.tube = [](Frm_TubesIdentification& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
+    // Dans chaque dialogue, « Cuivre g » tapé dans la liste des tubes puis Échap : la liste se
+    // referme sur le tube d'avant, le diamètre reste, le dialogue aussi ; puis « Valider ».
+    dialogues.tube = [](Frm_TubesIdentification& d) {
+        QComboBox* liste = d.materiau();
+        const QString tube = liste->currentText(), diamètre = d.diametre()->text();
+        const auto àLaListe = [liste]() -> QWidget* {
+            return liste->view()->isVisible() ? static_cast<QWidget*>(liste->view()) : liste;
+        };
+        liste->setFocus();
+        for (const QChar c : QStringLiteral("Cuivre g"))
+            QTest::keyClicks(àLaListe(), QString(c));
+        EXPECT_TRUE(liste->view()->isVisible());
+        EXPECT_EQ(liste->currentText(), tube);
+        EXPECT_EQ(d.diametre()->text(), diamètre);
+        QTest::keyClick(àLaListe(), Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(liste->currentText(), tube);
+        EXPECT_EQ(d.diametre()->text(), diamètre);
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
     TraceLeTube(f, {{60, 60}, {540, 60}, {540, 140}, {60, 140}, {60, 220}, {540, 220}, {540, 300}, {80, 300}});
     TraceLeTube(f, {{60, 460}, {540, 460}, {540, 540}, {60, 540}, {60, 620}, {540, 620}, {540, 700}, {80, 700}});
     TraceLeTube(f, {{660, 100}, {1300, 100}, {1300, 200}, {660, 200}, {660, 300}, {1140, 300}, {1140, 400}, {680, 400}});
