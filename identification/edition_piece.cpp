@@ -730,10 +730,19 @@ void ÉditionPièce::choisitTypePièce(int position)
         if (++trouvés == position) {
             m_état.nom = locaux.texte(l, 0);
             // La température du type, lue comme la boîte la lit ; vide, ou qui ne se lit
-            // pas, la pièce garde la sienne.
+            // pas, la pièce garde la sienne. Celle qu'il remplace par une autre est dite, là
+            // où elle change.
+            const QString avant = v().température;
+            m_avisTempérature.clear();
             if (const SaisieLue t = LitSaisie(ChampsPièce::Température(), locaux.texte(l, 1));
-                t.issue == SaisieLue::Issue::Nombre)
+                t.issue == SaisieLue::Issue::Nombre) {
                 v().température = t.texte;
+                const SaisieLue ancienne = LitSaisie(ChampsPièce::Température(), avant);
+                const bool même = ancienne.issue == SaisieLue::Issue::Nombre ? ancienne.valeur == t.valeur
+                                                                               : avant.trimmed() == t.texte;
+                if (!même && !avant.trimmed().isEmpty())
+                    m_avisTempérature = MessagesPièce::TempératureDuNom(m_état.nom, avant.trimmed(), t.texte);
+            }
             écritDansFeuille();
             reconstruit();
             recalcule(true);
@@ -834,6 +843,7 @@ void ÉditionPièce::changeBoîte(BoîtePièce boîte, const QString& texte)
 void ÉditionPièce::changeTempérature(const QString& texte, bool voisines)
 {
     v().température = texte;
+    m_avisTempérature.clear();
     écritDansFeuille();
     if (m_plan.drapeaux.RemplissageEnCours != 1 && estPièce(m_état.pièce))
         reconstruit();
@@ -1200,6 +1210,7 @@ bool ÉditionPièce::commence()
 {
     const int k = m_plan.ObjetSélectionné;
     m_àLaMontrée.reset();
+    m_avisTempérature.clear();
     std::optional<EnregistrementsPièce> montrée;
     if (estPièce(k))
         montrée = EnregistrementsPièce{k,
@@ -1351,6 +1362,11 @@ namespace MessagesPièce {
 QString Pertes()
 {
     return LitSaisie(ChampsPièce::Pertes(), QString()).refus;
+}
+
+QString TempératureDuNom(const QString& nom, const QString& avant, const QString& après)
+{
+    return QStringLiteral("Température de « %1 » : %2\u00A0°C au lieu de %3\u00A0°C.").arg(nom, après, avant);
 }
 
 } // namespace MessagesPièce

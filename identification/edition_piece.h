@@ -145,8 +145,13 @@ public:
     // --- Changements de l'utilisateur ---
     // Nom tapé (« Combo6 » Change) : l'enregistrement suit, pas de recalcul.
     void tapeNom(const QString& texte);
-    // Type de pièce choisi (« Combo6 » Click) : nom et température du type.
+    // Type de pièce choisi (« Combo6 » Click) : nom et température du type. Une température
+    // que ce choix remplace par une autre est dite (`avisTempérature`).
     void choisitTypePièce(int position);
+    // Ce que le dialogue dit sous la température quand le dernier choix dans la liste des
+    // noms l'a remplacée : l'ancienne, la nouvelle et le nom choisi ; vide sinon, et dès
+    // qu'une température est tapée ou que le dialogue se rouvre.
+    const QString& avisTempérature() const { return m_avisTempérature; }
     // Catégorie de plancher ou de plafond choisie (« Combo3 » Click).
     void choisitPlancher(int position);
     void choisitPlafond(int position);
@@ -288,6 +293,7 @@ private:
     std::optional<EnregistrementsPièce> m_àLaMontrée;
     // La relecture de l'annulation ne montre aucun message.
     bool m_relectureMuette = false;
+    QString m_avisTempérature;
 };
 
 namespace MessagesPièce {
@@ -301,4 +307,7 @@ inline const QString Température = QStringLiteral("La température ambiante, en
 // La fin du refus d'un pas que la pièce portait hors de la plage de sa boîte.
 inline const QString PasRetenu = QStringLiteral("La valeur retenue est de 0.20 m.");
 inline const QString Suppression = QStringLiteral("Attention, effacement irréversible.\nSupprimer la surface ?");
+// La température que le choix d'un nom dans la liste vient de remplacer : « Température de
+// « Chambre » : 18 °C au lieu de 20 °C. »
+QString TempératureDuNom(const QString& nom, const QString& avant, const QString& après);
 } // namespace MessagesPièce

@@ -357,8 +357,10 @@ void ÉtatParoi::écritLégende()
 bool ÉtatParoi::ouvre()
 {
     const int k = m_plan.ObjetSélectionné;
+    m_ouverture.reset();
     if (!estEmplacement(k))
         return false;
+    const ChoixMontrés avant = choixMontrés();
     qint16& état = m_plan.drapeaux.EtatTraitement;
     // Un drapeau laissé levé ne doit pas empêcher la lecture de l'enregistrement : la
     // fermeture réécrirait le mur de ce que montrent les contrôles.
@@ -413,6 +415,20 @@ bool ÉtatParoi::ouvre()
     écritLégende();
     aide = TextesParoi::AideEnBasPage();
     m_murÉdité = k;
+
+    // Ce que le dialogue montre, que l'annulation remet.
+    ÀLOuverture o;
+    o.mur = k;
+    o.àÉcrire = enregistrement.isEmpty() || genreChangé;
+    o.parties = PartiesParoi;
+    o.parties[0] = textePartie();
+    o.onglets = nombreOnglets;
+    o.cellulesLues = m_cellulesLues;
+    o.hauteurs = hauteurs;
+    o.tau = tau;
+    o.montrés = choixMontrés();
+    o.avant = avant;
+    m_ouverture = std::move(o);
     return true;
 }
 
@@ -739,6 +755,14 @@ void ÉtatParoi::bibliothèque(ModeBibliothèque mode)
     type = TexteAprèsRemplacement(type, remplacés);
     for (QString& partie : PartiesParoi)
         partie = RemplaceTypesDansLEnregistrement(partie, remplacés);
+    if (m_ouverture) {
+        for (QString& partie : m_ouverture->parties)
+            partie = RemplaceTypesDansLEnregistrement(partie, remplacés);
+        for (ChoixMontrés* c : {&m_ouverture->montrés, &m_ouverture->avant}) {
+            c->type = TexteAprèsRemplacement(c->type, remplacés);
+            c->typeGardé = TexteAprèsRemplacement(c->typeGardé, remplacés);
+        }
+    }
     // La liste a pu être refaite : le type montré reste le sien, par son nom, qu'elle
     // l'offre encore ou non ; quand aucun n'était choisi, le type par défaut du genre du
     // trait (celui que la bibliothèque vient d'ajouter au projet), jamais celui que la liste
@@ -828,7 +852,85 @@ bool ÉtatParoi::Form_QueryUnload()
     onglet = 0;
     m_services.cacheCommandesParoi();
     m_murÉdité = -1;
+    m_ouverture.reset();
     return true;
+}
+
+ÉtatParoi::ChoixMontrés ÉtatParoi::choixMontrés() const
+{
+    ChoixMontrés c;
+    const ListeChoix& liste = m_parois.typesParoi;
+    c.entrées = liste.entrées;
+    c.sélection = liste.sélection;
+    c.type = typeEnregistré();
+    c.typeGardé = m_typeGardé;
+    const Grille& g = baies();
+    if (g.colonnes() >= 2)
+        for (int l = 1; l < g.lignes(); ++l)
+            c.nombres.append({g.texte(l, 0), g.texte(l, 1)});
+    return c;
+}
+
+void ÉtatParoi::remetChoix(const ChoixMontrés& c)
+{
+    ListeChoix& liste = typesParoi();
+    if (liste.entrées == c.entrées) {
+        liste.choisit(c.sélection);
+        m_typeGardé = c.typeGardé;
+    } else if (!blanc(c.type)) {
+        choisitTypeSansEnregistrer(c.type);
+    } else {
+        m_typeGardé.clear();
+        liste.choisit(liste.entrées == QStringList{ParoisDuProjet::InviteTypesParoi()} ? 0 : -1);
+    }
+    Grille& g = baies();
+    if (g.colonnes() < 2)
+        return;
+    QHash<QString, QString> parDésignation;
+    for (const auto& [désignation, nombre] : c.nombres)
+        if (!blanc(désignation) && !parDésignation.contains(désignation))
+            parDésignation.insert(désignation, nombre);
+    const bool mêmesLignes = g.lignes() - 1 == c.nombres.size();
+    for (int l = 1; l < g.lignes(); ++l) {
+        const QString désignation = g.texte(l, 0);
+        if (mêmesLignes && c.nombres.at(l - 1).first == désignation)
+            g.fixeTexte(l, 1, c.nombres.at(l - 1).second);
+        else if (!blanc(désignation))
+            g.fixeTexte(l, 1, parDésignation.value(désignation, QStringLiteral("0")));
+    }
+}
+
+void ÉtatParoi::annule()
+{
+    if (!m_ouverture || !estEmplacement(m_ouverture->mur)) {
+        m_ouverture.reset();
+        m_murÉdité = -1;
+        return;
+    }
+    const ÀLOuverture o = *std::exchange(m_ouverture, std::nullopt);
+    m_plan.ObjetSélectionné = qint16(o.mur);
+    if (o.àÉcrire) {
+        // Le mur tel que le dialogue le montrait en s'ouvrant, enregistré comme par
+        // « Valider » à ce moment-là.
+        PartiesParoi = o.parties;
+        nombreOnglets = o.onglets;
+        onglet = 0;
+        m_cellulesLues = o.cellulesLues;
+        hauteurs = o.hauteurs;
+        tau = o.tau;
+        remetChoix(o.montrés);
+        Form_QueryUnload();
+        return;
+    }
+    // L'enregistrement du mur et les pertes des pièces n'ont pas changé : seuls les choix
+    // montrés reprennent ceux d'avant l'ouverture.
+    remetChoix(o.avant);
+    PartiesParoi.fill(QString());
+    nombreOnglets = 1;
+    onglet = 0;
+    m_services.SélectionTrait(o.mur);
+    m_services.cacheCommandesParoi();
+    m_murÉdité = -1;
 }
 
 void ÉtatParoi::fermeSiOuvert()

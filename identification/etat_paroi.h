@@ -26,6 +26,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 class Grille;
 class Messages;
@@ -224,6 +225,15 @@ public:
     // `Form_QueryUnload` : vrai quand elle a tout fait (le dialogue se cache) ; faux sans
     // sélection (le dialogue se décharge).
     bool Form_QueryUnload();
+    // Échap et la case de fermeture : ce que la personne a changé depuis l'ouverture est
+    // défait. Le mur qui n'avait pas d'enregistrement à l'ouverture (un mur qu'on vient de
+    // tracer), ou dont Tab venait de changer le genre, est enregistré tel que le dialogue le
+    // montrait en s'ouvrant (son type, ses hauteurs, son Tau, ses parties), comme « Valider »
+    // l'aurait fait alors : aucun mur ne reste sans identification. Un autre mur garde son
+    // enregistrement et les pertes des pièces restent celles d'avant, sans recalcul ; la
+    // liste des types et la grille des baies reprennent ce qu'elles montraient avant
+    // l'ouverture. Ce qu'une bibliothèque ouverte du dialogue a gardé elle-même reste.
+    void annule();
     // Fin du programme : la fermeture seulement pour un mur en cours d'identification.
     void fermeSiOuvert();
 
@@ -256,6 +266,33 @@ private:
     // nature.
     QString tauParDéfaut(const QString& nature) const;
     bool estEmplacement(int k) const;
+
+    // Le choix de la liste des types et les nombres de la grille des baies (la désignation
+    // et le nombre de chaque ligne).
+    struct ChoixMontrés {
+        QStringList entrées;
+        int sélection = -1;
+        QString type;      // le type enregistré qu'ils montrent
+        QString typeGardé;
+        QList<std::pair<QString, QString>> nombres;
+    };
+    ChoixMontrés choixMontrés() const;
+    // Les choix remis : la sélection même quand la liste n'a pas changé, sinon le type par son
+    // nom ; chaque nombre sur la ligne de sa désignation (« 0 » pour un type de baie venu
+    // depuis).
+    void remetChoix(const ChoixMontrés& c);
+    // Le mur tel que le dialogue le montrait à son ouverture, et ce qu'il trouvait avant elle.
+    struct ÀLOuverture {
+        int mur = -1;
+        bool àÉcrire = false; // sans enregistrement, ou Tab venait de changer son genre
+        std::array<QString, 5> parties;
+        int onglets = 1;
+        int cellulesLues = 0;
+        std::array<QString, 3> hauteurs;
+        QString tau;
+        ChoixMontrés montrés, avant;
+    };
+    std::optional<ÀLOuverture> m_ouverture;
 
     ModèlePlan& m_plan;
     ÉtudeDéperditions& m_déperditions;

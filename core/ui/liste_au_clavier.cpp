@@ -100,6 +100,9 @@ ListeAuClavier::ListeAuClavier(QComboBox& liste, Genre genre)
     , m_genre(genre)
 {
     setObjectName(QStringLiteral("ListeAuClavier"));
+    // La boîte d'une liste éditable garde ce qu'on y tape : pas de fin de mot ajoutée.
+    if (liste.isEditable())
+        liste.setCompleter(nullptr);
     liste.installEventFilter(this);
     if (m_vue) {
         m_objetVue = m_vue.data();
@@ -239,6 +242,25 @@ bool ListeAuClavier::toucheListeFermée(QEvent* e)
     return true;
 }
 
+bool ListeAuClavier::toucheListeÉditable(QEvent* e)
+{
+    // Les flèches et les pages ouvrent la liste sans rien choisir ; le reste va à la boîte
+    // (Ctrl avec une flèche aussi, comme Alt + Bas qui ouvre la liste).
+    const auto& k = *static_cast<QKeyEvent*>(e);
+    if (k.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    switch (k.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        m_liste.showPopup();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ListeAuClavier::toucheListeOuverte(QEvent* e)
 {
     const auto& k = *static_cast<QKeyEvent*>(e);
@@ -296,7 +318,7 @@ bool ListeAuClavier::eventFilter(QObject* objet, QEvent* e)
         if (genre != QEvent::KeyPress && genre != QEvent::InputMethod && genre != QEvent::Wheel)
             return false;
         if (m_liste.isEditable())
-            return false;
+            return genre == QEvent::Wheel || (genre == QEvent::KeyPress && toucheListeÉditable(e));
         switch (genre) {
         case QEvent::KeyPress:
             return toucheListeFermée(e);

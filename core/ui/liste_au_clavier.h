@@ -14,7 +14,10 @@
 // - Échap ferme la liste ouverte sans rien choisir : la valeur reste celle d'avant.
 // - La molette sur la liste fermée ne change rien.
 // - La liste s'ouvre sur son entrée courante.
-// Une liste dont le texte se tape (éditable) garde la frappe de sa boîte.
+// Une liste dont le texte se tape (éditable) garde la frappe de sa boîte : les lettres, la
+// gauche et la droite, Début et Fin y vont, sans complétion qui ajouterait ce qui n'a pas
+// été tapé ; fermée, seules les flèches et les pages l'ouvrent, sans rien choisir, et la
+// molette n'y change rien. Ouverte, elle est menée comme les autres.
 //
 // Une liste flottante, posée sur une cellule d'une feuille, garde ses touches : Entrée sur
 // la liste fermée choisit l'entrée qu'elle montre ; Échap sur la liste fermée, et Tab qui ne
@@ -65,6 +68,7 @@ protected:
 private:
     ListeAuClavier(QComboBox& liste, Genre genre);
     bool toucheListeFermée(QEvent* e);
+    bool toucheListeÉditable(QEvent* e);
     bool toucheListeOuverte(QEvent* e);
     // Les lettres tapées (ou le retour arrière) : l'entrée cherchée montrée dans la liste
     // ouverte.

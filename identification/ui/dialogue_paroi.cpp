@@ -430,23 +430,41 @@ bool Frm_ParoiExtSelection::refuseValeurGardée()
     return true;
 }
 
+void Frm_ParoiExtSelection::annule()
+{
+    // Ce qui est en train d'être tapé est abandonné, puis ce qui a changé depuis l'ouverture
+    // est défait.
+    for (QLineEdit* b : findChildren<QLineEdit*>())
+        if (BoîteNombre* n = BoîteNombre::De(b); n && n->enSaisie())
+            n->abandonne();
+    m_état->annule();
+    actualise();
+    m_fermeture = true;
+    QDialog::reject();
+    m_fermeture = false;
+}
+
 void Frm_ParoiExtSelection::closeEvent(QCloseEvent* e)
 {
-    // La case de fermeture enregistre le mur comme « Valider », et refuse ce qu'il refuse.
-    if (!BoîteNombre::TermineToutes(*this) || refuseValeurGardée()) {
-        e->ignore();
+    // La case de fermeture annule, comme Échap.
+    if (!m_fermeture)
+        annule();
+    e->accept();
+}
+
+void Frm_ParoiExtSelection::reject()
+{
+    if (m_fermeture) {
+        QDialog::reject();
         return;
     }
-    m_état->Form_QueryUnload();
-    actualise();
-    e->accept();
-    QDialog::closeEvent(e);
+    annule();
 }
 
 void Frm_ParoiExtSelection::keyPressEvent(QKeyEvent* e)
 {
-    // Ni Entrée ni Échap ne ferment le dialogue sans l'enregistrer.
-    if (estEntrée(e) || e->key() == Qt::Key_Escape) {
+    // Entrée ne ferme pas le dialogue : seul « Valider » enregistre. Échap annule.
+    if (estEntrée(e)) {
         e->accept();
         return;
     }

@@ -9,9 +9,12 @@
 // droit relâché sur elle ouvre la bibliothèque des ponts thermiques, dont le pont retenu
 // prend la première ligne libre ; le survol d'une ligne montre l'image du pont.
 //
-// Créé une fois, puis caché entre deux murs ; « Valider » et la case de fermeture
-// enregistrent le mur et cachent le dialogue, sauf quand une valeur d'une partie est de
-// celles que sa boîte refuserait : le refus est dit et le dialogue reste ouvert.
+// Créé une fois, puis caché entre deux murs. « Valider » enregistre le mur et cache le
+// dialogue, sauf quand une valeur d'une partie est de celles que sa boîte refuserait : le
+// refus est dit et le dialogue reste ouvert. Échap et la case de fermeture cachent le
+// dialogue sans garder ce que la personne y a changé, ce qui est en train d'être tapé
+// compris (`ÉtatParoi::annule`) : un mur qu'on vient de tracer est enregistré tel que le
+// dialogue le montrait en s'ouvrant, un autre reste tel qu'il était.
 
 #include "core/couleurs.h"
 #include "identification/etat_paroi.h"
@@ -75,9 +78,13 @@ public:
     // Les contrôles repris de l'état.
     void actualise();
 
+    // Échap et la case de fermeture : le dialogue se cache sans rien garder.
+    void annule();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
@@ -98,6 +105,7 @@ private:
     std::unique_ptr<ÉtatParoi> m_état;
     std::unique_ptr<Grille> m_ponts;
     bool m_actualisation = false;
+    bool m_fermeture = false;
 
     QGroupBox* m_frame1 = nullptr;
     QTabBar* m_ssTab1 = nullptr;

@@ -319,6 +319,18 @@ void Frm_PiecesIdentification::construit()
     m_command8->hide();
     setTabOrder(m_command1, m_command2);
 
+    // L'avis de la température, sous sa boîte, sur la largeur du cadre ; ce qui est plus bas
+    // dans le cadre descend quand il se montre.
+    m_avisTempérature = new QLabel(m_frame2);
+    m_avisTempérature->setObjectName(QStringLiteral("AvisTemperature"));
+    m_avisTempérature->setStyleSheet(QStringLiteral("color: #9c0006;"));
+    m_avisTempérature->setWordWrap(true);
+    m_avisTempérature->hide();
+    const int basTempérature = m_text1[6]->geometry().bottom();
+    for (QWidget* w : m_frame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != m_avisTempérature && w->y() > basTempérature)
+            m_sousLaTempérature.append({w, w->y()});
+
     for (QLineEdit* b : {m_text1[3], m_text1[4], m_text1[5], m_text7, m_text8})
         b->setReadOnly(true);
     // Entrée dans une boîte n'appuie sur aucun bouton : elle a son propre sens.
@@ -330,7 +342,9 @@ void Frm_PiecesIdentification::construit()
 void Frm_PiecesIdentification::relie()
 {
     // Les lettres tapées cherchent dans une liste ; seuls Entrée, Tab ou un clic choisissent.
-    for (QComboBox* liste : {m_combo3[0], m_combo3[1], m_combo4, m_combo5, m_combo1})
+    // La liste des noms aussi : ses flèches l'ouvrent sans rien choisir, sa boîte garde ce
+    // qu'on y tape.
+    for (QComboBox* liste : {m_combo6, m_combo3[0], m_combo3[1], m_combo4, m_combo5, m_combo1})
         ListeAuClavier::Pose(*liste);
     connect(m_combo6, &QComboBox::editTextChanged, this, [this](const QString& t) {
         après([&] { m_édition.tapeNom(t); });
@@ -475,13 +489,18 @@ void Frm_PiecesIdentification::rafraîchit()
         m_combo6->clear();
         m_combo6->addItems(types);
     }
-    // L'entrée choisie est celle du nom montré (aucune pour un nom tapé) : les flèches
-    // partent de là.
+    // L'entrée choisie est celle du nom montré (aucune pour un nom tapé) : la liste s'ouvre
+    // là. Le nom qu'on tape garde sa place du curseur, où que la frappe soit.
+    QLineEdit* boîteNom = m_combo6->lineEdit();
+    const QString nomAvant = boîteNom->text();
+    const int curseur = boîteNom->cursorPosition();
     const int type = int(m_combo6->findText(é.nom));
     if (m_combo6->currentIndex() != type)
         m_combo6->setCurrentIndex(type);
     if (m_combo6->currentText() != é.nom)
         m_combo6->setEditText(é.nom);
+    if (boîteNom->text() == nomAvant && boîteNom->cursorPosition() != curseur)
+        boîteNom->setCursorPosition(curseur);
     Texte(m_text1[0], é.nom);
     Texte(m_text1[1], v.pasPose);
     Texte(m_text1[2], é.distanceCôté);
@@ -575,18 +594,32 @@ void Frm_PiecesIdentification::rafraîchit()
     m_command3[1]->setVisible(é.avecMurs);
     for (QWidget* w : m_numérosParties)
         w->setVisible(é.avecMurs);
+    // La température qu'un nom choisi vient de remplacer, dite sous sa boîte.
+    const QString avis = m_édition.avisTempérature();
+    int décalage = 0;
+    m_avisTempérature->setVisible(!avis.isEmpty());
+    if (!avis.isEmpty()) {
+        m_avisTempérature->setText(avis);
+        const QRect boîteTempérature = m_text1[6]->geometry();
+        const int largeur = m_frame2->width() - 2 * px(60);
+        const int hauteur = m_avisTempérature->heightForWidth(largeur);
+        m_avisTempérature->setGeometry(px(60), boîteTempérature.bottom() + 1 + px(30), largeur, hauteur);
+        décalage = hauteur + px(30);
+    }
+    for (const auto& [w, y] : m_sousLaTempérature)
+        w->move(w->x(), y + décalage);
     const int hautRappel = é.avecMurs ? HautBoutonsMurs : HauteurFrame1 + 100;
-    m_frame2->setFixedHeight(px(é.avecMurs ? 4635 : HauteurFrame1));
+    m_frame2->setFixedHeight(px(é.avecMurs ? 4635 : HauteurFrame1) + décalage);
     // Ce qui ne compte pas dans les pertes, rappelé sans arrêter la personne : la première
     // phrase du premier avertissement, entière, sur autant de lignes qu'il lui en faut ;
     // tout le texte dans sa bulle. Les boutons descendent sous elle.
     const QString rappel = m_édition.rappel();
-    int hautBoutons = px(hautRappel);
+    int hautBoutons = px(hautRappel) + décalage;
     m_rappel->setVisible(!rappel.isEmpty());
     if (!rappel.isEmpty()) {
         m_rappel->setText(rappel);
         m_rappel->setToolTip(m_édition.avertissements().join(QStringLiteral("\n\n")));
-        const QRect place = enPixels(60, hautRappel, 6705, HauteurRappel);
+        const QRect place = enPixels(60, hautRappel, 6705, HauteurRappel).translated(0, décalage);
         const int hauteur = std::max(place.height(), m_rappel->heightForWidth(place.width()));
         m_rappel->setGeometry(place.x(), place.y(), place.width(), hauteur);
         hautBoutons += hauteur + px(45);

@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <utility>
 
 class QComboBox;
 class QGroupBox;
@@ -55,6 +56,9 @@ public:
     // La ligne qui rappelle ce qui ne compte pas dans les pertes de la pièce (cachée quand
     // rien), au-dessus des boutons ; sa bulle en dit tout le texte.
     QLabel* ligneRappel() const { return m_rappel; }
+    // La ligne sous la température qui dit la température qu'un nom choisi dans la liste
+    // vient de remplacer (cachée sinon) ; ce qui est dessous descend pour elle.
+    QLabel* avisTempérature() const { return m_avisTempérature; }
     QPushButton* boutonValider() const { return m_command1; }
     QPushButton* boutonSupprimer() const { return m_command2; }
     QPushButton* boutonDéperditions() const { return m_command3[1]; }
@@ -99,6 +103,9 @@ private:
     QLineEdit* m_text1[8] = {};
     QLabel* m_label1_2 = nullptr;
     QLabel* m_rappel = nullptr;
+    QLabel* m_avisTempérature = nullptr;
+    // Les contrôles du cadre « Local : » sous la température, et leur hauteur sans l'avis.
+    QList<std::pair<QWidget*, int>> m_sousLaTempérature;
     QComboBox* m_combo3[2] = {};
     QLineEdit* m_text2 = nullptr;
     QLineEdit* m_text3 = nullptr;

@@ -254,7 +254,7 @@ TEST(DialogueParoi, CinqPartiesEtOnglets)
     f.onglets()->setCurrentIndex(1);
     EXPECT_EQ(f.onglets()->currentIndex(), 1);
     EXPECT_EQ(f.hauteur(1)->text(), u"2.00");
-    f.close();
+    QTest::mouseClick(f.valider(), Qt::LeftButton);
     EXPECT_FALSE(f.isVisible());
     const auto parties = LitParoi(d.b.plan.ObjetParoi.at(3));
     ASSERT_TRUE(parties);
@@ -264,6 +264,20 @@ TEST(DialogueParoi, CinqPartiesEtOnglets)
     EXPECT_EQ(parties->at(4).hauteurMilieu, u"5.00");
     EXPECT_EQ(d.b.plan.ObjetBaies.at(3), QString());
     EXPECT_EQ(f.onglets()->count(), 1);
+
+    // Rouvert, une hauteur de la quatrième partie changée, puis la case de fermeture : les
+    // cinq parties restent telles que « Valider » les a écrites.
+    const QString validé = d.b.plan.ObjetParoi.at(3);
+    ASSERT_TRUE(d.ouvre(3));
+    f.onglets()->setCurrentIndex(3);
+    f.hauteur(1)->setFocus();
+    f.hauteur(1)->selectAll();
+    QTest::keyClicks(f.hauteur(1), QStringLiteral("3,1"));
+    f.onglets()->setCurrentIndex(0);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(d.b.plan.ObjetParoi.at(3), validé);
+    EXPECT_EQ(d.b.services.recalculs, 1);
 }
 
 namespace {

@@ -219,9 +219,10 @@ TEST(FenêtrePièces, ChaqueListeSOuvreAvecSesEntrées)
 }
 
 // Le type de pièce « WC » (18 °C dans la grille des locaux) choisi à la souris dans la
-// liste ouverte, aux flèches dans la liste fermée, ou aux flèches puis Entrée dans la liste
-// ouverte : le nom et la température de la pièce sont ceux du type, dans la boîte et dans
-// l'enregistrement.
+// liste ouverte, ou aux flèches puis Entrée dans la liste ouverte (la flèche Bas dans la
+// liste fermée l'ouvre sans rien choisir) : le nom et la température de la pièce sont ceux
+// du type, dans la boîte et dans l'enregistrement, et la température qu'il remplace est
+// dite sous la sienne.
 TEST(FenêtrePièces, TypeDePièceChoisiÀLaSourisOuAuClavier)
 {
     const auto ouvreLaListe = [](QComboBox* liste) {
@@ -241,12 +242,18 @@ TEST(FenêtrePièces, TypeDePièceChoisiÀLaSourisOuAuClavier)
              QTest::qWait(QApplication::doubleClickInterval() + 50);
              QTest::mouseClick(vue->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
          }},
-        {"flèches, liste fermée",
+        {"Bas dans la liste fermée, puis flèches et Entrée",
          [](QComboBox* liste, int i) {
              QApplication::setActiveWindow(liste->window());
              liste->setFocus();
-             for (int n = 0; n <= i && liste->currentIndex() != i; ++n)
-                 QTest::keyClick(liste->lineEdit(), Qt::Key_Down);
+             QTest::keyClick(liste->lineEdit(), Qt::Key_Down);
+             QApplication::processEvents();
+             QAbstractItemView* vue = liste->view();
+             ASSERT_TRUE(vue->isVisible());
+             EXPECT_EQ(liste->currentText(), QStringLiteral("Pièce 3")) << "la flèche n'a rien choisi";
+             for (int n = 0; n <= liste->count() && vue->currentIndex().row() != i; ++n)
+                 QTest::keyClick(vue, Qt::Key_Down);
+             QTest::keyClick(vue, Qt::Key_Return);
          }},
         {"flèches et Entrée, liste ouverte",
          [&](QComboBox* liste, int i) {
@@ -274,6 +281,8 @@ TEST(FenêtrePièces, TypeDePièceChoisiÀLaSourisOuAuClavier)
         EXPECT_EQ(d.boîte(6)->text(), QStringLiteral("18"));
         EXPECT_EQ(Champ(f.plan.ObjetPièce[4], 3), QStringLiteral("WC"));
         EXPECT_EQ(Champ(f.plan.ObjetPièce[4], 5), QStringLiteral("18"));
+        EXPECT_TRUE(d.avisTempérature()->isVisible());
+        EXPECT_EQ(d.avisTempérature()->text(), QStringLiteral("Température de « WC » : 18\u00A0°C au lieu de 20\u00A0°C."));
     }
 }
 
