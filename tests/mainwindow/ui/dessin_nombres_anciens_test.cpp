@@ -161,10 +161,11 @@ TEST(DessinNombresAnciens, UnChampQuiNEstPasUnNombreEstNomméEtNeCompteJamaisPou
                   QStringLiteral("60.00"));
     }
 
-    // Le dialogue du mur 2 à la hauteur moyenne nulle : « Valider », puis la case de
-    // fermeture, la refusent comme sa boîte la refuserait tapée, et le dialogue reste
-    // ouvert, le curseur dans la boîte ; le mur ne change pas. La hauteur tapée, le mur
-    // compte de nouveau : la chambre a la perte du dessin qui tient 2.50.
+    // Le dialogue du mur 2 à la hauteur moyenne nulle : « Valider » la refuse comme sa
+    // boîte la refuserait tapée, et le dialogue reste ouvert, le curseur dans la boîte ; la
+    // case de fermeture le ferme sans rien changer, sans message : le mur ne change pas.
+    // Rouvert, la hauteur tapée, le mur compte de nouveau : la chambre a la perte du dessin
+    // qui tient 2.50.
     FenêtreCanevasEssai& f = chambreSansMur2.f;
     const QString murAvant = f.étude.plan.ObjetParoi.at(2);
     MèneDialogues dialogues;
@@ -184,20 +185,25 @@ TEST(DessinNombresAnciens, UnChampQuiNEstPasUnNombreEstNomméEtNeCompteJamaisPou
         àLaFermeture = f.messages.textes();
         f.messages.vide();
         murPendant = f.étude.plan.ObjetParoi.at(2);
+    };
+    dialogues.murs << [](Frm_ParoiExtSelection& d) {
         Tape(d.hauteur(1), QStringLiteral("2.5"));
         QTest::keyClick(d.hauteur(1), Qt::Key_Return);
         QTest::mouseClick(d.valider(), Qt::LeftButton);
     };
     f.propriétésDe(1000, 300);
     ASSERT_EQ(dialogues.mursMenés, 1);
+    f.touche(Qt::Key_Escape);
+    f.propriétésDe(1000, 300);
+    ASSERT_EQ(dialogues.mursMenés, 2);
     const QString refus = QStringLiteral("« Hauteur sous plafond (m) moyenne » : 0 m n'est pas une valeur possible.\n"
                                          "Le champ accepte une hauteur au-dessus de 0 m et jusqu'à 30 m, à deux "
                                          "décimales au plus ; la virgule ou le point marque les décimales.");
     EXPECT_TRUE(ouvertAprèsValider);
     EXPECT_TRUE(curseurDansLaMoyenne);
     EXPECT_EQ(auValider, QStringList{refus});
-    EXPECT_TRUE(ouvertAprèsFermeture);
-    EXPECT_EQ(àLaFermeture, QStringList{refus});
+    EXPECT_FALSE(ouvertAprèsFermeture);
+    EXPECT_TRUE(àLaFermeture.isEmpty()) << àLaFermeture.join(u'\n').toStdString();
     EXPECT_EQ(murPendant, murAvant);
     EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     const std::optional<QList<PartieParoi>> mur2 = PartiesDuMur(f.étude.plan.ObjetParoi.at(2), 2);

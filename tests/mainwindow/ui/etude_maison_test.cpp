@@ -384,14 +384,21 @@ void ChoisitÀLaSouris(QComboBox* liste, const QString& type)
     QApplication::processEvents();
 }
 
-// Choisit le type `type` aux flèches du clavier, la liste fermée.
+// Choisit le type `type` au clavier : la flèche basse ouvre la liste fermée sans rien
+// choisir, les flèches y mènent au type, Entrée le choisit.
 void ChoisitAuClavier(QComboBox* liste, const QString& type)
 {
     QApplication::setActiveWindow(liste->window());
     liste->setFocus();
-    QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : liste;
-    for (int i = 0; i < liste->count() && liste->currentText() != type; ++i)
-        QTest::keyClick(cible, Qt::Key_Down);
+    const QString avant = liste->currentText();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : liste, Qt::Key_Down);
+    QAbstractItemView* vue = liste->view();
+    ASSERT_TRUE(vue->isVisible()) << "la flèche n'ouvre pas la liste";
+    ASSERT_EQ(liste->currentText(), avant) << "la flèche a choisi";
+    for (int i = 0; i <= liste->count() && vue->currentIndex().data().toString() != type; ++i)
+        QTest::keyClick(vue, Qt::Key_Down);
+    QTest::keyClick(vue, Qt::Key_Return);
+    QApplication::processEvents();
     ASSERT_EQ(liste->currentText(), type);
 }
 

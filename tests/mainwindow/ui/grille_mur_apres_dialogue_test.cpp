@@ -113,9 +113,11 @@ void ÔteLaFenêtre(Frm_ParoiExtSelection& d, const Types& t)
 // - Tab, la fenêtre ôtée, « Valider » : le mur, devenu cloison, reste choisi ; la grille
 //   dit « Paroi int. » et le U de la cloison, n'a plus de ligne de baie et ses 25.00 m²
 //   nets sont ses 25.00 m² bruts ; « Propriétés » se montre ;
-// - Tab, le second mur livré choisi, la case de fermeture : le mur extérieur que la personne
-//   choisit le refait mur extérieur ; la grille montre le U de ce type, « Propriétés » se
-//   montre ;
+// - Tab, le second mur livré choisi, « Valider » : le mur extérieur que la personne choisit
+//   le refait mur extérieur ; la grille montre le U de ce type, « Propriétés » se montre ;
+// - Tab, le second mur livré choisi, la case de fermeture : le choix n'est pas gardé, le
+//   mur garde ce que son dialogue montrait en s'ouvrant, la cloison du projet et sa
+//   fenêtre ;
 // - « Propriétés », la fenêtre ôtée, « Valider » : plus rien n'est choisi ; la grille est
 //   vide et « Propriétés » caché.
 TEST(GrilleMurAprèsDialogue, LaGrilleMontreLeMurTelQueLeDialogueLeLaisse)
@@ -139,12 +141,18 @@ TEST(GrilleMurAprèsDialogue, LaGrilleMontreLeMurTelQueLeDialogueLeLaisse)
              QTest::mouseClick(d.valider(), Qt::LeftButton);
          },
          true, QStringLiteral("25.00"), T::Cloison},
+        {"Tab, second mur livré, « Valider »", Ouverture::Tab,
+         [](Maison& m, Frm_ParoiExtSelection& d) {
+             Choisit(d.types(), m.autreMur);
+             QTest::mouseClick(d.valider(), Qt::LeftButton);
+         },
+         true, QStringLiteral("23.80"), T::Autre},
         {"Tab, second mur livré, case de fermeture", Ouverture::Tab,
          [](Maison& m, Frm_ParoiExtSelection& d) {
              Choisit(d.types(), m.autreMur);
              d.close();
          },
-         true, QStringLiteral("23.80"), T::Autre},
+         true, QStringLiteral("23.80"), T::Cloison},
         {"« Propriétés », fenêtre ôtée, « Valider »", Ouverture::Propriétés,
          [](Maison& m, Frm_ParoiExtSelection& d) {
              ÔteLaFenêtre(d, m.t);

@@ -61,6 +61,30 @@ struct Enregistrée {
     QStringList pertes;
 };
 
+// Les deux pièces de la maison tracées dans `f` comme on les trace (la commande des surfaces,
+// l'aimant, un clic à un coin et le clic droit au coin opposé), nommées `séjour` (20 °C) et
+// `chambre` (18 °C) dans leur dialogue, leurs parois choisies parmi les types livrés `t`.
+inline void TraceLesPièces(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const ParoisLivrées::Types& t,
+                           const QString& séjour = QStringLiteral("Séjour"),
+                           const QString& chambre = QStringLiteral("Chambre"))
+{
+    using namespace ParoisLivrées;
+    const int menées = dialogues.piècesMenées;
+    const struct {
+        QString nom, température;
+        double x1, x2;
+    } pièces[] = {{séjour, QStringLiteral("20"), 0, 600}, {chambre, QStringLiteral("18"), 600, 1000}};
+    for (const auto& p : pièces) {
+        dialogues.pièces << Pièce(t, p.nom, p.température);
+        f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
+        QTest::keyClick(f.canevas(), Qt::Key_Control);
+        f.clic(p.x1, 0);
+        f.clic(p.x2, 600, Qt::RightButton);
+    }
+    f.touche(Qt::Key_Escape);
+    EXPECT_EQ(dialogues.piècesMenées, menées + 2);
+}
+
 // Les murs, la cloison et les deux pièces de la maison tracés dans `f` comme on les trace,
 // les pièces nommées `séjour` et `chambre` dans leur dialogue, leurs parois choisies parmi
 // les types livrés `t`.
@@ -82,20 +106,7 @@ inline void TraceLaMaison(FenêtreCanevasEssai& f, MèneDialogues& dialogues, Pa
     f.clic(600, 600, Qt::RightButton);
     EXPECT_EQ(f.étude.plan.nombreObjets(), 5);
     EXPECT_EQ(dialogues.mursMenés, 5);
-
-    const struct {
-        QString nom, température;
-        double x1, x2;
-    } pièces[] = {{séjour, QStringLiteral("20"), 0, 600}, {chambre, QStringLiteral("18"), 600, 1000}};
-    for (const auto& p : pièces) {
-        dialogues.pièces << Pièce(t, p.nom, p.température);
-        f.fenêtre.boutonBarre(BoutonBarre::Surface)->click();
-        QTest::keyClick(f.canevas(), Qt::Key_Control);
-        f.clic(p.x1, 0);
-        f.clic(p.x2, 600, Qt::RightButton);
-    }
-    f.touche(Qt::Key_Escape);
-    EXPECT_EQ(dialogues.piècesMenées, 2);
+    TraceLesPièces(f, dialogues, t, séjour, chambre);
 }
 
 inline Enregistrée Trace()

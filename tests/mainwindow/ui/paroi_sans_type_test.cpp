@@ -2,8 +2,8 @@
 // coefficients U que le premier dialogue des parois ouvre de lui-même est refermée sans
 // choisir de type de paroi. La liste des types garde alors son invite à charger la
 // bibliothèque, et le dialogue du mur suivant rouvre la bibliothèque ; un mur validé sans
-// type (par « Valider » ou par la case de fermeture) garde ce qu'on y a tapé, et ne
-// disparaît pas des pertes en silence : le dialogue de la pièce le dit, la feuille des
+// type garde ce qu'on y a tapé, un mur dont le dialogue est fermé par sa case garde ce que
+// son dialogue montrait en s'ouvrant (2.50 m), et aucun ne disparaît des pertes en silence : le dialogue de la pièce le dit, la feuille des
 // déperditions le nomme, sans perte. Le mur rouvert par « Propriétés » une fois les types
 // chargés prend son type et compte.
 
@@ -92,10 +92,12 @@ TEST(ParoiSansType, InviteGardeeEtMurSansTypeNommeDansLesPertes)
         const char* chemin;
         std::function<void(Frm_Coefficient_U_Calcul&)> fermeBibliothèque; // sans rien choisir
         std::function<void(Frm_ParoiExtSelection&)> fermeMur1, fermeMur2;
+        double hauteurMur1, hauteurMur2; // enregistrées : tapée (« Valider ») ou de l'ouverture
     } cas[] = {
-        {"bibliothèque fermée par OK ; mur 1 par « Valider », mur 2 par sa case", ok, valider, caseFermeture},
+        {"bibliothèque fermée par OK ; mur 1 par « Valider », mur 2 par sa case", ok, valider, caseFermeture, 2.70,
+         2.50},
         {"bibliothèque fermée par sa case ; mur 1 par sa case, mur 2 par « Valider »", caseBibliothèque,
-         caseFermeture, valider},
+         caseFermeture, valider, 2.50, 2.70},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin);
@@ -152,13 +154,17 @@ TEST(ParoiSansType, InviteGardeeEtMurSansTypeNommeDansLesPertes)
         EXPECT_EQ(listes.value(1), QStringList{ParoisDuProjet::InviteTypesParoi()});
         EXPECT_TRUE(listes.value(2).contains(EntréeMur)) << listes.value(2).join(u'\n').toStdString();
 
-        // Les murs 1 et 2 enregistrés sans type, avec leur hauteur tapée ; 3 et 4 typés.
+        // Les murs 1 et 2 enregistrés sans type, avec leur hauteur tapée quand « Valider »
+        // l'a gardée ; 3 et 4 typés.
+        const auto hauteur = [](double h) { return QString::number(h, 'f', 2); };
         for (int k = 1; k <= 4; ++k) {
             const auto parties = LitParoi(plan.ObjetParoi.at(k));
             ASSERT_TRUE(parties) << k;
             ASSERT_EQ(parties->size(), 1) << k;
             EXPECT_EQ(parties->at(0).typeParoi, k <= 2 ? QString() : EntréeMur) << k;
-            EXPECT_EQ(parties->at(0).hauteurMilieu, k <= 2 ? u"2.70" : u"2.50") << k;
+            EXPECT_EQ(parties->at(0).hauteurMilieu,
+                      k == 1 ? hauteur(c.hauteurMur1) : k == 2 ? hauteur(c.hauteurMur2) : QStringLiteral("2.50"))
+                << k;
         }
 
         // La pièce fermée sur les quatre murs : quand son dialogue s'ouvre, il a dit quels
@@ -196,10 +202,10 @@ TEST(ParoiSansType, InviteGardeeEtMurSansTypeNommeDansLesPertes)
         ASSERT_TRUE(mur1);
         ASSERT_TRUE(mur2);
         ASSERT_TRUE(murTypé);
-        // Les surfaces, à la hauteur tapée (2.70 m) ; le tracé à la souris tombe au pixel près.
-        EXPECT_NEAR(ValeurNumérique(mur1->surface), 5 * 2.70, 0.1) << mur1->surface.toStdString();
+        // Les surfaces, à la hauteur enregistrée ; le tracé à la souris tombe au pixel près.
+        EXPECT_NEAR(ValeurNumérique(mur1->surface), 5 * c.hauteurMur1, 0.1) << mur1->surface.toStdString();
         EXPECT_EQ(mur1->perte, QString());
-        EXPECT_NEAR(ValeurNumérique(mur2->surface), 4 * 2.70, 0.1) << mur2->surface.toStdString();
+        EXPECT_NEAR(ValeurNumérique(mur2->surface), 4 * c.hauteurMur2, 0.1) << mur2->surface.toStdString();
         EXPECT_EQ(mur2->perte, QString());
         EXPECT_FALSE(murTypé->perte.isEmpty());
         EXPECT_NE(murTypé->perte, u"0");
@@ -222,7 +228,7 @@ TEST(ParoiSansType, InviteGardeeEtMurSansTypeNommeDansLesPertes)
         EXPECT_TRUE(messagesÀLOuverture.isEmpty()) << messagesÀLOuverture.toStdString();
         f.touche(Qt::Key_Escape);
 
-        // Le mur 1 rouvert par « Propriétés » : ses hauteurs tapées, le type du projet
+        // Le mur 1 rouvert par « Propriétés » : ses hauteurs enregistrées, le type du projet
         // proposé ; validé, il compte, et la feuille ne nomme plus que le mur 2.
         QString hauteurVue, typeVu;
         dialogues.murs << [&](Frm_ParoiExtSelection& d) {
@@ -235,7 +241,7 @@ TEST(ParoiSansType, InviteGardeeEtMurSansTypeNommeDansLesPertes)
         QTest::mouseClick(propriétés, Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_EQ(dialogues.mursMenés, 5);
-        EXPECT_EQ(hauteurVue, u"2.70");
+        EXPECT_EQ(hauteurVue, hauteur(c.hauteurMur1));
         EXPECT_EQ(typeVu, EntréeMur);
         f.touche(Qt::Key_Escape);
         f.clic(250, 200);

@@ -221,17 +221,18 @@ TEST(TauTapéDansLeDialogueDUnMur, LaVirguleDécimaleEstCelleDuCalcul)
 // La chaîne des murs extérieurs d'une pièce de 6 m × 7 m, un clic à chaque coin, fermée sur
 // son départ. Le dialogue de chaque trait s'ouvre dès qu'il est posé : dans le premier,
 // « 0,55 » tapé dans Tau et « 2,7 » dans la hauteur moyenne, sans Entrée, puis « Valider » ;
-// dans le deuxième, « 1,5 » tapé dans Tau puis la case de fermeture, qui le refuse et
-// garde le dialogue ouvert, puis « Valider ». Les enregistrements des murs et la grille
-// des propriétés tiennent 0.55 et 2.70, puis 1.00.
+// dans le deuxième, « 1,5 » tapé dans Tau puis « Valider », qui le refuse et garde le
+// dialogue ouvert, puis « 1,5 » tapé de nouveau et la case de fermeture, qui ne le prend
+// pas : le mur garde ce que son dialogue montrait en s'ouvrant, sans message. Les
+// enregistrements des murs et la grille des propriétés tiennent 0.55 et 2.70, puis 1.00.
 TEST(TauTapéDansLeDialogueDUnMur, ChaîneDesMursExtérieurs)
 {
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
     static Types t;
     dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
-    QStringList refus;
-    bool ouvertAprèsRefus = false;
+    QStringList refus, messagesDeLaCase;
+    bool ouvertAprèsRefus = false, ouvertAprèsLaCase = true;
     dialogues.murs << [&](Frm_ParoiExtSelection& d) {
         Choisit(d.types(), t.mur.entrée);
         TapeTouche(d.boîteTau(), QStringLiteral("0,55"));
@@ -241,13 +242,17 @@ TEST(TauTapéDansLeDialogueDUnMur, ChaîneDesMursExtérieurs)
     dialogues.murs << [&](Frm_ParoiExtSelection& d) {
         Choisit(d.types(), t.mur.entrée);
         TapeTouche(d.boîteTau(), QStringLiteral("1,5"));
-        d.close();
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
         QApplication::processEvents();
         ouvertAprèsRefus = d.isVisible();
         refus << f.messages.textes();
         f.messages.vide();
         EXPECT_EQ(d.boîteTau()->text(), QStringLiteral("1.00"));
-        QTest::mouseClick(d.valider(), Qt::LeftButton);
+        TapeTouche(d.boîteTau(), QStringLiteral("1,5"));
+        d.close();
+        QApplication::processEvents();
+        ouvertAprèsLaCase = d.isVisible();
+        messagesDeLaCase << f.messages.textes();
     };
     dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur);
     f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
@@ -262,6 +267,8 @@ TEST(TauTapéDansLeDialogueDUnMur, ChaîneDesMursExtérieurs)
     ASSERT_EQ(refus.size(), 1) << refus.join(u'\n').toStdString();
     EXPECT_TRUE(refus[0].startsWith(QStringLiteral("« Coefficient Tau » : 1.5 n'est pas une valeur possible.")))
         << refus[0].toStdString();
+    EXPECT_FALSE(ouvertAprèsLaCase);
+    EXPECT_TRUE(messagesDeLaCase.isEmpty()) << messagesDeLaCase.join(u'\n').toStdString();
 
     const PartieParoi premier = PartieDe(f.étude, 1), deuxième = PartieDe(f.étude, 2);
     EXPECT_EQ(premier.tau, QStringLiteral("0.55"));
