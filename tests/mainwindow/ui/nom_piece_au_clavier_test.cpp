@@ -27,6 +27,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -270,6 +271,8 @@ TEST(NomPièceAuClavier, LaListeDesNomsNeChoisitQuÀEntréeTabOuClic)
                 EXPECT_LT(avis.bottom(), d.boîte(7)->geometry().top());
                 for (const TexteCoupé& c : TextesCoupés(&d))
                     textesCoupés << TexteTexteCoupé(c);
+                QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
+                d.grab().save(QStringLiteral(OMBRELIS_ARTEFACTS "/dialogue_piece_avis_temperature.png"));
             }
         }
     };
