@@ -1,0 +1,124 @@
+#include "launcher/fusion_registre.h"
+
+#include "launcher/registre_etudes.h"
+
+#include <QHash>
+
+namespace {
+
+enum class Genre {
+    Blanche,   // une ligne blanche de ce lanceur
+    Inchangée, // une étude de la base que ce lanceur garde telle quelle
+    Mienne,    // une étude que ce lanceur a ajoutée ou modifiée
+};
+
+} // namespace
+
+FusionRegistre FusionneRegistre(const QList<QStringList>& base, const QList<QStringList>& miennes,
+                                const QList<QStringList>& fichier)
+{
+    // Les études de la base que ce lanceur garde ; il a supprimé ou modifié celles qui
+    // restent dans `retirées`.
+    QHash<QStringList, int> retirées;
+    for (const QStringList& b : base)
+        ++retirées[b];
+    QList<Genre> genres;
+    genres.reserve(miennes.size());
+    for (const QStringList& m : miennes) {
+        if (RegistreÉtudes::Blanche(m)) {
+            genres << Genre::Blanche;
+        } else if (int& n = retirées[m]; n > 0) {
+            --n;
+            genres << Genre::Inchangée;
+        } else {
+            genres << Genre::Mienne;
+        }
+    }
+
+    // Chaque étude de ce lanceur prend sa place dans le fichier quand il la tient.
+    QHash<QStringList, QList<qsizetype>> places;
+    for (qsizetype k = 0; k < fichier.size(); ++k)
+        places[fichier[k]] << k;
+    QList<qsizetype> mienneÀ(fichier.size(), -1); // place du fichier → ligne de ce lanceur
+    QList<bool> gardée(miennes.size(), true);
+    for (qsizetype i = 0; i < miennes.size(); ++i) {
+        if (genres[i] == Genre::Blanche)
+            continue;
+        QList<qsizetype>& p = places[miennes[i]];
+        if (!p.isEmpty())
+            mienneÀ[p.takeFirst()] = i;
+        else if (genres[i] == Genre::Inchangée)
+            gardée[i] = false; // l'autre lanceur l'a supprimée ou modifiée
+    }
+
+    // Une étude du fichier que ce lanceur a modifiée a ici sa version modifiée, de même
+    // référence : elle marque sa place dans le fichier. Une étude que l'autre lanceur a
+    // modifiée prend la place de celle qu'elle remplace ici, de même référence.
+    QList<bool> prise(miennes.size(), false);
+    const auto prendDeMêmeRéférence = [&](const QStringList& étude, auto&& accepte) -> qsizetype {
+        for (qsizetype i = 0; i < miennes.size(); ++i)
+            if (!prise[i] && accepte(i) && miennes[i].value(0) == étude.value(0)) {
+                prise[i] = true;
+                return i;
+            }
+        return -1;
+    };
+    QList<qsizetype> ancre = mienneÀ; // place du fichier → ligne de ce lanceur qui la marque
+    QList<bool> desAutres(fichier.size(), false);
+    for (qsizetype k = 0; k < fichier.size(); ++k) {
+        if (mienneÀ[k] >= 0)
+            continue;
+        if (int& n = retirées[fichier[k]]; n > 0) {
+            --n;
+            ancre[k] = prendDeMêmeRéférence(fichier[k], [&](qsizetype i) { return genres[i] == Genre::Mienne; });
+        } else {
+            desAutres[k] = true;
+        }
+    }
+
+    // Les études de l'autre lanceur : à la place de celle qu'elles remplacent, sinon avant
+    // l'étude qui les suit dans le fichier et qui a sa place ici.
+    QList<QList<qsizetype>> avant(miennes.size());
+    QList<qsizetype> àLaFin;
+    for (qsizetype k = 0; k < fichier.size(); ++k) {
+        if (!desAutres[k])
+            continue;
+        const qsizetype remplacée = prendDeMêmeRéférence(fichier[k], [&](qsizetype i) { return !gardée[i]; });
+        if (remplacée >= 0) {
+            avant[remplacée] << k;
+            continue;
+        }
+        qsizetype suivante = k + 1;
+        while (suivante < fichier.size() && ancre[suivante] < 0)
+            ++suivante;
+        if (suivante < fichier.size())
+            avant[ancre[suivante]] << k;
+        else
+            àLaFin << k;
+    }
+
+    FusionRegistre f;
+    qsizetype aprèsDernièreÉtude = 0;
+    for (qsizetype i = 0; i < miennes.size(); ++i) {
+        for (qsizetype k : avant[i]) {
+            f.lignes << fichier[k];
+            f.origine << -1;
+            aprèsDernièreÉtude = f.lignes.size();
+        }
+        if (!gardée[i])
+            continue;
+        f.lignes << miennes[i];
+        f.origine << int(i);
+        if (genres[i] != Genre::Blanche)
+            aprèsDernièreÉtude = f.lignes.size();
+    }
+    // Sans étude, sous la première ligne blanche, laissée à une étude nouvelle.
+    if (aprèsDernièreÉtude == 0 && !f.lignes.isEmpty())
+        aprèsDernièreÉtude = 1;
+    for (qsizetype k : àLaFin) {
+        f.lignes.insert(aprèsDernièreÉtude, fichier[k]);
+        f.origine.insert(aprèsDernièreÉtude, -1);
+        ++aprèsDernièreÉtude;
+    }
+    return f;
+}
