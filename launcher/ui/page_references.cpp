@@ -149,9 +149,10 @@ void PageReferences::dispose(int hautRecherche, int hautBoutons, int hauteurGril
     m_avisIllisible->setGeometry(m_vue->geometry());
     if (m_éditeur->isVisible()) {
         const QScopedValueRollback garde(m_placementEnCours, true);
-        const Grille& g = m_registre.grille();
-        if (!m_vue->placeSurCellule(m_éditeur, g.ligneCourante(), g.colonneCourante()))
-            m_éditeur->hide();
+        if (!poseÉditeur()) {
+            valideÉdition();
+            masqueÉditeur();
+        }
     }
 }
 
@@ -182,7 +183,7 @@ void PageReferences::registreAccordé()
         const QScopedValueRollback garde(m_placementEnCours, true);
         const Grille& g = m_registre.grille();
         m_vue->montreCellule(g.ligneCourante(), g.colonneCourante());
-        if (!m_vue->placeSurCellule(m_éditeur, g.ligneCourante(), g.colonneCourante()))
+        if (!poseÉditeur())
             masqueÉditeur();
     }
     rafraîchit();
@@ -242,6 +243,7 @@ void PageReferences::texteÉditeurChangé(const QString& texte)
     }
     m_registre.grille().fixeTexteCourant(gardé);
     m_vue->rafraîchit();
+    ajusteLargeurÉditeur();
     if (coupé)
         m_messages.information(
             QStringLiteral("Une case du registre des études admet au plus %1 caractères : le texte tapé ou collé "
@@ -277,8 +279,31 @@ void PageReferences::placeÉditeur()
     m_vue->rafraîchit();
     m_texteOuvert = g.texteCourant();
     ÉditeurEnPlace::MontreValeur(*m_éditeur, m_texteOuvert);
-    m_édition = m_vue->placeSurCellule(m_éditeur, g.ligneCourante(), g.colonneCourante());
+    m_édition = poseÉditeur();
     m_éditeur->setVisible(m_édition);
+}
+
+bool PageReferences::poseÉditeur()
+{
+    const Grille& g = m_registre.grille();
+    if (!m_vue->placeSurCellule(m_éditeur, g.ligneCourante(), g.colonneCourante()))
+        return false;
+    ajusteLargeurÉditeur();
+    return true;
+}
+
+void PageReferences::ajusteLargeurÉditeur()
+{
+    // Le texte entier, jusqu'au bord droit de la grille : l'éditeur déborde sur les cases
+    // de droite quand sa case est trop étroite, comme dans un tableur.
+    const Grille& g = m_registre.grille();
+    const QRect cellule = m_vue->rectangleCellule(g.ligneCourante(), g.colonneCourante());
+    if (cellule.isEmpty())
+        return;
+    constexpr int MargesTexte = 6; // les marges du texte dans la boîte, et le curseur
+    const int voulue = m_éditeur->fontMetrics().horizontalAdvance(m_éditeur->text()) + MargesTexte;
+    const int bord = m_vue->zoneCellules().right() + 1 - cellule.left();
+    m_éditeur->resize(std::max(cellule.width(), std::min(voulue, bord)), cellule.height());
 }
 
 void PageReferences::masqueÉditeur()
@@ -444,6 +469,10 @@ bool PageReferences::eventFilter(QObject* objet, QEvent* événement)
     if (objet == m_éditeur && événement->type() == QEvent::KeyPress)
         return toucheÉditeur(CodeToucheDeQt(*static_cast<QKeyEvent*>(événement)));
     if (objet == m_vue) {
+        // Une touche que l'éditeur laisse (page précédente, page suivante…) remonte à la
+        // grille : elle ne déplace pas la cellule sous l'éditeur.
+        if (événement->type() == QEvent::KeyPress && m_éditeur->hasFocus())
+            return true;
         if (événement->type() == QEvent::KeyPress)
             return toucheGrille(*static_cast<QKeyEvent*>(événement));
         // La grille prend le clavier : le cadre de la cellule courante montre où il agit,

@@ -13,7 +13,8 @@
 // après la dernière case d'une ligne à une ligne nouvelle, jamais dans l'étude qui suit ;
 // les flèches vers le haut et vers le bas valident et passent à la ligne voisine ; un clic
 // ailleurs valide ; Échap rend à la case le texte qu'elle avait quand l'éditeur s'y est
-// ouvert, et rend le clavier à la grille.
+// ouvert, et rend le clavier à la grille. Une case trop étroite pour son texte laisse
+// l'éditeur déborder sur les cases de droite, jusqu'au bord de la grille.
 //
 // La grille prend le clavier par Tab depuis la zone de recherche, et la cellule courante
 // s'y montre par un cadre : une lettre, Entrée, l'espace ou F2 y ouvrent l'éditeur.
@@ -90,6 +91,10 @@ protected:
 private:
     // Pose l'éditeur sur la cellule courante, avec son texte, et le montre.
     void placeÉditeur();
+    // L'éditeur posé sur la cellule courante, élargi à son texte ; faux quand elle n'est
+    // pas montrée.
+    bool poseÉditeur();
+    void ajusteLargeurÉditeur();
     void masqueÉditeur();
     // L'éditeur ouvert sur la cellule courante et le clavier à lui : sur sa valeur choisie
     // entière, sur sa valeur le curseur à la fin, ou sur le caractère `frappe`.
