@@ -127,6 +127,15 @@ QString Frm_Lanceur::cheminRegistre() const
 
 void Frm_Lanceur::initialise()
 {
+    // Un changement validé qui n'a pas pu être écrit l'est d'abord ; il n'est perdu par la
+    // relecture qu'après une question.
+    if (m_registreÀÉcrire && !m_registreNonLu && !enregistreRegistre()
+        && m_services.messages.affiche(
+               QStringLiteral("Le registre des études n'a pas pu être enregistré.\nLe relire quand même ? Les "
+                              "changements du registre qui n'ont pas pu être enregistrés seront perdus."),
+               BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur)
+            != RéponseMessage::Oui)
+        return;
     QString erreur;
     m_registreNonLu = !m_fichierRegistre.lit(m_registre, cheminRegistre(), &erreur);
     m_registreÀÉcrire = false;

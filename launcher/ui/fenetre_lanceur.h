@@ -57,7 +57,8 @@ public:
     explicit Frm_Lanceur(const ServicesLanceur& services, QWidget* parent = nullptr);
 
     // Le chargement de la fenêtre, que « Initialiser » refait : le registre relu, le
-    // navigateur replacé sur le dossier des études.
+    // navigateur replacé sur le dossier des études. Un changement validé du registre qui
+    // n'a pas pu être écrit l'est d'abord, ou n'est perdu qu'après une question.
     void initialise();
     // La disposition de chaque redimensionnement : la couleur de l'interface relue, le
     // texte d'aide par défaut, puis tout placé.

@@ -720,6 +720,15 @@ TEST_F(FenetreLanceur, RegistreImpossibleAEcrire)
     QTest::keyClicks(éditeur, QStringLiteral("Dumas"));
     QTest::keyClick(éditeur, Qt::Key_Return);
     EXPECT_EQ(messages.montrés().size(), 1);
+    // « Initialiser » ne relit pas par-dessus ce qui n'a pas pu être écrit sans demander.
+    messages.vide();
+    messages.prévoit(RéponseMessage::Non);
+    cliqueOnglet(Onglet::Dossiers);
+    QTest::mouseClick(fenêtre->pageDossiers()->initialiser(), Qt::LeftButton);
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("Le relire quand même ?")));
+    EXPECT_EQ(fenêtre->registre().grille().texte(1, 0), QStringLiteral("R2"));
+    EXPECT_EQ(fenêtre->registre().grille().texte(1, 1), QStringLiteral("Dumas"));
     messages.vide();
     messages.prévoit(RéponseMessage::Non);
     EXPECT_FALSE(fenêtre->close());
