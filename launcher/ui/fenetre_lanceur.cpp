@@ -334,6 +334,15 @@ void Frm_Lanceur::closeEvent(QCloseEvent* événement)
         événement->ignore();
 }
 
+void Frm_Lanceur::changeEvent(QEvent* événement)
+{
+    QWidget::changeEvent(événement);
+    // De retour dans ce lanceur, la personne voit ce qu'un autre a écrit dans le registre.
+    if (événement->type() == QEvent::ActivationChange && isActiveWindow() && ongletMontré() == Onglet::Références
+        && !m_registreNonLu && !m_registreÀÉcrire)
+        accordeRegistre(false, nullptr);
+}
+
 bool Frm_Lanceur::eventFilter(QObject* objet, QEvent* événement)
 {
     if (événement->type() != QEvent::MouseMove)

@@ -7,8 +7,9 @@
 // Le registre est lu au démarrage (et par « Initialiser »), et écrit sans question dès
 // qu'une case est validée ou qu'une étude est supprimée : une fin de session ou un arrêt
 // du lanceur ne perd rien de ce qui a été validé. Plusieurs lanceurs peuvent être ouverts
-// sur le même registre : chacun accorde sa grille avec le fichier avant de l'écrire, et à
-// l'entrée de l'onglet du registre (fichier_registre.h) ; aucun n'écrit par-dessus les
+// sur le même registre : chacun accorde sa grille avec le fichier avant de l'écrire, à
+// l'entrée de l'onglet du registre et quand la fenêtre redevient active sur cet onglet
+// (fichier_registre.h) ; aucun n'écrit par-dessus les
 // études de l'autre, et un lanceur où rien n'a été changé n'écrit rien. Un registre dont
 // le fichier ne se lit pas, ou pas en entier, est dit par un message qui nomme le fichier
 // et ce qui ne va pas ; le fichier n'est alors jamais écrit, et l'onglet du registre
@@ -92,6 +93,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* événement) override;
     void closeEvent(QCloseEvent* événement) override;
+    void changeEvent(QEvent* événement) override;
     bool eventFilter(QObject* objet, QEvent* événement) override;
 
 private:

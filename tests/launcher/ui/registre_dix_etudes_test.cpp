@@ -429,9 +429,10 @@ TEST_F(RegistreDeDixEtudes, DeuxLanceursSurLeMemeRegistre)
     attendu[6][1] = QStringLiteral("Clinique vétérinaire des Trois Vallées – Dr Sauvaire");
     EXPECT_EQ(octets(), Octets(attendu));
 
-    // A, sans relire : la date de 2023-054 changée, validée ; le client changé par B reste,
-    // et la grille de A le montre.
+    // A, de nouveau active : sa grille montre le client changé par B, à sa place. La date de
+    // 2023-054 changée, validée : le client changé par B reste.
     active(*a);
+    EXPECT_EQ(ligne(*a, 8)[1], attendu[6][1]);
     ASSERT_EQ(ligne(*a, 10), DixÉtudes[7]);
     cliqueCase(*a, 10, 4);
     Tape(QStringLiteral("23/05/2023"));
