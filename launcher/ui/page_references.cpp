@@ -117,11 +117,16 @@ PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QW
             ouvreÉditeur(Ouverture::ValeurChoisie);
     });
     connect(m_vue, &VueGrille::celluleChangee, this, [this](int, int) { rafraîchit(); });
+    // La grille défile : le texte tapé est validé, l'éditeur se cache et rend le clavier à
+    // la grille.
     connect(m_vue, &VueGrille::defilement, this, [this] {
         if (m_placementEnCours)
             return;
+        const bool avaitLeClavier = m_éditeur->hasFocus();
         valideÉdition();
         masqueÉditeur();
+        if (avaitLeClavier)
+            m_vue->setFocus(Qt::OtherFocusReason);
     });
     // Sur la grille, une lettre ouvre l'éditeur sur elle, l'espace sur la valeur de la case.
     connect(m_vue, &VueGrille::caractereTape, this, [this](const QString& texte) {

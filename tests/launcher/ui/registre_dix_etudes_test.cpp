@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +386,21 @@ TEST_F(RegistreDeDixEtudes, UneJourneeAuClavier)
         QStringLiteral("Supprimer l'étude « 2023-112 – Communauté de communes du Haut-Verdon – ")));
     fichierAttendu("suppression refusée après une recherche");
     ASSERT_EQ(messages.montrés().size(), 1);
+
+    // La molette fait défiler la grille pendant une frappe : la case est validée et écrite,
+    // l'éditeur se cache et le clavier revient à la grille.
+    cliqueCase(*f, 5, 3); // 2024-031
+    Tape(QStringLiteral("Diagnostic"));
+    const int hautAvant = f->registre().grille().ligneHaut();
+    const QPoint milieu = page->vue()->rect().center();
+    QWheelEvent molette(milieu, page->vue()->mapToGlobal(milieu), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page->vue(), &molette);
+    EXPECT_EQ(f->registre().grille().ligneHaut(), hautAvant + 3);
+    EXPECT_FALSE(éditeur->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), page->vue());
+    attendu[2][3] = QStringLiteral("Diagnostic");
+    fichierAttendu("la grille défile pendant une frappe");
 
     // Rien n'est perdu : relu par un autre lanceur, le registre tient ce qui a été validé.
     EXPECT_TRUE(f->close());
