@@ -18,9 +18,12 @@ constexpr int AttenteVerrou = 5000;
 bool FichierRegistre::lit(RegistreÉtudes& registre, const QString& chemin, QString* erreur)
 {
     m_chemin = chemin;
+    // La date prise avant la lecture : un fichier écrit entre les deux sera relu.
+    const QFileInfo info(chemin);
     QByteArray octets;
     const bool lu = registre.chargeFichier(chemin, erreur, &octets);
-    m_présent = QFileInfo::exists(chemin);
+    m_présent = info.exists();
+    m_date = info.lastModified();
     m_octets = octets;
     m_base = lu ? registre.études() : QList<QStringList>();
     return lu;
@@ -45,7 +48,12 @@ FichierRegistre::Accord FichierRegistre::accorde(RegistreÉtudes& registre, bool
                          .arg(m_chemin)
                          .arg(AttenteVerrou / 1000));
 
-    const bool présent = QFileInfo::exists(m_chemin);
+    // Sans écrire, un fichier à la même date et de la même taille qu'à la dernière lecture
+    // ou écriture n'est pas relu : l'écriture, elle, compare toujours le contenu.
+    const QFileInfo info(m_chemin);
+    const bool présent = info.exists();
+    if (!écrire && présent && m_présent && info.size() == m_octets.size() && info.lastModified() == m_date)
+        return accord;
     QByteArray octets;
     if (présent && !LitFichier(m_chemin, &octets, erreur)) {
         accord.réussi = false;
@@ -70,6 +78,7 @@ FichierRegistre::Accord FichierRegistre::accorde(RegistreÉtudes& registre, bool
     }
     m_présent = présent;
     m_octets = octets;
+    m_date = info.lastModified();
     if (!écrire)
         return accord;
 
@@ -83,5 +92,6 @@ FichierRegistre::Accord FichierRegistre::accorde(RegistreÉtudes& registre, bool
     m_base = registre.études();
     m_octets = contenu;
     m_présent = true;
+    m_date = QFileInfo(m_chemin).lastModified();
     return accord;
 }

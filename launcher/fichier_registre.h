@@ -14,6 +14,7 @@
 #include "launcher/registre_etudes.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,4 +43,5 @@ private:
     QList<QStringList> m_base; // les études du fichier à la dernière lecture ou écriture
     QByteArray m_octets;       // ses octets d'alors
     bool m_présent = false;    // le fichier existait alors
+    QDateTime m_date;          // sa date de modification d'alors
 };

@@ -54,14 +54,16 @@ FusionRegistre FusionneRegistre(const QList<QStringList>& base, const QList<QStr
     // Une étude du fichier que ce lanceur a modifiée a ici sa version modifiée, de même
     // référence : elle marque sa place dans le fichier. Une étude que l'autre lanceur a
     // modifiée prend la place de celle qu'elle remplace ici, de même référence.
-    QList<bool> prise(miennes.size(), false);
-    const auto prendDeMêmeRéférence = [&](const QStringList& étude, auto&& accepte) -> qsizetype {
-        for (qsizetype i = 0; i < miennes.size(); ++i)
-            if (!prise[i] && accepte(i) && miennes[i].value(0) == étude.value(0)) {
-                prise[i] = true;
-                return i;
-            }
-        return -1;
+    QHash<QString, QList<qsizetype>> modifiéesIci, partiesIci; // par référence, dans l'ordre
+    for (qsizetype i = 0; i < miennes.size(); ++i) {
+        if (genres[i] == Genre::Mienne)
+            modifiéesIci[miennes[i].value(0)] << i;
+        else if (!gardée[i])
+            partiesIci[miennes[i].value(0)] << i;
+    }
+    const auto prend = [](QHash<QString, QList<qsizetype>>& parRéférence, const QStringList& étude) -> qsizetype {
+        const auto it = parRéférence.find(étude.value(0));
+        return it == parRéférence.end() || it->isEmpty() ? -1 : it->takeFirst();
     };
     QList<qsizetype> ancre = mienneÀ; // place du fichier → ligne de ce lanceur qui la marque
     QList<bool> desAutres(fichier.size(), false);
@@ -70,11 +72,16 @@ FusionRegistre FusionneRegistre(const QList<QStringList>& base, const QList<QStr
             continue;
         if (int& n = retirées[fichier[k]]; n > 0) {
             --n;
-            ancre[k] = prendDeMêmeRéférence(fichier[k], [&](qsizetype i) { return genres[i] == Genre::Mienne; });
+            ancre[k] = prend(modifiéesIci, fichier[k]);
         } else {
             desAutres[k] = true;
         }
     }
+
+    // Pour chaque place du fichier, la ligne de ce lanceur qui marque la place suivante.
+    QList<qsizetype> ancreSuivante(fichier.size(), -1);
+    for (qsizetype k = fichier.size() - 2; k >= 0; --k)
+        ancreSuivante[k] = ancre[k + 1] >= 0 ? ancre[k + 1] : ancreSuivante[k + 1];
 
     // Les études de l'autre lanceur : à la place de celle qu'elles remplacent, sinon avant
     // l'étude qui les suit dans le fichier et qui a sa place ici.
@@ -83,16 +90,13 @@ FusionRegistre FusionneRegistre(const QList<QStringList>& base, const QList<QStr
     for (qsizetype k = 0; k < fichier.size(); ++k) {
         if (!desAutres[k])
             continue;
-        const qsizetype remplacée = prendDeMêmeRéférence(fichier[k], [&](qsizetype i) { return !gardée[i]; });
+        const qsizetype remplacée = prend(partiesIci, fichier[k]);
         if (remplacée >= 0) {
             avant[remplacée] << k;
             continue;
         }
-        qsizetype suivante = k + 1;
-        while (suivante < fichier.size() && ancre[suivante] < 0)
-            ++suivante;
-        if (suivante < fichier.size())
-            avant[ancre[suivante]] << k;
+        if (ancreSuivante[k] >= 0)
+            avant[ancreSuivante[k]] << k;
         else
             àLaFin << k;
     }
@@ -112,13 +116,19 @@ FusionRegistre FusionneRegistre(const QList<QStringList>& base, const QList<QStr
         if (genres[i] != Genre::Blanche)
             aprèsDernièreÉtude = f.lignes.size();
     }
+    if (àLaFin.isEmpty())
+        return f;
     // Sans étude, sous la première ligne blanche, laissée à une étude nouvelle.
     if (aprèsDernièreÉtude == 0 && !f.lignes.isEmpty())
         aprèsDernièreÉtude = 1;
+    FusionRegistre accordée;
+    accordée.lignes = f.lignes.mid(0, aprèsDernièreÉtude);
+    accordée.origine = f.origine.mid(0, aprèsDernièreÉtude);
     for (qsizetype k : àLaFin) {
-        f.lignes.insert(aprèsDernièreÉtude, fichier[k]);
-        f.origine.insert(aprèsDernièreÉtude, -1);
-        ++aprèsDernièreÉtude;
+        accordée.lignes << fichier[k];
+        accordée.origine << -1;
     }
-    return f;
+    accordée.lignes << f.lignes.mid(aprèsDernièreÉtude);
+    accordée.origine << f.origine.mid(aprèsDernièreÉtude);
+    return accordée;
 }

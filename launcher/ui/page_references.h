@@ -72,6 +72,9 @@ public:
     void valideÉdition();
     // La case reprend le texte qu'elle avait à l'ouverture de l'éditeur, qui se cache.
     void abandonneÉdition();
+    // Pose l'éditeur sur la cellule courante, avec son texte choisi entier, et le montre,
+    // sans lui donner le clavier.
+    void placeÉditeur();
 
     VueGrille* vue() const { return m_vue; }
     QLineEdit* éditeur() const { return m_éditeur; }
@@ -89,8 +92,6 @@ protected:
     bool eventFilter(QObject* objet, QEvent* événement) override;
 
 private:
-    // Pose l'éditeur sur la cellule courante, avec son texte, et le montre.
-    void placeÉditeur();
     // L'éditeur posé sur la cellule courante, élargi à son texte ; faux quand elle n'est
     // pas montrée.
     bool poseÉditeur();
