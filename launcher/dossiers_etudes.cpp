@@ -2,7 +2,10 @@
 
 #include "core/dossier_programme.h"
 #include "core/messages.h"
+#include "core/processus.h"
+#include "launcher/tuiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString DossierÉtudes()
@@ -49,12 +52,7 @@ QString MessageSansAssociation(const QString& fichier)
     const QString type = suffixe.isEmpty() ? QStringLiteral("de ce type")
                                            : QStringLiteral("« .%1 »").arg(suffixe);
     QString conseil;
-    if (suffixe == QLatin1String("vec"))
-        conseil = QStringLiteral("Les dessins « .vec » s'ouvrent dans Ombrelis depuis ce lanceur une fois la suite "
-                                 "installée pour le bureau. Depuis le dossier de la suite, après sa construction :\n%1\n"
-                                 "Puis ouvrir le dessin à nouveau.")
-                      .arg(CommandesInstallationBureau);
-    else if (suffixe == QLatin1String("dep") || suffixe == QLatin1String("pdc"))
+    if (suffixe == QLatin1String("dep") || suffixe == QLatin1String("pdc"))
         conseil = QStringLiteral("Les études « .%1 » s'ouvrent avec %2, qui n'est pas livré avec la suite : installer "
                                  "ce programme et l'associer aux fichiers « .%1 » dans les réglages du bureau, puis "
                                  "ouvrir l'étude à nouveau.")
@@ -73,14 +71,47 @@ QString MessageFichierIntrouvable(const QString& fichier)
         .arg(fichier);
 }
 
-bool OuvreÉtude(const QString& dossier, const QString& nom, OuvreurDocument& ouvreur, Messages& messages)
+QString MessageOmbrelisIntrouvable(const QString& dessin, const QString& programme)
 {
+    return QStringLiteral("Le dessin\n%1\nn'a pas pu être ouvert : Ombrelis est introuvable à côté de Vestrane (le "
+                          "programme\n%2\nmanque ou n'est pas exécutable).\n\nReconstruire ou réinstaller la suite, "
+                          "puis ouvrir le dessin à nouveau.")
+        .arg(dessin, programme);
+}
+
+QString MessageOmbrelisNonDémarré(const QString& dessin, const QString& programme)
+{
+    return QStringLiteral("Le dessin\n%1\nn'a pas pu être ouvert : le programme d'Ombrelis\n%2\nn'a pas pu être "
+                          "démarré.")
+        .arg(dessin, programme);
+}
+
+bool OuvreÉtude(const QString& dossier, const QString& nom, const OuvertureÉtude& ouverture)
+{
+    Messages& messages = ouverture.messages;
     const QString chemin = DossierProgramme::joint(dossier, nom).value_or(dossier + u'/' + nom);
     if (!DossierProgramme::nomSûr(nom) || !QFileInfo(chemin).isFile()) {
         messages.information(MessageFichierIntrouvable(chemin), IcôneMessage::Critique, QString());
         return false;
     }
-    if (!ouvreur.ouvre(chemin)) {
+    if (QFileInfo(chemin).suffix().compare(QLatin1String("vec"), Qt::CaseInsensitive) == 0) {
+        // Le chemin du dessin est un argument à lui seul, absolu : il ne se lit jamais
+        // comme une option du programme.
+        const QString dessin = QFileInfo(chemin).absoluteFilePath();
+        const QFileInfo programme(QDir(ouverture.dossierExécutables).filePath(ProgrammePrincipal));
+        if (!programme.isFile() || !programme.isExecutable()) {
+            messages.information(MessageOmbrelisIntrouvable(dessin, programme.absoluteFilePath()),
+                                 IcôneMessage::Critique, QString());
+            return false;
+        }
+        if (!ouverture.lanceur.démarre(programme.absoluteFilePath(), {dessin}, DossierProgramme::racine())) {
+            messages.information(MessageOmbrelisNonDémarré(dessin, programme.absoluteFilePath()),
+                                 IcôneMessage::Critique, QString());
+            return false;
+        }
+        return true;
+    }
+    if (!ouverture.ouvreur.ouvre(chemin)) {
         messages.information(MessageSansAssociation(chemin), IcôneMessage::Critique, QString());
         return false;
     }

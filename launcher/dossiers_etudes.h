@@ -1,7 +1,8 @@
 #pragma once
 // Le navigateur des études enregistrées : le dossier des études, le filtre par genre
-// d'étude, la recherche dans la liste des fichiers et l'ouverture d'une étude avec le
-// programme que le système associe à son extension.
+// d'étude, la recherche dans la liste des fichiers et l'ouverture d'une étude : un dessin
+// « .vec » dans l'Ombrelis qui est à côté du lanceur, les autres avec le programme que le
+// système associe à leur extension.
 
 #include "core/codes_evenements.h"
 #include "launcher/recherche_flechee.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class LanceurProcessus;
 class Messages;
 
 // Dossier des études : « Dossiers » dans le dossier programme.
@@ -44,20 +46,29 @@ public:
     virtual bool ouvre(const QString& chemin) = 0;
 };
 
-// Les commandes de l'installation pour le bureau (README) qui associent les dessins
-// « .vec » à Ombrelis, une par ligne.
-inline const QString CommandesInstallationBureau = QStringLiteral(
-    "cmake --install build --prefix ~/.local\n"
-    "update-mime-database ~/.local/share/mime\n"
-    "update-desktop-database ~/.local/share/applications");
+// Ce qu'il faut pour ouvrir une étude.
+struct OuvertureÉtude {
+    OuvreurDocument& ouvreur;   // le programme que le bureau associe au fichier
+    LanceurProcessus& lanceur;  // le démarrage d'Ombrelis
+    QString dossierExécutables; // celui du lanceur, où se trouve « ombrelis »
+    Messages& messages;
+};
 
 // Le message d'un fichier que rien n'ouvre : le type du fichier, son chemin, et ce qu'il
-// faut faire pour l'ouvrir (pour un dessin « .vec », l'installation pour le bureau).
+// faut faire pour l'ouvrir.
 QString MessageSansAssociation(const QString& fichier);
 // Le message d'un fichier absent du dossier montré.
 QString MessageFichierIntrouvable(const QString& fichier);
+// Les messages d'un dessin qu'Ombrelis n'a pas ouvert : le programme `programme` manque
+// (ou n'est pas exécutable), ou n'a pas démarré.
+QString MessageOmbrelisIntrouvable(const QString& dessin, const QString& programme);
+QString MessageOmbrelisNonDémarré(const QString& dessin, const QString& programme);
 
-// Ouvre le fichier `nom` du dossier `dossier` (celui que montre la liste). Un fichier
-// absent, ou que rien n'ouvre, donne son message en français (icône critique, sans titre)
-// et faux.
-bool OuvreÉtude(const QString& dossier, const QString& nom, OuvreurDocument& ouvreur, Messages& messages);
+// Ouvre le fichier `nom` du dossier `dossier` (celui que montre la liste). Un dessin
+// « .vec » s'ouvre dans l'Ombrelis qui est à côté du lanceur, démarré avec le chemin
+// absolu du dessin pour seul argument, sans interpréteur de commandes : le nom du fichier
+// ne change rien à ce qui est démarré, et le dessin s'ouvre même quand le bureau ne
+// l'associe à rien. Les autres fichiers s'ouvrent avec le programme que le bureau leur
+// associe. Un fichier absent, qu'Ombrelis n'a pas ouvert ou que rien n'ouvre donne son
+// message en français (icône critique, sans titre) et faux.
+bool OuvreÉtude(const QString& dossier, const QString& nom, const OuvertureÉtude& ouverture);

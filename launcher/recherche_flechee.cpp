@@ -49,7 +49,25 @@ RésultatRecherche RechercheFléchée(int courant, const BornesRecherche& bornes
     return r.trouvé ? r : RésultatRecherche{courant, false};
 }
 
+QString FormeRecherche(const QString& texte)
+{
+    // Décomposé, chaque lettre accentuée devient sa lettre suivie de ses accents, qui sont
+    // des marques sans chasse : elles tombent.
+    const QString décomposé = texte.normalized(QString::NormalizationForm_KD);
+    QString forme;
+    forme.reserve(décomposé.size());
+    for (const QChar c : décomposé)
+        if (c.category() != QChar::Mark_NonSpacing)
+            forme += c;
+    forme = forme.toCaseFolded();
+    forme.replace(u'\u2019', u'\'');
+    forme.replace(QStringLiteral("œ"), QStringLiteral("oe"));
+    forme.replace(QStringLiteral("æ"), QStringLiteral("ae"));
+    forme.replace(QStringLiteral("ß"), QStringLiteral("ss"));
+    return forme;
+}
+
 bool ContientRecherche(const QString& texte, const QString& recherche)
 {
-    return texte.toUpper().contains(recherche.toUpper());
+    return FormeRecherche(texte).contains(FormeRecherche(recherche));
 }

@@ -36,5 +36,11 @@ struct BornesRecherche {
 RésultatRecherche RechercheFléchée(int courant, const BornesRecherche& bornes, CodeTouche touche,
                                    const QString& texte, const std::function<bool(int)>& correspond);
 
-// Le texte contient-il la recherche, les deux comparés en majuscules ?
+// La forme sous laquelle un texte se compare à une recherche : sans accents (« É » se lit
+// « e », « ç » « c »), sans majuscules, les lettres liées écrites en deux (« œ » se lit
+// « oe », « æ » « ae », « ß » « ss ») et l'apostrophe courbe droite : « eglise » trouve
+// « Église », « l'oeuvre » trouve « L’Œuvre ».
+QString FormeRecherche(const QString& texte);
+
+// Le texte contient-il la recherche, les deux comparés sous leur forme de recherche ?
 bool ContientRecherche(const QString& texte, const QString& recherche);

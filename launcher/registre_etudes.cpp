@@ -7,7 +7,10 @@
 #include "launcher/recherche_flechee.h"
 
 #include <QFileInfo>
+#include <QList>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -164,15 +167,15 @@ private:
     int m_ligneDernierTexte = 1;
 };
 
-bool Blanche(const QStringList& textes)
+} // namespace
+
+bool RegistreÉtudes::Blanche(const QStringList& textes)
 {
     for (QString t : textes)
         if (!t.remove(u' ').isEmpty())
             return false;
     return true;
 }
-
-} // namespace
 
 RegistreÉtudes::RegistreÉtudes()
     : m_grille(LignesDépart, Colonnes, 1, 0)
@@ -187,15 +190,10 @@ RegistreÉtudes::RegistreÉtudes()
     m_grille.fixeCellule(1, 0);
 }
 
-bool RegistreÉtudes::charge(const QString& contenu, QString* défaut)
+bool RegistreÉtudes::LitÉtudes(const QString& contenu, QList<QStringList>* études, QString* défaut)
 {
-    for (int l = 1; l < m_grille.lignes(); ++l)
-        videLigne(l);
-
-    // Les études du fichier, cinq textes chacune.
+    études->clear();
     LectureRegistre lecture(contenu);
-    int lues = 0;
-    QList<QStringList> études;
     QString raison;
     bool entier = true;
     while (entier && !lecture.fin()) {
@@ -217,20 +215,28 @@ bool RegistreÉtudes::charge(const QString& contenu, QString* défaut)
             entier = lecture.texte(&texte, &raison);
             étude << texte;
         }
-        ++lues;
         if (entier && !Blanche(étude))
-            études << étude;
+            *études << étude;
     }
     if (!entier) {
         if (défaut)
             *défaut = raison;
-        lues = 0;
-        études.clear();
+        études->clear();
     }
+    return entier;
+}
+
+bool RegistreÉtudes::charge(const QString& contenu, QString* défaut)
+{
+    for (int l = 1; l < m_grille.lignes(); ++l)
+        videLigne(l);
+
+    QList<QStringList> études;
+    const bool entier = LitÉtudes(contenu, &études, défaut);
     // Chaque étude lue sur l'avant-dernière ligne en ajoute une : au moins deux lignes
     // de plus que d'études lues.
-    if (lues + 2 > m_grille.lignes())
-        m_grille.fixeLignes(lues + 2);
+    if (études.size() + 2 > m_grille.lignes())
+        m_grille.fixeLignes(int(études.size()) + 2);
     for (int i = 0; i < études.size(); ++i)
         for (int c = 0; c < Colonnes; ++c)
             m_grille.fixeTexte(i + 1, c, études[i][c]);
@@ -247,28 +253,110 @@ bool RegistreÉtudes::charge(const QString& contenu, QString* défaut)
             copieLigne(l - 1, l);
         videLigne(1);
     }
-    m_grille.fixeCellule(1, 0);
+    m_grille.fixeCellule(AucuneLigne, 0);
     m_grille.fixeLigneHaut(1);
     return entier;
 }
 
-bool RegistreÉtudes::chargeFichier(const QString& chemin, QString* erreur)
+bool RegistreÉtudes::chargeFichier(const QString& chemin, QString* erreur, QByteArray* octets)
 {
+    if (octets)
+        octets->clear();
     if (!QFileInfo::exists(chemin)) {
         charge(QString());
         return true;
     }
-    QString contenu;
-    if (!LitFichierTexte(chemin, &contenu, erreur)) {
+    QByteArray lus;
+    if (!LitFichier(chemin, &lus, erreur)) {
         charge(QString());
         return false;
     }
+    if (octets)
+        *octets = lus;
     QString défaut;
-    if (charge(contenu, &défaut))
+    if (charge(DécodeTexteFichier(lus), &défaut))
         return true;
     if (erreur)
-        *erreur = QStringLiteral("le fichier « %1 » ne se lit pas en entier, %2.").arg(chemin, défaut);
+        *erreur = MessageFichierIllisible(chemin, défaut);
     return false;
+}
+
+QString RegistreÉtudes::MessageFichierIllisible(const QString& chemin, const QString& défaut)
+{
+    return QStringLiteral("le fichier « %1 » ne se lit pas en entier, %2.").arg(chemin, défaut);
+}
+
+QList<QStringList> RegistreÉtudes::lignesÉtudes() const
+{
+    QList<QStringList> lignes;
+    lignes.reserve(m_grille.lignes() - 1);
+    for (int l = 1; l < m_grille.lignes(); ++l) {
+        QStringList textes;
+        for (int c = 0; c < Colonnes; ++c)
+            textes << SurUneLigne(m_grille.texte(l, c));
+        lignes << textes;
+    }
+    return lignes;
+}
+
+QList<QStringList> RegistreÉtudes::études() const
+{
+    QList<QStringList> études;
+    for (const QStringList& l : lignesÉtudes())
+        if (!Blanche(l))
+            études << l;
+    return études;
+}
+
+void RegistreÉtudes::remplaceLignes(const QList<QStringList>& lignes, const QList<int>& origine)
+{
+    // Au moins une ligne blanche sous la dernière étude.
+    int dernièreÉtude = 0;
+    for (int i = 0; i < lignes.size(); ++i)
+        if (!Blanche(lignes[i]))
+            dernièreÉtude = i + 1;
+    if (dernièreÉtude + 2 > m_grille.lignes())
+        m_grille.fixeLignes(dernièreÉtude + 2);
+    for (int l = 1; l < m_grille.lignes(); ++l)
+        for (int c = 0; c < Colonnes; ++c)
+            m_grille.fixeTexte(l, c, l - 1 < lignes.size() ? lignes[l - 1].value(c) : QString());
+
+    // La ligne choisie et la ligne du haut suivent leur ligne.
+    const auto nouvelle = [&](int ancienne, bool suivante) {
+        for (int i = 0; i < origine.size(); ++i)
+            if (origine[i] == ancienne - 1 || (suivante && origine[i] > ancienne - 1))
+                return i + 1;
+        return -1;
+    };
+    const int colonne = m_grille.colonneCourante();
+    const int choisie = ligneChoisie() ? nouvelle(m_grille.ligneCourante(), false) : -1;
+    const int haut = nouvelle(m_grille.ligneHaut(), true);
+    m_grille.fixeCellule(choisie > 0 ? choisie : AucuneLigne, colonne);
+    m_grille.fixeLigneHaut(haut > 0 ? haut : 1);
+}
+
+void RegistreÉtudes::oublieChoix()
+{
+    m_grille.fixeCellule(AucuneLigne, m_grille.colonneCourante());
+}
+
+QString RegistreÉtudes::nomÉtude(int ligne) const
+{
+    // Une affaire détaillée, coupée : la question reste lisible.
+    constexpr int LongueurAffaireMontrée = 80;
+    QStringList parties;
+    for (int c = 0; c < 3; ++c) {
+        QString t = SurUneLigne(m_grille.texte(ligne, c)).simplified();
+        if (c == 2 && t.size() > LongueurAffaireMontrée) {
+            t.truncate(LongueurAffaireMontrée);
+            if (t.back().isHighSurrogate())
+                t.chop(1);
+            t = t.trimmed() + u'…';
+        }
+        if (!t.isEmpty())
+            parties << t;
+    }
+    return parties.join(QStringLiteral(" – "));
 }
 
 QString RegistreÉtudes::TexteDeCase(const QString& tapé, bool* coupé)
@@ -325,39 +413,56 @@ void RegistreÉtudes::videLigne(int ligne)
         m_grille.fixeTexte(ligne, c, QString());
 }
 
-void RegistreÉtudes::insèreLigne()
+void RegistreÉtudes::insèreLigneBlanche(int ligne)
 {
-    const int courante = m_grille.ligneCourante();
-    if (courante < 1)
-        return;
     if (!ligneBlanche(dernièreLigne()))
         ajouteLigne();
-    for (int l = dernièreLigne(); l > courante; --l)
+    for (int l = dernièreLigne(); l > ligne; --l)
         copieLigne(l - 1, l);
-    videLigne(courante);
-    m_grille.fixeCellule(courante, 0);
+    videLigne(ligne);
+}
+
+void RegistreÉtudes::insèreLigne()
+{
+    const int ligne = ligneChoisie() ? m_grille.ligneCourante() : std::max(1, m_grille.ligneHaut());
+    insèreLigneBlanche(ligne);
+    m_grille.fixeCellule(ligne, 0);
 }
 
 void RegistreÉtudes::supprimeLigne()
 {
-    const int courante = m_grille.ligneCourante();
-    if (courante < 1)
+    if (!ligneChoisie())
         return;
-    for (int l = courante; l < dernièreLigne(); ++l)
+    for (int l = m_grille.ligneCourante(); l < dernièreLigne(); ++l)
         copieLigne(l + 1, l);
     videLigne(dernièreLigne());
-    m_grille.fixeCellule(courante, 0);
+    m_grille.fixeCellule(AucuneLigne, 0);
 }
 
 void RegistreÉtudes::entrée()
 {
     const int ligne = m_grille.ligneCourante(), colonne = m_grille.colonneCourante();
+    if (ligne < 1)
+        return;
+    if (colonne < Colonnes - 1) {
+        m_grille.fixeCellule(ligne, colonne + 1);
+        return;
+    }
+    // Après la dernière colonne : une ligne nouvelle, jamais l'étude qui suit.
     if (ligne == dernièreLigne())
         ajouteLigne();
-    if (colonne < Colonnes - 1)
-        m_grille.fixeCellule(ligne, colonne + 1);
-    else
+    if (ligneBlanche(ligne + 1)) {
         m_grille.fixeCellule(ligne + 1, 0);
+    } else if (ligneBlanche(ligne)) {
+        m_grille.fixeCellule(ligne, 0);
+    } else {
+        insèreLigneBlanche(ligne + 1);
+        m_grille.fixeCellule(ligne + 1, 0);
+    }
+    // Une étude tapée sur l'avant-dernière ligne en ajoute une : la grille garde une ligne
+    // blanche sous ses études.
+    if (m_grille.ligneCourante() == dernièreLigne())
+        ajouteLigne();
 }
 
 bool RegistreÉtudes::tabulation(bool arrière)
@@ -380,23 +485,13 @@ bool RegistreÉtudes::flèche(CodeTouche touche)
 {
     const int ligne = m_grille.ligneCourante(), colonne = m_grille.colonneCourante();
     switch (touche) {
-    case CodeTouche::Gauche:
-        if (colonne <= 0)
-            return false;
-        m_grille.fixeCellule(ligne, colonne - 1);
-        return true;
     case CodeTouche::Haut:
         if (ligne <= 1)
             return false;
         m_grille.fixeCellule(ligne - 1, colonne);
         return true;
-    case CodeTouche::Droite:
-        if (colonne >= Colonnes - 1)
-            return false;
-        m_grille.fixeCellule(ligne, colonne + 1);
-        return true;
     case CodeTouche::Bas:
-        if (ligne >= dernièreLigne())
+        if (ligne < 1 || ligne >= dernièreLigne())
             return false;
         m_grille.fixeCellule(ligne + 1, colonne);
         return true;
@@ -413,16 +508,29 @@ int RegistreÉtudes::colonneTrouvée(int ligne, const QString& texte) const
     return -1;
 }
 
-bool RegistreÉtudes::recherche(CodeTouche touche, const QString& texte)
+IssueRecherche RegistreÉtudes::recherche(CodeTouche touche, const QString& texte)
 {
+    const int avant = m_grille.ligneCourante();
+    const bool flèche = touche == CodeTouche::Bas || touche == CodeTouche::Haut;
     const BornesRecherche bornes{1, dernièreLigne(), dernièreLigne() - 1};
-    const RésultatRecherche r = RechercheFléchée(m_grille.ligneCourante(), bornes, touche, texte,
+    const RésultatRecherche r = RechercheFléchée(avant, bornes, touche, texte,
                                                  [&](int ligne) { return colonneTrouvée(ligne, texte) >= 0; });
-    if (!r.trouvé) {
-        m_grille.fixeCellule(r.courant, m_grille.colonneCourante());
-        return false;
+    if (r.trouvé) {
+        m_grille.fixeCellule(r.courant, colonneTrouvée(r.courant, texte));
+        m_grille.fixeLigneHaut(r.courant);
+        return IssueRecherche::Trouvée;
     }
-    m_grille.fixeCellule(r.courant, colonneTrouvée(r.courant, texte));
-    m_grille.fixeLigneHaut(r.courant);
-    return true;
+    if (texte.isEmpty()) {
+        // Sans texte, la flèche passe à la ligne voisine sans rien chercher.
+        if (!flèche || r.courant == avant)
+            return IssueRecherche::Rien;
+        m_grille.fixeCellule(r.courant, m_grille.colonneCourante());
+        return IssueRecherche::Déplacée;
+    }
+    // Rien plus loin : la ligne trouvée avant reste choisie ; une frappe qui ne trouve
+    // rien n'en laisse aucune.
+    if (flèche && avant > AucuneLigne)
+        return IssueRecherche::AucuneAutre;
+    oublieChoix();
+    return IssueRecherche::Introuvable;
 }

@@ -31,6 +31,10 @@
 // chaque fois que les données atteindraient sa dernière ligne, si bien qu'aucune étude
 // n'en sort jamais. Une ligne est blanche quand ses cinq textes, espaces retirées,
 // sont vides ; une ligne blanche n'est jamais écrite.
+//
+// La ligne choisie est la ligne courante de la grille ; la ligne d'en-tête courante
+// (`AucuneLigne`) veut dire qu'aucune ligne n'est choisie : au chargement, après une
+// suppression, après une recherche qui ne trouve rien. Rien ne s'y supprime ni ne s'y tape.
 
 #include "core/grille.h"
 #include "core/codes_evenements.h"
@@ -41,9 +45,20 @@
 // Nom du fichier du registre dans le dossier programme.
 inline const QString FichierRegistreÉtudes = QStringLiteral("Etudes-Références.txt");
 
+// Ce qu'une touche relâchée dans la zone de recherche a donné.
+enum class IssueRecherche {
+    Rien,        // la zone est vide, ou la flèche est au bord : rien n'a bougé
+    Trouvée,     // une cellule qui tient le texte est devenue la cellule courante
+    Déplacée,    // zone vide : la flèche a choisi la ligne voisine
+    AucuneAutre, // une flèche n'a trouvé aucune autre ligne dans son sens : la ligne trouvée reste
+    Introuvable, // aucune ligne ne tient le texte : aucune ligne n'est plus choisie
+};
+
 class RegistreÉtudes {
 public:
     static constexpr int Colonnes = 5;
+    // La ligne courante quand aucune ligne n'est choisie : celle de l'en-tête.
+    static constexpr int AucuneLigne = 0;
     static constexpr int LignesDépart = 50;
     // Le plus long texte d'une case : une référence, un client, une affaire, une mission ou
     // une date tiennent en quelques dizaines de caractères, une affaire détaillée en
@@ -56,18 +71,47 @@ public:
     const Grille& grille() const { return m_grille; }
     int dernièreLigne() const { return m_grille.lignes() - 1; }
 
+    // Les études d'un contenu de fichier, cinq textes chacune, dans l'ordre du fichier,
+    // les blanches écartées. Faux quand le contenu ne se lit pas en entier : `études` est
+    // alors vide, et `défaut` dit la ligne et ce qui était attendu (« ligne 7 : … »).
+    static bool LitÉtudes(const QString& contenu, QList<QStringList>* études, QString* défaut = nullptr);
+    // Cinq textes blancs (espaces retirées, vides) ?
+    static bool Blanche(const QStringList& textes);
+
     // Remplit la grille depuis le contenu d'un fichier : les lignes d'études sont
     // d'abord vidées, puis les études sont lues, triées par référence décroissante (deux
     // nombres comparés comme nombres, sinon comme textes ; les lignes blanches en
-    // dernier), et la ligne 1 est laissée blanche pour une nouvelle étude. La ligne
-    // courante devient la ligne 1, la colonne courante la colonne 0.
+    // dernier), et la ligne 1 est laissée blanche pour une nouvelle étude. Aucune ligne
+    // n'est choisie ; la ligne du haut est la ligne 1.
     // Faux quand le contenu ne se lit pas en entier : aucune étude n'est alors lue, et
     // `défaut` dit la ligne et ce qui était attendu (« ligne 7 : … »).
     bool charge(const QString& contenu, QString* défaut = nullptr);
     // Depuis le fichier : un fichier absent donne un registre vide. Faux, avec un
     // message qui nomme le fichier et dit ce qui ne va pas, quand il existe et ne se lit
-    // pas, ou pas en entier (le registre est alors vide).
-    bool chargeFichier(const QString& chemin, QString* erreur = nullptr);
+    // pas, ou pas en entier (le registre est alors vide). `octets` reçoit ce qui a été lu
+    // (rien pour un fichier absent).
+    bool chargeFichier(const QString& chemin, QString* erreur = nullptr, QByteArray* octets = nullptr);
+    // Le message d'un fichier qui ne se lit pas en entier, de défaut `défaut`.
+    static QString MessageFichierIllisible(const QString& chemin, const QString& défaut);
+
+    // Les lignes d'études de la grille (de la ligne 1 à la dernière), blanches comprises,
+    // et les études seules (les lignes non blanches), cinq textes chacune, tels que le
+    // fichier les écrit.
+    QList<QStringList> lignesÉtudes() const;
+    QList<QStringList> études() const;
+    // Les lignes d'études remplacées par `lignes` ; `origine[i]` est l'indice, dans
+    // `lignesÉtudes()`, de la ligne d'où vient `lignes[i]`, ou −1 pour une ligne venue
+    // d'ailleurs. La ligne choisie et la
+    // ligne du haut suivent leur ligne ; une ligne choisie qui n'est plus là laisse aucune
+    // ligne choisie. Le nombre de lignes de la grille ne décroît pas.
+    void remplaceLignes(const QList<QStringList>& lignes, const QList<int>& origine);
+
+    bool ligneChoisie() const { return m_grille.ligneCourante() > AucuneLigne; }
+    // Plus aucune ligne choisie (la colonne courante reste).
+    void oublieChoix();
+    // L'étude de la ligne telle qu'une question la nomme : sa référence, son client et son
+    // affaire, ceux qui ne sont pas vides, séparés par « – » (une longue affaire coupée).
+    QString nomÉtude(int ligne) const;
 
     // Le texte qu'une case garde d'un texte tapé : ses caractères de contrôle (sauts de
     // ligne compris) devenus des blancs, coupé à `LongueurMaxTexte` caractères. `coupé` dit
@@ -81,31 +125,40 @@ public:
 
     bool ligneBlanche(int ligne) const;
 
-    // Insère une ligne blanche à la ligne courante (les suivantes descendent) ;
-    // supprime la ligne courante (les suivantes remontent, la dernière est vidée). La
-    // colonne courante devient 0.
+    // Insère une ligne blanche à la ligne choisie, ou sans ligne choisie à la ligne du
+    // haut (les suivantes descendent) ; la ligne insérée devient la ligne choisie, à sa
+    // colonne 0.
     void insèreLigne();
+    // Supprime la ligne choisie (les suivantes remontent, la dernière est vidée) ; ensuite
+    // aucune ligne n'est choisie. Sans ligne choisie, rien.
     void supprimeLigne();
 
-    // Entrée dans l'éditeur de cellule : une ligne de plus quand la ligne courante est la
-    // dernière ; puis une colonne à droite, ou la colonne 0 de la ligne suivante.
+    // Entrée dans l'éditeur de cellule : une colonne à droite ; après la dernière colonne,
+    // une ligne nouvelle : la ligne suivante quand elle est blanche, la ligne même quand
+    // c'est elle qui est blanche, sinon une ligne blanche insérée sous la ligne courante.
+    // Entrée ne mène jamais dans une étude qui suit. Une ligne de plus quand les données
+    // atteindraient la dernière ligne.
     void entrée();
     // Tab dans l'éditeur de cellule : la cellule suivante, comme Entrée ; Majuscule + Tab
     // (`arrière`) : la cellule précédente, la dernière colonne de la ligne du dessus depuis
     // la colonne 0 (pas au-dessus de la ligne 1). Vrai quand la cellule a bougé.
     bool tabulation(bool arrière);
-    // Flèche dans l'éditeur : déplace la cellule courante d'une colonne ou d'une ligne
-    // quand ce n'est pas le bord (pas au-dessus de la ligne 1). Vrai quand elle a bougé.
+    // Flèche vers le haut ou vers le bas dans l'éditeur : la ligne du dessus ou du dessous,
+    // même colonne, quand ce n'est pas le bord (pas au-dessus de la ligne 1). Vrai quand
+    // elle a bougé. Les flèches vers la gauche et vers la droite restent au texte édité.
     bool flèche(CodeTouche touche);
 
     // Une touche relâchée dans la zone de recherche du registre, de texte `texte` :
-    // cherche la première cellule qui contient le texte (en majuscules), ligne par
-    // ligne et dans chaque ligne des colonnes 0 à 4. Trouvée, elle devient la cellule
-    // courante et sa ligne la ligne du haut. Vrai quand une cellule est trouvée.
-    bool recherche(CodeTouche touche, const QString& texte);
+    // cherche la première cellule qui contient le texte (sans tenir compte des accents ni
+    // des majuscules), ligne par ligne et dans chaque ligne des colonnes 0 à 4. Trouvée,
+    // elle devient la cellule courante et sa ligne la ligne du haut. Une frappe qui ne
+    // trouve rien ne laisse aucune ligne choisie ; une flèche qui ne trouve rien plus loin
+    // laisse la ligne trouvée avant.
+    IssueRecherche recherche(CodeTouche touche, const QString& texte);
 
 private:
     void ajouteLigne();
+    void insèreLigneBlanche(int ligne);
     void copieLigne(int de, int vers);
     void videLigne(int ligne);
     int colonneTrouvée(int ligne, const QString& texte) const;

@@ -73,7 +73,9 @@ Frm_Lanceur::Frm_Lanceur(const ServicesLanceur& services, QWidget* parent)
 
     m_zoneOnglets = new ZoneOnglets(this);
     m_applications = new PageApplications(m_zoneOnglets);
-    m_dossiers = new PageDossiers(m_services.ouvreur, m_services.messages, m_zoneOnglets);
+    m_dossiers = new PageDossiers(
+        OuvertureÉtude{m_services.ouvreur, m_services.lanceur, m_services.dossierExécutables, m_services.messages},
+        m_zoneOnglets);
     m_références = new PageReferences(m_registre, m_services.messages, m_zoneOnglets);
     m_barre = new QTabBar(m_zoneOnglets);
     m_barre->addTab(QStringLiteral("Applications"));
@@ -93,6 +95,10 @@ Frm_Lanceur::Frm_Lanceur(const ServicesLanceur& services, QWidget* parent)
     connect(m_applications, &PageApplications::cadreLieesSurvole, this,
             [this] { survole(ZoneSurvol::CadreApplicationsLiées); });
     connect(m_dossiers, &PageDossiers::initialiserDemande, this, &Frm_Lanceur::initialise);
+    connect(m_références, &PageReferences::changementValide, this, [this] {
+        m_registreÀÉcrire = true;
+        enregistreRegistre();
+    });
     connect(m_barre, &QTabBar::currentChanged, this, &Frm_Lanceur::entreOnglet);
 
     m_dossiers->hide();
@@ -121,8 +127,18 @@ QString Frm_Lanceur::cheminRegistre() const
 
 void Frm_Lanceur::initialise()
 {
+    // Un changement validé qui n'a pas pu être écrit l'est d'abord ; il n'est perdu par la
+    // relecture qu'après une question.
+    if (m_registreÀÉcrire && !m_registreNonLu && !enregistreRegistre()
+        && m_services.messages.affiche(
+               QStringLiteral("Le registre des études n'a pas pu être enregistré.\nLe relire quand même ? Les "
+                              "changements du registre qui n'ont pas pu être enregistrés seront perdus."),
+               BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur)
+            != RéponseMessage::Oui)
+        return;
     QString erreur;
-    m_registreNonLu = !m_registre.chargeFichier(cheminRegistre(), &erreur);
+    m_registreNonLu = !m_fichierRegistre.lit(m_registre, cheminRegistre(), &erreur);
+    m_registreÀÉcrire = false;
     QString avis;
     if (m_registreNonLu) {
         avis = QStringLiteral("Le registre des études n'a pas pu être lu : %1\n\nLe fichier est gardé tel quel : le "
@@ -138,15 +154,28 @@ void Frm_Lanceur::initialise()
     m_dossiers->placeAuDémarrage();
 }
 
+FichierRegistre::Accord Frm_Lanceur::accordeRegistre(bool écrire, QString* erreur)
+{
+    const FichierRegistre::Accord accord = m_fichierRegistre.accorde(m_registre, écrire, erreur);
+    if (accord.grilleChangée)
+        m_références->registreAccordé();
+    return accord;
+}
+
 bool Frm_Lanceur::enregistreRegistre()
 {
     if (m_registreNonLu)
         return true;
     QString erreur;
-    if (m_registre.enregistre(cheminRegistre(), &erreur))
+    if (accordeRegistre(true, &erreur).réussi) {
+        m_registreÀÉcrire = false;
+        m_échecDit = false;
         return true;
-    m_services.messages.information(QStringLiteral("Le registre des études n'a pas pu être enregistré.\n") + erreur,
-                                    IcôneMessage::Exclamation, TitreLanceur);
+    }
+    if (!m_échecDit)
+        m_services.messages.information(QStringLiteral("Le registre des études n'a pas pu être enregistré.\n") + erreur,
+                                        IcôneMessage::Exclamation, TitreLanceur);
+    m_échecDit = true;
     return false;
 }
 
@@ -240,22 +269,28 @@ void Frm_Lanceur::montreOnglet(Onglet onglet)
 
 void Frm_Lanceur::entreOnglet(int indice)
 {
+    // Quitter l'onglet du registre valide la case en cours d'édition, comme un clic ailleurs.
+    m_références->valideÉdition();
     m_applications->setVisible(indice == int(Onglet::Applications));
     m_dossiers->setVisible(indice == int(Onglet::Dossiers));
     m_références->setVisible(indice == int(Onglet::Références));
     m_barre->raise();
     switch (Onglet(indice)) {
     case Onglet::Applications:
-        enregistreRegistre();
         break;
     case Onglet::Dossiers:
         m_dossiers->entréeOnglet();
-        enregistreRegistre();
         break;
     case Onglet::Références:
+        // Ce qu'un autre lanceur a écrit depuis vient dans la grille.
+        if (!m_registreNonLu && !m_registreÀÉcrire)
+            accordeRegistre(false, nullptr);
         m_références->entréeOnglet();
         break;
     }
+    // Un changement validé qui n'a pas pu être écrit l'est de nouveau.
+    if (m_registreÀÉcrire)
+        enregistreRegistre();
 }
 
 void Frm_Lanceur::resizeEvent(QResizeEvent*)
@@ -265,8 +300,26 @@ void Frm_Lanceur::resizeEvent(QResizeEvent*)
 
 void Frm_Lanceur::closeEvent(QCloseEvent* événement)
 {
+    // Un texte tapé dans une case et pas encore validé n'est ni pris ni perdu sans question.
+    if (m_références->éditionEnCours()) {
+        switch (m_services.messages.affiche(
+            QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?"),
+            BoutonsMessage::OuiNonAnnuler, IcôneMessage::Question, TitreLanceur)) {
+        case RéponseMessage::Oui:
+            m_références->valideÉdition();
+            break;
+        case RéponseMessage::Non:
+            m_références->abandonneÉdition();
+            break;
+        default:
+            événement->ignore();
+            return;
+        }
+    }
+    // Tout ce qui a été validé est déjà écrit ; rien n'est écrit d'autre, sauf une
+    // écriture qui a échoué.
     QString erreur;
-    if (m_registreNonLu || m_registre.enregistre(cheminRegistre(), &erreur)) {
+    if (m_registreNonLu || !m_registreÀÉcrire || accordeRegistre(true, &erreur).réussi) {
         événement->accept();
         return;
     }
@@ -279,6 +332,15 @@ void Frm_Lanceur::closeEvent(QCloseEvent* événement)
         événement->accept();
     else
         événement->ignore();
+}
+
+void Frm_Lanceur::changeEvent(QEvent* événement)
+{
+    QWidget::changeEvent(événement);
+    // De retour dans ce lanceur, la personne voit ce qu'un autre a écrit dans le registre.
+    if (événement->type() == QEvent::ActivationChange && isActiveWindow() && ongletMontré() == Onglet::Références
+        && !m_registreNonLu && !m_registreÀÉcrire)
+        accordeRegistre(false, nullptr);
 }
 
 bool Frm_Lanceur::eventFilter(QObject* objet, QEvent* événement)

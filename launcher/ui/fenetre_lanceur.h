@@ -4,15 +4,27 @@
 // que survole la souris. La zone d'aide prend la hauteur des lignes de son texte ; les
 // onglets prennent le reste de la fenêtre (disposition_lanceur.h).
 //
-// Le registre est lu au démarrage (et par « Initialiser »), et écrit sans question à
-// l'entrée des onglets « Applications » et « Dossiers d'études » et à la fermeture. Un
-// registre dont le fichier ne se lit pas, ou pas en entier, est dit par un message qui
-// nomme le fichier et ce qui ne va pas ; le fichier n'est alors jamais écrit, et l'onglet
-// du registre montre le message au lieu d'une grille à modifier.
+// Le registre est lu au démarrage (et par « Initialiser »), et écrit sans question dès
+// qu'une case est validée ou qu'une étude est supprimée : une fin de session ou un arrêt
+// du lanceur ne perd rien de ce qui a été validé. Plusieurs lanceurs peuvent être ouverts
+// sur le même registre : chacun accorde sa grille avec le fichier avant de l'écrire, à
+// l'entrée de l'onglet du registre et quand la fenêtre redevient active sur cet onglet
+// (fichier_registre.h) ; aucun n'écrit par-dessus les
+// études de l'autre, et un lanceur où rien n'a été changé n'écrit rien. Un registre dont
+// le fichier ne se lit pas, ou pas en entier, est dit par un message qui nomme le fichier
+// et ce qui ne va pas ; le fichier n'est alors jamais écrit, et l'onglet du registre
+// montre le message au lieu d'une grille à modifier.
+//
+// La fermeture (la case de fermeture, comme la fin de session) : une case en cours
+// d'édition dont le texte a changé fait poser la question « Des changements ont été faits
+// dans cette fenêtre. Les garder ? » (Oui : le texte validé et écrit ; Non : la case
+// reprend son texte ; Annuler : le lanceur reste ouvert) ; sans changement, le lanceur se
+// ferme sans question ni écriture.
 
 #include "core/couleurs.h"
-#include "launcher/textes_aide.h"
+#include "launcher/fichier_registre.h"
 #include "launcher/registre_etudes.h"
+#include "launcher/textes_aide.h"
 
 #include <QString>
 #include <QWidget>
@@ -46,7 +58,8 @@ public:
     explicit Frm_Lanceur(const ServicesLanceur& services, QWidget* parent = nullptr);
 
     // Le chargement de la fenêtre, que « Initialiser » refait : le registre relu, le
-    // navigateur replacé sur le dossier des études.
+    // navigateur replacé sur le dossier des études. Un changement validé du registre qui
+    // n'a pas pu être écrit l'est d'abord, ou n'est perdu qu'après une question.
     void initialise();
     // La disposition de chaque redimensionnement : la couleur de l'interface relue, le
     // texte d'aide par défaut, puis tout placé.
@@ -60,7 +73,8 @@ public:
     Onglet ongletMontré() const;
     void montreOnglet(Onglet onglet);
 
-    // Écrit le registre ; faux, après un message, quand il n'a pas pu l'être.
+    // Écrit le registre, accordé avec le fichier ; faux, après un message (un seul tant
+    // que l'écriture échoue), quand il n'a pas pu l'être.
     bool enregistreRegistre();
 
     QPlainTextEdit* zoneAide() const { return m_aide; }
@@ -79,6 +93,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* événement) override;
     void closeEvent(QCloseEvent* événement) override;
+    void changeEvent(QEvent* événement) override;
     bool eventFilter(QObject* objet, QEvent* événement) override;
 
 private:
@@ -88,8 +103,14 @@ private:
     QString cheminRegistre() const;
 
     ServicesLanceur m_services;
+    // Les études du fichier, relues, viennent dans la grille ; écrites si `écrire`.
+    FichierRegistre::Accord accordeRegistre(bool écrire, QString* erreur);
+
     RegistreÉtudes m_registre;
+    FichierRegistre m_fichierRegistre;
     bool m_registreNonLu = false; // un fichier illisible n'est pas remplacé
+    bool m_registreÀÉcrire = false; // un changement validé n'est pas encore écrit
+    bool m_échecDit = false;        // l'échec de l'écriture a été dit
     Couleur m_couleur = 0;
     QString m_texteMesuré;
 

@@ -21,8 +21,8 @@
 #include <QStorageInfo>
 #include <QTreeView>
 
-PageDossiers::PageDossiers(OuvreurDocument& ouvreur, Messages& messages, QWidget* parent)
-    : QWidget(parent), m_ouvreur(ouvreur), m_messages(messages)
+PageDossiers::PageDossiers(const OuvertureÉtude& ouverture, QWidget* parent)
+    : QWidget(parent), m_ouverture(ouverture)
 {
     m_volumes = new QComboBox(this);
     m_volumes->setGeometry(PxRect(120, 480, 2030, 315));
@@ -192,7 +192,7 @@ void PageDossiers::ouvreEntrée(int indice)
 {
     if (indice < 0 || indice >= m_fichiers->count())
         return;
-    OuvreÉtude(m_dossier, m_fichiers->item(indice)->text(), m_ouvreur, m_messages);
+    OuvreÉtude(m_dossier, m_fichiers->item(indice)->text(), m_ouverture);
 }
 
 bool PageDossiers::eventFilter(QObject* objet, QEvent* événement)

@@ -2,8 +2,9 @@
 // La page « Dossiers d'études » : les volumes montés (à la place d'une liste de
 // lecteurs), l'arbre des dossiers du volume choisi, la liste des fichiers du dossier
 // montré qui passent le filtre, les options du filtre, la recherche au clavier dans la
-// liste et le bouton « Initialiser ». Un double clic ouvre le fichier avec le programme
-// que le bureau associe à son extension.
+// liste et le bouton « Initialiser ». Un double clic ouvre le fichier : un dessin « .vec »
+// dans l'Ombrelis qui est à côté du lanceur, les autres avec le programme que le bureau
+// associe à leur extension (`OuvreÉtude`).
 
 #include "launcher/dossiers_etudes.h"
 
@@ -11,7 +12,6 @@
 #include <QStringList>
 #include <QWidget>
 
-class Messages;
 class QComboBox;
 class QFileSystemModel;
 class QGroupBox;
@@ -24,7 +24,7 @@ class QTreeView;
 class PageDossiers : public QWidget {
     Q_OBJECT
 public:
-    PageDossiers(OuvreurDocument& ouvreur, Messages& messages, QWidget* parent = nullptr);
+    PageDossiers(const OuvertureÉtude& ouverture, QWidget* parent = nullptr);
 
     // Les places qui suivent la fenêtre (twips, dans les onglets).
     void dispose(int hautRecherche, int hautFiltre, int hauteurDossiers, int hauteurFichiers);
@@ -61,8 +61,7 @@ private:
     void montreDossier(const QString& dossier);
     void listeFichiers();
 
-    OuvreurDocument& m_ouvreur;
-    Messages& m_messages;
+    OuvertureÉtude m_ouverture;
     QComboBox* m_volumes;
     QPushButton* m_initialiser;
     QFileSystemModel* m_modèle;

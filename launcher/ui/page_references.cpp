@@ -2,14 +2,15 @@
 
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/invite_lisible.h"
 #include "core/ui/vue_grille.h"
-#include "launcher/registre_etudes.h"
 #include "launcher/tuiles.h"
 #include "launcher/ui/images_lanceur.h"
 #include "launcher/ui/twips.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,20 @@ namespace {
 // La largeur de la grille des références quand la page la permet (twips).
 constexpr int LargeurGrille = 9255;
 
+// Ce que la zone de recherche dit quand elle ne trouve rien.
+QString AvisRecherche(IssueRecherche issue, CodeTouche touche)
+{
+    switch (issue) {
+    case IssueRecherche::Introuvable:
+        return QStringLiteral("Aucune étude ne contient ce texte.");
+    case IssueRecherche::AucuneAutre:
+        return touche == CodeTouche::Haut ? QStringLiteral("Pas d'autre étude plus haut.")
+                                          : QStringLiteral("Pas d'autre étude plus bas.");
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QWidget* parent)
@@ -33,11 +48,24 @@ PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QW
     m_vue = new VueGrille(&m_registre.grille(), this);
     m_vue->setGeometry(PxRect(120, 480, LargeurGrille, 3000));
     m_vue->fixeDéfilementMolette(true);
+    m_vue->installEventFilter(this);
 
+    // L'éditeur ne prend le clavier que par un clic ou quand la page l'ouvre : Tab depuis
+    // la zone de recherche mène à la grille.
     m_éditeur = new QLineEdit(m_vue);
     m_éditeur->setFrame(false);
+    m_éditeur->setFocusPolicy(Qt::ClickFocus);
     m_éditeur->hide();
     m_éditeur->installEventFilter(this);
+    // Tab, Majuscule + Tab ou un clic ailleurs : le texte tapé est validé ; Tab passe à la
+    // case suivante, Majuscule + Tab à la précédente.
+    ÉditeurEnPlace::QuandQuitté(*m_éditeur, [this](ÉditeurEnPlace::Sortie sortie) {
+        valideÉdition();
+        if (sortie == ÉditeurEnPlace::Sortie::AutreContrôle || !m_registre.ligneChoisie())
+            return;
+        if (m_registre.tabulation(sortie == ÉditeurEnPlace::Sortie::MajTab))
+            ouvreÉditeur(Ouverture::ValeurChoisie);
+    });
 
     m_cadreRecherche = new QGroupBox(
         QStringLiteral("Recherche (flèches du clavier, vers le haut ou vers le bas pour rechercher dans la liste) :"),
@@ -49,8 +77,13 @@ PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QW
     m_recherche->setPlaceholderText(QStringLiteral("Texte à rechercher"));
     RendInviteLisible(*m_recherche);
     m_recherche->setToolTip(QStringLiteral("Entrer le texte à rechercher."));
-    m_recherche->setGeometry(PxRect(120, 240, 7455, 300));
+    m_recherche->setGeometry(PxRect(120, 240, 4335, 300));
     m_recherche->installEventFilter(this);
+    // À côté de la zone, ce que la recherche n'a pas trouvé.
+    m_avisRecherche = new QLabel(m_cadreRecherche);
+    m_avisRecherche->setGeometry(PxRect(4575, 240, 3000, 300));
+    m_avisRecherche->setTextFormat(Qt::PlainText);
+    QWidget::setTabOrder(m_recherche, m_vue);
 
     m_insérer = new QToolButton(this);
     m_insérer->setIcon(IcôneInsérerLigne());
@@ -80,26 +113,35 @@ PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QW
     m_avisIllisible->hide();
 
     connect(m_vue, &VueGrille::clic, this, [this](int, int) {
-        if (m_registre.grille().ligneCourante() > 0) {
-            placeÉditeur();
-            m_éditeur->setFocus(Qt::MouseFocusReason);
-        }
+        if (m_registre.ligneChoisie())
+            ouvreÉditeur(Ouverture::ValeurChoisie);
     });
+    connect(m_vue, &VueGrille::celluleChangee, this, [this](int, int) { rafraîchit(); });
+    // La grille défile : le texte tapé est validé, l'éditeur se cache et rend le clavier à
+    // la grille.
     connect(m_vue, &VueGrille::defilement, this, [this] {
-        if (!m_placementEnCours)
-            m_éditeur->hide();
+        if (m_placementEnCours)
+            return;
+        const bool avaitLeClavier = m_éditeur->hasFocus();
+        valideÉdition();
+        masqueÉditeur();
+        if (avaitLeClavier)
+            m_vue->setFocus(Qt::OtherFocusReason);
+    });
+    // Sur la grille, une lettre ouvre l'éditeur sur elle, l'espace sur la valeur de la case.
+    connect(m_vue, &VueGrille::caractereTape, this, [this](const QString& texte) {
+        if (registreIllisible() || m_éditeur->hasFocus())
+            return;
+        choisitLigneMontrée();
+        if (texte == QStringLiteral(" "))
+            ouvreÉditeur(Ouverture::ValeurChoisie);
+        else
+            ouvreÉditeur(Ouverture::Frappe, texte);
     });
     connect(m_éditeur, &QLineEdit::textChanged, this, &PageReferences::texteÉditeurChangé);
-    connect(m_insérer, &QToolButton::clicked, this, [this] {
-        m_registre.insèreLigne();
-        m_éditeur->setText(QString());
-        rafraîchit();
-    });
-    connect(m_supprimer, &QToolButton::clicked, this, [this] {
-        m_registre.supprimeLigne();
-        m_éditeur->setText(m_registre.grille().texteCourant());
-        rafraîchit();
-    });
+    connect(m_insérer, &QToolButton::clicked, this, &PageReferences::insère);
+    connect(m_supprimer, &QToolButton::clicked, this, &PageReferences::supprime);
+    rafraîchit();
 }
 
 void PageReferences::dispose(int hautRecherche, int hautBoutons, int hauteurGrille)
@@ -110,8 +152,13 @@ void PageReferences::dispose(int hautRecherche, int hautBoutons, int hauteurGril
     // La grille dans la page, sa barre de défilement entière : la même marge des deux côtés.
     m_vue->resize(std::min(Px(LargeurGrille), width() - 2 * m_vue->x()), Px(hauteurGrille));
     m_avisIllisible->setGeometry(m_vue->geometry());
-    if (m_éditeur->isVisible())
-        placeÉditeur();
+    if (m_éditeur->isVisible()) {
+        const QScopedValueRollback garde(m_placementEnCours, true);
+        if (!poseÉditeur()) {
+            valideÉdition();
+            masqueÉditeur();
+        }
+    }
 }
 
 void PageReferences::fixeCouleurGrille(qint32 couleur)
@@ -126,8 +173,25 @@ void PageReferences::fixeCouleurGrille(qint32 couleur)
 
 void PageReferences::registreRechargé()
 {
-    m_éditeur->hide();
-    m_vue->rafraîchit();
+    masqueÉditeur();
+    m_avisRecherche->clear();
+    rafraîchit();
+}
+
+void PageReferences::registreAccordé()
+{
+    // Les études d'un autre lanceur sont venues dans la grille : l'éditeur reste sur sa
+    // ligne, où qu'elle soit maintenant, son texte et son curseur gardés.
+    if (m_édition && !m_registre.ligneChoisie()) {
+        masqueÉditeur();
+    } else if (m_édition && m_éditeur->isVisible()) {
+        const QScopedValueRollback garde(m_placementEnCours, true);
+        const Grille& g = m_registre.grille();
+        m_vue->montreCellule(g.ligneCourante(), g.colonneCourante());
+        if (!poseÉditeur())
+            masqueÉditeur();
+    }
+    rafraîchit();
 }
 
 void PageReferences::fixeRegistreIllisible(const QString& raison)
@@ -137,15 +201,37 @@ void PageReferences::fixeRegistreIllisible(const QString& raison)
     m_avisIllisible->setVisible(illisible);
     m_vue->setVisible(!illisible);
     if (illisible)
-        m_éditeur->hide();
+        masqueÉditeur();
     m_cadreRecherche->setEnabled(!illisible);
-    m_insérer->setEnabled(!illisible);
-    m_supprimer->setEnabled(!illisible);
+    rafraîchit();
 }
 
 bool PageReferences::registreIllisible() const
 {
     return !m_avisIllisible->isHidden();
+}
+
+bool PageReferences::éditionEnCours() const
+{
+    return m_édition && m_registre.ligneChoisie() && m_registre.grille().texteCourant() != m_texteOuvert;
+}
+
+void PageReferences::valideÉdition()
+{
+    if (!éditionEnCours())
+        return;
+    m_texteOuvert = m_registre.grille().texteCourant();
+    emit changementValide();
+}
+
+void PageReferences::abandonneÉdition()
+{
+    if (!m_édition)
+        return;
+    if (m_registre.ligneChoisie())
+        m_registre.grille().fixeTexteCourant(m_texteOuvert);
+    masqueÉditeur();
+    rafraîchit();
 }
 
 void PageReferences::texteÉditeurChangé(const QString& texte)
@@ -162,6 +248,7 @@ void PageReferences::texteÉditeurChangé(const QString& texte)
     }
     m_registre.grille().fixeTexteCourant(gardé);
     m_vue->rafraîchit();
+    ajusteLargeurÉditeur();
     if (coupé)
         m_messages.information(
             QStringLiteral("Une case du registre des études admet au plus %1 caractères : le texte tapé ou collé "
@@ -173,8 +260,10 @@ void PageReferences::texteÉditeurChangé(const QString& texte)
 void PageReferences::rafraîchit()
 {
     m_vue->rafraîchit();
-    if (m_éditeur->isVisible())
-        placeÉditeur();
+    const bool illisible = registreIllisible();
+    m_insérer->setEnabled(!illisible);
+    // Supprimer n'agit que sur la ligne que la personne a choisie.
+    m_supprimer->setEnabled(!illisible && m_registre.ligneChoisie());
 }
 
 void PageReferences::entréeOnglet()
@@ -187,13 +276,111 @@ void PageReferences::placeÉditeur()
 {
     const QScopedValueRollback garde(m_placementEnCours, true);
     const Grille& g = m_registre.grille();
+    if (!m_registre.ligneChoisie()) {
+        masqueÉditeur();
+        return;
+    }
     m_vue->montreCellule(g.ligneCourante(), g.colonneCourante());
     m_vue->rafraîchit();
-    m_éditeur->setText(g.texteCourant());
-    if (m_vue->placeSurCellule(m_éditeur, g.ligneCourante(), g.colonneCourante()))
-        m_éditeur->show();
-    else
-        m_éditeur->hide();
+    m_texteOuvert = g.texteCourant();
+    ÉditeurEnPlace::MontreValeur(*m_éditeur, m_texteOuvert);
+    m_édition = poseÉditeur();
+    m_éditeur->setVisible(m_édition);
+}
+
+bool PageReferences::poseÉditeur()
+{
+    const Grille& g = m_registre.grille();
+    if (!m_vue->placeSurCellule(m_éditeur, g.ligneCourante(), g.colonneCourante()))
+        return false;
+    ajusteLargeurÉditeur();
+    return true;
+}
+
+void PageReferences::ajusteLargeurÉditeur()
+{
+    // Le texte entier, jusqu'au bord droit de la grille : l'éditeur déborde sur les cases
+    // de droite quand sa case est trop étroite, comme dans un tableur.
+    const Grille& g = m_registre.grille();
+    const QRect cellule = m_vue->rectangleCellule(g.ligneCourante(), g.colonneCourante());
+    if (cellule.isEmpty())
+        return;
+    constexpr int MargesTexte = 6; // les marges du texte dans la boîte, et le curseur
+    const int voulue = m_éditeur->fontMetrics().horizontalAdvance(m_éditeur->text()) + MargesTexte;
+    const int bord = m_vue->zoneCellules().right() + 1 - cellule.left();
+    m_éditeur->resize(std::max(cellule.width(), std::min(voulue, bord)), cellule.height());
+}
+
+void PageReferences::masqueÉditeur()
+{
+    m_édition = false;
+    m_éditeur->hide();
+}
+
+void PageReferences::ouvreÉditeur(Ouverture ouverture, const QString& frappe)
+{
+    placeÉditeur();
+    if (!m_édition)
+        return;
+    m_éditeur->setFocus(Qt::OtherFocusReason);
+    switch (ouverture) {
+    case Ouverture::ValeurChoisie:
+        ÉditeurEnPlace::MontreValeur(*m_éditeur, m_texteOuvert);
+        break;
+    case Ouverture::FinDeValeur:
+        ÉditeurEnPlace::MontreCurseurÀLaFin(*m_éditeur, m_texteOuvert);
+        break;
+    case Ouverture::Frappe:
+        // Le caractère remplace la valeur de la case, comme dans un tableur.
+        m_éditeur->setText(frappe);
+        ÉditeurEnPlace::MontreCurseurÀLaFin(*m_éditeur, m_éditeur->text());
+        break;
+    }
+    rafraîchit();
+}
+
+void PageReferences::choisitLigneMontrée()
+{
+    if (m_registre.ligneChoisie())
+        return;
+    Grille& g = m_registre.grille();
+    g.fixeCellule(std::max(1, g.ligneHaut()), 0);
+    rafraîchit();
+}
+
+void PageReferences::insère()
+{
+    if (registreIllisible())
+        return;
+    valideÉdition();
+    m_registre.insèreLigne();
+    m_avisRecherche->clear();
+    // La ligne insérée prend le clavier.
+    ouvreÉditeur(Ouverture::ValeurChoisie);
+}
+
+void PageReferences::supprime()
+{
+    if (registreIllisible())
+        return;
+    valideÉdition();
+    if (!m_registre.ligneChoisie())
+        return;
+    const int ligne = m_registre.grille().ligneCourante();
+    const bool étude = !m_registre.ligneBlanche(ligne);
+    // Une ligne blanche ne tient rien : elle part sans question.
+    if (étude
+        && m_messages.affiche(QStringLiteral("Supprimer l'étude « %1 » du registre des études ?")
+                                  .arg(m_registre.nomÉtude(ligne)),
+                              BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur)
+            != RéponseMessage::Oui)
+        return;
+    m_registre.supprimeLigne();
+    masqueÉditeur();
+    m_vue->setFocus(Qt::OtherFocusReason);
+    rafraîchit();
+    if (étude)
+        emit changementValide();
 }
 
 bool PageReferences::toucheÉditeur(CodeTouche touche)
@@ -201,58 +388,118 @@ bool PageReferences::toucheÉditeur(CodeTouche touche)
     // Le texte de l'éditeur est déjà dans la cellule courante (à chaque changement).
     switch (touche) {
     case CodeTouche::Échap:
-        m_éditeur->hide();
+        abandonneÉdition();
+        m_vue->setFocus(Qt::OtherFocusReason);
         return true;
     case CodeTouche::Entrée:
-        m_registre.entrée();
-        placeÉditeur();
-        m_éditeur->selectAll();
+        valideÉdition();
+        if (m_registre.ligneChoisie()) {
+            m_registre.entrée();
+            ouvreÉditeur(Ouverture::ValeurChoisie);
+        }
         return true;
-    case CodeTouche::Gauche:
     case CodeTouche::Haut:
-    case CodeTouche::Droite:
     case CodeTouche::Bas:
-        if (!m_registre.flèche(touche))
-            return false; // au bord : la flèche reste au texte
-        placeÉditeur();
-        m_éditeur->selectAll();
+        valideÉdition();
+        if (m_registre.flèche(touche))
+            ouvreÉditeur(Ouverture::ValeurChoisie);
+        return true;
+    default:
+        // Les flèches vers la gauche et vers la droite, et les autres touches, au texte.
+        return false;
+    }
+}
+
+bool PageReferences::toucheGrille(const QKeyEvent& touche)
+{
+    if (registreIllisible())
+        return false;
+    switch (touche.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+    case Qt::Key_Backspace: {
+        choisitLigneMontrée();
+        ouvreÉditeur(touche.key() == Qt::Key_F2 || touche.key() == Qt::Key_Backspace ? Ouverture::FinDeValeur
+                                                                                  : Ouverture::ValeurChoisie);
+        return true;
+    }
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Sans ligne choisie, la touche montre d'abord la case où le clavier agira.
+        if (m_registre.ligneChoisie())
+            return false;
+        choisitLigneMontrée();
         return true;
     default:
         return false;
     }
 }
 
+void PageReferences::rechercheRelâchée(const QKeyEvent& touche)
+{
+    const CodeTouche code = CodeToucheDeQt(touche);
+    const IssueRecherche issue = m_registre.recherche(code, m_recherche->text());
+    switch (issue) {
+    case IssueRecherche::Trouvée:
+    case IssueRecherche::Déplacée:
+        placeÉditeur(); // le focus reste dans la zone de recherche
+        m_avisRecherche->clear();
+        break;
+    case IssueRecherche::Introuvable:
+        masqueÉditeur();
+        m_avisRecherche->setText(AvisRecherche(issue, code));
+        break;
+    case IssueRecherche::AucuneAutre:
+        m_avisRecherche->setText(AvisRecherche(issue, code));
+        break;
+    case IssueRecherche::Rien:
+        if (m_recherche->text().isEmpty())
+            m_avisRecherche->clear();
+        break;
+    }
+    rafraîchit();
+}
+
 bool PageReferences::eventFilter(QObject* objet, QEvent* événement)
 {
-    if (objet == m_éditeur) {
-        if (événement->type() == QEvent::KeyPress) {
-            const auto* touche = static_cast<QKeyEvent*>(événement);
-            // Tab passe à la cellule suivante, comme Entrée, et Majuscule + Tab à la
-            // précédente : Tab ne quitte pas le registre.
-            if ((touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
-                && !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                const bool arrière =
-                    touche->key() == Qt::Key_Backtab || touche->modifiers().testFlag(Qt::ShiftModifier);
-                if (m_registre.tabulation(arrière)) {
-                    placeÉditeur();
-                    m_éditeur->selectAll();
-                }
-                return true;
+    if (objet == m_éditeur && événement->type() == QEvent::KeyPress)
+        return toucheÉditeur(CodeToucheDeQt(*static_cast<QKeyEvent*>(événement)));
+    if (objet == m_vue) {
+        // Une touche que l'éditeur laisse (page précédente, page suivante…) remonte à la
+        // grille : elle ne déplace pas la cellule sous l'éditeur.
+        if (événement->type() == QEvent::KeyPress && m_éditeur->hasFocus())
+            return true;
+        if (événement->type() == QEvent::KeyPress)
+            return toucheGrille(*static_cast<QKeyEvent*>(événement));
+        // La grille prend le clavier : le cadre de la cellule courante montre où il agit,
+        // et l'éditeur laissé sur une case (par une recherche, un clic ailleurs) se retire.
+        // Atteinte par Tab sans ligne choisie, la grille choisit la première case de la
+        // ligne du haut.
+        if (événement->type() == QEvent::FocusIn && !registreIllisible()) {
+            if (m_édition && !m_éditeur->hasFocus()) {
+                valideÉdition();
+                masqueÉditeur();
             }
-            return toucheÉditeur(CodeToucheDeQt(*touche));
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(événement)->reason();
+            if (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason)
+                choisitLigneMontrée();
         }
-        if (événement->type() == QEvent::FocusIn)
-            m_éditeur->selectAll();
         return false;
     }
     if (objet == m_recherche && événement->type() == QEvent::KeyRelease && !registreIllisible()) {
-        auto* touche = static_cast<QKeyEvent*>(événement);
-        if (touche->isAutoRepeat())
-            return false;
-        const bool trouvé = m_registre.recherche(CodeToucheDeQt(*touche), m_recherche->text());
-        m_vue->rafraîchit();
-        if (trouvé)
-            placeÉditeur(); // le focus reste dans la zone de recherche
+        // Tab, qui emmène le clavier ailleurs, ne cherche rien.
+        const auto* touche = static_cast<QKeyEvent*>(événement);
+        if (!touche->isAutoRepeat() && touche->key() != Qt::Key_Tab && touche->key() != Qt::Key_Backtab)
+            rechercheRelâchée(*touche);
     }
     return false;
 }

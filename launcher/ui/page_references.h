@@ -2,7 +2,27 @@
 // La page « Références dossiers d'études » : la grille du registre des études, l'éditeur
 // posé sur la cellule courante, la recherche au clavier et les boutons d'insertion et
 // de suppression de lignes. Le registre appartient à la fenêtre ; la page le montre et
-// le modifie.
+// le modifie, et dit chaque case validée (`changementValide`), que la fenêtre écrit
+// aussitôt.
+//
+// L'éditeur d'une case est celui des autres grilles de la suite (core/ui/editeur_en_place.h) :
+// ouvert sur la valeur d'une case (un clic, Entrée, l'espace, la case voisine atteinte),
+// il la montre choisie entière ; ouvert par une lettre tapée sur la grille, il la montre
+// seule ; F2 pose le curseur à la fin de la valeur. Les flèches vers la gauche et vers la
+// droite restent dans le texte ; Entrée et Tab valident et passent à la case suivante, et
+// après la dernière case d'une ligne à une ligne nouvelle, jamais dans l'étude qui suit ;
+// les flèches vers le haut et vers le bas valident et passent à la ligne voisine ; un clic
+// ailleurs valide ; Échap rend à la case le texte qu'elle avait quand l'éditeur s'y est
+// ouvert, et rend le clavier à la grille. Une case trop étroite pour son texte laisse
+// l'éditeur déborder sur les cases de droite, jusqu'au bord de la grille.
+//
+// La grille prend le clavier par Tab depuis la zone de recherche, et la cellule courante
+// s'y montre par un cadre : une lettre, Entrée, l'espace ou F2 y ouvrent l'éditeur.
+// « Insérer une ligne » ouvre l'éditeur sur la ligne insérée, qui prend le clavier.
+// « supprimer une ligne » ne s'active que sur une ligne choisie (un clic, le clavier, une
+// recherche qui la trouve) ; une étude n'est supprimée qu'après une question qui la
+// nomme, et ensuite aucune ligne n'est choisie. Une recherche qui ne trouve rien le dit
+// sous la zone de recherche et ne laisse aucune ligne choisie.
 //
 // Un registre dont le fichier ne se lit pas ne peut pas être modifié : rien de ce qui y
 // serait tapé ne pourrait être enregistré. La page montre alors, à la place de la grille,
@@ -12,6 +32,7 @@
 // collé plus long est coupé, et un message le dit.
 
 #include "core/codes_evenements.h"
+#include "launcher/registre_etudes.h"
 
 #include <QWidget>
 
@@ -20,7 +41,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-class RegistreÉtudes;
 class VueGrille;
 
 class PageReferences : public QWidget {
@@ -32,8 +52,12 @@ public:
     void dispose(int hautRecherche, int hautBoutons, int hauteurGrille);
     // La couleur de fond des cellules d'études (&HBBGGRR).
     void fixeCouleurGrille(qint32 couleur);
-    // Après un changement du registre (chargement) : la grille redessinée, l'éditeur caché.
+    // Après un chargement du registre : la grille redessinée, l'éditeur caché, aucune
+    // ligne choisie.
     void registreRechargé();
+    // Après un accord avec le fichier qui a changé la grille (les études d'un autre
+    // lanceur) : l'éditeur suit sa ligne, ou se cache quand elle n'est plus là.
+    void registreAccordé();
     // L'entrée de l'onglet : la zone de recherche prête à la frappe.
     void entréeOnglet();
     // Le registre ne s'est pas lu : `raison` montrée à la place de la grille, rien ne se
@@ -41,21 +65,50 @@ public:
     void fixeRegistreIllisible(const QString& raison);
     bool registreIllisible() const;
 
-    // Pose l'éditeur sur la cellule courante, avec son texte, et le montre.
+    // Une case est-elle en cours d'édition, son texte changé et pas encore validé ?
+    bool éditionEnCours() const;
+    // Le texte de l'éditeur validé dans sa case (`changementValide` quand il l'a changée) ;
+    // l'éditeur reste.
+    void valideÉdition();
+    // La case reprend le texte qu'elle avait à l'ouverture de l'éditeur, qui se cache.
+    void abandonneÉdition();
+    // Pose l'éditeur sur la cellule courante, avec son texte choisi entier, et le montre,
+    // sans lui donner le clavier.
     void placeÉditeur();
 
     VueGrille* vue() const { return m_vue; }
     QLineEdit* éditeur() const { return m_éditeur; }
     QLineEdit* recherche() const { return m_recherche; }
+    QLabel* avisRecherche() const { return m_avisRecherche; }
     QToolButton* boutonInsérer() const { return m_insérer; }
     QToolButton* boutonSupprimer() const { return m_supprimer; }
     QLabel* avisIllisible() const { return m_avisIllisible; }
+
+signals:
+    // Une case validée a changé, ou une étude a été supprimée : le registre est à écrire.
+    void changementValide();
 
 protected:
     bool eventFilter(QObject* objet, QEvent* événement) override;
 
 private:
+    // L'éditeur posé sur la cellule courante, élargi à son texte ; faux quand elle n'est
+    // pas montrée.
+    bool poseÉditeur();
+    void ajusteLargeurÉditeur();
+    void masqueÉditeur();
+    // L'éditeur ouvert sur la cellule courante et le clavier à lui : sur sa valeur choisie
+    // entière, sur sa valeur le curseur à la fin, ou sur le caractère `frappe`.
+    enum class Ouverture { ValeurChoisie, FinDeValeur, Frappe };
+    void ouvreÉditeur(Ouverture ouverture, const QString& frappe = QString());
+    // Sans ligne choisie, la première case de la ligne du haut montrée devient la
+    // cellule courante.
+    void choisitLigneMontrée();
     bool toucheÉditeur(CodeTouche touche);
+    bool toucheGrille(const QKeyEvent& touche);
+    void rechercheRelâchée(const QKeyEvent& touche);
+    void insère();
+    void supprime();
     void rafraîchit();
     void texteÉditeurChangé(const QString& texte);
 
@@ -65,8 +118,13 @@ private:
     QLineEdit* m_éditeur;
     QGroupBox* m_cadreRecherche;
     QLineEdit* m_recherche;
+    QLabel* m_avisRecherche;
     QToolButton* m_insérer;
     QToolButton* m_supprimer;
     QLabel* m_avisIllisible;
     bool m_placementEnCours = false;
+    // L'éditeur est ouvert sur la cellule courante, qui avait `m_texteOuvert` à son
+    // ouverture ou à sa dernière validation.
+    bool m_édition = false;
+    QString m_texteOuvert;
 };

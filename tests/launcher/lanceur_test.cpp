@@ -328,33 +328,68 @@ public:
     bool réussit = true;
 };
 
+// Un double clic sur une étude : un dessin « .vec » s'ouvre dans l'Ombrelis qui est à côté
+// du lanceur, le chemin absolu du dessin pour seul argument, quel que soit son nom, même
+// quand le bureau ne l'associe à rien ; les autres études, avec le programme du bureau.
 TEST(DossiersEtudes, OuvertureDUneEtude)
 {
-    QTemporaryDir autreDossier;
-    QFile(autreDossier.filePath(QStringLiteral("Maison.vec"))).open(QIODevice::WriteOnly);
+    QTemporaryDir autreDossier, exécutables;
+    const QStringList noms = {QStringLiteral("Maison.vec"), QStringLiteral("École \"Jules Ferry\" – l'annexe.VEC"),
+                              QStringLiteral("-platform x; rm -rf ~ $(id) `id`.vec"), QStringLiteral("Bureaux.dep")};
+    for (const QString& nom : noms)
+        QFile(autreDossier.filePath(nom)).open(QIODevice::WriteOnly);
+    const QString ombrelis = exécutables.filePath(QStringLiteral("ombrelis"));
     OuvreurNoté ouvreur;
+    ouvreur.réussit = false; // le bureau n'associe rien aux études
+    LanceurNoté lanceur;
     MessagesScriptés messages;
+    const OuvertureÉtude ouverture{ouvreur, lanceur, exécutables.path(), messages};
 
-    // Le fichier du dossier montré par la liste, même hors du dossier des études.
-    EXPECT_TRUE(OuvreÉtude(autreDossier.path(), QStringLiteral("Maison.vec"), ouvreur, messages));
-    EXPECT_EQ(ouvreur.ouverts, QStringList{autreDossier.filePath(QStringLiteral("Maison.vec"))});
+    // Ombrelis absent, puis présent mais qui ne démarre pas, puis présent.
+    const QString maison = autreDossier.filePath(QStringLiteral("Maison.vec"));
+    EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("Maison.vec"), ouverture));
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_EQ(messages.montrés()[0].texte, MessageOmbrelisIntrouvable(maison, ombrelis));
+    EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("Ombrelis est introuvable à côté de Vestrane")));
+    EXPECT_EQ(messages.montrés()[0].icône, IcôneMessage::Critique);
+    ÉcritExécutable(ombrelis);
+    lanceur.réussit = false;
+    EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("Maison.vec"), ouverture));
+    ASSERT_EQ(messages.montrés().size(), 2);
+    EXPECT_EQ(messages.montrés()[1].texte, MessageOmbrelisNonDémarré(maison, ombrelis));
+    lanceur.réussit = true;
+    messages.vide();
+    for (const QString& nom : noms.mid(0, 3)) {
+        SCOPED_TRACE(nom.toStdString());
+        lanceur.démarrés.clear();
+        EXPECT_TRUE(OuvreÉtude(autreDossier.path(), nom, ouverture));
+        EXPECT_EQ(lanceur.démarrés, QStringList{ombrelis});
+        EXPECT_EQ(lanceur.arguments, QStringList{autreDossier.filePath(nom)});
+        EXPECT_TRUE(QFileInfo(lanceur.arguments.value(0)).isAbsolute());
+    }
+    EXPECT_TRUE(ouvreur.ouverts.isEmpty());
     EXPECT_TRUE(messages.montrés().isEmpty());
 
-    // Aucun programme associé.
-    ouvreur.réussit = false;
-    EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("Maison.vec"), ouvreur, messages));
+    // Une autre étude : le programme du bureau, et sans association, son message.
+    lanceur.démarrés.clear();
+    const QString bureaux = autreDossier.filePath(QStringLiteral("Bureaux.dep"));
+    EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("Bureaux.dep"), ouverture));
+    EXPECT_EQ(ouvreur.ouverts, QStringList{bureaux});
     ASSERT_EQ(messages.montrés().size(), 1);
-    EXPECT_EQ(messages.montrés()[0].texte, MessageSansAssociation(autreDossier.filePath(QStringLiteral("Maison.vec"))));
-    EXPECT_EQ(messages.montrés()[0].icône, IcôneMessage::Critique);
+    EXPECT_EQ(messages.montrés()[0].texte, MessageSansAssociation(bureaux));
     EXPECT_EQ(messages.montrés()[0].titre, QString());
+    ouvreur.réussit = true;
+    EXPECT_TRUE(OuvreÉtude(autreDossier.path(), QStringLiteral("Bureaux.dep"), ouverture));
+    EXPECT_TRUE(lanceur.démarrés.isEmpty());
 
     // Fichier disparu entre la liste et le double clic, ou nom qui sortirait du dossier :
     // non trouvé, rien n'est ouvert.
     messages.vide();
     ouvreur.ouverts.clear();
-    EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("Disparu.vec"), ouvreur, messages));
-    EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("../Maison.vec"), ouvreur, messages));
+    EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("Disparu.vec"), ouverture));
+    EXPECT_FALSE(OuvreÉtude(autreDossier.path(), QStringLiteral("../Maison.vec"), ouverture));
     EXPECT_TRUE(ouvreur.ouverts.isEmpty());
+    EXPECT_TRUE(lanceur.démarrés.isEmpty());
     ASSERT_EQ(messages.montrés().size(), 2);
     EXPECT_EQ(messages.montrés()[0].texte, MessageFichierIntrouvable(autreDossier.filePath(QStringLiteral("Disparu.vec"))));
 }

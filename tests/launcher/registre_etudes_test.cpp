@@ -1,10 +1,12 @@
 #include "core/cp1252.h"
+#include "launcher/recherche_flechee.h"
 #include "launcher/registre_etudes.h"
 
 #include "commun/impression_qt.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPoint>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,8 +51,10 @@ TEST(RegistreEtudes, ChargementNombreDeLignes)
         RegistreÉtudes r;
         r.charge(Fichier(études));
         EXPECT_EQ(r.grille().lignes(), c.lignes);
-        EXPECT_EQ(r.grille().ligneCourante(), 1);
-        EXPECT_EQ(r.grille().colonneCourante(), 0);
+        // Aucune ligne choisie : rien ne s'y supprime avant que la personne n'en choisisse une.
+        EXPECT_EQ(r.grille().ligneCourante(), RegistreÉtudes::AucuneLigne);
+        EXPECT_FALSE(r.ligneChoisie());
+        EXPECT_EQ(r.grille().ligneHaut(), 1);
         // Ligne 1 blanche, puis les études, puis des lignes blanches.
         EXPECT_TRUE(r.ligneBlanche(1));
         for (int l = 2; l < r.grille().lignes(); ++l)
@@ -351,60 +355,89 @@ TEST(RegistreEtudes, RelectureDeuxFoisDeSuite)
     EXPECT_EQ(r.grille(), aprèsDémarrage);
 }
 
+// Entrée (et Tab) d'une case à la suivante ; après la dernière case d'une ligne, une ligne
+// nouvelle, jamais l'étude qui suit : la ligne suivante quand elle est blanche, la ligne
+// même quand c'est elle qui est blanche, sinon une ligne blanche insérée.
 TEST(RegistreEtudes, EditeurEntreeEtFleches)
 {
+    const auto registre = [] {
+        RegistreÉtudes r;
+        r.charge(Fichier({{"C3", "Dubois", "École", "", ""}, {"B12", "Martin", "", "", ""}}));
+        return r; // 1 blanche, 2 C3, 3 B12, puis des blanches
+    };
+    const struct {
+        const char* nom;
+        int ligne, colonne;
+        QList<QString> tapés; // textes mis dans la ligne avant Entrée
+        int ligneAprès, colonneAprès;
+        QStringList références; // lignes 1 à 5 après Entrée
+    } cas[] = {
+        {"une colonne à droite", 2, 1, {}, 2, 2, {"", "C3", "B12", "", ""}},
+        {"étude nouvelle de la ligne 1, l'étude C3 dessous", 1, 4, {"R9"}, 2, 0, {"R9", "", "C3", "B12", ""}},
+        {"la ligne blanche 1 elle-même", 1, 4, {}, 1, 0, {"", "C3", "B12", "", ""}},
+        {"l'étude B12, une blanche dessous", 3, 4, {}, 4, 0, {"", "C3", "B12", "", ""}},
+        {"l'étude C3, l'étude B12 dessous", 2, 4, {}, 3, 0, {"", "C3", "", "B12", ""}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RegistreÉtudes r = registre();
+        for (int i = 0; i < c.tapés.size(); ++i)
+            r.grille().fixeTexte(c.ligne, i, c.tapés[i]);
+        r.grille().fixeCellule(c.ligne, c.colonne);
+        r.entrée();
+        EXPECT_EQ(QPoint(r.grille().ligneCourante(), r.grille().colonneCourante()), QPoint(c.ligneAprès, c.colonneAprès));
+        EXPECT_EQ(Références(r).mid(0, 5), c.références);
+        // Tab fait de même.
+        RegistreÉtudes t = registre();
+        for (int i = 0; i < c.tapés.size(); ++i)
+            t.grille().fixeTexte(c.ligne, i, c.tapés[i]);
+        t.grille().fixeCellule(c.ligne, c.colonne);
+        EXPECT_TRUE(t.tabulation(false));
+        EXPECT_EQ(t.grille(), r.grille());
+    }
+    // Entrée en colonne 4 de l'avant-dernière ligne : la grille garde une ligne blanche sous
+    // la ligne nouvelle.
     RegistreÉtudes r;
-    // Entrée : colonne suivante, puis colonne 0 de la ligne suivante.
-    r.grille().fixeCellule(3, 3);
+    r.grille().fixeTexte(48, 0, QStringLiteral("R48"));
+    r.grille().fixeCellule(48, 4);
     r.entrée();
-    EXPECT_EQ(r.grille().colonneCourante(), 4);
-    r.entrée();
-    EXPECT_EQ(r.grille().ligneCourante(), 4);
-    EXPECT_EQ(r.grille().colonneCourante(), 0);
-    // Entrée en colonne 4 de la dernière ligne : une ligne de plus, colonne 0 de celle-ci.
-    r.grille().fixeCellule(49, 4);
-    r.entrée();
+    EXPECT_EQ(r.grille().ligneCourante(), 49);
     EXPECT_EQ(r.grille().lignes(), 51);
-    EXPECT_EQ(r.grille().ligneCourante(), 50);
-    EXPECT_EQ(r.grille().colonneCourante(), 0);
 
+    // Les flèches vers le haut et vers le bas changent de ligne ; celles vers la gauche et
+    // vers la droite restent au texte édité.
     struct Cas {
         int ligne, colonne;
         CodeTouche touche;
         bool bouge;
         int ligneAprès, colonneAprès;
     };
-    const QList<Cas> cas = {
+    const QList<Cas> flèches = {
         {1, 2, CodeTouche::Haut, false, 1, 2}, // pas au-dessus de la ligne 1
         {2, 2, CodeTouche::Haut, true, 1, 2},
         {50, 2, CodeTouche::Bas, false, 50, 2}, // la dernière ligne
         {49, 2, CodeTouche::Bas, true, 50, 2},
-        {5, 0, CodeTouche::Gauche, false, 5, 0},
-        {5, 4, CodeTouche::Droite, false, 5, 4},
-        {5, 1, CodeTouche::Droite, true, 5, 2},
+        {5, 1, CodeTouche::Gauche, false, 5, 1},
+        {5, 1, CodeTouche::Droite, false, 5, 1},
         {5, 1, CodeTouche::Échap, false, 5, 1},
     };
-    for (const Cas& c : cas) {
+    for (const Cas& c : flèches) {
         r.grille().fixeCellule(c.ligne, c.colonne);
         EXPECT_EQ(r.flèche(c.touche), c.bouge) << c.ligne << "," << c.colonne << " " << int(c.touche);
         EXPECT_EQ(r.grille().ligneCourante(), c.ligneAprès);
         EXPECT_EQ(r.grille().colonneCourante(), c.colonneAprès);
     }
 
-    // Tab : la cellule suivante, comme Entrée ; Majuscule + Tab : la précédente, la dernière
-    // colonne de la ligne du dessus depuis la colonne 0, jamais au-dessus de la ligne 1.
+    // Majuscule + Tab : la précédente, la dernière colonne de la ligne du dessus depuis la
+    // colonne 0, jamais au-dessus de la ligne 1.
     const struct {
         int ligne, colonne;
-        bool arrière;
         bool bouge;
         int ligneAprès, colonneAprès;
-    } tabulations[] = {
-        {5, 1, false, true, 5, 2}, {5, 4, false, true, 6, 0}, {5, 2, true, true, 5, 1},
-        {5, 0, true, true, 4, 4},  {1, 0, true, false, 1, 0}, {1, 3, true, true, 1, 2},
-    };
-    for (const auto& c : tabulations) {
+    } arrière[] = {{5, 2, true, 5, 1}, {5, 0, true, 4, 4}, {1, 0, false, 1, 0}, {1, 3, true, 1, 2}};
+    for (const auto& c : arrière) {
         r.grille().fixeCellule(c.ligne, c.colonne);
-        EXPECT_EQ(r.tabulation(c.arrière), c.bouge) << c.ligne << "," << c.colonne << " " << c.arrière;
+        EXPECT_EQ(r.tabulation(true), c.bouge) << c.ligne << "," << c.colonne;
         EXPECT_EQ(r.grille().ligneCourante(), c.ligneAprès);
         EXPECT_EQ(r.grille().colonneCourante(), c.colonneAprès);
     }
@@ -419,12 +452,23 @@ TEST(RegistreEtudes, InsertionEtSuppressionDeLignes)
     r.insèreLigne();
     EXPECT_EQ(Références(r).mid(0, 6), (QStringList{QStringLiteral("E1"), QString(), QStringLiteral("E2"),
                                                     QStringLiteral("E3"), QStringLiteral("E4"), QString()}));
-    EXPECT_EQ(r.grille().colonneCourante(), 0);
+    EXPECT_EQ(QPoint(r.grille().ligneCourante(), r.grille().colonneCourante()), QPoint(2, 0));
     EXPECT_EQ(r.grille().lignes(), 50);
     r.grille().fixeCellule(3, 2);
     r.supprimeLigne();
     EXPECT_EQ(Références(r).mid(0, 5),
               (QStringList{QStringLiteral("E1"), QString(), QStringLiteral("E3"), QStringLiteral("E4"), QString()}));
+    // Après une suppression, aucune ligne n'est choisie : une seconde suppression ne fait rien.
+    EXPECT_FALSE(r.ligneChoisie());
+    r.supprimeLigne();
+    EXPECT_EQ(Références(r).mid(0, 5),
+              (QStringList{QStringLiteral("E1"), QString(), QStringLiteral("E3"), QStringLiteral("E4"), QString()}));
+    // Sans ligne choisie, l'insertion se fait à la ligne du haut montrée.
+    r.grille().fixeLigneHaut(3);
+    r.insèreLigne();
+    EXPECT_EQ(Références(r).mid(0, 5),
+              (QStringList{QStringLiteral("E1"), QString(), QString(), QStringLiteral("E3"), QStringLiteral("E4")}));
+    EXPECT_EQ(r.grille().ligneCourante(), 3);
 
     // La dernière ligne occupée : l'insertion ajoute une ligne, rien ne sort de la grille.
     r.grille().fixeTexte(49, 0, QStringLiteral("Dernière"));
@@ -446,48 +490,79 @@ TEST(RegistreEtudes, RechercheAuClavier)
         {QStringLiteral("R5"), QStringLiteral("Martin"), QStringLiteral("École du bourg"), QString(), QString()},
         {QStringLiteral("R4"), QStringLiteral("Durand"), QString(), QString(), QString()},
         {QStringLiteral("R3"), QStringLiteral("Leroy"), QStringLiteral("Pavillon"), QString(), QString()},
-        {QStringLiteral("R2"), QStringLiteral("Dumas"), QString(), QString(), QString()},
+        {QStringLiteral("R2"), QStringLiteral("Dumas"), QStringLiteral("Église Saint-Œuvre"), QString(), QString()},
     }));
     // Lignes : 1 blanche, 2 R5 (« du bourg »), 3 R4 Durand, 4 R3, 5 R2 Dumas.
+    using I = IssueRecherche;
     struct Cas {
         CodeTouche touche;
         QString texte;
-        bool trouvé;
+        IssueRecherche issue;
         int ligne, colonne;
     };
     const QList<Cas> cas = {
-        {CodeTouche::Autre, QStringLiteral("d"), true, 2, 2},  // depuis la ligne 1 : « du bourg »
-        {CodeTouche::Bas, QStringLiteral("d"), true, 2, 2},    // un caractère : la même cellule
-        {CodeTouche::Autre, QStringLiteral("du"), true, 2, 2}, // la recherche repart de la ligne trouvée
-        {CodeTouche::Bas, QStringLiteral("du"), true, 3, 1},   // la ligne suivante qui tient « DU »
-        {CodeTouche::Bas, QStringLiteral("du"), true, 5, 1},
-        {CodeTouche::Haut, QStringLiteral("du"), true, 3, 1},
-        {CodeTouche::Haut, QStringLiteral("d"), true, 5, 1},   // un caractère : depuis la dernière ligne
-        {CodeTouche::Autre, QStringLiteral("pav"), false, 5, 1}, // rien après la ligne 5 : la ligne reste
-        {CodeTouche::Autre, QStringLiteral("p"), true, 4, 2},
-        {CodeTouche::Autre, QString(), false, 4, 2},           // texte vide : rien
-        {CodeTouche::Bas, QString(), false, 5, 2},             // flèche sans texte : une ligne plus bas
+        {CodeTouche::Autre, QStringLiteral("d"), I::Trouvée, 2, 2},  // depuis la ligne 1 : « du bourg »
+        {CodeTouche::Bas, QStringLiteral("d"), I::Trouvée, 2, 2},    // un caractère : la même cellule
+        {CodeTouche::Autre, QStringLiteral("du"), I::Trouvée, 2, 2}, // la recherche repart de la ligne trouvée
+        {CodeTouche::Bas, QStringLiteral("du"), I::Trouvée, 3, 1},   // la ligne suivante qui tient « DU »
+        {CodeTouche::Bas, QStringLiteral("du"), I::Trouvée, 5, 1},
+        {CodeTouche::Bas, QStringLiteral("du"), I::AucuneAutre, 5, 1}, // plus rien dessous : la ligne trouvée reste
+        {CodeTouche::Haut, QStringLiteral("du"), I::Trouvée, 3, 1},
+        {CodeTouche::Haut, QStringLiteral("d"), I::Trouvée, 5, 1},   // un caractère : depuis la dernière ligne
+        {CodeTouche::Autre, QStringLiteral("pav"), I::Introuvable, 0, 1}, // rien après la ligne 5 : aucune ligne choisie
+        {CodeTouche::Autre, QStringLiteral("p"), I::Trouvée, 4, 2},
+        {CodeTouche::Autre, QString(), I::Rien, 4, 2},              // texte vide : rien
+        {CodeTouche::Bas, QString(), I::Déplacée, 5, 2},            // flèche sans texte : une ligne plus bas
+        // Ni les accents ni les majuscules ne comptent ; les lettres liées s'écrivent en deux.
+        {CodeTouche::Autre, QStringLiteral("e"), I::Trouvée, 2, 2},
+        {CodeTouche::Autre, QStringLiteral("eglise"), I::Trouvée, 5, 2},
+        {CodeTouche::Autre, QStringLiteral("ECOLE"), I::Introuvable, 0, 2}, // depuis la ligne 5, plus rien
+        {CodeTouche::Autre, QStringLiteral("e"), I::Trouvée, 2, 2},
+        {CodeTouche::Autre, QStringLiteral("ecole du"), I::Trouvée, 2, 2},
+        {CodeTouche::Autre, QStringLiteral("o"), I::Trouvée, 2, 2},
+        {CodeTouche::Autre, QStringLiteral("saint-oeuvre"), I::Trouvée, 5, 2},
+        {CodeTouche::Autre, QStringLiteral("xyz"), I::Introuvable, 0, 2},
+        {CodeTouche::Bas, QStringLiteral("xyz"), I::Introuvable, 0, 2}, // aucune ligne choisie : rien plus bas
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte.toStdString() + " " + std::to_string(int(c.touche)));
-        EXPECT_EQ(r.recherche(c.touche, c.texte), c.trouvé);
+        EXPECT_EQ(r.recherche(c.touche, c.texte), c.issue);
         EXPECT_EQ(r.grille().ligneCourante(), c.ligne);
         EXPECT_EQ(r.grille().colonneCourante(), c.colonne);
-        if (c.trouvé) {
+        if (c.issue == I::Trouvée) {
             EXPECT_EQ(r.grille().ligneHaut(), c.ligne);
         }
     }
     // La flèche vers le bas n'agit pas sur la ligne 1, ni sous l'avant-dernière.
     r.grille().fixeCellule(1, 0);
-    EXPECT_FALSE(r.recherche(CodeTouche::Bas, QString()));
+    EXPECT_EQ(r.recherche(CodeTouche::Bas, QString()), I::Rien);
     EXPECT_EQ(r.grille().ligneCourante(), 1);
     r.grille().fixeCellule(48, 0);
-    EXPECT_FALSE(r.recherche(CodeTouche::Bas, QStringLiteral("du")));
+    EXPECT_EQ(r.recherche(CodeTouche::Bas, QStringLiteral("du")), I::AucuneAutre);
     EXPECT_EQ(r.grille().ligneCourante(), 48);
     // La flèche vers le haut n'agit pas sur la ligne 1.
     r.grille().fixeCellule(1, 0);
-    EXPECT_FALSE(r.recherche(CodeTouche::Haut, QStringLiteral("du")));
+    EXPECT_EQ(r.recherche(CodeTouche::Haut, QStringLiteral("du")), I::AucuneAutre);
     EXPECT_EQ(r.grille().ligneCourante(), 1);
+}
+
+// La forme sous laquelle les textes se comparent dans une recherche.
+TEST(RegistreEtudes, RechercheSansAccentsNiMajuscules)
+{
+    const struct {
+        const char* texte;
+        const char* recherche;
+        bool contient;
+    } cas[] = {
+        {"Église Saint-Éloi", "eglise", true},   {"Église Saint-Éloi", "SAINT-ELOI", true},
+        {"Crèche « Les Pâquerettes »", "paquerettes", true}, {"Maçonnerie", "macon", true},
+        {"L’Œuvre de l’Âtre", "l'oeuvre", true}, {"Cæcilia", "caecilia", true},
+        {"Straße", "strasse", true},              {"Dupont", "Dupond", false},
+        {"eglise", "Église", true},               {"Noël", "noel", true},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(ContientRecherche(QString::fromUtf8(c.texte), QString::fromUtf8(c.recherche)), c.contient)
+            << c.texte << " / " << c.recherche;
 }
 
 } // namespace

@@ -49,12 +49,14 @@ namespace {
 
 class LanceurNoté : public LanceurProcessus {
 public:
-    bool démarre(const QString& programme, const QStringList&, const QString&) override
+    bool démarre(const QString& programme, const QStringList& arguments, const QString&) override
     {
         démarrés << programme;
+        this->arguments << arguments;
         return true;
     }
     QStringList démarrés;
+    QList<QStringList> arguments;
 };
 
 class OuvreurNoté : public OuvreurDocument {
@@ -351,10 +353,14 @@ TEST_F(FenetreLanceur, ClicsSurLesTuiles)
     EXPECT_TRUE(fenêtre->isMinimized());
 }
 
+// Le registre édité à la souris et au clavier : chaque case validée (Entrée, une flèche vers
+// le haut ou vers le bas) écrit aussitôt le fichier, guillemet compris ; Échap rend la case
+// et le clavier à la grille ; la recherche trouve depuis sa zone, qui garde le clavier.
 TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
 {
     fenêtre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    QApplication::setActiveWindow(fenêtre.get());
     RegistreÉtudes& r = fenêtre->registre();
     EXPECT_EQ(r.grille().texte(2, 0), QStringLiteral("R2"));
     fenêtre->montreOnglet(Onglet::Références);
@@ -363,8 +369,12 @@ TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
     EXPECT_TRUE(page->recherche()->hasFocus());
     EXPECT_EQ(page->recherche()->text(), QString());
     EXPECT_EQ(page->recherche()->placeholderText(), QStringLiteral("Texte à rechercher"));
+    const QByteArray avant = Lit(chemin(FichierRegistreÉtudes));
+    const QByteArray deuxÉtudes = EnWindows1252(u"\"R2\"\r\n\"Dumas\"\r\n\"Chauffage\"\r\n\"\"\r\n\"2023\"\r\n"
+                                                u"\"R1\"\r\n\"Durand\"\r\n\"Maison\"\r\n\"DCE\"\r\n\"2022\"\r\n");
 
-    // Un clic sur une cellule y pose l'éditeur ; la frappe remplit la cellule.
+    // Un clic sur une cellule y pose l'éditeur ; la frappe remplit la cellule, que le fichier
+    // ne tient qu'une fois la case validée.
     VueGrille* vue = page->vue();
     const QRect cellule = vue->rectangleCellule(1, 1);
     ASSERT_FALSE(cellule.isEmpty());
@@ -374,21 +384,30 @@ TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
     EXPECT_EQ(éditeur->geometry(), cellule);
     QTest::keyClicks(éditeur, QStringLiteral("Mme \"Petit\""));
     EXPECT_EQ(r.grille().texte(1, 1), QStringLiteral("Mme \"Petit\""));
-    // Entrée : la cellule de droite ; flèche vers le haut sur la ligne 1 : rien.
+    EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)), avant);
+    // Entrée : la case validée et écrite, la cellule de droite ; flèche vers le haut sur la
+    // ligne 1 : la case validée, la cellule reste.
     QTest::keyClick(éditeur, Qt::Key_Return);
+    EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)),
+              EnWindows1252(u"\"\"\r\n\"Mme $$$Petit$$$\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n") + deuxÉtudes);
     EXPECT_EQ(r.grille().colonneCourante(), 2);
     EXPECT_EQ(éditeur->geometry(), vue->rectangleCellule(1, 2));
     QTest::keyClicks(éditeur, QStringLiteral("Gymnase"));
     QTest::keyClick(éditeur, Qt::Key_Up);
     EXPECT_EQ(r.grille().ligneCourante(), 1);
+    const QByteArray avecPetit = EnWindows1252(u"\"\"\r\n\"Mme $$$Petit$$$\"\r\n\"Gymnase\"\r\n\"\"\r\n\"\"\r\n") + deuxÉtudes;
+    EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)), avecPetit);
     QTest::keyClick(éditeur, Qt::Key_Down);
     EXPECT_EQ(r.grille().ligneCourante(), 2);
     EXPECT_EQ(éditeur->text(), QStringLiteral("Chauffage"));
+    // Échap : l'éditeur caché, le clavier à la grille, la cellule choisie reste.
     QTest::keyClick(éditeur, Qt::Key_Escape);
     EXPECT_FALSE(éditeur->isVisible());
+    EXPECT_TRUE(vue->hasFocus());
+    EXPECT_EQ(QPoint(r.grille().ligneCourante(), r.grille().colonneCourante()), QPoint(2, 2));
 
-    // Recherche : « du », puis flèche vers le bas.
-    page->recherche()->clear();
+    // Recherche, d'un clic dans sa zone : « du », puis flèche vers le bas.
+    QTest::mouseClick(page->recherche(), Qt::LeftButton);
     QTest::keyClicks(page->recherche(), QStringLiteral("du"));
     EXPECT_EQ(r.grille().ligneCourante(), 2);
     EXPECT_EQ(r.grille().colonneCourante(), 1); // « Dumas »
@@ -397,34 +416,28 @@ TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
     QTest::keyClick(page->recherche(), Qt::Key_Down);
     EXPECT_EQ(r.grille().ligneCourante(), 3); // « Durand »
 
-    // Insérer une ligne au-dessus de la ligne 3.
+    // Insérer une ligne au-dessus de la ligne 3 : une ligne blanche ne change pas le fichier.
     QTest::mouseClick(page->boutonInsérer(), Qt::LeftButton);
     EXPECT_TRUE(r.ligneBlanche(3));
     EXPECT_EQ(r.grille().texte(4, 0), QStringLiteral("R1"));
-
-    // Entrer dans l'onglet « Applications » écrit le registre, guillemet compris.
     fenêtre->montreOnglet(Onglet::Applications);
-    EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)),
-              EnWindows1252(u"\"\"\r\n\"Mme $$$Petit$$$\"\r\n\"Gymnase\"\r\n\"\"\r\n\"\"\r\n"
-                            u"\"R2\"\r\n\"Dumas\"\r\n\"Chauffage\"\r\n\"\"\r\n\"2023\"\r\n"
-                            u"\"R1\"\r\n\"Durand\"\r\n\"Maison\"\r\n\"DCE\"\r\n\"2022\"\r\n"));
+    EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)), avecPetit);
 
     // « Initialiser » relit le registre : triée, la ligne sans référence vient en dernier.
     fenêtre->initialise();
     EXPECT_EQ(r.grille().texte(2, 0), QStringLiteral("R2"));
     EXPECT_EQ(r.grille().texte(4, 1), QStringLiteral("Mme \"Petit\""));
-    // La fermeture écrit aussi le registre.
-    r.grille().fixeTexte(1, 0, QStringLiteral("R9"));
-    fenêtre->close();
-    EXPECT_TRUE(Lit(chemin(FichierRegistreÉtudes)).startsWith("\"R9\""));
+    EXPECT_TRUE(messages.montrés().isEmpty());
 }
 
 // Une étude nouvelle tapée au clavier dans la ligne blanche du registre, comme on remplit un
 // tableau : chaque texte, puis Tab, qui passe à la cellule suivante (Majuscule + Tab à la
-// précédente) et jamais à la zone de recherche ni aux boutons. Les espaces des textes restent
-// dans leurs cellules ; une espace tapée dans la zone de recherche est une espace de la
-// recherche, et aucune touche n'insère ni ne supprime de ligne. Enregistré par l'entrée dans
-// l'onglet « Applications », le registre tient l'étude entière, puis les deux d'avant.
+// précédente) et jamais à la zone de recherche ni aux boutons ; après la dernière cellule,
+// Tab ouvre une ligne nouvelle sous l'étude tapée, et l'étude qui suivait descend, entière.
+// Les espaces des textes restent dans leurs cellules ; une espace tapée dans la zone de
+// recherche est une espace de la recherche, Tab mène de la zone à la grille, et aucune
+// touche n'insère ni ne supprime de ligne. Le registre tient l'étude entière, puis les deux
+// d'avant.
 TEST_F(FenetreLanceur, RegistreRempliAuClavier)
 {
     fenêtre->show();
@@ -466,6 +479,8 @@ TEST_F(FenetreLanceur, RegistreRempliAuClavier)
     }
     EXPECT_EQ(ligne(1), étude);
     EXPECT_EQ(QPoint(r.grille().ligneCourante(), r.grille().colonneCourante()), QPoint(2, 0));
+    EXPECT_TRUE(r.ligneBlanche(2));
+    EXPECT_EQ(ligne(3), avant2);
     // Majuscule + Tab : la dernière cellule de la ligne du dessus, puis celle d'avant.
     frappe(Qt::Key_Backtab, {}, Qt::ShiftModifier);
     frappe(Qt::Key_Backtab, {}, Qt::ShiftModifier);
@@ -479,16 +494,27 @@ TEST_F(FenetreLanceur, RegistreRempliAuClavier)
     QTest::mouseClick(page->recherche(), Qt::LeftButton, Qt::NoModifier, page->recherche()->rect().center());
     tape(QStringLiteral("Jules Ferry"));
     EXPECT_EQ(page->recherche()->text(), QStringLiteral("Jules Ferry"));
-    // Tab de la zone de recherche n'atteint pas les boutons : une espace ensuite ne les presse pas.
+    // « Jules Ferry » n'est nulle part (« Jules-Ferry ») : la zone le dit, aucune ligne n'est
+    // choisie.
+    EXPECT_EQ(page->avisRecherche()->text(), QStringLiteral("Aucune étude ne contient ce texte."));
+    EXPECT_FALSE(r.ligneChoisie());
+    EXPECT_FALSE(page->éditeur()->isVisible());
+    // Tab de la zone de recherche mène à la grille, pas aux boutons : la première case de la
+    // ligne du haut s'y choisit, et une espace y ouvre l'éditeur sans rien changer.
     frappe(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page->vue());
+    EXPECT_EQ(QPoint(r.grille().ligneCourante(), r.grille().colonneCourante()), QPoint(1, 0));
     tape(QStringLiteral(" "));
+    EXPECT_EQ(QApplication::focusWidget(), page->éditeur());
+    EXPECT_EQ(page->éditeur()->text(), étude.at(0));
     for (QWidget* w : focus) {
         EXPECT_NE(w, page->boutonInsérer());
         EXPECT_NE(w, page->boutonSupprimer());
     }
     EXPECT_EQ(ligne(1), étude);
-    EXPECT_EQ(ligne(2), avant2);
-    EXPECT_EQ(ligne(3), avant3);
+    EXPECT_TRUE(r.ligneBlanche(2));
+    EXPECT_EQ(ligne(3), avant2);
+    EXPECT_EQ(ligne(4), avant3);
 
     fenêtre->montreOnglet(Onglet::Applications);
     EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)),
@@ -501,24 +527,36 @@ TEST_F(FenetreLanceur, RegistreRempliAuClavier)
 // Un registre retouché à la main, dont des textes entre guillemets tiennent un saut de ligne
 // (avant le guillemet fermant, au milieu, un LF seul), relu par « Initialiser » de l'onglet
 // « Dossiers d'études » : chaque étude garde ses textes à leur place, le saut devenu un
-// blanc. Enregistré par l'entrée dans l'onglet « Applications », il s'écrit en cinq lignes
-// par étude ; relu, il montre les mêmes études, et chaque enregistrement l'écrit de même.
+// blanc. Les changements d'onglets n'y écrivent rien : le fichier reste celui de la
+// personne. Une case validée l'écrit en cinq lignes par étude ; relu, il montre les mêmes
+// études, et chaque écriture l'écrit de même.
 TEST_F(FenetreLanceur, RegistreAuxSautsDeLigneReluPareil)
 {
     fenêtre->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    QApplication::setActiveWindow(fenêtre.get());
     const auto initialise = [&] {
         cliqueOnglet(Onglet::Dossiers);
         QTest::mouseClick(fenêtre->pageDossiers()->initialiser(), Qt::LeftButton);
         cliqueOnglet(Onglet::Références);
     };
+    // La mission de l'étude « 9 » (ligne 4) retapée, puis validée par Entrée.
+    const auto retapeMission = [&](const QString& mission) {
+        VueGrille* vue = fenêtre->pageReferences()->vue();
+        QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(4, 3).center());
+        QLineEdit* éditeur = fenêtre->pageReferences()->éditeur();
+        ASSERT_TRUE(éditeur->hasFocus());
+        QTest::keyClicks(éditeur, mission);
+        QTest::keyClick(éditeur, Qt::Key_Return);
+    };
     // Le registre écrit à la main pendant que le lanceur montre l'onglet « Dossiers
-    // d'études » (l'entrée dans l'onglet a écrit le registre d'avant).
+    // d'études ».
     cliqueOnglet(Onglet::Dossiers);
-    Écrit(chemin(FichierRegistreÉtudes),
-          EnWindows1252(u"\"11\"\r\n\"Dupont-Lefèvre\"\r\n\"Maison individuelle\r\n\"\r\n\"\"\r\n\"2023\"\r\n"
-                        u"\"10\"\r\n\"Martin\"\r\n\"Le\r\nMans\"\r\n\"DCE\"\r\n\"2022\"\r\n"
-                        u"\"9\"\r\n\"Le Grand\"\r\n\"Hangar\nagricole\"\r\n\"APS\"\r\n\"2021\"\r\n"));
+    const QByteArray àLaMain =
+        EnWindows1252(u"\"11\"\r\n\"Dupont-Lefèvre\"\r\n\"Maison individuelle\r\n\"\r\n\"\"\r\n\"2023\"\r\n"
+                      u"\"10\"\r\n\"Martin\"\r\n\"Le\r\nMans\"\r\n\"DCE\"\r\n\"2022\"\r\n"
+                      u"\"9\"\r\n\"Le Grand\"\r\n\"Hangar\nagricole\"\r\n\"APS\"\r\n\"2021\"\r\n");
+    Écrit(chemin(FichierRegistreÉtudes), àLaMain);
     initialise();
     const QList<QStringList> montrées = {
         {"11", "Dupont-Lefèvre", "Maison individuelle ", "", "2023"},
@@ -533,19 +571,25 @@ TEST_F(FenetreLanceur, RegistreAuxSautsDeLigneReluPareil)
     };
     EXPECT_EQ(études(), montrées);
     EXPECT_TRUE(fenêtre->registre().ligneBlanche(5));
+    for (Onglet o : {Onglet::Applications, Onglet::Références, Onglet::Dossiers, Onglet::Références})
+        cliqueOnglet(o);
+    EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)), àLaMain);
 
-    // Enregistré : cinq lignes par étude, chacune un texte entre guillemets.
-    cliqueOnglet(Onglet::Applications);
+    // Une case validée : cinq lignes par étude, chacune un texte entre guillemets.
+    retapeMission(QStringLiteral("APS"));
+    EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)), àLaMain) << "la même mission retapée ne change rien";
+    retapeMission(QStringLiteral("APD"));
     const QByteArray écrit = Lit(chemin(FichierRegistreÉtudes));
     EXPECT_EQ(écrit, EnWindows1252(u"\"11\"\r\n\"Dupont-Lefèvre\"\r\n\"Maison individuelle \"\r\n\"\"\r\n\"2023\"\r\n"
                                    u"\"10\"\r\n\"Martin\"\r\n\"Le Mans\"\r\n\"DCE\"\r\n\"2022\"\r\n"
-                                   u"\"9\"\r\n\"Le Grand\"\r\n\"Hangar agricole\"\r\n\"APS\"\r\n\"2021\"\r\n"));
-    // Relu, enregistré de nouveau, deux fois : rien ne bouge.
+                                   u"\"9\"\r\n\"Le Grand\"\r\n\"Hangar agricole\"\r\n\"APD\"\r\n\"2021\"\r\n"));
+    // Relu, validé de nouveau, deux fois : rien ne bouge.
     for (int fois = 1; fois <= 2; ++fois) {
         SCOPED_TRACE(fois);
         initialise();
-        EXPECT_EQ(études(), montrées);
-        cliqueOnglet(Onglet::Applications);
+        EXPECT_EQ(études().value(2).value(3), QStringLiteral("APD"));
+        retapeMission(QStringLiteral("APS"));
+        retapeMission(QStringLiteral("APD"));
         EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)), écrit);
     }
     EXPECT_TRUE(messages.montrés().isEmpty());
@@ -592,7 +636,7 @@ TEST_F(FenetreLanceur, TextesTapésRelusÀLIdentique)
         tape(éditeur, c.référence);
         QTest::keyClick(éditeur, Qt::Key_Return);
         tape(éditeur, c.tapé);
-        QTest::keyClick(éditeur, Qt::Key_Escape);
+        QTest::keyClick(éditeur, Qt::Key_Return);
         ASSERT_EQ(fenêtre->registre().grille().texte(1, 1), c.tapé);
     }
     const auto client = [&](const QString& référence) {
@@ -635,32 +679,64 @@ TEST_F(FenetreLanceur, TextesTapésRelusÀLIdentique)
 
 TEST_F(FenetreLanceur, RegistreImpossibleAEcrire)
 {
-    // Le registre remplacé par un dossier : l'écriture échoue, le message le dit, et la
-    // fermeture demande avant de perdre les changements.
+    // Le registre remplacé par un dossier : la case validée ne s'écrit pas, un message le
+    // dit (une fois tant que l'écriture échoue), et la fermeture demande avant de perdre les
+    // changements.
     QFile::remove(chemin(FichierRegistreÉtudes));
     QDir().mkpath(chemin(FichierRegistreÉtudes));
+    messages.vide();
+    fenêtre = std::make_unique<Frm_Lanceur>(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
     fenêtre->show();
-    fenêtre->montreOnglet(Onglet::Dossiers);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.startsWith(QStringLiteral("Le registre des études n'a pas pu être lu")));
+    // Un dossier à la place du fichier ne se lit pas : rien ne s'y écrit jamais.
+    EXPECT_TRUE(fenêtre->pageReferences()->avisIllisible()->text().startsWith(
+        QStringLiteral("Le registre des études n'a pas pu être lu")));
+    for (Onglet o : {Onglet::Références, Onglet::Dossiers, Onglet::Applications})
+        cliqueOnglet(o);
+    EXPECT_TRUE(fenêtre->close());
+    EXPECT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(QFileInfo(chemin(FichierRegistreÉtudes)).isDir());
+
+    // Lu, puis remplacé par un dossier : la case validée ne s'écrit pas.
+    QDir(chemin(FichierRegistreÉtudes)).removeRecursively();
+    Écrit(chemin(FichierRegistreÉtudes), EnWindows1252(u"\"R1\"\r\n\"Durand\"\r\n\"Maison\"\r\n\"DCE\"\r\n\"2022\"\r\n"));
+    messages.vide();
+    fenêtre = std::make_unique<Frm_Lanceur>(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    QApplication::setActiveWindow(fenêtre.get());
+    QFile::remove(chemin(FichierRegistreÉtudes));
+    QDir().mkpath(chemin(FichierRegistreÉtudes));
+    cliqueOnglet(Onglet::Références);
+    VueGrille* vue = fenêtre->pageReferences()->vue();
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(1, 0).center());
+    QLineEdit* éditeur = fenêtre->pageReferences()->éditeur();
+    QTest::keyClicks(éditeur, QStringLiteral("R2"));
+    QTest::keyClick(éditeur, Qt::Key_Return);
     ASSERT_EQ(messages.montrés().size(), 1);
     EXPECT_TRUE(messages.montrés()[0].texte.startsWith(QStringLiteral("Le registre des études n'a pas pu être enregistré.")));
+    QTest::keyClicks(éditeur, QStringLiteral("Dumas"));
+    QTest::keyClick(éditeur, Qt::Key_Return);
+    EXPECT_EQ(messages.montrés().size(), 1);
+    // « Initialiser » ne relit pas par-dessus ce qui n'a pas pu être écrit sans demander.
+    messages.vide();
+    messages.prévoit(RéponseMessage::Non);
+    cliqueOnglet(Onglet::Dossiers);
+    QTest::mouseClick(fenêtre->pageDossiers()->initialiser(), Qt::LeftButton);
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("Le relire quand même ?")));
+    EXPECT_EQ(fenêtre->registre().grille().texte(1, 0), QStringLiteral("R2"));
+    EXPECT_EQ(fenêtre->registre().grille().texte(1, 1), QStringLiteral("Dumas"));
     messages.vide();
     messages.prévoit(RéponseMessage::Non);
     EXPECT_FALSE(fenêtre->close());
     EXPECT_TRUE(fenêtre->isVisible());
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("Fermer quand même le lanceur ?")));
     messages.prévoit(RéponseMessage::Oui);
     EXPECT_TRUE(fenêtre->close());
-
-    // Un registre qui ne se lit pas au démarrage (ici un dossier à sa place) : un message,
-    // puis il n'est plus jamais écrit, ni à l'entrée des onglets ni à la fermeture.
-    messages.vide();
-    Frm_Lanceur autre(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
-    ASSERT_EQ(messages.montrés().size(), 1);
-    EXPECT_TRUE(messages.montrés()[0].texte.startsWith(QStringLiteral("Le registre des études n'a pas pu être lu")));
-    autre.registre().grille().fixeTexte(1, 0, QStringLiteral("R9"));
-    autre.montreOnglet(Onglet::Dossiers);
-    autre.montreOnglet(Onglet::Applications);
-    EXPECT_TRUE(autre.close());
-    EXPECT_EQ(messages.montrés().size(), 1);
     EXPECT_TRUE(QFileInfo(chemin(FichierRegistreÉtudes)).isDir());
 }
 
@@ -879,8 +955,20 @@ TEST_F(FenetreLanceur, NavigateurDesEtudes)
         static_cast<QFileSystemModel*>(page->dossiers()->model())->index(chemin(QStringLiteral("Ailleurs"))));
     EXPECT_EQ(page->dossierMontré(), QDir::cleanPath(chemin(QStringLiteral("Ailleurs"))));
     EXPECT_EQ(page->entrées(), QStringList{QStringLiteral("Loin.vec")});
-    page->ouvreEntrée(0);
-    EXPECT_EQ(ouvreur.ouverts.last(), chemin(QStringLiteral("Ailleurs/Loin.vec")));
+    // Un double clic sur un dessin l'ouvre dans l'Ombrelis qui est à côté du lanceur, son
+    // chemin pour seul argument, sans passer par le bureau.
+    const QString ombrelis = exécutables.filePath(QStringLiteral("ombrelis"));
+    Écrit(ombrelis, "#!/bin/sh\n");
+    QFile::setPermissions(ombrelis, QFile::ReadOwner | QFile::ExeOwner);
+    const int ouvertsAvant = int(ouvreur.ouverts.size());
+    QListWidget* liste = page->fichiers();
+    const QPoint surLoin = liste->visualItemRect(liste->item(0)).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, surLoin);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, surLoin);
+    EXPECT_EQ(lanceur.démarrés, QStringList{ombrelis});
+    EXPECT_EQ(lanceur.arguments, QList<QStringList>{{chemin(QStringLiteral("Ailleurs/Loin.vec"))}});
+    EXPECT_EQ(ouvreur.ouverts.size(), ouvertsAvant);
+    EXPECT_TRUE(messages.montrés().isEmpty());
     QTest::mouseClick(page->initialiser(), Qt::LeftButton);
     EXPECT_EQ(page->dossierMontré(), QDir::cleanPath(chemin(QStringLiteral("Dossiers"))));
     EXPECT_TRUE(page->option(FiltreÉtudes::Ombrane)->isChecked());

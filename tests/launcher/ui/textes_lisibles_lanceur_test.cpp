@@ -1,8 +1,8 @@
 // Le lanceur Vestrane, onglet « Dossiers d'études », sur un bureau où rien n'est encore
-// associé aux études (avant l'installation pour le bureau) : un double clic sur une étude
-// au long nom montre, dans la vraie boîte de message, un texte français entier, sans
-// numéro d'erreur interne, qui dit quoi faire pour l'ouvrir (pour un dessin « .vec »,
-// les commandes de l'installation du README).
+// associé aux études (avant l'installation pour le bureau) et sans Ombrelis à côté de lui :
+// un double clic sur une étude au long nom montre, dans la vraie boîte de message, un texte
+// français entier, sans numéro d'erreur interne, qui dit quoi faire pour l'ouvrir (pour un
+// dessin « .vec », qu'Ombrelis manque à côté de Vestrane).
 
 #include "commun/textes_anglais.h"
 #include "commun/textes_coupes.h"
@@ -86,7 +86,8 @@ TEST(TextesLisiblesLanceur, EtudeSansProgrammeAssocie)
         const char* suffixe;
         QStringList àLire; // ce que le message dit de faire
     } cas[] = {
-        {"vec", CommandesInstallationBureau.split(u'\n') << QStringLiteral("Ombrelis")},
+        {"vec", {QStringLiteral("Ombrelis est introuvable à côté de Vestrane"),
+                 QStringLiteral("Reconstruire ou réinstaller la suite")}},
         {"dep", {QStringLiteral("Kalvent"), QStringLiteral("réglages du bureau")}},
         {"pdc", {QStringLiteral("Dravik"), QStringLiteral("réglages du bureau")}},
     };
@@ -123,6 +124,7 @@ TEST(TextesLisiblesLanceur, EtudeSansProgrammeAssocie)
             EXPECT_TRUE(lue.texte.contains(chemin)) << lue.texte.toStdString();
             QString sansChemin = lue.texte;
             sansChemin.remove(chemin);
+            sansChemin.remove(QDir(exécutables.path()).filePath(QStringLiteral("ombrelis")));
             EXPECT_FALSE(sansChemin.contains(QStringLiteral("Error"))) << lue.texte.toStdString();
             EXPECT_FALSE(numéroInterne.match(sansChemin).hasMatch()) << lue.texte.toStdString();
             for (const QString& àLire : c.àLire)
