@@ -1,7 +1,8 @@
 #pragma once
 // Ouverture d'un dessin nommé sur la ligne de commande : le lanceur de la suite et le
 // gestionnaire de fichiers démarrent Ombrelis avec le chemin d'un « .vec ». La ligne de
-// commande entière, chaque guillemet retiré, est un seul chemin, jamais coupé aux blancs
+// commande entière, chaque guillemet retiré (sauf quand elle nomme telle quelle un fichier
+// qui existe), est un seul chemin, jamais coupé aux blancs
 // (un chemin qui contient des espaces reste entier). La commande elle-même est
 // `CommandesDessin::ouvrirLigneCommande`.
 
@@ -13,6 +14,7 @@
 // plusieurs arguments, redevient entier).
 QString LigneCommandeProgramme(const QStringList& arguments);
 
-// Le chemin du dessin : la ligne entière, chaque guillemet retiré ; vide quand la ligne
-// ne tient que des blancs.
+// Le chemin du dessin : la ligne entière quand elle nomme un fichier qui existe (un nom
+// qui tient des guillemets), sinon la ligne entière, chaque guillemet retiré ; vide quand
+// la ligne ne tient que des blancs.
 QString CheminDessinLigneCommande(const QString& ligneCommande);

@@ -465,6 +465,20 @@ TEST(OuvertureLigneCommande, CheminAvecBlancsOuvertAuDémarrage)
         EXPECT_EQ(ContenuFichierDessin(b.étude), avant);
         EXPECT_EQ(b.commandes.nomSauvegardeAutomatique(), u"Dessin.vec");
     }
+    // Un dessin dont le nom tient des guillemets, passé tel quel par Vestrane ou le bureau :
+    // c'est lui qui s'ouvre, et non le dessin du nom sans guillemets, qui existe aussi.
+    {
+        const QString nom = QStringLiteral("Variante \"Maison Lefèvre – R+1\".vec");
+        dossier.écrit(nom, Fixture(QStringLiteral("maison.vec")));
+        dossier.écrit(QStringLiteral("Variante Maison Lefèvre – R+1.vec"), "pas un dessin");
+        const QString chemin = dossier.chemin(nom);
+        EXPECT_EQ(CheminDessinLigneCommande(LigneCommandeProgramme({QStringLiteral("ombrelis"), chemin})), chemin);
+        Banc b;
+        ASSERT_TRUE(b.commandes.ouvrirLigneCommande(LigneCommandeProgramme({QStringLiteral("ombrelis"), chemin})));
+        EXPECT_TRUE(b.messages.montrés().isEmpty());
+        EXPECT_EQ(b.étude.plan.nombreObjets(), 3);
+        EXPECT_EQ(b.commandes.NomFichierCourant(), chemin);
+    }
     // Une ligne vide n'ouvre rien et ne dit rien.
     {
         Banc b;
