@@ -8,6 +8,7 @@
 #include "heatloss/site.h"
 #include "mainwindow/fichier_dessin.h"
 #include "core/image_fond.h"
+#include "mainwindow/nom_dessin_tape.h"
 #include "mainwindow/ouverture_ligne_commande.h"
 #include "mainwindow/parametrage_dessin.h"
 #include "mainwindow/sauvegarde_automatique.h"
@@ -109,15 +110,15 @@ QString MessageImageFondPerdue(const QString& enregistré, const std::optional<Q
 
 QString RefusNomDessin(const QString& chemin)
 {
-    const qsizetype séparateur = std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\'));
+    // « \ » n'est pas un séparateur ici : dans un nom, il est refusé en le nommant.
+    const qsizetype séparateur = chemin.lastIndexOf(u'/');
     const QString nom = chemin.mid(séparateur + 1);
     if (nom.isEmpty()) {
         // Le dernier dossier du chemin, tel qu'on l'a tapé.
         QString dossier = chemin.left(séparateur + 1);
-        while (dossier.endsWith(u'/') || dossier.endsWith(u'\\'))
+        while (dossier.endsWith(u'/'))
             dossier.chop(1);
-        const qsizetype avant = std::max(dossier.lastIndexOf(u'/'), dossier.lastIndexOf(u'\\'));
-        return TextesDessin::NomDossierSeul.arg(dossier.mid(avant + 1) + u'/' + nom);
+        return TextesDessin::NomDossierSeul.arg(dossier.mid(dossier.lastIndexOf(u'/') + 1) + u'/' + nom);
     }
     if (nom.startsWith(u'.'))
         return TextesDessin::NomFichierCaché.arg(nom);
@@ -126,7 +127,7 @@ QString RefusNomDessin(const QString& chemin)
         radical.chop(SuffixeDessin.size());
     if (radical.trimmed().isEmpty())
         return TextesDessin::NomBlanc.arg(nom);
-    return {};
+    return RefusCaractèresNomDessin(nom);
 }
 
 QString DialogueFichier::filtreQt() const
@@ -340,8 +341,7 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
                 break;
             m_messages.information(refus, IcôneMessage::Exclamation, TitreVestrane);
         }
-        if (!FinitParVec(chemin))
-            chemin += SuffixeDessin;
+        chemin = AvecSuffixeDessin(chemin);
     }
 
     // La grille des masques lointains garde la taille que l'écriture lui donne.

@@ -56,7 +56,8 @@ using DemandeFichier = Demande<QString, DialogueFichier>;
 // Le refus d'un chemin choisi pour enregistrer un dessin, vide quand il convient : un
 // chemin qui ne nomme qu'un dossier (« …/nouveau-dossier/ ») ou dont le nom de fichier
 // est blanc, ou commence par un point (le dessin serait un fichier caché, « .vec », que
-// « Charger un dessin » ne montre pas). Le dialogue d'enregistrement le dit et reste
+// « Charger un dessin » ne montre pas), ou tient un caractère qu'un nom de dessin ne peut
+// pas tenir (mainwindow/nom_dessin_tape.h). Le dialogue d'enregistrement le dit et reste
 // ouvert ; rien n'est écrit.
 QString RefusNomDessin(const QString& chemin);
 

@@ -13,6 +13,8 @@
 #include "openings/sections_ouvertures.h"
 #include "sunpath/sections_solaire.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -126,7 +128,8 @@ namespace {
 // Un dessin écrit ailleurs qu'en Windows-1252 (un outil qui l'a gardé en UTF-8 ou en
 // UTF-16) peut tenir des caractères que son fichier, réécrit en Windows-1252, ne peut pas
 // garder : chacun devient « ? » dès la lecture, comme l'enregistrement l'écrirait, et c'est
-// dit avec la ligne de sa première venue. Rien n'est copié quand il n'y en a pas.
+// dit avec la ligne de sa première venue. Rien n'est copié ni dit quand il n'y en a pas :
+// « € », « œ », « – » et les autres caractères de la page passent tels quels, en silence.
 QString RemplaceCaractèresHorsFichier(QString contenu, QStringList* remarques)
 {
     const auto hors = [](char16_t u) { return u >= 0x80 && !EstDansWindows1252(QChar(u)); };
@@ -140,7 +143,8 @@ QString RemplaceCaractèresHorsFichier(QString contenu, QStringList* remarques)
         return contenu;
     QString remplacé;
     remplacé.reserve(contenu.size());
-    QStringList caractères, nommés;
+    QSet<QString> vus;
+    QStringList nommés;
     int ligne = 1;
     for (qsizetype i = 0; i < contenu.size(); ++i) {
         const QChar c = contenu.at(i);
@@ -152,17 +156,16 @@ QString RemplaceCaractèresHorsFichier(QString contenu, QStringList* remarques)
         }
         const bool paire = c.isHighSurrogate() && i + 1 < contenu.size() && contenu.at(i + 1).isLowSurrogate();
         const QString caractère = contenu.mid(i, paire ? 2 : 1);
-        if (nommés.size() <= 10 && !caractères.contains(caractère)) {
-            caractères << caractère;
-            // Les dix premiers sont nommés.
-            if (nommés.size() < 10)
-                nommés << QStringLiteral("« %1 » (ligne %2)").arg(caractère, QString::number(ligne));
-            else if (nommés.size() == 10)
-                nommés << QStringLiteral("d'autres encore");
+        // Chacun est nommé, une fois, avec la ligne de sa première venue.
+        if (!vus.contains(caractère)) {
+            vus.insert(caractère);
+            nommés << QStringLiteral("« %1 » (ligne %2)").arg(caractère, QString::number(ligne));
         }
         remplacé += u'?';
         i += paire ? 1 : 0;
     }
+    if (nommés.isEmpty())
+        return contenu;
     if (remarques)
         remarques->append(QStringLiteral("Le dessin tient des caractères que son fichier, qui s'écrit en Windows-1252, "
                                          "ne peut pas garder : %1. Chacun y est remplacé par « ? », comme "

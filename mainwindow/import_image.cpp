@@ -11,6 +11,22 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// Les caractères du nom que le dessin ne relit pas dans le chemin de son image de fond :
+// « \\ » (le séparateur des chemins enregistrés), « : » et les caractères de contrôle, que
+// le dossier des images refuse dans un nom (`DossierProgramme::nomSûr`).
+QStringList CaractèresNomRefusés(const QString& nom)
+{
+    QStringList refusés;
+    for (const QChar c : nom)
+        if ((c == u'\\' || c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7F) && !refusés.contains(QString(c)))
+            refusés << QString(c);
+    return refusés;
+}
+
+} // namespace
+
 QString CheminCopieLibre(const QString& dossier, const QString& nom)
 {
     const QDir d(dossier);
@@ -46,7 +62,8 @@ IssueImportImage ImportImage(ModèlePlan& plan, DemandeFichier& dialogues, const
     // un simple nom, sans « \ » (le séparateur des chemins enregistrés).
     const QString dossier = DossierProgramme::chemin(QStringLiteral("\\DessinPlans"));
     if (!DossierProgramme::nomSûr(nom) || nom.contains(u'\\')) {
-        messages.information(TextesImportImage::NomRefusé(nom), IcôneMessage::Critique, TextesImportImage::Titre());
+        messages.information(TextesImportImage::NomRefusé(nom, CaractèresNomRefusés(nom)), IcôneMessage::Critique,
+                             TextesImportImage::Titre());
         return IssueImportImage::Refusée;
     }
     // Le dessin s'écrit en Windows-1252 : un nom qui y perdrait un caractère (« ? » à sa
@@ -90,11 +107,18 @@ QString PasUneImage(const QString& nom)
         .arg(nom);
 }
 
-QString NomRefusé(const QString& nom)
+QString NomRefusé(const QString& nom, const QStringList& caractères)
 {
-    return QStringLiteral("Le nom du fichier « %1 » ne peut pas être gardé dans le dessin. Renommer le fichier, "
-                          "puis recommencer l'import. L'image de fond n'a pas changé.")
-        .arg(nom);
+    if (caractères.isEmpty())
+        return QStringLiteral("Le nom du fichier « %1 » ne peut pas être gardé dans le dessin. Renommer le fichier, "
+                              "puis recommencer l'import. L'image de fond n'a pas changé.")
+            .arg(nom);
+    return QStringLiteral("Le nom du fichier « %1 » ne peut pas être gardé dans le dessin : il tient %2 %3, que le "
+                          "dessin ne relit pas dans le nom de son image de fond (elle serait perdue à sa "
+                          "réouverture). Renommer le fichier, puis recommencer l'import. L'image de fond n'a pas "
+                          "changé.")
+        .arg(nom, caractères.size() == 1 ? QStringLiteral("le caractère") : QStringLiteral("les caractères"),
+             CaractèresNommés(caractères));
 }
 
 QString NomHorsDuDessin(const QString& nom, const QStringList& caractères)

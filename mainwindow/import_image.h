@@ -47,7 +47,9 @@ IssueImportImage ImportImage(ModèlePlan& plan, DemandeFichier& dialogues, const
 
 namespace TextesImportImage {
 QString PasUneImage(const QString& nom);
-QString NomRefusé(const QString& nom);
+// Un nom de fichier que le dessin ne relirait pas dans le chemin de son image de fond, les
+// caractères qui l'en empêchent nommés (aucun : le nom seul).
+QString NomRefusé(const QString& nom, const QStringList& caractères);
 // Un nom de fichier dont le dessin, écrit en Windows-1252, ne tient pas `caractères`.
 QString NomHorsDuDessin(const QString& nom, const QStringList& caractères);
 QString CopieImpossible(const QString& nom, const QString& dossier);

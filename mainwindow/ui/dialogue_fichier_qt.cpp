@@ -2,35 +2,62 @@
 
 #include "core/ui/dialogue_fichier_francais.h"
 #include "core/ui/messages_qt.h"
+#include "mainwindow/nom_dessin_tape.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace {
 
-// La boîte des fichiers, qui refuse en enregistrement un nom qui ne donne pas de nom au
-// fichier du dessin (un dossier seul, un fichier caché) : le refus est dit dans une boîte
-// de message au-dessus d'elle, et elle reste ouverte sur ce qui a été tapé.
+// La boîte des fichiers. En enregistrement, le nom tapé dans sa boîte du nom est celui du
+// fichier du dessin, tel qu'il est tapé (mainwindow/nom_dessin_tape.h) : Qt y lirait des
+// guillemets comme ceux d'une liste de fichiers, et ne demanderait rien pour « Maison »
+// quand « Maison.vec » existe. Un nom refusé est dit dans une boîte de message au-dessus
+// d'elle, et elle reste ouverte sur ce qui a été tapé ; un dessin qui existe n'est remplacé
+// qu'après la question, et « Non » la laisse ouverte de même.
 class BoîteFichierDessin : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
+    // Le fichier choisi en enregistrement (vide tant qu'aucun ne l'est).
+    const QString& enregistré() const { return m_enregistré; }
+    // Demander avant de remplacer un fichier qui existe.
+    bool confirmeRemplacement = true;
+
     void accept() override
     {
-        if (acceptMode() == QFileDialog::AcceptSave) {
-            const QStringList choisis = selectedFiles();
-            // Un dossier qui existe : la boîte y entre, comme toujours.
-            if (!choisis.isEmpty() && !QFileInfo(choisis.constFirst()).isDir()) {
-                const QString refus = RefusNomDessin(choisis.constFirst());
-                if (!refus.isEmpty()) {
-                    MessagesQt(this).information(refus, IcôneMessage::Exclamation, QStringLiteral("Vestrane"));
-                    return;
-                }
-            }
+        auto* nom = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        // Rien de tapé : Qt entre dans le dossier choisi, ou ne fait rien.
+        if (acceptMode() != QFileDialog::AcceptSave || !nom || nom->text().isEmpty()) {
+            QFileDialog::accept();
+            return;
         }
-        QFileDialog::accept();
+        const NomDessinTapé lu = LitNomDessinTapé(directory().absolutePath(), nom->text());
+        switch (lu.issue) {
+        case NomDessinTapé::Issue::Dossier:
+            setDirectory(lu.chemin);
+            nom->clear();
+            return;
+        case NomDessinTapé::Issue::Refusé:
+            MessagesQt(this).information(lu.message, IcôneMessage::Exclamation, QStringLiteral("Vestrane"));
+            return;
+        case NomDessinTapé::Issue::Remplace:
+            if (confirmeRemplacement
+                && MessagesQt(this).affiche(lu.message, BoutonsMessage::OuiNon, IcôneMessage::Exclamation,
+                                         QStringLiteral("Vestrane"))
+                != RéponseMessage::Oui)
+                return;
+            break;
+        case NomDessinTapé::Issue::Nouveau: break;
+        }
+        m_enregistré = lu.chemin;
+        QDialog::accept();
     }
+
+private:
+    QString m_enregistré;
 };
 
 } // namespace
@@ -57,8 +84,14 @@ std::optional<QString> DemandeFichierQt::demande(DialogueFichier d)
         boîte.setAcceptMode(QFileDialog::AcceptOpen);
         boîte.setFileMode(QFileDialog::ExistingFile);
     }
-    boîte.setOption(QFileDialog::DontConfirmOverwrite, !d.confirmeRemplacement);
-    if (boîte.exec() != QDialog::Accepted || boîte.selectedFiles().isEmpty())
+    // La question avant de remplacer un dessin est la sienne.
+    boîte.setOption(QFileDialog::DontConfirmOverwrite, true);
+    boîte.confirmeRemplacement = d.confirmeRemplacement;
+    if (boîte.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (!boîte.enregistré().isEmpty())
+        return boîte.enregistré();
+    if (boîte.selectedFiles().isEmpty())
         return std::nullopt;
     return boîte.selectedFiles().constFirst();
 }

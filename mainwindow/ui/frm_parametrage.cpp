@@ -8,6 +8,7 @@
 #include "mainwindow/etude.h"
 #include "core/grille.h"
 #include "core/parametrage.h"
+#include "core/messages.h"
 #include "core/ui/vue_grille.h"
 #include "mainwindow/champs_reglages.h"
 #include "mainwindow/disposition.h"
@@ -61,6 +62,22 @@ protected:
 
 // Le titre des messages de la fenêtre.
 const QString TitreMessages = QStringLiteral("Vestrane.");
+// La question d'Échap et de la case de fermeture quand quelque chose a changé.
+const QString QuestionChangements = QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?");
+
+// Les deux grilles tiennent-elles les mêmes textes (une cellule hors d'une grille est vide) ?
+bool MêmesTextes(const Grille& a, const Grille& b)
+{
+    const auto texte = [](const Grille& g, int l, int c) {
+        return l < g.lignes() && c < g.colonnes() ? g.texte(l, c) : QString();
+    };
+    const int lignes = std::max(a.lignes(), b.lignes()), colonnes = std::max(a.colonnes(), b.colonnes());
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < colonnes; ++c)
+            if (texte(a, l, c) != texte(b, l, c))
+                return false;
+    return true;
+}
 
 constexpr int LargeurFenêtre = 6255;
 constexpr int HauteurFenêtre = 5790;
@@ -257,6 +274,13 @@ void Frm_Parametrage::montre()
     exec();
 }
 
+void Frm_Parametrage::showEvent(QShowEvent* e)
+{
+    // Ce que la fenêtre tient à son ouverture : Échap et la case de fermeture le rendent.
+    m_àLOuverture = m_p;
+    QDialog::showEvent(e);
+}
+
 void Frm_Parametrage::ouvreÉditeur(CelluleÉditée& cellule)
 {
     // La saisie de la cellule quittée se termine avant que l'éditeur ne passe à la suivante ;
@@ -399,11 +423,55 @@ bool Frm_Parametrage::valide()
     return true;
 }
 
+bool Frm_Parametrage::aChangé() const
+{
+    const Paramétrage& o = m_àLOuverture;
+    if (m_p.matièreTube != o.matièreTube || m_p.distances != o.distances)
+        return true;
+    // Un texte tapé qui ne se lit pas encore comme une distance n'est pas allé au paramétrage.
+    for (std::size_t i = 0; i < m_distances.size(); ++i)
+        if (m_distances[i]->text() != o.distances[i])
+            return true;
+    for (const CelluleÉditée* cellule : {&m_celluleLocaux, &m_celluleDéfauts})
+        if (cellule->ouverte() && cellule->éditeur->text() != cellule->avant)
+            return true;
+    return !MêmesTextes(m_p.FeuilleLocaux, o.FeuilleLocaux)
+        || !MêmesTextes(m_p.FeuilleValeursParDéfaut, o.FeuilleValeursParDéfaut);
+}
+
+bool Frm_Parametrage::ferme()
+{
+    // Cachée, la fenêtre valide comme avant : rien n'y a été montré.
+    if (!isVisible() || !aChangé())
+        return valide();
+    switch (m_logique.messages().affiche(QuestionChangements, BoutonsMessage::OuiNonAnnuler, IcôneMessage::Question,
+                                         TitreMessages)) {
+    case RéponseMessage::Oui: return valide();
+    case RéponseMessage::Non:
+        abandonneTout();
+        QDialog::done(QDialog::Rejected);
+        return true;
+    default: return false;
+    }
+}
+
+void Frm_Parametrage::abandonneTout()
+{
+    // Les saisies en cours d'abord : le focus qui quitte leur boîte ou leur éditeur quand la
+    // fenêtre se cache ne valide plus rien.
+    for (QLineEdit* boîte : m_distances)
+        if (BoîteNombre* nombre = BoîteNombre::De(boîte); nombre && nombre->enSaisie())
+            nombre->abandonne();
+    fermeÉditeur(m_celluleLocaux);
+    fermeÉditeur(m_celluleDéfauts);
+    m_p = m_àLOuverture;
+    charge();
+}
+
 void Frm_Parametrage::closeEvent(QCloseEvent* e)
 {
-    // La case de fermeture valide comme « Valider » ; la fenêtre n'est que cachée. Un
-    // nombre refusé la garde ouverte.
-    if (!valide()) {
+    // La fenêtre n'est que cachée ; un nombre refusé ou « Annuler » la gardent ouverte.
+    if (!ferme()) {
         e->ignore();
         return;
     }
@@ -412,7 +480,8 @@ void Frm_Parametrage::closeEvent(QCloseEvent* e)
 
 void Frm_Parametrage::reject()
 {
-    // Échap ne fait rien : la fenêtre se quitte par « Valider » ou sa case de fermeture.
+    // Échap : comme la case de fermeture.
+    ferme();
 }
 
 bool Frm_Parametrage::eventFilter(QObject* objet, QEvent* e)

@@ -1,8 +1,15 @@
 #pragma once
 // La fenêtre de paramétrage : distances d'installation et matière des tubes, liste des
 // types de locaux et valeurs par défaut. Elle montre et modifie le `Paramétrage` de
-// l'étude, qui lui survit : créée une fois, elle n'est que cachée ; sa case de fermeture
-// valide comme « Valider » et ne perd rien.
+// l'étude, qui lui survit : créée une fois, elle n'est que cachée.
+//
+// Échap et sa case de fermeture font la même chose : sans rien de changé depuis son
+// ouverture, elle se ferme comme par « Valider », sans question ; sinon la question « Des
+// changements ont été faits dans cette fenêtre. Les garder ? » : « Oui » valide comme
+// « Valider », « Non » rend au paramétrage ce qu'il tenait à l'ouverture et ferme sans rien
+// écrire, « Annuler » laisse la fenêtre ouverte, rien de perdu. Un texte tapé et pas encore
+// validé (une boîte sans Entrée, l'éditeur d'une cellule encore ouvert) compte pour un
+// changement : la case de fermeture ne le prend jamais sans la question.
 //
 // Les nombres tapés (les distances, les valeurs par défaut, les températures des locaux)
 // suivent la règle commune des saisies : la saisie se termine par Entrée, quand le focus
@@ -11,6 +18,8 @@
 // cellule abandonne sa saisie : la cellule reprend ce qu'elle tenait. L'éditeur d'une cellule choisie
 // d'un clic s'ouvre sur son texte sélectionné, et le reprend sélectionné après un refus : une
 // touche le remplace, comme dans un tableur (core/ui/editeur_en_place.h).
+
+#include "core/parametrage.h"
 
 #include <QDialog>
 #include <QString>
@@ -23,7 +32,6 @@ class QPushButton;
 class QRadioButton;
 class QGroupBox;
 class VueGrille;
-struct Paramétrage;
 
 class Frm_Parametrage : public QDialog {
     Q_OBJECT
@@ -48,11 +56,19 @@ public:
     QPushButton* boutonValider() const { return m_valider; }
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    // Quelque chose a-t-il changé depuis l'ouverture, un texte tapé pas encore validé compris ?
+    bool aChangé() const;
+    // Échap ou la case de fermeture : vrai quand la fenêtre se ferme.
+    bool ferme();
+    // « Non » à la question : le paramétrage rendu tel qu'il était à l'ouverture, rien écrit.
+    void abandonneTout();
+
     // L'édition d'une cellule par l'éditeur posé sur elle : la cellule, et ce qu'elle
     // tenait quand l'éditeur s'y est ouvert.
     struct CelluleÉditée {
@@ -90,6 +106,8 @@ private:
     CelluleÉditée m_celluleLocaux;
     CelluleÉditée m_celluleDéfauts;
     QPushButton* m_valider = nullptr;
+    // Le paramétrage tel qu'il était à l'ouverture de la fenêtre.
+    Paramétrage m_àLOuverture;
     bool m_chargement = false;
     // Une fin de saisie en cours : son message ôte le focus à l'éditeur, ce qui ne
     // termine rien de plus.

@@ -591,6 +591,21 @@ TEST(FichierDessin, CaractèresHorsDeLaPageRemplacésEtDits)
                                          "noms et les textes qui les portaient sont à revoir.")
                               .arg(ligne)
                               .arg(émoji)});
+
+    // Douze lettres grecques : chacune nommée, aucune passée sous silence.
+    const QString grec = QStringLiteral("αβγδεζηθικλμ");
+    const QByteArray enGrec =
+        RemplaceLigne(DepuisWindows1252(maison).toUtf8(), ligne, (u'"' + grec + u'"').toUtf8());
+    ASSERT_TRUE(LitFichierDessin(enGrec, e, nullptr, &avertissements));
+    QStringList nommés;
+    for (const QChar c : grec)
+        nommés << QStringLiteral("« %1 » (ligne %2)").arg(c).arg(ligne);
+    EXPECT_EQ(avertissements,
+              QStringList{QStringLiteral("Le dessin tient des caractères que son fichier, qui s'écrit en Windows-1252, "
+                                         "ne peut pas garder : %1. Chacun y est remplacé par « ? », comme "
+                                         "l'enregistrement l'écrirait ; les noms et les textes qui les portaient sont "
+                                         "à revoir.")
+                              .arg(nommés.join(QStringLiteral(", ")))});
 }
 
 // Un enregistrement de pièce démesuré (un nom de 40 000 caractères) : le champ est coupé à la

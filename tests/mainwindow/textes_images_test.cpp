@@ -151,6 +151,20 @@ TEST(ImportImage, RefusEtRenoncementNeChangentRien)
          TextesImportImage::PasUneImage(QStringLiteral("plan.png"))},
         {"image vide", source, QSize(0, 0), IssueImportImage::Refusée,
          TextesImportImage::PasUneImage(QStringLiteral("plan.png"))},
+        // Le dessin ne relirait pas ces noms dans le chemin de son image : chaque caractère
+        // qui l'en empêche est nommé.
+        {"« : » dans le nom", ÉcritSource(ailleurs, QStringLiteral("RDC : cote 0.00.png")), QSize(10, 10),
+         IssueImportImage::Refusée,
+         QStringLiteral("Le nom du fichier « RDC : cote 0.00.png » ne peut pas être gardé dans le dessin : il tient le "
+                        "caractère « : » (U+003A), que le dessin ne relit pas dans le nom de son image de fond (elle "
+                        "serait perdue à sa réouverture). Renommer le fichier, puis recommencer l'import. L'image de "
+                        "fond n'a pas changé.")},
+        {"« \\ » et « : » dans le nom", ÉcritSource(ailleurs, QStringLiteral("lot 3\\rdc: sud.png")), QSize(10, 10),
+         IssueImportImage::Refusée,
+         QStringLiteral("Le nom du fichier « lot 3\\rdc: sud.png » ne peut pas être gardé dans le dessin : il tient les "
+                        "caractères « \\ » (U+005C) et « : » (U+003A), que le dessin ne relit pas dans le nom de son "
+                        "image de fond (elle serait perdue à sa réouverture). Renommer le fichier, puis recommencer "
+                        "l'import. L'image de fond n'a pas changé.")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -1,10 +1,11 @@
 // Un dessin tel que d'autres outils le laissent, ouvert par « Charger un dessin » dans la
 // vraie fenêtre principale, la maison de Grenoble en place : privé de sa fin de ligne finale,
 // précédé d'une marque d'ordre, gardé en UTF-16 ou en UTF-8, il s'ouvre comme la maison
-// enregistrée, sans un mot. Ce qu'il a de plus est dit : les caractères que son fichier ne
-// tient pas (devenus « ? »), l'image de fond qu'il nomme et qui n'est pas là (son nom, ce
-// qu'il advient, ce qu'il faut faire). Un dessin vraiment coupé dans sa dernière ligne est
-// refusé, et c'est dit ; la maison reste en place.
+// enregistrée, sans un mot ; ses « € », « œ » et « – », que le fichier du dessin tient, se
+// lisent et s'écrivent tels quels, sans un mot non plus. Ce qu'il a de plus est dit : les
+// caractères que son fichier ne tient pas (devenus « ? »), l'image de fond qu'il nomme et qui
+// n'est pas là (son nom, ce qu'il advient, ce qu'il faut faire). Un dessin vraiment coupé
+// dans sa dernière ligne est refusé, et c'est dit ; la maison reste en place.
 
 #include "charge_dessin_essai.h"
 #include "maison_grenoble_essai.h"
@@ -45,6 +46,22 @@ QByteArray EnUtf16(const QByteArray& windows1252)
     return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(texte.utf16()), texte.size() * 2);
 }
 
+// Le même texte en UTF-16 gros-boutiste, marqué.
+QByteArray EnUtf16GrosBoutiste(const QString& texte)
+{
+    QByteArray octets("\xFE\xFF");
+    for (const QChar c : texte)
+        octets.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    return octets;
+}
+
+// Le dessin où le séjour s'appelle « Séjour € œ – sud » : des caractères que Windows-1252
+// tient, mais sur deux octets ou plus en UTF-8 et en UTF-16.
+QString AvecSéjourEuro(const QByteArray& windows1252)
+{
+    return DepuisWindows1252(windows1252).replace(QStringLiteral("-Séjour-"), QStringLiteral("-Séjour € œ – sud-"));
+}
+
 struct Copie {
     const char* nom;
     std::function<QByteArray(const QByteArray&)> laissée;
@@ -53,6 +70,8 @@ struct Copie {
     bool refusée = false;
     // Le nom du séjour que la grille des propriétés montre, le dessin ouvert.
     QString séjour = QStringLiteral("Séjour");
+    // Ce que le dessin ouvert écrit de nouveau, en octets Windows-1252 (vide : rien à voir).
+    QByteArray écrit = {};
 };
 
 const QString NomCopie = QStringLiteral("maison laissée.vec");
@@ -85,6 +104,19 @@ TEST(DessinAutresOutils, OuvertCommeLaMaisonOuDitCeQuiManque)
                                     .arg(LigneObjet(Séjour, 13))};
          },
          false, QStringLiteral("Séjour ? ? sud")},
+        // « € », « œ » et « – » sont de la page : rien n'est remplacé, et rien n'est dit.
+        {"en UTF-8 sans marque, le séjour nommé avec « € », « œ » et « – »",
+         [](const QByteArray& d) { return AvecSéjourEuro(d).toUtf8(); }, aucun, false,
+         QStringLiteral("Séjour € œ - sud"), "-S\xE9jour \x80 \x9C \x96 sud-"},
+        {"en UTF-8 marqué, le séjour nommé avec « € », « œ » et « – »",
+         [](const QByteArray& d) { return QByteArray("\xEF\xBB\xBF") + AvecSéjourEuro(d).toUtf8(); }, aucun, false,
+         QStringLiteral("Séjour € œ - sud"), "-S\xE9jour \x80 \x9C \x96 sud-"},
+        {"en UTF-16 petit-boutiste, le séjour nommé avec « € », « œ » et « – »",
+         [](const QByteArray& d) { return EnUtf16(EnWindows1252(AvecSéjourEuro(d))); }, aucun, false,
+         QStringLiteral("Séjour € œ - sud"), "-S\xE9jour \x80 \x9C \x96 sud-"},
+        {"en UTF-16 gros-boutiste, le séjour nommé avec « € », « œ » et « – »",
+         [](const QByteArray& d) { return EnUtf16GrosBoutiste(AvecSéjourEuro(d)); }, aucun, false,
+         QStringLiteral("Séjour € œ - sud"), "-S\xE9jour \x80 \x9C \x96 sud-"},
         {"son image de fond absente",
          [](const QByteArray& d) { return AvecLigne(d, LigneImageFond, "\"C:\\Ombrelis\\DessinPlans\\rdc.bmp\""); },
          [](const DossierEssai& d) {
@@ -121,6 +153,9 @@ TEST(DessinAutresOutils, OuvertCommeLaMaisonOuDitCeQuiManque)
         EXPECT_EQ(PertesMontrées(f), Maison().pertes);
         f.clic(DansLeSéjour.x(), DansLeSéjour.y());
         EXPECT_EQ(Propriété(f.étude, LibellesProprietes::Nom), c.séjour);
+        if (!c.écrit.isEmpty()) {
+            EXPECT_TRUE(ÉcritFichierDessin(f.étude).contains(c.écrit)) << "le séjour ne s'écrit pas tel qu'il est lu";
+        }
         f.touche(Qt::Key_Escape);
         EXPECT_TRUE(f.étude.plan.CheminImageFond.isEmpty());
         // La maison rouverte pour le cas suivant.

@@ -2,7 +2,8 @@
 // maison tracée comme on la trace, la boucle des événements tournant : ce que l'essai de
 // chaque champ (nombres_tapes_test.cpp) ne montre pas.
 // - Un nombre refusé garde la fenêtre ouverte quand on la ferme par sa case sans avoir
-//   terminé la saisie ; la seconde fermeture écrit la valeur gardée.
+//   terminé la saisie et qu'on répond « Oui » à la question ; la seconde fermeture, rien
+//   n'ayant plus changé, écrit la valeur gardée sans question.
 // - Un clic sur une autre case termine la saisie de la case quittée : « 0,25 » y est gardé
 //   « 0.25 ».
 // - Chaque valeur par défaut n'a qu'une plage, celle de « Valider » (« Valeur mini = 5 et
@@ -112,7 +113,10 @@ TEST(ParamétrageSaisies, CeQueLaFenêtreGardeEtCeQueLesPiècesEnPrennent)
                  p.close();
              });
              EXPECT_TRUE(ouverteAprèsRefus);
-             EXPECT_EQ(messagesAuRefus, QStringList{Pas});
+             // La question de la case de fermeture, « Oui » : le nombre refusé.
+             EXPECT_EQ(messagesAuRefus,
+                       (QStringList{QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?"),
+                                    Pas}));
              EXPECT_EQ(montréAprèsRefus, QStringLiteral("0.20"));
              EXPECT_EQ(Valeur(f, 2), QStringLiteral("0.20"));
              EXPECT_EQ(f.étude.paramétrage.défauts.DéfautPasPose, QStringLiteral("0.20"));

@@ -53,10 +53,15 @@ TEST(FenêtreParamétrage, LeParamétrageSurvitÀLaFenêtre)
         fenêtre.matière(2)->click();
         EXPECT_EQ(réglages.distances[0], QStringLiteral("0.25"));
         EXPECT_EQ(réglages.matièreTube, 2);
-        // La case de fermeture valide : fichiers écrits, fenêtre cachée.
+        // La case de fermeture demande s'il faut garder les changements ; « Oui » valide :
+        // fichiers écrits, fenêtre cachée.
         dossier.retire(QStringLiteral("ParamétrageDépers.txt"));
+        p.messages.prévoit(RéponseMessage::Oui);
         fenêtre.close();
         EXPECT_FALSE(fenêtre.isVisible());
+        EXPECT_EQ(p.messages.textes(),
+                  QStringList{QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?")});
+        p.messages.vide();
         EXPECT_EQ(LitTextesFichier(FichiersRéglages::ParamétrageDépers)->at(0), QStringLiteral("22"));
     }
     // Une fenêtre nouvelle montre ce que l'étude garde, pas les fichiers.

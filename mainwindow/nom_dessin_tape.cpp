@@ -1,0 +1,143 @@
+#include "mainwindow/nom_dessin_tape.h"
+
+#include "core/caracteres_fichier.h"
+#include "mainwindow/commandes_dessin.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace TextesDessin {
+const QString RemplacerDessin = QStringLiteral(
+    "Le dessin « %1 » existe déjà dans le dossier « %2 ».\n\n"
+    "Le remplacer par le dessin en cours ? Ce qu'il tient aujourd'hui sera perdu.");
+const QString DossierAbsent = QStringLiteral(
+    "Le dossier « %1 » n'existe pas, et rien n'est enregistré : « / » sépare les dossiers d'un chemin et ne peut "
+    "pas être dans le nom d'un dessin.\n\n"
+    "Taper le nom sans « / », par exemple « %2 » ; pour enregistrer le dessin dans un autre dossier, entrer "
+    "d'abord dans ce dossier.");
+} // namespace TextesDessin
+
+namespace {
+
+const QString SuffixeDessin = QStringLiteral(".vec");
+
+// Ce qu'un caractère refusé ferait du dessin.
+enum class Raison { Aucun, Guillemet, Séparateur, Sauvegarde };
+
+Raison RaisonDuRefus(QChar c)
+{
+    if (c == u'"')
+        return Raison::Guillemet;
+    if (c == u'\\')
+        return Raison::Séparateur;
+    if (c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7F)
+        return Raison::Sauvegarde;
+    return Raison::Aucun;
+}
+
+// Un nom qui irait à la place de `nom` : les guillemets droits, deux à deux, en guillemets
+// « », le dernier seul ôté ; « \ » et « : » en « - » ; les caractères de contrôle ôtés.
+QString NomÀLaPlace(const QString& nom)
+{
+    const qsizetype guillemets = nom.count(u'"');
+    QString à;
+    qsizetype vus = 0;
+    for (const QChar c : nom) {
+        switch (RaisonDuRefus(c)) {
+        case Raison::Aucun: à += c; break;
+        case Raison::Guillemet:
+            ++vus;
+            if (vus % 2 == 1 && vus < guillemets)
+                à += QStringLiteral("« ");
+            else if (vus % 2 == 0)
+                à += QStringLiteral(" »");
+            break;
+        case Raison::Séparateur: à += u'-'; break;
+        case Raison::Sauvegarde:
+            if (c == u':')
+                à += u'-';
+            break;
+        }
+    }
+    // Les blancs doublés par un guillemet remplacé (« École « Jules »… ») redeviennent un.
+    while (à.contains(QStringLiteral("  ")))
+        à.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return à.trimmed();
+}
+
+} // namespace
+
+QString AvecSuffixeDessin(const QString& chemin)
+{
+    return chemin.right(SuffixeDessin.size()).toLower() == SuffixeDessin ? chemin : chemin + SuffixeDessin;
+}
+
+QString RefusCaractèresNomDessin(const QString& nom)
+{
+    QStringList refusés;
+    bool raisons[4] = {};
+    for (qsizetype i = 0; i < nom.size(); ++i) {
+        const Raison r = RaisonDuRefus(nom.at(i));
+        if (r == Raison::Aucun)
+            continue;
+        raisons[int(r)] = true;
+        const QString c(nom.at(i));
+        if (!refusés.contains(c))
+            refusés << c;
+    }
+    if (refusés.isEmpty())
+        return {};
+    QStringList dites;
+    if (raisons[int(Raison::Guillemet)])
+        dites << QStringLiteral("Ombrelis, lancé sur un dessin par Vestrane ou par le gestionnaire de fichiers, ôte "
+                                  "tout guillemet droit de son chemin : il ne trouverait plus ce dessin.");
+    if (raisons[int(Raison::Séparateur)])
+        dites << QStringLiteral("La suite lit « \\ » comme le séparateur des dossiers de ses chemins : la sauvegarde "
+                                  "automatique du dessin ne porterait que la fin de son nom.");
+    if (raisons[int(Raison::Sauvegarde)])
+        dites << QStringLiteral("La sauvegarde automatique du dessin, qui porte son nom, ne peut tenir ni « : » ni "
+                                  "un caractère de contrôle : elle se ferait sous « Dessin.vec », mêlée à celle des "
+                                  "dessins sans nom.");
+    const bool un = refusés.size() == 1;
+    const QString exemple = NomÀLaPlace(nom);
+    return (un ? QStringLiteral("Le nom « %1 » tient le caractère %2, qu'un nom de dessin ne peut pas tenir, et rien "
+                                "n'est enregistré.")
+               : QStringLiteral("Le nom « %1 » tient les caractères %2, qu'un nom de dessin ne peut pas tenir, et "
+                                "rien n'est enregistré."))
+               .arg(nom, CaractèresNommés(refusés))
+        + u' ' + dites.join(u' ')
+        + (exemple.isEmpty() || exemple.startsWith(u'.')
+               ? QString()
+               : QStringLiteral("\n\nTaper un autre nom, par exemple « %1 ».").arg(exemple));
+}
+
+NomDessinTapé LitNomDessinTapé(const QString& dossier, const QString& tapé)
+{
+    QString chemin = tapé;
+    if (chemin == u"~" || chemin.startsWith(QStringLiteral("~/")))
+        chemin = QDir::homePath() + chemin.mid(1);
+    // Un chemin absolu reste tel quel ; un nom, ou un chemin relatif, part du dossier montré.
+    chemin = QDir(dossier).absoluteFilePath(chemin);
+    if (QFileInfo(chemin).isDir())
+        return {NomDessinTapé::Issue::Dossier, QDir::cleanPath(chemin), {}};
+    if (const QString refus = RefusNomDessin(chemin); !refus.isEmpty())
+        return {NomDessinTapé::Issue::Refusé, chemin, refus};
+    const QString parent = chemin.left(chemin.lastIndexOf(u'/'));
+    if (!QFileInfo(parent.isEmpty() ? QStringLiteral("/") : parent).isDir()) {
+        QString dossierTapé = tapé.left(tapé.lastIndexOf(u'/'));
+        QString exemple = tapé;
+        exemple.replace(u'/', u'-');
+        while (exemple.startsWith(u'-'))
+            exemple.remove(0, 1);
+        return {NomDessinTapé::Issue::Refusé, chemin, TextesDessin::DossierAbsent.arg(dossierTapé, exemple)};
+    }
+    const QString fichier = AvecSuffixeDessin(chemin);
+    const QFileInfo info(fichier);
+    if (info.isDir())
+        return {NomDessinTapé::Issue::Refusé, fichier, TextesDessin::NomDossierSeul.arg(info.fileName())};
+    if (info.exists())
+        return {NomDessinTapé::Issue::Remplace, fichier,
+                TextesDessin::RemplacerDessin.arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()))};
+    return {NomDessinTapé::Issue::Nouveau, fichier, {}};
+}

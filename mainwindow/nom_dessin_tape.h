@@ -1,0 +1,54 @@
+#pragma once
+// Le nom tapé dans la boîte d'enregistrement du dessin : le nom tapé est celui du fichier,
+// tel quel (guillemets, apostrophes, tirets et accents compris), « .vec » ajouté quand il
+// n'y est pas ; un fichier qui existe déjà n'est remplacé qu'après la question, que le nom ait
+// été tapé avec « .vec » ou sans.
+//
+// Un nom de dessin ne tient pas les caractères que la suite ne sait pas porter dans le nom
+// d'un fichier de dessin ; chacun est refusé, nommé, avec ce qu'il ferait :
+// - « " » : Ombrelis, lancé sur un dessin (par Vestrane, par le gestionnaire de fichiers),
+//   ôte tout guillemet droit de son chemin, et ne trouverait plus ce dessin ;
+// - « \ » : la suite le lit comme le séparateur des dossiers de ses chemins ; la sauvegarde
+//   automatique du dessin ne porterait que la fin de son nom ;
+// - « : » et les caractères de contrôle : la sauvegarde automatique, qui porte le nom du
+//   dessin, ne peut pas les tenir (`DossierProgramme::nomSûr`) ; elle se ferait sous
+//   « Dessin.vec », mêlée à celle des dessins sans nom.
+// « / » sépare les dossiers d'un chemin tapé : un chemin vers un dossier qui n'existe pas est
+// refusé en le disant. Les autres caractères, « € », « Ω », les apostrophes et les tirets,
+// s'écrivent dans un nom de fichier (en UTF-8) et vont partout où ce nom va.
+
+#include <QString>
+
+// Ce que devient un nom tapé dans la boîte d'enregistrement.
+struct NomDessinTapé {
+    enum class Issue {
+        Dossier,  // un dossier qui existe : la boîte y entre
+        Refusé,   // `message` dit le refus ; la boîte reste ouverte sur ce qui est tapé
+        Remplace, // le fichier existe : `message` est la question avant de le remplacer
+        Nouveau,  // un fichier nouveau
+    };
+    Issue issue = Issue::Refusé;
+    // Le dossier où entrer, ou le fichier du dessin (« .vec » ajouté).
+    QString chemin;
+    QString message;
+};
+
+// `tapé` : le texte de la boîte du nom, tel quel ; `dossier` : le dossier qu'elle montre.
+// Un chemin absolu, ou qui commence par « ~ », ne dépend pas du dossier montré.
+NomDessinTapé LitNomDessinTapé(const QString& dossier, const QString& tapé);
+
+// Le chemin du fichier du dessin : `chemin`, « .vec » ajouté quand il ne finit pas par
+// « .vec » (en minuscules ou non).
+QString AvecSuffixeDessin(const QString& chemin);
+
+// Le refus des caractères qu'un nom de dessin ne peut pas tenir, vide quand `nom` (le nom du
+// fichier seul, sans dossier) n'en tient aucun : chaque caractère nommé, ce qu'il ferait, et
+// un nom qui irait à sa place.
+QString RefusCaractèresNomDessin(const QString& nom);
+
+namespace TextesDessin {
+// La question avant de remplacer un dessin (« %1 » : le nom du fichier, « %2 » : son dossier).
+extern const QString RemplacerDessin;
+// Un chemin tapé vers un dossier qui n'existe pas (« %1 » : ce dossier, « %2 » : un nom).
+extern const QString DossierAbsent;
+} // namespace TextesDessin
