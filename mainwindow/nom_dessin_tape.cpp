@@ -23,12 +23,10 @@ namespace {
 const QString SuffixeDessin = QStringLiteral(".vec");
 
 // Ce qu'un caractère refusé ferait du dessin.
-enum class Raison { Aucun, Guillemet, Séparateur, Sauvegarde };
+enum class Raison { Aucun, Séparateur, Sauvegarde };
 
 Raison RaisonDuRefus(QChar c)
 {
-    if (c == u'"')
-        return Raison::Guillemet;
     if (c == u'\\')
         return Raison::Séparateur;
     if (c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7F)
@@ -36,23 +34,14 @@ Raison RaisonDuRefus(QChar c)
     return Raison::Aucun;
 }
 
-// Un nom qui irait à la place de `nom` : les guillemets droits, deux à deux, en guillemets
-// « », le dernier seul ôté ; « \ » et « : » en « - » ; les caractères de contrôle ôtés.
+// Un nom qui irait à la place de `nom` : « \ » et « : » en « - » ; les caractères de
+// contrôle ôtés.
 QString NomÀLaPlace(const QString& nom)
 {
-    const qsizetype guillemets = nom.count(u'"');
     QString à;
-    qsizetype vus = 0;
     for (const QChar c : nom) {
         switch (RaisonDuRefus(c)) {
         case Raison::Aucun: à += c; break;
-        case Raison::Guillemet:
-            ++vus;
-            if (vus % 2 == 1 && vus < guillemets)
-                à += QStringLiteral("« ");
-            else if (vus % 2 == 0)
-                à += QStringLiteral(" »");
-            break;
         case Raison::Séparateur: à += u'-'; break;
         case Raison::Sauvegarde:
             if (c == u':')
@@ -60,9 +49,6 @@ QString NomÀLaPlace(const QString& nom)
             break;
         }
     }
-    // Les blancs doublés par un guillemet remplacé (« École « Jules »… ») redeviennent un.
-    while (à.contains(QStringLiteral("  ")))
-        à.replace(QStringLiteral("  "), QStringLiteral(" "));
     return à.trimmed();
 }
 
@@ -76,7 +62,7 @@ QString AvecSuffixeDessin(const QString& chemin)
 QString RefusCaractèresNomDessin(const QString& nom)
 {
     QStringList refusés;
-    bool raisons[4] = {};
+    bool raisons[3] = {};
     for (qsizetype i = 0; i < nom.size(); ++i) {
         const Raison r = RaisonDuRefus(nom.at(i));
         if (r == Raison::Aucun)
@@ -89,9 +75,6 @@ QString RefusCaractèresNomDessin(const QString& nom)
     if (refusés.isEmpty())
         return {};
     QStringList dites;
-    if (raisons[int(Raison::Guillemet)])
-        dites << QStringLiteral("Ombrelis, lancé sur un dessin par Vestrane ou par le gestionnaire de fichiers, ôte "
-                                  "tout guillemet droit de son chemin : il ne trouverait plus ce dessin.");
     if (raisons[int(Raison::Séparateur)])
         dites << QStringLiteral("La suite lit « \\ » comme le séparateur des dossiers de ses chemins : la sauvegarde "
                                   "automatique du dessin ne porterait que la fin de son nom.");

@@ -6,16 +6,14 @@
 //
 // Un nom de dessin ne tient pas les caractères que la suite ne sait pas porter dans le nom
 // d'un fichier de dessin ; chacun est refusé, nommé, avec ce qu'il ferait :
-// - « " » : Ombrelis, lancé sur un dessin (par Vestrane, par le gestionnaire de fichiers),
-//   ôte tout guillemet droit de son chemin, et ne trouverait plus ce dessin ;
 // - « \ » : la suite le lit comme le séparateur des dossiers de ses chemins ; la sauvegarde
 //   automatique du dessin ne porterait que la fin de son nom ;
 // - « : » et les caractères de contrôle : la sauvegarde automatique, qui porte le nom du
 //   dessin, ne peut pas les tenir (`DossierProgramme::nomSûr`) ; elle se ferait sous
 //   « Dessin.vec », mêlée à celle des dessins sans nom.
 // « / » sépare les dossiers d'un chemin tapé : un chemin vers un dossier qui n'existe pas est
-// refusé en le disant. Les autres caractères, « € », « Ω », les apostrophes et les tirets,
-// s'écrivent dans un nom de fichier (en UTF-8) et vont partout où ce nom va.
+// refusé en le disant. Les autres caractères, le guillemet droit, « € », « Ω », les
+// apostrophes et les tirets, s'écrivent dans un nom de fichier (en UTF-8) et vont partout où ce nom va.
 
 #include <QString>
 

@@ -8,10 +8,11 @@
 //   Ferry.vec » existe pose la question, comme avec « .vec » ; « Non » laisse l'étude telle
 //   qu'elle était, octet pour octet, son résumé des pièces aussi, et la boîte ouverte sur le
 //   nom tapé ; « Oui » la remplace par le dessin en cours.
-// - Un nom qui tient un guillemet droit (`École "Jules Ferry" – l'annexe`, `Variante "Maison
-//   Lefèvre – R+1"`) n'est plus coupé à sa partie entre guillemets : il est refusé en nommant
-//   le guillemet, et l'étude qui porte ce morceau de nom reste entière. « : » et « / » vers un
-//   dossier qui n'existe pas sont refusés de même, nommés.
+// - Un nom qui tient des guillemets droits (`École "Jules Ferry" – l'annexe`, `Variante
+//   "Maison Lefèvre – R+1"`) n'est plus coupé à sa partie entre guillemets : il est le nom du
+//   fichier, tel qu'il est tapé, et l'étude qui porte ce morceau de nom reste entière ; tapé
+//   de nouveau, il pose la question. « : » et « / » vers un dossier qui n'existe pas sont
+//   refusés, nommés.
 // - Un long nom français, apostrophes et tirets compris, est enregistré tel qu'il est tapé,
 //   « .vec » ajouté, sans question.
 
@@ -90,10 +91,6 @@ QString Refus(const QString& nom, const QString& caractère, const QString& rais
                                   "rien n'est enregistré. %3\n\nTaper un autre nom, par exemple « %4 ».")
                        .arg(nom, caractère, raison, exemple);
 }
-
-const QString RaisonGuillemet = QStringLiteral(
-    "Ombrelis, lancé sur un dessin par Vestrane ou par le gestionnaire de fichiers, ôte tout guillemet droit de son "
-    "chemin : il ne trouverait plus ce dessin.");
 
 } // namespace
 
@@ -244,8 +241,6 @@ TEST(EnregistrerSousNomTapé, LeNomTapéEstCeluiDuFichierEtRienNEstRemplacéSans
                         {QStringLiteral("Jules Ferry"), false, R::NoRole},
                         {QStringLiteral("Jules Ferry.vec"), false, R::NoRole},
                         {QStringLiteral("Maison Lefèvre – R+1"), true, R::NoRole},
-                        {QStringLiteral("École \"Jules Ferry\" – l'annexe")},
-                        {QStringLiteral("Variante \"Maison Lefèvre – R+1\""), true},
                         {QStringLiteral("Maison Dupont : R+1")},
                         {QStringLiteral("Lot 3/Maison Dupont")},
                     },
@@ -253,10 +248,6 @@ TEST(EnregistrerSousNomTapé, LeNomTapéEstCeluiDuFichierEtRienNEstRemplacéSans
                         question(jules),
                         question(jules),
                         question(lefèvre),
-                        {Refus(QStringLiteral("École \"Jules Ferry\" – l'annexe"), QStringLiteral("« \" » (U+0022)"),
-                               RaisonGuillemet, QStringLiteral("École « Jules Ferry » – l'annexe"))},
-                        {Refus(QStringLiteral("Variante \"Maison Lefèvre – R+1\""), QStringLiteral("« \" » (U+0022)"),
-                               RaisonGuillemet, QStringLiteral("Variante « Maison Lefèvre – R+1 »"))},
                         {Refus(QStringLiteral("Maison Dupont : R+1"), QStringLiteral("« : » (U+003A)"),
                                QStringLiteral("La sauvegarde automatique du dessin, qui porte son nom, ne peut tenir "
                                               "ni « : » ni un caractère de contrôle : elle se ferait sous "
@@ -265,6 +256,22 @@ TEST(EnregistrerSousNomTapé, LeNomTapéEstCeluiDuFichierEtRienNEstRemplacéSans
                         {Titre + QStringLiteral(" | ")
                          + TextesDessin::DossierAbsent.arg(QStringLiteral("Lot 3"), QStringLiteral("Lot 3-Maison Dupont"))},
                     },
+                    {}});
+    EXPECT_TRUE(f.dossier.lit(QStringLiteral("Dossiers/") + jules) == julesAvant);
+
+    // Des noms qui tiennent des guillemets : chacun est le nom de son fichier, tel qu'il est
+    // tapé ; « Jules Ferry.vec » et « Maison Lefèvre – R+1.vec » gardent leurs octets. Tapé de
+    // nouveau, le nom pose la question.
+    const QString annexe = QStringLiteral("École \"Jules Ferry\" – l'annexe.vec");
+    const QString variante = QStringLiteral("Variante \"Maison Lefèvre – R+1\".vec");
+    enregistreSous({"un nom à guillemets, tapé", {{QStringLiteral("École \"Jules Ferry\" – l'annexe")}}, {{}}, annexe});
+    enregistreSous({"un autre nom à guillemets, par le bouton",
+                    {{QStringLiteral("Variante \"Maison Lefèvre – R+1\""), true}},
+                    {{}},
+                    variante});
+    enregistreSous({"un nom à guillemets qui existe, « Non »",
+                    {{QStringLiteral("École \"Jules Ferry\" – l'annexe"), false, R::NoRole}},
+                    {question(annexe)},
                     {}});
     EXPECT_TRUE(f.dossier.lit(QStringLiteral("Dossiers/") + jules) == julesAvant);
 
