@@ -28,7 +28,7 @@ struct BancÉtude {
     Etude étude;
     MessagesScriptés messages;
     QString chemin = dossier.chemin(NomBibliothèqueParois);
-    PassagesParoisÉtude passages{étude, messages, chemin};
+    PassagesParoisÉtude passages{étude, messages};
     ServicesFeuilleU services{messages, passages, étude.plan.drapeaux};
     FeuilleU& feuille = étude.parois.feuilleU;
     FenêtreFeuilleU fenêtre{feuille, services, chemin};
