@@ -31,7 +31,6 @@
 #include "walls/services_feuille_u.h"
 #include "walls/ui/frm_recherche.h"
 
-#include <QCloseEvent>
 #include <QStyle>
 #include <QComboBox>
 #include <QFrame>
