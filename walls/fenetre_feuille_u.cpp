@@ -121,8 +121,16 @@ bool FenêtreFeuilleU::porteAuProjet(const FeuilleU& après)
     // Les listes du projet se refont des types choisis comme d'une bibliothèque enregistrée :
     // ils passent par un fichier de grille à part, que rien d'autre ne lit.
     const QTemporaryDir dossier;
+    if (!dossier.isValid()) {
+        m_services.messages.information(
+            QStringLiteral("Les types choisis ne peuvent pas être portés au projet : aucun dossier temporaire n'a pu "
+                           "être créé (%1).\r\nLa bibliothèque générale est enregistrée ; la feuille reste ouverte.")
+                .arg(dossier.errorString()),
+            IcôneMessage::Critique, QStringLiteral("Vestrane."));
+        return false;
+    }
     const QString chemin = dossier.filePath(NomBibliothèqueParois);
-    if (!dossier.isValid() || !EcritBibliothèqueParois(*choisis, chemin, place, m_services.messages))
+    if (!EcritBibliothèqueParois(*choisis, chemin, place, m_services.messages))
         return false;
     m_services.passages.rechargeListesProjet(chemin);
     return true;
