@@ -7,15 +7,12 @@
 #include "mainwindow/etude.h"
 #include "walls/bibliotheque_projet.h"
 
-PassagesParoisÉtude::PassagesParoisÉtude(Etude& étude, Messages& messages, QString cheminBibliothèque)
-    : m_étude(étude), m_messages(messages), m_chemin(std::move(cheminBibliothèque))
-{
-}
+PassagesParoisÉtude::PassagesParoisÉtude(Etude& étude, Messages& messages) : m_étude(étude), m_messages(messages) {}
 
-void PassagesParoisÉtude::rechargeListesProjet()
+void PassagesParoisÉtude::rechargeListesProjet(const QString& chemin)
 {
     ServicesListesProjet services{m_messages, m_étude.plan.drapeaux};
-    if (BibliothèqueChargerFichier(m_étude.déperditions, m_chemin, services))
+    if (BibliothèqueChargerFichier(m_étude.déperditions, chemin, services))
         suitLesTypesRemplacés();
 }
 
@@ -38,9 +35,10 @@ void PassagesParoisÉtude::transfèreVersProjet(FeuilleU& feuille)
         m_messages.information(message, IcôneMessage::Exclamation, QStringLiteral("Vestrane."));
 }
 
-void PassagesParoisÉtude::litBibliothèqueProjet(FeuilleU& feuille)
+bool PassagesParoisÉtude::litBibliothèqueProjet(FeuilleU& feuille)
 {
     RemplitFeuilleDuProjet(feuille, m_étude.déperditions.FeuilleParoisProjet());
+    return true;
 }
 
 void PassagesParoisÉtude::suitLesTypesRemplacés()

@@ -53,6 +53,12 @@ void CommandesFeuilleU::cacheListeEtÉditeur()
     cacheÉditeur();
 }
 
+void CommandesFeuilleU::abandonneListeEtÉditeur()
+{
+    m_listeMontrée = false;
+    cacheÉditeur();
+}
+
 ToucheDifférée CommandesFeuilleU::MSHFlexGrid_KeyDown(CodeTouche touche, int maj)
 {
     FeuilleU& f = m_feuille;

@@ -39,6 +39,9 @@
 // calcule le bloc ; Échap abandonne la saisie ; Tab, les flèches et un clic ailleurs rendent
 // la main à la grille en gardant la saisie, comme Entrée (Tab et Majuscule + Tab vont à la
 // cellule de droite et de gauche) ; haut et bas rouvrent l'éditeur sur la cellule voisine.
+// Entrée ne calcule le bloc que pour une cellule de nombre : sur le nom d'une paroi ou sur
+// un composant, elle écrit le texte, sans rien calculer ni montrer la fenêtre de
+// condensation, qui suit le calcul d'une valeur.
 // Une désignation déjà portée par une autre paroi est refusée avec un message ; un nombre
 // refusé aussi (edition_cellule_u.h), l'éditeur se fermant sur la cellule inchangée.
 
@@ -81,6 +84,9 @@ public:
     const ListeFeuilleU& liste() const { return m_liste; }
     // Liste et éditeur cachés (défilement de la grille, réinitialisation de la fenêtre).
     void cacheListeEtÉditeur();
+    // Liste et éditeur cachés sans rien prendre de ce qui est tapé dans l'éditeur, comme
+    // par Échap : la fenêtre qu'on ferme sans la valider (sa case, Échap).
+    void abandonneListeEtÉditeur();
 
     // --- Grille ---
     ToucheDifférée MSHFlexGrid_KeyDown(CodeTouche touche, int maj);

@@ -106,8 +106,11 @@ bool ValideÉditionCellule(FeuilleU& f, ServicesFeuilleU& s, const QString& text
 
 void SuiteValidationÉdition(FeuilleU& f, ServicesFeuilleU& s)
 {
-    CalculCoefUParoi(f, s);
     Grille& g = f.grille;
+    // Un texte (le nom d'une paroi, un composant) n'entre dans aucun calcul : il s'écrit,
+    // sans plus ; la fenêtre de condensation ne suit que le calcul d'une valeur.
+    if (ChampCelluleU(f, g.ligneCourante(), g.colonneCourante()))
+        CalculCoefUParoi(f, s);
     if (g.ligneCourante() >= g.lignes() - 1) {
         g.fixeLignes(g.lignes() + 1);
         g.fixeHauteurLigne(g.lignes() - 1, FeuilleU::HauteurLigne);

@@ -46,10 +46,11 @@ bool CalculCelluleSi(FeuilleU& feuille, const QString& texte, Messages& messages
 // commencée dans les colonnes 0 à 5 passe sur la colonne 1 de la ligne.
 QString DébutÉditionCellule(FeuilleU& feuille, const QString& caractère);
 
-// Entrée dans l'éditeur : écrit la saisie, calcule le bloc ; une ligne est ajoutée sous
-// la dernière quand la cellule courante y est restée ; la colonne 1 passe en colonne 9.
-// Une saisie refusée s'arrête après son message. Faux quand elle est refusée.
+// Entrée dans l'éditeur : écrit la saisie, calcule le bloc quand la cellule tient un nombre
+// (un nom de paroi ou un composant ne se calcule pas) ; une ligne est ajoutée sous la
+// dernière quand la cellule courante y est restée ; la colonne 1 passe en colonne 9. Une
+// saisie refusée s'arrête après son message. Faux quand elle est refusée.
 bool ValideÉditionCellule(FeuilleU& feuille, ServicesFeuilleU& services, const QString& texte);
-// La suite de la validation, une fois la saisie écrite : le calcul du bloc, la ligne
-// ajoutée, la colonne 9.
+// La suite de la validation, une fois la saisie écrite : le calcul du bloc (d'une cellule
+// de nombre), la ligne ajoutée, la colonne 9.
 void SuiteValidationÉdition(FeuilleU& feuille, ServicesFeuilleU& services);

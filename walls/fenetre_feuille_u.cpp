@@ -6,8 +6,11 @@
 #include "walls/calcul_fenetre.h"
 #include "walls/feuille_u.h"
 #include "walls/lignes_feuille_u.h"
+#include "walls/marques_du_projet.h"
 #include "walls/parois_sans_u.h"
 #include "walls/services_feuille_u.h"
+
+#include <QTemporaryDir>
 
 FenêtreFeuilleU::FenêtreFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services, QString cheminBibliothèque)
     : m_feuille(feuille), m_services(services), m_chemin(std::move(cheminBibliothèque))
@@ -60,6 +63,13 @@ bool FenêtreFeuilleU::modeProjet() const
     return m_projet || m_feuille.ModeBibliothèqueParois == ModeBibliothèque::Projet;
 }
 
+void FenêtreFeuilleU::décharge()
+{
+    m_feuille.vide();
+    m_chargement.reset();
+    m_chargée = false;
+}
+
 bool FenêtreFeuilleU::fermeBibliothèqueProjet()
 {
     // Fermée sans changement, la bibliothèque du projet ne change rien : ni les listes des
@@ -67,22 +77,62 @@ bool FenêtreFeuilleU::fermeBibliothèqueProjet()
     if (feuilleChangée())
         transfère();
     m_feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
-    m_feuille.vide();
-    m_chargement.reset();
-    m_chargée = false;
+    décharge();
     return true;
 }
 
-bool FenêtreFeuilleU::enregistre(bool feuilleGardée)
+void FenêtreFeuilleU::ouverture()
+{
+    if (!m_chargée)
+        return;
+    // Les marques de la bibliothèque générale sont celles du dessin en cours : aucune pour
+    // un dessin neuf, jamais celles qu'une autre étude a laissées dans le fichier.
+    if (!m_projet) {
+        FeuilleU projet;
+        projet.vide();
+        if (m_services.passages.litBibliothèqueProjet(projet))
+            MarqueLesTypesDuProjet(m_feuille, projet.grille);
+    }
+    m_chargement = m_feuille.grille;
+}
+
+bool FenêtreFeuilleU::enregistre()
 {
     // Une paroi sans son U n'est pas enregistrée : la bibliothèque est la feuille sans elle.
     const std::optional<FeuilleSansParoisNonCalculées> sans = SansParoisNonCalculées(m_feuille);
-    if (!EcritBibliothèqueParois(sans ? sans->feuille : m_feuille, m_chemin, place, m_services.messages))
+    const FeuilleU& enregistrée = sans ? sans->feuille : m_feuille;
+    if (!EcritBibliothèqueParois(enregistrée, m_chemin, place, m_services.messages))
         return false;
     if (sans)
-        ditParoisNonCalculées(sans->noms, DestinationFeuille::BibliothèqueGénérale, feuilleGardée);
+        ditParoisNonCalculées(sans->noms, DestinationFeuille::BibliothèqueGénérale, true);
     m_services.drapeaux.EtatTraitement = 1;
-    m_services.passages.rechargeListesProjet();
+    return porteAuProjet(enregistrée);
+}
+
+bool FenêtreFeuilleU::porteAuProjet(const FeuilleU& après)
+{
+    FeuilleU projet;
+    projet.vide();
+    m_services.passages.litBibliothèqueProjet(projet);
+    const std::optional<FeuilleU> choisis =
+        TypesChoisisAprès(m_chargement ? &*m_chargement : nullptr, après.grille, projet.grille);
+    if (!choisis)
+        return true;
+    // Les listes du projet se refont des types choisis comme d'une bibliothèque enregistrée :
+    // ils passent par un fichier de grille à part, que rien d'autre ne lit.
+    const QTemporaryDir dossier;
+    if (!dossier.isValid()) {
+        m_services.messages.information(
+            QStringLiteral("Les types choisis ne peuvent pas être portés au projet : aucun dossier temporaire n'a pu "
+                           "être créé (%1).\r\nLa bibliothèque générale est enregistrée ; la feuille reste ouverte.")
+                .arg(dossier.errorString()),
+            IcôneMessage::Critique, QStringLiteral("Vestrane."));
+        return false;
+    }
+    const QString chemin = dossier.filePath(NomBibliothèqueParois);
+    if (!EcritBibliothèqueParois(*choisis, chemin, place, m_services.messages))
+        return false;
+    m_services.passages.rechargeListesProjet(chemin);
     return true;
 }
 
@@ -157,6 +207,11 @@ bool FenêtreFeuilleU::menuiserieNonCalculée()
     return true;
 }
 
+QString QuestionChangementsGardés()
+{
+    return QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?");
+}
+
 bool FenêtreFeuilleU::Command2_Click()
 {
     // Le drapeau levé au chargement ne survit pas à la fenêtre : le calcul des pertes, qui
@@ -168,26 +223,33 @@ bool FenêtreFeuilleU::Command2_Click()
     // La bibliothèque du projet ne s'enregistre jamais comme la bibliothèque générale.
     if (modeProjet())
         return fermeBibliothèqueProjet();
-    if (!enregistre(true))
+    // Rien de changé : ni le fichier ni le projet ne changent.
+    if (feuilleChangée() && !enregistre())
         return false;
+    m_chargement = m_feuille.grille;
+    m_services.drapeaux.EtatTraitement = 1;
     m_feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
     return true;
 }
 
 bool FenêtreFeuilleU::Form_QueryUnload()
 {
-    m_services.drapeaux.IgnoreEvénement = 0;
     m_services.passages.fermeCatalogueComposants();
-    if (menuiserieNonCalculée())
-        return false;
-    if (modeProjet())
-        return fermeBibliothèqueProjet();
-    if (!enregistre(false))
-        return false;
+    if (feuilleChangée()) {
+        const RéponseMessage r = m_services.messages.affiche(QuestionChangementsGardés(), BoutonsMessage::OuiNonAnnuler,
+                                                             IcôneMessage::Question, QStringLiteral("Vestrane."));
+        if (r == RéponseMessage::Annuler)
+            return false;
+        if (r == RéponseMessage::Oui)
+            return Command2_Click();
+        // Non : ce qui a changé depuis l'ouverture est défait.
+        if (m_chargement)
+            m_feuille.grille = *m_chargement;
+    }
+    m_services.drapeaux.IgnoreEvénement = 0;
     m_feuille.ModeBibliothèqueParois = ModeBibliothèque::Générale;
-    m_feuille.vide();
-    m_chargement.reset();
-    m_chargée = false;
+    if (m_projet)
+        décharge();
     return true;
 }
 

@@ -1,25 +1,35 @@
 #pragma once
 // Ce que fait la fenêtre de la feuille des coefficients U (`Frm_Coefficient_U_Calcul`),
-// sans fenêtre : chargement, validation OK, fermeture par la case, boutons du pavé de
-// commandes. La fenêtre Qt montre la feuille et la boîte d'aide et appelle ces opérations.
+// sans fenêtre : chargement, ouverture, validation OK, fermeture par la case ou Échap,
+// boutons du pavé de commandes. La fenêtre Qt montre la feuille et la boîte d'aide et
+// appelle ces opérations.
 //
-//   mode (ModeBibliothèqueParois)   feuille montrée           case de fermeture et OK
-//   Générale (0)                    la bibliothèque générale   l'enregistrent (OK cache la
-//                                   (son fichier)              fenêtre, la case la décharge)
-//   Projet (1)                      la bibliothèque du projet  la copient dans le projet quand
+//   mode (ModeBibliothèqueParois)   feuille montrée           OK
+//   Générale (0)                    la bibliothèque générale   l'enregistre quand elle a
+//                                   (son fichier), les marques changé, et ne porte au projet
+//                                   du dessin en cours         que ce que la personne y a
+//                                                              changé (marques_du_projet.h) ;
+//                                                              la fenêtre se cache
+//   Projet (1)                      la bibliothèque du projet  la copie dans le projet quand
 //                                   (celle du dessin)          elle a changé ; rien sinon ; la
 //                                                              bibliothèque générale ne change
 //                                                              pas ; la feuille est jetée
 //
-// L'une et l'autre refusent tant qu'une menuiserie porte « Faux » (le calcul n'a pas pu la
-// faire) : une menuiserie non calculée n'arrive jamais aux listes du projet. Une paroi
-// laissée sans U (un bloc posé, jamais calculé) n'entre ni dans la bibliothèque générale
-// ni dans celle du projet : un message la nomme (walls/parois_sans_u.h).
+// La case de fermeture et Échap font une seule et même chose : sans changement depuis
+// l'ouverture, la fenêtre se ferme sans rien changer ; sinon la question « Des changements
+// ont été faits dans cette fenêtre. Les garder ? » : Oui fait ce que fait OK, Non défait ce
+// qui a changé depuis l'ouverture et ferme, Annuler laisse la fenêtre ouverte. Ce qui est
+// tapé dans l'éditeur de cellule et pas encore validé n'est jamais pris (la fenêtre Qt
+// l'abandonne).
 //
-// Après OK la fenêtre de la bibliothèque générale n'est que cachée : la feuille reste en
-// mémoire et sa prochaine ouverture la montre telle quelle. Après la fermeture par la case,
-// la feuille est jetée et la prochaine ouverture relit le fichier. La bibliothèque du projet
-// est relue du projet à chaque ouverture.
+// OK refuse tant qu'une menuiserie porte « Faux » (le calcul n'a pas pu la faire) : une
+// menuiserie non calculée n'arrive jamais aux listes du projet. Une paroi laissée sans U
+// (un bloc posé, jamais calculé) n'entre ni dans la bibliothèque générale ni dans celle du
+// projet : un message la nomme (walls/parois_sans_u.h).
+//
+// Fermée, la fenêtre de la bibliothèque générale n'est que cachée : la feuille reste en
+// mémoire et sa prochaine ouverture la montre telle quelle, marques refaites d'après le
+// dessin. La bibliothèque du projet est relue du projet à chaque ouverture.
 
 #include "core/fichier_grille.h"
 #include "walls/parois_sans_u.h"
@@ -62,25 +72,32 @@ public:
     // de suppression et les choix du clic droit seraient sans effet).
     void Form_Activate();
 
+    // Chaque ouverture, la fenêtre chargée : en mode « Générale », les marques du dessin
+    // en cours, quand il y en a un (marques_du_projet.h) ; puis la feuille est notée telle
+    // qu'elle s'ouvre, pour savoir ce que la personne y change.
+    void ouverture();
+
     // OK : ferme le catalogue des composants ; refuse quand une cellule de la colonne 11
     // vaut exactement « Faux » (« Une menuiserie n'est pas correctement calculée : » suivi
     // du nom de chaque menuiserie et de ce qui lui manque, puis ce qu'il faut faire ; la
-    // feuille montre la première) ; sinon enregistre la bibliothèque générale, fait
-    // reconstruire les listes du projet et remet le mode à « Générale » (en mode
-    // « Projet » : comme la case de fermeture). Vrai quand la fenêtre doit se cacher ; un
-    // enregistrement qui échoue (message montré) la laisse ouverte et ne touche pas aux
-    // listes du projet. Le drapeau `IgnoreEvénement` levé au chargement est baissé d'abord
-    // (comme par la fermeture) : laissé levé, il arrêterait chaque calcul des pertes avant
-    // le total de la pièce.
+    // feuille montre la première) ; sinon, la feuille changée depuis l'ouverture, enregistre
+    // la bibliothèque générale et porte au projet ce que la personne y a changé (en mode
+    // « Projet » : copie la feuille changée dans le projet), et remet le mode à
+    // « Générale ». Sans changement, rien n'est écrit et le projet ne change pas. Vrai quand
+    // la fenêtre doit se cacher ; un enregistrement qui échoue (message montré) la laisse
+    // ouverte et ne touche pas au projet. Le drapeau `IgnoreEvénement` levé au chargement
+    // est baissé d'abord (comme par la fermeture) : laissé levé, il arrêterait chaque calcul
+    // des pertes avant le total de la pièce.
     bool Command2_Click();
 
-    // Fermeture par la case : ferme le catalogue des composants ; refuse comme OK une
-    // menuiserie « Faux » ; enregistre (mode « Générale ») ou copie la feuille dans le
-    // projet quand elle a changé depuis son chargement (mode « Projet »), remet le mode à
-    // « Générale » et jette la feuille. Faux, la fenêtre restant ouverte et la feuille
-    // gardée, sur un refus ou quand l'enregistrement échoue.
+    // Fermeture par la case ou Échap : ferme le catalogue des composants ; sans changement
+    // depuis l'ouverture, ne change rien ; sinon pose la question `QuestionChangementsGardés`
+    // (titre « Vestrane. ») : Oui fait ce que fait OK (et refuse comme lui), Non défait ce qui
+    // a changé depuis l'ouverture, Annuler garde la fenêtre ouverte. Le mode revient à
+    // « Générale ». La bibliothèque générale reste chargée ; celle du projet est jetée. Vrai
+    // quand la fenêtre se ferme.
     bool Form_QueryUnload();
-    // La feuille a-t-elle changé (un texte, un format, une ligne) depuis son chargement ?
+    // La feuille a-t-elle changé (un texte, un format, une ligne) depuis son ouverture ?
     bool feuilleChangée() const;
 
     // Boutons du pavé : 0 insère une ligne, 1 supprime la ligne (ou la paroi) puis met
@@ -90,9 +107,13 @@ public:
 
 private:
     // Enregistre la bibliothèque, sans les parois dont le U n'est pas calculé (un message
-    // les nomme ; `feuilleGardée` : la feuille reste en mémoire, cachée), puis fait
-    // reconstruire les listes du projet.
-    bool enregistre(bool feuilleGardée);
+    // les nomme ; la feuille reste en mémoire, cachée), puis porte au projet ce que la
+    // personne a changé.
+    bool enregistre();
+    // Le projet prend les types choisis après ce que la personne a changé dans la feuille
+    // `après` ; rien quand elle n'y a changé aucun type choisi. Faux quand ils n'ont pu être
+    // écrits pour le projet (message montré).
+    bool porteAuProjet(const FeuilleU& après);
     // Copie la feuille dans le projet, sans les parois dont le U n'est pas calculé.
     void transfère();
     void ditParoisNonCalculées(const QStringList& noms, DestinationFeuille destination, bool feuilleGardée);
@@ -103,15 +124,20 @@ private:
     bool modeProjet() const;
     // Mode « Projet » : la feuille, si elle a changé, va au projet ; elle est jetée.
     bool fermeBibliothèqueProjet();
+    // La feuille jetée : la prochaine ouverture la charge de nouveau.
+    void décharge();
 
     FeuilleU& m_feuille;
     ServicesFeuilleU& m_services;
     QString m_chemin;
     bool m_chargée = false;
     bool m_projet = false;
-    // La grille telle que le chargement l'a faite.
+    // La grille telle qu'elle s'est ouverte (au chargement, puis à chaque ouverture).
     std::optional<Grille> m_chargement;
 };
+
+// La question que posent la case de fermeture et Échap quand la feuille a changé.
+QString QuestionChangementsGardés();
 
 // Titre de la fenêtre de la feuille, selon la bibliothèque qu'elle montre.
 QString TitreFenêtreFeuilleU(bool bibliothèqueProjet);

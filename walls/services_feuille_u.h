@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "walls/selecteurs_feuille_u.h"
 
+#include <QString>
 #include <QtGlobal>
 
 class FeuilleU;
@@ -32,14 +33,17 @@ public:
     // s'il est ouvert.
     virtual void fermeCatalogueComposants() {}
     // Après l'enregistrement de la bibliothèque générale : les listes de parois du projet
-    // sont reconstruites à partir du fichier.
-    virtual void rechargeListesProjet() {}
+    // sont reconstruites des types choisis du fichier de grille `chemin` (les types du
+    // projet que la personne a gardés, ajoutés ou changés : marques_du_projet.h).
+    virtual void rechargeListesProjet(const QString& /*chemin*/) {}
     // Fermeture en mode « projet », la feuille changée : toute la feuille devient la
     // bibliothèque du projet.
     virtual void transfèreVersProjet(FeuilleU&) {}
-    // Ouverture en mode « projet » : la feuille (vide, mise en page) reçoit la bibliothèque
-    // du projet, que le dessin tient (`RemplitFeuilleDuProjet`). Sans projet, elle reste vide.
-    virtual void litBibliothèqueProjet(FeuilleU&) {}
+    // La feuille (vide, mise en page) reçoit la bibliothèque du projet, que le dessin tient
+    // (`RemplitFeuilleDuProjet`) : à l'ouverture en mode « projet », et pour les marques de
+    // la bibliothèque générale. Faux sans projet (hors de la fenêtre principale) : elle
+    // reste vide.
+    virtual bool litBibliothèqueProjet(FeuilleU&) { return false; }
     // Altitude du site de l'étude (m), que la fenêtre de condensation montre avec sa
     // pression ; 0 sans site choisi. L'étude la tient hors de la feuille.
     virtual qint16 altitudeSite() const { return 0; }

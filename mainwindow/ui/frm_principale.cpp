@@ -223,8 +223,7 @@ void Frm_Principale::montreBibliothèqueParois(ModeBibliothèque mode)
 {
     Etude& étude = m_logique.étude;
     if (!m_passagesParois) {
-        m_passagesParois =
-            std::make_unique<PassagesParoisÉtude>(étude, m_logique.messages(), CheminBibliothèqueParois());
+        m_passagesParois = std::make_unique<PassagesParoisÉtude>(étude, m_logique.messages());
         m_passagesParois->brancheTypesRemplacés([this] { m_logique.typesDuProjetRemplacés(); });
     }
     const auto prépare = [&étude, mode](FeuilleU& feuille) {

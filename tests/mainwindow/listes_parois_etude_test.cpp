@@ -1,7 +1,7 @@
 // De la feuille des coefficients U au dessin et retour : une feuille remplie au clavier,
-// la bibliothèque générale enregistrée puis relue, la bibliothèque du projet ouverte,
-// changée et rendue au projet, le dessin enregistré puis rouvert ; les listes de parois du
-// projet sont les mêmes.
+// la bibliothèque générale enregistrée, la bibliothèque du projet ouverte, changée et rendue
+// au projet, le dessin enregistré puis rouvert ; les listes de parois du projet sont les
+// mêmes.
 
 #include "dossier_essai.h"
 
@@ -28,7 +28,7 @@ struct BancÉtude {
     Etude étude;
     MessagesScriptés messages;
     QString chemin = dossier.chemin(NomBibliothèqueParois);
-    PassagesParoisÉtude passages{étude, messages, chemin};
+    PassagesParoisÉtude passages{étude, messages};
     ServicesFeuilleU services{messages, passages, étude.plan.drapeaux};
     FeuilleU& feuille = étude.parois.feuilleU;
     FenêtreFeuilleU fenêtre{feuille, services, chemin};
@@ -39,24 +39,29 @@ struct BancÉtude {
         ConstruitFeuilleDéperditions(étude.déperditions);
         étude.déperditions.parois.nouveauDessin();
     }
+    // La bibliothèque générale ouverte comme la fenêtre l'ouvre : chargée la première fois,
+    // ses marques celles du projet à chaque fois.
     void ouvre()
     {
         fenêtre.Form_Load();
+        fenêtre.ouverture();
         fenêtre.Form_Activate();
     }
     // Un clic sur la cellule.
-    void clic(int ligne, int colonne)
+    void clic(int ligne, int colonne) { Clic(feuille, commandes, ligne, colonne); }
+    static void Clic(FeuilleU& f, CommandesFeuilleU& c, int ligne, int colonne)
     {
-        feuille.grille.fixeCellule(ligne, colonne);
-        commandes.MshFlexGrid_Click();
+        f.grille.fixeCellule(ligne, colonne);
+        c.MshFlexGrid_Click();
     }
     // Tape le texte dans la cellule et le valide par Entrée.
-    void tape(int ligne, int colonne, const QString& texte)
+    void tape(int ligne, int colonne, const QString& texte) { Tape(feuille, commandes, ligne, colonne, texte); }
+    static void Tape(FeuilleU& f, CommandesFeuilleU& c, int ligne, int colonne, const QString& texte)
     {
-        clic(ligne, colonne);
-        commandes.MSHFlexGrid_KeyPress(texte.at(0).unicode(), texte.left(1));
-        commandes.Text1_Change(texte);
-        commandes.Text1_KeyDown(CodeTouche::Entrée);
+        Clic(f, c, ligne, colonne);
+        c.MSHFlexGrid_KeyPress(texte.at(0).unicode(), texte.left(1));
+        c.Text1_Change(texte);
+        c.Text1_KeyDown(CodeTouche::Entrée);
     }
     // La nature choisie dans la liste du clic droit sur le nom de la ligne.
     void nature(int ligne, const QString& nature)
@@ -145,47 +150,66 @@ TEST(ListesParoisEtude, DeLaFeuilleAuDessinEtRetour)
     EXPECT_EQ(d.parois.FeuilleBaiesParoi.texte(1, 0), "Fenêtre d'essai, (1.40 W/m².K)");
     EXPECT_EQ(d.parois.FeuilleBaiesParoi.texte(1, 4), "Surface de menuiserie (m²), (hors tout : L 1.20 x H 1.35) :");
 
-    // La fenêtre fermée puis rouverte : la feuille relue du fichier, marques comprises.
+    // La fenêtre fermée par sa case sans changement, puis rouverte : la même feuille, les
+    // types du projet marqués.
     ASSERT_TRUE(b.fenêtre.Form_QueryUnload());
     b.ouvre();
     EXPECT_EQ(b.feuille.texte(mur, ColonneU::Paroi), "Mur d'essai en brique");
     EXPECT_TRUE(EstParoiChoisie(b.feuille.grille, mur));
     EXPECT_EQ(UDuBloc(b.feuille.grille, mur), "1.49");
-
-    // La bibliothèque du projet (mode « projet ») : les blocs des sept types choisis, et non
-    // toute la bibliothèque générale ; fermée sans changement, elle ne change rien.
-    ASSERT_TRUE(b.fenêtre.Form_QueryUnload());
-    const Grille projetAvant = d.FeuilleParoisProjet();
-    const QStringList typesAvant = d.parois.typesParoi.entrées;
-    b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
-    b.ouvre();
-    ASSERT_TRUE(b.fenêtre.bibliothèqueProjet());
-    const auto lignesDeType = [&] {
-        QStringList noms;
-        for (int r = FeuilleU::LignesFixes; r < b.feuille.lignes(); ++r)
-            if (EstLibelléDébutBloc(b.feuille.texte(r, ColonneU::Composant)))
-                noms << b.feuille.texte(r, ColonneU::Paroi);
-        return noms;
-    };
-    EXPECT_EQ(lignesDeType().size(), 7) << lignesDeType().join(u'\n').toStdString();
-    ASSERT_TRUE(b.fenêtre.Form_QueryUnload());
-    EXPECT_EQ(textes(d.FeuilleParoisProjet()), textes(projetAvant));
-    EXPECT_EQ(d.parois.typesParoi.entrées, typesAvant);
-
-    // Changée : la brique du mur d'essai passe à 0.25 m, ΣR = 0.040 + 0.625 + 0.130 = 0.795,
-    // U 1.26 ; le projet prend le mur sous son nouveau U, une seule fois.
-    b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
-    b.ouvre();
-    const int murProjet = int(lignesDeType().indexOf(QStringLiteral("Mur d'essai en brique")));
-    ASSERT_GE(murProjet, 0);
-    int ligneMur = -1;
-    for (int r = FeuilleU::LignesFixes; r < b.feuille.lignes() && ligneMur < 0; ++r)
-        if (b.feuille.texte(r, ColonneU::Paroi) == u"Mur d'essai en brique")
-            ligneMur = r;
-    b.tape(ligneMur + 1, ColonneU::Épaisseur, QStringLiteral("0,25"));
-    ASSERT_EQ(UDuBloc(b.feuille.grille, ligneMur), "1.26");
     ASSERT_TRUE(b.fenêtre.Form_QueryUnload());
     EXPECT_TRUE(b.messages.montrés().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
+
+    // La bibliothèque du projet (mode « projet »), sa propre feuille, chargée du projet à
+    // chaque ouverture comme la fenêtre principale l'ouvre : les blocs des sept types
+    // choisis, et non toute la bibliothèque générale ; fermée sans changement, elle ne change
+    // rien.
+    struct BibliothèqueDuProjet {
+        FeuilleU feuille;
+        FenêtreFeuilleU fenêtre;
+        CommandesFeuilleU commandes;
+        explicit BibliothèqueDuProjet(BancÉtude& b) : fenêtre(feuille, b.services, b.chemin), commandes(feuille, b.services)
+        {
+            feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
+            fenêtre.Form_Load();
+            fenêtre.ouverture();
+            fenêtre.Form_Activate();
+        }
+        QStringList lignesDeType() const
+        {
+            QStringList noms;
+            for (int r = FeuilleU::LignesFixes; r < feuille.lignes(); ++r)
+                if (EstLibelléDébutBloc(feuille.texte(r, ColonneU::Composant)))
+                    noms << feuille.texte(r, ColonneU::Paroi);
+            return noms;
+        }
+    };
+    const Grille projetAvant = d.FeuilleParoisProjet();
+    const QStringList typesAvant = d.parois.typesParoi.entrées;
+    int ligneMur = -1;
+    {
+        BibliothèqueDuProjet p(b);
+        ASSERT_TRUE(p.fenêtre.bibliothèqueProjet());
+        EXPECT_EQ(p.lignesDeType().size(), 7) << p.lignesDeType().join(u'\n').toStdString();
+        ASSERT_TRUE(p.fenêtre.Form_QueryUnload());
+        EXPECT_EQ(textes(d.FeuilleParoisProjet()), textes(projetAvant));
+        EXPECT_EQ(d.parois.typesParoi.entrées, typesAvant);
+    }
+
+    // Changée : la brique du mur d'essai passe à 0.25 m, ΣR = 0.040 + 0.625 + 0.130 = 0.795,
+    // U 1.26 ; le projet prend le mur sous son nouveau U, une seule fois (fermée par sa case,
+    // « Oui » à la question).
+    {
+        BibliothèqueDuProjet p(b);
+        ASSERT_GE(p.lignesDeType().indexOf(QStringLiteral("Mur d'essai en brique")), 0);
+        for (int r = FeuilleU::LignesFixes; r < p.feuille.lignes() && ligneMur < 0; ++r)
+            if (p.feuille.texte(r, ColonneU::Paroi) == u"Mur d'essai en brique")
+                ligneMur = r;
+        BancÉtude::Tape(p.feuille, p.commandes, ligneMur + 1, ColonneU::Épaisseur, QStringLiteral("0,25"));
+        ASSERT_EQ(UDuBloc(p.feuille.grille, ligneMur), "1.26");
+        ASSERT_TRUE(p.fenêtre.Form_QueryUnload());
+    }
+    EXPECT_EQ(b.messages.textes(), QStringList{QuestionChangementsGardés()});
     EXPECT_TRUE(d.parois.typesParoi.entrées.contains("Mur d'essai en brique, (1.26 W/m².K)"));
     EXPECT_FALSE(d.parois.typesParoi.entrées.contains("Mur d'essai en brique, (1.49 W/m².K)"));
     EXPECT_EQ(d.parois.CompteurTypesBaies, 1);

@@ -4,6 +4,7 @@
 
 #include "core/drapeaux_traitement.h"
 #include "core/messages.h"
+#include "walls/bibliotheque_parois.h"
 #include "walls/bibliotheque_projet.h"
 #include "walls/calcul_fenetre.h"
 #include "walls/feuille_u.h"
@@ -26,17 +27,25 @@ public:
         ligneSaisieFenêtre = f.LigneCourante;
     }
     void donneFocusFeuille() override { appels << QStringLiteral("focus"); }
-    void rechargeListesProjet() override { appels << QStringLiteral("listes projet"); }
+    // Les types choisis pour le projet, relus du fichier que la feuille a écrit pour lui.
+    void rechargeListesProjet(const QString& chemin) override
+    {
+        appels << QStringLiteral("listes projet");
+        choisis = FeuilleU();
+        MessagesMuets muets;
+        LitBibliothèqueParois(choisis, chemin, muets);
+    }
     void transfèreVersProjet(FeuilleU& f) override
     {
         appels << QStringLiteral("transfert");
         transférée = f.grille;
     }
     // La bibliothèque du projet : celle qu'a laissée le dernier transfert (le projet la tient).
-    void litBibliothèqueProjet(FeuilleU& f) override
+    bool litBibliothèqueProjet(FeuilleU& f) override
     {
         appels << QStringLiteral("bibliothèque projet");
         RemplitFeuilleDuProjet(f, projet);
+        return true;
     }
     void montreSélecteur(SélecteurFeuilleU s, FeuilleU& f) override
     {
@@ -53,6 +62,8 @@ public:
     int ligneSaisieFenêtre = -1;
     // La feuille du dernier transfert vers le projet.
     Grille transférée;
+    // Les types choisis du dernier rechargement des listes du projet.
+    FeuilleU choisis;
     // La bibliothèque du projet (sans lignes de titre).
     Grille projet{0, FeuilleU::Colonnes, 0, 0};
 };

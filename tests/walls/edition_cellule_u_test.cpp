@@ -231,11 +231,12 @@ TEST(EditionCelluleU, ValidationCalculeLeBloc)
     EXPECT_EQ(b.feuille.texte(6, ColonneU::UJour), "3.52");
     b.messages.vide();
 
-    // Hors de tout bloc, dans la colonne 1 : le message du calcul, puis la colonne 9.
+    // Un nom, même hors de tout bloc, dans la colonne 1 : écrit, sans calcul ni message,
+    // puis la colonne 9.
     b.feuille.grille.fixeCellule(20, ColonneU::Paroi);
     ValideÉditionCellule(b.feuille, b.services, "Nom");
     EXPECT_EQ(b.feuille.texte(20, ColonneU::Paroi), "Nom");
-    EXPECT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_TRUE(b.messages.montrés().isEmpty());
     EXPECT_EQ(b.feuille.grille.ligneCourante(), 20);
     EXPECT_EQ(b.feuille.grille.colonneCourante(), 9);
 

@@ -98,7 +98,8 @@ TEST(FenetreFeuilleU, OkRefuseUneMenuiserieNonCalculee)
             EXPECT_EQ(b.feuille.grille.ligneCourante(), c.ligne);
         } else {
             EXPECT_NE(b.fichier(), avant);
-            EXPECT_EQ(b.passages.appels, QStringList{"listes projet"});
+            // Aucune paroi choisie n'a changé : le projet reste tel quel.
+            EXPECT_FALSE(b.passages.appels.contains("listes projet"));
             EXPECT_TRUE(b.fenêtre.chargée()); // cachée, pas déchargée
         }
     }
@@ -119,7 +120,7 @@ TEST(FenetreFeuilleU, LeRefusNommeLaMenuiserieEtCeQuiLuiManque)
     CalculCoefUParoi(b.feuille, b.services);
     ASSERT_EQ(b.feuille.texte(R + 17, ColonneU::UJour), QStringLiteral("Faux"));
     b.messages.vide();
-    EXPECT_FALSE(b.fenêtre.Form_QueryUnload());
+    EXPECT_FALSE(b.fenêtre.Command2_Click());
     ASSERT_EQ(b.messages.textes().size(), 1);
     EXPECT_TRUE(b.messages.textes().first().startsWith(
         QStringLiteral("Une menuiserie n'est pas correctement calculée : « Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC » : "
@@ -214,16 +215,64 @@ TEST(FenetreFeuilleU, FermetureSelonLeMode)
         }
     }
     {
+        // Changée, puis fermée par sa case avec « Non » à la question : rien ne va au projet,
+        // la feuille est jetée.
+        BancFeuilleU b;
+        b.passages.projet = Grille(8, FeuilleU::Colonnes, 0, 0);
+        b.passages.projet.fixeTexte(0, ColonneU::Paroi, QStringLiteral("Mur du projet"));
+        b.passages.projet.fixeTexte(0, ColonneU::Données, QStringLiteral("Mur Ext."));
+        b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
+        FenêtreFeuilleU fenêtre(b.feuille, b.services, QString());
+        fenêtre.Form_Load();
+        b.feuille.fixeTexte(3, ColonneU::Paroi, QStringLiteral("Mur du projet renommé"));
+        b.messages.prévoit(RéponseMessage::Non);
+        EXPECT_TRUE(fenêtre.Form_QueryUnload());
+        EXPECT_EQ(b.messages.textes(), QStringList{QuestionChangementsGardés()});
+        EXPECT_EQ(b.passages.appels, QStringList{"bibliothèque projet"});
+        EXPECT_FALSE(fenêtre.chargée());
+        EXPECT_EQ(b.feuille.ModeBibliothèqueParois, ModeBibliothèque::Générale);
+    }
+}
+
+// La case de fermeture (et Échap) de la bibliothèque générale : sans changement, rien n'est
+// demandé ni écrit ; changée, la question : « Oui » fait ce que fait OK, « Non » rend la
+// feuille telle qu'elle s'est ouverte, « Annuler » la garde ouverte. La feuille fermée reste
+// chargée : la prochaine ouverture la montre telle quelle.
+TEST(FenetreFeuilleU, LaCaseDeLaBibliothequeGeneraleDemandeSiElleAChange)
+{
+    const struct {
+        const char* cas;
+        bool changée;
+        std::optional<RéponseMessage> réponse;
+        bool fermée;
+        const char* nom; // le nom de la ligne 4 après
+        bool écrite;
+    } cas[] = {
+        {"sans changement", false, std::nullopt, true, nullptr, false},
+        {"Oui", true, RéponseMessage::Oui, true, "Mur renommé", true},
+        {"Non", true, RéponseMessage::Non, true, nullptr, false},
+        {"Annuler", true, RéponseMessage::Annuler, false, "Mur renommé", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
         BancFenêtre b;
         const QByteArray avant = b.fichier();
-        b.feuille.fixeTexte(4, ColonneU::Paroi, "Mur renommé");
-        EXPECT_TRUE(b.fenêtre.Form_QueryUnload());
-        EXPECT_EQ(b.passages.appels, QStringList{"listes projet"});
-        EXPECT_NE(b.fichier(), avant);
-        EXPECT_FALSE(b.fenêtre.chargée());
-        // La prochaine ouverture relit le fichier.
-        b.fenêtre.Form_Load();
-        EXPECT_EQ(b.feuille.texte(4, ColonneU::Paroi), "Mur renommé");
+        const QString nomAvant = b.feuille.texte(4, ColonneU::Paroi);
+        if (c.changée)
+            b.feuille.fixeTexte(4, ColonneU::Paroi, "Mur renommé");
+        if (c.réponse)
+            b.messages.prévoit(*c.réponse);
+        EXPECT_EQ(b.fenêtre.Form_QueryUnload(), c.fermée);
+        EXPECT_EQ(b.messages.textes(), c.changée ? QStringList{QuestionChangementsGardés()} : QStringList());
+        if (c.changée) {
+            const MessageMontré& m = b.messages.montrés().first();
+            EXPECT_EQ(m.boutons, BoutonsMessage::OuiNonAnnuler);
+            EXPECT_EQ(m.titre, "Vestrane.");
+        }
+        EXPECT_EQ(b.feuille.texte(4, ColonneU::Paroi), c.nom ? QString::fromUtf8(c.nom) : nomAvant);
+        EXPECT_EQ(b.fichier() != avant, c.écrite);
+        EXPECT_FALSE(b.passages.appels.contains("listes projet"));
+        EXPECT_TRUE(b.fenêtre.chargée());
     }
 }
 
@@ -235,9 +284,11 @@ TEST(FenetreFeuilleU, LaCaseRefuseUneMenuiserieNonCalculeeCommeOk)
         const QByteArray avant = b.fichier();
         b.feuille.ModeBibliothèqueParois = mode;
         b.feuille.fixeTexte(20, ColonneU::UJour, "Faux");
+        // « Oui » à la question : comme OK, le refus.
         EXPECT_FALSE(b.fenêtre.Form_QueryUnload());
-        ASSERT_EQ(b.messages.textes().size(), 1);
-        EXPECT_TRUE(b.messages.textes().first().startsWith("Une menuiserie n'est pas correctement calculée : "));
+        ASSERT_EQ(b.messages.textes().size(), 2);
+        EXPECT_EQ(b.messages.textes().first(), QuestionChangementsGardés());
+        EXPECT_TRUE(b.messages.textes().last().startsWith("Une menuiserie n'est pas correctement calculée : "));
         EXPECT_TRUE(b.passages.appels.isEmpty());
         EXPECT_EQ(b.fichier(), avant);
         EXPECT_TRUE(b.fenêtre.chargée());
@@ -274,7 +325,7 @@ TEST(FenetreFeuilleU, UneParoiSansUNEntreDansAucuneBibliotheque)
         {"OK", ModeBibliothèque::Générale, true, "la bibliothèque générale",
          "La feuille se ferme et les garde : à sa prochaine ouverture"},
         {"case, mode général", ModeBibliothèque::Générale, false, "la bibliothèque générale",
-         "La feuille fermée ne les garde pas"},
+         "La feuille se ferme et les garde : à sa prochaine ouverture"},
         {"case, mode projet", ModeBibliothèque::Projet, false, "la bibliothèque du projet",
          "La feuille fermée ne les garde pas"},
     };
@@ -300,20 +351,25 @@ TEST(FenetreFeuilleU, UneParoiSansUNEntreDansAucuneBibliotheque)
             gardée = relu.feuille.grille;
         }
         EXPECT_EQ(ParoisEtU(gardée), livrées);
-        ASSERT_EQ(b.messages.montrés().size(), 1);
-        const MessageMontré& m = b.messages.montrés().front();
+        // La case, la feuille changée : la question d'abord (« Oui »).
+        const bool gardéeParLaFeuille = c.ok || c.mode == ModeBibliothèque::Générale;
+        ASSERT_EQ(b.messages.montrés().size(), c.ok ? 1 : 2);
+        if (!c.ok) {
+            EXPECT_EQ(b.messages.montrés().front().texte, QuestionChangementsGardés());
+        }
+        const MessageMontré& m = b.messages.montrés().back();
         EXPECT_EQ(m.texte, QStringLiteral("Ces parois n'ont pas leur coefficient U calculé : elles ne sont pas mises "
                                           "dans %1, où elles ne compteraient dans aucune perte de chaleur.\r\n« Fen. "
                                           "Porte et Porte-fen. »\r\n« Fen. Porte et Porte-fen. »\r\n")
                                .arg(QString::fromUtf8(c.bibliothèque))
                                + QString::fromUtf8(c.suite)
-                               + (c.ok ? QStringLiteral(", saisir leurs valeurs jusqu'à ce que la colonne « U jour » "
-                                                        "montre leur U, puis « OK ».")
+                               + (gardéeParLaFeuille ? QStringLiteral(", saisir leurs valeurs jusqu'à ce que la colonne « U jour » "
+                                                           "montre leur U, puis « OK ».")
                                        : QStringLiteral(" : pour les avoir, les poser de nouveau et saisir leurs "
                                                         "valeurs jusqu'à ce que la colonne « U jour » montre leur U.")));
         EXPECT_EQ(m.icône, IcôneMessage::Exclamation);
         EXPECT_EQ(m.titre, "Vestrane.");
-        if (c.ok) {
+        if (gardéeParLaFeuille) {
             EXPECT_EQ(ParoisEtU(b.feuille.grille), avecNouvelles) << "la feuille cachée les garde";
         }
     }
@@ -335,8 +391,9 @@ TEST(FenetreFeuilleU, EnregistrementImpossibleGardeLaFenetreOuverte)
     b.feuille.fixeTexte(4, ColonneU::Paroi, "Travail en cours");
     EXPECT_FALSE(b.fenêtre.Command2_Click());
     EXPECT_EQ(b.messages.montrés().size(), 1);
+    // La case, « Oui » à la question : le même échec.
     EXPECT_FALSE(b.fenêtre.Form_QueryUnload());
-    EXPECT_EQ(b.messages.montrés().size(), 2);
+    EXPECT_EQ(b.messages.montrés().size(), 3);
     EXPECT_TRUE(b.passages.appels.isEmpty()); // les listes du projet ne sont pas touchées
     EXPECT_TRUE(b.fenêtre.chargée());
     EXPECT_EQ(b.feuille.texte(4, ColonneU::Paroi), "Travail en cours");

@@ -31,7 +31,6 @@
 #include "walls/services_feuille_u.h"
 #include "walls/ui/frm_recherche.h"
 
-#include <QCloseEvent>
 #include <QStyle>
 #include <QComboBox>
 #include <QFrame>
@@ -115,21 +114,17 @@ public:
         m_fenêtre.ouvreSélecteur(int(sélecteur));
     }
     void fermeCatalogueComposants() override { m_fenêtre.déchargeCatalogue(); }
-    void rechargeListesProjet() override
+    void rechargeListesProjet(const QString& chemin) override
     {
         if (m_autres)
-            m_autres->rechargeListesProjet();
+            m_autres->rechargeListesProjet(chemin);
     }
     void transfèreVersProjet(FeuilleU& f) override
     {
         if (m_autres)
             m_autres->transfèreVersProjet(f);
     }
-    void litBibliothèqueProjet(FeuilleU& f) override
-    {
-        if (m_autres)
-            m_autres->litBibliothèqueProjet(f);
-    }
+    bool litBibliothèqueProjet(FeuilleU& f) override { return m_autres && m_autres->litBibliothèqueProjet(f); }
     qint16 altitudeSite() const override { return m_autres ? m_autres->altitudeSite() : 0; }
 
 private:
@@ -360,17 +355,25 @@ void Frm_Coefficient_U_Calcul::charge()
 int Frm_Coefficient_U_Calcul::ouvre()
 {
     charge();
+    // Les marques du dessin en cours, et la feuille notée telle qu'elle s'ouvre.
+    m_logique->ouverture();
     m_logique->Form_Activate();
+    actualise();
     return exec();
+}
+
+void Frm_Coefficient_U_Calcul::notePlace()
+{
+    const QRect g = geometry();
+    m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
+                        double(g.height()) * TwipsParPixel, double(g.width()) * TwipsParPixel};
 }
 
 void Frm_Coefficient_U_Calcul::valide()
 {
     fermeCondensation(true);
     déchargeCatalogue();
-    const QRect g = geometry();
-    m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
-                        double(g.height()) * TwipsParPixel, double(g.width()) * TwipsParPixel};
+    notePlace();
     cacheListesEtÉditeur();
     if (m_logique->Command2_Click())
         accept();
@@ -454,33 +457,25 @@ void Frm_Coefficient_U_Calcul::resizeEvent(QResizeEvent* e)
         dispose();
 }
 
-void Frm_Coefficient_U_Calcul::closeEvent(QCloseEvent* e)
+void Frm_Coefficient_U_Calcul::reject()
 {
+    // La case de fermeture (par `QDialog::closeEvent`) et Échap : une seule et même chose.
     fermeCondensation(true);
     déchargeCatalogue();
-    const QRect g = geometry();
-    m_logique->place = {double(g.y()) * TwipsParPixel, double(g.x()) * TwipsParPixel,
-                        double(g.height()) * TwipsParPixel, double(g.width()) * TwipsParPixel};
-    cacheListesEtÉditeur();
-    if (!m_logique->chargée() || m_logique->Form_QueryUnload()) {
-        e->accept();
-        QDialog::closeEvent(e);
-        m_grille->rafraîchit();
+    notePlace();
+    if (m_logique->chargée() && !m_logique->Form_QueryUnload()) {
+        // Annuler, ou le refus d'une menuiserie : la fenêtre reste, l'éditeur ouvert sur ce
+        // qui y est tapé.
+        suitCommandes();
         return;
     }
-    // Refusée : la feuille montre ce qui la retient.
-    suitCommandes();
-    e->ignore();
-}
-
-void Frm_Coefficient_U_Calcul::keyPressEvent(QKeyEvent* e)
-{
-    // Échap ne ferme pas la fenêtre : seules la case de fermeture et OK la quittent.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    // Ce qui est tapé dans l'éditeur et pas encore validé n'est jamais pris.
+    m_commandes->abandonneListeEtÉditeur();
+    m_combo2->hide();
+    cacheListe();
+    m_text1->hide();
+    QDialog::reject();
+    m_grille->rafraîchit();
 }
 
 bool Frm_Coefficient_U_Calcul::eventFilter(QObject* objet, QEvent* e)
@@ -625,11 +620,15 @@ void Frm_Coefficient_U_Calcul::planifie(int suite)
 
 void Frm_Coefficient_U_Calcul::touche(int touche, Qt::KeyboardModifiers modificateurs)
 {
-    fermeCondensation();
     const CodeTouche code = CodeToucheDeQt(touche);
+    // Échap sur la feuille n'est pas à elle : la touche va à la fenêtre, qu'elle ferme comme
+    // sa case (`reject`).
+    if (code == CodeTouche::Échap)
+        return;
+    fermeCondensation();
     const ToucheDifférée suite = m_commandes->MSHFlexGrid_KeyDown(code, ModificateursDeQt(modificateurs));
-    // Entrée, Échap et le retour arrière arrivent aussi comme caractères, sans texte.
-    if (code == CodeTouche::Entrée || code == CodeTouche::Échap || code == CodeTouche::RetourArrière)
+    // Entrée et le retour arrière arrivent aussi comme caractères, sans texte.
+    if (code == CodeTouche::Entrée || code == CodeTouche::RetourArrière)
         m_commandes->MSHFlexGrid_KeyPress(Code(code));
     suitCommandes();
     planifie(int(suite));

@@ -5,7 +5,8 @@
 //
 // Elle montre la `FeuilleU` qu'on lui donne (elle lui survit) et appelle la logique sans
 // fenêtre (`FenêtreFeuilleU`, calcul, modèles, édition). Ouverte modale par `ouvre` ; OK la
-// cache, la case de fermeture la décharge (la prochaine ouverture relit le fichier).
+// cache ; la case de fermeture et Échap la ferment sans rien garder, ou après la question
+// quand quelque chose a changé (fenetre_feuille_u.h).
 //
 // Souris et clavier : la logique sans fenêtre `CommandesFeuilleU` (commandes_feuille_u.h)
 // reçoit les touches traduites en codes de touches virtuelles, les clics, les appuis et
@@ -99,12 +100,16 @@ public:
     // Décharge le catalogue des composants (et son panneau des lames d'air).
     void déchargeCatalogue();
 
+    // La case de fermeture et Échap : sans changement depuis l'ouverture, la fenêtre se
+    // ferme ; sinon la question de `FenêtreFeuilleU::Form_QueryUnload` (Oui : comme OK, Non :
+    // les changements défaits, Annuler : la fenêtre reste). Ce qui est tapé dans l'éditeur
+    // sans être validé n'est jamais pris.
+    void reject() override;
+
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
@@ -125,6 +130,8 @@ private:
     void suitCommandes(bool suivreCellule = true);
     void planifie(int suite);
     void valide();
+    // La place de la fenêtre, gardée dans le fichier de la bibliothèque.
+    void notePlace();
     void montreArbreParois();
     void ouvreSélecteur(int sélecteur);
     void ouvreCatalogue();

@@ -27,6 +27,8 @@ int px(double twips)
 Frm_Recherche::Frm_Recherche(FeuilleU& feuille, std::function<void()> valide, std::function<void()> vidéo,
                              QWidget* parent)
     : QDialog(parent)
+    , m_feuille(feuille)
+    , m_avant(feuille.grille)
     , m_arbre(std::make_unique<ArbreParois>(feuille))
     , m_valide(std::move(valide))
     , m_aideVidéo(std::move(vidéo))
@@ -96,7 +98,8 @@ void Frm_Recherche::construit()
     m_créer->setObjectName(QStringLiteral("Command2"));
     m_créer->setToolTip(QStringLiteral("Retour à la feuille de création de paroi."));
     m_créer->setAutoDefault(false);
-    connect(m_créer, &QPushButton::clicked, this, &QDialog::reject);
+    // Retour à la feuille, les marques gardées.
+    connect(m_créer, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     m_vidéo = new QToolButton(this);
     m_vidéo->setObjectName(QStringLiteral("Command3"));
     m_vidéo->setIcon(IcôneBoutonFeuilleU(3));
@@ -107,6 +110,13 @@ void Frm_Recherche::construit()
             m_aideVidéo();
         m_valider->setFocus();
     });
+}
+
+void Frm_Recherche::reject()
+{
+    m_feuille.grille = m_avant;
+    emit feuilleChangee();
+    QDialog::reject();
 }
 
 int Frm_Recherche::indiceDe(QTreeWidgetItem* é) const

@@ -5,10 +5,14 @@
 // cliquer sur une paroi fait défiler la feuille jusqu'à elle. « Valider » fait l'OK de la
 // fenêtre de la feuille, ferme l'arbre et cache la fenêtre de la feuille ; « Créer une
 // nouvelle paroi » ramène à la feuille, les marques posées ; « Vidéo d'aide » fait ce que
-// fait le bouton de même nom de la feuille.
+// fait le bouton de même nom de la feuille. La case de fermeture et Échap ramènent à la
+// feuille telle qu'elle était quand l'arbre s'est ouvert : les marques posées ou ôtées depuis
+// sont défaites.
 //
 // La logique est celle d'`ArbreParois` (walls/arbre_parois.h) ; la fenêtre ne fait que la
 // montrer.
+
+#include "core/grille.h"
 
 #include <QDialog>
 
@@ -42,6 +46,9 @@ public:
     QToolButton* boutonVidéo() const { return m_vidéo; }
     QPlainTextEdit* boîteAide() const { return m_aide; }
 
+    // La case de fermeture et Échap : la feuille revient telle qu'elle était à l'ouverture.
+    void reject() override;
+
 signals:
     // La feuille a changé (défilement, cellule courante, marques).
     void feuilleChangee();
@@ -56,6 +63,9 @@ private:
     void actualise();
     int indiceDe(QTreeWidgetItem* élément) const;
 
+    FeuilleU& m_feuille;
+    // La grille de la feuille à l'ouverture de l'arbre.
+    Grille m_avant;
     std::unique_ptr<ArbreParois> m_arbre;
     std::function<void()> m_valide;
     std::function<void()> m_aideVidéo;

@@ -106,7 +106,7 @@ TEST(ArbresChoixPrincipale, LaRechercheDuCatalogueNeChangePasLeMur)
                 EXPECT_EQ(g.texte(r + MurBlocs::Bloc, ColonneU::Composant), blocAvant);
                 EXPECT_EQ(condensations, 1);
             }
-            u.close();
+            ValideLaFeuille(u);
         };
         dialogues.autre = [&](QWidget& w) {
             if (auto* catalogue = qobject_cast<Frm_Composants*>(&w)) {

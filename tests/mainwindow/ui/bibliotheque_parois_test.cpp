@@ -112,25 +112,26 @@ TEST(FenetrePrincipale, BoutonBibliothequeGeneraleDesParois)
     EXPECT_EQ(ParoisDeLaBibliothèque(dossier), parois);
     EXPECT_EQ(ParoisDeLaBibliothèque(dossier, nouveau), 0);
 
-    // Seconde ouverture : la même feuille, sans relire le fichier, le bloc à finir compris ;
-    // la case de fermeture ne le met pas non plus dans la bibliothèque, et le dit.
-    bool blocGardé = false;
-    QTimer::singleShot(0, [&] {
-        auto* feuille = qobject_cast<Frm_Coefficient_U_Calcul*>(QApplication::activeModalWidget());
-        ASSERT_NE(feuille, nullptr);
-        ++ouvertures;
-        blocGardé = LigneDuBloc(*feuille->feuille()->grille(), nouveau) > 0;
-        feuille->close();
-    });
-    bouton->click();
-    EXPECT_EQ(ouvertures, 2);
-    EXPECT_TRUE(blocGardé);
-    EXPECT_EQ(messages.textes(),
-              QStringList{pasMise + QStringLiteral("La feuille fermée ne la garde pas : pour l'avoir, la poser de "
-                                                   "nouveau et saisir ses valeurs jusqu'à ce que la colonne « U jour » "
-                                                   "montre son U.")});
-    EXPECT_EQ(ParoisDeLaBibliothèque(dossier), parois);
-    EXPECT_EQ(ParoisDeLaBibliothèque(dossier, nouveau), 0);
+    // Seconde et troisième ouvertures : la même feuille, sans relire le fichier, le bloc à
+    // finir compris ; fermée par sa case sans rien y changer, elle ne demande rien, n'écrit
+    // rien et garde le bloc.
+    const QByteArray enregistrée = dossier.lit(QStringLiteral("Bibliothèque Parois.txt"));
+    for (int fois = 2; fois <= 3; ++fois) {
+        bool blocGardé = false;
+        QTimer::singleShot(0, [&] {
+            auto* feuille = qobject_cast<Frm_Coefficient_U_Calcul*>(QApplication::activeModalWidget());
+            ASSERT_NE(feuille, nullptr);
+            ++ouvertures;
+            blocGardé = LigneDuBloc(*feuille->feuille()->grille(), nouveau) > 0;
+            feuille->close();
+        });
+        bouton->click();
+        EXPECT_EQ(ouvertures, fois);
+        EXPECT_TRUE(blocGardé) << fois;
+        EXPECT_TRUE(messages.textes().isEmpty()) << messages.textes().join(u'\n').toStdString();
+        EXPECT_FALSE(fenêtre.fenêtreFeuilleU()->isVisible());
+        EXPECT_EQ(dossier.lit(QStringLiteral("Bibliothèque Parois.txt")), enregistrée);
+    }
 }
 
 const QString FenêtrePVC = QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage "
@@ -185,7 +186,7 @@ TEST(FenetrePrincipale, LesMenuiseriesLivreesOffrentBoisEtMetalARupture)
         EXPECT_EQ(g.texte(R, ColonneU::RésistanceSuperficielle), u"1.960");
         // (0.451 × 1.96 + 0.749 × 1.1 + 5.600 × 0.08) / 1.200 = 1.80
         EXPECT_EQ(g.texte(résultat, ColonneU::UJour), u"1.80");
-        feuille->close();
+        QTest::mouseClick(feuille->boutonOK(), Qt::LeftButton);
     });
     f.fenêtre.boutonBibliothèqueParois()->click();
     EXPECT_TRUE(feuilleVue);

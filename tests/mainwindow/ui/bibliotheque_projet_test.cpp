@@ -6,9 +6,10 @@
 //   dit, avec une aide qui dit ce qu'elle est ; la bibliothèque générale n'y est pour rien.
 // - Fermée sans changement, par sa case ou par « OK », elle ne change rien : ni les listes des
 //   dialogues, ni le type que le dialogue du mur montre, ni les pertes des pièces.
-// - Un type qu'on y supprime reste celui des murs et des pièces qui le prennent, par son nom,
-//   et leurs pertes le comptent toujours : un message les nomme, et le dialogue d'un tel mur
-//   le montre gardé au lieu d'en choisir un autre.
+// - Un type qu'on y supprime (la feuille fermée par sa case, « Oui » à la question qui
+//   demande s'il faut garder ce changement) reste celui des murs et des pièces qui le
+//   prennent, par son nom, et leurs pertes le comptent toujours : un message les nomme, et le
+//   dialogue d'un tel mur le montre gardé au lieu d'en choisir un autre.
 
 #include "feuille_u_essai.h"
 #include "maison_lyon_essai.h"
@@ -16,6 +17,7 @@
 #include "core/enregistrement_paroi.h"
 #include "identification/ui/dialogue_paroi.h"
 #include "walls/aide_feuille_u.h"
+#include "walls/fenetre_feuille_u.h"
 
 #include <QComboBox>
 #include <QEnterEvent>
@@ -87,15 +89,18 @@ TEST(BibliothequeProjet, MontreLeProjetEtNeChangeQueCeQuOnYChange)
     sansCloison.removeOne(Désignation(t.cloison.entrée));
     const QString début = QStringLiteral("Ces types ne sont plus dans la bibliothèque du projet ; les murs et les pièces "
                                          "qui les prennent les gardent, et leurs pertes les comptent toujours :\r\n");
+    // La feuille changée, fermée par sa case : la question d'abord (« Oui »).
+    const QString question = QuestionChangementsGardés() + QStringLiteral(" | ");
     const QString fin = QStringLiteral("\r\nPour leur donner un autre type : le dialogue de chacun (« Propriétés »), ou "
                                        "la bibliothèque générale pour remettre le type au projet.");
     const Pas pas[] = {
         {"fermée par sa case sans changement", Geste::CaseSansChangement, projet, typesParoi, planchers, {}},
         {"fermée par « OK » sans changement", Geste::OKSansChangement, projet, typesParoi, planchers, {}},
         {"la cloison supprimée", Geste::SupprimeLaCloison, projet, QStringList{t.mur.entrée}, planchers,
-         début + QStringLiteral("« %1 » : le mur n° 5").arg(t.cloison.entrée) + fin},
+         question + début + QStringLiteral("« %1 » : le mur n° 5").arg(t.cloison.entrée) + fin},
         {"le plancher supprimé", Geste::SupprimeLePlancher, sansCloison, QStringList{t.mur.entrée}, {},
-         début + QStringLiteral("« %1 » : les pièces « %2 » et « %3 »").arg(t.plancher.entrée, Séjour, Chambre) + fin},
+         question + début
+             + QStringLiteral("« %1 » : les pièces « %2 » et « %3 »").arg(t.plancher.entrée, Séjour, Chambre) + fin},
     };
     for (const Pas& c : pas) {
         SCOPED_TRACE(c.quoi);

@@ -19,6 +19,7 @@
 #include "mainwindow/etude.h"
 #include "mainwindow/fichier_dessin.h"
 #include "mainwindow/ui/frm_principale.h"
+#include "walls/fenetre_feuille_u.h"
 #include "walls/feuille_u.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
 
@@ -365,7 +366,7 @@ TEST(DialogueParoiPlan, ElevationDessineLaFenetreComptee)
 // des coefficients U, où le mur en blocs pleins livré est choisi pour le projet ; que la
 // feuille se ferme par OK ou par sa case de fermeture, la liste des types du dialogue tient
 // le mur choisi, le mur l'enregistre, et le mur suivant le reçoit sans que la feuille se
-// rouvre.
+// rouvre. La case et Échap demandent d'abord s'il faut garder le choix : « Oui ».
 TEST(DialogueParoiPlan, BibliothequeInviteeFermeeParOkOuParLaCase)
 {
     const QString mur = QStringLiteral("Mur en blocs pleins de béton 20 cm, doublage laine minérale 100 mm et plaque de "
@@ -373,9 +374,12 @@ TEST(DialogueParoiPlan, BibliothequeInviteeFermeeParOkOuParLaCase)
     const struct {
         const char* geste;
         std::function<void(Frm_Coefficient_U_Calcul&)> ferme;
+        QStringList messages;
     } cas[] = {
-        {"OK", [](Frm_Coefficient_U_Calcul& u) { QTest::mouseClick(u.boutonOK(), Qt::LeftButton); }},
-        {"case de fermeture", [](Frm_Coefficient_U_Calcul& u) { u.close(); }},
+        {"OK", [](Frm_Coefficient_U_Calcul& u) { QTest::mouseClick(u.boutonOK(), Qt::LeftButton); }, {}},
+        {"case de fermeture", [](Frm_Coefficient_U_Calcul& u) { u.close(); }, {QuestionChangementsGardés()}},
+        {"Échap", [](Frm_Coefficient_U_Calcul& u) { QTest::keyClick(u.feuille(), Qt::Key_Escape); },
+         {QuestionChangementsGardés()}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.geste);
@@ -420,7 +424,7 @@ TEST(DialogueParoiPlan, BibliothequeInviteeFermeeParOkOuParLaCase)
             EXPECT_EQ(parties->at(0).typeParoi, entrée) << k;
         }
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
-        EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+        EXPECT_EQ(f.messages.textes(), c.messages);
     }
 }
 

@@ -142,7 +142,7 @@ void ChoisitLesParois(Frm_Coefficient_U_Calcul& u, ParoisChoisies& choisies)
         ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
         EXPECT_TRUE(EstParoiChoisie(g, r)) << v.nature.toStdString();
     }
-    u.close();
+    ValideLaFeuille(u);
 }
 
 // --- Les pièces et leurs pertes à la main ---------------------------------------------------
@@ -1090,7 +1090,7 @@ TEST(ÉtudeMaison, PlancherDUnePièceGardéQuandLaListeDuProjetChange)
                 ClicGrille(vue, r, ColonneU::Paroi);
                 ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
             }
-            u.close();
+            ValideLaFeuille(u);
         };
         QTest::mouseClick(f.fenêtre.boutonBibliothèqueParois(), Qt::LeftButton);
         QApplication::processEvents();

@@ -140,7 +140,7 @@ inline FeuilleU BibliothèqueEnregistrée(FenêtreCanevasEssai& f)
 
 // Dans la feuille ouverte par son bouton, le `geste` qui ouvre une fenêtre ; la fenêtre de
 // genre `Fenêtre` qui s'ouvre alors est menée par `examine`, qui la ferme, puis la feuille
-// est fermée. Les fenêtres qui suivent un calcul du mur sont menées : la résistance
+// est validée par « OK ». Les fenêtres qui suivent un calcul du mur sont menées : la résistance
 // superficielle validée, la coupe du mur (fenêtre de condensation) refermée. Vrai quand la
 // fenêtre s'est ouverte.
 template <typename Fenêtre>
@@ -151,7 +151,7 @@ bool MèneDepuisLaFeuille(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
     bool vue = false;
     dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
         geste(u);
-        u.close();
+        ValideLaFeuille(u);
     };
     dialogues.autre = [&](QWidget& w) {
         if (auto* fenêtre = qobject_cast<Fenêtre*>(&w)) {

@@ -16,6 +16,7 @@
 
 #include "feuille_u_essai.h"
 
+#include "walls/fenetre_feuille_u.h"
 #include "walls/libelles_feuille_u.h"
 
 #include <QLineEdit>
@@ -209,7 +210,8 @@ TEST(FeuilleUGestes, UneSaisieQuitteeEstGardeeSeulEchapLAbandonne)
 // La fenêtre livrée en bois : sa ligne de résultat tient le même texte dans ses colonnes 6 à
 // 10, montré en une seule cellule. Des lignes insérées (F2) ou supprimées (F3) au-dessus du
 // bloc la déplacent ; elle reste une seule cellule, son texte entier, dans la feuille cachée
-// par « OK » et rouverte, puis relue de la bibliothèque après la case de fermeture.
+// par « OK » et rouverte, puis fermée par sa case (« Oui » à la question qui demande s'il faut
+// garder la suppression) et rouverte.
 TEST(FeuilleUGestes, LaLigneDeResultatDUneFenetreResteUneSeuleCellule)
 {
     enum class Geste { Aucun, Insère, Supprime };
@@ -222,7 +224,7 @@ TEST(FeuilleUGestes, LaLigneDeResultatDUneFenetreResteUneSeuleCellule)
     const Ouverture ouvertures[] = {
         {"deux lignes insérées au-dessus", {Geste::Aucun, Geste::Insère, Geste::Insère}, Fermeture::OK},
         {"rouverte après « OK », une ligne supprimée", {Geste::Aucun, Geste::Supprime}, Fermeture::Case},
-        {"relue de la bibliothèque", {Geste::Aucun}, Fermeture::OK},
+        {"rouverte après la case", {Geste::Aucun}, Fermeture::OK},
     };
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
@@ -276,7 +278,7 @@ TEST(FeuilleUGestes, LaLigneDeResultatDUneFenetreResteUneSeuleCellule)
         QApplication::processEvents();
         EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
     }
-    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_EQ(f.messages.textes(), QStringList{QuestionChangementsGardés()});
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 

@@ -181,7 +181,8 @@ TEST(FeuilleULignesFixes, LaCharpenteDUneFenetreResteEtSonRefusLaNomme)
                 u.close();
             QApplication::processEvents();
             EXPECT_TRUE(u.isVisible());
-            EXPECT_EQ(f.messages.textes(), QStringList{refus});
+            // La case demande d'abord s'il faut garder les changements : « Oui », comme OK.
+            EXPECT_EQ(f.messages.textes(), ok ? QStringList{refus} : (QStringList{QuestionChangementsGardés(), refus}));
             EXPECT_EQ(g.ligneCourante(), résultat);
             EXPECT_FALSE(vue->rectangleCellule(résultat, ColonneU::UJour).isEmpty());
         }

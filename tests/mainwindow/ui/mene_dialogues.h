@@ -170,6 +170,19 @@ private:
     QSet<QWidget*> m_enCours;
 };
 
+// La feuille des coefficients U quittée par « OK », qui garde ce qu'on y a fait (la case de
+// fermeture et Échap demandent s'il faut le garder) ; une feuille qui reste ouverte (OK
+// refusé) est une faute de l'essai, et se cache.
+inline void ValideLaFeuille(Frm_Coefficient_U_Calcul& u)
+{
+    QTest::mouseClick(u.boutonOK(), Qt::LeftButton);
+    QApplication::processEvents();
+    if (u.isVisible()) {
+        ADD_FAILURE() << "la feuille reste ouverte après « OK »";
+        u.hide();
+    }
+}
+
 // Remplace le texte d'une boîte comme on le tape, caractère par caractère.
 inline void Tape(QLineEdit* boîte, const QString& texte)
 {

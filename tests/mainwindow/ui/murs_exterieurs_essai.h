@@ -23,7 +23,7 @@ inline void TraceLesMursExtérieurs(FenêtreCanevasEssai& f, MèneDialogues& dia
 {
     dialogues.bibliothèque = [](Frm_Coefficient_U_Calcul& u) {
         ChoisitPourLeProjet(u.feuille(), {MurBlocsPleins});
-        u.close();
+        ValideLaFeuille(u);
     };
     for (int i = 0; i < 4; ++i)
         dialogues.murs << [examen](Frm_ParoiExtSelection& d) {

@@ -378,11 +378,7 @@ inline std::vector<ChampTapé> ChampsDesPartiesDeFenêtre()
                     if (feuille)
                         écrit = u.feuille()->grille()->texte(R + feuille->first, feuille->second);
                 }
-                u.close();
-                if (u.isVisible()) {
-                    ADD_FAILURE() << "la feuille reste ouverte : " << b.f.messages.textes().join(u'\n').toStdString();
-                    u.hide();
-                }
+                ValideLaFeuille(u);
             };
             b.f.fenêtre.boutonBibliothèqueParois()->click();
             QApplication::processEvents();

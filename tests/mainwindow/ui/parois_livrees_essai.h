@@ -87,7 +87,7 @@ inline double SurfaceHorsTout(const Grille& g, int ligneType)
 // Dans la feuille des coefficients U : le premier mur extérieur, la première cloison, le
 // premier plancher sur vide sanitaire, le premier plafond sous combles, la première
 // fenêtre et la première porte-fenêtre livrés, marqués comme on les marque (un clic sur la
-// désignation, puis Maj et bouton droit) ; la feuille fermée par sa case.
+// désignation, puis Maj et bouton droit) ; la feuille validée par « OK ».
 inline void ChoisitLesTypes(Frm_Coefficient_U_Calcul& u, Types& t)
 {
     VueGrille* vue = u.feuille();
@@ -114,7 +114,7 @@ inline void ChoisitLesTypes(Frm_Coefficient_U_Calcul& u, Types& t)
         ClicGrille(vue, r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
         EXPECT_TRUE(EstParoiChoisie(g, r)) << v.nature.toStdString();
     }
-    u.close();
+    ValideLaFeuille(u);
 }
 
 // La porte d'entrée pleine des essais, saisie comme on saisit la sienne (aucune porte n'est

@@ -69,7 +69,7 @@ TEST(SelecteursFeuilleUPrincipale, LaRésistanceSuperficielleMontréeSuitSesCase
                 EXPECT_NEAR(rTotal - rTotalAvant, 0.001, 1e-9);
                 EXPECT_EQ(condensations, 1);
             }
-            u.close();
+            ValideLaFeuille(u);
         };
         dialogues.autre = [&](QWidget& w) {
             if (auto* rs = qobject_cast<Frm_ResistanceSuperficielle*>(&w)) {
@@ -132,7 +132,7 @@ TEST(SelecteursFeuilleUPrincipale, LaFeuilleDerrièreLeCatalogueMontreLeBlocReca
             ClicGrille(u.feuille(), r + MurBlocs::Laine, ColonneU::Composant, Qt::RightButton);
             EXPECT_TRUE(catalogueVu);
         }
-        u.close();
+        ValideLaFeuille(u);
     };
     dialogues.autre = [&](QWidget& w) {
         if (auto* catalogue = qobject_cast<Frm_Composants*>(&w)) {
@@ -196,7 +196,7 @@ TEST(SelecteursFeuilleUPrincipale, LePanneauDesLamesDairLaisseLesBoutonsDuCatalo
                     EXPECT_FALSE(u.catalogue()->isVisible());
                 }
             }
-            u.close();
+            ValideLaFeuille(u);
         };
         dialogues.autre = [&](QWidget& w) {
             if (auto* catalogue = qobject_cast<Frm_Composants*>(&w)) {

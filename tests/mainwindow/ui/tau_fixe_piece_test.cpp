@@ -146,7 +146,7 @@ TEST(TauFixéPièce, CeQuOnTapeDansUnTauFixéEstRefuséAvecSaRaisonEtCeQuIlFautC
         MarqueLeType(u, QStringLiteral("Mur Ext."), QStringLiteral("Mur en blocs pleins"));
         dallage = MarqueLeType(u, Dallage, QStringLiteral("Dallage sur terre-plein, PSE 80 mm"));
         comble = MarqueLeType(u, SousComble);
-        u.close();
+        ValideLaFeuille(u);
     };
     for (int i = 0; i < 5; ++i)
         dialogues.murs << [](Frm_ParoiExtSelection& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };

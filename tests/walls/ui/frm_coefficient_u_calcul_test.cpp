@@ -141,10 +141,11 @@ TEST(FrmCoefficientUCalcul, MurExterieurTapeDansLaFeuille)
     QTest::mouseMove(b.vue(), b.centre(r + 4, ColonneU::UJour));
     EXPECT_TRUE(b.fenêtre->boîteAide()->toPlainText().startsWith("Colonne 7 : Coefficient U de la paroi."));
 
-    // OK : la bibliothèque est enregistrée avec le nouveau mur, la fenêtre se cache.
+    // OK : la bibliothèque est enregistrée avec le nouveau mur, la fenêtre se cache ; le mur
+    // n'est pas choisi pour le projet, qui ne change pas.
     QTest::mouseClick(b.fenêtre->boutonOK(), Qt::LeftButton);
     EXPECT_FALSE(b.fenêtre->isVisible());
-    EXPECT_EQ(b.passages.appels.last(), "listes projet");
+    EXPECT_FALSE(b.passages.appels.contains("listes projet"));
     BancFeuilleU relu;
     ASSERT_TRUE(LitBibliothèqueParois(relu.feuille, b.chemin, relu.messages));
     EXPECT_EQ(UDuBloc(relu.feuille.grille, r), "0.32");
@@ -167,15 +168,21 @@ TEST(FrmCoefficientUCalcul, TeinteEtFermetureEnModeProjet)
     EXPECT_EQ(b.feuille.texte(r, ColonneU::Teinte), "Noir");
     EXPECT_EQ(b.feuille.texte(r, ColonneU::FacteurSolaire), "0.69");
 
-    // Échap ne ferme pas ; la case de fermeture en mode projet transfère sans enregistrer.
-    QTest::keyClick(b.fenêtre.get(), Qt::Key_Escape);
+    // Échap sur la feuille changée : la question ; « Annuler » laisse la fenêtre ouverte,
+    // rien de perdu.
+    b.messages.prévoit(RéponseMessage::Annuler);
+    QTest::keyClick(b.vue(), Qt::Key_Escape);
     EXPECT_TRUE(b.fenêtre->isVisible());
+    EXPECT_EQ(b.messages.textes(), QStringList{QuestionChangementsGardés()});
+    EXPECT_EQ(b.feuille.texte(r, ColonneU::Teinte), "Noir");
+    // La case de fermeture en mode projet, « Oui » : transfère sans enregistrer.
     QFile fichier(b.chemin);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     const QByteArray avant = fichier.readAll();
     fichier.close();
     b.feuille.ModeBibliothèqueParois = ModeBibliothèque::Projet;
     b.passages.appels.clear();
+    b.messages.prévoit(RéponseMessage::Oui);
     EXPECT_TRUE(b.fenêtre->close());
     EXPECT_EQ(b.passages.appels, QStringList{"transfert"});
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
