@@ -11,6 +11,11 @@ QString TitreMessage()
     return QStringLiteral("Vestrane");
 }
 
+QString QuestionChangements()
+{
+    return QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?");
+}
+
 } // namespace SaisieMasquesTextes
 
 ChampNombre ChampHauteurMasque()

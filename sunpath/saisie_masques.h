@@ -30,6 +30,8 @@ class Messages;
 
 namespace SaisieMasquesTextes {
 QString TitreMessage();
+// La question de la fenêtre fermée pendant qu'une hauteur changée attend d'être validée.
+QString QuestionChangements();
 } // namespace SaisieMasquesTextes
 
 // « Hauteur du masque (en °) » : 0 à 90°.

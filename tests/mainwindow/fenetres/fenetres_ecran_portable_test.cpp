@@ -426,7 +426,7 @@ TEST(FenetresEcranPortable, LeTitreDuDiagrammeSolaireSeLitEntier)
             if (!rose)
                 return false;
             ++vues;
-            EXPECT_EQ(rose->windowTitle(), QStringLiteral("Diagramme solaire, projection stéréographique"));
+            EXPECT_EQ(rose->windowTitle(), QStringLiteral("Diagramme solaire, projection orthographique"));
             EXPECT_EQ(rose->étiquetteSite(0)->text(), c.commune);
             EXPECT_EQ(rose->étiquetteSite(2)->text(), c.latitude);
             for (const bool rétrécie : {false, true}) {
