@@ -85,6 +85,11 @@ bool SaisieMasques::valide()
     return true;
 }
 
+bool SaisieMasques::changée() const
+{
+    return m_visible && m_texte != m_feuille.texteCourant();
+}
+
 void SaisieMasques::abandonne()
 {
     m_texte.clear();

@@ -48,6 +48,8 @@ public:
     const OuvertureÉditeur& ouverture() const { return m_ouverture; }
     // Ce que l'utilisateur a tapé dans l'éditeur ouvert.
     void fixeTexte(const QString& texte) { m_texte = texte; }
+    // L'éditeur ouvert montre-t-il autre chose que la cellule qu'il édite ?
+    bool changée() const;
 
     // Un caractère tapé sur la grille (son code).
     void caractèreSurGrille(int code);

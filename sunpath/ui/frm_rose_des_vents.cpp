@@ -433,17 +433,17 @@ void Frm_RoseDesVents::done(int résultat)
 {
     if (m_saisie->visible()) {
         m_saisie->fixeTexte(m_éditeur->text());
-        if (m_saisie->texte() != m_solaire.FeuilleMasquesLointains.texteCourant()) {
+        if (m_saisie->changée()) {
             switch (m_messages.affiche(SaisieMasquesTextes::QuestionChangements(), BoutonsMessage::OuiNonAnnuler,
                                        IcôneMessage::Question, SaisieMasquesTextes::TitreMessage())) {
-            case RéponseMessage::Oui:
+            case RéponseMessage::Oui: {
                 // Validée comme par Entrée ; refusée, son message l'a dit et la fenêtre reste.
-                if (!m_saisie->valide()) {
-                    aprèsSaisie();
-                    return;
-                }
+                const bool gardée = m_saisie->valide();
                 aprèsSaisie();
+                if (!gardée)
+                    return;
                 break;
+            }
             case RéponseMessage::Non:
                 break;
             default:
@@ -480,7 +480,7 @@ QImage Frm_RoseDesVents::pageImprimée()
         // que la fenêtre montre, sans sa barre de défilement ni les boutons.
         return PageGrilleMasques(m_solaire.FeuilleMasquesLointains);
     }
-    // Le diagramme seul : son image et les étiquettes du site posées sur elle, sans la barre
+    // Le diagramme seul : son image et les étiquettes posées sur elle, sans la barre
     // de l'orientation qui en couvre le bas à l'écran ; la légende des mois tracés sous lui.
     QImage diagramme = m_image->image.copy();
     {

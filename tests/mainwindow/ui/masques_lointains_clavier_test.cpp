@@ -260,7 +260,8 @@ TEST(MasquesLointainsClavier, EchapEtCaseDeFermeture)
     const struct {
         const char* quoi;
         Geste geste;
-        QString tapé;       // une hauteur tapée sur la ligne 10, sans Entrée (vide : rien)
+        QString tapé;       // une hauteur tapée sur la ligne 10, sans Entrée (vide : rien ; « = » :
+                            // l'éditeur ouvert d'un double clic, rien de tapé)
         bool entrée;        // validée par Entrée avant de fermer
         bool orientation;   // l'orientation changée d'un pas par la barre, dans la vue de la rose
         QList<RéponseMessage> réponses; // aux questions, dans l'ordre
@@ -273,6 +274,7 @@ TEST(MasquesLointainsClavier, EchapEtCaseDeFermeture)
         {"orientation changée, Échap", Geste::Échap, {}, false, true, {}, false, "0", {}},
         {"orientation changée, case", Geste::Case, {}, false, true, {}, false, "0", {}},
         {"hauteur validée par Entrée, case", Geste::Case, "15", true, false, {}, false, "15", {}},
+        {"éditeur ouvert d'un double clic, rien de changé, case", Geste::Case, "=", false, false, {}, false, "0", {}},
         {"hauteur sans Entrée, case, Oui", Geste::Case, "25", false, false, {RéponseMessage::Oui}, true, "25", {}},
         {"hauteur sans Entrée, case, Non", Geste::Case, "25", false, false, {RéponseMessage::Non}, true, "0", {}},
         {"hauteur sans Entrée, case, Annuler puis Entrée", Geste::Case, "25", false, false, {RéponseMessage::Annuler},
@@ -301,7 +303,13 @@ TEST(MasquesLointainsClavier, EchapEtCaseDeFermeture)
                 if (!rose.vueGrille())
                     QTest::mouseClick(rose.boutonMasques(), Qt::LeftButton);
                 ClicGrille(rose.grilleMasques(), 10, 1);
-                TapeHauteur(c.tapé, c.entrée);
+                if (c.tapé == QStringLiteral("=")) {
+                    VueGrille* vue = rose.grilleMasques();
+                    QTest::mouseDClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(10, 1).center());
+                    ASSERT_EQ(rose.éditeurMasques()->text(), QStringLiteral("0"));
+                } else {
+                    TapeHauteur(c.tapé, c.entrée);
+                }
                 ASSERT_EQ(rose.éditeurMasques()->isVisible(), !c.entrée);
             }
             if (c.geste == Geste::Échap) {
