@@ -248,6 +248,11 @@ bool Chevauche(const QRectF& r, const std::array<QPointF, 4>& q)
 // (pixels, comptés de deux en deux).
 double PartDansLeCercle(const QRectF& boîte, const GéométrieDiagramme& g)
 {
+    // Une boîte dont le point le plus proche du centre est hors du cercle n'y a rien.
+    const double dx = std::max({boîte.left() - g.CentreX, 0.0, g.CentreX - boîte.right()});
+    const double dy = std::max({boîte.top() - g.CentreY, 0.0, g.CentreY - boîte.bottom()});
+    if (std::hypot(dx, dy) >= g.Rayon)
+        return 0;
     double n = 0;
     for (double y = boîte.top(); y < boîte.bottom(); y += 2)
         for (double x = boîte.left(); x < boîte.right(); x += 2)
@@ -313,19 +318,26 @@ QRectF PlaceBloc(const std::array<QString, N>& textes, bool enBas, const QList<s
         for (double x : gauches)
             for (double y = 0; y + hauteur <= bas; y += 1)
                 essais << QPointF(x, y);
-        double meilleurePart = 0, meilleureDistance = 0;
+        // Du plus proche au plus lointain : la première place libre qui ne cache rien du
+        // cercle est la bonne, sans mesurer les autres.
+        const auto distance = [&](QPointF essai) {
+            return std::hypot(essai.x() - origine.x(), essai.y() - origine.y());
+        };
+        std::stable_sort(essais.begin(), essais.end(),
+                         [&](QPointF a, QPointF b) { return distance(a) < distance(b); });
+        double meilleurePart = 0;
         bool trouvé = false;
         for (const QPointF& essai : essais) {
             if (!visible(essai) || !libre(essai, 3))
                 continue;
             const double part = PartDansLeCercle(QRectF(essai, QSizeF(largeur, hauteur)), g);
-            const double distance = std::hypot(essai.x() - origine.x(), essai.y() - origine.y());
-            if (!trouvé || part < meilleurePart || (part == meilleurePart && distance < meilleureDistance)) {
+            if (!trouvé || part < meilleurePart) {
                 trouvé = true;
                 coin = essai;
                 meilleurePart = part;
-                meilleureDistance = distance;
             }
+            if (part == 0)
+                break;
         }
     }
     double haut = coin.y();
