@@ -71,14 +71,34 @@ std::optional<double> AzimutLever(double δ, double φ)
     return std::acos(c);
 }
 
+std::optional<double> AngleHoraireCoucher(double δ, double φ)
+{
+    if (!AzimutLever(δ, φ))
+        return std::nullopt;
+    return std::acos(Borne(-std::tan(φ) * std::tan(δ))) * 180 / Pi();
+}
+
 std::optional<int> AngleDébut(double δ, double φ)
 {
-    const std::optional<double> Ar = AzimutLever(δ, φ);
-    if (!Ar)
+    const std::optional<double> H0 = AngleHoraireCoucher(δ, φ);
+    if (!H0)
         return std::nullopt;
-    // 229.18312 : minutes de temps par radian d'angle horaire.
-    const double N = std::floor((720 - 229.18312 * (Pi() - *Ar)) / 60);
-    return EnEntier<int>(15 * (N + 1) - 180);
+    // Le lever est à −H0 ; la première heure entière qui le suit, au-dessus de l'horizon.
+    return EnEntier<int>(15 * (std::floor(-*H0 / 15) + 1));
+}
+
+double DéclinaisonÀLHorizon(double H, double φ)
+{
+    return std::atan2(-std::cos(φ) * std::cos(H * Pi() / 180), std::sin(φ));
+}
+
+Position PositionÀLHorizon(double H, double δ, double φ, double rayon)
+{
+    const double cosH = std::cos(H * Pi() / 180);
+    Position p;
+    p.A = std::acos(Borne(std::sin(φ) * std::cos(δ) * cosH - std::sin(δ) * std::cos(φ)));
+    p.r = rayon;
+    return p;
 }
 
 } // namespace CourseSoleil

@@ -11,6 +11,11 @@ QString TitreMessage()
     return QStringLiteral("Vestrane");
 }
 
+QString QuestionChangements()
+{
+    return QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?");
+}
+
 } // namespace SaisieMasquesTextes
 
 ChampNombre ChampHauteurMasque()
@@ -78,6 +83,11 @@ bool SaisieMasques::valide()
     }
     m_feuille.fixeTexteCourant(lue.texte);
     return true;
+}
+
+bool SaisieMasques::changée() const
+{
+    return m_visible && m_texte != m_feuille.texteCourant();
 }
 
 void SaisieMasques::abandonne()

@@ -30,6 +30,8 @@ class Messages;
 
 namespace SaisieMasquesTextes {
 QString TitreMessage();
+// La question de la fenêtre fermée pendant qu'une hauteur changée attend d'être validée.
+QString QuestionChangements();
 } // namespace SaisieMasquesTextes
 
 // « Hauteur du masque (en °) » : 0 à 90°.
@@ -46,6 +48,8 @@ public:
     const OuvertureÉditeur& ouverture() const { return m_ouverture; }
     // Ce que l'utilisateur a tapé dans l'éditeur ouvert.
     void fixeTexte(const QString& texte) { m_texte = texte; }
+    // L'éditeur ouvert montre-t-il autre chose que la cellule qu'il édite ?
+    bool changée() const;
 
     // Un caractère tapé sur la grille (son code).
     void caractèreSurGrille(int code);

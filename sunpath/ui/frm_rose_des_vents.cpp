@@ -18,6 +18,7 @@
 #include "sunpath/orientation_plan.h"
 #include "sunpath/saisie_masques.h"
 #include "sunpath/ui/page_diagramme.h"
+#include "sunpath/ui/page_masques.h"
 #include "sunpath/ui/peintre_diagramme.h"
 
 #include <QCheckBox>
@@ -125,6 +126,13 @@ Frm_RoseDesVents::Frm_RoseDesVents(ÉtudeSolaire& solaire, const ÉtudeDéperdit
         Colore(m_site[i], CouleurDessin, CouleurFond);
         m_site[i]->adjustSize();
     }
+    const std::array<QString, 2> nomsMentions{QStringLiteral("LabelProjection"), QStringLiteral("LabelHeureSolaire")};
+    for (std::size_t i = 0; i < m_mentions.size(); ++i) {
+        m_mentions[i] = new QLabel(m_image);
+        m_mentions[i]->setObjectName(nomsMentions[i]);
+        m_mentions[i]->setFont(PoliceÉtiquettesSite());
+        Colore(m_mentions[i], CouleurDessin, CouleurFond);
+    }
 
     for (int m = 0; m < CourseSoleil::NombreMois; ++m) {
         const CourseSoleil::Mois& mois = CourseSoleil::TableMois()[std::size_t(m)];
@@ -222,6 +230,10 @@ bool Frm_RoseDesVents::vueGrille() const
 void Frm_RoseDesVents::montre()
 {
     synchronise();
+    // Rouverte sur la grille des masques, la fenêtre lui donne le clavier : la cellule
+    // courante qu'elle montre prend ce qui est tapé.
+    if (vueGrille())
+        m_grille->setFocus();
     exec();
 }
 
@@ -273,11 +285,15 @@ void Frm_RoseDesVents::Dessine()
     if (!d.complet)
         return;
     setWindowTitle(d.titre);
-    for (std::size_t i = 0; i < m_site.size(); ++i) {
-        m_site[i]->setText(d.étiquettes[i].texte);
-        m_site[i]->adjustSize();
-        m_site[i]->move(int(std::lround(d.étiquettes[i].gauche)), int(std::lround(d.étiquettes[i].haut)));
-    }
+    const auto pose = [](QLabel* étiquette, const ÉtiquetteSite& é) {
+        étiquette->setText(é.texte);
+        étiquette->adjustSize();
+        étiquette->move(int(std::lround(é.gauche)), int(std::lround(é.haut)));
+    };
+    for (std::size_t i = 0; i < m_site.size(); ++i)
+        pose(m_site[i], d.étiquettes[i]);
+    for (std::size_t i = 0; i < m_mentions.size(); ++i)
+        pose(m_mentions[i], d.mentions[i]);
     // En dernier : la fenêtre élargie pour son titre est redessinée à sa nouvelle taille.
     ajusteLargeurMinimale();
 }
@@ -356,6 +372,9 @@ void Frm_RoseDesVents::basculeVue()
         m_grille->rafraîchit();
         for (QCheckBox* c : m_mois)
             c->hide();
+        // La grille montre sa cellule courante : elle prend le clavier (le bouton cliqué le
+        // garderait, et les hauteurs tapées n'iraient nulle part).
+        m_grille->setFocus();
         return;
     }
     // Quitter la grille valide la hauteur en cours de saisie, comme quitter sa cellule :
@@ -412,12 +431,30 @@ void Frm_RoseDesVents::valideSaisie()
 
 void Frm_RoseDesVents::done(int résultat)
 {
-    // La fenêtre ne fait que se cacher, et le dessin enregistré ensuite prend les hauteurs
-    // de l'étude : une hauteur tapée sans Entrée, que l'éditeur montre encore (la case de
-    // fermeture, ou Échap quand « Imprimer » a pris le focus), y entre ici, comme quand la
-    // grille reprend la main ou qu'on revient à la rose des vents. Échap dans l'éditeur l'a
-    // déjà fermé sans rien garder.
-    valideSaisie();
+    if (m_saisie->visible()) {
+        m_saisie->fixeTexte(m_éditeur->text());
+        if (m_saisie->changée()) {
+            switch (m_messages.affiche(SaisieMasquesTextes::QuestionChangements(), BoutonsMessage::OuiNonAnnuler,
+                                       IcôneMessage::Question, SaisieMasquesTextes::TitreMessage())) {
+            case RéponseMessage::Oui: {
+                // Validée comme par Entrée ; refusée, son message l'a dit et la fenêtre reste.
+                const bool gardée = m_saisie->valide();
+                aprèsSaisie();
+                if (!gardée)
+                    return;
+                break;
+            }
+            case RéponseMessage::Non:
+                break;
+            default:
+                m_éditeur->setFocus();
+                return;
+            }
+        }
+        m_saisie->abandonne();
+        m_éditeur->hide();
+        m_grille->rafraîchit();
+    }
     QDialog::done(résultat);
 }
 
@@ -439,20 +476,19 @@ bool Frm_RoseDesVents::eventFilter(QObject* objet, QEvent* e)
 QImage Frm_RoseDesVents::pageImprimée()
 {
     if (vueGrille()) {
-        // La grille des masques telle que la fenêtre la montre, sans les deux boutons.
-        m_imprimer->hide();
-        m_masques->hide();
-        const QImage page = grab().toImage();
-        m_imprimer->show();
-        m_masques->show();
-        return page;
+        // La grille des masques entière : ses 72 lignes de hauteurs, non les seules lignes
+        // que la fenêtre montre, sans sa barre de défilement ni les boutons.
+        return PageGrilleMasques(m_solaire.FeuilleMasquesLointains);
     }
-    // Le diagramme seul : son image et les étiquettes du site posées sur elle, sans la barre
+    // Le diagramme seul : son image et les étiquettes posées sur elle, sans la barre
     // de l'orientation qui en couvre le bas à l'écran ; la légende des mois tracés sous lui.
     QImage diagramme = m_image->image.copy();
     {
         QPainter p(&diagramme);
         for (QLabel* étiquette : m_site)
+            if (étiquette->isVisibleTo(m_image))
+                étiquette->render(&p, étiquette->pos());
+        for (QLabel* étiquette : m_mentions)
             if (étiquette->isVisibleTo(m_image))
                 étiquette->render(&p, étiquette->pos());
     }

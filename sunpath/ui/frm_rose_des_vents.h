@@ -68,7 +68,7 @@ public:
     void dispose();
     // « Imprimer » : sur l'imprimante, le diagramme seul (son image et ses étiquettes, sans
     // aucun contrôle de la fenêtre) avec la légende des mois tracés ; en vue des masques, la
-    // grille telle que la fenêtre la montre, sans les boutons.
+    // grille entière, ses 72 lignes de hauteurs, sans barre de défilement ni bouton.
     void imprime();
     // « Masques lointains » / « Rose des vents ».
     void basculeVue();
@@ -92,11 +92,17 @@ public:
     VueGrille* grilleMasques() const { return m_grille; }
     QLineEdit* éditeurMasques() const { return m_éditeur; }
     QLabel* étiquetteSite(int i) const { return m_site.at(std::size_t(i)); }
+    // Ce que le diagramme montre : 0 sa projection, 1 le temps de ses heures.
+    QLabel* mention(int i) const { return m_mentions.at(std::size_t(i)); }
     // Ce que le dernier redessin a tracé dans l'image (rien avant le premier).
     const DiagrammeSolaire* dernierDiagramme() const { return m_dernier.get(); }
 
-    // Fermeture par Échap, par la case de fermeture ou par programme : la hauteur que
-    // l'éditeur montre encore est validée avant que la fenêtre se cache.
+    // Fermeture par Échap, par la case de fermeture ou par programme. La fenêtre change
+    // l'étude à mesure (une hauteur validée par Entrée, l'orientation) et ne fait que se
+    // cacher. Une hauteur que l'éditeur montre encore, changée et pas validée, n'est jamais
+    // prise sans question : « Des changements ont été faits dans cette fenêtre. Les
+    // garder ? » ; Oui la valide comme Entrée (refusée, son message, et la fenêtre reste),
+    // Non l'abandonne, Annuler laisse la fenêtre ouverte sur elle.
     void done(int résultat) override;
 
 protected:
@@ -126,6 +132,7 @@ private:
     ImageDiagramme* m_image = nullptr;    // Picture1
     QScrollBar* m_barre = nullptr;        // HScroll1
     std::array<QLabel*, 4> m_site{};      // LabelCommune, LabelAltitude, LabelLatitude, LabelLongitude
+    std::array<QLabel*, 2> m_mentions{};  // la projection, le temps des heures
     std::array<QCheckBox*, 12> m_mois{};  // Check1(0 à 11)
     QPushButton* m_imprimer = nullptr;    // Command1(0)
     QPushButton* m_masques = nullptr;     // Command1(1)

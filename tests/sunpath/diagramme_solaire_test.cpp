@@ -56,29 +56,102 @@ QList<TraitAffiché> TraitsDeCouleur(const ListeAffichage& liste, Couleur c, dou
 }
 
 const QString Site45 = QStringLiteral("Essai;x;2;45");
+// Lille et Nice, d'après le tableau des communes livré.
+constexpr double LatitudeLille = 50.63297;
+constexpr double LatitudeNice = 43.70313;
+const QString SiteLille = QStringLiteral("Lille;59000;3.05858;50.63297");
+const QString SiteNice = QStringLiteral("Nice;06000;7.26608;43.70313");
+
+// La position du soleil par les formules classiques, écrites autrement que le code : la
+// direction du soleil dans le repère équatorial (déclinaison δ, angle horaire H, en degrés)
+// tournée de la colatitude autour de l'axe Est-Ouest. Hauteur et azimut en degrés, l'azimut
+// compté depuis le Sud, positif vers l'Ouest (l'après-midi), négatif vers l'Est.
+struct Soleil {
+    double hauteur;
+    double azimut;
+};
+Soleil SoleilClassique(double latitude, double δ, double H)
+{
+    const double x = std::cos(Rad(δ)) * std::cos(Rad(H)); // vers le méridien, dans l'équateur
+    const double y = std::cos(Rad(δ)) * std::sin(Rad(H)); // vers l'Ouest
+    const double z = std::sin(Rad(δ));                    // vers le pôle Nord céleste
+    const double zénith = x * std::cos(Rad(latitude)) + z * std::sin(Rad(latitude));
+    const double sud = x * std::sin(Rad(latitude)) - z * std::cos(Rad(latitude));
+    return {Deg(std::asin(zénith)), Deg(std::atan2(y, sud))};
+}
+
+// Déclinaison du soleil au jour n de l'année (formule de Spencer, en degrés).
+double DéclinaisonSpencer(int n)
+{
+    const double B = 2 * Pi() * (n - 1) / 365;
+    return Deg(0.006918 - 0.399912 * std::cos(B) + 0.070257 * std::sin(B) - 0.006758 * std::cos(2 * B)
+               + 0.000907 * std::sin(2 * B) - 0.002697 * std::cos(3 * B) + 0.00148 * std::sin(3 * B));
+}
+
+// Le point de l'écran d'une direction du ciel (hauteur ≥ 0, azimut depuis le Sud, Ouest
+// positif), plan droit : le Sud en bas, l'Ouest à gauche, à Rayon × cos h du centre.
+PointDessin PointDuCiel(const GéométrieDiagramme& g, double hauteur, double azimut)
+{
+    const double r = g.Rayon * std::cos(Rad(hauteur));
+    return {g.CentreX - r * std::sin(Rad(azimut)), g.CentreY + r * std::cos(Rad(azimut))};
+}
+
+double Distance(PointDessin a, PointDessin b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 } // namespace
 
 TEST(CourseSoleil, DéclinaisonsDesMois)
 {
     const double attendues[12] = {-20.8, -12.7, -1.9, 9.9, 18.9, 23.1, 21.3, 13.7, 3.0, -8.8, -18.4, -23.0};
-    for (int m = 1; m <= 12; ++m)
+    // Le jour moyen de chaque mois (celui dont la déclinaison est la moyenne du mois) : la
+    // table suit la formule de Spencer à 0,6° près.
+    const int joursMoyens[12] = {17, 47, 75, 105, 135, 162, 198, 228, 258, 288, 318, 344};
+    for (int m = 1; m <= 12; ++m) {
         EXPECT_DOUBLE_EQ(Déclinaison(m), attendues[m - 1]) << m;
+        EXPECT_NEAR(Déclinaison(m), DéclinaisonSpencer(joursMoyens[m - 1]), 0.6) << m;
+    }
     EXPECT_EQ(TableMois()[7].libellé, QStringLiteral("Août"));
     EXPECT_EQ(TableMois()[5].couleur, Couleur(0xFFFF80));
 }
 
-TEST(CourseSoleil, PremièresHeuresALatitude45)
+// La première heure tracée d'un mois est la première heure entière après le lever, en heure
+// solaire vraie : le soleil y est au-dessus de l'horizon, et il était dessous l'heure
+// d'avant. Chiffres faits à la main : à Lille en janvier, lever à 7 h 50, 8 h à +1,26° ; à
+// Nice en décembre, lever à 7 h 36, 8 h à +3,60° ; à Lille en juin, lever à 3 h 55, 4 h à
+// +0,66° ; à 45° en décembre, lever à 7 h 40, 8 h à +2,82°.
+TEST(CourseSoleil, PremièresHeuresAprèsLeLever)
 {
-    const int heures[12] = {9, 8, 7, 6, 5, 4, 4, 5, 6, 7, 8, 9};
-    for (int m = 1; m <= 12; ++m) {
-        const std::optional<int> Hs = AngleDébut(Rad(Déclinaison(m)), Rad(45));
-        ASSERT_TRUE(Hs) << m;
-        EXPECT_EQ((*Hs + 180) / 15, heures[m - 1]) << m;
-    }
+    const struct {
+        const char* site;
+        double latitude;
+        std::array<int, 12> heures;
+    } cas[] = {
+        {"latitude 45", 45, {8, 7, 7, 6, 5, 5, 5, 6, 6, 7, 8, 8}},
+        {"Lille", LatitudeLille, {8, 8, 7, 6, 5, 4, 5, 5, 6, 7, 8, 9}},
+        {"Nice", LatitudeNice, {8, 7, 7, 6, 5, 5, 5, 6, 6, 7, 8, 8}},
+    };
+    for (const auto& c : cas)
+        for (int m = 1; m <= 12; ++m) {
+            SCOPED_TRACE(std::string(c.site) + ", mois " + std::to_string(m));
+            const std::optional<int> Hs = AngleDébut(Rad(Déclinaison(m)), Rad(c.latitude));
+            ASSERT_TRUE(Hs);
+            EXPECT_EQ((*Hs + 180) / 15, c.heures[std::size_t(m - 1)]);
+            EXPECT_GT(SoleilClassique(c.latitude, Déclinaison(m), *Hs).hauteur, 0);
+            EXPECT_LT(SoleilClassique(c.latitude, Déclinaison(m), *Hs - 15).hauteur, 0);
+            // Le lever (−H0) et son angle horaire avec la formule classique cos H0 = −tan φ tan δ.
+            const std::optional<double> H0 = AngleHoraireCoucher(Rad(Déclinaison(m)), Rad(c.latitude));
+            ASSERT_TRUE(H0);
+            EXPECT_NEAR(SoleilClassique(c.latitude, Déclinaison(m), -*H0).hauteur, 0, 1e-9);
+        }
+    EXPECT_NEAR(12 - *AngleHoraireCoucher(Rad(-20.8), Rad(LatitudeLille)) / 15, 7.839, 0.0005);
+    EXPECT_NEAR(12 - *AngleHoraireCoucher(Rad(-23.0), Rad(LatitudeNice)) / 15, 7.596, 0.0005);
     // Au-delà du cercle polaire, décembre n'a pas de lever ; au pôle, aucun mois.
     EXPECT_FALSE(AngleDébut(Rad(-23), Rad(80)));
     EXPECT_FALSE(AngleDébut(Rad(10), Rad(90)));
+    EXPECT_FALSE(AngleHoraireCoucher(Rad(-23), Rad(80)));
 }
 
 TEST(CourseSoleil, PositionsDuSoleil)
@@ -100,13 +173,53 @@ TEST(CourseSoleil, PositionsDuSoleil)
     }
 }
 
+// Hauteur et azimut du soleil à Lille et à Nice, en heure solaire vraie, contre des chiffres
+// faits à la main et contre les formules classiques pour chaque mois et chaque heure.
+TEST(CourseSoleil, PositionsÀLilleEtÀNiceContreLesFormulesClassiques)
+{
+    const struct {
+        const char* quoi;
+        double latitude;
+        int mois;
+        double heure;
+        double hauteur;  // degrés
+        double azimut;   // degrés depuis le Sud, sans signe
+    } chiffres[] = {
+        {"Lille, janvier, 5 h", LatitudeLille, 1, 5, -25.34, 87.58},
+        {"Lille, janvier, 8 h", LatitudeLille, 1, 8, 1.26, 54.07},
+        {"Lille, janvier, 17 h", LatitudeLille, 1, 17, -6.95, 65.46},
+        {"Lille, janvier, midi", LatitudeLille, 1, 12, 90 - LatitudeLille - 20.8, 0},
+        {"Lille, juin, 4 h", LatitudeLille, 6, 4, 0.665, 127.19},
+        {"Nice, décembre, 8 h", LatitudeNice, 12, 8, 3.60, 53.01},
+        {"Nice, décembre, midi", LatitudeNice, 12, 12, 90 - LatitudeNice - 23, 0},
+    };
+    for (const auto& c : chiffres) {
+        SCOPED_TRACE(c.quoi);
+        const Position p = PositionSoleil(15 * (c.heure - 12), Rad(Déclinaison(c.mois)), Rad(c.latitude), 100);
+        EXPECT_NEAR(Deg(p.h), c.hauteur, 0.005);
+        EXPECT_NEAR(Deg(p.A), c.azimut, 0.005);
+    }
+    for (const double latitude : {LatitudeLille, LatitudeNice})
+        for (int m = 1; m <= 12; ++m)
+            for (int heure = 3; heure <= 21; ++heure) {
+                SCOPED_TRACE(std::to_string(latitude) + ", mois " + std::to_string(m) + ", " + std::to_string(heure) + " h");
+                const double H = 15.0 * (heure - 12);
+                const Soleil s = SoleilClassique(latitude, Déclinaison(m), H);
+                const Position p = PositionSoleil(H, Rad(Déclinaison(m)), Rad(latitude), 100);
+                EXPECT_NEAR(Deg(p.h), s.hauteur, 1e-9);
+                EXPECT_NEAR(Deg(p.A), std::abs(s.azimut), 1e-7);
+            }
+}
+
 TEST(DiagrammeSolaire, Latitude45TousLesMois)
 {
     MesureFixe mesure;
     const DiagrammeSolaire d = Dessine(Entrées(Site45), mesure);
     ASSERT_TRUE(d.complet);
-    EXPECT_EQ(d.AngleDébutMin, -120);
-    EXPECT_EQ(d.titre, QStringLiteral("Diagramme solaire, projection stéréographique"));
+    EXPECT_EQ(d.AngleDébutMin, -105);
+    EXPECT_EQ(d.titre, QStringLiteral("Diagramme solaire, projection orthographique"));
+    EXPECT_EQ(d.mentions[0].texte, QStringLiteral("Projection orthographique"));
+    EXPECT_EQ(d.mentions[1].texte, QStringLiteral("Heures en heure solaire vraie"));
 
     // Les heures écrites : de 5 h à 19 h, chacune une fois, en Arial 10 non gras.
     QStringList heures;
@@ -122,20 +235,24 @@ TEST(DiagrammeSolaire, Latitude45TousLesMois)
         attendues << QStringLiteral(" %1h").arg(h);
     EXPECT_EQ(heures, attendues);
 
-    // Juin : de 4 h à midi, 8 segments de chaque côté.
+    // Juin : du lever (4 h 19) à midi par 5 h, 6 h… : 8 segments de chaque côté.
     const QList<TraitAffiché> juin = TraitsDeCouleur(d.affichage, Couleur(0xFFFF80));
     ASSERT_EQ(juin.size(), 16);
     const GéométrieDiagramme& g = d.géométrie;
     const double R = g.Rayon;
-    // Premier point côté Est : 4 h, juste dans l'horizon, à 127,1° du Sud (à droite).
-    const PointDessin E4h = juin[0].début;
-    const double dx = E4h.x - g.CentreX, dy = E4h.y - g.CentreY;
-    EXPECT_NEAR(std::hypot(dx, dy) / R, 0.99886, 0.00001);
+    // Premier point côté Est : le lever, sur l'horizon, à 123,7° du Sud (à droite).
+    const PointDessin lever = juin[0].début;
+    const double dx = lever.x - g.CentreX, dy = lever.y - g.CentreY;
+    EXPECT_NEAR(std::hypot(dx, dy), R, 1e-9);
     EXPECT_GT(dx, 0) << "le matin à droite de l'axe Nord-Sud";
-    EXPECT_NEAR(Deg(std::atan2(dx, dy)), 127.1, 0.05);
+    EXPECT_NEAR(Deg(std::atan2(dx, dy)), 123.70, 0.005);
+    // Puis 5 h, à +6,26°.
+    const Soleil juin5h = SoleilClassique(45, 23.1, -105);
+    EXPECT_NEAR(juin5h.hauteur, 6.26, 0.005);
+    EXPECT_LT(Distance(juin[0].fin, PointDuCiel(g, juin5h.hauteur, juin5h.azimut)), 1e-6);
     // Son image côté Ouest.
-    EXPECT_NEAR(juin[1].début.x, 2 * g.CentreX - E4h.x, 1e-3);
-    EXPECT_NEAR(juin[1].début.y, E4h.y, 1e-3);
+    EXPECT_NEAR(juin[1].début.x, 2 * g.CentreX - lever.x, 1e-3);
+    EXPECT_NEAR(juin[1].début.y, lever.y, 1e-3);
     // Midi sur l'axe, côté Sud, à Rayon × cos(90 − 45 + 23,1).
     const PointDessin midi = juin[14].fin;
     EXPECT_NEAR(midi.x, g.CentreX, 1e-9);
@@ -143,12 +260,23 @@ TEST(DiagrammeSolaire, Latitude45TousLesMois)
     EXPECT_NEAR(juin[15].fin.x, juin[14].fin.x, 1e-3) << "les deux moitiés se joignent à midi";
     EXPECT_NEAR(juin[15].fin.y, juin[14].fin.y, 1e-3);
 
-    // Décembre : de 9 h à midi, 3 segments de chaque côté.
-    EXPECT_EQ(TraitsDeCouleur(d.affichage, Couleur(0x008080)).size(), 6);
+    // Décembre : du lever (7 h 40) à midi par 8 h, où le soleil est à +2,82° : 5 segments
+    // de chaque côté.
+    const QList<TraitAffiché> décembre = TraitsDeCouleur(d.affichage, Couleur(0x008080));
+    ASSERT_EQ(décembre.size(), 10);
+    const Soleil décembre8h = SoleilClassique(45, -23, -60);
+    EXPECT_NEAR(décembre8h.hauteur, 2.82, 0.005);
+    EXPECT_LT(Distance(décembre[0].fin, PointDuCiel(g, décembre8h.hauteur, décembre8h.azimut)), 1e-6);
 
-    // Lignes des heures (bleues, 2 pixels) : 15 heures, 5 segments de chaque côté ; mai,
-    // bleu lui aussi, de 5 h à midi, 7 segments de chaque côté.
-    EXPECT_EQ(TraitsDeCouleur(d.affichage, Couleurs::Bleu).size(), 15 * 10 + 14);
+    // Lignes des heures (bleues, 2 pixels) : pour chaque heure de 5 h à 19 h, un segment de
+    // chaque côté entre deux mois voisins de janvier à juin dont l'un au moins a le soleil
+    // au-dessus de l'horizon ; mai, bleu lui aussi, du lever à midi, 8 segments de chaque côté.
+    int segments = 0;
+    for (int H = -105; H <= 105; H += 15)
+        for (int m = 2; m <= 6; ++m)
+            segments += SoleilClassique(45, Déclinaison(m - 1), H).hauteur >= 0
+                        || SoleilClassique(45, Déclinaison(m), H).hauteur >= 0;
+    EXPECT_EQ(TraitsDeCouleur(d.affichage, Couleurs::Bleu).size(), 2 * segments + 16);
 
     // Cercles de hauteur 80° à 0°, pointillés, le dernier est l'horizon.
     const QList<CercleAffiché> cercles = DeGenre<CercleAffiché>(d.affichage);
@@ -159,6 +287,86 @@ TEST(DiagrammeSolaire, Latitude45TousLesMois)
         EXPECT_EQ(c.allure, AllureTrait::Pointillé);
         EXPECT_EQ(c.épaisseur, 1);
         EXPECT_EQ(c.couleur, Couleurs::Bleu);
+    }
+}
+
+// À Lille et à Nice, tous les mois cochés : rien ne se dessine sous l'horizon, aucune course
+// ni ligne des heures ne sort du cercle ; chaque course part du lever, sur l'horizon, et
+// passe par chaque heure entière où le soleil est au-dessus de l'horizon (Lille en janvier
+// par 8 h, à +1,26° ; Nice en décembre par 8 h, à +3,60°), là où les formules classiques la
+// mettent ; chaque heure où un mois a le soleil au-dessus de l'horizon a sa ligne et son
+// heure écrite, et une ligne des heures qui passe sous l'horizon s'arrête sur lui.
+TEST(DiagrammeSolaire, RienSousLHorizonÀLilleEtÀNice)
+{
+    const struct {
+        const char* site;
+        QString données;
+        double latitude;
+        int premièreHeure, dernièreHeure;
+    } cas[] = {
+        {"Lille", SiteLille, LatitudeLille, 4, 20},
+        {"Nice", SiteNice, LatitudeNice, 5, 19},
+    };
+    MesureFixe mesure;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.site);
+        const DiagrammeSolaire d = Dessine(Entrées(c.données), mesure);
+        ASSERT_TRUE(d.complet);
+        const GéométrieDiagramme& g = d.géométrie;
+        // Les images côté Ouest sont calculées en simple précision : 0,001 pixel près.
+        constexpr double Près = 1e-3;
+        const auto dansLeCiel = [&](PointDessin p) {
+            return std::hypot(p.x - g.CentreX, p.y - g.CentreY) <= g.Rayon + Près;
+        };
+        // Les sommets de chaque course : le lever, puis chaque heure entière au soleil.
+        QList<PointDessin> sommetsAuSoleil;
+        for (int m = 1; m <= 12; ++m) {
+            SCOPED_TRACE(m);
+            const double δ = Déclinaison(m);
+            const double H0 = Deg(std::acos(-std::tan(Rad(c.latitude)) * std::tan(Rad(δ))));
+            QList<PointDessin> attendus{PointDuCiel(g, 0, SoleilClassique(c.latitude, δ, -H0).azimut)};
+            for (int H = -165; H <= 0; H += 15) {
+                const Soleil s = SoleilClassique(c.latitude, δ, H);
+                if (s.hauteur > 0) {
+                    attendus << PointDuCiel(g, s.hauteur, s.azimut);
+                    sommetsAuSoleil << attendus.last() << PointDuCiel(g, s.hauteur, -s.azimut);
+                }
+            }
+            const QList<TraitAffiché> course = TraitsDeCouleur(d.affichage, TableMois()[std::size_t(m - 1)].couleur);
+            QList<PointDessin> tracés;
+            for (qsizetype i = 0; i < course.size(); i += 2) {
+                // Mai a la couleur des lignes des heures : ses traits viennent les premiers.
+                if (i == 0)
+                    tracés << course[i].début;
+                tracés << course[i].fin;
+                if (tracés.size() == attendus.size())
+                    break;
+            }
+            ASSERT_EQ(tracés.size(), attendus.size());
+            for (qsizetype i = 0; i < attendus.size(); ++i)
+                EXPECT_LT(Distance(tracés[i], attendus[i]), Près) << "sommet " << i;
+            for (const TraitAffiché& t : course) {
+                EXPECT_TRUE(dansLeCiel(t.début));
+                EXPECT_TRUE(dansLeCiel(t.fin));
+            }
+        }
+        // Lignes des heures : dans le ciel ; un bout est une position de janvier à juin au
+        // soleil, ou le point de l'horizon où la ligne est coupée.
+        for (const TraitAffiché& t : TraitsDeCouleur(d.affichage, Couleurs::Bleu))
+            for (const PointDessin p : {t.début, t.fin}) {
+                ASSERT_TRUE(dansLeCiel(p)) << p.x << ", " << p.y;
+                const bool surLHorizon = std::abs(std::hypot(p.x - g.CentreX, p.y - g.CentreY) - g.Rayon) < Près;
+                const bool sommet = std::any_of(sommetsAuSoleil.begin(), sommetsAuSoleil.end(),
+                                                [&](PointDessin s) { return Distance(s, p) < Près; });
+                EXPECT_TRUE(surLHorizon || sommet) << p.x << ", " << p.y;
+            }
+        QStringList heures, attendues;
+        for (const TexteAffiché& t : DeGenre<TexteAffiché>(d.affichage))
+            if (t.police.Taille == 10)
+                heures << t.texte;
+        for (int h = c.premièreHeure; h <= c.dernièreHeure; ++h)
+            attendues << QStringLiteral(" %1h").arg(h);
+        EXPECT_EQ(heures, attendues);
     }
 }
 
@@ -237,7 +445,7 @@ TEST(DiagrammeSolaire, ÉtiquettesDuSite)
 // court du diagramme, qui se lit entier dans sa barre.
 TEST(DiagrammeSolaire, SansSiteLaLatitude45)
 {
-    const QString titre = QStringLiteral("Diagramme solaire, projection stéréographique");
+    const QString titre = QStringLiteral("Diagramme solaire, projection orthographique");
     const struct {
         QString données, commune, commune0, altitude1;
     } cas[] = {

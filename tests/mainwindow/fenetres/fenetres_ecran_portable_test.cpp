@@ -40,7 +40,9 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
@@ -380,7 +382,8 @@ TEST(FenetresEcranPortable, DialoguesDesMursDUneChaineTenusSurLEcran)
 // choisi sans commune. La boussole de la barre d'outils ouvre le diagramme, à sa largeur
 // d'ouverture, puis rétréci autant qu'il le permet : sa largeur laisse au titre la place
 // qu'une barre de titre courante lui demande, la fenêtre tient dans l'écran, tout s'y
-// atteint et s'y lit (les étiquettes du site qui disent ce que le titre ne dit pas).
+// atteint et s'y lit (les étiquettes du site qui disent ce que le titre ne dit pas, et celles
+// qui disent la projection et le temps des heures).
 TEST(FenetresEcranPortable, LeTitreDuDiagrammeSolaireSeLitEntier)
 {
     using namespace CommunesAuxLongsNoms;
@@ -426,7 +429,7 @@ TEST(FenetresEcranPortable, LeTitreDuDiagrammeSolaireSeLitEntier)
             if (!rose)
                 return false;
             ++vues;
-            EXPECT_EQ(rose->windowTitle(), QStringLiteral("Diagramme solaire, projection stéréographique"));
+            EXPECT_EQ(rose->windowTitle(), QStringLiteral("Diagramme solaire, projection orthographique"));
             EXPECT_EQ(rose->étiquetteSite(0)->text(), c.commune);
             EXPECT_EQ(rose->étiquetteSite(2)->text(), c.latitude);
             for (const bool rétrécie : {false, true}) {
@@ -438,6 +441,17 @@ TEST(FenetresEcranPortable, LeTitreDuDiagrammeSolaireSeLitEntier)
                 }
                 EXPECT_GE(rose->width(), LargeurTitreVoulue(*rose)) << rose->windowTitle().toStdString();
                 EXPECT_EQ(Défauts(*rose), QString());
+                // Ce qui est dessiné se lit entier dans l'image, au-dessus de la barre de
+                // l'orientation : la projection et le temps des heures.
+                const QRect image(0, 0, rose->image()->width(), rose->barreOrientation()->y());
+                for (const auto& [i, texte] : {std::pair{0, QStringLiteral("Projection orthographique")},
+                                               std::pair{1, QStringLiteral("Heures en heure solaire vraie")}}) {
+                    const QLabel* mention = rose->mention(i);
+                    EXPECT_EQ(mention->text(), texte);
+                    EXPECT_TRUE(mention->isVisible());
+                    EXPECT_TRUE(image.contains(mention->geometry())) << texte.toStdString();
+                    EXPECT_GE(mention->width(), mention->fontMetrics().horizontalAdvance(texte)) << texte.toStdString();
+                }
             }
             rose->close();
             return true;

@@ -8,7 +8,8 @@
 // - en haut, l'image du diagramme telle que la fenêtre la dessine, pixel pour pixel, le bas
 //   que la barre de l'orientation couvre à l'écran compris : la barre n'est pas sur la page
 //   (à l'écran, ce bas est bien couvert par elle) ; les étiquettes du site y sont telles que
-//   la fenêtre les montre, la commune entière ;
+//   la fenêtre les montre, la commune entière, et celles qui disent la projection et le temps
+//   des heures ;
 // - sous le diagramme, ni case ni bouton : la légende des mois tracés, chacun par un trait
 //   de la couleur de sa course ; juin, décoché, n'est nulle part sur la page.
 // La fenêtre, elle, garde sa barre et ses boutons.
@@ -125,8 +126,8 @@ TEST(DiagrammeSolaireImprimé, LaPageNeMontreQueLeDiagramme)
         écran.fenêtre = rose->grab().toImage();
         écran.image = rose->image()->geometry();
         écran.barre = rose->barreOrientation()->geometry();
-        for (int i = 0; i < 4; ++i) {
-            QLabel* é = rose->étiquetteSite(i);
+        for (int i = 0; i < 6; ++i) {
+            QLabel* é = i < 4 ? rose->étiquetteSite(i) : rose->mention(i - 4);
             écran.étiquettes.append({é->geometry(), é->grab().toImage()});
         }
         écran.commune = rose->étiquetteSite(0)->text();
@@ -169,7 +170,8 @@ TEST(DiagrammeSolaireImprimé, LaPageNeMontreQueLeDiagramme)
         << "la barre n'est pas là où l'essai la cherche";
     EXPECT_EQ(PixelsDifférents(page, diagramme, bas), 0) << "la barre de l'orientation est imprimée";
 
-    // Les étiquettes du site, telles que la fenêtre les montre, la commune entière sur la page.
+    // Les étiquettes (le site, la projection, le temps des heures), telles que la fenêtre les
+    // montre, la commune entière sur la page.
     QRegion étiquettes;
     for (const auto& [place, vue] : écran.étiquettes) {
         ASSERT_TRUE(QRect(QPoint(0, 0), diagramme.size()).contains(place)) << "une étiquette sort du diagramme";

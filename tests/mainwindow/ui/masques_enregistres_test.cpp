@@ -4,7 +4,8 @@
 // la cloison après), enregistrée, puis la fenêtre ouverte par la barre d'outils, des hauteurs
 // tapées dans sa grille (une hauteur de 95° refusée sans rien changer) et la fenêtre fermée
 // de chaque façon (Échap, la case de fermeture, « Rose des vents » et retour, une hauteur
-// tapée sans Entrée, puis fermée ou suivie de « Rose des vents » et retour, « Imprimer »),
+// tapée sans Entrée, puis fermée et gardée par Oui à la question de la fenêtre, ou suivie de
+// « Rose des vents » et retour, ou d'« Imprimer »),
 // et le dessin enregistré ou quitté de chaque façon (« Enregistrer », « Enregistrer sous »,
 // « Quitter » et sa question, la sauvegarde automatique de la minuterie). Le fichier écrit
 // est relu.
@@ -91,7 +92,7 @@ enum class Fermeture {
     Échap,            // retour à la rose, puis Échap
     Case,             // la case de fermeture, sur la grille
     RoseEtRetour,     // « Rose des vents », « Masques lointains », « Rose des vents », la case
-    SansEntrée,       // une hauteur tapée sans Entrée, puis la case de fermeture
+    SansEntrée,       // une hauteur tapée sans Entrée, puis la case de fermeture et Oui à sa question
     SansEntréeEtRose, // une hauteur tapée sans Entrée, « Rose des vents » et retour, la case
     ÉchapDansSaisie,  // une hauteur tapée, Échap l'abandonne, Échap ferme
     Impression,       // une hauteur tapée sans Entrée, « Imprimer » à la souris, puis Échap
@@ -201,8 +202,14 @@ TEST(MasquesLointainsEnregistres, LeDessinGardeCeQueLaFenetreMontraitEnSeFermant
                     Touche(*rose, Qt::Key_Escape);
                     break;
                 case Fermeture::Case:
-                case Fermeture::SansEntrée:
                     rose->close();
+                    break;
+                case Fermeture::SansEntrée:
+                    // La hauteur qui attend d'être validée n'est prise qu'à la question, par Oui.
+                    f.messages.prévoit(RéponseMessage::Oui);
+                    rose->close();
+                    EXPECT_EQ(f.messages.textes().value(f.messages.textes().size() - 1),
+                              QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?"));
                     break;
                 case Fermeture::RoseEtRetour:
                     QTest::mouseClick(rose->boutonMasques(), Qt::LeftButton);
@@ -296,8 +303,8 @@ TEST(MasquesLointainsEnregistres, LeDessinGardeCeQueLaFenetreMontraitEnSeFermant
 }
 
 // « Quitter » demande s'il faut enregistrer dès que la fenêtre du diagramme a changé le
-// dessin, même d'une seule hauteur tapée sans Entrée avant la case de fermeture, ou de la
-// seule orientation ; « Oui » l'enregistre.
+// dessin, même d'une seule hauteur tapée sans Entrée avant la case de fermeture (gardée par
+// Oui à la question de la fenêtre), ou de la seule orientation ; « Oui » l'enregistre.
 TEST(MasquesLointainsEnregistres, QuitterDemandeApresUnSeulChangement)
 {
     struct Changement {

@@ -142,7 +142,7 @@ QString CommuneChoisieVue(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
     return vue;
 }
 
-const QString TitreDiagramme = QStringLiteral("Diagramme solaire, projection stéréographique");
+const QString TitreDiagramme = QStringLiteral("Diagramme solaire, projection orthographique");
 
 } // namespace
 

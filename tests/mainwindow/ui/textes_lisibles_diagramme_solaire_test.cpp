@@ -3,8 +3,8 @@
 // - aucune ligne du diagramme (masques, cercles de hauteur, diamètres et pointillés de la
 //   rose, courses, lignes des heures) ni aucun texte ne passe sous une heure : sous l'encre
 //   de chaque heure, l'image dessinée sans les heures n'a qu'une couleur (le fond, ou le gris
-//   d'un masque) ; une heure ne couvre ni une autre heure, ni une étiquette du site, ni la
-//   barre de l'orientation. Plan droit et tourné, fenêtre ordinaire et élargie, sans puis
+//   d'un masque) ; une heure ne couvre ni une autre heure, ni une étiquette posée sur l'image
+//   (le site, la projection, le temps des heures), ni la barre de l'orientation. Plan droit et tourné, fenêtre ordinaire et élargie, sans puis
 //   avec des masques lointains tapés dans la grille ;
 // - chaque légende des mois se lit sur le fond de la fenêtre (contraste d'au moins 3:1 entre
 //   les pixels de son texte et ceux qui l'entourent), « Août » écrit avec son accent, et
@@ -88,6 +88,18 @@ QRectF EncreHeure(const TexteAffiché& t)
     return m.tightBoundingRect(t.texte).translated(t.coin.x, t.coin.y + m.ascent());
 }
 
+// Les étiquettes posées sur l'image : celles du site, puis celles qui disent la projection et
+// le temps des heures.
+QList<const QLabel*> ÉtiquettesPosées(const Frm_RoseDesVents& rose)
+{
+    QList<const QLabel*> étiquettes;
+    for (int s = 0; s < 4; ++s)
+        étiquettes << rose.étiquetteSite(s);
+    for (int s = 0; s < 2; ++s)
+        étiquettes << rose.mention(s);
+    return étiquettes;
+}
+
 // Les heures de ce que la fenêtre montre : chacune lisible. Rend la liste des fautes.
 QStringList FautesDesHeures(Frm_RoseDesVents& rose)
 {
@@ -131,9 +143,9 @@ QStringList FautesDesHeures(Frm_RoseDesVents& rose)
         for (qsizetype j = i + 1; j < heures.size(); ++j)
             if (EncreHeure(heures[j]).intersects(encre))
                 fautes << QStringLiteral("« %1 » couvre « %2 »").arg(h.texte, heures[j].texte);
-        for (int s = 0; s < 4; ++s)
-            if (rose.étiquetteSite(s)->geometry().intersects(dessous))
-                fautes << QStringLiteral("« %1 » est sous « %2 »").arg(h.texte, rose.étiquetteSite(s)->text());
+        for (const QLabel* étiquette : ÉtiquettesPosées(rose))
+            if (étiquette->geometry().intersects(dessous))
+                fautes << QStringLiteral("« %1 » est sous « %2 »").arg(h.texte, étiquette->text());
     }
     return fautes;
 }
@@ -148,8 +160,9 @@ QPolygonF EncreLibelléRose(const TexteAffiché& t)
     return tourne.map(QPolygonF(m.tightBoundingRect(t.texte).translated(0, m.ascent())));
 }
 
-// Les étiquettes du site de ce que la fenêtre montre : dans l'image au-dessus de la barre
-// de l'orientation, et sous aucun libellé de la rose. Rend la liste des fautes.
+// Les étiquettes de ce que la fenêtre montre (le site, la projection, le temps des heures) :
+// dans l'image au-dessus de la barre de l'orientation, entières, l'une hors de l'autre, et
+// sous aucun libellé de la rose. Rend la liste des fautes.
 QStringList FautesDesÉtiquettes(Frm_RoseDesVents& rose)
 {
     QStringList fautes;
@@ -157,11 +170,17 @@ QStringList FautesDesÉtiquettes(Frm_RoseDesVents& rose)
     if (!d || !d->complet)
         return {QStringLiteral("aucun diagramme dessiné")};
     const QRect visible(0, 0, rose.image()->width(), rose.barreOrientation()->y());
-    for (int s = 0; s < 4; ++s) {
-        const QLabel* étiquette = rose.étiquetteSite(s);
+    const QList<const QLabel*> étiquettes = ÉtiquettesPosées(rose);
+    for (qsizetype s = 0; s < étiquettes.size(); ++s) {
+        const QLabel* étiquette = étiquettes[s];
         const QRect place = étiquette->geometry();
         if (!étiquette->isVisible() || !visible.contains(place))
             fautes << QStringLiteral("« %1 » hors de l'image").arg(étiquette->text());
+        if (étiquette->width() < étiquette->fontMetrics().horizontalAdvance(étiquette->text()))
+            fautes << QStringLiteral("« %1 » coupée").arg(étiquette->text());
+        for (qsizetype a = s + 1; a < étiquettes.size(); ++a)
+            if (étiquettes[a]->geometry().intersects(place))
+                fautes << QStringLiteral("« %1 » sur « %2 »").arg(étiquette->text(), étiquettes[a]->text());
         for (const ÉlémentAffiché& x : d->affichage) {
             const auto* t = std::get_if<TexteAffiché>(&x);
             if (t && t->police.Taille != 10 && EncreLibelléRose(*t).intersects(QPolygonF(QRectF(place))))
@@ -272,14 +291,17 @@ TEST(TextesLisiblesDiagrammeSolaire, HeuresHorsDesLignesEtLegendesDesMoisLisible
 }
 
 // Les étiquettes du site (la commune au long nom, son altitude, sa latitude et sa
-// longitude) ne sont sous aucun libellé de la rose des vents, quelle que soit l'orientation
-// du plan : à 45°, « Nord (géographique) » passe là où elles s'écrivent d'ordinaire.
+// longitude) et celles qui disent la projection et le temps des heures se lisent entières et
+// ne sont sous aucun libellé de la rose des vents, quelle que soit l'orientation du plan : à
+// 45°, « Nord (géographique) » passe là où celles du site s'écrivent d'ordinaire.
 TEST(TextesLisiblesDiagrammeSolaire, EtiquettesDuSiteHorsDesLibellesDeLaRose)
 {
     int examens = 0;
     MèneLaRose([&](Frm_RoseDesVents& r) {
         Frm_RoseDesVents* rose = &r;
         EXPECT_EQ(rose->étiquetteSite(3)->text(), QStringLiteral("Longitude : 6.92333° E"));
+        EXPECT_EQ(rose->mention(0)->text(), QStringLiteral("Projection orthographique"));
+        EXPECT_EQ(rose->mention(1)->text(), QStringLiteral("Heures en heure solaire vraie"));
         const int largeurOrdinaire = rose->width();
         for (const int largeur : {largeurOrdinaire, 760}) {
             rose->resize(largeur, rose->height());

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace essai_heures_diagramme {
 
@@ -268,7 +269,9 @@ TEST(HeuresDuDiagrammeSolaire, AucuneLigneDuDiagrammeNePasseSurUneHeure)
             for (qsizetype j = i + 1; j < heures.size(); ++j)
                 EXPECT_FALSE(heures[j].plaque.value_or(EncreÉcrite(heures[j].texte)).intersects(occupé))
                     << "l'heure « " << heure << " » couvre « " << heures[j].texte.texte.toStdString() << " »";
-            for (const ÉtiquetteSite& s : d.étiquettes) {
+            std::vector<ÉtiquetteSite> étiquettes(d.étiquettes.begin(), d.étiquettes.end());
+            étiquettes.insert(étiquettes.end(), d.mentions.begin(), d.mentions.end());
+            for (const ÉtiquetteSite& s : étiquettes) {
                 const QFontMetricsF m(PoliceÉtiquettesSite());
                 const QRectF étiquette(s.gauche, s.haut, m.horizontalAdvance(s.texte), m.height());
                 EXPECT_FALSE(étiquette.intersects(occupé))
@@ -276,8 +279,9 @@ TEST(HeuresDuDiagrammeSolaire, AucuneLigneDuDiagrammeNePasseSurUneHeure)
             }
         }
         // Les plaques restent l'exception (le zénith, une petite fenêtre) : la plupart des
-        // heures trouvent une place libre.
-        EXPECT_LE(plaques, c.côté >= 525 ? 5 : 9) << plaques << " heures sur " << heures.size()
+        // heures trouvent une place libre. Dans une petite fenêtre, les courses tracées
+        // depuis le lever serrent les lignes du côté Est : deux tiers des heures au plus.
+        EXPECT_LE(plaques, c.côté >= 525 ? 5 : 10) << plaques << " heures sur " << heures.size()
                                                  << " écrites sur une plaque";
     }
 }

@@ -111,7 +111,7 @@ TEST(FenetreRoseDesVents, CréationEtSite)
     Fenêtre t;
     Frm_RoseDesVents& f = *t.f;
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Diagramme solaire, projection stéréographique"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Diagramme solaire, projection orthographique"));
     EXPECT_EQ(f.étiquetteSite(0)->text(), QStringLiteral("Chamonix-Mont-Blanc"));
     EXPECT_EQ(f.étiquetteSite(1)->text(), QStringLiteral("Altitude : 1044 m"));
     EXPECT_EQ(f.étiquetteSite(2)->text(), QStringLiteral("Latitude : 45.92375° N"));
@@ -132,7 +132,7 @@ TEST(FenetreRoseDesVents, CréationEtSite)
     EXPECT_EQ(b->geometry().bottom(), f.image()->height() - 1);
 
     Fenêtre sans(false);
-    EXPECT_EQ(sans.f->windowTitle(), QStringLiteral("Diagramme solaire, projection stéréographique"));
+    EXPECT_EQ(sans.f->windowTitle(), QStringLiteral("Diagramme solaire, projection orthographique"));
     EXPECT_EQ(sans.f->étiquetteSite(0)->text(), QStringLiteral("Aucun site choisi"));
     EXPECT_EQ(sans.f->étiquetteSite(2)->text(), QStringLiteral("Latitude supposée : 45° N"));
 }
@@ -390,20 +390,22 @@ TEST(FenetreRoseDesVents, ImpressionSansLesBoutons)
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichier.readAll().startsWith("%PDF"));
 
-    // En vue des masques, la page montre la grille : l'image de la rose n'y est plus, ni les
-    // boutons (là où était « Masques lointains », le fond de la fenêtre).
+    // En vue des masques, la page montre la grille entière, son en-tête et ses 72 lignes de
+    // hauteurs, plus haute que la grille à l'écran : ni la rose, ni les boutons, ni la barre
+    // de défilement n'y sont.
     const QImage pageRose = page;
     f.basculeVue();
-    const QRect zone = f.boutonMasques()->geometry().adjusted(4, 4, -4, -4);
     f.boutonImprimer()->click();
     EXPECT_TRUE(réussie);
-    EXPECT_EQ(page.size(), f.size());
-    const QRgb fond = page.pixel(zone.topLeft());
-    int autres = 0;
-    for (int y = zone.top(); y <= zone.bottom(); ++y)
-        for (int x = zone.left(); x <= zone.right(); ++x)
-            autres += page.pixel(x, y) != fond;
-    EXPECT_EQ(autres, 0) << "aucun bouton sur la page";
+    const Grille& g = t.étude.FeuilleMasquesLointains;
+    int hauteurGrille = 0, largeurGrille = 0;
+    for (int l = 0; l < g.lignes(); ++l)
+        hauteurGrille += g.hauteurLigne(l) / 15;
+    for (int c = 0; c < g.colonnes(); ++c)
+        largeurGrille += f.grilleMasques()->largeurColonnePixels(c);
+    EXPECT_EQ(page.height(), hauteurGrille);
+    EXPECT_GT(page.height(), f.grilleMasques()->height());
+    EXPECT_EQ(page.width(), largeurGrille) << "la barre de défilement est sur la page";
     const QPoint pointe(pageRose.width() / 2, 60);
     EXPECT_EQ(Rvb(pageRose, pointe.x(), pointe.y()), CouleurRVB(Couleurs::Bleu));
     EXPECT_NE(Rvb(page, pointe.x(), pointe.y()), CouleurRVB(Couleurs::Bleu));
