@@ -188,6 +188,14 @@ QString TubeAbsent(const QString& désignation, const QString& fichier)
         .arg(désignation, fichier);
 }
 
+QString ApportsNonÉtablis(int reprises)
+{
+    return QStringLiteral("la chaleur que ces boucles se donnent d'une pièce à l'autre ne s'établit pas : elle change "
+                          "encore après %1 reprises du calcul. Faire passer moins de tube d'une boucle dans la pièce "
+                          "principale d'une autre")
+        .arg(reprises);
+}
+
 } // namespace FaitsBoucles
 
 void FaitsQuiArrêtentLesBoucles::ajoute(const QString& clé, const Texte& texte, const QString& boucle,

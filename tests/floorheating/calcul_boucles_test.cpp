@@ -264,7 +264,7 @@ TEST(CalculPlancher, OrdreDesTubesEtBouclesÀPart)
     // séjour se distinguent par leur numéro.
     EXPECT_EQ(r.légendes, (QStringList{"n° 1 (« Boucle C ») : Séjour", "n° 2 (« Boucle B ») : non calculée",
                                        "n° 3 (« Boucle A ») : Séjour"}));
-    ASSERT_EQ(messages.montrés().size(), 1);
+    ASSERT_EQ(messages.montrés().size(), 1) << messages.textes().join(u"\n").toStdString();
     EXPECT_EQ(messages.montrés()[0].texte, QStringLiteral("Boucle n° 2 (« Boucle B ») : son tube ne passe dans aucune "
                                                           "pièce du plan ; la boucle n'est pas calculée."));
     EXPECT_EQ(r.résolues, (QList<bool>{true, false, true}));
@@ -905,20 +905,28 @@ TEST(CalculPlancher, BoucleDeRéférenceEtProgression)
         }
     }
     {
-        SCOPED_TRACE("à charge égale, la première feuille");
-        ModèlePlan plan;
-        AjoutePièce(plan, 0, 0, 400, 300, Nommée("A", "300"));
-        AjoutePièce(plan, 400, 0, 800, 300, Nommée("B", "600")); // 25 W/m² aussi
-        AjouteTube(plan, Épingle(0, 0, 400, 300, {20, 20}));
-        AjouteTube(plan, Épingle(400, 0, 400, 300, {420, 20}));
-        MessagesScriptés messages;
-        const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
-        // A cherche la température (en dessous de 50 °C) ; B, à cette température, ne reçoit
-        // pas trop et garde son débit.
-        EXPECT_LT(NombreCase(r.feuilles[0], LigneDépart, 1), 50);
-        EXPECT_EQ(r.feuilles[1].texte(LigneDépart, 1), r.feuilles[0].texte(LigneDépart, 1));
-        EXPECT_EQ(débit(r.feuilles[0]), QStringLiteral("300"));
-        EXPECT_EQ(débit(r.feuilles[1]), QStringLiteral("300"));
+        SCOPED_TRACE("à charge égale, la pièce aux plus grandes déperditions, dans un ordre comme dans l'autre");
+        QList<QStringList> départsEtDébits;
+        for (bool BEnPremier : {false, true}) {
+            ModèlePlan plan;
+            AjoutePièce(plan, 0, 0, 400, 300, Nommée("A", "300"));
+            AjoutePièce(plan, 400, 0, 800, 300, Nommée("B", "600")); // 25 W/m² aussi
+            const QList<QPointF> dansA = Épingle(0, 0, 400, 300, {20, 20}), dansB = Épingle(400, 0, 400, 300, {420, 20});
+            AjouteTube(plan, BEnPremier ? dansB : dansA);
+            AjouteTube(plan, BEnPremier ? dansA : dansB);
+            MessagesScriptés messages;
+            const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
+            const Grille& a = r.feuilles[BEnPremier ? 1 : 0];
+            const Grille& b = r.feuilles[BEnPremier ? 0 : 1];
+            // B cherche la température (en dessous de 50 °C) ; A, à cette température, reçoit
+            // trop et réduit son débit.
+            EXPECT_LT(NombreCase(b, LigneDépart, 1), 50);
+            EXPECT_EQ(a.texte(LigneDépart, 1), b.texte(LigneDépart, 1));
+            EXPECT_EQ(débit(b), QStringLiteral("300"));
+            EXPECT_LT(NombreCase(a, LigneDébit, 9), 300);
+            départsEtDébits << QStringList{b.texte(LigneDépart, 1), débit(a), débit(b)};
+        }
+        EXPECT_EQ(départsEtDébits[0], départsEtDébits[1]);
     }
     {
         SCOPED_TRACE("quatre boucles : 0, 25, 50, 75");
