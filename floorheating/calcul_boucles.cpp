@@ -171,17 +171,14 @@ std::optional<DonnéesTube> Résolution::tube(int i, FaitsQuiArrêtentLesBoucles
         return std::nullopt;
     }
     if (diamètre == QStringLiteral("Automatique")) {
-        for (const TubeCatalogue& t : tubes->tubes) {
-            if (t.diamètreExtérieur > DiamètreListeMin && t.diamètreExtérieur < DiamètreListeMax
-                && t.dimensionsComplètes()) {
-                AjouteRemarque(f, QStringLiteral("Diamètre « Automatique » : le tube « %1 » est pris, le premier du "
-                                                 "fichier de tubes « %2.txt » dont le diamètre extérieur est compris "
-                                                 "entre %3 et %4 mm.")
-                                      .arg(t.désignation, fichier, NombreEnTexte(DiamètreListeMin),
-                                           NombreEnTexte(DiamètreListeMax)));
-                m_tubesPris[i] = t.désignation;
-                return m_entrées.catalogue.tube(fichier, t.désignation);
-            }
+        if (const TubeCatalogue* t = TubeAutomatique(*tubes)) {
+            AjouteRemarque(f, QStringLiteral("Diamètre « Automatique » : le tube « %1 » est pris, le premier du "
+                                             "fichier de tubes « %2.txt » dont le diamètre extérieur est compris "
+                                             "entre %3 et %4 mm.")
+                                  .arg(t->désignation, fichier, NombreEnTexte(DiamètreListeMin),
+                                       NombreEnTexte(DiamètreListeMax)));
+            m_tubesPris[i] = t->désignation;
+            return m_entrées.catalogue.tube(fichier, t->désignation);
         }
         arrêtée(QStringLiteral("automatique\n") + fichier, FaitsBoucles::AucunTubeAutomatique(fichier));
         return std::nullopt;
