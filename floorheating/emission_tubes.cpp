@@ -115,9 +115,9 @@ RésultatÉmission CalculEmission(const Grille& feuille, Grille& tableau, const 
     const QString choisi = r.sélection >= 0 ? r.liste.at(r.sélection) : caseTube;
     if (SépareÉlémentTube(choisi, &matière, &désignation))
         tube = catalogue.tube(matière, désignation);
+    // La case dit qu'aucun tube n'est choisi : la fenêtre dit pourquoi (tube_etude.h).
     if (!tube && caseTube == TextesTubes::AucunTube)
-        return échec(RésultatÉmission::Fin::TubeInconnu,
-                     QStringLiteral("Choisir un tube dans la case « Tube : » pour voir ses émissions."));
+        return échec(RésultatÉmission::Fin::TubeInconnu, QString());
     if (!tube) {
         QString indication = r.liste.isEmpty()
             ? QStringLiteral("Le catalogue des tubes ne propose aucun tube de diamètre extérieur compris "
