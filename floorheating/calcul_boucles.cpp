@@ -18,8 +18,10 @@
 #include "floorheating/parcours_tube.h"
 #include "floorheating/planchers_non_choisis.h"
 #include "floorheating/recapitulation.h"
+#include "floorheating/reference_boucles.h"
 #include "floorheating/trace_refuse.h"
 
+#include <cmath>
 #include <optional>
 
 using namespace FeuilleBoucle;
@@ -51,6 +53,7 @@ public:
         , m_tubesPris(int(feuilles.size()))
         , m_tubes(int(feuilles.size()))
         , m_conditions(int(feuilles.size()))
+        , m_débitAuPlusBas(int(feuilles.size()), false)
     {
     }
 
@@ -60,19 +63,30 @@ public:
 
 private:
     bool active(int i) const { return m_actives.value(i, false) && !m_échouées[i]; }
+    // Les boucles qui comptent : celles qui se calculent encore.
+    QList<bool> comptent() const;
     // La pièce principale de la boucle : son objet du plan, et son nom tel que la feuille le
     // montre.
     int principale(int i) const { return IndicePièceprincipale(m_feuilles[i]); }
     QString nomPrincipale(int i) const { return m_feuilles[i].texte(LigneDésignation, ColonneValeur); }
     // La boucle telle que les messages la nomment : « n° 2 (« Boucle 2 ») ».
     QString désignation(int i) const { return DésignationBoucle(i + 1, m_noms.value(i)); }
-    // Une autre feuille que `i` a-t-elle un tronçon dans la pièce de l'objet `pièce` ?
-    bool traverséeAilleurs(int i, int pièce) const;
     // Avant tout calcul, ce qui arrête une boucle sans qu'elle calcule rien : son tube, les
     // planchers et les pas de ses pièces. Chaque fait, d'une pièce ou de l'étude, est dit une
     // fois pour toutes les boucles qu'il arrête ; la feuille de chacune le garde.
     void vérifie();
-    void résoutBoucle(int i, bool référence);
+    // Toutes les boucles, celles de la pièce `référence` donnant la température de départ ;
+    // faux quand une boucle s'est arrêtée en route (son message dit pourquoi) : les pièces et
+    // la référence sont à reprendre sans elle.
+    bool résoutAvec(const QList<PiècePrincipale>& pièces, int référence);
+    // Les boucles de la pièce `p`, ensemble, ses `apports` des autres boucles ôtés de ses
+    // déperditions : la température de départ cherchée quand elle n'est pas encore trouvée,
+    // puis le débit. Faux quand une boucle ne se calcule pas (arrêtée, message dit).
+    bool résoutPièce(const PiècePrincipale& p, double apports);
+    // Ce que les tronçons des boucles résolues qui ne sont pas de la pièce `p` lui donnent.
+    double apportsReçus(const PiècePrincipale& p) const;
+    // Les remarques d'une boucle résolue (débit au plus bas, surface trop chaude).
+    void termine(int i);
     std::optional<QList<ConditionsTronçon>> conditions(int i, FaitsQuiArrêtentLesBoucles& faits);
     std::optional<DonnéesTube> tube(int i, FaitsQuiArrêtentLesBoucles& faits);
     // La boucle ne compte plus : ses résultats effacés, ses remarques ajoutées.
@@ -90,23 +104,16 @@ private:
     // Ce que `vérifie` a trouvé pour chaque boucle qui se calcule.
     QList<std::optional<DonnéesTube>> m_tubes;
     QList<QList<ConditionsTronçon>> m_conditions;
+    QList<bool> m_débitAuPlusBas;
     float m_TDépart0 = 0;
 };
 
-bool Résolution::traverséeAilleurs(int i, int pièce) const
+QList<bool> Résolution::comptent() const
 {
-    if (pièce == 0)
-        return false;
-    for (int j = 0; j < m_feuilles.size(); ++j) {
-        if (j == i)
-            continue;
-        const Grille& f = m_feuilles[j];
-        for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColPièce).isEmpty(); ++l) {
-            if (IndicePièce(f, l) == pièce)
-                return true;
-        }
-    }
-    return false;
+    QList<bool> c;
+    for (int i = 0; i < m_feuilles.size(); ++i)
+        c << active(i);
+    return c;
 }
 
 void Résolution::arrête(int i, const QStringList& remarques)
@@ -164,17 +171,14 @@ std::optional<DonnéesTube> Résolution::tube(int i, FaitsQuiArrêtentLesBoucles
         return std::nullopt;
     }
     if (diamètre == QStringLiteral("Automatique")) {
-        for (const TubeCatalogue& t : tubes->tubes) {
-            if (t.diamètreExtérieur > DiamètreListeMin && t.diamètreExtérieur < DiamètreListeMax
-                && t.dimensionsComplètes()) {
-                AjouteRemarque(f, QStringLiteral("Diamètre « Automatique » : le tube « %1 » est pris, le premier du "
-                                                 "fichier de tubes « %2.txt » dont le diamètre extérieur est compris "
-                                                 "entre %3 et %4 mm.")
-                                      .arg(t.désignation, fichier, NombreEnTexte(DiamètreListeMin),
-                                           NombreEnTexte(DiamètreListeMax)));
-                m_tubesPris[i] = t.désignation;
-                return m_entrées.catalogue.tube(fichier, t.désignation);
-            }
+        if (const TubeCatalogue* t = TubeAutomatique(*tubes)) {
+            AjouteRemarque(f, QStringLiteral("Diamètre « Automatique » : le tube « %1 » est pris, le premier du "
+                                             "fichier de tubes « %2.txt » dont le diamètre extérieur est compris "
+                                             "entre %3 et %4 mm.")
+                                  .arg(t->désignation, fichier, NombreEnTexte(DiamètreListeMin),
+                                       NombreEnTexte(DiamètreListeMax)));
+            m_tubesPris[i] = t->désignation;
+            return m_entrées.catalogue.tube(fichier, t->désignation);
         }
         arrêtée(QStringLiteral("automatique\n") + fichier, FaitsBoucles::AucunTubeAutomatique(fichier));
         return std::nullopt;
@@ -239,67 +243,72 @@ std::optional<QList<ConditionsTronçon>> Résolution::conditions(int i, FaitsQui
     return conditions;
 }
 
-void Résolution::résoutBoucle(int i, bool référence)
+bool Résolution::résoutPièce(const PiècePrincipale& p, double apports)
+{
+    QList<BoucleÀRésoudre> boucles;
+    QList<int> indices;
+    for (int i : p.boucles) {
+        Grille& f = m_feuilles[i];
+        // Le tube et les conditions des tronçons, vérifiés avant tout calcul.
+        if (!m_tubes[i] || f.texte(PremierTronçon, ColTa).isEmpty())
+            continue;
+        if (apports >= 0) {
+            f.fixeTexte(LigneApportsTubes, ColonneValeur, TexteMasque(apports, "###,###"));
+            f.fixeTexte(LigneApportsTubes, ColonneValeur + 1, TexteMasque(apports, "###,###"));
+        }
+        boucles << BoucleÀRésoudre{&f, &m_conditions[i], &*m_tubes[i]};
+        indices << i;
+    }
+    if (boucles.isEmpty())
+        return true;
+    float débit = 300;
+    const RésultatÉmissionBoucle r = PlancherCalculEmissions(boucles, débit, p.pièce, m_TDépart0);
+    const int i = indices.value(r.boucle, indices.first());
+    const Grille& f = m_feuilles[i];
+    switch (r.issue) {
+    case IssueÉmission::Calculée:
+        break;
+    case IssueÉmission::PasDeSolution: {
+        const QString fait = QStringLiteral("pas de solution : de 50 °C à 1 °C, aucune température de départ ne "
+                                            "laisse la pièce « %1 » sans excès d'émission")
+                                 .arg(nomPrincipale(i));
+        QStringList désignations;
+        for (int j : indices) {
+            désignations << désignation(j);
+            arrête(j, {FaitArrêtantDesBoucles({désignation(j)}, fait)});
+        }
+        m_messages.information(FaitArrêtantDesBoucles(désignations, fait), IcôneMessage::Critique,
+                               TextesBoucles::Titre);
+        return false;
+    }
+    // Vérifiés avant le calcul (`vérifie`) : ne se présentent pas ici.
+    case IssueÉmission::PasInconnu:
+        échec(i, FaitArrêtantDesBoucles({désignation(i)}, FaitsBoucles::PasRefusé(f.texte(r.ligne, ColPas),
+                                                                                   {f.texte(r.ligne, ColPièce)})));
+        return false;
+    case IssueÉmission::RésistancesAbsentes:
+    case IssueÉmission::PartIncalculable:
+        échec(i, FaitArrêtantDesBoucles({désignation(i)},
+                                        FaitsBoucles::PlancherSansPartage(f.texte(r.ligne, ColPlancher))));
+        return false;
+    }
+    for (int j : indices) {
+        m_feuilles[j].fixeTexte(PremierTronçon, ColEntrée, TexteMasque(m_TDépart0, "#0.00"));
+        m_résolues[j] = true;
+        m_débitAuPlusBas[j] = r.débitAuPlusBas;
+    }
+    return true;
+}
+
+void Résolution::termine(int i)
 {
     Grille& f = m_feuilles[i];
-    // Le tube et les conditions des tronçons, vérifiés avant tout calcul.
-    const std::optional<DonnéesTube>& donnéesTube = m_tubes[i];
-    const QList<ConditionsTronçon>& conditionsTronçons = m_conditions[i];
-    if (!donnéesTube)
-        return;
-    float débit = 300;
-    const int pièce = principale(i);
-    const QString nomPièce = nomPrincipale(i);
-    bool calculée = false;
-    bool débitAuPlusBas = false;
-    // Un parcours par ligne de tronçon ; chacun calcule toute la boucle, chaque tronçon
-    // dans les conditions de sa pièce : les parcours suivants ne font que reprendre la
-    // température de départ et le débit trouvés.
-    for (int l = PremierTronçon; l < f.lignes(); ++l) {
-        if (!référence && f.texte(l, ColTa).isEmpty())
-            break;
-        const float Ta = float(NombreCase(f, l, ColTa));
-        const float TaSous = float(NombreCase(f, l, ColTaSous));
-        const float pas = float(NombreCase(f, l, ColPas));
-        if (référence && Ta == 0 && TaSous == 0 && pas == 0)
-            break;
-        if (!référence && l == PremierTronçon)
-            f.fixeTexte(PremierTronçon, ColEntrée, TexteMasque(m_TDépart0, "#0.00"));
-        const RésultatÉmissionBoucle r =
-            PlancherCalculEmissions(f, débit, conditionsTronçons, pièce, m_TDépart0, *donnéesTube);
-        switch (r.issue) {
-        case IssueÉmission::Calculée:
-            break;
-        case IssueÉmission::PasDeSolution:
-            échec(i, FaitArrêtantDesBoucles({désignation(i)},
-                                            QStringLiteral("pas de solution : de 50 °C à 1 °C, aucune température de "
-                                                           "départ ne laisse la pièce « %1 » sans excès d'émission")
-                                                .arg(nomPièce)));
-            return;
-        // Vérifiés avant le calcul (`vérifie`) : ne se présentent pas ici.
-        case IssueÉmission::PasInconnu:
-            échec(i, FaitArrêtantDesBoucles({désignation(i)}, FaitsBoucles::PasRefusé(f.texte(r.ligne, ColPas),
-                                                                                       {f.texte(r.ligne, ColPièce)})));
-            return;
-        case IssueÉmission::RésistancesAbsentes:
-        case IssueÉmission::PartIncalculable:
-            échec(i, FaitArrêtantDesBoucles({désignation(i)},
-                                            FaitsBoucles::PlancherSansPartage(f.texte(r.ligne, ColPlancher))));
-            return;
-        }
-        calculée = true;
-        débitAuPlusBas = r.débitAuPlusBas;
-        f.fixeTexte(PremierTronçon, ColEntrée, TexteMasque(m_TDépart0, "#0.00"));
-    }
-    if (!calculée)
-        return;
-    m_résolues[i] = true;
-    if (débitAuPlusBas)
+    if (m_débitAuPlusBas[i])
         AjouteRemarque(f, QStringLiteral("Débit au plus bas (10 kg/h) : à la température de départ de %1 °C, la "
                                          "boucle donne encore à la pièce « %2 » plus que ce qui lui manque ; son "
                                          "débit n'est pas réduit davantage, et sa surface chauffante et sa "
                                          "température de surface sont celles de ce débit.")
-                              .arg(TexteMasque(m_TDépart0, "#0.00"), nomPièce));
+                              .arg(TexteMasque(m_TDépart0, "#0.00"), nomPrincipale(i)));
     // La température de surface au-dessus de la limite des réglages se signale.
     const double limite = ValeurSaisie(m_entrées.températureSolMaximale);
     const QString surface = f.texte(LigneTempératureSurface, ColonneValeurDroite);
@@ -312,56 +321,99 @@ void Résolution::résoutBoucle(int i, bool référence)
     }
 }
 
+double Résolution::apportsReçus(const PiècePrincipale& p) const
+{
+    // Une boucle en échec, ou pas encore résolue, ne donne rien à la pièce.
+    double apports = 0;
+    for (int j = 0; j < m_feuilles.size(); ++j) {
+        if (!p.boucles.contains(j) && m_résolues[j] && !m_échouées[j])
+            apports += ÉmissionHauteDansLaPièce(m_feuilles[j], p.pièce);
+    }
+    return apports;
+}
+
+bool Résolution::résoutAvec(const QList<PiècePrincipale>& pièces, int référence)
+{
+    m_résolues.fill(false);
+    m_débitAuPlusBas.fill(false);
+    m_TDépart0 = 0;
+    const PiècePrincipale& réf = pièces[référence];
+    // Quand aucune autre boucle ne traverse la pièce de référence, elle ne reçoit rien : ses
+    // boucles donnent la température de départ, puis chaque autre pièce qu'aucune boucle
+    // d'ailleurs ne traverse se résout à cette température, une fois pour toutes.
+    if (!réf.traversée) {
+        if (!résoutPièce(réf, 0))
+            return false;
+        for (int p = 0; p < pièces.size(); ++p) {
+            if (p != référence && !pièces[p].traversée && !résoutPièce(pièces[p], 0))
+                return false;
+        }
+    }
+    // Les pièces qui reçoivent des boucles d'ailleurs (toutes, quand la référence en est) se
+    // résolvent de nouveau jusqu'à ce que la chaleur que chacune reçoit s'établisse. Chaque
+    // reprise les résout toutes avec les apports de la précédente : aucune ne voit ce qu'une
+    // autre vient de calculer dans la même reprise, et rien ne dépend de leur ordre.
+    QList<int> reprises;
+    for (int p = 0; p < pièces.size(); ++p) {
+        if (pièces[p].traversée || réf.traversée)
+            reprises << p;
+    }
+    if (reprises.isEmpty())
+        return true;
+    QList<double> apports(pièces.size(), 0);
+    for (int p : reprises)
+        apports[p] = apportsReçus(pièces[p]);
+    int reprise = 1;
+    for (;; ++reprise) {
+        if (réf.traversée) {
+            m_TDépart0 = 0;
+            if (!résoutPièce(réf, apports[référence]))
+                return false;
+        }
+        for (int p : reprises) {
+            if (p != référence && !résoutPièce(pièces[p], apports[p]))
+                return false;
+        }
+        bool établis = true;
+        QList<double> reçus = apports;
+        for (int p : reprises) {
+            reçus[p] = apportsReçus(pièces[p]);
+            établis = établis && std::abs(reçus[p] - apports[p]) <= ÉcartApportsÉtablis;
+        }
+        if (établis)
+            return true;
+        if (reprise >= m_entrées.reprisesMax)
+            break;
+        apports = reçus;
+    }
+    // Les apports ne s'établissent pas : aucune boucle de ces pièces n'a de chiffre juste.
+    const QString fait = FaitsBoucles::ApportsNonÉtablis(reprise);
+    QStringList boucles;
+    for (int p : reprises) {
+        for (int i : pièces[p].boucles) {
+            boucles << désignation(i);
+            m_résolues[i] = false;
+            arrête(i, {FaitArrêtantDesBoucles({désignation(i)}, fait)});
+        }
+    }
+    m_messages.information(FaitArrêtantDesBoucles(boucles, fait), IcôneMessage::Critique, TextesBoucles::Titre);
+    return true;
+}
+
 QList<bool> Résolution::résout()
 {
-    const int N = int(m_feuilles.size());
     vérifie();
-    // 1. La boucle de référence : seule dans sa pièce principale, la plus chargée par m².
-    int référence = -1;
-    float chargeMax = 0;
-    for (int i = 0; i < N; ++i) {
-        if (!active(i) || traverséeAilleurs(i, principale(i)))
-            continue;
-        const float surface = float(NombreCase(m_feuilles[i], LigneSurface, ColonneValeur));
-        if (!(surface > 0))
-            continue;
-        const float charge = float(NombreCase(m_feuilles[i], LigneDéperditions, ColonneValeur)) / surface;
-        if (charge > chargeMax) {
-            chargeMax = charge;
-            référence = i;
-        }
+    // La référence : la première pièce qui se propose (`RéférencesParOrdre`). Une boucle qui
+    // s'arrête en route ne compte plus : les pièces et la référence se reprennent sans elle.
+    for (;;) {
+        const QList<PiècePrincipale> pièces = PiècesPrincipales(m_feuilles, comptent());
+        const QList<int> ordre = RéférencesParOrdre(m_feuilles, pièces);
+        if (ordre.isEmpty() || résoutAvec(pièces, ordre.first()))
+            break;
     }
-    if (référence < 0) {
-        for (int i = 0; i < N && référence < 0; ++i) {
-            if (active(i))
-                référence = i;
-        }
-    }
-    if (référence < 0)
-        return m_résolues;
-    // 2. La référence donne la température de départ.
-    résoutBoucle(référence, true);
-    // 3. Les autres boucles seules dans leur pièce principale.
-    for (int i = 0; i < N; ++i) {
-        if (i != référence && active(i) && !traverséeAilleurs(i, principale(i)))
-            résoutBoucle(i, false);
-    }
-    // 4. Les boucles qui restent, avec les apports des tubes des autres boucles.
-    for (int i = 0; i < N; ++i) {
-        if (!active(i) || m_résolues[i])
-            continue;
-        const int pièce = principale(i);
-        // Une boucle en échec ne donne rien à la pièce.
-        double apports = 0;
-        for (int j = 0; j < N; ++j) {
-            if (!m_échouées[j])
-                apports += ÉmissionHauteDansLaPièce(m_feuilles[j], pièce);
-        }
-        if (apports >= 0) {
-            m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur, TexteMasque(apports, "###,###"));
-            m_feuilles[i].fixeTexte(LigneApportsTubes, ColonneValeur + 1, TexteMasque(apports, "###,###"));
-        }
-        résoutBoucle(i, false);
+    for (int i = 0; i < m_feuilles.size(); ++i) {
+        if (m_résolues[i])
+            termine(i);
     }
     return m_résolues;
 }

@@ -5,6 +5,12 @@
 // départ commune trouvée sur la boucle de référence, puis le débit de chaque boucle) ; la
 // récapitulation et le fichier de remise « BoîteAuxLettresPlanchers.txt » suivent.
 //
+// Aucun chiffre ne dépend de l'ordre dans lequel les boucles ont été tracées : la référence
+// se choisit sur les pièces et les tronçons (reference_boucles.h), et une boucle dont la
+// pièce principale reçoit la chaleur des tronçons d'autres boucles se résout de nouveau
+// jusqu'à ce que ces apports s'établissent, toutes les boucles d'une reprise avec les
+// apports de la précédente. Une boucle pas encore résolue n'est jamais comptée pour 0 W.
+//
 // Entrent le plan (avec sa vue : zoom et défilement), le rayon de courbure, la limite de
 // température de surface des réglages, la température extérieure corrigée du site, les
 // planchers de l'étude (« Planchers.ini »), le catalogue des tubes et les messages ;
@@ -66,6 +72,14 @@ QString LégendeOnglet(int numéro, const QString& nom, const QString& pièce, b
 // tant que la fenêtre de paramétrage ne l'y a pas encore posé, celui des réglages.
 double RayonCourbureCalcul(const ModèlePlan& plan, const Paramétrage& paramétrage);
 
+// Les boucles dont la pièce principale reçoit de la chaleur d'autres boucles se résolvent de
+// nouveau jusqu'à ce que ces apports s'établissent : aucun ne change de plus d'un demi-watt
+// d'une reprise à la suivante (les tronçons les montrent en watts entiers : ils n'y changent
+// plus), en `ReprisesApportsMax` reprises au plus ; au-delà, ces boucles ne sont pas
+// calculées et un message le dit.
+inline constexpr double ÉcartApportsÉtablis = 0.5;
+inline constexpr int ReprisesApportsMax = 30;
+
 struct EntréesCalculBoucles {
     const ModèlePlan* plan = nullptr;
     double rayonCourbure = 0;           // unités du plan
@@ -76,6 +90,8 @@ struct EntréesCalculBoucles {
     Couleur couleurInterface = 0xF7EBDD;
     // Chemin du fichier de remise ; vide : il n'est pas écrit.
     QString cheminRemise;
+    // Le nombre de reprises au plus pour que les apports des boucles s'établissent.
+    int reprisesMax = ReprisesApportsMax;
 };
 
 struct RésultatsCalculBoucles {

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace FeuilleCouches;
 
 namespace TextesPlancher {
@@ -30,7 +32,24 @@ const QString AideOuverture =
 const QString AideRevêtement = QStringLiteral("cliquer sur le nouveau revêtement pour adapter son nom.\r\n"
                                               "Le nom doit être unique dans la fenêtre.");
 const QString Valider = QStringLiteral("Valider les planchers sélectionnés");
+const QString GarderLesChangements = QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?");
 } // namespace TextesPlancher
+
+namespace {
+
+// Ce que la personne saisit d'un plancher dans la feuille des couches : les lignes de tête,
+// et le matériau, l'épaisseur et la conductivité de chaque couche (les colonnes de calcul,
+// que les résistances refont, n'en sont pas).
+QStringList SaisiesPlancher(const Grille& feuille)
+{
+    QStringList saisies;
+    for (int l = 0; l <= DernièreCouche; ++l)
+        for (int c = ColonneNuméro; c <= ColonneConductivité; ++c)
+            saisies << feuille.texte(l, c);
+    return saisies;
+}
+
+} // namespace
 
 CalculsPlancher::CalculsPlancher(Messages& messages, ListeChoix& typesPlancher, QString dossierBibliothèque,
                                  QString cheminIni)
@@ -66,7 +85,8 @@ QString CalculsPlancher::texteAide() const
 {
     QStringList parties;
     for (const QString& t :
-         {aide, m_indicationChargement, m_indicationRésistances, m_indicationÉmission, m_indicationRecueil}) {
+         {aide, m_indicationTube, m_indicationChargement, m_indicationRésistances, m_indicationÉmission,
+          m_indicationRecueil}) {
         if (!t.isEmpty())
             parties << t;
     }
@@ -100,7 +120,16 @@ void CalculsPlancher::ouvre()
     const CatalogueTubes catalogue = CatalogueTubes::chargeDossierProgramme();
     liste.entrées = catalogue.listeTubes();
     liste.sélection = liste.entrées.isEmpty() ? -1 : 0;
-    DisposeTableauEmissionTubes(tableau, liste.entrées.value(0));
+    m_indicationTube.clear();
+    if (tubeÉtude) {
+        // Le tube de l'étude, ou, quand elle n'en a aucun à montrer, la case le dit.
+        liste.sélection = int(liste.entrées.indexOf(tubeÉtude->élément));
+        DisposeTableauEmissionTubes(tableau, tubeÉtude->élément.isEmpty() ? TextesTubes::AucunTube
+                                                                            : tubeÉtude->élément);
+        m_indicationTube = tubeÉtude->indication;
+    } else {
+        DisposeTableauEmissionTubes(tableau, liste.entrées.value(0));
+    }
 
     // Arbre et choix de l'étude.
     arbre.construit(m_dossier);
@@ -137,6 +166,10 @@ void CalculsPlancher::ouvre()
     schéma = true;
     ajouter = {};
     supprimer = {};
+    // Ce qui se compare à la fermeture : rien n'a encore changé.
+    m_cochésÀLOuverture = OctetsPlanchersCochés(arbre, m_dossier);
+    m_saisiesChargées = SaisiesPlancher(feuille);
+    m_fichiersÀLOuverture.clear();
 }
 
 void CalculsPlancher::active()
@@ -156,6 +189,44 @@ void CalculsPlancher::ferme()
     const QString message = r.message();
     if (!message.isEmpty())
         refuse(message);
+}
+
+bool CalculsPlancher::aDesChangements(const std::optional<QString>& tapé) const
+{
+    if (fermée)
+        return false;
+    if (éditeur.visible && tapé && tapé->trimmed() != grille(grilleOnglet()).texteCourant().trimmed())
+        return true;
+    const NoeudPlancher* montré = arbre.noeud(IndiceNoeudPrécédent);
+    if (montré && arbre.genre(montré->id) == GenreNoeud::Plancher && montré->texte != TextesArbre::NouveauPlancher
+        && SaisiesPlancher(feuille) != m_saisiesChargées)
+        return true;
+    for (const auto& [chemin, octets] : m_fichiersÀLOuverture) {
+        QByteArray maintenant;
+        LitFichier(chemin, &maintenant);
+        if (maintenant != octets)
+            return true;
+    }
+    return OctetsPlanchersCochés(arbre, m_dossier) != m_cochésÀLOuverture;
+}
+
+void CalculsPlancher::abandonne()
+{
+    if (fermée)
+        return;
+    fermée = true;
+    éditeur.visible = false;
+    liste.visible = false;
+    IndiceNoeudPrécédent = 0;
+    for (const auto& [chemin, octets] : m_fichiersÀLOuverture) {
+        QByteArray maintenant;
+        QString erreur;
+        if (!LitFichier(chemin, &maintenant) || maintenant == octets)
+            continue;
+        if (!EnregistreFichier(chemin, octets, &erreur))
+            refuse(QStringLiteral("Le fichier « %1 » n'a pas pu reprendre ce qu'il tenait : %2")
+                       .arg(QFileInfo(chemin).fileName(), erreur));
+    }
 }
 
 void CalculsPlancher::changeOnglet(int nouvelOnglet)
@@ -552,10 +623,19 @@ void CalculsPlancher::sauvePlancherAffiché()
         return;
     const std::optional<QString> chemin = cheminPlancher(n->id);
     QString erreur;
-    if (!chemin)
+    if (!chemin) {
         erreur = QStringLiteral("son nom ne peut pas servir de nom de fichier.");
-    else if (EnregistreFichier(*chemin, ÉcritFichierRevêtement(LignesCouches(feuille)), &erreur))
-        return;
+    } else {
+        // Le fichier tel qu'il était à l'ouverture, la première fois qu'il est écrit : une
+        // fermeture qui ne garde pas les changements le lui rend.
+        const auto gardé = std::find_if(m_fichiersÀLOuverture.cbegin(), m_fichiersÀLOuverture.cend(),
+                                        [&](const auto& f) { return f.first == *chemin; });
+        QByteArray avant;
+        if (gardé == m_fichiersÀLOuverture.cend() && LitFichier(*chemin, &avant))
+            m_fichiersÀLOuverture << std::pair(*chemin, avant);
+        if (EnregistreFichier(*chemin, ÉcritFichierRevêtement(LignesCouches(feuille)), &erreur))
+            return;
+    }
     refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : %2").arg(n->texte, erreur));
 }
 
@@ -608,6 +688,7 @@ void CalculsPlancher::TreeView1_Click()
     }
     // 7.
     IndiceNoeudPrécédent = id;
+    m_saisiesChargées = SaisiesPlancher(feuille);
 }
 
 void CalculsPlancher::ajoute()

@@ -26,6 +26,7 @@
 #include "floorheating/arbre_planchers.h"
 #include "floorheating/catalogue_tubes.h"
 #include "floorheating/resistances_plancher.h"
+#include "floorheating/tube_etude.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,8 @@ extern const QString NomUnique;        // « Le nom doit être unique dans la fe
 extern const QString AideOuverture;    // « Sélectionner un plancher. » …
 extern const QString AideRevêtement;   // après l'ajout d'un revêtement
 extern const QString Valider;          // « Valider les planchers sélectionnés »
+// « Des changements ont été faits dans cette fenêtre. Les garder ? »
+extern const QString GarderLesChangements;
 } // namespace TextesPlancher
 
 class CalculsPlancher {
@@ -95,6 +98,9 @@ public:
     IdNoeud IndiceNoeudPrécédent = 0; // nœud du dernier clic : la feuille tient ce plancher
     IdNoeud noeudSélectionné = 0;     // nœud choisi dans l'arbre
     bool fermée = false;
+    // Le tube de l'étude, que le tableau des émissions montre à l'ouverture (tube_etude.h) ;
+    // sans lui, le premier tube de la liste.
+    std::optional<TubeÉtude> tubeÉtude;
 
     // Texte de la boîte d'aide : l'aide, puis ce que le chargement et les calculs ont à
     // dire (un tube inconnu, une part de chaleur incalculable…).
@@ -110,6 +116,14 @@ public:
     void ferme();
     // `Command3` « Valider les planchers sélectionnés ».
     void valide() { ferme(); }
+    // Quelque chose a-t-il changé depuis l'ouverture : un plancher enregistré dans son
+    // fichier, le plancher montré, les planchers cochés pour l'étude, ou, quand l'éditeur
+    // est ouvert, le texte `tapé` qu'il tient et qui n'est pas encore dans sa case ?
+    bool aDesChangements(const std::optional<QString>& tapé = std::nullopt) const;
+    // La fermeture qui laisse tout comme à l'ouverture : ni le plancher montré ni
+    // « Planchers.ini » ne sont écrits, et chaque fichier de plancher enregistré depuis
+    // l'ouverture reprend ce qu'il tenait. Une seule fois, comme `ferme`.
+    void abandonne();
     void changeOnglet(int nouvelOnglet);
 
     // --- Grilles et éditeurs ---
@@ -171,4 +185,12 @@ private:
     QString m_indicationÉmission;
     QString m_indicationChargement;
     QString m_indicationRecueil; // ce qu'une conductivité changée dans le recueil a atteint
+    QString m_indicationTube;    // ce que le tube de l'étude montré dit de lui
+    // Ce qu'il faut pour dire ce qui a changé depuis l'ouverture, et le défaire : les
+    // planchers cochés tels que la fermeture les écrirait, les saisies du plancher montré
+    // quand il a été chargé, et chaque fichier de plancher tel qu'il était avant d'être
+    // enregistré (son chemin, ses octets).
+    QByteArray m_cochésÀLOuverture;
+    QStringList m_saisiesChargées;
+    QList<std::pair<QString, QByteArray>> m_fichiersÀLOuverture;
 };

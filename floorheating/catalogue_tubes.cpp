@@ -122,6 +122,15 @@ QStringList CatalogueTubes::listeTubes() const
     return liste;
 }
 
+const TubeCatalogue* TubeAutomatique(const FichierTubes& fichier)
+{
+    for (const TubeCatalogue& t : fichier.tubes) {
+        if (t.diamètreExtérieur > DiamètreListeMin && t.diamètreExtérieur < DiamètreListeMax && t.dimensionsComplètes())
+            return &t;
+    }
+    return nullptr;
+}
+
 QString ÉlémentListeTube(const QString& matière, const QString& désignation)
 {
     return matière + QStringLiteral(", ") + désignation;

@@ -57,6 +57,11 @@ bool LitFichierTubes(const QString& matière, const QString& contenu, FichierTub
 inline constexpr double DiamètreListeMin = 15;
 inline constexpr double DiamètreListeMax = 23;
 
+// Le tube que prend le diamètre « Automatique » dans un fichier de tubes : le premier dont le
+// diamètre extérieur est strictement compris entre 15 et 23 mm et dont les dimensions sont
+// complètes ; aucun quand il n'y en a pas.
+const TubeCatalogue* TubeAutomatique(const FichierTubes& fichier);
+
 class CatalogueTubes {
 public:
     // Lit tous les fichiers « *.txt » du dossier (ordre alphabétique des noms).

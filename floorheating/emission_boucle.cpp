@@ -55,102 +55,106 @@ float ÉmissionTronçon(float débit, float écart, float longueur, float R)
     return 1.163f * débit * (écart - écart / std::pow(10.0f, x));
 }
 
-RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const QList<ConditionsTronçon>& conditions,
-                                               int PièceLocal, float& TDépart0, const DonnéesTube& tube)
-{
-    DessinSuspendu suspendu(f);
-    RésultatÉmissionBoucle r;
-    const bool recherche = TDépart0 == 0;
-    float T = recherche ? 50.0f : TDépart0;
-    // Les planchers et les pas de tous les tronçons sont vérifiés avant le premier calcul :
-    // une boucle qu'on ne peut pas calculer n'écrit rien.
-    for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
-        const int i = l - PremierTronçon;
-        if (i >= conditions.size() || conditions[i].côtés.Ru == 0 || conditions[i].côtés.Rd == 0) {
-            r.issue = IssueÉmission::RésistancesAbsentes;
-            r.ligne = l;
-            return r;
-        }
-        if (!PartCalculable(conditions[i].côtés.s)) {
-            r.issue = IssueÉmission::PartIncalculable;
-            r.ligne = l;
-            return r;
-        }
-        if (!PasDuModèle(f.texte(l, ColPas))) {
-            r.issue = IssueÉmission::PasInconnu;
-            r.ligne = l;
-            return r;
-        }
-    }
-    // Ce que la boucle donne à sa pièce principale, sur tous ses tronçons dans la pièce :
-    // la surface qu'ils chauffent et leur émission vers le haut.
-    float surfacePrincipale = 0, émissionPrincipale = 0, échangePrincipal = 0;
-    for (bool reprise = true; reprise;) {
-        reprise = false;
-        r.débitAuPlusBas = false;
-        surfacePrincipale = émissionPrincipale = échangePrincipal = 0;
-        for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
-            const CôtésCouches& côtés = conditions[l - PremierTronçon].côtés;
-            const float Teq = conditions[l - PremierTronçon].Teq;
-            const float s = côtés.s;
-            if (l == PremierTronçon)
-                f.fixeTexte(l, ColEntrée, NombreEnTexteSimple(T));
-            if (T <= 0) {
-                r.issue = IssueÉmission::PasDeSolution;
-                return r;
-            }
-            const float écart = T - Teq;
-            const float Tp = *PasDuModèle(f.texte(l, ColPas));
-            const float R = RésistanceTronçon(côtés, tube, Tp);
-            const float L = Case(f, l, ColLongueur);
-            const float E = ÉmissionTronçon(Débit, écart, L, R);
-            // En watts entiers, les milliers groupés comme les émissions de l'en-tête et de
-            // la récapitulation : un même nombre s'écrit de même partout.
-            f.fixeTexte(l, ColÉmHaute, TexteMasque(s * E, MasqueÉmissionTronçon));
-            f.fixeTexte(l, ColÉmBasse, TexteMasque(E - Case(f, l, ColÉmHaute), MasqueÉmissionTronçon));
-            f.fixeTexte(l, ColÉmTotale, TexteMasque(E, MasqueÉmissionTronçon));
+namespace {
 
-            bool bilan = true;
-            if (PièceLocal != 0 && IndicePièce(f, l) == PièceLocal) {
-                const float N = Case(f, LigneDéperditions, ColonneValeur) - Case(f, LigneApportsTubes, ColonneValeur)
-                    - Case(f, LigneApportsPlafond, ColonneValeur);
-                const float chute = 0.86f * E / Débit;
-                const float Ta = Case(f, l, ColTa);
-                if (Ta < T - chute && N < s * E) {
-                    if (recherche) {
-                        T -= 1;
-                        reprise = true;
-                        break;
-                    }
-                    if (Débit != 10) {
-                        Débit -= 1;
-                        reprise = true;
-                        break;
-                    }
-                    bilan = false;
-                    r.débitAuPlusBas = true;
-                }
-                if (bilan) {
-                    f.fixeTexte(LigneÉmissionPlancher, ColonneValeur, TexteMasque(s * E, "###,###"));
-                    f.fixeTexte(LigneDéficit, ColonneValeur,
-                                TexteMasque(N - Case(f, LigneÉmissionPlancher, ColonneValeur), "###,###"));
-                }
-                surfacePrincipale += SurfaceChauffée(L, Tp);
-                émissionPrincipale += s * E;
-                if (échangePrincipal <= 0)
-                    échangePrincipal = côtés.h;
-            }
-            // Température de sortie : jamais en dessous de la température équivalente.
-            const float chute = 0.86f * Case(f, l, ColÉmTotale) / Débit;
-            const float To = Case(f, l, ColEntrée);
-            if (To - chute >= Teq)
-                f.fixeTexte(l, ColSortie, TexteMasque(To - chute, "##0.00"));
-            else
-                f.fixeTexte(l, ColSortie, NombreEnTexteSimple(Teq));
-            if (!f.texte(l + 1, ColTa).isEmpty())
-                f.fixeTexte(l + 1, ColEntrée, f.texte(l, ColSortie));
+// Ce qu'un tronçon garde d'un parcours à l'autre : ses conditions, lues une fois.
+struct TronçonCalculé {
+    float L = 0;   // longueur (m)
+    float Tp = 0;  // pas de pose (m)
+    float R = 0;   // résistance entre l'eau et la pièce (m.K/W)
+    float s = 0;   // part vers le haut
+    float h = 0;   // coefficient d'échange du dessus
+    float Teq = 0; // température équivalente
+    float Ta = 0;  // température de sa pièce
+    bool principal = false; // dans la pièce principale
+};
+
+// Ce qu'une boucle donne à la pièce principale, l'eau partant à T au débit D.
+struct DonnéÀLaPièce {
+    float haute = 0;         // émission vers le haut de ses tronçons dans la pièce
+    bool plusChaude = false; // l'eau d'un de ces tronçons en sort plus chaude que la pièce
+};
+
+// Une boucle telle que ses parcours la calculent.
+class BoucleCalculée {
+public:
+    BoucleCalculée(Grille& f, const QList<ConditionsTronçon>& conditions, int PièceLocal, const DonnéesTube& tube)
+        : m_f(&f)
+    {
+        for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
+            const ConditionsTronçon& c = conditions[l - PremierTronçon];
+            TronçonCalculé t;
+            t.L = Case(f, l, ColLongueur);
+            t.Tp = *PasDuModèle(f.texte(l, ColPas));
+            t.R = RésistanceTronçon(c.côtés, tube, t.Tp);
+            t.s = c.côtés.s;
+            t.h = c.côtés.h;
+            t.Teq = c.Teq;
+            t.Ta = Case(f, l, ColTa);
+            t.principal = PièceLocal != 0 && IndicePièce(f, l) == PièceLocal;
+            m_aPrincipal = m_aPrincipal || t.principal;
+            m_tronçons << t;
         }
     }
+
+    DonnéÀLaPièce donné(float T, float D) const
+    {
+        DonnéÀLaPièce d;
+        for (const TronçonCalculé& t : m_tronçons) {
+            if (!t.principal)
+                continue;
+            const float E = ÉmissionTronçon(D, T - t.Teq, t.L, t.R);
+            d.haute += t.s * E;
+            d.plusChaude = d.plusChaude || t.Ta < T - 0.86f * E / D;
+        }
+        return d;
+    }
+
+    // Le parcours qui écrit la feuille, l'eau partant à T au débit D : chaque tronçon (ses
+    // émissions, sa sortie et l'entrée du suivant), sa surface chauffante et sa température
+    // de surface dans la pièce principale, et, quand `bilan`, sa part dans la pièce.
+    void écrit(float T, float D, bool bilan) const;
+    bool aPrincipal() const { return m_aPrincipal; }
+
+private:
+    Grille* m_f;
+    QList<TronçonCalculé> m_tronçons;
+    bool m_aPrincipal = false;
+};
+
+void BoucleCalculée::écrit(float T, float D, bool bilan) const
+{
+    Grille& f = *m_f;
+    float surfacePrincipale = 0, émissionPrincipale = 0, échangePrincipal = 0;
+    for (int i = 0; i < m_tronçons.size(); ++i) {
+        const TronçonCalculé& t = m_tronçons[i];
+        const int l = PremierTronçon + i;
+        if (i == 0)
+            f.fixeTexte(l, ColEntrée, NombreEnTexteSimple(T));
+        const float E = ÉmissionTronçon(D, T - t.Teq, t.L, t.R);
+        // En watts entiers, les milliers groupés comme les émissions de l'en-tête et de la
+        // récapitulation : un même nombre s'écrit de même partout.
+        f.fixeTexte(l, ColÉmHaute, TexteMasque(t.s * E, MasqueÉmissionTronçon));
+        f.fixeTexte(l, ColÉmBasse, TexteMasque(E - Case(f, l, ColÉmHaute), MasqueÉmissionTronçon));
+        f.fixeTexte(l, ColÉmTotale, TexteMasque(E, MasqueÉmissionTronçon));
+        if (t.principal) {
+            surfacePrincipale += SurfaceChauffée(t.L, t.Tp);
+            émissionPrincipale += t.s * E;
+            if (échangePrincipal <= 0)
+                échangePrincipal = t.h;
+        }
+        // Température de sortie : jamais en dessous de la température équivalente.
+        const float chute = 0.86f * Case(f, l, ColÉmTotale) / D;
+        const float To = Case(f, l, ColEntrée);
+        if (To - chute >= t.Teq)
+            f.fixeTexte(l, ColSortie, TexteMasque(To - chute, "##0.00"));
+        else
+            f.fixeTexte(l, ColSortie, NombreEnTexteSimple(t.Teq));
+        if (!f.texte(l + 1, ColTa).isEmpty())
+            f.fixeTexte(l + 1, ColEntrée, f.texte(l, ColSortie));
+    }
+    if (bilan && m_aPrincipal)
+        f.fixeTexte(LigneÉmissionPlancher, ColonneValeur, TexteMasque(émissionPrincipale, "###,###"));
     // La surface chauffée dans la pièce principale et sa température de surface, de tous les
     // tronçons de la boucle dans la pièce, aussi au débit le plus bas.
     f.fixeTexte(LigneSurfaceChauffante, ColonneValeurDroite, TexteMasque(surfacePrincipale, "###,##0.00"));
@@ -160,8 +164,49 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const
         const float surface = Case(f, LigneTempérature, ColonneValeur) + émissionPrincipale / (échangePrincipal * lue);
         f.fixeTexte(LigneTempératureSurface, ColonneValeurDroite, TexteMasque(surface, "##0.00"));
     }
-    if (TDépart0 == 0)
-        TDépart0 = T;
+}
+
+// Le plus petit k de 0 à `kMax` pour lequel `trop(k)` est faux, `trop` allant de vrai à faux
+// quand k croît (la température ou le débit baissent de k) ; rien quand il est vrai
+// jusqu'à `kMax`. La dichotomie trouve le k de la descente d'un pas à la fois.
+template <typename Trop>
+std::optional<int> PremierSansExcès(int kMax, const Trop& trop)
+{
+    if (!trop(0))
+        return 0;
+    if (kMax <= 0 || trop(kMax))
+        return std::nullopt;
+    int bas = 0, haut = kMax; // trop(bas), !trop(haut)
+    while (haut - bas > 1) {
+        const int milieu = bas + (haut - bas) / 2;
+        (trop(milieu) ? bas : haut) = milieu;
+    }
+    return haut;
+}
+
+// Les planchers et les pas de tous les tronçons d'une feuille, vérifiés avant le premier
+// calcul : une boucle qu'on ne peut pas calculer n'écrit rien.
+RésultatÉmissionBoucle Vérifie(const Grille& f, const QList<ConditionsTronçon>& conditions)
+{
+    RésultatÉmissionBoucle r;
+    for (int l = PremierTronçon; l < f.lignes() && !f.texte(l, ColTa).isEmpty(); ++l) {
+        const int i = l - PremierTronçon;
+        r.ligne = l;
+        if (i >= conditions.size() || conditions[i].côtés.Ru == 0 || conditions[i].côtés.Rd == 0)
+            r.issue = IssueÉmission::RésistancesAbsentes;
+        else if (!PartCalculable(conditions[i].côtés.s))
+            r.issue = IssueÉmission::PartIncalculable;
+        else if (!PasDuModèle(f.texte(l, ColPas)))
+            r.issue = IssueÉmission::PasInconnu;
+        if (r.issue != IssueÉmission::Calculée)
+            return r;
+    }
+    return {};
+}
+
+// Les totaux d'une feuille calculée : température de départ, débit, émissions.
+void ÉcritTotaux(Grille& f, float TDépart0, float Débit)
+{
     f.fixeTexte(LigneDépart, ColonneValeur, TexteMasque(TDépart0, "##0.00"));
     f.fixeTexte(LigneDépart, ColonneValeur + 1, TexteMasque(TDépart0, "##0.00"));
     f.fixeTexte(LigneDébit, ColonneValeurDroite, NombreEnTexteSimple(Débit));
@@ -175,7 +220,90 @@ RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const
     f.fixeTexte(LigneÉmissionTotale, ColonneValeurDroite, TexteMasque(total, "###,##0"));
     f.fixeTexte(LigneÉmissionHaute, ColonneValeurDroite, TexteMasque(haute, "###,##0"));
     f.fixeTexte(LigneÉmissionBasse, ColonneValeurDroite, TexteMasque(total - haute, "###,##0"));
+}
+
+} // namespace
+
+RésultatÉmissionBoucle PlancherCalculEmissions(const QList<BoucleÀRésoudre>& boucles, float& Débit, int PièceLocal,
+                                               float& TDépart0)
+{
+    for (int b = 0; b < boucles.size(); ++b) {
+        RésultatÉmissionBoucle r = Vérifie(*boucles[b].feuille, *boucles[b].conditions);
+        if (r.issue != IssueÉmission::Calculée) {
+            r.boucle = b;
+            return r;
+        }
+    }
+    RésultatÉmissionBoucle r;
+    if (boucles.isEmpty())
+        return r;
+    QList<BoucleCalculée> calculées;
+    for (const BoucleÀRésoudre& b : boucles)
+        calculées << BoucleCalculée(*b.feuille, *b.conditions, PièceLocal, *b.tube);
+    // Ce qui manque encore à la pièce : ses déperditions moins les apports des autres boucles
+    // et du plafond, tels que la feuille les porte.
+    const Grille& première = *boucles.first().feuille;
+    const float besoin = Case(première, LigneDéperditions, ColonneValeur)
+        - Case(première, LigneApportsTubes, ColonneValeur) - Case(première, LigneApportsPlafond, ColonneValeur);
+    // Trop, quand ce que les boucles donnent ensemble dépasse ce besoin tant que l'eau d'un de
+    // leurs tronçons dans la pièce en sort plus chaude qu'elle.
+    const auto donné = [&](float T, float D) {
+        DonnéÀLaPièce total;
+        for (const BoucleCalculée& b : calculées) {
+            const DonnéÀLaPièce d = b.donné(T, D);
+            total.haute += d.haute;
+            total.plusChaude = total.plusChaude || d.plusChaude;
+        }
+        return total;
+    };
+    const auto excès = [&](float T, float D) {
+        const DonnéÀLaPièce d = donné(T, D);
+        return d.plusChaude && besoin < d.haute;
+    };
+    float T = TDépart0;
+    bool bilan = true;
+    if (TDépart0 == 0) {
+        // La température de départ : de 50 °C, un degré de moins tant que la pièce principale
+        // reçoit trop ; aucune jusqu'à 1 °C, pas de solution.
+        const std::optional<int> k = PremierSansExcès(49, [&](int k) { return excès(50.0f - float(k), Débit); });
+        if (!k) {
+            r.issue = IssueÉmission::PasDeSolution;
+            return r;
+        }
+        T = 50.0f - float(*k);
+    } else {
+        // Le débit : un kg/h de moins tant que la pièce principale reçoit trop, jusqu'à
+        // 10 kg/h ; au plus bas, son bilan n'est pas écrit.
+        const int kMax = Débit > 10 ? int(std::floor(Débit - 10)) : 0;
+        const float départ = Débit;
+        const std::optional<int> k = PremierSansExcès(kMax, [&](int k) { return excès(T, départ - float(k)); });
+        Débit = départ - float(k.value_or(kMax));
+        r.débitAuPlusBas = !k;
+        bilan = k.has_value();
+    }
+    if (TDépart0 == 0)
+        TDépart0 = T;
+    float parts = 0;
+    for (int b = 0; b < boucles.size(); ++b) {
+        Grille& f = *boucles[b].feuille;
+        DessinSuspendu suspendu(f);
+        calculées[b].écrit(T, Débit, bilan);
+        ÉcritTotaux(f, TDépart0, Débit);
+        parts += Case(f, LigneÉmissionPlancher, ColonneValeur);
+    }
+    // Ce qui manque encore à la pièce, une fois reçue la part de chaque boucle telle que sa
+    // feuille la montre.
+    for (int b = 0; b < boucles.size() && bilan; ++b) {
+        if (calculées[b].aPrincipal())
+            boucles[b].feuille->fixeTexte(LigneDéficit, ColonneValeur, TexteMasque(besoin - parts, "###,###"));
+    }
     return r;
+}
+
+RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, const QList<ConditionsTronçon>& conditions,
+                                               int PièceLocal, float& TDépart0, const DonnéesTube& tube)
+{
+    return PlancherCalculEmissions({BoucleÀRésoudre{&f, &conditions, &tube}}, Débit, PièceLocal, TDépart0);
 }
 
 RésultatÉmissionBoucle PlancherCalculEmissions(Grille& f, float& Débit, float Teq, int PièceLocal,

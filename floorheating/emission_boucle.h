@@ -2,9 +2,9 @@
 // Émission d'une boucle, tronçon par tronçon (`PlancherCalculEmissions`) : pour chaque
 // tronçon de la feuille, la résistance entre l'eau et la pièce (tube et plancher),
 // l'émission vers le haut et vers le bas, la chute de température de l'eau et sa
-// température de sortie ; dans la pièce principale, le bilan du tronçon (son émission
-// vers le haut, ce qui manque encore à la pièce, surface chauffée, température de
-// surface). Une fois toutes les boucles résolues, la feuille montre le bilan de la pièce
+// température de sortie ; dans la pièce principale, le bilan de la boucle (son émission
+// vers le haut dans la pièce, ce qui manque encore à la pièce, surface chauffée,
+// température de surface). Une fois toutes les boucles résolues, la feuille montre le bilan de la pièce
 // qui compte toutes ses boucles (bilan_boucles.h).
 //
 // Modèle, par mètre de tube (m.K/W), H = Ru + Rd, s la part vers le haut, Tp le pas :
@@ -14,7 +14,8 @@
 //   le modèle se calcule pour tout pas de 0.10 à 0.40 m, pas seulement de 5 en 5 cm : le
 //   pas que la boîte de la pièce accepte est celui du calcul ;
 //   émission = 1.163 Débit (ΔT − ΔT / 10^x), x = 0.434 L / (1.163 R Débit),
-//   ΔT = température de départ de la boucle − Teq.
+//   ΔT = température de départ de la boucle − Teq ; la résistance de chaque tronçon se
+//   calcule une fois par appel.
 // Chaque tronçon émet avec la température de départ de la boucle ; sa température
 // d'entrée ne sert qu'à sa température de sortie. Ce modèle est celui des études déjà
 // faites et des programmes voisins qui reçoivent les résultats.
@@ -27,13 +28,21 @@
 //
 // Deux recherches : sans température de départ (0), une température d'essai part de 50 °C
 // et baisse d'un degré tant que la pièce principale reçoit trop ; avec une température de
-// départ, le débit baisse d'un kg/h à la fois, jusqu'à 10 kg/h au plus bas.
+// départ, le débit baisse d'un kg/h à la fois, jusqu'à 10 kg/h au plus bas. La pièce
+// principale est jugée sur tout ce que la boucle lui donne : la somme des émissions vers le
+// haut de tous ses tronçons dans la pièce (une boucle qui en sort et y revient y a deux
+// tronçons, ou plus), comparée à ce qui manque encore à la pièce (déperditions moins les
+// apports des autres boucles et du plafond), tant que l'eau d'un de ces tronçons en sort
+// plus chaude que la pièce. Un morceau du tube hors de toute pièce n'a pas de tronçon : il
+// ne compte pour aucune pièce. Cette émission croît avec la température et avec le débit :
+// chaque recherche se fait par dichotomie et trouve la valeur de la descente pas à pas
+// (au plus une dizaine de parcours au lieu de 290).
 //
 // La surface chauffante et la température de surface de la pièce principale comptent tous
 // les tronçons de la boucle dans la pièce (une boucle qui y passe deux fois y chauffe deux
 // surfaces) : surface = Σ L / (995.92566 × (1000 Tp)^−0.99934451), température = Ta de la
-// pièce + Σ émissions vers le haut / (h × surface). Elles s'écrivent à la fin de chaque
-// parcours, aussi quand le débit est resté au plus bas.
+// pièce + Σ émissions vers le haut / (h × surface). Elles s'écrivent au parcours final,
+// aussi quand le débit est resté au plus bas.
 //
 // Les pas de pose et les planchers de tous les tronçons se vérifient avant tout calcul : une
 // boucle qu'on ne peut pas calculer n'écrit rien dans sa feuille.
@@ -69,6 +78,7 @@ float ÉmissionTronçon(float débit, float écart, float longueur, float résis
 struct RésultatÉmissionBoucle {
     IssueÉmission issue = IssueÉmission::Calculée;
     int ligne = -1; // tronçon en cause
+    int boucle = -1; // la boucle en cause, parmi celles résolues ensemble
     // Au débit le plus bas (10 kg/h), la pièce principale reçoit encore de la boucle plus que
     // ce qui lui manque : son bilan n'est pas écrit par le parcours.
     bool débitAuPlusBas = false;
@@ -88,6 +98,20 @@ struct ConditionsTronçon {
 RésultatÉmissionBoucle PlancherCalculEmissions(Grille& feuille, float& Débit,
                                                const QList<ConditionsTronçon>& conditions, int PièceLocal,
                                                float& TDépart0, const DonnéesTube& tube);
+
+// Les boucles d'une même pièce principale, résolues ensemble : la pièce est jugée sur tout
+// ce que ses boucles lui donnent, et elles partent toutes à la même température et au même
+// débit (le besoin de la pièce, qu'elles se partagent, ne se répartit pas selon l'ordre où
+// elles ont été tracées). Les déperditions et les apports (des autres boucles, du plafond)
+// se lisent sur la feuille de la première ; chaque feuille montre sa part, et le déficit de
+// la pièce une fois toutes les parts reçues.
+struct BoucleÀRésoudre {
+    Grille* feuille = nullptr;
+    const QList<ConditionsTronçon>* conditions = nullptr;
+    const DonnéesTube* tube = nullptr;
+};
+RésultatÉmissionBoucle PlancherCalculEmissions(const QList<BoucleÀRésoudre>& boucles, float& Débit, int PièceLocal,
+                                               float& TDépart0);
 
 // Tous les tronçons de la feuille dans les mêmes conditions (un seul plancher, une seule
 // température équivalente).

@@ -2,6 +2,7 @@
 
 #include "core/nombres.h"
 #include "floorheating/feuille_couches_plancher.h"
+#include "floorheating/tube_etude.h"
 
 #include <cmath>
 #include <numbers>
@@ -107,11 +108,16 @@ RésultatÉmission CalculEmission(const Grille& feuille, Grille& tableau, const 
         return r;
     };
 
-    // 3 et 4. Le tube et ses dimensions.
+    // 3 et 4. Le tube et ses dimensions : celui de la liste, ou un tube du catalogue que la
+    // liste ne propose pas (le tube d'une boucle de l'étude hors de ses diamètres).
     QString matière, désignation;
     std::optional<DonnéesTube> tube;
-    if (r.sélection >= 0 && SépareÉlémentTube(r.liste.at(r.sélection), &matière, &désignation))
+    const QString choisi = r.sélection >= 0 ? r.liste.at(r.sélection) : caseTube;
+    if (SépareÉlémentTube(choisi, &matière, &désignation))
         tube = catalogue.tube(matière, désignation);
+    // La case dit qu'aucun tube n'est choisi : la fenêtre dit pourquoi (tube_etude.h).
+    if (!tube && caseTube == TextesTubes::AucunTube)
+        return échec(RésultatÉmission::Fin::TubeInconnu, QString());
     if (!tube) {
         QString indication = r.liste.isEmpty()
             ? QStringLiteral("Le catalogue des tubes ne propose aucun tube de diamètre extérieur compris "

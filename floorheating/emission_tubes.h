@@ -63,6 +63,8 @@ struct RésultatÉmission {
 };
 
 // Le calcul complet sur les grilles de la fenêtre : refait la liste des tubes, choisit le
-// tube de la case (le premier quand elle est blanche) et écrit les lignes 3 à 6 du
-// tableau ; quand rien ne peut être calculé, ces lignes sont vidées.
+// tube de la case (le premier quand elle est blanche ; un tube du catalogue que la liste ne
+// propose pas, le tube d'une boucle de l'étude, se calcule aussi) et écrit les lignes 3 à 6
+// du tableau ; quand rien ne peut être calculé (la case dit qu'aucun tube n'est choisi,
+// tube_etude.h), ces lignes sont vidées.
 RésultatÉmission CalculEmission(const Grille& feuille, Grille& tableau, const CatalogueTubes& catalogue);

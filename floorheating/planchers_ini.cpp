@@ -141,6 +141,12 @@ RésultatPlanchersIni EcritPlanchersIni(const ArbrePlanchers& arbre, const QStri
     return r;
 }
 
+QByteArray OctetsPlanchersCochés(const ArbrePlanchers& arbre, const QString& dossierBibliothèque)
+{
+    QStringList écartés;
+    return OctetsPlanchersIni(EnregistrementsCochés(arbre, dossierBibliothèque, écartés));
+}
+
 RésultatRechoixPlanchers RechoisitPlanchers(const QStringList& noms, const QString& dossierBibliothèque,
                                             const QString& cheminIni, ListeChoix& typesPlancher)
 {

@@ -65,6 +65,10 @@ struct RésultatPlanchersIni {
 RésultatPlanchersIni EcritPlanchersIni(const ArbrePlanchers& arbre, const QString& dossierBibliothèque,
                                        const QString& cheminIni, ListeChoix& typesPlancher);
 
+// Ce que `EcritPlanchersIni` écrirait, sans rien écrire : le fichier des planchers cochés de
+// l'arbre, d'après leurs fichiers de revêtement tels qu'ils sont sur le disque.
+QByteArray OctetsPlanchersCochés(const ArbrePlanchers& arbre, const QString& dossierBibliothèque);
+
 // Ce que donne le choix des planchers d'une étude qu'on ouvre.
 struct RésultatRechoixPlanchers {
     // Noms cherchés en vain dans la bibliothèque, dans l'ordre où ils sont donnés.

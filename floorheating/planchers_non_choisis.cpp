@@ -188,6 +188,15 @@ QString TubeAbsent(const QString& désignation, const QString& fichier)
         .arg(désignation, fichier);
 }
 
+QString ApportsNonÉtablis(int reprises)
+{
+    return QStringLiteral("la chaleur que ces boucles se donnent d'une pièce à l'autre ne s'établit pas : elle change "
+                          "encore après %1 %2 du calcul. Faire passer moins de tube d'une boucle dans la pièce "
+                          "principale d'une autre")
+        .arg(reprises)
+        .arg(reprises > 1 ? QStringLiteral("reprises") : QStringLiteral("reprise"));
+}
+
 } // namespace FaitsBoucles
 
 void FaitsQuiArrêtentLesBoucles::ajoute(const QString& clé, const Texte& texte, const QString& boucle,

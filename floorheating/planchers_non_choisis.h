@@ -83,6 +83,9 @@ QString PasRefusé(const QString& pas, const QStringList& pièces);
 QString FichierTubesIntrouvable(const QString& fichier, const QString& libellé);
 QString AucunTubeAutomatique(const QString& fichier);
 QString TubeAbsent(const QString& désignation, const QString& fichier);
+// « la chaleur que ces boucles se donnent d'une pièce à l'autre ne s'établit pas : elle
+// change encore après 30 reprises du calcul. […] »
+QString ApportsNonÉtablis(int reprises);
 } // namespace FaitsBoucles
 
 // Les faits d'une pièce ou de l'étude qui arrêtent des boucles, relevés boucle après boucle

@@ -50,12 +50,14 @@ void FondInfo(QWidget* w)
 
 } // namespace
 
-Frm_CalculsPlancher::Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent, Messages* messages)
+Frm_CalculsPlancher::Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent, Messages* messages,
+                                         std::optional<TubeÉtude> tube)
     : QDialog(parent)
     , m_messagesQt(this)
     , m_messages(messages ? *messages : static_cast<Messages&>(m_messagesQt))
     , m_calculs(m_messages, typesPlancher)
 {
+    m_calculs.tubeÉtude = std::move(tube);
     setWindowTitle(TextesPlancher::Titre);
     disposeContrôles();
     resize(px(18735), px(9100));
@@ -97,6 +99,10 @@ void Frm_CalculsPlancher::disposeContrôles()
         rafraîchit();
     });
     connect(m_valider, &QPushButton::clicked, this, [this] {
+        // Ce qui est tapé dans l'éditeur encore ouvert est validé avec le reste (ou refusé par
+        // son message).
+        if (m_éditeur->isVisible())
+            m_calculs.quitteÉditeur(m_éditeur->text());
         m_calculs.valide();
         accept();
     });
@@ -551,18 +557,45 @@ bool Frm_CalculsPlancher::event(QEvent* e)
     return QDialog::event(e);
 }
 
+void Frm_CalculsPlancher::reject()
+{
+    if (!m_calculs.fermée) {
+        const std::optional<QString> tapé =
+            m_éditeur->isVisible() ? std::optional<QString>(m_éditeur->text()) : std::nullopt;
+        if (!m_calculs.aDesChangements(tapé)) {
+            m_calculs.ferme();
+        } else {
+            switch (m_messages.affiche(TextesPlancher::GarderLesChangements, BoutonsMessage::OuiNonAnnuler,
+                                       IcôneMessage::Question, TextesPlancher::TitreMessages)) {
+            case RéponseMessage::Oui:
+                if (tapé)
+                    m_calculs.quitteÉditeur(*tapé);
+                m_calculs.valide();
+                break;
+            case RéponseMessage::Non:
+                m_calculs.abandonne();
+                break;
+            default:
+                // La fenêtre reste, l'éditeur avec ce qui y est tapé.
+                if (tapé)
+                    m_éditeur->setFocus();
+                return;
+            }
+        }
+    }
+    QDialog::reject();
+}
+
 void Frm_CalculsPlancher::done(int r)
 {
-    // Valider, fermer ou Échap : le plancher montré puis le choix de l'étude sont écrits,
-    // avec ce qui est tapé dans l'éditeur encore ouvert (ou refusé par son message).
-    if (m_éditeur->isVisible())
-        m_calculs.quitteÉditeur(m_éditeur->text());
+    // Une fermeture que ni « Valider », ni Échap, ni la case n'a faite écrit comme elles.
     m_calculs.ferme();
     QDialog::done(r);
 }
 
-void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent, Messages* messages)
+void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent, Messages* messages,
+                           std::optional<TubeÉtude> tube)
 {
-    Frm_CalculsPlancher fenêtre(typesPlancher, parent, messages);
+    Frm_CalculsPlancher fenêtre(typesPlancher, parent, messages, std::move(tube));
     fenêtre.exec();
 }

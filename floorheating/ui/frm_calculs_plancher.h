@@ -33,8 +33,10 @@ class Frm_CalculsPlancher : public QDialog {
     Q_OBJECT
 public:
     // `typesPlancher` : la liste des types de plancher chauffant du dialogue des pièces ;
-    // `messages` : ceux du programme (sans eux, la fenêtre montre les siens).
-    explicit Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent = nullptr, Messages* messages = nullptr);
+    // `messages` : ceux du programme (sans eux, la fenêtre montre les siens) ; `tube` : le
+    // tube de l'étude, que le tableau des émissions montre (sans lui, le premier de la liste).
+    explicit Frm_CalculsPlancher(ListeChoix& typesPlancher, QWidget* parent = nullptr, Messages* messages = nullptr,
+                                 std::optional<TubeÉtude> tube = std::nullopt);
 
     CalculsPlancher& calculs() { return m_calculs; }
 
@@ -59,6 +61,13 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* événement) override;
     bool event(QEvent* e) override;
+    // Échap et la case de fermeture : sans changement, la fenêtre se ferme comme elle l'a
+    // toujours fait (le plancher montré et « Planchers.ini » écrits) ; avec des changements
+    // (un plancher, les planchers cochés, un texte tapé dans l'éditeur et pas encore dans sa
+    // case), elle demande s'il faut les garder : Oui ferme comme « Valider les planchers
+    // sélectionnés », Non ferme sans rien écrire et rend aux planchers enregistrés depuis
+    // l'ouverture ce qu'ils tenaient, Annuler la laisse ouverte, rien de perdu.
+    void reject() override;
     void done(int r) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -109,5 +118,7 @@ private:
 
 // Ouvre la fenêtre, modale, et rend la main quand elle est fermée. `typesPlancher` est la
 // liste de la part de l'étude du plancher chauffant (`ÉtudePlancherChauffant`), que la
-// fenêtre refait en écrivant « Planchers.ini » ; `messages`, ceux du programme.
-void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent = nullptr, Messages* messages = nullptr);
+// fenêtre refait en écrivant « Planchers.ini » ; `messages`, ceux du programme ; `tube`, le
+// tube de l'étude (tube_etude.h).
+void OuvreFenêtrePlanchers(ListeChoix& typesPlancher, QWidget* parent = nullptr, Messages* messages = nullptr,
+                           std::optional<TubeÉtude> tube = std::nullopt);

@@ -5,6 +5,7 @@
 #include "core/nombres.h"
 #include "core/ui/genre_fenetre.h"
 #include "floorheating/planchers_ini.h"
+#include "floorheating/tube_etude.h"
 #include "floorheating/ui/frm_calculs_boucles.h"
 #include "floorheating/ui/frm_calculs_plancher.h"
 #include "heatloss/ui/frm_calculb.h"
@@ -159,8 +160,11 @@ void FenêtresAnnexesQt::AfficheCôtéAlignement(int côté)
 
 void FenêtresAnnexesQt::montreTypesPlancher()
 {
-    OuvreFenêtrePlanchers(m_logique.étude.plancherChauffant.typesPlancherChauffant,
-                          m_dialoguePièce ? static_cast<QWidget*>(m_dialoguePièce) : m_parent, &m_logique.messages());
+    Etude& étude = m_logique.étude;
+    OuvreFenêtrePlanchers(étude.plancherChauffant.typesPlancherChauffant,
+                          m_dialoguePièce ? static_cast<QWidget*>(m_dialoguePièce) : m_parent, &m_logique.messages(),
+                          TubeDeLÉtude(étude.plan, étude.paramétrage.matièreTube,
+                                       CatalogueTubes::chargeDossierProgramme()));
 }
 
 std::optional<QString> FenêtresAnnexesQt::choisitCoefficientB(bool plafond)

@@ -11,13 +11,16 @@
 #include "floorheating/recapitulation.h"
 
 #include <QFile>
+#include <QMap>
 #include <QLineF>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace essai_calcul_boucles {
 
@@ -264,7 +267,7 @@ TEST(CalculPlancher, OrdreDesTubesEtBouclesÀPart)
     // séjour se distinguent par leur numéro.
     EXPECT_EQ(r.légendes, (QStringList{"n° 1 (« Boucle C ») : Séjour", "n° 2 (« Boucle B ») : non calculée",
                                        "n° 3 (« Boucle A ») : Séjour"}));
-    ASSERT_EQ(messages.montrés().size(), 1);
+    ASSERT_EQ(messages.montrés().size(), 1) << messages.textes().join(u"\n").toStdString();
     EXPECT_EQ(messages.montrés()[0].texte, QStringLiteral("Boucle n° 2 (« Boucle B ») : son tube ne passe dans aucune "
                                                           "pièce du plan ; la boucle n'est pas calculée."));
     EXPECT_EQ(r.résolues, (QList<bool>{true, false, true}));
@@ -583,6 +586,120 @@ QStringList ChiffresCalculés(const Grille& f)
         for (int c : {ColPièce, ColLongueur, ColEntrée, ColÉmHaute, ColÉmBasse, ColÉmTotale, ColSortie})
             t << f.texte(l, c);
     return t;
+}
+
+// Un logement où les boucles se chauffent les unes les autres : la boucle de la chambre part
+// du bureau et y revient, celle du bureau part de la chambre et y revient ; le séjour a deux
+// boucles, qui partent du couloir. Les boucles tracées dans l'ordre `ordre` (0 chambre,
+// 1 bureau, 2 séjour nord, 3 séjour sud).
+std::unique_ptr<ModèlePlan> LogementCroisé(const QList<int>& ordre)
+{
+    auto plan = std::make_unique<ModèlePlan>();
+    AjoutePièce(*plan, 0, 0, 400, 350, Nommée("Chambre", "700"));
+    AjoutePièce(*plan, 0, 350, 400, 350, Nommée("Bureau", "900"));
+    AjoutePièce(*plan, 400, 0, 500, 700, Nommée("Séjour", "1600"));
+    AjoutePièce(*plan, 0, 700, 900, 200, Nommée("Couloir", "300"));
+    const struct {
+        const char* nom;
+        QList<QPointF> tube;
+    } boucles[] = {
+        {"Chambre", Épingle(0, 0, 400, 350, {20, 450})},
+        {"Bureau", Épingle(0, 350, 400, 350, {30, 200})},
+        {"Séjour nord", Épingle(400, 0, 500, 350, {450, 800})},
+        {"Séjour sud", Épingle(400, 350, 500, 350, {700, 800})},
+    };
+    for (int i : ordre)
+        AjouteTube(*plan, boucles[i].tube, QString::fromUtf8(boucles[i].nom) + QStringLiteral("-12/16-0-"));
+    return plan;
+}
+
+// Ce que montre le calcul, boucle par boucle (par son nom) et pièce par pièce, sans ce qui
+// suit l'ordre des boucles : les chiffres de chaque feuille, chaque ligne de la
+// récapitulation, et chaque pièce du fichier de remise.
+QMap<QString, QStringList> ChiffresParNom(const RésultatsCalculBoucles& r)
+{
+    QMap<QString, QStringList> chiffres;
+    for (int D = 0; D < r.feuilles.size(); ++D)
+        chiffres[QStringLiteral("feuille ") + r.noms[D]] = ChiffresCalculés(r.feuilles[D]);
+    const Grille& g = r.récapitulation;
+    const int T = LigneTotalPièces(g);
+    for (int l = Récapitulation::PremièrePièce; l <= T; ++l)
+        chiffres[QStringLiteral("pièce ") + g.texte(l, 1)] = Ligne(g, l).mid(1);
+    for (int D = 0; D < r.feuilles.size(); ++D)
+        chiffres[QStringLiteral("boucle ") + r.noms[D]] = Ligne(g, T + 4 + D).mid(1);
+    chiffres[QStringLiteral("total des boucles")] = Ligne(g, T + 4 + int(r.feuilles.size())).mid(1);
+    // Dans le fichier de remise, chaque pièce sans son numéro (la cinquième de ses six
+    // lignes), qui suit l'ordre des boucles.
+    const QStringList remise = DécoupeLignes(DécodeTexteFichier(r.remise));
+    for (int i = 0; i + 5 < remise.size(); i += 6)
+        chiffres[QStringLiteral("remise ") + remise[i]] = remise.mid(i + 1, 3) + remise.mid(i + 5, 1);
+    return chiffres;
+}
+
+// Les quatre boucles tracées dans chacun des 24 ordres possibles : les mêmes chiffres,
+// boucle par boucle et pièce par pièce, sur chaque feuille, dans la récapitulation et dans
+// le fichier de remise. La chambre et le bureau se chauffent l'un l'autre ; les deux
+// boucles du séjour se partagent son besoin à même débit.
+TEST(CalculPlancher, MêmesChiffresDansChaqueOrdreDesBoucles)
+{
+    QList<int> ordre{0, 1, 2, 3};
+    QMap<QString, QStringList> premiers;
+    do {
+        SCOPED_TRACE(testing::PrintToString(std::vector<int>(ordre.begin(), ordre.end())));
+        const std::unique_ptr<ModèlePlan> plan = LogementCroisé(ordre);
+        MessagesScriptés messages;
+        const RésultatsCalculBoucles r = CalculPlancher(Entrées(*plan), messages);
+        EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+        ASSERT_EQ(r.résolues, QList<bool>(4, true));
+        const QMap<QString, QStringList> chiffres = ChiffresParNom(r);
+        if (premiers.isEmpty()) {
+            premiers = chiffres;
+            // Les deux boucles du séjour, au même débit ; la chambre et le bureau ont chacun
+            // des apports de l'autre, et aucune pièce n'a d'excès.
+            const auto feuille = [&r](const char* nom) { return &r.feuilles[r.noms.indexOf(QString::fromUtf8(nom))]; };
+            EXPECT_EQ(feuille("Séjour nord")->texte(LigneDébit, 9), feuille("Séjour sud")->texte(LigneDébit, 9));
+            for (const char* nom : {"Chambre", "Bureau"})
+                EXPECT_GT(NombreCase(*feuille(nom), LigneApportsTubes, 1), 0) << nom;
+            for (const Grille& f : r.feuilles)
+                EXPECT_GE(NombreCase(f, LigneDéficit, 1), 0) << f.texte(LigneDésignation, 1).toStdString();
+        } else {
+            EXPECT_EQ(chiffres.keys(), premiers.keys());
+            for (auto c = premiers.cbegin(); c != premiers.cend(); ++c)
+                EXPECT_EQ(chiffres.value(c.key()).join(u'|').toStdString(), c.value().join(u'|').toStdString())
+                    << c.key().toStdString();
+        }
+    } while (std::next_permutation(ordre.begin(), ordre.end()));
+}
+
+// Des apports qui ne s'établissent pas dans le nombre de reprises permis : les boucles en
+// cause sont dites en un message et ne sont pas calculées (aucun chiffre à elles, la
+// récapitulation les marque) ; celles du séjour, que rien ne traverse, restent calculées.
+TEST(CalculPlancher, ApportsQuiNeSÉtablissentPasDits)
+{
+    const std::unique_ptr<ModèlePlan> plan = LogementCroisé({0, 1, 2, 3});
+    EntréesCalculBoucles e = Entrées(*plan);
+    e.reprisesMax = 1;
+    MessagesScriptés messages;
+    const RésultatsCalculBoucles r = CalculPlancher(e, messages);
+    EXPECT_EQ(messages.textes(),
+              QStringList{QStringLiteral(
+                  "Boucles n° 1 (« Chambre ») et n° 2 (« Bureau ») : la chaleur que ces boucles se donnent d'une pièce "
+                  "à l'autre ne s'établit pas : elle change encore après 1 reprise du calcul. Faire passer moins de "
+                  "tube d'une boucle dans la pièce principale d'une autre ; ces boucles ne sont pas calculées.")});
+    EXPECT_EQ(r.résolues, (QList<bool>{false, false, true, true}));
+    EXPECT_EQ(r.légendes.mid(0, 2), (QStringList{"n° 1 (« Chambre ») : non calculée", "n° 2 (« Bureau ») : non calculée"}));
+    for (int D : {0, 1}) {
+        EXPECT_EQ(ChiffresÉcrits(r.feuilles[D]), QStringList()) << D;
+        EXPECT_TRUE(r.feuilles[D].texte(LigneRemarques, 0).contains(QStringLiteral("ne s'établit pas"))) << D;
+    }
+    const Grille& g = r.récapitulation;
+    const int T = LigneTotalPièces(g);
+    for (int D : {0, 1})
+        EXPECT_EQ(g.texte(T + 4 + D, 3), Récapitulation::TexteBoucleNonCalculée(r.noms[D])) << D;
+    // Avec les reprises permises d'ordinaire, tout s'établit.
+    MessagesScriptés sansMessage;
+    EXPECT_EQ(CalculPlancher(Entrées(*plan), sansMessage).résolues, QList<bool>(4, true));
+    EXPECT_TRUE(sansMessage.montrés().isEmpty()) << sansMessage.textes().join(u'\n').toStdString();
 }
 
 // La cuisine a sa boucle ; une autre boucle part de la cuisine vers la chambre, dont le pas
@@ -905,20 +1022,28 @@ TEST(CalculPlancher, BoucleDeRéférenceEtProgression)
         }
     }
     {
-        SCOPED_TRACE("à charge égale, la première feuille");
-        ModèlePlan plan;
-        AjoutePièce(plan, 0, 0, 400, 300, Nommée("A", "300"));
-        AjoutePièce(plan, 400, 0, 800, 300, Nommée("B", "600")); // 25 W/m² aussi
-        AjouteTube(plan, Épingle(0, 0, 400, 300, {20, 20}));
-        AjouteTube(plan, Épingle(400, 0, 400, 300, {420, 20}));
-        MessagesScriptés messages;
-        const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
-        // A cherche la température (en dessous de 50 °C) ; B, à cette température, ne reçoit
-        // pas trop et garde son débit.
-        EXPECT_LT(NombreCase(r.feuilles[0], LigneDépart, 1), 50);
-        EXPECT_EQ(r.feuilles[1].texte(LigneDépart, 1), r.feuilles[0].texte(LigneDépart, 1));
-        EXPECT_EQ(débit(r.feuilles[0]), QStringLiteral("300"));
-        EXPECT_EQ(débit(r.feuilles[1]), QStringLiteral("300"));
+        SCOPED_TRACE("à charge égale, la pièce aux plus grandes déperditions, dans un ordre comme dans l'autre");
+        QList<QStringList> départsEtDébits;
+        for (bool BEnPremier : {false, true}) {
+            ModèlePlan plan;
+            AjoutePièce(plan, 0, 0, 400, 300, Nommée("A", "300"));
+            AjoutePièce(plan, 400, 0, 800, 300, Nommée("B", "600")); // 25 W/m² aussi
+            const QList<QPointF> dansA = Épingle(0, 0, 400, 300, {20, 20}), dansB = Épingle(400, 0, 400, 300, {420, 20});
+            AjouteTube(plan, BEnPremier ? dansB : dansA);
+            AjouteTube(plan, BEnPremier ? dansA : dansB);
+            MessagesScriptés messages;
+            const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
+            const Grille& a = r.feuilles[BEnPremier ? 1 : 0];
+            const Grille& b = r.feuilles[BEnPremier ? 0 : 1];
+            // B cherche la température (en dessous de 50 °C) ; A, à cette température, reçoit
+            // trop et réduit son débit.
+            EXPECT_LT(NombreCase(b, LigneDépart, 1), 50);
+            EXPECT_EQ(a.texte(LigneDépart, 1), b.texte(LigneDépart, 1));
+            EXPECT_EQ(débit(b), QStringLiteral("300"));
+            EXPECT_LT(NombreCase(a, LigneDébit, 9), 300);
+            départsEtDébits << QStringList{b.texte(LigneDépart, 1), débit(a), débit(b)};
+        }
+        EXPECT_EQ(départsEtDébits[0], départsEtDébits[1]);
     }
     {
         SCOPED_TRACE("quatre boucles : 0, 25, 50, 75");
@@ -1007,19 +1132,16 @@ Grille FeuilleParcourue(int numéro, const char* principale, const char* tempér
 //     24 + 575.20 / (12.5 × 3.75) = 36.27 °C ;
 //   Séjour 3 m : x = 0.0037806, E = 57.46 W, haut 48.03 → 48, bas 9, sortie 36.86.
 //   Totaux : 95 + 595 + 57 = 747 W, haut 80 + 575 + 48 = 703 W, bas 44 W.
-// Le séjour (900 W) a deux boucles, 40 m et 8 m au pas 0.20 ; aucune n'est seule dans sa
-// pièce : elles sont résolues à la fin, à 39 °C, dans l'ordre des feuilles.
-// La première, avec les apports des tubes de la salle de bains 80 + 48 = 128 W (la seconde
-// n'est pas encore calculée) : E = 1.163 × 300 × 19 × (1 − 10^−0.050408) = 726.46 W, haut
-// 607.32 → 607 < 900 − 128 = 772 : débit 300 kg/h, surface chauffante 8.00 m², surface
-// 20 + 607.32 / 100 = 26.07 °C.
-// La seconde, avec 128 + 607 = 735 W : x = 0.434 × 8 / (1.163 × 0.98707 × 300) = 0.010082,
-// E = 6629.1 × (1 − 10^−x) = 152.11 W, haut 127.11 → 127 < 900 − 735 = 165 : débit
-// 300 kg/h, bas 25, sortie 39 − 0.86 × 152 / 300 = 38.56.
+// Le séjour (900 W) a deux boucles, 40 m et 8 m au pas 0.20, résolues ensemble à 39 °C,
+// avec les apports des tubes de la salle de bains, 80 + 48 = 128 W. La première : E = 1.163
+// × 300 × 19 × (1 − 10^−0.050408) = 726.46 W, haut 607.32 → 607, surface chauffante
+// 8.00 m², surface 20 + 607.32 / 100 = 26.07 °C. La seconde : x = 0.434 × 8 / (1.163 ×
+// 0.98707 × 300) = 0.010082, E = 6629.1 × (1 − 10^−x) = 152.11 W, haut 127.11 → 127, bas
+// 25, sortie 39 − 0.86 × 152 / 300 = 38.56. Ensemble 734.43 W < 900 − 128 = 772 : débit
+// 300 kg/h toutes deux.
 // Le séjour reçoit 80 + 48 + 607 + 127 = 862 W : il lui manque 38 W, et les deux feuilles
-// le disent (la première disait 900 − 128 − 607 = 165, sans la seconde boucle) ; chacune
-// nomme sa part, 607 et 127, et les apports des autres boucles, 128 + 127 = 255 et
-// 128 + 607 = 735. La salle de bains n'a que sa boucle : 600 − 575 = 25.
+// le disent ; chacune nomme sa part, 607 et 127, et les apports des autres boucles,
+// 128 + 127 = 255 et 128 + 607 = 735. La salle de bains n'a que sa boucle : 600 − 575 = 25.
 TEST(CalculBoucle, TronçonsCalculésDansLeurProprePièce)
 {
     QList<Grille> feuilles{

@@ -224,6 +224,90 @@ TEST(PlancherCalculEmissions, SortieEtPas)
     }
 }
 
+
+// La boucle sort de sa pièce principale et y revient (par l'entrée, pièce 2) : deux tronçons
+// de 12 m dans le séjour, 2 m dans l'entrée. Le séjour perd 900 W. Chaque tronçon de 12 m
+// donne vers le haut 573.38 × (T − 19.082) / 30.918 W à 300 kg/h (voir ci-dessus), soit
+// 18.545 W/K, et les deux ensemble 37.09 W/K : 887.2 W à 43 °C, 924.3 W à 44 °C. La
+// température de départ est 43 °C, quand chaque tronçon seul, 573 W à 50 °C, resterait
+// sous les 900 W jusqu'à 50 °C. À 50 °C, le débit baisse jusqu'au plus grand qui laisse
+// les deux tronçons ensemble sous les 900 W.
+TEST(PlancherCalculEmissions, PièceJugéeSurTousSesTronçons)
+{
+    const CôtésCouches côtés = CôtésDalleA();
+    const auto feuille = [](const char* pertes) {
+        Grille f = FeuilleUnTronçon(pertes);
+        for (int c = 0; c < 7; ++c)
+            f.fixeTexte(17, c, f.texte(15, c));
+        f.fixeTexte(17, ColIndice, QString::number(ObjetSéjour));
+        for (int c = 0; c < 7; ++c)
+            f.fixeTexte(16, c, f.texte(15, c));
+        f.fixeTexte(16, ColPièce, QStringLiteral("Entrée"));
+        f.fixeTexte(16, ColLongueur, QStringLiteral("2.00"));
+        f.fixeTexte(16, ColIndice, QStringLiteral("2"));
+        return f;
+    };
+    {
+        SCOPED_TRACE("la température de départ");
+        Grille f = feuille("900");
+        float débit = 300, TDépart0 = 0;
+        ASSERT_EQ(PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés).issue,
+                  IssueÉmission::Calculée);
+        EXPECT_FLOAT_EQ(TDépart0, 43);
+        EXPECT_FLOAT_EQ(débit, 300);
+        // La part de la boucle compte ses deux tronçons du séjour, pas celui de l'entrée.
+        EXPECT_EQ(f.texte(LigneÉmissionPlancher, 1), QStringLiteral("887"));
+        EXPECT_EQ(f.texte(LigneDéficit, 1), QStringLiteral("13"));
+        EXPECT_EQ(f.texte(15, ColÉmHaute), f.texte(17, ColÉmHaute));
+        EXPECT_NEAR(NombreCase(f, 15, ColÉmHaute) + NombreCase(f, 17, ColÉmHaute), 887, 1);
+    }
+    {
+        SCOPED_TRACE("le débit, à 50 °C");
+        Grille f = feuille("900");
+        float débit = 300, TDépart0 = 50;
+        PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés);
+        // Les deux tronçons ensemble ne donnent pas plus de 900 W, au plus grand débit qui le
+        // permet : un kg/h de plus, ils dépassent.
+        const float R = RésistanceTronçon(côtés, Tube16x2(), 0.20f);
+        const auto haute = [&](float D) { return 2 * côtés.s * ÉmissionTronçon(D, 50 - 19.082f, 12, R); };
+        EXPECT_LT(débit, 300);
+        EXPECT_LE(haute(débit), 900);
+        EXPECT_GT(haute(débit + 1), 900);
+        EXPECT_EQ(f.texte(LigneDébit, 9), NombreEnTexteSimple(débit));
+    }
+}
+
+// Deux boucles d'une même pièce se résolvent ensemble : la pièce les juge sur ce qu'elles
+// donnent à deux, et elles gardent le même débit, quel que soit l'ordre où on les donne.
+TEST(PlancherCalculEmissions, BouclesDUneMêmePièceEnsemble)
+{
+    const CôtésCouches côtés = CôtésDalleA();
+    const DonnéesTube tube = Tube16x2();
+    const QList<ConditionsTronçon> conditions{{côtés, 19.082f}};
+    QList<QStringList> vues;
+    for (bool inverse : {false, true}) {
+        Grille courte = FeuilleUnTronçon("900", "8.00"), longue = FeuilleUnTronçon("900", "16.00");
+        QList<BoucleÀRésoudre> boucles{{&courte, &conditions, &tube}, {&longue, &conditions, &tube}};
+        if (inverse)
+            std::swap(boucles[0], boucles[1]);
+        float débit = 300, TDépart0 = 50;
+        ASSERT_EQ(PlancherCalculEmissions(boucles, débit, ObjetSéjour, TDépart0).issue, IssueÉmission::Calculée);
+        const float R = RésistanceTronçon(côtés, tube, 0.20f);
+        const auto haute = [&](float D) {
+            return côtés.s * (ÉmissionTronçon(D, 50 - 19.082f, 8, R) + ÉmissionTronçon(D, 50 - 19.082f, 16, R));
+        };
+        EXPECT_LE(haute(débit), 900);
+        EXPECT_GT(haute(débit + 1), 900);
+        EXPECT_EQ(courte.texte(LigneDébit, 9), longue.texte(LigneDébit, 9));
+        // Chaque feuille montre sa part, et ce qui manque à la pièce une fois les deux reçues.
+        EXPECT_EQ(NombreCase(courte, LigneDéficit, 1), 900 - NombreCase(courte, LigneÉmissionPlancher, 1)
+                                                           - NombreCase(longue, LigneÉmissionPlancher, 1));
+        EXPECT_EQ(courte.texte(LigneDéficit, 1), longue.texte(LigneDéficit, 1));
+        vues << QStringList{courte.texte(LigneDébit, 9), courte.texte(15, ColÉmHaute), longue.texte(15, ColÉmHaute)};
+    }
+    EXPECT_EQ(vues[0], vues[1]);
+}
+
 } // namespace
 
 } // namespace essai_emission_boucle

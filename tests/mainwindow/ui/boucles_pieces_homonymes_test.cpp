@@ -73,22 +73,6 @@ std::function<void(Frm_PiecesIdentification&)> PièceDeLaListe(const Types& t, c
     };
 }
 
-// Les chiffres d'une feuille de boucle, sans les noms : l'en-tête (valeurs des deux
-// moitiés) et chaque tronçon.
-QStringList Chiffres(const Grille& f)
-{
-    QStringList c;
-    for (int l = LigneDépart; l <= LigneDéficit; ++l) {
-        if (l != LigneDésignation)
-            c << f.texte(l, ColonneValeur);
-        c << f.texte(l, ColonneValeurDroite);
-    }
-    for (int l = PremierTronçon; l <= DernierTronçon(f); ++l)
-        for (int col = ColTa; col <= ColSortie; ++col)
-            c << f.texte(l, col);
-    return c;
-}
-
 // Une ligne du tableau des pièces de la récapitulation, sans son nom.
 QStringList LigneSansNom(const Grille& g, int l)
 {
@@ -256,7 +240,7 @@ TEST(BouclesPiècesHomonymes, ChaquePièceSeCalculeÀPartEtSeNommeSansÉquivoque
             EXPECT_EQ(feuille.texte(LigneNuméro, ColonneValeur), QStringLiteral("1.%1").arg(D + 1));
             EXPECT_EQ(feuille.texte(LignePerteCharge, 5), QStringLiteral("Perte de charge (daPa) : "));
             EXPECT_EQ(feuille.texte(LignePerteCharge, ColonneValeurDroite), QStringLiteral("non calculée"));
-            chiffres << Chiffres(feuille);
+            chiffres << essaiBoucles::ChiffresDeLaFeuille(feuille);
         }
         // Les chiffres des boucles ne dépendent pas des noms de leurs pièces.
         if (chiffresDuPremier.isEmpty())

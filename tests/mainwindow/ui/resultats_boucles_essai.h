@@ -36,6 +36,24 @@ struct RésultatsMontrés {
     }
 };
 
+// Les chiffres d'une feuille de boucle, sans les noms : l'en-tête (valeurs des deux
+// moitiés) et chaque tronçon ; sans `avecNuméro`, pas le numéro « n°Collecteur.n°Boucle »,
+// qui suit l'ordre du tracé.
+inline QStringList ChiffresDeLaFeuille(const Grille& f, bool avecNuméro = true)
+{
+    using namespace FeuilleBoucle;
+    QStringList c;
+    for (int l = LigneDépart; l <= LigneDéficit; ++l) {
+        if (l != LigneDésignation && (avecNuméro || l != LigneNuméro))
+            c << f.texte(l, ColonneValeur);
+        c << f.texte(l, ColonneValeurDroite);
+    }
+    for (int l = PremierTronçon; l <= DernierTronçon(f); ++l)
+        for (int col = ColTa; col <= ColSortie; ++col)
+            c << f.texte(l, col);
+    return c;
+}
+
 // Le calcul des boucles par la barre d'outils ; chaque onglet montré tour à tour (et, quand
 // l'essai le demande, examiné par `examine`, l'onglet montré), puis la fenêtre fermée.
 inline RésultatsMontrés CalculeLesBoucles(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
