@@ -299,7 +299,6 @@ namespace {
 
 const QString DossierPI = QStringLiteral("Ponts Thermiques/Isolation par l'intérieur/Plancher intermédiaire/Mur/3CL-DPE 2021/");
 const QString DossierIntermédiaire = QStringLiteral("Planchers Chauffants/Intermédiaire entre locaux chauffés/");
-const QPointF SurLaCloison(600, 300);
 
 // La bibliothèque des ponts thermiques ouverte comme on l'ouvre (le bouton droit sur la
 // première ligne de la grille des ponts du dialogue de la cloison) ; la table « PI mur ITI »
@@ -308,34 +307,16 @@ const QPointF SurLaCloison(600, 300);
 void DansLaTablePIMurITI(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
                          const std::function<void(Frm_PontsThermiques&)>& geste)
 {
-    bool vue = false;
-    dialogues.autre = [&](QWidget& w) {
-        auto* p = qobject_cast<Frm_PontsThermiques*>(&w);
-        if (!p)
-            return false;
-        vue = true;
-        QTreeWidgetItem* mur = DéplieJusquAuMur(*p);
-        Déplie(p->arbreVue(), mur);
-        QTreeWidgetItem* méthode = Enfant(mur, QStringLiteral("3CL-DPE 2021"));
-        Déplie(p->arbreVue(), méthode);
-        Clique(p->arbreVue(), Enfant(méthode, QStringLiteral("PI mur ITI")));
-        EXPECT_EQ(p->nom(TablePont::Référence)->text(), u"PI mur ITI");
-        QTest::mouseClick(p->bouton(1), Qt::LeftButton);
-        EXPECT_EQ(p->bouton(1)->text(), u"Enregistrer");
-        geste(*p);
-        QTest::mouseClick(p->bouton(1), Qt::LeftButton);
+    const bool vue = MèneLesPontsDeLaCloison(f, dialogues, [&](Frm_PontsThermiques& p) {
+        MontreLaTablePIMurITI(p);
+        QTest::mouseClick(p.bouton(1), Qt::LeftButton);
+        EXPECT_EQ(p.bouton(1)->text(), u"Enregistrer");
+        geste(p);
+        QTest::mouseClick(p.bouton(1), Qt::LeftButton);
         QApplication::processEvents();
-        EXPECT_EQ(p->bouton(1)->text(), u"Modifier");
-        p->close();
-        return true;
-    };
-    dialogues.murs << [](Frm_ParoiExtSelection& d) {
-        ClicDroit(d.grillePonts(), 1);
-        QTest::mouseClick(d.valider(), Qt::LeftButton);
-    };
-    f.propriétésDe(SurLaCloison.x(), SurLaCloison.y());
-    f.touche(Qt::Key_Escape);
-    dialogues.autre = {};
+        EXPECT_EQ(p.bouton(1)->text(), u"Modifier");
+        p.close();
+    });
     EXPECT_TRUE(vue) << "la bibliothèque des ponts thermiques ne s'est pas ouverte";
 }
 
