@@ -184,16 +184,16 @@ TEST(SaisiePourFichier, SuitesRefuséesQuandLeFichierÉcritLeGuillemetEnDollars)
         {"une boîte : un « $ » tapé devant un guillemet",
          [&] {
              ligne->clear();
-             Tape(ligne, QStringLiteral("a"b"));
+             Tape(ligne, QStringLiteral("a\"b"));
              ligne->setCursorPosition(1);
              Tape(ligne, QStringLiteral("$"));
          },
-         [&] { return ligne->text(); }, [&] { return ligne->cursorPosition(); }, QStringLiteral("a"b"), 1,
+         [&] { return ligne->text(); }, [&] { return ligne->cursorPosition(); }, QStringLiteral("a\"b"), 1,
          {suites({SuiteDollarGuillemet})}},
-        {"une zone : « Ω $$$ » et « $" » collés",
+        {"une zone : « Ω $$$ » et « $\" » collés",
          [&] {
              zone->setFocus();
-             QApplication::clipboard()->setText(QStringLiteral("Ω $$$ et 3$" fin"));
+             QApplication::clipboard()->setText(QStringLiteral("Ω $$$ et 3$\" fin"));
              QTest::keyClick(zone, Qt::Key_V, Qt::ControlModifier);
          },
          [&] { return zone->toPlainText(); }, [&] { return zone->textCursor().position(); },
@@ -202,9 +202,9 @@ TEST(SaisiePourFichier, SuitesRefuséesQuandLeFichierÉcritLeGuillemetEnDollars)
         {"la boîte du dessin garde « $$$ »",
          [&] {
              dessin->setFocus();
-             Tape(dessin, QStringLiteral("$$$ "x""));
+             Tape(dessin, QStringLiteral("$$$ \"x\""));
          },
-         [&] { return dessin->text(); }, [&] { return dessin->cursorPosition(); }, QStringLiteral("$$$ "x""), 7, {}},
+         [&] { return dessin->text(); }, [&] { return dessin->cursorPosition(); }, QStringLiteral("$$$ \"x\""), 7, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

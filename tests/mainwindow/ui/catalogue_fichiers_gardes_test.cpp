@@ -8,6 +8,7 @@
 // - une valeur changée (le commentaire, λ tapé avec la virgule, les références complétées au
 //   bout) ne change que sa ligne du fichier : les références y restent entières.
 
+#include "fermeture_essai.h"
 #include "feuille_u_essai.h"
 
 #include "components/catalogue_composants.h"
@@ -124,7 +125,7 @@ TEST(CatalogueDesComposants, UneValeurChangeeNeChangeQueSaLigneDuFichier)
     const QString commentaire =
         QStringLiteral("Laine de verre en rouleau « 0.035 », posée entre montants en deux couches croisées – "
                        "revêtue kraft côté chaud");
-    const QString ajout = QStringLiteral(" ; λ vérifiée sur le certificat ACERMI n° 02/018/1234");
+    const QString ajout = QStringLiteral(" ; conductivité vérifiée sur le certificat ACERMI n° 02/018/1234");
     const QList<Cas> cas = {
         {"le commentaire retapé",
          [&](Frm_Composants& catalogue) {
@@ -132,7 +133,7 @@ TEST(CatalogueDesComposants, UneValeurChangeeNeChangeQueSaLigneDuFichier)
              ASSERT_NE(zone, nullptr);
              zone->setFocus();
              QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
-             QTest::keyClicks(zone, commentaire);
+             TapeÀLaSuite(zone, commentaire);
          },
          ÉlémentComposant::Commentaire, commentaire},
         {"λ tapé avec la virgule, gardé avec le point",
@@ -143,7 +144,7 @@ TEST(CatalogueDesComposants, UneValeurChangeeNeChangeQueSaLigneDuFichier)
              QLineEdit* réf = Case(catalogue, CaseComposant::Références);
              réf->setFocus();
              QTest::keyClick(réf, Qt::Key_End);
-             QTest::keyClicks(réf, ajout);
+             TapeÀLaSuite(réf, ajout);
          },
          ÉlémentComposant::Références, RéférencesLaine + ajout},
     };

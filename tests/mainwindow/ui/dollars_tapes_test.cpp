@@ -14,6 +14,7 @@
 // - Sur la maison de Grenoble : la description de la table « PI mur ITI » de la bibliothèque
 //   des ponts thermiques, relue par sa lecture.
 
+#include "fermeture_essai.h"
 #include "feuille_u_essai.h"
 #include "maison_grenoble_essai.h"
 #include "mene_dialogues.h"
@@ -70,6 +71,7 @@ void Mène(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QList<Cas>&
         SCOPED_TRACE(c.nom);
         f.messages.vide();
         montré.clear();
+        dialogues.bibliothèquesMenées = 0;
         c.geste();
         QApplication::processEvents();
         EXPECT_EQ(f.messages.textes(), c.messages);
@@ -135,8 +137,8 @@ TEST(DollarsTapes, DepuisLaFeuilleDesParoisSeRelisentTelsQuTapesOuSontRefuses)
     // La désignation du mur livré retapée dans la feuille, puis « OK » ; relue du fichier.
     const auto désignation = [&](const QString& tapé) {
         DansLaFeuilleJusquÀOK(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
-            ligneMur = LigneDuBloc(*u.feuille()->grille(), MurBlocsPleins);
-            if (ligneMur <= 0)
+            // Le mur livré, renommé d'un cas à l'autre, garde sa ligne.
+            if (ligneMur < 0)
                 ligneMur = MontreMurBlocsPleins(u);
             ASSERT_GT(ligneMur, 0);
             u.feuille()->montreCellule(ligneMur, ColonneU::Paroi);
@@ -154,6 +156,60 @@ TEST(DollarsTapes, DepuisLaFeuilleDesParoisSeRelisentTelsQuTapesOuSontRefuses)
     const auto désignationRelue = [&] { return BibliothèqueEnregistrée(f).texte(ligneMur, ColonneU::Paroi); };
 
     const QList<Cas> cas = {
+        {"une menuiserie ajoutée à sa bibliothèque, « $$$ » tapé",
+         [&] {
+             DansLesMenuiseries(f, dialogues, [&](Frm_UVitrages_1& bibliothèque) {
+                 QTableWidget* liste = bibliothèque.grille();
+                 ASSERT_TRUE(liste->currentItem() && liste->currentItem()->text().isEmpty());
+                 liste->setFocus();
+                 TexteAuFocus(QStringLiteral("Menuiserie bois $$$ chêne – profilé « 68 » mm"));
+                 auto* éditeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                 ASSERT_NE(éditeur, nullptr) << "l'éditeur de la cellule n'est pas ouvert";
+                 montré = éditeur->text();
+                 FrappeAuFocus(Qt::Key_Return);
+                 QTest::mouseClick(bibliothèque.valider(), Qt::LeftButton);
+             });
+         },
+         {Refus({TroisDollars}, "une cellule de la bibliothèque", "« Menuiseries.txt »")}, menuiserie,
+         [&] {
+             // La bibliothèque rouverte montre la menuiserie telle qu'elle a été gardée.
+             QString relue;
+             dialogues.bibliothèquesMenées = 0;
+             DansLesMenuiseries(f, dialogues, [&](Frm_UVitrages_1& bibliothèque) {
+                 const QList<QTableWidgetItem*> trouvés =
+                     bibliothèque.grille()->findItems(QStringLiteral("Menuiserie bois $"), Qt::MatchStartsWith);
+                 if (trouvés.size() == 1)
+                     relue = trouvés.first()->text();
+                 bibliothèque.close();
+             });
+             return relue;
+         }},
+        {"les références d'un composant, « $$$ » collé au bout",
+         [&] {
+             DansLeCatalogue(f, dialogues, [&](Frm_Composants& catalogue) {
+                 auto* réf = qobject_cast<QLineEdit*>(catalogue.caseValeur(CaseComposant::Références));
+                 réf->setFocus();
+                 QTest::keyClick(réf, Qt::Key_End);
+                 TapeÀLaSuite(réf, QStringLiteral(" ; prix $$$ 12"));
+                 montré = réf->text();
+             });
+         },
+         {Refus({TroisDollars}, "les références du composant", "le catalogue des composants")},
+         QStringLiteral("NF EN ISO 10456:2007, tableau 3 ; prix $$ 12"),
+         [&] { return ÉlémentDeLaPlaque(f, ÉlémentComposant::Références); }},
+        {"le commentaire d'un composant, « $$$ » et « $\" » tapés",
+         [&] {
+             DansLeCatalogue(f, dialogues, [&](Frm_Composants& catalogue) {
+                 auto* zone = qobject_cast<QPlainTextEdit*>(catalogue.caseValeur(CaseComposant::Commentaire));
+                 zone->setFocus();
+                 QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+                 TapeÀLaSuite(zone, QStringLiteral("Plaque « BA13 » dite \"standard\" : $$$ 4,50 le m², 3$\" par joint"));
+                 montré = zone->toPlainText();
+             });
+         },
+         {Refus({TroisDollars, DollarGuillemet}, "le commentaire du composant", "le fichier du composant")},
+         QStringLiteral("Plaque « BA13 » dite \"standard\" : $$ 4,50 le m², 3$ par joint"),
+         [&] { return ÉlémentDeLaPlaque(f, ÉlémentComposant::Commentaire); }},
         {"la désignation d'une paroi, « $$$ » tapé",
          [&] { désignation(QStringLiteral("Mur en blocs $$$ pleins – 20 cm")); },
          {Refus({TroisDollars}, "une cellule de la feuille des parois",
@@ -167,59 +223,6 @@ TEST(DollarsTapes, DepuisLaFeuilleDesParoisSeRelisentTelsQuTapesOuSontRefuses)
         {"la désignation d'une paroi, des guillemets et « $$ » : rien de refusé",
          [&] { désignation(QStringLiteral("Mur \"porteur\" – lot $$ 2")); }, {},
          QStringLiteral("Mur \"porteur\" – lot $$ 2"), désignationRelue},
-        {"une menuiserie ajoutée à sa bibliothèque, « $$$ » tapé",
-         [&] {
-             DansLesMenuiseries(f, dialogues, [&](Frm_UVitrages_1& bibliothèque) {
-                 QTableWidget* liste = bibliothèque.grille();
-                 ASSERT_TRUE(liste->currentItem() && liste->currentItem()->text().isEmpty());
-                 liste->setFocus();
-                 TexteAuFocus(QStringLiteral("Menuiserie bois $$$ chêne – profilé « 68 » mm"));
-                 auto* éditeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                 ASSERT_NE(éditeur, nullptr) << "l'éditeur de la cellule n'est pas ouvert";
-                 montré = éditeur->text();
-                 QTest::keyClick(éditeur, Qt::Key_Return);
-                 QTest::mouseClick(bibliothèque.valider(), Qt::LeftButton);
-             });
-         },
-         {Refus({TroisDollars}, "une cellule de la bibliothèque", "« Menuiseries.txt »")}, menuiserie,
-         [&] {
-             // La bibliothèque rouverte montre la menuiserie telle qu'elle a été gardée.
-             QString relue;
-             DansLesMenuiseries(f, dialogues, [&](Frm_UVitrages_1& bibliothèque) {
-                 const QList<QTableWidgetItem*> trouvés =
-                     bibliothèque.grille()->findItems(QStringLiteral("Menuiserie bois"), Qt::MatchStartsWith);
-                 if (trouvés.size() == 1)
-                     relue = trouvés.first()->text();
-                 bibliothèque.close();
-             });
-             return relue;
-         }},
-        {"les références d'un composant, « $$$ » collé au bout",
-         [&] {
-             DansLeCatalogue(f, dialogues, [&](Frm_Composants& catalogue) {
-                 auto* réf = qobject_cast<QLineEdit*>(catalogue.caseValeur(CaseComposant::Références));
-                 réf->setFocus();
-                 QTest::keyClick(réf, Qt::Key_End);
-                 QTest::keyClicks(réf, QStringLiteral(" ; prix $$$ 12"));
-                 montré = réf->text();
-             });
-         },
-         {Refus({TroisDollars}, "les références du composant", "le catalogue des composants")},
-         QStringLiteral("NF EN ISO 10456:2007, tableau 3 ; prix $$ 12"),
-         [&] { return ÉlémentDeLaPlaque(f, ÉlémentComposant::Références); }},
-        {"le commentaire d'un composant, « $$$ » et « $\" » tapés",
-         [&] {
-             DansLeCatalogue(f, dialogues, [&](Frm_Composants& catalogue) {
-                 auto* zone = qobject_cast<QPlainTextEdit*>(catalogue.caseValeur(CaseComposant::Commentaire));
-                 zone->setFocus();
-                 QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
-                 QTest::keyClicks(zone, QStringLiteral("Plaque « BA13 » dite \"standard\" : $$$ 4,50 le m², 3$\" par joint"));
-                 montré = zone->toPlainText();
-             });
-         },
-         {Refus({TroisDollars, DollarGuillemet}, "le commentaire du composant", "le fichier du composant")},
-         QStringLiteral("Plaque « BA13 » dite \"standard\" : $$ 4,50 le m², 3$ par joint"),
-         [&] { return ÉlémentDeLaPlaque(f, ÉlémentComposant::Commentaire); }},
     };
     Mène(f, dialogues, cas, montré);
 }
@@ -239,7 +242,7 @@ TEST(DollarsTapes, DescriptionDUnPontThermiqueSeRelitTelleQuTapeeOuEstRefusee)
         ASSERT_NE(zone, nullptr);
         zone->setFocus();
         QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(zone, tapé);
+        TapeÀLaSuite(zone, tapé);
         QApplication::processEvents();
         montré = zone->toPlainText();
         QTest::mouseClick(p.bouton(1), Qt::LeftButton);

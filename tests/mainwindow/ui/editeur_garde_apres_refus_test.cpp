@@ -82,8 +82,15 @@ TEST(EditeurGardeApresRefus, BibliothequeDesMenuiseries)
                 QTest::qWait(20);
             EXPECT_EQ(boîtes.size(), 1);
             QTest::qWait(50);
+            // La boîte fermée, le système de fenêtres rend l'activation à la bibliothèque, qui
+            // rend le clavier au contrôle qui l'avait.
+            QApplication::setActiveWindow(bibliothèque);
+            QApplication::processEvents();
             // L'éditeur est resté ouvert, avec le clavier, ce qui a été tapé et le curseur.
-            ASSERT_TRUE(éditeur);
+            if (!éditeur) {
+                ADD_FAILURE() << "l'éditeur s'est fermé au message du refus";
+                break;
+            }
             EXPECT_TRUE(éditeur->isVisible());
             EXPECT_EQ(QApplication::focusWidget(), éditeur.data());
             EXPECT_EQ(éditeur->text(), c.avant);

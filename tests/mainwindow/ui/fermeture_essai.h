@@ -42,3 +42,13 @@ inline QStringList TextesDe(const Grille& g)
             t << g.texte(r, c);
     return t;
 }
+
+// Les caractères d'un texte tapés un à un dans un contrôle, à la place de son curseur, comme
+// au clavier (les lettres accentuées et les signes comprises).
+inline void TapeÀLaSuite(QWidget* contrôle, const QString& texte)
+{
+    for (const QChar c : texte) {
+        QTest::sendKeyEvent(QTest::Press, contrôle, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, contrôle, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}

@@ -41,6 +41,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -115,7 +117,11 @@ void MèneLesCas(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QList
             dialogues.autres.clear();
         }
         courant = nullptr;
+        // Une feuille qui garde une baie sans U (une saisie fermée sans la valider, une baie
+        // validée sans ses coefficients) ne se ferme pas d'elle-même : elle se cache.
         u.close();
+        if (u.isVisible())
+            u.hide();
     };
     OuvreLaBibliothèque(f, dialogues);
     dialogues.autre = {};
@@ -144,6 +150,16 @@ void FermeEnSaisie(QWidget& fenêtre, Fermeture fermeture)
         EXPECT_TRUE(fenêtre.isVisible()) << "le premier Échap n'abandonne pas seulement la saisie";
         Ferme(fenêtre, fermeture);
     }
+}
+
+// Un clic sur le carré d'une case à cocher, comme à la souris.
+void CliqueLaCase(QCheckBox* c)
+{
+    QStyleOptionButton option;
+    option.initFrom(c);
+    const QRect carré = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, c);
+    QTest::mouseClick(c, Qt::LeftButton, {}, carré.center());
+    QApplication::processEvents();
 }
 
 // Le geste d'un cas mené dans une fenêtre de genre `Fenêtre` : la feuille notée telle qu'elle
@@ -191,9 +207,9 @@ TEST(FermetureDesFenetres, SaisieDesDimensionsDUneBaie)
             // La feuille à l'ouverture de la saisie : le bloc posé, sans U.
             const Grille& g = *feuille->feuille()->grille();
             àLOuverture = TextesDe(g);
-            QTest::mouseClick(e->allègePleine(), Qt::LeftButton);
-            QApplication::processEvents();
+            CliqueLaCase(e->allègePleine());
             // La case cochée a écrit son libellé dans la feuille.
+            EXPECT_TRUE(e->allègePleine()->isChecked());
             EXPECT_NE(TextesDe(g), àLOuverture);
             if (ancienne) {
                 QPushButton* bouton = nullptr;
@@ -280,7 +296,7 @@ TEST(FermetureDesFenetres, ListeDesCouleursDeLaMenuiserie)
         note("« bleu c », Entrée");
         for (int i = 0; i < SaisieBaie::Nombre; ++i)
             Tape(e->caseSaisie(i), dimensions[i]);
-        QTest::mouseClick(e->genre(0), Qt::LeftButton);
+        e->genre(0)->click();
         QTest::mouseClick(e->valider(), Qt::LeftButton);
     };
     MèneLesCas(f, dialogues,
@@ -342,7 +358,7 @@ TEST(FermetureDesFenetres, BibliothequeDesMenuiseries)
             auto* éditeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             ASSERT_NE(éditeur, nullptr) << "l'éditeur de la cellule n'est pas ouvert";
             if (entrée)
-                QTest::keyClick(éditeur, Qt::Key_Return);
+                FrappeAuFocus(Qt::Key_Return);
         };
     };
     const auto rienNeChange = [&](Frm_Coefficient_U_Calcul& u) {
@@ -458,7 +474,7 @@ TEST(FermetureDesFenetres, CatalogueDesComposants)
                   QTest::mouseClick(c.bouton(1), Qt::LeftButton);
                   auto* zone = qobject_cast<QPlainTextEdit*>(c.caseValeur(CaseComposant::Commentaire));
                   zone->setFocus();
-                  QTest::keyClicks(zone, QStringLiteral(" Rouleaux de 1,20 m."));
+                  TapeÀLaSuite(zone, QStringLiteral(" Rouleaux de 1,20 m."));
               },
               Fermeture::Échap),
           {RéponseMessage::Non}, {Question}, rienNeChange},
@@ -470,7 +486,7 @@ TEST(FermetureDesFenetres, CatalogueDesComposants)
                   auto* zone = qobject_cast<QPlainTextEdit*>(c.caseValeur(CaseComposant::Commentaire));
                   zone->setFocus();
                   zone->moveCursor(QTextCursor::End);
-                  QTest::keyClicks(zone, QStringLiteral(" Rouleaux de 1,20 m."));
+                  TapeÀLaSuite(zone, QStringLiteral(" Rouleaux de 1,20 m."));
               },
               Fermeture::Croix),
           {RéponseMessage::Oui}, {Question}, [&](Frm_Coefficient_U_Calcul& u) {

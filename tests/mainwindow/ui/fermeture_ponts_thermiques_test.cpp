@@ -38,7 +38,7 @@ void AjouteÀLaDescription(Frm_PontsThermiques& p, const QString& texte)
     ASSERT_NE(zone, nullptr);
     zone->setFocus();
     zone->moveCursor(QTextCursor::End);
-    QTest::keyClicks(zone, texte);
+    TapeÀLaSuite(zone, texte);
 }
 
 } // namespace
@@ -116,8 +116,9 @@ TEST(FermetureDesFenetres, BibliothequeDesPontsThermiques)
         TablePont relue;
         ASSERT_TRUE(LitTablePont(f.dossier.chemin(FichierPIMurITI), relue));
         EXPECT_EQ(relue.description.endsWith(ajout), c.descriptionEnregistrée);
-        if (!c.descriptionEnregistrée)
+        if (!c.descriptionEnregistrée) {
             EXPECT_EQ(f.dossier.lit(FichierPIMurITI), livrée);
+        }
     }
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
 }
