@@ -17,6 +17,7 @@
 #include "fermeture_essai.h"
 #include "feuille_u_essai.h"
 #include "maison_grenoble_essai.h"
+#include "menuiseries_essai.h"
 #include "mene_dialogues.h"
 #include "parois_livrees_essai.h"
 #include "ponts_essai.h"
@@ -50,9 +51,6 @@ QString Refus(const QStringList& suites, const char* boîte, const char* fichier
 const QString TroisDollars = SuiteTroisDollars;
 const QString DollarGuillemet = SuiteDollarGuillemet;
 
-const QString FenêtrePVC =
-    QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage 4/16/4 argon faible "
-                   "émissivité, intercalaire métallique");
 const QString PlaquePlâtre = QStringLiteral("Plâtres et enduits/Plaques de plâtre/Plaque de plâtre 900");
 
 // Un cas : le geste (il tape et enregistre), les messages qu'il fait dire, ce que la boîte
@@ -111,16 +109,7 @@ QString ÉlémentDeLaPlaque(FenêtreCanevasEssai& f, int élément)
 void DansLesMenuiseries(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
                         const std::function<void(Frm_UVitrages_1&)>& geste)
 {
-    const bool vu = MèneDepuisLaFeuille<Frm_UVitrages_1>(
-        f, dialogues,
-        [](Frm_Coefficient_U_Calcul& u) {
-            VueGrille* vue = u.feuille();
-            const int R = LigneDuBloc(*vue->grille(), FenêtrePVC);
-            ASSERT_GT(R, 0);
-            ClicGrille(vue, R, ColonneU::RésistanceSuperficielle);
-            ClicGrille(vue, R, ColonneU::RésistanceSuperficielle, Qt::RightButton);
-        },
-        geste);
+    const bool vu = MèneDepuisLaFeuille<Frm_UVitrages_1>(f, dialogues, OuvreLesMenuiseriesDeLaFenêtrePVC, geste);
     EXPECT_TRUE(vu);
 }
 

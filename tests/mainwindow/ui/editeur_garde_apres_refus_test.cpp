@@ -6,6 +6,7 @@
 // lieu de remplacer la cellule entière, et Entrée garde le tout.
 
 #include "feuille_u_essai.h"
+#include "menuiseries_essai.h"
 
 #include "openings/ui/frm_uvitrages_1.h"
 
@@ -18,14 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace essai_editeur_garde_apres_refus {
-
-namespace {
-
-const QString FenêtrePVC =
-    QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage 4/16/4 argon faible "
-                   "émissivité, intercalaire métallique");
-
-} // namespace
 
 TEST(EditeurGardeApresRefus, BibliothequeDesMenuiseries)
 {
@@ -106,10 +99,7 @@ TEST(EditeurGardeApresRefus, BibliothequeDesMenuiseries)
         return true;
     };
     dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
-        const int R = LigneDuBloc(*u.feuille()->grille(), FenêtrePVC);
-        ASSERT_GT(R, 0);
-        ClicGrille(u.feuille(), R, ColonneU::RésistanceSuperficielle);
-        ClicGrille(u.feuille(), R, ColonneU::RésistanceSuperficielle, Qt::RightButton);
+        OuvreLesMenuiseriesDeLaFenêtrePVC(u);
         u.close();
     };
     OuvreLaBibliothèque(f, dialogues);

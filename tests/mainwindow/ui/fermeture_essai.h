@@ -5,6 +5,7 @@
 
 #include "core/fichier_texte.h"
 #include "core/grille.h"
+#include "core/messages.h"
 #include "core/ui/fermeture_fenetre.h"
 
 #include <QApplication>
@@ -51,4 +52,12 @@ inline void TapeÀLaSuite(QWidget* contrôle, const QString& texte)
         QTest::sendKeyEvent(QTest::Press, contrôle, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, contrôle, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Les messages notés oubliés, et les réponses aux questions à venir prévues dans l'ordre.
+inline void PrévoitLesRéponses(MessagesScriptés& messages, const QList<RéponseMessage>& réponses)
+{
+    messages.vide();
+    for (RéponseMessage r : réponses)
+        messages.prévoit(r);
 }

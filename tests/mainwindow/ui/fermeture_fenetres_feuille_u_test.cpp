@@ -19,6 +19,7 @@
 
 #include "fermeture_essai.h"
 #include "feuille_u_essai.h"
+#include "menuiseries_essai.h"
 #include "parois_livrees_essai.h"
 
 #include "components/catalogue_composants.h"
@@ -52,9 +53,6 @@ namespace essai_fermeture_fenetres_feuille_u {
 namespace {
 
 const QString Question = QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?");
-const QString FenêtrePVC =
-    QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage 4/16/4 argon faible "
-                   "émissivité, intercalaire métallique");
 const QString Polystyrène = QStringLiteral("Isolants/Polystyrènes/Polystyrène extrudé 0.034");
 const QString LaineMinérale = QStringLiteral("Isolants/Laines minérales/Laine minérale 0.035");
 
@@ -104,9 +102,7 @@ void MèneLesCas(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QList
             SCOPED_TRACE(c.nom);
             courant = &c;
             menées = 0;
-            f.messages.vide();
-            for (RéponseMessage r : c.réponses)
-                f.messages.prévoit(r);
+            PrévoitLesRéponses(f.messages, c.réponses);
             QApplication::setActiveWindow(&u);
             c.ouvre(u);
             QApplication::processEvents();
@@ -332,9 +328,8 @@ TEST(FermetureDesFenetres, BibliothequeDesMenuiseries)
     Frm_Coefficient_U_Calcul* feuille = nullptr;
     const auto ouvre = [&](Frm_Coefficient_U_Calcul& u) {
         feuille = &u;
-        R = LigneDuBloc(*u.feuille()->grille(), FenêtrePVC);
-        ASSERT_GT(R, 0);
-        OuvreSurLaCellule(u, R, ColonneU::RésistanceSuperficielle);
+        R = LigneDeLaFenêtrePVC(u);
+        OuvreLesMenuiseriesDeLaFenêtrePVC(u);
     };
     const auto geste = [&](const std::function<void(Frm_UVitrages_1&)>& fait, Fermeture fermeture,
                            const std::function<void(Frm_UVitrages_1&)>& puis = {}) {
@@ -426,6 +421,15 @@ TEST(FermetureDesFenetres, CatalogueDesComposants)
         EXPECT_EQ(feuille->feuille()->grille()->texte(r + MurBlocs::Laine, ColonneU::Composant),
                   u"Polystyrène extrudé 0.034");
     };
+    // La laine cliquée, « Modifier », puis son commentaire complété à sa fin.
+    const auto complèteLeCommentaire = [&](Frm_Composants& c) {
+        CliqueNœudCatalogue(c, LaineMinérale);
+        QTest::mouseClick(c.bouton(1), Qt::LeftButton);
+        auto* zone = qobject_cast<QPlainTextEdit*>(c.caseValeur(CaseComposant::Commentaire));
+        zone->setFocus();
+        zone->moveCursor(QTextCursor::End);
+        TapeÀLaSuite(zone, QStringLiteral(" Rouleaux de 1,20 m."));
+    };
     const auto laineEtUDuMur = [&](Frm_Coefficient_U_Calcul& u, const char* composant) {
         const Grille& g = *u.feuille()->grille();
         EXPECT_EQ(g.texte(r + MurBlocs::Laine, ColonneU::Composant), QString::fromUtf8(composant));
@@ -467,28 +471,10 @@ TEST(FermetureDesFenetres, CatalogueDesComposants)
               },
               Fermeture::Croix),
           {}, {}, rienNeChange},
-         {"la laine modifiée, son commentaire retapé, Échap, Non", ouvre,
-          geste(
-              [&](Frm_Composants& c) {
-                  CliqueNœudCatalogue(c, LaineMinérale);
-                  QTest::mouseClick(c.bouton(1), Qt::LeftButton);
-                  auto* zone = qobject_cast<QPlainTextEdit*>(c.caseValeur(CaseComposant::Commentaire));
-                  zone->setFocus();
-                  TapeÀLaSuite(zone, QStringLiteral(" Rouleaux de 1,20 m."));
-              },
-              Fermeture::Échap),
-          {RéponseMessage::Non}, {Question}, rienNeChange},
-         {"la laine modifiée, son commentaire retapé, la case de fermeture, Oui", ouvre,
-          geste(
-              [&](Frm_Composants& c) {
-                  CliqueNœudCatalogue(c, LaineMinérale);
-                  QTest::mouseClick(c.bouton(1), Qt::LeftButton);
-                  auto* zone = qobject_cast<QPlainTextEdit*>(c.caseValeur(CaseComposant::Commentaire));
-                  zone->setFocus();
-                  zone->moveCursor(QTextCursor::End);
-                  TapeÀLaSuite(zone, QStringLiteral(" Rouleaux de 1,20 m."));
-              },
-              Fermeture::Croix),
+         {"la laine modifiée, son commentaire complété, Échap, Non", ouvre,
+          geste(complèteLeCommentaire, Fermeture::Échap), {RéponseMessage::Non}, {Question}, rienNeChange},
+         {"la laine modifiée, son commentaire complété, la case de fermeture, Oui", ouvre,
+          geste(complèteLeCommentaire, Fermeture::Croix),
           {RéponseMessage::Oui}, {Question}, [&](Frm_Coefficient_U_Calcul& u) {
               EXPECT_EQ(u.catalogue(), nullptr);
               EXPECT_TRUE(LitComposant(f.dossier.lit(fichierLaine))
@@ -551,7 +537,7 @@ TEST(FermetureDesFenetres, SelecteursDeLaFeuille)
     };
     const auto ouvreAide = [&](Frm_Coefficient_U_Calcul& u) {
         feuille = &u;
-        fenêtre = LigneDuBloc(*u.feuille()->grille(), FenêtrePVC);
+        fenêtre = LigneDeLaFenêtrePVC(u);
         ASSERT_GT(fenêtre, 0);
         OuvreSurLaCellule(u, fenêtre + 1, ColonneU::Composant);
     };
@@ -683,9 +669,7 @@ TEST(FermetureDesFenetres, FenetreDeCondensation)
             if (!ouverte)
                 montreLaCondensation(u);
             ASSERT_TRUE(condensation);
-            f.messages.vide();
-            for (RéponseMessage r : p.réponses)
-                f.messages.prévoit(r);
+            PrévoitLesRéponses(f.messages, p.réponses);
             p.geste(*condensation);
             Ferme(*condensation, p.fermeture);
             ouverte = condensation && condensation->isVisible();

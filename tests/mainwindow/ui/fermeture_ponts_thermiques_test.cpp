@@ -94,9 +94,7 @@ TEST(FermetureDesFenetres, BibliothequeDesPontsThermiques)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        f.messages.vide();
-        for (RéponseMessage r : c.réponses)
-            f.messages.prévoit(r);
+        PrévoitLesRéponses(f.messages, c.réponses);
         const bool vue = MèneLesPontsDeLaCloison(f, dialogues, [&](Frm_PontsThermiques& p) {
             QApplication::setActiveWindow(&p);
             c.geste(p);

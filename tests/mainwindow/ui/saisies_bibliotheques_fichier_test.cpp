@@ -17,6 +17,7 @@
 
 #include "feuille_u_essai.h"
 #include "maison_grenoble_essai.h"
+#include "menuiseries_essai.h"
 #include "mene_dialogues.h"
 #include "ponts_essai.h"
 
@@ -114,10 +115,6 @@ void Mène(MessagesScriptés& messages, MèneDialogues& dialogues, const QList<C
 
 const QString DossierPlâtre = QStringLiteral("Composants/Plâtres et enduits/Plaques de plâtre/");
 const QString PlaquePlâtre = QStringLiteral("Plâtres et enduits/Plaques de plâtre/Plaque de plâtre 900");
-// La fenêtre PVC livrée, dont la ligne Uf ouvre la bibliothèque des menuiseries.
-const QString FenêtrePVC =
-    QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage 4/16/4 argon faible "
-                   "émissivité, intercalaire métallique");
 
 // Dans le catalogue ouvert par un clic droit sur le composant de la couche de plâtre du mur
 // livré : la plaque de plâtre 900 cliquée, « Modifier », le `geste` dans ses cases, puis
@@ -231,14 +228,7 @@ TEST(SaisiesPourFichier, BibliothèquesDeLaFeuilleDesParoisRefusentCeQueLeursFic
         {"une menuiserie ajoutée à sa bibliothèque, l'oméga en première touche de la cellule",
          [&] {
              MèneDepuisLaFeuille<Frm_UVitrages_1>(
-                 f, dialogues,
-                 [](Frm_Coefficient_U_Calcul& u) {
-                     VueGrille* vue = u.feuille();
-                     const int R = LigneDuBloc(*vue->grille(), FenêtrePVC);
-                     ASSERT_GT(R, 0);
-                     ClicGrille(vue, R, ColonneU::RésistanceSuperficielle);
-                     ClicGrille(vue, R, ColonneU::RésistanceSuperficielle, Qt::RightButton);
-                 },
+                 f, dialogues, OuvreLesMenuiseriesDeLaFenêtrePVC,
                  [&](Frm_UVitrages_1& bibliothèque) {
                      // La bibliothèque s'ouvre sur la première ligne libre, sous les
                      // menuiseries livrées (un clic la choisirait pour le bloc).
