@@ -46,8 +46,14 @@ ComposantLu LitComposant(const QByteArray& octets)
 
 QByteArray RécritComposant(const ComposantLu& lu, const ValeursComposant& valeurs)
 {
+    // Un fichier court reste court : les éléments qui lui manquent ne s'écrivent que jusqu'au
+    // dernier qui a changé.
+    int écrits = lu.lus;
+    for (int i = lu.lus; i < ÉlémentsComposant; ++i)
+        if (valeurs[std::size_t(i)] != lu.valeurs[std::size_t(i)])
+            écrits = i + 1;
     QString texte;
-    for (int i = 0; i < ÉlémentsComposant; ++i) {
+    for (int i = 0; i < écrits; ++i) {
         const auto n = std::size_t(i);
         if (i < lu.lus && valeurs[n] == lu.valeurs[n]) {
             texte += QStringView(lu.contenu).sliced(lu.débuts[n], lu.débuts[n + 1] - lu.débuts[n]);

@@ -54,7 +54,8 @@ QByteArray ÉcritComposant(const ValeursComposant& valeurs);
 // Le fichier lu `lu` réécrit avec les valeurs `valeurs` : chaque élément dont la valeur n'a
 // pas changé garde le texte exact que le fichier lui donnait (ses guillemets, ses fins de
 // ligne), les autres s'écrivent comme `ÉcritComposant` les écrit, et ce qui suivait le
-// septième élément reste. Un fichier en Windows-1252 garde ainsi chaque octet de ce que
+// septième élément reste ; un fichier qui en avait moins de sept n'en reçoit que jusqu'au
+// dernier qui a changé. Un fichier en Windows-1252 garde ainsi chaque octet de ce que
 // personne n'a changé.
 QByteArray RécritComposant(const ComposantLu& lu, const ValeursComposant& valeurs);
 

@@ -85,6 +85,9 @@ TEST(FichierComposant, RéécritureGardeCeQuiNAPasChangé)
          "\"r\"\n\"40\"\n\"0.036\"\r\n\"\"\n\"1\"\n\"1\"\n\"un\ndeux\"\n\"en trop\"\n"},
         {"un fichier court, sans fin de ligne", "\"r\"\r\n\"40\"", ÉlémentComposant::Commentaire,
          QStringLiteral("c"), "\"r\"\r\n\"40\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"c\"\r\n"},
+        {"un fichier court, λ ajouté", "\"r\"\r\n\"40\"", ÉlémentComposant::Conductivité, QStringLiteral("0.5"),
+         "\"r\"\r\n\"40\"\r\n\"0.5\"\r\n"},
+        {"un fichier court, rien de changé", "\"r\"\r\n\"40\"", -1, {}, "\"r\"\r\n\"40\""},
     };
     for (const Cas& c : cas) {
         const ComposantLu lu = LitComposant(c.fichier);
