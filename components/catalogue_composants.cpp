@@ -208,7 +208,9 @@ void CatalogueComposants::TreeViewCtl_NodeClick(int nœud)
             m_boutonsComposant = false;
             return;
         }
-        const ComposantLu lu = LitComposant(octets);
+        m_lu = LitComposant(octets);
+        m_fichierLu = cheminFichier;
+        const ComposantLu& lu = m_lu;
         m_valeurs[CaseComposant::Catégorie] = m_arbre.nœud(m_arbre.ancêtre(nœud, 1)).texte;
         m_valeurs[CaseComposant::Variété] = n.parent >= 0 ? m_arbre.nœud(n.parent).texte : QString();
         m_valeurs[CaseComposant::Composant] = n.texte;
@@ -268,13 +270,15 @@ bool CatalogueComposants::enregistre()
         erreurEnregistrement(erreurComposant);
         return false;
     }
-    // Les nombres, lus par la règle commune des saisies et gardés écrits avec le point : un
-    // texte qui n'en est pas un, ou une valeur impossible, est refusé par un message qui
-    // nomme la case et ce qu'elle accepte.
+    // Les nombres changés, lus par la règle commune des saisies et gardés écrits avec le
+    // point : un texte qui n'en est pas un, ou une valeur impossible, est refusé par un
+    // message qui nomme la case et ce qu'elle accepte. Un nombre que personne n'a changé
+    // reste écrit comme le fichier l'écrit.
+    const auto lue = [this](int c) { return m_lu.valeurs[std::size_t(c - CaseComposant::Références)]; };
     std::array<QString, CasesComposant> lus = m_valeurs;
     for (int c = 0; c < CasesComposant; ++c) {
         const ChampNombre* champ = ChampsComposant::DeLaCase(c);
-        if (!champ)
+        if (!champ || m_valeurs[std::size_t(c)] == lue(c))
             continue;
         const SaisieLue lue = LitSaisie(*champ, m_valeurs[std::size_t(c)]);
         if (!lue.acceptée()) {
@@ -317,8 +321,13 @@ bool CatalogueComposants::enregistre()
     ValeursComposant valeurs;
     for (int i = 0; i < ÉlémentsComposant; ++i)
         valeurs[std::size_t(i)] = m_valeurs[std::size_t(CaseComposant::Références + i)];
+    const QString chemin = dossierVariété + u'/' + nomFichier;
+    // Le composant enregistré sous son propre nom sans rien de changé garde son fichier ;
+    // sinon chaque valeur que personne n'a changée y garde son texte.
+    const bool inchangé =
+        valeurs == m_lu.valeurs && QFileInfo(chemin) == QFileInfo(m_fichierLu) && QFileInfo(chemin).isFile();
     QString erreur;
-    if (!EnregistreFichier(dossierVariété + u'/' + nomFichier, ÉcritComposant(valeurs), &erreur)) {
+    if (!inchangé && !EnregistreFichier(chemin, RécritComposant(m_lu, valeurs), &erreur)) {
         erreurEnregistrement(erreurComposant + u'\n' + erreur);
         return false;
     }

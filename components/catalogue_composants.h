@@ -18,8 +18,11 @@
 // « Valider » sur un composant que la recherche ou le clavier ont choisi.
 //
 // Les valeurs numériques d'un composant (masse volumique, λ, capacité thermique, facteurs de
-// vapeur) se lisent à l'enregistrement par la règle commune des saisies
-// (champs_composants.h) : écrites avec le point, ou refusées par un message qui nomme la case.
+// vapeur) que la personne a changées se lisent à l'enregistrement par la règle commune des
+// saisies (champs_composants.h) : écrites avec le point, ou refusées par un message qui nomme
+// la case. L'enregistrement réécrit le fichier du composant montré : chaque valeur que
+// personne n'a changée y garde le texte exact que le fichier lui donnait, et un composant
+// enregistré sans rien de changé sous son propre nom laisse son fichier tel qu'il était.
 //
 // Les noms tapés pour une catégorie, une variété ou un composant deviennent des noms de
 // dossier et de fichier : chacun doit être un simple nom (ni séparateur, ni « . » en tête,
@@ -27,6 +30,7 @@
 // chemin reste sous le dossier du catalogue.
 
 #include "components/arbre_composants.h"
+#include "components/fichier_composant.h"
 #include "components/lame_air.h"
 
 #include <QString>
@@ -156,6 +160,9 @@ private:
     bool m_boutonsComposant = false;
     QStringList m_nomsNœud;
     QString m_extensionNœud;
+    // Le fichier du composant montré, tel qu'il a été lu, et son chemin.
+    ComposantLu m_lu;
+    QString m_fichierLu;
     std::unique_ptr<LameAirRésistance> m_lameAir;
     int m_versionLameAir = 0;
 };

@@ -40,11 +40,24 @@ using ValeursComposant = std::array<QString, ÉlémentsComposant>;
 struct ComposantLu {
     ValeursComposant valeurs;
     int lus = 0;
+    // Le contenu du fichier en texte, et où chaque élément lu y commence : l'élément i va de
+    // `débuts[i]` (juste après le séparateur du précédent) à `débuts[i + 1]` (son propre
+    // séparateur compris) ; ce qui suit le septième commence en `débuts[7]`.
+    QString contenu;
+    std::array<qsizetype, ÉlémentsComposant + 1> débuts{};
 };
 
 // Les octets du fichier d'un composant. Les fins de ligne d'un commentaire deviennent
 // CR LF.
 QByteArray ÉcritComposant(const ValeursComposant& valeurs);
+
+// Le fichier lu `lu` réécrit avec les valeurs `valeurs` : chaque élément dont la valeur n'a
+// pas changé garde le texte exact que le fichier lui donnait (ses guillemets, ses fins de
+// ligne), les autres s'écrivent comme `ÉcritComposant` les écrit, et ce qui suivait le
+// septième élément reste ; un fichier qui en avait moins de sept n'en reçoit que jusqu'au
+// dernier qui a changé. Un fichier en Windows-1252 garde ainsi chaque octet de ce que
+// personne n'a changé.
+QByteArray RécritComposant(const ComposantLu& lu, const ValeursComposant& valeurs);
 
 // Lecture d'un contenu de fichier (UTF-8 valide, sinon Windows-1252). Les fins de ligne
 // d'un commentaire (CR LF, ou CR seul) se relisent « \n ».

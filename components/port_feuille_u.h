@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // Cellules d'une ligne de la feuille ; les valeurs sont les numéros de colonne de la
 // feuille.
 enum class ChampFeuilleU : int {
@@ -47,4 +49,15 @@ public:
 
     // Recalcule le bloc qui tient la ligne courante de la grille (`CalculCoefUParoi`).
     virtual void recalculeBloc() = 0;
+
+    // La feuille telle qu'elle est (ses cellules, leurs fonds, la ligne en cours et la
+    // cellule courante), gardée par une fenêtre qui l'écrit quand elle se montre, et remise
+    // telle quelle quand la personne abandonne ce qu'elle y a fait (Échap, la case de
+    // fermeture).
+    class État {
+    public:
+        virtual ~État() = default;
+    };
+    virtual std::unique_ptr<État> garde() const = 0;
+    virtual void remet(const État& état) = 0;
 };

@@ -64,6 +64,22 @@ void CondensationParoi::Initialise()
         *f.ListeTypeOuverte = false;
     calculePression(ColonneSaisie::Ta, ColonneSaisie::Hri, ColonneSaisie::Pvi);
     calculePression(ColonneSaisie::Te, ColonneSaisie::Hre, ColonneSaisie::Pve);
+    for (int i = 0; i < 6; ++i)
+        m_ambiancesOuverture[std::size_t(i)] = valeur(ColonnesDernièresSaisies[i]);
+}
+
+bool CondensationParoi::ambiancesChangées() const
+{
+    for (int i = 0; i < 6; ++i)
+        if (valeur(ColonnesDernièresSaisies[i]) != m_ambiancesOuverture[std::size_t(i)])
+            return true;
+    return false;
+}
+
+void CondensationParoi::remetAmbiancesDeLOuverture()
+{
+    for (int i = 0; i < 6; ++i)
+        fixeValeur(ColonnesDernièresSaisies[i], m_ambiancesOuverture[std::size_t(i)]);
 }
 
 void CondensationParoi::calculePression(ColonneSaisie température, ColonneSaisie humidité,

@@ -87,6 +87,12 @@ public:
     // Texte d'une cellule des valeurs.
     QString valeur(ColonneSaisie c) const { return saisies.texte(LigneValeursSaisies, int(c)); }
 
+    // Les ambiances que « Condensation.txt » garde (Ta, Hri, Pvi, Te, Hre, Pve) ont-elles
+    // changé depuis l'ouverture ? Les remettre telles qu'elles étaient alors (la personne ne
+    // garde pas ses changements ; la fermeture écrit ensuite celles-là).
+    bool ambiancesChangées() const;
+    void remetAmbiancesDeLOuverture();
+
 private:
     void Initialise();
     void fixeValeur(ColonneSaisie c, const QString& t) { saisies.fixeTexte(LigneValeursSaisies, int(c), t); }
@@ -96,4 +102,5 @@ private:
 
     std::optional<FeuilleCondensation> m_feuille;
     LégendeCondensation m_légende;
+    std::array<QString, 6> m_ambiancesOuverture;
 };

@@ -88,3 +88,73 @@ QString RefusCaractèresHorsFichier(const QStringList& caractères, const QStrin
                                 "lettres accentuées, « € », « œ », « – » s'écrivent)."))
         .arg(liste, boîte, fichier);
 }
+
+namespace {
+
+// La première suite refusée du texte, à partir de `début` : son indice, ou -1.
+qsizetype PremièreSuite(QStringView texte, qsizetype début = 0)
+{
+    for (qsizetype i = texte.indexOf(u'$', début); i >= 0 && i + 1 < texte.size(); i = texte.indexOf(u'$', i + 1)) {
+        if (texte.at(i + 1) == u'"')
+            return i;
+        if (i + 2 < texte.size() && texte.at(i + 1) == u'$' && texte.at(i + 2) == u'$')
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QStringList SuitesHorsFichier(QStringView texte)
+{
+    QStringList suites;
+    for (qsizetype i = PremièreSuite(texte); i >= 0; i = PremièreSuite(texte, i + 1)) {
+        const QString suite = texte.at(i + 1) == u'"' ? SuiteDollarGuillemet : SuiteTroisDollars;
+        if (!suites.contains(suite))
+            suites << suite;
+    }
+    return suites;
+}
+
+QString SansSuitesHorsFichier(QStringView texte, int* position)
+{
+    QString gardé = texte.toString();
+    int curseur = position ? *position : int(texte.size());
+    // Chaque pas ôte un caractère de la première suite, jusqu'à ce qu'il n'en reste aucune.
+    for (qsizetype i = PremièreSuite(gardé); i >= 0; i = PremièreSuite(gardé, std::max<qsizetype>(0, i - 2))) {
+        qsizetype ôté = 0;
+        if (gardé.at(i + 1) == u'"') {
+            ôté = curseur == i + 1 ? i : i + 1;
+        } else {
+            // Les « $ » de suite, de `i` à `fin` : le « $ » de trop part de devant le curseur
+            // quand il est parmi eux, sinon du bout.
+            qsizetype fin = i;
+            while (fin < gardé.size() && gardé.at(fin) == u'$')
+                ++fin;
+            ôté = curseur > i && curseur <= fin ? curseur - 1 : fin - 1;
+        }
+        gardé.remove(ôté, 1);
+        if (ôté < curseur)
+            --curseur;
+    }
+    if (position)
+        *position = curseur;
+    return gardé;
+}
+
+QString RefusSuitesHorsFichier(const QStringList& suites, const QString& boîte, const QString& fichier)
+{
+    QStringList phrases;
+    if (suites.contains(SuiteTroisDollars))
+        phrases << QStringLiteral("Le texte « $$$ » ne peut pas être gardé dans %1 : %2 écrit chaque guillemet « $$$ » "
+                                  "et relirait ce texte comme un guillemet. Le « $ » de trop n'est pas pris.")
+                       .arg(boîte, fichier);
+    if (suites.contains(SuiteDollarGuillemet))
+        phrases << QStringLiteral("Un « $ » juste devant un guillemet ne peut pas être gardé dans %1 : %2 écrit chaque "
+                                  "guillemet « $$$ » et relirait « $\" » comme « \"$ ». Le caractère tapé contre "
+                                  "l'autre n'est pas pris.")
+                       .arg(boîte, fichier);
+    return phrases.join(u' ')
+        + QStringLiteral("\n\nÉcrire autre chose à la place : un ou deux « $ » de suite, et le guillemet, s'écrivent "
+                         "et se relisent tels quels.");
+}

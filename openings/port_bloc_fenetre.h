@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // Colonnes de la feuille que ces fenêtres touchent.
 namespace ColonneBloc {
 enum : int {
@@ -35,4 +37,14 @@ public:
     // La ligne devient la ligne courante de la grille, puis le bloc qui la tient est
     // recalculé (`CalculCoefUParoi`).
     virtual void recalculeBloc(int ligne) = 0;
+
+    // La feuille telle qu'elle est (ses lignes, leurs textes et leurs fonds, la ligne en
+    // cours), gardée par une fenêtre qui l'écrit quand elle s'ouvre, et remise telle quelle
+    // quand la personne abandonne ce qu'elle y a fait (Échap, la case de fermeture).
+    class État {
+    public:
+        virtual ~État() = default;
+    };
+    virtual std::unique_ptr<État> garde() const = 0;
+    virtual void remet(const État& état) = 0;
 };

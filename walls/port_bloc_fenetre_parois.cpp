@@ -3,6 +3,15 @@
 #include "walls/calcul_coef_u.h"
 #include "walls/feuille_u.h"
 
+namespace {
+
+struct FeuilleGardée : PortBlocFenêtre::État {
+    explicit FeuilleGardée(const FeuilleU& f) : feuille(f) {}
+    FeuilleU feuille;
+};
+
+} // namespace
+
 static_assert(int(ColonneBloc::Cachée) == ColonneU::Cachée);
 static_assert(int(ColonneBloc::Nom) == ColonneU::Paroi);
 static_assert(int(ColonneBloc::Absorption) == ColonneU::Teinte);
@@ -58,4 +67,15 @@ void PortBlocFenêtreParois::recalculeBloc(int ligne)
 {
     m_feuille.grille.fixeLigneCourante(ligne);
     CalculCoefUParoi(m_feuille, m_services);
+}
+
+std::unique_ptr<PortBlocFenêtre::État> PortBlocFenêtreParois::garde() const
+{
+    return std::make_unique<FeuilleGardée>(m_feuille);
+}
+
+void PortBlocFenêtreParois::remet(const État& état)
+{
+    if (const auto* gardée = dynamic_cast<const FeuilleGardée*>(&état))
+        m_feuille = gardée->feuille;
 }

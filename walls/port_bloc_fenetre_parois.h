@@ -21,6 +21,9 @@ public:
     void retireLignes(int ligne, int nombre) override;
     void fixeDessin(bool oui) override;
     void recalculeBloc(int ligne) override;
+    // La feuille entière, copiée.
+    std::unique_ptr<État> garde() const override;
+    void remet(const État& état) override;
 
 private:
     FeuilleU& m_feuille;

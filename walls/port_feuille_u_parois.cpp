@@ -3,6 +3,15 @@
 #include "walls/calcul_coef_u.h"
 #include "walls/feuille_u.h"
 
+namespace {
+
+struct FeuilleGardée : PortFeuilleU::État {
+    explicit FeuilleGardée(const FeuilleU& f) : feuille(f) {}
+    FeuilleU feuille;
+};
+
+} // namespace
+
 // Les champs du port sont les colonnes de la feuille.
 static_assert(int(ChampFeuilleU::Code) == ColonneU::Code);
 static_assert(int(ChampFeuilleU::Composant) == ColonneU::Composant);
@@ -60,6 +69,19 @@ void PortFeuilleUParois::recalculeBloc()
 {
     CalculCoefUParoi(m_feuille, m_services);
     signaleChangement();
+}
+
+std::unique_ptr<PortFeuilleU::État> PortFeuilleUParois::garde() const
+{
+    return std::make_unique<FeuilleGardée>(m_feuille);
+}
+
+void PortFeuilleUParois::remet(const État& état)
+{
+    if (const auto* gardée = dynamic_cast<const FeuilleGardée*>(&état)) {
+        m_feuille = gardée->feuille;
+        signaleChangement();
+    }
 }
 
 void PortFeuilleUParois::signaleChangement()

@@ -28,6 +28,9 @@ public:
     void marqueCalculée(int ligne, ChampFeuilleU champ) override;
     void fixeCelluleCourante(int ligne, ChampFeuilleU champ) override;
     void recalculeBloc() override;
+    // La feuille entière, copiée ; remise, la fenêtre de la feuille se redessine.
+    std::unique_ptr<État> garde() const override;
+    void remet(const État& état) override;
 
 private:
     void signaleChangement();

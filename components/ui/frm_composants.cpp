@@ -2,15 +2,16 @@
 
 #include "components/catalogue_composants.h"
 #include "components/champs_composants.h"
+#include "components/feuille_suivie.h"
 #include "components/ui/frm_lame_air_resistance.h"
 #include "core/surface_dessin.h"
 #include "core/ui/boite_nombre.h"
+#include "core/ui/fermeture_fenetre.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/infobulle_element_coupe.h"
 #include "core/ui/invite_lisible.h"
 #include "core/ui/saisie_fichier.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,21 +77,26 @@ void aspect(QWidget* boîte, bool saisie)
     boîte->setAutoFillBackground(true);
 }
 
-// Une case de texte du catalogue (`CaseComposant`), pour le refus d'un caractère que ses
-// fichiers ne tiennent pas.
+// Une case de texte du catalogue (`CaseComposant`), pour le refus de ce que ses fichiers ne
+// tiennent pas : un caractère hors de Windows-1252, et les suites « $$$ » et « $" » (le
+// fichier d'un composant, comme la feuille des parois où va son nom, écrit le guillemet
+// « $$$ »).
 SaisiePourFichier SaisieDuCatalogue(int c)
 {
     const QString catalogue = QStringLiteral("le catalogue des composants");
+    const QString titre = QStringLiteral("Vestrane");
     switch (c) {
     case CaseComposant::Catégorie:
-        return {QStringLiteral("la catégorie du composant"), catalogue, QStringLiteral("Vestrane")};
+        return {QStringLiteral("la catégorie du composant"), catalogue, titre, true};
     case CaseComposant::Variété:
-        return {QStringLiteral("la variété du composant"), catalogue, QStringLiteral("Vestrane")};
+        return {QStringLiteral("la variété du composant"), catalogue, titre, true};
     case CaseComposant::Composant:
         return {QStringLiteral("le nom du composant"),
-                QStringLiteral("le catalogue des composants (et la bibliothèque des parois)"), QStringLiteral("Vestrane")};
+                QStringLiteral("le catalogue des composants (et la bibliothèque des parois)"), titre, true};
+    case CaseComposant::Commentaire:
+        return {QStringLiteral("le commentaire du composant"), QStringLiteral("le fichier du composant"), titre, true};
     default:
-        return {QStringLiteral("les références du composant"), catalogue, QStringLiteral("Vestrane")};
+        return {QStringLiteral("les références du composant"), catalogue, titre, true};
     }
 }
 
@@ -98,7 +104,8 @@ SaisiePourFichier SaisieDuCatalogue(int c)
 
 Frm_Composants::Frm_Composants(PortFeuilleU& feuille, Messages& messages, const QString& dossier, QWidget* parent)
     : QDialog(parent)
-    , m_logique(std::make_unique<CatalogueComposants>(dossier, feuille, messages))
+    , m_feuille(std::make_unique<FeuilleSuivie>(feuille))
+    , m_logique(std::make_unique<CatalogueComposants>(dossier, *m_feuille, messages))
     , m_messages(messages)
 {
     construit();
@@ -198,16 +205,14 @@ void Frm_Composants::construit()
                 };
             } else {
                 // Les noms et les références vont dans les fichiers du catalogue, le nom du
-                // composant aussi dans la feuille des parois : un caractère qu'ils ne
-                // tiennent pas est refusé dès la frappe.
+                // composant aussi dans la feuille des parois : ce qu'ils ne tiennent pas (un
+                // caractère, « $$$ ») est refusé dès la frappe.
                 RefuseCaractèresHorsFichier(*t, m_messages, SaisieDuCatalogue(i));
             }
         } else {
             m_commentaire = new QPlainTextEdit(this);
             m_commentaire->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            RefuseCaractèresHorsFichier(*m_commentaire, m_messages,
-                                        {QStringLiteral("le commentaire du composant"),
-                                         QStringLiteral("le fichier du composant"), QStringLiteral("Vestrane")});
+            RefuseCaractèresHorsFichier(*m_commentaire, m_messages, SaisieDuCatalogue(CaseComposant::Commentaire));
             boîte = m_commentaire;
         }
         boîte->setObjectName(QStringLiteral("Text1_%1").arg(i));
@@ -252,6 +257,9 @@ void Frm_Composants::construit()
         recopieCases();
         m_logique->Command1_Click();
         actualise();
+        if (m_logique->état() == ÉtatCatalogue::Édition)
+            for (int i = 0; i < CasesComposant; ++i)
+                m_casesAvantÉdition.at(std::size_t(i)) = texteCase(i);
         if (m_logique->état() == ÉtatCatalogue::Affichage)
             m_tree->setFocus();
     });
@@ -319,13 +327,19 @@ void Frm_Composants::écritCase(int i)
     // Une valeur plus large que la fenêtre ne laisse de place à sa case (une longue
     // référence de norme) se lit par son début : coupée à sa fin, « … » compris, et entière
     // dans l'infobulle de la case. En saisie, la case tient la valeur entière, montrée
-    // depuis son début.
+    // depuis son début : la forme coupée n'y reste jamais.
     QLineEdit* boîte = m_text1.at(std::size_t(i));
+    const QString& entier = m_valeursCases.at(std::size_t(i));
+    bool& coupée = m_coupées.at(std::size_t(i));
     if (!boîte->isReadOnly()) {
+        if (coupée) {
+            boîte->setText(entier);
+            boîte->setCursorPosition(0);
+            coupée = false;
+        }
         boîte->setToolTip(QString());
         return;
     }
-    const QString& entier = m_valeursCases.at(std::size_t(i));
     QStyleOptionFrame option;
     option.initFrom(boîte);
     option.lineWidth = boîte->hasFrame() ? boîte->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, boîte) : 0;
@@ -334,6 +348,7 @@ void Frm_Composants::écritCase(int i)
     const QString écrit = boîte->fontMetrics().elidedText(entier, Qt::ElideRight, place);
     if (boîte->text() != écrit)
         boîte->setText(écrit);
+    coupée = écrit != entier;
     boîte->setCursorPosition(0);
     boîte->setToolTip(écrit == entier ? QString() : entier);
 }
@@ -466,9 +481,10 @@ QString Frm_Composants::texteCase(int i) const
 {
     if (i == CasesComposant - 1)
         return m_commentaire->toPlainText();
-    // Une case d'affichage peut montrer sa valeur coupée : la valeur est celle gardée.
+    // Une case qui montre sa valeur coupée (en affichage) n'est jamais lue : la valeur est
+    // celle gardée.
     const QLineEdit* boîte = m_text1.at(std::size_t(i));
-    return boîte->isReadOnly() ? m_valeursCases.at(std::size_t(i)) : boîte->text();
+    return boîte->isReadOnly() || m_coupées.at(std::size_t(i)) ? m_valeursCases.at(std::size_t(i)) : boîte->text();
 }
 
 void Frm_Composants::fixeTexteCase(int i, const QString& texte)
@@ -478,6 +494,7 @@ void Frm_Composants::fixeTexteCase(int i, const QString& texte)
         return;
     }
     m_valeursCases.at(std::size_t(i)) = texte;
+    m_coupées.at(std::size_t(i)) = false;
     QLineEdit* boîte = m_text1.at(std::size_t(i));
     boîte->setText(texte);
     boîte->setCursorPosition(0);
@@ -502,29 +519,65 @@ void Frm_Composants::clicNœud(QTreeWidgetItem* e)
 
 void Frm_Composants::valideLameAir()
 {
-    // « Valider » du panneau : le panneau et le catalogue se déchargent.
+    // « Valider » du panneau : ce qu'il a écrit est gardé, le panneau et le catalogue se
+    // déchargent.
     m_logique->fermeLameAir();
     actualise();
     m_àDécharger = true;
-    reject();
+    QDialog::reject();
 }
 
-void Frm_Composants::closeEvent(QCloseEvent* e)
+bool Frm_Composants::casesChangées() const
 {
-    m_àDécharger = true;
-    QDialog::closeEvent(e);
+    if (m_logique->état() != ÉtatCatalogue::Édition)
+        return false;
+    for (int i = 0; i < CasesComposant; ++i)
+        if (texteCase(i) != m_casesAvantÉdition.at(std::size_t(i)))
+            return true;
+    return false;
 }
 
-void Frm_Composants::keyPressEvent(QKeyEvent* e)
+void Frm_Composants::showEvent(QShowEvent* e)
 {
-    // Échap ne cache pas le catalogue comme le ferait « Valider » : la case de fermeture
-    // le décharge.
-    if (e->key() == Qt::Key_Escape) {
-        m_àDécharger = true;
-        reject();
-        return;
+    // Ce que la personne fera dans la feuille depuis le catalogue se défait à partir d'ici.
+    m_avant = m_feuille->garde();
+    m_feuille->oublie();
+    QDialog::showEvent(e);
+}
+
+void Frm_Composants::reject()
+{
+    // Échap et la case de fermeture : un nombre tapé et pas encore validé n'est pas pris.
+    AbandonneSaisiesEnCours(*this);
+    const bool modifié = casesChangées();
+    if (m_feuille->écrite() || modifié) {
+        switch (DemandeSiGarder(m_messages, QStringLiteral("Vestrane"))) {
+        case ChoixFermeture::Garder:
+            if (modifié) {
+                recopieCases();
+                const bool enregistré = m_logique->Command1_Click();
+                actualise();
+                if (!enregistré)
+                    return;
+            }
+            m_logique->fermeLameAir();
+            m_àDécharger = true;
+            QDialog::reject();
+            return;
+        case ChoixFermeture::Rester:
+            return;
+        case ChoixFermeture::Abandonner:
+            break;
+        }
     }
-    QDialog::keyPressEvent(e);
+    // La feuille redevient ce qu'elle était quand le catalogue s'est montré ; le panneau des
+    // lames d'air se ferme d'abord, sans rien recalculer après elle.
+    m_logique->fermeLameAir();
+    if (m_avant)
+        m_feuille->remet(*m_avant);
+    actualise();
+    m_àDécharger = true;
+    QDialog::reject();
 }
 
 bool Frm_Composants::eventFilter(QObject* objet, QEvent* e)

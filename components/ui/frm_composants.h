@@ -5,9 +5,20 @@
 // de la vidéo d'aide. La logique est dans `CatalogueComposants`.
 //
 // Ouverte modale par la feuille des coefficients U ; « Valider » la cache (la prochaine
-// ouverture la montre telle qu'elle a été laissée), sa case de fermeture et le « Valider »
-// du panneau des lames d'air la déchargent : `àDécharger` le dit à la feuille, qui la
-// détruit.
+// ouverture la montre telle qu'elle a été laissée), Échap, sa case de fermeture et le
+// « Valider » du panneau des lames d'air la déchargent : `àDécharger` le dit à la feuille,
+// qui la détruit.
+//
+// Échap et la case de fermeture font la même chose : un nombre tapé et pas encore validé
+// n'est pas pris. Quand la feuille a été écrite depuis que la fenêtre s'est montrée (un
+// composant pris, une lame d'air) ou qu'un composant en cours de modification a changé, la
+// question « Des changements ont été faits dans cette fenêtre. Les garder ? » vient : Oui
+// garde ce qui a été écrit dans la feuille et enregistre le composant modifié (un refus
+// laisse la fenêtre ouverte), Non remet la feuille telle qu'elle était quand la fenêtre
+// s'est montrée et n'enregistre rien, Annuler laisse la fenêtre ouverte. Sans changement,
+// la fenêtre se ferme sans question.
+
+#include "components/port_feuille_u.h"
 
 #include <QDialog>
 
@@ -17,8 +28,8 @@
 class CatalogueComposants;
 enum class ÉtatCatalogue;
 class Frm_LameAirResistance;
+class FeuilleSuivie;
 class Messages;
-class PortFeuilleU;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -48,9 +59,10 @@ public:
     void fixeTexteCase(int i, const QString& texte);
     Frm_LameAirResistance* panneauLameAir() const { return m_panneau; }
 
+    void reject() override;
+
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
@@ -65,7 +77,13 @@ private:
     // Entrée : le nœud choisi est pris, comme par un clic.
     void prendSélection();
     void valideLameAir();
+    // Les cases d'un composant en cours de modification ont-elles changé depuis « Modifier » ?
+    bool casesChangées() const;
 
+    // La feuille, qui note ce que le catalogue y écrit, et telle qu'elle était quand la
+    // fenêtre s'est montrée.
+    std::unique_ptr<FeuilleSuivie> m_feuille;
+    std::unique_ptr<PortFeuilleU::État> m_avant;
     std::unique_ptr<CatalogueComposants> m_logique;
     Messages& m_messages;
     bool m_àDécharger = false;
@@ -80,6 +98,8 @@ private:
     std::array<QLabel*, 10> m_label1{};
     std::array<QLineEdit*, 9> m_text1{};    // Text1(0) à Text1(8)
     std::array<QString, 9> m_valeursCases;  // leurs valeurs entières
+    std::array<bool, 9> m_coupées{};        // la case montre sa valeur coupée
+    std::array<QString, 10> m_casesAvantÉdition; // les cases quand « Modifier » a été cliqué
     QPlainTextEdit* m_commentaire = nullptr; // Text1(9)
     QLabel* m_label2 = nullptr;             // mesure des textes
     QPushButton* m_command1 = nullptr;      // Modifier / Enregistrer

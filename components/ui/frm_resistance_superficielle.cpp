@@ -4,6 +4,7 @@
 #include "components/resistance_superficielle.h"
 #include "core/surface_dessin.h"
 #include "core/ui/boite_nombre.h"
+#include "core/ui/fermeture_fenetre.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 
@@ -126,6 +127,12 @@ Frm_ResistanceSuperficielle::Frm_ResistanceSuperficielle(PortFeuilleU& feuille, 
 }
 
 Frm_ResistanceSuperficielle::~Frm_ResistanceSuperficielle() = default;
+
+void Frm_ResistanceSuperficielle::reject()
+{
+    AbandonneSaisiesEnCours(*this);
+    QDialog::reject();
+}
 
 void Frm_ResistanceSuperficielle::actualise()
 {

@@ -3,8 +3,9 @@
 // sept cases (Tm, hro, e, hr, v, ha, Rs), leurs légendes, la formule et « Valider ». Les
 // trois cases que l'on tape (Tm, e, v) sont des boîtes de saisie ; les résultats (hro, hr,
 // ha, Rs) sont montrés en texte lisible qu'on ne tape pas. Chaque
-// ouverture crée une fenêtre neuve ; « Valider » écrit Rs dans la feuille et la ferme, la
-// case de fermeture la ferme sans rien écrire. La logique est `RésistanceSuperficielle`.
+// ouverture crée une fenêtre neuve ; « Valider » écrit Rs dans la feuille et la ferme ;
+// Échap et la case de fermeture la ferment sans rien écrire, un nombre tapé et pas encore
+// validé n'étant pas pris. La logique est `RésistanceSuperficielle`.
 
 #include <QDialog>
 #include <QString>
@@ -33,6 +34,8 @@ public:
     QLineEdit* boîte(int i) const { return m_cases.at(std::size_t(i)); }
     QLabel* entête() const { return m_label1; }
     QPushButton* boutonValider() const { return m_command1; }
+
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;

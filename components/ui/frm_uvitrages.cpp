@@ -5,11 +5,13 @@
 #include "core/surface_dessin.h"
 #include "core/ui/genre_fenetre.h"
 
-#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +69,7 @@ Frm_UVitrages::Frm_UVitrages(PortFeuilleU& feuille, Messages& messages, QWidget*
         o->setLayoutDirection(Qt::RightToLeft);
         o->setGeometry(px(840), px(720 + 360 * i), px(10575), px(360));
         connect(o, &QRadioButton::clicked, this, [this, i] { choix(i); });
+        o->installEventFilter(this);
         m_option1[std::size_t(i)] = o;
     }
     m_picture1 = new DessinFenêtre(this);
@@ -166,8 +169,37 @@ void Frm_UVitrages::choix(int indice)
     accept();
 }
 
-void Frm_UVitrages::closeEvent(QCloseEvent* e)
+void Frm_UVitrages::reject()
 {
     m_àDécharger = true;
-    QDialog::closeEvent(e);
+    QDialog::reject();
+}
+
+bool Frm_UVitrages::eventFilter(QObject* objet, QEvent* e)
+{
+    // Une flèche sur une option : le focus passe à l'option voisine montrée, qui n'est pas
+    // choisie (une option choisie écrit sa valeur et ferme la fenêtre) ; Entrée choisit
+    // l'option qui a le focus.
+    auto* option = qobject_cast<QRadioButton*>(objet);
+    if (!option || e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objet, e);
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        option->click();
+        return true;
+    }
+    int pas = 0;
+    if (touche == Qt::Key_Down || touche == Qt::Key_Right)
+        pas = 1;
+    else if (touche == Qt::Key_Up || touche == Qt::Key_Left)
+        pas = -1;
+    if (pas == 0)
+        return QDialog::eventFilter(objet, e);
+    const auto ici = std::find(m_option1.begin(), m_option1.end(), option);
+    for (auto i = ici - m_option1.begin() + pas; i >= 0 && i < qsizetype(m_option1.size()); i += pas)
+        if (!m_option1[std::size_t(i)]->isHidden()) {
+            m_option1[std::size_t(i)]->setFocus(pas > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    return true;
 }

@@ -4,8 +4,11 @@
 // texte d'aide. Le clic droit de la feuille des coefficients U la prépare pour le choix de
 // la conductivité du sol ou pour l'aide d'une surface de menuiserie ou de vitrage, puis la
 // montre ; le choix d'une option écrit sa valeur, cache la fenêtre et fait recalculer le
-// bloc. Elle reste chargée quand elle est cachée ; sa case de fermeture la décharge
-// (`àDécharger`), sans rien écrire ni recalculer.
+// bloc. Elle reste chargée quand elle est cachée ; Échap et sa case de fermeture la
+// déchargent (`àDécharger`), sans rien écrire ni recalculer.
+//
+// Au clavier, les flèches passent d'une option à l'autre sans rien choisir ; Entrée ou
+// l'espace choisissent l'option qui a le focus, comme un clic.
 
 #include <QDialog>
 
@@ -37,9 +40,11 @@ public:
     QPlainTextEdit* aide() const { return m_text1; }
     QWidget* dessin() const { return m_picture1; }
 
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void prépareAide(const QString& texte);

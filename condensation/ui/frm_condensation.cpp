@@ -6,6 +6,7 @@
 #include "core/nombres.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/editeur_en_place.h"
+#include "core/ui/fermeture_fenetre.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
@@ -400,6 +401,32 @@ void Frm_Condensation::done(int r)
     QDialog::done(r);
 }
 
+void Frm_Condensation::reject()
+{
+    if (!m_fermée && !m_parLaFeuille) {
+        // Échap et la case de fermeture : l'ambiance encore dans l'éditeur n'est pas prise.
+        abandonneÉditeur();
+        if (m_condensation.ambiancesChangées()) {
+            switch (DemandeSiGarder(m_messages, QStringLiteral("Vestrane."))) {
+            case ChoixFermeture::Garder:
+                break;
+            case ChoixFermeture::Rester:
+                return;
+            case ChoixFermeture::Abandonner:
+                m_condensation.remetAmbiancesDeLOuverture();
+                break;
+            }
+        }
+    }
+    QDialog::reject();
+}
+
+void Frm_Condensation::fermeParLaFeuille()
+{
+    m_parLaFeuille = true;
+    close();
+}
+
 QImage Frm_Condensation::capture()
 {
     ensurePolished();
@@ -416,7 +443,7 @@ VérificationCondensationQt::~VérificationCondensationQt()
 {
     if (Frm_Condensation* f = m_fenêtre.data()) {
         m_fenêtre = nullptr;
-        f->close();
+        f->fermeParLaFeuille();
         delete f;
     }
 }
@@ -438,6 +465,6 @@ void VérificationCondensationQt::ferme()
 {
     if (Frm_Condensation* f = m_fenêtre.data()) {
         m_fenêtre = nullptr;
-        f->close();
+        f->fermeParLaFeuille();
     }
 }

@@ -12,6 +12,14 @@
 // double clic y ouvrent un éditeur ; Entrée, Tab ou un clic ailleurs valident (un nombre
 // entier de la plage de sa barre, ou un refus qui le dit), Échap l'abandonne. Elle ne touche
 // pas aux drapeaux de traitement de la fenêtre principale.
+//
+// Sa fermeture garde ses ambiances et sa place dans « Condensation.txt ». Échap et sa case
+// de fermeture font la même chose : une ambiance encore dans l'éditeur n'est pas prise, et
+// quand les ambiances ont changé depuis l'ouverture, la question « Des changements ont été
+// faits dans cette fenêtre. Les garder ? » vient d'abord : Oui les garde et ferme, Non ferme
+// en gardant celles de l'ouverture, Annuler laisse la fenêtre ouverte. Fermée par la feuille
+// des coefficients U (un autre calcul, la feuille fermée), elle garde ce qu'elle montre sans
+// rien demander.
 
 #include "condensation/condensation_paroi.h"
 #include "condensation/verification_condensation.h"
@@ -65,6 +73,9 @@ public:
     void oublieLeClavier() { m_rendClavier = false; }
 
     void done(int r) override;
+    void reject() override;
+    // Fermée par la feuille des coefficients U, sans question.
+    void fermeParLaFeuille();
 
 protected:
     bool event(QEvent* e) override;
@@ -95,6 +106,7 @@ private:
     Messages& m_messages;
     LanceurProcessus& m_lanceur;
     bool m_fermée = false;
+    bool m_parLaFeuille = false;
     bool m_rendClavier = false;
     bool m_clavierPris = false;
     int m_colonneÉditée = -1; // la colonne de l'ambiance dans l'éditeur ; -1 : fermé

@@ -1,8 +1,8 @@
 #include "core/ui/saisie_fichier.h"
 
 #include "core/caracteres_fichier.h"
-#include "core/cp1252.h"
 #include "core/messages.h"
+#include "core/ui/editeur_en_place.h"
 
 #include <QAbstractItemView>
 #include <QChildEvent>
@@ -29,13 +29,18 @@ public:
     {
     }
 
-    void ajoute(const QStringList& caractères)
+    const SaisiePourFichier& saisie() const { return m_saisie; }
+
+    void ajoute(const QStringList& caractères, const QStringList& suites)
     {
-        const bool premier = m_caractères.isEmpty();
+        const bool premier = m_caractères.isEmpty() && m_suites.isEmpty();
         for (const QString& c : caractères)
             if (!m_caractères.contains(c))
                 m_caractères << c;
-        if (premier)
+        for (const QString& s : suites)
+            if (!m_suites.contains(s))
+                m_suites << s;
+        if (premier && (!m_caractères.isEmpty() || !m_suites.isEmpty()))
             QTimer::singleShot(0, this, [this] { dit(); });
     }
 
@@ -43,33 +48,68 @@ private:
     void dit()
     {
         const QStringList caractères = std::exchange(m_caractères, {});
+        const QStringList suites = std::exchange(m_suites, {});
         if (!caractères.isEmpty())
             m_messages.information(RefusCaractèresHorsFichier(caractères, m_saisie.boîte, m_saisie.fichier),
+                                   IcôneMessage::Exclamation, m_saisie.titre);
+        if (!suites.isEmpty())
+            m_messages.information(RefusSuitesHorsFichier(suites, m_saisie.boîte, m_saisie.fichier),
                                    IcôneMessage::Exclamation, m_saisie.titre);
     }
 
     Messages& m_messages;
     SaisiePourFichier m_saisie;
     QStringList m_caractères;
+    QStringList m_suites;
 };
 
-// Le texte d'une boîte de ligne : les caractères hors de la page ôtés de ce qui va y entrer.
+// Le texte tel que son fichier le garde : les caractères hors de la page ôtés, puis les
+// suites que le fichier ne relirait pas ; ce qui est ôté va au refus. `position` suit.
+QString Gardé(const QString& texte, int* position, RefusÀDire& refus)
+{
+    const QStringList hors = CaractèresHorsFichier(texte);
+    QString gardé = hors.isEmpty() ? texte : SansCaractèresHorsFichier(texte, position);
+    QStringList suites;
+    if (refus.saisie().guillemetsEnDollars) {
+        suites = SuitesHorsFichier(gardé);
+        if (!suites.isEmpty())
+            gardé = SansSuitesHorsFichier(gardé, position);
+    }
+    refus.ajoute(hors, suites);
+    return gardé;
+}
+
+// Le texte d'une boîte de ligne : ce qui ne peut pas aller au fichier ôté de ce qui va y
+// entrer.
 class ValideurFichier : public QValidator {
 public:
     ValideurFichier(QObject& boîte, RefusÀDire& refus) : QValidator(&boîte), m_refus(refus) {}
 
     State validate(QString& texte, int& position) const override
     {
-        const QStringList hors = CaractèresHorsFichier(texte);
-        if (!hors.isEmpty()) {
-            texte = SansCaractèresHorsFichier(texte, &position);
-            m_refus.ajoute(hors);
-        }
+        if (!CaractèresHorsFichier(texte).isEmpty()
+            || (m_refus.saisie().guillemetsEnDollars && !SuitesHorsFichier(texte).isEmpty()))
+            texte = Gardé(texte, &position, m_refus);
         return Acceptable;
     }
 
 private:
     RefusÀDire& m_refus;
+};
+
+// Une boîte d'édition en place d'une vue : le focus qu'elle perd pour une autre fenêtre (le
+// message d'un refus, une autre application) ne la ferme pas. Sans ce filtre, son délégué
+// garderait ce qui y est tapé et la fermerait, et la lettre suivante ouvrirait une boîte
+// neuve qui remplacerait la cellule entière.
+class ÉditeurGardéOuvert : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        return e->type() == QEvent::FocusOut && !ÉditeurEnPlace::FocusPourUnAutreContrôle(*e);
+    }
 };
 
 // Les boîtes d'édition en place d'une vue : chacune, une fois faite et avant de se montrer,
@@ -86,8 +126,12 @@ protected:
         if (e->type() == QEvent::ChildPolished) {
             // Une boîte qui a déjà son valideur (un autre refus, ou le sien) le garde.
             auto* boîte = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child());
-            if (boîte && !boîte->validator())
+            if (boîte && !boîte->validator()) {
                 boîte->setValidator(new ValideurFichier(*boîte, m_refus));
+                // Installé après le délégué de la vue, ce filtre voit le focus perdu avant
+                // lui.
+                boîte->installEventFilter(new ÉditeurGardéOuvert(boîte));
+            }
         }
         return QObject::eventFilter(objet, e);
     }
@@ -126,33 +170,36 @@ void RefuseCaractèresHorsFichier(QPlainTextEdit& zone, Messages& messages, cons
             return;
         QPlainTextEdit& z = *garde;
         const QString texte = z.toPlainText();
-        const QStringList hors = CaractèresHorsFichier(texte);
-        if (hors.isEmpty())
+        if (CaractèresHorsFichier(texte).isEmpty()
+            && (!refus->saisie().guillemetsEnDollars || SuitesHorsFichier(texte).isEmpty()))
             return;
         *enCours = true;
-        // Les caractères ôtés de la fin vers le début, dans l'étape d'annulation de la frappe :
-        // le curseur reste où il était, moins ce qui est ôté devant lui.
         int position = z.textCursor().position();
-        SansCaractèresHorsFichier(texte, &position);
+        const QString gardé = Gardé(texte, &position, *refus);
+        // Les caractères ôtés (le texte gardé en est une sous-suite), de la fin vers le début,
+        // dans l'étape d'annulation de la frappe : le curseur reste où il était, moins ce qui
+        // est ôté devant lui.
+        // Les unités ôtées qui se suivent (les deux moitiés d'une paire) partent ensemble.
+        QList<std::pair<qsizetype, qsizetype>> ôtés;
+        for (qsizetype i = 0, j = 0; i < texte.size(); ++i) {
+            if (j < gardé.size() && texte.at(i) == gardé.at(j))
+                ++j;
+            else if (!ôtés.isEmpty() && ôtés.last().second == i)
+                ôtés.last().second = i + 1;
+            else
+                ôtés.append({i, i + 1});
+        }
         QTextCursor c(z.document());
         c.joinPreviousEditBlock();
-        for (qsizetype i = texte.size(); i > 0;) {
-            qsizetype n = 1;
-            if (texte.at(i - 1).isLowSurrogate() && i >= 2 && texte.at(i - 2).isHighSurrogate())
-                n = 2;
-            const qsizetype début = i - n;
-            if (n == 2 || !EstDansWindows1252(texte.at(début))) {
-                c.setPosition(int(début));
-                c.setPosition(int(i), QTextCursor::KeepAnchor);
-                c.removeSelectedText();
-            }
-            i = début;
+        for (qsizetype k = ôtés.size(); k-- > 0;) {
+            c.setPosition(int(ôtés.at(k).first));
+            c.setPosition(int(ôtés.at(k).second), QTextCursor::KeepAnchor);
+            c.removeSelectedText();
         }
         c.endEditBlock();
         QTextCursor curseur = z.textCursor();
         curseur.setPosition(position);
         z.setTextCursor(curseur);
         *enCours = false;
-        refus->ajoute(hors);
     });
 }

@@ -16,10 +16,14 @@ class QPlainTextEdit;
 
 // `boîte` : ce que la boîte tient, dans le message (« le nom de la pièce ») ; `fichier` : où
 // son texte va (« le fichier du dessin ») ; `titre` : le titre des messages de la fenêtre.
+// `guillemetsEnDollars` : le fichier écrit chaque guillemet « $$$ » (un fichier de grille,
+// une bibliothèque) ; les suites « $$$ » et « $" », qu'il ne relirait pas telles quelles
+// (core/caracteres_fichier.h), sont alors refusées de même, nommées dans leur message.
 struct SaisiePourFichier {
     QString boîte;
     QString fichier;
     QString titre;
+    bool guillemetsEnDollars = false;
 };
 
 void RefuseCaractèresHorsFichier(QLineEdit& boîte, Messages& messages, const SaisiePourFichier& saisie);
@@ -28,5 +32,7 @@ void RefuseCaractèresHorsFichier(QComboBox& liste, Messages& messages, const Sa
 void RefuseCaractèresHorsFichier(QPlainTextEdit& zone, Messages& messages, const SaisiePourFichier& saisie);
 // Les boîtes qu'une grille ou un arbre ouvre sur une cellule ou un nœud pour le changer en
 // place (une boîte de ligne que son délégué crée à chaque édition) : chacune refuse ces
-// caractères dès qu'elle s'ouvre, la touche qui l'ouvre comprise.
+// caractères dès qu'elle s'ouvre, la touche qui l'ouvre comprise. Le message d'un refus ne
+// ferme pas la boîte : elle reste ouverte sur ce qui a été tapé, le curseur où il était, et
+// reprend le clavier quand le message se ferme (comme quand une autre fenêtre s'active).
 void RefuseCaractèresHorsFichier(QAbstractItemView& vue, Messages& messages, const SaisiePourFichier& saisie);

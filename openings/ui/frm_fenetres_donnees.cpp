@@ -2,6 +2,7 @@
 
 #include "core/nombres.h"
 #include "core/ui/boite_nombre.h"
+#include "core/ui/fermeture_fenetre.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "openings/champs_ouvertures.h"
@@ -124,6 +125,12 @@ Frm_FenetresDonnees::Frm_FenetresDonnees(Messages& messages, QWidget* parent)
 }
 
 Frm_FenetresDonnees::~Frm_FenetresDonnees() = default;
+
+void Frm_FenetresDonnees::reject()
+{
+    AbandonneSaisiesEnCours(*this);
+    QDialog::reject();
+}
 
 bool Frm_FenetresDonnees::eventFilter(QObject* objet, QEvent* e)
 {

@@ -4,7 +4,8 @@
 // l'ouverture puis à chaque nombre qui se lit (openings/feuille_baie_ancienne.h) ; une
 // formule tapée est remplacée par sa valeur à la fin de la saisie. Elle ne garde rien et
 // ne donne rien à une autre fenêtre ; la saisie des fenêtres l'offre par son bouton
-// « Feuille des dimensions ».
+// « Feuille des dimensions ». Échap et la case de fermeture la ferment sans rien dire d'un
+// nombre tapé et pas encore validé.
 
 #include <QDialog>
 #include <QHash>
@@ -23,6 +24,8 @@ public:
     // `Text1(0)` à `Text1(18)`.
     QLineEdit* caseTexte(int i) const { return m_cases.at(i); }
     QPushButton* validation() const { return m_validation; }
+
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;

@@ -5,6 +5,8 @@
 #include "openings/ui/frm_fenetres_donnees.h"
 
 #include "core/ui/boite_nombre.h"
+#include "core/ui/fermeture_fenetre.h"
+#include "core/ui/liste_au_clavier.h"
 #include "core/ui/surface_image.h"
 #include "core/ui/titre_fenetre.h"
 #include "openings/champs_ouvertures.h"
@@ -77,6 +79,8 @@ constexpr int HauteurSchémaPixels = 4500 / 15;
 Frm_FenetresSaisies::Frm_FenetresSaisies(PortBlocFenêtre& bloc, Messages& messages, MémoireSaisieFenêtre& mémoire,
                                          const QString& cheminValeurs, const QString& cheminTampon, QWidget* parent)
     : QDialog(parent)
+    , m_bloc(bloc)
+    , m_avant(bloc.garde())
     , m_saisie(std::make_unique<SaisieFenêtre>(bloc, messages, mémoire, cheminValeurs, cheminTampon))
     , m_messages(messages)
 {
@@ -116,6 +120,15 @@ void Frm_FenetresSaisies::relieNombres()
 }
 
 Frm_FenetresSaisies::~Frm_FenetresSaisies() = default;
+
+void Frm_FenetresSaisies::reject()
+{
+    // Échap et la case de fermeture : rien de ce qui a été tapé ou coché n'est gardé.
+    AbandonneSaisiesEnCours(*this);
+    if (m_avant)
+        m_bloc.remet(*m_avant);
+    QDialog::reject();
+}
 
 void Frm_FenetresSaisies::construit()
 {
@@ -204,6 +217,7 @@ void Frm_FenetresSaisies::construit()
     couleurs->addWidget(new QLabel(QStringLiteral("Couleur de la menuiserie :"), this));
     m_combo1 = new QComboBox(this);
     m_combo1->addItems(CouleursMenuiserie());
+    ListeAuClavier::Pose(*m_combo1);
     couleurs->addWidget(m_combo1);
     bas->addLayout(couleurs);
     principal->addLayout(bas);
@@ -244,7 +258,8 @@ void Frm_FenetresSaisies::construit()
         m_saisie->choisitGenre(GenreBaie::PorteFenêtre);
         montre();
     });
-    connect(m_combo1, &QComboBox::currentIndexChanged, this, [this](int i) { m_saisie->couleur = i; });
+    // Seul un choix de la personne (Entrée, Tab, un clic) change la couleur.
+    connect(m_combo1, &QComboBox::activated, this, [this](int i) { m_saisie->couleur = i; });
     connect(m_valider, &QPushButton::clicked, this, [this] {
         // Une dimension tapée sans Entrée compte ; une dimension refusée garde la fenêtre
         // ouverte.

@@ -4,14 +4,24 @@
 // de l'imposte, le genre de baie, la couleur de la menuiserie et le schéma à l'échelle. La
 // logique est `SaisieFenêtre` (openings/saisie_fenetre.h) ; « Valider » remplit le bloc de
 // la feuille des coefficients U et ferme la fenêtre.
+//
+// Échap et la case de fermeture font la même chose : une dimension tapée et pas encore
+// validée n'est pas prise, et la feuille des coefficients U est remise telle qu'elle était à
+// l'ouverture (les libellés de l'allège et de l'imposte que les cases à cocher y écrivent
+// compris) ; rien n'est gardé dans « FenêtreSaisieValeurs.txt ».
+//
+// La liste « Couleur de la menuiserie » se mène au clavier comme les autres listes
+// (core/ui/liste_au_clavier.h) : les lettres y cherchent sans rien choisir, seuls Entrée,
+// Tab ou un clic choisissent, Échap rend la couleur d'avant.
 
 #include <QDialog>
 #include <QList>
 
 #include <memory>
 
+#include "openings/port_bloc_fenetre.h"
+
 class Messages;
-class PortBlocFenêtre;
 class SaisieFenêtre;
 struct MémoireSaisieFenêtre;
 class QCheckBox;
@@ -41,6 +51,8 @@ public:
     QPushButton* valider() const { return m_valider; }
     QLabel* schéma() const { return m_tableau; }
 
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
@@ -51,6 +63,9 @@ private:
     void montre();
     void dessine();
 
+    PortBlocFenêtre& m_bloc;
+    // La feuille telle qu'elle était à l'ouverture.
+    std::unique_ptr<PortBlocFenêtre::État> m_avant;
     std::unique_ptr<SaisieFenêtre> m_saisie;
     Messages& m_messages;
     QList<QLineEdit*> m_saisies;          // `Text1(0)` à `Text1(7)`

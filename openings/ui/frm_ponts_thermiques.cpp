@@ -5,6 +5,7 @@
 #include "core/nombres.h"
 #include "core/ui/boite_nombre.h"
 #include "core/ui/delegue_nombre.h"
+#include "core/ui/fermeture_fenetre.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/infobulle_element_coupe.h"
 #include "core/ui/saisie_fichier.h"
@@ -73,11 +74,12 @@ QList<QStringList> litGrille(const QTableWidget* g)
     return l;
 }
 
-// Ce que tient une case de texte de la table, pour le refus d'un caractère que son fichier
-// ne tient pas.
+// Ce que tient une case de texte de la table, pour le refus de ce que son fichier ne tient
+// pas : un caractère hors de Windows-1252, et les suites « $$$ » et « $" » (le fichier écrit
+// le guillemet « $$$ »).
 SaisiePourFichier SaisieDeLaTable(const QString& boîte)
 {
-    return {boîte, QStringLiteral("le fichier de la table du pont"), Titre};
+    return {boîte, QStringLiteral("le fichier de la table du pont"), Titre, true};
 }
 
 void montre(const QList<QWidget*>& ligne, bool oui)
@@ -581,6 +583,7 @@ void Frm_PontsThermiques::modifie()
         for (QTableWidget* g : {m_plages, m_colonnes, m_valeurs})
             g->setEditTriggers(QAbstractItemView::AllEditTriggers);
         dimensionneGrilles();
+        m_tableAvantÉdition = ContenuTablePont(*m_table);
         return;
     }
     if (!BoîteNombre::TermineToutes(*this))
@@ -627,6 +630,30 @@ void Frm_PontsThermiques::supprime()
     construitArbre();
     m_nœud = -1;
     m_panneau->setVisible(false);
+}
+
+void Frm_PontsThermiques::reject()
+{
+    AbandonneSaisiesEnCours(*this);
+    if (m_édition) {
+        litTableDesCases();
+        if (ContenuTablePont(*m_table) != m_tableAvantÉdition) {
+            switch (DemandeSiGarder(m_messages, Titre)) {
+            case ChoixFermeture::Garder:
+                // « Enregistrer » ; un enregistrement refusé (son message dit pourquoi)
+                // laisse la table en édition et la fenêtre ouverte.
+                modifie();
+                if (m_édition)
+                    return;
+                break;
+            case ChoixFermeture::Rester:
+                return;
+            case ChoixFermeture::Abandonner:
+                break;
+            }
+        }
+    }
+    QDialog::reject();
 }
 
 QString ChoisitPontThermique(QWidget* parent, ÉtudeOuvertures& ouvertures, Messages& messages, Couleur séparation)

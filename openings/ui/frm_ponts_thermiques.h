@@ -8,6 +8,13 @@
 //
 // La racine de la bibliothèque n'est jamais supprimée ; les noms d'une table devenus
 // chemins restent dans la bibliothèque (openings/table_pont.h).
+//
+// Échap et la case de fermeture font la même chose : ce qui est tapé et pas encore validé
+// (une case en cours de saisie, l'éditeur d'une cellule du tableau) n'est pas pris, et aucun
+// pont n'est retenu. Une table en cours de modification qui a changé depuis « Modifier »
+// fait poser la question « Des changements ont été faits dans cette fenêtre. Les garder ? » :
+// Oui l'enregistre comme « Enregistrer » puis ferme, Non ferme sans l'enregistrer, Annuler
+// laisse la fenêtre ouverte. Sans changement, la fenêtre se ferme sans question.
 
 #include "core/couleurs.h"
 
@@ -58,6 +65,8 @@ public:
     QWidget* panneau() const { return m_panneau; }
     QScrollBar* défilement() const { return m_défilement; } // `HScroll1`
 
+    void reject() override;
+
 private:
     void construit();
     void construitArbre();
@@ -84,6 +93,8 @@ private:
     std::unique_ptr<TablePont> m_table;
     QString m_retenue;
     bool m_édition = false;
+    // La table telle qu'elle s'écrivait quand « Modifier » a commencé l'édition.
+    QByteArray m_tableAvantÉdition;
     bool m_remplissage = false;
     int m_nœud = -1;
 

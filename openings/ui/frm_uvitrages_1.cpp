@@ -1,12 +1,15 @@
 #include "openings/ui/frm_uvitrages_1.h"
 
 #include "core/ui/delegue_nombre.h"
+#include "core/ui/fermeture_fenetre.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/saisie_fichier.h"
 #include "openings/bibliotheque_pieces.h"
 #include "openings/champs_ouvertures.h"
 
 #include "core/calcul_expression.h"
+#include "core/cp1252.h"
+#include "core/fichier_texte.h"
 #include "core/messages.h"
 #include "openings/port_bloc_fenetre.h"
 
@@ -29,6 +32,7 @@ Frm_UVitrages_1::Frm_UVitrages_1(PortBlocFenêtre& bloc, Messages& messages, con
     , m_bloc(bloc)
     , m_messages(messages)
     , m_calculatrice(std::make_unique<CalculatriceExpression>(messages))
+    , m_avant(bloc.garde())
 {
     if (const auto genre = GenreBibliothèque(bloc.texte(bloc.ligneCourante(), ColonneBloc::Libellé)))
         m_genre = std::make_unique<GenrePièce>(*genre);
@@ -73,12 +77,13 @@ Frm_UVitrages_1::Frm_UVitrages_1(PortBlocFenêtre& bloc, Messages& messages, con
         m_grille->setItemDelegate(new DéléguéNombres(
             messages, QStringLiteral("Vestrane"), [genre](int, int c) { return ChampsPièces::Colonne(genre, c); },
             m_grille));
-        // Le fichier de la bibliothèque s'écrit en Windows-1252 : un caractère qu'il ne tient
-        // pas est refusé dès la frappe dans une cellule.
+        // Le fichier de la bibliothèque s'écrit en Windows-1252 et y écrit le guillemet
+        // « $$$ » : un caractère qu'il ne tient pas, et les suites « $$$ » et « $" » qu'il ne
+        // relirait pas telles quelles, sont refusés dès la frappe dans une cellule.
         RefuseCaractèresHorsFichier(*m_grille, messages,
                                     {QStringLiteral("une cellule de la bibliothèque"),
                                      QStringLiteral("« %1 »").arg(NomFichierPièces(genre).mid(1)),
-                                     QStringLiteral("Vestrane")});
+                                     QStringLiteral("Vestrane"), true});
         m_chemin = dossier + NomFichierPièces(*m_genre).replace(u'\\', u'/');
         QList<QStringList> lignes = LitBibliothèquePièces(m_chemin, *m_genre);
         m_nombreLignes = int(lignes.size());
@@ -93,6 +98,7 @@ Frm_UVitrages_1::Frm_UVitrages_1(PortBlocFenêtre& bloc, Messages& messages, con
         if (enregistre())
             accept();
     });
+    m_lues = lignesDuFichier();
 }
 
 Frm_UVitrages_1::~Frm_UVitrages_1() = default;
@@ -126,6 +132,7 @@ void Frm_UVitrages_1::choisit(int ligne)
     const QList<QStringList> toutes = lignes();
     if (ligne < 0 || ligne >= toutes.size())
         return;
+    m_choix = true;
     ChoisitPièce(m_bloc, *m_calculatrice, toutes[ligne]);
 }
 
@@ -141,9 +148,25 @@ void Frm_UVitrages_1::trie(int colonne)
     remplit(chargées + toutes.mid(m_nombreLignes));
 }
 
-bool Frm_UVitrages_1::enregistre()
+QStringList Frm_UVitrages_1::lignesDuFichier() const
 {
     if (!m_genre)
+        return {};
+    QStringList l = DécoupeLignes(DepuisWindows1252(ContenuBibliothèquePièces(lignes(), *m_genre)));
+    l.sort();
+    return l;
+}
+
+bool Frm_UVitrages_1::changée() const
+{
+    return m_choix || lignesDuFichier() != m_lues;
+}
+
+bool Frm_UVitrages_1::enregistre()
+{
+    // Les lignes de la bibliothèque telles qu'elles ont été lues, seulement montrées dans
+    // un autre ordre : le fichier reste tel qu'il est.
+    if (!m_genre || lignesDuFichier() == m_lues)
         return true;
     QString erreur;
     if (!ÉcritBibliothèquePièces(m_chemin, *m_genre, lignes(), &erreur)) {
@@ -152,4 +175,25 @@ bool Frm_UVitrages_1::enregistre()
         return false;
     }
     return true;
+}
+
+void Frm_UVitrages_1::reject()
+{
+    // Échap et la case de fermeture : une cellule en cours de saisie n'est pas prise.
+    AbandonneSaisiesEnCours(*this);
+    if (changée()) {
+        switch (DemandeSiGarder(m_messages, QStringLiteral("Vestrane"))) {
+        case ChoixFermeture::Garder:
+            if (enregistre())
+                accept();
+            return;
+        case ChoixFermeture::Rester:
+            return;
+        case ChoixFermeture::Abandonner:
+            break;
+        }
+    }
+    if (m_avant)
+        m_bloc.remet(*m_avant);
+    QDialog::reject();
 }

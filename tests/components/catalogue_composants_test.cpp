@@ -1,5 +1,6 @@
 #include "components/catalogue_composants.h"
 
+#include "core/cp1252.h"
 #include "core/messages.h"
 
 #include "catalogue_essai.h"
@@ -388,4 +389,42 @@ TEST(CatalogueComposants, SupprimerDemandeConfirmation)
     EXPECT_EQ(b.c().valeur(CaseComposant::Composant), "Laine 035");
     ASSERT_TRUE(b.c().Command1_Click());
     EXPECT_EQ(LitComposant(b.disque.lit("Isolants/Laines/Laine 035.txt")).valeurs[2], "0.035");
+}
+
+// « Modifier » puis « Enregistrer » réécrit le fichier du composant avec chaque octet de ce
+// que personne n'a changé : sans rien de changé, le fichier (écrit par un autre outil, fins de
+// ligne LF, λ avec la virgule) reste tel quel ; une valeur changée ne change que sa ligne, et
+// seul un nombre changé est relu et écrit avec le point.
+TEST(CatalogueComposants, EnregistrerGardeCeQuePersonneNAChangé)
+{
+    BancCatalogue b;
+    const QByteArray autreOutil = EnWindows1252(u"\"NF EN 13162, fiche du fabricant\"\n\"12\"\n\"0,037\"\n\"1030\"\n"
+                                                u"\"1\"\n\"1\"\n\"Panneau semi-rigide\"\n");
+    b.disque.écrit("Isolants/Laines/Laine 037.txt", autreOutil);
+    b.c().Form_Load();
+    struct Cas {
+        const char* nom;
+        int c;          // la case changée, -1 : aucune
+        QString valeur;
+        QByteArray attendu;
+    };
+    const QList<Cas> cas = {
+        {"rien de changé", -1, {}, autreOutil},
+        {"le commentaire", CaseComposant::Commentaire, QStringLiteral("Panneau rigide"),
+         EnWindows1252(u"\"NF EN 13162, fiche du fabricant\"\n\"12\"\n\"0,037\"\n\"1030\"\n\"1\"\n\"1\"\n"
+                       u"\"Panneau rigide\"\r\n")},
+        {"la masse volumique, tapée avec la virgule", CaseComposant::MasseVolumique, QStringLiteral("12,5"),
+         EnWindows1252(u"\"NF EN 13162, fiche du fabricant\"\n\"12.5\"\r\n\"0,037\"\n\"1030\"\n\"1\"\n\"1\"\n"
+                       u"\"Panneau rigide\"\r\n")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        b.clic("Isolants/Laines/Laine 037");
+        ASSERT_TRUE(b.c().Command1_Click());
+        if (c.c >= 0)
+            b.c().fixeValeur(c.c, c.valeur);
+        ASSERT_TRUE(b.c().Command1_Click());
+        EXPECT_EQ(b.disque.lit("Isolants/Laines/Laine 037.txt"), c.attendu);
+        EXPECT_TRUE(b.messages.textes().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
+    }
 }

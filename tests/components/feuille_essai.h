@@ -42,6 +42,32 @@ public:
         champCellule = champ;
     }
     void recalculeBloc() override { recalculs.append({ligneCellule, champCellule}); }
+    // Les cellules, leurs fonds, la ligne en cours et la cellule courante.
+    struct Gardée : État {
+        QHash<int, QString> textes;
+        QHash<int, Fond> fonds;
+        int LigneCourante = 0, ligneCellule = 0;
+        ChampFeuilleU champCellule = ChampFeuilleU::Composant;
+    };
+    std::unique_ptr<État> garde() const override
+    {
+        auto g = std::make_unique<Gardée>();
+        g->textes = m_textes;
+        g->fonds = m_fonds;
+        g->LigneCourante = LigneCourante;
+        g->ligneCellule = ligneCellule;
+        g->champCellule = champCellule;
+        return g;
+    }
+    void remet(const État& état) override
+    {
+        const auto& g = static_cast<const Gardée&>(état);
+        m_textes = g.textes;
+        m_fonds = g.fonds;
+        LigneCourante = g.LigneCourante;
+        ligneCellule = g.ligneCellule;
+        champCellule = g.champCellule;
+    }
 
     Fond fond(int ligne, ChampFeuilleU champ) const { return m_fonds.value(clé(ligne, champ), Fond::Aucun); }
     // Nombre de cellules écrites (vides comprises).

@@ -59,3 +59,43 @@ TEST(FichierComposant, DonnéesDuMatériau)
     EXPECT_EQ(DonnéesMatériau(v), "1200 à 1500£1000£16£");
     EXPECT_EQ(DonnéesMatériau(ValeursComposant{}), "£££");
 }
+
+// Un composant réécrit après une modification : chaque élément dont la valeur n'a pas changé
+// garde le texte exact que le fichier lui donnait (fins de ligne LF ou CR seul, blancs,
+// éléments au-delà du septième), les autres s'écrivent comme à l'ordinaire.
+TEST(FichierComposant, RéécritureGardeCeQuiNAPasChangé)
+{
+    struct Cas {
+        const char* nom;
+        QByteArray fichier;
+        int changé;        // -1 : rien
+        QString valeur;
+        QByteArray attendu;
+    };
+    const QByteArray livré = EnWindows1252(u"\"NF EN ISO 10456:2007, tableau 4 (masse volumique, capacité thermique, "
+                                           u"facteurs de vapeur)\"\r\n\"40\"\r\n\"0.035\"\r\n\"1030\"\r\n\"1\"\r\n"
+                                           u"\"1\"\r\n\"Laine de verre\"\r\n");
+    const QList<Cas> cas = {
+        {"rien de changé", livré, -1, {}, livré},
+        {"le commentaire", livré, ÉlémentComposant::Commentaire, QStringLiteral("Rouleaux « 1,20 m »"),
+         livré.left(livré.indexOf("\"Laine")) + EnWindows1252(u"\"Rouleaux « 1,20 m »\"\r\n")},
+        {"λ d'un fichier aux fins de ligne LF, aux éléments en trop",
+         "\"r\"\n\"40\"\n\"0,035\"\n\"\"\n\"1\"\n\"1\"\n\"un\ndeux\"\n\"en trop\"\n",
+         ÉlémentComposant::Conductivité, QStringLiteral("0.036"),
+         "\"r\"\n\"40\"\n\"0.036\"\r\n\"\"\n\"1\"\n\"1\"\n\"un\ndeux\"\n\"en trop\"\n"},
+        {"un fichier court, sans fin de ligne", "\"r\"\r\n\"40\"", ÉlémentComposant::Commentaire,
+         QStringLiteral("c"), "\"r\"\r\n\"40\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"c\"\r\n"},
+        {"un fichier court, λ ajouté", "\"r\"\r\n\"40\"", ÉlémentComposant::Conductivité, QStringLiteral("0.5"),
+         "\"r\"\r\n\"40\"\r\n\"0.5\"\r\n"},
+        {"un fichier court, rien de changé", "\"r\"\r\n\"40\"", -1, {}, "\"r\"\r\n\"40\""},
+    };
+    for (const Cas& c : cas) {
+        const ComposantLu lu = LitComposant(c.fichier);
+        ValeursComposant v = lu.valeurs;
+        if (c.changé >= 0)
+            v[std::size_t(c.changé)] = c.valeur;
+        const QByteArray écrit = RécritComposant(lu, v);
+        EXPECT_EQ(écrit, c.attendu) << c.nom;
+        EXPECT_EQ(LitComposant(écrit).valeurs, v) << c.nom;
+    }
+}

@@ -1,5 +1,6 @@
 // Les fichiers des catalogues du dossier programme, que l'utilisateur enrichit ou
-// retouche : le fichier d'un composant (réécrit puis relu à l'identique), le fichier
+// retouche : le fichier d'un composant (réécrit puis relu à l'identique, réécrit après une
+// modification en gardant ce qui n'a pas changé), le fichier
 // d'un revêtement de plancher chauffant (réécrit puis relu à l'identique), un fichier de
 // tubes et les dernières saisies de la condensation. Les mêmes octets passent par chacun.
 
@@ -27,6 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)
         Exige(relu.lus == ÉlémentsComposant, "un composant écrit a ses sept éléments");
         Exige(relu.valeurs == composant.valeurs, "un composant réécrit se relit à l'identique");
     }
+    // Réécrit après une modification : sans rien de changé, tout son texte reste ; une valeur
+    // changée se relit telle qu'elle a été donnée, et les autres comme avant.
+    const QByteArray composantGardé = RécritComposant(composant, composant.valeurs);
+    if (relisible && RelectureSansAmbiguïté(composantGardé))
+        Exige(DécodeTexteFichier(composantGardé) == contenu, "un composant réécrit sans changement garde son texte");
+    ValeursComposant changées = composant.valeurs;
+    changées[ÉlémentComposant::Conductivité] = QStringLiteral("0.036");
+    const QByteArray composantChangé = RécritComposant(composant, changées);
+    if (relisible && RelectureSansAmbiguïté(composantChangé) && composant.lus == ÉlémentsComposant)
+        Exige(LitComposant(composantChangé).valeurs == changées, "un composant réécrit se relit avec sa valeur changée");
 
     // Le fichier d'un revêtement.
     const QList<QStringList> couches = LitFichierRevêtement(octets);

@@ -19,4 +19,22 @@ public:
     void retireLignes(int l, int n) override { appels << QStringLiteral("retire %1 %2").arg(l).arg(n); }
     void fixeDessin(bool) override {}
     void recalculeBloc(int l) override { appels << QStringLiteral("recalcule %1").arg(l); }
+    struct Gardé : État {
+        int ligne = 0;
+        QMap<std::pair<int, int>, QString> cellules;
+    };
+    std::unique_ptr<État> garde() const override
+    {
+        auto g = std::make_unique<Gardé>();
+        g->ligne = ligne;
+        g->cellules = cellules;
+        return g;
+    }
+    void remet(const État& état) override
+    {
+        const auto& g = static_cast<const Gardé&>(état);
+        ligne = g.ligne;
+        cellules = g.cellules;
+        appels << QStringLiteral("remet");
+    }
 };

@@ -306,10 +306,13 @@ void Frm_Coefficient_U_Calcul::construit()
     m_text1->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
     m_text1->hide();
     m_text1->installEventFilter(this);
+    // La bibliothèque des parois, fichier de grille, écrit le guillemet « $$$ » : les suites
+    // « $$$ » et « $" », qu'elle ne relirait pas telles quelles, sont refusées comme les
+    // caractères qu'elle ne tient pas.
     RefuseCaractèresHorsFichier(*m_text1, m_messages,
                                 {QStringLiteral("une cellule de la feuille des parois"),
                                  QStringLiteral("la bibliothèque des parois (et le fichier du dessin)"),
-                                 QStringLiteral("Vestrane")});
+                                 QStringLiteral("Vestrane"), true});
     connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& t) { m_commandes->Text1_Change(t); });
 
     m_combo1 = new QComboBox(this);

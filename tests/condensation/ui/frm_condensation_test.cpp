@@ -191,7 +191,11 @@ TEST(FrmCondensation, FermetureRendLaFeuilleEtGardeLesSaisies)
     EXPECT_EQ(e.feuille.colonneCourante(), courante.second);
     const QByteArray écrit = e.dossier.lit(FichierCondensation);
     EXPECT_TRUE(écrit.startsWith("\"20\"\r\n\"60\"\r\n\"1406.0\"\r\n\"-5\"\r\n\"90\"\r\n\"377.0\"\r\n")) << écrit.constData();
-    EXPECT_TRUE(e.messages.montrés().isEmpty());
+    // L'humidité changée, la case de fermeture a d'abord demandé s'il fallait la garder
+    // (Oui, la réponse prévue par défaut).
+    ASSERT_EQ(e.messages.montrés().size(), 1);
+    EXPECT_EQ(e.messages.montrés()[0].texte, QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?"));
+    EXPECT_EQ(e.messages.montrés()[0].boutons, BoutonsMessage::OuiNonAnnuler);
 }
 
 TEST(FrmCondensation, DiagrammeEtReferences)

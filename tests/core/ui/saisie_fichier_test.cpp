@@ -138,4 +138,83 @@ TEST(SaisiePourFichier, CaractèresRefusésÀLaFrappeEtAuCollage)
     }
 }
 
+// Une boîte dont le fichier écrit le guillemet « $$$ » (une bibliothèque, un fichier de
+// grille) refuse aussi « $$$ » et « $" », tapés ou collés, dans la même frappe que les
+// caractères hors de la page ; une boîte dont le fichier relit tout texte tel quel (le
+// dessin) les garde.
+TEST(SaisiePourFichier, SuitesRefuséesQuandLeFichierÉcritLeGuillemetEnDollars)
+{
+    MessagesScriptés messages;
+    QDialog fenêtre;
+    auto* ligne = new QLineEdit(&fenêtre);
+    auto* zone = new QPlainTextEdit(&fenêtre);
+    auto* dessin = new QLineEdit(&fenêtre);
+    auto* mise = new QVBoxLayout(&fenêtre);
+    mise->addWidget(ligne);
+    mise->addWidget(zone);
+    mise->addWidget(dessin);
+    SaisiePourFichier bibliothèque = Saisie;
+    bibliothèque.guillemetsEnDollars = true;
+    RefuseCaractèresHorsFichier(*ligne, messages, bibliothèque);
+    RefuseCaractèresHorsFichier(*zone, messages, bibliothèque);
+    RefuseCaractèresHorsFichier(*dessin, messages, Saisie);
+    fenêtre.show();
+    QApplication::setActiveWindow(&fenêtre);
+    QApplication::processEvents();
+    const auto suites = [&](const QStringList& s) {
+        return RefusSuitesHorsFichier(s, bibliothèque.boîte, bibliothèque.fichier);
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> geste;
+        std::function<QString()> texte;
+        std::function<int()> curseur;
+        QString attendu;
+        int curseurAttendu;
+        QStringList messages;
+    };
+    const QList<Cas> cas = {
+        {"une boîte : « $$$ » tapé, puis la suite",
+         [&] {
+             ligne->setFocus();
+             Tape(ligne, QStringLiteral("prix $$$ 12"));
+         },
+         [&] { return ligne->text(); }, [&] { return ligne->cursorPosition(); }, QStringLiteral("prix $$ 12"), 10,
+         {suites({SuiteTroisDollars})}},
+        {"une boîte : un « $ » tapé devant un guillemet",
+         [&] {
+             ligne->clear();
+             Tape(ligne, QStringLiteral("a\"b"));
+             ligne->setCursorPosition(1);
+             Tape(ligne, QStringLiteral("$"));
+         },
+         [&] { return ligne->text(); }, [&] { return ligne->cursorPosition(); }, QStringLiteral("a\"b"), 1,
+         {suites({SuiteDollarGuillemet})}},
+        {"une zone : « Ω $$$ » et « $\" » collés",
+         [&] {
+             zone->setFocus();
+             QApplication::clipboard()->setText(QStringLiteral("Ω $$$ et 3$\" fin"));
+             QTest::keyClick(zone, Qt::Key_V, Qt::ControlModifier);
+         },
+         [&] { return zone->toPlainText(); }, [&] { return zone->textCursor().position(); },
+         QStringLiteral(" $$ et 3$ fin"), 13,
+         {Refus({QStringLiteral("Ω")}), suites({SuiteTroisDollars, SuiteDollarGuillemet})}},
+        {"la boîte du dessin garde « $$$ »",
+         [&] {
+             dessin->setFocus();
+             Tape(dessin, QStringLiteral("$$$ \"x\""));
+         },
+         [&] { return dessin->text(); }, [&] { return dessin->cursorPosition(); }, QStringLiteral("$$$ \"x\""), 7, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.vide();
+        c.geste();
+        EXPECT_EQ(c.texte(), c.attendu);
+        EXPECT_EQ(c.curseur(), c.curseurAttendu);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.textes(), c.messages);
+    }
+}
+
 } // namespace essai_saisie_fichier

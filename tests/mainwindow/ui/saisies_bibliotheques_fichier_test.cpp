@@ -17,6 +17,7 @@
 
 #include "feuille_u_essai.h"
 #include "maison_grenoble_essai.h"
+#include "menuiseries_essai.h"
 #include "mene_dialogues.h"
 #include "ponts_essai.h"
 
@@ -114,10 +115,6 @@ void Mène(MessagesScriptés& messages, MèneDialogues& dialogues, const QList<C
 
 const QString DossierPlâtre = QStringLiteral("Composants/Plâtres et enduits/Plaques de plâtre/");
 const QString PlaquePlâtre = QStringLiteral("Plâtres et enduits/Plaques de plâtre/Plaque de plâtre 900");
-// La fenêtre PVC livrée, dont la ligne Uf ouvre la bibliothèque des menuiseries.
-const QString FenêtrePVC =
-    QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage 4/16/4 argon faible "
-                   "émissivité, intercalaire métallique");
 
 // Dans le catalogue ouvert par un clic droit sur le composant de la couche de plâtre du mur
 // livré : la plaque de plâtre 900 cliquée, « Modifier », le `geste` dans ses cases, puis
@@ -231,14 +228,7 @@ TEST(SaisiesPourFichier, BibliothèquesDeLaFeuilleDesParoisRefusentCeQueLeursFic
         {"une menuiserie ajoutée à sa bibliothèque, l'oméga en première touche de la cellule",
          [&] {
              MèneDepuisLaFeuille<Frm_UVitrages_1>(
-                 f, dialogues,
-                 [](Frm_Coefficient_U_Calcul& u) {
-                     VueGrille* vue = u.feuille();
-                     const int R = LigneDuBloc(*vue->grille(), FenêtrePVC);
-                     ASSERT_GT(R, 0);
-                     ClicGrille(vue, R, ColonneU::RésistanceSuperficielle);
-                     ClicGrille(vue, R, ColonneU::RésistanceSuperficielle, Qt::RightButton);
-                 },
+                 f, dialogues, OuvreLesMenuiseriesDeLaFenêtrePVC,
                  [&](Frm_UVitrages_1& bibliothèque) {
                      // La bibliothèque s'ouvre sur la première ligne libre, sous les
                      // menuiseries livrées (un clic la choisirait pour le bloc).
@@ -299,7 +289,6 @@ namespace {
 
 const QString DossierPI = QStringLiteral("Ponts Thermiques/Isolation par l'intérieur/Plancher intermédiaire/Mur/3CL-DPE 2021/");
 const QString DossierIntermédiaire = QStringLiteral("Planchers Chauffants/Intermédiaire entre locaux chauffés/");
-const QPointF SurLaCloison(600, 300);
 
 // La bibliothèque des ponts thermiques ouverte comme on l'ouvre (le bouton droit sur la
 // première ligne de la grille des ponts du dialogue de la cloison) ; la table « PI mur ITI »
@@ -308,34 +297,16 @@ const QPointF SurLaCloison(600, 300);
 void DansLaTablePIMurITI(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
                          const std::function<void(Frm_PontsThermiques&)>& geste)
 {
-    bool vue = false;
-    dialogues.autre = [&](QWidget& w) {
-        auto* p = qobject_cast<Frm_PontsThermiques*>(&w);
-        if (!p)
-            return false;
-        vue = true;
-        QTreeWidgetItem* mur = DéplieJusquAuMur(*p);
-        Déplie(p->arbreVue(), mur);
-        QTreeWidgetItem* méthode = Enfant(mur, QStringLiteral("3CL-DPE 2021"));
-        Déplie(p->arbreVue(), méthode);
-        Clique(p->arbreVue(), Enfant(méthode, QStringLiteral("PI mur ITI")));
-        EXPECT_EQ(p->nom(TablePont::Référence)->text(), u"PI mur ITI");
-        QTest::mouseClick(p->bouton(1), Qt::LeftButton);
-        EXPECT_EQ(p->bouton(1)->text(), u"Enregistrer");
-        geste(*p);
-        QTest::mouseClick(p->bouton(1), Qt::LeftButton);
+    const bool vue = MèneLesPontsDeLaCloison(f, dialogues, [&](Frm_PontsThermiques& p) {
+        MontreLaTablePIMurITI(p);
+        QTest::mouseClick(p.bouton(1), Qt::LeftButton);
+        EXPECT_EQ(p.bouton(1)->text(), u"Enregistrer");
+        geste(p);
+        QTest::mouseClick(p.bouton(1), Qt::LeftButton);
         QApplication::processEvents();
-        EXPECT_EQ(p->bouton(1)->text(), u"Modifier");
-        p->close();
-        return true;
-    };
-    dialogues.murs << [](Frm_ParoiExtSelection& d) {
-        ClicDroit(d.grillePonts(), 1);
-        QTest::mouseClick(d.valider(), Qt::LeftButton);
-    };
-    f.propriétésDe(SurLaCloison.x(), SurLaCloison.y());
-    f.touche(Qt::Key_Escape);
-    dialogues.autre = {};
+        EXPECT_EQ(p.bouton(1)->text(), u"Modifier");
+        p.close();
+    });
     EXPECT_TRUE(vue) << "la bibliothèque des ponts thermiques ne s'est pas ouverte";
 }
 
