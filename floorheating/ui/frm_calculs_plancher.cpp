@@ -83,7 +83,8 @@ void Frm_CalculsPlancher::disposeContrôles()
     // refusé dès la frappe.
     RefuseCaractèresHorsFichier(*m_arbre, m_messages,
                                 {QStringLiteral("le nom d'un revêtement ou d'un plancher"),
-                                 QStringLiteral("la bibliothèque des planchers"), QStringLiteral("Vestrane")});
+                                 QStringLiteral("la bibliothèque des planchers"), QStringLiteral("Vestrane"),
+                                 true});
     connect(m_arbre, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { noeudClique(item); });
     connect(m_arbre, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { noeudChange(item); });
 
@@ -187,7 +188,8 @@ void Frm_CalculsPlancher::disposeContrôles()
     m_éditeur->installEventFilter(this);
     RefuseCaractèresHorsFichier(*m_éditeur, m_messages,
                                 {QStringLiteral("une cellule des couches du plancher"),
-                                 QStringLiteral("la bibliothèque des planchers"), QStringLiteral("Vestrane")});
+                                 QStringLiteral("la bibliothèque des planchers"), QStringLiteral("Vestrane"),
+                                 true});
     // Tab, Majuscule + Tab ou un clic ailleurs : ce qui est tapé est gardé, ou refusé par
     // son message ; la grille reprend la main et Tab (Majuscule + Tab) la mène d'une cellule
     // en avant (en arrière), comme sur la grille ; le contrôle cliqué garde le focus.

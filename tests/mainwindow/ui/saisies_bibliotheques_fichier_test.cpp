@@ -341,6 +341,57 @@ TEST(SaisiesPourFichier, PontsPlanchersEtImageDeFondRefusentCeQueLeursFichiersNe
     DemandeScriptée<QString, DialogueFichier> images;
     f.fenêtre.logique().brancheImportImage(&images, TailleImageQt);
 
+    // Un revêtement ajouté aux types de plancher (sous « Intermédiaire entre locaux
+    // chauffés », depuis le dialogue du séjour) et nommé en place : `tapé` tapé dans sa boîte.
+    const auto revêtementNommé = [&](const QString& tapé) {
+        return [&, tapé] {
+            const int menés = dialogues.planchersMenés;
+            auto* plancherChauffant = f.fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
+            ASSERT_NE(plancherChauffant, nullptr);
+            if (!plancherChauffant->isChecked())
+                QTest::mouseClick(plancherChauffant, Qt::LeftButton);
+            dialogues.planchers = [&](Frm_CalculsPlancher& fenêtre) {
+                QTreeWidget* arbre = fenêtre.arbre();
+                QTreeWidgetItem* position = NœudDesPlanchers(fenêtre, QStringLiteral("Intermédiaire entre locaux chauffés"));
+                ASSERT_NE(position, nullptr);
+                CliqueDansLArbre(arbre, position);
+                ASSERT_TRUE(fenêtre.boutonAjouter()->isVisible());
+                QTest::mouseClick(fenêtre.boutonAjouter(), Qt::LeftButton);
+                QApplication::processEvents();
+                QTreeWidgetItem* nouveau = NœudDesPlanchers(fenêtre, QStringLiteral("Revêtement "));
+                ASSERT_NE(nouveau, nullptr);
+                // Le nouveau revêtement cliqué, puis F2 : sa boîte s'ouvre sur son nom.
+                CliqueDansLArbre(arbre, nouveau);
+                QTest::keyClick(arbre, Qt::Key_F2);
+                QApplication::processEvents();
+                auto* éditeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(éditeur, nullptr) << "la boîte du nom ne s'est pas ouverte";
+                Tape(éditeur, tapé);
+                QApplication::processEvents();
+                montré = éditeur->text();
+                QTest::keyClick(éditeur, Qt::Key_Return);
+                QApplication::processEvents();
+                QTest::mouseClick(fenêtre.boutonValider(), Qt::LeftButton);
+            };
+            // Le séjour n'a pas de type de plancher à choisir parmi les revêtements : son
+            // dialogue est quitté par Échap.
+            dialogues.pièces << [](Frm_PiecesIdentification& d) {
+                QTest::mouseClick(d.boutonTypesPlancher(), Qt::LeftButton);
+                QApplication::setActiveWindow(&d);
+                QTest::keyClick(&d, Qt::Key_Escape);
+                QApplication::processEvents();
+                if (d.isVisible()) {
+                    ADD_FAILURE() << "le dialogue du séjour reste ouvert après Échap";
+                    d.close();
+                }
+            };
+            ASSERT_NO_FATAL_FAILURE(f.propriétésDe(DansLeSéjour.x(), DansLeSéjour.y()));
+            f.touche(Qt::Key_Escape);
+            dialogues.planchers = {};
+            EXPECT_EQ(dialogues.planchersMenés, menés + 1);
+        };
+    };
+
     const QList<Cas> cas = {
         {"la description de la table « PI mur ITI », collée avec une flèche et un émoji",
          [&] {
@@ -382,55 +433,20 @@ TEST(SaisiesPourFichier, PontsPlanchersEtImageDeFondRefusentCeQueLeursFichiersNe
              EXPECT_FALSE(lu.contains(u'?'));
          }},
         {"un revêtement ajouté aux types de plancher et nommé en place, un oméga tapé",
-         [&] {
-             auto* plancherChauffant = f.fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
-             ASSERT_NE(plancherChauffant, nullptr);
-             if (!plancherChauffant->isChecked())
-                 QTest::mouseClick(plancherChauffant, Qt::LeftButton);
-             dialogues.planchers = [&](Frm_CalculsPlancher& fenêtre) {
-                 QTreeWidget* arbre = fenêtre.arbre();
-                 QTreeWidgetItem* position = NœudDesPlanchers(fenêtre, QStringLiteral("Intermédiaire entre locaux chauffés"));
-                 ASSERT_NE(position, nullptr);
-                 CliqueDansLArbre(arbre, position);
-                 ASSERT_TRUE(fenêtre.boutonAjouter()->isVisible());
-                 QTest::mouseClick(fenêtre.boutonAjouter(), Qt::LeftButton);
-                 QApplication::processEvents();
-                 QTreeWidgetItem* nouveau = NœudDesPlanchers(fenêtre, QStringLiteral("Revêtement "));
-                 ASSERT_NE(nouveau, nullptr);
-                 // Le nouveau revêtement cliqué, puis F2 : sa boîte s'ouvre sur son nom.
-                 CliqueDansLArbre(arbre, nouveau);
-                 QTest::keyClick(arbre, Qt::Key_F2);
-                 QApplication::processEvents();
-                 auto* éditeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                 ASSERT_NE(éditeur, nullptr) << "la boîte du nom ne s'est pas ouverte";
-                 Tape(éditeur, QStringLiteral("Moquette ") + Oméga + QStringLiteral("sur chape – laine"));
-                 QApplication::processEvents();
-                 montré = éditeur->text();
-                 QTest::keyClick(éditeur, Qt::Key_Return);
-                 QApplication::processEvents();
-                 QTest::mouseClick(fenêtre.boutonValider(), Qt::LeftButton);
-             };
-             // Le séjour n'a pas de type de plancher à choisir parmi les revêtements : son
-             // dialogue est quitté par Échap.
-             dialogues.pièces << [](Frm_PiecesIdentification& d) {
-                 QTest::mouseClick(d.boutonTypesPlancher(), Qt::LeftButton);
-                 QApplication::setActiveWindow(&d);
-                 QTest::keyClick(&d, Qt::Key_Escape);
-                 QApplication::processEvents();
-                 if (d.isVisible()) {
-                     ADD_FAILURE() << "le dialogue du séjour reste ouvert après Échap";
-                     d.close();
-                 }
-             };
-             ASSERT_NO_FATAL_FAILURE(f.propriétésDe(DansLeSéjour.x(), DansLeSéjour.y()));
-             f.touche(Qt::Key_Escape);
-             dialogues.planchers = {};
-             EXPECT_EQ(dialogues.planchersMenés, 1);
-         },
+         revêtementNommé(QStringLiteral("Moquette ") + Oméga + QStringLiteral("sur chape – laine")),
          {Refus({Oméga}, "le nom d'un revêtement ou d'un plancher", "la bibliothèque des planchers")}, revêtement,
          [&] {
              EXPECT_TRUE(QFileInfo(f.dossier.chemin(DossierIntermédiaire + revêtement)).isDir());
              EXPECT_FALSE(QFileInfo::exists(f.dossier.chemin(DossierIntermédiaire + QStringLiteral("Revêtement "))));
+         }},
+        {"un autre revêtement nommé en place, « $$$ » tapé, que la bibliothèque relirait guillemet",
+         revêtementNommé(QStringLiteral("Parquet $$$ flottant – 12 mm")),
+         {RefusSuitesHorsFichier({SuiteTroisDollars}, QStringLiteral("le nom d'un revêtement ou d'un plancher"),
+                                 QStringLiteral("la bibliothèque des planchers"))},
+         QStringLiteral("Parquet $$ flottant – 12 mm"),
+         [&] {
+             EXPECT_TRUE(QFileInfo(f.dossier.chemin(DossierIntermédiaire + QStringLiteral("Parquet $$ flottant – 12 mm")))
+                             .isDir());
          }},
         {"l'image de fond importée, une flèche dans son nom de fichier",
          [&] {
