@@ -179,7 +179,8 @@ DébitsAir CalculDébitsAir(const Grille& feuille, int première, int dernière,
     // qui porte sa désignation.
     std::array<double, 5> surfaces{};
     for (int l = première; l <= dernière; ++l) {
-        const int ligne = recueil.ligne(feuille.texte(l, 0));
+        // Une paroi dont la ligne dit le Tau compte comme son type.
+        const int ligne = recueil.ligne(TextesPertes::TypeDeLaLigne(feuille.texte(l, 0)));
         if (ligne < 0)
             continue;
         const int rang = rangNature(recueil.nature(ligne));

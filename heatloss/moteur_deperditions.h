@@ -6,9 +6,11 @@
 //   le longe, pour la longueur qu'ils partagent, et dans chaque partie de ce mur une ligne
 //   par type de fenêtre ou de porte puis la ligne du mur (`EcritDépersMurs`) ; un mur qui
 //   longe plusieurs pièces donne à chacune les baies dont la marque est devant elle
-//   (core/parois_pieces.h), et sa surface moins celles-là ; une partie de cloison de Tau 0
-//   (entre pièces chauffées) donne, pour chaque pièce en face plus froide, ses baies et sa
-//   surface en face d'elle à l'écart de leurs températures (heatloss/cloisons_chauffees.h) ;
+//   (core/parois_pieces.h), et sa surface moins celles-là ; une partie de cloison s'écrit
+//   selon ce qui est en face d'elle (heatloss/cloisons_chauffees.h) : une pièce plus froide,
+//   à l'écart de leurs températures (Tau 0) ou de Tau × l'écart avec dehors, jamais une pièce
+//   plus chaude ; ce qui ne compte pas le dit sur sa ligne ; une paroi dont le Tau n'est pas
+//   1 le dit sur ses lignes ;
 // - puis le plancher, le plafond (un type hors des listes du projet nommé, sans perte), les
 //   ponts thermiques, l'en-tête et la ligne de la ventilation (air du mode choisi et air
 //   parasite) et le total (`EcritDépersReste`) ;
@@ -82,7 +84,7 @@ public:
     // duquel elle est sont recalculées aussi, chacune avec ses propres valeurs : le partage
     // des baies de ce mur dépend de la place de chacune (une pièce tracée après sa voisine
     // lui prend les baies qui sont devant elle). Avec `voisinesDesCloisons`, les pièces en
-    // face de ses cloisons de Tau 0 le sont aussi : la plus chaude de deux perd vers l'autre
+    // face de ses cloisons le sont aussi : la plus chaude de deux perd vers l'autre
     // (heatloss/cloisons_chauffees.h), et la température de la pièce vient peut-être de
     // changer ; sans lui (une température en cours de frappe, « 2 » en allant vers « 22 »),
     // rien ne se compare dans les autres pièces avant que la valeur soit entière. La
@@ -139,6 +141,10 @@ private:
     // Le nom de la pièce dans les avertissements : vide pour la pièce qu'on vient de tracer,
     // qui n'a pas encore le sien.
     QString nomDansLesAvertissements(int pièce) const;
+    // Le nom d'une pièce du plan dans les lignes des autres : suivi de son rang quand d'autres
+    // pièces ont le même (`NomsDistinctsDesPièces`) ; vide pour ce qui n'est pas une pièce
+    // nommée du plan. Les noms sont lus une fois par recalcul (une ou toutes les pièces).
+    QString nomDistinct(int pièce);
     // Le relevé des baies du recalcul de toutes les pièces qui vient de se faire (`parties`
     // les murs qu'il a lus) comparé à celui d'avant, qu'il remplace : ce que chaque pièce a
     // gagné ou perdu de baies.
@@ -153,6 +159,9 @@ private:
     const Paramétrage& m_paramétrage;
     Grille* m_propriétés = nullptr;
     Messages* m_messages = nullptr;
+    // Les noms des pièces du plan, lus à la première ligne qui en nomme une, oubliés au
+    // début de chaque recalcul.
+    std::optional<QHash<int, QString>> m_nomsDistincts;
 };
 
 // Libellés des lignes de la grille des propriétés qu'écrit le recalcul d'une pièce.
