@@ -85,24 +85,18 @@ QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
     if (désignation.startsWith(QStringLiteral("Ponts thermiques (")))
         return sansSaisie + QStringLiteral("le taux de ponts thermiques se change ") + DansLeDialogue
              + QStringLiteral(".");
-    const QString températures = QStringLiteral(" Les températures se changent dans le dialogue de chaque pièce, le "
-                                                "Tau dans celui de la cloison (« Propriétés », le mur cliqué) ; une "
-                                                "pièce ne perd jamais vers une pièce plus chaude.");
+    // Des aides courtes : la bande d'aide de la feuille tient deux lignes.
     if (TextesPertes::EstLigneVersUnePièce(désignation) && désignation.contains(QStringLiteral(", Tau ")))
-        return sansSaisie + QStringLiteral("la cloison, d'un Tau au-dessus de 0 (vers un local non chauffé), perd vers "
-                                           "la pièce en face, pas plus chaude : Tau × U × surface × l'écart avec "
-                                           "dehors.")
-             + températures;
+        return sansSaisie + QStringLiteral("la cloison, d'un Tau au-dessus de 0, perd vers la pièce en face, pas plus "
+                                           "chaude qu'elle : Tau × U × surface × (Ti − Te) ; vers une pièce plus "
+                                           "chaude, rien.");
     if (TextesPertes::EstLigneVersUnePièce(désignation))
-        return sansSaisie + QStringLiteral("la cloison, de Tau 0 entre pièces chauffées, perd vers la pièce en face, "
-                                           "plus froide : U × surface × l'écart de leurs températures.")
-             + températures;
+        return sansSaisie + QStringLiteral("la cloison, de Tau 0, perd vers la pièce en face, plus froide : U × "
+                                           "surface × l'écart de leurs températures (le dialogue de chaque pièce).");
     if (TextesPertes::EstLigneSansPièceEnFace(désignation))
-        return sansSaisie + QStringLiteral("une cloison de Tau 0 sépare deux pièces chauffées et ne perd que vers une "
-                                           "pièce plus froide en face d'elle ; aucune pièce n'est tracée en face de "
-                                           "cette longueur, sa perte n'est pas comptée. Tracer la pièce voisine ; si "
-                                           "le local en face n'est pas chauffé, donner son Tau à la cloison "
-                                           "(« Propriétés », la cloison cliquée).");
+        return sansSaisie + QStringLiteral("de Tau 0, la cloison ne perd que vers une pièce plus froide tracée en "
+                                           "face ; ici aucune : tracer la pièce voisine, ou donner son Tau à la "
+                                           "cloison.");
     if (désignation.endsWith(QStringLiteral(" : perte non comptée")))
         return sansSaisie + QStringLiteral("cette perte n'est pas comptée ; la ligne « À revoir » du dialogue de la "
                                            "pièce dit pourquoi et comment la donner.");
@@ -110,9 +104,8 @@ QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
         return sansSaisie + QStringLiteral("le plancher, le plafond et leur Tau se changent ") + DansLeDialogue
              + QStringLiteral(" ; leur surface est celle de la pièce.");
     if (désignation.contains(QStringLiteral(", Tau ")))
-        return sansSaisie + QStringLiteral("la perte est Tau × U × surface × l'écart avec dehors ; les murs, leur Tau, "
-                                           "leurs baies et leur hauteur se changent sur le plan (« Propriétés », le "
-                                           "mur cliqué) ; leurs surfaces suivent le dessin.");
+        return sansSaisie + QStringLiteral("la perte est Tau × U × surface × (Ti − Te) ; le mur, son Tau, ses baies et "
+                                           "sa hauteur se changent sur le plan (« Propriétés », le mur cliqué).");
     return sansSaisie + QStringLiteral("les murs, leurs baies et leur hauteur se changent sur le plan (« Propriétés », "
                                        "le mur cliqué) ; leurs surfaces suivent le dessin.");
 }

@@ -28,6 +28,7 @@
 #include "core/nombres.h"
 #include "editor/barre_outils.h"
 #include "heatloss/cotes_pres_des_murs.h"
+#include "heatloss/lignes_perte.h"
 
 #include <QApplication>
 #include <QTest>
@@ -68,8 +69,8 @@ QList<Ligne> LignesDesMurs(FenêtreCanevasEssai& f, MèneDialogues& dialogues, c
     dialogues.pertes = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l)
-            if (murs.contains(g.texte(l, 0)))
-                lignes.append({g.texte(l, 0), g.texte(l, 5)});
+            if (const QString type = TextesPertes::TypeDeLaLigne(g.texte(l, 0)); murs.contains(type))
+                lignes.append({type, g.texte(l, 5)});
         d.close();
     };
     f.clic(x, y);
@@ -98,15 +99,17 @@ QString Surface(double s)
 // Le séjour, tracé avant la chambre, ne dit rien de la baie devant la place de la chambre,
 // qui n'est pas devant lui ; la chambre tracée la compte sans un mot. Aucune boîte de
 // message : c'est une maison ordinaire.
-// Dans chaque cas, la porte-fenêtre de la cloison compte dans les deux pièces, et chaque mur
-// le long d'une seule pièce donne la surface de son morceau (5 m × 2.50 = 12.50 m²).
+// Dans chaque cas, la porte-fenêtre de la cloison compte dans le séjour, plus chaud que la
+// chambre (20 et 18 °C, les températures que la liste des locaux donne à leur nom) ; la
+// chambre en reçoit de la chaleur et ne compte rien de la cloison. Chaque mur le long d'une
+// seule pièce donne la surface de son morceau (5 m × 2.50 = 12.50 m²).
 //
 // Avec la bibliothèque livrée à ce jour (fenêtre 1.00 m × 1.20 m = 1.20 m², porte-fenêtre
 // 1.40 m × 2.15 m = 3.01 m²), le mur du haut de chaque pièce :
 //   cloison à 7 m    séjour 7 × 2.50 − 3.01 − 1.20 = 13.29 m² ; chambre 5 × 2.50 − 1.20 = 11.30 m²
 //   limite à 6 m     séjour 6 × 2.50 − 3.01 − 1.20 = 10.79 m² ; chambre 6 × 2.50 − 1.20 = 13.80 m²
 //   mur de 16 m      séjour 13.29 m² ; chambre 5 × 2.50 − 1.20 = 11.30 m²
-// et la cloison, de chaque côté, 5 × 2.50 − 3.01 = 9.49 m². Compter toutes les baies du mur
+// et la cloison, du côté du séjour, 5 × 2.50 − 3.01 = 9.49 m². Compter toutes les baies du mur
 // dans chaque pièce donnerait, la cloison à 7 m, 17.50 − 5.41 = 12.09 m² au séjour et 12.50
 // − 5.41 = 7.09 m² à la chambre.
 TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
@@ -206,7 +209,7 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
         const QList<Ligne> attenduSéjour =
             haut(c.séjour, séjour) + QList<Ligne>{porteFenêtre, cloison, {t.mur.entrée, Surface(séjour * Hauteur)}, bout};
         const QList<Ligne> attenduChambre =
-            haut(c.chambre, chambre) + QList<Ligne>{bout, {t.mur.entrée, Surface(chambre * Hauteur)}, porteFenêtre, cloison};
+            haut(c.chambre, chambre) + QList<Ligne>{bout, {t.mur.entrée, Surface(chambre * Hauteur)}};
         if (std::abs(a - 1.20) < 1e-9 && std::abs(pf - 3.01) < 1e-9) {
             EXPECT_EQ(attenduSéjour.value(2).surface, QString::fromLatin1(c.murSéjour));
             EXPECT_EQ(attenduChambre.value(int(c.chambre.portesFenêtres > 0) + int(c.chambre.fenêtres > 0)).surface,
@@ -291,7 +294,9 @@ PerteMontrée PerteDeLaPièce(FenêtreCanevasEssai& f, MèneDialogues& dialogues
     dialogues.pertes = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l) {
-            if (g.texte(l, 0) == t.fenêtre.entrée || g.texte(l, 0) == t.porteFenêtre.entrée)
+            // Une baie de la cloison dit son Tau, et la pièce en face quand il y en a une.
+            const QString type = TextesPertes::TypeDeLaLigne(g.texte(l, 0));
+            if (type == t.fenêtre.entrée || type == t.porteFenêtre.entrée)
                 p.baies << g.texte(l, 5);
             if (g.texte(l, 0) == t.porte.entrée && !t.porte.entrée.isEmpty()) {
                 p.porte << g.texte(l, 5) << g.texte(l, 7);
