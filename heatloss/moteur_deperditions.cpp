@@ -58,8 +58,8 @@ struct Calcul {
     // La température de la pièce se lit (de 0 à 30 °C) : elle se compare à celles des
     // pièces en face de ses cloisons.
     bool températureLue = false;
-    // Le nom d'une pièce du plan tel que ses lignes la nomment parmi celles du même nom.
-    std::function<QString(int)> nomDistinct = {};
+    // Une pièce du plan telle que les lignes la nomment, et sa température.
+    std::function<const MoteurDéperditions::PièceNomméeLue&(int)> pièceLue = {};
 
     void avertit(const QString& texte)
     {
@@ -237,11 +237,11 @@ void EcritDépersCloison(Calcul& c, const MorceauDeMur& morceau, const PartiePar
     const TronçonMur* mien = placé ? &morceau.tronçons.at(morceau.lequel) : nullptr;
     double resteLongueur = enFace.isEmpty() || !mien ? morceau.paroi.longueurM * 100 : mien->fin - mien->début;
     QList<double> resteBaies = comptées;
-    const QString tau = TextesPertes::TexteTau(b);
+    const QString tau = b > 0 ? TextesPertes::TexteTau(b) : QString();
     for (int i = 0; i < enFace.size(); ++i) {
-        QString nom, température;
-        LectureNomTempératurePièce(c.plan, enFace.at(i).pièce, nom, température);
-        const std::optional<double> tn = TempératureDeLaPièce(température);
+        const MoteurDéperditions::PièceNomméeLue& lue = c.pièceLue(enFace.at(i).pièce);
+        const QString& température = lue.température;
+        const std::optional<double> tn = lue.valeur;
         // Vers une pièce sans température lue, le Tau de la cloison compte, comme vers un
         // local qu'aucune pièce ne représente.
         if (!tn && b > 0)
@@ -249,11 +249,8 @@ void EcritDépersCloison(Calcul& c, const MorceauDeMur& morceau, const PartiePar
         resteLongueur -= enFace.at(i).longueur;
         for (int k = 0; k < resteBaies.size(); ++k)
             resteBaies[k] -= baiesEnFace.at(i).value(k);
-        // La pièce nommée parmi celles du même nom ; celle qui n'est pas encore un objet du
-        // plan (son dialogue ouvert avant) par son enregistrement.
-        QString enFaceNommée = c.nomDistinct ? c.nomDistinct(enFace.at(i).pièce) : QString();
-        if (enFaceNommée.isEmpty())
-            enFaceNommée = nom;
+        // La pièce nommée parmi celles du même nom.
+        const QString& enFaceNommée = lue.nom;
         const double longueur = enFace.at(i).longueur / 100;
         if (!tn) {
             // Ses baies ne sont que retirées de la surface de la cloison, que sa ligne nomme
@@ -573,6 +570,7 @@ MoteurDéperditions::MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions&
 BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs, bool voisinesDesCloisons)
 {
     m_nomsDistincts.reset();
+    m_piècesLues.clear();
     const IndexParois parois(m_plan);
     // La pièce compte pour ses voisines telle que sa copie de travail la décrit, même encore
     // en construction (son dialogue s'ouvre avant qu'elle devienne un objet du plan).
@@ -710,7 +708,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
                   nomDansLesAvertissements(pièce),
                   &bilan.baies,
                   TempératureDeLaPièce(température).has_value(),
-                  [this](int k) { return nomDistinct(k); }};
+                  [this](int k) -> const PièceNomméeLue& { return pièceLue(k); }};
     bilan.sansSite = !m_déperditions.siteChoisi();
 
     // Les morceaux de murs le long des côtés, dans l'ordre des lignes ; les tronçons de la
@@ -879,6 +877,7 @@ std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const Com
 QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& listes)
 {
     m_nomsDistincts.reset();
+    m_piècesLues.clear();
     const IndexParois parois(m_plan);
     const TronçonsMurs tronçons(m_plan, parois);
     const ComptesCôtés comptes(parois, tronçons);
@@ -944,11 +943,20 @@ QStringList MoteurDéperditions::baiesPassées(RelevéBaies& relevé, PartiesLue
     return r;
 }
 
-QString MoteurDéperditions::nomDistinct(int pièce)
+const MoteurDéperditions::PièceNomméeLue& MoteurDéperditions::pièceLue(int pièce)
 {
+    if (const auto lue = m_piècesLues.constFind(pièce); lue != m_piècesLues.cend())
+        return *lue;
     if (!m_nomsDistincts)
         m_nomsDistincts = NomsDistinctsDesPièces(m_plan);
-    return m_nomsDistincts->value(pièce);
+    PièceNomméeLue p;
+    LectureNomTempératurePièce(m_plan, pièce, p.nom, p.température);
+    p.valeur = TempératureDeLaPièce(p.température);
+    // Celle qui n'est pas encore une pièce du plan (son dialogue ouvert avant) se nomme par
+    // son enregistrement.
+    if (const QString distinct = m_nomsDistincts->value(pièce); !distinct.isEmpty())
+        p.nom = distinct;
+    return *m_piècesLues.insert(pièce, p);
 }
 
 QString MoteurDéperditions::nomDansLesAvertissements(int pièce) const

@@ -66,6 +66,12 @@ class MoteurDéperditions {
 public:
     // Parties des murs lues pendant un calcul, par indice de mur.
     using PartiesLues = QHash<int, std::optional<QList<PartieParoi>>>;
+    // Une pièce du plan telle que les lignes des autres la nomment : son nom parmi celles du
+    // même nom, sa température gardée, et celle-ci lue (rien quand elle ne se lit pas).
+    struct PièceNomméeLue {
+        QString nom, température;
+        std::optional<double> valeur;
+    };
 
     MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions, const Paramétrage& paramétrage);
 
@@ -141,10 +147,11 @@ private:
     // Le nom de la pièce dans les avertissements : vide pour la pièce qu'on vient de tracer,
     // qui n'a pas encore le sien.
     QString nomDansLesAvertissements(int pièce) const;
-    // Le nom d'une pièce du plan dans les lignes des autres : suivi de son rang quand d'autres
-    // pièces ont le même (`NomsDistinctsDesPièces`) ; vide pour ce qui n'est pas une pièce
-    // nommée du plan. Les noms sont lus une fois par recalcul (une ou toutes les pièces).
-    QString nomDistinct(int pièce);
+    // Une pièce du plan dans les lignes des autres : son nom suivi de son rang quand d'autres
+    // pièces ont le même (`NomsDistinctsDesPièces`), celui de son enregistrement pour ce qui
+    // n'est pas encore une pièce du plan, et sa température. Chaque pièce est lue une fois par
+    // recalcul (une ou toutes les pièces).
+    const PièceNomméeLue& pièceLue(int pièce);
     // Le relevé des baies du recalcul de toutes les pièces qui vient de se faire (`parties`
     // les murs qu'il a lus) comparé à celui d'avant, qu'il remplace : ce que chaque pièce a
     // gagné ou perdu de baies.
@@ -159,9 +166,10 @@ private:
     const Paramétrage& m_paramétrage;
     Grille* m_propriétés = nullptr;
     Messages* m_messages = nullptr;
-    // Les noms des pièces du plan, lus à la première ligne qui en nomme une, oubliés au
-    // début de chaque recalcul.
+    // Les noms des pièces du plan et les pièces lues, lus à la première ligne qui en nomme
+    // une, oubliés au début de chaque recalcul.
     std::optional<QHash<int, QString>> m_nomsDistincts;
+    QHash<int, PièceNomméeLue> m_piècesLues;
 };
 
 // Libellés des lignes de la grille des propriétés qu'écrit le recalcul d'une pièce.
