@@ -945,8 +945,8 @@ QStringList MoteurDéperditions::baiesPassées(RelevéBaies& relevé, PartiesLue
 
 const MoteurDéperditions::PièceNomméeLue& MoteurDéperditions::pièceLue(int pièce)
 {
-    if (const auto lue = m_piècesLues.constFind(pièce); lue != m_piècesLues.cend())
-        return *lue;
+    if (const auto lue = m_piècesLues.find(pièce); lue != m_piècesLues.end())
+        return lue->second;
     if (!m_nomsDistincts)
         m_nomsDistincts = NomsDistinctsDesPièces(m_plan);
     PièceNomméeLue p;
@@ -956,7 +956,7 @@ const MoteurDéperditions::PièceNomméeLue& MoteurDéperditions::pièceLue(int 
     // son enregistrement.
     if (const QString distinct = m_nomsDistincts->value(pièce); !distinct.isEmpty())
         p.nom = distinct;
-    return *m_piècesLues.insert(pièce, p);
+    return m_piècesLues.emplace(pièce, std::move(p)).first->second;
 }
 
 QString MoteurDéperditions::nomDansLesAvertissements(int pièce) const

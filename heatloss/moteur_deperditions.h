@@ -40,6 +40,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <unordered_map>
 
 class ComptesCôtés;
 class Grille;
@@ -169,7 +170,8 @@ private:
     // Les noms des pièces du plan et les pièces lues, lus à la première ligne qui en nomme
     // une, oubliés au début de chaque recalcul.
     std::optional<QHash<int, QString>> m_nomsDistincts;
-    QHash<int, PièceNomméeLue> m_piècesLues;
+    // (Une pièce rendue par `pièceLue` reste à sa place quand d'autres s'ajoutent.)
+    std::unordered_map<int, PièceNomméeLue> m_piècesLues;
 };
 
 // Libellés des lignes de la grille des propriétés qu'écrit le recalcul d'une pièce.

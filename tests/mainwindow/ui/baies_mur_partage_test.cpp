@@ -99,17 +99,17 @@ QString Surface(double s)
 // Le séjour, tracé avant la chambre, ne dit rien de la baie devant la place de la chambre,
 // qui n'est pas devant lui ; la chambre tracée la compte sans un mot. Aucune boîte de
 // message : c'est une maison ordinaire.
-// Dans chaque cas, la porte-fenêtre de la cloison compte dans le séjour, plus chaud que la
-// chambre (20 et 18 °C, les températures que la liste des locaux donne à leur nom) ; la
-// chambre en reçoit de la chaleur et ne compte rien de la cloison. Chaque mur le long d'une
-// seule pièce donne la surface de son morceau (5 m × 2.50 = 12.50 m²).
+// Dans chaque cas, les deux pièces, nommées sans qu'on y tape de température, ont celle des
+// réglages : à la même température, chacune perd par la cloison de Tau 0.20, et sa
+// porte-fenêtre compte dans les deux pièces. Chaque mur le long d'une seule pièce donne la
+// surface de son morceau (5 m × 2.50 = 12.50 m²).
 //
 // Avec la bibliothèque livrée à ce jour (fenêtre 1.00 m × 1.20 m = 1.20 m², porte-fenêtre
 // 1.40 m × 2.15 m = 3.01 m²), le mur du haut de chaque pièce :
 //   cloison à 7 m    séjour 7 × 2.50 − 3.01 − 1.20 = 13.29 m² ; chambre 5 × 2.50 − 1.20 = 11.30 m²
 //   limite à 6 m     séjour 6 × 2.50 − 3.01 − 1.20 = 10.79 m² ; chambre 6 × 2.50 − 1.20 = 13.80 m²
 //   mur de 16 m      séjour 13.29 m² ; chambre 5 × 2.50 − 1.20 = 11.30 m²
-// et la cloison, du côté du séjour, 5 × 2.50 − 3.01 = 9.49 m². Compter toutes les baies du mur
+// et la cloison, de chaque côté, 5 × 2.50 − 3.01 = 9.49 m². Compter toutes les baies du mur
 // dans chaque pièce donnerait, la cloison à 7 m, 17.50 − 5.41 = 12.09 m² au séjour et 12.50
 // − 5.41 = 7.09 m² à la chambre.
 TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
@@ -209,7 +209,7 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
         const QList<Ligne> attenduSéjour =
             haut(c.séjour, séjour) + QList<Ligne>{porteFenêtre, cloison, {t.mur.entrée, Surface(séjour * Hauteur)}, bout};
         const QList<Ligne> attenduChambre =
-            haut(c.chambre, chambre) + QList<Ligne>{bout, {t.mur.entrée, Surface(chambre * Hauteur)}};
+            haut(c.chambre, chambre) + QList<Ligne>{bout, {t.mur.entrée, Surface(chambre * Hauteur)}, porteFenêtre, cloison};
         if (std::abs(a - 1.20) < 1e-9 && std::abs(pf - 3.01) < 1e-9) {
             EXPECT_EQ(attenduSéjour.value(2).surface, QString::fromLatin1(c.murSéjour));
             EXPECT_EQ(attenduChambre.value(int(c.chambre.portesFenêtres > 0) + int(c.chambre.fenêtres > 0)).surface,
