@@ -669,6 +669,31 @@ void LectureNomTempératurePièce(const ModèlePlan& plan, int indice, QString& 
         température = *t;
 }
 
+QHash<int, QString> NomsDistinctsDesPièces(const ModèlePlan& plan)
+{
+    QList<std::pair<int, QString>> pièces;
+    QHash<QString, int> nombre;
+    for (int k = 1; k < plan.IndiceObjetEnCours(); ++k) {
+        if (plan.ObjetType.at(k).texte() != QStringLiteral("Surface") || plan.ObjetPièce.at(k).isEmpty())
+            continue;
+        QString nom, température;
+        LectureNomTempératurePièce(plan, k, nom, température);
+        pièces.append({k, nom});
+        ++nombre[nom];
+    }
+    QHash<int, QString> noms;
+    QHash<QString, int> rang;
+    for (const auto& [k, nom] : pièces) {
+        const int r = ++rang[nom];
+        if (nombre.value(nom) < 2 || nom.isEmpty())
+            noms.insert(k, nom);
+        else
+            noms.insert(k, r == 1 ? QStringLiteral("%1 (1re de ce nom)").arg(nom)
+                                  : QStringLiteral("%1 (%2e de ce nom)").arg(nom).arg(r));
+    }
+    return noms;
+}
+
 QList<QPointF> SommetsPièce(const QString& x1, const QString& y1)
 {
     // Le contour s'arrête à la première entrée vide (ou qui n'est pas un nombre).

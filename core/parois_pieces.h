@@ -327,6 +327,13 @@ std::optional<double> HauteurMoyennePièce(const ModèlePlan& plan, const IndexP
 // rien n'est changé quand l'enregistrement est vide, et un champ absent laisse sa sortie.
 void LectureNomTempératurePièce(const ModèlePlan& plan, int indice, QString& nom, QString& température);
 
+// Le nom de chaque pièce du plan (objet « Surface » terminé dont l'enregistrement donne un
+// nom, `LectureNomTempératurePièce`), tel qu'un texte la nomme parmi les autres : son nom
+// seul quand il n'est qu'à elle (ou qu'il est vide) ; parmi plusieurs pièces du même nom,
+// suivi de son rang dans l'ordre où elles ont été tracées : « Chambre (1re de ce nom) »,
+// « Chambre (2e de ce nom) ».
+QHash<int, QString> NomsDistinctsDesPièces(const ModèlePlan& plan);
+
 // Sommets d'une pièce, unités du plan, d'après ses listes de coordonnées des débuts de
 // côté : le sommet i est le début du côté i ; le contour s'arrête à la première entrée de
 // X vide ou qui n'est pas un nombre (un Y qui manque vaut 0).

@@ -64,6 +64,14 @@ void FenêtreDéperditions::échappeListe()
     m_liste.focus = false;
 }
 
+void FenêtreDéperditions::abandonneÉdition()
+{
+    échappeListe();
+    m_boîte.visible = false;
+    m_boîte.focus = false;
+    m_boîte.texte = m_déperditions.FeuilleDéperditions().texteCourant();
+}
+
 void FenêtreDéperditions::choixÉtanchéité(int position, const QString& choix)
 {
     Grille& f = m_déperditions.FeuilleDéperditions();

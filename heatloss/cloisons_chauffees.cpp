@@ -85,6 +85,23 @@ QString VersLaPièce(const QString& désignation, const QString& nom, const QStr
     return QStringLiteral("%1 vers %2 à %3 °C").arg(désignation, LaPièce(nom), température.trimmed());
 }
 
+QString AvecTauVersLaPièce(const QString& désignation, const QString& tau, const QString& nom,
+                           const QString& température)
+{
+    return QStringLiteral("%1, Tau %2, vers %3 à %4 °C").arg(désignation, tau, LaPièce(nom), température.trimmed());
+}
+
+QString LigneCloisonSansPièceEnFace(int mur, const QString& longueur)
+{
+    return QStringLiteral("Cloison n° %1, Tau 0, sans pièce en face sur %2 m : perte non comptée").arg(mur).arg(longueur);
+}
+
+bool EstLigneSansPièceEnFace(const QString& désignation)
+{
+    return désignation.startsWith(QStringLiteral("Cloison n° "))
+        && désignation.contains(QStringLiteral(", Tau 0, sans pièce en face sur "));
+}
+
 QString LigneVoisineSansTempérature(const QString& désignation, const QString& nom)
 {
     return QStringLiteral("%1 vers %2, sans température : perte non comptée").arg(désignation, LaPièce(nom));

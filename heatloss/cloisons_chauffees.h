@@ -1,15 +1,25 @@
 #pragma once
-// Une cloison de Tau 0 sépare deux pièces chauffées : elle ne perd rien vers dehors, mais
-// la plus chaude des deux perd vers la plus froide, U × surface × (Ti − Tvoisine), et ses
-// portes de même. La pièce la plus chaude compte cette perte : une ligne par pièce en face
-// d'elle, qui nomme cette pièce et sa température ; la surface est celle du tronçon de la
-// cloison en face de cette pièce, moins ses baies (dont la marque est devant l'une et
-// l'autre pièce, core/parois_pieces.h). La pièce la plus froide ne déduit pas ce qu'elle
-// reçoit : sa perte est celle d'un jour où sa voisine ne serait pas chauffée, et rien ne
-// lui manque. Deux pièces à la même température n'ont rien à se dire.
+// Une cloison entre deux pièces identifiées : ce que chacune compte dépend de leurs
+// températures, jamais de l'ordre où elles ont été tracées.
 //
-// Un Tau que la personne a donné à la cloison (au-dessus de 0 : vers un local non chauffé)
-// reste le sien : la partie perd alors vers dehors, comme un mur.
+// - De Tau 0 (entre pièces chauffées), elle ne perd rien vers dehors, mais la plus chaude
+//   des deux perd vers la plus froide, U × surface × (Ti − Tvoisine), et ses portes de même :
+//   une ligne par pièce en face, qui nomme cette pièce et sa température ; la surface est
+//   celle du tronçon de la cloison en face de cette pièce, moins ses baies (dont la marque
+//   est devant l'une et l'autre pièce, core/parois_pieces.h). Deux pièces à la même
+//   température n'ont rien à se dire.
+// - D'un Tau au-dessus de 0, la personne dit que le local de l'autre côté n'est pas chauffé
+//   (le Tau est la part de l'écart avec dehors qui y reste) : la pièce perd b × U × surface
+//   × (Ti − Te) vers une pièce en face qui n'est pas plus chaude qu'elle, sur une ligne qui
+//   nomme cette pièce et le Tau ; vers une pièce plus chaude, rien.
+// - La plus froide ne compte jamais de perte vers la plus chaude : elle en reçoit de la
+//   chaleur, et ne la déduit pas (sa perte est celle d'un jour où sa voisine ne serait pas
+//   chauffée, et rien ne lui manque).
+// - Là où aucune pièce n'est en face, un Tau au-dessus de 0 fait perdre la cloison vers
+//   dehors, comme un mur ; une cloison de Tau 0 n'y compte rien, et sa ligne le dit.
+//
+// Deux pièces du même nom se distinguent sur ces lignes par leur rang
+// (`NomsDistinctsDesPièces`, core/parois_pieces.h).
 
 #include "core/parois_pieces.h"
 
@@ -43,13 +53,23 @@ QList<QList<double>> BaiesEnFace(const QList<PièceEnFace>& enFace, double longu
                                  const QList<double>& comptées);
 
 namespace TextesPertes {
-// La désignation d'une ligne de perte par une cloison vers une pièce plus froide :
+// La désignation d'une ligne de perte par une cloison de Tau 0 vers une pièce plus froide :
 // « <désignation> vers la pièce « Chambre » à 18 °C ».
 QString VersLaPièce(const QString& désignation, const QString& nom, const QString& température);
+// Celle d'une ligne de perte par une cloison d'un Tau au-dessus de 0 en face d'une pièce qui
+// n'est pas plus chaude : « <désignation>, Tau 0.80, vers la pièce « Cellier » à 12 °C ».
+QString AvecTauVersLaPièce(const QString& désignation, const QString& tau, const QString& nom,
+                           const QString& température);
+// La ligne d'une cloison de Tau 0 sur la longueur `longueur` (« 4.00 ») de laquelle aucune
+// pièce n'est en face : « Cloison n° 5, Tau 0, sans pièce en face sur 4.00 m : perte non
+// comptée ».
+QString LigneCloisonSansPièceEnFace(int mur, const QString& longueur);
+// Une ligne de la feuille écrite par `LigneCloisonSansPièceEnFace` ?
+bool EstLigneSansPièceEnFace(const QString& désignation);
 // La désignation de la ligne d'une cloison dont la pièce en face n'a pas de température lue.
 QString LigneVoisineSansTempérature(const QString& désignation, const QString& nom);
 // L'avertissement qui va avec : la cloison n° `mur`, la pièce et sa température gardée.
 QString VoisineSansTempérature(int mur, const QString& nom, const QString& température);
-// Une ligne de la feuille écrite par `VersLaPièce` ?
+// Une ligne de la feuille écrite par `VersLaPièce` ou par `AvecTauVersLaPièce` ?
 bool EstLigneVersUnePièce(const QString& désignation);
 } // namespace TextesPertes

@@ -168,8 +168,10 @@ QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés&
         r << TextesPertes::CôtéHorsMur(nom, TextesPertes::NomDuCôté(sommets, h.côté), TextesPertes::EnMètres(h.longueur),
                                        murs);
     }
+    // Une cloison qui passe dans la pièce se dit quel que soit son Tau : de Tau 0, elle perd
+    // vers une pièce plus froide en face d'elle, et cette perte manque aussi.
     for (const MurDansLaPièce& m : c.traversants)
-        if (compte(m.indice))
+        if (!m.extérieur || compte(m.indice))
             r << TextesPertes::MurDansLaPièce(nom, m.indice, TextesPertes::EnMètres(LongueurDuMur(plan, m.indice)),
                                               TextesPertes::EnMètres(m.longueur), m.extérieur);
     return r;
@@ -278,14 +280,23 @@ QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& 
 
 QString MurDansLaPièce(const QString& nom, int mur, const QString& longueurMur, const QString& dedans, bool extérieur)
 {
-    return QStringLiteral("Dans %1, le mur n° %2 (%3 m) passe dans la pièce sur %4 m sans en border un côté : il ne "
-                          "compte pas dans sa perte de chaleur, ni ses baies. Pour qu'il compte, poser un côté de la "
-                          "pièce sur ce mur : %5%6.")
+    if (extérieur)
+        return QStringLiteral("Dans %1, le mur n° %2 (%3 m) passe dans la pièce sur %4 m sans en border un côté : il ne "
+                              "compte pas dans sa perte de chaleur, ni ses baies. Pour qu'il compte, poser un côté de "
+                              "la pièce sur ce mur : %5.")
+            .arg(LaPièce(nom))
+            .arg(mur)
+            .arg(longueurMur, dedans, AvecLAimant);
+    // Une cloison, quel que soit son Tau : de Tau 0, c'est sa perte vers la pièce plus froide
+    // en face d'elle qui manque.
+    return QStringLiteral("Dans %1, la cloison n° %2 (%3 m) passe dans la pièce sur %4 m sans en border un côté : elle "
+                          "ne compte pas dans sa perte de chaleur, ni ses baies, ni, de Tau 0, sa perte vers une pièce "
+                          "plus froide en face d'elle. Pour qu'elle compte, la ramener sur le côté de la pièce si elle "
+                          "a été déplacée (« Déplacer »), ou poser un côté de la pièce sur elle : %5 ; si la cloison "
+                          "sépare deux pièces, tracer une pièce de chaque côté d'elle.")
         .arg(LaPièce(nom))
         .arg(mur)
-        .arg(longueurMur, dedans, AvecLAimant,
-             extérieur ? QString() : QStringLiteral(" ; si la cloison sépare deux pièces, tracer une pièce de chaque "
-                                                    "côté d'elle"));
+        .arg(longueurMur, dedans, AvecLAimant);
 }
 
 QString ContourCroisé(const QString& nom)

@@ -13,7 +13,8 @@
 //   rien ; retracer la pièce avec l'aimant n'est conseillé que quand l'aimant ne la
 //   reposerait pas au même endroit. Un mur qui ne compte dans aucune perte (une cloison de
 //   Tau 0) ne fait pas taire la partie : il est nommé comme tel, et n'y change rien ;
-// - un mur qui passe dans une pièce calculée sans en border un côté ;
+// - un mur qui passe dans une pièce calculée sans en border un côté, une cloison quel que
+//   soit son Tau (de Tau 0, sa perte vers une pièce plus froide en face manque aussi) ;
 // - une pièce dont deux côtés se croisent, ou dont l'aire est nulle ;
 // - une pièce sur aucun mur dont des côtés passent près des murs : ses côtés, leur distance
 //   aux murs, et comment la tracer dessus ; une pièce dont la perte calculée vient d'être
@@ -107,7 +108,9 @@ struct MurNommé {
 // Le côté `côté` (« le côté n° 3 (15.00 m, en bas) ») de la pièce n'est sur aucun mur sur
 // `horsMur` (« 4.00 »), `murs` passant près de cette partie.
 QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& horsMur, const QList<MurNommé>& murs);
-// Le mur n° `mur` (de `longueurMur`) passe dans la pièce sur `dedans` sans en border un côté.
+// Le mur n° `mur` (de `longueurMur`) passe dans la pièce sur `dedans` sans en border un côté ;
+// une cloison (`extérieur` faux) est dite quel que soit son Tau, et ce qu'il faut pour la
+// ramener.
 QString MurDansLaPièce(const QString& nom, int mur, const QString& longueurMur, const QString& dedans,
                        bool extérieur);
 // Les côtés de la pièce se croisent, ou son aire est nulle.

@@ -179,7 +179,12 @@ DébitsAir CalculDébitsAir(const Grille& feuille, int première, int dernière,
     // qui porte sa désignation.
     std::array<double, 5> surfaces{};
     for (int l = première; l <= dernière; ++l) {
-        const int ligne = recueil.ligne(feuille.texte(l, 0));
+        // Une paroi dont la ligne dit le Tau compte comme son type.
+        const QString& désignation = feuille.texte(l, 0);
+        int ligne = recueil.ligne(désignation);
+        if (const QString type = ligne < 0 ? TextesPertes::TypeDeLaLigne(désignation) : désignation;
+            type.size() != désignation.size())
+            ligne = recueil.ligne(type);
         if (ligne < 0)
             continue;
         const int rang = rangNature(recueil.nature(ligne));

@@ -158,6 +158,9 @@ public:
     void choixListe(int position);
     // La liste quittée sans choix (Échap, Tab) : elle se cache, rien ne change.
     void échappeListe();
+    // La fenêtre qu'on ferme : la boîte ouverte se cache sans que rien de ce qui y est tapé
+    // ne compte, la liste se cache sans choix.
+    void abandonneÉdition();
 
     // Recherches de la cellule suivante de la grille montrée.
     void RechercheCelluleSuivanteDroite();

@@ -85,17 +85,27 @@ QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
     if (désignation.startsWith(QStringLiteral("Ponts thermiques (")))
         return sansSaisie + QStringLiteral("le taux de ponts thermiques se change ") + DansLeDialogue
              + QStringLiteral(".");
+    // Des aides courtes : la bande d'aide de la feuille tient deux lignes.
+    if (TextesPertes::EstLigneVersUnePièce(désignation) && désignation.contains(QStringLiteral(", Tau ")))
+        return sansSaisie + QStringLiteral("la cloison, d'un Tau au-dessus de 0, perd vers la pièce en face, pas plus "
+                                           "chaude qu'elle : Tau × U × surface × (Ti − Te) ; vers une pièce plus "
+                                           "chaude, rien.");
     if (TextesPertes::EstLigneVersUnePièce(désignation))
-        return sansSaisie + QStringLiteral("la cloison, de Tau 0 entre pièces chauffées, perd vers la pièce en face, "
-                                           "plus froide : U × surface × l'écart de leurs températures. Les "
-                                           "températures se changent dans le dialogue de chaque pièce ; un Tau donné "
-                                           "à la cloison (« Propriétés », le mur cliqué) la fait perdre vers dehors.");
+        return sansSaisie + QStringLiteral("la cloison, de Tau 0, perd vers la pièce en face, plus froide : U × "
+                                           "surface × l'écart de leurs températures (le dialogue de chaque pièce).");
+    if (TextesPertes::EstLigneSansPièceEnFace(désignation))
+        return sansSaisie + QStringLiteral("de Tau 0, la cloison ne perd que vers une pièce plus froide tracée en "
+                                           "face ; ici aucune : tracer la pièce voisine, ou donner son Tau à la "
+                                           "cloison.");
     if (désignation.endsWith(QStringLiteral(" : perte non comptée")))
         return sansSaisie + QStringLiteral("cette perte n'est pas comptée ; la ligne « À revoir » du dialogue de la "
                                            "pièce dit pourquoi et comment la donner.");
     if (désignation == v.catégoriePlancher || désignation == v.catégoriePlafond)
         return sansSaisie + QStringLiteral("le plancher, le plafond et leur Tau se changent ") + DansLeDialogue
              + QStringLiteral(" ; leur surface est celle de la pièce.");
+    if (désignation.contains(QStringLiteral(", Tau ")))
+        return sansSaisie + QStringLiteral("la perte est Tau × U × surface × (Ti − Te) ; le mur, son Tau, ses baies et "
+                                           "sa hauteur se changent sur le plan (« Propriétés », le mur cliqué).");
     return sansSaisie + QStringLiteral("les murs, leurs baies et leur hauteur se changent sur le plan (« Propriétés », "
                                        "le mur cliqué) ; leurs surfaces suivent le dessin.");
 }

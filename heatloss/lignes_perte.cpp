@@ -38,3 +38,29 @@ double SommeColonne(const Grille& feuille, int de, int à, int colonne)
         somme += NombreCellule(feuille, l, colonne);
     return somme;
 }
+
+namespace TextesPertes {
+
+namespace {
+const QString DébutTau = QStringLiteral(", Tau ");
+} // namespace
+
+QString TexteTau(double tau)
+{
+    return FormatMasque(tau, QStringLiteral("#0.00"));
+}
+
+QString AvecTau(const QString& désignation, double tau)
+{
+    if (tau == 1)
+        return désignation;
+    return désignation + DébutTau + TexteTau(tau);
+}
+
+QString TypeDeLaLigne(const QString& désignation)
+{
+    const qsizetype i = désignation.indexOf(DébutTau);
+    return i < 0 ? désignation : désignation.left(i);
+}
+
+} // namespace TextesPertes

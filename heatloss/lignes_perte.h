@@ -31,3 +31,15 @@ double NombreCellule(const Grille& feuille, int ligne, int colonne);
 
 // Somme des nombres de tête (espaces insécables retirées) de la colonne, lignes `de` à `à`.
 double SommeColonne(const Grille& feuille, int de, int à, int colonne);
+
+// Le Tau d'une ligne de perte : une paroi dont le Tau n'est pas 1 le dit sur sa ligne, pour
+// que sa perte, b × U × surface × (Ti − Te), se lise de la feuille seule.
+namespace TextesPertes {
+// Le Tau écrit comme la feuille l'écrit : « 0.80 ».
+QString TexteTau(double tau);
+// « <désignation>, Tau 0.80 » ; la désignation seule pour un Tau de 1.
+QString AvecTau(const QString& désignation, double tau);
+// Le type de paroi ou de baie d'une ligne (sa désignation sans « , Tau … » ni ce qui suit),
+// tel que le recueil le connaît.
+QString TypeDeLaLigne(const QString& désignation);
+} // namespace TextesPertes

@@ -56,8 +56,10 @@ struct Calcul {
     // Les baies que la pièce compte, mur par mur.
     QMap<int, BaiesParType>* baies = nullptr;
     // La température de la pièce se lit (de 0 à 30 °C) : elle se compare à celles des
-    // pièces en face de ses cloisons de Tau 0.
+    // pièces en face de ses cloisons.
     bool températureLue = false;
+    // Une pièce du plan telle que les lignes la nomment, et sa température.
+    std::function<const MoteurDéperditions::PièceNomméeLue&(int)> pièceLue = {};
 
     void avertit(const QString& texte)
     {
@@ -150,35 +152,65 @@ QString BaiesTropGrandes(int j, int mur, const QString& type)
         .arg(type);
 }
 
-// Les lignes d'une partie `j` (sur `nombreParties`) de Tau 0 d'une cloison, de hauteur
-// `hauteur`, le long d'un côté de la pièce (heatloss/cloisons_chauffees.h) : pour chaque
-// pièce en face de ce morceau plus froide que la pièce, ses baies puis la cloison, à
-// l'écart de leurs températures ; une pièce en face sans température lue est nommée, sa
-// ligne sans perte.
-void EcritDépersCloisonChauffée(Calcul& c, const MorceauDeMur& morceau, const PartieParoi& partie, int j,
-                                int nombreParties, double hauteur, int& ligne)
+// Les lignes d'une partie de mur qui perd vers dehors, b × U × surface × (Ti − Te), sur
+// `longueur` m : une ligne par type de baie de `nombres` (ceux de `désignations`), puis le
+// mur, sa surface moins ces baies. `désigne` fait de la désignation d'une baie ou du type du
+// mur le texte de sa ligne (le Tau, la pièce en face).
+void ÉcritPartieVersDehors(Calcul& c, int a, const PartieParoi& partie, int j, int nombreParties, double longueur,
+                           double hauteur, double b, const QStringList& désignations, const QList<double>& nombres,
+                           const std::function<QString(const QString&)>& désigne, int& ligne)
 {
-    if (!c.températureLue || morceau.lequel < 0 || morceau.lequel >= morceau.tronçons.size())
-        return;
-    const QList<PièceEnFace> enFace = PiècesEnFace(morceau.tronçons, morceau.tronçons.at(morceau.lequel));
-    if (enFace.isEmpty())
-        return;
-    // Les pièces en face, leur nom et leur température ; rien à écrire quand aucune n'est
-    // plus froide (ni sans température lue).
-    struct EnFace {
-        QString nom, température;
-        std::optional<double> tn;
-    };
-    QList<EnFace> lues;
-    bool àÉcrire = false;
-    for (const PièceEnFace& p : enFace) {
-        EnFace e;
-        LectureNomTempératurePièce(c.plan, p.pièce, e.nom, e.température);
-        e.tn = TempératureDeLaPièce(e.température);
-        àÉcrire = àÉcrire || !e.tn || c.ti - *e.tn > 1e-9;
-        lues << e;
+    const QString& type = partie.typeParoi;
+    double baies = 0;
+    for (int i = 0; i < désignations.size(); ++i) {
+        const QString& désignation = désignations.at(i);
+        const double n = nombres.value(i);
+        if (n <= 1e-9)
+            continue;
+        double aire = 0, uw = 0;
+        if (!ChercheSurfaceMenuiserie(c.recueil, désignation, aire, uw))
+            c.avertit(BaieHorsDuRecueil(désignation));
+        OuvreLignePerte(c.feuille, ligne);
+        écritLigne(c.feuille, ligne, désigne(désignation), surface(n * aire),
+                   c.site ? perte(uw * (c.ti - c.te) * b * n * aire) : QStringLiteral(" "));
+        baies += n * aire;
     }
-    if (!àÉcrire)
+    double nette = longueur * hauteur - baies;
+    if (nette < 0) {
+        c.avertit(BaiesTropGrandes(j, a, type));
+        nette = 0;
+    }
+    OuvreLignePerte(c.feuille, ligne);
+    if (ParoiSansType(type)) {
+        // Une partie sans type de paroi n'a pas de U : sa ligne dit quel mur c'est, sans
+        // perte, et l'avertissement dit comment lui donner son type.
+        const QString longueurMur = LongueurMur(c.plan, a);
+        écritLigne(c.feuille, ligne, TextesPertes::LigneMurSansType(a, longueurMur), surface(nette), QStringLiteral(" "));
+        c.avertit(TextesPertes::MurSansType(a, longueurMur, nombreParties > 1 ? j + 1 : 0));
+        return;
+    }
+    // Sans site ou sans écart de température, la ligne montre sa surface et pas de perte.
+    écritLigne(c.feuille, ligne, désigne(type), surface(nette),
+               c.chiffrée() ? perte(UDuTypeParoi(type) * (c.ti - c.te) * b * nette) : QStringLiteral(" "));
+}
+
+// Les lignes d'une partie `j` (sur `nombreParties`) d'une cloison, de hauteur `hauteur` et de
+// Tau `b`, le long d'un côté de la pièce (heatloss/cloisons_chauffees.h), tronçon par tronçon
+// selon ce qui est en face :
+// - une pièce identifiée dont la température se lit : de Tau 0, la cloison perd vers elle
+//   U × surface × l'écart quand elle est plus froide ; d'un Tau au-dessus de 0, elle perd
+//   b × U × surface × (Ti − Te) quand elle n'est pas plus chaude, sur une ligne qui nomme la
+//   pièce et le Tau ; jamais rien vers une pièce plus chaude ;
+// - une pièce sans température lue : de Tau 0, sa ligne la nomme, sans perte ; d'un Tau
+//   au-dessus de 0, le Tau compte, comme vers un local qu'aucune pièce ne représente ;
+// - aucune pièce : d'un Tau au-dessus de 0, la cloison perd vers dehors ; de Tau 0, sa ligne
+//   dit qu'elle n'a pas de pièce en face, sans perte.
+void EcritDépersCloison(Calcul& c, const MorceauDeMur& morceau, const PartieParoi& partie, int j, int nombreParties,
+                        double hauteur, double b, int& ligne)
+{
+    // Une pièce dont la température ne se lit pas ne se calcule pas (l'avertissement de ses
+    // nombres le dit) : une cloison de Tau 0 n'y a rien à comparer.
+    if (b == 0 && !c.températureLue)
         return;
     const int a = morceau.paroi.indice;
     const QString& type = partie.typeParoi;
@@ -186,20 +218,72 @@ void EcritDépersCloisonChauffée(Calcul& c, const MorceauDeMur& morceau, const 
     QList<double> nombres;
     BaiesDeLaPartie(partie, c.colonnesBaies, désignations, nombres);
     const double longueurMur = LongueurTrait(c.plan, a);
+    const bool placé = morceau.lequel >= 0 && morceau.lequel < morceau.tronçons.size();
+    // Les baies dont la marque est devant la pièce, sur ce morceau.
+    QList<double> comptées = nombres;
+    if (placé && !désignations.isEmpty())
+        comptées = RépartitBaies(morceau.tronçons, longueurMur, nombres).at(morceau.lequel);
+    if (b > 0 && c.baies)
+        for (int i = 0; i < désignations.size(); ++i)
+            if (comptées.at(i) > 0)
+                (*c.baies)[a][désignations.at(i)] += comptées.at(i);
+    const QList<PièceEnFace> enFace = placé && c.températureLue
+                                          ? PiècesEnFace(morceau.tronçons, morceau.tronçons.at(morceau.lequel))
+                                          : QList<PièceEnFace>();
     const QList<QList<double>> baiesEnFace =
-        désignations.isEmpty()
-            ? QList<QList<double>>(enFace.size())
-            : BaiesEnFace(enFace, longueurMur, nombres,
-                          RépartitBaies(morceau.tronçons, longueurMur, nombres).at(morceau.lequel));
+        désignations.isEmpty() || enFace.isEmpty()
+            ? QList<QList<double>>(enFace.size(), QList<double>(désignations.size(), 0.0))
+            : BaiesEnFace(enFace, longueurMur, nombres, comptées);
+    const TronçonMur* mien = placé ? &morceau.tronçons.at(morceau.lequel) : nullptr;
+    double resteLongueur = enFace.isEmpty() || !mien ? morceau.paroi.longueurM * 100 : mien->fin - mien->début;
+    QList<double> resteBaies = comptées;
+    const QString tau = b > 0 ? TextesPertes::TexteTau(b) : QString();
     for (int i = 0; i < enFace.size(); ++i) {
-        const QString& nom = lues.at(i).nom;
-        const QString& température = lues.at(i).température;
-        const std::optional<double> tn = lues.at(i).tn;
-        const double écart = tn ? c.ti - *tn : 0;
-        if (tn && écart <= 1e-9)
+        const MoteurDéperditions::PièceNomméeLue& lue = c.pièceLue(enFace.at(i).pièce);
+        const QString& température = lue.température;
+        const std::optional<double> tn = lue.valeur;
+        // Vers une pièce sans température lue, le Tau de la cloison compte, comme vers un
+        // local qu'aucune pièce ne représente.
+        if (!tn && b > 0)
             continue;
-        // Les baies en face de cette pièce ; sans sa température, elles ne sont que retirées
-        // de la surface de la cloison, que sa ligne nomme sans perte.
+        resteLongueur -= enFace.at(i).longueur;
+        for (int k = 0; k < resteBaies.size(); ++k)
+            resteBaies[k] -= baiesEnFace.at(i).value(k);
+        // La pièce nommée parmi celles du même nom.
+        const QString& enFaceNommée = lue.nom;
+        const double longueur = enFace.at(i).longueur / 100;
+        if (!tn) {
+            // Ses baies ne sont que retirées de la surface de la cloison, que sa ligne nomme
+            // sans perte.
+            double baies = 0;
+            for (int k = 0; k < désignations.size(); ++k)
+                if (const double n = baiesEnFace.at(i).at(k); n > 1e-9) {
+                    double aire = 0, uw = 0;
+                    if (!ChercheSurfaceMenuiserie(c.recueil, désignations.at(k), aire, uw))
+                        c.avertit(BaieHorsDuRecueil(désignations.at(k)));
+                    baies += n * aire;
+                }
+            OuvreLignePerte(c.feuille, ligne);
+            écritLigne(c.feuille, ligne, TextesPertes::LigneVoisineSansTempérature(type, enFaceNommée),
+                       surface(std::max(0.0, longueur * hauteur - baies)), QStringLiteral(" "));
+            c.avertit(TextesPertes::VoisineSansTempérature(a, enFaceNommée, température));
+            continue;
+        }
+        const double écart = c.ti - *tn;
+        if (b > 0) {
+            // En face d'une pièce plus chaude, la pièce reçoit de la chaleur : rien.
+            if (écart < -1e-9)
+                continue;
+            ÉcritPartieVersDehors(c, a, partie, j, nombreParties, longueur, hauteur, b, désignations,
+                                  baiesEnFace.at(i),
+                                  [&](const QString& d) {
+                                      return TextesPertes::AvecTauVersLaPièce(d, tau, enFaceNommée, température);
+                                  },
+                                  ligne);
+            continue;
+        }
+        if (écart <= 1e-9)
+            continue;
         double baies = 0;
         for (int k = 0; k < désignations.size(); ++k) {
             const double n = baiesEnFace.at(i).at(k);
@@ -209,36 +293,46 @@ void EcritDépersCloisonChauffée(Calcul& c, const MorceauDeMur& morceau, const 
             if (!ChercheSurfaceMenuiserie(c.recueil, désignations.at(k), aire, uw))
                 c.avertit(BaieHorsDuRecueil(désignations.at(k)));
             baies += n * aire;
-            if (!tn)
-                continue;
             OuvreLignePerte(c.feuille, ligne);
-            écritLigne(c.feuille, ligne, TextesPertes::VersLaPièce(désignations.at(k), nom, température),
+            écritLigne(c.feuille, ligne, TextesPertes::VersLaPièce(désignations.at(k), enFaceNommée, température),
                        surface(n * aire), c.site ? perte(uw * écart * n * aire) : QStringLiteral(" "));
         }
-        double nette = enFace.at(i).longueur / 100 * hauteur - baies;
+        double nette = longueur * hauteur - baies;
         if (nette < 0) {
             c.avertit(BaiesTropGrandes(j, a, type));
             nette = 0;
         }
         OuvreLignePerte(c.feuille, ligne);
-        if (!tn) {
-            écritLigne(c.feuille, ligne, TextesPertes::LigneVoisineSansTempérature(type, nom), surface(nette),
+        if (ParoiSansType(type)) {
+            const QString longueurTexte = LongueurMur(c.plan, a);
+            écritLigne(c.feuille, ligne, TextesPertes::LigneMurSansType(a, longueurTexte), surface(nette),
                        QStringLiteral(" "));
-            c.avertit(TextesPertes::VoisineSansTempérature(a, nom, température));
-        } else if (ParoiSansType(type)) {
-            const QString longueur = LongueurMur(c.plan, a);
-            écritLigne(c.feuille, ligne, TextesPertes::LigneMurSansType(a, longueur), surface(nette), QStringLiteral(" "));
-            c.avertit(TextesPertes::MurSansType(a, longueur, nombreParties > 1 ? j + 1 : 0));
+            c.avertit(TextesPertes::MurSansType(a, longueurTexte, nombreParties > 1 ? j + 1 : 0));
         } else {
-            écritLigne(c.feuille, ligne, TextesPertes::VersLaPièce(type, nom, température), surface(nette),
+            écritLigne(c.feuille, ligne, TextesPertes::VersLaPièce(type, enFaceNommée, température), surface(nette),
                        c.site ? perte(UDuTypeParoi(type) * écart * nette) : QStringLiteral(" "));
         }
     }
+    // Ce qui n'a pas de pièce en face (ou une pièce sans température, d'un Tau au-dessus de
+    // 0) : un tronçon de moins d'un centimètre sans baie ne compte pas.
+    resteLongueur = std::max(0.0, resteLongueur);
+    const bool resteDeBaies = std::any_of(resteBaies.cbegin(), resteBaies.cend(), [](double n) { return n > 1e-9; });
+    if (resteLongueur < TolerancesParois::PartieNégligeable && !resteDeBaies)
+        return;
+    if (b > 0) {
+        ÉcritPartieVersDehors(c, a, partie, j, nombreParties, resteLongueur / 100, hauteur, b, désignations,
+                              resteBaies, [&](const QString& d) { return TextesPertes::AvecTau(d, b); }, ligne);
+        return;
+    }
+    OuvreLignePerte(c.feuille, ligne);
+    écritLigne(c.feuille, ligne, TextesPertes::LigneCloisonSansPièceEnFace(a, TextesPertes::EnMètres(resteLongueur)),
+               surface(resteLongueur / 100 * hauteur), QStringLiteral(" "));
 }
 
 // `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté. Chaque partie écrit
 // les baies que la pièce compte sur ce morceau : celles dont la marque est devant lui
-// (core/parois_pieces.h) ; le mur, sa surface moins ces baies-là.
+// (core/parois_pieces.h) ; le mur, sa surface moins ces baies-là. Une cloison s'écrit selon
+// ce qui est en face d'elle (`EcritDépersCloison`).
 void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
 {
     ModèlePlan& plan = c.plan;
@@ -267,8 +361,6 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
     }
     for (int j = 0; j < parties->size(); ++j) {
         const PartieParoi& partie = parties->at(j);
-        const QString& type = partie.typeParoi;
-        const double u = UDuTypeParoi(type);
         // Une hauteur ou un Tau qui n'est pas un nombre ne compte jamais pour 0 : la partie
         // ne compte pas, et l'avertissement le dit.
         if (const QStringList illisibles = NombresIllisiblesPartie(partie); !illisibles.isEmpty()) {
@@ -278,9 +370,8 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
         }
         const double hauteur = ValeurNumérique(partie.hauteurMilieu);
         const double b = ValeurNumérique(partie.tau);
-        // Une cloison de Tau 0 entre pièces chauffées perd vers la pièce plus froide en face.
-        if (b == 0 && longueur * hauteur != 0 && objet == TypeCloison) {
-            EcritDépersCloisonChauffée(c, morceau, partie, j, int(parties->size()), hauteur, ligne);
+        if (objet == TypeCloison && longueur * hauteur != 0) {
+            EcritDépersCloison(c, morceau, partie, j, int(parties->size()), hauteur, b, ligne);
             continue;
         }
         // Une partie sans hauteur ou sans b n'a pas de perte ; les suivantes comptent.
@@ -300,38 +391,8 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
             for (int i = 0; i < désignations.size(); ++i)
                 if (nombres.at(i) > 0)
                     (*c.baies)[a][désignations.at(i)] += nombres.at(i);
-        double baies = 0;
-        for (int i = 0; i < désignations.size(); ++i) {
-            const QString& désignation = désignations.at(i);
-            const double n = nombres.at(i);
-            if (n <= 0)
-                continue;
-            double aire = 0, uw = 0;
-            if (!ChercheSurfaceMenuiserie(c.recueil, désignation, aire, uw))
-                c.avertit(BaieHorsDuRecueil(désignation));
-            OuvreLignePerte(c.feuille, ligne);
-            écritLigne(c.feuille, ligne, désignation, surface(n * aire),
-                       c.site ? perte(uw * (c.ti - c.te) * b * n * aire) : QStringLiteral(" "));
-            baies += n * aire;
-        }
-        double nette = longueur * hauteur - baies;
-        if (nette < 0) {
-            c.avertit(BaiesTropGrandes(j, a, type));
-            nette = 0;
-        }
-        OuvreLignePerte(c.feuille, ligne);
-        if (ParoiSansType(type)) {
-            // Une partie sans type de paroi n'a pas de U : sa ligne dit quel mur c'est, sans
-            // perte, et l'avertissement dit comment lui donner son type.
-            const QString longueurMur = LongueurMur(plan, a);
-            écritLigne(c.feuille, ligne, TextesPertes::LigneMurSansType(a, longueurMur), surface(nette),
-                       QStringLiteral(" "));
-            c.avertit(TextesPertes::MurSansType(a, longueurMur, parties->size() > 1 ? j + 1 : 0));
-            continue;
-        }
-        // Sans site ou sans écart de température, la ligne montre sa surface et pas de perte.
-        écritLigne(c.feuille, ligne, type, surface(nette),
-                   c.chiffrée() ? perte(u * (c.ti - c.te) * b * nette) : QStringLiteral(" "));
+        ÉcritPartieVersDehors(c, a, partie, j, int(parties->size()), longueur, hauteur, b, désignations, nombres,
+                              [b](const QString& d) { return TextesPertes::AvecTau(d, b); }, ligne);
     }
 }
 
@@ -508,6 +569,8 @@ MoteurDéperditions::MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions&
 
 BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs, bool voisinesDesCloisons)
 {
+    m_nomsDistincts.reset();
+    m_piècesLues.clear();
     const IndexParois parois(m_plan);
     // La pièce compte pour ses voisines telle que sa copie de travail la décrit, même encore
     // en construction (son dialogue s'ouvre avant qu'elle devienne un objet du plan).
@@ -551,9 +614,10 @@ QStringList MoteurDéperditions::recalculeVoisines(const ComptesCôtés& comptes
             return std::any_of((*lue)->cbegin(), (*lue)->cend(), est);
         };
         const bool àBaies = une([&](const PartieParoi& partie) { return AUneBaie(partie, colonnesBaies); });
+        // Une cloison perd vers la pièce en face, ou non, selon leurs températures, quel que
+        // soit son Tau.
         const bool entrePiècesChauffées = voisinesDesCloisons && p.type == TypeCloison && une([](const PartieParoi& partie) {
-            return NombresIllisiblesPartie(partie).isEmpty() && ValeurNumérique(partie.tau) == 0
-                && ValeurNumérique(partie.hauteurMilieu) > 0;
+            return NombresIllisiblesPartie(partie).isEmpty() && ValeurNumérique(partie.hauteurMilieu) > 0;
         });
         if (!àBaies && !entrePiècesChauffées)
             return;
@@ -643,7 +707,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
                   m_déperditions.nombresIllisiblesDits,
                   nomDansLesAvertissements(pièce),
                   &bilan.baies,
-                  TempératureDeLaPièce(température).has_value()};
+                  TempératureDeLaPièce(température).has_value(),
+                  [this](int k) -> const PièceNomméeLue& { return pièceLue(k); }};
     bilan.sansSite = !m_déperditions.siteChoisi();
 
     // Les morceaux de murs le long des côtés, dans l'ordre des lignes ; les tronçons de la
@@ -811,6 +876,8 @@ std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const Com
 
 QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& listes)
 {
+    m_nomsDistincts.reset();
+    m_piècesLues.clear();
     const IndexParois parois(m_plan);
     const TronçonsMurs tronçons(m_plan, parois);
     const ComptesCôtés comptes(parois, tronçons);
@@ -874,6 +941,22 @@ QStringList MoteurDéperditions::baiesPassées(RelevéBaies& relevé, PartiesLue
         r = BaiesPassées(avant, relevé, *indice);
     avant = std::move(relevé);
     return r;
+}
+
+const MoteurDéperditions::PièceNomméeLue& MoteurDéperditions::pièceLue(int pièce)
+{
+    if (const auto lue = m_piècesLues.find(pièce); lue != m_piècesLues.end())
+        return lue->second;
+    if (!m_nomsDistincts)
+        m_nomsDistincts = NomsDistinctsDesPièces(m_plan);
+    PièceNomméeLue p;
+    LectureNomTempératurePièce(m_plan, pièce, p.nom, p.température);
+    p.valeur = TempératureDeLaPièce(p.température);
+    // Celle qui n'est pas encore une pièce du plan (son dialogue ouvert avant) se nomme par
+    // son enregistrement.
+    if (const QString distinct = m_nomsDistincts->value(pièce); !distinct.isEmpty())
+        p.nom = distinct;
+    return m_piècesLues.emplace(pièce, std::move(p)).first->second;
 }
 
 QString MoteurDéperditions::nomDansLesAvertissements(int pièce) const

@@ -6,9 +6,11 @@
 //   le longe, pour la longueur qu'ils partagent, et dans chaque partie de ce mur une ligne
 //   par type de fenêtre ou de porte puis la ligne du mur (`EcritDépersMurs`) ; un mur qui
 //   longe plusieurs pièces donne à chacune les baies dont la marque est devant elle
-//   (core/parois_pieces.h), et sa surface moins celles-là ; une partie de cloison de Tau 0
-//   (entre pièces chauffées) donne, pour chaque pièce en face plus froide, ses baies et sa
-//   surface en face d'elle à l'écart de leurs températures (heatloss/cloisons_chauffees.h) ;
+//   (core/parois_pieces.h), et sa surface moins celles-là ; une partie de cloison s'écrit
+//   selon ce qui est en face d'elle (heatloss/cloisons_chauffees.h) : une pièce plus froide,
+//   à l'écart de leurs températures (Tau 0) ou de Tau × l'écart avec dehors, jamais une pièce
+//   plus chaude ; ce qui ne compte pas le dit sur sa ligne ; une paroi dont le Tau n'est pas
+//   1 le dit sur ses lignes ;
 // - puis le plancher, le plafond (un type hors des listes du projet nommé, sans perte), les
 //   ponts thermiques, l'en-tête et la ligne de la ventilation (air du mode choisi et air
 //   parasite) et le total (`EcritDépersReste`) ;
@@ -38,6 +40,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <unordered_map>
 
 class ComptesCôtés;
 class Grille;
@@ -64,6 +67,12 @@ class MoteurDéperditions {
 public:
     // Parties des murs lues pendant un calcul, par indice de mur.
     using PartiesLues = QHash<int, std::optional<QList<PartieParoi>>>;
+    // Une pièce du plan telle que les lignes des autres la nomment : son nom parmi celles du
+    // même nom, sa température gardée, et celle-ci lue (rien quand elle ne se lit pas).
+    struct PièceNomméeLue {
+        QString nom, température;
+        std::optional<double> valeur;
+    };
 
     MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions& déperditions, const Paramétrage& paramétrage);
 
@@ -82,7 +91,7 @@ public:
     // duquel elle est sont recalculées aussi, chacune avec ses propres valeurs : le partage
     // des baies de ce mur dépend de la place de chacune (une pièce tracée après sa voisine
     // lui prend les baies qui sont devant elle). Avec `voisinesDesCloisons`, les pièces en
-    // face de ses cloisons de Tau 0 le sont aussi : la plus chaude de deux perd vers l'autre
+    // face de ses cloisons le sont aussi : la plus chaude de deux perd vers l'autre
     // (heatloss/cloisons_chauffees.h), et la température de la pièce vient peut-être de
     // changer ; sans lui (une température en cours de frappe, « 2 » en allant vers « 22 »),
     // rien ne se compare dans les autres pièces avant que la valeur soit entière. La
@@ -139,6 +148,11 @@ private:
     // Le nom de la pièce dans les avertissements : vide pour la pièce qu'on vient de tracer,
     // qui n'a pas encore le sien.
     QString nomDansLesAvertissements(int pièce) const;
+    // Une pièce du plan dans les lignes des autres : son nom suivi de son rang quand d'autres
+    // pièces ont le même (`NomsDistinctsDesPièces`), celui de son enregistrement pour ce qui
+    // n'est pas encore une pièce du plan, et sa température. Chaque pièce est lue une fois par
+    // recalcul (une ou toutes les pièces).
+    const PièceNomméeLue& pièceLue(int pièce);
     // Le relevé des baies du recalcul de toutes les pièces qui vient de se faire (`parties`
     // les murs qu'il a lus) comparé à celui d'avant, qu'il remplace : ce que chaque pièce a
     // gagné ou perdu de baies.
@@ -153,6 +167,11 @@ private:
     const Paramétrage& m_paramétrage;
     Grille* m_propriétés = nullptr;
     Messages* m_messages = nullptr;
+    // Les noms des pièces du plan et les pièces lues, lus à la première ligne qui en nomme
+    // une, oubliés au début de chaque recalcul.
+    std::optional<QHash<int, QString>> m_nomsDistincts;
+    // (Une pièce rendue par `pièceLue` reste à sa place quand d'autres s'ajoutent.)
+    std::unordered_map<int, PièceNomméeLue> m_piècesLues;
 };
 
 // Libellés des lignes de la grille des propriétés qu'écrit le recalcul d'une pièce.

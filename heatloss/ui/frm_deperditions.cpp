@@ -299,11 +299,11 @@ void Frm_Deperditions::showEvent(QShowEvent* e)
 void Frm_Deperditions::reject()
 {
     // Case de fermeture comme Échap : « Dideveraviva.ini » écrit, la fenêtre cachée. Ce qui
-    // est tapé dans la boîte encore ouverte est gardé d'abord, ou refusé par son message.
-    if (m_text1->isVisible()) {
-        m_logique.fixeTexteBoîte(m_text1->text());
-        m_logique.quitteBoîte();
-    }
+    // est tapé dans la boîte encore ouverte sans être validé est abandonné, jamais pris ; la
+    // liste ouverte se referme sans choix. La boîte est cachée avant la fenêtre : un éditeur
+    // qu'on cache ne se quitte pas, rien n'en est gardé.
+    m_logique.abandonneÉdition();
+    synchronise();
     m_logique.fermeture();
     synchronise();
     QDialog::reject();

@@ -5,7 +5,10 @@
 // l'édition en place et le défilement à la molette de la feuille.
 //
 // Créée une fois, cachée ; montrée en fenêtre modale. Chaque affichage recalcule la pièce
-// sélectionnée ; sa fermeture écrit « Dideveraviva.ini » et ne fait que la cacher. Toute la
+// sélectionnée ; chaque valeur validée (Entrée, Tab, un clic ailleurs, un choix dans la
+// liste) compte aussitôt, et la fenêtre n'a pas de bouton qui valide. Sa fermeture (Échap
+// ou la case, qui font la même chose) abandonne ce qui est tapé sans être validé, écrit
+// « Dideveraviva.ini » et ne fait que la cacher. Toute la
 // conduite est dans `FenêtreDéperditions` ; la fenêtre ne fait que la montrer. Une bande
 // d'aide sous la feuille dit ce que prend la ligne courante, ou où se change sa valeur quand
 // elle ne prend pas de saisie ; l'infobulle d'une ligne le dit au survol.
@@ -48,7 +51,9 @@ public:
     QLabel* aide() const { return m_aide; }
 
     bool WindowProc(QObject* fenêtre, QEvent* événement) override;
-    // Fermeture (case de fermeture, Échap) : « Dideveraviva.ini » écrit, la fenêtre cachée.
+    // Fermeture (case de fermeture, Échap, qui font la même chose) : ce qui est tapé dans la
+    // boîte ouverte sans être validé abandonné, la liste ouverte refermée sans choix,
+    // « Dideveraviva.ini » écrit, la fenêtre cachée.
     void reject() override;
 
 protected:

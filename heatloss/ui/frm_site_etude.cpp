@@ -243,11 +243,24 @@ void Frm_SiteEtude::ferme()
         accept();
 }
 
+void Frm_SiteEtude::abandonneLesSaisies()
+{
+    for (QLineEdit* boîte : {m_altitude, m_température})
+        if (BoîteNombre* b = BoîteNombre::De(boîte); b && b->enSaisie())
+            b->abandonne();
+}
+
+void Frm_SiteEtude::reject()
+{
+    // Un nombre tapé sans être validé n'est jamais pris en fermant : ni la boîte qui perd le
+    // focus en se cachant, ni la fenêtre ne le valident.
+    abandonneLesSaisies();
+    QDialog::reject();
+}
+
 void Frm_SiteEtude::closeEvent(QCloseEvent* e)
 {
-    if (!BoîteNombre::TermineToutes(*this)) {
-        e->ignore();
-        return;
-    }
+    // La case de fermeture comme Échap.
+    abandonneLesSaisies();
     QDialog::closeEvent(e);
 }

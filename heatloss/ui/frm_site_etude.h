@@ -2,11 +2,15 @@
 // Fenêtre du site de l'étude : les lignes du site de la feuille des déperditions
 // (région, département, commune, altitude, température extérieure corrigée), choisies
 // dans les données météo livrées ou tapées. Chaque choix et chaque saisie validée (Entrée,
-// ou la boîte quittée par Tab, un clic ailleurs, « Fermer » ou la case de fermeture ; Échap
-// seul l'abandonne) passe par les mêmes règles que la feuille : effacement des lignes au-dessous,
-// lecture de la commune, température corrigée, dialogue de la distance à la mer pour
-// les départements côtiers, recalcul du local. La fenêtre ne garde rien : elle montre
-// la feuille de l'étude.
+// ou la boîte quittée par Tab, un clic ailleurs ou « Fermer ») passe aussitôt par les mêmes
+// règles que la feuille : effacement des lignes au-dessous, lecture de la commune,
+// température corrigée, dialogue de la distance à la mer pour les départements côtiers,
+// recalcul du local et des pièces. La fenêtre ne garde rien : elle montre la feuille de
+// l'étude, et n'a pas de bouton qui valide ce qu'on y a fait.
+//
+// Échap et la case de fermeture font la même chose : la fenêtre se ferme, et un nombre tapé
+// sans être validé (la boîte encore en saisie) est abandonné, jamais pris ; ce qui a été
+// choisi ou validé reste, comme on l'a vu se faire.
 
 #include <QDialog>
 
@@ -46,10 +50,15 @@ public:
     // Choix dans une des trois listes (ligne 2, 3 ou 4 de la feuille).
     void choisit(int ligne, const QString& choix);
 
+    // Échap, la case de fermeture : la saisie en cours abandonnée, la fenêtre fermée.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Les saisies en cours de ses boîtes de nombre abandonnées, sans rien valider.
+    void abandonneLesSaisies();
     void valideAltitude(const QString& texte);
     void valideTempérature(const QString& texte);
     // Les saisies en cours terminées (un refus garde la fenêtre ouverte), puis la fenêtre

@@ -1,6 +1,7 @@
 // Un mur tracé d'un seul trait le long de deux pièces : chaque pièce compte les baies dont
 // la marque est devant elle, et la ligne de son mur est la longueur de son morceau × la
-// hauteur moins ses propres baies ; la porte d'une cloison compte des deux côtés.
+// hauteur moins ses propres baies ; la porte d'une cloison compte du côté de la pièce qui
+// perd par elle.
 //
 // Le plan, unités du plan (1 = 1 cm), site à −7 °C :
 //
@@ -90,13 +91,15 @@ struct DeuxPièces : Étude {
 // de chaque côté.
 TEST(BaiesMursPartagés, ChaquePièceSesBaies)
 {
-    // La cloison, des deux côtés : sa porte-fenêtre compte dans les deux pièces.
+    // La cloison de Tau 0.20, entre le séjour à 20 °C et la chambre à 18 °C : le séjour perd
+    // vers la chambre, plus froide, sur des lignes qui la nomment avec le Tau ; la chambre
+    // reçoit de la chaleur du séjour et ne compte rien par la cloison.
     //   séjour   porte-fenêtre 1.60 × 27 × 0.20 × 2.20 = 19.01 → 19 ; cloison 1.50 × 27 ×
     //            0.20 × 10.30 = 83.43 → 83
-    //   chambre  porte-fenêtre 1.60 × 25 × 0.20 × 2.20 = 17.60 → 18 ; cloison 1.50 × 25 ×
-    //            0.20 × 10.30 = 77.25 → 77
-    const QList<LigneVue> cloisonSéjour = {{PorteFenêtre, "2.20", "19"}, {Plâtre, "10.30", "83"}};
-    const QList<LigneVue> cloisonChambre = {{PorteFenêtre, "2.20", "18"}, {Plâtre, "10.30", "77"}};
+    const QString versLaChambre = QStringLiteral(", Tau 0.20, vers la pièce « Chambre » à 18 °C");
+    const QList<LigneVue> cloisonSéjour = {{PorteFenêtre + versLaChambre, "2.20", "19"},
+                                           {Plâtre + versLaChambre, "10.30", "83"}};
+    const QList<LigneVue> cloisonChambre = {};
     struct Cas {
         const char* nom;
         QList<PartieParoi> mur;
@@ -128,8 +131,10 @@ TEST(BaiesMursPartagés, ChaquePièceSesBaies)
          {Partie(1, Béton, QStringLiteral("1.00"), QStringLiteral("1.00"), 2, 1),
           Partie(1, Brique, QStringLiteral("1.50"), QStringLiteral("0.80"), 3, 0)},
          12,
-         {{Fenêtre, "3.24", "122"}, {Béton, "3.76", "37"}, {Fenêtre, "3.24", "98"}, {Brique, "7.26", "71"}},
-         {{PorteFenêtre, "2.20", "88"}, {Béton, "2.80", "25"}, {Fenêtre, "1.62", "45"}, {Brique, "5.88", "53"}}},
+         {{Fenêtre, "3.24", "122"}, {Béton, "3.76", "37"}, {"Fenêtre PVC, (1.40 W/m².K), Tau 0.80", "3.24", "98"},
+          {Brique080, "7.26", "71"}},
+         {{PorteFenêtre, "2.20", "88"}, {Béton, "2.80", "25"}, {"Fenêtre PVC, (1.40 W/m².K), Tau 0.80", "1.62", "45"},
+          {Brique080, "5.88", "53"}}},
         // Un mur de 16 m, plus long que la maison (12 m) : quatre fenêtres, marques à 3.20,
         // 6.40, 9.60 et 12.80 m ; la dernière, devant laquelle aucune pièce n'est posée (un
         // garage qu'on ne chauffe pas), ne compte dans aucune, et aucune des deux pièces,
@@ -161,6 +166,8 @@ TEST(BaiesMursPartagés, ChaquePièceSesBaies)
 // parle pas.
 TEST(BaiesMursPartagés, MurDUneSeulePièce)
 {
+    // La cloison, sans pièce en face, perd vers dehors de son Tau.
+    const QString PorteFenêtre020 = QStringLiteral("Porte-fenêtre, (1.60 W/m².K), Tau 0.20");
     {
         DeuxPièces e({Partie(1, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"), 2, 1)}, 7);
         // La chambre ôtée : le séjour seul le long du mur.
@@ -170,8 +177,8 @@ TEST(BaiesMursPartagés, MurDUneSeulePièce)
         EXPECT_EQ(e.lignesDesMurs(3), (QList<LigneVue>{{Fenêtre, "3.24", "122"},
                                                        {PorteFenêtre, "2.20", "95"},
                                                        {Béton, "12.06", "117"},
-                                                       {PorteFenêtre, "2.20", "19"},
-                                                       {Plâtre, "10.30", "83"}}));
+                                                       {PorteFenêtre020, "2.20", "19"},
+                                                       {Plâtre020, "10.30", "83"}}));
     }
     DeuxPièces e({Partie(1, Béton, QStringLiteral("2.50"), QStringLiteral("1.00"), 2, 1)}, 12);
     e.plan.ObjetType[4] = Valeur(QStringLiteral("Epure"));
@@ -179,8 +186,8 @@ TEST(BaiesMursPartagés, MurDUneSeulePièce)
     QStringList avertissements;
     EXPECT_EQ(e.lignesDesMurs(3, nullptr, &avertissements), (QList<LigneVue>{{Fenêtre, "3.24", "122"},
                                                                              {Béton, "14.26", "139"},
-                                                                             {PorteFenêtre, "2.20", "19"},
-                                                                             {Plâtre, "10.30", "83"}}));
+                                                                             {PorteFenêtre020, "2.20", "19"},
+                                                                             {Plâtre020, "10.30", "83"}}));
     EXPECT_TRUE(avertissements.isEmpty()) << avertissements.join(u'\n').toStdString();
 }
 

@@ -71,9 +71,9 @@ TEST(RecalculPièce, LignesDuSéjourFaitesÀLaMain)
     const QList<LigneVue> attendues = {
         {Fenêtre, "3.24", "122"},
         {Béton, "1.76", "17"},
-        {PorteFenêtre, "2.20", "76"},
-        {Brique, "5.30", "52"},
-        {Plâtre, "10.00", "81"},
+        {PorteFenêtre080, "2.20", "76"},
+        {Brique080, "5.30", "52"},
+        {Plâtre020, "10.00", "81"},
         {Béton, "12.00", "117"},
         {Plancher, "20.00", "130"},
         {Plafond, "20.00", "108"},
@@ -218,8 +218,8 @@ TEST(RecalculPièce, SansÉcartDeTempérature)
     r.fixeTe(QStringLiteral("25"));
     r.calcule();
     const QList<LigneVue> attendues = {
-        {Fenêtre, "3.24", "-23"}, {Béton, "1.76", " "},          {PorteFenêtre, "2.20", "-14"},
-        {Brique, "5.30", " "},    {Plâtre, "10.00", " "},        {Béton, "12.00", " "},
+        {Fenêtre, "3.24", "-23"}, {Béton, "1.76", " "},          {PorteFenêtre080, "2.20", "-14"},
+        {Brique080, "5.30", " "}, {Plâtre020, "10.00", " "},     {Béton, "12.00", " "},
         {Plancher, "20.00", " "}, {Plafond, "20.00", " "},       {"Ponts thermiques (5.00%)", " ", "  "},
         {"Ventilation", "Volume (m³/h)", "Pertes (W)"},          {VentilationParasite, "51.92", "   "},
         {" ", "Total (W)", "-37"},
@@ -278,8 +278,8 @@ TEST(RecalculPièce, PartieSansBPasséeSeule)
         r.plan.ObjetParoi[1] = *ÉcritParoi({Partie(1, Béton, hauteur, tau, 2),
                                             Partie(1, Brique, QStringLiteral("1.50"), QStringLiteral("0.80"), 0, 1)});
         r.calcule();
-        EXPECT_EQ(r.feuille().texte(17, 0), PorteFenêtre);
-        EXPECT_EQ(r.feuille().texte(18, 0), Brique);
+        EXPECT_EQ(r.feuille().texte(17, 0), PorteFenêtre080);
+        EXPECT_EQ(r.feuille().texte(18, 0), Brique080);
         EXPECT_EQ(r.feuille().texte(18, 7), QStringLiteral("52"));
     }
 }
@@ -357,8 +357,8 @@ TEST(RecalculPièce, CôtésEtTraitsNonMurs)
     r.calcule();
     // Le côté haut trouve le mur (objet 5) malgré l'épure : ses lignes viennent d'abord.
     EXPECT_EQ(r.feuille().texte(17, 0), Fenêtre);
-    EXPECT_EQ(r.feuille().texte(20, 0), Brique);
-    EXPECT_EQ(r.feuille().texte(21, 0), Plâtre);
+    EXPECT_EQ(r.feuille().texte(20, 0), Brique080);
+    EXPECT_EQ(r.feuille().texte(21, 0), Plâtre020);
 
     Recalcul loin;
     for (int k = 1; k <= 3; ++k)
@@ -484,7 +484,7 @@ TEST(RecalculPièce, MurSansTypeNomméSansPerte)
         const QString cinq = QStringLiteral("5.00");
         for (const LigneVue& attendue :
              {LigneVue{Béton, QStringLiteral("1.76"), QStringLiteral("17")},
-              LigneVue{PorteFenêtre, QStringLiteral("2.20"), QStringLiteral("76")},
+              LigneVue{PorteFenêtre080, QStringLiteral("2.20"), QStringLiteral("76")},
               LigneVue{TextesPertes::LigneMurSansType(1, cinq), QStringLiteral("5.30"), QStringLiteral(" ")},
               LigneVue{TextesPertes::LigneMurSansType(3, cinq), QStringLiteral("12.00"), QStringLiteral(" ")}})
             EXPECT_TRUE(lignes.contains(attendue)) << ::testing::PrintToString(attendue) << "\n"

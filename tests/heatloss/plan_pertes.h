@@ -41,6 +41,10 @@ inline const QString PorteFenêtre = QStringLiteral("Porte-fenêtre, (1.60 W/m²
 inline const QString Plancher = QStringLiteral("Plancher sur vide sanitaire, (0.30 W/m².K)");
 inline const QString Plafond = QStringLiteral("Plafond sous combles, (0.20 W/m².K)");
 inline const QString SimpleFlux30 = QStringLiteral("Ventilation simple flux : 30 m3/h");
+// Les lignes d'une partie dont le Tau n'est pas 1 le disent.
+inline const QString Brique080 = QStringLiteral("Mur brique, (0.45 W/m².K), Tau 0.80");
+inline const QString PorteFenêtre080 = QStringLiteral("Porte-fenêtre, (1.60 W/m².K), Tau 0.80");
+inline const QString Plâtre020 = QStringLiteral("Cloison plâtre, (1.50 W/m².K), Tau 0.20");
 
 // Les avertissements sans ceux des côtés ouverts qu'aucun mur ne longe ni n'approche (le
 // côté gauche du séjour de l'essai, la limite vers une pièce qui n'est pas tracée) : les

@@ -28,6 +28,7 @@
 #include "core/nombres.h"
 #include "editor/barre_outils.h"
 #include "heatloss/cotes_pres_des_murs.h"
+#include "heatloss/lignes_perte.h"
 
 #include <QApplication>
 #include <QTest>
@@ -68,8 +69,8 @@ QList<Ligne> LignesDesMurs(FenêtreCanevasEssai& f, MèneDialogues& dialogues, c
     dialogues.pertes = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l)
-            if (murs.contains(g.texte(l, 0)))
-                lignes.append({g.texte(l, 0), g.texte(l, 5)});
+            if (const QString type = TextesPertes::TypeDeLaLigne(g.texte(l, 0)); murs.contains(type))
+                lignes.append({type, g.texte(l, 5)});
         d.close();
     };
     f.clic(x, y);
@@ -98,8 +99,10 @@ QString Surface(double s)
 // Le séjour, tracé avant la chambre, ne dit rien de la baie devant la place de la chambre,
 // qui n'est pas devant lui ; la chambre tracée la compte sans un mot. Aucune boîte de
 // message : c'est une maison ordinaire.
-// Dans chaque cas, la porte-fenêtre de la cloison compte dans les deux pièces, et chaque mur
-// le long d'une seule pièce donne la surface de son morceau (5 m × 2.50 = 12.50 m²).
+// Dans chaque cas, les deux pièces, nommées sans qu'on y tape de température, ont celle des
+// réglages : à la même température, chacune perd par la cloison de Tau 0.20, et sa
+// porte-fenêtre compte dans les deux pièces. Chaque mur le long d'une seule pièce donne la
+// surface de son morceau (5 m × 2.50 = 12.50 m²).
 //
 // Avec la bibliothèque livrée à ce jour (fenêtre 1.00 m × 1.20 m = 1.20 m², porte-fenêtre
 // 1.40 m × 2.15 m = 3.01 m²), le mur du haut de chaque pièce :
@@ -291,7 +294,9 @@ PerteMontrée PerteDeLaPièce(FenêtreCanevasEssai& f, MèneDialogues& dialogues
     dialogues.pertes = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l) {
-            if (g.texte(l, 0) == t.fenêtre.entrée || g.texte(l, 0) == t.porteFenêtre.entrée)
+            // Une baie de la cloison dit son Tau, et la pièce en face quand il y en a une.
+            const QString type = TextesPertes::TypeDeLaLigne(g.texte(l, 0));
+            if (type == t.fenêtre.entrée || type == t.porteFenêtre.entrée)
                 p.baies << g.texte(l, 5);
             if (g.texte(l, 0) == t.porte.entrée && !t.porte.entrée.isEmpty()) {
                 p.porte << g.texte(l, 5) << g.texte(l, 7);

@@ -28,6 +28,7 @@
 #include "core/liste_coordonnees.h"
 #include "editor/barre_outils.h"
 #include "editor/ui/frm_texte.h"
+#include "heatloss/cotes_pres_des_murs.h"
 #include "heatloss/moteur_deperditions.h"
 #include "identification/ui/dialogue_paroi.h"
 #include "identification/ui/frm_pieces_identification.h"
@@ -186,6 +187,11 @@ TEST(ClicSousLePointeur, LaCloisonTracéeAprèsLesPiècesLeTexteEtLesPièces)
     ASSERT_EQ(plan.nombreObjets(), CloisonAprès);
     EXPECT_EQ(plan.ObjetType.at(CloisonAprès).texte(), TypesObjets::Cloison);
     EXPECT_EQ(LigneDe(plan, CloisonAprès), QLineF(600, 450, 1000, 450));
+    // La chambre, qu'on n'a pas encore tracée de nouveau de chaque côté de la cloison, dit
+    // qu'elle passe dans la pièce.
+    EXPECT_EQ(f.messages.textes(), QStringList{TextesPertes::MurDansLaPièce(Chambre, CloisonAprès, QStringLiteral("4.00"),
+                                                                            QStringLiteral("4.00"), false)});
+    f.messages.vide();
     texteÀTaper = Cellier;
     f.fenêtre.boutonBarre(BoutonBarre::TexteMultiple)->click();
     f.clic(PointDuTexte.x(), PointDuTexte.y());

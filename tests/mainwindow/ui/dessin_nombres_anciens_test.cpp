@@ -143,13 +143,23 @@ TEST(DessinNombresAnciens, UnChampQuiNEstPasUnNombreEstNomméEtNeCompteJamaisPou
     const Rouvert àZéro(MaisonAvec(zéro));
     ASSERT_FALSE(àZéro.pertes.at(0).trimmed().isEmpty());
     EXPECT_TRUE(r.pertes.at(0).trimmed().isEmpty()) << r.pertes.at(0).toStdString();
-    // La chambre garde sa perte, sans la partie du mur 2 : celle d'un mur 2 sans hauteur.
+    // La chambre garde sa perte, sans la partie du mur 2 : celle d'un mur 2 sans hauteur. (La
+    // température du séjour illisible dans les deux dessins comparés : la cloison qui les
+    // sépare compte dans la chambre par son Tau, comme vers un local dont on ne sait pas la
+    // température.)
     Champs sansMur2 = Point;
     sansMur2.hauteurMur2 = QStringLiteral("0");
     Rouvert chambreSansMur2(MaisonAvec(sansMur2));
     const Rouvert chambreAvecMur2(MaisonAvec(Point));
-    EXPECT_EQ(r.pertes.at(1), chambreSansMur2.pertes.at(1));
-    EXPECT_NE(r.pertes.at(1), chambreAvecMur2.pertes.at(1));
+    {
+        Champs séjourIllisible = sansMur2;
+        séjourIllisible.température = illisibles.température;
+        const Rouvert sansMur2SéjourIllisible(MaisonAvec(séjourIllisible));
+        séjourIllisible.hauteurMur2 = Point.hauteurMur2;
+        const Rouvert avecMur2SéjourIllisible(MaisonAvec(séjourIllisible));
+        EXPECT_EQ(r.pertes.at(1), sansMur2SéjourIllisible.pertes.at(1));
+        EXPECT_NE(r.pertes.at(1), avecMur2SéjourIllisible.pertes.at(1));
+    }
     // Le mur 2 qui ne compte pas (hauteur « abc » ou 0) ne compte pas non plus dans la
     // hauteur de la chambre : 4 m × 6 m = 24 m² sous les 2.50 m des murs 1, 3 et de la
     // cloison, 60.00 m³, et non 24 × (2.50 × 3 + 0) / 4 = 45.00 m³ ; la grille le montre et

@@ -7,6 +7,7 @@
 #include "maison_grenoble_essai.h"
 #include "mene_dialogues.h"
 
+#include "heatloss/cotes_pres_des_murs.h"
 #include "mainwindow/commandes_fichier.h"
 #include "mainwindow/fenetre_principale.h"
 #include "mainwindow/sauvegarde_automatique.h"
@@ -27,7 +28,9 @@ using namespace MaisonDeGrenoble;
 
 const QString Question = QStringLiteral("Sauvegarder le dessin et les pertes de chaleur calculées.");
 
-// Une cloison de plus dans la chambre, tracée comme on la trace, son dialogue validé.
+// Une cloison de plus dans la chambre, tracée comme on la trace, son dialogue validé : la
+// chambre dit qu'elle passe dans la pièce sans en border un côté (la pièce n'est pas encore
+// tracée de nouveau de chaque côté d'elle).
 void TraceUneCloison(FenêtreCanevasEssai& f, MèneDialogues& dialogues)
 {
     dialogues.murs << [](Frm_ParoiExtSelection& d) { QTest::mouseClick(d.valider(), Qt::LeftButton); };
@@ -37,6 +40,10 @@ void TraceUneCloison(FenêtreCanevasEssai& f, MèneDialogues& dialogues)
     f.clic(1000, 300, Qt::RightButton);
     f.touche(Qt::Key_Escape);
     ASSERT_EQ(f.étude.plan.nombreObjets(), 8);
+    EXPECT_EQ(f.messages.textes(), QStringList{TextesPertes::MurDansLaPièce(QStringLiteral("Chambre"), 8,
+                                                                            QStringLiteral("4.00"),
+                                                                            QStringLiteral("4.00"), false)});
+    f.messages.vide();
 }
 
 void Clique(FenêtreCanevasEssai& f, BoutonFichier bouton)

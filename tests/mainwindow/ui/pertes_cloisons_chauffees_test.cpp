@@ -18,7 +18,8 @@
 // déduit rien ; à la même température, rien. La température tapée dans le dialogue d'une
 // pièce (« 2 » en allant vers « 24 ») ne change rien dans l'autre avant d'être entière ;
 // entière (Tab), l'autre est recalculée sans attendre la fermeture du dialogue. Un Tau donné
-// à la cloison reste le sien. Aucune boîte de message de toute l'étude.
+// à la cloison reste le sien : à la même température, chacune perd par lui, sur une ligne qui
+// nomme l'autre et le Tau. Aucune boîte de message de toute l'étude.
 //
 // À la main, chaque perte arrondie au watt comme la feuille l'écrit :
 // - salle de bains, 3 m × 4.50 m = 13.50 m², à 22 °C (ΔT 33) : murs du haut et du bas 7.50 m²,
@@ -273,7 +274,7 @@ TEST(PertesCloisonsChauffées, LaPlusChaudePerdVersLautreQuandSaTempératureEstE
          },
          {{}, QStringLiteral("1\u00A0001")},
          {{}, QStringLiteral("1\u00A0321")}},
-        {"le Tau 0.50 donné à la cloison reste le sien",
+        {"le Tau 0.50 donné à la cloison reste le sien : à la même température, chacune perd par lui",
          [&] {
              dialogues.murs << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.50"));
              f.touche(Qt::Key_Escape);
@@ -281,8 +282,14 @@ TEST(PertesCloisonsChauffées, LaPlusChaudePerdVersLautreQuandSaTempératureEstE
              f.touche(Qt::Key_Escape);
              EXPECT_EQ(dialogues.mursMenés, 6);
          },
-         {{}, QStringLiteral("1\u00A0382")},
-         {{}, QStringLiteral("1\u00A0701")}},
+         {{{TextesPertes::AvecTauVersLaPièce(t.cloison.entrée, QStringLiteral("0.50"), QStringLiteral("Chambre"),
+                                             QStringLiteral("22")),
+            QStringLiteral("11.25"), QStringLiteral("342")}},
+          QStringLiteral("1\u00A0382")},
+         {{{TextesPertes::AvecTauVersLaPièce(t.cloison.entrée, QStringLiteral("0.50"), QStringLiteral("Salle de bains"),
+                                             QStringLiteral("22")),
+            QStringLiteral("11.25"), QStringLiteral("342")}},
+          QStringLiteral("1\u00A0701")}},
     };
     for (const Étape& é : étapes) {
         SCOPED_TRACE(é.quoi);
@@ -296,7 +303,7 @@ TEST(PertesCloisonsChauffées, LaPlusChaudePerdVersLautreQuandSaTempératureEstE
         EXPECT_EQ(chambre.total, é.chambre.total);
         for (const Feuille* vue : {&salleDeBains, &chambre})
             if (!vue->versUnePièce.isEmpty()) {
-                EXPECT_TRUE(vue->aide.contains(QStringLiteral("perd vers la pièce en face, plus froide")))
+                EXPECT_TRUE(vue->aide.contains(QStringLiteral("perd vers la pièce en face, p")))
                     << vue->aide.toStdString();
             }
         EXPECT_EQ(PertesGardées(plan), (QStringList{é.chambre.total, é.salleDeBains.total}));

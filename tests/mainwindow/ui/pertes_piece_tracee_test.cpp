@@ -201,7 +201,7 @@ TEST(PertesPièceTracée, MursFenêtrePièceCommuneEtTotal)
     const double mur1 = 0.36 * dT * 1.00 * (5 * 2.50 - 1.62); // 125.34 → 125 W
     // Mur 2, droite, 4 m, brique U 0.45, Tau 1 : 10 m².
     const double mur2 = 0.45 * dT * 1.00 * (4 * 2.50); // 144 W
-    // Mur 3, bas, 5 m, béton U 0.36, Tau 0.80 : 12.50 m².
+    // Mur 3, bas, 5 m, béton U 0.36, Tau 0.80 : 12.50 m² ; sa ligne dit son Tau.
     const double mur3 = 0.36 * dT * 0.80 * (5 * 2.50); // 115.2 → 115 W
     // Mur 4, gauche, 4 m, béton U 0.36, Tau 1 : 10 m².
     const double mur4 = 0.36 * dT * 1.00 * (4 * 2.50); // 115.2 → 115 W
@@ -227,7 +227,7 @@ TEST(PertesPièceTracée, MursFenêtrePièceCommuneEtTotal)
         {Fenêtre, QStringLiteral("1.62"), Watts(fenêtre)},
         {Béton, QStringLiteral("10.88"), Watts(mur1)},
         {Brique, QStringLiteral("10.00"), Watts(mur2)},
-        {Béton, QStringLiteral("12.50"), Watts(mur3)},
+        {Béton + QStringLiteral(", Tau 0.80"), QStringLiteral("12.50"), Watts(mur3)},
         {Béton, QStringLiteral("10.00"), Watts(mur4)},
         {Plancher, QStringLiteral("20.00"), Watts(plancher)},
         {Plafond, QStringLiteral("20.00"), Watts(plafond)},

@@ -175,7 +175,11 @@ TEST(PiècesValeursIllisibles, NomméesÀLOuvertureSansChiffreNiPerteRefuséesPa
     f.messages.vide();
 
     // « Valider » refuse le Tau impossible de la chambre comme un Tau tapé ; corrigé, la
-    // chambre retrouve la perte et le débit d'air qu'elle avait au Tau 1.00.
+    // chambre a de nouveau une perte et un débit d'air. La température du séjour ne se lit
+    // toujours pas : la cloison de Tau 0.20 compte vers lui par son Tau, comme vers un local
+    // dont on ne sait pas la température (tau_tape_paroi_test.cpp, à la main : cloison 1.84 ×
+    // 29 × 0.20 × 15 = 160 ; parois 795, ponts 40 ; air 58.76 m³/h, ventilation 579 ; total
+    // 1 414 W).
     QStringList refus;
     bool ouvertAprèsRefus = false;
     QString perteCorrigée, débitCorrigé;
@@ -195,9 +199,9 @@ TEST(PiècesValeursIllisibles, NomméesÀLOuvertureSansChiffreNiPerteRefuséesPa
     EXPECT_EQ(refus.front(), LitSaisie(ChampsPièce::TauPlafond(), QStringLiteral("19.5")).refus);
     EXPECT_TRUE(refus.front().startsWith(QStringLiteral("« Coefficient Tau du plafond »"))) << refus.front().toStdString();
     EXPECT_TRUE(ouvertAprèsRefus);
-    EXPECT_EQ(perteCorrigée, MaisonDeGrenoble::Maison().pertes.at(1));
-    EXPECT_EQ(débitCorrigé, dessin.débitChambre);
-    EXPECT_EQ(Grille(f, DansLaChambre), (QStringList{MaisonDeGrenoble::Maison().pertes.at(1), dessin.débitChambre}));
+    EXPECT_EQ(perteCorrigée, QStringLiteral("1\u00A0414"));
+    EXPECT_EQ(débitCorrigé, QStringLiteral("58.76"));
+    EXPECT_EQ(Grille(f, DansLaChambre), (QStringList{QStringLiteral("1\u00A0414"), QStringLiteral("58.76")}));
 
     // La température du séjour corrigée à 19,5 °C : la perte du séjour à la main, avec les
     // 45,5 m³/h tapés. Séjour de 6 m × 6 m, murs de 2.50 m, 30.5 K d'écart (−11 °C dehors) :
@@ -225,6 +229,9 @@ TEST(PiècesValeursIllisibles, NomméesÀLOuvertureSansChiffreNiPerteRefuséesPa
     EXPECT_EQ(séjourCorrigé.at(0), perteSéjour);
     EXPECT_EQ(ValeurSaisie(séjourCorrigé.at(1)), 45.5) << séjourCorrigé.at(1).toStdString();
     EXPECT_EQ(ValeurSaisie(DébitGardé(plan, Séjour)), 45.5);
+    // Le séjour, plus chaud que la chambre : la cloison ne compte plus dans la chambre, qui a
+    // la perte et le débit d'air de la maison.
+    EXPECT_EQ(Grille(f, DansLaChambre), (QStringList{MaisonDeGrenoble::Maison().pertes.at(1), dessin.débitChambre}));
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 

@@ -160,7 +160,7 @@ TEST(RéglagesDuTracé, AimantDeLaSurfaceCommeLaBandeLeDit)
 // donne, puis 0.55 tapé) fait du trait suivant une cloison, que son dialogue ouvre sur le
 // premier mur intérieur et Tau 0.00 ; le mur extérieur choisi y met Tau 1.00. Validé, ce
 // trait est un mur extérieur qui perd : sa ligne dans la feuille de la pièce est celle du
-// mur d'en face, de même longueur. Puis le paramétrage donne 0.95 à un mur extérieur et 0.5
+// mur d'en face, de même longueur ; celle du mur de refend dit son Tau. Puis le paramétrage donne 0.95 à un mur extérieur et 0.5
 // à un mur intérieur : la cloison tracée ensuite au travers de la pièce s'ouvre à 0.50, le
 // mur extérieur choisi y met 0.95, le mur intérieur de nouveau 0.50 ; les murs déjà
 // identifiés gardent le leur.
@@ -237,7 +237,7 @@ TEST(RéglagesDuTracé, LeTypeChoisiDonneLeTauDeSaNature)
         for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l) {
             if (g.texte(l, 0) == t.mur.entrée)
                 murs.append({g.texte(l, 5), g.texte(l, 7)});
-            else if (g.texte(l, 0) == refend)
+            else if (g.texte(l, 0) == refend + QStringLiteral(", Tau 0.55"))
                 perteRefend = g.texte(l, 7);
         }
         d.close();

@@ -1,8 +1,9 @@
-// La fenêtre du site de l'étude garde ce qu'on y tape, comme les grilles : l'altitude ou la
-// température extérieure corrigée tapée puis laissée par Tab, un clic ailleurs, « Fermer »,
-// la case de fermeture ou Entrée compte ; seule Échap l'abandonne. Dans la vraie fenêtre
-// principale, sur la maison de Grenoble (nombres_tapes_essai.h), la fenêtre du site ouverte
-// par le menu de la grille des propriétés.
+// La fenêtre du site de l'étude garde ce qu'on y tape et valide, comme les grilles : la
+// température extérieure corrigée tapée puis laissée par Tab, un clic ailleurs, « Fermer »
+// ou Entrée compte. Échap et la case de fermeture font la même chose : la fenêtre se ferme
+// sans prendre ce qui est tapé sans être validé. Dans la vraie fenêtre principale, sur la
+// maison de Grenoble (nombres_tapes_essai.h), la fenêtre du site ouverte par le menu de la
+// grille des propriétés.
 //
 // La chambre (18 °C) perd L₀ à −11 °C de base ; chacune de ses lignes de perte est
 // b × U × A × ΔT ou 0.34 × q × ΔT : à −15.5 °C, sa perte est L₀ × (18 + 15.5) / (18 + 11),
@@ -38,7 +39,7 @@ double PerteDeLaChambre(Banc& b)
 
 enum class Sortie { Tab, ClicAilleurs, Fermer, CaseDeFermeture, Entrée, Échap };
 
-TEST(SiteSaisieGardée, LaSaisieQuittéeDeToutesLesFaçonsSaufÉchap)
+TEST(SiteSaisieGardée, LaSaisieQuittéeDeToutesLesFaçonsSaufÉchapEtLaCase)
 {
     double l0 = 0;
     {
@@ -56,7 +57,7 @@ TEST(SiteSaisieGardée, LaSaisieQuittéeDeToutesLesFaçonsSaufÉchap)
         {"Tab", Sortie::Tab, true},
         {"clic dans la liste des régions", Sortie::ClicAilleurs, true},
         {"« Fermer »", Sortie::Fermer, true},
-        {"case de fermeture", Sortie::CaseDeFermeture, true},
+        {"case de fermeture", Sortie::CaseDeFermeture, false},
         {"Entrée", Sortie::Entrée, true},
         {"Échap", Sortie::Échap, false},
     };

@@ -101,13 +101,11 @@ QStringList TapeTouche(QLineEdit* boîte, const QString& texte)
 // Les pertes, calculées à la main (chaque ligne arrondie au watt, les ponts thermiques à
 // 5 % de la somme des lignes des parois, le total la somme des lignes) :
 //
-// Chambre, 18 °C, ΔT = 29 K ; lignes qui ne changent pas : fenêtre 63, murs 79 + 135 + 90,
-// plancher 178, plafond 90, ventilation 579.
-//   Tau 0.20 : cloison 1.84 × 29 × 0.20 × 15 = 160.1 → 160 ; parois 795, ponts 39.75 → 40 ;
-//              total 795 + 40 + 579 = 1 414 W.
-//   Tau 0.50 : cloison 1.84 × 29 × 0.50 × 15 = 400.2 → 400 ; parois 1 035, ponts 51.75 → 52 ;
-//              total 1 035 + 52 + 579 = 1 666 W.
-//   (« 0,5 » lu 0 : plus de cloison, parois 635, ponts 32, total 1 246 W.)
+// Chambre, 18 °C, ΔT = 29 K : de l'autre côté de la cloison, le séjour à 20 °C est plus chaud
+// qu'elle ; elle en reçoit de la chaleur, et la cloison ne compte pas dans sa perte, quel que
+// soit son Tau, ni sa surface dans son air parasite. Fenêtre 63, murs 79 + 135 + 90, plancher
+// 178, plafond 90 : parois 635, ponts 31.75 → 32 ; air 30 + 0.51 × 33.80 + 0.17 × 24 × 2 +
+// 0.68 × 1.20 = 56.21 m³/h, ventilation 0.34 × 29 × 56.21 = 554.3 → 554 ; total 1 221 W.
 // Séjour, 20 °C, ΔT = 31 K ; porte-fenêtre 149, fenêtre 67, murs 104 + 144 + 144, plancher
 // 286, plafond 145, ventilation 722.
 //   Tau 0.20 : cloison 1.84 × 31 × 0.20 × 15 = 171.1 → 171 ; parois 1 210, ponts 60.5 → 61 ;
@@ -118,7 +116,7 @@ TEST(TauTapéDansLeDialogueDUnMur, LaVirguleDécimaleEstCelleDuCalcul)
 {
     Banc b;
     FenêtreCanevasEssai& f = b.f;
-    ASSERT_EQ(PertesMontrées(f), (QStringList{QStringLiteral("1\u00A0993"), QStringLiteral("1\u00A0414")}));
+    ASSERT_EQ(PertesMontrées(f), (QStringList{QStringLiteral("1\u00A0993"), QStringLiteral("1\u00A0221")}));
     ASSERT_EQ(PartieDe(f.étude, Cloison).tau, QStringLiteral("0.20"));
 
     QStringList refus;
@@ -193,23 +191,28 @@ TEST(TauTapéDansLeDialogueDUnMur, LaVirguleDécimaleEstCelleDuCalcul)
     EXPECT_EQ(cloison.tau, QStringLiteral("0.50"));
     EXPECT_EQ(cloison.hauteurMilieu, QStringLiteral("2.50"));
     EXPECT_EQ(TauMontré(f), QStringLiteral("0.50"));
-    const QStringList attendues = {QStringLiteral("2\u00A0262"), QStringLiteral("1\u00A0666")};
+    const QStringList attendues = {QStringLiteral("2\u00A0262"), QStringLiteral("1\u00A0221")};
     EXPECT_EQ(PertesMontrées(f), attendues);
     EXPECT_EQ(PertesGardées(f.étude.plan), attendues);
 
-    // La feuille de la chambre : la ligne de la cloison, 15.00 m² et 400 W.
-    QStringList ligneCloison;
+    // La feuille du séjour : la ligne de la cloison, qui nomme la chambre et le Tau, 15.00 m²
+    // et 428 W ; celle de la chambre n'en a pas.
+    QStringList lignesCloison;
     b.dialogues.pertes = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l)
-            if (g.texte(l, 0) == cloison.typeParoi)
-                ligneCloison << g.texte(l, 5) << g.texte(l, 7);
+            if (g.texte(l, 0).startsWith(cloison.typeParoi))
+                lignesCloison << g.texte(l, 0) << g.texte(l, 5) << g.texte(l, 7);
         d.close();
     };
-    f.clic(DansLaChambre.x(), DansLaChambre.y());
-    f.pertesParLaGrille();
-    f.touche(Qt::Key_Escape);
-    EXPECT_EQ(ligneCloison, (QStringList{QStringLiteral("15.00"), QStringLiteral("400")}));
+    for (const QPointF& p : {DansLeSéjour, DansLaChambre}) {
+        f.clic(p.x(), p.y());
+        f.pertesParLaGrille();
+        f.touche(Qt::Key_Escape);
+    }
+    EXPECT_EQ(lignesCloison,
+              (QStringList{cloison.typeParoi + QStringLiteral(", Tau 0.50, vers la pièce « Chambre » à 18 °C"),
+                           QStringLiteral("15.00"), QStringLiteral("428")}));
 
     // Le dessin enregistré, relu : le Tau et les pertes.
     const std::unique_ptr<Etude> relue = b.enregistréEtRelu();
