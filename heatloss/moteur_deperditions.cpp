@@ -152,13 +152,15 @@ QString BaiesTropGrandes(int j, int mur, const QString& type)
         .arg(type);
 }
 
-// Les lignes d'une partie de mur qui perd vers dehors, b × U × surface × (Ti − Te), sur
-// `longueur` m : une ligne par type de baie de `nombres` (ceux de `désignations`), puis le
-// mur, sa surface moins ces baies. `désigne` fait de la désignation d'une baie ou du type du
-// mur le texte de sa ligne (le Tau, la pièce en face).
-void ÉcritPartieVersDehors(Calcul& c, int a, const PartieParoi& partie, int j, int nombreParties, double longueur,
-                           double hauteur, double b, const QStringList& désignations, const QList<double>& nombres,
-                           const std::function<QString(const QString&)>& désigne, int& ligne)
+// Les lignes d'une partie de mur qui perd U × surface × `écart` (b × (Ti − Te) vers dehors,
+// Ti − Tvoisine vers une pièce plus froide), sur `longueur` m : une ligne par type de baie de
+// `nombres` (ceux de `désignations`), puis le mur, sa surface moins ces baies. `désigne` fait
+// de la désignation d'une baie ou du type du mur le texte de sa ligne (le Tau, la pièce en
+// face) ; la ligne du mur ne porte sa perte que si `murChiffré`.
+void ÉcritPartieQuiPerd(Calcul& c, int a, const PartieParoi& partie, int j, int nombreParties, double longueur,
+                        double hauteur, double écart, bool murChiffré, const QStringList& désignations,
+                        const QList<double>& nombres, const std::function<QString(const QString&)>& désigne,
+                        int& ligne)
 {
     const QString& type = partie.typeParoi;
     double baies = 0;
@@ -172,7 +174,7 @@ void ÉcritPartieVersDehors(Calcul& c, int a, const PartieParoi& partie, int j, 
             c.avertit(BaieHorsDuRecueil(désignation));
         OuvreLignePerte(c.feuille, ligne);
         écritLigne(c.feuille, ligne, désigne(désignation), surface(n * aire),
-                   c.site ? perte(uw * (c.ti - c.te) * b * n * aire) : QStringLiteral(" "));
+                   c.site ? perte(uw * écart * n * aire) : QStringLiteral(" "));
         baies += n * aire;
     }
     double nette = longueur * hauteur - baies;
@@ -191,7 +193,7 @@ void ÉcritPartieVersDehors(Calcul& c, int a, const PartieParoi& partie, int j, 
     }
     // Sans site ou sans écart de température, la ligne montre sa surface et pas de perte.
     écritLigne(c.feuille, ligne, désigne(type), surface(nette),
-               c.chiffrée() ? perte(UDuTypeParoi(type) * (c.ti - c.te) * b * nette) : QStringLiteral(" "));
+               murChiffré ? perte(UDuTypeParoi(type) * écart * nette) : QStringLiteral(" "));
 }
 
 // Les lignes d'une partie `j` (sur `nombreParties`) d'une cloison, de hauteur `hauteur` et de
@@ -274,44 +276,20 @@ void EcritDépersCloison(Calcul& c, const MorceauDeMur& morceau, const PartiePar
             // En face d'une pièce plus chaude, la pièce reçoit de la chaleur : rien.
             if (écart < -1e-9)
                 continue;
-            ÉcritPartieVersDehors(c, a, partie, j, nombreParties, longueur, hauteur, b, désignations,
-                                  baiesEnFace.at(i),
-                                  [&](const QString& d) {
-                                      return TextesPertes::AvecTauVersLaPièce(d, tau, enFaceNommée, température);
-                                  },
-                                  ligne);
+            ÉcritPartieQuiPerd(c, a, partie, j, nombreParties, longueur, hauteur, b * (c.ti - c.te), c.chiffrée(),
+                               désignations, baiesEnFace.at(i),
+                               [&](const QString& d) {
+                                   return TextesPertes::AvecTauVersLaPièce(d, tau, enFaceNommée, température);
+                               },
+                               ligne);
             continue;
         }
         if (écart <= 1e-9)
             continue;
-        double baies = 0;
-        for (int k = 0; k < désignations.size(); ++k) {
-            const double n = baiesEnFace.at(i).at(k);
-            if (n <= 1e-9)
-                continue;
-            double aire = 0, uw = 0;
-            if (!ChercheSurfaceMenuiserie(c.recueil, désignations.at(k), aire, uw))
-                c.avertit(BaieHorsDuRecueil(désignations.at(k)));
-            baies += n * aire;
-            OuvreLignePerte(c.feuille, ligne);
-            écritLigne(c.feuille, ligne, TextesPertes::VersLaPièce(désignations.at(k), enFaceNommée, température),
-                       surface(n * aire), c.site ? perte(uw * écart * n * aire) : QStringLiteral(" "));
-        }
-        double nette = longueur * hauteur - baies;
-        if (nette < 0) {
-            c.avertit(BaiesTropGrandes(j, a, type));
-            nette = 0;
-        }
-        OuvreLignePerte(c.feuille, ligne);
-        if (ParoiSansType(type)) {
-            const QString longueurTexte = LongueurMur(c.plan, a);
-            écritLigne(c.feuille, ligne, TextesPertes::LigneMurSansType(a, longueurTexte), surface(nette),
-                       QStringLiteral(" "));
-            c.avertit(TextesPertes::MurSansType(a, longueurTexte, nombreParties > 1 ? j + 1 : 0));
-        } else {
-            écritLigne(c.feuille, ligne, TextesPertes::VersLaPièce(type, enFaceNommée, température), surface(nette),
-                       c.site ? perte(UDuTypeParoi(type) * écart * nette) : QStringLiteral(" "));
-        }
+        ÉcritPartieQuiPerd(c, a, partie, j, nombreParties, longueur, hauteur, écart, c.site, désignations,
+                           baiesEnFace.at(i),
+                           [&](const QString& d) { return TextesPertes::VersLaPièce(d, enFaceNommée, température); },
+                           ligne);
     }
     // Ce qui n'a pas de pièce en face (ou une pièce sans température, d'un Tau au-dessus de
     // 0) : un tronçon de moins d'un centimètre sans baie ne compte pas.
@@ -320,8 +298,9 @@ void EcritDépersCloison(Calcul& c, const MorceauDeMur& morceau, const PartiePar
     if (resteLongueur < TolerancesParois::PartieNégligeable && !resteDeBaies)
         return;
     if (b > 0) {
-        ÉcritPartieVersDehors(c, a, partie, j, nombreParties, resteLongueur / 100, hauteur, b, désignations,
-                              resteBaies, [&](const QString& d) { return TextesPertes::AvecTau(d, b); }, ligne);
+        ÉcritPartieQuiPerd(c, a, partie, j, nombreParties, resteLongueur / 100, hauteur, b * (c.ti - c.te),
+                           c.chiffrée(), désignations, resteBaies,
+                           [&](const QString& d) { return TextesPertes::AvecTau(d, b); }, ligne);
         return;
     }
     OuvreLignePerte(c.feuille, ligne);
@@ -391,8 +370,9 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
             for (int i = 0; i < désignations.size(); ++i)
                 if (nombres.at(i) > 0)
                     (*c.baies)[a][désignations.at(i)] += nombres.at(i);
-        ÉcritPartieVersDehors(c, a, partie, j, int(parties->size()), longueur, hauteur, b, désignations, nombres,
-                              [b](const QString& d) { return TextesPertes::AvecTau(d, b); }, ligne);
+        ÉcritPartieQuiPerd(c, a, partie, j, int(parties->size()), longueur, hauteur, b * (c.ti - c.te), c.chiffrée(),
+                           désignations, nombres, [b](const QString& d) { return TextesPertes::AvecTau(d, b); },
+                           ligne);
     }
 }
 
