@@ -19,7 +19,7 @@ QString PhraseOnglet(const QString& année, Onglet onglet)
         return QStringLiteral("Vestrane %1, Liste des fichiers enregistrés sur le disque. Recherche dans la liste.")
             .arg(année);
     case Onglet::Références:
-        return QStringLiteral("Vestrane %1, Référencement des études et recherche. Enregsitrement automatique du "
+        return QStringLiteral("Vestrane %1, Référencement des études et recherche. Enregistrement automatique du "
                               "fichier")
             .arg(année);
     }

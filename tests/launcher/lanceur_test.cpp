@@ -200,7 +200,7 @@ TEST(TuilesLanceur, PlacesEtTextesDAide)
              + flèches,
          false},
         {ZoneSurvol::Fond, Onglet::Références,
-         QStringLiteral("Vestrane 2023, Référencement des études et recherche. Enregsitrement automatique du "
+         QStringLiteral("Vestrane 2023, Référencement des études et recherche. Enregistrement automatique du "
                         "fichier\n") + flèches,
          false},
         {ZoneSurvol::Onglets, Onglet::Applications,
@@ -212,7 +212,7 @@ TEST(TuilesLanceur, PlacesEtTextesDAide)
              + flèches,
          true},
         {ZoneSurvol::Onglets, Onglet::Références,
-         QStringLiteral("Vestrane 2022, Référencement des études et recherche. Enregsitrement automatique du "
+         QStringLiteral("Vestrane 2022, Référencement des études et recherche. Enregistrement automatique du "
                         "fichier\n") + flèches,
          true},
     };
