@@ -48,7 +48,6 @@ PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QW
     m_vue = new VueGrille(&m_registre.grille(), this);
     m_vue->setGeometry(PxRect(120, 480, LargeurGrille, 3000));
     m_vue->fixeDéfilementMolette(true);
-    m_vue->installEventFilter(this);
 
     // L'éditeur ne prend le clavier que par un clic ou quand la page l'ouvre : Tab depuis
     // la zone de recherche mène à la grille.
@@ -57,6 +56,9 @@ PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QW
     m_éditeur->setFocusPolicy(Qt::ClickFocus);
     m_éditeur->hide();
     m_éditeur->installEventFilter(this);
+    // Le filtre de la grille après la création de son éditeur : l'arrivée de cet enfant passe
+    // déjà par lui.
+    m_vue->installEventFilter(this);
     // Tab, Majuscule + Tab ou un clic ailleurs : le texte tapé est validé ; Tab passe à la
     // case suivante, Majuscule + Tab à la précédente.
     ÉditeurEnPlace::QuandQuitté(*m_éditeur, [this](ÉditeurEnPlace::Sortie sortie) {

@@ -114,14 +114,14 @@ private:
 
     RegistreÉtudes& m_registre;
     Messages& m_messages;
-    VueGrille* m_vue;
-    QLineEdit* m_éditeur;
-    QGroupBox* m_cadreRecherche;
-    QLineEdit* m_recherche;
-    QLabel* m_avisRecherche;
-    QToolButton* m_insérer;
-    QToolButton* m_supprimer;
-    QLabel* m_avisIllisible;
+    VueGrille* m_vue = nullptr;
+    QLineEdit* m_éditeur = nullptr;
+    QGroupBox* m_cadreRecherche = nullptr;
+    QLineEdit* m_recherche = nullptr;
+    QLabel* m_avisRecherche = nullptr;
+    QToolButton* m_insérer = nullptr;
+    QToolButton* m_supprimer = nullptr;
+    QLabel* m_avisIllisible = nullptr;
     bool m_placementEnCours = false;
     // L'éditeur est ouvert sur la cellule courante, qui avait `m_texteOuvert` à son
     // ouverture ou à sa dernière validation.
