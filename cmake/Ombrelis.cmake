@@ -387,6 +387,31 @@ function(ombrelis_test_variante nom)
   ombrelis_environnement_cas(${nom}${A_SUFFIXE}_CAS ${A_ENVIRONNEMENT})
 endfunction()
 
+# ombrelis_test_sous_openbox(<exécutable> <filtre> [ECRAN <LARGEURxHAUTEUR>]) : les cas de
+# l'exécutable que prend le filtre GoogleTest, lancés une fois de plus sur un serveur X
+# virtuel (1366 × 768 sans autre écran donné) sous Openbox, un vrai gestionnaire de
+# fenêtres de bureau : le clic y rend active la fenêtre où il tombe, et les touches la
+# suivent ; une fenêtre modale et ses messages s'y empilent comme sur un bureau. Le nom de
+# l'essai est le filtre suivi de « .Openbox ». Là où Xvfb et Openbox sont installés
+# (scripts/install-deps les installe).
+function(ombrelis_test_sous_openbox nom filtre)
+  cmake_parse_arguments(A "" "ECRAN" "" ${ARGN})
+  if(NOT A_ECRAN)
+    set(A_ECRAN 1366x768)
+  endif()
+  find_program(OMBRELIS_XVFB Xvfb)
+  find_program(OMBRELIS_OPENBOX openbox)
+  if(NOT TARGET ${nom} OR NOT OMBRELIS_XVFB OR NOT OMBRELIS_OPENBOX)
+    return()
+  endif()
+  add_test(NAME ${filtre}.Openbox
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/commun/sous_gestionnaire_fenetres.sh ${OMBRELIS_XVFB}
+            openbox - ${A_ECRAN} $<TARGET_FILE:${nom}> --gtest_filter=${filtre})
+  set_tests_properties(${filtre}.Openbox PROPERTIES
+    ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-tests;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg-tests-config;OMBRELIS_DOSSIER=;LC_ALL=C.UTF-8"
+    TIMEOUT 300)
+endfunction()
+
 # L'environnement de chaque cas de la liste `liste` (la TEST_LIST de
 # gtest_discover_tests) : celui de tous les tests, plus les variables données. Les
 # PROPERTIES de gtest_discover_tests ne garderaient que le premier élément d'une liste :

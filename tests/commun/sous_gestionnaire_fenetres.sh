@@ -7,6 +7,8 @@
 #
 # <mode> : « gravite » ou « cadre », suivi de « -lent » pour un gestionnaire qui répond tard
 # (voir le gestionnaire).
+# <gestionnaire> « openbox » : Openbox, un vrai gestionnaire de bureau, avec sa configuration
+# d'origine (le clic rend active la fenêtre où il tombe) ; <mode> est alors ignoré.
 #
 # Le serveur et le gestionnaire sont arrêtés à la fin ; le code de sortie est celui de la
 # commande.
@@ -40,7 +42,15 @@ if [ ! -s "$dossier/ecran" ]; then
 fi
 export DISPLAY=":$(head -n1 "$dossier/ecran")"
 
-"$gestionnaire" "$mode" >"$dossier/gestionnaire.log" 2>&1 &
+if [ "$gestionnaire" = openbox ]; then
+  # Openbox dit qu'il gère l'écran en lançant sa commande de démarrage. Sa configuration est
+  # celle du système, pas celle de l'utilisateur (XDG_CONFIG_HOME pointe dans le dossier
+  # temporaire).
+  XDG_CONFIG_HOME="$dossier/config" openbox --sm-disable \
+    --startup "sh -c 'echo pret >>\"$dossier/gestionnaire.log\"'" >>"$dossier/gestionnaire.log" 2>&1 &
+else
+  "$gestionnaire" "$mode" >"$dossier/gestionnaire.log" 2>&1 &
+fi
 gerant=$!
 for _ in $(seq 100); do
   grep -q pret "$dossier/gestionnaire.log" 2>/dev/null && break
