@@ -20,7 +20,8 @@ DispositionLanceur DisposeLanceur(int largeur, int hauteur, int hauteurTexteAide
     d.onglets = QRect(d.aide.left(), 0, largeurAide, Positif(hauteur - hauteurAide - 530));
     d.fond = QRect(60, HautFond, Positif(d.onglets.width() - 120), Positif(d.onglets.height() - 480));
     d.hautRecherche = d.onglets.height() - HauteurCadreRecherche - 130;
-    d.hautFiltre = d.hautRecherche - HauteurCadreFiltre - 100;
+    d.hautRechercheFichiers = d.onglets.height() - HauteurCadreRechercheFichiers - 130;
+    d.hautFiltre = d.hautRechercheFichiers - HauteurCadreFiltre - 100;
     d.hauteurDossiers = Positif(d.hautFiltre - 830);
     d.hauteurFichiers = Positif(d.onglets.height() - 580);
     d.hautBoutonsLignes = d.hautRecherche + 80;

@@ -10,7 +10,10 @@
 #include <QRect>
 
 // Hauteurs fixes des cadres des pages.
-inline constexpr int HauteurCadreRecherche = 615; // cadres « Recherche »
+inline constexpr int HauteurCadreRecherche = 615; // cadre « Recherche » du registre
+// Le cadre « Recherche : » des dossiers d'études : la zone de recherche, et sous elle, sur
+// deux lignes au plus, ce que la recherche n'a pas trouvé.
+inline constexpr int HauteurCadreRechercheFichiers = 1035;
 inline constexpr int HauteurCadreFiltre = 2055;   // « Filtre de sélection : »
 inline constexpr int HautFond = 420;               // haut du fond clair dans les onglets
 
@@ -19,7 +22,8 @@ struct DispositionLanceur {
     QRect onglets;   // les onglets (dans la fenêtre)
     QRect fond;      // le fond clair des pages (dans les onglets)
     // Dans les pages (coordonnées des onglets) :
-    int hautRecherche = 0;    // les deux cadres « Recherche »
+    int hautRecherche = 0;    // le cadre « Recherche » du registre
+    int hautRechercheFichiers = 0; // le cadre « Recherche : » des dossiers, au même bas
     int hautBoutonsLignes = 0; // les boutons d'insertion et de suppression de lignes
     int hauteurGrille = 0;    // la grille du registre
     int hautFiltre = 0;       // le cadre du filtre

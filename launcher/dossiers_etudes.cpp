@@ -39,11 +39,26 @@ QStringList MotifsFiltre(FiltreÉtudes f, const QStringList& motifsAvant)
     return motifsAvant;
 }
 
-RésultatRecherche RechercheFichier(const QStringList& entrées, int choisie, CodeTouche touche, const QString& texte)
+RechercheDansLaListe RechercheFichier(const QStringList& entrées, int choisie, CodeTouche touche,
+                                      const QString& texte)
 {
     const int dernière = int(entrées.size()) - 1;
-    return RechercheFléchée(choisie, BornesRecherche{0, dernière, dernière}, touche, texte,
-                            [&](int i) { return ContientRecherche(entrées.at(i), texte); });
+    const RésultatRecherche r = RechercheFléchée(choisie, BornesRecherche{0, dernière, dernière}, touche, texte,
+                                                 [&](int i) { return ContientRecherche(entrées.at(i), texte); });
+    if (r.trouvé)
+        return {r.courant, IssueRecherche::Trouvée};
+    const bool flèche = touche == CodeTouche::Bas || touche == CodeTouche::Haut;
+    if (texte.isEmpty()) {
+        // Sans texte, la flèche passe à l'entrée voisine sans rien chercher.
+        if (!flèche || r.courant == choisie || r.courant < 0 || r.courant > dernière)
+            return {choisie, IssueRecherche::Rien};
+        return {r.courant, IssueRecherche::Déplacée};
+    }
+    // Rien plus loin : l'entrée trouvée avant reste choisie ; une frappe qui ne trouve rien
+    // n'en laisse aucune.
+    if (flèche && choisie >= 0)
+        return {choisie, IssueRecherche::AucuneAutre};
+    return {-1, IssueRecherche::Introuvable};
 }
 
 QString MessageSansAssociation(const QString& fichier)

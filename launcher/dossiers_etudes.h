@@ -34,9 +34,17 @@ QString LégendeFiltre(FiltreÉtudes f);
 // options sans motif.
 QStringList MotifsFiltre(FiltreÉtudes f, const QStringList& motifsAvant);
 
-// Une touche relâchée dans la zone de recherche des fichiers : la nouvelle entrée choisie
-// (−1 pour aucune) et si une entrée a été trouvée.
-RésultatRecherche RechercheFichier(const QStringList& entrées, int choisie, CodeTouche touche, const QString& texte);
+// Une touche relâchée dans la zone de recherche des fichiers, l'entrée `choisie` (−1 pour
+// aucune) : la nouvelle entrée choisie et ce que la recherche a donné. Comme dans le
+// registre des études, une frappe qui ne trouve rien ne laisse aucune entrée choisie ;
+// une flèche qui ne trouve rien plus loin laisse l'entrée trouvée avant ; la zone vide,
+// une flèche passe à l'entrée voisine.
+struct RechercheDansLaListe {
+    int choisie = -1;
+    IssueRecherche issue = IssueRecherche::Rien;
+};
+RechercheDansLaListe RechercheFichier(const QStringList& entrées, int choisie, CodeTouche touche,
+                                      const QString& texte);
 
 // Ouvre un document avec le programme que le système lui associe.
 class OuvreurDocument {

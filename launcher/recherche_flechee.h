@@ -22,6 +22,15 @@
 
 #include <functional>
 
+// Ce qu'une touche relâchée dans une zone de recherche a donné, pour la personne.
+enum class IssueRecherche {
+    Rien,        // la zone est vide, ou la flèche est au bord : rien n'a bougé
+    Trouvée,     // une ligne qui tient le texte est devenue la ligne choisie
+    Déplacée,    // zone vide : la flèche a choisi la ligne voisine
+    AucuneAutre, // une flèche n'a trouvé aucune autre ligne dans son sens : la ligne trouvée reste
+    Introuvable, // aucune ligne ne tient le texte : aucune ligne n'est plus choisie
+};
+
 struct RésultatRecherche {
     int courant = -1;
     bool trouvé = false;

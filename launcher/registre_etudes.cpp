@@ -321,7 +321,10 @@ void RegistreÉtudes::remplaceLignes(const QList<QStringList>& lignes, const QLi
         for (int c = 0; c < Colonnes; ++c)
             m_grille.fixeTexte(l, c, l - 1 < lignes.size() ? lignes[l - 1].value(c) : QString());
 
-    // La ligne choisie et la ligne du haut suivent leur ligne.
+    // La ligne choisie suit sa ligne, et reste à sa place dans la vue : la ligne du haut
+    // suit de sorte que la ligne choisie garde son rang sous elle (ce qu'une personne pointe
+    // ou édite ne glisse pas sous le pointeur). Sans ligne choisie, la ligne du haut suit
+    // sa ligne.
     const auto nouvelle = [&](int ancienne, bool suivante) {
         for (int i = 0; i < origine.size(); ++i)
             if (origine[i] == ancienne - 1 || (suivante && origine[i] > ancienne - 1))
@@ -329,8 +332,11 @@ void RegistreÉtudes::remplaceLignes(const QList<QStringList>& lignes, const QLi
         return -1;
     };
     const int colonne = m_grille.colonneCourante();
+    const int rangChoisie = m_grille.ligneCourante() - m_grille.ligneHaut();
     const int choisie = ligneChoisie() ? nouvelle(m_grille.ligneCourante(), false) : -1;
-    const int haut = nouvelle(m_grille.ligneHaut(), true);
+    int haut = nouvelle(m_grille.ligneHaut(), true);
+    if (choisie > 0)
+        haut = std::clamp(choisie - rangChoisie, 1, dernièreLigne());
     m_grille.fixeCellule(choisie > 0 ? choisie : AucuneLigne, colonne);
     m_grille.fixeLigneHaut(haut > 0 ? haut : 1);
 }

@@ -38,21 +38,13 @@
 
 #include "core/grille.h"
 #include "core/codes_evenements.h"
+#include "launcher/recherche_flechee.h"
 
 #include <QByteArray>
 #include <QString>
 
 // Nom du fichier du registre dans le dossier programme.
 inline const QString FichierRegistreÉtudes = QStringLiteral("Etudes-Références.txt");
-
-// Ce qu'une touche relâchée dans la zone de recherche a donné.
-enum class IssueRecherche {
-    Rien,        // la zone est vide, ou la flèche est au bord : rien n'a bougé
-    Trouvée,     // une cellule qui tient le texte est devenue la cellule courante
-    Déplacée,    // zone vide : la flèche a choisi la ligne voisine
-    AucuneAutre, // une flèche n'a trouvé aucune autre ligne dans son sens : la ligne trouvée reste
-    Introuvable, // aucune ligne ne tient le texte : aucune ligne n'est plus choisie
-};
 
 class RegistreÉtudes {
 public:
@@ -101,9 +93,10 @@ public:
     QList<QStringList> études() const;
     // Les lignes d'études remplacées par `lignes` ; `origine[i]` est l'indice, dans
     // `lignesÉtudes()`, de la ligne d'où vient `lignes[i]`, ou −1 pour une ligne venue
-    // d'ailleurs. La ligne choisie et la
-    // ligne du haut suivent leur ligne ; une ligne choisie qui n'est plus là laisse aucune
-    // ligne choisie. Le nombre de lignes de la grille ne décroît pas.
+    // d'ailleurs. La ligne choisie suit sa ligne et garde son rang sous la ligne du haut
+    // (elle ne bouge pas dans la vue) ; sans ligne choisie, la ligne du haut suit sa ligne.
+    // Une ligne choisie qui n'est plus là laisse aucune ligne choisie. Le nombre de lignes
+    // de la grille ne décroît pas.
     void remplaceLignes(const QList<QStringList>& lignes, const QList<int>& origine);
 
     bool ligneChoisie() const { return m_grille.ligneCourante() > AucuneLigne; }

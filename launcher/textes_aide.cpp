@@ -33,22 +33,30 @@ QString TexteAideParDéfaut()
     return PhraseOnglet(QStringLiteral("2022"), Onglet::Applications) + u'\n' + PhraseApplicationsLiées;
 }
 
-TexteAide AideSurvol(ZoneSurvol zone, Onglet onglet)
+QString AideSurvol(ZoneSurvol zone, Onglet onglet)
 {
     switch (zone) {
     case ZoneSurvol::CadreApplicationsLiées:
         break;
     case ZoneSurvol::Fond:
-        // Le fond : deux lignes, la hauteur de la zone d'aide ne change pas.
-        return {PhraseOnglet(QStringLiteral("2023"), onglet) + u'\n'
-                    + (onglet == Onglet::Applications ? PhraseApplicationsLiées : FlèchesRecherche),
-                false};
+        return PhraseOnglet(QStringLiteral("2023"), onglet) + u'\n'
+            + (onglet == Onglet::Applications ? PhraseApplicationsLiées : FlèchesRecherche);
     case ZoneSurvol::Onglets:
-        // Les onglets : la zone d'aide est mesurée de nouveau ; sur l'onglet des
-        // applications, une seule phrase.
-        return {PhraseOnglet(QStringLiteral("2022"), onglet)
-                    + (onglet == Onglet::Applications ? QString() : u'\n' + FlèchesRecherche),
-                true};
+        // Sur l'onglet des applications, une seule phrase.
+        return PhraseOnglet(QStringLiteral("2022"), onglet)
+            + (onglet == Onglet::Applications ? QString() : u'\n' + FlèchesRecherche);
     }
-    return {TexteAideParDéfaut(), false};
+    return TexteAideParDéfaut();
+}
+
+QStringList TousLesTextesAide()
+{
+    QStringList textes{TexteAideParDéfaut()};
+    for (ZoneSurvol zone : {ZoneSurvol::CadreApplicationsLiées, ZoneSurvol::Fond, ZoneSurvol::Onglets})
+        for (Onglet onglet : {Onglet::Applications, Onglet::Dossiers, Onglet::Références})
+            textes << AideSurvol(zone, onglet);
+    for (const Tuile& tuile : Tuiles())
+        textes << tuile.aide;
+    textes.removeDuplicates();
+    return textes;
 }

@@ -16,10 +16,12 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -100,6 +102,9 @@ Frm_Lanceur::Frm_Lanceur(const ServicesLanceur& services, QWidget* parent)
         enregistreRegistre();
     });
     connect(m_barre, &QTabBar::currentChanged, this, &Frm_Lanceur::entreOnglet);
+    m_relectureActivation = new QTimer(this);
+    m_relectureActivation->setSingleShot(true);
+    connect(m_relectureActivation, &QTimer::timeout, this, &Frm_Lanceur::relisAprèsActivation);
 
     m_dossiers->hide();
     m_références->hide();
@@ -202,17 +207,19 @@ void Frm_Lanceur::appliqueRedimensionnement()
     m_aide->setPalette(palette);
     m_références->fixeCouleurGrille(m_couleur);
 
-    // Le texte par défaut, sur lequel la zone d'aide est aussi mesurée : deux
-    // redimensionnements de suite donnent la même disposition.
     m_aide->setPlainText(TexteAideParDéfaut());
-    m_texteMesuré = TexteAideParDéfaut();
     dispose();
 }
 
 void Frm_Lanceur::dispose()
 {
     const int largeur = width() * 15 + CadreLargeur, hauteur = height() * 15 + CadreHauteur;
-    const DispositionLanceur d = DisposeLanceur(largeur, hauteur, hauteurTexteAide(m_texteMesuré));
+    // La zone d'aide à la hauteur du plus long de ses textes : elle ne change pas sous le
+    // pointeur.
+    int hauteurAide = 0;
+    for (const QString& texte : TousLesTextesAide())
+        hauteurAide = std::max(hauteurAide, hauteurTexteAide(texte));
+    const DispositionLanceur d = DisposeLanceur(largeur, hauteur, hauteurAide);
     m_aide->setGeometry(PxRect(d.aide));
     m_zoneOnglets->setGeometry(PxRect(d.onglets));
     m_zoneOnglets->fond = PxRect(d.fond);
@@ -222,18 +229,15 @@ void Frm_Lanceur::dispose()
         page->setGeometry(pages);
     m_barre->setGeometry(0, 0, m_zoneOnglets->width(), m_barre->sizeHint().height());
     m_barre->raise();
-    m_dossiers->dispose(d.hautRecherche, d.hautFiltre, d.hauteurDossiers, d.hauteurFichiers);
+    m_dossiers->dispose(d.hautRechercheFichiers, d.hautFiltre, d.hauteurDossiers, d.hauteurFichiers);
     m_références->dispose(d.hautRecherche, d.hautBoutonsLignes, d.hauteurGrille);
     m_zoneOnglets->update();
 }
 
-void Frm_Lanceur::fixeAide(const TexteAide& aide)
+void Frm_Lanceur::fixeAide(const QString& texte)
 {
-    m_aide->setPlainText(aide.texte);
-    if (aide.mesuré && aide.texte != m_texteMesuré) {
-        m_texteMesuré = aide.texte;
-        dispose();
-    }
+    if (m_aide->toPlainText() != texte)
+        m_aide->setPlainText(texte);
 }
 
 void Frm_Lanceur::survole(ZoneSurvol zone)
@@ -244,7 +248,7 @@ void Frm_Lanceur::survole(ZoneSurvol zone)
 void Frm_Lanceur::survoleTuile(int numéro)
 {
     if (numéro >= 0 && numéro < NombreTuiles)
-        fixeAide({Tuiles().at(numéro).aide, true});
+        fixeAide(Tuiles().at(numéro).aide);
 }
 
 void Frm_Lanceur::cliqueTuile(int numéro)
@@ -337,10 +341,31 @@ void Frm_Lanceur::closeEvent(QCloseEvent* événement)
 void Frm_Lanceur::changeEvent(QEvent* événement)
 {
     QWidget::changeEvent(événement);
-    // De retour dans ce lanceur, la personne voit ce qu'un autre a écrit dans le registre.
-    if (événement->type() == QEvent::ActivationChange && isActiveWindow() && ongletMontré() == Onglet::Références
-        && !m_registreNonLu && !m_registreÀÉcrire)
+    // De retour dans ce lanceur, la personne voit ce qu'un autre a écrit dans le registre,
+    // une fois fini le clic qui l'y a ramenée.
+    if (événement->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            m_relectureActivation->start(DélaiRelectureActivation);
+        else
+            m_relectureActivation->stop();
+    }
+}
+
+void Frm_Lanceur::relisAprèsActivation()
+{
+    // Le bouton encore appuyé : le clic n'est pas fini (un glissé, un appui long).
+    constexpr int AttenteRelâchement = 50;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        m_relectureActivation->start(AttenteRelâchement);
+        return;
+    }
+    if (isActiveWindow() && ongletMontré() == Onglet::Références && !m_registreNonLu && !m_registreÀÉcrire)
         accordeRegistre(false, nullptr);
+}
+
+bool Frm_Lanceur::relectureEnAttente() const
+{
+    return m_relectureActivation->isActive();
 }
 
 bool Frm_Lanceur::eventFilter(QObject* objet, QEvent* événement)

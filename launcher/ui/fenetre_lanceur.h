@@ -1,8 +1,10 @@
 #pragma once
 // La fenêtre du lanceur Vestrane : trois onglets (les tuiles des applications, les
 // dossiers d'études, le registre des études) et, en bas, la zone d'aide qui explique ce
-// que survole la souris. La zone d'aide prend la hauteur des lignes de son texte ; les
-// onglets prennent le reste de la fenêtre (disposition_lanceur.h).
+// que survole la souris. La zone d'aide a la hauteur du plus long de ses textes, chacun lu
+// en entier sur la largeur de la fenêtre ; les onglets prennent le reste de la fenêtre
+// (disposition_lanceur.h). Le texte change sous le pointeur sans rien déplacer : un clic
+// visé sur un contrôle tombe sur lui.
 //
 // Le registre est lu au démarrage (et par « Initialiser »), et écrit sans question dès
 // qu'une case est validée ou qu'une étude est supprimée : une fin de session ou un arrêt
@@ -10,7 +12,13 @@
 // sur le même registre : chacun accorde sa grille avec le fichier avant de l'écrire, à
 // l'entrée de l'onglet du registre et quand la fenêtre redevient active sur cet onglet
 // (fichier_registre.h) ; aucun n'écrit par-dessus les
-// études de l'autre, et un lanceur où rien n'a été changé n'écrit rien. Un registre dont
+// études de l'autre, et un lanceur où rien n'a été changé n'écrit rien.
+//
+// Le clic qui rend la fenêtre active vise ce qu'elle montrait : la relecture du registre
+// qui suit l'activation attend que ce clic soit fini (`DélaiRelectureActivation`, puis
+// tant qu'un bouton de la souris reste appuyé). Le clic choisit ou édite l'étude qui était
+// sous le pointeur ; la relecture la garde ensuite à sa place dans la vue, ou, quand
+// l'autre lanceur l'a supprimée, ne laisse rien de choisi. Un registre dont
 // le fichier ne se lit pas, ou pas en entier, est dit par un message qui nomme le fichier
 // et ce qui ne va pas ; le fichier n'est alors jamais écrit, et l'onglet du registre
 // montre le message au lieu d'une grille à modifier.
@@ -37,6 +45,7 @@ class PageDossiers;
 class PageReferences;
 class QPlainTextEdit;
 class QTabBar;
+class QTimer;
 class ZoneOnglets;
 
 // Ce dont la fenêtre se sert pour agir au-dehors.
@@ -77,6 +86,14 @@ public:
     // que l'écriture échoue), quand il n'a pas pu l'être.
     bool enregistreRegistre();
 
+    // Le temps laissé au clic qui rend la fenêtre active, avant de relire le registre (ms) :
+    // l'appui arrive juste après l'activation, et le second clic d'un double clic dans le
+    // temps d'un double clic (400 ms d'ordinaire) ; une relecture faite entre eux
+    // déplacerait les lignes sous le pointeur.
+    static constexpr int DélaiRelectureActivation = 500;
+    // La relecture qui suit l'activation attend-elle encore ?
+    bool relectureEnAttente() const;
+
     QPlainTextEdit* zoneAide() const { return m_aide; }
     QWidget* onglets() const;
     QTabBar* barreOnglets() const { return m_barre; }
@@ -85,9 +102,7 @@ public:
     PageReferences* pageReferences() const { return m_références; }
     RegistreÉtudes& registre() { return m_registre; }
     Couleur couleurInterface() const { return m_couleur; }
-    // Le texte sur lequel la hauteur de la zone d'aide est mesurée.
-    QString texteMesuré() const { return m_texteMesuré; }
-    // Hauteur des lignes d'un texte d'aide, en twips.
+    // Hauteur des lignes d'un texte d'aide, en twips, sur la largeur de la zone d'aide.
     int hauteurTexteAide(const QString& texte) const;
 
 protected:
@@ -98,8 +113,10 @@ protected:
 
 private:
     void dispose();
-    void fixeAide(const TexteAide& aide);
+    void fixeAide(const QString& texte);
     void entreOnglet(int indice);
+    // La relecture qui suit l'activation, quand le clic est fini.
+    void relisAprèsActivation();
     QString cheminRegistre() const;
 
     ServicesLanceur m_services;
@@ -112,7 +129,8 @@ private:
     bool m_registreÀÉcrire = false; // un changement validé n'est pas encore écrit
     bool m_échecDit = false;        // l'échec de l'écriture a été dit
     Couleur m_couleur = 0;
-    QString m_texteMesuré;
+
+    QTimer* m_relectureActivation = nullptr;
 
     QPlainTextEdit* m_aide;
     ZoneOnglets* m_zoneOnglets;

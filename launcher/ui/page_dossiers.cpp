@@ -5,6 +5,7 @@
 #include "core/ui/evenements_qt.h"
 #include "core/ui/infobulle_element_coupe.h"
 #include "core/ui/invite_lisible.h"
+#include "launcher/disposition_lanceur.h"
 #include "launcher/ui/twips.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -62,7 +64,7 @@ PageDossiers::PageDossiers(const OuvertureÉtude& ouverture, QWidget* parent)
     MontreTextesCoupésEnInfobulle(*m_fichiers);
 
     m_cadreRecherche = new QGroupBox(QStringLiteral("Recherche :"), this);
-    m_cadreRecherche->setGeometry(PxRect(120, 0, 2895, 615));
+    m_cadreRecherche->setGeometry(PxRect(120, 0, 2895, HauteurCadreRechercheFichiers));
     // La zone de recherche, vide : « Texte à rechercher » n'y est qu'une invite, qui s'efface à
     // la frappe et n'est jamais cherchée.
     m_recherche = new QLineEdit(m_cadreRecherche);
@@ -71,6 +73,12 @@ PageDossiers::PageDossiers(const OuvertureÉtude& ouverture, QWidget* parent)
     m_recherche->setToolTip(QStringLiteral("Entrer le texte à rechercher."));
     m_recherche->setGeometry(PxRect(120, 240, 2655, 300));
     m_recherche->installEventFilter(this);
+    // Sous la zone, ce que la recherche n'a pas trouvé.
+    m_avisRecherche = new QLabel(m_cadreRecherche);
+    m_avisRecherche->setGeometry(PxRect(120, 585, 2655, 390));
+    m_avisRecherche->setTextFormat(Qt::PlainText);
+    m_avisRecherche->setWordWrap(true);
+    m_avisRecherche->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     connect(m_volumes, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!m_changementInterne)
@@ -163,6 +171,7 @@ void PageDossiers::filtreFichiers()
 void PageDossiers::listeFichiers()
 {
     m_fichiers->clear();
+    m_avisRecherche->clear();
     if (m_dossier.isEmpty())
         return;
     m_fichiers->addItems(NomsEnFrançais(QDir(m_dossier), m_motifs, QDir::Files | QDir::Hidden));
@@ -201,12 +210,35 @@ bool PageDossiers::eventFilter(QObject* objet, QEvent* événement)
         auto* touche = static_cast<QKeyEvent*>(événement);
         if (touche->isAutoRepeat())
             return false;
-        const RésultatRecherche r =
-            RechercheFichier(entrées(), entréeChoisie(), CodeToucheDeQt(*touche), m_recherche->text());
-        if (r.courant >= 0 && r.courant < m_fichiers->count()) {
-            m_fichiers->setCurrentRow(r.courant);
-            if (r.trouvé)
-                m_fichiers->scrollToItem(m_fichiers->item(r.courant), QAbstractItemView::PositionAtTop);
+        // Tab, qui emmène le clavier ailleurs, ne cherche rien.
+        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
+            return false;
+        const CodeTouche code = CodeToucheDeQt(*touche);
+        const RechercheDansLaListe r = RechercheFichier(entrées(), entréeChoisie(), code, m_recherche->text());
+        switch (r.issue) {
+        case IssueRecherche::Trouvée:
+            m_fichiers->setCurrentRow(r.choisie);
+            m_fichiers->scrollToItem(m_fichiers->item(r.choisie), QAbstractItemView::PositionAtTop);
+            m_avisRecherche->clear();
+            break;
+        case IssueRecherche::Déplacée:
+            m_fichiers->setCurrentRow(r.choisie);
+            m_avisRecherche->clear();
+            break;
+        case IssueRecherche::Introuvable:
+            // Rien de trouvé : aucune entrée ne reste choisie, comme trouvée.
+            m_fichiers->setCurrentRow(-1);
+            m_fichiers->clearSelection();
+            m_avisRecherche->setText(QStringLiteral("Aucun fichier ne contient ce texte."));
+            break;
+        case IssueRecherche::AucuneAutre:
+            m_avisRecherche->setText(code == CodeTouche::Haut ? QStringLiteral("Pas d'autre fichier plus haut.")
+                                                              : QStringLiteral("Pas d'autre fichier plus bas."));
+            break;
+        case IssueRecherche::Rien:
+            if (m_recherche->text().isEmpty())
+                m_avisRecherche->clear();
+            break;
         }
     }
     return false;

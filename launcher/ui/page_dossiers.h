@@ -5,6 +5,11 @@
 // liste et le bouton « Initialiser ». Un double clic ouvre le fichier : un dessin « .vec »
 // dans l'Ombrelis qui est à côté du lanceur, les autres avec le programme que le bureau
 // associe à leur extension (`OuvreÉtude`).
+//
+// La recherche dit sous sa zone ce qu'elle n'a pas trouvé : une frappe qui ne trouve rien
+// ne laisse aucune entrée choisie (« Aucun fichier ne contient ce texte. ») ; une flèche
+// qui ne trouve rien plus loin garde l'entrée trouvée avant (« Pas d'autre fichier plus
+// bas. »).
 
 #include "launcher/dossiers_etudes.h"
 
@@ -15,6 +20,7 @@
 class QComboBox;
 class QFileSystemModel;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -46,6 +52,7 @@ public:
     QTreeView* dossiers() const { return m_arbre; }
     QListWidget* fichiers() const { return m_fichiers; }
     QLineEdit* recherche() const { return m_recherche; }
+    QLabel* avisRecherche() const { return m_avisRecherche; }
     QRadioButton* option(FiltreÉtudes f) const { return m_options.at(int(f)); }
     QPushButton* initialiser() const { return m_initialiser; }
 
@@ -71,6 +78,7 @@ private:
     QListWidget* m_fichiers;
     QGroupBox* m_cadreRecherche;
     QLineEdit* m_recherche;
+    QLabel* m_avisRecherche;
     QString m_dossier;
     QStringList m_motifs{QStringLiteral("*.dep")};
     bool m_changementInterne = false;

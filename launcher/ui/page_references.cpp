@@ -10,11 +10,13 @@
 #include "launcher/ui/images_lanceur.h"
 #include "launcher/ui/twips.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -55,10 +57,6 @@ PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QW
     m_éditeur->setFrame(false);
     m_éditeur->setFocusPolicy(Qt::ClickFocus);
     m_éditeur->hide();
-    m_éditeur->installEventFilter(this);
-    // Le filtre de la grille après la création de son éditeur : l'arrivée de cet enfant passe
-    // déjà par lui.
-    m_vue->installEventFilter(this);
     // Tab, Majuscule + Tab ou un clic ailleurs : le texte tapé est validé ; Tab passe à la
     // case suivante, Majuscule + Tab à la précédente.
     ÉditeurEnPlace::QuandQuitté(*m_éditeur, [this](ÉditeurEnPlace::Sortie sortie) {
@@ -68,6 +66,14 @@ PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QW
         if (m_registre.tabulation(sortie == ÉditeurEnPlace::Sortie::MajTab))
             ouvreÉditeur(Ouverture::ValeurChoisie);
     });
+    // Le filtre de la page après ceux de l'éditeur en place (le dernier posé passe le
+    // premier) : un clic sur la part de l'éditeur qui déborde sur les cases de droite va à
+    // ces cases avant que l'éditeur ne le prenne pour lui.
+    ÉditeurEnPlace::MontreValeur(*m_éditeur, QString());
+    m_éditeur->installEventFilter(this);
+    // Le filtre de la grille après la création de son éditeur : l'arrivée de cet enfant passe
+    // déjà par lui.
+    m_vue->installEventFilter(this);
 
     m_cadreRecherche = new QGroupBox(
         QStringLiteral("Recherche (flèches du clavier, vers le haut ou vers le bas pour rechercher dans la liste) :"),
@@ -183,8 +189,15 @@ void PageReferences::registreRechargé()
 void PageReferences::registreAccordé()
 {
     // Les études d'un autre lanceur sont venues dans la grille : l'éditeur reste sur sa
-    // ligne, où qu'elle soit maintenant, son texte et son curseur gardés.
+    // ligne, à sa place dans la vue (`RegistreÉtudes::remplaceLignes`), son texte et son
+    // curseur gardés. Sa ligne partie (l'étude supprimée par l'autre lanceur), rien n'est
+    // plus choisi, et ce qui serait tapé ensuite ne va dans aucune étude : le clavier passe
+    // à la zone de recherche.
     if (m_édition && !m_registre.ligneChoisie()) {
+        // Le clavier part avant que l'éditeur ne se cache : caché avec le clavier, il le
+        // donnerait au contrôle suivant, la grille, où une frappe ouvrirait une case.
+        if (window()->focusWidget() == m_éditeur)
+            m_recherche->setFocus(Qt::OtherFocusReason);
         masqueÉditeur();
     } else if (m_édition && m_éditeur->isVisible()) {
         const QScopedValueRollback garde(m_placementEnCours, true);
@@ -471,10 +484,39 @@ void PageReferences::rechercheRelâchée(const QKeyEvent& touche)
     rafraîchit();
 }
 
+bool PageReferences::clicSurDébord(const QMouseEvent& souris)
+{
+    // L'éditeur d'un long texte déborde sur les cases de droite : ce qui y est montré est
+    // le texte de sa case, mais un clic là vise la case qui est dessous, que la personne
+    // voit dans sa colonne. Il finit l'édition (le texte validé) et choisit cette case,
+    // comme un clic sur la grille.
+    if (souris.button() != Qt::LeftButton)
+        return false;
+    const Grille& g = m_registre.grille();
+    const QPoint point = m_éditeur->mapTo(m_vue, souris.position().toPoint());
+    if (m_vue->rectangleCellule(g.ligneCourante(), g.colonneCourante()).contains(point))
+        return false;
+    int ligne = -1, colonne = -1;
+    if (!m_vue->celluleEn(point, &ligne, &colonne))
+        return false;
+    // L'appui passe à la grille, qui prend le clavier (l'édition est validée, l'éditeur se
+    // retire) et rend la case pointée courante ; l'éditeur s'y ouvre aussitôt, comme au
+    // relâchement d'un clic sur la grille.
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(point), souris.globalPosition(), souris.button(),
+                      souris.buttons(), souris.modifiers(), souris.pointingDevice());
+    QApplication::sendEvent(m_vue, &appui);
+    if (m_registre.ligneChoisie() && g.ligneCourante() == ligne && g.colonneCourante() == colonne)
+        ouvreÉditeur(Ouverture::ValeurChoisie);
+    return true;
+}
+
 bool PageReferences::eventFilter(QObject* objet, QEvent* événement)
 {
     if (objet == m_éditeur && événement->type() == QEvent::KeyPress)
         return toucheÉditeur(CodeToucheDeQt(*static_cast<QKeyEvent*>(événement)));
+    if (objet == m_éditeur
+        && (événement->type() == QEvent::MouseButtonPress || événement->type() == QEvent::MouseButtonDblClick))
+        return clicSurDébord(*static_cast<QMouseEvent*>(événement));
     if (objet == m_vue) {
         // Une touche que l'éditeur laisse (page précédente, page suivante…) remonte à la
         // grille : elle ne déplace pas la cellule sous l'éditeur.

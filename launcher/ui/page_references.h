@@ -14,7 +14,9 @@
 // les flèches vers le haut et vers le bas valident et passent à la ligne voisine ; un clic
 // ailleurs valide ; Échap rend à la case le texte qu'elle avait quand l'éditeur s'y est
 // ouvert, et rend le clavier à la grille. Une case trop étroite pour son texte laisse
-// l'éditeur déborder sur les cases de droite, jusqu'au bord de la grille.
+// l'éditeur déborder sur les cases de droite, jusqu'au bord de la grille, pour le lire ;
+// un clic sur cette part de l'éditeur vise la case qui est dessous : il valide l'édition et
+// ouvre l'éditeur sur cette case, et la frappe qui suit y va.
 //
 // La grille prend le clavier par Tab depuis la zone de recherche, et la cellule courante
 // s'y montre par un cadre : une lettre, Entrée, l'espace ou F2 y ouvrent l'éditeur.
@@ -40,6 +42,7 @@ class Messages;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QToolButton;
 class VueGrille;
 
@@ -105,6 +108,9 @@ private:
     // cellule courante.
     void choisitLigneMontrée();
     bool toucheÉditeur(CodeTouche touche);
+    // Un clic sur l'éditeur hors de sa case (sur la part qui déborde) : la case pointée
+    // choisie et éditée ; faux pour un clic dans la case.
+    bool clicSurDébord(const QMouseEvent& souris);
     bool toucheGrille(const QKeyEvent& touche);
     void rechercheRelâchée(const QKeyEvent& touche);
     void insère();

@@ -176,7 +176,7 @@ TEST(TuilesLanceur, PlacesEtTextesDAide)
     EXPECT_TRUE(TuileNuméro(NuméroTuile::Chaufferie).aide.endsWith(QStringLiteral("(non applicable dans cette version).")));
     EXPECT_EQ(TuileNuméro(NuméroTuile::Dravik).aide.split(u'\n').join(u' ').count(PhraseApplicationsLiées), 1);
 
-    // Survols : le texte, et si la zone d'aide est mesurée de nouveau.
+    // Survols : le texte.
     const QString liées = PhraseApplicationsLiées;
     const QString flèches =
         QStringLiteral("Touches flèche vers le bas et flèche vers le haut pour le sens de la recherche.");
@@ -184,43 +184,38 @@ TEST(TuilesLanceur, PlacesEtTextesDAide)
         ZoneSurvol zone;
         Onglet onglet;
         QString texte;
-        bool mesuré;
     };
     const QList<Cas> cas = {
         {ZoneSurvol::CadreApplicationsLiées, Onglet::Applications,
          QStringLiteral("Vestrane 2022, déplacer le pointeur de la souris sur une image pour sélectionner une "
-                        "application.\n") + liées,
-         false},
+                        "application.\n") + liées},
         {ZoneSurvol::Fond, Onglet::Applications,
          QStringLiteral("Vestrane 2023, déplacer le pointeur de la souris sur une image pour sélectionner une "
-                        "application.\n") + liées,
-         false},
+                        "application.\n") + liées},
         {ZoneSurvol::Fond, Onglet::Dossiers,
          QStringLiteral("Vestrane 2023, Liste des fichiers enregistrés sur le disque. Recherche dans la liste.\n")
-             + flèches,
-         false},
+             + flèches},
         {ZoneSurvol::Fond, Onglet::Références,
          QStringLiteral("Vestrane 2023, Référencement des études et recherche. Enregistrement automatique du "
-                        "fichier\n") + flèches,
-         false},
+                        "fichier\n") + flèches},
         {ZoneSurvol::Onglets, Onglet::Applications,
          QStringLiteral("Vestrane 2022, déplacer le pointeur de la souris sur une image pour sélectionner une "
-                        "application."),
-         true},
+                        "application.")},
         {ZoneSurvol::Onglets, Onglet::Dossiers,
          QStringLiteral("Vestrane 2022, Liste des fichiers enregistrés sur le disque. Recherche dans la liste.\n")
-             + flèches,
-         true},
+             + flèches},
         {ZoneSurvol::Onglets, Onglet::Références,
          QStringLiteral("Vestrane 2022, Référencement des études et recherche. Enregistrement automatique du "
-                        "fichier\n") + flèches,
-         true},
+                        "fichier\n") + flèches},
     };
+    const QStringList textes = TousLesTextesAide();
     for (const Cas& c : cas) {
-        const TexteAide aide = AideSurvol(c.zone, c.onglet);
-        EXPECT_EQ(aide.texte, c.texte);
-        EXPECT_EQ(aide.mesuré, c.mesuré) << c.texte.toStdString();
+        EXPECT_EQ(AideSurvol(c.zone, c.onglet), c.texte);
+        // La zone d'aide est mesurée sur chacun des textes qu'elle peut montrer.
+        EXPECT_TRUE(textes.contains(c.texte)) << c.texte.toStdString();
     }
+    for (const Tuile& t : Tuiles())
+        EXPECT_TRUE(textes.contains(t.aide)) << t.aide.toStdString();
     EXPECT_EQ(TexteAideParDéfaut(), cas.first().texte);
 }
 
@@ -237,7 +232,10 @@ TEST(DispositionLanceur, LaZoneDAideSuitLeNombreDeLignes)
     EXPECT_EQ(quatre.hautRecherche, quatre.onglets.height() - 615 - 130);
     EXPECT_EQ(quatre.hautBoutonsLignes, quatre.hautRecherche + 80);
     EXPECT_EQ(quatre.hauteurGrille, quatre.hautRecherche - 580);
-    EXPECT_EQ(quatre.hautFiltre, quatre.hautRecherche - 2055 - 100);
+    // Le cadre de recherche des dossiers, plus haut (il dit sous sa zone ce qu'elle n'a pas
+    // trouvé), finit au même bas que celui du registre.
+    EXPECT_EQ(quatre.hautRechercheFichiers + 1035, quatre.hautRecherche + 615);
+    EXPECT_EQ(quatre.hautFiltre, quatre.hautRechercheFichiers - 2055 - 100);
     EXPECT_EQ(quatre.hauteurDossiers, quatre.hautFiltre - 830);
     EXPECT_EQ(quatre.hauteurFichiers, quatre.onglets.height() - 580);
     EXPECT_EQ(deux.hauteurFichiers - quatre.hauteurFichiers, 2 * ligne);
@@ -286,35 +284,43 @@ TEST(DossiersEtudes, FiltresEtRechercheDansLaListe)
 
     const QStringList entrées = {QStringLiteral("Alpha.vec"), QStringLiteral("Bureau.vec"), QStringLiteral("Cabane.vec"),
                                  QStringLiteral("Garage.vec"), QStringLiteral("Zabre.vec")};
+    using I = IssueRecherche;
     struct Cas {
         int choisie;
         CodeTouche touche;
         QString texte;
         int après;
-        bool trouvé;
+        IssueRecherche issue;
     };
     const QList<Cas> cas = {
-        {-1, CodeTouche::Autre, QStringLiteral("a"), 0, true},     // « a » : la première qui contient « A »
-        {0, CodeTouche::Autre, QStringLiteral("ab"), 2, true},     // « ab » : depuis là, « Cabane »
-        {2, CodeTouche::Bas, QStringLiteral("ab"), 4, true},       // la suivante : « Zabre »
-        {4, CodeTouche::Bas, QStringLiteral("ab"), 4, false},      // sur la dernière : rien
-        {0, CodeTouche::Bas, QStringLiteral("ab"), 0, false},      // sur la première : rien
-        {0, CodeTouche::Haut, QStringLiteral("ab"), 0, false},     // vers le haut sur la première : rien
-        {4, CodeTouche::Haut, QStringLiteral("ab"), 2, true},
-        {3, CodeTouche::Haut, QStringLiteral("z"), 4, true},       // un caractère : depuis la dernière
-        {1, CodeTouche::Bas, QStringLiteral("g"), 3, true},        // un caractère : depuis la première
-        {1, CodeTouche::Autre, QStringLiteral("xyz"), 1, false},   // rien ne correspond : la sélection reste
-        {1, CodeTouche::Autre, QString(), 1, false},
-        {1, CodeTouche::Bas, QString(), 2, false},                 // flèche sans texte : l'entrée suivante
+        {-1, CodeTouche::Autre, QStringLiteral("a"), 0, I::Trouvée},     // « a » : la première qui contient « A »
+        {0, CodeTouche::Autre, QStringLiteral("ab"), 2, I::Trouvée},     // « ab » : depuis là, « Cabane »
+        {2, CodeTouche::Bas, QStringLiteral("ab"), 4, I::Trouvée},       // la suivante : « Zabre »
+        {4, CodeTouche::Bas, QStringLiteral("ab"), 4, I::AucuneAutre},   // sur la dernière : elle reste
+        {0, CodeTouche::Bas, QStringLiteral("ab"), 0, I::AucuneAutre},   // sur la première : rien ne bouge
+        {0, CodeTouche::Haut, QStringLiteral("ab"), 0, I::AucuneAutre},  // vers le haut sur la première
+        {4, CodeTouche::Haut, QStringLiteral("ab"), 2, I::Trouvée},
+        {3, CodeTouche::Haut, QStringLiteral("z"), 4, I::Trouvée},       // un caractère : depuis la dernière
+        {1, CodeTouche::Bas, QStringLiteral("g"), 3, I::Trouvée},        // un caractère : depuis la première
+        // Rien ne correspond : aucune entrée ne reste choisie, comme si elle était trouvée.
+        {1, CodeTouche::Autre, QStringLiteral("xyz"), -1, I::Introuvable},
+        {2, CodeTouche::Autre, QStringLiteral("zzz"), -1, I::Introuvable},
+        {-1, CodeTouche::Bas, QStringLiteral("zzz"), -1, I::Introuvable}, // aucune choisie : rien plus bas
+        {1, CodeTouche::Autre, QString(), 1, I::Rien},
+        {1, CodeTouche::Bas, QString(), 2, I::Déplacée},                 // flèche sans texte : l'entrée suivante
+        {1, CodeTouche::Haut, QString(), 0, I::Déplacée},
+        {0, CodeTouche::Haut, QString(), 0, I::Rien},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte.toStdString() + " " + std::to_string(c.choisie));
-        const RésultatRecherche r = RechercheFichier(entrées, c.choisie, c.touche, c.texte);
-        EXPECT_EQ(r.courant, c.après);
-        EXPECT_EQ(r.trouvé, c.trouvé);
+        const RechercheDansLaListe r = RechercheFichier(entrées, c.choisie, c.touche, c.texte);
+        EXPECT_EQ(r.choisie, c.après);
+        EXPECT_EQ(r.issue, c.issue);
     }
-    // Une liste vide : rien.
-    EXPECT_FALSE(RechercheFichier({}, -1, CodeTouche::Autre, QStringLiteral("a")).trouvé);
+    // Une liste vide : rien n'y est trouvé.
+    const RechercheDansLaListe vide = RechercheFichier({}, -1, CodeTouche::Autre, QStringLiteral("a"));
+    EXPECT_EQ(vide.issue, I::Introuvable);
+    EXPECT_EQ(vide.choisie, -1);
 }
 
 class OuvreurNoté : public OuvreurDocument {

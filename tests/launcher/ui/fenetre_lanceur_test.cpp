@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -142,41 +143,65 @@ TEST_F(FenetreLanceur, DemarrageEtZoneDAide)
     EXPECT_TRUE(fenêtre->pageApplications()->isVisibleTo(fenêtre.get()));
     EXPECT_FALSE(fenêtre->pageReferences()->isVisibleTo(fenêtre.get()));
     EXPECT_EQ(fenêtre->barreOnglets()->tabText(2), QStringLiteral("Références dossiers d'études"));
-    // Le texte par défaut : deux lignes, qui tiennent dans la largeur que le titre donne ;
-    // dans une fenêtre de 626 pixels (sa largeur minimale ôtée), la seconde, trop longue,
-    // passe à la ligne ; la zone d'aide mesure ses lignes affichées et 330 twips.
+    // Le texte par défaut. La zone d'aide a la hauteur du plus long des textes d'aide, lus
+    // chacun en entier : dans une fenêtre de 626 pixels (sa largeur minimale ôtée), où les
+    // plus longues lignes passent à la ligne, comme dans la fenêtre de départ.
     EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), TexteAideParDéfaut());
-    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(2));
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    const auto chaqueTexteLuEntier = [&](const char* quand) {
+        SCOPED_TRACE(quand);
+        const int hauteur = fenêtre->zoneAide()->height();
+        for (int n = 0; n < NombreTuiles; ++n) {
+            fenêtre->survoleTuile(n);
+            QApplication::processEvents();
+            EXPECT_EQ(fenêtre->zoneAide()->verticalScrollBar()->maximum(), 0) << n;
+            EXPECT_EQ(fenêtre->zoneAide()->height(), hauteur) << n;
+        }
+        for (Onglet o : {Onglet::Applications, Onglet::Dossiers, Onglet::Références})
+            for (ZoneSurvol z : {ZoneSurvol::CadreApplicationsLiées, ZoneSurvol::Fond, ZoneSurvol::Onglets}) {
+                fenêtre->montreOnglet(o);
+                fenêtre->survole(z);
+                QApplication::processEvents();
+                EXPECT_EQ(fenêtre->zoneAide()->verticalScrollBar()->maximum(), 0) << int(o) << int(z);
+                EXPECT_EQ(fenêtre->zoneAide()->height(), hauteur) << int(o) << int(z);
+            }
+        fenêtre->montreOnglet(Onglet::Applications);
+    };
+    chaqueTexteLuEntier("au départ");
     const int largeurMinimale = fenêtre->minimumWidth();
     fenêtre->setMinimumWidth(0);
     fenêtre->resize(626, 645);
     fenêtre->appliqueRedimensionnement();
-    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(3));
+    EXPECT_GT(fenêtre->zoneAide()->height(), pixelsAide(4));
+    chaqueTexteLuEntier("626 pixels");
     fenêtre->setMinimumWidth(largeurMinimale);
     EXPECT_EQ(fenêtre->zoneAide()->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
     EXPECT_EQ(fenêtre->registre().grille().format(3, 1).couleurFond, 12648447);
     EXPECT_TRUE(messages.montrés().isEmpty());
 
-    // Une fenêtre assez large pour que chaque ligne des textes d'aide tienne sur une ligne.
+    // Une fenêtre assez large pour que chaque ligne des textes d'aide tienne sur une ligne :
+    // la zone d'aide a les quatre lignes des tuiles les plus longues (Dravik, Ombrelis) et
+    // 330 twips, quel que soit le texte montré ; les onglets ne bougent pas.
     fenêtre->resize(1600, 645);
     fenêtre->appliqueRedimensionnement();
-    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(2));
-    const int hauteurOnglets = fenêtre->onglets()->height();
-    // Une tuile de quatre lignes d'aide : quatre lignes et 330 twips, les onglets
-    // rétrécissent d'autant.
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(4));
+    const QRect onglets = fenêtre->onglets()->geometry();
     fenêtre->survoleTuile(int(NuméroTuile::Dravik));
     EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), TuileNuméro(NuméroTuile::Dravik).aide);
     EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(4));
-    EXPECT_NEAR(hauteurOnglets - fenêtre->onglets()->height(), pixelsAide(4) - pixelsAide(2), 1);
+    EXPECT_EQ(fenêtre->onglets()->geometry(), onglets);
     EXPECT_EQ(fenêtre->zoneAide()->geometry().bottom() + 1, fenêtre->height() - Px(60));
-    // Le cadre des applications liées change le texte, pas la hauteur.
+    // Le cadre des applications liées, puis les onglets (une seule phrase) : le texte
+    // change, ni la zone d'aide ni les onglets ne bougent.
     fenêtre->survole(ZoneSurvol::CadreApplicationsLiées);
     EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), TexteAideParDéfaut());
     EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(4));
-    // Les onglets, l'onglet 0 montré : une seule phrase.
     fenêtre->survole(ZoneSurvol::Onglets);
     EXPECT_EQ(fenêtre->zoneAide()->toPlainText().count(u'\n'), 0);
-    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(1));
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(4));
+    EXPECT_EQ(fenêtre->onglets()->geometry(), onglets);
+    chaqueTexteLuEntier("1600 pixels");
 
     // Par la souris : survol d'une tuile, puis du fond de la page.
     fenêtre->resize(626, 645);
@@ -187,7 +212,7 @@ TEST_F(FenetreLanceur, DemarrageEtZoneDAide)
     EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), TuileNuméro(NuméroTuile::Ombrane).aide);
     const QPoint fond = fenêtre->pageApplications()->mapTo(fenêtre.get(), QPoint(Px(4000), Px(3430)));
     QTest::mouseMove(fenêtre.get(), fond);
-    EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), AideSurvol(ZoneSurvol::Fond, Onglet::Applications).texte);
+    EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), AideSurvol(ZoneSurvol::Fond, Onglet::Applications));
 
     // Les trois pages, pour les voir.
     QDir().mkpath(QStringLiteral(OMBRELIS_ARTEFACTS));
@@ -199,14 +224,14 @@ TEST_F(FenetreLanceur, DemarrageEtZoneDAide)
 
 TEST_F(FenetreLanceur, RedimensionnementsSansCouleurNiChangementDeTexte)
 {
-    // Deux redimensionnements de suite : la zone d'aide garde ses deux lignes et 330
-    // twips, et les listes suivent la fenêtre.
+    // Deux redimensionnements de suite : la zone d'aide garde les quatre lignes du plus long
+    // texte d'aide et 330 twips, et les listes suivent la fenêtre.
     fenêtre->resize(1600, 800);
     fenêtre->appliqueRedimensionnement();
     fenêtre->appliqueRedimensionnement();
-    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(2));
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(4));
     const DispositionLanceur d =
-        DisposeLanceur(1600 * 15 + 90, 800 * 15 + 440, 2 * fenêtre->zoneAide()->fontMetrics().lineSpacing() * 15);
+        DisposeLanceur(1600 * 15 + 90, 800 * 15 + 440, 4 * fenêtre->zoneAide()->fontMetrics().lineSpacing() * 15);
     EXPECT_EQ(fenêtre->onglets()->geometry(), PxRect(d.onglets));
     EXPECT_EQ(fenêtre->pageDossiers()->fichiers()->height(), Px(d.hauteurFichiers));
     EXPECT_EQ(fenêtre->pageReferences()->vue()->height(), Px(d.hauteurGrille));
@@ -217,7 +242,7 @@ TEST_F(FenetreLanceur, RedimensionnementsSansCouleurNiChangementDeTexte)
     fenêtre->resize(1500, 700);
     fenêtre->appliqueRedimensionnement();
     EXPECT_EQ(fenêtre->zoneAide()->toPlainText(), TexteAideParDéfaut());
-    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(2));
+    EXPECT_EQ(fenêtre->zoneAide()->height(), pixelsAide(4));
     EXPECT_EQ(fenêtre->zoneAide()->geometry().bottom() + 1, 700 - Px(60));
     EXPECT_EQ(fenêtre->couleurInterface(), 16247773);
     EXPECT_TRUE(messages.montrés().isEmpty());

@@ -139,10 +139,12 @@ protected:
         active(*f);
         return f;
     }
+    // La fenêtre rendue active, puis le registre relu comme après l'activation.
     static void active(Frm_Lanceur& f)
     {
         QApplication::setActiveWindow(&f);
         QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.relectureEnAttente(); }));
     }
     static void cliqueOnglet(Frm_Lanceur& f, Onglet o)
     {
