@@ -566,3 +566,61 @@ TEST(RegistreEtudes, RechercheSansAccentsNiMajuscules)
 }
 
 } // namespace
+
+// Les études d'un autre lanceur accordées dans la grille : la ligne choisie suit son étude
+// et garde son rang sous la ligne du haut, si bien qu'elle ne bouge pas dans la vue (sauf en
+// haut de la liste, qui ne défile pas plus haut que la ligne 1) ; sans ligne choisie, la
+// ligne du haut suit son étude ; une ligne choisie partie ne laisse rien de choisi.
+TEST(RegistreEtudes, AccordGardeLaLigneChoisieASaPlace)
+{
+    // Vingt études, R120 à R101, dans les lignes 2 à 21.
+    QList<QStringList> études;
+    for (int i = 0; i < 20; ++i)
+        études << QStringList{QStringLiteral("R%1").arg(120 - i), QStringLiteral("Client %1").arg(i), QString(),
+                              QString(), QString()};
+    const QStringList nouvelle{QStringLiteral("R121"), QStringLiteral("Nouveau client"), QString(), QString(),
+                               QString()};
+    const struct {
+        const char* nom;
+        int choisie, haut; // avant (choisie 0 : aucune)
+        int supprimée;     // la ligne de l'étude que l'autre lanceur a supprimée, ou 0
+        int insérée;       // la ligne où vient l'étude qu'il a ajoutée, ou 0
+        int choisieAprès, hautAprès;
+    } cas[] = {
+        {"une étude supprimée au-dessus", 10, 6, 3, 0, 9, 5},
+        {"une étude supprimée au-dessus, en haut de la liste", 10, 1, 3, 0, 9, 1},
+        {"une étude supprimée dans la vue, au-dessus", 10, 6, 8, 0, 9, 5},
+        {"une étude supprimée au-dessous", 10, 6, 15, 0, 10, 6},
+        {"une étude ajoutée au-dessus", 10, 6, 0, 2, 11, 7},
+        {"une étude ajoutée en haut de la liste", 10, 1, 0, 2, 11, 2},
+        {"l'étude choisie supprimée", 10, 6, 10, 0, 0, 6},
+        {"aucune ligne choisie, une étude supprimée au-dessus", 0, 6, 3, 0, 0, 5},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RegistreÉtudes r;
+        ASSERT_TRUE(r.charge(Fichier(études)));
+        r.grille().fixeCellule(c.choisie, 4);
+        r.grille().fixeLigneHaut(c.haut);
+        const QString référenceChoisie = r.grille().texte(c.choisie, 0);
+        QList<QStringList> lignes = r.lignesÉtudes();
+        QList<int> origine;
+        for (int i = 0; i < lignes.size(); ++i)
+            origine << i;
+        if (c.supprimée > 0) {
+            lignes.removeAt(c.supprimée - 1);
+            origine.removeAt(c.supprimée - 1);
+        }
+        if (c.insérée > 0) {
+            lignes.insert(c.insérée - 1, nouvelle);
+            origine.insert(c.insérée - 1, -1);
+        }
+        r.remplaceLignes(lignes, origine);
+        EXPECT_EQ(r.grille().ligneCourante(), c.choisieAprès);
+        EXPECT_EQ(r.grille().ligneHaut(), c.hautAprès);
+        if (c.choisieAprès > 0) {
+            EXPECT_EQ(r.grille().texte(c.choisieAprès, 0), référenceChoisie);
+            EXPECT_EQ(r.grille().colonneCourante(), 4);
+        }
+    }
+}
