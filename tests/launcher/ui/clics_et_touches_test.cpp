@@ -31,6 +31,8 @@
 #include "launcher/ui/page_dossiers.h"
 #include "launcher/ui/page_references.h"
 
+#include "lanceur_essai.h"
+
 #include "commun/gestes_x11.h"
 #include "commun/souris_test.h"
 #include "commun/textes_coupes.h"
@@ -100,15 +102,6 @@ const QList<QStringList> Études = {
      "22/05/2025"},
 };
 
-QByteArray Octets(const QList<QStringList>& études)
-{
-    QString t;
-    for (const QStringList& é : études)
-        for (const QString& texte : é)
-            t += u'"' + texte + QStringLiteral("\"\r\n");
-    return EnWindows1252(t);
-}
-
 // L'indice d'une étude dans une liste, par sa référence.
 qsizetype IndiceÉtude(const QList<QStringList>& études, const QString& référence)
 {
@@ -117,13 +110,6 @@ qsizetype IndiceÉtude(const QList<QStringList>& études, const QString& référ
             return i;
     return -1;
 }
-
-struct LanceurMuet : LanceurProcessus {
-    bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
-};
-struct OuvreurMuet : OuvreurDocument {
-    bool ouvre(const QString&) override { return true; }
-};
 
 // Les gestes d'une personne : les vrais gestes du serveur X sous un gestionnaire de
 // fenêtres, sinon ceux de la boucle d'événements, où le clic rend d'abord active la fenêtre
@@ -257,7 +243,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(octets);
     }
-    void écritRegistre(const QList<QStringList>& études) const { écritOctets(FichierRegistreÉtudes, Octets(études)); }
+    void écritRegistre(const QList<QStringList>& études) const { écritOctets(FichierRegistreÉtudes, OctetsRegistre(études)); }
     // Les études que le fichier du registre tient, relues comme un lanceur les relit.
     QList<QStringList> étudesDuFichier() const
     {

@@ -14,6 +14,8 @@
 #include "launcher/ui/fenetre_lanceur.h"
 #include "launcher/ui/page_references.h"
 
+#include "lanceur_essai.h"
+
 #include "commun/textes_coupes.h"
 
 #include <QApplication>
@@ -60,23 +62,6 @@ const QList<QStringList> DixÉtudes = {
      "Laboratoire et magasin : récupération de chaleur sur les fours", "Étude de faisabilité", "30/01/2023"},
 };
 
-// Les octets du registre qui tient ces études, dans cet ordre.
-QByteArray Octets(const QList<QStringList>& études)
-{
-    QString t;
-    for (const QStringList& é : études)
-        for (const QString& texte : é)
-            t += u'"' + texte + QStringLiteral("\"\r\n");
-    return EnWindows1252(t);
-}
-
-struct LanceurMuet : LanceurProcessus {
-    bool démarre(const QString&, const QStringList&, const QString&) override { return true; }
-};
-struct OuvreurMuet : OuvreurDocument {
-    bool ouvre(const QString&) override { return true; }
-};
-
 // Une touche comme une personne la donne : appuyée dans le contrôle qui a le clavier,
 // relâchée dans celui qui l'a ensuite.
 void Touche(Qt::Key touche, const QString& texte = {}, Qt::KeyboardModifiers modificateurs = {})
@@ -113,7 +98,7 @@ protected:
     {
         m_ancien = qgetenv("OMBRELIS_DOSSIER");
         qputenv("OMBRELIS_DOSSIER", programme.path().toUtf8());
-        écrit(Octets(DixÉtudes));
+        écrit(OctetsRegistre(DixÉtudes));
         QDir().mkpath(programme.filePath(QStringLiteral("Dossiers")));
     }
     void TearDown() override { qputenv("OMBRELIS_DOSSIER", m_ancien); }
@@ -189,7 +174,7 @@ TEST_F(RegistreDeDixEtudes, UneJourneeAuClavier)
     QLineEdit* éditeur = page->éditeur();
     QList<QStringList> attendu = DixÉtudes; // ce que le fichier doit tenir
     const auto fichierAttendu = [&](const char* quand) {
-        EXPECT_EQ(octets(), Octets(attendu)) << quand;
+        EXPECT_EQ(octets(), OctetsRegistre(attendu)) << quand;
     };
     cliqueOnglet(*f, Onglet::Références);
     ASSERT_EQ(QApplication::focusWidget(), page->recherche());
@@ -432,7 +417,7 @@ TEST_F(RegistreDeDixEtudes, DeuxLanceursSurLeMemeRegistre)
         Touche(Qt::Key_Tab);
     }
     attendu.prepend(nouvelle);
-    EXPECT_EQ(octets(), Octets(attendu));
+    EXPECT_EQ(octets(), OctetsRegistre(attendu));
 
     // B, ouvert avant : l'entrée dans l'onglet du registre y montre l'étude de A. Le client
     // de 2023-085 changé, validé : le fichier garde l'étude de A.
@@ -445,7 +430,7 @@ TEST_F(RegistreDeDixEtudes, DeuxLanceursSurLeMemeRegistre)
     Tape(QStringLiteral("Clinique vétérinaire des Trois Vallées – Dr Sauvaire"));
     Touche(Qt::Key_Return);
     attendu[6][1] = QStringLiteral("Clinique vétérinaire des Trois Vallées – Dr Sauvaire");
-    EXPECT_EQ(octets(), Octets(attendu));
+    EXPECT_EQ(octets(), OctetsRegistre(attendu));
 
     // A, de nouveau active : sa grille montre le client changé par B, à sa place. La date de
     // 2023-054 changée, validée : le client changé par B reste.
@@ -456,7 +441,7 @@ TEST_F(RegistreDeDixEtudes, DeuxLanceursSurLeMemeRegistre)
     Tape(QStringLiteral("23/05/2023"));
     Touche(Qt::Key_Return);
     attendu[8][4] = QStringLiteral("23/05/2023");
-    EXPECT_EQ(octets(), Octets(attendu));
+    EXPECT_EQ(octets(), OctetsRegistre(attendu));
     EXPECT_EQ(ligne(*a, 8)[1], attendu[6][1]);
     EXPECT_EQ(courante(*a), QPoint(11, 0)) << "Entrée après la dernière case : une ligne nouvelle sous l'étude";
     EXPECT_TRUE(a->registre().ligneBlanche(11));
@@ -469,13 +454,13 @@ TEST_F(RegistreDeDixEtudes, DeuxLanceursSurLeMemeRegistre)
     mB.prévoit(RéponseMessage::Oui);
     QTest::mouseClick(b->pageReferences()->boutonSupprimer(), Qt::LeftButton);
     attendu.removeLast();
-    EXPECT_EQ(octets(), Octets(attendu));
+    EXPECT_EQ(octets(), OctetsRegistre(attendu));
     active(*a);
     cliqueCase(*a, 3, 3);
     Tape(QStringLiteral("Avant-projet détaillé et suivi"));
     Touche(Qt::Key_Return);
     attendu[1][3] = QStringLiteral("Avant-projet détaillé et suivi");
-    EXPECT_EQ(octets(), Octets(attendu));
+    EXPECT_EQ(octets(), OctetsRegistre(attendu));
     EXPECT_FALSE(a->registre().lignesÉtudes().contains(DixÉtudes[9])) << "l'étude supprimée par B quitte la grille de A";
 
     // Les fermetures, A, B, puis C qu'on n'a pas touché : rien n'est écrit de plus.
@@ -518,7 +503,7 @@ TEST_F(RegistreDeDixEtudes, FermetureEtEchap)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        écrit(Octets(DixÉtudes));
+        écrit(OctetsRegistre(DixÉtudes));
         MessagesScriptés messages;
         std::unique_ptr<Frm_Lanceur> f = ouvre(messages);
         cliqueOnglet(*f, Onglet::Références);
@@ -532,7 +517,7 @@ TEST_F(RegistreDeDixEtudes, FermetureEtEchap)
             Touche(Qt::Key_Escape);
             EXPECT_EQ(ligne(*f, 4), DixÉtudes[2]);
         }
-        EXPECT_EQ(octets(), Octets(c.entrée ? avecClient : DixÉtudes));
+        EXPECT_EQ(octets(), OctetsRegistre(c.entrée ? avecClient : DixÉtudes));
         for (RéponseMessage r : c.réponses)
             messages.prévoit(r);
         bool fermé = f->close();
@@ -541,7 +526,7 @@ TEST_F(RegistreDeDixEtudes, FermetureEtEchap)
             EXPECT_FALSE(fermé);
             EXPECT_TRUE(f->isVisible());
             EXPECT_EQ(f->pageReferences()->éditeur()->text(), tapé);
-            EXPECT_EQ(octets(), Octets(DixÉtudes));
+            EXPECT_EQ(octets(), OctetsRegistre(DixÉtudes));
             fermé = f->close();
         }
         EXPECT_EQ(fermé, c.fermé);
@@ -551,7 +536,7 @@ TEST_F(RegistreDeDixEtudes, FermetureEtEchap)
             EXPECT_EQ(m.boutons, BoutonsMessage::OuiNonAnnuler);
             EXPECT_EQ(m.titre, QStringLiteral("Vestrane"));
         }
-        EXPECT_EQ(octets(), Octets(c.écrit ? avecClient : DixÉtudes));
+        EXPECT_EQ(octets(), OctetsRegistre(c.écrit ? avecClient : DixÉtudes));
     }
 }
 
