@@ -16,10 +16,10 @@ void FenêtrePrincipale::Command3_Click()
     LitDistancesInstallation();
 }
 
-void FenêtrePrincipale::ValideParamétrage()
+void FenêtrePrincipale::ValideParamétrage(const Paramétrage& àLOuverture)
 {
     assureParamétrage();
-    ValideEtÉcritParamétrage(étude.paramétrage, messages());
+    ValideEtÉcritParamétrage(étude.paramétrage, àLOuverture, m_paramétrageEnAttente, messages());
     // La récupération du double flux compte dans la perte des pièces qui en ont un : leurs
     // chiffres et leur liste de ventilation la disent aussitôt.
     if (ÉcritRécupérationVentilations())

@@ -351,7 +351,9 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
         erreur(détail);
         return IssueCommandeDessin::Échec;
     }
-    const QString résumé = CheminRésuméPièces(chemin);
+    // Le résumé des pièces à côté du dessin, sous le nom qu'il a déjà sur le disque s'il existe
+    // dans une autre casse : jamais un second résumé à côté du premier.
+    const QString résumé = RésuméDuDessin(chemin);
     if (!EnregistreFichier(résumé, ÉcritRésuméPièces(m_étude.plan), &détail))
         erreur(QStringLiteral("Le dessin est enregistré, mais pas le résumé des pièces. %1").arg(détail));
 

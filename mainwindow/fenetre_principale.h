@@ -20,6 +20,7 @@
 #include "mainwindow/etat_fenetre.h"
 #include "mainwindow/fenetres_annexes.h"
 #include "mainwindow/import_image.h"
+#include "mainwindow/reglages.h"
 #include "mainwindow/suivi_modifications.h"
 
 #include <QElapsedTimer>
@@ -189,9 +190,10 @@ public:
     // Bouton « Paramétrage » : la fenêtre de paramétrage, puis la boîte d'aide et les
     // distances d'installation relues.
     void Command3_Click();
-    // « Valider » de la fenêtre de paramétrage (et sa case de fermeture) : écrit les
-    // fichiers après contrôle des valeurs, puis annule la commande en cours.
-    void ValideParamétrage();
+    // « Valider » de la fenêtre de paramétrage (et sa case de fermeture) : contrôle les
+    // valeurs de l'étude, écrit dans le paramétrage général ce que la personne a changé
+    // depuis l'ouverture de la fenêtre (`àLOuverture`), puis annule la commande en cours.
+    void ValideParamétrage(const Paramétrage& àLOuverture);
     // Les distances d'installation en mètres et le rayon de courbure en unités du plan.
     void LitDistancesInstallation();
     // Les entrées du double flux de la liste de ventilation du dialogue des pièces disent
@@ -310,6 +312,9 @@ private:
     // Le plan tel que le dernier recalcul de toutes les pièces l'a vu.
     PlanRecalculé m_planRecalculé;
     bool m_paramétrageChargé = false;
+    // Ce que la personne a changé du paramétrage général et qui n'a pas pu être écrit : la fin
+    // du programme l'écrit, et rien d'autre du paramétrage.
+    ChangementsParamétrage m_paramétrageEnAttente;
     // Ce que l'ouverture du dessin a remplacé dans son paramétrage, à nommer.
     QStringList m_paramétrageRemplacé;
     // La pièce que la grille des propriétés montrait au clic droit qui a ouvert son menu.

@@ -119,11 +119,13 @@ bool FenêtrePrincipale::Form_QueryUnload()
 {
     if (proposeEnregistrement() == Suite::Renoncer)
         return false;
-    // Les dialogues gardent ce qu'ils montrent et le paramétrage est validé et écrit,
-    // après l'enregistrement : ces mises à jour n'atteignent pas le fichier de dessin.
+    // Les dialogues gardent ce qu'ils montrent, après l'enregistrement : ces mises à jour
+    // n'atteignent pas le fichier de dessin. Le paramétrage général ne reçoit que ce que la
+    // personne a changé dans la fenêtre de paramétrage et qui n'a pas pu être écrit à son
+    // « Valider » ; jamais les valeurs du dessin ouvert, qui restent les siennes.
     annexes().fermeDialoguesAvantParamétrage();
-    assureParamétrage();
-    ValideEtÉcritParamétrage(étude.paramétrage, messages());
+    if (!m_paramétrageEnAttente.vide())
+        ÉcritParamétrageGénéral(étude.paramétrage, m_paramétrageEnAttente, messages());
     annexes().fermeDialogueParois();
     return true;
 }

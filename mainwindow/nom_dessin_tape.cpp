@@ -2,6 +2,7 @@
 
 #include "core/caracteres_fichier.h"
 #include "mainwindow/commandes_dessin.h"
+#include "mainwindow/fichier_dessin.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,9 @@ namespace TextesDessin {
 const QString RemplacerDessin = QStringLiteral(
     "Le dessin « %1 » existe déjà dans le dossier « %2 ».\n\n"
     "Le remplacer par le dessin en cours ? Ce qu'il tient aujourd'hui sera perdu.");
+const QString RemplacerRésumé = QStringLiteral(
+    "Le résumé des pièces « %1 » existe déjà dans le dossier « %2 », sans son dessin « %3 ».\n\n"
+    "Le remplacer par le résumé du dessin en cours ? Ce qu'il tient aujourd'hui sera perdu.");
 const QString DossierAbsent = QStringLiteral(
     "Le dossier « %1 » n'existe pas, et rien n'est enregistré : « / » sépare les dossiers d'un chemin et ne peut "
     "pas être dans le nom d'un dessin.\n\n"
@@ -54,9 +58,40 @@ QString NomÀLaPlace(const QString& nom)
 
 } // namespace
 
+QString FichierDuMêmeNom(const QString& chemin, qsizetype longueurSuffixe)
+{
+    const QFileInfo info(chemin);
+    if (info.exists() || longueurSuffixe <= 0 || longueurSuffixe > chemin.size())
+        return chemin;
+    const QString nom = info.fileName();
+    if (nom.size() < longueurSuffixe)
+        return chemin;
+    const QStringView radical = QStringView(nom).chopped(longueurSuffixe);
+    const QStringView suffixe = QStringView(nom).right(longueurSuffixe);
+    const QDir dossier = info.absoluteDir();
+    // Les noms du dossier, dans leur ordre : le premier qui répond, toujours le même.
+    for (const QString& autre : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (autre.size() == nom.size() && QStringView(autre).startsWith(radical)
+            && QStringView(autre).right(longueurSuffixe).compare(suffixe, Qt::CaseInsensitive) == 0)
+            return chemin.left(chemin.size() - nom.size()) + autre;
+    }
+    return chemin;
+}
+
 QString AvecSuffixeDessin(const QString& chemin)
 {
-    return chemin.right(SuffixeDessin.size()).toLower() == SuffixeDessin ? chemin : chemin + SuffixeDessin;
+    // Tapée en majuscules ou non, l'extension est celle du dessin.
+    const bool avecSuffixe = chemin.right(SuffixeDessin.size()).compare(SuffixeDessin, Qt::CaseInsensitive) == 0;
+    if (avecSuffixe && QFileInfo::exists(chemin))
+        return chemin;
+    const QString dessin = (avecSuffixe ? chemin.chopped(SuffixeDessin.size()) : chemin) + SuffixeDessin;
+    return FichierDuMêmeNom(dessin, SuffixeDessin.size());
+}
+
+QString RésuméDuDessin(const QString& cheminDessin)
+{
+    const QString résumé = CheminRésuméPièces(cheminDessin);
+    return FichierDuMêmeNom(résumé, 4);
 }
 
 QString RefusCaractèresNomDessin(const QString& nom)
@@ -119,8 +154,13 @@ NomDessinTapé LitNomDessinTapé(const QString& dossier, const QString& tapé)
     const QFileInfo info(fichier);
     if (info.isDir())
         return {NomDessinTapé::Issue::Refusé, fichier, TextesDessin::NomDossierSeul.arg(info.fileName())};
+    const QString dossierMontré = QDir::toNativeSeparators(info.absolutePath());
     if (info.exists())
+        return {NomDessinTapé::Issue::Remplace, fichier, TextesDessin::RemplacerDessin.arg(info.fileName(), dossierMontré)};
+    // Le résumé des pièces d'une étude dont le dessin n'est pas là (effacé, déplacé, ou son
+    // extension écrite autrement qu'en « .vec ») : l'enregistrement le remplacerait.
+    if (const QFileInfo résumé(RésuméDuDessin(fichier)); résumé.exists())
         return {NomDessinTapé::Issue::Remplace, fichier,
-                TextesDessin::RemplacerDessin.arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()))};
+                TextesDessin::RemplacerRésumé.arg(résumé.fileName(), dossierMontré, info.fileName())};
     return {NomDessinTapé::Issue::Nouveau, fichier, {}};
 }

@@ -8,9 +8,6 @@
 
 namespace {
 
-// L'étanchéité à l'air d'un nouvel enregistrement de pièce quand aucun code ne vaut.
-const QString ÉtanchéitéDeRepli = QStringLiteral("2");
-
 // La ligne du message pour une valeur remplacée.
 QString Remplacée(const QString& nom, const QString& lu, const QString& retenue)
 {

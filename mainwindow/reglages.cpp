@@ -7,6 +7,9 @@
 #include "mainwindow/champs_reglages.h"
 #include "mainwindow/fichiers_reglages.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -220,28 +223,58 @@ void EntréeLocaux(Grille& locaux, int ligne)
         locaux.ajouteLigne(QString());
 }
 
-bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages)
+bool MêmesTextes(const Grille& a, const Grille& b)
 {
-    // Liste des locaux.
+    const auto texte = [](const Grille& g, int l, int c) {
+        return l < g.lignes() && c < g.colonnes() ? g.texte(l, c) : QString();
+    };
+    const int lignes = std::max(a.lignes(), b.lignes()), colonnes = std::max(a.colonnes(), b.colonnes());
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < colonnes; ++c)
+            if (texte(a, l, c) != texte(b, l, c))
+                return false;
+    return true;
+}
+
+namespace {
+
+QString TexteValeur(const Paramétrage& p, int ligne)
+{
+    const Grille& g = p.FeuilleValeursParDéfaut;
+    return ligne < g.lignes() ? g.texte(ligne, 1) : QString();
+}
+
+// Ce que la personne a changé depuis l'ouverture de la fenêtre : les lignes des valeurs
+// par défaut dont le texte n'est plus le même (leur texte du fichier reste à prendre après
+// la validation), la liste des locaux.
+ChangementsParamétrage ChangementsDepuis(const Paramétrage& àLOuverture, const Paramétrage& p)
+{
+    ChangementsParamétrage c;
+    for (const LigneDéfaut& l : LignesDéfauts())
+        if (TexteValeur(àLOuverture, l.ligne) != TexteValeur(p, l.ligne))
+            c.valeurs[l.ligne] = QString();
+    c.locaux = !MêmesTextes(àLOuverture.FeuilleLocaux, p.FeuilleLocaux);
+    return c;
+}
+
+// Les valeurs par défaut de l'étude contrôlées et mises en forme ; un message par valeur hors
+// bornes, dans l'ordre des lignes. Les guillemets de la liste des locaux remplacés.
+void ValideValeursÉtude(Paramétrage& p, Messages& messages)
+{
     if (remplaceGuillemets(p.FeuilleLocaux))
         messages.information(QStringLiteral("Les guillemets ne peuvent pas être enregistrés dans la liste de locaux :\n"
                                             "ils sont remplacés par des apostrophes."),
                              IcôneMessage::Information, Titre);
-    const bool locauxÉcrits =
-        ÉcritFichierProgramme(FichiersRéglages::LocauxListe, ContenuLocauxListe(p.FeuilleLocaux), messages);
-
-    // Valeurs par défaut, dans l'ordre des lignes ; un message par valeur hors bornes.
     Grille& g = p.FeuilleValeursParDéfaut;
-    QStringList valeurs;
     for (const LigneDéfaut& l : LignesDéfauts()) {
         if (!l.bornée()) {
             if (const auto code = CodeÉtanchéité(g.texte(l.ligne, 1)))
                 p.défauts.*l.variable = *code;
-            valeurs << p.défauts.*l.variable;
             continue;
         }
         // Une valeur tapée a déjà passé ses bornes et la précision du masque à sa saisie :
-        // seule une valeur venue d'un fichier peut encore être refusée ou arrondie ici.
+        // seule une valeur venue d'un fichier ou d'un dessin peut encore être refusée ou
+        // arrondie ici.
         const ValeurDéfautRetenue retenue = RetientValeurParDéfaut(l, g.texte(l.ligne, 1));
         if (retenue.repli)
             messages.information(l.libelléMessage + u'\n' + l.ligneBornes + u'\n' + l.ligneRepli,
@@ -249,11 +282,81 @@ bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages)
         g.fixeTexte(l.ligne, 1, retenue.texte);
         if (l.variable)
             p.défauts.*l.variable = retenue.texte;
-        valeurs << retenue.texte;
     }
-    const bool défautsÉcrits =
-        ÉcritFichierProgramme(FichiersRéglages::ParamétrageDépers, ContenuParamétrageDépers(valeurs), messages);
-    return locauxÉcrits && défautsÉcrits;
+}
+
+// Le texte de la ligne tel que « ParamétrageDépers.txt » le tient : le code de l'étanchéité,
+// la valeur mise en forme des autres lignes.
+QString TexteFichier(const Paramétrage& p, const LigneDéfaut& l)
+{
+    return l.bornée() ? TexteValeur(p, l.ligne) : p.défauts.*l.variable;
+}
+
+// La valeur initiale d'une ligne, celle que prend une ligne absente du fichier : sa valeur de
+// repli, mise en forme par son masque.
+QString ValeurInitiale(const LigneDéfaut& l)
+{
+    return l.bornée() ? RetientValeurParDéfaut(l, l.repli).texte : ÉtanchéitéDeRepli;
+}
+
+} // namespace
+
+bool ValideEtÉcritParamétrage(Paramétrage& p, const Paramétrage& àLOuverture, ChangementsParamétrage& enAttente,
+                              Messages& messages)
+{
+    ChangementsParamétrage changés = ChangementsDepuis(àLOuverture, p);
+    ValideValeursÉtude(p, messages);
+    // Ce que la validation garde des lignes changées va au paramétrage général ; un
+    // changement plus récent d'une ligne remplace celui qui attendait.
+    for (const LigneDéfaut& l : LignesDéfauts())
+        if (changés.valeurs.contains(l.ligne))
+            enAttente.valeurs[l.ligne] = TexteFichier(p, l);
+    enAttente.locaux = enAttente.locaux || changés.locaux;
+    return ÉcritParamétrageGénéral(p, enAttente, messages);
+}
+
+bool ÉcritParamétrageGénéral(const Paramétrage& p, ChangementsParamétrage& enAttente, Messages& messages)
+{
+    bool écrits = true;
+
+    // Valeurs par défaut : ce que le fichier tient, les lignes changées remplacées.
+    const std::optional<QStringList> fichier = LitTextesFichier(FichiersRéglages::ParamétrageDépers);
+    bool àÉcrire = !enAttente.valeurs.empty();
+    QStringList valeurs;
+    for (const LigneDéfaut& l : LignesDéfauts()) {
+        const qsizetype i = l.ligne - 1;
+        if (const auto changée = enAttente.valeurs.find(l.ligne); changée != enAttente.valeurs.end()) {
+            valeurs << changée->second;
+        } else if (fichier && i < fichier->size()) {
+            QString v = fichier->at(i);
+            if (l.bornée()) {
+                const ValeurDéfautRetenue retenue = RetientValeurParDéfaut(l, v);
+                if (retenue.repli) {
+                    v = retenue.texte;
+                    àÉcrire = true;
+                }
+            }
+            valeurs << v;
+        } else {
+            valeurs << ValeurInitiale(l);
+            àÉcrire = true;
+        }
+    }
+    if (àÉcrire) {
+        if (ÉcritFichierProgramme(FichiersRéglages::ParamétrageDépers, ContenuParamétrageDépers(valeurs), messages))
+            enAttente.valeurs.clear();
+        else
+            écrits = false;
+    }
+
+    // Liste des locaux : entière, quand elle a changé ou que son fichier manque.
+    if (enAttente.locaux || !QFileInfo(CheminFichierProgramme(FichiersRéglages::LocauxListe)).isFile()) {
+        if (ÉcritFichierProgramme(FichiersRéglages::LocauxListe, ContenuLocauxListe(p.FeuilleLocaux), messages))
+            enAttente.locaux = false;
+        else
+            écrits = false;
+    }
+    return écrits;
 }
 
 void ChargeValeursParDéfaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés)

@@ -5,6 +5,12 @@
 // « ParamétrageDépers.txt »), les mots de l'étanchéité à l'air et la lecture des
 // distances d'installation.
 //
+// Les valeurs par défaut que la fenêtre montre sont celles de l'étude : celles du dessin
+// ouvert, que son fichier apporte, ou celles de « ParamétrageDépers.txt » pour un dessin
+// neuf. Le paramétrage général (« ParamétrageDépers.txt », « LocauxListe.txt ») ne reçoit
+// que ce que la personne a changé dans la fenêtre ; jamais les valeurs d'un dessin ouvert
+// qu'elle n'y a pas touchées.
+//
 // Le `Paramétrage` de l'étude survit à la fenêtre de paramétrage, qui ne fait que le
 // montrer et le modifier : la montrer ne recharge pas les fichiers par-dessus les
 // valeurs de l'étude, et la fermer ne perd ni les distances ni la matière des tubes.
@@ -15,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <span>
 
@@ -115,13 +122,41 @@ void FrappeCelluleParamétrage(Paramétrage& p, Grille& g, int ligne, int colonn
 bool TermineCelluleParamétrage(Paramétrage& p, Grille& g, int ligne, int colonne, const QString& avant,
                                const QString& texte, Messages& messages);
 
-// « Valider » : écrit « LocauxListe.txt » (lignes au nom blanc omises), contrôle chaque
-// valeur par défaut, la met en forme, met à jour les textes partagés et écrit
-// « ParamétrageDépers.txt ». Une valeur se lit comme on la tape (la virgule ou le point
-// pour décimale) ; hors de ses bornes, ou qui n'est pas un nombre (venue d'un fichier
-// ou d'un dessin), elle donne son message de repli et sa valeur de repli. Vrai quand les
-// deux fichiers sont écrits.
-bool ValideEtÉcritParamétrage(Paramétrage& p, Messages& messages);
+// Ce que la personne a changé du paramétrage général dans la fenêtre de paramétrage et qui
+// n'est pas encore écrit dans ses fichiers : les valeurs par défaut, ligne par ligne, telles
+// que « ParamétrageDépers.txt » les tient (le code de l'étanchéité), et la liste des locaux.
+struct ChangementsParamétrage {
+    std::map<int, QString> valeurs; // ligne 1 à 11 → texte du fichier
+    bool locaux = false;
+    bool vide() const { return valeurs.empty() && !locaux; }
+};
+
+// Les deux grilles tiennent-elles les mêmes textes (une cellule hors d'une grille est vide) ?
+bool MêmesTextes(const Grille& a, const Grille& b);
+
+// « Valider » : contrôle chaque valeur par défaut de l'étude, la met en forme et met à jour
+// les textes partagés (une valeur se lit comme on la tape, la virgule ou le point pour
+// décimale ; hors de ses bornes, ou qui n'est pas un nombre, venue d'un fichier ou d'un
+// dessin, elle donne son message de repli et sa valeur de repli) ; puis écrit dans le
+// paramétrage général ce que la personne a changé depuis l'ouverture de la fenêtre
+// (`àLOuverture`), ajouté à `enAttente` (`ÉcritParamétrageGénéral`). Les valeurs de l'étude
+// sont celles du dessin ouvert : celles qu'elle n'a pas changées ne vont jamais au paramétrage
+// général. Vrai quand ce qui devait être écrit l'est.
+bool ValideEtÉcritParamétrage(Paramétrage& p, const Paramétrage& àLOuverture, ChangementsParamétrage& enAttente,
+                              Messages& messages);
+
+// Écrit `enAttente` dans le paramétrage général, et l'en retire une fois écrit :
+// - « ParamétrageDépers.txt » reçoit les lignes changées ; chacune des autres garde ce que le
+//   fichier tient, sauf une valeur qu'il tient et que sa ligne n'accepte pas (« 35 » °C
+//   écrit à la main), qui devient ce que « Valider » en retient. Une ligne qui manque au
+//   fichier (absent, ou incomplet) y prend la valeur initiale de sa ligne. Le fichier n'est
+//   écrit que s'il y a une ligne changée, reprise ou manquante ;
+// - « LocauxListe.txt » est écrit, entier, quand la liste a changé ou qu'il manque.
+// Vrai quand ce qui devait être écrit l'est ; un échec est dit et reste en attente.
+bool ÉcritParamétrageGénéral(const Paramétrage& p, ChangementsParamétrage& enAttente, Messages& messages);
+
+// L'étanchéité à l'air prise quand aucun code ne vaut : « Bonne ».
+inline const QString ÉtanchéitéDeRepli = QStringLiteral("2");
 
 // Les valeurs par défaut du fichier (onze textes au plus, lus tels quels) dans la grille
 // et les textes partagés ; `couleurLibellés` est le fond des cellules de libellé. Une

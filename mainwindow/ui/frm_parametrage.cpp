@@ -65,20 +65,6 @@ const QString TitreMessages = QStringLiteral("Vestrane.");
 // La question d'Échap et de la case de fermeture quand quelque chose a changé.
 const QString QuestionChangements = QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?");
 
-// Les deux grilles tiennent-elles les mêmes textes (une cellule hors d'une grille est vide) ?
-bool MêmesTextes(const Grille& a, const Grille& b)
-{
-    const auto texte = [](const Grille& g, int l, int c) {
-        return l < g.lignes() && c < g.colonnes() ? g.texte(l, c) : QString();
-    };
-    const int lignes = std::max(a.lignes(), b.lignes()), colonnes = std::max(a.colonnes(), b.colonnes());
-    for (int l = 0; l < lignes; ++l)
-        for (int c = 0; c < colonnes; ++c)
-            if (texte(a, l, c) != texte(b, l, c))
-                return false;
-    return true;
-}
-
 constexpr int LargeurFenêtre = 6255;
 constexpr int HauteurFenêtre = 5790;
 // La dernière ligne des valeurs par défaut (la température de surface du sol chauffant).
@@ -415,7 +401,10 @@ bool Frm_Parametrage::valide()
         entrée(m_celluleDéfauts);
     fermeÉditeur(m_celluleDéfauts);
     fermeÉditeur(m_celluleLocaux);
-    m_logique.ValideParamétrage();
+    // Ce que la personne a changé depuis l'ouverture de la fenêtre va au paramétrage général ;
+    // cachée, la fenêtre n'a rien montré ni laissé changer.
+    const Paramétrage àLOuverture = isVisible() ? m_àLOuverture : m_p;
+    m_logique.ValideParamétrage(àLOuverture);
     m_locaux->rafraîchit();
     m_défauts->rafraîchit();
     if (isVisible())

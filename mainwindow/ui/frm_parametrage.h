@@ -3,6 +3,11 @@
 // types de locaux et valeurs par défaut. Elle montre et modifie le `Paramétrage` de
 // l'étude, qui lui survit : créée une fois, elle n'est que cachée.
 //
+// Les valeurs par défaut qu'elle montre sont celles de l'étude (celles du dessin ouvert) ;
+// « Valider » les garde pour l'étude et n'écrit dans le paramétrage général
+// (« ParamétrageDépers.txt », « LocauxListe.txt ») que ce que la personne a changé depuis
+// l'ouverture de la fenêtre (mainwindow/reglages.h).
+//
 // Échap et sa case de fermeture font la même chose : sans rien de changé depuis son
 // ouverture, elle se ferme comme par « Valider », sans question ; sinon la question « Des
 // changements ont été faits dans cette fenêtre. Les garder ? » : « Oui » valide comme
@@ -42,8 +47,8 @@ public:
     void montre();
     // Règle les contrôles sur le paramétrage (sans montrer).
     void charge();
-    // « Valider » : validation, fichiers écrits, fenêtre cachée. Faux, la fenêtre restant
-    // ouverte, quand un nombre tapé est refusé.
+    // « Valider » : validation, ce qui a changé écrit au paramétrage général, fenêtre
+    // cachée. Faux, la fenêtre restant ouverte, quand un nombre tapé est refusé.
     bool valide();
 
     // Contrôles, pour les tests.

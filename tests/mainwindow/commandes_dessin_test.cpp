@@ -50,7 +50,8 @@ TEST(CommandesDessin, EnregistrerEtEnregistrerSous)
     };
     const Cas cas[] = {
         {"nouveau dessin, nom tapé sans suffixe", "Dessin.vec", 1, d + "Maison", d + "Maison.vec", d + "Maison.Pc1"},
-        {"nom tapé en capitales", "Dessin.vec", 1, d + "MAISON.VEC", d + "MAISON.VEC", d + "MAISON.Pc1"},
+        // L'extension tapée en capitales est celle des dessins : le fichier s'écrit « .vec ».
+        {"nom tapé en capitales", "Dessin.vec", 1, d + "MAISON.VEC", d + "MAISON.vec", d + "MAISON.Pc1"},
         {"dessin ouvert : pas de dialogue", d + "Ouvert.vec", 1, "", d + "Ouvert.vec", d + "Ouvert.Pc1"},
         {"enregistrer sous un autre nom", d + "Ouvert.vec", 3, d + "Autre.vec", d + "Autre.vec", d + "Autre.Pc1"},
     };

@@ -4,6 +4,10 @@
 #include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "mainwindow/fenetre_principale.h"
+#include "core/parametrage.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +71,8 @@ TEST(Fermeture, DemandeDeFermeture)
 {
     DossierEssai dossier;
     // Dessin inchangé (neuf, ou la vue seule changée) : ni question ni enregistrement ; les
-    // dialogues se ferment et le paramétrage est réécrit.
+    // dialogues se ferment. Le paramétrage général, que personne n'a changé, n'est pas
+    // écrit : ôté pendant la séance, son fichier le reste.
     {
         Programme p;
         dossier.retire(QStringLiteral("ParamétrageDépers.txt"));
@@ -76,7 +81,7 @@ TEST(Fermeture, DemandeDeFermeture)
         EXPECT_TRUE(p.messages.montrés().isEmpty());
         EXPECT_EQ(p.fichier.enregistrements, 0);
         EXPECT_EQ(p.annexes.fermetures, QStringList({"avant", "parois"}));
-        EXPECT_FALSE(dossier.lit(QStringLiteral("ParamétrageDépers.txt")).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("ParamétrageDépers.txt"))));
     }
     // Dessin modifié : la question d'abord.
     for (const Réponse& r : réponses()) {
@@ -91,12 +96,53 @@ TEST(Fermeture, DemandeDeFermeture)
         EXPECT_TRUE(p.questionPosée());
         EXPECT_EQ(fin, continue_(r));
         EXPECT_EQ(p.fichier.enregistrements, r.issue ? 1 : 0);
-        // À la fin, les dialogues se ferment dans l'ordre et le paramétrage est réécrit ;
-        // sinon rien n'est touché.
+        // À la fin, les dialogues se ferment dans l'ordre ; sinon rien n'est touché. Le
+        // paramétrage général n'est écrit dans aucun cas.
         EXPECT_EQ(p.annexes.fermetures, fin ? QStringList({"avant", "parois"}) : QStringList());
-        EXPECT_EQ(!dossier.lit(QStringLiteral("ParamétrageDépers.txt")).isEmpty(), fin);
+        EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("ParamétrageDépers.txt"))));
         EXPECT_EQ(p.fichier.sauvegardesAutomatiques, 0);
     }
+}
+
+TEST(Fermeture, ParamétrageChangéPasEncoreÉcrit)
+{
+    // Un « Valider » dont l'écriture échoue (le fichier ne peut pas être remplacé) : la
+    // personne en est avertie, et le changement attend. La fin du programme l'écrit, lui
+    // seul, sur ce que le fichier tient alors ; les valeurs de l'étude qu'elle n'a pas
+    // changées n'y vont pas.
+    DossierEssai dossier;
+    const QByteArray livré = dossier.lit(QStringLiteral("ParamétrageDépers.txt"));
+    Programme p;
+    Paramétrage& réglages = p.étude.paramétrage;
+    // Les valeurs d'un dessin ouvert, puis la fenêtre ouverte sur elles.
+    réglages.FeuilleValeursParDéfaut.fixeTexte(1, 1, QStringLiteral("19"));
+    réglages.FeuilleValeursParDéfaut.fixeTexte(7, 1, QStringLiteral("60"));
+    const Paramétrage àLOuverture = réglages;
+    réglages.FeuilleValeursParDéfaut.fixeTexte(2, 1, QStringLiteral("0.15"));
+    dossier.retire(QStringLiteral("ParamétrageDépers.txt"));
+    ASSERT_TRUE(QDir().mkdir(dossier.chemin(QStringLiteral("ParamétrageDépers.txt"))));
+    p.fenêtre.ValideParamétrage(àLOuverture);
+    ASSERT_EQ(p.messages.montrés().size(), 1);
+    EXPECT_TRUE(p.messages.montrés()[0].texte.startsWith(
+        QStringLiteral("Le fichier « ParamétrageDépers.txt » n'a pas pu être enregistré.")));
+    p.messages.vide();
+
+    ASSERT_TRUE(QDir().rmdir(dossier.chemin(QStringLiteral("ParamétrageDépers.txt"))));
+    dossier.écritOctets(QStringLiteral("ParamétrageDépers.txt"), livré);
+    // Le paramétrage de l'étude a changé : la question d'enregistrer le dessin, « Non ».
+    p.messages.prévoit(RéponseMessage::Non);
+    EXPECT_TRUE(p.fenêtre.Form_QueryUnload());
+    EXPECT_EQ(p.messages.textes(), QStringList{Question});
+    QByteArray attendu = livré;
+    attendu.replace("\"0.20\"", "\"0.15\"");
+    ASSERT_NE(attendu, livré);
+    EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")).toStdString(), attendu.toStdString());
+
+    // Écrit, le changement n'attend plus : une autre fin n'écrit rien.
+    dossier.écritOctets(QStringLiteral("ParamétrageDépers.txt"), livré);
+    p.messages.prévoit(RéponseMessage::Non);
+    EXPECT_TRUE(p.fenêtre.Form_QueryUnload());
+    EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")), livré);
 }
 
 TEST(Fermeture, Quitter)

@@ -11,6 +11,9 @@
 
 #include <QFile>
 
+#include <map>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +33,35 @@ void remplitValides(Paramétrage& p)
         p.FeuilleValeursParDéfaut.fixeTexte(i + 1, 0, LignesDéfauts()[std::size_t(i)].libellé);
         p.FeuilleValeursParDéfaut.fixeTexte(i + 1, 1, valeurs[i]);
     }
+}
+
+// La fenêtre telle qu'elle s'était ouverte avant que la personne n'y tape chaque valeur par
+// défaut et ne change la liste des locaux : rien n'y est comme après.
+Paramétrage AvantToutTapé()
+{
+    Paramétrage avant;
+    for (const LigneDéfaut& l : LignesDéfauts())
+        avant.FeuilleValeursParDéfaut.fixeTexte(l.ligne, 1, QStringLiteral("<avant>"));
+    avant.FeuilleLocaux.fixeTexte(1, 0, QStringLiteral("<avant>"));
+    return avant;
+}
+
+// « Valider » après que la personne a tapé chaque valeur et changé la liste des locaux :
+// tout va au paramétrage général.
+bool ValideToutTapé(Paramétrage& p, Messages& messages)
+{
+    ChangementsParamétrage enAttente;
+    const bool écrits = ValideEtÉcritParamétrage(p, AvantToutTapé(), enAttente, messages);
+    EXPECT_EQ(enAttente.vide(), écrits);
+    return écrits;
+}
+
+// « Valider » sans que la personne n'ait rien changé depuis l'ouverture de la fenêtre.
+bool ValideSansChangement(Paramétrage& p, Messages& messages)
+{
+    ChangementsParamétrage enAttente;
+    const Paramétrage ouverture = p;
+    return ValideEtÉcritParamétrage(p, ouverture, enAttente, messages);
 }
 
 TEST(Parametrage, BornesEtMessagesDeRepli)
@@ -86,7 +118,7 @@ TEST(Parametrage, BornesEtMessagesDeRepli)
         remplitValides(p);
         p.FeuilleValeursParDéfaut.fixeTexte(c.ligne, 1, c.saisi);
         MessagesScriptés messages;
-        EXPECT_TRUE(ValideEtÉcritParamétrage(p, messages));
+        EXPECT_TRUE(ValideToutTapé(p, messages));
         EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(c.ligne, 1), c.gardé);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(messages.montrés().isEmpty());
@@ -130,7 +162,7 @@ TEST(Parametrage, FichiersEcritsAuOctetPres)
     locaux.fixeTexte(4, 0, QStringLiteral("Grenier"));
 
     MessagesScriptés messages;
-    ASSERT_TRUE(ValideEtÉcritParamétrage(p, messages));
+    ASSERT_TRUE(ValideToutTapé(p, messages));
     QStringList premièresLignes;
     for (const MessageMontré& m : messages.montrés())
         premièresLignes << m.texte.section(u'\n', 0, 0);
@@ -170,14 +202,14 @@ TEST(Parametrage, EtancheiteALAir)
 
     // Un texte autre que les quatre mots garde le code précédent, qui est écrit.
     p.FeuilleValeursParDéfaut.fixeTexte(8, 1, QStringLiteral("bonne"));
-    ValideEtÉcritParamétrage(p, messages);
+    ValideToutTapé(p, messages);
     EXPECT_EQ(p.défauts.DéfautEtanchéité, QStringLiteral("1"));
     EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(8, 1), QStringLiteral("bonne"));
     EXPECT_EQ(LitTextesFichier(FichiersRéglages::ParamétrageDépers)->at(7), QStringLiteral("1"));
 
     // Un des mots donne son code.
     p.FeuilleValeursParDéfaut.fixeTexte(8, 1, QStringLiteral("Très bonne"));
-    ValideEtÉcritParamétrage(p, messages);
+    ValideToutTapé(p, messages);
     EXPECT_EQ(p.défauts.DéfautEtanchéité, QStringLiteral("3"));
     EXPECT_TRUE(messages.montrés().isEmpty());
 
@@ -217,7 +249,7 @@ TEST(Parametrage, ListeDesLocaux)
     // Un guillemet ne peut pas s'écrire entre guillemets : il devient une apostrophe,
     // et l'utilisateur le sait.
     p.FeuilleLocaux.fixeTexte(1, 0, QStringLiteral("Salle \"jeux\""));
-    ASSERT_TRUE(ValideEtÉcritParamétrage(p, messages));
+    ASSERT_TRUE(ValideToutTapé(p, messages));
     EXPECT_EQ(p.FeuilleLocaux.texte(1, 0), QStringLiteral("Salle 'jeux'"));
     EXPECT_EQ(messages.montrés().size(), 1);
     EXPECT_EQ(LitTextesFichier(FichiersRéglages::LocauxListe)->at(2), QStringLiteral("Salle 'jeux'"));
@@ -269,7 +301,7 @@ TEST(Parametrage, EnTeteBlancDeLaListeDesLocaux)
     MessagesScriptés messages;
     InitialiseParamétrage(p, messages);
     remplitValides(p);
-    ASSERT_TRUE(ValideEtÉcritParamétrage(p, messages));
+    ASSERT_TRUE(ValideToutTapé(p, messages));
     Paramétrage relu;
     InitialiseParamétrage(relu, messages);
     EXPECT_TRUE(messages.montrés().isEmpty());
@@ -387,11 +419,74 @@ TEST(Parametrage, ParamétrageDUnDessinRégléSurCeQueMontreLaGrille)
         }
         // « Valider » ensuite ne dit rien et ne change rien : ce que la grille montre est ce
         // qu'il garde.
+        // Le paramétrage général ne prend rien du dessin : la personne n'a rien changé.
         const Paramétrage réglé = p;
-        EXPECT_TRUE(ValideEtÉcritParamétrage(p, messages));
+        EXPECT_TRUE(ValideSansChangement(p, messages));
         EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
         EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(c.ligne, 1), réglé.FeuilleValeursParDéfaut.texte(c.ligne, 1));
         EXPECT_EQ(p.défauts, réglé.défauts);
+        EXPECT_TRUE(dossier.lit(QStringLiteral("ParamétrageDépers.txt")) == livré);
+    }
+}
+
+// Ce que le paramétrage général reçoit : les lignes changées par la personne, sur ce que le
+// fichier tient ; les autres lignes telles qu'il les tient (une valeur que sa ligne n'accepte
+// pas reprise comme « Valider » la reprend) ; une ligne qui lui manque, sa valeur initiale.
+// Rien n'est écrit quand rien n'a changé ni ne manque.
+TEST(Parametrage, ParamétrageGénéralNeReçoitQueLesLignesChangées)
+{
+    DossierEssai dossier;
+    const QStringList initiales = {"20", "0.20", "1.00", "0.00", "1.00", "1.00", "75", "2", "2.50", "5.00", "28"};
+    const auto octets = [](const QStringList& valeurs, const char* fin = "\r\n") {
+        QByteArray o;
+        for (const QString& v : valeurs)
+            o += '"' + v.toLatin1() + '"' + fin;
+        return o;
+    };
+    const QStringList général = {"19", "0.15", "1.00", "0.00", "0.90", "0.80", "60", "3", "2.70", "7.00", "26"};
+    const auto avec = [&](QStringList v, int ligne, const QString& valeur) {
+        v[ligne - 1] = valeur;
+        return v;
+    };
+    struct Cas {
+        const char* quoi;
+        std::optional<QByteArray> fichier; // rien : absent
+        std::map<int, QString> changées;
+        QByteArray attendu;
+    };
+    const QList<Cas> cas = {
+        {"rien de changé : le fichier écrit à la main (fins de ligne LF) reste tel quel", octets(général, "\n"), {},
+         octets(général, "\n")},
+        {"le pas de pose changé : sa ligne seule", octets(général, "\n"), {{2, "0.25"}},
+         octets(avec(général, 2, "0.25"))},
+        {"l'étanchéité et la récupération changées", octets(général), {{7, ""}, {8, "0"}},
+         octets(avec(avec(général, 7, ""), 8, "0"))},
+        {"le fichier absent : refait des valeurs initiales", std::nullopt, {}, octets(initiales)},
+        {"le fichier absent et une ligne changée", std::nullopt, {{11, "24"}}, octets(avec(initiales, 11, "24"))},
+        {"le fichier coupé après la neuvième ligne", octets(général.mid(0, 9)), {},
+         octets(général.mid(0, 9) + QStringList{"5.00", "28"})},
+        {"35 °C et « abc » écrits à la main : repris", octets(avec(avec(général, 1, "35"), 3, "abc")), {},
+         octets(avec(avec(général, 1, "20"), 3, "1.00"))},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (c.fichier)
+            dossier.écritOctets(QStringLiteral("ParamétrageDépers.txt"), *c.fichier);
+        else
+            dossier.retire(QStringLiteral("ParamétrageDépers.txt"));
+        const QByteArray locaux = dossier.lit(QStringLiteral("LocauxListe.txt"));
+        Paramétrage p;
+        // Les valeurs de l'étude (un dessin ouvert) ne comptent pas.
+        for (const LigneDéfaut& l : LignesDéfauts())
+            p.FeuilleValeursParDéfaut.fixeTexte(l.ligne, 1, QStringLiteral("12"));
+        ChangementsParamétrage enAttente;
+        enAttente.valeurs = c.changées;
+        MessagesScriptés messages;
+        EXPECT_TRUE(ÉcritParamétrageGénéral(p, enAttente, messages));
+        EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+        EXPECT_TRUE(enAttente.vide());
+        EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")).toStdString(), c.attendu.toStdString());
+        EXPECT_TRUE(dossier.lit(QStringLiteral("LocauxListe.txt")) == locaux);
     }
 }
 
@@ -404,7 +499,7 @@ TEST(Parametrage, FichiersLivres)
     Paramétrage p;
     MessagesScriptés messages;
     InitialiseParamétrage(p, messages);
-    ValideEtÉcritParamétrage(p, messages);
+    ValideSansChangement(p, messages);
     EXPECT_TRUE(messages.montrés().isEmpty());
     EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")), livré);
     EXPECT_EQ(LitCouleurInterface(messages), CouleurInterfaceParDéfaut);

@@ -16,6 +16,7 @@
 // - Un long nom français, apostrophes et tirets compris, est enregistré tel qu'il est tapé,
 //   « .vec » ajouté, sans question.
 
+#include "boite_enregistrement_essai.h"
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
 #include "murs_exterieurs_essai.h"
@@ -41,20 +42,8 @@ namespace essai_enregistrer_sous_nom_tape {
 
 namespace {
 
-// Ce que la personne fait dans la boîte des fichiers : le nom tapé, puis Entrée ou le clic
-// sur « Enregistrer » ; la réponse qu'elle donne à la question, s'il en vient une.
-struct Saisie {
-    QString tapé;
-    bool parLeBouton = false;
-    QMessageBox::ButtonRole réponse = QMessageBox::NoRole;
-};
-
-// Ce qu'elle a vu après une saisie.
-struct Vu {
-    QStringList messages; // « titre | texte » de chaque boîte de message
-    bool boîteOuverte = false;
-    QString nomMontré; // ce que la boîte du nom montre encore
-};
+using BoîteEnregistrement::Fichiers;
+using BoîteEnregistrement::Saisie;
 
 // Un « Enregistrer sous » : ses saisies, puis la boîte fermée par Échap si elle est encore
 // ouverte, et ce qui doit être sur le disque après lui.
@@ -66,11 +55,6 @@ struct EnregistrerSous {
     // Le fichier écrit, chemin relatif au dossier des dessins (vide : aucun).
     QString écrit;
 };
-
-QStringList Fichiers(const QString& dossier)
-{
-    return QDir(dossier).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // La cloison à `x`, du haut en bas de la maison ; son dialogue validé.
 void TraceLaCloison(FenêtreCanevasEssai& f, MèneDialogues& dialogues, double x)
@@ -107,63 +91,9 @@ TEST(EnregistrerSousNomTapé, LeNomTapéEstCeluiDuFichierEtRienNEstRemplacéSans
 
     // La boîte des fichiers menée par les saisies prévues ; chaque boîte de message lue, puis
     // le bouton de la réponse prévue cliqué (OK pour un refus).
-    QList<Saisie> àFaire;
-    QList<Vu> vus;
-    QFileDialog* boîteOuverte = nullptr;
-    QMessageBox::ButtonRole réponse = QMessageBox::NoRole;
-    int messagesHorsBoîte = 0;
-    dialogues.autre = [&](QWidget& modale) {
-        if (auto* m = qobject_cast<QMessageBox*>(&modale)) {
-            if (m->parentWidget() != boîteOuverte || vus.isEmpty())
-                ++messagesHorsBoîte;
-            else
-                vus.last().messages << m->windowTitle() + QStringLiteral(" | ") + m->text();
-            QAbstractButton* clic = m->buttons().value(0);
-            for (QAbstractButton* b : m->buttons())
-                if (m->buttonRole(b) == réponse)
-                    clic = b;
-            QTest::mouseClick(clic, Qt::LeftButton);
-            return true;
-        }
-        auto* boîte = qobject_cast<QFileDialog*>(&modale);
-        if (!boîte)
-            return false;
-        boîteOuverte = boîte;
-        auto* nom = boîte->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* boutons = boîte->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        EXPECT_TRUE(nom && boutons);
-        QPushButton* enregistrer = nullptr;
-        for (QAbstractButton* b : boutons ? boutons->buttons() : QList<QAbstractButton*>())
-            if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole)
-                enregistrer = qobject_cast<QPushButton*>(b);
-        EXPECT_TRUE(enregistrer);
-        while (nom && enregistrer && !àFaire.isEmpty() && boîte->isVisible()) {
-            const Saisie s = àFaire.takeFirst();
-            vus << Vu{};
-            réponse = s.réponse;
-            // La boîte de nouveau active après un message, comme le bureau la rend ; le nom
-            // d'avant effacé, puis ce qui est tapé, caractère par caractère.
-            QApplication::setActiveWindow(boîte);
-            Tape(nom, s.tapé);
-            // La liste des noms que la boîte propose à mesure (elle vient quand le dossier est
-            // lu) se referme d'abord, par Échap, comme la personne la referme.
-            (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 300);
-            if (QWidget* liste = QApplication::activePopupWidget())
-                QTest::keyClick(liste, Qt::Key_Escape);
-            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-            if (s.parLeBouton)
-                QTest::mouseClick(enregistrer, Qt::LeftButton);
-            else
-                QTest::keyClick(nom, Qt::Key_Return);
-            QApplication::processEvents();
-            vus.last().boîteOuverte = boîte->isVisible();
-            vus.last().nomMontré = nom->text();
-        }
-        if (boîte->isVisible())
-            QTest::keyClick(boîte, Qt::Key_Escape);
-        boîteOuverte = nullptr;
-        return true;
-    };
+    BoîteEnregistrement::Menée menée(dialogues);
+    QList<Saisie>& àFaire = menée.àFaire;
+    QList<BoîteEnregistrement::Vu>& vus = menée.vus;
 
     const auto enregistreSous = [&](const EnregistrerSous& e) {
         SCOPED_TRACE(e.quoi);
@@ -286,7 +216,7 @@ TEST(EnregistrerSousNomTapé, LeNomTapéEstCeluiDuFichierEtRienNEstRemplacéSans
                     {{QStringLiteral("École Jules Ferry – l'annexe, extension R+1 côté cour (variante n° 2)"), true}},
                     {{}},
                     QStringLiteral("École Jules Ferry – l'annexe, extension R+1 côté cour (variante n° 2).vec")});
-    EXPECT_EQ(messagesHorsBoîte, 0);
+    EXPECT_EQ(menée.messagesHorsBoîte, 0);
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
 }

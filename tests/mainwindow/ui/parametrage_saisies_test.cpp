@@ -21,7 +21,7 @@
 // - Une température vide dans la liste des locaux s'enregistre vide, et le séjour qui prend
 //   ce type garde ses 20 °C au lieu de perdre sa température.
 // - « LocauxListe.txt » écrit à la main avec « 19,5 » : la liste montre 19.5 et le séjour
-//   prend 19.5 °C, non 19.
+//   prend 19.5 °C, non 19 ; « Valider », rien n'y étant changé, laisse le fichier tel quel.
 // - La récupération du double flux mise à 80 % : la perte du séjour en double flux la prend
 //   dès « Valider », et la liste de ventilation de son dialogue, la ligne de ventilation de
 //   sa feuille la disent ; le séjour garde sa ventilation. Le dessin enregistré à 75 %,
@@ -183,7 +183,9 @@ TEST(ParamétrageSaisies, CeQueLaFenêtreGardeEtCeQueLesPiècesEnPrennent)
                  QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
              });
              EXPECT_EQ(montrée, QStringLiteral("19.5"));
-             EXPECT_EQ(TempératureEnregistrée(QStringLiteral("Séjour")), QStringLiteral("19.5"));
+             // Rien de changé dans la liste : « Valider » laisse le fichier tel qu'il a été
+             // écrit, qui se relit 19.5.
+             EXPECT_EQ(TempératureEnregistrée(QStringLiteral("Séjour")), QStringLiteral("19,5"));
              EXPECT_EQ(TempératureDuSéjourParSonType(f, dialogues), QStringLiteral("19.5"));
              EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
          }},

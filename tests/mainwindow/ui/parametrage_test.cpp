@@ -54,7 +54,8 @@ TEST(FenêtreParamétrage, LeParamétrageSurvitÀLaFenêtre)
         EXPECT_EQ(réglages.distances[0], QStringLiteral("0.25"));
         EXPECT_EQ(réglages.matièreTube, 2);
         // La case de fermeture demande s'il faut garder les changements ; « Oui » valide :
-        // fichiers écrits, fenêtre cachée.
+        // fenêtre cachée ; le fichier des valeurs par défaut, qui manque, est refait des
+        // valeurs initiales : la valeur du dessin, que la personne n'a pas changée, n'y va pas.
         dossier.retire(QStringLiteral("ParamétrageDépers.txt"));
         p.messages.prévoit(RéponseMessage::Oui);
         fenêtre.close();
@@ -62,7 +63,8 @@ TEST(FenêtreParamétrage, LeParamétrageSurvitÀLaFenêtre)
         EXPECT_EQ(p.messages.textes(),
                   QStringList{QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?")});
         p.messages.vide();
-        EXPECT_EQ(LitTextesFichier(FichiersRéglages::ParamétrageDépers)->at(0), QStringLiteral("22"));
+        EXPECT_EQ(LitTextesFichier(FichiersRéglages::ParamétrageDépers)->at(0), QStringLiteral("20"));
+        EXPECT_EQ(réglages.FeuilleValeursParDéfaut.texte(1, 1), QStringLiteral("22"));
     }
     // Une fenêtre nouvelle montre ce que l'étude garde, pas les fichiers.
     Frm_Parametrage encore(p.logique);
