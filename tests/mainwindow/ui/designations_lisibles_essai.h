@@ -49,7 +49,6 @@
 
 #include "commun/textes_coupes.h"
 #include "core/ui/elements_entiers.h"
-#include "editor/barre_outils.h"
 #include "heatloss/cloisons_chauffees.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/lignes_perte.h"
@@ -138,14 +137,7 @@ inline void TraceLaMaison(FenêtreCanevasEssai& f, MèneDialogues& dialogues, Pa
     dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
     dialogues.murs << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur) << Paroi(t, t.mur)
                    << Paroi(t, t.cloison, 0, 1);
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    for (const QPointF& p : {QPointF(0, 0), QPointF(800, 0), QPointF(800, 450), QPointF(0, 450), QPointF(0, 0)})
-        f.clic(p.x(), p.y());
-    f.clic(0, 0, Qt::RightButton);
-    f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
-    f.clic(300, 0);
-    f.clic(300, 450);
-    f.clic(300, 450, Qt::RightButton);
+    TraceLaChaîneEtLaCloison(f, QSizeF(800, 450), 300);
     f.touche(Qt::Key_Escape);
     ASSERT_EQ(dialogues.mursMenés, 5);
     dialogues.bibliothèque = {};
