@@ -1,8 +1,6 @@
 #include "core/ui/elements_entiers.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -39,9 +37,9 @@ public:
             return surUneLigne;
         // La place que l'arbre donne à l'élément : sa colonne, moins le retrait de sa
         // branche.
-        const int retrait = élément.column() == m_arbre.header()->logicalIndex(0)
-                                ? m_arbre.indentation() * (profondeur(m_arbre, élément) + (m_arbre.rootIsDecorated() ? 1 : 0))
-                                : 0;
+        int retrait = 0;
+        if (élément.column() == m_arbre.header()->logicalIndex(0))
+            retrait = m_arbre.indentation() * (profondeur(m_arbre, élément) + (m_arbre.rootIsDecorated() ? 1 : 0));
         const int largeur = m_arbre.columnWidth(élément.column()) - retrait;
         if (largeur <= 0)
             return surUneLigne;
@@ -62,7 +60,7 @@ private:
 // l'arbre reprennent la hauteur de leurs textes.
 class LargeurSuivie : public QObject {
 public:
-    LargeurSuivie(QTreeView& arbre) : QObject(arbre.viewport()), m_arbre(arbre) {}
+    explicit LargeurSuivie(QTreeView& arbre) : QObject(arbre.viewport()), m_arbre(arbre) {}
 
     bool eventFilter(QObject*, QEvent* e) override
     {

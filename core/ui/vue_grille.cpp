@@ -210,12 +210,12 @@ void VueGrille::mesureColonnes() const
     for (int c = 0; c < g.colonnes(); ++c) {
         const int twips = g.largeurColonne(c);
         int largeur = px(twips);
-        // Une colonne cachée le reste, de même qu'une colonne de quelques pixels, plus
-        // étroite que les marges d'un texte : elle garde des données qu'elle ne montre pas.
         // La place que la colonne prend pour les seuls textes des cellules fusionnées qui
         // finissent sur elle : elle la cède quand la grille ne tient pas dans la vue, ces
         // textes se coupant alors.
         int pourFusions = 0;
+        // Une colonne cachée le reste, de même qu'une colonne de quelques pixels, plus
+        // étroite que les marges d'un texte : elle garde des données qu'elle ne montre pas.
         if (largeur > ColonneDeDonnées) {
             const bool auTexte = m_colonnesAuTexte.contains(c);
             for (int l = 0; l < g.lignes(); ++l) {
