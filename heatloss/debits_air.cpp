@@ -91,6 +91,11 @@ const std::array<Perméabilité, 4>& perméabilités()
 
 } // namespace
 
+QString PourcentageÉcrit(const QString& r)
+{
+    return r.trimmed().isEmpty() ? QStringLiteral("0") : r;
+}
+
 QStringList EntréesVentilation(const QString& r)
 {
     QStringList fins;
@@ -102,7 +107,7 @@ QStringList EntréesVentilation(const QString& r)
     for (const QString& f : fins)
         e << SimpleFlux + f;
     for (const QString& f : fins)
-        e << DébutDoubleFlux + r + FinPourcentage + f;
+        e << DébutDoubleFlux + PourcentageÉcrit(r) + FinPourcentage + f;
     e << NaturelleUnVolume;
     for (int n = 2; n <= 5; ++n)
         e << NaturelleVolumes.arg(n);

@@ -21,8 +21,14 @@ class RecueilIndexé;
 struct DrapeauxTraitement;
 struct ValeursPièce;
 
+// Le pourcentage de récupération `r` du paramétrage tel que les listes de ventilation
+// l'écrivent : le texte même, « 0 » quand il est vide (le paramétrage écrit ainsi une
+// récupération nulle, et le calcul la prend pour 0).
+QString PourcentageÉcrit(const QString& r);
+
 // Les dix-sept entrées de la liste de ventilation du dialogue des pièces, avec le
-// pourcentage de récupération `r` tel qu'il est écrit.
+// pourcentage de récupération `r` écrit par `PourcentageÉcrit` (« Ventilation double flux
+// (0%) : 30 m3/h » pour une récupération vide, jamais « (%) »).
 QStringList EntréesVentilation(const QString& r);
 
 // Mode de ventilation d'une entrée de la liste.

@@ -3,6 +3,7 @@
 #include "core/calcul_expression.h"
 #include "core/grille.h"
 #include "core/nombres.h"
+#include "heatloss/debits_air.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/lignes_perte.h"
 #include "heatloss/valeurs_piece.h"
@@ -106,7 +107,7 @@ QStringList ModesVentilationFeuille(const QString& p)
 {
     QStringList m = modesSimples();
     for (const QString& fin : finsDoubleFlux())
-        m << DébutDoubleFlux + p + EntréeAir + fin;
+        m << DébutDoubleFlux + PourcentageÉcrit(p) + EntréeAir + fin;
     return m;
 }
 

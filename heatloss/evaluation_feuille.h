@@ -34,7 +34,8 @@ inline const QString ParoiVide = QStringLiteral("Paroi-0.00-0.00");
 bool FacteursCode(const QString& code, double& facteur1, double& facteur2);
 
 // Les douze modes de la liste de ventilation de la feuille, avec le pourcentage de
-// récupération `p` tel qu'il est écrit.
+// récupération `p` écrit par `PourcentageÉcrit` (debits_air.h : « R=0% » pour un
+// pourcentage vide).
 QStringList ModesVentilationFeuille(const QString& p);
 // Position d'un mode dans cette liste, reconnu par son genre (un double flux quel que soit
 // le pourcentage écrit) ; -1 pour un autre texte.

@@ -6,6 +6,7 @@
 #include "core/plan_model.h"
 #include "heatloss/cloisons_chauffees.h"
 #include "heatloss/feuille_deperditions.h"
+#include "heatloss/lignes_perte.h"
 #include "heatloss/valeurs_piece.h"
 
 using namespace DispositionPertes;
@@ -100,7 +101,8 @@ QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
     if (désignation.endsWith(QStringLiteral(" : perte non comptée")))
         return sansSaisie + QStringLiteral("cette perte n'est pas comptée ; la ligne « À revoir » du dialogue de la "
                                            "pièce dit pourquoi et comment la donner.");
-    if (désignation == v.catégoriePlancher || désignation == v.catégoriePlafond)
+    if (const QString type = TextesPertes::TypeDeLaLigne(désignation);
+        type == v.catégoriePlancher || type == v.catégoriePlafond)
         return sansSaisie + QStringLiteral("le plancher, le plafond et leur Tau se changent ") + DansLeDialogue
              + QStringLiteral(" ; leur surface est celle de la pièce.");
     if (désignation.contains(QStringLiteral(", Tau ")))

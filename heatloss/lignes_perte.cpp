@@ -63,4 +63,13 @@ QString TypeDeLaLigne(const QString& désignation)
     return i < 0 ? désignation : désignation.left(i);
 }
 
+qsizetype FinQuiDitLaLigne(const QString& désignation)
+{
+    const qsizetype u = désignation.lastIndexOf(QStringLiteral(" W/m².K)"));
+    if (u < 0)
+        return 0;
+    const qsizetype début = désignation.lastIndexOf(QStringLiteral(", ("), u);
+    return début < 0 ? 0 : désignation.size() - début;
+}
+
 } // namespace TextesPertes

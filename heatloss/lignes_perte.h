@@ -32,8 +32,9 @@ double NombreCellule(const Grille& feuille, int ligne, int colonne);
 // Somme des nombres de tête (espaces insécables retirées) de la colonne, lignes `de` à `à`.
 double SommeColonne(const Grille& feuille, int de, int à, int colonne);
 
-// Le Tau d'une ligne de perte : une paroi dont le Tau n'est pas 1 le dit sur sa ligne, pour
-// que sa perte, b × U × surface × (Ti − Te), se lise de la feuille seule.
+// Le Tau d'une ligne de perte : une paroi (un mur, une cloison, un plancher, un plafond)
+// dont le Tau n'est pas 1 le dit sur sa ligne, pour que sa perte, b × U × surface × (Ti −
+// Te), se lise de la feuille seule.
 namespace TextesPertes {
 // Le Tau écrit comme la feuille l'écrit : « 0.80 ».
 QString TexteTau(double tau);
@@ -42,4 +43,10 @@ QString AvecTau(const QString& désignation, double tau);
 // Le type de paroi ou de baie d'une ligne (sa désignation sans « , Tau … » ni ce qui suit),
 // tel que le recueil le connaît.
 QString TypeDeLaLigne(const QString& désignation);
+// Le nombre de caractères de la fin d'une désignation qui disent ce qu'est la ligne : à
+// partir du U de son type (« , (1.84 W/m².K) »), avec ce qui le suit, son Tau, la pièce vers
+// laquelle elle perd (« , Tau 0.80, vers la pièce « Cellier » à 12 °C ») ou ce qui dit que
+// sa perte n'est pas comptée ; 0 pour une désignation sans U. Une désignation trop longue
+// pour sa place se coupe avant cette fin, qui reste écrite.
+qsizetype FinQuiDitLaLigne(const QString& désignation);
 } // namespace TextesPertes

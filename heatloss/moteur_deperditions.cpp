@@ -376,7 +376,9 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
     }
 }
 
-// Ligne du plancher ou du plafond ; aucune sans type choisi, sans U ou sans Tau. Un type que
+// Ligne du plancher ou du plafond ; aucune sans type choisi, sans U ou sans Tau. Comme celle
+// d'un mur, elle dit le Tau qu'elle prend quand il n'est pas 1 (« …, (0.39 W/m².K), Tau
+// 0.60 ») : sa perte, Tau × U × surface × (Ti − Te), se lit de la feuille seule. Un type que
 // les listes du projet n'ont pas (un dessin d'avant, une paroi ôtée du projet) n'a pas de
 // U : sa ligne le nomme, sans perte, et l'avertissement dit comment le donner.
 void ligneParoiHorizontale(Calcul& c, int& ligne, const QString& nom, const QString& aucun, const QString& tau,
@@ -395,7 +397,8 @@ void ligneParoiHorizontale(Calcul& c, int& ligne, const QString& nom, const QStr
     if (t == 0 || u == 0)
         return;
     OuvreLignePerte(c.feuille, ligne);
-    écritLigne(c.feuille, ligne, nom, surface(s), c.chiffrée() ? perte(u * (c.ti - c.te) * t * s) : QStringLiteral(" "));
+    écritLigne(c.feuille, ligne, TextesPertes::AvecTau(nom, t), surface(s),
+               c.chiffrée() ? perte(u * (c.ti - c.te) * t * s) : QStringLiteral(" "));
 }
 
 // Ligne de la grille des propriétés dont la colonne 0 porte `libellé` ; -1 quand aucune.

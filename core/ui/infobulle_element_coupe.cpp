@@ -1,5 +1,7 @@
 #include "core/ui/infobulle_element_coupe.h"
 
+#include "core/ui/elements_entiers.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
@@ -166,6 +168,9 @@ protected:
 
 QString TexteMontréÉlément(const QAbstractItemView& vue, const QModelIndex& élément)
 {
+    // Un arbre qui écrit ses éléments entiers les passe à la ligne, sans les couper.
+    if (ÉcritÉlémentsEntiers(vue))
+        return élément.data(Qt::DisplayRole).toString();
     if (const auto* délégué = dynamic_cast<const DéléguéTexteLisible*>(vue.itemDelegateForIndex(élément)))
         return délégué->texteMontré(vue, élément);
     return texteMontréParLeStyle(vue, élément);

@@ -27,5 +27,6 @@ void MontreEnInfobulleLesTextesCoupés(QAbstractItemView& vue);
 
 // Le texte que la vue écrit pour l'élément dans la place qu'elle lui donne : entier quand
 // il y tient, sinon coupé (au milieu pour une vue de `MontreTextesCoupésEnInfobulle`,
-// selon le mode de coupure de la vue pour une autre).
+// selon le mode de coupure de la vue pour une autre) ; toujours entier, à la ligne, dans
+// un arbre qui écrit ses éléments entiers (elements_entiers.h).
 QString TexteMontréÉlément(const QAbstractItemView& vue, const QModelIndex& élément);

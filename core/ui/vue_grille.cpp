@@ -142,6 +142,16 @@ void VueGrille::fixeColonneAjustéeAuTexte(int colonne, bool oui)
     update();
 }
 
+void VueGrille::fixeFinGardée(int colonne, std::function<qsizetype(const QString&)> fin)
+{
+    if (fin)
+        m_finsGardées.insert(colonne, std::move(fin));
+    else
+        m_finsGardées.remove(colonne);
+    m_coupures.remove(colonne);
+    update();
+}
+
 QString VueGrille::cléPolice(const FormatCellule& f)
 {
     return f.police + QChar(1) + QString::number(f.taille) + QChar(1) + QChar(f.gras ? 'g' : '-')
@@ -192,6 +202,7 @@ void VueGrille::mesureColonnes() const
         return;
     const Grille& g = *m_grille;
     m_largeurs.resize(g.colonnes());
+    m_cédables.fill(0, g.colonnes());
     m_largeursGrille.resize(g.colonnes());
     for (int c = 0; c < g.colonnes(); ++c)
         m_largeursGrille[c] = g.largeurColonne(c);
@@ -199,6 +210,10 @@ void VueGrille::mesureColonnes() const
     for (int c = 0; c < g.colonnes(); ++c) {
         const int twips = g.largeurColonne(c);
         int largeur = px(twips);
+        // La place que la colonne prend pour les seuls textes des cellules fusionnées qui
+        // finissent sur elle : elle la cède quand la grille ne tient pas dans la vue, ces
+        // textes se coupant alors.
+        int pourFusions = 0;
         // Une colonne cachée le reste, de même qu'une colonne de quelques pixels, plus
         // étroite que les marges d'un texte : elle garde des données qu'elle ne montre pas.
         if (largeur > ColonneDeDonnées) {
@@ -212,12 +227,25 @@ void VueGrille::mesureColonnes() const
                 const int voulue = largeurTexte(texte, g.format(l, c));
                 if (voulue <= largeur)
                     continue;
-                // Une cellule fusionnée sur plusieurs colonnes montrées a la place de toutes.
+                // Une cellule fusionnée sur plusieurs colonnes montrées a la place de toutes ;
+                // celle qui finit sur une colonne ajustée au texte l'élargit de ce qui lui
+                // manque.
                 const Grille::Étendue e = g.étendue(l, c);
-                if (e.colonne1 != e.colonne2 && !SeuleColonneMontrée(g, e, c))
+                if (e.colonne1 != e.colonne2 && !SeuleColonneMontrée(g, e, c)) {
+                    if (auTexte && e.colonne2 == c && e.colonne1 < c) {
+                        int autres = 0;
+                        for (int k = e.colonne1; k < c; ++k)
+                            autres += m_largeurs[k];
+                        pourFusions = std::max(pourFusions, voulue - autres);
+                    }
                     continue;
+                }
                 largeur = voulue;
             }
+        }
+        if (pourFusions > largeur) {
+            m_cédables[c] = pourFusions - largeur;
+            largeur = pourFusions;
         }
         élargissement += largeur - px(twips);
         m_largeurs[c] = largeur;
@@ -257,8 +285,11 @@ void VueGrille::resserreColonnes(int élargissement) const
                     besoin = std::max(besoin, largeurTexte(texte, g.format(l, c)));
             }
         }
-        if (besoin > 0 && m_largeurs[c] > besoin)
-            enTrop.append({m_largeurs[c] - besoin, c});
+        int place = besoin > 0 && m_largeurs[c] > besoin ? m_largeurs[c] - besoin : 0;
+        // Ce qu'elle a pris pour les textes de cellules fusionnées, elle le cède aussi.
+        place = std::max(place, std::min(m_cédables.value(c), m_largeurs[c]));
+        if (place > 0)
+            enTrop.append({place, c});
     }
     std::sort(enTrop.begin(), enTrop.end(), std::greater<>());
     for (const auto& [place, c] : enTrop) {
@@ -843,6 +874,19 @@ QString VueGrille::texteCoupé(int colonne, const QString& texte, const FormatCe
     const QString place = cléPolice(f) + QChar(1) + QString::number(largeur);
     if (const auto gardé = coupures.écrits.constFind({écrit, place}); gardé != coupures.écrits.cend())
         return *gardé;
+    // La fin qui dit ce qu'est le texte reste écrite : il se coupe avant elle, autrement que
+    // toutes les autres cellules de la colonne.
+    if (const auto fin = m_finsGardées.constFind(colonne); fin != m_finsGardées.cend()) {
+        if (const qsizetype gardée = (*fin)(écrit); gardée > 0 && gardée < écrit.size()) {
+            QStringList frères;
+            for (const QString& t : textesColonne(colonne, coupures))
+                if (t != écrit)
+                    frères << t;
+            const QString coupé = TexteCoupéDistinct(écrit, frères, mesure, largeur, gardée);
+            coupures.écrits.insert({écrit, place}, coupé);
+            return coupé;
+        }
+    }
     // Coupé à sa fin, sauf quand une autre cellule de la colonne s'écrirait alors de la
     // même façon : coupé entre son début et sa fin, autrement que toutes les autres.
     const QString àLaFin = TexteÉcritCellule(écrit, mesure, largeur);

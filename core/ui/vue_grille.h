@@ -24,10 +24,14 @@
 // - Un nombre n'est jamais coupé : une colonne qui montre des nombres est au moins de sa
 //   largeur et s'élargit, à l'écran seulement, au plus large nombre qu'elle montre (la
 //   largeur gardée dans la grille ne change pas). Une colonne peut aussi s'élargir au plus
-//   long de ses textes (`fixeColonneAjustéeAuTexte`), pour les noms. Les colonnes
+//   long de ses textes (`fixeColonneAjustéeAuTexte`), pour les noms, ceux des cellules
+//   fusionnées qui finissent sur elle compris (la colonne donne à leur étendue la place de
+//   leur texte). Les colonnes
 //   qui ont de la place en trop la cèdent pour que la grille tienne dans la vue : sans
 //   défilement horizontal, tout ce qui dépasse (la place de la barre verticale) ; avec
-//   lui, ce que les colonnes élargies ont ajouté. Chacune garde la place de ses textes.
+//   lui, ce que les colonnes élargies ont ajouté. Chacune garde la place de ses textes,
+//   sauf celle qu'une colonne ajustée au texte a prise pour les cellules fusionnées qui
+//   finissent sur elle : elle la cède, ces textes se coupant.
 //   Une colonne cachée, ou de quelques pixels (plus étroite que les marges d'un texte, où
 //   une feuille garde des données qu'elle ne montre pas), ne s'élargit jamais.
 // - Un texte n'est jamais coupé à son début : un texte plus large que sa cellule (une
@@ -37,7 +41,8 @@
 //   colonne qui se liraient de la même façon ainsi coupées (deux types de baies qui ne
 //   diffèrent qu'à leur fin) écrivent leur texte coupé comme les noms des arbres, son
 //   début, « … » et sa fin, sans que deux cellules de la colonne se lisent pareil
-//   (texte_coupe.h).
+//   (texte_coupe.h). Une colonne dont la fin des textes dit ce qu'ils sont
+//   (`fixeFinGardée`) les coupe avant cette fin, qui reste écrite entière.
 // Seules les cellules visibles sont dessinées.
 
 #include "core/couleurs.h"
@@ -53,6 +58,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -105,8 +111,13 @@ public:
     // Largeur montrée de la colonne : sa largeur, ou plus quand un nombre (ou un texte,
     // pour une colonne ajustée au texte) la dépasse ; 0 pour une colonne cachée.
     int largeurColonnePixels(int colonne) const;
-    // La colonne s'élargit aussi au plus long de ses textes.
+    // La colonne s'élargit aussi au plus long de ses textes, et à celui des cellules
+    // fusionnées qui finissent sur elle.
     void fixeColonneAjustéeAuTexte(int colonne, bool oui = true);
+    // Les textes de la colonne (ceux des cellules fusionnées qui commencent sur elle) trop
+    // larges pour leur place se coupent avant leurs `fin(texte)` derniers caractères, qui
+    // restent écrits entiers (texte_coupe.h) ; 0 : coupé comme les autres textes.
+    void fixeFinGardée(int colonne, std::function<qsizetype(const QString&)> fin);
     // Largeur (pixels) de toutes les colonnes telles qu'elles se montrent entières, avant
     // que celles qui ont de la place en trop ne la cèdent pour tenir dans la vue : une
     // fenêtre qui le peut s'élargit à elle.
@@ -266,7 +277,9 @@ private:
     bool m_policePrête = false;
     // Largeurs montrées des colonnes, mesurées après chaque changement de la grille.
     QSet<int> m_colonnesAuTexte;
+    QHash<int, std::function<qsizetype(const QString&)>> m_finsGardées;
     mutable QList<int> m_largeurs;
+    mutable QList<int> m_cédables; // la place prise pour les seules cellules fusionnées
     mutable int m_largeurVoulue = 0; // somme des largeurs avant la place cédée
     mutable QList<int> m_largeursGrille; // largeurs de la grille, en twips, à la mesure
     mutable bool m_largeursÀJour = false;

@@ -9,6 +9,7 @@
 #include "core/ui/vue_grille.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
+#include "heatloss/lignes_perte.h"
 #include "heatloss/ui/frm_distance_mer.h"
 
 #include <QComboBox>
@@ -83,6 +84,12 @@ void Frm_Deperditions::construit()
     m_feuille = new VueGrille(&m_déperditions.FeuilleDéperditions());
     m_feuille->setObjectName(QStringLiteral("MSHFlexGrid1_0"));
     m_feuille->fixeNavigationClavier(true);
+    // Les désignations des lignes de perte se lisent entières autant que l'écran le permet :
+    // leur groupe de colonnes (0 à 4) s'élargit par sa dernière colonne. Plus longues que la
+    // place, elles se coupent avant ce qui dit ce qu'est la ligne (le U, le Tau, la pièce
+    // vers laquelle elle perd), qui reste écrit ; l'infobulle les montre entières.
+    m_feuille->fixeColonneAjustéeAuTexte(DispositionPertes::DernièreColonneLibellé);
+    m_feuille->fixeFinGardée(0, TextesPertes::FinQuiDitLaLigne);
     m_recueil = new VueGrille(&m_déperditions.RecueilParois());
     m_recueil->setObjectName(QStringLiteral("MSHFlexGrid1_1"));
     // Les désignations du recueil se lisent entières autant que l'écran le permet.
@@ -225,6 +232,9 @@ void Frm_Deperditions::synchronise()
         m_onglets->setCurrentIndex(m_logique.onglet());
     m_feuille->rafraîchit();
     m_recueil->rafraîchit();
+    // Des désignations recalculées peuvent demander une autre largeur.
+    if (isVisible())
+        dispose();
     m_lignePrécédente = m_déperditions.FeuilleDéperditions().ligneCourante();
     if (const QString aide = m_logique.aide(); m_aide->text() != aide)
         m_aide->setText(aide);
@@ -272,18 +282,21 @@ void Frm_Deperditions::synchronise()
 void Frm_Deperditions::dispose()
 {
     const TailleFenêtreDéperditions t = m_logique.taille(int(std::lround(height() * TwipsParPixel)));
-    // Seule la hauteur est libre : la largeur suit les colonnes de la grille montrée. Le
-    // recueil s'élargit, autant que l'écran le permet, à ses désignations entières.
+    // Seule la hauteur est libre : la largeur suit les colonnes de la grille montrée. La
+    // feuille s'élargit, autant que l'écran le permet, aux désignations entières de ses
+    // lignes de perte, le recueil à ses désignations entières.
     int largeur = px(t.largeurFenêtre);
-    if (m_logique.onglet() == 1) {
+    const VueGrille* vue = m_logique.onglet() == 1 ? m_recueil : m_feuille;
+    if (const Grille* g = vue->grille()) {
         int colonnes = 0;
-        for (int c = 0; c < m_recueil->grille()->colonnes(); ++c)
-            colonnes += px(m_recueil->grille()->largeurColonne(c));
+        for (int c = 0; c < g->colonnes(); ++c)
+            colonnes += px(g->largeurColonne(c));
         const QMargins cadre = MargesCadre(*this);
         const int écran = ZoneUtile(*this).width() - cadre.left() - cadre.right();
-        largeur = std::max(largeur, std::min(largeur - colonnes + m_recueil->largeurColonnesVoulue(), écran));
+        largeur = std::max(largeur, std::min(largeur - colonnes + vue->largeurColonnesVoulue(), écran));
     }
-    setFixedWidth(largeur);
+    if (minimumWidth() != largeur || maximumWidth() != largeur)
+        setFixedWidth(largeur);
     setMinimumHeight(px(2500));
     setMaximumHeight(QWIDGETSIZE_MAX);
 }

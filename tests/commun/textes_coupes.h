@@ -11,7 +11,8 @@
 // Un texte n'est jamais coupé à son début. Un texte plus large que sa place n'est lisible
 // que coupé à sa fin, « … » compris (un élément d'arbre ou de liste, une cellule de
 // grille : coupé à sa fin ou entre son début et sa fin, « … » entre les deux), et montré
-// entier par l'infobulle que son contrôle donne à son survol : une cellule de grille, un
+// entier par l'infobulle que son contrôle donne à son survol (un arbre qui écrit ses
+// éléments entiers les passe à la ligne : sa ligne doit en tenir toutes les lignes) : une cellule de grille, un
 // élément d'arbre ou de liste, une boîte d'affichage. Un texte coupé à son début, ou coupé
 // sans infobulle qui le montre entier, est coupé ; deux éléments d'un même parent d'un
 // arbre, deux entrées d'une liste ou deux cellules d'une même colonne d'une grille qui se
@@ -20,6 +21,7 @@
 // se lit pas.
 
 #include "core/grille.h"
+#include "core/ui/elements_entiers.h"
 #include "core/ui/infobulle_element_coupe.h"
 #include "core/ui/liste_lisible.h"
 #include "core/ui/texte_coupe.h"
@@ -697,6 +699,18 @@ public:
         frères.insert(écrit, texte);
         if (tient)
             return;
+        // Un arbre qui écrit ses éléments entiers les passe à la ligne : la ligne de l'arbre
+        // tient toutes les lignes du texte.
+        if (ÉcritÉlémentsEntiers(*a) && écrit == texte) {
+            int lignes = 0;
+            const int hauteur = HauteurTexteÀLaLigne(texte, place.police, largeurPlace, &lignes);
+            const int haute = a->visualRect(élément).height();
+            if (hauteur > haute)
+                coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé
+                                   + QStringLiteral(" [%1 lignes de texte, %2 px dans %3 px]").arg(lignes).arg(hauteur).arg(haute),
+                               texte, largeurTexte, largeurPlace});
+            return;
+        }
         if (!CoupéLisible(écrit, texte) || !TexteTient(écrit, m, largeurPlace)) {
             coupés.append({nomContrôle(a, m_fenêtre) + élémentCoupé + QStringLiteral(" [écrit « %1 »]").arg(écrit), texte,
                            largeurTexte, largeurPlace});

@@ -76,7 +76,7 @@ struct DeuxPièces : Étude {
             *total = bilan.total;
         QList<LigneVue> lignes;
         for (const LigneVue& l : LignesDe(déperditions.FeuilleDéperditions()))
-            if (l.désignation == Plancher)
+            if (l.désignation == Plancher080)
                 break;
             else
                 lignes << l;

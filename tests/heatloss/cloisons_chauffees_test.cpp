@@ -61,7 +61,7 @@ struct AvecVoisine : Étude {
             *avertissements = SansCôtésOuverts(bilan.avertissements);
         QList<LigneVue> r;
         for (const LigneVue& l : LignesDe(déperditions.FeuilleDéperditions()))
-            if (l.désignation == Plancher)
+            if (l.désignation == Plancher080)
                 break;
             else
                 r << l;

@@ -192,6 +192,15 @@ TEST(DébitsAir, EntréesDeLaListe)
     for (const QString& entrée : e)
         EXPECT_TRUE(ModeDeVentilation(entrée).reconnu) << entrée.toStdString();
     EXPECT_FALSE(ModeDeVentilation("Ventilation double flux (80%) : 45 m3/h").reconnu);
+    // Une récupération vide (le paramétrage écrit ainsi 0) s'écrit 0 %, jamais « (%) ».
+    for (const QString& vide : {QString(), QStringLiteral(" ")}) {
+        const QStringList sans = EntréesVentilation(vide);
+        ASSERT_EQ(sans.size(), 17);
+        for (int i = 6; i <= 10; ++i)
+            EXPECT_TRUE(sans[i].startsWith(QStringLiteral("Ventilation double flux (0%) : "))) << sans[i].toStdString();
+        EXPECT_EQ(sans[7], QStringLiteral("Ventilation double flux (0%) : 30 m3/h"));
+        EXPECT_TRUE(ModeDeVentilation(sans[7]).doubleFlux);
+    }
 }
 
 // Le libellé de la ligne de ventilation dit de quoi est fait le débit montré à côté de lui

@@ -219,6 +219,10 @@ TEST(CalculDéperditions, CodesEtModes)
     for (int i = 0; i < modes.size(); ++i)
         EXPECT_EQ(PositionModeVentilation(modes[i]), i);
     EXPECT_EQ(PositionModeVentilation(ModesVentilationFeuille("65")[11]), 11) << "un R plus ancien";
+    EXPECT_EQ(ModesVentilationFeuille("")[10],
+              QStringLiteral("Ventilation mécanique double flux, R=0%, local avec 1 entrée d'air 30 m³/h"))
+        << "un R vide s'écrit 0";
+    EXPECT_EQ(PositionModeVentilation(ModesVentilationFeuille("")[10]), 10);
     EXPECT_EQ(PositionModeVentilation("Ventilation"), -1);
 }
 

@@ -75,7 +75,7 @@ TEST(RecalculPièce, LignesDuSéjourFaitesÀLaMain)
         {Brique080, "5.30", "52"},
         {Plâtre020, "10.00", "81"},
         {Béton, "12.00", "117"},
-        {Plancher, "20.00", "130"},
+        {Plancher080, "20.00", "130"},
         {Plafond, "20.00", "108"},
         {"Ponts thermiques (5.00%)", " ", "35"},
         {"Ventilation", "Volume (m³/h)", "Pertes (W)"},
@@ -220,7 +220,7 @@ TEST(RecalculPièce, SansÉcartDeTempérature)
     const QList<LigneVue> attendues = {
         {Fenêtre, "3.24", "-23"}, {Béton, "1.76", " "},          {PorteFenêtre080, "2.20", "-14"},
         {Brique080, "5.30", " "}, {Plâtre020, "10.00", " "},     {Béton, "12.00", " "},
-        {Plancher, "20.00", " "}, {Plafond, "20.00", " "},       {"Ponts thermiques (5.00%)", " ", "  "},
+        {Plancher080, "20.00", " "}, {Plafond, "20.00", " "},       {"Ponts thermiques (5.00%)", " ", "  "},
         {"Ventilation", "Volume (m³/h)", "Pertes (W)"},          {VentilationParasite, "51.92", "   "},
         {" ", "Total (W)", "-37"},
     };
@@ -364,7 +364,7 @@ TEST(RecalculPièce, CôtésEtTraitsNonMurs)
     for (int k = 1; k <= 3; ++k)
         loin.plan.ObjetX1[k] = loin.plan.ObjetX1[k].nombre() + 5000, loin.plan.ObjetX2[k] = loin.plan.ObjetX2[k].nombre() + 5000;
     loin.calcule();
-    EXPECT_EQ(loin.feuille().texte(17, 0), Plancher);
+    EXPECT_EQ(loin.feuille().texte(17, 0), Plancher080);
 }
 
 // Plancher et plafond : pas de ligne sans type, sans U ou sans Tau ; Tau à la virgule.
@@ -384,7 +384,8 @@ TEST(RecalculPièce, PlancherEtPlafond)
     const QList<Cas> cas = {
         {"aucun type", AucunPlancher, "0.80", AucunPlafond, {"Ponts thermiques (5.00%)", "Ventilation"}, {}},
         {"Tau 0", Plancher, "0", Plafond, {Plafond, "Ponts thermiques (5.00%)"}, {}},
-        {"Tau à la virgule", Plancher, "0,5", Plafond, {Plancher, Plafond}, {}},
+        {"Tau à la virgule, que la ligne dit", Plancher, "0,5", Plafond,
+         {Plancher + QStringLiteral(", Tau 0.50"), Plafond}, {}},
         {"plancher hors du recueil",
          inconnu,
          "0.80",
@@ -395,7 +396,7 @@ TEST(RecalculPièce, PlancherEtPlafond)
          Plancher,
          "0.80",
          plafondInconnu,
-         {Plancher, TextesPertes::LigneHorsDesListes(false, plafondInconnu)},
+         {Plancher080, TextesPertes::LigneHorsDesListes(false, plafondInconnu)},
          {TextesPertes::HorsDesListes(false, plafondInconnu, QStringLiteral("Séjour"))}},
         {"hors du recueil, Tau 0 : rien ne manque", inconnu, "0", Plafond, {Plafond, "Ponts thermiques (5.00%)"}, {}},
     };

@@ -44,6 +44,9 @@ inline const QString SimpleFlux30 = QStringLiteral("Ventilation simple flux : 30
 // Les lignes d'une partie dont le Tau n'est pas 1 le disent.
 inline const QString Brique080 = QStringLiteral("Mur brique, (0.45 W/m².K), Tau 0.80");
 inline const QString PorteFenêtre080 = QStringLiteral("Porte-fenêtre, (1.60 W/m².K), Tau 0.80");
+// Celles du plancher et du plafond aussi : le plancher de Tau 0.80 le dit, le plafond de
+// Tau 1.00 non.
+inline const QString Plancher080 = QStringLiteral("Plancher sur vide sanitaire, (0.30 W/m².K), Tau 0.80");
 inline const QString Plâtre020 = QStringLiteral("Cloison plâtre, (1.50 W/m².K), Tau 0.20");
 
 // Les avertissements sans ceux des côtés ouverts qu'aucun mur ne longe ni n'approche (le

@@ -165,7 +165,8 @@ TEST(Démarrage, FichiersAbsentsOuIncomplets)
     EXPECT_EQ(p.étude.plan.communs.CouleurInterface, 16247773.0);
     EXPECT_EQ(p.étude.déperditions.FeuilleDéperditions().texte(2, 0), QStringLiteral("Région :"));
     EXPECT_EQ(p.étude.paramétrage.défauts.DéfautTempérature, QString());
-    EXPECT_EQ(p.étude.identification.ventilations.entrées[7], QStringLiteral("Ventilation double flux (%) : 30 m3/h"));
+    // Sans récupération lue, le calcul la prend nulle, et les entrées du double flux disent 0 %.
+    EXPECT_EQ(p.étude.identification.ventilations.entrées[7], QStringLiteral("Ventilation double flux (0%) : 30 m3/h"));
 
     // Fichier des valeurs par défaut de cinq éléments, septième élément à 80 dans un
     // autre, code d'étanchéité inconnu.
@@ -175,7 +176,7 @@ TEST(Démarrage, FichiersAbsentsOuIncomplets)
         bool incomplet;
     };
     const QList<Cas> cas = {
-        {{"\"21\"", "\"0.20\"", "\"1.00\"", "\"0.00\"", "\"1.00\""}, "", true},
+        {{"\"21\"", "\"0.20\"", "\"1.00\"", "\"0.00\"", "\"1.00\""}, "0", true},
         {{"\"21\"", "\"0.20\"", "\"1.00\"", "\"0.00\"", "\"1.00\"", "\"1.00\"", "\"80\"", "\"5\"", "\"2.50\"",
           "\"5.00\"", "\"28\""},
          "80",

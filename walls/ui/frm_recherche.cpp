@@ -3,8 +3,8 @@
 #include "core/contraste.h"
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/elements_entiers.h"
 #include "core/ui/genre_fenetre.h"
-#include "core/ui/infobulle_element_coupe.h"
 #include "walls/arbre_parois.h"
 #include "walls/feuille_u.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
@@ -12,8 +12,13 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,7 +60,9 @@ void Frm_Recherche::construit()
     m_vue->setObjectName(QStringLiteral("TreeView1"));
     m_vue->setHeaderHidden(true);
     m_vue->setColumnCount(1);
-    MontreTextesCoupésEnInfobulle(*m_vue);
+    // Les noms des parois se lisent entiers, jamais coupés : deux vitrages qui ne diffèrent
+    // qu'en leur milieu se distinguent. Trop longs pour l'arbre, ils passent à la ligne.
+    MontreÉlémentsEntiers(*m_vue);
     connect(m_vue, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* é, int) {
         if (m_remplissage)
             return;
@@ -180,18 +187,46 @@ void Frm_Recherche::actualise()
     m_remplissage = false;
 }
 
+int Frm_Recherche::largeurVoulue() const
+{
+    // 7275 twips au moins ; plus, jusqu'à la largeur de l'écran, pour que chaque nom tienne
+    // sur une ligne (au-delà, il passe à la ligne).
+    int noms = 0;
+    for (QTreeWidgetItemIterator it(m_vue); *it; ++it) {
+        const QModelIndex i = m_vue->indexFromItem(*it);
+        int profondeur = 0;
+        for (QModelIndex p = i.parent(); p.isValid(); p = p.parent())
+            ++profondeur;
+        QStyleOptionViewItem option;
+        option.initFrom(m_vue);
+        option.widget = m_vue;
+        option.font = m_vue->font();
+        option.fontMetrics = m_vue->fontMetrics();
+        option.decorationSize = m_vue->iconSize();
+        const int retrait = m_vue->indentation() * (profondeur + (m_vue->rootIsDecorated() ? 1 : 0));
+        noms = std::max(noms, retrait + m_vue->itemDelegate()->sizeHint(option, i).width());
+    }
+    const int barre = m_vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_vue);
+    // Ce que la fenêtre met autour de l'arbre : 240 twips, et son cadre.
+    const int voulue = noms + barre + 2 * m_vue->frameWidth() + px(240);
+    const QMargins cadre = MargesCadre(*this);
+    const int écran = ZoneUtile(*this).width() - cadre.left() - cadre.right();
+    return std::max(px(7275), std::min(voulue, écran));
+}
+
 void Frm_Recherche::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    // Largeur fixe ; les contrôles suivent la hauteur.
+    // Largeur fixe, celle des noms ; les contrôles suivent la hauteur.
     const int H = height();
-    if (width() != px(7275))
-        resize(px(7275), H);
-    m_vue->setGeometry(0, px(60), px(7035), std::max(H - px(1800), px(600)));
-    m_aide->setGeometry(px(60), H - px(1695), px(7035), px(705));
+    const int L = largeurVoulue();
+    if (width() != L)
+        resize(L, H);
+    m_vue->setGeometry(0, px(60), L - px(240), std::max(H - px(1800), px(600)));
+    m_aide->setGeometry(px(60), H - px(1695), L - px(240), px(705));
     m_valider->setGeometry(px(120), H - px(915), px(3480), px(400));
     m_créer->setGeometry(px(3630), H - px(915), px(3080), px(400));
-    m_vidéo->setGeometry(px(6720), H - px(915), px(400), px(400));
+    m_vidéo->setGeometry(L - px(555), H - px(915), px(400), px(400));
     m_valider->setFocus();
 }
 

@@ -9,6 +9,11 @@
 // feuille telle qu'elle était quand l'arbre s'est ouvert : les marques posées ou ôtées depuis
 // sont défaites.
 //
+// Les noms des parois se lisent entiers : la fenêtre s'élargit, autant que l'écran le
+// permet, pour que chacun tienne sur une ligne ; plus long, il passe à la ligne, jamais
+// coupé (deux fenêtres qui ne diffèrent que par leur vitrage, au milieu de leur nom, se
+// distinguent).
+//
 // La logique est celle d'`ArbreParois` (walls/arbre_parois.h) ; la fenêtre ne fait que la
 // montrer.
 
@@ -62,6 +67,9 @@ private:
     void remplit();
     void actualise();
     int indiceDe(QTreeWidgetItem* élément) const;
+    // La largeur de la fenêtre (pixels) : 7275 twips, ou celle où chaque nom de paroi tient
+    // sur une ligne, sans passer la largeur de l'écran.
+    int largeurVoulue() const;
 
     FeuilleU& m_feuille;
     // La grille de la feuille à l'ouverture de l'arbre.

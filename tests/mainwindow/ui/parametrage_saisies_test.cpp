@@ -26,6 +26,8 @@
 //   dès « Valider », et la liste de ventilation de son dialogue, la ligne de ventilation de
 //   sa feuille la disent ; le séjour garde sa ventilation. Le dessin enregistré à 75 %,
 //   rouvert, dit de nouveau 75 % et rend sa perte.
+// - La récupération mise à 0 (la case s'écrit vide) : les entrées du double flux et la ligne
+//   de ventilation disent « (0%) », jamais « (%) », et la perte compte tout l'air neuf.
 
 #include "nombres_tapes_reglages.h"
 #include "parametrage_essai.h"
@@ -75,6 +77,46 @@ QString TempératureDuSéjourParSonType(FenêtreCanevasEssai& f, MèneDialogues&
     dialogues.pièce = {};
     const std::optional<EnregistrementPièce> e = LitEnregistrementPièce(f.étude.plan.ObjetPièce.at(Séjour));
     return e ? e->température : QStringLiteral("<illisible>");
+}
+
+// Ce que le séjour montre : la ventilation choisie de son dialogue, sa perte, le début (avant
+// « : ») des entrées du double flux de sa liste ; puis la ligne de ventilation de sa feuille,
+// son débit et sa perte. `geste` est fait d'abord dans son dialogue.
+struct VueDuSéjour {
+    QString ventilation, perte;
+    QStringList doubleFlux;
+    QString ligneFeuille, débit, perteVentilation;
+};
+VueDuSéjour CeQueMontreLeSéjour(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
+                                const std::function<void(Frm_PiecesIdentification&)>& geste = {})
+{
+    VueDuSéjour s;
+    dialogues.pièce = [&](Frm_PiecesIdentification& p) {
+        if (geste)
+            geste(p);
+        s.ventilation = p.ventilation()->currentText();
+        s.perte = p.boîte(7)->text();
+        for (int i = 0; i < p.ventilation()->count(); ++i)
+            if (p.ventilation()->itemText(i).startsWith(QStringLiteral("Ventilation double flux")))
+                s.doubleFlux << p.ventilation()->itemText(i).section(u':', 0, 0);
+    };
+    f.propriétésDe(DansLeSéjour.x(), DansLeSéjour.y());
+    dialogues.pièce = {};
+    dialogues.pertes = [&](Frm_Deperditions& d) {
+        const Grille& g = *d.vueFeuille()->grille();
+        for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l)
+            if (g.texte(l, 0).startsWith(QStringLiteral("Ventilation "))) {
+                s.ligneFeuille = g.texte(l, 0);
+                s.débit = g.texte(l, 5);
+                s.perteVentilation = g.texte(l, 7);
+            }
+        d.close();
+    };
+    f.clic(DansLeSéjour.x(), DansLeSéjour.y());
+    f.pertesParLaGrille();
+    dialogues.pertes = {};
+    EXPECT_EQ(Propriété(f.étude, LignePertes), s.perte);
+    return s;
 }
 
 struct Cas {
@@ -194,45 +236,15 @@ TEST(ParamétrageSaisies, CeQueLaFenêtreGardeEtCeQueLesPiècesEnPrennent)
          [](FenêtreCanevasEssai& f, MèneDialogues& dialogues) {
              const QString à75 = QStringLiteral("Ventilation double flux (75%) : 30 m3/h");
              const QString à80 = QStringLiteral("Ventilation double flux (80%) : 30 m3/h");
-             // Ce que le séjour montre : la ventilation choisie de son dialogue, sa perte, les
-             // entrées du double flux de sa liste ; puis la ligne de ventilation de sa feuille.
-             struct Séjour {
-                 QString ventilation, perte;
-                 QStringList doubleFlux;
-                 QString ligneFeuille;
-             };
              const auto séjour = [&](const std::function<void(Frm_PiecesIdentification&)>& geste = {}) {
-                 Séjour s;
-                 dialogues.pièce = [&](Frm_PiecesIdentification& p) {
-                     if (geste)
-                         geste(p);
-                     s.ventilation = p.ventilation()->currentText();
-                     s.perte = p.boîte(7)->text();
-                     for (int i = 0; i < p.ventilation()->count(); ++i)
-                         if (p.ventilation()->itemText(i).startsWith(QStringLiteral("Ventilation double flux")))
-                             s.doubleFlux << p.ventilation()->itemText(i).section(u':', 0, 0);
-                 };
-                 f.propriétésDe(DansLeSéjour.x(), DansLeSéjour.y());
-                 dialogues.pièce = {};
-                 dialogues.pertes = [&](Frm_Deperditions& d) {
-                     const Grille& g = *d.vueFeuille()->grille();
-                     for (int l = DispositionPertes::PremièreLignePerte; l < g.lignes(); ++l)
-                         if (g.texte(l, 0).startsWith(QStringLiteral("Ventilation ")))
-                             s.ligneFeuille = g.texte(l, 0);
-                     d.close();
-                 };
-                 f.clic(DansLeSéjour.x(), DansLeSéjour.y());
-                 f.pertesParLaGrille();
-                 dialogues.pertes = {};
-                 EXPECT_EQ(Propriété(f.étude, LignePertes), s.perte);
-                 return s;
+                 return CeQueMontreLeSéjour(f, dialogues, geste);
              };
              const QStringList doubleFlux75(5, QStringLiteral("Ventilation double flux (75%) "));
              const QStringList doubleFlux80(5, QStringLiteral("Ventilation double flux (80%) "));
 
              // Le séjour mis en double flux de 30 m³/h, à la récupération livrée de 75 % ; le
              // dessin enregistré.
-             const Séjour avant = séjour([&](Frm_PiecesIdentification& p) { Choisit(p.ventilation(), à75); });
+             const VueDuSéjour avant = séjour([&](Frm_PiecesIdentification& p) { Choisit(p.ventilation(), à75); });
              EXPECT_EQ(avant.ventilation, à75);
              EXPECT_EQ(avant.doubleFlux, doubleFlux75);
              EXPECT_EQ(avant.ligneFeuille, à75 + QStringLiteral(", plus entrée d'air parasite"));
@@ -249,7 +261,7 @@ TEST(ParamétrageSaisies, CeQueLaFenêtreGardeEtCeQueLesPiècesEnPrennent)
              });
              f.clic(DansLeSéjour.x(), DansLeSéjour.y());
              const QString perteMontrée = Propriété(f.étude, LignePertes);
-             const Séjour après = séjour();
+             const VueDuSéjour après = séjour();
              EXPECT_EQ(perteMontrée, après.perte);
              EXPECT_EQ(après.ventilation, à80);
              EXPECT_EQ(après.doubleFlux, doubleFlux80);
@@ -267,11 +279,51 @@ TEST(ParamétrageSaisies, CeQueLaFenêtreGardeEtCeQueLesPiècesEnPrennent)
              QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
              QApplication::processEvents();
              f.messages.vide();
-             const Séjour rouvert = séjour();
+             const VueDuSéjour rouvert = séjour();
              EXPECT_EQ(rouvert.ventilation, à75);
              EXPECT_EQ(rouvert.doubleFlux, doubleFlux75);
              EXPECT_EQ(rouvert.ligneFeuille, avant.ligneFeuille);
              EXPECT_EQ(rouvert.perte, avant.perte);
+             EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+         }},
+        {"la récupération du double flux à 0 : la case vide, « 0% » écrit, la récupération nulle",
+         [](DossierEssai& d) { MaisonDeGrenoble::ÉcritLaFiche(d); },
+         [](FenêtreCanevasEssai& f, MèneDialogues& dialogues) {
+             const QString à75 = QStringLiteral("Ventilation double flux (75%) : 30 m3/h");
+             const QString à0 = QStringLiteral("Ventilation double flux (0%) : 30 m3/h");
+             // Le séjour en double flux de 30 m³/h, à la récupération livrée de 75 % : il perd
+             // 0.34 × 31 × (0.25 × 30 + 38.46) = 484.4 → 484 W par la ventilation (38.46 m³/h
+             // d'air parasite, feuille_pertes_piece_test.cpp), 1 210 + 61 + 484 = 1 755 W.
+             const VueDuSéjour à75Vu = CeQueMontreLeSéjour(
+                 f, dialogues, [&](Frm_PiecesIdentification& p) { Choisit(p.ventilation(), à75); });
+             EXPECT_EQ(à75Vu.ventilation, à75);
+             EXPECT_EQ(à75Vu.perteVentilation, QStringLiteral("484"));
+             EXPECT_EQ(à75Vu.perte, QStringLiteral("1\u00A0755"));
+
+             // 0 tapé dans la récupération : la case s'écrit vide (aucune), comme « Valider »
+             // la garde.
+             OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
+                 TapeDansLaCase(p, 7, QStringLiteral("0"));
+                 QTest::keyClick(p.éditeurDéfauts(), Qt::Key_Return);
+                 QApplication::processEvents();
+                 EXPECT_EQ(p.grilleDéfauts()->grille()->texte(7, 1), QString());
+                 QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+             });
+             EXPECT_EQ(Valeur(f, 7), QString());
+             EXPECT_EQ(ValeurEnregistrée(7), QString());
+
+             // Les entrées du double flux disent 0 %, jamais « (%) » ; la récupération est
+             // nulle : tout l'air neuf compte, 0.34 × 31 × (30 + 38.46) = 721.5 → 722 W, la
+             // perte du simple flux de 30 m³/h, 1 210 + 61 + 722 = 1 993 W.
+             f.clic(DansLeSéjour.x(), DansLeSéjour.y());
+             const VueDuSéjour à0Vu = CeQueMontreLeSéjour(f, dialogues);
+             EXPECT_EQ(à0Vu.ventilation, à0);
+             EXPECT_EQ(à0Vu.doubleFlux, QStringList(5, QStringLiteral("Ventilation double flux (0%) ")));
+             EXPECT_EQ(à0Vu.ligneFeuille, à0 + QStringLiteral(", plus entrée d'air parasite"));
+             EXPECT_EQ(à0Vu.débit, QStringLiteral("68.46"));
+             EXPECT_EQ(à0Vu.perteVentilation, QStringLiteral("722"));
+             EXPECT_EQ(à0Vu.perte, QStringLiteral("1\u00A0993"));
+             EXPECT_EQ(Propriété(f.étude, LignePertes), à0Vu.perte);
              EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
          }},
     };

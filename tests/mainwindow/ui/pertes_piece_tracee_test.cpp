@@ -229,7 +229,7 @@ TEST(PertesPièceTracée, MursFenêtrePièceCommuneEtTotal)
         {Brique, QStringLiteral("10.00"), Watts(mur2)},
         {Béton + QStringLiteral(", Tau 0.80"), QStringLiteral("12.50"), Watts(mur3)},
         {Béton, QStringLiteral("10.00"), Watts(mur4)},
-        {Plancher, QStringLiteral("20.00"), Watts(plancher)},
+        {Plancher + QStringLiteral(", Tau 0.80"), QStringLiteral("20.00"), Watts(plancher)},
         {Plafond, QStringLiteral("20.00"), Watts(plafond)},
         {QStringLiteral("Ponts thermiques (5.00%)"), QStringLiteral(" "), Watts(ponts)},
         {QStringLiteral("Ventilation"), QStringLiteral("Volume (m³/h)"), QStringLiteral("Pertes (W)")},

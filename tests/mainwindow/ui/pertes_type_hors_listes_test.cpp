@@ -122,17 +122,20 @@ TEST(PertesTypeHorsListes, LePlafondOuLePlancherQueLeProjetNAPasEstNomméEtSeRed
     ASSERT_EQ(plan.nombreObjets(), 7);
     const QList<Ligne> entière = FeuilleDuSéjour(f, dialogues);
     ASSERT_EQ(LaLigne(entière, t.plafond.entrée), (Ligne{t.plafond.entrée, QStringLiteral("36.00"), QStringLiteral("145")}));
-    ASSERT_EQ(LaLigne(entière, t.plancher.entrée), (Ligne{t.plancher.entrée, QStringLiteral("36.00"), QStringLiteral("286")}));
+    // La ligne du plancher dit son Tau, 0.80 ; celle du plafond, de Tau 1.00, non.
+    const QString plancher080 = t.plancher.entrée + QStringLiteral(", Tau 0.80");
+    ASSERT_EQ(LaLigne(entière, plancher080), (Ligne{plancher080, QStringLiteral("36.00"), QStringLiteral("286")}));
 
     struct Cas {
         const char* quoi;
         bool plancher;
         const ParoisLivrées::Type& type;
+        QString ligneDuType; // la désignation de sa ligne
         QString total; // la perte du séjour sans ce type
     };
     const QList<Cas> cas = {
-        {"le plafond", false, t.plafond, QStringLiteral("1\u00A0775")},
-        {"le plancher", true, t.plancher, QStringLiteral("1\u00A0627")},
+        {"le plafond", false, t.plafond, t.plafond.entrée, QStringLiteral("1\u00A0775")},
+        {"le plancher", true, t.plancher, plancher080, QStringLiteral("1\u00A0627")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -168,8 +171,8 @@ TEST(PertesTypeHorsListes, LePlafondOuLePlancherQueLeProjetNAPasEstNomméEtSeRed
         const QString ligne = TextesPertes::LigneHorsDesListes(c.plancher, autre);
         EXPECT_TRUE(aide.contains(QStringLiteral("« À revoir » du dialogue de la pièce"))) << aide.toStdString();
         EXPECT_EQ(LaLigne(feuille, ligne), (Ligne{ligne, QStringLiteral("36.00"), QStringLiteral(" ")}));
-        EXPECT_EQ(LaLigne(feuille, c.type.entrée), Ligne{});
-        const int place = int(entière.indexOf(LaLigne(entière, c.type.entrée)));
+        EXPECT_EQ(LaLigne(feuille, c.ligneDuType), Ligne{});
+        const int place = int(entière.indexOf(LaLigne(entière, c.ligneDuType)));
         EXPECT_EQ(feuille.value(place).désignation, ligne) << "à la place de la ligne du type";
         EXPECT_EQ(feuille.value(feuille.size() - 1).perte, c.total);
         EXPECT_EQ(PertesGardées(plan).value(0), c.total);
@@ -198,7 +201,7 @@ TEST(PertesTypeHorsListes, LePlafondOuLePlancherQueLeProjetNAPasEstNomméEtSeRed
         EXPECT_EQ(choixMontré, QString());
         EXPECT_FALSE(rappelMontré) << rappelAprès.toStdString();
         EXPECT_EQ(perteAprès, QStringLiteral("1\u00A0993"));
-        EXPECT_EQ(LaLigne(FeuilleDuSéjour(f, dialogues), c.type.entrée), LaLigne(entière, c.type.entrée));
+        EXPECT_EQ(LaLigne(FeuilleDuSéjour(f, dialogues), c.ligneDuType), LaLigne(entière, c.ligneDuType));
         EXPECT_EQ(PertesGardées(plan).value(0), QStringLiteral("1\u00A0993"));
         EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
     }

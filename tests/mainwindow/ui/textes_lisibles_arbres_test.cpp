@@ -1,11 +1,12 @@
 // Les arbres, le sélecteur du coefficient b et les boîtes d'aide se lisent, dans la vraie
 // fenêtre principale, sur les données livrées :
-// - l'arbre de la recherche de parois de la feuille des coefficients U, celui de la
-//   bibliothèque des ponts thermiques ouverte depuis le dialogue d'un mur, celui du
-//   catalogue des composants, et l'arbre des dossiers d'études de Vestrane : aucun nom
-//   coupé à son début, aucun coupé sans infobulle, et deux éléments d'un même parent ne se
-//   lisent jamais de la même façon (« …intercalaire métallique » et « …intercalaire à
-//   isolation améliorée », « …avec chape flottante » et « …sans chape flottante ») ;
+// - l'arbre de la recherche de parois de la feuille des coefficients U, qui écrit ses noms
+//   entiers (« …intercalaire métallique » et « …intercalaire à isolation améliorée ») ;
+//   celui de la bibliothèque des ponts thermiques ouverte depuis le dialogue d'un mur,
+//   celui du catalogue des composants, et l'arbre des dossiers d'études de Vestrane : aucun
+//   nom coupé à son début, aucun coupé sans infobulle, et deux éléments d'un même parent ne
+//   se lisent jamais de la même façon (« …avec chape flottante » et « …sans chape
+//   flottante ») ;
 // - le titre du sélecteur du coefficient b tient dans sa barre de titre ;
 // - la boîte d'aide de la feuille des coefficients U montre des lignes entières ;
 // - après le choix d'un coefficient b dans le dialogue d'un mur, la boîte d'aide de la
@@ -106,8 +107,9 @@ void CoupéUneFois(QTreeWidget* arbre, const QString& texte)
 } // namespace essai_textes_lisibles_arbres
 
 // La recherche de parois, ouverte par son bouton dans la feuille des coefficients U de la
-// bibliothèque livrée, toutes branches ouvertes. Le dallage sur terre-plein à isolation
-// périphérique, au plus long nom des planchers, n'y est coupé qu'une fois.
+// bibliothèque livrée, toutes branches ouvertes. Les deux fenêtres qui ne diffèrent que par
+// leur intercalaire, et le dallage sur terre-plein à isolation périphérique, au plus long
+// nom des planchers, s'y lisent entiers (designations_lisibles_test.cpp).
 TEST(TextesLisiblesArbres, RechercheDeParoisLivree)
 {
     using namespace essai_textes_lisibles_arbres;
@@ -118,10 +120,13 @@ TEST(TextesLisiblesArbres, RechercheDeParoisLivree)
         OuvreTout(arbre);
         const QString début = QStringLiteral("Fenêtre 2 vantaux L 1.00 x H 1.20 m, PVC trois chambres, double vitrage "
                                              "4/16/4 argon faible émissivité, intercalaire ");
-        SeLisentAutrement(arbre, début + QStringLiteral("métallique"), début + QStringLiteral("à isolation améliorée"),
-                          QStringLiteral("métallique"), QStringLiteral("améliorée"));
-        CoupéUneFois(arbre, QStringLiteral("Dallage sur terre-plein, isolation périphérique verticale XPS 60 mm sur "
-                                           "0.60 m (plain-pied de 100 m², périmètre 40 m)"));
+        for (const QString& nom : {début + QStringLiteral("métallique"), début + QStringLiteral("à isolation améliorée"),
+                                   QStringLiteral("Dallage sur terre-plein, isolation périphérique verticale XPS 60 mm "
+                                                  "sur 0.60 m (plain-pied de 100 m², périmètre 40 m)")}) {
+            const QList<QTreeWidgetItem*> trouvés = Éléments(arbre, nom);
+            ASSERT_EQ(trouvés.size(), 1) << nom.toStdString();
+            EXPECT_EQ(Écrit(*arbre, arbre->indexFromItem(trouvés.first())), nom);
+        }
         EXPECT_EQ(ListeTextesCoupés(TextesCoupés(&recherche) + ZonesCoupéesEnHauteur(&recherche)), QString());
         recherche.reject();
     };
@@ -130,7 +135,8 @@ TEST(TextesLisiblesArbres, RechercheDeParoisLivree)
 }
 
 // La bibliothèque des ponts thermiques livrée, ouverte d'un clic droit sur la grille des
-// ponts du dialogue d'un mur de la maison, toutes branches ouvertes.
+// ponts du dialogue d'un mur de la maison, toutes branches ouvertes ; une table ouverte, ses
+// longs noms coupés ne le sont qu'une fois.
 TEST(TextesLisiblesArbres, PontsThermiquesLivres)
 {
     using namespace essai_textes_lisibles_arbres;
@@ -160,6 +166,7 @@ TEST(TextesLisiblesArbres, PontsThermiquesLivres)
         SeLisentAutrement(arbre, début + QStringLiteral("avec chape flottante"),
                           début + QStringLiteral("sans chape flottante"), QStringLiteral("avec chape flottante"),
                           QStringLiteral("sans chape flottante"));
+        CoupéUneFois(arbre, début + QStringLiteral("sans chape flottante"));
         EXPECT_EQ(ListeTextesCoupés(TextesCoupés(ponts)), QString());
         ponts->reject();
         return true;
