@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +52,11 @@ QLabel* Libellé(QWidget* parent, const QString& nom, const QString& texte, cons
     Colore(l, QPalette::Window, fond);
     return l;
 }
+
+// Le temps qu'a l'appui d'un clic pour suivre l'activation qu'il a causée (ms). Sous un
+// gestionnaire de fenêtres, le clic qui rend une fenêtre active lui arrive juste après
+// l'activation, dans le même lot d'événements du serveur.
+constexpr int AttenteAppui = 150;
 
 // Largeur et hauteur du dessin : celles de « Picture3 ».
 constexpr double GaucheDessin = 120;
@@ -200,6 +207,13 @@ Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleConde
 
     // Place gardée de la dernière fermeture, ramenée dans l'écran à l'affichage.
     move(px(m_condensation.gaucheTwips), px(m_condensation.hautTwips));
+    m_activationSansClic = new QTimer(this);
+    m_activationSansClic->setSingleShot(true);
+    m_activationSansClic->setInterval(AttenteAppui);
+    connect(m_activationSansClic, &QTimer::timeout, this, [this] {
+        if (!m_clavierPris && isActiveWindow())
+            rendsLeClavier();
+    });
     // Un clic n'importe où dans la fenêtre lui donne le clavier.
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
@@ -277,6 +291,7 @@ void Frm_Condensation::prendsLeClavier()
     if (m_fermée)
         return;
     m_clavierPris = true;
+    m_activationSansClic->stop();
     if (!isActiveWindow())
         activateWindow();
 }
@@ -361,6 +376,10 @@ void Frm_Condensation::references()
 {
     Frm_ReferencesHumidite références(this);
     références.exec();
+    // Les références fermées, la fenêtre reste celle où la personne travaille, comme après
+    // ses messages.
+    if (isVisible() && !isActiveWindow())
+        activateWindow();
 }
 
 void Frm_Condensation::laisseLeClavierÀ(QWidget* fenêtre)
@@ -380,10 +399,20 @@ void Frm_Condensation::rendsLeClavier()
 
 bool Frm_Condensation::event(QEvent* e)
 {
-    // Activée sans que la personne y ait cliqué, même après sa fermeture (une activation
-    // demandée à l'affichage arrive après), elle rend l'activation.
-    if (e->type() == QEvent::WindowActivate && (!m_clavierPris || m_fermée))
-        rendsLeClavier();
+    // Activée avant d'être à l'écran, elle l'a été par la plate-forme qui la montre : elle
+    // rend aussitôt l'activation, de même après sa fermeture (une activation demandée à
+    // l'affichage arrive après). Activée à l'écran avant que la personne y ait cliqué, elle
+    // l'a été par un gestionnaire de fenêtres qui active toute fenêtre montrée, ou par le
+    // clic d'une personne : sous un gestionnaire de fenêtres, l'activation d'un clic arrive
+    // avant le clic lui-même. Elle attend donc l'appui : le clic venu, elle garde
+    // l'activation et les touches la suivent ; sans lui, elle la rend. La rendre aussitôt
+    // renverrait le clavier à la feuille sous les yeux de la personne qui vient de cliquer.
+    if (e->type() == QEvent::WindowActivate) {
+        if (m_fermée || !windowHandle() || !windowHandle()->isExposed())
+            rendsLeClavier();
+        else if (!m_clavierPris)
+            m_activationSansClic->start();
+    }
     return QDialog::event(e);
 }
 

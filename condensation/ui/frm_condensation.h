@@ -36,6 +36,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 class VueGrille;
 class ZoneDessin;
 
@@ -65,8 +66,8 @@ public:
 
     // La fenêtre qui garde le clavier pendant que celle-ci est montrée (la feuille des
     // coefficients U, ou le sélecteur ouvert sur elle ; à défaut, la fenêtre parente) :
-    // activée par le système de fenêtres qui la montre, celle-ci lui rend aussitôt
-    // l'activation, tant que la personne n'y a pas cliqué ; fermée, elle la lui rend.
+    // activée par le système de fenêtres qui la montre, celle-ci lui rend l'activation ;
+    // activée par le clic d'une personne, elle la garde ; fermée, elle la lui rend.
     void laisseLeClavierÀ(QWidget* fenêtre);
     // La fenêtre qui garde le clavier se cache (la feuille fermée) : celle-ci ne lui rend
     // plus l'activation.
@@ -108,7 +109,9 @@ private:
     bool m_fermée = false;
     bool m_parLaFeuille = false;
     bool m_rendClavier = false;
-    bool m_clavierPris = false;
+    bool m_clavierPris = false; // la personne a cliqué dans la fenêtre
+    // Activée à l'écran sans clic : l'attente de l'appui qui suit l'activation d'un clic.
+    QTimer* m_activationSansClic = nullptr;
     int m_colonneÉditée = -1; // la colonne de l'ambiance dans l'éditeur ; -1 : fermé
     QPointer<QWidget> m_clavier;
 

@@ -9,16 +9,29 @@
 
 namespace {
 
-// La fenêtre à laquelle le message répond : la fenêtre modale ouverte, sinon la fenêtre
-// active du programme (une fenêtre d'outil dont on vient de cliquer un bouton), sinon
-// celle que les messages ont reçue.
+// Vrai quand `fenêtre` est `modale` ou une fenêtre ouverte sur elle (sa fille, que la
+// fenêtre modale ne bloque pas).
+bool OuverteSur(const QWidget* fenêtre, const QWidget* modale)
+{
+    for (const QWidget* w = fenêtre; w; w = w->parentWidget())
+        if (w == modale)
+            return true;
+    return false;
+}
+
+// La fenêtre à laquelle le message répond : la fenêtre active du programme, celle où la
+// personne travaille (une fenêtre d'outil dont elle vient de cliquer un bouton, une
+// fenêtre sans modalité ouverte sur la fenêtre modale, comme la fenêtre de condensation
+// sur la feuille des coefficients U) ; sinon, et quand la fenêtre modale ouverte la bloque,
+// la fenêtre modale ; sinon celle que les messages ont reçue.
 QWidget* FenêtreRépondue(QWidget* parent)
 {
+    QWidget* active = QApplication::activeWindow();
+    if (active && !active->isVisible())
+        active = nullptr;
     if (QWidget* modale = QApplication::activeModalWidget())
-        return modale;
-    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
-        return active;
-    return parent;
+        return active && OuverteSur(active, modale) ? active : modale;
+    return active ? active : parent;
 }
 
 // Une fenêtre du programme montrée au-dessus de toutes les autres (la mise aux dimensions
@@ -40,7 +53,8 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
     // derrière une autre fenêtre du programme. Cette fenêtre peut disparaître pendant qu'il
     // est ouvert : la boîte disparaît avec elle, et la réponse est celle de sa case de
     // fermeture.
-    QPointer<QMessageBox> boîte = new QMessageBox(FenêtreRépondue(m_parent));
+    const QPointer<QWidget> répondue = FenêtreRépondue(m_parent);
+    QPointer<QMessageBox> boîte = new QMessageBox(répondue);
     const auto libère = qScopeGuard([&boîte] { delete boîte.data(); });
     if (FenêtreAuDessusMontrée())
         boîte->setWindowFlags(boîte->windowFlags() | Qt::WindowStaysOnTopHint);
@@ -78,6 +92,14 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
     }
     boîte->setDefaultButton(qobject_cast<QPushButton*>(ok ? ok : oui));
     boîte->exec();
+    // Le message fermé, la fenêtre à laquelle il répondait reste devant celle d'où elle vient
+    // et garde le clavier : ce que la personne tape ensuite lui va, et son clic suivant tombe
+    // sur elle. Un gestionnaire de fenêtres rend le clavier à une autre fenêtre (celle qui
+    // avait ouvert la fenêtre modale), la plate-forme hors écran à aucune.
+    if (répondue && répondue->isVisible() && !répondue->isActiveWindow() && !QApplication::activePopupWidget()) {
+        répondue->raise();
+        répondue->activateWindow();
+    }
     QAbstractButton* cliqué = boîte ? boîte->clickedButton() : nullptr;
     if (cliqué && cliqué == oui)
         return RéponseMessage::Oui;

@@ -1,7 +1,9 @@
 #pragma once
 // Messages montrés dans une boîte de message modale, devant la fenêtre à laquelle ils
-// répondent (la fenêtre modale ouverte, sinon la fenêtre active, sinon le parent donné), et
-// au-dessus de toutes quand une fenêtre du programme reste au-dessus des autres.
+// répondent (la fenêtre active, celle où la personne travaille, quand la fenêtre modale
+// ouverte ne la bloque pas ; sinon la fenêtre modale ; sinon le parent donné), et
+// au-dessus de toutes quand une fenêtre du programme reste au-dessus des autres. Le message
+// fermé, cette fenêtre reste devant et garde le clavier.
 
 #include "core/messages.h"
 

@@ -16,6 +16,7 @@
 #include "core/ui/vue_grille.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -72,8 +73,9 @@ TEST(CondensationSaisie, CeQuOnYTapeResteDansLaFenetreDeCondensation)
         ParoisLivrées::TapeDansLaFeuille(u, laine, ColonneU::Épaisseur, QStringLiteral("0,12"));
         ASSERT_EQ(g.texte(laine, ColonneU::Épaisseur), QStringLiteral("0.1200"));
         ASSERT_EQ(g.texte(r + MurBlocs::Résultat, ColonneU::UJour), QStringLiteral("0.26"));
-        auto* condensation = u.findChild<Frm_Condensation*>();
-        ASSERT_NE(condensation, nullptr);
+        // Fermée, la fenêtre se détruit : l'essai la suit par un pointeur gardé.
+        QPointer<Frm_Condensation> condensation = u.findChild<Frm_Condensation*>();
+        ASSERT_TRUE(condensation);
         ASSERT_TRUE(condensation->isVisible());
         const Grille& saisies = *condensation->vueSaisies()->grille();
         const QStringList départ{"20", "50", "1171.7", "0", "80", "487.2"};
@@ -82,6 +84,7 @@ TEST(CondensationSaisie, CeQuOnYTapeResteDansLaFenetreDeCondensation)
 
         for (const Pas& p : pas) {
             SCOPED_TRACE(p.quoi);
+            ASSERT_TRUE(condensation);
             f.messages.vide();
             ClicGrille(condensation->vueSaisies(), 1, p.colonne);
             QApplication::processEvents();
@@ -119,7 +122,7 @@ TEST(CondensationSaisie, CeQuOnYTapeResteDansLaFenetreDeCondensation)
         // Échap sans éditeur ferme la fenêtre de condensation, et elle seule ; la feuille
         // reprend le clavier et la laine n'a pas changé.
         FrappeAuFocus(Qt::Key_Escape);
-        EXPECT_FALSE(condensation->isVisible());
+        EXPECT_TRUE(!condensation || !condensation->isVisible());
         EXPECT_TRUE(u.isVisible());
         EXPECT_EQ(g.texte(laine, ColonneU::Épaisseur), QStringLiteral("0.1200"));
     });
