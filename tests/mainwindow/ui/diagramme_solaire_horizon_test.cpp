@@ -19,6 +19,7 @@
 #include "murs_exterieurs_essai.h"
 #include "site_essai.h"
 
+#include "commun/pixels_test.h"
 #include "core/texte_sur_dessin.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/police_qt.h"
