@@ -1018,6 +1018,16 @@ TEST(CalculPlancher, DébitAuPlusBasDitEtLimiteVérifiée)
                                        .arg(cellier.texte(LigneTempératureSurface, 9))))
         << remarques.toStdString();
     EXPECT_EQ(cellier.format(LigneTempératureSurface, 9).couleurFond, Couleurs::Rouge);
+    // La récapitulation, sous le tableau des boucles : la salle de bains fixe la température
+    // de départ à 50 °C, la plus haute que le calcul prend, où elle reçoit encore moins que
+    // ce qui lui manque.
+    const Grille& g = r.récapitulation;
+    EXPECT_EQ(g.texte(LigneTotalPièces(g) + 4 + 2 + 2, 0),
+              QStringLiteral("Température de départ de toutes les boucles : 50.00 °C, la plus haute que le calcul "
+                             "prend, fixée par la pièce « Salle de bains » (la plus chargée par m², d'abord parmi les "
+                             "pièces qu'aucune boucle d'une autre pièce ne traverse) : même à 50.00 °C, ses boucles "
+                             "lui donnent moins que ce qui lui manque. Les autres boucles partent à cette température "
+                             "et baissent leur débit là où elles donneraient trop."));
 }
 
 TEST(CalculPlancher, TempératureExtérieureIllisible)
