@@ -66,11 +66,24 @@ struct BaiesDUnePartie {
 };
 using BaiesDuMur = std::function<QList<BaiesDUnePartie>(int mur)>;
 
+// Ce que les avertissements savent des murs et des pièces du plan : si un mur compte vers
+// l'extérieur (`compte`), s'il compte entre deux pièces (`compteEntrePièces` : une hauteur
+// au-dessus de 0, de Tau 0 il perd vers la plus froide), ses baies, et le nom d'une pièce.
+struct MursEtPièces {
+    MurQuiCompte compte;
+    MurQuiCompte compteEntrePièces;
+    BaiesDuMur baies;
+    std::function<QString(int pièce)> nom;
+};
+
 // Les avertissements de la pièce `pièce` (voir plus haut). `perteOubliée` : la perte
 // calculée de la pièce vient d'être oubliée, aucun de ses côtés n'étant sur un mur.
-// Le compte de ses côtés est celui de `comptes`, fait une fois par recalcul.
+// Le compte de ses côtés est celui de `comptes`, fait une fois par recalcul. Une partie de
+// côté sans mur le long d'une autre pièce ne se dit que quand un mur passe en face d'elle :
+// la cloison qui les séparait, déplacée dans l'une des deux ; sans mur en face, c'est la
+// limite ouverte entre deux pièces, que sa ligne nomme dans la feuille.
 QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés& comptes, const PièceNommée& pièce,
-                                const MurQuiCompte& compte, const BaiesDuMur& baies, bool perteOubliée);
+                                const MursEtPièces& murs, bool perteOubliée);
 
 namespace TextesPertes {
 // « la pièce « Séjour » », ou « la pièce qu'on vient de tracer » sans nom.
@@ -106,8 +119,10 @@ struct MurNommé {
     bool entreDeuxParties = false;
 };
 // Le côté `côté` (« le côté n° 3 (15.00 m, en bas) ») de la pièce n'est sur aucun mur sur
-// `horsMur` (« 4.00 »), `murs` passant près de cette partie.
-QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& horsMur, const QList<MurNommé>& murs);
+// `horsMur` (« 4.00 »), `murs` passant près de cette partie ; `leLongDe` : il y est le long
+// de ces pièces (« la pièce « Séjour » »), sans mur entre elles, et seul le mur se ramène.
+QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& horsMur, const QList<MurNommé>& murs,
+                    const QStringList& leLongDe = {});
 // Le mur n° `mur` (de `longueurMur`) passe dans la pièce sur `dedans` sans en border un côté ;
 // une cloison (`extérieur` faux) est dite quel que soit son Tau, et ce qu'il faut pour la
 // ramener.

@@ -274,9 +274,18 @@ TEST(CloisonsEntrePièces, ChaquePièceCompteCeQuiEstEnFaceEtLeDitSurSaLigne)
         {"l'appartement tracé", {}, {},
          {cellier, chambreDuHaut, chambreDuBas, séjour, dégagement, wc, {versLaChambre, versLeSéjour, versLeWC}},
          QStringLiteral("1\u00A0224")},
-        {"la cloison 11 déplacée de 0.30 m dans la salle de bains : la pièce le dit",
+        {"la cloison 11 déplacée de 0.30 m dans la salle de bains : les deux pièces le disent",
          [&] { Modifie(f, BoutonBarre::Déplacer, {{800, 950}, {800, 950}, {770, 950}}); },
-         {TextesPertes::MurDansLaPièce(salleDeBains, 11, QStringLiteral("4.00"), QStringLiteral("4.00"), false)},
+         // Une boîte : le séjour, puis la salle de bains, chacune son côté laissé sans mur
+         // le long de l'autre.
+         {TextesPertes::CôtéHorsMur(QStringLiteral("Séjour"), QStringLiteral("le côté n° 4 (11.50 m, à gauche)"),
+                                    QStringLiteral("4.00"), {{11, QStringLiteral("4.00"), {30, 30}}},
+                                    {QStringLiteral("la pièce « Salle de bains »")})
+          + u'\n'
+          + TextesPertes::CôtéHorsMur(salleDeBains, QStringLiteral("le côté n° 2 (4.00 m, à droite)"),
+                                      QStringLiteral("4.00"),
+                                      {{11, QStringLiteral("4.00"), {30, 30}, false, false, true}},
+                                      {QStringLiteral("la pièce « Séjour »")})},
          {cellier, chambreDuHaut, chambreDuBas, séjour, dégagement, wc, {versLaChambre, versLeWC}},
          QStringLiteral("1\u00A0100")},
         {"la cloison 11 remise à sa place",
