@@ -13,6 +13,10 @@
 //   rien ; retracer la pièce avec l'aimant n'est conseillé que quand l'aimant ne la
 //   reposerait pas au même endroit. Un mur qui ne compte dans aucune perte (une cloison de
 //   Tau 0) ne fait pas taire la partie : il est nommé comme tel, et n'y change rien ;
+// - une partie de côté sans mur le long d'une autre pièce, quand un mur passe en face d'elle
+//   (la cloison qui les séparait, déplacée dans l'une des deux par un geste) : l'une et
+//   l'autre pièce le disent ; sans mur en face, c'est la limite ouverte entre deux pièces,
+//   que la ligne de la feuille nomme seule (heatloss/longueurs_une_fois.h) ;
 // - un mur qui passe dans une pièce calculée sans en border un côté, une cloison quel que
 //   soit son Tau (de Tau 0, sa perte vers une pièce plus froide en face manque aussi) ;
 // - une pièce dont deux côtés se croisent, ou dont l'aire est nulle ;

@@ -7,7 +7,7 @@ namespace TextesPertes {
 namespace {
 
 const QString FinMurSurUnMur = QStringLiteral(" une fois, pour ");
-const QString FinPièceSurPièce = QStringLiteral(" aussi : comptée une fois, pour elle");
+const QString FinPièceSurPièce = QStringLiteral(" aussi, comptés une fois, pour elle");
 const QString DébutCôtéSansMur = QStringLiteral("Côté n° ");
 const QString FinCôtéSansMur = QStringLiteral(" : perte non comptée");
 
@@ -46,18 +46,20 @@ QString MurSurUnMur(const QString& nom, ParoiNommée mur, const QString& longueu
 
 QString LignePièceSurPièce(bool extérieur, int mur, const QString& longueur, const QString& autre)
 {
-    return QStringLiteral("%1 sur %2 m sous %3").arg(LaParoiEnTête(extérieur, mur), longueur, LaPièce(autre))
+    return QStringLiteral("%1 : %2 m sous %3").arg(LaParoiEnTête(extérieur, mur), longueur, LaPièce(autre))
          + FinPièceSurPièce;
 }
 
-QString PiècesLUneSurLAutre(const QString& première, const QString& seconde, bool extérieur, int mur,
-                            const QString& longueur)
+QString PiècesLUneSurLAutre(const QString& première, const QString& seconde, const QList<MurPartagé>& murs)
 {
-    return QStringLiteral("%1 est tracée sur %2 le long de %3, sur %4 m : cette longueur ne compte qu'une fois, dans "
-                          "%2, la première tracée. Corriger le contour de celle qui déborde sur l'autre : la "
-                          "supprimer (« Supprimer la surface » de son dialogue) et la tracer de nouveau avec "
-                          "l'aimant, chaque coin sur un coin des murs.")
-        .arg(LaPièceEnTête(seconde), LaPièce(première), LaParoi(extérieur, mur), longueur);
+    QStringList le;
+    for (const MurPartagé& m : murs)
+        le << QStringLiteral("%1 sur %2 m").arg(LaParoi(m.extérieur, m.numéro), m.longueur);
+    return QStringLiteral("%1 est tracée sur %2 : le long de %3, ce qu'elles partagent ne compte qu'une fois, dans %2, "
+                          "la première tracée. Corriger le contour de celle qui déborde sur l'autre : la supprimer "
+                          "(« Supprimer la surface » de son dialogue) et la tracer de nouveau avec l'aimant, chaque "
+                          "coin sur un coin des murs.")
+        .arg(LaPièceEnTête(seconde), LaPièce(première), le.join(QStringLiteral(", ")));
 }
 
 QString LigneCôtéSansMur(const QString& côté, const QString& longueur, const QStringList& leLongDe)

@@ -14,6 +14,7 @@
 // partie de côté sans mur s'y dit comme les textes de heatloss/cotes_pres_des_murs.h le
 // disent.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -37,13 +38,19 @@ QString MurSurUnMur(const QString& nom, ParoiNommée mur, const QString& longueu
                     const QString& longueur);
 
 // La ligne, dans la pièce tracée sur une autre, du mur `mur` sur `longueur` que la pièce
-// `autre` (tracée avant) compte déjà : « Cloison n° 7 sur 0.50 m sous la pièce « Séjour »
-// aussi : comptée une fois, pour elle ».
+// `autre` (tracée avant) compte déjà : « Cloison n° 7 : 0.50 m sous la pièce « Séjour »
+// aussi, comptés une fois, pour elle ».
 QString LignePièceSurPièce(bool extérieur, int mur, const QString& longueur, const QString& autre);
+// Un mur le long duquel deux pièces sont tracées l'une sur l'autre, et ce qu'elles en
+// partagent (« 2.00 »).
+struct MurPartagé {
+    bool extérieur = true;
+    int numéro = 0;
+    QString longueur;
+};
 // L'avertissement, dans l'une et l'autre pièce : `seconde` est tracée sur `première` le long
-// du mur `mur` sur `longueur` ; ce qui compte, et comment corriger le contour.
-QString PiècesLUneSurLAutre(const QString& première, const QString& seconde, bool extérieur, int mur,
-                            const QString& longueur);
+// des murs `murs` ; ce qui compte, et comment corriger le contour.
+QString PiècesLUneSurLAutre(const QString& première, const QString& seconde, const QList<MurPartagé>& murs);
 
 // La ligne d'une partie de côté sans mur : `côté` comme `NomDuCôté` le nomme (« le côté n° 3
 // (15.00 m, en bas) »), `longueur` ce qui est sans mur (« 4.00 ») ; `leLongDe` les pièces le

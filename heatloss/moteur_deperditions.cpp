@@ -715,7 +715,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
         if (!mursLus.contains(mur)) {
             mursLus.insert(mur);
             for (const PièceSurPièce& r : tronçons.recouvrements(mur))
-                if (r.pièce == pièce || r.sous == pièce)
+                if (r.pièce == pièce)
                     recouvrements.append(r);
         }
         bool placé = false, recouvert = false;
@@ -755,13 +755,25 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
         lignesDuCôté[d.côté] << TextesPertes::LigneMurSurUnMur(mur, sous, longueur);
         calcul.avertit(TextesPertes::MurSurUnMur(calcul.nom, mur, LongueurMur(m_plan, d.mur), sous, longueur));
     }
+    // La pièce tracée sur une autre (tracée avant elle) : une ligne par mur au côté où il
+    // est, et un avertissement par pièce qu'elle recouvre, mur par mur ce qu'elles partagent.
+    // Celle qui est dessous compte ces murs comme avant : sa feuille est juste, rien ne lui
+    // est dit.
+    QList<int> dessous;
+    QHash<int, QList<TextesPertes::MurPartagé>> partagés;
     for (const PièceSurPièce& r : recouvrements) {
+        if (r.pièce != pièce)
+            continue;
         const QString longueur = TextesPertes::EnMètres(r.fin - r.début);
-        if (r.pièce == pièce)
-            lignesDuCôté[r.côté] << TextesPertes::LignePièceSurPièce(genre(r.mur), r.mur, longueur,
-                                                                     pièceNommée(r.sous));
-        calcul.avertit(TextesPertes::PiècesLUneSurLAutre(pièceNommée(r.sous), pièceNommée(r.pièce), genre(r.mur),
-                                                         r.mur, longueur));
+        lignesDuCôté[r.côté] << TextesPertes::LignePièceSurPièce(genre(r.mur), r.mur, longueur, pièceNommée(r.sous));
+        if (!partagés.contains(r.sous))
+            dessous << r.sous;
+        partagés[r.sous] << TextesPertes::MurPartagé{genre(r.mur), r.mur, longueur};
+    }
+    for (int k : dessous) {
+        QList<TextesPertes::MurPartagé>& murs = partagés[k];
+        std::stable_sort(murs.begin(), murs.end(), [](const auto& a, const auto& b) { return a.numéro < b.numéro; });
+        calcul.avertit(TextesPertes::PiècesLUneSurLAutre(pièceNommée(k), calcul.nom, murs));
     }
     // Une pièce sur aucun mur ne se calcule pas (son avertissement le dit entière) : ses
     // côtés n'ont pas de ligne.
