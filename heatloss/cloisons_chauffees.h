@@ -12,8 +12,9 @@
 //   comme une pièce (le Tau est la part de l'écart avec dehors qui y reste) : la plus chaude
 //   perd b × U × surface × (Ti − Te) vers la plus froide, sur une ligne qui nomme cette pièce
 //   et le Tau.
-// - Le Tau 1 d'un mur extérieur dit dehors de l'autre côté ; une pièce y est tracée, à sa
-//   température : la plus chaude perd vers elle comme de Tau 0, par l'écart des deux.
+// - Un Tau de 1 (celui que prend un mur extérieur, et une cloison à qui l'on choisit un type
+//   de mur extérieur) dit dehors de l'autre côté ; une pièce y est tracée, à sa température :
+//   la plus chaude perd vers elle comme de Tau 0, par l'écart des deux.
 // - La plus froide ne compte jamais de perte vers la plus chaude : elle en reçoit de la
 //   chaleur, et ne la déduit pas (sa perte est celle d'un jour où sa voisine ne serait pas
 //   chauffée, et rien ne lui manque). Deux pièces à la même température n'ont rien à se

@@ -60,6 +60,7 @@
 
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
+#include "lignes_feuille_essai.h"
 #include "mene_dialogues.h"
 #include "murs_exterieurs_essai.h"
 #include "parois_livrees_essai.h"
@@ -89,29 +90,14 @@
 
 #include <algorithm>
 #include <functional>
-#include <tuple>
 
 namespace essai_paroi_entre_deux_pieces {
 
 using namespace ParoisLivrées;
 using namespace DispositionPertes;
+using namespace LignesFeuille;
 
 namespace {
-
-// Une ligne de perte de la feuille : désignation, quantité, perte.
-struct Ligne {
-    QString désignation, quantité, perte;
-    bool operator==(const Ligne&) const = default;
-    bool operator<(const Ligne& l) const
-    {
-        return std::tie(désignation, quantité, perte) < std::tie(l.désignation, l.quantité, l.perte);
-    }
-};
-void PrintTo(const Ligne& l, std::ostream* os)
-{
-    *os << '{' << l.désignation.toStdString() << " | " << l.quantité.toStdString() << " | " << l.perte.toStdString()
-        << '}';
-}
 
 // Une pièce de la maison : son nom, sa température, son contour et un point où un clic la
 // choisit.
@@ -175,22 +161,11 @@ Enregistrée Trace()
     Type& refend = m.types.refend;
     // La feuille des coefficients U, que le premier dialogue des parois ouvre : le mur de
     // refend marqué aussi.
-    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
-        const Grille& g = *u.feuille()->grille();
-        const int r = LigneDeType(g, QStringLiteral("Mur Int."), QStringLiteral("Mur de refend"));
-        ASSERT_GT(r, 0);
-        refend = {TexteTypeParoi(g.texte(r, ColonneU::Paroi), UDuBloc(g, r))};
-        ClicGrille(u.feuille(), r, ColonneU::Paroi);
-        ClicGrille(u.feuille(), r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
-        ChoisitLesTypes(u, t);
-    };
+    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypesEtLeRefend(u, t, refend); };
     // Les murs extérieurs en une chaîne.
     for (int i = 0; i < 4; ++i)
         dialogues.murs << Paroi(t, t.mur);
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    for (const QPointF& p : {QPointF(0, 0), QPointF(1300, 0), QPointF(1300, 800), QPointF(0, 800), QPointF(0, 0)})
-        f.clic(p.x(), p.y());
-    f.clic(0, 0, Qt::RightButton);
+    TraceLaChaîne(f, QSizeF(1300, 800));
     f.touche(Qt::Key_Escape);
     // Les cloisons, chacune d'un bout à l'autre ; la 8 en blocs, le type choisi dans sa
     // liste comme on le choisit, ce que le dialogue dit alors noté.
@@ -279,19 +254,8 @@ Feuille FeuilleDe(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const Type
                   const std::function<bool(const QString&)>& aideDe = {})
 {
     Feuille r;
-    dialogues.pertes = LitLaFeuille(r, t, aideDe);
-    f.touche(Qt::Key_Escape);
-    f.clic(dans.x(), dans.y());
-    f.pertesParLaGrille();
-    dialogues.pertes = {};
-    f.touche(Qt::Key_Escape);
+    MontreLaFeuille(f, dialogues, dans, LitLaFeuille(r, t, aideDe));
     return r;
-}
-
-QList<Ligne> Rangées(QList<Ligne> lignes)
-{
-    std::sort(lignes.begin(), lignes.end());
-    return lignes;
 }
 
 // Le dialogue de la pièce ouvert par « Propriétés » : sa température tapée comme on la tape,
@@ -341,18 +305,6 @@ QStringList Montrés(FenêtreCanevasEssai& f)
     QStringList r = f.messages.textes();
     f.messages.vide();
     return r;
-}
-
-// Une commande de modification : le bouton, l'objet pris au premier point, puis un clic à
-// chacun des points suivants.
-void Modifie(FenêtreCanevasEssai& f, BoutonBarre commande, const QList<QPointF>& clics)
-{
-    QToolButton* bouton = f.fenêtre.boutonBarre(commande);
-    ASSERT_TRUE(bouton->isEnabled());
-    bouton->click();
-    for (const QPointF& p : clics)
-        f.clic(p.x(), p.y());
-    f.touche(Qt::Key_Escape);
 }
 
 } // namespace

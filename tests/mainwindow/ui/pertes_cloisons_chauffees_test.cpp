@@ -51,6 +51,7 @@
 
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
+#include "lignes_feuille_essai.h"
 #include "maison_grenoble_essai.h"
 #include "mene_dialogues.h"
 #include "murs_exterieurs_essai.h"
@@ -77,22 +78,12 @@ namespace essai_pertes_cloisons_chauffees {
 
 using namespace ParoisLivrées;
 using namespace DispositionPertes;
+using namespace LignesFeuille;
 
 namespace {
 
 const QPointF DansLaSalleDeBains(150, 225), DansLaChambre(550, 225);
 constexpr int Chambre = 6, SalleDeBains = 7;
-
-// Une ligne de perte de la feuille : désignation, quantité, perte.
-struct Ligne {
-    QString désignation, quantité, perte;
-    bool operator==(const Ligne&) const = default;
-};
-void PrintTo(const Ligne& l, std::ostream* os)
-{
-    *os << '{' << l.désignation.toStdString() << " | " << l.quantité.toStdString() << " | " << l.perte.toStdString()
-        << '}';
-}
 
 // Ce que montre la feuille d'une pièce, ouverte par le menu de la grille des propriétés, la
 // pièce cliquée : ses lignes qui nomment une pièce en face, et son total.
@@ -105,7 +96,7 @@ struct Feuille {
 Feuille FeuilleDe(FenêtreCanevasEssai& f, MèneDialogues& dialogues, QPointF dans)
 {
     Feuille r;
-    dialogues.pertes = [&](Frm_Deperditions& d) {
+    const auto lecture = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         for (int l = PremièreLignePerte; l < g.lignes(); ++l) {
             if (TextesPertes::EstLigneVersUnePièce(g.texte(l, 0))) {
@@ -122,11 +113,7 @@ Feuille FeuilleDe(FenêtreCanevasEssai& f, MèneDialogues& dialogues, QPointF da
         }
         d.close();
     };
-    f.touche(Qt::Key_Escape);
-    f.clic(dans.x(), dans.y());
-    f.pertesParLaGrille();
-    dialogues.pertes = {};
-    f.touche(Qt::Key_Escape);
+    MontreLaFeuille(f, dialogues, dans, lecture);
     return r;
 }
 
