@@ -232,7 +232,8 @@ std::function<void(Frm_Deperditions&)> LitLaFeuille(Feuille& r, const Types& t,
         bool murs = true;
         for (int l = PremièreLignePerte; l < g.lignes(); ++l) {
             const QString désignation = g.texte(l, 0);
-            if (désignation == t.plancher.entrée)
+            // La ligne du plancher : sa désignation, suivie de son Tau.
+            if (désignation.startsWith(t.plancher.entrée))
                 murs = false;
             if (murs)
                 r.murs.append({désignation, g.texte(l, 5), g.texte(l, 7)});
