@@ -104,6 +104,10 @@ QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
     if (TextesPertes::EstLignePièceSurPièce(désignation))
         return sansSaisie + QStringLiteral("la pièce est tracée sur une autre le long de ce mur : il ne compte qu'une "
                                            "fois, dans la première tracée ; corriger le contour qui déborde.");
+    if (TextesPertes::EstLigneSolCommun(désignation))
+        return sansSaisie + QStringLiteral("les deux pièces se recouvrent : leur aire commune (sol, plafond, air) ne "
+                                           "compte qu'une fois, dans la pièce nommée ; corriger le contour qui "
+                                           "déborde.");
     if (TextesPertes::EstLigneCôtéSansMur(désignation))
         return sansSaisie + QStringLiteral("aucun mur n'est tracé le long de cette partie du côté : rien n'y compte ; "
                                            "tracer le mur, ou le ramener sur le côté s'il en a été déplacé.");

@@ -10,6 +10,7 @@ const QString FinMurSurUnMur = QStringLiteral(" une fois, pour ");
 const QString FinPièceSurPièce = QStringLiteral(" aussi, comptés une fois, pour elle");
 const QString DébutCôtéSansMur = QStringLiteral("Côté n° ");
 const QString FinCôtéSansMur = QStringLiteral(" : perte non comptée");
+const QString MilieuSolCommun = QStringLiteral(" m² : ce sol, ce plafond et cet air comptés une fois, pour ");
 
 // « le mur n° 14 », « la cloison n° 7 ».
 QString LaParoi(bool extérieur, int mur)
@@ -62,6 +63,27 @@ QString PiècesLUneSurLAutre(const QString& première, const QString& seconde, c
         .arg(LaPièceEnTête(seconde), LaPièce(première), le.join(QStringLiteral(", ")));
 }
 
+QString LigneSolCommun(const SolCommun& sol)
+{
+    return QStringLiteral("%1 est tracée sur %2 sur %3").arg(LaPièceEnTête(sol.dessus), LaPièce(sol.dessous), sol.aire)
+         + MilieuSolCommun + LaPièce(sol.garde);
+}
+
+QString PiècesSurLeMêmeSol(const SolCommun& sol)
+{
+    if (sol.dedans)
+        return QStringLiteral("%1 est tracée dans %2, sur %3 m² : ce sol, ce plafond et cet air ne comptent qu'une "
+                              "fois, dans %4, part de %2 qui ne les compte pas. Si elle n'en est pas une part, "
+                              "corriger son contour : la supprimer (« Supprimer la surface » de son dialogue) et la "
+                              "tracer de nouveau hors de l'autre, avec l'aimant, chaque coin sur un coin des murs.")
+            .arg(LaPièceEnTête(sol.dessus), LaPièce(sol.dessous), sol.aire, LaPièce(sol.garde));
+    return QStringLiteral("%1 est tracée sur %2 sur %3 m² : ce sol, ce plafond et cet air qu'elles partagent ne "
+                          "comptent qu'une fois, dans %4, la première tracée. Corriger le contour de celle qui "
+                          "déborde sur l'autre : la supprimer (« Supprimer la surface » de son dialogue) et la tracer "
+                          "de nouveau avec l'aimant, chaque coin sur un coin des murs.")
+        .arg(LaPièceEnTête(sol.dessus), LaPièce(sol.dessous), sol.aire, LaPièce(sol.garde));
+}
+
 QString LigneCôtéSansMur(const QString& côté, const QString& longueur, const QStringList& leLongDe)
 {
     QString t = côté;
@@ -81,6 +103,11 @@ bool EstLigneMurSurUnMur(const QString& désignation)
 bool EstLignePièceSurPièce(const QString& désignation)
 {
     return désignation.endsWith(FinPièceSurPièce);
+}
+
+bool EstLigneSolCommun(const QString& désignation)
+{
+    return désignation.startsWith(QStringLiteral("La pièce ")) && désignation.contains(MilieuSolCommun);
 }
 
 bool EstLigneCôtéSansMur(const QString& désignation)

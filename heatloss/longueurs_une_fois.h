@@ -13,6 +13,13 @@
 // Les deux premiers se disent aussi dans la boîte des pertes, avec ce qu'il faut faire ; une
 // partie de côté sans mur s'y dit comme les textes de heatloss/cotes_pres_des_murs.h le
 // disent.
+//
+// De même, une aire de sol ne compte qu'une fois : deux pièces dont les intérieurs se
+// recouvrent (un placard tracé dans la chambre sans cloisons, une pièce tracée à moitié sur
+// une autre) ne comptent qu'une fois leur aire commune, son sol, son plafond et son air. Une
+// pièce tracée dans une autre en est une part : elle garde son aire, l'autre la perd ; sinon
+// la première tracée la garde. La ligne se lit sur la feuille de l'une et de l'autre, et
+// l'avertissement, une fois, dans la boîte des pertes.
 
 #include <QList>
 #include <QString>
@@ -52,6 +59,19 @@ struct MurPartagé {
 // des murs `murs` ; ce qui compte, et comment corriger le contour.
 QString PiècesLUneSurLAutre(const QString& première, const QString& seconde, const QList<MurPartagé>& murs);
 
+// Deux pièces dont les intérieurs se recouvrent : `dessus` est tracée sur `dessous` (dans elle
+// quand `dedans`), sur `aire` m² (« 1.80 ») ; `garde` est celle des deux qui compte ce sol, ce
+// plafond et cet air. La ligne, la même sur la feuille de l'une et de l'autre : « La pièce
+// « Placard » est tracée sur la pièce « Chambre » sur 1.80 m² : ce sol, ce plafond et cet air
+// comptés une fois, pour la pièce « Placard » ».
+struct SolCommun {
+    QString dessus, dessous, aire, garde;
+    bool dedans = false;
+};
+QString LigneSolCommun(const SolCommun& sol);
+// L'avertissement : ce qui ne compte qu'une fois, dans laquelle, et comment corriger le contour.
+QString PiècesSurLeMêmeSol(const SolCommun& sol);
+
 // La ligne d'une partie de côté sans mur : `côté` comme `NomDuCôté` le nomme (« le côté n° 3
 // (15.00 m, en bas) »), `longueur` ce qui est sans mur (« 4.00 ») ; `leLongDe` les pièces le
 // long desquelles il est, sans mur entre elles (« la pièce « Séjour » »), aucune quand il est
@@ -62,5 +82,6 @@ QString LigneCôtéSansMur(const QString& côté, const QString& longueur, const
 bool EstLigneMurSurUnMur(const QString& désignation);
 bool EstLignePièceSurPièce(const QString& désignation);
 bool EstLigneCôtéSansMur(const QString& désignation);
+bool EstLigneSolCommun(const QString& désignation);
 
 } // namespace TextesPertes

@@ -1,5 +1,6 @@
 #include "heatloss/moteur_deperditions.h"
 
+#include "core/aire_commune.h"
 #include "core/compte_cotes.h"
 #include "core/drapeaux_traitement.h"
 #include "core/enregistrement_piece.h"
@@ -540,8 +541,7 @@ MoteurDéperditions::MoteurDéperditions(ModèlePlan& plan, ÉtudeDéperditions&
 
 BilanPièce MoteurDéperditions::LectureAnalyseSurface(ValeursPièce& valeurs, bool voisinesDesCloisons)
 {
-    m_nomsDistincts.reset();
-    m_piècesLues.clear();
+    oublieCeQuiEstLu();
     const IndexParois parois(m_plan);
     // La pièce compte pour ses voisines telle que sa copie de travail la décrit, même encore
     // en construction (son dialogue s'ouvre avant qu'elle devienne un objet du plan).
@@ -604,6 +604,12 @@ QStringList MoteurDéperditions::recalculeVoisines(const ComptesCôtés& comptes
             for (const PièceEnFace& enFace : PiècesEnFace(duMur, t))
                 ajoute(enFace.pièce);
     });
+    // Celles dont l'intérieur recouvre le sien : leurs lignes la nomment, et l'une des deux
+    // seulement compte leur aire commune.
+    if (voisinesDesCloisons)
+        for (const SolCommun& sol : solsCommuns(pièce, contour, comptes))
+            if (!voisines.contains(sol.autre))
+                voisines.append(sol.autre);
     if (voisines.isEmpty())
         return {};
     std::sort(voisines.begin(), voisines.end());
@@ -804,7 +810,37 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
         return bilan;
     const double ti = calcul.ti, te = calcul.te, écart = ti - te;
     const bool chiffrée = calcul.chiffrée();
-    const double s = ValeurSaisie(v.surface);
+    // Une aire de sol ne compte qu'une fois : la pièce dont l'intérieur recouvre celui d'une
+    // autre a sa ligne, et celle des deux qui ne la garde pas la retire de sa surface et de son
+    // volume (lignes 12 et 13 de la feuille, que l'air suit), de son plancher et de son plafond.
+    // L'avertissement ne se dit qu'une fois pour les deux : par la dernière tracée (celle
+    // qu'on vient de tracer, qui n'a pas encore son nom), l'autre nommée.
+    const QString nomDeLaPièce = pièceNommée(pièce);
+    double retirée = 0;
+    for (const SolCommun& sol : solsCommuns(pièce, sommets, comptes)) {
+        const auto texte = [&](const QString& nom, const QString& autre) {
+            return TextesPertes::SolCommun{sol.dessus ? nom : autre, sol.dessus ? autre : nom, sol.aire,
+                                           sol.gardée ? nom : autre, sol.dedans};
+        };
+        const QString autre = pièceNommée(sol.autre);
+        OuvreLignePerte(f, ligne);
+        écritLigne(f, ligne, TextesPertes::LigneSolCommun(texte(nomDeLaPièce, autre)), QStringLiteral(" "),
+                   QStringLiteral(" "));
+        if (pièce > sol.autre)
+            calcul.avertit(TextesPertes::PiècesSurLeMêmeSol(texte(calcul.nom, autre)));
+        if (!sol.gardée)
+            retirée += ValeurSaisie(sol.aire);
+    }
+    const double surfaceDessinée = ValeurSaisie(v.surface);
+    const double s = std::max(0.0, surfaceDessinée - retirée);
+    if (retirée > 0) {
+        const double volume = surfaceDessinée > 0 ? ValeurSaisie(v.volume) * s / surfaceDessinée : 0;
+        const QString textes[] = {surface(s).replace(u',', u'.'),
+                                  FormatMasque(volume, QStringLiteral("##0.00")).replace(u',', u'.')};
+        for (int i = 0; i < 2; ++i)
+            for (int c = PremièreColonneValeur; c <= ColonneDonnées; ++c)
+                f.fixeTexte(LigneSurface + i, c, textes[i]);
+    }
     ligneParoiHorizontale(calcul, ligne, v.catégoriePlancher, AucunPlancher, v.tauPlancher, s, true);
     ligneParoiHorizontale(calcul, ligne, v.catégoriePlafond, AucunPlafond, v.tauPlafond, s, false);
 
@@ -936,8 +972,7 @@ std::optional<BilanPièce> MoteurDéperditions::recalculeDuPlan(int k, const Com
 
 QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& listes)
 {
-    m_nomsDistincts.reset();
-    m_piècesLues.clear();
+    oublieCeQuiEstLu();
     const IndexParois parois(m_plan);
     const TronçonsMurs tronçons(m_plan, parois);
     const ComptesCôtés comptes(parois, tronçons);
@@ -1001,6 +1036,47 @@ QStringList MoteurDéperditions::baiesPassées(RelevéBaies& relevé, PartiesLue
         r = BaiesPassées(avant, relevé, *indice);
     avant = std::move(relevé);
     return r;
+}
+
+void MoteurDéperditions::oublieCeQuiEstLu()
+{
+    m_nomsDistincts.reset();
+    m_piècesLues.clear();
+    m_solsCommuns.clear();
+}
+
+const QList<MoteurDéperditions::SolCommun>& MoteurDéperditions::solsCommuns(int pièce, const QList<QPointF>& contour,
+                                                                            const ComptesCôtés& comptes)
+{
+    if (const auto lu = m_solsCommuns.find(pièce); lu != m_solsCommuns.end())
+        return lu->second;
+    // Moins d'un centième de mètre carré en commun : deux pièces qui se touchent.
+    constexpr double AireNégligeable = 100; // unités du plan au carré
+    QList<SolCommun> sols;
+    const double aire = AirePolygone(contour);
+    const QRectF boîte = BoîteDuPolygone(contour);
+    if (aire > 0)
+        comptes.pièces().piècesPrès(
+            boîte.left(), boîte.top(), boîte.right(), boîte.bottom(), [&](int k, const QList<QPointF>& autre) {
+                if (k == pièce || k < 0 || k >= m_plan.ObjetPièce.size() || m_plan.ObjetPièce[k].isEmpty())
+                    return;
+                const double commune = AireCommune(contour, autre);
+                // Une pièce sur aucun mur ne se calcule pas : sa perte se tape.
+                if (commune < AireNégligeable || !comptes.de(k).surUnMur)
+                    return;
+                SolCommun sol;
+                sol.autre = k;
+                sol.aire = surface(commune / 10000).replace(u',', u'.');
+                // Une pièce tracée dans une autre en est une part : elle garde son aire, l'autre
+                // la perd, quel que soit l'ordre du tracé ; sinon la première tracée la garde.
+                const bool dedans = commune >= aire - AireNégligeable;
+                const bool autreDedans = commune >= AirePolygone(autre) - AireNégligeable;
+                sol.dedans = dedans != autreDedans;
+                sol.dessus = sol.dedans ? dedans : pièce > k;
+                sol.gardée = sol.dedans ? dedans : pièce < k;
+                sols.append(sol);
+            });
+    return m_solsCommuns.emplace(pièce, std::move(sols)).first->second;
 }
 
 const MoteurDéperditions::PièceNomméeLue& MoteurDéperditions::pièceLue(int pièce)
@@ -1070,8 +1146,7 @@ QStringList MoteurDéperditions::avertissementsCôtés(int pièce, const Comptes
 
 void MoteurDéperditions::avertitSansMur()
 {
-    m_nomsDistincts.reset();
-    m_piècesLues.clear();
+    oublieCeQuiEstLu();
     const int pièce = m_plan.ObjetSélectionné;
     const IndexParois parois(m_plan);
     const QList<QPointF> contour = SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());

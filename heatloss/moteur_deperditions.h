@@ -16,6 +16,10 @@
 // - une longueur de côté ne compte qu'une fois : un mur tracé sur un autre, une pièce
 //   tracée sur une autre, et une partie de côté sans mur ont leur ligne, au côté où ils
 //   sont, avec leur longueur, sans perte (heatloss/longueurs_une_fois.h) ;
+// - une aire de sol ne compte qu'une fois : deux pièces dont les intérieurs se recouvrent
+//   ont chacune la ligne qui le dit, et l'une des deux seulement compte leur aire commune
+//   (heatloss/longueurs_une_fois.h) : l'autre la retire de la surface et du volume de ses
+//   lignes 12 et 13, de son plancher, de son plafond, et de l'air qui en suit ;
 // - puis le plancher, le plafond (un type hors des listes du projet nommé, sans perte), les
 //   ponts thermiques, l'en-tête et la ligne de la ventilation (air du mode choisi et air
 //   parasite) et le total (`EcritDépersReste`) ;
@@ -99,7 +103,8 @@ public:
     // face de ses parois (cloisons et murs extérieurs) le sont aussi : la plus chaude de deux
     // perd vers l'autre
     // (heatloss/cloisons_chauffees.h), et la température de la pièce vient peut-être de
-    // changer ; sans lui (une température en cours de frappe, « 2 » en allant vers « 22 »),
+    // changer ; et les pièces dont l'intérieur recouvre le sien, dont les lignes la nomment ;
+    // sans lui (une température en cours de frappe, « 2 » en allant vers « 22 »),
     // rien ne se compare dans les autres pièces avant que la valeur soit entière. La
     // feuille, la sélection, la copie de travail et la grille des propriétés restent celles
     // de la pièce.
@@ -163,6 +168,22 @@ private:
     // les murs qu'il a lus) comparé à celui d'avant, qu'il remplace : ce que chaque pièce a
     // gagné ou perdu de baies.
     QStringList baiesPassées(RelevéBaies& relevé, PartiesLues& parties);
+    // Une autre pièce identifiée (son enregistrement écrit) et calculée (sur un mur au moins)
+    // dont l'intérieur recouvre celui de la pièce : leur aire commune, m², telle que la
+    // feuille l'écrit (« 1.80 ») ; et laquelle des deux la compte (`gardée` : la pièce).
+    struct SolCommun {
+        int autre = 0;
+        QString aire;
+        bool gardée = false;
+        bool dessus = false; // la pièce est tracée sur l'autre (dans elle quand `dedans`)
+        bool dedans = false;
+    };
+    // Les pièces dont l'intérieur recouvre celui de la pièce `pièce` de contour `contour` ;
+    // celles-ci trouvées par leurs boîtes parmi celles de `comptes`, chaque pièce une fois
+    // par recalcul.
+    const QList<SolCommun>& solsCommuns(int pièce, const QList<QPointF>& contour, const ComptesCôtés& comptes);
+    // Ce qu'un recalcul a lu (noms, pièces, sols communs) oublié : le suivant relit le plan.
+    void oublieCeQuiEstLu();
     // Les avertissements de la pièce qui n'étaient pas au recalcul précédent de la même
     // pièce (ils sont retenus pour le suivant).
     QStringList nouveaux(int pièce, const QStringList& avertissements);
@@ -178,6 +199,7 @@ private:
     std::optional<QHash<int, QString>> m_nomsDistincts;
     // (Une pièce rendue par `pièceLue` reste à sa place quand d'autres s'ajoutent.)
     std::unordered_map<int, PièceNomméeLue> m_piècesLues;
+    std::unordered_map<int, QList<SolCommun>> m_solsCommuns;
 };
 
 // Libellés des lignes de la grille des propriétés qu'écrit le recalcul d'une pièce.

@@ -476,8 +476,12 @@ TEST(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenreE
 // - une réserve à 12 °C tracée sur le cellier, de (500, 400) à (800, 600) : la cloison 6 (2 m),
 //   le mur 8 (3 m) et la cloison 10 (2 m), que le cellier tracé avant elle compte déjà, ne
 //   comptent pas pour elle : trois lignes, une boîte pour l'une et l'autre ; son côté du bas,
-//   3 m sans mur, a sa ligne et sa boîte ; le cellier, 834 W, et la chambre, 1 142 W (la
-//   cloison 6 vers le cellier une seule fois), ne changent pas.
+//   3 m sans mur, a sa ligne et sa boîte ; la chambre, 1 142 W (la cloison 6 vers le cellier
+//   une seule fois), ne change pas. Tracée dans le cellier, elle en est une part : elle garde
+//   ses 6 m² de sol, que le cellier ne compte plus (une ligne dans l'une et l'autre, une
+//   boîte) : cellier 6 m², plancher 0.32 × 23 × 0.80 × 6 = 35.3 → 35, plafond 0.13 × 23 × 6 =
+//   17.9 → 18 ; avec ses murs (339 + 53) somme 445, ponts 22.25 → 22 ; air 30 + 0.51 × 7.50 +
+//   0.17 × (10 + 12) = 37.57, ventilation 293.8 → 294 : total 761 W (834 W avant elle).
 TEST(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueEstNommé)
 {
     const Enregistrée& maison = Maison();
@@ -494,7 +498,8 @@ TEST(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueEst
     // extérieurs.
     const auto regardée = [&](const Ligne& l) {
         return TextesPertes::EstLigneCôtéSansMur(l.désignation) || TextesPertes::EstLigneMurSurUnMur(l.désignation)
-            || TextesPertes::EstLignePièceSurPièce(l.désignation) || l.désignation == mur;
+            || TextesPertes::EstLignePièceSurPièce(l.désignation) || TextesPertes::EstLigneSolCommun(l.désignation)
+            || l.désignation == mur;
     };
     struct Regard {
         int pièce;
@@ -593,25 +598,35 @@ TEST(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueEst
              f.touche(Qt::Key_Escape);
              ASSERT_EQ(plan.nombreObjets(), 17);
              const QString cellier = Pièces[Cellier].nom;
+             const TextesPertes::SolCommun réserveDansLeCellier{QStringLiteral("Réserve"), cellier,
+                                                                QStringLiteral("6.00"), QStringLiteral("Réserve"), true};
              EXPECT_EQ(réserve.murs,
                        Rangées({{TextesPertes::LignePièceSurPièce(false, 6, QStringLiteral("2.00"), cellier), " ", " "},
                                 {TextesPertes::LignePièceSurPièce(true, 8, QStringLiteral("3.00"), cellier), " ", " "},
                                 {TextesPertes::LignePièceSurPièce(false, 10, QStringLiteral("2.00"), cellier), " ", " "},
                                 {TextesPertes::LigneCôtéSansMur(QStringLiteral("le côté n° 3 (3.00 m, en bas)"),
                                                                 QStringLiteral("3.00")),
-                                 " ", " "}}));
+                                 " ", " "},
+                                {TextesPertes::LigneSolCommun(réserveDansLeCellier), " ", " "}}));
              EXPECT_EQ(réserve.total, QStringLiteral("307"));
          },
-         // Dès qu'elle est fermée, avant d'être nommée : son côté du bas, et ce qu'elle partage
-         // avec le cellier ; rien de plus une fois nommée.
+         // Dès qu'elle est fermée, avant d'être nommée : son côté du bas, ce qu'elle partage
+         // avec le cellier le long des murs, et son sol ; rien de plus une fois nommée.
          {TextesPertes::CôtéHorsMur(QString(), QStringLiteral("le côté n° 3 (3.00 m, en bas)"), QStringLiteral("3.00"),
                                     {})
           + u'\n'
           + TextesPertes::PiècesLUneSurLAutre(Pièces[Cellier].nom, QString(),
                                               {{false, 6, QStringLiteral("2.00")},
                                                {true, 8, QStringLiteral("3.00")},
-                                               {false, 10, QStringLiteral("2.00")}})},
-         {{Cellier, {{mur, "7.50", "53"}}, "834"},
+                                               {false, 10, QStringLiteral("2.00")}})
+          + u'\n'
+          + TextesPertes::PiècesSurLeMêmeSol({QString(), Pièces[Cellier].nom, QStringLiteral("6.00"), QString(), true})},
+         {{Cellier,
+           {{mur, "7.50", "53"},
+            {TextesPertes::LigneSolCommun({QStringLiteral("Réserve"), Pièces[Cellier].nom, QStringLiteral("6.00"),
+                                           QStringLiteral("Réserve"), true}),
+             " ", " "}},
+           "761"},
           {Chambre,
            {{mur, "12.50", "120"},
             {mur, "10.00", "96"},
@@ -643,6 +658,226 @@ TEST(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueEst
         EXPECT_EQ(PertesGardées(plan), PertesRecalculées(f.étude));
         EXPECT_EQ(Montrés(f), QStringList()) << "les feuilles ouvertes ne disent rien de plus";
     }
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+namespace {
+
+// Toute la feuille d'une pièce telle qu'elle se montre : ses lignes 12 et 13 (surface et
+// volume), et ses lignes de perte jusqu'au total.
+struct FeuilleEntière {
+    QString surface, volume;
+    QList<Ligne> lignes;
+};
+
+std::function<void(Frm_Deperditions&)> LitToutLaFeuille(FeuilleEntière& r)
+{
+    return [&r](Frm_Deperditions& d) {
+        const Grille& g = *d.vueFeuille()->grille();
+        r = {};
+        r.surface = g.texte(LigneSurface, PremièreColonneValeur);
+        r.volume = g.texte(LigneVolume, PremièreColonneValeur);
+        for (int l = PremièreLignePerte; l < g.lignes(); ++l) {
+            r.lignes.append({g.texte(l, 0), g.texte(l, 5), g.texte(l, 7)});
+            if (g.texte(l, 5) == QStringLiteral("Total (W)"))
+                break;
+        }
+        d.close();
+    };
+}
+
+// Ce qu'une pièce compte de son aire : sa surface et son volume, les lignes des pièces dont
+// l'intérieur recouvre le sien, son plancher, son plafond (quantité, perte), ses ponts
+// thermiques, sa ventilation (débit, perte) et son total.
+struct Aire {
+    QString surface, volume;
+    QStringList solsCommuns;
+    QString plancher, pertePlancher, plafond, pertePlafond, ponts, débit, ventilation, total;
+    bool operator==(const Aire&) const = default;
+};
+
+void PrintTo(const Aire& a, std::ostream* os)
+{
+    *os << "{surface " << a.surface.toStdString() << ", volume " << a.volume.toStdString() << ", ["
+        << a.solsCommuns.join(QStringLiteral(" | ")).toStdString() << "], plancher " << a.plancher.toStdString()
+        << " → " << a.pertePlancher.toStdString() << ", plafond " << a.plafond.toStdString() << " → "
+        << a.pertePlafond.toStdString() << ", ponts " << a.ponts.toStdString() << ", air " << a.débit.toStdString()
+        << " → " << a.ventilation.toStdString() << ", total " << a.total.toStdString() << '}';
+}
+
+Aire AireDe(const FeuilleEntière& f, const Types& t)
+{
+    Aire a;
+    a.surface = f.surface;
+    a.volume = f.volume;
+    for (const Ligne& l : f.lignes) {
+        if (TextesPertes::EstLigneSolCommun(l.désignation))
+            a.solsCommuns << l.désignation;
+        else if (l.désignation.startsWith(t.plancher.entrée))
+            a.plancher = l.quantité, a.pertePlancher = l.perte;
+        else if (l.désignation.startsWith(t.plafond.entrée))
+            a.plafond = l.quantité, a.pertePlafond = l.perte;
+        else if (l.désignation.startsWith(QStringLiteral("Ponts thermiques (")))
+            a.ponts = l.perte;
+        else if (l.désignation.startsWith(QStringLiteral("Ventilation simple flux : 30 m3/h")))
+            a.débit = l.quantité, a.ventilation = l.perte;
+        else if (l.quantité == QStringLiteral("Total (W)"))
+            a.total = l.perte;
+    }
+    return a;
+}
+
+// Le nombre de fois que `texte` est dans les boîtes `boîtes`.
+int FoisDans(const QStringList& boîtes, const QString& texte)
+{
+    return int(boîtes.join(u'\n').count(texte));
+}
+
+} // namespace
+
+// Une aire de sol ne compte qu'une fois : deux pièces dont les intérieurs se recouvrent sont
+// nommées sur la feuille de l'une et de l'autre, une fois dans la boîte des pertes, et une seule
+// des deux compte leur aire commune (son plancher, son plafond, leur part des ponts thermiques
+// et de l'air parasite, le volume de sa ventilation). Sur la maison d'Ambert (voir plus haut),
+// à la main, chaque perte arrondie au watt comme la feuille l'écrit :
+//
+// - un placard à 20 °C tracé dans le coin en bas à gauche de la chambre, sans cloisons, de
+//   (0, 680) à (150, 800) : 1.50 × 1.20 = 1.80 m², 4.50 m³. Tracé dans la chambre, il en est
+//   une part : il garde son aire, quel que soit l'ordre du tracé ; ses murs 3 et 4 sont ceux
+//   de la chambre, tracée avant, qui les compte (heatloss/longueurs_une_fois.h). Placard (ΔT
+//   31) : plancher 0.32 × 31 × 0.80 × 1.80 = 14.3 → 14, plafond 0.13 × 31 × 1.80 = 7.3 → 7 :
+//   somme 21, ponts 1.05 → 1 ; air 30 + 0.17 × 3.60 = 30.61, ventilation 0.34 × 31 × 30.61 =
+//   322.6 → 323 : total 345 W. La chambre compte 20 − 1.80 = 18.20 m², 45.50 m³ : plancher
+//   0.32 × 31 × 0.80 × 18.20 = 144.4 → 144, plafond 0.13 × 31 × 18.20 = 73.3 → 73 ; avec ses
+//   murs (147 + 120 + 96) somme 580, ponts 29 ; air 30 + 0.51 × 22.50 + 0.17 × 36.40 = 47.66,
+//   ventilation 502.4 → 502 : total 1 111 W (1 142 W avant le placard, 1 142 + 345 en
+//   comptant deux fois les 1.80 m²) ;
+// - la chambre supprimée, puis tracée de nouveau autour du placard : il est tracé avant elle
+//   et compte ses murs (mur 4 sur 1.20 m, 3 m², 0.31 × 31 × 3 = 28.8 → 29 ; mur 3 sur 1.50 m,
+//   3.75 m², 36.0 → 36), mais il est toujours dans la chambre, et garde son aire : placard
+//   somme 86, ponts 4.3 → 4 ; air 30 + 0.51 × 6.75 + 0.17 × 3.60 = 34.05, ventilation 358.9 →
+//   359 : total 449 W ; chambre 18.20 m², mur 3 sur 3.50 m 8.75 m² 84.1 → 84, mur 4 sur 2.80 m
+//   7 m² 67.3 → 67, cloison 6 147, plancher 144, plafond 73 : somme 515, ponts 25.75 → 26 ;
+//   air 30 + 0.51 × 15.75 + 0.17 × 36.40 = 44.22, ventilation 466.1 → 466 : total 1 007 W ;
+// - le placard supprimé (un clic dans lui le choisit, tracé avant la chambre ; puis
+//   « Propriétés », « Supprimer la surface ») : la chambre revient à 20 m², 1 142 W, sans
+//   ligne ;
+// - le garage supprimé, puis un atelier et une remise à 5 °C tracés à sa place, la remise à
+//   moitié sur l'atelier : l'atelier de (800, 0) à (1300, 500), 5 × 5 = 25 m², la remise de
+//   (800, 300) à (1300, 800), 25 m², dont 5 × 2 = 10 m² sur l'atelier ; aucune n'est dans
+//   l'autre, l'atelier tracé avant garde l'aire commune. Atelier (ΔT 16) : murs 1 et 2, 12.50
+//   m² chacun, 0.31 × 16 × 12.50 = 62 ; les parois 9 et 10 vers des pièces plus chaudes, rien
+//   ; plancher 0.32 × 16 × 0.80 × 25 = 102.4 → 102, plafond 0.13 × 16 × 25 = 52 : somme 278,
+//   ponts 13.9 → 14 ; air 30 + 0.51 × 25 + 0.17 × 50 = 51.25, ventilation 278.8 → 279 : total
+//   571 W. Remise : 15 m², 37.50 m³ ; mur 3 12.50 m² 62, le mur 2 hors de l'atelier (qui le
+//   compte sur 2 m) 7.50 m², 37.2 → 37 ; plancher 0.32 × 16 × 0.80 × 15 = 61.4 → 61, plafond
+//   0.13 × 16 × 15 = 31.2 → 31 : somme 191, ponts 9.55 → 10 ; air 30 + 0.51 × 20 + 0.17 × 30 =
+//   45.30, ventilation 246.4 → 246 : total 447 W.
+TEST(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPiècesLeDisent)
+{
+    const Enregistrée& maison = Maison();
+    const Types& t = maison.types.t;
+    FenêtreCanevasEssai f([](DossierEssai& d) { ÉcritLaFiche(d); }, maison.dessin);
+    MèneDialogues dialogues;
+    const ModèlePlan& plan = f.étude.plan;
+    ASSERT_EQ(plan.nombreObjets(), 15);
+    const QString placard = QStringLiteral("Placard"), atelier = QStringLiteral("Atelier"),
+                  remise = QStringLiteral("Remise");
+    const QString& chambre = Pièces[Chambre].nom;
+    const TextesPertes::SolCommun placardDansLaChambre{placard, chambre, QStringLiteral("1.80"), placard, true};
+    const TextesPertes::SolCommun remiseSurLAtelier{remise, atelier, QStringLiteral("10.00"), atelier, false};
+    const Aire chambreSeule{"20.00", "50.00", {}, "20.00", "159", "20.00", "81", "30", "48.28", "509", "1\u00A0142"};
+
+    // La chambre avant tout : sa feuille entière.
+    FeuilleEntière lue;
+    MontreLaFeuille(f, dialogues, Pièces[Chambre].dedans(), LitToutLaFeuille(lue));
+    EXPECT_EQ(AireDe(lue, t), chambreSeule);
+
+    // Le placard tracé dans la chambre ; sa feuille, ouverte par son dialogue à la fermeture
+    // (un clic dans le placard choisit la chambre, tracée avant lui).
+    FeuilleEntière placardÀLaFermeture;
+    dialogues.pièces << [&](Frm_PiecesIdentification& d) {
+        Pièce(t, placard, QStringLiteral("20"))(d);
+        dialogues.pertes = LitToutLaFeuille(placardÀLaFermeture);
+        QTest::mouseClick(d.boutonDéperditions(), Qt::LeftButton);
+        dialogues.pertes = {};
+    };
+    TraceLaPièce(f, 0, 680, 150, 800);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(plan.nombreObjets(), 16);
+    const QString lignePlacard = TextesPertes::LigneSolCommun(placardDansLaChambre);
+    EXPECT_EQ(AireDe(placardÀLaFermeture, t),
+              (Aire{"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "1", "30.61", "323", "345"}));
+    // Une fois dans les boîtes, dès sa fermeture, avant qu'il soit nommé (elles disent aussi
+    // ses murs que la chambre compte, et ses côtés sans mur) ; rien de plus une fois nommé.
+    const auto uneFois = [&](const TextesPertes::SolCommun& dit, const TextesPertes::SolCommun& nommé) {
+        const QStringList boîtes = Montrés(f);
+        EXPECT_EQ(FoisDans(boîtes, TextesPertes::PiècesSurLeMêmeSol(dit)), 1) << boîtes.join(u'\n').toStdString();
+        EXPECT_EQ(FoisDans(boîtes, TextesPertes::PiècesSurLeMêmeSol(nommé)), 0) << boîtes.join(u'\n').toStdString();
+    };
+    uneFois({QString(), chambre, QStringLiteral("1.80"), QString(), true}, placardDansLaChambre);
+
+    struct Regard {
+        const char* quoi;
+        QPointF dans; // le clic qui choisit la pièce, avant le menu de la grille
+        Aire attendue;
+    };
+    const auto regarde = [&](const QList<Regard>& regards) {
+        for (const Regard& r : regards) {
+            SCOPED_TRACE(r.quoi);
+            FeuilleEntière feuille;
+            MontreLaFeuille(f, dialogues, r.dans, LitToutLaFeuille(feuille));
+            EXPECT_EQ(AireDe(feuille, t), r.attendue);
+        }
+        EXPECT_EQ(PertesGardées(plan), PertesRecalculées(f.étude));
+        EXPECT_EQ(Montrés(f), QStringList()) << "les feuilles ouvertes ne disent rien de plus";
+    };
+    regarde({{"la chambre", Pièces[Chambre].dedans(),
+              {"18.20", "45.50", {lignePlacard}, "18.20", "144", "18.20", "73", "29", "47.66", "502", "1\u00A0111"}}});
+
+    // La pièce sous `dans` supprimée : « Propriétés », puis « Supprimer la surface ».
+    const auto supprime = [&](QPointF dans) {
+        f.messages.prévoit(RéponseMessage::Oui);
+        dialogues.pièces << [](Frm_PiecesIdentification& d) { QTest::mouseClick(d.boutonSupprimer(), Qt::LeftButton); };
+        f.touche(Qt::Key_Escape);
+        f.propriétésDe(dans.x(), dans.y());
+        f.touche(Qt::Key_Escape);
+        Montrés(f);
+    };
+    // La chambre supprimée, puis tracée de nouveau autour du placard : il garde son aire.
+    supprime(Pièces[Chambre].dedans());
+    ASSERT_EQ(plan.nombreObjets(), 15);
+    dialogues.pièces << Pièce(t, chambre, QStringLiteral("20"));
+    TraceLaPièce(f, 0, 400, 500, 800);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(plan.nombreObjets(), 16);
+    uneFois({placard, QString(), QStringLiteral("1.80"), placard, true}, placardDansLaChambre);
+    const QPointF dansLePlacard(75, 740);
+    regarde({{"le placard, tracé avant la chambre", dansLePlacard,
+              {"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "4", "34.05", "359", "449"}},
+             {"la chambre, tracée autour du placard", Pièces[Chambre].dedans(),
+              {"18.20", "45.50", {lignePlacard}, "18.20", "144", "18.20", "73", "26", "44.22", "466", "1\u00A0007"}}});
+
+    // Le placard supprimé : la chambre revient à ses 20 m².
+    supprime(dansLePlacard);
+    ASSERT_EQ(plan.nombreObjets(), 15);
+    regarde({{"la chambre seule", Pièces[Chambre].dedans(), chambreSeule}});
+
+    // Le garage supprimé, puis l'atelier et la remise tracés à sa place, à moitié l'un sur
+    // l'autre.
+    supprime(Pièces[Garage].dedans());
+    ASSERT_EQ(plan.nombreObjets(), 14);
+    dialogues.pièces << Pièce(t, atelier, QStringLiteral("5")) << Pièce(t, remise, QStringLiteral("5"));
+    TraceLaPièce(f, 800, 0, 1300, 500);
+    f.touche(Qt::Key_Escape);
+    Montrés(f);
+    TraceLaPièce(f, 800, 300, 1300, 800);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(plan.nombreObjets(), 16);
+    uneFois({QString(), atelier, QStringLiteral("10.00"), atelier, false}, remiseSurLAtelier);
+    const QString ligneRemise = TextesPertes::LigneSolCommun(remiseSurLAtelier);
+    regarde({{"l'atelier", {1050, 150}, {"25.00", "62.50", {ligneRemise}, "25.00", "102", "25.00", "52", "14", "51.25", "279", "571"}},
+             {"la remise", {1050, 650}, {"15.00", "37.50", {ligneRemise}, "15.00", "61", "15.00", "31", "10", "45.30", "246", "447"}}});
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
