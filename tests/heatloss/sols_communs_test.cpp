@@ -1,0 +1,108 @@
+// Deux pièces dont les intérieurs se recouvrent : le recalcul de l'une, fait par son dialogue
+// quand sa valeur est entière, recalcule l'autre, qui perd l'aire commune aussitôt ; ce qu'il
+// en est se dit une fois dans la boîte des pertes.
+//
+// Le séjour de l'essai (plan_pertes.h, 5 m × 4 m à 20 °C, −7 °C dehors : ΔT 27) et un placard à
+// 20 °C tracé dans son coin en bas à gauche, de (0, 280) à (150, 400), 1.80 m², son côté du
+// bas sur le mur 3 (sans baie : le partage des baies n'y recalcule pas le séjour) : il est
+// dans le séjour, dont il est une part ; le séjour compte 18.20 m² au lieu de 20. À la main :
+// plancher 0.30 × 27 × 0.80 × 20 = 129.6 → 130 devient × 18.20 = 117.9 → 118 (−12), plafond
+// 0.20 × 27 × 20 = 108 devient 98.3 → 98 (−10), ponts 5 % de 22 (−1.1), air parasite 0.17 ×
+// 3.60 = 0.61 m³/h de moins, 0.34 × 27 × 0.61 = 5.6 W : 28.7 W de moins, à l'arrondi des
+// lignes près.
+
+#include "core/enregistrements.h"
+#include "core/messages.h"
+#include "core/nombres.h"
+#include "core/parois_pieces.h"
+#include "heatloss/longueurs_une_fois.h"
+#include "heatloss/moteur_deperditions.h"
+#include "heatloss/plan_pertes.h"
+
+#include <gtest/gtest.h>
+
+namespace essai_sols_communs {
+
+using namespace PlanPertes;
+
+namespace {
+
+// Le séjour, et le placard (objet 5) d'abord une épure, comme avant qu'il soit fermé.
+struct AvecPlacard : Étude {
+    AvecPlacard()
+    {
+        plan.dimensionnePourChargement(5);
+        PoseLigne(plan, 1, QStringLiteral("Mur Extérieur"), {0, 0}, {500, 0});
+        PoseLigne(plan, 2, QStringLiteral("Cloison"), {500, 0}, {500, 400});
+        PoseLigne(plan, 3, QStringLiteral("Mur Extérieur"), {500, 400}, {0, 400});
+        plan.ObjetParoi[1] = *ÉcritParoi({Partie(1, Béton, QStringLiteral("1.00"), QStringLiteral("1.00"), 2),
+                                          Partie(1, Brique, QStringLiteral("1.50"), QStringLiteral("0.80"), 0, 1)});
+        plan.ObjetParoi[2] = *ÉcritParoi({Partie(2, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.20"))});
+        plan.ObjetParoi[3] = *ÉcritParoi({Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00"))});
+        PoseSurface(plan, 4, {{0, 0}, {500, 0}, {500, 400}, {0, 400}}, EnregistrementSéjour(), DonnéesVides);
+        PoseSurface(plan, 5, {{0, 280}, {150, 280}, {150, 400}, {0, 400}},
+                    QStringLiteral("4-1-Placard-0.20-20- - - - -0-0-0.80-1.00-5.00-1-2-0.00-0.00-0.00-0.00-"),
+                    DonnéesVides);
+        plan.ObjetType[5] = Valeur(QStringLiteral("Epure"));
+    }
+
+    std::optional<ValeursPièce> valeursDe(int k) const
+    {
+        const IndexParois parois(plan);
+        const RecueilIndexé recueil(déperditions.RecueilParois());
+        return ValeursPièceDuPlan(plan, k, parois, recueil, listes());
+    }
+
+    // La perte que le séjour garde, en W.
+    double perteDuSéjour() const
+    {
+        QString t = Partie(plan.ObjetPièceDonnées.at(4), 1).value_or(QString());
+        return ValeurNumérique(t.remove(QChar(0x00A0)));
+    }
+};
+
+} // namespace
+
+TEST(SolsCommuns, LaPièceRecouverteSuitLeRecalculDeLAutre)
+{
+    const QString avertissement = TextesPertes::PiècesSurLeMêmeSol(
+        {QStringLiteral("Placard"), QStringLiteral("Séjour"), QStringLiteral("1.80"), QStringLiteral("Placard"), true});
+    struct Cas {
+        const char* quoi;
+        bool valeurEntière; // sinon une valeur en cours de frappe
+        double moins;       // ce que le séjour perd, W
+        int dit;            // le nombre de fois que la boîte le dit
+    };
+    const QList<Cas> cas = {
+        {"une valeur du placard en cours de frappe : le séjour attend", false, 0, 1},
+        {"une valeur du placard entière : le séjour suit", true, 28.7, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        AvecPlacard e;
+        // Le séjour calculé seul.
+        std::optional<ValeursPièce> séjour = e.valeursDe(4);
+        ASSERT_TRUE(séjour);
+        MoteurDéperditions(e.plan, e.déperditions, e.paramétrage).recalculePièce(4, *séjour);
+        const double seul = e.perteDuSéjour();
+        ASSERT_GT(seul, 0);
+        // Le placard fermé, puis recalculé par son dialogue.
+        e.plan.ObjetType[5] = Valeur(QStringLiteral("Surface"));
+        std::optional<ValeursPièce> placard = e.valeursDe(5);
+        ASSERT_TRUE(placard);
+        e.plan.ObjetSélectionné = 5;
+        e.plan.copieCourant(5);
+        ÉcritValeursDansFeuille(e.déperditions.FeuilleDéperditions(), *placard);
+        MessagesScriptés messages;
+        MoteurDéperditions m(e.plan, e.déperditions, e.paramétrage);
+        m.brancheMessages(&messages);
+        const BilanPièce bilan = m.LectureAnalyseSurface(*placard, c.valeurEntière);
+        EXPECT_TRUE(bilan.calculée);
+        EXPECT_NEAR(seul - e.perteDuSéjour(), c.moins, 1);
+        EXPECT_EQ(int(messages.textes().join(u'\n').count(avertissement)), c.dit)
+            << messages.textes().join(u'\n').toStdString();
+        EXPECT_EQ(e.plan.ObjetSélectionné, 5) << "la sélection reste le placard";
+    }
+}
+
+} // namespace essai_sols_communs
