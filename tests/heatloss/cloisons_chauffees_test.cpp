@@ -35,15 +35,7 @@ struct AvecVoisine : Étude {
     AvecVoisine(const QString& température, const QString& tau, int portes = 0, double bas = 400, bool voisine = true)
     {
         // Le plan refait pour cinq objets : les quatre du séjour, puis la voisine.
-        plan.dimensionnePourChargement(5);
-        PoseLigne(plan, 1, QStringLiteral("Mur Extérieur"), {0, 0}, {500, 0});
-        PoseLigne(plan, 2, QStringLiteral("Cloison"), {500, 0}, {500, 400});
-        PoseLigne(plan, 3, QStringLiteral("Mur Extérieur"), {500, 400}, {0, 400});
-        plan.ObjetParoi[1] = *ÉcritParoi({Partie(1, Béton, QStringLiteral("1.00"), QStringLiteral("1.00"), 2),
-                                          Partie(1, Brique, QStringLiteral("1.50"), QStringLiteral("0.80"), 0, 1)});
-        plan.ObjetParoi[2] = *ÉcritParoi({Partie(2, Plâtre, QStringLiteral("2.50"), tau, 0, portes)});
-        plan.ObjetParoi[3] = *ÉcritParoi({Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00"))});
-        PoseSurface(plan, 4, {{0, 0}, {500, 0}, {500, 400}, {0, 400}}, EnregistrementSéjour(), DonnéesVides);
+        poseLeSéjour(5, tau, portes);
         PoseSurface(plan, 5, {{500, 0}, {900, 0}, {900, bas}, {500, bas}}, EnregistrementVoisine(température),
                     DonnéesVides);
         if (!voisine)

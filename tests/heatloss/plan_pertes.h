@@ -187,14 +187,21 @@ struct Étude {
         RemplitRecueil(déperditions);
         fixeTe(QStringLiteral("-7"));
         paramétrage.FeuilleValeursParDéfaut.fixeTexte(7, 1, QStringLiteral("80"));
-        plan.dimensionnePourChargement(4);
         plan.vue.fixeZoom(5);
+        poseLeSéjour(4);
+    }
+
+    // Le plan refait pour `objets` objets, les quatre du séjour posés : ses trois murs (la
+    // cloison de Tau `tauCloison`, avec `portes` portes-fenêtres) et sa surface.
+    void poseLeSéjour(int objets, const QString& tauCloison = QStringLiteral("0.20"), int portes = 0)
+    {
+        plan.dimensionnePourChargement(objets);
         PoseLigne(plan, 1, QStringLiteral("Mur Extérieur"), {0, 0}, {500, 0});
         PoseLigne(plan, 2, QStringLiteral("Cloison"), {500, 0}, {500, 400});
         PoseLigne(plan, 3, QStringLiteral("Mur Extérieur"), {500, 400}, {0, 400});
         plan.ObjetParoi[1] = *ÉcritParoi({Partie(1, Béton, QStringLiteral("1.00"), QStringLiteral("1.00"), 2),
                                           Partie(1, Brique, QStringLiteral("1.50"), QStringLiteral("0.80"), 0, 1)});
-        plan.ObjetParoi[2] = *ÉcritParoi({Partie(2, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.20"))});
+        plan.ObjetParoi[2] = *ÉcritParoi({Partie(2, Plâtre, QStringLiteral("2.50"), tauCloison, 0, portes)});
         plan.ObjetParoi[3] = *ÉcritParoi({Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00"))});
         PoseSurface(plan, 4, {{0, 0}, {500, 0}, {500, 400}, {0, 400}}, EnregistrementSéjour(), DonnéesVides);
     }

@@ -31,15 +31,7 @@ namespace {
 struct AvecPlacard : Étude {
     AvecPlacard()
     {
-        plan.dimensionnePourChargement(5);
-        PoseLigne(plan, 1, QStringLiteral("Mur Extérieur"), {0, 0}, {500, 0});
-        PoseLigne(plan, 2, QStringLiteral("Cloison"), {500, 0}, {500, 400});
-        PoseLigne(plan, 3, QStringLiteral("Mur Extérieur"), {500, 400}, {0, 400});
-        plan.ObjetParoi[1] = *ÉcritParoi({Partie(1, Béton, QStringLiteral("1.00"), QStringLiteral("1.00"), 2),
-                                          Partie(1, Brique, QStringLiteral("1.50"), QStringLiteral("0.80"), 0, 1)});
-        plan.ObjetParoi[2] = *ÉcritParoi({Partie(2, Plâtre, QStringLiteral("2.50"), QStringLiteral("0.20"))});
-        plan.ObjetParoi[3] = *ÉcritParoi({Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00"))});
-        PoseSurface(plan, 4, {{0, 0}, {500, 0}, {500, 400}, {0, 400}}, EnregistrementSéjour(), DonnéesVides);
+        poseLeSéjour(5);
         PoseSurface(plan, 5, {{0, 280}, {150, 280}, {150, 400}, {0, 400}},
                     QStringLiteral("4-1-Placard-0.20-20- - - - -0-0-0.80-1.00-5.00-1-2-0.00-0.00-0.00-0.00-"),
                     DonnéesVides);
