@@ -97,4 +97,47 @@ TEST(SolsCommuns, LaPièceRecouverteSuitLeRecalculDeLAutre)
     }
 }
 
+// Le volume que la ventilation renouvelle est celui de l'aire qui compte : le séjour ventilé à
+// un volume par heure, le placard tracé dans lui. Son volume dessiné, 39.33 m³ (20 m² sous la
+// hauteur moyenne de ses murs), devient 39.33 × 18.20 / 20 = 35.79 m³ sur la ligne 13 de sa
+// feuille (sa surface, 18.20 m², sur la ligne 12) ; son débit perd ces 3.54 m³/h, et l'air
+// parasite du plancher et du plafond du placard, 0.17 × 3.60 = 0.61 : 4.15 m³/h de moins.
+TEST(SolsCommuns, LaVentilationRenouvelleLeVolumeQuiCompte)
+{
+    const QString unVolume = QStringLiteral("Ventilation naturelle : 1 volume/h");
+    const int position = int(EntréesVentilation(QStringLiteral("80")).indexOf(unVolume));
+    ASSERT_GE(position, 0);
+    struct Feuille {
+        QString surface, volume;
+        double débit = 0;
+    };
+    const auto feuilleDuSéjour = [&](bool placard) {
+        AvecPlacard e;
+        e.plan.ObjetPièce[4] = EnregistrementSéjour(QStringLiteral("20"), position);
+        if (placard)
+            e.plan.ObjetType[5] = Valeur(QStringLiteral("Surface"));
+        std::optional<ValeursPièce> v = e.valeursDe(4);
+        Feuille r;
+        if (!v)
+            return r;
+        EXPECT_EQ(v->ventilation, unVolume);
+        EXPECT_EQ(v->volume, QStringLiteral("39.33"));
+        MoteurDéperditions(e.plan, e.déperditions, e.paramétrage).recalculePièce(4, *v);
+        const Grille& f = e.déperditions.FeuilleDéperditions();
+        r.surface = f.texte(DispositionPertes::LigneSurface, DispositionPertes::PremièreColonneValeur);
+        r.volume = f.texte(DispositionPertes::LigneVolume, DispositionPertes::PremièreColonneValeur);
+        for (const LigneVue& l : LignesDe(f))
+            if (l.désignation.startsWith(unVolume))
+                r.débit = ValeurSaisie(l.quantité);
+        return r;
+    };
+    const Feuille seul = feuilleDuSéjour(false), avecLePlacard = feuilleDuSéjour(true);
+    EXPECT_EQ(seul.surface, QStringLiteral("20.00"));
+    EXPECT_EQ(seul.volume, QStringLiteral("39.33"));
+    EXPECT_EQ(avecLePlacard.surface, QStringLiteral("18.20"));
+    EXPECT_EQ(avecLePlacard.volume, QStringLiteral("35.79"));
+    EXPECT_GT(seul.débit, 39.33);
+    EXPECT_NEAR(seul.débit - avecLePlacard.débit, 4.15, 0.02);
+}
+
 } // namespace essai_sols_communs
