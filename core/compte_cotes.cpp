@@ -99,8 +99,10 @@ std::optional<double> Coupe(QPointF p, QPointF q, QPointF c, QPointF d)
     return t;
 }
 
-// Les parties du côté (a, b) le long des côtés des autres pièces.
-void CouvertsParLesPièces(const TronçonsMurs& pièces, int pièce, QPointF a, QPointF b, QList<Intervalle>& couverts)
+// Les parties du côté (a, b) le long des côtés des autres pièces ; `quelles` reçoit, quand il est
+// donné, la pièce de chacune.
+void CouvertsParLesPièces(const TronçonsMurs& pièces, int pièce, QPointF a, QPointF b, QList<Intervalle>& couverts,
+                          QList<int>* quelles = nullptr)
 {
     using TolerancesParois::Bande;
     const double longueur = std::hypot(b.x() - a.x(), b.y() - a.y());
@@ -119,8 +121,11 @@ void CouvertsParLesPièces(const TronçonsMurs& pièces, int pièce, QPointF a, 
                               const double tc = Place(c, a, u), td = Place(d, a, u);
                               const double de = std::clamp(std::min(tc, td), 0.0, longueur);
                               const double à = std::clamp(std::max(tc, td), 0.0, longueur);
-                              if (à > de)
+                              if (à > de) {
                                   couverts.append({de, à});
+                                  if (quelles)
+                                      quelles->append(autre);
+                              }
                           }
                       });
 }
@@ -247,23 +252,70 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
             siens.append({p.indice, {p.surCôtéDe, p.surCôtéÀ}});
             leLong.insert(p.indice);
         });
-        CouvertsParLesPièces(pièces, pièce, a, b, couverts);
-        const QList<Intervalle> parties = Découverts(couverts, longueur);
-        if (parties.isEmpty())
+        const QList<Intervalle> sansMur = Découverts(couverts, longueur);
+        if (sansMur.isEmpty())
             continue;
+        const qsizetype murs = couverts.size();
+        QList<int> autres;
+        CouvertsParLesPièces(pièces, pièce, a, b, couverts, &autres);
+        const QList<Intervalle> parties = Découverts(couverts, longueur);
         mursDuCôté.insert(int(i), siens);
-        CôtéHorsMur h{int(i), 0, parties, {}};
-        for (const Intervalle& p : parties)
-            h.longueur += p.second - p.first;
-        r.horsMur.append(h);
+        if (!parties.isEmpty()) {
+            CôtéHorsMur h{int(i), 0, parties, {}};
+            for (const Intervalle& p : parties)
+                h.longueur += p.second - p.first;
+            r.horsMur.append(h);
+        }
+        // Ce qui, sans mur, est le long d'autres pièces : les parties sans mur hors des
+        // parties hors de tout.
+        CôtéHorsMur o{int(i), 0, {}, {}};
+        for (const Intervalle& x : sansMur) {
+            QList<Intervalle> restes{x};
+            for (const Intervalle& p : parties) {
+                QList<Intervalle> suite;
+                for (const Intervalle& y : restes) {
+                    if (p.second <= y.first || p.first >= y.second) {
+                        suite.append(y);
+                        continue;
+                    }
+                    if (p.first > y.first)
+                        suite.append({y.first, p.first});
+                    if (p.second < y.second)
+                        suite.append({p.second, y.second});
+                }
+                restes = suite;
+            }
+            for (const Intervalle& y : restes)
+                if (y.second - y.first >= TolerancesParois::PartieNégligeable) {
+                    o.parties.append(y);
+                    o.longueur += y.second - y.first;
+                    for (qsizetype j = murs; j < couverts.size(); ++j) {
+                        const int autre = autres.at(j - murs);
+                        const double de = std::max(y.first, couverts[j].first), à = std::min(y.second, couverts[j].second);
+                        if (à - de >= TolerancesParois::PartieNégligeable && !o.pièces.contains(autre))
+                            o.pièces.append(autre);
+                    }
+                }
+        }
+        if (!o.parties.isEmpty()) {
+            std::sort(o.pièces.begin(), o.pièces.end());
+            r.ouverts.append(o);
+        }
     }
     r.surUnMur = !leLong.isEmpty();
     r.murs = QList<qint16>(leLong.cbegin(), leLong.cend());
     std::sort(r.murs.begin(), r.murs.end());
 
-    // Les murs près des parties hors mur : ni ceux qui longent la pièce.
+    // Les murs près des parties hors mur, et des parties ouvertes : ni ceux qui longent la
+    // pièce.
     QSet<qint16> près;
-    for (CôtéHorsMur& h : r.horsMur) {
+    QList<CôtéHorsMur*> àNommer;
+    for (CôtéHorsMur& h : r.horsMur)
+        àNommer.append(&h);
+    for (CôtéHorsMur& h : r.ouverts)
+        àNommer.append(&h);
+    for (CôtéHorsMur* ph : àNommer) {
+        CôtéHorsMur& h = *ph;
         const QPointF a = sommets[h.côté], b = sommets[(h.côté + 1) % n];
         parois.traitsPrès(std::min(a.x(), b.x()) - VoisinageÀNommer, std::min(a.y(), b.y()) - VoisinageÀNommer,
                           std::max(a.x(), b.x()) + VoisinageÀNommer, std::max(a.y(), b.y()) + VoisinageÀNommer,
@@ -329,6 +381,11 @@ CompteCôtés CompteLesCôtés(const IndexParois& parois, const TronçonsMurs& p
                 r.traversants.append({indice, dedans, extérieur});
         });
     return r;
+}
+
+bool CôtéHorsMur::murEnFace() const
+{
+    return std::any_of(murs.cbegin(), murs.cend(), [](const MurPrèsDuCôté& m) { return !m.prolongement; });
 }
 
 bool CoinAccrochéAilleurs(const IndexParois& parois, const QList<QPointF>& sommets, const QList<CôtéPrèsDUnMur>& près)

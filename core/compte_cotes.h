@@ -3,8 +3,9 @@
 // toute sa longueur, est
 //
 // - sur un mur extérieur ou une cloison qui longe le côté : le calcul des pertes l'y compte ;
-// - le long d'un côté d'une autre pièce : la limite ouverte entre deux pièces, qui ne perd
-//   rien ;
+// - le long d'un côté d'une autre pièce, sans mur : la limite ouverte entre deux pièces, qui
+//   ne perd rien ; le compte la relève à part, avec les murs qui passent près d'elle (une
+//   cloison déplacée dans l'une des deux pièces laisse leurs côtés sans mur) ;
 // - ou hors de tout mur : elle ne compte dans aucune perte, et le compte la relève pour
 //   qu'elle soit nommée, avec les murs qui passent près d'elle (où ramener le mur, ou poser
 //   la pièce).
@@ -26,9 +27,8 @@
 #include <unordered_map>
 
 namespace TolerancesParois {
-// Une partie de côté hors mur plus courte qu'un centimètre n'est pas relevée : un coin
-// accroché ou une longueur tapée tombe à moins d'un centimètre du bout d'un mur.
-inline constexpr double PartieNégligeable = 1;
+// (`PartieNégligeable`, core/parois_pieces.h : une partie de côté hors mur plus courte
+// qu'un centimètre n'est pas relevée.)
 // Les murs qu'on dit près d'une partie de côté hors mur : parallèles à elle à 30° près (un
 // côté tracé de biais, à 15° de son mur) et à 1.20 m au plus (un vieux mur de 60 cm tracé
 // sur sa face extérieure, un côté tracé un mètre en dedans), en face d'elle ou dans son
@@ -61,12 +61,16 @@ struct MurPrèsDuCôté {
     bool avant = false, après = false;
 };
 
-// Un côté dont une partie au moins est hors de tout mur et de toute autre pièce.
+// Un côté dont une partie au moins est hors de tout mur et de toute autre pièce ; ou, parmi
+// les côtés ouverts (`CompteCôtés::ouverts`), hors de tout mur mais le long d'autres pièces.
 struct CôtéHorsMur {
     int côté = 0;         // du sommet `côté` au suivant, compté depuis 0
     double longueur = 0;  // la longueur hors mur, unités du plan (la somme des parties)
     QList<std::pair<double, double>> parties; // sur le côté, unités du plan depuis son début
     QList<MurPrèsDuCôté> murs; // les murs près de ces parties, par indice croissant
+    QList<int> pièces = {};    // d'un côté ouvert : les pièces le long de ces parties
+    // Un mur est-il en face des parties (et non seulement dans leur prolongement) ?
+    bool murEnFace() const;
 };
 
 // Un mur qui passe dans la pièce sans en border un côté, sur `longueur` unités du plan.
@@ -79,6 +83,10 @@ struct MurDansLaPièce {
 struct CompteCôtés {
     bool surUnMur = false; // une partie d'un côté au moins est sur un mur
     QList<CôtéHorsMur> horsMur;
+    // Les parties de côtés sans mur le long d'une autre pièce : la limite ouverte entre
+    // deux pièces, ou le côté dont la cloison a été ôtée par un geste (déplacée dans l'une
+    // des deux, un mur alors en face d'elles). Aucun mur n'y compte non plus.
+    QList<CôtéHorsMur> ouverts;
     // Les murs extérieurs qui entrent dans la pièce, et les cloisons qui la traversent d'un
     // côté à l'autre ; sans ceux qui sont déjà près d'un côté hors mur.
     QList<MurDansLaPièce> traversants;

@@ -402,17 +402,104 @@ double PlaceMarqueBaie(int k, int n)
     return double(k) / (double(n) + 1);
 }
 
-void TronçonsPièce(const IndexParois& parois, int pièce, const QList<QPointF>& sommets, const RappelTronçon& rappel)
+namespace {
+
+using Intervalle = std::pair<double, double>;
+
+// Ce qui reste de `restes` (intervalles disjoints) hors de [de, à] ; la longueur ôtée dans
+// `ôtée`.
+QList<Intervalle> Ôte(const QList<Intervalle>& restes, double de, double à, double& ôtée)
 {
+    QList<Intervalle> r;
+    ôtée = 0;
+    for (const Intervalle& x : restes) {
+        const double d = std::max(x.first, de), f = std::min(x.second, à);
+        if (f <= d) {
+            r.append(x);
+            continue;
+        }
+        ôtée += f - d;
+        if (d > x.first)
+            r.append({x.first, d});
+        if (f < x.second)
+            r.append({f, x.second});
+    }
+    return r;
+}
+
+} // namespace
+
+ParoiLeLong PartieDeLaParoi(const ParoiLeLong& p, double début, double fin)
+{
+    const double surLeMur = p.fin - p.début, surLeCôté = p.surCôtéÀ - p.surCôtéDe;
+    if (!(surLeMur > 0))
+        return p;
+    ParoiLeLong r = p;
+    r.début = début;
+    r.fin = fin;
+    r.longueurM = p.longueurM * (fin - début) / surLeMur;
+    // Le mur et le côté sont parallèles (les bouts du mur dans la bande du côté) : une place
+    // sur l'un est une place sur l'autre, dans le sens où le mur va le long du côté.
+    const double k = surLeCôté / surLeMur;
+    if (p.mêmeSens) {
+        r.surCôtéDe = p.surCôtéDe + (début - p.début) * k;
+        r.surCôtéÀ = p.surCôtéDe + (fin - p.début) * k;
+    } else {
+        r.surCôtéDe = p.surCôtéDe + (p.fin - fin) * k;
+        r.surCôtéÀ = p.surCôtéDe + (p.fin - début) * k;
+    }
+    return r;
+}
+
+void TronçonsPièce(const IndexParois& parois, int pièce, const QList<QPointF>& sommets, const RappelTronçon& rappel,
+                   QList<MurSurUnMur>* dessus)
+{
+    using TolerancesParois::PartieNégligeable;
     const qsizetype n = sommets.size();
     if (n == 0)
         return;
     const int sens = SensContour(sommets);
+    QList<ParoiLeLong> leLong;
+    QList<std::pair<qint16, Intervalle>> pris;
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF a = sommets[i], b = sommets[(i + 1) % n];
-        parois.paroisLeLong(a, b, [&](const ParoiLeLong& p) {
-            rappel(p, {pièce, int(i), p.mêmeSens ? sens : -sens, p.début, p.fin});
-        });
+        leLong.clear();
+        parois.paroisLeLong(a, b, [&](const ParoiLeLong& p) { leLong.append(p); });
+        pris.clear();
+        for (const ParoiLeLong& p : leLong) {
+            const int face = p.mêmeSens ? sens : -sens;
+            // Sur le côté, ce que les murs d'avant (d'indice plus petit) n'y ont pas déjà pris.
+            QList<Intervalle> restes{{p.surCôtéDe, p.surCôtéÀ}};
+            bool recouvert = false;
+            for (const auto& [sous, x] : pris) {
+                const double de = std::max(x.first, p.surCôtéDe), à = std::min(x.second, p.surCôtéÀ);
+                if (à - de < PartieNégligeable)
+                    continue;
+                double ôtée = 0;
+                restes = Ôte(restes, de, à, ôtée);
+                recouvert = true;
+                if (dessus && ôtée > 0)
+                    dessus->append({int(i), p.indice, sous, ôtée});
+            }
+            pris.append({p.indice, {p.surCôtéDe, p.surCôtéÀ}});
+            if (!recouvert) {
+                rappel(p, {pièce, int(i), face, p.début, p.fin});
+                continue;
+            }
+            // Les restes, des places du côté aux places du mur.
+            const double surLeCôté = p.surCôtéÀ - p.surCôtéDe;
+            const double k = surLeCôté > 0 ? (p.fin - p.début) / surLeCôté : 0;
+            for (const Intervalle& x : restes) {
+                if (x.second - x.first < PartieNégligeable)
+                    continue;
+                const double début = p.mêmeSens ? p.début + (x.first - p.surCôtéDe) * k
+                                                 : p.fin - (x.second - p.surCôtéDe) * k;
+                const double fin = p.mêmeSens ? p.début + (x.second - p.surCôtéDe) * k
+                                               : p.fin - (x.first - p.surCôtéDe) * k;
+                const ParoiLeLong partie = PartieDeLaParoi(p, début, fin);
+                rappel(partie, {pièce, int(i), face, partie.début, partie.fin});
+            }
+        }
     }
 }
 
@@ -496,8 +583,54 @@ QList<TronçonMur> TronçonsMurs::duMur(int mur) const
             if (m == mur)
                 tronçons.append(t);
     }
-    m_tronçons.insert(mur, tronçons);
-    return tronçons;
+    // Deux pièces tracées l'une sur l'autre, de la même face du mur : la seconde ne le
+    // compte que hors de la première (les pièces viennent par indice croissant).
+    QList<TronçonMur> r;
+    QList<PièceSurPièce> recouvrements;
+    for (int i = 0; i < tronçons.size(); ++i) {
+        const TronçonMur& t = tronçons[i];
+        QList<Intervalle> restes{{t.début, t.fin}};
+        bool recouvert = false;
+        for (int j = 0; j < i; ++j) {
+            const TronçonMur& u = tronçons[j];
+            if (u.pièce == t.pièce || u.face != t.face)
+                continue;
+            const double de = std::max(u.début, t.début), à = std::min(u.fin, t.fin);
+            if (à - de < TolerancesParois::PartieNégligeable)
+                continue;
+            double ôtée = 0;
+            const QList<Intervalle> avant = restes;
+            restes = Ôte(restes, de, à, ôtée);
+            recouvert = true;
+            // Ce que cette pièce-là a pris, morceau par morceau.
+            for (const Intervalle& x : avant) {
+                const double d = std::max(x.first, de), f = std::min(x.second, à);
+                if (f > d)
+                    recouvrements.append({mur, t.pièce, t.côté, u.pièce, d, f});
+            }
+        }
+        if (!recouvert) {
+            r.append(t);
+            continue;
+        }
+        for (const Intervalle& x : restes)
+            if (x.second - x.first >= TolerancesParois::PartieNégligeable) {
+                TronçonMur morceau = t;
+                morceau.début = x.first;
+                morceau.fin = x.second;
+                r.append(morceau);
+            }
+    }
+    if (!recouvrements.isEmpty())
+        m_recouvrements.insert(mur, recouvrements);
+    m_tronçons.insert(mur, r);
+    return r;
+}
+
+QList<PièceSurPièce> TronçonsMurs::recouvrements(int mur) const
+{
+    duMur(mur);
+    return m_recouvrements.value(mur);
 }
 
 QList<QPointF> TronçonsMurs::contour(int pièce) const

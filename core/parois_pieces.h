@@ -47,6 +47,10 @@ inline constexpr double Bande = 3;
 // coin gardé « 462.857142857143 » sur un mur à 462.85714285714289) ; une longueur tapée
 // non plus. C'est bien moins que ce qu'on trace ou tape (un pixel, un centimètre).
 inline constexpr double Confondues = 0.01;
+// Une partie plus courte qu'un centimètre ne compte pas : un coin accroché ou une longueur
+// tapée tombe à moins d'un centimètre du bout d'un mur. Une partie de côté hors mur, un mur
+// tracé sur un autre ou deux pièces l'une sur l'autre sur moins que cela ne se relèvent pas.
+inline constexpr double PartieNégligeable = 1;
 // Un mur passe près d'un côté qui n'est pas sur lui quand il lui est parallèle (le sinus
 // de l'angle entre eux au plus `Parallèle`, une dizaine de degrés : un coin cliqué à
 // quelques pixels de sa place sans l'aimant) et que la partie du côté en face de lui en
@@ -223,10 +227,42 @@ struct TronçonMur {
 
 using RappelTronçon = std::function<void(const ParoiLeLong&, const TronçonMur&)>;
 
+// Un mur tracé sur un autre le long d'un côté d'une pièce (deux fois la même façade, une
+// cloison tracée sur un mur) : là où ils se recouvrent, seul le premier tracé (le plus petit
+// indice) compte ; `mur` n'y compte pas, sur `longueur` unités du plan, et ses baies dont la
+// marque y est ne comptent dans aucune pièce.
+struct MurSurUnMur {
+    int côté = 0;        // du sommet `côté` au suivant, compté depuis 0
+    qint16 mur = 0;      // le mur qui ne compte pas sur cette longueur
+    qint16 sous = 0;     // celui qui y compte
+    double longueur = 0; // unités du plan
+};
+
+// Le même mur le long du même côté, borné au tronçon de `début` à `fin` (unités du plan sur
+// le mur, depuis son premier bout, dans le tronçon de `p`) : sa longueur commune et sa place
+// sur le côté suivent.
+ParoiLeLong PartieDeLaParoi(const ParoiLeLong& p, double début, double fin);
+
 // Les murs le long des côtés de la pièce `pièce` de sommets `sommets` (unités du plan), tels
 // que le calcul des pertes les parcourt : côté par côté, et sur un côté chaque mur qui le
-// longe, sur une partie de sa longueur au moins, par indice croissant.
-void TronçonsPièce(const IndexParois& parois, int pièce, const QList<QPointF>& sommets, const RappelTronçon& rappel);
+// longe, sur une partie de sa longueur au moins, par indice croissant. Un mur tracé sur un
+// mur d'indice plus petit le long du même côté n'est donné que hors de ce qu'ils partagent,
+// en un ou plusieurs tronçons (`MurSurUnMur`, relevés dans `dessus` quand il est donné) :
+// une longueur de côté ne compte qu'une fois.
+void TronçonsPièce(const IndexParois& parois, int pièce, const QList<QPointF>& sommets, const RappelTronçon& rappel,
+                   QList<MurSurUnMur>* dessus = nullptr);
+
+// Deux pièces tracées l'une sur l'autre le long d'un mur : leurs tronçons de la même face du
+// mur se recouvrent. Là, seule la première tracée (le plus petit indice, `sous`) compte le
+// mur ; le tronçon de `pièce` sur son côté `côté` n'y est pas, de `début` à `fin` (unités du
+// plan sur le mur).
+struct PièceSurPièce {
+    int mur = 0;
+    int pièce = 0;
+    int côté = 0;
+    int sous = 0;
+    double début = 0, fin = 0;
+};
 
 // Les tronçons des murs le long des pièces du plan (objets « Surface » terminés). Les
 // pièces sont rangées par leurs boîtes : un mur ne parcourt que celles qui l'approchent,
@@ -240,8 +276,12 @@ public:
     // identifie, par exemple, qui ne devient un objet du plan qu'à sa fermeture.
     TronçonsMurs(const ModèlePlan& plan, const IndexParois& parois, int pièce, const QList<QPointF>& contour);
     // Les tronçons du mur `mur`, pièce par pièce dans l'ordre des objets ; aucun quand il
-    // ne longe aucune pièce.
+    // ne longe aucune pièce. Deux pièces tracées l'une sur l'autre ne le comptent qu'une
+    // fois : le tronçon de la seconde n'y est que hors de celui de la première, de la même
+    // face (`PièceSurPièce`), en un ou plusieurs morceaux.
     QList<TronçonMur> duMur(int mur) const;
+    // Ce que les pièces tracées l'une sur l'autre le long du mur `mur` partagent.
+    QList<PièceSurPièce> recouvrements(int mur) const;
     // Les pièces dont la boîte approche la boîte (xMin, yMin)–(xMax, yMax), par indice
     // croissant, avec leur contour (celui qui est donné pour la pièce
     // donnée) : toutes celles qui l'approchent, et d'autres.
@@ -264,6 +304,7 @@ private:
     // Le parcours de chaque pièce déjà faite : ses tronçons et leurs murs.
     mutable QHash<int, QList<std::pair<int, TronçonMur>>> m_parcours;
     mutable QHash<int, QList<TronçonMur>> m_tronçons;
+    mutable QHash<int, QList<PièceSurPièce>> m_recouvrements;
 };
 
 // Les baies d'une partie d'un mur de `longueurMur` unités du plan, partagées entre ses

@@ -22,6 +22,7 @@
 #include "floorheating/trace_refuse.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 using namespace FeuilleBoucle;
@@ -60,6 +61,9 @@ public:
     QList<bool> résout();
     // Le tube que le diamètre « Automatique » de chaque boucle a pris ; vide sinon.
     const QStringList& tubesPris() const { return m_tubesPris; }
+    // La température de départ et la pièce dont les boucles l'ont cherchée, quand elles
+    // sont calculées.
+    DépartInstallation départ() const;
 
 private:
     bool active(int i) const { return m_actives.value(i, false) && !m_échouées[i]; }
@@ -106,7 +110,21 @@ private:
     QList<QList<ConditionsTronçon>> m_conditions;
     QList<bool> m_débitAuPlusBas;
     float m_TDépart0 = 0;
+    // La première boucle de la pièce dont la recherche a fixé `m_TDépart0` (-1 : aucune).
+    int m_boucleDépart = -1;
 };
+
+DépartInstallation Résolution::départ() const
+{
+    DépartInstallation d;
+    if (m_boucleDépart < 0 || !m_résolues.value(m_boucleDépart, false) || m_TDépart0 <= 0)
+        return d;
+    d.température = m_TDépart0;
+    d.pièce = nomPrincipale(m_boucleDépart);
+    // La recherche part de 50 °C : la pièce n'y reçoit pas trop.
+    d.auPlusHaut = m_TDépart0 >= 50;
+    return d;
+}
 
 QList<bool> Résolution::comptent() const
 {
@@ -262,7 +280,10 @@ bool Résolution::résoutPièce(const PiècePrincipale& p, double apports)
     if (boucles.isEmpty())
         return true;
     float débit = 300;
+    const bool cherche = m_TDépart0 == 0;
     const RésultatÉmissionBoucle r = PlancherCalculEmissions(boucles, débit, p.pièce, m_TDépart0);
+    if (cherche && m_TDépart0 != 0)
+        m_boucleDépart = indices.first();
     const int i = indices.value(r.boucle, indices.first());
     const Grille& f = m_feuilles[i];
     switch (r.issue) {
@@ -337,6 +358,7 @@ bool Résolution::résoutAvec(const QList<PiècePrincipale>& pièces, int réfé
     m_résolues.fill(false);
     m_débitAuPlusBas.fill(false);
     m_TDépart0 = 0;
+    m_boucleDépart = -1;
     const PiècePrincipale& réf = pièces[référence];
     // Quand aucune autre boucle ne traverse la pièce de référence, elle ne reçoit rien : ses
     // boucles donnent la température de départ, puis chaque autre pièce qu'aucune boucle
@@ -363,27 +385,67 @@ bool Résolution::résoutAvec(const QList<PiècePrincipale>& pièces, int réfé
     QList<double> apports(pièces.size(), 0);
     for (int p : reprises)
         apports[p] = apportsReçus(pièces[p]);
+    // La reprise d'avant : les apports qu'elle a pris, ses débits et sa température de départ.
+    struct Reprise {
+        QList<double> apports;
+        QList<float> débits;
+        float départ = 0;
+    };
+    std::optional<Reprise> précédente;
+    // Ce avec quoi chaque pièce a été résolue en dernier : ses apports et la température de
+    // départ. Une pièce dont rien n'a changé depuis donnerait les mêmes chiffres : elle les
+    // garde sans se résoudre de nouveau.
+    QList<double> apportsPris(pièces.size(), std::numeric_limits<double>::quiet_NaN());
+    QList<float> départPris(pièces.size(), -1);
+    const auto résoutSiChangé = [&](int p) {
+        if (apports[p] == apportsPris[p] && départPris[p] == m_TDépart0)
+            return true;
+        if (p == référence)
+            m_TDépart0 = 0;
+        if (!résoutPièce(pièces[p], apports[p]))
+            return false;
+        apportsPris[p] = apports[p];
+        départPris[p] = m_TDépart0;
+        return true;
+    };
     int reprise = 1;
     for (;; ++reprise) {
-        if (réf.traversée) {
-            m_TDépart0 = 0;
-            if (!résoutPièce(réf, apports[référence]))
-                return false;
-        }
+        if (réf.traversée && !résoutSiChangé(référence))
+            return false;
         for (int p : reprises) {
-            if (p != référence && !résoutPièce(pièces[p], apports[p]))
+            if (p != référence && !résoutSiChangé(p))
                 return false;
         }
-        bool établis = true;
+        bool établis = true, commeAvant = précédente.has_value(), sansExcès = true;
         QList<double> reçus = apports;
         for (int p : reprises) {
             reçus[p] = apportsReçus(pièces[p]);
             établis = établis && std::abs(reçus[p] - apports[p]) <= ÉcartApportsÉtablis;
+            commeAvant = commeAvant && std::abs(reçus[p] - précédente->apports[p]) <= ÉcartApportsÉtablis;
+            sansExcès = sansExcès && reçus[p] <= apports[p] + ÉcartApportsÉtablis;
         }
         if (établis)
             return true;
+        // Les débits se cherchent au kg/h près : des pièces qui se chauffent l'une l'autre
+        // peuvent ne trouver aucun débit qui rende juste ce qu'elles ont compté, et passer
+        // d'une reprise à l'autre entre deux états voisins (chaque débit à 1 kg/h près, la
+        // même température de départ), chacun donnant les apports que l'autre a pris. Des
+        // deux, celui où aucune pièce ne reçoit plus qu'elle n'a compté est gardé : ses
+        // apports ne bougent plus que de ce kg/h, et aucune pièce n'y a d'excès.
+        QList<float> débits;
+        for (int p : reprises)
+            for (int i : pièces[p].boucles)
+                débits << float(NombreCase(m_feuilles[i], LigneDébit, ColonneValeurDroite));
+        if (commeAvant && sansExcès && précédente->départ == m_TDépart0) {
+            bool voisins = précédente->débits.size() == débits.size();
+            for (int i = 0; voisins && i < débits.size(); ++i)
+                voisins = std::abs(débits[i] - précédente->débits[i]) <= 1;
+            if (voisins)
+                return true;
+        }
         if (reprise >= m_entrées.reprisesMax)
             break;
+        précédente = Reprise{apports, débits, m_TDépart0};
         apports = reçus;
     }
     // Les apports ne s'établissent pas : aucune boucle de ces pièces n'a de chiffre juste.
@@ -452,7 +514,8 @@ QString FichierTubesMatière(int indice)
 }
 
 QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, const EntréesCalculBoucles& entrées,
-                         Messages& messages, QStringList* tubesPris, const QStringList& noms)
+                         Messages& messages, QStringList* tubesPris, const QStringList& noms,
+                         DépartInstallation* départ)
 {
     Résolution résolution(feuilles, actives, noms, entrées, messages);
     const QList<bool> résolues = résolution.résout();
@@ -464,6 +527,8 @@ QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, co
     }
     if (tubesPris)
         *tubesPris = résolution.tubesPris();
+    if (départ)
+        *départ = résolution.départ();
     return résolues;
 }
 
@@ -582,13 +647,13 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& e, Messages&
     if (!typesManquants.vide())
         messages.information(typesManquants.message(), IcôneMessage::Critique, TextesBoucles::Titre);
     QStringList tubesPris;
-    r.résolues = CalculBoucle(r.feuilles, actives, e, messages, &tubesPris, r.noms);
+    r.résolues = CalculBoucle(r.feuilles, actives, e, messages, &tubesPris, r.noms, &r.départ);
     for (int D = 0; D < N; ++D)
         r.légendes << LégendeOnglet(D + 1, r.noms[D], r.feuilles[D].texte(LigneDésignation, ColonneValeur),
                                     r.résolues.value(D, false));
     r.récapitulation =
         FeuilleRécapitulation(r.feuilles, parcourues, r.résolues, plan, e.couleurInterface, tubesPris, r.noms,
-                              horsDesPièces);
+                              horsDesPièces, r.départ);
     r.remise = BoîteAuxLettresPlanchers(r.récapitulation);
     if (!e.cheminRemise.isEmpty()) {
         QString erreur;

@@ -5,6 +5,11 @@
 // départ commune trouvée sur la boucle de référence, puis le débit de chaque boucle) ; la
 // récapitulation et le fichier de remise « BoîteAuxLettresPlanchers.txt » suivent.
 //
+// L'eau donne à chaque tronçon depuis la température où elle y entre (emission_boucle.h) :
+// aucune boucle ne donne plus que son eau ne porte. La récapitulation nomme la pièce qui fixe
+// la température de départ et garde chaque pièce au plancher chauffant choisi, avec ses
+// déperditions, même quand aucune boucle ne la chauffe (recapitulation.h).
+//
 // Aucun chiffre ne dépend de l'ordre dans lequel les boucles ont été tracées : la référence
 // se choisit sur les pièces et les tronçons (reference_boucles.h), et une boucle dont la
 // pièce principale reçoit la chaleur des tronçons d'autres boucles se résout de nouveau
@@ -37,6 +42,7 @@
 #include "core/grille.h"
 #include "floorheating/catalogue_tubes.h"
 #include "floorheating/planchers_ini.h"
+#include "floorheating/recapitulation.h"
 
 #include <QByteArray>
 #include <QList>
@@ -76,7 +82,10 @@ double RayonCourbureCalcul(const ModèlePlan& plan, const Paramétrage& paramét
 // nouveau jusqu'à ce que ces apports s'établissent : aucun ne change de plus d'un demi-watt
 // d'une reprise à la suivante (les tronçons les montrent en watts entiers : ils n'y changent
 // plus), en `ReprisesApportsMax` reprises au plus ; au-delà, ces boucles ne sont pas
-// calculées et un message le dit.
+// calculées et un message le dit. Les débits se cherchant au kg/h près, deux reprises
+// voisines (les mêmes apports à un demi-watt près une reprise sur deux, chaque débit à
+// 1 kg/h près, la même température de départ) peuvent se suivre sans fin : l'une des deux,
+// celle où aucune pièce ne reçoit plus qu'elle n'a compté, est gardée, et elle s'établit.
 inline constexpr double ÉcartApportsÉtablis = 0.5;
 inline constexpr int ReprisesApportsMax = 30;
 
@@ -102,6 +111,7 @@ struct RésultatsCalculBoucles {
     QStringList noms;              // le nom de chaque boucle (son enregistrement)
     QList<bool> résolues;          // la boucle a ses résultats
     Grille récapitulation;
+    DépartInstallation départ;     // la température de départ et la pièce qui la fixe
     QByteArray remise;             // contenu du fichier de remise
     bool remiseÉcrite = false;
     QString aide;
@@ -120,6 +130,9 @@ RésultatsCalculBoucles CalculPlancher(const EntréesCalculBoucles& entrées, Me
 // La résolution seule, sur des feuilles déjà remplies (`actives` : feuilles à calculer, dont
 // le tube a été parcouru) ; rend les boucles résolues. `tubesPris` reçoit, pour chaque
 // feuille, le tube que son diamètre « Automatique » a pris (vide pour une autre). Les
-// messages nomment chaque boucle par son numéro et son nom (`noms`).
+// messages nomment chaque boucle par son numéro et son nom (`noms`). `départ` reçoit la
+// température de départ et la pièce dont les boucles l'ont fixée (sans pièce quand ces
+// boucles ne sont pas calculées).
 QList<bool> CalculBoucle(QList<Grille>& feuilles, const QList<bool>& actives, const EntréesCalculBoucles& entrées,
-                         Messages& messages, QStringList* tubesPris = nullptr, const QStringList& noms = {});
+                         Messages& messages, QStringList* tubesPris = nullptr, const QStringList& noms = {},
+                         DépartInstallation* départ = nullptr);

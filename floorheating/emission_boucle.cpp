@@ -57,6 +57,10 @@ float ÉmissionTronçon(float débit, float écart, float longueur, float R)
 
 namespace {
 
+// La capacité thermique de l'eau : 1.163 Wh/(kg.K). Un débit en kg/h fois un écart de
+// température en K fois `Cp` donne des watts.
+constexpr float Cp = 1.163f;
+
 // Ce qu'un tronçon garde d'un parcours à l'autre : ses conditions, lues une fois.
 struct TronçonCalculé {
     float L = 0;   // longueur (m)
@@ -67,6 +71,14 @@ struct TronçonCalculé {
     float Teq = 0; // température équivalente
     float Ta = 0;  // température de sa pièce
     bool principal = false; // dans la pièce principale
+};
+
+// L'eau dans un tronçon : elle y entre à `entrée`, lui donne `émission` (W) et en sort à
+// `sortie`, `émission` = Cp × débit × (entrée − sortie).
+struct PassageDeLEau {
+    float entrée = 0;
+    float émission = 0;
+    float sortie = 0;
 };
 
 // Ce qu'une boucle donne à la pièce principale, l'eau partant à T au débit D.
@@ -92,27 +104,54 @@ public:
             t.Teq = c.Teq;
             t.Ta = Case(f, l, ColTa);
             t.principal = PièceLocal != 0 && IndicePièce(f, l) == PièceLocal;
+            if (t.principal)
+                m_finPrincipale = int(m_tronçons.size()) + 1;
             m_aPrincipal = m_aPrincipal || t.principal;
             m_tronçons << t;
         }
     }
 
+    // L'eau partant à T au débit D, de tronçon en tronçon : chacun reçoit l'eau à la
+    // température où le précédent la laisse (un morceau du tube hors de toute pièce n'en
+    // prend rien) et n'en prend que ce qu'elle porte au-dessus de sa température
+    // équivalente. `faire`(i, tronçon, passage) pour chaque tronçon, dans l'ordre du tube.
+    // `jusquÀ` : le nombre de tronçons parcourus (tous par défaut).
+    template <class Faire>
+    void parcourt(float T, float D, Faire&& faire, int jusquÀ = -1) const
+    {
+        float entrée = T;
+        const int n = jusquÀ < 0 ? int(m_tronçons.size()) : jusquÀ;
+        for (int i = 0; i < n; ++i) {
+            const TronçonCalculé& t = m_tronçons[i];
+            PassageDeLEau p;
+            p.entrée = entrée;
+            p.émission = ÉmissionTronçon(D, entrée - t.Teq, t.L, t.R);
+            p.sortie = entrée - p.émission / (Cp * D);
+            faire(i, t, p);
+            entrée = p.sortie;
+        }
+    }
+
+    // Les tronçons d'après le dernier de la pièce principale n'y changent rien : l'eau n'est
+    // suivie que jusqu'à lui.
     DonnéÀLaPièce donné(float T, float D) const
     {
         DonnéÀLaPièce d;
-        for (const TronçonCalculé& t : m_tronçons) {
-            if (!t.principal)
-                continue;
-            const float E = ÉmissionTronçon(D, T - t.Teq, t.L, t.R);
-            d.haute += t.s * E;
-            d.plusChaude = d.plusChaude || t.Ta < T - 0.86f * E / D;
-        }
+        parcourt(
+            T, D,
+            [&d](int, const TronçonCalculé& t, const PassageDeLEau& p) {
+                if (!t.principal)
+                    return;
+                d.haute += t.s * p.émission;
+                d.plusChaude = d.plusChaude || t.Ta < p.sortie;
+            },
+            m_finPrincipale);
         return d;
     }
 
-    // Le parcours qui écrit la feuille, l'eau partant à T au débit D : chaque tronçon (ses
-    // émissions, sa sortie et l'entrée du suivant), sa surface chauffante et sa température
-    // de surface dans la pièce principale, et, quand `bilan`, sa part dans la pièce.
+    // Le parcours qui écrit la feuille, l'eau partant à T au débit D : chaque tronçon (son
+    // entrée, ses émissions et sa sortie), sa surface chauffante et sa température de
+    // surface dans la pièce principale, et, quand `bilan`, sa part dans la pièce.
     void écrit(float T, float D, bool bilan) const;
     bool aPrincipal() const { return m_aPrincipal; }
 
@@ -120,39 +159,31 @@ private:
     Grille* m_f;
     QList<TronçonCalculé> m_tronçons;
     bool m_aPrincipal = false;
+    int m_finPrincipale = 0; // le nombre de tronçons jusqu'au dernier de la pièce principale
 };
 
 void BoucleCalculée::écrit(float T, float D, bool bilan) const
 {
     Grille& f = *m_f;
     float surfacePrincipale = 0, émissionPrincipale = 0, échangePrincipal = 0;
-    for (int i = 0; i < m_tronçons.size(); ++i) {
-        const TronçonCalculé& t = m_tronçons[i];
+    parcourt(T, D, [&](int i, const TronçonCalculé& t, const PassageDeLEau& p) {
         const int l = PremierTronçon + i;
-        if (i == 0)
-            f.fixeTexte(l, ColEntrée, NombreEnTexteSimple(T));
-        const float E = ÉmissionTronçon(D, T - t.Teq, t.L, t.R);
+        // L'entrée du premier tronçon est la température de départ ; celle d'un autre, la
+        // sortie du tronçon d'avant, telle que sa case la montre.
+        f.fixeTexte(l, ColEntrée, i == 0 ? NombreEnTexteSimple(T) : TexteMasque(p.entrée, "##0.00"));
         // En watts entiers, les milliers groupés comme les émissions de l'en-tête et de la
         // récapitulation : un même nombre s'écrit de même partout.
-        f.fixeTexte(l, ColÉmHaute, TexteMasque(t.s * E, MasqueÉmissionTronçon));
-        f.fixeTexte(l, ColÉmBasse, TexteMasque(E - Case(f, l, ColÉmHaute), MasqueÉmissionTronçon));
-        f.fixeTexte(l, ColÉmTotale, TexteMasque(E, MasqueÉmissionTronçon));
+        f.fixeTexte(l, ColÉmHaute, TexteMasque(t.s * p.émission, MasqueÉmissionTronçon));
+        f.fixeTexte(l, ColÉmBasse, TexteMasque(p.émission - Case(f, l, ColÉmHaute), MasqueÉmissionTronçon));
+        f.fixeTexte(l, ColÉmTotale, TexteMasque(p.émission, MasqueÉmissionTronçon));
+        f.fixeTexte(l, ColSortie, TexteMasque(p.sortie, "##0.00"));
         if (t.principal) {
             surfacePrincipale += SurfaceChauffée(t.L, t.Tp);
-            émissionPrincipale += t.s * E;
+            émissionPrincipale += t.s * p.émission;
             if (échangePrincipal <= 0)
                 échangePrincipal = t.h;
         }
-        // Température de sortie : jamais en dessous de la température équivalente.
-        const float chute = 0.86f * Case(f, l, ColÉmTotale) / D;
-        const float To = Case(f, l, ColEntrée);
-        if (To - chute >= t.Teq)
-            f.fixeTexte(l, ColSortie, TexteMasque(To - chute, "##0.00"));
-        else
-            f.fixeTexte(l, ColSortie, NombreEnTexteSimple(t.Teq));
-        if (!f.texte(l + 1, ColTa).isEmpty())
-            f.fixeTexte(l + 1, ColEntrée, f.texte(l, ColSortie));
-    }
+    });
     if (bilan && m_aPrincipal)
         f.fixeTexte(LigneÉmissionPlancher, ColonneValeur, TexteMasque(émissionPrincipale, "###,###"));
     // La surface chauffée dans la pièce principale et sa température de surface, de tous les

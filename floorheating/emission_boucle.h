@@ -14,11 +14,17 @@
 //   le modèle se calcule pour tout pas de 0.10 à 0.40 m, pas seulement de 5 en 5 cm : le
 //   pas que la boîte de la pièce accepte est celui du calcul ;
 //   émission = 1.163 Débit (ΔT − ΔT / 10^x), x = 0.434 L / (1.163 R Débit),
-//   ΔT = température de départ de la boucle − Teq ; la résistance de chaque tronçon se
-//   calcule une fois par appel.
-// Chaque tronçon émet avec la température de départ de la boucle ; sa température
-// d'entrée ne sert qu'à sa température de sortie. Ce modèle est celui des études déjà
-// faites et des programmes voisins qui reçoivent les résultats.
+//   ΔT = température d'entrée de l'eau dans le tronçon − Teq ; la résistance de chaque
+//   tronçon se calcule une fois par appel.
+// L'eau donne à chaque tronçon depuis la température où elle y entre : le départ pour le
+// premier, la sortie du tronçon d'avant pour les autres (un morceau du tube hors de toute
+// pièce n'en prend rien), et en sort à entrée − émission / (1.163 Débit). Un tronçon ne
+// donne donc jamais plus que 1.163 Débit (entrée − Teq), ce que l'eau porte au-dessus de
+// sa température équivalente, et une boucle jamais plus que 1.163 Débit (départ − la plus
+// basse des Teq de ses tronçons) : au débit le plus bas, l'eau refroidie dans une pièce
+// n'a plus à donner à la suivante ce qu'elle a déjà donné. L'eau qui arrive plus froide
+// que la température équivalente d'un tronçon en reprend de la chaleur (émission
+// négative), et sa sortie se rapproche de cette température sans la dépasser.
 //
 // Chaque tronçon est calculé dans les conditions de sa propre pièce : le plancher de la
 // pièce (Ru, Rd, part vers le haut s, coefficient d'échange du dessus h) et sa
@@ -34,7 +40,10 @@
 // tronçons, ou plus), comparée à ce qui manque encore à la pièce (déperditions moins les
 // apports des autres boucles et du plafond), tant que l'eau d'un de ces tronçons en sort
 // plus chaude que la pièce. Un morceau du tube hors de toute pièce n'a pas de tronçon : il
-// ne compte pour aucune pièce. Cette émission croît avec la température et avec le débit :
+// ne compte pour aucune pièce. La température de départ, le débit et les bilans des pièces
+// se jugent sur ces émissions, chaque tronçon depuis son entrée. Elles croissent avec la
+// température de départ et avec le débit (l'eau arrive plus chaude à chaque tronçon, tant
+// qu'elle l'est plus que leurs températures équivalentes) :
 // chaque recherche se fait par dichotomie et trouve la valeur de la descente pas à pas
 // (au plus une dizaine de parcours au lieu de 290).
 //

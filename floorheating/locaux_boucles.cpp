@@ -68,6 +68,16 @@ QString TypePlancherPièce(const ModèlePlan& plan, int indice)
     return Partie(plan.ObjetPièceDonnées.at(indice), 4).value_or(QString());
 }
 
+QList<int> PiècesAuPlancherChauffant(const ModèlePlan& plan)
+{
+    QList<int> pièces;
+    for (int k = 1; k <= plan.IndiceObjetEnCours() && k < plan.nombreEmplacements(); ++k) {
+        if (EstPièce(plan, k) && !TypePlancherPièce(plan, k).trimmed().isEmpty())
+            pièces << k;
+    }
+    return pièces;
+}
+
 QHash<int, QString> NomsDesPièces(const ModèlePlan& plan)
 {
     QList<std::pair<int, QString>> pièces;

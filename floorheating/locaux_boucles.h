@@ -52,6 +52,10 @@ std::optional<CaractéristiquesLocal> LocalCaractéristiques(const ModèlePlan& 
 QString DéperditionsPièce(const ModèlePlan& plan, int indice);
 QString TypePlancherPièce(const ModèlePlan& plan, int indice);
 
+// Les pièces du plan dont le type de plancher chauffant est choisi, dans l'ordre des objets :
+// celles que les boucles doivent chauffer.
+QList<int> PiècesAuPlancherChauffant(const ModèlePlan& plan);
+
 // Le nom de chaque pièce du plan tel que le calcul des boucles le montre (son nom, et son
 // rang parmi les pièces du même nom quand elle en partage un), par objet.
 QHash<int, QString> NomsDesPièces(const ModèlePlan& plan);

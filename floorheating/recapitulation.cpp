@@ -12,6 +12,7 @@ using namespace FeuilleBoucle;
 namespace Récapitulation {
 const QString PièceNonCalculée = QStringLiteral("aucune boucle calculée");
 const QString BoucleNonCalculée = QStringLiteral("boucle non calculée");
+const QString PièceSansBoucle = QStringLiteral("aucune boucle");
 
 QString TexteBoucleNonCalculée(const QString& nom)
 {
@@ -108,8 +109,37 @@ QString PiècesNommées(const QStringList& pièces)
     return (pièces.size() > 1 ? QStringLiteral("les pièces ") : QStringLiteral("la pièce ")) + liste;
 }
 
+// Ce que la récapitulation dit des pièces au plancher chauffant choisi qu'aucune boucle ne
+// chauffe, avec leurs déperditions (le texte de leurs données, vide quand elles ne sont pas
+// calculées).
+QString RemarqueSansBoucle(const QStringList& pièces, const QStringList& déperditions)
+{
+    QStringList nommées, watts;
+    for (int i = 0; i < pièces.size(); ++i) {
+        nommées << QStringLiteral("« %1 »").arg(pièces[i]);
+        const QString d = déperditions.value(i).trimmed();
+        watts << (d.isEmpty() ? QStringLiteral("non calculées") : d + QStringLiteral(" W"));
+    }
+    const auto liste = [](const QStringList& l) {
+        return l.size() < 2 ? l.value(0) : l.mid(0, l.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + l.last();
+    };
+    const QString fichier = QStringLiteral("le fichier de remise « BoîteAuxLettresPlanchers.txt »");
+    if (pièces.size() == 1) {
+        const QString manque = déperditions.value(0).trimmed().isEmpty()
+            ? QStringLiteral("ses déperditions, non calculées, ne sont pas couvertes")
+            : QStringLiteral("ses %1 de déperditions ne sont pas couverts").arg(watts[0]);
+        return QStringLiteral("La pièce %1 a un plancher chauffant choisi mais aucune boucle : rien ne la chauffe, %2 ; "
+                              "le total des pièces les compte, et %3 la porte avec des émissions nulles.")
+            .arg(nommées[0], manque, fichier);
+    }
+    return QStringLiteral("Les pièces %1 ont un plancher chauffant choisi mais aucune boucle : rien ne les chauffe, "
+                          "leurs déperditions (%2) ne sont pas couvertes ; le total des pièces les compte, et %3 les "
+                          "porte avec des émissions nulles.")
+        .arg(liste(nommées), liste(watts), fichier);
+}
+
 // Les lignes des pièces que porte le fichier de remise : celles qu'une boucle calculée
-// chauffe.
+// chauffe, et celles qu'aucune boucle ne chauffe (elles n'en reçoivent rien).
 QList<int> LignesPortées(const Grille& g, int T)
 {
     QList<int> portées;
@@ -125,7 +155,7 @@ QList<int> LignesPortées(const Grille& g, int T)
 Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues,
                              const QList<bool>& calculées, const ModèlePlan& plan, Couleur couleurInterface,
                              const QStringList& tubesPris, const QStringList& nomsBoucles,
-                             const QList<double>& horsDesPièces)
+                             const QList<double>& horsDesPièces, const DépartInstallation& départ)
 {
     const int N = int(feuilles.size());
     const auto calculée = [&](int D) { return calculées.value(D, false); };
@@ -247,6 +277,45 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
             ++ligne;
         });
     }
+    // Les pièces au plancher chauffant choisi qu'aucune boucle ne chauffe : chacune a sa
+    // ligne, avec ce qui lui manque, au lieu de sortir du tableau et de ses totaux sans un
+    // mot. Une boucle qui ne se calcule pas y passe-t-elle (ou la désigne-t-elle), ses
+    // émissions ne sont pas connues ; sinon rien ne la chauffe.
+    const auto traverséeSansCalcul = [&](int pièce) {
+        for (int D = 0; D < N; ++D) {
+            const Grille& f = feuilles.at(D);
+            if (calculée(D))
+                continue;
+            bool dedans = IndicePièceprincipale(f) == pièce;
+            PourChaqueTronçon(f, ColPièce, [&](int l) { dedans = dedans || IndicePièce(f, l) == pièce; });
+            if (dedans)
+                return true;
+        }
+        return false;
+    };
+    const QHash<int, QString> noms = NomsDesPièces(plan);
+    QStringList sansBoucle, déperditionsSansBoucle;
+    for (int k : PiècesAuPlancherChauffant(plan)) {
+        if (pièces.contains(k) || noms.value(k).isEmpty())
+            continue;
+        pièces << k;
+        assure(ligne);
+        const std::optional<CaractéristiquesLocal> local = LocalCaractéristiques(plan, k);
+        g.fixeTexte(ligne, 0, QString::number(ligne - 2));
+        g.fixeTexte(ligne, 1, noms.value(k));
+        g.fixeTexte(ligne, 2, TexteMasque(MesureSurface(plan, k), "###,##0.00"));
+        g.fixeTexte(ligne, 3, local ? local->Température : QString());
+        g.fixeTexte(ligne, 4, DéperditionsPièce(plan, k));
+        g.fixeFusionLigne(ligne, true);
+        const bool traversée = traverséeSansCalcul(k);
+        for (int c = 5; c <= 7; ++c)
+            g.fixeTexte(ligne, c, traversée ? Récapitulation::PièceNonCalculée : Récapitulation::PièceSansBoucle);
+        if (!traversée) {
+            sansBoucle << noms.value(k);
+            déperditionsSansBoucle << DéperditionsPièce(plan, k);
+        }
+        ++ligne;
+    }
     // Totaux des pièces : ce que montrent les lignes au-dessus, toutes, la surface et les
     // déperditions d'une pièce qu'aucune boucle calculée ne chauffe comprises ; ses
     // émissions, qu'elle dit absentes, ne comptent pour rien.
@@ -260,8 +329,12 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
     g.fixeTexte(T, 2, totaux[2]);
     for (int c = 4; c <= 7; ++c)
         g.fixeTexte(T, c, totaux[c]);
-    // Le fichier de remise ne porte que les pièces qu'une boucle calculée chauffe : quand il
-    // en laisse, la ligne sous le total dit lesquelles et le total qu'il porte.
+    // Sous le total : les pièces chauffées sans boucle, et ce qui leur manque ; puis, quand
+    // le fichier de remise laisse des pièces (celles où passe une boucle qui ne se calcule
+    // pas), lesquelles et le total qu'il porte.
+    QStringList remarques;
+    if (!sansBoucle.isEmpty())
+        remarques << RemarqueSansBoucle(sansBoucle, déperditionsSansBoucle);
     QStringList laissées;
     for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
         if (PièceSansBoucleCalculée(g, l))
@@ -269,12 +342,15 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
     }
     if (!laissées.isEmpty()) {
         const QStringList remise = TotauxPièces(g, LignesPortées(g, T));
-        LigneRemarque(g, T + 1,
-                      QStringLiteral("Ce total compte %1, qu'aucune boucle calculée ne chauffe ; le fichier de remise "
-                                     "« BoîteAuxLettresPlanchers.txt » ne porte que les pièces chauffées par une "
-                                     "boucle calculée, et son total est de %2 m² et %3 W de déperditions.")
-                          .arg(PiècesNommées(laissées), remise[2], remise[4]));
+        remarques << QStringLiteral("Ce total compte %1, qu'aucune boucle calculée ne chauffe ; le fichier de remise "
+                                    "« BoîteAuxLettresPlanchers.txt » ne porte que les pièces chauffées par une "
+                                    "boucle calculée%2, et son total est de %3 m² et %4 W de déperditions.")
+                         .arg(PiècesNommées(laissées),
+                              sansBoucle.isEmpty() ? QString() : QStringLiteral(" et celles qu'aucune boucle ne chauffe"),
+                              remise[2], remise[4]);
     }
+    if (!remarques.isEmpty())
+        LigneRemarque(g, T + 1, remarques.join(u'\n'));
 
     // Boucles.
     LigneTitre(g, T + 2, QStringLiteral("Détail des boucles : "), AlignementCellule::GaucheCentre, 8.25);
@@ -321,8 +397,13 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
         g.fixeTexte(TB, c, TexteMasque(sommesBoucles[c], "###,##0"));
     for (int c : {8, 9})
         g.fixeTexte(TB, c, TextesBoucles::PerteDeChargeNonCalculée);
-    // Sous le tableau des boucles : ce que leurs longueurs comptent hors de toute pièce.
+    // Sous le tableau des boucles : la température de départ et la pièce qui la fixe, puis
+    // ce que leurs longueurs comptent hors de toute pièce.
     int note = TB + 2;
+    if (const QString t = TexteDépartInstallation(départ); !t.isEmpty()) {
+        assure(note);
+        LigneRemarque(g, note++, t);
+    }
     for (int D = 0; D < N; ++D) {
         const double dehors = horsDesPièces.value(D);
         if (!parcourues.value(D, true) || dehors < 0.005)
@@ -340,6 +421,32 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
 bool PièceSansBoucleCalculée(const Grille& g, int ligne)
 {
     return g.texte(ligne, 5) == Récapitulation::PièceNonCalculée;
+}
+
+bool PièceSansBoucleLigne(const Grille& g, int ligne)
+{
+    return g.texte(ligne, 5) == Récapitulation::PièceSansBoucle;
+}
+
+QString TexteDépartInstallation(const DépartInstallation& d)
+{
+    if (d.pièce.isEmpty())
+        return {};
+    const QString température = TexteMasque(d.température, "#0.00");
+    const QString pièce = QStringLiteral("la pièce « %1 » (la plus chargée par m², d'abord parmi les pièces qu'aucune "
+                                         "boucle d'une autre pièce ne traverse)")
+                              .arg(d.pièce);
+    const QString fixée =
+        d.auPlusHaut
+            ? QStringLiteral("%1 °C, la plus haute que le calcul prend, fixée par %2 : même à %1 °C, ses boucles lui "
+                             "donnent moins que ce qui lui manque.")
+                  .arg(température, pièce)
+            : QStringLiteral("%1 °C, fixée par %2 : la plus haute, de degré en degré depuis 50 °C, à laquelle ses "
+                             "boucles ne lui donnent pas plus que ce qui lui manque.")
+                  .arg(température, pièce);
+    return QStringLiteral("Température de départ de toutes les boucles : %1 Les autres boucles partent à cette "
+                          "température et baissent leur débit là où elles donneraient trop.")
+        .arg(fixée);
 }
 
 QList<int> LignesRemarquesRécapitulation(const Grille& g)
@@ -392,6 +499,11 @@ QByteArray BoîteAuxLettresPlanchers(const Grille& g)
         QStringList t;
         for (int c = 0; c <= 7; ++c)
             t << g.texte(l, c);
+        // Une pièce qu'aucune boucle ne chauffe n'en reçoit rien.
+        if (PièceSansBoucleLigne(g, l)) {
+            for (int c = 5; c <= 7; ++c)
+                t[c] = QStringLiteral("0");
+        }
         écrit(t);
     }
     if (T >= 0)

@@ -8,24 +8,31 @@
 //     une pièce principale de plusieurs boucles), puis chaque autre pièce traversée, dans
 //     l'ordre où les boucles la rencontrent ; colonnes 0 N°, 1 Local, 2 Surf. (m²), 3 Ta,
 //     4 Déper. (W), 5 Qh, 6 Qb, 7 Qt (sommes sur tous les tronçons de toutes les boucles
-//     dans la pièce) ; puis la ligne « Total : », qui additionne ce que montrent toutes les
-//     lignes au-dessus ; sous elle, quand le fichier de remise laisse des pièces, une ligne
-//     qui les nomme et donne le total qu'il porte ;
+//     dans la pièce), puis chaque pièce au plancher chauffant choisi qu'aucune boucle ne
+//     chauffe, dans l'ordre des objets du plan, avec ses déperditions (ses émissions disent
+//     « aucune boucle », ou « aucune boucle calculée » quand une boucle qui ne se calcule
+//     pas y passe) ; puis la ligne « Total : », qui additionne ce que montrent toutes les
+//     lignes au-dessus ; sous elle, une ligne qui nomme les pièces chauffées sans boucle et
+//     ce qui leur manque, et, quand le fichier de remise laisse des pièces, qui les nomme et
+//     donne le total qu'il porte ;
 //   « Détail des boucles : » deux lignes plus bas, titres, une ligne par boucle (0 N°,
 //     1 Local, 2 Diam., 3 Long., 4 Qh, 5 Qb, 6 Qt, 7 Débit, 8 AP, 9 Equi.), puis « Total : » ;
 //     la perte de charge n'est pas calculée : les colonnes AP et Equi. (daPa) le disent,
-//     « non calculée » ; sous le total, une ligne par boucle dont le tube passe hors de toute
-//     pièce, qui dit combien.
+//     « non calculée » ; sous le total, la température de départ de toutes les boucles et la
+//     pièce qui la fixe, puis une ligne par boucle dont le tube passe hors de toute pièce,
+//     qui dit combien.
 // Une pièce se reconnaît à son objet du plan, jamais à son nom : deux pièces du même nom ont
 // chacune leur ligne, sous les noms qui les distinguent (locaux_boucles.h).
 //
 // Le fichier de remise : pour chaque ligne du tableau des pièces, de la première pièce à la
-// ligne des totaux comprise (sans les pièces qu'aucune boucle calculée ne chauffe : le
-// fichier ne porte que des résultats calculés, et son total additionne les pièces qu'il
-// porte), six lignes entre guillemets (CR LF, Windows-1252) :
+// ligne des totaux comprise (sans les pièces qu'aucune boucle calculée ne chauffe alors
+// qu'une boucle y passe : leurs émissions ne sont pas connues, et son total additionne les
+// pièces qu'il porte), six lignes entre guillemets (CR LF, Windows-1252) :
 //   1 « <Local> <Surf.> <Ta> » ; 2 Déper. ; 3 Qh ; 4 Qb ; 5 N° ; 6 Qt.
 // Les textes sont ceux des cases : « . » décimal, milliers groupés par l'espace insécable
-// (l'octet 0xA0), une émission nulle d'une pièce principale vide. Chaque ligne s'écrit comme
+// (l'octet 0xA0), une émission nulle d'une pièce principale vide ; une pièce au plancher
+// chauffant choisi qu'aucune boucle ne chauffe y est, ses émissions « 0 » et son N° celui
+// de sa ligne : celui qui reçoit le fichier voit ce qui lui manque. Chaque ligne s'écrit comme
 // un texte tapé (core/fichier_texte.h, `ÉcritureSéquentielle::texteTapé`) : le guillemet
 // d'un nom de pièce s'écrit « $$$ », et le lecteur d'éléments de la suite rend le nom tapé.
 
@@ -48,7 +55,25 @@ extern const QString PièceNonCalculée;
 // son nom suivi de « boucle non calculée », « « Boucle 8 » : boucle non calculée ».
 extern const QString BoucleNonCalculée;
 QString TexteBoucleNonCalculée(const QString& nom);
+// À la place des émissions d'une pièce au plancher chauffant choisi qu'aucune boucle ne
+// chauffe ni ne traverse : « aucune boucle ».
+extern const QString PièceSansBoucle;
 } // namespace Récapitulation
+
+// La température de départ de toutes les boucles et la pièce qui la fixe : celle dont les
+// boucles l'ont cherchée, la plus haute, de degré en degré depuis 50 °C, à laquelle elles ne
+// lui donnent pas plus que ce qui lui manque. `pièce` vide : aucune boucle n'est calculée à
+// cette température, rien n'est dit.
+struct DépartInstallation {
+    float température = 0;
+    QString pièce; // son nom tel que les feuilles le montrent
+    // Même à 50 °C, la plus haute que le calcul prend, ses boucles lui donnent moins que ce
+    // qui lui manque.
+    bool auPlusHaut = false;
+};
+
+// Ce que la récapitulation dit de la température de départ ; vide quand rien n'est à dire.
+QString TexteDépartInstallation(const DépartInstallation& départ);
 
 // La récapitulation des feuilles de boucles données (celles dont `parcourues` est faux :
 // tube refusé ou hors de toute pièce, ne donnent pas de ligne de pièce). La colonne
@@ -63,18 +88,25 @@ QString TexteBoucleNonCalculée(const QString& nom);
 // Ni l'une ni l'autre n'entre dans le fichier de remise ni dans un total d'émissions : les
 // totaux des émissions additionnent les mêmes boucles ; le total de la surface et des
 // déperditions des pièces compte toutes les lignes qu'il a au-dessus de lui.
+// Une pièce au plancher chauffant choisi qu'aucune boucle ne chauffe a sa ligne, avec sa
+// surface et ses déperditions, que le total compte.
 // `horsDesPièces` : pour chaque boucle, la longueur (m) de son tube hors de toute pièce.
+// `départ` : la température de départ et la pièce qui la fixe.
 Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& parcourues,
                              const QList<bool>& calculées, const ModèlePlan& plan, Couleur couleurInterface,
                              const QStringList& tubesPris = {}, const QStringList& nomsBoucles = {},
-                             const QList<double>& horsDesPièces = {});
+                             const QList<double>& horsDesPièces = {}, const DépartInstallation& départ = {});
 
 // Ligne des totaux du tableau des pièces.
 int LigneTotalPièces(const Grille& récapitulation);
 
 // La ligne `ligne` du tableau des pièces est-elle celle d'une pièce qu'aucune boucle
-// calculée ne chauffe ?
+// calculée ne chauffe alors qu'une boucle y passe ?
 bool PièceSansBoucleCalculée(const Grille& récapitulation, int ligne);
+
+// La ligne `ligne` du tableau des pièces est-elle celle d'une pièce au plancher chauffant
+// choisi qu'aucune boucle ne chauffe ?
+bool PièceSansBoucleLigne(const Grille& récapitulation, int ligne);
 
 // Les lignes de remarques de la récapitulation (sous le total des pièces, sous le tableau
 // des boucles), qu'une fenêtre met à la ligne dans sa largeur.

@@ -93,12 +93,20 @@ QString AvecTauVersLaPièce(const QString& désignation, const QString& tau, con
 
 QString LigneCloisonSansPièceEnFace(int mur, const QString& longueur)
 {
-    return QStringLiteral("Cloison n° %1, Tau 0, sans pièce en face sur %2 m : perte non comptée").arg(mur).arg(longueur);
+    return LigneParoiSansPièceEnFace(false, mur, longueur);
+}
+
+QString LigneParoiSansPièceEnFace(bool extérieur, int mur, const QString& longueur)
+{
+    return QStringLiteral("%1 n° %2, Tau 0, sans pièce en face sur %3 m : perte non comptée")
+        .arg(extérieur ? QStringLiteral("Mur") : QStringLiteral("Cloison"))
+        .arg(mur)
+        .arg(longueur);
 }
 
 bool EstLigneSansPièceEnFace(const QString& désignation)
 {
-    return désignation.startsWith(QStringLiteral("Cloison n° "))
+    return (désignation.startsWith(QStringLiteral("Cloison n° ")) || désignation.startsWith(QStringLiteral("Mur n° ")))
         && désignation.contains(QStringLiteral(", Tau 0, sans pièce en face sur "));
 }
 
@@ -107,11 +115,12 @@ QString LigneVoisineSansTempérature(const QString& désignation, const QString&
     return QStringLiteral("%1 vers %2, sans température : perte non comptée").arg(désignation, LaPièce(nom));
 }
 
-QString VoisineSansTempérature(int mur, const QString& nom, const QString& température)
+QString VoisineSansTempérature(int mur, const QString& nom, const QString& température, bool extérieur)
 {
-    return QStringLiteral("La cloison n° %1 (Tau 0, entre pièces chauffées) ne compte pas vers %2 : sa température "
-                          "« %3 » n'est pas une température de 0 à 30 °C. Corriger la température dans le dialogue de "
+    return QStringLiteral("%1 n° %2 (Tau 0, entre pièces chauffées) ne compte pas vers %3 : sa température "
+                          "« %4 » n'est pas une température de 0 à 30 °C. Corriger la température dans le dialogue de "
                           "cette pièce (clic dans la pièce, puis « Propriétés »).")
+        .arg(extérieur ? QStringLiteral("Le mur") : QStringLiteral("La cloison"))
         .arg(mur)
         .arg(LaPièce(nom), température.trimmed());
 }

@@ -1,22 +1,26 @@
 #pragma once
-// Une cloison entre deux pièces identifiées : ce que chacune compte dépend de leurs
-// températures, jamais de l'ordre où elles ont été tracées.
+// Une paroi entre deux pièces identifiées, cloison ou mur extérieur quel que soit son type
+// (un mur en blocs entre la maison et son garage) : elle compte une fois au plus, pour la plus
+// chaude des deux, jamais selon l'ordre où elles ont été tracées.
 //
 // - De Tau 0 (entre pièces chauffées), elle ne perd rien vers dehors, mais la plus chaude
 //   des deux perd vers la plus froide, U × surface × (Ti − Tvoisine), et ses portes de même :
 //   une ligne par pièce en face, qui nomme cette pièce et sa température ; la surface est
-//   celle du tronçon de la cloison en face de cette pièce, moins ses baies (dont la marque
-//   est devant l'une et l'autre pièce, core/parois_pieces.h). Deux pièces à la même
-//   température n'ont rien à se dire.
-// - D'un Tau au-dessus de 0, la personne dit que le local de l'autre côté n'est pas chauffé
-//   (le Tau est la part de l'écart avec dehors qui y reste) : la pièce perd b × U × surface
-//   × (Ti − Te) vers une pièce en face qui n'est pas plus chaude qu'elle, sur une ligne qui
-//   nomme cette pièce et le Tau ; vers une pièce plus chaude, rien.
+//   celle du tronçon de la paroi en face de cette pièce, moins ses baies (dont la marque
+//   est devant l'une et l'autre pièce, core/parois_pieces.h).
+// - D'un Tau entre 0 et 1, la personne dit que le local de l'autre côté n'est pas chauffé
+//   comme une pièce (le Tau est la part de l'écart avec dehors qui y reste) : la plus chaude
+//   perd b × U × surface × (Ti − Te) vers la plus froide, sur une ligne qui nomme cette pièce
+//   et le Tau.
+// - Un Tau de 1 (celui que prend un mur extérieur, et une cloison à qui l'on choisit un type
+//   de mur extérieur) dit dehors de l'autre côté ; une pièce y est tracée, à sa température :
+//   la plus chaude perd vers elle comme de Tau 0, par l'écart des deux.
 // - La plus froide ne compte jamais de perte vers la plus chaude : elle en reçoit de la
 //   chaleur, et ne la déduit pas (sa perte est celle d'un jour où sa voisine ne serait pas
-//   chauffée, et rien ne lui manque).
-// - Là où aucune pièce n'est en face, un Tau au-dessus de 0 fait perdre la cloison vers
-//   dehors, comme un mur ; une cloison de Tau 0 n'y compte rien, et sa ligne le dit.
+//   chauffée, et rien ne lui manque). Deux pièces à la même température n'ont rien à se
+//   dire, quel que soit le Tau.
+// - Là où aucune pièce n'est en face, un Tau au-dessus de 0 fait perdre la paroi vers
+//   dehors ; une paroi de Tau 0 n'y compte rien, et sa ligne le dit.
 //
 // Deux pièces du même nom se distinguent sur ces lignes par leur rang
 // (`NomsDistinctsDesPièces`, core/parois_pieces.h).
@@ -64,12 +68,15 @@ QString AvecTauVersLaPièce(const QString& désignation, const QString& tau, con
 // pièce n'est en face : « Cloison n° 5, Tau 0, sans pièce en face sur 4.00 m : perte non
 // comptée ».
 QString LigneCloisonSansPièceEnFace(int mur, const QString& longueur);
-// Une ligne de la feuille écrite par `LigneCloisonSansPièceEnFace` ?
+// La même pour une paroi de l'un ou l'autre genre : « Mur n° 3, … » pour un mur extérieur.
+QString LigneParoiSansPièceEnFace(bool extérieur, int mur, const QString& longueur);
+// Une ligne de la feuille écrite par `LigneParoiSansPièceEnFace` ?
 bool EstLigneSansPièceEnFace(const QString& désignation);
 // La désignation de la ligne d'une cloison dont la pièce en face n'a pas de température lue.
 QString LigneVoisineSansTempérature(const QString& désignation, const QString& nom);
-// L'avertissement qui va avec : la cloison n° `mur`, la pièce et sa température gardée.
-QString VoisineSansTempérature(int mur, const QString& nom, const QString& température);
+// L'avertissement qui va avec : la cloison (le mur extérieur, `extérieur`) n° `mur`, la pièce
+// et sa température gardée.
+QString VoisineSansTempérature(int mur, const QString& nom, const QString& température, bool extérieur = false);
 // Une ligne de la feuille écrite par `VersLaPièce` ou par `AvecTauVersLaPièce` ?
 bool EstLigneVersUnePièce(const QString& désignation);
 } // namespace TextesPertes

@@ -132,8 +132,10 @@ std::optional<ÉcartAuxMurs> ÉcartDesCôtés(const QList<CôtéPrèsDUnMur>& c�
 }
 
 QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés& comptes, const PièceNommée& pièce,
-                                const MurQuiCompte& compte, const BaiesDuMur& baies, bool perteOubliée)
+                                const MursEtPièces& mursEtPièces, bool perteOubliée)
 {
+    const MurQuiCompte& compte = mursEtPièces.compte;
+    const BaiesDuMur& baies = mursEtPièces.baies;
     const IndexParois& parois = comptes.parois();
     const TronçonsMurs& tronçons = comptes.pièces();
     const QList<QPointF>& sommets = pièce.sommets;
@@ -167,6 +169,29 @@ QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés&
         }
         r << TextesPertes::CôtéHorsMur(nom, TextesPertes::NomDuCôté(sommets, h.côté), TextesPertes::EnMètres(h.longueur),
                                        murs);
+    }
+    // Une partie de côté sans mur le long d'une autre pièce, un mur en face d'elle : la cloison
+    // qui les séparait, déplacée dans l'une des deux par un geste, ne compte plus nulle part,
+    // quel que soit son Tau (de Tau 0, sa perte vers la plus froide manque aussi).
+    for (const CôtéHorsMur& h : c.ouverts) {
+        if (!h.murEnFace())
+            continue;
+        // Le mur en face, qui les séparait ; un mur qui s'arrête dans le prolongement de la
+        // partie (la cloison voisine) n'y est pour rien.
+        QList<TextesPertes::MurNommé> murs;
+        for (const MurPrèsDuCôté& m : h.murs) {
+            if (m.prolongement)
+                continue;
+            const bool compté = mursEtPièces.compteEntrePièces ? mursEtPièces.compteEntrePièces(m.indice) : compte(m.indice);
+            murs.append({m.indice, TextesPertes::EnMètres(LongueurDuMur(plan, m.indice)), {m.de, m.à},
+                         m.prolongement, AutrePièceSurLeMur(tronçons, m.indice, pièce.indice), m.dansLaPièce, {},
+                         compté, m.coinAccrochéAilleurs, m.avant && m.après});
+        }
+        QStringList leLong;
+        for (int k : h.pièces)
+            leLong << TextesPertes::LaPièce(mursEtPièces.nom ? mursEtPièces.nom(k) : QString());
+        r << TextesPertes::CôtéHorsMur(nom, TextesPertes::NomDuCôté(sommets, h.côté), TextesPertes::EnMètres(h.longueur),
+                                       murs, leLong);
     }
     // Une cloison qui passe dans la pièce se dit quel que soit son Tau : de Tau 0, elle perd
     // vers une pièce plus froide en face d'elle, et cette perte manque aussi.
@@ -213,15 +238,19 @@ QString PièceNonPlusSurUnMur(const QString& nom)
         .arg(LaPièceEnTête(nom));
 }
 
-QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& horsMur, const QList<MurNommé>& murs)
+QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& horsMur, const QList<MurNommé>& murs,
+                    const QStringList& leLongDe)
 {
     QStringList baies;
     for (const MurNommé& m : murs)
         for (const QString& b : m.baies)
             baies << QStringLiteral("%1 du mur n° %2").arg(b).arg(m.numéro);
-    QString t = QStringLiteral("Dans %1, %2 n'est sur aucun mur sur %3 m : cette longueur ne compte pas dans la perte "
+    const QString leLong = leLongDe.isEmpty()
+                               ? QString()
+                               : QStringLiteral(", le long de %1 sans mur entre elles").arg(leLongDe.join(QStringLiteral(", ")));
+    QString t = QStringLiteral("Dans %1, %2 n'est sur aucun mur sur %3 m%4 : cette longueur ne compte pas dans la perte "
                                "de chaleur de la pièce, ni sa surface de mur ni son air")
-                    .arg(LaPièce(nom), côté, horsMur);
+                    .arg(LaPièce(nom), côté, horsMur, leLong);
     t += baies.isEmpty() ? QStringLiteral(".")
                          : QStringLiteral(", ni les baies dont la marque est devant elle : %1.")
                                .arg(baies.join(QStringLiteral(", ")));
@@ -269,8 +298,11 @@ QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& 
          + gestes.join(QStringLiteral(", "));
     // Poser la pièce sur un mur qui s'arrête avant elle n'y ferait rien : seul un mur en
     // face d'elle la reçoit. Sans mur qui compte en face d'elle, la longueur peut aussi
-    // donner sur ce qu'aucun mur tracé ne borde encore (le reste d'un garage).
-    if (enFace)
+    // donner sur ce qu'aucun mur tracé ne borde encore (le reste d'un garage). Le long d'une
+    // autre pièce, c'est le mur qui a quitté leur limite : il s'y ramène.
+    if (!leLongDe.isEmpty())
+        t += gestes.isEmpty() ? QStringLiteral("ramener sur ce côté le mur qui sépare les deux pièces") : QString();
+    else if (enFace)
         t += (gestes.isEmpty() ? QString() : QStringLiteral(" ou, pour poser la pièce sur le mur, "))
              + (aimant ? AvecLAimant : SansLAimant);
     else

@@ -13,6 +13,10 @@
 //   rien ; retracer la pièce avec l'aimant n'est conseillé que quand l'aimant ne la
 //   reposerait pas au même endroit. Un mur qui ne compte dans aucune perte (une cloison de
 //   Tau 0) ne fait pas taire la partie : il est nommé comme tel, et n'y change rien ;
+// - une partie de côté sans mur le long d'une autre pièce, quand un mur passe en face d'elle
+//   (la cloison qui les séparait, déplacée dans l'une des deux par un geste) : l'une et
+//   l'autre pièce le disent ; sans mur en face, c'est la limite ouverte entre deux pièces,
+//   que la ligne de la feuille nomme seule (heatloss/longueurs_une_fois.h) ;
 // - un mur qui passe dans une pièce calculée sans en border un côté, une cloison quel que
 //   soit son Tau (de Tau 0, sa perte vers une pièce plus froide en face manque aussi) ;
 // - une pièce dont deux côtés se croisent, ou dont l'aire est nulle ;
@@ -66,11 +70,24 @@ struct BaiesDUnePartie {
 };
 using BaiesDuMur = std::function<QList<BaiesDUnePartie>(int mur)>;
 
+// Ce que les avertissements savent des murs et des pièces du plan : si un mur compte vers
+// l'extérieur (`compte`), s'il compte entre deux pièces (`compteEntrePièces` : une hauteur
+// au-dessus de 0, de Tau 0 il perd vers la plus froide), ses baies, et le nom d'une pièce.
+struct MursEtPièces {
+    MurQuiCompte compte;
+    MurQuiCompte compteEntrePièces;
+    BaiesDuMur baies;
+    std::function<QString(int pièce)> nom;
+};
+
 // Les avertissements de la pièce `pièce` (voir plus haut). `perteOubliée` : la perte
 // calculée de la pièce vient d'être oubliée, aucun de ses côtés n'étant sur un mur.
-// Le compte de ses côtés est celui de `comptes`, fait une fois par recalcul.
+// Le compte de ses côtés est celui de `comptes`, fait une fois par recalcul. Une partie de
+// côté sans mur le long d'une autre pièce ne se dit que quand un mur passe en face d'elle :
+// la cloison qui les séparait, déplacée dans l'une des deux ; sans mur en face, c'est la
+// limite ouverte entre deux pièces, que sa ligne nomme dans la feuille.
 QStringList AvertissementsCôtés(const ModèlePlan& plan, const ComptesCôtés& comptes, const PièceNommée& pièce,
-                                const MurQuiCompte& compte, const BaiesDuMur& baies, bool perteOubliée);
+                                const MursEtPièces& murs, bool perteOubliée);
 
 namespace TextesPertes {
 // « la pièce « Séjour » », ou « la pièce qu'on vient de tracer » sans nom.
@@ -106,8 +123,10 @@ struct MurNommé {
     bool entreDeuxParties = false;
 };
 // Le côté `côté` (« le côté n° 3 (15.00 m, en bas) ») de la pièce n'est sur aucun mur sur
-// `horsMur` (« 4.00 »), `murs` passant près de cette partie.
-QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& horsMur, const QList<MurNommé>& murs);
+// `horsMur` (« 4.00 »), `murs` passant près de cette partie ; `leLongDe` : il y est le long
+// de ces pièces (« la pièce « Séjour » »), sans mur entre elles, et seul le mur se ramène.
+QString CôtéHorsMur(const QString& nom, const QString& côté, const QString& horsMur, const QList<MurNommé>& murs,
+                    const QStringList& leLongDe = {});
 // Le mur n° `mur` (de `longueurMur`) passe dans la pièce sur `dedans` sans en border un côté ;
 // une cloison (`extérieur` faux) est dite quel que soit son Tau, et ce qu'il faut pour la
 // ramener.

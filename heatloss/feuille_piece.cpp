@@ -7,6 +7,7 @@
 #include "heatloss/cloisons_chauffees.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/lignes_perte.h"
+#include "heatloss/longueurs_une_fois.h"
 #include "heatloss/valeurs_piece.h"
 
 using namespace DispositionPertes;
@@ -88,16 +89,24 @@ QString AideLignePièce(const Grille& f, const ValeursPièce& v, int ligne)
              + QStringLiteral(".");
     // Des aides courtes : la bande d'aide de la feuille tient deux lignes.
     if (TextesPertes::EstLigneVersUnePièce(désignation) && désignation.contains(QStringLiteral(", Tau ")))
-        return sansSaisie + QStringLiteral("la cloison, d'un Tau au-dessus de 0, perd vers la pièce en face, pas plus "
-                                           "chaude qu'elle : Tau × U × surface × (Ti − Te) ; vers une pièce plus "
-                                           "chaude, rien.");
+        return sansSaisie + QStringLiteral("la paroi, d'un Tau entre 0 et 1, perd vers la pièce en face, plus froide : "
+                                           "Tau × U × surface × (Ti − Te) ; seule la plus chaude des deux la compte.");
     if (TextesPertes::EstLigneVersUnePièce(désignation))
-        return sansSaisie + QStringLiteral("la cloison, de Tau 0, perd vers la pièce en face, plus froide : U × "
-                                           "surface × l'écart de leurs températures (le dialogue de chaque pièce).");
+        return sansSaisie + QStringLiteral("la paroi (Tau 0 ou 1) perd vers la pièce en face, plus froide : U × "
+                                           "surface × l'écart de leurs températures ; seule la plus chaude la compte.");
     if (TextesPertes::EstLigneSansPièceEnFace(désignation))
-        return sansSaisie + QStringLiteral("de Tau 0, la cloison ne perd que vers une pièce plus froide tracée en "
+        return sansSaisie + QStringLiteral("de Tau 0, la paroi ne perd que vers une pièce plus froide tracée en "
                                            "face ; ici aucune : tracer la pièce voisine, ou donner son Tau à la "
-                                           "cloison.");
+                                           "paroi.");
+    if (TextesPertes::EstLigneMurSurUnMur(désignation))
+        return sansSaisie + QStringLiteral("deux murs tracés l'un sur l'autre ne comptent qu'une fois, par le premier "
+                                           "tracé ; celui qui est en trop se gomme (le cliquer, puis « Gommer »).");
+    if (TextesPertes::EstLignePièceSurPièce(désignation))
+        return sansSaisie + QStringLiteral("la pièce est tracée sur une autre le long de ce mur : il ne compte qu'une "
+                                           "fois, dans la première tracée ; corriger le contour qui déborde.");
+    if (TextesPertes::EstLigneCôtéSansMur(désignation))
+        return sansSaisie + QStringLiteral("aucun mur n'est tracé le long de cette partie du côté : rien n'y compte ; "
+                                           "tracer le mur, ou le ramener sur le côté s'il en a été déplacé.");
     if (désignation.endsWith(QStringLiteral(" : perte non comptée")))
         return sansSaisie + QStringLiteral("cette perte n'est pas comptée ; la ligne « À revoir » du dialogue de la "
                                            "pièce dit pourquoi et comment la donner.");

@@ -16,6 +16,7 @@
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/lignes_perte.h"
+#include "heatloss/longueurs_une_fois.h"
 #include "heatloss/nombres_illisibles.h"
 #include "heatloss/recueil_parois.h"
 
@@ -124,6 +125,7 @@ struct MorceauDeMur {
     ParoiLeLong paroi;
     QList<TronçonMur> tronçons;
     int lequel = -1;
+    int côté = 0; // le côté de la pièce qu'il longe
 };
 
 // La partie porte-t-elle une baie (un nombre au-dessus de 0 dans sa grille des baies) ?
@@ -196,22 +198,24 @@ void ÉcritPartieQuiPerd(Calcul& c, int a, const PartieParoi& partie, int j, int
                murChiffré ? perte(UDuTypeParoi(type) * écart * nette) : QStringLiteral(" "));
 }
 
-// Les lignes d'une partie `j` (sur `nombreParties`) d'une cloison, de hauteur `hauteur` et de
-// Tau `b`, le long d'un côté de la pièce (heatloss/cloisons_chauffees.h), tronçon par tronçon
-// selon ce qui est en face :
-// - une pièce identifiée dont la température se lit : de Tau 0, la cloison perd vers elle
-//   U × surface × l'écart quand elle est plus froide ; d'un Tau au-dessus de 0, elle perd
-//   b × U × surface × (Ti − Te) quand elle n'est pas plus chaude, sur une ligne qui nomme la
-//   pièce et le Tau ; jamais rien vers une pièce plus chaude ;
+// Les lignes d'une partie `j` (sur `nombreParties`) d'une paroi, mur extérieur ou cloison quel
+// que soit son type, de hauteur `hauteur` et de Tau `b`, le long d'un côté de la pièce
+// (heatloss/cloisons_chauffees.h), tronçon par tronçon selon ce qui est en face :
+// - une pièce identifiée dont la température se lit : la paroi ne compte que pour la plus
+//   chaude des deux, jamais pour la plus froide ni pour l'une ou l'autre de deux pièces à la
+//   même température ; d'un Tau entre 0 et 1, elle perd b × U × surface × (Ti − Te), sur une
+//   ligne qui nomme la pièce et le Tau ; de Tau 0, ou du Tau 1 d'un mur extérieur (qui dit
+//   dehors de l'autre côté, où une pièce est tracée), U × surface × l'écart de leurs
+//   températures ;
 // - une pièce sans température lue : de Tau 0, sa ligne la nomme, sans perte ; d'un Tau
 //   au-dessus de 0, le Tau compte, comme vers un local qu'aucune pièce ne représente ;
-// - aucune pièce : d'un Tau au-dessus de 0, la cloison perd vers dehors ; de Tau 0, sa ligne
+// - aucune pièce : d'un Tau au-dessus de 0, la paroi perd vers dehors ; de Tau 0, sa ligne
 //   dit qu'elle n'a pas de pièce en face, sans perte.
-void EcritDépersCloison(Calcul& c, const MorceauDeMur& morceau, const PartieParoi& partie, int j, int nombreParties,
-                        double hauteur, double b, int& ligne)
+void EcritDépersParoi(Calcul& c, const MorceauDeMur& morceau, const PartieParoi& partie, int j, int nombreParties,
+                      double hauteur, double b, int& ligne)
 {
     // Une pièce dont la température ne se lit pas ne se calcule pas (l'avertissement de ses
-    // nombres le dit) : une cloison de Tau 0 n'y a rien à comparer.
+    // nombres le dit) : une paroi de Tau 0 n'y a rien à comparer.
     if (b == 0 && !c.températureLue)
         return;
     const int a = morceau.paroi.indice;
@@ -268,14 +272,17 @@ void EcritDépersCloison(Calcul& c, const MorceauDeMur& morceau, const PartiePar
             OuvreLignePerte(c.feuille, ligne);
             écritLigne(c.feuille, ligne, TextesPertes::LigneVoisineSansTempérature(type, enFaceNommée),
                        surface(std::max(0.0, longueur * hauteur - baies)), QStringLiteral(" "));
-            c.avertit(TextesPertes::VoisineSansTempérature(a, enFaceNommée, température));
+            c.avertit(TextesPertes::VoisineSansTempérature(a, enFaceNommée, température,
+                                                          morceau.paroi.type == TypeMurExtérieur));
             continue;
         }
+        // Seule la plus chaude des deux compte la paroi qui les sépare, et ses baies : la plus
+        // froide en reçoit de la chaleur, et deux pièces à la même température n'ont rien à
+        // se dire.
         const double écart = c.ti - *tn;
-        if (b > 0) {
-            // En face d'une pièce plus chaude, la pièce reçoit de la chaleur : rien.
-            if (écart < -1e-9)
-                continue;
+        if (écart <= 1e-9)
+            continue;
+        if (b > 0 && b < 1 - 1e-9) {
             ÉcritPartieQuiPerd(c, a, partie, j, nombreParties, longueur, hauteur, b * (c.ti - c.te), c.chiffrée(),
                                désignations, baiesEnFace.at(i),
                                [&](const QString& d) {
@@ -284,8 +291,6 @@ void EcritDépersCloison(Calcul& c, const MorceauDeMur& morceau, const PartiePar
                                ligne);
             continue;
         }
-        if (écart <= 1e-9)
-            continue;
         ÉcritPartieQuiPerd(c, a, partie, j, nombreParties, longueur, hauteur, écart, c.site, désignations,
                            baiesEnFace.at(i),
                            [&](const QString& d) { return TextesPertes::VersLaPièce(d, enFaceNommée, température); },
@@ -304,14 +309,16 @@ void EcritDépersCloison(Calcul& c, const MorceauDeMur& morceau, const PartiePar
         return;
     }
     OuvreLignePerte(c.feuille, ligne);
-    écritLigne(c.feuille, ligne, TextesPertes::LigneCloisonSansPièceEnFace(a, TextesPertes::EnMètres(resteLongueur)),
+    écritLigne(c.feuille, ligne,
+               TextesPertes::LigneParoiSansPièceEnFace(morceau.paroi.type == TypeMurExtérieur, a,
+                                                       TextesPertes::EnMètres(resteLongueur)),
                surface(resteLongueur / 100 * hauteur), QStringLiteral(" "));
 }
 
 // `EcritDépersMurs` : les lignes d'un morceau de mur le long d'un côté. Chaque partie écrit
 // les baies que la pièce compte sur ce morceau : celles dont la marque est devant lui
-// (core/parois_pieces.h) ; le mur, sa surface moins ces baies-là. Une cloison s'écrit selon
-// ce qui est en face d'elle (`EcritDépersCloison`).
+// (core/parois_pieces.h) ; le mur, sa surface moins ces baies-là. Un mur extérieur comme une
+// cloison s'écrit selon ce qui est en face de lui (`EcritDépersParoi`).
 void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
 {
     ModèlePlan& plan = c.plan;
@@ -349,30 +356,11 @@ void EcritDépersMurs(Calcul& c, const MorceauDeMur& morceau, int& ligne)
         }
         const double hauteur = ValeurNumérique(partie.hauteurMilieu);
         const double b = ValeurNumérique(partie.tau);
-        if (objet == TypeCloison && longueur * hauteur != 0) {
-            EcritDépersCloison(c, morceau, partie, j, int(parties->size()), hauteur, b, ligne);
+        // Une partie sans hauteur n'a pas de perte ; les suivantes comptent. Un mur
+        // extérieur et une cloison s'écrivent de même, selon ce qui est en face d'eux.
+        if (longueur * hauteur == 0)
             continue;
-        }
-        // Une partie sans hauteur ou sans b n'a pas de perte ; les suivantes comptent.
-        if (longueur * hauteur * b == 0)
-            continue;
-        // Les types de baies de la partie, dans l'ordre de la grille, et la part de chacun
-        // que compte ce morceau.
-        QStringList désignations;
-        QList<double> nombres;
-        BaiesDeLaPartie(partie, c.colonnesBaies, désignations, nombres);
-        // Une baie dont la marque n'est devant aucune pièce posée sur le mur (devant un
-        // garage qu'on ne chauffe pas) ne compte nulle part, et aucune pièce n'en parle :
-        // c'est une maison ordinaire.
-        if (morceau.lequel >= 0)
-            nombres = RépartitBaies(morceau.tronçons, LongueurTrait(plan, a), nombres).at(morceau.lequel);
-        if (c.baies)
-            for (int i = 0; i < désignations.size(); ++i)
-                if (nombres.at(i) > 0)
-                    (*c.baies)[a][désignations.at(i)] += nombres.at(i);
-        ÉcritPartieQuiPerd(c, a, partie, j, int(parties->size()), longueur, hauteur, b * (c.ti - c.te), c.chiffrée(),
-                           désignations, nombres, [b](const QString& d) { return TextesPertes::AvecTau(d, b); },
-                           ligne);
+        EcritDépersParoi(c, morceau, partie, j, int(parties->size()), hauteur, b, ligne);
     }
 }
 
@@ -597,9 +585,9 @@ QStringList MoteurDéperditions::recalculeVoisines(const ComptesCôtés& comptes
             return std::any_of((*lue)->cbegin(), (*lue)->cend(), est);
         };
         const bool àBaies = une([&](const PartieParoi& partie) { return AUneBaie(partie, colonnesBaies); });
-        // Une cloison perd vers la pièce en face, ou non, selon leurs températures, quel que
-        // soit son Tau.
-        const bool entrePiècesChauffées = voisinesDesCloisons && p.type == TypeCloison && une([](const PartieParoi& partie) {
+        // Une paroi entre deux pièces, mur extérieur ou cloison, compte pour l'une ou l'autre
+        // selon leurs températures, quel que soit son Tau.
+        const bool entrePiècesChauffées = voisinesDesCloisons && une([](const PartieParoi& partie) {
             return NombresIllisiblesPartie(partie).isEmpty() && ValeurNumérique(partie.hauteurMilieu) > 0;
         });
         if (!àBaies && !entrePiècesChauffées)
@@ -700,27 +688,116 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
     // extérieur se trace, son patron attend dans cet emplacement, et les murs déjà tracés
     // comptent, sans quoi la perte de la pièce, écrite dans ses données et la grille des
     // propriétés, serait celle d'une pièce sans murs.
-    QList<MorceauDeMur> morceaux;
-    QHash<int, QList<TronçonMur>> miens;
-    TronçonsPièce(parois, pièce, sommets, [&](const ParoiLeLong& p, const TronçonMur& t) {
-        morceaux.append({p, {}, -1});
-        miens[p.indice].append(t);
-    });
+    //
+    // Une longueur de côté ne compte qu'une fois : un mur tracé sur un autre le long d'un
+    // côté n'y compte que hors de lui (`TronçonsPièce`), une pièce tracée sur une autre
+    // (tracée avant elle) ne compte un mur que hors d'elle (`TronçonsMurs::duMur`) ; l'un et
+    // l'autre se disent par une ligne au côté où ils sont, comme une partie de côté sans mur.
+    struct Pris {
+        ParoiLeLong paroi;
+        TronçonMur tronçon;
+    };
+    QList<Pris> pris;
+    QList<MurSurUnMur> dessus;
+    TronçonsPièce(
+        parois, pièce, sommets, [&](const ParoiLeLong& p, const TronçonMur& t) { pris.append({p, t}); }, &dessus);
     QHash<int, QList<TronçonMur>> tronçonsDuMur;
-    for (auto i = miens.cbegin(); i != miens.cend(); ++i) {
-        QList<TronçonMur>& tous = tronçonsDuMur[i.key()];
-        for (const TronçonMur& t : tronçons.duMur(i.key()))
-            if (t.pièce != pièce)
-                tous.append(t);
-        tous += i.value();
+    const auto duMur = [&](int mur) -> const QList<TronçonMur>& {
+        auto i = tronçonsDuMur.find(mur);
+        if (i == tronçonsDuMur.end())
+            i = tronçonsDuMur.insert(mur, tronçons.duMur(mur));
+        return *i;
+    };
+    QList<MorceauDeMur> morceaux;
+    QList<PièceSurPièce> recouvrements;
+    QSet<int> mursLus;
+    for (const Pris& x : pris) {
+        const int mur = x.paroi.indice;
+        const TronçonMur& t = x.tronçon;
+        const QList<TronçonMur>& tous = duMur(mur);
+        if (!mursLus.contains(mur)) {
+            mursLus.insert(mur);
+            for (const PièceSurPièce& r : tronçons.recouvrements(mur))
+                if (r.pièce == pièce)
+                    recouvrements.append(r);
+        }
+        bool placé = false, recouvert = false;
+        for (int i = 0; i < tous.size(); ++i) {
+            const TronçonMur& e = tous[i];
+            if (e.pièce != pièce || e.côté != t.côté || e.face != t.face
+                || e.début < t.début - TolerancesParois::Confondues || e.fin > t.fin + TolerancesParois::Confondues)
+                continue;
+            const bool entier = e.début == t.début && e.fin == t.fin;
+            morceaux.append({entier ? x.paroi : PartieDeLaParoi(x.paroi, e.début, e.fin), tous, i, t.côté});
+            placé = true;
+        }
+        for (const PièceSurPièce& r : recouvrements)
+            if (r.mur == mur && r.pièce == pièce && r.côté == t.côté && r.début >= t.début - TolerancesParois::Confondues
+                && r.fin <= t.fin + TolerancesParois::Confondues)
+                recouvert = true;
+        if (placé || recouvert)
+            continue;
+        // Une pièce que les tronçons du plan ne rangent pas (un contour sans boîte) : son
+        // tronçon avec ceux des autres pièces.
+        QList<TronçonMur> avecElle;
+        for (const TronçonMur& u : tous)
+            if (u.pièce != pièce)
+                avecElle.append(u);
+        avecElle.append(t);
+        morceaux.append({x.paroi, avecElle, int(avecElle.size()) - 1, t.côté});
     }
-    QHash<int, int> rangs; // le rang, parmi les tronçons de la pièce sur chaque mur
+
+    // Ce qui, le long de chaque côté, ne compte pas ou ne compte qu'une fois.
+    const CompteCôtés& compte = comptes.de(pièce);
+    const auto genre = [&](int mur) { return m_plan.ObjetType.at(mur).texte() == TypeMurExtérieur; };
+    const auto pièceNommée = [&](int k) { return calcul.pièceLue(k).nom; };
+    QHash<int, QStringList> lignesDuCôté;
+    for (const MurSurUnMur& d : dessus) {
+        const TextesPertes::ParoiNommée mur{genre(d.mur), d.mur}, sous{genre(d.sous), d.sous};
+        const QString longueur = TextesPertes::EnMètres(d.longueur);
+        lignesDuCôté[d.côté] << TextesPertes::LigneMurSurUnMur(mur, sous, longueur);
+        calcul.avertit(TextesPertes::MurSurUnMur(calcul.nom, mur, LongueurMur(m_plan, d.mur), sous, longueur));
+    }
+    // La pièce tracée sur une autre (tracée avant elle) : une ligne par mur au côté où il
+    // est, et un avertissement par pièce qu'elle recouvre, mur par mur ce qu'elles partagent.
+    // Celle qui est dessous compte ces murs comme avant : sa feuille est juste, rien ne lui
+    // est dit.
+    QList<int> dessous;
+    QHash<int, QList<TextesPertes::MurPartagé>> partagés;
+    for (const PièceSurPièce& r : recouvrements) {
+        if (r.pièce != pièce)
+            continue;
+        const QString longueur = TextesPertes::EnMètres(r.fin - r.début);
+        lignesDuCôté[r.côté] << TextesPertes::LignePièceSurPièce(genre(r.mur), r.mur, longueur, pièceNommée(r.sous));
+        if (!partagés.contains(r.sous))
+            dessous << r.sous;
+        partagés[r.sous] << TextesPertes::MurPartagé{genre(r.mur), r.mur, longueur};
+    }
+    for (int k : dessous) {
+        QList<TextesPertes::MurPartagé>& murs = partagés[k];
+        std::stable_sort(murs.begin(), murs.end(), [](const auto& a, const auto& b) { return a.numéro < b.numéro; });
+        calcul.avertit(TextesPertes::PiècesLUneSurLAutre(pièceNommée(k), calcul.nom, murs));
+    }
+    // Une pièce sur aucun mur ne se calcule pas (son avertissement le dit entière) : ses
+    // côtés n'ont pas de ligne.
+    for (const QList<CôtéHorsMur>* liste : {&compte.horsMur, &compte.ouverts})
+        for (const CôtéHorsMur& h : compte.surUnMur ? *liste : QList<CôtéHorsMur>()) {
+            QStringList leLong;
+            for (int k : h.pièces)
+                leLong << TextesPertes::LaPièce(pièceNommée(k));
+            lignesDuCôté[h.côté] << TextesPertes::LigneCôtéSansMur(TextesPertes::NomDuCôté(sommets, h.côté),
+                                                                  TextesPertes::EnMètres(h.longueur), leLong);
+        }
+
     int ligne = LigneEntêteParois;
-    for (MorceauDeMur& m : morceaux) {
-        const int mur = m.paroi.indice;
-        m.tronçons = tronçonsDuMur.value(mur);
-        m.lequel = int(m.tronçons.size() - miens.value(mur).size()) + rangs[mur]++;
-        EcritDépersMurs(calcul, m, ligne);
+    qsizetype suivant = 0;
+    for (int côté = 0; côté < sommets.size(); ++côté) {
+        for (; suivant < morceaux.size() && morceaux[suivant].côté == côté; ++suivant)
+            EcritDépersMurs(calcul, morceaux[suivant], ligne);
+        for (const QString& l : lignesDuCôté.value(côté)) {
+            OuvreLignePerte(f, ligne);
+            écritLigne(f, ligne, l, QStringLiteral(" "), QStringLiteral(" "));
+        }
     }
     // --- `EcritDépersReste` ---
     if (drapeaux.IgnoreEvénement == 1)
@@ -973,12 +1050,28 @@ QStringList MoteurDéperditions::avertissementsCôtés(int pièce, const Comptes
         }
         return r;
     };
-    return AvertissementsCôtés(m_plan, comptes, {pièce, nomDansLesAvertissements(pièce), contour}, compte, baiesDuMur,
+    // Entre deux pièces, une paroi d'une hauteur au-dessus de 0 compte quel que soit son Tau :
+    // de Tau 0, elle perd vers la plus froide.
+    const auto compteEntrePièces = [&](int mur) {
+        if (!m_plan.estObjet(mur))
+            return false;
+        const std::optional<QList<PartieParoi>> parties =
+            PartiesDuMur(m_plan.ObjetParoi.at(mur), mur, baies.lignes(), baies.colonnes());
+        if (!parties)
+            return true;
+        return std::any_of(parties->cbegin(), parties->cend(), [](const PartieParoi& p) {
+            return !NombresIllisiblesPartie(p).isEmpty() || ValeurNumérique(p.hauteurMilieu) != 0;
+        });
+    };
+    return AvertissementsCôtés(m_plan, comptes, {pièce, nomDansLesAvertissements(pièce), contour},
+                               {compte, compteEntrePièces, baiesDuMur, [this](int k) { return pièceLue(k).nom; }},
                                perteOubliée);
 }
 
 void MoteurDéperditions::avertitSansMur()
 {
+    m_nomsDistincts.reset();
+    m_piècesLues.clear();
     const int pièce = m_plan.ObjetSélectionné;
     const IndexParois parois(m_plan);
     const QList<QPointF> contour = SommetsPièce(m_plan.CourantX1.texte(), m_plan.CourantY1.texte());

@@ -6,11 +6,16 @@
 //   le longe, pour la longueur qu'ils partagent, et dans chaque partie de ce mur une ligne
 //   par type de fenêtre ou de porte puis la ligne du mur (`EcritDépersMurs`) ; un mur qui
 //   longe plusieurs pièces donne à chacune les baies dont la marque est devant elle
-//   (core/parois_pieces.h), et sa surface moins celles-là ; une partie de cloison s'écrit
-//   selon ce qui est en face d'elle (heatloss/cloisons_chauffees.h) : une pièce plus froide,
-//   à l'écart de leurs températures (Tau 0) ou de Tau × l'écart avec dehors, jamais une pièce
-//   plus chaude ; ce qui ne compte pas le dit sur sa ligne ; une paroi dont le Tau n'est pas
+//   (core/parois_pieces.h), et sa surface moins celles-là ; une partie de paroi, mur
+//   extérieur ou cloison quel que soit son type, s'écrit selon ce qui est en face d'elle
+//   (heatloss/cloisons_chauffees.h) : vers une pièce plus froide seulement, de Tau ×
+//   l'écart avec dehors (un Tau entre 0 et 1) ou de l'écart de leurs températures (Tau 0,
+//   ou le Tau 1 d'un mur extérieur) ; jamais vers une pièce plus chaude ni à la même
+//   température ; ce qui ne compte pas le dit sur sa ligne ; une paroi dont le Tau n'est pas
 //   1 le dit sur ses lignes ;
+// - une longueur de côté ne compte qu'une fois : un mur tracé sur un autre, une pièce
+//   tracée sur une autre, et une partie de côté sans mur ont leur ligne, au côté où ils
+//   sont, avec leur longueur, sans perte (heatloss/longueurs_une_fois.h) ;
 // - puis le plancher, le plafond (un type hors des listes du projet nommé, sans perte), les
 //   ponts thermiques, l'en-tête et la ligne de la ventilation (air du mode choisi et air
 //   parasite) et le total (`EcritDépersReste`) ;
@@ -91,7 +96,8 @@ public:
     // duquel elle est sont recalculées aussi, chacune avec ses propres valeurs : le partage
     // des baies de ce mur dépend de la place de chacune (une pièce tracée après sa voisine
     // lui prend les baies qui sont devant elle). Avec `voisinesDesCloisons`, les pièces en
-    // face de ses cloisons le sont aussi : la plus chaude de deux perd vers l'autre
+    // face de ses parois (cloisons et murs extérieurs) le sont aussi : la plus chaude de deux
+    // perd vers l'autre
     // (heatloss/cloisons_chauffees.h), et la température de la pièce vient peut-être de
     // changer ; sans lui (une température en cours de frappe, « 2 » en allant vers « 22 »),
     // rien ne se compare dans les autres pièces avant que la valeur soit entière. La

@@ -144,6 +144,17 @@ QString GenreChangé(const QString& nature, const QString& type, const QString& 
         .arg(genre, type, tau, autre);
 }
 
+QString GenreÀLaValidation(const QString& nature, const QString& type, const QString& tau)
+{
+    const auto [genre, autre] = GenresDeLaNature(nature);
+    return QStringLiteral("« %1 » est un type de %2 (« %3 ») : à la validation, ce trait devient un %2, et son Tau est "
+                          "maintenant %4. Entre deux pièces identifiées, il ne compte que pour la plus chaude des "
+                          "deux, vers l'autre : par son Tau s'il est entre 0 et 1, sinon (0 ou 1) par l'écart de leurs "
+                          "températures ; le long d'une seule pièce, il perd vers l'extérieur selon son Tau. Un type "
+                          "de %5 le laisserait %5.")
+        .arg(type, genre, nature, tau, autre);
+}
+
 QString TypeGardé(const QString& type)
 {
     return QStringLiteral("Le type « %1 » n'est plus dans la bibliothèque du projet : cette partie de mur le garde, et "
@@ -240,6 +251,12 @@ QString ÉtatParoi::avis() const
         return premierTypeDeLaNature(nature) < 0 ? TextesParoi::AucunTypeDuGenre(nature) : QString();
     if (m_genreChangé)
         return TextesParoi::GenreChangé(nature, typeChoisi(), tau);
+    // La première partie donne son genre au trait à la validation : un type de l'autre genre
+    // le dit avant.
+    if (onglet == 0)
+        if (const QString n = natureDuType(typeChoisi()); !n.isEmpty() && n != nature
+            && (n == NaturesParoi::MurExtérieur || n == NaturesParoi::MurIntérieur))
+            return TextesParoi::GenreÀLaValidation(n, typeChoisi(), tau);
     return {};
 }
 

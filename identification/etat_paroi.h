@@ -92,6 +92,10 @@ QString ListeSansTypeDuGenre(const QString& nature);
 // Le trait vient de changer de genre (touche Tab) : sa première partie prend le type `type`
 // de son nouveau genre et son Tau.
 QString GenreChangé(const QString& nature, const QString& type, const QString& tau);
+// Le type `type` choisi pour la première partie est de la nature `nature`, de l'autre genre
+// que le trait : à la validation, le trait prend ce genre ; son Tau est maintenant `tau`, et
+// ce que le mur compte entre deux pièces et le long d'une seule.
+QString GenreÀLaValidation(const QString& nature, const QString& type, const QString& tau);
 // Le type de la partie montrée n'est plus dans la liste du projet (retiré de la bibliothèque
 // du projet) : ce que l'aide en dit (le mur le garde), et ce que la liste montre.
 QString TypeGardé(const QString& type);
@@ -132,7 +136,9 @@ public:
     QString natureDuMur() const;
     // Ce que le dialogue dit en tête de son aide, et ce que la liste montre quand aucun type
     // n'y est choisi : le projet n'a aucun type du genre du mur (le mur reste sans type, et
-    // comment en ajouter un), ou le trait a changé de genre depuis son enregistrement ; rien
+    // comment en ajouter un), le trait a changé de genre depuis son enregistrement, ou le
+    // type choisi pour sa première partie est de l'autre genre (une cloison en blocs entre la
+    // maison et le garage devient un mur extérieur à la validation, son Tau 1.00) ; rien
     // sinon.
     QString avis() const;
     QString avisListe() const;

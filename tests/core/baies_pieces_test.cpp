@@ -3,6 +3,8 @@
 // chaque face du mur pour elle ; les tronçons des pièces le long des murs, leurs places sur
 // le mur et leur face.
 
+#include "plan_essai.h"
+
 #include "core/compte_cotes.h"
 #include "core/liste_coordonnees.h"
 #include "core/parois_pieces.h"
@@ -28,37 +30,9 @@ TronçonMur Tronçon(int pièce, double début, double fin, int face = 1)
     return t;
 }
 
-struct Objet {
-    QString type;
-    QList<QPointF> points; // deux bouts d'un trait, ou les sommets d'une pièce
-};
-
-// Un plan de traits (« Line ») et de pièces (« Surface »), objets 1, 2… dans l'ordre.
-ModèlePlan Plan(const QList<Objet>& objets)
-{
-    ModèlePlan plan;
-    plan.dimensionnePourChargement(int(objets.size()));
-    for (int i = 0; i < objets.size(); ++i) {
-        const Objet& o = objets[i];
-        ObjetPlan p;
-        p.Type = Valeur(o.type);
-        if (o.type == QStringLiteral("Surface")) {
-            QList<double> x1, y1, x2, y2;
-            for (qsizetype j = 0; j < o.points.size(); ++j) {
-                const QPointF& s = o.points[(j + 1) % o.points.size()];
-                x1 << o.points[j].x(), y1 << o.points[j].y(), x2 << s.x(), y2 << s.y();
-            }
-            p.Primitive = Valeur(QStringLiteral("PolyLine"));
-            p.X1 = ÉcritListeCoordonnées(x1), p.Y1 = ÉcritListeCoordonnées(y1);
-            p.X2 = ÉcritListeCoordonnées(x2), p.Y2 = ÉcritListeCoordonnées(y2);
-        } else {
-            p.Primitive = Valeur(QStringLiteral("Line"));
-            p.X1 = o.points[0].x(), p.Y1 = o.points[0].y(), p.X2 = o.points[1].x(), p.Y2 = o.points[1].y();
-        }
-        plan.pose(i + 1, p);
-    }
-    return plan;
-}
+using PlanEssai::Objet;
+using PlanEssai::Plan;
+using PlanEssai::Rectangle;
 
 const QString Ext = QStringLiteral("Mur Extérieur");
 const QString Int = QStringLiteral("Cloison");
@@ -81,11 +55,6 @@ void PrintTo(const Vu& v, std::ostream* os)
 {
     *os << "mur " << v.mur << ' ';
     PrintTo(v.tronçon, os);
-}
-
-QList<QPointF> Rectangle(double x1, double y1, double x2, double y2)
-{
-    return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
 }
 
 } // namespace
@@ -261,7 +230,7 @@ TEST(BaiesDesPièces, PièceEnConstructionSansTronçon)
 
 namespace essai_compte_cotes {
 
-using essai_baies_pieces::Plan;
+using PlanEssai::Plan;
 
 namespace {
 
@@ -271,7 +240,7 @@ const QString Pièce = QStringLiteral("Surface");
 // La façade du haut en deux murs en ligne, (0, 0)–(600, 0) et (600, 0)–(1000, 0) ; les murs
 // de droite, du bas et de gauche d'une maison de 10 m × 4.80 m ; `haut` remplace la façade
 // quand il est donné.
-QList<essai_baies_pieces::Objet> Murs(double yDuMurDe4m = 0)
+QList<PlanEssai::Objet> Murs(double yDuMurDe4m = 0)
 {
     return {{Ext, {{0, 0}, {600, 0}}},
             {Ext, {{600, yDuMurDe4m}, {1000, yDuMurDe4m}}},
@@ -280,10 +249,7 @@ QList<essai_baies_pieces::Objet> Murs(double yDuMurDe4m = 0)
             {Ext, {{0, 480}, {0, 0}}}};
 }
 
-QList<QPointF> Rectangle(double x1, double y1, double x2, double y2)
-{
-    return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-}
+using PlanEssai::Rectangle;
 
 } // namespace
 
@@ -298,7 +264,7 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
     };
     struct Cas {
         const char* nom;
-        QList<essai_baies_pieces::Objet> objets; // la pièce étudiée est le dernier objet
+        QList<PlanEssai::Objet> objets; // la pièce étudiée est le dernier objet
         QList<HorsMur> horsMur;
         QList<std::pair<int, double>> traversants = {};
         // Les murs près d'une partie hors mur qui, en face d'elle, passent dans la pièce.
@@ -312,7 +278,7 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
         QList<int> après = {};
         QList<int> entreDeux = {};
     };
-    const auto avec = [](QList<essai_baies_pieces::Objet> murs, const QList<essai_baies_pieces::Objet>& pièces) {
+    const auto avec = [](QList<PlanEssai::Objet> murs, const QList<PlanEssai::Objet>& pièces) {
         murs += pièces;
         return murs;
     };
@@ -354,7 +320,7 @@ TEST(CompteDesCôtés, ChaquePartieDeChaqueCôté)
         // Le mur de 4 m ôté : le mur de 6 m, qui longe le reste du côté, s'arrête au bout de
         // la partie sans mur.
         {"le mur de 4 m effacé",
-         avec(QList<essai_baies_pieces::Objet>{Murs()[0], Murs()[2], Murs()[3], Murs()[4]},
+         avec(QList<PlanEssai::Objet>{Murs()[0], Murs()[2], Murs()[3], Murs()[4]},
               {{Pièce, Rectangle(0, 0, 1000, 480)}}),
          {{0, 400, {{1, 0, true}}}}},
         // Le mur de 4 m coupé à 6 m : la pièce voisine, à droite, n'a plus de mur au-dessus
@@ -441,7 +407,7 @@ TEST(CompteDesCôtés, CôtéDeBiaisÀQuinzeDegrés)
 {
     const double pente = std::tan(15 * M_PI / 180);
     const QList<QPointF> sommets = {{0, 0}, {1000, 1000 * pente}, {1000, 480}, {0, 480}};
-    QList<essai_baies_pieces::Objet> objets = Murs();
+    QList<PlanEssai::Objet> objets = Murs();
     objets.append({Pièce, sommets});
     const ModèlePlan plan = Plan(objets);
     const IndexParois parois(plan);

@@ -591,12 +591,14 @@ QStringList ChiffresCalculés(const Grille& f)
 // Un logement où les boucles se chauffent les unes les autres : la boucle de la chambre part
 // du bureau et y revient, celle du bureau part de la chambre et y revient ; le séjour a deux
 // boucles, qui partent du couloir. Les boucles tracées dans l'ordre `ordre` (0 chambre,
-// 1 bureau, 2 séjour nord, 3 séjour sud).
-std::unique_ptr<ModèlePlan> LogementCroisé(const QList<int>& ordre)
+// 1 bureau, 2 séjour nord, 3 séjour sud). La chambre perd 700 W et le bureau 900 W, ou ce
+// que l'essai donne.
+std::unique_ptr<ModèlePlan> LogementCroisé(const QList<int>& ordre, const char* chambre = "700",
+                                           const char* bureau = "900")
 {
     auto plan = std::make_unique<ModèlePlan>();
-    AjoutePièce(*plan, 0, 0, 400, 350, Nommée("Chambre", "700"));
-    AjoutePièce(*plan, 0, 350, 400, 350, Nommée("Bureau", "900"));
+    AjoutePièce(*plan, 0, 0, 400, 350, Nommée("Chambre", chambre));
+    AjoutePièce(*plan, 0, 350, 400, 350, Nommée("Bureau", bureau));
     AjoutePièce(*plan, 400, 0, 500, 700, Nommée("Séjour", "1600"));
     AjoutePièce(*plan, 0, 700, 900, 200, Nommée("Couloir", "300"));
     const struct {
@@ -669,6 +671,50 @@ TEST(CalculPlancher, MêmesChiffresDansChaqueOrdreDesBoucles)
                     << c.key().toStdString();
         }
     } while (std::next_permutation(ordre.begin(), ordre.end()));
+}
+
+// La chambre (460 W) et le bureau (540 W) se chauffent l'un l'autre ; le séjour, que rien
+// ne traverse, fixe la température de départ, 32 °C. Les débits se cherchent au kg/h près,
+// et aucun n'établit leurs apports : la chambre comptant 53 W du bureau et le bureau 44 W de
+// la chambre, leurs débits sont de 50 et 93 kg/h, qui leur donnent 52 et 43 W ; comptant 52
+// et 43 W, ils sont de 51 et 94 kg/h, qui leur donnent 53 et 44 W ; et ainsi de suite, une
+// reprise sur deux, sans fin. Des deux états, celui où aucune pièce ne reçoit plus qu'elle
+// n'a compté est gardé : 50 et 93 kg/h, 52 et 43 W reçus, et aucune pièce n'a d'excès. Les
+// mêmes chiffres dans tous les ordres du tracé.
+TEST(CalculPlancher, DeuxÉtatsVoisinsQuiSeSuiventSansExcès)
+{
+    QList<int> ordre{0, 1, 2, 3};
+    QMap<QString, QStringList> premiers;
+    do {
+        SCOPED_TRACE(testing::PrintToString(std::vector<int>(ordre.begin(), ordre.end())));
+        const std::unique_ptr<ModèlePlan> plan = LogementCroisé(ordre, "460", "540");
+        MessagesScriptés messages;
+        const RésultatsCalculBoucles r = CalculPlancher(Entrées(*plan), messages);
+        EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+        ASSERT_EQ(r.résolues, QList<bool>(4, true));
+        const auto feuille = [&r](const char* nom) { return r.feuilles[r.noms.indexOf(QString::fromUtf8(nom))]; };
+        const auto bilan = [&](const char* nom) {
+            const Grille f = feuille(nom);
+            return QStringList{f.texte(LigneDépart, 1), f.texte(LigneDébit, 9), f.texte(LigneApportsTubes, 1)};
+        };
+        EXPECT_EQ(bilan("Chambre"), (QStringList{"32.00", "50", "52"}));
+        EXPECT_EQ(bilan("Bureau"), (QStringList{"32.00", "93", "43"}));
+        for (const Grille& f : r.feuilles)
+            EXPECT_GE(NombreCase(f, LigneDéficit, 1), 0) << f.texte(LigneDésignation, 1).toStdString();
+        const QMap<QString, QStringList> chiffres = ChiffresParNom(r);
+        if (premiers.isEmpty())
+            premiers = chiffres;
+        else
+            EXPECT_EQ(chiffres, premiers);
+    } while (std::next_permutation(ordre.begin(), ordre.end()));
+    // Trois reprises permises, les deux états ne se sont pas encore suivis (il en faut
+    // quatre) : les apports ne sont pas établis, et le message le dit.
+    const std::unique_ptr<ModèlePlan> plan = LogementCroisé({0, 1, 2, 3}, "460", "540");
+    EntréesCalculBoucles e = Entrées(*plan);
+    e.reprisesMax = 3;
+    MessagesScriptés messages;
+    EXPECT_EQ(CalculPlancher(e, messages).résolues, (QList<bool>{false, false, true, true}));
+    EXPECT_EQ(messages.montrés().size(), 1);
 }
 
 // Des apports qui ne s'établissent pas dans le nombre de reprises permis : les boucles en
@@ -774,8 +820,24 @@ TEST(CalculPlancher, BoucleNonCalculéeNeComptePourRien)
     for (int c = 3; c <= 7; ++c)
         EXPECT_EQ(NombreCase(g, TB, c), NombreCase(g, T + 4, c)) << c;
     EXPECT_EQ(g.texte(TB, 4), g.texte(T, 5));
-    // Le fichier de remise ne porte que la cuisine, et son total est le sien.
-    EXPECT_EQ(r.remise, seule.remise) << DepuisWindows1252(r.remise).toStdString();
+    // Le fichier de remise ne porte que la cuisine, et son total est le sien : les émissions
+    // de la chambre, que sa boucle refusée ne donne pas, ne sont pas connues. Sans cette
+    // boucle, la chambre, au plancher chauffant choisi, n'a aucune boucle : rien ne la
+    // chauffe, et le fichier la porte avec ses déperditions et des émissions nulles.
+    const QStringList remiseAvec = DepuisWindows1252(r.remise).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList remiseSans = DepuisWindows1252(seule.remise).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(remiseAvec.size(), 12) << remiseAvec.join(u'|').toStdString();
+    ASSERT_EQ(remiseSans.size(), 18) << remiseSans.join(u'|').toStdString();
+    EXPECT_EQ(remiseAvec.mid(0, 6), remiseSans.mid(0, 6));
+    EXPECT_EQ(remiseSans.mid(6, 6), (QStringList{"\"Chambre 1 12.00 20\"", "\"800\"", "\"0\"", "\"0\"", "\"2\"", "\"0\""}));
+    EXPECT_EQ(remiseAvec[6], QStringLiteral("\"Total :  12.00 \""));
+    EXPECT_EQ(remiseAvec[7], QStringLiteral("\"1\u00A0200\""));
+    for (int i : {2, 3, 5})
+        EXPECT_EQ(remiseAvec[6 + i], remiseAvec[i]) << i;
+    EXPECT_EQ(remiseSans[12], QStringLiteral("\"Total :  24.00 \""));
+    EXPECT_EQ(remiseSans[13], QStringLiteral("\"2\u00A0000\""));
+    for (int i : {2, 3, 5})
+        EXPECT_EQ(remiseSans[12 + i], remiseSans[i]) << i;
 }
 
 // Un tube qui fait demi-tour exactement sur son côté se mesure comme il est tracé (un
@@ -956,6 +1018,16 @@ TEST(CalculPlancher, DébitAuPlusBasDitEtLimiteVérifiée)
                                        .arg(cellier.texte(LigneTempératureSurface, 9))))
         << remarques.toStdString();
     EXPECT_EQ(cellier.format(LigneTempératureSurface, 9).couleurFond, Couleurs::Rouge);
+    // La récapitulation, sous le tableau des boucles : la salle de bains fixe la température
+    // de départ à 50 °C, la plus haute que le calcul prend, où elle reçoit encore moins que
+    // ce qui lui manque.
+    const Grille& g = r.récapitulation;
+    EXPECT_EQ(g.texte(LigneTotalPièces(g) + 4 + 2 + 2, 0),
+              QStringLiteral("Température de départ de toutes les boucles : 50.00 °C, la plus haute que le calcul "
+                             "prend, fixée par la pièce « Salle de bains » (la plus chargée par m², d'abord parmi les "
+                             "pièces qu'aucune boucle d'une autre pièce ne traverse) : même à 50.00 °C, ses boucles "
+                             "lui donnent moins que ce qui lui manque. Les autres boucles partent à cette température "
+                             "et baissent leur débit là où elles donneraient trop."));
 }
 
 TEST(CalculPlancher, TempératureExtérieureIllisible)
@@ -1119,29 +1191,35 @@ Grille FeuilleParcourue(int numéro, const char* principale, const char* tempér
 // Ra = ln(2 × 1.14 / 0.008) / 2π − 0.5 = 0.39962, Rb = ln(sin(0.836 π) / π) / 2π
 // = −0.29484, q = exp(−π 0.20 / 2.28) = 0.75913, S = 0.62269, Rc = 0.45753, R = 0.98707.
 //
+// L'eau passe d'un tronçon au suivant : chacun se calcule depuis la température où il la
+// reçoit, ΔT = entrée − Teq, et la rend à entrée − E / (1.163 × 300).
 // Recherche de la température de départ (débit 300 kg/h, 600 W de déperditions) : la
-// salle de bains émet vers le haut 0.966 × 1.163 × 300 × (T − 22.946) × (1 − 10^−x),
-// x = 0.434 × 25 / (1.163 × 0.63710 × 300) = 0.048811 : 611.03 W à 40 °C (trop), 575.20 W
-// à 39 °C : T = 39 °C.
+// salle de bains reçoit l'eau après les 5 m du séjour et émet vers le haut 0.966 × 1.163 ×
+// 300 × (entrée − 22.946) × (1 − 10^−x), x = 0.434 × 25 / (1.163 × 0.63710 × 300) =
+// 0.048811 : à 40 °C, l'eau y entre à 39.71 °C, 600.71 W (trop) ; à 39 °C, à 38.73 °C,
+// 565.40 W : T = 39 °C.
 // À 39 °C :
 //   Séjour 5 m : x = 0.006301, E = 1.163 × 300 × 19 × (1 − 10^−x) = 95.48 W, haut
-//     0.836 × 95.48 = 79.83 → 80, bas 15, sortie 39 − 0.86 × 95 / 300 = 38.73 ;
-//   Salle de bains 25 m : E = 595.44 W, haut 575.20 → 575, bas 20, sortie 38.73 − 0.86
-//     × 595 / 300 = 37.02 ; émission du plancher 575, déficit 600 − 575 = 25 ; surface
-//     chauffante 25 / (995.92566 × 150^−0.99934451) = 3.75 m² ; température de surface
-//     24 + 575.20 / (12.5 × 3.75) = 36.27 °C ;
-//   Séjour 3 m : x = 0.0037806, E = 57.46 W, haut 48.03 → 48, bas 9, sortie 36.86.
-//   Totaux : 95 + 595 + 57 = 747 W, haut 80 + 575 + 48 = 703 W, bas 44 W.
+//     0.836 × 95.48 = 79.83 → 80, bas 15, sortie 39 − 95.48 / 348.9 = 38.73 ;
+//   Salle de bains 25 m, depuis 38.726 °C : E = 348.9 × 15.780 × (1 − 10^−x) = 585.30 W,
+//     haut 565.40 → 565, bas 20, sortie 38.726 − 585.30 / 348.9 = 37.05 ; émission du
+//     plancher 565, déficit 600 − 565 = 35 ; surface chauffante 25 / (995.92566 ×
+//     150^−0.99934451) = 3.75 m² ; température de surface 24 + 565.40 / (12.5 × 3.75) =
+//     36.06 °C ;
+//   Séjour 3 m, depuis 37.049 °C : x = 0.0037806, E = 51.56 W, haut 43.10 → 43, bas 9,
+//     sortie 36.90.
+//   Totaux : 95 + 585 + 52 = 732 W, haut 80 + 565 + 43 = 688 W, bas 44 W. (Chaque tronçon
+//   calculé à 39 °C, la salle de bains aurait reçu 575 W, et la boucle 747 W.)
 // Le séjour (900 W) a deux boucles, 40 m et 8 m au pas 0.20, résolues ensemble à 39 °C,
-// avec les apports des tubes de la salle de bains, 80 + 48 = 128 W. La première : E = 1.163
+// avec les apports des tubes de la salle de bains, 80 + 43 = 123 W. La première : E = 1.163
 // × 300 × 19 × (1 − 10^−0.050408) = 726.46 W, haut 607.32 → 607, surface chauffante
 // 8.00 m², surface 20 + 607.32 / 100 = 26.07 °C. La seconde : x = 0.434 × 8 / (1.163 ×
 // 0.98707 × 300) = 0.010082, E = 6629.1 × (1 − 10^−x) = 152.11 W, haut 127.11 → 127, bas
-// 25, sortie 39 − 0.86 × 152 / 300 = 38.56. Ensemble 734.43 W < 900 − 128 = 772 : débit
+// 25, sortie 39 − 152.11 / 348.9 = 38.56. Ensemble 734.43 W < 900 − 123 = 777 : débit
 // 300 kg/h toutes deux.
-// Le séjour reçoit 80 + 48 + 607 + 127 = 862 W : il lui manque 38 W, et les deux feuilles
+// Le séjour reçoit 80 + 43 + 607 + 127 = 857 W : il lui manque 43 W, et les deux feuilles
 // le disent ; chacune nomme sa part, 607 et 127, et les apports des autres boucles,
-// 128 + 127 = 255 et 128 + 607 = 735. La salle de bains n'a que sa boucle : 600 − 575 = 25.
+// 123 + 127 = 250 et 123 + 607 = 730. La salle de bains n'a que sa boucle : 600 − 565 = 35.
 TEST(CalculBoucle, TronçonsCalculésDansLeurProprePièce)
 {
     QList<Grille> feuilles{
@@ -1165,17 +1243,17 @@ TEST(CalculBoucle, TronçonsCalculésDansLeurProprePièce)
                            f.texte(l, ColÉmTotale), f.texte(l, ColSortie)};
     };
     EXPECT_EQ(tronçon(sdb, 15), (QStringList{"39.00", "80", "15", "95", "38.73"}));
-    EXPECT_EQ(tronçon(sdb, 16), (QStringList{"38.73", "575", "20", "595", "37.02"}));
-    EXPECT_EQ(tronçon(sdb, 17), (QStringList{"37.02", "48", "9", "57", "36.86"}));
+    EXPECT_EQ(tronçon(sdb, 16), (QStringList{"38.73", "565", "20", "585", "37.05"}));
+    EXPECT_EQ(tronçon(sdb, 17), (QStringList{"37.05", "43", "9", "52", "36.90"}));
     EXPECT_EQ(sdb.texte(LigneDépart, 1), QStringLiteral("39.00"));
     EXPECT_EQ(sdb.texte(LigneApportsTubes, 1), QStringLiteral("0"));
-    EXPECT_EQ(sdb.texte(LigneÉmissionPlancher, 1), QStringLiteral("575"));
-    EXPECT_EQ(sdb.texte(LigneDéficit, 1), QStringLiteral("25"));
+    EXPECT_EQ(sdb.texte(LigneÉmissionPlancher, 1), QStringLiteral("565"));
+    EXPECT_EQ(sdb.texte(LigneDéficit, 1), QStringLiteral("35"));
     EXPECT_EQ(sdb.texte(LigneDébit, 9), QStringLiteral("300"));
     EXPECT_EQ(sdb.texte(LigneSurfaceChauffante, 9), QStringLiteral("3.75"));
-    EXPECT_EQ(sdb.texte(LigneTempératureSurface, 9), QStringLiteral("36.27"));
-    EXPECT_EQ(sdb.texte(LigneÉmissionTotale, 9), QStringLiteral("747"));
-    EXPECT_EQ(sdb.texte(LigneÉmissionHaute, 9), QStringLiteral("703"));
+    EXPECT_EQ(sdb.texte(LigneTempératureSurface, 9), QStringLiteral("36.06"));
+    EXPECT_EQ(sdb.texte(LigneÉmissionTotale, 9), QStringLiteral("732"));
+    EXPECT_EQ(sdb.texte(LigneÉmissionHaute, 9), QStringLiteral("688"));
     EXPECT_EQ(sdb.texte(LigneÉmissionBasse, 9), QStringLiteral("44"));
 
     const Grille& séjour = feuilles[1];
@@ -1192,8 +1270,8 @@ TEST(CalculBoucle, TronçonsCalculésDansLeurProprePièce)
     const auto bilan = [](const Grille& f) {
         return QStringList{f.texte(LigneApportsTubes, 1), f.texte(LigneÉmissionPlancher, 1), f.texte(LigneDéficit, 1)};
     };
-    EXPECT_EQ(bilan(séjour), (QStringList{"255", "607", "38"}));
-    EXPECT_EQ(bilan(séjour2), (QStringList{"735", "127", "38"}));
+    EXPECT_EQ(bilan(séjour), (QStringList{"250", "607", "43"}));
+    EXPECT_EQ(bilan(séjour2), (QStringList{"730", "127", "43"}));
     // Aucune marque de boucle résolue ne s'écrit dans une feuille.
     for (const Grille& f : feuilles)
         EXPECT_EQ(f.texte(LigneDépart, 9), QString());

@@ -169,7 +169,14 @@ TEST(PlancherCalculEmissions, SortieEtPas)
 {
     const CôtésCouches côtés = CôtésDalleA();
     {
-        SCOPED_TRACE("le second tronçon émet avec la température de départ et sort à Teq");
+        // Deux tronçons de 40 m à 10 kg/h, l'eau partant à 50 °C : 1.163 × 10 = 11.63 W/K ;
+        // x = 0.434 × 40 / (1.163 × 0.60729 × 10) = 2.4580, 10^−x = 0.003483. Le premier
+        // prend 11.63 × 30.918 × (1 − 0.003483) = 358.32 W (au plus 11.63 × 30.918 = 359.58 W,
+        // ce que l'eau porte au-dessus de Teq) et la laisse à 50 − 358.32 / 11.63 = 19.19 °C ;
+        // le second ne reçoit plus que 11.63 × (19.190 − 19.082) × (1 − 0.003483) = 1.25 W et
+        // la rend à 19.08 °C. Calculé depuis le départ, il aurait donné 358 W de plus que ce
+        // que l'eau porte encore.
+        SCOPED_TRACE("le second tronçon reçoit l'eau que le premier laisse, rien de plus");
         Grille f = FeuilleUnTronçon("1500", "40.00");
         for (int c = 0; c < 7; ++c)
             f.fixeTexte(16, c, f.texte(15, c));
@@ -179,10 +186,35 @@ TEST(PlancherCalculEmissions, SortieEtPas)
         f.fixeTexte(16, ColIndice, QStringLiteral("2"));
         float débit = 10, TDépart0 = 50;
         PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés);
-        EXPECT_EQ(f.texte(15, ColÉmTotale), f.texte(16, ColÉmTotale));
+        EXPECT_EQ(f.texte(15, ColÉmTotale), QStringLiteral("358"));
+        EXPECT_EQ(f.texte(15, ColÉmHaute), QStringLiteral("346"));
+        EXPECT_EQ(f.texte(15, ColSortie), QStringLiteral("19.19"));
         EXPECT_EQ(f.texte(16, ColEntrée), f.texte(15, ColSortie));
-        EXPECT_GT(NombreCase(f, 15, ColSortie), 19.082);
-        EXPECT_EQ(f.texte(16, ColSortie), QStringLiteral("19.082"));
+        EXPECT_EQ(f.texte(16, ColÉmTotale), QStringLiteral("1"));
+        EXPECT_EQ(f.texte(16, ColSortie), QStringLiteral("19.08"));
+        EXPECT_EQ(f.texte(LigneÉmissionTotale, 9), QStringLiteral("359"));
+        // La boucle ne donne pas plus que ce que l'eau porte au-dessus de Teq.
+        EXPECT_LE(NombreCase(f, LigneÉmissionTotale, 9), 1.163 * 10 * (50 - 19.082));
+    }
+    {
+        // L'eau qui arrive plus froide que la température équivalente d'un tronçon en reprend
+        // de la chaleur, sans la dépasser : de 19.19 °C dans un tronçon à Teq 21 °C, 11.63 ×
+        // (19.190 − 21) × (1 − 0.003483) = −20.97 W, et elle en sort à 21 − 1.810 × 0.003483
+        // = 20.99 °C.
+        SCOPED_TRACE("l'eau plus froide que le tronçon en reprend de la chaleur");
+        Grille f = FeuilleUnTronçon("1500", "40.00");
+        for (int c = 0; c < 7; ++c)
+            f.fixeTexte(16, c, f.texte(15, c));
+        f.fixeTexte(15, 0, QStringLiteral("Entrée"));
+        f.fixeTexte(15, ColIndice, QStringLiteral("2"));
+        f.fixeTexte(16, ColIndice, QString::number(ObjetSéjour));
+        const CôtésCouches c = côtés;
+        const QList<ConditionsTronçon> conditions{{c, 19.082f}, {c, 21.0f}};
+        float débit = 10, TDépart0 = 50;
+        PlancherCalculEmissions(f, débit, conditions, ObjetSéjour, TDépart0, Tube16x2());
+        EXPECT_EQ(f.texte(16, ColEntrée), QStringLiteral("19.19"));
+        EXPECT_EQ(f.texte(16, ColÉmTotale), QStringLiteral("-21"));
+        EXPECT_EQ(f.texte(16, ColSortie), QStringLiteral("20.99"));
     }
     {
         SCOPED_TRACE("pas de 0.35 m");
@@ -226,12 +258,14 @@ TEST(PlancherCalculEmissions, SortieEtPas)
 
 
 // La boucle sort de sa pièce principale et y revient (par l'entrée, pièce 2) : deux tronçons
-// de 12 m dans le séjour, 2 m dans l'entrée. Le séjour perd 900 W. Chaque tronçon de 12 m
-// donne vers le haut 573.38 × (T − 19.082) / 30.918 W à 300 kg/h (voir ci-dessus), soit
-// 18.545 W/K, et les deux ensemble 37.09 W/K : 887.2 W à 43 °C, 924.3 W à 44 °C. La
-// température de départ est 43 °C, quand chaque tronçon seul, 573 W à 50 °C, resterait
-// sous les 900 W jusqu'à 50 °C. À 50 °C, le débit baisse jusqu'au plus grand qui laisse
-// les deux tronçons ensemble sous les 900 W.
+// de 12 m dans le séjour, 2 m dans l'entrée entre eux. Le séjour perd 900 W. À 300 kg/h
+// (348.9 W/K), chaque tronçon rend l'eau plus froide au suivant : à T = 44 °C, le premier
+// prend 348.9 × 24.918 × (1 − 10^−0.024579) = 478.38 W (462.11 vers le haut) et la laisse
+// à 42.63 °C, l'entrée 77.13 W (42.41 °C), le second 447.81 W (432.58 vers le haut) ; le
+// séjour reçoit 894.7 W à 44 °C, 930.6 W à 45 °C : la température de départ est 44 °C.
+// Chaque tronçon seul, 573 W à 50 °C, resterait sous les 900 W jusqu'à 50 °C. À 50 °C, le
+// débit baisse jusqu'au plus grand qui laisse les deux tronçons ensemble sous les 900 W :
+// 898.1 W à 64 kg/h, 901.7 W à 65 kg/h.
 TEST(PlancherCalculEmissions, PièceJugéeSurTousSesTronçons)
 {
     const CôtésCouches côtés = CôtésDalleA();
@@ -253,13 +287,20 @@ TEST(PlancherCalculEmissions, PièceJugéeSurTousSesTronçons)
         float débit = 300, TDépart0 = 0;
         ASSERT_EQ(PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés).issue,
                   IssueÉmission::Calculée);
-        EXPECT_FLOAT_EQ(TDépart0, 43);
+        EXPECT_FLOAT_EQ(TDépart0, 44);
         EXPECT_FLOAT_EQ(débit, 300);
+        // Chaque tronçon depuis l'eau qu'il reçoit : le second du séjour, après le premier et
+        // l'entrée, donne moins que le premier.
+        const auto tronçon = [&f](int l) {
+            return QStringList{f.texte(l, ColEntrée), f.texte(l, ColÉmHaute), f.texte(l, ColÉmTotale),
+                               f.texte(l, ColSortie)};
+        };
+        EXPECT_EQ(tronçon(15), (QStringList{"44", "462", "478", "42.63"}));
+        EXPECT_EQ(tronçon(16), (QStringList{"42.63", "75", "77", "42.41"}));
+        EXPECT_EQ(tronçon(17), (QStringList{"42.41", "433", "448", "41.12"}));
         // La part de la boucle compte ses deux tronçons du séjour, pas celui de l'entrée.
-        EXPECT_EQ(f.texte(LigneÉmissionPlancher, 1), QStringLiteral("887"));
-        EXPECT_EQ(f.texte(LigneDéficit, 1), QStringLiteral("13"));
-        EXPECT_EQ(f.texte(15, ColÉmHaute), f.texte(17, ColÉmHaute));
-        EXPECT_NEAR(NombreCase(f, 15, ColÉmHaute) + NombreCase(f, 17, ColÉmHaute), 887, 1);
+        EXPECT_EQ(f.texte(LigneÉmissionPlancher, 1), QStringLiteral("895"));
+        EXPECT_EQ(f.texte(LigneDéficit, 1), QStringLiteral("5"));
     }
     {
         SCOPED_TRACE("le débit, à 50 °C");
@@ -268,12 +309,9 @@ TEST(PlancherCalculEmissions, PièceJugéeSurTousSesTronçons)
         PlancherCalculEmissions(f, débit, 19.082f, ObjetSéjour, TDépart0, Tube16x2(), côtés);
         // Les deux tronçons ensemble ne donnent pas plus de 900 W, au plus grand débit qui le
         // permet : un kg/h de plus, ils dépassent.
-        const float R = RésistanceTronçon(côtés, Tube16x2(), 0.20f);
-        const auto haute = [&](float D) { return 2 * côtés.s * ÉmissionTronçon(D, 50 - 19.082f, 12, R); };
-        EXPECT_LT(débit, 300);
-        EXPECT_LE(haute(débit), 900);
-        EXPECT_GT(haute(débit + 1), 900);
-        EXPECT_EQ(f.texte(LigneDébit, 9), NombreEnTexteSimple(débit));
+        EXPECT_FLOAT_EQ(débit, 64);
+        EXPECT_EQ(f.texte(LigneDébit, 9), QStringLiteral("64"));
+        EXPECT_EQ(f.texte(LigneÉmissionPlancher, 1), QStringLiteral("898"));
     }
 }
 

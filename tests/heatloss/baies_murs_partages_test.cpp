@@ -75,7 +75,7 @@ struct DeuxPièces : Étude {
         if (total)
             *total = bilan.total;
         QList<LigneVue> lignes;
-        for (const LigneVue& l : LignesDe(déperditions.FeuilleDéperditions()))
+        for (const LigneVue& l : SansCôtésSansMur(LignesDe(déperditions.FeuilleDéperditions())))
             if (l.désignation == Plancher080)
                 break;
             else

@@ -60,7 +60,7 @@ struct AvecVoisine : Étude {
         if (avertissements)
             *avertissements = SansCôtésOuverts(bilan.avertissements);
         QList<LigneVue> r;
-        for (const LigneVue& l : LignesDe(déperditions.FeuilleDéperditions()))
+        for (const LigneVue& l : SansCôtésSansMur(LignesDe(déperditions.FeuilleDéperditions())))
             if (l.désignation == Plancher080)
                 break;
             else
@@ -149,18 +149,9 @@ TEST(CloisonsChauffées, LaPlusChaudePerdVersLaPlusFroide)
         // Le Tau de la personne, vers la voisine plus froide : 1.50 × 27 × 0.20 × 10 = 81 ; la
         // voisine, plus froide, ne compte rien vers le séjour.
         {"Tau 0.20, voisine à 18 °C", "18", "0.20", 0, 400, {{avecTau("0.20", "18"), "10.00", "81"}}, {}},
-        // Tau 0.80 : 1.50 × 27 × 0.80 × 10 = 324, à la même température aussi, et la voisine
-        // de même : 1.50 × 27 × 0.80 × 10 = 324.
-        {"Tau 0.80, voisine à 20 °C",
-         "20",
-         "0.80",
-         0,
-         400,
-         {{avecTau("0.80", "20"), "10.00", "324"}},
-         {},
-         {{TextesPertes::AvecTauVersLaPièce(Plâtre, QStringLiteral("0.80"), QStringLiteral("Séjour"),
-                                            QStringLiteral("20")),
-           "10.00", "324"}}},
+        // Tau 0.80, à la même température : ni l'une ni l'autre ne compte la cloison (chacune
+        // comptait 1.50 × 27 × 0.80 × 10 = 324 « vers » l'autre).
+        {"Tau 0.80, voisine à 20 °C", "20", "0.80", 0, 400, {}, {}, {}},
         // La voisine plus chaude : le séjour reçoit, il ne perd rien par la cloison ; la
         // voisine perd 1.50 × (22 + 7) × 0.80 × 10 = 348.
         {"Tau 0.80, voisine à 22 °C",

@@ -104,7 +104,8 @@ TEST(FenêtreDéperditions, ChargementActivationFermeture)
     }
     EXPECT_EQ(w.feuille().texte(LigneTitre, 0), QStringLiteral("Séjour, estimation des pertes de chaleur."));
     EXPECT_EQ(w.v.pertes, QStringLiteral("1\u00A0215"));
-    EXPECT_EQ(w.feuille().lignes(), 29) << "remise à 23 lignes, puis les lignes du Séjour";
+    EXPECT_EQ(w.feuille().lignes(), 30)
+        << "remise à 23 lignes, puis les lignes du Séjour (celle de son côté gauche, sans mur, comprise)";
 
     // Pendant un remplissage, pas de recalcul.
     Banc r;

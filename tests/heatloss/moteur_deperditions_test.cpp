@@ -5,6 +5,7 @@
 #include "core/drapeaux_traitement.h"
 #include "core/messages.h"
 #include "core/parois_pieces.h"
+#include "heatloss/cloisons_chauffees.h"
 #include "heatloss/lignes_perte.h"
 #include "heatloss/moteur_deperditions.h"
 #include "heatloss/plan_pertes.h"
@@ -75,6 +76,7 @@ TEST(RecalculPièce, LignesDuSéjourFaitesÀLaMain)
         {Brique080, "5.30", "52"},
         {Plâtre020, "10.00", "81"},
         {Béton, "12.00", "117"},
+        {CôtéGaucheSansMur, " ", " "},
         {Plancher080, "20.00", "130"},
         {Plafond, "20.00", "108"},
         {"Ponts thermiques (5.00%)", " ", "35"},
@@ -180,7 +182,9 @@ TEST(RecalculPièce, ConditionsDeDépart)
         EXPECT_FALSE(r.calcule().calculée);
         EXPECT_EQ(r.plan.drapeaux.IgnoreEvénement, 1);
         EXPECT_EQ(r.feuille().texte(22, 0), Béton);
-        EXPECT_EQ(r.feuille().lignes(), 23);
+        // Le côté gauche, sans mur, a sa ligne après celle du mur du bas.
+        EXPECT_EQ(r.feuille().texte(23, 0), CôtéGaucheSansMur);
+        EXPECT_EQ(r.feuille().lignes(), 24);
         EXPECT_EQ(r.plan.ObjetPièceDonnées[4], DonnéesVides);
     }
     {
@@ -220,6 +224,7 @@ TEST(RecalculPièce, SansÉcartDeTempérature)
     const QList<LigneVue> attendues = {
         {Fenêtre, "3.24", "-23"}, {Béton, "1.76", " "},          {PorteFenêtre080, "2.20", "-14"},
         {Brique080, "5.30", " "}, {Plâtre020, "10.00", " "},     {Béton, "12.00", " "},
+        {CôtéGaucheSansMur, " ", " "},
         {Plancher080, "20.00", " "}, {Plafond, "20.00", " "},       {"Ponts thermiques (5.00%)", " ", "  "},
         {"Ventilation", "Volume (m³/h)", "Pertes (W)"},          {VentilationParasite, "51.92", "   "},
         {" ", "Total (W)", "-37"},
@@ -248,20 +253,21 @@ TEST(RecalculPièce, SansSiteAucunePerte)
         EXPECT_TRUE(bilan.calculée);
         EXPECT_EQ(bilan.sansSite, !c.site);
         const QList<LigneVue> lignes = LignesDe(r.feuille(), r.ligneTotal());
-        ASSERT_EQ(lignes.size(), 12);
+        // Les murs, le côté gauche sans mur, plancher, plafond, ponts, ventilation et total.
+        ASSERT_EQ(lignes.size(), 13);
         // Les quantités sont là, avec ou sans site.
         EXPECT_EQ(lignes[0], (LigneVue{Fenêtre, "3.24", lignes[0].perte}));
-        EXPECT_EQ(lignes[10].quantité, QStringLiteral("51.92"));
+        EXPECT_EQ(lignes[11].quantité, QStringLiteral("51.92"));
         if (c.site) {
             EXPECT_FALSE(bilan.total.isEmpty());
-            EXPECT_EQ(lignes[11].perte, bilan.total);
+            EXPECT_EQ(lignes[12].perte, bilan.total);
             continue;
         }
-        for (int i : {0, 1, 2, 3, 4, 5, 6, 7})
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8})
             EXPECT_EQ(lignes[i].perte, QStringLiteral(" ")) << i;
-        EXPECT_EQ(lignes[8].perte, QStringLiteral("  "));
-        EXPECT_EQ(lignes[10].perte, QStringLiteral("   ")) << "une cellule de perte tient une perte, ou rien";
-        EXPECT_EQ(lignes[11], (LigneVue{" ", "Total (W)", " "}));
+        EXPECT_EQ(lignes[9].perte, QStringLiteral("  "));
+        EXPECT_EQ(lignes[11].perte, QStringLiteral("   ")) << "une cellule de perte tient une perte, ou rien";
+        EXPECT_EQ(lignes[12], (LigneVue{" ", "Total (W)", " "}));
         EXPECT_EQ(bilan.total, QString());
         EXPECT_EQ(r.v.pertes, QString());
         EXPECT_EQ(r.v.débitAir, QStringLiteral("51.92")) << "le débit d'air ne dépend pas du site";
@@ -270,17 +276,32 @@ TEST(RecalculPièce, SansSiteAucunePerte)
     }
 }
 
-// Une partie sans b ou sans hauteur n'a pas de ligne ; les parties suivantes comptent.
+// Une partie sans b ou sans hauteur n'a pas de perte ; les parties suivantes comptent. Sans
+// hauteur, elle n'a pas de ligne ; de Tau 0, sans pièce en face, sa ligne le dit, avec sa
+// surface et sans perte, comme celle d'une cloison.
 TEST(RecalculPièce, PartieSansBPasséeSeule)
 {
-    for (const auto& [hauteur, tau] : {std::pair{"1.00", "0"}, std::pair{"0", "1.00"}}) {
+    const struct {
+        const char *hauteur, *tau;
+        QString première; // la ligne de la partie, quand elle en a une
+    } cas[] = {{"1.00", "0", TextesPertes::LigneParoiSansPièceEnFace(true, 1, QStringLiteral("5.00"))},
+               {"0", "1.00", {}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.tau);
         Recalcul r;
-        r.plan.ObjetParoi[1] = *ÉcritParoi({Partie(1, Béton, hauteur, tau, 2),
+        r.plan.ObjetParoi[1] = *ÉcritParoi({Partie(1, Béton, c.hauteur, c.tau, 2),
                                             Partie(1, Brique, QStringLiteral("1.50"), QStringLiteral("0.80"), 0, 1)});
         r.calcule();
-        EXPECT_EQ(r.feuille().texte(17, 0), PorteFenêtre080);
-        EXPECT_EQ(r.feuille().texte(18, 0), Brique080);
-        EXPECT_EQ(r.feuille().texte(18, 7), QStringLiteral("52"));
+        int l = 17;
+        if (!c.première.isEmpty()) {
+            EXPECT_EQ(r.feuille().texte(l, 0), c.première);
+            EXPECT_EQ(r.feuille().texte(l, 5), QStringLiteral("5.00"));
+            EXPECT_EQ(r.feuille().texte(l, 7), QStringLiteral(" "));
+            ++l;
+        }
+        EXPECT_EQ(r.feuille().texte(l, 0), PorteFenêtre080);
+        EXPECT_EQ(r.feuille().texte(l + 1, 0), Brique080);
+        EXPECT_EQ(r.feuille().texte(l + 1, 7), QStringLiteral("52"));
     }
 }
 
@@ -407,10 +428,12 @@ TEST(RecalculPièce, PlancherEtPlafond)
         r.v.tauPlancher = c.tauPlancher;
         r.v.catégoriePlafond = c.plafond;
         const BilanPièce bilan = r.calcule();
-        EXPECT_EQ(r.feuille().texte(23, 0), c.premières[0]);
-        EXPECT_EQ(r.feuille().texte(24, 0), c.premières[1]);
+        // Après les murs et la ligne du côté gauche, sans mur.
+        EXPECT_EQ(r.feuille().texte(23, 0), CôtéGaucheSansMur);
+        EXPECT_EQ(r.feuille().texte(24, 0), c.premières[0]);
+        EXPECT_EQ(r.feuille().texte(25, 0), c.premières[1]);
         // La ligne du type absent : la surface de la pièce, pas de perte (rien dans le total).
-        for (int l : {23, 24})
+        for (int l : {24, 25})
             if (r.feuille().texte(l, 0).endsWith(QStringLiteral("perte non comptée"))) {
                 EXPECT_EQ(r.feuille().texte(l, 5), QStringLiteral("20.00"));
                 EXPECT_EQ(r.feuille().texte(l, 7), QStringLiteral(" "));
@@ -430,7 +453,7 @@ TEST(RecalculPièce, PlancherEtPlafond)
     Recalcul virgule;
     virgule.v.tauPlancher = QStringLiteral("0,5");
     virgule.calcule();
-    EXPECT_EQ(virgule.feuille().texte(23, 7), QStringLiteral("81")) << "0.3 × 27 × 0.5 × 20";
+    EXPECT_EQ(virgule.feuille().texte(24, 7), QStringLiteral("81")) << "0.3 × 27 × 0.5 × 20";
 }
 
 // Ponts thermiques : pourcentage des colonnes cachées au-dessus, groupement compris ; la
@@ -446,8 +469,8 @@ TEST(RecalculPièce, PontsThermiquesEtFeuilleQuiGrandit)
                                         Partie(3, Béton, QStringLiteral("2.40"), QStringLiteral("1.00"))});
     r.calcule();
     const int total = r.ligneTotal();
-    EXPECT_EQ(total, 31);
-    EXPECT_EQ(r.feuille().lignes(), 32);
+    EXPECT_EQ(total, 32);
+    EXPECT_EQ(r.feuille().lignes(), 33);
     // 703 + 3 × 117 = 1054 W au-dessus : 105.4 W.
     EXPECT_EQ(r.feuille().texte(total - 3, 0), QStringLiteral("Ponts thermiques (10%)"));
     EXPECT_EQ(r.feuille().texte(total - 3, 7), QStringLiteral("105"));

@@ -22,6 +22,7 @@
 #include "heatloss/debits_air.h"
 #include "heatloss/etude_deperditions.h"
 #include "heatloss/feuille_deperditions.h"
+#include "heatloss/longueurs_une_fois.h"
 #include "core/messages.h"
 #include "heatloss/recueil_parois.h"
 #include "heatloss/valeurs_piece.h"
@@ -243,6 +244,19 @@ inline QList<LigneVue> LignesDe(const Grille& f, int jusquÀ = -1)
         r.append({f.texte(l, 0), f.texte(l, 5), f.texte(l, 7)});
     return r;
 }
+
+// Les lignes sans celles des parties de côtés sans mur (« Côté n° 4 (4.00 m, à gauche) sans
+// mur sur 4.00 m : perte non comptée ») : les essais qui ne portent pas sur le compte des
+// côtés les laissent de côté, comme leurs avertissements (`SansCôtésOuverts`).
+inline QList<LigneVue> SansCôtésSansMur(QList<LigneVue> lignes)
+{
+    lignes.removeIf([](const LigneVue& l) { return TextesPertes::EstLigneCôtéSansMur(l.désignation); });
+    return lignes;
+}
+
+// La ligne du côté gauche du séjour, où aucun mur n'est tracé.
+inline const QString CôtéGaucheSansMur =
+    QStringLiteral("Côté n° 4 (4.00 m, à gauche) sans mur sur 4.00 m : perte non comptée");
 
 inline void PrintTo(const LigneVue& l, std::ostream* os)
 {

@@ -453,7 +453,8 @@ TEST(EtatParoi, SansTypeDeSonGenreLaPersonneChoisit)
         ASSERT_EQ(b.état.typeChoisi(), QString());
         b.état.choisitType(int(b.état.typesParoi().entrées.indexOf(Béton)));
         EXPECT_EQ(b.état.tau, u"1.00");
-        EXPECT_EQ(b.état.avis(), QString());
+        // Le dialogue dit ce que ce type fait de la cloison avant la validation.
+        EXPECT_EQ(b.état.avis(), TextesParoi::GenreÀLaValidation(NaturesParoi::MurExtérieur, Béton, QStringLiteral("1.00")));
         ASSERT_TRUE(b.état.Form_QueryUnload());
         EXPECT_EQ(b.plan.ObjetType.at(2).texte(), TypesObjets::MurExtérieur);
     }

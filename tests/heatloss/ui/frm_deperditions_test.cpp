@@ -67,7 +67,8 @@ TEST(FrmDeperditions, AffichageÉditionFermeture)
     EXPECT_EQ(e.fenêtre.onglets()->tabText(0), QStringLiteral("Calculs"));
     EXPECT_EQ(e.fenêtre.onglets()->tabText(1), QStringLiteral("Recueil de parois"));
     // L'affichage recalcule : le total du Séjour est dans la dernière ligne.
-    EXPECT_EQ(e.feuille().texte(28, 7), QStringLiteral("1\u00A0215"));
+    // (La ligne 23 dit le côté gauche du Séjour, sans mur.)
+    EXPECT_EQ(e.feuille().texte(29, 7), QStringLiteral("1\u00A0215"));
     EXPECT_EQ(e.v.pertes, QStringLiteral("1\u00A0215"));
     // Seule la hauteur est libre : 12 210 twips de large sur l'onglet des calculs.
     EXPECT_EQ(e.fenêtre.width(), 814);

@@ -100,16 +100,16 @@ QString Surface(double s)
 // qui n'est pas devant lui ; la chambre tracée la compte sans un mot. Aucune boîte de
 // message : c'est une maison ordinaire.
 // Dans chaque cas, les deux pièces, nommées sans qu'on y tape de température, ont celle des
-// réglages : à la même température, chacune perd par la cloison de Tau 0.20, et sa
-// porte-fenêtre compte dans les deux pièces. Chaque mur le long d'une seule pièce donne la
-// surface de son morceau (5 m × 2.50 = 12.50 m²).
+// réglages : à la même température, ni l'une ni l'autre ne compte la cloison de Tau 0.20 qui
+// les sépare, ni sa porte-fenêtre (chacune les comptait « vers » l'autre). Chaque mur le long
+// d'une seule pièce donne la surface de son morceau (5 m × 2.50 = 12.50 m²).
 //
 // Avec la bibliothèque livrée à ce jour (fenêtre 1.00 m × 1.20 m = 1.20 m², porte-fenêtre
 // 1.40 m × 2.15 m = 3.01 m²), le mur du haut de chaque pièce :
 //   cloison à 7 m    séjour 7 × 2.50 − 3.01 − 1.20 = 13.29 m² ; chambre 5 × 2.50 − 1.20 = 11.30 m²
 //   limite à 6 m     séjour 6 × 2.50 − 3.01 − 1.20 = 10.79 m² ; chambre 6 × 2.50 − 1.20 = 13.80 m²
 //   mur de 16 m      séjour 13.29 m² ; chambre 5 × 2.50 − 1.20 = 11.30 m²
-// et la cloison, de chaque côté, 5 × 2.50 − 3.01 = 9.49 m². Compter toutes les baies du mur
+// (la cloison, de chaque côté, 5 × 2.50 − 3.01 = 9.49 m², ne compte pas). Compter toutes les baies du mur
 // dans chaque pièce donnerait, la cloison à 7 m, 17.50 − 5.41 = 12.09 m² au séjour et 12.50
 // − 5.41 = 7.09 m² à la chambre.
 TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
@@ -189,12 +189,11 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
             EXPECT_TRUE(PeintEn(f, m.x(), m.y(), Couleurs::Rouge, 4)) << m.x();
 
         // Les lignes de chaque pièce, faites à la main : côté haut (ses baies du mur 1, puis
-        // son morceau du mur 1 moins elles), côté de la cloison (la porte-fenêtre, puis 5 m ×
-        // 2.50 moins elle), côté bas (son morceau du mur 3), côté extérieur (5 m du mur 2
-        // ou 4).
+        // son morceau du mur 1 moins elles), côté de la cloison (rien : à la même
+        // température, ni la porte-fenêtre ni les 5 m × 2.50 moins elle ne comptent), côté
+        // bas (son morceau du mur 3), côté extérieur (5 m du mur 2 ou 4).
         const double a = t.fenêtre.surface, pf = t.porteFenêtre.surface;
         const Ligne cloison = {t.cloison.entrée, Surface(5 * Hauteur - pf)};
-        const Ligne porteFenêtre = {t.porteFenêtre.entrée, Surface(pf)};
         const Ligne bout = {t.mur.entrée, Surface(5 * Hauteur)};
         const auto haut = [&](const Baies& b, double longueur) {
             QList<Ligne> l;
@@ -207,9 +206,9 @@ TEST(BaiesDUnMurPartagé, ChaquePièceLesSiennes)
         };
         const double séjour = c.cloison / 100, chambre = 12 - séjour;
         const QList<Ligne> attenduSéjour =
-            haut(c.séjour, séjour) + QList<Ligne>{porteFenêtre, cloison, {t.mur.entrée, Surface(séjour * Hauteur)}, bout};
+            haut(c.séjour, séjour) + QList<Ligne>{{t.mur.entrée, Surface(séjour * Hauteur)}, bout};
         const QList<Ligne> attenduChambre =
-            haut(c.chambre, chambre) + QList<Ligne>{bout, {t.mur.entrée, Surface(chambre * Hauteur)}, porteFenêtre, cloison};
+            haut(c.chambre, chambre) + QList<Ligne>{bout, {t.mur.entrée, Surface(chambre * Hauteur)}};
         if (std::abs(a - 1.20) < 1e-9 && std::abs(pf - 3.01) < 1e-9) {
             EXPECT_EQ(attenduSéjour.value(2).surface, QString::fromLatin1(c.murSéjour));
             EXPECT_EQ(attenduChambre.value(int(c.chambre.portesFenêtres > 0) + int(c.chambre.fenêtres > 0)).surface,

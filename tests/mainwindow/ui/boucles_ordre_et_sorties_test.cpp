@@ -47,6 +47,8 @@ namespace {
 
 using namespace FeuilleBoucle;
 using namespace ParoisLivrées;
+using essaiBoucles::EffaceLaBoucle;
+using essaiBoucles::TraceLaBoucle;
 
 const QString Carrelage = QStringLiteral("Carrelage 10 - chape 50 - PSE 30");
 
@@ -160,32 +162,6 @@ QList<QPointF> BoucleDuBureau(bool dansLaChambre)
     return p;
 }
 
-// Un tube tracé par la commande des tubes, son dialogue validé sous le nom `nom`.
-void TraceLaBoucle(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QList<QPointF>& points,
-                   const QString& nom)
-{
-    dialogues.tube = [nom](Frm_TubesIdentification& d) {
-        Tape(d.nom(), nom);
-        QTest::mouseClick(d.valider(), Qt::LeftButton);
-    };
-    const int avant = dialogues.tubesMenés;
-    TraceLeTube(f, points);
-    ASSERT_EQ(dialogues.tubesMenés, avant + 1);
-    dialogues.tube = {};
-}
-
-// Le tube de la boucle cliqué à son point `point`, effacé par Suppr et « Oui ».
-void EffaceLaBoucle(FenêtreCanevasEssai& f, QPointF point)
-{
-    const int boucles = int(f.étude.plan.NombreBoucles);
-    f.clic(point.x(), point.y());
-    f.messages.prévoit(RéponseMessage::Oui);
-    f.touche(Qt::Key_Delete);
-    f.touche(Qt::Key_Escape);
-    ASSERT_EQ(f.étude.plan.NombreBoucles, boucles - 1);
-    f.messages.vide();
-}
-
 // Le carrelage de l'étude tel que le calcul le prend, et le tube des boucles : le premier
 // tube polyéthylène de 15 à 23 mm, que leur diamètre « Automatique » prend.
 struct ConditionsÀLaMain {
@@ -211,18 +187,22 @@ ConditionsÀLaMain LitLesConditions(const DossierEssai& dossier)
 }
 
 // L'émission vers le haut de chaque tronçon de la boucle dans sa pièce principale, l'eau
-// partant à T au débit D, refaite à la main d'après sa feuille : Teq = Ta × s + (1 − s) ×
-// Ta/s, la résistance du tube au pas du tronçon, l'émission de sa longueur.
+// partant à T au débit D, refaite à la main d'après sa feuille : chaque tronçon, dans
+// l'ordre du tube, depuis la température où l'eau y entre (le départ, puis la sortie du
+// tronçon d'avant), Teq = Ta × s + (1 − s) × Ta/s, la résistance du tube au pas du
+// tronçon, l'émission de sa longueur ; l'eau en sort à entrée − E / (1.163 D).
 QList<double> ÉmissionsDansLaPièce(const Grille& f, float T, float D, const ConditionsÀLaMain& c)
 {
     QList<double> émissions;
     const float s = c.côtés.s;
+    float entrée = T;
     for (int l = PremierTronçon; l <= DernierTronçon(f); ++l) {
-        if (IndicePièce(f, l) != IndicePièceprincipale(f))
-            continue;
         const float Teq = float(NombreCase(f, l, ColTa)) * s + (1 - s) * float(NombreCase(f, l, ColTaSous));
         const float R = RésistanceTronçon(c.côtés, c.tube, float(NombreCase(f, l, ColPas)));
-        émissions << double(s * ÉmissionTronçon(D, T - Teq, float(NombreCase(f, l, ColLongueur)), R));
+        const float E = ÉmissionTronçon(D, entrée - Teq, float(NombreCase(f, l, ColLongueur)), R);
+        entrée -= E / (1.163f * D);
+        if (IndicePièce(f, l) == IndicePièceprincipale(f))
+            émissions << double(s * E);
     }
     return émissions;
 }
@@ -290,13 +270,18 @@ TEST(BouclesOrdreEtSorties, LaBoucleDuBureauJugéeSurTousSesTronçonsDansLeBurea
     ASSERT_NO_FATAL_FAILURE(TraceLaBoucle(f, dialogues, BoucleDeLaChambre(), QStringLiteral("Chambre")));
     const ConditionsÀLaMain conditions = LitLesConditions(f.dossier);
     // Le bureau perd 1 013 W. Carrelage : s = 0.946, Teq = 20 × 0.946 + 0.054 × (−4.8)
-    // = 18.66 °C ; tube 16 × 2 au pas de 0.20 m : R = 0.6409 m.K/W. À 300 kg/h,
-    // x = 0.434 L / (1.163 × 0.6409 × 300) et s E = 0.946 × 348.9 (T − 18.66) (1 − 10^−x).
-    // - Par la chambre, 16.99 m puis 19.19 m dans le bureau : 466.7 + 524.6 = 991.3 W à
-    //   38 °C, 490.9 + 551.7 = 1 042.6 W à 39 °C : 38 °C. Tronçon par tronçon, 756.3 et
-    //   850.1 W chacun à 50 °C, moins que 1 013 W : le bureau aurait reçu 1 606 W à 50 °C.
-    // - Par le dehors, 16.23 m puis 17.83 m : 469.7 + 514.2 = 983.9 W à 39 °C, 492.8 + 539.5
-    //   = 1 032.2 W à 40 °C : 39 °C (1 516 W à 50 °C tronçon par tronçon).
+    // = 18.66 °C (16.75 °C dans la chambre, à 18 °C) ; tube 16 × 2 au pas de 0.20 m :
+    // R = 0.6409 m.K/W. À 300 kg/h (348.9 W/K), x = 0.434 L / (1.163 × 0.6409 × 300) ; chaque
+    // tronçon prend 348.9 (entrée − Teq) (1 − 10^−x), depuis la température où l'eau y entre,
+    // et la rend à entrée − E / 348.9. Vers le haut, 0.946 E.
+    // - Par la chambre, 0.40 m de séjour, 16.99 m de bureau, 0.71 m de chambre, 19.19 m de
+    //   bureau : à 39 °C, l'eau entre dans le bureau à 38.96 °C (490.0 W vers le haut), en
+    //   ressort à 37.48 °C, passe la chambre et y revient à 37.41 °C (508.7 W) : 998.7 W ; à
+    //   40 °C, 514.1 + 533.7 = 1 047.8 W : 39 °C. Tronçon par tronçon, 755.0 et 783.9 W
+    //   chacun à 50 °C, moins que 1 013 W : le bureau aurait reçu 1 539 W à 50 °C.
+    // - Par le dehors, 16.23 m puis 17.83 m (l'eau ne perd rien dehors, où rien ne se
+    //   calcule) : 491.9 + 500.8 = 992.7 W à 40 °C, 515.0 + 524.3 = 1 039.2 W à 41 °C :
+    //   40 °C (1 458 W à 50 °C tronçon par tronçon).
     // Le séjour et la chambre, à cette température, reçoivent trop à 300 kg/h : leur débit
     // baisse jusqu'à ce qu'il ne leur manque presque plus rien.
     const struct {
@@ -306,10 +291,10 @@ TEST(BouclesOrdreEtSorties, LaBoucleDuBureauJugéeSurTousSesTronçonsDansLeBurea
         const char *départ, *part, *déficit;
         QStringList débits; // séjour, chambre, bureau
     } cas[] = {
-        {"bureau, chambre, bureau", true, {"Séjour", "Bureau", "Chambre", "Bureau", "Séjour"}, "38.00", "992", "21",
-         {"136", "164", "300"}},
-        {"bureau, dehors, bureau", false, {"Séjour", "Bureau", "Bureau", "Séjour"}, "39.00", "984", "29",
-         {"107", "140", "300"}},
+        {"bureau, chambre, bureau", true, {"Séjour", "Bureau", "Chambre", "Bureau", "Séjour"}, "39.00", "999", "14",
+         {"122", "122", "300"}},
+        {"bureau, dehors, bureau", false, {"Séjour", "Bureau", "Bureau", "Séjour"}, "40.00", "993", "20",
+         {"100", "110", "300"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -339,7 +324,7 @@ TEST(BouclesOrdreEtSorties, LaBoucleDuBureauJugéeSurTousSesTronçonsDansLeBurea
         // tronçon seul donne moins que ce qui lui manque.
         const QList<double> à50 = ÉmissionsDansLaPièce(*bureau, 50, 300, conditions);
         EXPECT_LT(*std::max_element(à50.begin(), à50.end()), pertes);
-        EXPECT_GT(Somme(à50), pertes + 500);
+        EXPECT_GT(Somme(à50), pertes + 400);
         EXPECT_EQ(bureau->texte(LigneDépart, ColonneValeur), QString::fromUtf8(c.départ));
         EXPECT_EQ(bureau->texte(LigneÉmissionPlancher, ColonneValeur), QString::fromUtf8(c.part));
         EXPECT_EQ(bureau->texte(LigneDéficit, ColonneValeur), QString::fromUtf8(c.déficit));

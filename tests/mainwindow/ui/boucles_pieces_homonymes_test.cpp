@@ -290,7 +290,13 @@ TEST(BouclesPiècesHomonymes, ChaquePièceSeCalculeÀPartEtSeNommeSansÉquivoque
             for (int col : {8, 9})
                 EXPECT_EQ(g.texte(l, col), QStringLiteral("non calculée")) << l << ", " << col;
         EXPECT_EQ(g.texte(T + 6, 3), bureau.texte(LigneLongueur, ColonneValeurDroite));
-        EXPECT_EQ(g.texte(T + 9, 0).simplified(),
+        // Sous le tableau des boucles, la pièce qui fixe la température de départ, sous le nom
+        // qui la distingue ; puis le tube du bureau hors des pièces.
+        EXPECT_TRUE(g.texte(T + 9, 0).simplified().startsWith(
+            QStringLiteral("Température de départ de toutes les boucles : %1 °C, fixée par la pièce « %2 » (")
+                .arg(r.feuilles[0].texte(LigneDépart, ColonneValeur), c.montrés[0])))
+            << g.texte(T + 9, 0).toStdString();
+        EXPECT_EQ(g.texte(T + 10, 0).simplified(),
                   QStringLiteral("Boucle n° 3 (« Boucle 3 ») : 2.91 m de son tube passent hors de toute pièce ; sa "
                                  "longueur les compte, aucune pièce ne les compte (sa feuille dit où)."));
 

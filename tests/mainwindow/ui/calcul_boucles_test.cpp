@@ -13,6 +13,7 @@
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
 #include "parametrage_essai.h"
+#include "resultats_boucles_essai.h"
 
 #include "core/fichiers.h"
 #include "core/messages.h"
@@ -138,20 +139,7 @@ TEST(CalculBouclesDeBoutEnBout, BarreOutilsFenêtreEtFichierDeRemise)
 // pris aux valeurs livrées, sauf celles que donne `défauts` (ligne, texte du dessin).
 QByteArray DessinAvecParamétrage(const QList<std::pair<int, QString>>& défauts)
 {
-    Etude source;
-    ConstruitFeuilleDéperditions(source.déperditions);
-    ModèlePlan& plan = source.plan;
-    EXPECT_TRUE(plan.RedimensionneVariables().réussi());
-    PoseLesPiècesEtLesBoucles(plan);
-    for (int c = DispositionPertes::PremièreColonneValeur; c <= 8; ++c)
-        source.déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneTempératureExt, c,
-                                                            QStringLiteral("-7"));
-    const QStringList livrées = {"20", "0.20", "1.00", "0.00", "1.00", "1.00", "75", "Moyenne", "2.50", "5.00", "28"};
-    for (int l = 1; l <= livrées.size(); ++l)
-        source.paramétrage.FeuilleValeursParDéfaut.fixeTexte(l, 1, livrées.at(l - 1));
-    for (const auto& [ligne, texte] : défauts)
-        source.paramétrage.FeuilleValeursParDéfaut.fixeTexte(ligne, 1, texte);
-    return ÉcritFichierDessin(source);
+    return DessinÉtude(PoseLesPiècesEtLesBoucles, QStringLiteral("-7"), défauts);
 }
 
 // Les boucles calculées par le bouton de la barre d'outils : pour chaque boucle calculée,

@@ -47,6 +47,7 @@
 
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
+#include "lignes_feuille_essai.h"
 #include "mene_dialogues.h"
 #include "murs_exterieurs_essai.h"
 #include "parois_livrees_essai.h"
@@ -71,19 +72,9 @@ namespace essai_cloisons_entre_pieces {
 
 using namespace ParoisLivrées;
 using namespace DispositionPertes;
+using namespace LignesFeuille;
 
 namespace {
-
-// Une ligne de perte de la feuille : désignation, quantité, perte.
-struct Ligne {
-    QString désignation, quantité, perte;
-    bool operator==(const Ligne&) const = default;
-};
-void PrintTo(const Ligne& l, std::ostream* os)
-{
-    *os << '{' << l.désignation.toStdString() << " | " << l.quantité.toStdString() << " | " << l.perte.toStdString()
-        << '}';
-}
 
 // Une pièce de l'appartement : son nom, sa température, son contour et un point où un clic
 // la choisit.
@@ -116,7 +107,7 @@ struct Feuille {
 Feuille FeuilleDe(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QStringList& typesDeCloison, QPointF dans)
 {
     Feuille r;
-    dialogues.pertes = [&](Frm_Deperditions& d) {
+    const auto lecture = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         for (int l = PremièreLignePerte; l < g.lignes(); ++l) {
             const QString désignation = g.texte(l, 0);
@@ -137,33 +128,8 @@ Feuille FeuilleDe(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QStr
         }
         d.close();
     };
-    f.touche(Qt::Key_Escape);
-    f.clic(dans.x(), dans.y());
-    f.pertesParLaGrille();
-    dialogues.pertes = {};
-    f.touche(Qt::Key_Escape);
+    MontreLaFeuille(f, dialogues, dans, lecture);
     return r;
-}
-
-// Les lignes rangées par leur désignation : une pièce écrit ses côtés dans l'ordre de ses
-// coins, que l'essai ne fixe pas.
-QList<Ligne> Rangées(QList<Ligne> lignes)
-{
-    std::sort(lignes.begin(), lignes.end(),
-              [](const Ligne& a, const Ligne& b) { return a.désignation < b.désignation; });
-    return lignes;
-}
-
-// Une commande de modification : le bouton, l'objet pris au premier point, puis un clic à
-// chacun des points suivants.
-void Modifie(FenêtreCanevasEssai& f, BoutonBarre commande, const QList<QPointF>& clics)
-{
-    QToolButton* bouton = f.fenêtre.boutonBarre(commande);
-    ASSERT_TRUE(bouton->isEnabled());
-    bouton->click();
-    for (const QPointF& p : clics)
-        f.clic(p.x(), p.y());
-    f.touche(Qt::Key_Escape);
 }
 
 // Les textes des boîtes de message montrées, et la liste vidée.
@@ -189,23 +155,12 @@ TEST(CloisonsEntrePièces, ChaquePièceCompteCeQuiEstEnFaceEtLeDitSurSaLigne)
     const ModèlePlan& plan = f.étude.plan;
     // La feuille des coefficients U, que le premier dialogue des parois ouvre : le mur de
     // refend marqué aussi.
-    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
-        const Grille& g = *u.feuille()->grille();
-        const int r = LigneDeType(g, QStringLiteral("Mur Int."), QStringLiteral("Mur de refend"));
-        ASSERT_GT(r, 0);
-        refend = {TexteTypeParoi(g.texte(r, ColonneU::Paroi), UDuBloc(g, r))};
-        ClicGrille(u.feuille(), r, ColonneU::Paroi);
-        ClicGrille(u.feuille(), r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
-        ChoisitLesTypes(u, t);
-    };
+    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypesEtLeRefend(u, t, refend); };
 
     // Les murs extérieurs en une chaîne, puis les cloisons, chacune d'un bout à l'autre.
     for (int i = 0; i < 4; ++i)
         dialogues.murs << Paroi(t, t.mur);
-    f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
-    for (const QPointF& p : {QPointF(0, 0), QPointF(1200, 0), QPointF(1200, 1150), QPointF(0, 1150), QPointF(0, 0)})
-        f.clic(p.x(), p.y());
-    f.clic(0, 0, Qt::RightButton);
+    TraceLaChaîne(f, QSizeF(1200, 1150));
     f.touche(Qt::Key_Escape);
     const struct {
         QLineF trait;
@@ -274,9 +229,18 @@ TEST(CloisonsEntrePièces, ChaquePièceCompteCeQuiEstEnFaceEtLeDitSurSaLigne)
         {"l'appartement tracé", {}, {},
          {cellier, chambreDuHaut, chambreDuBas, séjour, dégagement, wc, {versLaChambre, versLeSéjour, versLeWC}},
          QStringLiteral("1\u00A0224")},
-        {"la cloison 11 déplacée de 0.30 m dans la salle de bains : la pièce le dit",
+        {"la cloison 11 déplacée de 0.30 m dans la salle de bains : les deux pièces le disent",
          [&] { Modifie(f, BoutonBarre::Déplacer, {{800, 950}, {800, 950}, {770, 950}}); },
-         {TextesPertes::MurDansLaPièce(salleDeBains, 11, QStringLiteral("4.00"), QStringLiteral("4.00"), false)},
+         // Une boîte : le séjour, puis la salle de bains, chacune son côté laissé sans mur
+         // le long de l'autre.
+         {TextesPertes::CôtéHorsMur(QStringLiteral("Séjour"), QStringLiteral("le côté n° 4 (11.50 m, à gauche)"),
+                                    QStringLiteral("4.00"), {{11, QStringLiteral("4.00"), {30, 30}}},
+                                    {QStringLiteral("la pièce « Salle de bains »")})
+          + u'\n'
+          + TextesPertes::CôtéHorsMur(salleDeBains, QStringLiteral("le côté n° 2 (4.00 m, à droite)"),
+                                      QStringLiteral("4.00"),
+                                      {{11, QStringLiteral("4.00"), {30, 30}, false, false, true}},
+                                      {QStringLiteral("la pièce « Séjour »")})},
          {cellier, chambreDuHaut, chambreDuBas, séjour, dégagement, wc, {versLaChambre, versLeWC}},
          QStringLiteral("1\u00A0100")},
         {"la cloison 11 remise à sa place",

@@ -74,7 +74,8 @@ inline void ChoisitLaPlusLarge(QComboBox* liste)
 // Les boucles d'une maison de plain-pied : un séjour et cuisine de 7.50 × 5.00 m et trois
 // chambres, leurs boucles en serpentin au pas de 0.20 m (une centaine de mètres pour celles
 // du séjour), l'une au diamètre « Automatique ». Les pertes du séjour (2 850 W) et les
-// émissions de ses boucles s'écrivent en quatre chiffres.
+// émissions de ses boucles s'écrivent en quatre chiffres. Le dégagement a son plancher
+// chauffant mais pas encore de boucle : la récapitulation le dit sous le total des pièces.
 inline void BouclesDUneMaison(BancFenêtres& b)
 {
     b.principal.dossier.écritOctets(QStringLiteral("Planchers.ini"),
@@ -91,6 +92,7 @@ inline void BouclesDUneMaison(BancFenêtres& b)
         {"Chambre parentale", "1150", "18", 2750, 0, 400, 500},
         {"Chambre d'enfant", "980", "18", 2000, 500, 400, 350},
         {"Salle de bains", "1020", "24", 2400, 500, 350, 350},
+        {"Dégagement et placard d'entrée", "1240", "18", 2750, 500, 400, 350},
     };
     for (const Local& l : locaux) {
         essaiBoucles::Pièce p;

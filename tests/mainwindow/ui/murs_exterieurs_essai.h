@@ -49,16 +49,22 @@ inline void TraceLesMursExtérieurs(FenêtreCanevasEssai& f, MèneDialogues& dia
 
 // Les murs extérieurs d'une maison rectangulaire de `taille` (unités du plan, son coin haut
 // gauche en (0, 0)) tracés comme on les trace : une seule chaîne, un clic à chaque coin,
-// fermée sur son départ, puis le clic droit ; et la cloison à `cloison` du mur de gauche,
-// tracée de haut en bas. Les dialogues des parois, et la feuille des coefficients U que le
+// fermée sur son départ, puis le clic droit (`TraceLaChaîne`) ; et la cloison à `cloison`
+// du mur de gauche, tracée de haut en bas. Les dialogues des parois, et la feuille des coefficients U que le
 // premier ouvre, sont menés par les gestes que l'essai a prévus.
-inline void TraceLaChaîneEtLaCloison(FenêtreCanevasEssai& f, QSizeF taille, double cloison)
+inline void TraceLaChaîne(FenêtreCanevasEssai& f, QSizeF taille)
 {
     const double l = taille.width(), p = taille.height();
     f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur)->click();
     for (const QPointF& coin : {QPointF(0, 0), QPointF(l, 0), QPointF(l, p), QPointF(0, p), QPointF(0, 0)})
         f.clic(coin.x(), coin.y());
     f.clic(0, 0, Qt::RightButton);
+}
+
+inline void TraceLaChaîneEtLaCloison(FenêtreCanevasEssai& f, QSizeF taille, double cloison)
+{
+    const double p = taille.height();
+    TraceLaChaîne(f, taille);
     f.fenêtre.boutonBarre(BoutonBarre::Cloison)->click();
     f.clic(cloison, 0);
     f.clic(cloison, p);

@@ -117,6 +117,19 @@ inline void ChoisitLesTypes(Frm_Coefficient_U_Calcul& u, Types& t)
     ValideLaFeuille(u);
 }
 
+// Comme `ChoisitLesTypes`, le mur de refend en béton livré (« Mur de refend… », « Mur Int. »)
+// marqué aussi, comme on le marque, avant les autres ; `refend` le note.
+inline void ChoisitLesTypesEtLeRefend(Frm_Coefficient_U_Calcul& u, Types& t, Type& refend)
+{
+    const Grille& g = *u.feuille()->grille();
+    const int r = LigneDeType(g, QStringLiteral("Mur Int."), QStringLiteral("Mur de refend"));
+    ASSERT_GT(r, 0);
+    refend = {TexteTypeParoi(g.texte(r, ColonneU::Paroi), UDuBloc(g, r))};
+    ClicGrille(u.feuille(), r, ColonneU::Paroi);
+    ClicGrille(u.feuille(), r, ColonneU::Paroi, Qt::RightButton, Qt::ShiftModifier);
+    ChoisitLesTypes(u, t);
+}
+
 // La porte d'entrée pleine des essais, saisie comme on saisit la sienne (aucune porte n'est
 // livrée) : 1.00 × 2.15 m hors tout, un vantail, dormant et seuil de 8 cm ; son U, 1.70
 // W/m².K, est celui qu'on lirait sur la fiche de sa porte (une valeur de l'essai).

@@ -93,8 +93,9 @@ TEST(PertesChaleurFenêtre, DuMenuAuTotal)
         EXPECT_EQ(f.texte(LigneCommune, 5), QStringLiteral("Orléans"));
         EXPECT_EQ(f.texte(LigneAltitude, 5), QStringLiteral("116"));
         EXPECT_EQ(f.texte(LigneTempératureExt, 5), QStringLiteral("-8"));
-        total = f.texte(28, 7);
-        EXPECT_EQ(f.texte(28, 5), QStringLiteral("Total (W)"));
+        // (Le côté gauche du Séjour, sans mur, a sa ligne.)
+        total = f.texte(29, 7);
+        EXPECT_EQ(f.texte(29, 5), QStringLiteral("Total (W)"));
         EXPECT_EQ(f.texte(LigneTitre, 0), QStringLiteral("Séjour, estimation des pertes de chaleur."));
         pertes->close();
     });

@@ -18,8 +18,10 @@
 // déduit rien ; à la même température, rien. La température tapée dans le dialogue d'une
 // pièce (« 2 » en allant vers « 24 ») ne change rien dans l'autre avant d'être entière ;
 // entière (Tab), l'autre est recalculée sans attendre la fermeture du dialogue. Un Tau donné
-// à la cloison reste le sien : à la même température, chacune perd par lui, sur une ligne qui
-// nomme l'autre et le Tau. Aucune boîte de message de toute l'étude.
+// à la cloison reste le sien, mais la cloison ne compte jamais que pour la plus chaude : à la
+// même température, ni l'une ni l'autre ne perd par lui ; la chambre repassée à 18 °C, la
+// salle de bains perd par lui, sur une ligne qui nomme la chambre et le Tau. Aucune boîte de
+// message de toute l'étude.
 //
 // À la main, chaque perte arrondie au watt comme la feuille l'écrit :
 // - salle de bains, 3 m × 4.50 m = 13.50 m², à 22 °C (ΔT 33) : murs du haut et du bas 7.50 m²,
@@ -29,9 +31,10 @@
 //   · vers la chambre à 18 °C, cloison 1.84 × 4 × 11.25 = 82.8 → 83 : somme 524, ponts 26.2
 //     → 26, total 524 + 26 + 538 = 1 088 W ;
 //   · la chambre à 22 °C ou plus chaude : somme 441, ponts 22.05 → 22, total 1 001 W ;
-//   · la cloison de Tau 0.50 : 1.84 × 33 × 0.50 × 11.25 = 341.6 → 342, et l'air compte sa
-//     surface (0.17 × 11.25) : 49.89 m³/h, ventilation 559.8 → 560 ; somme 783, ponts 39.15 →
-//     39, total 783 + 39 + 560 = 1 382 W ;
+//   · la cloison de Tau 0.50, la chambre plus froide : 1.84 × 33 × 0.50 × 11.25 = 341.6 →
+//     342, et l'air compte sa surface (0.17 × 11.25) : 49.89 m³/h, ventilation 559.8 → 560 ;
+//     somme 783, ponts 39.15 → 39, total 783 + 39 + 560 = 1 382 W ; la chambre à 22 °C aussi,
+//     rien (1 001 W) ;
 // - chambre, 5 m × 4.50 m = 22.50 m², air 30 + 0.51 × 36.25 + 0.17 × 22.50 × 2 = 56.14 m³/h :
 //   · à 18 °C (ΔT 29) : murs 112 + 101 + 112, plancher 167, plafond 85 : somme 577, ponts
 //     28.85 → 29, ventilation 0.34 × 29 × 56.14 = 553.5 → 554, total 1 160 W ;
@@ -40,11 +43,15 @@
 //     ventilation 668.0 → 668, total 1 444 W ;
 //   · à 22 °C (ΔT 33) : murs 128 + 115 + 128, plancher 190, plafond 97 : somme 658, ponts
 //     32.9 → 33, ventilation 629.9 → 630, total 1 321 W ;
-//   · à 22 °C, la cloison de Tau 0.50 : 342 ; somme 1 000, ponts 50, air 58.05 m³/h,
-//     ventilation 651.3 → 651, total 1 701 W.
+//   · à 22 °C, la cloison de Tau 0.50 : rien, comme la salle de bains à la même température
+//     (elle en comptait 342, somme 1 000, ponts 50, air 58.05 m³/h, ventilation 651.3 → 651,
+//     total 1 701 W) ;
+//   · de nouveau à 18 °C, la cloison de Tau 0.50 : rien vers la salle de bains, plus chaude
+//     (1 160 W).
 
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
+#include "lignes_feuille_essai.h"
 #include "maison_grenoble_essai.h"
 #include "mene_dialogues.h"
 #include "murs_exterieurs_essai.h"
@@ -71,22 +78,12 @@ namespace essai_pertes_cloisons_chauffees {
 
 using namespace ParoisLivrées;
 using namespace DispositionPertes;
+using namespace LignesFeuille;
 
 namespace {
 
 const QPointF DansLaSalleDeBains(150, 225), DansLaChambre(550, 225);
 constexpr int Chambre = 6, SalleDeBains = 7;
-
-// Une ligne de perte de la feuille : désignation, quantité, perte.
-struct Ligne {
-    QString désignation, quantité, perte;
-    bool operator==(const Ligne&) const = default;
-};
-void PrintTo(const Ligne& l, std::ostream* os)
-{
-    *os << '{' << l.désignation.toStdString() << " | " << l.quantité.toStdString() << " | " << l.perte.toStdString()
-        << '}';
-}
 
 // Ce que montre la feuille d'une pièce, ouverte par le menu de la grille des propriétés, la
 // pièce cliquée : ses lignes qui nomment une pièce en face, et son total.
@@ -99,7 +96,7 @@ struct Feuille {
 Feuille FeuilleDe(FenêtreCanevasEssai& f, MèneDialogues& dialogues, QPointF dans)
 {
     Feuille r;
-    dialogues.pertes = [&](Frm_Deperditions& d) {
+    const auto lecture = [&](Frm_Deperditions& d) {
         const Grille& g = *d.vueFeuille()->grille();
         for (int l = PremièreLignePerte; l < g.lignes(); ++l) {
             if (TextesPertes::EstLigneVersUnePièce(g.texte(l, 0))) {
@@ -116,11 +113,7 @@ Feuille FeuilleDe(FenêtreCanevasEssai& f, MèneDialogues& dialogues, QPointF da
         }
         d.close();
     };
-    f.touche(Qt::Key_Escape);
-    f.clic(dans.x(), dans.y());
-    f.pertesParLaGrille();
-    dialogues.pertes = {};
-    f.touche(Qt::Key_Escape);
+    MontreLaFeuille(f, dialogues, dans, lecture);
     return r;
 }
 
@@ -274,7 +267,7 @@ TEST(PertesCloisonsChauffées, LaPlusChaudePerdVersLautreQuandSaTempératureEstE
          },
          {{}, QStringLiteral("1\u00A0001")},
          {{}, QStringLiteral("1\u00A0321")}},
-        {"le Tau 0.50 donné à la cloison reste le sien : à la même température, chacune perd par lui",
+        {"le Tau 0.50 donné à la cloison : à la même température, ni l'une ni l'autre ne perd par lui",
          [&] {
              dialogues.murs << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.50"));
              f.touche(Qt::Key_Escape);
@@ -282,14 +275,18 @@ TEST(PertesCloisonsChauffées, LaPlusChaudePerdVersLautreQuandSaTempératureEstE
              f.touche(Qt::Key_Escape);
              EXPECT_EQ(dialogues.mursMenés, 6);
          },
+         {{}, QStringLiteral("1\u00A0001")},
+         {{}, QStringLiteral("1\u00A0321")}},
+        {"la chambre repassée à 18 °C : la salle de bains, plus chaude, perd par le Tau 0.50",
+         [&] {
+             const Frappe frappe = TapeLaTempérature(f, dialogues, DansLaChambre, QStringLiteral("18"), SalleDeBains);
+             EXPECT_EQ(frappe.autreAprèsTab, QStringLiteral("1\u00A0382"));
+         },
          {{{TextesPertes::AvecTauVersLaPièce(t.cloison.entrée, QStringLiteral("0.50"), QStringLiteral("Chambre"),
-                                             QStringLiteral("22")),
+                                             QStringLiteral("18")),
             QStringLiteral("11.25"), QStringLiteral("342")}},
           QStringLiteral("1\u00A0382")},
-         {{{TextesPertes::AvecTauVersLaPièce(t.cloison.entrée, QStringLiteral("0.50"), QStringLiteral("Salle de bains"),
-                                             QStringLiteral("22")),
-            QStringLiteral("11.25"), QStringLiteral("342")}},
-          QStringLiteral("1\u00A0701")}},
+         {{}, QStringLiteral("1\u00A0160")}},
     };
     for (const Étape& é : étapes) {
         SCOPED_TRACE(é.quoi);

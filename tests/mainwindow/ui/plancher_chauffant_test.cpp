@@ -504,9 +504,10 @@ TEST(BoucleQuiTraverseUnePièce, ChaqueTronçonDansLesConditionsDeSaPièce)
     EXPECT_EQ(boucle.texte(16, ColPlancher), CarrelageSousSol);
     EXPECT_EQ(boucle.texte(17, ColPlancher), Parquet);
 
-    // Chaque tronçon : l'émission du modèle à la température de départ et au débit que la
-    // feuille montre, sur sa longueur, avec le plancher de sa pièce et sa température
-    // équivalente Ta × s + (1 − s) × Ta/s.
+    // Chaque tronçon : l'émission du modèle au débit que la feuille montre, sur sa longueur,
+    // avec le plancher de sa pièce et sa température équivalente Ta × s + (1 − s) × Ta/s,
+    // depuis la température où l'eau y entre : le départ pour le premier, la sortie du
+    // précédent pour les autres ; l'eau en sort à entrée − E / (1.163 × débit).
     const QList<EnregistrementPlanchersIni> planchers =
         LitPlanchersIni(f.dossier.lit(QStringLiteral("Planchers.ini")));
     const std::optional<DonnéesTube> tube =
@@ -517,7 +518,7 @@ TEST(BoucleQuiTraverseUnePièce, ChaqueTronçonDansLesConditionsDeSaPièce)
     const float départ = float(NombreCase(boucle, LigneDépart, 1));
     const float débit = float(NombreCase(boucle, LigneDébit, 9));
     EXPECT_GT(départ, 24);
-    QList<float> équivalentes, parts, émissions1DegréDePlus;
+    QList<float> équivalentes, parts, longueurs, résistances;
     for (int l = 15; l <= 17; ++l) {
         SCOPED_TRACE(l);
         const EnregistrementPlanchersIni* p = TrouvePlancher(planchers, boucle.texte(l, ColPlancher));
@@ -525,21 +526,42 @@ TEST(BoucleQuiTraverseUnePièce, ChaqueTronçonDansLesConditionsDeSaPièce)
         Grille couches = FeuilleCouchesBoucle(*p);
         CôtésCouches côtés;
         ASSERT_EQ(CalculRésistanceBoucle(couches, &côtés), IssueCouches::Calculé);
-        const float Teq = float(NombreCase(boucle, l, ColTa)) * côtés.s
-            + (1 - côtés.s) * float(NombreCase(boucle, l, ColTaSous));
         const std::optional<float> pas = PasDuModèle(boucle.texte(l, ColPas));
         ASSERT_TRUE(pas.has_value());
-        const float L = float(NombreCase(boucle, l, ColLongueur));
-        const float R = RésistanceTronçon(côtés, *tube, *pas);
-        const float E = ÉmissionTronçon(débit, départ - Teq, L, R);
-        EXPECT_EQ(boucle.texte(l, ColÉmTotale), TexteMasque(E, MasqueÉmissionTronçon));
-        EXPECT_EQ(boucle.texte(l, ColÉmHaute), TexteMasque(côtés.s * E, MasqueÉmissionTronçon));
-        // L'eau ne sort jamais plus froide que la température équivalente de la pièce.
-        EXPECT_GE(NombreCase(boucle, l, ColSortie), double(Teq) - 0.005);
-        équivalentes << Teq;
+        équivalentes << float(NombreCase(boucle, l, ColTa)) * côtés.s
+                + (1 - côtés.s) * float(NombreCase(boucle, l, ColTaSous));
         parts << côtés.s;
-        émissions1DegréDePlus << côtés.s * ÉmissionTronçon(débit, départ + 1 - Teq, L, R);
+        longueurs << float(NombreCase(boucle, l, ColLongueur));
+        résistances << RésistanceTronçon(côtés, *tube, *pas);
     }
+    // Les émissions des trois tronçons, l'eau partant à T.
+    const auto émissions = [&](float T) {
+        QList<float> e;
+        float entrée = T;
+        for (int i = 0; i < 3; ++i) {
+            e << ÉmissionTronçon(débit, entrée - équivalentes[i], longueurs[i], résistances[i]);
+            entrée -= e.last() / (1.163f * débit);
+        }
+        return e;
+    };
+    const QList<float> E = émissions(départ);
+    float entrée = départ;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(15 + i);
+        const int l = 15 + i;
+        EXPECT_EQ(boucle.texte(l, ColÉmTotale), TexteMasque(E[i], MasqueÉmissionTronçon));
+        EXPECT_EQ(boucle.texte(l, ColÉmHaute), TexteMasque(parts[i] * E[i], MasqueÉmissionTronçon));
+        // Le tronçon ne donne pas plus que ce que l'eau porte au-dessus de sa température
+        // équivalente, et l'eau n'en sort pas plus froide.
+        EXPECT_LE(E[i], 1.163f * débit * (entrée - équivalentes[i]));
+        entrée -= E[i] / (1.163f * débit);
+        EXPECT_EQ(boucle.texte(l, ColSortie), TexteMasque(entrée, "##0.00"));
+        EXPECT_GE(NombreCase(boucle, l, ColSortie), double(équivalentes[i]) - 0.005);
+        if (i > 0) {
+            EXPECT_EQ(boucle.texte(l, ColEntrée), boucle.texte(l - 1, ColSortie));
+        }
+    }
+    const QList<float> à1DegréDePlus = émissions(départ + 1);
     // Les deux pièces n'ont ni la même température équivalente ni le même partage.
     EXPECT_GT(équivalentes[1] - équivalentes[0], 1.0f);
     EXPECT_NE(parts[1], parts[0]);
@@ -552,7 +574,7 @@ TEST(BoucleQuiTraverseUnePièce, ChaqueTronçonDansLesConditionsDeSaPièce)
     EXPECT_LT(départ, 50);
     EXPECT_EQ(débit, 300);
     EXPECT_LE(NombreCase(boucle, 16, ColÉmHaute), pertes);
-    EXPECT_GT(émissions1DegréDePlus[1], pertes);
+    EXPECT_GT(parts[1] * à1DegréDePlus[1], pertes);
     // Son bilan : son émission vers le haut, et ce qui manque à ses déperditions.
     EXPECT_EQ(boucle.texte(LigneÉmissionPlancher, 1), boucle.texte(16, ColÉmHaute));
     EXPECT_EQ(NombreCase(boucle, LigneDéficit, 1), pertes - NombreCase(boucle, 16, ColÉmHaute));

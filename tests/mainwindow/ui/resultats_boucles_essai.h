@@ -1,15 +1,20 @@
 #pragma once
 // Le calcul des boucles lancé comme on le lance, par le bouton de la barre d'outils de la
 // vraie fenêtre principale, et ce que sa fenêtre des résultats montre : chaque onglet
-// ouvert tour à tour, sa légende et sa grille. Et un tube de boucle tracé comme on le trace.
+// ouvert tour à tour, sa légende et sa grille. Et un tube de boucle tracé comme on le trace,
+// nommé dans son dialogue, ou effacé comme on l'efface ; le dessin d'une étude de plancher
+// chauffant tel que le programme l'écrit, pour qu'il s'ouvre.
 
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
+#include "murs_exterieurs_essai.h"
 
 #include "core/ui/vue_grille.h"
 #include "editor/barre_outils.h"
 #include "floorheating/feuille_boucle.h"
 #include "floorheating/ui/frm_calculs_boucles.h"
+#include "heatloss/feuille_deperditions.h"
+#include "mainwindow/fichier_dessin.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -80,6 +85,54 @@ inline RésultatsMontrés CalculeLesBoucles(FenêtreCanevasEssai& f, MèneDialog
     dialogues.résultats = {};
     EXPECT_EQ(dialogues.résultatsMenés, menés + 1);
     return r;
+}
+
+// Le dessin d'une étude tel que le programme l'écrit : ce que `pose` met dans son plan, la
+// température extérieure corrigée de son site, son paramétrage pris aux valeurs livrées,
+// sauf celles que donne `défauts` (ligne, texte du dessin).
+inline QByteArray DessinÉtude(const std::function<void(ModèlePlan&)>& pose, const QString& températureExtérieure,
+                              const QList<std::pair<int, QString>>& défauts = {})
+{
+    Etude source;
+    ConstruitFeuilleDéperditions(source.déperditions);
+    ModèlePlan& plan = source.plan;
+    EXPECT_TRUE(plan.RedimensionneVariables().réussi());
+    pose(plan);
+    for (int c = DispositionPertes::PremièreColonneValeur; c <= 8; ++c)
+        source.déperditions.FeuilleDéperditions().fixeTexte(DispositionPertes::LigneTempératureExt, c,
+                                                            températureExtérieure);
+    const QStringList livrées = {"20", "0.20", "1.00", "0.00", "1.00", "1.00", "75", "Moyenne", "2.50", "5.00", "28"};
+    for (int l = 1; l <= livrées.size(); ++l)
+        source.paramétrage.FeuilleValeursParDéfaut.fixeTexte(l, 1, livrées.at(l - 1));
+    for (const auto& [ligne, texte] : défauts)
+        source.paramétrage.FeuilleValeursParDéfaut.fixeTexte(ligne, 1, texte);
+    return ÉcritFichierDessin(source);
+}
+
+// Un tube tracé par la commande des tubes, son dialogue validé sous le nom `nom`.
+inline void TraceLaBoucle(FenêtreCanevasEssai& f, MèneDialogues& dialogues, const QList<QPointF>& points,
+                          const QString& nom)
+{
+    dialogues.tube = [nom](Frm_TubesIdentification& d) {
+        Tape(d.nom(), nom);
+        QTest::mouseClick(d.valider(), Qt::LeftButton);
+    };
+    const int avant = dialogues.tubesMenés;
+    TraceLeTube(f, points);
+    ASSERT_EQ(dialogues.tubesMenés, avant + 1);
+    dialogues.tube = {};
+}
+
+// Le tube de la boucle cliqué à son point `point`, effacé par Suppr et « Oui ».
+inline void EffaceLaBoucle(FenêtreCanevasEssai& f, QPointF point)
+{
+    const int boucles = int(f.étude.plan.NombreBoucles);
+    f.clic(point.x(), point.y());
+    f.messages.prévoit(RéponseMessage::Oui);
+    f.touche(Qt::Key_Delete);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(f.étude.plan.NombreBoucles, boucles - 1);
+    f.messages.vide();
 }
 
 } // namespace essaiBoucles

@@ -16,6 +16,7 @@
 #include "core/nombres.h"
 #include "core/ui/vue_grille.h"
 #include "floorheating/feuille_boucle.h"
+#include "floorheating/recapitulation.h"
 #include "floorheating/ui/frm_calculs_boucles.h"
 
 #include <QDir>
@@ -141,6 +142,18 @@ TEST(TextesLisiblesBoucles, FenêtreDesBouclesDUneMaison)
                                            remarques += feuille.texte(FeuilleBoucle::LigneRemarques, 0).simplified();
                                        EXPECT_TRUE(remarques.contains(QStringLiteral("Diamètre « Automatique »")));
                                        EXPECT_TRUE(remarques.contains(QStringLiteral("au-dessus de la limite de")));
+                                       // La récapitulation : la pièce qui fixe la température de
+                                       // départ, et le dégagement, qui n'a pas encore de boucle.
+                                       const Grille& récap = f.résultats().récapitulation;
+                                       QString dites;
+                                       for (int l : LignesRemarquesRécapitulation(récap))
+                                           dites += récap.texte(l, 0).simplified() + u' ';
+                                       EXPECT_TRUE(dites.contains(QStringLiteral("Température de départ de toutes les boucles : ")))
+                                           << dites.toStdString();
+                                       EXPECT_TRUE(dites.contains(QStringLiteral(
+                                           "La pièce « Dégagement et placard d'entrée » a un plancher chauffant choisi mais "
+                                           "aucune boucle : rien ne la chauffe, ses 1 240 W de déperditions")))
+                                           << dites.toStdString();
 
                                        // Les deux boucles du séjour disent le même déficit de la
                                        // pièce, chacune sa part ; aucune feuille ne montre de
