@@ -2,18 +2,25 @@
 // Les gestes d'une personne, donnés comme la souris et le clavier les donnent.
 //
 // Sur un vrai serveur X (les essais sous Openbox), le pointeur est déplacé, le bouton
-// pressé et relâché, les touches frappées par l'extension XTest du serveur : les
-// événements partent du serveur comme ceux d'une vraie souris, le gestionnaire de fenêtres
-// les voit passer (un clic rend active la fenêtre où il tombe, et la lève), et une touche
-// va à la fenêtre que le serveur a au clavier, quelle que soit celle que l'essai croit
-// active. Chaque geste attend que le programme l'ait reçu, puis que le gestionnaire et le
-// programme aient fini d'y répondre (la fenêtre active ne change plus).
+// pressé et relâché, les touches frappées par l'extension XTest du serveur
+// (gestes_x11.h) : les événements partent du serveur comme ceux d'une vraie souris, le
+// gestionnaire de fenêtres les voit passer (un clic rend active la fenêtre où il tombe, et
+// la lève), et une touche va à la fenêtre que le serveur a au clavier, quelle que soit
+// celle que l'essai croit active. Le bouton et les touches sont tenus le temps d'une
+// personne ; chaque geste attend que le programme l'ait reçu, puis (sauf le pointeur
+// déplacé) que le gestionnaire et le programme aient fini d'y répondre (la fenêtre active
+// et la pile des fenêtres ne changent plus).
 //
 // Ailleurs (la plate-forme hors écran des essais, sans serveur ni gestionnaire), les mêmes
-// gestes passent par QTest : le clic rend d'abord active la fenêtre où il tombe, comme un
-// gestionnaire de fenêtres de bureau (sauf une fenêtre qu'une fenêtre modale bloque), puis
-// va au contrôle de la fenêtre qui est sous le point ; la touche va au contrôle qui a le
-// focus dans la fenêtre active.
+// gestes passent par la boucle d'événements : le clic rend d'abord active la fenêtre où il
+// tombe, comme un gestionnaire de fenêtres de bureau (sauf une fenêtre qu'une fenêtre
+// modale bloque), puis va au contrôle de la fenêtre qui est sous le point (un menu
+// surgissant qui s'ouvrirait est fermé) ; la molette va de même au contrôle sous le point ;
+// une touche est appuyée dans le contrôle qui a le clavier (la fenêtre active, sans lui) et
+// relâchée dans celui qui l'a ensuite.
+//
+// Sur un serveur X, les essais construits sans XTest (scripts/install-deps l'installe)
+// échouent : leurs gestes n'y seraient pas ceux d'une personne.
 
 #include <QPoint>
 #include <QString>
@@ -23,15 +30,29 @@
 
 class QWidget;
 
+// Vrai quand les gestes partent du serveur X (XTest), faux quand ils passent par la boucle
+// d'événements.
+bool GestesDuServeurX();
+
 // Un clic au point `p` de `visé` (coordonnées de `visé`), tel que la souris le donne : le
 // contrôle qui le reçoit est celui qui est à l'écran sous ce point. Sur un serveur X, le
 // clic attend que la fenêtre soit à l'écran.
 void CliqueCommeLaPersonne(QWidget* visé, QPoint p, Qt::MouseButton bouton = Qt::LeftButton);
 
-// Une touche frappée au clavier ; `texte` : le caractère qu'elle donne, s'il y en a un.
+// Le pointeur amené au point `p` de `visé`, sans clic.
+void SurvoleCommeLaPersonne(QWidget* visé, QPoint p);
+
+// La molette tournée de `crans` crans au point `p` de `visé` : vers le bas (le contenu
+// monte) pour un nombre positif.
+void TourneLaMoletteCommeLaPersonne(QWidget* visé, QPoint p, int crans);
+
+// Une touche frappée au clavier, là où le clavier est ; `texte` : le caractère qu'elle
+// donne, s'il y en a un (Tab, Échap, Entrée, les flèches, F1 à F12… n'en ont pas).
 void FrappeCommeLaPersonne(Qt::Key touche, const QString& texte = {});
 
-// Les caractères d'un texte frappés un à un (chiffres, signes « - », « . », « , » et lettres).
+// Les caractères d'un texte frappés un à un, Majuscule tenue pour ceux qui la demandent.
+// Sur un serveur X, chaque caractère doit avoir une touche sur son clavier (les caractères
+// de Latin-1 de sa disposition) : sinon rien n'est tapé, et l'essai échoue.
 void TapeCommeLaPersonne(const QString& texte);
 
 // Attend que le gestionnaire de fenêtres et le programme aient fini de répondre aux gestes

@@ -1,35 +1,73 @@
 #pragma once
-// Les gestes d'une personne sur un vrai serveur X, par son extension XTest : le pointeur
-// qui se déplace, le bouton qui s'appuie et se relâche, les touches. Le serveur les traite
-// comme ceux de la souris et du clavier : le gestionnaire de fenêtres les voit (un clic
-// rend active la fenêtre où il tombe), et les touches vont à la fenêtre qui a le clavier
-// pour le serveur, pas à celle qu'un essai viserait.
+// Ce que les gestes d'une personne (gestes_personne.h) demandent au serveur X, par son
+// extension XTest : le pointeur déplacé, le bouton appuyé puis relâché, la molette, les
+// touches ; ce que le programme en a reçu ; la fenêtre qui a le clavier et la pile des
+// fenêtres. Le serveur traite ces gestes comme ceux de la souris et du clavier : le
+// gestionnaire de fenêtres les voit (un clic rend active la fenêtre où il tombe), et une
+// touche va à la fenêtre que le serveur a au clavier, pas à celle qu'un essai viserait.
 //
-// Seulement quand les programmes s'affichent sur un serveur X (plate-forme « xcb ») et que
-// l'essai a été construit avec XTest (scripts/install-deps l'installe) : `Disponibles`.
-// Chaque geste est envoyé au serveur et attendu par lui ; l'essai laisse ensuite sa boucle
-// d'événements les recevoir.
+// Ne s'emploie que par gestes_personne.cpp. Seules les fonctions sont ici, en types de Qt :
+// les en-têtes de Xlib restent dans gestes_x11.cpp, compilé à part (leurs macros None,
+// KeyPress, FocusIn… changeraient les noms de Qt).
+//
+// Les points sont en pixels de l'écran du serveur. Chaque geste est envoyé au serveur sans
+// attendre le programme : l'appelant attend ce que `Reçus` compte.
 
 #include <QPoint>
 #include <QString>
+#include <Qt>
+
+#include <vector>
 
 namespace GestesX11 {
 
+// Vrai quand les programmes s'affichent sur un serveur X (plate-forme « xcb ») qui a
+// l'extension XTest, et que les essais ont été construits avec elle (scripts/install-deps
+// l'installe).
 bool Disponibles();
 
-// Le pointeur amené au point `global` de l'écran (pixels).
-void AmènePointeur(QPoint global);
-// Le bouton gauche appuyé puis relâché au point `global`.
-void Clic(QPoint global);
-// La molette tournée de `crans` crans au point `global` : vers le bas (le contenu monte)
-// pour un nombre positif.
-void Molette(QPoint global, int crans);
+// Ce que le programme a reçu du serveur depuis son début, compté avant que Qt ne le
+// traite, même dans une fenêtre qu'une fenêtre modale bloque : les boutons relâchés (la
+// molette comprise), les touches relâchées, les mouvements du pointeur sur ses fenêtres et
+// le point de l'écran où le dernier l'a amené.
+struct Reçus {
+    int boutons = 0;
+    int touches = 0;
+    int mouvements = 0;
+    QPoint pointeur{-1, -1};
+};
+Reçus Compte();
 
-// Une touche sans caractère, nommée comme dans X (« Tab », « Return », « Escape », « Up »,
-// « Down », « Left », « Right », « BackSpace », « F2 »), appuyée puis relâchée.
-void Touche(const char* nom);
-// Un texte tapé caractère par caractère, Majuscule tenue pour ceux qui la demandent ;
-// faux, sans rien taper, quand un caractère n'a pas de touche sur le clavier du serveur.
-bool Tape(const QString& texte);
+// Le pointeur, là où le serveur le tient.
+QPoint Pointeur();
+// Le pointeur amené au point `écran`.
+void AmènePointeur(QPoint écran);
+// Le bouton `numéro` (1 gauche, 2 milieu, 3 droit) appuyé au point `écran`, relâché
+// `duréeAppui` ms plus tard par le serveur lui-même : le relâchement est demandé avec
+// l'appui, avant que le programme ne reçoive l'appui (qui peut ouvrir une fenêtre modale et
+// son attente).
+void Clic(QPoint écran, int numéro, int duréeAppui);
+// La molette tournée de `crans` crans au point `écran` : vers le bas (le contenu monte)
+// pour un nombre positif. Rend le nombre de boutons relâchés (un par cran).
+int Molette(QPoint écran, int crans);
+
+// Vrai quand chaque caractère de `texte` a une touche sur le clavier du serveur (avec
+// Majuscule au besoin) : les caractères de Latin-1, selon la disposition du clavier.
+bool Tapable(const QString& texte);
+// Une touche frappée, tenue `duréeAppui` ms : celle du caractère `texte` quand il en a un
+// (Majuscule tenue autour quand il la demande), sinon celle de `touche` (Tab, Entrée,
+// Échap, les flèches, F1 à F12…). Rend le nombre de touches relâchées (Majuscule
+// comprise), 0 quand le clavier du serveur n'a pas cette touche (rien n'est frappé).
+int Frappe(Qt::Key touche, const QString& texte, int duréeAppui);
+
+// Les gestes envoyés, traités par le serveur.
+void Synchronise();
+// La fenêtre que le serveur a au clavier.
+quintptr FocusClavier();
+// Les fenêtres filles de la racine, de la plus basse à la plus haute.
+std::vector<quintptr> Pile();
+// La fenêtre fille de la racine qui contient `fenêtre` : son cadre, quand le gestionnaire
+// de fenêtres lui en a mis un.
+quintptr Sommet(quintptr fenêtre);
 
 } // namespace GestesX11

@@ -33,8 +33,7 @@
 
 #include "lanceur_essai.h"
 
-#include "commun/gestes_x11.h"
-#include "commun/souris_test.h"
+#include "commun/gestes_personne.h"
 #include "commun/textes_coupes.h"
 
 #include <QApplication>
@@ -56,7 +55,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -111,106 +109,35 @@ qsizetype IndiceÉtude(const QList<QStringList>& études, const QString& référ
     return -1;
 }
 
-// Les gestes d'une personne : les vrais gestes du serveur X sous un gestionnaire de
-// fenêtres, sinon ceux de la boucle d'événements, où le clic rend d'abord active la fenêtre
-// où il tombe.
+// Les gestes d'une personne (commun/gestes_personne.h) : les vrais gestes du serveur X
+// sous un gestionnaire de fenêtres, sinon ceux de la boucle d'événements, où le clic rend
+// d'abord active la fenêtre où il tombe.
 class Personne {
 public:
-    Personne()
-        : m_réelle(QGuiApplication::platformName() == QLatin1String("xcb"))
-    {
-        if (m_réelle && !GestesX11::Disponibles())
-            ADD_FAILURE() << "Sur un serveur X, les gestes demandent XTest (scripts/install-deps l'installe).";
-    }
-
-    bool réelle() const { return m_réelle; }
+    bool réelle() const { return GestesDuServeurX(); }
 
     // Un clic du bouton gauche au point `p` de `visé`, tel que la fenêtre le reçoit : au
     // contrôle qui est sous le pointeur.
     void clic(QWidget* visé, QPoint p) const
     {
-        QWidget* fenêtre = visé->window();
-        if (m_réelle) {
-            GestesX11::Clic(visé->mapToGlobal(p));
+        CliqueCommeLaPersonne(visé, p);
+        if (réelle()) {
+            QWidget* fenêtre = visé->window();
             EXPECT_TRUE(QTest::qWaitFor([&] { return fenêtre->isActiveWindow(); }, 3000))
                 << "le clic n'a pas rendu sa fenêtre active";
-            laisseArriver();
-            return;
         }
-        if (!fenêtre->isActiveWindow()) {
-            QApplication::setActiveWindow(fenêtre);
-            QApplication::processEvents();
-        }
-        ClicSousLePointeur(visé, p);
     }
     void clicAuMilieu(QWidget* visé) const { clic(visé, visé->rect().center()); }
 
     // Le pointeur amené au point `p` de `visé`.
-    void survole(QWidget* visé, QPoint p) const
-    {
-        if (m_réelle) {
-            GestesX11::AmènePointeur(visé->mapToGlobal(p));
-            QTest::qWait(50);
-            return;
-        }
-        QWidget* fenêtre = visé->window();
-        QTest::mouseMove(fenêtre, visé->mapTo(fenêtre, p));
-        QApplication::processEvents();
-    }
+    void survole(QWidget* visé, QPoint p) const { SurvoleCommeLaPersonne(visé, p); }
 
     // La molette tournée vers le bas de `crans` crans au point `p` de `visé`.
-    void molette(QWidget* visé, QPoint p, int crans) const
-    {
-        if (m_réelle) {
-            GestesX11::Molette(visé->mapToGlobal(p), crans);
-            laisseArriver();
-            return;
-        }
-        QWheelEvent e(p, visé->mapToGlobal(p), QPoint(), QPoint(0, -120 * crans), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-        QApplication::sendEvent(visé, &e);
-        QApplication::processEvents();
-    }
+    void molette(QWidget* visé, QPoint p, int crans) const { TourneLaMoletteCommeLaPersonne(visé, p, crans); }
 
     // Un texte tapé au clavier, là où le clavier est.
-    void tape(const QString& texte) const
-    {
-        if (m_réelle) {
-            EXPECT_TRUE(GestesX11::Tape(texte)) << texte.toStdString();
-            laisseArriver();
-            return;
-        }
-        for (const QChar c : texte)
-            touche(c == u' ' ? Qt::Key_Space : Qt::Key_unknown, QString(c));
-    }
-    void touche(Qt::Key touche, const QString& texte = {}) const
-    {
-        if (m_réelle) {
-            const char* nom = touche == Qt::Key_Tab ? "Tab"
-                : touche == Qt::Key_Escape          ? "Escape"
-                : touche == Qt::Key_Down            ? "Down"
-                : touche == Qt::Key_Up              ? "Up"
-                                                    : "Return";
-            GestesX11::Touche(nom);
-            laisseArriver();
-            return;
-        }
-        // Appuyée dans le contrôle qui a le clavier, relâchée dans celui qui l'a ensuite.
-        QWidget* appui = QApplication::focusWidget();
-        ASSERT_NE(appui, nullptr);
-        QTest::sendKeyEvent(QTest::Press, appui, touche, texte, Qt::NoModifier);
-        QApplication::processEvents();
-        QWidget* relâche = QApplication::focusWidget();
-        ASSERT_NE(relâche, nullptr);
-        QTest::sendKeyEvent(QTest::Release, relâche, touche, texte, Qt::NoModifier);
-        QApplication::processEvents();
-    }
-
-private:
-    // Le serveur a traité les gestes ; la boucle d'événements les reçoit.
-    static void laisseArriver() { QTest::qWait(150); }
-
-    bool m_réelle;
+    void tape(const QString& texte) const { TapeCommeLaPersonne(texte); }
+    void touche(Qt::Key touche, const QString& texte = {}) const { FrappeCommeLaPersonne(touche, texte); }
 };
 
 // Un dossier programme temporaire qui tient le registre et quelques dossiers d'études aux
@@ -266,14 +193,14 @@ protected:
         auto f = std::make_unique<Frm_Lanceur>(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
         f->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-        QTest::qWait(personne.réelle() ? 300 : 0);
+        AttendsLeCalme();
         const QRect écran = f->screen()->availableGeometry();
         const QSize cadre = f->frameGeometry().size() - f->size();
         if (place != Place::Seul)
             f->resize(f->width(), écran.height() / 2 - cadre.height());
         f->move(place == Place::EnBas ? écran.right() + 1 - f->frameGeometry().width() : écran.left(),
                 place == Place::EnBas ? écran.top() + écran.height() / 2 : écran.top());
-        QTest::qWait(personne.réelle() ? 300 : 0);
+        AttendsLeCalme();
         return f;
     }
     // Un clic sur l'onglet `o` du lanceur, qui le montre.
@@ -499,7 +426,7 @@ TEST_F(ClicsEtTouchesVestrane, LaZoneDAideNeDeplaceAucunControle)
         std::unique_ptr<Frm_Lanceur> f = ouvre(messages);
         if (c.taille.isValid())
             f->resize(std::max(c.taille.width(), f->minimumWidth()), c.taille.height());
-        QTest::qWait(personne.réelle() ? 300 : 0);
+        AttendsLeCalme();
         QApplication::processEvents();
         PageDossiers* dossiers = f->pageDossiers();
         PageReferences* références = f->pageReferences();
