@@ -308,7 +308,16 @@ QStringList Montrés(FenêtreCanevasEssai& f)
     return r;
 }
 
-} // namespace
+// La maison ouverte dans la vraie fenêtre principale, les dialogues qu'elle ouvrirait menés
+// par l'essai.
+class ParoiEntreDeuxPièces : public ::testing::Test {
+protected:
+    const Enregistrée& maison = Maison();
+    const Types& t = maison.types.t;
+    FenêtreCanevasEssai f{[](DossierEssai& d) { ÉcritLaFiche(d); }, maison.dessin};
+    MèneDialogues dialogues;
+    const ModèlePlan& plan = f.étude.plan;
+};
 
 // Chaque étape : un geste sur la maison, puis la feuille de chaque pièce (ses lignes de murs
 // et de baies, son total), ce que les pièces gardent, et ce qu'un recalcul de tout le plan
@@ -333,14 +342,9 @@ QStringList Montrés(FenêtreCanevasEssai& f)
 // - le cellier revenu à 12 °C et le Tau du mur 8 retapé 0 : la salle de bains perd vers lui par
 //   l'écart de leurs températures, 28 (et non plus rien, sans ligne ni boîte) : 896 W ; le
 //   cellier 834 W, la chambre 1 142 W.
-TEST(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenreEtSonType)
+TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenreEtSonType)
 {
-    const Enregistrée& maison = Maison();
-    const Types& t = maison.types.t;
     const Type& refend = maison.types.refend;
-    FenêtreCanevasEssai f([](DossierEssai& d) { ÉcritLaFiche(d); }, maison.dessin);
-    MèneDialogues dialogues;
-    const ModèlePlan& plan = f.étude.plan;
     ASSERT_EQ(plan.nombreObjets(), 15);
     ASSERT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-11"));
 
@@ -482,13 +486,8 @@ TEST(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenreE
 //   boîte) : cellier 6 m², plancher 0.32 × 23 × 0.80 × 6 = 35.3 → 35, plafond 0.13 × 23 × 6 =
 //   17.9 → 18 ; avec ses murs (339 + 53) somme 445, ponts 22.25 → 22 ; air 30 + 0.51 × 7.50 +
 //   0.17 × (10 + 12) = 37.57, ventilation 293.8 → 294 : total 761 W (834 W avant elle).
-TEST(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueEstNommé)
+TEST_F(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueEstNommé)
 {
-    const Enregistrée& maison = Maison();
-    const Types& t = maison.types.t;
-    FenêtreCanevasEssai f([](DossierEssai& d) { ÉcritLaFiche(d); }, maison.dessin);
-    MèneDialogues dialogues;
-    const ModèlePlan& plan = f.étude.plan;
     ASSERT_EQ(plan.nombreObjets(), 15);
     const QString& mur = t.mur.entrée;
     const auto laPièce = [](int i) { return TextesPertes::LaPièce(Pièces[i].nom); };
@@ -661,8 +660,6 @@ TEST(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueEst
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
-namespace {
-
 // Toute la feuille d'une pièce telle qu'elle se montre : ses lignes 12 et 13 (surface et
 // volume), et ses lignes de perte jusqu'au total.
 struct FeuilleEntière {
@@ -733,8 +730,6 @@ int FoisDans(const QStringList& boîtes, const QString& texte)
     return int(boîtes.join(u'\n').count(texte));
 }
 
-} // namespace
-
 // Une aire de sol ne compte qu'une fois : deux pièces dont les intérieurs se recouvrent sont
 // nommées sur la feuille de l'une et de l'autre, une fois dans la boîte des pertes, et une seule
 // des deux compte leur aire commune (son plancher, son plafond, leur part des ponts thermiques
@@ -773,13 +768,8 @@ int FoisDans(const QStringList& boîtes, const QString& texte)
 //   compte sur 2 m) 7.50 m², 37.2 → 37 ; plancher 0.32 × 16 × 0.80 × 15 = 61.4 → 61, plafond
 //   0.13 × 16 × 15 = 31.2 → 31 : somme 191, ponts 9.55 → 10 ; air 30 + 0.51 × 20 + 0.17 × 30 =
 //   45.30, ventilation 246.4 → 246 : total 447 W.
-TEST(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPiècesLeDisent)
+TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPiècesLeDisent)
 {
-    const Enregistrée& maison = Maison();
-    const Types& t = maison.types.t;
-    FenêtreCanevasEssai f([](DossierEssai& d) { ÉcritLaFiche(d); }, maison.dessin);
-    MèneDialogues dialogues;
-    const ModèlePlan& plan = f.étude.plan;
     ASSERT_EQ(plan.nombreObjets(), 15);
     const QString placard = QStringLiteral("Placard"), atelier = QStringLiteral("Atelier"),
                   remise = QStringLiteral("Remise");
@@ -880,5 +870,7 @@ TEST(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièces
              {"la remise", {1050, 650}, {"15.00", "37.50", {ligneRemise}, "15.00", "61", "15.00", "31", "10", "45.30", "246", "447"}}});
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
+
+} // namespace
 
 } // namespace essai_paroi_entre_deux_pieces
