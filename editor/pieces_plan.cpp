@@ -1,5 +1,6 @@
 #include "editor/pieces_plan.h"
 
+#include "core/aire_commune.h"
 #include "core/conversion_entier.h"
 #include "core/genres_objets.h"
 #include "core/liste_coordonnees.h"
@@ -31,6 +32,7 @@ void PiècesDuPlan::relit(const ModèlePlan& plan)
             y0 = std::min(y0, s.y()), y1 = std::max(y1, s.y());
         }
         p.boîte = QRectF(QPointF(x0, y0), QPointF(x1, y1));
+        p.aire = AirePolygone(p.sommets);
         m_pièces.append(p);
     }
     m_x1 = plan.ObjetX1;
@@ -66,10 +68,14 @@ bool PiècesDuPlan::contient(const ModèlePlan& plan, const Pièce& p, double x,
 int PiècesDuPlan::pièceSous(const ModèlePlan& plan, double x, double y)
 {
     relitSiChangé(plan);
+    // Une pièce tracée dans une autre (un placard dans la chambre) est celle que la
+    // personne voit sous le pointeur : la plus petite qui contient le point, la première
+    // tracée entre deux d'une même aire.
+    const Pièce* choisie = nullptr;
     for (const Pièce& p : m_pièces)
-        if (contient(plan, p, x, y))
-            return p.indice;
-    return 0;
+        if ((!choisie || p.aire < choisie->aire) && contient(plan, p, x, y))
+            choisie = &p;
+    return choisie ? choisie->indice : 0;
 }
 
 bool PiècesDuPlan::contient(const ModèlePlan& plan, int k, double x, double y)

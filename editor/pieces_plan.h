@@ -16,9 +16,10 @@ class Valeur;
 
 class PiècesDuPlan {
 public:
-    // La première surface (« PolyLine » de type « Surface »), dans l'ordre des indices de
-    // 1 à `IndiceObjetEnCours`, dont le contour contient le point (x, y) du canevas ; 0
-    // quand aucune ne le contient.
+    // La surface (« PolyLine » de type « Surface ») dont le contour contient le point (x, y)
+    // du canevas : la plus petite de celles qui le contiennent (une pièce tracée dans une
+    // autre), la première dans l'ordre des indices de 1 à `IndiceObjetEnCours` entre deux
+    // d'une même aire ; 0 quand aucune ne le contient.
     int pièceSous(const ModèlePlan& plan, double x, double y);
 
     // La surface k contient-elle le point (x, y) du canevas ? Faux pour un objet qui n'est
@@ -30,6 +31,7 @@ private:
         int indice = 0;
         QList<QPointF> sommets; // unités du plan
         QRectF boîte;           // unités du plan
+        double aire = 0;        // du contour, unités du plan au carré
     };
     void relit(const ModèlePlan& plan);
     void relitSiChangé(const ModèlePlan& plan);

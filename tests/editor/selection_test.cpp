@@ -351,7 +351,7 @@ TEST(SelectionClic, CeQueLeClicToucheLEmporteSurLaPièce)
     EXPECT_TRUE(f.session.état().sélection.estVide());
 }
 
-TEST(PieceSousPoint, IndiceLePlusBasEtRèglePairImpair)
+TEST(PieceSousPoint, LaPlusPetiteQuiLeContientEtRèglePairImpair)
 {
     ÉditeurEssai e;
     // Une pièce en forme de cadre : le contour passe par une fente jusqu'au trou.
@@ -361,15 +361,20 @@ TEST(PieceSousPoint, IndiceLePlusBasEtRèglePairImpair)
                                                  {0, 200}}));
     const int grande = Ajoute(e.plan, Polyligne(TypesObjets::Surface, Carré(-100, -100, 500, 500)));
     const int petite = Ajoute(e.plan, Polyligne(TypesObjets::Surface, Carré(150, 150, 250, 250)));
+    // Deux pièces d'un même contour, l'une tracée sur l'autre.
+    const int première = Ajoute(e.plan, Polyligne(TypesObjets::Surface, Carré(600, 0, 800, 200)));
+    Ajoute(e.plan, Polyligne(TypesObjets::Surface, Carré(600, 0, 800, 200)));
     struct Cas {
         const char* quoi;
         QPointF point;
         int attendu;
     };
     const QList<Cas> cas = {
-        {"dans le cadre et la grande : le cadre, plus bas", {50, 50}, cadre},
-        {"dans le trou du cadre : la grande, pas la petite", {200, 200}, grande},
+        {"dans le cadre et la grande : le cadre, tracé dans la grande", {50, 50}, cadre},
+        {"dans le trou du cadre et la petite : la petite, tracée dans la grande", {200, 200}, petite},
+        {"dans le trou du cadre hors de la petite : la grande, pas le cadre", {120, 120}, grande},
         {"dans la grande seule", {450, 450}, grande},
+        {"dans deux pièces d'une même aire : la première tracée", {700, 100}, première},
         {"hors de tout", {900, 900}, 0},
     };
     for (const Cas& c : cas) {

@@ -754,9 +754,9 @@ int FoisDans(const QStringList& boîtes, const QString& texte)
 //   359 : total 449 W ; chambre 18.20 m², mur 3 sur 3.50 m 8.75 m² 84.1 → 84, mur 4 sur 2.80 m
 //   7 m² 67.3 → 67, cloison 6 147, plancher 144, plafond 73 : somme 515, ponts 25.75 → 26 ;
 //   air 30 + 0.51 × 15.75 + 0.17 × 36.40 = 44.22, ventilation 466.1 → 466 : total 1 007 W ;
-// - le placard supprimé (un clic dans lui le choisit, tracé avant la chambre ; puis
-//   « Propriétés », « Supprimer la surface ») : la chambre revient à 20 m², 1 142 W, sans
-//   ligne ;
+// - le placard supprimé (un clic dans lui le choisit, la plus petite des pièces sous le
+//   pointeur ; puis « Propriétés », « Supprimer la surface ») : la chambre revient à
+//   20 m², 1 142 W, sans ligne ;
 // - le garage supprimé, puis un atelier et une remise à 5 °C tracés à sa place, la remise à
 //   moitié sur l'atelier : l'atelier de (800, 0) à (1300, 500), 5 × 5 = 25 m², la remise de
 //   (800, 300) à (1300, 800), 25 m², dont 5 × 2 = 10 m² sur l'atelier ; aucune n'est dans
@@ -783,8 +783,9 @@ TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièc
     MontreLaFeuille(f, dialogues, Pièces[Chambre].dedans(), LitToutLaFeuille(lue));
     EXPECT_EQ(AireDe(lue, t), chambreSeule);
 
-    // Le placard tracé dans la chambre ; sa feuille, ouverte par son dialogue à la fermeture
-    // (un clic dans le placard choisit la chambre, tracée avant lui).
+    // Le placard tracé dans la chambre ; sa feuille, ouverte par son dialogue à la fermeture,
+    // puis par un clic dans lui, qui le choisit, lui que la personne voit sous le pointeur,
+    // et non la chambre tracée avant lui.
     FeuilleEntière placardÀLaFermeture;
     dialogues.pièces << [&](Frm_PiecesIdentification& d) {
         Pièce(t, placard, QStringLiteral("20"))(d);
@@ -822,8 +823,11 @@ TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièc
         EXPECT_EQ(PertesGardées(plan), PertesRecalculées(f.étude));
         EXPECT_EQ(Montrés(f), QStringList()) << "les feuilles ouvertes ne disent rien de plus";
     };
+    const QPointF dansLePlacard(75, 740);
     regarde({{"la chambre", Pièces[Chambre].dedans(),
-              {"18.20", "45.50", {lignePlacard}, "18.20", "144", "18.20", "73", "29", "47.66", "502", "1\u00A0111"}}});
+              {"18.20", "45.50", {lignePlacard}, "18.20", "144", "18.20", "73", "29", "47.66", "502", "1\u00A0111"}},
+             {"le placard, tracé dans la chambre après elle", dansLePlacard,
+              {"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "1", "30.61", "323", "345"}}});
 
     // La pièce sous `dans` supprimée : « Propriétés », puis « Supprimer la surface ».
     const auto supprime = [&](QPointF dans) {
@@ -842,7 +846,6 @@ TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièc
     f.touche(Qt::Key_Escape);
     ASSERT_EQ(plan.nombreObjets(), 16);
     uneFois({placard, QString(), QStringLiteral("1.80"), placard, true}, placardDansLaChambre);
-    const QPointF dansLePlacard(75, 740);
     regarde({{"le placard, tracé avant la chambre", dansLePlacard,
               {"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "4", "34.05", "359", "449"}},
              {"la chambre, tracée autour du placard", Pièces[Chambre].dedans(),
