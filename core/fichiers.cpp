@@ -8,7 +8,56 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
 namespace {
+
+// Les causes d'échec que le système donne, dites en français. Qt garde d'une écriture
+// ou d'une ouverture qui échoue le texte de l'erreur du système (qt_error_string), pas
+// son numéro : la cause se retrouve en comparant ce texte à celui de chaque numéro.
+struct CauseSystème {
+    int numéro;
+    const char* texte;
+};
+constexpr CauseSystème causesSystème[] = {
+    {ENOSPC, "le disque est plein"},
+    {EDQUOT, "le quota de disque de l'utilisateur est atteint"},
+    {EFBIG, "le fichier dépasse la taille qu'un fichier peut avoir ici (disque plein ou limite de taille)"},
+    {EROFS, "le disque est en lecture seule"},
+    {EACCES, "l'écriture n'est pas permise"},
+    {EPERM, "l'opération n'est pas permise"},
+    {EIO, "erreur d'entrée-sortie du disque (support défectueux ou retiré ?)"},
+    {ENAMETOOLONG, "le nom du fichier est trop long"},
+    {ENOENT, "son dossier n'existe pas"},
+    {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+    {EISDIR, "c'est un dossier, pas un fichier"},
+    {EMFILE, "trop de fichiers sont ouverts"},
+    {ENFILE, "trop de fichiers sont ouverts dans le système"},
+    {ENOMEM, "la mémoire manque"},
+    {ETXTBSY, "le fichier est occupé"},
+};
+
+QString causeDuNuméro(int numéro)
+{
+    for (const CauseSystème& c : causesSystème)
+        if (c.numéro == numéro)
+            return QString::fromUtf8(c.texte);
+    return {};
+}
+
+// La cause d'après le texte d'erreur que Qt a gardé ; vide quand il n'est celui d'aucune
+// cause connue.
+QString causeDuTexteQt(const QString& texte)
+{
+    if (texte.isEmpty())
+        return {};
+    for (const CauseSystème& c : causesSystème)
+        if (texte == qt_error_string(c.numéro))
+            return QString::fromUtf8(c.texte);
+    return {};
+}
 
 // Retire les restes des enregistrements interrompus de `chemin`. QSaveFile écrit le
 // fichier temporaire « <fichier>.XXXXXX » (six lettres tirées au hasard parmi les
@@ -44,20 +93,56 @@ bool EnregistreFichier(const QString& chemin, const QByteArray& octets, QString*
             *erreur = QStringLiteral("Impossible de créer le dossier « %1 ».").arg(info.absolutePath());
         return false;
     }
+    // Un programme limité en taille de fichier (ulimit -f) recevrait SIGXFSZ, qui l'arrête,
+    // à l'écriture qui dépasse : l'écriture doit échouer et être dite, comme sur un disque
+    // plein.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const bool existait = info.exists();
+    const auto échec = [&](const QString& cause) {
+        if (erreur)
+            *erreur = existait ? QStringLiteral("L'enregistrement du fichier « %1 » a échoué (%2) ; "
+                                                "le fichier précédent est conservé.")
+                                     .arg(chemin, cause)
+                               : QStringLiteral("L'enregistrement du fichier « %1 » a échoué (%2) ; "
+                                                "le fichier n'a pas été créé.")
+                                     .arg(chemin, cause);
+        return false;
+    };
+
     QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
+    // Sans tampon : chaque écriture va au système, et une écriture refusée (disque plein)
+    // est vue ici ; le tampon de Qt n'était vidé qu'à la validation, qui n'en vérifiait pas
+    // l'échec et remplaçait l'ancien fichier par un fichier vide ou coupé.
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (erreur)
             *erreur = QStringLiteral("Impossible d'écrire le fichier « %1 » (%2).")
                           .arg(chemin, RaisonÉchecFichier(fichier, true));
         return false;
     }
-    if (fichier.write(octets) != octets.size() || !fichier.commit()) {
-        if (erreur)
-            *erreur = QStringLiteral("L'enregistrement du fichier « %1 » a échoué (%2) ; "
-                                     "le fichier précédent est conservé.")
-                          .arg(chemin, RaisonÉchecFichier(fichier, true));
+    // Une écriture peut n'en écrire qu'une partie (le disque se remplit en chemin) : la
+    // suite est redemandée, et c'est elle qui rapporte la cause.
+    qint64 écrits = 0;
+    while (écrits < octets.size()) {
+        const qint64 n = fichier.write(octets.constData() + écrits, octets.size() - écrits);
+        if (n <= 0) {
+            const QString cause = RaisonÉchecFichier(fichier, true);
+            fichier.cancelWriting();
+            return échec(cause);
+        }
+        écrits += n;
+    }
+    // Les blocs mis de côté par le système (disque réseau, quota) ne sont écrits qu'ici :
+    // leur échec aussi garde l'ancien fichier.
+    if (::fsync(fichier.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        const int numéro = errno;
         fichier.cancelWriting();
-        return false;
+        const QString cause = causeDuNuméro(numéro);
+        return échec(cause.isEmpty() ? qt_error_string(numéro) : cause);
+    }
+    if (!fichier.commit()) {
+        const QString cause = RaisonÉchecFichier(fichier, true);
+        return échec(cause);
     }
     retireRestesEnregistrement(chemin);
     return true;
@@ -102,6 +187,13 @@ QString RaisonÉchecFichier(const QFileDevice& fichier, bool écriture)
     // d'écriture, selon la classe du fichier.
     if (info.isDir())
         return QStringLiteral("c'est un dossier, pas un fichier");
+    // La cause que le système a donnée, quand elle est connue.
+    if (fichier.error() != QFileDevice::NoError) {
+        const QString cause = causeDuTexteQt(fichier.errorString());
+        if (!cause.isEmpty() && !(écriture && fichier.error() == QFileDevice::OpenError
+                                  && cause == causeDuNuméro(EACCES)))
+            return cause;
+    }
     switch (fichier.error()) {
     case QFileDevice::OpenError: {
         if (!écriture) {
@@ -123,9 +215,9 @@ QString RaisonÉchecFichier(const QFileDevice& fichier, bool écriture)
     case QFileDevice::ReadError:
         return QStringLiteral("la lecture a échoué (support illisible ou retiré ?)");
     case QFileDevice::WriteError:
-        return QStringLiteral("l'écriture a échoué (disque plein ou support retiré ?)");
+        return QStringLiteral("l'écriture a échoué");
     case QFileDevice::ResourceError:
-        return QStringLiteral("le système manque de ressources (disque plein, trop de fichiers ouverts ?)");
+        return QStringLiteral("le disque est plein");
     case QFileDevice::FatalError:
         return QStringLiteral("erreur grave du système de fichiers");
     case QFileDevice::AbortError:

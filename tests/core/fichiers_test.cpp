@@ -1,5 +1,6 @@
 #include "core/dossier_programme.h"
 #include "core/fichiers.h"
+#include "commun/disque_plein.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,59 @@ TEST(Fichiers, RaisonsDesEchecsEnFrancais)
               QStringLiteral("Impossible d'écrire le fichier « %1 » (c'est un dossier, pas un fichier).")
                   .arg(sousDossier)
                   .toStdString());
+}
+
+// Sur un disque plein, un enregistrement ne remplace jamais l'ancien fichier par un
+// fichier vide ou coupé, quelle que soit sa taille : sous le tampon de 16 Ko de Qt (le
+// fichier n'était écrit qu'à la validation, dont l'échec n'était pas vu : 0 octet et
+// « enregistré »), au-delà (coupé à 4 096 octets), ou un fichier neuf. L'échec nomme le
+// fichier et sa cause ; aucun fichier temporaire ne reste.
+TEST(Fichiers, DisquePleinGardeLAncienFichierEtLeDit)
+{
+    const struct {
+        const char* nom;
+        int ancien;       // octets de l'ancien fichier, -1 : pas d'ancien fichier
+        int nouveau;      // octets à écrire
+        rlim_t place;     // taille qu'un fichier peut prendre sur le « disque »
+    } cas[] = {
+        {"Small.vec", 13118, 13200, 0},
+        {"Small.Pc1", 900, 950, 0},
+        {"Salon.vec", 20000, 20100, 4096},
+        {"Grand.vec", 17300, 17400, 0},
+        {"Neuf.vec", -1, 1000, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QString::fromUtf8(c.nom));
+        const QByteArray ancien(qMax(c.ancien, 0), 'a');
+        if (c.ancien >= 0) {
+            ASSERT_TRUE(EnregistreFichier(chemin, ancien));
+        }
+        QString erreur;
+        {
+            DisquePlein plein(c.place);
+            EXPECT_FALSE(EnregistreFichier(chemin, QByteArray(c.nouveau, 'b'), &erreur));
+        }
+        const QString fin = c.ancien >= 0 ? QStringLiteral("le fichier précédent est conservé.")
+                                          : QStringLiteral("le fichier n'a pas été créé.");
+        EXPECT_EQ(erreur.toStdString(),
+                  QStringLiteral("L'enregistrement du fichier « %1 » a échoué (le fichier dépasse la "
+                                 "taille qu'un fichier peut avoir ici (disque plein ou limite de "
+                                 "taille)) ; %2")
+                      .arg(chemin, fin)
+                      .toStdString());
+        if (c.ancien >= 0) {
+            QByteArray lu;
+            ASSERT_TRUE(LitFichier(chemin, &lu));
+            EXPECT_EQ(lu, ancien);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(chemin));
+        }
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), c.ancien >= 0 ? 1 : 0);
+        // La place revenue, l'enregistrement passe.
+        EXPECT_TRUE(EnregistreFichier(chemin, QByteArray(c.nouveau, 'b'), &erreur));
+    }
 }
 
 TEST(Fichiers, FichierAbsent)
