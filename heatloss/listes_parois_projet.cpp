@@ -402,6 +402,22 @@ void choisitPremièresEntrées(ParoisDuProjet& p, ServicesListesProjet& s)
 
 } // namespace
 
+void RangeListesCommeLaBibliothèque(ParoisDuProjet& p, const Grille& bibliothèqueProjet)
+{
+    QHash<QString, int> rang;
+    const QList<TypeParoiProjet> types = TypesDeLaBibliothèque(bibliothèqueProjet, false);
+    for (int i = 0; i < types.size(); ++i)
+        rang.insert(types[i].texte(), i);
+    for (ListeChoix* liste : {&p.typesParoi, &p.catégoriesPlancher, &p.catégoriesPlafond}) {
+        const QString choisie = liste->texte();
+        const bool choix = liste->sélection >= 0;
+        std::stable_sort(liste->entrées.begin(), liste->entrées.end(), [&](const QString& a, const QString& b) {
+            return rang.value(a, std::numeric_limits<int>::max()) < rang.value(b, std::numeric_limits<int>::max());
+        });
+        liste->sélection = choix ? int(liste->entrées.indexOf(choisie)) : -1;
+    }
+}
+
 bool BibliothèqueChargerFichier(ÉtudeDéperditions& d, const QString& chemin, ServicesListesProjet& s)
 {
     // La bibliothèque relue d'abord : un fichier qui ne se lit pas ne touche à rien.

@@ -86,6 +86,14 @@ TypeParoiProjet TypeDeLaLigne(const Grille& bibliothèque, int ligne);
 // grille) ; `choisisSeulement` : ceux qui portent la marque de paroi choisie.
 QList<TypeParoiProjet> TypesDeLaBibliothèque(const Grille& bibliothèque, bool choisisSeulement);
 
+// Les listes des dialogues (types de parois, planchers, plafonds) dans l'ordre des types de
+// la bibliothèque du projet, celui que le chargement de la bibliothèque et la fermeture de
+// la feuille du projet leur donnent ; les entrées qu'elle ne tient pas suivent, dans leur
+// ordre. Un dessin relu (dont le recueil, trié par désignation, a refait les listes) offre
+// ainsi à une pièce ou à un mur neufs les mêmes premiers choix qu'avant son enregistrement.
+// L'entrée choisie reste choisie.
+void RangeListesCommeLaBibliothèque(ParoisDuProjet& parois, const Grille& bibliothèqueProjet);
+
 // Ce que le rangement a fait : les types que le recueil ne tenait pas tels quels (nouveaux
 // ou remplaçants), dans l'ordre donné, et les types du projet remplacés.
 struct RangementRecueil {

@@ -2,6 +2,7 @@
 
 #include "core/sections_dessin.h"
 #include "heatloss/etude_deperditions.h"
+#include "heatloss/listes_parois_projet.h"
 
 #include <limits>
 
@@ -187,5 +188,8 @@ bool LitBibliothèque(LecteurDessin& l, ÉtudeDéperditions& d)
             g.fixeFormat(r, c, f);
             g.fixeTexte(r, c, t);
         }
+    // Les listes des dialogues, refaites du recueil trié par désignation, reprennent l'ordre
+    // de la bibliothèque du projet qu'elles avaient avant l'enregistrement.
+    RangeListesCommeLaBibliothèque(d.parois, g);
     return true;
 }
