@@ -252,8 +252,9 @@ QString MessageNombresIllisibles(const QStringList& illisibles, const QStringLis
                                       "lointains) :\n")
                            + illisibles.join(u'\n');
     if (!paramétrageRemplacé.isEmpty())
-        paragraphes << QStringLiteral("Le paramétrage du dessin tient des valeurs qui ne sont pas des nombres, ou que "
-                                      "leur ligne n'accepte pas. Chacune est remplacée par la valeur retenue, que "
+        paragraphes << QStringLiteral("Le paramétrage du dessin tient des valeurs qui ne sont pas des nombres, que "
+                                      "leur ligne n'accepte pas, ou qu'elle arrondit. Chacune est remplacée par la "
+                                      "valeur retenue, que "
                                       "montre la fenêtre « Paramétrage », où elle se change, et que prennent les "
                                       "calculs :\n")
                            + paramétrageRemplacé.join(u'\n');

@@ -1,6 +1,7 @@
 #include "mainwindow/parametrage_dessin.h"
 
 #include "core/grille.h"
+#include "core/nombres.h"
 #include "core/parametrage.h"
 #include "core/saisie_nombre.h"
 #include "mainwindow/champs_reglages.h"
@@ -69,6 +70,26 @@ void RègleDistance(Paramétrage& p, int i, QStringList& remplacées)
     if (lue.issue == SaisieLue::Issue::Nombre) {
         distance = lue.texte;
         return;
+    }
+    // Un nombre de plus de décimales que la ligne n'en garde (« 0.125 », qu'un autre
+    // programme a pu écrire) est arrondi à ce qu'elle garde, et dit : il n'est pas remplacé
+    // par la valeur du programme.
+    if (champ.décimalesMax >= 0) {
+        ChampNombre sansLimite = champ;
+        sansLimite.décimalesMax = -1;
+        const SaisieLue nombre = LitSaisie(sansLimite, distance);
+        if (nombre.issue == SaisieLue::Issue::Nombre) {
+            const QString arrondie =
+                FormatMasque(nombre.valeur, QStringLiteral("0.") + QString(champ.décimalesMax, u'0'));
+            const SaisieLue relue = LitSaisie(champ, arrondie);
+            if (relue.issue == SaisieLue::Issue::Nombre) {
+                remplacées << QStringLiteral("Paramétrage : %1 « %2 » : arrondie à %3, la ligne gardant %4 décimales")
+                                  .arg(champ.nom, distance.trimmed(), AvecUnité(relue.texte, champ))
+                                  .arg(champ.décimalesMax);
+                distance = relue.texte;
+                return;
+            }
+        }
     }
     remplacées << Remplacée(champ.nom, distance, AvecUnité(initiale, champ));
     distance = initiale;

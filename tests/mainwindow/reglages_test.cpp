@@ -386,6 +386,17 @@ TEST(Parametrage, ParamétrageDUnDessinRégléSurCeQueMontreLaGrille)
         {0, 1, "", "0.10", {}},
         {0, 0, "abc", "0.30", nom.arg("Distance d'une paroi extérieure (m)", "abc", "0.30 m")},
         {0, 2, "-1", "0.10", nom.arg("Rayon de courbure (m)", "-1", "0.10 m")},
+        // Trois décimales, qu'un autre programme a écrites : arrondies aux deux que la ligne
+        // garde (la moitié loin de zéro), et dites ; jamais remplacées par la valeur du
+        // programme (0.10), que chaque enregistrement écrivait ensuite.
+        {0, 1, "0.125", "0.13",
+         QStringLiteral("Paramétrage : Distance d'une paroi intérieure (m) « 0.125 » : arrondie à 0.13 m, la ligne "
+                        "gardant 2 décimales")},
+        {0, 0, "0,304", "0.30",
+         QStringLiteral("Paramétrage : Distance d'une paroi extérieure (m) « 0,304 » : arrondie à 0.30 m, la ligne "
+                        "gardant 2 décimales")},
+        // Arrondie, elle passerait la borne de la ligne (9.99 m) : la valeur du programme.
+        {0, 1, "9.996", "0.10", nom.arg("Distance d'une paroi intérieure (m)", "9.996", "0.10 m")},
     };
     const QByteArray livré = dossier.lit(QStringLiteral("ParamétrageDépers.txt"));
     for (const Cas& c : cas) {

@@ -224,6 +224,33 @@ TEST(DessinNombresAnciens, UnChampQuiNEstPasUnNombreEstNomméEtNeCompteJamaisPou
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
+// Un dessin d'un autre bureau dont la distance d'installation d'une paroi intérieure a
+// trois décimales (« 0.125 ») : elle est arrondie aux deux décimales que sa ligne garde
+// (0.13 m, la moitié loin de zéro), et le message de l'ouverture le dit ; « Enregistrer »
+// écrit 0.13, et non la valeur du programme (0.10) qui la remplaçait avec un message disant
+// qu'elle n'était pas un nombre.
+TEST(DessinNombresAnciens, UneDistanceÀTroisDécimalesEstArrondieEtDite)
+{
+    Etude étude;
+    QString erreur;
+    ASSERT_TRUE(LitFichierDessin(MaisonAvec(Point), étude, &erreur)) << erreur.toStdString();
+    étude.paramétrage.distances[1] = QStringLiteral("0.125");
+    Rouvert r(ÉcritFichierDessin(étude));
+    ASSERT_EQ(r.messages.size(), 1) << r.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(r.messages.front().endsWith(
+        QStringLiteral(":\nParamétrage : Distance d'une paroi intérieure (m) « 0.125 » : arrondie à 0.13 m, la ligne "
+                       "gardant 2 décimales")))
+        << r.messages.front().toStdString();
+    EXPECT_EQ(r.f.étude.paramétrage.distances[1], QStringLiteral("0.13"));
+    EXPECT_EQ(r.f.étude.plan.communs.DistanceParoiInt, 0.13);
+
+    QTest::mouseClick(r.f.fenêtre.boutonFichier(BoutonFichier::Enregistrer), Qt::LeftButton);
+    QApplication::processEvents();
+    Etude relue;
+    ASSERT_TRUE(LitFichierDessin(r.f.dossier.lit(QStringLiteral("dessin.vec")), relue, &erreur)) << erreur.toStdString();
+    EXPECT_EQ(relue.paramétrage.distances[1], QStringLiteral("0.13"));
+}
+
 } // namespace
 
 } // namespace essai_dessin_nombres_anciens
