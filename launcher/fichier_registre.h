@@ -13,11 +13,15 @@
 
 #include "launcher/registre_etudes.h"
 
+#include "launcher/fusion_registre.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class FichierRegistre {
 public:
@@ -29,12 +33,23 @@ public:
     struct Accord {
         bool réussi = true;
         bool grilleChangée = false; // des études d'un autre lanceur sont venues dans la grille
+        // À l'écriture, les textes qu'un autre lanceur avait changés aussi, remplacés par
+        // ceux d'ici : un avis chacun, qui dit l'étude, le texte remplacé et celui gardé.
+        QStringList avis;
     };
+    // La réponse de la personne à une question de l'accord (fusion_registre.h) : vrai pour
+    // recréer l'étude supprimée par l'autre lanceur, ou pour supprimer quand même celle
+    // qu'il a modifiée.
+    using Question = std::function<bool(const QuestionFusion&)>;
     // Le fichier relu : ce qu'un autre lanceur y a changé depuis la dernière lecture ou
-    // écriture vient dans la grille ; puis, si `écrire`, la grille est écrite. Non
-    // réussi, avec un message dans `erreur`, quand le fichier ne se relit pas ou ne
-    // s'écrit pas ; la grille garde tout ce qui y a été fait.
-    Accord accorde(RegistreÉtudes& registre, bool écrire, QString* erreur = nullptr);
+    // écriture vient dans la grille ; puis, si `écrire`, la grille est écrite. Avant
+    // d'écrire, une étude modifiée d'un côté et supprimée de l'autre fait poser `question`
+    // (le fichier n'est pas tenu pendant que la personne répond) ; sans `question`, rien
+    // n'est recréé ni supprimé de ce que l'autre a modifié. Sans écrire, une telle étude
+    // reste dans la grille, sans question, jusqu'à l'écriture. Non réussi, avec un message
+    // dans `erreur`, quand le fichier ne se relit pas ou ne s'écrit pas ; la grille garde
+    // tout ce qui y a été fait.
+    Accord accorde(RegistreÉtudes& registre, bool écrire, QString* erreur = nullptr, const Question& question = {});
 
     const QString& chemin() const { return m_chemin; }
 

@@ -188,6 +188,7 @@ RegistreÉtudes::RegistreÉtudes()
         m_grille.fixeLargeurColonne(c, LargeursColonnes[c]);
     }
     m_grille.fixeCellule(1, 0);
+    m_souches.resize(LignesDépart - 1);
 }
 
 bool RegistreÉtudes::LitÉtudes(const QString& contenu, QList<QStringList>* études, QString* défaut)
@@ -237,6 +238,7 @@ bool RegistreÉtudes::charge(const QString& contenu, QString* défaut)
     // de plus que d'études lues.
     if (études.size() + 2 > m_grille.lignes())
         m_grille.fixeLignes(int(études.size()) + 2);
+    m_souches.resize(m_grille.lignes() - 1);
     for (int i = 0; i < études.size(); ++i)
         for (int c = 0; c < Colonnes; ++c)
             m_grille.fixeTexte(i + 1, c, études[i][c]);
@@ -255,6 +257,7 @@ bool RegistreÉtudes::charge(const QString& contenu, QString* défaut)
     }
     m_grille.fixeCellule(AucuneLigne, 0);
     m_grille.fixeLigneHaut(1);
+    prendÉtudesCommeSouches();
     return entier;
 }
 
@@ -308,7 +311,8 @@ QList<QStringList> RegistreÉtudes::études() const
     return études;
 }
 
-void RegistreÉtudes::remplaceLignes(const QList<QStringList>& lignes, const QList<int>& origine)
+void RegistreÉtudes::remplaceLignes(const QList<QStringList>& lignes, const QList<int>& origine,
+                                    const QList<QStringList>* souches)
 {
     // Au moins une ligne blanche sous la dernière étude.
     int dernièreÉtude = 0;
@@ -320,6 +324,11 @@ void RegistreÉtudes::remplaceLignes(const QList<QStringList>& lignes, const QLi
     for (int l = 1; l < m_grille.lignes(); ++l)
         for (int c = 0; c < Colonnes; ++c)
             m_grille.fixeTexte(l, c, l - 1 < lignes.size() ? lignes[l - 1].value(c) : QString());
+    m_souches.resize(m_grille.lignes() - 1);
+    for (int l = 1; l < m_grille.lignes(); ++l) {
+        const QStringList ligne = lignes.value(l - 1);
+        m_souches[l - 1] = souches ? souches->value(l - 1) : Blanche(ligne) ? QStringList() : ligne;
+    }
 
     // La ligne choisie suit sa ligne, et reste à sa place dans la vue : la ligne du haut
     // suit de sorte que la ligne choisie garde son rang sous elle (ce qu'une personne pointe
@@ -346,13 +355,26 @@ void RegistreÉtudes::oublieChoix()
     m_grille.fixeCellule(AucuneLigne, m_grille.colonneCourante());
 }
 
+void RegistreÉtudes::prendÉtudesCommeSouches()
+{
+    m_souches = lignesÉtudes();
+    for (QStringList& s : m_souches)
+        if (Blanche(s))
+            s.clear();
+}
+
 QString RegistreÉtudes::nomÉtude(int ligne) const
+{
+    return NomÉtude(m_grille.ligneTextes(ligne));
+}
+
+QString RegistreÉtudes::NomÉtude(const QStringList& textes)
 {
     // Une affaire détaillée, coupée : la question reste lisible.
     constexpr int LongueurAffaireMontrée = 80;
     QStringList parties;
     for (int c = 0; c < 3; ++c) {
-        QString t = SurUneLigne(m_grille.texte(ligne, c)).simplified();
+        QString t = SurUneLigne(textes.value(c)).simplified();
         if (c == 2 && t.size() > LongueurAffaireMontrée) {
             t.truncate(LongueurAffaireMontrée);
             if (t.back().isHighSurrogate())
@@ -405,18 +427,30 @@ bool RegistreÉtudes::ligneBlanche(int ligne) const
 void RegistreÉtudes::ajouteLigne()
 {
     m_grille.fixeLignes(m_grille.lignes() + 1);
+    m_souches.resize(m_grille.lignes() - 1);
 }
 
 void RegistreÉtudes::copieLigne(int de, int vers)
 {
     for (int c = 0; c < Colonnes; ++c)
         m_grille.fixeTexte(vers, c, m_grille.texte(de, c));
+    const QStringList souche = m_souches.value(de - 1);
+    soucheÀ(vers) = souche;
+}
+
+QStringList& RegistreÉtudes::soucheÀ(int ligne)
+{
+    // La grille a pu gagner des lignes par elle-même.
+    if (m_souches.size() < m_grille.lignes() - 1)
+        m_souches.resize(m_grille.lignes() - 1);
+    return m_souches[ligne - 1];
 }
 
 void RegistreÉtudes::videLigne(int ligne)
 {
     for (int c = 0; c < Colonnes; ++c)
         m_grille.fixeTexte(ligne, c, QString());
+    soucheÀ(ligne).clear();
 }
 
 void RegistreÉtudes::insèreLigneBlanche(int ligne)

@@ -97,7 +97,19 @@ public:
     // (elle ne bouge pas dans la vue) ; sans ligne choisie, la ligne du haut suit sa ligne.
     // Une ligne choisie qui n'est plus là laisse aucune ligne choisie. Le nombre de lignes
     // de la grille ne décroît pas.
-    void remplaceLignes(const QList<QStringList>& lignes, const QList<int>& origine);
+    // `souches` : la souche de chaque ligne (fusion_registre.h) ; sans elles, chaque étude est
+    // sa propre souche.
+    void remplaceLignes(const QList<QStringList>& lignes, const QList<int>& origine,
+                        const QList<QStringList>* souches = nullptr);
+
+    // La souche de chaque ligne d'études (de la ligne 1 à la dernière) : l'étude du fichier
+    // qu'elle montre, telle que le fichier la tenait à la dernière lecture ou écriture ;
+    // vide pour une ligne tapée depuis, ou blanche. Les souches suivent les lignes quand
+    // elles bougent (insertion, suppression, tri, accord).
+    const QList<QStringList>& souches() const { return m_souches; }
+    QStringList souche(int ligne) const { return m_souches.value(ligne - 1); }
+    // Le fichier vient d'être lu ou écrit : chaque étude de la grille est sa propre souche.
+    void prendÉtudesCommeSouches();
 
     bool ligneChoisie() const { return m_grille.ligneCourante() > AucuneLigne; }
     // Plus aucune ligne choisie (la colonne courante reste).
@@ -105,6 +117,7 @@ public:
     // L'étude de la ligne telle qu'une question la nomme : sa référence, son client et son
     // affaire, ceux qui ne sont pas vides, séparés par « – » (une longue affaire coupée).
     QString nomÉtude(int ligne) const;
+    static QString NomÉtude(const QStringList& textes);
 
     // Le texte qu'une case garde d'un texte tapé : ses caractères de contrôle (sauts de
     // ligne compris) devenus des blancs, coupé à `LongueurMaxTexte` caractères. `coupé` dit
@@ -154,7 +167,9 @@ private:
     void insèreLigneBlanche(int ligne);
     void copieLigne(int de, int vers);
     void videLigne(int ligne);
+    QStringList& soucheÀ(int ligne);
     int colonneTrouvée(int ligne, const QString& texte) const;
 
     Grille m_grille;
+    QList<QStringList> m_souches; // une par ligne d'études (la ligne 1 à l'indice 0)
 };

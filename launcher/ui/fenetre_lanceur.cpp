@@ -161,9 +161,33 @@ void Frm_Lanceur::initialise()
 
 FichierRegistre::Accord Frm_Lanceur::accordeRegistre(bool écrire, QString* erreur)
 {
-    const FichierRegistre::Accord accord = m_fichierRegistre.accorde(m_registre, écrire, erreur);
+    // Une étude modifiée d'un côté et supprimée de l'autre : la personne dit ce qu'il en
+    // est ; la réponse par défaut ne recrée ni ne supprime rien de ce que l'autre a fait.
+    const auto question = [this](const QuestionFusion& q) {
+        const QString nom = RegistreÉtudes::NomÉtude(q.étude);
+        if (q.genre == QuestionFusion::Genre::SuppriméeAilleurs)
+            return m_services.messages.affiche(
+                       QStringLiteral("L'étude « %1 » a été supprimée par un autre programme pendant qu'elle était "
+                                      "modifiée ici.\n\nLa laisser supprimée ?\n\nOui : elle reste supprimée, et ce "
+                                      "qui y a été tapé ici est abandonné.\nNon : elle est recréée, avec ce qui y a "
+                                      "été tapé ici.")
+                           .arg(nom),
+                       BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur)
+                == RéponseMessage::Non;
+        return m_services.messages.affiche(
+                   QStringLiteral("L'étude « %1 », supprimée ici, a été modifiée par un autre programme depuis qu'elle "
+                                  "a été lue.\n\nLa garder, avec ses changements ?\n\nOui : elle reste au registre.\n"
+                                  "Non : elle est supprimée.")
+                       .arg(nom),
+                   BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur)
+            == RéponseMessage::Non;
+    };
+    const FichierRegistre::Accord accord =
+        m_fichierRegistre.accorde(m_registre, écrire, erreur, écrire ? FichierRegistre::Question(question) : nullptr);
     if (accord.grilleChangée)
         m_références->registreAccordé();
+    if (!accord.avis.isEmpty())
+        m_services.messages.information(accord.avis.join(u'\n'), IcôneMessage::Information, TitreLanceur);
     return accord;
 }
 

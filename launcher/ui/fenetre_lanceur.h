@@ -17,8 +17,13 @@
 // Le clic qui rend la fenêtre active vise ce qu'elle montrait : la relecture du registre
 // qui suit l'activation attend que ce clic soit fini (`DélaiRelectureActivation`, puis
 // tant qu'un bouton de la souris reste appuyé). Le clic choisit ou édite l'étude qui était
-// sous le pointeur ; la relecture la garde ensuite à sa place dans la vue, ou, quand
-// l'autre lanceur l'a supprimée, ne laisse rien de choisi. Un registre dont
+// sous le pointeur ; la relecture la garde ensuite à sa place dans la vue, l'éditeur sur
+// la même case et le clavier à lui, avec ce que l'autre lanceur y a changé (une ligne
+// retrouve son étude par sa souche, fusion_registre.h, pas par sa place). Quand l'autre
+// l'a supprimée, rien ne reste choisi ; si la personne y avait déjà tapé quelque chose,
+// la ligne reste jusqu'à la validation, qui demande s'il faut la laisser supprimée (oui par
+// défaut) ou la recréer. Une étude supprimée ici que l'autre a modifiée depuis ne part
+// pas non plus sans question. Un registre dont
 // le fichier ne se lit pas, ou pas en entier, est dit par un message qui nomme le fichier
 // et ce qui ne va pas ; le fichier n'est alors jamais écrit, et l'onglet du registre
 // montre le message au lieu d'une grille à modifier.

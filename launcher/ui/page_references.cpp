@@ -202,6 +202,14 @@ void PageReferences::registreAccordé()
     } else if (m_édition && m_éditeur->isVisible()) {
         const QScopedValueRollback garde(m_placementEnCours, true);
         const Grille& g = m_registre.grille();
+        // L'autre lanceur a changé le texte de la case que la personne n'a pas touché :
+        // l'éditeur montre le texte d'aujourd'hui, choisi entier, et Échap y revient. Un
+        // texte tapé ici reste (la grille le tient, l'accord l'a gardé).
+        if (m_éditeur->text() != g.texteCourant()) {
+            const QSignalBlocker bloque(m_éditeur);
+            m_texteOuvert = g.texteCourant();
+            ÉditeurEnPlace::MontreValeur(*m_éditeur, m_texteOuvert);
+        }
         m_vue->montreCellule(g.ligneCourante(), g.colonneCourante());
         if (!poseÉditeur())
             masqueÉditeur();

@@ -59,7 +59,8 @@ public:
     // ligne choisie.
     void registreRechargé();
     // Après un accord avec le fichier qui a changé la grille (les études d'un autre
-    // lanceur) : l'éditeur suit sa ligne, ou se cache quand elle n'est plus là.
+    // lanceur) : l'éditeur suit sa ligne, ou se cache quand elle n'est plus là ; il montre
+    // le texte que l'autre lanceur a mis dans sa case quand la personne n'y a rien tapé.
     void registreAccordé();
     // L'entrée de l'onglet : la zone de recherche prête à la frappe.
     void entréeOnglet();
