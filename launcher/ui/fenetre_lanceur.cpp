@@ -202,8 +202,12 @@ bool Frm_Lanceur::enregistreRegistre()
         return true;
     }
     if (!m_échecDit)
-        m_services.messages.information(QStringLiteral("Le registre des études n'a pas pu être enregistré.\n") + erreur,
-                                        IcôneMessage::Exclamation, TitreLanceur);
+        m_services.messages.information(
+            QStringLiteral("Le registre des études n'a pas pu être enregistré.\n%1\nCe qui a été tapé reste dans la "
+                           "grille : le lanceur l'enregistrera à la prochaine case validée, et ne se fermera pas sans "
+                           "demander.")
+                .arg(erreur),
+            IcôneMessage::Exclamation, TitreLanceur);
     m_échecDit = true;
     return false;
 }

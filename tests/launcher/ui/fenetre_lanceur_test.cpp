@@ -12,6 +12,9 @@
 #include "launcher/ui/page_references.h"
 #include "launcher/ui/twips.h"
 
+#include "lanceur_essai.h"
+
+#include "commun/disque_plein.h"
 #include "commun/impression_qt.h"
 #include "commun/largeur_titre.h"
 #include "commun/textes_coupes.h"
@@ -763,6 +766,87 @@ TEST_F(FenetreLanceur, RegistreImpossibleAEcrire)
     messages.prévoit(RéponseMessage::Oui);
     EXPECT_TRUE(fenêtre->close());
     EXPECT_TRUE(QFileInfo(chemin(FichierRegistreÉtudes)).isDir());
+}
+
+// Le registre sur un disque plein (la taille des fichiers du programme limitée sous celle du
+// registre) : la mission d'une étude tapée et validée ne s'écrit pas. Un message le dit, qui
+// nomme le fichier et la cause ; le fichier reste octet pour octet celui d'avant, avec ses
+// droits (lisible et modifiable par le groupe), et rien d'autre n'est laissé dans le dossier.
+// La mission tapée reste dans la grille, et la fermeture demande avant de la perdre. Le
+// disque de nouveau libre, la case suivante validée écrit tout, les droits gardés.
+TEST_F(FenetreLanceur, RegistreSurUnDisquePlein)
+{
+    QList<QStringList> études;
+    for (int i = 0; i < 12; ++i)
+        études << QStringList{QStringLiteral("2025-%1").arg(117 - i, 3, 10, QLatin1Char('0')),
+                              QStringLiteral("Syndicat des copropriétaires du Clos Sainte-Cécile, bâtiment %1").arg(i + 1),
+                              QStringLiteral("Chaufferie collective au gaz : remplacement et équilibrage du réseau"),
+                              QStringLiteral("Diagnostic"), QStringLiteral("15/12/2025")};
+    const QString registre = chemin(FichierRegistreÉtudes);
+    Écrit(registre, OctetsRegistre(études));
+    const QFileDevice::Permissions droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(registre, droits));
+    const QByteArray avant = Lit(registre);
+    const QStringList contenuDossier = QDir(programme.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    messages.vide();
+    fenêtre = std::make_unique<Frm_Lanceur>(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
+    fenêtre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+    QApplication::setActiveWindow(fenêtre.get());
+    cliqueOnglet(Onglet::Références);
+    PageReferences* page = fenêtre->pageReferences();
+    VueGrille* vue = page->vue();
+    const Grille& g = fenêtre->registre().grille();
+    ASSERT_EQ(g.texte(2, 0), QStringLiteral("2025-117"));
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(2, 3).center());
+    QLineEdit* éditeur = page->éditeur();
+    ASSERT_TRUE(éditeur->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), éditeur);
+    const QString mission = QStringLiteral("Dossier de consultation des entreprises et suivi de chantier");
+    QTest::keyClicks(QApplication::focusWidget(), mission);
+    {
+        DisquePlein disque(avant.size() / 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    ASSERT_EQ(messages.montrés().size(), 1);
+    const QString texte = messages.montrés()[0].texte;
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Le registre des études n'a pas pu être enregistré.\n")))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("« ") + registre + QStringLiteral(" »"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("disque plein"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("le fichier précédent est conservé"))) << texte.toStdString();
+    EXPECT_EQ(Lit(registre), avant);
+    // Les droits du propriétaire, du groupe et des autres.
+    constexpr int Droits = 0x7077;
+    EXPECT_EQ(int(QFile::permissions(registre)) & Droits, int(droits));
+    EXPECT_EQ(QDir(programme.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), contenuDossier);
+    EXPECT_EQ(g.texte(2, 3), mission);
+
+    // La fermeture demande avant de perdre la mission ; Non : le lanceur reste ouvert.
+    messages.vide();
+    messages.prévoit(RéponseMessage::Non);
+    {
+        DisquePlein disque(avant.size() / 2);
+        EXPECT_FALSE(fenêtre->close());
+    }
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("Fermer quand même le lanceur ?")));
+    EXPECT_EQ(Lit(registre), avant);
+
+    // Le disque libre : la date validée écrit la mission avec elle, aux mêmes droits.
+    messages.vide();
+    QApplication::setActiveWindow(fenêtre.get());
+    QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(2, 4).center());
+    ASSERT_EQ(QApplication::focusWidget(), éditeur);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("08/01/2026"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    études[0][3] = mission;
+    études[0][4] = QStringLiteral("08/01/2026");
+    EXPECT_EQ(Lit(registre), OctetsRegistre(études));
+    EXPECT_EQ(int(QFile::permissions(registre)) & Droits, int(droits));
+    EXPECT_TRUE(fenêtre->close());
+    EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
 }
 
 // Un registre qui ne se lit pas en entier, mis à la place du bon pendant que le lanceur
