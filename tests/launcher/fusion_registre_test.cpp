@@ -263,8 +263,9 @@ TEST(FusionRegistre, DeuxFichiersDeRegistreSurLeMemeFichier)
 
 // Une étude que B a modifiée et que A a supprimée : l'écriture de B pose la question, le
 // fichier libre pendant la réponse (A peut écrire) ; laissée supprimée, elle ne revient pas ;
-// recréée, elle revient une fois, avec ce que B a tapé. Une étude que B a modifiée et A aussi,
-// chacun un autre texte : une seule, avec les deux changements.
+// recréée, elle revient une fois, avec ce que B a tapé. Une étude que B a modifiée et A aussi :
+// une seule, avec les deux changements ; le texte changé des deux côtés garde celui de B, et
+// un avis le dit.
 TEST(FusionRegistre, QuestionPoseeFichierLibre)
 {
     for (const bool recréer : {false, true}) {
@@ -281,10 +282,11 @@ TEST(FusionRegistre, QuestionPoseeFichierLibre)
         FichierRegistre fa, fb;
         ASSERT_TRUE(fa.lit(a, chemin));
         ASSERT_TRUE(fb.lit(b, chemin));
-        // A : C3 supprimée, B2 datée.
+        // A : C3 supprimée, B2 datée, sa mission « APD ».
         a.grille().fixeCellule(2, 0);
         a.supprimeLigne();
         a.grille().fixeTexte(2, 4, QStringLiteral("2026"));
+        a.grille().fixeTexte(2, 3, QStringLiteral("APD"));
         ASSERT_TRUE(fa.accorde(a, true).réussi);
         // B : le client de C3 et la mission de B2 changés.
         b.grille().fixeTexte(2, 1, QStringLiteral("Dubois-Lefèvre"));
@@ -311,7 +313,10 @@ TEST(FusionRegistre, QuestionPoseeFichierLibre)
         attendues << QStringList{"B2", "Martin", "", "DCE", "2026"};
         EXPECT_EQ(relu.études(), attendues);
         EXPECT_EQ(b.études(), attendues);
-        EXPECT_TRUE(accord.avis.isEmpty());
+        // La mission de B2 changée des deux côtés : celle de B gardée, et dite.
+        ASSERT_EQ(accord.avis.size(), 1);
+        EXPECT_EQ(accord.avis[0], QStringLiteral("L'étude « B2 – Martin » a été changée aussi par un autre programme : "
+                                                 "sa mission y était « APD » ; c'est « DCE », tapé ici, qui est gardé."));
     }
 }
 
