@@ -514,9 +514,9 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
     const Grille& u = feuille.grille;
     ParoisDuProjet& p = d.parois;
     // Les types que les listes des dialogues tiennent d'ailleurs que de la bibliothèque du
-    // projet (le recueil d'un dessin qu'un autre programme a écrit, sa bibliothèque du
+    // projet (du recueil d'un dessin qu'un autre programme a écrit, sa bibliothèque du
     // projet n'ayant que les murs) : la feuille ne les montrait pas, ce qu'on y change ne
-    // les retire pas. Sans eux, le dialogue d'un mur perdrait ses baies et celui d'une pièce
+    // les retire pas tant que le recueil les tient. Sans eux, le dialogue d'un mur perdrait ses baies et celui d'une pièce
     // son plancher et son plafond.
     QSet<QString> duProjet;
     for (const TypeParoiProjet& t : TypesDeLaBibliothèque(d.FeuilleParoisProjet(), false))
@@ -593,11 +593,17 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
         baies.fixeTexte(p.CompteurTypesBaies, ColonneDimensionsBaie, t.libelléSurface);
         baies.fixeTexte(p.CompteurTypesBaies, ColonneDonnéesBaie, t.géométrie);
     }
-    // Puis les types venus d'ailleurs, à la suite, sous leur nouveau texte quand la feuille
-    // en remplace un ; une baie garde sa ligne (nombre tapé, dimensions, géométrie).
+    // Puis les types venus d'ailleurs que le recueil tient (le calcul des pertes les y
+    // trouve), à la suite, sous leur nouveau texte quand la feuille en remplace un ; une baie
+    // garde sa ligne (nombre tapé, dimensions, géométrie).
+    QSet<QString> duRecueil;
+    for (int l = 0; l < d.RecueilParois().lignes(); ++l)
+        if (const EntréeRecueil e = d.entréeRecueil(l); !blanc(e.désignation))
+            duRecueil.insert(TexteTypeParoi(e.désignation, e.u));
     const auto ajouteGardés = [&](ListeChoix& liste, const QStringList& gardés) {
         for (const QString& e : gardés)
-            if (const QString texte = TexteAprèsRemplacement(e, p.typesRemplacés); !liste.entrées.contains(texte))
+            if (const QString texte = TexteAprèsRemplacement(e, p.typesRemplacés);
+                duRecueil.contains(texte) && !liste.entrées.contains(texte))
                 liste.ajoute(texte);
     };
     ajouteGardés(p.typesParoi, paroisGardées);
@@ -607,6 +613,8 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
         s.drapeaux.EtatTraitement = 1;
     for (QStringList ligne : std::as_const(baiesGardées)) {
         ligne[0] = TexteAprèsRemplacement(ligne[0], p.typesRemplacés);
+        if (!duRecueil.contains(ligne[0]))
+            continue;
         bool tenue = false;
         for (int l = 1; l <= p.CompteurTypesBaies && !tenue; ++l)
             tenue = baies.texte(l, 0) == ligne[0];
