@@ -512,6 +512,30 @@ bool BibliothèqueChargerFichier(ÉtudeDéperditions& d, const QString& chemin, 
 void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, ServicesListesProjet& s)
 {
     const Grille& u = feuille.grille;
+    ParoisDuProjet& p = d.parois;
+    // Les types que les listes des dialogues tiennent d'ailleurs que de la bibliothèque du
+    // projet (du recueil d'un dessin qu'un autre programme a écrit, sa bibliothèque du
+    // projet n'ayant que les murs) : la feuille ne les montrait pas, ce qu'on y change ne
+    // les retire pas tant que le recueil les tient. Sans eux, le dialogue d'un mur perdrait ses baies et celui d'une pièce
+    // son plancher et son plafond.
+    QSet<QString> duProjet;
+    for (const TypeParoiProjet& t : TypesDeLaBibliothèque(d.FeuilleParoisProjet(), false))
+        duProjet.insert(t.texte());
+    const auto horsDuProjet = [&](const QStringList& entrées) {
+        QStringList gardées;
+        for (const QString& e : entrées)
+            if (!duProjet.contains(e) && e != ParoisDuProjet::InviteTypesParoi() && !blanc(e))
+                gardées << e;
+        return gardées;
+    };
+    const QStringList paroisGardées = horsDuProjet(p.typesParoi.entrées);
+    const QStringList planchersGardés = horsDuProjet(p.catégoriesPlancher.entrées);
+    const QStringList plafondsGardés = horsDuProjet(p.catégoriesPlafond.entrées);
+    QList<QStringList> baiesGardées;
+    for (int l = 1; l < p.FeuilleBaiesParoi.lignes(); ++l)
+        if (const QString texte = p.FeuilleBaiesParoi.texte(l, 0); !blanc(texte) && !duProjet.contains(texte))
+            baiesGardées << p.FeuilleBaiesParoi.ligneTextes(l);
+
     // La bibliothèque du projet : vidée, aux colonnes de la feuille, au moins aussi longue
     // que ses lignes de données, qui y sont copiées (textes et formats) à partir de la ligne 0.
     Grille& projet = d.FeuilleParoisProjet();
@@ -531,7 +555,6 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
     projet.redessin = true;
 
     // Le recueil d'abord : les types de la feuille qui remplacent ceux du projet de même nom.
-    ParoisDuProjet& p = d.parois;
     const QList<TypeParoiProjet> types = TypesDeLaBibliothèque(projet, false);
     p.typesRemplacés = RangeDansLeRecueil(d, types).remplacés;
 
@@ -569,6 +592,41 @@ void TransfertParoisProjet(ÉtudeDéperditions& d, const FeuilleU& feuille, Serv
             baies.fixeTexte(p.CompteurTypesBaies, 1, QStringLiteral("0"));
         baies.fixeTexte(p.CompteurTypesBaies, ColonneDimensionsBaie, t.libelléSurface);
         baies.fixeTexte(p.CompteurTypesBaies, ColonneDonnéesBaie, t.géométrie);
+    }
+    // Puis les types venus d'ailleurs que le recueil tient (le calcul des pertes les y
+    // trouve), à la suite, sous leur nouveau texte quand la feuille en remplace un ; une baie
+    // garde sa ligne (nombre tapé, dimensions, géométrie).
+    QSet<QString> duRecueil;
+    for (int l = 0; l < d.RecueilParois().lignes(); ++l)
+        if (const EntréeRecueil e = d.entréeRecueil(l); !blanc(e.désignation))
+            duRecueil.insert(TexteTypeParoi(e.désignation, e.u));
+    const auto ajouteGardés = [&](ListeChoix& liste, const QStringList& gardés) {
+        for (const QString& e : gardés)
+            if (const QString texte = TexteAprèsRemplacement(e, p.typesRemplacés);
+                duRecueil.contains(texte) && !liste.entrées.contains(texte))
+                liste.ajoute(texte);
+    };
+    ajouteGardés(p.typesParoi, paroisGardées);
+    ajouteGardés(p.catégoriesPlancher, planchersGardés);
+    ajouteGardés(p.catégoriesPlafond, plafondsGardés);
+    if (!planchersGardés.isEmpty() || !plafondsGardés.isEmpty())
+        s.drapeaux.EtatTraitement = 1;
+    for (QStringList ligne : std::as_const(baiesGardées)) {
+        ligne[0] = TexteAprèsRemplacement(ligne[0], p.typesRemplacés);
+        if (!duRecueil.contains(ligne[0]))
+            continue;
+        bool tenue = false;
+        for (int l = 1; l <= p.CompteurTypesBaies && !tenue; ++l)
+            tenue = baies.texte(l, 0) == ligne[0];
+        if (tenue)
+            continue;
+        if (p.CompteurTypesBaies >= placeDesBaies(baies)) {
+            baiesEnTrop << ligne[0];
+            continue;
+        }
+        ++p.CompteurTypesBaies;
+        for (int c = 0; c < baies.colonnes(); ++c)
+            baies.fixeTexte(p.CompteurTypesBaies, c, ligne.value(c));
     }
     p.NombreTypesBaies = QString::number(p.CompteurTypesBaies);
     if (!baiesEnTrop.isEmpty())

@@ -1,9 +1,12 @@
 #include "walls/bibliotheque_parois.h"
 
 #include "core/dossier_programme.h"
+#include "core/fichiers.h"
 #include "core/messages.h"
 #include "walls/bloc_paroi.h"
 #include "walls/feuille_u.h"
+
+#include <QFileInfo>
 
 namespace {
 const QString Titre = QStringLiteral("Vestrane.");
@@ -14,9 +17,11 @@ QString CheminBibliothèqueParois()
     return DossierProgramme::chemin(QStringLiteral("\\") + NomBibliothèqueParois);
 }
 
-bool LitBibliothèqueParois(FeuilleU& feuille, const QString& chemin, Messages& messages, PlaceFenêtre* place)
+bool LitOctetsBibliothèqueParois(FeuilleU& feuille, const QByteArray& octets, const QString& nomFichier,
+                                 QString* erreur, PlaceFenêtre* place)
 {
     OptionsLectureGrille options;
+    options.nomFichier = nomFichier;
     options.aprèsLigne = [](Grille& g, int ligne) {
         if (g.texte(ligne, ColonneU::Composant).startsWith(LibelléBloc::Fenêtre)) {
             g.modeFusion = FusionCellules::Libre;
@@ -24,24 +29,39 @@ bool LitBibliothèqueParois(FeuilleU& feuille, const QString& chemin, Messages& 
         }
     };
     LectureFichierGrille lecture;
-    QString erreur;
-    if (!ChargeFichierGrille(chemin, &feuille.grille, &lecture, &erreur, options)) {
-        messages.information(erreur, IcôneMessage::Critique, Titre);
+    if (!LitFichierGrille(octets, &feuille.grille, &lecture, erreur, options))
         return false;
-    }
     MiseEnPageBibliothèque(feuille);
     if (place)
         *place = lecture.place;
     return true;
 }
 
-bool EcritBibliothèqueParois(const FeuilleU& feuille, const QString& chemin, const PlaceFenêtre& place,
-                             Messages& messages)
+bool LitBibliothèqueParois(FeuilleU& feuille, const QString& chemin, Messages& messages, PlaceFenêtre* place,
+                           QByteArray* octets)
 {
+    QByteArray lus;
     QString erreur;
-    if (!EnregistreFichierGrille(chemin, feuille.grille, place, &erreur)) {
+    if (!LitFichier(chemin, &lus, &erreur)
+        || !LitOctetsBibliothèqueParois(feuille, lus, QFileInfo(chemin).fileName(), &erreur, place)) {
         messages.information(erreur, IcôneMessage::Critique, Titre);
         return false;
     }
+    if (octets)
+        *octets = lus;
+    return true;
+}
+
+bool EcritBibliothèqueParois(const FeuilleU& feuille, const QString& chemin, const PlaceFenêtre& place,
+                             Messages& messages, QByteArray* octets)
+{
+    QByteArray écrits;
+    QString erreur;
+    if (!ÉcritFichierGrille(feuille.grille, place, &écrits, &erreur) || !EnregistreFichier(chemin, écrits, &erreur)) {
+        messages.information(erreur, IcôneMessage::Critique, Titre);
+        return false;
+    }
+    if (octets)
+        *octets = écrits;
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "core/fichier_grille.h"
 
+#include <QByteArray>
 #include <QString>
 
 class FeuilleU;
@@ -20,12 +21,18 @@ QString CheminBibliothèqueParois();
 // et hauteurs, cellule courante, formats ; une ligne dont la colonne 6 commence par
 // « Coefficients de la fenêtre » passe la fusion en mode libre avec cette ligne fusionnée ;
 // puis la mise en page de la vue de bibliothèque. `place` reçoit la place de la fenêtre
-// gardée dans le fichier. Un fichier absent ou abîmé laisse la feuille telle qu'elle était
-// et donne un message ; faux alors.
+// gardée dans le fichier, `octets` les octets lus. Un fichier absent ou abîmé laisse la
+// feuille telle qu'elle était et donne un message ; faux alors.
 bool LitBibliothèqueParois(FeuilleU& feuille, const QString& chemin, Messages& messages,
-                           PlaceFenêtre* place = nullptr);
+                           PlaceFenêtre* place = nullptr, QByteArray* octets = nullptr);
+
+// La même lecture, des octets d'un fichier déjà lu (`nomFichier` pour le message) ; faux,
+// avec le message dans `erreur`, quand ils sont abîmés.
+bool LitOctetsBibliothèqueParois(FeuilleU& feuille, const QByteArray& octets, const QString& nomFichier,
+                                 QString* erreur = nullptr, PlaceFenêtre* place = nullptr);
 
 // Enregistre la feuille comme bibliothèque générale (`EcritBibliothèqueParois`), d'un coup :
-// un échec laisse l'ancien fichier et donne un message ; faux alors.
+// un échec laisse l'ancien fichier et donne un message ; faux alors. `octets` reçoit les
+// octets écrits.
 bool EcritBibliothèqueParois(const FeuilleU& feuille, const QString& chemin, const PlaceFenêtre& place,
-                             Messages& messages);
+                             Messages& messages, QByteArray* octets = nullptr);

@@ -5,17 +5,31 @@
 #include "walls/bloc_paroi.h"
 #include "walls/calcul_fenetre.h"
 #include "walls/feuille_u.h"
+#include "walls/fusion_bibliotheque.h"
 #include "walls/lignes_feuille_u.h"
 #include "walls/marques_du_projet.h"
 #include "walls/parois_sans_u.h"
 #include "walls/services_feuille_u.h"
 
+#include "core/fichiers.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 FenêtreFeuilleU::FenêtreFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services, QString cheminBibliothèque)
     : m_feuille(feuille), m_services(services), m_chemin(std::move(cheminBibliothèque))
 {
 }
+
+namespace {
+
+QByteArray Empreinte(const QByteArray& octets)
+{
+    return QCryptographicHash::hash(octets, QCryptographicHash::Sha256);
+}
+
+} // namespace
 
 QString TitreFenêtreFeuilleU(bool bibliothèqueProjet)
 {
@@ -33,10 +47,13 @@ void FenêtreFeuilleU::Form_Load()
     m_feuille.ListeTypeOuverte = false;
     m_feuille.vide();
     m_projet = m_feuille.ModeBibliothèqueParois == ModeBibliothèque::Projet;
+    QByteArray octets;
     if (m_projet)
         m_services.passages.litBibliothèqueProjet(m_feuille);
-    else
-        LitBibliothèqueParois(m_feuille, m_chemin, m_services.messages, &place);
+    else if (LitBibliothèqueParois(m_feuille, m_chemin, m_services.messages, &place, &octets)) {
+        m_lue = m_feuille.grille;
+        m_empreinte = Empreinte(octets);
+    }
     m_chargement = m_feuille.grille;
     m_chargée = true;
 }
@@ -88,6 +105,7 @@ void FenêtreFeuilleU::ouverture()
     // Les marques de la bibliothèque générale sont celles du dessin en cours : aucune pour
     // un dessin neuf, jamais celles qu'une autre étude a laissées dans le fichier.
     if (!m_projet) {
+        rattrapeLeFichier();
         FeuilleU projet;
         projet.vide();
         if (m_services.passages.litBibliothèqueProjet(projet))
@@ -96,17 +114,85 @@ void FenêtreFeuilleU::ouverture()
     m_chargement = m_feuille.grille;
 }
 
+std::optional<Grille> FenêtreFeuilleU::fichierChangé() const
+{
+    QByteArray octets;
+    if (!LitFichier(m_chemin, &octets) || Empreinte(octets) == m_empreinte)
+        return std::nullopt;
+    FeuilleU lue;
+    lue.vide();
+    if (!LitOctetsBibliothèqueParois(lue, octets, QFileInfo(m_chemin).fileName()))
+        return std::nullopt;
+    return lue.grille;
+}
+
+void FenêtreFeuilleU::rattrapeLeFichier()
+{
+    const std::optional<Grille> fichier = fichierChangé();
+    if (!fichier)
+        return;
+    // La feuille n'a rien de changé depuis la dernière lecture ou écriture, hormis une
+    // paroi en attente de son U : le fichier l'emporte partout ailleurs.
+    const Grille base = m_lue.value_or(Grille(0, FeuilleU::Colonnes, 0, 0));
+    const int ligne = m_feuille.grille.ligneCourante(), colonne = m_feuille.grille.colonneCourante();
+    m_feuille.grille = FusionneBibliothèque(base, m_feuille.grille, *fichier, false);
+    MiseEnPageBibliothèque(m_feuille);
+    m_feuille.grille.fixeCellule(std::min(ligne, m_feuille.grille.lignes() - 1), colonne);
+    noteFichier(*fichier);
+}
+
+bool FenêtreFeuilleU::accordeAvecLeFichier()
+{
+    const std::optional<Grille> fichier = fichierChangé();
+    if (!fichier)
+        return true;
+    const Grille base = m_lue.value_or(Grille(0, FeuilleU::Colonnes, 0, 0));
+    bool miennes = true;
+    if (const QStringList conflits = ParoisEnConflit(base, m_feuille.grille, *fichier); !conflits.isEmpty()) {
+        const RéponseMessage r =
+            m_services.messages.affiche(QuestionParoisChangéesAilleurs(conflits), BoutonsMessage::OuiNonAnnuler,
+                                        IcôneMessage::Question, QStringLiteral("Vestrane."));
+        if (r == RéponseMessage::Annuler)
+            return false;
+        miennes = r == RéponseMessage::Oui;
+    }
+    const int ligne = m_feuille.grille.ligneCourante(), colonne = m_feuille.grille.colonneCourante();
+    m_feuille.grille = FusionneBibliothèque(base, m_feuille.grille, *fichier, miennes);
+    MiseEnPageBibliothèque(m_feuille);
+    m_feuille.grille.fixeCellule(std::min(ligne, m_feuille.grille.lignes() - 1), colonne);
+    noteFichier(*fichier);
+    return true;
+}
+
+void FenêtreFeuilleU::noteFichier(const Grille& lu)
+{
+    m_lue = lu;
+    QByteArray octets;
+    if (LitFichier(m_chemin, &octets))
+        m_empreinte = Empreinte(octets);
+}
+
 bool FenêtreFeuilleU::enregistre()
 {
+    // Ce que la personne a changé dans cette feuille, seul, va au projet : une paroi qu'un
+    // autre programme a changée dans le fichier n'y change rien.
+    const std::optional<FeuilleSansParoisNonCalculées> sansAvant = SansParoisNonCalculées(m_feuille);
+    const FeuilleU changée = sansAvant ? sansAvant->feuille : m_feuille;
+    // Ce que la feuille a changé, porté sur ce que le fichier tient maintenant.
+    if (!accordeAvecLeFichier())
+        return false;
     // Une paroi sans son U n'est pas enregistrée : la bibliothèque est la feuille sans elle.
     const std::optional<FeuilleSansParoisNonCalculées> sans = SansParoisNonCalculées(m_feuille);
     const FeuilleU& enregistrée = sans ? sans->feuille : m_feuille;
-    if (!EcritBibliothèqueParois(enregistrée, m_chemin, place, m_services.messages))
+    QByteArray octets;
+    if (!EcritBibliothèqueParois(enregistrée, m_chemin, place, m_services.messages, &octets))
         return false;
+    m_lue = enregistrée.grille;
+    m_empreinte = Empreinte(octets);
     if (sans)
         ditParoisNonCalculées(sans->noms, DestinationFeuille::BibliothèqueGénérale, true);
     m_services.drapeaux.EtatTraitement = 1;
-    return porteAuProjet(enregistrée);
+    return porteAuProjet(changée);
 }
 
 bool FenêtreFeuilleU::porteAuProjet(const FeuilleU& après)
@@ -210,6 +296,19 @@ bool FenêtreFeuilleU::menuiserieNonCalculée()
 QString QuestionChangementsGardés()
 {
     return QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?");
+}
+
+QString QuestionParoisChangéesAilleurs(const QStringList& noms)
+{
+    QStringList lignes;
+    for (const QString& n : noms)
+        lignes << QStringLiteral("« %1 »").arg(n.isEmpty() ? QStringLiteral("(sans désignation)") : n);
+    return QStringLiteral("Depuis l'ouverture de cette fenêtre, un autre programme a enregistré la bibliothèque "
+                          "générale et changé autrement %1 :\r\n%2\r\nLes autres changements des deux programmes "
+                          "sont gardés.\r\nOui : garder la version de cette fenêtre ; Non : garder celle de l'autre "
+                          "programme ; Annuler : ne rien enregistrer et revenir à la feuille.")
+        .arg(noms.size() == 1 ? QStringLiteral("cette paroi") : QStringLiteral("ces parois"),
+             lignes.join(QStringLiteral("\r\n")));
 }
 
 bool FenêtreFeuilleU::Command2_Click()

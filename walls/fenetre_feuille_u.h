@@ -30,6 +30,16 @@
 // Fermée, la fenêtre de la bibliothèque générale n'est que cachée : la feuille reste en
 // mémoire et sa prochaine ouverture la montre telle quelle, marques refaites d'après le
 // dessin. La bibliothèque du projet est relue du projet à chaque ouverture.
+//
+// Un autre programme ouvert sur le même dossier programme peut enregistrer la bibliothèque
+// générale entre-temps (walls/fusion_bibliotheque.h) : la fenêtre note ce que le fichier
+// tenait à sa dernière lecture ou écriture. À l'ouverture, un fichier changé depuis est
+// relu, et la feuille le montre (une paroi en attente de son U, que le fichier ne tient pas,
+// y reste) ; à OK, ce que la feuille a changé est porté sur ce que le fichier tient
+// maintenant, et une paroi que l'autre programme a changée elle aussi, autrement, fait
+// poser une question qui la nomme (Oui : celle de cette fenêtre ; Non : celle du fichier ;
+// Annuler : rien n'est écrit, la fenêtre reste ouverte). Le projet ne prend que ce que la
+// personne a changé dans cette fenêtre.
 
 #include "core/fichier_grille.h"
 #include "walls/parois_sans_u.h"
@@ -37,6 +47,7 @@
 
 #include "core/grille.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -120,6 +131,18 @@ private:
     // Une menuiserie « Faux » : message, vrai.
     bool menuiserieNonCalculée();
 
+    // Note ce que le fichier de la bibliothèque tient, tel qu'il vient d'être lu ou écrit.
+    void noteFichier(const Grille& lu);
+    // La bibliothèque que le fichier tient maintenant, quand un autre programme l'a
+    // enregistrée depuis la dernière lecture ou écriture de cette fenêtre ; rien sinon (ou
+    // quand il ne se lit pas).
+    std::optional<Grille> fichierChangé() const;
+    // Ouverture : la feuille accordée au fichier qu'un autre programme a changé.
+    void rattrapeLeFichier();
+    // OK : la feuille accordée au fichier qu'un autre programme a changé, la question posée
+    // pour les parois changées des deux côtés. Faux quand la personne annule.
+    bool accordeAvecLeFichier();
+
     // La fenêtre montre la bibliothèque du projet, ou doit la rendre au projet.
     bool modeProjet() const;
     // Mode « Projet » : la feuille, si elle a changé, va au projet ; elle est jetée.
@@ -134,10 +157,17 @@ private:
     bool m_projet = false;
     // La grille telle qu'elle s'est ouverte (au chargement, puis à chaque ouverture).
     std::optional<Grille> m_chargement;
+    // La bibliothèque générale telle que le fichier la tenait à la dernière lecture ou
+    // écriture de cette fenêtre, et l'empreinte de ses octets.
+    std::optional<Grille> m_lue;
+    QByteArray m_empreinte;
 };
 
 // La question que posent la case de fermeture et Échap quand la feuille a changé.
 QString QuestionChangementsGardés();
+
+// La question que pose OK quand un autre programme a changé autrement les mêmes parois.
+QString QuestionParoisChangéesAilleurs(const QStringList& noms);
 
 // Titre de la fenêtre de la feuille, selon la bibliothèque qu'elle montre.
 QString TitreFenêtreFeuilleU(bool bibliothèqueProjet);

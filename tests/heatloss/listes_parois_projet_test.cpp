@@ -583,9 +583,12 @@ TEST(TransfertParoisProjet, GrilleDuProjetPlusLongueEtFeuilleVide)
     EXPECT_TRUE(banc.d.FeuilleParoisProjet().texte(79, 1).isEmpty());
     EXPECT_EQ(banc.drapeaux.EtatTraitement, 0); // ni plancher ni plafond
 
-    // Une feuille sans ligne de données : listes vides, sans choix.
+    // Une feuille sans ligne de données, dans un projet dont ni la bibliothèque ni le recueil
+    // ne tiennent de type : listes vides, sans choix. (Un type que le recueil tient sans que
+    // la bibliothèque du projet le tienne reste dans les listes.)
     Bibliothèque vide;
     banc.d.FeuilleParoisProjet() = Grille(0, 14, 0, 0);
+    banc.d.RecueilParois().videTextes();
     TransfertParoisProjet(banc.d, vide.feuille, banc.services);
     EXPECT_EQ(banc.d.FeuilleParoisProjet().lignes(), 0);
     EXPECT_EQ(banc.d.parois.typesParoi.nombre(), 0);
