@@ -282,6 +282,45 @@ TEST(DisquePleinDansLaFenetre, ChaqueEnregistrementLeDitEtGardeLAncienFichier)
     }
 }
 
+// Le paramétrage général qui ne s'écrit ni au « Valider » ni à la fermeture (le disque
+// toujours plein) : la fermeture le dit et demande s'il faut fermer quand même ; « Non », le
+// programme reste ouvert, la valeur tapée toujours là. Le disque revenu, la fermeture l'écrit.
+TEST(DisquePleinDansLaFenetre, ParametrageToujoursPasEcritLaFermetureDemande)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    Programme p;
+    const QByteArray avant = p.f.dossier.lit(FichiersRéglages::ParamétrageDépers);
+    {
+        DisquePlein plein(0);
+        OuvreLeParamétrage(p.f, p.dialogues, [](Frm_Parametrage& fenêtre) {
+            TapeDansLaCase(fenêtre, 1, QStringLiteral("21"));
+            QTest::mouseClick(fenêtre.boutonValider(), Qt::LeftButton);
+        });
+        ASSERT_EQ(p.f.messages.montrés().size(), 1) << p.f.messages.textes().join(u'\n').toStdString();
+        // La fermeture : le dessin, « Non » ; le paramétrage, « Non » : le programme reste.
+        PrévoitLesRéponses(p.f.messages, {RéponseMessage::Non, RéponseMessage::Non});
+        EXPECT_FALSE(p.f.fenêtre.close());
+        QApplication::processEvents();
+        ASSERT_EQ(p.f.messages.montrés().size(), 2) << p.f.messages.textes().join(u'\n').toStdString();
+        EXPECT_EQ(p.f.messages.montrés()[0].texte, Question);
+        const MessageMontré& question = p.f.messages.montrés()[1];
+        EXPECT_EQ(question.boutons, BoutonsMessage::OuiNon);
+        EXPECT_TRUE(question.texte.contains(
+            QStringLiteral("« %1 »").arg(p.f.dossier.chemin(FichiersRéglages::ParamétrageDépers))))
+            << question.texte.toStdString();
+        EXPECT_TRUE(question.texte.contains(CauseDisquePlein)) << question.texte.toStdString();
+        EXPECT_TRUE(question.texte.endsWith(QStringLiteral("Fermer quand même le programme ?")))
+            << question.texte.toStdString();
+        EXPECT_TRUE(p.f.fenêtre.isVisible());
+        EXPECT_EQ(p.f.étude.paramétrage.défauts.DéfautTempérature, QStringLiteral("21"));
+        EXPECT_EQ(p.f.dossier.lit(FichiersRéglages::ParamétrageDépers), avant);
+    }
+    PrévoitLesRéponses(p.f.messages, {RéponseMessage::Non});
+    EXPECT_TRUE(p.f.fenêtre.close());
+    EXPECT_EQ(p.f.messages.textes(), QStringList{Question});
+    EXPECT_TRUE(p.f.dossier.lit(FichiersRéglages::ParamétrageDépers).startsWith("\"21\"\r\n"));
+}
+
 // Le résumé des pièces qui ne s'écrit pas (un dossier a pris son nom) : le fichier du dessin
 // est écrit, le message le dit et nomme le résumé avec la cause ; le dessin ne compte pas
 // comme enregistré, la fermeture le demande. « Enregistrer » de nouveau, le résumé possible,
