@@ -42,6 +42,13 @@ const QString ImageIllisible = QStringLiteral(
     "elle, et le prochain enregistrement ne la nommera plus.\n\n"
     "Pour la retrouver, remettre l'image dans ce fichier, puis rouvrir le dessin avant de l'enregistrer ; ou "
     "l'importer de nouveau par le bouton « Importer une image en fond de plan. ».");
+const QString DessinNonEnregistré = QStringLiteral(
+    "%1\nLe dessin n'est pas enregistré : il reste ouvert tel qu'il est, et la fermeture du programme "
+    "demandera encore de l'enregistrer.");
+const QString RésuméNonEnregistré = QStringLiteral(
+    "Le fichier du dessin est enregistré, mais pas le résumé de ses pièces.\n%1\nLe dessin ne compte pas comme "
+    "enregistré : « Enregistrer » écrira de nouveau les deux fichiers, et la fermeture du programme demandera "
+    "encore de l'enregistrer.");
 const QString TitreEnregistrement = QStringLiteral("Enregistrer le dessin");
 const QString TitreOuverture = QStringLiteral("Charger un dessin");
 const QString FiltreDessins = QStringLiteral("Dessins Ombrelis (*.vec)|*.vec");
@@ -348,20 +355,26 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
     m_étude.solaire.dimensionneMasques();
     QString détail;
     if (!EnregistreFichier(chemin, ÉcritFichierDessin(m_étude), &détail)) {
-        erreur(détail);
+        erreur(TextesDessin::DessinNonEnregistré.arg(détail));
         return IssueCommandeDessin::Échec;
     }
     // Le résumé des pièces à côté du dessin, sous le nom qu'il a déjà sur le disque s'il existe
     // dans une autre casse : jamais un second résumé à côté du premier.
     const QString résumé = RésuméDuDessin(chemin);
-    if (!EnregistreFichier(résumé, ÉcritRésuméPièces(m_étude.plan), &détail))
-        erreur(QStringLiteral("Le dessin est enregistré, mais pas le résumé des pièces. %1").arg(détail));
+    const bool résuméÉcrit = EnregistreFichier(résumé, ÉcritRésuméPièces(m_étude.plan), &détail);
 
+    // Le fichier du dessin est écrit : c'est lui qu'« Enregistrer » réécrira.
     m_nomFichierCourant = chemin;
     m_titre = chemin;
     m_fenêtre.fixeTitre(m_titre);
-    m_fenêtre.fixeAide(TextesDessin::AideEnregistrement);
     m_fenêtre.activeBouton(BoutonBarre::TubeDansLocal, false);
+    if (!résuméÉcrit) {
+        // Le résumé des pièces n'est pas celui du dessin : le dessin ne compte pas comme
+        // enregistré, et la fermeture demandera encore de l'enregistrer.
+        erreur(TextesDessin::RésuméNonEnregistré.arg(détail));
+        return IssueCommandeDessin::Échec;
+    }
+    m_fenêtre.fixeAide(TextesDessin::AideEnregistrement);
     return IssueCommandeDessin::Faite;
 }
 

@@ -110,7 +110,9 @@ enum class IssueCommandeDessin {
              // abîmé ; enregistrement : dessin vide. Le refus a été montré, l'étude et le
              // nom courant n'ont pas changé.
     Échec,   // enregistrement : l'écriture a échoué (montré) ; l'ancien fichier reste,
-             // l'étude est gardée en mémoire
+             // l'étude est gardée en mémoire. Le fichier du dessin écrit sans son résumé
+             // des pièces est aussi un échec : le nom courant est le sien, mais le dessin
+             // reste à enregistrer.
 };
 
 class CommandesDessin {
@@ -178,6 +180,10 @@ extern const QString DessinVide;       // refus d'enregistrer un dessin vide
 // Chacune dit que le dessin s'ouvre sans elle et comment la retrouver.
 extern const QString ImageIntrouvable;
 extern const QString ImageIllisible;
+// Un enregistrement qui échoue (« %1 » : le fichier et la cause) : le fichier du dessin
+// n'est pas écrit, ou il l'est mais pas le résumé des pièces. Le dessin reste à enregistrer.
+extern const QString DessinNonEnregistré;
+extern const QString RésuméNonEnregistré;
 // Titres des deux dialogues du dessin et leur filtre.
 extern const QString TitreEnregistrement; // « Enregistrer le dessin »
 extern const QString TitreOuverture;      // « Charger un dessin »

@@ -43,5 +43,6 @@ QByteArray ContenuDéperditionsIni(const Etude& étude)
 
 bool EcritDeperditionsIni(const Etude& étude, Messages& messages)
 {
-    return ÉcritFichierProgramme(FichiersRéglages::Dideveraviva, ContenuDéperditionsIni(étude), messages);
+    return ÉcritFichierProgramme(FichiersRéglages::Dideveraviva, ContenuDéperditionsIni(étude), messages,
+                                 DernierSiteNonGardé);
 }

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 class Etude;
@@ -31,5 +32,10 @@ LectureDernierSite LitDernierSite(const QList<ÉlémentLu>& éléments, Etude& �
 // Contenu du fichier pour le site et le compteur de l'étude.
 QByteArray ContenuDéperditionsIni(const Etude& étude);
 
-// Réécrit le fichier (fermeture de la fenêtre des déperditions). Un échec est montré.
+// Réécrit le fichier (fermeture de la fenêtre des déperditions). Un échec est montré (le
+// fichier et sa cause ; l'ancien fichier reste), avec `DernierSiteNonGardé`.
 bool EcritDeperditionsIni(const Etude& étude, Messages& messages);
+// Ce qu'il en est pour la personne quand le dernier site n'a pas pu être écrit.
+inline const QString DernierSiteNonGardé = QStringLiteral(
+    "Le site choisi reste celui de ce dessin, mais le prochain démarrage du programme reprendra le dernier site "
+    "enregistré.");

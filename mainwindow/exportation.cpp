@@ -24,7 +24,9 @@ bool Ecrit(const QString& nom, const QByteArray& octets, Messages& messages)
     QString détail;
     if (EnregistreFichier(DossierProgramme::chemin(u'\\' + nom), octets, &détail))
         return true;
-    messages.information(QStringLiteral("Erreur constatée \nL'exportation n'a pas pu écrire « %1 ». %2")
+    messages.information(QStringLiteral("Erreur constatée \nL'exportation n'a pas pu écrire « %1 ».\n%2\n"
+                                        "L'exportation est arrêtée là : ses fichiers ne sont pas tous écrits, "
+                                        "et « Kalvent » n'est pas démarré.")
                              .arg(nom, détail),
                          IcôneMessage::Critique, QStringLiteral("Vestrane"));
     return false;
@@ -37,7 +39,7 @@ void PrépareBibliothèqueTransfert(Etude& étude)
     étude.déperditions.ramèneEtRenuméroteBibliothèque(étude.ouvertures.NuméroRepère);
 }
 
-bool ExporteVersKalvent(Etude& étude, Messages& messages, LanceurProcessus& lanceur)
+bool ExporteVersKalvent(const Etude& étude, Messages& messages, LanceurProcessus& lanceur)
 {
     const ÉtudeDéperditions& site = étude.déperditions;
     const QString région = site.région();
@@ -47,17 +49,23 @@ bool ExporteVersKalvent(Etude& étude, Messages& messages, LanceurProcessus& lan
     const QString température = site.températureExtérieure();
     const QString livre = QStringLiteral("£");
 
-    ÉcritureSéquentielle transfert;
-    transfert.ligneBooléen(true);
-    if (!Ecrit(Exportation::FichierTransfert, transfert.octets(), messages)
+    ÉcritureSéquentielle drapeau;
+    drapeau.ligneBooléen(true);
+    if (!Ecrit(Exportation::FichierTransfert, drapeau.octets(), messages)
         || !Ecrit(Exportation::FichierMétéo, UnTexte(région + u'\\' + département), messages)
         || !Ecrit(Exportation::FichierVille,
                   UnTexte(commune + livre + altitude + livre + température + livre + département), messages))
         return false;
 
-    étude.solaire.dimensionneMasques();
-    PrépareBibliothèqueTransfert(étude);
-    if (!Ecrit(Exportation::FichierDessinTransfert, ÉcritFichierDessin(étude, VarianteDessin::Transfert), messages))
+    // Le dessin de transfert est écrit d'une copie de l'étude : la bibliothèque ramenée et
+    // renumérotée, les masques lointains mis à leur taille et le repère avancé ne sont que
+    // les siens. L'étude reste telle qu'elle était : une exportation ne change pas le
+    // dessin, et deux exportations de suite écrivent les mêmes fichiers.
+    Etude transfert = étude;
+    transfert.solaire.dimensionneMasques();
+    PrépareBibliothèqueTransfert(transfert);
+    if (!Ecrit(Exportation::FichierDessinTransfert, ÉcritFichierDessin(transfert, VarianteDessin::Transfert),
+               messages))
         return false;
 
     QString détail;

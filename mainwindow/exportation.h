@@ -11,13 +11,17 @@
 //   « DessinTransfert.vec »     le dessin de transfert (variante du fichier de dessin)
 //
 // Les valeurs du site sont celles de la feuille des déperditions (`ÉtudeDéperditions`).
-// Avant l'écriture du dessin de transfert, la bibliothèque de parois du projet est
-// ramenée à sa dernière ligne utilisée plus quatre lignes vides et chaque ligne dont la
-// colonne 2 n'est pas vide reçoit en colonne 0 un nouveau repère (le repère courant du
-// programme plus un, sur quatre chiffres) ; l'étude garde ces changements.
+// Dans le dessin de transfert, la bibliothèque de parois du projet est ramenée à sa
+// dernière ligne utilisée plus quatre lignes vides et chaque ligne dont la colonne 2 n'est
+// pas vide reçoit en colonne 0 un repère (le repère courant de l'étude plus un, sur quatre
+// chiffres). Ces changements ne sont faits que sur une copie de l'étude : l'exportation
+// laisse l'étude telle qu'elle était (le dessin ne compte pas comme changé, sa
+// bibliothèque et son repère sont les mêmes), et deux exportations de suite écrivent les
+// mêmes fichiers.
 //
-// Un fichier qui ne s'écrit pas, un « Kalvent » absent ou qui ne démarre pas sont dits
-// par un message en français ; « Kalvent » absent, les quatre fichiers sont écrits.
+// Un fichier qui ne s'écrit pas (son nom et la cause que donne le système) arrête
+// l'exportation et est dit par un message en français, comme un « Kalvent » absent ou qui
+// ne démarre pas ; « Kalvent » absent, les quatre fichiers sont écrits.
 
 #include "mainwindow/etude.h"
 #include "core/messages.h"
@@ -39,6 +43,6 @@ inline const QString FichierDessinTransfert = QStringLiteral("DessinTransfert.ve
 // continuant le repère courant `NuméroRepère` (après 32767, il repart à 1).
 void PrépareBibliothèqueTransfert(Etude& étude);
 
-// L'exportation entière. Vrai quand les quatre fichiers sont écrits (que « Kalvent » ait
-// démarré ou non).
-bool ExporteVersKalvent(Etude& étude, Messages& messages, LanceurProcessus& lanceur);
+// L'exportation entière, qui ne change pas l'étude. Vrai quand les quatre fichiers sont
+// écrits (que « Kalvent » ait démarré ou non).
+bool ExporteVersKalvent(const Etude& étude, Messages& messages, LanceurProcessus& lanceur);

@@ -123,9 +123,11 @@ bool FenêtrePrincipale::Form_QueryUnload()
     // n'atteignent pas le fichier de dessin. Le paramétrage général ne reçoit que ce que la
     // personne a changé dans la fenêtre de paramétrage et qui n'a pas pu être écrit à son
     // « Valider » ; jamais les valeurs du dessin ouvert, qui restent les siennes.
+    // Ce qui n'a pas pu être écrit et ne l'est toujours pas n'est perdu qu'après la question.
     annexes().fermeDialoguesAvantParamétrage();
-    if (!m_paramétrageEnAttente.vide())
-        ÉcritParamétrageGénéral(étude.paramétrage, m_paramétrageEnAttente, messages());
+    if (!m_paramétrageEnAttente.vide()
+        && !ÉcritParamétrageGénéralÀLaFermeture(étude.paramétrage, m_paramétrageEnAttente, messages()))
+        return false;
     annexes().fermeDialogueParois();
     return true;
 }

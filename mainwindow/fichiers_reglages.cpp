@@ -59,13 +59,20 @@ void SignaleFichierIncomplet(Messages& messages, const QString& nom)
                          IcôneMessage::Critique, Titre);
 }
 
-bool ÉcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages)
+QString EnregistreFichierProgramme(const QString& nom, const QByteArray& octets)
 {
     QString erreur;
     if (EnregistreFichier(CheminFichierProgramme(nom), octets, &erreur))
+        return {};
+    return QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.\n%2").arg(nom, erreur);
+}
+
+bool ÉcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages, const QString& suite)
+{
+    const QString échec = EnregistreFichierProgramme(nom, octets);
+    if (échec.isEmpty())
         return true;
-    messages.information(QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.\n%2").arg(nom, erreur),
-                         IcôneMessage::Critique, Titre);
+    messages.information(suite.isEmpty() ? échec : échec + u'\n' + suite, IcôneMessage::Critique, Titre);
     return false;
 }
 

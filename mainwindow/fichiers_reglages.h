@@ -46,9 +46,13 @@ std::optional<QStringList> LitTextesFichier(const QString& nom);
 void SignaleFichierAbsent(Messages& messages, const QString& nom);
 void SignaleFichierIncomplet(Messages& messages, const QString& nom);
 
-// Écrit un fichier du dossier programme en entier (l'ancien reste en cas d'échec, qui est
-// montré). Vrai quand le fichier est écrit.
-bool ÉcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages);
+// Écrit un fichier du dossier programme en entier (l'ancien reste en cas d'échec). Rend le
+// message de l'échec, qui nomme le fichier et la cause ; vide quand le fichier est écrit.
+QString EnregistreFichierProgramme(const QString& nom, const QByteArray& octets);
+// La même écriture, l'échec montré, suivi de `suite` (ce qu'il en est pour la personne)
+// quand elle est donnée. Vrai quand le fichier est écrit.
+bool ÉcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages,
+                           const QString& suite = {});
 
 // Couleur de l'interface lue dans « Couleur.txt » ; la couleur par défaut, avec un
 // message, quand le fichier manque, ne tient pas de nombre ou tient un nombre qui n'est pas

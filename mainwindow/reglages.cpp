@@ -315,9 +315,21 @@ bool ValideEtÉcritParamétrage(Paramétrage& p, const Paramétrage& àLOuvertur
     return ÉcritParamétrageGénéral(p, enAttente, messages);
 }
 
-bool ÉcritParamétrageGénéral(const Paramétrage& p, ChangementsParamétrage& enAttente, Messages& messages)
+namespace {
+
+// Ce qu'il en est pour la personne d'un paramétrage général qui n'a pas pu être écrit, à
+// son « Valider », et la question de la fermeture du programme.
+const QString ParamétrageGardéPourPlusTard = QStringLiteral(
+    "Les valeurs changées servent à ce dessin, mais le paramétrage général ne les a pas reçues : il les recevra "
+    "au prochain « Valider » du paramétrage ou à la fermeture du programme.");
+const QString FermerSansParamétrage = QStringLiteral(
+    "Les valeurs changées du paramétrage ne sont pas dans le paramétrage général ; fermé maintenant, le "
+    "programme les perdra.\n\nFermer quand même le programme ?");
+
+// Écrit `enAttente` ; rend le message de chaque fichier qui n'a pas pu être écrit.
+QStringList écritEnAttente(const Paramétrage& p, ChangementsParamétrage& enAttente)
 {
-    bool écrits = true;
+    QStringList échecs;
 
     // Valeurs par défaut : ce que le fichier tient, les lignes changées remplacées.
     const std::optional<QStringList> fichier = LitTextesFichier(FichiersRéglages::ParamétrageDépers);
@@ -343,20 +355,45 @@ bool ÉcritParamétrageGénéral(const Paramétrage& p, ChangementsParamétrage&
         }
     }
     if (àÉcrire) {
-        if (ÉcritFichierProgramme(FichiersRéglages::ParamétrageDépers, ContenuParamétrageDépers(valeurs), messages))
+        const QString échec =
+            EnregistreFichierProgramme(FichiersRéglages::ParamétrageDépers, ContenuParamétrageDépers(valeurs));
+        if (échec.isEmpty())
             enAttente.valeurs.clear();
         else
-            écrits = false;
+            échecs << échec;
     }
 
     // Liste des locaux : entière, quand elle a changé ou que son fichier manque.
     if (enAttente.locaux || !QFileInfo(CheminFichierProgramme(FichiersRéglages::LocauxListe)).isFile()) {
-        if (ÉcritFichierProgramme(FichiersRéglages::LocauxListe, ContenuLocauxListe(p.FeuilleLocaux), messages))
+        const QString échec =
+            EnregistreFichierProgramme(FichiersRéglages::LocauxListe, ContenuLocauxListe(p.FeuilleLocaux));
+        if (échec.isEmpty())
             enAttente.locaux = false;
         else
-            écrits = false;
+            échecs << échec;
     }
-    return écrits;
+    return échecs;
+}
+
+} // namespace
+
+bool ÉcritParamétrageGénéral(const Paramétrage& p, ChangementsParamétrage& enAttente, Messages& messages)
+{
+    const QStringList échecs = écritEnAttente(p, enAttente);
+    if (échecs.isEmpty())
+        return true;
+    messages.information(échecs.join(u'\n') + u'\n' + ParamétrageGardéPourPlusTard, IcôneMessage::Critique, Titre);
+    return false;
+}
+
+bool ÉcritParamétrageGénéralÀLaFermeture(const Paramétrage& p, ChangementsParamétrage& enAttente, Messages& messages)
+{
+    const QStringList échecs = écritEnAttente(p, enAttente);
+    if (échecs.isEmpty())
+        return true;
+    return messages.affiche(échecs.join(u'\n') + u'\n' + FermerSansParamétrage, BoutonsMessage::OuiNon,
+                            IcôneMessage::Exclamation, Titre)
+        == RéponseMessage::Oui;
 }
 
 void ChargeValeursParDéfaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés)

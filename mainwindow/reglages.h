@@ -152,8 +152,15 @@ bool ValideEtÉcritParamétrage(Paramétrage& p, const Paramétrage& àLOuvertur
 //   fichier (absent, ou incomplet) y prend la valeur initiale de sa ligne. Le fichier n'est
 //   écrit que s'il y a une ligne changée, reprise ou manquante ;
 // - « LocauxListe.txt » est écrit, entier, quand la liste a changé ou qu'il manque.
-// Vrai quand ce qui devait être écrit l'est ; un échec est dit et reste en attente.
+// Vrai quand ce qui devait être écrit l'est ; un échec (le fichier et sa cause) est dit, avec
+// ce qu'il en est : les valeurs servent au dessin et restent en attente, pour le prochain
+// « Valider » ou la fermeture du programme.
 bool ÉcritParamétrageGénéral(const Paramétrage& p, ChangementsParamétrage& enAttente, Messages& messages);
+// La même écriture à la fermeture du programme : un échec est dit par la question de fermer
+// quand même, qui perdrait les valeurs en attente. Vrai quand tout est écrit ou que la
+// personne répond « Oui » ; faux, le programme reste ouvert.
+bool ÉcritParamétrageGénéralÀLaFermeture(const Paramétrage& p, ChangementsParamétrage& enAttente,
+                                         Messages& messages);
 
 // L'étanchéité à l'air prise quand aucun code ne vaut : « Bonne ».
 inline const QString ÉtanchéitéDeRepli = QStringLiteral("2");

@@ -172,11 +172,22 @@ std::optional<QString> CheminImagePont(const QString& dossierDessins, const QStr
     return QDir::cleanPath(dossierDessins) + u'/' + référence + QStringLiteral(".bmp");
 }
 
+namespace {
+const QString NomCatégorieErroné = QStringLiteral("Nom de catégorie erroné.");
+const QString NomVariétéErroné = QStringLiteral("Nom de variété erroné.");
+const QString NomComposantErroné = QStringLiteral("Nom de composant erroné.");
+} // namespace
+
+bool RefusDeNomPont(const QString& message)
+{
+    return message == NomCatégorieErroné || message == NomVariétéErroné || message == NomComposantErroné;
+}
+
 bool ÉcritTablePont(const QString& racine, const TablePont& t, QString* message)
 {
-    const QString catégorie = QStringLiteral("Nom de catégorie erroné.");
-    const QString variété = QStringLiteral("Nom de variété erroné.");
-    const QString composant = QStringLiteral("Nom de composant erroné.");
+    const QString& catégorie = NomCatégorieErroné;
+    const QString& variété = NomVariétéErroné;
+    const QString& composant = NomComposantErroné;
     auto échec = [message](const QString& m) {
         if (message)
             *message = m;
@@ -199,8 +210,12 @@ bool ÉcritTablePont(const QString& racine, const TablePont& t, QString* message
     }
     if (!joint(chemin, t.noms[TablePont::Référence]))
         return échec(composant);
-    if (!EnregistreFichier(chemin + u'/' + t.noms[TablePont::Référence] + QStringLiteral(".txt"), ContenuTablePont(t)))
-        return échec(composant);
+    // Le fichier qui ne s'écrit pas (disque plein…) : le message de l'enregistrement, qui
+    // le nomme avec la cause ; l'ancien fichier reste.
+    QString erreur;
+    if (!EnregistreFichier(chemin + u'/' + t.noms[TablePont::Référence] + QStringLiteral(".txt"), ContenuTablePont(t),
+                           &erreur))
+        return échec(erreur);
     return true;
 }
 

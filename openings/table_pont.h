@@ -77,8 +77,12 @@ std::optional<QString> CheminImagePont(const QString& dossierDessins, const QStr
 
 // Enregistre la table à son chemin, en créant ses dossiers. Faux avec le message de
 // l'étape qui échoue : « Nom de catégorie erroné. » (isolation), « Nom de variété
-// erroné. » (pont, paroi, type), « Nom de composant erroné. » (référence, écriture).
+// erroné. » (pont, paroi, type), « Nom de composant erroné. » (référence) ; un fichier qui
+// ne s'écrit pas (disque plein, lecture seule…) donne le message de l'enregistrement, qui
+// nomme le fichier et la cause, l'ancien fichier gardé.
 bool ÉcritTablePont(const QString& racine, const TablePont& table, QString* messageÉtape);
+// Le message de `ÉcritTablePont` est-il le refus d'un nom (et pas l'échec de l'écriture) ?
+bool RefusDeNomPont(const QString& message);
 
 // Supprime un fichier ou un dossier de la bibliothèque : rien hors de `racine`, ni la
 // racine elle-même. Faux quand rien n'est supprimé.

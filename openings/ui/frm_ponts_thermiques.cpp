@@ -591,8 +591,12 @@ void Frm_PontsThermiques::modifie()
     litTableDesCases();
     QString étape;
     if (!ÉcritTablePont(m_racine, *m_table, &étape)) {
-        m_messages.affiche(étape + QStringLiteral("\r\n") + QStringLiteral("Veuillez n'utiliser que des caractères autorisés."),
-                           BoutonsMessage::Ok, IcôneMessage::Critique, QStringLiteral("Vestrane"));
+        // Un nom refusé, ou le fichier qui ne s'écrit pas : la table reste en édition, rien
+        // de ce qui a été tapé n'est perdu.
+        const QString texte = RefusDeNomPont(étape)
+                                  ? étape + QStringLiteral("\r\n") + QStringLiteral("Veuillez n'utiliser que des caractères autorisés.")
+                                  : étape;
+        m_messages.affiche(texte, BoutonsMessage::Ok, IcôneMessage::Critique, QStringLiteral("Vestrane"));
         return;
     }
     passeEnVue();

@@ -38,6 +38,16 @@ private:
     bool m_réussite;
 };
 
+// Le dessin de transfert attendu d'une étude : écrit d'une copie dont la bibliothèque est
+// ramenée et renumérotée et les masques lointains mis à leur taille.
+QByteArray TransfertAttendu(const Etude& étude)
+{
+    Etude copie = étude;
+    copie.solaire.dimensionneMasques();
+    PrépareBibliothèqueTransfert(copie);
+    return ÉcritFichierDessin(copie, VarianteDessin::Transfert);
+}
+
 TEST(Exportation, QuatreFichiersPuisKalvent)
 {
     struct Cas {
@@ -69,9 +79,9 @@ TEST(Exportation, QuatreFichiersPuisKalvent)
         EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Fichiers Météo.txt"))), "\"Bretagne\\Finist\xe8re\"\r\n");
         EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Fichier Ville.txt"))),
                   "\"Brest\xa3" "50\xa3-4\xa3" "Finist\xe8re\"\r\n");
-        EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("DessinTransfert.vec"))),
-                  ÉcritFichierDessin(étude, VarianteDessin::Transfert));
-        EXPECT_EQ(étude.solaire.FeuilleMasquesLointains.lignes(), 73) << c.nom;
+        EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("DessinTransfert.vec"))), TransfertAttendu(étude));
+        // L'étude reste telle qu'elle était : ses masques lointains gardent leurs lignes.
+        EXPECT_EQ(étude.solaire.FeuilleMasquesLointains.lignes(), 20) << c.nom;
 
         EXPECT_EQ(lanceur.demandes.size(), c.demandes) << c.nom;
         if (c.demandes > 0) {
@@ -101,7 +111,10 @@ TEST(Exportation, DessinDeTransfert)
     const QStringList l = LignesFichier(dossier.chemin(QStringLiteral("DessinTransfert.vec")));
     const int n = étude.plan.nombreObjets();
     const Grille& recueil = étude.déperditions.RecueilParois();
-    const Grille& bibliothèque = étude.déperditions.FeuilleParoisProjet();
+    // La bibliothèque telle que le dessin de transfert l'écrit : ramenée, sur une copie.
+    Etude copie = étude;
+    PrépareBibliothèqueTransfert(copie);
+    const Grille& bibliothèque = copie.déperditions.FeuilleParoisProjet();
     EXPECT_EQ(l[1], QString::number(n));
     const int site = 2 + 16 * n + 19;
     EXPECT_EQ(l[site], u"\"Région :\"");
@@ -152,6 +165,48 @@ TEST(Exportation, BibliothèqueRenumérotéeEtRamenée)
     fin.déperditions.FeuilleParoisProjet().fixeTexte(0, 2, QStringLiteral("x"));
     PrépareBibliothèqueTransfert(fin);
     EXPECT_EQ(fin.déperditions.FeuilleParoisProjet().texte(0, 0), u"0001");
+}
+
+// Une exportation ne change pas l'étude : ni sa bibliothèque du projet (ni repère en
+// colonne 0, ni ligne de plus ou de moins), ni son repère courant, ni ses masques
+// lointains ; le fichier de dessin qu'elle écrirait est le même octet pour octet. Deux
+// exportations de suite écrivent les mêmes quatre fichiers, numérotés depuis le repère de
+// l'étude.
+TEST(Exportation, LÉtudeResteTelleQuelle)
+{
+    DossierProgrammeTemporaire dossier;
+    Etude étude = ÉtudeComplète();
+    Grille& bibliothèque = étude.déperditions.FeuilleParoisProjet();
+    bibliothèque.fixeLignes(12);
+    étude.ouvertures.NuméroRepère = 41;
+    étude.solaire.FeuilleMasquesLointains.fixeLignes(20);
+    const QByteArray dessin = ÉcritFichierDessin(étude);
+    const Grille bibliothèqueAvant = bibliothèque;
+    const QStringList fichiers = {QStringLiteral("Fichiers Transfert.txt"), QStringLiteral("Fichiers Météo.txt"),
+                                  QStringLiteral("Fichier Ville.txt"), QStringLiteral("DessinTransfert.vec")};
+    QList<QByteArray> premiers;
+    for (int fois = 1; fois <= 2; ++fois) {
+        SCOPED_TRACE(fois);
+        MessagesScriptés messages;
+        LanceurNoté lanceur(true);
+        ASSERT_TRUE(ExporteVersKalvent(étude, messages, lanceur));
+        EXPECT_EQ(ÉcritFichierDessin(étude), dessin);
+        EXPECT_EQ(bibliothèque.lignes(), bibliothèqueAvant.lignes());
+        for (int l = 0; l < bibliothèque.lignes(); ++l)
+            EXPECT_EQ(bibliothèque.ligneTextes(l), bibliothèqueAvant.ligneTextes(l)) << l;
+        EXPECT_EQ(étude.ouvertures.NuméroRepère, 41);
+        EXPECT_EQ(étude.solaire.FeuilleMasquesLointains.lignes(), 20);
+        QList<QByteArray> écrits;
+        for (const QString& f : fichiers)
+            écrits << Octets(dossier.chemin(f));
+        if (fois == 1)
+            premiers = écrits;
+        else
+            EXPECT_EQ(écrits, premiers);
+    }
+    // Le dessin de transfert numérote depuis le repère de l'étude : « 0042 » pour la première
+    // ligne de la bibliothèque qui a une désignation.
+    EXPECT_TRUE(premiers.value(3).contains("\"0042\"")) << "aucun repère 0042";
 }
 
 TEST(Exportation, SiteVideGardeSesSéparateurs)

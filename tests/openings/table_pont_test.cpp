@@ -1,6 +1,7 @@
 #include "openings/table_pont.h"
 
 #include "core/fichiers.h"
+#include "commun/disque_plein.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,6 +223,39 @@ TEST(TablePont, NomsRefusesRienNeChangeHorsDeLaBibliotheque)
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"Ponts Thermiques"}));
     EXPECT_FALSE(CheminImagePont(dossier.filePath("Dessins Ponts Thermiques"), "../x"));
     EXPECT_TRUE(CheminImagePont(dossier.filePath("Dessins"), "PB-1")->endsWith("Dessins/PB-1.bmp"));
+}
+
+// Sur un disque plein, la table modifiée ne remplace pas l'ancienne : le message est celui
+// de l'enregistrement (le fichier et la cause), pas le refus d'un nom.
+TEST(TablePont, DisquePleinGardeLAncienneTable)
+{
+    QTemporaryDir dossier;
+    const QString racine = dossier.filePath("Ponts Thermiques");
+    ASSERT_TRUE(QDir().mkpath(racine));
+    TablePont t = table("15", "20");
+    t.noms[TablePont::Isolation] = "Isolation par l'intérieur";
+    t.noms[TablePont::Pont] = "Plancher bas";
+    t.noms[TablePont::Paroi] = "Terre-plein";
+    t.noms[TablePont::Type] = "Dalle";
+    t.noms[TablePont::Référence] = "PB-essai";
+    QString message;
+    ASSERT_TRUE(ÉcritTablePont(racine, t, &message)) << message.toStdString();
+    const QString chemin = *CheminTablePont(racine, t);
+    QByteArray ancienne;
+    ASSERT_TRUE(LitFichier(chemin, &ancienne));
+    t.description = "Une description tapée ensuite.";
+    {
+        DisquePlein plein(0);
+        EXPECT_FALSE(ÉcritTablePont(racine, t, &message));
+    }
+    EXPECT_FALSE(RefusDeNomPont(message));
+    EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(chemin))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("disque plein"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("le fichier précédent est conservé."))) << message.toStdString();
+    QByteArray lue;
+    ASSERT_TRUE(LitFichier(chemin, &lue));
+    EXPECT_EQ(lue, ancienne);
+    EXPECT_TRUE(RefusDeNomPont(QStringLiteral("Nom de composant erroné.")));
 }
 
 TEST(TablePont, SuppressionBornee)
