@@ -222,7 +222,9 @@ TEST(CalculPlancher, PièceTraverséeParDeuxBouclesEtPièceprincipaleDeDeux)
     EXPECT_EQ(g.texte(4, 1), QStringLiteral("Chambre"));
     EXPECT_EQ(g.texte(4, 0), QStringLiteral("2"));
     EXPECT_EQ(g.texte(5, 1), QStringLiteral("Couloir"));
-    EXPECT_EQ(g.texte(5, 0), QStringLiteral("3"));
+    // Le couloir, pièce principale d'aucune boucle : son N° suit celui de la dernière boucle,
+    // la 3e, qui chauffe le séjour.
+    EXPECT_EQ(g.texte(5, 0), QStringLiteral("4"));
     EXPECT_EQ(LigneTotalPièces(g), 6);
     EXPECT_EQ(g.texte(6, 4), QStringLiteral("3" "\u00A0" "600")); // 2400 + 900 + 300 : le séjour une fois
     // Le couloir : les émissions des trois boucles additionnées.
