@@ -6,6 +6,7 @@
 #include "core/plan_model.h"
 #include "floorheating/feuille_boucle.h"
 #include "floorheating/locaux_boucles.h"
+#include "floorheating/remarques_recapitulation.h"
 
 using namespace FeuilleBoucle;
 
@@ -222,6 +223,10 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
     // leur ligne.
     QList<int> pièces;
     int ligne = Récapitulation::PremièrePièce;
+    // Le N° d'une pièce qui n'est la pièce principale d'aucune boucle : après celui de la
+    // dernière boucle, à la suite. Aucun ne reprend le numéro d'une boucle, même quand une
+    // pièce principale de plusieurs boucles n'a qu'une ligne ou qu'une boucle n'en a pas.
+    int numéroSuivant = N;
 
     // Pièces principales : une ligne par pièce, au numéro de la première boucle qui l'a. Une
     // pièce qu'aucune boucle calculée ne chauffe le dit à la place de ses émissions.
@@ -261,7 +266,7 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
                 return;
             pièces << k;
             assure(ligne);
-            g.fixeTexte(ligne, 0, QString::number(ligne - 2));
+            g.fixeTexte(ligne, 0, QString::number(++numéroSuivant));
             g.fixeTexte(ligne, 1, f.texte(l, ColPièce));
             if (k != 0) {
                 const std::optional<CaractéristiquesLocal> c = LocalCaractéristiques(plan, k);
@@ -301,7 +306,7 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
         pièces << k;
         assure(ligne);
         const std::optional<CaractéristiquesLocal> local = LocalCaractéristiques(plan, k);
-        g.fixeTexte(ligne, 0, QString::number(ligne - 2));
+        g.fixeTexte(ligne, 0, QString::number(++numéroSuivant));
         g.fixeTexte(ligne, 1, noms.value(k));
         g.fixeTexte(ligne, 2, TexteMasque(MesureSurface(plan, k), "###,##0.00"));
         g.fixeTexte(ligne, 3, local ? local->Température : QString());
@@ -335,6 +340,9 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
     QStringList remarques;
     if (!sansBoucle.isEmpty())
         remarques << RemarqueSansBoucle(sansBoucle, déperditionsSansBoucle);
+    // Chaque pièce à qui les boucles donnent moins que ses déperditions, et ce qui lui
+    // manque, ici aussi et pas seulement sur la feuille de sa boucle.
+    remarques << PiècesEnManque(g, T);
     QStringList laissées;
     for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
         if (PièceSansBoucleCalculée(g, l))
@@ -400,7 +408,8 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
     // Sous le tableau des boucles : la température de départ et la pièce qui la fixe, puis
     // ce que leurs longueurs comptent hors de toute pièce.
     int note = TB + 2;
-    if (const QString t = TexteDépartInstallation(départ); !t.isEmpty()) {
+    if (const QString t = TexteDépartInstallation(départ, PiècesHorsDuChoixDuDépart(feuilles, calculées, plan, nomsBoucles));
+        !t.isEmpty()) {
         assure(note);
         LigneRemarque(g, note++, t);
     }
@@ -428,7 +437,7 @@ bool PièceSansBoucleLigne(const Grille& g, int ligne)
     return g.texte(ligne, 5) == Récapitulation::PièceSansBoucle;
 }
 
-QString TexteDépartInstallation(const DépartInstallation& d)
+QString TexteDépartInstallation(const DépartInstallation& d, const QStringList& horsDuChoix)
 {
     if (d.pièce.isEmpty())
         return {};
@@ -436,15 +445,19 @@ QString TexteDépartInstallation(const DépartInstallation& d)
     const QString pièce = QStringLiteral("la pièce « %1 » (la plus chargée par m², d'abord parmi les pièces qu'aucune "
                                          "boucle d'une autre pièce ne traverse)")
                               .arg(d.pièce);
-    const QString fixée =
+    QString fixée =
         d.auPlusHaut
             ? QStringLiteral("%1 °C, la plus haute que le calcul prend, fixée par %2 : même à %1 °C, ses boucles lui "
-                             "donnent moins que ce qui lui manque.")
+                             "donnent moins que ce qui lui manque")
                   .arg(température, pièce)
             : QStringLiteral("%1 °C, fixée par %2 : la plus haute, de degré en degré depuis 50 °C, à laquelle ses "
-                             "boucles ne lui donnent pas plus que ce qui lui manque.")
+                             "boucles ne lui donnent pas plus que ce qui lui manque")
                   .arg(température, pièce);
-    return QStringLiteral("Température de départ de toutes les boucles : %1 Les autres boucles partent à cette "
+    // Les pièces que ce choix n'a pas comptées, et pourquoi : la plus chargée par m² l'est
+    // parmi les autres.
+    for (const QString& écartée : horsDuChoix)
+        fixée += QStringLiteral(" ; ") + écartée;
+    return QStringLiteral("Température de départ de toutes les boucles : %1. Les autres boucles partent à cette "
                           "température et baissent leur débit là où elles donneraient trop.")
         .arg(fixée);
 }

@@ -6,20 +6,24 @@
 //   « Détail des locaux : » (ligne 1), titres en ligne 2, puis une ligne par pièce : d'abord
 //     la pièce principale de chaque boucle dans l'ordre des boucles (une seule ligne pour
 //     une pièce principale de plusieurs boucles), puis chaque autre pièce traversée, dans
-//     l'ordre où les boucles la rencontrent ; colonnes 0 N°, 1 Local, 2 Surf. (m²), 3 Ta,
+//     l'ordre où les boucles la rencontrent ; colonnes 0 N° (celui de la première boucle
+//     d'une pièce principale ; pour toute autre pièce, à la suite du numéro de la dernière
+//     boucle : N + 1, N + 2… ; aucune ligne n'a le numéro d'une autre), 1 Local, 2 Surf. (m²), 3 Ta,
 //     4 Déper. (W), 5 Qh, 6 Qb, 7 Qt (sommes sur tous les tronçons de toutes les boucles
 //     dans la pièce), puis chaque pièce au plancher chauffant choisi qu'aucune boucle ne
 //     chauffe, dans l'ordre des objets du plan, avec ses déperditions (ses émissions disent
 //     « aucune boucle », ou « aucune boucle calculée » quand une boucle qui ne se calcule
 //     pas y passe) ; puis la ligne « Total : », qui additionne ce que montrent toutes les
 //     lignes au-dessus ; sous elle, une ligne qui nomme les pièces chauffées sans boucle et
-//     ce qui leur manque, et, quand le fichier de remise laisse des pièces, qui les nomme et
-//     donne le total qu'il porte ;
+//     ce qui leur manque, chaque pièce à qui les boucles donnent moins que ses déperditions
+//     avec ce qu'elle reçoit et ce qui lui manque, et, quand le fichier de remise laisse des
+//     pièces, qui les nomme et donne le total qu'il porte ;
 //   « Détail des boucles : » deux lignes plus bas, titres, une ligne par boucle (0 N°,
 //     1 Local, 2 Diam., 3 Long., 4 Qh, 5 Qb, 6 Qt, 7 Débit, 8 AP, 9 Equi.), puis « Total : » ;
 //     la perte de charge n'est pas calculée : les colonnes AP et Equi. (daPa) le disent,
-//     « non calculée » ; sous le total, la température de départ de toutes les boucles et la
-//     pièce qui la fixe, puis une ligne par boucle dont le tube passe hors de toute pièce,
+//     « non calculée » ; sous le total, la température de départ de toutes les boucles, la
+//     pièce qui la fixe et celles que ce choix n'a pas comptées (leurs boucles ne se
+//     calculent pas), avec pourquoi, puis une ligne par boucle dont le tube passe hors de toute pièce,
 //     qui dit combien.
 // Une pièce se reconnaît à son objet du plan, jamais à son nom : deux pièces du même nom ont
 // chacune leur ligne, sous les noms qui les distinguent (locaux_boucles.h).
@@ -32,7 +36,8 @@
 // Les textes sont ceux des cases : « . » décimal, milliers groupés par l'espace insécable
 // (l'octet 0xA0), une émission nulle d'une pièce principale vide ; une pièce au plancher
 // chauffant choisi qu'aucune boucle ne chauffe y est, ses émissions « 0 » et son N° celui
-// de sa ligne : celui qui reçoit le fichier voit ce qui lui manque. Chaque ligne s'écrit comme
+// de sa ligne : celui qui reçoit le fichier voit ce qui lui manque. Chaque fiche a le N° de
+// sa ligne, qu'aucune autre fiche n'a. Chaque ligne s'écrit comme
 // un texte tapé (core/fichier_texte.h, `ÉcritureSéquentielle::texteTapé`) : le guillemet
 // d'un nom de pièce s'écrit « $$$ », et le lecteur d'éléments de la suite rend le nom tapé.
 
@@ -72,8 +77,9 @@ struct DépartInstallation {
     bool auPlusHaut = false;
 };
 
-// Ce que la récapitulation dit de la température de départ ; vide quand rien n'est à dire.
-QString TexteDépartInstallation(const DépartInstallation& départ);
+// Ce que la récapitulation dit de la température de départ, avec les pièces que son choix
+// n'a pas comptées (`horsDuChoix`, remarques_recapitulation.h) ; vide quand rien n'est à dire.
+QString TexteDépartInstallation(const DépartInstallation& départ, const QStringList& horsDuChoix = {});
 
 // La récapitulation des feuilles de boucles données (celles dont `parcourues` est faux :
 // tube refusé ou hors de toute pièce, ne donnent pas de ligne de pièce). La colonne

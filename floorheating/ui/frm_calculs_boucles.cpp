@@ -2,6 +2,7 @@
 
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/texte_coupe.h"
 #include "core/ui/vue_grille.h"
 #include "floorheating/feuille_boucle.h"
 #include "floorheating/recapitulation.h"
@@ -20,6 +21,56 @@
 
 namespace {
 constexpr int TwipsParPixel = 15;
+
+// La place, en pixels, du texte de la cellule fusionnée de la ligne `ligne` que la vue montre
+// sans défiler : ses colonnes, dans la zone des cellules.
+int PlaceDuTexte(const VueGrille& vue, const Grille& g, int ligne)
+{
+    const Grille::Étendue e = g.étendue(ligne, 0);
+    int largeur = 0;
+    for (int c = e.colonne1; c <= e.colonne2; ++c)
+        largeur += vue.largeurColonnePixels(c);
+    largeur = std::min(largeur, vue.zoneCellules().width());
+    return std::max(1, RectangleTexteCellule(QRect(0, 0, largeur, 1)).width());
+}
+
+// Les remarques à la ligne dans `largeur` pixels, chacune commençant sa ligne : les mots
+// tels que Qt les écrit (core/ui/texte_coupe.h), un mot plus long que la place coupé là où
+// elle finit.
+QStringList LignesÀLaLigne(const QStringList& remarques, const QFontMetrics& mesure, int largeur)
+{
+    QStringList lignes;
+    for (const QString& remarque : remarques) {
+        QString courante;
+        for (QString mot : remarque.split(u' ', Qt::SkipEmptyParts)) {
+            const QString essai = courante.isEmpty() ? mot : courante + u' ' + mot;
+            if (TexteTient(essai, mesure, largeur)) {
+                courante = essai;
+                continue;
+            }
+            if (!courante.isEmpty())
+                lignes << courante;
+            while (mot.size() > 1 && !TexteTient(mot, mesure, largeur)) {
+                qsizetype n = mot.size() - 1;
+                while (n > 1 && !TexteTient(mot.left(n), mesure, largeur))
+                    --n;
+                lignes << mot.left(n);
+                mot = mot.mid(n);
+            }
+            courante = mot;
+        }
+        lignes << courante;
+    }
+    return lignes;
+}
+
+// La hauteur, en pixels, d'une ligne de la feuille qui montre `texte` entier, ses lignes
+// telles que Qt les écrit (leur interligne n'est pas toujours un nombre entier de pixels),
+// les marges de sa cellule comprises (`RectangleTexteCellule`).
+int HauteurRemarques(const QString& texte, const QFontMetrics& mesure)
+{
+    return mesure.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft, texte).height() + 8;
+}
 } // namespace
 
 Frm_Message::Frm_Message(QWidget* parent)
@@ -138,36 +189,31 @@ void Frm_CalculsBoucles::metRemarquesÀLaLigne(int numéroVue)
 {
     VueGrille* vue = m_vues[numéroVue];
     Grille& feuille = grilleDeLaVue(numéroVue);
-    // La place du texte dans la partie de la feuille montrée sans défiler.
-    const int largeur = std::max(1, vue->zoneCellules().width() - 2 * MargeTexteCellule);
-    bool changée = false;
-    for (const Remarques& r : m_remarques) {
-        if (r.vue != numéroVue)
-            continue;
-        changée = true;
-        const QFontMetrics mesure(PoliceCellule(feuille.format(r.ligne, 0)));
-        QStringList lignes;
-        for (const QString& remarque : r.textes) {
-            QString courante;
-            for (const QString& mot : remarque.split(u' ', Qt::SkipEmptyParts)) {
-                const QString essai = courante.isEmpty() ? mot : courante + u' ' + mot;
-                if (!courante.isEmpty() && mesure.horizontalAdvance(essai) > largeur) {
-                    lignes << courante;
-                    courante = mot;
-                } else {
-                    courante = essai;
-                }
-            }
-            lignes << courante;
+    // Des remarques mises à la ligne rendent la feuille plus haute : sa barre de défilement
+    // verticale peut alors paraître et prendre sa largeur aux cellules, sans que la vue change
+    // de taille. Elles se remettent à la ligne dans la place qui reste, jusqu'à ce qu'elle ne
+    // change plus : aucune ligne ne s'écrit coupée d'un « … ».
+    for (int passe = 0; passe < 3; ++passe) {
+        bool changée = false;
+        for (const Remarques& r : m_remarques) {
+            if (r.vue != numéroVue)
+                continue;
+            const QFontMetrics mesure(PoliceCellule(feuille.format(r.ligne, 0)));
+            const QStringList lignes = LignesÀLaLigne(r.textes, mesure, PlaceDuTexte(*vue, feuille, r.ligne));
+            const QString texte = lignes.join(u'\n');
+            const int hauteur =
+                std::max(FeuilleBoucle::HauteurLigne, HauteurRemarques(texte, mesure) * int(TwipsParPixel));
+            if (texte == feuille.texte(r.ligne, 0) && hauteur == feuille.hauteurLigne(r.ligne))
+                continue;
+            changée = true;
+            for (int c = 0; c < feuille.colonnes(); ++c)
+                feuille.fixeTexte(r.ligne, c, texte);
+            feuille.fixeHauteurLigne(r.ligne, hauteur);
         }
-        const QString texte = lignes.join(u'\n');
-        for (int c = 0; c < feuille.colonnes(); ++c)
-            feuille.fixeTexte(r.ligne, c, texte);
-        const int hauteur = int(lignes.size()) * mesure.lineSpacing() + 8;
-        feuille.fixeHauteurLigne(r.ligne, std::max(FeuilleBoucle::HauteurLigne, hauteur * int(TwipsParPixel)));
-    }
-    if (changée)
+        if (!changée)
+            break;
         vue->rafraîchit();
+    }
 }
 
 VueGrille* Frm_CalculsBoucles::vue(int onglet) const

@@ -8,8 +8,11 @@
 //   remet les deux lignes d'aide habituelles de la fenêtre principale. Les onglets se
 //   lisent entiers : la fenêtre s'élargit à eux tant que l'écran le permet. Les remarques
 //   du calcul sur une boucle, et celles de la récapitulation (ce que le fichier de remise
-//   laisse, ce que les boucles passent hors des pièces), passent à la ligne dans la largeur
-//   que leur feuille montre, et leur ligne de la feuille prend leur hauteur. Les noms des
+//   laisse, les pièces en manque, la température de départ et les pièces que son choix ne
+//   compte pas, ce que les boucles passent hors des pièces), passent à la ligne dans la
+//   largeur que leur feuille montre, sa barre de défilement ôtée quand elles la font paraître,
+//   et leur ligne de la feuille prend la hauteur de leur texte tel que Qt l'écrit : elles se
+//   lisent entières, sans « … » ni survol, sur un écran de 1366 × 768 aussi. Les noms des
 //   pièces et les cases qui disent « non calculée » se lisent entiers.
 //
 // `LanceCalculBoucles` fait le tout : progression, calcul (calcul_boucles.h), fenêtre des

@@ -197,6 +197,58 @@ TEST(CalculPlancher, NomsTapésDuFichierDeRemise)
     }
 }
 
+// La phrase de la température de départ nomme la pièce principale de boucles dont aucune ne
+// se calcule, que son choix ne compte pas : avec ses déperditions par m² et pourquoi. Le
+// séjour (1 200 W, 12.00 m², 100 W/m²) fixe la température ; la salle de bains (3 000 W,
+// 250 W/m²) n'est pas comptée. Une pièce dont une boucle se calcule est comptée.
+TEST(CalculPlancher, PiècesHorsDuChoixDeLaTempératureDeDépart)
+{
+    const struct {
+        const char* nom;
+        QString plancher, pas; // de la salle de bains
+        int bouclesSalleDeBains;
+        QString dit; // ce que la phrase dit de la salle de bains ; vide : rien
+    } cas[] = {
+        {"sans type de plancher", QString(), QStringLiteral("0.20"), 1,
+         QStringLiteral("« Salle de bains » (250 W/m²) n'est pas comptée : son type de plancher n'est pas choisi")},
+        {"pas de pose refusé, une boucle", QStringLiteral("Dalle A"), QStringLiteral("0.50"), 1,
+         QStringLiteral("« Salle de bains » (250 W/m²) n'est pas comptée : sa boucle n° 2 (« Boucle 2 ») n'est pas "
+                        "calculée")},
+        {"pas de pose refusé, deux boucles", QStringLiteral("Dalle A"), QStringLiteral("0.50"), 2,
+         QStringLiteral("« Salle de bains » (250 W/m²) n'est pas comptée : ses boucles n° 2 (« Boucle 2 ») et n° 3 "
+                        "(« Boucle 3 ») ne sont pas calculées")},
+        {"calculée", QStringLiteral("Dalle A"), QStringLiteral("0.20"), 1, QString()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ModèlePlan plan;
+        AjoutePièce(plan, 0, 0, 400, 300, Nommée("Séjour", "1200"));
+        Pièce salleDeBains = Nommée("Salle de bains", "3000");
+        salleDeBains.plancher = c.plancher;
+        salleDeBains.pas = c.pas;
+        AjoutePièce(plan, 400, 0, 400, 300, salleDeBains);
+        AjouteTube(plan, Épingle(0, 0, 400, 300, {20, 20}), QStringLiteral("Boucle 1-12/16-0-"));
+        for (int b = 0; b < c.bouclesSalleDeBains; ++b)
+            AjouteTube(plan, Épingle(400, 0, 400, 300, {420.0 + 20 * b, 20}),
+                       QStringLiteral("Boucle %1-12/16-0-").arg(b + 2));
+        MessagesScriptés messages;
+        const RésultatsCalculBoucles r = CalculPlancher(Entrées(plan), messages);
+        const Grille& g = r.récapitulation;
+        QString départ;
+        for (int l : LignesRemarquesRécapitulation(g))
+            if (g.texte(l, 0).startsWith(QStringLiteral("Température de départ")))
+                départ = g.texte(l, 0);
+        ASSERT_FALSE(départ.isEmpty());
+        if (c.dit.isEmpty()) {
+            EXPECT_FALSE(départ.contains(QStringLiteral("n'est pas comptée"))) << départ.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(départ.contains(QStringLiteral("fixée par la pièce « Séjour »"))) << départ.toStdString();
+        EXPECT_TRUE(départ.contains(QStringLiteral("ce qui lui manque ; ") + c.dit + QStringLiteral(". Les autres")))
+            << départ.toStdString();
+    }
+}
+
 TEST(CalculPlancher, PièceTraverséeParDeuxBouclesEtPièceprincipaleDeDeux)
 {
     ModèlePlan plan;
@@ -222,7 +274,9 @@ TEST(CalculPlancher, PièceTraverséeParDeuxBouclesEtPièceprincipaleDeDeux)
     EXPECT_EQ(g.texte(4, 1), QStringLiteral("Chambre"));
     EXPECT_EQ(g.texte(4, 0), QStringLiteral("2"));
     EXPECT_EQ(g.texte(5, 1), QStringLiteral("Couloir"));
-    EXPECT_EQ(g.texte(5, 0), QStringLiteral("3"));
+    // Le couloir, pièce principale d'aucune boucle : son N° suit celui de la dernière boucle,
+    // la 3e, qui chauffe le séjour.
+    EXPECT_EQ(g.texte(5, 0), QStringLiteral("4"));
     EXPECT_EQ(LigneTotalPièces(g), 6);
     EXPECT_EQ(g.texte(6, 4), QStringLiteral("3" "\u00A0" "600")); // 2400 + 900 + 300 : le séjour une fois
     // Le couloir : les émissions des trois boucles additionnées.

@@ -273,13 +273,20 @@ TEST(BouclesEauEtPiècesChauffées, AppartementDeSixPièces)
         QStringList pièces;    // les lignes du tableau des pièces
         QStringList wc;        // la ligne du WC, colonnes 1 à 7
         QStringList total;     // la ligne des totaux, colonnes 1 à 7
+        // Les pièces à qui les boucles donnent moins que leurs déperditions : le nom, ce qu'elles
+        // reçoivent vers le haut, leurs déperditions, ce qui manque.
+        QList<QStringList> manques;
     } cas[] = {
         {"les cinq boucles", false, "42.00", "WC", {"Séjour", "Chambre", "Salle de bains", "Cellier", "WC"},
          {"WC", "4.50", "18", "450", "433", "10", "443"},
-         {"Total : ", "54.00", "", "4\u00A0050", "4\u00A0205", "93", "4\u00A0298"}},
+         {"Total : ", "54.00", "", "4\u00A0050", "4\u00A0205", "93", "4\u00A0298"},
+         {{"Séjour", "1\u00A0916", "2\u00A0050", "134"}, {"Chambre", "798", "800", "2"},
+          {"Salle de bains", "556", "600", "44"}, {"WC", "433", "450", "17"}}},
         {"la boucle du WC effacée", true, "43.00", "Salle de bains", {"Séjour", "Chambre", "Salle de bains", "Cellier", "WC"},
          {"WC", "4.50", "18", "450", "aucune boucle", "aucune boucle", "aucune boucle"},
-         {"Total : ", "54.00", "", "4\u00A0050", "3\u00A0700", "82", "3\u00A0782"}},
+         {"Total : ", "54.00", "", "4\u00A0050", "3\u00A0700", "82", "3\u00A0782"},
+         {{"Séjour", "2\u00A0001", "2\u00A0050", "49"}, {"Chambre", "789", "800", "11"},
+          {"Salle de bains", "583", "600", "17"}}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -321,7 +328,17 @@ TEST(BouclesEauEtPiècesChauffées, AppartementDeSixPièces)
         EXPECT_EQ(pièces, c.pièces);
         EXPECT_EQ(wc, c.wc);
         EXPECT_EQ(total, c.total);
-        EXPECT_EQ(QString(g.texte(T + 1, 0)).replace(u'\n', u' '), c.wcEffacé ? wcSansBoucle : QString());
+        // Sous le total : le WC sans boucle, puis chaque pièce à qui les boucles donnent moins
+        // que ses déperditions (le WC à 42 °C, la salle de bains à 43 °C : ce qui manque à la
+        // pièce qui fixe la température de départ, comme sa feuille le dit).
+        QStringList sousLeTotal;
+        if (c.wcEffacé)
+            sousLeTotal << wcSansBoucle;
+        for (const QStringList& m : c.manques)
+            sousLeTotal << QStringLiteral("« %1 » : les boucles lui donnent %2 W vers le haut (Qh) des %3 W de ses "
+                                          "déperditions ; %4 W manquent.")
+                               .arg(m[0], m[1], m[2], m[3]);
+        EXPECT_EQ(QString(g.texte(T + 1, 0)).replace(u'\n', u' '), sousLeTotal.join(u' '));
         const int TB = T + 4 + boucles;
         ASSERT_EQ(g.texte(TB, 1), QStringLiteral("Total : "));
         EXPECT_EQ(QString(g.texte(TB + 2, 0)).replace(u'\n', u' '), départFixé.arg(c.départ, c.pièce));

@@ -289,9 +289,16 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
         ASSERT_EQ(fichier.size(), 12);
         const QString surfaceRemise = fichier[6].mid(1, fichier[6].size() - 2).section(u' ', -2, -2);
         const QString pertesRemise = fichier[7].mid(1, fichier[7].size() - 2);
-        // (La fenêtre la met à la ligne dans sa largeur.)
+        // Avant elle, le séjour, à qui ses boucles donnent moins que ses déperditions, avec ce
+        // qui lui manque. (La fenêtre met ces lignes à la ligne dans sa largeur.)
+        const QString manqueSéjour =
+            QStringLiteral("« %1 » : les boucles lui donnent %2 W vers le haut (Qh) des %3 W de ses déperditions ; "
+                           "%4 W manquent. ")
+                .arg(Séjour, g.texte(3, 5), g.texte(3, 4),
+                     TexteMasque(NombreCase(g, 3, 4) - NombreCase(g, 3, 5), "###,##0"));
+        EXPECT_GT(NombreCase(g, 3, 4), NombreCase(g, 3, 5));
         EXPECT_EQ(QString(g.texte(T + 1, 0)).replace(u'\n', u' '),
-                  QStringLiteral("Ce total compte les pièces « Chambre 2 », « Pièce 1 » et « Pièce 2 », qu'aucune boucle "
+                  manqueSéjour + QStringLiteral("Ce total compte les pièces « Chambre 2 », « Pièce 1 » et « Pièce 2 », qu'aucune boucle "
                                  "calculée ne chauffe ; le fichier de remise « BoîteAuxLettresPlanchers.txt » ne porte que "
                                  "les pièces chauffées par une boucle calculée, et son total est de %1 m² et %2 W de "
                                  "déperditions.")
@@ -337,8 +344,20 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
         EXPECT_EQ(TotalDesPiècesAdditionneSesLignes(r.récapitulation()), 0);
         EXPECT_EQ(PiècesDuFichierDeRemise(f.dossier.lit(QStringLiteral("BoîteAuxLettresPlanchers.txt"))),
                   (QStringList{Séjour, "Chambre 2", "Chambre 1", "Atelier"}));
-        // Le fichier de remise porte toutes les pièces : rien à dire sous le total.
-        EXPECT_EQ(r.récapitulation().texte(LigneTotalPièces(r.récapitulation()) + 1, 0), QString());
+        // Le fichier de remise porte toutes les pièces : rien à en dire sous le total, où ne
+        // restent que les pièces à qui les boucles donnent moins que leurs déperditions, une
+        // par ligne.
+        const Grille& g = r.récapitulation();
+        const int T = LigneTotalPièces(g);
+        QStringList enManque;
+        for (int l = Récapitulation::PremièrePièce; l < T; ++l)
+            if (NombreCase(g, l, 4) > NombreCase(g, l, 5))
+                enManque << QStringLiteral("« %1 » : les boucles lui donnent %2 W vers le haut (Qh) des %3 W de ses "
+                                           "déperditions ; %4 W manquent.")
+                                .arg(g.texte(l, 1), g.texte(l, 5), g.texte(l, 4),
+                                     TexteMasque(NombreCase(g, l, 4) - NombreCase(g, l, 5), "###,##0"));
+        EXPECT_FALSE(enManque.isEmpty());
+        EXPECT_EQ(QString(g.texte(T + 1, 0)).replace(u'\n', u' '), enManque.join(u' '));
     }
 
     // --- La chambre 2 rouverte, le parquet pris pour l'étude par le « + » et choisi ; puis,
