@@ -27,6 +27,12 @@ FenêtrePrincipale::FenêtrePrincipale(Etude& e, Messages& m)
 
 FenêtrePrincipale::~FenêtrePrincipale() = default;
 
+ÉtudeImprimée FenêtrePrincipale::étudeImprimée() const
+{
+    const QString& nom = état.NomFichierCourant;
+    return ÉtudeDuDessin(nom == NomDessinSansFichier() ? QString() : nom, QDate::currentDate());
+}
+
 void FenêtrePrincipale::brancheFichier(CommandesFichierDessin* fichier)
 {
     m_fichier = fichier ? fichier : m_fichierAbsent.get();

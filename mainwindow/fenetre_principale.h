@@ -11,6 +11,7 @@
 // sont branchées par interfaces ; sans branchement, elle prend des réalisations qui ne
 // montrent rien (fenêtres) ou qui le disent (fichier de dessin).
 
+#include "core/impression_etude.h"
 #include "editor/port_editeur.h"
 #include "editor/session_editeur.h"
 #include "heatloss/cotes_pres_des_murs.h"
@@ -65,6 +66,9 @@ public:
     }
 
     CommandesFichierDessin& fichier() { return *m_fichier; }
+    // L'étude telle qu'une impression la nomme : le dessin en cours (aucun tant qu'il n'a pas
+    // de fichier), aujourd'hui.
+    ÉtudeImprimée étudeImprimée() const;
     SurfaceDessin* canevas() const { return m_canevas; }
     // Le canevas effacé ; le plan s'y redessinera en entier au prochain redessin.
     void effaceCanevas();

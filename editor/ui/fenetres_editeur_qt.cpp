@@ -29,20 +29,23 @@ FenêtresÉditeurQt::~FenêtresÉditeurQt()
 void FenêtresÉditeurQt::imprimePlan(const DessinPage& dessin)
 {
     const QSize taille = m_tailleCanevas ? m_tailleCanevas() : QSize();
+    const ÉtudeImprimée étude = m_étudeImprimée ? m_étudeImprimée() : ÉtudeDuDessin({}, QDate::currentDate());
+    const QString document = QStringLiteral("Plan");
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setPageOrientation(PageAlItalienne(QSizeF(taille)) ? QPageLayout::Landscape
                                                                    : QPageLayout::Portrait);
     // Sans imprimante, le plan va dans un fichier PDF.
     if (AucuneImprimante()) {
-        if (!ChoisitFichierPdf(imprimante, m_parent, QStringLiteral("Plan")))
+        if (!ChoisitFichierPdf(imprimante, m_parent, document, étude))
             return;
     } else {
+        imprimante.setDocName(NomDocumentImprimé(étude, document));
         QPrintDialog dialogue(&imprimante, m_parent);
         dialogue.setWindowTitle(QStringLiteral("Imprimer"));
         if (dialogue.exec() != QDialog::Accepted)
             return;
     }
-    if (!ImprimePage(imprimante, taille, dessin))
+    if (!ImprimePage(imprimante, taille, dessin, EnTêteImpression(étude)))
         m_messages.information(MessageÉchecImpression(), IcôneMessage::Exclamation, QStringLiteral("Imprimer"));
 }
 

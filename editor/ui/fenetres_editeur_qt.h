@@ -2,6 +2,7 @@
 // Les fenêtres de l'éditeur en Qt : le dialogue d'impression, le dialogue des tubes, la
 // fenêtre de saisie des textes et le dialogue de mise aux dimensions de l'image de fond.
 
+#include "core/impression_etude.h"
 #include "editor/fenetres_editeur.h"
 #include "editor/ui/frm_dessin_echelle.h"
 
@@ -28,6 +29,8 @@ public:
     void brancheVersÉcran(std::function<QPoint(double x, double y)> versÉcran) { m_versÉcran = std::move(versÉcran); }
     // La couleur de l'interface, pour les zones du dialogue de mise aux dimensions.
     void brancheCouleurInterface(std::function<QColor()> couleur) { m_couleurInterface = std::move(couleur); }
+    // L'étude imprimée : son nom et la date en tête de la page, le fichier PDF proposé.
+    void brancheÉtudeImprimée(std::function<ÉtudeImprimée()> étude) { m_étudeImprimée = std::move(étude); }
 
     void imprimePlan(const DessinPage& dessin) override;
     void montreDialogueTube(IdentificationBoucle& boucle) override;
@@ -49,5 +52,6 @@ private:
     SessionÉditeur* m_session = nullptr;
     std::function<QPoint(double, double)> m_versÉcran;
     std::function<QColor()> m_couleurInterface;
+    std::function<ÉtudeImprimée()> m_étudeImprimée;
     QPointer<Frm_DessinEchelle> m_échelle;
 };

@@ -1,12 +1,13 @@
 #include "editor/ui/impression_qt.h"
 
+#include "core/ui/impression_sans_imprimante.h"
 #include "core/ui/surface_image.h"
 #include "editor/impression.h"
 
 #include <QPainter>
 #include <QPrinter>
 
-bool ImprimePage(QPrinter& imprimante, QSize taillePixels, const DessinPage& dessin)
+bool ImprimePage(QPrinter& imprimante, QSize taillePixels, const DessinPage& dessin, const QString& entête)
 {
     if (taillePixels.isEmpty() || !dessin)
         return false;
@@ -17,8 +18,9 @@ bool ImprimePage(QPrinter& imprimante, QSize taillePixels, const DessinPage& des
     QPainter peintre;
     if (!peintre.begin(&imprimante))
         return false;
-    const QRectF zone = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
-    const QRectF cible = PlaceImageSurPage(zone.size(), QSizeF(page.rendu().size()));
+    const QRectF zone = PeintEnTêteImpression(
+        peintre, QRectF(QPointF(0, 0), imprimante.pageLayout().paintRectPixels(imprimante.resolution()).size()), entête);
+    const QRectF cible = PlaceImageSurPage(zone.size(), QSizeF(page.rendu().size())).translated(zone.topLeft());
     peintre.setRenderHint(QPainter::SmoothPixmapTransform);
     peintre.drawImage(cible, page.rendu());
     return peintre.end();

@@ -10,6 +10,7 @@
 class QPrinter;
 
 // Dessine la page avec `dessin` sur une image de `taillePixels` (la taille du canevas),
-// puis l'imprime en une page, placée par `PlaceImageSurPage`. Faux quand rien n'a été
-// dessiné ou que l'impression n'a pas pu commencer.
-bool ImprimePage(QPrinter& imprimante, QSize taillePixels, const DessinPage& dessin);
+// puis l'imprime en une page, `entête` (le nom de l'étude et la date) sur sa première ligne,
+// l'image placée dessous par `PlaceImageSurPage`. Faux quand rien n'a été dessiné ou que
+// l'impression n'a pas pu commencer.
+bool ImprimePage(QPrinter& imprimante, QSize taillePixels, const DessinPage& dessin, const QString& entête);

@@ -182,11 +182,13 @@ std::optional<QString> FenêtresAnnexesQt::choisitCoefficientB(bool plafond)
 
 Frm_RoseDesVents& FenêtresAnnexesQt::roseDesVents()
 {
-    if (!m_roseDesVents)
+    if (!m_roseDesVents) {
         m_roseDesVents = new Frm_RoseDesVents(
             m_logique.étude.solaire, m_logique.étude.déperditions,
             [this] { return m_logique.étude.plan.communs.couleurInterface(); }, m_logique.messages(),
             m_parent);
+        m_roseDesVents->brancheÉtudeImprimée([this] { return m_logique.étudeImprimée(); });
+    }
     return *m_roseDesVents;
 }
 

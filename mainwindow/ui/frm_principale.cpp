@@ -180,6 +180,7 @@ Frm_Principale::Frm_Principale(Etude& étude, Messages& messages, QWidget* paren
     m_annexes->brancheVersÉcran(versÉcran);
     m_fenêtresÉditeur->brancheCouleurInterface(
         [this] { return CouleurQt(m_logique.étude.plan.communs.couleurInterface()); });
+    m_fenêtresÉditeur->brancheÉtudeImprimée([this] { return m_logique.étudeImprimée(); });
     connect(this, &Frm_Principale::proprietesDemandees, this, [this] {
         m_logique.Command4_Click();
         actualise();

@@ -511,14 +511,17 @@ void Frm_RoseDesVents::imprime()
 void Frm_RoseDesVents::imprimeParDéfaut(const QImage& page)
 {
     const QString titre = QStringLiteral("Imprimer");
+    const ÉtudeImprimée étude = m_étudeImprimée ? m_étudeImprimée() : ÉtudeDuDessin({}, QDate::currentDate());
+    const QString document = QStringLiteral("Rose des vents");
+    const QString entête = EnTêteImpression(étude);
     const QPrinterInfo imprimante = QPrinterInfo::defaultPrinter();
     if (imprimante.isNull()) {
         // Sans imprimante par défaut, la page va dans un fichier PDF choisi dans la boîte
         // d'impression (qui offre aussi les imprimantes installées, s'il y en a).
         QPrinter fichier(QPrinter::HighResolution);
-        if (!ChoisitFichierPdf(fichier, this, QStringLiteral("Rose des vents")))
+        if (!ChoisitFichierPdf(fichier, this, document, étude))
             return;
-        if (!ImprimeImage(fichier, page, logicalDpiX()))
+        if (!ImprimeImage(fichier, page, logicalDpiX(), entête))
             m_messages.information(QStringLiteral("La rose des vents n'a pas pu être écrite dans le fichier « %1 » : "
                                                   "vérifier son dossier, puis recommencer.")
                                        .arg(fichier.outputFileName()),
@@ -526,20 +529,24 @@ void Frm_RoseDesVents::imprimeParDéfaut(const QImage& page)
         return;
     }
     QPrinter sortie(imprimante, QPrinter::HighResolution);
-    if (!ImprimeImage(sortie, page, logicalDpiX()))
+    sortie.setDocName(NomDocumentImprimé(étude, document));
+    if (!ImprimeImage(sortie, page, logicalDpiX(), entête))
         m_messages.information(QStringLiteral("La rose des vents n'a pas pu être imprimée : vérifier l'imprimante "
                                               "par défaut, puis recommencer."),
                                IcôneMessage::Exclamation, titre);
 }
 
-bool Frm_RoseDesVents::ImprimeImage(QPrinter& imprimante, const QImage& page, double pointsParPouceÉcran)
+bool Frm_RoseDesVents::ImprimeImage(QPrinter& imprimante, const QImage& page, double pointsParPouceÉcran,
+                                    const QString& entête)
 {
     if (page.isNull() || pointsParPouceÉcran <= 0)
         return false;
     QPainter peintre;
     if (!peintre.begin(&imprimante))
         return false;
-    const QSizeF zone = imprimante.pageLayout().paintRectPixels(imprimante.resolution()).size();
+    const QRectF reste = PeintEnTêteImpression(
+        peintre, QRectF(QPointF(0, 0), imprimante.pageLayout().paintRectPixels(imprimante.resolution()).size()), entête);
+    const QSizeF zone = reste.size();
     QSizeF taille = QSizeF(page.size()) * (imprimante.resolution() / pointsParPouceÉcran);
     if (taille.width() > zone.width() || taille.height() > zone.height())
         taille.scale(zone, Qt::KeepAspectRatio);
@@ -547,6 +554,6 @@ bool Frm_RoseDesVents::ImprimeImage(QPrinter& imprimante, const QImage& page, do
     // Les traits d'un pixel du diagramme gardent leurs pixels : l'image va sur la page sans
     // compression qui les brouille.
     peintre.setRenderHint(QPainter::LosslessImageRendering);
-    peintre.drawImage(QRectF(QPointF(0, 0), taille), page);
+    peintre.drawImage(QRectF(reste.topLeft(), taille), page);
     return peintre.end();
 }

@@ -13,6 +13,7 @@
 // La largeur suit l'utilisateur ; l'image reste carrée et la hauteur suit la largeur.
 
 #include "core/couleurs.h"
+#include "core/impression_etude.h"
 
 #include <QDialog>
 #include <QImage>
@@ -79,9 +80,13 @@ public:
     // fichier PDF.
     using Impression = std::function<void(const QImage& page)>;
     void fixeImpression(Impression impression) { m_impression = std::move(impression); }
+    // L'étude imprimée : son nom et la date en tête de la page, le fichier PDF proposé.
+    void brancheÉtudeImprimée(std::function<ÉtudeImprimée()> étude) { m_étudeImprimée = std::move(étude); }
     // Imprime l'image sur l'imprimante donnée, à sa taille à l'écran, réduite à la page
-    // au besoin. Faux quand l'imprimante ne peut pas commencer la page.
-    static bool ImprimeImage(QPrinter& imprimante, const QImage& page, double pointsParPouceÉcran);
+    // au besoin, sous la ligne `entête` (le nom de l'étude et la date). Faux quand
+    // l'imprimante ne peut pas commencer la page.
+    static bool ImprimeImage(QPrinter& imprimante, const QImage& page, double pointsParPouceÉcran,
+                             const QString& entête = {});
 
     // Contrôles, pour les tests.
     ImageDiagramme* image() const { return m_image; }
@@ -139,6 +144,7 @@ private:
     VueGrille* m_grille = nullptr;        // MSFlexGrid1
     QLineEdit* m_éditeur = nullptr;       // Text1
     Impression m_impression;
+    std::function<ÉtudeImprimée()> m_étudeImprimée;
     bool m_dispositionEnCours = false;
     int m_largeurCasesMois = 0;
 };

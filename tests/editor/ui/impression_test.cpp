@@ -29,7 +29,7 @@ struct ImpressionPdf : FenêtresÉditeur {
         QPrinter imprimante(QPrinter::HighResolution);
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(fichier);
-        réussie = ImprimePage(imprimante, QSize(640, 420), dessin);
+        réussie = ImprimePage(imprimante, QSize(640, 420), dessin, QStringLiteral("Étude « Maison », imprimée le 17/12/2026"));
     }
 };
 
@@ -93,7 +93,7 @@ TEST(ImpressionPlan, RienDImpriméSansDessin)
         QPrinter imprimante(QPrinter::HighResolution);
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(pdf);
-        EXPECT_FALSE(ImprimePage(imprimante, c.taille, c.dessin));
+        EXPECT_FALSE(ImprimePage(imprimante, c.taille, c.dessin, QString()));
         EXPECT_FALSE(QFile::exists(pdf));
     }
 }

@@ -2,7 +2,8 @@
 // trace :
 // - ouvert par la ligne de commande, le titre de la fenêtre nomme son fichier ;
 // - sans imprimante, chaque commande d'impression (le plan, la rose des vents) écrit un
-//   fichier PDF choisi dans la boîte d'impression ;
+//   fichier PDF choisi dans la boîte d'impression, proposé à côté du dessin et nommé d'après
+//   lui ; la page porte le nom de l'étude et la date ;
 // - « Charger un dessin », comme « Nouveau dessin », termine la mise aux dimensions de
 //   l'image de fond du dessin d'avant : son dialogue se ferme et les clics ne mesurent plus ;
 // - un objet du fichier qui ne se lit pas (une coordonnée « nan », un nom abîmé, un mur
@@ -28,10 +29,21 @@
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace essai_dessin_ouvert {
+
+// Le texte des pages d'un fichier PDF, tel que pdftotext le lit.
+QString TexteDuPdf(const QString& pdf)
+{
+    QProcess lecture;
+    lecture.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!lecture.waitForFinished(20000))
+        return QStringLiteral("(pdftotext n'a pas répondu)");
+    return QString::fromUtf8(lecture.readAllStandardOutput()).simplified();
+}
 
 TEST(DessinOuvert, LeTitreNommeLeDessinDeLaLigneDeCommande)
 {
@@ -64,6 +76,7 @@ TEST(DessinOuvert, SansImprimanteChaqueImpressionEcritUnPdf)
         const char* commande;
         QString fichierProposé;
         std::function<void(BancFenêtres&)> imprime;
+        bool déjàImprimé;
     };
     const auto barre = [](BancFenêtres& b) {
         auto* plancher = b.fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
@@ -73,11 +86,17 @@ TEST(DessinOuvert, SansImprimanteChaqueImpressionEcritUnPdf)
         QTest::mouseClick(imprimer, Qt::LeftButton);
     };
     const auto rose = [](BancFenêtres& b) { b.fenêtre.boutonBarre(BoutonBarre::Boussole)->click(); };
-    const Cas cas[] = {{"« Imprimer » de la barre : le plan", QStringLiteral("Plan.pdf"), barre},
-                       {"« Imprimer » de la rose des vents", QStringLiteral("Rose des vents.pdf"), rose}};
+    // Le fichier proposé est nommé d'après l'étude, à côté de son dessin ; un fichier déjà
+    // imprimé n'est pas proposé une deuxième fois.
+    const Cas cas[] = {
+        {"« Imprimer » de la barre : le plan", QStringLiteral("dessin - Plan.pdf"), barre, false},
+        {"« Imprimer » de la rose des vents", QStringLiteral("dessin - Rose des vents.pdf"), rose, false},
+        {"le plan déjà imprimé", QStringLiteral("dessin - Plan (2).pdf"), barre, true}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.commande);
         BancFenêtres b;
+        if (c.déjàImprimé)
+            b.principal.dossier.écritOctets(QStringLiteral("dessin - Plan.pdf"), "%PDF-1.4 d'avant");
         QTemporaryDir sortie;
         const QString pdf = sortie.filePath(QStringLiteral("étude de Rennes.pdf"));
         MèneDialogues dialogues;
@@ -113,9 +132,14 @@ TEST(DessinOuvert, SansImprimanteChaqueImpressionEcritUnPdf)
         EXPECT_EQ(titre, QStringLiteral("Imprimer"));
         EXPECT_EQ(imprimante, QStringLiteral("Imprimer dans un fichier (PDF)"));
         EXPECT_EQ(QFileInfo(proposé).fileName(), c.fichierProposé);
+        EXPECT_EQ(QFileInfo(proposé).absolutePath(), QFileInfo(b.principal.dossier.chemin(QStringLiteral("dessin.vec"))).absolutePath());
         QFile fichier(pdf);
         ASSERT_TRUE(fichier.open(QIODevice::ReadOnly)) << "aucun fichier PDF";
         EXPECT_TRUE(fichier.readAll().startsWith("%PDF"));
+        // La page porte le nom de l'étude et la date du jour.
+        const QString entête = QStringLiteral("Étude « dessin », imprimée le %1")
+                                   .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_TRUE(TexteDuPdf(pdf).contains(entête)) << TexteDuPdf(pdf).toStdString();
         EXPECT_TRUE(b.messages.montrés().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
     }

@@ -448,7 +448,7 @@ TEST(FenetreRoseDesVents, ImpressionSansImprimante)
         }
     });
     t.f->boutonImprimer()->click();
-    EXPECT_EQ(proposé, QStringLiteral("Rose des vents.pdf"));
+    EXPECT_EQ(proposé, QStringLiteral("Dessin - Rose des vents.pdf"));
     QFile fichier(pdf);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichier.readAll().startsWith("%PDF"));
