@@ -697,7 +697,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
     //
     // Une longueur de côté ne compte qu'une fois : un mur tracé sur un autre le long d'un
     // côté n'y compte que hors de lui (`TronçonsPièce`), une pièce tracée sur une autre
-    // (tracée avant elle) ne compte un mur que hors d'elle (`TronçonsMurs::duMur`) ; l'un et
+    // ne compte un mur que hors de celle qui le compte, tracée dans elle ou avant elle
+    // (`TronçonsMurs::duMur`) ; l'un et
     // l'autre se disent par une ligne au côté où ils sont, comme une partie de côté sans mur.
     struct Pris {
         ParoiLeLong paroi;
@@ -767,7 +768,9 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
     // La pièce tracée sur une autre (tracée avant elle) : une ligne par mur au côté où il
     // est, et un avertissement par pièce qu'elle recouvre, mur par mur ce qu'elles partagent.
     // Celle qui est dessous compte ces murs comme avant : sa feuille est juste, rien ne lui
-    // est dit.
+    // est dit. Une pièce dans laquelle une autre est tracée (le placard dans la chambre) lui
+    // laisse les murs qu'elle longe : sa feuille le dit, sans avertissement, le placard étant
+    // une part de la chambre (l'aire commune le dit une fois).
     QList<int> dessous;
     QHash<int, QList<TextesPertes::MurPartagé>> partagés;
     for (const PièceSurPièce& r : recouvrements) {
@@ -775,6 +778,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
             continue;
         const QString longueur = TextesPertes::EnMètres(r.fin - r.début);
         lignesDuCôté[r.côté] << TextesPertes::LignePièceSurPièce(genre(r.mur), r.mur, longueur, pièceNommée(r.sous));
+        if (r.dedans)
+            continue;
         if (!partagés.contains(r.sous))
             dessous << r.sous;
         partagés[r.sous] << TextesPertes::MurPartagé{genre(r.mur), r.mur, longueur};

@@ -738,22 +738,18 @@ int FoisDans(const QStringList& boîtes, const QString& texte)
 //
 // - un placard à 20 °C tracé dans le coin en bas à gauche de la chambre, sans cloisons, de
 //   (0, 680) à (150, 800) : 1.50 × 1.20 = 1.80 m², 4.50 m³. Tracé dans la chambre, il en est
-//   une part : il garde son aire, quel que soit l'ordre du tracé ; ses murs 3 et 4 sont ceux
-//   de la chambre, tracée avant, qui les compte (heatloss/longueurs_une_fois.h). Placard (ΔT
-//   31) : plancher 0.32 × 31 × 0.80 × 1.80 = 14.3 → 14, plafond 0.13 × 31 × 1.80 = 7.3 → 7 :
-//   somme 21, ponts 1.05 → 1 ; air 30 + 0.17 × 3.60 = 30.61, ventilation 0.34 × 31 × 30.61 =
-//   322.6 → 323 : total 345 W. La chambre compte 20 − 1.80 = 18.20 m², 45.50 m³ : plancher
-//   0.32 × 31 × 0.80 × 18.20 = 144.4 → 144, plafond 0.13 × 31 × 18.20 = 73.3 → 73 ; avec ses
-//   murs (147 + 120 + 96) somme 580, ponts 29 ; air 30 + 0.51 × 22.50 + 0.17 × 36.40 = 47.66,
-//   ventilation 502.4 → 502 : total 1 111 W (1 142 W avant le placard, 1 142 + 345 en
-//   comptant deux fois les 1.80 m²) ;
-// - la chambre supprimée, puis tracée de nouveau autour du placard : il est tracé avant elle
-//   et compte ses murs (mur 4 sur 1.20 m, 3 m², 0.31 × 31 × 3 = 28.8 → 29 ; mur 3 sur 1.50 m,
-//   3.75 m², 36.0 → 36), mais il est toujours dans la chambre, et garde son aire : placard
-//   somme 86, ponts 4.3 → 4 ; air 30 + 0.51 × 6.75 + 0.17 × 3.60 = 34.05, ventilation 358.9 →
-//   359 : total 449 W ; chambre 18.20 m², mur 3 sur 3.50 m 8.75 m² 84.1 → 84, mur 4 sur 2.80 m
-//   7 m² 67.3 → 67, cloison 6 147, plancher 144, plafond 73 : somme 515, ponts 25.75 → 26 ;
-//   air 30 + 0.51 × 15.75 + 0.17 × 36.40 = 44.22, ventilation 466.1 → 466 : total 1 007 W ;
+//   une part : il garde son aire, et compte les murs qu'il longe, quel que soit l'ordre du
+//   tracé (heatloss/longueurs_une_fois.h) : mur 4 sur 1.20 m, 3 m², 0.31 × 31 × 3 = 28.8 →
+//   29 ; mur 3 sur 1.50 m, 3.75 m², 36.0 → 36. Placard (ΔT 31) : plancher 0.32 × 31 × 0.80 ×
+//   1.80 = 14.3 → 14, plafond 0.13 × 31 × 1.80 = 7.3 → 7 : somme 86, ponts 4.3 → 4 ; air 30 +
+//   0.51 × 6.75 + 0.17 × 3.60 = 34.05, ventilation 0.34 × 31 × 34.05 = 358.9 → 359 : total
+//   449 W. La chambre compte 20 − 1.80 = 18.20 m², 45.50 m³ : plancher 0.32 × 31 × 0.80 ×
+//   18.20 = 144.4 → 144, plafond 0.13 × 31 × 18.20 = 73.3 → 73 ; mur 3 sur 3.50 m 8.75 m²
+//   84.1 → 84, mur 4 sur 2.80 m 7 m² 67.3 → 67, cloison 6 147 : somme 515, ponts 25.75 → 26 ;
+//   air 30 + 0.51 × 15.75 + 0.17 × 36.40 = 44.22, ventilation 466.1 → 466 : total 1 007 W
+//   (1 142 W avant le placard). Tracé après la chambre, le placard ne comptait pas ses murs
+//   (345 W), la chambre les comptant à sa place (1 111 W) ;
+// - la chambre supprimée, puis tracée de nouveau autour du placard : les mêmes chiffres ;
 // - le placard supprimé (un clic dans lui le choisit, la plus petite des pièces sous le
 //   pointeur ; puis « Propriétés », « Supprimer la surface ») : la chambre revient à
 //   20 m², 1 142 W, sans ligne ;
@@ -797,12 +793,17 @@ TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièc
     f.touche(Qt::Key_Escape);
     ASSERT_EQ(plan.nombreObjets(), 16);
     const QString lignePlacard = TextesPertes::LigneSolCommun(placardDansLaChambre);
-    EXPECT_EQ(AireDe(placardÀLaFermeture, t),
-              (Aire{"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "1", "30.61", "323", "345"}));
+    const Aire placardAttendu{"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "4", "34.05", "359", "449"};
+    const Aire chambreAvecLePlacard{"18.20", "45.50", {lignePlacard}, "18.20", "144", "18.20", "73", "26", "44.22", "466",
+                                    "1\u00A0007"};
+    EXPECT_EQ(AireDe(placardÀLaFermeture, t), placardAttendu);
     // Une fois dans les boîtes, dès sa fermeture, avant qu'il soit nommé (elles disent aussi
-    // ses murs que la chambre compte, et ses côtés sans mur) ; rien de plus une fois nommé.
+    // ses côtés sans mur) ; rien de plus une fois nommé, et rien des murs qu'il longe : il
+    // les compte, part de la chambre, et aucun contour n'est à corriger.
     const auto uneFois = [&](const TextesPertes::SolCommun& dit, const TextesPertes::SolCommun& nommé) {
         const QStringList boîtes = Montrés(f);
+        EXPECT_FALSE(boîtes.join(u'\n').contains(QStringLiteral("ce qu'elles partagent ne compte qu'une fois")))
+            << boîtes.join(u'\n').toStdString();
         EXPECT_EQ(FoisDans(boîtes, TextesPertes::PiècesSurLeMêmeSol(dit)), 1) << boîtes.join(u'\n').toStdString();
         EXPECT_EQ(FoisDans(boîtes, TextesPertes::PiècesSurLeMêmeSol(nommé)), 0) << boîtes.join(u'\n').toStdString();
     };
@@ -824,10 +825,8 @@ TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièc
         EXPECT_EQ(Montrés(f), QStringList()) << "les feuilles ouvertes ne disent rien de plus";
     };
     const QPointF dansLePlacard(75, 740);
-    regarde({{"la chambre", Pièces[Chambre].dedans(),
-              {"18.20", "45.50", {lignePlacard}, "18.20", "144", "18.20", "73", "29", "47.66", "502", "1\u00A0111"}},
-             {"le placard, tracé dans la chambre après elle", dansLePlacard,
-              {"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "1", "30.61", "323", "345"}}});
+    regarde({{"la chambre", Pièces[Chambre].dedans(), chambreAvecLePlacard},
+             {"le placard, tracé dans la chambre après elle", dansLePlacard, placardAttendu}});
 
     // La pièce sous `dans` supprimée : « Propriétés », puis « Supprimer la surface ».
     const auto supprime = [&](QPointF dans) {
@@ -846,10 +845,8 @@ TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièc
     f.touche(Qt::Key_Escape);
     ASSERT_EQ(plan.nombreObjets(), 16);
     uneFois({placard, QString(), QStringLiteral("1.80"), placard, true}, placardDansLaChambre);
-    regarde({{"le placard, tracé avant la chambre", dansLePlacard,
-              {"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "4", "34.05", "359", "449"}},
-             {"la chambre, tracée autour du placard", Pièces[Chambre].dedans(),
-              {"18.20", "45.50", {lignePlacard}, "18.20", "144", "18.20", "73", "26", "44.22", "466", "1\u00A0007"}}});
+    regarde({{"le placard, tracé avant la chambre", dansLePlacard, placardAttendu},
+             {"la chambre, tracée autour du placard", Pièces[Chambre].dedans(), chambreAvecLePlacard}});
 
     // Le placard supprimé : la chambre revient à ses 20 m².
     supprime(dansLePlacard);
