@@ -477,15 +477,21 @@ TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenr
 //   ce qu'il partage avec le mur 4, 4 m le long de la chambre, 1 m le long du séjour ; une
 //   ligne dans chacune, une boîte ; leurs totaux ne changent pas (1 100 et 1 142 W ; deux
 //   fois 10 m², 790 → 914 W, dans le dessin de la personne) ;
-// - une réserve à 12 °C tracée sur le cellier, de (500, 400) à (800, 600) : la cloison 6 (2 m),
-//   le mur 8 (3 m) et la cloison 10 (2 m), que le cellier tracé avant elle compte déjà, ne
-//   comptent pas pour elle : trois lignes, une boîte pour l'une et l'autre ; son côté du bas,
-//   3 m sans mur, a sa ligne et sa boîte ; la chambre, 1 142 W (la cloison 6 vers le cellier
-//   une seule fois), ne change pas. Tracée dans le cellier, elle en est une part : elle garde
-//   ses 6 m² de sol, que le cellier ne compte plus (une ligne dans l'une et l'autre, une
-//   boîte) : cellier 6 m², plancher 0.32 × 23 × 0.80 × 6 = 35.3 → 35, plafond 0.13 × 23 × 6 =
-//   17.9 → 18 ; avec ses murs (339 + 53) somme 445, ponts 22.25 → 22 ; air 30 + 0.51 × 7.50 +
-//   0.17 × (10 + 12) = 37.57, ventilation 293.8 → 294 : total 761 W (834 W avant elle).
+// - une réserve à 12 °C tracée dans le cellier, de (500, 400) à (800, 600) : elle en est une
+//   part, et compte les murs qu'elle longe, la cloison 6 (2 m), le mur 8 (3 m) et la cloison
+//   10 (2 m), que le cellier, tracé avant elle, ne compte plus là : une ligne par mur sur la
+//   feuille du cellier, aucune boîte (aucun contour à corriger) ; son côté du bas, 3 m sans
+//   mur, a sa ligne et sa boîte. Elle garde ses 6 m² de sol, que le cellier ne compte plus
+//   (une ligne dans l'une et l'autre, une boîte). Réserve (ΔT 23) : rien par la cloison 6 vers
+//   la chambre ni par le mur 8 vers la salle de bains, plus chaudes ; la cloison 10 vers le
+//   garage, de son Tau 0.80, 0.80 × 1.84 × 5 × 23 = 169.3 → 169 ; plancher 0.32 × 23 × 0.80 ×
+//   6 = 35.3 → 35, plafond 0.13 × 23 × 6 = 17.9 → 18 : somme 222, ponts 11.1 → 11 ; air 30 +
+//   0.17 × (5 + 12) = 32.89, ventilation 0.34 × 23 × 32.89 = 257.2 → 257 : total 490 W.
+//   Cellier, 6 m² : mur 3 53, la cloison 10 sur 2 m 169, plancher 35, plafond 18 : somme 275,
+//   ponts 13.75 → 14 ; air 30 + 0.51 × 7.50 + 0.17 × (5 + 12) = 36.72, ventilation 287.1 →
+//   287 : total 576 W (834 W avant elle). La chambre perd vers l'une et l'autre, à 12 °C, par
+//   la cloison 6 : 1.84 × 5 × 8 = 73.6 → 74 deux fois, somme 604, ponts 30.2 → 30 : total
+//   1 143 W (1 142 W, la cloison en une ligne de 147 W).
 TEST_F(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueEstNommé)
 {
     ASSERT_EQ(plan.nombreObjets(), 15);
@@ -580,12 +586,9 @@ TEST_F(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueE
             {mur, "10.00", "96"},
             {TextesPertes::LigneMurSurUnMur({true, 16}, {true, 4}, QStringLiteral("4.00")), " ", " "}},
            "1\u00A0142"}}},
-        {"une réserve tracée sur le cellier : ce qu'elles partagent compte une fois, dans le cellier",
+        {"une réserve tracée dans le cellier : elle compte les murs qu'elle longe",
          [&] {
-             // Sa feuille, ouverte par son dialogue (la pièce qu'un clic choisit en elle est le
-             // cellier, tracé avant) : 6 m² à 12 °C (ΔT 23), aucun mur ; plancher 0.32 × 23 ×
-             // 0.80 × 6 = 35.3 → 35, plafond 0.13 × 23 × 6 = 17.9 → 18 : somme 53, ponts 2.65
-             // → 3 ; air 30 + 0.17 × 12 = 32.04, ventilation 250.6 → 251 : total 307 W.
+             // Sa feuille, ouverte par son dialogue : 6 m² à 12 °C, 490 W (voir plus haut).
              Feuille réserve;
              dialogues.pièces << [&](Frm_PiecesIdentification& d) {
                  Pièce(t, QStringLiteral("Réserve"), QStringLiteral("12"))(d);
@@ -600,37 +603,35 @@ TEST_F(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueE
              const TextesPertes::SolCommun réserveDansLeCellier{QStringLiteral("Réserve"), cellier,
                                                                 QStringLiteral("6.00"), QStringLiteral("Réserve"), true};
              EXPECT_EQ(réserve.murs,
-                       Rangées({{TextesPertes::LignePièceSurPièce(false, 6, QStringLiteral("2.00"), cellier), " ", " "},
-                                {TextesPertes::LignePièceSurPièce(true, 8, QStringLiteral("3.00"), cellier), " ", " "},
-                                {TextesPertes::LignePièceSurPièce(false, 10, QStringLiteral("2.00"), cellier), " ", " "},
+                       Rangées({{TextesPertes::AvecTauVersLaPièce(t.cloison.entrée, QStringLiteral("0.80"),
+                                                                 Pièces[Garage].nom, QStringLiteral("5")),
+                                 "5.00", "169"},
                                 {TextesPertes::LigneCôtéSansMur(QStringLiteral("le côté n° 3 (3.00 m, en bas)"),
                                                                 QStringLiteral("3.00")),
                                  " ", " "},
                                 {TextesPertes::LigneSolCommun(réserveDansLeCellier), " ", " "}}));
-             EXPECT_EQ(réserve.total, QStringLiteral("307"));
+             EXPECT_EQ(réserve.total, QStringLiteral("490"));
          },
-         // Dès qu'elle est fermée, avant d'être nommée : son côté du bas, ce qu'elle partage
-         // avec le cellier le long des murs, et son sol ; rien de plus une fois nommée.
+         // Dès qu'elle est fermée, avant d'être nommée : son côté du bas et son sol ; rien de
+         // plus une fois nommée, ni des murs qu'elle longe : elle les compte.
          {TextesPertes::CôtéHorsMur(QString(), QStringLiteral("le côté n° 3 (3.00 m, en bas)"), QStringLiteral("3.00"),
                                     {})
-          + u'\n'
-          + TextesPertes::PiècesLUneSurLAutre(Pièces[Cellier].nom, QString(),
-                                              {{false, 6, QStringLiteral("2.00")},
-                                               {true, 8, QStringLiteral("3.00")},
-                                               {false, 10, QStringLiteral("2.00")}})
           + u'\n'
           + TextesPertes::PiècesSurLeMêmeSol({QString(), Pièces[Cellier].nom, QStringLiteral("6.00"), QString(), true})},
          {{Cellier,
            {{mur, "7.50", "53"},
+            {TextesPertes::LignePièceSurPièce(false, 6, QStringLiteral("2.00"), QStringLiteral("Réserve")), " ", " "},
+            {TextesPertes::LignePièceSurPièce(true, 8, QStringLiteral("3.00"), QStringLiteral("Réserve")), " ", " "},
+            {TextesPertes::LignePièceSurPièce(false, 10, QStringLiteral("2.00"), QStringLiteral("Réserve")), " ", " "},
             {TextesPertes::LigneSolCommun({QStringLiteral("Réserve"), Pièces[Cellier].nom, QStringLiteral("6.00"),
                                            QStringLiteral("Réserve"), true}),
              " ", " "}},
-           "761"},
+           "576"},
           {Chambre,
            {{mur, "12.50", "120"},
             {mur, "10.00", "96"},
             {TextesPertes::LigneMurSurUnMur({true, 16}, {true, 4}, QStringLiteral("4.00")), " ", " "}},
-           "1\u00A0142"}}},
+           "1\u00A0143"}}},
     };
     EXPECT_EQ(Montrés(f), QStringList());
     for (const Étape& é : étapes) {
@@ -802,8 +803,10 @@ TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièc
     // les compte, part de la chambre, et aucun contour n'est à corriger.
     const auto uneFois = [&](const TextesPertes::SolCommun& dit, const TextesPertes::SolCommun& nommé) {
         const QStringList boîtes = Montrés(f);
-        EXPECT_FALSE(boîtes.join(u'\n').contains(QStringLiteral("ce qu'elles partagent ne compte qu'une fois")))
-            << boîtes.join(u'\n').toStdString();
+        if (dit.dedans) {
+            EXPECT_FALSE(boîtes.join(u'\n').contains(QStringLiteral("ce qu'elles partagent ne compte qu'une fois")))
+                << boîtes.join(u'\n').toStdString();
+        }
         EXPECT_EQ(FoisDans(boîtes, TextesPertes::PiècesSurLeMêmeSol(dit)), 1) << boîtes.join(u'\n').toStdString();
         EXPECT_EQ(FoisDans(boîtes, TextesPertes::PiècesSurLeMêmeSol(nommé)), 0) << boîtes.join(u'\n').toStdString();
     };
