@@ -1,5 +1,6 @@
 #include "core/parois_pieces.h"
 
+#include "core/aire_commune.h"
 #include "core/conversion_entier.h"
 #include "core/enregistrement_piece.h"
 
@@ -583,17 +584,22 @@ QList<TronçonMur> TronçonsMurs::duMur(int mur) const
             if (m == mur)
                 tronçons.append(t);
     }
-    // Deux pièces tracées l'une sur l'autre, de la même face du mur : la seconde ne le
-    // compte que hors de la première (les pièces viennent par indice croissant).
+    // Deux pièces tracées l'une sur l'autre, de la même face du mur : celle qui est tracée
+    // dans l'autre (un placard dans la chambre) le compte là où elle le longe, quel que soit
+    // l'ordre du tracé ; sinon la première tracée (les pièces viennent par indice croissant).
     QList<TronçonMur> r;
     QList<PièceSurPièce> recouvrements;
     for (int i = 0; i < tronçons.size(); ++i) {
         const TronçonMur& t = tronçons[i];
         QList<Intervalle> restes{{t.début, t.fin}};
         bool recouvert = false;
-        for (int j = 0; j < i; ++j) {
+        for (int j = 0; j < tronçons.size(); ++j) {
             const TronçonMur& u = tronçons[j];
-            if (u.pièce == t.pièce || u.face != t.face)
+            if (j == i || u.pièce == t.pièce || u.face != t.face)
+                continue;
+            if (std::max(u.début, t.début) + TolerancesParois::PartieNégligeable > std::min(u.fin, t.fin))
+                continue;
+            if (!passeAvant(u.pièce, t.pièce))
                 continue;
             const double de = std::max(u.début, t.début), à = std::min(u.fin, t.fin);
             if (à - de < TolerancesParois::PartieNégligeable)
@@ -606,7 +612,7 @@ QList<TronçonMur> TronçonsMurs::duMur(int mur) const
             for (const Intervalle& x : avant) {
                 const double d = std::max(x.first, de), f = std::min(x.second, à);
                 if (f > d)
-                    recouvrements.append({mur, t.pièce, t.côté, u.pièce, d, f});
+                    recouvrements.append({mur, t.pièce, t.côté, u.pièce, d, f, dans(u.pièce, t.pièce)});
             }
         }
         if (!recouvert) {
@@ -625,6 +631,30 @@ QList<TronçonMur> TronçonsMurs::duMur(int mur) const
         m_recouvrements.insert(mur, recouvrements);
     m_tronçons.insert(mur, r);
     return r;
+}
+
+bool TronçonsMurs::dans(int pièce, int autre) const
+{
+    const quint64 clef = (quint64(quint32(pièce)) << 32) | quint32(autre);
+    if (const auto vu = m_dans.constFind(clef); vu != m_dans.cend())
+        return *vu;
+    // Moins d'un centième de mètre carré hors de l'autre : la pièce est dedans.
+    constexpr double AireNégligeable = 100; // unités du plan au carré
+    const QList<QPointF> a = contour(pièce), b = contour(autre);
+    const double aire = AirePolygone(a);
+    const bool r = aire > 0 && AireCommune(a, b) >= aire - AireNégligeable
+                && AirePolygone(b) > aire + AireNégligeable;
+    m_dans.insert(clef, r);
+    return r;
+}
+
+bool TronçonsMurs::passeAvant(int pièce, int autre) const
+{
+    if (dans(pièce, autre))
+        return true;
+    if (dans(autre, pièce))
+        return false;
+    return pièce < autre;
 }
 
 QList<PièceSurPièce> TronçonsMurs::recouvrements(int mur) const

@@ -253,15 +253,16 @@ void TronçonsPièce(const IndexParois& parois, int pièce, const QList<QPointF>
                    QList<MurSurUnMur>* dessus = nullptr);
 
 // Deux pièces tracées l'une sur l'autre le long d'un mur : leurs tronçons de la même face du
-// mur se recouvrent. Là, seule la première tracée (le plus petit indice, `sous`) compte le
-// mur ; le tronçon de `pièce` sur son côté `côté` n'y est pas, de `début` à `fin` (unités du
-// plan sur le mur).
+// mur se recouvrent. Là, une seule compte le mur, `sous` : celle qui est tracée dans l'autre
+// (`dedans`), sinon la première tracée (le plus petit indice) ; le tronçon de `pièce` sur son
+// côté `côté` n'y est pas, de `début` à `fin` (unités du plan sur le mur).
 struct PièceSurPièce {
     int mur = 0;
     int pièce = 0;
     int côté = 0;
     int sous = 0;
     double début = 0, fin = 0;
+    bool dedans = false; // `sous` est tracée dans `pièce`
 };
 
 // Les tronçons des murs le long des pièces du plan (objets « Surface » terminés). Les
@@ -277,11 +278,19 @@ public:
     TronçonsMurs(const ModèlePlan& plan, const IndexParois& parois, int pièce, const QList<QPointF>& contour);
     // Les tronçons du mur `mur`, pièce par pièce dans l'ordre des objets ; aucun quand il
     // ne longe aucune pièce. Deux pièces tracées l'une sur l'autre ne le comptent qu'une
-    // fois : le tronçon de la seconde n'y est que hors de celui de la première, de la même
-    // face (`PièceSurPièce`), en un ou plusieurs morceaux.
+    // fois : le tronçon de l'une n'y est que hors de celui de l'autre, de la même face
+    // (`PièceSurPièce`), en un ou plusieurs morceaux ; celle qui est tracée dans l'autre le
+    // compte là où elle le longe, sinon la première tracée (`passeAvant`).
     QList<TronçonMur> duMur(int mur) const;
     // Ce que les pièces tracées l'une sur l'autre le long du mur `mur` partagent.
     QList<PièceSurPièce> recouvrements(int mur) const;
+    // La pièce `pièce` est-elle tracée dans la pièce `autre`, plus grande qu'elle, son
+    // intérieur dans le sien (un placard dans la chambre) ?
+    bool dans(int pièce, int autre) const;
+    // Le long d'un mur qu'elles longent toutes deux de la même face, la pièce `pièce`
+    // compte-t-elle ce qu'elles partagent, avant `autre` ? Celle qui est tracée dans l'autre,
+    // quel que soit l'ordre du tracé ; sinon la première tracée.
+    bool passeAvant(int pièce, int autre) const;
     // Les pièces dont la boîte approche la boîte (xMin, yMin)–(xMax, yMax), par indice
     // croissant, avec leur contour (celui qui est donné pour la pièce
     // donnée) : toutes celles qui l'approchent, et d'autres.
@@ -305,6 +314,7 @@ private:
     mutable QHash<int, QList<std::pair<int, TronçonMur>>> m_parcours;
     mutable QHash<int, QList<TronçonMur>> m_tronçons;
     mutable QHash<int, QList<PièceSurPièce>> m_recouvrements;
+    mutable QHash<quint64, bool> m_dans;
 };
 
 // Les baies d'une partie d'un mur de `longueurMur` unités du plan, partagées entre ses

@@ -125,8 +125,14 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
                 e[m.key()][b.key()] += b.value();
         }
     }
-    // Un mur dont les baies ont changé depuis (son dialogue) ne fait rien passer : ses baies
-    // ne se comptent que pour les murs d'un écart.
+    // Un mur changé depuis dans son dialogue (ses baies, son type de paroi, son Tau) ne fait
+    // rien passer : ses parties ne se comparent que pour les murs d'un écart, le numéro de
+    // l'objet (qu'un effacement avant lui change) mis à part.
+    const auto sansNuméro = [](QList<PartieParoi> parties) {
+        for (PartieParoi& p : parties)
+            p.numéro = 0;
+        return parties;
+    };
     QHash<ClefMur, bool> mêmesBaies;
     const auto inchangé = [&](ClefMur mur) {
         if (mur < 0)
@@ -137,7 +143,8 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
         const RelevéBaies::Mur a = avant.murs.value(nouveauDuMur.value(mur)), b = après.murs.value(mur);
         const bool même = a.parties && b.parties
                           && BaiesDesParties(*a.parties, avant.colonnesBaies)
-                                 == BaiesDesParties(*b.parties, après.colonnesBaies);
+                                 == BaiesDesParties(*b.parties, après.colonnesBaies)
+                          && sansNuméro(*a.parties) == sansNuméro(*b.parties);
         mêmesBaies.insert(mur, même);
         return même;
     };
@@ -234,7 +241,63 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
     return r;
 }
 
+QStringList PiècesEnFaceEffacées(const RelevéBaies& avant, const RelevéBaies& après,
+                                 const std::function<int(int)>& indice, const std::function<bool(int)>& extérieur)
+{
+    QStringList r;
+    if (!avant.fait)
+        return r;
+    for (auto p = avant.pièces.cbegin(); p != avant.pièces.cend(); ++p) {
+        const int pièce = indice(p.key());
+        const auto maintenant = après.pièces.constFind(pièce);
+        if (pièce < 0 || maintenant == après.pièces.cend())
+            continue;
+        // Les murs par lesquels elle perd encore vers une pièce.
+        QSet<int> encore;
+        for (const auto& [mur, enFace] : maintenant->versPièces)
+            encore.insert(mur);
+        // La pièce effacée → les parois, dans l'ordre, vers elle.
+        QMap<int, QList<int>> versEffacées;
+        for (const auto& [mur, enFace] : p->versPièces) {
+            const int m = indice(mur);
+            if (m < 0 || indice(enFace) >= 0 || encore.contains(m) || versEffacées.value(enFace).contains(m))
+                continue;
+            versEffacées[enFace] << m;
+        }
+        for (auto e = versEffacées.cbegin(); e != versEffacées.cend(); ++e) {
+            QStringList parois;
+            for (int m : *e)
+                parois << QStringLiteral("%1 (%2 m)")
+                              .arg(extérieur(m) ? QStringLiteral("le mur n° %1").arg(m)
+                                                : QStringLiteral("la cloison n° %1").arg(m),
+                                   TextesPertes::EnMètres(après.murs.value(m).longueur));
+            r << TextesPertes::PièceEnFaceEffacée(maintenant->nom, parois, avant.pièces.value(e.key()).nom, p->total,
+                                                  maintenant->total);
+        }
+    }
+    return r;
+}
+
 namespace TextesPertes {
+
+QString PièceEnFaceEffacée(const QString& nom, const QStringList& parois, const QString& effacée,
+                           const QString& avant, const QString& après)
+{
+    const bool une = parois.size() == 1;
+    const QString début = !avant.isEmpty() && !après.isEmpty() && avant != après
+                              ? QStringLiteral("%1 perd maintenant %2 W au lieu de %3 W : ").arg(LaPièceEnTête(nom), après, avant)
+                              : LaPièceEnTête(nom) + QStringLiteral(" : ");
+    const QString suite =
+        une ? QStringLiteral("%1, effacée, était en face de %2, de Tau 0, par laquelle elle perdait vers elle ; aucune "
+                             "pièce n'y est plus en face, et sa perte ne compte plus. Pour la compter, tracer la pièce "
+                             "de l'autre côté, ou donner à cette paroi le Tau du local qui y est (un clic sur elle, "
+                             "puis « Propriétés »).")
+            : QStringLiteral("%1, effacée, était en face de %2, de Tau 0, par lesquelles elle perdait vers elle ; aucune "
+                             "pièce n'y est plus en face, et leur perte ne compte plus. Pour la compter, tracer la pièce "
+                             "de l'autre côté, ou donner à ces parois le Tau du local qui y est (un clic sur chacune, "
+                             "puis « Propriétés »).");
+    return début + suite.arg(LaPièce(effacée), parois.join(QStringLiteral(", ")));
+}
 
 QString NombreDeBaies(double nombre, const QString& désignation)
 {

@@ -16,8 +16,10 @@
 // - Une pièce qui ne longe plus un mur (il s'est éloigné d'elle, ou il est effacé) n'en
 //   apprend rien ici : son côté laissé sans mur le dit, avec les baies devant lui ; ni celle
 //   qui le longe de nouveau. Seul ce qui passe d'une pièce à une autre se dit toujours.
-// - Un mur dont on a changé les baies dans son dialogue (leur nombre, leur type) a été
-//   changé en connaissance de cause : ce qui en passe d'une pièce à l'autre ne se dit pas.
+// - Un mur qu'on a changé dans son dialogue (ses baies, leur nombre, leur type ; son type de
+//   paroi, son Tau) a été changé en connaissance de cause : ce qui en passe d'une pièce à
+//   l'autre ne se dit pas. Une cloison de Tau 0 changée en mur en blocs garde ses baies là
+//   où elles comptaient (dans la plus chaude des deux pièces) : rien n'a passé.
 // - Les pièces et les murs se reconnaissent d'un recalcul à l'autre par leur indice, suivi
 //   au journal du plan : un objet effacé avant eux (« Gommer ») les renumérote sans qu'ils
 //   aient changé. Quand le journal ne le sait plus, rien ne se dit.
@@ -33,6 +35,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class ModèlePlan;
 
@@ -45,6 +48,10 @@ struct RelevéBaies {
         QString nom;
         // Chaque mur que la pièce longe → les baies qu'elle en compte (aucune, peut-être).
         QMap<int, BaiesParType> parMur;
+        QString total; // sa perte, telle que sa feuille l'écrit
+        // Les cloisons de Tau 0 par lesquelles elle perd vers une pièce plus froide : le mur,
+        // la pièce en face.
+        QList<std::pair<int, int>> versPièces;
     };
     // Un mur lu par le recalcul : ses parties, dont les baies ne se comptent que pour les
     // murs dont une pièce a gagné ou perdu des baies.
@@ -75,7 +82,19 @@ std::optional<std::function<int(int)>> NouveauxIndices(const ModèlePlan& plan, 
 // d'un objet d'`avant` (`NouveauxIndices`).
 QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après, const std::function<int(int)>& indice);
 
+// Les pièces de `après` qui perdaient, par une cloison de Tau 0, vers une pièce d'`avant`
+// effacée depuis, et dont cette cloison n'a plus de pièce en face : sa perte ne compte plus,
+// ce qui se dit, pièce par pièce. `extérieur` dit si un mur (indice nouveau) est un mur
+// extérieur.
+QStringList PiècesEnFaceEffacées(const RelevéBaies& avant, const RelevéBaies& après,
+                                 const std::function<int(int)>& indice, const std::function<bool(int)>& extérieur);
+
 namespace TextesPertes {
+// La pièce `nom` ne compte plus la perte des parois `parois` (« la cloison n° 7 (5.00 m) »),
+// de Tau 0, vers la pièce `effacée` ; sa perte passe de `avant` à `après` (vides : non
+// dites).
+QString PièceEnFaceEffacée(const QString& nom, const QStringList& parois, const QString& effacée,
+                           const QString& avant, const QString& après);
 // « 1 × « Fenêtre PVC … » » : un nombre de baies d'un type.
 QString NombreDeBaies(double nombre, const QString& désignation);
 // Le mur `mur` tel que les textes disent d'où viennent des baies : « du mur n° 3 (3.00 m) ».

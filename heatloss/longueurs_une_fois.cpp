@@ -53,10 +53,14 @@ QString LignePièceSurPièce(bool extérieur, int mur, const QString& longueur, 
 
 QString PiècesLUneSurLAutre(const QString& première, const QString& seconde, const QList<MurPartagé>& murs)
 {
+    // « du mur n° 1 sur 1.10 m, de la cloison n° 7 sur 0.50 m ».
     QStringList le;
     for (const MurPartagé& m : murs)
-        le << QStringLiteral("%1 sur %2 m").arg(LaParoi(m.extérieur, m.numéro), m.longueur);
-    return QStringLiteral("%1 est tracée sur %2 : le long de %3, ce qu'elles partagent ne compte qu'une fois, dans %2, "
+        le << QStringLiteral("%1 n° %2 sur %3 m")
+                  .arg(m.extérieur ? QStringLiteral("du mur") : QStringLiteral("de la cloison"))
+                  .arg(m.numéro)
+                  .arg(m.longueur);
+    return QStringLiteral("%1 est tracée sur %2 : le long %3, ce qu'elles partagent ne compte qu'une fois, dans %2, "
                           "la première tracée. Corriger le contour de celle qui déborde sur l'autre : la supprimer "
                           "(« Supprimer la surface » de son dialogue) et la tracer de nouveau avec l'aimant, chaque "
                           "coin sur un coin des murs.")

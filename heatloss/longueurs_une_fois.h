@@ -5,8 +5,10 @@
 // - un mur tracé sur un autre le long d'un côté (deux fois la même façade, une cloison
 //   tracée sur un mur) : le premier tracé compte, l'autre non sur ce qu'ils partagent
 //   (`MurSurUnMur`, core/parois_pieces.h) ;
-// - deux pièces tracées l'une sur l'autre le long d'un mur : la première tracée le compte,
-//   l'autre non sur ce qu'elles partagent (`PièceSurPièce`) ;
+// - deux pièces tracées l'une sur l'autre le long d'un mur : celle qui est tracée dans
+//   l'autre (un placard dans la chambre, une buanderie dans le coin du garage) le compte là
+//   où elle le longe, quel que soit l'ordre du tracé ; sinon la première tracée ; l'autre non
+//   sur ce qu'elles partagent (`PièceSurPièce`) ;
 // - une partie de côté sans mur (core/compte_cotes.h) : hors de tout mur, ou le long d'une
 //   autre pièce sans mur entre elles.
 //

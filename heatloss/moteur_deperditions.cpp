@@ -57,6 +57,9 @@ struct Calcul {
     QString nom = {};
     // Les baies que la pièce compte, mur par mur.
     QMap<int, BaiesParType>* baies = nullptr;
+    // Les cloisons de Tau 0 par lesquelles elle perd vers une pièce plus froide en face : le
+    // mur et cette pièce.
+    QList<std::pair<int, int>>* versPièces = nullptr;
     // La température de la pièce se lit (de 0 à 30 °C) : elle se compare à celles des
     // pièces en face de ses cloisons.
     bool températureLue = false;
@@ -283,6 +286,8 @@ void EcritDépersParoi(Calcul& c, const MorceauDeMur& morceau, const PartieParoi
         const double écart = c.ti - *tn;
         if (écart <= 1e-9)
             continue;
+        if (b == 0 && c.versPièces)
+            c.versPièces->append({a, enFace.at(i).pièce});
         if (b > 0 && b < 1 - 1e-9) {
             ÉcritPartieQuiPerd(c, a, partie, j, nombreParties, longueur, hauteur, b * (c.ti - c.te), c.chiffrée(),
                                désignations, baiesEnFace.at(i),
@@ -684,6 +689,7 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
                   m_déperditions.nombresIllisiblesDits,
                   nomDansLesAvertissements(pièce),
                   &bilan.baies,
+                  &bilan.versPièces,
                   TempératureDeLaPièce(température).has_value(),
                   [this](int k) -> const PièceNomméeLue& { return pièceLue(k); }};
     bilan.sansSite = !m_déperditions.siteChoisi();
@@ -697,7 +703,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
     //
     // Une longueur de côté ne compte qu'une fois : un mur tracé sur un autre le long d'un
     // côté n'y compte que hors de lui (`TronçonsPièce`), une pièce tracée sur une autre
-    // (tracée avant elle) ne compte un mur que hors d'elle (`TronçonsMurs::duMur`) ; l'un et
+    // ne compte un mur que hors de celle qui le compte, tracée dans elle ou avant elle
+    // (`TronçonsMurs::duMur`) ; l'un et
     // l'autre se disent par une ligne au côté où ils sont, comme une partie de côté sans mur.
     struct Pris {
         ParoiLeLong paroi;
@@ -767,7 +774,9 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
     // La pièce tracée sur une autre (tracée avant elle) : une ligne par mur au côté où il
     // est, et un avertissement par pièce qu'elle recouvre, mur par mur ce qu'elles partagent.
     // Celle qui est dessous compte ces murs comme avant : sa feuille est juste, rien ne lui
-    // est dit.
+    // est dit. Une pièce dans laquelle une autre est tracée (le placard dans la chambre) lui
+    // laisse les murs qu'elle longe : sa feuille le dit, sans avertissement, le placard étant
+    // une part de la chambre (l'aire commune le dit une fois).
     QList<int> dessous;
     QHash<int, QList<TextesPertes::MurPartagé>> partagés;
     for (const PièceSurPièce& r : recouvrements) {
@@ -775,6 +784,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
             continue;
         const QString longueur = TextesPertes::EnMètres(r.fin - r.début);
         lignesDuCôté[r.côté] << TextesPertes::LignePièceSurPièce(genre(r.mur), r.mur, longueur, pièceNommée(r.sous));
+        if (r.dedans)
+            continue;
         if (!partagés.contains(r.sous))
             dessous << r.sous;
         partagés[r.sous] << TextesPertes::MurPartagé{genre(r.mur), r.mur, longueur};
@@ -828,8 +839,10 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
                    QStringLiteral(" "));
         if (pièce > sol.autre)
             calcul.avertit(TextesPertes::PiècesSurLeMêmeSol(texte(calcul.nom, autre)));
-        if (!sol.gardée)
+        if (!sol.gardée) {
             retirée += ValeurSaisie(sol.aire);
+            bilan.airesAilleurs.append({autre, sol.aire});
+        }
     }
     const double surfaceDessinée = ValeurSaisie(v.surface);
     const double s = std::max(0.0, surfaceDessinée - retirée);
@@ -840,6 +853,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
         for (int i = 0; i < 2; ++i)
             for (int c = PremièreColonneValeur; c <= ColonneDonnées; ++c)
                 f.fixeTexte(LigneSurface + i, c, textes[i]);
+        bilan.surfaceComptée = textes[0];
+        bilan.volumeCompté = textes[1];
     }
     ligneParoiHorizontale(calcul, ligne, v.catégoriePlancher, AucunPlancher, v.tauPlancher, s, true);
     ligneParoiHorizontale(calcul, ligne, v.catégoriePlafond, AucunPlafond, v.tauPlafond, s, false);
@@ -996,7 +1011,7 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
             continue;
         if (k == gardée && bilan->calculée)
             feuille = f;
-        relevé.pièces.insert(k, {nomDansLesAvertissements(k), bilan->baies});
+        relevé.pièces.insert(k, {nomDansLesAvertissements(k), bilan->baies, bilan->total, bilan->versPièces});
         for (const QString& a : bilan->avertissements)
             if (!avertissements.contains(a))
                 avertissements.append(a);
@@ -1032,8 +1047,12 @@ QStringList MoteurDéperditions::baiesPassées(RelevéBaies& relevé, PartiesLue
         relevé.murs.insert(p.key(), {LongueurTrait(m_plan, p.key()), *p});
     relevé.révision = m_plan.ObjetType.journal().révision();
     QStringList r;
-    if (indice)
+    if (indice) {
         r = BaiesPassées(avant, relevé, *indice);
+        r << PiècesEnFaceEffacées(avant, relevé, *indice, [this](int mur) {
+            return m_plan.estObjet(mur) && m_plan.ObjetType.at(mur).texte() == TypeMurExtérieur;
+        });
+    }
     avant = std::move(relevé);
     return r;
 }

@@ -70,6 +70,18 @@ struct BilanPièce {
     QStringList avertissements; // ce qui n'a pas pu compter (type de baie absent…)
     // Les baies que la pièce compte, mur par mur (celles dont la marque est devant elle).
     QMap<int, BaiesParType> baies;
+    // Les cloisons de Tau 0 par lesquelles elle perd vers une pièce plus froide : le mur, la
+    // pièce en face.
+    QList<std::pair<int, int>> versPièces;
+    // L'aire de sol que la feuille ne lui compte pas, comptée par une autre pièce dont
+    // l'intérieur recouvre le sien (un placard tracé dans elle) : chaque autre pièce (son nom
+    // parmi les autres) et l'aire (« 0.81 ») ; et la surface et le volume que la feuille
+    // compte alors (« 13.59 », « 33.98 »). Rien quand elle compte toute son aire.
+    struct AireComptéeAilleurs {
+        QString pièce, aire;
+    };
+    QList<AireComptéeAilleurs> airesAilleurs;
+    QString surfaceComptée, volumeCompté;
 };
 
 class MoteurDéperditions {

@@ -207,6 +207,7 @@ bool ÉditionPièce::ouvre()
     const int k = m_plan.ObjetSélectionné;
     if (!estPièce(k))
         return false;
+    m_noteSurface.clear();
     const bool plancherChauffant = m_port.plancherChauffant();
     drapeaux.EtatTraitement = 0;
     bool données = false;
@@ -540,11 +541,21 @@ void ÉditionPièce::recalcule(bool voisinesDesCloisons)
     // l'avertissement le dit une fois par changement, et la ligne de rappel du dialogue le
     // redit.
     if (!m_état.avecMurs) {
+        m_noteSurface.clear();
         moteur.avertitSansMur();
         return;
     }
     synchronise();
-    moteur.LectureAnalyseSurface(v(), voisinesDesCloisons);
+    const BilanPièce bilan = moteur.LectureAnalyseSurface(v(), voisinesDesCloisons);
+    if (!bilan.calculée)
+        return;
+    m_noteSurface.clear();
+    if (!bilan.airesAilleurs.isEmpty() && !bilan.surfaceComptée.isEmpty()) {
+        QStringList pièces, aires;
+        for (const BilanPièce::AireComptéeAilleurs& a : bilan.airesAilleurs)
+            pièces << a.pièce, aires << a.aire;
+        m_noteSurface = MessagesPièce::SurfaceComptée(bilan.surfaceComptée, bilan.volumeCompté, pièces, aires);
+    }
 }
 
 std::optional<QString> ÉditionPièce::enregistrement(QString* refus) const
@@ -1367,6 +1378,17 @@ QString Pertes()
 QString TempératureDuNom(const QString& nom, const QString& avant, const QString& après)
 {
     return QStringLiteral("Température de « %1 » : %2\u00A0°C au lieu de %3\u00A0°C.").arg(nom, après, avant);
+}
+
+QString SurfaceComptée(const QString& surface, const QString& volume, const QStringList& pièces,
+                       const QStringList& aires)
+{
+    QStringList parts;
+    for (int i = 0; i < pièces.size() && i < aires.size(); ++i)
+        parts << QStringLiteral("%1\u00A0m² de la pièce « %2 »").arg(aires.at(i), pièces.at(i));
+    return QStringLiteral("Sur sa feuille : %1\u00A0m² et %2\u00A0m³, sans les %3, comptés par %4.")
+        .arg(surface, volume, parts.join(QStringLiteral(" et les ")),
+             parts.size() > 1 ? QStringLiteral("elles") : QStringLiteral("elle"));
 }
 
 } // namespace MessagesPièce

@@ -152,6 +152,12 @@ public:
     // noms l'a remplacée : l'ancienne, la nouvelle et le nom choisi ; vide sinon, et dès
     // qu'une température est tapée ou que le dialogue se rouvre.
     const QString& avisTempérature() const { return m_avisTempérature; }
+    // Ce que le dialogue dit sous le volume quand la feuille des pertes ne compte pas toute
+    // l'aire dessinée de la pièce (une autre pièce dont l'intérieur recouvre le sien, un
+    // placard tracé dans elle, en compte une part) : la surface et le volume comptés, et qui
+    // compte le reste (`MessagesPièce::SurfaceComptée`) ; vide quand la feuille compte ce
+    // que les boîtes montrent.
+    const QString& noteSurface() const { return m_noteSurface; }
     // Catégorie de plancher ou de plafond choisie (« Combo3 » Click).
     void choisitPlancher(int position);
     void choisitPlafond(int position);
@@ -294,6 +300,7 @@ private:
     // La relecture de l'annulation ne montre aucun message.
     bool m_relectureMuette = false;
     QString m_avisTempérature;
+    QString m_noteSurface;
 };
 
 namespace MessagesPièce {
@@ -310,4 +317,9 @@ inline const QString Suppression = QStringLiteral("Attention, effacement irréve
 // La température que le choix d'un nom dans la liste vient de remplacer : « Température de
 // « Chambre » : 18 °C au lieu de 20 °C. »
 QString TempératureDuNom(const QString& nom, const QString& avant, const QString& après);
+// La surface et le volume que la feuille des pertes compte (« 13.59 », « 33.98 »), sans les
+// aires `aires` (« 0.81 ») que les pièces `pièces` comptent : « Sur sa feuille : 13.59 m² et
+// 33.98 m³, sans les 0.81 m² de la pièce « Placard », comptés par elle. »
+QString SurfaceComptée(const QString& surface, const QString& volume, const QStringList& pièces,
+                       const QStringList& aires);
 } // namespace MessagesPièce

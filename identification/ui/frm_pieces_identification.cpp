@@ -326,10 +326,20 @@ void Frm_PiecesIdentification::construit()
     m_avisTempérature->setStyleSheet(QStringLiteral("color: #9c0006;"));
     m_avisTempérature->setWordWrap(true);
     m_avisTempérature->hide();
+    m_noteSurface = new QLabel(m_frame2);
+    m_noteSurface->setObjectName(QStringLiteral("NoteSurface"));
+    m_noteSurface->setWordWrap(true);
+    m_noteSurface->hide();
     const int basTempérature = m_text1[6]->geometry().bottom();
-    for (QWidget* w : m_frame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != m_avisTempérature && w->y() > basTempérature)
+    const int basVolume = m_text1[5]->geometry().bottom();
+    for (QWidget* w : m_frame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == m_avisTempérature || w == m_noteSurface)
+            continue;
+        if (w->y() > basTempérature)
             m_sousLaTempérature.append({w, w->y()});
+        else if (w->y() > basVolume)
+            m_sousLeVolume.append({w, w->y()});
+    }
 
     for (QLineEdit* b : {m_text1[3], m_text1[4], m_text1[5], m_text7, m_text8})
         b->setReadOnly(true);
@@ -594,9 +604,22 @@ void Frm_PiecesIdentification::rafraîchit()
     m_command3[1]->setVisible(é.avecMurs);
     for (QWidget* w : m_numérosParties)
         w->setVisible(é.avecMurs);
+    // La surface et le volume que la feuille compte, quand ce ne sont pas ceux des boîtes,
+    // dits sous le volume ; la température et ce qui la suit descendent.
+    const int largeurNote = m_frame2->width() - 2 * px(60);
+    const QString note = m_édition.noteSurface();
+    int décalage = 0;
+    m_noteSurface->setVisible(!note.isEmpty());
+    if (!note.isEmpty()) {
+        m_noteSurface->setText(note);
+        const int hauteur = m_noteSurface->heightForWidth(largeurNote);
+        m_noteSurface->setGeometry(px(60), m_text1[5]->geometry().bottom() + 1 + px(30), largeurNote, hauteur);
+        décalage = hauteur + px(30);
+    }
+    for (const auto& [w, y] : m_sousLeVolume)
+        w->move(w->x(), y + décalage);
     // La température qu'un nom choisi vient de remplacer, dite sous sa boîte.
     const QString avis = m_édition.avisTempérature();
-    int décalage = 0;
     m_avisTempérature->setVisible(!avis.isEmpty());
     if (!avis.isEmpty()) {
         m_avisTempérature->setText(avis);
@@ -604,7 +627,7 @@ void Frm_PiecesIdentification::rafraîchit()
         const int largeur = m_frame2->width() - 2 * px(60);
         const int hauteur = m_avisTempérature->heightForWidth(largeur);
         m_avisTempérature->setGeometry(px(60), boîteTempérature.bottom() + 1 + px(30), largeur, hauteur);
-        décalage = hauteur + px(30);
+        décalage += hauteur + px(30);
     }
     for (const auto& [w, y] : m_sousLaTempérature)
         w->move(w->x(), y + décalage);

@@ -59,6 +59,10 @@ public:
     // La ligne sous la température qui dit la température qu'un nom choisi dans la liste
     // vient de remplacer (cachée sinon) ; ce qui est dessous descend pour elle.
     QLabel* avisTempérature() const { return m_avisTempérature; }
+    // La ligne sous le volume qui dit la surface et le volume que la feuille des pertes
+    // compte quand ils ne sont pas ceux des boîtes (un placard tracé dans la pièce), cachée
+    // sinon ; ce qui est dessous descend pour elle.
+    QLabel* noteSurface() const { return m_noteSurface; }
     QPushButton* boutonValider() const { return m_command1; }
     QPushButton* boutonSupprimer() const { return m_command2; }
     QPushButton* boutonDéperditions() const { return m_command3[1]; }
@@ -104,8 +108,11 @@ private:
     QLabel* m_label1_2 = nullptr;
     QLabel* m_rappel = nullptr;
     QLabel* m_avisTempérature = nullptr;
-    // Les contrôles du cadre « Local : » sous la température, et leur hauteur sans l'avis.
+    QLabel* m_noteSurface = nullptr;
+    // Les contrôles du cadre « Local : » sous la température, et leur hauteur sans l'avis ;
+    // de même sous le volume, sans la note de la surface.
     QList<std::pair<QWidget*, int>> m_sousLaTempérature;
+    QList<std::pair<QWidget*, int>> m_sousLeVolume;
     QComboBox* m_combo3[2] = {};
     QLineEdit* m_text2 = nullptr;
     QLineEdit* m_text3 = nullptr;

@@ -1,6 +1,6 @@
 // Une longueur de côté ne compte qu'une fois : un mur tracé sur un autre le long d'un côté ne
 // compte que hors de lui (le premier tracé compte), une pièce tracée sur une autre ne compte un
-// mur que hors d'elle (la première tracée le compte) ; et les parties de côtés sans mur le
+// mur que hors d'elle (celle qui est tracée dans l'autre le compte, sinon la première tracée) ; et les parties de côtés sans mur le
 // long d'une autre pièce, relevées avec les murs en face d'elles.
 
 #include "plan_essai.h"
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -122,49 +123,56 @@ TEST(LongueursUneFois, MurTracéSurUnAutre)
 }
 
 // Deux pièces tracées l'une sur l'autre le long d'un mur (la cloison (0, 0)–(0, 800), chaque
-// pièce à sa droite) : la première tracée compte le mur, la seconde hors d'elle seulement ;
-// deux pièces de part et d'autre du mur comptent chacune le sien.
+// pièce à sa droite) : celle qui est tracée dans l'autre compte le mur là où elle le longe,
+// quel que soit l'ordre du tracé, l'autre hors d'elle seulement ; sinon la première tracée
+// compte le mur, la seconde hors d'elle ; deux pièces de part et d'autre du mur comptent
+// chacune le sien.
 TEST(LongueursUneFois, PiècesTracéesLUneSurLAutre)
 {
+    using Tronçons = QList<std::pair<double, double>>;
     struct Cas {
         const char* nom;
         QList<QPointF> première, seconde;
-        QList<std::pair<double, double>> seconde_sur_le_mur; // les tronçons de la seconde
-        QList<std::pair<double, double>> recouverts;          // ce qu'elle y perd
+        Tronçons surLeMur[2]; // les tronçons de la première (objet 2), de la seconde (objet 3)
+        // Ce que l'une y perd : pièce, celle qui le compte, de, à, celle-ci dans l'autre.
+        QList<PièceSurPièce> recouverts;
     };
     const QList<Cas> cas = {
         {"côte à côte le long du mur : chacune le sien", Rectangle(0, 0, 500, 400), Rectangle(0, 400, 500, 800),
-         {{400, 800}}, {}},
-        {"la seconde déborde de 0.50 m sur la première", Rectangle(0, 0, 500, 400), Rectangle(0, 350, 500, 800),
-         {{400, 800}}, {{350, 400}}},
-        {"la seconde dans la première : rien", Rectangle(0, 0, 500, 800), Rectangle(0, 200, 300, 600), {},
-         {{200, 600}}},
-        {"la première dans la seconde : la seconde en deux morceaux", Rectangle(0, 200, 300, 600),
-         Rectangle(0, 0, 500, 800), {{0, 200}, {600, 800}}, {{200, 600}}},
+         {{{0, 400}}, {{400, 800}}}, {}},
+        {"la seconde déborde de 0.50 m sur la première : la première compte", Rectangle(0, 0, 500, 400),
+         Rectangle(0, 350, 500, 800), {{{0, 400}}, {{400, 800}}}, {{1, 3, 0, 2, 350, 400, false}}},
+        {"la seconde dans la première : la seconde compte sa part, la première en deux morceaux",
+         Rectangle(0, 0, 500, 800), Rectangle(0, 200, 300, 600), {{{0, 200}, {600, 800}}, {{200, 600}}},
+         {{1, 2, 0, 3, 200, 600, true}}},
+        {"la première dans la seconde : la première compte sa part, la seconde en deux morceaux",
+         Rectangle(0, 200, 300, 600), Rectangle(0, 0, 500, 800), {{{200, 600}}, {{0, 200}, {600, 800}}},
+         {{1, 3, 0, 2, 200, 600, true}}},
         {"de part et d'autre du mur : chacune le sien", Rectangle(0, 0, 500, 800), Rectangle(-500, 0, 0, 800),
-         {{0, 800}}, {}},
+         {{{0, 800}}, {{0, 800}}}, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const ModèlePlan plan = Plan({{Int, {{0, 0}, {0, 800}}}, {Pièce, c.première}, {Pièce, c.seconde}});
         const IndexParois parois(plan);
         const TronçonsMurs tous(plan, parois);
-        QList<std::pair<double, double>> première, seconde;
+        Tronçons surLeMur[2];
         for (const TronçonMur& t : tous.duMur(1))
-            (t.pièce == 2 ? première : seconde).append({t.début, t.fin});
-        // La première compte le mur tel qu'elle le longe.
-        QList<std::pair<double, double>> attendue;
-        TronçonsPièce(parois, 2, Contour(plan, 2),
-                      [&](const ParoiLeLong&, const TronçonMur& t) { attendue.append({t.début, t.fin}); });
-        EXPECT_EQ(première, attendue);
-        EXPECT_EQ(seconde, c.seconde_sur_le_mur);
-        QList<std::pair<double, double>> recouverts;
-        for (const PièceSurPièce& r : tous.recouvrements(1)) {
-            EXPECT_EQ(r.pièce, 3);
-            EXPECT_EQ(r.sous, 2);
-            recouverts.append({r.début, r.fin});
+            surLeMur[t.pièce - 2].append({std::min(t.début, t.fin), std::max(t.début, t.fin)});
+        for (int k = 0; k < 2; ++k) {
+            std::sort(surLeMur[k].begin(), surLeMur[k].end());
+            EXPECT_EQ(surLeMur[k], c.surLeMur[k]) << "pièce " << k + 2;
         }
-        EXPECT_EQ(recouverts, c.recouverts);
+        const QList<PièceSurPièce> recouverts = tous.recouvrements(1);
+        ASSERT_EQ(recouverts.size(), c.recouverts.size());
+        for (int i = 0; i < recouverts.size(); ++i) {
+            const PièceSurPièce &r = recouverts[i], &a = c.recouverts[i];
+            EXPECT_EQ(r.mur, a.mur);
+            EXPECT_EQ(r.pièce, a.pièce);
+            EXPECT_EQ(r.sous, a.sous);
+            EXPECT_EQ(std::pair(r.début, r.fin), std::pair(a.début, a.fin));
+            EXPECT_EQ(r.dedans, a.dedans);
+        }
     }
 }
 

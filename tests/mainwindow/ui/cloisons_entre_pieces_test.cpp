@@ -43,7 +43,8 @@
 //     ponts 30.05 → 30, total 1 100 W (118 + 6 de moins), et la salle de bains dit que la
 //     cloison passe dans la pièce ;
 //   · le WC effacé : la ligne de 176 W devient celle de la cloison 10 sans pièce en face,
-//     sa surface sans perte ; les ponts 27.15 → 27, total 1 039 W (176 + 9 de moins).
+//     sa surface sans perte ; les ponts 27.15 → 27, total 1 039 W (176 + 9 de moins), ce
+//     que la boîte des pertes dit (la perte baissait sans un mot).
 
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
@@ -54,6 +55,7 @@
 #include "site_essai.h"
 
 #include "editor/barre_outils.h"
+#include "heatloss/baies_comptees.h"
 #include "heatloss/cloisons_chauffees.h"
 #include "heatloss/cotes_pres_des_murs.h"
 #include "heatloss/feuille_deperditions.h"
@@ -254,11 +256,16 @@ TEST(CloisonsEntrePièces, ChaquePièceCompteCeQuiEstEnFaceEtLeDitSurSaLigne)
              f.touche(Qt::Key_Delete);
              f.touche(Qt::Key_Escape);
              ASSERT_EQ(plan.nombreObjets(), 17);
-             // La question de l'effacement seule.
-             ASSERT_EQ(f.messages.textes().size(), 1) << f.messages.textes().join(u'\n').toStdString();
-             f.messages.vide();
          },
-         {},
+         // La question de l'effacement ; puis la boîte des pertes : la salle de bains, qui
+         // perdait vers le WC par le refend 10 de Tau 0, ne compte plus cette perte (1 224 →
+         // 1 039 W), ce qui se dit. Le dégagement, plus froid, et la chambre du bas, à la
+         // température du WC, ne comptaient rien vers lui : leurs feuilles le disent, sans
+         // boîte.
+         {QStringLiteral("Attention, effacement irréversible.\nEffacer l'objet sélectionné (Surface) ?"),
+          TextesPertes::PièceEnFaceEffacée(salleDeBains, {QStringLiteral("la cloison n° 10 (4.00 m)")},
+                                          QStringLiteral("WC"), QStringLiteral("1\u00A0224"),
+                                          QStringLiteral("1\u00A0039"))},
          {cellier,
           chambreDuHaut,
           chambreDuBas + QList<Ligne>{{TextesPertes::LigneCloisonSansPièceEnFace(8, QStringLiteral("2.00")), "5.00", " "}},

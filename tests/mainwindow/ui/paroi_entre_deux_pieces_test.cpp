@@ -477,15 +477,21 @@ TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenr
 //   ce qu'il partage avec le mur 4, 4 m le long de la chambre, 1 m le long du séjour ; une
 //   ligne dans chacune, une boîte ; leurs totaux ne changent pas (1 100 et 1 142 W ; deux
 //   fois 10 m², 790 → 914 W, dans le dessin de la personne) ;
-// - une réserve à 12 °C tracée sur le cellier, de (500, 400) à (800, 600) : la cloison 6 (2 m),
-//   le mur 8 (3 m) et la cloison 10 (2 m), que le cellier tracé avant elle compte déjà, ne
-//   comptent pas pour elle : trois lignes, une boîte pour l'une et l'autre ; son côté du bas,
-//   3 m sans mur, a sa ligne et sa boîte ; la chambre, 1 142 W (la cloison 6 vers le cellier
-//   une seule fois), ne change pas. Tracée dans le cellier, elle en est une part : elle garde
-//   ses 6 m² de sol, que le cellier ne compte plus (une ligne dans l'une et l'autre, une
-//   boîte) : cellier 6 m², plancher 0.32 × 23 × 0.80 × 6 = 35.3 → 35, plafond 0.13 × 23 × 6 =
-//   17.9 → 18 ; avec ses murs (339 + 53) somme 445, ponts 22.25 → 22 ; air 30 + 0.51 × 7.50 +
-//   0.17 × (10 + 12) = 37.57, ventilation 293.8 → 294 : total 761 W (834 W avant elle).
+// - une réserve à 12 °C tracée dans le cellier, de (500, 400) à (800, 600) : elle en est une
+//   part, et compte les murs qu'elle longe, la cloison 6 (2 m), le mur 8 (3 m) et la cloison
+//   10 (2 m), que le cellier, tracé avant elle, ne compte plus là : une ligne par mur sur la
+//   feuille du cellier, aucune boîte (aucun contour à corriger) ; son côté du bas, 3 m sans
+//   mur, a sa ligne et sa boîte. Elle garde ses 6 m² de sol, que le cellier ne compte plus
+//   (une ligne dans l'une et l'autre, une boîte). Réserve (ΔT 23) : rien par la cloison 6 vers
+//   la chambre ni par le mur 8 vers la salle de bains, plus chaudes ; la cloison 10 vers le
+//   garage, de son Tau 0.80, 0.80 × 1.84 × 5 × 23 = 169.3 → 169 ; plancher 0.32 × 23 × 0.80 ×
+//   6 = 35.3 → 35, plafond 0.13 × 23 × 6 = 17.9 → 18 : somme 222, ponts 11.1 → 11 ; air 30 +
+//   0.17 × (5 + 12) = 32.89, ventilation 0.34 × 23 × 32.89 = 257.2 → 257 : total 490 W.
+//   Cellier, 6 m² : mur 3 53, la cloison 10 sur 2 m 169, plancher 35, plafond 18 : somme 275,
+//   ponts 13.75 → 14 ; air 30 + 0.51 × 7.50 + 0.17 × (5 + 12) = 36.72, ventilation 287.1 →
+//   287 : total 576 W (834 W avant elle). La chambre perd vers l'une et l'autre, à 12 °C, par
+//   la cloison 6 : 1.84 × 5 × 8 = 73.6 → 74 deux fois, somme 604, ponts 30.2 → 30 : total
+//   1 143 W (1 142 W, la cloison en une ligne de 147 W).
 TEST_F(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueEstNommé)
 {
     ASSERT_EQ(plan.nombreObjets(), 15);
@@ -580,12 +586,9 @@ TEST_F(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueE
             {mur, "10.00", "96"},
             {TextesPertes::LigneMurSurUnMur({true, 16}, {true, 4}, QStringLiteral("4.00")), " ", " "}},
            "1\u00A0142"}}},
-        {"une réserve tracée sur le cellier : ce qu'elles partagent compte une fois, dans le cellier",
+        {"une réserve tracée dans le cellier : elle compte les murs qu'elle longe",
          [&] {
-             // Sa feuille, ouverte par son dialogue (la pièce qu'un clic choisit en elle est le
-             // cellier, tracé avant) : 6 m² à 12 °C (ΔT 23), aucun mur ; plancher 0.32 × 23 ×
-             // 0.80 × 6 = 35.3 → 35, plafond 0.13 × 23 × 6 = 17.9 → 18 : somme 53, ponts 2.65
-             // → 3 ; air 30 + 0.17 × 12 = 32.04, ventilation 250.6 → 251 : total 307 W.
+             // Sa feuille, ouverte par son dialogue : 6 m² à 12 °C, 490 W (voir plus haut).
              Feuille réserve;
              dialogues.pièces << [&](Frm_PiecesIdentification& d) {
                  Pièce(t, QStringLiteral("Réserve"), QStringLiteral("12"))(d);
@@ -600,37 +603,35 @@ TEST_F(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueE
              const TextesPertes::SolCommun réserveDansLeCellier{QStringLiteral("Réserve"), cellier,
                                                                 QStringLiteral("6.00"), QStringLiteral("Réserve"), true};
              EXPECT_EQ(réserve.murs,
-                       Rangées({{TextesPertes::LignePièceSurPièce(false, 6, QStringLiteral("2.00"), cellier), " ", " "},
-                                {TextesPertes::LignePièceSurPièce(true, 8, QStringLiteral("3.00"), cellier), " ", " "},
-                                {TextesPertes::LignePièceSurPièce(false, 10, QStringLiteral("2.00"), cellier), " ", " "},
+                       Rangées({{TextesPertes::AvecTauVersLaPièce(t.cloison.entrée, QStringLiteral("0.80"),
+                                                                 Pièces[Garage].nom, QStringLiteral("5")),
+                                 "5.00", "169"},
                                 {TextesPertes::LigneCôtéSansMur(QStringLiteral("le côté n° 3 (3.00 m, en bas)"),
                                                                 QStringLiteral("3.00")),
                                  " ", " "},
                                 {TextesPertes::LigneSolCommun(réserveDansLeCellier), " ", " "}}));
-             EXPECT_EQ(réserve.total, QStringLiteral("307"));
+             EXPECT_EQ(réserve.total, QStringLiteral("490"));
          },
-         // Dès qu'elle est fermée, avant d'être nommée : son côté du bas, ce qu'elle partage
-         // avec le cellier le long des murs, et son sol ; rien de plus une fois nommée.
+         // Dès qu'elle est fermée, avant d'être nommée : son côté du bas et son sol ; rien de
+         // plus une fois nommée, ni des murs qu'elle longe : elle les compte.
          {TextesPertes::CôtéHorsMur(QString(), QStringLiteral("le côté n° 3 (3.00 m, en bas)"), QStringLiteral("3.00"),
                                     {})
-          + u'\n'
-          + TextesPertes::PiècesLUneSurLAutre(Pièces[Cellier].nom, QString(),
-                                              {{false, 6, QStringLiteral("2.00")},
-                                               {true, 8, QStringLiteral("3.00")},
-                                               {false, 10, QStringLiteral("2.00")}})
           + u'\n'
           + TextesPertes::PiècesSurLeMêmeSol({QString(), Pièces[Cellier].nom, QStringLiteral("6.00"), QString(), true})},
          {{Cellier,
            {{mur, "7.50", "53"},
+            {TextesPertes::LignePièceSurPièce(false, 6, QStringLiteral("2.00"), QStringLiteral("Réserve")), " ", " "},
+            {TextesPertes::LignePièceSurPièce(true, 8, QStringLiteral("3.00"), QStringLiteral("Réserve")), " ", " "},
+            {TextesPertes::LignePièceSurPièce(false, 10, QStringLiteral("2.00"), QStringLiteral("Réserve")), " ", " "},
             {TextesPertes::LigneSolCommun({QStringLiteral("Réserve"), Pièces[Cellier].nom, QStringLiteral("6.00"),
                                            QStringLiteral("Réserve"), true}),
              " ", " "}},
-           "761"},
+           "576"},
           {Chambre,
            {{mur, "12.50", "120"},
             {mur, "10.00", "96"},
             {TextesPertes::LigneMurSurUnMur({true, 16}, {true, 4}, QStringLiteral("4.00")), " ", " "}},
-           "1\u00A0142"}}},
+           "1\u00A0143"}}},
     };
     EXPECT_EQ(Montrés(f), QStringList());
     for (const Étape& é : étapes) {
@@ -738,22 +739,18 @@ int FoisDans(const QStringList& boîtes, const QString& texte)
 //
 // - un placard à 20 °C tracé dans le coin en bas à gauche de la chambre, sans cloisons, de
 //   (0, 680) à (150, 800) : 1.50 × 1.20 = 1.80 m², 4.50 m³. Tracé dans la chambre, il en est
-//   une part : il garde son aire, quel que soit l'ordre du tracé ; ses murs 3 et 4 sont ceux
-//   de la chambre, tracée avant, qui les compte (heatloss/longueurs_une_fois.h). Placard (ΔT
-//   31) : plancher 0.32 × 31 × 0.80 × 1.80 = 14.3 → 14, plafond 0.13 × 31 × 1.80 = 7.3 → 7 :
-//   somme 21, ponts 1.05 → 1 ; air 30 + 0.17 × 3.60 = 30.61, ventilation 0.34 × 31 × 30.61 =
-//   322.6 → 323 : total 345 W. La chambre compte 20 − 1.80 = 18.20 m², 45.50 m³ : plancher
-//   0.32 × 31 × 0.80 × 18.20 = 144.4 → 144, plafond 0.13 × 31 × 18.20 = 73.3 → 73 ; avec ses
-//   murs (147 + 120 + 96) somme 580, ponts 29 ; air 30 + 0.51 × 22.50 + 0.17 × 36.40 = 47.66,
-//   ventilation 502.4 → 502 : total 1 111 W (1 142 W avant le placard, 1 142 + 345 en
-//   comptant deux fois les 1.80 m²) ;
-// - la chambre supprimée, puis tracée de nouveau autour du placard : il est tracé avant elle
-//   et compte ses murs (mur 4 sur 1.20 m, 3 m², 0.31 × 31 × 3 = 28.8 → 29 ; mur 3 sur 1.50 m,
-//   3.75 m², 36.0 → 36), mais il est toujours dans la chambre, et garde son aire : placard
-//   somme 86, ponts 4.3 → 4 ; air 30 + 0.51 × 6.75 + 0.17 × 3.60 = 34.05, ventilation 358.9 →
-//   359 : total 449 W ; chambre 18.20 m², mur 3 sur 3.50 m 8.75 m² 84.1 → 84, mur 4 sur 2.80 m
-//   7 m² 67.3 → 67, cloison 6 147, plancher 144, plafond 73 : somme 515, ponts 25.75 → 26 ;
-//   air 30 + 0.51 × 15.75 + 0.17 × 36.40 = 44.22, ventilation 466.1 → 466 : total 1 007 W ;
+//   une part : il garde son aire, et compte les murs qu'il longe, quel que soit l'ordre du
+//   tracé (heatloss/longueurs_une_fois.h) : mur 4 sur 1.20 m, 3 m², 0.31 × 31 × 3 = 28.8 →
+//   29 ; mur 3 sur 1.50 m, 3.75 m², 36.0 → 36. Placard (ΔT 31) : plancher 0.32 × 31 × 0.80 ×
+//   1.80 = 14.3 → 14, plafond 0.13 × 31 × 1.80 = 7.3 → 7 : somme 86, ponts 4.3 → 4 ; air 30 +
+//   0.51 × 6.75 + 0.17 × 3.60 = 34.05, ventilation 0.34 × 31 × 34.05 = 358.9 → 359 : total
+//   449 W. La chambre compte 20 − 1.80 = 18.20 m², 45.50 m³ : plancher 0.32 × 31 × 0.80 ×
+//   18.20 = 144.4 → 144, plafond 0.13 × 31 × 18.20 = 73.3 → 73 ; mur 3 sur 3.50 m 8.75 m²
+//   84.1 → 84, mur 4 sur 2.80 m 7 m² 67.3 → 67, cloison 6 147 : somme 515, ponts 25.75 → 26 ;
+//   air 30 + 0.51 × 15.75 + 0.17 × 36.40 = 44.22, ventilation 466.1 → 466 : total 1 007 W
+//   (1 142 W avant le placard). Tracé après la chambre, le placard ne comptait pas ses murs
+//   (345 W), la chambre les comptant à sa place (1 111 W) ;
+// - la chambre supprimée, puis tracée de nouveau autour du placard : les mêmes chiffres ;
 // - le placard supprimé (un clic dans lui le choisit, la plus petite des pièces sous le
 //   pointeur ; puis « Propriétés », « Supprimer la surface ») : la chambre revient à
 //   20 m², 1 142 W, sans ligne ;
@@ -797,12 +794,19 @@ TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièc
     f.touche(Qt::Key_Escape);
     ASSERT_EQ(plan.nombreObjets(), 16);
     const QString lignePlacard = TextesPertes::LigneSolCommun(placardDansLaChambre);
-    EXPECT_EQ(AireDe(placardÀLaFermeture, t),
-              (Aire{"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "1", "30.61", "323", "345"}));
+    const Aire placardAttendu{"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "4", "34.05", "359", "449"};
+    const Aire chambreAvecLePlacard{"18.20", "45.50", {lignePlacard}, "18.20", "144", "18.20", "73", "26", "44.22", "466",
+                                    "1\u00A0007"};
+    EXPECT_EQ(AireDe(placardÀLaFermeture, t), placardAttendu);
     // Une fois dans les boîtes, dès sa fermeture, avant qu'il soit nommé (elles disent aussi
-    // ses murs que la chambre compte, et ses côtés sans mur) ; rien de plus une fois nommé.
+    // ses côtés sans mur) ; rien de plus une fois nommé, et rien des murs qu'il longe : il
+    // les compte, part de la chambre, et aucun contour n'est à corriger.
     const auto uneFois = [&](const TextesPertes::SolCommun& dit, const TextesPertes::SolCommun& nommé) {
         const QStringList boîtes = Montrés(f);
+        if (dit.dedans) {
+            EXPECT_FALSE(boîtes.join(u'\n').contains(QStringLiteral("ce qu'elles partagent ne compte qu'une fois")))
+                << boîtes.join(u'\n').toStdString();
+        }
         EXPECT_EQ(FoisDans(boîtes, TextesPertes::PiècesSurLeMêmeSol(dit)), 1) << boîtes.join(u'\n').toStdString();
         EXPECT_EQ(FoisDans(boîtes, TextesPertes::PiècesSurLeMêmeSol(nommé)), 0) << boîtes.join(u'\n').toStdString();
     };
@@ -824,10 +828,8 @@ TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièc
         EXPECT_EQ(Montrés(f), QStringList()) << "les feuilles ouvertes ne disent rien de plus";
     };
     const QPointF dansLePlacard(75, 740);
-    regarde({{"la chambre", Pièces[Chambre].dedans(),
-              {"18.20", "45.50", {lignePlacard}, "18.20", "144", "18.20", "73", "29", "47.66", "502", "1\u00A0111"}},
-             {"le placard, tracé dans la chambre après elle", dansLePlacard,
-              {"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "1", "30.61", "323", "345"}}});
+    regarde({{"la chambre", Pièces[Chambre].dedans(), chambreAvecLePlacard},
+             {"le placard, tracé dans la chambre après elle", dansLePlacard, placardAttendu}});
 
     // La pièce sous `dans` supprimée : « Propriétés », puis « Supprimer la surface ».
     const auto supprime = [&](QPointF dans) {
@@ -846,10 +848,8 @@ TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièc
     f.touche(Qt::Key_Escape);
     ASSERT_EQ(plan.nombreObjets(), 16);
     uneFois({placard, QString(), QStringLiteral("1.80"), placard, true}, placardDansLaChambre);
-    regarde({{"le placard, tracé avant la chambre", dansLePlacard,
-              {"1.80", "4.50", {lignePlacard}, "1.80", "14", "1.80", "7", "4", "34.05", "359", "449"}},
-             {"la chambre, tracée autour du placard", Pièces[Chambre].dedans(),
-              {"18.20", "45.50", {lignePlacard}, "18.20", "144", "18.20", "73", "26", "44.22", "466", "1\u00A0007"}}});
+    regarde({{"le placard, tracé avant la chambre", dansLePlacard, placardAttendu},
+             {"la chambre, tracée autour du placard", Pièces[Chambre].dedans(), chambreAvecLePlacard}});
 
     // Le placard supprimé : la chambre revient à ses 20 m².
     supprime(dansLePlacard);
