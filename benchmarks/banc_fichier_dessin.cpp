@@ -11,6 +11,7 @@
 #include "core/fichiers.h"
 #include "core/ui/surface_image.h"
 #include "editor/redessin.h"
+#include "mainwindow/dessin_sur_disque.h"
 #include "mainwindow/etude.h"
 #include "mainwindow/fichier_dessin.h"
 #include "mainwindow/suivi_modifications.h"
@@ -132,15 +133,28 @@ Etude GrandeEtude(int objets)
     return e;
 }
 
+// L'enregistrement comme « Enregistrer » le fait : le fichier sur le disque comparé à ce que le
+// programme y a écrit la fois d'avant (un autre programme l'a-t-il changé ?), le dessin écrit,
+// puis l'empreinte de ce qui a été écrit retenue.
 void BM_EnregistrerDessin(benchmark::State& state)
 {
     const Etude e = GrandeEtude(int(state.range(0)));
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Grand.vec"));
+    const QString résumé = dossier.filePath(QStringLiteral("Grand.Pc1"));
     const QString cheminBase = dossier.filePath(QStringLiteral("Base.vec"));
     const QByteArray octets = ÉcritFichierDessin(e);
+    DessinSurDisque surDisque;
+    EnregistreFichier(chemin, octets);
+    surDisque.retient(chemin, octets, résumé, std::nullopt);
     AvecLigneDeBase(
-        state, [&] { benchmark::DoNotOptimize(EnregistreFichier(chemin, ÉcritFichierDessin(e))); },
+        state,
+        [&] {
+            benchmark::DoNotOptimize(surDisque.aChangé(chemin));
+            const QByteArray écrits = ÉcritFichierDessin(e);
+            benchmark::DoNotOptimize(EnregistreFichier(chemin, écrits));
+            surDisque.retient(chemin, écrits, résumé, std::nullopt);
+        },
         [&] { benchmark::DoNotOptimize(EnregistreFichier(cheminBase, octets)); });
     state.counters["octets"] = double(octets.size());
 }

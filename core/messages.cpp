@@ -9,6 +9,8 @@ RéponseMessage premierBouton(BoutonsMessage b)
     case BoutonsMessage::OuiNon:
     case BoutonsMessage::OuiNonAnnuler:
         return RéponseMessage::Oui;
+    case BoutonsMessage::RemplacerEnregistrerSousAnnuler:
+        return RéponseMessage::Annuler;
     default:
         return RéponseMessage::Ok;
     }

@@ -7,7 +7,16 @@
 #include <QString>
 
 enum class IcôneMessage { Aucune, Critique, Question, Exclamation, Information };
-enum class BoutonsMessage { Ok, OkAnnuler, OuiNon, OuiNonAnnuler };
+enum class BoutonsMessage {
+    Ok,
+    OkAnnuler,
+    OuiNon,
+    OuiNonAnnuler,
+    // « Remplacer » (réponse Oui), « Enregistrer sous… » (Non), « Annuler » (Annuler) : la
+    // question posée avant d'écrire sur un fichier qu'un autre programme a changé. Le bouton
+    // par défaut, et la réponse sans personne pour répondre, est « Annuler ».
+    RemplacerEnregistrerSousAnnuler,
+};
 enum class RéponseMessage { Ok, Annuler, Oui, Non };
 
 class Messages {
@@ -33,7 +42,8 @@ struct MessageMontré {
 };
 
 // Messages des tests : chaque message est noté ; les réponses sont prises dans l'ordre
-// dans la liste donnée ; sans réponse prévue, c'est le premier bouton (OK ou Oui).
+// dans la liste donnée ; sans réponse prévue, c'est le premier bouton (OK ou Oui), sauf pour
+// « Remplacer », « Enregistrer sous… », « Annuler » : « Annuler », qui ne détruit rien.
 class MessagesScriptés : public Messages {
 public:
     RéponseMessage affiche(const QString& texte, BoutonsMessage boutons, IcôneMessage icône,
@@ -50,7 +60,8 @@ private:
 };
 
 // Messages sans personne pour répondre (code sans fenêtre, outils) : chaque message
-// reçoit la réponse par défaut (OK ou Oui) et n'est pas montré.
+// reçoit la réponse par défaut (OK ou Oui ; « Annuler » à la question de remplacement) et
+// n'est pas montré.
 class MessagesMuets : public Messages {
 public:
     RéponseMessage affiche(const QString&, BoutonsMessage boutons, IcôneMessage,

@@ -295,11 +295,6 @@ bool LitZoom(LecteurDessin& l, ModèlePlan& p, QStringList* remarques)
     return true;
 }
 
-void ÉcritSélection(ÉcrivainDessin& e, const ModèlePlan& p)
-{
-    e.entier(p.ObjetSélectionné);
-}
-
 // --- Objets --------------------------------------------------------------------------------
 
 void ÉcritObjets(ÉcrivainDessin& e, const ModèlePlan& p)

@@ -28,8 +28,6 @@ void ÉcritZoom(ÉcrivainDessin& e, const ModèlePlan& p);
 // Un zoom sous 1 devient 1 ; au-delà du plus grand, le zoom d'un nouveau dessin.
 bool LitZoom(LecteurDessin& l, ModèlePlan& p, QStringList* remarques = nullptr);
 
-void ÉcritSélection(ÉcrivainDessin& e, const ModèlePlan& p);
-
 void ÉcritObjets(ÉcrivainDessin& e, const ModèlePlan& p);
 // Le plan est remis à zéro puis dimensionné pour les N objets lus et le patron (N de 0 à
 // `ModèlePlan::NombreMaximalObjets`). Une coordonnée (X1, Y1, X2, Y2, ou une entrée de leur

@@ -6,6 +6,7 @@
 #include "core/nombres.h"
 #include "floorheating/etude_plancher_chauffant.h"
 #include "heatloss/site.h"
+#include "mainwindow/dessin_sur_disque.h"
 #include "mainwindow/fichier_dessin.h"
 #include "core/image_fond.h"
 #include "mainwindow/nom_dessin_tape.h"
@@ -64,12 +65,23 @@ const QString NomFichierCaché = QStringLiteral(
     "pas, et rien n'est enregistré.\n\n"
     "Taper un nom de dessin qui ne commence pas par un point, par exemple « Maison Dupont ».");
 const QString SauvegardeAutomatiqueNonRouverte = QStringLiteral(
-    "Le fichier « %1 » est la sauvegarde automatique du dessin, qu'Ombrelis écrit chaque minute dans le "
-    "dossier « Dessin sauvegarde automatique » du dossier programme. Elle ne se rouvre pas dans Ombrelis : "
-    "son fichier n'a pas la disposition d'un dessin. %2\n\n"
+    "Le fichier « %1 » est une sauvegarde automatique du dessin, qu'Ombrelis écrit chaque minute dans le "
+    "dossier « Dessin sauvegarde automatique » du dossier programme, mais il ne se lit pas comme un dessin : "
+    "les sauvegardes écrites par une version précédente d'Ombrelis n'avaient pas la disposition d'un dessin et "
+    "ne se rouvrent pas. %2\n\n"
     "Pour reprendre un dessin, ouvrir le fichier que « Enregistrer » ou « Enregistrer sous » a écrit "
     "(d'ordinaire dans le dossier « Dossiers » du dossier programme). Enregistrer souvent le dessin en "
     "cours évite d'en perdre le travail.");
+const QString AideSauvegardeRouverte = QStringLiteral(
+    "Ce dessin est une sauvegarde automatique, ouverte pour reprendre son travail : « Enregistrer » demande "
+    "sous quel nom l'enregistrer, et la sauvegarde reste telle quelle dans son dossier.");
+const QString DessinChangéSurLeDisque = QStringLiteral(
+    "Le dessin « %1 » a été modifié sur le disque depuis que ce programme l'a lu ou enregistré (par un autre "
+    "programme ?). Il est dans le dossier « %2 ».\n\n"
+    "« Remplacer » l'écrase par le dessin de cette fenêtre : ce qui y a été enregistré depuis est perdu.\n"
+    "« Enregistrer sous… » enregistre le dessin de cette fenêtre sous un autre nom et laisse ce fichier tel "
+    "quel.\n"
+    "« Annuler » n'enregistre rien : le dessin de cette fenêtre reste à enregistrer.");
 const QString DessinGardé = QStringLiteral("Le dessin en cours est gardé.");
 const QString NouveauDessinVide = QStringLiteral("Ombrelis s'ouvre sur un nouveau dessin, vide.");
 } // namespace TextesDessin
@@ -301,8 +313,19 @@ IssueCommandeDessin CommandesDessin::charge(const QString& chemin, bool depuisLi
     m_fenêtre.fixeAide(TextesDessin::AideOuverture);
     m_fenêtre.masqueParamétrage();
     // Le dessin ouvert, de quelque façon qu'il l'ait été, est celui qu'« Enregistrer »
-    // réécrit.
-    m_nomFichierCourant = chemin;
+    // réécrit ; ce qu'il tient sur le disque est retenu, pour qu'aucun enregistrement
+    // n'écrase sans question ce qu'un autre programme y aurait écrit depuis. Une sauvegarde
+    // automatique ouverte n'est pas réécrite : « Enregistrer » demande un nom, la sauvegarde
+    // reste telle quelle.
+    if (DansLaSauvegardeAutomatique(chemin)) {
+        m_nomFichierCourant = NomSansFichier;
+        m_surDisque.oublie();
+        m_fenêtre.fixeAide(TextesDessin::AideSauvegardeRouverte);
+    } else {
+        m_nomFichierCourant = chemin;
+        const QString résumé = RésuméDuDessin(chemin);
+        m_surDisque.retient(chemin, octets, résumé, ContenuSurLeDisque(résumé));
+    }
     if (!depuisLigneCommande)
         m_fenêtre.activeBouton(BoutonBarre::TubeDansLocal, false);
     return IssueCommandeDessin::Faite;
@@ -351,17 +374,34 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
         chemin = AvecSuffixeDessin(chemin);
     }
 
+    // Un autre programme a enregistré ce dessin depuis que celui-ci l'a lu ou écrit : rien ne
+    // l'écrase sans que la personne l'ait choisi.
+    if (m_surDisque.aChangé(chemin)) {
+        switch (demandeRemplacement(chemin)) {
+        case RéponseMessage::Oui:
+            break;
+        case RéponseMessage::Non:
+            return enregistreSous(true);
+        default:
+            return IssueCommandeDessin::Annulée;
+        }
+    }
+
     // La grille des masques lointains garde la taille que l'écriture lui donne.
     m_étude.solaire.dimensionneMasques();
     QString détail;
-    if (!EnregistreFichier(chemin, ÉcritFichierDessin(m_étude), &détail)) {
+    const QByteArray octets = ÉcritFichierDessin(m_étude);
+    if (!EnregistreFichier(chemin, octets, &détail)) {
         erreur(TextesDessin::DessinNonEnregistré.arg(détail));
         return IssueCommandeDessin::Échec;
     }
     // Le résumé des pièces à côté du dessin, sous le nom qu'il a déjà sur le disque s'il existe
     // dans une autre casse : jamais un second résumé à côté du premier.
     const QString résumé = RésuméDuDessin(chemin);
-    const bool résuméÉcrit = EnregistreFichier(résumé, ÉcritRésuméPièces(m_étude.plan), &détail);
+    const QByteArray octetsRésumé = ÉcritRésuméPièces(m_étude.plan);
+    const bool résuméÉcrit = EnregistreFichier(résumé, octetsRésumé, &détail);
+    m_surDisque.retient(chemin, octets, résumé,
+                        résuméÉcrit ? ContenuRelevé(EmpreinteOctets(octetsRésumé)) : ContenuSurLeDisque(résumé));
 
     // Le fichier du dessin est écrit : c'est lui qu'« Enregistrer » réécrira.
     m_nomFichierCourant = chemin;
@@ -378,10 +418,20 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
     return IssueCommandeDessin::Faite;
 }
 
+RéponseMessage CommandesDessin::demandeRemplacement(const QString& chemin)
+{
+    const QFileInfo fichier(chemin);
+    return m_messages.affiche(TextesDessin::DessinChangéSurLeDisque.arg(
+                                  fichier.fileName(), QDir::toNativeSeparators(fichier.absolutePath())),
+                              BoutonsMessage::RemplacerEnregistrerSousAnnuler, IcôneMessage::Exclamation,
+                              TitreVestrane);
+}
+
 void CommandesDessin::nouveau()
 {
     premierPas();
     m_nomFichierCourant.clear();
+    m_surDisque.oublie();
     // Plan vidé jusqu'à l'emplacement du patron, que la remise à zéro du démarrage rouvre.
     ModèlePlan& plan = m_étude.plan;
     plan.réinitialise();

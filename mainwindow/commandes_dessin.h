@@ -9,6 +9,12 @@
 // doit changer (titre, aide, boutons, dessin) par `FenêtreDessin`.
 //
 // - Un enregistrement est atomique : un échec laisse l'ancien fichier et le dit.
+// - « Enregistrer » ne remplace pas sans question le dessin (ni son résumé des pièces) qu'un
+//   autre programme a changé sur le disque depuis que celui-ci l'a lu ou écrit : la question
+//   offre « Remplacer », « Enregistrer sous… » et « Annuler » (par défaut), qui laisse le
+//   dessin à enregistrer.
+// - Une sauvegarde automatique ouverte reprend son travail sans devenir le fichier du
+//   dessin : « Enregistrer » demande un nom.
 // - Une ouverture lit le fichier dans une nouvelle étude, qui ne remplace l'étude ouverte
 //   qu'une fois le fichier lu en entier ; un fichier illisible, vide, tronqué ou abîmé
 //   donne un message et ne change rien. Un fichier choisi qui ne finit pas par « .vec »
@@ -25,6 +31,7 @@
 // garde la question « Sauvegarder le dessin… » avant de perdre un dessin modifié.
 
 #include "core/demande.h"
+#include "mainwindow/dessin_sur_disque.h"
 #include "mainwindow/etude.h"
 #include "core/messages.h"
 #include "editor/barre_outils.h"
@@ -159,6 +166,9 @@ private:
     IssueCommandeDessin enregistreSous(bool demanderNom);
     IssueCommandeDessin charge(const QString& chemin, bool depuisLigneCommande);
     void erreur(const QString& détail);
+    // La question avant d'écrire sur le dessin `chemin` changé sur le disque : Oui pour
+    // « Remplacer », Non pour « Enregistrer sous… », Annuler.
+    RéponseMessage demandeRemplacement(const QString& chemin);
 
     Etude& m_étude;
     Messages& m_messages;
@@ -166,6 +176,7 @@ private:
     FenêtreDessin& m_fenêtre;
     QString m_nomFichierCourant;
     QString m_titre;
+    DessinSurDisque m_surDisque;
 };
 
 // --- Textes de l'aide et des messages -----------------------------------------------------
@@ -193,9 +204,15 @@ extern const QString FiltreDessins;       // « Dessins Ombrelis (*.vec)|*.vec �
 extern const QString NomDossierSeul;
 extern const QString NomBlanc;
 extern const QString NomFichierCaché;
-// La sauvegarde automatique choisie pour être ouverte (« %1 » : son nom de fichier) : ce
-// qu'elle est, qu'elle ne se rouvre pas, ce que l'on garde (« %2 ») et ce qu'on peut faire.
+// Une sauvegarde automatique choisie pour être ouverte qui ne se lit pas (« %1 » : son nom de
+// fichier) : ce qu'elle est, pourquoi elle peut ne pas se rouvrir, ce que l'on garde (« %2 »)
+// et ce qu'on peut faire.
 extern const QString SauvegardeAutomatiqueNonRouverte;
+// L'aide après l'ouverture d'une sauvegarde automatique lisible.
+extern const QString AideSauvegardeRouverte;
+// La question avant d'écrire sur un dessin changé sur le disque (« %1 » : son nom de
+// fichier, « %2 » : son dossier).
+extern const QString DessinChangéSurLeDisque;
 // Ce que l'on garde quand un dessin ne s'ouvre pas : le dessin en cours, ou, au lancement
 // par la ligne de commande, le nouveau dessin vide que montre le programme.
 extern const QString DessinGardé;

@@ -49,6 +49,10 @@ public:
     // démarrage. Faux quand la réalisation ne s'en charge pas : la fenêtre le fait alors
     // elle-même.
     virtual bool NouveauDessin() { return false; }
+    // Les sauvegardes automatiques des programmes arrêtés sans finir, mises à part, et le
+    // message qui dit où elles sont : au lancement du programme et après l'ouverture d'un
+    // dessin.
+    virtual void AnnonceSauvegardesInterrompues() {}
 };
 
 // Réalisation d'attente tant que le fichier de dessin n'est pas branché : chaque commande

@@ -10,7 +10,6 @@
 #include "core/sections_parametrage.h"
 #include "core/sections_plan.h"
 #include "heatloss/sections_deperditions.h"
-#include "openings/sections_ouvertures.h"
 #include "sunpath/sections_solaire.h"
 
 #include <QSet>
@@ -77,25 +76,19 @@ void ÉcritDessin(ÉcrivainDessin& e, const Etude& étude, VarianteDessin varian
     const bool avecVue = variante != VarianteDessin::Empreinte;
     if (avecVue)
         ÉcritZoom(e, étude.plan);
-    if (variante == VarianteDessin::SauvegardeAutomatique)
-        ÉcritSélection(e, étude.plan);
     ÉcritObjets(e, étude.plan);
     ÉcritFinDessin(e, étude, avecVue);
     ÉcritSite(e, étude.déperditions);
     ÉcritRecueil(e, étude.déperditions);
     switch (variante) {
     case VarianteDessin::Dessin:
+    case VarianteDessin::SauvegardeAutomatique:
     case VarianteDessin::Empreinte:
         ÉcritBaies(e, étude.déperditions.parois);
         ÉcritDéfauts(e, étude.paramétrage);
         ÉcritBibliothèque(e, étude.déperditions, false);
         ÉcritMasques(e, étude.solaire);
         ÉcritOrientation(e, étude.solaire);
-        break;
-    case VarianteDessin::SauvegardeAutomatique:
-        ÉcritDéfauts(e, étude.paramétrage);
-        ÉcritPontsChoisis(e, étude.ouvertures);
-        ÉcritBibliothèque(e, étude.déperditions, true);
         break;
     case VarianteDessin::Transfert:
         ÉcritDéfauts(e, étude.paramétrage);

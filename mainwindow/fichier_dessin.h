@@ -24,13 +24,14 @@
 //
 // Chaque section est écrite et relue par le sous-système qui en possède les données
 // (core/sections_plan.h, core/sections_parametrage.h, heatloss/sections_deperditions.h,
-// sunpath/sections_solaire.h, openings/sections_ouvertures.h, avec les outils de
+// sunpath/sections_solaire.h, avec les outils de
 // core/sections_dessin.h) ; ce fichier ne fait que les mettre dans leur ordre.
 //
-// Deux variantes partagent cette disposition : la sauvegarde automatique (sélection après
-// le zoom, sans baies, masques ni orientation, avec les ponts thermiques choisis après les
-// défauts, taille de la bibliothèque sur une ligne) et le dessin de transfert de
-// l'exportation (sans baies, bibliothèque en dernier avec sa taille sur une ligne).
+// La sauvegarde automatique est un dessin comme celui-ci, qui se rouvre par « Charger un
+// dessin » (celle des versions précédentes, sélection après le zoom, sans baies, masques ni
+// orientation, avec les ponts thermiques choisis, ne se relisait pas). Le dessin de transfert
+// de l'exportation partage cette disposition, sans baies, la bibliothèque en dernier avec sa
+// taille sur une ligne.
 //
 // La lecture se fait dans une copie de l'étude, qui ne remplace l'étude qu'une fois le
 // fichier lu en entier. Tout compte lu (objets, lignes, colonnes) est confronté à ce que
@@ -45,7 +46,7 @@
 
 enum class VarianteDessin {
     Dessin,               // « Enregistrer », « Enregistrer sous »
-    SauvegardeAutomatique, // « \Dessin sauvegarde automatique\<nom> »
+    SauvegardeAutomatique, // « \Dessin sauvegarde automatique\<nom> » : un dessin ordinaire
     Transfert,            // « DessinTransfert.vec » de l'exportation
     Empreinte,            // le dessin sans la vue (zoom, défilement) : ce qui dit qu'un
                           // dessin a changé ; jamais écrit sur disque

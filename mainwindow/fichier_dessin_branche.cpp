@@ -1,6 +1,8 @@
 #include "mainwindow/fichier_dessin_branche.h"
 
 #include "mainwindow/etude.h"
+#include "core/dossier_programme.h"
+#include "core/messages.h"
 #include "core/surface_dessin.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/exportation.h"
@@ -22,6 +24,7 @@ FichierDessinBranche::FichierDessinBranche(FenêtrePrincipale& fenêtre, Demande
     })
 {
     m_sauvegarde.fixeSignalement([this](const QString& texte) { m_fenêtre.état.texteAide = texte; });
+    m_sauvegarde.fixeNomDessin([this] { return m_commandes.NomFichierCourant(); });
 }
 
 void FichierDessinBranche::avant()
@@ -83,7 +86,12 @@ IssueChargement FichierDessinBranche::Charge()
         issue = m_commandes.ouvrir();
     }
     // Un fichier refusé ne change ni l'étude ni le nom courant : comme un renoncement.
-    return issue == IssueCommandeDessin::Faite ? IssueChargement::Chargé : IssueChargement::Annulé;
+    if (issue != IssueCommandeDessin::Faite)
+        return IssueChargement::Annulé;
+    // La sauvegarde d'un programme arrêté sans finir sur ce dessin est mise à part avant que
+    // celle de ce programme ne prenne son nom.
+    AnnonceSauvegardesInterrompues();
+    return IssueChargement::Chargé;
 }
 
 void FichierDessinBranche::OuvreSuiteDoubleClic(const QString& nomFichierTravail)
@@ -101,6 +109,15 @@ void FichierDessinBranche::SauvegardeAutomatique()
     if (m_nouveauDessinEnCours)
         return;
     m_sauvegarde.sauvegarde();
+}
+
+void FichierDessinBranche::AnnonceSauvegardesInterrompues()
+{
+    const QList<SauvegardeGardée> gardées =
+        GardeSauvegardesInterrompues(DossierProgramme::chemin(::SauvegardeAutomatique::Dossier));
+    if (!gardées.isEmpty())
+        m_fenêtre.messages().information(MessageSauvegardesGardées(gardées, CommandesDessin::NomSansFichier),
+                                         IcôneMessage::Information, QStringLiteral("Vestrane"));
 }
 
 void FichierDessinBranche::ExportationDideveraviva()

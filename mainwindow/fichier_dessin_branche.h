@@ -25,6 +25,7 @@ public:
     void SauvegardeAutomatique() override;
     void ExportationDideveraviva() override;
     bool NouveauDessin() override;
+    void AnnonceSauvegardesInterrompues() override;
 
     CommandesDessin& commandes() { return m_commandes; }
     ::SauvegardeAutomatique& sauvegarde() { return m_sauvegarde; }

@@ -4,6 +4,8 @@
 #include "core/fichiers.h"
 #include "mainwindow/fichier_dessin.h"
 
+#include <QFileInfo>
+
 const QString SauvegardeAutomatique::Dossier = QStringLiteral("\\Dessin sauvegarde automatique");
 
 SauvegardeAutomatique::SauvegardeAutomatique(const Etude& étude, std::function<QString()> nomFichier,
@@ -38,7 +40,8 @@ QString SauvegardeAutomatique::chemin() const
 {
     const QString nom = m_nomFichier ? m_nomFichier() : QString();
     const QString dossier = DossierProgramme::chemin(Dossier);
-    return DossierProgramme::joint(dossier, nom).value_or(dossier + QStringLiteral("/Dessin.vec"));
+    const QString voulu = DossierProgramme::joint(dossier, nom).value_or(dossier + QStringLiteral("/Dessin.vec"));
+    return m_place.chemin(voulu, m_nomDessin ? m_nomDessin() : QFileInfo(voulu).fileName());
 }
 
 bool SauvegardeAutomatique::sauvegarde()

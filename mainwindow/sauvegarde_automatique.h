@@ -1,8 +1,11 @@
 #pragma once
-// Sauvegarde automatique : une copie de l'étude, dans la variante « sauvegarde
-// automatique » du fichier de dessin, écrite dans « \Dessin sauvegarde automatique\ »
-// du dossier programme sous le nom de fichier du dessin courant (« Dessin.vec » tant
-// qu'il n'en a pas). Rien ne la relit.
+// Sauvegarde automatique : une copie de l'étude, un fichier de dessin qui se rouvre par
+// « Charger un dessin », écrite dans « \Dessin sauvegarde automatique\ » du dossier
+// programme sous le nom de fichier du dessin courant (« Dessin.vec » tant qu'il n'en a pas).
+// Ce nom est tenu par ce programme seul (mainwindow/sauvegardes_interrompues.h) : quand un
+// autre programme en marche le tient, ou qu'il porte la sauvegarde d'un programme arrêté
+// sans finir, la sauvegarde va sous « <radical> (2).vec »… Le nom est rendu à la fin du
+// programme (destruction de l'objet).
 //
 // Le minuteur de la fenêtre principale appelle `tic()` toutes les 100 ms ; une
 // sauvegarde part quand plus de 60 secondes ont passé depuis la précédente, mesurées sur
@@ -12,6 +15,7 @@
 // sauvegarde réussie.
 
 #include "mainwindow/etude.h"
+#include "mainwindow/sauvegardes_interrompues.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -31,6 +35,10 @@ public:
     SauvegardeAutomatique(const SauvegardeAutomatique&) = delete;
     SauvegardeAutomatique& operator=(const SauvegardeAutomatique&) = delete;
 
+    // Fonction qui donne le chemin du dessin courant (« Dessin.vec » tant qu'il n'en a pas) :
+    // le verrou de la sauvegarde le nomme, pour dire quel dessin elle tient après un arrêt.
+    // Sans elle, le nom de fichier de la sauvegarde.
+    void fixeNomDessin(std::function<QString()> nomDessin) { m_nomDessin = std::move(nomDessin); }
     // Fonction qui écrit un texte dans la boîte d'aide de la fenêtre principale.
     void fixeSignalement(std::function<void(const QString&)> signale) { m_signale = std::move(signale); }
 
@@ -43,7 +51,8 @@ public:
     // Sauvegarde tout de suite. Faux quand elle a échoué.
     bool sauvegarde();
 
-    // Chemin du fichier que la prochaine sauvegarde écrira.
+    // Chemin du fichier que la prochaine sauvegarde écrira ; son nom est pris pour ce
+    // programme.
     QString chemin() const;
     // Message du dernier échec (vide après une réussite).
     const QString& dernierÉchec() const { return m_dernierEchec; }
@@ -51,6 +60,8 @@ public:
 private:
     const Etude& m_étude;
     std::function<QString()> m_nomFichier;
+    std::function<QString()> m_nomDessin;
+    mutable PlaceSauvegarde m_place;
     Horloge m_horloge;
     QElapsedTimer m_minuteur;
     std::function<void(const QString&)> m_signale;

@@ -3,8 +3,8 @@
 // ponts thermiques choisis (`FeuillePontsChoisis`) et le repère courant du programme
 // (`NuméroRepère`), qui numérote les ponts choisis et les parois exportées.
 //
-// La sauvegarde automatique porte la liste des ponts choisis (sections_ouvertures.h) ;
-// le fichier de dessin ne la porte pas.
+// Ni le fichier de dessin ni la sauvegarde automatique (un dessin comme lui) ne portent la
+// liste des ponts choisis.
 
 #include "core/grille.h"
 

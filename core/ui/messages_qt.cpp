@@ -89,8 +89,17 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
         non = boîte->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
         annuler = boîte->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
         break;
+    case BoutonsMessage::RemplacerEnregistrerSousAnnuler:
+        oui = boîte->addButton(QStringLiteral("Remplacer"), QMessageBox::DestructiveRole);
+        non = boîte->addButton(QStringLiteral("Enregistrer sous…"), QMessageBox::AcceptRole);
+        annuler = boîte->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        boîte->setEscapeButton(annuler);
+        break;
     }
-    boîte->setDefaultButton(qobject_cast<QPushButton*>(ok ? ok : oui));
+    // Le bouton par défaut (Entrée) : OK ou Oui ; « Annuler » quand l'autre réponse détruit
+    // ce qu'un autre a fait.
+    boîte->setDefaultButton(qobject_cast<QPushButton*>(
+        boutons == BoutonsMessage::RemplacerEnregistrerSousAnnuler ? annuler : ok ? ok : oui));
     boîte->exec();
     // Le message fermé, la fenêtre à laquelle il répondait reste devant celle d'où elle vient
     // et garde le clavier : ce que la personne tape ensuite lui va, et son clic suivant tombe

@@ -269,8 +269,9 @@ void Frm_Principale::brancheCanevas()
     m_canevas->avantPeinture([this, &éditeur] {
         éditeur.peintCoucheEnAttente();
         // La fenêtre se peint à l'écran pour la première fois : le dessin de la ligne de
-        // commande s'ouvre maintenant, ses messages par-dessus elle.
-        if (m_dessinÀOuvrir && !m_ouverturePrévue) {
+        // commande s'ouvre maintenant, ses messages par-dessus elle, puis les sauvegardes des
+        // programmes arrêtés sans finir sont dites.
+        if ((m_dessinÀOuvrir || m_annonceSauvegardes) && !m_ouverturePrévue) {
             m_ouverturePrévue = true;
             QTimer::singleShot(0, this, [this] { ouvreDessinEnAttente(); });
         }
@@ -676,6 +677,7 @@ void Frm_Principale::lance(const QString& ligneCommande)
     démarre(QString());
     if (!CheminDessinLigneCommande(ligneCommande).isEmpty())
         m_dessinÀOuvrir = ligneCommande;
+    m_annonceSauvegardes = true;
     // Agrandie ; sans gestionnaire de fenêtres, elle prend déjà toute la place de l'écran.
     if (const QScreen* écran = QGuiApplication::primaryScreen())
         setGeometry(écran->availableGeometry());
@@ -684,13 +686,18 @@ void Frm_Principale::lance(const QString& ligneCommande)
 
 void Frm_Principale::ouvreDessinEnAttente()
 {
-    if (!m_dessinÀOuvrir)
-        return;
-    const QString ligneCommande = *m_dessinÀOuvrir;
-    m_dessinÀOuvrir.reset();
-    m_logique.ouvreDessinLigneCommande(ligneCommande);
-    redessine();
-    actualise();
+    if (m_dessinÀOuvrir) {
+        const QString ligneCommande = *m_dessinÀOuvrir;
+        m_dessinÀOuvrir.reset();
+        m_logique.ouvreDessinLigneCommande(ligneCommande);
+        redessine();
+        actualise();
+    }
+    if (m_annonceSauvegardes) {
+        m_logique.fichier().AnnonceSauvegardesInterrompues();
+        m_annonceSauvegardes = false;
+        actualise();
+    }
 }
 
 int Frm_Principale::valeurBarre(bool horizontale, int position)

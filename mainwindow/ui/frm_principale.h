@@ -56,10 +56,12 @@ public:
     void démarre(const QString& ligneCommande);
     // Le lancement du programme : la suite de démarrage, la fenêtre montrée agrandie,
     // puis, dès qu'elle s'est peinte à l'écran, le dessin de la ligne de commande (un
-    // message de lecture vient par-dessus elle, non sur un écran encore vide).
+    // message de lecture vient par-dessus elle, non sur un écran encore vide) et le message
+    // des sauvegardes automatiques des programmes arrêtés sans finir, s'il en est.
     void lance(const QString& ligneCommande);
-    // Le dessin de la ligne de commande attend encore que la fenêtre se peigne.
-    bool dessinEnAttente() const { return m_dessinÀOuvrir.has_value(); }
+    // Le dessin de la ligne de commande, ou le message des sauvegardes, attend encore que la
+    // fenêtre se peigne.
+    bool dessinEnAttente() const { return m_dessinÀOuvrir.has_value() || m_annonceSauvegardes; }
     // Règle les contrôles sur l'état de la logique.
     void actualise();
     // Règle ce qu'un événement du canevas peut changer (barre, aide, boîte flottante,
@@ -148,6 +150,8 @@ private:
     // La ligne de commande du lancement, tant que son dessin attend la première peinture.
     std::optional<QString> m_dessinÀOuvrir;
     bool m_ouverturePrévue = false;
+    // Au lancement : dire, la fenêtre peinte, les sauvegardes des programmes arrêtés sans finir.
+    bool m_annonceSauvegardes = false;
 
     QWidget* m_centre = nullptr;
     ZoneDessin* m_canevas = nullptr;

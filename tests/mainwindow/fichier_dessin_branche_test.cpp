@@ -135,7 +135,7 @@ TEST(FichierDessinBranche, SauvegardeAutomatiquePendantLeNouveauDessin)
     ASSERT_TRUE(maison.open(QIODevice::ReadOnly));
     const QByteArray modifiée = maison.readAll();
     maison.close();
-    ASSERT_EQ(modifiée.split('\n').at(2).trimmed(), QByteArray("2")); // deux objets
+    ASSERT_EQ(modifiée.split('\n').at(1).trimmed(), QByteArray("2")); // deux objets
 
     // Le compteur des démarrages du fichier livré est 0 : la fenêtre d'accueil s'ouvre
     // aussi au nouveau dessin.

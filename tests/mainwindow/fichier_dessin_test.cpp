@@ -279,6 +279,15 @@ TEST(FichierDessin, MasquesEtOrientationLusSousContrôle)
     }
 }
 
+// Une sauvegarde automatique des versions précédentes : l'objet choisi (3) sur une ligne
+// après le zoom, ce qui décale tout le reste.
+QByteArray AncienneSauvegarde(const Etude& e)
+{
+    const QByteArray dessin = ÉcritFichierDessin(e);
+    const qsizetype fin = dessin.indexOf("\r\n") + 2;
+    return dessin.left(fin) + "3\r\n" + dessin.mid(fin);
+}
+
 TEST(FichierDessin, FichiersAbîmésDonnentUnMessageEtNeChangentRien)
 {
     const QByteArray maison = Fixture(QStringLiteral("maison.vec"));
@@ -314,8 +323,8 @@ TEST(FichierDessin, FichiersAbîmésDonnentUnMessageEtNeChangentRien)
         {"objets en trop", RemplaceLigne(maison, 2, "4"), "Le fichier de dessin"},
         {"objets en moins", RemplaceLigne(maison, 2, "2"), "Le fichier de dessin"},
         {"données après l'orientation", maison + "\"encore\"\r\n", "suivent l'orientation"},
-        {"sauvegarde automatique", ÉcritFichierDessin(pourSauvegarde, VarianteDessin::SauvegardeAutomatique),
-         "Le fichier de dessin"},
+        // Les sauvegardes des versions précédentes : l'objet choisi sur une ligne après le zoom.
+        {"ancienne sauvegarde automatique", AncienneSauvegarde(pourSauvegarde), "Le fichier de dessin"},
     };
     for (const Cas& c : cas) {
         Etude e = ÉtudeComplète();

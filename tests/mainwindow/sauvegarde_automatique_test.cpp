@@ -1,4 +1,4 @@
-// Sauvegarde automatique : minutage sur une horloge monotone, contenu de la variante,
+// Sauvegarde automatique : minutage sur une horloge monotone, un dessin qui se relit,
 // dossier créé, échec signalé une fois.
 
 #include "etude_exemple.h"
@@ -36,8 +36,8 @@ TEST(SauvegardeAutomatique, MinutéeSurUneHorlogeMonotone)
         maintenant = 5'000 + moment;
         EXPECT_EQ(sauvegarde.tic(), attendue) << moment;
     }
-    // Le dossier manquant a été créé ; le fichier est la variante de sauvegarde.
-    EXPECT_EQ(Octets(fichier), ÉcritFichierDessin(étude, VarianteDessin::SauvegardeAutomatique));
+    // Le dossier manquant a été créé ; le fichier est le dessin.
+    EXPECT_EQ(Octets(fichier), ÉcritFichierDessin(étude));
 
     // Le nom suit le dessin courant ; un nom dangereux retombe sur « Dessin.vec ».
     nom = QStringLiteral("Maison.vec");
@@ -47,7 +47,9 @@ TEST(SauvegardeAutomatique, MinutéeSurUneHorlogeMonotone)
     EXPECT_EQ(sauvegarde.chemin(), fichier);
 }
 
-TEST(SauvegardeAutomatique, ContenuDeLaVariante)
+// La sauvegarde est un dessin : elle se relit comme lui, avec tout ce que le dessin porte,
+// aussi sans aucun objet ; elle n'écrit rien dans l'étude.
+TEST(SauvegardeAutomatique, UnDessinQuiSeRelit)
 {
     DossierProgrammeTemporaire dossier;
     struct Cas {
@@ -56,33 +58,24 @@ TEST(SauvegardeAutomatique, ContenuDeLaVariante)
         qint16 sélection;
     };
     for (const Cas& c : {Cas{"élément 3 choisi", false, 3}, Cas{"dessin vide, rien de choisi", true, -1}}) {
+        SCOPED_TRACE(c.nom);
         Etude étude = ÉtudeComplète();
-        étude.plan.supprime(9); // pas de texte sur deux lignes : une ligne par élément
         if (c.vide)
             étude.plan.réinitialise();
         étude.plan.ObjetSélectionné = c.sélection;
+        étude.solaire.FeuilleMasquesLointains.fixeLignes(10);
         SauvegardeAutomatique sauvegarde(étude, [] { return QStringLiteral("Dessin.vec"); });
         ASSERT_TRUE(sauvegarde.sauvegarde());
-        const QStringList l = LignesFichier(sauvegarde.chemin());
-        const int n = étude.plan.nombreObjets();
-        const Grille& recueil = étude.déperditions.RecueilParois();
-        const Grille& ponts = étude.ouvertures.FeuillePontsChoisis;
-        const Grille& bibliothèque = étude.déperditions.FeuilleParoisProjet();
-        EXPECT_EQ(l[0], u"3.5") << c.nom;
-        EXPECT_EQ(l[1], QString::number(c.sélection)) << c.nom;
-        EXPECT_EQ(l[2], QString::number(n)) << c.nom;
-        EXPECT_EQ(l[3 + 16 * n], QString::number(étude.plan.vue.DéfilementH)) << c.nom;
-        const int aprèsDéfauts = 3 + 16 * n + 19 + 50 + 2 + recueil.lignes() * recueil.colonnes() + 15;
-        EXPECT_EQ(l[aprèsDéfauts - 5], u"\"25\"") << c.nom; // ligne 11 des valeurs par défaut
-        EXPECT_EQ(l[aprèsDéfauts], QString::number(ponts.lignes())) << c.nom;
-        EXPECT_EQ(l[aprèsDéfauts + 1], QString::number(ponts.colonnes())) << c.nom;
-        const int bibli = aprèsDéfauts + 2 + 11 * ponts.lignes() * ponts.colonnes();
-        EXPECT_EQ(l[bibli], QStringLiteral("%1,%2").arg(bibliothèque.lignes()).arg(bibliothèque.colonnes())) << c.nom;
-        EXPECT_EQ(l.size(), bibli + 1 + 11 * bibliothèque.lignes() * bibliothèque.colonnes()) << c.nom;
-        EXPECT_EQ(l.last(), u'"' + bibliothèque.texte(bibliothèque.lignes() - 1, bibliothèque.colonnes() - 1) + u'"')
-            << c.nom;
         // Rien n'est écrit dans l'étude (la grille des masques garde sa taille).
-        EXPECT_EQ(étude.solaire.FeuilleMasquesLointains.lignes(), 73);
+        EXPECT_EQ(étude.solaire.FeuilleMasquesLointains.lignes(), 10);
+        const QByteArray octets = Octets(sauvegarde.chemin());
+        Etude relue;
+        QString erreur;
+        ASSERT_TRUE(LitFichierDessin(octets, relue, &erreur)) << erreur.toStdString();
+        EXPECT_EQ(relue.plan.nombreObjets(), étude.plan.nombreObjets());
+        // Ce que le dessin porte, relu tel quel (les masques écrits tels que la grille les tient).
+        étude.solaire.dimensionneMasques();
+        EXPECT_EQ(DifférencesDessin(étude, relue), QStringList());
     }
 }
 

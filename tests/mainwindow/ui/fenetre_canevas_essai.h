@@ -88,8 +88,19 @@ struct FenêtreCanevasEssai {
             prépare(dossier);
         if (!dessin.isEmpty())
             dossier.écritOctets(QStringLiteral("dessin.vec"), dessin);
+        démarreFenêtre(dessin.isEmpty() ? QString() : dossier.chemin(QStringLiteral("dessin.vec")));
+    }
+    // Un second programme sur le dossier programme `racine` d'un premier, déjà prêt (sans
+    // fenêtre d'accueil) : démarré sur un nouveau dessin, ou sur le dessin `ligneCommande`.
+    FenêtreCanevasEssai(DossierEssai::Partagé partagé, const QString& racine, const QString& ligneCommande = {})
+        : dossier(partagé, racine)
+    {
+        démarreFenêtre(ligneCommande);
+    }
+    void démarreFenêtre(const QString& ligneCommande)
+    {
         messagesFenêtre.fixeParent(&fenêtre);
-        fenêtre.démarre(dessin.isEmpty() ? QString() : dossier.chemin(QStringLiteral("dessin.vec")));
+        fenêtre.démarre(ligneCommande);
         fenêtre.resize(1440, 900);
         fenêtre.show();
         QApplication::setActiveWindow(&fenêtre);

@@ -1,9 +1,9 @@
 // Le lancement du programme comme `main` le fait (`Frm_Principale::lance`), avec un dessin
 // sur la ligne de commande, les vrais messages du programme : un dessin abîmé ou absent, ou
-// la sauvegarde automatique, dit son message par-dessus la fenêtre principale déjà à
-// l'écran, et ce que l'on a à sa place (un nouveau dessin, vide : aucun dessin n'était en
-// cours), puis le programme continue sur ce dessin vide ; un dessin lisible s'ouvre sans
-// message.
+// une sauvegarde automatique d'une version précédente, dit son message par-dessus la fenêtre
+// principale déjà à l'écran, et ce que l'on a à sa place (un nouveau dessin, vide : aucun
+// dessin n'était en cours), puis le programme continue sur ce dessin vide ; un dessin
+// lisible, ou une sauvegarde automatique d'aujourd'hui, s'ouvre sans message.
 
 #include "../dossier_essai.h"
 #include "../doublures.h"
@@ -24,6 +24,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Une sauvegarde automatique des versions précédentes : l'objet choisi sur une ligne après
+// le zoom, ce qui décale tout le reste.
+QByteArray AncienneSauvegarde(const Etude& e)
+{
+    const QByteArray dessin = ÉcritFichierDessin(e);
+    const qsizetype fin = dessin.indexOf("\r\n") + 2;
+    return dessin.left(fin) + "0\r\n" + dessin.mid(fin);
+}
 
 struct MessageVu {
     QString texte;
@@ -48,8 +57,12 @@ TEST(Lancement, DessinDeLaLigneDeCommande)
     const QList<Cas> cas = {
         {"abîmé", QByteArrayLiteral("\"Ceci n'est pas un dessin\"\r\n12,abc\r\n"), 0, true},
         {"absent", {}, 0, true},
-        {"la sauvegarde automatique", ÉcritFichierDessin(source, VarianteDessin::SauvegardeAutomatique), 0, true,
-         QStringLiteral("Le fichier « maison.vec » est la sauvegarde automatique du dessin"),
+        // Une sauvegarde d'une version précédente, l'objet choisi sur une ligne après le zoom.
+        {"une ancienne sauvegarde automatique", AncienneSauvegarde(source), 0, true,
+         QStringLiteral("Le fichier « maison.vec » est une sauvegarde automatique du dessin"),
+         QStringLiteral("Dessin sauvegarde automatique/maison.vec")},
+        // Une sauvegarde d'aujourd'hui : un dessin, qui s'ouvre.
+        {"la sauvegarde automatique", ÉcritFichierDessin(source), 1, false, {},
          QStringLiteral("Dessin sauvegarde automatique/maison.vec")},
         {"lisible", ÉcritFichierDessin(source), 1, false},
     };

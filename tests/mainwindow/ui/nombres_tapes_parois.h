@@ -25,8 +25,7 @@
 //   puis « Valider » (la case de fermeture après un refus). Le nombre calculé est celui
 //   avec lequel ψ est cherché : celui du pont retenu dans la liste des ponts choisis, ou
 //   celui de la table quand aucun n'est retenu ; le nombre enregistré, le même dans la
-//   sauvegarde automatique, seul fichier qui garde la liste (la table pour un pont qui
-//   n'est pas retenu).
+//   liste des ponts choisis que le programme garde, qu'aucun fichier ne porte.
 
 #include "nombres_tapes_essai.h"
 #include "ponts_essai.h"
@@ -445,27 +444,6 @@ inline QString DonnéeDuPont(Banc& b, int i)
     return DonnéeDeLaTable(b, i);
 }
 
-// La même donnée dans le fichier qui garde la liste des ponts choisis : la sauvegarde
-// automatique, que la minuterie écrit quand son heure est passée.
-inline QString DonnéeSauvegardéeDuPont(Banc& b, int i)
-{
-    const QString nom = QStringLiteral("Dessin sauvegarde automatique/dessin.vec");
-    QFile::remove(b.f.dossier.chemin(nom));
-    b.f.fenêtre.logique().état.HeureDernièreSauvegarde = -1'000'000;
-    QTest::qWait(300);
-    const QByteArray octets = b.f.dossier.lit(nom);
-    if (octets.isEmpty())
-        return QStringLiteral("<pas de sauvegarde automatique>");
-    for (const QString& ligne : DécodeTexteFichier(octets).split(QStringLiteral("\r\n"))) {
-        QString t = ligne;
-        if (t.startsWith(u'"') && t.endsWith(u'"') && t.size() >= 2)
-            t = t.mid(1, t.size() - 2);
-        if (const auto d = DonnéeDuPontRetenu(t, i))
-            return *d;
-    }
-    return DonnéeDeLaTable(b, i);
-}
-
 inline std::vector<ChampTapé> ChampsDesPontsThermiques()
 {
     std::vector<ChampTapé> champs;
@@ -499,7 +477,9 @@ inline std::vector<ChampTapé> ChampsDesPontsThermiques()
             b.dialogues.autre = {};
         };
         c.calculé = [i](Banc& b) { return DonnéeDuPont(b, i); };
-        c.enregistré = [i](Banc& b) { return DonnéeSauvegardéeDuPont(b, i); };
+        // Aucun fichier ne garde la liste des ponts choisis (ni le dessin ni sa sauvegarde
+        // automatique, un dessin comme lui) : ce que le programme garde est celle de l'étude.
+        c.enregistré = [i](Banc& b) { return DonnéeDuPont(b, i); };
         champs.push_back(std::move(c));
     };
     // « 20,5 » lu 20 prenait la ligne de 15 à 20 cm (ψ 0.99 au lieu de 0.97).

@@ -1,7 +1,8 @@
 // Ce que la vraie fenêtre principale fait lire autour des fichiers de dessin :
-// - la sauvegarde automatique, choisie dans « Charger un dessin », est dite pour ce qu'elle
-//   est (un fichier qu'Ombrelis ne rouvre pas), non comme un fichier endommagé, avec ce
-//   que l'on peut faire ; le dessin en cours est gardé ;
+// - la sauvegarde automatique, choisie dans « Charger un dessin », s'ouvre ; « Enregistrer »
+//   demande alors un nom ; une sauvegarde d'une version précédente, qui ne se lit pas, est
+//   dite pour ce qu'elle est, non comme un fichier endommagé, avec ce que l'on peut faire,
+//   et le dessin en cours est gardé ;
 // - la boîte des fichiers de Qt (« Charger un dessin »), sur un dossier aux longs noms de
 //   dessins et de dossiers, donne à la colonne des noms la place libre de sa vue détaillée,
 //   à la taille où elle s'ouvre comme élargie, et montre en infobulle le nom entier de
@@ -44,26 +45,55 @@ TEST(TextesLisiblesFichiers, SauvegardeAutomatiqueChoisieDansChargerUnDessin)
     const QString sauvegarde = f.dossier.chemin(QStringLiteral("Dessin sauvegarde automatique/Dessin.vec"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(sauvegarde); }, 2000));
 
-    // « Charger un dessin », la sauvegarde choisie ; le dessin tracé n'est pas enregistré.
+    // Une sauvegarde d'une version précédente, choisie dans « Charger un dessin » : elle est
+    // dite pour ce qu'elle est, non comme un fichier endommagé ; le dessin en cours est gardé.
+    QByteArray ancienne = f.dossier.lit(QStringLiteral("Dessin sauvegarde automatique/Dessin.vec"));
+    ancienne.insert(ancienne.indexOf("\r\n") + 2, "0\r\n");
+    const QString ancienneSauvegarde = f.dossier.chemin(QStringLiteral("Dessin sauvegarde automatique/Maison.vec"));
+    f.dossier.écritOctets(QStringLiteral("Dessin sauvegarde automatique/Maison.vec"), ancienne);
     f.messages.vide();
     f.messages.prévoit(RéponseMessage::Non);
-    f.fichier.dialogues.prévoit(sauvegarde);
+    f.fichier.dialogues.prévoit(ancienneSauvegarde);
     f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin)->click();
     QApplication::processEvents();
-
     const QList<MessageMontré> montrés = f.messages.montrés();
     ASSERT_FALSE(montrés.isEmpty());
     const MessageMontré& dit = montrés.last();
-    EXPECT_TRUE(dit.texte.contains(QStringLiteral("« Dessin.vec » est la sauvegarde automatique du dessin")))
+    EXPECT_TRUE(dit.texte.contains(QStringLiteral("« Maison.vec » est une sauvegarde automatique du dessin")))
         << dit.texte.toStdString();
-    EXPECT_TRUE(dit.texte.contains(QStringLiteral("ne se rouvre pas"))) << dit.texte.toStdString();
+    EXPECT_TRUE(dit.texte.contains(QStringLiteral("version précédente"))) << dit.texte.toStdString();
     // Ce qu'on peut faire : ouvrir le dessin enregistré.
     EXPECT_TRUE(dit.texte.contains(QStringLiteral("« Enregistrer »"))) << dit.texte.toStdString();
     for (const char* alarme : {"endommagé", "Erreur", "ne peut pas être ouvert"})
         EXPECT_FALSE(dit.texte.contains(QString::fromUtf8(alarme))) << alarme << " : " << dit.texte.toStdString();
     EXPECT_NE(dit.icône, IcôneMessage::Critique);
-    // Le dessin en cours est gardé.
     EXPECT_EQ(f.étude.plan.nombreObjets(), 2);
+
+    // Celle de ce programme, après un nouveau dessin : elle s'ouvre avec les deux murs ; l'aide
+    // dit qu'« Enregistrer » demandera un nom, et il le demande.
+    f.messages.vide();
+    f.messages.prévoit(RéponseMessage::Non);
+    f.fenêtre.boutonFichier(BoutonFichier::NouveauDessin)->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 0);
+    f.messages.vide();
+    f.fichier.dialogues.prévoit(sauvegarde);
+    f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_EQ(f.étude.plan.nombreObjets(), 2);
+    EXPECT_EQ(f.fenêtre.windowTitle(), sauvegarde);
+    EXPECT_TRUE(f.fenêtre.logique().état.texteAide.startsWith(u"Ce dessin est une sauvegarde automatique"))
+        << f.fenêtre.logique().état.texteAide.toStdString();
+    const QByteArray ouverte = f.dossier.lit(QStringLiteral("Dessin sauvegarde automatique/Dessin.vec"));
+    const QString nom = f.dossier.chemin(QStringLiteral("Dossiers/Maison reprise.vec"));
+    QDir().mkpath(f.dossier.chemin(QStringLiteral("Dossiers")));
+    f.fichier.dialogues.prévoit(nom);
+    f.fenêtre.boutonFichier(BoutonFichier::Enregistrer)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(f.fichier.dialogues.nombreDeQuestions(), 3);
+    EXPECT_TRUE(QFileInfo::exists(nom));
+    EXPECT_EQ(f.dossier.lit(QStringLiteral("Dessin sauvegarde automatique/Dessin.vec")), ouverte);
 }
 
 TEST(TextesLisiblesFichiers, BoîteDesFichiersAuxLongsNoms)

@@ -1,0 +1,62 @@
+#include "mainwindow/dessin_sur_disque.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHashFunctions>
+
+namespace {
+
+// Deux noms du même fichier se comparent par leur chemin absolu, nettoyé.
+QString CheminComparable(const QString& chemin)
+{
+    return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+}
+
+// Vrai quand le fichier tient autre chose que `relevé` ; un fichier qui n'est plus là n'a
+// rien à perdre.
+bool DiffèreDe(const QString& chemin, const ContenuRelevé& relevé)
+{
+    const ContenuRelevé maintenant = ContenuSurLeDisque(chemin);
+    return maintenant && maintenant != relevé;
+}
+
+} // namespace
+
+size_t EmpreinteOctets(const QByteArray& octets)
+{
+    // La même graine d'un appel à l'autre : les empreintes ne se comparent que dans ce
+    // programme, qui ne les écrit nulle part.
+    return qHash(QByteArrayView(octets), size_t(0x5EC0DE));
+}
+
+ContenuRelevé ContenuSurLeDisque(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return EmpreinteOctets(fichier.readAll());
+}
+
+void DessinSurDisque::retient(const QString& chemin, const QByteArray& dessin, const QString& résumé,
+                              ContenuRelevé contenuRésumé)
+{
+    m_chemin = CheminComparable(chemin);
+    m_dessin = EmpreinteOctets(dessin);
+    m_résumé = résumé;
+    m_contenuRésumé = contenuRésumé;
+}
+
+void DessinSurDisque::oublie()
+{
+    m_chemin.clear();
+    m_résumé.clear();
+    m_contenuRésumé.reset();
+}
+
+bool DessinSurDisque::aChangé(const QString& chemin) const
+{
+    if (m_chemin.isEmpty() || CheminComparable(chemin) != m_chemin)
+        return false;
+    return DiffèreDe(chemin, m_dessin) || DiffèreDe(m_résumé, m_contenuRésumé);
+}

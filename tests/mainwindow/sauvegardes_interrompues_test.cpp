@@ -1,0 +1,158 @@
+// Les noms de sauvegarde tenus par les programmes en marche, et les sauvegardes des
+// programmes arrêtés sans finir : jamais écrasées, mises à part et dites.
+
+#include "etude_exemple.h"
+
+#include "mainwindow/sauvegarde_automatique.h"
+#include "mainwindow/sauvegardes_interrompues.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace essai_sauvegardes_interrompues {
+
+using namespace exemple;
+
+namespace {
+
+QStringList Fichiers(const QString& dossier)
+{
+    return QDir(dossier).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+// Deux places sur le même nom dans ce programme (deux verrous, comme deux programmes) : la
+// seconde prend « (2) » ; le nom rendu se reprend ; un nom voulu qui change rend l'ancien.
+TEST(SauvegardesInterrompues, UnNomParProgrammeEnMarche)
+{
+    DossierProgrammeTemporaire dossier;
+    const QString d = dossier.chemin(QStringLiteral("Dessin sauvegarde automatique"));
+    const QString dessin = d + QStringLiteral("/Dessin.vec");
+    PlaceSauvegarde un;
+    auto deux = std::make_unique<PlaceSauvegarde>();
+    EXPECT_EQ(un.chemin(dessin, QStringLiteral("Dessin.vec")), dessin);
+    EXPECT_EQ(deux->chemin(dessin, QStringLiteral("Dessin.vec")), d + QStringLiteral("/Dessin (2).vec"));
+    // Le même nom voulu garde la même place.
+    EXPECT_EQ(un.chemin(dessin, QStringLiteral("Dessin.vec")), dessin);
+    EXPECT_EQ(Fichiers(d), (QStringList{QStringLiteral("Dessin (2).vec.verrou"), QStringLiteral("Dessin.vec.verrou")}));
+    // Le verrou porte le numéro du programme et le dessin.
+    EXPECT_EQ(LignesFichier(d + QStringLiteral("/Dessin.vec.verrou")),
+              (QStringList{QString::number(QCoreApplication::applicationPid()), QStringLiteral("Dessin.vec")}));
+    // Le premier passe à un dessin enregistré : le nom d'avant est rendu, un troisième le prend.
+    const QString maison = d + QStringLiteral("/Maison Dupont-Lefèvre.vec");
+    EXPECT_EQ(un.chemin(maison, QStringLiteral("/home/dupont/Maison Dupont-Lefèvre.vec")), maison);
+    PlaceSauvegarde trois;
+    EXPECT_EQ(trois.chemin(dessin, QStringLiteral("Dessin.vec")), dessin);
+    // Fin normale : le verrou est retiré.
+    deux.reset();
+    EXPECT_EQ(Fichiers(d), (QStringList{QStringLiteral("Dessin.vec.verrou"),
+                                        QStringLiteral("Maison Dupont-Lefèvre.vec.verrou")}));
+    // Aucun n'est pris pour celui d'un programme arrêté.
+    EXPECT_TRUE(GardeSauvegardesInterrompues(d).isEmpty());
+}
+
+// La sauvegarde d'un programme arrêté sans finir (son verrou écrit, que plus personne ne
+// tient) : aucun programme ne prend son nom ; elle est mise à part, telle quelle, et dite.
+TEST(SauvegardesInterrompues, SauvegardeDUnProgrammeArrêtéGardéeÀPart)
+{
+    DossierProgrammeTemporaire dossier;
+    const QString d = dossier.chemin(QStringLiteral("Dessin sauvegarde automatique"));
+    ASSERT_TRUE(QDir().mkpath(d));
+    const QString maison = d + QStringLiteral("/Maison Dupont-Lefèvre.vec");
+    const QByteArray travail = ÉcritFichierDessin(ÉtudeComplète());
+    dossier.écrit(QStringLiteral("Dessin sauvegarde automatique/Maison Dupont-Lefèvre.vec"), travail);
+    dossier.écrit(QStringLiteral("Dessin sauvegarde automatique/Maison Dupont-Lefèvre.vec.verrou"),
+                  "4242\n/home/dupont/Maison Dupont-Lefèvre.vec\n");
+    const QDateTime écrite(QDate(2026, 3, 14), QTime(9, 5));
+    {
+        QFile f(maison);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(écrite, QFileDevice::FileModificationTime));
+    }
+    // Un programme sur un dessin pas encore enregistré, en marche.
+    PlaceSauvegarde enMarche;
+    EXPECT_EQ(enMarche.chemin(d + QStringLiteral("/Dessin.vec"), QStringLiteral("Dessin.vec")),
+              d + QStringLiteral("/Dessin.vec"));
+
+    // Le même dessin rouvert avant que la sauvegarde soit mise à part : un autre nom.
+    {
+        PlaceSauvegarde rouvert;
+        EXPECT_EQ(rouvert.chemin(maison, QStringLiteral("/home/dupont/Maison Dupont-Lefèvre.vec")),
+                  d + QStringLiteral("/Maison Dupont-Lefèvre (2).vec"));
+        EXPECT_EQ(Octets(maison), travail);
+    }
+
+    const QList<SauvegardeGardée> gardées = GardeSauvegardesInterrompues(d);
+    ASSERT_EQ(gardées.size(), 1);
+    const QString àPart = d + QStringLiteral("/Maison Dupont-Lefèvre (interrompu le 2026-03-14 à 09 h 05).vec");
+    EXPECT_EQ(gardées[0].chemin, àPart);
+    EXPECT_EQ(gardées[0].dessin, u"/home/dupont/Maison Dupont-Lefèvre.vec");
+    EXPECT_EQ(gardées[0].écrite, écrite);
+    EXPECT_EQ(Octets(àPart), travail);
+    // Le verrou abandonné est retiré ; celui du programme en marche reste.
+    EXPECT_EQ(Fichiers(d), (QStringList{QStringLiteral("Dessin.vec.verrou"),
+                                        QStringLiteral("Maison Dupont-Lefèvre (interrompu le 2026-03-14 à 09 h 05).vec")}));
+    const QString message = MessageSauvegardesGardées(gardées, QStringLiteral("Dessin.vec"));
+    for (const QString& attendu :
+         {QStringLiteral("pendant le travail sur le dessin « /home/dupont/Maison Dupont-Lefèvre.vec »"),
+          QStringLiteral("du 14/03/2026 à 09 h 05"),
+          QStringLiteral("« Maison Dupont-Lefèvre (interrompu le 2026-03-14 à 09 h 05).vec », du dossier « %1 »")
+              .arg(QDir::toNativeSeparators(d)),
+          QStringLiteral("ouvrir ce fichier par « Charger un dessin »")})
+        EXPECT_TRUE(message.contains(attendu)) << attendu.toStdString() << "\n" << message.toStdString();
+    // Le nom est libre de nouveau.
+    PlaceSauvegarde ensuite;
+    EXPECT_EQ(ensuite.chemin(maison, QStringLiteral("/home/dupont/Maison Dupont-Lefèvre.vec")), maison);
+    EXPECT_TRUE(GardeSauvegardesInterrompues(d).isEmpty());
+
+    // Deux programmes arrêtés, dont un sur un dessin pas encore enregistré, et un même nom
+    // déjà mis à part : un message pour les deux, par date ; aucun fichier remplacé.
+    dossier.écrit(QStringLiteral("Dessin sauvegarde automatique/Maison Dupont-Lefèvre (3).vec"), travail);
+    dossier.écrit(QStringLiteral("Dessin sauvegarde automatique/Maison Dupont-Lefèvre (3).vec.verrou"),
+                  "4243\n/home/dupont/Maison Dupont-Lefèvre.vec\n");
+    dossier.écrit(QStringLiteral("Dessin sauvegarde automatique/Dessin (2).vec"), "plus ancien");
+    dossier.écrit(QStringLiteral("Dessin sauvegarde automatique/Dessin (2).vec.verrou"), "4244\nDessin.vec\n");
+    for (const auto& [nom, quand] : {std::pair{QStringLiteral("Maison Dupont-Lefèvre (3).vec"), écrite},
+                                     std::pair{QStringLiteral("Dessin (2).vec"), écrite.addDays(-1)}}) {
+        QFile f(d + u'/' + nom);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(quand, QFileDevice::FileModificationTime));
+    }
+    const QList<SauvegardeGardée> deux = GardeSauvegardesInterrompues(d);
+    ASSERT_EQ(deux.size(), 2);
+    EXPECT_EQ(QFileInfo(deux[0].chemin).fileName(), u"Dessin (2) (interrompu le 2026-03-13 à 09 h 05).vec");
+    EXPECT_EQ(QFileInfo(deux[1].chemin).fileName(), u"Maison Dupont-Lefèvre (3) (interrompu le 2026-03-14 à 09 h 05).vec");
+    EXPECT_EQ(Octets(deux[0].chemin), QByteArray("plus ancien"));
+    EXPECT_EQ(Octets(àPart), travail);
+    const QString message2 = MessageSauvegardesGardées(deux, QStringLiteral("Dessin.vec"));
+    EXPECT_TRUE(message2.startsWith(u"Des programmes Ombrelis se sont arrêtés sans finir normalement"))
+        << message2.toStdString();
+    EXPECT_TRUE(message2.contains(QStringLiteral("« Dessin (2) (interrompu le 2026-03-13 à 09 h 05).vec » : un "
+                                                 "dessin pas encore enregistré, sauvegardé le 13/03/2026 à 09 h 05")))
+        << message2.toStdString();
+}
+
+// La sauvegarde automatique tient son nom par la place de ce programme : deux objets (deux
+// programmes) sur un dessin sans nom écrivent deux fichiers.
+TEST(SauvegardesInterrompues, DeuxSauvegardesDeuxFichiers)
+{
+    DossierProgrammeTemporaire dossier;
+    const Etude un = ÉtudeComplète();
+    Etude deux = ÉtudeComplète();
+    deux.plan.supprime(1);
+    SauvegardeAutomatique a(un, [] { return QStringLiteral("Dessin.vec"); });
+    SauvegardeAutomatique b(deux, [] { return QStringLiteral("Dessin.vec"); });
+    ASSERT_TRUE(a.sauvegarde());
+    ASSERT_TRUE(b.sauvegarde());
+    EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Dessin sauvegarde automatique/Dessin.vec"))),
+              ÉcritFichierDessin(un));
+    EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Dessin sauvegarde automatique/Dessin (2).vec"))),
+              ÉcritFichierDessin(deux));
+}
+
+} // namespace essai_sauvegardes_interrompues
