@@ -413,9 +413,13 @@ bool Frm_Condensation::montréeÀLInstant() const
 
 bool Frm_Condensation::event(QEvent* e)
 {
-    // Sa première peinture : elle est à l'écran (une fenêtre n'est peinte qu'exposée).
-    if (e->type() == QEvent::Paint && !m_àLÉcranDepuis.isValid())
-        m_àLÉcranDepuis.start();
+    // Sa première peinture : elle est à l'écran (une fenêtre n'est peinte qu'exposée). Le
+    // temps part une fois traités les événements déjà reçus avec elle : l'activation qu'un
+    // gestionnaire donne en la montrant en est, même quand la peinture a été longue.
+    if (e->type() == QEvent::Paint && !m_peinte) {
+        m_peinte = true;
+        QTimer::singleShot(0, this, [this] { m_àLÉcranDepuis.start(); });
+    }
     // Activée avant d'être à l'écran, elle l'a été par la plate-forme qui la montre : elle
     // rend aussitôt l'activation, de même après sa fermeture (une activation demandée à
     // l'affichage arrive après). Activée à l'instant où elle vient à l'écran, avant que la

@@ -117,6 +117,7 @@ private:
     bool m_parLaFeuille = false;
     bool m_rendClavier = false;
     bool m_clavierPris = false; // la personne a rendu la fenêtre active
+    bool m_peinte = false;
     QElapsedTimer m_àLÉcranDepuis; // depuis sa première peinture à l'écran
     // Activée à l'écran sans clic : l'attente de l'appui qui suit l'activation d'un clic.
     QTimer* m_activationSansClic = nullptr;
