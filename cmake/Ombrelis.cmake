@@ -387,29 +387,58 @@ function(ombrelis_test_variante nom)
   ombrelis_environnement_cas(${nom}${A_SUFFIXE}_CAS ${A_ENVIRONNEMENT})
 endfunction()
 
-# ombrelis_test_sous_openbox(<exécutable> <filtre> [ECRAN <LARGEURxHAUTEUR>]) : les cas de
-# l'exécutable que prend le filtre GoogleTest, lancés une fois de plus sur un serveur X
-# virtuel (1366 × 768 sans autre écran donné) sous Openbox, un vrai gestionnaire de
-# fenêtres de bureau : le clic y rend active la fenêtre où il tombe, et les touches la
-# suivent ; une fenêtre modale et ses messages s'y empilent comme sur un bureau. Le nom de
-# l'essai est le filtre suivi de « .Openbox ». Là où Xvfb et Openbox sont installés
-# (scripts/install-deps les installe).
-function(ombrelis_test_sous_openbox nom filtre)
-  cmake_parse_arguments(A "" "ECRAN" "" ${ARGN})
+# ombrelis_test_sous_gestionnaire(<exécutable> <filtre> GESTIONNAIRES <gestionnaire>...
+#                                 [ECRAN <LARGEURxHAUTEUR>]) : les cas de l'exécutable que
+# prend le filtre GoogleTest, lancés une fois de plus sous chaque gestionnaire de fenêtres
+# donné, sur un serveur X virtuel (1366 × 768 sans autre écran donné) : de vrais
+# gestionnaires de bureau, où le clic rend active la fenêtre où il tombe et les touches la
+# suivent, où une fenêtre modale et ses messages s'empilent comme sur un bureau.
+#   openbox : Openbox ; le nom de l'essai est le filtre suivi de « .Openbox » ;
+#   icewm   : IceWM, avec sa barre des tâches et Alt+Tab ; le filtre suivi de « .IceWM ».
+# Chacun là où Xvfb et lui sont installés (scripts/install-deps les installe).
+function(ombrelis_test_sous_gestionnaire nom filtre)
+  cmake_parse_arguments(A "" "ECRAN" "GESTIONNAIRES" ${ARGN})
   if(NOT A_ECRAN)
     set(A_ECRAN 1366x768)
   endif()
   find_program(OMBRELIS_XVFB Xvfb)
-  find_program(OMBRELIS_OPENBOX openbox)
-  if(NOT TARGET ${nom} OR NOT OMBRELIS_XVFB OR NOT OMBRELIS_OPENBOX)
+  if(NOT TARGET ${nom} OR NOT OMBRELIS_XVFB)
     return()
   endif()
-  add_test(NAME ${filtre}.Openbox
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/commun/sous_gestionnaire_fenetres.sh ${OMBRELIS_XVFB}
-            openbox - ${A_ECRAN} $<TARGET_FILE:${nom}> --gtest_filter=${filtre})
-  set_tests_properties(${filtre}.Openbox PROPERTIES
-    ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-tests;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg-tests-config;OMBRELIS_DOSSIER=;LC_ALL=C.UTF-8"
-    TIMEOUT 300)
+  foreach(gestionnaire ${A_GESTIONNAIRES})
+    if(gestionnaire STREQUAL openbox)
+      find_program(OMBRELIS_OPENBOX openbox)
+      if(NOT OMBRELIS_OPENBOX)
+        continue()
+      endif()
+      set(suffixe Openbox)
+      set(mode -)
+    elseif(gestionnaire STREQUAL icewm)
+      # IceWM ne dit pas qu'il gère l'écran : un petit programme l'attend
+      # (tests/commun/attends_gestionnaire.cpp).
+      find_program(OMBRELIS_ICEWM icewm)
+      if(NOT OMBRELIS_ICEWM OR NOT TARGET attends_gestionnaire)
+        continue()
+      endif()
+      set(suffixe IceWM)
+      set(mode $<TARGET_FILE:attends_gestionnaire>)
+      add_dependencies(${nom} attends_gestionnaire)
+    else()
+      message(FATAL_ERROR "ombrelis_test_sous_gestionnaire : gestionnaire inconnu « ${gestionnaire} »")
+    endif()
+    add_test(NAME ${filtre}.${suffixe}
+      COMMAND bash ${CMAKE_SOURCE_DIR}/tests/commun/sous_gestionnaire_fenetres.sh ${OMBRELIS_XVFB}
+              ${gestionnaire} ${mode} ${A_ECRAN} $<TARGET_FILE:${nom}> --gtest_filter=${filtre})
+    set_tests_properties(${filtre}.${suffixe} PROPERTIES
+      ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-tests;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg-tests-config;OMBRELIS_DOSSIER=;LC_ALL=C.UTF-8"
+      TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# ombrelis_test_sous_openbox(<exécutable> <filtre> [ECRAN <LARGEURxHAUTEUR>]) : les mêmes cas
+# sous Openbox seul (voir ombrelis_test_sous_gestionnaire).
+function(ombrelis_test_sous_openbox nom filtre)
+  ombrelis_test_sous_gestionnaire(${nom} ${filtre} GESTIONNAIRES openbox ${ARGN})
 endfunction()
 
 # L'environnement de chaque cas de la liste `liste` (la TEST_LIST de

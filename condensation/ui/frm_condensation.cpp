@@ -58,6 +58,12 @@ QLabel* Libellé(QWidget* parent, const QString& nom, const QString& texte, cons
 // l'activation, dans le même lot d'événements du serveur.
 constexpr int AttenteAppui = 150;
 
+// Le temps, depuis que la fenêtre est à l'écran, où une activation est encore celle que le
+// système de fenêtres lui donne en la montrant (ms). Un gestionnaire qui active toute
+// fenêtre montrée le fait en même temps qu'il la montre ; une personne la voit d'abord, puis
+// va à sa barre de titre, fait Alt+Tab ou clique son bouton dans la barre des tâches.
+constexpr int DuréeMontrage = 200;
+
 // Largeur et hauteur du dessin : celles de « Picture3 ».
 constexpr double GaucheDessin = 120;
 constexpr double HautDessin = 1800;
@@ -136,6 +142,9 @@ Frm_Condensation::Frm_Condensation(CondensationParoi& condensation, FeuilleConde
             ouvreÉditeur({});
     });
     connect(m_vue, &VueGrille::doubleClic, this, [this](int, int) { ouvreÉditeur({}); });
+    // Rendue active par la personne, la fenêtre donne le clavier à ses ambiances : ce
+    // qu'elle tape va à la cellule courante.
+    m_vue->setFocus();
 
     for (int i = 0; i < 4; ++i) {
         const BarreSaisie& b = BarresSaisie[size_t(i)];
@@ -397,21 +406,39 @@ void Frm_Condensation::rendsLeClavier()
         clavier->activateWindow();
 }
 
+bool Frm_Condensation::montréeÀLInstant() const
+{
+    return !m_àLÉcranDepuis.isValid() || m_àLÉcranDepuis.elapsed() < DuréeMontrage;
+}
+
 bool Frm_Condensation::event(QEvent* e)
 {
+    // Sa première peinture : elle est à l'écran (une fenêtre n'est peinte qu'exposée). Le
+    // temps part une fois traités les événements déjà reçus avec elle : l'activation qu'un
+    // gestionnaire donne en la montrant en est, même quand la peinture a été longue.
+    if (e->type() == QEvent::Paint && !m_peinte) {
+        m_peinte = true;
+        QTimer::singleShot(0, this, [this] { m_àLÉcranDepuis.start(); });
+    }
     // Activée avant d'être à l'écran, elle l'a été par la plate-forme qui la montre : elle
     // rend aussitôt l'activation, de même après sa fermeture (une activation demandée à
-    // l'affichage arrive après). Activée à l'écran avant que la personne y ait cliqué, elle
-    // l'a été par un gestionnaire de fenêtres qui active toute fenêtre montrée, ou par le
-    // clic d'une personne : sous un gestionnaire de fenêtres, l'activation d'un clic arrive
-    // avant le clic lui-même. Elle attend donc l'appui : le clic venu, elle garde
-    // l'activation et les touches la suivent ; sans lui, elle la rend. La rendre aussitôt
-    // renverrait le clavier à la feuille sous les yeux de la personne qui vient de cliquer.
+    // l'affichage arrive après). Activée à l'instant où elle vient à l'écran, avant que la
+    // personne y ait cliqué, elle l'a été par un gestionnaire de fenêtres qui active toute
+    // fenêtre montrée, ou par le clic d'une personne : sous un gestionnaire de fenêtres,
+    // l'activation d'un clic arrive avant le clic lui-même. Elle attend donc l'appui : le
+    // clic venu, elle garde l'activation et les touches la suivent ; sans lui, elle la rend.
+    // La rendre aussitôt renverrait le clavier à la feuille sous les yeux de la personne qui
+    // vient de cliquer. Activée plus tard, elle l'a été par la personne, quel que soit son
+    // geste (un clic ou un glissement de sa barre de titre, Alt+Tab, son bouton dans la
+    // barre des tâches) : elle garde l'activation, et ce qui est tapé ensuite lui va, jamais
+    // à la feuille derrière elle.
     if (e->type() == QEvent::WindowActivate) {
         if (m_fermée || !windowHandle() || !windowHandle()->isExposed())
             rendsLeClavier();
-        else if (!m_clavierPris)
+        else if (!m_clavierPris && montréeÀLInstant())
             m_activationSansClic->start();
+        else
+            m_clavierPris = true;
     }
     return QDialog::event(e);
 }

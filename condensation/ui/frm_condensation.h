@@ -6,12 +6,14 @@
 // ne fait que le montrer.
 //
 // Sans modalité : elle se montre au-dessus de la feuille des coefficients U sans lui prendre
-// le clavier (`VérificationCondensationQt`). Un clic de la personne dans la fenêtre le lui
-// donne : ce qu'elle tape ensuite va à cette fenêtre seule, jamais à la feuille. Une
-// ambiance (Ta, Hri, Te, Hre) se tape aussi dans sa cellule : un caractère, Entrée, F2 ou un
-// double clic y ouvrent un éditeur ; Entrée, Tab ou un clic ailleurs valident (un nombre
-// entier de la plage de sa barre, ou un refus qui le dit), Échap l'abandonne. Elle ne touche
-// pas aux drapeaux de traitement de la fenêtre principale.
+// le clavier (`VérificationCondensationQt`). La personne qui la rend active le lui donne, par
+// un clic dedans, un clic ou un glissement de sa barre de titre, Alt+Tab ou son bouton dans
+// la barre des tâches : ce qu'elle tape ensuite va à cette fenêtre seule (à la cellule
+// courante de ses ambiances), jamais à la feuille. Une ambiance (Ta, Hri, Te, Hre) se tape
+// aussi dans sa cellule : un caractère, Entrée, F2 ou un double clic y ouvrent un éditeur ;
+// Entrée, Tab ou un clic ailleurs valident (un nombre entier de la plage de sa barre, ou un
+// refus qui le dit), Échap l'abandonne. Elle ne touche pas aux drapeaux de traitement de la
+// fenêtre principale.
 //
 // Sa fermeture garde ses ambiances et sa place dans « Condensation.txt ». Échap et sa case
 // de fermeture font la même chose : une ambiance encore dans l'éditeur n'est pas prise, et
@@ -25,6 +27,7 @@
 #include "condensation/verification_condensation.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 
@@ -67,7 +70,8 @@ public:
     // La fenêtre qui garde le clavier pendant que celle-ci est montrée (la feuille des
     // coefficients U, ou le sélecteur ouvert sur elle ; à défaut, la fenêtre parente) :
     // activée par le système de fenêtres qui la montre, celle-ci lui rend l'activation ;
-    // activée par le clic d'une personne, elle la garde ; fermée, elle la lui rend.
+    // activée par une personne (un clic dedans ; ensuite, quel que soit le geste), elle la
+    // garde ; fermée, elle la lui rend.
     void laisseLeClavierÀ(QWidget* fenêtre);
     // La fenêtre qui garde le clavier se cache (la feuille fermée) : celle-ci ne lui rend
     // plus l'activation.
@@ -95,6 +99,9 @@ private:
     LégendeCondensation légendeEnTwips() const;
     // Active la fenêtre qui garde le clavier (`laisseLeClavierÀ`), quand elle est montrée.
     void rendsLeClavier();
+    // Vrai tant qu'elle vient d'arriver à l'écran : une activation est alors peut-être celle
+    // du gestionnaire de fenêtres qui la montre.
+    bool montréeÀLInstant() const;
     // La personne a cliqué dans la fenêtre : elle y garde le clavier.
     void prendsLeClavier();
     // L'éditeur d'une ambiance : ouvert sur la cellule courante avec le caractère tapé (ou,
@@ -109,7 +116,9 @@ private:
     bool m_fermée = false;
     bool m_parLaFeuille = false;
     bool m_rendClavier = false;
-    bool m_clavierPris = false; // la personne a cliqué dans la fenêtre
+    bool m_clavierPris = false; // la personne a rendu la fenêtre active
+    bool m_peinte = false;
+    QElapsedTimer m_àLÉcranDepuis; // depuis sa première peinture à l'écran
     // Activée à l'écran sans clic : l'attente de l'appui qui suit l'activation d'un clic.
     QTimer* m_activationSansClic = nullptr;
     int m_colonneÉditée = -1; // la colonne de l'ambiance dans l'éditeur ; -1 : fermé

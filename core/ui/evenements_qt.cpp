@@ -51,6 +51,27 @@ CodeTouche CodeToucheDeQt(const QKeyEvent& événement)
     return CodeToucheDeQt(événement.key());
 }
 
+bool ToucheDeModification(int touche)
+{
+    switch (touche) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int ModificateursDeQt(Qt::KeyboardModifiers touches)
 {
     int m = Modificateurs::Aucun;

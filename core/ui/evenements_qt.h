@@ -17,6 +17,10 @@ CodeTouche CodeToucheDeQt(int touche);
 // Code de la touche d'un événement : les touches de modification tenues ne le changent pas
 // (Ctrl+I donne I ; elles sont rendues à part par `ModificateursDeQt`).
 CodeTouche CodeToucheDeQt(const QKeyEvent& événement);
+// Vrai pour une touche de modification seule (Majuscule, Ctrl, Alt, AltGr, Méta, les
+// verrous des majuscules et du pavé) : elle ne fait rien par elle-même, tenue pour un
+// raccourci ou un geste du gestionnaire de fenêtres (Alt+Tab).
+bool ToucheDeModification(int touche);
 // Somme de Majuscule (1), Ctrl (2) et Alt (4).
 int ModificateursDeQt(Qt::KeyboardModifiers touches);
 BoutonSouris BoutonDeQt(Qt::MouseButton bouton);

@@ -44,10 +44,19 @@ bool BloquéeParUneFenêtreModale(const QWidget* fenêtre)
     return true;
 }
 
-// Le point `p` de `visé` en pixels de l'écran du serveur X.
+// Le point `p` de `visé` en pixels de l'écran du serveur X, là où le serveur tient sa
+// fenêtre : la place que Qt croit à sa fenêtre peut être fausse (sous IceWM, la feuille des
+// coefficients U se croit 19 pixels plus bas qu'elle n'est), le point dans la fenêtre ne
+// l'est pas.
 QPoint PointÉcran(const QWidget* visé, QPoint p)
 {
     const qreal échelle = visé->devicePixelRatioF();
+    const QWidget* fenêtre = visé->window();
+    if (const QWindow* w = fenêtre->windowHandle()) {
+        const QPoint dansFenêtre = visé->mapTo(fenêtre, p);
+        return GestesX11::PointÀLÉcran(w->winId(),
+                                       QPoint(qRound(dansFenêtre.x() * échelle), qRound(dansFenêtre.y() * échelle)));
+    }
     const QPoint global = visé->mapToGlobal(p);
     return {qRound(global.x() * échelle), qRound(global.y() * échelle)};
 }
@@ -241,6 +250,88 @@ void TapeCommeLaPersonne(const QString& texte)
     }
     for (const QChar c : texte)
         FrappeCommeLaPersonne(c == u' ' ? Qt::Key_Space : Qt::Key_unknown, QString(c));
+}
+
+namespace {
+
+// Vrai quand les gestes du gestionnaire de fenêtres sont possibles : sur un serveur X.
+bool GestesDuGestionnaire()
+{
+    if (GestesDuServeurX())
+        return true;
+    ADD_FAILURE() << "un geste du gestionnaire de fenêtres ne se fait que sur un serveur X";
+    return false;
+}
+
+// Un point du milieu de la barre de titre de `fenêtre`, en pixels de l'écran du serveur : au
+// milieu de la largeur de son cadre, au milieu de la marge du haut que le gestionnaire
+// annonce (ni ses boutons, aux bouts, ni le bord).
+std::optional<QPoint> PointDeLaBarreDeTitre(QWidget* fenêtre)
+{
+    QWidget* w = fenêtre->window();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << "la fenêtre n'est pas à l'écran";
+    if (!w->windowHandle())
+        return std::nullopt;
+    GestesX11::Synchronise();
+    const quintptr id = w->windowHandle()->winId();
+    const QRect cadre = GestesX11::Cadre(id);
+    const QMargins marges = GestesX11::MargesCadre(id);
+    if (cadre.isEmpty() || marges.top() <= 0) {
+        ADD_FAILURE() << "le gestionnaire de fenêtres n'a pas mis de barre de titre à « "
+                      << w->windowTitle().toStdString() << " »";
+        return std::nullopt;
+    }
+    return QPoint(cadre.x() + cadre.width() / 2, cadre.y() + marges.top() / 2);
+}
+
+} // namespace
+
+void CliqueLaBarreDeTitre(QWidget* fenêtre)
+{
+    ASSERT_NE(fenêtre, nullptr);
+    if (!GestesDuGestionnaire())
+        return;
+    const std::optional<QPoint> titre = PointDeLaBarreDeTitre(fenêtre);
+    if (!titre)
+        return;
+    // Le clic va au gestionnaire de fenêtres, pas au programme : rien à compter.
+    GestesX11::Clic(*titre, 1, DuréeAppui);
+    GestesX11::Synchronise();
+    QTest::qWait(DuréeAppui);
+    AttendsLeCalme();
+}
+
+void GlisseLaBarreDeTitre(QWidget* fenêtre, QPoint déplacement)
+{
+    ASSERT_NE(fenêtre, nullptr);
+    if (!GestesDuGestionnaire())
+        return;
+    const std::optional<QPoint> titre = PointDeLaBarreDeTitre(fenêtre);
+    if (!titre)
+        return;
+    GestesX11::Glisse(*titre, *titre + déplacement, 8, 30);
+    AttendsLeCalme();
+}
+
+void PasseÀLaFenêtreSuivante()
+{
+    if (!GestesDuGestionnaire())
+        return;
+    GestesX11::AltTab(DuréeFrappe);
+    AttendsLeCalme();
+}
+
+void ActiveParLaBarreDesTâches(QWidget* fenêtre)
+{
+    ASSERT_NE(fenêtre, nullptr);
+    if (!GestesDuGestionnaire())
+        return;
+    QWidget* w = fenêtre->window();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << "la fenêtre n'est pas à l'écran";
+    if (!w->windowHandle())
+        return;
+    GestesX11::DemandeActivation(w->windowHandle()->winId());
+    AttendsLeCalme();
 }
 
 std::optional<bool> AuDessusÀLÉcran(const QWidget* dessus, const QWidget* dessous)

@@ -55,6 +55,17 @@ void FrappeCommeLaPersonne(Qt::Key touche, const QString& texte = {});
 // de Latin-1 de sa disposition) : sinon rien n'est tapé, et l'essai échoue.
 void TapeCommeLaPersonne(const QString& texte);
 
+// Les gestes d'une personne qui rend active une fenêtre par le gestionnaire de fenêtres,
+// sans cliquer dedans : un clic sur sa barre de titre, sa barre de titre glissée de
+// `déplacement` pixels, Alt+Tab (la fenêtre suivante, celle que le gestionnaire choisit), et
+// son bouton cliqué dans la barre des tâches (la demande d'activation qu'une barre des tâches
+// envoie au gestionnaire). Sur un serveur X seulement : ailleurs il n'y a pas de gestionnaire
+// de fenêtres, et l'essai échoue. Chacun attend ensuite le calme.
+void CliqueLaBarreDeTitre(QWidget* fenêtre);
+void GlisseLaBarreDeTitre(QWidget* fenêtre, QPoint déplacement);
+void PasseÀLaFenêtreSuivante();
+void ActiveParLaBarreDesTâches(QWidget* fenêtre);
+
 // Attend que le gestionnaire de fenêtres et le programme aient fini de répondre aux gestes
 // et aux fenêtres montrées ou fermées : la fenêtre active et la pile des fenêtres ne changent
 // plus pendant un instant.

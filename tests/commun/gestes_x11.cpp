@@ -10,12 +10,15 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #ifdef OMBRELIS_GESTES_X
 
 #include <xcb/xcb.h>
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XI2proto.h>
 #include <X11/extensions/XTest.h>
@@ -279,6 +282,140 @@ int Frappe(Qt::Key touche, const QString& texte, int duréeAppui)
     return majuscule ? 2 : 1;
 }
 
+void Glisse(QPoint de, QPoint à, int pas, int duréePas)
+{
+    Guetteur();
+    Display* d = Serveur();
+    const auto attends = [d, duréePas] {
+        XSync(d, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(duréePas));
+    };
+    XTestFakeMotionEvent(d, -1, de.x(), de.y(), CurrentTime);
+    attends();
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    attends();
+    for (int i = 1; i <= pas; ++i) {
+        const QPoint p = de + (à - de) * i / pas;
+        XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
+        attends();
+    }
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XSync(d, False);
+}
+
+void AltTab(int duréeAppui)
+{
+    Guetteur();
+    Display* d = Serveur();
+    const KeyCode alt = XKeysymToKeycode(d, XK_Alt_L);
+    const KeyCode tab = XKeysymToKeycode(d, XK_Tab);
+    const auto attends = [d, duréeAppui] {
+        XSync(d, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(duréeAppui));
+    };
+    XTestFakeKeyEvent(d, alt, True, CurrentTime);
+    attends();
+    XTestFakeKeyEvent(d, tab, True, CurrentTime);
+    attends();
+    XTestFakeKeyEvent(d, tab, False, CurrentTime);
+    attends();
+    XTestFakeKeyEvent(d, alt, False, CurrentTime);
+    XSync(d, False);
+}
+
+namespace {
+
+// L'heure du serveur : celle d'un changement de propriété sur une fenêtre à nous, jamais
+// montrée.
+Time HeureServeur(Display* d)
+{
+    const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(d, w, PropertyChangeMask);
+    const Atom heure = XInternAtom(d, "OMBRELIS_HEURE", False);
+    XChangeProperty(d, w, heure, XA_STRING, 8, PropModeReplace, nullptr, 0);
+    XEvent e;
+    XWindowEvent(d, w, PropertyChangeMask, &e);
+    XDestroyWindow(d, w);
+    return e.xproperty.time;
+}
+
+// La fenêtre que la racine annonce dans sa propriété `nom` (0 sans elle).
+Window FenêtreAnnoncée(Display* d, const char* nom)
+{
+    Atom genre = 0;
+    int format = 0;
+    unsigned long n = 0, reste = 0;
+    unsigned char* valeur = nullptr;
+    Window w = 0;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, nom, False), 0, 1, False, XA_WINDOW, &genre,
+                           &format, &n, &reste, &valeur)
+            == Success
+        && valeur) {
+        if (format == 32 && n == 1)
+            w = *reinterpret_cast<Window*>(valeur);
+        XFree(valeur);
+    }
+    return w;
+}
+
+} // namespace
+
+void DemandeActivation(quintptr fenêtre)
+{
+    Display* d = Serveur();
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = Window(fenêtre);
+    e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2; // la source : une personne, par une barre des tâches
+    e.xclient.data.l[1] = long(HeureServeur(d));
+    e.xclient.data.l[2] = long(FenêtreAnnoncée(d, "_NET_ACTIVE_WINDOW"));
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(d, False);
+}
+
+QPoint PointÀLÉcran(quintptr fenêtre, QPoint p)
+{
+    Display* d = Serveur();
+    int x = 0, y = 0;
+    Window enfant = 0;
+    if (!XTranslateCoordinates(d, Window(fenêtre), DefaultRootWindow(d), p.x(), p.y(), &x, &y, &enfant))
+        return {-1, -1};
+    return {x, y};
+}
+
+QRect Cadre(quintptr fenêtre)
+{
+    Display* d = Serveur();
+    const Window sommet = Window(Sommet(fenêtre));
+    XWindowAttributes a;
+    if (!sommet || !XGetWindowAttributes(d, sommet, &a))
+        return {};
+    return QRect(a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
+}
+
+QMargins MargesCadre(quintptr fenêtre)
+{
+    Display* d = Serveur();
+    Atom genre = 0;
+    int format = 0;
+    unsigned long n = 0, reste = 0;
+    unsigned char* valeur = nullptr;
+    QMargins m;
+    if (XGetWindowProperty(d, Window(fenêtre), XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &genre, &format, &n, &reste, &valeur)
+            == Success
+        && valeur) {
+        if (format == 32 && n == 4) {
+            const long* l = reinterpret_cast<const long*>(valeur);
+            m = QMargins(int(l[0]), int(l[2]), int(l[1]), int(l[3]));
+        }
+        XFree(valeur);
+    }
+    return m;
+}
+
 void Synchronise()
 {
     XSync(Serveur(), False);
@@ -356,6 +493,21 @@ bool Tapable(const QString&)
 int Frappe(Qt::Key, const QString&, int)
 {
     return 0;
+}
+void Glisse(QPoint, QPoint, int, int) {}
+void AltTab(int) {}
+void DemandeActivation(quintptr) {}
+QPoint PointÀLÉcran(quintptr, QPoint p)
+{
+    return p;
+}
+QRect Cadre(quintptr)
+{
+    return {};
+}
+QMargins MargesCadre(quintptr)
+{
+    return {};
 }
 void Synchronise() {}
 quintptr FocusClavier()

@@ -13,7 +13,9 @@
 // Les points sont en pixels de l'écran du serveur. Chaque geste est envoyé au serveur sans
 // attendre le programme : l'appelant attend ce que `Reçus` compte.
 
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <Qt>
 
@@ -59,6 +61,32 @@ bool Tapable(const QString& texte);
 // Échap, les flèches, F1 à F12…). Rend le nombre de touches relâchées (Majuscule
 // comprise), 0 quand le clavier du serveur n'a pas cette touche (rien n'est frappé).
 int Frappe(Qt::Key touche, const QString& texte, int duréeAppui);
+
+// Le bouton 1 appuyé au point `de`, le pointeur mené jusqu'au point `à` en `pas` pas de
+// `duréePas` ms, puis relâché : un glissement, que le serveur passe à la fenêtre sous le
+// point de départ (le gestionnaire de fenêtres, sur une barre de titre). Attend que le
+// serveur l'ait traité.
+void Glisse(QPoint de, QPoint à, int pas, int duréePas);
+// Alt tenue pendant que Tab est frappée, puis relâchée (`duréeAppui` ms pour chaque touche) :
+// le passage d'une fenêtre à l'autre du gestionnaire de fenêtres, qui saisit ces touches.
+// Attend que le serveur l'ait traité.
+void AltTab(int duréeAppui);
+// La demande d'activation de `fenêtre` que fait une barre des tâches ou un sélecteur de
+// bureaux quand une personne y clique le bouton de la fenêtre : le message
+// _NET_ACTIVE_WINDOW envoyé à la racine, la source dite « personne » (2), avec l'heure du
+// serveur et la fenêtre active d'alors.
+void DemandeActivation(quintptr fenêtre);
+
+// Le point `p` de `fenêtre` (en pixels de la fenêtre) en pixels de l'écran, là où le
+// serveur tient la fenêtre : ce que le programme croit de sa place peut retarder sur un
+// déplacement du gestionnaire de fenêtres.
+QPoint PointÀLÉcran(quintptr fenêtre, QPoint p);
+
+// Le cadre de `fenêtre` à l'écran (sa fenêtre fille de la racine) et ses marges, celles que
+// le gestionnaire de fenêtres annonce par _NET_FRAME_EXTENTS (la barre de titre est dans la
+// marge du haut) ; des marges nulles sans cadre annoncé.
+QRect Cadre(quintptr fenêtre);
+QMargins MargesCadre(quintptr fenêtre);
 
 // Les gestes envoyés, traités par le serveur.
 void Synchronise();

@@ -9,6 +9,10 @@
 # (voir le gestionnaire).
 # <gestionnaire> « openbox » : Openbox, un vrai gestionnaire de bureau, avec sa configuration
 # d'origine (le clic rend active la fenêtre où il tombe) ; <mode> est alors ignoré.
+# <gestionnaire> « icewm » : IceWM, un second gestionnaire de bureau, avec sa barre des
+# tâches, lancé seul (sans session ni fond d'écran) sur la configuration du système et les
+# quelques réglages écrits ici ; <mode> est alors le programme qui attend qu'il gère l'écran
+# (tests/commun/attends_gestionnaire.cpp) : IceWM ne le dit pas de lui-même.
 #
 # Le serveur et le gestionnaire sont arrêtés à la fin ; le code de sortie est celui de la
 # commande.
@@ -48,10 +52,36 @@ if [ "$gestionnaire" = openbox ]; then
   # temporaire).
   XDG_CONFIG_HOME="$dossier/config" openbox --sm-disable \
     --startup "sh -c 'echo pret >>\"$dossier/gestionnaire.log\"'" >>"$dossier/gestionnaire.log" 2>&1 &
+elif [ "$gestionnaire" = icewm ]; then
+  # Sa configuration dans le dossier temporaire (ICEWM_PRIVCFG, HOME), jamais celle de
+  # l'utilisateur : le clic rend active la fenêtre où il tombe et la lève, Alt+Tab passe
+  # d'une fenêtre à l'autre, la barre des tâches montre les fenêtres ; ni son, ni
+  # bulle, ni horloge.
+  mkdir -p "$dossier/icewm"
+  cat >"$dossier/icewm/preferences" <<'FIN'
+ClickToFocus=1
+RaiseOnFocus=1
+RaiseOnClickClient=1
+FocusOnAppRaise=0
+QuickSwitch=1
+ShowTaskBar=1
+TaskBarShowClock=0
+TaskBarShowMailboxStatus=0
+TaskBarShowCPUStatus=0
+TaskBarShowNetStatus=0
+TaskBarShowMEMStatus=0
+ShowPopupsAbovePointer=0
+TaskBarDoubleHeight=0
+FIN
+  HOME="$dossier" ICEWM_PRIVCFG="$dossier/icewm" icewm >>"$dossier/gestionnaire.log" 2>&1 &
+  gerant=$!
+  if "$mode" 10 >>"$dossier/gestionnaire.log" 2>&1; then
+    echo pret >>"$dossier/gestionnaire.log"
+  fi
 else
   "$gestionnaire" "$mode" >"$dossier/gestionnaire.log" 2>&1 &
 fi
-gerant=$!
+[ -n "$gerant" ] || gerant=$!
 for _ in $(seq 100); do
   grep -q pret "$dossier/gestionnaire.log" 2>/dev/null && break
   sleep 0.1

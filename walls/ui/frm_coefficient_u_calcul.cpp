@@ -628,7 +628,10 @@ void Frm_Coefficient_U_Calcul::touche(int touche, Qt::KeyboardModifiers modifica
     // sa case (`reject`).
     if (code == CodeTouche::Échap)
         return;
-    fermeCondensation();
+    // Une touche de modification seule ne change rien à la feuille : la fenêtre de
+    // condensation reste montrée (Alt tenu pour Alt+Tab, qui va justement à elle).
+    if (!ToucheDeModification(touche))
+        fermeCondensation();
     const ToucheDifférée suite = m_commandes->MSHFlexGrid_KeyDown(code, ModificateursDeQt(modificateurs));
     // Entrée et le retour arrière arrivent aussi comme caractères, sans texte.
     if (code == CodeTouche::Entrée || code == CodeTouche::RetourArrière)

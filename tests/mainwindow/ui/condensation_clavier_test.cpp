@@ -21,6 +21,13 @@
 // Sur la plate-forme hors écran, les mêmes gestes passent par QTest, le clic rendant d'abord
 // active la fenêtre où il tombe, comme un gestionnaire de fenêtres.
 //
+// Rendue active sans clic dedans, par les gestes d'une personne que le gestionnaire de
+// fenêtres reçoit (un clic sur sa barre de titre, sa barre de titre glissée, Alt+Tab, son
+// bouton dans la barre des tâches), elle garde l'activation et reste devant : « 5 » puis
+// Entrée lui vont, jamais à l'épaisseur du béton de la feuille derrière elle (5.0000 m, U
+// 0.37). Sous Openbox et sous IceWM (essais « .Openbox », « .IceWM ») ; pas sur la
+// plate-forme hors écran, qui n'a pas de gestionnaire de fenêtres.
+//
 // Pression de vapeur à la main, Psat(T) = 100000 · exp(ln 140974 − 3928.5 / (T + 231.667)) :
 // Psat(5) = 871.3 Pa, d'où Pve = 697.0 Pa à 80 % et 784.2 Pa à 90 % ; Psat(20) = 2343.4 Pa,
 // d'où Pvi = 1523.2 Pa à 65 %.
@@ -198,6 +205,61 @@ TEST(CondensationAuClavier, UnClicLaRendActiveEtLesTouchesLaSuivent)
     });
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
     // « OK » a enregistré la bibliothèque : le béton garde ses 20 cm.
+    EXPECT_EQ(ÉpaisseurEnregistrée(f), QStringLiteral("0.2000"));
+}
+
+TEST(CondensationActiveeParLeGestionnaire, LesTouchesLaSuiventJamaisLaFeuille)
+{
+    if (!GestesDuServeurX())
+        GTEST_SKIP() << "les gestes du gestionnaire de fenêtres demandent un serveur X et son gestionnaire";
+    struct Cas {
+        const char* quoi;
+        std::function<void(Frm_Condensation&)> geste;
+    };
+    const Cas cas[] = {
+        {"un clic sur sa barre de titre", [](Frm_Condensation& c) { CliqueLaBarreDeTitre(&c); }},
+        {"sa barre de titre glissée", [](Frm_Condensation& c) { GlisseLaBarreDeTitre(&c, QPoint(-60, 40)); }},
+        {"Alt+Tab", [](Frm_Condensation&) { PasseÀLaFenêtreSuivante(); }},
+        {"son bouton dans la barre des tâches", [](Frm_Condensation& c) { ActiveParLaBarreDesTâches(&c); }},
+    };
+
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    dialogues.autre = [](QWidget& w) { return w.inherits("Frm_Condensation"); };
+    DansLaFeuilleJusquÀOK(f, dialogues, [&](Frm_Coefficient_U_Calcul& u) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
+        AttendsLeCalme();
+        const int r = LigneDuBloc(*u.feuille()->grille(), MurBanché);
+        ASSERT_GT(r, 0);
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.quoi);
+            QPointer<Frm_Condensation> condensation = OuvreLaCondensationDuBéton(u, r);
+            ASSERT_TRUE(condensation);
+            EXPECT_TRUE(u.isActiveWindow());
+            LaFeuilleNAPasChangé(u, r);
+            const int colonne = condensation->vueSaisies()->grille()->colonneCourante();
+
+            // Le geste la rend active, et l'activation ne repasse pas à la feuille.
+            const QStringList activations = Activations([&] { c.geste(*condensation); });
+            ASSERT_TRUE(condensation);
+            EXPECT_FALSE(activations.contains(u.windowTitle())) << activations.join(u'|').toStdString();
+            ElleEstActiveEtDevant(condensation, u);
+
+            // « 5 », puis Entrée : l'ambiance de sa cellule courante, pas la feuille.
+            TapeCommeLaPersonne(QStringLiteral("5"));
+            ASSERT_TRUE(condensation) << "ce qui est tapé est allé à la feuille";
+            EXPECT_TRUE(condensation->éditeur()->isVisible());
+            EXPECT_EQ(condensation->éditeur()->text(), QStringLiteral("5"));
+            FrappeCommeLaPersonne(Qt::Key_Return);
+            LaFeuilleNAPasChangé(u, r);
+            ASSERT_TRUE(condensation) << "Entrée est allée à la feuille";
+            EXPECT_EQ(Ambiances(*condensation).value(colonne), QStringLiteral("5"))
+                << Ambiances(*condensation).join(u'|').toStdString();
+            ElleEstActiveEtDevant(condensation, u);
+            EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+        }
+    });
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
     EXPECT_EQ(ÉpaisseurEnregistrée(f), QStringLiteral("0.2000"));
 }
 

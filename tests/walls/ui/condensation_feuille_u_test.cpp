@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -169,6 +170,15 @@ TEST(CondensationFeuilleU, LaFenetreDeCondensationLaisseLeClavierALaFeuille)
         QTest::sendKeyEvent(QTest::Release, à, Qt::Key(touche), texte, Qt::NoModifier);
         QApplication::processEvents();
     };
+    // Une touche de modification seule (Alt tenu pour Alt+Tab, qui va à la fenêtre de
+    // condensation) ne change rien à la feuille : la fenêtre reste montrée.
+    const QPointer<Frm_Condensation> montrée = f;
+    for (const Qt::Key modification : {Qt::Key_Alt, Qt::Key_Shift, Qt::Key_Control}) {
+        frappe(modification);
+        ASSERT_TRUE(montrée);
+        EXPECT_TRUE(montrée->isVisible()) << modification;
+        EXPECT_EQ(b.feuille.grille.format(r + 1, ColonneU::Composant).couleurFond, CouleurCouche(1));
+    }
     frappe(Qt::Key_Right);
     EXPECT_EQ(b.feuille.grille.format(r + 1, ColonneU::Composant).couleurFond, b.feuille.CouleurSaisie);
     for (const QChar c : QStringLiteral("1,75"))
