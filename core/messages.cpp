@@ -9,6 +9,8 @@ RéponseMessage premierBouton(BoutonsMessage b)
     case BoutonsMessage::OuiNon:
     case BoutonsMessage::OuiNonAnnuler:
         return RéponseMessage::Oui;
+    case BoutonsMessage::OuiNonDéfautNon:
+        return RéponseMessage::Non;
     default:
         return RéponseMessage::Ok;
     }

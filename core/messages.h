@@ -7,7 +7,9 @@
 #include <QString>
 
 enum class IcôneMessage { Aucune, Critique, Question, Exclamation, Information };
-enum class BoutonsMessage { Ok, OkAnnuler, OuiNon, OuiNonAnnuler };
+// `OuiNonDéfautNon` : Oui et Non, Non étant le bouton par défaut (Entrée), pour une question
+// dont le Oui détruit ce qu'on ne retrouve plus.
+enum class BoutonsMessage { Ok, OkAnnuler, OuiNon, OuiNonAnnuler, OuiNonDéfautNon };
 enum class RéponseMessage { Ok, Annuler, Oui, Non };
 
 class Messages {
@@ -33,7 +35,8 @@ struct MessageMontré {
 };
 
 // Messages des tests : chaque message est noté ; les réponses sont prises dans l'ordre
-// dans la liste donnée ; sans réponse prévue, c'est le premier bouton (OK ou Oui).
+// dans la liste donnée ; sans réponse prévue, c'est le bouton par défaut (OK ou Oui, Non
+// pour `OuiNonDéfautNon`).
 class MessagesScriptés : public Messages {
 public:
     RéponseMessage affiche(const QString& texte, BoutonsMessage boutons, IcôneMessage icône,
@@ -50,7 +53,7 @@ private:
 };
 
 // Messages sans personne pour répondre (code sans fenêtre, outils) : chaque message
-// reçoit la réponse par défaut (OK ou Oui) et n'est pas montré.
+// reçoit la réponse par défaut (OK ou Oui, Non pour `OuiNonDéfautNon`) et n'est pas montré.
 class MessagesMuets : public Messages {
 public:
     RéponseMessage affiche(const QString&, BoutonsMessage boutons, IcôneMessage,

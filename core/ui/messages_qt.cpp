@@ -81,6 +81,7 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
         annuler = boîte->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
         break;
     case BoutonsMessage::OuiNon:
+    case BoutonsMessage::OuiNonDéfautNon:
         oui = boîte->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
         non = boîte->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
         break;
@@ -90,7 +91,8 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
         annuler = boîte->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
         break;
     }
-    boîte->setDefaultButton(qobject_cast<QPushButton*>(ok ? ok : oui));
+    boîte->setDefaultButton(
+        qobject_cast<QPushButton*>(boutons == BoutonsMessage::OuiNonDéfautNon ? non : ok ? ok : oui));
     boîte->exec();
     // Le message fermé, la fenêtre à laquelle il répondait reste devant celle d'où elle vient
     // et garde le clavier : ce que la personne tape ensuite lui va, et son clic suivant tombe
@@ -110,7 +112,7 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
     if (annuler)
         return RéponseMessage::Annuler;
     // Fermée par la case de fermeture : le bouton de renoncement.
-    if (boutons == BoutonsMessage::OuiNon)
+    if (boutons == BoutonsMessage::OuiNon || boutons == BoutonsMessage::OuiNonDéfautNon)
         return RéponseMessage::Non;
     return RéponseMessage::Ok;
 }
