@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -49,7 +50,17 @@ void RendLaMain(QWidget& fenêtre)
 
 void FocusDOuverture(QWidget& contrôle)
 {
-    contrôle.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    // La fenêtre qui se montre oublie qu'un focus a été donné au clavier : elle le reprend
+    // une fois montrée.
+    QWidget* fenêtre = contrôle.window();
+    fenêtre->setAttribute(Qt::WA_KeyboardFocusChange);
+    QTimer::singleShot(0, fenêtre, [fenêtre] {
+        if (fenêtre->isVisible() && !fenêtre->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            fenêtre->setAttribute(Qt::WA_KeyboardFocusChange);
+            if (QWidget* focus = fenêtre->focusWidget())
+                focus->update();
+        }
+    });
     contrôle.setFocus(Qt::TabFocusReason);
     QLineEdit* boîte = qobject_cast<QLineEdit*>(&contrôle);
     if (auto* liste = qobject_cast<QComboBox*>(&contrôle))
