@@ -89,6 +89,9 @@ TEST(ChoixParoisAuClavier, EspaceEtClicChoisissentLaMemeParoiQueValiderPrend)
                 return false;
             arbreVu = true;
             QTreeWidget* arbre = r->arbre();
+            // Active aussitôt hors écran ; après la réponse du gestionnaire de fenêtres sous
+            // un vrai serveur X.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return r->isActiveWindow(); }, 3000));
             // Depuis « Valider », qui a le focus à l'ouverture, jusqu'à l'arbre.
             EXPECT_EQ(QApplication::focusWidget(), r->boutonValider());
             for (int i = 0; i < 6 && QApplication::focusWidget() != arbre; ++i)

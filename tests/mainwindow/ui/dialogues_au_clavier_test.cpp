@@ -48,6 +48,13 @@ namespace essai_dialogues_au_clavier {
 
 namespace {
 
+// La fenêtre qui vient de s'ouvrir devient active : aussitôt hors écran, après la réponse
+// du gestionnaire de fenêtres sous un vrai serveur X.
+bool Active(QWidget& fenêtre)
+{
+    return QTest::qWaitFor([&] { return fenêtre.isActiveWindow(); }, 3000);
+}
+
 // Ce qui reçoit le clavier dans la fenêtre : ce qui y a le focus, la fenêtre sinon.
 QWidget* Clavier(QWidget& fenêtre)
 {
@@ -122,6 +129,7 @@ TEST(DialoguesAuClavier, LeDialogueDuMurAtteintValiderEtGardeLeTauTapé)
     QStringList enAvant, enArrière;
     bool focusDOuverture = false, focusMontré = false, àValider = false, retour = false;
     dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+        EXPECT_TRUE(Active(d));
         focusDOuverture = QApplication::focusWidget() == d.types();
         focusMontré = d.testAttribute(Qt::WA_KeyboardFocusChange);
         enAvant = TabulationJusquÀ(d, [&](QWidget* w) { return w == d.valider(); });
@@ -156,6 +164,7 @@ TEST(DialoguesAuClavier, LeDialogueDuMurAtteintValiderEtGardeLeTauTapé)
         f.messages.vide();
         bool dansLaBoîte = false, fermé = false;
         dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+            EXPECT_TRUE(Active(d));
             TabulationJusquÀ(d, [&](QWidget* w) { return w == d.boîteTau(); });
             dansLaBoîte = QApplication::focusWidget() == d.boîteTau();
             Tape(d, c.tau);
@@ -269,17 +278,20 @@ TEST(DialoguesAuClavier, LaPièceSeValideParEntréeEtReprendLaMainAprèsLesTypes
     QStringList chemin;
     dialogues.planchers = [&](Frm_CalculsPlancher& w) {
         plancherOuvert = true;
+        EXPECT_TRUE(Active(w));
         // Rien de changé : Échap la ferme sans question.
         Touche(w, Qt::Key_Escape);
     };
     dialogues.pièces << [&](Frm_PiecesIdentification& d) {
+        EXPECT_TRUE(Active(d));
         focusDOuverture = d.nom()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == d.nom();
         focusMontré = d.testAttribute(Qt::WA_KeyboardFocusChange);
         // Le « + » par Espace.
         chemin = TabulationJusquÀ(d, [&](QWidget* w) { return w == d.boutonTypesPlancher(); });
         EXPECT_EQ(QApplication::focusWidget(), d.boutonTypesPlancher()) << chemin.join(u' ').toStdString();
         Touche(d, Qt::Key_Space);
-        activeAprès = QApplication::activeWindow() == &d;
+        // Sous un gestionnaire de fenêtres, l'activation arrive après sa réponse.
+        activeAprès = QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; }, 3000);
         clavierAprès = d.isAncestorOf(QApplication::focusWidget());
         // 21 °C, puis Entrée sur « Valider ».
         TabulationJusquÀ(d, [&](QWidget* w) { return w == d.boîte(6); });
@@ -301,6 +313,7 @@ TEST(DialoguesAuClavier, LaPièceSeValideParEntréeEtReprendLaMainAprèsLesTypes
     // Le dialogue rouvert montre la température gardée ; Entrée sur « Valider » le ferme.
     QString température;
     dialogues.pièces << [&](Frm_PiecesIdentification& d) {
+        EXPECT_TRUE(Active(d));
         température = d.boîte(6)->text();
         d.boutonValider()->setFocus();
         Touche(d, Qt::Key_Return);
@@ -339,6 +352,7 @@ TEST(DialoguesAuClavier, LesTypesDePlancherEffacentLePlancherMisEnÉvidenceAprè
             auto* boîte = qobject_cast<QMessageBox*>(&w);
             if (!boîte)
                 return false;
+            EXPECT_TRUE(Active(*boîte));
             questions << Question{boîte->text(), boîte->defaultButton() ? boîte->defaultButton()->text() : QString()};
             if (questions.size() == 1) {
                 Touche(*boîte, Qt::Key_Return);
@@ -355,6 +369,7 @@ TEST(DialoguesAuClavier, LesTypesDePlancherEffacentLePlancherMisEnÉvidenceAprè
         bool fermée = false, pièceActive = false;
         QStringList chemin;
         dialogues.planchers = [&](Frm_CalculsPlancher& w) {
+            EXPECT_TRUE(Active(w));
             QTreeWidget* arbre = w.arbre();
             QTreeWidgetItem* coché = Noeud(w, Anhydrite);
             QTreeWidgetItem* visé = Noeud(w, c.enÉvidence);
@@ -400,9 +415,10 @@ TEST(DialoguesAuClavier, LesTypesDePlancherEffacentLePlancherMisEnÉvidenceAprè
             fermée = !w.isVisible();
         };
         dialogues.pièces << [&](Frm_PiecesIdentification& d) {
+            EXPECT_TRUE(Active(d));
             d.boutonTypesPlancher()->setFocus();
             Touche(d, Qt::Key_Space);
-            pièceActive = QApplication::activeWindow() == &d;
+            pièceActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; }, 3000);
             Touche(d, Qt::Key_Escape);
         };
         ASSERT_NO_FATAL_FAILURE(f.propriétésDe(300, 200));
