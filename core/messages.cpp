@@ -11,6 +11,8 @@ RéponseMessage premierBouton(BoutonsMessage b)
         return RéponseMessage::Oui;
     case BoutonsMessage::RemplacerEnregistrerSousAnnuler:
         return RéponseMessage::Annuler;
+    case BoutonsMessage::OuiNonDéfautNon:
+        return RéponseMessage::Non;
     default:
         return RéponseMessage::Ok;
     }

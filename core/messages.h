@@ -7,11 +7,14 @@
 #include <QString>
 
 enum class IcôneMessage { Aucune, Critique, Question, Exclamation, Information };
+// `OuiNonDéfautNon` : Oui et Non, Non étant le bouton par défaut (Entrée), pour une question
+// dont le Oui détruit ce qu'on ne retrouve plus.
 enum class BoutonsMessage {
     Ok,
     OkAnnuler,
     OuiNon,
     OuiNonAnnuler,
+    OuiNonDéfautNon,
     // « Remplacer » (réponse Oui), « Enregistrer sous… » (Non), « Annuler » (Annuler) : la
     // question posée avant d'écrire sur un fichier qu'un autre programme a changé. Le bouton
     // par défaut, et la réponse sans personne pour répondre, est « Annuler ».
@@ -42,8 +45,9 @@ struct MessageMontré {
 };
 
 // Messages des tests : chaque message est noté ; les réponses sont prises dans l'ordre
-// dans la liste donnée ; sans réponse prévue, c'est le premier bouton (OK ou Oui), sauf pour
-// « Remplacer », « Enregistrer sous… », « Annuler » : « Annuler », qui ne détruit rien.
+// dans la liste donnée ; sans réponse prévue, c'est le bouton par défaut (OK ou Oui, Non
+// pour `OuiNonDéfautNon`, « Annuler » pour « Remplacer », « Enregistrer sous… », « Annuler »,
+// qui ne détruit rien).
 class MessagesScriptés : public Messages {
 public:
     RéponseMessage affiche(const QString& texte, BoutonsMessage boutons, IcôneMessage icône,
@@ -60,8 +64,8 @@ private:
 };
 
 // Messages sans personne pour répondre (code sans fenêtre, outils) : chaque message
-// reçoit la réponse par défaut (OK ou Oui ; « Annuler » à la question de remplacement) et
-// n'est pas montré.
+// reçoit la réponse par défaut (OK ou Oui ; Non pour `OuiNonDéfautNon` ; « Annuler » à la
+// question de remplacement) et n'est pas montré.
 class MessagesMuets : public Messages {
 public:
     RéponseMessage affiche(const QString&, BoutonsMessage boutons, IcôneMessage,

@@ -579,6 +579,29 @@ void CalculsPlancher::cocheNoeud(IdNoeud id, bool coché)
     TreeView1_Click();
 }
 
+void CalculsPlancher::désigneNoeud(IdNoeud id)
+{
+    if (!arbre.noeud(id) || id == IndiceNoeudCourant)
+        return;
+    IndiceNoeudCourant = id;
+    noeudSélectionné = id;
+    placeBoutons();
+}
+
+QString CalculsPlancher::QuestionEffacement(IdNoeud id) const
+{
+    const NoeudPlancher* n = arbre.noeud(id);
+    if (!n)
+        return TextesPlancher::Effacement;
+    const QString fin = QStringLiteral(" de la bibliothèque des planchers ?\r\n") + TextesPlancher::Effacement;
+    if (arbre.genre(id) == GenreNoeud::Plancher) {
+        const NoeudPlancher* revêtement = arbre.noeud(arbre.parent(id));
+        return QStringLiteral("Supprimer le plancher « %1 »").arg(n->texte)
+               + (revêtement ? QStringLiteral(" (revêtement « %1 »)").arg(revêtement->texte) : QString()) + fin;
+    }
+    return QStringLiteral("Supprimer le revêtement « %1 » et ses planchers").arg(n->texte) + fin;
+}
+
 void CalculsPlancher::placeBoutons()
 {
     ajouter = {};
@@ -794,11 +817,15 @@ void CalculsPlancher::supprime()
     const GenreNoeud genre = arbre.genre(id);
     if (genre != GenreNoeud::Revêtement && genre != GenreNoeud::Plancher)
         return;
-    if (m_messages.affiche(TextesPlancher::Effacement, BoutonsMessage::OuiNon, IcôneMessage::Aucune,
+    // La question nomme ce qu'elle efface, et sa réponse par défaut le garde.
+    if (m_messages.affiche(QuestionEffacement(id), BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Aucune,
                            TextesPlancher::TitreMessages)
         != RéponseMessage::Oui)
         return;
     const QString nom = arbre.noeud(id)->texte;
+    // La feuille montre-t-elle ce qui s'efface (le plancher, ou un plancher du revêtement) ?
+    const bool montré = IndiceNoeudPrécédent != 0
+                        && (IndiceNoeudPrécédent == id || arbre.parent(IndiceNoeudPrécédent) == id);
     if (genre == GenreNoeud::Plancher) {
         const std::optional<QString> chemin = cheminPlancher(id);
         if (chemin && QFileInfo::exists(*chemin)
@@ -841,6 +868,20 @@ void CalculsPlancher::supprime()
         }
     }
     arbre.retire(id);
+    // La feuille ne montre plus un plancher effacé : elle est vidée, comme pour un nœud qui
+    // n'est pas un plancher.
+    if (montré) {
+        for (int l = 0; l < 3; ++l)
+            ÉcritValeurEnTête(feuille, l, Blancs(l + 1));
+        RemetCouchesAZéro(feuille);
+        for (int l = TableauÉmission::LigneHaute; l <= TableauÉmission::LignePourcentage; ++l)
+            for (int c = TableauÉmission::PremièreColonnePas; c <= TableauÉmission::DernièreColonnePas; ++c)
+                tableau.fixeTexte(l, c, QString());
+        IndiceNoeudPrécédent = 0;
+        m_indicationChargement.clear();
+        calculeRésistances();
+        m_saisiesChargées = SaisiesPlancher(feuille);
+    }
     // Plus rien n'est désigné : les boutons se cachent jusqu'au prochain clic.
     IndiceNoeudCourant = 0;
     if (!arbre.noeud(noeudSélectionné))

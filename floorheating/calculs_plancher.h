@@ -148,9 +148,17 @@ public:
     // --- Arbre ---
     void cliqueNoeud(IdNoeud id);
     void cocheNoeud(IdNoeud id, bool coché);
+    // Le nœud mis en évidence au clavier (les flèches) devient le nœud désigné : les
+    // boutons le suivent, et « Supprimer » vise celui que la personne voit choisi ; ni la
+    // feuille ni les coches ne changent (un clic les prend).
+    void désigneNoeud(IdNoeud id);
+    // La question posée avant d'effacer le nœud : elle nomme le plancher (et son
+    // revêtement) ou le revêtement.
+    QString QuestionEffacement(IdNoeud id) const;
     // `Command1` : ajoute un revêtement ou un plancher au nœud désigné.
     void ajoute();
-    // `Command2` : supprime le revêtement ou le plancher désigné (après confirmation).
+    // `Command2` : supprime le revêtement ou le plancher désigné, après une question qui le
+    // nomme et dont la réponse par défaut est Non ; la feuille qui le montrait est vidée.
     void supprime();
     // Fin de l'édition du nom d'un nœud ; faux : le nom est refusé, le nœud garde l'ancien.
     bool renomme(IdNoeud id, const QString& texte);

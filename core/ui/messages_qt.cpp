@@ -81,6 +81,7 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
         annuler = boîte->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
         break;
     case BoutonsMessage::OuiNon:
+    case BoutonsMessage::OuiNonDéfautNon:
         oui = boîte->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
         non = boîte->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
         break;
@@ -96,10 +97,13 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
         boîte->setEscapeButton(annuler);
         break;
     }
-    // Le bouton par défaut (Entrée) : OK ou Oui ; « Annuler » quand l'autre réponse détruit
-    // ce qu'un autre a fait.
+    // Le bouton par défaut (Entrée) : OK ou Oui ; Non ou « Annuler » quand l'autre réponse
+    // détruit ce qu'on ne retrouve plus ou ce qu'un autre a fait.
     boîte->setDefaultButton(qobject_cast<QPushButton*>(
-        boutons == BoutonsMessage::RemplacerEnregistrerSousAnnuler ? annuler : ok ? ok : oui));
+        boutons == BoutonsMessage::RemplacerEnregistrerSousAnnuler ? annuler
+        : boutons == BoutonsMessage::OuiNonDéfautNon              ? non
+        : ok                                                      ? ok
+                                                                  : oui));
     boîte->exec();
     // Le message fermé, la fenêtre à laquelle il répondait reste devant celle d'où elle vient
     // et garde le clavier : ce que la personne tape ensuite lui va, et son clic suivant tombe
@@ -119,7 +123,7 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
     if (annuler)
         return RéponseMessage::Annuler;
     // Fermée par la case de fermeture : le bouton de renoncement.
-    if (boutons == BoutonsMessage::OuiNon)
+    if (boutons == BoutonsMessage::OuiNon || boutons == BoutonsMessage::OuiNonDéfautNon)
         return RéponseMessage::Non;
     return RéponseMessage::Ok;
 }

@@ -907,13 +907,19 @@ QString VueGrille::texteCoupé(int colonne, const QString& texte, const FormatCe
 
 bool VueGrille::event(QEvent* e)
 {
-    // Tab passe d'une cellule à l'autre, avant que le focus ne parte au contrôle suivant.
-    if (e->type() == QEvent::KeyPress && m_navigationClavier && m_grille && m_grille->lignes() > 0
-        && m_grille->colonnes() > 0) {
+    // Tab passe d'une cellule à l'autre, avant que le focus ne parte au contrôle suivant ;
+    // de la dernière cellule (Majuscule + Tab : de la première), il quitte la grille.
+    // Ctrl + Tab (Ctrl + Majuscule + Tab) la quitte aussitôt, comme dans les vues de Qt :
+    // les boutons de la fenêtre s'atteignent sans parcourir toutes les cellules.
+    if (e->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(e);
         const bool tab = touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab;
-        if (tab && !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            tabulation(touche->key() == Qt::Key_Backtab || touche->modifiers().testFlag(Qt::ShiftModifier));
+        const bool arrière = touche->key() == Qt::Key_Backtab || touche->modifiers().testFlag(Qt::ShiftModifier);
+        if (tab && !touche->modifiers().testFlag(Qt::AltModifier)) {
+            const bool ctrl = touche->modifiers().testFlag(Qt::ControlModifier);
+            const bool cellules = m_navigationClavier && m_grille && m_grille->lignes() > 0 && m_grille->colonnes() > 0;
+            if (ctrl || !cellules || !tabulation(arrière))
+                focusNextPrevChild(!arrière);
             return true;
         }
     }
@@ -975,7 +981,7 @@ void VueGrille::changeCellule(int ligne, int colonne, bool étend, bool montrer)
     emit celluleChangee(g.ligneCourante(), g.colonneCourante());
 }
 
-void VueGrille::tabulation(bool arrière)
+bool VueGrille::tabulation(bool arrière)
 {
     const Grille& g = *m_grille;
     const int lignes = g.lignes(), colonnes = g.colonnes();
@@ -989,7 +995,7 @@ void VueGrille::tabulation(bool arrière)
                 l += arrière ? -1 : 1;
             while (l >= g.lignesFixes() && l < lignes && g.ligneCachée(l));
             if (l < g.lignesFixes() || l >= lignes)
-                return; // au bout de la feuille, la cellule reste
+                return false; // au bout de la feuille, la cellule reste
             c = arrière ? colonnes - 1 : g.colonnesFixes();
         }
         if (g.largeurColonne(c) <= 0) {
@@ -1009,6 +1015,7 @@ void VueGrille::tabulation(bool arrière)
         break;
     }
     changeCellule(l, c, false, true);
+    return true;
 }
 
 void VueGrille::mousePressEvent(QMouseEvent* e)

@@ -133,9 +133,9 @@ public:
     // Fait défiler pour que la cellule soit entièrement visible si possible.
     void montreCellule(int ligne, int colonne);
     // Tab (Majuscule + Tab : `arrière`) : la cellule suivante (précédente) de la feuille,
-    // montrée, `celluleChangee` émis ; au bout de la feuille, la cellule reste. L'éditeur
+    // montrée, `celluleChangee` émis ; au bout de la feuille, la cellule reste (faux). L'éditeur
     // quitté par Tab y mène aussi sa feuille.
-    void tabulation(bool arrière);
+    bool tabulation(bool arrière);
 
     // Cellule sous la souris lors du dernier événement de souris (-1 hors des cellules).
     int ligneSouris() const { return m_ligneSouris; }
@@ -145,7 +145,9 @@ public:
     // Flèches, pages, début et fin déplacent la cellule courante (vrai par défaut) ; Tab et
     // Majuscule + Tab passent à la cellule suivante ou précédente de la feuille, une cellule
     // fusionnée comptant pour une, les lignes et les colonnes cachées sautées, à la ligne
-    // suivante (précédente) au bout d'une ligne : ils ne quittent pas la feuille.
+    // suivante (précédente) au bout d'une ligne ; de la dernière cellule (de la première),
+    // ils passent au contrôle suivant (précédent) de la fenêtre. Ctrl + Tab et
+    // Ctrl + Majuscule + Tab quittent la grille aussitôt, navigation ou non.
     void fixeNavigationClavier(bool oui) { m_navigationClavier = oui; }
     bool navigationClavier() const { return m_navigationClavier; }
     // La molette fait défiler de trois lignes par cran (faux par défaut).

@@ -5,6 +5,7 @@
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/saisie_fichier.h"
+#include "core/ui/touches_dialogue.h"
 #include "core/ui/infobulle_element_coupe.h"
 #include "core/ui/liste_au_clavier.h"
 #include "core/ui/vue_grille.h"
@@ -87,6 +88,13 @@ void Frm_CalculsPlancher::disposeContrôles()
                                  true});
     connect(m_arbre, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { noeudClique(item); });
     connect(m_arbre, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { noeudChange(item); });
+    // Le nœud mis en évidence par les flèches est celui que les boutons visent.
+    connect(m_arbre, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (m_remplissage || !item)
+            return;
+        m_calculs.désigneNoeud(item->data(0, Qt::UserRole).toUInt());
+        rafraîchit();
+    });
 
     m_ajouter = new QPushButton(this);
     m_supprimer = new QPushButton(this);
@@ -141,6 +149,8 @@ void Frm_CalculsPlancher::disposeContrôles()
     m_page0->installEventFilter(this);
 
     m_coupe = new ZoneDessin(m_page0);
+    // Une image : elle ne prend ni le focus ni la tabulation.
+    m_coupe->setFocusPolicy(Qt::NoFocus);
     FondInfo(m_coupe);
     m_coupe->surface().couleurFond = CouleurInfo;
     // L'image de départ effacée dans sa couleur : elle ne laisse pas un coin blanc dans la
@@ -229,6 +239,7 @@ void Frm_CalculsPlancher::disposeContrôles()
 
     m_aide = new QPlainTextEdit(this);
     m_aide->setReadOnly(true);
+    EntréeAppuieLeBouton(*this);
 }
 
 void Frm_CalculsPlancher::resizeEvent(QResizeEvent* e)
@@ -285,7 +296,9 @@ void Frm_CalculsPlancher::dispose()
     // Règles de disposition, en twips ; une règle impossible (taille négative) est sautée.
     const double H = height() * TwipsParPixel;
     const double W = width() * TwipsParPixel;
-    const bool boutons = m_calculs.ajouter.visible;
+    // La place des boutons sous l'arbre, dès que l'un d'eux est montré : « Valider » ne
+    // couvre jamais « Supprimer » (montré, caché sous lui, il prenait le focus).
+    const bool boutons = m_calculs.ajouter.visible || m_calculs.supprimer.visible;
     const double hauteurArbre = H - (boutons ? 2100 : 1700);
     const double largeurArbre = this->largeurArbre();
     if (hauteurArbre > 0)

@@ -11,6 +11,7 @@
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/liste_au_clavier.h"
+#include "core/ui/touches_dialogue.h"
 #include "core/ui/surface_image.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_dessin.h"
@@ -42,6 +43,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -94,6 +97,23 @@ bool estEntrée(const QEvent* e)
 {
     return CodeToucheDeQt(*static_cast<const QKeyEvent*>(e)) == CodeTouche::Entrée;
 }
+
+// Un regard sur les événements d'un contrôle avant ses autres filtres (il est posé après
+// eux), sans rien en retenir.
+class Regard : public QObject {
+public:
+    Regard(QObject* parent, std::function<void(QObject*, QEvent*)> voit) : QObject(parent), m_voit(std::move(voit)) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        m_voit(objet, e);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_voit;
+};
 
 } // namespace
 
@@ -188,6 +208,17 @@ void Frm_ParoiExtSelection::construit()
     m_text2->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     m_text2->installEventFilter(this);
     relieNombres();
+    // Entrée dans une boîte de nombre où rien n'attend d'être validé (rien n'y a été tapé
+    // depuis la dernière validation) valide le dialogue, comme ailleurs ; noté avant que sa
+    // boîte de nombre ne termine la saisie.
+    auto* regard = new Regard(this, [this](QObject* objet, QEvent* e) {
+        if (e->type() == QEvent::KeyPress && estEntrée(e)) {
+            const BoîteNombre* n = BoîteNombre::De(qobject_cast<QLineEdit*>(objet));
+            m_entréeSansSaisie = n && !n->enSaisie();
+        }
+    });
+    for (QLineEdit* b : {m_text1[0], m_text1[1], m_text1[2], m_text2})
+        b->installEventFilter(regard);
 
     m_frame3 = cadre(m_frame2, QStringLiteral("Parois : Sélection / Création"),
                      QStringLiteral("Accès à la bibliothèque générale de l'application."), enPixels(4920, 660, 3015, 915));
@@ -208,6 +239,9 @@ void Frm_ParoiExtSelection::construit()
 
     m_picture1 = new ZoneDessin(m_frame2);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
+    // L'élévation ne fait que se montrer : elle ne prend ni le focus ni la tabulation, qui
+    // y restait prise.
+    m_picture1->setFocusPolicy(Qt::NoFocus);
     m_picture1->setGeometry(enPixels(120, 4440, 7815, 2895).adjusted(2, 2, -2, -2));
     connect(m_picture1, &ZoneDessin::redimensionnee, this, [this] { DessineParoi(); });
 
@@ -279,13 +313,16 @@ void Frm_ParoiExtSelection::construit()
         m_état->choisitType(i);
         actualise();
     });
+    // Une bibliothèque fermée, le dialogue reprend la main.
     connect(m_command1, &QPushButton::clicked, this, [this] {
         m_état->bibliothèque(ModeBibliothèque::Générale);
         actualise();
+        RendLaMain(*this);
     });
     connect(m_command5, &QPushButton::clicked, this, [this] {
         m_état->bibliothèque(ModeBibliothèque::Projet);
         actualise();
+        RendLaMain(*this);
     });
     connect(m_command2, &QPushButton::clicked, this, &Frm_ParoiExtSelection::Command2_Click);
     connect(m_command3, &QPushButton::clicked, this, &Frm_ParoiExtSelection::Command3_Click);
@@ -295,6 +332,8 @@ void Frm_ParoiExtSelection::construit()
         m_état->clicBaies();
         actualise();
     });
+    // Entrée sur un bouton l'appuie ; « Valider » est le bouton d'Entrée partout ailleurs.
+    EntréeAppuieLeBouton(*this);
 }
 
 void Frm_ParoiExtSelection::relieNombres()
@@ -393,6 +432,9 @@ void Frm_ParoiExtSelection::montre()
     m_flexGrid2->rafraîchit();
     survolPonts(-1);
     actualise();
+    // Le clavier commence au type de la paroi, le focus montré, et non sur le contrôle
+    // laissé par le mur d'avant.
+    FocusDOuverture(m_combo1->isEnabled() ? static_cast<QWidget&>(*m_combo1) : *m_command3);
     exec();
 }
 
@@ -463,9 +505,12 @@ void Frm_ParoiExtSelection::reject()
 
 void Frm_ParoiExtSelection::keyPressEvent(QKeyEvent* e)
 {
-    // Entrée ne ferme pas le dialogue : seul « Valider » enregistre. Échap annule.
+    // Entrée, qu'aucun contrôle n'a prise (une grille, une liste fermée, les onglets), fait
+    // « Valider » ; Échap annule.
     if (estEntrée(e)) {
         e->accept();
+        if (m_command3->isVisible() && m_command3->isEnabled())
+            m_command3->click();
         return;
     }
     QDialog::keyPressEvent(e);
@@ -480,6 +525,7 @@ void Frm_ParoiExtSelection::Command2_Click()
                        m_services.messages(), this);
     m_état->retourSélecteurTau();
     actualise();
+    RendLaMain(*this);
 }
 
 void Frm_ParoiExtSelection::appuiGrille(int ligne, int colonne, Qt::MouseButton bouton)
@@ -540,6 +586,8 @@ bool Frm_ParoiExtSelection::eventFilter(QObject* objet, QEvent* e)
         if (e->type() == QEvent::KeyPress && estEntrée(e)) {
             m_état->valideHauteur(i);
             actualise();
+            if (std::exchange(m_entréeSansSaisie, false))
+                m_command3->click();
             return true;
         }
         if (e->type() == QEvent::FocusIn) {
@@ -552,6 +600,8 @@ bool Frm_ParoiExtSelection::eventFilter(QObject* objet, QEvent* e)
         if (e->type() == QEvent::KeyPress && estEntrée(e)) {
             m_état->valideTau();
             actualise();
+            if (std::exchange(m_entréeSansSaisie, false))
+                m_command3->click();
             return true;
         }
         if (e->type() == QEvent::FocusIn) {

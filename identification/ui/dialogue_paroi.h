@@ -9,6 +9,12 @@
 // droit relâché sur elle ouvre la bibliothèque des ponts thermiques, dont le pont retenu
 // prend la première ligne libre ; le survol d'une ligne montre l'image du pont.
 //
+// Au clavier : le focus part du type de paroi à chaque ouverture ; Tab passe d'un contrôle
+// à l'autre, les cellules d'une grille comprises, et Ctrl + Tab sort d'une grille ; Entrée
+// fait « Valider », sauf dans une boîte de nombre où elle termine d'abord ce qui y est
+// tapé ; Entrée ou Espace sur un bouton l'appuie. Une fenêtre ouverte du dialogue (une
+// bibliothèque, le choix de Tau) fermée, le dialogue reprend la main.
+//
 // Créé une fois, puis caché entre deux murs. « Valider » enregistre le mur et cache le
 // dialogue, sauf quand une valeur d'une partie est de celles que sa boîte refuserait : le
 // refus est dit et le dialogue reste ouvert. Échap et la case de fermeture cachent le
@@ -106,6 +112,8 @@ private:
     std::unique_ptr<Grille> m_ponts;
     bool m_actualisation = false;
     bool m_fermeture = false;
+    // Entrée tapée dans une boîte de nombre où rien n'attendait d'être validé.
+    bool m_entréeSansSaisie = false;
 
     QGroupBox* m_frame1 = nullptr;
     QTabBar* m_ssTab1 = nullptr;

@@ -9,13 +9,16 @@
 #include "core/ui/liste_au_clavier.h"
 #include "core/ui/liste_lisible.h"
 #include "core/ui/saisie_fichier.h"
+#include "core/ui/touches_dialogue.h"
 #include "heatloss/ui/twips.h"
 #include "heatloss/valeurs_piece.h"
 #include "heatloss/champs_piece.h"
 #include "heatloss/feuille_piece.h"
 #include "identification/edition_piece.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QFontMetrics>
@@ -343,9 +346,11 @@ void Frm_PiecesIdentification::construit()
 
     for (QLineEdit* b : {m_text1[3], m_text1[4], m_text1[5], m_text7, m_text8})
         b->setReadOnly(true);
-    // Entrée dans une boîte n'appuie sur aucun bouton : elle a son propre sens.
+    // Entrée dans une boîte n'appuie sur aucun bouton : elle a son propre sens. Entrée sur
+    // un bouton qui a le focus l'appuie, comme Espace.
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
+    EntréeAppuieLeBouton(*this);
     setFixedSize(px(6825), px(HautBoutonsMurs + HauteurBouton + 120));
 }
 
@@ -458,6 +463,9 @@ void Frm_PiecesIdentification::sousFenêtre(const std::function<void()>& ouvre)
         return;
     }
     après(ouvre);
+    // La fenêtre fermée, le dialogue redevient la fenêtre active : ce qui est tapé ensuite
+    // lui va.
+    RendLaMain(*this);
 }
 
 void Frm_PiecesIdentification::boîteChangée(int indice, const QString& texte)
@@ -657,6 +665,9 @@ void Frm_PiecesIdentification::montre()
     if (!m_édition.commence())
         return;
     rafraîchit();
+    // Le clavier commence au nom de la pièce, le focus montré, et non sur le contrôle
+    // laissé à la fermeture d'avant.
+    FocusDOuverture(*m_combo6);
     exec();
 }
 
@@ -716,6 +727,23 @@ void Frm_PiecesIdentification::closeEvent(QCloseEvent* e)
         return;
     }
     e->ignore();
+}
+
+void Frm_PiecesIdentification::keyPressEvent(QKeyEvent* e)
+{
+    // Entrée qu'aucun contrôle n'a prise fait « Valider », sauf venue d'une boîte où l'on
+    // tape (elle y a son propre sens) ; sur un bouton, elle l'a déjà appuyé.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const QWidget* focus = QApplication::focusWidget();
+        const auto* liste = qobject_cast<const QComboBox*>(focus);
+        const bool boîte = qobject_cast<const QLineEdit*>(focus) || (liste && liste->isEditable());
+        e->accept();
+        if (!boîte && m_command1->isVisible() && m_command1->isEnabled())
+            m_command1->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void Frm_PiecesIdentification::reject()

@@ -6,6 +6,11 @@
 // La case de fermeture et Échap ferment le dialogue sans rien changer : ce qui a été tapé
 // ou choisi depuis sa montrée est défait (`ÉditionPièce::ferme`), comme dans le dialogue
 // des tubes ; seul « Valider » garde.
+//
+// Au clavier : le focus part du nom de la pièce à chaque montrée ; Entrée ou Espace sur un
+// bouton l'appuie ; Entrée ailleurs qu'en une boîte où l'on tape fait « Valider ». La
+// fenêtre des types de plancher ou celle des déperditions fermée, le dialogue redevient la
+// fenêtre active.
 
 #include "core/couleurs.h"
 
@@ -76,6 +81,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
 
 private:

@@ -386,19 +386,25 @@ TEST(CalculsPlancher, SuppressionsSansEcrireAilleurs)
     Fenêtre w(d);
     CalculsPlancher& f = w.f;
 
-    // « Non » : rien n'est supprimé.
+    // « Non », la réponse par défaut : rien n'est supprimé. La question nomme le plancher et
+    // son revêtement.
     w.clique("Dalle A");
-    w.messages.prévoit(RéponseMessage::Non);
     f.supprime();
     EXPECT_TRUE(d.existe(DalleA));
     ASSERT_EQ(w.messages.montrés().size(), 1);
-    EXPECT_EQ(w.messages.montrés().at(0).texte, u"Attention, effacement irréversible");
-    EXPECT_EQ(w.messages.montrés().at(0).boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(w.messages.montrés().at(0).texte,
+              u"Supprimer le plancher « Dalle A » (revêtement « Carrelage ») de la bibliothèque des planchers ?\r\n"
+              u"Attention, effacement irréversible");
+    EXPECT_EQ(w.messages.montrés().at(0).boutons, BoutonsMessage::OuiNonDéfautNon);
+    EXPECT_EQ(w.messages.montrés().at(0).réponse, RéponseMessage::Non);
     EXPECT_EQ(w.messages.montrés().at(0).icône, IcôneMessage::Aucune);
 
-    // Le plancher montré supprimé : le clic suivant n'écrit ni son fichier ni celui d'un autre.
+    // Le plancher montré supprimé : la feuille est vidée, et le clic suivant n'écrit ni son
+    // fichier ni celui d'un autre.
     w.messages.vide();
+    w.messages.prévoit(RéponseMessage::Oui);
     f.supprime();
+    EXPECT_EQ(ValeurEnTête(f.feuille, LigneRéférence).trimmed(), QString());
     EXPECT_FALSE(d.existe(DalleA));
     EXPECT_EQ(f.arbre.nombre(), 9);
     EXPECT_FALSE(f.supprimer.visible);
@@ -412,7 +418,9 @@ TEST(CalculsPlancher, SuppressionsSansEcrireAilleurs)
     // Un revêtement : tous les fichiers de son dossier, même ceux qui ne sont pas des planchers.
     d.écrit("Planchers Chauffants/Sur terre plein/Carrelage/notes.doc", {"x"});
     w.clique("Carrelage");
+    w.messages.prévoit(RéponseMessage::Oui);
     f.supprime();
+    EXPECT_TRUE(w.messages.montrés().last().texte.startsWith(u"Supprimer le revêtement « Carrelage » et ses planchers"));
     EXPECT_FALSE(d.existe("Planchers Chauffants/Sur terre plein/Carrelage"));
     EXPECT_TRUE(d.existe("Planchers Chauffants/Sur terre plein"));
     EXPECT_EQ(f.arbre.nombre(), 7);
@@ -420,6 +428,7 @@ TEST(CalculsPlancher, SuppressionsSansEcrireAilleurs)
     // Un revêtement qui tient un sous-dossier n'est pas supprimé, et reste dans l'arbre.
     d.créeDossier("Planchers Chauffants/Intermédiaire entre locaux chauffés/Parquet/Archives");
     w.clique("Parquet");
+    w.messages.prévoit(RéponseMessage::Oui);
     f.supprime();
     EXPECT_TRUE(d.existe("Planchers Chauffants/Intermédiaire entre locaux chauffés/Parquet/Archives"));
     EXPECT_EQ(f.arbre.nombre(), 7);

@@ -5,6 +5,7 @@
 #include "core/ui/couleur_qt.h"
 #include "core/ui/elements_entiers.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/touches_dialogue.h"
 #include "walls/arbre_parois.h"
 #include "walls/feuille_u.h"
 #include "walls/ui/frm_coefficient_u_calcul.h"
@@ -63,22 +64,20 @@ void Frm_Recherche::construit()
     // Les noms des parois se lisent entiers, jamais coupés : deux vitrages qui ne diffèrent
     // qu'en leur milieu se distinguent. Trop longs pour l'arbre, ils passent à la ligne.
     MontreÉlémentsEntiers(*m_vue);
+    // Une case changée, par un clic ou par Espace, suit un seul chemin : le nœud noté, la
+    // coche répandue dans l'arbre et la marque posée ou ôtée sur la feuille, où « Valider »
+    // la prend. Espace, qui ne fait pas de clic, marquait sans cela la case et non la
+    // feuille.
     connect(m_vue, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* é, int) {
-        if (m_remplissage)
-            return;
-        const int i = indiceDe(é);
-        const bool coché = é->checkState(0) == Qt::Checked;
-        if (i > 0 && coché != m_arbre->nœud(i).coché) {
-            m_arbre->TreeView1_NodeCheck(i, coché);
-            actualise();
-        }
+        if (!m_remplissage)
+            caseChangée(é);
     });
     connect(m_vue, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* é, int) {
         const int i = indiceDe(é);
         if (i <= 0)
             return;
-        // Un clic sur une case a déjà noté son nœud (changement de case) ; un clic sur
-        // un libellé le note ici.
+        // Un clic sur une case a déjà tout fait (changement de case) ; un clic sur un
+        // libellé note son nœud et y applique la coche qu'il montre.
         if (m_arbre->IndiceNoeud != i || m_arbre->sélection != i)
             m_arbre->TreeView1_NodeClick(i);
         m_arbre->TreeView1_Click();
@@ -96,6 +95,8 @@ void Frm_Recherche::construit()
     m_valider->setObjectName(QStringLiteral("Command1"));
     m_valider->setToolTip(QStringLiteral("Validation de la sélection."));
     m_valider->setAutoDefault(false);
+    // Entrée, hors d'un bouton, valide la sélection.
+    m_valider->setDefault(true);
     connect(m_valider, &QPushButton::clicked, this, [this] {
         if (m_valide)
             m_valide();
@@ -117,6 +118,19 @@ void Frm_Recherche::construit()
             m_aideVidéo();
         m_valider->setFocus();
     });
+    EntréeAppuieLeBouton(*this);
+}
+
+void Frm_Recherche::caseChangée(QTreeWidgetItem* é)
+{
+    const int i = indiceDe(é);
+    const bool coché = é->checkState(0) == Qt::Checked;
+    if (i <= 0 || coché == m_arbre->nœud(i).coché)
+        return;
+    m_arbre->TreeView1_NodeCheck(i, coché);
+    m_arbre->TreeView1_Click();
+    actualise();
+    emit feuilleChangee();
 }
 
 void Frm_Recherche::reject()

@@ -1,7 +1,9 @@
 #pragma once
 // L'arbre de recherche des parois (`Frm_Recherche`) : une petite fenêtre modale sur la
 // feuille des coefficients U, un arbre des parois par nature avec une case à cocher par
-// nœud. Cocher une paroi la marque choisie dans la feuille (fond rouge, texte blanc) ;
+// nœud. Cocher une paroi (d'un clic ou par Espace) la marque choisie dans la feuille (fond
+// rouge, texte blanc), la décocher ôte la marque : ce que la case montre est ce que
+// « Valider » prend ;
 // cliquer sur une paroi fait défiler la feuille jusqu'à elle. « Valider » fait l'OK de la
 // fenêtre de la feuille, ferme l'arbre et cache la fenêtre de la feuille ; « Créer une
 // nouvelle paroi » ramène à la feuille, les marques posées ; « Vidéo d'aide » fait ce que
@@ -66,6 +68,9 @@ private:
     void construit();
     void remplit();
     void actualise();
+    // La case d'un nœud changée par la personne (un clic ou Espace) : le nœud noté, la coche
+    // répandue, la paroi marquée ou non sur la feuille, comme au clic.
+    void caseChangée(QTreeWidgetItem* élément);
     int indiceDe(QTreeWidgetItem* élément) const;
     // La largeur de la fenêtre (pixels) : 7275 twips, ou celle où chaque nom de paroi tient
     // sur une ligne, sans passer la largeur de l'écran.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,9 @@ TEST(MessagesQt, RéponseDuBoutonCliqué)
         {BoutonsMessage::OkAnnuler, QString(), RéponseMessage::Annuler, okAnnuler},
         {BoutonsMessage::OuiNon, QString(), RéponseMessage::Non, ouiNon},
         {BoutonsMessage::OuiNonAnnuler, QString(), RéponseMessage::Annuler, ouiNonAnnuler},
+        {BoutonsMessage::OuiNonDéfautNon, QStringLiteral("Oui"), RéponseMessage::Oui, ouiNon},
+        {BoutonsMessage::OuiNonDéfautNon, QStringLiteral("Non"), RéponseMessage::Non, ouiNon},
+        {BoutonsMessage::OuiNonDéfautNon, QString(), RéponseMessage::Non, ouiNon},
     };
     for (const Cas& c : cas) {
         Vu vu;
@@ -84,6 +88,43 @@ TEST(MessagesQt, RéponseDuBoutonCliqué)
         QStringList attendus = c.boutonsMontrés;
         attendus.sort();
         EXPECT_EQ(montrés, attendus) << nom;
+    }
+}
+
+// Entrée dans la boîte ouverte répond par son bouton par défaut : Non pour une question
+// dont le Oui efface ce qu'on ne retrouve plus.
+TEST(MessagesQt, EntréeRépondLeBoutonParDéfaut)
+{
+    const struct {
+        BoutonsMessage boutons;
+        RéponseMessage attendue;
+    } cas[] = {
+        {BoutonsMessage::Ok, RéponseMessage::Ok},
+        {BoutonsMessage::OkAnnuler, RéponseMessage::Ok},
+        {BoutonsMessage::OuiNon, RéponseMessage::Oui},
+        {BoutonsMessage::OuiNonAnnuler, RéponseMessage::Oui},
+        {BoutonsMessage::OuiNonDéfautNon, RéponseMessage::Non},
+    };
+    for (const auto& c : cas) {
+        MessagesQt messages;
+        QTimer minuterie;
+        int essais = 0;
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* boîte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boîte) {
+                if (++essais > 500)
+                    minuterie.stop();
+                return;
+            }
+            minuterie.stop();
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && boîte->isAncestorOf(focus) ? focus : static_cast<QWidget*>(boîte), Qt::Key_Return);
+        });
+        minuterie.start(10);
+        EXPECT_EQ(messages.affiche(QStringLiteral("Effacer ?"), c.boutons, IcôneMessage::Question,
+                                   QStringLiteral("Vestrane")),
+                  c.attendue)
+            << int(c.boutons);
     }
 }
 

@@ -233,42 +233,70 @@ TEST(VueGrille, SourisEtClavier)
 }
 
 // Tab et Majuscule + Tab passent d'une cellule à l'autre : la ligne cachée sautée, la
-// cellule fusionnée comptée pour une, à la ligne suivante au bout d'une ligne ; au bout de
-// la feuille la cellule reste, et le focus ne part jamais au contrôle voisin.
+// cellule fusionnée comptée pour une, à la ligne suivante au bout d'une ligne ; de la
+// dernière cellule (de la première), ils passent au contrôle voisin, la cellule restant où
+// elle est. Ctrl + Tab et Ctrl + Majuscule + Tab quittent la grille de n'importe quelle
+// cellule, comme dans les vues de Qt, même sans navigation par le clavier.
 TEST(VueGrille, TabDUneCelluleÀLAutre)
 {
     ApplicationDeTest();
     Grille g = grilleEssai();
     QWidget fenêtre;
+    auto* avant = new QLineEdit(&fenêtre);
+    avant->setGeometry(0, 0, 100, 20);
     auto* vue = new VueGrille(&g, &fenêtre);
-    vue->setGeometry(0, 0, 300, 200);
-    auto* voisine = new QLineEdit(&fenêtre);
-    voisine->setGeometry(0, 210, 100, 20);
-    fenêtre.resize(300, 240);
+    vue->setGeometry(0, 30, 300, 200);
+    auto* après = new QLineEdit(&fenêtre);
+    après->setGeometry(0, 240, 100, 20);
+    fenêtre.resize(300, 270);
     fenêtre.show();
     QApplication::setActiveWindow(&fenêtre);
-    vue->setFocus();
     QSignalSpy changée(vue, &VueGrille::celluleChangee);
+    enum class Focus { Grille, Avant, Après };
     const struct {
         int départLigne, départColonne;
-        bool arrière;
+        bool arrière, ctrl;
         int ligne, colonne;
+        Focus focus;
     } cas[] = {
-        {2, 1, false, 2, 2}, {2, 3, false, 4, 1}, // la ligne 3 est cachée
-        {4, 3, false, 5, 1}, {5, 1, false, 6, 1}, // la ligne 5 fusionne ses colonnes 1 à 3
-        {5, 2, false, 6, 1}, {6, 1, true, 5, 1},  {5, 1, true, 4, 3},
-        {4, 1, true, 2, 3},  {1, 1, true, 1, 1},  // pas dans les lignes ni les colonnes fixes
-        {29, 3, false, 29, 3},                     // au bout de la feuille
+        {2, 1, false, false, 2, 2, Focus::Grille}, {2, 3, false, false, 4, 1, Focus::Grille}, // la ligne 3 est cachée
+        {4, 3, false, false, 5, 1, Focus::Grille}, {5, 1, false, false, 6, 1, Focus::Grille}, // la ligne 5 fusionne
+        {5, 2, false, false, 6, 1, Focus::Grille}, {6, 1, true, false, 5, 1, Focus::Grille},
+        {5, 1, true, false, 4, 3, Focus::Grille},  {4, 1, true, false, 2, 3, Focus::Grille},
+        {1, 1, true, false, 1, 1, Focus::Avant},   // la première cellule : vers le contrôle d'avant
+        {29, 3, false, false, 29, 3, Focus::Après}, // la dernière : vers le contrôle d'après
+        {4, 1, false, true, 4, 1, Focus::Après},   // Ctrl + Tab, du milieu de la feuille
+        {4, 1, true, true, 4, 1, Focus::Avant},    // Ctrl + Majuscule + Tab
     };
+    int atteintes = 0;
     for (const auto& c : cas) {
+        vue->setFocus();
         g.fixeCellule(c.départLigne, c.départColonne);
-        QTest::keyClick(vue, c.arrière ? Qt::Key_Backtab : Qt::Key_Tab, c.arrière ? Qt::ShiftModifier : Qt::NoModifier);
+        Qt::KeyboardModifiers touches = c.arrière ? Qt::ShiftModifier : Qt::NoModifier;
+        if (c.ctrl)
+            touches |= Qt::ControlModifier;
+        QTest::keyClick(vue, c.arrière ? Qt::Key_Backtab : Qt::Key_Tab, touches);
+        const char* quoi = c.ctrl ? (c.arrière ? " Ctrl+Maj+Tab" : " Ctrl+Tab") : (c.arrière ? " Maj+Tab" : " Tab");
         EXPECT_EQ(std::pair(g.ligneCourante(), g.colonneCourante()), std::pair(c.ligne, c.colonne))
-            << c.départLigne << "," << c.départColonne << (c.arrière ? " Maj+Tab" : " Tab");
-        EXPECT_EQ(QApplication::focusWidget(), vue);
+            << c.départLigne << "," << c.départColonne << quoi;
+        QWidget* attendu = c.focus == Focus::Grille ? static_cast<QWidget*>(vue)
+                           : c.focus == Focus::Avant ? static_cast<QWidget*>(avant)
+                                                     : static_cast<QWidget*>(après);
+        EXPECT_EQ(QApplication::focusWidget(), attendu) << c.départLigne << "," << c.départColonne << quoi;
+        if (c.focus == Focus::Grille)
+            ++atteintes;
     }
     // Chaque cellule atteinte est dite ; une cellule qui reste ne l'est pas.
-    EXPECT_EQ(changée.size(), qsizetype(std::size(cas)) - 2);
+    EXPECT_EQ(changée.size(), atteintes);
+
+    // Sans navigation par le clavier, Tab passe au contrôle suivant comme Ctrl + Tab.
+    vue->fixeNavigationClavier(false);
+    vue->setFocus();
+    QTest::keyClick(vue, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), après);
+    vue->setFocus();
+    QTest::keyClick(vue, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), après);
 }
 
 TEST(VueGrille, DessinSuspenduPendantUnTravailDeMasse)
