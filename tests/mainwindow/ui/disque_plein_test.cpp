@@ -396,8 +396,9 @@ TEST(DisquePleinDansLaFenetre, SauvegardeAutomatiqueDiteUneFoisDansLAide)
             EXPECT_TRUE(montrée.contains(CauseDisquePlein)) << montrée.toStdString();
             EXPECT_TRUE(p.f.messages.montrés().isEmpty()) << p.f.messages.textes().join(u'\n').toStdString();
             EXPECT_EQ(p.f.dossier.lit(QStringLiteral("Dessin sauvegarde automatique/dessin.vec")), avant);
-            EXPECT_EQ(QDir(QFileInfo(sauvegarde).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-                      QStringList{QStringLiteral("dessin.vec")});
+            // Aucun fichier temporaire laissé : la sauvegarde et le verrou du programme qui la tient.
+            EXPECT_EQ(QDir(QFileInfo(sauvegarde).absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                      (QStringList{QStringLiteral("dessin.vec"), QStringLiteral("dessin.vec.verrou")}));
         }
     }
     uneMinute(p.f);
