@@ -5,11 +5,22 @@
 // Le séjour de l'essai (plan_pertes.h, 5 m × 4 m à 20 °C, −7 °C dehors : ΔT 27) et un placard à
 // 20 °C tracé dans son coin en bas à gauche, de (0, 280) à (150, 400), 1.80 m², son côté du
 // bas sur le mur 3 (sans baie : le partage des baies n'y recalcule pas le séjour) : il est
-// dans le séjour, dont il est une part ; le séjour compte 18.20 m² au lieu de 20. À la main :
-// plancher 0.30 × 27 × 0.80 × 20 = 129.6 → 130 devient × 18.20 = 117.9 → 118 (−12), plafond
-// 0.20 × 27 × 20 = 108 devient 98.3 → 98 (−10), ponts 5 % de 22 (−1.1), air parasite 0.17 ×
-// 3.60 = 0.61 m³/h de moins, 0.34 × 27 × 0.61 = 5.6 W : 28.7 W de moins, à l'arrondi des
-// lignes près.
+// dans le séjour, dont il est une part ; le séjour compte 18.20 m² au lieu de 20, et le placard
+// prend les 1.50 m du mur 3 qu'il longe (1.50 × 2.40 = 3.60 m² de « Mur béton isolé »). À la
+// main, ligne par ligne sur la feuille du séjour :
+//   mur 3       0.36 × 27 × 12.00 = 116.6 → 117 devient × 8.40 = 81.6 → 82       (−35)
+//   plancher    0.30 × 0.80 × 27 × 20 = 129.6 → 130 devient × 18.20 = 117.9 → 118 (−12)
+//   plafond     0.20 × 27 × 20 = 108 devient × 18.20 = 98.3 → 98                  (−10)
+//   ponts       5 % des 57 W ci-dessus (2.8) : 35 → 32                            (−3)
+//   air         parasite 0.51 × 3.60 (mur extérieur) + 0.17 × 3.60 (plancher) + 0.17 × 3.60
+//               (plafond) = 2.45 m³/h de moins, 51.92 → 49.47 ; 0.34 × 27 × 2.45 = 22.5 W,
+//               477 → 454                                                        (−23)
+// soit 83 W de moins (1 215 → 1 132 ; 81.7 W avant l'arrondi des lignes). Le placard gagne ce
+// que le séjour perd : mur 3.60 m² 35, plancher 12, plafond 10, ponts 3, et sur sa ligne de
+// ventilation son air parasite, 2.45 m³/h, à côté de ses 30 m³/h de simple flux (0.34 × 27 × 30
+// = 275.4 W) : 32.45 m³/h, 298 W ; 358 W en tout. Hors ces 30 m³/h à lui, le séjour et le
+// placard perdent ensemble ce que le séjour perdait seul : 1 132 + 358 − 275.4 = 1 214.6, pour
+// 1 215 ; rien n'est compté deux fois ni perdu.
 
 #include "core/enregistrements.h"
 #include "core/messages.h"
@@ -45,12 +56,13 @@ struct AvecPlacard : Étude {
         return ValeursPièceDuPlan(plan, k, parois, recueil, listes());
     }
 
-    // La perte que le séjour garde, en W.
-    double perteDuSéjour() const
+    // La perte que la pièce `k` garde, en W.
+    double perteDe(int k) const
     {
-        QString t = Partie(plan.ObjetPièceDonnées.at(4), 1).value_or(QString());
+        QString t = Partie(plan.ObjetPièceDonnées.at(k), 1).value_or(QString());
         return ValeurNumérique(t.remove(QChar(0x00A0)));
     }
+    double perteDuSéjour() const { return perteDe(4); }
 };
 
 } // namespace
@@ -67,7 +79,7 @@ TEST(SolsCommuns, LaPièceRecouverteSuitLeRecalculDeLAutre)
     };
     const QList<Cas> cas = {
         {"une valeur du placard en cours de frappe : le séjour attend", false, 0, 1},
-        {"une valeur du placard entière : le séjour suit", true, 28.7, 1},
+        {"une valeur du placard entière : le séjour suit", true, 83, 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -91,6 +103,13 @@ TEST(SolsCommuns, LaPièceRecouverteSuitLeRecalculDeLAutre)
         const BilanPièce bilan = m.LectureAnalyseSurface(*placard, c.valeurEntière);
         EXPECT_TRUE(bilan.calculée);
         EXPECT_NEAR(seul - e.perteDuSéjour(), c.moins, 1);
+        if (c.valeurEntière) {
+            // Ce que le séjour perd, le placard le prend : à part les 30 m³/h de sa ventilation,
+            // les deux ensemble perdent ce que le séjour perdait seul.
+            const double ventilationDuPlacard = 0.34 * 27 * 30;
+            EXPECT_NEAR(e.perteDe(5), 358, 1);
+            EXPECT_NEAR(e.perteDuSéjour() + e.perteDe(5) - ventilationDuPlacard, seul, 1);
+        }
         EXPECT_EQ(int(messages.textes().join(u'\n').count(avertissement)), c.dit)
             << messages.textes().join(u'\n').toStdString();
         EXPECT_EQ(e.plan.ObjetSélectionné, 5) << "la sélection reste le placard";
@@ -101,7 +120,8 @@ TEST(SolsCommuns, LaPièceRecouverteSuitLeRecalculDeLAutre)
 // un volume par heure, le placard tracé dans lui. Son volume dessiné, 39.33 m³ (20 m² sous la
 // hauteur moyenne de ses murs), devient 39.33 × 18.20 / 20 = 35.79 m³ sur la ligne 13 de sa
 // feuille (sa surface, 18.20 m², sur la ligne 12) ; son débit perd ces 3.54 m³/h, et l'air
-// parasite du plancher et du plafond du placard, 0.17 × 3.60 = 0.61 : 4.15 m³/h de moins.
+// parasite que le placard prend : son plancher et son plafond, 0.17 × 3.60 = 0.61, et les
+// 3.60 m² du mur 3 qu'il longe, 0.51 × 3.60 = 1.84 : 5.99 m³/h de moins.
 TEST(SolsCommuns, LaVentilationRenouvelleLeVolumeQuiCompte)
 {
     const QString unVolume = QStringLiteral("Ventilation naturelle : 1 volume/h");
@@ -137,7 +157,7 @@ TEST(SolsCommuns, LaVentilationRenouvelleLeVolumeQuiCompte)
     EXPECT_EQ(avecLePlacard.surface, QStringLiteral("18.20"));
     EXPECT_EQ(avecLePlacard.volume, QStringLiteral("35.79"));
     EXPECT_GT(seul.débit, 39.33);
-    EXPECT_NEAR(seul.débit - avecLePlacard.débit, 4.15, 0.02);
+    EXPECT_NEAR(seul.débit - avecLePlacard.débit, 5.99, 0.02);
 }
 
 } // namespace essai_sols_communs
