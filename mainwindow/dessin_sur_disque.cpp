@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHashFunctions>
 
 namespace {
 
@@ -22,13 +21,6 @@ bool DiffèreDe(const QString& chemin, const ContenuRelevé& relevé)
 }
 
 } // namespace
-
-size_t EmpreinteOctets(const QByteArray& octets)
-{
-    // La même graine d'un appel à l'autre : les empreintes ne se comparent que dans ce
-    // programme, qui ne les écrit nulle part.
-    return qHash(QByteArrayView(octets), size_t(0x5EC0DE));
-}
 
 ContenuRelevé ContenuSurLeDisque(const QString& chemin)
 {

@@ -11,6 +11,8 @@
 // fichier apparu là où il n'y en avait pas l'est. L'empreinte est prise sur les octets
 // mêmes qui ont été lus ou écrits ; la comparaison relit le fichier, sans le garder.
 
+#include "core/empreinte_octets.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,8 +21,6 @@
 // Ce qu'un fichier tenait : rien quand il n'existait pas.
 using ContenuRelevé = std::optional<size_t>;
 
-// L'empreinte des octets d'un fichier.
-size_t EmpreinteOctets(const QByteArray& octets);
 // Ce que le fichier `chemin` tient maintenant (lu sur le disque) ; rien quand il n'existe
 // pas ou ne se lit pas.
 ContenuRelevé ContenuSurLeDisque(const QString& chemin);

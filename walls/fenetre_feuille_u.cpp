@@ -1,5 +1,7 @@
 #include "walls/fenetre_feuille_u.h"
 
+#include "core/empreinte_octets.h"
+
 #include "walls/aide_feuille_u.h"
 #include "walls/bibliotheque_parois.h"
 #include "walls/bloc_paroi.h"
@@ -13,7 +15,6 @@
 
 #include "core/fichiers.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -21,15 +22,6 @@ FenêtreFeuilleU::FenêtreFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services
     : m_feuille(feuille), m_services(services), m_chemin(std::move(cheminBibliothèque))
 {
 }
-
-namespace {
-
-QByteArray Empreinte(const QByteArray& octets)
-{
-    return QCryptographicHash::hash(octets, QCryptographicHash::Sha256);
-}
-
-} // namespace
 
 QString TitreFenêtreFeuilleU(bool bibliothèqueProjet)
 {
@@ -52,7 +44,7 @@ void FenêtreFeuilleU::Form_Load()
         m_services.passages.litBibliothèqueProjet(m_feuille);
     else if (LitBibliothèqueParois(m_feuille, m_chemin, m_services.messages, &place, &octets)) {
         m_lue = m_feuille.grille;
-        m_empreinte = Empreinte(octets);
+        m_empreinte = EmpreinteOctets(octets);
     }
     m_chargement = m_feuille.grille;
     m_chargée = true;
@@ -117,7 +109,7 @@ void FenêtreFeuilleU::ouverture()
 std::optional<Grille> FenêtreFeuilleU::fichierChangé() const
 {
     QByteArray octets;
-    if (!LitFichier(m_chemin, &octets) || Empreinte(octets) == m_empreinte)
+    if (!LitFichier(m_chemin, &octets) || EmpreinteOctets(octets) == m_empreinte)
         return std::nullopt;
     FeuilleU lue;
     lue.vide();
@@ -169,7 +161,7 @@ void FenêtreFeuilleU::noteFichier(const Grille& lu)
     m_lue = lu;
     QByteArray octets;
     if (LitFichier(m_chemin, &octets))
-        m_empreinte = Empreinte(octets);
+        m_empreinte = EmpreinteOctets(octets);
 }
 
 bool FenêtreFeuilleU::enregistre()
@@ -188,7 +180,7 @@ bool FenêtreFeuilleU::enregistre()
     if (!EcritBibliothèqueParois(enregistrée, m_chemin, place, m_services.messages, &octets))
         return false;
     m_lue = enregistrée.grille;
-    m_empreinte = Empreinte(octets);
+    m_empreinte = EmpreinteOctets(octets);
     if (sans)
         ditParoisNonCalculées(sans->noms, DestinationFeuille::BibliothèqueGénérale, true);
     m_services.drapeaux.EtatTraitement = 1;

@@ -160,7 +160,7 @@ private:
     // La bibliothèque générale telle que le fichier la tenait à la dernière lecture ou
     // écriture de cette fenêtre, et l'empreinte de ses octets.
     std::optional<Grille> m_lue;
-    QByteArray m_empreinte;
+    std::size_t m_empreinte = 0;
 };
 
 // La question que posent la case de fermeture et Échap quand la feuille a changé.
