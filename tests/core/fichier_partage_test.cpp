@@ -1,0 +1,177 @@
+#include "core/fichier_partage.h"
+
+#include "core/fichiers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Un petit format de lignes « clé=champ;champ » pour les essais ; une ligne sans « = » ne se
+// lit pas.
+std::optional<EnregistrementsPartagés> LitLignes(const QByteArray& octets, QString* raison)
+{
+    EnregistrementsPartagés lus;
+    for (const QByteArray& ligne : octets.split('\n')) {
+        if (ligne.isEmpty())
+            continue;
+        const qsizetype égal = ligne.indexOf('=');
+        if (égal < 0) {
+            *raison = QStringLiteral("ligne sans « = »");
+            return std::nullopt;
+        }
+        lus << EnregistrementPartagé{QString::fromUtf8(ligne.left(égal)),
+                                     QString::fromUtf8(ligne.mid(égal + 1)).split(u';')};
+    }
+    return lus;
+}
+
+QByteArray ÉcritLignes(const EnregistrementsPartagés& e)
+{
+    QByteArray octets;
+    for (const EnregistrementPartagé& r : e)
+        octets += r.clé.toUtf8() + '=' + r.champs.join(u';').toUtf8() + '\n';
+    return octets;
+}
+
+QByteArray Contenu(const QString& chemin)
+{
+    QByteArray octets;
+    LitFichier(chemin, &octets);
+    return octets;
+}
+
+class FichierPartagéEssai : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    QString chemin() const { return dossier.filePath("LocauxListe.txt"); }
+    FichierPartagé nouveau() const { return FichierPartagé(chemin(), LitLignes, ÉcritLignes); }
+    void écrit(const QByteArray& octets) const { ASSERT_TRUE(EnregistreFichier(chemin(), octets)); }
+};
+
+TEST_F(FichierPartagéEssai, DeuxProgrammesAjoutentChacunUnType)
+{
+    écrit("Bureau=20\nChambre=18\n");
+    FichierPartagé p = nouveau();
+    FichierPartagé q = nouveau();
+    EnregistrementsPartagés deP, deQ;
+    ASSERT_TRUE(p.lit(&deP));
+    ASSERT_TRUE(q.lit(&deQ));
+    deP << EnregistrementPartagé{"Garage", {"10"}};
+    deQ << EnregistrementPartagé{"Atelier", {"15"}};
+    const FichierPartagé::Issue ip = p.enregistre(deP);
+    ASSERT_TRUE(ip.réussi) << ip.erreur.toStdString();
+    EXPECT_TRUE(ip.écrit);
+    EXPECT_FALSE(ip.changéAilleurs);
+    const FichierPartagé::Issue iq = q.enregistre(deQ);
+    ASSERT_TRUE(iq.réussi);
+    EXPECT_TRUE(iq.changéAilleurs);
+    EXPECT_EQ(Contenu(chemin()), "Bureau=20\nChambre=18\nGarage=10\nAtelier=15\n");
+    EXPECT_EQ(iq.enregistrements.size(), 4);
+    // Le second enregistrement de P part de ce que le fichier tient maintenant.
+    EXPECT_TRUE(p.changéSurLeDisque());
+    deP[0].champs = QStringList{"19"};
+    ASSERT_TRUE(p.enregistre(deP).réussi);
+    EXPECT_EQ(Contenu(chemin()), "Bureau=19\nChambre=18\nGarage=10\nAtelier=15\n");
+}
+
+TEST_F(FichierPartagéEssai, UneFenêtreQuiNARienChangéNÉcritRien)
+{
+    écrit("Bruz=43;-4\n");
+    FichierPartagé a = nouveau();
+    EnregistrementsPartagés lus;
+    ASSERT_TRUE(a.lit(&lus));
+    écrit("Bruz=43;-4\nRennes=30;-5\n"); // un autre programme
+    const FichierPartagé::Issue i = a.enregistre(lus);
+    ASSERT_TRUE(i.réussi);
+    EXPECT_FALSE(i.écrit);
+    EXPECT_EQ(Contenu(chemin()), "Bruz=43;-4\nRennes=30;-5\n");
+    EXPECT_EQ(i.enregistrements.size(), 2);
+    EXPECT_FALSE(a.changéSurLeDisque());
+}
+
+TEST_F(FichierPartagéEssai, LeMêmeChampDemandeEtLaRéponseEstPrise)
+{
+    écrit("Température dans les locaux=20\n");
+    FichierPartagé a = nouveau();
+    FichierPartagé g = nouveau();
+    EnregistrementsPartagés deA, deG;
+    ASSERT_TRUE(a.lit(&deA));
+    ASSERT_TRUE(g.lit(&deG));
+    deA[0].champs = QStringList{"21"};
+    deG[0].champs = QStringList{"19"};
+    ASSERT_TRUE(a.enregistre(deA).réussi);
+    QList<ConflitPartagé> posés;
+    const FichierPartagé::Issue i = g.enregistre(deG, [&](const ConflitPartagé& c) {
+        posés << c;
+        return false; // garde le 21 de l'autre
+    });
+    ASSERT_TRUE(i.réussi);
+    ASSERT_EQ(posés.size(), 1);
+    EXPECT_EQ(posés[0].ici, "19");
+    EXPECT_EQ(posés[0].ailleurs, "21");
+    EXPECT_FALSE(i.écrit);
+    EXPECT_EQ(Contenu(chemin()), "Température dans les locaux=21\n");
+}
+
+TEST_F(FichierPartagéEssai, UnFichierChangéPendantLaQuestionEstRelu)
+{
+    écrit("A=1\nB=1\n");
+    FichierPartagé p = nouveau();
+    EnregistrementsPartagés lus;
+    ASSERT_TRUE(p.lit(&lus));
+    écrit("A=2\nB=1\n");
+    lus[0].champs = QStringList{"3"};
+    int questions = 0;
+    const FichierPartagé::Issue i = p.enregistre(lus, [&](const ConflitPartagé&) {
+        // Pendant que la question attend, un autre programme change B.
+        if (++questions == 1)
+            écrit("A=2\nB=5\n");
+        return true;
+    });
+    ASSERT_TRUE(i.réussi);
+    EXPECT_EQ(questions, 1); // la même question n'est pas posée deux fois
+    EXPECT_EQ(Contenu(chemin()), "A=3\nB=5\n");
+}
+
+TEST_F(FichierPartagéEssai, UnFichierQuiNeSeLitPasEnEntierNEstJamaisRemplacé)
+{
+    écrit("A=1\n");
+    FichierPartagé p = nouveau();
+    EnregistrementsPartagés lus;
+    ASSERT_TRUE(p.lit(&lus));
+    écrit("A=1\ncoupé");
+    lus[0].champs = QStringList{"2"};
+    const FichierPartagé::Issue i = p.enregistre(lus);
+    EXPECT_FALSE(i.réussi);
+    EXPECT_EQ(i.erreur, QStringLiteral("Le fichier « %1 » ne se lit pas en entier (ligne sans « = ») ; il n'est pas "
+                                       "remplacé.")
+                            .arg(chemin()));
+    EXPECT_EQ(Contenu(chemin()), "A=1\ncoupé");
+
+    FichierPartagé q = nouveau();
+    QString erreur;
+    EXPECT_FALSE(q.lit(nullptr, &erreur));
+    EXPECT_TRUE(erreur.contains(chemin()));
+}
+
+TEST_F(FichierPartagéEssai, UnFichierAbsentEstCrééSeulementQuandIlYAQuelqueChoseAÉcrire)
+{
+    FichierPartagé p = nouveau();
+    EnregistrementsPartagés lus;
+    ASSERT_TRUE(p.lit(&lus));
+    EXPECT_TRUE(lus.isEmpty());
+    FichierPartagé::Issue i = p.enregistre(lus);
+    EXPECT_TRUE(i.réussi);
+    EXPECT_FALSE(i.écrit);
+    EXPECT_FALSE(QFileInfo::exists(chemin()));
+    lus << EnregistrementPartagé{"A", {"1"}};
+    i = p.enregistre(lus);
+    EXPECT_TRUE(i.écrit);
+    EXPECT_EQ(Contenu(chemin()), "A=1\n");
+}
+
+} // namespace

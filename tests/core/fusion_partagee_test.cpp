@@ -1,0 +1,161 @@
+#include "core/fusion_partagee.h"
+#include "core/question_fusion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+EnregistrementPartagé E(const QString& clé, const QStringList& champs)
+{
+    return {clé, champs};
+}
+
+// Un conflit attendu, en bref : genre, clé, champ, texte d'ici, texte d'ailleurs.
+struct ConflitAttendu {
+    ConflitPartagé::Genre genre;
+    QString clé;
+    int champ;
+    QString ici;
+    QString ailleurs;
+};
+
+struct Cas {
+    const char* nom;
+    EnregistrementsPartagés base, ici, fichier;
+    bool gardeIci; // la réponse à chaque conflit
+    EnregistrementsPartagés attendu;
+    QList<ConflitAttendu> conflits;
+};
+
+TEST(FusionPartagée, ChampParChampEtEnregistrementParEnregistrement)
+{
+    using G = ConflitPartagé::Genre;
+    const EnregistrementPartagé laine35{"Laine minérale 0.035", {"0.035", "1030", "1"}};
+    const EnregistrementPartagé laine40{"Laine minérale 0.040", {"0.040", "1030", "1"}};
+    const EnregistrementPartagé béton{"Béton", {"2.0", "1000", "80"}};
+    const QList<Cas> cas = {
+        {"rien changé ici : le fichier tel quel", {laine35, laine40}, {laine35, laine40},
+         {E("Laine minérale 0.035", {"0.035", "1030", "2"}), laine40}, true,
+         {E("Laine minérale 0.035", {"0.035", "1030", "2"}), laine40}, {}},
+        {"rien changé ailleurs : ici tel quel", {laine35}, {E("Laine minérale 0.035", {"0.035", "1040", "1"})},
+         {laine35}, true, {E("Laine minérale 0.035", {"0.035", "1040", "1"})}, {}},
+        {"deux champs différents d'un même composant : les deux restent", {laine35, laine40},
+         {E("Laine minérale 0.035", {"0.035", "1040", "1"}), laine40},
+         {E("Laine minérale 0.035", {"0.035", "1030", "2"}), laine40}, true,
+         {E("Laine minérale 0.035", {"0.035", "1040", "2"}), laine40}, {}},
+        {"supprimé ailleurs, changé ailleurs d'un autre : la suppression reste", {laine35, laine40},
+         {E("Laine minérale 0.035", {"0.035", "1040", "1"}), laine40}, {laine35}, true,
+         {E("Laine minérale 0.035", {"0.035", "1040", "1"})}, {}},
+        {"même champ, deux textes : la réponse garde celui d'ici", {laine35},
+         {E("Laine minérale 0.035", {"0.035", "1040", "1"})}, {E("Laine minérale 0.035", {"0.035", "1050", "1"})},
+         true, {E("Laine minérale 0.035", {"0.035", "1040", "1"})},
+         {{G::MêmeChamp, "Laine minérale 0.035", 1, "1040", "1050"}}},
+        {"même champ, deux textes : la réponse garde celui du fichier", {laine35},
+         {E("Laine minérale 0.035", {"0.035", "1040", "1"})}, {E("Laine minérale 0.035", {"0.035", "1050", "1"})},
+         false, {E("Laine minérale 0.035", {"0.035", "1050", "1"})},
+         {{G::MêmeChamp, "Laine minérale 0.035", 1, "1040", "1050"}}},
+        {"même champ, même texte : aucune question", {laine35}, {E("Laine minérale 0.035", {"0.035", "1040", "1"})},
+         {E("Laine minérale 0.035", {"0.035", "1040", "1"})}, true,
+         {E("Laine minérale 0.035", {"0.035", "1040", "1"})}, {}},
+        {"changé ici, supprimé ailleurs : gardé sur réponse", {laine35, laine40},
+         {laine35, E("Laine minérale 0.040", {"0.040", "1040", "1"})}, {laine35}, true,
+         {laine35, E("Laine minérale 0.040", {"0.040", "1040", "1"})},
+         {{G::ChangéIciSuppriméAilleurs, "Laine minérale 0.040", -1, {}, {}}}},
+        {"changé ici, supprimé ailleurs : laissé supprimé sur réponse", {laine35, laine40},
+         {laine35, E("Laine minérale 0.040", {"0.040", "1040", "1"})}, {laine35}, false, {laine35},
+         {{G::ChangéIciSuppriméAilleurs, "Laine minérale 0.040", -1, {}, {}}}},
+        {"supprimé ici, changé ailleurs : supprimé sur réponse", {laine35, laine40}, {laine35},
+         {laine35, E("Laine minérale 0.040", {"0.040", "1030", "2"})}, true, {laine35},
+         {{G::SuppriméIciChangéAilleurs, "Laine minérale 0.040", -1, {}, {}}}},
+        {"supprimé ici, changé ailleurs : gardé sur réponse", {laine35, laine40}, {laine35},
+         {laine35, E("Laine minérale 0.040", {"0.040", "1030", "2"})}, false,
+         {laine35, E("Laine minérale 0.040", {"0.040", "1030", "2"})},
+         {{G::SuppriméIciChangéAilleurs, "Laine minérale 0.040", -1, {}, {}}}},
+        {"supprimé ici, gardé tel quel ailleurs : supprimé, ajout d'ailleurs gardé", {laine35, laine40}, {laine35},
+         {laine35, laine40, béton}, true, {laine35, béton}, {}},
+        {"ajouts des deux côtés : chacun à sa place", {laine35, laine40},
+         {E("Garage 10", {"10"}), laine35, laine40}, {laine35, laine40, E("Atelier 15", {"15"})}, true,
+         {E("Garage 10", {"10"}), laine35, laine40, E("Atelier 15", {"15"})}, {}},
+        {"ajouts des deux côtés après le même : celui d'ici suit celui de l'autre", {laine35, laine40},
+         {laine35, E("Garage 10", {"10"}), laine40}, {laine35, E("Atelier 15", {"15"}), laine40}, true,
+         {laine35, E("Atelier 15", {"15"}), E("Garage 10", {"10"}), laine40}, {}},
+        {"même clé ajoutée des deux côtés, autrement : champ par champ", {}, {E("Bruz", {"43", "-4"})},
+         {E("Bruz", {"43", "-5"})}, false, {E("Bruz", {"43", "-5"})}, {{G::MêmeChamp, "Bruz", 1, "-4", "-5"}}},
+        {"deux enregistrements de même clé : repérés par leur rang", {E("Mur", {"1"}), E("Mur", {"2"})},
+         {E("Mur", {"1"}), E("Mur", {"3"})}, {E("Mur", {"4"}), E("Mur", {"2"})}, true,
+         {E("Mur", {"4"}), E("Mur", {"3"})}, {}},
+        {"un champ ajouté au bout ici, un autre changé ailleurs", {E("Pont", {"L1", "0.15"})},
+         {E("Pont", {"L1", "0.15", "note"})}, {E("Pont", {"L1", "0.16"})}, true,
+         {E("Pont", {"L1", "0.16", "note"})}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QList<ConflitPartagé> posés;
+        const FusionPartagée f = FusionnePartagé(c.base, c.ici, c.fichier, [&](const ConflitPartagé& conflit) {
+            posés << conflit;
+            return c.gardeIci;
+        });
+        EXPECT_EQ(f.enregistrements, c.attendu);
+        EXPECT_EQ(f.conflits, posés);
+        ASSERT_EQ(posés.size(), c.conflits.size());
+        for (qsizetype i = 0; i < posés.size(); ++i) {
+            EXPECT_EQ(posés[i].genre, c.conflits[i].genre);
+            EXPECT_EQ(posés[i].clé, c.conflits[i].clé);
+            EXPECT_EQ(posés[i].champ, c.conflits[i].champ);
+            EXPECT_EQ(posés[i].ici, c.conflits[i].ici);
+            EXPECT_EQ(posés[i].ailleurs, c.conflits[i].ailleurs);
+        }
+    }
+}
+
+TEST(FusionPartagée, SansRéponseRienNEstPerdu)
+{
+    const EnregistrementPartagé a{"A", {"1"}};
+    // Supprimé ici, changé ailleurs : le changement de l'autre reste.
+    EXPECT_EQ(FusionnePartagé({a}, {}, {E("A", {"2"})}).enregistrements, EnregistrementsPartagés{E("A", {"2"})});
+    // Changé ici, supprimé ailleurs : le changement d'ici reste.
+    EXPECT_EQ(FusionnePartagé({a}, {E("A", {"3"})}, {}).enregistrements, EnregistrementsPartagés{E("A", {"3"})});
+}
+
+TEST(QuestionFusion, TextesEtBoutons)
+{
+    MotsConflit mots;
+    mots.titre = QStringLiteral("Catalogue des composants");
+    mots.enregistrement = [](const ConflitPartagé& c) { return QStringLiteral("Le composant « %1 »").arg(c.clé); };
+    mots.champ = [](const ConflitPartagé&) { return QStringLiteral("la capacité thermique"); };
+    ConflitPartagé c;
+    c.clé = QStringLiteral("Laine minérale 0.035");
+    c.champ = 1;
+    c.ici = QStringLiteral("1040");
+    c.ailleurs = QStringLiteral("1050");
+    EXPECT_EQ(TexteConflit(c, mots),
+              QStringLiteral("Le composant « Laine minérale 0.035 » a été modifié aussi par un autre programme pendant "
+                             "qu'il était modifié ici : la capacité thermique vaut « 1050 » pour l'autre programme et "
+                             "« 1040 » ici.\n\nGarder « 1040 », ce qui a été tapé ici ? (Non garde « 1050 ».)"));
+    c.genre = ConflitPartagé::Genre::ChangéIciSuppriméAilleurs;
+    EXPECT_EQ(TexteConflit(c, mots),
+              QStringLiteral("Le composant « Laine minérale 0.035 » a été supprimé par un autre programme pendant qu'il "
+                             "était modifié ici.\n\nLe garder, avec ce qui a été changé ici ? (Non le laisse supprimé.)"));
+    MotsConflit féminin = mots;
+    féminin.féminin = true;
+    féminin.enregistrement = [](const ConflitPartagé& c) { return QStringLiteral("L'étude « %1 »").arg(c.clé); };
+    c.clé = QStringLiteral("E26-058");
+    c.genre = ConflitPartagé::Genre::SuppriméIciChangéAilleurs;
+    EXPECT_EQ(TexteConflit(c, féminin),
+              QStringLiteral("L'étude « E26-058 » a été modifiée par un autre programme pendant qu'elle était supprimée "
+                             "ici.\n\nLa supprimer quand même ? (Non la garde, avec les changements de l'autre "
+                             "programme.)"));
+
+    // La réponse par défaut ne perd rien : elle ne supprime pas ce que l'autre a changé.
+    MessagesScriptés messages;
+    const RéponseConflit réponse = QuestionConflitParMessages(messages, mots);
+    EXPECT_FALSE(réponse(c));
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_EQ(messages.montrés()[0].boutons, BoutonsMessage::OuiNonDéfautNon);
+    EXPECT_EQ(messages.montrés()[0].titre, QStringLiteral("Catalogue des composants"));
+    c.genre = ConflitPartagé::Genre::MêmeChamp;
+    EXPECT_TRUE(réponse(c));
+    EXPECT_EQ(messages.montrés()[1].boutons, BoutonsMessage::OuiNon);
+}
+
+} // namespace
