@@ -15,7 +15,7 @@
 //   sauvegardes, et le lancement suivant ne dit rien.
 
 #include "charge_dessin_essai.h"
-#include "deux_programmes_essai.h"
+#include "commun/deux_programmes_essai.h"
 #include "fenetre_canevas_essai.h"
 #include "mene_dialogues.h"
 #include "murs_exterieurs_essai.h"
