@@ -353,7 +353,7 @@ void CatalogueComposants::Command2_Click()
         } else {
             const RéponseMessage r =
                 m_messages.affiche(QStringLiteral("Supprimer le composant « %1 » du catalogue ?").arg(nom),
-                                   BoutonsMessage::OuiNon, IcôneMessage::Question, Titre);
+                                   BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Question, Titre);
             if (r != RéponseMessage::Oui)
                 return;
             if (!QFile::remove(chemin)) {

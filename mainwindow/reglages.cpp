@@ -391,7 +391,7 @@ bool ÉcritParamétrageGénéralÀLaFermeture(const Paramétrage& p, Changements
     const QStringList échecs = écritEnAttente(p, enAttente);
     if (échecs.isEmpty())
         return true;
-    return messages.affiche(échecs.join(u'\n') + u'\n' + FermerSansParamétrage, BoutonsMessage::OuiNon,
+    return messages.affiche(échecs.join(u'\n') + u'\n' + FermerSansParamétrage, BoutonsMessage::OuiNonDéfautNon,
                             IcôneMessage::Exclamation, Titre)
         == RéponseMessage::Oui;
 }

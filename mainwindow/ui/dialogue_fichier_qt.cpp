@@ -45,7 +45,7 @@ public:
             return;
         case NomDessinTapé::Issue::Remplace:
             if (confirmeRemplacement
-                && MessagesQt(this).affiche(lu.message, BoutonsMessage::OuiNon, IcôneMessage::Exclamation,
+                && MessagesQt(this).affiche(lu.message, BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Exclamation,
                                          QStringLiteral("Vestrane"))
                 != RéponseMessage::Oui)
                 return;

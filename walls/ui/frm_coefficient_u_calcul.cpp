@@ -393,7 +393,7 @@ void Frm_Coefficient_U_Calcul::montreArbreParois()
             hide();
         },
         // « Vidéo d'aide » : le bouton 3 de la feuille, de même nom.
-        [this] { m_logique->Command1_Click(3); }, this);
+        [this] { m_logique->Command1_Click(3); }, &m_messages, this);
     connect(&arbre, &Frm_Recherche::feuilleChangee, this, [this] {
         m_grille->rafraîchit();
     });
