@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -42,7 +43,7 @@ protected:
         if (e->type() != QEvent::KeyPress || !EstEntrée(*static_cast<QKeyEvent*>(e)))
             return false;
         auto* bouton = qobject_cast<QAbstractButton*>(objet);
-        if (!bouton || !bouton->isEnabled() || !bouton->isVisible())
+        if (!EstBoutonDAction(bouton) || !bouton->isEnabled() || !bouton->isVisible())
             return false;
         bouton->click();
         return true;
@@ -82,12 +83,13 @@ private:
 
 // Entrée qu'aucun contrôle n'a prise fait « Valider ». Vue par l'application avant tout
 // contrôle : à son arrivée dans le contrôle qui a le focus, elle est notée quand elle y
-// termine une saisie de nombre (la boîte de nombre la traite ensuite) ; arrivée à la
-// fenêtre, parce qu'aucun contrôle ne l'a gardée, elle appuie « Valider », sauf si elle a
-// terminé une saisie.
+// termine une saisie de nombre (la boîte de nombre la traite ensuite) ; arrivée à la zone
+// (la fenêtre, ou un panneau qui a son propre « Valider »), parce qu'aucun contrôle ne l'a
+// gardée, elle appuie « Valider », sauf si elle a terminé une saisie.
 class EntréeValide : public QObject {
 public:
-    EntréeValide(QWidget& fenêtre, QAbstractButton& valider) : QObject(&fenêtre), m_fenêtre(fenêtre), m_valider(&valider)
+    EntréeValide(QWidget& zone, std::function<QAbstractButton*()> valider)
+        : QObject(&zone), m_zone(zone), m_valider(std::move(valider))
     {
         qApp->installEventFilter(this);
     }
@@ -98,11 +100,10 @@ protected:
         if (e->type() != QEvent::KeyPress || !objet->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(objet);
-        if (w->window() != &m_fenêtre || !EstEntrée(*static_cast<QKeyEvent*>(e)))
+        if ((w != &m_zone && !m_zone.isAncestorOf(w)) || !EstEntrée(*static_cast<QKeyEvent*>(e)))
             return false;
         QWidget* focus = QApplication::focusWidget();
-        const bool dUnContrôle = focus && focus != &m_fenêtre && m_fenêtre.isAncestorOf(focus);
-        if (w != &m_fenêtre) {
+        if (w != &m_zone) {
             // Son arrivée dans le contrôle qui a le focus (les contrôles qui le contiennent la
             // voient ensuite, quand il ne la garde pas).
             if (w == focus) {
@@ -111,16 +112,18 @@ protected:
             }
             return false;
         }
+        const bool dUnContrôle = focus && focus != &m_zone && m_zone.isAncestorOf(focus);
         const bool finDeSaisie = std::exchange(m_finDeSaisie, false) && dUnContrôle;
         e->accept();
-        if (!finDeSaisie && m_valider && m_valider->isVisible() && m_valider->isEnabled())
-            m_valider->click();
+        QAbstractButton* valider = m_valider ? m_valider() : nullptr;
+        if (!finDeSaisie && valider && valider->isVisible() && valider->isEnabled())
+            valider->click();
         return true;
     }
 
 private:
-    QWidget& m_fenêtre;
-    QPointer<QAbstractButton> m_valider;
+    QWidget& m_zone;
+    std::function<QAbstractButton*()> m_valider;
     bool m_finDeSaisie = false;
 };
 
@@ -137,8 +140,14 @@ void EntréeAppuieLeBouton(QWidget& fenêtre)
 
 void EntréeFaitValider(QWidget& fenêtre, QAbstractButton& valider)
 {
-    EntréeAppuieLeBouton(fenêtre);
-    new EntréeValide(fenêtre, valider);
+    QPointer<QAbstractButton> bouton(&valider);
+    EntréeFaitValider(fenêtre, [bouton]() -> QAbstractButton* { return bouton; });
+}
+
+void EntréeFaitValider(QWidget& zone, std::function<QAbstractButton*()> valider)
+{
+    EntréeAppuieLeBouton(zone);
+    new EntréeValide(zone, std::move(valider));
 }
 
 void RendLaMain(QWidget& fenêtre)

@@ -16,11 +16,14 @@
 // - Une fenêtre ouverte d'un bouton du dialogue fermée, le focus revient là où la personne
 //   était avant ce bouton, et non sur lui : Entrée n'ouvre pas la fenêtre une seconde fois.
 
+#include <functional>
+
 class QAbstractButton;
 class QWidget;
 
-// Pose la règle d'Entrée sur chaque bouton de la fenêtre, montré ou non (une fois, quand
-// ses boutons sont créés).
+// Pose la règle d'Entrée sur chaque bouton d'action (bouton poussoir, bouton outil) de la
+// fenêtre, montré ou non (une fois, quand ses boutons sont créés). Une case à cocher ou
+// une option la laisse au dialogue.
 void EntréeAppuieLeBouton(QWidget& fenêtre);
 
 // Entrée fait `valider` dans la fenêtre, comme un clic :
@@ -35,6 +38,10 @@ void EntréeAppuieLeBouton(QWidget& fenêtre);
 //   montré et actif.
 // À poser une fois, quand les contrôles de la fenêtre sont créés.
 void EntréeFaitValider(QWidget& fenêtre, QAbstractButton& valider);
+// De même pour une zone de la fenêtre (la fenêtre, ou un panneau qui a son propre
+// « Valider », posé avant elle) : Entrée dans la zone appuie le bouton que `valider` donne
+// à ce moment (aucun quand il n'en donne pas).
+void EntréeFaitValider(QWidget& zone, std::function<QAbstractButton*()> valider);
 
 // Rend la main à la fenêtre montrée qui n'est plus active : elle passe devant et prend le
 // clavier. Le focus revient au contrôle où la personne était avant le bouton qui a ouvert

@@ -47,7 +47,8 @@ void SurvoleCommeLaPersonne(QWidget* visé, QPoint p);
 void TourneLaMoletteCommeLaPersonne(QWidget* visé, QPoint p, int crans);
 
 // Une touche frappée au clavier, là où le clavier est ; `texte` : le caractère qu'elle
-// donne, s'il y en a un (Tab, Échap, Entrée, les flèches, F1 à F12… n'en ont pas).
+// donne, s'il y en a un (Tab, Échap, Entrée, les flèches, F1 à F12… n'en ont pas) ;
+// Qt::Key_Backtab est Majuscule + Tab.
 void FrappeCommeLaPersonne(Qt::Key touche, const QString& texte = {});
 
 // Les caractères d'un texte frappés un à un, Majuscule tenue pour ceux qui la demandent.

@@ -12,6 +12,7 @@
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/liste_au_clavier.h"
 #include "core/ui/saisie_fichier.h"
+#include "core/ui/touches_dialogue.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_lignes_entieres.h"
 #include "condensation/ui/frm_condensation.h"
@@ -403,6 +404,9 @@ void Frm_Coefficient_U_Calcul::montreArbreParois()
     if (isVisible()) {
         m_grille->setFocus();
         suitCommandes();
+        // L'arbre fermé (« Créer une nouvelle paroi », Échap), la feuille reprend la main : ce
+        // qui est tapé ensuite lui va.
+        RendLaMain(*this);
     }
 }
 

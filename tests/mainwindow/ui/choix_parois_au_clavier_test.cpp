@@ -16,7 +16,11 @@
 
 #include "fenetre_canevas_essai.h"
 #include "feuille_u_essai.h"
+#include "maison_lyon_essai.h"
 #include "mene_dialogues.h"
+#include "murs_exterieurs_essai.h"
+#include "parois_livrees_essai.h"
+#include "site_essai.h"
 
 #include "commun/gestes_personne.h"
 
@@ -192,6 +196,219 @@ TEST(ChoixParoisAuClavier, EspaceEtClicChoisissentLaMemeParoiQueValiderPrend)
         EXPECT_EQ(types.contains(type), c.choisie) << types.join(u'|').toStdString();
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
     }
+}
+
+namespace {
+
+// La ligne de l'arbre au texte donné (une seule) ; nulle sans elle.
+QTreeWidgetItem* Ligne(QTreeWidget* arbre, const QString& texte)
+{
+    const QList<QTreeWidgetItem*> trouvés = arbre->findItems(texte, Qt::MatchExactly | Qt::MatchRecursive);
+    return trouvés.size() == 1 ? trouvés.first() : nullptr;
+}
+
+// Les flèches jusqu'à la ligne : vers le bas ou vers le haut, selon où elle est.
+void FlèchesJusquÀ(QTreeWidget* arbre, QTreeWidgetItem* visée)
+{
+    ASSERT_NE(visée, nullptr);
+    arbre->scrollToItem(visée);
+    const bool versLeBas = arbre->currentItem()
+                           && arbre->visualItemRect(visée).top() > arbre->visualItemRect(arbre->currentItem()).top();
+    for (int i = 0; i < 400 && arbre->currentItem() != visée && QApplication::focusWidget() == arbre; ++i)
+        Touche(versLeBas ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(arbre->currentItem(), visée) << visée->text(0).toStdString();
+}
+
+// Le débit d'air que montre le dialogue de la pièce, rouvert par « Propriétés » (Échap le
+// ferme sans rien changer).
+QString AirDeLaPièce(FenêtreCanevasEssai& f, MèneDialogues& dialogues, QPointF dans)
+{
+    QString air;
+    dialogues.pièces << [&](Frm_PiecesIdentification& d) {
+        air = d.débitAir()->text();
+        d.close();
+    };
+    f.touche(Qt::Key_Escape);
+    f.propriétésDe(dans.x(), dans.y());
+    return air;
+}
+
+} // namespace
+
+// La maison d'une pièce de 9 × 6 m, ses quatre murs extérieurs tracés en une chaîne (le mur 1
+// fait 9.00 m). Le premier mur d'un dessin neuf ouvre la feuille des coefficients U, puis
+// l'arbre des parois par son bouton : le clavier y part de la ligne mise en évidence
+// (« Murs extérieurs ») ; « Valider » (Entrée) sans paroi cochée est refusé, l'arbre reste
+// ouvert, et Bas y descend aux parois (pas vers « Créer une nouvelle paroi ») ; le mur en
+// blocs, le plancher et le plafond cochés par Espace, Entrée les prend.
+//
+// L'air de la pièce (perméabilité moyenne, sans entrée d'air neuf), à la main : murs
+// extérieurs 0.51 × 2.50 × (9 + 6 + 9 + 6) = 38.25 m³/h, plancher et plafond 0.17 × 54 =
+// 9.18 m³/h chacun : 56.61 m³/h. Le mur 1 sans type en ôterait 0.51 × 2.50 × 9 = 11.475 :
+// 45.14 m³/h.
+//
+// Puis le mur 1 rouvert par « Propriétés » : « Bibliothèque générale » par le clavier, la
+// feuille, l'arbre où toutes les cases sont ôtées (Espace deux fois sur « Parois ») :
+// « Valider » est refusé, Échap ramène à la feuille telle qu'elle était, Échap la ferme, et
+// le mur garde son type : l'air reste 56.61 m³/h, aucun mur n'est sans type.
+TEST(ChoixParoisAuClavier, ValiderSansParoiCocheeNeLaissePasLeMurSansType)
+{
+    using namespace ParoisLivrées;
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    MaisonDeLyon::ÉcritLaFiche(f.dossier);
+    const QString refus = ArbreParois::RefusSansParoiCochée();
+
+    QString mur, plancher, plafond; // les entrées des types choisis
+    QStringList refusVus;
+    bool arbreVu = false, arbreFermé = false, focusDOuverture = false, basDansLArbre = false;
+    dialogues.autre = [&](QWidget& w) {
+        auto* r = qobject_cast<Frm_Recherche*>(&w);
+        if (!r)
+            return false;
+        arbreVu = true;
+        QTreeWidget* arbre = r->arbre();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return r->isActiveWindow(); }, 3000));
+        AttendsLeCalme();
+        focusDOuverture = QApplication::focusWidget() == arbre && arbre->currentItem()
+                          && arbre->currentItem()->text(0) == QStringLiteral("Murs extérieurs");
+        // Entrée tout de suite : rien n'est coché.
+        f.messages.vide();
+        Touche(Qt::Key_Return);
+        AttendsLeCalme();
+        refusVus = f.messages.textes();
+        EXPECT_TRUE(r->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), arbre);
+        // Bas descend dans l'arbre, à la première paroi du groupe.
+        Touche(Qt::Key_Down);
+        basDansLArbre = QApplication::focusWidget() == arbre && arbre->currentItem()
+                        && arbre->currentItem()->parent()
+                        && arbre->currentItem()->parent()->text(0) == QStringLiteral("Murs extérieurs");
+        for (const QString& nom : {MurBlocsPleins, plancher, plafond}) {
+            FlèchesJusquÀ(arbre, Ligne(arbre, nom));
+            Touche(Qt::Key_Space);
+            EXPECT_EQ(Ligne(arbre, nom) ? Ligne(arbre, nom)->checkState(0) : Qt::Unchecked, Qt::Checked)
+                << nom.toStdString();
+        }
+        Touche(Qt::Key_Return);
+        AttendsLeCalme();
+        arbreFermé = !r->isVisible();
+        if (!arbreFermé)
+            r->reject();
+        return true;
+    };
+    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+        const Grille& g = *u.feuille()->grille();
+        const int lignes[] = {LigneDuBloc(g, MurBlocsPleins), LigneDeType(g, QStringLiteral("Plan. sur VS.")),
+                              LigneDeType(g, QStringLiteral("Plaf. sous Comble."))};
+        for (int r : lignes)
+            ASSERT_GT(r, 0);
+        mur = TexteTypeParoi(MurBlocsPleins, UDuBloc(g, lignes[0]));
+        plancher = g.texte(lignes[1], ColonneU::Paroi);
+        plafond = g.texte(lignes[2], ColonneU::Paroi);
+        QTest::mouseClick(u.bouton(2), Qt::LeftButton);
+        QApplication::processEvents();
+        if (u.isVisible()) {
+            ADD_FAILURE() << "la feuille reste ouverte après « Valider » de l'arbre";
+            u.close();
+        }
+    };
+    QStringList typesDesMurs;
+    for (int i = 0; i < 4; ++i)
+        dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+            typesDesMurs << d.types()->currentText();
+            QTest::mouseClick(d.valider(), Qt::LeftButton);
+        };
+    TraceLaChaîne(f, QSizeF(900, 600));
+    f.touche(Qt::Key_Escape);
+    ASSERT_TRUE(arbreVu);
+    EXPECT_TRUE(focusDOuverture);
+    EXPECT_EQ(refusVus, QStringList{refus});
+    EXPECT_TRUE(basDansLArbre);
+    EXPECT_TRUE(arbreFermé);
+    EXPECT_EQ(typesDesMurs, QStringList(4, mur));
+    dialogues.bibliothèque = {};
+    dialogues.autre = {};
+
+    // La pièce : perméabilité moyenne, sans entrée d'air neuf ; le plancher et le plafond
+    // du projet.
+    dialogues.pièces << [&](Frm_PiecesIdentification& d) {
+        Tape(d.nom()->lineEdit(), QStringLiteral("Séjour"));
+        Tape(d.boîte(6), QStringLiteral("20"));
+        Choisit(d.plancher(), EntréesDeLaListe(d.plancher()).filter(plancher).value(0));
+        Choisit(d.plafond(), EntréesDeLaListe(d.plafond()).filter(plafond).value(0));
+        Choisit(d.perméabilité(), QStringLiteral("Perméabilité à l'air : Moyenne"));
+        Choisit(d.ventilation(), QStringLiteral("Sans entrée d'air neuf : 0 m3/h"));
+    };
+    TraceLaPièce(f, 0, 0, 900, 600);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(dialogues.piècesMenées, 1);
+    ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Rhône"), QStringLiteral("Lyon"));
+    const QPointF dansLaPièce(450, 300);
+    EXPECT_EQ(AirDeLaPièce(f, dialogues, dansLaPièce), QStringLiteral("56.61"));
+
+    // Le mur 1 rouvert : « Bibliothèque générale » au clavier, puis l'arbre vidé de ses coches.
+    f.messages.vide();
+    bool feuilleVue = false, refusé = false, feuilleFermée = false;
+    QString typeAprès;
+    dialogues.autre = [&](QWidget& w) {
+        auto* r = qobject_cast<Frm_Recherche*>(&w);
+        if (!r)
+            return false;
+        QTreeWidget* arbre = r->arbre();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return r->isActiveWindow(); }, 3000));
+        AttendsLeCalme();
+        // Les types du dessin sont cochés ; Espace sur « Parois » coche tout, une seconde
+        // fois ôte tout.
+        FlèchesJusquÀ(arbre, Ligne(arbre, QStringLiteral("Parois")));
+        Touche(Qt::Key_Space);
+        Touche(Qt::Key_Space);
+        EXPECT_TRUE(r->logique().aucuneParoiCochée());
+        Touche(Qt::Key_Return);
+        AttendsLeCalme();
+        refusé = r->isVisible() && f.messages.textes() == QStringList{refus};
+        Touche(Qt::Key_Escape);
+        AttendsLeCalme();
+        if (r->isVisible())
+            r->reject();
+        return true;
+    };
+    dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+        feuilleVue = true;
+        QTest::mouseClick(u.bouton(2), Qt::LeftButton);
+        QApplication::processEvents();
+        // Revenue telle qu'elle était : Échap la ferme sans question.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return u.isActiveWindow(); }, 3000));
+        Touche(Qt::Key_Escape);
+        AttendsLeCalme();
+        feuilleFermée = !u.isVisible();
+        if (u.isVisible())
+            u.close();
+    };
+    dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 3000));
+        AttendsLeCalme();
+        for (int i = 0; i < 12 && QApplication::focusWidget() != d.bibliothèqueGénérale(); ++i)
+            Touche(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.bibliothèqueGénérale());
+        Touche(Qt::Key_Space);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 3000));
+        AttendsLeCalme();
+        typeAprès = d.types()->currentText();
+        Touche(Qt::Key_Return);
+        AttendsLeCalme();
+        EXPECT_FALSE(d.isVisible());
+    };
+    f.touche(Qt::Key_Escape);
+    f.propriétésDe(450, 0);
+    EXPECT_TRUE(feuilleVue);
+    EXPECT_TRUE(refusé) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_TRUE(feuilleFermée);
+    EXPECT_EQ(typeAprès, mur);
+    EXPECT_EQ(AirDeLaPièce(f, dialogues, dansLaPièce), QStringLiteral("56.61"));
+    for (const QString& m : f.messages.textes())
+        EXPECT_FALSE(m.contains(QStringLiteral("n'a pas de type de paroi"))) << m.toStdString();
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
 }
 
 } // namespace essai_choix_parois_au_clavier
