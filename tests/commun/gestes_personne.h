@@ -23,6 +23,7 @@
 // échouent : leurs gestes n'y seraient pas ceux d'une personne.
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <Qt>
 
@@ -76,3 +77,8 @@ void AttendsLeCalme();
 // serveur X (leurs cadres, quand le gestionnaire de fenêtres leur en a mis) ; rien hors
 // d'un serveur X, où les fenêtres ne sont pas empilées.
 std::optional<bool> AuDessusÀLÉcran(const QWidget* dessus, const QWidget* dessous);
+
+// Le cadre de la fenêtre de `w` (barre de titre et bords compris), là où le serveur X le
+// tient à l'écran, en pixels de l'écran : ce que le programme croit de sa place peut en
+// différer ; rien hors d'un serveur X.
+std::optional<QRect> CadreÀLÉcran(const QWidget* w);
