@@ -487,8 +487,9 @@ bool ActiveEtCalme(QWidget& fenêtre)
 } // namespace
 
 // Le dialogue d'une pièce de la maison de Lyon mené au clavier d'une personne : Entrée fait
-// « Valider » depuis le nom, la température, le taux des ponts thermiques, la perte tapée
-// d'une pièce qui n'est sur aucun mur, et une liste fermée. Dans une boîte de nombre, la
+// « Valider » depuis le nom (sans compléter un début de noms de la liste), la température,
+// le taux des ponts thermiques, la perte tapée d'une pièce qui n'est sur aucun mur, et une
+// liste fermée. Dans une boîte de nombre, la
 // première Entrée termine ce qui y est tapé (le dialogue reste ouvert et montre la valeur
 // prise), la seconde fait « Valider » ; dans le nom, Entrée valide aussitôt. Le dialogue
 // rouvert montre ce qui a été tapé.
@@ -520,6 +521,8 @@ TEST(DialoguesAuClavier, EntreeFaitValiderDepuisChaqueBoiteDeLaPiece)
     } cas[] = {
         {"le nom", MaisonDeLyon::DansLeSéjour, [](Frm_PiecesIdentification& d) -> QWidget* { return d.nom(); },
          QStringLiteral("Salon"), false},
+        {"le nom, début de noms de la liste : pas de complétion", MaisonDeLyon::DansLaChambre,
+         [](Frm_PiecesIdentification& d) -> QWidget* { return d.nom(); }, QStringLiteral("salle"), false},
         {"la température", MaisonDeLyon::DansLeSéjour,
          [](Frm_PiecesIdentification& d) -> QWidget* { return d.boîte(6); }, QStringLiteral("21"), true},
         {"le taux des ponts thermiques", MaisonDeLyon::DansLaChambre,
