@@ -20,6 +20,10 @@
 //
 // La grille prend le clavier par Tab depuis la zone de recherche, et la cellule courante
 // s'y montre par un cadre : une lettre, Entrée, l'espace ou F2 y ouvrent l'éditeur.
+// « Insérer une ligne » et « supprimer une ligne » se prennent au clavier par Majuscule + Tab
+// depuis la zone de recherche (Tab depuis la barre des onglets) ; l'espace ou Entrée les
+// pressent. Un clic ne leur donne pas le clavier : une espace tapée ensuite dans la
+// recherche ou une case n'insère ni ne supprime rien.
 // « Insérer une ligne » ouvre l'éditeur sur la ligne insérée, qui prend le clavier.
 // « supprimer une ligne » ne s'active que sur une ligne choisie (un clic, le clavier, une
 // recherche qui la trouve) ; une étude n'est supprimée qu'après une question qui la
@@ -87,6 +91,8 @@ public:
     QToolButton* boutonInsérer() const { return m_insérer; }
     QToolButton* boutonSupprimer() const { return m_supprimer; }
     QLabel* avisIllisible() const { return m_avisIllisible; }
+    // Les contrôles de la page dans l'ordre du clavier.
+    QList<QWidget*> ordreClavier() const;
 
 signals:
     // Une case validée a changé, ou une étude a été supprimée : le registre est à écrire.
