@@ -397,11 +397,12 @@ void PageReferences::supprime()
         return;
     const int ligne = m_registre.grille().ligneCourante();
     const bool étude = !m_registre.ligneBlanche(ligne);
-    // Une ligne blanche ne tient rien : elle part sans question.
+    // Une ligne blanche ne tient rien : elle part sans question. Une étude, après une question
+    // dont Entrée ne supprime rien.
     if (étude
         && m_messages.affiche(QStringLiteral("Supprimer l'étude « %1 » du registre des études ?")
                                   .arg(m_registre.nomÉtude(ligne)),
-                              BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur)
+                              BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Question, TitreLanceur)
             != RéponseMessage::Oui)
         return;
     m_registre.supprimeLigne();
@@ -453,6 +454,12 @@ bool PageReferences::toucheGrille(const QKeyEvent& touche)
                                                                                   : Ouverture::ValeurChoisie);
         return true;
     }
+    case Qt::Key_Insert:
+        // Inser : « Insérer une ligne », comme le bouton.
+        if (touche.modifiers() != Qt::NoModifier)
+            return false;
+        insère();
+        return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Left:

@@ -5,8 +5,8 @@
 // registre d'avant et n'était pas active : un clic sur la mission de A-01 la rend active et
 // édite A-01, telle que A l'a laissée, et les touches qui suivent y vont, tapées avant la
 // relecture du registre qui suit l'activation ou après. Le registre tient A-01 une fois,
-// avec la date de A et la mission de B ; une étude supprimée par A ne revient pas sans
-// question.
+// avec la date de A et la mission de B ; une étude supprimée par A, que B a modifiée, ne part
+// ni ne revient sans question.
 
 #include "core/dossier_programme.h"
 #include "core/messages.h"
@@ -108,7 +108,8 @@ TEST(LanceurDeLAutreProcessus, Geste)
     if (geste.size() < 2)
         GTEST_SKIP() << "le lanceur A des essais de deux lanceurs en processus : lancé par eux seuls";
     QTemporaryDir exécutables;
-    MessagesScriptés messages; // la suppression demandée : Oui
+    MessagesScriptés messages;
+    messages.prévoit(RéponseMessage::Oui); // la suppression demandée : Oui
     LanceurMuet lanceur;
     OuvreurMuet ouvreur;
     Frm_Lanceur a(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
@@ -196,7 +197,7 @@ TEST_F(DeuxLanceursEnProcessus, LeClicEditeLEtudeQueLAutreAChangee)
         {"A change la date ; B tape la mission dans la demi-seconde", "date|A-01|" + dateA, true, Question::Aucune, a01AB},
         {"A supprime A-01 ; B a tapé sa mission dans la demi-seconde, la laisse supprimée", "supprime|A-01", true,
          Question::LaisserSupprimée, {}},
-        {"A supprime A-01 ; B a tapé sa mission dans la demi-seconde, la recrée", "supprime|A-01", true,
+        {"A supprime A-01 ; B a tapé sa mission dans la demi-seconde, la garde (Entrée)", "supprime|A-01", true,
          Question::Recréer, a01B},
         {"A supprime A-01 ; B relit avant de taper : rien n'est choisi", "supprime|A-01", false, Question::Aucune, {}},
     };
@@ -266,7 +267,7 @@ TEST_F(DeuxLanceursEnProcessus, LeClicEditeLEtudeQueLAutreAChangee)
         }
         if (!c.avantRelecture)
             TapeCommeLaPersonne(mission);
-        if (c.question == Question::Recréer)
+        if (c.question == Question::LaisserSupprimée)
             messages.prévoit(RéponseMessage::Non);
         FrappeCommeLaPersonne(Qt::Key_Return);
 
@@ -288,7 +289,9 @@ TEST_F(DeuxLanceursEnProcessus, LeClicEditeLEtudeQueLAutreAChangee)
                                                           "Extension d'une longère en pierre, séjour et deux chambres » a "
                                                           "été supprimée par un autre programme")))
                 << m.texte.toStdString();
-            EXPECT_TRUE(m.texte.contains(QStringLiteral("La laisser supprimée ?")));
+            EXPECT_TRUE(m.texte.contains(QStringLiteral("La garder, avec ce qui a été changé ici ? (Non la laisse "
+                                                        "supprimée.)")))
+                << m.texte.toStdString();
         }
         EXPECT_TRUE(b->close());
         EXPECT_EQ(ÉtudesDuFichier(fichier()), attendues);
