@@ -352,6 +352,10 @@ void Frm_Lanceur::entreOnglet(int indice)
     m_barre->raise();
     switch (Onglet(indice)) {
     case Onglet::Applications:
+        // Le clavier à la barre des onglets, d'où Tab mène aux tuiles (il ne reste pas sur un
+        // contrôle d'une page cachée).
+        if (!m_applications->isAncestorOf(focusWidget()))
+            m_barre->setFocus(Qt::OtherFocusReason);
         break;
     case Onglet::Dossiers:
         m_dossiers->entréeOnglet();
