@@ -312,7 +312,7 @@ TEST_F(DeuxLanceursEnProcessus, LeClicEditeLEtudeQueLAutreAChangee)
     a01AB[3] = mission;
     QStringList a01B = a01;
     a01B[3] = mission;
-    enum class Question { Aucune, LaisserSupprimée, Recréer };
+    enum class Question { Aucune, LaisserSupprimée, Garder };
     const struct {
         const char* nom;
         QString gesteA;
@@ -325,7 +325,7 @@ TEST_F(DeuxLanceursEnProcessus, LeClicEditeLEtudeQueLAutreAChangee)
         {"A supprime A-01 ; B a tapé sa mission dans la demi-seconde, la laisse supprimée", "supprime|A-01", true,
          Question::LaisserSupprimée, {}},
         {"A supprime A-01 ; B a tapé sa mission dans la demi-seconde, la garde (Entrée)", "supprime|A-01", true,
-         Question::Recréer, a01B},
+         Question::Garder, a01B},
         {"A supprime A-01 ; B relit avant de taper : rien n'est choisi", "supprime|A-01", false, Question::Aucune, {}},
     };
     for (const auto& c : cas) {
