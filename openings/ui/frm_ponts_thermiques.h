@@ -35,6 +35,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 struct TablePont;
+class TablePontPartagée;
 struct ÉtudeOuvertures;
 
 class Frm_PontsThermiques : public QDialog {
@@ -91,6 +92,10 @@ private:
     Couleur m_séparation;
     std::unique_ptr<ArbrePonts> m_arbre;
     std::unique_ptr<TablePont> m_table;
+    // Le fichier de la table montrée, tel que la fenêtre l'a lu ou écrit en dernier : ce
+    // qu'« Enregistrer » y porte est ce que la fenêtre a changé depuis (un autre programme
+    // ouvert sur le même dossier programme a pu changer autre chose).
+    std::unique_ptr<TablePontPartagée> m_partagée;
     QString m_retenue;
     bool m_édition = false;
     // La table telle qu'elle s'écrivait quand « Modifier » a commencé l'édition.
