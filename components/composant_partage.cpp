@@ -8,9 +8,9 @@ namespace {
 
 const QString Extension = QStringLiteral(".txt");
 
-EnregistrementsPartagés Enregistrements(const QString& nom, const ValeursComposant& valeurs)
+EnregistrementPartagé Enregistrement(const QString& nom, const ValeursComposant& valeurs)
 {
-    return {EnregistrementPartagé{nom, QStringList(valeurs.cbegin(), valeurs.cend())}};
+    return {nom, QStringList(valeurs.cbegin(), valeurs.cend())};
 }
 
 ValeursComposant Valeurs(const EnregistrementPartagé& e)
@@ -31,7 +31,7 @@ ComposantPartagé::ComposantPartagé(const QString& chemin)
           // Un composant se lit toujours en entier : ses éléments manquants sont vides.
           [nom = m_nom, lu = m_lu](const QByteArray& octets, QString*) -> std::optional<EnregistrementsPartagés> {
               *lu = LitComposant(octets);
-              return Enregistrements(nom, lu->valeurs);
+              return EnregistrementsPartagés{Enregistrement(nom, lu->valeurs)};
           },
           [lu = m_lu](const EnregistrementsPartagés& e) {
               return e.isEmpty() ? QByteArray() : RécritComposant(*lu, Valeurs(e.first()));
@@ -41,13 +41,13 @@ ComposantPartagé::ComposantPartagé(const QString& chemin)
 
 bool ComposantPartagé::lit(ComposantLu* lu, bool* existe, QString* erreur)
 {
-    EnregistrementsPartagés lus;
+    std::optional<EnregistrementPartagé> lus;
     if (!m_fichier.lit(&lus, erreur))
         return false;
     if (existe)
-        *existe = !lus.isEmpty();
+        *existe = lus.has_value();
     if (lu)
-        *lu = lus.isEmpty() ? ComposantLu{} : *m_lu;
+        *lu = lus ? *m_lu : ComposantLu{};
     return true;
 }
 
@@ -55,15 +55,15 @@ ComposantPartagé::Issue ComposantPartagé::enregistre(const ValeursComposant& v
                                                      const RéponseConflit& réponse)
 {
     *m_lu = gabarit;
-    const FichierPartagé::Issue i = m_fichier.enregistre(Enregistrements(m_nom, valeurs), réponse);
+    const FichierPartagéUnique::Issue i = m_fichier.enregistre(Enregistrement(m_nom, valeurs), réponse);
     Issue issue;
     issue.réussi = i.réussi;
     issue.écrit = i.écrit;
     issue.erreur = i.erreur;
-    issue.existe = !i.enregistrements.isEmpty();
+    issue.existe = i.enregistrement.has_value();
     if (!i.réussi || !issue.existe)
         return issue;
-    issue.valeurs = Valeurs(i.enregistrements.first());
+    issue.valeurs = Valeurs(*i.enregistrement);
     // Écrit, le fichier tient les octets que `RécritComposant` a faits de la dernière lecture.
     issue.lu = i.écrit ? LitComposant(RécritComposant(*m_lu, issue.valeurs)) : *m_lu;
     return issue;

@@ -11,7 +11,7 @@
 // que personne n'a changé garde les octets exacts que le fichier lui donne (`RécritComposant`).
 
 #include "components/fichier_composant.h"
-#include "core/fichier_partage.h"
+#include "core/fichier_partage_unique.h"
 #include "core/question_fusion.h"
 
 #include <QString>
@@ -52,7 +52,7 @@ private:
     QString m_nom;
     // Le fichier tel que la dernière lecture l'a lu ; son écriture en garde les octets.
     std::shared_ptr<ComposantLu> m_lu;
-    FichierPartagé m_fichier;
+    FichierPartagéUnique m_fichier;
 };
 
 // Les mots de la question d'un conflit du catalogue : « Le composant « … » », la case par sa

@@ -100,16 +100,16 @@ TablePontPartagée::TablePontPartagée(const QString& chemin)
 
 bool TablePontPartagée::lit(TablePont* table, bool* complète, QString* erreur)
 {
-    EnregistrementsPartagés lus;
-    if (!m_fichier.lit(&lus, erreur))
+    std::optional<EnregistrementPartagé> lu;
+    if (!m_fichier.lit(&lu, erreur))
         return false;
-    if (lus.isEmpty()) {
+    if (!lu) {
         if (erreur)
             *erreur = QStringLiteral("Le fichier « %1 » est introuvable.").arg(chemin());
         return false;
     }
     if (table)
-        *table = TablePontDe(lus.first());
+        *table = TablePontDe(*lu);
     if (complète)
         *complète = *m_complète;
     return true;
@@ -117,14 +117,14 @@ bool TablePontPartagée::lit(TablePont* table, bool* complète, QString* erreur)
 
 TablePontPartagée::Issue TablePontPartagée::enregistre(const TablePont& table, const RéponseConflit& réponse)
 {
-    const FichierPartagé::Issue i = m_fichier.enregistre({EnregistrementTablePont(m_clé, table)}, réponse);
+    const FichierPartagéUnique::Issue i = m_fichier.enregistre(EnregistrementTablePont(m_clé, table), réponse);
     Issue issue;
     issue.réussi = i.réussi;
     issue.écrit = i.écrit;
     issue.erreur = i.erreur;
-    issue.existe = !i.enregistrements.isEmpty();
+    issue.existe = i.enregistrement.has_value();
     if (issue.réussi && issue.existe)
-        issue.table = TablePontDe(i.enregistrements.first());
+        issue.table = TablePontDe(*i.enregistrement);
     return issue;
 }
 

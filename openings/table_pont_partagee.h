@@ -15,7 +15,7 @@
 // n'écrit rien. Une table qui s'arrête avant sa fin se lit telle qu'elle est (la fenêtre
 // l'ouvre en modification pour la compléter).
 
-#include "core/fichier_partage.h"
+#include "core/fichier_partage_unique.h"
 #include "core/question_fusion.h"
 #include "openings/table_pont.h"
 
@@ -55,7 +55,7 @@ private:
     QString m_clé;
     // La dernière lecture a-t-elle lu toutes les valeurs ?
     std::shared_ptr<bool> m_complète;
-    FichierPartagé m_fichier;
+    FichierPartagéUnique m_fichier;
 };
 
 // Les mots de la question d'un conflit de la bibliothèque des ponts thermiques : « La table du
