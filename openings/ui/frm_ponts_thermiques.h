@@ -7,7 +7,12 @@
 // de la paroi.
 //
 // La racine de la bibliothèque n'est jamais supprimée ; les noms d'une table devenus
-// chemins restent dans la bibliothèque (openings/table_pont.h).
+// chemins restent dans la bibliothèque (openings/table_pont.h). Le fichier d'une table est
+// partagé par les programmes ouverts sur le même dossier programme
+// (openings/table_pont_partagee.h) : « Enregistrer » n'y porte que ce que la fenêtre a changé
+// depuis qu'elle l'a lu, sur ce qu'il tient maintenant, une question tranchant une même valeur
+// changée des deux côtés ; un fichier qui ne se lit pas ou ne s'écrit pas est nommé avec la
+// cause, et la table reste en modification.
 //
 // Échap et la case de fermeture font la même chose : ce qui est tapé et pas encore validé
 // (une case en cours de saisie, l'éditeur d'une cellule du tableau) n'est pas pris, et aucun
