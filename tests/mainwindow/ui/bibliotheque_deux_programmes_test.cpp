@@ -154,8 +154,9 @@ TEST(BibliothequeDeuxProgrammes, LOKEcritCeQueLaFeuilleAChangeSurCeQueLeFichierT
     EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 
     // 3. Les briques du même mur changées des deux côtés : la question, puis chaque réponse.
-    const QString briques = Cellule(BibliothèqueEnregistrée(f).grille, MurBriques, CoucheBriques, ColonneU::Composant);
-    ASSERT_FALSE(briques.isEmpty());
+    const QString coucheBriques =
+        Cellule(BibliothèqueEnregistrée(f).grille, MurBriques, CoucheBriques, ColonneU::Composant);
+    ASSERT_FALSE(coucheBriques.isEmpty());
     struct Cas {
         const char* quoi;
         RéponseMessage réponse;
@@ -196,7 +197,7 @@ TEST(BibliothequeDeuxProgrammes, LOKEcritCeQueLaFeuilleAChangeSurCeQueLeFichierT
                                  "modifiée ici : la colonne « d » de la ligne « %2 » vaut « %3 » pour l'autre "
                                  "programme et « %4 » ici.\n\nGarder « %4 », ce qui a été tapé ici ? (Non garde "
                                  "« %3 ».)")
-                      .arg(MurBriques, briques, c.écriteParY, ici));
+                      .arg(MurBriques, coucheBriques, c.écriteParY, ici));
         EXPECT_EQ(f.messages.montrés()[0].boutons, BoutonsMessage::OuiNon);
         EXPECT_EQ(f.messages.montrés()[0].titre, u"Vestrane.");
         EXPECT_EQ(montrée, c.gardées);

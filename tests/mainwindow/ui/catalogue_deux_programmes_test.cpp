@@ -66,15 +66,7 @@ void DansLeCatalogue(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
                 QTest::mouseClick(catalogue->bouton(4), Qt::LeftButton);
             return true;
         }
-        if (auto* rs = qobject_cast<Frm_ResistanceSuperficielle*>(&w)) {
-            QTest::mouseClick(rs->boutonValider(), Qt::LeftButton);
-            return true;
-        }
-        if (auto* coupe = qobject_cast<Frm_Condensation*>(&w)) {
-            coupe->close();
-            return true;
-        }
-        return false;
+        return MèneLesFenêtresDuCalcul(w);
     };
     dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
         const int r = MontreMurBlocsPleins(u);
@@ -139,8 +131,8 @@ ValeursComposant Valeurs(FenêtreCanevasEssai& f, const QString& composant)
 } // namespace
 
 // Le second programme : son catalogue ouvert comme A ouvre le sien ; chaque ordre (« montre »
-// un composant, « change » une case du composant montré et enregistre, « supprime » un
-// composant) fait par ses boutons, jusqu'à « fin ».
+// un composant, « change » une case d'un composant et enregistre, « supprime » un composant)
+// fait par ses boutons, jusqu'à « fin ».
 TEST(DeuxProgrammesEnfant, DISABLED_CatalogueMenéParOrdres)
 {
     FenêtreCanevasEssai f(DossierEssai::Partagé{}, Variable("DOSSIER"));
@@ -156,6 +148,9 @@ TEST(DeuxProgrammesEnfant, DISABLED_CatalogueMenéParOrdres)
             if (geste == u"montre") {
                 CliqueNœudCatalogue(catalogue, composant);
             } else if (geste == u"change") {
+                // Le composant, montré s'il ne l'est pas (un autre a pu l'être depuis).
+                if (catalogue.logique().CheminNoeudArbre() != catalogue.logique().dossier() + u'/' + composant)
+                    CliqueNœudCatalogue(catalogue, composant);
                 Modifier(catalogue);
                 TapeDansLaCase(catalogue, (*ordre)[QStringLiteral("case")].toInt(),
                                (*ordre)[QStringLiteral("valeur")].toString());
