@@ -1,7 +1,6 @@
 #include "condensation/saisies_condensation.h"
 
 #include "condensation/air_humide.h"
-#include "core/cp1252.h"
 #include "core/fichier_texte.h"
 #include "core/nombres.h"
 #include "core/question_fusion.h"
@@ -134,14 +133,9 @@ DernièresSaisies DernièresSaisiesDes(const EnregistrementsPartagés& enregistr
 
 FichierPartagéDéfauts FichierDernièresSaisies(const QString& chemin)
 {
-    return FichierPartagéDéfauts(
-        FichierPartagé(
-            chemin,
-            [](const QByteArray& octets, QString*) -> std::optional<EnregistrementsPartagés> {
-                return EnregistrementsDernièresSaisies(LitDernièresSaisies(DécodeTexteFichier(octets)));
-            },
-            [](const EnregistrementsPartagés& e) { return OctetsDernièresSaisies(DernièresSaisiesDes(e)); }),
-        EnregistrementsDernièresSaisies(DernièresSaisies{}));
+    return FichierPartagéDéfauts::DeValeurs(
+        chemin, [](const QString& contenu) { return EnregistrementsDernièresSaisies(LitDernièresSaisies(contenu)); },
+        [](const EnregistrementsPartagés& e) { return OctetsDernièresSaisies(DernièresSaisiesDes(e)); });
 }
 
 RéponseConflit RéponseConflitDernièresSaisies(Messages& messages)

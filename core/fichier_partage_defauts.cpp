@@ -1,5 +1,7 @@
 #include "core/fichier_partage_defauts.h"
 
+#include "core/cp1252.h"
+
 #include <QFileInfo>
 
 #include <utility>
@@ -7,6 +9,19 @@
 FichierPartagéDéfauts::FichierPartagéDéfauts(FichierPartagé fichier, EnregistrementsPartagés défauts)
     : m_fichier(std::move(fichier)), m_défauts(std::move(défauts))
 {
+}
+
+FichierPartagéDéfauts FichierPartagéDéfauts::DeValeurs(const QString& chemin, const LectureTexte& lecture,
+                                                      FichierPartagé::Écriture écriture)
+{
+    return FichierPartagéDéfauts(
+        FichierPartagé(
+            chemin,
+            [lecture](const QByteArray& octets, QString*) -> std::optional<EnregistrementsPartagés> {
+                return lecture(DécodeTexteFichier(octets));
+            },
+            std::move(écriture)),
+        lecture(QString()));
 }
 
 bool FichierPartagéDéfauts::lit(EnregistrementsPartagés* lus, QString* erreur)

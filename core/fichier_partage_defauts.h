@@ -8,6 +8,8 @@
 
 #include "core/fichier_partage.h"
 
+#include <functional>
+
 class FichierPartagéDéfauts {
 public:
     FichierPartagéDéfauts(FichierPartagé fichier, EnregistrementsPartagés défauts);
@@ -20,6 +22,13 @@ public:
 
     // Comme `FichierPartagé::enregistre`.
     FichierPartagé::Issue enregistre(const EnregistrementsPartagés& ici, const RéponseConflit& réponse = {});
+
+    // Un fichier texte de valeurs : `lecture` fait les enregistrements d'un contenu (lu en
+    // UTF-8 ou en Windows-1252, voir fichier_texte.h), et ceux d'un contenu vide sont les
+    // valeurs par défaut ; il se lit toujours en entier.
+    using LectureTexte = std::function<EnregistrementsPartagés(const QString& contenu)>;
+    static FichierPartagéDéfauts DeValeurs(const QString& chemin, const LectureTexte& lecture,
+                                          FichierPartagé::Écriture écriture);
 
 private:
     FichierPartagé m_fichier;

@@ -1,6 +1,5 @@
 #include "openings/valeurs_saisie_fenetre.h"
 
-#include "core/cp1252.h"
 #include "core/fichier_texte.h"
 #include "core/nombres.h"
 #include "openings/champs_ouvertures.h"
@@ -84,14 +83,9 @@ ValeursSaisieFenêtre ValeursDesEnregistrements(const EnregistrementsPartagés& 
 
 FichierPartagéDéfauts FichierSaisieFenêtre(const QString& chemin)
 {
-    return FichierPartagéDéfauts(
-        FichierPartagé(
-            chemin,
-            [](const QByteArray& octets, QString*) -> std::optional<EnregistrementsPartagés> {
-                return EnregistrementsSaisieFenêtre(LitValeursSaisieFenêtre(DécodeTexteFichier(octets)));
-            },
-            [](const EnregistrementsPartagés& e) { return OctetsValeursSaisieFenêtre(ValeursDesEnregistrements(e)); }),
-        EnregistrementsSaisieFenêtre(LitValeursSaisieFenêtre(QString())));
+    return FichierPartagéDéfauts::DeValeurs(
+        chemin, [](const QString& contenu) { return EnregistrementsSaisieFenêtre(LitValeursSaisieFenêtre(contenu)); },
+        [](const EnregistrementsPartagés& e) { return OctetsValeursSaisieFenêtre(ValeursDesEnregistrements(e)); });
 }
 
 MotsConflit MotsConflitSaisieFenêtre()
