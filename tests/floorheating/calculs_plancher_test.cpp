@@ -542,32 +542,35 @@ TEST(CalculsPlancher, DeBoutEnBoutJusquAPlanchersIni)
         f.ajoute();
         f.cocheNoeud(w.noeud("Nouveau"), true);
         f.valide();
+        // Le nouveau plancher sans nom est écarté ; Dalle B, que la fenêtre n'a pas touchée,
+        // garde l'enregistrement que le fichier tenait.
         ASSERT_EQ(w.messages.montrés().size(), 1);
         EXPECT_EQ(w.messages.montrés().at(0).texte,
                   u"Ces planchers cochés ne sont pas retenus pour l'étude : leur fichier est absent, vide ou "
-                  u"incomplet. Cliquer sur un plancher enregistre ses couches.\n- Carrelage / Dalle B\n"
-                  u"- Carrelage / Nouveau");
-        // La liste du dialogue des pièces suit le fichier écrit, dans l'ordre de l'arbre.
-        EXPECT_EQ(w.types.entrées, (QStringList{"Dalle A", "Parquet collé"}));
+                  u"incomplet. Cliquer sur un plancher enregistre ses couches.\n- Carrelage / Nouveau");
+        // La liste du dialogue des pièces suit le fichier écrit : Dalle B en tête, où il
+        // était, les planchers cochés à leur place dans l'ordre de l'arbre.
+        EXPECT_EQ(w.types.entrées, (QStringList{"Dalle A", "Dalle B", "Parquet collé"}));
         EXPECT_EQ(w.types.sélection, 0);
     }
     const QByteArray ini = d.lit("Planchers.ini");
     const QList<QByteArray> lignes = ini.split('\n');
-    ASSERT_EQ(lignes.size(), 29); // deux enregistrements de 14 lignes
-    EXPECT_EQ(lignes.at(14), EnWindows1252(u"\"Intermédiaire entre locaux chauffés\"\r"));
-    EXPECT_EQ(lignes.at(15), "\"Parquet\"\r");
-    EXPECT_EQ(lignes.at(16), EnWindows1252(u"\"Parquet collé.txt\"\r"));
+    ASSERT_EQ(lignes.size(), 43); // trois enregistrements de 14 lignes
+    EXPECT_EQ(lignes.at(28), EnWindows1252(u"\"Intermédiaire entre locaux chauffés\"\r"));
+    EXPECT_EQ(lignes.at(29), "\"Parquet\"\r");
+    EXPECT_EQ(lignes.at(30), EnWindows1252(u"\"Parquet collé.txt\"\r"));
     const QList<EnregistrementPlanchersIni> enregistrements = LitPlanchersIni(ini);
-    ASSERT_EQ(enregistrements.size(), 2);
+    ASSERT_EQ(enregistrements.size(), 3);
     EXPECT_EQ(enregistrements.at(0).lignes, LignesBrutesRevêtement(d.lit(DalleA)));
-    EXPECT_EQ(enregistrements.at(1).couches().at(4).at(1), u"Chape");
-    EXPECT_EQ(enregistrements.at(1).couches().at(6).at(2), u"0.040");
+    EXPECT_EQ(enregistrements.at(1), ancien);
+    EXPECT_EQ(enregistrements.at(2).couches().at(4).at(1), u"Chape");
+    EXPECT_EQ(enregistrements.at(2).couches().at(6).at(2), u"0.040");
 
     // À la réouverture, les mêmes planchers sont cochés.
     Fenêtre w(d);
     EXPECT_TRUE(w.f.arbre.noeud(w.noeud("Parquet collé"))->coché);
     EXPECT_TRUE(w.f.arbre.noeud(w.noeud("Dalle A"))->coché);
-    EXPECT_FALSE(w.f.arbre.noeud(w.noeud("Dalle B"))->coché);
+    EXPECT_TRUE(w.f.arbre.noeud(w.noeud("Dalle B"))->coché);
 }
 
 } // namespace essai_calculs_plancher
