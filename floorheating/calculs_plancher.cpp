@@ -273,10 +273,13 @@ void CalculsPlancher::abandonne()
     IndiceNoeudPrécédent = 0;
     // Chaque plancher écrit reprend ce qu'il tenait à l'ouverture ; ce qu'un autre programme
     // y a changé depuis reste, sans question : la personne ne garde rien de ce qu'elle a fait.
+    // Un plancher qu'un autre programme a supprimé depuis reste supprimé.
     for (auto& [chemin, f] : m_fichiersPlanchers) {
-        if (!f.écrit)
+        if (!f.écrit || !QFileInfo::exists(chemin))
             continue;
         const FichierPartagé::Issue issue = f.fichier.enregistre(f.àLOuverture, [](const ConflitPartagé&) { return false; });
+        if (issue.enregistrements.isEmpty() && issue.écrit)
+            QFile::remove(chemin);
         if (!issue.réussi)
             refuse(QStringLiteral("Le fichier « %1 » n'a pas pu reprendre ce qu'il tenait : %2")
                        .arg(QFileInfo(chemin).fileName(), issue.erreur));
@@ -720,21 +723,31 @@ void CalculsPlancher::sauvePlancherAffiché()
                        .arg(nom));
         return;
     }
-    // Le plancher gardé quand un autre programme l'a supprimé : son dossier de revêtement est
-    // refait s'il est parti avec lui.
     const RéponseConflit question = QuestionConflitParMessages(m_messages, PlancherPartagé::Mots(nom, f->noms.value(1)));
     const QString chemin = f->fichier.chemin();
-    const FichierPartagé::Issue issue = f->fichier.enregistre(PlancherPartagé::DepuisFeuille(feuille), [&](const ConflitPartagé& c) {
-        const bool garde = question(c);
-        if (garde && c.genre == ConflitPartagé::Genre::ChangéIciSuppriméAilleurs)
+    EnregistrementsPartagés ici = PlancherPartagé::DepuisFeuille(feuille);
+    RéponseConflit réponse = question;
+    if (!QFileInfo::exists(chemin)) {
+        // Supprimé par un autre programme : changé ici, la question ; gardé, son dossier de
+        // revêtement est refait s'il est parti avec lui.
+        ici = FusionnePartagé(f->fichier.base(), ici, {}, question).enregistrements;
+        if (!ici.isEmpty())
             QDir().mkpath(QFileInfo(chemin).absolutePath());
-        return garde;
-    });
-    if (!issue.réussi) {
-        refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : %2").arg(nom, issue.erreur));
-        return;
+        réponse = [](const ConflitPartagé&) { return true; };
     }
-    f->écrit = f->écrit || issue.écrit;
+    FichierPartagé::Issue issue;
+    if (!ici.isEmpty()) {
+        issue = f->fichier.enregistre(ici, réponse);
+        if (!issue.réussi) {
+            refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : %2").arg(nom, issue.erreur));
+            return;
+        }
+        f->écrit = f->écrit || issue.écrit;
+        // Supprimé pendant la question, et laissé supprimé : un fichier sans plancher n'en est
+        // pas un.
+        if (issue.enregistrements.isEmpty() && issue.écrit)
+            QFile::remove(chemin);
+    }
     // Supprimé par un autre programme, et laissé supprimé : il quitte l'arbre.
     if (issue.enregistrements.isEmpty()) {
         m_indicationChargement =
