@@ -510,6 +510,122 @@ TEST(CalculsPlancher, AjoutsEtNoms)
     EXPECT_EQ(d.lit(dossierTerrePlein + "Carrelage/Dalle A2.txt"), a);
 }
 
+namespace {
+
+// Un autre programme change une case du plancher `relatif` (écrit sans passer par la fenêtre).
+void ChangeAilleurs(const BibliothèqueEssai& d, const QString& relatif, int ligne, int colonne, const QString& texte)
+{
+    QList<QStringList> lignes = LitFichierRevêtement(d.lit(relatif));
+    ASSERT_EQ(lignes.size(), NombreLignesCouches);
+    lignes[ligne - PremièreCouche][colonne] = texte;
+    d.écritOctets(relatif, ÉcritFichierRevêtement(lignes));
+}
+
+QString Case(const BibliothèqueEssai& d, const QString& relatif, int ligne, int colonne)
+{
+    return LitFichierRevêtement(d.lit(relatif)).value(ligne - PremièreCouche).value(colonne);
+}
+
+} // namespace
+
+// Ce qu'un autre programme fait aux planchers pendant que la fenêtre est ouverte : la fenêtre
+// ne défait rien de ce qu'il a fait, et ne montre rien qui ne soit plus sur le disque.
+TEST(CalculsPlancher, CeQuUnAutreProgrammeFaitPendantQuElleEstOuverte)
+{
+    const QString dalleA2 = QStringLiteral("Planchers Chauffants/Sur terre plein/Carrelage/Dalle A2.txt");
+    const QString dalleC = QStringLiteral("Planchers Chauffants/Sur terre plein/Carrelage/Dalle C.txt");
+    struct Cas {
+        const char* quoi;
+        std::function<void(Fenêtre&, const BibliothèqueEssai&)> geste;
+        std::function<void(Fenêtre&, const BibliothèqueEssai&)> vérifie;
+    };
+    const Cas cas[] = {
+        {"la chape changée ici, Dalle A renommée, l'isolant changé ailleurs : les deux sous le nouveau nom",
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             w.clique("Dalle A");
+             w.f.cliqueCellule(GrillePlancher::Couches, 8, 2);
+             w.f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("0.07"));
+             ChangeAilleurs(d, DalleA, 11, ColonneÉpaisseur, QStringLiteral("0.080"));
+             ASSERT_TRUE(w.f.renomme(w.noeud("Dalle A"), "Dalle A2"));
+             w.clique("Carrelage");
+         },
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             EXPECT_EQ(Case(d, dalleA2, 8, ColonneÉpaisseur), u"0.070");
+             EXPECT_EQ(Case(d, dalleA2, 11, ColonneÉpaisseur), u"0.080");
+             EXPECT_TRUE(w.messages.montrés().isEmpty());
+         }},
+        {"Dalle A montrée sans changement, supprimée ailleurs : un clic la retire de l'arbre, rien n'est écrit",
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             w.clique("Dalle A");
+             QFile::remove(d.chemin(DalleA));
+             w.clique("Carrelage");
+         },
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             EXPECT_FALSE(d.existe(DalleA));
+             EXPECT_EQ(w.f.arbre.nombre(), 9);
+             EXPECT_TRUE(w.f.texteAide().contains(u"Le plancher « Dalle A » a été supprimé par un autre programme."));
+             EXPECT_TRUE(w.messages.montrés().isEmpty());
+         }},
+        {"un clic sur Dalle A, supprimée ailleurs : elle quitte l'arbre, la feuille ne montre rien",
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             QFile::remove(d.chemin(DalleA));
+             w.clique("Dalle A");
+         },
+         [&](Fenêtre& w, const BibliothèqueEssai&) {
+             EXPECT_EQ(w.f.arbre.nombre(), 9);
+             EXPECT_EQ(ValeurEnTête(w.f.feuille, LigneRéférence).trimmed(), QString());
+             EXPECT_FALSE(w.f.supprimer.visible);
+             EXPECT_TRUE(w.f.texteAide().contains(u"Le plancher « Dalle A » a été supprimé par un autre programme."));
+         }},
+        {"le revêtement supprimé ici, Dalle C ajoutée ailleurs : le revêtement reste avec elle seule",
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             d.écritOctets(dalleC, ÉcritFichierRevêtement(CouchesDalleA()));
+             w.clique("Carrelage");
+             w.messages.prévoit(RéponseMessage::Oui);
+             w.f.supprime();
+         },
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             EXPECT_FALSE(d.existe(DalleA));
+             EXPECT_FALSE(d.existe(DalleB));
+             EXPECT_EQ(d.lit(dalleC), ÉcritFichierRevêtement(CouchesDalleA()));
+             const IdNoeud carrelage = w.noeud("Carrelage");
+             QStringList planchers;
+             for (IdNoeud e : w.f.arbre.enfants(carrelage))
+                 planchers << w.f.arbre.noeud(e)->texte;
+             EXPECT_EQ(planchers, QStringList{"Dalle C"});
+             ASSERT_EQ(w.messages.montrés().size(), 2);
+             EXPECT_EQ(w.messages.montrés().at(1).texte,
+                       u"Le revêtement « Carrelage » n'est pas supprimé : il garde ce plancher, qu'un autre programme "
+                       u"y a ajouté ou modifié :\n- Dalle C");
+         }},
+        {"la chape enregistrée ici, l'isolant changé ailleurs, puis la fermeture sans garder : l'isolant reste",
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             w.clique("Dalle A");
+             w.f.cliqueCellule(GrillePlancher::Couches, 8, 2);
+             w.f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("0.07"));
+             w.clique("Carrelage");
+             ASSERT_EQ(Case(d, DalleA, 8, ColonneÉpaisseur), u"0.070");
+             ChangeAilleurs(d, DalleA, 11, ColonneÉpaisseur, QStringLiteral("0.080"));
+             ASSERT_TRUE(w.f.aDesChangements());
+             w.f.abandonne();
+         },
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             EXPECT_EQ(Case(d, DalleA, 8, ColonneÉpaisseur), u"0.050");
+             EXPECT_EQ(Case(d, DalleA, 11, ColonneÉpaisseur), u"0.080");
+             EXPECT_FALSE(d.existe("Planchers.ini"));
+             EXPECT_TRUE(w.messages.montrés().isEmpty());
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        BibliothèqueEssai d;
+        RemplitDossier(d);
+        Fenêtre w(d);
+        ASSERT_NO_FATAL_FAILURE(c.geste(w, d));
+        c.vérifie(w, d);
+    }
+}
+
 TEST(CalculsPlancher, DeBoutEnBoutJusquAPlanchersIni)
 {
     BibliothèqueEssai d;
