@@ -59,6 +59,7 @@ CalculsPlancher::CalculsPlancher(Messages& messages, ListeChoix& typesPlancher, 
     , m_types(typesPlancher)
     , m_dossier(dossierBibliothèque.isEmpty() ? BibliothèquePlanchers::dossier() : dossierBibliothèque)
     , m_cheminIni(cheminIni.isEmpty() ? DossierProgramme::chemin(QStringLiteral("\\Planchers.ini")) : cheminIni)
+    , m_planchersLus(messages)
     , m_planchersIni(FichierPlanchersIni(m_cheminIni))
     , m_recueilPartagé(DossierProgramme::chemin(QStringLiteral("\\Planchers-Composants.txt")))
 {
@@ -139,7 +140,7 @@ void CalculsPlancher::ouvre()
     // la dernière ouverture. Un « Planchers.ini » qui ne se lit pas en entier coche ce qu'il
     // tient d'entier ; la fermeture le nommera plutôt que de l'écrire.
     arbre.construit(m_dossier);
-    m_fichiersPlanchers.clear();
+    m_planchersLus.oublie();
     m_planchersIni = FichierPlanchersIni(m_cheminIni);
     EnregistrementsPartagés choisis;
     QList<EnregistrementPlanchersIni> planchersChoisis;
@@ -163,6 +164,7 @@ void CalculsPlancher::ouvre()
     QString erreur;
     m_originesRecueil.clear();
     m_recueilChargé.clear();
+    m_recueilPartagé = RecueilPartagé(DossierProgramme::chemin(QStringLiteral("\\Planchers-Composants.txt")));
     Grille lue = recueil;
     if (m_recueilPartagé.lit(&lue, &erreur)) {
         MetEnFormeRecueil(lue, &m_originesRecueil);
@@ -228,9 +230,9 @@ ChangementsSélection CalculsPlancher::changementsSélection() const
 {
     ChangementsSélection c;
     c.cochésÀLOuverture = m_cochésÀLOuverture;
-    for (const auto& [chemin, f] : m_fichiersPlanchers)
-        if (f.écrit && f.noms.size() == 3)
-            c.écrits << CléPlanchersIni(f.noms.at(0), f.noms.at(1), f.noms.at(2) + QStringLiteral(".txt"));
+    for (const QStringList& noms : m_planchersLus.nomsÉcrits())
+        if (noms.size() == 3)
+            c.écrits << CléPlanchersIni(noms.at(0), noms.at(1), noms.at(2) + QStringLiteral(".txt"));
     return c;
 }
 
@@ -249,9 +251,8 @@ bool CalculsPlancher::aDesChangements(const std::optional<QString>& tapé) const
     if (montré && arbre.genre(montré->id) == GenreNoeud::Plancher && montré->texte != TextesArbre::NouveauPlancher
         && SaisiesPlancher(feuille) != m_saisiesChargées)
         return true;
-    for (const auto& [chemin, f] : m_fichiersPlanchers)
-        if (f.écrit)
-            return true;
+    if (m_planchersLus.unPlancherÉcrit())
+        return true;
     if (m_recueilPartagé.aUneBase() && recueilIci() != m_recueilPartagé.base())
         return true;
     QStringList cochés;
@@ -271,19 +272,8 @@ void CalculsPlancher::abandonne()
     éditeur.visible = false;
     liste.visible = false;
     IndiceNoeudPrécédent = 0;
-    // Chaque plancher écrit reprend ce qu'il tenait à l'ouverture ; ce qu'un autre programme
-    // y a changé depuis reste, sans question : la personne ne garde rien de ce qu'elle a fait.
-    // Un plancher qu'un autre programme a supprimé depuis reste supprimé.
-    for (auto& [chemin, f] : m_fichiersPlanchers) {
-        if (!f.écrit || !QFileInfo::exists(chemin))
-            continue;
-        const FichierPartagé::Issue issue = f.fichier.enregistre(f.àLOuverture, [](const ConflitPartagé&) { return false; });
-        if (issue.enregistrements.isEmpty() && issue.écrit)
-            QFile::remove(chemin);
-        if (!issue.réussi)
-            refuse(QStringLiteral("Le fichier « %1 » n'a pas pu reprendre ce qu'il tenait : %2")
-                       .arg(QFileInfo(chemin).fileName(), issue.erreur));
-    }
+    for (const QString& erreur : m_planchersLus.abandonne())
+        refuse(erreur);
 }
 
 void CalculsPlancher::changeOnglet(int nouvelOnglet)
@@ -698,60 +688,29 @@ std::optional<QString> CalculsPlancher::cheminRevêtement(IdNoeud id) const
     return BibliothèquePlanchers::Chemin(m_dossier, noms);
 }
 
-CalculsPlancher::FichierPlancher* CalculsPlancher::fichierLu(IdNoeud id)
-{
-    const std::optional<QString> chemin = cheminPlancher(id);
-    if (!chemin)
-        return nullptr;
-    const auto it = m_fichiersPlanchers.find(*chemin);
-    return it == m_fichiersPlanchers.end() ? nullptr : &it->second;
-}
-
 void CalculsPlancher::sauvePlancherAffiché()
 {
     const NoeudPlancher* n = arbre.noeud(IndiceNoeudPrécédent);
     if (!n || arbre.genre(n->id) != GenreNoeud::Plancher || n->texte == TextesArbre::NouveauPlancher)
         return;
     const QString nom = n->texte;
-    FichierPlancher* f = fichierLu(n->id);
-    if (!f) {
-        // Jamais lu (son fichier ne se lisait pas, ou son nom ne peut pas en être un) : rien
-        // de ce qu'il montre n'est à lui.
-        if (!cheminPlancher(n->id))
-            refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : son nom ne peut pas servir de "
-                                  "nom de fichier.")
-                       .arg(nom));
+    const std::optional<QString> chemin = cheminPlancher(n->id);
+    if (!chemin) {
+        refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : son nom ne peut pas servir de nom de "
+                              "fichier.")
+                   .arg(nom));
         return;
     }
-    const RéponseConflit question = QuestionConflitParMessages(m_messages, PlancherPartagé::Mots(nom, f->noms.value(1)));
-    const QString chemin = f->fichier.chemin();
-    EnregistrementsPartagés ici = PlancherPartagé::DepuisFeuille(feuille);
-    RéponseConflit réponse = question;
-    if (!QFileInfo::exists(chemin)) {
-        // Supprimé par un autre programme : changé ici, la question ; gardé, son dossier de
-        // revêtement est refait s'il est parti avec lui.
-        ici = FusionnePartagé(f->fichier.base(), ici, {}, question).enregistrements;
-        if (!ici.isEmpty())
-            QDir().mkpath(QFileInfo(chemin).absolutePath());
-        réponse = [](const ConflitPartagé&) { return true; };
-    }
-    FichierPartagé::Issue issue;
-    if (!ici.isEmpty()) {
-        issue = f->fichier.enregistre(ici, réponse);
-        if (!issue.réussi) {
-            refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : %2").arg(nom, issue.erreur));
-            return;
-        }
-        f->écrit = f->écrit || issue.écrit;
-        // Supprimé pendant la question, et laissé supprimé : un fichier sans plancher n'en est
-        // pas un.
-        if (issue.enregistrements.isEmpty() && issue.écrit)
-            QFile::remove(chemin);
+    // Un plancher jamais lu (son fichier ne se lisait pas) n'est pas écrit : rien de ce que
+    // montre la feuille n'est à lui.
+    const PlanchersLus::Issue issue = m_planchersLus.enregistre(*chemin, PlancherPartagé::DepuisFeuille(feuille));
+    if (!issue.réussi) {
+        refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : %2").arg(nom, issue.erreur));
+        return;
     }
     // Supprimé par un autre programme, et laissé supprimé : il quitte l'arbre.
-    if (issue.enregistrements.isEmpty()) {
-        m_indicationChargement =
-            QStringLiteral("Le plancher « %1 » a été supprimé par un autre programme.").arg(nom);
+    if (issue.supprimé) {
+        m_indicationChargement = QStringLiteral("Le plancher « %1 » a été supprimé par un autre programme.").arg(nom);
         oublieNoeud(n->id);
     }
 }
@@ -788,21 +747,12 @@ void CalculsPlancher::chargePlancher(IdNoeud id)
         return;
     }
     // Relu à chaque clic : un autre programme a pu l'écrire depuis.
-    auto it = m_fichiersPlanchers.find(*chemin);
-    if (it == m_fichiersPlanchers.end())
-        it = m_fichiersPlanchers.emplace(*chemin, FichierPlancher{PlancherPartagé::Fichier(*chemin, noms.value(0)), {}, noms})
-                 .first;
-    FichierPlancher& f = it->second;
-    EnregistrementsPartagés lus;
-    if (!f.fichier.lit(&lus)) {
-        if (!f.fichier.aUneBase())
-            m_fichiersPlanchers.erase(it);
+    const std::optional<EnregistrementsPartagés> lus = m_planchersLus.lit(*chemin, noms);
+    if (!lus) {
         illisible();
         return;
     }
-    if (f.àLOuverture.isEmpty())
-        f.àLOuverture = lus;
-    PlancherPartagé::PoseDansFeuille(feuille, lus);
+    PlancherPartagé::PoseDansFeuille(feuille, *lus);
     calculeRésistances();
 }
 
@@ -948,7 +898,7 @@ bool CalculsPlancher::renomme(IdNoeud id, const QString& texte)
     }
     arbre.renomme(id, texte, préfixe + texte);
     if (existait)
-        fichiersRenommés(*ancienChemin, *nouveauChemin, genre == GenreNoeud::Revêtement ? 1 : 2, texte);
+        m_planchersLus.renommés(*ancienChemin, *nouveauChemin, genre == GenreNoeud::Revêtement ? 1 : 2, texte);
     if (genre == GenreNoeud::Revêtement) {
         if (ValeurEnTête(feuille, LigneRevêtement) == ancien
             && ValeurEnTête(feuille, LignePosition) == arbre.noms(id).value(0))
@@ -959,44 +909,10 @@ bool CalculsPlancher::renomme(IdNoeud id, const QString& texte)
     return true;
 }
 
-void CalculsPlancher::fichiersRenommés(const QString& ancien, const QString& nouveau, int niveau,
-                                       const QString& texte)
-{
-    // Chaque fichier lu sous l'ancien chemin garde sa base sous le nouveau : ce que la fenêtre
-    // y a changé et ce qu'un autre programme y change encore se distinguent toujours.
-    std::map<QString, FichierPlancher> suivis;
-    for (auto it = m_fichiersPlanchers.begin(); it != m_fichiersPlanchers.end();) {
-        if (it->first != ancien && !it->first.startsWith(ancien + u'/')) {
-            ++it;
-            continue;
-        }
-        const QString chemin = nouveau + it->first.mid(ancien.size());
-        FichierPlancher f = std::move(it->second);
-        it = m_fichiersPlanchers.erase(it);
-        if (niveau < f.noms.size())
-            f.noms[niveau] = texte;
-        FichierPartagé déplacé = PlancherPartagé::Fichier(chemin, f.noms.value(0));
-        if (f.fichier.aUneBase())
-            déplacé.fixeBase(f.fichier.base(), PlancherPartagé::Octets(f.fichier.base(), f.noms.value(0)));
-        f.fichier = std::move(déplacé);
-        suivis.emplace(chemin, std::move(f));
-    }
-    m_fichiersPlanchers.merge(suivis);
-}
-
 bool CalculsPlancher::peutSupprimerPlancher(IdNoeud id)
 {
-    FichierPlancher* f = fichierLu(id);
-    if (!f || !f->fichier.aUneBase() || !QFileInfo::exists(f->fichier.chemin()) || !f->fichier.changéSurLeDisque())
-        return true;
-    FichierPartagé maintenant = PlancherPartagé::Fichier(f->fichier.chemin(), f->noms.value(0));
-    EnregistrementsPartagés lus;
-    if (!maintenant.lit(&lus))
-        return true;
-    const FusionPartagée fusion =
-        FusionnePartagé(f->fichier.base(), {}, lus,
-                        QuestionConflitParMessages(m_messages, PlancherPartagé::Mots(f->noms.value(2), f->noms.value(1))));
-    return fusion.enregistrements.isEmpty();
+    const std::optional<QString> chemin = cheminPlancher(id);
+    return !chemin || m_planchersLus.peutSupprimer(*chemin);
 }
 
 void CalculsPlancher::supprime()

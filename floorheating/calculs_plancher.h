@@ -31,6 +31,7 @@
 #include "floorheating/arbre_planchers.h"
 #include "floorheating/catalogue_tubes.h"
 #include "floorheating/planchers_ini.h"
+#include "floorheating/planchers_lus.h"
 #include "floorheating/recueil_partage.h"
 #include "floorheating/resistances_plancher.h"
 #include "floorheating/tube_etude.h"
@@ -38,7 +39,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <optional>
 
 // Index des grilles de la fenêtre (`FlexGrid1(i)`).
@@ -196,25 +196,10 @@ private:
     std::optional<QString> cheminPlancher(IdNoeud id) const;
     std::optional<QString> cheminRevêtement(IdNoeud id) const;
 
-    // Un fichier de plancher que la fenêtre a lu : le fichier partagé (sa base), ce qu'il
-    // tenait quand elle l'a lu la première fois, ses noms (position, revêtement, plancher),
-    // et s'il a été écrit depuis l'ouverture.
-    struct FichierPlancher {
-        FichierPartagé fichier;
-        EnregistrementsPartagés àLOuverture;
-        QStringList noms;
-        bool écrit = false;
-    };
     // Le nœud quitte l'arbre (ce que le disque ne tient plus) ; la fenêtre ne le désigne plus.
     void oublieNoeud(IdNoeud id);
-    // Le fichier du plancher `id` que la fenêtre a lu (aucun sinon).
-    FichierPlancher* fichierLu(IdNoeud id);
-    // Le fichier du plancher `id` est supprimé ici : vrai quand il peut l'être. Un fichier
-    // qu'un autre programme a modifié depuis que cette fenêtre l'a lu le demande ; Non le
-    // garde.
+    // Le fichier du plancher `id` est supprimé ici : vrai quand il peut l'être.
     bool peutSupprimerPlancher(IdNoeud id);
-    // Un plancher ou un revêtement a changé de chemin : les fichiers lus le suivent.
-    void fichiersRenommés(const QString& ancien, const QString& nouveau, int niveau, const QString& texte);
     // Ce que la fenêtre a changé de la sélection des planchers depuis l'ouverture.
     ChangementsSélection changementsSélection() const;
     // Le recueil tel que la fenêtre le tient, en enregistrements de son fichier.
@@ -234,7 +219,7 @@ private:
     // été chargé, et chaque fichier de plancher lu.
     QStringList m_cochésÀLOuverture;
     QStringList m_saisiesChargées;
-    std::map<QString, FichierPlancher> m_fichiersPlanchers;
+    PlanchersLus m_planchersLus;
     // « Planchers.ini » et le recueil des matériaux, tels que la fenêtre les a lus ; pour
     // chaque ligne du recueil, celle du fichier d'où elle vient et ses textes au chargement.
     FichierPartagé m_planchersIni;
