@@ -46,7 +46,7 @@ public:
         case NomDessinTapé::Issue::Remplace:
             if (confirmeRemplacement
                 && MessagesQt(this).affiche(lu.message, BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Exclamation,
-                                         QStringLiteral("Vestrane"))
+                                            QStringLiteral("Vestrane"))
                 != RéponseMessage::Oui)
                 return;
             break;
