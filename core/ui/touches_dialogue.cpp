@@ -102,18 +102,15 @@ protected:
         auto* w = static_cast<QWidget*>(objet);
         if ((w != &m_zone && !m_zone.isAncestorOf(w)) || !EstEntrée(*static_cast<QKeyEvent*>(e)))
             return false;
-        QWidget* focus = QApplication::focusWidget();
         if (w != &m_zone) {
-            // Son arrivée dans le contrôle qui a le focus (les contrôles qui le contiennent la
-            // voient ensuite, quand il ne la garde pas).
-            if (w == focus) {
-                const BoîteNombre* nombre = BoîteNombre::De(qobject_cast<QLineEdit*>(w));
-                m_finDeSaisie = nombre && nombre->àTerminer();
-            }
+            // Son arrivée dans la boîte de nombre où elle est tapée (les contrôles qui la
+            // contiennent la voient ensuite, quand elle ne la garde pas), que la fenêtre soit
+            // déjà la fenêtre active ou non : la touche qui termine ce qui y est tapé.
+            if (const BoîteNombre* nombre = BoîteNombre::De(qobject_cast<QLineEdit*>(w)))
+                m_finDeSaisie = nombre->àTerminer() ? e : nullptr;
             return false;
         }
-        const bool dUnContrôle = focus && focus != &m_zone && m_zone.isAncestorOf(focus);
-        const bool finDeSaisie = std::exchange(m_finDeSaisie, false) && dUnContrôle;
+        const bool finDeSaisie = std::exchange(m_finDeSaisie, nullptr) == e;
         e->accept();
         QAbstractButton* valider = m_valider ? m_valider() : nullptr;
         if (!finDeSaisie && valider && valider->isVisible() && valider->isEnabled())
@@ -124,7 +121,7 @@ protected:
 private:
     QWidget& m_zone;
     std::function<QAbstractButton*()> m_valider;
-    bool m_finDeSaisie = false;
+    const QEvent* m_finDeSaisie = nullptr; // la touche qui termine une saisie, en chemin
 };
 
 } // namespace

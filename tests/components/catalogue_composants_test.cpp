@@ -366,7 +366,7 @@ TEST(CatalogueComposants, SupprimerDemandeConfirmation)
     b.c().Command2_Click();
     ASSERT_EQ(b.messages.montrés().size(), 1);
     EXPECT_EQ(b.messages.montrés()[0].texte, "Supprimer le composant « Laine 035 » du catalogue ?");
-    EXPECT_EQ(b.messages.montrés()[0].boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(b.messages.montrés()[0].boutons, BoutonsMessage::OuiNonDéfautNon);
     EXPECT_TRUE(b.disque.existe("Isolants/Laines/Laine 035.txt"));
     EXPECT_TRUE(b.c().composantMontré());
     // « Oui » : le fichier est supprimé, les dossiers restent.

@@ -48,6 +48,8 @@ TEST(ClavierCanevas, SupprDUnTube)
         e.plan.NombreBoucles = c.boucles;
         e.clicPlan(250, 0);
         ASSERT_EQ(e.é().sélection.objet, 1);
+        // La question de l'effacement a Non par défaut : Oui.
+        e.port.messagesScriptés.prévoit(RéponseMessage::Oui);
         e.touche(Code(CodeTouche::Suppr));
         EXPECT_EQ(e.objets(), 0);
         EXPECT_EQ(e.plan.NombreBoucles, std::max(0.0, c.boucles - 1)); // jamais sous 0

@@ -320,7 +320,7 @@ TEST(HistoiresSaisie, MurEffacéAprèsUneQuestion)
     e.touche(Code(CodeTouche::Suppr));
     ASSERT_EQ(e.port.messagesScriptés.montrés().size(), 1);
     const MessageMontré question = e.port.messagesScriptés.montrés().front();
-    EXPECT_EQ(question.boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(question.boutons, BoutonsMessage::OuiNonDéfautNon);
     EXPECT_EQ(question.texte, MessagesTracé::QuestionSuppression(TypesObjets::MurExtérieur));
     EXPECT_EQ(e.objets(), 2);
 

@@ -208,7 +208,7 @@ TEST(IdentificationBoucle, SuppressionAprèsConfirmation)
     EXPECT_EQ(e.objets(), 1);
     ASSERT_EQ(e.port.messagesScriptés.montrés().size(), 1);
     const MessageMontré& q = e.port.messagesScriptés.montrés().front();
-    EXPECT_EQ(q.boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(q.boutons, BoutonsMessage::OuiNonDéfautNon);
     EXPECT_EQ(q.texte, IdentificationBoucle::QuestionSuppression(QStringLiteral("Boucle 1")));
 
     e.port.messagesScriptés.prévoit(RéponseMessage::Oui);
@@ -225,6 +225,7 @@ TEST(IdentificationBoucle, TubeNeufSuppriméOuLaisséSansEnregistrement)
     // ne bouge pas.
     ÉditeurEssai e;
     e.fenêtres.pendantDialogueTube = [](IdentificationBoucle& b) { EXPECT_TRUE(b.supprime()); };
+    e.port.messagesScriptés.prévoit(RéponseMessage::Oui); // la question a Non par défaut
     TraceBoucle(e);
     EXPECT_EQ(e.objets(), 0);
     EXPECT_EQ(e.plan.NombreBoucles, 0);

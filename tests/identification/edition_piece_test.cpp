@@ -768,7 +768,7 @@ TEST(EditionPièce, SuppressionConfirmée)
     EXPECT_TRUE(d.édition.supprime());
     EXPECT_EQ(d.port.supprimées, QList<int>{4});
     ASSERT_EQ(d.messages.montrés().size(), 2);
-    EXPECT_EQ(d.messages.montrés()[0].boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(d.messages.montrés()[0].boutons, BoutonsMessage::OuiNonDéfautNon);
     EXPECT_EQ(d.édition.valide(true), IssueValidation::Cachée) << "plus de pièce sous le dialogue";
 }
 

@@ -145,7 +145,7 @@ TEST(CommandesFeuilleU, EffacementTotal)
     ASSERT_EQ(b.messages.montrés().size(), 1);
     EXPECT_EQ(b.messages.montrés().first().texte, "Attention ! Effacement total de la bibliothèque de parois.");
     EXPECT_EQ(b.messages.montrés().first().titre, " Vestrane");
-    EXPECT_EQ(b.messages.montrés().first().boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(b.messages.montrés().first().boutons, BoutonsMessage::OuiNonDéfautNon);
     EXPECT_EQ(b.feuille.texte(6, ColonneU::Composant), "Béton");
     EXPECT_EQ(b.notée(), (std::pair{6, int(ColonneU::Épaisseur)})); // pas même la cellule notée
 
@@ -153,6 +153,7 @@ TEST(CommandesFeuilleU, EffacementTotal)
     b.va(5, ColonneU::Paroi);
     ASSERT_TRUE(b.commandes.MSHFlexGrid_MouseDown(BoutonSouris::Droit, 0).liste);
     b.va(9, 9);
+    b.messages.prévoit(RéponseMessage::Oui);
     b.commandes.MSHFlexGrid_KeyDown(CodeTouche::F12, 0);
     EXPECT_EQ(b.feuille.lignes(), 40);
     EXPECT_TRUE(b.feuille.texte(6, ColonneU::Composant).isEmpty());

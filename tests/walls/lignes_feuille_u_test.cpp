@@ -102,7 +102,7 @@ TEST(SuppressionLigneU, ParoiEntiereAvecSesLignesVides)
         ASSERT_EQ(b.messages.montrés().size(), 1) << c.cas;
         const MessageMontré& m = b.messages.montrés().first();
         EXPECT_EQ(m.texte, "Attention, effacement irrémédiable de la paroi.");
-        EXPECT_EQ(m.boutons, BoutonsMessage::OuiNon);
+        EXPECT_EQ(m.boutons, BoutonsMessage::OuiNonDéfautNon);
         EXPECT_EQ(m.icône, IcôneMessage::Aucune);
         EXPECT_EQ(m.titre, "Vestrane.");
         EXPECT_EQ(b.feuille.lignes(), c.total) << c.cas;

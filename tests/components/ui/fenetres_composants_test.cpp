@@ -180,7 +180,7 @@ TEST(FrmComposants, SupprimerDemandeOuiOuNon)
     b.messages.prévoit(RéponseMessage::Non);
     QTest::mouseClick(b.fenêtre->bouton(2), Qt::LeftButton);
     ASSERT_EQ(b.messages.montrés().size(), 1);
-    EXPECT_EQ(b.messages.montrés()[0].boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(b.messages.montrés()[0].boutons, BoutonsMessage::OuiNonDéfautNon);
     EXPECT_TRUE(b.disque.existe("Isolants/Laines/Laine 035.txt"));
     b.messages.prévoit(RéponseMessage::Oui);
     QTest::mouseClick(b.fenêtre->bouton(2), Qt::LeftButton);

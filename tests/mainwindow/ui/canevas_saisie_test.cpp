@@ -228,7 +228,7 @@ TEST(CanevasSaisie, MurEffacéAprèsSaQuestion)
     f.messages.prévoit(RéponseMessage::Oui);
     QTest::keyClick(f.canevas(), Qt::Key_Delete);
     ASSERT_EQ(f.messages.montrés().size(), 1);
-    EXPECT_EQ(f.messages.montrés().front().boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(f.messages.montrés().front().boutons, BoutonsMessage::OuiNonDéfautNon);
     EXPECT_EQ(f.étude.plan.nombreObjets(), 1);
 }
 

@@ -304,7 +304,7 @@ TEST(DisquePleinDansLaFenetre, ParametrageToujoursPasEcritLaFermetureDemande)
         ASSERT_EQ(p.f.messages.montrés().size(), 2) << p.f.messages.textes().join(u'\n').toStdString();
         EXPECT_EQ(p.f.messages.montrés()[0].texte, Question);
         const MessageMontré& question = p.f.messages.montrés()[1];
-        EXPECT_EQ(question.boutons, BoutonsMessage::OuiNon);
+        EXPECT_EQ(question.boutons, BoutonsMessage::OuiNonDéfautNon);
         EXPECT_TRUE(question.texte.contains(
             QStringLiteral("« %1 »").arg(p.f.dossier.chemin(FichiersRéglages::ParamétrageDépers))))
             << question.texte.toStdString();

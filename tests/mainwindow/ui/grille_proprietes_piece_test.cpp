@@ -122,13 +122,13 @@ std::function<void(Frm_PiecesIdentification&)> Nomme(const QString& nom)
 // où les types livrés sont choisis pour le projet ; deux fenêtres sur le mur du haut, une
 // sur celui du bas, une porte-fenêtre dans la cloison. Le séjour à gauche, la chambre à
 // droite, chacun fermé d'un clic droit, Ctrl tenu, et nommé dans son dialogue. `séjour`
-// mène le dialogue du séjour (son nom y est déjà tapé) ; `aprèsLeSéjour` passe quand son
-// dialogue s'est refermé.
+// mène le dialogue du séjour (son nom y est déjà tapé), dans la fenêtre où il s'ouvre ;
+// `aprèsLeSéjour` passe quand son dialogue s'est refermé.
 struct Maison {
     FenêtreCanevasEssai f;
     MèneDialogues dialogues;
     Types t;
-    explicit Maison(const std::function<void(Frm_PiecesIdentification&)>& séjour = {},
+    explicit Maison(const std::function<void(Frm_PiecesIdentification&, FenêtreCanevasEssai&)>& séjour = {},
                     const std::function<void(FenêtreCanevasEssai&)>& aprèsLeSéjour = {})
     {
         dialogues.bibliothèque = [this](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
@@ -139,10 +139,10 @@ struct Maison {
         EXPECT_EQ(dialogues.bibliothèquesMenées, 1);
         dialogues.bibliothèque = {};
 
-        dialogues.pièces << [séjour](Frm_PiecesIdentification& p) {
+        dialogues.pièces << [this, séjour](Frm_PiecesIdentification& p) {
             Nomme(Séjour)(p);
             if (séjour)
-                séjour(p);
+                séjour(p, f);
         };
         dialogues.pièces << Nomme(Chambre);
         for (const QRectF& r : {QRectF(0, 0, 600, 800), QRectF(600, 0, 400, 800)}) {
@@ -236,11 +236,18 @@ TEST(GrillePropriétésPièce, UnePièceEffacéeNEstPlusMontrée)
             pièceAprèsLeSéjour = NomMontré(f.étude);
         };
         if (c.dèsLaFermeture)
-            maison = std::make_unique<Maison>(supprimeParLeDialogue, aprèsLeSéjour);
+            maison = std::make_unique<Maison>(
+                [&](Frm_PiecesIdentification& p, FenêtreCanevasEssai& f) {
+                    // Oui à la question de l'effacement, qui a Non par défaut.
+                    f.messages.prévoit(RéponseMessage::Oui);
+                    supprimeParLeDialogue(p);
+                },
+                aprèsLeSéjour);
         else
             maison = std::make_unique<Maison>();
         Maison& m = *maison;
-        m.f.messages.prévoit(RéponseMessage::Oui);
+        if (!c.dèsLaFermeture)
+            m.f.messages.prévoit(RéponseMessage::Oui);
         if (c.dèsLaFermeture) {
             // La maison s'est tracée avec le séjour effacé : la chambre seule reste.
             EXPECT_EQ(m.pièces(), QStringList{Chambre});
