@@ -670,8 +670,9 @@ QList<TronçonMur> TronçonsMurs::autour(int mur) const
     const double écart = 2 * TolerancesParois::Bande;
     // Les pièces près du mur, et l'aire de chacune.
     QList<int> près;
-    piècesPrès(std::min(p.x(), q.x()) - écart, std::min(p.y(), q.y()) - écart, std::max(p.x(), q.x()) + écart,
-               std::max(p.y(), q.y()) + écart, [&](int k, const QList<QPointF>&) { près << k; });
+    for (int i : m_cases.près(std::min(p.x(), q.x()) - écart, std::min(p.y(), q.y()) - écart,
+                              std::max(p.x(), q.x()) + écart, std::max(p.y(), q.y()) + écart))
+        près << m_pièces[i];
     for (int face : {1, -1}) {
         // Les parties que la face longe, et l'autre non.
         QList<Intervalle> seules;
@@ -744,8 +745,15 @@ QList<std::pair<int, TronçonMur>> TronçonsMurs::autourDe(int pièce) const
     const std::optional<CasesPlan::Boîte> b = BoîteDesSommets(contour(pièce));
     if (!b)
         return r;
+    // Une cloison tracée dans la pièce entre dans sa boîte plus loin que la bande de ses côtés :
+    // un mur le long d'un de ses côtés, ou hors d'elle, n'a pas à être lu.
+    using TolerancesParois::Bande;
     QList<int> murs;
-    m_parois.traitsPrès(b->gauche, b->haut, b->droite, b->bas, [&](qint16 mur, QPointF, QPointF, bool) { murs << mur; });
+    m_parois.traitsPrès(b->gauche, b->haut, b->droite, b->bas, [&](qint16 mur, QPointF p, QPointF q, bool) {
+        if (std::max(p.x(), q.x()) > b->gauche + Bande && std::min(p.x(), q.x()) < b->droite - Bande
+            && std::max(p.y(), q.y()) > b->haut + Bande && std::min(p.y(), q.y()) < b->bas - Bande)
+            murs << mur;
+    });
     for (int mur : murs)
         for (const TronçonMur& t : autour(mur))
             if (t.pièce == pièce)

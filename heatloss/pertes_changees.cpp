@@ -42,16 +42,16 @@ namespace TextesPertes {
 
 namespace {
 
-// « la pièce « A » », « les pièces « A » et « B » », « les pièces « A », « B » et « C » ».
-QString LesPièces(const QStringList& noms)
+// « de la pièce « A » », « des pièces « A » et « B » », « des pièces « A », « B » et « C » ».
+QString DesPièces(const QStringList& noms)
 {
     if (noms.size() == 1)
-        return LaPièce(noms.first());
+        return QStringLiteral("de ") + LaPièce(noms.first());
     QStringList entre;
     for (const QString& n : noms)
         entre << QStringLiteral("« %1 »").arg(n);
     const QString dernière = entre.takeLast();
-    return QStringLiteral("les pièces %1 et %2").arg(entre.join(QStringLiteral(", ")), dernière);
+    return QStringLiteral("des pièces %1 et %2").arg(entre.join(QStringLiteral(", ")), dernière);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ QString PerteChangée(const QString& nom, const QString& avant, const QString& a
 {
     QStringList depuis;
     if (!effacées.isEmpty())
-        depuis << QStringLiteral("l'effacement de %1").arg(LesPièces(effacées));
+        depuis << QStringLiteral("l'effacement %1").arg(DesPièces(effacées));
     for (const TempératureChangée& c : changées)
         depuis << QStringLiteral("que %1 est à %2 °C au lieu de %3 °C").arg(LaPièce(c.nom), c.après, c.avant);
     return QStringLiteral("%1 perd maintenant %2 W au lieu de %3 W, depuis %4 ; sa feuille dit ce qui compte "
