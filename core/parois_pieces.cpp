@@ -592,11 +592,13 @@ QList<TronçonMur> TronçonsMurs::duMur(int mur) const
     // Ce qu'une pièce prend à une autre se lit d'abord des plus grandes : la buanderie tracée
     // dans le garage, et la réserve dans la buanderie, prennent au garage ce que la buanderie
     // couvre, quel que soit l'ordre du tracé.
+    // (Deux tronçons ou moins : chacun n'en a qu'un autre, l'ordre n'y fait rien.)
     QList<int> ordre;
     for (int j = 0; j < tronçons.size(); ++j)
         ordre << j;
-    std::stable_sort(ordre.begin(), ordre.end(),
-                     [&](int a, int b) { return aire(tronçons[a].pièce) > aire(tronçons[b].pièce); });
+    if (tronçons.size() > 2)
+        std::stable_sort(ordre.begin(), ordre.end(),
+                         [&](int a, int b) { return aire(tronçons[a].pièce) > aire(tronçons[b].pièce); });
     for (int i = 0; i < tronçons.size(); ++i) {
         const TronçonMur& t = tronçons[i];
         QList<Intervalle> restes{{t.début, t.fin}};
@@ -662,17 +664,33 @@ QList<TronçonMur> TronçonsMurs::autour(int mur) const
         return r;
     }
     using TolerancesParois::PartieNégligeable;
+    // Le cas ordinaire, une cloison entre deux pièces qui la longent chacune d'un bout à
+    // l'autre : aucune partie n'est longée d'une face seule.
+    if (tronçons.size() == 2 && tronçons[0].face == -tronçons[1].face
+        && std::fabs(tronçons[0].début - tronçons[1].début) < PartieNégligeable
+        && std::fabs(tronçons[0].fin - tronçons[1].fin) < PartieNégligeable
+        && std::min(tronçons[0].fin, tronçons[1].fin) > std::max(tronçons[0].début, tronçons[1].début)) {
+        m_autour.insert(mur, r);
+        return r;
+    }
     const QPointF u = (q - p) / longueur;
     // Une pièce de la face +1 est à gauche du mur (core : y vers le bas), dans le sens de
     // `gauche` ; l'autre face, de l'autre côté. L'autre face se cherche à deux bandes du mur :
     // hors d'une pièce dont le côté est posé sur lui, même un peu au-delà de son trait.
     const QPointF gauche(-u.y(), u.x());
     const double écart = 2 * TolerancesParois::Bande;
-    // Les pièces près du mur, et l'aire de chacune.
+    // Les pièces près du mur, lues la première fois qu'une partie n'est longée que d'une face
+    // (une cloison entre deux pièces, le cas ordinaire, n'en a pas besoin).
     QList<int> près;
-    for (int i : m_cases.près(std::min(p.x(), q.x()) - écart, std::min(p.y(), q.y()) - écart,
-                              std::max(p.x(), q.x()) + écart, std::max(p.y(), q.y()) + écart))
-        près << m_pièces[i];
+    bool prèsLues = false;
+    const auto lisPrès = [&] {
+        if (prèsLues)
+            return;
+        prèsLues = true;
+        for (int i : m_cases.près(std::min(p.x(), q.x()) - écart, std::min(p.y(), q.y()) - écart,
+                                  std::max(p.x(), q.x()) + écart, std::max(p.y(), q.y()) + écart))
+            près << m_pièces[i];
+    };
     for (int face : {1, -1}) {
         // Les parties que la face longe, et l'autre non.
         QList<Intervalle> seules;
@@ -694,6 +712,7 @@ QList<TronçonMur> TronçonsMurs::autour(int mur) const
         for (const Intervalle& x : jointes) {
             if (x.second - x.first < PartieNégligeable)
                 continue;
+            lisPrès();
             // Les places où un côté d'une pièce coupe le mur : de part et d'autre, l'autre face
             // peut être dans une autre pièce.
             QList<double> places{x.first, x.second};
@@ -736,7 +755,8 @@ QList<TronçonMur> TronçonsMurs::autour(int mur) const
 
 QList<TronçonMur> TronçonsMurs::desDeuxFaces(int mur) const
 {
-    return duMur(mur) + autour(mur);
+    const QList<TronçonMur> autre = autour(mur);
+    return autre.isEmpty() ? duMur(mur) : duMur(mur) + autre;
 }
 
 QList<std::pair<int, TronçonMur>> TronçonsMurs::autourDe(int pièce) const

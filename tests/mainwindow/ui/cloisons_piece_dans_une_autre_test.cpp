@@ -126,6 +126,7 @@
 //   effacé : la buanderie ne compte plus les cloisons 15 et 16 (somme 114, ponts 5.7 → 6 :
 //   156 W), la réserve plus la cloison 16 (somme 23, ponts 1.15 → 1 : 34 W).
 
+#include "cotes_pieces_essai.h"
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
 #include "lignes_feuille_essai.h"
@@ -167,13 +168,6 @@ using namespace DispositionPertes;
 using namespace LignesFeuille;
 
 namespace {
-
-void ÉcritLaFiche(DossierEssai& d)
-{
-    ÉcritFicheMétéo(d, QStringLiteral("Auvergne-Rhône-Alpes/Puy-de-Dôme/Clermont-Ferrand.met"),
-                    QStringLiteral("Clermont-Ferrand\t63113\t63000\t63\t45.77969\t3.08682\t406\tPuy-de-Dôme\t"
-                                   "Auvergne-Rhône-Alpes\t146351\r\n"));
-}
 
 const QString SansAirNeuf = QStringLiteral("Sans entrée d'air neuf : 0 m3/h");
 const QString SimpleFlux15 = QStringLiteral("Ventilation simple flux : 15 m3/h");
@@ -254,10 +248,7 @@ void TraceLaPièce(FenêtreCanevasEssai& f, const QList<QPointF>& coins)
 // Les textes des boîtes des pertes montrées depuis le dernier appel, boîte par boîte.
 QStringList Boîtes(FenêtreCanevasEssai& f)
 {
-    QStringList r;
-    for (const MessageMontré& m : f.messages.montrés())
-        if (m.titre == TitreAvertissements)
-            r << m.texte;
+    const QStringList r = CôtésDesPièces::Boîtes(f.messages);
     f.messages.vide();
     return r;
 }
@@ -279,7 +270,7 @@ struct Maison {
     QStringList boîtes; // les boîtes des pertes montrées pendant le tracé des pièces
 
     explicit Maison(const Tracé& tracé, const QByteArray& dessin = {})
-        : f(std::make_unique<FenêtreCanevasEssai>(ÉcritLaFiche, dessin))
+        : f(std::make_unique<FenêtreCanevasEssai>(ÉcritFicheClermontFerrand, dessin))
     {
         if (dessin.isEmpty())
             trace(tracé);
