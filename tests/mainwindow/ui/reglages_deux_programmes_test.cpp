@@ -121,11 +121,11 @@ const QString Température = QStringLiteral("Température dans les locaux (°C)"
 
 // L'autre programme, lancé sur le dossier de `f`, avec ce qu'il doit faire ; prêt, sa fenêtre
 // de paramétrage ouverte et changée.
-std::unique_ptr<Enfant> LAutreProgramme(const QString& rôle, FenêtreCanevasEssai& f, const QTemporaryDir& échange,
+std::unique_ptr<DeuxProgrammes::Enfant> LAutreProgramme(const QString& rôle, FenêtreCanevasEssai& f, const QTemporaryDir& échange,
                                         QMap<QString, QString> variables, const QString& prêt)
 {
     variables.insert(QStringLiteral("DOSSIER"), f.dossier.racine());
-    auto autre = std::make_unique<Enfant>(rôle, échange.path(), variables);
+    auto autre = std::make_unique<DeuxProgrammes::Enfant>(rôle, échange.path(), variables);
     EXPECT_TRUE(autre->attends(prêt));
     return autre;
 }
@@ -485,7 +485,7 @@ TEST(DernierSiteDeuxProgrammes, SeulLeSiteChoisiEstÉcrit)
         if (!c.bDémarreAprèsA)
             démarreB();
         QTemporaryDir échange;
-        Enfant a(QStringLiteral("ChoisitUnSite"), échange.path(),
+        DeuxProgrammes::Enfant a(QStringLiteral("ChoisitUnSite"), échange.path(),
                  {{QStringLiteral("DOSSIER"), dossier.racine()}, {QStringLiteral("COMMUNE"), QStringLiteral("Bruz")},
                   {QStringLiteral("DESSIN"), dossier.chemin(dessinDeA)}});
         ASSERT_TRUE(a.attends(QStringLiteral("fermé")));
