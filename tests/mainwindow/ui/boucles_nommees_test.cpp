@@ -43,6 +43,7 @@
 #include "editor/barre_outils.h"
 #include "floorheating/feuille_boucle.h"
 #include "floorheating/recapitulation.h"
+#include "heatloss/pertes_changees.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -329,7 +330,12 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
     ASSERT_NO_FATAL_FAILURE(f.propriétésDe(900, 640));
     f.touche(Qt::Key_Escape);
     ASSERT_EQ(dialogues.piècesMenées, 8);
-    ASSERT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    // La pièce du haut passée de 20 à 18 °C : le séjour, qui perd vers elle, l'apprend.
+    ASSERT_EQ(f.messages.textes(),
+              QStringList{TextesPertes::PerteChangée(Séjour, QStringLiteral("2\u00A0362"), QStringLiteral("2\u00A0401"), {},
+                                                     {{QStringLiteral("Chambre 1"), QStringLiteral("20"),
+                                                       QStringLiteral("18")}})});
+    f.messages.vide();
     {
         SCOPED_TRACE("après les dialogues validés");
         const Résultats r = CalculeLesBoucles(f, dialogues);
