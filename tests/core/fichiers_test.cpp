@@ -298,9 +298,11 @@ TEST(DossierProgramme, DossierDUneVersionPrecedenteCompleteSansRienRemplacer)
         {"livré vide, absent", QStringLiteral("CoffreVolets.txt"), std::nullopt, QByteArray()},
     };
     QTemporaryDir cible;
-    for (const auto& c : cas)
-        if (c.laissé)
+    for (const auto& c : cas) {
+        if (c.laissé) {
             ASSERT_TRUE(EnregistreFichier(cible.filePath(c.nom), *c.laissé));
+        }
+    }
     // Un autre fichier livré dont la personne a retiré les dernières lignes (il finit sur
     // une fin de ligne) : gardé.
     livré.ajoute(QStringLiteral("Menuiseries.txt"), volets);

@@ -1,0 +1,170 @@
+// Le premier démarrage, comme `main` le fait (`DossierProgramme::prépareAuDémarrage`, puis
+// la fenêtre principale), sur un dossier programme neuf que le programme remplit des
+// données livrées :
+// - sur un disque plein (un fichier n'y peut plus dépasser 12 000 octets : les coordonnées
+//   des départements tiennent, la bibliothèque des parois non), le message nomme le fichier
+//   qui n'a pas pu être copié, la cause, et ce qui manque encore ; aucun fichier du dossier
+//   n'est vide, coupé ou temporaire : chacun est le fichier livré, octet pour octet ;
+// - au démarrage suivant, la place revenue, le dossier est complété sans message : chaque
+//   fichier livré y est, entier (les réglages, la bibliothèque des parois, les bibliothèques
+//   des volets et des planchers chauffants…), et la fenêtre principale démarre sans
+//   message, le paramétrage lu du fichier ;
+// - un dossier programme qui ne peut pas être créé le dit avec la cause (un fichier à la
+//   place d'un de ses dossiers, un dossier où l'on ne peut pas écrire).
+
+#include "fenetre_canevas_essai.h"
+
+#include "commun/disque_plein.h"
+#include "commun/utilisateur_ordinaire.h"
+#include "core/dossier_programme.h"
+#include "core/fichiers.h"
+#include "mainwindow/fichiers_reglages.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace essai_premier_demarrage {
+
+namespace {
+
+// Les fichiers d'un dossier et de ses dossiers (chemins relatifs), le registre des fichiers
+// reçus à part.
+QStringList FichiersDe(const QString& racine)
+{
+    QStringList noms;
+    QDirIterator it(racine, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString nom = QDir(racine).relativeFilePath(it.next());
+        if (nom != DossierProgramme::RegistreFichiersReçus)
+            noms << nom;
+    }
+    noms.sort();
+    return noms;
+}
+
+QByteArray Octets(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(illisible)");
+}
+
+// Le dossier programme que désigne `OMBRELIS_DOSSIER` le temps de l'essai.
+class DossierDésigné {
+public:
+    explicit DossierDésigné(const QString& chemin) : m_ancien(qgetenv("OMBRELIS_DOSSIER"))
+    {
+        qputenv("OMBRELIS_DOSSIER", chemin.toUtf8());
+    }
+    ~DossierDésigné() { qputenv("OMBRELIS_DOSSIER", m_ancien); }
+
+private:
+    QByteArray m_ancien;
+};
+
+} // namespace
+
+TEST(PremierDemarrage, DisquePleinPuisLeDemarrageSuivantComplete)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString livré = DossierProgramme::donnéesLivrées();
+    ASSERT_FALSE(livré.isEmpty());
+    const QStringList fichiersLivrés = FichiersDe(livré);
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(QStringLiteral("Ombrelis"));
+    const DossierDésigné désigné(dossier);
+
+    // Le premier démarrage, sur un disque plein.
+    MessagesScriptés messages;
+    {
+        DisquePlein plein(12000);
+        DossierProgramme::prépareAuDémarrage(messages, QStringLiteral("Vestrane."));
+    }
+    ASSERT_EQ(messages.montrés().size(), 1);
+    const MessageMontré& m = messages.montrés()[0];
+    EXPECT_EQ(m.icône, IcôneMessage::Critique);
+    const QStringList présents = FichiersDe(dossier);
+    EXPECT_EQ(m.texte.toStdString(),
+              QStringLiteral("Le dossier programme « %1 » n'est pas complet : le fichier « Bibliothèque Parois.txt » "
+                             "n'a pas pu y être copié (le fichier dépasse la taille qu'un fichier peut avoir ici "
+                             "(disque plein ou limite de taille)). %2 fichiers livrés avec le programme y manquent "
+                             "encore ; ils y seront copiés au prochain démarrage.")
+                  .arg(dossier)
+                  .arg(fichiersLivrés.size() - présents.size())
+                  .toStdString());
+    // Rien de vide, de coupé ou de temporaire : chaque fichier présent est le fichier livré.
+    EXPECT_FALSE(présents.isEmpty());
+    for (const QString& nom : présents) {
+        EXPECT_TRUE(fichiersLivrés.contains(nom)) << nom.toStdString();
+        EXPECT_EQ(Octets(dossier + u'/' + nom), Octets(livré + u'/' + nom)) << nom.toStdString();
+    }
+    EXPECT_FALSE(présents.contains(QStringLiteral("Bibliothèque Parois.txt")));
+
+    // Le démarrage suivant, la place revenue : le dossier complété, sans message.
+    messages.vide();
+    DossierProgramme::prépareAuDémarrage(messages, QStringLiteral("Vestrane."));
+    EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+    EXPECT_EQ(FichiersDe(dossier), fichiersLivrés);
+    for (const QString& nom : fichiersLivrés)
+        EXPECT_EQ(Octets(dossier + u'/' + nom), Octets(livré + u'/' + nom)) << nom.toStdString();
+    for (const char* nom : {"ParamétrageDépers.txt", "Bibliothèque Parois.txt",
+                            "Base de données - Coordonnées des départements.txt", "CoffreVolets.txt", "Volets.txt",
+                            "WarmEdge.txt"})
+        EXPECT_TRUE(QFileInfo(dossier + u'/' + QString::fromUtf8(nom)).isFile()) << nom;
+    EXPECT_TRUE(QFileInfo(dossier + QStringLiteral("/Planchers Chauffants")).isDir());
+
+    // La fenêtre principale démarre sur le dossier complet (l'accueil déjà vu) : aucun
+    // message, le paramétrage lu de son fichier.
+    QByteArray ini = Octets(dossier + QStringLiteral("/Dideveraviva.ini"));
+    ini.chop(QByteArray("0\r\n").size());
+    ASSERT_TRUE(EnregistreFichier(dossier + QStringLiteral("/Dideveraviva.ini"), ini + "4\r\n"));
+    FenêtreCanevasEssai f(DossierEssai::Partagé{}, dossier);
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    const QByteArray paramétrage = Octets(dossier + u'/' + FichiersRéglages::ParamétrageDépers);
+    EXPECT_TRUE(paramétrage.startsWith(
+        "\"" + f.étude.paramétrage.défauts.DéfautTempérature.toUtf8() + "\"\r\n"))
+        << paramétrage.left(20).toStdString();
+    f.messages.vide();
+    EXPECT_TRUE(f.fenêtre.close());
+}
+
+// Le dossier programme qui ne peut pas être créé : le message dit lequel et pourquoi.
+TEST(PremierDemarrage, DossierQuiNePeutPasEtreCreeDitPourquoi)
+{
+    QTemporaryDir racine;
+    UtilisateurOrdinaire::Appartient(racine.path());
+    ASSERT_TRUE(EnregistreFichier(racine.filePath(QStringLiteral("Données")), "un fichier"));
+    ASSERT_TRUE(QDir().mkpath(racine.filePath(QStringLiteral("Lecture seule"))));
+    UtilisateurOrdinaire::Appartient(racine.path());
+    ASSERT_TRUE(QFile::setPermissions(racine.filePath(QStringLiteral("Lecture seule")),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                          | QFile::ReadOther | QFile::ExeOther));
+    const struct {
+        const char* quoi;
+        QString dossier;
+        QString cause;
+    } cas[] = {
+        {"un fichier à la place d'un de ses dossiers", racine.filePath(QStringLiteral("Données/Ombrelis")),
+         QStringLiteral("« %1 » est un fichier, pas un dossier").arg(racine.filePath(QStringLiteral("Données")))},
+        {"dans un dossier en lecture seule", racine.filePath(QStringLiteral("Lecture seule/Ombrelis")),
+         QStringLiteral("la création d'un dossier dans « %1 » n'est pas permise")
+             .arg(racine.filePath(QStringLiteral("Lecture seule")))},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const DossierDésigné désigné(c.dossier);
+        MessagesScriptés messages;
+        {
+            UtilisateurOrdinaire ordinaire;
+            ASSERT_TRUE(ordinaire.ordinaire());
+            DossierProgramme::prépareAuDémarrage(messages, QStringLiteral("Vestrane."));
+        }
+        EXPECT_EQ(messages.textes(),
+                  QStringList{QStringLiteral("Impossible de créer le dossier programme « %1 » (%2).")
+                                  .arg(c.dossier, c.cause)});
+        EXPECT_FALSE(QFileInfo::exists(c.dossier));
+    }
+}
+
+} // namespace essai_premier_demarrage
