@@ -1,6 +1,7 @@
 #include "core/dossier_programme.h"
 #include "core/fichiers.h"
 #include "commun/disque_plein.h"
+#include "commun/fichiers_dossier.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -258,21 +259,6 @@ QByteArray Octets(const QString& chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
 }
 
-// Tous les fichiers d'un dossier et de ses dossiers (chemins relatifs), le registre des
-// fichiers reçus à part.
-QStringList FichiersDe(const QString& racine)
-{
-    QStringList noms;
-    QDirIterator it(racine, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString nom = QDir(racine).relativeFilePath(it.next());
-        if (nom != DossierProgramme::RegistreFichiersReçus)
-            noms << nom;
-    }
-    noms.sort();
-    return noms;
-}
-
 // Un dossier programme rempli par une version précédente, qui ne tenait pas de registre :
 // chaque fichier qu'elle a laissé est gardé tel quel, sauf le fichier livré coupé par sa
 // copie interrompue (vide, ou arrêté au milieu d'une ligne), copié de nouveau ; ce qui
@@ -318,7 +304,7 @@ TEST(DossierProgramme, DossierDUneVersionPrecedenteCompleteSansRienRemplacer)
         EXPECT_EQ(Octets(cible.filePath(c.nom)), c.attendu);
     }
     EXPECT_EQ(Octets(cible.filePath(QStringLiteral("Menuiseries.txt"))), volets.left(troisLignes));
-    EXPECT_EQ(FichiersDe(cible.path()),
+    EXPECT_EQ(FichiersSousDossier(cible.path()),
               (QStringList{"CoffreVolets.txt", "Composants/Bois/Bois massif/Chêne.txt", "Couleur.txt",
                            "Menuiseries.txt", "Tubes/Cuivre.txt", "Tubes/Cuivre.txt.backup", "Tubes/Notes.txt.QkWmZr",
                            "Volets.txt", "WarmEdge.txt"}));
@@ -358,14 +344,14 @@ TEST(DossierProgramme, DisquePleinAuPremierRemplissagePuisComplete)
                              "seront copiés au prochain démarrage.")
                   .arg(cible)
                   .toStdString());
-    EXPECT_EQ(FichiersDe(cible), (QStringList{"CoffreVolets.txt", "Couleur.txt"}));
-    for (const QString& nom : FichiersDe(cible))
+    EXPECT_EQ(FichiersSousDossier(cible), (QStringList{"CoffreVolets.txt", "Couleur.txt"}));
+    for (const QString& nom : FichiersSousDossier(cible))
         EXPECT_EQ(Octets(cible + u'/' + nom), livré.fichiers.value(nom)) << nom.toStdString();
 
     // La personne change la couleur ; la place revient.
     ASSERT_TRUE(EnregistreFichier(cible + QStringLiteral("/Couleur.txt"), "255\r\n"));
     ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible, &erreur)) << erreur.toStdString();
-    EXPECT_EQ(FichiersDe(cible), QStringList(livré.fichiers.keys()));
+    EXPECT_EQ(FichiersSousDossier(cible), QStringList(livré.fichiers.keys()));
     for (const QString& nom : livré.fichiers.keys())
         EXPECT_EQ(Octets(cible + u'/' + nom),
                   nom == QStringLiteral("Couleur.txt") ? QByteArray("255\r\n") : livré.fichiers.value(nom))

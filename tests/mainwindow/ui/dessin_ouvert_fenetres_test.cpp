@@ -49,6 +49,18 @@ QString TexteDuPdf(const QString& pdf)
     return QString::fromUtf8(lecture.readAllStandardOutput()).simplified();
 }
 
+// La rose des vents ouverte par la boussole : « Imprimer », puis elle est fermée. Faux
+// pour une autre fenêtre.
+bool ImprimeLaRose(QWidget& w)
+{
+    auto* r = qobject_cast<Frm_RoseDesVents*>(&w);
+    if (!r)
+        return false;
+    QTest::mouseClick(r->boutonImprimer(), Qt::LeftButton);
+    r->close();
+    return true;
+}
+
 TEST(DessinOuvert, LeTitreNommeLeDessinDeLaLigneDeCommande)
 {
     // Comme le programme démarre : la fenêtre lancée avec la ligne de commande, le dessin
@@ -106,11 +118,8 @@ TEST(DessinOuvert, SansImprimanteChaqueImpressionEcritUnPdf)
         MèneDialogues dialogues;
         QString titre, imprimante, proposé;
         dialogues.autre = [&](QWidget& w) {
-            if (auto* r = qobject_cast<Frm_RoseDesVents*>(&w)) {
-                QTest::mouseClick(r->boutonImprimer(), Qt::LeftButton);
-                r->close();
+            if (ImprimeLaRose(w))
                 return true;
-            }
             auto* boîte = qobject_cast<QPrintDialog*>(&w);
             if (!boîte)
                 return false;
@@ -188,11 +197,8 @@ TEST(DessinOuvert, ImpressionPdfSurUnDisquePleinEntiereOuRien)
         QString proposé;
         MèneDialogues dialogues;
         dialogues.autre = [&](QWidget& w) {
-            if (auto* r = qobject_cast<Frm_RoseDesVents*>(&w)) {
-                QTest::mouseClick(r->boutonImprimer(), Qt::LeftButton);
-                r->close();
+            if (ImprimeLaRose(w))
                 return true;
-            }
             auto* boîte = qobject_cast<QPrintDialog*>(&w);
             if (!boîte)
                 return false;

@@ -33,12 +33,14 @@
 #include "mainwindow/exportation.h"
 #include "mainwindow/fichier_dessin.h"
 #include "mainwindow/fichiers_reglages.h"
+#include "mainwindow/ui/lecture_image_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -495,6 +497,47 @@ TEST(DisquePleinDansLaFenetre, SauvegardeAutomatiqueDiteUneFoisDansLAide)
     p.f.fenêtre.logique().fixeHorloge({});
     PrévoitLesRéponses(p.f.messages, {RéponseMessage::Non});
     EXPECT_TRUE(p.f.fenêtre.close());
+}
+
+// L'image de fond importée sur un disque plein (la copie de « rez-de-chaussée.bmp », plus de
+// 400 Ko, ne tient pas) : le message nomme l'image, le dossier et la cause ; rien n'est
+// laissé dans le dossier des images, et le dessin garde son fond (aucun). Le disque revenu,
+// l'import passe.
+TEST(DisquePleinDansLaFenetre, ImportDImageDitLaCause)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    FenêtreCanevasEssai f([](DossierEssai& d) { ÉcritLaFiche(d); }, Maison().dessin);
+    f.messages.vide();
+    QTemporaryDir images;
+    const QString image = images.filePath(QStringLiteral("rez-de-chaussée.bmp"));
+    QImage fond(469, 300, QImage::Format_RGB32);
+    fond.fill(Qt::lightGray);
+    ASSERT_TRUE(fond.save(image, "BMP"));
+    DemandeScriptée<QString, DialogueFichier> choix;
+    f.fenêtre.logique().brancheImportImage(&choix, TailleImageQt);
+    const QString dossier = f.dossier.chemin(QStringLiteral("DessinPlans"));
+    choix.prévoit(image);
+    {
+        DisquePlein plein(4096);
+        QTest::mouseClick(f.fenêtre.boutonBarre(BoutonBarre::ImporterImage), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(f.messages.textes(),
+              QStringList{QStringLiteral("L'image « rez-de-chaussée.bmp » n'a pas pu être copiée dans le dossier « %1 » "
+                                         "(le fichier dépasse la taille qu'un fichier peut avoir ici (disque plein ou "
+                                         "limite de taille)). L'image de fond n'a pas changé.")
+                              .arg(QDir::toNativeSeparators(dossier))});
+    EXPECT_TRUE(QDir(dossier).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(f.étude.plan.CheminImageFond.isEmpty());
+    f.messages.vide();
+    choix.prévoit(image);
+    QTest::mouseClick(f.fenêtre.boutonBarre(BoutonBarre::ImporterImage), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_EQ(f.étude.plan.CheminImageFond, dossier + QStringLiteral("/rez-de-chaussée.bmp"));
+    f.fenêtre.logique().brancheImportImage(nullptr, {});
+    PrévoitLesRéponses(f.messages, {RéponseMessage::Non});
+    f.fenêtre.close();
 }
 
 // « Exportation Dideveraviva » ne change pas l'étude : deux exportations de suite de la

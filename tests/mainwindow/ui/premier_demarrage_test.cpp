@@ -15,6 +15,7 @@
 #include "fenetre_canevas_essai.h"
 
 #include "commun/disque_plein.h"
+#include "commun/fichiers_dossier.h"
 #include "commun/utilisateur_ordinaire.h"
 #include "core/dossier_programme.h"
 #include "core/fichiers.h"
@@ -29,19 +30,15 @@ namespace essai_premier_demarrage {
 
 namespace {
 
-// Les fichiers d'un dossier et de ses dossiers (chemins relatifs), le registre des fichiers
-// reçus à part.
-QStringList FichiersDe(const QString& racine)
+// Le nombre de fichiers d'un dossier et de ses dossiers, les fichiers cachés compris, le
+// registre des fichiers reçus à part.
+int NombreDeFichiers(const QString& racine)
 {
-    QStringList noms;
+    int n = 0;
     QDirIterator it(racine, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString nom = QDir(racine).relativeFilePath(it.next());
-        if (nom != DossierProgramme::RegistreFichiersReçus)
-            noms << nom;
-    }
-    noms.sort();
-    return noms;
+    while (it.hasNext())
+        n += QFileInfo(it.next()).fileName() != DossierProgramme::RegistreFichiersReçus;
+    return n;
 }
 
 QByteArray Octets(const QString& chemin)
@@ -70,7 +67,7 @@ TEST(PremierDemarrage, DisquePleinPuisLeDemarrageSuivantComplete)
     QApplication::setQuitOnLastWindowClosed(false);
     const QString livré = DossierProgramme::donnéesLivrées();
     ASSERT_FALSE(livré.isEmpty());
-    const QStringList fichiersLivrés = FichiersDe(livré);
+    const QStringList fichiersLivrés = FichiersSousDossier(livré);
     QTemporaryDir racine;
     const QString dossier = racine.filePath(QStringLiteral("Ombrelis"));
     const DossierDésigné désigné(dossier);
@@ -84,14 +81,14 @@ TEST(PremierDemarrage, DisquePleinPuisLeDemarrageSuivantComplete)
     ASSERT_EQ(messages.montrés().size(), 1);
     const MessageMontré& m = messages.montrés()[0];
     EXPECT_EQ(m.icône, IcôneMessage::Critique);
-    const QStringList présents = FichiersDe(dossier);
+    const QStringList présents = FichiersSousDossier(dossier);
     EXPECT_EQ(m.texte.toStdString(),
               QStringLiteral("Le dossier programme « %1 » n'est pas complet : le fichier « Bibliothèque Parois.txt » "
                              "n'a pas pu y être copié (le fichier dépasse la taille qu'un fichier peut avoir ici "
                              "(disque plein ou limite de taille)). %2 fichiers livrés avec le programme y manquent "
                              "encore ; ils y seront copiés au prochain démarrage.")
                   .arg(dossier)
-                  .arg(fichiersLivrés.size() - présents.size())
+                  .arg(NombreDeFichiers(livré) - NombreDeFichiers(dossier))
                   .toStdString());
     // Rien de vide, de coupé ou de temporaire : chaque fichier présent est le fichier livré.
     EXPECT_FALSE(présents.isEmpty());
@@ -105,7 +102,7 @@ TEST(PremierDemarrage, DisquePleinPuisLeDemarrageSuivantComplete)
     messages.vide();
     DossierProgramme::prépareAuDémarrage(messages, QStringLiteral("Vestrane."));
     EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
-    EXPECT_EQ(FichiersDe(dossier), fichiersLivrés);
+    EXPECT_EQ(FichiersSousDossier(dossier), fichiersLivrés);
     for (const QString& nom : fichiersLivrés)
         EXPECT_EQ(Octets(dossier + u'/' + nom), Octets(livré + u'/' + nom)) << nom.toStdString();
     for (const char* nom : {"ParamétrageDépers.txt", "Bibliothèque Parois.txt",
