@@ -178,8 +178,12 @@ TEST(DessinOuvert, ImpressionPdfSurUnDisquePleinEntiereOuRien)
         {"« Imprimer » de la barre : le plan", QStringLiteral("dessin - Plan.pdf"), QStringLiteral("dessin - Plan (2).pdf"),
          QStringLiteral("Le plan n'a pas été imprimé. "),
          [](BancFenêtres& b) {
-             QTest::mouseClick(b.fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1")), Qt::LeftButton);
-             QTest::mouseClick(b.fenêtre.boutonBarre(BoutonBarre::Imprimer), Qt::LeftButton);
+             auto* plancher = b.fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
+             if (!plancher->isChecked())
+                 QTest::mouseClick(plancher, Qt::LeftButton);
+             QToolButton* imprimer = b.fenêtre.boutonBarre(BoutonBarre::Imprimer);
+             ASSERT_TRUE(imprimer->isEnabled());
+             QTest::mouseClick(imprimer, Qt::LeftButton);
          }},
         {"« Imprimer » de la rose des vents", QStringLiteral("dessin - Rose des vents.pdf"),
          QStringLiteral("dessin - Rose des vents (2).pdf"), QStringLiteral("La rose des vents n'a pas été imprimée. "),

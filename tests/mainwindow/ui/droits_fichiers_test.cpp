@@ -122,12 +122,17 @@ TEST(DroitsDesFichiers, ChaqueMessageDitLaVraieCause)
         f.messages.vide();
         UtilisateurOrdinaire::Appartient(f.dossier.racine());
         c.prépare(f);
+        if (!c.autreUtilisateur)
+            UtilisateurOrdinaire::Appartient(f.dossier.racine());
         const QString chemin = f.dossier.chemin(c.fichier);
         // Ce que le fichier tient (lu par-dessus ses droits, le temps de le lire).
         const bool existait = QFileInfo::exists(chemin);
         QByteArray avant;
         if (existait) {
-            const QFileDevice::Permissions droits = QFile::permissions(chemin);
+            // Les droits du propriétaire, du groupe et des autres (ceux « de l'utilisateur »
+            // que Qt y ajoute sont ceux de qui lance l'essai).
+            const QFileDevice::Permissions droits = QFile::permissions(chemin)
+                & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
             QFile::setPermissions(chemin, droits | QFileDevice::ReadOwner);
             avant = f.dossier.lit(c.fichier);
             QFile::setPermissions(chemin, droits);
