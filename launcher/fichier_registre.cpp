@@ -5,42 +5,83 @@
 #include "launcher/fusion_registre.h"
 
 #include <QFileInfo>
-#include <QLockFile>
+#include <QHash>
+#include <QSet>
 
-namespace {
+FichierRegistre::FichierRegistre() = default;
+FichierRegistre::~FichierRegistre() = default;
 
-// Le plus long qu'un lanceur attend qu'un autre ait fini d'écrire le registre (ms) ; une
-// écriture n'en prend que quelques-unes.
-constexpr int AttenteVerrou = 5000;
-
-// L'avis d'un texte qu'un autre lanceur avait changé aussi, remplacé par celui tapé ici.
-QString AvisConflit(const ConflitFusion& c)
+std::optional<EnregistrementsPartagés> FichierRegistre::lecture(const QByteArray& octets, QString* raison) const
 {
-    static const char* const quoi[RegistreÉtudes::Colonnes] = {"sa référence", "son client", "son affaire",
-                                                                "sa mission", "sa date"};
-    return QStringLiteral("L'étude « %1 » a été changée aussi par un autre programme : %2 y était « %3 » ; c'est "
-                          "« %4 », tapé ici, qui est gardé.")
-        .arg(RegistreÉtudes::NomÉtude(c.étude), QString::fromUtf8(quoi[c.colonne]), c.autre, c.étude.value(c.colonne));
+    QList<QStringList> études;
+    if (!RegistreÉtudes::LitÉtudes(DécodeTexteFichier(octets), &études, raison))
+        return std::nullopt;
+    return ÉtudesAppariées(m_partagé ? m_partagé->base() : EnregistrementsPartagés(), études);
 }
-
-} // namespace
 
 bool FichierRegistre::lit(RegistreÉtudes& registre, const QString& chemin, QString* erreur)
 {
     m_chemin = chemin;
-    // La date prise avant la lecture : un fichier écrit entre les deux sera relu.
-    const QFileInfo info(chemin);
+    m_partagé = std::make_unique<FichierPartagé>(
+        chemin, [this](const QByteArray& octets, QString* raison) { return lecture(octets, raison); },
+        [](const EnregistrementsPartagés& études) {
+            QList<QStringList> textes;
+            textes.reserve(études.size());
+            for (const EnregistrementPartagé& é : études)
+                textes << é.champs;
+            return RegistreÉtudes::ContenuFichier(textes);
+        });
     QByteArray octets;
-    const bool lu = registre.chargeFichier(chemin, erreur, &octets);
-    m_présent = info.exists();
-    m_date = info.lastModified();
-    m_octets = octets;
-    m_base = lu ? registre.études() : QList<QStringList>();
-    return lu;
+    if (!registre.chargeFichier(chemin, erreur, &octets))
+        return false;
+    // Chaque étude lue reçoit sa clé ; la grille est la base, dans son ordre.
+    EnregistrementsPartagés base;
+    QList<QString> souches;
+    for (const QStringList& ligne : registre.lignesÉtudes()) {
+        if (RegistreÉtudes::Blanche(ligne)) {
+            souches << QString();
+            continue;
+        }
+        souches << QStringLiteral("#%1").arg(m_prochaineClé++);
+        base << EnregistrementPartagé{souches.last(), ligne};
+    }
+    registre.fixeSouches(souches);
+    m_partagé->fixeBase(base, octets);
+    return true;
+}
+
+QStringList FichierRegistre::étudeDeBase(const QString& clé) const
+{
+    if (m_partagé)
+        for (const EnregistrementPartagé& é : m_partagé->base())
+            if (é.clé == clé)
+                return é.champs;
+    return {};
+}
+
+void FichierRegistre::donneClés(EnregistrementsPartagés& base, QList<QString>& clésLignes)
+{
+    QHash<QString, QList<QString>> nouvelles; // clé d'étude nouvelle → clés données, dans l'ordre
+    QSet<QString> dansLaBase;
+    for (EnregistrementPartagé& é : base) {
+        if (EstCléÉtudeNouvelle(é.clé)) {
+            const QString clé = QStringLiteral("#%1").arg(m_prochaineClé++);
+            nouvelles[é.clé] << clé;
+            é.clé = clé;
+        }
+        dansLaBase.insert(é.clé);
+    }
+    QHash<QString, int> rangs;
+    for (QString& clé : clésLignes) {
+        if (EstCléÉtudeNouvelle(clé))
+            clé = nouvelles.value(clé).value(rangs[clé]++);
+        else if (!dansLaBase.contains(clé))
+            clé.clear();
+    }
 }
 
 FichierRegistre::Accord FichierRegistre::accorde(RegistreÉtudes& registre, bool écrire, QString* erreur,
-                                                 const Question& question)
+                                                 const RéponseConflit& réponse)
 {
     Accord accord;
     const auto échec = [&](const QString& message) {
@@ -49,82 +90,74 @@ FichierRegistre::Accord FichierRegistre::accorde(RegistreÉtudes& registre, bool
         accord.réussi = false;
         return accord;
     };
-    DécisionsFusion décisions;
-    // Le fichier relu après chaque suite de questions : l'autre lanceur a pu l'écrire
-    // pendant que la personne répondait. Une question n'est posée qu'une fois.
-    for (int tour = 0;; ++tour) {
-        // Deux lanceurs qui écrivent au même moment : l'un attend que l'autre ait fini. Un
-        // verrou qui ne peut pas être posé (un dossier où rien ne s'écrit) laisse l'écriture
-        // dire ce qui ne va pas.
-        QLockFile verrou(m_chemin + QStringLiteral(".verrou"));
-        if (écrire && !verrou.tryLock(AttenteVerrou) && verrou.error() == QLockFile::LockFailedError)
-            return échec(QStringLiteral("un autre lanceur Vestrane écrit le fichier « %1 » depuis plus de %2 secondes ; "
-                                        "le registre sera enregistré à la prochaine case validée.")
-                             .arg(m_chemin)
-                             .arg(AttenteVerrou / 1000));
+    if (!m_partagé)
+        return échec(QStringLiteral("le registre des études n'a pas été lu."));
+    const QList<QStringList> avant = registre.lignesÉtudes();
+    QList<QString> clés;
+    const EnregistrementsPartagés ici = ÉtudesDesLignes(avant, registre.souches(), &clés);
+    const bool présent = QFileInfo::exists(m_chemin);
 
-        // Sans écrire, un fichier à la même date et de la même taille qu'à la dernière lecture
-        // ou écriture n'est pas relu : l'écriture, elle, compare toujours le contenu.
-        const QFileInfo info(m_chemin);
-        const bool présent = info.exists();
-        if (!écrire && présent && m_présent && info.size() == m_octets.size() && info.lastModified() == m_date)
+    EnregistrementsPartagés accordées, nouvelleBase;
+    QByteArray octetsBase;
+    if (écrire) {
+        // Disparu : rien n'y est à prendre, et toutes les études de la grille y sont écrites.
+        if (!présent)
+            m_partagé->fixeBase({}, {});
+        FichierPartagé::Issue issue = m_partagé->enregistre(ici, réponse);
+        accord.conflits = issue.conflits;
+        if (!issue.réussi)
+            return échec(issue.erreur);
+        accordées = issue.enregistrements;
+        nouvelleBase = accordées;
+    } else {
+        // Sans écrire, un fichier disparu ou inchangé n'a rien à donner.
+        if (!présent || !m_partagé->changéSurLeDisque())
             return accord;
         QByteArray octets;
-        if (présent && !LitFichier(m_chemin, &octets, erreur)) {
+        QString raison;
+        if (!LitFichier(m_chemin, &octets, erreur)) {
             accord.réussi = false;
             return accord;
         }
-        // Un fichier qu'un autre lanceur a écrit : ses études viennent dans la grille. À
-        // l'écriture, l'accord se fait aussi avec un fichier inchangé : une étude modifiée ici
-        // que l'autre a supprimée, gardée à la relecture, attend encore sa question.
-        if (présent && (écrire || !m_présent || octets != m_octets)) {
-            QList<QStringList> fichier;
-            QString défaut;
-            if (!RegistreÉtudes::LitÉtudes(DécodeTexteFichier(octets), &fichier, &défaut))
-                return échec(RegistreÉtudes::MessageFichierIllisible(m_chemin, défaut)
-                             + QStringLiteral(" Il est gardé tel quel : le registre n'y est pas écrit tant qu'il ne se "
-                                              "lit pas."));
-            const QList<QStringList> avant = registre.lignesÉtudes();
-            const FusionRegistre fusion = FusionneRegistre(m_base, avant, registre.souches(), fichier, décisions);
-            if (écrire && !fusion.questions.isEmpty()) {
-                // Personne n'attend le fichier pendant que la personne répond.
-                verrou.unlock();
-                constexpr int ToursAvecQuestions = 3;
-                for (const QuestionFusion& q : fusion.questions) {
-                    const bool oui = question && tour < ToursAvecQuestions && question(q);
-                    (q.genre == QuestionFusion::Genre::SuppriméeAilleurs ? décisions.recréer : décisions.supprimer)
-                        .insert(q.clé, oui);
-                }
-                continue;
-            }
-            registre.remplaceLignes(fusion.lignes, fusion.origine, &fusion.souches);
-            accord.grilleChangée = accord.grilleChangée || registre.lignesÉtudes() != avant;
-            if (écrire)
-                for (const ConflitFusion& c : fusion.conflits)
-                    accord.avis << AvisConflit(c);
-            m_base = fichier;
-        } else if (!présent) {
-            // Disparu : il n'y a rien à y prendre ; toutes les études de la grille y seront écrites.
-            m_base.clear();
+        const std::optional<EnregistrementsPartagés> fichier = lecture(octets, &raison);
+        if (!fichier)
+            return échec(RegistreÉtudes::MessageFichierIllisible(m_chemin, raison));
+        // Rien n'est demandé en relisant : la grille garde ce qui est tapé ici.
+        const FusionPartagée fusion = FusionnePartagé(m_partagé->base(), ici, *fichier,
+                                                      [](const ConflitPartagé&) { return true; });
+        accord.conflits = fusion.conflits;
+        accordées = fusion.enregistrements;
+        // La base : le fichier, sauf les études en conflit, qui gardent leur version d'avant ;
+        // l'écriture verra le conflit, et le demandera.
+        nouvelleBase = *fichier;
+        octetsBase = octets;
+        QSet<QString> enConflit;
+        for (const ConflitPartagé& c : fusion.conflits)
+            enConflit.insert(c.clé);
+        if (!enConflit.isEmpty()) {
+            nouvelleBase.removeIf([&](const EnregistrementPartagé& é) { return enConflit.contains(é.clé); });
+            for (const EnregistrementPartagé& é : m_partagé->base())
+                if (enConflit.contains(é.clé))
+                    nouvelleBase << é;
+            octetsBase.clear();
         }
-        m_présent = présent;
-        m_octets = octets;
-        m_date = info.lastModified();
-        if (!écrire)
-            return accord;
-
-        const QByteArray contenu = registre.contenuFichier();
-        if (!présent || contenu != octets) {
-            if (!EnregistreFichier(m_chemin, contenu, erreur)) {
-                accord.réussi = false;
-                return accord;
-            }
-        }
-        m_base = registre.études();
-        registre.prendÉtudesCommeSouches();
-        m_octets = contenu;
-        m_présent = true;
-        m_date = QFileInfo(m_chemin).lastModified();
-        return accord;
     }
+
+    LignesAccordées lignes = PlaceÉtudes(avant, clés, accordées);
+    donneClés(nouvelleBase, lignes.clés);
+    if (lignes.lignes != avant)
+        registre.remplaceLignes(lignes.lignes, lignes.origine, &lignes.clés);
+    else
+        registre.fixeSouches(lignes.clés);
+    accord.grilleChangée = lignes.lignes != avant;
+    // Les octets de la base : ceux du fichier, ou ceux qu'elle écrirait quand elle diffère du
+    // fichier (la prochaine écriture l'accordera avec lui).
+    if (octetsBase.isEmpty() && !nouvelleBase.isEmpty()) {
+        QList<QStringList> textes;
+        for (const EnregistrementPartagé& é : nouvelleBase)
+            textes << é.champs;
+        octetsBase = RegistreÉtudes::ContenuFichier(textes);
+    }
+    m_partagé->fixeBase(nouvelleBase, octetsBase);
+    return accord;
 }

@@ -2,220 +2,201 @@
 
 #include "launcher/registre_etudes.h"
 
+#include <QHash>
+
 namespace {
 
-// Ce que devient une place du fichier.
-enum class Place {
-    Reprise,     // une ligne d'ici la tient (son étude, telle quelle ou modifiée)
-    SuppriméeIci, // une étude de la base que ce lanceur a supprimée
-    DesAutres,   // une étude que l'autre lanceur a ajoutée ou modifiée, que rien ici ne reprend
-};
+// Le séparateur des textes d'une clé d'étude nouvelle : un caractère qu'aucune case ne tient
+// (les caractères de contrôle y deviennent des blancs).
+constexpr QChar SéparateurClé = QChar(0x1F);
 
+// Les textes non vides que deux études ont en commun, case par case.
 int TextesCommuns(const QStringList& a, const QStringList& b)
 {
     int n = 0;
     for (int c = 0; c < RegistreÉtudes::Colonnes; ++c)
-        n += a.value(c) == b.value(c);
+        n += !a.value(c).trimmed().isEmpty() && a.value(c) == b.value(c);
     return n;
+}
+
+QStringList CinqTextes(QStringList textes)
+{
+    textes.resize(RegistreÉtudes::Colonnes);
+    return textes;
 }
 
 } // namespace
 
-FusionRegistre FusionneRegistre(const QList<QStringList>& base, const QList<QStringList>& miennes,
-                                const QList<QStringList>& souches, const QList<QStringList>& fichier,
-                                const DécisionsFusion& décisions)
+QString CléÉtudeNouvelle(const QStringList& textes)
 {
-    const qsizetype n = miennes.size(), m = fichier.size();
-    FusionRegistre f;
-    QList<bool> blanche(n), gardée(n, true);
-    QList<QStringList> résultat = miennes, souche(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        blanche[i] = RegistreÉtudes::Blanche(miennes[i]);
-        if (!blanche[i])
-            souche[i] = souches.value(i);
-    }
-    QList<QStringList> nouvelleSouche = souche;
+    return u'+' + CinqTextes(textes).join(SéparateurClé);
+}
 
-    // Les places du fichier de chaque étude, dans l'ordre.
-    QHash<QStringList, QList<qsizetype>> places;
-    for (qsizetype k = 0; k < m; ++k)
-        places[fichier[k]] << k;
-    const auto prend = [&](const QStringList& étude) -> qsizetype {
-        const auto it = places.find(étude);
-        return it == places.end() || it->isEmpty() ? -1 : it->takeFirst();
-    };
-    QList<qsizetype> ligneÀ(m, -1), placeDe(n, -1);
-    const auto apparie = [&](qsizetype i, qsizetype k) {
-        placeDe[i] = k;
-        ligneÀ[k] = i;
-    };
+bool EstCléÉtudeNouvelle(const QString& clé)
+{
+    return clé.startsWith(u'+');
+}
 
-    // Le fichier tient encore la souche de la ligne : l'autre lanceur n'a pas touché à
-    // son étude.
-    for (qsizetype i = 0; i < n; ++i)
-        if (!souche[i].isEmpty())
-            if (const qsizetype k = prend(souche[i]); k >= 0)
-                apparie(i, k);
-    // Une étude tapée ou modifiée ici que le fichier tient déjà telle quelle (l'autre a fait
-    // la même) : une seule fois.
-    for (qsizetype i = 0; i < n; ++i)
-        if (!blanche[i] && placeDe[i] < 0 && miennes[i] != souche[i])
-            if (const qsizetype k = prend(miennes[i]); k >= 0) {
-                apparie(i, k);
-                nouvelleSouche[i] = fichier[k];
-            }
-
-    // Les études de la base que ce lanceur a supprimées : celles qu'aucune ligne ne montre.
-    QHash<QStringList, int> suppriméesIci;
-    for (const QStringList& b : base)
-        ++suppriméesIci[b];
-    for (qsizetype i = 0; i < n; ++i)
-        if (!souche[i].isEmpty())
-            if (auto it = suppriméesIci.find(souche[i]); it != suppriméesIci.end() && *it > 0)
-                --*it;
-    QList<Place> place(m, Place::Reprise);
-    for (qsizetype k = 0; k < m; ++k) {
-        if (ligneÀ[k] >= 0)
+EnregistrementsPartagés ÉtudesDesLignes(const QList<QStringList>& lignes, const QList<QString>& souches,
+                                        QList<QString>* clés)
+{
+    EnregistrementsPartagés études;
+    clés->clear();
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        if (RegistreÉtudes::Blanche(lignes[i])) {
+            *clés << QString();
             continue;
-        if (int& c = suppriméesIci[fichier[k]]; c > 0) {
-            --c;
-            place[k] = Place::SuppriméeIci;
-        } else {
-            place[k] = Place::DesAutres;
         }
+        const QString& souche = souches.value(i);
+        const QString clé = souche.isEmpty() ? CléÉtudeNouvelle(lignes[i]) : souche;
+        études << EnregistrementPartagé{clé, CinqTextes(lignes[i])};
+        *clés << clé;
     }
+    return études;
+}
 
-    // La version de l'autre lanceur d'une étude : parmi les études qu'il a ajoutées ou
-    // modifiées, pas encore reprises, celle de même référence, sinon celle qui a le plus
-    // de textes de l'étude, trois au moins.
-    QList<bool> reprise(m, false);
-    const auto versionAilleurs = [&](const QStringList& étude) -> qsizetype {
+EnregistrementsPartagés ÉtudesAppariées(const EnregistrementsPartagés& base, const QList<QStringList>& fichier)
+{
+    const qsizetype n = fichier.size(), m = base.size();
+    QList<qsizetype> deBase(n, -1);
+    QList<bool> prise(m, false);
+    const auto apparie = [&](qsizetype i, qsizetype k) {
+        deBase[i] = k;
+        prise[k] = true;
+    };
+
+    // La même étude, à l'identique : l'autre lanceur n'y a pas touché.
+    QHash<QStringList, QList<qsizetype>> parTextes;
+    for (qsizetype k = 0; k < m; ++k)
+        parTextes[CinqTextes(base[k].champs)] << k;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto it = parTextes.find(CinqTextes(fichier[i]));
+        if (it != parTextes.end() && !it->isEmpty())
+            apparie(i, it->takeFirst());
+    }
+    // Modifiée : de même référence, sinon la plus proche, trois textes au moins en commun.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (deBase[i] >= 0 || fichier[i].value(0).trimmed().isEmpty())
+            continue;
         for (qsizetype k = 0; k < m; ++k)
-            if (place[k] == Place::DesAutres && !reprise[k] && !étude.value(0).trimmed().isEmpty()
-                && fichier[k].value(0) == étude.value(0))
-                return k;
+            if (!prise[k] && base[k].champs.value(0) == fichier[i].value(0)) {
+                apparie(i, k);
+                break;
+            }
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        if (deBase[i] >= 0)
+            continue;
         qsizetype meilleure = -1;
         int communs = 2;
         for (qsizetype k = 0; k < m; ++k)
-            if (place[k] == Place::DesAutres && !reprise[k])
-                if (const int c = TextesCommuns(fichier[k], étude); c > communs) {
+            if (!prise[k])
+                if (const int c = TextesCommuns(base[k].champs, fichier[i]); c > communs) {
                     communs = c;
                     meilleure = k;
                 }
-        return meilleure;
-    };
-
-    // Le fichier ne tient plus la souche : l'autre lanceur a modifié ou supprimé l'étude.
-    for (qsizetype i = 0; i < n; ++i) {
-        if (souche[i].isEmpty() || placeDe[i] >= 0)
-            continue;
-        const bool changéeIci = miennes[i] != souche[i];
-        résultat[i].resize(RegistreÉtudes::Colonnes);
-        if (const qsizetype k = versionAilleurs(souche[i]); k >= 0) {
-            reprise[k] = true;
-            apparie(i, k);
-            place[k] = Place::Reprise;
-            QList<int> colonnesEnConflit;
-            for (int c = 0; c < RegistreÉtudes::Colonnes; ++c) {
-                const QString s = souche[i].value(c), ici = miennes[i].value(c), ailleurs = fichier[k].value(c);
-                if (ici == s)
-                    résultat[i][c] = ailleurs;
-                else if (ailleurs != s && ailleurs != ici)
-                    colonnesEnConflit << c;
-            }
-            const bool conflit = !colonnesEnConflit.isEmpty();
-            for (int c : colonnesEnConflit)
-                f.conflits << ConflitFusion{résultat[i], c, fichier[k].value(c)};
-            // Un texte changé des deux côtés garde la souche d'avant : l'écriture le verra
-            // encore, et le dira.
-            nouvelleSouche[i] = conflit ? souche[i] : fichier[k];
-            continue;
-        }
-        // Supprimée ailleurs : elle part, sauf si elle a été changée ici, ce qu'une question
-        // tranche.
-        if (!changéeIci) {
-            gardée[i] = false;
-            continue;
-        }
-        if (const auto d = décisions.recréer.find(souche[i]); d != décisions.recréer.end()) {
-            gardée[i] = *d;
-            nouvelleSouche[i] = {};
-        } else {
-            f.questions << QuestionFusion{QuestionFusion::Genre::SuppriméeAilleurs, miennes[i], souche[i]};
-        }
+        if (meilleure >= 0)
+            apparie(i, meilleure);
     }
 
-    // Une étude supprimée ici, que l'autre lanceur a modifiée depuis : elle ne part pas
-    // sans question.
-    for (const QStringList& b : base) {
-        auto it = suppriméesIci.find(b);
-        if (it == suppriméesIci.end() || *it <= 0)
-            continue;
-        --*it;
-        const qsizetype k = versionAilleurs(b);
-        if (k < 0)
-            continue;
-        reprise[k] = true;
-        if (const auto d = décisions.supprimer.find(fichier[k]); d != décisions.supprimer.end()) {
-            if (*d)
-                place[k] = Place::SuppriméeIci;
-        } else {
-            f.questions << QuestionFusion{QuestionFusion::Genre::ModifiéeAilleurs, fichier[k], fichier[k]};
-        }
-    }
+    EnregistrementsPartagés études;
+    études.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        études << EnregistrementPartagé{deBase[i] >= 0 ? base[deBase[i]].clé : CléÉtudeNouvelle(fichier[i]),
+                                        CinqTextes(fichier[i])};
+    return études;
+}
 
-    // Pour chaque place du fichier, la ligne gardée de ce lanceur qui tient la place suivante.
-    QList<qsizetype> ligneSuivante(m, -1);
-    for (qsizetype k = m - 2; k >= 0; --k) {
-        const qsizetype i = ligneÀ[k + 1];
-        ligneSuivante[k] = i >= 0 && gardée[i] ? i : ligneSuivante[k + 1];
+LignesAccordées PlaceÉtudes(const QList<QStringList>& lignes, const QList<QString>& clés,
+                            const EnregistrementsPartagés& accord)
+{
+    const qsizetype n = lignes.size(), m = accord.size();
+    // Une étude de l'accord et la ligne qui la tient : même clé, même rang parmi celles de
+    // cette clé (deux études nouvelles de même clé ont les mêmes textes).
+    QHash<QString, QList<qsizetype>> lignesDeClé;
+    for (qsizetype i = 0; i < n; ++i)
+        if (!clés.value(i).isEmpty())
+            lignesDeClé[clés[i]] << i;
+    QHash<QString, int> rangs;
+    QList<qsizetype> ligneDe(m, -1), étudeDe(n, -1);
+    for (qsizetype a = 0; a < m; ++a) {
+        const qsizetype i = lignesDeClé.value(accord[a].clé).value(rangs[accord[a].clé]++, -1);
+        ligneDe[a] = i;
+        if (i >= 0)
+            étudeDe[i] = a;
     }
-    // Les études de l'autre lanceur : avant l'étude qui les suit dans le fichier et qui a sa
-    // place ici, sinon sous la dernière étude.
+    // Les études venues du fichier : avant la ligne de l'étude qui les suit dans l'accord,
+    // sinon sous la dernière étude.
     QList<QList<qsizetype>> avant(n);
     QList<qsizetype> àLaFin;
-    for (qsizetype k = 0; k < m; ++k) {
-        if (place[k] != Place::DesAutres)
-            continue;
-        if (ligneSuivante[k] >= 0)
-            avant[ligneSuivante[k]] << k;
+    qsizetype suivante = -1;
+    for (qsizetype a = m - 1; a >= 0; --a) {
+        if (ligneDe[a] >= 0)
+            suivante = ligneDe[a];
+        else if (suivante >= 0)
+            avant[suivante].prepend(a);
         else
-            àLaFin << k;
+            àLaFin.prepend(a);
     }
 
+    LignesAccordées r;
+    const auto ajoute = [&r](const QStringList& textes, int origine, const QString& clé) {
+        r.lignes << CinqTextes(textes);
+        r.origine << origine;
+        r.clés << clé;
+    };
     qsizetype aprèsDernièreÉtude = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        for (qsizetype k : avant[i]) {
-            f.lignes << fichier[k];
-            f.origine << -1;
-            f.souches << fichier[k];
-            aprèsDernièreÉtude = f.lignes.size();
+        for (const qsizetype a : avant[i]) {
+            ajoute(accord[a].champs, -1, accord[a].clé);
+            aprèsDernièreÉtude = r.lignes.size();
         }
-        if (!gardée[i])
-            continue;
-        f.lignes << résultat[i];
-        f.origine << int(i);
-        f.souches << nouvelleSouche[i];
-        if (!blanche[i])
-            aprèsDernièreÉtude = f.lignes.size();
+        if (clés.value(i).isEmpty()) {
+            ajoute(lignes[i], int(i), QString());
+        } else if (étudeDe[i] >= 0) {
+            ajoute(accord[étudeDe[i]].champs, int(i), clés[i]);
+            aprèsDernièreÉtude = r.lignes.size();
+        }
     }
     if (àLaFin.isEmpty())
-        return f;
+        return r;
     // Sans étude, sous la première ligne blanche, laissée à une étude nouvelle.
-    if (aprèsDernièreÉtude == 0 && !f.lignes.isEmpty())
+    if (aprèsDernièreÉtude == 0 && !r.lignes.isEmpty())
         aprèsDernièreÉtude = 1;
-    QList<QStringList> finLignes = f.lignes.mid(aprèsDernièreÉtude), finSouches = f.souches.mid(aprèsDernièreÉtude);
-    QList<int> finOrigine = f.origine.mid(aprèsDernièreÉtude);
-    f.lignes.resize(aprèsDernièreÉtude);
-    f.origine.resize(aprèsDernièreÉtude);
-    f.souches.resize(aprèsDernièreÉtude);
-    for (qsizetype k : àLaFin) {
-        f.lignes << fichier[k];
-        f.origine << -1;
-        f.souches << fichier[k];
+    LignesAccordées fin;
+    fin.lignes = r.lignes.mid(aprèsDernièreÉtude);
+    fin.origine = r.origine.mid(aprèsDernièreÉtude);
+    fin.clés = r.clés.mid(aprèsDernièreÉtude);
+    r.lignes.resize(aprèsDernièreÉtude);
+    r.origine.resize(aprèsDernièreÉtude);
+    r.clés.resize(aprèsDernièreÉtude);
+    for (const qsizetype a : àLaFin)
+        ajoute(accord[a].champs, -1, accord[a].clé);
+    r.lignes << fin.lignes;
+    r.origine << fin.origine;
+    r.clés << fin.clés;
+    return r;
+}
+
+QStringList RéférencesEnDouble(const QList<QStringList>& études)
+{
+    // Une référence tapée avec d'autres majuscules ou des blancs autour est la même.
+    QHash<QString, int> nombre;
+    QStringList ordre;
+    QHash<QString, QString> montrée;
+    for (const QStringList& é : études) {
+        const QString référence = é.value(0).trimmed();
+        if (référence.isEmpty() || RegistreÉtudes::Blanche(é))
+            continue;
+        const QString clé = référence.toCaseFolded();
+        if (nombre[clé]++ == 0) {
+            ordre << clé;
+            montrée.insert(clé, référence);
+        }
     }
-    f.lignes << finLignes;
-    f.origine << finOrigine;
-    f.souches << finSouches;
-    return f;
+    QStringList doubles;
+    for (const QString& clé : ordre)
+        if (nombre.value(clé) > 1)
+            doubles << montrée.value(clé);
+    return doubles;
 }

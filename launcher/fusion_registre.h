@@ -1,82 +1,54 @@
 #pragma once
-// Deux lanceurs ouverts sur le même registre des études : chacun écrit le fichier à chaque
-// case validée, et aucun n'écrit par-dessus ce que l'autre y a mis. Avant d'écrire, un
-// lanceur dont le fichier a changé depuis sa dernière lecture ou écriture (la « base »)
-// accorde ses lignes avec celles du fichier, étude par étude.
+// Ce que le registre des études a de propre quand deux lanceurs l'écrivent : l'accord lui-même,
+// champ par champ, est celui de tous les fichiers partagés (core/fusion_partagee.h). Restent
+// au registre :
 //
-// Chaque ligne de ce lanceur connaît l'étude du fichier qu'elle montre (sa « souche » :
-// l'étude telle que le fichier la tenait à la dernière lecture ou écriture ; aucune pour une
-// étude tapée ici) : c'est par elle, et non par sa place ni par ses textes, qu'une ligne
-// retrouve son étude dans le fichier.
-// - Le fichier tient encore la souche : l'autre lanceur n'a pas touché à l'étude, la ligne
-//   reste telle qu'elle est ici.
-// - Le fichier tient une autre version de l'étude (l'autre lanceur l'a modifiée) : la ligne
-//   la prend, à sa place, texte par texte : un texte changé ici reste, un texte changé
-//   ailleurs vient, et un texte changé des deux côtés garde celui d'ici, ce que `conflits`
-//   dit. L'étude reste une seule fois. La version de l'autre est celle, parmi les études
-//   que le fichier tient de plus que la base, de même référence que la souche, sinon celle
-//   qui en a le plus de textes, trois au moins sur cinq.
-// - Le fichier ne tient plus l'étude (l'autre lanceur l'a supprimée) : la ligne part
-//   quand rien n'y a été changé ici ; modifiée ici, elle ne revient pas sans question
-//   (`questions`) : elle reste dans la grille avec sa souche tant que la personne n'a pas
-//   répondu, et `décisions.recréer` dit ce qu'elle a répondu.
-// - Une étude tapée ici reste, une seule fois même si l'autre a tapé la même.
-// - Une étude de la base que ce lanceur a supprimée quitte le fichier ; quand l'autre l'a
-//   modifiée depuis, elle ne part pas sans question (`décisions.supprimer`).
-// - Une étude du fichier absente de la base que rien ici ne reprend (ajoutée par l'autre
-//   lanceur) vient dans les lignes : juste avant l'étude qui la suit dans le fichier et qui a
-//   sa place ici ; sans telle étude après elle, sous la dernière étude.
-// Une étude tenue plusieurs fois compte autant de fois. Les lignes blanches de ce lanceur
-// restent à leur place.
+// - Comment une ligne retrouve son étude. Le fichier ne donne aucun numéro aux études, et
+//   chacun de leurs cinq textes, la référence comprise, se modifie. Chaque étude de la base
+//   (le fichier tel que ce lanceur l'a lu ou écrit la dernière fois) a donc une clé à elle,
+//   que ce lanceur lui donne (« #12 ») ; chaque ligne de la grille garde la clé de l'étude de
+//   la base qu'elle montre : sa « souche ». Une ligne tapée ici, sans souche, et une étude
+//   qu'un autre lanceur a ajoutée au fichier ont pour clé leurs textes
+//   (`CléÉtudeNouvelle`) : tapée des deux côtés à l'identique, une étude nouvelle reste une
+//   seule ; deux études nouvelles qui diffèrent restent deux.
+// - Comment une étude du fichier retrouve son étude de la base (`ÉtudesAppariées`) : la même
+//   à l'identique ; sinon, parmi celles qui restent, celle de même référence ; sinon celle qui
+//   a le plus de textes (non vides) en commun, trois au moins sur cinq. Une étude que l'autre lanceur a
+//   modifiée est ainsi la même étude, et non une étude supprimée et une autre ajoutée.
+// - Les lignes de la grille après l'accord (`PlaceÉtudes`) : chaque ligne reste à sa place avec
+//   les textes accordés de son étude ; une étude que l'accord ne garde pas (supprimée) part ;
+//   les lignes blanches restent où elles sont ; une étude venue du fichier (ajoutée par
+//   l'autre lanceur) vient juste avant l'étude qui la suit dans l'accord et qui a sa ligne
+//   ici, sinon sous la dernière étude.
 
-#include <QHash>
+#include "core/fusion_partagee.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// Une question à poser avant d'écrire : une étude qu'un lanceur a modifiée et l'autre
-// supprimée.
-struct QuestionFusion {
-    enum class Genre {
-        SuppriméeAilleurs, // modifiée ici, supprimée par l'autre lanceur : la recréer ?
-        ModifiéeAilleurs,  // supprimée ici, modifiée par l'autre lanceur : la supprimer quand même ?
-    };
-    Genre genre;
-    QStringList étude; // ce qui serait recréé (la version d'ici) ou supprimé (celle de l'autre)
-    QStringList clé;   // la clé de la réponse dans `DécisionsFusion`
+// La clé d'une étude qui n'est pas dans la base : ses textes.
+QString CléÉtudeNouvelle(const QStringList& textes);
+bool EstCléÉtudeNouvelle(const QString& clé);
+
+// Les études des lignes d'ici (blanches écartées), chacune sous la clé de sa souche, ou sous
+// sa clé d'étude nouvelle ; `clés` reçoit la clé de chaque ligne (vide pour une blanche).
+EnregistrementsPartagés ÉtudesDesLignes(const QList<QStringList>& lignes, const QList<QString>& souches,
+                                        QList<QString>* clés);
+
+// Les études du fichier, chacune sous la clé de l'étude de la base dont elle est la version,
+// ou sous sa clé d'étude nouvelle.
+EnregistrementsPartagés ÉtudesAppariées(const EnregistrementsPartagés& base, const QList<QStringList>& fichier);
+
+struct LignesAccordées {
+    QList<QStringList> lignes; // blanches comprises
+    QList<int> origine;        // l'indice de la ligne d'ici d'où vient chacune, −1 : venue du fichier
+    QList<QString> clés;       // la clé de l'étude de chacune, vide pour une blanche
 };
 
-// Les réponses, par clé : vrai pour recréer l'étude supprimée ailleurs, pour supprimer
-// quand même l'étude modifiée ailleurs.
-struct DécisionsFusion {
-    QHash<QStringList, bool> recréer;
-    QHash<QStringList, bool> supprimer;
-};
+// Les lignes d'ici (et leurs clés, `ÉtudesDesLignes`) après l'accord `accord`.
+LignesAccordées PlaceÉtudes(const QList<QStringList>& lignes, const QList<QString>& clés,
+                            const EnregistrementsPartagés& accord);
 
-// Un texte qu'un lanceur et l'autre ont changé chacun à sa façon : celui d'ici est gardé.
-struct ConflitFusion {
-    QStringList étude; // l'étude accordée
-    int colonne;
-    QString autre; // le texte de l'autre lanceur, remplacé
-};
-
-struct FusionRegistre {
-    // Les lignes d'études accordées, blanches comprises, dans leur ordre.
-    QList<QStringList> lignes;
-    // Pour chaque ligne, l'indice dans `miennes` de la ligne d'où elle vient (son étude,
-    // dans la version de l'autre lanceur le cas échéant), ou −1 pour une étude venue du
-    // fichier.
-    QList<int> origine;
-    // Pour chaque ligne, sa souche après l'accord (vide pour une ligne blanche ou une
-    // étude que le fichier ne tient pas encore).
-    QList<QStringList> souches;
-    QList<QuestionFusion> questions; // sans réponse dans `décisions`
-    QList<ConflitFusion> conflits;
-};
-
-// `base` : les études du fichier à la dernière lecture ou écriture de ce lanceur ;
-// `miennes` : ses lignes d'études, blanches comprises, et `souches` la souche de chacune ;
-// `fichier` : les études que le fichier tient maintenant.
-FusionRegistre FusionneRegistre(const QList<QStringList>& base, const QList<QStringList>& miennes,
-                                const QList<QStringList>& souches, const QList<QStringList>& fichier,
-                                const DécisionsFusion& décisions = {});
+// Les études en double d'une liste : les références (non vides) que plusieurs études portent.
+QStringList RéférencesEnDouble(const QList<QStringList>& études);

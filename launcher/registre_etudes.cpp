@@ -257,7 +257,7 @@ bool RegistreÉtudes::charge(const QString& contenu, QString* défaut)
     }
     m_grille.fixeCellule(AucuneLigne, 0);
     m_grille.fixeLigneHaut(1);
-    prendÉtudesCommeSouches();
+    m_souches = QList<QString>(m_grille.lignes() - 1);
     return entier;
 }
 
@@ -312,7 +312,7 @@ QList<QStringList> RegistreÉtudes::études() const
 }
 
 void RegistreÉtudes::remplaceLignes(const QList<QStringList>& lignes, const QList<int>& origine,
-                                    const QList<QStringList>* souches)
+                                    const QList<QString>* souches)
 {
     // Au moins une ligne blanche sous la dernière étude.
     int dernièreÉtude = 0;
@@ -324,11 +324,10 @@ void RegistreÉtudes::remplaceLignes(const QList<QStringList>& lignes, const QLi
     for (int l = 1; l < m_grille.lignes(); ++l)
         for (int c = 0; c < Colonnes; ++c)
             m_grille.fixeTexte(l, c, l - 1 < lignes.size() ? lignes[l - 1].value(c) : QString());
-    m_souches.resize(m_grille.lignes() - 1);
-    for (int l = 1; l < m_grille.lignes(); ++l) {
-        const QStringList ligne = lignes.value(l - 1);
-        m_souches[l - 1] = souches ? souches->value(l - 1) : Blanche(ligne) ? QStringList() : ligne;
-    }
+    m_souches = QList<QString>(m_grille.lignes() - 1);
+    if (souches)
+        for (int l = 1; l < m_grille.lignes(); ++l)
+            m_souches[l - 1] = souches->value(l - 1);
 
     // La ligne choisie suit sa ligne, et reste à sa place dans la vue : la ligne du haut
     // suit de sorte que la ligne choisie garde son rang sous elle (ce qu'une personne pointe
@@ -355,12 +354,10 @@ void RegistreÉtudes::oublieChoix()
     m_grille.fixeCellule(AucuneLigne, m_grille.colonneCourante());
 }
 
-void RegistreÉtudes::prendÉtudesCommeSouches()
+void RegistreÉtudes::fixeSouches(const QList<QString>& souches)
 {
-    m_souches = lignesÉtudes();
-    for (QStringList& s : m_souches)
-        if (Blanche(s))
-            s.clear();
+    m_souches = souches;
+    m_souches.resize(m_grille.lignes() - 1);
 }
 
 QString RegistreÉtudes::nomÉtude(int ligne) const
@@ -387,6 +384,12 @@ QString RegistreÉtudes::NomÉtude(const QStringList& textes)
     return parties.join(QStringLiteral(" – "));
 }
 
+QString RegistreÉtudes::NomTexte(int colonne)
+{
+    static const char* const noms[Colonnes] = {"sa référence", "son client", "son affaire", "sa mission", "sa date"};
+    return colonne >= 0 && colonne < Colonnes ? QString::fromUtf8(noms[colonne]) : QString();
+}
+
 QString RegistreÉtudes::TexteDeCase(const QString& tapé, bool* coupé)
 {
     const bool long_ = tapé.size() > LongueurMaxTexte;
@@ -401,12 +404,17 @@ QString RegistreÉtudes::TexteDeCase(const QString& tapé, bool* coupé)
 
 QByteArray RegistreÉtudes::contenuFichier() const
 {
+    return ContenuFichier(études());
+}
+
+QByteArray RegistreÉtudes::ContenuFichier(const QList<QStringList>& études)
+{
     ÉcritureSéquentielle écriture(ÉcritureSéquentielle::Forme::Texte);
-    for (int l = 1; l < m_grille.lignes(); ++l) {
-        if (ligneBlanche(l))
+    for (const QStringList& é : études) {
+        if (Blanche(é))
             continue;
         for (int c = 0; c < Colonnes; ++c)
-            écriture.ligneTexte(TexteVersFichierFidèle(SurUneLigne(m_grille.texte(l, c))));
+            écriture.ligneTexte(TexteVersFichierFidèle(SurUneLigne(é.value(c))));
     }
     return OctetsRelusÀLIdentique(écriture.contenu());
 }
@@ -434,11 +442,11 @@ void RegistreÉtudes::copieLigne(int de, int vers)
 {
     for (int c = 0; c < Colonnes; ++c)
         m_grille.fixeTexte(vers, c, m_grille.texte(de, c));
-    const QStringList souche = m_souches.value(de - 1);
+    const QString souche = m_souches.value(de - 1);
     soucheÀ(vers) = souche;
 }
 
-QStringList& RegistreÉtudes::soucheÀ(int ligne)
+QString& RegistreÉtudes::soucheÀ(int ligne)
 {
     // La grille a pu gagner des lignes par elle-même.
     if (m_souches.size() < m_grille.lignes() - 1)
@@ -488,17 +496,11 @@ void RegistreÉtudes::entrée()
         m_grille.fixeCellule(ligne, colonne + 1);
         return;
     }
-    // Après la dernière colonne : une ligne nouvelle, jamais l'étude qui suit.
+    // Après la dernière colonne : la ligne suivante, où qu'elle soit ; rien ne bouge sous le
+    // regard de la personne.
     if (ligne == dernièreLigne())
         ajouteLigne();
-    if (ligneBlanche(ligne + 1)) {
-        m_grille.fixeCellule(ligne + 1, 0);
-    } else if (ligneBlanche(ligne)) {
-        m_grille.fixeCellule(ligne, 0);
-    } else {
-        insèreLigneBlanche(ligne + 1);
-        m_grille.fixeCellule(ligne + 1, 0);
-    }
+    m_grille.fixeCellule(ligne + 1, 0);
     // Une étude tapée sur l'avant-dernière ligne en ajoute une : la grille garde une ligne
     // blanche sous ses études.
     if (m_grille.ligneCourante() == dernièreLigne())

@@ -97,19 +97,18 @@ public:
     // (elle ne bouge pas dans la vue) ; sans ligne choisie, la ligne du haut suit sa ligne.
     // Une ligne choisie qui n'est plus là laisse aucune ligne choisie. Le nombre de lignes
     // de la grille ne décroît pas.
-    // `souches` : la souche de chaque ligne (fusion_registre.h) ; sans elles, chaque étude est
-    // sa propre souche.
+    // `souches` : la souche de chaque ligne (fusion_registre.h) ; sans elles, aucune ligne
+    // n'en a.
     void remplaceLignes(const QList<QStringList>& lignes, const QList<int>& origine,
-                        const QList<QStringList>* souches = nullptr);
+                        const QList<QString>* souches = nullptr);
 
-    // La souche de chaque ligne d'études (de la ligne 1 à la dernière) : l'étude du fichier
-    // qu'elle montre, telle que le fichier la tenait à la dernière lecture ou écriture ;
-    // vide pour une ligne tapée depuis, ou blanche. Les souches suivent les lignes quand
-    // elles bougent (insertion, suppression, tri, accord).
-    const QList<QStringList>& souches() const { return m_souches; }
-    QStringList souche(int ligne) const { return m_souches.value(ligne - 1); }
-    // Le fichier vient d'être lu ou écrit : chaque étude de la grille est sa propre souche.
-    void prendÉtudesCommeSouches();
+    // La souche de chaque ligne d'études (de la ligne 1 à la dernière) : la clé de l'étude du
+    // fichier qu'elle montre (fusion_registre.h) ; vide pour une ligne tapée depuis, ou
+    // blanche. Les souches suivent les lignes quand elles bougent (insertion, suppression,
+    // accord) ; un chargement les efface.
+    const QList<QString>& souches() const { return m_souches; }
+    QString souche(int ligne) const { return m_souches.value(ligne - 1); }
+    void fixeSouches(const QList<QString>& souches);
 
     bool ligneChoisie() const { return m_grille.ligneCourante() > AucuneLigne; }
     // Plus aucune ligne choisie (la colonne courante reste).
@@ -118,6 +117,9 @@ public:
     // affaire, ceux qui ne sont pas vides, séparés par « – » (une longue affaire coupée).
     QString nomÉtude(int ligne) const;
     static QString NomÉtude(const QStringList& textes);
+    // Le texte de la colonne `colonne` d'une étude tel qu'une question le nomme : « sa
+    // référence », « son client », « son affaire », « sa mission », « sa date ».
+    static QString NomTexte(int colonne);
 
     // Le texte qu'une case garde d'un texte tapé : ses caractères de contrôle (sauts de
     // ligne compris) devenus des blancs, coupé à `LongueurMaxTexte` caractères. `coupé` dit
@@ -126,6 +128,8 @@ public:
 
     // Le contenu du fichier : les lignes non blanches, dans l'ordre de la grille.
     QByteArray contenuFichier() const;
+    // Le contenu du fichier qui tient ces études (cinq textes chacune), dans cet ordre.
+    static QByteArray ContenuFichier(const QList<QStringList>& études);
     // Écrit le fichier (atomiquement) ; faux, avec un message, en cas d'échec.
     bool enregistre(const QString& chemin, QString* erreur = nullptr) const;
 
@@ -139,11 +143,10 @@ public:
     // aucune ligne n'est choisie. Sans ligne choisie, rien.
     void supprimeLigne();
 
-    // Entrée dans l'éditeur de cellule : une colonne à droite ; après la dernière colonne,
-    // une ligne nouvelle : la ligne suivante quand elle est blanche, la ligne même quand
-    // c'est elle qui est blanche, sinon une ligne blanche insérée sous la ligne courante.
-    // Entrée ne mène jamais dans une étude qui suit. Une ligne de plus quand les données
-    // atteindraient la dernière ligne.
+    // Entrée dans l'éditeur de cellule : une colonne à droite ; après la dernière colonne, la
+    // colonne 0 de la ligne suivante, sans rien insérer ni déplacer (une ligne nouvelle
+    // s'insère par « Insérer une ligne »). Une ligne de plus quand les données atteindraient
+    // la dernière ligne.
     void entrée();
     // Tab dans l'éditeur de cellule : la cellule suivante, comme Entrée ; Majuscule + Tab
     // (`arrière`) : la cellule précédente, la dernière colonne de la ligne du dessus depuis
@@ -167,9 +170,9 @@ private:
     void insèreLigneBlanche(int ligne);
     void copieLigne(int de, int vers);
     void videLigne(int ligne);
-    QStringList& soucheÀ(int ligne);
+    QString& soucheÀ(int ligne);
     int colonneTrouvée(int ligne, const QString& texte) const;
 
     Grille m_grille;
-    QList<QStringList> m_souches; // une par ligne d'études (la ligne 1 à l'indice 0)
+    QList<QString> m_souches; // une par ligne d'études (la ligne 1 à l'indice 0)
 };

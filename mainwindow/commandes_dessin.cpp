@@ -82,6 +82,22 @@ const QString DessinChangéSurLeDisque = QStringLiteral(
     "« Enregistrer sous… » enregistre le dessin de cette fenêtre sous un autre nom et laisse ce fichier tel "
     "quel.\n"
     "« Annuler » n'enregistre rien : le dessin de cette fenêtre reste à enregistrer.");
+const QString RésuméChangéSurLeDisque = QStringLiteral(
+    "Le résumé des pièces « %1 » du dessin « %2 » a été modifié sur le disque depuis que ce programme l'a lu ou "
+    "enregistré (par un autre programme ?) ; le dessin lui-même n'a pas changé. Ils sont dans le dossier « %3 ».\n\n"
+    "« Remplacer » écrase ce résumé par celui du dessin de cette fenêtre : ce qui y a été enregistré depuis est "
+    "perdu.\n"
+    "« Enregistrer sous… » enregistre le dessin de cette fenêtre sous un autre nom et laisse ces fichiers tels "
+    "quels.\n"
+    "« Annuler » n'enregistre rien : le dessin de cette fenêtre reste à enregistrer.");
+const QString DessinEtRésuméChangésSurLeDisque = QStringLiteral(
+    "Le dessin « %1 » et son résumé des pièces « %2 » ont été modifiés sur le disque depuis que ce programme les a "
+    "lus ou enregistrés (par un autre programme ?). Ils sont dans le dossier « %3 ».\n\n"
+    "« Remplacer » les écrase par le dessin de cette fenêtre et son résumé : ce qui y a été enregistré depuis est "
+    "perdu.\n"
+    "« Enregistrer sous… » enregistre le dessin de cette fenêtre sous un autre nom et laisse ces fichiers tels "
+    "quels.\n"
+    "« Annuler » n'enregistre rien : le dessin de cette fenêtre reste à enregistrer.");
 const QString DessinGardé = QStringLiteral("Le dessin en cours est gardé.");
 const QString NouveauDessinVide = QStringLiteral("Ombrelis s'ouvre sur un nouveau dessin, vide.");
 } // namespace TextesDessin
@@ -376,8 +392,8 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
 
     // Un autre programme a enregistré ce dessin depuis que celui-ci l'a lu ou écrit : rien ne
     // l'écrase sans que la personne l'ait choisi.
-    if (m_surDisque.aChangé(chemin)) {
-        switch (demandeRemplacement(chemin)) {
+    if (const DessinSurDisque::Changé changé = m_surDisque.aChangé(chemin); changé != DessinSurDisque::Changé::Rien) {
+        switch (demandeRemplacement(chemin, changé)) {
         case RéponseMessage::Oui:
             break;
         case RéponseMessage::Non:
@@ -418,11 +434,19 @@ IssueCommandeDessin CommandesDessin::enregistreSous(bool demanderNom)
     return IssueCommandeDessin::Faite;
 }
 
-RéponseMessage CommandesDessin::demandeRemplacement(const QString& chemin)
+RéponseMessage CommandesDessin::demandeRemplacement(const QString& chemin, DessinSurDisque::Changé changé)
 {
     const QFileInfo fichier(chemin);
-    return m_messages.affiche(TextesDessin::DessinChangéSurLeDisque.arg(
-                                  fichier.fileName(), QDir::toNativeSeparators(fichier.absolutePath())),
+    const QString dossier = QDir::toNativeSeparators(fichier.absolutePath());
+    const QString texte =
+        changé == DessinSurDisque::Changé::Résumé
+            ? TextesDessin::RésuméChangéSurLeDisque.arg(QFileInfo(m_surDisque.résumé()).fileName(), fichier.fileName(),
+                                                        dossier)
+        : changé == DessinSurDisque::Changé::LesDeux
+            ? TextesDessin::DessinEtRésuméChangésSurLeDisque.arg(fichier.fileName(),
+                                                                 QFileInfo(m_surDisque.résumé()).fileName(), dossier)
+            : TextesDessin::DessinChangéSurLeDisque.arg(fichier.fileName(), dossier);
+    return m_messages.affiche(texte,
                               BoutonsMessage::RemplacerEnregistrerSousAnnuler, IcôneMessage::Exclamation,
                               TitreVestrane);
 }

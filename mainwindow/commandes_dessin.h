@@ -168,7 +168,7 @@ private:
     void erreur(const QString& détail);
     // La question avant d'écrire sur le dessin `chemin` changé sur le disque : Oui pour
     // « Remplacer », Non pour « Enregistrer sous… », Annuler.
-    RéponseMessage demandeRemplacement(const QString& chemin);
+    RéponseMessage demandeRemplacement(const QString& chemin, DessinSurDisque::Changé changé);
 
     Etude& m_étude;
     Messages& m_messages;
@@ -213,6 +213,9 @@ extern const QString AideSauvegardeRouverte;
 // La question avant d'écrire sur un dessin changé sur le disque (« %1 » : son nom de
 // fichier, « %2 » : son dossier).
 extern const QString DessinChangéSurLeDisque;
+// La même question quand seul le résumé des pièces « .Pc1 » a changé, ou les deux.
+extern const QString RésuméChangéSurLeDisque;
+extern const QString DessinEtRésuméChangésSurLeDisque;
 // Ce que l'on garde quand un dessin ne s'ouvre pas : le dessin en cours, ou, au lancement
 // par la ligne de commande, le nouveau dessin vide que montre le programme.
 extern const QString DessinGardé;

@@ -46,9 +46,11 @@ void DessinSurDisque::oublie()
     m_contenuRésumé.reset();
 }
 
-bool DessinSurDisque::aChangé(const QString& chemin) const
+DessinSurDisque::Changé DessinSurDisque::aChangé(const QString& chemin) const
 {
     if (m_chemin.isEmpty() || CheminComparable(chemin) != m_chemin)
-        return false;
-    return DiffèreDe(chemin, m_dessin) || DiffèreDe(m_résumé, m_contenuRésumé);
+        return Changé::Rien;
+    const bool dessin = DiffèreDe(chemin, m_dessin);
+    const bool résumé = DiffèreDe(m_résumé, m_contenuRésumé);
+    return dessin && résumé ? Changé::LesDeux : dessin ? Changé::Dessin : résumé ? Changé::Résumé : Changé::Rien;
 }

@@ -33,9 +33,13 @@ public:
     // Plus aucun dessin retenu (nouveau dessin, dessin qui n'est pas à réécrire).
     void oublie();
 
-    // Vrai quand `chemin` est le dessin retenu et que lui ou son résumé tient maintenant,
-    // sur le disque, autre chose que ce qui a été retenu. Faux pour un autre fichier.
-    bool aChangé(const QString& chemin) const;
+    // Ce qui tient maintenant, sur le disque, autre chose que ce qui a été retenu, quand
+    // `chemin` est le dessin retenu : le dessin, son résumé ou les deux. Rien pour un autre
+    // fichier.
+    enum class Changé { Rien, Dessin, Résumé, LesDeux };
+    Changé aChangé(const QString& chemin) const;
+    // Le résumé retenu avec le dessin.
+    const QString& résumé() const { return m_résumé; }
     // Le dessin retenu (vide : aucun).
     const QString& chemin() const { return m_chemin; }
 

@@ -71,6 +71,7 @@ IssueEnregistrement FichierDessinBranche::Enregistre(bool sousNouveauNom)
     }
     switch (issue) {
     case IssueCommandeDessin::Faite:
+        m_sauvegarde.suitLeDessin();
         return IssueEnregistrement::Enregistré;
     case IssueCommandeDessin::Annulée:
         return IssueEnregistrement::Annulé;
@@ -119,6 +120,8 @@ void FichierDessinBranche::AnnonceSauvegardesInterrompues()
 {
     const QList<SauvegardeGardée> gardées =
         GardeSauvegardesInterrompues(DossierProgramme::chemin(::SauvegardeAutomatique::Dossier));
+    // Les sauvegardes interrompues mises à part, le nom du dessin ouvert est pris.
+    m_sauvegarde.suitLeDessin();
     if (!gardées.isEmpty())
         m_fenêtre.messages().information(MessageSauvegardesGardées(gardées, CommandesDessin::NomSansFichier),
                                          IcôneMessage::Information, QStringLiteral("Vestrane"));
@@ -132,8 +135,11 @@ void FichierDessinBranche::ExportationDideveraviva()
 bool FichierDessinBranche::NouveauDessin()
 {
     const Commande commande(*this);
-    const QScopedValueRollback<bool> nouveau(m_nouveauDessinEnCours, true);
-    m_commandes.nouveau();
+    {
+        const QScopedValueRollback<bool> nouveau(m_nouveauDessinEnCours, true);
+        m_commandes.nouveau();
+    }
+    m_sauvegarde.suitLeDessin();
     return true;
 }
 

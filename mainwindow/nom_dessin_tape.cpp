@@ -2,7 +2,10 @@
 
 #include "core/caracteres_fichier.h"
 #include "mainwindow/commandes_dessin.h"
+#include "core/dossier_programme.h"
 #include "mainwindow/fichier_dessin.h"
+#include "mainwindow/sauvegarde_automatique.h"
+#include "mainwindow/sauvegardes_interrompues.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +15,10 @@ namespace TextesDessin {
 const QString RemplacerDessin = QStringLiteral(
     "Le dessin « %1 » existe déjà dans le dossier « %2 ».\n\n"
     "Le remplacer par le dessin en cours ? Ce qu'il tient aujourd'hui sera perdu.");
+const QString RemplacerDessinOuvert = QStringLiteral(
+    "Le dessin « %1 » existe déjà dans le dossier « %2 », et il est ouvert dans un autre programme Ombrelis en "
+    "marche : ce que cet autre programme y enregistrera ensuite remplacera le dessin en cours.\n\n"
+    "Le remplacer quand même par le dessin en cours ? Ce qu'il tient aujourd'hui sera perdu.");
 const QString RemplacerRésumé = QStringLiteral(
     "Le résumé des pièces « %1 » existe déjà dans le dossier « %2 », sans son dessin « %3 ».\n\n"
     "Le remplacer par le résumé du dessin en cours ? Ce qu'il tient aujourd'hui sera perdu.");
@@ -155,8 +162,12 @@ NomDessinTapé LitNomDessinTapé(const QString& dossier, const QString& tapé)
     if (info.isDir())
         return {NomDessinTapé::Issue::Refusé, fichier, TextesDessin::NomDossierSeul.arg(info.fileName())};
     const QString dossierMontré = QDir::toNativeSeparators(info.absolutePath());
-    if (info.exists())
+    if (info.exists()) {
+        if (DessinOuvertAilleurs(DossierProgramme::chemin(SauvegardeAutomatique::Dossier), fichier))
+            return {NomDessinTapé::Issue::Remplace, fichier,
+                    TextesDessin::RemplacerDessinOuvert.arg(info.fileName(), dossierMontré), true};
         return {NomDessinTapé::Issue::Remplace, fichier, TextesDessin::RemplacerDessin.arg(info.fileName(), dossierMontré)};
+    }
     // Le résumé des pièces d'une étude dont le dessin n'est pas là (effacé, déplacé, ou son
     // extension écrite autrement qu'en « .vec ») : l'enregistrement le remplacerait.
     if (const QFileInfo résumé(RésuméDuDessin(fichier)); résumé.exists())

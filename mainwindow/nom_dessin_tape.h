@@ -35,6 +35,9 @@ struct NomDessinTapé {
     // Le dossier où entrer, ou le fichier du dessin (« .vec » ajouté).
     QString chemin;
     QString message;
+    // `Remplace` : le dessin est ouvert dans un autre programme en marche (la question le dit,
+    // et Non y est la réponse par défaut).
+    bool ouvertAilleurs = false;
 };
 
 // `tapé` : le texte de la boîte du nom, tel quel ; `dossier` : le dossier qu'elle montre.
@@ -64,6 +67,8 @@ QString RefusCaractèresNomDessin(const QString& nom);
 namespace TextesDessin {
 // La question avant de remplacer un dessin (« %1 » : le nom du fichier, « %2 » : son dossier).
 extern const QString RemplacerDessin;
+// La même question quand un autre programme en marche a ce dessin ouvert.
+extern const QString RemplacerDessinOuvert;
 // La question avant de remplacer le résumé des pièces d'une étude dont le dessin n'est pas
 // là (« %1 » : le nom du résumé, « %2 » : son dossier, « %3 » : le nom du dessin).
 extern const QString RemplacerRésumé;

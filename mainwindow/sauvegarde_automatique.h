@@ -59,6 +59,10 @@ public:
     // Chemin du fichier que la prochaine sauvegarde écrira ; son nom est pris pour ce
     // programme.
     QString chemin() const;
+    // Prend tout de suite le nom de sauvegarde du dessin courant, dont le verrou nomme le
+    // dessin : un dessin ouvert ou enregistré sous un nom est dit ouvert ici aux autres
+    // programmes, et un arrêt sans finir avant la prochaine sauvegarde nomme le bon dessin.
+    void suitLeDessin() const { chemin(); }
     // Message du dernier échec (vide après une réussite).
     const QString& dernierÉchec() const { return m_dernierEchec; }
 

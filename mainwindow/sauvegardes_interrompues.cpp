@@ -204,7 +204,10 @@ QList<SauvegardeGardée> GardeSauvegardesInterrompues(const QString& dossier)
                 ::close(descripteur);
                 continue;
             }
-            gardées.append({àPart, DessinDuVerrou(verrou), écrite});
+            const QString dessin = DessinDuVerrou(verrou);
+            const QFileInfo enregistré(dessin);
+            gardées.append({àPart, dessin, écrite,
+                            enregistré.isAbsolute() && enregistré.isFile() ? enregistré.lastModified() : QDateTime()});
         }
         RetireVerrou(verrou, descripteur);
     }
@@ -212,6 +215,63 @@ QList<SauvegardeGardée> GardeSauvegardesInterrompues(const QString& dossier)
                      [](const SauvegardeGardée& a, const SauvegardeGardée& b) { return a.écrite < b.écrite; });
     return gardées;
 }
+
+bool DessinOuvertAilleurs(const QString& dossier, const QString& dessin)
+{
+    const QString cherché = QFileInfo(dessin).absoluteFilePath();
+    const QByteArray moi = QByteArray::number(QCoreApplication::applicationPid());
+    const QDir d(dossier);
+    const QStringList verrous =
+        d.entryList({u'*' + PlaceSauvegarde::SuffixeVerrou}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& nom : verrous) {
+        const QString verrou = d.filePath(nom);
+        QFile f(verrou);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lignes = f.readAll().split('\n');
+        f.close();
+        // Le verrou de ce programme-ci ne compte pas : le dessin qu'il tient est le sien.
+        if (lignes.size() < 2 || lignes.at(0) == moi)
+            continue;
+        const QFileInfo nommé(QString::fromUtf8(lignes.at(1)));
+        if (!nommé.isAbsolute() || nommé.absoluteFilePath() != cherché)
+            continue;
+        int descripteur = -1;
+        const Verrou état = PrendVerrou(verrou, false, &descripteur);
+        if (état == Verrou::Tenu)
+            return true;
+        if (état == Verrou::Pris || état == Verrou::Abandonné)
+            ::close(descripteur); // le programme qui l'a écrit ne tourne plus
+    }
+    return false;
+}
+
+namespace {
+
+// Ce que la sauvegarde tient par rapport au dessin enregistré, quand il l'est.
+QString PlusRécent(const SauvegardeGardée& g)
+{
+    if (!g.dessinEnregistré.isValid())
+        return {};
+    if (g.dessinEnregistré > g.écrite)
+        return QStringLiteral("Le dessin a été enregistré depuis, le %1 : il est plus récent que cette sauvegarde, "
+                              "qui ne tient que le travail d'avant.")
+            .arg(DateLisible(g.dessinEnregistré));
+    return QStringLiteral("Cette sauvegarde est plus récente que le dessin, enregistré le %1 : elle tient du travail "
+                          "qui n'y est pas.")
+        .arg(DateLisible(g.dessinEnregistré));
+}
+
+QString PlusRécentCourt(const SauvegardeGardée& g)
+{
+    if (!g.dessinEnregistré.isValid())
+        return {};
+    return g.dessinEnregistré > g.écrite
+               ? QStringLiteral(" (le dessin, enregistré le %1, est plus récent)").arg(DateLisible(g.dessinEnregistré))
+               : QStringLiteral(" (plus récente que le dessin, enregistré le %1)").arg(DateLisible(g.dessinEnregistré));
+}
+
+} // namespace
 
 QString MessageSauvegardesGardées(const QList<SauvegardeGardée>& gardées, const QString& sansFichier)
 {
@@ -223,16 +283,18 @@ QString MessageSauvegardesGardées(const QList<SauvegardeGardée>& gardées, con
         return QStringLiteral(
                    "Ombrelis s'est arrêté sans finir normalement (arrêté par le système, ou l'ordinateur éteint ?) "
                    "pendant le travail sur %1. Sa dernière sauvegarde automatique, du %2, est gardée dans le "
-                   "fichier « %3 », du dossier « %4 ».\n\n"
+                   "fichier « %3 », du dossier « %4 ».%5\n\n"
                    "Pour reprendre ce travail, ouvrir ce fichier par « Charger un dessin », puis l'enregistrer "
                    "sous le nom de votre choix.")
             .arg(DessinLisible(g.dessin, sansFichier), DateLisible(g.écrite), f.fileName(),
-                 QDir::toNativeSeparators(f.absolutePath()));
+                 QDir::toNativeSeparators(f.absolutePath()),
+                 g.dessinEnregistré.isValid() ? u' ' + PlusRécent(g) : QString());
     }
     QString liste;
     for (const SauvegardeGardée& g : gardées)
-        liste += QStringLiteral("\n- « %1 » : %2, sauvegardé le %3")
-                     .arg(QFileInfo(g.chemin).fileName(), DessinLisible(g.dessin, sansFichier), DateLisible(g.écrite));
+        liste += QStringLiteral("\n- « %1 » : %2, sauvegardé le %3%4")
+                     .arg(QFileInfo(g.chemin).fileName(), DessinLisible(g.dessin, sansFichier), DateLisible(g.écrite),
+                          PlusRécentCourt(g));
     return QStringLiteral(
                "Des programmes Ombrelis se sont arrêtés sans finir normalement (arrêtés par le système, ou "
                "l'ordinateur éteint ?). Leurs dernières sauvegardes automatiques sont gardées dans le dossier "

@@ -57,12 +57,19 @@ struct SauvegardeGardée {
     QString chemin;  // où elle est maintenant
     QString dessin;  // le dessin qu'elle sauvegardait (son chemin, ou « Dessin.vec »)
     QDateTime écrite; // sa dernière écriture
+    // La dernière écriture du dessin sur le disque, quand il y est : la sauvegarde est plus
+    // ancienne ou plus récente que lui, ce que le message dit.
+    QDateTime dessinEnregistré;
 };
 
 // Met à part chaque sauvegarde du dossier `dossier` dont le verrou n'est plus tenu, et
 // retire ce verrou ; les sauvegardes mises à part, par date d'écriture. Les verrous tenus
 // (programmes en marche, celui-ci compris) ne sont pas touchés.
 QList<SauvegardeGardée> GardeSauvegardesInterrompues(const QString& dossier);
+
+// Le dessin `dessin` (son chemin) est-il ouvert dans un autre programme en marche ? Celui-ci
+// tient le nom de sa sauvegarde dans `dossier` par un verrou qui nomme le dessin.
+bool DessinOuvertAilleurs(const QString& dossier, const QString& dessin);
 
 // Le message qui dit où sont les sauvegardes mises à part et comment reprendre leur
 // travail ; `sansFichier` : le nom d'un dessin pas encore enregistré (« Dessin.vec »).

@@ -2,10 +2,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +50,42 @@ bool FenêtreAuDessusMontrée()
         if (w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint))
             return true;
     return false;
+}
+
+// Un texte plus haut que l'écran ferait une boîte plus haute que lui, ses boutons hors de
+// l'écran : son texte défile dans une zone à la hauteur que l'écran permet, et la boîte,
+// boutons compris, reste sur l'écran.
+void TexteQuiDéfile(QMessageBox& boîte)
+{
+    auto* étiquette = boîte.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grille = qobject_cast<QGridLayout*>(boîte.layout());
+    if (!étiquette || !grille)
+        return;
+    const QScreen* écran = boîte.screen() ? boîte.screen() : QGuiApplication::primaryScreen();
+    if (!écran)
+        return;
+    const QRect disponible = écran->availableGeometry();
+    // La largeur que la boîte donne à un long texte, à peu près ; la hauteur que la boîte peut
+    // lui laisser, son titre, ses marges et ses boutons ôtés.
+    const int largeur = std::min(500, disponible.width() / 2);
+    const int hauteurPermise = disponible.height() - 260;
+    const int hauteur =
+        étiquette->fontMetrics().boundingRect(QRect(0, 0, largeur, 1 << 24), Qt::TextWordWrap, étiquette->text()).height();
+    if (hauteurPermise <= 0 || hauteur <= hauteurPermise)
+        return;
+    const int indice = grille->indexOf(étiquette);
+    int ligne = 0, colonne = 0, lignes = 1, colonnes = 1;
+    grille->getItemPosition(indice, &ligne, &colonne, &lignes, &colonnes);
+    grille->removeWidget(étiquette);
+    auto* zone = new QScrollArea(&boîte);
+    zone->setObjectName(QStringLiteral("zoneTexteMessage"));
+    zone->setFrameShape(QFrame::NoFrame);
+    zone->setWidgetResizable(true);
+    zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    étiquette->setWordWrap(true);
+    zone->setWidget(étiquette);
+    zone->setFixedSize(largeur + zone->verticalScrollBar()->sizeHint().width(), hauteurPermise);
+    grille->addWidget(zone, ligne, colonne, lignes, colonnes);
 }
 
 } // namespace
@@ -104,6 +148,7 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
         : boutons == BoutonsMessage::OuiNonDéfautNon              ? non
         : ok                                                      ? ok
                                                                   : oui));
+    TexteQuiDéfile(*boîte);
     boîte->exec();
     // Le message fermé, la fenêtre à laquelle il répondait reste devant celle d'où elle vient
     // et garde le clavier : ce que la personne tape ensuite lui va, et son clic suivant tombe

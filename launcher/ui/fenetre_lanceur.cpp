@@ -2,11 +2,13 @@
 
 #include "core/dossier_programme.h"
 #include "core/messages.h"
+#include "core/question_fusion.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/titre_fenetre.h"
 #include "launcher/couleur_interface.h"
 #include "launcher/disposition_lanceur.h"
+#include "launcher/fusion_registre.h"
 #include "launcher/tuiles.h"
 #include "launcher/ui/images_lanceur.h"
 #include "launcher/ui/page_applications.h"
@@ -20,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 
@@ -109,6 +112,28 @@ Frm_Lanceur::Frm_Lanceur(const ServicesLanceur& services, QWidget* parent)
     m_dossiers->hide();
     m_références->hide();
 
+    // Ctrl + Tab passe à l'onglet suivant, Ctrl + Majuscule + Tab au précédent (Ctrl + Page
+    // suivante et Ctrl + Page précédente aussi), de n'importe quel contrôle de la fenêtre.
+    const auto raccourci = [this](QKeySequence touches, int pas) {
+        auto* r = new QShortcut(touches, this);
+        r->setContext(Qt::WindowShortcut);
+        connect(r, &QShortcut::activated, this, [this, pas] {
+            const int n = m_barre->count();
+            m_barre->setCurrentIndex((m_barre->currentIndex() + pas + n) % n);
+        });
+    };
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    raccourci(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
+    raccourci(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    // L'ordre du clavier : la barre des onglets, les contrôles de la page montrée (ceux des
+    // pages cachées sont sautés), puis la zone d'aide.
+    QList<QWidget*> ordre{m_barre};
+    ordre << m_applications->ordreClavier() << m_dossiers->ordreClavier() << m_références->ordreClavier() << m_aide;
+    for (qsizetype i = 1; i < ordre.size(); ++i)
+        QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+
     // Le registre et le navigateur d'abord, puis la première disposition.
     initialise();
     // La fenêtre assez large pour que sa barre écrive son long titre entier, au départ et
@@ -153,6 +178,7 @@ void Frm_Lanceur::initialise()
                    .arg(erreur);
         m_services.messages.information(avis, IcôneMessage::Exclamation, TitreLanceur);
     }
+    m_référencesEnDouble = RéférencesEnDouble(m_registre.études());
     m_références->fixeRegistreIllisible(avis);
     m_références->fixeCouleurGrille(m_couleur);
     m_références->registreRechargé();
@@ -161,34 +187,51 @@ void Frm_Lanceur::initialise()
 
 FichierRegistre::Accord Frm_Lanceur::accordeRegistre(bool écrire, QString* erreur)
 {
-    // Une étude modifiée d'un côté et supprimée de l'autre : la personne dit ce qu'il en
-    // est ; la réponse par défaut ne recrée ni ne supprime rien de ce que l'autre a fait.
-    const auto question = [this](const QuestionFusion& q) {
-        const QString nom = RegistreÉtudes::NomÉtude(q.étude);
-        if (q.genre == QuestionFusion::Genre::SuppriméeAilleurs)
-            return m_services.messages.affiche(
-                       QStringLiteral("L'étude « %1 » a été supprimée par un autre programme pendant qu'elle était "
-                                      "modifiée ici.\n\nLa laisser supprimée ?\n\nOui : elle reste supprimée, et ce "
-                                      "qui y a été tapé ici est abandonné.\nNon : elle est recréée, avec ce qui y a "
-                                      "été tapé ici.")
-                           .arg(nom),
-                       BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur)
-                == RéponseMessage::Non;
-        return m_services.messages.affiche(
-                   QStringLiteral("L'étude « %1 », supprimée ici, a été modifiée par un autre programme depuis qu'elle "
-                                  "a été lue.\n\nLa garder, avec ses changements ?\n\nOui : elle reste au registre.\n"
-                                  "Non : elle est supprimée.")
-                       .arg(nom),
-                   BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur)
-            == RéponseMessage::Non;
+    // Un texte changé ici et par un autre lanceur, une étude modifiée d'un côté et supprimée
+    // de l'autre : la question de tous les fichiers partagés, qui nomme l'étude telle que les
+    // deux lanceurs l'avaient lue et les deux textes ; la réponse par défaut ne supprime rien.
+    MotsConflit mots;
+    mots.titre = TitreLanceur;
+    mots.féminin = true;
+    mots.enregistrement = [this](const ConflitPartagé& c) {
+        QStringList étude = m_fichierRegistre.étudeDeBase(c.clé);
+        if (RegistreÉtudes::Blanche(étude))
+            étude = c.enregistrementIci.isEmpty() ? c.enregistrementAilleurs : c.enregistrementIci;
+        return QStringLiteral("L'étude « %1 »").arg(RegistreÉtudes::NomÉtude(étude));
     };
-    const FichierRegistre::Accord accord =
-        m_fichierRegistre.accorde(m_registre, écrire, erreur, écrire ? FichierRegistre::Question(question) : nullptr);
+    mots.champ = [](const ConflitPartagé& c) { return RegistreÉtudes::NomTexte(c.champ); };
+    const FichierRegistre::Accord accord = m_fichierRegistre.accorde(
+        m_registre, écrire, erreur, écrire ? QuestionConflitParMessages(m_services.messages, mots) : RéponseConflit());
     if (accord.grilleChangée)
         m_références->registreAccordé();
-    if (!accord.avis.isEmpty())
-        m_services.messages.information(accord.avis.join(u'\n'), IcôneMessage::Information, TitreLanceur);
+    if (écrire || accord.grilleChangée)
+        ditRéférencesEnDouble();
     return accord;
+}
+
+void Frm_Lanceur::ditRéférencesEnDouble()
+{
+    // Deux études de même référence (tapées dans deux lanceurs, ou deux fois ici) : toutes
+    // deux gardées, et dites une fois, quand la seconde arrive.
+    const QList<QStringList> études = m_registre.études();
+    const QStringList doubles = RéférencesEnDouble(études);
+    QStringList nouvelles;
+    for (const QString& r : doubles)
+        if (!m_référencesEnDouble.contains(r, Qt::CaseInsensitive))
+            nouvelles << r;
+    m_référencesEnDouble = doubles;
+    for (const QString& référence : nouvelles) {
+        QStringList noms;
+        for (const QStringList& é : études)
+            if (é.value(0).trimmed().compare(référence, Qt::CaseInsensitive) == 0)
+                noms << QStringLiteral("« %1 »").arg(RegistreÉtudes::NomÉtude(é));
+        m_services.messages.information(
+            QStringLiteral("%1 études du registre ont la référence « %2 » :\n%3\n\nToutes sont gardées. Si ce ne "
+                           "sont pas les mêmes études, changez la référence de l'une d'elles.")
+                .arg(noms.size() == 2 ? QStringLiteral("Deux") : QString::number(noms.size()), référence,
+                     noms.join(u'\n')),
+            IcôneMessage::Exclamation, TitreLanceur);
+    }
 }
 
 bool Frm_Lanceur::enregistreRegistre()
@@ -309,6 +352,10 @@ void Frm_Lanceur::entreOnglet(int indice)
     m_barre->raise();
     switch (Onglet(indice)) {
     case Onglet::Applications:
+        // Le clavier à la barre des onglets, d'où Tab mène aux tuiles (il ne reste pas sur un
+        // contrôle d'une page cachée).
+        if (!m_applications->isAncestorOf(focusWidget()))
+            m_barre->setFocus(Qt::OtherFocusReason);
         break;
     case Onglet::Dossiers:
         m_dossiers->entréeOnglet();

@@ -21,9 +21,15 @@
 // la même case et le clavier à lui, avec ce que l'autre lanceur y a changé (une ligne
 // retrouve son étude par sa souche, fusion_registre.h, pas par sa place). Quand l'autre
 // l'a supprimée, rien ne reste choisi ; si la personne y avait déjà tapé quelque chose,
-// la ligne reste jusqu'à la validation, qui demande s'il faut la laisser supprimée (oui par
-// défaut) ou la recréer. Une étude supprimée ici que l'autre a modifiée depuis ne part
-// pas non plus sans question. Un registre dont
+// la ligne reste jusqu'à la validation, qui demande s'il faut la garder (oui par défaut) ou
+// la laisser supprimée. Une étude supprimée ici que l'autre a modifiée depuis ne part
+// pas non plus sans question. Un texte que les deux lanceurs ont changé chacun à sa façon
+// est demandé à la validation, la question nommant les deux textes. Une référence que deux
+// études portent (tapée dans deux lanceurs, ou deux fois) est dite quand la seconde arrive,
+// et les deux études restent.
+//
+// Au clavier : Ctrl + Tab passe à l'onglet suivant et Ctrl + Majuscule + Tab au précédent ;
+// Tab parcourt la barre des onglets, puis les contrôles de la page montrée. Un registre dont
 // le fichier ne se lit pas, ou pas en entier, est dit par un message qui nomme le fichier
 // et ce qui ne va pas ; le fichier n'est alors jamais écrit, et l'onglet du registre
 // montre le message au lieu d'une grille à modifier.
@@ -127,12 +133,15 @@ private:
     ServicesLanceur m_services;
     // Les études du fichier, relues, viennent dans la grille ; écrites si `écrire`.
     FichierRegistre::Accord accordeRegistre(bool écrire, QString* erreur);
+    // Les références que plusieurs études portent depuis peu, dites.
+    void ditRéférencesEnDouble();
 
     RegistreÉtudes m_registre;
     FichierRegistre m_fichierRegistre;
     bool m_registreNonLu = false; // un fichier illisible n'est pas remplacé
     bool m_registreÀÉcrire = false; // un changement validé n'est pas encore écrit
     bool m_échecDit = false;        // l'échec de l'écriture a été dit
+    QStringList m_référencesEnDouble; // celles que plusieurs études portent, déjà dites
     Couleur m_couleur = 0;
 
     QTimer* m_relectureActivation = nullptr;

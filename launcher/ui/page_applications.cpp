@@ -8,10 +8,41 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace {
+
+// Le rang d'une tuile dans la page, de haut en bas : les liées (0), puis les deux rangs des
+// indépendantes (1 et 2).
+int RangPage(const Tuile& t)
+{
+    return t.cadre == CadreTuiles::Liées ? 0 : t.rang;
+}
+
+// L'image d'une tuile, qui prend le clavier par Tab et l'encadre quand elle l'a.
+class ImageCliquable : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLabel::paintEvent(e);
+        if (!hasFocus())
+            return;
+        // Un cadre clair dans un cadre sombre : il se voit sur toutes les images.
+        QPainter p(this);
+        p.setPen(QPen(QColor(0, 0, 128), 3));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+};
 
 const QColor OrangeClair(0xFF, 0xE0, 0xC0); // &H00C0E0FF&
 
@@ -46,7 +77,9 @@ PageApplications::PageApplications(QWidget* parent)
     policeLégende.setBold(false);
     for (const Tuile& t : Tuiles()) {
         QGroupBox* cadre = t.cadre == CadreTuiles::Liées ? m_cadreLiées : m_cadreIndépendantes;
-        auto* image = new QLabel(cadre);
+        auto* image = new ImageCliquable(cadre);
+        image->setFocusPolicy(Qt::TabFocus);
+        image->setAccessibleName(NomTuile(t));
         const QRect place = PxRect(GaucheTuile(t), HautTuile(t), LargeurTuile, HauteurTuile);
         image->setGeometry(place);
         image->setPixmap(ImageTuile(t, place.size()));
@@ -76,6 +109,40 @@ PageApplications::PageApplications(QWidget* parent)
         palette.setColor(QPalette::WindowText, CouleurQt(CouleurLisible(Couleurs::Rouge, OrangeClair.rgb() & 0xFFFFFFu)));
         légende->setPalette(palette);
     }
+    const QList<QWidget*> ordre = ordreClavier();
+    for (qsizetype i = 1; i < ordre.size(); ++i)
+        QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+}
+
+QList<QWidget*> PageApplications::ordreClavier() const
+{
+    QList<const Tuile*> tuiles;
+    for (const Tuile& t : Tuiles())
+        tuiles << &t;
+    std::stable_sort(tuiles.begin(), tuiles.end(), [](const Tuile* a, const Tuile* b) {
+        return std::pair(RangPage(*a), a->colonne) < std::pair(RangPage(*b), b->colonne);
+    });
+    QList<QWidget*> ordre;
+    for (const Tuile* t : tuiles)
+        ordre << m_tuiles.at(int(t->numéro));
+    return ordre;
+}
+
+int PageApplications::voisine(int numéro, int touche) const
+{
+    const Tuile& t = Tuiles().at(numéro);
+    int rang = RangPage(t), colonne = t.colonne;
+    switch (touche) {
+    case Qt::Key_Left: --colonne; break;
+    case Qt::Key_Right: ++colonne; break;
+    case Qt::Key_Up: --rang; break;
+    case Qt::Key_Down: ++rang; break;
+    default: return -1;
+    }
+    for (const Tuile& v : Tuiles())
+        if (RangPage(v) == rang && v.colonne == colonne)
+            return int(v.numéro);
+    return -1;
 }
 
 bool PageApplications::eventFilter(QObject* objet, QEvent* événement)
@@ -90,6 +157,34 @@ bool PageApplications::eventFilter(QObject* objet, QEvent* événement)
     const QVariant numéro = objet->property("numeroTuile");
     if (!numéro.isValid())
         return false;
+    // Au clavier : la tuile qui l'a est expliquée comme au survol ; Entrée ou l'espace la
+    // démarre, les flèches mènent à la voisine.
+    if (événement->type() == QEvent::FocusIn) {
+        emit tuileSurvolee(numéro.toInt());
+        return false;
+    }
+    if (événement->type() == QEvent::KeyPress) {
+        const auto* touche = static_cast<QKeyEvent*>(événement);
+        if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        switch (touche->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!touche->isAutoRepeat())
+                emit tuileCliquee(numéro.toInt());
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (const int v = voisine(numéro.toInt(), touche->key()); v >= 0)
+                m_tuiles.at(v)->setFocus(Qt::TabFocusReason);
+            return true;
+        default:
+            return false;
+        }
+    }
     if (événement->type() == QEvent::MouseMove) {
         emit tuileSurvolee(numéro.toInt());
         return true;

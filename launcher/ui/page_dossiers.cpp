@@ -91,6 +91,12 @@ PageDossiers::PageDossiers(const OuvertureÉtude& ouverture, QWidget* parent)
             });
     connect(m_fichiers, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { ouvreEntrée(m_fichiers->row(item)); });
+    m_fichiers->installEventFilter(this);
+    // Entrée dans la zone de recherche : le fichier trouvé s'ouvre.
+    connect(m_recherche, &QLineEdit::returnPressed, this, [this] { ouvreEntrée(entréeChoisie()); });
+    const QList<QWidget*> ordre = ordreClavier();
+    for (qsizetype i = 1; i < ordre.size(); ++i)
+        QWidget::setTabOrder(ordre[i - 1], ordre[i]);
     connect(m_initialiser, &QPushButton::clicked, this, &PageDossiers::initialiserDemande);
 }
 
@@ -204,8 +210,27 @@ void PageDossiers::ouvreEntrée(int indice)
     OuvreÉtude(m_dossier, m_fichiers->item(indice)->text(), m_ouverture);
 }
 
+QList<QWidget*> PageDossiers::ordreClavier() const
+{
+    QList<QWidget*> ordre{m_recherche, m_fichiers, m_volumes, m_initialiser, m_arbre};
+    for (QRadioButton* option : m_options)
+        ordre << option;
+    return ordre;
+}
+
 bool PageDossiers::eventFilter(QObject* objet, QEvent* événement)
 {
+    // Entrée ou l'espace sur la liste : le fichier choisi s'ouvre, comme au double clic.
+    if (objet == m_fichiers && événement->type() == QEvent::KeyPress) {
+        const auto* touche = static_cast<QKeyEvent*>(événement);
+        const bool ouvre = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter
+                           || (touche->key() == Qt::Key_Space && touche->modifiers() == Qt::NoModifier);
+        if (!ouvre)
+            return false;
+        if (!touche->isAutoRepeat())
+            ouvreEntrée(entréeChoisie());
+        return true;
+    }
     if (objet == m_recherche && événement->type() == QEvent::KeyRelease) {
         auto* touche = static_cast<QKeyEvent*>(événement);
         if (touche->isAutoRepeat())

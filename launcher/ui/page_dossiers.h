@@ -6,6 +6,11 @@
 // dans l'Ombrelis qui est à côté du lanceur, les autres avec le programme que le bureau
 // associe à leur extension (`OuvreÉtude`).
 //
+// Au clavier : Entrée ou l'espace sur la liste des fichiers ouvre le fichier choisi, comme le
+// double clic, et Entrée dans la zone de recherche ouvre celui qu'elle a trouvé. Tab mène de
+// la zone de recherche à la liste, puis aux volumes, à « Initialiser », aux dossiers et au
+// filtre.
+//
 // La recherche dit sous sa zone ce qu'elle n'a pas trouvé : une frappe qui ne trouve rien
 // ne laisse aucune entrée choisie (« Aucun fichier ne contient ce texte. ») ; une flèche
 // qui ne trouve rien plus loin garde l'entrée trouvée avant (« Pas d'autre fichier plus
@@ -47,6 +52,8 @@ public:
     int entréeChoisie() const;
     // Ouvre l'entrée `indice` de la liste.
     void ouvreEntrée(int indice);
+    // Les contrôles de la page dans l'ordre du clavier.
+    QList<QWidget*> ordreClavier() const;
 
     QComboBox* volumes() const { return m_volumes; }
     QTreeView* dossiers() const { return m_arbre; }

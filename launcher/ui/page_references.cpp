@@ -91,7 +91,6 @@ PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QW
     m_avisRecherche = new QLabel(m_cadreRecherche);
     m_avisRecherche->setGeometry(PxRect(4575, 240, 3000, 300));
     m_avisRecherche->setTextFormat(Qt::PlainText);
-    QWidget::setTabOrder(m_recherche, m_vue);
 
     m_insérer = new QToolButton(this);
     m_insérer->setIcon(IcôneInsérerLigne());
@@ -101,10 +100,17 @@ PageReferences::PageReferences(RegistreÉtudes& registre, Messages& messages, QW
     m_supprimer->setIcon(IcôneSupprimerLigne());
     m_supprimer->setToolTip(QStringLiteral("supprimer une ligne"));
     m_supprimer->setGeometry(PxRect(8550, 0, 495, 495));
-    // Les boutons ne prennent pas le clavier : une espace tapée dans la recherche ou dans
-    // une cellule n'insère ni ne supprime jamais une ligne.
-    for (QToolButton* bouton : {m_insérer, m_supprimer})
-        bouton->setFocusPolicy(Qt::NoFocus);
+    // Les boutons prennent le clavier par Tab seulement, pas par un clic : une espace tapée
+    // dans la recherche ou dans une cellule après un clic sur eux n'insère ni ne supprime
+    // rien. Entrée les presse, comme l'espace.
+    for (QToolButton* bouton : {m_insérer, m_supprimer}) {
+        bouton->setFocusPolicy(Qt::TabFocus);
+        bouton->setAccessibleName(bouton->toolTip());
+        bouton->installEventFilter(this);
+    }
+    const QList<QWidget*> ordre = ordreClavier();
+    for (qsizetype i = 1; i < ordre.size(); ++i)
+        QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 
     // Ce qui ne va pas dans le fichier du registre, à la place de la grille ; le chemin du
     // fichier se sélectionne pour être copié.
@@ -391,11 +397,12 @@ void PageReferences::supprime()
         return;
     const int ligne = m_registre.grille().ligneCourante();
     const bool étude = !m_registre.ligneBlanche(ligne);
-    // Une ligne blanche ne tient rien : elle part sans question.
+    // Une ligne blanche ne tient rien : elle part sans question. Une étude, après une question
+    // dont Entrée ne supprime rien.
     if (étude
         && m_messages.affiche(QStringLiteral("Supprimer l'étude « %1 » du registre des études ?")
                                   .arg(m_registre.nomÉtude(ligne)),
-                              BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur)
+                              BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Question, TitreLanceur)
             != RéponseMessage::Oui)
         return;
     m_registre.supprimeLigne();
@@ -447,6 +454,12 @@ bool PageReferences::toucheGrille(const QKeyEvent& touche)
                                                                                   : Ouverture::ValeurChoisie);
         return true;
     }
+    case Qt::Key_Insert:
+        // Inser : « Insérer une ligne », comme le bouton.
+        if (touche.modifiers() != Qt::NoModifier)
+            return false;
+        insère();
+        return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Left:
@@ -518,8 +531,21 @@ bool PageReferences::clicSurDébord(const QMouseEvent& souris)
     return true;
 }
 
+QList<QWidget*> PageReferences::ordreClavier() const
+{
+    return {m_insérer, m_supprimer, m_recherche, m_vue};
+}
+
 bool PageReferences::eventFilter(QObject* objet, QEvent* événement)
 {
+    if ((objet == m_insérer || objet == m_supprimer) && événement->type() == QEvent::KeyPress) {
+        const auto* touche = static_cast<QKeyEvent*>(événement);
+        if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter)
+            return false;
+        if (!touche->isAutoRepeat())
+            static_cast<QToolButton*>(objet)->click();
+        return true;
+    }
     if (objet == m_éditeur && événement->type() == QEvent::KeyPress)
         return toucheÉditeur(CodeToucheDeQt(*static_cast<QKeyEvent*>(événement)));
     if (objet == m_éditeur

@@ -10,7 +10,7 @@
 // il la montre choisie entière ; ouvert par une lettre tapée sur la grille, il la montre
 // seule ; F2 pose le curseur à la fin de la valeur. Les flèches vers la gauche et vers la
 // droite restent dans le texte ; Entrée et Tab valident et passent à la case suivante, et
-// après la dernière case d'une ligne à une ligne nouvelle, jamais dans l'étude qui suit ;
+// après la dernière case d'une ligne à la première case de la ligne suivante ;
 // les flèches vers le haut et vers le bas valident et passent à la ligne voisine ; un clic
 // ailleurs valide ; Échap rend à la case le texte qu'elle avait quand l'éditeur s'y est
 // ouvert, et rend le clavier à la grille. Une case trop étroite pour son texte laisse
@@ -19,11 +19,16 @@
 // ouvre l'éditeur sur cette case, et la frappe qui suit y va.
 //
 // La grille prend le clavier par Tab depuis la zone de recherche, et la cellule courante
-// s'y montre par un cadre : une lettre, Entrée, l'espace ou F2 y ouvrent l'éditeur.
+// s'y montre par un cadre : une lettre, Entrée, l'espace ou F2 y ouvrent l'éditeur ; Inser
+// y insère une ligne, comme « Insérer une ligne ».
+// « Insérer une ligne » et « supprimer une ligne » se prennent au clavier par Majuscule + Tab
+// depuis la zone de recherche (Tab depuis la barre des onglets) ; l'espace ou Entrée les
+// pressent. Un clic ne leur donne pas le clavier : une espace tapée ensuite dans la
+// recherche ou une case n'insère ni ne supprime rien.
 // « Insérer une ligne » ouvre l'éditeur sur la ligne insérée, qui prend le clavier.
 // « supprimer une ligne » ne s'active que sur une ligne choisie (un clic, le clavier, une
 // recherche qui la trouve) ; une étude n'est supprimée qu'après une question qui la
-// nomme, et ensuite aucune ligne n'est choisie. Une recherche qui ne trouve rien le dit
+// nomme, dont la réponse par défaut (Entrée) la garde, et ensuite aucune ligne n'est choisie. Une recherche qui ne trouve rien le dit
 // sous la zone de recherche et ne laisse aucune ligne choisie.
 //
 // Un registre dont le fichier ne se lit pas ne peut pas être modifié : rien de ce qui y
@@ -87,6 +92,8 @@ public:
     QToolButton* boutonInsérer() const { return m_insérer; }
     QToolButton* boutonSupprimer() const { return m_supprimer; }
     QLabel* avisIllisible() const { return m_avisIllisible; }
+    // Les contrôles de la page dans l'ordre du clavier.
+    QList<QWidget*> ordreClavier() const;
 
 signals:
     // Une case validée a changé, ou une étude a été supprimée : le registre est à écrire.

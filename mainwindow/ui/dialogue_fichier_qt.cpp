@@ -45,8 +45,9 @@ public:
             return;
         case NomDessinTapé::Issue::Remplace:
             if (confirmeRemplacement
-                && MessagesQt(this).affiche(lu.message, BoutonsMessage::OuiNon, IcôneMessage::Exclamation,
-                                         QStringLiteral("Vestrane"))
+                && MessagesQt(this).affiche(lu.message,
+                                            lu.ouvertAilleurs ? BoutonsMessage::OuiNonDéfautNon : BoutonsMessage::OuiNon,
+                                            IcôneMessage::Exclamation, QStringLiteral("Vestrane"))
                 != RéponseMessage::Oui)
                 return;
             break;

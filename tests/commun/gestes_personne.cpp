@@ -236,6 +236,27 @@ void FrappeCommeLaPersonne(Qt::Key touche, const QString& texte)
     AttendsLeCalme();
 }
 
+void FrappeTenantCommeLaPersonne(Qt::KeyboardModifiers tenues, Qt::Key touche)
+{
+    if (GestesDuServeurX()) {
+        const int avant = GestesX11::Compte().touches;
+        const int n = GestesX11::FrappeTenant(tenues, touche, DuréeFrappe);
+        ASSERT_NE(n, 0) << "touche inconnue du clavier du serveur : " << QString::number(touche, 16).toStdString();
+        [[maybe_unused]] const bool reçue = AttendsReçus(&GestesX11::Reçus::touches, avant, n, AttenteTouche);
+        AttendsLeCalme();
+        return;
+    }
+    // Majuscule + Tab : Qt la donne comme la touche Backtab.
+    const Qt::Key donnée = touche == Qt::Key_Tab && tenues.testFlag(Qt::ShiftModifier) ? Qt::Key_Backtab : touche;
+    QWidget* appui = AuClavier();
+    ASSERT_NE(appui, nullptr) << "aucune fenêtre n'a le clavier";
+    QTest::sendKeyEvent(QTest::Press, appui, donnée, QString(), tenues);
+    QApplication::processEvents();
+    if (QWidget* relâche = AuClavier())
+        QTest::sendKeyEvent(QTest::Release, relâche, donnée, QString(), tenues);
+    AttendsLeCalme();
+}
+
 void TapeCommeLaPersonne(const QString& texte)
 {
     if (GestesDuServeurX()) {

@@ -50,6 +50,10 @@ void TourneLaMoletteCommeLaPersonne(QWidget* visé, QPoint p, int crans);
 // donne, s'il y en a un (Tab, Échap, Entrée, les flèches, F1 à F12… n'en ont pas).
 void FrappeCommeLaPersonne(Qt::Key touche, const QString& texte = {});
 
+// Une touche frappée en tenant `tenues` (Ctrl, Majuscule, Alt), là où le clavier est :
+// Ctrl + Tab, Ctrl + Majuscule + Tab… (Majuscule + Tab donne la touche Qt::Key_Backtab.)
+void FrappeTenantCommeLaPersonne(Qt::KeyboardModifiers tenues, Qt::Key touche);
+
 // Les caractères d'un texte frappés un à un, Majuscule tenue pour ceux qui la demandent.
 // Sur un serveur X, chaque caractère doit avoir une touche sur son clavier (les caractères
 // de Latin-1 de sa disposition) : sinon rien n'est tapé, et l'essai échoue.

@@ -282,6 +282,34 @@ int Frappe(Qt::Key touche, const QString& texte, int duréeAppui)
     return majuscule ? 2 : 1;
 }
 
+int FrappeTenant(Qt::KeyboardModifiers tenues, Qt::Key touche, int duréeAppui)
+{
+    Guetteur();
+    Display* d = Serveur();
+    KeyCode code = 0;
+    bool majuscule = false;
+    if (!TouchePour(SymboleDe(touche), &code, &majuscule))
+        return 0;
+    QList<KeyCode> appuyées;
+    const std::pair<Qt::KeyboardModifier, KeySym> modificateurs[] = {
+        {Qt::ControlModifier, XK_Control_L}, {Qt::ShiftModifier, XK_Shift_L}, {Qt::AltModifier, XK_Alt_L}};
+    for (const auto& [m, symbole] : modificateurs)
+        if (tenues.testFlag(m)) {
+            const KeyCode c = XKeysymToKeycode(d, symbole);
+            if (c == 0)
+                return 0;
+            appuyées << c;
+        }
+    for (const KeyCode c : appuyées)
+        XTestFakeKeyEvent(d, c, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, unsigned(duréeAppui));
+    for (qsizetype i = appuyées.size() - 1; i >= 0; --i)
+        XTestFakeKeyEvent(d, appuyées[i], False, CurrentTime);
+    XFlush(d);
+    return int(appuyées.size()) + 1;
+}
+
 void Glisse(QPoint de, QPoint à, int pas, int duréePas)
 {
     Guetteur();
@@ -491,6 +519,10 @@ bool Tapable(const QString&)
     return false;
 }
 int Frappe(Qt::Key, const QString&, int)
+{
+    return 0;
+}
+int FrappeTenant(Qt::KeyboardModifiers, Qt::Key, int)
 {
     return 0;
 }

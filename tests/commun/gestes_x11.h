@@ -61,6 +61,10 @@ bool Tapable(const QString& texte);
 // Échap, les flèches, F1 à F12…). Rend le nombre de touches relâchées (Majuscule
 // comprise), 0 quand le clavier du serveur n'a pas cette touche (rien n'est frappé).
 int Frappe(Qt::Key touche, const QString& texte, int duréeAppui);
+// La même, les touches de `tenues` (Ctrl, Majuscule, Alt) appuyées avant elle et relâchées
+// après : Ctrl + Tab, Ctrl + Majuscule + Tab… Rend le nombre de touches relâchées, 0 quand le
+// clavier du serveur n'a pas l'une d'elles.
+int FrappeTenant(Qt::KeyboardModifiers tenues, Qt::Key touche, int duréeAppui);
 
 // Le bouton 1 appuyé au point `de`, le pointeur mené jusqu'au point `à` en `pas` pas de
 // `duréePas` ms, puis relâché : un glissement, que le serveur passe à la fenêtre sous le

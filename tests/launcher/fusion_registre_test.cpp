@@ -1,8 +1,11 @@
-// Deux lanceurs sur un même registre : l'accord, étude par étude, de ce que l'un a fait
-// avec ce que l'autre a écrit dans le fichier, puis deux fichiers de registre qui écrivent
-// tour à tour le même fichier.
+// Deux lanceurs sur un même registre : comment une étude du fichier retrouve son étude, où
+// vont les lignes après l'accord, puis deux registres (deux grilles, deux fichiers de registre)
+// qui écrivent tour à tour le même fichier, chacun ce qu'il a changé, étude par étude et
+// texte par texte.
 
 #include "core/cp1252.h"
+#include "core/messages.h"
+#include "core/question_fusion.h"
 #include "launcher/fichier_registre.h"
 #include "launcher/fusion_registre.h"
 #include "launcher/registre_etudes.h"
@@ -10,11 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QPoint>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace essai_fusion_registre {
 
@@ -22,11 +26,6 @@ namespace essai_fusion_registre {
 QStringList É(const char* référence, const char* client = "")
 {
     return {QString::fromUtf8(référence), QString::fromUtf8(client), QString(), QString(), QString()};
-}
-
-QList<QStringList> Études(std::initializer_list<QStringList> l)
-{
-    return QList<QStringList>(l);
 }
 
 QString Noms(const QList<QStringList>& lignes)
@@ -37,287 +36,356 @@ QString Noms(const QList<QStringList>& lignes)
     return noms.join(u' ');
 }
 
-// Les souches des lignes d'un lanceur qui a lu `base` : chaque ligne qui tient une étude de
-// la base la montre, les autres (blanches, tapées ici) n'en ont pas ; `modifiées` donne, par
-// indice de ligne, la souche d'une ligne modifiée ici.
-QList<QStringList> Souches(const QList<QStringList>& base, const QList<QStringList>& miennes,
-                           const QList<std::pair<int, QStringList>>& modifiées = {})
+EnregistrementsPartagés Base(const QList<QStringList>& études)
 {
-    QList<QStringList> souches;
-    QList<QStringList> restantes = base;
-    for (const QStringList& m : miennes)
-        souches << (restantes.removeOne(m) ? m : QStringList());
-    for (const auto& [i, s] : modifiées)
-        souches[i] = s;
-    return souches;
+    EnregistrementsPartagés base;
+    for (int i = 0; i < études.size(); ++i)
+        base << EnregistrementPartagé{QStringLiteral("#%1").arg(i + 1), études[i]};
+    return base;
 }
 
-TEST(FusionRegistre, LignesDesDeuxLanceursGardees)
+// Une étude du fichier retrouve son étude de la base : la même, sinon de même référence,
+// sinon trois textes au moins en commun ; les autres sont nouvelles.
+TEST(FusionRegistre, EtudesDuFichierAppariees)
 {
-    const QStringList blanche = É("");
+    const QList<QStringList> base = {{"C3", "Dubois", "Maison", "APS", "01/02"}, {"B2", "Martin", "", "", ""},
+                                     {"C3", "Durand", "Garage", "", ""}};
     const struct {
         const char* nom;
-        QList<QStringList> base, miennes, fichier;
-        QList<std::pair<int, QStringList>> modifiées; // ligne d'ici → sa souche
-        const char* attendu;
-        QList<int> origine;
+        QList<QStringList> fichier;
+        QStringList clés; // "+" : étude nouvelle
     } cas[] = {
-        {"rien de changé ailleurs", Études({É("C3"), É("B2")}), Études({blanche, É("C3"), É("B2"), blanche}),
-         Études({É("C3"), É("B2")}), {}, "_ C3 B2 _", {0, 1, 2, 3}},
-        {"une étude ajoutée ici et une ailleurs", Études({É("C3"), É("B2")}),
-         Études({É("E5"), É("C3"), É("B2"), blanche}), Études({É("D4"), É("C3"), É("B2")}), {}, "E5 D4 C3 B2 _",
-         {0, -1, 1, 2, 3}},
-        // La ligne de C3 prend la version de l'autre à sa place, et reste la sienne : la ligne
-        // choisie ou éditée sur elle la suit.
-        {"une étude modifiée ailleurs", Études({É("C3", "Dubois"), É("B2")}),
-         Études({blanche, É("C3", "Dubois"), É("B2"), blanche}), Études({É("C3", "Dupont"), É("B2")}), {},
-         "_ C3/Dupont B2 _", {0, 1, 2, 3}},
-        {"sa référence modifiée ailleurs", Études({É("C3", "Dubois"), É("B2")}),
-         Études({blanche, É("C3", "Dubois"), É("B2"), blanche}), Études({É("C4", "Dubois"), É("B2")}), {},
-         "_ C4/Dubois B2 _", {0, 1, 2, 3}},
-        {"une étude supprimée ailleurs", Études({É("C3"), É("B2")}), Études({blanche, É("C3"), É("B2"), blanche}),
-         Études({É("B2")}), {}, "_ B2 _", {0, 2, 3}},
-        {"une étude supprimée ici", Études({É("C3"), É("B2")}), Études({blanche, É("B2"), blanche}),
-         Études({É("D4"), É("C3"), É("B2")}), {}, "_ D4 B2 _", {0, -1, 1, 2}},
-        {"la même étude ajoutée des deux côtés : une seule", Études({É("C3")}),
-         Études({É("D4"), É("C3"), blanche}), Études({É("D4"), É("C3")}), {}, "D4 C3 _", {0, 1, 2}},
-        {"la même modification des deux côtés : une seule", Études({É("C3", "Dubois")}),
-         Études({blanche, É("C3", "Dupont"), blanche}), Études({É("C3", "Dupont")}), {{1, É("C3", "Dubois")}},
-         "_ C3/Dupont _", {0, 1, 2}},
-        {"une étude en double, l'une supprimée ici", Études({É("C3"), É("C3"), É("B2")}),
-         Études({blanche, É("C3"), É("B2")}), Études({É("C3"), É("C3"), É("B2"), É("A1")}), {}, "_ C3 B2 A1",
-         {0, 1, 2, -1}},
-        {"ajoutées ailleurs à la fin, sous la dernière étude", Études({É("C3")}),
-         Études({blanche, É("C3"), blanche, blanche}), Études({É("C3"), É("A1"), É("A0")}), {}, "_ C3 A1 A0 _ _",
-         {0, 1, -1, -1, 2, 3}},
-        {"un registre vide ici, deux études ailleurs", Études({}), Études({blanche, blanche, blanche}),
-         Études({É("B2"), É("A1")}), {}, "_ B2 A1 _ _", {0, -1, -1, 1, 2}},
+        {"inchangé, dans un autre ordre", {base[1], base[0], base[2]}, {"#2", "#1", "#3"}},
+        {"le client changé : même référence", {{"C3", "Dubois-Lefèvre", "Maison", "APS", "01/02"}, base[1], base[2]},
+         {"#1", "#2", "#3"}},
+        {"la référence changée : quatre textes en commun", {{"C4", "Dubois", "Maison", "APS", "01/02"}, base[1], base[2]},
+         {"#1", "#2", "#3"}},
+        {"deux études de même référence, la seconde changée : chacune la sienne",
+         {base[0], base[1], {"C3", "Durand", "Garage", "DCE", ""}}, {"#1", "#2", "#3"}},
+        {"supprimée, une autre ajoutée", {base[0], {"A1", "Zola", "", "", ""}, base[2]}, {"#1", "+", "#3"}},
+        {"trop changée : nouvelle", {base[0], {"B9", "Martinez", "Atelier", "", ""}, base[2]}, {"#1", "+", "#3"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        const FusionRegistre f =
-            FusionneRegistre(c.base, c.miennes, Souches(c.base, c.miennes, c.modifiées), c.fichier);
-        EXPECT_EQ(Noms(f.lignes), QString::fromUtf8(c.attendu));
-        EXPECT_EQ(f.origine, c.origine);
-        EXPECT_TRUE(f.questions.isEmpty());
-        EXPECT_TRUE(f.conflits.isEmpty());
+        const EnregistrementsPartagés e = ÉtudesAppariées(Base(base), c.fichier);
+        ASSERT_EQ(e.size(), c.clés.size());
+        for (int i = 0; i < e.size(); ++i) {
+            EXPECT_EQ(e[i].champs, c.fichier[i]);
+            EXPECT_EQ(c.clés[i] == QStringLiteral("+") ? CléÉtudeNouvelle(c.fichier[i]) : c.clés[i], e[i].clé) << i;
+        }
     }
 }
 
-// Une étude que les deux lanceurs ont changée : une seule ligne, à sa place, texte par
-// texte ; un texte changé des deux côtés garde celui d'ici, et le conflit le dit. Modifiée
-// d'un côté et supprimée de l'autre : ni recréée ni supprimée sans réponse de la personne.
-TEST(FusionRegistre, EtudeChangeeDesDeuxCotes)
+// Les lignes d'ici après l'accord : chacune à sa place, ses textes accordés ; les blanches
+// restent ; une étude venue du fichier avant l'étude qui la suit et qui a sa ligne ici.
+TEST(FusionRegistre, LignesPlaceesApresLAccord)
 {
-    const QStringList a01 = {"A-01", "Commune de Villeneuve-lès-Avignon", "Groupe scolaire Jean-Moulin",
-                             "Avant-projet sommaire", "14/01/2026"};
-    const QStringList b02 = {"B-02", "Office public de l'habitat du Pays d'Aix", "Résidence « Les Pâquerettes »",
-                             "Dossier de consultation des entreprises", "09/01/2026"};
+    const QStringList blanche = É("");
+    const EnregistrementsPartagés base = Base({É("C3"), É("B2")});
+    const struct {
+        const char* nom;
+        QList<QStringList> lignes; // ici, avec la souche de chaque ligne
+        QList<QString> souches;
+        QList<QStringList> fichier;
+        const char* attendu;
+        QList<int> origine;
+    } cas[] = {
+        {"rien de changé ailleurs", {blanche, É("C3"), É("B2"), blanche}, {"", "#1", "#2", ""}, {É("C3"), É("B2")},
+         "_ C3 B2 _", {0, 1, 2, 3}},
+        {"une étude ajoutée ici et une ailleurs", {É("E5"), É("C3"), É("B2"), blanche}, {"", "#1", "#2", ""},
+         {É("D4"), É("C3"), É("B2")}, "E5 D4 C3 B2 _", {0, -1, 1, 2, 3}},
+        {"une étude modifiée ailleurs, à sa place", {blanche, É("C3"), É("B2"), blanche}, {"", "#1", "#2", ""},
+         {É("C3", "Dupont"), É("B2")}, "_ C3/Dupont B2 _", {0, 1, 2, 3}},
+        {"une étude supprimée ailleurs", {blanche, É("C3"), É("B2"), blanche}, {"", "#1", "#2", ""}, {É("B2")},
+         "_ B2 _", {0, 2, 3}},
+        {"une étude supprimée ici", {blanche, É("B2"), blanche}, {"", "#2", ""}, {É("D4"), É("C3"), É("B2")},
+         "_ D4 B2 _", {0, -1, 1, 2}},
+        {"la même étude tapée des deux côtés : une seule", {É("D4"), É("C3"), blanche}, {"", "#1", ""},
+         {É("D4"), É("C3")}, "D4 C3 _", {0, 1, 2}},
+        {"la même référence tapée des deux côtés, autrement : deux", {É("D4", "Zola"), É("C3"), É("B2"), blanche},
+         {"", "#1", "#2", ""}, {É("D4", "Hugo"), É("C3"), É("B2")}, "D4/Zola D4/Hugo C3 B2 _", {0, -1, 1, 2, 3}},
+        {"ajoutées ailleurs à la fin, sous la dernière étude", {blanche, É("C3"), É("B2"), blanche, blanche},
+         {"", "#1", "#2", "", ""}, {É("C3"), É("B2"), É("A1"), É("A0")}, "_ C3 B2 A1 A0 _ _", {0, 1, 2, -1, -1, 3, 4}},
+        {"un registre vidé ici, deux études ailleurs", {blanche, blanche, blanche}, {"", "", ""},
+         {É("C3"), É("B2"), É("A1")}, "_ A1 _ _", {0, -1, 1, 2}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QList<QString> clés;
+        const EnregistrementsPartagés ici = ÉtudesDesLignes(c.lignes, c.souches, &clés);
+        const FusionPartagée f = FusionnePartagé(base, ici, ÉtudesAppariées(base, c.fichier));
+        EXPECT_TRUE(f.conflits.isEmpty());
+        const LignesAccordées l = PlaceÉtudes(c.lignes, clés, f.enregistrements);
+        EXPECT_EQ(Noms(l.lignes), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(l.origine, c.origine);
+    }
+}
+
+// Un registre de `n` études : A-01, A-02…, chacune avec son client, son affaire, sa mission
+// et sa date.
+QList<QStringList> Registre(int n)
+{
+    QList<QStringList> études;
+    for (int i = 1; i <= n; ++i)
+        études << QStringList{QStringLiteral("E26-%1").arg(i, 3, 10, QLatin1Char('0')),
+                              QStringLiteral("Commune de Villeneuve-lès-Avignon %1").arg(i),
+                              QStringLiteral("Groupe scolaire Jean-Moulin, bâtiment %1").arg(i),
+                              QStringLiteral("Avant-projet sommaire"), QStringLiteral("14/01/2026")};
+    return études;
+}
+
+int LigneDe(const RegistreÉtudes& r, const QString& référence)
+{
+    for (int l = 1; l < r.grille().lignes(); ++l)
+        if (r.grille().texte(l, 0) == référence)
+            return l;
+    return -1;
+}
+
+// Un geste fait dans un registre : un texte tapé dans une case, une étude supprimée, une
+// étude tapée dans la première ligne blanche.
+using Geste = std::function<void(RegistreÉtudes&)>;
+Geste Texte(const char* référence, int colonne, const char* texte)
+{
+    return [=](RegistreÉtudes& r) {
+        const int l = LigneDe(r, QString::fromUtf8(référence));
+        ASSERT_GT(l, 0);
+        r.grille().fixeTexte(l, colonne, QString::fromUtf8(texte));
+    };
+}
+Geste Supprime(const char* référence)
+{
+    return [=](RegistreÉtudes& r) {
+        const int l = LigneDe(r, QString::fromUtf8(référence));
+        ASSERT_GT(l, 0);
+        r.grille().fixeCellule(l, 0);
+        r.supprimeLigne();
+    };
+}
+Geste Nouvelle(const QStringList& étude)
+{
+    return [=](RegistreÉtudes& r) {
+        int l = 1;
+        while (!r.ligneBlanche(l))
+            ++l;
+        for (int c = 0; c < RegistreÉtudes::Colonnes; ++c)
+            r.grille().fixeTexte(l, c, étude.value(c));
+    };
+}
+
+class DeuxRegistres : public testing::Test {
+protected:
+    QString chemin() const { return m_dossier.filePath(FichierRegistreÉtudes); }
+    void écrit(const QList<QStringList>& études)
+    {
+        QFile f(chemin());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(RegistreÉtudes::ContenuFichier(études));
+    }
+    QByteArray octets() const
+    {
+        QFile f(chemin());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QList<QStringList> duFichier() const
+    {
+        RegistreÉtudes r;
+        EXPECT_TRUE(r.chargeFichier(chemin()));
+        return r.études();
+    }
+
+    QTemporaryDir m_dossier;
+};
+
+// A écrit ce qu'il a fait ; B, qui avait lu le même registre, fait le sien, relit ou non
+// (redevenu actif) puis écrit. Le fichier tient les deux ; un texte changé des deux côtés,
+// une étude modifiée d'un côté et supprimée de l'autre, sont demandés, la question nommant
+// l'étude et les deux textes ; Oui (le bouton par défaut) ne perd aucune étude.
+TEST_F(DeuxRegistres, ChacunEcritCeQuIlAChange)
+{
+    const QList<QStringList> départ = Registre(3);
     const auto avec = [](QStringList é, int colonne, const char* texte) {
         é[colonne] = QString::fromUtf8(texte);
         return é;
     };
-    const QStringList blanche = É("");
-    const QStringList dateAilleurs = avec(a01, 4, "12/02/2026");
-    const QStringList missionIci = avec(a01, 3, "Dossier de consultation des entreprises");
-    const QList<QStringList> base = {b02, a01};
-
-    enum class Réponse { Aucune, Oui, Non };
+    const QStringList e001 = départ[0], e002 = départ[1], e003 = départ[2];
+    const QString nom001 = QStringLiteral("« E26-001 – Commune de Villeneuve-lès-Avignon 1 – Groupe scolaire "
+                                          "Jean-Moulin, bâtiment 1 »");
+    const QStringList nouvelleA = {"E26-058", "SCI Les Tanneurs", "Maison de maître", "", "17/12/2026"};
+    const QStringList nouvelleB = {"E26-058", "Office public de l'habitat", "Résidence Les Pâquerettes", "", ""};
+    enum class Relit { Non, Oui };
     const struct {
         const char* nom;
-        QStringList ici;                 // la ligne de A-01 ici (vide : supprimée ici)
-        QList<QStringList> fichier;
-        Réponse réponse;
-        QList<QStringList> attendues;    // les lignes accordées
-        QList<int> origine;
-        QStringList soucheA01;           // la souche de A-01 après l'accord
-        int questions, conflits;
+        QList<Geste> gestesA, gestesB;
+        Relit relit;
+        QList<RéponseMessage> réponses;
+        QStringList questions; // le début de chaque question posée à B
+        QList<BoutonsMessage> boutons;
+        QList<QStringList> attendues; // le fichier, dans l'ordre de la grille de B relue
     } cas[] = {
-        {"la date changée ailleurs, la mission ici : les deux dans une seule étude", missionIci, {b02, dateAilleurs},
-         Réponse::Aucune, {blanche, b02, avec(missionIci, 4, "12/02/2026")}, {0, 1, 2}, dateAilleurs, 0, 0},
-        {"la date changée ailleurs, rien ici : la ligne la prend", a01, {b02, dateAilleurs}, Réponse::Aucune,
-         {blanche, b02, dateAilleurs}, {0, 1, 2}, dateAilleurs, 0, 0},
-        {"la mission changée des deux côtés : celle d'ici, dite", missionIci,
-         {b02, avec(dateAilleurs, 3, "Étude d'exécution")}, Réponse::Aucune,
-         {blanche, b02, avec(missionIci, 4, "12/02/2026")}, {0, 1, 2}, a01, 0, 1},
-        {"modifiée ici, supprimée ailleurs, sans réponse : gardée, la question posée", missionIci, {b02},
-         Réponse::Aucune, {blanche, b02, missionIci}, {0, 1, 2}, a01, 1, 0},
-        {"modifiée ici, supprimée ailleurs, laissée supprimée", missionIci, {b02}, Réponse::Non, {blanche, b02},
-         {0, 1}, {}, 0, 0},
-        {"modifiée ici, supprimée ailleurs, recréée", missionIci, {b02}, Réponse::Oui, {blanche, b02, missionIci},
-         {0, 1, 2}, {}, 0, 0},
-        {"inchangée ici, supprimée ailleurs : partie sans question", a01, {b02}, Réponse::Aucune, {blanche, b02},
-         {0, 1}, {}, 0, 0},
-        {"supprimée ici, modifiée ailleurs, sans réponse : gardée, la question posée", {}, {b02, dateAilleurs},
-         Réponse::Aucune, {blanche, b02, dateAilleurs}, {0, 1, -1}, dateAilleurs, 1, 0},
-        {"supprimée ici, modifiée ailleurs, gardée", {}, {b02, dateAilleurs}, Réponse::Non,
-         {blanche, b02, dateAilleurs}, {0, 1, -1}, dateAilleurs, 0, 0},
-        {"supprimée ici, modifiée ailleurs, supprimée quand même", {}, {b02, dateAilleurs}, Réponse::Oui,
-         {blanche, b02}, {0, 1}, {}, 0, 0},
-        {"supprimée ici, inchangée ailleurs : partie sans question", {}, {b02, a01}, Réponse::Aucune,
-         {blanche, b02}, {0, 1}, {}, 0, 0},
+        {"même case, deux missions, Oui : celle de B", {Texte("E26-001", 3, "DCE et suivi")},
+         {Texte("E26-001", 3, "Étude d'exécution")}, Relit::Oui, {RéponseMessage::Oui},
+         {"L'étude " + nom001 + " a été modifiée aussi par un autre programme pendant qu'elle était modifiée ici : "
+          "sa mission vaut « DCE et suivi » pour l'autre programme et « Étude d'exécution » ici.\n\n"
+          "Garder « Étude d'exécution », ce qui a été tapé ici ? (Non garde « DCE et suivi ».)"},
+         {BoutonsMessage::OuiNon},
+         {e003, e002, avec(e001, 3, "Étude d'exécution")}},
+        {"même case, deux missions, Non : celle de A", {Texte("E26-001", 3, "DCE et suivi")},
+         {Texte("E26-001", 3, "Étude d'exécution")}, Relit::Oui, {RéponseMessage::Non},
+         {"L'étude " + nom001 + " a été modifiée aussi"}, {BoutonsMessage::OuiNon},
+         {e003, e002, avec(e001, 3, "DCE et suivi")}},
+        {"même case, sans relire", {Texte("E26-001", 0, "E26-001-A")}, {Texte("E26-001", 0, "E26-001-B")}, Relit::Non,
+         {}, {"L'étude " + nom001 + " a été modifiée aussi par un autre programme pendant qu'elle était modifiée ici : "
+              "sa référence vaut « E26-001-A » pour l'autre programme et « E26-001-B » ici."},
+         {BoutonsMessage::OuiNon}, {e003, e002, avec(e001, 0, "E26-001-B")}},
+        {"deux cases d'une étude : les deux, sans question", {Texte("E26-001", 4, "12/02/2026")},
+         {Texte("E26-001", 3, "Étude d'exécution")}, Relit::Oui, {}, {}, {},
+         {e003, e002, avec(avec(e001, 4, "12/02/2026"), 3, "Étude d'exécution")}},
+        {"le même texte des deux côtés", {Texte("E26-002", 1, "Mairie")}, {Texte("E26-002", 1, "Mairie")}, Relit::Non,
+         {}, {}, {}, {e003, avec(e002, 1, "Mairie"), e001}},
+        {"la référence changée par A, le client par B", {Texte("E26-002", 0, "E26-002-bis")},
+         {Texte("E26-002", 1, "Mairie")}, Relit::Non, {}, {}, {}, {e003, avec(avec(e002, 0, "E26-002-bis"), 1, "Mairie"), e001}},
+        {"supprimée par A, modifiée par B, Oui : gardée", {Supprime("E26-001")}, {Texte("E26-001", 3, "DCE")},
+         Relit::Oui, {},
+         {"L'étude " + nom001 + " a été supprimée par un autre programme pendant qu'elle était modifiée ici.\n\n"
+          "La garder, avec ce qui a été changé ici ? (Non la laisse supprimée.)"},
+         {BoutonsMessage::OuiNon}, {e003, e002, avec(e001, 3, "DCE")}},
+        {"supprimée par A, modifiée par B, Non : supprimée", {Supprime("E26-001")}, {Texte("E26-001", 3, "DCE")},
+         Relit::Non, {RéponseMessage::Non}, {"L'étude " + nom001 + " a été supprimée"}, {BoutonsMessage::OuiNon},
+         {e003, e002}},
+        {"modifiée par A, supprimée par B, sans réponse : gardée", {Texte("E26-001", 3, "DCE")}, {Supprime("E26-001")},
+         Relit::Oui, {},
+         {"L'étude " + nom001 + " a été modifiée par un autre programme pendant qu'elle était supprimée ici.\n\n"
+          "La supprimer quand même ? (Non la garde, avec les changements de l'autre programme.)"},
+         {BoutonsMessage::OuiNonDéfautNon}, {e003, e002, avec(e001, 3, "DCE")}},
+        {"modifiée par A, supprimée par B, Oui : supprimée", {Texte("E26-001", 3, "DCE")}, {Supprime("E26-001")},
+         Relit::Non, {RéponseMessage::Oui}, {"L'étude " + nom001 + " a été modifiée"}, {BoutonsMessage::OuiNonDéfautNon},
+         {e003, e002}},
+        {"supprimée par A, inchangée chez B : partie sans question", {Supprime("E26-002")},
+         {Texte("E26-003", 4, "2027")}, Relit::Oui, {}, {}, {}, {avec(e003, 4, "2027"), e001}},
+        {"la même référence tapée des deux côtés : deux études", {Nouvelle(nouvelleA)}, {Nouvelle(nouvelleB)},
+         Relit::Non, {}, {}, {}, {nouvelleB, nouvelleA, e003, e002, e001}},
+        {"la même étude tapée des deux côtés : une seule", {Nouvelle(nouvelleA)}, {Nouvelle(nouvelleA)}, Relit::Oui,
+         {}, {}, {}, {nouvelleA, e003, e002, e001}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        QList<QStringList> miennes = {blanche, b02};
-        QList<QStringList> souches = {{}, b02};
-        if (!c.ici.isEmpty()) {
-            miennes << c.ici;
-            souches << a01;
+        écrit(départ);
+        RegistreÉtudes a, b;
+        FichierRegistre fa, fb;
+        ASSERT_TRUE(fa.lit(a, chemin()));
+        ASSERT_TRUE(fb.lit(b, chemin()));
+        for (const Geste& g : c.gestesA)
+            g(a);
+        QString erreur;
+        ASSERT_TRUE(fa.accorde(a, true, &erreur).réussi) << erreur.toStdString();
+        for (const Geste& g : c.gestesB)
+            g(b);
+        // Redevenu actif, B relit : ce que A a écrit vient dans sa grille, rien n'est demandé.
+        if (c.relit == Relit::Oui) {
+            ASSERT_TRUE(fb.accorde(b, false).réussi);
         }
-        DécisionsFusion décisions;
-        if (c.réponse != Réponse::Aucune) {
-            décisions.recréer.insert(a01, c.réponse == Réponse::Oui);
-            décisions.supprimer.insert(dateAilleurs, c.réponse == Réponse::Oui);
+        MessagesScriptés messages;
+        for (const RéponseMessage r : c.réponses)
+            messages.prévoit(r);
+        MotsConflit mots;
+        mots.féminin = true;
+        mots.enregistrement = [&](const ConflitPartagé& k) {
+            return QStringLiteral("L'étude « %1 »").arg(RegistreÉtudes::NomÉtude(fb.étudeDeBase(k.clé)));
+        };
+        mots.champ = [](const ConflitPartagé& k) { return RegistreÉtudes::NomTexte(k.champ); };
+        ASSERT_TRUE(fb.accorde(b, true, &erreur, QuestionConflitParMessages(messages, mots)).réussi)
+            << erreur.toStdString();
+        ASSERT_EQ(messages.montrés().size(), c.questions.size()) << messages.textes().join(u'\n').toStdString();
+        for (int i = 0; i < c.questions.size(); ++i) {
+            EXPECT_TRUE(messages.montrés()[i].texte.startsWith(c.questions[i])) << messages.montrés()[i].texte.toStdString();
+            EXPECT_EQ(messages.montrés()[i].boutons, c.boutons[i]);
         }
-        const FusionRegistre f = FusionneRegistre(base, miennes, souches, c.fichier, décisions);
-        EXPECT_EQ(f.lignes, c.attendues);
-        EXPECT_EQ(f.origine, c.origine);
-        ASSERT_EQ(f.questions.size(), c.questions);
-        if (c.questions > 0) {
-            const QuestionFusion& q = f.questions[0];
-            EXPECT_EQ(q.genre, c.ici.isEmpty() ? QuestionFusion::Genre::ModifiéeAilleurs
-                                               : QuestionFusion::Genre::SuppriméeAilleurs);
-            EXPECT_EQ(q.étude, c.ici.isEmpty() ? dateAilleurs : missionIci);
-        }
-        ASSERT_EQ(f.conflits.size(), c.conflits);
-        if (c.conflits > 0) {
-            EXPECT_EQ(f.conflits[0].colonne, 3);
-            EXPECT_EQ(f.conflits[0].autre, QStringLiteral("Étude d'exécution"));
-        }
-        EXPECT_EQ(f.souches.value(1), b02);
-        EXPECT_EQ(f.souches.value(2), c.soucheA01);
+        // Le fichier, et la grille de B, qui le montre ; A, relisant, le montre aussi.
+        EXPECT_EQ(b.études(), c.attendues);
+        QList<QStringList> fichier = duFichier();
+        std::sort(fichier.begin(), fichier.end(), [](const QStringList& x, const QStringList& y) { return x[0] > y[0]; });
+        QList<QStringList> attendues = c.attendues;
+        std::sort(attendues.begin(), attendues.end(), [](const QStringList& x, const QStringList& y) { return x[0] > y[0]; });
+        EXPECT_EQ(fichier, attendues);
+        ASSERT_TRUE(fa.accorde(a, false).réussi);
+        QList<QStringList> deA = a.études();
+        std::sort(deA.begin(), deA.end(), [](const QStringList& x, const QStringList& y) { return x[0] > y[0]; });
+        EXPECT_EQ(deA, attendues);
+        // Rien de plus à écrire : ni A ni B n'écrivent de nouveau.
+        const QByteArray après = octets();
+        ASSERT_TRUE(fa.accorde(a, true).réussi);
+        ASSERT_TRUE(fb.accorde(b, true).réussi);
+        EXPECT_EQ(octets(), après);
     }
 }
 
-// Deux lanceurs (deux grilles, deux fichiers de registre) sur un même fichier : chacun
-// écrit tour à tour ce qu'il a validé ; aucun n'écrit par-dessus l'autre, et chacun voit
-// les études de l'autre dans sa grille, sa ligne choisie suivie.
-TEST(FusionRegistre, DeuxFichiersDeRegistreSurLeMemeFichier)
+// Le registre d'un mois de bureau : 50 études. La mission d'une étude tapée dans A sans être
+// validée, une autre mission tapée dans B et écrite ; A relit (redevenu actif), puis valide :
+// la question nomme les deux missions, et Oui (Entrée) comme Non gardent les 50 études.
+TEST_F(DeuxRegistres, CinquanteEtudesUneMemeCase)
 {
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(FichierRegistreÉtudes);
-    {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(EnWindows1252(u"\"C3\"\r\n\"Dubois\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
-                              u"\"B2\"\r\n\"Martin\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"));
+    const QList<QStringList> départ = Registre(50);
+    for (const RéponseMessage réponse : {RéponseMessage::Oui, RéponseMessage::Non}) {
+        SCOPED_TRACE(réponse == RéponseMessage::Oui ? "Oui" : "Non");
+        écrit(départ);
+        RegistreÉtudes a, b;
+        FichierRegistre fa, fb;
+        ASSERT_TRUE(fa.lit(a, chemin()));
+        ASSERT_TRUE(fb.lit(b, chemin()));
+        Texte("E26-027", 3, "Avant-projet détaillé")(a);
+        Texte("E26-027", 3, "Dossier de consultation des entreprises")(b);
+        ASSERT_TRUE(fb.accorde(b, true).réussi);
+        ASSERT_TRUE(fa.accorde(a, false).réussi);
+        EXPECT_EQ(a.grille().texte(LigneDe(a, QStringLiteral("E26-027")), 3), QStringLiteral("Avant-projet détaillé"));
+        MessagesScriptés messages;
+        messages.prévoit(réponse);
+        ASSERT_TRUE(fa.accorde(a, true, nullptr, QuestionConflitParMessages(messages, {})).réussi);
+        ASSERT_EQ(messages.montrés().size(), 1);
+        EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral(
+            "vaut « Dossier de consultation des entreprises » pour l'autre programme et « Avant-projet détaillé » ici")))
+            << messages.montrés()[0].texte.toStdString();
+        const QList<QStringList> fichier = duFichier();
+        ASSERT_EQ(fichier.size(), 50);
+        const QString gardée = réponse == RéponseMessage::Oui ? QStringLiteral("Avant-projet détaillé")
+                                                              : QStringLiteral("Dossier de consultation des entreprises");
+        for (const QStringList& é : fichier) {
+            if (é[0] == QStringLiteral("E26-027")) {
+                EXPECT_EQ(é[3], gardée);
+            }
+        }
+        ASSERT_TRUE(fb.accorde(b, false).réussi);
+        EXPECT_EQ(b.études().size(), 50);
+        EXPECT_EQ(b.grille().texte(LigneDe(b, QStringLiteral("E26-027")), 3), gardée);
     }
-    const auto lit = [&] {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    RegistreÉtudes a, b;
-    FichierRegistre fa, fb;
-    ASSERT_TRUE(fa.lit(a, chemin));
-    ASSERT_TRUE(fb.lit(b, chemin));
+}
 
-    // Sans rien de changé, rien ne s'écrit ni ne bouge.
-    EXPECT_FALSE(fa.accorde(a, false).grilleChangée);
-
-    // A : une étude nouvelle dans sa ligne 1, écrite.
-    a.grille().fixeTexte(1, 0, QStringLiteral("E5"));
-    a.grille().fixeTexte(1, 1, QStringLiteral("Lefèvre"));
-    a.grille().fixeCellule(1, 1);
+// Un fichier qui ne se lit plus n'est pas remplacé ; un fichier disparu est écrit de nouveau
+// avec toutes les études de la grille ; un lanceur qui n'a rien changé n'écrit rien.
+TEST_F(DeuxRegistres, FichierIllisibleOuDisparu)
+{
+    écrit({É("C3", "Dubois"), É("B2", "Martin")});
+    RegistreÉtudes a;
+    FichierRegistre fa;
+    ASSERT_TRUE(fa.lit(a, chemin()));
+    const QByteArray lu = octets();
     QString erreur;
-    ASSERT_TRUE(fa.accorde(a, true, &erreur).réussi) << erreur.toStdString();
-    EXPECT_EQ(lit(), EnWindows1252(u"\"E5\"\r\n\"Lefèvre\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
-                                   u"\"C3\"\r\n\"Dubois\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
-                                   u"\"B2\"\r\n\"Martin\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"));
+    ASSERT_TRUE(fa.accorde(a, true, &erreur).réussi);
+    EXPECT_EQ(octets(), lu);
 
-    // B : le client de C3 changé, choisi sur sa ligne 2, écrit : l'étude de A vient dans sa
-    // grille, au-dessus de C3, et la ligne choisie suit C3.
-    b.grille().fixeTexte(2, 1, QStringLiteral("Dubois-Martin"));
-    b.grille().fixeCellule(2, 1);
-    const FichierRegistre::Accord accord = fb.accorde(b, true, &erreur);
-    ASSERT_TRUE(accord.réussi) << erreur.toStdString();
-    EXPECT_TRUE(accord.grilleChangée);
-    EXPECT_EQ(b.grille().texte(2, 0), QStringLiteral("E5"));
-    EXPECT_EQ(QPoint(b.grille().ligneCourante(), b.grille().colonneCourante()), QPoint(3, 1));
-    EXPECT_EQ(b.grille().texte(3, 1), QStringLiteral("Dubois-Martin"));
-    const QByteArray aprèsB = EnWindows1252(u"\"E5\"\r\n\"Lefèvre\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
-                                           u"\"C3\"\r\n\"Dubois-Martin\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
-                                           u"\"B2\"\r\n\"Martin\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
-    EXPECT_EQ(lit(), aprèsB);
-
-    // A relit sans écrire : le client changé par B remplace l'ancien dans sa grille.
-    ASSERT_TRUE(fa.accorde(a, false, &erreur).réussi);
-    EXPECT_EQ(a.grille().texte(2, 1), QStringLiteral("Dubois-Martin"));
-    EXPECT_EQ(a.grille().ligneCourante(), 1);
-    EXPECT_EQ(lit(), aprèsB);
-
-    // Un fichier qui ne se lit plus n'est pas remplacé ; réparé, l'écriture reprend.
-    QFile f(chemin);
+    QFile f(chemin());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("\"E5\"\r\n\"Lef");
     f.close();
-    a.grille().fixeTexte(1, 2, QStringLiteral("Maison"));
+    a.grille().fixeTexte(2, 2, QStringLiteral("Maison"));
     EXPECT_FALSE(fa.accorde(a, true, &erreur).réussi);
     EXPECT_TRUE(erreur.contains(QStringLiteral("ne se lit pas en entier"))) << erreur.toStdString();
-    EXPECT_EQ(lit(), QByteArray("\"E5\"\r\n\"Lef"));
-    QFile::remove(chemin);
+    EXPECT_EQ(octets(), QByteArray("\"E5\"\r\n\"Lef"));
+    EXPECT_FALSE(fa.accorde(a, false, &erreur).réussi);
+    QFile::remove(chemin());
     ASSERT_TRUE(fa.accorde(a, true, &erreur).réussi) << erreur.toStdString();
-    EXPECT_TRUE(lit().startsWith(EnWindows1252(u"\"E5\"\r\n\"Lefèvre\"\r\n\"Maison\"\r\n")));
-    EXPECT_FALSE(QFileInfo::exists(chemin + QStringLiteral(".verrou")));
-}
-
-// Une étude que B a modifiée et que A a supprimée : l'écriture de B pose la question, le
-// fichier libre pendant la réponse (A peut écrire) ; laissée supprimée, elle ne revient pas ;
-// recréée, elle revient une fois, avec ce que B a tapé. Une étude que B a modifiée et A aussi :
-// une seule, avec les deux changements ; le texte changé des deux côtés garde celui de B, et
-// un avis le dit.
-TEST(FusionRegistre, QuestionPoseeFichierLibre)
-{
-    for (const bool recréer : {false, true}) {
-        SCOPED_TRACE(recréer ? "recréée" : "laissée supprimée");
-        QTemporaryDir dossier;
-        const QString chemin = dossier.filePath(FichierRegistreÉtudes);
-        {
-            QFile f(chemin);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(EnWindows1252(u"\"C3\"\r\n\"Dubois\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
-                                  u"\"B2\"\r\n\"Martin\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"));
-        }
-        RegistreÉtudes a, b;
-        FichierRegistre fa, fb;
-        ASSERT_TRUE(fa.lit(a, chemin));
-        ASSERT_TRUE(fb.lit(b, chemin));
-        // A : C3 supprimée, B2 datée, sa mission « APD ».
-        a.grille().fixeCellule(2, 0);
-        a.supprimeLigne();
-        a.grille().fixeTexte(2, 4, QStringLiteral("2026"));
-        a.grille().fixeTexte(2, 3, QStringLiteral("APD"));
-        ASSERT_TRUE(fa.accorde(a, true).réussi);
-        // B : le client de C3 et la mission de B2 changés.
-        b.grille().fixeTexte(2, 1, QStringLiteral("Dubois-Lefèvre"));
-        b.grille().fixeTexte(3, 3, QStringLiteral("DCE"));
-        QList<QuestionFusion> posées;
-        bool libre = false;
-        QString erreur;
-        const FichierRegistre::Accord accord = fb.accorde(b, true, &erreur, [&](const QuestionFusion& q) {
-            posées << q;
-            QLockFile verrou(chemin + QStringLiteral(".verrou"));
-            libre = verrou.tryLock(0);
-            return recréer;
-        });
-        ASSERT_TRUE(accord.réussi) << erreur.toStdString();
-        ASSERT_EQ(posées.size(), 1);
-        EXPECT_EQ(posées[0].genre, QuestionFusion::Genre::SuppriméeAilleurs);
-        EXPECT_EQ(posées[0].étude.value(1), QStringLiteral("Dubois-Lefèvre"));
-        EXPECT_TRUE(libre);
-        RegistreÉtudes relu;
-        ASSERT_TRUE(relu.chargeFichier(chemin));
-        QList<QStringList> attendues;
-        if (recréer)
-            attendues << QStringList{"C3", "Dubois-Lefèvre", "", "", ""};
-        attendues << QStringList{"B2", "Martin", "", "DCE", "2026"};
-        EXPECT_EQ(relu.études(), attendues);
-        EXPECT_EQ(b.études(), attendues);
-        // La mission de B2 changée des deux côtés : celle de B gardée, et dite.
-        ASSERT_EQ(accord.avis.size(), 1);
-        EXPECT_EQ(accord.avis[0], QStringLiteral("L'étude « B2 – Martin » a été changée aussi par un autre programme : "
-                                                 "sa mission y était « APD » ; c'est « DCE », tapé ici, qui est gardé."));
-    }
+    EXPECT_EQ(duFichier(), (QList<QStringList>{{"C3", "Dubois", "Maison", "", ""}, É("B2", "Martin")}));
+    EXPECT_EQ(QDir(m_dossier.path()).entryList(QDir::Files), QStringList{FichierRegistreÉtudes});
 }
 
 } // namespace essai_fusion_registre

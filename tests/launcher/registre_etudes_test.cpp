@@ -355,9 +355,8 @@ TEST(RegistreEtudes, RelectureDeuxFoisDeSuite)
     EXPECT_EQ(r.grille(), aprèsDémarrage);
 }
 
-// Entrée (et Tab) d'une case à la suivante ; après la dernière case d'une ligne, une ligne
-// nouvelle, jamais l'étude qui suit : la ligne suivante quand elle est blanche, la ligne
-// même quand c'est elle qui est blanche, sinon une ligne blanche insérée.
+// Entrée (et Tab) d'une case à la suivante ; après la dernière case d'une ligne, la première
+// case de la ligne suivante, étude ou blanche : rien n'est inséré, aucune étude ne bouge.
 TEST(RegistreEtudes, EditeurEntreeEtFleches)
 {
     const auto registre = [] {
@@ -373,10 +372,10 @@ TEST(RegistreEtudes, EditeurEntreeEtFleches)
         QStringList références; // lignes 1 à 5 après Entrée
     } cas[] = {
         {"une colonne à droite", 2, 1, {}, 2, 2, {"", "C3", "B12", "", ""}},
-        {"étude nouvelle de la ligne 1, l'étude C3 dessous", 1, 4, {"R9"}, 2, 0, {"R9", "", "C3", "B12", ""}},
-        {"la ligne blanche 1 elle-même", 1, 4, {}, 1, 0, {"", "C3", "B12", "", ""}},
+        {"étude nouvelle de la ligne 1, l'étude C3 dessous", 1, 4, {"R9"}, 2, 0, {"R9", "C3", "B12", "", ""}},
+        {"la ligne blanche 1 elle-même", 1, 4, {}, 2, 0, {"", "C3", "B12", "", ""}},
         {"l'étude B12, une blanche dessous", 3, 4, {}, 4, 0, {"", "C3", "B12", "", ""}},
-        {"l'étude C3, l'étude B12 dessous", 2, 4, {}, 3, 0, {"", "C3", "", "B12", ""}},
+        {"l'étude C3, l'étude B12 dessous", 2, 4, {}, 3, 0, {"", "C3", "B12", "", ""}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -30,7 +30,7 @@ struct Banc {
 };
 
 // Ce qu'un autre programme fait aux fichiers du dessin pendant que celui-ci l'a ouvert.
-enum class Autre { Rien, Touche, RéécritLeDessin, RéécritLeRésumé, RetireLeDessin, CréeLeRésumé };
+enum class Autre { Rien, Touche, RéécritLeDessin, RéécritLeRésumé, RéécritLesDeux, RetireLeDessin, CréeLeRésumé };
 // Ce que tient un fichier : le dessin tel qu'il a été ouvert, celui de ce programme ensuite,
 // celui de l'autre.
 enum class Contenu { Ouvert, Nôtre, LeSien };
@@ -50,6 +50,9 @@ void Fait(Autre autre, const QString& dessin, const QString& résumé, const QBy
     case Autre::RéécritLeDessin:
         ASSERT_TRUE(EnregistreFichier(dessin, siens));
         break;
+    case Autre::RéécritLesDeux:
+        ASSERT_TRUE(EnregistreFichier(dessin, siens));
+        [[fallthrough]];
     case Autre::RéécritLeRésumé:
     case Autre::CréeLeRésumé:
         ASSERT_TRUE(EnregistreFichier(résumé, "\"Séjour\"\r\n\"19\"\r\n\"1250\"\r\n"));
@@ -99,6 +102,8 @@ TEST(DessinChangéSurLeDisque, QuestionAvantDÉcraserLeTravailDUnAutre)
          IssueCommandeDessin::Annulée, Contenu::LeSien, {}},
         {"résumé seul réécrit", Autre::RéécritLeRésumé, true, true, RéponseMessage::Annuler, {},
          IssueCommandeDessin::Annulée, Contenu::Ouvert, {}},
+        {"dessin et résumé réécrits", Autre::RéécritLesDeux, true, true, RéponseMessage::Annuler, {},
+         IssueCommandeDessin::Annulée, Contenu::LeSien, {}},
         {"résumé apparu", Autre::CréeLeRésumé, false, true, RéponseMessage::Annuler, {}, IssueCommandeDessin::Annulée,
          Contenu::Ouvert, {}},
     };
@@ -129,9 +134,22 @@ TEST(DessinChangéSurLeDisque, QuestionAvantDÉcraserLeTravailDUnAutre)
         ASSERT_EQ(b.messages.montrés().size(), c.question ? 1 : 0) << b.messages.textes().join(u'\n').toStdString();
         if (c.question) {
             const MessageMontré& m = b.messages.montrés().front();
-            EXPECT_EQ(m.texte, TextesDessin::DessinChangéSurLeDisque.arg(
-                                   QStringLiteral("Maison Dupont-Lefèvre, étage.vec"),
-                                   QDir::toNativeSeparators(dossier.chemin(QStringLiteral("Dossiers")))));
+            // La question nomme ce qui a changé : le résumé seul n'est pas dit « le dessin ».
+            const QString dossierDessin = QDir::toNativeSeparators(dossier.chemin(QStringLiteral("Dossiers")));
+            const bool résuméSeul = c.autre == Autre::RéécritLeRésumé || c.autre == Autre::CréeLeRésumé;
+            EXPECT_EQ(m.texte,
+                      résuméSeul ? TextesDessin::RésuméChangéSurLeDisque.arg(
+                                       QStringLiteral("Maison Dupont-Lefèvre, étage.Pc1"),
+                                       QStringLiteral("Maison Dupont-Lefèvre, étage.vec"), dossierDessin)
+                      : c.autre == Autre::RéécritLesDeux
+                          ? TextesDessin::DessinEtRésuméChangésSurLeDisque.arg(
+                                QStringLiteral("Maison Dupont-Lefèvre, étage.vec"),
+                                QStringLiteral("Maison Dupont-Lefèvre, étage.Pc1"), dossierDessin)
+                          : TextesDessin::DessinChangéSurLeDisque.arg(QStringLiteral("Maison Dupont-Lefèvre, étage.vec"),
+                                                                      dossierDessin));
+            EXPECT_TRUE(m.texte.startsWith(résuméSeul ? QStringLiteral("Le résumé des pièces « Maison Dupont-Lefèvre, "
+                                                                       "étage.Pc1 » du dessin")
+                                                      : QStringLiteral("Le dessin « Maison Dupont-Lefèvre, étage.vec »")));
             EXPECT_EQ(m.boutons, BoutonsMessage::RemplacerEnregistrerSousAnnuler);
             EXPECT_EQ(m.icône, IcôneMessage::Exclamation);
         }

@@ -137,6 +137,61 @@ TEST(SauvegardesInterrompues, SauvegardeDUnProgrammeArrêtéGardéeÀPart)
         << message2.toStdString();
 }
 
+// Le dessin d'une sauvegarde mise à part est sur le disque : le message dit lequel des deux
+// est le plus récent, pour une sauvegarde seule comme dans la liste.
+TEST(SauvegardesInterrompues, LeMessageDitLePlusRécentDuDessinEtDeLaSauvegarde)
+{
+    DossierProgrammeTemporaire dossier;
+    const QString d = dossier.chemin(QStringLiteral("Dessin sauvegarde automatique"));
+    const QString dessin = dossier.chemin(QStringLiteral("Dossiers/Maison Dupont-Lefèvre.vec"));
+    dossier.écrit(QStringLiteral("Dossiers/Maison Dupont-Lefèvre.vec"), ÉcritFichierDessin(ÉtudeComplète()));
+    const QDateTime sauvegardée(QDate(2026, 3, 14), QTime(9, 5));
+    struct Cas {
+        const char* quoi;
+        QDateTime enregistré;
+        QString phrase;
+        QString enListe;
+    };
+    const Cas cas[] = {
+        {"le dessin enregistré après", sauvegardée.addSecs(600),
+         QStringLiteral("Le dessin a été enregistré depuis, le 14/03/2026 à 09 h 15 : il est plus récent que cette "
+                        "sauvegarde, qui ne tient que le travail d'avant."),
+         QStringLiteral("(le dessin, enregistré le 14/03/2026 à 09 h 15, est plus récent)")},
+        {"le dessin enregistré avant", sauvegardée.addSecs(-3600),
+         QStringLiteral("Cette sauvegarde est plus récente que le dessin, enregistré le 14/03/2026 à 08 h 05 : elle "
+                        "tient du travail qui n'y est pas."),
+         QStringLiteral("(plus récente que le dessin, enregistré le 14/03/2026 à 08 h 05)")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        dossier.écrit(QStringLiteral("Dessin sauvegarde automatique/Maison Dupont-Lefèvre.vec"), "travail");
+        dossier.écrit(QStringLiteral("Dessin sauvegarde automatique/Maison Dupont-Lefèvre.vec.verrou"),
+                      "4242\n" + dessin.toUtf8() + '\n');
+        for (const auto& [chemin, quand] : {std::pair{d + QStringLiteral("/Maison Dupont-Lefèvre.vec"), sauvegardée},
+                                            std::pair{dessin, c.enregistré}}) {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(quand, QFileDevice::FileModificationTime));
+        }
+        QList<SauvegardeGardée> gardées = GardeSauvegardesInterrompues(d);
+        ASSERT_EQ(gardées.size(), 1);
+        EXPECT_EQ(gardées[0].dessinEnregistré, c.enregistré);
+        const QString seule = MessageSauvegardesGardées(gardées, QStringLiteral("Dessin.vec"));
+        EXPECT_TRUE(seule.contains(QStringLiteral("pendant le travail sur le dessin « %1 »")
+                                       .arg(QDir::toNativeSeparators(dessin))))
+            << seule.toStdString();
+        EXPECT_TRUE(seule.contains(c.phrase)) << seule.toStdString();
+        gardées << SauvegardeGardée{d + QStringLiteral("/Dessin.vec"), QStringLiteral("Dessin.vec"), sauvegardée, {}};
+        const QString liste = MessageSauvegardesGardées(gardées, QStringLiteral("Dessin.vec"));
+        EXPECT_TRUE(liste.contains(c.enListe)) << liste.toStdString();
+        EXPECT_TRUE(liste.contains(QStringLiteral("« Dessin.vec » : un dessin pas encore enregistré, sauvegardé le "
+                                                  "14/03/2026 à 09 h 05\n")
+                                       .chopped(1)))
+            << liste.toStdString();
+        QFile::remove(gardées[0].chemin);
+    }
+}
+
 // La sauvegarde automatique tient son nom par la place de ce programme : deux objets (deux
 // programmes) sur un dessin sans nom écrivent deux fichiers.
 TEST(SauvegardesInterrompues, DeuxSauvegardesDeuxFichiers)

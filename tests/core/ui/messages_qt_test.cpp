@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -126,6 +129,50 @@ TEST(MessagesQt, EntréeRépondLeBoutonParDéfaut)
                   c.attendue)
             << int(c.boutons);
     }
+}
+
+// Un message plus haut que l'écran (l'ouverture d'un dessin qui dit deux cents objets
+// corrigés) : la boîte reste sur l'écran, son texte entier y défile, et son OK se clique.
+TEST(MessagesQt, UnTrèsLongTexteDéfileEtLaBoîteResteSurLÉcran)
+{
+    QStringList lignes;
+    for (int i = 1; i <= 200; ++i)
+        lignes << QStringLiteral("- l'objet n° %1 (mur « Mur extérieur en béton de 20 cm isolé par l'intérieur ») "
+                                 "a une épaisseur que le plan ne tracerait pas : celle de son type est prise.")
+                      .arg(1000 + i);
+    const QString texte = QStringLiteral("Le dessin « Maison Dupont-Lefèvre.vec » a été lu avec ces corrections :\n")
+                          + lignes.join(u'\n');
+    MessagesQt messages;
+    QTimer minuterie;
+    int essais = 0;
+    QRect cadre, disponible, bouton;
+    QString lu;
+    int course = 0;
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        auto* boîte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boîte || !boîte->isVisible()) {
+            if (++essais > 500)
+                minuterie.stop();
+            return;
+        }
+        minuterie.stop();
+        QApplication::processEvents();
+        cadre = boîte->frameGeometry();
+        disponible = boîte->screen()->availableGeometry();
+        lu = boîte->text();
+        if (auto* zone = boîte->findChild<QScrollArea*>())
+            course = zone->verticalScrollBar()->maximum();
+        QAbstractButton* ok = boîte->buttons().value(0);
+        bouton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    minuterie.start(10);
+    EXPECT_EQ(messages.affiche(texte, BoutonsMessage::Ok, IcôneMessage::Exclamation, QStringLiteral("Vestrane")),
+              RéponseMessage::Ok);
+    EXPECT_EQ(lu, texte);
+    EXPECT_TRUE(disponible.contains(cadre)) << cadre.height() << " > " << disponible.height();
+    EXPECT_TRUE(disponible.contains(bouton));
+    EXPECT_GT(course, 0); // le texte défile
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 // registre d'avant et n'était pas active : un clic sur la mission de A-01 la rend active et
 // édite A-01, telle que A l'a laissée, et les touches qui suivent y vont, tapées avant la
 // relecture du registre qui suit l'activation ou après. Le registre tient A-01 une fois,
-// avec la date de A et la mission de B ; une étude supprimée par A ne revient pas sans
-// question.
+// avec la date de A et la mission de B ; une étude supprimée par A, que B a modifiée, ne part
+// ni ne revient sans question.
 
 #include "core/dossier_programme.h"
 #include "core/messages.h"
@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace essai_deux_lanceurs_processus {
 
@@ -108,7 +109,8 @@ TEST(LanceurDeLAutreProcessus, Geste)
     if (geste.size() < 2)
         GTEST_SKIP() << "le lanceur A des essais de deux lanceurs en processus : lancé par eux seuls";
     QTemporaryDir exécutables;
-    MessagesScriptés messages; // la suppression demandée : Oui
+    MessagesScriptés messages;
+    messages.prévoit(RéponseMessage::Oui); // la suppression demandée : Oui
     LanceurMuet lanceur;
     OuvreurMuet ouvreur;
     Frm_Lanceur a(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
@@ -132,6 +134,74 @@ TEST(LanceurDeLAutreProcessus, Geste)
         if (é[0] == geste[1])
             fait = geste[0] == QStringLiteral("date") && é[4] == geste.value(2);
     EXPECT_TRUE(fait || (geste[0] == QStringLiteral("supprime") && LigneDe(a, geste[1]) < 0));
+    EXPECT_TRUE(a.close());
+}
+
+// Le lanceur A qui reste ouvert, dans son propre processus : son geste (« case|<référence>|
+// <colonne>|<texte> » ou « nouvelle|<référence>|<client> »), le marqueur « geste-fait » posé
+// dans le dossier programme ; puis, le marqueur « relis » venu, il relit le registre (l'onglet
+// quitté puis repris) et vérifie ce qu'il montre : `VariableNombre` études, dont celle de
+// `VariableAttendue`, et le message de `VariableMessage` (aucun message quand elle est vide).
+const char* const VariableGesteOuvert = "VESTRANE_ESSAI_GESTE_LANCEUR_OUVERT";
+const char* const VariableNombre = "VESTRANE_ESSAI_NOMBRE";
+const char* const VariableAttendue = "VESTRANE_ESSAI_ETUDE_ATTENDUE";
+const char* const VariableMessage = "VESTRANE_ESSAI_MESSAGE_ATTENDU";
+
+QString Marqueur(const QString& nom)
+{
+    return DossierProgramme::chemin(QStringLiteral("\\") + nom + QStringLiteral(".marque"));
+}
+
+void PoseMarqueur(const QString& nom)
+{
+    QFile f(Marqueur(nom));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+TEST(LanceurQuiResteOuvert, GestePuisRelecture)
+{
+    const QStringList geste = QString::fromUtf8(qgetenv(VariableGesteOuvert)).split(u'|');
+    if (geste.size() < 3)
+        GTEST_SKIP() << "le lanceur A des essais de deux lanceurs en processus : lancé par eux seuls";
+    QTemporaryDir exécutables;
+    MessagesScriptés messages;
+    LanceurMuet lanceur;
+    OuvreurMuet ouvreur;
+    Frm_Lanceur a(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    AttendsLeCalme();
+    CliqueOnglet(a, Onglet::Références);
+    if (geste[0] == QStringLiteral("case")) {
+        const int l = LigneDe(a, geste[1]);
+        ASSERT_GT(l, 0);
+        CliqueCase(a, l, geste[2].toInt());
+        TapeCommeLaPersonne(geste.value(3));
+        FrappeCommeLaPersonne(Qt::Key_Return);
+    } else {
+        CliqueCase(a, 1, 0);
+        TapeCommeLaPersonne(geste[1]);
+        FrappeCommeLaPersonne(Qt::Key_Return);
+        TapeCommeLaPersonne(geste[2]);
+        FrappeCommeLaPersonne(Qt::Key_Return);
+    }
+    EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+    PoseMarqueur(QStringLiteral("geste-fait"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(Marqueur(QStringLiteral("relis"))); }, 120000));
+
+    CliqueOnglet(a, Onglet::Applications);
+    CliqueOnglet(a, Onglet::Références);
+    const QList<QStringList> études = a.registre().études();
+    EXPECT_EQ(études.size(), qgetenv(VariableNombre).toInt());
+    const QStringList attendue = QString::fromUtf8(qgetenv(VariableAttendue)).split(u'|');
+    EXPECT_TRUE(études.contains(attendue)) << attendue.join(u'|').toStdString();
+    const QString message = QString::fromUtf8(qgetenv(VariableMessage));
+    if (message.isEmpty()) {
+        EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+    } else {
+        ASSERT_EQ(messages.montrés().size(), 1) << messages.textes().join(u'\n').toStdString();
+        EXPECT_TRUE(messages.montrés()[0].texte.contains(message)) << messages.montrés()[0].texte.toStdString();
+    }
     EXPECT_TRUE(a.close());
 }
 
@@ -165,6 +235,39 @@ protected:
         ASSERT_TRUE(sortie.contains("[  PASSED  ] 1 test")) << sortie.toStdString();
     }
 
+    // Le lanceur A qui reste ouvert : démarré avec son geste et ce qu'il doit voir à la fin ;
+    // rendu quand son geste est fait.
+    std::unique_ptr<QProcess> démarreLanceurOuvert(const QString& geste, int nombre, const QStringList& attendue,
+                                                   const QString& message)
+    {
+        QFile::remove(Marqueur(QStringLiteral("geste-fait")));
+        QFile::remove(Marqueur(QStringLiteral("relis")));
+        auto a = std::make_unique<QProcess>();
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QString::fromLatin1(VariableGesteOuvert), geste);
+        environnement.insert(QString::fromLatin1(VariableNombre), QString::number(nombre));
+        environnement.insert(QString::fromLatin1(VariableAttendue), attendue.join(u'|'));
+        environnement.insert(QString::fromLatin1(VariableMessage), message);
+        a->setProcessEnvironment(environnement);
+        a->setProcessChannelMode(QProcess::MergedChannels);
+        a->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=LanceurQuiResteOuvert.GestePuisRelecture")});
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QFile::exists(Marqueur(QStringLiteral("geste-fait"))) || a->state() == QProcess::NotRunning; },
+            120000));
+        EXPECT_TRUE(QFile::exists(Marqueur(QStringLiteral("geste-fait")))) << a->readAll().toStdString();
+        return a;
+    }
+    // Le lanceur A relit, vérifie ce qu'il montre et se ferme.
+    static void finisLanceurOuvert(QProcess& a)
+    {
+        PoseMarqueur(QStringLiteral("relis"));
+        ASSERT_TRUE(a.waitForFinished(120000));
+        const QByteArray sortie = a.readAll();
+        ASSERT_EQ(a.exitCode(), 0) << sortie.toStdString();
+        ASSERT_TRUE(sortie.contains("[  PASSED  ] 1 test")) << sortie.toStdString();
+    }
+
     QTemporaryDir programme, exécutables;
     LanceurMuet lanceur;
     OuvreurMuet ouvreur;
@@ -172,6 +275,31 @@ protected:
 private:
     QByteArray m_ancien;
 };
+
+// Le registre d'un mois de bureau : 50 études aux longs noms.
+QList<QStringList> RegistreDuMois()
+{
+    const QStringList clients = {"Commune de Villeneuve-lès-Avignon",
+                                 "SCI Les Jardins de l'Orangerie – M. et Mme Dupont-Lefèvre",
+                                 "Office public de l'habitat du Pays d'Aix", "Communauté de communes du Haut-Verdon",
+                                 "Mme Marie-Thérèse Lefèbvre-Dussautoy",
+                                 "Syndicat des copropriétaires du Clos Sainte-Cécile",
+                                 "Clinique vétérinaire des Trois Vallées"};
+    const QStringList affaires = {"Groupe scolaire Jean-Moulin : remplacement de la chaufferie",
+                                  "Réhabilitation de la maison de maître, 12 rue des Tanneurs",
+                                  "Résidence « Les Pâquerettes » : 24 logements",
+                                  "Gymnase intercommunal : plancher chauffant basse température",
+                                  "Extension d'une longère en pierre, séjour et deux chambres"};
+    const QStringList missions = {"Avant-projet sommaire", "Diagnostic", "Dossier de consultation des entreprises",
+                                  "Étude d'exécution", "Déperditions et plancher chauffant"};
+    QList<QStringList> études;
+    for (int i = 50; i >= 1; --i)
+        études << QStringList{QStringLiteral("E26-%1").arg(i, 3, 10, QLatin1Char('0')), clients[i % clients.size()],
+                              affaires[i % affaires.size()] + QStringLiteral(", lot %1").arg(i),
+                              missions[i % missions.size()],
+                              QStringLiteral("%1/%2/2026").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10, QLatin1Char('0'))};
+    return études;
+}
 
 TEST_F(DeuxLanceursEnProcessus, LeClicEditeLEtudeQueLAutreAChangee)
 {
@@ -184,7 +312,7 @@ TEST_F(DeuxLanceursEnProcessus, LeClicEditeLEtudeQueLAutreAChangee)
     a01AB[3] = mission;
     QStringList a01B = a01;
     a01B[3] = mission;
-    enum class Question { Aucune, LaisserSupprimée, Recréer };
+    enum class Question { Aucune, LaisserSupprimée, Garder };
     const struct {
         const char* nom;
         QString gesteA;
@@ -196,8 +324,8 @@ TEST_F(DeuxLanceursEnProcessus, LeClicEditeLEtudeQueLAutreAChangee)
         {"A change la date ; B tape la mission dans la demi-seconde", "date|A-01|" + dateA, true, Question::Aucune, a01AB},
         {"A supprime A-01 ; B a tapé sa mission dans la demi-seconde, la laisse supprimée", "supprime|A-01", true,
          Question::LaisserSupprimée, {}},
-        {"A supprime A-01 ; B a tapé sa mission dans la demi-seconde, la recrée", "supprime|A-01", true,
-         Question::Recréer, a01B},
+        {"A supprime A-01 ; B a tapé sa mission dans la demi-seconde, la garde (Entrée)", "supprime|A-01", true,
+         Question::Garder, a01B},
         {"A supprime A-01 ; B relit avant de taper : rien n'est choisi", "supprime|A-01", false, Question::Aucune, {}},
     };
     for (const auto& c : cas) {
@@ -266,7 +394,7 @@ TEST_F(DeuxLanceursEnProcessus, LeClicEditeLEtudeQueLAutreAChangee)
         }
         if (!c.avantRelecture)
             TapeCommeLaPersonne(mission);
-        if (c.question == Question::Recréer)
+        if (c.question == Question::LaisserSupprimée)
             messages.prévoit(RéponseMessage::Non);
         FrappeCommeLaPersonne(Qt::Key_Return);
 
@@ -288,11 +416,176 @@ TEST_F(DeuxLanceursEnProcessus, LeClicEditeLEtudeQueLAutreAChangee)
                                                           "Extension d'une longère en pierre, séjour et deux chambres » a "
                                                           "été supprimée par un autre programme")))
                 << m.texte.toStdString();
-            EXPECT_TRUE(m.texte.contains(QStringLiteral("La laisser supprimée ?")));
+            EXPECT_TRUE(m.texte.contains(QStringLiteral("La garder, avec ce qui a été changé ici ? (Non la laisse "
+                                                        "supprimée.)")))
+                << m.texte.toStdString();
         }
         EXPECT_TRUE(b->close());
         EXPECT_EQ(ÉtudesDuFichier(fichier()), attendues);
     }
+}
+
+} // namespace essai_deux_lanceurs_processus
+
+namespace essai_deux_lanceurs_processus {
+
+// Deux lanceurs sur le registre de 50 études, la même case : le lanceur 1 (celui de cet
+// essai) y tape un texte sans le valider ; le lanceur 2 (un autre processus) en tape un autre
+// dans la même case et le valide ; le lanceur 1, redevenu actif, valide. La question dit un
+// texte changé des deux côtés et nomme les deux textes ; Oui (Entrée) garde celui du lanceur
+// 1, Non celui du lanceur 2 ; aucune des deux réponses ne supprime l'étude : le registre
+// garde ses 50 études, et le lanceur 2, qui relit, les montre toutes, sans un mot.
+TEST_F(DeuxLanceursEnProcessus, LaMemeCaseDansLesDeux)
+{
+    const QList<QStringList> départ = RegistreDuMois();
+    const struct {
+        const char* nom;
+        int colonne;
+        QString texte1, texte2;
+        std::optional<RéponseMessage> réponse; // sans réponse : Entrée
+        const char* nomTexte;
+    } cas[] = {
+        {"la mission, Entrée", 3, QStringLiteral("Avant-projet détaillé et suivi de chantier"),
+         QStringLiteral("Dossier de consultation des entreprises, lots 1 à 4"), std::nullopt, "sa mission"},
+        {"la mission, Non", 3, QStringLiteral("Avant-projet détaillé et suivi de chantier"),
+         QStringLiteral("Dossier de consultation des entreprises, lots 1 à 4"), RéponseMessage::Non, "sa mission"},
+        {"le client, Entrée", 1, QStringLiteral("Mairie de Villeneuve-lès-Avignon, services techniques"),
+         QStringLiteral("Commune de Villeneuve-lès-Avignon – M. le Maire"), std::nullopt, "son client"},
+        {"la référence, Non", 0, QStringLiteral("E26-027-A"), QStringLiteral("E26-027-B"), RéponseMessage::Non,
+         "sa référence"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        {
+            QFile f(fichier());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(OctetsRegistre(départ));
+        }
+        const QStringList e027 = départ[50 - 27];
+        ASSERT_EQ(e027[0], QStringLiteral("E26-027"));
+        QStringList attendue = e027;
+        attendue[c.colonne] = c.réponse == RéponseMessage::Non ? c.texte2 : c.texte1;
+
+        MessagesScriptés messages;
+        auto un = std::make_unique<Frm_Lanceur>(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
+        un->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(un.get()));
+        AttendsLeCalme();
+        CliqueOnglet(*un, Onglet::Références);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !un->relectureEnAttente(); }));
+        // Le lanceur 1 : le texte tapé dans la case, pas validé.
+        const int l = LigneDe(*un, QStringLiteral("E26-027"));
+        ASSERT_GT(l, 0);
+        CliqueCase(*un, l, c.colonne);
+        QLineEdit* éditeur = un->pageReferences()->éditeur();
+        ASSERT_EQ(QApplication::focusWidget(), éditeur);
+        TapeCommeLaPersonne(c.texte1);
+        // La personne passe au lanceur 2, qui tape l'autre texte dans la même case et le valide.
+        QWidget ailleurs;
+        ailleurs.setGeometry(un->geometry().translated(40, 40));
+        ailleurs.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ailleurs));
+        CliqueCommeLaPersonne(&ailleurs, ailleurs.rect().center());
+        ASSERT_FALSE(un->isActiveWindow());
+        std::unique_ptr<QProcess> deux = démarreLanceurOuvert(
+            QStringLiteral("case|E26-027|%1|%2").arg(c.colonne).arg(c.texte2), 50, attendue, QString());
+        if (HasFatalFailure())
+            return;
+        QStringList deDeux = e027;
+        deDeux[c.colonne] = c.texte2;
+        EXPECT_TRUE(ÉtudesDuFichier(fichier()).contains(deDeux));
+
+        // De retour au lanceur 1, par un clic sur la case qu'il éditait : la relecture garde le
+        // texte tapé ici, sans rien demander.
+        ailleurs.hide();
+        CliqueCase(*un, l, c.colonne);
+        ASSERT_TRUE(un->isActiveWindow());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !un->relectureEnAttente(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(éditeur->text(), c.texte1);
+        EXPECT_EQ(QApplication::focusWidget(), éditeur);
+        EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+
+        // Entrée valide : la question, puis la réponse.
+        if (c.réponse)
+            messages.prévoit(*c.réponse);
+        FrappeCommeLaPersonne(Qt::Key_Return);
+        ASSERT_EQ(messages.montrés().size(), 1) << messages.textes().join(u'\n').toStdString();
+        const MessageMontré& m = messages.montrés()[0];
+        EXPECT_EQ(m.texte, QStringLiteral("L'étude « %1 – %2 – %3 » a été modifiée aussi par un autre programme pendant "
+                                          "qu'elle était modifiée ici : %4 vaut « %5 » pour l'autre programme et « %6 » "
+                                          "ici.\n\nGarder « %6 », ce qui a été tapé ici ? (Non garde « %5 ».)")
+                               .arg(e027[0], e027[1], e027[2], QString::fromUtf8(c.nomTexte), c.texte2, c.texte1));
+        EXPECT_EQ(m.boutons, BoutonsMessage::OuiNon);
+        EXPECT_EQ(m.titre, QStringLiteral("Vestrane"));
+
+        // 50 études, l'une avec le texte choisi, dans le fichier et dans le lanceur 1.
+        const QList<QStringList> fichierAprès = ÉtudesDuFichier(fichier());
+        EXPECT_EQ(fichierAprès.size(), 50);
+        EXPECT_TRUE(fichierAprès.contains(attendue));
+        EXPECT_EQ(un->registre().études().size(), 50);
+        EXPECT_TRUE(un->registre().études().contains(attendue));
+        // Le lanceur 2 relit : les 50 études, sans un mot.
+        finisLanceurOuvert(*deux);
+        EXPECT_TRUE(un->close());
+        EXPECT_EQ(ÉtudesDuFichier(fichier()), fichierAprès);
+        EXPECT_EQ(messages.montrés().size(), 1);
+    }
+}
+
+// La même référence tapée dans deux lanceurs, pour deux études différentes : les deux restent,
+// et chaque lanceur le dit quand la seconde lui arrive, le lanceur 1 à sa validation, le
+// lanceur 2 à sa relecture.
+TEST_F(DeuxLanceursEnProcessus, LaMemeReferenceDansLesDeux)
+{
+    const QList<QStringList> départ = RegistreDuMois();
+    {
+        QFile f(fichier());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(OctetsRegistre(départ));
+    }
+    const QStringList deUn = {"E26-058", "Office public de l'habitat du Pays d'Aix", "", "", ""};
+    const QStringList deDeux = {"E26-058", "SCI Les Tanneurs – M. Roux", "", "", ""};
+    MessagesScriptés messages;
+    auto un = std::make_unique<Frm_Lanceur>(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
+    un->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(un.get()));
+    AttendsLeCalme();
+    CliqueOnglet(*un, Onglet::Références);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !un->relectureEnAttente(); }));
+    QWidget ailleurs;
+    ailleurs.setGeometry(un->geometry().translated(40, 40));
+    ailleurs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ailleurs));
+    CliqueCommeLaPersonne(&ailleurs, ailleurs.rect().center());
+    std::unique_ptr<QProcess> deux = démarreLanceurOuvert(QStringLiteral("nouvelle|%1|%2").arg(deDeux[0], deDeux[1]), 52,
+                                                          deUn, QStringLiteral("ont la référence « E26-058 »"));
+    if (HasFatalFailure())
+        return;
+
+    // Le lanceur 1 : l'étude nouvelle dans sa ligne blanche, la référence validée, puis le client.
+    ailleurs.hide();
+    CliqueCase(*un, 1, 0);
+    ASSERT_TRUE(un->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !un->relectureEnAttente(); }));
+    ASSERT_EQ(QApplication::focusWidget(), un->pageReferences()->éditeur());
+    TapeCommeLaPersonne(deUn[0]);
+    FrappeCommeLaPersonne(Qt::Key_Return);
+    ASSERT_EQ(messages.montrés().size(), 1) << messages.textes().join(u'\n').toStdString();
+    EXPECT_EQ(messages.montrés()[0].texte,
+              QStringLiteral("Deux études du registre ont la référence « E26-058 » :\n« E26-058 »\n« E26-058 – SCI Les "
+                             "Tanneurs – M. Roux »\n\nToutes sont gardées. Si ce ne sont pas les mêmes études, changez la "
+                             "référence de l'une d'elles."));
+    TapeCommeLaPersonne(deUn[1]);
+    FrappeCommeLaPersonne(Qt::Key_Return);
+    EXPECT_EQ(messages.montrés().size(), 1) << messages.textes().join(u'\n').toStdString();
+
+    const QList<QStringList> fichierAprès = ÉtudesDuFichier(fichier());
+    EXPECT_EQ(fichierAprès.size(), 52);
+    EXPECT_TRUE(fichierAprès.contains(deUn));
+    EXPECT_TRUE(fichierAprès.contains(deDeux));
+    finisLanceurOuvert(*deux);
+    EXPECT_TRUE(un->close());
 }
 
 } // namespace essai_deux_lanceurs_processus

@@ -462,7 +462,8 @@ TEST_F(FenetreLanceur, RegistreEditeEtEnregistre)
 // Une étude nouvelle tapée au clavier dans la ligne blanche du registre, comme on remplit un
 // tableau : chaque texte, puis Tab, qui passe à la cellule suivante (Majuscule + Tab à la
 // précédente) et jamais à la zone de recherche ni aux boutons ; après la dernière cellule,
-// Tab ouvre une ligne nouvelle sous l'étude tapée, et l'étude qui suivait descend, entière.
+// Tab passe à la première cellule de la ligne suivante, sans rien insérer : l'étude qui
+// suivait reste à sa place.
 // Les espaces des textes restent dans leurs cellules ; une espace tapée dans la zone de
 // recherche est une espace de la recherche, Tab mène de la zone à la grille, et aucune
 // touche n'insère ni ne supprime de ligne. Le registre tient l'étude entière, puis les deux
@@ -508,8 +509,8 @@ TEST_F(FenetreLanceur, RegistreRempliAuClavier)
     }
     EXPECT_EQ(ligne(1), étude);
     EXPECT_EQ(QPoint(r.grille().ligneCourante(), r.grille().colonneCourante()), QPoint(2, 0));
-    EXPECT_TRUE(r.ligneBlanche(2));
-    EXPECT_EQ(ligne(3), avant2);
+    EXPECT_EQ(ligne(2), avant2);
+    EXPECT_EQ(ligne(3), avant3);
     // Majuscule + Tab : la dernière cellule de la ligne du dessus, puis celle d'avant.
     frappe(Qt::Key_Backtab, {}, Qt::ShiftModifier);
     frappe(Qt::Key_Backtab, {}, Qt::ShiftModifier);
@@ -541,9 +542,8 @@ TEST_F(FenetreLanceur, RegistreRempliAuClavier)
         EXPECT_NE(w, page->boutonSupprimer());
     }
     EXPECT_EQ(ligne(1), étude);
-    EXPECT_TRUE(r.ligneBlanche(2));
-    EXPECT_EQ(ligne(3), avant2);
-    EXPECT_EQ(ligne(4), avant3);
+    EXPECT_EQ(ligne(2), avant2);
+    EXPECT_EQ(ligne(3), avant3);
 
     fenêtre->montreOnglet(Onglet::Applications);
     EXPECT_EQ(Lit(chemin(FichierRegistreÉtudes)),

@@ -161,8 +161,9 @@ private:
 };
 
 // Deux études nouvelles tapées au clavier seul, l'une après l'autre, Entrée entre les cases
-// pour la première, Tab pour la seconde : chacune ouvre une ligne nouvelle, aucune étude
-// existante n'est touchée. Une coquille corrigée aux flèches, une case abandonnée par Échap,
+// pour la première, Tab pour la seconde : après la dernière case, la ligne suivante, sans rien
+// insérer ni déplacer ; la seconde dans une ligne insérée par Inser. Aucune étude existante
+// n'est touchée. Une coquille corrigée aux flèches, une case abandonnée par Échap,
 // une case reprise par F2, l'espace et Entrée ; une ligne insérée qui prend le clavier ; une
 // suppression qui nomme l'étude et demande ; une recherche sans accents, et qui dit quand
 // elle ne trouve rien.
@@ -207,10 +208,20 @@ TEST_F(RegistreDeDixEtudes, UneJourneeAuClavier)
         attendu[0][c] = première[c];
         fichierAttendu("Entrée après chaque case de la première étude");
     }
-    // Entrée après la dernière case : une ligne nouvelle, l'étude 2024-031 descend entière.
+    // Entrée après la dernière case : la première case de la ligne suivante, 2024-031, sa
+    // valeur choisie ; rien n'est inséré, aucune étude ne bouge.
+    EXPECT_EQ(courante(*f), QPoint(2, 0));
+    EXPECT_EQ(éditeur->selectedText(), DixÉtudes[0][0]);
+    for (int i = 0; i < DixÉtudes.size(); ++i)
+        EXPECT_EQ(ligne(*f, i + 2), DixÉtudes[i]);
+    fichierAttendu("Entrée après la dernière case");
+    // Échap, puis Inser : une ligne blanche insérée, l'éditeur sur elle.
+    Touche(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), page->vue());
+    Touche(Qt::Key_Insert);
+    ASSERT_EQ(QApplication::focusWidget(), éditeur);
     EXPECT_EQ(courante(*f), QPoint(2, 0));
     EXPECT_TRUE(f->registre().ligneBlanche(2));
-    EXPECT_EQ(éditeur->text(), QString());
     EXPECT_EQ(ligne(*f, 3), DixÉtudes[0]);
 
     // La seconde étude tout de suite, Tab entre les cases. Dans la mission, une coquille
@@ -241,15 +252,14 @@ TEST_F(RegistreDeDixEtudes, UneJourneeAuClavier)
     EXPECT_EQ(courante(*f), QPoint(3, 0));
     EXPECT_EQ(ligne(*f, 1), première);
     EXPECT_EQ(ligne(*f, 2), seconde);
-    EXPECT_EQ(ligne(*f, 4), DixÉtudes[0]);
     for (int i = 0; i < DixÉtudes.size(); ++i)
-        EXPECT_EQ(ligne(*f, i + 4), DixÉtudes[i]);
+        EXPECT_EQ(ligne(*f, i + 3), DixÉtudes[i]);
 
     // Une frappe abandonnée par Échap : la case reprend son texte, rien n'est écrit, le
     // clavier revient à la grille.
     Tape(QStringLiteral("2024-0"));
     Touche(Qt::Key_Escape);
-    EXPECT_TRUE(f->registre().ligneBlanche(3));
+    EXPECT_EQ(ligne(*f, 3), DixÉtudes[0]);
     EXPECT_FALSE(éditeur->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), page->vue());
     fichierAttendu("Échap");
@@ -283,32 +293,31 @@ TEST_F(RegistreDeDixEtudes, UneJourneeAuClavier)
     Touche(Qt::Key_Return);
     attendu[0][4] = QStringLiteral("10/04/2024");
     fichierAttendu("l'espace, puis Entrée sur une case");
-    // Entrée sur la dernière case de la première étude l'a menée sur la ligne de la seconde ?
-    // Non : une ligne nouvelle, sous la première.
+    // Entrée sur la dernière case de la première étude : la première case de la seconde.
     EXPECT_EQ(courante(*f), QPoint(2, 0));
-    EXPECT_TRUE(f->registre().ligneBlanche(2));
-    EXPECT_EQ(ligne(*f, 3)[0], QStringLiteral("2024-033-bis"));
+    EXPECT_EQ(ligne(*f, 2)[0], QStringLiteral("2024-033-bis"));
+    EXPECT_EQ(ligne(*f, 3), DixÉtudes[0]);
 
     // « Insérer une ligne » : l'éditeur sur la ligne insérée prend le clavier, la zone de
     // recherche ne reçoit rien.
-    cliqueCase(*f, 6, 1); // 2024-027, Commune de Saint-Michel-l'Observatoire
-    EXPECT_EQ(ligne(*f, 6), DixÉtudes[1]);
+    cliqueCase(*f, 4, 1); // 2024-027, Commune de Saint-Michel-l'Observatoire
+    EXPECT_EQ(ligne(*f, 4), DixÉtudes[1]);
     QTest::mouseClick(page->boutonInsérer(), Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), éditeur);
-    EXPECT_EQ(courante(*f), QPoint(6, 0));
+    EXPECT_EQ(courante(*f), QPoint(4, 0));
     Tape(QStringLiteral("2024-028"));
     Touche(Qt::Key_Tab);
     Tape(QStringLiteral("Mairie de Forcalquier"));
     Touche(Qt::Key_Return);
     EXPECT_EQ(page->recherche()->text(), QString());
-    EXPECT_EQ(ligne(*f, 6), (QStringList{"2024-028", "Mairie de Forcalquier", "", "", ""}));
-    EXPECT_EQ(ligne(*f, 7), DixÉtudes[1]);
+    EXPECT_EQ(ligne(*f, 4), (QStringList{"2024-028", "Mairie de Forcalquier", "", "", ""}));
+    EXPECT_EQ(ligne(*f, 5), DixÉtudes[1]);
     attendu.insert(3, QStringList{"2024-028", "Mairie de Forcalquier", "", "", ""});
     fichierAttendu("une ligne insérée, remplie");
 
-    // Supprimer : la question nomme l'étude ; Non la garde, Oui la supprime. Ensuite aucune
-    // ligne n'est choisie : un double clic de plus ne supprime rien.
-    const int ligneSyndic = 12; // 2023-071
+    // Supprimer : la question nomme l'étude ; Non (Entrée) la garde, Oui la supprime.
+    // Ensuite aucune ligne n'est choisie : un double clic de plus ne supprime rien.
+    const int ligneSyndic = 10; // 2023-071
     ASSERT_EQ(ligne(*f, ligneSyndic), DixÉtudes[6]);
     cliqueCase(*f, ligneSyndic, 3);
     messages.vide();
@@ -319,7 +328,7 @@ TEST_F(RegistreDeDixEtudes, UneJourneeAuClavier)
               QStringLiteral("Supprimer l'étude « 2023-071 – Syndicat des copropriétaires du Clos Sainte-Cécile – "
                              "Chaufferie collective au gaz : remplacement et équilibrage du réseau » du registre des "
                              "études ?"));
-    EXPECT_EQ(messages.montrés()[0].boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(messages.montrés()[0].boutons, BoutonsMessage::OuiNonDéfautNon);
     EXPECT_EQ(messages.montrés()[0].titre, QStringLiteral("Vestrane"));
     EXPECT_EQ(ligne(*f, ligneSyndic), DixÉtudes[6]);
     fichierAttendu("suppression refusée");
@@ -360,7 +369,7 @@ TEST_F(RegistreDeDixEtudes, UneJourneeAuClavier)
 
     // Une étude choisie, Échap, puis une recherche : la suppression agit sur la ligne trouvée,
     // que la question nomme.
-    cliqueCase(*f, 10, 0); // 2023-098
+    cliqueCase(*f, 8, 0); // 2023-098
     Touche(Qt::Key_Escape);
     QTest::mouseClick(page->recherche(), Qt::LeftButton);
     page->recherche()->selectAll();
@@ -376,7 +385,7 @@ TEST_F(RegistreDeDixEtudes, UneJourneeAuClavier)
 
     // La molette fait défiler la grille pendant une frappe : la case est validée et écrite,
     // l'éditeur se cache et le clavier revient à la grille.
-    cliqueCase(*f, 5, 3); // 2024-031
+    cliqueCase(*f, 3, 3); // 2024-031
     Tape(QStringLiteral("Diagnostic"));
     const int hautAvant = f->registre().grille().ligneHaut();
     const QPoint milieu = page->vue()->rect().center();
@@ -435,16 +444,16 @@ TEST_F(RegistreDeDixEtudes, DeuxLanceursSurLeMemeRegistre)
     // A, de nouveau active : sa grille montre le client changé par B, à sa place. La date de
     // 2023-054 changée, validée : le client changé par B reste.
     active(*a);
-    EXPECT_EQ(ligne(*a, 8)[1], attendu[6][1]);
-    ASSERT_EQ(ligne(*a, 10), DixÉtudes[7]);
-    cliqueCase(*a, 10, 4);
+    EXPECT_EQ(ligne(*a, 7)[1], attendu[6][1]);
+    ASSERT_EQ(ligne(*a, 9), DixÉtudes[7]);
+    cliqueCase(*a, 9, 4);
     Tape(QStringLiteral("23/05/2023"));
     Touche(Qt::Key_Return);
     attendu[8][4] = QStringLiteral("23/05/2023");
     EXPECT_EQ(octets(), OctetsRegistre(attendu));
-    EXPECT_EQ(ligne(*a, 8)[1], attendu[6][1]);
-    EXPECT_EQ(courante(*a), QPoint(11, 0)) << "Entrée après la dernière case : une ligne nouvelle sous l'étude";
-    EXPECT_TRUE(a->registre().ligneBlanche(11));
+    EXPECT_EQ(ligne(*a, 7)[1], attendu[6][1]);
+    EXPECT_EQ(courante(*a), QPoint(10, 0)) << "Entrée après la dernière case : la ligne suivante";
+    EXPECT_EQ(ligne(*a, 10), DixÉtudes[8]);
 
     // B : une étude supprimée ; A, qui l'avait encore, ne la réécrit pas à sa prochaine case
     // validée.
@@ -456,7 +465,7 @@ TEST_F(RegistreDeDixEtudes, DeuxLanceursSurLeMemeRegistre)
     attendu.removeLast();
     EXPECT_EQ(octets(), OctetsRegistre(attendu));
     active(*a);
-    cliqueCase(*a, 3, 3);
+    cliqueCase(*a, 2, 3);
     Tape(QStringLiteral("Avant-projet détaillé et suivi"));
     Touche(Qt::Key_Return);
     attendu[1][3] = QStringLiteral("Avant-projet détaillé et suivi");

@@ -26,8 +26,12 @@
 #include "mainwindow/fichier_dessin.h"
 #include "mainwindow/sauvegarde_automatique.h"
 #include "mainwindow/sauvegardes_interrompues.h"
+#include "mainwindow/nom_dessin_tape.h"
+#include "mainwindow/ui/dialogue_fichier_qt.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QJsonArray>
 #include <QMessageBox>
 #include <QPushButton>
@@ -233,8 +237,30 @@ TEST(DeuxProgrammesEnfant, DISABLED_DessineSansEnregistrer)
             return !sauvegarde.isEmpty() && QFileInfo::exists(sauvegarde);
         },
         10000));
+    // Après la sauvegarde : une cloison de plus, et le dessin enregistré (« Enregistrer », ou
+    // « Enregistrer sous » un nom pour un dessin qui n'en a pas encore).
+    if (const QString après = Variable("ENREGISTRE_APRES"); !après.isEmpty()) {
+        TraceLaCloison(f, dialogues, 300 + 200 * cloisons);
+        const bool sansNom = f.fenêtre.logique().état.NomFichierCourant == CommandesDessin::NomSansFichier;
+        if (sansNom)
+            f.fichier.dialogues.prévoit(après);
+        QTest::mouseClick(f.fenêtre.boutonFichier(sansNom ? BoutonFichier::EnregistrerSous : BoutonFichier::Enregistrer),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(DessinDuFichier(après).plan.nombreObjets(), f.étude.plan.nombreObjets());
+    }
     Signale(QStringLiteral("prêt"), {{QStringLiteral("sauvegarde"), sauvegarde},
                                      {QStringLiteral("objets"), f.étude.plan.nombreObjets()}});
+    ASSERT_TRUE(Attends(QStringLiteral("fin")));
+}
+
+// Un programme qui ouvre un dessin et le garde ouvert jusqu'à ce qu'on lui dise de finir.
+TEST(DeuxProgrammesEnfant, DISABLED_GardeLeDessinOuvert)
+{
+    FenêtreCanevasEssai f(DossierEssai::Partagé{}, Variable("DOSSIER"));
+    ChargeDessin::Charge(f, Variable("DESSIN"));
+    ASSERT_EQ(f.étude.plan.nombreObjets(), 4);
+    Signale(QStringLiteral("ouvert"));
     ASSERT_TRUE(Attends(QStringLiteral("fin")));
 }
 
@@ -294,8 +320,10 @@ TEST(DeuxProgrammes, LeMêmeDessinEnregistréParLesDeux)
         const QJsonObject vu = second.lit(QStringLiteral("résultat"));
         EXPECT_EQ(vu[QStringLiteral("boîtes")].toInt(), 1);
         const QString texte = vu[QStringLiteral("texte")].toString();
-        EXPECT_TRUE(texte.startsWith(QStringLiteral("Le dessin « %1.vec » a été modifié sur le disque depuis que ce "
-                                                    "programme l'a lu ou enregistré (par un autre programme ?).")
+        // Le premier a écrit le dessin et son résumé des pièces : la question nomme les deux.
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("Le dessin « %1.vec » et son résumé des pièces « %1.Pc1 » ont été "
+                                                    "modifiés sur le disque depuis que ce programme les a lus ou "
+                                                    "enregistrés (par un autre programme ?).")
                                          .arg(nom)))
             << texte.toStdString();
         EXPECT_TRUE(texte.contains(QDir::toNativeSeparators(f.dossier.chemin(QStringLiteral("Dossiers")))))
@@ -398,6 +426,137 @@ TEST(DeuxProgrammes, ProgrammeTuéSaSauvegardeGardéeEtDite)
     EXPECT_EQ(DessinDuFichier(sauvegarde).plan.nombreObjets(), 4);
     EXPECT_EQ(Octets(gardée), écrite);
     EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+}
+
+// Un programme tué après avoir enregistré son dessin : le lancement suivant ne dit pas qu'il
+// travaillait sur un dessin sans nom, et dit le dessin plus récent que la sauvegarde.
+TEST(DeuxProgrammes, ProgrammeTuéAprèsAvoirEnregistréSonDessin)
+{
+    struct Cas {
+        const char* quoi;
+        bool nomméAvantLaSauvegarde; // « Enregistrer sous » avant la sauvegarde automatique
+        bool message;                // le lancement suivant en dit une
+    };
+    const Cas cas[] = {
+        // La sauvegarde était celle du dessin sans nom ; « Enregistrer sous » ensuite a tout
+        // mis dans le dessin : rien n'est perdu, rien à dire, et rien n'est dit « pas encore
+        // enregistré ».
+        {"sauvegarde sans nom, puis enregistré sous un nom", false, false},
+        // La sauvegarde du dessin, puis « Enregistrer » : le dessin est plus récent.
+        {"sauvegarde du dessin, puis enregistré", true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DossierEssai dossier;
+        SansAccueil(dossier);
+        ASSERT_TRUE(QDir().mkpath(dossier.chemin(QStringLiteral("Dossiers"))));
+        const QString dessin = dossier.chemin(QStringLiteral("Dossiers/Maison Dupont-Lefèvre, rez-de-chaussée.vec"));
+        const QString sauvegardes = dossier.chemin(DossierSauvegardes);
+        {
+            QTemporaryDir échange;
+            QMap<QString, QString> variables = {{QStringLiteral("DOSSIER"), dossier.racine()},
+                                                {QStringLiteral("CLOISONS"), QStringLiteral("1")},
+                                                {QStringLiteral("ENREGISTRE_APRES"), dessin}};
+            if (c.nomméAvantLaSauvegarde)
+                variables.insert(QStringLiteral("ENREGISTRE_SOUS"), dessin);
+            Enfant tué(QStringLiteral("DessineSansEnregistrer"), échange.path(), variables);
+            ASSERT_TRUE(tué.attends(QStringLiteral("prêt")));
+            EXPECT_EQ(tué.lit(QStringLiteral("prêt"))[QStringLiteral("objets")].toInt(), 6);
+            tué.tue();
+        }
+        EXPECT_EQ(Cloisons(DessinDuFichier(dessin)), (QList<double>{300, 500}));
+
+        Etude étude;
+        MessagesScriptés messages;
+        Frm_Principale fenêtre(étude, messages);
+        FichierDessinEssai fichier(fenêtre.logique());
+        fenêtre.lance(QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fenêtre.dessinEnAttente(); }));
+        QApplication::processEvents();
+
+        const QString textes = messages.textes().join(u'\n');
+        EXPECT_FALSE(textes.contains(QStringLiteral("pas encore enregistré"))) << textes.toStdString();
+        ASSERT_EQ(messages.montrés().size(), c.message ? 1 : 0) << textes.toStdString();
+        if (c.message) {
+            const QString texte = messages.montrés().front().texte;
+            for (const QString& attendu : {QStringLiteral("pendant le travail sur le dessin « %1 »")
+                                               .arg(QDir::toNativeSeparators(dessin)),
+                                           QStringLiteral("Le dessin a été enregistré depuis, le "),
+                                           QStringLiteral("il est plus récent que cette sauvegarde")})
+                EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+        }
+        // Aucun verrou laissé par le programme tué.
+        EXPECT_EQ(QDir(sauvegardes).entryList({u'*' + PlaceSauvegarde::SuffixeVerrou}, QDir::Files).size(), 1)
+            << QDir(sauvegardes).entryList(QDir::Files).join(u'|').toStdString(); // celui de ce programme
+    }
+}
+
+// « Enregistrer sous » le nom d'un dessin qu'un autre programme en marche a ouvert : la
+// question le dit, « Non » par défaut ; fini l'autre programme, la question ordinaire.
+TEST(DeuxProgrammes, EnregistrerSousUnDessinOuvertAilleurs)
+{
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    TraceLesMursExtérieurs(f, dialogues);
+    const QByteArray maison = f.enregistreSous(QStringLiteral("Jules Ferry.vec"));
+    ASSERT_FALSE(maison.isEmpty());
+    const QString dessin = f.dossier.chemin(QStringLiteral("Dossiers/Jules Ferry.vec"));
+    const QString dans = QDir::toNativeSeparators(f.dossier.chemin(QStringLiteral("Dossiers")));
+    // Ce programme passe à un autre dessin ; l'autre programme ouvre « Jules Ferry ».
+    TraceLaCloison(f, dialogues, 300);
+    ASSERT_FALSE(f.enregistreSous(QStringLiteral("Jules Ferry, variante.vec")).isEmpty());
+
+    QTemporaryDir échange;
+    Enfant autre(QStringLiteral("GardeLeDessinOuvert"), échange.path(),
+                 {{QStringLiteral("DOSSIER"), f.dossier.racine()}, {QStringLiteral("DESSIN"), dessin}});
+    ASSERT_TRUE(autre.attends(QStringLiteral("ouvert")));
+
+    DemandeFichierQt dialoguesQt(&f.fenêtre);
+    FichierDessinEssai fichier(f.fenêtre.logique(), dialoguesQt);
+    QStringList vus;
+    QStringList défauts;
+    bool boîteFichiers = false;
+    dialogues.autre = [&](QWidget& modale) {
+        if (auto* m = qobject_cast<QMessageBox*>(&modale)) {
+            vus << m->text();
+            défauts << (m->defaultButton() ? m->defaultButton()->text() : QString());
+            QTest::keyClick(m, Qt::Key_Return); // la réponse par défaut
+            return true;
+        }
+        auto* boîte = qobject_cast<QFileDialog*>(&modale);
+        if (!boîte)
+            return false;
+        boîteFichiers = true;
+        auto* nom = boîte->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        EXPECT_NE(nom, nullptr);
+        if (nom) {
+            nom->setText(QStringLiteral("Jules Ferry"));
+            QTest::keyClick(nom, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        if (boîte->isVisible())
+            QTest::keyClick(boîte, Qt::Key_Escape);
+        return true;
+    };
+    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(boîteFichiers);
+    ASSERT_EQ(vus.size(), 1);
+    EXPECT_EQ(vus.front(), TextesDessin::RemplacerDessinOuvert.arg(QStringLiteral("Jules Ferry.vec"), dans));
+    EXPECT_TRUE(vus.front().contains(QStringLiteral("il est ouvert dans un autre programme Ombrelis en marche")));
+    EXPECT_EQ(défauts.front(), u"Non");
+    EXPECT_EQ(Octets(dessin), maison); // Entrée : rien n'est remplacé
+
+    // L'autre programme fini : la question ordinaire.
+    autre.signale(QStringLiteral("fin"));
+    autre.attendsLaFin();
+    vus.clear();
+    défauts.clear();
+    QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::EnregistrerSous), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(vus.size(), 1);
+    EXPECT_EQ(vus.front(), TextesDessin::RemplacerDessin.arg(QStringLiteral("Jules Ferry.vec"), dans));
+    EXPECT_EQ(défauts.front(), u"Oui");
 }
 
 // Deux programmes sur deux dessins pas encore enregistrés, puis leur fin normale.
