@@ -871,11 +871,14 @@ TEST_F(FenetreLanceur, RegistreQuiNeSEcritPasDitPourquoi)
         if (c.autreUtilisateur && !UtilisateurOrdinaire::AutreUtilisateurPossible())
             continue;
         UtilisateurOrdinaire::Appartient(programme.path());
-        if (c.autreUtilisateur)
+        // Lisible de tous ; écrit par son propriétaire seul (le superutilisateur pour le
+        // registre d'un autre), ou par personne.
+        const QFileDevice::Permissions lisible =
+            QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        if (c.autreUtilisateur) {
             ASSERT_EQ(::lchown(QFile::encodeName(registre).constData(), 0, 0), 0);
-        else
-            ASSERT_TRUE(QFile::setPermissions(registre, QFileDevice::ReadOwner | QFileDevice::ReadGroup
-                                                            | QFileDevice::ReadOther));
+        }
+        ASSERT_TRUE(QFile::setPermissions(registre, c.autreUtilisateur ? lisible | QFileDevice::WriteOwner : lisible));
         const QByteArray avant = Lit(registre);
         messages.vide();
         {
