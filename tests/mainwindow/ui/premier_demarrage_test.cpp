@@ -10,7 +10,10 @@
 //   des volets et des planchers chauffants…), et la fenêtre principale démarre sans
 //   message, le paramétrage lu du fichier ;
 // - un dossier programme qui ne peut pas être créé le dit avec la cause (un fichier à la
-//   place d'un de ses dossiers, un dossier où l'on ne peut pas écrire).
+//   place d'un de ses dossiers, un dossier où l'on ne peut pas écrire) ;
+// - le vrai programme « ombrelis », lancé deux fois sur un dossier neuf (le disque plein,
+//   puis la place revenue), ses fiches météo comprises : le premier lancement ne laisse
+//   aucun fichier vide, coupé ou temporaire, le second complète le dossier.
 
 #include "fenetre_canevas_essai.h"
 
@@ -22,9 +25,13 @@
 #include "mainwindow/fichiers_reglages.h"
 
 #include <QDirIterator>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace essai_premier_demarrage {
 
@@ -163,5 +170,100 @@ TEST(PremierDemarrage, DossierQuiNePeutPasEtreCreeDitPourquoi)
         EXPECT_FALSE(QFileInfo::exists(c.dossier));
     }
 }
+
+#ifdef OMBRELIS_PROGRAMME
+namespace {
+
+// Le vrai programme lancé sur le dossier programme `dossier`, sans écran, chacun de ses
+// fichiers limité à `limite` octets (le disque plein) quand elle est donnée : la limite
+// de taille des fichiers passe au programme lancé.
+class ProgrammeLancé {
+public:
+    ProgrammeLancé(const QString& dossier, std::optional<rlim_t> limite)
+    {
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("OMBRELIS_DOSSIER"), dossier);
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_processus.setProcessEnvironment(environnement);
+        m_processus.setProcessChannelMode(QProcess::MergedChannels);
+        std::optional<DisquePlein> plein;
+        if (limite)
+            plein.emplace(*limite);
+        m_processus.start(QStringLiteral(OMBRELIS_PROGRAMME), {});
+        EXPECT_TRUE(m_processus.waitForStarted(30000));
+    }
+    ~ProgrammeLancé()
+    {
+        if (m_processus.state() != QProcess::NotRunning) {
+            m_processus.kill();
+            m_processus.waitForFinished(10000);
+        }
+    }
+    ProgrammeLancé(const ProgrammeLancé&) = delete;
+    ProgrammeLancé& operator=(const ProgrammeLancé&) = delete;
+
+    // Attend que `fait` soit vrai tant que le programme tourne ; faux (et sa sortie dite)
+    // s'il a fini avant ou que l'attente a duré trop.
+    bool attends(const std::function<bool()>& fait)
+    {
+        if (QTest::qWaitFor([&] { return fait() || m_processus.state() == QProcess::NotRunning; }, 180000)
+            && fait())
+            return true;
+        ADD_FAILURE() << "le programme a fini ou tarde : " << m_processus.readAll().toStdString();
+        return false;
+    }
+
+private:
+    QProcess m_processus;
+};
+
+// Le registre des fichiers reçus du dossier : vide tant qu'il n'est pas écrit.
+QByteArray Registre(const QString& dossier)
+{
+    QFile f(dossier + u'/' + DossierProgramme::RegistreFichiersReçus);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Le vrai programme, lancé sur un dossier programme neuf qu'il remplit des données livrées à
+// côté de lui (les fiches météo des communes comprises), le disque plein : il n'y copie que
+// ce qui tient, chaque fichier présent est le fichier livré octet pour octet (aucun fichier
+// vide, coupé ou temporaire). Relancé la place revenue, il complète le dossier : chaque
+// fichier livré y est, entier.
+TEST(PremierDemarrage, LeProgrammeLanceSurUnDisquePleinPuisAvecDeLaPlace)
+{
+    const QString livré = QFileInfo(QStringLiteral(OMBRELIS_PROGRAMME)).absolutePath() + QStringLiteral("/donnees");
+    const QStringList fichiersLivrés = FichiersSousDossier(livré);
+    ASSERT_TRUE(fichiersLivrés.contains(QStringLiteral("Météo/Auvergne-Rhône-Alpes/Isère/Chanas.met")));
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(QStringLiteral("Ombrelis"));
+    const auto fichiersEntiers = [&](const QStringList& présents) {
+        for (const QString& nom : présents) {
+            EXPECT_TRUE(fichiersLivrés.contains(nom)) << nom.toStdString();
+            EXPECT_EQ(Octets(dossier + u'/' + nom), Octets(livré + u'/' + nom)) << nom.toStdString();
+        }
+    };
+    {
+        // Le registre écrit, la copie est finie : le programme montre son message, qui
+        // attend la personne ; il est arrêté là.
+        ProgrammeLancé programme(dossier, 12000);
+        ASSERT_TRUE(programme.attends([&] { return !Registre(dossier).isEmpty(); }));
+    }
+    const QStringList présents = FichiersSousDossier(dossier);
+    EXPECT_FALSE(présents.isEmpty());
+    EXPECT_FALSE(présents.contains(QStringLiteral("Bibliothèque Parois.txt")));
+    EXPECT_LT(présents.size(), fichiersLivrés.size());
+    fichiersEntiers(présents);
+
+    {
+        // La place revenue : le dossier complet, le programme continue vers sa fenêtre.
+        ProgrammeLancé programme(dossier, std::nullopt);
+        ASSERT_TRUE(programme.attends([&] { return Registre(dossier).contains("# Complet"); }));
+    }
+    EXPECT_EQ(FichiersSousDossier(dossier), fichiersLivrés);
+    fichiersEntiers(fichiersLivrés);
+}
+#endif
 
 } // namespace essai_premier_demarrage
